@@ -1,0 +1,25 @@
+# Helpers shared by every layer.
+
+# zept_layer(NAME DIR): a static library of the driver's own code from every .cpp under DIR.
+function(zept_layer name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
+  target_link_libraries(${name} PUBLIC zeptwin)
+endfunction()
+
+# zept_deliverable(NAME SOURCES... LAYERS ...): one of the three shared libraries. Only the
+# names listed in exports.map beside the sources are exported; every layer is linked in
+# privately so each library keeps its own statics.
+function(zept_deliverable name)
+  cmake_parse_arguments(D "" "MAP" "SOURCES;LAYERS" ${ARGN})
+  add_library(${name} SHARED ${D_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
+  target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
+  target_link_libraries(${name} PRIVATE ${D_LAYERS} zeptwin)
+  target_link_options(${name} PRIVATE
+    -Wl,--exclude-libs,ALL -Wl,-Bsymbolic
+    -Wl,--version-script=${D_MAP})
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS ${D_MAP})
+endfunction()

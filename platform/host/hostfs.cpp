@@ -1,0 +1,433 @@
+// POSIX implementation of the host interface. Only this folder includes host system headers.
+#include "platform/internal/host.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+#include <wctype.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+#include "platform/internal/hostcalls.h"
+
+namespace host {
+
+// ---- error mapping -------------------------------------------------------------------------
+
+namespace {
+struct ErrnoRow {
+  int host;
+  Err win;
+};
+// Windows codes for host errors of file work. ENOENT is "file not found"; callers that know a
+// folder of the path is missing report "path not found" themselves, as Windows does.
+constexpr ErrnoRow kErrnoRows[] = {
+    {ENOENT, 2},        // ERROR_FILE_NOT_FOUND
+    {ENOTDIR, 3},       // ERROR_PATH_NOT_FOUND
+    {EMFILE, 4},        // ERROR_TOO_MANY_OPEN_FILES
+    {ENFILE, 4},        // ERROR_TOO_MANY_OPEN_FILES
+    {EACCES, 5},        // ERROR_ACCESS_DENIED
+    {EPERM, 5},         // ERROR_ACCESS_DENIED
+    {EISDIR, 5},        // ERROR_ACCESS_DENIED
+    {ELOOP, 5},         // ERROR_ACCESS_DENIED: a symbolic link is never followed
+    {EBADF, 6},         // ERROR_INVALID_HANDLE
+    {ENOMEM, 8},        // ERROR_NOT_ENOUGH_MEMORY
+    {EXDEV, 17},        // ERROR_NOT_SAME_DEVICE
+    {EROFS, 19},        // ERROR_WRITE_PROTECT
+    {EIO, 31},          // ERROR_GEN_FAILURE
+    {EEXIST, 183},      // ERROR_ALREADY_EXISTS
+    {EINVAL, 87},       // ERROR_INVALID_PARAMETER
+    {ENOSPC, 112},      // ERROR_DISK_FULL
+    {EDQUOT, 112},      // ERROR_DISK_FULL
+    {ENAMETOOLONG, 206},// ERROR_FILENAME_EXCED_RANGE
+    {ENOTEMPTY, 145},   // ERROR_DIR_NOT_EMPTY
+    {EBUSY, 170},       // ERROR_BUSY
+    {EFBIG, 112},       // ERROR_DISK_FULL
+};
+}  // namespace
+
+Err FromErrno(int e) {
+  for (const ErrnoRow &r : kErrnoRows)
+    if (r.host == e) return r.win;
+  return 31;  // ERROR_GEN_FAILURE
+}
+
+// ---- files -----------------------------------------------------------------------------------
+
+static void FillStat(const struct stat &s, Stat &st) {
+  st.exists = true;
+  st.isDir = S_ISDIR(s.st_mode);
+  st.isLink = S_ISLNK(s.st_mode);
+  st.size = (uint64_t)s.st_size;
+  st.mtimeNs = (int64_t)s.st_mtim.tv_sec * 1000000000 + s.st_mtim.tv_nsec;
+  st.atimeNs = (int64_t)s.st_atim.tv_sec * 1000000000 + s.st_atim.tv_nsec;
+  st.ctimeNs = (int64_t)s.st_ctim.tv_sec * 1000000000 + s.st_ctim.tv_nsec;
+  st.mode = s.st_mode & 07777;
+  st.dev = s.st_dev;
+  st.ino = s.st_ino;
+}
+
+Err StatPath(const std::string &path, Stat &st) {
+  st = Stat();
+  struct stat s;
+  if (calls().lstat(path.c_str(), &s) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return 0;
+    return FromErrno(errno);
+  }
+  FillStat(s, st);
+  return 0;
+}
+
+Err StatFd(int fd, Stat &st) {
+  st = Stat();
+  struct stat s;
+  if (calls().fstat(fd, &s) != 0) return FromErrno(errno);
+  FillStat(s, st);
+  return 0;
+}
+
+Err OpenFile(const std::string &path, unsigned flags, uint32_t mode, int &fd) {
+  int of = O_CLOEXEC | O_NOFOLLOW;
+  if (flags & kDirectory)
+    of |= O_RDONLY | O_DIRECTORY;
+  else if ((flags & kRead) && (flags & kWrite))
+    of |= O_RDWR;
+  else if (flags & kWrite)
+    of |= O_WRONLY;
+  else
+    of |= O_RDONLY;
+  if (flags & kCreate) of |= O_CREAT;
+  if (flags & kExclusive) of |= O_EXCL;
+  if (flags & kTruncate) of |= O_TRUNC;
+  if (flags & kSync) of |= O_DSYNC;
+  fd = calls().open(path.c_str(), of, (mode_t)mode);
+  if (fd < 0) return FromErrno(errno);
+  return 0;
+}
+
+Err Read(int fd, void *buf, size_t len, size_t &got) {
+  got = 0;
+  while (got < len) {
+    ssize_t n = calls().read(fd, (char *)buf + got, len - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FromErrno(errno);
+    }
+    if (n == 0) break;
+    got += (size_t)n;
+  }
+  return 0;
+}
+
+Err Write(int fd, const void *buf, size_t len, size_t &put) {
+  put = 0;
+  while (put < len) {
+    ssize_t n = calls().write(fd, (const char *)buf + put, len - put);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FromErrno(errno);
+    }
+    put += (size_t)n;
+  }
+  return 0;
+}
+
+Err Pread(int fd, void *buf, size_t len, uint64_t off, size_t &got) {
+  got = 0;
+  while (got < len) {
+    ssize_t n = calls().pread(fd, (char *)buf + got, len - got, (off_t)(off + got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FromErrno(errno);
+    }
+    if (n == 0) break;
+    got += (size_t)n;
+  }
+  return 0;
+}
+
+Err Seek(int fd, int64_t off, int whence, int64_t &pos) {
+  off_t r = lseek(fd, (off_t)off, whence == 0 ? SEEK_SET : whence == 1 ? SEEK_CUR : SEEK_END);
+  if (r < 0) return FromErrno(errno);
+  pos = r;
+  return 0;
+}
+
+Err Truncate(int fd, uint64_t size) {
+  if (calls().ftruncate(fd, (off_t)size) != 0) return FromErrno(errno);
+  return 0;
+}
+
+Err Sync(int fd) {
+  if (calls().fsync(fd) != 0) return FromErrno(errno);
+  return 0;
+}
+
+Err Close(int fd) {
+  if (close(fd) != 0 && errno != EINTR) return FromErrno(errno);
+  return 0;
+}
+
+Err Rename(const std::string &from, const std::string &to) {
+  if (calls().rename(from.c_str(), to.c_str()) != 0) return FromErrno(errno);
+  return 0;
+}
+
+Err Unlink(const std::string &path) {
+  if (calls().unlink(path.c_str()) != 0) return FromErrno(errno);
+  return 0;
+}
+
+Err MakeDir(const std::string &path, uint32_t mode) {
+  if (calls().mkdir(path.c_str(), (mode_t)mode) != 0) return FromErrno(errno);
+  return 0;
+}
+
+Err RemoveDir(const std::string &path) {
+  if (calls().rmdir(path.c_str()) != 0) return FromErrno(errno);
+  return 0;
+}
+
+Err ListDir(const std::string &path, std::vector<std::string> &names) {
+  names.clear();
+  DIR *d = opendir(path.c_str());
+  if (!d) return FromErrno(errno);
+  while (struct dirent *e = readdir(d)) {
+    if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
+    names.emplace_back(e->d_name);
+  }
+  closedir(d);
+  return 0;
+}
+
+Err SetTimes(int fd, int64_t atimeNs, int64_t mtimeNs) {
+  struct timespec ts[2];
+  auto set = [](struct timespec &t, int64_t ns) {
+    if (ns < 0) {
+      t.tv_sec = 0;
+      t.tv_nsec = UTIME_OMIT;
+    } else {
+      t.tv_sec = ns / 1000000000;
+      t.tv_nsec = ns % 1000000000;
+    }
+  };
+  set(ts[0], atimeNs);
+  set(ts[1], mtimeNs);
+  if (futimens(fd, ts) != 0) return FromErrno(errno);
+  return 0;
+}
+
+Err Chmod(const std::string &path, uint32_t mode) {
+  if (chmod(path.c_str(), (mode_t)mode) != 0) return FromErrno(errno);
+  return 0;
+}
+
+Err SyncDir(const std::string &dir) {
+  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return FromErrno(errno);
+  int r = calls().fsync(fd);
+  int e = errno;
+  close(fd);
+  return r == 0 ? 0 : FromErrno(e);
+}
+
+Err ReadWholeFile(const std::string &path, std::string &data) {
+  data.clear();
+  int fd;
+  if (Err e = OpenFile(path, kRead, 0, fd)) return e;
+  Stat st;
+  Err e = StatFd(fd, st);
+  if (!e) {
+    data.resize(st.size);
+    size_t got = 0;
+    e = Read(fd, data.data(), data.size(), got);
+    data.resize(got);
+  }
+  Close(fd);
+  return e;
+}
+
+Err WriteFileAtomic(const std::string &path, const void *data, size_t len, uint32_t mode) {
+  static std::atomic<unsigned> counter{0};
+  size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+  std::string tmp = path + ".~" + std::to_string(ProcessId()) + "." + std::to_string(counter++) + ".tmp";
+  int fd;
+  if (Err e = OpenFile(tmp, kWrite | kCreate | kExclusive, mode, fd)) return e;
+  size_t put = 0;
+  Err e = Write(fd, data, len, put);
+  if (!e) e = Sync(fd);
+  Close(fd);
+  if (!e) e = Rename(tmp, path);
+  if (e) {
+    unlink(tmp.c_str());
+    return e;
+  }
+  SyncDir(dir);  // best effort: the rename is durable once the folder is flushed
+  return 0;
+}
+
+Err MapReadOnly(int fd, uint64_t offset, size_t len, void *&addr) {
+  void *p = calls().mmap(nullptr, len, PROT_READ, MAP_PRIVATE, fd, (off_t)offset);
+  if (p == MAP_FAILED) return FromErrno(errno);
+  addr = p;
+  return 0;
+}
+
+Err Unmap(void *addr, size_t len) {
+  if (munmap(addr, len) != 0) return FromErrno(errno);
+  return 0;
+}
+
+std::string FindNameNoCase(const std::string &dir, const std::u16string &name) {
+  DIR *d = opendir(dir.c_str());
+  if (!d) return std::string();
+  std::string found;
+  while (struct dirent *e = readdir(d)) {
+    std::u16string n = Utf8ToUtf16(e->d_name);
+    if (n.size() != name.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < n.size() && same; i++) same = FoldCase(n[i]) == FoldCase(name[i]);
+    if (same) {
+      found = e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+// ---- misc ------------------------------------------------------------------------------------
+
+std::string RealPath(const std::string &path) {
+  char buf[PATH_MAX];
+  if (!realpath(path.c_str(), buf)) return std::string();
+  return buf;
+}
+
+std::string GetEnv(const char *name) {
+  const char *v = getenv(name);
+  return v ? v : "";
+}
+
+void *MemAlloc(size_t len) { return malloc(len ? len : 1); }
+void *MemRealloc(void *p, size_t len) { return realloc(p, len ? len : 1); }
+void MemFree(void *p) { free(p); }
+
+void SetEnv(const char *name, const char *value) {
+  if (value)
+    setenv(name, value, 1);
+  else
+    unsetenv(name);
+}
+
+int64_t NowRealtimeNs() {
+  struct timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
+}
+
+int64_t NowMonotonicNs() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
+}
+
+void SleepMs(uint32_t ms) {
+  struct timespec ts = {(time_t)(ms / 1000), (long)(ms % 1000) * 1000000};
+  while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}
+
+uint32_t ProcessId() { return (uint32_t)getpid(); }
+uint32_t ThreadId() { return (uint32_t)syscall(SYS_gettid); }
+
+std::string ExecutablePath() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return std::string();
+  buf[n] = 0;
+  return buf;
+}
+
+std::string Utf16ToUtf8(const std::u16string &s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); i++) {
+    uint32_t c = s[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+      i++;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += (char)c;
+    } else if (c < 0x800) {
+      out += (char)(0xC0 | (c >> 6));
+      out += (char)(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += (char)(0xE0 | (c >> 12));
+      out += (char)(0x80 | ((c >> 6) & 0x3F));
+      out += (char)(0x80 | (c & 0x3F));
+    } else {
+      out += (char)(0xF0 | (c >> 18));
+      out += (char)(0x80 | ((c >> 12) & 0x3F));
+      out += (char)(0x80 | ((c >> 6) & 0x3F));
+      out += (char)(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::u16string Utf8ToUtf16(const std::string &s) {
+  std::u16string out;
+  out.reserve(s.size());
+  const unsigned char *p = (const unsigned char *)s.data();
+  size_t n = s.size();
+  size_t i = 0;
+  while (i < n) {
+    uint32_t c = p[i];
+    size_t extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 4;
+    bool ok = extra < 4 && i + extra < n;
+    if (ok && extra) {
+      c &= (0x3Fu >> extra);
+      for (size_t k = 1; k <= extra && ok; k++) {
+        ok = (p[i + k] & 0xC0) == 0x80;
+        c = (c << 6) | (p[i + k] & 0x3F);
+      }
+    }
+    if (!ok || c > 0x10FFFF) {
+      out += u'\uFFFD';
+      i++;
+      continue;
+    }
+    i += extra + 1;
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out += (char16_t)(0xD800 + (c >> 10));
+      out += (char16_t)(0xDC00 + (c & 0x3FF));
+    } else {
+      out += (char16_t)c;
+    }
+  }
+  return out;
+}
+
+char16_t FoldCase(char16_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') ? (char16_t)(c - 32) : c;
+  if (c >= 0xD800 && c <= 0xDFFF) return c;
+  wint_t u = towupper((wint_t)c);
+  return u <= 0xFFFF ? (char16_t)u : c;
+}
+
+}  // namespace host

@@ -1,0 +1,100 @@
+// The stand-in's only view of the host system. Everything here is plain C++ (no POSIX and no
+// Win32 declarations); results are Windows error codes (0 for success), mapped from the host's
+// errors in one table. Every host call goes through a table of {name, function} rows that tests
+// can make fail (see FaultInject), so a test can check that nothing is lost when a write fails.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+
+typedef uint32_t Err;  // a Windows error code
+
+struct Stat {
+  bool exists = false;
+  bool isDir = false;
+  bool isLink = false;
+  uint64_t size = 0;
+  int64_t mtimeNs = 0;  // since 1970-01-01 UTC
+  int64_t atimeNs = 0;
+  int64_t ctimeNs = 0;
+  uint32_t mode = 0;  // permission bits
+  uint64_t dev = 0;
+  uint64_t ino = 0;
+};
+
+enum OpenFlags : unsigned {
+  kRead = 1,
+  kWrite = 2,
+  kCreate = 4,
+  kExclusive = 8,   // with kCreate: fail when the file exists
+  kTruncate = 16,
+  kSync = 32,       // every write reaches the disk before it returns
+  kDirectory = 64,  // open a directory for attribute and time access
+};
+
+// Files and directories. Paths are host paths (UTF-8). Symbolic links are never followed.
+Err StatPath(const std::string &path, Stat &st);  // st.exists false (and 0) when missing
+Err StatFd(int fd, Stat &st);
+Err OpenFile(const std::string &path, unsigned flags, uint32_t mode, int &fd);
+Err Read(int fd, void *buf, size_t len, size_t &got);
+Err Write(int fd, const void *buf, size_t len, size_t &put);
+Err Pread(int fd, void *buf, size_t len, uint64_t off, size_t &got);
+Err Seek(int fd, int64_t off, int whence /*0 set, 1 cur, 2 end*/, int64_t &pos);
+Err Truncate(int fd, uint64_t size);
+Err Sync(int fd);
+Err Close(int fd);
+Err Rename(const std::string &from, const std::string &to);  // atomic replace of `to`
+Err Unlink(const std::string &path);
+Err MakeDir(const std::string &path, uint32_t mode);
+Err RemoveDir(const std::string &path);
+Err ListDir(const std::string &path, std::vector<std::string> &names);  // without "." and ".."
+Err SetTimes(int fd, int64_t atimeNs, int64_t mtimeNs);  // -1 leaves a time unchanged
+Err Chmod(const std::string &path, uint32_t mode);
+Err SyncDir(const std::string &dir);
+
+// Whole-file helpers. WriteFileAtomic writes a temporary file beside `path`, flushes it and
+// renames it over `path`, so readers see the old or the new contents, never a mix.
+Err ReadWholeFile(const std::string &path, std::string &data);
+Err WriteFileAtomic(const std::string &path, const void *data, size_t len, uint32_t mode = 0644);
+
+// Read-only mappings.
+Err MapReadOnly(int fd, uint64_t offset, size_t len, void *&addr);
+Err Unmap(void *addr, size_t len);
+
+// Directory entry lookup without regard to case: the stored name of `name` in `dir`, or "".
+std::string FindNameNoCase(const std::string &dir, const std::u16string &name);
+
+// Memory from the host heap (null when exhausted).
+void *MemAlloc(size_t len);
+void *MemRealloc(void *p, size_t len);
+void MemFree(void *p);
+
+// Misc host facts.
+std::string RealPath(const std::string &path);  // "" when it cannot be resolved
+std::string GetEnv(const char *name);            // "" when unset
+void SetEnv(const char *name, const char *value); // null value removes it
+int64_t NowRealtimeNs();
+int64_t NowMonotonicNs();
+void SleepMs(uint32_t ms);
+uint32_t ProcessId();
+uint32_t ThreadId();
+std::string ExecutablePath();
+
+// Text encoding between UTF-16 and UTF-8 for host names (invalid units become U+FFFD).
+std::string Utf16ToUtf8(const std::u16string &s);
+std::u16string Utf8ToUtf16(const std::string &s);
+char16_t FoldCase(char16_t c);  // upper-case mapping used for Windows name comparison
+
+// Maps a host errno to a Windows error code (file family).
+Err FromErrno(int e);
+
+// Fault injection: the `nth` next call (1 = the very next) of the host call `name` ("open",
+// "read", "write", "fsync", "rename", "unlink", "mkdir", ...) fails with the host error `err`.
+// Returns false for an unknown name. FaultReset clears every pending fault.
+bool FaultInject(const char *name, int nth, int err);
+void FaultReset();
+
+}  // namespace host

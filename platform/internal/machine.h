@@ -1,0 +1,60 @@
+// The machine in use by this process: its root folder, its settings, its clock and the
+// mapping of Windows paths onto the host folder.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "windef.h"
+
+namespace plat {
+
+// Host folder of the machine in use ("" when none): chosen by ZeptMachineUse or, at first use,
+// by the environment variable ZEPT_MACHINE.
+const std::string &MachineRoot();
+
+// A machine setting as text (or `def`); numbers through MachineSettingInt.
+std::string MachineSetting(const char *key, const char *def);
+long MachineSettingInt(const char *key, long def);
+
+// Windows folders of the machine.
+std::u16string WindowsDir();  // C:\Windows
+std::u16string SystemDir();   // C:\Windows\System32
+
+// Clock (honours the test clock): 100 ns units since 1601-01-01 UTC, and milliseconds since
+// the process started for the tick counter.
+int64_t ClockNowFileTime();
+uint64_t ClockTickMs();
+
+// Windows path handling.
+struct ResolvedPath {
+  std::u16string full;  // normalised Windows path (drive letter upper case, no trailing '\')
+  std::string host;     // host path of the object (existing components in their stored case)
+  std::string parent;   // host path of the folder that holds it
+  std::u16string name;  // last component as given ("" for a drive root)
+  bool exists = false;
+  bool isDir = false;
+};
+
+enum ResolveFlags : unsigned {
+  kAllowWildcards = 1,  // '*' and '?' in the last component (find patterns)
+};
+
+// Normalises `path` like GetFullPathNameW (relative paths against the current folder, '/' as
+// '\', "." and ".." resolved, trailing dots and blanks of components dropped). Returns 0 or an
+// error: ERROR_INVALID_NAME, ERROR_BAD_NETPATH (UNC paths), ERROR_INVALID_DRIVE.
+uint32_t PathNormalize(std::u16string_view path, std::u16string &full, bool keepTrailingSlash = false);
+
+// Resolves a Windows path onto the machine: every folder of the path must exist (else
+// ERROR_PATH_NOT_FOUND) and is matched without case; symbolic links are never followed
+// (ERROR_ACCESS_DENIED). The last component may be missing (exists false).
+uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags = 0);
+
+// Current folder of the process (a Windows path).
+std::u16string CurrentDir();
+void SetCurrentDir(const std::u16string &dir);
+
+// Resets cached facts after the machine changed (tests).
+void MachineFactsReset();
+
+}  // namespace plat

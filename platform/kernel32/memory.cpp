@@ -1,0 +1,91 @@
+// Global and local memory. A block carries a small header with its size; handles and pointers
+// are the same value. Fixed memory that is not asked to be zeroed is filled with a pattern in
+// test builds, so code that relies on zeroes it did not ask for fails.
+#include <cstring>
+
+#include "platform/internal/host.h"
+#include "windows.h"
+
+namespace {
+
+const uint64_t kMagic = 0x5A4D454D424C4B31ULL;  // block tag
+struct alignas(16) Header {
+  uint64_t magic;
+  uint64_t size;
+};
+
+#ifdef ZEPT_POISON_FIXED_MEMORY
+const bool kPoison = true;
+#else
+const bool kPoison = false;
+#endif
+
+Header *HeaderOf(HGLOBAL h) {
+  if (!h) return nullptr;
+  Header *hd = (Header *)h - 1;
+  return hd->magic == kMagic ? hd : nullptr;
+}
+
+HGLOBAL Alloc(UINT flags, SIZE_T bytes) {
+  if (bytes > ((SIZE_T)1 << 40)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  Header *hd = (Header *)host::MemAlloc(sizeof(Header) + bytes);
+  if (!hd) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  hd->magic = kMagic;
+  hd->size = bytes;
+  if (flags & GMEM_ZEROINIT)
+    memset(hd + 1, 0, bytes);
+  else if (kPoison)
+    memset(hd + 1, 0xCD, bytes);
+  return (HGLOBAL)(hd + 1);
+}
+
+HGLOBAL Free(HGLOBAL h) {
+  if (!h) return nullptr;
+  Header *hd = HeaderOf(h);
+  if (!hd) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return h;
+  }
+  hd->magic = 0;
+  host::MemFree(hd);
+  return nullptr;
+}
+
+}  // namespace
+
+WINBASEAPI HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) { return Alloc(uFlags, dwBytes); }
+
+WINBASEAPI HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags) {
+  Header *hd = HeaderOf(hMem);
+  if (!hd) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  HGLOBAL n = Alloc(uFlags, dwBytes);
+  if (!n) return nullptr;
+  memcpy(n, hMem, hd->size < dwBytes ? hd->size : dwBytes);
+  Free(hMem);
+  return n;
+}
+
+WINBASEAPI HGLOBAL WINAPI GlobalFree(HGLOBAL hMem) { return Free(hMem); }
+
+WINBASEAPI SIZE_T WINAPI GlobalSize(HGLOBAL hMem) {
+  Header *hd = HeaderOf(hMem);
+  if (!hd) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+  }
+  return hd->size;
+}
+
+WINBASEAPI LPVOID WINAPI GlobalLock(HGLOBAL hMem) { return HeaderOf(hMem) ? hMem : nullptr; }
+WINBASEAPI BOOL WINAPI GlobalUnlock(HGLOBAL) { return FALSE; }
+WINBASEAPI HLOCAL WINAPI LocalAlloc(UINT uFlags, SIZE_T uBytes) { return Alloc(uFlags, uBytes); }
+WINBASEAPI HLOCAL WINAPI LocalFree(HLOCAL hMem) { return Free(hMem); }

@@ -1,0 +1,415 @@
+// The machine in use: root folder, settings, clock and Windows path mapping.
+#include "platform/internal/machine.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "platform/internal/host.h"
+#include "windows.h"
+#include "zeptsim/machine.h"
+
+namespace plat {
+
+namespace {
+
+const char kSettingsFile[] = "machine.conf";
+
+// Folders every new machine has, relative to the root.
+constexpr const char *kMachineFolders[] = {
+    "drive_c",
+    "drive_c/Windows",
+    "drive_c/Windows/System32",
+    "drive_c/Windows/System32/spool",
+    "drive_c/Windows/System32/spool/drivers",
+    "drive_c/Windows/System32/spool/drivers/x64",
+    "drive_c/Windows/System32/spool/drivers/x64/3",
+    "drive_c/Windows/Temp",
+    "drive_c/Users",
+    "drive_c/Users/Public",
+    "drive_c/ProgramData",
+};
+
+struct MachineState {
+  std::mutex lock;
+  bool chosen = false;
+  std::string root;
+  std::map<std::string, std::string> settings;
+  std::u16string currentDir;
+};
+
+MachineState &State() {
+  static MachineState *s = new MachineState;  // never destroyed: used during process exit
+  return *s;
+}
+
+// Parses "key=value" lines.
+std::map<std::string, std::string> ParseSettings(const std::string &text) {
+  std::map<std::string, std::string> out;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t eq = line.find('=');
+    if (eq != std::string::npos && line[0] != '#') out[line.substr(0, eq)] = line.substr(eq + 1);
+    pos = end + 1;
+  }
+  return out;
+}
+
+std::string FormatSettings(const std::map<std::string, std::string> &m) {
+  std::string text = "# Settings of this simulated machine (key=value).\n";
+  for (const auto &kv : m) text += kv.first + "=" + kv.second + "\n";
+  return text;
+}
+
+void LoadLocked(MachineState &s) {
+  s.settings.clear();
+  if (s.root.empty()) return;
+  std::string text;
+  if (host::ReadWholeFile(s.root + "/" + kSettingsFile, text) == 0) s.settings = ParseSettings(text);
+}
+
+void EnsureChosen(MachineState &s) {
+  if (s.chosen) return;
+  s.chosen = true;
+  std::string env = host::GetEnv(ZEPT_MACHINE_ENV);
+  if (!env.empty()) {
+    std::string real = host::RealPath(env);
+    s.root = real.empty() ? env : real;
+  }
+  LoadLocked(s);
+}
+
+std::atomic<int64_t> gClockOffset{0};  // added to the real time, in 100 ns units
+std::atomic<int64_t> gFrozenAt{-1};    // fixed time while frozen
+std::atomic<int64_t> gTickOffsetMs{0};
+const int64_t kEpochDelta = 116444736000000000LL;  // 1601 -> 1970 in 100 ns
+const int64_t gProcessStartNs = host::NowMonotonicNs();
+
+bool IsSep(char16_t c) { return c == u'\\' || c == u'/'; }
+
+bool IsInvalidNameChar(char16_t c, bool allowWild) {
+  if (c < 32) return true;
+  switch (c) {
+    case u'<': case u'>': case u':': case u'"': case u'|':
+      return true;
+    case u'*': case u'?':
+      return !allowWild;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+const std::string &MachineRoot() {
+  MachineState &s = State();
+  std::lock_guard<std::mutex> g(s.lock);
+  EnsureChosen(s);
+  return s.root;
+}
+
+std::string MachineSetting(const char *key, const char *def) {
+  MachineState &s = State();
+  std::lock_guard<std::mutex> g(s.lock);
+  EnsureChosen(s);
+  auto it = s.settings.find(key);
+  return it == s.settings.end() ? std::string(def) : it->second;
+}
+
+long MachineSettingInt(const char *key, long def) {
+  std::string v = MachineSetting(key, "");
+  if (v.empty()) return def;
+  try {
+    return std::stol(v, nullptr, 0);
+  } catch (...) {
+    return def;
+  }
+}
+
+std::u16string WindowsDir() { return u"C:\\Windows"; }
+std::u16string SystemDir() { return u"C:\\Windows\\System32"; }
+
+int64_t ClockNowFileTime() {
+  int64_t frozen = gFrozenAt.load();
+  if (frozen >= 0) return frozen;
+  return host::NowRealtimeNs() / 100 + kEpochDelta + gClockOffset.load();
+}
+
+uint64_t ClockTickMs() {
+  int64_t ms = (host::NowMonotonicNs() - gProcessStartNs) / 1000000 + gTickOffsetMs.load();
+  return (uint64_t)ms;
+}
+
+std::u16string CurrentDir() {
+  MachineState &s = State();
+  std::lock_guard<std::mutex> g(s.lock);
+  return s.currentDir.empty() ? SystemDir() : s.currentDir;
+}
+
+void SetCurrentDir(const std::u16string &dir) {
+  MachineState &s = State();
+  std::lock_guard<std::mutex> g(s.lock);
+  s.currentDir = dir;
+}
+
+void MachineFactsReset() {
+  MachineState &s = State();
+  std::lock_guard<std::mutex> g(s.lock);
+  LoadLocked(s);
+}
+
+uint32_t PathNormalize(std::u16string_view in, std::u16string &full, bool keepTrailingSlash) {
+  std::u16string p(in);
+  if (p.empty()) return ERROR_INVALID_NAME;
+  if (p.size() >= 4 && IsSep(p[0]) && IsSep(p[1]) && p[2] == u'?' && IsSep(p[3])) p = p.substr(4);
+  if (p.size() >= 2 && IsSep(p[0]) && IsSep(p[1])) return ERROR_BAD_NETPATH;
+  bool trailing = IsSep(p.back());
+
+  std::u16string base;  // "X:" of the result
+  std::u16string rest;  // path below the drive root
+  bool hasDrive = p.size() >= 2 && p[1] == u':';
+  if (hasDrive) {
+    char16_t d = p[0];
+    if (d >= u'a' && d <= u'z') d = (char16_t)(d - 32);
+    if (d < u'A' || d > u'Z') return ERROR_INVALID_NAME;
+    base = std::u16string(1, d) + u":";
+    std::u16string tail = p.substr(2);
+    if (!tail.empty() && IsSep(tail[0])) {
+      rest = tail;
+    } else {
+      // Drive-relative: against the current folder when it is on that drive, else the root.
+      std::u16string cur = CurrentDir();
+      rest = (cur.size() >= 2 && cur[0] == base[0] ? cur.substr(2) : u"") + u"\\" + tail;
+    }
+  } else {
+    std::u16string cur = CurrentDir();
+    base = cur.substr(0, 2);
+    rest = IsSep(p[0]) ? p : cur.substr(2) + u"\\" + p;
+  }
+
+  std::vector<std::u16string> parts;
+  size_t i = 0;
+  while (i <= rest.size()) {
+    size_t j = i;
+    while (j < rest.size() && !IsSep(rest[j])) j++;
+    std::u16string comp = rest.substr(i, j - i);
+    if (comp == u"..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (comp != u"." && !comp.empty()) {
+      // Windows drops trailing dots and blanks of a component.
+      while (!comp.empty() && (comp.back() == u'.' || comp.back() == u' ')) comp.pop_back();
+      if (!comp.empty()) parts.push_back(comp);
+    }
+    i = j + 1;
+  }
+  full = base;
+  for (const auto &c : parts) full += u"\\" + c;
+  if (parts.empty() || (keepTrailingSlash && trailing)) full += u"\\";
+  return 0;
+}
+
+uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags) {
+  out = ResolvedPath();
+  const std::string &root = MachineRoot();
+  if (root.empty()) return ERROR_PATH_NOT_FOUND;
+  if (uint32_t e = PathNormalize(path, out.full)) return e;
+  if (out.full.size() >= MAX_PATH) return ERROR_FILENAME_EXCED_RANGE;
+
+  char drive = (char)(out.full[0] - u'A' + 'a');
+  std::string cur = root + "/drive_" + drive;
+  host::Stat st;
+  if (host::StatPath(cur, st) || !st.exists || !st.isDir) return ERROR_PATH_NOT_FOUND;
+
+  std::vector<std::u16string> parts;
+  for (size_t i = 3; i < out.full.size();) {  // after "X:\"
+    size_t j = out.full.find(u'\\', i);
+    if (j == std::u16string::npos) j = out.full.size();
+    if (j > i) parts.push_back(out.full.substr(i, j - i));
+    i = j + 1;
+  }
+  if (parts.empty()) {
+    out.host = cur;
+    out.parent = cur;
+    out.exists = true;
+    out.isDir = true;
+    return 0;
+  }
+  for (size_t k = 0; k < parts.size(); k++) {
+    bool last = k + 1 == parts.size();
+    for (char16_t c : parts[k])
+      if (IsInvalidNameChar(c, last && (flags & kAllowWildcards))) return ERROR_INVALID_NAME;
+    std::string name = host::Utf16ToUtf8(parts[k]);
+    std::string cand = cur + "/" + name;
+    if (host::StatPath(cand, st)) return ERROR_ACCESS_DENIED;
+    if (!st.exists) {
+      std::string stored = host::FindNameNoCase(cur, parts[k]);
+      if (!stored.empty()) {
+        cand = cur + "/" + stored;
+        if (host::StatPath(cand, st)) return ERROR_ACCESS_DENIED;
+      }
+    }
+    if (st.exists && st.isLink) return ERROR_ACCESS_DENIED;
+    if (last) {
+      out.parent = cur;
+      out.host = cand;
+      out.name = parts[k];
+      out.exists = st.exists;
+      out.isDir = st.exists && st.isDir;
+      return 0;
+    }
+    if (!st.exists || !st.isDir) return ERROR_PATH_NOT_FOUND;
+    cur = cand;
+  }
+  return 0;
+}
+
+}  // namespace plat
+
+using namespace plat;
+
+ZEPTSIMAPI BOOL ZeptMachineCreate(const char *root) {
+  if (!root || !*root) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::string r = root;
+  host::Stat st;
+  host::StatPath(r, st);
+  if (!st.exists) {
+    if (host::Err e = host::MakeDir(r, 0755)) {
+      SetLastError(e);
+      return FALSE;
+    }
+  } else if (!st.isDir) {
+    SetLastError(ERROR_DIRECTORY);
+    return FALSE;
+  } else {
+    std::vector<std::string> names;
+    host::ListDir(r, names);
+    host::Stat conf;
+    host::StatPath(r + "/" + kSettingsFile, conf);
+    if (!names.empty() && !conf.exists) {
+      SetLastError(ERROR_DIR_NOT_EMPTY);
+      return FALSE;
+    }
+  }
+  for (const char *f : kMachineFolders) {
+    std::string p = r + "/" + f;
+    host::Stat fs;
+    host::StatPath(p, fs);
+    if (fs.exists) continue;
+    if (host::Err e = host::MakeDir(p, 0755)) {
+      SetLastError(e);
+      return FALSE;
+    }
+  }
+  host::Stat conf;
+  host::StatPath(r + "/" + kSettingsFile, conf);
+  if (!conf.exists) {
+    std::map<std::string, std::string> defaults = {
+        {"acp", "1252"},       {"os.major", "10"},  {"os.minor", "0"},      {"os.build", "19045"},
+        {"os.platform", "2"},  {"os.product", "1"}, {"os.suite", "0x0110"}, {"os.spmajor", "0"},
+        {"os.spminor", "0"},   {"os.csd", ""},      {"terminal_server", "0"},
+    };
+    std::string text = FormatSettings(defaults);
+    if (host::Err e = host::WriteFileAtomic(r + "/" + kSettingsFile, text.data(), text.size())) {
+      SetLastError(e);
+      return FALSE;
+    }
+  }
+  return TRUE;
+}
+
+ZEPTSIMAPI BOOL ZeptMachineUse(const char *root) {
+  std::string real = root ? host::RealPath(root) : std::string();
+  host::Stat conf;
+  if (real.empty() || host::StatPath(real + "/" + kSettingsFile, conf) || !conf.exists) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return FALSE;
+  }
+  MachineState &s = State();
+  {
+    std::lock_guard<std::mutex> g(s.lock);
+    s.chosen = true;
+    s.root = real;
+    s.currentDir.clear();
+    LoadLocked(s);
+  }
+  host::SetEnv(ZEPT_MACHINE_ENV, real.c_str());
+  return TRUE;
+}
+
+ZEPTSIMAPI const char *ZeptMachineRoot(void) { return MachineRoot().c_str(); }
+
+ZEPTSIMAPI BOOL ZeptMachineSetSetting(const char *key, const char *value) {
+  if (!key || !*key || !value || std::string(key).find_first_of("=\n") != std::string::npos ||
+      std::string(value).find('\n') != std::string::npos) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  MachineState &s = State();
+  std::lock_guard<std::mutex> g(s.lock);
+  EnsureChosen(s);
+  if (s.root.empty()) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return FALSE;
+  }
+  LoadLocked(s);
+  s.settings[key] = value;
+  std::string text = FormatSettings(s.settings);
+  if (host::Err e = host::WriteFileAtomic(s.root + "/" + kSettingsFile, text.data(), text.size())) {
+    SetLastError(e);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+ZEPTSIMAPI DWORD ZeptMachineGetSetting(const char *key, const char *def, char *buf, DWORD size) {
+  std::string v = MachineSetting(key ? key : "", def ? def : "");
+  if (buf && size) {
+    size_t n = v.size() < size - 1 ? v.size() : size - 1;
+    v.copy(buf, n);
+    buf[n] = 0;
+  }
+  return (DWORD)v.size();
+}
+
+ZEPTSIMAPI void ZeptClockSet(const FILETIME *now, BOOL frozen) {
+  int64_t want = ((int64_t)now->dwHighDateTime << 32) | now->dwLowDateTime;
+  int64_t real = host::NowRealtimeNs() / 100 + kEpochDelta;
+  gClockOffset = want - real;
+  gFrozenAt = frozen ? want : -1;
+}
+
+ZEPTSIMAPI void ZeptClockAdvance(DWORD ms) {
+  if (gFrozenAt.load() >= 0) gFrozenAt += (int64_t)ms * 10000;
+  gClockOffset += (int64_t)ms * 10000;
+  gTickOffsetMs += ms;
+}
+
+ZEPTSIMAPI void ZeptClockReset(void) {
+  gClockOffset = 0;
+  gFrozenAt = -1;
+  gTickOffsetMs = 0;
+}
+
+ZEPTSIMAPI BOOL ZeptFaultInject(const char *name, int nth, int err) {
+  return host::FaultInject(name, nth, err) ? TRUE : FALSE;
+}
+
+ZEPTSIMAPI void ZeptFaultReset(void) { host::FaultReset(); }
+
+ZEPTSIMAPI DWORD ZeptHostPathOf(LPCWSTR winPath, char *buf, DWORD size) {
+  ResolvedPath rp;
+  if (!winPath || PathResolve(winPath, rp)) return 0;
+  if (buf && size > rp.host.size()) {
+    rp.host.copy(buf, rp.host.size());
+    buf[rp.host.size()] = 0;
+  }
+  return (DWORD)rp.host.size();
+}

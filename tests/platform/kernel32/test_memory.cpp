@@ -1,0 +1,65 @@
+// Global memory, the last error and the handle table.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+
+#include <windows.h>
+
+namespace {
+
+TEST(GlobalMemory, ZeroInitAndFixedPattern) {
+  struct Row {
+    UINT flags;
+    bool zeroed;
+  };
+  const Row rows[] = {
+      {GPTR, true},
+      {GMEM_FIXED | GMEM_ZEROINIT, true},
+      {GHND, true},
+      {GMEM_FIXED, false},  // filled with a pattern in test builds
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    BYTE *p = (BYTE *)GlobalAlloc(rows[i].flags, 64);
+    ASSERT_NE(p, nullptr) << "row " << i;
+    EXPECT_EQ(GlobalSize(p), 64u) << "row " << i;
+    bool allZero = true;
+    for (int k = 0; k < 64; k++) allZero = allZero && p[k] == 0;
+    EXPECT_EQ(allZero, rows[i].zeroed) << "row " << i;
+    EXPECT_EQ(GlobalFree(p), nullptr) << "row " << i;
+  }
+}
+
+TEST(GlobalMemory, FreeNullAndReAlloc) {
+  EXPECT_EQ(GlobalFree(nullptr), nullptr);
+  char *p = (char *)GlobalAlloc(GPTR, 8);
+  memcpy(p, "abcdefg", 8);
+  char *q = (char *)GlobalReAlloc(p, 16, GMEM_ZEROINIT);
+  ASSERT_NE(q, nullptr);
+  EXPECT_STREQ(q, "abcdefg");
+  EXPECT_EQ(GlobalSize(q), 16u);
+  GlobalFree(q);
+}
+
+TEST(LastError, IsPerThread) {
+  SetLastError(1234);
+  DWORD other = 0;
+  std::thread([&] {
+    other = GetLastError();
+    SetLastError(5);
+  }).join();
+  EXPECT_EQ(other, 0u);
+  EXPECT_EQ(GetLastError(), 1234u);
+}
+
+TEST(Handles, CloseUnknownHandleFails) {
+  const HANDLE bad[] = {nullptr, (HANDLE)(ULONG_PTR)3, (HANDLE)(ULONG_PTR)0x7ffffff0};
+  for (size_t i = 0; i < std::size(bad); i++) {
+    SetLastError(0xdeadbeef);
+    EXPECT_FALSE(CloseHandle(bad[i])) << "row " << i;
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE) << "row " << i;
+  }
+  EXPECT_TRUE(CloseHandle(GetCurrentProcess()));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// zeptsim machine ...
+#include <cstdio>
+
+#include <windows.h>
+#include "tools/zeptsim/zeptsim.h"
+#include "zeptsim/machine.h"
+
+namespace zeptsim {
+
+namespace {
+// Settings shown by 'machine show', with what they mean.
+struct SettingRow {
+  const char *key;
+  const char *meaning;
+};
+constexpr SettingRow kSettings[] = {
+    {"acp",             "ANSI code page"},
+    {"os.major",        "Windows major version"},
+    {"os.minor",        "Windows minor version"},
+    {"os.build",        "build number"},
+    {"os.platform",     "platform id (2: NT)"},
+    {"os.product",      "product type (1: workstation, 3: server)"},
+    {"os.suite",        "suite mask"},
+    {"os.spmajor",      "service pack major"},
+    {"os.spminor",      "service pack minor"},
+    {"os.csd",          "service pack text"},
+    {"terminal_server", "1: the machine is a terminal server"},
+};
+}  // namespace
+
+int CmdMachineInit(const Args &a) {
+  if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim machine init DIR");
+  const std::string &dir = a.words[0];
+  if (!ZeptMachineCreate(dir.c_str()))
+    return Fail(kFailed, "cannot make a machine in " + dir + " (error " + std::to_string(GetLastError()) + ")");
+  printf("machine ready in %s\n", dir.c_str());
+  return kOk;
+}
+
+int CmdMachineShow(const Args &a) {
+  if (!a.words.empty()) return Fail(kUsage, "usage: zeptsim machine show");
+  if (!UseMachine(a)) return kNoMachine;
+  printf("root: %s\n", ZeptMachineRoot());
+  WCHAR dir[MAX_PATH];
+  char host[4096];
+  struct {
+    const char *label;
+    UINT (*get)(LPWSTR, UINT);
+  } const folders[] = {
+      {"windows folder", GetWindowsDirectoryW},
+      {"system folder", GetSystemDirectoryW},
+  };
+  for (const auto &f : folders) {
+    if (f.get(dir, MAX_PATH) && ZeptHostPathOf(dir, host, sizeof host)) {
+      std::string win;
+      for (WCHAR *p = dir; *p; p++) win += (char)*p;
+      printf("%s: %s (%s)\n", f.label, win.c_str(), host);
+    }
+  }
+  printf("settings:\n");
+  for (const SettingRow &s : kSettings) {
+    char v[256];
+    ZeptMachineGetSetting(s.key, "", v, sizeof v);
+    printf("  %-16s %-8s %s\n", s.key, v, s.meaning);
+  }
+  return kOk;
+}
+
+int CmdMachineSet(const Args &a) {
+  if (a.words.size() != 2) return Fail(kUsage, "usage: zeptsim machine set KEY VALUE");
+  if (!UseMachine(a)) return kNoMachine;
+  bool known = false;
+  for (const SettingRow &s : kSettings) known = known || a.words[0] == s.key;
+  if (!known) return Fail(kUsage, "unknown setting " + a.words[0] + " (see 'zeptsim machine show')");
+  if (!ZeptMachineSetSetting(a.words[0].c_str(), a.words[1].c_str()))
+    return Fail(kFailed, "cannot change " + a.words[0]);
+  return kOk;
+}
+
+}  // namespace zeptsim

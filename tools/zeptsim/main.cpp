@@ -1,0 +1,94 @@
+// zeptsim: makes and administers simulated machines.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "tools/zeptsim/zeptsim.h"
+#include "zeptsim/machine.h"
+
+namespace zeptsim {
+
+namespace {
+
+struct Command {
+  const char *family;
+  const char *verb;
+  const char *usage;
+  const char *help;
+  int (*run)(const Args &);
+};
+
+constexpr Command kCommands[] = {
+    {"machine", "init", "machine init DIR",           "make a fresh machine in the host folder DIR", CmdMachineInit},
+    {"machine", "show", "machine show",               "describe the machine",                        CmdMachineShow},
+    {"machine", "set",  "machine set KEY VALUE",      "change a machine setting (see 'machine show')", CmdMachineSet},
+};
+
+void PrintHelp(FILE *out) {
+  fprintf(out,
+          "usage: zeptsim [--machine DIR] [--as USER] COMMAND...\n"
+          "\n"
+          "Makes and administers a simulated Windows machine for the printer driver.\n"
+          "The machine is the folder given by --machine or by $%s.\n"
+          "\n"
+          "commands:\n",
+          ZEPT_MACHINE_ENV);
+  for (const Command &c : kCommands) fprintf(out, "  %-34s %s\n", c.usage, c.help);
+}
+
+}  // namespace
+
+int Fail(int code, const std::string &message) {
+  fprintf(stderr, "zeptsim: %s\n", message.c_str());
+  return code;
+}
+
+bool UseMachine(const Args &a) {
+  std::string dir = a.machine;
+  if (dir.empty()) {
+    const char *env = getenv(ZEPT_MACHINE_ENV);
+    if (env) dir = env;
+  }
+  if (dir.empty()) {
+    Fail(kNoMachine, std::string("no machine: give --machine DIR or set ") + ZEPT_MACHINE_ENV);
+    return false;
+  }
+  if (!ZeptMachineUse(dir.c_str())) {
+    Fail(kNoMachine, "no machine in " + dir + " (make one with 'zeptsim machine init DIR')");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zeptsim
+
+int main(int argc, char **argv) {
+  using namespace zeptsim;
+  Args a;
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; i++) {
+    std::string w = argv[i];
+    if (w == "--help" || w == "-h") {
+      PrintHelp(stdout);
+      return kOk;
+    } else if (w == "--machine" || w == "--as") {
+      if (i + 1 >= argc) return Fail(kUsage, w + " needs a value");
+      (w == "--machine" ? a.machine : a.as) = argv[++i];
+    } else if (w.rfind("--", 0) == 0) {
+      return Fail(kUsage, "unknown option " + w + " (see --help)");
+    } else {
+      words.push_back(w);
+    }
+  }
+  if (words.size() < 2) {
+    PrintHelp(stderr);
+    return kUsage;
+  }
+  for (const Command &c : kCommands) {
+    if (words[0] == c.family && words[1] == c.verb) {
+      a.words.assign(words.begin() + 2, words.end());
+      return c.run(a);
+    }
+  }
+  return Fail(kUsage, "unknown command '" + words[0] + " " + words[1] + "' (see --help)");
+}
