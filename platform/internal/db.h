@@ -1,0 +1,58 @@
+// The machine's state database (registry, spooler, users), shared by every process of the
+// machine: one SQLite file in the machine root, WAL mode, one connection per process.
+#pragma once
+#include <cstdint>
+#include <mutex>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace plat {
+
+// The connection of this process to the machine in use, opened on first use (and reopened when
+// the process changes machines); null when there is no machine. Callers hold DbLock() while
+// they use it.
+sqlite3 *Db();
+std::recursive_mutex &DbLock();
+
+// Runs `sql` (one or more statements without results); a Windows error code.
+uint32_t DbExec(const char *sql);
+
+// Runs `schemaSql` once per connection (CREATE TABLE IF NOT EXISTS ...): each module calls it
+// with its own tables before its first query. `key` names the module's schema.
+uint32_t DbEnsureSchema(const char *key, const char *schemaSql);
+
+// A prepared statement cached per connection and reset on release.
+class DbStmt {
+ public:
+  DbStmt(const char *sql);  // null stmt() on failure
+  ~DbStmt();
+  DbStmt(const DbStmt &) = delete;
+  DbStmt &operator=(const DbStmt &) = delete;
+  sqlite3_stmt *stmt() const { return stmt_; }
+  explicit operator bool() const { return stmt_ != nullptr; }
+
+ private:
+  sqlite3_stmt *stmt_;
+};
+
+// An immediate (write) transaction; rolled back unless Commit() succeeds. Takes DbLock().
+class DbTxn {
+ public:
+  DbTxn();
+  ~DbTxn();
+  DbTxn(const DbTxn &) = delete;
+  DbTxn &operator=(const DbTxn &) = delete;
+  bool ok() const { return ok_; }
+  uint32_t Commit();
+
+ private:
+  std::unique_lock<std::recursive_mutex> lock_;
+  bool ok_ = false;
+  bool done_ = false;
+};
+
+// Maps a SQLite result code to a Windows error code.
+uint32_t DbError(int rc);
+
+}  // namespace plat

@@ -1,0 +1,28 @@
+// Who the calling thread acts as: the simulated user of the process, or the identity it
+// impersonates.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+struct Identity {
+  std::u16string user;        // account name ("Administrator", "alice", "SYSTEM")
+  std::string sid;            // textual SID ("S-1-5-21-...")
+  bool admin = false;         // member of BUILTIN\Administrators
+  uint32_t session = 0;       // terminal-server session id
+  std::u16string profileDir;  // "C:\Users\alice" ("" for service accounts)
+};
+
+// The identity of the calling thread (its impersonation, else the process's).
+Identity CurrentIdentity();
+
+// Checks that the calling thread may open the file or folder at host path `hostPath` with the
+// Windows access mask `desired` (generic rights allowed). 0 or ERROR_ACCESS_DENIED.
+uint32_t SecCheckFileAccess(const std::string &hostPath, bool isDir, uint32_t desired);
+
+// Gives a newly created file or folder its security: the descriptor `sd` (a
+// PSECURITY_DESCRIPTOR, may be null: inherited from the parent folder / default).
+uint32_t SecApplyNewFileSecurity(const std::string &hostPath, bool isDir, const void *sd);
+
+}  // namespace plat
