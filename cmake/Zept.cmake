@@ -23,3 +23,16 @@ function(zept_deliverable name)
     -Wl,--version-script=${D_MAP})
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${D_MAP})
 endfunction()
+
+# zept_companion(TARGET WINNAME SOURCES...): a stand-in of one of the maker's libraries, built
+# as a loadable module and installed on a machine's drive under its Windows name WINNAME by
+# 'zeptsim printer add'. Every companion is recorded in the global property ZEPT_COMPANIONS as
+# "target=WINNAME".
+function(zept_companion target winname)
+  add_library(${target} MODULE ${ARGN})
+  set_target_properties(${target} PROPERTIES PREFIX "")
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE -fvisibility=hidden)
+  target_link_libraries(${target} PRIVATE zeptwin)
+  set_property(GLOBAL APPEND PROPERTY ZEPT_COMPANIONS "${target}=${winname}")
+endfunction()
