@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
 #include <wctype.h>
@@ -257,14 +258,27 @@ Err ReadWholeFile(const std::string &path, std::string &data) {
 }
 
 Err WriteFileAtomic(const std::string &path, const void *data, size_t len, uint32_t mode) {
+  AtomicWriteOptions opt;
+  opt.mode = mode;
+  return WriteFileAtomic(path, data, len, opt);
+}
+
+Err WriteFileAtomic(const std::string &path, const void *data, size_t len, const AtomicWriteOptions &opt) {
   static std::atomic<unsigned> counter{0};
   size_t slash = path.rfind('/');
   std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
   std::string tmp = path + ".~" + std::to_string(ProcessId()) + "." + std::to_string(counter++) + ".tmp";
   int fd;
-  if (Err e = OpenFile(tmp, kWrite | kCreate | kExclusive, mode, fd)) return e;
+  if (Err e = OpenFile(tmp, kWrite | kCreate | kExclusive, opt.mode, fd)) return e;
   size_t put = 0;
   Err e = Write(fd, data, len, put);
+  if (!e && opt.keepXattrs) {
+    Stat old;
+    e = StatPath(path, old);
+    if (!e && old.exists) e = CopyXattrs(path, fd, kZeptXattrPrefix);
+  }
+  if (!e && opt.beforeRename) e = opt.beforeRename(tmp, fd);
+  if (!e && opt.mtimeNs >= 0) e = SetTimes(fd, -1, opt.mtimeNs);
   if (!e) e = Sync(fd);
   Close(fd);
   if (!e) e = Rename(tmp, path);
@@ -273,6 +287,87 @@ Err WriteFileAtomic(const std::string &path, const void *data, size_t len, uint3
     return e;
   }
   SyncDir(dir);  // best effort: the rename is durable once the folder is flushed
+  return 0;
+}
+
+// ---- extended attributes ---------------------------------------------------------------------
+
+// ENODATA (absent) is not an error for readers; ENOTSUP means the host file system keeps none.
+static Err XattrErr(int e) { return e == ENOTSUP ? 50 /* ERROR_NOT_SUPPORTED */ : FromErrno(e); }
+
+// Reads an attribute through `get` (size query, then value; retried when it grows between).
+template <class Getter>
+static Err ReadXattr(Getter get, std::string &value, bool &found) {
+  value.clear();
+  found = false;
+  for (int attempt = 0; attempt < 4; attempt++) {
+    ssize_t n = get(nullptr, 0);
+    if (n < 0) return errno == ENODATA ? 0 : XattrErr(errno);
+    value.resize((size_t)n);
+    ssize_t m = get(value.data(), value.size());
+    if (m >= 0) {
+      value.resize((size_t)m);
+      found = true;
+      return 0;
+    }
+    if (errno == ENODATA) return 0;
+    if (errno != ERANGE) return XattrErr(errno);
+  }
+  return XattrErr(ERANGE);
+}
+
+Err GetXattr(const std::string &path, const char *name, std::string &value, bool &found) {
+  return ReadXattr([&](void *b, size_t n) { return lgetxattr(path.c_str(), name, b, n); }, value, found);
+}
+
+Err GetXattrFd(int fd, const char *name, std::string &value, bool &found) {
+  return ReadXattr([&](void *b, size_t n) { return fgetxattr(fd, name, b, n); }, value, found);
+}
+
+Err SetXattr(const std::string &path, const char *name, const void *data, size_t len) {
+  if (lsetxattr(path.c_str(), name, data, len, 0) != 0) return XattrErr(errno);
+  return 0;
+}
+
+Err SetXattrFd(int fd, const char *name, const void *data, size_t len) {
+  if (fsetxattr(fd, name, data, len, 0) != 0) return XattrErr(errno);
+  return 0;
+}
+
+Err ListXattrs(const std::string &path, const char *prefix, std::vector<std::string> &names) {
+  names.clear();
+  std::string buf;
+  for (int attempt = 0;; attempt++) {
+    ssize_t n = llistxattr(path.c_str(), nullptr, 0);
+    if (n < 0) return XattrErr(errno);
+    buf.resize((size_t)n);
+    ssize_t m = n ? llistxattr(path.c_str(), buf.data(), buf.size()) : 0;
+    if (m >= 0) {
+      buf.resize((size_t)m);
+      break;
+    }
+    if (errno != ERANGE || attempt == 3) return XattrErr(errno);
+  }
+  size_t plen = strlen(prefix);
+  for (size_t i = 0; i < buf.size();) {
+    size_t end = buf.find('\0', i);
+    if (end == std::string::npos) end = buf.size();
+    if (end - i >= plen && buf.compare(i, plen, prefix) == 0) names.push_back(buf.substr(i, end - i));
+    i = end + 1;
+  }
+  return 0;
+}
+
+Err CopyXattrs(const std::string &from, int toFd, const char *prefix) {
+  std::vector<std::string> names;
+  if (Err e = ListXattrs(from, prefix, names)) return e;
+  for (const std::string &n : names) {
+    std::string v;
+    bool found;
+    if (Err e = GetXattr(from, n.c_str(), v, found)) return e;
+    if (!found) continue;
+    if (Err e = SetXattrFd(toFd, n.c_str(), v.data(), v.size())) return e;
+  }
   return 0;
 }
 

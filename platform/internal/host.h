@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,34 @@ Err SetTimes(int fd, int64_t atimeNs, int64_t mtimeNs);  // -1 leaves a time unc
 Err Chmod(const std::string &path, uint32_t mode);
 Err SyncDir(const std::string &dir);
 
+// Extended attributes of a file or folder (never of a symbolic link's target). GetXattr sets
+// `found` false (and returns 0) when the attribute is absent; names are like "user.zept.sd".
+Err GetXattr(const std::string &path, const char *name, std::string &value, bool &found);
+Err GetXattrFd(int fd, const char *name, std::string &value, bool &found);
+Err SetXattr(const std::string &path, const char *name, const void *data, size_t len);
+Err SetXattrFd(int fd, const char *name, const void *data, size_t len);
+// Names of the attributes of `path` that start with `prefix`.
+Err ListXattrs(const std::string &path, const char *prefix, std::vector<std::string> &names);
+// Copies the attributes starting with `prefix` from `from` onto the open file `toFd`.
+Err CopyXattrs(const std::string &from, int toFd, const char *prefix);
+
+// The prefix of the stand-in's own extended attributes, kept across replacements.
+constexpr const char kZeptXattrPrefix[] = "user.zept.";
+
 // Whole-file helpers. WriteFileAtomic writes a temporary file beside `path`, flushes it and
-// renames it over `path`, so readers see the old or the new contents, never a mix.
+// renames it over `path`, so readers see the old or the new contents, never a mix. On any
+// failure `path` is untouched and the temporary file is removed.
+struct AtomicWriteOptions {
+  uint32_t mode = 0644;
+  bool keepXattrs = false;  // copy the user.zept.* attributes of the file being replaced
+  int64_t mtimeNs = -1;     // last-write time of the new file (-1: now)
+  // Runs on the flushed temporary file (its host path and descriptor) before the rename, e.g.
+  // to give it attributes or security; an error aborts the write.
+  std::function<Err(const std::string &tmpPath, int fd)> beforeRename;
+};
 Err ReadWholeFile(const std::string &path, std::string &data);
 Err WriteFileAtomic(const std::string &path, const void *data, size_t len, uint32_t mode = 0644);
+Err WriteFileAtomic(const std::string &path, const void *data, size_t len, const AtomicWriteOptions &opt);
 
 // Read-only mappings.
 Err MapReadOnly(int fd, uint64_t offset, size_t len, void *&addr);
