@@ -280,6 +280,12 @@ using namespace plat;
 
 namespace {
 
+// The single exit of a BOOL function: the last error is set on failure only, as Windows does.
+BOOL Finish(uint32_t e) {
+  if (e) SetLastError(e);
+  return e ? FALSE : TRUE;
+}
+
 // Opens the host object for a resolved path; `created` tells whether it was made.
 uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES sa, DWORD disposition,
                       DWORD flags, std::shared_ptr<FileObject> &out, bool &existed) {
@@ -475,15 +481,13 @@ uint32_t DoSize(HANDLE h, uint64_t &size) {
 WINBASEAPI BOOL WINAPI ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD lpNumberOfBytesRead,
                                 LPVOID lpOverlapped) {
   uint32_t e = DoRead(hFile, lpBuffer, nNumberOfBytesToRead, lpNumberOfBytesRead, lpOverlapped);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI BOOL WINAPI WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
                                  LPDWORD lpNumberOfBytesWritten, LPVOID lpOverlapped) {
   uint32_t e = DoWrite(hFile, lpBuffer, nNumberOfBytesToWrite, lpNumberOfBytesWritten, lpOverlapped);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI BOOL WINAPI FlushFileBuffers(HANDLE hFile) {
@@ -495,8 +499,7 @@ WINBASEAPI BOOL WINAPI FlushFileBuffers(HANDLE hFile) {
     e = ERROR_ACCESS_DENIED;
   else
     e = host::Sync(f->fd);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI DWORD WINAPI GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
@@ -504,7 +507,7 @@ WINBASEAPI DWORD WINAPI GetFileSize(HANDLE hFile, LPDWORD lpFileSizeHigh) {
   uint32_t e = DoSize(hFile, size);
   if (!e && !lpFileSizeHigh && size > 0xFFFFFFFFull) e = ERROR_ARITHMETIC_OVERFLOW;  // not representable
   if (!e && lpFileSizeHigh) *lpFileSizeHigh = (DWORD)(size >> 32);
-  SetLastError(e);
+  if (e || (DWORD)size == INVALID_FILE_SIZE) SetLastError(e);  // tells a size from a failure
   return e ? INVALID_FILE_SIZE : (DWORD)size;
 }
 
@@ -512,8 +515,7 @@ WINBASEAPI BOOL WINAPI GetFileSizeEx(HANDLE hFile, PLARGE_INTEGER lpFileSize) {
   uint64_t size = 0;
   uint32_t e = lpFileSize ? DoSize(hFile, size) : ERROR_INVALID_PARAMETER;
   if (!e) lpFileSize->QuadPart = (LONGLONG)size;
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI DWORD WINAPI SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG lpDistanceToMoveHigh,
@@ -523,7 +525,7 @@ WINBASEAPI DWORD WINAPI SetFilePointer(HANDLE hFile, LONG lDistanceToMove, PLONG
   int64_t pos = 0;
   uint32_t e = DoSeek(hFile, dist, dwMoveMethod, pos);
   if (!e && lpDistanceToMoveHigh) *lpDistanceToMoveHigh = (LONG)(pos >> 32);
-  SetLastError(e);  // 0 on success, so a position of 0xFFFFFFFF can be told from a failure
+  if (e || (DWORD)pos == INVALID_SET_FILE_POINTER) SetLastError(e);  // tells a position from a failure
   return e ? INVALID_SET_FILE_POINTER : (DWORD)pos;
 }
 
@@ -532,8 +534,7 @@ WINBASEAPI BOOL WINAPI SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceTo
   int64_t pos = 0;
   uint32_t e = DoSeek(hFile, liDistanceToMove.QuadPart, dwMoveMethod, pos);
   if (!e && lpNewFilePointer) lpNewFilePointer->QuadPart = pos;
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI BOOL WINAPI SetEndOfFile(HANDLE hFile) {
@@ -548,8 +549,7 @@ WINBASEAPI BOOL WINAPI SetEndOfFile(HANDLE hFile) {
     e = ERROR_ACCESS_DENIED;
   else if (!(e = host::Seek(f->fd, 0, 1, pos)) && !(e = host::Truncate(f->fd, (uint64_t)pos)))
     e = Touch(*f);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 // ---- attributes ------------------------------------------------------------------------------
@@ -586,7 +586,7 @@ uint32_t DoSetAttributes(LPCWSTR name, DWORD attrs) {
 WINBASEAPI DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
   FileFacts facts;
   uint32_t e = DoGetFacts(lpFileName, facts);
-  SetLastError(e);
+  if (e) SetLastError(e);
   return e ? INVALID_FILE_ATTRIBUTES : facts.attrs;
 }
 
@@ -609,14 +609,12 @@ WINBASEAPI BOOL WINAPI GetFileAttributesExW(LPCWSTR lpFileName, GET_FILEEX_INFO_
     d->nFileSizeHigh = (DWORD)(facts.size >> 32);
     d->nFileSizeLow = (DWORD)facts.size;
   }
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI BOOL WINAPI SetFileAttributesW(LPCWSTR lpFileName, DWORD dwFileAttributes) {
   uint32_t e = DoSetAttributes(lpFileName, dwFileAttributes);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 // ---- times -----------------------------------------------------------------------------------
@@ -637,8 +635,7 @@ WINBASEAPI BOOL WINAPI GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFI
     if (lpLastAccessTime) SplitFileTime(FileTimeFromHostNs(st.atimeNs), *lpLastAccessTime);
     if (lpLastWriteTime) SplitFileTime(FileTimeFromHostNs(st.mtimeNs), *lpLastWriteTime);
   }
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI BOOL WINAPI SetFileTime(HANDLE hFile, const FILETIME *lpCreationTime, const FILETIME *lpLastAccessTime,
@@ -658,8 +655,7 @@ WINBASEAPI BOOL WINAPI SetFileTime(HANDLE hFile, const FILETIME *lpCreationTime,
   if (!e && (given(lpLastAccessTime) || given(lpLastWriteTime)))
     e = host::SetTimes(f->fd, given(lpLastAccessTime) ? HostNsFromFileTime(JoinFileTime(*lpLastAccessTime)) : -1,
                        given(lpLastWriteTime) ? HostNsFromFileTime(JoinFileTime(*lpLastWriteTime)) : -1);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI LONG WINAPI CompareFileTime(const FILETIME *lpFileTime1, const FILETIME *lpFileTime2) {
@@ -795,30 +791,25 @@ uint32_t DoRemoveDirectory(LPCWSTR name) {
 
 WINBASEAPI BOOL WINAPI CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bFailIfExists) {
   uint32_t e = DoCopy(lpExistingFileName, lpNewFileName, bFailIfExists != FALSE);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlags) {
   uint32_t e = DoMove(lpExistingFileName, lpNewFileName, dwFlags);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI BOOL WINAPI DeleteFileW(LPCWSTR lpFileName) {
   uint32_t e = DoDelete(lpFileName);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI BOOL WINAPI CreateDirectoryW(LPCWSTR lpPathName, LPSECURITY_ATTRIBUTES lpSecurityAttributes) {
   uint32_t e = DoCreateDirectory(lpPathName, lpSecurityAttributes);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
 
 WINBASEAPI BOOL WINAPI RemoveDirectoryW(LPCWSTR lpPathName) {
   uint32_t e = DoRemoveDirectory(lpPathName);
-  SetLastError(e);
-  return e ? FALSE : TRUE;
+  return Finish(e);
 }
