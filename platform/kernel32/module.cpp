@@ -1,0 +1,402 @@
+// Modules: loading libraries of the machine's drive, their exports and their file names.
+//
+// A module is a real shared object stored on the simulated drive under its Windows name and
+// loaded with the host's dynamic loader; its HMODULE is the loader's handle. Each module counts
+// its loads; its DllMain (when it exports one) gets DLL_PROCESS_ATTACH on the first load and
+// DLL_PROCESS_DETACH on the last free. All of it runs under one loader lock that the calling
+// thread may take again (DllMain may load libraries), as on Windows.
+//
+// Search order for a name without a path: a loaded module of that file name, then the folder of
+// the module that calls, the folder of the process's executable (both only when they live on the
+// drive), the system folder, the Windows folder and the current folder. Caveats: Windows searches
+// the executable's folder and not the calling module's; the stand-in adds the caller's folder
+// first because the driver's libraries, loaded by the spooler, keep their companions beside
+// them. PATH is not searched. A relative name with a folder is taken against the current folder.
+// Ordinal imports are not supported (GetProcAddress fails with ERROR_PROC_NOT_FOUND), no
+// DLL_THREAD_* notifications are sent, and modules still loaded at process exit get no
+// DLL_PROCESS_DETACH.
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/internal/host.h"
+#include "platform/internal/host_dl.h"
+#include "platform/internal/machine.h"
+#include "platform/internal/modules.h"
+#include "windows.h"
+
+namespace plat {
+
+namespace {
+
+typedef BOOL(WINAPI *DllMainFn)(HINSTANCE, DWORD, LPVOID);
+
+struct Module {
+  HMODULE handle = nullptr;  // the loader's handle, or this record's address | 1 for data files
+  void *dl = nullptr;        // null for a data file
+  std::u16string path;       // Windows path
+  std::string host;          // host path
+  int refs = 0;
+  bool attached = false;  // DllMain got DLL_PROCESS_ATTACH
+};
+
+struct Loader {
+  std::recursive_mutex lock;
+  std::vector<std::unique_ptr<Module>> modules;
+};
+Loader &L() {
+  static Loader *l = new Loader;  // never destroyed: modules may be freed during exit
+  return *l;
+}
+
+const DWORD kKnownFlags = DONT_RESOLVE_DLL_REFERENCES | LOAD_LIBRARY_AS_DATAFILE | LOAD_WITH_ALTERED_SEARCH_PATH;
+
+bool IsSep(char16_t c) { return c == u'\\' || c == u'/'; }
+
+bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); i++)
+    if (host::FoldCase(a[i]) != host::FoldCase(b[i])) return false;
+  return true;
+}
+
+std::u16string FileNameOf(const std::u16string &path) {
+  size_t i = path.size();
+  while (i > 0 && !IsSep(path[i - 1])) i--;
+  return path.substr(i);
+}
+
+std::u16string FolderOf(const std::u16string &path) {
+  size_t i = path.size();
+  while (i > 0 && !IsSep(path[i - 1])) i--;
+  if (i == 0) return u"";
+  std::u16string dir = path.substr(0, i - 1);
+  return dir.size() == 2 ? dir + u"\\" : dir;  // "C:" -> "C:\"
+}
+
+bool HasPath(const std::u16string &name) {
+  for (char16_t c : name)
+    if (IsSep(c)) return true;
+  return name.size() >= 2 && name[1] == u':';
+}
+
+// Applies Windows' extension rule: a name whose file part has no extension gets ".dll"; a
+// trailing dot means "no extension" and is dropped.
+std::u16string WithExtension(std::u16string name) {
+  std::u16string file = FileNameOf(name);
+  if (!file.empty() && file.back() == u'.') {
+    name.pop_back();
+  } else if (file.find(u'.') == std::u16string::npos) {
+    name += u".dll";
+  }
+  return name;
+}
+
+Module *FindByHandle(HMODULE h) {
+  for (auto &m : L().modules)
+    if (m->handle == h) return m.get();
+  return nullptr;
+}
+
+Module *FindByHost(const std::string &host) {
+  for (auto &m : L().modules)
+    if (m->host == host) return m.get();
+  return nullptr;
+}
+
+// A loaded module named by `name` (already given its extension): by full path when it has one,
+// else by file name.
+Module *FindByName(const std::u16string &name) {
+  if (HasPath(name)) {
+    std::u16string full;
+    if (PathNormalize(name, full)) return nullptr;
+    for (auto &m : L().modules)
+      if (EqualNoCase(m->path, full)) return m.get();
+    return nullptr;
+  }
+  for (auto &m : L().modules)
+    if (EqualNoCase(FileNameOf(m->path), name)) return m.get();
+  return nullptr;
+}
+
+// Windows path of a loaded object that is not in the module list: its path on the drive, else
+// a name in the system folder ("<stem>.dll" for libraries, "<name>.exe" for the executable).
+std::u16string NameOfForeign(const std::string &hostPath, bool isMain) {
+  std::u16string win = WindowsPathOfHost(hostPath);
+  if (!win.empty()) return win;
+  size_t slash = hostPath.rfind('/');
+  std::string base = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+  std::u16string name = host::Utf8ToUtf16(base);
+  if (isMain) {
+    if (name.size() < 4 || !EqualNoCase(name.substr(name.size() - 4), u".exe")) name += u".exe";
+  } else {
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, u".so") == 0) name.resize(name.size() - 3);
+    if (name.find(u'.') == std::u16string::npos) name += u".dll";
+  }
+  return SystemDir() + u"\\" + name;
+}
+
+// Resolves a module name on the machine. `caller` is an address in the calling code. Gives the
+// resolved file, or a loaded module that answers for a bare name. 0 or ERROR_MOD_NOT_FOUND.
+uint32_t Resolve(const std::u16string &name, const void *caller, ResolvedPath &rp, Module *&loaded) {
+  loaded = nullptr;
+  if (HasPath(name)) {
+    if (PathResolve(name, rp) || !rp.exists || rp.isDir) return ERROR_MOD_NOT_FOUND;
+    return 0;
+  }
+  if ((loaded = FindByName(name))) return 0;
+  std::vector<std::u16string> folders;
+  if (void *h = host::DlHandleOfAddress(caller)) {
+    std::u16string win = WindowsPathOfHost(host::DlPathOfHandle(h));
+    if (!win.empty()) folders.push_back(FolderOf(win));
+  }
+  std::u16string mainFolder = MainModuleFolder();
+  if (!mainFolder.empty()) folders.push_back(mainFolder);
+  folders.push_back(SystemDir());
+  folders.push_back(WindowsDir());
+  folders.push_back(CurrentDir());
+  for (const std::u16string &f : folders) {
+    std::u16string cand = f + (f.empty() || IsSep(f.back()) ? u"" : u"\\") + name;
+    if (PathResolve(cand, rp) == 0 && rp.exists && !rp.isDir) return 0;
+  }
+  return ERROR_MOD_NOT_FOUND;
+}
+
+// ERROR_BAD_EXE_FORMAT unless the file starts like a shared object.
+uint32_t CheckImage(const std::string &hostPath) {
+  int fd = -1;
+  if (uint32_t e = host::OpenFile(hostPath, host::kRead, 0, fd)) return e == ERROR_FILE_NOT_FOUND ? ERROR_MOD_NOT_FOUND : e;
+  char magic[4] = {};
+  size_t got = 0;
+  uint32_t e = host::Read(fd, magic, sizeof magic, got);
+  host::Close(fd);
+  if (e) return e;
+  return got == 4 && memcmp(magic, "\x7f" "ELF", 4) == 0 ? 0 : ERROR_BAD_EXE_FORMAT;
+}
+
+// Loads (or counts another load of) a module. 0 or an error; `out` the module's handle.
+uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void *caller, HMODULE &out) {
+  out = nullptr;
+  if (nameIn.empty() || file || (flags & ~kKnownFlags)) return ERROR_INVALID_PARAMETER;
+  std::u16string name = WithExtension(nameIn);
+  std::lock_guard<std::recursive_mutex> g(L().lock);
+  ResolvedPath rp;
+  Module *m = nullptr;
+  if (uint32_t e = Resolve(name, caller, rp, m)) return e;
+  if (!m) m = FindByHost(rp.host);
+  bool dataFile = flags & LOAD_LIBRARY_AS_DATAFILE;
+  if (m && (m->dl == nullptr) == dataFile) {
+    m->refs++;
+    out = m->handle;
+    return 0;
+  }
+  if (m) rp.host = m->host, rp.full = m->path;  // another kind of load of a known module
+  if (uint32_t e = CheckImage(rp.host)) return e;
+
+  auto mod = std::make_unique<Module>();
+  mod->path = rp.full;
+  mod->host = rp.host;
+  mod->refs = 1;
+  if (dataFile) {
+    mod->handle = (HMODULE)((uintptr_t)mod.get() | 1);  // Windows marks data-file handles so too
+  } else {
+    std::string why;
+    if (uint32_t e = host::DlOpen(rp.host, mod->dl, why)) return e;
+    // The same file reached under another name (a hard link) is the same module.
+    for (auto &known : L().modules) {
+      if (known->dl == mod->dl) {
+        host::DlClose(mod->dl);
+        known->refs++;
+        out = known->handle;
+        return 0;
+      }
+    }
+    mod->handle = (HMODULE)mod->dl;
+  }
+  Module *added = mod.get();
+  L().modules.push_back(std::move(mod));
+  DllMainFn entry = added->dl ? (DllMainFn)host::DlSym(added->dl, "DllMain") : nullptr;
+  if (entry && !(flags & DONT_RESOLVE_DLL_REFERENCES)) {
+    added->attached = true;
+    if (!entry((HINSTANCE)added->handle, DLL_PROCESS_ATTACH, nullptr)) {
+      // As on Windows, a module that refuses to attach is told to detach and unloaded.
+      entry((HINSTANCE)added->handle, DLL_PROCESS_DETACH, nullptr);
+      auto &mods = L().modules;
+      for (size_t i = 0; i < mods.size(); i++) {
+        if (mods[i].get() == added) {
+          host::DlClose(added->dl);
+          mods.erase(mods.begin() + (ptrdiff_t)i);
+          break;
+        }
+      }
+      return ERROR_DLL_INIT_FAILED;
+    }
+  }
+  out = added->handle;
+  return 0;
+}
+
+// Converts an ANSI name: ASCII as is, other bytes by code page 1252 (the machine's default).
+std::u16string AnsiName(const char *s) {
+  static constexpr char16_t k1252High[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
+      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
+  };
+  std::u16string out;
+  for (; *s; s++) {
+    unsigned char b = (unsigned char)*s;
+    out += b >= 0x80 && b < 0xA0 ? k1252High[b - 0x80] : (char16_t)b;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::u16string WindowsPathOfHost(const std::string &hostPath) {
+  const std::string &root = MachineRoot();
+  if (root.empty() || hostPath.size() < root.size() + 8) return u"";
+  if (hostPath.compare(0, root.size(), root) != 0 || hostPath.compare(root.size(), 7, "/drive_") != 0) return u"";
+  char drive = hostPath[root.size() + 7];
+  if (drive < 'a' || drive > 'z') return u"";
+  std::string rest = hostPath.substr(root.size() + 8);
+  if (!rest.empty() && rest[0] != '/') return u"";
+  std::u16string win = std::u16string(1, (char16_t)(drive - 'a' + 'A')) + u":";
+  for (char16_t c : host::Utf8ToUtf16(rest)) win += c == u'/' ? u'\\' : c;
+  return win.size() == 2 ? win + u"\\" : win;
+}
+
+std::u16string MainModuleFolder() {
+  std::u16string win = WindowsPathOfHost(host::ExecutablePath());
+  return win.empty() ? win : FolderOf(win);
+}
+
+}  // namespace plat
+
+using namespace plat;
+
+WINBASEAPI HMODULE WINAPI LoadLibraryExW(LPCWSTR name, HANDLE file, DWORD flags) {
+  HMODULE h = nullptr;
+  uint32_t err = name ? Load(name, file, flags, __builtin_return_address(0), h) : ERROR_INVALID_PARAMETER;
+  if (err) SetLastError(err);
+  return h;
+}
+
+WINBASEAPI HMODULE WINAPI LoadLibraryW(LPCWSTR name) {
+  HMODULE h = nullptr;
+  uint32_t err = name ? Load(name, nullptr, 0, __builtin_return_address(0), h) : ERROR_INVALID_PARAMETER;
+  if (err) SetLastError(err);
+  return h;
+}
+
+WINBASEAPI HMODULE WINAPI LoadLibraryA(LPCSTR name) {
+  HMODULE h = nullptr;
+  uint32_t err = name ? Load(AnsiName(name), nullptr, 0, __builtin_return_address(0), h) : ERROR_INVALID_PARAMETER;
+  if (err) SetLastError(err);
+  return h;
+}
+
+// Frees one load; the last one detaches and unloads the module. Freeing the executable does
+// nothing.
+WINBASEAPI BOOL WINAPI FreeLibrary(HMODULE h) {
+  uint32_t err = 0;
+  {
+    std::lock_guard<std::recursive_mutex> g(L().lock);
+    Module *m = FindByHandle(h);
+    if (!m) {
+      if (!h || (void *)h != host::DlMainHandle()) err = ERROR_MOD_NOT_FOUND;
+    } else if (--m->refs == 0) {
+      if (m->attached) {
+        if (DllMainFn entry = (DllMainFn)host::DlSym(m->dl, "DllMain"))
+          entry((HINSTANCE)m->handle, DLL_PROCESS_DETACH, nullptr);
+      }
+      auto &mods = L().modules;
+      for (size_t i = 0; i < mods.size(); i++) {
+        if (mods[i].get() == m) {
+          host::DlClose(m->dl);
+          mods.erase(mods.begin() + (ptrdiff_t)i);
+          break;
+        }
+      }
+    }
+  }
+  if (err) SetLastError(err);
+  return err ? FALSE : TRUE;
+}
+
+// Looks up an export by name. A null module means the executable. Also answers for libraries
+// the host loaded without LoadLibrary (the driver's own libraries in tests).
+WINBASEAPI FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR procName) {
+  uint32_t err = 0;
+  void *p = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> g(L().lock);
+    void *dl = h ? (void *)h : host::DlMainHandle();
+    Module *m = FindByHandle(h);
+    if (m && !m->dl) {
+      err = ERROR_PROC_NOT_FOUND;  // a data file has no code to call
+    } else if (!m && host::DlPathOfHandle(dl).empty()) {
+      err = ERROR_MOD_NOT_FOUND;
+    } else if (!procName || (uintptr_t)procName < 0x10000) {
+      err = ERROR_PROC_NOT_FOUND;  // ordinals are not supported
+    } else if (!(p = host::DlSym(dl, procName))) {
+      err = ERROR_PROC_NOT_FOUND;
+    }
+  }
+  if (err) SetLastError(err);
+  return (FARPROC)p;
+}
+
+// A loaded module by name (".dll" added when the name has no extension) without counting a
+// load; null gives the executable.
+WINBASEAPI HMODULE WINAPI GetModuleHandleW(LPCWSTR name) {
+  if (!name) return (HMODULE)host::DlMainHandle();
+  HMODULE h = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> g(L().lock);
+    if (Module *m = *name ? FindByName(WithExtension(name)) : nullptr) h = m->handle;
+  }
+  if (!h) SetLastError(ERROR_MOD_NOT_FOUND);
+  return h;
+}
+
+// The Windows path of a loaded module (null: the executable). A module that is not on the drive
+// (the executable or a library the host loaded directly) answers a name in the system folder:
+// "C:\Windows\System32\<executable>.exe", or "<library stem>.dll". A buffer too small gets the
+// path cut to nSize - 1 characters and a terminator: the result is then nSize with
+// ERROR_INSUFFICIENT_BUFFER, as on Windows since Vista.
+WINBASEAPI DWORD WINAPI GetModuleFileNameW(HMODULE h, LPWSTR buf, DWORD size) {
+  uint32_t err = 0;
+  DWORD result = 0;
+  std::u16string path;
+  {
+    std::lock_guard<std::recursive_mutex> g(L().lock);
+    void *main = host::DlMainHandle();
+    if (Module *m = FindByHandle(h)) {
+      path = m->path;
+    } else {
+      void *dl = h ? (void *)h : main;
+      std::string hostPath = host::DlPathOfHandle(dl);
+      if (hostPath.empty())
+        err = ERROR_MOD_NOT_FOUND;
+      else
+        path = NameOfForeign(hostPath, dl == main);
+    }
+  }
+  if (!err && (!buf || size == 0)) {
+    err = buf || size == 0 ? ERROR_INSUFFICIENT_BUFFER : ERROR_INVALID_PARAMETER;
+  } else if (!err) {
+    size_t n = path.size() < size ? path.size() : size - 1;
+    path.copy(buf, n);
+    buf[n] = 0;
+    result = path.size() < size ? (DWORD)n : size;
+    if (path.size() >= size) err = ERROR_INSUFFICIENT_BUFFER;
+  }
+  if (err) SetLastError(err);
+  return result;
+}
+
+// The stand-in never sends thread notifications, so there is nothing to turn off.
+WINBASEAPI BOOL WINAPI DisableThreadLibraryCalls(HMODULE) { return TRUE; }
