@@ -1,0 +1,579 @@
+// Profile (ini) files: GetPrivateProfileStringW and its family.
+//
+// A file is parsed into lines that keep their original bytes, so a write changes only the
+// lines it must and leaves every other line (comments, unknown text, line ends) byte for byte.
+// Files are text in the ANSI code page; a file that starts with the UTF-16LE byte order mark is
+// read and written as UTF-16LE. Every call reads the file again, so a write by another process
+// is seen at once. A write runs under an advisory lock beside the machine's state (one lock
+// file per ini file), re-reads the file under it and replaces the whole file atomically, so
+// concurrent writers never lose each other's changes and a failed write leaves the old file.
+//
+// Caveats (differences from Windows):
+// - No mapping of ini files to the registry (IniFileMapping) and no win.ini cache: a null file
+//   name reads and writes C:\Windows\win.ini like any other file.
+// - A section, key or value holding a line break is refused (ERROR_INVALID_PARAMETER); Windows
+//   writes it and so breaks the file's structure.
+// - Lookups use the first section of a name when a file repeats it; deleting a section deletes
+//   every section of that name.
+// - Comment lines (';') are not listed as keys nor returned by GetPrivateProfileSectionW.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/internal/codepage.h"
+#include "platform/internal/files.h"
+#include "platform/internal/host.h"
+#include "platform/internal/host_lock.h"
+#include "platform/internal/machine.h"
+#include "windows.h"
+
+namespace {
+
+// ---- the text model (pure functions over the file's bytes) --------------------------------
+
+enum class LineKind { kOther, kSection, kEntry };  // kOther: blank line or comment
+
+struct IniLine {
+  LineKind kind = LineKind::kOther;
+  std::u16string name;   // section name or key, blanks trimmed
+  std::u16string value;  // entry value, blanks trimmed ("" without '=')
+  bool hasEquals = false;
+  std::string body;      // the line's bytes in the file, without its line end
+  std::string eol;       // the line end's bytes ("" for a last line without one)
+};
+
+struct IniText {
+  bool utf16 = false;
+  uint32_t codePage = 1252;  // of an 8-bit file
+  std::string bom;           // leading byte order mark, kept as it is
+  std::vector<IniLine> lines;
+};
+
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r'; }
+
+std::u16string_view Trim(std::u16string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Classifies one decoded line (without its line end).
+void ClassifyLine(std::u16string_view text, IniLine &line) {
+  std::u16string_view t = Trim(text);
+  if (t.empty() || t[0] == u';') {
+    line.kind = LineKind::kOther;
+  } else if (t[0] == u'[') {
+    size_t close = t.find(u']');
+    line.kind = LineKind::kSection;
+    line.name = Trim(t.substr(1, close == std::u16string_view::npos ? std::u16string_view::npos : close - 1));
+  } else {
+    size_t eq = t.find(u'=');
+    line.kind = LineKind::kEntry;
+    line.hasEquals = eq != std::u16string_view::npos;
+    line.name = Trim(t.substr(0, eq));
+    if (line.hasEquals) line.value = Trim(t.substr(eq + 1));
+  }
+}
+
+std::u16string DecodeBody(const IniText &ini, std::string_view body) {
+  if (!ini.utf16) {
+    std::u16string out;
+    plat::CodePageDecode(ini.codePage, body, false, out);
+    return out;
+  }
+  std::u16string out;
+  for (size_t i = 0; i + 1 < body.size(); i += 2)
+    out += (char16_t)((uint8_t)body[i] | ((uint8_t)body[i + 1] << 8));
+  return out;
+}
+
+std::string EncodeText(const IniText &ini, std::u16string_view text) {
+  std::string out;
+  if (!ini.utf16) {
+    plat::CodePageEncode(ini.codePage, text, nullptr, false, out, nullptr);
+    return out;
+  }
+  for (char16_t c : text) {
+    out += (char)(c & 0xFF);
+    out += (char)(c >> 8);
+  }
+  return out;
+}
+
+// Parses the bytes of a profile file. Lines end at LF (a CR before it belongs to the line end).
+IniText IniParse(std::string_view bytes, uint32_t codePage) {
+  IniText ini;
+  ini.codePage = codePage;
+  if (bytes.size() >= 2 && (uint8_t)bytes[0] == 0xFF && (uint8_t)bytes[1] == 0xFE) {
+    ini.utf16 = true;
+    ini.bom = std::string(bytes.substr(0, 2));
+    bytes.remove_prefix(2);
+  }
+  const size_t unit = ini.utf16 ? 2 : 1;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = start;
+    while (end + unit <= bytes.size() && !(bytes[end] == '\n' && (unit == 1 || bytes[end + 1] == 0))) end += unit;
+    if (end + unit > bytes.size()) end = bytes.size();  // no line end (or an odd last byte)
+    IniLine line;
+    size_t bodyEnd = end;
+    if (end < bytes.size()) {
+      if (bodyEnd >= start + unit && bytes[bodyEnd - unit] == '\r' && (unit == 1 || bytes[bodyEnd - 1] == 0))
+        bodyEnd -= unit;
+      line.eol = std::string(bytes.substr(bodyEnd, end + unit - bodyEnd));
+      end += unit;
+    }
+    line.body = std::string(bytes.substr(start, bodyEnd - start));
+    ClassifyLine(DecodeBody(ini, line.body), line);
+    ini.lines.push_back(std::move(line));
+    start = end;
+  }
+  return ini;
+}
+
+std::string IniSerialize(const IniText &ini) {
+  std::string out = ini.bom;
+  for (const IniLine &l : ini.lines) out += l.body + l.eol;
+  return out;
+}
+
+bool SameName(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); i++)
+    if (a[i] != b[i] && host::FoldCase(a[i]) != host::FoldCase(b[i])) return false;
+  return true;
+}
+
+constexpr size_t kNone = SIZE_MAX;
+
+// Index of the header of the first section named `name`, or kNone.
+size_t FindSection(const IniText &ini, std::u16string_view name, size_t from = 0) {
+  for (size_t i = from; i < ini.lines.size(); i++)
+    if (ini.lines[i].kind == LineKind::kSection && SameName(ini.lines[i].name, name)) return i;
+  return kNone;
+}
+
+// One past the last line of the section whose header is at `header`.
+size_t SectionEnd(const IniText &ini, size_t header) {
+  size_t i = header + 1;
+  while (i < ini.lines.size() && ini.lines[i].kind != LineKind::kSection) i++;
+  return i;
+}
+
+// One past the section's last line that is not blank (its body without trailing blank lines).
+size_t SectionBodyEnd(const IniText &ini, size_t header) {
+  size_t end = SectionEnd(ini, header);
+  while (end > header + 1 && ini.lines[end - 1].kind == LineKind::kOther && Trim(DecodeBody(ini, ini.lines[end - 1].body)).empty())
+    end--;
+  return end;
+}
+
+size_t FindKey(const IniText &ini, size_t header, std::u16string_view key) {
+  size_t end = SectionEnd(ini, header);
+  for (size_t i = header + 1; i < end; i++)
+    if (ini.lines[i].kind == LineKind::kEntry && SameName(ini.lines[i].name, key)) return i;
+  return kNone;
+}
+
+std::string Newline(const IniText &ini) { return EncodeText(ini, u"\r\n"); }
+
+IniLine MakeLine(const IniText &ini, std::u16string_view text) {
+  IniLine line;
+  line.body = EncodeText(ini, text);
+  line.eol = Newline(ini);
+  ClassifyLine(text, line);
+  return line;
+}
+
+// Gives the last line a line end before lines are appended after it.
+void EndLastLine(IniText &ini) {
+  if (!ini.lines.empty() && ini.lines.back().eol.empty()) ini.lines.back().eol = Newline(ini);
+}
+
+std::u16string EntryText(std::u16string_view key, std::u16string_view value) {
+  std::u16string t(key);
+  t += u'=';
+  t += value;
+  return t;
+}
+
+// Sets `key` of `section` to `value`: an existing key keeps its line and its spelling, a new key
+// goes after the section's last line, a new section at the end of the file.
+void IniSet(IniText &ini, std::u16string_view section, std::u16string_view key, std::u16string_view value) {
+  size_t header = FindSection(ini, section);
+  if (header == kNone) {
+    EndLastLine(ini);
+    ini.lines.push_back(MakeLine(ini, u"[" + std::u16string(section) + u"]"));
+    ini.lines.push_back(MakeLine(ini, EntryText(key, value)));
+    return;
+  }
+  size_t at = FindKey(ini, header, key);
+  if (at != kNone) {
+    IniLine &old = ini.lines[at];
+    if (old.hasEquals && old.value == value) return;
+    std::string eol = old.eol;
+    old = MakeLine(ini, EntryText(old.name, value));
+    old.eol = eol;
+    return;
+  }
+  size_t pos = SectionBodyEnd(ini, header);
+  if (pos == ini.lines.size()) EndLastLine(ini);
+  IniLine line = MakeLine(ini, EntryText(key, value));
+  ini.lines.insert(ini.lines.begin() + (ptrdiff_t)pos, std::move(line));
+}
+
+// Deletes the first `key` of `section`; false when there is none.
+bool IniDeleteKey(IniText &ini, std::u16string_view section, std::u16string_view key) {
+  size_t header = FindSection(ini, section);
+  if (header == kNone) return false;
+  size_t at = FindKey(ini, header, key);
+  if (at == kNone) return false;
+  ini.lines.erase(ini.lines.begin() + (ptrdiff_t)at);
+  return true;
+}
+
+// Deletes every section named `section` with its lines; false when there is none.
+bool IniDeleteSection(IniText &ini, std::u16string_view section) {
+  bool any = false;
+  for (size_t header; (header = FindSection(ini, section)) != kNone;) {
+    ini.lines.erase(ini.lines.begin() + (ptrdiff_t)header, ini.lines.begin() + (ptrdiff_t)SectionEnd(ini, header));
+    any = true;
+  }
+  return any;
+}
+
+// Replaces the body of `section` (without its trailing blank lines) by `entries`, or appends
+// the section with them.
+void IniReplaceSection(IniText &ini, std::u16string_view section, const std::vector<std::u16string> &entries) {
+  size_t header = FindSection(ini, section);
+  if (header == kNone) {
+    EndLastLine(ini);
+    ini.lines.push_back(MakeLine(ini, u"[" + std::u16string(section) + u"]"));
+    for (const std::u16string &e : entries) ini.lines.push_back(MakeLine(ini, e));
+    return;
+  }
+  size_t end = SectionBodyEnd(ini, header);
+  ini.lines.erase(ini.lines.begin() + (ptrdiff_t)header + 1, ini.lines.begin() + (ptrdiff_t)end);
+  if (header + 1 == ini.lines.size()) EndLastLine(ini);
+  std::vector<IniLine> add;
+  for (const std::u16string &e : entries) add.push_back(MakeLine(ini, e));
+  ini.lines.insert(ini.lines.begin() + (ptrdiff_t)header + 1, add.begin(), add.end());
+}
+
+std::vector<std::u16string> SectionNames(const IniText &ini) {
+  std::vector<std::u16string> out;
+  for (const IniLine &l : ini.lines)
+    if (l.kind == LineKind::kSection) out.push_back(l.name);
+  return out;
+}
+
+// Keys (keysOnly) or "key=value" entries of the first section named `section`.
+std::vector<std::u16string> SectionEntries(const IniText &ini, std::u16string_view section, bool keysOnly) {
+  std::vector<std::u16string> out;
+  size_t header = FindSection(ini, section);
+  if (header == kNone) return out;
+  size_t end = SectionEnd(ini, header);
+  for (size_t i = header + 1; i < end; i++) {
+    const IniLine &l = ini.lines[i];
+    if (l.kind != LineKind::kEntry) continue;
+    out.push_back(keysOnly || !l.hasEquals ? l.name : EntryText(l.name, l.value));
+  }
+  return out;
+}
+
+// The value as GetPrivateProfileString returns it: surrounding quotes (both ends the same kind)
+// removed.
+std::u16string_view Unquote(std::u16string_view v) {
+  if (v.size() >= 2 && (v[0] == u'"' || v[0] == u'\'') && v.back() == v[0]) return v.substr(1, v.size() - 2);
+  return v;
+}
+
+// ---- copying results with Windows' size rules ------------------------------------------------
+
+// One string: at most size-1 characters and a terminator. Returns the count copied;
+// `truncated` tells whether it was cut.
+DWORD CopyString(std::u16string_view s, LPWSTR buf, DWORD size, bool &truncated) {
+  truncated = false;
+  if (!buf || size == 0) return 0;
+  size_t n = s.size();
+  if (n > size - 1) {
+    n = size - 1;
+    truncated = true;
+  }
+  s.copy(buf, n);
+  buf[n] = 0;
+  return (DWORD)n;
+}
+
+// A double-NUL list. When it does not fit, the last string that fits is cut and followed by two
+// NULs, and the result is size-2.
+DWORD CopyList(const std::vector<std::u16string> &items, LPWSTR buf, DWORD size, bool &truncated) {
+  truncated = false;
+  if (!buf || size == 0) return 0;
+  std::u16string all;
+  for (const std::u16string &s : items) {
+    all += s;
+    all += u'\0';
+  }
+  if (all.size() + 1 <= size) {
+    all.copy(buf, all.size());
+    buf[all.size()] = 0;
+    if (all.empty() && size > 1) buf[1] = 0;
+    return (DWORD)all.size();
+  }
+  truncated = true;
+  if (size < 2) {
+    buf[0] = 0;
+    return 0;
+  }
+  all.copy(buf, size - 2);
+  buf[size - 2] = 0;
+  buf[size - 1] = 0;
+  return size - 2;
+}
+
+// ---- files -----------------------------------------------------------------------------------
+
+// The Windows path of a profile file: a bare file name is in the Windows folder; null is
+// win.ini.
+std::u16string ProfilePath(LPCWSTR fileName) {
+  std::u16string name = fileName ? std::u16string(fileName) : std::u16string(u"win.ini");
+  if (name.find_first_of(u"\\/:") == std::u16string::npos) return plat::WindowsDir() + u"\\" + name;
+  return name;
+}
+
+// Resolves and reads a profile file. A missing file reads as empty with ERROR_FILE_NOT_FOUND in
+// `missing` (not a failure of the call); other errors are returned.
+uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uint32_t &missing) {
+  missing = 0;
+  ini = IniText();
+  ini.codePage = plat::AnsiCodePage();
+  if (fileName && !fileName[0]) return ERROR_PATH_NOT_FOUND;
+  if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp)) return e;
+  if (!rp.exists) {
+    missing = ERROR_FILE_NOT_FOUND;
+    return 0;
+  }
+  if (rp.isDir) return ERROR_ACCESS_DENIED;
+  if (uint32_t e = plat::FileCheckAccess(rp, GENERIC_READ)) return e;
+  std::string bytes;
+  if (uint32_t e = host::ReadWholeFile(rp.host, bytes)) {
+    if (e == ERROR_FILE_NOT_FOUND) {  // removed since it was resolved
+      missing = e;
+      return 0;
+    }
+    return e;
+  }
+  ini = IniParse(bytes, ini.codePage);
+  return 0;
+}
+
+// FNV-1a of the host path: the name of the file's lock.
+std::string LockPathOf(const std::string &hostPath) {
+  uint64_t h = 1469598103934665603ULL;
+  for (unsigned char c : hostPath) {
+    h ^= c;
+    h *= 1099511628211ULL;
+  }
+  static const char kHex[] = "0123456789abcdef";
+  std::string name = "ini-";
+  for (int i = 60; i >= 0; i -= 4) name += kHex[(h >> i) & 0xF];
+  return plat::MachineRoot() + "/locks/" + name;
+}
+
+// Runs `edit` on the current contents of a profile file under its lock and writes the result
+// back atomically when `edit` changed it. `edit` returns false when nothing changed.
+template <typename Edit>
+uint32_t ModifyProfile(LPCWSTR fileName, bool createMissing, Edit edit) {
+  plat::ResolvedPath rp;
+  if (fileName && !fileName[0]) return ERROR_PATH_NOT_FOUND;
+  if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp)) return e;
+  if (plat::MachineRoot().empty()) return ERROR_PATH_NOT_FOUND;
+  int lockFd = -1;
+  if (uint32_t e = host::LockAcquire(LockPathOf(rp.host), lockFd)) return e;
+  IniText ini;
+  uint32_t missing = 0;
+  uint32_t error = LoadProfile(fileName, rp, ini, missing);
+  if (!error && (!missing || createMissing)) {
+    bool changed = edit(ini);
+    if (changed || missing) {
+      std::string bytes = IniSerialize(ini);
+      error = plat::FileReplaceContents(rp, bytes.data(), bytes.size());
+    }
+  }
+  host::LockRelease(lockFd);
+  return error;
+}
+
+bool HasLineBreak(LPCWSTR s) {
+  for (; s && *s; s++)
+    if (*s == u'\r' || *s == u'\n') return true;
+  return false;
+}
+
+// Reads a value: the key's value with quotes removed, or null when the key is missing.
+uint32_t ReadValue(LPCWSTR app, LPCWSTR key, LPCWSTR file, std::u16string &value, bool &found, uint32_t &missing) {
+  plat::ResolvedPath rp;
+  IniText ini;
+  found = false;
+  if (uint32_t e = LoadProfile(file, rp, ini, missing)) return e;
+  size_t header = FindSection(ini, Trim(app));
+  if (header == kNone) return 0;
+  size_t at = FindKey(ini, header, Trim(key));
+  if (at == kNone) return 0;
+  value = Unquote(ini.lines[at].value);
+  found = true;
+  return 0;
+}
+
+}  // namespace
+
+// ---- Win32 entry points -------------------------------------------------------------------
+
+WINBASEAPI DWORD WINAPI GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpDefault,
+                                                 LPWSTR lpReturnedString, DWORD nSize, LPCWSTR lpFileName) {
+  uint32_t error = 0;
+  DWORD result = 0;
+  bool truncated = false;
+  if (!lpReturnedString || nSize == 0) {
+    error = ERROR_INVALID_PARAMETER;
+  } else if (!lpAppName || !lpKeyName) {
+    plat::ResolvedPath rp;
+    IniText ini;
+    uint32_t missing = 0;
+    error = LoadProfile(lpFileName, rp, ini, missing);
+    std::vector<std::u16string> items;
+    if (!error) items = lpAppName ? SectionEntries(ini, Trim(lpAppName), true) : SectionNames(ini);
+    result = CopyList(items, lpReturnedString, nSize, truncated);
+    if (!error) error = missing;
+  } else {
+    std::u16string value;
+    bool found = false;
+    uint32_t missing = 0;
+    error = ReadValue(lpAppName, lpKeyName, lpFileName, value, found, missing);
+    if (!found) {
+      // The default without its trailing blanks.
+      std::u16string_view def = lpDefault ? std::u16string_view(lpDefault) : std::u16string_view();
+      while (!def.empty() && def.back() == u' ') def.remove_suffix(1);
+      value = def;
+      if (!error) error = missing ? missing : ERROR_FILE_NOT_FOUND;
+    }
+    result = CopyString(value, lpReturnedString, nSize, truncated);
+  }
+  if (!error && truncated) error = ERROR_MORE_DATA;
+  if (error) SetLastError(error);
+  return result;
+}
+
+WINBASEAPI UINT WINAPI GetPrivateProfileIntW(LPCWSTR lpAppName, LPCWSTR lpKeyName, INT nDefault,
+                                             LPCWSTR lpFileName) {
+  uint32_t error = 0;
+  UINT result = (UINT)nDefault;
+  if (!lpAppName || !lpKeyName) {
+    error = ERROR_INVALID_PARAMETER;
+  } else {
+    std::u16string value;
+    bool found = false;
+    uint32_t missing = 0;
+    error = ReadValue(lpAppName, lpKeyName, lpFileName, value, found, missing);
+    if (!found && !error) error = missing ? missing : ERROR_FILE_NOT_FOUND;
+    if (found && !value.empty()) {
+      // Decimal only: an optional sign and the leading digits ("0x10" is 0, "12ab" is 12);
+      // a value without digits is 0. The result wraps like a 32-bit number.
+      size_t i = 0;
+      bool neg = false;
+      if (value[0] == u'-' || value[0] == u'+') neg = value[i++] == u'-';
+      uint32_t v = 0;
+      for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; i++) v = v * 10 + (value[i] - u'0');
+      result = neg ? 0u - v : v;
+    }
+  }
+  if (error) SetLastError(error);
+  return result;
+}
+
+WINBASEAPI BOOL WINAPI WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpString,
+                                                  LPCWSTR lpFileName) {
+  uint32_t error = 0;
+  if (!lpAppName && !lpKeyName && !lpString) {
+    // Flushes the cache of written files: every write is already on disk.
+  } else if (!lpAppName) {
+    error = ERROR_INVALID_PARAMETER;
+  } else if (HasLineBreak(lpAppName) || HasLineBreak(lpKeyName) || HasLineBreak(lpString)) {
+    error = ERROR_INVALID_PARAMETER;
+  } else {
+    std::u16string section(Trim(lpAppName));
+    if (!lpKeyName) {
+      error = ModifyProfile(lpFileName, false, [&](IniText &ini) { return IniDeleteSection(ini, section); });
+    } else if (!lpString) {
+      std::u16string key(Trim(lpKeyName));
+      error = ModifyProfile(lpFileName, false, [&](IniText &ini) { return IniDeleteKey(ini, section, key); });
+    } else {
+      std::u16string key(Trim(lpKeyName));
+      std::u16string value(lpString);
+      error = ModifyProfile(lpFileName, true, [&](IniText &ini) {
+        std::string before = IniSerialize(ini);
+        IniSet(ini, section, key, value);
+        return IniSerialize(ini) != before;
+      });
+    }
+  }
+  if (error) SetLastError(error);
+  return error ? FALSE : TRUE;
+}
+
+WINBASEAPI DWORD WINAPI GetPrivateProfileSectionW(LPCWSTR lpAppName, LPWSTR lpReturnedString, DWORD nSize,
+                                                  LPCWSTR lpFileName) {
+  uint32_t error = 0;
+  DWORD result = 0;
+  bool truncated = false;
+  if (!lpAppName || !lpReturnedString || nSize == 0) {
+    error = ERROR_INVALID_PARAMETER;
+  } else {
+    plat::ResolvedPath rp;
+    IniText ini;
+    uint32_t missing = 0;
+    error = LoadProfile(lpFileName, rp, ini, missing);
+    std::vector<std::u16string> items;
+    if (!error) items = SectionEntries(ini, Trim(lpAppName), false);
+    result = CopyList(items, lpReturnedString, nSize, truncated);
+    if (!error) error = missing;
+  }
+  if (!error && truncated) error = ERROR_MORE_DATA;
+  if (error) SetLastError(error);
+  return result;
+}
+
+WINBASEAPI BOOL WINAPI WritePrivateProfileSectionW(LPCWSTR lpAppName, LPCWSTR lpString, LPCWSTR lpFileName) {
+  uint32_t error = 0;
+  if (!lpAppName) {
+    error = ERROR_INVALID_PARAMETER;
+  } else {
+    std::u16string section(Trim(lpAppName));
+    std::vector<std::u16string> entries;
+    for (LPCWSTR p = lpString; p && *p; p += std::char_traits<char16_t>::length(p) + 1) {
+      if (HasLineBreak(p)) error = ERROR_INVALID_PARAMETER;
+      entries.emplace_back(p);
+    }
+    if (HasLineBreak(lpAppName)) error = ERROR_INVALID_PARAMETER;
+    if (error) {
+    } else if (!lpString) {
+      error = ModifyProfile(lpFileName, false, [&](IniText &ini) { return IniDeleteSection(ini, section); });
+    } else {
+      error = ModifyProfile(lpFileName, true, [&](IniText &ini) {
+        std::string before = IniSerialize(ini);
+        IniReplaceSection(ini, section, entries);
+        return IniSerialize(ini) != before;
+      });
+    }
+  }
+  if (error) SetLastError(error);
+  return error ? FALSE : TRUE;
+}
+
+WINBASEAPI DWORD WINAPI GetPrivateProfileSectionNamesW(LPWSTR lpszReturnBuffer, DWORD nSize, LPCWSTR lpFileName) {
+  if (!lpszReturnBuffer || nSize == 0) return 0;
+  return GetPrivateProfileStringW(nullptr, nullptr, nullptr, lpszReturnBuffer, nSize, lpFileName);
+}
