@@ -20,8 +20,4 @@ typedef bool (*SecDescriptorToBytesFn)(const void *sd, std::string &bytes);
 typedef uint32_t (*SecObjectAccessCheckFn)(const std::string &sdBytes, uint32_t desired);
 void SyncSetSecurityHooks(SecDescriptorToBytesFn toBytes, SecObjectAccessCheckFn check);
 
-// Host path of the file that stands for the named mutex `name` ("" when the name is invalid or no
-// machine is in use); for tests.
-std::string MutexObjectFile(const std::u16string &name);
-
 }  // namespace plat

@@ -384,11 +384,6 @@ void SyncSetSecurityHooks(SecDescriptorToBytesFn toBytes, SecObjectAccessCheckFn
   r.check = check;
 }
 
-std::string MutexObjectFile(const std::u16string &name) {
-  std::string path;
-  return MutexPath(name, path) ? std::string() : path;
-}
-
 }  // namespace plat
 
 using namespace plat;
