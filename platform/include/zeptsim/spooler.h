@@ -1,0 +1,28 @@
+// Control interface of the simulated spooler: not part of Windows. Tests and the zeptsim tool
+// use it to put jobs in a printer's queue and to see what the spooler recorded.
+#pragma once
+#include "winspool.h"
+#include "zeptsim/machine.h"
+
+// A job to queue; null texts take the defaults named.
+typedef struct _ZEPT_JOB {
+  LPCWSTR pDocument;     // document name (none)
+  LPCWSTR pUserName;     // owner (the calling thread's user)
+  LPCWSTR pMachineName;  // submitting machine (none)
+  LPCWSTR pDatatype;     // "RAW"
+  DWORD Status;          // JOB_STATUS_* bits
+  DWORD Priority;        // 0: DEF_PRIORITY
+  DWORD TotalPages;
+  DWORD PagesPrinted;
+  DWORD Size;            // bytes spooled
+  const DEVMODEW *pDevMode;  // the job's devmode (none)
+} ZEPT_JOB;
+
+// Queues a job on the printer named `printerName`, submitted now (the machine's clock).
+// Returns the new job id, or 0 with the last error set (ERROR_INVALID_PRINTER_NAME,
+// ERROR_INVALID_PARAMETER for a malformed devmode).
+ZEPTSIMAPI DWORD ZeptAddJob(LPCWSTR printerName, const ZEPT_JOB *job);
+
+// How many times SetPrinterW level 7 succeeded on the printer; (DWORD)-1 with the last error
+// set when there is no such printer.
+ZEPTSIMAPI DWORD ZeptPrinterDsUpdateCount(LPCWSTR printerName);

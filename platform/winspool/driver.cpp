@@ -1,0 +1,179 @@
+// Printer drivers: installing one (levels 2 and 3), the driver record of a printer and the
+// driver directory.
+#include <cstring>
+
+#include "platform/internal/db.h"
+#include "platform/internal/identity.h"
+#include "platform/internal/machine.h"
+#include "platform/winspool/spool.h"
+
+namespace plat::spool {
+
+namespace {
+
+constexpr DWORD kDriverVersion = 3;
+constexpr char16_t kOwnEnvironment[] = u"Windows x64";
+constexpr char16_t kListSeparator = u'|';  // never part of a Windows file name
+
+// A file of the driver as stored: names without a folder are in the version-3 folder.
+std::u16string FullDriverPath(LPCWSTR file) {
+  std::u16string f(file, Length(file));
+  if (f.find(u'\\') != std::u16string::npos || f.find(u':') != std::u16string::npos) return f;
+  return DriverFolder() + u"\\" + f;
+}
+
+bool FileExists(const std::u16string &path) {
+  ResolvedPath rp;
+  return PathResolve(path, rp) == 0 && rp.exists && !rp.isDir;
+}
+
+std::vector<std::u16string> SplitList(const OptText &joined) {
+  std::vector<std::u16string> out;
+  if (!joined || joined->empty()) return out;
+  size_t start = 0;
+  for (size_t i = 0; i <= joined->size(); i++) {
+    if (i < joined->size() && (*joined)[i] != kListSeparator) continue;
+    out.push_back(joined->substr(start, i - start));
+    start = i + 1;
+  }
+  return out;
+}
+
+uint32_t AddDriver(LPWSTR pName, DWORD Level, LPBYTE pDriverInfo) {
+  if (uint32_t e = Ready()) return e;
+  if (pName && pName[0]) return ERROR_INVALID_PARAMETER;  // only this machine
+  if (Level != 2 && Level != 3) return ERROR_INVALID_LEVEL;
+  if (!pDriverInfo) return ERROR_INVALID_PARAMETER;
+  if (!CurrentIdentity().admin) return ERROR_ACCESS_DENIED;
+  // DRIVER_INFO_3W starts with the level-2 record.
+  const DRIVER_INFO_3W *di = (const DRIVER_INFO_3W *)pDriverInfo;
+  if (!di->pName || !di->pName[0] || !di->pDriverPath || !di->pDataFile || !di->pConfigFile)
+    return ERROR_INVALID_PARAMETER;
+  if (di->cVersion != kDriverVersion) return ERROR_INVALID_PARAMETER;
+  bool known = false;
+  if (!IsOwnEnvironment(di->pEnvironment, known)) return known ? ERROR_INVALID_PARAMETER : ERROR_INVALID_ENVIRONMENT;
+  std::u16string driverPath = FullDriverPath(di->pDriverPath);
+  std::u16string configFile = FullDriverPath(di->pConfigFile);
+  // The two libraries must be in place; the data file may be installed later.
+  if (!FileExists(driverPath) || !FileExists(configFile)) return ERROR_FILE_NOT_FOUND;
+  OptText helpFile, monitor, datatype, depFiles;
+  if (Level == 3) {
+    if (di->pHelpFile && di->pHelpFile[0]) helpFile = FullDriverPath(di->pHelpFile);
+    monitor = Text(di->pMonitorName);
+    datatype = Text(di->pDefaultDataType);
+    for (LPCWSTR f = di->pDependentFiles; f && f[0]; f += Length(f) + 1) {
+      if (!depFiles) depFiles = std::u16string();
+      else *depFiles += kListSeparator;
+      *depFiles += FullDriverPath(f);
+    }
+  }
+  std::u16string name(di->pName, Length(di->pName));
+  DbTxn txn;
+  if (!txn.ok()) return ERROR_BUSY;
+  DbStmt q(
+      "INSERT OR REPLACE INTO spl_drivers(uname, name, version, driverpath, datafile, configfile,"
+      " helpfile, depfiles, monitor, datatype) VALUES(?,?,?,?,?,?,?,?,?,?)");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  BindText(st, 1, Fold(name));
+  BindText(st, 2, name);
+  sqlite3_bind_int64(st, 3, kDriverVersion);
+  BindText(st, 4, driverPath);
+  BindText(st, 5, FullDriverPath(di->pDataFile));
+  BindText(st, 6, configFile);
+  BindOptText(st, 7, helpFile);
+  BindOptText(st, 8, depFiles);
+  BindOptText(st, 9, monitor);
+  BindOptText(st, 10, datatype);
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_DONE) return DbError(rc);
+  return txn.Commit();
+}
+
+uint32_t GetDriver(HANDLE h, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (uint32_t e = Ready()) return e;
+  if (Level != 2 && Level != 3) return ERROR_INVALID_LEVEL;
+  bool known = false;
+  if (!IsOwnEnvironment(pEnvironment, known)) return known ? ERROR_UNKNOWN_PRINTER_DRIVER : ERROR_INVALID_ENVIRONMENT;
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  OptText driver;
+  {
+    DbStmt pq("SELECT driver FROM spl_printers WHERE id=?");
+    if (!pq) return ERROR_GEN_FAILURE;
+    sqlite3_bind_int64(pq.stmt(), 1, ref.id);
+    int rc = sqlite3_step(pq.stmt());
+    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? ERROR_INVALID_HANDLE : DbError(rc);
+    driver = ColumnOptText(pq.stmt(), 0);
+  }
+  DbStmt q(
+      "SELECT name, driverpath, datafile, configfile, helpfile, depfiles, monitor, datatype, version"
+      " FROM spl_drivers WHERE uname=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  BindText(st, 1, Fold(driver.value_or(u"")));
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? ERROR_UNKNOWN_PRINTER_DRIVER : DbError(rc);
+  Packer p;
+  if (Level == 2) {
+    DRIVER_INFO_2W rec = {};
+    rec.cVersion = (DWORD)sqlite3_column_int64(st, 8);
+    size_t at = p.Record(&rec, sizeof rec);
+    p.String(at + offsetof(DRIVER_INFO_2W, pName), ColumnOptText(st, 0));
+    p.String(at + offsetof(DRIVER_INFO_2W, pEnvironment), std::u16string(kOwnEnvironment));
+    p.String(at + offsetof(DRIVER_INFO_2W, pDriverPath), ColumnOptText(st, 1));
+    p.String(at + offsetof(DRIVER_INFO_2W, pDataFile), ColumnOptText(st, 2));
+    p.String(at + offsetof(DRIVER_INFO_2W, pConfigFile), ColumnOptText(st, 3));
+  } else {
+    DRIVER_INFO_3W rec = {};
+    rec.cVersion = (DWORD)sqlite3_column_int64(st, 8);
+    size_t at = p.Record(&rec, sizeof rec);
+    p.String(at + offsetof(DRIVER_INFO_3W, pName), ColumnOptText(st, 0));
+    p.String(at + offsetof(DRIVER_INFO_3W, pEnvironment), std::u16string(kOwnEnvironment));
+    p.String(at + offsetof(DRIVER_INFO_3W, pDriverPath), ColumnOptText(st, 1));
+    p.String(at + offsetof(DRIVER_INFO_3W, pDataFile), ColumnOptText(st, 2));
+    p.String(at + offsetof(DRIVER_INFO_3W, pConfigFile), ColumnOptText(st, 3));
+    p.String(at + offsetof(DRIVER_INFO_3W, pHelpFile), ColumnOptText(st, 4));
+    p.MultiString(at + offsetof(DRIVER_INFO_3W, pDependentFiles), SplitList(ColumnOptText(st, 5)));
+    p.String(at + offsetof(DRIVER_INFO_3W, pMonitorName), ColumnOptText(st, 6));
+    p.String(at + offsetof(DRIVER_INFO_3W, pDefaultDataType), ColumnOptText(st, 7));
+  }
+  return Deliver(p, buf, cb, pcbNeeded);
+}
+
+uint32_t GetDriverDirectory(LPWSTR pName, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD cb,
+                            LPDWORD pcbNeeded) {
+  if (pName && pName[0]) return ERROR_INVALID_PARAMETER;  // only this machine
+  if (Level != 1) return ERROR_INVALID_LEVEL;
+  bool known = false;
+  if (!IsOwnEnvironment(pEnvironment, known)) return ERROR_INVALID_ENVIRONMENT;
+  if (!pcbNeeded) return kErrNullRef;
+  if (!buf && cb) return ERROR_INVALID_USER_BUFFER;
+  std::u16string dir = DriverDirectory();
+  DWORD need = (DWORD)((dir.size() + 1) * sizeof(WCHAR));
+  *pcbNeeded = need;
+  if (cb < need) return ERROR_INSUFFICIENT_BUFFER;
+  memcpy(buf, dir.c_str(), need);
+  return 0;
+}
+
+}  // namespace
+
+}  // namespace plat::spool
+
+using namespace plat::spool;
+
+BOOL WINAPI AddPrinterDriverW(LPWSTR pName, DWORD Level, LPBYTE pDriverInfo) {
+  return Finish(AddDriver(pName, Level, pDriverInfo));
+}
+
+BOOL WINAPI GetPrinterDriverW(HANDLE hPrinter, LPWSTR pEnvironment, DWORD Level, LPBYTE pDriverInfo, DWORD cbBuf,
+                              LPDWORD pcbNeeded) {
+  return Finish(GetDriver(hPrinter, pEnvironment, Level, pDriverInfo, cbBuf, pcbNeeded));
+}
+
+BOOL WINAPI GetPrinterDriverDirectoryW(LPWSTR pName, LPWSTR pEnvironment, DWORD Level, LPBYTE pDriverDirectory,
+                                       DWORD cbBuf, LPDWORD pcbNeeded) {
+  return Finish(GetDriverDirectory(pName, pEnvironment, Level, pDriverDirectory, cbBuf, pcbNeeded));
+}

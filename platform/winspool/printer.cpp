@@ -1,0 +1,323 @@
+// Printers: opening with access checks, the level-2 and level-7 records, adding, changing,
+// renaming and deleting.
+#include <cstring>
+
+#include "platform/internal/db.h"
+#include "platform/internal/identity.h"
+#include "platform/winspool/spool.h"
+
+namespace plat::spool {
+
+namespace {
+
+// The fixed security of every printer: users may print and read, administrators everything.
+ACCESS_MASK AllowedAccess(const Identity &who) {
+  constexpr ACCESS_MASK kUser = PRINTER_ACCESS_USE | READ_CONTROL | SYNCHRONIZE;
+  constexpr ACCESS_MASK kAdmin = PRINTER_ALL_ACCESS | PRINTER_ACCESS_MANAGE_LIMITED | SYNCHRONIZE;
+  return who.admin ? kAdmin : kUser;
+}
+
+ACCESS_MASK MapGeneric(ACCESS_MASK want) {
+  ACCESS_MASK out = want & ~(GENERIC_READ | GENERIC_WRITE | GENERIC_EXECUTE | GENERIC_ALL);
+  if (want & GENERIC_READ) out |= PRINTER_READ;
+  if (want & GENERIC_WRITE) out |= PRINTER_WRITE;
+  if (want & GENERIC_EXECUTE) out |= PRINTER_EXECUTE;
+  if (want & GENERIC_ALL) out |= PRINTER_ALL_ACCESS;
+  return out;
+}
+
+uint32_t FindPrinter(std::u16string_view name, int64_t &id) {
+  DbStmt q("SELECT id FROM spl_printers WHERE uname=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  BindText(q.stmt(), 1, Fold(name));
+  int rc = sqlite3_step(q.stmt());
+  if (rc == SQLITE_ROW) {
+    id = sqlite3_column_int64(q.stmt(), 0);
+    return 0;
+  }
+  return rc == SQLITE_DONE ? ERROR_INVALID_PRINTER_NAME : DbError(rc);
+}
+
+bool DriverKnown(std::u16string_view name) {
+  DbStmt q("SELECT 1 FROM spl_drivers WHERE uname=?");
+  if (!q) return false;
+  BindText(q.stmt(), 1, Fold(name));
+  return sqlite3_step(q.stmt()) == SQLITE_ROW;
+}
+
+// The stored form of a level-2 record's changeable fields.
+struct Fields {
+  std::u16string name, server;
+  OptText share, port, driver, comment, location, sepfile, printproc, datatype, params;
+  std::string devmode;
+  bool hasDevmode = false;
+  DWORD attributes = 0, priority = 0, defpriority = 0, starttime = 0, untiltime = 0;
+};
+
+// Reads and checks a caller's PRINTER_INFO_2W.
+uint32_t ReadFields(const PRINTER_INFO_2W *pi, Fields &f) {
+  if (!pi->pPrinterName || !SplitPrinterName(std::u16string_view(pi->pPrinterName, Length(pi->pPrinterName)), f.server))
+    return ERROR_INVALID_PRINTER_NAME;
+  f.name = pi->pPrinterName;
+  f.share = Text(pi->pShareName);
+  f.port = Text(pi->pPortName);
+  f.driver = Text(pi->pDriverName);
+  f.comment = Text(pi->pComment);
+  f.location = Text(pi->pLocation);
+  f.sepfile = Text(pi->pSepFile);
+  f.printproc = Text(pi->pPrintProcessor);
+  f.datatype = Text(pi->pDatatype);
+  f.params = Text(pi->pParameters);
+  f.hasDevmode = pi->pDevMode != nullptr;
+  if (f.hasDevmode && !DevmodeBytes(pi->pDevMode, f.devmode)) return ERROR_INVALID_PARAMETER;
+  if (pi->Priority > MAX_PRIORITY || pi->DefaultPriority > MAX_PRIORITY) return ERROR_INVALID_PARAMETER;
+  f.attributes = pi->Attributes;
+  f.priority = pi->Priority ? pi->Priority : DEF_PRIORITY;
+  f.defpriority = pi->DefaultPriority;
+  f.starttime = pi->StartTime;
+  f.untiltime = pi->UntilTime;
+  return 0;
+}
+
+// A name taken by a printer other than `self`.
+uint32_t CheckNameFree(const std::u16string &name, int64_t self) {
+  int64_t other = 0;
+  uint32_t e = FindPrinter(name, other);
+  if (e == ERROR_INVALID_PRINTER_NAME) return 0;
+  if (e) return e;
+  return other == self ? 0 : ERROR_PRINTER_ALREADY_EXISTS;
+}
+
+uint32_t AddPrinter(LPWSTR pName, DWORD Level, LPBYTE pPrinter, HANDLE &out) {
+  if (uint32_t e = Ready()) return e;
+  if (pName && pName[0]) return ERROR_INVALID_PARAMETER;  // only this machine
+  if (Level != 2) return ERROR_INVALID_LEVEL;
+  if (!pPrinter) return ERROR_INVALID_PARAMETER;
+  if (!CurrentIdentity().admin) return ERROR_ACCESS_DENIED;
+  Fields f;
+  if (uint32_t e = ReadFields((const PRINTER_INFO_2W *)pPrinter, f)) return e;
+  if (!f.port || f.port->empty() || !f.driver || f.driver->empty()) return ERROR_INVALID_PARAMETER;
+  if (!f.printproc) f.printproc = u"winprint";
+  if (!f.datatype) f.datatype = u"RAW";
+  DbTxn txn;
+  if (!txn.ok()) return ERROR_BUSY;
+  if (uint32_t e = CheckNameFree(f.name, 0)) return e;
+  if (!DriverKnown(*f.driver)) return ERROR_UNKNOWN_PRINTER_DRIVER;
+  DbStmt q(
+      "INSERT INTO spl_printers(name, uname, server, share, port, driver, comment, location, sepfile,"
+      " printproc, datatype, params, attributes, priority, defpriority, starttime, untiltime, devmode)"
+      " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  BindText(st, 1, f.name);
+  BindText(st, 2, Fold(f.name));
+  BindOptText(st, 3, f.server.empty() ? OptText() : OptText(f.server));
+  const OptText *texts[] = {&f.share, &f.port, &f.driver, &f.comment, &f.location,
+                            &f.sepfile, &f.printproc, &f.datatype, &f.params};
+  for (size_t i = 0; i < std::size(texts); i++) BindOptText(st, 4 + (int)i, *texts[i]);
+  const DWORD nums[] = {f.attributes, f.priority, f.defpriority, f.starttime, f.untiltime};
+  for (size_t i = 0; i < std::size(nums); i++) sqlite3_bind_int64(st, 13 + (int)i, nums[i]);
+  if (f.hasDevmode)
+    sqlite3_bind_blob(st, 18, f.devmode.data(), (int)f.devmode.size(), SQLITE_TRANSIENT);
+  else
+    sqlite3_bind_null(st, 18);
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_DONE) return DbError(rc);
+  int64_t id = sqlite3_last_insert_rowid(Db());
+  if (uint32_t e = txn.Commit()) return e;
+  out = AddPrinterHandle(id, PRINTER_ALL_ACCESS);
+  return 0;
+}
+
+uint32_t OpenPrinter(LPWSTR pPrinterName, LPHANDLE phPrinter, LPPRINTER_DEFAULTSW pDefault) {
+  if (!phPrinter) return ERROR_INVALID_PARAMETER;
+  *phPrinter = nullptr;
+  if (uint32_t e = Ready()) return e;
+  if (!pPrinterName || !pPrinterName[0]) return ERROR_INVALID_PRINTER_NAME;
+  ACCESS_MASK want = pDefault ? MapGeneric(pDefault->DesiredAccess) : 0;
+  ACCESS_MASK allowed = AllowedAccess(CurrentIdentity());
+  if (want & MAXIMUM_ALLOWED) want = (want & ~MAXIMUM_ALLOWED) | allowed;
+  if (!want) want = PRINTER_ACCESS_USE;
+  if (want & ~allowed) return ERROR_ACCESS_DENIED;
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  int64_t id = 0;
+  if (uint32_t e = FindPrinter(std::u16string_view(pPrinterName, Length(pPrinterName)), id)) return e;
+  *phPrinter = AddPrinterHandle(id, want);
+  return 0;
+}
+
+uint32_t GetLevel2(int64_t id, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
+  DbStmt q(
+      "SELECT server, name, share, port, driver, comment, location, sepfile, printproc, datatype,"
+      " params, devmode, attributes, priority, defpriority, starttime, untiltime, status,"
+      " (SELECT COUNT(*) FROM spl_jobs WHERE printer=p.id) FROM spl_printers p WHERE id=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  sqlite3_bind_int64(st, 1, id);
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? ERROR_INVALID_HANDLE : DbError(rc);
+  PRINTER_INFO_2W rec = {};
+  rec.Attributes = (DWORD)sqlite3_column_int64(st, 12);
+  rec.Priority = (DWORD)sqlite3_column_int64(st, 13);
+  rec.DefaultPriority = (DWORD)sqlite3_column_int64(st, 14);
+  rec.StartTime = (DWORD)sqlite3_column_int64(st, 15);
+  rec.UntilTime = (DWORD)sqlite3_column_int64(st, 16);
+  rec.Status = (DWORD)sqlite3_column_int64(st, 17);
+  rec.cJobs = (DWORD)sqlite3_column_int64(st, 18);
+  Packer p;
+  size_t at = p.Record(&rec, sizeof rec);
+  p.Bytes(at + offsetof(PRINTER_INFO_2W, pDevMode), ColumnBlob(st, 11), alignof(void *));
+  // The string fields in record order, each with its result column.
+  static constexpr size_t kStringFields[] = {
+      offsetof(PRINTER_INFO_2W, pServerName),  offsetof(PRINTER_INFO_2W, pPrinterName),
+      offsetof(PRINTER_INFO_2W, pShareName),   offsetof(PRINTER_INFO_2W, pPortName),
+      offsetof(PRINTER_INFO_2W, pDriverName),  offsetof(PRINTER_INFO_2W, pComment),
+      offsetof(PRINTER_INFO_2W, pLocation),    offsetof(PRINTER_INFO_2W, pSepFile),
+      offsetof(PRINTER_INFO_2W, pPrintProcessor), offsetof(PRINTER_INFO_2W, pDatatype),
+      offsetof(PRINTER_INFO_2W, pParameters),
+  };
+  for (size_t i = 0; i < std::size(kStringFields); i++) p.String(at + kStringFields[i], ColumnOptText(st, (int)i));
+  return Deliver(p, buf, cb, pcbNeeded);
+}
+
+uint32_t GetLevel7(int64_t id, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
+  DbStmt q("SELECT dsaction FROM spl_printers WHERE id=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_bind_int64(q.stmt(), 1, id);
+  int rc = sqlite3_step(q.stmt());
+  if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? ERROR_INVALID_HANDLE : DbError(rc);
+  PRINTER_INFO_7W rec = {};
+  rec.dwAction = (DWORD)sqlite3_column_int64(q.stmt(), 0);
+  Packer p;
+  p.Record(&rec, sizeof rec);  // never published: no object GUID
+  return Deliver(p, buf, cb, pcbNeeded);
+}
+
+uint32_t GetPrinter(HANDLE h, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (uint32_t e = Ready()) return e;
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  switch (Level) {
+    case 2:
+      return GetLevel2(ref.id, buf, cb, pcbNeeded);
+    case 7:
+      return GetLevel7(ref.id, buf, cb, pcbNeeded);
+    default:
+      return ERROR_INVALID_LEVEL;
+  }
+}
+
+uint32_t SetLevel2(int64_t id, const PRINTER_INFO_2W *pi) {
+  Fields f;
+  if (uint32_t e = ReadFields(pi, f)) return e;
+  DbTxn txn;
+  if (!txn.ok()) return ERROR_BUSY;
+  if (!PrinterExists(id)) return ERROR_INVALID_HANDLE;
+  if (uint32_t e = CheckNameFree(f.name, id)) return e;
+  if (f.driver && !DriverKnown(*f.driver)) return ERROR_UNKNOWN_PRINTER_DRIVER;
+  // Null port, driver, print processor, data type and devmode leave those as they are.
+  DbStmt q(
+      "UPDATE spl_printers SET name=?1, uname=?2, server=?3, share=?4, port=IFNULL(?5, port),"
+      " driver=IFNULL(?6, driver), comment=?7, location=?8, sepfile=?9,"
+      " printproc=IFNULL(?10, printproc), datatype=IFNULL(?11, datatype), params=?12,"
+      " attributes=?13, priority=?14, defpriority=?15, starttime=?16, untiltime=?17,"
+      " devmode=IFNULL(?18, devmode) WHERE id=?19");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  BindText(st, 1, f.name);
+  BindText(st, 2, Fold(f.name));
+  BindOptText(st, 3, f.server.empty() ? OptText() : OptText(f.server));
+  const OptText *texts[] = {&f.share, &f.port, &f.driver, &f.comment, &f.location,
+                            &f.sepfile, &f.printproc, &f.datatype, &f.params};
+  for (size_t i = 0; i < std::size(texts); i++) BindOptText(st, 4 + (int)i, *texts[i]);
+  const DWORD nums[] = {f.attributes, f.priority, f.defpriority, f.starttime, f.untiltime};
+  for (size_t i = 0; i < std::size(nums); i++) sqlite3_bind_int64(st, 13 + (int)i, nums[i]);
+  if (f.hasDevmode)
+    sqlite3_bind_blob(st, 18, f.devmode.data(), (int)f.devmode.size(), SQLITE_TRANSIENT);
+  else
+    sqlite3_bind_null(st, 18);
+  sqlite3_bind_int64(st, 19, id);
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_DONE) return rc == SQLITE_CONSTRAINT ? ERROR_PRINTER_ALREADY_EXISTS : DbError(rc);
+  return txn.Commit();
+}
+
+uint32_t SetLevel7(int64_t id, const PRINTER_INFO_7W *pi) {
+  switch (pi->dwAction) {
+    case DSPRINT_PUBLISH:
+    case DSPRINT_UPDATE:
+    case DSPRINT_UNPUBLISH:
+    case DSPRINT_REPUBLISH:
+      break;
+    default:
+      return ERROR_INVALID_PARAMETER;
+  }
+  DbTxn txn;
+  if (!txn.ok()) return ERROR_BUSY;
+  DbStmt q("UPDATE spl_printers SET dsaction=?, dscount=dscount+1 WHERE id=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_bind_int64(q.stmt(), 1, pi->dwAction);
+  sqlite3_bind_int64(q.stmt(), 2, id);
+  int rc = sqlite3_step(q.stmt());
+  if (rc != SQLITE_DONE) return DbError(rc);
+  if (sqlite3_changes(Db()) == 0) return ERROR_INVALID_HANDLE;
+  return txn.Commit();
+}
+
+uint32_t SetPrinter(HANDLE h, DWORD Level, LPBYTE pPrinter, DWORD Command) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (uint32_t e = Ready()) return e;
+  if (Level != 2 && Level != 7) return ERROR_INVALID_LEVEL;
+  if (Command != 0 || !pPrinter) return ERROR_INVALID_PARAMETER;
+  if (!(ref.granted & PRINTER_ACCESS_ADMINISTER)) return ERROR_ACCESS_DENIED;
+  return Level == 2 ? SetLevel2(ref.id, (const PRINTER_INFO_2W *)pPrinter)
+                    : SetLevel7(ref.id, (const PRINTER_INFO_7W *)pPrinter);
+}
+
+uint32_t DeletePrinterRow(HANDLE h) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (uint32_t e = Ready()) return e;
+  if (!(ref.granted & DELETE)) return ERROR_ACCESS_DENIED;
+  DbTxn txn;
+  if (!txn.ok()) return ERROR_BUSY;
+  DbStmt q("DELETE FROM spl_printers WHERE id=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_bind_int64(q.stmt(), 1, ref.id);
+  int rc = sqlite3_step(q.stmt());
+  if (rc != SQLITE_DONE) return DbError(rc);
+  if (sqlite3_changes(Db()) == 0) return ERROR_INVALID_HANDLE;
+  return txn.Commit();
+}
+
+}  // namespace
+
+}  // namespace plat::spool
+
+using namespace plat::spool;
+
+BOOL WINAPI OpenPrinterW(LPWSTR pPrinterName, LPHANDLE phPrinter, LPPRINTER_DEFAULTSW pDefault) {
+  return Finish(OpenPrinter(pPrinterName, phPrinter, pDefault));
+}
+
+BOOL WINAPI ClosePrinter(HANDLE hPrinter) {
+  return Finish(RemovePrinterHandle(hPrinter) ? 0 : ERROR_INVALID_HANDLE);
+}
+
+BOOL WINAPI GetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD cbBuf, LPDWORD pcbNeeded) {
+  return Finish(GetPrinter(hPrinter, Level, pPrinter, cbBuf, pcbNeeded));
+}
+
+BOOL WINAPI SetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD Command) {
+  return Finish(SetPrinter(hPrinter, Level, pPrinter, Command));
+}
+
+HANDLE WINAPI AddPrinterW(LPWSTR pName, DWORD Level, LPBYTE pPrinter) {
+  HANDLE h = nullptr;
+  Finish(AddPrinter(pName, Level, pPrinter, h));
+  return h;
+}
+
+BOOL WINAPI DeletePrinter(HANDLE hPrinter) { return Finish(DeletePrinterRow(hPrinter)); }

@@ -1,0 +1,167 @@
+// Printer data: named, typed values of a printer, in keys; the plain functions use the key
+// "PrinterDriverData". Values are kept with their printer's row, so they follow a rename and go
+// with the printer.
+#include <cstring>
+
+#include "platform/internal/db.h"
+#include "platform/winspool/spool.h"
+
+namespace plat::spool {
+
+namespace {
+
+constexpr char16_t kDriverDataKey[] = u"PrinterDriverData";
+
+uint32_t GetData(HANDLE h, LPCWSTR key, LPCWSTR name, LPDWORD pType, LPBYTE pData, DWORD nSize, LPDWORD pcbNeeded) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (!pcbNeeded) return kErrNullRef;
+  if (!key || !key[0] || !name) return ERROR_INVALID_PARAMETER;
+  if (!pData && nSize) return ERROR_INVALID_USER_BUFFER;
+  if (uint32_t e = Ready()) return e;
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  DbStmt q("SELECT type, data FROM spl_data WHERE printer=? AND ukey=? AND uname=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  sqlite3_bind_int64(st, 1, ref.id);
+  BindText(st, 2, Fold(std::u16string_view(key, Length(key))));
+  BindText(st, 3, Fold(std::u16string_view(name, Length(name))));
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE) return DbError(rc);
+    return PrinterExists(ref.id) ? ERROR_FILE_NOT_FOUND : ERROR_INVALID_HANDLE;
+  }
+  DWORD size = (DWORD)sqlite3_column_bytes(st, 1);
+  if (pType) *pType = (DWORD)sqlite3_column_int64(st, 0);
+  *pcbNeeded = size;
+  if (nSize < size) return ERROR_MORE_DATA;
+  if (size) memcpy(pData, sqlite3_column_blob(st, 1), size);
+  return 0;
+}
+
+uint32_t SetData(HANDLE h, LPCWSTR name, DWORD type, const BYTE *data, DWORD cb) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (!(ref.granted & PRINTER_ACCESS_ADMINISTER)) return ERROR_ACCESS_DENIED;
+  if (!name || (!data && cb)) return ERROR_INVALID_PARAMETER;
+  if (uint32_t e = Ready()) return e;
+  std::u16string_view n(name, Length(name));
+  DbTxn txn;
+  if (!txn.ok()) return ERROR_BUSY;
+  if (!PrinterExists(ref.id)) return ERROR_INVALID_HANDLE;
+  DbStmt q(
+      "INSERT INTO spl_data(printer, ukey, uname, key, name, type, data) VALUES(?,?,?,?,?,?,?)"
+      " ON CONFLICT(printer, ukey, uname) DO UPDATE SET type=excluded.type, data=excluded.data");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  sqlite3_bind_int64(st, 1, ref.id);
+  BindText(st, 2, Fold(kDriverDataKey));
+  BindText(st, 3, Fold(n));
+  BindText(st, 4, kDriverDataKey);
+  BindText(st, 5, n);
+  sqlite3_bind_int64(st, 6, type);
+  sqlite3_bind_blob(st, 7, cb ? (const void *)data : "", (int)cb, SQLITE_TRANSIENT);
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_DONE) return DbError(rc);
+  return txn.Commit();
+}
+
+uint32_t DeleteData(HANDLE h, LPCWSTR name) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (!(ref.granted & PRINTER_ACCESS_ADMINISTER)) return ERROR_ACCESS_DENIED;
+  if (!name) return ERROR_INVALID_PARAMETER;
+  if (uint32_t e = Ready()) return e;
+  DbTxn txn;
+  if (!txn.ok()) return ERROR_BUSY;
+  if (!PrinterExists(ref.id)) return ERROR_INVALID_HANDLE;
+  DbStmt q("DELETE FROM spl_data WHERE printer=? AND ukey=? AND uname=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_bind_int64(q.stmt(), 1, ref.id);
+  BindText(q.stmt(), 2, Fold(kDriverDataKey));
+  BindText(q.stmt(), 3, Fold(std::u16string_view(name, Length(name))));
+  int rc = sqlite3_step(q.stmt());
+  if (rc != SQLITE_DONE) return DbError(rc);
+  if (sqlite3_changes(Db()) == 0) return ERROR_FILE_NOT_FOUND;
+  return txn.Commit();
+}
+
+// With both buffer sizes 0: the largest name (bytes with terminator) and data sizes.
+uint32_t EnumMaxima(int64_t printer, LPDWORD pcbValueName, LPDWORD pcbData) {
+  DbStmt r("SELECT name, length(data) FROM spl_data WHERE printer=? AND ukey=?");
+  if (!r) return ERROR_GEN_FAILURE;
+  sqlite3_bind_int64(r.stmt(), 1, printer);
+  BindText(r.stmt(), 2, Fold(kDriverDataKey));
+  DWORD maxName = 0, maxData = 0;
+  bool any = false;
+  int rc;
+  while ((rc = sqlite3_step(r.stmt())) == SQLITE_ROW) {
+    any = true;
+    DWORD nameBytes = (DWORD)sqlite3_column_bytes16(r.stmt(), 0) + sizeof(WCHAR);
+    DWORD dataBytes = (DWORD)sqlite3_column_int64(r.stmt(), 1);
+    if (nameBytes > maxName) maxName = nameBytes;
+    if (dataBytes > maxData) maxData = dataBytes;
+  }
+  if (rc != SQLITE_DONE) return DbError(rc);
+  if (!any) return ERROR_NO_MORE_ITEMS;
+  *pcbValueName = maxName;
+  *pcbData = maxData;
+  return 0;
+}
+
+uint32_t EnumData(HANDLE h, DWORD index, LPWSTR pValueName, DWORD cbValueName, LPDWORD pcbValueName, LPDWORD pType,
+                  LPBYTE pData, DWORD cbData, LPDWORD pcbData) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (!pcbValueName || !pcbData) return kErrNullRef;
+  if ((!pValueName && cbValueName) || (!pData && cbData)) return ERROR_INVALID_USER_BUFFER;
+  if (uint32_t e = Ready()) return e;
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  if (!PrinterExists(ref.id)) return ERROR_INVALID_HANDLE;
+  if (cbValueName == 0 && cbData == 0) return EnumMaxima(ref.id, pcbValueName, pcbData);
+  DbStmt q("SELECT name, type, data FROM spl_data WHERE printer=? AND ukey=? ORDER BY rowid LIMIT 1 OFFSET ?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  sqlite3_bind_int64(st, 1, ref.id);
+  BindText(st, 2, Fold(kDriverDataKey));
+  sqlite3_bind_int64(st, 3, index);
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? ERROR_NO_MORE_ITEMS : DbError(rc);
+  OptText name = ColumnOptText(st, 0);
+  DWORD nameBytes = (DWORD)((name->size() + 1) * sizeof(WCHAR));
+  DWORD dataBytes = (DWORD)sqlite3_column_bytes(st, 2);
+  *pcbValueName = nameBytes;
+  *pcbData = dataBytes;
+  if (pType) *pType = (DWORD)sqlite3_column_int64(st, 1);
+  if (cbValueName < nameBytes || cbData < dataBytes) return ERROR_MORE_DATA;
+  memcpy(pValueName, name->c_str(), nameBytes);
+  if (dataBytes) memcpy(pData, sqlite3_column_blob(st, 2), dataBytes);
+  return 0;
+}
+
+}  // namespace
+
+}  // namespace plat::spool
+
+using namespace plat::spool;
+
+DWORD WINAPI GetPrinterDataW(HANDLE hPrinter, LPWSTR pValueName, LPDWORD pType, LPBYTE pData, DWORD nSize,
+                             LPDWORD pcbNeeded) {
+  return GetData(hPrinter, kDriverDataKey, pValueName, pType, pData, nSize, pcbNeeded);
+}
+
+DWORD WINAPI GetPrinterDataExW(HANDLE hPrinter, LPCWSTR pKeyName, LPCWSTR pValueName, LPDWORD pType, LPBYTE pData,
+                               DWORD nSize, LPDWORD pcbNeeded) {
+  return GetData(hPrinter, pKeyName, pValueName, pType, pData, nSize, pcbNeeded);
+}
+
+DWORD WINAPI SetPrinterDataW(HANDLE hPrinter, LPWSTR pValueName, DWORD Type, LPBYTE pData, DWORD cbData) {
+  return SetData(hPrinter, pValueName, Type, pData, cbData);
+}
+
+DWORD WINAPI DeletePrinterDataW(HANDLE hPrinter, LPWSTR pValueName) { return DeleteData(hPrinter, pValueName); }
+
+DWORD WINAPI EnumPrinterDataW(HANDLE hPrinter, DWORD dwIndex, LPWSTR pValueName, DWORD cbValueName,
+                              LPDWORD pcbValueName, LPDWORD pType, LPBYTE pData, DWORD cbData, LPDWORD pcbData) {
+  return EnumData(hPrinter, dwIndex, pValueName, cbValueName, pcbValueName, pType, pData, cbData, pcbData);
+}
