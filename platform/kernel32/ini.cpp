@@ -27,6 +27,7 @@
 #include "platform/internal/host.h"
 #include "platform/internal/host_lock.h"
 #include "platform/internal/machine.h"
+#include "wchar16.h"
 #include "windows.h"
 
 namespace {
@@ -139,10 +140,13 @@ std::string IniSerialize(const IniText &ini) {
   return out;
 }
 
+// Upper case for name comparison: ASCII and Latin-1 here, the host's mapping beyond.
+char16_t Fold(char16_t c) { return c < 0x100 ? WcsToUpperChar(c) : host::FoldCase(c); }
+
 bool SameName(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); i++)
-    if (a[i] != b[i] && host::FoldCase(a[i]) != host::FoldCase(b[i])) return false;
+    if (a[i] != b[i] && Fold(a[i]) != Fold(b[i])) return false;
   return true;
 }
 
