@@ -100,9 +100,9 @@ Err OpenFile(const std::string &path, unsigned flags, uint32_t mode, int &fd) {
   int of = O_CLOEXEC | O_NOFOLLOW;
   if (flags & kDirectory)
     of |= O_RDONLY | O_DIRECTORY;
-  else if ((flags & kRead) && (flags & kWrite))
+  else if ((flags & OpenFlags::kRead) && (flags & OpenFlags::kWrite))
     of |= O_RDWR;
-  else if (flags & kWrite)
+  else if (flags & OpenFlags::kWrite)
     of |= O_WRONLY;
   else
     of |= O_RDONLY;
@@ -244,7 +244,7 @@ Err SyncDir(const std::string &dir) {
 Err ReadWholeFile(const std::string &path, std::string &data) {
   data.clear();
   int fd;
-  if (Err e = OpenFile(path, kRead, 0, fd)) return e;
+  if (Err e = OpenFile(path, OpenFlags::kRead, 0, fd)) return e;
   Stat st;
   Err e = StatFd(fd, st);
   if (!e) {
@@ -269,7 +269,7 @@ Err WriteFileAtomic(const std::string &path, const void *data, size_t len, const
   std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
   std::string tmp = path + ".~" + std::to_string(ProcessId()) + "." + std::to_string(counter++) + ".tmp";
   int fd;
-  if (Err e = OpenFile(tmp, kWrite | kCreate | kExclusive, opt.mode, fd)) return e;
+  if (Err e = OpenFile(tmp, OpenFlags::kWrite | kCreate | kExclusive, opt.mode, fd)) return e;
   size_t put = 0;
   Err e = Write(fd, data, len, put);
   if (!e && opt.keepXattrs) {
