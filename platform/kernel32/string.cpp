@@ -34,7 +34,7 @@ Weight WeightOf(char16_t c) {
   if (c >= u'a' && c <= u'z') return letter((char)(c - 32), 0, false);
   if (c >= u'0' && c <= u'9') return Weight{0x20000u + c, 0, 0};
   if (c >= 0xC0 && c <= 0xFF && kLatin1Base[c - 0xC0] != '.')
-    return letter(kLatin1Base[c - 0xC0], (uint16_t)c, c < 0xDF);
+    return letter(kLatin1Base[c - 0xC0], (uint16_t)(c | 0x20), c < 0xDF);
   if (c < 0x100) return Weight{0x10000u + c, 0, 0};
   return Weight{0x40000u + c, 0, 0};
 }
