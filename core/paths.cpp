@@ -157,6 +157,10 @@ BOOL PathReplaceExtension(LPWSTR buffer, LPCWSTR path, LPCWSTR extension, DWORD 
     return FALSE;
   }
   LPCWSTR name = PathGetFileName(path);
+  if (!name[0]) {  // no file name to give an extension
+    buffer[0] = 0;
+    return FALSE;
+  }
   LPCWSTR dot = nullptr;
   DWORD pathLength = 0;
   for (; path[pathLength]; pathLength++)

@@ -34,8 +34,8 @@ LPWSTR PathResolveParentRelative(LPWSTR buffer, DWORD size, LPCWSTR path);
 
 // Copies path into buffer with the characters after the last '.' of its file name replaced by
 // extension. A file name without '.' gets "." + extension appended. FALSE, with an empty buffer
-// when there is one, for a missing or empty path, a missing extension or a result that does
-// not fit. buffer may be path itself.
+// when there is one, for a missing or empty path, a path without a file name, a missing
+// extension or a result that does not fit. buffer may be path itself.
 BOOL PathReplaceExtension(LPWSTR buffer, LPCWSTR path, LPCWSTR extension, DWORD size);
 // The path with its extension replaced by "zsq" (the quality file beside a settings file).
 BOOL PathMakeQualityFile(LPWSTR buffer, LPCWSTR path, DWORD size);

@@ -205,6 +205,7 @@ TEST(Paths, ReplaceExtension) {
       {nullptr, u"zsq", 300, FALSE, u""},
       {u"C:\\d\\std.zsd", nullptr, 300, FALSE, u""},
       {u"C:\\d\\std.zsd", u"zsq", 0, FALSE, nullptr},
+      {u"C:\\d\\", u"zsq", 300, FALSE, u""},  // no file name
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     Buffer b;
