@@ -195,7 +195,9 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
   if (uint32_t e = CheckImage(rp.host)) return e;
 
   auto mod = std::make_unique<Module>();
-  mod->path = rp.full;
+  // The name as stored on the drive (each folder in its stored case), like the loader's list.
+  mod->path = WindowsPathOfHost(rp.host);
+  if (mod->path.empty()) mod->path = rp.full;
   mod->host = rp.host;
   mod->refs = 1;
   if (dataFile) {

@@ -1,0 +1,349 @@
+// Modules: search order, missing modules and exports, DllMain, load counts, names, and the
+// terminal-server companion installed on the drive.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/machine_fixture.h"
+
+namespace {
+
+using zepttest::MachineTest;
+using zepttest::Narrow;
+
+const DWORD kPoison = 0xdeadbeef;
+const std::string kModules = ZEPT_BINARY_DIR "/tests/platform/kernel32/modules/";
+
+class ModuleTest : public MachineTest {
+ protected:
+  // Copies the built test object `built` onto the drive as the Windows path `win` (folders
+  // made as needed).
+  void Install(const std::string &built, const std::u16string &win) {
+    std::u16string dir = win.substr(0, win.rfind(u'\\'));
+    CreateFolders(dir);
+    std::string host = machine->HostPath(win);
+    ASSERT_FALSE(host.empty()) << Narrow(win);
+    std::filesystem::copy_file(built, host, std::filesystem::copy_options::overwrite_existing);
+  }
+  void CreateFolders(const std::u16string &dir) {
+    for (size_t i = 3; i <= dir.size(); i++) {
+      if (i == dir.size() || dir[i] == u'\\') {
+        std::string host = machine->HostPath(dir.substr(0, i));
+        if (!host.empty()) std::filesystem::create_directory(host);
+      }
+    }
+  }
+  void Remove(const std::u16string &win) { std::filesystem::remove(machine->HostPath(win)); }
+  std::u16string FileName(HMODULE h) {
+    WCHAR buf[MAX_PATH];
+    DWORD n = GetModuleFileNameW(h, buf, MAX_PATH);
+    return std::u16string(buf, n < MAX_PATH ? n : 0);
+  }
+  std::string log;  // host file the logging test modules append to
+  void SetUp() override {
+    MachineTest::SetUp();
+    log = machine->root() + "/module.log";
+    setenv("ZEPT_TEST_MODULE_LOG", log.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("ZEPT_TEST_MODULE_LOG");
+    MachineTest::TearDown();
+  }
+};
+
+// ---- search order --------------------------------------------------------------------------------
+
+struct SearchRow {
+  const char16_t *placed[2];  // where copies of the module are put (null: none)
+  const char16_t *current;    // current folder (null: default)
+  const char16_t *name;       // name loaded
+  const char16_t *found;      // expected module file name (null: fails)
+  DWORD error;                // expected error when it fails
+};
+const SearchRow kSearchRows[] = {
+    {{u"C:\\Windows\\System32\\zmod.dll", nullptr}, nullptr, u"zmod", u"C:\\Windows\\System32\\zmod.dll", 0},
+    {{u"C:\\Windows\\zmod.dll", nullptr}, nullptr, u"zmod.dll", u"C:\\Windows\\zmod.dll", 0},
+    {{u"C:\\Windows\\zmod.dll", u"C:\\Windows\\System32\\zmod.dll"}, nullptr, u"zmod", u"C:\\Windows\\System32\\zmod.dll", 0},
+    {{u"C:\\Work\\zmod.dll", u"C:\\Windows\\zmod.dll"}, u"C:\\Work", u"zmod", u"C:\\Windows\\zmod.dll", 0},
+    {{u"C:\\Work\\zmod.dll", nullptr}, u"C:\\Work", u"zmod", u"C:\\Work\\zmod.dll", 0},
+    // 5
+    {{u"C:\\Other\\zmod.dll", nullptr}, nullptr, u"C:\\Other\\zmod.dll", u"C:\\Other\\zmod.dll", 0},
+    {{u"C:\\Other\\zmod.dll", nullptr}, nullptr, u"c:/other/ZMOD", u"C:\\Other\\zmod.dll", 0},
+    {{u"C:\\Other\\zmod.dll", nullptr}, u"C:\\Other", u"sub\\..\\zmod.dll", u"C:\\Other\\zmod.dll", 0},
+    {{u"C:\\Windows\\System32\\zmod.dll", nullptr}, nullptr, u"ZMOD.DLL", u"C:\\Windows\\System32\\zmod.dll", 0},
+    {{u"C:\\Windows\\System32\\zmod", nullptr}, nullptr, u"zmod.", u"C:\\Windows\\System32\\zmod", 0},
+    // 10
+    {{u"C:\\Windows\\System32\\zmod.drv", nullptr}, nullptr, u"zmod.drv", u"C:\\Windows\\System32\\zmod.drv", 0},
+    {{u"C:\\Other\\zmod.dll", nullptr}, nullptr, u"zmod", nullptr, ERROR_MOD_NOT_FOUND},
+    {{nullptr, nullptr}, nullptr, u"C:\\Other\\zmod.dll", nullptr, ERROR_MOD_NOT_FOUND},
+    {{nullptr, nullptr}, nullptr, u"C:\\NoFolder\\zmod.dll", nullptr, ERROR_MOD_NOT_FOUND},
+    {{u"C:\\Windows\\System32\\zmod", nullptr}, nullptr, u"zmod", nullptr, ERROR_MOD_NOT_FOUND},
+};
+
+TEST_F(ModuleTest, SearchOrder) {
+  for (size_t i = 0; i < std::size(kSearchRows); i++) {
+    const SearchRow &r = kSearchRows[i];
+    for (const char16_t *p : r.placed)
+      if (p) Install(kModules + "mod_plain.so", p);
+    if (r.current) SetCurrentDirectoryW(r.current);
+    SetLastError(kPoison);
+    HMODULE h = LoadLibraryW(r.name);
+    if (r.found) {
+      ASSERT_NE(nullptr, h) << "row " << i << " error " << GetLastError();
+      EXPECT_EQ(std::u16string(r.found), FileName(h)) << "row " << i;
+      EXPECT_TRUE(FreeLibrary(h)) << "row " << i;
+    } else {
+      EXPECT_EQ(nullptr, h) << "row " << i;
+      EXPECT_EQ(r.error, GetLastError()) << "row " << i;
+    }
+    for (const char16_t *p : r.placed)
+      if (p) Remove(p);
+    SetCurrentDirectoryW(u"C:\\Windows\\System32");
+  }
+}
+
+TEST_F(ModuleTest, CallingModuleFolderIsSearchedFirst) {
+  Install(kModules + "mod_loader.so", u"C:\\Drv\\zloader.dll");
+  Install(kModules + "mod_plain.so", u"C:\\Drv\\zdep.dll");
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, LoadLibraryW(u"zdep"));  // not on this program's search path
+  EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError());
+  HMODULE loader = LoadLibraryW(u"C:\\Drv\\zloader.dll");
+  ASSERT_NE(nullptr, loader);
+  auto load = (HMODULE(*)(LPCWSTR))(void (*)())GetProcAddress(loader, "ModLoad");
+  ASSERT_NE(nullptr, load);
+  HMODULE dep = load(u"zdep");
+  ASSERT_NE(nullptr, dep);
+  EXPECT_EQ(u"C:\\Drv\\zdep.dll", FileName(dep));
+  EXPECT_EQ(dep, LoadLibraryW(u"zdep"));  // now loaded: found by name from anywhere
+  FreeLibrary(dep);
+  FreeLibrary(dep);
+  FreeLibrary(loader);
+}
+
+TEST_F(ModuleTest, NotASharedObject) {
+  const struct {
+    const char *contents;
+  } rows[] = {{""}, {"MZ\x90"}, {"\x7f" "ELF but nothing more"}};
+  for (size_t i = 0; i < std::size(rows); i++) {
+    zepttest::WriteHostFile(machine->HostPath(u"C:\\Windows\\System32") + "/junk.dll", rows[i].contents);
+    SetLastError(kPoison);
+    EXPECT_EQ(nullptr, LoadLibraryW(u"junk.dll")) << "row " << i;
+    EXPECT_EQ((DWORD)ERROR_BAD_EXE_FORMAT, GetLastError()) << "row " << i;
+  }
+}
+
+TEST_F(ModuleTest, BadArguments) {
+  Install(kModules + "mod_plain.so", u"C:\\Windows\\System32\\zmod.dll");
+  struct Row {
+    const char16_t *name;
+    HANDLE file;
+    DWORD flags;
+    DWORD error;
+  };
+  const Row rows[] = {
+      {nullptr, nullptr, 0, ERROR_INVALID_PARAMETER},
+      {u"", nullptr, 0, ERROR_INVALID_PARAMETER},
+      {u"zmod", (HANDLE)(uintptr_t)4, 0, ERROR_INVALID_PARAMETER},
+      {u"zmod", nullptr, 0x80000000, ERROR_INVALID_PARAMETER},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetLastError(kPoison);
+    EXPECT_EQ(nullptr, LoadLibraryExW(rows[i].name, rows[i].file, rows[i].flags)) << "row " << i;
+    EXPECT_EQ(rows[i].error, GetLastError()) << "row " << i;
+  }
+  SetLastError(kPoison);
+  EXPECT_FALSE(FreeLibrary((HMODULE)(uintptr_t)0x1234));
+  EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError());
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, GetProcAddress((HMODULE)(uintptr_t)0x1234, "ModValue"));
+  EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError());
+}
+
+// ---- exports -------------------------------------------------------------------------------------
+
+TEST_F(ModuleTest, ExportsAndMissingExports) {
+  Install(kModules + "mod_plain.so", u"C:\\Windows\\System32\\zmod.dll");
+  HMODULE h = LoadLibraryA("zmod");
+  ASSERT_NE(nullptr, h);
+  auto value = (int (*)())GetProcAddress(h, "ModValue");
+  ASSERT_NE(nullptr, value);
+  EXPECT_EQ(42, value());
+  const char *missing[] = {"Nope", "modvalue", "malloc", "", nullptr, (const char *)(uintptr_t)1};
+  for (size_t i = 0; i < std::size(missing); i++) {
+    SetLastError(kPoison);
+    EXPECT_EQ(nullptr, GetProcAddress(h, missing[i])) << "row " << i;
+    EXPECT_EQ((DWORD)ERROR_PROC_NOT_FOUND, GetLastError()) << "row " << i;
+  }
+  FreeLibrary(h);
+}
+
+// ---- DllMain and counts -------------------------------------------------------------------------
+
+TEST_F(ModuleTest, DllMainSeesFirstLoadAndLastFree) {
+  Install(kModules + "mod_attach.so", u"C:\\Windows\\System32\\zattach.dll");
+  HMODULE a = LoadLibraryW(u"zattach");
+  ASSERT_NE(nullptr, a);
+  HMODULE b = LoadLibraryW(u"C:\\Windows\\System32\\ZATTACH.DLL");
+  EXPECT_EQ(a, b);
+  char hex[32];
+  snprintf(hex, sizeof hex, "%p", (void *)a);
+  std::string attach = std::string("attach ") + hex + "\n";
+  EXPECT_EQ(attach, zepttest::ReadHostFile(log));
+  EXPECT_TRUE(FreeLibrary(a));
+  EXPECT_EQ(attach, zepttest::ReadHostFile(log));
+  EXPECT_EQ(a, GetModuleHandleW(u"zattach.dll"));
+  EXPECT_TRUE(FreeLibrary(b));
+  EXPECT_EQ(attach + "detach " + hex + "\n", zepttest::ReadHostFile(log));
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, GetModuleHandleW(u"zattach"));
+  EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError());
+  SetLastError(kPoison);
+  EXPECT_FALSE(FreeLibrary(a));
+  EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError());
+}
+
+TEST_F(ModuleTest, DllMainRefusingFailsTheLoad) {
+  Install(kModules + "mod_refuse.so", u"C:\\Windows\\System32\\zrefuse.dll");
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, LoadLibraryW(u"zrefuse"));
+  EXPECT_EQ((DWORD)ERROR_DLL_INIT_FAILED, GetLastError());
+  EXPECT_EQ("attach\ndetach\n", zepttest::ReadHostFile(log));
+  EXPECT_EQ(nullptr, GetModuleHandleW(u"zrefuse"));
+}
+
+TEST_F(ModuleTest, DontResolveSkipsDllMain) {
+  Install(kModules + "mod_attach.so", u"C:\\Windows\\System32\\zattach.dll");
+  HMODULE h = LoadLibraryExW(u"zattach", nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_NE(nullptr, h);
+  EXPECT_TRUE(FreeLibrary(h));
+  EXPECT_FALSE(zepttest::HostFileExists(log));
+}
+
+TEST_F(ModuleTest, DataFileLoadHasNoCode) {
+  Install(kModules + "mod_attach.so", u"C:\\Windows\\System32\\zattach.dll");
+  HMODULE h = LoadLibraryExW(u"zattach", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(nullptr, h);
+  EXPECT_EQ(u"C:\\Windows\\System32\\zattach.dll", FileName(h));
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, GetProcAddress(h, "ModValue"));
+  EXPECT_EQ((DWORD)ERROR_PROC_NOT_FOUND, GetLastError());
+  EXPECT_TRUE(FreeLibrary(h));
+  EXPECT_FALSE(zepttest::HostFileExists(log));
+}
+
+TEST_F(ModuleTest, TwoLoadsShareOneInstance) {
+  Install(kModules + "mod_plain.so", u"C:\\Windows\\System32\\zmod.dll");
+  HMODULE a = LoadLibraryW(u"zmod");
+  HMODULE b = LoadLibraryW(u"zmod.dll");
+  ASSERT_NE(nullptr, a);
+  ASSERT_EQ(a, b);
+  auto bumpA = (int (*)())GetProcAddress(a, "ModBump");
+  auto bumpB = (int (*)())GetProcAddress(b, "ModBump");
+  ASSERT_EQ(bumpA, bumpB);
+  EXPECT_EQ(1, bumpA());
+  EXPECT_EQ(2, bumpB());
+  FreeLibrary(a);
+  FreeLibrary(b);
+  // Unloaded with its last free: a new load starts afresh.
+  HMODULE c = LoadLibraryW(u"zmod");
+  ASSERT_NE(nullptr, c);
+  EXPECT_EQ(1, ((int (*)())GetProcAddress(c, "ModBump"))());
+  FreeLibrary(c);
+}
+
+// ---- names --------------------------------------------------------------------------------------
+
+TEST_F(ModuleTest, ModuleFileNameBufferLadder) {
+  Install(kModules + "mod_plain.so", u"C:\\Windows\\System32\\zmod.dll");
+  HMODULE h = LoadLibraryW(u"zmod");
+  ASSERT_NE(nullptr, h);
+  const std::u16string want = u"C:\\Windows\\System32\\zmod.dll";
+  const DWORD len = (DWORD)want.size();
+  struct Row {
+    DWORD size;    // buffer size given
+    DWORD result;  // expected result
+    DWORD error;   // expected last error (kPoison: unchanged)
+    DWORD copied;  // characters expected before the terminator
+  };
+  const Row rows[] = {
+      {len + 5, len, kPoison, len},
+      {len + 1, len, kPoison, len},
+      {len, len, ERROR_INSUFFICIENT_BUFFER, len - 1},
+      {len - 1, len - 1, ERROR_INSUFFICIENT_BUFFER, len - 2},
+      {1, 1, ERROR_INSUFFICIENT_BUFFER, 0},
+      // 5
+      {0, 0, ERROR_INSUFFICIENT_BUFFER, (DWORD)-1},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    WCHAR buf[MAX_PATH + 8];
+    std::fill(std::begin(buf), std::end(buf), (WCHAR)0xA5A5);
+    SetLastError(kPoison);
+    EXPECT_EQ(rows[i].result, GetModuleFileNameW(h, buf, rows[i].size)) << "row " << i;
+    EXPECT_EQ(rows[i].error, GetLastError()) << "row " << i;
+    if (rows[i].copied == (DWORD)-1) {
+      EXPECT_EQ((WCHAR)0xA5A5, buf[0]) << "row " << i;
+    } else {
+      EXPECT_EQ(want.substr(0, rows[i].copied), std::u16string(buf, rows[i].copied)) << "row " << i;
+      EXPECT_EQ(0, buf[rows[i].copied]) << "row " << i;
+      EXPECT_EQ((WCHAR)0xA5A5, buf[rows[i].copied + 1]) << "row " << i;
+    }
+  }
+  SetLastError(kPoison);
+  WCHAR buf[8];
+  EXPECT_EQ(0u, GetModuleFileNameW((HMODULE)(uintptr_t)0x1234, buf, 8));
+  EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError());
+  FreeLibrary(h);
+}
+
+TEST_F(ModuleTest, MainModule) {
+  HMODULE main = GetModuleHandleW(nullptr);
+  ASSERT_NE(nullptr, main);
+  std::u16string name = FileName(nullptr);
+  EXPECT_EQ(name, FileName(main));
+  // The test program is not on the drive: it answers from the system folder.
+  EXPECT_EQ(u"C:\\Windows\\System32\\platform_kernel32_test_module.exe", name);
+  EXPECT_TRUE(FreeLibrary(main));  // freeing the executable does nothing
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, GetModuleHandleW(u"nothing.dll"));
+  EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError());
+}
+
+// ---- the terminal-server companion ---------------------------------------------------------------
+
+// Built file of a companion, from the list the build writes.
+std::string CompanionFile(const std::string &winName) {
+  std::ifstream f(ZEPT_BINARY_DIR "/companions/companions.list");
+  std::string line;
+  while (std::getline(f, line))
+    if (line.rfind(winName + "=", 0) == 0) return line.substr(winName.size() + 1);
+  return "";
+}
+
+TEST_F(ModuleTest, TerminalServerCompanionAnswersFromTheMachine) {
+  std::string built = CompanionFile("zortse.dll");
+  ASSERT_FALSE(built.empty());
+  const std::u16string path = u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\zortse.dll";
+  Install(built, path);
+  const struct {
+    const char *setting;
+    int answer;
+  } rows[] = {{"0", 0}, {"1", 1}, {"2", 0}, {"", 0}};
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ASSERT_TRUE(ZeptMachineSetSetting("terminal_server", rows[i].setting)) << "row " << i;
+    HMODULE h = LoadLibraryW(path.c_str());
+    ASSERT_NE(nullptr, h) << "row " << i;
+    auto isTse = (int(WINAPI *)())GetProcAddress(h, "_IsTSE_WMICOM_ZEPT_Printer_Driver");
+    ASSERT_NE(nullptr, isTse) << "row " << i;
+    EXPECT_EQ(rows[i].answer, isTse()) << "row " << i;
+    for (const char *hidden : {"DllMain", "ZeptMachineGetSetting", "IsTSE"}) {
+      SetLastError(kPoison);
+      EXPECT_EQ(nullptr, GetProcAddress(h, hidden)) << "row " << i << " " << hidden;
+      EXPECT_EQ((DWORD)ERROR_PROC_NOT_FOUND, GetLastError()) << "row " << i;
+    }
+    FreeLibrary(h);
+  }
+}
+
+}  // namespace
