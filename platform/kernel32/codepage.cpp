@@ -319,33 +319,36 @@ uint32_t CodePageDecode(uint32_t cp, std::string_view in, bool strict, std::u16s
   if (cp == CP_UTF8) return DecodeUtf8(in, strict, out);
   const Table *t = GetTable(cp);
   if (!t) return ERROR_INVALID_PARAMETER;
-  out.reserve(in.size());
+  // Each byte gives at most one unit: write through a pointer into a sized buffer.
+  out.resize(in.size());
+  char16_t *o = out.data();
   const unsigned char *p = (const unsigned char *)in.data();
-  size_t n = in.size();
+  const size_t n = in.size();
   for (size_t i = 0; i < n;) {
     uint8_t b = p[i];
     if (t->lead[b]) {
       if (i + 1 < n) {
         char16_t u = t->pairs[b << 8 | p[i + 1]];
         if (u) {
-          out += u;
+          *o++ = u;
           i += 2;
           continue;
         }
       }
       if (strict) return ERROR_NO_UNICODE_TRANSLATION;
-      out += t->unicodeDefault;
+      *o++ = t->unicodeDefault;
       i += (i + 1 < n && p[i + 1] >= 0x40) ? 2 : 1;
       continue;
     }
-    if (t->singleValid[b]) {
-      out += t->single[b];
-    } else {
+    if (!t->singleValid[b]) {
       if (strict) return ERROR_NO_UNICODE_TRANSLATION;
-      out += t->unicodeDefault;
+      *o++ = t->unicodeDefault;
+    } else {
+      *o++ = t->single[b];
     }
     i++;
   }
+  out.resize((size_t)(o - out.data()));
   return 0;
 }
 

@@ -60,22 +60,37 @@ std::u16string_view Trim(std::u16string_view s) {
   return s;
 }
 
-// Classifies one decoded line (without its line end).
-void ClassifyLine(std::u16string_view text, IniLine &line) {
+// One decoded line (without its line end), classified; the views point into the line.
+struct LineView {
+  LineKind kind = LineKind::kOther;
+  std::u16string_view name, value;
+  bool hasEquals = false;
+};
+
+LineView ClassifyView(std::u16string_view text) {
+  LineView v;
   std::u16string_view t = Trim(text);
-  if (t.empty() || t[0] == u';') {
-    line.kind = LineKind::kOther;
-  } else if (t[0] == u'[') {
+  if (t.empty() || t[0] == u';') return v;
+  if (t[0] == u'[') {
     size_t close = t.find(u']');
-    line.kind = LineKind::kSection;
-    line.name = Trim(t.substr(1, close == std::u16string_view::npos ? std::u16string_view::npos : close - 1));
-  } else {
-    size_t eq = t.find(u'=');
-    line.kind = LineKind::kEntry;
-    line.hasEquals = eq != std::u16string_view::npos;
-    line.name = Trim(t.substr(0, eq));
-    if (line.hasEquals) line.value = Trim(t.substr(eq + 1));
+    v.kind = LineKind::kSection;
+    v.name = Trim(t.substr(1, close == std::u16string_view::npos ? std::u16string_view::npos : close - 1));
+    return v;
   }
+  size_t eq = t.find(u'=');
+  v.kind = LineKind::kEntry;
+  v.hasEquals = eq != std::u16string_view::npos;
+  v.name = Trim(t.substr(0, eq));
+  if (v.hasEquals) v.value = Trim(t.substr(eq + 1));
+  return v;
+}
+
+void ClassifyLine(std::u16string_view text, IniLine &line) {
+  LineView v = ClassifyView(text);
+  line.kind = v.kind;
+  line.name = v.name;
+  line.value = v.value;
+  line.hasEquals = v.hasEquals;
 }
 
 std::u16string DecodeBody(const IniText &ini, std::string_view body) {
@@ -266,24 +281,67 @@ void IniReplaceSection(IniText &ini, std::u16string_view section, const std::vec
   ini.lines.insert(ini.lines.begin() + (ptrdiff_t)header + 1, add.begin(), add.end());
 }
 
-std::vector<std::u16string> SectionNames(const IniText &ini) {
+// ---- reads over the decoded text (no model is built) -----------------------------------------
+
+// Decodes a whole profile file: UTF-16LE after a byte order mark, else the ANSI code page. A
+// line feed is never part of a double-byte character, so lines can be split after decoding.
+std::u16string DecodeFile(std::string_view bytes, uint32_t codePage) {
+  std::u16string text;
+  if (bytes.size() >= 2 && (uint8_t)bytes[0] == 0xFF && (uint8_t)bytes[1] == 0xFE) {
+    text.reserve(bytes.size() / 2);
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+      text += (char16_t)((uint8_t)bytes[i] | ((uint8_t)bytes[i + 1] << 8));
+  } else {
+    plat::CodePageDecode(codePage, bytes, false, text);
+  }
+  return text;
+}
+
+// Calls fn(LineView) for every line of `text` until it returns false.
+template <typename Fn>
+void ForEachLine(std::u16string_view text, Fn fn) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(u'\n', start);
+    if (end == std::u16string_view::npos) end = text.size();
+    if (!fn(ClassifyView(text.substr(start, end - start)))) return;
+    start = end + 1;
+  }
+}
+
+// Calls fn(LineView) for every entry of the first section named `section`; false when the
+// section is missing.
+template <typename Fn>
+bool ForEachEntry(std::u16string_view text, std::u16string_view section, Fn fn) {
+  int state = 0;  // 0 before the section, 1 inside, 2 after
+  ForEachLine(text, [&](const LineView &v) {
+    if (v.kind == LineKind::kSection) {
+      if (state == 1) state = 2;
+      else if (state == 0 && SameName(v.name, section)) state = 1;
+    } else if (state == 1 && v.kind == LineKind::kEntry) {
+      return fn(v);
+    }
+    return state != 2;
+  });
+  return state != 0;
+}
+
+std::vector<std::u16string> SectionNames(std::u16string_view text) {
   std::vector<std::u16string> out;
-  for (const IniLine &l : ini.lines)
-    if (l.kind == LineKind::kSection) out.push_back(l.name);
+  ForEachLine(text, [&](const LineView &v) {
+    if (v.kind == LineKind::kSection) out.emplace_back(v.name);
+    return true;
+  });
   return out;
 }
 
 // Keys (keysOnly) or "key=value" entries of the first section named `section`.
-std::vector<std::u16string> SectionEntries(const IniText &ini, std::u16string_view section, bool keysOnly) {
+std::vector<std::u16string> SectionEntries(std::u16string_view text, std::u16string_view section, bool keysOnly) {
   std::vector<std::u16string> out;
-  size_t header = FindSection(ini, section);
-  if (header == kNone) return out;
-  size_t end = SectionEnd(ini, header);
-  for (size_t i = header + 1; i < end; i++) {
-    const IniLine &l = ini.lines[i];
-    if (l.kind != LineKind::kEntry) continue;
-    out.push_back(keysOnly || !l.hasEquals ? l.name : EntryText(l.name, l.value));
-  }
+  ForEachEntry(text, section, [&](const LineView &v) {
+    out.push_back(keysOnly || !v.hasEquals ? std::u16string(v.name) : EntryText(v.name, v.value));
+    return true;
+  });
   return out;
 }
 
@@ -350,10 +408,9 @@ std::u16string ProfilePath(LPCWSTR fileName) {
 
 // Resolves and reads a profile file. A missing file reads as empty with ERROR_FILE_NOT_FOUND in
 // `missing` (not a failure of the call); other errors are returned.
-uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uint32_t &missing) {
+uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string &bytes, uint32_t &missing) {
   missing = 0;
-  ini = IniText();
-  ini.codePage = plat::AnsiCodePage();
+  bytes.clear();
   if (fileName && !fileName[0]) return ERROR_PATH_NOT_FOUND;
   if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp)) return e;
   if (!rp.exists) {
@@ -362,16 +419,28 @@ uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uin
   }
   if (rp.isDir) return ERROR_ACCESS_DENIED;
   if (uint32_t e = plat::FileCheckAccess(rp, GENERIC_READ)) return e;
-  std::string bytes;
   if (uint32_t e = host::ReadWholeFile(rp.host, bytes)) {
-    if (e == ERROR_FILE_NOT_FOUND) {  // removed since it was resolved
-      missing = e;
-      return 0;
-    }
-    return e;
+    if (e != ERROR_FILE_NOT_FOUND) return e;
+    missing = e;  // removed since it was resolved
   }
-  ini = IniParse(bytes, ini.codePage);
   return 0;
+}
+
+// The file as a line model, for writes.
+uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uint32_t &missing) {
+  std::string bytes;
+  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing);
+  ini = IniParse(bytes, plat::AnsiCodePage());
+  return e;
+}
+
+// The file as decoded text, for reads.
+uint32_t LoadProfileText(LPCWSTR fileName, std::u16string &text, uint32_t &missing) {
+  plat::ResolvedPath rp;
+  std::string bytes;
+  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing);
+  text = DecodeFile(bytes, plat::AnsiCodePage());
+  return e;
 }
 
 // FNV-1a of the host path: the name of the file's lock.
@@ -417,18 +486,18 @@ bool HasLineBreak(LPCWSTR s) {
   return false;
 }
 
-// Reads a value: the key's value with quotes removed, or null when the key is missing.
+// Reads a value: the key's value with quotes removed; `found` false when the key is missing.
 uint32_t ReadValue(LPCWSTR app, LPCWSTR key, LPCWSTR file, std::u16string &value, bool &found, uint32_t &missing) {
-  plat::ResolvedPath rp;
-  IniText ini;
+  std::u16string text;
   found = false;
-  if (uint32_t e = LoadProfile(file, rp, ini, missing)) return e;
-  size_t header = FindSection(ini, Trim(app));
-  if (header == kNone) return 0;
-  size_t at = FindKey(ini, header, Trim(key));
-  if (at == kNone) return 0;
-  value = Unquote(ini.lines[at].value);
-  found = true;
+  if (uint32_t e = LoadProfileText(file, text, missing)) return e;
+  std::u16string_view wanted = Trim(key);
+  ForEachEntry(text, Trim(app), [&](const LineView &v) {
+    if (!SameName(v.name, wanted)) return true;
+    value = Unquote(v.value);
+    found = true;
+    return false;
+  });
   return 0;
 }
 
@@ -444,12 +513,11 @@ WINBASEAPI DWORD WINAPI GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKe
   if (!lpReturnedString || nSize == 0) {
     error = ERROR_INVALID_PARAMETER;
   } else if (!lpAppName || !lpKeyName) {
-    plat::ResolvedPath rp;
-    IniText ini;
+    std::u16string text;
     uint32_t missing = 0;
-    error = LoadProfile(lpFileName, rp, ini, missing);
+    error = LoadProfileText(lpFileName, text, missing);
     std::vector<std::u16string> items;
-    if (!error) items = lpAppName ? SectionEntries(ini, Trim(lpAppName), true) : SectionNames(ini);
+    if (!error) items = lpAppName ? SectionEntries(text, Trim(lpAppName), true) : SectionNames(text);
     result = CopyList(items, lpReturnedString, nSize, truncated);
     if (!error) error = missing;
   } else {
@@ -536,12 +604,11 @@ WINBASEAPI DWORD WINAPI GetPrivateProfileSectionW(LPCWSTR lpAppName, LPWSTR lpRe
   if (!lpAppName || !lpReturnedString || nSize == 0) {
     error = ERROR_INVALID_PARAMETER;
   } else {
-    plat::ResolvedPath rp;
-    IniText ini;
+    std::u16string text;
     uint32_t missing = 0;
-    error = LoadProfile(lpFileName, rp, ini, missing);
+    error = LoadProfileText(lpFileName, text, missing);
     std::vector<std::u16string> items;
-    if (!error) items = SectionEntries(ini, Trim(lpAppName), false);
+    if (!error) items = SectionEntries(text, Trim(lpAppName), false);
     result = CopyList(items, lpReturnedString, nSize, truncated);
     if (!error) error = missing;
   }
