@@ -300,6 +300,15 @@ template <class Getter>
 static Err ReadXattr(Getter get, std::string &value, bool &found) {
   value.clear();
   found = false;
+  char small[256];  // most values fit: one call instead of a size query and a read
+  ssize_t got = get(small, sizeof small);
+  if (got >= 0) {
+    value.assign(small, (size_t)got);
+    found = true;
+    return 0;
+  }
+  if (errno == ENODATA) return 0;
+  if (errno != ERANGE) return XattrErr(errno);
   for (int attempt = 0; attempt < 4; attempt++) {
     ssize_t n = get(nullptr, 0);
     if (n < 0) return errno == ENODATA ? 0 : XattrErr(errno);

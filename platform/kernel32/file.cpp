@@ -584,10 +584,16 @@ uint32_t DoSetAttributes(LPCWSTR name, DWORD attrs) {
 }  // namespace
 
 WINBASEAPI DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
-  FileFacts facts;
-  uint32_t e = DoGetFacts(lpFileName, facts);
+  ResolvedPath rp;
+  uint32_t attrs = 0;
+  uint32_t e = Resolve(lpFileName, rp);
+  if (!e && !rp.exists) e = ERROR_FILE_NOT_FOUND;
+  if (!e && IsDriveRoot(rp))
+    attrs = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  else if (!e)
+    e = FileAttributesOf(rp.host, rp.isDir, attrs);
   if (e) SetLastError(e);
-  return e ? INVALID_FILE_ATTRIBUTES : facts.attrs;
+  return e ? INVALID_FILE_ATTRIBUTES : attrs;
 }
 
 WINBASEAPI BOOL WINAPI GetFileAttributesExW(LPCWSTR lpFileName, GET_FILEEX_INFO_LEVELS fInfoLevelId,
