@@ -85,6 +85,7 @@ uint32_t EnumForms(HANDLE h, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeede
   PrinterRef ref;
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
   if (Level != 1) return ERROR_INVALID_LEVEL;
+  if (pcReturned) *pcReturned = 0;
   if (!pcbNeeded || !pcReturned) return kErrNullRef;
   if (uint32_t e = DbEnsureSchema("winspool.forms", Schema().c_str())) return e;
   std::lock_guard<std::recursive_mutex> g(DbLock());
@@ -108,7 +109,6 @@ uint32_t EnumForms(HANDLE h, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeede
   if (rc != SQLITE_DONE) return DbError(rc);
   // All records first, then their names.
   for (auto &n : names) p.String(n.first, n.second);
-  *pcReturned = 0;
   uint32_t e = Deliver(p, buf, cb, pcbNeeded);
   if (!e) *pcReturned = count;
   return e;

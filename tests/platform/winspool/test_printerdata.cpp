@@ -1,0 +1,295 @@
+// Printer data and driver records: the size protocol of every query, the Ex form's key, the
+// enumeration's size probe, and the administer access that writes need.
+#include "tests/platform/winspool/spool_fixture.h"
+
+namespace {
+
+using namespace spooltest;
+
+DWORD W(const std::u16string &s) { return (DWORD)((s.size() + 1) * sizeof(WCHAR)); }
+
+class PrinterDataTest : public SpoolTest {
+ protected:
+  void SetUp() override {
+    SpoolTest::SetUp();
+    admin = Open(kPrinter, PRINTER_ALL_ACCESS);
+  }
+  void TearDown() override {
+    ClosePrinter(admin);
+    SpoolTest::TearDown();
+  }
+  HANDLE admin = nullptr;
+};
+
+TEST_F(PrinterDataTest, GetSizeLadder) {
+  const char16_t name[] = u"DriverGRFileName";
+  const std::u16string value = u"zeptgr.dll";
+  ASSERT_EQ(SetPrinterDataW(admin, (LPWSTR)name, REG_SZ, (LPBYTE)value.c_str(), W(value)), (DWORD)ERROR_SUCCESS);
+  const DWORD n = W(value);
+  struct Row {
+    bool buffer;
+    DWORD size;
+    bool neededPointer;
+    DWORD result;
+    DWORD neededOut;
+    bool filled;
+  };
+  const Row rows[] = {
+      {false, 0, true, ERROR_MORE_DATA, n, false},  // 0
+      {true, 0, true, ERROR_MORE_DATA, n, false},
+      {true, n - 1, true, ERROR_MORE_DATA, n, false},
+      {true, n, true, ERROR_SUCCESS, n, true},
+      {true, n + 1, true, ERROR_SUCCESS, n, true},
+      {true, n, false, kNullRef, kPoison, false},  // 5
+      {false, n, true, ERROR_INVALID_USER_BUFFER, kPoison, false},
+  };
+  for (int ex = 0; ex < 2; ex++) {
+    for (size_t i = 0; i < std::size(rows); i++) {
+      const Row &r = rows[i];
+      BYTE buf[64];
+      memset(buf, kPattern, sizeof buf);
+      DWORD type = kPoison, needed = kPoison;
+      SetLastError(kPoison);
+      DWORD rc = ex ? GetPrinterDataExW(admin, u"PrinterDriverData", name, &type, r.buffer ? buf : nullptr, r.size,
+                                        r.neededPointer ? &needed : nullptr)
+                    : GetPrinterDataW(admin, (LPWSTR)name, &type, r.buffer ? buf : nullptr, r.size,
+                                      r.neededPointer ? &needed : nullptr);
+      EXPECT_EQ(rc, r.result) << "ex " << ex << " row " << i;
+      EXPECT_EQ(GetLastError(), kPoison) << "ex " << ex << " row " << i;
+      EXPECT_EQ(needed, r.neededOut) << "ex " << ex << " row " << i;
+      if (rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA) {
+        EXPECT_EQ(type, (DWORD)REG_SZ) << "ex " << ex << " row " << i;
+      }
+      EXPECT_EQ(std::u16string((const char16_t *)buf, value.size()) == value, r.filled) << "ex " << ex << " row " << i;
+      EXPECT_EQ(buf[r.filled ? n : 0], kPattern) << "ex " << ex << " row " << i;
+    }
+  }
+  DWORD type = 0, needed = 0;
+  EXPECT_EQ(GetPrinterDataW(admin, (LPWSTR)u"drivergrfilename", &type, nullptr, 0, &needed), (DWORD)ERROR_MORE_DATA);
+  EXPECT_EQ(GetPrinterDataW(admin, (LPWSTR)u"Missing", &type, nullptr, 0, &needed), (DWORD)ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(GetPrinterDataExW(admin, u"OtherKey", name, &type, nullptr, 0, &needed), (DWORD)ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(GetPrinterDataExW(admin, u"", name, &type, nullptr, 0, &needed), (DWORD)ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(GetPrinterDataW((HANDLE)(ULONG_PTR)0x1234, (LPWSTR)name, &type, nullptr, 0, &needed),
+            (DWORD)ERROR_INVALID_HANDLE);
+}
+
+TEST_F(PrinterDataTest, ValuesOfEveryTypeAndDeletion) {
+  struct Row {
+    const char16_t *name;
+    DWORD type;
+    std::string data;
+  };
+  const Row rows[] = {
+      {u"Tray1", REG_BINARY, std::string("Upper tray\0\0\0\0\0\0\0", 17)},  // 0
+      {u"ServerUse", REG_BINARY, std::string("\1", 1)},
+      {u"Logging", REG_DWORD, std::string("\2\0\0\0", 4)},
+      {u"SPLUserModePrinterDriver", REG_SZ, std::string((const char *)u"zeptout.DLL", 22)},
+      {u"Empty", REG_BINARY, std::string()},
+      {u"Names", REG_MULTI_SZ, std::string((const char *)u"a\0b\0", 10)},  // 5
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ASSERT_EQ(SetPrinterDataW(admin, (LPWSTR)rows[i].name, rows[i].type, (LPBYTE)rows[i].data.data(),
+                              (DWORD)rows[i].data.size()),
+              (DWORD)ERROR_SUCCESS)
+        << "row " << i;
+  }
+  for (size_t i = 0; i < std::size(rows); i++) {
+    BYTE buf[64];
+    DWORD type = kPoison, needed = kPoison;
+    ASSERT_EQ(GetPrinterDataW(admin, (LPWSTR)rows[i].name, &type, buf, sizeof buf, &needed), (DWORD)ERROR_SUCCESS)
+        << "row " << i;
+    EXPECT_EQ(type, rows[i].type) << "row " << i;
+    EXPECT_EQ(std::string((const char *)buf, needed), rows[i].data) << "row " << i;
+  }
+  EXPECT_EQ(DeletePrinterDataW(admin, (LPWSTR)u"servERuse"), (DWORD)ERROR_SUCCESS);
+  EXPECT_EQ(DeletePrinterDataW(admin, (LPWSTR)u"ServerUse"), (DWORD)ERROR_FILE_NOT_FOUND);
+  DWORD type = 0, needed = 0;
+  EXPECT_EQ(GetPrinterDataW(admin, (LPWSTR)u"ServerUse", &type, nullptr, 0, &needed), (DWORD)ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(SetPrinterDataW(admin, (LPWSTR)u"x", REG_BINARY, nullptr, 4), (DWORD)ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(SetPrinterDataW(admin, nullptr, REG_BINARY, (LPBYTE)"x", 1), (DWORD)ERROR_INVALID_PARAMETER);
+}
+
+TEST_F(PrinterDataTest, WritesNeedAdministerAccess) {
+  const DWORD one = 1;
+  ASSERT_EQ(SetPrinterDataW(admin, (LPWSTR)u"Permission", REG_DWORD, (LPBYTE)&one, 4), (DWORD)ERROR_SUCCESS);
+  struct Row {
+    const char *user;
+    ACCESS_MASK access;
+    DWORD setResult;
+  };
+  const Row rows[] = {
+      {"Administrator", PRINTER_ACCESS_USE, ERROR_ACCESS_DENIED},  // 0
+      {"Administrator", PRINTER_ACCESS_ADMINISTER, ERROR_SUCCESS},
+      {"Administrator", PRINTER_ALL_ACCESS, ERROR_SUCCESS},
+      {"alice", PRINTER_ACCESS_USE, ERROR_ACCESS_DENIED},
+      {"alice", MAXIMUM_ALLOWED, ERROR_ACCESS_DENIED},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    As(rows[i].user);
+    HANDLE h = Open(kPrinter, rows[i].access);
+    const DWORD two = 2;
+    EXPECT_EQ(SetPrinterDataW(h, (LPWSTR)u"Permission", REG_DWORD, (LPBYTE)&two, 4), rows[i].setResult) << "row " << i;
+    EXPECT_EQ(DeletePrinterDataW(h, (LPWSTR)u"NotThere"),
+              rows[i].setResult == ERROR_SUCCESS ? (DWORD)ERROR_FILE_NOT_FOUND : rows[i].setResult)
+        << "row " << i;
+    DWORD got = 0, type = 0, needed = 0;
+    EXPECT_EQ(GetPrinterDataW(h, (LPWSTR)u"Permission", &type, (LPBYTE)&got, 4, &needed), (DWORD)ERROR_SUCCESS)
+        << "row " << i << ": everyone reads";
+    ClosePrinter(h);
+    As("Administrator");
+    ASSERT_EQ(SetPrinterDataW(admin, (LPWSTR)u"Permission", REG_DWORD, (LPBYTE)&one, 4), (DWORD)ERROR_SUCCESS);
+  }
+}
+
+TEST_F(PrinterDataTest, EnumerationProbeAndLadder) {
+  DWORD cbName = kPoison, cbData = kPoison, type = 0;
+  EXPECT_EQ(EnumPrinterDataW(admin, 0, nullptr, 0, &cbName, &type, nullptr, 0, &cbData), (DWORD)ERROR_NO_MORE_ITEMS);
+  const std::u16string names[] = {u"HelpFileName", u"RAM", u"LogFileName"};
+  const DWORD sizes[] = {18, 4, 30};
+  std::string fill(64, 'x');
+  for (size_t i = 0; i < std::size(names); i++)
+    ASSERT_EQ(SetPrinterDataW(admin, (LPWSTR)names[i].c_str(), REG_BINARY, (LPBYTE)fill.data(), sizes[i]),
+              (DWORD)ERROR_SUCCESS);
+  // Both sizes 0: the largest name and data of all values.
+  EXPECT_EQ(EnumPrinterDataW(admin, 5, nullptr, 0, &cbName, &type, nullptr, 0, &cbData), (DWORD)ERROR_SUCCESS);
+  EXPECT_EQ(cbName, W(u"HelpFileName"));
+  EXPECT_EQ(cbData, 30u);
+  struct Row {
+    DWORD index;
+    DWORD cbName, cbData;
+    DWORD result;
+    DWORD nameOut, dataOut;
+  };
+  const Row rows[] = {
+      {0, 64, 64, ERROR_SUCCESS, W(names[0]), 18},  // 0
+      {1, 64, 64, ERROR_SUCCESS, W(names[1]), 4},
+      {2, 64, 64, ERROR_SUCCESS, W(names[2]), 30},
+      {2, W(names[2]), 30, ERROR_SUCCESS, W(names[2]), 30},
+      {2, W(names[2]) - 2, 30, ERROR_MORE_DATA, W(names[2]), 30},
+      {2, W(names[2]), 29, ERROR_MORE_DATA, W(names[2]), 30},  // 5
+      {3, 64, 64, ERROR_NO_MORE_ITEMS, kPoison, kPoison},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    WCHAR name[32];
+    BYTE data[64];
+    memset(data, kPattern, sizeof data);
+    DWORD outName = kPoison, outData = kPoison, t = kPoison;
+    EXPECT_EQ(EnumPrinterDataW(admin, rows[i].index, name, rows[i].cbName, &outName, &t, data, rows[i].cbData, &outData),
+              rows[i].result)
+        << "row " << i;
+    EXPECT_EQ(outName, rows[i].nameOut) << "row " << i;
+    EXPECT_EQ(outData, rows[i].dataOut) << "row " << i;
+    if (rows[i].result == ERROR_SUCCESS) {
+      EXPECT_EQ(std::u16string(name), names[rows[i].index]) << "row " << i;
+      EXPECT_EQ(t, (DWORD)REG_BINARY) << "row " << i;
+      EXPECT_EQ(data[outData], kPattern) << "row " << i;
+    }
+  }
+  EXPECT_EQ(EnumPrinterDataW(admin, 0, nullptr, 0, nullptr, &type, nullptr, 0, &cbData), kNullRef);
+}
+
+TEST_F(PrinterDataTest, DriverRecordsAreExactAndPacked) {
+  const std::u16string folder = kDriverFolder;
+  const std::u16string path = folder + u"\\zeptgr.dll", data = folder + u"\\zept148.zmd",
+                       config = folder + u"\\zeptui.dll", help = folder + u"\\zept.hlp";
+  const std::u16string deps[] = {folder + u"\\zeptexc.dll", folder + u"\\zeptout.dll"};
+  const DWORD strings2 = W(kDriver) + W(u"Windows x64") + W(path) + W(data) + W(config);
+  const DWORD depBytes = W(deps[0]) + W(deps[1]) + 2;
+  struct Row {
+    DWORD level;
+    DWORD needed;
+  };
+  const Row rows[] = {
+      {2, (DWORD)sizeof(DRIVER_INFO_2W) + strings2},  // 0
+      {3, (DWORD)sizeof(DRIVER_INFO_3W) + strings2 + W(help) + depBytes},
+  };
+  HANDLE h = Open(kPrinter, PRINTER_ACCESS_USE);
+  for (size_t i = 0; i < std::size(rows); i++) {
+    std::string what = "level " + std::to_string(rows[i].level);
+    std::vector<BYTE> buf = RunLadder(
+        [&](LPBYTE b, DWORD cb, LPDWORD n) { return GetPrinterDriverW(h, nullptr, rows[i].level, b, cb, n); },
+        rows[i].needed, what.c_str());
+    ASSERT_FALSE(buf.empty()) << what;
+    const DRIVER_INFO_3W *di = (const DRIVER_INFO_3W *)buf.data();
+    size_t rec = rows[i].level == 2 ? sizeof(DRIVER_INFO_2W) : sizeof(DRIVER_INFO_3W);
+    EXPECT_EQ(di->cVersion, 3u) << what;
+    ExpectPacked(buf.data(), rec, rows[i].needed, di->pName, kDriver, what + " pName");
+    ExpectPacked(buf.data(), rec, rows[i].needed, di->pEnvironment, u"Windows x64", what + " pEnvironment");
+    ExpectPacked(buf.data(), rec, rows[i].needed, di->pDriverPath, path, what + " pDriverPath");
+    ExpectPacked(buf.data(), rec, rows[i].needed, di->pDataFile, data, what + " pDataFile");
+    ExpectPacked(buf.data(), rec, rows[i].needed, di->pConfigFile, config, what + " pConfigFile");
+    if (rows[i].level == 3) {
+      ExpectPacked(buf.data(), rec, rows[i].needed, di->pHelpFile, help, what + " pHelpFile");
+      ExpectPacked(buf.data(), rec, rows[i].needed, di->pDependentFiles, deps[0], what + " first dependent file");
+      LPCWSTR second = di->pDependentFiles + deps[0].size() + 1;
+      EXPECT_EQ(std::u16string(second), deps[1]);
+      EXPECT_EQ(second[deps[1].size() + 1], u'\0') << "the list ends with an empty name";
+      EXPECT_EQ(di->pMonitorName, nullptr);
+      EXPECT_EQ(di->pDefaultDataType, nullptr);
+    }
+  }
+  struct BadRow {
+    const char16_t *env;
+    DWORD level;
+    DWORD error;
+  };
+  const BadRow bad[] = {
+      {nullptr, 1, ERROR_INVALID_LEVEL},  // 0
+      {nullptr, 4, ERROR_INVALID_LEVEL},
+      {u"Windows NT x86", 3, ERROR_UNKNOWN_PRINTER_DRIVER},
+      {u"Amiga", 3, ERROR_INVALID_ENVIRONMENT},
+      {u"windows X64", 3, 0},
+  };
+  for (size_t i = 0; i < std::size(bad); i++) {
+    DWORD needed = 0;
+    SetLastError(kPoison);
+    EXPECT_FALSE(GetPrinterDriverW(h, (LPWSTR)bad[i].env, bad[i].level, nullptr, 0, &needed)) << "row " << i;
+    EXPECT_EQ(GetLastError(), bad[i].error ? bad[i].error : (DWORD)ERROR_INSUFFICIENT_BUFFER) << "row " << i;
+  }
+  ClosePrinter(h);
+  const std::u16string dir = u"C:\\Windows\\System32\\spool\\drivers\\x64";
+  std::vector<BYTE> d = RunLadder(
+      [&](LPBYTE b, DWORD cb, LPDWORD n) { return GetPrinterDriverDirectoryW(nullptr, nullptr, 1, b, cb, n); }, W(dir),
+      "driver directory");
+  ASSERT_FALSE(d.empty());
+  EXPECT_EQ(std::u16string((const char16_t *)d.data()), dir);
+}
+
+TEST_F(PrinterDataTest, AddPrinterDriverChecks) {
+  struct Row {
+    const char *user;
+    DWORD level;
+    DWORD version;
+    const char16_t *env;
+    const char16_t *driverPath;
+    DWORD error;
+  };
+  const Row rows[] = {
+      {"Administrator", 3, 3, nullptr, u"zeptgr.dll", 0},  // 0
+      {"Administrator", 2, 3, u"Windows x64", u"zeptgr.dll", 0},
+      {"Administrator", 1, 3, nullptr, u"zeptgr.dll", ERROR_INVALID_LEVEL},
+      {"Administrator", 3, 2, nullptr, u"zeptgr.dll", ERROR_INVALID_PARAMETER},
+      {"Administrator", 3, 3, u"Amiga", u"zeptgr.dll", ERROR_INVALID_ENVIRONMENT},
+      {"Administrator", 3, 3, nullptr, u"missing.dll", ERROR_FILE_NOT_FOUND},  // 5
+      {"Administrator", 3, 3, nullptr, nullptr, ERROR_INVALID_PARAMETER},
+      {"alice", 3, 3, nullptr, u"zeptgr.dll", ERROR_ACCESS_DENIED},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    As(rows[i].user);
+    DRIVER_INFO_3W di = {};
+    di.cVersion = rows[i].version;
+    di.pName = (LPWSTR)u"Another Driver";
+    di.pEnvironment = (LPWSTR)rows[i].env;
+    di.pDriverPath = (LPWSTR)rows[i].driverPath;
+    di.pDataFile = (LPWSTR)u"model.zmd";
+    di.pConfigFile = (LPWSTR)u"zeptui.dll";
+    SetLastError(kPoison);
+    BOOL ok = AddPrinterDriverW(nullptr, rows[i].level, (LPBYTE)&di);
+    EXPECT_EQ(!!ok, rows[i].error == 0) << "row " << i;
+    if (!ok) {
+      EXPECT_EQ(GetLastError(), rows[i].error) << "row " << i;
+    }
+  }
+}
+
+}  // namespace
