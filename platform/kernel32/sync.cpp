@@ -314,9 +314,10 @@ uint32_t MutexRelease(MutexObj &obj) {
 }
 
 // Finds or makes this process's object for the named mutex at host path `path`.
-//   create: make it when no process has it (`created` tells), else open it.
+//   create: make it when no process has it (`created` tells), else open it; a mutex made here
+//   is owned by the calling thread at once when `own` (no other process can come first).
 // 0, ERROR_FILE_NOT_FOUND (open of a missing one) or another error.
-uint32_t MutexOpenNamed(const std::string &path, bool create, const void *sd, DWORD desired,
+uint32_t MutexOpenNamed(const std::string &path, bool create, bool own, const void *sd, DWORD desired,
                         std::shared_ptr<MutexObj> &out, bool &created) {
   Registry &r = Reg();
   created = false;
@@ -348,7 +349,7 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, const void *sd, DW
   } else if (!exists) {
     // A fresh object: no owner yet, whatever a previous object of this name left behind.
     std::string head(kSdOffset, '\0');
-    head[kMarkerOffset] = '0';
+    head[kMarkerOffset] = own ? '1' : '0';
     if (sd && r.toBytes && !r.toBytes(sd, obj->sd)) obj->sd.clear();
     err = host::Truncate(obj->fd, 0);
     if (!err) err = host::WriteAt(obj->fd, head.data(), head.size(), 0);
@@ -366,6 +367,18 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, const void *sd, DW
     if (!err && !create && r.check) err = r.check(obj->sd, desired);
   }
   if (!err) err = host::LockWait(obj->fd, host::kLockRef, false);
+  if (!err && created && own) {
+    // Nobody else has a handle, so the owner lock is free.
+    bool got = false;
+    err = host::LockTry(obj->fd, host::kLockOwner, true, got);
+    if (!err && !got) err = ERROR_INVALID_HANDLE;
+    if (!err) {
+      obj->owner = host::ThreadId();
+      obj->held = true;
+      obj->count = 1;
+      tOwned.list.push_back(obj);
+    }
+  }
   host::LockRelease(obj->fd, host::kLockGuard);
   if (err) return err;  // obj's file closes with it
   r.byFile[path] = obj;
@@ -510,10 +523,12 @@ WINBASEAPI HANDLE WINAPI CreateMutexW(LPSECURITY_ATTRIBUTES sa, BOOL initialOwne
   HANDLE h = nullptr;
   std::shared_ptr<MutexObj> obj;
   bool created = true;
+  bool owned = false;  // taken already while it was made
   std::string path;
   if (name && *name) err = MutexPath(name, path);
   if (!err && !path.empty()) {
-    err = MutexOpenNamed(path, true, sa ? sa->lpSecurityDescriptor : nullptr, 0, obj, created);
+    err = MutexOpenNamed(path, true, initialOwner, sa ? sa->lpSecurityDescriptor : nullptr, 0, obj, created);
+    owned = created && initialOwner;
   } else if (!err) {
     // Unnamed, or named without a machine: private to the process.
     Registry &r = Reg();
@@ -527,7 +542,7 @@ WINBASEAPI HANDLE WINAPI CreateMutexW(LPSECURITY_ATTRIBUTES sa, BOOL initialOwne
       if (!key.empty()) r.byFile[key] = obj;
     }
   }
-  if (!err && created && initialOwner) {
+  if (!err && created && initialOwner && !owned) {
     DWORD w = MutexAcquire(obj, INFINITE, err);
     if (w != WAIT_OBJECT_0 && w != WAIT_ABANDONED && !err) err = ERROR_INVALID_HANDLE;
   }
@@ -562,7 +577,7 @@ WINBASEAPI HANDLE WINAPI OpenMutexW(DWORD desiredAccess, BOOL /*inheritHandle*/,
       if (it != r.byFile.end()) obj = it->second.lock();
       if (!obj) err = ERROR_FILE_NOT_FOUND;
     } else {
-      err = MutexOpenNamed(path, false, nullptr, desiredAccess, obj, created);
+      err = MutexOpenNamed(path, false, false, nullptr, desiredAccess, obj, created);
     }
   }
   if (!err && !(h = HandleAdd(obj))) err = ERROR_NOT_ENOUGH_MEMORY;
