@@ -23,6 +23,7 @@
 
 #include "platform/internal/db.h"
 #include "platform/internal/host.h"
+#include "platform/internal/host_security.h"
 #include "platform/internal/identity.h"
 #include "platform/internal/machine.h"
 #include "platform/internal/security.h"
@@ -81,7 +82,8 @@ uint32_t ProfileSecurity(const std::string &hostDir, const std::string &userSid)
   return SecWriteHostSd(hostDir, sd);
 }
 
-// Makes C:\Users\<name> (when missing) with its descriptor.
+// Makes C:\Users\<name> (when missing) with its descriptor; a folder that has a descriptor
+// already keeps it.
 uint32_t MakeProfile(const std::string &name, const std::string &sid) {
   const std::string &root = MachineRoot();
   std::string users = root + "/drive_c/Users";
@@ -90,6 +92,9 @@ uint32_t MakeProfile(const std::string &name, const std::string &sid) {
   if (stored.empty()) {
     uint32_t e = host::MakeDir(dir, 0755);
     if (e && e != ERROR_ALREADY_EXISTS && e != ERROR_FILE_EXISTS) return e;
+  } else {
+    std::string existing;
+    if (host::SdAttrGet(dir, existing) == 0) return 0;
   }
   return ProfileSecurity(dir, sid);
 }
