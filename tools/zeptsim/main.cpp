@@ -22,6 +22,8 @@ constexpr Command kCommands[] = {
     {"machine", "init", "machine init DIR",           "make a fresh machine in the host folder DIR", CmdMachineInit},
     {"machine", "show", "machine show",               "describe the machine",                        CmdMachineShow},
     {"machine", "set",  "machine set KEY VALUE",      "change a machine setting (see 'machine show')", CmdMachineSet},
+    {"user",    "add",  "user add NAME [admin]",      "add a user (an administrator with 'admin')",   CmdUserAdd},
+    {"user",    "list", "user list",                  "list the users ('*' marks the one acting)",    CmdUserList},
 };
 
 void PrintHelp(FILE *out) {
@@ -87,6 +89,7 @@ int main(int argc, char **argv) {
   for (const Command &c : kCommands) {
     if (words[0] == c.family && words[1] == c.verb) {
       a.words.assign(words.begin() + 2, words.end());
+      if (int e = ActAs(a)) return e;
       return c.run(a);
     }
   }

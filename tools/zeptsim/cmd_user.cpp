@@ -1,0 +1,63 @@
+// zeptsim user ...
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <windows.h>
+#include "tools/zeptsim/zeptsim.h"
+#include "zeptsim/users.h"
+
+namespace zeptsim {
+
+int CmdUserAdd(const Args &a) {
+  if (a.words.empty() || a.words.size() > 2 || (a.words.size() == 2 && a.words[1] != "admin"))
+    return Fail(kUsage, "usage: zeptsim user add NAME [admin]");
+  if (!UseMachine(a)) return kNoMachine;
+  const std::string &name = a.words[0];
+  bool admin = a.words.size() == 2;
+  if (!ZeptUserAdd(name.c_str(), admin ? TRUE : FALSE)) {
+    switch (GetLastError()) {
+      case ERROR_INVALID_NAME:
+        return Fail(kUsage, "'" + name + "' is not a valid user name (1-20 characters, none of \"/\\[]:;|=,+*?<>@)");
+      case ERROR_ALREADY_EXISTS:
+        return Fail(kFailed, "user " + name + " exists already");
+      case ERROR_ACCESS_DENIED:
+        return Fail(kFailed, "only an administrator may add users");
+      default:
+        return Fail(kFailed, "cannot add user " + name + " (error " + std::to_string(GetLastError()) + ")");
+    }
+  }
+  printf("user %s added (%s)\n", name.c_str(), admin ? "administrator" : "standard user");
+  return kOk;
+}
+
+int CmdUserList(const Args &a) {
+  if (!a.words.empty()) return Fail(kUsage, "usage: zeptsim user list");
+  if (!UseMachine(a)) return kNoMachine;
+  DWORD n = ZeptUserList(nullptr, 0);
+  std::vector<ZEPT_USER_INFO> users(n == (DWORD)-1 ? 0 : n);
+  if (n == (DWORD)-1 || ZeptUserList(users.data(), n) != n)
+    return Fail(kFailed, "cannot read the users (error " + std::to_string(GetLastError()) + ")");
+  WCHAR me[64];
+  DWORD len = 64;
+  std::string current;
+  if (GetUserNameW(me, &len))
+    for (WCHAR *p = me; *p; p++) current += (char)*p;
+  printf("  %-20s %-13s %-46s %s\n", "name", "kind", "sid", "profile");
+  for (const ZEPT_USER_INFO &u : users)
+    printf("%c %-20s %-13s %-46s %s\n", current == u.name ? '*' : ' ', u.name, u.admin ? "administrator" : "standard",
+           u.sid, u.profile);
+  return kOk;
+}
+
+int ActAs(const Args &a) {
+  if (a.as.empty()) return kOk;
+  if (!UseMachine(a)) return kNoMachine;
+  const char *env = getenv(ZEPT_SESSION_ENV);
+  DWORD session = env && *env ? (DWORD)strtoul(env, nullptr, 10) : 1;
+  if (!ZeptProcessSetUser(a.as.c_str(), session))
+    return Fail(kNoUser, "no user " + a.as + " on this machine (see 'zeptsim user list')");
+  return kOk;
+}
+
+}  // namespace zeptsim
