@@ -655,20 +655,17 @@ WINADVAPI BOOL WINAPI AccessCheck(PSECURITY_DESCRIPTOR pSecurityDescriptor, HAND
   } else if (!PrivilegeSet) {
     err = ERROR_NOACCESS;
   }
+  DWORD lastError = err;
   if (!err) {
     PrivilegeSet->PrivilegeCount = 0;
     PrivilegeSet->Control = 0;
     uint32_t granted = 0;
-    if (SdEvaluate(sd, tok->id, DesiredAccess, *GenericMapping, granted) == 0) {
-      *GrantedAccess = granted;
-      *AccessStatus = TRUE;
-    } else {
-      // The call succeeds; the refusal is in the status, with the reason in the last error.
-      *GrantedAccess = 0;
-      *AccessStatus = FALSE;
-      SetLastError(ERROR_ACCESS_DENIED);
-    }
-    return TRUE;
+    bool allowed = SdEvaluate(sd, tok->id, DesiredAccess, *GenericMapping, granted) == 0;
+    *GrantedAccess = allowed ? granted : 0;
+    *AccessStatus = allowed ? TRUE : FALSE;
+    // The call succeeds either way; a refusal is in the status, its reason in the last error.
+    if (!allowed) lastError = ERROR_ACCESS_DENIED;
   }
-  return Finish(err);
+  if (lastError) SetLastError(lastError);
+  return err ? FALSE : TRUE;
 }
