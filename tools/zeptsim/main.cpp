@@ -22,6 +22,11 @@ constexpr Command kCommands[] = {
     {"machine", "init", "machine init DIR",           "make a fresh machine in the host folder DIR", CmdMachineInit},
     {"machine", "show", "machine show",               "describe the machine",                        CmdMachineShow},
     {"machine", "set",  "machine set KEY VALUE",      "change a machine setting (see 'machine show')", CmdMachineSet},
+    {"printer", "add",  "printer add NAME [--data FILE]", "install the driver and add a printer",     CmdPrinterAdd},
+    {"printer", "show", "printer show NAME",          "describe a printer, its driver and data",      CmdPrinterShow},
+    {"printer", "data", "printer data get|set PRINTER VALUE [TYPE DATA]", "read or write printer data", CmdPrinterData},
+    {"registry", "get", "registry get KEY VALUE",     "read a registry value (KEY: HKLM\\..., HKCU\\...)", CmdRegistryGet},
+    {"registry", "set", "registry set KEY VALUE TYPE DATA", "write a registry value (sz, dword, binary, multi_sz)", CmdRegistrySet},
     {"user",    "add",  "user add NAME [admin]",      "add a user (an administrator with 'admin')",   CmdUserAdd},
     {"user",    "list", "user list",                  "list the users ('*' marks the one acting)",    CmdUserList},
 };
@@ -76,6 +81,9 @@ int main(int argc, char **argv) {
     } else if (w == "--machine" || w == "--as") {
       if (i + 1 >= argc) return Fail(kUsage, w + " needs a value");
       (w == "--machine" ? a.machine : a.as) = argv[++i];
+    } else if (w == "--data") {
+      if (i + 1 >= argc) return Fail(kUsage, w + " needs a value");
+      a.data = argv[++i];
     } else if (w.rfind("--", 0) == 0) {
       return Fail(kUsage, "unknown option " + w + " (see --help)");
     } else {

@@ -12,6 +12,7 @@ struct Args {
   std::vector<std::string> words;  // the words after the command's family and verb
   std::string machine;             // --machine DIR, else $ZEPT_MACHINE
   std::string as;                  // --as USER
+  std::string data;                // --data FILE (printer add: the model description)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
@@ -29,5 +30,19 @@ int CmdMachineSet(const Args &a);
 int ActAs(const Args &a);
 int CmdUserAdd(const Args &a);
 int CmdUserList(const Args &a);
+
+// Printers and the registry (cmd_printer.cpp, cmd_registry.cpp).
+int CmdPrinterAdd(const Args &a);
+int CmdPrinterShow(const Args &a);
+int CmdPrinterData(const Args &a);
+int CmdRegistryGet(const Args &a);
+int CmdRegistrySet(const Args &a);
+// Text between the command line (UTF-8) and Windows (UTF-16).
+std::u16string Widen(const std::string &s);
+std::string Narrow(const std::u16string &s);
+// A value from its type name ("sz", "expand_sz", "dword", "binary" as hex, "multi_sz" as
+// "a|b") and text; false when either is malformed. FormatValue gives "TYPE TEXT" back.
+bool ParseValue(const std::string &typeName, const std::string &text, unsigned &type, std::string &bytes);
+std::string FormatValue(unsigned type, const std::string &bytes);
 
 }  // namespace zeptsim

@@ -1,0 +1,176 @@
+// The zeptsim printer and registry commands, run as the built tool on a fresh machine.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <winspool.h>
+#include "tests/support/machine_fixture.h"
+#include "zeptsim/users.h"
+
+namespace {
+
+struct Result {
+  int code = -1;
+  std::string out, err;
+};
+
+std::string Quote(const std::string &s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class ZeptsimPrinterTest : public zepttest::MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+    errFile = machine->root() + "/stderr.txt";
+  }
+
+  // Runs the tool on this machine with `args`.
+  Result Run(const std::vector<std::string> &args, bool withMachine = true) {
+    std::string cmd = Quote(ZEPT_ZEPTSIM_PATH);
+    if (withMachine) cmd += " --machine " + Quote(machine->root());
+    for (const std::string &a : args) cmd += " " + Quote(a);
+    cmd += " 2>" + Quote(errFile);
+    Result r;
+    FILE *p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = zepttest::ReadHostFile(errFile);
+    return r;
+  }
+
+  std::string DriverFolderFile(const char *name) {
+    return machine->HostPath(std::u16string(u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\") +
+                             std::u16string(name, name + strlen(name)));
+  }
+
+  std::string errFile;
+};
+
+TEST_F(ZeptsimPrinterTest, AddInstallsTheDriverFilesAndTheModelDescription) {
+  std::string model = machine->root() + "/sample.zmd";
+  zepttest::WriteHostFile(model, "model description\n");
+  Result r = Run({"printer", "add", "Office", "--data", model});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out.find("note:"), std::string::npos);
+  for (const char *f : {"zeptgr.dll", "zeptui.dll", "zeptexc.dll", "sample.zmd"})
+    EXPECT_TRUE(zepttest::HostFileExists(DriverFolderFile(f))) << f;
+  EXPECT_EQ(zepttest::ReadHostFile(DriverFolderFile("sample.zmd")), "model description\n");
+  // The spooler of this process sees the printer the tool added.
+  HANDLE h = nullptr;
+  ASSERT_TRUE(OpenPrinterW((LPWSTR)u"office", &h, nullptr));
+  DWORD needed = 0;
+  GetPrinterDriverW(h, nullptr, 3, nullptr, 0, &needed);
+  std::vector<BYTE> buf(needed);
+  ASSERT_TRUE(GetPrinterDriverW(h, nullptr, 3, buf.data(), needed, &needed));
+  const DRIVER_INFO_3W *di = (const DRIVER_INFO_3W *)buf.data();
+  const std::u16string folder = u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\";
+  EXPECT_EQ(std::u16string(di->pDriverPath), folder + u"zeptgr.dll");
+  EXPECT_EQ(std::u16string(di->pConfigFile), folder + u"zeptui.dll");
+  EXPECT_EQ(std::u16string(di->pDataFile), folder + u"sample.zmd");
+  std::vector<std::u16string> deps;
+  for (LPCWSTR f = di->pDependentFiles; f && *f; f += lstrlenW(f) + 1) deps.push_back(f);
+  ASSERT_FALSE(deps.empty());
+  EXPECT_EQ(deps[0], folder + u"zeptexc.dll");
+  ClosePrinter(h);
+  Result show = Run({"printer", "show", "Office"});
+  ASSERT_EQ(show.code, 0) << show.err;
+  EXPECT_NE(show.out.find("data file: C:\\Windows\\System32\\spool\\drivers\\x64\\3\\sample.zmd"), std::string::npos)
+      << show.out;
+  EXPECT_NE(show.out.find("dependent file: C:\\Windows\\System32\\spool\\drivers\\x64\\3\\zeptexc.dll"),
+            std::string::npos)
+      << show.out;
+}
+
+TEST_F(ZeptsimPrinterTest, AddWithoutModelDescriptionNamesTheDefaultAndSaysSo) {
+  Result r = Run({"printer", "add", "\\\\PrintHost\\Queue"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("note: no model description installed"), std::string::npos) << r.out;
+  Result show = Run({"printer", "show", "\\\\printhost\\queue"});
+  ASSERT_EQ(show.code, 0) << show.err;
+  EXPECT_NE(show.out.find("server: \\\\PrintHost"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("zept148.zmd"), std::string::npos) << show.out;
+}
+
+TEST_F(ZeptsimPrinterTest, PrinterDataAndRegistryValuesRoundTrip) {
+  ASSERT_EQ(Run({"printer", "add", "Office"}).code, 0);
+  struct Row {
+    std::vector<std::string> set;
+    std::vector<std::string> get;
+    std::string printed;
+  };
+  const Row rows[] = {
+      {{"printer", "data", "set", "Office", "RAM", "binary", "00400000"},  // 0
+       {"printer", "data", "get", "office", "ram"}, "binary 00400000\n"},
+      {{"printer", "data", "set", "Office", "Logging", "dword", "2"}, {"printer", "data", "get", "Office", "Logging"},
+       "dword 2\n"},
+      {{"printer", "data", "set", "Office", "HelpFileName", "sz", "zept.hlp"},
+       {"printer", "data", "get", "Office", "HelpFileName"}, "sz zept.hlp\n"},
+      {{"registry", "set", "HKLM\\SOFTWARE\\ZORVA\\ZeptDrv", "_ZEPTDirectory", "sz", "C:\\Data"},
+       {"registry", "get", "HKEY_LOCAL_MACHINE\\software\\zorva\\zeptdrv", "_ZEPTDirectory"}, "sz C:\\Data\n"},
+      {{"registry", "set", "HKCU\\Software\\ZORVA\\PrintLog", "MaxLogFileSize", "dword", "0x40"},
+       {"registry", "get", "HKCU\\Software\\ZORVA\\PrintLog", "MaxLogFileSize"}, "dword 64\n"},
+      {{"registry", "set", "HKLM\\SOFTWARE\\Lists", "Names", "multi_sz", "a|b"},  // 5
+       {"registry", "get", "HKLM\\SOFTWARE\\Lists", "Names"}, "multi_sz a|b\n"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    Result s = Run(rows[i].set);
+    EXPECT_EQ(s.code, 0) << "row " << i << ": " << s.err;
+    Result g = Run(rows[i].get);
+    EXPECT_EQ(g.code, 0) << "row " << i << ": " << g.err;
+    EXPECT_EQ(g.out, rows[i].printed) << "row " << i;
+  }
+}
+
+TEST_F(ZeptsimPrinterTest, ClearErrorsAndExitCodes) {
+  ASSERT_EQ(Run({"printer", "add", "Office"}).code, 0);
+  struct Row {
+    std::vector<std::string> args;
+    bool withMachine;
+    int code;
+    const char *message;
+  };
+  const Row rows[] = {
+      {{"--machine", "/nonexistent/machine", "printer", "show", "Office"}, false, 3, "no machine"},  // 0
+      {{"printer", "show", "Missing"}, true, 1, "no printer 'Missing'"},
+      {{"printer", "data", "get", "Office", "Missing"}, true, 1, "no printer data 'Missing'"},
+      {{"printer", "data", "get", "Missing", "RAM"}, true, 1, "no printer 'Missing'"},
+      {{"printer", "add", "OFFICE"}, true, 1, "exists already"},
+      {{"printer", "add", "bad,name"}, true, 1, "bad printer name"},  // 5
+      {{"printer", "add", "Other", "--data", "/nonexistent/model.zmd"}, true, 1, "no data file"},
+      {{"printer", "data", "set", "Office", "RAM", "dword", "many"}, true, 2, "bad value"},
+      {{"printer", "data", "frob", "Office"}, true, 2, "usage"},
+      {{"registry", "get", "HKXX\\SOFTWARE", "v"}, true, 2, "unknown root key"},
+      {{"registry", "get", "HKLM\\SOFTWARE\\Nope", "v"}, true, 1, "no key"},  // 10
+      {{"registry", "get", "HKLM\\SOFTWARE", "Nope"}, true, 1, "no value"},
+      {{"--as", "nobody", "printer", "show", "Office"}, true, 4, "nobody"},
+      {{"--as", "alice", "printer", "data", "set", "Office", "RAM", "dword", "1"}, true, 1, "access denied"},
+      {{"--as", "alice", "registry", "set", "HKLM\\SOFTWARE\\X", "v", "dword", "1"}, true, 1, "access denied"},
+      {{"--as", "alice", "printer", "add", "Mine"}, true, 1, "needs an administrator"},  // 15
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    Result r = Run(rows[i].args, rows[i].withMachine);
+    EXPECT_EQ(r.code, rows[i].code) << "row " << i << ": " << r.err;
+    EXPECT_NE(r.err.find(rows[i].message), std::string::npos) << "row " << i << ": " << r.err;
+  }
+  // What a user who is not an administrator may do.
+  Result own = Run({"--as", "alice", "registry", "set", "HKCU\\Software\\X", "v", "dword", "1"});
+  EXPECT_EQ(own.code, 0) << own.err;
+  Result read = Run({"--as", "alice", "printer", "show", "Office"});
+  EXPECT_EQ(read.code, 0) << read.err;
+}
+
+}  // namespace
