@@ -50,7 +50,12 @@ typedef struct WorkArea {
   BYTE *ruleStack;              // 1024 bytes, full contexts only
   void *featureSets;            // the context's feature handler sets
   HANDLE gdiObjects[2];         // created by the pages, deleted with the context
-  BYTE reserved[WORK_AREA_SIZE - 5800];
+  DWORD dirty;                  // 1 after a write of a live value; a restoring pop clears it
+  DWORD changeFlags;            // low 16 bits one code, high 16 bits accumulated flags
+  DWORD savedChangeFlags[3];    // the change-flag word kept with each history level
+  DWORD historyDepth;           // filled history levels, 0-3
+  DWORD setFileStatus;          // status of the last settings-file transfer
+  BYTE reserved[WORK_AREA_SIZE - 5828];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
