@@ -164,9 +164,10 @@ DWORD FormatNumber(LONG value, LPWSTR buffer, DWORD size) {
 }
 
 DWORD FormatPick(DriverContext *context, ULONGLONG ui, LPWSTR buffer, DWORD size) {
-  if (FormatString(context, ItemValueStringId((WORD)ui), buffer, size)) return (DWORD)WcsLen(buffer);
+  WORD stringId = ItemValueStringId((WORD)ui);
+  if (FormatString(context, stringId, buffer, size)) return (DWORD)WcsLen(buffer);
   WCHAR text[48];
-  wsprintfW(text, u"%d is not string-ID", (LONG)ui);
+  wsprintfW(text, u"%d is not string-ID", (LONG)stringId);
   return Format(buffer, size, text);
 }
 
@@ -199,9 +200,11 @@ DWORD FormatText(const DriverContext *context, const ItemRow *row, LPWSTR buffer
   return length;
 }
 
-// Items without a node: the watermark kind and watermark id have their own texts.
+// Items without a node: the watermark kind and watermark id have their own texts; a text item
+// shows its text, since its stored value is the field's address; others print their number.
 DWORD FormatWithoutNode(DriverContext *context, const ItemRow *row, ULONGLONG ui, LPWSTR buffer,
                         DWORD size) {
+  if (ItemIsTextKind(ItemTypeGetKind(row->type))) return FormatText(context, row, buffer, size);
   if (row->id != kItemWmKind && row->id != kItemWmId) return FormatNumber((LONG)ui, buffer, size);
   DWORD kind = (DWORD)ItemGetValueById(context, kItemWmKind, nullptr);
   if (kind < 1 || kind > 3) return FormatString(context, kStringUnknownKind, buffer, size);
