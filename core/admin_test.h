@@ -1,0 +1,13 @@
+// Whether the caller counts as an administrator.
+#pragma once
+#include <windows.h>
+
+struct DriverContext;
+
+// 1 when the context was created as administrator (its administrator-test flag is 0, creation
+// flag 0x200) without looking at the caller; otherwise, and without a context,
+// SecurityCheckAdministrators.
+DWORD SecurityIsAdministrator(struct DriverContext *context);
+// 1 when the calling thread's identity is an enabled member of BUILTIN\Administrators: an
+// access check of a descriptor that grants access only to that group. 0 when any step fails.
+DWORD SecurityCheckAdministrators(void);
