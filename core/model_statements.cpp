@@ -85,17 +85,33 @@ LONG CompValueId(LPCSTR name) {
   return row ? row->valueId : -1;
 }
 
-// ValueNextWord for words that stand before structure: a '{', '}' or '"' that ends the word is
-// put back, so that the brace or quote is still seen by what follows.
-LPSTR CompNextWord(Token *token, BYTE *terminator) {
-  BYTE ended = 0;
-  LPSTR word = ValueNextWord(token, &ended);
-  if (ended == '{' || ended == '}' || ended == '"') {
-    token->cursor--;
-    token->text[token->cursor] = ended;
+// A word copied out of the value, so that the value itself is not changed.
+typedef struct CompWord {
+  CHAR text[256];
+} CompWord;
+
+// The next word as ValueNextWord reads it, copied into `word`; a '{', '}' or '"' that ends it is
+// left in place, so that the brace or quote is still seen by what follows (ValueNextWord would
+// consume it). A word too long for the copy reads as the empty word, which names nothing. Null
+// at the end of the text.
+LPSTR CompNextWord(Token *token, CompWord *word, BYTE *terminator) {
+  if (terminator) *terminator = 0;
+  ValueSkipSpace(token);
+  if (ValueAtEnd(token)) return nullptr;
+  if (token->text[token->cursor] == '*') token->cursor++;
+  DWORD start = token->cursor;
+  while (!ValueAtEnd(token) && !ModelCharIs(token->text[token->cursor], MCC_DELIMITER))
+    token->cursor++;
+  DWORD length = token->cursor - start;
+  if (length >= sizeof word->text) length = 0;
+  memcpy(word->text, token->text + start, length);
+  word->text[length] = 0;
+  if (!ValueAtEnd(token)) {
+    BYTE ended = token->text[token->cursor];
+    if (terminator) *terminator = ended;
+    if (ended != '{' && ended != '}' && ended != '"') token->cursor++;
   }
-  if (terminator) *terminator = ended;
-  return word;
+  return word->text;
 }
 
 // Moves the cursor behind the rest of the line.
@@ -129,9 +145,10 @@ LONG ValueCountEntries(const Token *token) {
 
 // Moves behind "IDList" and the '{' that follows it; FALSE when the value is no such list.
 BOOL ValueOpenIdList(Token *token) {
+  CompWord scratch;
   token->cursor = 0;
   BYTE terminator = 0;
-  LPSTR word = CompNextWord(token, &terminator);
+  LPSTR word = CompNextWord(token, &scratch, &terminator);
   if (!word || strcmp(word, "IDList") != 0 || terminator == 0) return FALSE;
   ValueSkipSpace(token);
   if (ValueAtEnd(token) || token->text[token->cursor] != '{') return FALSE;
@@ -315,7 +332,8 @@ void CmdGroupFree(CompCommandGroup *group) {
 // After "Command:" or "ElseIf:": the reference, the '{' and the nested group; null when the
 // entry is dropped.
 CompCommandEntry *CmdParseConditional(CompileState *state, Token *value, int depth) {
-  LPSTR word = CompNextWord(value, nullptr);
+  CompWord scratch;
+  LPSTR word = CompNextWord(value, &scratch, nullptr);
   LONG condition = CmdJudgeRef(state, word);
   if (depth >= CMD_GROUP_DEPTH_MAX || !ValueSkipPast(value, '{')) return nullptr;
   CompCommandGroup *group = CmdParseGroup(state, value, condition, depth + 1);
@@ -336,13 +354,14 @@ CompCommandEntry *CmdParseConditional(CompileState *state, Token *value, int dep
 
 // After "Type:": an item, string or font entry; null when the entry is dropped.
 CompCommandEntry *CmdParseTyped(Token *value) {
-  LPSTR word = CompNextWord(value, nullptr);
+  CompWord scratch;
+  LPSTR word = CompNextWord(value, &scratch, nullptr);
   LONG kind = NamedFind(kCommandEntryTypeTable, word, 0);
   CompCommandEntry entry = {};
   entry.kind = (WORD)kind;
   if (kind == CMD_ENTRY_ITEM) {
     BYTE terminator = 0;
-    LPSTR name = CompNextWord(value, &terminator);
+    LPSTR name = CompNextWord(value, &scratch, &terminator);
     const ItemSymbol *item = name ? ItemSymbolFindByName(name) : nullptr;
     if (!item) {
       ValueSkipLineRest(value);
@@ -359,7 +378,7 @@ CompCommandEntry *CmdParseTyped(Token *value) {
       }
     }
   } else if (kind == CMD_ENTRY_STRING) {
-    LPSTR number = CompNextWord(value, nullptr);
+    LPSTR number = CompNextWord(value, &scratch, nullptr);
     entry.stringNumber = number ? NumParseLoose(number) : 0;
     if (!entry.stringNumber) return nullptr;
   } else if (kind != CMD_ENTRY_FONT) {
@@ -395,6 +414,7 @@ void CmdParseElse(CompileState *state, Token *value, CompCommandGroup *group, in
 // The entries from the cursor (just behind a '{') to the '}' that closes them, and for a
 // conditional group its else branch.
 CompCommandGroup *CmdParseGroup(CompileState *state, Token *value, LONG condition, int depth) {
+  CompWord scratch;
   CompCommandGroup *group = (CompCommandGroup *)MemAllocZeroed(sizeof(CompCommandGroup));
   if (!group) return nullptr;
   group->condition = condition;
@@ -409,7 +429,7 @@ CompCommandGroup *CmdParseGroup(CompileState *state, Token *value, LONG conditio
       break;
     }
     BYTE terminator = 0;
-    LPSTR word = CompNextWord(value, &terminator);
+    LPSTR word = CompNextWord(value, &scratch, &terminator);
     LONG key = NamedFind(kCommandKeyTable, word, 0);
     if (!key || (terminator != ':' && !ValueSkipPast(value, ':'))) break;
     CompCommandEntry *entry =
@@ -538,9 +558,10 @@ LONG KwCommandString(CompileState *state, StatementTokens *tokens) {
 }
 
 LONG KwCommandGroup(CompileState *state, StatementTokens *tokens) {
+  CompWord scratch;
   Token *value = &tokens->value;
   value->cursor = 0;
-  LPSTR name = CompNextWord(value, nullptr);
+  LPSTR name = CompNextWord(value, &scratch, nullptr);
   LONG slot = NamedFind(kCommandGroupTable, name, -1);
   if (slot < 0 || !ValueSkipPast(value, '{')) return 1;
   CompCommandGroup *group = CmdParseGroup(state, value, 0, 0);
@@ -607,6 +628,7 @@ LONG KwCloseUI(CompileState *state, StatementTokens *) {
 }
 
 LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
+  CompWord scratch;
   CompNode *node = CompFindNode(state, state->openSymbol);
   if (!node) return 1;
   Token *value = &tokens->value;
@@ -620,7 +642,7 @@ LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
       if (ValueAtEnd(value) || value->text[value->cursor] == '}') break;
       BOOL braced = value->text[value->cursor] == '{';
       if (braced) value->cursor++;
-      LONG valueId = CompValueId(CompNextWord(value, nullptr));
+      LONG valueId = CompValueId(CompNextWord(value, &scratch, nullptr));
       if (valueId < 0) break;
       LPSTR command = nullptr;
       if (braced) {
@@ -675,6 +697,7 @@ LONG KwDefaultStatement(CompileState *state, StatementTokens *tokens) {
 }
 
 LONG KwNumericValue(CompileState *state, StatementTokens *tokens) {
+  CompWord scratch;
   CompNode *node = OpenNodeOfType(state, UI_NUMERIC);
   Token *value = &tokens->value;
   if (!node || !value->length) return 1;
@@ -685,7 +708,7 @@ LONG KwNumericValue(CompileState *state, StatementTokens *tokens) {
   while (!ValueAtEnd(value) && ModelCharIs(value->text[value->cursor], MCC_BLANK)) value->cursor++;
   BOOL quoted = !ValueAtEnd(value) && value->text[value->cursor] == '"';
   if (!quoted) {
-    LPSTR word = CompNextWord(value, nullptr);
+    LPSTR word = CompNextWord(value, &scratch, nullptr);
     range->n = word ? (SHORT)ValueParseInt(word, nullptr) : 0;
   }
   if (!ValueSkipPast(value, '"')) return 1;
@@ -727,6 +750,7 @@ LONG KwStringValue(CompileState *state, StatementTokens *tokens) {
 }
 
 LONG KwPageValue(CompileState *state, StatementTokens *tokens) {
+  CompWord scratch;
   CompNode *node = OpenNodeOfType(state, UI_PICK_PAGE);
   Token *value = &tokens->value;
   if (!node || !tokens->option2.length || !value->length) return 1;
@@ -734,21 +758,21 @@ LONG KwPageValue(CompileState *state, StatementTokens *tokens) {
   if (!option) return 1;
   value->cursor = 0;
   CompPageValue page = {};
-  LPSTR word = CompNextWord(value, nullptr);
+  LPSTR word = CompNextWord(value, &scratch, nullptr);
   LONG resolution = CompValueId(word);
   if (resolution < 0) resolution = word ? ValueParseInt(word, nullptr) : 0;
   if (!resolution) return 1;
-  LONG orientation = CompValueId(CompNextWord(value, nullptr));
+  LONG orientation = CompValueId(CompNextWord(value, &scratch, nullptr));
   if (orientation < 0) return 1;
   page.resolution = (WORD)resolution;
   page.orientation = (WORD)orientation;
   while (!ValueAtEnd(value) && ModelCharIs(value->text[value->cursor], MCC_BLANK)) value->cursor++;
   if (!ValueAtEnd(value) && value->text[value->cursor] != '"') {
     const ItemSymbol *item = nullptr;
-    LPSTR name = CompNextWord(value, nullptr);
+    LPSTR name = CompNextWord(value, &scratch, nullptr);
     if (name) item = ItemSymbolFindByName(name);
     if (!item) return 1;
-    LPSTR condition = CompNextWord(value, nullptr);
+    LPSTR condition = CompNextWord(value, &scratch, nullptr);
     LONG conditionValue = CompValueId(condition);
     if (conditionValue < 0) conditionValue = NamedFind(kBooleanTable, condition, 0);
     page.conditionSymbol = (SHORT)item->symbol;
@@ -791,6 +815,7 @@ LONG KwPageMMValue(CompileState *state, StatementTokens *tokens) {
 }
 
 LONG KwSlotPaper(CompileState *state, StatementTokens *tokens) {
+  CompWord scratch;
   CompNode *node = OpenNodeOfType(state, UI_PICK_SLOT);
   Token *value = &tokens->value;
   if (!node || !tokens->option2.length || !value->length) return 1;
@@ -806,7 +831,7 @@ LONG KwSlotPaper(CompileState *state, StatementTokens *tokens) {
   for (;;) {
     ValueSkipSpace(value);
     if (ValueAtEnd(value) || value->text[value->cursor] == '}') break;
-    LONG valueId = CompValueId(CompNextWord(value, nullptr));
+    LONG valueId = CompValueId(CompNextWord(value, &scratch, nullptr));
     if (valueId < 0 || (DWORD)count >= room) {
       MemFree(papers);
       return 1;
@@ -863,7 +888,10 @@ LONG KwTTFS(CompileState *state, StatementTokens *tokens) {
   while (built < entries && ValueSkipPast(value, '{')) {
     BYTE terminator = 0;
     LPSTR face = ValueNextString(value, &terminator);
-    LPSTR device = face && terminator ? ValueNextString(value, nullptr) : nullptr;
+    // The second string must stand in the same entry: a quote before the entry's '}'.
+    if (terminator) ValueSkipSpace(value);
+    BOOL paired = face && terminator && !ValueAtEnd(value) && value->text[value->cursor] == '"';
+    LPSTR device = paired ? ValueNextString(value, nullptr) : nullptr;
     if (!device) {
       MemFree(face);
       break;

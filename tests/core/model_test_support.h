@@ -1,0 +1,45 @@
+// Fixtures of the model description compiler: small files, one concern each, compiled from
+// memory so that a test needs no machine.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/model_state.h"
+
+namespace zepttest {
+
+inline std::string ModelFixturePath(const std::string &name) {
+  return std::string(ZEPT_SOURCE_DIR) + "/tests/core/fixtures/model/" + name;
+}
+
+inline std::string ReadModelFixture(const std::string &name) {
+  std::ifstream in(ModelFixturePath(name), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline CompileState *CompileModelText(const std::string &text) {
+  return ModelCompileMemory((const BYTE *)text.data(), (DWORD)text.size());
+}
+
+// Owns the compile state of one fixture.
+struct CompiledFixture {
+  CompileState *state;
+  explicit CompiledFixture(const std::string &name)
+      : state(CompileModelText(ReadModelFixture(name))) {}
+  ~CompiledFixture() { CompileStateFree(state); }
+  CompiledFixture(const CompiledFixture &) = delete;
+  CompiledFixture &operator=(const CompiledFixture &) = delete;
+};
+
+inline int CountNodes(const CompileState *state) {
+  int count = 0;
+  for (const CompNode *node = state->header.firstNode; node; node = node->next) count++;
+  return count;
+}
+
+}  // namespace zepttest
