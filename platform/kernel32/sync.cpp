@@ -13,7 +13,8 @@
 // contended between processes.
 //
 // Caveats: handles carry no access rights of their own; a mutex name may clash with no other
-// object type (there are no other named objects); without a machine in use, named mutexes are
+// object type (there are no other named objects); a name under another folder than the
+// namespace prefixes is global (see MutexFileName); without a machine in use, named mutexes are
 // private to the process.
 #include <atomic>
 #include <chrono>
@@ -145,6 +146,11 @@ void ForgetOwned(const MutexObj *obj) {
 // Maps a mutex name onto its object file name: the namespace ("g" for Global\, "s<session>"
 // otherwise) and the name with every unit outside [A-Za-z0-9_-] written as "~xxxx". Names are
 // case-sensitive, as on Windows; the namespace prefixes are matched without case. 0 or an error.
+//
+// Caveat: a name whose first backslash follows another prefix than "Global", "Local" or
+// "Session\<n>" ("Folder\name") fails on Windows unless that folder exists in the session's
+// object namespace. Here it is made in the global namespace under its full name, so that every
+// session shares it; "Global\Folder\name" still fails with ERROR_PATH_NOT_FOUND.
 uint32_t MutexFileName(const std::u16string &name, std::string &file) {
   if (name.size() > kMaxNameLength) return ERROR_FILENAME_EXCED_RANGE;
   auto hasPrefix = [&](std::u16string_view p) {
@@ -155,6 +161,7 @@ uint32_t MutexFileName(const std::u16string &name, std::string &file) {
   };
   std::string space;
   std::u16string rest;
+  bool foldered = false;
   if (hasPrefix(u"Global\\")) {
     space = "g";
     rest = name.substr(7);
@@ -171,13 +178,19 @@ uint32_t MutexFileName(const std::u16string &name, std::string &file) {
     }
     space = "s" + std::to_string(std::stoul(digits));
     rest = name.substr(end + 1);
+  } else if (name.find(u'\\') != std::u16string::npos) {
+    // Another folder prefix: the whole name, global.
+    space = "g";
+    rest = name;
+    foldered = true;
+    if (name.back() == u'\\') return ERROR_INVALID_NAME;
   } else {
     space = "s" + std::to_string(CurrentIdentity().session);
     rest = name;
   }
   if (rest.empty()) return ERROR_INVALID_NAME;
-  // Any other backslash names a folder of the object namespace that does not exist.
-  if (rest.find(u'\\') != std::u16string::npos) return ERROR_PATH_NOT_FOUND;
+  // After a namespace prefix any other backslash names a folder that does not exist.
+  if (!foldered && rest.find(u'\\') != std::u16string::npos) return ERROR_PATH_NOT_FOUND;
   std::string enc;
   for (char16_t c : rest) {
     if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-') {
@@ -516,8 +529,8 @@ WINBASEAPI BOOL WINAPI InitOnceExecuteOnce(PINIT_ONCE once, PINIT_ONCE_FN fn, PV
 
 // Creates or opens a mutex. A new one reports ERROR_SUCCESS, an existing named one
 // ERROR_ALREADY_EXISTS (and bInitialOwner is then ignored, as on Windows). Names may carry the
-// prefixes "Global\", "Local\" or "Session\<n>\"; another backslash fails with
-// ERROR_PATH_NOT_FOUND.
+// prefixes "Global\", "Local\" or "Session\<n>\", after which another backslash fails with
+// ERROR_PATH_NOT_FOUND; a name with any other folder prefix is global (see MutexFileName).
 WINBASEAPI HANDLE WINAPI CreateMutexW(LPSECURITY_ATTRIBUTES sa, BOOL initialOwner, LPCWSTR name) {
   uint32_t err = 0;
   HANDLE h = nullptr;

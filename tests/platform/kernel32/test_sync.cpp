@@ -9,6 +9,7 @@
 
 #include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
+#include "zeptsim/users.h"
 
 namespace {
 
@@ -147,11 +148,19 @@ const NameRow kNameRows[] = {
     {u"Local\\zt_l", u"zt_l", ERROR_ALREADY_EXISTS},
     {u"Local\\zt_s", u"Session\\1\\zt_s", ERROR_ALREADY_EXISTS},
     {u"global\\zt_p", u"GLOBAL\\zt_p", ERROR_ALREADY_EXISTS},  // prefixes ignore case
-    {nullptr, u"Nowhere\\zt_x", ERROR_PATH_NOT_FOUND},
+    {nullptr, u"Nowhere\\zt_x", 0},  // another folder: made global under the whole name
     {nullptr, u"Global\\", ERROR_INVALID_NAME},
     // 10
     {nullptr, kLongName.c_str(), ERROR_FILENAME_EXCED_RANGE},
     {nullptr, u"zt sp\u00e9cial/\u4e2d*?", 0},
+    {u"Nowhere\\zt_f", u"Nowhere\\zt_f", ERROR_ALREADY_EXISTS},
+    {u"Nowhere\\zt_fg", u"Global\\zt_fg", 0},  // the folder is part of the name
+    {u"Nowhere\\zt_fc", u"NOWHERE\\zt_fc", 0},  // and compares with case
+    // 15
+    {u"A\\B\\zt_deep", u"A\\B\\zt_deep", ERROR_ALREADY_EXISTS},
+    {nullptr, u"Global\\Nowhere\\zt_x", ERROR_PATH_NOT_FOUND},
+    {nullptr, u"Local\\Nowhere\\zt_x", ERROR_PATH_NOT_FOUND},
+    {nullptr, u"Nowhere\\", ERROR_INVALID_NAME},
 };
 
 TEST_F(MachineTest, MutexNames) {
@@ -296,6 +305,47 @@ ZEPT_CHILD(Holder) {
   std::ofstream(args[1]) << "ready";
   if (!AwaitFile(args[2], 20000)) return 11;
   return ReleaseMutex(h) ? 0 : 12;
+}
+
+// Acts as the administrator in session args[0], creates the mutex named args[1] (UTF-8) and
+// answers 1 when it already existed and is held elsewhere, 2 when it was new (and free).
+ZEPT_CHILD(SessionProbe) {
+  if (!ZeptProcessSetUser("Administrator", (DWORD)std::stoul(args[0]))) return 10;
+  std::u16string name(args[1].begin(), args[1].end());
+  HANDLE h = CreateMutexW(nullptr, FALSE, name.c_str());
+  if (!h) return 11;
+  DWORD created = GetLastError();
+  DWORD wait = WaitForSingleObject(h, 0);
+  int answer = 12;
+  if (created == ERROR_ALREADY_EXISTS && wait == WAIT_TIMEOUT) answer = 1;
+  if (created == ERROR_SUCCESS && wait == WAIT_OBJECT_0) answer = 2;
+  CloseHandle(h);
+  return answer;
+}
+
+TEST_F(MachineTest, SessionsShareGlobalAndFolderNamesOnly) {
+  struct Row {
+    const char *name;
+    const char *session;  // of the probing process; this process is in session 1
+    int answer;           // 1 shared, 2 a mutex of its own
+  };
+  const Row rows[] = {
+      {"Mrwnwm\\zt_folder", "2", 1},
+      {"Mrwnwm\\zt_folder1", "1", 1},
+      {"Global\\zt_sess", "2", 1},
+      {"Local\\zt_sess", "2", 2},
+      {"Local\\zt_sess1", "1", 1},
+      // 5
+      {"zt_sess_plain", "2", 2},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    std::u16string name(rows[i].name, rows[i].name + strlen(rows[i].name));
+    HANDLE h = CreateMutexW(nullptr, TRUE, name.c_str());
+    ASSERT_NE(nullptr, h) << "row " << i;
+    EXPECT_EQ(rows[i].answer, zepttest::RunChild("SessionProbe", {rows[i].session, rows[i].name})) << "row " << i;
+    EXPECT_TRUE(ReleaseMutex(h)) << "row " << i;
+    CloseHandle(h);
+  }
 }
 
 TEST_F(MachineTest, ProcessesIncrementWithoutLostUpdates) {
