@@ -1,0 +1,100 @@
+// Light driver contexts and an installed printer for the tests of printer facts, OS tests,
+// the administrator test and the locks.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <windows.h>
+#include <winspool.h>
+#include "core/context_template.h"
+#include "tests/support/machine_fixture.h"
+
+namespace prntest {
+
+constexpr char16_t kDriver[] = u"Zept Test Driver";
+constexpr char16_t kPrinter[] = u"Zept Office";
+constexpr char16_t kClientPrinter[] = u"\\\\printhost\\Zept Shared";
+constexpr char16_t kDriverFolder[] = u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\";
+
+inline std::u16string InDriverFolder(const char16_t *file) { return std::u16string(kDriverFolder) + file; }
+
+// A context with a work area only, its flags set from creation flags the way creation sets
+// them: the mutex flag 1 unless 0x100, the administrator-test flag 1 unless 0x200.
+struct LightContext {
+  DriverContext context = {};
+  std::unique_ptr<WorkArea> work = std::make_unique<WorkArea>();
+  LightContext(HANDLE printer, DWORD flags) {
+    context.printer = printer;
+    context.printer2 = printer;
+    context.workArea = work.get();
+    work->kind = (WORD)(flags & CTX_KIND_MASK);
+    work->mutexFlag = (flags & CTX_NO_MUTEX) ? 0 : 1;
+    work->adminTestFlag = (flags & CTX_ADMIN) ? 0 : 1;
+  }
+  DriverContext *get() { return &context; }
+};
+
+// Built file of a companion library, from the list the build writes; "" when not listed.
+inline std::string CompanionFile(const std::string &winName) {
+  std::ifstream f(ZEPT_BINARY_DIR "/companions/companions.list");
+  std::string line;
+  while (std::getline(f, line))
+    if (line.rfind(winName + "=", 0) == 0) return line.substr(winName.size() + 1);
+  return "";
+}
+
+// Copies a host file onto the machine's drive.
+inline bool InstallHostFile(const zepttest::TempMachine &machine, const std::string &from, const std::u16string &to) {
+  std::string host = machine.HostPath(to);
+  if (host.empty() || from.empty()) return false;
+  std::error_code ec;
+  std::filesystem::copy_file(from, host, std::filesystem::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
+// Installs the test driver (placeholder library files in the driver folder) and a local
+// printer and a client connection using it. The process acts as the administrator.
+class PrinterTest : public zepttest::MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    for (const char16_t *f : {u"zeptgr.dll", u"zeptui.dll"})
+      zepttest::WriteHostFile(machine->HostPath(InDriverFolder(f)), "library");
+    DRIVER_INFO_3W di = {};
+    di.cVersion = 3;
+    di.pName = (LPWSTR)kDriver;
+    di.pEnvironment = (LPWSTR)u"Windows x64";
+    di.pDriverPath = (LPWSTR)u"zeptgr.dll";
+    di.pDataFile = (LPWSTR)u"zept148.zmd";
+    di.pConfigFile = (LPWSTR)u"zeptui.dll";
+    ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, (LPBYTE)&di)) << GetLastError();
+    for (const char16_t *name : {kPrinter, kClientPrinter}) {
+      PRINTER_INFO_2W pi = {};
+      pi.pPrinterName = (LPWSTR)name;
+      pi.pPortName = (LPWSTR)u"LPT1:";
+      pi.pDriverName = (LPWSTR)kDriver;
+      pi.Attributes = PRINTER_ATTRIBUTE_ENABLE_BIDI | PRINTER_ATTRIBUTE_LOCAL;
+      HANDLE h = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
+      ASSERT_NE(nullptr, h) << GetLastError();
+      ClosePrinter(h);
+    }
+  }
+
+  // Opens a printer with administrator access (closed with ClosePrinter by the caller).
+  static HANDLE Open(const char16_t *name) {
+    PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    HANDLE h = nullptr;
+    EXPECT_TRUE(OpenPrinterW((LPWSTR)name, &h, &d)) << zepttest::Narrow(name) << " " << GetLastError();
+    return h;
+  }
+
+  bool InstallCompanion() {
+    return InstallHostFile(*machine, CompanionFile("zortse.dll"), InDriverFolder(u"zortse.dll"));
+  }
+};
+
+}  // namespace prntest
