@@ -1,7 +1,7 @@
 // The library's locks: the critical sections of the context caches and the named mutex.
 //
-// Every library has its own copy of this state. Two locks of its own are made once per process
-// by a one-time initialisation and live as long as the process: the set-up lock, under which
+// Every library has its own copy of this state. Two locks of its own are made by a one-time
+// initialisation on first use and deleted by SyncDone at detach: the set-up lock, under which
 // the cache sections and the mutex handle are made and destroyed (so that SyncInit, SyncEnter
 // and SyncMutexCreate may race), and the in-process lock that stands in for the named mutex when
 // that cannot be had.
@@ -27,6 +27,7 @@ static std::atomic<HANDLE> gSyncMutex;
 // How deep the calling thread holds the in-process lock in place of the mutex. While it holds
 // it, nested acquisitions take it again, so that acquisitions and releases stay in step.
 static thread_local DWORD tSyncFallbackDepth;
+static thread_local DWORD tSyncFallbackError;  // why the outermost of them took it
 
 static BOOL CALLBACK SyncMakeLocks(PINIT_ONCE, PVOID, PVOID *) {
   if (!InitializeCriticalSectionAndSpinCount(&gSyncSetupLock, SYNC_SPIN_COUNT)) return FALSE;
@@ -71,6 +72,10 @@ void SyncDone(void) {
   if (mutex) CloseHandle(mutex);
   gSyncInitialised = 0;
   LeaveCriticalSection(&gSyncSetupLock);
+  // Detach runs alone: the library's own locks go too, and a later attach makes them again.
+  DeleteCriticalSection(&gSyncFallbackLock);
+  DeleteCriticalSection(&gSyncSetupLock);
+  gSyncOnce = INIT_ONCE_STATIC_INIT;
 }
 
 void SyncEnter(DWORD section) {
@@ -179,8 +184,9 @@ BOOL SyncMutexAcquire(DriverContext *context) {
     }
     error = GetLastError();
   }
+  if (tSyncFallbackDepth == 0) tSyncFallbackError = error != ERROR_SUCCESS ? error : ERROR_INVALID_HANDLE;
   tSyncFallbackDepth++;
-  SetLastError(error != ERROR_SUCCESS ? error : ERROR_INVALID_HANDLE);
+  SetLastError(tSyncFallbackError);
   return FALSE;
 }
 

@@ -17,7 +17,7 @@ constexpr DWORD SYNC_SPIN_COUNT = 4000;
 // together.
 void SyncInit(void);
 // Process detach, after the caches were flushed: deletes the sections that were created and
-// closes the mutex handle.
+// closes the mutex handle. No other thread may use the library's locks meanwhile.
 void SyncDone(void);
 // Enters or leaves critical section 1 or 2; SyncEnter creates a missing section first (nothing
 // is entered when that fails), SyncLeave ignores a missing one. Other numbers do nothing.
