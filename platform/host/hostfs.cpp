@@ -19,6 +19,7 @@
 #include <mutex>
 
 #include "platform/internal/hostcalls.h"
+#include "platform/internal/utf.h"
 
 namespace host {
 
@@ -465,65 +466,13 @@ std::string ExecutablePath() {
 
 std::string Utf16ToUtf8(const std::u16string &s) {
   std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); i++) {
-    uint32_t c = s[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-      i++;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += (char)c;
-    } else if (c < 0x800) {
-      out += (char)(0xC0 | (c >> 6));
-      out += (char)(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += (char)(0xE0 | (c >> 12));
-      out += (char)(0x80 | ((c >> 6) & 0x3F));
-      out += (char)(0x80 | (c & 0x3F));
-    } else {
-      out += (char)(0xF0 | (c >> 18));
-      out += (char)(0x80 | ((c >> 12) & 0x3F));
-      out += (char)(0x80 | ((c >> 6) & 0x3F));
-      out += (char)(0x80 | (c & 0x3F));
-    }
-  }
+  plat::Utf8Encode(s, false, out);
   return out;
 }
 
 std::u16string Utf8ToUtf16(const std::string &s) {
   std::u16string out;
-  out.reserve(s.size());
-  const unsigned char *p = (const unsigned char *)s.data();
-  size_t n = s.size();
-  size_t i = 0;
-  while (i < n) {
-    uint32_t c = p[i];
-    size_t extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 4;
-    bool ok = extra < 4 && i + extra < n;
-    if (ok && extra) {
-      c &= (0x3Fu >> extra);
-      for (size_t k = 1; k <= extra && ok; k++) {
-        ok = (p[i + k] & 0xC0) == 0x80;
-        c = (c << 6) | (p[i + k] & 0x3F);
-      }
-    }
-    if (!ok || c > 0x10FFFF) {
-      out += u'\uFFFD';
-      i++;
-      continue;
-    }
-    i += extra + 1;
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out += (char16_t)(0xD800 + (c >> 10));
-      out += (char16_t)(0xDC00 + (c & 0x3FF));
-    } else {
-      out += (char16_t)c;
-    }
-  }
+  plat::Utf8Decode(s, false, out);
   return out;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/host/hostcalls.cpp"
 #include "platform/host/hostfs.cpp"
+#include "platform/machine/utf.cpp"
 #include "tests/support/machine_fixture.h"
 
 namespace {
