@@ -17,10 +17,10 @@ namespace {
 using prntest::kClientPrinter;
 using prntest::kPrinter;
 using prntest::LightContext;
-using prntest::PrinterTest;
+using PrnInfoTest = prntest::PrinterTest;
 using zepttest::Narrow;
 
-TEST_F(PrinterTest, RecordsFollowTheTwoCallProtocol) {
+TEST_F(PrnInfoTest, RecordsFollowTheTwoCallProtocol) {
   HANDLE printer = Open(kPrinter);
   HANDLE closed = Open(kPrinter);
   ASSERT_TRUE(ClosePrinter(closed));
@@ -107,7 +107,7 @@ TEST(PrinterFacts, CacheInfoRecordsOnlyWhatIsNotKnown) {
   EXPECT_EQ(0u, c.work->printerFactsFetched);
 }
 
-TEST_F(PrinterTest, AttributesAreFetchedOncePerContext) {
+TEST_F(PrnInfoTest, AttributesAreFetchedOncePerContext) {
   HANDLE printer = Open(kPrinter);
   LightContext first(printer, 0);
   EXPECT_EQ((DWORD)PRINTER_ATTRIBUTE_ENABLE_BIDI, PrnIsBidiEnabled(first.get()));
@@ -134,7 +134,7 @@ TEST_F(PrinterTest, AttributesAreFetchedOncePerContext) {
   ClosePrinter(printer);
 }
 
-TEST_F(PrinterTest, ClientConnectionsAndLocalPrinters) {
+TEST_F(PrnInfoTest, ClientConnectionsAndLocalPrinters) {
   HANDLE local = Open(kPrinter);
   HANDLE client = Open(kClientPrinter);
   struct Row {
@@ -181,7 +181,7 @@ void SetDataString(HANDLE printer, const char16_t *name, const std::u16string *v
   ASSERT_EQ((DWORD)ERROR_SUCCESS, SetPrinterDataW(printer, (LPWSTR)name, REG_SZ, (LPBYTE)value->c_str(), size));
 }
 
-TEST_F(PrinterTest, RenameTest) {
+TEST_F(PrnInfoTest, RenameTest) {
   HANDLE local = Open(kPrinter);
   HANDLE client = Open(kClientPrinter);
   const std::u16string same = kPrinter, upper = u"ZEPT OFFICE", other = u"Zept Office 2", empty = u"";
@@ -228,7 +228,7 @@ TEST_F(PrinterTest, RenameTest) {
   ClosePrinter(local);
 }
 
-TEST_F(PrinterTest, AdminChangeReadsAsFourBytes) {
+TEST_F(PrnInfoTest, AdminChangeReadsAsFourBytes) {
   HANDLE printer = Open(kPrinter);
   struct Row {
     DWORD type;
@@ -262,7 +262,7 @@ TEST_F(PrinterTest, AdminChangeReadsAsFourBytes) {
   ClosePrinter(printer);
 }
 
-TEST_F(PrinterTest, DriverDirectory) {
+TEST_F(PrnInfoTest, DriverDirectory) {
   HANDLE printer = Open(kPrinter);
   struct Row {
     HANDLE handle;
