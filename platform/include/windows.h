@@ -6,12 +6,6 @@
 #include "winbase.h"
 #include "winnls.h"
 #include "wingdi.h"
-#if __has_include("winreg.h")
 #include "winreg.h"
-#endif
-#if __has_include("securitybaseapi.h")
 #include "securitybaseapi.h"
-#endif
-#if __has_include("wincrypt.h")
 #include "wincrypt.h"
-#endif

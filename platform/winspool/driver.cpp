@@ -148,7 +148,7 @@ uint32_t GetDriverDirectory(LPWSTR pName, LPWSTR pEnvironment, DWORD Level, LPBY
   if (Level != 1) return ERROR_INVALID_LEVEL;
   bool known = false;
   if (!IsOwnEnvironment(pEnvironment, known)) return ERROR_INVALID_ENVIRONMENT;
-  if (!pcbNeeded) return kErrNullRef;
+  if (!pcbNeeded) return RPC_X_NULL_REF_POINTER;
   if (!buf && cb) return ERROR_INVALID_USER_BUFFER;
   std::u16string dir = DriverDirectory();
   DWORD need = (DWORD)((dir.size() + 1) * sizeof(WCHAR));

@@ -86,7 +86,7 @@ uint32_t EnumForms(HANDLE h, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeede
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
   if (Level != 1) return ERROR_INVALID_LEVEL;
   if (pcReturned) *pcReturned = 0;
-  if (!pcbNeeded || !pcReturned) return kErrNullRef;
+  if (!pcbNeeded || !pcReturned) return RPC_X_NULL_REF_POINTER;
   if (uint32_t e = DbEnsureSchema("winspool.forms", Schema().c_str())) return e;
   std::lock_guard<std::recursive_mutex> g(DbLock());
   DbStmt q("SELECT name, flags, cx, cy, l, t, r, b FROM spl_forms ORDER BY seq");

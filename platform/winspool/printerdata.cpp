@@ -15,7 +15,7 @@ constexpr char16_t kDriverDataKey[] = u"PrinterDriverData";
 uint32_t GetData(HANDLE h, LPCWSTR key, LPCWSTR name, LPDWORD pType, LPBYTE pData, DWORD nSize, LPDWORD pcbNeeded) {
   PrinterRef ref;
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
-  if (!pcbNeeded) return kErrNullRef;
+  if (!pcbNeeded) return RPC_X_NULL_REF_POINTER;
   if (!key || !key[0] || !name) return ERROR_INVALID_PARAMETER;
   if (!pData && nSize) return ERROR_INVALID_USER_BUFFER;
   if (uint32_t e = Ready()) return e;
@@ -113,7 +113,7 @@ uint32_t EnumData(HANDLE h, DWORD index, LPWSTR pValueName, DWORD cbValueName, L
                   LPBYTE pData, DWORD cbData, LPDWORD pcbData) {
   PrinterRef ref;
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
-  if (!pcbValueName || !pcbData) return kErrNullRef;
+  if (!pcbValueName || !pcbData) return RPC_X_NULL_REF_POINTER;
   if ((!pValueName && cbValueName) || (!pData && cbData)) return ERROR_INVALID_USER_BUFFER;
   if (uint32_t e = Ready()) return e;
   std::lock_guard<std::recursive_mutex> g(DbLock());

@@ -226,7 +226,7 @@ bool Packer::Write(LPBYTE buf, DWORD cb) const {
 }
 
 uint32_t Deliver(const Packer &p, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
-  if (!pcbNeeded) return kErrNullRef;
+  if (!pcbNeeded) return RPC_X_NULL_REF_POINTER;
   if (!buf && cb) return ERROR_INVALID_USER_BUFFER;
   *pcbNeeded = p.Needed();
   if (!p.Write(buf, cb)) return ERROR_INSUFFICIENT_BUFFER;

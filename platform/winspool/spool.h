@@ -14,9 +14,6 @@
 
 namespace plat::spool {
 
-// RPC_X_NULL_REF_POINTER: Windows' answer when a required out pointer is null.
-constexpr DWORD kErrNullRef = 1780;
-
 // Creates the spooler's tables (and the built-in forms) for this connection; a Windows error.
 uint32_t Ready();
 
@@ -91,7 +88,7 @@ class Packer {
 };
 
 // The usual ending of a query: checks the buffer arguments, reports the size and writes the
-// answer. 0, ERROR_INSUFFICIENT_BUFFER, ERROR_INVALID_USER_BUFFER or kErrNullRef.
+// answer. 0, ERROR_INSUFFICIENT_BUFFER, ERROR_INVALID_USER_BUFFER or RPC_X_NULL_REF_POINTER.
 uint32_t Deliver(const Packer &p, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded);
 
 // The single exit of a BOOL function: sets the last error on failure.

@@ -18,7 +18,7 @@ namespace spooltest {
 
 constexpr DWORD kPoison = 0xdeadbeef;
 constexpr BYTE kPattern = 0xa5;
-constexpr DWORD kNullRef = 1780;  // RPC_X_NULL_REF_POINTER
+constexpr DWORD kNullRef = RPC_X_NULL_REF_POINTER;
 constexpr char16_t kDriver[] = u"Zept Test Driver";
 constexpr char16_t kPrinter[] = u"Zept Office";
 constexpr char16_t kDriverFolder[] = u"C:\\Windows\\System32\\spool\\drivers\\x64\\3";
