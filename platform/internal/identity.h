@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "winnt.h"
+
 namespace plat {
 
 struct Identity {
@@ -24,5 +26,12 @@ uint32_t SecCheckFileAccess(const std::string &hostPath, bool isDir, uint32_t de
 // Gives a newly created file or folder its security: the descriptor `sd` (a
 // PSECURITY_DESCRIPTOR, may be null: inherited from the parent folder / default).
 uint32_t SecApplyNewFileSecurity(const std::string &hostPath, bool isDir, const void *sd);
+
+// Security of named kernel objects (mutexes): the creator's descriptor (absolute or
+// self-relative, in caller memory) as self-relative bytes kept beside the object (false for a
+// malformed one), and whether the calling thread may open an object with those bytes (empty:
+// no descriptor, open to all) for `desired` (generic rights mapped through `map`).
+bool SecDescriptorToBytes(const void *sd, std::string &bytes);
+uint32_t SecObjectAccessCheck(const std::string &sdBytes, uint32_t desired, const GENERIC_MAPPING &map);
 
 }  // namespace plat

@@ -37,6 +37,10 @@ namespace plat {
 
 namespace {
 
+// Generic rights of mutexes, for the access check of an open.
+constexpr GENERIC_MAPPING kMutexMapping = {STANDARD_RIGHTS_READ | MUTANT_QUERY_STATE, STANDARD_RIGHTS_WRITE,
+                                           STANDARD_RIGHTS_EXECUTE | SYNCHRONIZE, MUTANT_ALL_ACCESS};
+
 // ---- critical sections -------------------------------------------------------------------------
 
 struct CsState {
@@ -101,8 +105,6 @@ struct MutexObj : KObject {
 struct Registry {
   std::mutex lock;
   std::map<std::string, std::weak_ptr<MutexObj>> byFile;  // object file -> live object
-  SecDescriptorToBytesFn toBytes = nullptr;
-  SecObjectAccessCheckFn check = nullptr;
 };
 Registry &Reg() {
   static Registry *r = new Registry;  // never destroyed: handles may be closed during exit
@@ -339,8 +341,8 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, bool own, const vo
   if (it != r.byFile.end()) {
     out = it->second.lock();
     if (out) {
-      if (!create && r.check)
-        if (uint32_t e = r.check(out->sd, desired)) {
+      if (!create)
+        if (uint32_t e = SecObjectAccessCheck(out->sd, desired, kMutexMapping)) {
           out.reset();  // other handles keep it alive: no destructor under the lock
           return e;
         }
@@ -363,7 +365,7 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, bool own, const vo
     // A fresh object: no owner yet, whatever a previous object of this name left behind.
     std::string head(kSdOffset, '\0');
     head[kMarkerOffset] = own ? '1' : '0';
-    if (sd && r.toBytes && !r.toBytes(sd, obj->sd)) obj->sd.clear();
+    if (sd && !SecDescriptorToBytes(sd, obj->sd)) obj->sd.clear();
     err = host::Truncate(obj->fd, 0);
     if (!err) err = host::WriteAt(obj->fd, head.data(), head.size(), 0);
     if (!err && !obj->sd.empty()) err = host::WriteAt(obj->fd, obj->sd.data(), obj->sd.size(), kSdOffset);
@@ -377,7 +379,7 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, bool own, const vo
       err = host::ReadAt(obj->fd, obj->sd.data(), obj->sd.size(), kSdOffset, n);
       obj->sd.resize(n);
     }
-    if (!err && !create && r.check) err = r.check(obj->sd, desired);
+    if (!err && !create) err = SecObjectAccessCheck(obj->sd, desired, kMutexMapping);
   }
   if (!err) err = host::LockWait(obj->fd, host::kLockRef, false);
   if (!err && created && own) {
@@ -402,13 +404,6 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, bool own, const vo
 }
 
 }  // namespace
-
-void SyncSetSecurityHooks(SecDescriptorToBytesFn toBytes, SecObjectAccessCheckFn check) {
-  Registry &r = Reg();
-  std::lock_guard<std::mutex> g(r.lock);
-  r.toBytes = toBytes;
-  r.check = check;
-}
 
 }  // namespace plat
 

@@ -411,3 +411,59 @@ TEST_F(MachineTest, KilledHolderAbandonsTheMutex) {
 }
 
 }  // namespace
+
+namespace {
+
+// A descriptor whose DACL grants Everyone only `everyone` (absolute form; the buffers live in
+// the struct).
+struct EveryoneDescriptor {
+  SECURITY_DESCRIPTOR sd;
+  BYTE aclBuf[128];
+  PSID world = nullptr;
+  explicit EveryoneDescriptor(DWORD everyone) {
+    SID_IDENTIFIER_AUTHORITY worldAuth = SECURITY_WORLD_SID_AUTHORITY;
+    AllocateAndInitializeSid(&worldAuth, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &world);
+    InitializeAcl((PACL)aclBuf, sizeof aclBuf, ACL_REVISION);
+    AddAccessAllowedAce((PACL)aclBuf, ACL_REVISION, everyone, world);
+    InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
+    SetSecurityDescriptorDacl(&sd, TRUE, (PACL)aclBuf, FALSE);
+  }
+  ~EveryoneDescriptor() { FreeSid(world); }
+};
+
+TEST_F(MachineTest, OpenMutexHonoursTheCreatorsDescriptor) {
+  ASSERT_TRUE(ZeptUserAdd("zt_plain", FALSE));
+  EveryoneDescriptor desc(SYNCHRONIZE | MUTEX_MODIFY_STATE);
+  SECURITY_ATTRIBUTES sa = {sizeof sa, &desc.sd, FALSE};
+  HANDLE h = CreateMutexW(&sa, FALSE, u"Global\\zt_secured");
+  ASSERT_NE(nullptr, h);
+  struct Row {
+    const char *user;
+    DWORD desired;
+    DWORD error;  // 0: the open succeeds
+  };
+  const Row rows[] = {
+      {"zt_plain", SYNCHRONIZE, 0},
+      {"zt_plain", SYNCHRONIZE | MUTEX_MODIFY_STATE, 0},
+      {"zt_plain", MUTEX_ALL_ACCESS, ERROR_ACCESS_DENIED},
+      {"zt_plain", WRITE_DAC, ERROR_ACCESS_DENIED},
+      {"Administrator", MUTEX_ALL_ACCESS, ERROR_ACCESS_DENIED},  // not the owner, no entry for it
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ASSERT_TRUE(ZeptProcessSetUser(rows[i].user, 1)) << "row " << i;
+    SetLastError(kPoison);
+    HANDLE o = OpenMutexW(rows[i].desired, FALSE, u"Global\\zt_secured");
+    DWORD err = GetLastError();
+    ZeptProcessSetUser("Administrator", 1);
+    if (rows[i].error) {
+      EXPECT_EQ(nullptr, o) << "row " << i;
+      EXPECT_EQ(rows[i].error, err) << "row " << i;
+    } else {
+      EXPECT_NE(nullptr, o) << "row " << i;
+    }
+    if (o) CloseHandle(o);
+  }
+  CloseHandle(h);
+}
+
+}  // namespace
