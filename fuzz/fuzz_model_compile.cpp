@@ -1,0 +1,25 @@
+// Feeds arbitrary bytes to the statement reader and to the whole model compilation. Inputs
+// that once failed are kept in tests/core/fixtures/model/regress/ and run by ctest.
+#include <stddef.h>
+#include <stdint.h>
+
+#include "core/model_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  if (size > 1u << 20) return 0;
+  ModelReader *reader = ModelReaderOpenMemory(data, (DWORD)size);
+  StatementTokens *tokens = TokensCreate();
+  if (reader && tokens) {
+    LONG result = MODEL_READ_OK;
+    while (result == MODEL_READ_OK || result == MODEL_READ_SYNTAX) {
+      result = ModelReadStatement(tokens, reader);
+      // Every token stays zero-terminated within its capacity.
+      if (tokens->value.length > tokens->value.capacity || tokens->value.text[tokens->value.length])
+        __builtin_trap();
+    }
+  }
+  TokensFree(tokens);
+  ModelReaderClose(reader);
+  CompileStateFree(ModelCompileMemory(data, (DWORD)size));
+  return 0;
+}
