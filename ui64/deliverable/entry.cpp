@@ -1,9 +1,8 @@
 // Entry points of the printer interface library.
 #include <windows.h>
 
-#include "core/context_template.h"
+#include "core/library_start.h"
 
-extern "C" __attribute__((visibility("default"))) BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {
-  // Every context is cloned from the read-only template; taking it links the tables in.
-  return CtxGetTemplate() != nullptr;
+extern "C" __attribute__((visibility("default"))) BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+  return LibDllMain(module, reason, &gLibraryVariants);
 }

@@ -1,0 +1,14 @@
+// The graphics library's variants of the shared core routines.
+#include "core/library_start.h"
+
+static constexpr CtxVariant kContextVariant = {
+    CtxPagesNone,
+    CtxPagesFree,
+    CtxLibrariesKeep,
+    CtxInstallTransfer,
+};
+
+extern const LibraryVariants gLibraryVariants = {
+    TRUE,  // records its module handle
+    &kContextVariant,
+};
