@@ -1,0 +1,49 @@
+// Full driver contexts in the tests: the test printers with the sample model installed as
+// their data file, a frozen clock, and caches and models emptied between tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <windows.h>
+#include "core/context.h"
+#include "core/context_cache.h"
+#include "core/model_cache.h"
+#include "tests/core/ctx_test_support.h"
+#include "zeptsim/machine.h"
+
+namespace ctxtest {
+
+class ContextTest : public CtxPrinterTest {
+ protected:
+  void SetUp() override {
+    CtxPrinterTest::SetUp();
+    ASSERT_TRUE(prntest::InstallHostFile(*machine, ZEPT_SOURCE_DIR "/data/models/zept148.zmd",
+                                         prntest::InDriverFolder(u"zept148.zmd")));
+    FILETIME start = {0x10000000, 0x01d00000};
+    ZeptClockSet(&start, TRUE);
+    CtxFlushCache(TRUE);
+  }
+  void TearDown() override {
+    CtxFlushCache(TRUE);
+    ModelCacheFreeAll();
+    ZeptClockReset();
+    CtxPrinterTest::TearDown();
+  }
+
+  // Whether the context sits in cache 1 or 2.
+  static bool InCache(DWORD cache, const DriverContext *context) {
+    CtxCacheEntry *slots = CtxCacheGetSlots(cache);
+    for (DWORD i = 0; i < CTX_CACHE_SLOTS; i++)
+      if (slots[i].context == context) return true;
+    return false;
+  }
+  static DWORD CachedCount(DWORD cache) {
+    CtxCacheEntry *slots = CtxCacheGetSlots(cache);
+    DWORD n = 0;
+    for (DWORD i = 0; i < CTX_CACHE_SLOTS; i++) n += slots[i].context ? 1 : 0;
+    return n;
+  }
+};
+
+}  // namespace ctxtest
