@@ -1,0 +1,281 @@
+// Names and paths of a context: printer names with brackets, client connections, the fallback
+// driver name, the language section, the driver-directory files, the user settings file, the
+// data-directory builders, paths that would not fit, and the copies from the driver directory.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wchar16.h>
+#include <windows.h>
+#include <winspool.h>
+#include "core/driver_names.h"
+#include "core/driver_paths.h"
+#include "core/files.h"
+#include "core/ini.h"
+#include "core/memory.h"
+#include "core/switches.h"
+#include "tests/core/ctx_test_support.h"
+
+namespace {
+
+using prntest::InDriverFolder;
+using prntest::kClientPrinter;
+using prntest::kPrinter;
+using prntest::LightContext;
+using zepttest::Narrow;
+
+class DriverPathTest : public ctxtest::CtxPrinterTest {
+ protected:
+  // A local printer of the test driver named `name`.
+  void AddPrinter(const char16_t *name) {
+    PRINTER_INFO_2W pi = {};
+    pi.pPrinterName = (LPWSTR)name;
+    pi.pPortName = (LPWSTR)u"LPT1:";
+    pi.pDriverName = (LPWSTR)prntest::kDriver;
+    HANDLE h = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
+    ASSERT_NE(nullptr, h) << GetLastError();
+    ClosePrinter(h);
+  }
+};
+
+TEST_F(DriverPathTest, PrinterAndDriverNames) {
+  AddPrinter(u"Zept [Floor 2]");
+  HANDLE bracket = Open(u"Zept [Floor 2]");
+  HANDLE client = Open(kClientPrinter);
+  HANDLE closed = Open(kPrinter);
+  ClosePrinter(closed);
+  struct Row {
+    HANDLE printer;
+    std::u16string name;
+    std::u16string driver;
+  };
+  const Row rows[] = {
+      {bracket, u"Zept [Floor 2]", prntest::kDriver},
+      {client, kClientPrinter, prntest::kDriver},
+      {closed, u"", u"US"},  // unreadable: empty name, the fallback driver name
+      {nullptr, u"", u"US"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    LightContext c(r.printer, 4);
+    c.context.descriptor = (DriverDescriptor *)CtxGetTemplate()->descriptor;
+    EXPECT_EQ(Narrow(r.name), Narrow(PrnGetPrinterName(c.get()))) << "row " << i;
+    EXPECT_EQ(Narrow(r.driver), Narrow(PrnGetDriverName(c.get()))) << "row " << i;
+    EXPECT_EQ(Narrow(r.name), Narrow(IniGetPrinterSection(c.get()))) << "row " << i;
+    WCHAR buffer[MAX_PATH];
+    EXPECT_EQ(Narrow(r.driver), Narrow(PrnCopyDriverNameOf(r.printer, buffer))) << "row " << i;
+    LPWSTR copy = PrnGetPrinterNameAlloc(r.printer);
+    EXPECT_EQ(Narrow(r.name), copy ? Narrow(copy) : "") << "row " << i;
+    MemFree(copy);
+  }
+  // A bracketed printer name is a section whose brackets became commas.
+  LightContext c(bracket, 4);
+  const std::u16string ini = u"C:\\test.ini";
+  ASSERT_TRUE(IniSetString(IniGetPrinterSection(c.get()), u"Key", u"v", ini.c_str()));
+  WCHAR value[16];
+  GetPrivateProfileStringW(u"Zept ,Floor 2,", u"Key", u"", value, 16, ini.c_str());
+  EXPECT_EQ("v", Narrow(value));
+  ClosePrinter(bracket);
+  ClosePrinter(client);
+}
+
+TEST_F(DriverPathTest, CopiesOfPrinterNamesFitOrLeaveTheBuffer) {
+  PRINTER_INFO_2W info = {};
+  info.pPrinterName = (LPWSTR)u"Zept Office";  // 11 characters
+  struct Row {
+    DWORD size;
+    bool copied;
+  };
+  const Row rows[] = {{12, true}, {11, false}, {0, false}, {260, true}};
+  for (size_t i = 0; i < std::size(rows); i++) {
+    WCHAR buffer[MAX_PATH] = u"old";
+    EXPECT_EQ(rows[i].copied, (bool)PrnCopyPrinterNameFromInfo(0, buffer, rows[i].size, &info)) << "row " << i;
+    EXPECT_EQ(rows[i].copied ? "Zept Office" : "old", Narrow(buffer)) << "row " << i;
+  }
+}
+
+TEST_F(DriverPathTest, LanguageSection) {
+  HANDLE printer = Open(kPrinter);
+  struct Row {
+    WORD kind;
+    const char16_t *helpFileName;  // printer data, null: none
+    const char *want;
+  };
+  const Row rows[] = {
+      {0, nullptr, "us"},
+      {0, u"zorhlpfr.hlp", "fr"},
+      {4, u"C:\\x\\zorhlpjp.chm", "jp"},
+      {1, u"zorhlpfr.hlp", "us"},  // kind 1 asks the driver record, which names no help file
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    SetPrinterString(printer, u"HelpFileName", r.helpFileName);
+    LightContext c(printer, r.kind);
+    EXPECT_EQ(r.want, Narrow(LangSetSectionFromPrinter(c.get()))) << "row " << i;
+  }
+  ClosePrinter(printer);
+}
+
+TEST_F(DriverPathTest, DriverDirectoryFiles) {
+  HANDLE printer = Open(kPrinter);
+  LightContext c(printer, 4);
+  c.context.descriptor = (DriverDescriptor *)CtxGetTemplate()->descriptor;
+  EXPECT_EQ(Narrow(prntest::kDriverFolder), Narrow(PathGetDriverDir(c.get())));
+  EXPECT_EQ(Narrow(InDriverFolder(u"a.ini")), Narrow(PathGetDriverDirFile(c.get(), u"a.ini")));
+  EXPECT_EQ(Narrow(InDriverFolder(u"zeptdef.ini")), Narrow(PathGetFactorySettingsFile(c.get())));
+  EXPECT_EQ(Narrow(InDriverFolder(u"zorinst.ini")), Narrow(PathGetInstallIni(c.get())));
+  WCHAR buffer[MAX_PATH];
+  EXPECT_EQ(Narrow(InDriverFolder(u"zeptdef.ini")), Narrow(PathGetFactorySettingsFileOf(printer, buffer)));
+
+  const size_t dir = WcsLen(prntest::kDriverFolder);
+  struct Row {
+    HANDLE printer;
+    DWORD size;
+    const char16_t *name;
+    std::u16string want;
+  };
+  HANDLE closed = Open(kPrinter);
+  ClosePrinter(closed);
+  const Row rows[] = {
+      {printer, MAX_PATH, u"x.dll", InDriverFolder(u"x.dll")},
+      {printer, (DWORD)dir + 6, u"x.dll", InDriverFolder(u"x.dll")},
+      {printer, (DWORD)dir + 5, u"x.dll", u""},  // would not fit: empty
+      {closed, MAX_PATH, u"x.dll", u"untouched"},  // no driver record: untouched
+      {printer, MAX_PATH, nullptr, u"untouched"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    WcsCpyN(buffer, MAX_PATH, u"untouched");
+    PathMakeDriverDirFile(buffer, r.size, r.name, r.printer);
+    EXPECT_EQ(Narrow(r.want), Narrow(buffer)) << "row " << i;
+  }
+  ClosePrinter(printer);
+}
+
+TEST_F(DriverPathTest, UserSettingsFileAndDataDirectoryFiles) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  ASSERT_TRUE(InstallUserEnv());
+  HANDLE printer = Open(kPrinter);
+  struct Row {
+    bool terminal;
+    DWORD usage;
+    const char *user;
+    std::u16string settings;
+    std::u16string preset;  // PathMakeDefaultPresetFile of "D:\x\Mine.zst"
+  };
+  const Row rows[] = {
+      {false, 0, "alice", u"C:\\_zept\\zeptset.ini", u"C:\\_zept\\Mine.zsr"},
+      {true, 0, "alice", u"C:\\Users\\alice\\_zept\\zeptset.ini", u"C:\\Users\\alice\\_zept\\Mine.zsr"},
+      {true, CTX_USAGE_PRINTER_EVENT, "alice", u"C:\\_zept\\zeptset.ini", u"C:\\_zept\\Mine.zsr"},
+      {true, CTX_USAGE_SHEETS, "Administrator", u"C:\\Users\\Administrator\\_zept\\zeptset.ini",
+       u"C:\\Users\\Administrator\\_zept\\Mine.zsr"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    SetTerminalServer(r.terminal);
+    ASSERT_TRUE(ZeptProcessSetUser(r.user, 2)) << "row " << i;
+    LightContext c(printer, 4);
+    c.context.descriptor = (DriverDescriptor *)CtxGetTemplate()->descriptor;
+    c.work->usage = r.usage;
+    WCHAR preset[MAX_PATH];
+    EXPECT_TRUE(PathMakeDefaultPresetFile(preset, u"D:\\x\\Mine.zst", MAX_PATH, c.get())) << "row " << i;
+    EXPECT_EQ(Narrow(r.preset), Narrow(preset)) << "row " << i;
+    EXPECT_EQ(Narrow(r.settings), Narrow(PathGetUserSettingsFile(c.get()))) << "row " << i;
+    ZeptProcessSetUser("Administrator", 1);
+  }
+  struct Build {
+    int routine;  // 0 machine dir file, 1 user data dir file, 2 data file (user), 3 data file (machine)
+    DWORD size;
+    std::u16string want;
+  };
+  const Build builds[] = {
+      {0, MAX_PATH, u"C:\\_zept\\f.txt"},
+      {0, 15, u"C:\\_zept\\f.txt"},
+      {0, 14, u""},
+      {1, MAX_PATH, u"C:\\Users\\Administrator\\_zept\\f.txt"},
+      {1, 34, u""},
+      // 5
+      {2, MAX_PATH, u"C:\\Users\\Administrator\\_zept\\zeptset.ini"},
+      {3, MAX_PATH, u"C:\\_zept\\zeptset.ini"},
+  };
+  LightContext c(printer, 4);
+  for (size_t i = 0; i < std::size(builds); i++) {
+    const Build &b = builds[i];
+    WCHAR buffer[MAX_PATH];
+    WcsCpyN(buffer, MAX_PATH, u"poison");
+    if (b.routine == 0) PathMakeMachineDirFile(buffer, b.size, u"f.txt", c.get());
+    if (b.routine == 1) PathMakeUserDataDirFile(buffer, b.size, u"f.txt", printer);
+    if (b.routine >= 2) {
+      EXPECT_TRUE(PathGetDataFileOf(buffer, 0, b.routine == 2 ? PATH_DATA_USER : PATH_DATA_MACHINE, printer)) << "row " << i;
+    }
+    EXPECT_EQ(Narrow(b.want), Narrow(buffer)) << "row " << i;
+  }
+  ClosePrinter(printer);
+}
+
+TEST_F(DriverPathTest, CopiesFromTheDriverDirectory) {
+  HANDLE printer = Open(kPrinter);
+  LightContext c(printer, 4);
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\Data", nullptr));
+  zepttest::WriteHostFile(machine->HostPath(InDriverFolder(u"src.ini")), "new");
+  struct Row {
+    int routine;  // 0 FileCopyDriverToSystem, 1 FileCopyFromDriver, 2 FileCopyFromDriverEx compare 1
+    const char16_t *destination;
+    const char16_t *sourceName;
+    DWORD mode;
+    const char *before;  // destination content before, null: missing
+    bool older;          // the destination is older than the source
+    BOOL result;
+    const char *after;   // null: missing
+  };
+  const Row rows[] = {
+      {0, u"src.ini", nullptr, 1, nullptr, false, TRUE, "new"},
+      {0, u"src.ini", nullptr, 1, "old", false, TRUE, "old"},
+      {0, u"src.ini", nullptr, 2, "old", true, TRUE, "new"},
+      {0, u"dst.ini", u"src.ini", 2, nullptr, false, TRUE, "new"},
+      {0, u"dst.ini", u"none.ini", 2, nullptr, false, FALSE, nullptr},
+      // 5
+      {1, u"C:\\Data\\src.ini", nullptr, 2, "old", false, TRUE, "new"},  // times differ
+      {1, u"C:\\Data\\d.ini", u"src.ini", 1, "old", false, TRUE, "old"},
+      {1, u"e.ini", u"src.ini", 2, nullptr, false, TRUE, "new"},  // not drive-qualified: system
+      {2, u"C:\\Data\\src.ini", nullptr, 2, "old", false, TRUE, "old"},  // destination newer
+      {2, u"C:\\Data\\src.ini", nullptr, 2, "old", true, TRUE, "new"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    std::u16string destination = r.destination[1] == u':'
+                                     ? std::u16string(r.destination)
+                                     : std::u16string(ctxtest::kSystemFolder) + r.destination;
+    std::string host = machine->HostPath(destination);
+    DeleteFileW(destination.c_str());
+    if (r.before) {
+      zepttest::WriteHostFile(host, r.before);
+      FILETIME t = {r.older ? 0x10000000u : 0xf0000000u, r.older ? 0x01000000u : 0x02000000u};
+      HANDLE f = CreateFileW(destination.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(INVALID_HANDLE_VALUE, f) << "row " << i;
+      SetFileTime(f, nullptr, nullptr, &t);
+      CloseHandle(f);
+    }
+    BOOL result = r.routine == 0   ? FileCopyDriverToSystem(r.destination, r.sourceName, r.mode, c.get())
+                  : r.routine == 1 ? FileCopyFromDriver(r.destination, r.sourceName, r.mode, c.get())
+                                   : FileCopyFromDriverEx(r.destination, r.sourceName, r.mode, c.get(), FILE_TIMES_NOT_NEWER);
+    EXPECT_EQ(r.result, result) << "row " << i;
+    EXPECT_EQ(r.after != nullptr, zepttest::HostFileExists(host)) << "row " << i;
+    if (r.after) {
+      EXPECT_EQ(r.after, zepttest::ReadHostFile(host)) << "row " << i;
+    }
+  }
+  ClosePrinter(printer);
+}
+
+TEST(Switches, FixedAtBuildTime) {
+  const DWORD want[] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};  // switches 0-9
+  for (DWORD i = 0; i < std::size(want); i++) EXPECT_EQ(want[i], StaticSwitchIsOn(i)) << "row " << i;
+  EXPECT_EQ(0u, StaticSwitchChapterLabel());
+  EXPECT_FALSE(TraySubstIsEnabled());
+  EXPECT_EQ(1, BuildLevelIsSupported(nullptr, 2));
+  EXPECT_EQ(1, BuildLevelIsSupported(nullptr, 5));
+  EXPECT_EQ(0, BuildLevelIsSupported(nullptr, 6));
+}
+
+}  // namespace
