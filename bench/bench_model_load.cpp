@@ -1,0 +1,133 @@
+// The three ways to get a compiled model: the in-memory list, the cache file, a compilation;
+// on the sample model and on a large generated one.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <windows.h>
+
+#include "core/memory.h"
+#include "core/model_cache.h"
+#include "zeptsim/machine.h"
+
+namespace {
+
+constexpr WCHAR kSample[] = u"C:\\bench\\ZEPT148S.ZMD";
+constexpr WCHAR kLarge[] = u"C:\\bench\\ZEPT148L.ZMD";
+
+void WriteWinFile(LPCWSTR path, const std::string &text) {
+  HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, text.data(), (DWORD)text.size(), &written, nullptr);
+  CloseHandle(file);
+}
+
+// A model over every item symbol of the catalogue: a PickOne item with eight options and a
+// command pair, a Judge, an Item rule and an Exclusive record per item.
+std::string LargeModel() {
+  std::ostringstream text;
+  text << "*FileVersion: 7.61\n";
+  const ItemSymbolTable &items = gItemSymbolTable;
+  const ValueSymbolTable &values = gValueSymbolTableA;
+  int made = 0;
+  for (ULONGLONG i = 0; i < items.count; i++) {
+    const ItemSymbol &item = items.rows[i];
+    if (!item.itemId || !item.name) continue;
+    text << "*OpenUI *" << item.name << ": PickOne\n";
+    for (int o = 0; o < 8; o++) {
+      const ValueSymbol &value = values.rows[(made * 8 + o) % values.count];
+      text << "*" << item.name << " " << value.name << ": \"@PJL SET " << item.name << "=" << o
+           << "<0D0A>\"\n";
+    }
+    text << "*OptionCommand: {\"@PJL ENTER " << made << "\" \"@PJL LEAVE " << made << "\"}\n";
+    text << "*CloseUI\n";
+    text << "*Judge " << made + 1 << ": " << item.name << " == 2 && " << item.name << " != 3\n";
+    text << "*Item " << made + 1 << ": { {" << values.rows[0].name << " Judge" << made + 1
+         << " NULL NULL} }\n";
+    text << "*Exclusive: { {" << item.name << " Judge" << made + 1 << " NULL Item" << made + 1
+         << " NULL NULL NULL NULL} }\n";
+    made++;
+  }
+  return text.str();
+}
+
+struct BenchMachine {
+  std::string root;
+  BenchMachine() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "zeptbench.XXXXXX").string();
+    root = mkdtemp(tmpl.data());
+    ZeptMachineCreate(root.c_str());
+    ZeptMachineUse(root.c_str());
+    CreateDirectoryW(u"C:\\bench", nullptr);
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "data/models/zept148.zmd",
+                     std::ios::binary);
+    std::ostringstream sample;
+    sample << in.rdbuf();
+    // The sample states another FileVersion than the driver expects, which is never cached;
+    // the copy measured here states the expected one.
+    std::string text = sample.str();
+    size_t line = text.find("*FileVersion:");
+    if (line != std::string::npos) text.replace(line, text.find('\n', line) - line, "*FileVersion: 7.61");
+    WriteWinFile(kSample, text);
+    WriteWinFile(kLarge, LargeModel());
+  }
+  ~BenchMachine() {
+    ModelCacheFreeAll();
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+};
+
+BenchMachine &Machine() {
+  static BenchMachine m;
+  return m;
+}
+
+LPCWSTR PathOf(int which) { return which ? kLarge : kSample; }
+
+void BM_ModelFromList(benchmark::State &state) {
+  Machine();
+  LPCWSTR path = PathOf((int)state.range(0));
+  ModelCacheFreeAll();
+  ModelLoadPath(nullptr, path);
+  for (auto _ : state) benchmark::DoNotOptimize(ModelLoadPath(nullptr, path));
+  ModelCacheFreeAll();
+}
+
+void BM_ModelFromCacheFile(benchmark::State &state) {
+  Machine();
+  LPCWSTR path = PathOf((int)state.range(0));
+  ModelCacheFreeAll();
+  ModelLoadPath(nullptr, path);  // writes the cache file
+  ModelCacheFreeAll();
+  for (auto _ : state) {
+    CompiledModel *model = ModelLoadPath(nullptr, path);
+    benchmark::DoNotOptimize(model);
+    state.PauseTiming();
+    ModelCacheFreeAll();
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = (double)(ModelLoadPath(nullptr, path)->header.imageSize);
+  ModelCacheFreeAll();
+}
+
+void BM_ModelCompiled(benchmark::State &state) {
+  Machine();
+  LPCWSTR path = PathOf((int)state.range(0));
+  for (auto _ : state) {
+    CompiledModel *model = ModelBuild(nullptr, path, FALSE);
+    benchmark::DoNotOptimize(model);
+    MemFree(model);
+  }
+}
+
+// Argument 0: the sample model; 1: the large generated model.
+BENCHMARK(BM_ModelFromList)->Arg(0)->Arg(1);
+BENCHMARK(BM_ModelFromCacheFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModelCompiled)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
