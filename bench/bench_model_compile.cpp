@@ -66,8 +66,9 @@ void BM_ReadStatementsLarge(benchmark::State &state) {
   for (auto _ : state) {
     ModelReader *reader = ModelReaderOpenMemory((const BYTE *)text.data(), (DWORD)text.size());
     StatementTokens *tokens = TokensCreate();
-    while (ModelReadStatement(tokens, reader) <= MODEL_READ_SYNTAX) {
-    }
+    LONG result = MODEL_READ_OK;
+    while (result == MODEL_READ_OK || result == MODEL_READ_SYNTAX)
+      result = ModelReadStatement(tokens, reader);
     TokensFree(tokens);
     ModelReaderClose(reader);
   }
