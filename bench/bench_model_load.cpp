@@ -67,12 +67,7 @@ struct BenchMachine {
                      std::ios::binary);
     std::ostringstream sample;
     sample << in.rdbuf();
-    // The sample states another FileVersion than the driver expects, which is never cached;
-    // the copy measured here states the expected one.
-    std::string text = sample.str();
-    size_t line = text.find("*FileVersion:");
-    if (line != std::string::npos) text.replace(line, text.find('\n', line) - line, "*FileVersion: 7.61");
-    WriteWinFile(kSample, text);
+    WriteWinFile(kSample, sample.str());
     WriteWinFile(kLarge, LargeModel());
   }
   ~BenchMachine() {

@@ -1,6 +1,8 @@
 // The statement reader of the model description and the value scanners.
 #include "core/model_reader.h"
 
+#include "core/strconv.h"
+
 #include <winspool.h>
 
 #include <string.h>
@@ -488,13 +490,8 @@ LONG StrIsAlnum(LPCSTR text) {
 
 LPWSTR ModelAnsiToWide(LPWSTR buffer, LPCSTR text, LONG count) {
   if (count <= 0) return buffer;
+  // Zero-filled first: the buffer may land in the image, whose bytes must not depend on what
+  // it held before.
   memset(buffer, 0, (SIZE_T)count * sizeof(WCHAR));
-  int bytes = (int)strlen(text) + 1;
-  if (!MultiByteToWideChar(CP_ACP, 0, text, bytes, buffer, count)) {
-    // The text does not fit: convert as much as the buffer holds.
-    int fit = count < bytes ? count : bytes;
-    MultiByteToWideChar(CP_ACP, 0, text, fit, buffer, count);
-  }
-  buffer[count - 1] = 0;
-  return buffer;
+  return StrAnsiToWide(buffer, text, count);
 }

@@ -123,5 +123,6 @@ LONG NumParseLoose(LPCSTR text);
 LONG StrIsDigits(LPCSTR text);
 LONG StrIsAlnum(LPCSTR text);
 
-// The ANSI text converted into `count` wide characters, the last forced to 0.
+// The ANSI text converted into a zero-filled buffer of `count` wide characters, the last
+// forced to 0.
 LPWSTR ModelAnsiToWide(LPWSTR buffer, LPCSTR text, LONG count);

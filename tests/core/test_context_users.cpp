@@ -67,7 +67,6 @@ TEST_F(ContextTest, ThreadsNeverShareAContextAndShareOneModel) {
 TEST_F(ContextTest, TwoUsersOfATerminalServer) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
   ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
-  ASSERT_TRUE(InstallUserEnv());
   SetTerminalServer(true);
   HANDLE printer = Open(kPrinter);
   struct Row {
@@ -180,24 +179,24 @@ TEST_F(ContextTest, InstallTimeTransferHappensOnceByACallerWhoCanClearIt) {
   ClosePrinter(printer);
 }
 
-// The sample model names another FileVersion than the driver expects: it is compiled, and no
-// cache file is written. A copy that names the expected version gets its cache file.
+// The sample model names the FileVersion the driver expects: its cache file is written beside
+// it. A copy that names another version is compiled and gets no cache file.
 TEST_F(ContextTest, PrinterAddedByTheToolCompilesItsModelBesideTheDataFile) {
   std::string sample = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
-  size_t at = sample.find("*FileVersion: 1.48.0");
+  size_t at = sample.find("*FileVersion: 7.61");
   ASSERT_NE(std::string::npos, at);
-  std::string expected = sample;
-  expected.replace(at, 20, "*FileVersion: 7.61");
-  const std::string expectedFile = machine->root() + "/zept761.zmd";
-  zepttest::WriteHostFile(expectedFile, expected);
+  std::string other = sample;
+  other.replace(at, 18, "*FileVersion: 1.48.0");
+  const std::string otherFile = machine->root() + "/zept148o.zmd";
+  zepttest::WriteHostFile(otherFile, other);
   struct Row {
     const char *printer;
     std::string data;
     bool cacheFile;
   };
   const Row rows[] = {
-      {"Zept Tool Sample", ZEPT_SOURCE_DIR "/data/models/zept148.zmd", false},
-      {"Zept Tool Expected", expectedFile, true},
+      {"Zept Tool Sample", ZEPT_SOURCE_DIR "/data/models/zept148.zmd", true},
+      {"Zept Tool Other Version", otherFile, false},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];

@@ -44,7 +44,7 @@ TEST(ModelSample, CompiledContent) {
   CompileState *state = zepttest::CompileModelText(text);
   ASSERT_NE(state, nullptr);
   const CompHeader &header = state->header;
-  EXPECT_EQ(std::u16string(header.fileVersion), u"1.48.0");
+  EXPECT_EQ(std::u16string(header.fileVersion), u"7.61");
   const CompNode *paper = CompFindNode(state, 377);
   ASSERT_NE(paper, nullptr);
   int papers = 0;
