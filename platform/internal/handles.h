@@ -21,8 +21,9 @@ struct KObject {
 HANDLE HandleAdd(std::shared_ptr<KObject> obj);
 
 // The object of a handle when it is of type `t`; null for an unknown or closed handle or a
-// different type.
-std::shared_ptr<KObject> HandleGet(HANDLE h, ObjType t);
+// different type. Exported to the platform's own system modules (platform/userenv), which share
+// the process's handle table.
+__attribute__((visibility("default"))) std::shared_ptr<KObject> HandleGet(HANDLE h, ObjType t);
 template <class T>
 std::shared_ptr<T> HandleGetAs(HANDLE h, ObjType t) {
   return std::static_pointer_cast<T>(HandleGet(h, t));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/internal/host.h"
+#include "platform/internal/host_sysmodules.h"
 #include "windows.h"
 #include "zeptsim/machine.h"
 
@@ -29,6 +30,16 @@ constexpr const char *kMachineFolders[] = {
     "drive_c/Users",
     "drive_c/Users/Public",
     "drive_c/ProgramData",
+};
+
+// System modules every new machine has: built file in the platform's module folder, and its
+// path relative to the root.
+struct SystemModule {
+  const char *built;
+  const char *installed;
+};
+constexpr SystemModule kSystemModules[] = {
+    {"userenv.so", "drive_c/Windows/System32/userenv.dll"},
 };
 
 struct MachineState {
@@ -102,6 +113,18 @@ bool IsInvalidNameChar(char16_t c, bool allowWild) {
     default:
       return false;
   }
+}
+
+// Copies the system modules into the machine below `root`. A module that was not built is left
+// out: loading it then fails as for any missing library.
+uint32_t InstallSystemModules(const std::string &root) {
+  const std::string folder = host::SysModulesFolder();
+  for (const SystemModule &m : kSystemModules) {
+    std::string data;
+    if (folder.empty() || host::ReadWholeFile(folder + "/" + m.built, data) != 0) continue;
+    if (host::Err e = host::WriteFileAtomic(root + "/" + m.installed, data.data(), data.size(), 0755)) return e;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -307,6 +330,10 @@ ZEPTSIMAPI BOOL ZeptMachineCreate(const char *root) {
       SetLastError(e);
       return FALSE;
     }
+  }
+  if (uint32_t e = InstallSystemModules(r)) {
+    SetLastError(e);
+    return FALSE;
   }
   host::Stat conf;
   host::StatPath(r + "/" + kSettingsFile, conf);

@@ -1,5 +1,5 @@
 // Shared setup of the tests of names, paths, data directories and contexts: the test printers
-// of prn_test_support.h, the profile library stand-in, the registry and client values that
+// of prn_test_support.h, the machine's profile library taken away and put back, the registry and client values that
 // place the machine data directory, and the terminal-server answer.
 #pragma once
 #include <gtest/gtest.h>
@@ -30,12 +30,13 @@ class CtxPrinterTest : public prntest::PrinterTest {
     PrinterTest::TearDown();
   }
 
-  // Installs the profile library stand-in into the system folder.
+  // Puts the machine's user-profile library (which every new machine has) back into the system
+  // folder after RemoveUserEnv took it away.
   bool InstallUserEnv() {
-    return prntest::InstallHostFile(*machine, ZEPT_BINARY_DIR "/tests/core/modules/mod_userenv.so",
-                                    std::u16string(kSystemFolder) + u"UserEnv.dll");
+    return prntest::InstallHostFile(*machine, ZEPT_BINARY_DIR "/platform/sysmodules/userenv.so",
+                                    std::u16string(kSystemFolder) + u"userenv.dll");
   }
-  void RemoveUserEnv() { DeleteFileW((std::u16string(kSystemFolder) + u"UserEnv.dll").c_str()); }
+  void RemoveUserEnv() { DeleteFileW((std::u16string(kSystemFolder) + u"userenv.dll").c_str()); }
 
   // Sets (value) or deletes (null) the registry value of the machine data directory.
   static void SetRegistryDir(const char16_t *value) {

@@ -145,7 +145,6 @@ TEST_F(DataDirTest, ProfileDirectoryAndItsFallback) {
 
 TEST_F(DataDirTest, BuffersThatAreTooSmallGiveEmptyPaths) {
   HANDLE printer = Open(kPrinter);
-  ASSERT_TRUE(InstallUserEnv());
   struct Row {
     int routine;  // 0 default machine, 1 machine of a handle, 2 user data
     DWORD size;

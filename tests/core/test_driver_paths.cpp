@@ -154,7 +154,6 @@ TEST_F(DriverPathTest, DriverDirectoryFiles) {
 
 TEST_F(DriverPathTest, UserSettingsFileAndDataDirectoryFiles) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
-  ASSERT_TRUE(InstallUserEnv());
   HANDLE printer = Open(kPrinter);
   struct Row {
     bool terminal;

@@ -10,7 +10,8 @@
 #define ZEPT_MACHINE_ENV "ZEPT_MACHINE"
 
 // Creates a fresh machine under the host folder `root` (created when missing; it must be empty
-// or hold a machine already). Returns FALSE with the last error set on failure.
+// or hold a machine already) and installs the system modules the platform provides
+// (C:\Windows\System32\userenv.dll) into it. Returns FALSE with the last error set on failure.
 ZEPTSIMAPI BOOL ZeptMachineCreate(const char *root);
 // Chooses the machine of this process (and of the processes it starts). The folder must hold a
 // machine. Resets the process's cached machine facts.

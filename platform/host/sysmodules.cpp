@@ -1,0 +1,17 @@
+// The platform library's own location, through the dynamic loader.
+#include "platform/internal/host_sysmodules.h"
+
+#include <dlfcn.h>
+
+namespace host {
+
+std::string SysModulesFolder() {
+  Dl_info info;
+  if (!dladdr(reinterpret_cast<void *>(&SysModulesFolder), &info) || !info.dli_fname) return "";
+  std::string self = info.dli_fname;
+  size_t slash = self.rfind('/');
+  if (slash == std::string::npos) return "sysmodules";
+  return self.substr(0, slash + 1) + "sysmodules";
+}
+
+}  // namespace host
