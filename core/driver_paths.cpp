@@ -5,7 +5,9 @@
 
 #include "core/data_dirs.h"
 #include "core/files.h"
+#include "core/locale_codes.h"
 #include "core/memory.h"
+#include "core/model_nodes.h"
 #include "core/os_tests.h"
 #include "core/paths.h"
 #include "core/printer_info.h"
@@ -45,7 +47,68 @@ DWORD PathGetRuleDataDir(LPWSTR buffer, DWORD size, DriverContext *context) {
   return PathGetMachineDir(buffer, size, context);
 }
 
+// The model's resource library name into name; FALSE when the model names none or it is too
+// long.
+BOOL PathCopyResDllName(WCHAR (&name)[MAX_PATH], const DriverContext *context) {
+  LPCWSTR model = ModelGetUIResDLLName(context);
+  return model && model[0] && WcsCpyN(name, MAX_PATH, model);
+}
+
+// Reads the printer data value "HelpFileName" into name; FALSE when it is missing or empty.
+BOOL PathReadHelpFileName(HANDLE printer, WCHAR (&name)[MAX_PATH]) {
+  if (!printer) return FALSE;
+  WCHAR valueName[] = u"HelpFileName";
+  DWORD type = 0, needed = 0;
+  DWORD bytes = sizeof(WCHAR) * (MAX_PATH - 1);
+  if (GetPrinterDataW(printer, valueName, &type, (LPBYTE)name, bytes, &needed) != ERROR_SUCCESS) return FALSE;
+  if (type != REG_SZ && type != REG_EXPAND_SZ) return FALSE;
+  name[(needed < bytes ? needed : bytes) / sizeof(WCHAR)] = 0;
+  return name[0] != 0;
+}
+
 }  // namespace
+
+LPWSTR PathGetLangResDll(DriverContext *context) {
+  if (!context || !context->workArea) return nullptr;
+  WCHAR name[MAX_PATH];
+  if (!PathCopyResDllName(name, context)) return PathGetDriverDirFile(context, nullptr);
+  LPWSTR dot = WcsRChr(name, u'.');
+  LPCWSTR code = LangGetCode(context);
+  if (dot && dot - name >= 2 && code && code[0] && code[1]) {
+    dot[-2] = code[0];
+    dot[-1] = code[1];
+  }
+  return PathGetDriverDirFile(context, name);
+}
+
+LPWSTR PathGetNeutralResDll(DriverContext *context) {
+  if (!context || !context->workArea) return nullptr;
+  WCHAR name[MAX_PATH];
+  if (!PathCopyResDllName(name, context)) return PathGetDriverDirFile(context, nullptr);
+  size_t n = WcsLen(name);
+  if (n >= 8) {
+    name[n - 8] = u'C';
+    name[n - 6] = u'X';
+    name[n - 5] = u'X';
+  }
+  return PathGetDriverDirFile(context, name);
+}
+
+LPWSTR PathGetHelpFile(DriverContext *context) {
+  if (!context || !context->workArea) return nullptr;
+  WCHAR name[MAX_PATH];
+  if (PathReadHelpFileName(context->printer, name)) return PathGetDriverDirFile(context, name);
+  LPWSTR path = PathGetLangResDll(context);
+  size_t n = WcsLen(path);
+  if (n >= 3) WcsCpyN(path + n - 3, 4, u"hlp");
+  return path;
+}
+
+BOOL PathIsJapaneseResDll(DriverContext *context) {
+  LPCWSTR path = PathGetLangResDll(context);
+  size_t n = path ? WcsLen(path) : 0;
+  return n >= 6 && (path[n - 6] == u'J' || path[n - 6] == u'j') && (path[n - 5] == u'P' || path[n - 5] == u'p');
+}
 
 LPWSTR PathGetDriverDir(DriverContext *context) {
   if (!context || !context->workArea) return nullptr;

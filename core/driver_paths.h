@@ -41,6 +41,20 @@ LPWSTR PathGetFactorySettingsFileOf(HANDLE printer, LPWSTR buffer);
 // The install ini ("zorinst.ini") in the driver directory, kept in the work area.
 LPWSTR PathGetInstallIni(DriverContext *context);
 
+// The resource libraries and the help file, in the work area's driver-directory buffer (empty
+// when the model names no resource library or the path would not fit). The language library is
+// the driver directory + the model's UIResDLLName with the two characters before its extension
+// replaced by the language code of item 169; the neutral (picture) library the same name with
+// the characters at length-8, length-6 and length-5 set to 'C', 'X' and 'X'.
+LPWSTR PathGetLangResDll(DriverContext *context);
+LPWSTR PathGetNeutralResDll(DriverContext *context);
+// The driver directory + the printer data value "HelpFileName" when it is present; otherwise
+// the language library's path with its last three characters replaced by "hlp".
+LPWSTR PathGetHelpFile(DriverContext *context);
+// TRUE when the language library's path ends in the code "JP" (any case) before a
+// four-character extension.
+BOOL PathIsJapaneseResDll(DriverContext *context);
+
 // The machine data directory (the system directory before Windows 2000) into buffer; its
 // length, 0 on failure.
 DWORD PathGetMachineDir(LPWSTR buffer, DWORD size, DriverContext *context);

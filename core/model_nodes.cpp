@@ -233,6 +233,42 @@ const ExclusiveOption *ModelFindExclusiveOption(const CompiledModel *model,
   return nullptr;
 }
 
+const UiNode *ModelGetNodeBySymbol(const DriverContext *context, SHORT symbol) {
+  return ModelFindNodeBySymbol(symbol, context);
+}
+
+WORD ModelGetOptionValueId(const DriverContext *context, const UiNode *node, const void *option,
+                           const ExclusiveOption **list) {
+  if (list) *list = nullptr;
+  if (!node || !option) return 0;
+  WORD valueId = 0;
+  switch (node->type & ~UI_LINK_BITS) {
+    case UI_PICK_ONE:
+    case UI_PICK_MANY:
+      valueId = (WORD)((const UiOption *)option)->valueId;
+      break;
+    case UI_STRING:
+      memcpy(&valueId, option, sizeof valueId);  // String payloads may stand on 2-byte boundaries
+      break;
+    default:
+      return 0;
+  }
+  const CompiledModel *model = ModelOfContext(context);
+  if (list && valueId && model) {
+    const ExclusiveRecord *record = ModelExclusiveAt(model, node->exclusive);
+    if (record) *list = ModelExclusiveOptionAt(model, record->options);
+  }
+  return valueId;
+}
+
+const UiOption *ModelGetNextOption(const DriverContext *context, const UiNode *node, const UiOption *option) {
+  const CompiledModel *model = ModelOfContext(context);
+  if (!model || !node || !option) return nullptr;
+  WORD type = node->type & ~UI_LINK_BITS;
+  if (type != UI_PICK_ONE && type != UI_PICK_MANY) return nullptr;
+  return ModelOptionAt(model, option->next, OPTION_KIND_LIST);
+}
+
 LPCWSTR ModelGetUIResDLLName(const DriverContext *context) {
   const CompiledModel *model = ModelOfContext(context);
   return model ? ModelWideStringAt(model, model->header.uiResDllName) : nullptr;

@@ -12,9 +12,13 @@
 #include "core/driver_paths.h"
 #include "core/files.h"
 #include "core/ini.h"
+#include "core/item_values.h"
 #include "core/memory.h"
+#include "core/model_image.h"
 #include "core/switches.h"
 #include "tests/core/ctx_test_support.h"
+#include "tests/core/item_test_context.h"
+#include "tests/core/model_test_support.h"
 
 namespace {
 
@@ -149,6 +153,60 @@ TEST_F(DriverPathTest, DriverDirectoryFiles) {
     PathMakeDriverDirFile(buffer, r.size, r.name, r.printer);
     EXPECT_EQ(Narrow(r.want), Narrow(buffer)) << "row " << i;
   }
+  ClosePrinter(printer);
+}
+
+TEST_F(DriverPathTest, ResourceLibrariesAndHelpFile) {
+  HANDLE printer = Open(kPrinter);
+  struct Row {
+    const char *resName;           // the model's UIResDLLName, null: none
+    DWORD langId;                  // item 169
+    const char16_t *helpFileName;  // printer data, null: none
+    const char16_t *lang;          // file names in the driver folder, "": empty path
+    const char16_t *neutral;
+    const char16_t *help;
+    BOOL japanese;
+  };
+  const Row rows[] = {
+      {"zept148res.dll", 1, nullptr, u"zept148rus.dll", u"zept14CrXX.dll", u"zept148rus.hlp", FALSE},  // 0
+      {"zept148res.dll", 0, nullptr, u"zept148rjp.dll", u"zept14CrXX.dll", u"zept148rjp.hlp", TRUE},
+      {"ZEPTUIUS.DLL", 0, nullptr, u"ZEPTUIjp.DLL", u"ZEPTCIXX.DLL", u"ZEPTUIjp.hlp", TRUE},
+      {"ZEPTUIJP.DLL", 6, u"zorhlpfr.chm", u"ZEPTUIfr.DLL", u"ZEPTCIXX.DLL", u"zorhlpfr.chm", FALSE},
+      {"ZEPTUIUS.DLL", 17, u"", u"ZEPTUIct.DLL", u"ZEPTCIXX.DLL", u"ZEPTUIct.hlp", FALSE},  // empty value: absent
+      // 5
+      {"ab.dll", 2, nullptr, u"cz.dll", u"ab.dll", u"cz.hlp", FALSE},  // too short for the neutral rule
+      {"a.dll", 0, nullptr, u"a.dll", u"a.dll", u"a.hlp", FALSE},  // one character before the dot
+      {"noext", 0, nullptr, u"noext", u"noext", u"nohlp", FALSE},
+      {"jp.x", 0, nullptr, u"jp.x", u"jp.x", u"jhlp", FALSE},  // extension not of four characters
+      {nullptr, 0, nullptr, u"", u"", u"", FALSE},
+      // 10
+      {nullptr, 0, u"zorhlpjp.hlp", u"", u"", u"zorhlpjp.hlp", FALSE},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    std::string text = "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: PickOne\n*CloseUI\n";
+    if (r.resName) text = "*UIResDLLName: \"" + std::string(r.resName) + "\"\n" + text;
+    CompileState *state = zepttest::CompileModelText(text);
+    CompiledModel *model = state ? ModelImageBuild(state) : nullptr;
+    ASSERT_NE(nullptr, model) << "row " << i;
+    auto tc = itemtest::MakeTestContext(false);
+    tc->context.printer = printer;
+    tc->context.printer2 = printer;
+    tc->context.model = model;
+    ItemSetValueById(&tc->context, 169, r.langId);
+    SetPrinterString(printer, u"HelpFileName", r.helpFileName);
+    auto inFolder = [](const char16_t *name) { return *name ? InDriverFolder(name) : std::u16string(); };
+    EXPECT_EQ(Narrow(inFolder(r.lang)), Narrow(PathGetLangResDll(&tc->context))) << "row " << i;
+    EXPECT_EQ(Narrow(inFolder(r.neutral)), Narrow(PathGetNeutralResDll(&tc->context))) << "row " << i;
+    EXPECT_EQ(Narrow(inFolder(r.help)), Narrow(PathGetHelpFile(&tc->context))) << "row " << i;
+    EXPECT_EQ(r.japanese, PathIsJapaneseResDll(&tc->context)) << "row " << i;
+    CompileStateFree(state);
+    MemFree(model);
+  }
+  SetPrinterString(printer, u"HelpFileName", nullptr);
+  EXPECT_EQ(nullptr, PathGetLangResDll(nullptr));
+  EXPECT_EQ(nullptr, PathGetHelpFile(nullptr));
+  EXPECT_FALSE(PathIsJapaneseResDll(nullptr));
   ClosePrinter(printer);
 }
 
