@@ -24,7 +24,7 @@ BOOL LibProcessAttach(HINSTANCE module, const LibraryVariants *variants) {
 // models go first, then the cached contexts (which only point at them), then the locks.
 void LibProcessDetach(void) {
   if (!gLibAttached) return;
-  ModelCacheFreeAll();
+  ModelCacheDone();
   CtxFlushCache(TRUE);
   SyncDone();
   gLibModule = nullptr;

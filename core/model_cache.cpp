@@ -149,6 +149,13 @@ void ModelCacheFreeAll(void) {
   ModelListLeave();
 }
 
+void ModelCacheDone(void) {
+  ModelCacheFreeAll();
+  // The lock's memory would outlive an unloaded library otherwise.
+  DeleteCriticalSection(&gModelListLock);
+  gModelListOnce = INIT_ONCE_STATIC_INIT;
+}
+
 BOOL ModelCachePath(LPWSTR buffer, LPCWSTR dataPath) {
   static constexpr WCHAR kExtension[] = u"BCS";
   buffer[0] = 0;

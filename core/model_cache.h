@@ -39,8 +39,11 @@ CompiledModel *ModelLoadPath(DriverContext *context, LPCWSTR dataPath);
 CompiledModel *ModelCacheLookup(LPCWSTR dataPath);
 // Appends a model under the path's key (nothing for a null model or a short path).
 void ModelCacheAdd(CompiledModel *model, LPCWSTR dataPath);
-// Frees every listed model and entry and empties the list (process detach).
+// Frees every listed model and entry and empties the list.
 void ModelCacheFreeAll(void);
+// Process detach: ModelCacheFreeAll, then deletes the list's lock; the next use makes it again.
+// No other thread may be in the library.
+void ModelCacheDone(void);
 // The number of listed models.
 DWORD ModelCacheCount(void);
 
