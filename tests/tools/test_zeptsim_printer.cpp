@@ -65,7 +65,6 @@ TEST_F(ZeptsimPrinterTest, AddInstallsTheDriverFilesAndTheModelDescription) {
   zepttest::WriteHostFile(model, "model description\n");
   Result r = Run({"printer", "add", "Office", "--data", model});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.out.find("note:"), std::string::npos);
   for (const char *f : {"zeptgr.dll", "zeptui.dll", "zeptexc.dll", "sample.zmd"})
     EXPECT_TRUE(zepttest::HostFileExists(DriverFolderFile(f))) << f;
   EXPECT_EQ(zepttest::ReadHostFile(DriverFolderFile("sample.zmd")), "model description\n");
@@ -95,14 +94,45 @@ TEST_F(ZeptsimPrinterTest, AddInstallsTheDriverFilesAndTheModelDescription) {
       << show.out;
 }
 
-TEST_F(ZeptsimPrinterTest, AddWithoutModelDescriptionNamesTheDefaultAndSaysSo) {
-  Result r = Run({"printer", "add", "\\\\PrintHost\\Queue"});
-  ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("note: no model description installed"), std::string::npos) << r.out;
-  Result show = Run({"printer", "show", "\\\\printhost\\queue"});
-  ASSERT_EQ(show.code, 0) << show.err;
-  EXPECT_NE(show.out.find("server: \\\\PrintHost"), std::string::npos) << show.out;
-  EXPECT_NE(show.out.find("zept148.zmd"), std::string::npos) << show.out;
+TEST_F(ZeptsimPrinterTest, AddChoosesTheDriverNameAndTheDataFile) {
+  const std::string sample = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
+  ASSERT_FALSE(sample.empty());
+  std::string model = machine->root() + "/other.zmd";
+  zepttest::WriteHostFile(model, "model description\n");
+  struct Row {
+    std::vector<std::string> args;
+    const char *show;        // the printer's name for 'printer show'
+    const char *driver;      // its driver
+    const char *dataFile;    // the driver's data file in the driver folder
+    const std::string *contents;
+    const char *printed;     // in the tool's report
+  };
+  const std::string other = "model description\n";
+  const Row rows[] = {
+      {{"printer", "add", "Office"}, "Office", "Zept Z2200", "zept148.zmd", &sample,
+       "added with driver 'Zept Z2200' and data file zept148.zmd (the sample model description)"},  // 0
+      {{"printer", "add", "\\\\PrintHost\\Queue"}, "\\\\printhost\\queue", "Zept Z2200", "zept148.zmd", &sample,
+       "data file zept148.zmd (the sample model description)"},
+      {{"printer", "add", "Hall", "--driver", "Zept Z2510"}, "Hall", "Zept Z2510", "zept148.zmd", &sample,
+       "added with driver 'Zept Z2510'"},
+      {{"printer", "add", "Lab", "--data", model}, "Lab", "Zept Z2200", "other.zmd", &other,
+       "added with driver 'Zept Z2200' and data file other.zmd\n"},
+      {{"printer", "add", "Store", "--driver", "Zept Z2500", "--data", model}, "Store", "Zept Z2500", "other.zmd",
+       &other, "added with driver 'Zept Z2500' and data file other.zmd\n"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    Result add = Run(r.args);
+    ASSERT_EQ(add.code, 0) << "row " << i << ": " << add.err;
+    EXPECT_NE(add.out.find(r.printed), std::string::npos) << "row " << i << ": " << add.out;
+    EXPECT_EQ(*r.contents, zepttest::ReadHostFile(DriverFolderFile(r.dataFile))) << "row " << i;
+    Result show = Run({"printer", "show", r.show});
+    ASSERT_EQ(show.code, 0) << "row " << i << ": " << show.err;
+    EXPECT_NE(show.out.find(std::string("\ndriver: ") + r.driver + "\n"), std::string::npos) << "row " << i << ": " << show.out;
+    EXPECT_NE(show.out.find(std::string("data file: C:\\Windows\\System32\\spool\\drivers\\x64\\3\\") + r.dataFile),
+              std::string::npos)
+        << "row " << i << ": " << show.out;
+  }
 }
 
 TEST_F(ZeptsimPrinterTest, PrinterDataAndRegistryValuesRoundTrip) {
@@ -160,6 +190,7 @@ TEST_F(ZeptsimPrinterTest, ClearErrorsAndExitCodes) {
       {{"--as", "alice", "printer", "data", "set", "Office", "RAM", "dword", "1"}, true, 1, "access denied"},
       {{"--as", "alice", "registry", "set", "HKLM\\SOFTWARE\\X", "v", "dword", "1"}, true, 1, "access denied"},
       {{"--as", "alice", "printer", "add", "Mine"}, true, 1, "needs an administrator"},  // 15
+      {{"printer", "add", "Other", "--driver"}, true, 2, "--driver needs a value"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     Result r = Run(rows[i].args, rows[i].withMachine);

@@ -14,9 +14,11 @@ namespace zeptsim {
 
 namespace {
 
-constexpr char16_t kDriverName[] = u"Zept Printer Driver";
+// The first of the driver names the driver supports, used unless --driver names another.
+constexpr char kDefaultDriverName[] = "Zept Z2200";
 constexpr char16_t kPort[] = u"LPT1:";
-constexpr char16_t kDefaultDataFile[] = u"zept148.zmd";
+// The name the sample model description is installed under when --data is not given.
+constexpr char kSampleDataFile[] = "zept148.zmd";
 
 std::string Error(DWORD e) { return "error " + std::to_string(e); }
 
@@ -53,8 +55,9 @@ std::string Show(LPCWSTR s) { return s ? Narrow(s) : std::string("(none)"); }
 }  // namespace
 
 int CmdPrinterAdd(const Args &a) {
-  if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim printer add NAME [--data FILE]");
-  if (!a.data.empty() && !std::filesystem::is_regular_file(a.data)) return Fail(kFailed, "no data file " + a.data);
+  if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim printer add NAME [--data FILE] [--driver NAME]");
+  const std::string data = a.data.empty() ? std::string(kSampleModel) : a.data;
+  if (!std::filesystem::is_regular_file(data)) return Fail(kFailed, "no data file " + data);
   if (!UseMachine(a)) return kNoMachine;
   WCHAR dir[MAX_PATH];
   DWORD needed = 0;
@@ -72,15 +75,14 @@ int CmdPrinterAdd(const Args &a) {
     deps += Widen(f.winName) + u'\0';
   }
   deps += u'\0';
-  std::u16string dataFile = kDefaultDataFile;
-  if (!a.data.empty()) {
-    std::string base = std::filesystem::path(a.data).filename().string();
-    if (!CopyToDriverFolder(folder, a.data, base, why)) return Fail(kFailed, why);
-    dataFile = Widen(base);
-  }
+  const std::string dataName = a.data.empty() ? std::string(kSampleDataFile) : std::filesystem::path(a.data).filename().string();
+  if (!CopyToDriverFolder(folder, data, dataName, why)) return Fail(kFailed, why);
+  const std::string driverName = a.driver.empty() ? std::string(kDefaultDriverName) : a.driver;
+  const std::u16string driver = Widen(driverName);
+  const std::u16string dataFile = Widen(dataName);
   DRIVER_INFO_3W di = {};
   di.cVersion = 3;
-  di.pName = (LPWSTR)kDriverName;
+  di.pName = (LPWSTR)driver.c_str();
   di.pDriverPath = (LPWSTR)u"zeptgr.dll";
   di.pConfigFile = (LPWSTR)u"zeptui.dll";
   di.pDataFile = (LPWSTR)dataFile.c_str();
@@ -95,7 +97,7 @@ int CmdPrinterAdd(const Args &a) {
   PRINTER_INFO_2W pi = {};
   pi.pPrinterName = (LPWSTR)name.c_str();
   pi.pPortName = (LPWSTR)kPort;
-  pi.pDriverName = (LPWSTR)kDriverName;
+  pi.pDriverName = (LPWSTR)driver.c_str();
   pi.Attributes = connection ? PRINTER_ATTRIBUTE_NETWORK : PRINTER_ATTRIBUTE_LOCAL;
   HANDLE h = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
   if (!h) {
@@ -106,10 +108,8 @@ int CmdPrinterAdd(const Args &a) {
                                                            : "cannot add the printer: " + Error(e));
   }
   ClosePrinter(h);
-  printf("printer '%s' added with driver '%s'\n", a.words[0].c_str(), Narrow(kDriverName).c_str());
-  if (a.data.empty())
-    printf("note: no model description installed; the driver names %s as its data file\n",
-           Narrow(kDefaultDataFile).c_str());
+  printf("printer '%s' added with driver '%s' and data file %s%s\n", a.words[0].c_str(), driverName.c_str(),
+         dataName.c_str(), a.data.empty() ? " (the sample model description)" : "");
   return kOk;
 }
 

@@ -22,7 +22,7 @@ constexpr Command kCommands[] = {
     {"machine", "init", "machine init DIR",           "make a fresh machine in the host folder DIR", CmdMachineInit},
     {"machine", "show", "machine show",               "describe the machine",                        CmdMachineShow},
     {"machine", "set",  "machine set KEY VALUE",      "change a machine setting (see 'machine show')", CmdMachineSet},
-    {"printer", "add",  "printer add NAME [--data FILE]", "install the driver and add a printer",     CmdPrinterAdd},
+    {"printer", "add",  "printer add NAME [--data FILE] [--driver NAME]", "install the driver and add a printer", CmdPrinterAdd},
     {"printer", "show", "printer show NAME",          "describe a printer, its driver and data",      CmdPrinterShow},
     {"printer", "data", "printer data get|set PRINTER VALUE [TYPE DATA]", "read or write printer data", CmdPrinterData},
     {"registry", "get", "registry get KEY VALUE",     "read a registry value (KEY: HKLM\\..., HKCU\\...)", CmdRegistryGet},
@@ -81,9 +81,9 @@ int main(int argc, char **argv) {
     } else if (w == "--machine" || w == "--as") {
       if (i + 1 >= argc) return Fail(kUsage, w + " needs a value");
       (w == "--machine" ? a.machine : a.as) = argv[++i];
-    } else if (w == "--data") {
+    } else if (w == "--data" || w == "--driver") {
       if (i + 1 >= argc) return Fail(kUsage, w + " needs a value");
-      a.data = argv[++i];
+      (w == "--data" ? a.data : a.driver) = argv[++i];
     } else if (w.rfind("--", 0) == 0) {
       return Fail(kUsage, "unknown option " + w + " (see --help)");
     } else {

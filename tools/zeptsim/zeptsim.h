@@ -13,6 +13,7 @@ struct Args {
   std::string machine;             // --machine DIR, else $ZEPT_MACHINE
   std::string as;                  // --as USER
   std::string data;                // --data FILE (printer add: the model description)
+  std::string driver;              // --driver NAME (printer add: the driver's name)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
