@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include <windows.h>
 #include <winspool.h>
+#include "companions/companion_files.h"
 #include "core/context_template.h"
 #include "tests/support/machine_fixture.h"
 
@@ -38,12 +38,10 @@ struct LightContext {
   DriverContext *get() { return &context; }
 };
 
-// Built file of a companion library, from the list the build writes; "" when not listed.
+// Built file of a companion library, from the build's list; "" when not listed.
 inline std::string CompanionFile(const std::string &winName) {
-  std::ifstream f(ZEPT_BINARY_DIR "/companions/companions.list");
-  std::string line;
-  while (std::getline(f, line))
-    if (line.rfind(winName + "=", 0) == 0) return line.substr(winName.size() + 1);
+  for (const zeptbuild::CompanionFile &f : zeptbuild::kCompanionFiles)
+    if (winName == f.winName) return f.host;
   return "";
 }
 

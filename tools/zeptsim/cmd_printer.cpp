@@ -6,6 +6,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "companions/companion_files.h"
 #include "tools/zeptsim/built_files.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "zeptsim/machine.h"
@@ -70,7 +71,7 @@ int CmdPrinterAdd(const Args &a) {
   std::u16string deps;
   for (const BuiltFile &f : kDriverLibraries)
     if (f.dependent) deps += Widen(f.winName) + u'\0';
-  for (const BuiltFile &f : kCompanions) {
+  for (const zeptbuild::CompanionFile &f : zeptbuild::kCompanionFiles) {
     if (!CopyToDriverFolder(folder, f.host, f.winName, why)) return Fail(kFailed, why);
     deps += Widen(f.winName) + u'\0';
   }

@@ -2,9 +2,9 @@
 // terminal-server companion installed on the drive.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "companions/companion_files.h"
 #include "tests/support/machine_fixture.h"
 
 namespace {
@@ -312,12 +312,10 @@ TEST_F(ModuleTest, MainModule) {
 
 // ---- the terminal-server companion ---------------------------------------------------------------
 
-// Built file of a companion, from the list the build writes.
+// Built file of a companion, from the build's list.
 std::string CompanionFile(const std::string &winName) {
-  std::ifstream f(ZEPT_BINARY_DIR "/companions/companions.list");
-  std::string line;
-  while (std::getline(f, line))
-    if (line.rfind(winName + "=", 0) == 0) return line.substr(winName.size() + 1);
+  for (const zeptbuild::CompanionFile &f : zeptbuild::kCompanionFiles)
+    if (winName == f.winName) return f.host;
   return "";
 }
 
