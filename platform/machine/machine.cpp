@@ -98,6 +98,7 @@ void EnsureChosen(MachineState &s) {
 std::atomic<int64_t> gClockOffset{0};  // added to the real time, in 100 ns units
 std::atomic<int64_t> gFrozenAt{-1};    // fixed time while frozen
 std::atomic<int64_t> gTickOffsetMs{0};
+std::atomic<int64_t> gTickFrozenAt{-1};  // fixed tick count while the clock is frozen
 const int64_t kEpochDelta = 116444736000000000LL;  // 1601 -> 1970 in 100 ns
 const int64_t gProcessStartNs = host::NowMonotonicNs();
 
@@ -164,6 +165,8 @@ int64_t ClockNowFileTime() {
 }
 
 uint64_t ClockTickMs() {
+  int64_t frozen = gTickFrozenAt.load();
+  if (frozen >= 0) return (uint64_t)frozen;
   int64_t ms = (host::NowMonotonicNs() - gProcessStartNs) / 1000000 + gTickOffsetMs.load();
   return (uint64_t)ms;
 }
@@ -411,18 +414,23 @@ ZEPTSIMAPI void ZeptClockSet(const FILETIME *now, BOOL frozen) {
   int64_t real = host::NowRealtimeNs() / 100 + kEpochDelta;
   gClockOffset = want - real;
   gFrozenAt = frozen ? want : -1;
+  // A frozen clock freezes the tick counter too, so timed rules can be tested exactly.
+  gTickFrozenAt = -1;
+  if (frozen) gTickFrozenAt = (int64_t)ClockTickMs();
 }
 
 ZEPTSIMAPI void ZeptClockAdvance(DWORD ms) {
   if (gFrozenAt.load() >= 0) gFrozenAt += (int64_t)ms * 10000;
   gClockOffset += (int64_t)ms * 10000;
   gTickOffsetMs += ms;
+  if (gTickFrozenAt.load() >= 0) gTickFrozenAt += ms;
 }
 
 ZEPTSIMAPI void ZeptClockReset(void) {
   gClockOffset = 0;
   gFrozenAt = -1;
   gTickOffsetMs = 0;
+  gTickFrozenAt = -1;
 }
 
 ZEPTSIMAPI BOOL ZeptFaultInject(const char *name, int nth, int err) {

@@ -30,7 +30,8 @@ ZEPTSIMAPI DWORD ZeptMachineGetSetting(const char *key, const char *def, char *b
 
 // Test clock of this process: from now on the system time starts at *now and runs on with
 // real time (frozen when `frozen`); ZeptClockAdvance moves it; ZeptClockReset goes back to the
-// real clock. GetTickCount follows the same clock.
+// real clock. GetTickCount follows the same clock: it stands still while the clock is frozen
+// and moves with ZeptClockAdvance.
 ZEPTSIMAPI void ZeptClockSet(const FILETIME *now, BOOL frozen);
 ZEPTSIMAPI void ZeptClockAdvance(DWORD milliseconds);
 ZEPTSIMAPI void ZeptClockReset(void);

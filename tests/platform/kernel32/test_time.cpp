@@ -205,16 +205,23 @@ TEST_F(TimeTest, TickCountAdvancesAndWraps) {
   EXPECT_LE((DWORD)(low - (DWORD)before), after - before);
 }
 
-TEST_F(TimeTest, SleepLetsTheTickCountMove) {
-  FILETIME now = MakeFileTime(kCalendar[3].ticks);
-  ZeptClockSet(&now, TRUE);
+TEST_F(TimeTest, SleepMovesTheTickCountUnlessTheClockIsFrozen) {
   ULONGLONG a = GetTickCount64();
   Sleep(30);
   EXPECT_GE(GetTickCount64() - a, 30u);
-  Sleep(0);
+  // A frozen clock stops the system time and the tick count alike; only advancing moves them.
+  FILETIME now = MakeFileTime(kCalendar[3].ticks);
+  ZeptClockSet(&now, TRUE);
+  ULONGLONG b = GetTickCount64();
+  Sleep(30);
+  EXPECT_EQ(GetTickCount64(), b);
   FILETIME ft;
   GetSystemTimeAsFileTime(&ft);
-  EXPECT_EQ(FileTimeValue(ft), kCalendar[3].ticks);  // a frozen clock stays frozen
+  EXPECT_EQ(FileTimeValue(ft), kCalendar[3].ticks);
+  ZeptClockAdvance(250);
+  EXPECT_EQ(GetTickCount64(), b + 250);
+  GetSystemTimeAsFileTime(&ft);
+  EXPECT_EQ(FileTimeValue(ft), kCalendar[3].ticks + 250 * 10000);
 }
 
 }  // namespace
