@@ -80,6 +80,23 @@ uint32_t ReadFields(const PRINTER_INFO_2W *pi, Fields &f) {
 }
 
 // A name taken by a printer other than `self`.
+// Binds a printer's fields to parameters 1-18 of its INSERT or UPDATE statement (the same order
+// in both).
+void BindFields(sqlite3_stmt *st, const Fields &f) {
+  BindText(st, 1, f.name);
+  BindText(st, 2, Fold(f.name));
+  BindOptText(st, 3, f.server.empty() ? OptText() : OptText(f.server));
+  const OptText *texts[] = {&f.share, &f.port, &f.driver, &f.comment, &f.location,
+                            &f.sepfile, &f.printproc, &f.datatype, &f.params};
+  for (size_t i = 0; i < std::size(texts); i++) BindOptText(st, 4 + (int)i, *texts[i]);
+  const DWORD nums[] = {f.attributes, f.priority, f.defpriority, f.starttime, f.untiltime};
+  for (size_t i = 0; i < std::size(nums); i++) sqlite3_bind_int64(st, 13 + (int)i, nums[i]);
+  if (f.hasDevmode)
+    sqlite3_bind_blob(st, 18, f.devmode.data(), (int)f.devmode.size(), SQLITE_TRANSIENT);
+  else
+    sqlite3_bind_null(st, 18);
+}
+
 uint32_t CheckNameFree(const std::u16string &name, int64_t self) {
   int64_t other = 0;
   uint32_t e = FindPrinter(name, other);
@@ -109,18 +126,7 @@ uint32_t AddPrinter(LPWSTR pName, DWORD Level, LPBYTE pPrinter, HANDLE &out) {
       " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
   if (!q) return ERROR_GEN_FAILURE;
   sqlite3_stmt *st = q.stmt();
-  BindText(st, 1, f.name);
-  BindText(st, 2, Fold(f.name));
-  BindOptText(st, 3, f.server.empty() ? OptText() : OptText(f.server));
-  const OptText *texts[] = {&f.share, &f.port, &f.driver, &f.comment, &f.location,
-                            &f.sepfile, &f.printproc, &f.datatype, &f.params};
-  for (size_t i = 0; i < std::size(texts); i++) BindOptText(st, 4 + (int)i, *texts[i]);
-  const DWORD nums[] = {f.attributes, f.priority, f.defpriority, f.starttime, f.untiltime};
-  for (size_t i = 0; i < std::size(nums); i++) sqlite3_bind_int64(st, 13 + (int)i, nums[i]);
-  if (f.hasDevmode)
-    sqlite3_bind_blob(st, 18, f.devmode.data(), (int)f.devmode.size(), SQLITE_TRANSIENT);
-  else
-    sqlite3_bind_null(st, 18);
+  BindFields(st, f);
   int rc = sqlite3_step(st);
   if (rc != SQLITE_DONE) return DbError(rc);
   int64_t id = sqlite3_last_insert_rowid(Db());
@@ -225,18 +231,7 @@ uint32_t SetLevel2(int64_t id, const PRINTER_INFO_2W *pi) {
       " devmode=IFNULL(?18, devmode) WHERE id=?19");
   if (!q) return ERROR_GEN_FAILURE;
   sqlite3_stmt *st = q.stmt();
-  BindText(st, 1, f.name);
-  BindText(st, 2, Fold(f.name));
-  BindOptText(st, 3, f.server.empty() ? OptText() : OptText(f.server));
-  const OptText *texts[] = {&f.share, &f.port, &f.driver, &f.comment, &f.location,
-                            &f.sepfile, &f.printproc, &f.datatype, &f.params};
-  for (size_t i = 0; i < std::size(texts); i++) BindOptText(st, 4 + (int)i, *texts[i]);
-  const DWORD nums[] = {f.attributes, f.priority, f.defpriority, f.starttime, f.untiltime};
-  for (size_t i = 0; i < std::size(nums); i++) sqlite3_bind_int64(st, 13 + (int)i, nums[i]);
-  if (f.hasDevmode)
-    sqlite3_bind_blob(st, 18, f.devmode.data(), (int)f.devmode.size(), SQLITE_TRANSIENT);
-  else
-    sqlite3_bind_null(st, 18);
+  BindFields(st, f);
   sqlite3_bind_int64(st, 19, id);
   int rc = sqlite3_step(st);
   if (rc != SQLITE_DONE) return rc == SQLITE_CONSTRAINT ? ERROR_PRINTER_ALREADY_EXISTS : DbError(rc);
