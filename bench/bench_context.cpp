@@ -11,6 +11,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "tests/support/temp_machine.h"
 #include "core/context.h"
 #include "core/context_cache.h"
 #include "core/model_cache.h"
@@ -20,12 +21,9 @@ namespace {
 
 // A machine in a temporary folder with the sample model installed for one local printer.
 struct BenchPrinter {
-  std::string root;
+  zepttest::TempMachine machine;
   HANDLE printer = nullptr;
   BenchPrinter() {
-    char pattern[] = "/tmp/zept-bench-ctx-XXXXXX";
-    root = mkdtemp(pattern);
-    if (!ZeptMachineCreate(root.c_str()) || !ZeptMachineUse(root.c_str())) return;
     // The sample model, copied onto the machine's drive as the driver's data file.
     std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "data/models/zept148.zmd",
                      std::ios::binary);
@@ -59,8 +57,6 @@ struct BenchPrinter {
   }
   ~BenchPrinter() {
     if (printer) ClosePrinter(printer);
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
   }
 };
 

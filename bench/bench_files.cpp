@@ -11,29 +11,23 @@
 #include <string>
 
 #include <windows.h>
+#include "tests/support/temp_machine.h"
 #include "zeptsim/machine.h"
 
 namespace {
 
 // One machine for the whole run, with a 1 KiB file at C:\bench\small.txt.
 struct BenchMachine {
-  std::string root, hostFile;
+  zepttest::TempMachine machine;
+  std::string hostFile;
   BenchMachine() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zeptbench.XXXXXX").string();
-    root = mkdtemp(tmpl.data());
-    ZeptMachineCreate(root.c_str());
-    ZeptMachineUse(root.c_str());
     CreateDirectoryW(u"C:\\bench", nullptr);
     HANDLE h = CreateFileW(u"C:\\bench\\small.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     std::string data(1024, 'x');
     DWORD n;
     WriteFile(h, data.data(), (DWORD)data.size(), &n, nullptr);
     CloseHandle(h);
-    hostFile = root + "/drive_c/bench/small.txt";
-  }
-  ~BenchMachine() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
+    hostFile = machine.root() + "/drive_c/bench/small.txt";
   }
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include <windows.h>
+#include "tests/support/temp_machine.h"
 #include "zeptsim/machine.h"
 
 namespace {
@@ -20,22 +21,15 @@ const int kKeys = 200;
 const int kPicks[] = {0, kKeys / 2, kKeys - 1};
 
 struct BenchMachine {
-  std::string root, iniHost;
+  zepttest::TempMachine machine;
+  std::string iniHost;
   BenchMachine() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zeptbench.XXXXXX").string();
-    root = mkdtemp(tmpl.data());
-    ZeptMachineCreate(root.c_str());
-    ZeptMachineUse(root.c_str());
     char buf[4096];
     DWORD n = ZeptHostPathOf(u"C:\\Windows\\bench.ini", buf, sizeof buf);
     iniHost.assign(buf, n);
     std::ofstream f(iniHost, std::ios::binary);
     f << "; benchmark file\r\n[other]\r\nx=1\r\n[Settings]\r\n";
     for (int k = 0; k < kKeys; k++) f << "Key" << k << " = value number " << k << "\r\n";
-  }
-  ~BenchMachine() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
   }
 };
 

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include "tests/support/temp_machine.h"
 #include "core/memory.h"
 #include "core/model_cache.h"
 #include "zeptsim/machine.h"
@@ -56,12 +57,8 @@ std::string LargeModel() {
 }
 
 struct BenchMachine {
-  std::string root;
+  zepttest::TempMachine machine;
   BenchMachine() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zeptbench.XXXXXX").string();
-    root = mkdtemp(tmpl.data());
-    ZeptMachineCreate(root.c_str());
-    ZeptMachineUse(root.c_str());
     CreateDirectoryW(u"C:\\bench", nullptr);
     std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "data/models/zept148.zmd",
                      std::ios::binary);
@@ -70,11 +67,7 @@ struct BenchMachine {
     WriteWinFile(kSample, sample.str());
     WriteWinFile(kLarge, LargeModel());
   }
-  ~BenchMachine() {
-    ModelCacheFreeAll();
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
+  ~BenchMachine() { ModelCacheFreeAll(); }
 };
 
 BenchMachine &Machine() {

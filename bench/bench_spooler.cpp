@@ -9,6 +9,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "tests/support/temp_machine.h"
 #include "zeptsim/machine.h"
 
 namespace {
@@ -19,9 +20,6 @@ constexpr char16_t kPrinter[] = u"Bench Printer";
 class BenchMachine {
  public:
   BenchMachine() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "zeptbench.XXXXXX").string();
-    if (!mkdtemp(tmpl.data()) || !ZeptMachineCreate(tmpl.c_str()) || !ZeptMachineUse(tmpl.c_str())) return;
-    root_ = tmpl;
     for (const char16_t *f : {u"zeptgr.dll", u"zeptui.dll"}) {
       std::u16string win = std::u16string(u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\") + f;
       char host[4096];
@@ -47,14 +45,10 @@ class BenchMachine {
     ClosePrinter(h);
     ready_ = true;
   }
-  ~BenchMachine() {
-    std::error_code ec;
-    if (!root_.empty()) std::filesystem::remove_all(root_, ec);
-  }
   bool ready() const { return ready_; }
 
  private:
-  std::string root_;
+  zepttest::TempMachine machine_;
   bool ready_ = false;
 };
 

@@ -5,24 +5,10 @@
 #include <string>
 
 #include <windows.h>
+#include "tests/support/temp_machine.h"
 #include "zeptsim/machine.h"
 
 namespace zepttest {
-
-// Makes a machine in a new temporary folder and chooses it for the process.
-class TempMachine {
- public:
-  TempMachine();
-  ~TempMachine();
-  TempMachine(const TempMachine &) = delete;
-  TempMachine &operator=(const TempMachine &) = delete;
-  const std::string &root() const { return root_; }
-  // Host path of a Windows path of the machine ("" when it does not resolve).
-  std::string HostPath(const std::u16string &winPath) const;
-
- private:
-  std::string root_;
-};
 
 // Test fixture holding a TempMachine.
 class MachineTest : public ::testing::Test {
