@@ -131,6 +131,9 @@ constexpr WatermarkKindRow kWatermarkKinds[] = {
     {u"合成",             2584},  // 3 overlay
 };
 
+// Characters, with the terminator, of the text ItemGetText writes for a row that is not a text.
+constexpr DWORD kWrongKindChars = 6;
+
 BOOL ItemIsTextKind(DWORD kind) {
   return kind == ITEM_KIND_TEXT8 || kind == ITEM_KIND_TEXTW || kind == ITEM_KIND_TEXT8_TABLE ||
          kind == ITEM_KIND_TEXTW_TABLE;
@@ -191,8 +194,11 @@ DWORD FormatNumeric(DriverContext *context, const ItemRow *row, ULONGLONG ui, WO
 }
 
 DWORD FormatText(const DriverContext *context, const ItemRow *row, LPWSTR buffer, DWORD size) {
-  DWORD fieldSize = ItemTypeGetSize(row->type);
-  LPWSTR text = (LPWSTR)MemAllocZeroed(sizeof(WCHAR) * (fieldSize + 1));
+  // A node may call a row of another kind a String; ItemGetText then writes its six-character
+  // "wrong", which a small field's size + 1 characters cannot hold.
+  DWORD chars = ItemTypeGetSize(row->type) + 1;
+  if (chars < kWrongKindChars) chars = kWrongKindChars;
+  LPWSTR text = (LPWSTR)MemAllocZeroed(sizeof(WCHAR) * chars);
   if (!text) return Format(buffer, size, u"");
   ItemGetText(context, row, text);
   DWORD length = Format(buffer, size, text);
@@ -226,7 +232,7 @@ BYTE *ItemGetText(const DriverContext *context, const ItemRow *row, LPWSTR buffe
   DWORD kind = ItemTypeGetKind(row->type);
   DWORD size = ItemTypeGetSize(row->type);
   if (!ItemIsTextKind(kind)) {
-    WcsCpyN(buffer, 6, u"wrong");
+    WcsCpyN(buffer, kWrongKindChars, u"wrong");
     return field;
   }
   if (!ItemIsWideKind(kind)) {

@@ -403,6 +403,8 @@ TEST(ItemFormat, ValueTexts) {
       {118, FORMAT_UI_NONE,      5, 1, 0, false, 64, u""},
       { 12, FORMAT_UI_NONE,  0xfffb, 1, 0, false, 64, u"-5"},
       { 12, 0x20,                7, 1, 0, false, 64, u"7"},
+      { 12, FORMAT_UI_STRING,    7, 1, 0, false, 64, u"wrong"},  // 15 a String node on a number
+      {  4, FORMAT_UI_STRING,    7, 1, 0, false,  4, u"wro"},
   };
   for (size_t r = 0; r < std::size(cases); r++) {
     const Case &c = cases[r];
