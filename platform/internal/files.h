@@ -28,6 +28,10 @@ uint32_t FileCheckAccess(const ResolvedPath &rp, uint32_t desiredAccess);
 // ERROR_SHARING_VIOLATION while a handle of the process holds it without FILE_SHARE_WRITE.
 uint32_t FileReplaceContents(const ResolvedPath &rp, const void *data, size_t len);
 
+// The largest size of the sections (file mappings) this process holds on the file (dev, ino);
+// 0 when there is none. The file may not be cut below it while they live.
+uint64_t FileSectionSize(uint64_t dev, uint64_t ino);
+
 // The FILE_ATTRIBUTE_* of an existing file or folder at host path `host`.
 uint32_t FileAttributesOf(const std::string &host, bool isDir, uint32_t &attrs);
 

@@ -357,6 +357,8 @@ uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECUR
     }
   }
   if (truncate) {
+    // Views of a section of the file would reach past its end.
+    if (FileSectionSize(f->dev, f->ino) > 0) return ERROR_USER_MAPPED_FILE;
     if (uint32_t e = host::Truncate(f->fd, 0)) return e;
     uint32_t attrs = disposition == CREATE_ALWAYS ? (attrsAsked & kSettableAttrs) : stored;
     if (uint32_t e = StoreAttrs(rp.host, f->fd, attrs | FILE_ATTRIBUTE_ARCHIVE)) return e;
@@ -547,7 +549,9 @@ WINBASEAPI BOOL WINAPI SetEndOfFile(HANDLE hFile) {
     e = ERROR_INVALID_FUNCTION;
   else if (!(f->access & FILE_WRITE_DATA))
     e = ERROR_ACCESS_DENIED;
-  else if (!(e = host::Seek(f->fd, 0, 1, pos)) && !(e = host::Truncate(f->fd, (uint64_t)pos)))
+  else if ((e = host::Seek(f->fd, 0, 1, pos)) == 0 && (uint64_t)pos < FileSectionSize(f->dev, f->ino))
+    e = ERROR_USER_MAPPED_FILE;  // views of a section of the file would reach past its end
+  else if (!e && !(e = host::Truncate(f->fd, (uint64_t)pos)))
     e = Touch(*f);
   return Finish(e);
 }

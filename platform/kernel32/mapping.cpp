@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <utility>
 
 #include "platform/internal/files.h"
 #include "platform/internal/handles.h"
@@ -19,10 +21,39 @@ namespace {
 constexpr uint32_t kErrorMappedAlignment = 1132;  // ERROR_MAPPED_ALIGNMENT
 constexpr uint64_t kAllocationGranularity = 65536;
 
+// The sections of the process by file (device, inode), with their sizes.
+struct Sections {
+  std::mutex lock;
+  std::map<std::pair<uint64_t, uint64_t>, std::multiset<uint64_t>> byFile;
+};
+
+Sections &AllSections() {
+  static Sections *s = new Sections;  // never destroyed: sections may go away during exit
+  return *s;
+}
+
 struct MappingObject : KObject {
   MappingObject() : KObject(ObjType::Mapping) {}
+  ~MappingObject() override {
+    if (!registered) return;
+    Sections &s = AllSections();
+    std::lock_guard<std::mutex> g(s.lock);
+    auto it = s.byFile.find({file->dev, file->ino});
+    if (it == s.byFile.end()) return;
+    auto one = it->second.find(size);
+    if (one != it->second.end()) it->second.erase(one);
+    if (it->second.empty()) s.byFile.erase(it);
+  }
+  // Records the section, so that its file is not cut below its size while it lives.
+  void Register() {
+    Sections &s = AllSections();
+    std::lock_guard<std::mutex> g(s.lock);
+    s.byFile[{file->dev, file->ino}].insert(size);
+    registered = true;
+  }
   std::shared_ptr<FileObject> file;
   uint64_t size = 0;
+  bool registered = false;
 };
 
 struct View {
@@ -59,6 +90,7 @@ uint32_t DoCreate(HANDLE hFile, DWORD protect, uint64_t maxSize, LPCWSTR name, H
   auto m = std::make_shared<MappingObject>();
   m->file = std::move(file);
   m->size = maxSize;
+  m->Register();
   out = HandleAdd(m);
   return out ? 0 : ERROR_NOT_ENOUGH_MEMORY;
 }
@@ -93,6 +125,13 @@ uint32_t DoUnmap(const void *addr) {
 }
 
 }  // namespace
+
+uint64_t FileSectionSize(uint64_t dev, uint64_t ino) {
+  Sections &s = AllSections();
+  std::lock_guard<std::mutex> g(s.lock);
+  auto it = s.byFile.find({dev, ino});
+  return it == s.byFile.end() || it->second.empty() ? 0 : *it->second.rbegin();
+}
 
 }  // namespace plat
 

@@ -117,4 +117,56 @@ TEST_F(MappingTest, ViewsOutliveTheirHandles) {
   CloseHandle(again);
 }
 
+// A file with a section cannot be cut below the section's size, by any handle of the process:
+// the views would then reach past the end of the file.
+TEST_F(MappingTest, SectionBlocksTruncation) {
+  std::string data(2 * 65536, 'q');
+  HANDLE f = OpenFile(data, GENERIC_READ | GENERIC_WRITE);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  HANDLE m = CreateFileMappingW(f, nullptr, PAGE_READONLY, 0, 65536 + 100, nullptr);
+  ASSERT_NE(m, nullptr);
+  const char *view = (const char *)MapViewOfFile(m, FILE_MAP_READ, 0, 65536, 0);
+  ASSERT_NE(view, nullptr);
+  CloseHandle(m);  // the view keeps the section
+
+  struct Row {
+    LONG moveTo;         // SetEndOfFile at this position of f; -1: a second open below
+    DWORD disposition;   // of the second open
+    DWORD error;         // 0: allowed
+  };
+  const Row rows[] = {
+      {0, 0, ERROR_USER_MAPPED_FILE},  // 0
+      {65536 + 99, 0, ERROR_USER_MAPPED_FILE},
+      {-1, TRUNCATE_EXISTING, ERROR_USER_MAPPED_FILE},
+      {-1, CREATE_ALWAYS, ERROR_USER_MAPPED_FILE},
+      {-1, OPEN_EXISTING, 0},
+      {65536 + 100, 0, 0},  // 5: not below the section
+      {3 * 65536, 0, 0},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetLastError(kPoison);
+    if (rows[i].moveTo >= 0) {
+      ASSERT_NE(SetFilePointer(f, rows[i].moveTo, nullptr, FILE_BEGIN), INVALID_SET_FILE_POINTER) << "row " << i;
+      EXPECT_EQ(SetEndOfFile(f) != FALSE, rows[i].error == 0) << "row " << i;
+      if (rows[i].error) {
+        EXPECT_EQ(GetLastError(), rows[i].error) << "row " << i;
+      }
+    } else {
+      HANDLE h = CreateFileW(u"C:\\m.bin", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             rows[i].disposition, 0, nullptr);
+      EXPECT_EQ(h != INVALID_HANDLE_VALUE, rows[i].error == 0) << "row " << i;
+      if (rows[i].error) {
+        EXPECT_EQ(GetLastError(), rows[i].error) << "row " << i;
+      }
+      if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+    EXPECT_EQ(view[99], 'q') << "row " << i;  // still backed by the file
+  }
+  EXPECT_TRUE(UnmapViewOfFile(view));
+  // Without a section the file may be cut again.
+  ASSERT_NE(SetFilePointer(f, 10, nullptr, FILE_BEGIN), INVALID_SET_FILE_POINTER);
+  EXPECT_TRUE(SetEndOfFile(f));
+  CloseHandle(f);
+}
+
 }  // namespace
