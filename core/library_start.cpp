@@ -20,12 +20,13 @@ BOOL LibProcessAttach(HINSTANCE module, const LibraryVariants *variants) {
   return TRUE;
 }
 
-// The loader runs detach with no other thread in the library, so the order is safe: the
-// models go first, then the cached contexts (which only point at them), then the locks.
+// The loader runs detach with no other thread in the library. The cached contexts go first,
+// while the models they point at still exist (freeing a context notifies the feature handlers,
+// which may look at its model), then the models, then the locks.
 void LibProcessDetach(void) {
   if (!gLibAttached) return;
-  ModelCacheDone();
   CtxFlushCache(TRUE);
+  ModelCacheDone();
   SyncDone();
   gLibModule = nullptr;
   gLibAttached = FALSE;
