@@ -22,6 +22,7 @@
 
 #include "platform/internal/host.h"
 #include "platform/internal/host_dl.h"
+#include "platform/internal/identity.h"
 #include "platform/internal/machine.h"
 #include "platform/internal/modules.h"
 #include "windows.h"
@@ -192,6 +193,8 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
     return 0;
   }
   if (m) rp.host = m->host, rp.full = m->path;  // another kind of load of a known module
+  // A library is opened for execution, a data file for reading: the caller needs that right.
+  if (uint32_t e = SecCheckFileAccess(rp.host, false, dataFile ? GENERIC_READ : FILE_EXECUTE)) return e;
   if (uint32_t e = CheckImage(rp.host)) return e;
 
   auto mod = std::make_unique<Module>();

@@ -21,6 +21,7 @@
 #include "platform/internal/handles.h"
 #include "platform/internal/host.h"
 #include "platform/internal/host_proc.h"
+#include "platform/internal/identity.h"
 #include "platform/internal/machine.h"
 #include "platform/internal/modules.h"
 #include "platform/internal/sync.h"
@@ -224,6 +225,8 @@ uint32_t Start(LPCWSTR appName, LPWSTR cmdLine, DWORD flags, LPVOID env, LPCWSTR
     return e;
   }
   if (prog.isDir) return ERROR_ACCESS_DENIED;
+  // The image is opened for execution, so the caller needs that right on the file.
+  if (uint32_t e = SecCheckFileAccess(prog.host, false, FILE_EXECUTE)) return e;
   if (uint32_t e = CheckExecutable(prog.host)) return e;
 
   std::u16string dir = CurrentDir();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "companions/companion_files.h"
 #include "tests/support/machine_fixture.h"
@@ -14,6 +15,22 @@ using zepttest::Narrow;
 
 const DWORD kPoison = 0xdeadbeef;
 const std::string kModules = ZEPT_BINARY_DIR "/tests/platform/kernel32/modules/";
+
+// Gives the file `path` a descriptor whose only ACE grants Everyone `mask`.
+bool GrantEveryoneOnly(const char16_t *path, DWORD mask) {
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+  PSID everyone = nullptr;
+  if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone)) return false;
+  std::vector<BYTE> acl(256);
+  SECURITY_DESCRIPTOR sd;
+  bool ok = InitializeAcl((PACL)acl.data(), (DWORD)acl.size(), ACL_REVISION) &&
+            AddAccessAllowedAce((PACL)acl.data(), ACL_REVISION, mask, everyone) &&
+            InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION) &&
+            SetSecurityDescriptorDacl(&sd, TRUE, (PACL)acl.data(), FALSE) &&
+            SetFileSecurityW(path, DACL_SECURITY_INFORMATION, &sd);
+  FreeSid(everyone);
+  return ok;
+}
 
 class ModuleTest : public MachineTest {
  protected:
@@ -131,6 +148,32 @@ TEST_F(ModuleTest, NotASharedObject) {
     SetLastError(kPoison);
     EXPECT_EQ(nullptr, LoadLibraryW(u"junk.dll")) << "row " << i;
     EXPECT_EQ((DWORD)ERROR_BAD_EXE_FORMAT, GetLastError()) << "row " << i;
+  }
+}
+
+// Loading a library needs the right to execute its file; loading it as data, the right to read.
+TEST_F(ModuleTest, LoadNeedsExecuteRight) {
+  Install(kModules + "mod_plain.so", u"C:\\Lib\\zmod.dll");
+  const struct {
+    DWORD granted;
+    DWORD flags;
+    DWORD error;  // 0: loads
+  } rows[] = {
+      {FILE_GENERIC_READ, 0, ERROR_ACCESS_DENIED},
+      {FILE_GENERIC_READ, LOAD_LIBRARY_AS_DATAFILE, 0},
+      {FILE_GENERIC_EXECUTE, LOAD_LIBRARY_AS_DATAFILE, ERROR_ACCESS_DENIED},
+      {FILE_GENERIC_READ | FILE_GENERIC_EXECUTE, 0, 0},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ASSERT_TRUE(GrantEveryoneOnly(u"C:\\Lib\\zmod.dll", rows[i].granted)) << "row " << i;
+    SetLastError(kPoison);
+    HMODULE h = LoadLibraryExW(u"C:\\Lib\\zmod.dll", nullptr, rows[i].flags);
+    EXPECT_EQ(h != nullptr, rows[i].error == 0) << "row " << i;
+    if (!h) {
+      EXPECT_EQ(rows[i].error, GetLastError()) << "row " << i;
+      continue;
+    }
+    EXPECT_TRUE(FreeLibrary(h)) << "row " << i;
   }
 }
 

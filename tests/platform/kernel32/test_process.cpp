@@ -17,6 +17,22 @@ using zepttest::Narrow;
 const DWORD kPoison = 0xdeadbeef;
 const std::string kProgram = ZEPT_BINARY_DIR "/tests/platform/kernel32/modules/mod_prog";
 
+// Gives the file `path` a descriptor whose only ACE grants Everyone `mask`.
+bool GrantEveryoneOnly(const char16_t *path, DWORD mask) {
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+  PSID everyone = nullptr;
+  if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone)) return false;
+  std::vector<BYTE> acl(256);
+  SECURITY_DESCRIPTOR sd;
+  bool ok = InitializeAcl((PACL)acl.data(), (DWORD)acl.size(), ACL_REVISION) &&
+            AddAccessAllowedAce((PACL)acl.data(), ACL_REVISION, mask, everyone) &&
+            InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION) &&
+            SetSecurityDescriptorDacl(&sd, TRUE, (PACL)acl.data(), FALSE) &&
+            SetFileSecurityW(path, DACL_SECURITY_INFORMATION, &sd);
+  FreeSid(everyone);
+  return ok;
+}
+
 class ProcessTest : public MachineTest {
  protected:
   void SetUp() override {
@@ -102,6 +118,29 @@ TEST_F(ProcessTest, FindsAndRunsThePrograms) {
     EXPECT_NE(nullptr, pi.hThread) << "row " << i;
     EXPECT_EQ(pi.dwProcessId, pi.dwThreadId) << "row " << i;
     EXPECT_EQ(r.result, Finish(pi)) << "row " << i;
+  }
+}
+
+// Starting a program needs the right to execute its file.
+TEST_F(ProcessTest, ProgramNeedsExecuteRight) {
+  const struct {
+    DWORD granted;
+    DWORD error;  // 0: runs
+  } rows[] = {
+      {FILE_GENERIC_READ, ERROR_ACCESS_DENIED},
+      {FILE_GENERIC_READ | FILE_GENERIC_EXECUTE, 0},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ASSERT_TRUE(GrantEveryoneOnly(u"C:\\Tools\\zprog.exe", rows[i].granted)) << "row " << i;
+    PROCESS_INFORMATION pi;
+    DWORD err = 0;
+    bool ok = Start(u"C:\\Tools\\zprog.exe", u"zprog exit 7", nullptr, pi, err);
+    EXPECT_EQ(ok, rows[i].error == 0) << "row " << i;
+    if (!ok) {
+      EXPECT_EQ(rows[i].error, err) << "row " << i;
+      continue;
+    }
+    EXPECT_EQ(7u, Finish(pi)) << "row " << i;
   }
 }
 
