@@ -42,6 +42,27 @@ std::vector<std::string> EnvSpellings(const std::string &name) {
 
 }  // namespace
 
+std::string GetEnv(const char *name) {
+  std::lock_guard<std::mutex> g(EnvLock());
+  const char *v = getenv(name);
+  return v ? v : "";
+}
+
+void SetEnv(const char *name, const char *value) {
+  std::lock_guard<std::mutex> g(EnvLock());
+  if (value)
+    setenv(name, value, 1);
+  else
+    unsetenv(name);
+}
+
+std::vector<std::string> EnvSnapshot() {
+  std::lock_guard<std::mutex> g(EnvLock());
+  std::vector<std::string> out;
+  for (char **e = environ; e && *e; e++) out.emplace_back(*e);
+  return out;
+}
+
 bool EnvLookup(const std::string &name, std::string &value) {
   std::lock_guard<std::mutex> g(EnvLock());
   if (name.empty() || name.find('=') != std::string::npos) return false;

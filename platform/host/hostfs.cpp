@@ -419,21 +419,9 @@ std::string RealPath(const std::string &path) {
   return buf;
 }
 
-std::string GetEnv(const char *name) {
-  const char *v = getenv(name);
-  return v ? v : "";
-}
-
 void *MemAlloc(size_t len) { return malloc(len ? len : 1); }
 void *MemRealloc(void *p, size_t len) { return realloc(p, len ? len : 1); }
 void MemFree(void *p) { free(p); }
-
-void SetEnv(const char *name, const char *value) {
-  if (value)
-    setenv(name, value, 1);
-  else
-    unsetenv(name);
-}
 
 int64_t NowRealtimeNs() {
   struct timespec ts;

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-extern char **environ;
+#include "platform/internal/host_environ.h"
 
 namespace host {
 
@@ -20,8 +20,7 @@ Err Spawn(const std::string &exe, const std::vector<std::string> &argv, const st
   pid = -1;
   // The new environment: this process's, with the changes applied.
   std::vector<std::string> vars;
-  for (char **e = environ; e && *e; e++) {
-    std::string v = *e;
+  for (const std::string &v : EnvSnapshot()) {
     std::string name = v.substr(0, v.find('='));
     bool changed = false;
     for (const EnvChange &c : env) changed = changed || c.name == name;

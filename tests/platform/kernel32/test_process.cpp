@@ -2,9 +2,11 @@
 // its exit code and ending it.
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/machine_fixture.h"
@@ -266,6 +268,35 @@ TEST_F(ProcessTest, WaitTimesOutThenTerminateEndsIt) {
   EXPECT_FALSE(TerminateProcess(pi.hProcess, 43));
   EXPECT_EQ((DWORD)ERROR_ACCESS_DENIED, GetLastError());
   EXPECT_EQ(42u, Finish(pi));
+}
+
+// Starting programs while another thread changes the environment: the child's environment is
+// taken as one consistent copy (the host may move its table of variables on every change).
+TEST_F(ProcessTest, StartWhileTheEnvironmentChanges) {
+  std::atomic<bool> stop{false};
+  std::atomic<int> added{0};
+  std::thread writer([&] {
+    for (int i = 0; !stop.load(); i++) {
+      std::string n = "ZEPT_RACE_" + std::to_string(i);
+      std::u16string name(n.begin(), n.end());
+      if (!SetEnvironmentVariableW(name.c_str(), u"x")) break;
+      added = i + 1;
+    }
+  });
+  const size_t kStarts = 12;
+  for (size_t i = 0; i < kStarts; i++) {
+    PROCESS_INFORMATION pi;
+    DWORD err = 0;
+    ASSERT_TRUE(Start(u"C:\\Tools\\zprog.exe", u"zprog exit 6", nullptr, pi, err)) << "start " << i << " error " << err;
+    EXPECT_EQ(6u, Finish(pi)) << "start " << i;
+  }
+  stop = true;
+  writer.join();
+  for (int i = 0; i < added.load(); i++) {
+    std::string n = "ZEPT_RACE_" + std::to_string(i);
+    std::u16string name(n.begin(), n.end());
+    SetEnvironmentVariableW(name.c_str(), nullptr);
+  }
 }
 
 TEST_F(ProcessTest, CurrentProcess) {
