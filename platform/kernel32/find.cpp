@@ -168,6 +168,10 @@ uint32_t Collect(const std::u16string &pattern, std::vector<FindEntry> &out) {
   }
   ResolvedPath dir;
   if (uint32_t e = PathResolve(dirPart, dir)) return e;
+  // The whole pattern obeys the path length limit, like every other path (the matcher's depth
+  // and memory grow with the pattern's length).
+  if (dir.full.size() + (dir.full.back() == u'\\' ? 0 : 1) + namePart.size() >= MAX_PATH)
+    return ERROR_FILENAME_EXCED_RANGE;
   if (!dir.exists || !dir.isDir) return ERROR_PATH_NOT_FOUND;
   if (uint32_t e = SecCheckFileAccess(dir.host, true, FILE_LIST_DIRECTORY)) return e;
 

@@ -150,4 +150,25 @@ TEST_F(FindTest, EntriesDeletedMeanwhileAreSkipped) {
   FindClose(h);
 }
 
+// A pattern longer than a path may be is refused before it is matched against any name.
+TEST_F(FindTest, OverlongPatterns) {
+  struct Row {
+    size_t stars;  // '*' after "C:\\t\\"
+    const char *found;
+    DWORD error;
+  };
+  const Row rows[] = {
+      {1, ".|..|a.txt|a.txtx|ab.txt|abc.txt|B.TXT|file1.dat|README|Sub|x.tar.gz", 0},
+      {200, ".|..|a.txt|a.txtx|ab.txt|abc.txt|B.TXT|file1.dat|README|Sub|x.tar.gz", 0},
+      {MAX_PATH, "", ERROR_FILENAME_EXCED_RANGE},
+      {400000, "", ERROR_FILENAME_EXCED_RANGE},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    std::u16string pattern = u"C:\\t\\" + std::u16string(rows[i].stars, u'*');
+    DWORD error = 0;
+    EXPECT_EQ(Names(pattern.c_str(), &error), rows[i].found) << "row " << i;
+    EXPECT_EQ(error, rows[i].error) << "row " << i;
+  }
+}
+
 }  // namespace
