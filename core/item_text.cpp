@@ -1,6 +1,8 @@
 // Texts of items, the display text of an item's value and the character-set items.
 #include "core/item_text.h"
 
+#include "core/model_nodes.h"
+
 #include <string.h>
 #include <wchar16.h>
 #include <wingdi.h>
@@ -299,9 +301,16 @@ WORD ItemValueStringId(WORD valueId) {
 }
 
 DWORD ItemFormatValueText(DriverContext *context, WORD symbol, LPWSTR buffer, DWORD size) {
-  // The node's UI type decides; without node access every item formats as one without a node.
+  // The node's UI type decides; a Numeric node also names the unit label (the first field of
+  // its range). An item without a node formats as such.
   ItemRow *row = ItemFindBySymbol(context, symbol);
-  return ItemFormatValueTextByType(context, row, FORMAT_UI_NONE, 0, buffer, size);
+  const UiNode *node = context && symbol ? ModelGetNodeBySymbol(context, (SHORT)symbol) : nullptr;
+  DWORD uiType = node ? (DWORD)(node->type & 0xff) : FORMAT_UI_NONE;
+  WORD unitStringId = 0;
+  NumericRange range;
+  if (uiType == FORMAT_UI_NUMERIC && ModelReadNumericRange(context->model, node, &range))
+    unitStringId = (WORD)range.n;
+  return ItemFormatValueTextByType(context, row, uiType, unitStringId, buffer, size);
 }
 
 DWORD ItemFormatValueTextByType(DriverContext *context, const ItemRow *row, DWORD uiType,
