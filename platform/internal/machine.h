@@ -10,8 +10,9 @@
 namespace plat {
 
 // Host folder of the machine in use ("" when none): chosen by ZeptMachineUse or, at first use,
-// by the environment variable ZEPT_MACHINE.
-const std::string &MachineRoot();
+// by the environment variable ZEPT_MACHINE. A copy, since another thread may choose another
+// machine meanwhile.
+std::string MachineRoot();
 
 // A machine setting as text (or `def`); numbers through MachineSettingInt.
 std::string MachineSetting(const char *key, const char *def);

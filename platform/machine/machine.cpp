@@ -130,7 +130,7 @@ uint32_t InstallSystemModules(const std::string &root) {
 
 }  // namespace
 
-const std::string &MachineRoot() {
+std::string MachineRoot() {
   MachineState &s = State();
   std::lock_guard<std::mutex> g(s.lock);
   EnsureChosen(s);
@@ -374,7 +374,11 @@ ZEPTSIMAPI BOOL ZeptMachineUse(const char *root) {
   return TRUE;
 }
 
-ZEPTSIMAPI const char *ZeptMachineRoot(void) { return MachineRoot().c_str(); }
+ZEPTSIMAPI const char *ZeptMachineRoot(void) {
+  thread_local std::string root;  // valid until the thread's next call
+  root = MachineRoot();
+  return root.c_str();
+}
 
 ZEPTSIMAPI BOOL ZeptMachineSetSetting(const char *key, const char *value) {
   if (!key || !*key || !value || std::string(key).find_first_of("=\n") != std::string::npos ||

@@ -16,7 +16,8 @@ ZEPTSIMAPI BOOL ZeptMachineCreate(const char *root);
 // Chooses the machine of this process (and of the processes it starts). The folder must hold a
 // machine. Resets the process's cached machine facts.
 ZEPTSIMAPI BOOL ZeptMachineUse(const char *root);
-// The host folder of the machine in use, or "" when none is chosen.
+// The host folder of the machine in use, or "" when none is chosen (valid until the calling
+// thread's next call).
 ZEPTSIMAPI const char *ZeptMachineRoot(void);
 
 // Machine settings (kept in the machine root, shared by every process of the machine):
