@@ -24,20 +24,6 @@ LPCWSTR NameFallbackDriver(const DriverDescriptor *descriptor) {
   return name ? name : u"";
 }
 
-// The language code of the driver's help file: the two characters before the last dot of the
-// file name of pHelpFile in the level-3 driver record, through the language table; "us" when
-// the record, the path or the file name cannot be had.
-LPCWSTR NameDriverHelpCode(HANDLE printer) {
-  LPCWSTR code = LangIdToCode(LANG_ID_DEFAULT);
-  DRIVER_INFO_3W *info = (DRIVER_INFO_3W *)PrnGetDriverInfo(printer, 3);
-  if (info && info->pHelpFile) {
-    LPCWSTR slash = WcsRChr(info->pHelpFile, u'\\');
-    if (slash) code = LangCodeFromFileName(slash + 1);
-  }
-  MemFree(info);
-  return code;
-}
-
 }  // namespace
 
 LPWSTR PrnGetPrinterName(DriverContext *context) {
@@ -106,7 +92,7 @@ LPWSTR LangGetSection(DriverContext *context) {
 LPWSTR LangSetSectionFromPrinter(DriverContext *context) {
   if (!context || !context->workArea) return nullptr;
   WorkArea *work = context->workArea;
-  LPCWSTR code = work->kind == kKindDriverHelp ? NameDriverHelpCode(context->printer)
+  LPCWSTR code = work->kind == kKindDriverHelp ? LangCodeFromDriverHelpFile(context)
                                                : LangCodeFromHelpFileName(context);
   WcsCpyN(work->langSection, WORK_PATH_CHARS, code);
   return work->langSection;

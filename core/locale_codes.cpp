@@ -7,6 +7,7 @@
 
 #include "core/context_template.h"
 #include "core/item_values.h"
+#include "core/printer_info.h"
 
 namespace {
 
@@ -146,4 +147,16 @@ LPCWSTR LangCodeFromPrinterHelpFileName(HANDLE printer) {
   WCHAR name[kHelpFileNameChars];
   if (!ReadHelpFileName(printer, name)) return kDefaultCode;
   return LangCodeFromFileName(name);
+}
+
+WORD LangIdFromDriverHelpFile(DriverContext *context) {
+  if (!context || !context->workArea) return LANG_ID_DEFAULT;
+  LPWSTR name = context->workArea->text;
+  return PrnGetDriverHelpFileName(name, context) ? LangIdFromFileName(name) : LANG_ID_DEFAULT;
+}
+
+LPCWSTR LangCodeFromDriverHelpFile(DriverContext *context) {
+  if (!context || !context->workArea) return kDefaultCode;
+  LPWSTR name = context->workArea->text;
+  return PrnGetDriverHelpFileName(name, context) ? LangCodeFromFileName(name) : kDefaultCode;
 }

@@ -47,3 +47,6 @@ LPCWSTR LangCodeFromFileName(LPCWSTR fileName);
 WORD LangIdFromHelpFileName(const DriverContext *context);
 LPCWSTR LangCodeFromHelpFileName(const DriverContext *context);
 LPCWSTR LangCodeFromPrinterHelpFileName(HANDLE printer);
+// From the file name of the printer driver's help file (read into the work area's text buffer).
+WORD LangIdFromDriverHelpFile(DriverContext *context);
+LPCWSTR LangCodeFromDriverHelpFile(DriverContext *context);

@@ -159,3 +159,29 @@ LPWSTR PathGetDriverDirOf(HANDLE printer, LPWSTR buffer) {
   if (!buffer[0] || !WcsCatN(buffer, MAX_PATH, kPathDriverDirFallback)) buffer[0] = 0;
   return buffer;
 }
+
+namespace {
+
+// Copies the file name of one path of the level-3 driver record (chosen by `pick`).
+BOOL DriverFileName(LPWSTR buffer, DriverContext *context, LPWSTR (*pick)(const DRIVER_INFO_3W *)) {
+  if (!buffer || !context) return FALSE;
+  DRIVER_INFO_3W *info = (DRIVER_INFO_3W *)PrnGetDriverInfo(context->printer, 3);
+  LPCWSTR path = info ? pick(info) : nullptr;
+  LPCWSTR slash = path ? WcsRChr(path, u'\\') : nullptr;
+  if (slash) WcsCpyN(buffer, WORK_TEXT_CHARS, slash + 1);
+  MemFree(info);
+  return slash != nullptr;
+}
+
+LPWSTR PickDriverPath(const DRIVER_INFO_3W *info) { return info->pDriverPath; }
+LPWSTR PickHelpFile(const DRIVER_INFO_3W *info) { return info->pHelpFile; }
+
+}  // namespace
+
+BOOL PrnGetDriverPathFileName(LPWSTR buffer, DriverContext *context) {
+  return DriverFileName(buffer, context, PickDriverPath);
+}
+
+BOOL PrnGetDriverHelpFileName(LPWSTR buffer, DriverContext *context) {
+  return DriverFileName(buffer, context, PickHelpFile);
+}

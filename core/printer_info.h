@@ -57,3 +57,9 @@ DWORD PrnAllowsAdminChange(HANDLE printer, DWORD *value);
 // level-3 driver record without its file name, the trailing backslash kept; when that is not
 // available, the system directory + "\spool\drivers\w32x86\2\". Returns buffer.
 LPWSTR PathGetDriverDirOf(HANDLE printer, LPWSTR buffer);
+
+// The file name (the part after the last backslash) of pDriverPath or pHelpFile of the level-3
+// driver record of the context's printer, into `buffer` of WORK_TEXT_CHARS (1025) characters;
+// FALSE when the record, the path or its backslash is missing.
+BOOL PrnGetDriverPathFileName(LPWSTR buffer, struct DriverContext *context);
+BOOL PrnGetDriverHelpFileName(LPWSTR buffer, struct DriverContext *context);

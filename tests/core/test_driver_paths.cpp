@@ -13,6 +13,8 @@
 #include "core/files.h"
 #include "core/ini.h"
 #include "core/item_values.h"
+#include "core/locale_codes.h"
+#include "core/printer_info.h"
 #include "core/memory.h"
 #include "core/model_image.h"
 #include "core/switches.h"
@@ -118,6 +120,59 @@ TEST_F(DriverPathTest, LanguageSection) {
     EXPECT_EQ(r.want, Narrow(LangSetSectionFromPrinter(c.get()))) << "row " << i;
   }
   ClosePrinter(printer);
+}
+
+// The driver record's help file names the driver's language (its file name, two characters
+// before the dot); without a help file or with a name without a dot the language is the
+// default.
+TEST_F(DriverPathTest, LanguageOfTheDriversHelpFile) {
+  struct Row {
+    const char16_t *helpFile;  // pHelpFile of the driver record, null: none
+    const char *name;          // PrnGetDriverHelpFileName, null: FALSE
+    WORD langId;
+    const char *code;
+  };
+  const Row rows[] = {
+      {u"C:\\drv\\zorhlpjp.chm", "zorhlpjp.chm", 0, "jp"},
+      {u"C:\\drv\\zorhlpfr.hlp", "zorhlpfr.hlp", 6, "fr"},
+      {u"C:\\drv\\zorhelp", "zorhelp", 1, "us"},
+      {u"zorhlpgm.hlp", "zorhlpgm.hlp", 4, "gm"},  // stored in the driver folder
+      {nullptr, nullptr, 1, "us"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    std::u16string driver = u"Zept Help Driver " + std::u16string(1, (char16_t)(u'0' + i));
+    std::u16string printerName = u"Zept Help Printer " + std::u16string(1, (char16_t)(u'0' + i));
+    DRIVER_INFO_3W di = {};
+    di.cVersion = 3;
+    di.pName = (LPWSTR)driver.c_str();
+    di.pEnvironment = (LPWSTR)u"Windows x64";
+    di.pDriverPath = (LPWSTR)u"zeptgr.dll";
+    di.pDataFile = (LPWSTR)u"zept148.zmd";
+    di.pConfigFile = (LPWSTR)u"zeptui.dll";
+    di.pHelpFile = (LPWSTR)r.helpFile;
+    ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, (LPBYTE)&di)) << "row " << i << ": " << GetLastError();
+    PRINTER_INFO_2W pi = {};
+    pi.pPrinterName = (LPWSTR)printerName.c_str();
+    pi.pPortName = (LPWSTR)u"LPT1:";
+    pi.pDriverName = (LPWSTR)driver.c_str();
+    HANDLE added = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
+    ASSERT_NE(nullptr, added) << "row " << i;
+    ClosePrinter(added);
+    HANDLE printer = Open(printerName.c_str());
+    LightContext c(printer, 1);
+    WCHAR name[WORK_TEXT_CHARS] = u"old";
+    EXPECT_EQ(r.name != nullptr, (bool)PrnGetDriverHelpFileName(name, c.get())) << "row " << i;
+    if (r.name) {
+      EXPECT_EQ(r.name, Narrow(name)) << "row " << i;
+    }
+    EXPECT_EQ(r.langId, LangIdFromDriverHelpFile(c.get())) << "row " << i;
+    EXPECT_EQ(r.code, Narrow(LangCodeFromDriverHelpFile(c.get()))) << "row " << i;
+    EXPECT_EQ(r.code, Narrow(LangSetSectionFromPrinter(c.get()))) << "row " << i << " (kind 1)";
+    EXPECT_TRUE(PrnGetDriverPathFileName(name, c.get())) << "row " << i;
+    EXPECT_EQ("zeptgr.dll", Narrow(name)) << "row " << i;
+    ClosePrinter(printer);
+  }
 }
 
 TEST_F(DriverPathTest, DriverDirectoryFiles) {
