@@ -15,6 +15,24 @@ void MachineTest::TearDown() {
   machine = nullptr;
 }
 
+EveryoneOnlyDescriptor::EveryoneOnlyDescriptor(DWORD mask) {
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+  ok = AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone) &&
+       InitializeAcl((PACL)acl, sizeof acl, ACL_REVISION) &&
+       AddAccessAllowedAce((PACL)acl, ACL_REVISION, mask, everyone) &&
+       InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION) &&
+       SetSecurityDescriptorDacl(&sd, TRUE, (PACL)acl, FALSE);
+}
+
+EveryoneOnlyDescriptor::~EveryoneOnlyDescriptor() {
+  if (everyone) FreeSid(everyone);
+}
+
+bool GrantEveryoneOnly(const char16_t *path, DWORD mask) {
+  EveryoneOnlyDescriptor desc(mask);
+  return desc.ok && SetFileSecurityW(path, DACL_SECURITY_INFORMATION, &desc.sd);
+}
+
 void WriteHostFile(const std::string &path, const std::string &data) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f.write(data.data(), (std::streamsize)data.size());

@@ -18,6 +18,22 @@ class MachineTest : public ::testing::Test {
   TempMachine *machine = nullptr;
 };
 
+// An absolute security descriptor whose DACL's only ACE grants Everyone `mask` (its buffers
+// live in the object).
+struct EveryoneOnlyDescriptor {
+  explicit EveryoneOnlyDescriptor(DWORD mask);
+  ~EveryoneOnlyDescriptor();
+  EveryoneOnlyDescriptor(const EveryoneOnlyDescriptor &) = delete;
+  EveryoneOnlyDescriptor &operator=(const EveryoneOnlyDescriptor &) = delete;
+  SECURITY_DESCRIPTOR sd;
+  BYTE acl[128];
+  PSID everyone = nullptr;
+  bool ok = false;
+};
+
+// Gives the file `path` a descriptor whose only ACE grants Everyone `mask`.
+bool GrantEveryoneOnly(const char16_t *path, DWORD mask);
+
 // Writes and reads whole host files (test setup and checks).
 void WriteHostFile(const std::string &path, const std::string &data);
 std::string ReadHostFile(const std::string &path);

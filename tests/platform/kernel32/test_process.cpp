@@ -14,26 +14,11 @@
 namespace {
 
 using zepttest::MachineTest;
+using zepttest::GrantEveryoneOnly;
 using zepttest::Narrow;
 
 const DWORD kPoison = 0xdeadbeef;
 const std::string kProgram = ZEPT_BINARY_DIR "/tests/platform/kernel32/modules/mod_prog";
-
-// Gives the file `path` a descriptor whose only ACE grants Everyone `mask`.
-bool GrantEveryoneOnly(const char16_t *path, DWORD mask) {
-  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
-  PSID everyone = nullptr;
-  if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone)) return false;
-  std::vector<BYTE> acl(256);
-  SECURITY_DESCRIPTOR sd;
-  bool ok = InitializeAcl((PACL)acl.data(), (DWORD)acl.size(), ACL_REVISION) &&
-            AddAccessAllowedAce((PACL)acl.data(), ACL_REVISION, mask, everyone) &&
-            InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION) &&
-            SetSecurityDescriptorDacl(&sd, TRUE, (PACL)acl.data(), FALSE) &&
-            SetFileSecurityW(path, DACL_SECURITY_INFORMATION, &sd);
-  FreeSid(everyone);
-  return ok;
-}
 
 class ProcessTest : public MachineTest {
  protected:

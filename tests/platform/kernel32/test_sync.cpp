@@ -414,26 +414,10 @@ TEST_F(MachineTest, KilledHolderAbandonsTheMutex) {
 
 namespace {
 
-// A descriptor whose DACL grants Everyone only `everyone` (absolute form; the buffers live in
-// the struct).
-struct EveryoneDescriptor {
-  SECURITY_DESCRIPTOR sd;
-  BYTE aclBuf[128];
-  PSID world = nullptr;
-  explicit EveryoneDescriptor(DWORD everyone) {
-    SID_IDENTIFIER_AUTHORITY worldAuth = SECURITY_WORLD_SID_AUTHORITY;
-    AllocateAndInitializeSid(&worldAuth, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &world);
-    InitializeAcl((PACL)aclBuf, sizeof aclBuf, ACL_REVISION);
-    AddAccessAllowedAce((PACL)aclBuf, ACL_REVISION, everyone, world);
-    InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
-    SetSecurityDescriptorDacl(&sd, TRUE, (PACL)aclBuf, FALSE);
-  }
-  ~EveryoneDescriptor() { FreeSid(world); }
-};
-
 TEST_F(MachineTest, OpenMutexHonoursTheCreatorsDescriptor) {
   ASSERT_TRUE(ZeptUserAdd("zt_plain", FALSE));
-  EveryoneDescriptor desc(SYNCHRONIZE | MUTEX_MODIFY_STATE);
+  zepttest::EveryoneOnlyDescriptor desc(SYNCHRONIZE | MUTEX_MODIFY_STATE);
+  ASSERT_TRUE(desc.ok);
   SECURITY_ATTRIBUTES sa = {sizeof sa, &desc.sd, FALSE};
   HANDLE h = CreateMutexW(&sa, FALSE, u"Global\\zt_secured");
   ASSERT_NE(nullptr, h);
