@@ -12,9 +12,9 @@
 #include <windows.h>
 #include <winspool.h>
 #include "tests/support/temp_machine.h"
-#include "core/context.h"
-#include "core/context_cache.h"
-#include "core/model_cache.h"
+#include "core/context/context.h"
+#include "core/context/context_cache.h"
+#include "core/model/model_cache.h"
 #include "zeptsim/machine.h"
 
 namespace {

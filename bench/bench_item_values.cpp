@@ -2,7 +2,7 @@
 // evaluation makes.
 #include <benchmark/benchmark.h>
 
-#include "core/item_values.h"
+#include "core/items/item_values.h"
 #include "tests/core/item_test_context.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <windows.h>
 
 #include "tests/support/temp_machine.h"
-#include "core/memory.h"
-#include "core/model_cache.h"
+#include "core/system/memory.h"
+#include "core/model/model_cache.h"
 #include "zeptsim/machine.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/memory.h"
-#include "core/model_image.h"
-#include "core/model_nodes.h"
+#include "core/system/memory.h"
+#include "core/model/model_image.h"
+#include "core/model/model_nodes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The graphics library's variants of the shared core routines.
-#include "core/library_start.h"
+#include "core/context/library_start.h"
 
 static constexpr CtxVariant kContextVariant = {
     CtxPagesNone,

@@ -6,9 +6,9 @@
 #include <string>
 
 #include <windows.h>
-#include "core/context.h"
-#include "core/context_cache.h"
-#include "core/model_cache.h"
+#include "core/context/context.h"
+#include "core/context/context_cache.h"
+#include "core/model/model_cache.h"
 #include "tests/core/ctx_test_support.h"
 #include "zeptsim/machine.h"
 

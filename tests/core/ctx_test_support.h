@@ -9,7 +9,7 @@
 #include <wchar16.h>
 #include <windows.h>
 #include <winspool.h>
-#include "core/os_tests.h"
+#include "core/system/os_tests.h"
 #include "tests/core/prn_test_support.h"
 #include "zeptsim/machine.h"
 #include "zeptsim/users.h"

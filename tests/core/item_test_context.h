@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/context_template.h"
+#include "core/catalogue/context_template.h"
 
 namespace itemtest {
 

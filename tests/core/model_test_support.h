@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/model_state.h"
+#include "core/model/model_state.h"
 
 namespace zepttest {
 

@@ -10,7 +10,7 @@
 #include <windows.h>
 #include <winspool.h>
 #include "companions/companion_files.h"
-#include "core/context_template.h"
+#include "core/catalogue/context_template.h"
 #include "tests/support/machine_fixture.h"
 
 namespace prntest {

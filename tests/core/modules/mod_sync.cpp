@@ -2,7 +2,7 @@
 // the named mutex the way the driver's routines do, without a context.
 #include <windows.h>
 
-#include "core/sync.h"
+#include "core/system/sync.h"
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -1,0 +1,147 @@
+// The driver context, its work area and the read-only context template that every context is
+// cloned from.
+#pragma once
+#include <windows.h>
+
+#include <stddef.h>
+
+#include "core/catalogue/tables.h"
+
+struct CompiledModel;
+
+// Sizes of the driver's devmode buffer: public part, private part, printer-level area and
+// scratch area, one after the other.
+constexpr DWORD DEVMODE_PUBLIC_SIZE = 220;
+constexpr DWORD DEVMODE_PRIVATE_SIZE = 1016;
+constexpr DWORD DEVMODE_TOTAL_SIZE = DEVMODE_PUBLIC_SIZE + DEVMODE_PRIVATE_SIZE;  // 1236
+constexpr DWORD DEVMODE_PRINTER_AREA_SIZE = 5264;
+constexpr DWORD DEVMODE_SCRATCH_AREA_SIZE = 3576;
+constexpr DWORD DEVMODE_BUFFER_SIZE =
+    DEVMODE_TOTAL_SIZE + DEVMODE_PRINTER_AREA_SIZE + DEVMODE_SCRATCH_AREA_SIZE;  // 10076
+// Devmode offset of the three u16 area bases in the private header (areas 1, 2, 3).
+constexpr DWORD DEVMODE_AREA_BASES_OFFSET = DEVMODE_PUBLIC_SIZE + 141;
+constexpr DWORD WORK_AREA_SIZE = 18520;
+constexpr DWORD WORK_PATH_CHARS = 260;
+constexpr DWORD WORK_TEXT_CHARS = 1025;
+
+// The context's work block. The fields the context itself sets come first; the later parts of
+// the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
+typedef struct WorkArea {
+  WCHAR userSettingsPath[WORK_PATH_CHARS];
+  WCHAR printerName[WORK_PATH_CHARS];  // the cache key
+  WCHAR driverName[WORK_PATH_CHARS];
+  WCHAR langSection[WORK_PATH_CHARS];
+  WCHAR driverDir[WORK_PATH_CHARS];
+  WCHAR factoryIniPath[WORK_PATH_CHARS];
+  WCHAR installIniPath[WORK_PATH_CHARS];
+  WCHAR text[WORK_TEXT_CHARS];  // shared scratch text
+  WORD kind;                    // low byte of the creation flags
+  DWORD mutexFlag;              // 1: the context takes the named mutex
+  DWORD adminTestFlag;          // 1: the administrator test is really made
+  DWORD usage;                  // part of the cache key
+  DWORD documentMode;           // compared by the cache for usage 0x2000000
+  DWORD modelFlags;             // from the supported-driver-name row
+  DWORD serverKind;             // 1 client connection, 2 local printer
+  DWORD printerAttributes;
+  DWORD printerFactsFetched;
+  BYTE *history[3];             // devmode history, whole DevmodeBuffers
+  BYTE *previousValues;         // DevmodeBuffer of the last snapshot
+  BYTE *lockDefault;            // DevmodeBuffer of the administrator's defaults
+  BYTE *ruleStack;              // 1024 bytes, full contexts only
+  void *featureSets;            // the context's feature handler sets
+  HANDLE gdiObjects[2];         // created by the pages, deleted with the context
+  DWORD dirty;                  // 1 after a write of a live value; a restoring pop clears it
+  DWORD changeFlags;            // low 16 bits one code, high 16 bits accumulated flags
+  DWORD savedChangeFlags[3];    // the change-flag word kept with each history level
+  DWORD historyDepth;           // filled history levels, 0-3
+  DWORD setFileStatus;          // status of the last settings-file transfer
+  BYTE reserved[WORK_AREA_SIZE - 5828];
+} WorkArea;
+
+static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
+
+// Creation flags (low 16 bits; the low byte is the kind).
+enum ContextFlag : DWORD {
+  CTX_KIND_MASK = 0xff,
+  CTX_NO_MUTEX = 0x100,
+  CTX_ADMIN = 0x200,
+  CTX_LOAD_PRINTER_LEVEL = 0x400,
+  CTX_CACHE_ANY_FLAGS = 0x800,
+  CTX_CACHE_ANY_HANDLE = 0x1000,
+};
+
+// Usage words, matched exactly by the context caches.
+enum ContextUsage : DWORD {
+  CTX_USAGE_SHEETS = 0x80000000,
+  CTX_USAGE_DOCUMENT = 0x2000000,
+  CTX_USAGE_CAPABILITIES = 0x1000000,
+  CTX_USAGE_RENDERER = 0x20000000,
+  CTX_USAGE_EXCLUSION = 0x100000,
+  CTX_USAGE_SETTINGS_API = 0x200000,
+  CTX_USAGE_PRINTER_EVENT = 0x40000,
+};
+
+// The per-printer context. Tables marked shared point into the read-only template.
+typedef struct DriverContext {
+  HANDLE printer;
+  HANDLE printer2;
+  WORD currentPageId;  // page the page engine has open; 0 at creation
+  ItemRowTable *itemTable;
+  PageRowTable *pageTable;  // null when the library has no property-sheet pages
+  const ItemSymbolTable *itemSymbols;    // shared
+  const ValueSymbolTable *valueSymbolsA;  // shared, searched first
+  const ValueSymbolTable *valueSymbolsB;  // shared
+  const MessageSymbolTable *messageSymbols;  // shared
+  DriverDescriptor *descriptor;
+  BYTE *devmode;  // DevmodeBuffer, full contexts only
+  CompiledModel *model;
+  WorkArea *workArea;
+  HMODULE languageLibrary;
+  HMODULE pictureLibrary;
+} DriverContext;
+
+// The read-only image every context is cloned from: the fields of DriverContext in their order.
+typedef struct ContextTemplate {
+  HANDLE printer;
+  HANDLE printer2;
+  WORD currentPageId;
+  const ItemTable *itemTable;
+  const PageTable *pageTable;
+  const ItemSymbolTable *itemSymbols;
+  const ValueSymbolTable *valueSymbolsA;
+  const ValueSymbolTable *valueSymbolsB;
+  const MessageSymbolTable *messageSymbols;
+  const DriverDescriptor *descriptor;
+  const BYTE *devmode;  // a zero image of a whole DevmodeBuffer
+  const CompiledModel *model;
+  const WorkArea *workArea;  // a zero image
+  HMODULE languageLibrary;
+  HMODULE pictureLibrary;
+} ContextTemplate;
+
+#define CTX_SAME_FIELD(f) \
+  static_assert(offsetof(ContextTemplate, f) == offsetof(DriverContext, f), "template shape: " #f)
+CTX_SAME_FIELD(printer);
+CTX_SAME_FIELD(printer2);
+CTX_SAME_FIELD(currentPageId);
+CTX_SAME_FIELD(itemTable);
+CTX_SAME_FIELD(pageTable);
+CTX_SAME_FIELD(itemSymbols);
+CTX_SAME_FIELD(valueSymbolsA);
+CTX_SAME_FIELD(valueSymbolsB);
+CTX_SAME_FIELD(messageSymbols);
+CTX_SAME_FIELD(descriptor);
+CTX_SAME_FIELD(devmode);
+CTX_SAME_FIELD(model);
+CTX_SAME_FIELD(workArea);
+CTX_SAME_FIELD(languageLibrary);
+CTX_SAME_FIELD(pictureLibrary);
+#undef CTX_SAME_FIELD
+static_assert(sizeof(ContextTemplate) == sizeof(DriverContext), "template shape");
+
+// The context template; every other read-only table is reached through it.
+const ContextTemplate *CtxGetTemplate(void);
+
+// The row of the supported-driver-name table whose name equals `name` exactly (case-sensitive),
+// read through the context's descriptor copy; null when none.
+const DriverModelEntry *DriverFindModelEntry(const DriverContext *context, LPCWSTR name);

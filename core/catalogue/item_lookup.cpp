@@ -1,0 +1,285 @@
+// Lookups of items, symbols, messages, pages and controls, and item storage addresses.
+#include "core/catalogue/item_lookup.h"
+
+namespace {
+
+// Exact, case-sensitive comparisons.
+BOOL NameEquals(LPCSTR a, LPCSTR b) {
+  while (*a && *a == *b) a++, b++;
+  return *a == *b;
+}
+
+BOOL WideEquals(LPCWSTR a, LPCWSTR b) {
+  while (*a && *a == *b) a++, b++;
+  return *a == *b;
+}
+
+// Row counts are read as signed 16-bit numbers; a negative count is an empty table.
+template <typename Table>
+LONG TableCount(const Table *table) {
+  if (!table || !table->rows) return 0;
+  SHORT count = (SHORT)table->count;
+  return count > 0 ? count : 0;
+}
+
+const MessageSymbolTable *MessageTableOf(const DriverContext *context) {
+  return context ? context->messageSymbols : CtxGetTemplate()->messageSymbols;
+}
+
+const ItemSymbolTable *ItemSymbolTableOf(const DriverContext *context) {
+  return context && context->itemSymbols ? context->itemSymbols : CtxGetTemplate()->itemSymbols;
+}
+
+ControlRecord *PageFindControl(const PageRecord *page, BOOL (*match)(const ControlRecord *, const void *),
+                               const void *key) {
+  LONG count = page->controls && page->controlCount > 0 ? page->controlCount : 0;
+  for (LONG i = 0; i < count; i++)
+    if (match(&page->controls[i], key)) return &page->controls[i];
+  return nullptr;
+}
+
+// Searches one page, or every page of the context in table order.
+ControlRecord *CtlFind(const DriverContext *context, const PageRecord *page,
+                       BOOL (*match)(const ControlRecord *, const void *), const void *key) {
+  if (page) return PageFindControl(page, match, key);
+  if (!context) return nullptr;
+  LONG count = TableCount(context->pageTable);
+  for (LONG i = 0; i < count; i++) {
+    ControlRecord *control = PageFindControl(&context->pageTable->rows[i], match, key);
+    if (control) return control;
+  }
+  return nullptr;
+}
+
+BOOL CtlMatchesId(const ControlRecord *control, const void *key) {
+  return control->controlId == *(const WORD *)key;
+}
+
+BOOL CtlMatchesWindow(const ControlRecord *control, const void *key) {
+  return control->window == *(const HWND *)key;
+}
+
+BOOL CtlMatchesSymbol(const ControlRecord *control, const void *key) {
+  return control->symbol == *(const SHORT *)key;
+}
+
+WORD ReadLittleEndian16(const BYTE *p) { return (WORD)(p[0] | (p[1] << 8)); }
+
+}  // namespace
+
+ItemRow *ItemTableFindById(const ItemRowTable *table, WORD highIdBase, WORD id) {
+  LONG count = TableCount(table);
+  if (id == 0 || count == 0) return nullptr;
+  ItemRow *rows = table->rows;
+  // Both id ranges are dense, so the position usually holds the row; a position past a gap
+  // holds another id, which the search below rejects.
+  WORD position = id > 10000 ? (WORD)(highIdBase + (id - 10000)) : id;
+  if (position >= 1 && position <= count && rows[position - 1].id == id) return &rows[position - 1];
+  LONG low = 0, high = count;
+  while (low < high) {
+    LONG mid = (low + high) / 2;
+    if (rows[mid].id < id)
+      low = mid + 1;
+    else
+      high = mid;
+  }
+  return low < count && rows[low].id == id ? &rows[low] : nullptr;
+}
+
+ItemRow *ItemFindById(const DriverContext *context, WORD id) {
+  if (!context) return nullptr;
+  return ItemTableFindById(context->itemTable, gItemHighIdBase, id);
+}
+
+ItemRow *ItemFindBySymbol(const DriverContext *context, WORD symbol) {
+  if (!context || symbol == 0) return nullptr;
+  LONG count = TableCount(context->itemTable);
+  for (LONG i = 0; i < count; i++)
+    if (context->itemTable->rows[i].uiSymbol == symbol) return &context->itemTable->rows[i];
+  const ItemSymbol *row = ItemSymbolTableFindById(ItemSymbolTableOf(context), symbol);
+  if (!row || row->itemId == 0) return nullptr;
+  return ItemFindById(context, row->itemId);
+}
+
+ItemRow *ItemFindByName(const DriverContext *context, LPCWSTR name) {
+  if (!context || !name) return nullptr;
+  LONG count = TableCount(context->itemTable);
+  for (LONG i = 0; i < count; i++) {
+    ItemRow *row = &context->itemTable->rows[i];
+    if (row->side && row->side->name && WideEquals(row->side->name, name)) return row;
+  }
+  return nullptr;
+}
+
+LPCWSTR ItemGetName(const DriverContext *context, WORD id) {
+  ItemRow *row = ItemFindById(context, id);
+  return row && row->side ? row->side->name : nullptr;
+}
+
+const ItemSymbol *ItemSymbolTableFindById(const ItemSymbolTable *table, WORD symbol) {
+  LONG count = TableCount(table);
+  for (LONG i = 0; i < count; i++)
+    if (table->rows[i].symbol == symbol) return &table->rows[i];
+  return nullptr;
+}
+
+const ItemSymbol *ItemSymbolTableFindByName(const ItemSymbolTable *table, LPCSTR name) {
+  if (!name) return nullptr;
+  LONG count = TableCount(table);
+  for (LONG i = 0; i < count; i++)
+    if (table->rows[i].name && NameEquals(table->rows[i].name, name)) return &table->rows[i];
+  return nullptr;
+}
+
+const ItemSymbol *ItemSymbolFindById(WORD symbol) {
+  return ItemSymbolTableFindById(CtxGetTemplate()->itemSymbols, symbol);
+}
+
+const ItemSymbol *ItemSymbolFindByName(LPCSTR name) {
+  return ItemSymbolTableFindByName(CtxGetTemplate()->itemSymbols, name);
+}
+
+const ValueSymbol *ValueSymbolTablesFindByIndex(const ValueSymbolTable *first,
+                                                const ValueSymbolTable *second, WORD itemId,
+                                                WORD valueId) {
+  const ValueSymbolTable *tables[] = {first, second};
+  for (const ValueSymbolTable *table : tables) {
+    LONG count = TableCount(table);
+    for (LONG i = 0; i < count; i++)
+      if (table->rows[i].itemId == itemId && table->rows[i].valueId == valueId) return &table->rows[i];
+  }
+  return nullptr;
+}
+
+const ValueSymbol *ValueSymbolTablesFindByName(const ValueSymbolTable *first,
+                                               const ValueSymbolTable *second, LPCSTR name) {
+  if (!name) return nullptr;
+  const ValueSymbolTable *tables[] = {first, second};
+  for (const ValueSymbolTable *table : tables) {
+    LONG count = TableCount(table);
+    for (LONG i = 0; i < count; i++)
+      if (table->rows[i].name && NameEquals(table->rows[i].name, name)) return &table->rows[i];
+  }
+  return nullptr;
+}
+
+const ValueSymbol *ValueSymbolFindByIndex(WORD itemId, WORD valueId) {
+  const ContextTemplate *t = CtxGetTemplate();
+  return ValueSymbolTablesFindByIndex(t->valueSymbolsA, t->valueSymbolsB, itemId, valueId);
+}
+
+const ValueSymbol *ValueSymbolFindByName(LPCSTR name) {
+  const ContextTemplate *t = CtxGetTemplate();
+  return ValueSymbolTablesFindByName(t->valueSymbolsA, t->valueSymbolsB, name);
+}
+
+LONG MessageSymbolGetCount(const DriverContext *context) {
+  return TableCount(MessageTableOf(context));
+}
+
+const MessageSymbol *MessageSymbolGetRow(const DriverContext *context, LONG index) {
+  const MessageSymbolTable *table = MessageTableOf(context);
+  if (index < 0 || index >= TableCount(table)) return nullptr;
+  return &table->rows[index];
+}
+
+const MessageSymbol *MessageSymbolFindById(const DriverContext *context, WORD number) {
+  const MessageSymbolTable *table = MessageTableOf(context);
+  LONG count = TableCount(table);
+  for (LONG i = 0; i < count; i++)
+    if (table->rows[i].number == number) return &table->rows[i];
+  return nullptr;
+}
+
+const MessageSymbol *MessageSymbolFindByName(const DriverContext *context, LPCSTR name) {
+  if (!name) return nullptr;
+  const MessageSymbolTable *table = MessageTableOf(context);
+  LONG count = TableCount(table);
+  for (LONG i = 0; i < count; i++)
+    if (table->rows[i].name && NameEquals(table->rows[i].name, name)) return &table->rows[i];
+  return nullptr;
+}
+
+PageRecord *PageFindById(const DriverContext *context, WORD pageId) {
+  if (!context) return nullptr;
+  LONG count = TableCount(context->pageTable);
+  for (LONG i = 0; i < count; i++)
+    if (context->pageTable->rows[i].pageId == pageId) return &context->pageTable->rows[i];
+  return nullptr;
+}
+
+PageRecord *PageFindByWindow(const DriverContext *context, HWND window) {
+  if (!context || !window) return nullptr;
+  LONG count = TableCount(context->pageTable);
+  for (LONG i = 0; i < count; i++)
+    if (context->pageTable->rows[i].window == window) return &context->pageTable->rows[i];
+  return nullptr;
+}
+
+const PageRecord *PageFindByName(const DriverContext *context, LPCSTR name) {
+  if (!name) return nullptr;
+  if (context) {
+    LONG count = TableCount(context->pageTable);
+    for (LONG i = 0; i < count; i++) {
+      const PageRecord *page = &context->pageTable->rows[i];
+      if (page->name && NameEquals(page->name, name)) return page;
+    }
+    return nullptr;
+  }
+  const PageTable *table = CtxGetTemplate()->pageTable;
+  LONG count = TableCount(table);
+  for (LONG i = 0; i < count; i++)
+    if (table->rows[i].name && NameEquals(table->rows[i].name, name)) return &table->rows[i];
+  return nullptr;
+}
+
+ControlRecord *PageGetControl(const PageRecord *page, LONG index) {
+  if (!page || !page->controls || index < 0 || index >= page->controlCount) return nullptr;
+  return &page->controls[index];
+}
+
+ControlRecord *CtlFindById(const DriverContext *context, const PageRecord *page, WORD controlId) {
+  return CtlFind(context, page, CtlMatchesId, &controlId);
+}
+
+ControlRecord *CtlFindByWindow(const DriverContext *context, const PageRecord *page, HWND window) {
+  if (!window) return nullptr;
+  return CtlFind(context, page, CtlMatchesWindow, &window);
+}
+
+ControlRecord *CtlFindBySymbol(const DriverContext *context, const PageRecord *page, SHORT symbol) {
+  return CtlFind(context, page, CtlMatchesSymbol, &symbol);
+}
+
+ControlRecord *CtlFindBySymbolName(const DriverContext *context, const PageRecord *page,
+                                   LPCSTR name) {
+  const ItemSymbol *symbol = ItemSymbolFindByName(name);
+  if (!symbol) return nullptr;
+  return CtlFindBySymbol(context, page, (SHORT)symbol->symbol);
+}
+
+BYTE *ItemGetBufferAddress(BYTE *buffer, DWORD bufferSize, const ItemRow *row) {
+  if (!buffer || !row) return nullptr;
+  DWORD area = ItemTypeGetArea(row->type);
+  if (area == ITEM_AREA_NONE || bufferSize < DEVMODE_AREA_BASES_OFFSET + 6) return nullptr;
+  // The bases are the buffer's own, read from its private header; it may sit at any alignment.
+  DWORD base = ReadLittleEndian16(buffer + DEVMODE_AREA_BASES_OFFSET + 2 * (area - 1));
+  ULONGLONG end = (ULONGLONG)base + row->offset + ItemTypeGetSize(row->type);
+  if (end > bufferSize) return nullptr;
+  return buffer + base + row->offset;
+}
+
+BYTE *ItemGetAddress(const DriverContext *context, const ItemRow *row) {
+  if (!context) return nullptr;
+  return ItemGetBufferAddress(context->devmode, DEVMODE_BUFFER_SIZE, row);
+}
+
+BYTE *ItemGetSavedAddress(const DriverContext *context, const ItemRow *row) {
+  if (!context || !context->workArea) return nullptr;
+  return ItemGetBufferAddress(context->workArea->previousValues, DEVMODE_BUFFER_SIZE, row);
+}
+
+BYTE *ItemGetLockDefaultAddress(const DriverContext *context, const ItemRow *row) {
+  if (!context || !context->workArea) return nullptr;
+  return ItemGetBufferAddress(context->workArea->lockDefault, DEVMODE_BUFFER_SIZE, row);
+}

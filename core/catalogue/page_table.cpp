@@ -1,0 +1,93 @@
+// Generated table: regenerate it rather than editing it by hand.
+// The property-sheet pages in table order {page id, symbol, flags, name, title string id,
+// controls, control count, window, open}. The control arrays come with the property-sheet
+// pages; until then every page has none.
+#include "core/catalogue/tables.h"
+
+namespace {
+
+constexpr PageRecord kPageRows[] = {
+    {1001,  285, PAGE_DOCUMENT,                     "ZVX_IDD_PRESET",                        20101, nullptr, 0, nullptr, 0},  // 0
+    {1002,  286, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_BASIC",                         22001, nullptr, 0, nullptr, 0},
+    {1003,  287, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_EDIT",                          22301, nullptr, 0, nullptr, 0},
+    {1004,  288, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_FINISH",                        22701, nullptr, 0, nullptr, 0},
+    {1005,  289, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_OTHERS",                        22801, nullptr, 0, nullptr, 0},
+    {1006,  290, PAGE_DOCUMENT,                     "ZVX_IDD_PRINTQUALITY",                  21401, nullptr, 0, nullptr, 0},  // 5
+    {1010,  291, PAGE_DOCUMENT | PAGE_MODAL,        "ZVX_IDD_DIALOG_INIT",                   20301, nullptr, 0, nullptr, 0},
+    {1011,  292, PAGE_DEVICE | PAGE_MODAL,          "ZVX_IDD_DIALOG_OPTION",                 21001, nullptr, 0, nullptr, 0},
+    {1009,  293, PAGE_DEVICE,                       "ZVX_IDD_TTF",                           23201, nullptr, 0, nullptr, 0},
+    {1008,  294, PAGE_DEVICE,                       "ZVX_IDD_USER_CODE",                     23301, nullptr, 0, nullptr, 0},
+    {1015,  295, PAGE_DEVICE | PAGE_MODAL,          "ZVX_IDD_DIALOG_PRINTPOST",              20801, nullptr, 0, nullptr, 0},  // 10
+    {1007,  296, PAGE_MODAL,                        "ZVX_IDD_MAINTENANCE",                       0, nullptr, 0, nullptr, 0},
+    {1012,  297, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ROTATION",                   0, nullptr, 0, nullptr, 0},
+    {1013,  298, PAGE_MODAL,                        "ZVX_IDD_DIALOG_UNIT",                       0, nullptr, 0, nullptr, 0},
+    {1014,  299, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SORT",                       0, nullptr, 0, nullptr, 0},
+    {1016,  300, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ACTION",                     0, nullptr, 0, nullptr, 0},  // 15
+    {1017,  301, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FREESIZE",                   0, nullptr, 0, nullptr, 0},
+    {1018,  302, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SCALE",                      0, nullptr, 0, nullptr, 0},
+    {1019,  303, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PRINTTYPE",                  0, nullptr, 0, nullptr, 0},
+    {1020,  304, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STATUS",                     0, nullptr, 0, nullptr, 0},
+    {1021,  305, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_PQC",               21601, nullptr, 0, nullptr, 0},  // 20
+    {1038,  306, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_BALANCE",           23601, nullptr, 0, nullptr, 0},
+    {4004,  307, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_TTF",               21701, nullptr, 0, nullptr, 0},
+    {1029,  308, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_OTHERS",            21801, nullptr, 0, nullptr, 0},
+    {1022,  309, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STAMP_CHAR",                 0, nullptr, 0, nullptr, 0},
+    {1023,  310, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STAMP_IMAGE",                0, nullptr, 0, nullptr, 0},  // 25
+    {1024,  311, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARGIN",                     0, nullptr, 0, nullptr, 0},
+    {1030,  312, PAGE_MODAL,                        "ZVX_IDD_DIALOG_COVER",                      0, nullptr, 0, nullptr, 0},
+    {1031,  313, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARK",                       0, nullptr, 0, nullptr, 0},
+    {1034,  314, PAGE_MODAL,                        "ZVX_IDD_DIALOG_REMOTE",                     0, nullptr, 0, nullptr, 0},
+    {1041,  315, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FREESIZE_INPUT",             0, nullptr, 0, nullptr, 0},  // 30
+    {1035,  316, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ADDRESS",                    0, nullptr, 0, nullptr, 0},
+    {1036,  317, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ICM",                        0, nullptr, 0, nullptr, 0},
+    {1037,  318, PAGE_MODAL,                        "ZVX_IDD_DIALOG_OVERLAY",                    0, nullptr, 0, nullptr, 0},
+    {1039,  319, PAGE_MODAL,                        "ZVX_IDD_DIALOG_INPUT_HFSTRING",             0, nullptr, 0, nullptr, 0},
+    {1040,  320, PAGE_MODAL,                        "ZVX_IDD_DIALOG_COMMAND",                    0, nullptr, 0, nullptr, 0},  // 35
+    {1042,  321, PAGE_MODAL,                        "ZVX_IDD_CVRMARK",                           0, nullptr, 0, nullptr, 0},
+    {1043,  322, PAGE_MODAL,                        "ZVX_IDD_DIALOG_BACKCOVER",                  0, nullptr, 0, nullptr, 0},
+    {1044,  323, PAGE_MODAL,                        "ZVX_IDD_DIALOG_CHAPTER",                    0, nullptr, 0, nullptr, 0},
+    {4014,  324, PAGE_MODAL,                        "ZVX_IDD_DIALOG_REVERSECOVER",               0, nullptr, 0, nullptr, 0},
+    {4015,  325, PAGE_FILE_FOLDER,                  "ZVX_IDD_DIALOG_CREATE_MIDFILES",            0, nullptr, 0, nullptr, 0},  // 40
+    {4016,  326, PAGE_MODAL,                        "ZVX_IDD_MASTERPRINT",                       0, nullptr, 0, nullptr, 0},
+    {4017,  327, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT",        0, nullptr, 0, nullptr, 0},
+    {4018,  328, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PAPER_POS",                  0, nullptr, 0, nullptr, 0},
+    {4019,  329, PAGE_MODAL,                        "ZVX_IDD_ADVANCED",                          0, nullptr, 0, nullptr, 0},
+    {4020,  330, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ATPASSWORD_INPUT",           0, nullptr, 0, nullptr, 0},  // 45
+    {4021,  331, PAGE_MODAL,                        "ZVX_IDD_DIALOG_NETWORK_KEY_INPUT",          0, nullptr, 0, nullptr, 0},
+    {4022,  332, PAGE_MODAL,                        "ZVX_IDD_DIALOG_AUTHENTICATION",             0, nullptr, 0, nullptr, 0},
+    {4023,  333, PAGE_MODAL,                        "ZVX_IDD_UTILITY",                           0, nullptr, 0, nullptr, 0},
+    {4024,  334, PAGE_MODAL,                        "ZVX_IDD_DIALOG_DENSITY",                    0, nullptr, 0, nullptr, 0},
+    {4025,  335, PAGE_MODAL,                        "ZVX_IDD_DIALOG_IMAGEOVERLAY",               0, nullptr, 0, nullptr, 0},  // 50
+    {4026,  336, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ROTATION2",                  0, nullptr, 0, nullptr, 0},
+    {4027,  337, PAGE_MODAL,                        "ZVX_IDD_DIALOG_VERSION2",                   0, nullptr, 0, nullptr, 0},
+    {4028,  338, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ROTATION3",                  0, nullptr, 0, nullptr, 0},
+    {4029,  339, PAGE_MODAL,                        "ZVX_IDD_DIALOG_DISKLIMIT",                  0, nullptr, 0, nullptr, 0},
+    {4030,  340, PAGE_MODAL,                        "ZVX_IDD_MASTERPRINT2",                      0, nullptr, 0, nullptr, 0},  // 55
+    {4031,  341, PAGE_MODAL,                        "ZVX_IDD_DIALOG_LIMITATION",                 0, nullptr, 0, nullptr, 0},
+    {4032,  342, PAGE_MODAL,                        "ZVX_IDD_DIALOG_LIMITATION_STATUS",          0, nullptr, 0, nullptr, 0},
+    {4033,  343, PAGE_MODAL,                        "ZVX_IDD_DIALOG_EXTENSIONS",                 0, nullptr, 0, nullptr, 0},
+    {4034,  344, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FOLDING",                    0, nullptr, 0, nullptr, 0},
+    {1065,  345, PAGE_MODAL,                        "ZVX_IDD_DIALOG_HIDDEN_FUNC",                0, nullptr, 0, nullptr, 0},  // 60
+    {1032,  346, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_PRESET",            21301, nullptr, 0, nullptr, 0},
+    {1033,  347, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_USER",                  0, nullptr, 0, nullptr, 0},
+    {1025,  348, PAGE_MODAL,                        "ZVX_IDD_DIALOG_VERSION",                    0, nullptr, 0, nullptr, 0},
+    {1026,  349, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CHANGE",            0, nullptr, 0, nullptr, 0},
+    {1027,  350, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_INPUT",             0, nullptr, 0, nullptr, 0},  // 65
+    {1028,  351, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CONFIRMATION",      0, nullptr, 0, nullptr, 0},
+    {4005,  352, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PASSWORD_INPUT",             0, nullptr, 0, nullptr, 0},
+    {4006,  353, PAGE_MODAL,                        "ZVX_IDD_DLG_STATUS",                        0, nullptr, 0, nullptr, 0},
+    {4001,  354, PAGE_FILE_OPEN,                    "ZVX_FILEOPEN",                              0, nullptr, 0, nullptr, 0},
+    {4002,  355, PAGE_FILE_SETTINGS,                "ZVX_ZSTOPENSAVE",                           0, nullptr, 0, nullptr, 0},  // 70
+    {4003,  356, PAGE_FILE_REFER,                   "ZVX_FILEREFER",                             0, nullptr, 0, nullptr, 0},
+    {4007,  357, PAGE_FILE_OVERLAY_SAVE,            "ZVX_ZPOSAVE",                               0, nullptr, 0, nullptr, 0},
+    {4008,  358, PAGE_FILE_OVERLAY_REFER,           "ZVX_ZPOREFER",                              0, nullptr, 0, nullptr, 0},
+    {4009,  359, PAGE_FILE_SAVE,                    "ZVX_FILESAVE",                              0, nullptr, 0, nullptr, 0},
+    {4010,  360, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USER_ICMMODE",               0, nullptr, 0, nullptr, 0},  // 75
+    {4011,  361, PAGE_MODAL,                        "ZVX_IDD_CMMADDPROFILE",                     0, nullptr, 0, nullptr, 0},
+    {4012,  362, PAGE_MODAL,                        "ZVX_IDD_CMMMODPROFILE",                     0, nullptr, 0, nullptr, 0},
+    {4013,  363, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ORIENTATION",                0, nullptr, 0, nullptr, 0},
+};
+
+}  // namespace
+
+extern const PageTable gPageTable = {sizeof kPageRows / sizeof kPageRows[0], kPageRows};

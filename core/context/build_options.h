@@ -1,0 +1,24 @@
+// The fixed build-option set, the data-manager synchronisation it gates and the model flags.
+#pragma once
+#include <windows.h>
+
+#include "core/catalogue/context_template.h"
+
+// Options tested by the code.
+enum BuildOption : DWORD {
+  BUILD_OPTION_REMOTE_CONFIG = 0,     // remote-configuration data manager
+  BUILD_OPTION_8BIT_INPUT = 2,        // 8-bit input characters
+  BUILD_OPTION_STATUS_MANAGER = 7,    // status data manager
+  BUILD_OPTION_TRAY_SUBST = 15,       // tray substitution
+  BUILD_OPTION_BIDI_OFF = 37,         // bidirectional support switched off
+  BUILD_OPTION_COUNT = 128,
+};
+
+// 1 when option `option` of the fixed set {0x00800080, 0, 0, 0} is on (7 and 23); 0 for every
+// other number.
+BOOL BuildFlagIsSet(DWORD option);
+// For option 0 when on, the remote-configuration fetch; for option 7 when on, the status
+// fetch; their result. 0 for any other option or an option that is off. `ignored` is unused.
+DWORD DataMgrSyncIfEnabled(DWORD option, ULONGLONG ignored, DriverContext *context);
+// 1 when any bit of `mask` is set in the context's model flags (zero in this build).
+BOOL DriverModelFlagIsSet(const DriverContext *context, DWORD mask);

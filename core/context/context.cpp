@@ -1,0 +1,438 @@
+// Creating and freeing driver contexts.
+#include "core/context/context.h"
+
+#include <string.h>
+
+#include "core/context/context_cache.h"
+#include "core/items/devmode_history.h"
+#include "core/context/driver_names.h"
+#include "core/context/driver_paths.h"
+#include "core/items/feature_dispatch.h"
+#include "core/system/ini.h"
+#include "core/items/item_values.h"
+#include "core/system/memory.h"
+#include "core/model/model_cache.h"
+#include "core/system/printer_info.h"
+#include "core/items/services.h"
+#include "core/context/switches.h"
+#include "core/system/sync.h"
+
+namespace {
+
+// Font-list items whose devmode fields stand for buffers, in the order of the reference slots.
+constexpr WORD kFontListItems[] = {
+    10005,  // zdmFontTable
+    10007,  // zdmDeviceFont
+    10009,  // zdmOptionFont
+    10011,  // zdmInstOptionFont
+};
+constexpr DWORD kFontListCount = sizeof(kFontListItems) / sizeof(kFontListItems[0]);
+
+// The lists the snapshot copies: count item, list item and row size.
+typedef struct SnapshotList {
+  WORD countItem;
+  WORD listItem;
+  DWORD rowBytes;
+} SnapshotList;
+
+static constexpr SnapshotList kSnapshotLists[] = {
+    {10006, 10007, 68},   // zdmDeviceFontNum, zdmDeviceFont: DeviceFontEntry rows
+    {10008, 10009, 68},   // zdmOptionFontNum, zdmOptionFont: DeviceFontEntry rows
+    {10004, 10005, 128},  // zdmFontTableNum, zdmFontTable: FontSubstEntry rows
+};
+
+constexpr WORD kItemJobBinder = 704;  // zdmJobBinder
+// Job-information categories sent by the install-time transfer, and the user-code category.
+constexpr DWORD kInstallJobInfoMask = 0x389e;
+
+// A context with what only this file and the caches see. The DriverContext comes first, so
+// the block is reached from the context's address.
+typedef struct ContextBlock {
+  DriverContext context;
+  CtxCaller owner;
+  ItemSideBlock *sides;                  // the side blocks of every item row, one allocation
+  void *fontLists[kFontListCount];       // live devmode
+  void *savedFontLists[kFontListCount];  // previous-values buffer
+} ContextBlock;
+
+static_assert(offsetof(ContextBlock, context) == 0, "the context opens its block");
+
+ContextBlock *CtxBlockOf(DriverContext *context) { return (ContextBlock *)context; }
+
+static constexpr CtxVariant kFullVariant = {
+    CtxPagesCopy,
+    CtxPagesFree,
+    CtxLibrariesFree,
+    CtxInstallTransfer,
+};
+
+const CtxVariant *gCtxVariant = &kFullVariant;
+thread_local DWORD gPrinterEventFlag = 0;
+
+// Zero-fills a block the compiler may not leave out although the block is freed next.
+void CtxWipe(void *block, SIZE_T bytes) {
+  if (!block) return;
+  memset(block, 0, bytes);
+  __asm__ __volatile__("" : : "r"(block) : "memory");
+}
+
+void CtxFreeWiped(void *block, SIZE_T bytes) {
+  CtxWipe(block, bytes);
+  MemFree(block);
+}
+
+BYTE *CtxAllocDevmode(void) { return (BYTE *)MemAllocZeroed(DEVMODE_BUFFER_SIZE); }
+
+// A new item table of the template's rows with their run-time fields (step 4 of creation).
+BOOL CtxItemsCopy(ContextBlock *block, const ItemTable *source) {
+  DriverContext *context = &block->context;
+  SHORT count = source ? (SHORT)source->count : 0;
+  if (count < 0) count = 0;
+  ItemRowTable *table = (ItemRowTable *)MemAllocZeroed(sizeof(ItemRowTable));
+  if (!table) return FALSE;
+  context->itemTable = table;
+  if (count == 0) return TRUE;
+  table->rows = (ItemRow *)MemAllocZeroed(sizeof(ItemRow) * (SIZE_T)count);
+  block->sides = (ItemSideBlock *)MemAllocZeroed(sizeof(ItemSideBlock) * (SIZE_T)count);
+  if (!table->rows || !block->sides) return FALSE;
+  table->count = (ULONGLONG)count;
+  for (SHORT i = 0; i < count; i++) {
+    const ItemDescriptor *from = &source->rows[i];
+    ItemRow *row = &table->rows[i];
+    row->id = from->id;
+    row->uiSymbol = from->uiSymbol;
+    row->type = from->type;
+    row->offset = from->offset;
+    row->storeMode = from->storeMode;
+    row->section = from->section;
+    row->key = from->key;
+    row->special = from->special;
+    row->state = from->initialState & 0x3ff;
+    block->sides[i].valueMap = from->valueMap;
+    block->sides[i].name = from->name;
+    row->side = &block->sides[i];
+    row->runtimeFlags = 0;
+  }
+  return TRUE;
+}
+
+void CtxItemsFree(ContextBlock *block) {
+  DriverContext *context = &block->context;
+  if (context->itemTable) MemFree(context->itemTable->rows);
+  MemFree(context->itemTable);
+  MemFree(block->sides);
+  context->itemTable = nullptr;
+  block->sides = nullptr;
+}
+
+// Frees the buffers that the live font-list references hold.
+void CtxFontListsFree(ContextBlock *block) {
+  for (void *&list : block->fontLists) {
+    MemFree(list);
+    list = nullptr;
+  }
+}
+
+// Takes the named mutex around the transfer unless the context's creator holds it.
+void CtxInstallTransferLocked(DriverContext *context) {
+  LPCWSTR ini = PathGetInstallIni(context);
+  LPCWSTR section = PrnGetPrinterName(context);
+  if (!ini || !ini[0] || !section || !section[0]) return;
+  if (IniGetInt(section, CTX_INSTALL_SET_KEY, 0, ini) == 0) return;
+  // The mark is cleared before anything is sent: a caller who cannot write the install ini
+  // sends nothing and leaves the transfer to the next caller who can, so the transfer happens
+  // once and is not repeated by every context of an ordinary user.
+  if (!IniSetString(section, CTX_INSTALL_SET_KEY, u"0", ini)) return;
+  // The job-information items come from printer data; what is not stored there yet stays 0.
+  JobInfoSendByMask(context, kInstallJobInfoMask);
+  // The user code is sent only when it could be read from printer data under its alias name;
+  // nothing has stored it there yet, so the user-code category is not sent.
+}
+
+}  // namespace
+
+BOOL CtxGetCaller(CtxCaller *caller) {
+  if (!caller) return FALSE;
+  memset(caller, 0, sizeof(*caller));
+  HANDLE token = nullptr;
+  if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token)) {
+    token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return FALSE;
+  }
+  union {
+    TOKEN_USER user;
+    BYTE bytes[sizeof(TOKEN_USER) + CTX_CALLER_SID_BYTES];
+  } info;
+  DWORD needed = 0;
+  DWORD session = 0;
+  BOOL ok = GetTokenInformation(token, TokenUser, &info, sizeof(info), &needed) &&
+            GetTokenInformation(token, TokenSessionId, &session, sizeof(session), &needed);
+  CloseHandle(token);
+  if (!ok) return FALSE;
+  DWORD length = GetLengthSid(info.user.User.Sid);
+  if (length == 0 || length > CTX_CALLER_SID_BYTES) return FALSE;
+  memcpy(caller->sid, info.user.User.Sid, length);
+  caller->sidLength = length;
+  caller->session = session;
+  return TRUE;
+}
+
+BOOL CtxCallerEquals(const CtxCaller *a, const CtxCaller *b) {
+  if (!a || !b || !a->sidLength || a->sidLength != b->sidLength || a->session != b->session) return FALSE;
+  return memcmp(a->sid, b->sid, a->sidLength) == 0;
+}
+
+const CtxCaller *CtxGetOwner(const DriverContext *context) {
+  return context ? &((const ContextBlock *)context)->owner : nullptr;
+}
+
+BOOL CtxPagesCopy(DriverContext *context) {
+  const PageTable *source = CtxGetTemplate()->pageTable;
+  SHORT count = source ? (SHORT)source->count : 0;
+  if (count < 0) count = 0;
+  PageRowTable *table = (PageRowTable *)MemAllocZeroed(sizeof(PageRowTable));
+  if (!table) return FALSE;
+  context->pageTable = table;
+  if (count == 0) return TRUE;
+  table->rows = (PageRecord *)MemAllocZeroed(sizeof(PageRecord) * (SIZE_T)count);
+  if (!table->rows) return FALSE;
+  table->count = (ULONGLONG)count;
+  for (SHORT i = 0; i < count; i++) {
+    PageRecord *page = &table->rows[i];
+    *page = source->rows[i];
+    page->controls = nullptr;
+    SHORT controls = source->rows[i].controlCount;
+    if (controls <= 0 || !source->rows[i].controls) continue;
+    page->controls = (ControlRecord *)MemAllocZeroed(sizeof(ControlRecord) * (SIZE_T)controls);
+    if (!page->controls) return FALSE;
+    memcpy(page->controls, source->rows[i].controls, sizeof(ControlRecord) * (SIZE_T)controls);
+  }
+  return TRUE;
+}
+
+BOOL CtxPagesNone(DriverContext *context) {
+  context->pageTable = nullptr;
+  return TRUE;
+}
+
+void CtxPagesFree(DriverContext *context) {
+  PageRowTable *table = context->pageTable;
+  if (!table) return;
+  if (table->rows) {
+    for (SHORT i = 0; i < (SHORT)table->count; i++) MemFree(table->rows[i].controls);
+    MemFree(table->rows);
+  }
+  MemFree(table);
+  context->pageTable = nullptr;
+}
+
+void CtxLibrariesFree(DriverContext *context) {
+  if (context->languageLibrary) FreeLibrary(context->languageLibrary);
+  if (context->pictureLibrary) FreeLibrary(context->pictureLibrary);
+  context->languageLibrary = nullptr;
+  context->pictureLibrary = nullptr;
+}
+
+void CtxLibrariesKeep(DriverContext * /*context*/) {}
+
+void CtxInstallTransfer(DriverContext *context) {
+  SyncMutexAcquire(context);
+  CtxInstallTransferLocked(context);
+  SyncMutexRelease(context);
+}
+
+void CtxInstallTransferNone(DriverContext * /*context*/) {}
+
+void CtxSetVariant(const CtxVariant *variant) { gCtxVariant = variant ? variant : &kFullVariant; }
+const CtxVariant *CtxGetVariant(void) { return gCtxVariant; }
+
+void CtxSetPrinterEventFlag(DWORD value) { gPrinterEventFlag = value; }
+DWORD CtxGetPrinterEventFlag(void) { return gPrinterEventFlag; }
+
+// Builds a new context (steps 3-12 of creation); null, with everything freed, on failure.
+static DriverContext *CtxBuild(HANDLE printer, HANDLE printer2, DWORD flags, DWORD usage, DWORD documentMode,
+                               const PRINTER_INFO_2W *info, const CtxCaller *caller) {
+  const ContextTemplate *source = CtxGetTemplate();
+  ContextBlock *block = (ContextBlock *)MemAllocZeroed(sizeof(ContextBlock));
+  if (!block) return nullptr;
+  DriverContext *context = &block->context;
+  block->owner = *caller;
+  context->printer = printer;
+  context->printer2 = printer2;
+  context->itemSymbols = source->itemSymbols;
+  context->valueSymbolsA = source->valueSymbolsA;
+  context->valueSymbolsB = source->valueSymbolsB;
+  context->messageSymbols = source->messageSymbols;
+  const DWORD kind = flags & CTX_KIND_MASK;
+  const BOOL full = kind <= CTX_KIND_FULL_LAST;
+
+  BOOL ok = CtxItemsCopy(block, source->itemTable) && gCtxVariant->copyPages(context);
+  if (ok) {
+    context->descriptor = (DriverDescriptor *)MemAllocZeroed(sizeof(DriverDescriptor));
+    context->workArea = (WorkArea *)MemAllocZeroed(sizeof(WorkArea));
+    ok = context->descriptor && context->workArea;
+  }
+  if (ok) {
+    *context->descriptor = *source->descriptor;
+    *context->workArea = *source->workArea;
+    WorkArea *work = context->workArea;
+    PrnCacheInfo(info, context);
+    for (BYTE *&buffer : work->history) ok = ok && (buffer = CtxAllocDevmode()) != nullptr;
+    work->mutexFlag = (flags & CTX_NO_MUTEX) ? 0 : 1;
+    work->adminTestFlag = (flags & CTX_ADMIN) ? 0 : 1;
+    work->kind = (WORD)kind;
+    work->usage = usage;
+    work->documentMode = documentMode;
+  }
+  if (ok) {
+    WorkArea *work = context->workArea;
+    if (kind == 0 || kind == 1 || kind == 3) PrnGetDriverName(context);
+    const DriverModelEntry *entry = DriverFindModelEntry(context, work->driverName);
+    work->modelFlags = entry ? (DWORD)entry->modelFlags : 0;
+    LangSetSectionFromPrinter(context);
+    work->previousValues = CtxAllocDevmode();
+    ok = work->previousValues != nullptr;
+    if (ok && BuildLevelIsSupported(context, 2)) ok = (work->lockDefault = CtxAllocDevmode()) != nullptr;
+    ok = ok && FeatureHandlersCreate(context) == ERROR_SUCCESS;
+  }
+  if (ok && full) {
+    context->model = ModelLoad(context);
+    ok = context->model != nullptr;
+    if (ok) ok = (context->workArea->ruleStack = (BYTE *)MemAllocZeroed(CTX_RULE_STACK_BYTES)) != nullptr;
+    // The working devmode starts as the template's zero image until its defaults are built.
+    if (ok) ok = (context->devmode = CtxAllocDevmode()) != nullptr;
+    if (ok) memcpy(context->devmode, source->devmode, DEVMODE_BUFFER_SIZE);
+    // Kind 0, or flag 0x400, would load the printer-level settings and the bidirectional state
+    // here; nothing has stored them yet, so the devmode keeps its values.
+    if (ok && kind == 0) gCtxVariant->installTransfer(context);
+    if (ok) DevmodeSaveSnapshot(context);
+  }
+  if (!ok) {
+    CtxDestroy(context, CTX_RELEASE_FREE, FALSE);
+    return nullptr;
+  }
+  return context;
+}
+
+DriverContext *CtxCreate(HANDLE printer, HANDLE printer2, ULONGLONG /*ignored*/, DWORD flags, DWORD usage,
+                         DWORD documentMode, const PRINTER_INFO_2W *info) {
+  if (gPrinterEventFlag == 1) usage += CTX_USAGE_PRINTER_EVENT;
+  PRINTER_INFO_2W *fetched = nullptr;
+  if (!info) info = fetched = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
+  if (usage == CTX_USAGE_RENDERER_REQUEST) usage = CTX_USAGE_RENDERER;
+  CtxCaller caller;
+  CtxGetCaller(&caller);
+  DriverContext *context = CtxCacheTake(printer, flags, usage, documentMode, info, &caller);
+  if (context) {
+    // The context serves the caller's handles from now on; its first owner may close its own.
+    context->printer = printer;
+    context->printer2 = printer2;
+  } else {
+    context = CtxBuild(printer, printer2, flags, usage, documentMode, info, &caller);
+  }
+  MemFree(fetched);
+  return context;
+}
+
+DriverContext *CtxOpen(HANDLE printer, HANDLE printer2, ULONGLONG ignored, DWORD usage) {
+  return CtxCreate(printer, printer2, ignored, 0, usage, 0, nullptr);
+}
+
+DriverContext *CtxOpenWithFlags(HANDLE printer, HANDLE printer2, ULONGLONG ignored, DWORD flags, DWORD usage) {
+  return CtxCreate(printer, printer2, ignored, flags, usage, 0, nullptr);
+}
+
+DriverContext *CtxOpenForPrinter(HANDLE printer, HANDLE printer2, ULONGLONG ignored, DWORD usage,
+                                 const PRINTER_INFO_2W *info) {
+  return CtxCreate(printer, printer2, ignored, 0, usage, 0, info);
+}
+
+DriverContext *CtxOpenForDocument(HANDLE printer, HANDLE printer2, ULONGLONG ignored, DWORD usage,
+                                  DWORD documentMode, const PRINTER_INFO_2W *info) {
+  return CtxCreate(printer, printer2, ignored, 0, usage, documentMode, info);
+}
+
+void CtxFree(DriverContext *context, DWORD releaseKind) {
+  if (!context) return;
+  DriverContext *doomed = context;
+  if (releaseKind != CTX_RELEASE_FREE) {
+    doomed = CtxCachePut(context, releaseKind);
+    if (!doomed) return;
+  }
+  CtxDestroy(doomed, releaseKind, doomed != context);
+}
+
+void CtxClose(DriverContext *context) { CtxFree(context, CTX_RELEASE_CACHE); }
+void CtxCloseAs(DriverContext *context, DWORD releaseKind) { CtxFree(context, releaseKind); }
+
+void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
+  if (!context) return;
+  ContextBlock *block = CtxBlockOf(context);
+  WorkArea *work = context->workArea;
+  if (work) {
+    DevmodeFreeSnapshot(context);
+    CtxFreeWiped(work->previousValues, DEVMODE_BUFFER_SIZE);
+    CtxFreeWiped(work->lockDefault, DEVMODE_BUFFER_SIZE);
+    work->previousValues = nullptr;
+    work->lockDefault = nullptr;
+  }
+  if (evicted || releaseKind == CTX_RELEASE_CACHE || releaseKind == CTX_RELEASE_CAPABILITIES ||
+      releaseKind == CTX_RELEASE_FREE)
+    CtxFontListsFree(block);
+  gCtxVariant->freeLibraries(context);
+  if (work && context->model) {
+    MemFree(work->ruleStack);
+    work->ruleStack = nullptr;
+  }
+  CtxItemsFree(block);
+  gCtxVariant->freePages(context);
+  MemFree(context->descriptor);
+  CtxFreeWiped(context->devmode, DEVMODE_BUFFER_SIZE);
+  if (work) {
+    for (BYTE *buffer : work->history) CtxWipe(buffer, DEVMODE_BUFFER_SIZE);
+    DevmodeHistoryFree(context);
+    if (work->featureSets) FeatureHandlersFree(context);
+    MemFree(work->ruleStack);  // a partly built context may have one without a model
+  }
+  CtxFreeWiped(work, sizeof(WorkArea));
+  CtxFreeWiped(block, sizeof(ContextBlock));
+}
+
+void **CtxGetFontListSlot(DriverContext *context, WORD itemId, BOOL saved) {
+  if (!context) return nullptr;
+  ContextBlock *block = CtxBlockOf(context);
+  for (DWORD i = 0; i < kFontListCount; i++)
+    if (kFontListItems[i] == itemId) return saved ? &block->savedFontLists[i] : &block->fontLists[i];
+  return nullptr;
+}
+
+DWORD DevmodeSaveSnapshot(DriverContext *context) {
+  if (!context || !context->workArea || !context->workArea->previousValues) return 0;
+  WorkArea *work = context->workArea;
+  DevmodeFreeSnapshot(context);
+  if (context->devmode) memcpy(work->previousValues, context->devmode, DEVMODE_BUFFER_SIZE);
+  for (const SnapshotList &list : kSnapshotLists) {
+    SHORT count = (SHORT)ItemGetValueById(context, list.countItem, nullptr);
+    void *live = *CtxGetFontListSlot(context, list.listItem, FALSE);
+    void *copy = nullptr;
+    if (count > 0 && live) {
+      SIZE_T bytes = (SIZE_T)count * list.rowBytes;
+      copy = MemAllocZeroed(bytes);
+      if (copy) memcpy(copy, live, bytes);
+    }
+    if (!copy) count = 0;
+    ItemSetSavedValueById(context, list.countItem, (ULONGLONG)(LONG)count);
+    *CtxGetFontListSlot(context, list.listItem, TRUE) = copy;
+  }
+  return 1;
+}
+
+DWORD DevmodeFreeSnapshot(DriverContext *context) {
+  if (!context || !context->workArea || !context->workArea->previousValues) return 0;
+  for (const SnapshotList &list : kSnapshotLists) {
+    void **slot = CtxGetFontListSlot(context, list.listItem, TRUE);
+    MemFree(*slot);
+    *slot = nullptr;
+  }
+  return 1;
+}

@@ -1,0 +1,41 @@
+// Process start and stop of each library.
+#include "core/context/library_start.h"
+
+#include "core/context/context_cache.h"
+#include "core/model/model_cache.h"
+#include "core/system/sync.h"
+
+namespace {
+
+HINSTANCE gLibModule = nullptr;
+BOOL gLibAttached = FALSE;
+
+}  // namespace
+
+BOOL LibProcessAttach(HINSTANCE module, const LibraryVariants *variants) {
+  if (variants && variants->recordsModule && module) gLibModule = module;
+  if (variants) CtxSetVariant(variants->context);
+  SyncInit();
+  gLibAttached = TRUE;
+  return TRUE;
+}
+
+// The loader runs detach with no other thread in the library. The cached contexts go first,
+// while the models they point at still exist (freeing a context notifies the feature handlers,
+// which may look at its model), then the models, then the locks.
+void LibProcessDetach(void) {
+  if (!gLibAttached) return;
+  CtxFlushCache(TRUE);
+  ModelCacheDone();
+  SyncDone();
+  gLibModule = nullptr;
+  gLibAttached = FALSE;
+}
+
+HINSTANCE LibGetModuleHandle(void) { return gLibModule; }
+
+BOOL LibDllMain(HINSTANCE module, DWORD reason, const LibraryVariants *variants) {
+  if (reason == DLL_PROCESS_ATTACH) return LibProcessAttach(module, variants);
+  if (reason == DLL_PROCESS_DETACH) LibProcessDetach();
+  return TRUE;
+}

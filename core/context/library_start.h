@@ -1,0 +1,27 @@
+// Process start and stop of each library, and the per-library variant table that the
+// deliverable's skeleton passes in.
+#pragma once
+#include <windows.h>
+
+#include "core/context/context.h"
+
+// What differs between the three libraries.
+typedef struct LibraryVariants {
+  BOOL recordsModule;         // the library keeps its module handle
+  const CtxVariant *context;  // its variant of the context routines
+} LibraryVariants;
+
+// Process attach: records the module handle (when the library keeps it), selects the
+// library's variants, empties both context caches and creates the critical sections (a repeated
+// attach sets up only what is missing). TRUE.
+BOOL LibProcessAttach(HINSTANCE module, const LibraryVariants *variants);
+// Process detach: frees the compiled models, every cached context, the critical sections and
+// the named mutex handle. Nothing when the library is not attached.
+void LibProcessDetach(void);
+// The library's module handle, or null when it does not keep one.
+HINSTANCE LibGetModuleHandle(void);
+// The standard entry point's work for the process notifications; other reasons do nothing.
+BOOL LibDllMain(HINSTANCE module, DWORD reason, const LibraryVariants *variants);
+
+// The variant table of the library being built; each deliverable defines its own.
+extern const LibraryVariants gLibraryVariants;

@@ -1,0 +1,135 @@
+// The feature handler sets and their dispatchers. The sets' own handlers belong to the feature
+// pages; until a page provides its handlers its set answers nothing.
+#include "core/items/feature_dispatch.h"
+
+#include "core/system/memory.h"
+#include "core/items/notify_records.h"
+#include "core/items/services.h"
+
+namespace {
+
+// The shared handlers of the sets that handle no command and no notification.
+INT FeatureCommandNone(DriverContext *, WORD, void *) { return 0; }
+INT FeatureNotifyNone(DriverContext *, DWORD, void *, void *) { return 0; }
+
+constexpr FeatureHandlerSet kFeatureSets[] = {
+    // work size, work,  onCommand,           onMessage, onNotify
+    {0,           nullptr, FeatureCommandNone, nullptr,   nullptr},            // 0 presets
+    {0,           nullptr, nullptr,            nullptr,   nullptr},            // watermarks
+    {0,           nullptr, nullptr,            nullptr,   nullptr},            // colour matching
+    {0,           nullptr, nullptr,            nullptr,   nullptr},            // custom paper
+    {8,           nullptr, nullptr,            nullptr,   nullptr},            // chapters, covers
+    {0,           nullptr, FeatureCommandNone, nullptr,   FeatureNotifyNone},  // 5 options
+    {0,           nullptr, FeatureCommandNone, nullptr,   nullptr},            // font substitution
+    {0,           nullptr, FeatureCommandNone, nullptr,   FeatureNotifyNone},  // printer status
+    {0,           nullptr, nullptr,            nullptr,   nullptr},            // admin locks
+    {0,           nullptr, nullptr,            nullptr,   nullptr},            // print method
+};
+
+static_assert(sizeof(kFeatureSets) / sizeof(kFeatureSets[0]) == FEATURE_SET_COUNT,
+              "ten feature handler sets");
+
+constexpr bool OnlyChaptersHaveWork(const FeatureHandlerSet *rows, int count) {
+  for (int i = 0; i < count; i++)
+    if ((rows[i].workSize != 0) != (i == FEATURE_SET_CHAPTERS)) return false;
+  return rows[FEATURE_SET_CHAPTERS].workSize == 8;
+}
+static_assert(OnlyChaptersHaveWork(kFeatureSets, FEATURE_SET_COUNT),
+              "only the chapter set has a work block, of 8 bytes");
+
+void FeatureFreeRows(FeatureHandlerHeader *header) {
+  if (!header) return;
+  for (DWORD i = 0; header->rows && i < header->count; i++) MemFree(header->rows[i].work);
+  MemFree(header->rows);
+  MemFree(header);
+}
+
+}  // namespace
+
+const FeatureHandlerSet *FeatureGetHandlerSets(LONG *count) {
+  if (count) *count = FEATURE_SET_COUNT;
+  return kFeatureSets;
+}
+
+DWORD FeatureHandlersCreate(DriverContext *context) {
+  LONG count = 0;
+  const FeatureHandlerSet *table = FeatureGetHandlerSets(&count);
+  return FeatureHandlersCreateFrom(context, table, count);
+}
+
+DWORD FeatureHandlersCreateFrom(DriverContext *context, const FeatureHandlerSet *table,
+                                LONG count) {
+  if (!context || !context->workArea) return ERROR_INVALID_PARAMETER;
+  FeatureHandlersFree(context);
+  FeatureHandlerHeader *header = (FeatureHandlerHeader *)MemAllocZeroed(sizeof(*header));
+  if (!header) return ERROR_NOT_ENOUGH_MEMORY;
+  context->workArea->featureSets = header;
+  if (!table || count <= 0) return ERROR_SUCCESS;
+  header->rows = (FeatureHandlerSet *)MemAllocZeroed(sizeof(FeatureHandlerSet) * (SIZE_T)count);
+  if (!header->rows) {
+    FeatureFreeRows(header);
+    context->workArea->featureSets = nullptr;
+    return ERROR_NOT_ENOUGH_MEMORY;
+  }
+  header->count = (DWORD)count;
+  for (LONG i = 0; i < count; i++) {
+    header->rows[i] = table[i];
+    header->rows[i].work = nullptr;
+    if (table[i].workSize <= 0) continue;
+    header->rows[i].work = MemAllocZeroed((SIZE_T)table[i].workSize);
+    if (!header->rows[i].work) {
+      FeatureFreeRows(header);
+      context->workArea->featureSets = nullptr;
+      return ERROR_NOT_ENOUGH_MEMORY;
+    }
+  }
+  FeatureDispatchNotify(context, FEATURE_NOTIFY_CREATE, nullptr);
+  return ERROR_SUCCESS;
+}
+
+void FeatureHandlersFree(DriverContext *context) {
+  FeatureHandlerHeader *header = FeatureGetContextSets(context);
+  if (!header) return;
+  FeatureDispatchNotify(context, FEATURE_NOTIFY_FREE, nullptr);
+  context->workArea->featureSets = nullptr;
+  FeatureFreeRows(header);
+}
+
+FeatureHandlerHeader *FeatureGetContextSets(const DriverContext *context) {
+  if (!context || !context->workArea) return nullptr;
+  return (FeatureHandlerHeader *)context->workArea->featureSets;
+}
+
+void FeatureDispatchCommand(DriverContext *context, WORD code) {
+  FeatureHandlerHeader *header = FeatureGetContextSets(context);
+  if (!header || !header->rows) return;
+  for (DWORD i = 0; i < header->count; i++) {
+    FeatureHandlerSet *set = &header->rows[i];
+    if (set->onCommand && set->onCommand(context, code, set->work)) return;
+  }
+}
+
+INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlRecord *control,
+                           UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!context) return 0;
+  INT answer = PageBuiltinHook(context, page, control, message);
+  if (answer) return answer;
+  FeatureHandlerHeader *header = FeatureGetContextSets(context);
+  if (!header || !header->rows) return 0;
+  for (DWORD i = 0; i < header->count; i++) {
+    FeatureHandlerSet *set = &header->rows[i];
+    if (!set->onMessage) continue;
+    answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
+    if (answer) return answer;
+  }
+  return 0;
+}
+
+void FeatureDispatchNotify(DriverContext *context, DWORD code, void *record) {
+  FeatureHandlerHeader *header = FeatureGetContextSets(context);
+  if (!header || !header->rows) return;
+  for (DWORD i = 0; i < header->count; i++) {
+    FeatureHandlerSet *set = &header->rows[i];
+    if (set->onNotify && set->onNotify(context, code, record, set->work)) return;
+  }
+}

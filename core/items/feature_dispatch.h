@@ -1,0 +1,62 @@
+// The feature handler sets: their static table, the per-context copies and the three
+// dispatchers. Sets answer in table order; the first non-zero answer stops a dispatch.
+#pragma once
+#include <windows.h>
+
+#include "core/catalogue/context_template.h"
+
+// Handlers; each returns non-zero when it consumed the event (for notifications: to stop the
+// dispatch). `work` is the set's per-context work block, or null.
+typedef INT (*FeatureCommandProc)(DriverContext *context, WORD code, void *work);
+typedef INT (*FeatureMessageProc)(DriverContext *context, PageRecord *page, ControlRecord *control,
+                                  UINT message, WPARAM wParam, LPARAM lParam, void *work);
+typedef INT (*FeatureNotifyProc)(DriverContext *context, DWORD code, void *record, void *work);
+
+typedef struct FeatureHandlerSet {
+  LONGLONG workSize;  // bytes of the per-context work block; 0 none
+  void *work;         // null in the static table
+  FeatureCommandProc onCommand;
+  FeatureMessageProc onMessage;
+  FeatureNotifyProc onNotify;
+} FeatureHandlerSet;
+
+// The per-context header, kept in the work area.
+typedef struct FeatureHandlerHeader {
+  FeatureHandlerSet *rows;
+  DWORD count;
+} FeatureHandlerHeader;
+
+// The sets in dispatch order.
+enum FeatureSetIndex {
+  FEATURE_SET_PRESETS = 0,
+  FEATURE_SET_WATERMARKS = 1,
+  FEATURE_SET_COLOR = 2,
+  FEATURE_SET_CUSTOM_PAPER = 3,
+  FEATURE_SET_CHAPTERS = 4,
+  FEATURE_SET_OPTIONS = 5,
+  FEATURE_SET_FONT_SUBST = 6,
+  FEATURE_SET_PRINTER_STATUS = 7,
+  FEATURE_SET_ADMIN_LOCK = 8,
+  FEATURE_SET_PRINT_METHOD = 9,
+  FEATURE_SET_COUNT = 10,
+};
+
+// The static table; `count` receives 10.
+const FeatureHandlerSet *FeatureGetHandlerSets(LONG *count);
+// Copies the static table into the context, with a zero-filled work block for each set with a
+// positive work size, and raises notification 1. ERROR_SUCCESS, or ERROR_NOT_ENOUGH_MEMORY
+// with the context left without sets.
+DWORD FeatureHandlersCreate(DriverContext *context);
+// The same from a given table (a missing table or a count of 0 or less: an empty header).
+DWORD FeatureHandlersCreateFrom(DriverContext *context, const FeatureHandlerSet *table,
+                                LONG count);
+// Raises notification 2 and frees the work blocks, the rows and the header.
+void FeatureHandlersFree(DriverContext *context);
+// The context's header, or null.
+FeatureHandlerHeader *FeatureGetContextSets(const DriverContext *context);
+
+void FeatureDispatchCommand(DriverContext *context, WORD code);
+// The built-in page hook answers first; its non-zero answer reaches no set.
+INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlRecord *control,
+                           UINT message, WPARAM wParam, LPARAM lParam);
+void FeatureDispatchNotify(DriverContext *context, DWORD code, void *record);

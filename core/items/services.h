@@ -1,0 +1,36 @@
+// Services of the property-sheet engine, the feature pages and printer communication that the
+// core calls. Their full forms arrive with those subsystems; the forms built into the core
+// (services_absent.cpp) behave as each service does when its library or page is not present.
+#pragma once
+#include <windows.h>
+
+#include "core/catalogue/context_template.h"
+
+// Property-sheet engine and resources.
+
+// Puts the string `id` of the context's language resource library into `buffer` of `capacity`
+// characters, or an empty string when the library or the string is missing. `append` adds the
+// text of the item the string is tied to.
+void ResLoadString(DriverContext *context, WORD id, LPWSTR buffer, DWORD capacity, BOOL append);
+// The built-in page hook offered every page and control message first; non-zero: handled.
+INT PageBuiltinHook(DriverContext *context, PageRecord *page, ControlRecord *control,
+                    UINT message);
+
+// Data managers: fetch state 0 (nothing to do), 1 (fetched) or 2 (fetch due), and the two
+// one-time configuration fetches (result 0: none).
+DWORD DataMgrGetFetchState(DriverContext *context);
+DWORD DataMgrSyncStatusConfig(DriverContext *context);
+DWORD DataMgrSyncRemoteConfig(DriverContext *context);
+
+// Job-information library.
+void JobInfoOpen(DriverContext *context);
+void JobInfoClose(DriverContext *context);
+void JobInfoGetByMask(DriverContext *context, DWORD mask);
+void JobInfoPutByMask(DriverContext *context, DWORD mask);
+void JobInfoSendByMask(DriverContext *context, DWORD mask);
+void JobInfoFetchByMask(DriverContext *context, DWORD mask);
+// The library's result for the open session; 0 when no session is open.
+DWORD JobInfoNotify(DriverContext *context, DWORD code);
+
+// Raises feature notification 17 with {parameter; answer 0} and returns the answer field.
+LONG BidiRequestRefresh(DriverContext *context, ULONGLONG parameter);

@@ -1,0 +1,49 @@
+// The services of the neighbouring subsystems as they behave while their libraries and pages
+// are not present: no string resources, no page windows, no data manager and no
+// job-information library.
+#include "core/items/services.h"
+
+#include "core/items/feature_dispatch.h"
+#include "core/items/item_values.h"
+#include "core/items/notify_records.h"
+
+namespace {
+
+constexpr WORD kItemUserCodeGet = 716;  // zdmUserCodeGet
+constexpr WORD kItemUserCodeDll = 719;  // zdmUserCodeDLL
+
+}  // namespace
+
+// Without a language resource library every string is empty.
+void ResLoadString(DriverContext *, WORD, LPWSTR buffer, DWORD capacity, BOOL) {
+  if (buffer && capacity > 0) buffer[0] = 0;
+}
+
+// Without page windows there is nothing for the hook to set.
+INT PageBuiltinHook(DriverContext *, PageRecord *, ControlRecord *, UINT) { return 0; }
+
+// Without the data manager the fetch state is 0 and nothing is fetched.
+DWORD DataMgrGetFetchState(DriverContext *) { return 0; }
+DWORD DataMgrSyncStatusConfig(DriverContext *) { return 0; }
+DWORD DataMgrSyncRemoteConfig(DriverContext *) { return 0; }
+
+// Without the job-information library no session opens: nothing is read or sent.
+void JobInfoOpen(DriverContext *) {}
+void JobInfoClose(DriverContext *) {}
+void JobInfoGetByMask(DriverContext *, DWORD) {}
+void JobInfoPutByMask(DriverContext *, DWORD) {}
+void JobInfoSendByMask(DriverContext *, DWORD) {}
+
+// Nothing is fetched; the environment bytes of a provider's user code are cleared in any case.
+void JobInfoFetchByMask(DriverContext *context, DWORD) {
+  ItemSetValueById(context, kItemUserCodeGet, 0);
+  ItemSetValueById(context, kItemUserCodeDll, 0);
+}
+
+DWORD JobInfoNotify(DriverContext *, DWORD) { return 0; }
+
+LONG BidiRequestRefresh(DriverContext *context, ULONGLONG parameter) {
+  NotifyBidiRefresh record = {parameter, 0};
+  FeatureDispatchNotify(context, FEATURE_NOTIFY_BIDI_REFRESH, &record);
+  return record.answer;
+}

@@ -1,8 +1,0 @@
-// Zero-filled memory of the driver.
-#include "core/memory.h"
-
-void *MemAllocZeroed(SIZE_T size) { return GlobalAlloc(GPTR, size); }
-
-void MemFree(void *block) {
-  if (block) GlobalFree(block);
-}

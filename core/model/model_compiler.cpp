@@ -1,0 +1,218 @@
+// The compilation loop of the model description: the keyword table, the dispatch of each
+// statement to its handler, and the life of the compile state.
+#include <string.h>
+
+#include "core/model/judge_compiler.h"
+#include "core/system/memory.h"
+#include "core/model/model_state.h"
+
+namespace {
+
+typedef struct ModelKeyword {
+  LPCSTR keyword;
+  ModelKeywordProc handler;
+} ModelKeyword;
+
+constexpr ModelKeyword kModelKeywordTable[] = {
+    {"FileVersion",   KwFileVersion},    // 0
+    {"OpenUI",        KwOpenUI},
+    {"CloseUI",       KwCloseUI},
+    {"NumericValue",  KwNumericValue},
+    {"StringValue",   KwStringValue},
+    {"PageValue",     KwPageValue},      // 5
+    {"PageMMValue",   KwPageMMValue},
+    {"SlotPaper",     KwSlotPaper},
+    {"OptionCommand", KwOptionCommand},
+    {"CommandGroup",  KwCommandGroup},
+    {"DeviceFonts",   KwDeviceFonts},    // 10
+    {"FontCartridge", KwFontCartridge},
+    {"TTFS",          KwTTFS},
+    {"CommandString", KwCommandString},
+    {"Judge",         KwJudge},
+    {"Item",          KwItem},           // 15
+    {"Action",        KwAction},
+    {"Transact",      KwTransact},
+    {"AlertAction",   KwAlertAction},
+    {"Alert",         KwAlert},
+    {"Exclusive",     KwExclusive},      // 20
+    {"UIResDLLName",  KwUIResDLLName},
+    {"ExcDepDLLName", KwExcDepDLLName},
+};
+constexpr LONG kModelKeywordCount = sizeof kModelKeywordTable / sizeof kModelKeywordTable[0];
+static_assert(kModelKeywordCount == 23, "the keyword table has 23 rows");
+
+LONG ModelKeywordFind(CompileState *state, LPCSTR keyword) {
+  LONG row = state->keywordRow;
+  if (row >= 0 && row < kModelKeywordCount && strcmp(kModelKeywordTable[row].keyword, keyword) == 0)
+    return row;
+  for (row = 0; row < kModelKeywordCount; row++)
+    if (strcmp(kModelKeywordTable[row].keyword, keyword) == 0) return row;
+  return -1;
+}
+
+void CommandEntriesFree(CompCommandEntry *entry);
+
+void CommandGroupFree(CompCommandGroup *group) {
+  if (!group) return;
+  CommandEntriesFree(group->entries);
+  CommandEntriesFree(group->elseEntries);
+  MemFree(group);
+}
+
+void CommandEntriesFree(CompCommandEntry *entry) {
+  while (entry) {
+    CompCommandEntry *next = entry->next;
+    CommandGroupFree(entry->group);
+    MemFree(entry);
+    entry = next;
+  }
+}
+
+void FontArrayFree(ModelFont **fonts, LONG count) {
+  if (!fonts) return;
+  for (LONG i = 0; i < count; i++) {
+    if (fonts[i]) MemFree(fonts[i]->name);
+    MemFree(fonts[i]);
+  }
+  MemFree(fonts);
+}
+
+void OptionListFree(CompOption *option) {
+  while (option) {
+    CompOption *next = option->next;
+    MemFree(option->command);
+    for (CompPageValue *page = option->pageValues; page;) {
+      CompPageValue *following = page->next;
+      MemFree(page);
+      page = following;
+    }
+    MemFree(option->papers);
+    for (LONG i = 0; option->faces && i < option->count; i++) MemFree(option->faces[i]);
+    for (LONG i = 0; option->deviceFonts && i < option->count; i++) MemFree(option->deviceFonts[i]);
+    MemFree(option->faces);
+    MemFree(option->deviceFonts);
+    MemFree(option);
+    option = next;
+  }
+}
+
+void NodeFree(CompNode *node) {
+  if (node->commandsOwned && node->commands) {
+    MemFree(node->commands->first);
+    MemFree(node->commands->second);
+    MemFree(node->commands);
+  }
+  if (node->payloadOwned && node->payload) {
+    CompPayloadKind kind = CompNodePayloadKind(node->type);
+    if (kind == PAYLOAD_OPTIONS) {
+      OptionListFree((CompOption *)node->payload);
+    } else if (kind == PAYLOAD_BOOLEAN) {
+      CompBoolean *flag = (CompBoolean *)node->payload;
+      MemFree(flag->trueCommand);
+      MemFree(flag->falseCommand);
+      MemFree(flag);
+    } else {
+      MemFree(node->payload);
+    }
+  }
+  MemFree(node);
+}
+
+}  // namespace
+
+LONG ModelSlotIndex(WORD itemId) {
+  if (itemId >= 1 && itemId <= 696) return itemId - 1;
+  if (itemId >= 10001 && itemId <= 10434) return 696 + (itemId - 10001);
+  if (itemId >= 697 && itemId <= 1543) return 1130 + (itemId - 697);
+  return -1;
+}
+
+CompileState *CompileStateCreate(void) {
+  CompileState *state = (CompileState *)MemAllocZeroed(sizeof(CompileState));
+  if (state) state->keywordRow = -1;
+  return state;
+}
+
+void CompileStateFree(CompileState *state) {
+  if (!state) return;
+  for (CompNode *node = state->header.firstNode; node;) {
+    CompNode *next = node->next;
+    NodeFree(node);
+    node = next;
+  }
+  MemFree(state->header.uiResDllName);
+  MemFree(state->header.excDepDllName);
+  for (CompCommandGroup *group : state->header.groups) CommandGroupFree(group);
+  FontArrayFree(state->header.deviceFonts, state->header.deviceFontCount);
+  FontArrayFree(state->header.cartridgeFonts, state->header.cartridgeFontCount);
+  RuleEntriesFree(state->header.exclusives);
+  for (CompCommandString *string = state->commandStrings; string;) {
+    CompCommandString *next = string->next;
+    MemFree(string->text);
+    MemFree(string);
+    string = next;
+  }
+  JudgeListFree(state->judges);
+  for (CompRule *rule : state->rules) RuleListFree(rule);
+  RuleNamesFree(state);
+  MemFree(state->openName);
+  MemFree(state);
+}
+
+LONG ModelDispatchStatement(CompileState *state, StatementTokens *tokens) {
+  LPCSTR keyword = (LPCSTR)tokens->keyword.text;
+  if (state->openName) {
+    if (strcmp(keyword, state->openName) == 0) {
+      KwOptionStatement(state, tokens);
+      return MODEL_READ_OK;
+    }
+    if (strncmp(keyword, "Default", 7) == 0 && strcmp(keyword + 7, state->openName) == 0) {
+      KwDefaultStatement(state, tokens);
+      return MODEL_READ_OK;
+    }
+  }
+  LONG row = ModelKeywordFind(state, keyword);
+  state->keywordRow = row;
+  if (row < 0) return MODEL_READ_SYNTAX;
+  return kModelKeywordTable[row].handler(state, tokens) == 1 ? MODEL_READ_OK : MODEL_READ_SYNTAX;
+}
+
+CompileState *ModelCompileReader(ModelReader *reader) {
+  StatementTokens *tokens = TokensCreate();
+  CompileState *state = CompileStateCreate();
+  if (!tokens || !state) {
+    TokensFree(tokens);
+    CompileStateFree(state);
+    return nullptr;
+  }
+  RuleNamesFree(state);
+  LONG result = MODEL_READ_OK;
+  while (result == MODEL_READ_OK || result == MODEL_READ_SYNTAX) {
+    result = ModelReadStatement(tokens, reader);
+    if (result == MODEL_READ_OK) ModelDispatchStatement(state, tokens);
+  }
+  // The registered names live for one compilation.
+  RuleNamesFree(state);
+  TokensFree(tokens);
+  if (result != MODEL_READ_END) {
+    CompileStateFree(state);
+    return nullptr;
+  }
+  return state;
+}
+
+CompileState *ModelCompile(LPCWSTR path) {
+  ModelReader *reader = ModelReaderOpen(path);
+  if (!reader) return nullptr;
+  CompileState *state = ModelCompileReader(reader);
+  ModelReaderClose(reader);
+  return state;
+}
+
+CompileState *ModelCompileMemory(const BYTE *data, DWORD size) {
+  ModelReader *reader = ModelReaderOpenMemory(data, size);
+  if (!reader) return nullptr;
+  CompileState *state = ModelCompileReader(reader);
+  ModelReaderClose(reader);
+  return state;
+}

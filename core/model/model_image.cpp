@@ -1,0 +1,600 @@
+// The writer of the CompiledModel image: the rule area, the node area and the text area in the
+// order the image requires, then the header. One code path measures (without a block) and
+// writes, so the size computed beforehand is the size the writers fill.
+#include <stdlib.h>
+#include <string.h>
+
+#include <wchar16.h>
+
+#include "core/system/memory.h"
+#include "core/model/model_image.h"
+
+namespace {
+
+constexpr DWORD SYMBOL_SPACE = 0x10000;
+
+// A number of a Judge, rule or CommandString and where it leads; with several records of one
+// number, the first in list order counts.
+typedef struct NumberLink {
+  LONG number;
+  DWORD order;
+  DWORD offset;
+  DWORD length;  // CommandString: text bytes, terminator included
+} NumberLink;
+
+typedef struct NumberMap {
+  NumberLink *rows;
+  DWORD count;
+} NumberMap;
+
+typedef struct PairLink {
+  const CompCommandPair *pair;
+  DWORD offset;
+} PairLink;
+
+typedef struct ImageWriter {
+  BYTE *base;       // null while measuring
+  ULONGLONG limit;  // bytes of the block
+  ULONGLONG at;     // next offset to write
+  BOOL failed;      // scratch memory was short
+  ModelImageHeader header;
+  NumberMap judges;
+  NumberMap rules[RULE_KINDS];
+  NumberMap strings;
+  DWORD *exclusiveBySymbol;  // first ExclusiveRecord of each UI symbol
+  DWORD *payloadByKey;       // payload of the node with link field 0 of each symbol
+  PairLink *pairs;           // command pairs written so far
+  DWORD pairCount;
+} ImageWriter;
+
+// Appends `size` bytes (null: zeros) and then zeros up to `padded`; the offset written at.
+DWORD WriterPut(ImageWriter *w, const void *data, DWORD size, DWORD padded) {
+  ULONGLONG offset = w->at;
+  if (w->base && data && offset + size <= w->limit) memcpy(w->base + offset, data, size);
+  w->at += padded > size ? padded : size;
+  if (w->at >= MODEL_IMAGE_MAX) w->failed = TRUE;
+  return w->failed ? 0 : (DWORD)offset;
+}
+
+DWORD WriterRecord(ImageWriter *w, const void *record, DWORD size) {
+  return WriterPut(w, record, size, size);
+}
+
+// An 8-bit string padded to a multiple of 8 bytes, terminator included; 0 for none.
+DWORD WriterString(ImageWriter *w, LPCSTR text) {
+  if (!text) return 0;
+  DWORD length = (DWORD)strlen(text) + 1;
+  return WriterPut(w, text, length, (length + 7) & ~7u);
+}
+
+// A wide string: (2 x length + 9) / 8 x 8 bytes; 0 for none.
+DWORD WriterWideString(ImageWriter *w, LPCWSTR text) {
+  if (!text) return 0;
+  DWORD length = (DWORD)WcsLen(text);
+  return WriterPut(w, text, (length + 1) * sizeof(WCHAR), (2 * length + 9) / 8 * 8);
+}
+
+int NumberLinkCompare(const void *a, const void *b) {
+  const NumberLink *x = (const NumberLink *)a;
+  const NumberLink *y = (const NumberLink *)b;
+  if (x->number != y->number) return x->number < y->number ? -1 : 1;
+  return x->order < y->order ? -1 : x->order > y->order ? 1 : 0;
+}
+
+BOOL NumberMapAlloc(ImageWriter *w, NumberMap *map, DWORD count) {
+  map->count = 0;
+  if (!count) return TRUE;
+  map->rows = (NumberLink *)MemAllocZeroed((SIZE_T)count * sizeof(NumberLink));
+  if (!map->rows) w->failed = TRUE;
+  return map->rows != nullptr;
+}
+
+void NumberMapAdd(NumberMap *map, LONG number, DWORD offset, DWORD length) {
+  NumberLink *row = &map->rows[map->count];
+  row->number = number;
+  row->order = map->count++;
+  row->offset = offset;
+  row->length = length;
+}
+
+void NumberMapSort(NumberMap *map) {
+  if (map->count > 1) qsort(map->rows, map->count, sizeof(NumberLink), NumberLinkCompare);
+}
+
+// The first record of `number`, or null; number 0 is never found.
+const NumberLink *NumberMapFind(const NumberMap *map, LONG number) {
+  if (!number) return nullptr;
+  DWORD low = 0;
+  DWORD high = map->count;
+  while (low < high) {
+    DWORD middle = low + (high - low) / 2;
+    if (map->rows[middle].number < number) low = middle + 1;
+    else high = middle;
+  }
+  return low < map->count && map->rows[low].number == number ? &map->rows[low] : nullptr;
+}
+
+ULONGLONG JudgeLink(const ImageWriter *w, LONG number) {
+  const NumberLink *row = NumberMapFind(&w->judges, number);
+  return row ? ModelTagOffset(row->offset) : 0;
+}
+
+ULONGLONG RuleLink(const ImageWriter *w, int kind, LONG number) {
+  const NumberLink *row = NumberMapFind(&w->rules[kind], number);
+  return row ? ModelTagOffset(row->offset) : 0;
+}
+
+// The tagged link of the entry behind the current one, or 0 for the last entry.
+ULONGLONG NextEntryLink(const ImageWriter *w, const RuleEntry *entry, DWORD size) {
+  return entry->next ? ModelTagOffset((DWORD)(w->at + size)) : 0;
+}
+
+// One rule area record from a RuleEntry.
+void WriteRuleEntry(ImageWriter *w, int kind, const RuleEntry *entry) {
+  const LONG *f = entry->field;
+  switch (kind) {
+    case RULE_ITEM: {
+      ExclusiveOption record = {};
+      record.next = NextEntryLink(w, entry, sizeof record);
+      record.disabled = JudgeLink(w, f[ITEM_F_DISABLED]);
+      record.hidden = JudgeLink(w, f[ITEM_F_HIDDEN]);
+      record.lock = JudgeLink(w, f[ITEM_F_LOCK]);
+      record.valueId = (WORD)f[ITEM_F_VALUE];
+      WriterRecord(w, &record, sizeof record);
+      break;
+    }
+    case RULE_ACTION: {
+      ActionRuleEntry record = {};
+      record.next = NextEntryLink(w, entry, sizeof record);
+      record.target = (WORD)f[ACTION_F_TARGET];
+      record.targetKind = f[ACTION_F_IS_PAGE] ? 1 : 0;
+      record.value = f[ACTION_F_VALUE];
+      WriterRecord(w, &record, sizeof record);
+      break;
+    }
+    case RULE_TRANSACT: {
+      TransactRuleEntry record = {};
+      record.next = NextEntryLink(w, entry, sizeof record);
+      record.condition = JudgeLink(w, f[TRANSACT_F_CONDITION]);
+      record.action = RuleLink(w, RULE_ACTION, f[TRANSACT_F_ACTION]);
+      WriterRecord(w, &record, sizeof record);
+      break;
+    }
+    case RULE_ALERT_ACTION: {
+      AlertActionRuleEntry record = {};
+      record.next = NextEntryLink(w, entry, sizeof record);
+      record.button = (WORD)f[ALERT_ACTION_F_BUTTON];
+      record.transact = RuleLink(w, RULE_TRANSACT, f[ALERT_ACTION_F_TRANSACT]);
+      record.pageId = (WORD)f[ALERT_ACTION_F_PAGE];
+      record.controlId = (WORD)f[ALERT_ACTION_F_CONTROL];
+      WriterRecord(w, &record, sizeof record);
+      break;
+    }
+    case RULE_ALERT: {
+      AlertRuleEntry record = {};
+      record.next = NextEntryLink(w, entry, sizeof record);
+      record.condition = JudgeLink(w, f[ALERT_F_CONDITION]);
+      record.message = (WORD)f[ALERT_F_MESSAGE];
+      record.icon = (WORD)f[ALERT_F_ICON];
+      record.buttons = (WORD)f[ALERT_F_BUTTONS];
+      record.mode = (WORD)f[ALERT_F_MODE];
+      record.alertAction = RuleLink(w, RULE_ALERT_ACTION, f[ALERT_F_ALERT_ACTION]);
+      WriterRecord(w, &record, sizeof record);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Rule area: Judge code, the entries of Item, Action, Transact, AlertAction and Alert rules,
+// then the ExclusiveRecords; each reference points at a record written before it.
+void WriteRules(ImageWriter *w, const CompileState *state) {
+  DWORD count = 0;
+  for (const JudgeRule *judge = state->judges; judge; judge = judge->next) count++;
+  if (!NumberMapAlloc(w, &w->judges, count)) return;
+  for (const JudgeRule *judge = state->judges; judge; judge = judge->next) {
+    DWORD offset = WriterRecord(w, judge->code, judge->codeSize);
+    NumberMapAdd(&w->judges, (LONG)judge->number, judge->codeSize ? offset : 0, 0);
+  }
+  NumberMapSort(&w->judges);
+
+  static constexpr int kRuleOrder[] = {RULE_ITEM, RULE_ACTION, RULE_TRANSACT, RULE_ALERT_ACTION,
+                                       RULE_ALERT};
+  for (int kind : kRuleOrder) {
+    count = 0;
+    for (const CompRule *rule = state->rules[kind]; rule; rule = rule->next) count++;
+    if (!NumberMapAlloc(w, &w->rules[kind], count)) return;
+    for (const CompRule *rule = state->rules[kind]; rule; rule = rule->next) {
+      NumberMapAdd(&w->rules[kind], (LONG)rule->number, rule->entries ? (DWORD)w->at : 0, 0);
+      for (const RuleEntry *entry = rule->entries; entry; entry = entry->next)
+        WriteRuleEntry(w, kind, entry);
+    }
+    NumberMapSort(&w->rules[kind]);
+  }
+
+  for (const RuleEntry *entry = state->header.exclusives; entry; entry = entry->next) {
+    const LONG *f = entry->field;
+    ExclusiveRecord record = {};
+    record.next = entry->next ? w->at + sizeof record : 0;
+    record.disabled = JudgeLink(w, f[EXCL_F_DISABLED]);
+    record.hidden = JudgeLink(w, f[EXCL_F_HIDDEN]);
+    record.options = RuleLink(w, RULE_ITEM, f[EXCL_F_ITEM]);
+    record.alert = RuleLink(w, RULE_ALERT, f[EXCL_F_ALERT]);
+    record.transact = RuleLink(w, RULE_TRANSACT, f[EXCL_F_TRANSACT]);
+    record.transact2 = RuleLink(w, RULE_TRANSACT, f[EXCL_F_TRANSACT2]);
+    record.lock = JudgeLink(w, f[EXCL_F_LOCK]);
+    record.symbol = (WORD)f[EXCL_F_SYMBOL];
+    DWORD offset = WriterRecord(w, &record, sizeof record);
+    if (!w->header.exclusives) w->header.exclusives = offset;
+    if (!w->exclusiveBySymbol[record.symbol]) w->exclusiveBySymbol[record.symbol] = offset;
+  }
+}
+
+// The options of a list node, written from the last to the first, each after its own data;
+// the offset of the first option.
+DWORD WriteOptions(ImageWriter *w, const CompNode *node) {
+  ModelOptionKind kind = ModelOptionKindOf(node->type);
+  DWORD count = 0;
+  for (const CompOption *option = (const CompOption *)node->payload; option; option = option->next)
+    count++;
+  if (!count) return 0;
+  const CompOption **options = (const CompOption **)MemAllocZeroed(count * sizeof(CompOption *));
+  if (!options) {
+    w->failed = TRUE;
+    return 0;
+  }
+  count = 0;
+  for (const CompOption *option = (const CompOption *)node->payload; option; option = option->next)
+    options[count++] = option;
+
+  DWORD written = 0;
+  for (DWORD i = count; i-- > 0;) {
+    const CompOption *option = options[i];
+    union {
+      UiOption list;
+      UiPageOption page;
+      UiSlotOption slot;
+      UiFontOption font;
+    } record = {};
+    if (kind == OPTION_KIND_PAGE) {
+      DWORD values = 0;
+      for (const CompPageValue *page = option->pageValues; page; page = page->next) values++;
+      const CompPageValue **chain =
+          (const CompPageValue **)MemAllocZeroed((values ? values : 1) * sizeof(CompPageValue *));
+      if (!chain) {
+        w->failed = TRUE;
+        break;
+      }
+      values = 0;
+      for (const CompPageValue *page = option->pageValues; page; page = page->next)
+        chain[values++] = page;
+      DWORD previous = 0;
+      for (DWORD v = values; v-- > 0;) {
+        PageValue page = {};
+        page.next = previous;
+        page.resolution = chain[v]->resolution;
+        page.orientation = chain[v]->orientation;
+        page.conditionSymbol = chain[v]->conditionSymbol;
+        page.conditionValue = chain[v]->conditionValue;
+        page.left = chain[v]->left;
+        page.top = chain[v]->top;
+        page.printableWidth = chain[v]->printableWidth;
+        page.printableHeight = chain[v]->printableHeight;
+        page.pageWidth = chain[v]->pageWidth;
+        page.pageHeight = chain[v]->pageHeight;
+        previous = WriterRecord(w, &page, sizeof page);
+      }
+      MemFree(chain);
+      record.page.width = option->width;
+      record.page.length = option->length;
+      record.page.pageValues = previous;
+    } else if (kind == OPTION_KIND_SLOT) {
+      if (option->papers && option->count > 0) {
+        record.slot.count = option->count;
+        record.slot.papers = WriterRecord(w, option->papers, (DWORD)option->count * sizeof(WORD));
+      }
+    } else if (kind == OPTION_KIND_FONT && option->faces && option->deviceFonts &&
+               option->count > 0) {
+      ULONGLONG *faces = (ULONGLONG *)MemAllocZeroed((SIZE_T)option->count * sizeof(ULONGLONG));
+      ULONGLONG *devices = (ULONGLONG *)MemAllocZeroed((SIZE_T)option->count * sizeof(ULONGLONG));
+      if (!faces || !devices) {
+        MemFree(faces);
+        MemFree(devices);
+        w->failed = TRUE;
+        break;
+      }
+      for (LONG p = 0; p < option->count; p++) {
+        faces[p] = WriterString(w, option->faces[p]);
+        devices[p] = WriterString(w, option->deviceFonts[p]);
+      }
+      DWORD bytes = (DWORD)option->count * sizeof(ULONGLONG);
+      record.font.count = option->count;
+      record.font.faces = WriterRecord(w, faces, bytes);
+      record.font.deviceFonts = WriterRecord(w, devices, bytes);
+      MemFree(faces);
+      MemFree(devices);
+    }
+    // The option's own fields after its data; every option record starts with a UiOption.
+    UiOption head = {written, option->valueId, WriterString(w, option->command)};
+    memcpy(&record, &head, sizeof head);
+    written = WriterRecord(w, &record, ModelOptionRecordSize(kind));
+  }
+  MemFree(options);
+  return written;
+}
+
+// The payload of a node with link field 0; its offset.
+DWORD WritePayload(ImageWriter *w, const CompNode *node) {
+  if (!node->payload) return 0;
+  switch (CompNodePayloadKind(node->type)) {
+    case PAYLOAD_OPTIONS:
+      return WriteOptions(w, node);
+    case PAYLOAD_BOOLEAN: {
+      const CompBoolean *flag = (const CompBoolean *)node->payload;
+      UiBoolean record = {};
+      record.trueCommand = WriterString(w, flag->trueCommand);
+      record.falseCommand = WriterString(w, flag->falseCommand);
+      record.defaultValue = (ULONGLONG)flag->defaultValue;
+      return WriterRecord(w, &record, sizeof record);
+    }
+    case PAYLOAD_NUMERIC:
+      return WriterRecord(w, node->payload, sizeof(NumericRange));
+    case PAYLOAD_STRING:
+      return WriterRecord(w, node->payload, sizeof(StringAttr));
+    default:
+      return 0;
+  }
+}
+
+// The node's command pair, written once however many nodes share it.
+DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
+  if (!pair) return 0;
+  for (DWORD i = 0; i < w->pairCount; i++)
+    if (w->pairs[i].pair == pair) return w->pairs[i].offset;
+  OptionCommand record = {};
+  record.first = WriterString(w, pair->first);
+  record.second = WriterString(w, pair->second);
+  DWORD offset = WriterRecord(w, &record, sizeof record);
+  w->pairs[w->pairCount].pair = pair;
+  w->pairs[w->pairCount].offset = offset;
+  w->pairCount++;
+  return offset;
+}
+
+// Node area: the list reordered (linked nodes that follow a node with link field 0 moved to the
+// front, the last moved first), then written from its last node to its first.
+void WriteNodes(ImageWriter *w, const CompileState *state) {
+  DWORD count = 0;
+  for (const CompNode *node = state->header.firstNode; node; node = node->next) count++;
+  if (!count) return;
+  const CompNode **order = (const CompNode **)MemAllocZeroed(count * sizeof(CompNode *));
+  w->pairs = (PairLink *)MemAllocZeroed(count * sizeof(PairLink));
+  if (!order || !w->pairs) {
+    MemFree(order);
+    w->failed = TRUE;
+    return;
+  }
+  DWORD moved = 0;
+  BOOL seenPlain = FALSE;
+  for (const CompNode *node = state->header.firstNode; node; node = node->next) {
+    if (node->link && seenPlain) moved++;
+    if (!node->link) seenPlain = TRUE;
+  }
+  // Moved nodes fill the front from position moved-1 down to 0; the others follow in order.
+  DWORD front = moved;
+  DWORD back = moved;
+  seenPlain = FALSE;
+  for (const CompNode *node = state->header.firstNode; node; node = node->next) {
+    if (node->link && seenPlain) order[--front] = node;
+    else order[back++] = node;
+    if (!node->link) seenPlain = TRUE;
+  }
+
+  DWORD previous = 0;
+  for (DWORD i = count; i-- > 0;) {
+    const CompNode *node = order[i];
+    UiNode record = {};
+    if (!node->link) {
+      record.payload = WritePayload(w, node);
+      w->payloadByKey[(WORD)node->symbol] = (DWORD)record.payload;
+    } else {
+      SHORT key = node->variant ? node->symbol : node->link;
+      record.payload = w->payloadByKey[(WORD)key];
+    }
+    record.commands = WriteCommandPair(w, node->commands);
+    record.exclusive = w->exclusiveBySymbol[(WORD)node->symbol];
+    record.next = previous;
+    record.symbol = node->symbol;
+    record.link = node->link;
+    record.itemId = node->itemId;
+    record.type = node->type;
+    record.defaultIndex = (node->type & UI_PICK_ONE) ? node->defaultValue : 0;
+    DWORD offset = WriterRecord(w, &record, sizeof record);
+    LONG slot = ModelSlotIndex(node->itemId);
+    if (slot >= 0 && (!node->link || !w->header.slots[slot])) w->header.slots[slot] = offset;
+    previous = offset;
+  }
+  w->header.firstNode = previous;
+  MemFree(order);
+}
+
+DWORD WriteGroup(ImageWriter *w, const CompCommandGroup *group);
+
+// An entry list from its last entry to its first; the offset of the first.
+DWORD WriteEntries(ImageWriter *w, const CompCommandEntry *first) {
+  DWORD count = 0;
+  for (const CompCommandEntry *entry = first; entry; entry = entry->next) count++;
+  if (!count) return 0;
+  const CompCommandEntry **entries =
+      (const CompCommandEntry **)MemAllocZeroed(count * sizeof(CompCommandEntry *));
+  if (!entries) {
+    w->failed = TRUE;
+    return 0;
+  }
+  count = 0;
+  for (const CompCommandEntry *entry = first; entry; entry = entry->next) entries[count++] = entry;
+  DWORD previous = 0;
+  for (DWORD i = count; i-- > 0;) {
+    const CompCommandEntry *entry = entries[i];
+    CommandEntry record = {};
+    record.kind = entry->kind;
+    if (entry->kind == CMD_ENTRY_ITEM) {
+      record.item.itemSymbol = entry->itemSymbol;
+      record.item.n = entry->n;
+    } else if (entry->kind == CMD_ENTRY_STRING) {
+      const NumberLink *string = NumberMapFind(&w->strings, entry->stringNumber);
+      record.length = string ? string->length : 0;
+      record.text = string ? string->offset : 0;
+    } else if (entry->kind == CMD_ENTRY_GROUP) {
+      record.group = WriteGroup(w, entry->group);
+    }
+    record.next = previous;
+    DWORD size = entry->kind <= CMD_ENTRY_FONT ? kCommandEntrySize[entry->kind] : 16;
+    previous = WriterRecord(w, &record, size ? size : 16);
+  }
+  MemFree(entries);
+  return previous;
+}
+
+// A group: its entry list, its else branch, then the group record.
+DWORD WriteGroup(ImageWriter *w, const CompCommandGroup *group) {
+  if (!group) return 0;
+  CommandGroup record = {};
+  record.entries = WriteEntries(w, group->entries);
+  record.elseEntries = WriteEntries(w, group->elseEntries);
+  record.condition = JudgeLink(w, group->condition);
+  return WriterRecord(w, &record, sizeof record);
+}
+
+// A font list: each name and ModelFont record, then the array of their offsets (returned).
+DWORD WriteFonts(ImageWriter *w, ModelFont *const *fonts, LONG count) {
+  if (!fonts || count <= 0) return 0;
+  ULONGLONG *offsets = (ULONGLONG *)MemAllocZeroed((SIZE_T)count * sizeof(ULONGLONG));
+  if (!offsets) {
+    w->failed = TRUE;
+    return 0;
+  }
+  for (LONG i = 0; i < count; i++) {
+    if (!fonts[i]) continue;
+    ModelFontRecord record = {};
+    record.id = fonts[i]->id;
+    record.name = WriterString(w, fonts[i]->name);
+    offsets[i] = WriterRecord(w, &record, sizeof record);
+  }
+  DWORD array = WriterRecord(w, offsets, (DWORD)count * sizeof(ULONGLONG));
+  MemFree(offsets);
+  return array;
+}
+
+// Text area: command strings, library names, the five command groups, the font lists.
+void WriteTextArea(ImageWriter *w, const CompileState *state) {
+  DWORD count = 0;
+  for (const CompCommandString *s = state->commandStrings; s; s = s->next) count++;
+  if (!NumberMapAlloc(w, &w->strings, count)) return;
+  for (const CompCommandString *s = state->commandStrings; s; s = s->next) {
+    DWORD length = s->text ? (DWORD)strlen(s->text) + 1 : 0;
+    DWORD offset = length ? WriterPut(w, s->text, length, (length + 7) & ~7u) : 0;
+    NumberMapAdd(&w->strings, s->number, offset, offset ? s->length : 0);
+  }
+  NumberMapSort(&w->strings);
+  w->header.uiResDllName = WriterWideString(w, state->header.uiResDllName);
+  w->header.excDepDllName = WriterWideString(w, state->header.excDepDllName);
+  for (int slot = 0; slot < CMD_GROUP_SLOTS; slot++)
+    w->header.groups[slot] = WriteGroup(w, state->header.groups[slot]);
+  w->header.deviceFonts = WriteFonts(w, state->header.deviceFonts, state->header.deviceFontCount);
+  if (w->header.deviceFonts) w->header.deviceFontCount = state->header.deviceFontCount;
+  w->header.cartridgeFonts =
+      WriteFonts(w, state->header.cartridgeFonts, state->header.cartridgeFontCount);
+  if (w->header.cartridgeFonts) w->header.cartridgeFontCount = state->header.cartridgeFontCount;
+}
+
+void WriterFree(ImageWriter *w) {
+  MemFree(w->judges.rows);
+  for (NumberMap &map : w->rules) MemFree(map.rows);
+  MemFree(w->strings.rows);
+  MemFree(w->exclusiveBySymbol);
+  MemFree(w->payloadByKey);
+  MemFree(w->pairs);
+  MemFree(w);
+}
+
+// Runs the writers over the state into `base` (null: measure only); the bytes used, 0 on failure.
+DWORD WriterRun(BYTE *base, DWORD size, const CompileState *state) {
+  ImageWriter *w = (ImageWriter *)MemAllocZeroed(sizeof(ImageWriter));
+  if (!w) return 0;
+  w->exclusiveBySymbol = (DWORD *)MemAllocZeroed(SYMBOL_SPACE * sizeof(DWORD));
+  w->payloadByKey = (DWORD *)MemAllocZeroed(SYMBOL_SPACE * sizeof(DWORD));
+  if (!w->exclusiveBySymbol || !w->payloadByKey) {
+    WriterFree(w);
+    return 0;
+  }
+  w->base = base;
+  w->limit = size;
+  w->at = MODEL_HEADER_SIZE;
+  WriteRules(w, state);
+  if (!w->failed) WriteNodes(w, state);
+  if (!w->failed) WriteTextArea(w, state);
+  DWORD used = w->failed ? 0 : (DWORD)w->at;
+  if (used && base) {
+    if (used != size) {
+      used = 0;
+    } else {
+      memcpy(w->header.fileVersion, state->header.fileVersion, sizeof w->header.fileVersion);
+      w->header.imageSize = size;
+      memcpy(base, &w->header, sizeof w->header);
+    }
+  }
+  WriterFree(w);
+  return used;
+}
+
+}  // namespace
+
+ModelOptionKind ModelOptionKindOf(WORD type) {
+  WORD base = type & ~UI_LINK_BITS;
+  if (CompNodePayloadKind(type) != PAYLOAD_OPTIONS) return OPTION_KIND_NONE;
+  if (base == UI_PICK_PAGE) return OPTION_KIND_PAGE;
+  if (base == UI_PICK_SLOT) return OPTION_KIND_SLOT;
+  if (base == UI_FONT_TBL) return OPTION_KIND_FONT;
+  return OPTION_KIND_LIST;
+}
+
+DWORD ModelOptionRecordSize(ModelOptionKind kind) {
+  static constexpr DWORD kOptionSize[] = {
+      0,                            // OPTION_KIND_NONE
+      MODEL_OPTION_SIZE_LIST,       // OPTION_KIND_LIST
+      MODEL_OPTION_SIZE_PAGE_SLOT,  // OPTION_KIND_PAGE
+      MODEL_OPTION_SIZE_PAGE_SLOT,  // OPTION_KIND_SLOT
+      MODEL_OPTION_SIZE_FONT,       // OPTION_KIND_FONT
+  };
+  static_assert(sizeof kOptionSize / sizeof kOptionSize[0] == OPTION_KIND_FONT + 1, "sizes");
+  return (DWORD)kind <= OPTION_KIND_FONT ? kOptionSize[kind] : 0;
+}
+
+DWORD ModelImageSize(const CompileState *state) {
+  return state ? WriterRun(nullptr, 0, state) : 0;
+}
+
+BOOL ModelImageFill(BYTE *image, DWORD size, const CompileState *state) {
+  if (!image || !state || size < MODEL_HEADER_SIZE) return FALSE;
+  return WriterRun(image, size, state) == size;
+}
+
+BOOL ModelImageWrite(BYTE *image, DWORD size, CompileState *state) {
+  BOOL written = ModelImageFill(image, size, state);
+  CompileStateFree(state);
+  return written;
+}
+
+CompiledModel *ModelImageBuild(const CompileState *state) {
+  DWORD size = ModelImageSize(state);
+  if (!size) return nullptr;
+  BYTE *image = (BYTE *)MemAllocZeroed(size);
+  if (!image) return nullptr;
+  if (!ModelImageFill(image, size, state)) {
+    MemFree(image);
+    return nullptr;
+  }
+  return (CompiledModel *)image;
+}

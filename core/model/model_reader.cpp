@@ -1,0 +1,497 @@
+// The statement reader of the model description and the value scanners.
+#include "core/model/model_reader.h"
+
+#include "core/items/strconv.h"
+
+#include <winspool.h>
+
+#include <string.h>
+
+#include "core/system/memory.h"
+
+namespace {
+
+struct CharClassTable {
+  BYTE bits[256];
+};
+
+constexpr CharClassTable CharClassBuild() {
+  CharClassTable t{};
+  for (int c = 0; c < 256; c++) {
+    BYTE b = 0;
+    if (c == '\t' || c == '\n' || c == '\r' || c == ' ') b |= MCC_DELIMITER;
+    for (const char *d = "\"#$%&'()*,./:;<=>?{|}"; *d; d++)
+      if (c == (BYTE)*d) b |= MCC_DELIMITER;
+    if ((c >= 0x2f && c <= 0x39) || (c >= 0x40 && c <= 0x7a)) b |= MCC_KEYWORD;
+    if ((c >= 0x21 && c <= 0x2e) || (c >= '0' && c <= '9') || (c >= 0x3b && c <= 0x7e))
+      b |= MCC_OPTION;
+    if (c == '\t' || c == ' ') b |= MCC_BLANK;
+    if (c == '\n' || c == '\r') b |= MCC_LINE_END;
+    if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) b |= MCC_HEX_LETTER;
+    if (c >= '0' && c <= '9') b |= MCC_DIGIT;
+    t.bits[c] = b;
+  }
+  return t;
+}
+
+constexpr CharClassTable kCharClass = CharClassBuild();
+
+static_assert(kCharClass.bits[(BYTE)'*'] == (MCC_DELIMITER | MCC_OPTION), "'*' delimits");
+static_assert(kCharClass.bits[(BYTE)'/'] == (MCC_DELIMITER | MCC_KEYWORD), "'/' is a name byte");
+static_assert(kCharClass.bits[(BYTE)'5'] == (MCC_KEYWORD | MCC_OPTION | MCC_DIGIT), "digits");
+static_assert(kCharClass.bits[(BYTE)'a'] == (MCC_KEYWORD | MCC_OPTION | MCC_HEX_LETTER), "hex");
+static_assert(kCharClass.bits[(BYTE)'~'] == MCC_OPTION, "'~' is an option byte only");
+static_assert(kCharClass.bits[0x80] == 0 && kCharClass.bits[0x00] == 0, "no class");
+
+constexpr DWORD TOKEN_FIRST_CAPACITY = 1024;
+
+BOOL TokenInit(Token *token) {
+  token->text = (BYTE *)MemAllocZeroed(TOKEN_FIRST_CAPACITY + 1);
+  token->capacity = token->text ? TOKEN_FIRST_CAPACITY : 0;
+  token->length = 0;
+  token->cursor = 0;
+  return token->text != nullptr;
+}
+
+void TokenEmpty(Token *token) {
+  token->length = 0;
+  token->cursor = 0;
+  token->text[0] = 0;
+}
+
+BOOL ReaderIsLeadByte(const ModelReader *reader, BYTE c) {
+  return (reader->leadBytes[c >> 3] >> (c & 7)) & 1;
+}
+
+ModelReader *ReaderMake(const BYTE *view, const BYTE *data, DWORD size) {
+  ModelReader *reader = (ModelReader *)MemAllocZeroed(sizeof(ModelReader));
+  if (!reader) return nullptr;
+  reader->view = view;
+  reader->cursor = data;
+  reader->remaining = size;
+  UINT codePage = GetACP();
+  for (DWORD c = 0x80; c < 0x100; c++)
+    if (IsDBCSLeadByteEx(codePage, (BYTE)c)) reader->leadBytes[c >> 3] |= (BYTE)(1 << (c & 7));
+  return reader;
+}
+
+// Reads up to and including the next line-end byte.
+LONG ReaderSkipLine(ModelReader *reader) {
+  BYTE c = 0;
+  do {
+    if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
+  } while (!ModelCharIs(c, MCC_LINE_END));
+  return MODEL_READ_OK;
+}
+
+// Passes over blanks; `c` holds the byte reached.
+LONG ReaderSkipBlanks(ModelReader *reader, BYTE *c) {
+  while (ModelCharIs(*c, MCC_BLANK))
+    if (ModelReaderGetChar(reader, c)) return MODEL_READ_END;
+  return MODEL_READ_OK;
+}
+
+// A non-empty run of option bytes starting with `c`; `c` gets the byte behind it.
+LONG ReaderReadOption(ModelReader *reader, Token *option, BYTE *c) {
+  if (!ModelCharIs(*c, MCC_OPTION)) return MODEL_READ_SYNTAX;
+  while (ModelCharIs(*c, MCC_OPTION)) {
+    if (!TokenPush(option, *c)) return MODEL_READ_NO_MEMORY;
+    if (ModelReaderGetChar(reader, c)) return MODEL_READ_END;
+  }
+  return MODEL_READ_OK;
+}
+
+// The value from `c` (the first byte behind the blanks after ':') to the first line end that
+// stands outside quotes, braces and parentheses.
+LONG ReaderReadValue(ModelReader *reader, Token *value, BYTE c) {
+  BOOL quoted = FALSE;
+  DWORD parens = 0;
+  DWORD braces = 0;
+  for (;;) {
+    if (ModelCharIs(c, MCC_LINE_END) && !quoted && !parens && !braces) return MODEL_READ_OK;
+    if (!TokenPush(value, c)) return MODEL_READ_NO_MEMORY;
+    if (c >= 0x80 && ReaderIsLeadByte(reader, c)) {
+      if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
+      if (!TokenPush(value, c)) return MODEL_READ_NO_MEMORY;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (quoted) {
+      if (c == '(' || c == ')') return MODEL_READ_SYNTAX;
+      if (c == '{' || c == '}') return MODEL_READ_SYNTAX;
+      if (c == '%') {
+        if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
+        if (ModelCharIs(c, MCC_LINE_END)) return MODEL_READ_SYNTAX;
+        if (!TokenPush(value, c)) return MODEL_READ_NO_MEMORY;
+      }
+    } else if (c == '(') {
+      parens++;
+    } else if (c == ')') {
+      if (!parens) return MODEL_READ_SYNTAX;
+      parens--;
+    } else if (c == '{') {
+      if (parens) return MODEL_READ_SYNTAX;
+      braces++;
+    } else if (c == '}') {
+      if (parens || !braces) return MODEL_READ_SYNTAX;
+      braces--;
+    }
+    if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
+  }
+}
+
+BOOL TokenAtEnd(const Token *token, DWORD position) {
+  return position >= token->length || token->text[position] == 0;
+}
+
+}  // namespace
+
+const BYTE ModelCharClass[256] = {
+#define ROW(n) kCharClass.bits[n], kCharClass.bits[n + 1], kCharClass.bits[n + 2], \
+    kCharClass.bits[n + 3], kCharClass.bits[n + 4], kCharClass.bits[n + 5],         \
+    kCharClass.bits[n + 6], kCharClass.bits[n + 7]
+    ROW(0x00), ROW(0x08), ROW(0x10), ROW(0x18), ROW(0x20), ROW(0x28), ROW(0x30), ROW(0x38),
+    ROW(0x40), ROW(0x48), ROW(0x50), ROW(0x58), ROW(0x60), ROW(0x68), ROW(0x70), ROW(0x78),
+    ROW(0x80), ROW(0x88), ROW(0x90), ROW(0x98), ROW(0xa0), ROW(0xa8), ROW(0xb0), ROW(0xb8),
+    ROW(0xc0), ROW(0xc8), ROW(0xd0), ROW(0xd8), ROW(0xe0), ROW(0xe8), ROW(0xf0), ROW(0xf8),
+#undef ROW
+};
+
+// Tokens.
+
+StatementTokens *TokensCreate(void) {
+  StatementTokens *tokens = (StatementTokens *)MemAllocZeroed(sizeof(StatementTokens));
+  if (!tokens) return nullptr;
+  if (TokenInit(&tokens->keyword) && TokenInit(&tokens->option1) &&
+      TokenInit(&tokens->option2) && TokenInit(&tokens->value))
+    return tokens;
+  TokensFree(tokens);
+  return nullptr;
+}
+
+void TokensFree(StatementTokens *tokens) {
+  if (!tokens) return;
+  MemFree(tokens->keyword.text);
+  MemFree(tokens->option1.text);
+  MemFree(tokens->option2.text);
+  MemFree(tokens->value.text);
+  MemFree(tokens);
+}
+
+BOOL TokenPush(Token *token, BYTE c) {
+  if (token->length >= token->capacity) {
+    if (token->capacity > 0xffffffffu - 2 * TOKEN_GROW_STEP) return FALSE;
+    DWORD capacity = token->capacity + TOKEN_GROW_STEP;
+    BYTE *text = (BYTE *)MemAllocZeroed((SIZE_T)capacity + 1);
+    if (!text) return FALSE;
+    memcpy(text, token->text, token->length);
+    MemFree(token->text);
+    token->text = text;
+    token->capacity = capacity;
+  }
+  token->text[token->length++] = c;
+  token->text[token->length] = 0;
+  return TRUE;
+}
+
+// File access.
+
+LPWSTR ModelGetDataFilePath(HANDLE printer) {
+  DWORD needed = 0;
+  GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
+  if (!needed) return nullptr;
+  BYTE *info = (BYTE *)MemAllocZeroed(needed);
+  if (!info) return nullptr;
+  LPWSTR path = nullptr;
+  if (GetPrinterDriverW(printer, nullptr, 2, info, needed, &needed)) {
+    LPCWSTR dataFile = ((DRIVER_INFO_2W *)info)->pDataFile;
+    if (dataFile) {
+      SIZE_T length = 0;
+      while (dataFile[length]) length++;
+      path = (LPWSTR)MemAllocZeroed((length + 1) * sizeof(WCHAR));
+      if (path) memcpy(path, dataFile, length * sizeof(WCHAR));
+    }
+  }
+  MemFree(info);
+  return path;
+}
+
+BOOL FileMapReadOnly(LPCWSTR path, const BYTE **view, const BYTE **cursor, DWORD *size) {
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return FALSE;
+  if (size) {
+    *size = GetFileSize(file, nullptr);
+    if (*size == INVALID_FILE_SIZE) {
+      CloseHandle(file);
+      return FALSE;
+    }
+  }
+  HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+  CloseHandle(file);
+  if (!mapping) return FALSE;
+  const BYTE *bytes = (const BYTE *)MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+  CloseHandle(mapping);
+  if (!bytes) return FALSE;
+  *view = bytes;
+  *cursor = bytes;
+  return TRUE;
+}
+
+ModelReader *ModelReaderOpen(LPCWSTR path) {
+  const BYTE *view = nullptr;
+  const BYTE *cursor = nullptr;
+  DWORD size = 0;
+  if (!FileMapReadOnly(path, &view, &cursor, &size)) return nullptr;
+  ModelReader *reader = ReaderMake(view, cursor, size);
+  if (!reader) UnmapViewOfFile(view);
+  return reader;
+}
+
+ModelReader *ModelReaderOpenMemory(const BYTE *data, DWORD size) {
+  return ReaderMake(nullptr, data, size);
+}
+
+void ModelReaderClose(ModelReader *reader) {
+  if (!reader) return;
+  if (reader->view) UnmapViewOfFile(reader->view);
+  MemFree(reader);
+}
+
+LONG ModelReaderGetChar(ModelReader *reader, BYTE *c) {
+  if (!reader->remaining) return 1;
+  *c = *reader->cursor++;
+  reader->remaining--;
+  return 0;
+}
+
+LONG ModelReadStatement(StatementTokens *tokens, ModelReader *reader) {
+  TokenEmpty(&tokens->keyword);
+  TokenEmpty(&tokens->option1);
+  TokenEmpty(&tokens->option2);
+  TokenEmpty(&tokens->value);
+
+  // The search for a '*' at the start of a line; "*%" lines are comments.
+  BYTE c = 0;
+  for (;;) {
+    if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
+    if (ModelCharIs(c, MCC_LINE_END)) continue;
+    if (c == '*') {
+      if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
+      if (c != '%') break;
+    }
+    if (ReaderSkipLine(reader) != MODEL_READ_OK) return MODEL_READ_END;
+  }
+
+  while (ModelCharIs(c, MCC_KEYWORD)) {
+    if (!TokenPush(&tokens->keyword, c)) return MODEL_READ_NO_MEMORY;
+    if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
+  }
+  if (!tokens->keyword.length) return MODEL_READ_SYNTAX;
+  if (ModelCharIs(c, MCC_LINE_END)) return MODEL_READ_OK;
+
+  LONG result = ReaderSkipBlanks(reader, &c);
+  if (result == MODEL_READ_OK && c != ':') {
+    result = ReaderReadOption(reader, &tokens->option1, &c);
+    if (result == MODEL_READ_OK) result = ReaderSkipBlanks(reader, &c);
+    if (result == MODEL_READ_OK && c != ':') {
+      result = ReaderReadOption(reader, &tokens->option2, &c);
+      if (result == MODEL_READ_OK) result = ReaderSkipBlanks(reader, &c);
+      if (result == MODEL_READ_OK && c != ':') result = MODEL_READ_SYNTAX;
+    }
+  }
+  if (result != MODEL_READ_OK) return result;
+
+  if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
+  result = ReaderSkipBlanks(reader, &c);
+  if (result != MODEL_READ_OK) return result;
+  return ReaderReadValue(reader, &tokens->value, c);
+}
+
+LONG ModelReaderFindFileVersion(ModelReader *reader, LPWSTR buffer) {
+  StatementTokens *tokens = TokensCreate();
+  if (!tokens) return 1;
+  for (;;) {
+    LONG result = ModelReadStatement(tokens, reader);
+    if (result == MODEL_READ_END || result == MODEL_READ_NO_MEMORY) break;
+    if (result == MODEL_READ_OK && strcmp((LPCSTR)tokens->keyword.text, "FileVersion") == 0) {
+      ModelAnsiToWide(buffer, (LPCSTR)tokens->value.text, 15);
+      break;
+    }
+  }
+  TokensFree(tokens);
+  return 1;
+}
+
+LONG ModelReadFileVersion(LPCWSTR path, LPWSTR buffer) {
+  ModelReader *reader = ModelReaderOpen(path);
+  if (!reader) return 1;
+  ModelReaderFindFileVersion(reader, buffer);
+  ModelReaderClose(reader);
+  return 1;
+}
+
+// Value scanners.
+
+BOOL ValueAtEnd(const Token *token) { return TokenAtEnd(token, token->cursor); }
+
+void ValueSkipSpace(Token *token) {
+  while (!ValueAtEnd(token) && ModelCharIs(token->text[token->cursor], MCC_BLANK | MCC_LINE_END))
+    token->cursor++;
+}
+
+LPSTR ValueNextWord(Token *token, BYTE *terminator) {
+  if (terminator) *terminator = 0;
+  ValueSkipSpace(token);
+  if (ValueAtEnd(token)) return nullptr;
+  if (token->text[token->cursor] == '*') token->cursor++;
+  LPSTR word = (LPSTR)token->text + token->cursor;
+  while (!ValueAtEnd(token) && !ModelCharIs(token->text[token->cursor], MCC_DELIMITER))
+    token->cursor++;
+  if (!ValueAtEnd(token)) {
+    if (terminator) *terminator = token->text[token->cursor];
+    token->text[token->cursor++] = 0;
+  }
+  return word;
+}
+
+LONG ValueParseInt(LPCSTR text, DWORD *count) {
+  DWORD used = 0;
+  BOOL negative = FALSE;
+  if (text[0] == '-') {
+    negative = TRUE;
+    used = 1;
+  }
+  DWORD number = 0;
+  while (ModelCharIs((BYTE)text[used], MCC_DIGIT)) number = number * 10 + (DWORD)(text[used++] - '0');
+  if (count) *count = used;
+  return (LONG)(negative ? 0u - number : number);
+}
+
+LONG ValueNextInt(Token *token, BYTE *terminator) {
+  if (terminator) *terminator = 0;
+  ValueSkipSpace(token);
+  if (ValueAtEnd(token)) return 0;
+  DWORD used = 0;
+  LONG number = ValueParseInt((LPCSTR)token->text + token->cursor, &used);
+  token->cursor += used;
+  if (terminator) *terminator = ValueAtEnd(token) ? 0 : token->text[token->cursor];
+  return number;
+}
+
+BYTE HexDigitValue(BYTE c) {
+  if (c >= '0' && c <= '9') return (BYTE)(c - '0');
+  if (c >= 'a' && c <= 'f') return (BYTE)(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return (BYTE)(c - 'A' + 10);
+  return 0;
+}
+
+LPSTR ValueUnquote(Token *token, DWORD *length, BYTE *terminator) {
+  BYTE *text = token->text;
+  DWORD start = token->cursor;
+  DWORD read = start;
+  *length = 0;
+  if (terminator) *terminator = 0;
+  while (!TokenAtEnd(token, read) && text[read] != '"') read++;
+  if (TokenAtEnd(token, read)) {
+    token->cursor = read;
+    return (LPSTR)text + start;
+  }
+  read++;
+  DWORD write = start;
+  BOOL hex = FALSE;
+  while (!TokenAtEnd(token, read) && text[read] != '"') {
+    BYTE c = text[read];
+    if (hex) {
+      if (c == '>') {
+        hex = FALSE;
+        read++;
+      } else if (ModelCharIs(c, MCC_DIGIT | MCC_HEX_LETTER) && !TokenAtEnd(token, read + 1) &&
+                 ModelCharIs(text[read + 1], MCC_DIGIT | MCC_HEX_LETTER)) {
+        text[write++] = (BYTE)(HexDigitValue(c) << 4 | HexDigitValue(text[read + 1]));
+        read += 2;
+      } else {
+        read++;
+      }
+    } else if (ModelCharIs(c, MCC_LINE_END)) {
+      read++;
+    } else if (c == '%') {
+      if (TokenAtEnd(token, read + 1)) {
+        read++;
+        break;
+      }
+      text[write++] = text[read + 1];
+      read += 2;
+    } else if (c == '<') {
+      hex = TRUE;
+      read++;
+    } else {
+      text[write++] = c;
+      read++;
+    }
+  }
+  if (!TokenAtEnd(token, read)) read++;  // the closing quote
+  token->cursor = read;
+  if (terminator) *terminator = TokenAtEnd(token, read) ? 0 : text[read];
+  if (write > start) {
+    text[write] = 0;
+    *length = write - start + 1;
+  }
+  return (LPSTR)text + start;
+}
+
+LPSTR ValueNextString(Token *token, BYTE *terminator) {
+  DWORD length = 0;
+  LPSTR text = ValueUnquote(token, &length, terminator);
+  if (!length) return nullptr;
+  LPSTR copy = (LPSTR)MemAllocZeroed(length);
+  if (copy) memcpy(copy, text, length);
+  return copy;
+}
+
+LPWSTR ValueNextWideString(Token *token, BYTE *terminator) {
+  DWORD length = 0;
+  LPSTR text = ValueUnquote(token, &length, terminator);
+  if (!length) return nullptr;
+  LPWSTR copy = (LPWSTR)MemAllocZeroed((SIZE_T)length * sizeof(WCHAR));
+  if (copy) ModelAnsiToWide(copy, text, (LONG)length);
+  return copy;
+}
+
+BOOL ValueSkipPast(Token *token, BYTE c) {
+  while (!ValueAtEnd(token)) {
+    if (token->text[token->cursor++] == c) return TRUE;
+  }
+  return FALSE;
+}
+
+LONG NumParseLoose(LPCSTR text) {
+  DWORD number = 0;
+  BOOL negative = FALSE;
+  for (; *text && !ModelCharIs((BYTE)*text, MCC_BLANK) && *text != '='; text++) {
+    if (ModelCharIs((BYTE)*text, MCC_DIGIT)) number = number * 10 + (DWORD)(*text - '0');
+    else if (*text == '-') negative = TRUE;
+  }
+  return (LONG)(negative ? 0u - number : number);
+}
+
+LONG StrIsDigits(LPCSTR text) {
+  for (; *text; text++)
+    if (!ModelCharIs((BYTE)*text, MCC_DIGIT)) return 0;
+  return 1;
+}
+
+LONG StrIsAlnum(LPCSTR text) {
+  for (; *text; text++) {
+    BYTE c = (BYTE)*text;
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return 0;
+  }
+  return 1;
+}
+
+LPWSTR ModelAnsiToWide(LPWSTR buffer, LPCSTR text, LONG count) {
+  if (count <= 0) return buffer;
+  // Zero-filled first: the buffer may land in the image, whose bytes must not depend on what
+  // it held before.
+  memset(buffer, 0, (SIZE_T)count * sizeof(WCHAR));
+  return StrAnsiToWide(buffer, text, count);
+}

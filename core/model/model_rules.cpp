@@ -1,0 +1,392 @@
+// Rule statements of the model description (Item, Action, Transact, Alert, AlertAction and
+// Exclusive), the references between rules and the registered names. Entries are delimited by
+// counting fields, not by their braces; references are kept as rule numbers.
+#include <string.h>
+
+#include "core/catalogue/context_template.h"
+#include "core/catalogue/item_lookup.h"
+#include "core/model/judge_compiler.h"
+#include "core/system/memory.h"
+#include "core/model/model_state.h"
+
+namespace {
+
+typedef struct RefPrefix {
+  LPCSTR prefix;
+  LONG kind;
+} RefPrefix;
+
+// AlertAction stands before Alert, so that "AlertAction3" is an AlertAction reference.
+constexpr RefPrefix kRefPrefixTable[] = {
+    {"Judge",       REF_JUDGE},
+    {"Item",        REF_ITEM},
+    {"Action",      REF_ACTION},
+    {"Transact",    REF_TRANSACT},
+    {"AlertAction", REF_ALERT_ACTION},
+    {"Alert",       REF_ALERT},
+    {"NULL",        REF_NONE},
+};
+
+// The reference kind a field of each rule kind expects, by RuleKind.
+constexpr LONG kRefKindOfRule[RULE_KINDS] = {
+    REF_JUDGE,         // RULE_JUDGE
+    REF_ITEM,          // RULE_ITEM
+    REF_ACTION,        // RULE_ACTION
+    REF_TRANSACT,      // RULE_TRANSACT
+    REF_ALERT_ACTION,  // RULE_ALERT_ACTION
+    REF_ALERT,         // RULE_ALERT
+};
+
+typedef struct AlertWord {
+  LPCSTR name;
+  LONG value;
+} AlertWord;
+
+constexpr AlertWord kAlertIconTable[] = {
+    {"MB_ICONEXCLAMATION", 0x30},
+    {"MB_ICONINFORMATION", 0x40},
+    {"MB_ICONQUESTION",    0x20},
+    {"MB_ICONSTOP",        0x10},
+};
+
+constexpr AlertWord kAlertButtonsTable[] = {
+    {"MB_ABORTRETRYIGNORE", 2},
+    {"MB_OK",               0},
+    {"MB_OKCANCEL",         1},
+    {"MB_RETRYCANCEL",      5},
+    {"MB_YESNO",            4},
+    {"MB_YESNOCANCEL",      3},
+};
+
+constexpr AlertWord kAlertModeTable[] = {
+    {"AlertAtOnce",   0},
+    {"AlertProperty", 1},
+    {"AlertOkApply",  2},
+    {"AlertDialog",   3},
+};
+
+constexpr LONG ALERT_WORD_UNKNOWN = 0xffff;
+
+template <size_t N>
+LONG AlertWordFind(const AlertWord (&table)[N], LPCSTR name) {
+  for (const AlertWord &row : table)
+    if (strcmp(row.name, name) == 0) return row.value;
+  return ALERT_WORD_UNKNOWN;
+}
+
+// The text of a field token, or null for a token too long to name anything.
+LPCSTR FieldText(const ExprToken *token) { return token->tooLong ? nullptr : token->text; }
+
+// Field handlers: each stores one token into the entry.
+typedef void (*RuleFieldProc)(const CompileState *state, RuleEntry *entry, int field,
+                              const ExprToken *token);
+
+void FieldJudge(const CompileState *state, RuleEntry *entry, int field, const ExprToken *token) {
+  LPCSTR text = FieldText(token);
+  entry->field[field] = text ? RuleRefResolve(state, text, RULE_JUDGE) : 0;
+}
+
+void FieldItemRef(const CompileState *state, RuleEntry *entry, int field, const ExprToken *token) {
+  LPCSTR text = FieldText(token);
+  entry->field[field] = text ? RuleRefResolve(state, text, RULE_ITEM) : 0;
+}
+
+void FieldActionRef(const CompileState *state, RuleEntry *entry, int field,
+                    const ExprToken *token) {
+  LPCSTR text = FieldText(token);
+  entry->field[field] = text ? RuleRefResolve(state, text, RULE_ACTION) : 0;
+}
+
+void FieldTransactRef(const CompileState *state, RuleEntry *entry, int field,
+                      const ExprToken *token) {
+  LPCSTR text = FieldText(token);
+  entry->field[field] = text ? RuleRefResolve(state, text, RULE_TRANSACT) : 0;
+}
+
+void FieldAlertRef(const CompileState *state, RuleEntry *entry, int field, const ExprToken *token) {
+  LPCSTR text = FieldText(token);
+  entry->field[field] = text ? RuleRefResolve(state, text, RULE_ALERT) : 0;
+}
+
+void FieldAlertActionRef(const CompileState *state, RuleEntry *entry, int field,
+                         const ExprToken *token) {
+  LPCSTR text = FieldText(token);
+  entry->field[field] = text ? RuleRefResolve(state, text, RULE_ALERT_ACTION) : 0;
+}
+
+void FieldValueName(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
+  const ValueSymbol *row = FieldText(token) ? ValueSymbolFindByName(token->text) : nullptr;
+  entry->field[field] = row ? row->valueId : 0;
+}
+
+// The UI symbol of an item-symbol name (Exclusive item, AlertAction button).
+void FieldSymbol(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
+  const ItemSymbol *row = FieldText(token) ? ItemSymbolFindByName(token->text) : nullptr;
+  entry->field[field] = row ? row->symbol : 0;
+}
+
+void FieldActionTarget(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
+  LPCSTR text = FieldText(token);
+  const PageRecord *page = text ? PageFindByName(nullptr, text) : nullptr;
+  if (page) {
+    entry->field[field] = page->pageId;
+    entry->field[ACTION_F_IS_PAGE] = 1;
+    return;
+  }
+  const ItemSymbol *item = text ? ItemSymbolFindByName(text) : nullptr;
+  entry->field[field] = item ? item->itemId : 0;
+  entry->field[ACTION_F_IS_PAGE] = 0;
+}
+
+void FieldActionValue(const CompileState *state, RuleEntry *entry, int field,
+                      const ExprToken *token) {
+  LPCSTR text = FieldText(token);
+  if (token->kind == EXPR_NUMBER) {
+    entry->field[field] = (LONG)token->number;
+  } else if (text && strcmp(text, "Default") == 0) {
+    entry->field[field] = entry->field[ACTION_F_IS_PAGE]
+                              ? 0
+                              : CompDefaultValue(state, (WORD)entry->field[ACTION_F_TARGET]);
+  } else {
+    const ValueSymbol *row = text ? ValueSymbolFindByName(text) : nullptr;
+    entry->field[field] = row ? row->valueId : 0;
+  }
+}
+
+void FieldMessage(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
+  const MessageSymbol *row =
+      FieldText(token) ? MessageSymbolFindByName(nullptr, token->text) : nullptr;
+  entry->field[field] = row ? row->number : 0;
+}
+
+void FieldIcon(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
+  entry->field[field] = FieldText(token) ? AlertWordFind(kAlertIconTable, token->text)
+                                         : ALERT_WORD_UNKNOWN;
+}
+
+void FieldButtons(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
+  entry->field[field] = FieldText(token) ? AlertWordFind(kAlertButtonsTable, token->text)
+                                         : ALERT_WORD_UNKNOWN;
+}
+
+void FieldMode(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
+  entry->field[field] = FieldText(token) ? AlertWordFind(kAlertModeTable, token->text)
+                                         : ALERT_WORD_UNKNOWN;
+}
+
+void FieldPage(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
+  const PageRecord *page = FieldText(token) ? PageFindByName(nullptr, token->text) : nullptr;
+  entry->field[field] = page ? page->pageId : 0;
+}
+
+// A control named by its symbol, looked up across all pages of the page table.
+void FieldControl(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
+  entry->field[field] = 0;
+  if (!FieldText(token)) return;
+  const PageTable *pages = CtxGetTemplate()->pageTable;
+  for (ULONGLONG i = 0; pages && i < pages->count; i++) {
+    const ControlRecord *control = CtlFindBySymbolName(nullptr, &pages->rows[i], token->text);
+    if (control) {
+      entry->field[field] = control->controlId;
+      return;
+    }
+  }
+}
+
+// The fields of one rule kind, in the order of the text.
+typedef struct RuleFrame {
+  int kind;  // RuleKind; -1 for Exclusive
+  int fieldCount;
+  RuleFieldProc fields[RULE_FIELDS_MAX];
+} RuleFrame;
+
+constexpr RuleFrame kItemFrame = {
+    RULE_ITEM, 4, {FieldValueName, FieldJudge, FieldJudge, FieldJudge}};
+constexpr RuleFrame kActionFrame = {RULE_ACTION, 2, {FieldActionTarget, FieldActionValue}};
+constexpr RuleFrame kTransactFrame = {RULE_TRANSACT, 2, {FieldJudge, FieldActionRef}};
+constexpr RuleFrame kAlertFrame = {
+    RULE_ALERT, 6,
+    {FieldJudge, FieldMessage, FieldIcon, FieldButtons, FieldMode, FieldAlertActionRef}};
+constexpr RuleFrame kAlertActionFrame = {
+    RULE_ALERT_ACTION, 4, {FieldSymbol, FieldTransactRef, FieldPage, FieldControl}};
+constexpr RuleFrame kExclusiveFrame = {
+    -1, 8,
+    {FieldSymbol, FieldJudge, FieldJudge, FieldItemRef, FieldAlertRef, FieldTransactRef,
+     FieldTransactRef, FieldJudge}};
+
+static_assert(ACTION_F_IS_PAGE >= 2, "the page flag lies behind the Action fields");
+static_assert(EXCL_F_LOCK == 7 && ALERT_F_ALERT_ACTION == 5, "field orders");
+
+// Scans the braces and fields of a rule value; the entries in `entries`. FALSE when the value
+// ends before its outermost brace closes, or memory is short.
+BOOL RuleParseEntries(const CompileState *state, Token *value, const RuleFrame *frame,
+                      RuleEntry **entries, RuleEntry **last) {
+  *entries = nullptr;
+  *last = nullptr;
+  ExprToken *token = (ExprToken *)MemAllocZeroed(sizeof(ExprToken));
+  if (!token) return FALSE;
+  value->cursor = 0;
+  DWORD depth = 0;
+  int field = frame->fieldCount;  // the next token starts a new entry
+  BOOL ok = FALSE;
+  for (;;) {
+    LONG kind = ExprNextToken(value, token);
+    if (kind == EXPR_OTHER && token->length == 0) break;  // the end of the value
+    if (kind == EXPR_BRACKET && token->text[0] == '{') {
+      depth++;
+      continue;
+    }
+    if (kind == EXPR_BRACKET && token->text[0] == '}') {
+      if (depth > 0 && --depth == 0) {
+        ok = TRUE;
+        break;
+      }
+      if (depth == 0) continue;
+      continue;
+    }
+    if (field >= frame->fieldCount) {
+      RuleEntry *entry = (RuleEntry *)MemAllocZeroed(sizeof(RuleEntry));
+      if (!entry) break;
+      if (*last) (*last)->next = entry;
+      else *entries = entry;
+      *last = entry;
+      field = 0;
+    }
+    frame->fields[field](state, *last, field, token);
+    field++;
+  }
+  MemFree(token);
+  if (!ok) {
+    RuleEntriesFree(*entries);
+    *entries = nullptr;
+    *last = nullptr;
+  }
+  return ok;
+}
+
+// The common frame of Item, Action, Transact, Alert and AlertAction.
+LONG RuleStatement(CompileState *state, StatementTokens *tokens, const RuleFrame *frame) {
+  LPCSTR option = (LPCSTR)tokens->option1.text;
+  LONG number = NumParseLoose(option);
+  if (!number) return 0;
+  LPCSTR equals = strchr(option, '=');
+  if (equals && equals[1]) RuleNameRegister(state, equals + 1, number, frame->kind);
+  RuleEntry *entries = nullptr;
+  RuleEntry *last = nullptr;
+  if (!RuleParseEntries(state, &tokens->value, frame, &entries, &last)) return 0;
+  CompRule *rule = (CompRule *)MemAllocZeroed(sizeof(CompRule));
+  if (!rule) {
+    RuleEntriesFree(entries);
+    return 0;
+  }
+  rule->number = (DWORD)number;
+  rule->entries = entries;
+  if (state->lastRule[frame->kind]) state->lastRule[frame->kind]->next = rule;
+  else state->rules[frame->kind] = rule;
+  state->lastRule[frame->kind] = rule;
+  return 1;
+}
+
+}  // namespace
+
+LONG RuleRefParse(LPCSTR word, LONG *number) {
+  *number = 0;
+  for (const RefPrefix &row : kRefPrefixTable) {
+    if (strncmp(word, row.prefix, strlen(row.prefix)) != 0) continue;
+    if (row.kind != REF_NONE) *number = NumParseLoose(word);
+    return row.kind;
+  }
+  return REF_NAME;
+}
+
+LONG RuleRefResolve(const CompileState *state, LPCSTR word, int kind) {
+  LONG number = 0;
+  LONG refKind = RuleRefParse(word, &number);
+  if (refKind == REF_NAME) return RuleNameLookup(state, word, kind);
+  return refKind == kRefKindOfRule[kind] ? number : 0;
+}
+
+void RuleNameRegister(CompileState *state, LPCSTR name, LONG number, int kind) {
+  if (!name[0]) return;
+  RuleName *entry = (RuleName *)MemAllocZeroed(sizeof(RuleName));
+  SIZE_T length = strlen(name) + 1;
+  LPSTR copy = (LPSTR)MemAllocZeroed(length);
+  if (!entry || !copy) {
+    MemFree(entry);
+    MemFree(copy);
+    return;
+  }
+  memcpy(copy, name, length);
+  entry->name = copy;
+  entry->number = number;
+  if (state->lastName[kind]) state->lastName[kind]->next = entry;
+  else state->names[kind] = entry;
+  state->lastName[kind] = entry;
+}
+
+LONG RuleNameLookup(const CompileState *state, LPCSTR name, int kind) {
+  for (const RuleName *entry = state->names[kind]; entry; entry = entry->next)
+    if (strcmp(entry->name, name) == 0) return entry->number;
+  return 0;
+}
+
+void RuleNamesFree(CompileState *state) {
+  for (int kind = 0; kind < RULE_KINDS; kind++) {
+    for (RuleName *entry = state->names[kind]; entry;) {
+      RuleName *next = entry->next;
+      MemFree(entry->name);
+      MemFree(entry);
+      entry = next;
+    }
+    state->names[kind] = nullptr;
+    state->lastName[kind] = nullptr;
+  }
+}
+
+void RuleEntriesFree(RuleEntry *entry) {
+  while (entry) {
+    RuleEntry *next = entry->next;
+    MemFree(entry);
+    entry = next;
+  }
+}
+
+void RuleListFree(CompRule *rule) {
+  while (rule) {
+    CompRule *next = rule->next;
+    RuleEntriesFree(rule->entries);
+    MemFree(rule);
+    rule = next;
+  }
+}
+
+LONG KwItem(CompileState *state, StatementTokens *tokens) {
+  return RuleStatement(state, tokens, &kItemFrame);
+}
+
+LONG KwAction(CompileState *state, StatementTokens *tokens) {
+  return RuleStatement(state, tokens, &kActionFrame);
+}
+
+LONG KwTransact(CompileState *state, StatementTokens *tokens) {
+  return RuleStatement(state, tokens, &kTransactFrame);
+}
+
+LONG KwAlert(CompileState *state, StatementTokens *tokens) {
+  return RuleStatement(state, tokens, &kAlertFrame);
+}
+
+LONG KwAlertAction(CompileState *state, StatementTokens *tokens) {
+  return RuleStatement(state, tokens, &kAlertActionFrame);
+}
+
+LONG KwExclusive(CompileState *state, StatementTokens *tokens) {
+  RuleEntry *records = nullptr;
+  RuleEntry *last = nullptr;
+  if (!RuleParseEntries(state, &tokens->value, &kExclusiveFrame, &records, &last)) return 0;
+  if (!records) return 1;
+  if (state->lastExclusive) state->lastExclusive->next = records;
+  else state->header.exclusives = records;
+  state->lastExclusive = last;
+  return 1;
+}

@@ -1,0 +1,378 @@
+// The compile state of one model description: the header under construction, the nodes with
+// their options and payloads, the command strings and groups, the fonts, the Judges, the rule
+// lists, the Exclusive records and the registered names. Everything the image writer lays out
+// is held here; references between rules are kept as rule numbers until the image is written.
+#pragma once
+#include <windows.h>
+
+#include "core/model/model_reader.h"
+
+// UiType bits.
+enum UiTypeBits : WORD {
+  UI_PICK_ONE = 0x1,
+  UI_PICK_MANY = 0x2,
+  UI_BOOLEAN = 0x4,
+  UI_NUMERIC = 0x8,
+  UI_STRING = 0x10,
+  UI_PICK_PAGE = 0x101,
+  UI_PICK_SLOT = 0x201,
+  UI_FONT_TBL = 0x401,
+  UI_IDENTITY = 0x1000,
+  UI_TYPE_UNKNOWN = 0x2000,
+  UI_LINK_BITS = 0x3000,  // taken away to choose the payload
+};
+
+// Sizes of the records the image writer lays out.
+constexpr DWORD MODEL_HEADER_SIZE = 15952;
+constexpr DWORD MODEL_NODE_SIZE = 48;
+constexpr DWORD MODEL_OPTION_SIZE_LIST = 24;
+constexpr DWORD MODEL_OPTION_SIZE_PAGE_SLOT = 40;
+constexpr DWORD MODEL_OPTION_SIZE_FONT = 48;
+constexpr DWORD MODEL_SLOT_COUNT = 1977;
+
+// One PageValue of a paper option, in dots at its resolution.
+typedef struct CompPageValue {
+  struct CompPageValue *next;
+  WORD resolution;   // value id or number
+  WORD orientation;  // value id
+  SHORT conditionSymbol;  // 0: none
+  SHORT conditionValue;
+  LONG left;
+  LONG top;
+  LONG printableWidth;
+  LONG printableHeight;
+  LONG pageWidth;
+  LONG pageHeight;
+} CompPageValue;
+
+// One option of a list node. `recordSize` is the image size of the record by the node's type;
+// the fields past `command` belong to PickPage (width, length, page values), PickSlot (count,
+// papers) and FontTbl (count, faces, deviceFonts).
+typedef struct CompOption {
+  struct CompOption *next;
+  WORD valueId;
+  WORD recordSize;
+  LPSTR command;
+  LONG width;
+  LONG length;
+  CompPageValue *pageValues;
+  LONG count;
+  WORD *papers;
+  LPSTR *faces;
+  LPSTR *deviceFonts;
+} CompOption;
+
+// Payload of a Boolean node.
+typedef struct CompBoolean {
+  LONGLONG defaultValue;
+  LPSTR trueCommand;
+  LPSTR falseCommand;
+} CompBoolean;
+
+// Payload of a Numeric node, in the image's field order.
+typedef struct NumericRange {
+  SHORT n;
+  SHORT q1;
+  SHORT scale;  // power of ten from the displayed to the stored number
+  SHORT q6;
+  SHORT q7;
+  SHORT q8;
+  LONG defaultValue;
+  LONG minimum;
+  LONG maximum;
+} NumericRange;
+static_assert(sizeof(NumericRange) == 24, "NumericRange is 24 bytes");
+
+// Payload of a String node.
+typedef struct StringAttr {
+  SHORT defaultValue;  // value id
+  SHORT maxLength;
+  SHORT input;
+  SHORT display;
+} StringAttr;
+static_assert(sizeof(StringAttr) == 8, "StringAttr is 8 bytes");
+
+// A command pair of OptionCommand.
+typedef struct CompCommandPair {
+  LPSTR first;
+  LPSTR second;
+} CompCommandPair;
+
+// A node of the node list. `payload` is by type (without UI_LINK_BITS): the first CompOption of
+// the list types, CompBoolean, NumericRange or StringAttr. Variant and Identity nodes share the
+// payload and the pair of the node they copy; the owned flags say which node frees them.
+typedef struct CompNode {
+  struct CompNode *next;
+  CompCommandPair *commands;
+  void *payload;
+  SHORT symbol;
+  SHORT link;  // linked symbol of an Identity node, variant number of a variant node
+  WORD itemId;
+  WORD type;
+  SHORT defaultValue;  // value id until CloseUI makes it an option index
+  BYTE payloadOwned;
+  BYTE commandsOwned;
+  BYTE variant;  // made by OpenUI with a variant number
+} CompNode;
+
+// What a node's payload holds, chosen from its type without UI_LINK_BITS: the list types (bit 0
+// or 1) hold options; otherwise Boolean, Numeric and String in that order of the bits.
+enum CompPayloadKind {
+  PAYLOAD_NONE,
+  PAYLOAD_OPTIONS,
+  PAYLOAD_BOOLEAN,
+  PAYLOAD_NUMERIC,
+  PAYLOAD_STRING,
+};
+CompPayloadKind CompNodePayloadKind(WORD type);
+
+// A string of CommandString N.
+typedef struct CompCommandString {
+  struct CompCommandString *next;
+  LONG number;
+  DWORD length;  // bytes up to the first 0 byte, plus one
+  LPSTR text;
+} CompCommandString;
+
+// Kinds of a command entry.
+enum CommandEntryKind : WORD {
+  CMD_ENTRY_ITEM = 1,
+  CMD_ENTRY_STRING = 2,
+  CMD_ENTRY_GROUP = 3,
+  CMD_ENTRY_FONT = 4,
+};
+
+struct CompCommandGroup;
+
+typedef struct CompCommandEntry {
+  struct CompCommandEntry *next;
+  WORD kind;
+  SHORT itemSymbol;  // item entry
+  SHORT n;           // item entry
+  LONG stringNumber;  // string entry: the CommandString number
+  struct CompCommandGroup *group;  // group entry
+} CompCommandEntry;
+
+// A command group: its condition (a Judge number, 0 unconditional), its entries and its else
+// branch (an entry list).
+typedef struct CompCommandGroup {
+  LONG condition;
+  CompCommandEntry *entries;
+  CompCommandEntry *elseEntries;
+} CompCommandGroup;
+
+// Header slots of the command groups, in the image's order.
+enum CommandGroupSlot {
+  CMD_GROUP_JOB_START = 0,
+  CMD_GROUP_JOB_END = 1,
+  CMD_GROUP_DOC_RESET = 2,
+  CMD_GROUP_PAGE_START = 3,
+  CMD_GROUP_PAGE_END = 4,
+  CMD_GROUP_SLOTS = 5,
+};
+
+typedef struct ModelFont {
+  LONG id;
+  LPSTR name;
+} ModelFont;
+
+// One 4-byte cell of Judge code.
+typedef struct ConditionCell {
+  SHORT op;
+  WORD arg;
+} ConditionCell;
+static_assert(sizeof(ConditionCell) == 4, "a cell is 4 bytes");
+
+enum ConditionOp : SHORT {
+  COND_OP_ITEM = 1,
+  COND_OP_CONSTANT = 2,
+  COND_OP_OPERATOR = 3,
+  COND_OP_GROUP_END = 4,  // only while compiling
+};
+
+enum ConditionOperator : WORD {
+  COND_EQ = 1,
+  COND_NE = 2,
+  COND_AND = 3,
+  COND_OR = 4,
+  COND_NOT = 5,
+  COND_GT = 6,
+  COND_LT = 7,
+  COND_GE = 8,
+  COND_LE = 9,
+  COND_END = 10,
+};
+
+typedef struct JudgeRule {
+  struct JudgeRule *next;
+  DWORD number;
+  DWORD codeSize;  // bytes, end cell included
+  ConditionCell *code;
+} JudgeRule;
+
+// Rule kinds: the index of the registered-name list and of the rule list.
+enum RuleKind {
+  RULE_JUDGE = 0,
+  RULE_ITEM = 1,
+  RULE_ACTION = 2,
+  RULE_TRANSACT = 3,
+  RULE_ALERT_ACTION = 4,
+  RULE_ALERT = 5,
+  RULE_KINDS = 6,
+};
+
+constexpr int RULE_FIELDS_MAX = 8;
+
+// One entry of an Item, Action, Transact, AlertAction or Alert rule, or one Exclusive record:
+// its fields in the order of the text (the field enums below). References hold rule numbers.
+typedef struct RuleEntry {
+  struct RuleEntry *next;
+  LONG field[RULE_FIELDS_MAX];
+} RuleEntry;
+
+enum ItemRuleField { ITEM_F_VALUE, ITEM_F_DISABLED, ITEM_F_HIDDEN, ITEM_F_LOCK };
+enum ActionRuleField { ACTION_F_TARGET, ACTION_F_VALUE, ACTION_F_IS_PAGE };
+enum TransactRuleField { TRANSACT_F_CONDITION, TRANSACT_F_ACTION };
+enum AlertRuleField {
+  ALERT_F_CONDITION, ALERT_F_MESSAGE, ALERT_F_ICON, ALERT_F_BUTTONS, ALERT_F_MODE,
+  ALERT_F_ALERT_ACTION
+};
+enum AlertActionRuleField {
+  ALERT_ACTION_F_BUTTON, ALERT_ACTION_F_TRANSACT, ALERT_ACTION_F_PAGE, ALERT_ACTION_F_CONTROL
+};
+enum ExclusiveField {
+  EXCL_F_SYMBOL, EXCL_F_DISABLED, EXCL_F_HIDDEN, EXCL_F_ITEM, EXCL_F_ALERT, EXCL_F_TRANSACT,
+  EXCL_F_TRANSACT2, EXCL_F_LOCK
+};
+
+// A rule of kind Item to Alert: its number and its entries.
+typedef struct CompRule {
+  struct CompRule *next;
+  DWORD number;
+  RuleEntry *entries;
+} CompRule;
+
+// A registered name of a rule kind.
+typedef struct RuleName {
+  struct RuleName *next;
+  LPSTR name;
+  LONG number;
+} RuleName;
+
+// The header under construction, in the image's layout; links are pointers until written.
+typedef struct CompHeader {
+  WCHAR fileVersion[16];
+  DWORD imageSize;
+  DWORD zero;
+  CompNode *firstNode;
+  CompNode *slots[MODEL_SLOT_COUNT];  // see ModelSlotIndex
+  LPWSTR uiResDllName;
+  LPWSTR excDepDllName;
+  CompCommandGroup *groups[CMD_GROUP_SLOTS];
+  ModelFont **deviceFonts;
+  ModelFont **cartridgeFonts;
+  RuleEntry *exclusives;  // the ExclusiveRecord chain
+  LONG deviceFontCount;
+  LONG cartridgeFontCount;
+} CompHeader;
+static_assert(sizeof(CompHeader) == MODEL_HEADER_SIZE, "the header is 15952 bytes");
+
+// The state of one compilation.
+typedef struct CompileState {
+  CompHeader header;
+  LPSTR openName;  // the open item's name; null when no item is open
+  SHORT openSymbol;
+  SHORT openLink;
+  LONG keywordRow;  // the row of the previous keyword lookup; -1 none
+  CompCommandString *commandStrings;
+  JudgeRule *judges;
+  CompRule *rules[RULE_KINDS];  // index RULE_ITEM..RULE_ALERT; RULE_JUDGE unused
+  RuleName *names[RULE_KINDS];
+  DWORD judgeCells;  // cells of every Judge so far, bounded by JUDGE_TOTAL_CELLS_MAX
+  // The last record of each list, so that appending does not walk the list.
+  CompNode *lastNode;
+  CompCommandString *lastCommandString;
+  JudgeRule *lastJudge;
+  CompRule *lastRule[RULE_KINDS];
+  RuleName *lastName[RULE_KINDS];
+  RuleEntry *lastExclusive;
+} CompileState;
+
+// Slot index of an item id (1-696, 10001-10434, 697-1543), or -1.
+LONG ModelSlotIndex(WORD itemId);
+
+// A zero-filled compile state, or null.
+CompileState *CompileStateCreate(void);
+// Frees the state and everything it holds.
+void CompileStateFree(CompileState *state);
+
+// The compilation of the data file at `path`, or null.
+CompileState *ModelCompile(LPCWSTR path);
+// The compilation over a reader the caller opened (and closes); null when it fails.
+CompileState *ModelCompileReader(ModelReader *reader);
+// The compilation of `size` bytes of text in memory.
+CompileState *ModelCompileMemory(const BYTE *data, DWORD size);
+// Hands one statement to its handler: 0 done, 3 the statement failed.
+LONG ModelDispatchStatement(CompileState *state, StatementTokens *tokens);
+
+// Handlers: 1 done, 0 the statement fails.
+typedef LONG (*ModelKeywordProc)(CompileState *state, StatementTokens *tokens);
+
+// Item and command statements.
+LONG KwFileVersion(CompileState *state, StatementTokens *tokens);
+LONG KwOpenUI(CompileState *state, StatementTokens *tokens);
+LONG KwCloseUI(CompileState *state, StatementTokens *tokens);
+LONG KwNumericValue(CompileState *state, StatementTokens *tokens);
+LONG KwStringValue(CompileState *state, StatementTokens *tokens);
+LONG KwPageValue(CompileState *state, StatementTokens *tokens);
+LONG KwPageMMValue(CompileState *state, StatementTokens *tokens);
+LONG KwSlotPaper(CompileState *state, StatementTokens *tokens);
+LONG KwOptionCommand(CompileState *state, StatementTokens *tokens);
+LONG KwCommandGroup(CompileState *state, StatementTokens *tokens);
+LONG KwDeviceFonts(CompileState *state, StatementTokens *tokens);
+LONG KwFontCartridge(CompileState *state, StatementTokens *tokens);
+LONG KwTTFS(CompileState *state, StatementTokens *tokens);
+LONG KwCommandString(CompileState *state, StatementTokens *tokens);
+LONG KwUIResDLLName(CompileState *state, StatementTokens *tokens);
+LONG KwExcDepDLLName(CompileState *state, StatementTokens *tokens);
+// The option statement and the default statement of the open item.
+LONG KwOptionStatement(CompileState *state, StatementTokens *tokens);
+LONG KwDefaultStatement(CompileState *state, StatementTokens *tokens);
+
+// Rule statements.
+LONG KwJudge(CompileState *state, StatementTokens *tokens);
+LONG KwItem(CompileState *state, StatementTokens *tokens);
+LONG KwAction(CompileState *state, StatementTokens *tokens);
+LONG KwTransact(CompileState *state, StatementTokens *tokens);
+LONG KwAlertAction(CompileState *state, StatementTokens *tokens);
+LONG KwAlert(CompileState *state, StatementTokens *tokens);
+LONG KwExclusive(CompileState *state, StatementTokens *tokens);
+
+// Nodes and options.
+CompNode *CompFindNode(const CompileState *state, SHORT symbol);
+CompNode *CompFindNodeVariant(const CompileState *state, SHORT symbol, SHORT variant);
+CompOption *OptionFind(WORD valueId, CompOption *list);
+// The model default of the item compiled so far: for a list item the value id of its default
+// option, for Boolean, Numeric and String items their payload default; 0 when none.
+LONG CompDefaultValue(const CompileState *state, WORD itemId);
+
+// Registered names and references.
+void RuleNameRegister(CompileState *state, LPCSTR name, LONG number, int kind);
+LONG RuleNameLookup(const CompileState *state, LPCSTR name, int kind);
+void RuleNamesFree(CompileState *state);
+// Reference kinds of RuleRefParse.
+enum RuleRefKind {
+  REF_NONE = 0,
+  REF_JUDGE = 1,
+  REF_ITEM = 2,
+  REF_ACTION = 3,
+  REF_TRANSACT = 4,
+  REF_ALERT = 5,
+  REF_ALERT_ACTION = 6,
+  REF_NAME = 7,  // a registered name
+};
+LONG RuleRefParse(LPCSTR word, LONG *number);
+// The number a reference word gives in a field that expects `kind` (a RuleKind).
+LONG RuleRefResolve(const CompileState *state, LPCSTR word, int kind);
+void RuleListFree(CompRule *rule);
+void RuleEntriesFree(RuleEntry *entry);

@@ -1,0 +1,912 @@
+// Item and command statements of the model description: item blocks with their options,
+// defaults and payloads, command strings and groups, fonts and the resource library names.
+// Statements that name something unknown succeed without effect; only OpenUI and
+// CommandString fail.
+#include <string.h>
+
+#include "core/catalogue/item_lookup.h"
+#include "core/system/memory.h"
+#include "core/model/model_state.h"
+
+namespace {
+
+// Nesting of command groups (Command and ElseIf) beyond this ends the entry list, so that no
+// text can exhaust the stack.
+constexpr int CMD_GROUP_DEPTH_MAX = 64;
+
+typedef struct NamedValue {
+  LPCSTR name;
+  LONG value;
+} NamedValue;
+
+constexpr NamedValue kUiTypeTable[] = {
+    {"PickOne",     UI_PICK_ONE},      // 0
+    {"PickMany",    UI_PICK_MANY},
+    {"Boolean",     UI_BOOLEAN},
+    {"Numeric",     UI_NUMERIC},
+    {"String",      UI_STRING},
+    {"PickPage",    UI_PICK_PAGE},     // 5
+    {"PickSlot",    UI_PICK_SLOT},
+    {"FontTbl",     UI_FONT_TBL},
+    {"Identity",    UI_IDENTITY},
+    {"TypeUnknown", UI_TYPE_UNKNOWN},
+};
+
+constexpr NamedValue kStringInputTable[] = {
+    {"MultiByte", 0x1},
+    {"ASCII",     0x2},
+    {"Numeric",   0x4},
+    {"Capital",   0x8},
+    {"Small",     0x10},
+};
+
+constexpr NamedValue kStringDisplayTable[] = {
+    {"Password",    0x100},
+    {"ShowCapital", 0x200},
+    {"ShowSmall",   0x400},
+};
+
+constexpr NamedValue kBooleanTable[] = {
+    {"True",  1},
+    {"False", 0},
+};
+
+// Command groups: the value is the header slot.
+constexpr NamedValue kCommandGroupTable[] = {
+    {"JobStart",  CMD_GROUP_JOB_START},
+    {"JobEnd",    CMD_GROUP_JOB_END},
+    {"PageStart", CMD_GROUP_PAGE_START},
+    {"PageEnd",   CMD_GROUP_PAGE_END},
+    {"DocReset",  CMD_GROUP_DOC_RESET},
+};
+
+constexpr NamedValue kCommandKeyTable[] = {
+    {"Command", 1},
+    {"Type",    2},
+};
+
+constexpr NamedValue kCommandEntryTypeTable[] = {
+    {"GroupType",  CMD_ENTRY_ITEM},
+    {"StringType", CMD_ENTRY_STRING},
+    {"FontType",   CMD_ENTRY_FONT},
+};
+
+template <size_t N>
+LONG NamedFind(const NamedValue (&table)[N], LPCSTR name, LONG unknown) {
+  if (name)
+    for (const NamedValue &row : table)
+      if (strcmp(row.name, name) == 0) return row.value;
+  return unknown;
+}
+
+// The value id of a value name, or -1.
+LONG CompValueId(LPCSTR name) {
+  const ValueSymbol *row = name ? ValueSymbolFindByName(name) : nullptr;
+  return row ? row->valueId : -1;
+}
+
+// A word copied out of the value, so that the value itself is not changed.
+typedef struct CompWord {
+  CHAR text[256];
+} CompWord;
+
+// The next word as ValueNextWord reads it, copied into `word`; a '{', '}' or '"' that ends it is
+// left in place, so that the brace or quote is still seen by what follows (ValueNextWord would
+// consume it). A word too long for the copy reads as the empty word, which names nothing. Null
+// at the end of the text.
+LPSTR CompNextWord(Token *token, CompWord *word, BYTE *terminator) {
+  if (terminator) *terminator = 0;
+  ValueSkipSpace(token);
+  if (ValueAtEnd(token)) return nullptr;
+  if (token->text[token->cursor] == '*') token->cursor++;
+  DWORD start = token->cursor;
+  while (!ValueAtEnd(token) && !ModelCharIs(token->text[token->cursor], MCC_DELIMITER))
+    token->cursor++;
+  DWORD length = token->cursor - start;
+  if (length >= sizeof word->text) length = 0;
+  memcpy(word->text, token->text + start, length);
+  word->text[length] = 0;
+  if (!ValueAtEnd(token)) {
+    BYTE ended = token->text[token->cursor];
+    if (terminator) *terminator = ended;
+    if (ended != '{' && ended != '}' && ended != '"') token->cursor++;
+  }
+  return word->text;
+}
+
+// Moves the cursor behind the rest of the line.
+void ValueSkipLineRest(Token *token) {
+  while (!ValueAtEnd(token) && !ModelCharIs(token->text[token->cursor], MCC_LINE_END))
+    token->cursor++;
+}
+
+// The number of {...} entries from the cursor to the brace that closes the list; quoted
+// text (with its % escapes) is passed over. The cursor does not move.
+LONG ValueCountEntries(const Token *token) {
+  LONG count = 0;
+  DWORD depth = 0;
+  BOOL quoted = FALSE;
+  for (DWORD i = token->cursor; i < token->length && token->text[i]; i++) {
+    BYTE c = token->text[i];
+    if (quoted) {
+      if (c == '%') i++;
+      else if (c == '"') quoted = FALSE;
+    } else if (c == '"') {
+      quoted = TRUE;
+    } else if (c == '{') {
+      if (depth++ == 0) count++;
+    } else if (c == '}') {
+      if (depth == 0) break;
+      depth--;
+    }
+  }
+  return count;
+}
+
+// Moves behind "IDList" and the '{' that follows it; FALSE when the value is no such list.
+BOOL ValueOpenIdList(Token *token) {
+  CompWord scratch;
+  token->cursor = 0;
+  BYTE terminator = 0;
+  LPSTR word = CompNextWord(token, &scratch, &terminator);
+  if (!word || strcmp(word, "IDList") != 0 || terminator == 0) return FALSE;
+  ValueSkipSpace(token);
+  if (ValueAtEnd(token) || token->text[token->cursor] != '{') return FALSE;
+  token->cursor++;
+  return TRUE;
+}
+
+LPSTR StrDuplicate(LPCSTR text) {
+  SIZE_T length = strlen(text) + 1;
+  LPSTR copy = (LPSTR)MemAllocZeroed(length);
+  if (copy) memcpy(copy, text, length);
+  return copy;
+}
+
+void OptionAppend(CompNode *node, CompOption *option) {
+  CompOption **link = (CompOption **)&node->payload;
+  if (!*link) node->payloadOwned = 1;
+  while (*link) link = &(*link)->next;
+  *link = option;
+}
+
+LONG OptionCount(const CompOption *option) {
+  LONG count = 0;
+  for (; option; option = option->next) count++;
+  return count;
+}
+
+WORD OptionRecordSize(WORD type) {
+  WORD base = type & ~UI_LINK_BITS;
+  if (base == UI_PICK_PAGE || base == UI_PICK_SLOT) return MODEL_OPTION_SIZE_PAGE_SLOT;
+  if (base == UI_FONT_TBL) return MODEL_OPTION_SIZE_FONT;
+  return MODEL_OPTION_SIZE_LIST;
+}
+
+// Adds an option of `valueId` with `command` (taken over) unless the list has that value.
+void OptionAdd(CompNode *node, WORD valueId, LPSTR command) {
+  if (OptionFind(valueId, (CompOption *)node->payload)) {
+    MemFree(command);
+    return;
+  }
+  CompOption *option = (CompOption *)MemAllocZeroed(sizeof(CompOption));
+  if (!option) {
+    MemFree(command);
+    return;
+  }
+  option->valueId = valueId;
+  option->recordSize = OptionRecordSize(node->type);
+  option->command = command;
+  OptionAppend(node, option);
+}
+
+// The payload of the node's kind, made zero-filled when missing.
+void *NodePayloadEnsure(CompNode *node, SIZE_T size) {
+  if (!node->payload) {
+    node->payload = MemAllocZeroed(size);
+    node->payloadOwned = node->payload != nullptr;
+  }
+  return node->payload;
+}
+
+// The first node of the open item whose type is `baseType` (without the link bits), or null.
+CompNode *OpenNodeOfType(const CompileState *state, WORD baseType) {
+  if (!state->openName) return nullptr;
+  CompNode *node = CompFindNode(state, state->openSymbol);
+  return node && (node->type & ~UI_LINK_BITS) == baseType ? node : nullptr;
+}
+
+// The option of the paper, slot or font value name `name` in the node.
+CompOption *NodeOptionByName(CompNode *node, LPCSTR name) {
+  LONG valueId = CompValueId(name);
+  return valueId < 0 ? nullptr : OptionFind((WORD)valueId, (CompOption *)node->payload);
+}
+
+void NodeAppend(CompileState *state, CompNode *node) {
+  if (state->lastNode) state->lastNode->next = node;
+  else state->header.firstNode = node;
+  state->lastNode = node;
+}
+
+// Reads the type words of OpenUI into the node; handles Identity and its link.
+void UiTypeParse(CompileState *state, Token *value, CompNode *node) {
+  value->cursor = 0;
+  WORD type = 0;
+  BOOL identity = FALSE;
+  BYTE terminator = 0;
+  for (int word = 0; word < 2; word++) {
+    LPSTR text = ValueNextWord(value, &terminator);
+    WORD bits = (WORD)NamedFind(kUiTypeTable, text, UI_PICK_ONE);
+    type |= bits;
+    if (bits == UI_IDENTITY && !identity) {
+      identity = TRUE;
+      ValueSkipSpace(value);
+      if (!ValueAtEnd(value) && value->text[value->cursor] == '*') {
+        LPSTR name = ValueNextWord(value, &terminator);
+        const ItemSymbol *linked = name ? ItemSymbolFindByName(name) : nullptr;
+        node->link = linked ? (SHORT)linked->symbol : 0;
+      }
+    }
+    if (word == 1 || (terminator != '|' && !ValueSkipPast(value, '|'))) break;
+  }
+  node->type = type;
+  if (identity && node->link) {
+    CompNode *linked = CompFindNode(state, node->link);
+    if (linked) {
+      node->type = linked->type | UI_IDENTITY;
+      node->defaultValue = linked->defaultValue;
+      node->payload = linked->payload;
+      node->payloadOwned = 0;
+    }
+  }
+}
+
+LONG FontListParse(Token *value, ModelFont ***fonts, LONG *count) {
+  if (!ValueOpenIdList(value)) return FALSE;
+  *fonts = nullptr;
+  *count = 0;
+  LONG entries = ValueCountEntries(value);
+  if (entries <= 0) return TRUE;
+  ModelFont **list = (ModelFont **)MemAllocZeroed((SIZE_T)entries * sizeof(ModelFont *));
+  if (!list) return TRUE;
+  LONG built = 0;
+  while (built < entries) {
+    if (!ValueSkipPast(value, '{')) break;
+    BYTE terminator = 0;
+    LPSTR name = ValueNextString(value, &terminator);
+    if (!name) break;
+    ModelFont *font = (ModelFont *)MemAllocZeroed(sizeof(ModelFont));
+    if (!font) {
+      MemFree(name);
+      break;
+    }
+    font->name = name;
+    font->id = terminator ? ValueNextInt(value, nullptr) : 0;
+    list[built++] = font;
+    ValueSkipPast(value, '}');
+  }
+  if (built) {
+    *fonts = list;
+    *count = built;
+  } else {
+    MemFree(list);
+  }
+  return TRUE;
+}
+
+void FontArrayReplace(ModelFont ***fonts, LONG *count, ModelFont **list, LONG built) {
+  for (LONG i = 0; *fonts && i < *count; i++) {
+    MemFree((*fonts)[i]->name);
+    MemFree((*fonts)[i]);
+  }
+  MemFree(*fonts);
+  *fonts = list;
+  *count = built;
+}
+
+// A Judge reference of a command group: Judge<n>, a registered Judge name, else 0.
+LONG CmdJudgeRef(const CompileState *state, LPCSTR word) {
+  return word ? RuleRefResolve(state, word, RULE_JUDGE) : 0;
+}
+
+CompCommandGroup *CmdParseGroup(CompileState *state, Token *value, LONG condition, int depth);
+
+void CmdGroupFree(CompCommandGroup *group);
+
+void CmdEntriesFree(CompCommandEntry *entry) {
+  while (entry) {
+    CompCommandEntry *next = entry->next;
+    CmdGroupFree(entry->group);
+    MemFree(entry);
+    entry = next;
+  }
+}
+
+void CmdGroupFree(CompCommandGroup *group) {
+  if (!group) return;
+  CmdEntriesFree(group->entries);
+  CmdEntriesFree(group->elseEntries);
+  MemFree(group);
+}
+
+// After "Command:" or "ElseIf:": the reference, the '{' and the nested group; null when the
+// entry is dropped.
+CompCommandEntry *CmdParseConditional(CompileState *state, Token *value, int depth) {
+  CompWord scratch;
+  LPSTR word = CompNextWord(value, &scratch, nullptr);
+  LONG condition = CmdJudgeRef(state, word);
+  if (depth >= CMD_GROUP_DEPTH_MAX || !ValueSkipPast(value, '{')) return nullptr;
+  CompCommandGroup *group = CmdParseGroup(state, value, condition, depth + 1);
+  if (!group) return nullptr;
+  if (!group->entries && !group->elseEntries) {
+    CmdGroupFree(group);
+    return nullptr;
+  }
+  CompCommandEntry *entry = (CompCommandEntry *)MemAllocZeroed(sizeof(CompCommandEntry));
+  if (!entry) {
+    CmdGroupFree(group);
+    return nullptr;
+  }
+  entry->kind = CMD_ENTRY_GROUP;
+  entry->group = group;
+  return entry;
+}
+
+// After "Type:": an item, string or font entry; null when the entry is dropped.
+CompCommandEntry *CmdParseTyped(Token *value) {
+  CompWord scratch;
+  LPSTR word = CompNextWord(value, &scratch, nullptr);
+  LONG kind = NamedFind(kCommandEntryTypeTable, word, 0);
+  CompCommandEntry entry = {};
+  entry.kind = (WORD)kind;
+  if (kind == CMD_ENTRY_ITEM) {
+    BYTE terminator = 0;
+    LPSTR name = CompNextWord(value, &scratch, &terminator);
+    const ItemSymbol *item = name ? ItemSymbolFindByName(name) : nullptr;
+    if (!item) {
+      ValueSkipLineRest(value);
+      return nullptr;
+    }
+    entry.itemSymbol = (SHORT)item->symbol;
+    if (terminator && !ModelCharIs(terminator, MCC_LINE_END)) {
+      while (!ValueAtEnd(value) && ModelCharIs(value->text[value->cursor], MCC_BLANK))
+        value->cursor++;
+      if (!ValueAtEnd(value) && !ModelCharIs(value->text[value->cursor], MCC_LINE_END)) {
+        DWORD used = 0;
+        entry.n = (SHORT)ValueParseInt((LPCSTR)value->text + value->cursor, &used);
+        value->cursor += used;
+      }
+    }
+  } else if (kind == CMD_ENTRY_STRING) {
+    LPSTR number = CompNextWord(value, &scratch, nullptr);
+    entry.stringNumber = number ? NumParseLoose(number) : 0;
+    if (!entry.stringNumber) return nullptr;
+  } else if (kind != CMD_ENTRY_FONT) {
+    ValueSkipLineRest(value);
+    return nullptr;
+  }
+  CompCommandEntry *made = (CompCommandEntry *)MemAllocZeroed(sizeof(CompCommandEntry));
+  if (made) *made = entry;
+  return made;
+}
+
+// Looks for ElseIf or Else behind a group's closing brace.
+void CmdParseElse(CompileState *state, Token *value, CompCommandGroup *group, int depth) {
+  ValueSkipSpace(value);
+  LPCSTR text = (LPCSTR)value->text + value->cursor;
+  if (ValueAtEnd(value)) return;
+  if (strncmp(text, "ElseIf", 6) == 0 && !ModelCharIs((BYTE)text[6], MCC_KEYWORD)) {
+    value->cursor += 6;
+    if (!ValueSkipPast(value, ':')) return;
+    group->elseEntries = CmdParseConditional(state, value, depth);
+  } else if (strncmp(text, "Else", 4) == 0 && !ModelCharIs((BYTE)text[4], MCC_KEYWORD)) {
+    value->cursor += 4;
+    if (depth >= CMD_GROUP_DEPTH_MAX || !ValueSkipPast(value, '{')) return;
+    CompCommandGroup *branch = CmdParseGroup(state, value, 0, depth + 1);
+    if (branch) {
+      group->elseEntries = branch->entries;
+      branch->entries = nullptr;
+      CmdGroupFree(branch);
+    }
+  }
+}
+
+// The entries from the cursor (just behind a '{') to the '}' that closes them, and for a
+// conditional group its else branch.
+CompCommandGroup *CmdParseGroup(CompileState *state, Token *value, LONG condition, int depth) {
+  CompWord scratch;
+  CompCommandGroup *group = (CompCommandGroup *)MemAllocZeroed(sizeof(CompCommandGroup));
+  if (!group) return nullptr;
+  group->condition = condition;
+  CompCommandEntry **tail = &group->entries;
+  BOOL closed = FALSE;
+  for (;;) {
+    ValueSkipSpace(value);
+    if (ValueAtEnd(value)) break;
+    if (value->text[value->cursor] == '}') {
+      value->cursor++;
+      closed = TRUE;
+      break;
+    }
+    BYTE terminator = 0;
+    LPSTR word = CompNextWord(value, &scratch, &terminator);
+    LONG key = NamedFind(kCommandKeyTable, word, 0);
+    if (!key || (terminator != ':' && !ValueSkipPast(value, ':'))) break;
+    CompCommandEntry *entry =
+        key == 1 ? CmdParseConditional(state, value, depth) : CmdParseTyped(value);
+    if (entry) {
+      *tail = entry;
+      tail = &entry->next;
+    }
+  }
+  if (closed && condition) CmdParseElse(state, value, group, depth);
+  return group;
+}
+
+}  // namespace
+
+CompPayloadKind CompNodePayloadKind(WORD type) {
+  WORD base = type & ~UI_LINK_BITS;
+  if (base & (UI_PICK_ONE | UI_PICK_MANY)) return PAYLOAD_OPTIONS;
+  if (base & UI_BOOLEAN) return PAYLOAD_BOOLEAN;
+  if (base & UI_NUMERIC) return PAYLOAD_NUMERIC;
+  if (base & UI_STRING) return PAYLOAD_STRING;
+  return PAYLOAD_NONE;
+}
+
+CompNode *CompFindNode(const CompileState *state, SHORT symbol) {
+  for (CompNode *node = state->header.firstNode; node; node = node->next)
+    if (node->symbol == symbol) return node;
+  return nullptr;
+}
+
+CompNode *CompFindNodeVariant(const CompileState *state, SHORT symbol, SHORT variant) {
+  for (CompNode *node = state->header.firstNode; node; node = node->next)
+    if (node->symbol == symbol && node->link == variant) return node;
+  return nullptr;
+}
+
+CompOption *OptionFind(WORD valueId, CompOption *list) {
+  for (; list; list = list->next)
+    if (list->valueId == valueId) return list;
+  return nullptr;
+}
+
+LONG CompDefaultValue(const CompileState *state, WORD itemId) {
+  const CompNode *found = nullptr;
+  for (const CompNode *node = state->header.firstNode; node; node = node->next) {
+    if (node->itemId != itemId) continue;
+    if (!node->link) {
+      found = node;
+      break;
+    }
+    if (!found) found = node;
+  }
+  if (!found || !found->payload) return 0;
+  switch (CompNodePayloadKind(found->type)) {
+    case PAYLOAD_OPTIONS: {
+      const CompOption *option = (const CompOption *)found->payload;
+      for (SHORT i = 0; option && i < found->defaultValue; i++) option = option->next;
+      return option ? option->valueId : 0;
+    }
+    case PAYLOAD_BOOLEAN:
+      return (LONG)((const CompBoolean *)found->payload)->defaultValue;
+    case PAYLOAD_NUMERIC:
+      return ((const NumericRange *)found->payload)->defaultValue;
+    case PAYLOAD_STRING:
+      return ((const StringAttr *)found->payload)->defaultValue;
+    default:
+      return 0;
+  }
+}
+
+// Statements outside item blocks.
+
+LONG KwFileVersion(CompileState *state, StatementTokens *tokens) {
+  ModelAnsiToWide(state->header.fileVersion, (LPCSTR)tokens->value.text, 15);
+  return 1;
+}
+
+static void LibraryNameReplace(LPWSTR *name, Token *value) {
+  value->cursor = 0;
+  MemFree(*name);
+  *name = ValueNextWideString(value, nullptr);
+}
+
+LONG KwUIResDLLName(CompileState *state, StatementTokens *tokens) {
+  LibraryNameReplace(&state->header.uiResDllName, &tokens->value);
+  return 1;
+}
+
+LONG KwExcDepDLLName(CompileState *state, StatementTokens *tokens) {
+  LibraryNameReplace(&state->header.excDepDllName, &tokens->value);
+  return 1;
+}
+
+LONG KwDeviceFonts(CompileState *state, StatementTokens *tokens) {
+  ModelFont **list = nullptr;
+  LONG built = 0;
+  if (FontListParse(&tokens->value, &list, &built))
+    FontArrayReplace(&state->header.deviceFonts, &state->header.deviceFontCount, list, built);
+  return 1;
+}
+
+LONG KwFontCartridge(CompileState *state, StatementTokens *tokens) {
+  ModelFont **list = nullptr;
+  LONG built = 0;
+  if (FontListParse(&tokens->value, &list, &built))
+    FontArrayReplace(&state->header.cartridgeFonts, &state->header.cartridgeFontCount, list, built);
+  return 1;
+}
+
+LONG KwCommandString(CompileState *state, StatementTokens *tokens) {
+  tokens->value.cursor = 0;
+  LPSTR text = ValueNextString(&tokens->value, nullptr);
+  if (!text) return 0;
+  CompCommandString *string = (CompCommandString *)MemAllocZeroed(sizeof(CompCommandString));
+  if (!string) {
+    MemFree(text);
+    return 0;
+  }
+  string->number = NumParseLoose((LPCSTR)tokens->option1.text);
+  string->length = (DWORD)strlen(text) + 1;
+  string->text = text;
+  if (state->lastCommandString) state->lastCommandString->next = string;
+  else state->commandStrings = string;
+  state->lastCommandString = string;
+  return 1;
+}
+
+LONG KwCommandGroup(CompileState *state, StatementTokens *tokens) {
+  CompWord scratch;
+  Token *value = &tokens->value;
+  value->cursor = 0;
+  LPSTR name = CompNextWord(value, &scratch, nullptr);
+  LONG slot = NamedFind(kCommandGroupTable, name, -1);
+  if (slot < 0 || !ValueSkipPast(value, '{')) return 1;
+  CompCommandGroup *group = CmdParseGroup(state, value, 0, 0);
+  if (!group) return 1;
+  CmdGroupFree(state->header.groups[slot]);
+  state->header.groups[slot] = group;
+  return 1;
+}
+
+// Item blocks.
+
+LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
+  LPCSTR option = (LPCSTR)tokens->option1.text;
+  if (state->openName || option[0] != '*') return 0;
+  const ItemSymbol *item = ItemSymbolFindByName(option + 1);
+  if (!item) return 0;
+  LPSTR name = StrDuplicate(option + 1);
+  CompNode *node = (CompNode *)MemAllocZeroed(sizeof(CompNode));
+  if (!name || !node) {
+    MemFree(name);
+    MemFree(node);
+    return 0;
+  }
+  CompNode *owner = tokens->option2.length ? CompFindNode(state, (SHORT)item->symbol) : nullptr;
+  if (owner) {
+    *node = *owner;
+    node->next = nullptr;
+    node->link = (SHORT)ValueParseInt((LPCSTR)tokens->option2.text, nullptr);
+    node->payloadOwned = 0;
+    node->commandsOwned = 0;
+    node->variant = 1;
+  } else {
+    node->symbol = (SHORT)item->symbol;
+    node->itemId = item->itemId;
+    UiTypeParse(state, &tokens->value, node);
+    LONG slot = ModelSlotIndex(item->itemId);
+    if (slot >= 0) state->header.slots[slot] = node;
+  }
+  state->openName = name;
+  state->openSymbol = node->symbol;
+  state->openLink = node->link;
+  NodeAppend(state, node);
+  return 1;
+}
+
+LONG KwCloseUI(CompileState *state, StatementTokens *) {
+  CompNode *node = state->openName ? CompFindNodeVariant(state, state->openSymbol, state->openLink)
+                                   : nullptr;
+  if (node && (node->type & UI_PICK_ONE) && CompNodePayloadKind(node->type) == PAYLOAD_OPTIONS) {
+    SHORT index = 0;
+    const CompOption *option = (const CompOption *)node->payload;
+    for (; option && option->valueId != (WORD)node->defaultValue; option = option->next) index++;
+    if (option) node->defaultValue = index;
+    else if (!(node->variant && node->defaultValue >= 0 &&
+               node->defaultValue < OptionCount((const CompOption *)node->payload)))
+      node->defaultValue = 0;
+  }
+  MemFree(state->openName);
+  state->openName = nullptr;
+  state->openSymbol = 0;
+  state->openLink = 0;
+  state->keywordRow = -1;
+  return 1;
+}
+
+LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
+  CompWord scratch;
+  CompNode *node = CompFindNode(state, state->openSymbol);
+  if (!node) return 1;
+  Token *value = &tokens->value;
+  value->cursor = 0;
+  CompPayloadKind kind = CompNodePayloadKind(node->type);
+  if (!tokens->option1.length) {
+    // The option list: *ItemName: IDList {ValueName {ValueName Q} ...}
+    if (kind != PAYLOAD_OPTIONS || !ValueOpenIdList(value)) return 1;
+    for (;;) {
+      ValueSkipSpace(value);
+      if (ValueAtEnd(value) || value->text[value->cursor] == '}') break;
+      BOOL braced = value->text[value->cursor] == '{';
+      if (braced) value->cursor++;
+      LONG valueId = CompValueId(CompNextWord(value, &scratch, nullptr));
+      if (valueId < 0) break;
+      LPSTR command = nullptr;
+      if (braced) {
+        BYTE terminator = 0;
+        command = ValueNextString(value, &terminator);
+        if (terminator != '}') ValueSkipPast(value, '}');
+        else value->cursor++;
+      }
+      OptionAdd(node, (WORD)valueId, command);
+    }
+    return 1;
+  }
+  if (kind == PAYLOAD_OPTIONS) {
+    LONG valueId = CompValueId((LPCSTR)tokens->option1.text);
+    if (valueId < 0) return 1;
+    OptionAdd(node, (WORD)valueId, value->length ? ValueNextString(value, nullptr) : nullptr);
+  } else if (kind == PAYLOAD_BOOLEAN) {
+    CompBoolean *flag = (CompBoolean *)NodePayloadEnsure(node, sizeof(CompBoolean));
+    if (!flag || !value->length) return 1;
+    LPSTR *command = strcmp((LPCSTR)tokens->option1.text, "True") == 0 ? &flag->trueCommand
+                                                                       : &flag->falseCommand;
+    MemFree(*command);
+    *command = ValueNextString(value, nullptr);
+  }
+  return 1;
+}
+
+LONG KwDefaultStatement(CompileState *state, StatementTokens *tokens) {
+  CompNode *node = CompFindNodeVariant(state, state->openSymbol, state->openLink);
+  if (!node) return 1;
+  Token *value = &tokens->value;
+  for (DWORD i = 0; i < value->length; i++)
+    if (ModelCharIs(value->text[i], MCC_BLANK)) {
+      value->text[i] = 0;
+      break;
+    }
+  LPCSTR word = (LPCSTR)value->text;
+  CompPayloadKind kind = CompNodePayloadKind(node->type);
+  if (node->type & UI_PICK_ONE && kind == PAYLOAD_OPTIONS) {
+    LONG valueId = CompValueId(word);
+    if (valueId >= 0) node->defaultValue = (SHORT)valueId;
+  } else if (kind == PAYLOAD_BOOLEAN) {
+    CompBoolean *flag = (CompBoolean *)NodePayloadEnsure(node, sizeof(CompBoolean));
+    if (flag) flag->defaultValue = strcmp(word, "True") == 0;
+  } else if (kind == PAYLOAD_STRING) {
+    LONG valueId = CompValueId(word);
+    StringAttr *attr = valueId >= 0 ? (StringAttr *)NodePayloadEnsure(node, sizeof(StringAttr))
+                                    : nullptr;
+    if (attr) attr->defaultValue = (SHORT)valueId;
+  }
+  return 1;
+}
+
+LONG KwNumericValue(CompileState *state, StatementTokens *tokens) {
+  CompWord scratch;
+  CompNode *node = OpenNodeOfType(state, UI_NUMERIC);
+  Token *value = &tokens->value;
+  if (!node || !value->length) return 1;
+  NumericRange *range = (NumericRange *)NodePayloadEnsure(node, sizeof(NumericRange));
+  if (!range) return 1;
+  memset(range, 0, sizeof *range);
+  value->cursor = 0;
+  while (!ValueAtEnd(value) && ModelCharIs(value->text[value->cursor], MCC_BLANK)) value->cursor++;
+  BOOL quoted = !ValueAtEnd(value) && value->text[value->cursor] == '"';
+  if (!quoted) {
+    LPSTR word = CompNextWord(value, &scratch, nullptr);
+    range->n = word ? (SHORT)ValueParseInt(word, nullptr) : 0;
+  }
+  if (!ValueSkipPast(value, '"')) return 1;
+  LONG numbers[8] = {};
+  for (int i = 0; i < 8; i++) {
+    BYTE terminator = 0;
+    numbers[i] = ValueNextInt(value, &terminator);
+    if (terminator == 0 || terminator == '"') break;
+  }
+  range->q1 = (SHORT)numbers[0];
+  range->defaultValue = numbers[1];
+  range->minimum = numbers[2];
+  range->maximum = numbers[3];
+  range->scale = (SHORT)numbers[4];
+  range->q6 = (SHORT)numbers[5];
+  range->q7 = (SHORT)numbers[6];
+  range->q8 = (SHORT)numbers[7];
+  return 1;
+}
+
+LONG KwStringValue(CompileState *state, StatementTokens *tokens) {
+  CompNode *node = OpenNodeOfType(state, UI_STRING);
+  Token *value = &tokens->value;
+  if (!node || !value->length) return 1;
+  StringAttr *attr = (StringAttr *)NodePayloadEnsure(node, sizeof(StringAttr));
+  if (!attr) return 1;
+  attr->maxLength = 0;
+  attr->input = 0;
+  attr->display = 0;
+  value->cursor = 0;
+  BYTE terminator = 0;
+  attr->maxLength = (SHORT)ValueNextInt(value, &terminator);
+  if (terminator == 0) return 1;
+  LPSTR input = ValueNextWord(value, &terminator);
+  attr->input = (SHORT)NamedFind(kStringInputTable, input, 0x1);
+  if (terminator == 0 || !ValueSkipPast(value, '|')) return 1;
+  attr->display = (SHORT)NamedFind(kStringDisplayTable, ValueNextWord(value, nullptr), 0);
+  return 1;
+}
+
+LONG KwPageValue(CompileState *state, StatementTokens *tokens) {
+  CompWord scratch;
+  CompNode *node = OpenNodeOfType(state, UI_PICK_PAGE);
+  Token *value = &tokens->value;
+  if (!node || !tokens->option2.length || !value->length) return 1;
+  CompOption *option = NodeOptionByName(node, (LPCSTR)tokens->option2.text);
+  if (!option) return 1;
+  value->cursor = 0;
+  CompPageValue page = {};
+  LPSTR word = CompNextWord(value, &scratch, nullptr);
+  LONG resolution = CompValueId(word);
+  if (resolution < 0) resolution = word ? ValueParseInt(word, nullptr) : 0;
+  if (!resolution) return 1;
+  LONG orientation = CompValueId(CompNextWord(value, &scratch, nullptr));
+  if (orientation < 0) return 1;
+  page.resolution = (WORD)resolution;
+  page.orientation = (WORD)orientation;
+  while (!ValueAtEnd(value) && ModelCharIs(value->text[value->cursor], MCC_BLANK)) value->cursor++;
+  if (!ValueAtEnd(value) && value->text[value->cursor] != '"') {
+    const ItemSymbol *item = nullptr;
+    LPSTR name = CompNextWord(value, &scratch, nullptr);
+    if (name) item = ItemSymbolFindByName(name);
+    if (!item) return 1;
+    LPSTR condition = CompNextWord(value, &scratch, nullptr);
+    LONG conditionValue = CompValueId(condition);
+    if (conditionValue < 0) conditionValue = NamedFind(kBooleanTable, condition, 0);
+    page.conditionSymbol = (SHORT)item->symbol;
+    page.conditionValue = (SHORT)conditionValue;
+  }
+  if (!ValueSkipPast(value, '"')) return 1;
+  LONG numbers[6] = {};
+  for (int i = 0; i < 6; i++) {
+    BYTE terminator = 0;
+    numbers[i] = ValueNextInt(value, &terminator);
+    if (terminator == 0 || terminator == '"') break;
+  }
+  page.left = numbers[0];
+  page.top = numbers[1];
+  page.printableWidth = numbers[2];
+  page.printableHeight = numbers[3];
+  page.pageWidth = numbers[4];
+  page.pageHeight = numbers[5];
+  CompPageValue *made = (CompPageValue *)MemAllocZeroed(sizeof(CompPageValue));
+  if (!made) return 1;
+  *made = page;
+  CompPageValue **tail = &option->pageValues;
+  while (*tail) tail = &(*tail)->next;
+  *tail = made;
+  return 1;
+}
+
+LONG KwPageMMValue(CompileState *state, StatementTokens *tokens) {
+  CompNode *node = OpenNodeOfType(state, UI_PICK_PAGE);
+  Token *value = &tokens->value;
+  if (!node || !tokens->option2.length || !value->length) return 1;
+  CompOption *option = NodeOptionByName(node, (LPCSTR)tokens->option2.text);
+  if (!option) return 1;
+  value->cursor = 0;
+  if (!ValueSkipPast(value, '"')) return 1;
+  BYTE terminator = 0;
+  option->width = ValueNextInt(value, &terminator);
+  if (terminator != 0 && terminator != '"') option->length = ValueNextInt(value, nullptr);
+  return 1;
+}
+
+LONG KwSlotPaper(CompileState *state, StatementTokens *tokens) {
+  CompWord scratch;
+  CompNode *node = OpenNodeOfType(state, UI_PICK_SLOT);
+  Token *value = &tokens->value;
+  if (!node || !tokens->option2.length || !value->length) return 1;
+  CompOption *option = NodeOptionByName(node, (LPCSTR)tokens->option2.text);
+  if (!option) return 1;
+  value->cursor = 0;
+  if (!ValueSkipPast(value, '{')) return 1;
+  // One word takes at least one byte, so the rest of the value bounds the count.
+  DWORD room = value->length - value->cursor + 1;
+  WORD *papers = (WORD *)MemAllocZeroed((SIZE_T)room * sizeof(WORD));
+  if (!papers) return 1;
+  LONG count = 0;
+  for (;;) {
+    ValueSkipSpace(value);
+    if (ValueAtEnd(value) || value->text[value->cursor] == '}') break;
+    LONG valueId = CompValueId(CompNextWord(value, &scratch, nullptr));
+    if (valueId < 0 || (DWORD)count >= room) {
+      MemFree(papers);
+      return 1;
+    }
+    papers[count++] = (WORD)valueId;
+  }
+  MemFree(option->papers);
+  option->papers = count ? papers : nullptr;
+  option->count = count;
+  if (!count) MemFree(papers);
+  return 1;
+}
+
+LONG KwOptionCommand(CompileState *state, StatementTokens *tokens) {
+  CompNode *node = state->openName ? CompFindNodeVariant(state, state->openSymbol, state->openLink)
+                                   : nullptr;
+  Token *value = &tokens->value;
+  value->cursor = 0;
+  if (!node || !ValueSkipPast(value, '{')) return 1;
+  CompCommandPair *pair = (CompCommandPair *)MemAllocZeroed(sizeof(CompCommandPair));
+  if (!pair) return 1;
+  BYTE terminator = 0;
+  pair->first = ValueNextString(value, &terminator);
+  if (terminator) pair->second = ValueNextString(value, nullptr);
+  if (node->commandsOwned && node->commands) {
+    MemFree(node->commands->first);
+    MemFree(node->commands->second);
+    MemFree(node->commands);
+  }
+  node->commands = pair;
+  node->commandsOwned = 1;
+  return 1;
+}
+
+LONG KwTTFS(CompileState *state, StatementTokens *tokens) {
+  CompNode *node = OpenNodeOfType(state, UI_FONT_TBL);
+  Token *value = &tokens->value;
+  if (!node || !tokens->option2.length) return 1;
+  CompOption *option = NodeOptionByName(node, (LPCSTR)tokens->option2.text);
+  if (!option || !ValueOpenIdList(value)) return 1;
+  LONG entries = ValueCountEntries(value);
+  LPSTR *faces = nullptr;
+  LPSTR *deviceFonts = nullptr;
+  LONG built = 0;
+  if (entries > 0) {
+    faces = (LPSTR *)MemAllocZeroed((SIZE_T)entries * sizeof(LPSTR));
+    deviceFonts = (LPSTR *)MemAllocZeroed((SIZE_T)entries * sizeof(LPSTR));
+    if (!faces || !deviceFonts) {
+      MemFree(faces);
+      MemFree(deviceFonts);
+      return 1;
+    }
+  }
+  while (built < entries && ValueSkipPast(value, '{')) {
+    BYTE terminator = 0;
+    LPSTR face = ValueNextString(value, &terminator);
+    // The second string must stand in the same entry: a quote before the entry's '}'.
+    if (terminator) ValueSkipSpace(value);
+    BOOL paired = face && terminator && !ValueAtEnd(value) && value->text[value->cursor] == '"';
+    LPSTR device = paired ? ValueNextString(value, nullptr) : nullptr;
+    if (!device) {
+      MemFree(face);
+      break;
+    }
+    faces[built] = face;
+    deviceFonts[built] = device;
+    built++;
+    ValueSkipPast(value, '}');
+  }
+  for (LONG i = 0; option->faces && i < option->count; i++) MemFree(option->faces[i]);
+  for (LONG i = 0; option->deviceFonts && i < option->count; i++) MemFree(option->deviceFonts[i]);
+  MemFree(option->faces);
+  MemFree(option->deviceFonts);
+  option->faces = faces;
+  option->deviceFonts = deviceFonts;
+  option->count = built;
+  return 1;
+}

@@ -1,0 +1,58 @@
+// Whether the caller counts as an administrator.
+#include "core/system/admin_test.h"
+
+#include "core/catalogue/context_template.h"
+#include "core/system/memory.h"
+
+// Access rights of the check's private descriptor: the group is granted read and write, and
+// the check asks for read.
+static constexpr DWORD kAdminGrantedAccess = 3;
+static constexpr DWORD kAdminDesiredAccess = 1;
+
+DWORD SecurityIsAdministrator(DriverContext *context) {
+  if (context && context->workArea && context->workArea->adminTestFlag == 0) return 1;
+  return SecurityCheckAdministrators();
+}
+
+// The access check proper, on an open token; every resource it makes is freed before return.
+static DWORD SecurityCheckToken(HANDLE token) {
+  SID_IDENTIFIER_AUTHORITY ntAuthority = SECURITY_NT_AUTHORITY;
+  PSID admins = NULL;
+  PACL acl = NULL;
+  PSECURITY_DESCRIPTOR descriptor = NULL;
+  DWORD answer = 0;
+  if (!AllocateAndInitializeSid(&ntAuthority, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0,
+                                0, 0, &admins))
+    return 0;
+  DWORD aclSize = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) - sizeof(DWORD) + GetLengthSid(admins);
+  acl = (PACL)MemAllocZeroed(aclSize);
+  descriptor = MemAllocZeroed(SECURITY_DESCRIPTOR_MIN_LENGTH);
+  if (acl && descriptor && InitializeSecurityDescriptor(descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+      InitializeAcl(acl, aclSize, ACL_REVISION) && AddAccessAllowedAce(acl, ACL_REVISION, kAdminGrantedAccess, admins) &&
+      SetSecurityDescriptorDacl(descriptor, TRUE, acl, FALSE) &&
+      SetSecurityDescriptorOwner(descriptor, admins, FALSE) && SetSecurityDescriptorGroup(descriptor, admins, FALSE) &&
+      IsValidSecurityDescriptor(descriptor)) {
+    GENERIC_MAPPING mapping = {1, 2, 0, 3};
+    PRIVILEGE_SET privileges = {};
+    DWORD privilegesSize = sizeof privileges;
+    DWORD granted = 0;
+    BOOL status = FALSE;
+    if (AccessCheck(descriptor, token, kAdminDesiredAccess, &mapping, &privileges, &privilegesSize, &granted, &status))
+      answer = status ? 1 : 0;
+  }
+  MemFree(acl);
+  MemFree(descriptor);
+  FreeSid(admins);
+  return answer;
+}
+
+DWORD SecurityCheckAdministrators(void) {
+  BOOL impersonating = ImpersonateSelf(SecurityImpersonation);
+  HANDLE token = NULL;
+  BOOL opened = OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token);
+  if (!opened && GetLastError() == ERROR_NO_TOKEN) opened = OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+  DWORD answer = opened ? SecurityCheckToken(token) : 0;
+  if (opened) CloseHandle(token);
+  if (impersonating) RevertToSelf();
+  return answer;
+}

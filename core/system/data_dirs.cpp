@@ -1,0 +1,219 @@
+// Paths of the machine and user data directories.
+#include "core/system/data_dirs.h"
+
+#include <wchar16.h>
+
+#include "core/system/memory.h"
+#include "core/system/os_tests.h"
+#include "core/system/printer_info.h"
+
+namespace {
+
+constexpr WCHAR kSystemRootPrefix[] = u"%SYSTEMROOT%";
+constexpr WCHAR kUserProfilePrefix[] = u"%USERPROFILE%";
+constexpr WCHAR kMakerFolder[] = u"zorva";
+constexpr WCHAR kProfileLibrary[] = u"UserEnv.dll";
+constexpr char kProfileFunction[] = "GetUserProfileDirectoryW";
+// A client folder is refused unless its expansion plus this many characters stays below
+// MAX_PATH: room for "\_zept" and the longest file name joined to it later.
+constexpr DWORD kClientReserve = 47;
+constexpr DWORD kClientProfileReserve = 41;
+constexpr DWORD kRootChars = 3;  // "C:\"
+
+typedef BOOL(WINAPI *ProfileDirProc)(HANDLE token, LPWSTR buffer, LPDWORD size);
+
+// How the client-connection test is made.
+enum ClientTest { CLIENT_OF_CONTEXT, CLIENT_OF_HANDLE, CLIENT_OF_INFO };
+
+// Returns the length of buffer, or 0 with the buffer emptied.
+DWORD DirResult(LPWSTR buffer, DWORD size, BOOL ok) {
+  if (!ok) {
+    if (buffer && size) buffer[0] = 0;
+    return 0;
+  }
+  return (DWORD)WcsLen(buffer);
+}
+
+// Copies `a` then `b` (may be null) into buffer; FALSE when they do not fit.
+BOOL DirCompose(LPWSTR buffer, DWORD size, LPCWSTR a, LPCWSTR b) {
+  if (!buffer || !size) return FALSE;
+  buffer[0] = 0;
+  return WcsCatN(buffer, size, a) && (!b || WcsCatN(buffer, size, b));
+}
+
+// Appends "\" (unless the buffer already ends in one) and the data directory leaf.
+BOOL DirAppendLeaf(LPWSTR buffer, DWORD size) {
+  size_t n = WcsLen(buffer);
+  if (n == 0 || buffer[n - 1] != u'\\')
+    if (!WcsCatN(buffer, size, u"\\")) return FALSE;
+  return WcsCatN(buffer, size, DATA_DIR_LEAF);
+}
+
+// TRUE when `path` names an existing folder or file (a trailing backslash is ignored).
+BOOL DirExists(LPCWSTR path) {
+  WCHAR probe[MAX_PATH];
+  if (!WcsCpyN(probe, MAX_PATH, path)) return FALSE;
+  size_t n = WcsLen(probe);
+  while (n > kRootChars && probe[n - 1] == u'\\') probe[--n] = 0;
+  WIN32_FIND_DATAW *found = (WIN32_FIND_DATAW *)MemAllocZeroed(sizeof(WIN32_FIND_DATAW));
+  if (!found) return FALSE;
+  HANDLE find = FindFirstFileW(probe, found);
+  MemFree(found);
+  if (find == INVALID_HANDLE_VALUE) return FALSE;
+  FindClose(find);
+  return TRUE;
+}
+
+DWORD DirUserData(LPWSTR buffer, DWORD size, HANDLE printer, BOOL noFallback);
+
+// The machine data directory named by the client-connection value of the printer, expanded;
+// FALSE when the value is missing, empty, names no folder or is too long.
+BOOL DirReadClientValue(LPWSTR buffer, DWORD size, HANDLE printer) {
+  WCHAR value[MAX_PATH] = {};
+  WCHAR name[] = u"_ZEPTDirectoryClient";
+  DWORD type = 0, needed = 0;
+  DWORD bytes = sizeof(WCHAR) * (MAX_PATH - 1);
+  if (!printer || GetPrinterDataW(printer, name, &type, (LPBYTE)value, bytes, &needed) != ERROR_SUCCESS) return FALSE;
+  if (type != REG_SZ && type != REG_EXPAND_SZ) return FALSE;
+  value[(needed < bytes ? needed : bytes) / sizeof(WCHAR)] = 0;
+  if (!value[0]) return FALSE;
+
+  WCHAR expanded[MAX_PATH];
+  const size_t systemRootChars = WcsLen(kSystemRootPrefix);
+  if (WcsNICmp(value, kUserProfilePrefix, WcsLen(kUserProfilePrefix)) == 0) {
+    // The user data directory itself. It is asked without the fallback to the machine data
+    // directory, which would lead back here.
+    if (!DirUserData(expanded, MAX_PATH, printer, TRUE)) return FALSE;
+    if (WcsLen(expanded) + kClientProfileReserve >= MAX_PATH) return FALSE;
+    return WcsCpyN(buffer, size, expanded);
+  }
+  if (WcsNICmp(value, kSystemRootPrefix, systemRootChars) == 0) {
+    UINT n = GetWindowsDirectoryW(expanded, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH || !WcsCatN(expanded, MAX_PATH, value + systemRootChars)) return FALSE;
+  } else {
+    WcsCpyN(expanded, MAX_PATH, value);
+  }
+  if (WcsLen(expanded) + kClientReserve >= MAX_PATH) return FALSE;
+  if (!DirExists(expanded)) return FALSE;
+  return DirCompose(buffer, size, expanded, nullptr) && DirAppendLeaf(buffer, size);
+}
+
+// The registry value of the machine data directory; FALSE when missing or empty.
+BOOL DirReadRegistryValue(LPWSTR buffer, DWORD size) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, DATA_DIR_REGISTRY_KEY, 0, KEY_READ, &key) != ERROR_SUCCESS) return FALSE;
+  DWORD type = 0;
+  DWORD bytes = size * sizeof(WCHAR);
+  buffer[0] = 0;
+  LSTATUS status = RegQueryValueExW(key, DATA_DIR_REGISTRY_VALUE, nullptr, &type, (LPBYTE)buffer, &bytes);
+  RegCloseKey(key);
+  if (status != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return FALSE;
+  DWORD chars = bytes / sizeof(WCHAR);
+  if (chars >= size && buffer[size - 1] != 0) return FALSE;  // no room for the terminator
+  if (chars < size) buffer[chars] = 0;
+  return buffer[0] != 0;
+}
+
+DWORD DirMachineData(LPWSTR buffer, DWORD size, HANDLE printer, BOOL client) {
+  if (!buffer || !size) return 0;
+  if (client && DirReadClientValue(buffer, size, printer)) return (DWORD)WcsLen(buffer);
+  if (DirReadRegistryValue(buffer, size)) return (DWORD)WcsLen(buffer);
+  return PathGetDefaultMachineDataDir(buffer, size);
+}
+
+// The user data directory; with noFallback a profile that cannot be had fails it.
+DWORD DirUserData(LPWSTR buffer, DWORD size, HANDLE printer, BOOL noFallback) {
+  if (!buffer || !size) return 0;
+  WCHAR profile[MAX_PATH];
+  if (!PathQueryUserProfileDir(profile, MAX_PATH, printer, noFallback)) return DirResult(buffer, size, FALSE);
+  if (OsIsWin2000OrLater()) {
+    BOOL ok = DirCompose(buffer, size, profile, u"\\") && WcsCatN(buffer, size, DATA_DIR_LEAF);
+    return DirResult(buffer, size, ok);
+  }
+  // Before Windows 2000 every user has a folder below the system directory.
+  WCHAR system[MAX_PATH];
+  UINT n = GetSystemDirectoryW(system, MAX_PATH);
+  LPCWSTR slash = WcsRChr(profile, u'\\');
+  BOOL ok = n && n < MAX_PATH && DirCompose(buffer, size, system, u"\\") && WcsCatN(buffer, size, kMakerFolder) &&
+            WcsCatN(buffer, size, u"\\") && WcsCatN(buffer, size, DATA_DIR_LEAF) && WcsCatN(buffer, size, u"\\") &&
+            WcsCatN(buffer, size, slash ? slash + 1 : profile);
+  return DirResult(buffer, size, ok);
+}
+
+// Asks the profile library for the directory of the thread's token, else the process's.
+BOOL DirQueryProfile(LPWSTR buffer, DWORD size) {
+  HMODULE library = LoadLibraryW(kProfileLibrary);
+  if (!library) return FALSE;
+  BOOL ok = FALSE;
+  // Through a function type without arguments, which converts to any other without a warning.
+  ProfileDirProc query = (ProfileDirProc)(void (*)(void))GetProcAddress(library, kProfileFunction);
+  HANDLE token = nullptr;
+  if (query) {
+    if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token)) {
+      token = nullptr;
+      if (GetLastError() == ERROR_NO_TOKEN && !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) token = nullptr;
+    }
+    DWORD chars = size;
+    if (token) ok = query(token, buffer, &chars) && buffer[0];
+  }
+  if (token) CloseHandle(token);
+  FreeLibrary(library);
+  return ok;
+}
+
+}  // namespace
+
+DWORD PathGetDefaultMachineDataDir(LPWSTR buffer, DWORD size) {
+  if (!buffer || !size) return 0;
+  WCHAR system[MAX_PATH];
+  UINT n = GetSystemDirectoryW(system, MAX_PATH);
+  if (n < kRootChars || n >= MAX_PATH) return DirResult(buffer, size, FALSE);
+  system[kRootChars] = 0;
+  return DirResult(buffer, size, DirCompose(buffer, size, system, DATA_DIR_LEAF));
+}
+
+DWORD PathGetMachineDataDir(LPWSTR buffer, DWORD size, DriverContext *context) {
+  if (!context) return DirResult(buffer, size, FALSE);
+  return DirMachineData(buffer, size, context->printer, PrnIsClientConnection(context));
+}
+
+DWORD PathGetMachineDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer) {
+  return DirMachineData(buffer, size, printer, PrnIsClientConnectionOf(printer));
+}
+
+DWORD PathGetMachineDataDirOfInfo(LPWSTR buffer, DWORD size, HANDLE printer, const PRINTER_INFO_2W *info) {
+  return DirMachineData(buffer, size, printer, PrnInfoIsClientConnection(info));
+}
+
+DWORD PathGetMachineDirOf(LPWSTR buffer, DWORD size, HANDLE printer) {
+  if (OsIsWin2000OrLater()) return PathGetMachineDataDirOf(buffer, size, printer);
+  if (!buffer || !size) return 0;
+  UINT n = GetSystemDirectoryW(buffer, size);
+  return DirResult(buffer, size, n && n < size);
+}
+
+DWORD PathGetMachineDirOfInfo(LPWSTR buffer, DWORD size, HANDLE printer, const PRINTER_INFO_2W *info) {
+  if (OsIsWin2000OrLater()) return PathGetMachineDataDirOfInfo(buffer, size, printer, info);
+  if (!buffer || !size) return 0;
+  UINT n = GetSystemDirectoryW(buffer, size);
+  return DirResult(buffer, size, n && n < size);
+}
+
+DWORD PathGetUserDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer) {
+  return DirUserData(buffer, size, printer, FALSE);
+}
+
+DWORD PathGetUserProfileDir(LPWSTR buffer, DWORD size, HANDLE printer) {
+  return PathQueryUserProfileDir(buffer, size, printer, FALSE);
+}
+
+DWORD PathGetUserProfileDirStrict(LPWSTR buffer, DWORD size, HANDLE printer) {
+  return PathQueryUserProfileDir(buffer, size, printer, TRUE);
+}
+
+DWORD PathQueryUserProfileDir(LPWSTR buffer, DWORD size, HANDLE printer, BOOL noFallback) {
+  if (!buffer || !size) return 0;
+  if (DirQueryProfile(buffer, size)) return (DWORD)WcsLen(buffer);
+  if (noFallback) return DirResult(buffer, size, FALSE);
+  return PathGetMachineDataDirOf(buffer, size, printer);
+}

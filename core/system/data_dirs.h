@@ -1,0 +1,42 @@
+// Where the driver's data directories are: the machine data directory (one per machine, or a
+// folder of the client machine for a client connection) and the user data directory (one per
+// user profile). Paths only: creating and securing the directories is the storage's work.
+//
+// Every routine writes into a caller buffer of `size` characters and returns the length of the
+// path written, 0 on failure (the buffer then holds the empty string when it has room for one).
+#pragma once
+#include <windows.h>
+#include <winspool.h>
+
+#include "core/catalogue/context_template.h"
+
+// Last component of every data directory.
+static constexpr WCHAR DATA_DIR_LEAF[] = u"_zept";
+// Registry key under HKEY_LOCAL_MACHINE and value naming the machine data directory ("_zept"
+// included) chosen at installation.
+static constexpr WCHAR DATA_DIR_REGISTRY_KEY[] = u"SOFTWARE\\ZORVA\\ZeptDrv";
+static constexpr WCHAR DATA_DIR_REGISTRY_VALUE[] = u"_ZEPTDirectory";
+// Printer data value of a client connection: the folder on this client that holds "_zept".
+static constexpr WCHAR DATA_DIR_CLIENT_VALUE[] = u"_ZEPTDirectoryClient";
+
+// The machine data directory of the context's printer, of a printer handle, and of a printer
+// whose level-2 record is given. A client connection uses its "_ZEPTDirectoryClient" value
+// when it names a usable folder; then the registry value; then the default.
+DWORD PathGetMachineDataDir(LPWSTR buffer, DWORD size, DriverContext *context);
+DWORD PathGetMachineDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer);
+DWORD PathGetMachineDataDirOfInfo(LPWSTR buffer, DWORD size, HANDLE printer, const PRINTER_INFO_2W *info);
+// "_zept" in the root folder of the system drive ("C:\_zept").
+DWORD PathGetDefaultMachineDataDir(LPWSTR buffer, DWORD size);
+// The machine data directory on Windows 2000 and later, the system directory before.
+DWORD PathGetMachineDirOf(LPWSTR buffer, DWORD size, HANDLE printer);
+DWORD PathGetMachineDirOfInfo(LPWSTR buffer, DWORD size, HANDLE printer, const PRINTER_INFO_2W *info);
+// The user data directory: the calling user's profile directory + "\_zept" (the machine data
+// directory + "\_zept" when the profile cannot be had).
+DWORD PathGetUserDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer);
+// The calling user's profile directory (the impersonated user's for an impersonating thread),
+// or the printer's machine data directory when it cannot be had; non-zero on success.
+DWORD PathGetUserProfileDir(LPWSTR buffer, DWORD size, HANDLE printer);
+// The profile directory with no fallback; 0 when it cannot be had.
+DWORD PathGetUserProfileDirStrict(LPWSTR buffer, DWORD size, HANDLE printer);
+// The worker of the two above.
+DWORD PathQueryUserProfileDir(LPWSTR buffer, DWORD size, HANDLE printer, BOOL noFallback);

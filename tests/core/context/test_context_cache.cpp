@@ -1,0 +1,231 @@
+// The context caches: matching by handle, flags, usage, document mode and printer name; the
+// capability cache; eviction of the oldest; the 500 ms life on a fake clock; contexts that are
+// never cached; release kinds that free at once; a failed model load.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <windows.h>
+#include <winspool.h>
+#include "core/items/item_values.h"
+#include "tests/core/ctx_context_support.h"
+
+namespace {
+
+using ctxtest::ContextTest;
+using prntest::kClientPrinter;
+using prntest::kPrinter;
+
+constexpr DWORD kSheets = CTX_USAGE_SHEETS;
+constexpr DWORD kDocument = CTX_USAGE_DOCUMENT;
+constexpr DWORD kCaps = CTX_USAGE_CAPABILITIES;
+
+TEST_F(ContextTest, CacheRules) {
+  struct Row {
+    DWORD usage;         // of the released context
+    DWORD mode;          // its document mode
+    DWORD release;       // release kind
+    DWORD jobBinder;     // zdmJobBinder before the release
+    DWORD cache;         // cache that keeps it, 0: freed at release
+    DWORD advance;       // milliseconds before the request
+    DWORD flags;         // of the request
+    DWORD requestUsage;
+    DWORD requestMode;
+    bool otherHandle;    // the request comes with another handle of the printer
+    bool otherPrinter;   // the request names another printer
+    bool same;           // the request gets the released context
+  };
+  const Row rows[] = {
+      {kSheets, 0, 0, 0, 2, 100, 0, kSheets, 0, false, false, true},
+      {kSheets, 0, 0, 0, 2, 400, 0, kSheets, 0, false, false, true},
+      {kSheets, 0, 0, 0, 2, 600, 0, kSheets, 0, false, false, false},  // stale: freed
+      {kSheets, 0, 0, 0, 2, 0, 0x300, kSheets, 0, false, false, false},
+      {kSheets, 0, 0, 0, 2, 0, 0x200, kSheets, 0, false, false, false},
+      // 5
+      {kSheets, 0, 0, 0, 2, 0, 0x1B00, kSheets, 0, true, false, true},
+      {kSheets, 0, 0, 0, 2, 0, 0x800, kSheets, 0, true, false, false},  // not any handle
+      {kSheets, 0, 0, 0, 2, 0, 0, kSheets, 0, true, false, false},
+      {kSheets, 0, 0, 0, 2, 0, 0, kDocument, 0, false, false, false},  // usage differs
+      {kSheets, 0, 0, 0, 2, 0, 0x1B00, kSheets, 0, false, true, false},  // name differs
+      // 10
+      {kDocument, 1, 0, 0, 2, 0, 0, kDocument, 2, false, false, false},
+      {kDocument, 2, 0, 0, 2, 0, 0, kDocument, 2, false, false, true},
+      {kDocument, 1, 0, 0, 2, 0, 0, kDocument, 1, false, false, true},
+      {kDocument, 2, 0, 0, 2, 0, 0, kDocument, 0, false, false, true},
+      {kCaps, 0, 4, 0, 1, 0, 0, kCaps, 0, false, false, true},
+      // 15
+      {kCaps, 0, 0, 0, 2, 0, 0, kCaps, 0, false, false, false},  // capability requests look in 1
+      {kSheets, 0, 4, 0, 1, 0, 0, kSheets, 0, false, false, false},
+      {kSheets, 0, 0, 1, 0, 0, 0, kSheets, 0, false, false, false},  // job binder bit 0
+      {kSheets, 0, 0, 2, 2, 0, 0, kSheets, 0, false, false, true},   // other bits cache
+      {kCaps, 0, 4, 3, 0, 0, 0, kCaps, 0, false, false, false},
+      // 20
+      {kSheets, 0, 5, 0, 0, 0, 0, kSheets, 0, false, false, false},
+      {kSheets, 0, 1, 0, 0, 0, 0, kSheets, 0, false, false, false},
+      {kSheets, 0, 3, 0, 0, 0, 0, kSheets, 0, false, false, false},
+      {0x10000, 0, 0, 0, 2, 0, 0, 0x20000000, 0, false, false, true},  // stored as the renderer's
+  };
+  HANDLE printer = Open(kPrinter);
+  HANDLE second = Open(kPrinter);
+  HANDLE other = Open(kClientPrinter);
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    DriverContext *released = CtxCreate(printer, printer, 0, 0, r.usage, r.mode, nullptr);
+    ASSERT_NE(nullptr, released) << "row " << i;
+    ItemSetValueById(released, 704, r.jobBinder);
+    CtxFree(released, r.release);
+    EXPECT_EQ(r.cache == 1, InCache(1, released)) << "row " << i;
+    EXPECT_EQ(r.cache == 2, InCache(2, released)) << "row " << i;
+    ZeptClockAdvance(r.advance);
+    HANDLE handle = r.otherPrinter ? other : r.otherHandle ? second : printer;
+    DriverContext *got = CtxCreate(handle, handle, 0, r.flags, r.requestUsage, r.requestMode, nullptr);
+    ASSERT_NE(nullptr, got) << "row " << i;
+    if (r.cache) {
+      EXPECT_EQ(r.same, got == released) << "row " << i;
+    }
+    if (r.advance > CTX_CACHE_LIFE_MS) {
+      EXPECT_EQ(0u, CachedCount(1) + CachedCount(2)) << "row " << i;
+    }
+    EXPECT_EQ(handle, got->printer) << "row " << i;  // a hit takes the caller's handles
+    EXPECT_EQ(handle, got->printer2) << "row " << i;
+    CtxFree(got, CTX_RELEASE_FREE);
+    CtxFlushCache(TRUE);
+  }
+  ClosePrinter(printer);
+  ClosePrinter(second);
+  ClosePrinter(other);
+}
+
+TEST_F(ContextTest, ThirdReleaseEvictsTheOldest) {
+  HANDLE printer = Open(kPrinter);
+  DriverContext *c[3];
+  for (DriverContext *&context : c) {
+    context = CtxCreate(printer, printer, 0, 0, kSheets, 0, nullptr);
+    ASSERT_NE(nullptr, context);
+  }
+  for (DriverContext *context : c) {
+    CtxFree(context, CTX_RELEASE_CACHE);
+    ZeptClockAdvance(100);
+  }
+  EXPECT_FALSE(InCache(2, c[0]));
+  EXPECT_TRUE(InCache(2, c[1]));
+  EXPECT_TRUE(InCache(2, c[2]));
+  // The third took the first slot, so a request finds it first. 400 ms after the second
+  // release that one is still there; 200 ms later it is stale. (The tick count also follows
+  // real time, so the exact bounds are tested on the slots themselves below.)
+  ZeptClockAdvance(200);
+  DriverContext *hit = CtxCreate(printer, printer, 0, 0, kSheets, 0, nullptr);
+  EXPECT_EQ(c[2], hit);
+  EXPECT_TRUE(InCache(2, c[1]));
+  CtxFree(hit, CTX_RELEASE_FREE);
+  ZeptClockAdvance(200);
+  CtxFlushCache(FALSE);
+  EXPECT_EQ(0u, CachedCount(2));
+  ClosePrinter(printer);
+}
+
+// Slots on their own, with explicit tick counts: the exact 500 ms bound, the wrap of the
+// 32-bit counter, and the choice of the slot a release replaces.
+TEST(ContextCacheSlots, StaleAndInsert) {
+  DriverContext *a = (DriverContext *)0x1000, *b = (DriverContext *)0x2000, *n = (DriverContext *)0x3000;
+  struct Row {
+    DriverContext *slot0;
+    DWORD stamp0;
+    DriverContext *slot1;
+    DWORD stamp1;
+    DWORD now;
+    BOOL all;
+    DWORD wantStale;         // contexts taken as stale
+    DriverContext *evicted;  // by an insert at `now` (after the stale ones were taken)
+    DWORD insertedSlot;
+  };
+  const Row rows[] = {
+      {a, 1000, b, 1000, 1500, FALSE, 0, a, 0},  // equal ages: the first slot
+      {a, 1000, b, 1000, 1501, FALSE, 2, nullptr, 0},
+      {a, 900, b, 1000, 1450, FALSE, 1, nullptr, 0},
+      {a, 1000, b, 900, 1450, FALSE, 1, nullptr, 1},
+      {a, 1000, b, 1100, 1200, FALSE, 0, a, 0},
+      // 5
+      {a, 1100, b, 1000, 1200, FALSE, 0, b, 1},
+      {nullptr, 0, b, 1000, 1200, FALSE, 0, nullptr, 0},
+      {a, 0xffffff00u, b, 0xf0, 0x100, FALSE, 1, nullptr, 0},  // across the wrap: 512 and 16 ms
+      {a, 0xfffffff0u, b, 0xfffffff8u, 0x10, FALSE, 0, a, 0},  // across the wrap, a is older
+      {a, 0xfffffe00u, nullptr, 0, 0x10, FALSE, 1, nullptr, 0},  // 528 ms across the wrap
+      // 10
+      {a, 1000, b, 1000, 1000, TRUE, 2, nullptr, 0},
+      {a, 5000, b, 1000, 1000, FALSE, 1, nullptr, 0},  // a stamp after `now` counts as old
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    CtxCacheEntry slots[CTX_CACHE_SLOTS] = {{r.slot0, r.stamp0}, {r.slot1, r.stamp1}};
+    DriverContext *out[CTX_CACHE_SLOTS] = {};
+    EXPECT_EQ(r.wantStale, CtxCacheTakeStale(slots, r.all, r.now, out)) << "row " << i;
+    EXPECT_EQ(r.evicted, CtxCacheInsert(slots, n, r.now)) << "row " << i;
+    EXPECT_EQ(n, slots[r.insertedSlot].context) << "row " << i;
+    EXPECT_EQ(r.now, slots[r.insertedSlot].stamp) << "row " << i;
+  }
+}
+
+TEST_F(ContextTest, TickCounterWrapDoesNotKeepAContext) {
+  HANDLE printer = Open(kPrinter);
+  // Just before the 32-bit tick count wraps.
+  FILETIME now = {0x10000000, 0x01d00000};
+  ZeptClockSet(&now, TRUE);
+  DWORD toWrap = 0xffffffffu - GetTickCount();
+  ZeptClockAdvance(toWrap - 100);
+  DriverContext *context = CtxCreate(printer, printer, 0, 0, kSheets, 0, nullptr);
+  ASSERT_NE(nullptr, context);
+  CtxFree(context, CTX_RELEASE_CACHE);
+  ZeptClockAdvance(300);  // wrapped: the tick count is now below the stamp
+  EXPECT_LT(GetTickCount(), CtxCacheGetSlots(2)[0].stamp);
+  CtxFlushCache(FALSE);
+  EXPECT_TRUE(InCache(2, context));
+  ZeptClockAdvance(201);
+  CtxFlushCache(FALSE);
+  EXPECT_EQ(0u, CachedCount(2));
+  ClosePrinter(printer);
+}
+
+TEST_F(ContextTest, FailedModelLoadGivesNoContextAndCachesNothing) {
+  DRIVER_INFO_3W di = {};
+  di.cVersion = 3;
+  di.pName = (LPWSTR)u"Zept No Model";
+  di.pEnvironment = (LPWSTR)u"Windows x64";
+  di.pDriverPath = (LPWSTR)u"zeptgr.dll";
+  di.pDataFile = (LPWSTR)u"nomodel1.zmd";
+  di.pConfigFile = (LPWSTR)u"zeptui.dll";
+  ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, (LPBYTE)&di)) << GetLastError();
+  PRINTER_INFO_2W pi = {};
+  pi.pPrinterName = (LPWSTR)u"Zept Without Model";
+  pi.pPortName = (LPWSTR)u"LPT1:";
+  pi.pDriverName = di.pName;
+  HANDLE added = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
+  ASSERT_NE(nullptr, added);
+  ClosePrinter(added);
+  HANDLE printer = Open(u"Zept Without Model");
+  struct Row {
+    DWORD flags;
+    bool built;
+  };
+  const Row rows[] = {
+      {0, false},
+      {1, false},
+      {3, false},
+      {0x304, true},  // light kinds need no model
+      {5, true},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    DriverContext *context = CtxCreate(printer, printer, 0, rows[i].flags, kSheets, 0, nullptr);
+    EXPECT_EQ(rows[i].built, context != nullptr) << "row " << i;
+    EXPECT_EQ(0u, CachedCount(1) + CachedCount(2)) << "row " << i;
+    if (context) {
+      EXPECT_EQ(nullptr, context->model) << "row " << i;
+      EXPECT_EQ(nullptr, context->devmode) << "row " << i;
+      EXPECT_EQ(nullptr, context->workArea->ruleStack) << "row " << i;
+      CtxFree(context, CTX_RELEASE_FREE);
+    }
+  }
+  ClosePrinter(printer);
+}
+
+}  // namespace

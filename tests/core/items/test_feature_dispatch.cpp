@@ -1,0 +1,167 @@
+// Feature handler sets: the static table, per-context copies, dispatch order and stopping,
+// the build-option set and the data-manager synchronisation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/context/build_options.h"
+#include "core/items/feature_dispatch.h"
+#include "core/items/notify_records.h"
+#include "core/items/services.h"
+#include "tests/core/item_test_context.h"
+
+namespace {
+
+using itemtest::MakeTestContext;
+
+// What the test handlers saw, as "<set>:<kind><code>" entries.
+std::vector<std::string> gCalls;
+// Per set: the answer its handlers give (0: pass on).
+INT gAnswers[4];
+
+template <int Set>
+INT TestCommand(DriverContext *, WORD code, void *) {
+  gCalls.push_back(std::to_string(Set) + ":c" + std::to_string(code));
+  return gAnswers[Set];
+}
+
+template <int Set>
+INT TestMessage(DriverContext *, PageRecord *, ControlRecord *, UINT message, WPARAM, LPARAM,
+                void *) {
+  gCalls.push_back(std::to_string(Set) + ":m" + std::to_string(message));
+  return gAnswers[Set];
+}
+
+template <int Set>
+INT TestNotify(DriverContext *, DWORD code, void *record, void *work) {
+  gCalls.push_back(std::to_string(Set) + ":n" + std::to_string(code));
+  if (code == FEATURE_NOTIFY_BIDI_REFRESH && record) ((NotifyBidiRefresh *)record)->answer += 10;
+  if (work) ++*(BYTE *)work;
+  return gAnswers[Set];
+}
+
+// Four sets: the second has no handlers, the third a work block and no command handler.
+const FeatureHandlerSet kTestSets[] = {
+    {0,  nullptr, TestCommand<0>, TestMessage<0>, TestNotify<0>},  // 0
+    {0,  nullptr, nullptr,        nullptr,        nullptr},
+    {16, nullptr, nullptr,        TestMessage<2>, TestNotify<2>},
+    {0,  nullptr, TestCommand<3>, TestMessage<3>, TestNotify<3>},
+};
+
+class FeatureDispatch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gCalls.clear();
+    for (INT &a : gAnswers) a = 0;
+    tc = MakeTestContext();
+  }
+  void TearDown() override { FeatureHandlersFree(&tc->context); }
+  std::unique_ptr<itemtest::TestContext> tc;
+};
+
+TEST_F(FeatureDispatch, StaticTable) {
+  LONG count = 0;
+  const FeatureHandlerSet *sets = FeatureGetHandlerSets(&count);
+  ASSERT_EQ(count, 10);
+  for (LONG i = 0; i < count; i++) {
+    EXPECT_EQ(sets[i].workSize, i == FEATURE_SET_CHAPTERS ? 8 : 0) << "row " << i;
+    EXPECT_EQ(sets[i].work, nullptr) << "row " << i;
+  }
+  EXPECT_EQ(sets[0].onCommand, sets[5].onCommand);
+  EXPECT_EQ(sets[0].onCommand, sets[6].onCommand);
+  EXPECT_EQ(sets[0].onCommand, sets[7].onCommand);
+  EXPECT_EQ(sets[5].onNotify, sets[7].onNotify);
+  // Per-context copies: the chapter set gets its own zeroed work block.
+  ASSERT_EQ(FeatureHandlersCreate(&tc->context), (DWORD)ERROR_SUCCESS);
+  FeatureHandlerHeader *header = FeatureGetContextSets(&tc->context);
+  ASSERT_NE(header, nullptr);
+  ASSERT_EQ(header->count, 10u);
+  ASSERT_NE(header->rows[FEATURE_SET_CHAPTERS].work, nullptr);
+  EXPECT_EQ(*(ULONGLONG *)header->rows[FEATURE_SET_CHAPTERS].work, 0u);
+  for (DWORD i = 0; i < header->count; i++) {
+    if (i != FEATURE_SET_CHAPTERS) {
+      EXPECT_EQ(header->rows[i].work, nullptr) << "row " << i;
+    }
+  }
+  // Until the pages provide handlers every set answers nothing.
+  NotifyAnswer answer = {0};
+  FeatureDispatchNotify(&tc->context, FEATURE_NOTIFY_DEFAULT_OUTPUT_SIZE, &answer);
+  EXPECT_EQ(answer.answer, 0u);
+  FeatureDispatchCommand(&tc->context, 124);
+  EXPECT_EQ(FeatureDispatchMessage(&tc->context, nullptr, nullptr, 0x110, 0, 0), 0);
+  EXPECT_EQ(BidiRequestRefresh(&tc->context, 3), 0);
+}
+
+TEST_F(FeatureDispatch, OrderAndStopping) {
+  struct Case {
+    INT answers[4];
+    const char *kind;  // "c", "m" or "n"
+    std::vector<std::string> calls;
+    INT result;        // of the message dispatch
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, "n", {"0:n7", "2:n7", "3:n7"}, 0},  // 0 every set in order
+      {{1, 0, 0, 0}, "n", {"0:n7"}, 0},                  // the first answer stops
+      {{0, 0, 1, 0}, "n", {"0:n7", "2:n7"}, 0},
+      {{0, 0, 0, 0}, "c", {"0:c7", "3:c7"}, 0},          // sets without a handler are skipped
+      {{0, 0, 0, 1}, "c", {"0:c7", "3:c7"}, 0},
+      {{5, 0, 0, 0}, "c", {"0:c7"}, 0},                  // 5
+      {{0, 0, 0, 0}, "m", {"0:m7", "2:m7", "3:m7"}, 0},
+      {{0, 0, 9, 4}, "m", {"0:m7", "2:m7"}, 9},          // the answer comes back
+  };
+  ASSERT_EQ(FeatureHandlersCreateFrom(&tc->context, kTestSets, 4), (DWORD)ERROR_SUCCESS);
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &c = cases[r];
+    for (int i = 0; i < 4; i++) gAnswers[i] = c.answers[i];
+    gCalls.clear();
+    INT result = 0;
+    if (c.kind[0] == 'n') FeatureDispatchNotify(&tc->context, 7, nullptr);
+    if (c.kind[0] == 'c') FeatureDispatchCommand(&tc->context, 7);
+    if (c.kind[0] == 'm') result = FeatureDispatchMessage(&tc->context, nullptr, nullptr, 7, 0, 0);
+    EXPECT_EQ(gCalls, c.calls) << "row " << r;
+    EXPECT_EQ(result, c.result) << "row " << r;
+  }
+}
+
+TEST_F(FeatureDispatch, CreateFreeAndRecords) {
+  ASSERT_EQ(FeatureHandlersCreateFrom(&tc->context, kTestSets, 4), (DWORD)ERROR_SUCCESS);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"0:n1", "2:n1", "3:n1"}));
+  FeatureHandlerHeader *header = FeatureGetContextSets(&tc->context);
+  ASSERT_NE(header->rows[2].work, nullptr);
+  EXPECT_EQ(*(BYTE *)header->rows[2].work, 1) << "the work block reaches its handler";
+  // Answers come back through the record, also from sets that let the code pass.
+  EXPECT_EQ(BidiRequestRefresh(&tc->context, 1), 30);
+  gCalls.clear();
+  FeatureHandlersFree(&tc->context);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"0:n2", "2:n2", "3:n2"}));
+  EXPECT_EQ(FeatureGetContextSets(&tc->context), nullptr);
+  // Without sets, or from an empty table, nothing is called.
+  gCalls.clear();
+  FeatureDispatchNotify(&tc->context, 7, nullptr);
+  FeatureDispatchCommand(&tc->context, 7);
+  EXPECT_EQ(FeatureDispatchMessage(&tc->context, nullptr, nullptr, 7, 0, 0), 0);
+  EXPECT_EQ(FeatureHandlersCreateFrom(&tc->context, nullptr, 10), (DWORD)ERROR_SUCCESS);
+  EXPECT_EQ(FeatureGetContextSets(&tc->context)->count, 0u);
+  FeatureDispatchNotify(&tc->context, 7, nullptr);
+  EXPECT_TRUE(gCalls.empty());
+  EXPECT_EQ(FeatureHandlersCreateFrom(nullptr, kTestSets, 4), (DWORD)ERROR_INVALID_PARAMETER);
+  FeatureDispatchNotify(nullptr, 7, nullptr);
+  EXPECT_EQ(FeatureDispatchMessage(nullptr, nullptr, nullptr, 7, 0, 0), 0);
+}
+
+TEST(BuildOptions, FixedSet) {
+  for (DWORD option = 0; option < 160; option++)
+    EXPECT_EQ(BuildFlagIsSet(option), option == 7 || option == 23) << "option " << option;
+  auto tc = MakeTestContext();
+  // The status fetch is gated on; without a data manager it fetches nothing.
+  const DWORD options[] = {0, 7, 23, 37};
+  for (DWORD option : options)
+    EXPECT_EQ(DataMgrSyncIfEnabled(option, 0x1234, &tc->context), 0u) << "option " << option;
+  EXPECT_EQ(DataMgrGetFetchState(&tc->context), 0u);
+  for (DWORD shift = 0; shift < 32; shift++)
+    EXPECT_FALSE(DriverModelFlagIsSet(&tc->context, 1u << shift)) << "bit " << shift;
+  EXPECT_FALSE(DriverModelFlagIsSet(nullptr, 1));
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// The statement reader and the value scanners of the model description.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <windows.h>
+
+#include "core/system/memory.h"
+#include "core/model/model_reader.h"
+#include "core/model/model_state.h"
+#include "tests/support/machine_fixture.h"
+#include "zeptsim/machine.h"
+
+namespace {
+
+// Shows line ends and bytes outside ASCII so that traces compare as plain text.
+std::string Escape(const BYTE *text, DWORD length) {
+  std::string out;
+  for (DWORD i = 0; i < length; i++) {
+    BYTE c = text[i];
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c < 0x20 || c >= 0x80) {
+      char hex[8];
+      snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else out += (char)c;
+  }
+  return out;
+}
+
+// Every result of reading `text` to its end: "0:keyword|option1|option2|value" for each
+// statement read, the bare code for the others, separated by ';'.
+std::string ReadTrace(const std::string &text) {
+  ModelReader *reader = ModelReaderOpenMemory((const BYTE *)text.data(), (DWORD)text.size());
+  StatementTokens *tokens = TokensCreate();
+  std::string trace;
+  for (int guard = 0; guard < 100; guard++) {
+    LONG result = ModelReadStatement(tokens, reader);
+    if (!trace.empty()) trace += ";";
+    trace += std::to_string(result);
+    if (result == MODEL_READ_OK) {
+      trace += ":" + Escape(tokens->keyword.text, tokens->keyword.length) + "|" +
+               Escape(tokens->option1.text, tokens->option1.length) + "|" +
+               Escape(tokens->option2.text, tokens->option2.length) + "|" +
+               Escape(tokens->value.text, tokens->value.length);
+    }
+    if (result == MODEL_READ_END || result == MODEL_READ_NO_MEMORY) break;
+  }
+  TokensFree(tokens);
+  ModelReaderClose(reader);
+  return trace;
+}
+
+struct LexCase {
+  const char *text;
+  const char *trace;
+};
+
+const LexCase kLexCases[] = {
+    {"*A: x\n", "0:A|||x;1"},  // 0
+    {" *A: x\n", "1"},
+    {"*% comment\n*B\n", "0:B|||;1"},
+    {"*\n*B\n", "3;0:B|||;1"},
+    {"*CloseUI\n", "0:CloseUI|||;1"},
+    {"*CloseUI \n", "3;1"},  // 5
+    {"*Judge 5=Name: A == 1\n", "0:Judge|5=Name||A == 1;1"},
+    {"*Judge 5 X Y: A\n", "3;1"},
+    {"*G: {a\nb\n}\n*H\n", "0:G|||{a\\nb\\n};0:H|||;1"},
+    {"*S: \"a(b\"\n*T\n", "3;0:T|||;1"},
+    {"*S: \"a%(b\"\n", "0:S|||\"a%(b\";1"},  // 10
+    {"*A: x\n*B: y", "0:A|||x;1"},
+    {"*A x y: v\n", "0:A|x|y|v;1"},
+    {"*A:\n", "0:A|||;1"},
+    {"*A :v\n", "0:A|||v;1"},
+    {"*A: \"x\ny\"\n", "0:A|||\"x\\ny\";1"},  // 15
+    {"*A: \"%\n\"\n", "3;1"},
+    {"*A: )\n", "3;1"},
+    {"*A: (a{b)\n", "3;1"},
+    {"*A: }\n", "3;1"},
+    {"\r\n*A: x\r\n*B\r\n", "0:A|||x;0:B|||;1"},  // 20
+    {"*A*B: x\n", "0:A|*B||x;1"},
+    {"*%\n", "1"},
+    {"x*A\n*B\n", "0:B|||;1"},
+    {"*A: {\"}\"}\n", "3;1"},
+    {"*A: )*B: x\n", "3;0:B|||x;1"},  // 25
+    {"*A: (x\n) y\n", "0:A|||(x\\n) y;1"},
+    {"*A: {x\n", "1"},
+    {"", "1"},
+    {"*A\t: \tv w \n", "0:A|||v w ;1"},
+};
+
+TEST(ModelReader, LexicalRules) {
+  for (size_t i = 0; i < sizeof kLexCases / sizeof kLexCases[0]; i++)
+    EXPECT_EQ(ReadTrace(kLexCases[i].text), kLexCases[i].trace) << "row " << i;
+}
+
+TEST(ModelReader, CharacterClasses) {
+  EXPECT_EQ(ModelCharClass[(BYTE)' '], MCC_DELIMITER | MCC_BLANK);
+  EXPECT_EQ(ModelCharClass[(BYTE)'\n'], MCC_DELIMITER | MCC_LINE_END);
+  EXPECT_EQ(ModelCharClass[(BYTE)':'], MCC_DELIMITER);
+  EXPECT_EQ(ModelCharClass[(BYTE)'_'], MCC_KEYWORD | MCC_OPTION);
+  EXPECT_EQ(ModelCharClass[(BYTE)'F'], MCC_KEYWORD | MCC_OPTION | MCC_HEX_LETTER);
+  EXPECT_EQ(ModelCharClass[(BYTE)'~'], MCC_OPTION);
+  EXPECT_EQ(ModelCharClass[0x7f], 0);
+  EXPECT_EQ(ModelCharClass[0xff], 0);
+  EXPECT_EQ(StrIsDigits("0123"), 1);
+  EXPECT_EQ(StrIsDigits("12a"), 0);
+  EXPECT_EQ(StrIsDigits(""), 1);
+  EXPECT_EQ(StrIsAlnum("aZ09"), 1);
+  EXPECT_EQ(StrIsAlnum("a_b"), 0);
+}
+
+TEST(ModelReader, LongValueGrowsTwice) {
+  std::string text = "*A: " + std::string(3000, 'x') + "\n";
+  ModelReader *reader = ModelReaderOpenMemory((const BYTE *)text.data(), (DWORD)text.size());
+  StatementTokens *tokens = TokensCreate();
+  ASSERT_EQ(ModelReadStatement(tokens, reader), MODEL_READ_OK);
+  EXPECT_EQ(tokens->value.length, 3000u);
+  EXPECT_EQ(tokens->value.capacity, 3072u);
+  EXPECT_EQ(std::string((char *)tokens->value.text), std::string(3000, 'x'));
+  TokensFree(tokens);
+  ModelReaderClose(reader);
+}
+
+// A token holding `text`, scanned from its start.
+struct ScanToken {
+  Token token{};
+  explicit ScanToken(const std::string &text) {
+    token.text = (BYTE *)MemAllocZeroed(1025);
+    token.capacity = 1024;
+    for (char c : text) TokenPush(&token, (BYTE)c);
+  }
+  ~ScanToken() { MemFree(token.text); }
+};
+
+struct UnquoteCase {
+  const char *value;
+  const char *bytes;
+  DWORD length;  // counting the terminator; 0 for an empty result
+  BYTE terminator;
+};
+
+const UnquoteCase kUnquoteCases[] = {
+    {"\"<41 42>C\"", "ABC", 4, 0},  // 0
+    {"\"a%\"b%%c\"", "a\"b%c", 6, 0},
+    {"\"a\nb\"", "ab", 3, 0},
+    {"x \"hi\" y", "hi", 3, ' '},
+    {"\"\"", "", 0, 0},
+    {"no quote", "", 0, 0},  // 5
+    {"\"<4>\"", "", 0, 0},
+    {"\"<00>z\"", "\0z", 3, 0},
+    {"\"open", "open", 5, 0},
+    {"\"%(x%)\"}", "(x)", 4, '}'},
+};
+
+TEST(ModelReader, Unquote) {
+  for (size_t i = 0; i < sizeof kUnquoteCases / sizeof kUnquoteCases[0]; i++) {
+    const UnquoteCase &row = kUnquoteCases[i];
+    ScanToken scan(row.value);
+    DWORD length = 99;
+    BYTE terminator = 99;
+    LPSTR text = ValueUnquote(&scan.token, &length, &terminator);
+    EXPECT_EQ(length, row.length) << "row " << i;
+    EXPECT_EQ(terminator, row.terminator) << "row " << i;
+    if (length) {
+      EXPECT_EQ(std::string(text, length - 1), std::string(row.bytes, row.length - 1))
+          << "row " << i;
+    }
+    EXPECT_LE(scan.token.cursor, scan.token.length) << "row " << i;
+  }
+}
+
+TEST(ModelReader, WordsAndNumbers) {
+  ScanToken scan("  *Foo Bar{x -12y");
+  BYTE terminator = 0;
+  EXPECT_STREQ(ValueNextWord(&scan.token, &terminator), "Foo");
+  EXPECT_EQ(terminator, ' ');
+  EXPECT_STREQ(ValueNextWord(&scan.token, &terminator), "Bar");
+  EXPECT_EQ(terminator, '{');
+  EXPECT_STREQ(ValueNextWord(&scan.token, &terminator), "x");
+  EXPECT_EQ(ValueNextInt(&scan.token, &terminator), -12);
+  EXPECT_EQ(terminator, 'y');
+  EXPECT_STREQ(ValueNextWord(&scan.token, &terminator), "y");
+  EXPECT_EQ(terminator, 0);
+  EXPECT_EQ(ValueNextWord(&scan.token, &terminator), nullptr);
+  EXPECT_EQ(ValueNextInt(&scan.token, &terminator), 0);
+
+  ScanToken delimiter("{x");
+  EXPECT_STREQ(ValueNextWord(&delimiter.token, &terminator), "");
+  EXPECT_EQ(terminator, '{');
+  EXPECT_EQ(delimiter.token.cursor, 1u);
+
+  EXPECT_EQ(NumParseLoose("Judge07"), 7);
+  EXPECT_EQ(NumParseLoose("5=Name9"), 5);
+  EXPECT_EQ(NumParseLoose("a-1b2"), -12);
+  EXPECT_EQ(HexDigitValue('f'), 15);
+  EXPECT_EQ(HexDigitValue('B'), 11);
+}
+
+class ModelReaderMachine : public zepttest::MachineTest {
+ protected:
+  // Writes `text` to a file of the machine.
+  void WriteModel(LPCWSTR path, const std::string &text) {
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file, text.data(), (DWORD)text.size(), &written, nullptr));
+    CloseHandle(file);
+  }
+};
+
+TEST_F(ModelReaderMachine, CompilesThroughTheMapping) {
+  const WCHAR path[] = u"C:\\model.zmd";
+  WriteModel(path, "*% a model\n*FileVersion: 1.02.03\n*FileVersion: 9\n");
+  CompileState *state = ModelCompile(path);
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(std::u16string(state->header.fileVersion), u"9");
+  CompileStateFree(state);
+
+  WCHAR version[15];
+  for (WCHAR &c : version) c = u'#';
+  EXPECT_EQ(ModelReadFileVersion(path, version), 1);
+  EXPECT_EQ(std::u16string(version), u"1.02.03");
+}
+
+TEST_F(ModelReaderMachine, MissingFileLeavesTheProbeBuffer) {
+  WCHAR version[15] = u"keep";
+  EXPECT_EQ(ModelCompile(u"C:\\absent.zmd"), nullptr);
+  EXPECT_EQ(ModelReadFileVersion(u"C:\\absent.zmd", version), 1);
+  EXPECT_EQ(std::u16string(version), u"keep");
+}
+
+TEST_F(ModelReaderMachine, FileVersionIsCutAtFourteenCharacters) {
+  const WCHAR path[] = u"C:\\long.zmd";
+  WriteModel(path, "*FileVersion: 123456789012345678\n");
+  WCHAR version[15];
+  EXPECT_EQ(ModelReadFileVersion(path, version), 1);
+  EXPECT_EQ(std::u16string(version), u"12345678901234");
+}
+
+TEST_F(ModelReaderMachine, LeadByteTakesTheBraceWithIt) {
+  const std::string text = "*A: \x81{\n*B\n";
+  EXPECT_EQ(ReadTrace(text), "1");  // code page 1252: the brace opens and never closes
+  ASSERT_TRUE(ZeptMachineSetSetting("acp", "932"));
+  ASSERT_TRUE(ZeptMachineUse(machine->root().c_str()));
+  ASSERT_EQ(GetACP(), 932u);
+  EXPECT_EQ(ReadTrace(text), "0:A|||\\x81{;0:B|||;1");
+}
+
+}  // namespace

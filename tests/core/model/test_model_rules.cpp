@@ -1,0 +1,130 @@
+// Rule statements, references and registered names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/model/model_state.h"
+#include "tests/core/model_test_support.h"
+
+namespace {
+
+using zepttest::CompiledFixture;
+
+struct RefCase {
+  const char *word;
+  LONG kind;
+  LONG number;
+};
+
+const RefCase kRefCases[] = {
+    {"Judge7", REF_JUDGE, 7},  // 0
+    {"Judge07", REF_JUDGE, 7},
+    {"JudgeX", REF_JUDGE, 0},
+    {"AlertAction3", REF_ALERT_ACTION, 3},
+    {"Alert3", REF_ALERT, 3},
+    {"NULL", REF_NONE, 0},  // 5
+    {"ItemCheck", REF_ITEM, 0},
+    {"Transact12", REF_TRANSACT, 12},
+    {"Action1-", REF_ACTION, -1},
+    {"Foo", REF_NAME, 0},
+};
+
+TEST(ModelRules, ReferencePrefixes) {
+  for (size_t i = 0; i < sizeof kRefCases / sizeof kRefCases[0]; i++) {
+    LONG number = -99;
+    EXPECT_EQ(RuleRefParse(kRefCases[i].word, &number), kRefCases[i].kind) << "row " << i;
+    EXPECT_EQ(number, kRefCases[i].number) << "row " << i;
+  }
+}
+
+// The fields of every entry of the first rule of `kind` numbered `number`.
+std::vector<std::vector<LONG>> RuleFields(const CompileState *state, int kind, DWORD number,
+                                          int fields) {
+  std::vector<std::vector<LONG>> out;
+  for (const CompRule *rule = state->rules[kind]; rule; rule = rule->next) {
+    if (rule->number != number) continue;
+    for (const RuleEntry *entry = rule->entries; entry; entry = entry->next)
+      out.emplace_back(entry->field, entry->field + fields);
+    break;
+  }
+  return out;
+}
+
+int RuleCount(const CompileState *state, int kind) {
+  int count = 0;
+  for (const CompRule *rule = state->rules[kind]; rule; rule = rule->next) count++;
+  return count;
+}
+
+using Fields = std::vector<std::vector<LONG>>;
+
+TEST(ModelRules, RuleEntries) {
+  CompiledFixture model("rules.zmd");
+  ASSERT_NE(model.state, nullptr);
+  const CompileState *state = model.state;
+  EXPECT_EQ(RuleFields(state, RULE_ITEM, 1, 4), (Fields{{39, 1, 2, 0}, {38, 0, 0, 7}}));
+  // Fields are counted: six tokens make one entry and the start of a second.
+  EXPECT_EQ(RuleFields(state, RULE_ITEM, 2, 4), (Fields{{0, 0, 1, 0}, {0, 2, 0, 0}}));
+  EXPECT_EQ(RuleFields(state, RULE_ACTION, 1, 3),
+            (Fields{{15, 39, 0}, {1004, 5, 1}, {0, 38, 0}, {15, 38, 0}}));
+  // GoMono names a Transact, not an Action.
+  EXPECT_EQ(RuleFields(state, RULE_TRANSACT, 1, 2), (Fields{{2, 1}, {2, 0}}));
+  EXPECT_EQ(RuleFields(state, RULE_ALERT, 1, 6), (Fields{{2, 262, 0xffff, 1, 3, 1}}));
+  Fields alertActions = RuleFields(state, RULE_ALERT_ACTION, 1, 4);
+  ASSERT_EQ(alertActions.size(), 2u);
+  EXPECT_EQ(alertActions[0][0], 1);
+  EXPECT_EQ(alertActions[0][1], 1);
+  EXPECT_EQ(alertActions[0][2], 1002);
+  EXPECT_EQ(alertActions[1], (std::vector<LONG>{2, 9, 0, 0}));
+  // Action 0, the unclosed Transact and the unclosed Exclusive failed.
+  EXPECT_EQ(RuleCount(state, RULE_ACTION), 1);
+  EXPECT_EQ(RuleCount(state, RULE_TRANSACT), 1);
+}
+
+TEST(ModelRules, ExclusiveChain) {
+  CompiledFixture model("rules.zmd");
+  ASSERT_NE(model.state, nullptr);
+  Fields records;
+  for (const RuleEntry *record = model.state->header.exclusives; record; record = record->next)
+    records.emplace_back(record->field, record->field + RULE_FIELDS_MAX);
+  // A Judge field given "ItemCheck" (an Item reference) or a non-Judge name stores 0.
+  EXPECT_EQ(records, (Fields{{393, 2, 0, 1, 1, 1, 0, 2}, {377, 0, 0, 1, 1, 1, 2, 0}}));
+}
+
+TEST(ModelRules, NamesBelongToTheirCompilation) {
+  // Names are cleared when a compilation ends; a second compilation does not see them.
+  CompiledFixture first("rules.zmd");
+  ASSERT_NE(first.state, nullptr);
+  for (int kind = 0; kind < RULE_KINDS; kind++) EXPECT_EQ(first.state->names[kind], nullptr);
+  CompileState *second = zepttest::CompileModelText("*Transact 5: { {IsA3 ToMono} }\n");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(RuleFields(second, RULE_TRANSACT, 5, 2), (Fields{{0, 0}}));
+  CompileStateFree(second);
+}
+
+TEST(ModelRules, ConcurrentCompilationsAgree) {
+  const std::string text = zepttest::ReadModelFixture("rules.zmd");
+  Fields expected;
+  {
+    CompiledFixture model("rules.zmd");
+    expected = RuleFields(model.state, RULE_ACTION, 1, 3);
+  }
+  std::vector<Fields> results(2);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 2; t++)
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 50; round++) {
+        CompileState *state = zepttest::CompileModelText(text);
+        results[t] = RuleFields(state, RULE_ACTION, 1, 3);
+        CompileStateFree(state);
+        if (results[t] != expected) return;
+      }
+    });
+  for (std::thread &thread : threads) thread.join();
+  EXPECT_EQ(results[0], expected);
+  EXPECT_EQ(results[1], expected);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The machine and user data directories: client folders, the registry value, the default on
+// the system drive, profiles through the profile library, fallbacks and buffers that are too
+// small.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wchar16.h>
+#include <windows.h>
+#include "core/system/data_dirs.h"
+#include "core/system/memory.h"
+#include "core/system/printer_info.h"
+#include "tests/core/ctx_test_support.h"
+
+namespace {
+
+using prntest::kClientPrinter;
+using prntest::kPrinter;
+using prntest::LightContext;
+using zepttest::Narrow;
+
+class DataDirTest : public ctxtest::CtxPrinterTest {};
+
+std::u16string LongFolder(size_t length) {
+  std::u16string path = u"C:\\";
+  path.append(length - path.size(), u'a');
+  return path;
+}
+
+TEST_F(DataDirTest, MachineDataDirectory) {
+  const std::u16string longOk = LongFolder(212);    // 212 + 47 = 259: below 260
+  const std::u16string longRefused = LongFolder(213);
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\Windows\\Data", nullptr));
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\Client", nullptr));
+  ASSERT_TRUE(CreateDirectoryW(longOk.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(longRefused.c_str(), nullptr));
+  struct Row {
+    bool client;
+    const char16_t *registry;     // "_ZEPTDirectory", null: none
+    const char16_t *clientValue;  // "_ZEPTDirectoryClient", null: none
+    bool userEnv;
+    std::u16string want;
+  };
+  const Row rows[] = {
+      {false, nullptr, nullptr, false, u"C:\\_zept"},
+      {false, u"", nullptr, false, u"C:\\_zept"},  // an empty registry value is ignored
+      {false, u"D:\\Shared\\_zept", nullptr, false, u"D:\\Shared\\_zept"},
+      {false, nullptr, u"%SYSTEMROOT%\\Data", false, u"C:\\_zept"},  // only client connections
+      {true, nullptr, u"%SYSTEMROOT%\\Data", false, u"C:\\Windows\\Data\\_zept"},
+      // 5
+      {true, u"E:\\Reg\\_zept", u"%systemroot%\\Missing", false, u"E:\\Reg\\_zept"},
+      {true, nullptr, u"C:\\Client\\", false, u"C:\\Client\\_zept"},
+      {true, nullptr, u"C:\\Client", false, u"C:\\Client\\_zept"},
+      {true, nullptr, u"%USERPROFILE%\\ignored", true, u"C:\\Users\\Administrator\\_zept"},
+      {true, nullptr, u"%USERPROFILE%", false, u"C:\\_zept"},  // no profile: refused
+      // 10
+      {true, nullptr, longOk.c_str(), false, longOk + u"\\_zept"},
+      {true, nullptr, longRefused.c_str(), false, u"C:\\_zept"},
+      {true, nullptr, u"", false, u"C:\\_zept"},
+      {true, u"F:\\R\\_zept", nullptr, false, u"F:\\R\\_zept"},
+  };
+  HANDLE local = Open(kPrinter);
+  HANDLE client = Open(kClientPrinter);
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    HANDLE printer = r.client ? client : local;
+    SetRegistryDir(r.registry);
+    SetPrinterString(printer, u"_ZEPTDirectoryClient", r.clientValue);
+    if (r.userEnv) {
+      ASSERT_TRUE(InstallUserEnv()) << "row " << i;
+    } else {
+      RemoveUserEnv();
+    }
+    WCHAR buffer[MAX_PATH];
+    DWORD n = PathGetMachineDataDirOf(buffer, MAX_PATH, printer);
+    EXPECT_EQ(Narrow(r.want), Narrow(buffer)) << "row " << i;
+    EXPECT_EQ(r.want.size(), n) << "row " << i;
+    PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
+    ASSERT_NE(nullptr, info) << "row " << i;
+    PathGetMachineDataDirOfInfo(buffer, MAX_PATH, printer, info);
+    EXPECT_EQ(Narrow(r.want), Narrow(buffer)) << "row " << i;
+    MemFree(info);
+    LightContext c(printer, 0);
+    PathGetMachineDataDir(buffer, MAX_PATH, c.get());
+    EXPECT_EQ(Narrow(r.want), Narrow(buffer)) << "row " << i;
+    PathGetMachineDirOf(buffer, MAX_PATH, printer);
+    EXPECT_EQ(Narrow(r.want), Narrow(buffer)) << "row " << i;
+    SetPrinterString(printer, u"_ZEPTDirectoryClient", nullptr);
+  }
+  ClosePrinter(local);
+  ClosePrinter(client);
+}
+
+TEST_F(DataDirTest, UserDataDirectory) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  struct Row {
+    const char *user;
+    bool userEnv;
+    const char16_t *registry;
+    const char *major;  // os.major
+    std::u16string want;
+  };
+  const Row rows[] = {
+      {"Administrator", true, nullptr, "10", u"C:\\Users\\Administrator\\_zept"},
+      {"alice", true, nullptr, "10", u"C:\\Users\\alice\\_zept"},
+      {"alice", false, nullptr, "10", u"C:\\_zept\\_zept"},  // the machine directory's own
+      {"alice", false, u"D:\\M\\_zept", "10", u"D:\\M\\_zept\\_zept"},
+      {"alice", true, nullptr, "4", u"C:\\Windows\\System32\\zorva\\_zept\\alice"},
+  };
+  HANDLE printer = Open(kPrinter);
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    ASSERT_TRUE(ZeptMachineSetSetting("os.major", r.major)) << "row " << i;
+    OsResetCachedFacts();
+    SetRegistryDir(r.registry);
+    if (r.userEnv) {
+      ASSERT_TRUE(InstallUserEnv()) << "row " << i;
+    } else {
+      RemoveUserEnv();
+    }
+    ASSERT_TRUE(ZeptProcessSetUser(r.user, 1)) << "row " << i;
+    WCHAR buffer[MAX_PATH];
+    DWORD n = PathGetUserDataDirOf(buffer, MAX_PATH, printer);
+    ZeptProcessSetUser("Administrator", 1);
+    EXPECT_EQ(Narrow(r.want), Narrow(buffer)) << "row " << i;
+    EXPECT_EQ(r.want.size(), n) << "row " << i;
+  }
+  ZeptMachineSetSetting("os.major", "10");
+  ClosePrinter(printer);
+}
+
+TEST_F(DataDirTest, ProfileDirectoryAndItsFallback) {
+  HANDLE printer = Open(kPrinter);
+  WCHAR buffer[MAX_PATH];
+  RemoveUserEnv();
+  EXPECT_EQ(0u, PathGetUserProfileDirStrict(buffer, MAX_PATH, printer));
+  EXPECT_EQ(Narrow(u""), Narrow(buffer));
+  EXPECT_EQ(8u, PathGetUserProfileDir(buffer, MAX_PATH, printer));
+  EXPECT_EQ(Narrow(u"C:\\_zept"), Narrow(buffer));
+  ASSERT_TRUE(InstallUserEnv());
+  EXPECT_EQ(22u, PathGetUserProfileDirStrict(buffer, MAX_PATH, printer));
+  EXPECT_EQ(Narrow(u"C:\\Users\\Administrator"), Narrow(buffer));
+  ClosePrinter(printer);
+}
+
+TEST_F(DataDirTest, BuffersThatAreTooSmallGiveEmptyPaths) {
+  HANDLE printer = Open(kPrinter);
+  struct Row {
+    int routine;  // 0 default machine, 1 machine of a handle, 2 user data
+    DWORD size;
+    DWORD want;   // length, 0: empty
+  };
+  const Row rows[] = {
+      {0, 9, 8},
+      {0, 8, 0},
+      {1, 9, 8},
+      {1, 8, 0},
+      {2, 29, 28},  // C:\Users\Administrator\_zept
+      // 5
+      {2, 28, 0},
+      {0, 3, 0},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    WCHAR buffer[MAX_PATH];
+    WcsCpyN(buffer, MAX_PATH, u"poison");
+    DWORD n = r.routine == 0   ? PathGetDefaultMachineDataDir(buffer, r.size)
+              : r.routine == 1 ? PathGetMachineDataDirOf(buffer, r.size, printer)
+                               : PathGetUserDataDirOf(buffer, r.size, printer);
+    EXPECT_EQ(r.want, n) << "row " << i;
+    EXPECT_EQ(r.want, (DWORD)WcsLen(buffer)) << "row " << i;
+  }
+  ClosePrinter(printer);
+}
+
+}  // namespace
