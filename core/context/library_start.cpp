@@ -15,7 +15,7 @@ BOOL gLibAttached = FALSE;
 BOOL LibProcessAttach(HINSTANCE module, const LibraryVariants *variants) {
   if (variants && variants->recordsModule && module) gLibModule = module;
   if (variants) CtxSetVariant(variants->context);
-  SyncInit();
+  SyncInit(CtxCacheInit);
   gLibAttached = TRUE;
   return TRUE;
 }

@@ -9,7 +9,6 @@
 
 #include <atomic>
 
-#include "core/context/context_cache.h"
 #include "core/catalogue/context_template.h"
 #include "core/system/memory.h"
 
@@ -48,11 +47,11 @@ static void SyncMakeSectionLocked(DWORD index) {
 }
 
 // The handle of a process start is null, so a first call has nothing to forget.
-void SyncInit(void) {
+void SyncInit(void (*onFirstInit)(void)) {
   if (!SyncLocksReady()) return;
   EnterCriticalSection(&gSyncSetupLock);
   if (!gSyncInitialised) {
-    CtxCacheInit();
+    if (onFirstInit) onFirstInit();
     gSyncInitialised = 1;
   }
   for (DWORD index = 0; index < kSyncSectionCount; index++) SyncMakeSectionLocked(index);

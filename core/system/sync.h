@@ -11,11 +11,12 @@ static constexpr WCHAR SYNC_MUTEX_NAME[] = u"Mrwnwm\\PfmuXrijdJtt";
 // Spin count of the critical sections.
 constexpr DWORD SYNC_SPIN_COUNT = 4000;
 
-// Process attach (and DrvEnableDriver again): empties both context caches, creates the two
-// critical sections and forgets any mutex handle. A repeated call makes only what is missing:
-// existing sections, cached contexts and an open mutex handle stay. Safe when threads call it
+// Process attach (and DrvEnableDriver again): creates the two critical sections and forgets any
+// mutex handle; the first call since the last SyncDone also runs `onFirstInit` (the library's
+// start passes the emptying of its context caches) under the set-up lock. A repeated call
+// makes only what is missing: existing sections, cached contexts and an open mutex handle stay. Safe when threads call it
 // together.
-void SyncInit(void);
+void SyncInit(void (*onFirstInit)(void));
 // Process detach, after the caches were flushed: deletes the sections that were created and
 // closes the mutex handle. No other thread may use the library's locks meanwhile.
 void SyncDone(void);

@@ -58,7 +58,7 @@ class SyncTest : public zepttest::MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
-    SyncInit();
+    SyncInit(CtxCacheInit);
   }
   void TearDown() override {
     SyncDone();
@@ -96,7 +96,7 @@ TEST_F(SyncTest, ContextDecidesWhetherTheMutexIsTaken) {
     EXPECT_EQ(r.heldReleased, HeldElsewhere()) << "row " << i;
     if (r.heldReleased) SyncMutexRelease(nullptr);
     SyncDone();
-    SyncInit();
+    SyncInit(CtxCacheInit);
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(SyncTest, RepeatedInitKeepsCachedContextsAndTheMutexHandle) {
   HANDLE handle = SyncMutexGetHandle();
   ASSERT_NE(nullptr, handle);
   SyncEnter(1);  // a section held meanwhile stays usable
-  SyncInit();
+  SyncInit(CtxCacheInit);
   SyncLeave(1);
   EXPECT_EQ(&a, CtxCacheGetSlots(1)[0].context);
   EXPECT_EQ(11u, CtxCacheGetSlots(1)[0].stamp);
@@ -151,7 +151,7 @@ TEST_F(SyncTest, RepeatedInitKeepsCachedContextsAndTheMutexHandle) {
   // After the detach a new attach starts empty.
   SyncDone();
   EXPECT_EQ(nullptr, SyncMutexGetHandle());
-  SyncInit();
+  SyncInit(CtxCacheInit);
   for (DWORD cache = 1; cache <= CTX_CACHE_COUNT; cache++)
     for (DWORD slot = 0; slot < CTX_CACHE_SLOTS; slot++)
       EXPECT_EQ(nullptr, CtxCacheGetSlots(cache)[slot].context) << "cache " << cache << " slot " << slot;
@@ -169,7 +169,7 @@ TEST_F(SyncTest, SectionsAreMadeOnceWhenThreadsArriveTogether) {
     for (int t = 0; t < kThreads; t++) {
       threads.emplace_back([&, t] {
         while (!go) std::this_thread::yield();
-        if (t % 3 == 0) SyncInit();
+        if (t % 3 == 0) SyncInit(CtxCacheInit);
         for (int k = 0; k < kEach; k++) {
           SyncEnter(section);
           long v = counter;
