@@ -1,8 +1,12 @@
 # Helpers shared by every layer.
 
-# zept_layer(NAME DIR): a static library of the driver's own code from every .cpp under DIR.
+# zept_layer(NAME DIR): a static library of the driver's own code from every .cpp under DIR. A
+# layer with no sources yet makes no target, and the deliverables and tests leave it out.
 function(zept_layer name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
@@ -14,10 +18,16 @@ endfunction()
 # privately so each library keeps its own statics.
 function(zept_deliverable name)
   cmake_parse_arguments(D "" "MAP" "SOURCES;LAYERS" ${ARGN})
+  set(layers)
+  foreach(layer ${D_LAYERS})
+    if(TARGET ${layer})
+      list(APPEND layers ${layer})
+    endif()
+  endforeach()
   add_library(${name} SHARED ${D_SOURCES})
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
   target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
-  target_link_libraries(${name} PRIVATE ${D_LAYERS} zeptwin)
+  target_link_libraries(${name} PRIVATE ${layers} zeptwin)
   target_link_options(${name} PRIVATE
     -Wl,--exclude-libs,ALL -Wl,-Bsymbolic
     -Wl,--version-script=${D_MAP})
