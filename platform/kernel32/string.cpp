@@ -7,6 +7,10 @@
 //   and apostrophes ignored, expansions such as "ae" for U+00E6) are not reproduced.
 // - A bad pointer faults here; Windows catches the fault and returns null or 0. Null pointers
 //   are handled as Windows does.
+// - wsprintf: of the size prefixes only h, l and I with x or X are documented; I with d, i and
+//   u reads a pointer-sized argument too, I32 and I64 a 32- and 64-bit one, as the C runtime's
+//   formatter does, so a later argument is never read from the wrong place. An explicitly sized
+//   character (%hc, %lc, %wc) of value zero is left out together with its field width.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -121,17 +125,26 @@ int Format(Ch *out, const Ch *fmt, va_list ap) {
       precision = 0;
       for (p++; *p >= '0' && *p <= '9'; p++) precision = (int)std::min<size_t>(precision * 10 + (*p - '0'), kFormatCap);
     }
+    // Size prefixes: h (char / short), l and w (wide char / long), I (pointer-sized), I32, I64.
     enum { kDefault, kNarrow, kWide } size = kDefault;
-    bool i64 = false;
+    unsigned intBits = 32;
     if (*p == 'h') {
       size = kNarrow;
+      intBits = 16;
       p++;
     } else if (*p == 'l' || *p == 'w') {
       size = kWide;
       p++;
-    } else if (p[0] == 'I' && p[1] == '6' && p[2] == '4') {
-      i64 = true;
-      p += 3;
+    } else if (*p == 'I') {
+      if (p[1] == '6' && p[2] == '4') {
+        intBits = 64;
+        p += 3;
+      } else if (p[1] == '3' && p[2] == '2') {
+        p += 3;
+      } else {
+        intBits = sizeof(void *) * 8;
+        p++;
+      }
     }
     Ch type = *p;
     if (!type) break;
@@ -144,6 +157,8 @@ int Format(Ch *out, const Ch *fmt, va_list ap) {
         // %c is the form's own character type, %C the other; h and l choose explicitly.
         bool wideArg = size == kWide || (size == kDefault && ((type == 'c') == wideForm));
         int v = va_arg(ap, int);
+        // A character of an explicit size whose value is zero is left out, with its padding.
+        if (size != kDefault && (wideArg ? (char16_t)v : (char)v) == 0) break;
         body = wideArg ? FromWide<Ch>(std::u16string(1, (char16_t)v)) : Widen<Ch>(std::string(1, (char)v));
         Pad(res, body, width, left, fill);
         break;
@@ -173,25 +188,26 @@ int Format(Ch *out, const Ch *fmt, va_list ap) {
       case 'p': {
         uint64_t mag;
         bool neg = false;
+        const bool isSigned = type == 'd' || type == 'i';
         if (type == 'p') {
           mag = (uint64_t)(uintptr_t)va_arg(ap, void *);
           precision = 16;
           type = 'X';
-        } else if (i64) {
-          int64_t v = va_arg(ap, int64_t);
-          neg = (type == 'd' || type == 'i') && v < 0;
-          mag = neg ? 0 - (uint64_t)v : (uint64_t)v;
         } else {
-          int32_t v = va_arg(ap, int32_t);
-          neg = (type == 'd' || type == 'i') && v < 0;
-          mag = neg ? 0 - (uint64_t)(int64_t)v : (uint64_t)(uint32_t)v;
+          // The argument as it was passed (promoted to int below 32 bits), then cut to its size.
+          int64_t v = intBits == 64 ? va_arg(ap, int64_t) : (int64_t)va_arg(ap, int32_t);
+          if (intBits == 16) v = isSigned ? (int64_t)(int16_t)v : (int64_t)(uint16_t)v;
+          neg = isSigned && v < 0;
+          if (neg) mag = 0 - (uint64_t)v;
+          else mag = intBits == 64 ? (uint64_t)v : (uint64_t)(uint32_t)v;
         }
+        // For numbers a precision of 0 (or a bare '.') means 1, as when it is omitted.
+        if (precision <= 0) precision = 1;
         unsigned radix = (type == 'x' || type == 'X') ? 16 : 10;
         const char *digitsOf = type == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
         std::basic_string<Ch> digits;
         for (uint64_t m = mag; m; m /= radix) digits.insert(digits.begin(), (Ch)digitsOf[m % radix]);
-        if (digits.empty() && precision != 0) digits = (Ch)'0';
-        if (precision > 0 && digits.size() < (size_t)precision) digits.insert(0, (size_t)precision - digits.size(), (Ch)'0');
+        if (digits.size() < (size_t)precision) digits.insert(0, (size_t)precision - digits.size(), (Ch)'0');
         std::basic_string<Ch> prefix;
         if (neg) prefix += (Ch)'-';
         if (alt && radix == 16 && mag) {

@@ -180,6 +180,64 @@ TEST_F(Strings, FormatNarrowTable) {
   }
 }
 
+// Argument sizes, zero characters and integer precision: a size the formatter does not take
+// leaves its argument unread and shifts every later one.
+TEST_F(Strings, FormatSizesZeroCharactersAndPrecision) {
+  struct Row {
+    const char16_t *fmt;
+    int (*call)(WCHAR *out, const WCHAR *fmt);  // passes the row's arguments
+    std::u16string want;
+  };
+  const Row rows[] = {
+      {u"%Ix|%s", [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, (ULONG_PTR)0x123456789abcdef0ULL, u"next"); },
+       u"123456789abcdef0|next"},
+      {u"%IX|%d", [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, (ULONG_PTR)0xabc, 7); }, u"ABC|7"},
+      {u"%#Ix|%016IX", [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, (ULONG_PTR)0xff, (ULONG_PTR)0xdead); },
+       u"0xff|000000000000DEAD"},
+      {u"%Iu|%Id|%s", [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, (ULONG_PTR)~0ULL, (LONG_PTR)-5, u"x"); },
+       u"18446744073709551615|-5|x"},
+      {u"%I32x|%I32d|%s", [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, 0xffffffffu, -3, u"x"); },
+       u"ffffffff|-3|x"},  // 4
+      {u"%I64X|%I64u|%s",
+       [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, (uint64_t)0xfedcba9876543210ULL, (uint64_t)1, u"x"); },
+       u"FEDCBA9876543210|1|x"},
+      {u"[%hc][%lc][%wc][%hC][%lC]", [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, 0, 0, 0, 'a', u'b'); },
+       u"[][][][a][b]"},
+      {u"%hc%lc|%s", [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, 0, 0, u"after"); }, u"|after"},
+      {u"%.0d|%.d|%.0u|%.0x", [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, 0, 0, 0, 0); }, u"0|0|0|0"},
+      {u"%.0d|%.1d|%3.0d", [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, 12, 0, 0); }, u"12|0|  0"},  // 9
+      {u"%hd|%hu|%hd", [](WCHAR *o, const WCHAR *f) { return wsprintfW(o, f, 0xffff, -1, 0x12345); },
+       u"-1|65535|9029"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    WCHAR buf[128];
+    std::fill(std::begin(buf), std::end(buf), kWPattern);
+    int n = rows[i].call(buf, rows[i].fmt);
+    EXPECT_EQ(std::u16string(buf), rows[i].want) << "row " << i << ": " << Narrow(buf);
+    EXPECT_EQ(n, (int)rows[i].want.size()) << "row " << i;
+    EXPECT_EQ(buf[rows[i].want.size() + 1], kWPattern) << "row " << i;
+  }
+
+  // The narrow form shares the rules.
+  struct NarrowRow {
+    const char *fmt;
+    int (*call)(char *out, const char *fmt);
+    std::string want;
+  };
+  const NarrowRow narrow[] = {
+      {"%Ix|%s", [](char *o, const char *f) { return wsprintfA(o, f, (ULONG_PTR)0x1ffffffffULL, "next"); }, "1ffffffff|next"},
+      {"[%hc][%lc]|%s", [](char *o, const char *f) { return wsprintfA(o, f, 0, 0, "x"); }, "[][]|x"},
+      {"%.0u|%.0i", [](char *o, const char *f) { return wsprintfA(o, f, 0, 0); }, "0|0"},
+  };
+  for (size_t i = 0; i < std::size(narrow); i++) {
+    char buf[128];
+    std::fill(std::begin(buf), std::end(buf), 'Z');
+    int n = narrow[i].call(buf, narrow[i].fmt);
+    EXPECT_EQ(std::string(buf), narrow[i].want) << "narrow row " << i;
+    EXPECT_EQ(n, (int)narrow[i].want.size()) << "narrow row " << i;
+  }
+}
+
 TEST_F(Strings, FormatOutputIsCappedAt1024Characters) {
   std::u16string longArg(2000, u'x');
   std::vector<WCHAR> buf(3000, kWPattern);
