@@ -2,8 +2,9 @@
 //
 // A file is parsed into lines that keep their original bytes, so a write changes only the
 // lines it must and leaves every other line (comments, unknown text, line ends) byte for byte.
-// Files are text in the ANSI code page; a file that starts with the UTF-16LE byte order mark is
-// read and written as UTF-16LE. Every call reads the file again, so a write by another process
+// A file keeps its encoding: one that starts with a UTF-16 byte order mark (little- or
+// big-endian) is read and written in that form, any other is text in the ANSI code page, and a
+// new file is made in the ANSI code page. Every call reads the file again, so a write by another process
 // is seen at once. A write runs under an advisory lock beside the machine's state (one lock
 // file per ini file), re-reads the file under it and replaces the whole file atomically, so
 // concurrent writers never lose each other's changes and a failed write leaves the old file.
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/internal/codepage.h"
@@ -45,8 +47,37 @@ struct IniLine {
   std::string eol;       // the line end's bytes ("" for a last line without one)
 };
 
+enum class IniEncoding { kAnsi, kUtf16Le, kUtf16Be };
+
+// The encoding a file's bytes announce by their byte order mark, and the mark's length.
+IniEncoding DetectEncoding(std::string_view bytes, size_t &bomLength) {
+  bomLength = 0;
+  if (bytes.size() >= 2) {
+    uint8_t b0 = (uint8_t)bytes[0], b1 = (uint8_t)bytes[1];
+    bomLength = 2;
+    if (b0 == 0xFF && b1 == 0xFE) return IniEncoding::kUtf16Le;
+    if (b0 == 0xFE && b1 == 0xFF) return IniEncoding::kUtf16Be;
+  }
+  bomLength = 0;
+  return IniEncoding::kAnsi;
+}
+
+// The UTF-16 code unit at byte `i` of `bytes` (i + 1 < size).
+char16_t UnitAt(IniEncoding enc, std::string_view bytes, size_t i) {
+  uint8_t lo = (uint8_t)bytes[i], hi = (uint8_t)bytes[i + 1];
+  if (enc == IniEncoding::kUtf16Be) std::swap(lo, hi);
+  return (char16_t)(lo | (hi << 8));
+}
+
+std::u16string DecodeUtf16(IniEncoding enc, std::string_view bytes) {
+  std::u16string out;
+  out.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) out += UnitAt(enc, bytes, i);
+  return out;
+}
+
 struct IniText {
-  bool utf16 = false;
+  IniEncoding encoding = IniEncoding::kAnsi;
   uint32_t codePage = 1252;  // of an 8-bit file
   std::string bom;           // leading byte order mark, kept as it is
   std::vector<IniLine> lines;
@@ -94,26 +125,22 @@ void ClassifyLine(std::u16string_view text, IniLine &line) {
 }
 
 std::u16string DecodeBody(const IniText &ini, std::string_view body) {
-  if (!ini.utf16) {
-    std::u16string out;
-    plat::CodePageDecode(ini.codePage, body, false, out);
-    return out;
-  }
+  if (ini.encoding != IniEncoding::kAnsi) return DecodeUtf16(ini.encoding, body);
   std::u16string out;
-  for (size_t i = 0; i + 1 < body.size(); i += 2)
-    out += (char16_t)((uint8_t)body[i] | ((uint8_t)body[i + 1] << 8));
+  plat::CodePageDecode(ini.codePage, body, false, out);
   return out;
 }
 
 std::string EncodeText(const IniText &ini, std::u16string_view text) {
   std::string out;
-  if (!ini.utf16) {
+  if (ini.encoding == IniEncoding::kAnsi) {
     plat::CodePageEncode(ini.codePage, text, nullptr, false, out, nullptr);
     return out;
   }
+  const bool bigEndian = ini.encoding == IniEncoding::kUtf16Be;
   for (char16_t c : text) {
-    out += (char)(c & 0xFF);
-    out += (char)(c >> 8);
+    out += (char)(bigEndian ? c >> 8 : c & 0xFF);
+    out += (char)(bigEndian ? c & 0xFF : c >> 8);
   }
   return out;
 }
@@ -122,22 +149,23 @@ std::string EncodeText(const IniText &ini, std::u16string_view text) {
 IniText IniParse(std::string_view bytes, uint32_t codePage) {
   IniText ini;
   ini.codePage = codePage;
-  if (bytes.size() >= 2 && (uint8_t)bytes[0] == 0xFF && (uint8_t)bytes[1] == 0xFE) {
-    ini.utf16 = true;
-    ini.bom = std::string(bytes.substr(0, 2));
-    bytes.remove_prefix(2);
-  }
-  const size_t unit = ini.utf16 ? 2 : 1;
+  size_t bomLength;
+  ini.encoding = DetectEncoding(bytes, bomLength);
+  ini.bom = std::string(bytes.substr(0, bomLength));
+  bytes.remove_prefix(bomLength);
+  const size_t unit = ini.encoding == IniEncoding::kAnsi ? 1 : 2;
+  // The character at byte `i`: a byte of an 8-bit file (a line end is never part of a
+  // double-byte character), a code unit of a UTF-16 one.
+  auto at = [&](size_t i) -> char16_t { return unit == 1 ? (char16_t)(uint8_t)bytes[i] : UnitAt(ini.encoding, bytes, i); };
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = start;
-    while (end + unit <= bytes.size() && !(bytes[end] == '\n' && (unit == 1 || bytes[end + 1] == 0))) end += unit;
+    while (end + unit <= bytes.size() && at(end) != u'\n') end += unit;
     if (end + unit > bytes.size()) end = bytes.size();  // no line end (or an odd last byte)
     IniLine line;
     size_t bodyEnd = end;
     if (end < bytes.size()) {
-      if (bodyEnd >= start + unit && bytes[bodyEnd - unit] == '\r' && (unit == 1 || bytes[bodyEnd - 1] == 0))
-        bodyEnd -= unit;
+      if (bodyEnd >= start + unit && at(bodyEnd - unit) == u'\r') bodyEnd -= unit;
       line.eol = std::string(bytes.substr(bodyEnd, end + unit - bodyEnd));
       end += unit;
     }
@@ -283,17 +311,14 @@ void IniReplaceSection(IniText &ini, std::u16string_view section, const std::vec
 
 // ---- reads over the decoded text (no model is built) -----------------------------------------
 
-// Decodes a whole profile file: UTF-16LE after a byte order mark, else the ANSI code page. A
+// Decodes a whole profile file: UTF-16 after a byte order mark, else the ANSI code page. A
 // line feed is never part of a double-byte character, so lines can be split after decoding.
 std::u16string DecodeFile(std::string_view bytes, uint32_t codePage) {
+  size_t bomLength;
+  IniEncoding enc = DetectEncoding(bytes, bomLength);
+  if (enc != IniEncoding::kAnsi) return DecodeUtf16(enc, bytes.substr(bomLength));
   std::u16string text;
-  if (bytes.size() >= 2 && (uint8_t)bytes[0] == 0xFF && (uint8_t)bytes[1] == 0xFE) {
-    text.reserve(bytes.size() / 2);
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-      text += (char16_t)((uint8_t)bytes[i] | ((uint8_t)bytes[i + 1] << 8));
-  } else {
-    plat::CodePageDecode(codePage, bytes, false, text);
-  }
+  plat::CodePageDecode(codePage, bytes, false, text);
   return text;
 }
 
@@ -569,8 +594,10 @@ WINBASEAPI UINT WINAPI GetPrivateProfileIntW(LPCWSTR lpAppName, LPCWSTR lpKeyNam
 WINBASEAPI BOOL WINAPI WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKeyName, LPCWSTR lpString,
                                                   LPCWSTR lpFileName) {
   uint32_t error = 0;
-  if (!lpAppName && !lpKeyName && !lpString) {
-    // Flushes the cache of written files: every write is already on disk.
+  bool flush = !lpAppName && !lpKeyName && !lpString;
+  if (flush) {
+    // Flushes the cache of written files: every write is already on disk. Windows returns FALSE
+    // after a flush whatever its outcome and sets no error for it.
   } else if (!lpAppName) {
     error = ERROR_INVALID_PARAMETER;
   } else if (HasLineBreak(lpAppName) || HasLineBreak(lpKeyName) || HasLineBreak(lpString)) {
@@ -593,7 +620,7 @@ WINBASEAPI BOOL WINAPI WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpK
     }
   }
   if (error) SetLastError(error);
-  return error ? FALSE : TRUE;
+  return error || flush ? FALSE : TRUE;
 }
 
 WINBASEAPI DWORD WINAPI GetPrivateProfileSectionW(LPCWSTR lpAppName, LPWSTR lpReturnedString, DWORD nSize,

@@ -195,7 +195,7 @@ const WriteRow kWriteRows[] = {
     {nullptr, "[a]\r\nx=1\r\n[b]\r\ny=2\r\n", Write::kString, u"A", nullptr, nullptr, 0, TRUE, kPoison, "[b]\r\ny=2\r\n"},
     {nullptr, "[a]\r\nx=1\r\n", Write::kString, u"a", u"q", nullptr, 0, TRUE, kPoison, "[a]\r\nx=1\r\n"},
     {nullptr, nullptr, Write::kString, u"a", u"q", nullptr, 0, TRUE, kPoison, nullptr},
-    {nullptr, "[a]\r\nx=1\r\n", Write::kString, nullptr, nullptr, nullptr, 0, TRUE, kPoison, "[a]\r\nx=1\r\n"},
+    {nullptr, "[a]\r\nx=1\r\n", Write::kString, nullptr, nullptr, nullptr, 0, FALSE, kPoison, "[a]\r\nx=1\r\n"},  // a flush
     // 10
     {nullptr, "[a]\r\nx=1\r\n", Write::kString, nullptr, u"x", u"2", 0, FALSE, ERROR_INVALID_PARAMETER, "[a]\r\nx=1\r\n"},
     {nullptr, "[a]\r\nx=1\r\n", Write::kString, u"a", u"x", u"2\r\n[b]", 0, FALSE, ERROR_INVALID_PARAMETER, "[a]\r\nx=1\r\n"},
@@ -277,28 +277,82 @@ TEST_F(Ini, PathsAndMissingFolders) {
 
 // ---- UTF-16 files ----------------------------------------------------------------------------
 
-std::string Utf16File(const std::u16string &text) {
-  std::string out = "\xff\xfe";
+enum class Enc { kAnsi1252, kUtf16Le, kUtf16Be };
+const char *const kEncNames[] = {"8-bit", "UTF-16LE", "UTF-16BE"};
+
+// `text` as a file in `enc`: UTF-16 with its byte order mark, 8-bit text Latin-1 only.
+std::string EncodedFile(Enc enc, const std::u16string &text) {
+  std::string out = enc == Enc::kUtf16Le ? "\xff\xfe" : enc == Enc::kUtf16Be ? "\xfe\xff" : "";
   for (char16_t c : text) {
-    out += (char)(c & 0xFF);
-    out += (char)(c >> 8);
+    if (enc == Enc::kAnsi1252) {
+      EXPECT_LT(c, 0x100) << "8-bit fixture text";
+      out += (char)c;
+      continue;
+    }
+    char lo = (char)(c & 0xFF), hi = (char)(c >> 8);
+    out += enc == Enc::kUtf16Be ? hi : lo;
+    out += enc == Enc::kUtf16Be ? lo : hi;
   }
   return out;
 }
 
 TEST_F(Ini, Utf16FilesAreReadAndWrittenAsUtf16) {
   const char *acps[] = {"1252", "932"};
-  for (size_t i = 0; i < std::size(acps); i++) {
-    std::string text = Utf16File(u"; \u3042\r\n[s\u00e9]\r\nk=\u00e9\u3042\r\n");
-    Reset(acps[i], &text);
-    WCHAR buf[16];
-    EXPECT_EQ(GetPrivateProfileStringW(u"S\u00c9", u"k", u"", buf, 16, u"t.ini"), 2u) << "acp " << acps[i];
-    EXPECT_EQ(std::u16string(buf), u"\u00e9\u3042") << "acp " << acps[i];
-    ASSERT_TRUE(WritePrivateProfileStringW(u"s\u00e9", u"n", u"\u4e2d", u"t.ini")) << "acp " << acps[i];
-    ASSERT_TRUE(WritePrivateProfileStringW(u"new", u"k", u"\U0001F600", u"t.ini")) << "acp " << acps[i];
-    std::string want = Utf16File(u"; \u3042\r\n[s\u00e9]\r\nk=\u00e9\u3042\r\nn=\u4e2d\r\n[new]\r\nk=\U0001F600\r\n");
-    std::string got = ReadHostFile(IniHost());
-    EXPECT_EQ(got, want) << "acp " << acps[i] << "\n" << DescribeDifference(want, got);
+  for (Enc enc : {Enc::kUtf16Le, Enc::kUtf16Be})
+    for (size_t i = 0; i < std::size(acps); i++) {
+      const std::string where = std::string("acp ") + acps[i] + " " + kEncNames[(int)enc];
+      std::string text = EncodedFile(enc, u"; \u3042\r\n[s\u00e9]\r\nk=\u00e9\u3042\r\n");
+      Reset(acps[i], &text);
+      WCHAR buf[16];
+      EXPECT_EQ(GetPrivateProfileStringW(u"S\u00c9", u"k", u"", buf, 16, u"t.ini"), 2u) << where;
+      EXPECT_EQ(std::u16string(buf), u"\u00e9\u3042") << where;
+      ASSERT_TRUE(WritePrivateProfileStringW(u"s\u00e9", u"n", u"\u4e2d", u"t.ini")) << where;
+      ASSERT_TRUE(WritePrivateProfileStringW(u"new", u"k", u"\U0001F600", u"t.ini")) << where;
+      std::string want = EncodedFile(enc, u"; \u3042\r\n[s\u00e9]\r\nk=\u00e9\u3042\r\nn=\u4e2d\r\n[new]\r\nk=\U0001F600\r\n");
+      std::string got = ReadHostFile(IniHost());
+      EXPECT_EQ(got, want) << where << "\n" << DescribeDifference(want, got);
+    }
+}
+
+// Every read and write keeps the file in the encoding it has.
+TEST_F(Ini, EachFileKeepsItsEncoding) {
+  const std::u16string before = u"; c\u00e9\r\n[s]\r\nk=\u00e9\r\nj=2\r\n\r\n[t]\r\nx=1";
+  struct Row {
+    Write call;
+    const char16_t *app, *key, *value;  // kSection: value is a one-entry list, null deletes
+    const char16_t *after;
+  };
+  const Row rows[] = {
+      {Write::kString, u"s", u"n", u"v", u"; c\u00e9\r\n[s]\r\nk=\u00e9\r\nj=2\r\nn=v\r\n\r\n[t]\r\nx=1"},
+      {Write::kString, u"S", u"K", u"\u00f1", u"; c\u00e9\r\n[s]\r\nk=\u00f1\r\nj=2\r\n\r\n[t]\r\nx=1"},
+      {Write::kString, u"s", u"j", nullptr, u"; c\u00e9\r\n[s]\r\nk=\u00e9\r\n\r\n[t]\r\nx=1"},
+      {Write::kString, u"t", nullptr, nullptr, u"; c\u00e9\r\n[s]\r\nk=\u00e9\r\nj=2\r\n\r\n"},
+      {Write::kString, u"u\u00e9", u"k", u"v", u"; c\u00e9\r\n[s]\r\nk=\u00e9\r\nj=2\r\n\r\n[t]\r\nx=1\r\n[u\u00e9]\r\nk=v\r\n"},
+      {Write::kSection, u"s", nullptr, u"a=\u00e9", u"; c\u00e9\r\n[s]\r\na=\u00e9\r\n\r\n[t]\r\nx=1"},  // 5
+      {Write::kSection, u"t", nullptr, nullptr, u"; c\u00e9\r\n[s]\r\nk=\u00e9\r\nj=2\r\n\r\n"},
+  };
+  for (Enc enc : {Enc::kAnsi1252, Enc::kUtf16Le, Enc::kUtf16Be}) {
+    const char *name = kEncNames[(int)enc];
+    std::string text = EncodedFile(enc, before);
+    Reset(nullptr, &text);
+    WCHAR buf[32];
+    EXPECT_EQ(GetPrivateProfileStringW(u"s", u"k", u"", buf, 32, u"t.ini"), 1u) << name;
+    EXPECT_EQ(std::u16string(buf), u"\u00e9") << name;
+    EXPECT_EQ(GetPrivateProfileIntW(u"s", u"j", 0, u"t.ini"), 2u) << name;
+    EXPECT_EQ(GetPrivateProfileSectionNamesW(buf, 32, u"t.ini"), 4u) << name;
+    EXPECT_EQ(std::u16string(buf, 5), std::u16string(u"s\0t\0\0", 5)) << name;
+    EXPECT_EQ(GetPrivateProfileSectionW(u"t", buf, 32, u"t.ini"), 4u) << name;
+    EXPECT_EQ(std::u16string(buf, 5), std::u16string(u"x=1\0\0", 5)) << name;
+    for (size_t i = 0; i < std::size(rows); i++) {
+      const Row &r = rows[i];
+      Reset(nullptr, &text);
+      std::u16string list = r.value ? std::u16string(r.value) + u'\0' : u"";
+      BOOL ok = r.call == Write::kString ? WritePrivateProfileStringW(r.app, r.key, r.value, u"t.ini")
+                                         : WritePrivateProfileSectionW(r.app, r.value ? list.c_str() : nullptr, u"t.ini");
+      EXPECT_TRUE(ok) << name << " row " << i;
+      std::string want = EncodedFile(enc, r.after), got = ReadHostFile(IniHost());
+      EXPECT_EQ(got, want) << name << " row " << i << "\n" << DescribeDifference(want, got);
+    }
   }
 }
 
