@@ -143,13 +143,16 @@ LONG ValueCountEntries(const Token *token) {
   return count;
 }
 
-// Moves behind "IDList" and the '{' that follows it; FALSE when the value is no such list.
-BOOL ValueOpenIdList(Token *token) {
+// Moves behind "IDList" and the '{' that follows it; FALSE when the value is no such list. A
+// font list needs the brace next (blanks between); an option list (`anywhere`) takes the next
+// '{' wherever it stands.
+BOOL ValueOpenIdList(Token *token, BOOL anywhere) {
   CompWord scratch;
   token->cursor = 0;
   BYTE terminator = 0;
   LPSTR word = CompNextWord(token, &scratch, &terminator);
   if (!word || strcmp(word, "IDList") != 0 || terminator == 0) return FALSE;
+  if (anywhere) return ValueSkipPast(token, '{');
   ValueSkipSpace(token);
   if (ValueAtEnd(token) || token->text[token->cursor] != '{') return FALSE;
   token->cursor++;
@@ -262,7 +265,7 @@ void UiTypeParse(CompileState *state, Token *value, CompNode *node) {
 }
 
 LONG FontListParse(Token *value, ModelFont ***fonts, LONG *count) {
-  if (!ValueOpenIdList(value)) return FALSE;
+  if (!ValueOpenIdList(value, FALSE)) return FALSE;
   *fonts = nullptr;
   *count = 0;
   LONG entries = ValueCountEntries(value);
@@ -636,7 +639,7 @@ LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
   CompPayloadKind kind = CompNodePayloadKind(node->type);
   if (!tokens->option1.length) {
     // The option list: *ItemName: IDList {ValueName {ValueName Q} ...}
-    if (kind != PAYLOAD_OPTIONS || !ValueOpenIdList(value)) return 1;
+    if (kind != PAYLOAD_OPTIONS || !ValueOpenIdList(value, TRUE)) return 1;
     for (;;) {
       ValueSkipSpace(value);
       if (ValueAtEnd(value) || value->text[value->cursor] == '}') break;
@@ -871,7 +874,7 @@ LONG KwTTFS(CompileState *state, StatementTokens *tokens) {
   Token *value = &tokens->value;
   if (!node || !tokens->option2.length) return 1;
   CompOption *option = NodeOptionByName(node, (LPCSTR)tokens->option2.text);
-  if (!option || !ValueOpenIdList(value)) return 1;
+  if (!option || !ValueOpenIdList(value, FALSE)) return 1;
   LONG entries = ValueCountEntries(value);
   LPSTR *faces = nullptr;
   LPSTR *deviceFonts = nullptr;

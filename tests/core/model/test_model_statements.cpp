@@ -296,4 +296,34 @@ TEST(ModelStatements, DispatchResults) {
   CompileStateFree(state);
 }
 
+// An option list takes the first '{' behind the word IDList, wherever it stands.
+struct OptionListCase {
+  const char *value;
+  std::vector<WORD> ids;
+};
+
+const OptionListCase kOptionListCases[] = {
+    {"IDList {IDS_SOURCE_AUTO IDS_SOURCE_TRAY1}", {1, 2}},  // 0
+    {"IDList x {IDS_SOURCE_AUTO}", {1}},
+    {"*IDList \"q\" {IDS_SOURCE_TRAY1}", {2}},
+    {"IDList{IDS_SOURCE_TRAY2}", {3}},
+    {"IDList", {}},
+    {"IDList IDS_SOURCE_TRAY1", {}},  // 5
+    {"List {IDS_SOURCE_AUTO}", {}},
+};
+
+TEST(ModelStatements, OptionListBrace) {
+  for (size_t i = 0; i < sizeof kOptionListCases / sizeof kOptionListCases[0]; i++) {
+    const std::string text = std::string("*OpenUI *ZVX_IDC_PRESET_CHOICE_SOURCETRAY: PickOne\n"
+                                         "*ZVX_IDC_PRESET_CHOICE_SOURCETRAY: ") +
+                             kOptionListCases[i].value + "\n*CloseUI\n";
+    CompileState *state = CompileModelText(text);
+    ASSERT_NE(state, nullptr) << "row " << i;
+    const CompNode *tray = CompFindNode(state, kTray);
+    ASSERT_NE(tray, nullptr) << "row " << i;
+    EXPECT_EQ(OptionIds(tray), kOptionListCases[i].ids) << "row " << i;
+    CompileStateFree(state);
+  }
+}
+
 }  // namespace
