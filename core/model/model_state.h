@@ -352,8 +352,9 @@ LONG KwExclusive(CompileState *state, StatementTokens *tokens);
 CompNode *CompFindNode(const CompileState *state, SHORT symbol);
 CompNode *CompFindNodeVariant(const CompileState *state, SHORT symbol, SHORT variant);
 CompOption *OptionFind(WORD valueId, CompOption *list);
-// The model default of the item compiled so far: for a list item the value id of its default
-// option, for Boolean, Numeric and String items their payload default; 0 when none.
+// The model default of the item compiled so far, by the low byte of its node's type: PickOne
+// the value id of its default option, Boolean, Numeric and String their payload default; any
+// other type (PickMany included) 0.
 LONG CompDefaultValue(const CompileState *state, WORD itemId);
 
 // Registered names and references.

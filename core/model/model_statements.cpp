@@ -475,29 +475,35 @@ CompOption *OptionFind(WORD valueId, CompOption *list) {
   return nullptr;
 }
 
-LONG CompDefaultValue(const CompileState *state, WORD itemId) {
+// The node an item's default is read from while compiling: its first node with link field 0,
+// else its first node.
+const CompNode *CompNodeOfItem(const CompileState *state, WORD itemId) {
   const CompNode *found = nullptr;
   for (const CompNode *node = state->header.firstNode; node; node = node->next) {
     if (node->itemId != itemId) continue;
-    if (!node->link) {
-      found = node;
-      break;
-    }
+    if (!node->link) return node;
     if (!found) found = node;
   }
-  if (!found || !found->payload) return 0;
-  switch (CompNodePayloadKind(found->type)) {
-    case PAYLOAD_OPTIONS: {
-      const CompOption *option = (const CompOption *)found->payload;
-      for (SHORT i = 0; option && i < found->defaultValue; i++) option = option->next;
-      return option ? option->valueId : 0;
+  return found;
+}
+
+LONG CompDefaultValue(const CompileState *state, WORD itemId) {
+  const CompNode *node = CompNodeOfItem(state, itemId);
+  if (!node || !node->payload) return 0;
+  // By the low byte of the type, as the image's readers take it: PickMany and combined list
+  // words have no default value.
+  switch (node->type & 0xff) {
+    case UI_PICK_ONE: {
+      const CompOption *option = (const CompOption *)node->payload;
+      for (SHORT i = 0; option && i < node->defaultValue; i++) option = option->next;
+      return option && node->defaultValue >= 0 ? option->valueId : 0;
     }
-    case PAYLOAD_BOOLEAN:
-      return (LONG)((const CompBoolean *)found->payload)->defaultValue;
-    case PAYLOAD_NUMERIC:
-      return ((const NumericRange *)found->payload)->defaultValue;
-    case PAYLOAD_STRING:
-      return ((const StringAttr *)found->payload)->defaultValue;
+    case UI_BOOLEAN:
+      return (LONG)((const CompBoolean *)node->payload)->defaultValue;
+    case UI_NUMERIC:
+      return ((const NumericRange *)node->payload)->defaultValue;
+    case UI_STRING:
+      return (WORD)((const StringAttr *)node->payload)->defaultValue;
     default:
       return 0;
   }

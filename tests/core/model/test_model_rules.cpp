@@ -127,4 +127,49 @@ TEST(ModelRules, ConcurrentCompilationsAgree) {
   EXPECT_EQ(results[1], expected);
 }
 
+// The word Default of an Action: the target item's model default as compiled so far, read from
+// the item's node by the low byte of its type. IDS_MONO is 39, IDS_COLOR 38; item 15 has two symbols.
+struct ActionDefaultCase {
+  const char *model;
+  const char *target;
+  LONG value;
+};
+
+#define COLOR_BLOCK(symbol, type, deflt)                                            \
+  "*OpenUI *" symbol ": " type "\n*" symbol " IDS_MONO: \"M\"\n*" symbol             \
+  " IDS_COLOR: \"C\"\n*Default" symbol ": " deflt "\n*CloseUI\n"
+
+constexpr char kColor[] = "ZVX_IDC_PRESET_CHOICE_COLOR";
+
+const ActionDefaultCase kActionDefaultCases[] = {
+    {COLOR_BLOCK("ZVX_IDC_PRESET_CHOICE_COLOR", "PickOne", "IDS_COLOR"), kColor, 38},  // 0
+    {COLOR_BLOCK("ZVX_IDC_PRESET_CHOICE_COLOR", "PickMany", "IDS_COLOR"), kColor, 0},
+    {COLOR_BLOCK("ZVX_IDC_PRESET_CHOICE_COLOR", "PickOne|PickMany", "IDS_COLOR"), kColor, 0},
+    // A variant never takes the slot.
+    {COLOR_BLOCK("ZVX_IDC_PRESET_CHOICE_COLOR", "PickOne", "IDS_COLOR")
+         "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR 2: PickOne\n"
+         "*DefaultZVX_IDC_PRESET_CHOICE_COLOR: IDS_MONO\n*CloseUI\n", kColor, 38},
+    {"*OpenUI *ZVX_IDC_OTHERS_CHOICE_APPLICATIONSORT: Boolean\n"
+     "*DefaultZVX_IDC_OTHERS_CHOICE_APPLICATIONSORT: True\n*CloseUI\n",
+     "ZVX_IDC_OTHERS_CHOICE_APPLICATIONSORT", 1},
+    {"*OpenUI *ZVX_IDC_PRESET_EDIT_COPIES: Numeric\n*NumericValue: 3 \"1 7 1 999\"\n*CloseUI\n",
+     "ZVX_IDC_PRESET_EDIT_COPIES", 7},
+    {"*OpenUI *ZVX_IDC_PRINTTYPE_EDIT_PASSWORD: String\n"
+     "*DefaultZVX_IDC_PRINTTYPE_EDIT_PASSWORD: IDS_MONO\n*CloseUI\n",
+     "ZVX_IDC_PRINTTYPE_EDIT_PASSWORD", 39},
+};
+
+TEST(ModelRules, ActionDefault) {
+  for (size_t i = 0; i < sizeof kActionDefaultCases / sizeof kActionDefaultCases[0]; i++) {
+    const ActionDefaultCase &c = kActionDefaultCases[i];
+    const std::string text = std::string(c.model) + "*Action 1: { {" + c.target + " Default} }\n";
+    CompileState *state = zepttest::CompileModelText(text);
+    ASSERT_NE(state, nullptr) << "row " << i;
+    Fields fields = RuleFields(state, RULE_ACTION, 1, 2);
+    ASSERT_EQ(fields.size(), 1u) << "row " << i;
+    EXPECT_EQ(fields[0][1], c.value) << "row " << i;
+    CompileStateFree(state);
+  }
+}
+
 }  // namespace
