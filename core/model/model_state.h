@@ -352,7 +352,8 @@ LONG KwExclusive(CompileState *state, StatementTokens *tokens);
 CompNode *CompFindNode(const CompileState *state, SHORT symbol);
 CompNode *CompFindNodeVariant(const CompileState *state, SHORT symbol, SHORT variant);
 CompOption *OptionFind(WORD valueId, CompOption *list);
-// The model default of the item compiled so far, by the low byte of its node's type: PickOne
+// The model default of the item compiled so far, read from the item's slot as it stands (ids
+// outside the slot ranges: the first node with the id), by the low byte of its type: PickOne
 // the value id of its default option, Boolean, Numeric and String their payload default; any
 // other type (PickMany included) 0.
 LONG CompDefaultValue(const CompileState *state, WORD itemId);

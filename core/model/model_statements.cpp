@@ -475,16 +475,16 @@ CompOption *OptionFind(WORD valueId, CompOption *list) {
   return nullptr;
 }
 
-// The node an item's default is read from while compiling: its first node with link field 0,
-// else its first node.
+// The node an item's default is read from while compiling: the item's slot as it stands (the
+// latest node opened without a variant number), or for an id outside the slot ranges the first
+// node of the list with that item id.
 const CompNode *CompNodeOfItem(const CompileState *state, WORD itemId) {
-  const CompNode *found = nullptr;
-  for (const CompNode *node = state->header.firstNode; node; node = node->next) {
-    if (node->itemId != itemId) continue;
-    if (!node->link) return node;
-    if (!found) found = node;
-  }
-  return found;
+  if (!itemId) return nullptr;
+  LONG slot = ModelSlotIndex(itemId);
+  if (slot >= 0) return state->header.slots[slot];
+  for (const CompNode *node = state->header.firstNode; node; node = node->next)
+    if (node->itemId == itemId) return node;
+  return nullptr;
 }
 
 LONG CompDefaultValue(const CompileState *state, WORD itemId) {

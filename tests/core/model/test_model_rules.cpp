@@ -128,7 +128,8 @@ TEST(ModelRules, ConcurrentCompilationsAgree) {
 }
 
 // The word Default of an Action: the target item's model default as compiled so far, read from
-// the item's node by the low byte of its type. IDS_MONO is 39, IDS_COLOR 38; item 15 has two symbols.
+// the item's slot as it stands (the latest node opened without a variant number) by the low
+// byte of its type. IDS_MONO is 39, IDS_COLOR 38; item 15 has two symbols.
 struct ActionDefaultCase {
   const char *model;
   const char *target;
@@ -145,11 +146,14 @@ const ActionDefaultCase kActionDefaultCases[] = {
     {COLOR_BLOCK("ZVX_IDC_PRESET_CHOICE_COLOR", "PickOne", "IDS_COLOR"), kColor, 38},  // 0
     {COLOR_BLOCK("ZVX_IDC_PRESET_CHOICE_COLOR", "PickMany", "IDS_COLOR"), kColor, 0},
     {COLOR_BLOCK("ZVX_IDC_PRESET_CHOICE_COLOR", "PickOne|PickMany", "IDS_COLOR"), kColor, 0},
+    // Two nodes of item 15: the later one stands in the slot.
+    {COLOR_BLOCK("ZVX_IDC_PRESET_CHOICE_COLOR", "PickOne", "IDS_COLOR")
+         COLOR_BLOCK("ZVX_IDC_BASIC_CHOICE_COLOR", "PickOne", "IDS_MONO"), kColor, 39},
     // A variant never takes the slot.
     {COLOR_BLOCK("ZVX_IDC_PRESET_CHOICE_COLOR", "PickOne", "IDS_COLOR")
          "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR 2: PickOne\n"
          "*DefaultZVX_IDC_PRESET_CHOICE_COLOR: IDS_MONO\n*CloseUI\n", kColor, 38},
-    {"*OpenUI *ZVX_IDC_OTHERS_CHOICE_APPLICATIONSORT: Boolean\n"
+    {"*OpenUI *ZVX_IDC_OTHERS_CHOICE_APPLICATIONSORT: Boolean\n"  // 5
      "*DefaultZVX_IDC_OTHERS_CHOICE_APPLICATIONSORT: True\n*CloseUI\n",
      "ZVX_IDC_OTHERS_CHOICE_APPLICATIONSORT", 1},
     {"*OpenUI *ZVX_IDC_PRESET_EDIT_COPIES: Numeric\n*NumericValue: 3 \"1 7 1 999\"\n*CloseUI\n",
