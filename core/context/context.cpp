@@ -53,6 +53,7 @@ typedef struct ContextBlock {
   ItemSideBlock *sides;                  // the side blocks of every item row, one allocation
   void *fontLists[kFontListCount];       // live devmode
   void *savedFontLists[kFontListCount];  // previous-values buffer
+  BOOL ownsModel;                        // the model is not in the model list: freed here
 } ContextBlock;
 
 static_assert(offsetof(ContextBlock, context) == 0, "the context opens its block");
@@ -296,7 +297,7 @@ static DriverContext *CtxBuild(HANDLE printer, HANDLE printer2, DWORD flags, DWO
     ok = ok && FeatureHandlersCreate(context) == ERROR_SUCCESS;
   }
   if (ok && full) {
-    context->model = ModelLoad(context);
+    context->model = ModelLoad(context, &CtxBlockOf(context)->ownsModel);
     ok = context->model != nullptr;
     if (ok) ok = (context->workArea->ruleStack = (BYTE *)MemAllocZeroed(CTX_RULE_STACK_BYTES)) != nullptr;
     // The working devmode starts as the template's zero image until its defaults are built.
@@ -395,6 +396,7 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
     MemFree(work->ruleStack);  // a partly built context may have one without a model
   }
   CtxFreeWiped(work, sizeof(WorkArea));
+  if (block->ownsModel) ModelFreeUnlisted(context->model);
   CtxFreeWiped(block, sizeof(ContextBlock));
 }
 

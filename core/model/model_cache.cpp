@@ -16,6 +16,7 @@
 namespace {
 
 ModelList gModelList;
+LONG gUnlistedModels = 0;  // under gModelListLock
 CRITICAL_SECTION gModelListLock;
 INIT_ONCE gModelListOnce = INIT_ONCE_STATIC_INIT;
 
@@ -251,22 +252,44 @@ CompiledModel *ModelBuild(DriverContext *context, LPCWSTR dataPath, BOOL mayWrit
   return model;
 }
 
-CompiledModel *ModelLoadPath(DriverContext *context, LPCWSTR dataPath) {
+CompiledModel *ModelLoadPath(DriverContext *context, LPCWSTR dataPath, BOOL *unlisted) {
+  if (unlisted) *unlisted = FALSE;
   if (!dataPath) return nullptr;
   // Should the mutex fail, SyncMutexAcquire falls back to its in-process lock; the load goes on.
   SyncMutexAcquire(context);
   ModelListEnter();
   CompiledModel *model = LoadLocked(context, dataPath);
+  WCHAR key[MODEL_KEY_CHARS];
+  if (model && !ModelKeyOf(dataPath, key)) {
+    gUnlistedModels++;
+    if (unlisted) *unlisted = TRUE;
+  }
   ModelListLeave();
   SyncMutexRelease(context);
   return model;
 }
 
-CompiledModel *ModelLoad(DriverContext *context) {
+void ModelFreeUnlisted(CompiledModel *model) {
+  if (!model) return;
+  ModelListEnter();
+  gUnlistedModels--;
+  ModelListLeave();
+  MemFree(model);
+}
+
+LONG ModelUnlistedCount(void) {
+  ModelListEnter();
+  LONG count = gUnlistedModels;
+  ModelListLeave();
+  return count;
+}
+
+CompiledModel *ModelLoad(DriverContext *context, BOOL *unlisted) {
+  if (unlisted) *unlisted = FALSE;
   if (!context) return nullptr;
   SyncMutexAcquire(context);
   LPWSTR dataPath = ModelGetDataFilePath(context->printer2);
-  CompiledModel *model = dataPath ? ModelLoadPath(context, dataPath) : nullptr;
+  CompiledModel *model = dataPath ? ModelLoadPath(context, dataPath, unlisted) : nullptr;
   MemFree(dataPath);
   SyncMutexRelease(context);
   return model;

@@ -27,12 +27,18 @@ typedef struct ModelList {
 
 // The model of the context's printer (its second printer handle) from the list, the cache file
 // or a new compilation, under the named mutex (unless the context was made with flag 0x100);
-// null when there is none. The model belongs to the list; contexts never free it.
-CompiledModel *ModelLoad(DriverContext *context);
+// null when there is none. A listed model belongs to the list. A data-file path shorter than 12
+// characters has no list key: its model is handed out unlisted (`unlisted` set TRUE; may be
+// null) and the caller frees it with ModelFreeUnlisted.
+CompiledModel *ModelLoad(DriverContext *context, BOOL *unlisted = nullptr);
 // The same for a known data-file path: the named mutex taken, then the list, the cache file, a
 // compilation. `context` may be null (the mutex is then taken and the build's descriptor gives
 // the expected version).
-CompiledModel *ModelLoadPath(DriverContext *context, LPCWSTR dataPath);
+CompiledModel *ModelLoadPath(DriverContext *context, LPCWSTR dataPath, BOOL *unlisted = nullptr);
+// Frees a model that ModelLoad handed out unlisted.
+void ModelFreeUnlisted(CompiledModel *model);
+// The number of unlisted models handed out and not yet freed in this process.
+LONG ModelUnlistedCount(void);
 
 // The listed model of the data-file path's key, or null; paths shorter than 12 characters have
 // no key.

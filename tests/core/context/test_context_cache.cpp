@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <winspool.h>
 #include "core/items/item_values.h"
+#include "core/model/model_cache.h"
 #include "tests/core/ctx_context_support.h"
 
 namespace {
@@ -224,6 +225,49 @@ TEST_F(ContextTest, FailedModelLoadGivesNoContextAndCachesNothing) {
       EXPECT_EQ(nullptr, context->workArea->ruleStack) << "row " << i;
       CtxFree(context, CTX_RELEASE_FREE);
     }
+  }
+  ClosePrinter(printer);
+}
+
+// A data file whose path is shorter than 12 characters has no model-list key: every context
+// gets a model of its own, which goes with the context, whichever way the context is released.
+TEST_F(ContextTest, ModelOfAShortDataPathGoesWithItsContext) {
+  const char text[] = "*FileVersion: 7.61\n*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: PickOne\n*CloseUI\n";
+  HANDLE file = CreateFileW(u"C:\\ZM.ZMD", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, file);
+  DWORD written = 0;
+  ASSERT_TRUE(WriteFile(file, text, sizeof text - 1, &written, nullptr));
+  CloseHandle(file);
+  DRIVER_INFO_3W di = {};
+  di.cVersion = 3;
+  di.pName = (LPWSTR)u"Zept Short Path";
+  di.pEnvironment = (LPWSTR)u"Windows x64";
+  di.pDriverPath = (LPWSTR)u"zeptgr.dll";
+  di.pDataFile = (LPWSTR)u"C:\\ZM.ZMD";
+  di.pConfigFile = (LPWSTR)u"zeptui.dll";
+  ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, (LPBYTE)&di)) << GetLastError();
+  PRINTER_INFO_2W pi = {};
+  pi.pPrinterName = (LPWSTR)u"Zept Short Path";
+  pi.pPortName = (LPWSTR)u"LPT1:";
+  pi.pDriverName = di.pName;
+  HANDLE added = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
+  ASSERT_NE(nullptr, added);
+  ClosePrinter(added);
+  HANDLE printer = Open(u"Zept Short Path");
+  const LONG before = ModelUnlistedCount();
+  const DWORD releases[] = {CTX_RELEASE_FREE, CTX_RELEASE_KEEP_FONTS, CTX_RELEASE_CACHE,
+                            CTX_RELEASE_CAPABILITIES};
+  for (size_t i = 0; i < std::size(releases); i++) {
+    DriverContext *first = CtxCreate(printer, printer, 0, 0, kSheets, 0, nullptr);
+    DriverContext *second = CtxCreate(printer, printer, 0, 0, kSheets, 0, nullptr);
+    ASSERT_NE(nullptr, first) << "row " << i;
+    ASSERT_NE(nullptr, second) << "row " << i;
+    EXPECT_NE(first->model, second->model) << "row " << i;
+    EXPECT_EQ(before + 2, ModelUnlistedCount()) << "row " << i;
+    CtxFree(first, releases[i]);
+    CtxFree(second, releases[i]);
+    CtxFlushCache(TRUE);
+    EXPECT_EQ(before, ModelUnlistedCount()) << "row " << i;
   }
   ClosePrinter(printer);
 }

@@ -321,11 +321,18 @@ TEST_F(ModelCacheTest, KeysOfTheList) {
   EXPECT_EQ(ModelCacheCount(), 1u);
   // A path of 11 characters has no key: compiled at every load, never listed.
   ASSERT_TRUE(WriteFileBytes(u"C:\\A.ZMD", kModelB));
-  CompiledModel *shortOne = ModelLoadPath(nullptr, u"C:\\A.ZMD");
+  BOOL unlisted = FALSE;
+  const LONG before = ModelUnlistedCount();
+  CompiledModel *shortOne = ModelLoadPath(nullptr, u"C:\\A.ZMD", &unlisted);
   ASSERT_NE(shortOne, nullptr);
+  EXPECT_TRUE(unlisted);
+  EXPECT_EQ(ModelUnlistedCount(), before + 1);
   EXPECT_EQ(ModelCacheCount(), 1u);
   EXPECT_EQ(ModelCacheLookup(u"C:\\A.ZMD"), nullptr);
-  MemFree(shortOne);
+  ModelFreeUnlisted(shortOne);
+  EXPECT_EQ(ModelUnlistedCount(), before);
+  EXPECT_EQ(ModelLoadPath(nullptr, kData, &unlisted), first);
+  EXPECT_FALSE(unlisted);
   // No data file: no model, nothing listed.
   EXPECT_EQ(ModelLoadPath(nullptr, u"C:\\Users\\Public\\Drv\\MISSING1.ZMD"), nullptr);
   EXPECT_EQ(ModelCacheCount(), 1u);
