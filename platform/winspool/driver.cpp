@@ -1,10 +1,18 @@
 // Printer drivers: installing one (levels 2 and 3), the driver record of a printer and the
 // driver directory.
+//
+// Caveats: AddPrinterDriverW copies nothing; the driver's files must already be in the
+// version-3 driver folder, and every file of the record (driver path, data file, configuration
+// file, help file, dependent files) is given by its plain name there. A full path, any other
+// name with '\', '/' or ':', a name holding "..", a control character or one of < > " | ? *, a
+// name ending with a dot or a space and a reserved device name are refused with
+// ERROR_INVALID_PARAMETER (Windows takes full paths and copies the files from them).
 #include <cstring>
 
 #include "platform/internal/db.h"
 #include "platform/internal/identity.h"
 #include "platform/internal/machine.h"
+#include "platform/winspool/file_names.h"
 #include "platform/winspool/spool.h"
 
 namespace plat::spool {
@@ -15,11 +23,22 @@ constexpr DWORD kDriverVersion = 3;
 constexpr char16_t kOwnEnvironment[] = u"Windows x64";
 constexpr char16_t kListSeparator = u'|';  // never part of a Windows file name
 
-// A file of the driver as stored: names without a folder are in the version-3 folder.
-std::u16string FullDriverPath(LPCWSTR file) {
-  std::u16string f(file, Length(file));
-  if (f.find(u'\\') != std::u16string::npos || f.find(u':') != std::u16string::npos) return f;
-  return DriverFolder() + u"\\" + f;
+// A file of the driver as stored: its plain name in the version-3 folder.
+std::u16string FullDriverPath(LPCWSTR file) { return DriverFolder() + u"\\" + std::u16string(file, Length(file)); }
+
+bool IsPlainName(LPCWSTR file) {
+  return PlainFileNameFault(std::u16string_view(file, Length(file))) == FileNameFault::kNone;
+}
+
+// True when every file the record names (level 3: with the help file and the dependent files)
+// is a plain file name.
+bool FileNamesArePlain(const DRIVER_INFO_3W *di, DWORD level) {
+  if (!IsPlainName(di->pDriverPath) || !IsPlainName(di->pDataFile) || !IsPlainName(di->pConfigFile)) return false;
+  if (level != 3) return true;
+  if (di->pHelpFile && di->pHelpFile[0] && !IsPlainName(di->pHelpFile)) return false;
+  for (LPCWSTR f = di->pDependentFiles; f && f[0]; f += Length(f) + 1)
+    if (!IsPlainName(f)) return false;
+  return true;
 }
 
 bool FileExists(const std::u16string &path) {
@@ -50,6 +69,7 @@ uint32_t AddDriver(LPWSTR pName, DWORD Level, LPBYTE pDriverInfo) {
   if (!di->pName || !di->pName[0] || !di->pDriverPath || !di->pDataFile || !di->pConfigFile)
     return ERROR_INVALID_PARAMETER;
   if (di->cVersion != kDriverVersion) return ERROR_INVALID_PARAMETER;
+  if (!FileNamesArePlain(di, Level)) return ERROR_INVALID_PARAMETER;
   bool known = false;
   if (!IsOwnEnvironment(di->pEnvironment, known)) return known ? ERROR_INVALID_PARAMETER : ERROR_INVALID_ENVIRONMENT;
   std::u16string driverPath = FullDriverPath(di->pDriverPath);

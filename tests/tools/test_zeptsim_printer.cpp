@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,34 @@ class ZeptsimPrinterTest : public zepttest::MachineTest {
     return r;
   }
 
+  // A model description other than the sample: the sample with one more comment line.
+  static std::string OtherModel() {
+    return zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd") + "*% another model\n";
+  }
+
+  // Every file of the machine's drive and its contents, by host path below the drive.
+  std::map<std::string, std::string> DriveFiles() {
+    std::map<std::string, std::string> files;
+    const std::filesystem::path drive = machine->root() + "/drive_c";
+    for (const auto &e : std::filesystem::recursive_directory_iterator(drive))
+      if (e.is_regular_file())
+        files[std::filesystem::relative(e.path(), drive).string()] = zepttest::ReadHostFile(e.path().string());
+    return files;
+  }
+
+  // The first difference between two listings of the drive, or "".
+  static std::string FirstChange(const std::map<std::string, std::string> &before,
+                                 const std::map<std::string, std::string> &after) {
+    for (const auto &[path, bytes] : after) {
+      auto was = before.find(path);
+      if (was == before.end()) return "new file " + path;
+      if (was->second != bytes) return "changed file " + path;
+    }
+    for (const auto &[path, bytes] : before)
+      if (!after.count(path)) return "removed file " + path;
+    return "";
+  }
+
   std::string DriverFolderFile(const char *name) {
     return machine->HostPath(std::u16string(u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\") +
                              std::u16string(name, name + strlen(name)));
@@ -62,12 +91,13 @@ class ZeptsimPrinterTest : public zepttest::MachineTest {
 
 TEST_F(ZeptsimPrinterTest, AddInstallsTheDriverFilesAndTheModelDescription) {
   std::string model = machine->root() + "/sample.zmd";
-  zepttest::WriteHostFile(model, "model description\n");
+  const std::string text = OtherModel();
+  zepttest::WriteHostFile(model, text);
   Result r = Run({"printer", "add", "Office", "--data", model});
   ASSERT_EQ(r.code, 0) << r.err;
   for (const char *f : {"zeptgr.dll", "zeptui.dll", "zeptexc.dll", "sample.zmd"})
     EXPECT_TRUE(zepttest::HostFileExists(DriverFolderFile(f))) << f;
-  EXPECT_EQ(zepttest::ReadHostFile(DriverFolderFile("sample.zmd")), "model description\n");
+  EXPECT_EQ(zepttest::ReadHostFile(DriverFolderFile("sample.zmd")), text);
   // The spooler of this process sees the printer the tool added.
   HANDLE h = nullptr;
   ASSERT_TRUE(OpenPrinterW((LPWSTR)u"office", &h, nullptr));
@@ -98,7 +128,8 @@ TEST_F(ZeptsimPrinterTest, AddChoosesTheDriverNameAndTheDataFile) {
   const std::string sample = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
   ASSERT_FALSE(sample.empty());
   std::string model = machine->root() + "/other.zmd";
-  zepttest::WriteHostFile(model, "model description\n");
+  const std::string other = OtherModel();
+  zepttest::WriteHostFile(model, other);
   struct Row {
     std::vector<std::string> args;
     const char *show;        // the printer's name for 'printer show'
@@ -107,7 +138,6 @@ TEST_F(ZeptsimPrinterTest, AddChoosesTheDriverNameAndTheDataFile) {
     const std::string *contents;
     const char *printed;     // in the tool's report
   };
-  const std::string other = "model description\n";
   const Row rows[] = {
       {{"printer", "add", "Office"}, "Office", "Zept Z2200", "zept148.zmd", &sample,
        "added with driver 'Zept Z2200' and data file zept148.zmd (the sample model description)"},  // 0
@@ -202,6 +232,89 @@ TEST_F(ZeptsimPrinterTest, ClearErrorsAndExitCodes) {
   EXPECT_EQ(own.code, 0) << own.err;
   Result read = Run({"--as", "alice", "printer", "show", "Office"});
   EXPECT_EQ(read.code, 0) << read.err;
+}
+
+// A refused 'printer add' writes nothing: names that are not plain Windows file names (on the
+// host '\\' and ':' are ordinary characters, and the tool reads the name as UTF-8), and any add by
+// a standard user.
+TEST_F(ZeptsimPrinterTest, RefusedAddLeavesTheDriveUnchanged) {
+  ASSERT_EQ(Run({"printer", "add", "Office"}).code, 0);
+  const std::map<std::string, std::string> before = DriveFiles();
+  struct Row {
+    const char *user;
+    std::string hostName;  // the --data file's name on the host
+    int code;
+    const char *message;
+  };
+  const Row rows[] = {
+      {"Administrator", "..\\..\\..\\..\\..\\..\\evil.zmd", 2, "holds '\\', '/' or ':'"},  // 0
+      {"Administrator", "..\\..\\..\\..\\userenv.dll", 2, "holds '\\', '/' or ':'"},
+      {"Administrator", "C:evil.zmd", 2, "holds '\\', '/' or ':'"},
+      {"Administrator", "\xc0\xae\xc0\xae\xc1\x9c\xc0\xae\xc0\xae\xc1\x9c" "evil.zmd", 2, "holds '\\', '/' or ':'"},
+      {"Administrator", "evil..zmd", 2, "holds '..'"},
+      {"Administrator", "nul.zmd", 2, "reserved device name"},  // 5
+      {"Administrator", "evil.zmd.", 2, "ends with a dot or a space"},
+      {"Administrator", "a|b.zmd", 2, "holds one of"},
+      {"Administrator", "tab\tname.zmd", 2, "control character"},
+      {"alice", "zept148.zmd", 1, "needs an administrator"},
+      {"alice", "..\\..\\..\\..\\userenv.dll", 2, "holds '\\', '/' or ':'"},  // 10
+      {"alice", "mine.zmd", 1, "needs an administrator"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    const std::string dir = machine->root() + "/in" + std::to_string(i);
+    std::filesystem::create_directory(dir);
+    const std::string data = dir + "/" + r.hostName;
+    zepttest::WriteHostFile(data, OtherModel());
+    ASSERT_TRUE(zepttest::HostFileExists(data)) << "row " << i;
+    const std::string printer = "Refused " + std::to_string(i);
+    Result add = Run({"--as", r.user, "printer", "add", printer, "--data", data});
+    EXPECT_EQ(add.code, r.code) << "row " << i << ": " << add.err;
+    EXPECT_NE(add.err.find(r.message), std::string::npos) << "row " << i << ": " << add.err;
+    EXPECT_EQ(FirstChange(before, DriveFiles()), "") << "row " << i;
+    EXPECT_NE(Run({"printer", "show", printer}).code, 0) << "row " << i;
+  }
+}
+
+// A data file that defines no item is no model description: the add is refused and nothing is
+// installed or compiled.
+TEST_F(ZeptsimPrinterTest, DataFileWithoutItemsIsRefused) {
+  ASSERT_EQ(Run({"printer", "add", "Office"}).code, 0);
+  const std::map<std::string, std::string> before = DriveFiles();
+  const std::string sample = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
+  std::string random, utf16le = "\xff\xfe", utf16be = "\xfe\xff";
+  uint32_t seed = 12345;
+  for (int i = 0; i < 8192; i++) {
+    seed = seed * 1103515245u + 12345u;
+    random += (char)(seed >> 24);
+  }
+  for (char c : sample) {
+    utf16le += std::string{c, '\0'};
+    utf16be += std::string{'\0', c};
+  }
+  struct Row {
+    std::string text;
+    const char *what;
+  };
+  const Row rows[] = {
+      {random, "random bytes"},  // 0
+      {utf16le, "UTF-16 little-endian text"},
+      {utf16be, "UTF-16 big-endian text"},
+      {std::string(4096, '\0'), "NUL bytes"},
+      {"", "an empty file"},
+      {"model description\n", "plain text"},  // 5
+      {"*% no items\n*FileVersion: 7.61\n", "a version and no item"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const std::string data = machine->root() + "/empty" + std::to_string(i) + ".zmd";
+    zepttest::WriteHostFile(data, rows[i].text);
+    const std::string printer = "Empty " + std::to_string(i);
+    Result add = Run({"printer", "add", printer, "--data", data});
+    EXPECT_EQ(add.code, 1) << "row " << i << " (" << rows[i].what << "): " << add.err;
+    EXPECT_NE(add.err.find("defines no item"), std::string::npos) << "row " << i << ": " << add.err;
+    EXPECT_EQ(FirstChange(before, DriveFiles()), "") << "row " << i;
+    EXPECT_NE(Run({"printer", "show", printer}).code, 0) << "row " << i;
+  }
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 // their printer data.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <vector>
 
 #include <windows.h>
 #include <winspool.h>
 #include "companions/companion_files.h"
+#include "core/model/model_state.h"
+#include "platform/winspool/file_names.h"
 #include "tools/zeptsim/built_files.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "zeptsim/machine.h"
@@ -23,20 +28,104 @@ constexpr char kSampleDataFile[] = "zept148.zmd";
 
 std::string Error(DWORD e) { return "error " + std::to_string(e); }
 
-// Copies a host file into the machine's driver folder as `winName`.
-bool CopyToDriverFolder(const std::u16string &folder, const std::string &from, const std::string &winName,
-                        std::string &why) {
-  std::u16string dest = folder + u"\\" + Widen(winName);
+// What is wrong with a name the driver would be installed under, by plat::spool::FileNameFault.
+constexpr const char *kFileNameFaults[] = {
+    "is a plain file name",
+    "is empty",
+    "is longer than 255 characters",
+    "holds '\\', '/' or ':'",
+    "holds '..'",
+    "holds a control character",
+    "holds one of < > \" | ? *",
+    "ends with a dot or a space",
+    "is a reserved device name",
+};
+static_assert(std::size(kFileNameFaults) == (size_t)plat::spool::FileNameFault::kCount, "one text per fault");
+
+std::string FileNameFaultText(plat::spool::FileNameFault f) {
+  size_t i = (size_t)f;
+  return i < std::size(kFileNameFaults) ? kFileNameFaults[i] : "is not a plain file name";
+}
+
+// True when the thread acts as a member of BUILTIN\Administrators.
+bool ActsAsAdministrator() {
+  HANDLE token = nullptr;
+  if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token) &&
+      !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+    return false;
+  DWORD needed = 0;
+  GetTokenInformation(token, TokenGroups, nullptr, 0, &needed);
+  std::vector<BYTE> buf(needed);
+  bool member = false;
+  SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+  PSID admins = nullptr;
+  if (needed && GetTokenInformation(token, TokenGroups, buf.data(), needed, &needed) &&
+      AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0,
+                               &admins)) {
+    const TOKEN_GROUPS *groups = (const TOKEN_GROUPS *)buf.data();
+    for (DWORD i = 0; i < groups->GroupCount && !member; i++)
+      member = (groups->Groups[i].Attributes & SE_GROUP_ENABLED) && EqualSid(groups->Groups[i].Sid, admins);
+    FreeSid(admins);
+  }
+  CloseHandle(token);
+  return member;
+}
+
+// Reads a whole host file; false (with `why`) when it cannot be read or is too large for one
+// Windows file.
+bool ReadHostFile(const std::string &path, std::string &bytes, std::string &why) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    why = "cannot read " + path;
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  bytes = text.str();
+  if (in.bad()) why = "cannot read " + path;
+  else if (bytes.size() > 0xffffffffu) why = path + " is too large";
+  return why.empty();
+}
+
+// True when the model description defines at least one item. The compilation stays in memory:
+// nothing is cached.
+bool DefinesAnItem(const std::string &text) {
+  CompileState *state = ModelCompileMemory((const BYTE *)text.data(), (DWORD)text.size());
+  bool any = state && state->header.firstNode;
+  CompileStateFree(state);
+  return any;
+}
+
+// Writes `bytes` into the machine's driver folder as `winName`, through a temporary file beside
+// it that is renamed into place, so that a failed write leaves the installed file as it was.
+bool InstallInDriverFolder(const std::u16string &folder, const std::u16string &winName, const std::string &bytes,
+                           std::string &why) {
+  std::u16string dest = folder + u"\\" + winName;
   char host[4096];
   DWORD n = ZeptHostPathOf(dest.c_str(), host, sizeof host);
   if (!n || n >= sizeof host) {
     why = "no host path for " + Narrow(dest);
     return false;
   }
+  const std::string temp = std::string(host) + ".zeptsim-new";
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), (std::streamsize)bytes.size());
+  out.close();
   std::error_code ec;
-  std::filesystem::copy_file(from, host, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) why = "cannot copy " + from + ": " + ec.message();
+  if (!out) ec = std::make_error_code(std::errc::io_error);
+  else std::filesystem::rename(temp, host, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    why = "cannot write " + Narrow(dest) + ": " + ec.message();
+  }
   return !ec;
+}
+
+// Installs a built file (read from the host) in the driver folder.
+bool InstallBuiltFile(const std::u16string &folder, const char *host, const char *winName, std::string &why) {
+  std::string bytes;
+  return ReadHostFile(host, bytes, why) && InstallInDriverFolder(folder, Widen(winName), bytes, why);
 }
 
 // Opens a printer, with a clear message when there is none.
@@ -55,32 +144,46 @@ std::string Show(LPCWSTR s) { return s ? Narrow(s) : std::string("(none)"); }
 
 }  // namespace
 
+// Every check comes before the first file is written: a refused command leaves the machine as
+// it was.
 int CmdPrinterAdd(const Args &a) {
   if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim printer add NAME [--data FILE] [--driver NAME]");
   const std::string data = a.data.empty() ? std::string(kSampleModel) : a.data;
   if (!std::filesystem::is_regular_file(data)) return Fail(kFailed, "no data file " + data);
+  // The data file is installed under its host name, which must be a plain Windows file name:
+  // on the host '\\' and ':' are ordinary characters.
+  const std::string dataName = a.data.empty() ? std::string(kSampleDataFile) : std::filesystem::path(a.data).filename().string();
+  const std::u16string dataFile = Widen(dataName);
+  if (plat::spool::FileNameFault f = plat::spool::PlainFileNameFault(dataFile); f != plat::spool::FileNameFault::kNone)
+    return Fail(kUsage, "cannot install the data file as '" + dataName + "': the name " + FileNameFaultText(f) +
+                            " (copy it to a plain file name first)");
   if (!UseMachine(a)) return kNoMachine;
+  if (!ActsAsAdministrator()) return Fail(kFailed, "installing a driver needs an administrator");
+  std::string text, why;
+  if (!ReadHostFile(data, text, why)) return Fail(kFailed, why);
+  if (!DefinesAnItem(text))
+    return Fail(kFailed, "the data file " + data +
+                             " defines no item: it is not a model description (binary, UTF-16 or empty text?);"
+                             " nothing installed");
   WCHAR dir[MAX_PATH];
   DWORD needed = 0;
   if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, (LPBYTE)dir, sizeof dir, &needed))
     return Fail(kFailed, "no driver directory: " + Error(GetLastError()));
   std::u16string folder = std::u16string(dir) + u"\\3";
-  std::string why;
   for (const BuiltFile &f : kDriverLibraries)
-    if (!CopyToDriverFolder(folder, f.host, f.winName, why)) return Fail(kFailed, why);
+    if (!InstallBuiltFile(folder, f.host, f.winName, why)) return Fail(kFailed, why);
   std::u16string deps;
   for (const BuiltFile &f : kDriverLibraries)
     if (f.dependent) deps += Widen(f.winName) + u'\0';
   for (const zeptbuild::CompanionFile &f : zeptbuild::kCompanionFiles) {
-    if (!CopyToDriverFolder(folder, f.host, f.winName, why)) return Fail(kFailed, why);
+    if (!InstallBuiltFile(folder, f.host, f.winName, why)) return Fail(kFailed, why);
     deps += Widen(f.winName) + u'\0';
   }
   deps += u'\0';
-  const std::string dataName = a.data.empty() ? std::string(kSampleDataFile) : std::filesystem::path(a.data).filename().string();
-  if (!CopyToDriverFolder(folder, data, dataName, why)) return Fail(kFailed, why);
+  // The bytes checked above are the bytes installed, whatever happens to the host file meanwhile.
+  if (!InstallInDriverFolder(folder, dataFile, text, why)) return Fail(kFailed, why);
   const std::string driverName = a.driver.empty() ? std::string(kDefaultDriverName) : a.driver;
   const std::u16string driver = Widen(driverName);
-  const std::u16string dataFile = Widen(dataName);
   DRIVER_INFO_3W di = {};
   di.cVersion = 3;
   di.pName = (LPWSTR)driver.c_str();

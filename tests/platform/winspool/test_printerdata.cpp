@@ -292,4 +292,64 @@ TEST_F(PrinterDataTest, AddPrinterDriverChecks) {
   }
 }
 
+// Every file of a driver record is a plain name in the driver folder: a name that could reach
+// another folder, a device, or break the stored list of dependent files is refused and nothing
+// is recorded.
+TEST_F(PrinterDataTest, AddPrinterDriverTakesOnlyPlainFileNames) {
+  enum Field { kPath, kData, kConfig, kHelp, kDependent };
+  struct Row {
+    Field field;
+    const char16_t *name;  // dependent files: the list, each name ending with a 0
+    DWORD error;
+  };
+  const Row rows[] = {
+      {kData, u"..\\..\\..\\..\\..\\..\\evil.zmd", ERROR_INVALID_PARAMETER},  // 0
+      {kData, u"C:\\Windows\\evil.zmd", ERROR_INVALID_PARAMETER},
+      {kData, u"sub/evil.zmd", ERROR_INVALID_PARAMETER},
+      {kData, u"C:evil.zmd", ERROR_INVALID_PARAMETER},
+      {kData, u"..", ERROR_INVALID_PARAMETER},
+      {kData, u"nul.zmd", ERROR_INVALID_PARAMETER},  // 5
+      {kData, u"evil.zmd.", ERROR_INVALID_PARAMETER},
+      {kPath, u"..\\3\\zeptgr.dll", ERROR_INVALID_PARAMETER},
+      {kPath, u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\zeptgr.dll", ERROR_INVALID_PARAMETER},
+      {kConfig, u"..\\..\\..\\..\\userenv.dll", ERROR_INVALID_PARAMETER},
+      {kHelp, u"..\\zept.hlp", ERROR_INVALID_PARAMETER},  // 10
+      {kHelp, u"C:\\drv\\zorhlpjp.chm", ERROR_INVALID_PARAMETER},
+      {kDependent, u"zeptexc.dll\0..\\evil.dll\0", ERROR_INVALID_PARAMETER},
+      {kDependent, u"zeptexc.dll|zeptout.dll\0", ERROR_INVALID_PARAMETER},
+      {kDependent, u"CON\0", ERROR_INVALID_PARAMETER},
+      {kData, u"zept 148.v2.zmd", 0},  // 15
+      {kData, u"COM10.zmd", 0},
+      {kHelp, u"zorhlpjp.chm", 0},
+      {kDependent, u"zeptexc.dll\0zeptout.dll\0", 0},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    const std::u16string driver = u"Plain Driver " + std::u16string(1, (char16_t)(u'A' + i));
+    DRIVER_INFO_3W di = {};
+    di.cVersion = 3;
+    di.pName = (LPWSTR)driver.c_str();
+    di.pDriverPath = (LPWSTR)(r.field == kPath ? r.name : u"zeptgr.dll");
+    di.pDataFile = (LPWSTR)(r.field == kData ? r.name : u"zept148.zmd");
+    di.pConfigFile = (LPWSTR)(r.field == kConfig ? r.name : u"zeptui.dll");
+    di.pHelpFile = (LPWSTR)(r.field == kHelp ? r.name : u"zept.hlp");
+    di.pDependentFiles = (LPWSTR)(r.field == kDependent ? r.name : u"zeptexc.dll\0");
+    SetLastError(kPoison);
+    BOOL ok = AddPrinterDriverW(nullptr, 3, (LPBYTE)&di);
+    EXPECT_EQ(!!ok, r.error == 0) << "row " << i;
+    if (ok) continue;
+    EXPECT_EQ(GetLastError(), r.error) << "row " << i;
+    // Nothing was recorded: no printer can use the driver.
+    PRINTER_INFO_2W pi = {};
+    pi.pPrinterName = (LPWSTR)u"Plain Printer";
+    pi.pPortName = (LPWSTR)u"LPT1:";
+    pi.pDriverName = (LPWSTR)driver.c_str();
+    SetLastError(kPoison);
+    HANDLE h = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
+    EXPECT_EQ(h, nullptr) << "row " << i;
+    if (h) ClosePrinter(h);
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_UNKNOWN_PRINTER_DRIVER) << "row " << i;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,64 @@
+// The rule for the names of installed driver files: a plain name of one file in the driver
+// folder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/winspool/file_names.h"
+#include "tests/support/machine_fixture.h"
+
+namespace {
+
+using plat::spool::FileNameFault;
+using plat::spool::PlainFileNameFault;
+using namespace std::string_view_literals;
+
+TEST(FileNamesTest, PlainFileNameFaults) {
+  const std::u16string longest(255, u'a'), tooLong(256, u'a');
+  struct Row {
+    std::u16string_view name;
+    FileNameFault fault;
+  };
+  const Row rows[] = {
+      {u"zept148.zmd", FileNameFault::kNone},  // 0
+      {u"zept 148.v2.zmd", FileNameFault::kNone},
+      {u"\u00e9t\u00e9.zmd", FileNameFault::kNone},
+      {u"COM10.txt", FileNameFault::kNone},
+      {u"CONSOLE.txt", FileNameFault::kNone},
+      {u"nul1", FileNameFault::kNone},  // 5
+      {longest, FileNameFault::kNone},
+      {u"", FileNameFault::kEmpty},
+      {tooLong, FileNameFault::kTooLong},
+      {u"..\\evil.zmd", FileNameFault::kFolder},
+      {u"sub/evil.zmd", FileNameFault::kFolder},  // 10
+      {u"C:evil.zmd", FileNameFault::kFolder},
+      {u"zept.zmd::$DATA", FileNameFault::kFolder},
+      {u"..", FileNameFault::kDotDot},
+      {u"evil..zmd", FileNameFault::kDotDot},
+      {u".", FileNameFault::kTrailing},  // 15
+      {u"evil.zmd.", FileNameFault::kTrailing},
+      {u"evil.zmd ", FileNameFault::kTrailing},
+      {u"tab\tname.zmd", FileNameFault::kControl},
+      {u"nul\0.zmd"sv, FileNameFault::kControl},
+      {u"a<b.zmd", FileNameFault::kCharacter},  // 20
+      {u"a|b.dll", FileNameFault::kCharacter},
+      {u"what?.zmd", FileNameFault::kCharacter},
+      {u"*.zmd", FileNameFault::kCharacter},
+      {u"\"q\".zmd", FileNameFault::kCharacter},
+      {u"CON", FileNameFault::kDevice},  // 25
+      {u"nul.txt", FileNameFault::kDevice},
+      {u"Nul .tar.gz", FileNameFault::kDevice},
+      {u"com1", FileNameFault::kDevice},
+      {u"LPT9.log", FileNameFault::kDevice},
+      {u"COM\u00b9.zmd", FileNameFault::kDevice},  // 30
+      {u"lpt0", FileNameFault::kDevice},
+      {u"conout$.txt", FileNameFault::kDevice},
+      {u"aux", FileNameFault::kDevice},
+  };
+  for (size_t i = 0; i < std::size(rows); i++)
+    EXPECT_EQ((int)PlainFileNameFault(rows[i].name), (int)rows[i].fault)
+        << "row " << i << ": " << zepttest::Narrow(std::u16string(rows[i].name));
+}
+
+}  // namespace
