@@ -1,12 +1,13 @@
 // Printer drivers: installing one (levels 2 and 3), the driver record of a printer and the
 // driver directory.
 //
-// Caveats: AddPrinterDriverW copies nothing; the driver's files must already be in the
-// version-3 driver folder, and every file of the record (driver path, data file, configuration
-// file, help file, dependent files) is given by its plain name there. A full path, any other
-// name with '\', '/' or ':', a name holding "..", a control character or one of < > " | ? *, a
-// name ending with a dot or a space and a reserved device name are refused with
-// ERROR_INVALID_PARAMETER (Windows takes full paths and copies the files from them).
+// Caveats: AddPrinterDriverW copies nothing; the driver's files must already be in place. Each
+// file of the record (driver path, data file, configuration file, help file, dependent files)
+// is a plain name of a file in the version-3 driver folder or a fully qualified path "X:\..."
+// whose parts are plain names. Any other name with '\', '/' or ':', a part "." or "..", a name
+// holding "..", a control character or one of < > " | ? *, a part ending with a dot or a space
+// and a reserved device name are refused with ERROR_INVALID_PARAMETER (Windows resolves such
+// names and copies the files from them).
 #include <cstring>
 
 #include "platform/internal/db.h"
@@ -23,21 +24,25 @@ constexpr DWORD kDriverVersion = 3;
 constexpr char16_t kOwnEnvironment[] = u"Windows x64";
 constexpr char16_t kListSeparator = u'|';  // never part of a Windows file name
 
-// A file of the driver as stored: its plain name in the version-3 folder.
-std::u16string FullDriverPath(LPCWSTR file) { return DriverFolder() + u"\\" + std::u16string(file, Length(file)); }
+// A file of the driver as stored: a plain name is in the version-3 folder.
+std::u16string FullDriverPath(LPCWSTR file) {
+  std::u16string f(file, Length(file));
+  if (f.find(u'\\') != std::u16string::npos) return f;
+  return DriverFolder() + u"\\" + f;
+}
 
-bool IsPlainName(LPCWSTR file) {
-  return PlainFileNameFault(std::u16string_view(file, Length(file))) == FileNameFault::kNone;
+bool IsSoundName(LPCWSTR file) {
+  return DriverFileNameFault(std::u16string_view(file, Length(file))) == FileNameFault::kNone;
 }
 
 // True when every file the record names (level 3: with the help file and the dependent files)
-// is a plain file name.
-bool FileNamesArePlain(const DRIVER_INFO_3W *di, DWORD level) {
-  if (!IsPlainName(di->pDriverPath) || !IsPlainName(di->pDataFile) || !IsPlainName(di->pConfigFile)) return false;
+// is a plain file name or a fully qualified path of plain names.
+bool FileNamesAreSound(const DRIVER_INFO_3W *di, DWORD level) {
+  if (!IsSoundName(di->pDriverPath) || !IsSoundName(di->pDataFile) || !IsSoundName(di->pConfigFile)) return false;
   if (level != 3) return true;
-  if (di->pHelpFile && di->pHelpFile[0] && !IsPlainName(di->pHelpFile)) return false;
+  if (di->pHelpFile && di->pHelpFile[0] && !IsSoundName(di->pHelpFile)) return false;
   for (LPCWSTR f = di->pDependentFiles; f && f[0]; f += Length(f) + 1)
-    if (!IsPlainName(f)) return false;
+    if (!IsSoundName(f)) return false;
   return true;
 }
 
@@ -69,7 +74,7 @@ uint32_t AddDriver(LPWSTR pName, DWORD Level, LPBYTE pDriverInfo) {
   if (!di->pName || !di->pName[0] || !di->pDriverPath || !di->pDataFile || !di->pConfigFile)
     return ERROR_INVALID_PARAMETER;
   if (di->cVersion != kDriverVersion) return ERROR_INVALID_PARAMETER;
-  if (!FileNamesArePlain(di, Level)) return ERROR_INVALID_PARAMETER;
+  if (!FileNamesAreSound(di, Level)) return ERROR_INVALID_PARAMETER;
   bool known = false;
   if (!IsOwnEnvironment(di->pEnvironment, known)) return known ? ERROR_INVALID_PARAMETER : ERROR_INVALID_ENVIRONMENT;
   std::u16string driverPath = FullDriverPath(di->pDriverPath);

@@ -1,6 +1,6 @@
-// Names of the files a driver installs: each one a plain name of a file in the driver folder.
-// Header-only, so that the zeptsim tool checks a name with the same rule before it writes
-// anything to the machine.
+// Names of the files of a driver: a plain name of a file in the driver folder, or a fully
+// qualified path whose every part is such a name. Header-only, so that the zeptsim tool checks a
+// name with the same rule before it writes anything to the machine.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -67,6 +67,21 @@ constexpr FileNameFault PlainFileNameFault(std::u16string_view name) {
   if (name.back() == u'.' || name.back() == u' ') return FileNameFault::kTrailing;
   if (file_names_detail::IsDeviceName(name)) return FileNameFault::kDevice;
   return FileNameFault::kNone;
+}
+
+// kNone for a plain file name or a path "X:\a\b" (a drive letter, a root and one or more plain
+// names); else the first fault found. Relative paths, drive-relative ones ("C:a"), rooted ones
+// without a drive, network paths and paths with "." or ".." parts are refused.
+constexpr FileNameFault DriverFileNameFault(std::u16string_view name) {
+  const bool drive = name.size() >= 3 && file_names_detail::Upper(name[0]) >= u'A' &&
+                     file_names_detail::Upper(name[0]) <= u'Z' && name[1] == u':' && name[2] == u'\\';
+  if (!drive) return PlainFileNameFault(name);
+  for (std::u16string_view rest = name.substr(3);;) {
+    const size_t sep = rest.find(u'\\');
+    if (FileNameFault f = PlainFileNameFault(rest.substr(0, sep)); f != FileNameFault::kNone) return f;
+    if (sep == std::u16string_view::npos) return FileNameFault::kNone;
+    rest.remove_prefix(sep + 1);
+  }
 }
 
 }  // namespace plat::spool

@@ -133,10 +133,10 @@ TEST_F(DriverPathTest, LanguageOfTheDriversHelpFile) {
     const char *code;
   };
   const Row rows[] = {
-      {u"zorhlpjp.chm", "zorhlpjp.chm", 0, "jp"},
-      {u"zorhlpfr.hlp", "zorhlpfr.hlp", 6, "fr"},
-      {u"zorhelp", "zorhelp", 1, "us"},
-      {u"zorhlpgm.hlp", "zorhlpgm.hlp", 4, "gm"},
+      {u"C:\\drv\\zorhlpjp.chm", "zorhlpjp.chm", 0, "jp"},
+      {u"C:\\drv\\zorhlpfr.hlp", "zorhlpfr.hlp", 6, "fr"},
+      {u"C:\\drv\\zorhelp", "zorhelp", 1, "us"},
+      {u"zorhlpgm.hlp", "zorhlpgm.hlp", 4, "gm"},  // stored in the driver folder
       {nullptr, nullptr, 1, "us"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {

@@ -61,4 +61,32 @@ TEST(FileNamesTest, PlainFileNameFaults) {
         << "row " << i << ": " << zepttest::Narrow(std::u16string(rows[i].name));
 }
 
+TEST(FileNamesTest, DriverFileNameFaults) {
+  struct Row {
+    std::u16string_view name;
+    FileNameFault fault;
+  };
+  const Row rows[] = {
+      {u"zept148.zmd", FileNameFault::kNone},  // 0
+      {u"C:\\ZM.ZMD", FileNameFault::kNone},
+      {u"c:\\Windows\\System32\\spool\\drivers\\x64\\3\\zeptgr.dll", FileNameFault::kNone},
+      {u"C:\\", FileNameFault::kEmpty},
+      {u"C:\\Windows\\", FileNameFault::kEmpty},
+      {u"C:\\Windows\\\\evil.zmd", FileNameFault::kEmpty},  // 5
+      {u"C:\\Windows\\..\\evil.zmd", FileNameFault::kDotDot},
+      {u"C:\\Windows\\.\\evil.zmd", FileNameFault::kTrailing},
+      {u"C:\\Windows\\nul", FileNameFault::kDevice},
+      {u"C:\\Windows\\a:b", FileNameFault::kFolder},
+      {u"C:evil.zmd", FileNameFault::kFolder},  // 10
+      {u"C:/Windows/evil.zmd", FileNameFault::kFolder},
+      {u"\\Windows\\evil.zmd", FileNameFault::kFolder},
+      {u"\\\\server\\share\\evil.zmd", FileNameFault::kFolder},
+      {u"..\\evil.zmd", FileNameFault::kFolder},
+      {u"1:\\evil.zmd", FileNameFault::kFolder},  // 15
+  };
+  for (size_t i = 0; i < std::size(rows); i++)
+    EXPECT_EQ((int)plat::spool::DriverFileNameFault(rows[i].name), (int)rows[i].fault)
+        << "row " << i << ": " << zepttest::Narrow(std::u16string(rows[i].name));
+}
+
 }  // namespace

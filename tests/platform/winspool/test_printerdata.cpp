@@ -292,9 +292,9 @@ TEST_F(PrinterDataTest, AddPrinterDriverChecks) {
   }
 }
 
-// Every file of a driver record is a plain name in the driver folder: a name that could reach
-// another folder, a device, or break the stored list of dependent files is refused and nothing
-// is recorded.
+// Every file of a driver record is a plain name in the driver folder or a fully qualified path of
+// plain names: a name that could climb out of a folder, reach a device or a network path, or
+// break the stored list of dependent files is refused and nothing is recorded.
 TEST_F(PrinterDataTest, AddPrinterDriverTakesOnlyPlainFileNames) {
   enum Field { kPath, kData, kConfig, kHelp, kDependent };
   struct Row {
@@ -304,22 +304,28 @@ TEST_F(PrinterDataTest, AddPrinterDriverTakesOnlyPlainFileNames) {
   };
   const Row rows[] = {
       {kData, u"..\\..\\..\\..\\..\\..\\evil.zmd", ERROR_INVALID_PARAMETER},  // 0
-      {kData, u"C:\\Windows\\evil.zmd", ERROR_INVALID_PARAMETER},
+      {kData, u"C:\\Windows\\..\\evil.zmd", ERROR_INVALID_PARAMETER},
       {kData, u"sub/evil.zmd", ERROR_INVALID_PARAMETER},
       {kData, u"C:evil.zmd", ERROR_INVALID_PARAMETER},
       {kData, u"..", ERROR_INVALID_PARAMETER},
       {kData, u"nul.zmd", ERROR_INVALID_PARAMETER},  // 5
       {kData, u"evil.zmd.", ERROR_INVALID_PARAMETER},
+      {kData, u"\\\\server\\share\\evil.zmd", ERROR_INVALID_PARAMETER},
+      {kData, u"\\Windows\\evil.zmd", ERROR_INVALID_PARAMETER},
+      {kData, u"C:\\Windows\\.\\evil.zmd", ERROR_INVALID_PARAMETER},
+      {kData, u"C:\\", ERROR_INVALID_PARAMETER},  // 10
+      {kData, u"C:\\Windows\\NUL", ERROR_INVALID_PARAMETER},
       {kPath, u"..\\3\\zeptgr.dll", ERROR_INVALID_PARAMETER},
-      {kPath, u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\zeptgr.dll", ERROR_INVALID_PARAMETER},
       {kConfig, u"..\\..\\..\\..\\userenv.dll", ERROR_INVALID_PARAMETER},
-      {kHelp, u"..\\zept.hlp", ERROR_INVALID_PARAMETER},  // 10
-      {kHelp, u"C:\\drv\\zorhlpjp.chm", ERROR_INVALID_PARAMETER},
+      {kHelp, u"..\\zept.hlp", ERROR_INVALID_PARAMETER},
+      {kHelp, u"C:/drv/zorhlpjp.chm", ERROR_INVALID_PARAMETER},  // 15
       {kDependent, u"zeptexc.dll\0..\\evil.dll\0", ERROR_INVALID_PARAMETER},
       {kDependent, u"zeptexc.dll|zeptout.dll\0", ERROR_INVALID_PARAMETER},
       {kDependent, u"CON\0", ERROR_INVALID_PARAMETER},
-      {kData, u"zept 148.v2.zmd", 0},  // 15
-      {kData, u"COM10.zmd", 0},
+      {kData, u"zept 148.v2.zmd", 0},
+      {kData, u"COM10.zmd", 0},  // 20
+      {kData, u"C:\\Windows\\model.zmd", 0},
+      {kPath, u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\zeptgr.dll", 0},
       {kHelp, u"zorhlpjp.chm", 0},
       {kDependent, u"zeptexc.dll\0zeptout.dll\0", 0},
   };
