@@ -36,6 +36,10 @@ DWORD ItemSetValueSwitched(DWORD mode, WORD item, ULONGLONG value, DriverContext
   return ItemSetValueById(context, item, value);
 }
 
+DWORD BuildSwitchOn(void) { return 1; }
+
+DWORD BuildSwitchOff(void) { return 0; }
+
 DWORD StaticSwitchChapterLabel(void) { return 0; }
 
 DWORD StaticSwitchIsOn(DWORD index) {

@@ -17,6 +17,11 @@ INT BuildLevelIsSupported(const DriverContext *context, DWORD level);
 DWORD ItemSetValueSwitched(DWORD mode, WORD item, ULONGLONG value, DriverContext *context);
 // The chapter-label switch: 0.
 DWORD StaticSwitchChapterLabel(void);
+// The constant "on" switch: 1. It gates the job-information requests, the common settings block
+// and the merge steps that go with it.
+DWORD BuildSwitchOn(void);
+// The constant "off" switch: 0. It gates the user-code provider, whose paths never run.
+DWORD BuildSwitchOff(void);
 // Static switch `index` (1-8; only switch 1 is on); 0 outside 1-8.
 DWORD StaticSwitchIsOn(DWORD index);
 // Tray substitution (build option 15, off).
