@@ -55,7 +55,11 @@ typedef struct WorkArea {
   DWORD savedChangeFlags[3];    // the change-flag word kept with each history level
   DWORD historyDepth;           // filled history levels, 0-3
   DWORD setFileStatus;          // status of the last settings-file transfer
-  BYTE reserved[WORK_AREA_SIZE - 5828];
+  WORD buttonCaptionId;         // caption string id selected for a button; 0 none
+  WORD ruleStackDepth;          // entries in use on the rule stack
+  DWORD ruleNesting;            // condition evaluations running inside one another
+  DWORD mergeFlags;             // flag word of the devmode merge in progress
+  BYTE reserved[WORK_AREA_SIZE - 5840];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");

@@ -16,6 +16,7 @@
 #include "core/items/services.h"
 #include "core/context/switches.h"
 #include "core/system/sync.h"
+#include "rules/rule_eval.h"
 
 namespace {
 
@@ -299,7 +300,8 @@ static DriverContext *CtxBuild(HANDLE printer, HANDLE printer2, DWORD flags, DWO
   if (ok && full) {
     context->model = ModelLoad(context, &CtxBlockOf(context)->ownsModel);
     ok = context->model != nullptr;
-    if (ok) ok = (context->workArea->ruleStack = (BYTE *)MemAllocZeroed(CTX_RULE_STACK_BYTES)) != nullptr;
+    // Without its stack the context still serves; its conditions all evaluate to 0.
+    if (ok) RuleStackAlloc(context);
     // The working devmode starts as the template's zero image until its defaults are built.
     if (ok) ok = (context->devmode = CtxAllocDevmode()) != nullptr;
     if (ok) memcpy(context->devmode, source->devmode, DEVMODE_BUFFER_SIZE);

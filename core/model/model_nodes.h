@@ -117,3 +117,8 @@ FontSubstEntry *ModelGetFontSubstTable(const DriverContext *context, LONG *count
 // The number of elements of a chain linked by plain offsets in its first u64 (options, page
 // values, nodes, command entries), counted from `first`; 0 for none.
 LONG ListCount(const CompiledModel *model, const void *first);
+
+// ModelFindUsableNodeWith and ModelGetEffectiveNodeWith with the rule engine's disabled and
+// hidden tests of the node's ExclusiveRecord (value 0).
+const UiNode *ModelFindUsableNode(WORD itemId, DriverContext *context, DWORD flags);
+const UiNode *ModelGetEffectiveNode(WORD itemId, DriverContext *context);

@@ -1,0 +1,109 @@
+// Output paper, administrator locks, text input and small item rules.
+#include "core/items/item_predicates.h"
+
+#include "core/context/build_options.h"
+#include "core/context/driver_names.h"
+#include "core/context/driver_paths.h"
+#include "core/items/feature_dispatch.h"
+#include "core/items/item_values.h"
+#include "core/items/notify_records.h"
+#include "core/system/ini.h"
+
+namespace {
+
+constexpr WORD ITEM_LANGUAGE_ID = 169;
+constexpr WORD ITEM_LOCALE_ID = 172;
+constexpr WORD ITEM_DRIVER_TYPE = 242;
+constexpr WORD ITEM_HIDDEN_FUNC16 = 365;
+constexpr WORD ITEM_DRIVER_ID = 684;
+
+constexpr WORD ITEM_LOCK_INFO = 10386;
+constexpr WORD ITEM_LOCK_BIT_DEFAULT = 10418;
+constexpr WORD ITEM_LOCK_BIT_TRAY = 10419;
+constexpr WORD ITEM_LOCK_BIT_MEDIA = 10420;
+constexpr WORD ITEM_LOCK_BIT_NUP_KIND = 10421;
+constexpr WORD ITEM_LOCK_BIT_NUP_KIND_ALL = 10422;
+constexpr WORD ITEM_LOCK_BIT_DUPLEX = 10423;
+constexpr WORD ITEM_LOCK_BIT_PRINT_TYPE = 10424;
+constexpr WORD ITEM_LOCK_BIT_RESOLUTION = 10425;
+constexpr WORD ITEM_LOCK_BIT_COLOR = 10426;
+constexpr WORD ITEM_LOCK_BIT_LAST = 10433;
+
+ULONGLONG Value(DriverContext *context, WORD id) { return ItemGetValueById(context, id, nullptr); }
+BOOL IsSet(DriverContext *context, WORD id) { return Value(context, id) != 0; }
+
+constexpr WORD kValueSubstitutionItems[] = {
+    13,   123,  125,  127,  342,  346,  408,  918,  923,  997,  998,   999,   1003,  1005,  1006,  1007,  1008,
+    1009, 1120, 1124, 1128, 1132, 1136, 1140, 1144, 1148, 1152, 1156, 10276, 10277, 10278, 10279, 10280, 10288,
+};
+
+}  // namespace
+
+BOOL PaperUsesLetterSizes(DriverContext *context) {
+  BOOL letter = IsSet(context, ITEM_DRIVER_TYPE) && IsSet(context, ITEM_LOCALE_ID);
+  return Value(context, ITEM_HIDDEN_FUNC16) == 1 ? !letter : letter;
+}
+
+DWORD PaperGetDefaultOutputSize(DriverContext *context) {
+  NotifyAnswer answer = {0};
+  FeatureDispatchNotify(context, FEATURE_NOTIFY_DEFAULT_OUTPUT_SIZE, &answer);
+  if (PaperUsesLetterSizes(context)) return answer.answer == 1 ? PAPER_LETTER : PAPER_TABLOID;
+  return answer.answer == 1 ? PAPER_A4 : PAPER_A3;
+}
+
+DWORD AdminLockIsInfoOn(DriverContext *context) { return (DWORD)Value(context, ITEM_LOCK_INFO); }
+BOOL AdminLockIsDefaultLocked(DriverContext *context) { return IsSet(context, ITEM_LOCK_BIT_DEFAULT); }
+BOOL AdminLockIsTrayLocked(DriverContext *context) { return IsSet(context, ITEM_LOCK_BIT_TRAY); }
+BOOL AdminLockIsMediaLocked(DriverContext *context) { return IsSet(context, ITEM_LOCK_BIT_MEDIA); }
+BOOL AdminLockIsNupKindLocked(DriverContext *context) { return IsSet(context, ITEM_LOCK_BIT_NUP_KIND); }
+BOOL AdminLockIsNupKindAllLocked(DriverContext *context) {
+  return IsSet(context, ITEM_LOCK_BIT_NUP_KIND_ALL);
+}
+BOOL AdminLockIsDuplexLocked(DriverContext *context) { return IsSet(context, ITEM_LOCK_BIT_DUPLEX); }
+BOOL AdminLockIsPrintTypeLocked(DriverContext *context) {
+  return IsSet(context, ITEM_LOCK_BIT_PRINT_TYPE);
+}
+BOOL AdminLockIsResolutionLocked(DriverContext *context) {
+  return IsSet(context, ITEM_LOCK_BIT_RESOLUTION);
+}
+BOOL AdminLockIsColorLocked(DriverContext *context) { return IsSet(context, ITEM_LOCK_BIT_COLOR); }
+
+BOOL AdminLockIsAnyInfoBitSet(DriverContext *context) {
+  for (WORD id = ITEM_LOCK_BIT_DEFAULT; id <= ITEM_LOCK_BIT_LAST; id++)
+    if (IsSet(context, id)) return TRUE;
+  return FALSE;
+}
+
+BOOL StrIsAllowedInputChar(WCHAR character, DWORD fieldType) {
+  BOOL eightBit = BuildFlagIsSet(BUILD_OPTION_8BIT_INPUT);
+  DWORD bound = eightBit ? 256 : 127;
+  DWORD c = character;
+  if (fieldType == INPUT_FIELD_NAME) {
+    if (c == '"' || (c == ':' && !eightBit)) return FALSE;
+    return (c >= 0x20 && c < bound) || c == 8;
+  }
+  if (fieldType == INPUT_FIELD_TEXT) return (c < 0x20 || c >= bound) ? c == 8 : TRUE;
+  return FALSE;
+}
+
+BOOL LangUsesDecimalComma(DriverContext *context) {
+  ULONGLONG language = Value(context, ITEM_LANGUAGE_ID);
+  return language >= 2 && language <= 15;
+}
+
+DWORD ItemLoadDriverId(DriverContext *context) {
+  DWORD id = 0;
+  LPCWSTR file = PathGetFactorySettingsFile(context);
+  if (file && file[0] && file[1] == u':') {
+    LPCWSTR section = PrnGetDriverName(context);
+    if (section) id = IniGetInt(section, u"DriverID", 0, file);
+  }
+  ItemSetValueById(context, ITEM_DRIVER_ID, id);
+  return id;
+}
+
+BOOL ItemHasValueSubstitution(WORD itemId) {
+  for (WORD id : kValueSubstitutionItems)
+    if (id == itemId) return TRUE;
+  return FALSE;
+}

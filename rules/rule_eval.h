@@ -1,0 +1,64 @@
+// The condition evaluator: postfix ConditionCell code run on the context's 256-entry stack, the
+// disabled, hidden and lock tests of ExclusiveRecords, and the hook items that conditions read
+// but no storage holds.
+#pragma once
+#include <windows.h>
+
+#include "core/catalogue/context_template.h"
+#include "core/model/model_image.h"
+
+// Entries of the evaluation stack (signed 32-bit each).
+constexpr DWORD RULE_STACK_ENTRIES = 256;
+// Evaluations running inside one another (through computed items) before an inner one reads 0.
+constexpr DWORD RULE_NESTING_MAX = 8;
+
+// Item ranges that conditions do not read from storage.
+constexpr WORD RULE_COMPUTED_FIRST = 723;
+constexpr WORD RULE_COMPUTED_LAST = 914;
+constexpr WORD RULE_HOOK_UCF_FIRST = 1260;
+constexpr WORD RULE_HOOK_UCF_LAST = 1419;
+constexpr WORD RULE_HOOK_CORE_FIRST = 1420;
+constexpr WORD RULE_HOOK_CORE_LAST = 1451;
+
+// The stack: allocates the 256 zero-filled entries and sets the depth to 0; 0 on success, -1
+// when the memory is not available (the context then evaluates every condition as 0).
+LONG RuleStackAlloc(DriverContext *context);
+// Frees the stack; nothing when there is none.
+void RuleStackFree(DriverContext *context);
+// Pushes a value; FALSE (nothing stored) when there is no stack or it is full.
+BOOL RuleStackPush(DriverContext *context, LONG value);
+// Pops a value; 0 when there is no stack or it is empty.
+LONG RuleStackPop(DriverContext *context);
+
+// Runs Judge code that lies inside the context's compiled model (as the model's rules reference
+// it) and returns its result; 0 for absent code, code outside the model, a context without a
+// stack, and malformed code.
+LONG RuleEvaluate(const ConditionCell *code, DriverContext *context);
+// Runs at most `cellCount` cells of code. Malformed code (a pop below the values this evaluation
+// pushed, a full stack, no end cell within the cells) gives 0. Values left behind are dropped:
+// the stack ends at the depth where the evaluation found it.
+LONG RuleEvaluateCells(const ConditionCell *code, DWORD cellCount, DriverContext *context);
+// The Judge code of a tagged link of the context's model, evaluated; 0 for none.
+LONG RuleEvaluateLink(ULONGLONG tagged, DriverContext *context);
+
+// The value of a computed item (723-914) as conditions read it.
+LONG CalcItemValue(DriverContext *context, WORD id);
+// Hook items 1260-1419 and 1420-1451.
+LONG CalcJudgeHookUcf(DriverContext *context, WORD id);
+LONG CalcJudgeHookCore(DriverContext *context, WORD id);
+
+// The record of a node (null for none).
+const ExclusiveRecord *RuleGetRecord(const DriverContext *context, const UiNode *node);
+
+// Tests of an ExclusiveRecord: value 0 tests the record's own condition, any other value the
+// condition of the first per-option entry with that value id (none: 0). 0 for a null record.
+BOOL RuleTestDisabled(const ExclusiveRecord *record, WORD value, DriverContext *context);
+BOOL RuleTestHidden(const ExclusiveRecord *record, WORD value, DriverContext *context);
+BOOL RuleTestLocked(const ExclusiveRecord *record, WORD value, DriverContext *context);
+// The same tests on a node's record; 0 for a null node.
+BOOL RuleIsDisabled(const UiNode *node, WORD value, DriverContext *context);
+BOOL RuleIsHidden(const UiNode *node, WORD value, DriverContext *context);
+BOOL RuleIsLocked(const UiNode *node, WORD value, DriverContext *context);
+
+// The effective node of the item in row `row` of the context's item table, or null.
+const UiNode *ModelGetNodeByRow(DriverContext *context, const ItemRow *row);

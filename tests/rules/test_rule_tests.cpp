@@ -1,0 +1,138 @@
+// The disabled, hidden and lock tests of the sample model's ExclusiveRecords, per node and per
+// option, under the settings their Judges read; the usable and effective node lookups.
+#include <gtest/gtest.h>
+
+#include "tests/rules/rule_test_support.h"
+
+namespace {
+
+using namespace ruletest;
+
+enum RuleTest { DISABLED, HIDDEN, LOCKED };
+
+BOOL RunTest(RuleTest test, const UiNode *node, WORD value, DriverContext *context) {
+  switch (test) {
+    case DISABLED: return RuleIsDisabled(node, value, context);
+    case HIDDEN: return RuleIsHidden(node, value, context);
+    default: return RuleIsLocked(node, value, context);
+  }
+}
+
+BOOL RunRecordTest(RuleTest test, const ExclusiveRecord *record, WORD value, DriverContext *context) {
+  switch (test) {
+    case DISABLED: return RuleTestDisabled(record, value, context);
+    case HIDDEN: return RuleTestHidden(record, value, context);
+    default: return RuleTestLocked(record, value, context);
+  }
+}
+
+Settings With(void (*change)(Settings &)) {
+  Settings s;
+  change(s);
+  return s;
+}
+
+TEST(RuleTests, PerNodeAndOption) {
+  RuleContext rc(LockModelText());
+  ASSERT_NE(nullptr, rc.model);
+  const Settings plain;
+  const Settings bypass = With([](Settings &s) { s.tray = "IDS_SOURCE_MULTI"; });
+  const Settings a5 = With([](Settings &s) { s.paper = "IDS_PAPERSIZE_A5"; });
+  const Settings executive = With([](Settings &s) { s.paper = "IDS_PAPERSIZE_EXECUTIVE"; });
+  const Settings custom = With([](Settings &s) { s.paper = "IDS_FREESIZE_INPUT"; });
+  const Settings duplex = With([](Settings &s) { s.duplex = 1; });
+  const Settings nup = With([](Settings &s) { s.nup = 1; });
+  const Settings secure = With([](Settings &s) { s.printType = "IDS_PRINTTYPE_SECURITY"; });
+  const Settings mono = With([](Settings &s) { s.color = "IDS_MONO"; });
+  struct Row {
+    const Settings *settings;
+    const char *symbol;
+    const char *value;  // null: the node as a whole
+    RuleTest test;
+    BOOL want;
+  };
+  const Row rows[] = {
+      {&bypass, "ZVX_IDC_FINISH_CHOICE_STAPLE", nullptr, DISABLED, 1},  // 0
+      {&a5, "ZVX_IDC_FINISH_CHOICE_STAPLE", nullptr, DISABLED, 1},
+      {&executive, "ZVX_IDC_FINISH_CHOICE_PUNCH", nullptr, DISABLED, 1},
+      {&plain, "ZVX_IDC_FINISH_CHOICE_STAPLE", nullptr, DISABLED, 0},
+      {&custom, "ZVX_IDC_EDIT_CHOICE_DUPLEX", nullptr, DISABLED, 1},
+      // 5
+      {&a5, "ZVX_IDC_EDIT_CHOICE_DUPLEX", nullptr, DISABLED, 1},
+      {&plain, "ZVX_IDC_EDIT_CHOICE_DUPLEX", nullptr, DISABLED, 0},
+      {&duplex, "ZVX_IDC_PRESET_CHOICE_SOURCETRAY", "IDS_SOURCE_MULTI", DISABLED, 1},
+      {&plain, "ZVX_IDC_PRESET_CHOICE_SOURCETRAY", "IDS_SOURCE_MULTI", DISABLED, 0},
+      {&duplex, "ZVX_IDC_PRESET_CHOICE_SOURCETRAY", "IDS_SOURCE_TRAY1", DISABLED, 0},  // no entry
+      // 10
+      {&duplex, "ZVX_IDC_PRESET_CHOICE_SOURCETRAY", nullptr, DISABLED, 0},  // the node has no condition
+      {&duplex, "ZVX_IDC_PRESET_CHOICE_PAPERSIZE", "IDS_PAPERSIZE_A5", DISABLED, 1},
+      {&duplex, "ZVX_IDC_PRESET_CHOICE_PAPERSIZE", "IDS_FREESIZE_INPUT", DISABLED, 1},
+      {&duplex, "ZVX_IDC_PRESET_CHOICE_PAPERSIZE", "IDS_PAPERSIZE_A4", DISABLED, 0},
+      {&nup, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, HIDDEN, 1},
+      // 15
+      {&plain, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, HIDDEN, 0},
+      {&nup, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, DISABLED, 0},  // hidden is not disabled
+      {&secure, "ZVX_IDC_PRINTTYPE_EDIT_PASSWORD", nullptr, HIDDEN, 1},
+      {&secure, "ZVX_IDC_PRESET_CHOICE_SOURCETRAY", "IDS_SOURCE_MULTI", LOCKED, 1},
+      {&plain, "ZVX_IDC_PRESET_CHOICE_SOURCETRAY", "IDS_SOURCE_MULTI", LOCKED, 0},
+      // 20
+      {&mono, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, LOCKED, 1},
+      {&plain, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, LOCKED, 0},
+      {&secure, "ZVX_IDC_PRESET_CHOICE_COLOR", "IDS_MONO", HIDDEN, 1},
+      {&duplex, "ZVX_IDC_PRESET_CHOICE_COLOR", "IDS_MONO", DISABLED, 1},
+      {&nup, "ZVX_IDC_PRESET_CHOICE_COLOR", "IDS_MONO", LOCKED, 1},
+      // 25
+      {&nup, "ZVX_IDC_PRESET_CHOICE_COLOR", "IDS_COLOR", LOCKED, 0},
+      {&plain, "ZVX_IDC_PRESET_EDIT_COPIES", nullptr, DISABLED, 0},  // no record
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    Apply(rc.context, *r.settings);
+    const UiNode *node = NodeOf(rc.context, r.symbol);
+    ASSERT_NE(nullptr, node) << "row " << i;
+    WORD value = r.value ? ValueOf(r.value) : 0;
+    ASSERT_TRUE(!r.value || value) << "row " << i;
+    EXPECT_EQ(r.want, RunTest(r.test, node, value, rc.context)) << "row " << i;
+    const ExclusiveRecord *record = ModelFindExclusive(SymbolOf(r.symbol), rc.context);
+    EXPECT_EQ(r.want, RunRecordTest(r.test, record, value, rc.context)) << "row " << i;
+    EXPECT_EQ(0, rc.Depth()) << "row " << i;
+  }
+}
+
+TEST(RuleTests, AbsentNodeRecordOrModel) {
+  RuleContext rc;
+  for (RuleTest test : {DISABLED, HIDDEN, LOCKED}) {
+    EXPECT_FALSE(RunTest(test, nullptr, 0, rc.context));
+    EXPECT_FALSE(RunRecordTest(test, nullptr, 0, rc.context));
+  }
+  // A node whose whole is disabled: an option without an entry stays enabled.
+  Apply(rc.context, With([](Settings &s) { s.paper = "IDS_PAPERSIZE_A5"; }));
+  const UiNode *duplex = NodeOf(rc.context, "ZVX_IDC_EDIT_CHOICE_DUPLEX");
+  EXPECT_TRUE(RuleIsDisabled(duplex, 0, rc.context));
+  EXPECT_FALSE(RuleIsDisabled(duplex, 5, rc.context));
+  // A context whose model is gone answers 0.
+  const ExclusiveRecord *record = RuleGetRecord(rc.context, duplex);
+  ASSERT_NE(nullptr, record);
+  rc.context->model = nullptr;
+  EXPECT_FALSE(RuleTestDisabled(record, 0, rc.context));
+  rc.context->model = rc.model;
+}
+
+TEST(RuleTests, SampleJudgesAsWritten) {
+  // Judge 9 NoDuplex = IsCustom || (paper == A5), evaluated through the duplex record.
+  RuleContext rc;
+  const ExclusiveRecord *record = ModelFindExclusive(SymbolOf("ZVX_IDC_EDIT_CHOICE_DUPLEX"), rc.context);
+  ASSERT_NE(nullptr, record);
+  const char *papers[] = {"IDS_PAPERSIZE_A3", "IDS_PAPERSIZE_A4", "IDS_PAPERSIZE_A5", "IDS_PAPERSIZE_B4",
+                          "IDS_PAPERSIZE_B5", "IDS_PAPERSIZE_LETTER", "IDS_PAPERSIZE_LEGAL",
+                          "IDS_PAPERSIZE_EXECUTIVE", "IDS_FREESIZE_INPUT"};
+  for (const char *paper : papers) {
+    Settings s;
+    s.paper = paper;
+    Apply(rc.context, s);
+    BOOL want = std::string(paper) == "IDS_PAPERSIZE_A5" || std::string(paper) == "IDS_FREESIZE_INPUT";
+    EXPECT_EQ(want, RuleEvaluateLink(record->disabled, rc.context)) << paper;
+  }
+}
+
+}  // namespace
