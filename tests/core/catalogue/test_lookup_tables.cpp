@@ -1,7 +1,7 @@
 // The small read-only tables: allowed values, value groups, resolutions, finisher trays, N-up
 // choices, the maps from printer codes, the paper class list and the page tables. The expected
-// rows are written in the short forms the tables are described in (ranges, first and last item
-// names, the other direction's tables by item name) and expanded here.
+// rows are written in short forms (value and item ranges, the names of the first and last item,
+// tray items by name) and expanded here, so that a slip in the long tables shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -512,7 +512,7 @@ void ExpectMap(const BidiCodeMapEntry *table, const std::vector<CodePair> &expec
   EXPECT_EQ(BidiCodeMapLookup(0x10000 + expected.front().device, table), 0) << what;
 }
 
-// From the printer-communication side's own listing of the tables.
+// In row order; a device code listed twice keeps both rows.
 const std::vector<CodePair> kPaperRows = {
     {0, 2048}, {23, 1}, {58, 3}, {21, 5}, {27, 6}, {25, 7},  // 0
     {69, 512}, {72, 66}, {5, 8}, {9, 9}, {13, 11}, {73, 269},  // 6

@@ -2,6 +2,8 @@
 // number limits share the value list's field, and chains are walked through their links.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "exclude/exclusion/option_table.h"
 
 namespace {
