@@ -8,6 +8,7 @@
 #include "platform/internal/db.h"
 #include "platform/internal/host.h"
 #include "platform/internal/machine.h"
+#include "platform/winspool/printer_names.h"
 
 namespace plat::spool {
 
@@ -57,7 +58,6 @@ bool SameNoCase(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-constexpr size_t kMaxPrinterNameChars = 220;
 constexpr size_t kMinDevmodeSize = offsetof(DEVMODEW, dmFields) + sizeof(DWORD);
 
 size_t AlignUp(size_t v, size_t a) { return (v + a - 1) / a * a; }
@@ -138,17 +138,9 @@ std::string ColumnBlob(sqlite3_stmt *st, int i) {
 
 bool SplitPrinterName(std::u16string_view name, std::u16string &server) {
   server.clear();
-  if (name.empty() || name.size() > kMaxPrinterNameChars) return false;
-  std::u16string_view local = name;
-  if (name.size() > 2 && name[0] == u'\\' && name[1] == u'\\') {
-    size_t sep = name.find(u'\\', 2);
-    if (sep == std::u16string_view::npos || sep == 2) return false;
-    server = std::u16string(name.substr(0, sep));
-    local = name.substr(sep + 1);
-  }
-  if (local.empty()) return false;
-  for (char16_t c : local)
-    if (c == u'\\' || c == u',') return false;
+  const size_t serverChars = PrinterNameServerChars(name);
+  if (serverChars == kBadPrinterName) return false;
+  server = std::u16string(name.substr(0, serverChars));
   return true;
 }
 

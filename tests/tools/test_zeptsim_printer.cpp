@@ -243,22 +243,25 @@ TEST_F(ZeptsimPrinterTest, RefusedAddLeavesTheDriveUnchanged) {
   struct Row {
     const char *user;
     std::string hostName;  // the --data file's name on the host
+    const char *printer;   // null: a new name
     int code;
     const char *message;
   };
   const Row rows[] = {
-      {"Administrator", "..\\..\\..\\..\\..\\..\\evil.zmd", 2, "holds '\\', '/' or ':'"},  // 0
-      {"Administrator", "..\\..\\..\\..\\userenv.dll", 2, "holds '\\', '/' or ':'"},
-      {"Administrator", "C:evil.zmd", 2, "holds '\\', '/' or ':'"},
-      {"Administrator", "\xc0\xae\xc0\xae\xc1\x9c\xc0\xae\xc0\xae\xc1\x9c" "evil.zmd", 2, "holds '\\', '/' or ':'"},
-      {"Administrator", "evil..zmd", 2, "holds '..'"},
-      {"Administrator", "nul.zmd", 2, "reserved device name"},  // 5
-      {"Administrator", "evil.zmd.", 2, "ends with a dot or a space"},
-      {"Administrator", "a|b.zmd", 2, "holds one of"},
-      {"Administrator", "tab\tname.zmd", 2, "control character"},
-      {"alice", "zept148.zmd", 1, "needs an administrator"},
-      {"alice", "..\\..\\..\\..\\userenv.dll", 2, "holds '\\', '/' or ':'"},  // 10
-      {"alice", "mine.zmd", 1, "needs an administrator"},
+      {"Administrator", "..\\..\\..\\..\\..\\..\\evil.zmd", nullptr, 2, "holds '\\', '/' or ':'"},  // 0
+      {"Administrator", "..\\..\\..\\..\\userenv.dll", nullptr, 2, "holds '\\', '/' or ':'"},
+      {"Administrator", "C:evil.zmd", nullptr, 2, "holds '\\', '/' or ':'"},
+      {"Administrator", "\xc0\xae\xc0\xae\xc1\x9c\xc0\xae\xc0\xae\xc1\x9c" "evil.zmd", nullptr, 2, "holds '\\', '/' or ':'"},
+      {"Administrator", "evil..zmd", nullptr, 2, "holds '..'"},
+      {"Administrator", "nul.zmd", nullptr, 2, "reserved device name"},  // 5
+      {"Administrator", "evil.zmd.", nullptr, 2, "ends with a dot or a space"},
+      {"Administrator", "a|b.zmd", nullptr, 2, "holds one of"},
+      {"Administrator", "tab\tname.zmd", nullptr, 2, "control character"},
+      {"alice", "zept148.zmd", nullptr, 1, "needs an administrator"},
+      {"alice", "..\\..\\..\\..\\userenv.dll", nullptr, 2, "holds '\\', '/' or ':'"},  // 10
+      {"alice", "mine.zmd", nullptr, 1, "needs an administrator"},
+      {"Administrator", "zept148.zmd", "OFFICE", 1, "exists already"},
+      {"Administrator", "zept148.zmd", "bad,name", 1, "bad printer name"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
@@ -267,12 +270,14 @@ TEST_F(ZeptsimPrinterTest, RefusedAddLeavesTheDriveUnchanged) {
     const std::string data = dir + "/" + r.hostName;
     zepttest::WriteHostFile(data, OtherModel());
     ASSERT_TRUE(zepttest::HostFileExists(data)) << "row " << i;
-    const std::string printer = "Refused " + std::to_string(i);
+    const std::string printer = r.printer ? r.printer : "Refused " + std::to_string(i);
     Result add = Run({"--as", r.user, "printer", "add", printer, "--data", data});
     EXPECT_EQ(add.code, r.code) << "row " << i << ": " << add.err;
     EXPECT_NE(add.err.find(r.message), std::string::npos) << "row " << i << ": " << add.err;
     EXPECT_EQ(FirstChange(before, DriveFiles()), "") << "row " << i;
-    EXPECT_NE(Run({"printer", "show", printer}).code, 0) << "row " << i;
+    if (!r.printer) {
+      EXPECT_NE(Run({"printer", "show", printer}).code, 0) << "row " << i;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "companions/companion_files.h"
 #include "core/model/model_state.h"
 #include "platform/winspool/file_names.h"
+#include "platform/winspool/printer_names.h"
 #include "tools/zeptsim/built_files.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "zeptsim/machine.h"
@@ -157,8 +158,19 @@ int CmdPrinterAdd(const Args &a) {
   if (plat::spool::FileNameFault f = plat::spool::PlainFileNameFault(dataFile); f != plat::spool::FileNameFault::kNone)
     return Fail(kUsage, "cannot install the data file as '" + dataName + "': the name " + FileNameFaultText(f) +
                             " (copy it to a plain file name first)");
+  const std::u16string name = Widen(a.words[0]);
+  if (plat::spool::PrinterNameServerChars(name) == plat::spool::kBadPrinterName)
+    return Fail(kFailed, "bad printer name '" + a.words[0] + "'");
   if (!UseMachine(a)) return kNoMachine;
   if (!ActsAsAdministrator()) return Fail(kFailed, "installing a driver needs an administrator");
+  HANDLE existing = nullptr;
+  PRINTER_DEFAULTSW use = {nullptr, nullptr, PRINTER_ACCESS_USE};
+  if (OpenPrinterW((LPWSTR)name.c_str(), &existing, &use)) {
+    ClosePrinter(existing);
+    return Fail(kFailed, "a printer '" + a.words[0] + "' exists already");
+  }
+  if (GetLastError() != ERROR_INVALID_PRINTER_NAME)
+    return Fail(kFailed, "cannot look for printer '" + a.words[0] + "': " + Error(GetLastError()));
   std::string text, why;
   if (!ReadHostFile(data, text, why)) return Fail(kFailed, why);
   if (!DefinesAnItem(text))
@@ -196,7 +208,6 @@ int CmdPrinterAdd(const Args &a) {
     return Fail(kFailed, e == ERROR_ACCESS_DENIED ? "installing a driver needs an administrator"
                                                   : "cannot install the driver: " + Error(e));
   }
-  std::u16string name = Widen(a.words[0]);
   bool connection = name.rfind(u"\\\\", 0) == 0;
   PRINTER_INFO_2W pi = {};
   pi.pPrinterName = (LPWSTR)name.c_str();
