@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/catalogue/lookup_tables.h"
+#include "core/items/item_predicates.h"
 #include "core/items/item_values.h"
 
 namespace {
@@ -148,9 +149,13 @@ const WORD *PaperGetClassList(void) { return kPaperClassList; }
 
 // Only the default outputs 9 and 1 take the list; for any other the list would be searched for a
 // marker 1027 and the part behind it, which this list does not have.
-BOOL PaperIsInClassListFor(WORD defaultOutput, LONG paper) {
-  if (defaultOutput != 9 && defaultOutput != 1) return FALSE;
+BOOL PaperIsInClassListFor(DWORD defaultOutput, LONG paper) {
+  if (defaultOutput != PAPER_A4 && defaultOutput != PAPER_LETTER) return FALSE;
   for (const WORD *p = kPaperClassList; *p != 0; p++)
     if (*p == paper) return TRUE;
   return FALSE;
+}
+
+BOOL PaperIsInClassList(DriverContext *context, LONG paper) {
+  return PaperIsInClassListFor(PaperGetDefaultOutputSize(context), paper);
 }

@@ -145,9 +145,11 @@ void ItemSetOneStepOptionNum(WORD itemId, DWORD deviceCode, DWORD *state, Driver
 
 // The paper values of the class list, ended by 0.
 const WORD *PaperGetClassList(void);
-// Whether `paper` is in the class list given the default output paper `defaultOutput`: only a
-// default output of 9 or 1 looks in the list.
-BOOL PaperIsInClassListFor(WORD defaultOutput, LONG paper);
+// Whether `paper` is in the class list, for the context's default output paper
+// (PaperGetDefaultOutputSize): only the default outputs 9 (A4) and 1 (Letter) take the list.
+BOOL PaperIsInClassList(DriverContext *context, LONG paper);
+// The same for a given default output paper.
+BOOL PaperIsInClassListFor(DWORD defaultOutput, LONG paper);
 
 // Property pages.
 

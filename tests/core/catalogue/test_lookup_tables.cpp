@@ -11,7 +11,10 @@
 
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/lookup_tables.h"
+#include "core/items/feature_dispatch.h"
+#include "core/items/item_predicates.h"
 #include "core/items/item_values.h"
+#include "core/items/notify_records.h"
 #include "tests/core/item_test_context.h"
 
 namespace {
@@ -760,6 +763,45 @@ TEST(PaperClassList, ListAndMembership) {
   for (size_t r = 0; r < std::size(cases); r++)
     EXPECT_EQ(PaperIsInClassListFor(cases[r].defaultOutput, cases[r].paper), cases[r].in)
         << "row " << r;
+}
+
+ULONGLONG gDefaultSizeAnswer = 0;
+INT AnswerDefaultSize(DriverContext *, DWORD code, void *record, void *) {
+  if (code == FEATURE_NOTIFY_DEFAULT_OUTPUT_SIZE)
+    ((NotifyAnswer *)record)->answer = gDefaultSizeAnswer;
+  return 0;
+}
+const FeatureHandlerSet kAnswerSet[] = {{0, nullptr, nullptr, nullptr, AnswerDefaultSize}};
+
+// The context's default output paper decides: A4 and Letter take the list, A3 and Tabloid
+// nothing.
+TEST(PaperClassList, ByDefaultOutputOfTheContext) {
+  struct Case {
+    DWORD driverType;  // with a locale, non-zero gives letter sizes
+    ULONGLONG answer;  // 1 asks for the small default output
+    DWORD defaultOutput;
+  };
+  const Case cases[] = {
+      {0, 1, PAPER_A4},
+      {0, 0, PAPER_A3},
+      {1, 1, PAPER_LETTER},
+      {1, 0, PAPER_TABLOID},
+  };
+  const std::set<LONG> list = {8, 12, 3, 517};
+  for (size_t r = 0; r < std::size(cases); r++) {
+    auto tc = MakeTestContext();
+    DriverContext *c = &tc->context;
+    ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(c, kAnswerSet, 1));
+    gDefaultSizeAnswer = cases[r].answer;
+    ItemSetValueById(c, 242, cases[r].driverType);  // zdmDriverType
+    ItemSetValueById(c, 172, 1);                    // zdmLocaleID
+    ASSERT_EQ(PaperGetDefaultOutputSize(c), cases[r].defaultOutput) << "row " << r;
+    bool takesList = cases[r].defaultOutput == PAPER_A4 || cases[r].defaultOutput == PAPER_LETTER;
+    for (LONG paper = 0; paper <= 1100; paper++)
+      EXPECT_EQ(PaperIsInClassList(c, paper), (BOOL)(takesList && list.count(paper)))
+          << "row " << r << " paper " << paper;
+    FeatureHandlersFree(c);
+  }
 }
 
 TEST(PageTables, HomeControls) {
