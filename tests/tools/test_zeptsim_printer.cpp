@@ -221,6 +221,7 @@ TEST_F(ZeptsimPrinterTest, ClearErrorsAndExitCodes) {
       {{"--as", "alice", "registry", "set", "HKLM\\SOFTWARE\\X", "v", "dword", "1"}, true, 1, "access denied"},
       {{"--as", "alice", "printer", "add", "Mine"}, true, 1, "needs an administrator"},  // 15
       {{"printer", "add", "Other", "--driver"}, true, 2, "--driver needs a value"},
+      {{"--as", "alice", "machine", "set", "terminal_server", "1"}, true, 1, "needs an administrator"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     Result r = Run(rows[i].args, rows[i].withMachine);
@@ -232,6 +233,9 @@ TEST_F(ZeptsimPrinterTest, ClearErrorsAndExitCodes) {
   EXPECT_EQ(own.code, 0) << own.err;
   Result read = Run({"--as", "alice", "printer", "show", "Office"});
   EXPECT_EQ(read.code, 0) << read.err;
+  // The refused setting stayed as it was.
+  Result show = Run({"machine", "show"});
+  EXPECT_NE(show.out.find("terminal_server  0 "), std::string::npos) << show.out;
 }
 
 // A refused 'printer add' writes nothing: names that are not plain Windows file names (on the

@@ -72,6 +72,7 @@ int CmdMachineSet(const Args &a) {
   bool known = false;
   for (const SettingRow &s : kSettings) known = known || a.words[0] == s.key;
   if (!known) return Fail(kUsage, "unknown setting " + a.words[0] + " (see 'zeptsim machine show')");
+  if (!ActsAsAdministrator()) return Fail(kFailed, "changing a machine setting needs an administrator");
   if (!ZeptMachineSetSetting(a.words[0].c_str(), a.words[1].c_str()))
     return Fail(kFailed, "cannot change " + a.words[0]);
   return kOk;

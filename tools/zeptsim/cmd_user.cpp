@@ -50,6 +50,29 @@ int CmdUserList(const Args &a) {
   return kOk;
 }
 
+bool ActsAsAdministrator() {
+  HANDLE token = nullptr;
+  if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token) &&
+      !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+    return false;
+  DWORD needed = 0;
+  GetTokenInformation(token, TokenGroups, nullptr, 0, &needed);
+  std::vector<BYTE> buf(needed);
+  bool member = false;
+  SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+  PSID admins = nullptr;
+  if (needed && GetTokenInformation(token, TokenGroups, buf.data(), needed, &needed) &&
+      AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0,
+                               &admins)) {
+    const TOKEN_GROUPS *groups = (const TOKEN_GROUPS *)buf.data();
+    for (DWORD i = 0; i < groups->GroupCount && !member; i++)
+      member = (groups->Groups[i].Attributes & SE_GROUP_ENABLED) && EqualSid(groups->Groups[i].Sid, admins);
+    FreeSid(admins);
+  }
+  CloseHandle(token);
+  return member;
+}
+
 int ActAs(const Args &a) {
   if (a.as.empty()) return kOk;
   if (!UseMachine(a)) return kNoMachine;

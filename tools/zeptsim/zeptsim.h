@@ -29,6 +29,9 @@ int CmdMachineSet(const Args &a);
 // Makes the process act as the user of --as (when given): kOk, or kNoMachine / kNoUser with
 // an error printed.
 int ActAs(const Args &a);
+// True when this thread acts as a member of BUILTIN\Administrators. Commands that change what
+// the whole machine shares ask it before they write anything.
+bool ActsAsAdministrator();
 int CmdUserAdd(const Args &a);
 int CmdUserList(const Args &a);
 
