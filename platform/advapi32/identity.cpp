@@ -259,9 +259,10 @@ void Compact() {
 }
 
 // A valid account name: 1-20 characters, none of "/\[]:;|=,+*?<>@ or controls, not only
-// dots and blanks.
+// dots and blanks, and no device name ("con", "nul.x"), which can name no profile folder.
 bool ValidUserName(const std::u16string &n) {
   if (n.empty() || n.size() > kMaxUserName) return false;
+  if (DeviceNameOf(n) != DeviceName::kNone) return false;
   bool meaningful = false;
   for (char16_t c : n) {
     if (c < 32 || std::u16string_view(u"\"/\\[]:;|=,+*?<>@").find(c) != std::u16string_view::npos) return false;

@@ -57,6 +57,7 @@ struct FileObject : KObject {
   uint32_t access = 0;   // granted rights, generic rights mapped to file rights
   uint32_t share = 0;    // FILE_SHARE_*
   bool isDir = false;
+  bool nullDevice = false;  // NUL: no host object; reads find the end, writes are discarded
   bool writeThrough = false;
   bool archiveSet = false;  // the archive attribute was set since the last write
   uint64_t dev = 0, ino = 0;

@@ -35,11 +35,18 @@ struct ResolvedPath {
   std::u16string name;  // last component as given ("" for a drive root)
   bool exists = false;
   bool isDir = false;
+  bool nullDevice = false;  // the path names the null device (kOpenDevices): no host object
 };
 
 enum ResolveFlags : unsigned {
   kAllowWildcards = 1,  // '*' and '?' in the last component (find patterns)
+  kOpenDevices = 2,     // a device name as the last component is a device to open (see below)
 };
+
+// Device names Windows reserves in every folder: CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9,
+// in any case, alone or followed by an extension, blanks or a colon ("nul.txt", "Con .log").
+enum class DeviceName { kNone, kNul, kOther };
+DeviceName DeviceNameOf(std::u16string_view component);
 
 // Normalises `path` like GetFullPathNameW (relative paths against the current folder, '/' as
 // '\', "." and ".." resolved, trailing dots and blanks of components dropped). Returns 0 or an
@@ -49,6 +56,11 @@ uint32_t PathNormalize(std::u16string_view path, std::u16string &full, bool keep
 // Resolves a Windows path onto the machine: every folder of the path must exist (else
 // ERROR_PATH_NOT_FOUND) and is matched without case; symbolic links are never followed
 // (ERROR_ACCESS_DENIED). The last component may be missing (exists false).
+// A device name is never a file or folder of the drive, whatever the host holds: as a folder of
+// the path it is ERROR_PATH_NOT_FOUND; as the last component ERROR_INVALID_NAME, except with
+// kOpenDevices, where NUL resolves to the null device in any folder (nullDevice, exists) and
+// every other device fails with ERROR_FILE_NOT_FOUND (the machine has no console, serial or
+// parallel ports, and Windows answers so for a port that is not there).
 uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags = 0);
 
 // Current folder of the process (a Windows path).

@@ -8,6 +8,21 @@
 //
 // Share modes are honoured between the handles of this process: a table of open files keyed
 // by host device and inode holds each handle's granted access and share mode.
+//
+// Device names (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, also with an extension) are never
+// files or folders here; path resolution decides that for every function. CreateFileW and
+// CopyFileW open NUL, in any folder, as the null device.
+//
+// Caveats (differences from Windows):
+// - CON, PRN, AUX and the ports do not exist: opening one fails with ERROR_FILE_NOT_FOUND, as
+//   Windows answers for a port that is not there (Windows opens the console for CON).
+// - Every other use of a device name (folders, delete, move, attributes, find, current folder)
+//   fails with ERROR_INVALID_NAME; a device name as a folder of a path is ERROR_PATH_NOT_FOUND.
+//   Windows' answers there vary by call and version. GetFullPathNameW keeps the folder part
+//   ("C:\x\nul" rather than "\\.\nul").
+// - On a NUL handle, SetEndOfFile, GetFileTime, SetFileTime and file mappings fail with
+//   ERROR_INVALID_FUNCTION; the position is always 0 and the size 0.
+// - A file or folder of a device name placed on the drive by the host is never reached.
 #include <map>
 #include <mutex>
 #include <string>
@@ -176,9 +191,9 @@ bool SameNoCase(const std::u16string &a, const std::u16string &b) {
 }
 
 // Resolves a caller's path; null and empty names are "path not found" as on Windows.
-uint32_t Resolve(LPCWSTR name, ResolvedPath &rp) {
+uint32_t Resolve(LPCWSTR name, ResolvedPath &rp, unsigned flags = 0) {
   if (!name || !*name) return ERROR_PATH_NOT_FOUND;
-  return PathResolve(name, rp);
+  return PathResolve(name, rp, flags);
 }
 
 uint32_t ReadOnlyCheck(const ResolvedPath &rp) {
@@ -286,6 +301,18 @@ BOOL Finish(uint32_t e) {
   return e ? FALSE : TRUE;
 }
 
+// Opens the null device: any disposition opens it, and no share mode applies.
+uint32_t OpenNullDevice(DWORD access, DWORD share, DWORD disposition, std::shared_ptr<FileObject> &out) {
+  const uint32_t granted = MapGeneric(access);
+  if (disposition == TRUNCATE_EXISTING && !(granted & FILE_WRITE_DATA)) return ERROR_INVALID_PARAMETER;
+  auto f = std::make_shared<FileObject>();
+  f->access = granted;
+  f->share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  f->nullDevice = true;
+  out = std::move(f);
+  return 0;
+}
+
 // Opens the host object for a resolved path; `created` tells whether it was made.
 uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES sa, DWORD disposition,
                       DWORD flags, std::shared_ptr<FileObject> &out, bool &existed) {
@@ -381,10 +408,13 @@ WINBASEAPI HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, 
   bool existed = false;
   if (dwCreationDisposition < CREATE_NEW || dwCreationDisposition > TRUNCATE_EXISTING) {
     err = ERROR_INVALID_PARAMETER;
-  } else if ((err = Resolve(lpFileName, rp)) == 0) {
+  } else if ((err = Resolve(lpFileName, rp, kOpenDevices)) == 0) {
     std::shared_ptr<FileObject> f;
-    err = OpenResolved(rp, dwDesiredAccess, dwShareMode, lpSecurityAttributes, dwCreationDisposition,
-                       dwFlagsAndAttributes, f, existed);
+    if (rp.nullDevice)
+      err = OpenNullDevice(dwDesiredAccess, dwShareMode, dwCreationDisposition, f);
+    else
+      err = OpenResolved(rp, dwDesiredAccess, dwShareMode, lpSecurityAttributes, dwCreationDisposition,
+                         dwFlagsAndAttributes, f, existed);
     if (!err) {
       h = HandleAdd(f);
       if (!h) {
@@ -414,6 +444,7 @@ uint32_t DoRead(HANDLE h, void *buf, DWORD n, DWORD *got, void *overlapped) {
   if (f->isDir) return ERROR_INVALID_FUNCTION;
   if (!(f->access & FILE_READ_DATA)) return ERROR_ACCESS_DENIED;
   if (!buf && n) return ERROR_NOACCESS;
+  if (f->nullDevice) return 0;
   size_t r = 0;
   uint32_t e = host::Read(f->fd, buf, n, r);
   *got = (DWORD)r;
@@ -442,7 +473,8 @@ uint32_t DoWrite(HANDLE h, const void *buf, DWORD n, DWORD *put, void *overlappe
   if (f->isDir) return ERROR_INVALID_FUNCTION;
   if (!(f->access & kWriteRights)) return ERROR_ACCESS_DENIED;
   if (!buf && n) return ERROR_NOACCESS;
-  if (!n) return 0;
+  if (f->nullDevice) *put = n;
+  if (!n || f->nullDevice) return 0;
   if (!(f->access & FILE_WRITE_DATA)) {  // append-only handles always write at the end
     int64_t pos;
     if (uint32_t e = host::Seek(f->fd, 0, 2, pos)) return e;
@@ -461,6 +493,10 @@ uint32_t DoSeek(HANDLE h, int64_t dist, DWORD method, int64_t &pos) {
   auto f = FileOf(h);
   if (!f) return ERROR_INVALID_HANDLE;
   if (method > FILE_END) return ERROR_INVALID_PARAMETER;
+  if (f->nullDevice) {
+    pos = 0;
+    return 0;
+  }
   int64_t base = 0;
   if (method != FILE_BEGIN) {
     if (uint32_t e = host::Seek(f->fd, 0, method == FILE_CURRENT ? 1 : 2, base)) return e;
@@ -472,6 +508,8 @@ uint32_t DoSeek(HANDLE h, int64_t dist, DWORD method, int64_t &pos) {
 uint32_t DoSize(HANDLE h, uint64_t &size) {
   auto f = FileOf(h);
   if (!f) return ERROR_INVALID_HANDLE;
+  size = 0;
+  if (f->nullDevice) return 0;
   host::Stat st;
   if (uint32_t e = host::StatFd(f->fd, st)) return e;
   size = st.isDir ? 0 : st.size;
@@ -499,7 +537,7 @@ WINBASEAPI BOOL WINAPI FlushFileBuffers(HANDLE hFile) {
     e = ERROR_INVALID_HANDLE;
   else if (!(f->access & kWriteRights))
     e = ERROR_ACCESS_DENIED;
-  else
+  else if (!f->nullDevice)
     e = host::Sync(f->fd);
   return Finish(e);
 }
@@ -545,7 +583,7 @@ WINBASEAPI BOOL WINAPI SetEndOfFile(HANDLE hFile) {
   int64_t pos = 0;
   if (!f)
     e = ERROR_INVALID_HANDLE;
-  else if (f->isDir)
+  else if (f->isDir || f->nullDevice)
     e = ERROR_INVALID_FUNCTION;
   else if (!(f->access & FILE_WRITE_DATA))
     e = ERROR_ACCESS_DENIED;
@@ -636,6 +674,8 @@ WINBASEAPI BOOL WINAPI GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFI
   host::Stat st;
   if (!f)
     e = ERROR_INVALID_HANDLE;
+  else if (f->nullDevice)
+    e = ERROR_INVALID_FUNCTION;
   else if (!(f->access & FILE_READ_ATTRIBUTES))
     e = ERROR_ACCESS_DENIED;
   else
@@ -659,6 +699,8 @@ WINBASEAPI BOOL WINAPI SetFileTime(HANDLE hFile, const FILETIME *lpCreationTime,
   auto f = FileOf(hFile);
   if (!f)
     e = ERROR_INVALID_HANDLE;
+  else if (f->nullDevice)
+    e = ERROR_INVALID_FUNCTION;
   else if (!(f->access & FILE_WRITE_ATTRIBUTES))
     e = ERROR_ACCESS_DENIED;
   if (!e && given(lpCreationTime)) e = StoreCreated(f->host, f->fd, JoinFileTime(*lpCreationTime));
@@ -678,30 +720,45 @@ WINBASEAPI LONG WINAPI CompareFileTime(const FILETIME *lpFileTime1, const FILETI
 
 namespace {
 
+// Copies a file; the null device as the source is an empty file, as the target it takes the
+// copy and keeps nothing.
 uint32_t DoCopy(LPCWSTR from, LPCWSTR to, bool failIfExists) {
   ResolvedPath src, dst;
-  if (uint32_t e = Resolve(from, src)) return e;
+  if (uint32_t e = Resolve(from, src, kOpenDevices)) return e;
   if (!src.exists) return ERROR_FILE_NOT_FOUND;
   if (src.isDir) return ERROR_ACCESS_DENIED;
-  if (uint32_t e = Resolve(to, dst)) return e;
-  if (dst.exists && dst.isDir) return ERROR_ACCESS_DENIED;
-  if (dst.exists && failIfExists) return ERROR_FILE_EXISTS;
-  if (dst.exists && dst.host == src.host) return ERROR_SHARING_VIOLATION;  // the source is open
-  if (uint32_t e = FileCheckAccess(src, GENERIC_READ)) return e;
-  if (uint32_t e = FileCheckAccess(dst, GENERIC_WRITE)) return e;
+  if (uint32_t e = Resolve(to, dst, kOpenDevices)) return e;
+  if (dst.nullDevice && src.nullDevice) return 0;
+  if (!dst.nullDevice) {
+    if (dst.exists && dst.isDir) return ERROR_ACCESS_DENIED;
+    if (dst.exists && failIfExists) return ERROR_FILE_EXISTS;
+    if (dst.exists && dst.host == src.host) return ERROR_SHARING_VIOLATION;  // the source is open
+  }
+  if (!src.nullDevice) {
+    if (uint32_t e = FileCheckAccess(src, GENERIC_READ)) return e;
+  }
+  if (!dst.nullDevice) {
+    if (uint32_t e = FileCheckAccess(dst, GENERIC_WRITE)) return e;
+  }
 
   OpenFiles &t = Opened();
   std::lock_guard<std::mutex> g(t.lock);
-  if (uint32_t e = ShareCheckPathLocked(t, src.host, FILE_GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE)) return e;
+  if (!src.nullDevice) {
+    if (uint32_t e = ShareCheckPathLocked(t, src.host, FILE_GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE)) return e;
+  }
+  if (dst.nullDevice) return 0;
   if (dst.exists) {
     if (uint32_t e = ShareCheckPathLocked(t, dst.host, FILE_GENERIC_WRITE | DELETE, 0)) return e;
   }
   std::string data;
-  if (uint32_t e = host::ReadWholeFile(src.host, data)) return e;
   FileFacts facts;
-  if (uint32_t e = FileFactsOf(src.host, facts)) return e;
-  uint32_t srcAttrs;
-  if (uint32_t e = StoredAttrs(src.host, -1, false, srcAttrs)) return e;
+  facts.written = ClockNowFileTime();
+  uint32_t srcAttrs = 0;
+  if (!src.nullDevice) {
+    if (uint32_t e = host::ReadWholeFile(src.host, data)) return e;
+    if (uint32_t e = FileFactsOf(src.host, facts)) return e;
+    if (uint32_t e = StoredAttrs(src.host, -1, false, srcAttrs)) return e;
+  }
 
   host::AtomicWriteOptions opt;
   opt.keepXattrs = dst.exists;

@@ -17,6 +17,10 @@
 // - Lookups use the first section of a name when a file repeats it; deleting a section deletes
 //   every section of that name.
 // - Comment lines (';') are not listed as keys nor returned by GetPrivateProfileSectionW.
+// - A file named after a device (NUL, CON, COM1, "lpt1.ini", ...): NUL reads as an empty file
+//   and takes writes without keeping them; the others fail with ERROR_FILE_NOT_FOUND, since
+//   the machine has no console and no ports. No such file is ever made.
+// - The UTF-8 byte order mark is not recognised: such a file is read as ANSI text.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -437,7 +441,8 @@ uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string 
   missing = 0;
   bytes.clear();
   if (fileName && !fileName[0]) return ERROR_PATH_NOT_FOUND;
-  if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp)) return e;
+  if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp, plat::kOpenDevices)) return e;
+  if (rp.nullDevice) return 0;  // reads as an empty file
   if (!rp.exists) {
     missing = ERROR_FILE_NOT_FOUND;
     return 0;
@@ -487,7 +492,8 @@ template <typename Edit>
 uint32_t ModifyProfile(LPCWSTR fileName, bool createMissing, Edit edit) {
   plat::ResolvedPath rp;
   if (fileName && !fileName[0]) return ERROR_PATH_NOT_FOUND;
-  if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp)) return e;
+  if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp, plat::kOpenDevices)) return e;
+  if (rp.nullDevice) return 0;  // the null device takes every write and keeps nothing
   if (plat::MachineRoot().empty()) return ERROR_PATH_NOT_FOUND;
   int lockFd = -1;
   if (uint32_t e = host::LockAcquire(LockPathOf(rp.host), lockFd)) return e;

@@ -78,6 +78,7 @@ uint32_t DoCreate(HANDLE hFile, DWORD protect, uint64_t maxSize, LPCWSTR name, H
   if (protect != PAGE_READONLY) return ERROR_INVALID_PARAMETER;
   auto file = HandleGetAs<FileObject>(hFile, ObjType::File);
   if (!file) return ERROR_INVALID_HANDLE;
+  if (file->nullDevice) return ERROR_INVALID_FUNCTION;  // a device has no contents to map
   if (file->isDir || !(file->access & FILE_READ_DATA)) return ERROR_ACCESS_DENIED;
   host::Stat st;
   if (uint32_t e = host::StatFd(file->fd, st)) return e;

@@ -116,6 +116,22 @@ bool IsInvalidNameChar(char16_t c, bool allowWild) {
   }
 }
 
+// Device names by their base name (before any extension), upper case.
+struct DeviceRow {
+  const char16_t *name;
+  DeviceName kind;
+};
+constexpr DeviceRow kDevices[] = {
+    {u"NUL", DeviceName::kNul},    {u"CON", DeviceName::kOther},  {u"PRN", DeviceName::kOther},
+    {u"AUX", DeviceName::kOther},  {u"COM1", DeviceName::kOther}, {u"COM2", DeviceName::kOther},
+    {u"COM3", DeviceName::kOther}, {u"COM4", DeviceName::kOther}, {u"COM5", DeviceName::kOther},
+    {u"COM6", DeviceName::kOther}, {u"COM7", DeviceName::kOther}, {u"COM8", DeviceName::kOther},
+    {u"COM9", DeviceName::kOther}, {u"LPT1", DeviceName::kOther}, {u"LPT2", DeviceName::kOther},
+    {u"LPT3", DeviceName::kOther}, {u"LPT4", DeviceName::kOther}, {u"LPT5", DeviceName::kOther},
+    {u"LPT6", DeviceName::kOther}, {u"LPT7", DeviceName::kOther}, {u"LPT8", DeviceName::kOther},
+    {u"LPT9", DeviceName::kOther},
+};
+
 // Copies the system modules into the machine below `root`. A module that was not built is left
 // out: loading it then fails as for any missing library.
 uint32_t InstallSystemModules(const std::string &root) {
@@ -187,6 +203,21 @@ void MachineFactsReset() {
   MachineState &s = State();
   std::lock_guard<std::mutex> g(s.lock);
   LoadLocked(s);
+}
+
+DeviceName DeviceNameOf(std::u16string_view component) {
+  // The base name ends at the first dot or colon; blanks before it do not count.
+  std::u16string_view base = component.substr(0, component.find_first_of(u".:"));
+  while (!base.empty() && base.back() == u' ') base.remove_suffix(1);
+  if (base.size() < 3 || base.size() > 4) return DeviceName::kNone;
+  for (const DeviceRow &d : kDevices) {
+    std::u16string_view name(d.name);
+    if (name.size() != base.size()) continue;
+    size_t i = 0;
+    while (i < base.size() && (base[i] == name[i] || (base[i] >= u'a' && base[i] <= u'z' && base[i] - 32 == name[i]))) i++;
+    if (i == base.size()) return d.kind;
+  }
+  return DeviceName::kNone;
 }
 
 uint32_t PathNormalize(std::u16string_view in, std::u16string &full, bool keepTrailingSlash) {
@@ -265,8 +296,18 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
     out.isDir = true;
     return 0;
   }
+  // A device name as the last component names the device whatever folder holds it.
+  if (DeviceName dev = DeviceNameOf(parts.back()); dev != DeviceName::kNone) {
+    if (!(flags & kOpenDevices)) return ERROR_INVALID_NAME;
+    if (dev != DeviceName::kNul) return ERROR_FILE_NOT_FOUND;
+    out.name = parts.back();
+    out.nullDevice = true;
+    out.exists = true;
+    return 0;
+  }
   for (size_t k = 0; k < parts.size(); k++) {
     bool last = k + 1 == parts.size();
+    if (!last && DeviceNameOf(parts[k]) != DeviceName::kNone) return ERROR_PATH_NOT_FOUND;
     for (char16_t c : parts[k])
       if (IsInvalidNameChar(c, last && (flags & kAllowWildcards))) return ERROR_INVALID_NAME;
     std::string name = host::Utf16ToUtf8(parts[k]);

@@ -118,6 +118,12 @@ TEST_F(IdentityTest, AddUsers) {
       {"bob", TRUE, 0},  // 10
       {"tab\tname", FALSE, ERROR_INVALID_NAME},
       {"Zoë", FALSE, 0},
+      {"con", FALSE, ERROR_INVALID_NAME},  // device names never become profile folders
+      {"NUL", FALSE, ERROR_INVALID_NAME},  // 15
+      {"com1", TRUE, ERROR_INVALID_NAME},
+      {"aux.x", FALSE, ERROR_INVALID_NAME},
+      {"lpt9.", FALSE, ERROR_INVALID_NAME},
+      {"com10", FALSE, 0},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     SetLastError(kPoison);
@@ -130,7 +136,7 @@ TEST_F(IdentityTest, AddUsers) {
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_NAME);
 
   std::vector<ZEPT_USER_INFO> v = Users();
-  ASSERT_EQ(v.size(), 6u);
+  ASSERT_EQ(v.size(), 7u);
   std::set<std::string> sids;
   for (const ZEPT_USER_INFO &u : v) sids.insert(u.sid);
   EXPECT_EQ(sids.size(), v.size()) << "SIDs are unique";
@@ -149,7 +155,7 @@ TEST_F(IdentityTest, AddUsers) {
   // The list is cut at `count` and always tells the full number.
   ZEPT_USER_INFO one[2];
   memset(one, 0xA5, sizeof one);
-  EXPECT_EQ(ZeptUserList(one, 1), 6u);
+  EXPECT_EQ(ZeptUserList(one, 1), 7u);
   EXPECT_EQ(((BYTE *)&one[1])[0], 0xA5);
   SetLastError(kPoison);
   EXPECT_EQ(ZeptUserList(nullptr, 3), (DWORD)-1);

@@ -649,6 +649,191 @@ TEST_F(FileTest, SymbolicLinksAreNeverFollowed) {
   EXPECT_FALSE(HostFileExists(machine->root() + "/outdir/new"));
 }
 
+// ---- reserved device names -------------------------------------------------------------------
+
+enum class Dev { kNone, kNul, kOther };
+
+// Names Windows reserves for devices, in any case, with an extension, trailing dots and blanks;
+// and ordinary names close to them.
+struct DeviceRow {
+  const char16_t *path;
+  Dev kind;
+};
+const DeviceRow kDeviceRows[] = {
+    {u"C:\\t\\nul", Dev::kNul},  // 0
+    {u"C:\\t\\NUL", Dev::kNul},
+    {u"C:\\t\\Nul.txt", Dev::kNul},
+    {u"C:\\t\\nul.tar.gz", Dev::kNul},
+    {u"C:\\t\\nul. . ", Dev::kNul},
+    {u"C:\\t\\nul .txt", Dev::kNul},  // 5
+    {u"C:\\t\\nul:", Dev::kNul},
+    {u"nul", Dev::kNul},
+    {u"C:\\nosuch\\nul", Dev::kNul},
+    {u"C:\\t\\con", Dev::kOther},
+    {u"C:\\t\\CON.ini", Dev::kOther},  // 10
+    {u"C:\\t\\prn", Dev::kOther},
+    {u"C:\\t\\aux.log", Dev::kOther},
+    {u"C:\\t\\com1", Dev::kOther},
+    {u"C:\\t\\COM9.txt", Dev::kOther},
+    {u"C:\\t\\lpt1", Dev::kOther},  // 15
+    {u"C:\\t\\Lpt9.", Dev::kOther},
+    {u"C:\\t\\com10", Dev::kNone},
+    {u"C:\\t\\nulx", Dev::kNone},
+    {u"C:\\t\\xnul.txt", Dev::kNone},
+    {u"C:\\t\\con1.txt", Dev::kNone},  // 20
+    {u"C:\\t\\console", Dev::kNone},
+    {u"C:\\t\\lpt", Dev::kNone},
+    {u"C:\\t\\_aux", Dev::kNone},
+};
+
+TEST_F(FileTest, DeviceNamesAreNeverFilesOrFolders) {
+  const std::vector<std::string> before = HostList("t");
+  const std::vector<std::string> systemBefore = HostList("Windows/System32");
+  for (size_t i = 0; i < std::size(kDeviceRows); i++) {
+    const DeviceRow &r = kDeviceRows[i];
+    SetLastError(kPoison);
+    BOOL made = CreateDirectoryW(r.path, nullptr);
+    EXPECT_EQ(made != FALSE, r.kind == Dev::kNone) << "row " << i;
+    EXPECT_EQ(GetLastError(), r.kind == Dev::kNone ? kPoison : (DWORD)ERROR_INVALID_NAME) << "row " << i;
+    if (made) {
+      EXPECT_TRUE(RemoveDirectoryW(r.path)) << "row " << i;
+    }
+
+    SetLastError(kPoison);
+    HANDLE h = Open(r.path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
+    EXPECT_EQ(h != INVALID_HANDLE_VALUE, r.kind != Dev::kOther) << "row " << i;
+    EXPECT_EQ(GetLastError(), r.kind == Dev::kOther ? (DWORD)ERROR_FILE_NOT_FOUND : 0u) << "row " << i;
+    if (h != INVALID_HANDLE_VALUE) {
+      CloseHandle(h);
+    }
+    if (r.kind == Dev::kNone) {
+      EXPECT_TRUE(DeleteFileW(r.path)) << "row " << i;
+    }
+
+    SetLastError(kPoison);  // an ordinary name was deleted above
+    EXPECT_EQ(GetFileAttributesW(r.path), INVALID_FILE_ATTRIBUTES) << "row " << i;
+    EXPECT_EQ(GetLastError(), r.kind == Dev::kNone ? (DWORD)ERROR_FILE_NOT_FOUND : (DWORD)ERROR_INVALID_NAME) << "row " << i;
+  }
+  EXPECT_EQ(HostList("t"), before);
+  EXPECT_EQ(HostList("Windows/System32"), systemBefore);
+  EXPECT_FALSE(HostFileExists(Host("nosuch")));
+}
+
+TEST_F(FileTest, NulIsTheNullDevice) {
+  // Any disposition opens it, share modes do not apply, and the folder need not exist.
+  HANDLE h = Open(u"C:\\t\\nul", GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  HANDLE h2 = Open(u"C:\\nosuch\\NUL.txt", GENERIC_WRITE, 0, OPEN_EXISTING);
+  ASSERT_NE(h2, INVALID_HANDLE_VALUE);
+  HANDLE ro = Open(u"nul", GENERIC_READ, FILE_SHARE_READ, TRUNCATE_EXISTING);
+  ASSERT_EQ(ro, INVALID_HANDLE_VALUE) << "truncating needs write access, as for a file";
+  ro = Open(u"nul", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+  ASSERT_NE(ro, INVALID_HANDLE_VALUE);
+
+  struct Row {
+    HANDLE h;
+    DWORD toWrite;  // 0: read instead
+    BOOL ok;
+    DWORD moved;
+    DWORD error;
+  };
+  const Row rows[] = {
+      {h, 5, TRUE, 5, kPoison},  // 0: writes are taken and discarded
+      {h, 0, TRUE, 0, kPoison},  // reads find the end at once
+      {h2, 3, TRUE, 3, kPoison},
+      {ro, 3, FALSE, 0, ERROR_ACCESS_DENIED},
+      {ro, 0, TRUE, 0, kPoison},
+      {h2, 0, FALSE, 0, ERROR_ACCESS_DENIED},  // 5
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    char buf[8] = "pattern";
+    DWORD moved = 77;
+    SetLastError(kPoison);
+    BOOL ok = r.toWrite ? WriteFile(r.h, "hello", r.toWrite, &moved, nullptr) : ReadFile(r.h, buf, sizeof buf, &moved, nullptr);
+    EXPECT_EQ(ok, r.ok) << "row " << i;
+    EXPECT_EQ(moved, r.moved) << "row " << i;
+    EXPECT_EQ(GetLastError(), r.error) << "row " << i;
+    EXPECT_STREQ(buf, "pattern") << "row " << i;
+  }
+  LARGE_INTEGER size{}, at{}, to{};
+  size.QuadPart = 99;
+  to.QuadPart = 10;
+  EXPECT_TRUE(GetFileSizeEx(h, &size));
+  EXPECT_EQ(size.QuadPart, 0);
+  EXPECT_TRUE(SetFilePointerEx(h, to, &at, FILE_BEGIN));
+  EXPECT_EQ(at.QuadPart, 0);
+  EXPECT_TRUE(FlushFileBuffers(h));
+  SetLastError(kPoison);
+  EXPECT_FALSE(SetEndOfFile(h));
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_FUNCTION);
+  FILETIME ft;
+  SetLastError(kPoison);
+  EXPECT_FALSE(GetFileTime(h, &ft, nullptr, nullptr));
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_FUNCTION);
+  SetLastError(kPoison);
+  EXPECT_EQ(CreateFileMappingW(ro, nullptr, PAGE_READONLY, 0, 0, nullptr), nullptr);
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_FUNCTION);
+  for (HANDLE x : {h, h2, ro}) EXPECT_TRUE(CloseHandle(x));
+  EXPECT_EQ(HostList("t"), (std::vector<std::string>{"sub"}));
+}
+
+TEST_F(FileTest, DeviceNamesInCopyMoveDeleteAndFolders) {
+  WriteHostFile(Host("t/a.txt"), "a");
+  // Placed by the host: the stand-in never uses it, as Windows could not have made it.
+  std::filesystem::create_directories(Host("t/aux/inner"));
+  enum Call { kCopy, kMove, kDelete, kRemoveDir, kCreateFile, kMakeDir, kSetAttrs, kSetCurrent };
+  struct Row {
+    Call call;
+    const char16_t *a, *b;
+    DWORD error;  // 0: succeeds
+  };
+  const Row rows[] = {
+      {kCopy, u"C:\\t\\a.txt", u"C:\\t\\nul", 0},  // 0: the copy is discarded
+      {kCopy, u"C:\\t\\nul.dat", u"C:\\t\\empty.txt", 0},
+      {kCopy, u"C:\\t\\a.txt", u"C:\\t\\com1.txt", ERROR_FILE_NOT_FOUND},
+      {kCopy, u"C:\\t\\con", u"C:\\t\\b.txt", ERROR_FILE_NOT_FOUND},
+      {kCopy, u"C:\\t\\none.txt", u"C:\\t\\nul", ERROR_FILE_NOT_FOUND},
+      {kMove, u"C:\\t\\a.txt", u"C:\\t\\nul", ERROR_INVALID_NAME},  // 5
+      {kMove, u"C:\\t\\a.txt", u"C:\\t\\PRN.txt", ERROR_INVALID_NAME},
+      {kMove, u"C:\\t\\aux", u"C:\\t\\x", ERROR_INVALID_NAME},
+      {kDelete, u"C:\\t\\nul", nullptr, ERROR_INVALID_NAME},
+      {kRemoveDir, u"C:\\t\\aux", nullptr, ERROR_INVALID_NAME},
+      {kCreateFile, u"C:\\t\\aux\\x.txt", nullptr, ERROR_PATH_NOT_FOUND},  // 10
+      {kCreateFile, u"C:\\t\\con\\x.txt", nullptr, ERROR_PATH_NOT_FOUND},
+      {kMakeDir, u"C:\\t\\nul\\sub", nullptr, ERROR_PATH_NOT_FOUND},
+      {kMakeDir, u"C:\\t\\aux\\inner\\deeper", nullptr, ERROR_PATH_NOT_FOUND},
+      {kSetAttrs, u"C:\\t\\lpt2", nullptr, ERROR_INVALID_NAME},
+      {kSetCurrent, u"C:\\t\\aux", nullptr, ERROR_INVALID_NAME},  // 15
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    SetLastError(kPoison);
+    BOOL ok = FALSE;
+    switch (r.call) {
+      case kCopy: ok = CopyFileW(r.a, r.b, FALSE); break;
+      case kMove: ok = MoveFileExW(r.a, r.b, MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED); break;
+      case kDelete: ok = DeleteFileW(r.a); break;
+      case kRemoveDir: ok = RemoveDirectoryW(r.a); break;
+      case kCreateFile: {
+        HANDLE h = Open(r.a, GENERIC_WRITE, 0, CREATE_ALWAYS);
+        ok = h != INVALID_HANDLE_VALUE;
+        if (ok) CloseHandle(h);
+        break;
+      }
+      case kMakeDir: ok = CreateDirectoryW(r.a, nullptr); break;
+      case kSetAttrs: ok = SetFileAttributesW(r.a, FILE_ATTRIBUTE_HIDDEN); break;
+      case kSetCurrent: ok = SetCurrentDirectoryW(r.a); break;
+    }
+    EXPECT_EQ(ok != FALSE, r.error == 0) << "row " << i;
+    EXPECT_EQ(GetLastError(), r.error ? r.error : kPoison) << "row " << i;
+  }
+  EXPECT_EQ(ReadHostFile(Host("t/a.txt")), "a");
+  EXPECT_EQ(ReadHostFile(Host("t/empty.txt")), "");
+  EXPECT_EQ(HostList("t"), (std::vector<std::string>{"a.txt", "aux", "empty.txt", "sub"}));
+  EXPECT_EQ(HostList("t/aux"), (std::vector<std::string>{"inner"}));
+}
+
 // ---- failed writes leave the old file whole --------------------------------------------------
 
 TEST_F(FileTest, FailedReplaceKeepsTheOldFile) {

@@ -23,6 +23,12 @@ using zepttest::WriteHostFile;
 const DWORD kPoison = 0xdeadbeef;
 const WCHAR kWPattern = 0xA5A5;
 
+std::set<std::string> FolderNames(const std::string &dir) {
+  std::set<std::string> names;
+  for (const auto &e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
 class Ini : public MachineTest {
  protected:
   std::string WinDirHost() { return machine->HostPath(u"C:\\Windows"); }
@@ -275,6 +281,44 @@ TEST_F(Ini, PathsAndMissingFolders) {
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_PATH_NOT_FOUND);
 }
 
+TEST_F(Ini, DeviceNamesAreNeverProfileFiles) {
+  struct Row {
+    const char16_t *file;
+    DWORD writeError;  // 0: writes succeed (and are discarded)
+    DWORD readError;
+  };
+  const Row rows[] = {
+      {u"nul", 0, ERROR_FILE_NOT_FOUND},  // 0: the null device reads as an empty file
+      {u"C:\\Users\\Public\\NUL.ini", 0, ERROR_FILE_NOT_FOUND},
+      {u"con.ini", ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND},
+      {u"C:\\Users\\Public\\com1", ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND},
+      {u"Lpt1.ini", ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND},
+      {u"C:\\Users\\Public\\aux\\x.ini", ERROR_PATH_NOT_FOUND, ERROR_PATH_NOT_FOUND},  // 5
+  };
+  const std::set<std::string> windows = FolderNames(WinDirHost());
+  const std::set<std::string> pub = FolderNames(machine->HostPath(u"C:\\Users\\Public"));
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    const DWORD want = r.writeError ? r.writeError : kPoison;
+    SetLastError(kPoison);
+    EXPECT_EQ(WritePrivateProfileStringW(u"s", u"k", u"v", r.file), r.writeError == 0) << "row " << i;
+    EXPECT_EQ(GetLastError(), want) << "row " << i;
+    SetLastError(kPoison);
+    EXPECT_EQ(WritePrivateProfileSectionW(u"s", u"a=1\0", r.file), r.writeError == 0) << "row " << i;
+    EXPECT_EQ(GetLastError(), want) << "row " << i;
+    SetLastError(kPoison);
+    EXPECT_EQ(WritePrivateProfileStringW(u"s", nullptr, nullptr, r.file), r.writeError == 0) << "row " << i;
+    EXPECT_EQ(GetLastError(), want) << "row " << i;
+    WCHAR buf[8];
+    SetLastError(kPoison);
+    EXPECT_EQ(GetPrivateProfileStringW(u"s", u"k", u"d", buf, 8, r.file), 1u) << "row " << i;
+    EXPECT_EQ(std::u16string(buf), u"d") << "row " << i;
+    EXPECT_EQ(GetLastError(), r.readError) << "row " << i;
+  }
+  EXPECT_EQ(FolderNames(WinDirHost()), windows);
+  EXPECT_EQ(FolderNames(machine->HostPath(u"C:\\Users\\Public")), pub);
+}
+
 // ---- UTF-16 files ----------------------------------------------------------------------------
 
 enum class Enc { kAnsi1252, kUtf16Le, kUtf16Be };
@@ -357,12 +401,6 @@ TEST_F(Ini, EachFileKeepsItsEncoding) {
 }
 
 // ---- failures and concurrency ----------------------------------------------------------------
-
-std::set<std::string> FolderNames(const std::string &dir) {
-  std::set<std::string> names;
-  for (const auto &e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
-  return names;
-}
 
 TEST_F(Ini, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   std::string text = "[s]\r\nk=old\r\n; keep\r\n";
