@@ -222,6 +222,7 @@ TEST_F(ZeptsimPrinterTest, ClearErrorsAndExitCodes) {
       {{"--as", "alice", "printer", "add", "Mine"}, true, 1, "needs an administrator"},  // 15
       {{"printer", "add", "Other", "--driver"}, true, 2, "--driver needs a value"},
       {{"--as", "alice", "machine", "set", "terminal_server", "1"}, true, 1, "needs an administrator"},
+      {{"printer", "show", "Office\xc0\x80more"}, true, 1, "no printer"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     Result r = Run(rows[i].args, rows[i].withMachine);
@@ -255,7 +256,7 @@ TEST_F(ZeptsimPrinterTest, RefusedAddLeavesTheDriveUnchanged) {
       {"Administrator", "..\\..\\..\\..\\..\\..\\evil.zmd", nullptr, 2, "holds '\\', '/' or ':'"},  // 0
       {"Administrator", "..\\..\\..\\..\\userenv.dll", nullptr, 2, "holds '\\', '/' or ':'"},
       {"Administrator", "C:evil.zmd", nullptr, 2, "holds '\\', '/' or ':'"},
-      {"Administrator", "\xc0\xae\xc0\xae\xc1\x9c\xc0\xae\xc0\xae\xc1\x9c" "evil.zmd", nullptr, 2, "holds '\\', '/' or ':'"},
+      {"Administrator", "\xc0\xae\xc0\xae\xc1\x9c\xc0\xae\xc0\xae\xc1\x9c" "evil.zmd", nullptr, 2, "not UTF-8"},
       {"Administrator", "evil..zmd", nullptr, 2, "holds '..'"},
       {"Administrator", "nul.zmd", nullptr, 2, "reserved device name"},  // 5
       {"Administrator", "evil.zmd.", nullptr, 2, "ends with a dot or a space"},

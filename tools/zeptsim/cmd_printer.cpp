@@ -130,6 +130,9 @@ int CmdPrinterAdd(const Args &a) {
   // The data file is installed under its host name, which must be a plain Windows file name:
   // on the host '\\' and ':' are ordinary characters.
   const std::string dataName = a.data.empty() ? std::string(kSampleDataFile) : std::filesystem::path(a.data).filename().string();
+  if (!IsUtf8(dataName))
+    return Fail(kUsage, "cannot install the data file as '" + dataName + "': the name is not UTF-8"
+                        " (copy it to a plain file name first)");
   const std::u16string dataFile = Widen(dataName);
   if (plat::spool::FileNameFault f = plat::spool::PlainFileNameFault(dataFile); f != plat::spool::FileNameFault::kNone)
     return Fail(kUsage, "cannot install the data file as '" + dataName + "': the name " + FileNameFaultText(f) +

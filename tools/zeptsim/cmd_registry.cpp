@@ -62,21 +62,60 @@ std::string ErrorText(LONG e) { return "error " + std::to_string(e); }
 
 }  // namespace
 
+namespace {
+
+// The UTF-8 sequence at s[i]: its code point and length; false for a malformed one (overlong,
+// a surrogate, past U+10FFFF, cut short, or a stray continuation byte).
+bool DecodeUtf8(const std::string &s, size_t i, uint32_t &cp, size_t &n) {
+  const unsigned char c = (unsigned char)s[i];
+  if (c < 0x80) {
+    cp = c;
+    n = 1;
+    return true;
+  }
+  struct Lead {
+    unsigned char mask, bits;
+    size_t length;
+    uint32_t least;  // the smallest code point of this length
+  };
+  static constexpr Lead kLeads[] = {
+      {0xe0, 0xc0, 2, 0x80},
+      {0xf0, 0xe0, 3, 0x800},
+      {0xf8, 0xf0, 4, 0x10000},
+  };
+  for (const Lead &l : kLeads) {
+    if ((c & l.mask) != l.bits) continue;
+    if (i + l.length > s.size()) return false;
+    cp = c & (0x7fu >> l.length);
+    for (size_t k = 1; k < l.length; k++) {
+      const unsigned char t = (unsigned char)s[i + k];
+      if ((t & 0xc0) != 0x80) return false;
+      cp = cp << 6 | (t & 0x3fu);
+    }
+    n = l.length;
+    return cp >= l.least && cp <= 0x10ffff && (cp < 0xd800 || cp > 0xdfff);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsUtf8(const std::string &s) {
+  uint32_t cp;
+  size_t n;
+  for (size_t i = 0; i < s.size(); i += n)
+    if (!DecodeUtf8(s, i, cp, n)) return false;
+  return true;
+}
+
 std::u16string Widen(const std::string &s) {
   std::u16string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = (unsigned char)s[i];
-    uint32_t cp = c;
-    size_t n = 1;
-    if (c >= 0xf0 && i + 3 < s.size()) {
-      cp = ((c & 7u) << 18) | ((s[i + 1] & 0x3fu) << 12) | ((s[i + 2] & 0x3fu) << 6) | (s[i + 3] & 0x3fu);
-      n = 4;
-    } else if (c >= 0xe0 && i + 2 < s.size()) {
-      cp = ((c & 0xfu) << 12) | ((s[i + 1] & 0x3fu) << 6) | (s[i + 2] & 0x3fu);
-      n = 3;
-    } else if (c >= 0xc0 && i + 1 < s.size()) {
-      cp = ((c & 0x1fu) << 6) | (s[i + 1] & 0x3fu);
-      n = 2;
+  uint32_t cp;
+  size_t n;
+  for (size_t i = 0; i < s.size(); i += n) {
+    if (!DecodeUtf8(s, i, cp, n)) {
+      cp = 0xfffd;  // the replacement character, so a malformed byte never becomes '.', '\' or 0
+      n = 1;
     }
     if (cp >= 0x10000) {
       cp -= 0x10000;
@@ -85,7 +124,6 @@ std::u16string Widen(const std::string &s) {
     } else {
       out += (char16_t)cp;
     }
-    i += n;
   }
   return out;
 }

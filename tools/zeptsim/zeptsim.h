@@ -41,8 +41,10 @@ int CmdPrinterShow(const Args &a);
 int CmdPrinterData(const Args &a);
 int CmdRegistryGet(const Args &a);
 int CmdRegistrySet(const Args &a);
-// Text between the command line (UTF-8) and Windows (UTF-16).
+// Text between the command line (UTF-8) and Windows (UTF-16). Widen gives U+FFFD for each byte
+// that does not start a well-formed sequence; IsUtf8 tells whether there is none.
 std::u16string Widen(const std::string &s);
+bool IsUtf8(const std::string &s);
 std::string Narrow(const std::u16string &s);
 // A value from its type name ("sz", "expand_sz", "dword", "binary" as hex, "multi_sz" as
 // "a|b") and text; false when either is malformed. FormatValue gives "TYPE TEXT" back.
