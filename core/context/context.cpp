@@ -15,6 +15,7 @@
 #include "core/system/printer_info.h"
 #include "core/items/services.h"
 #include "core/context/switches.h"
+#include "core/devmode/devmode_layout.h"
 #include "core/system/sync.h"
 #include "rules/rule_eval.h"
 
@@ -83,7 +84,9 @@ void CtxFreeWiped(void *block, SIZE_T bytes) {
   MemFree(block);
 }
 
-BYTE *CtxAllocDevmode(void) { return (BYTE *)MemAllocZeroed(DEVMODE_BUFFER_SIZE); }
+// Every devmode buffer of the context carries the area bases from the start, so the items of
+// the printer-level and scratch areas are addressed in their own areas.
+BYTE *CtxAllocDevmode(void) { return DevmodeBufferAlloc(); }
 
 // A new item table of the template's rows with their run-time fields (step 4 of creation).
 BOOL CtxItemsCopy(ContextBlock *block, const ItemTable *source) {
@@ -302,9 +305,10 @@ static DriverContext *CtxBuild(HANDLE printer, HANDLE printer2, DWORD flags, DWO
     ok = context->model != nullptr;
     // Without its stack the context still serves; its conditions all evaluate to 0.
     if (ok) RuleStackAlloc(context);
-    // The working devmode starts as the template's zero image until its defaults are built.
+    // The working devmode gets its private header before any item is read or written; its
+    // item values stay 0 until its defaults are built.
     if (ok) ok = (context->devmode = CtxAllocDevmode()) != nullptr;
-    if (ok) memcpy(context->devmode, source->devmode, DEVMODE_BUFFER_SIZE);
+    if (ok) DevmodeWriteHeader(context->devmode, context);
     // Kind 0, or flag 0x400, would load the printer-level settings and the bidirectional state
     // here; nothing has stored them yet, so the devmode keeps its values.
     if (ok && kind == 0) gCtxVariant->installTransfer(context);

@@ -14,7 +14,10 @@ BOOL gLibAttached = FALSE;
 
 BOOL LibProcessAttach(HINSTANCE module, const LibraryVariants *variants) {
   if (variants && variants->recordsModule && module) gLibModule = module;
-  if (variants) CtxSetVariant(variants->context);
+  if (variants) {
+    CtxSetVariant(variants->context);
+    DevmodeSetVariant(variants->devmode);
+  }
   SyncInit(CtxCacheInit);
   gLibAttached = TRUE;
   return TRUE;

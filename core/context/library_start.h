@@ -4,11 +4,13 @@
 #include <windows.h>
 
 #include "core/context/context.h"
+#include "core/devmode/devmode_layout.h"
 
 // What differs between the three libraries.
 typedef struct LibraryVariants {
   BOOL recordsModule;         // the library keeps its module handle
   const CtxVariant *context;  // its variant of the context routines
+  const DevmodeVariant *devmode;  // its variant of the devmode building
 } LibraryVariants;
 
 // Process attach: records the module handle (when the library keeps it), selects the

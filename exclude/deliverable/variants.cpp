@@ -1,5 +1,6 @@
 // The service library's variants of the shared core routines.
 #include "core/context/library_start.h"
+#include "core/system/companions.h"
 
 static constexpr CtxVariant kContextVariant = {
     CtxPagesCopy,
@@ -8,7 +9,13 @@ static constexpr CtxVariant kContextVariant = {
     CtxInstallTransferNone,
 };
 
+static constexpr DevmodeVariant kDevmodeVariant = {
+    ZeptDMWriteCommonBlockEmpty,
+    CompanionNoneInstalled,
+};
+
 extern const LibraryVariants gLibraryVariants = {
     FALSE,  // records its module handle
     &kContextVariant,
+    &kDevmodeVariant,
 };

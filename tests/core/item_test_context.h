@@ -1,18 +1,22 @@
 // A driver context for the item tests, cloned from the read-only template the way a context
 // is: item rows with their side blocks, pages with private control arrays, a descriptor copy,
-// a work area and devmode buffers whose private headers hold the area bases.
+// a work area and devmode buffers prepared as the library prepares them (area bases in every
+// buffer, the private header in the live devmode).
 #pragma once
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "core/catalogue/context_template.h"
+#include "core/devmode/devmode_layout.h"
 
 namespace itemtest {
 
+// The bases every devmode buffer of the driver carries, as the tests expect them.
 constexpr WORD kAreaBases[3] = {0, 1236, 6500};
 
-inline void WriteAreaBases(BYTE *buffer, const WORD bases[3] = kAreaBases) {
+// Writes chosen area bases into a buffer's private header (tests of item addressing).
+inline void WriteAreaBases(BYTE *buffer, const WORD bases[3]) {
   for (int a = 0; a < 3; a++) {
     buffer[DEVMODE_AREA_BASES_OFFSET + 2 * a] = (BYTE)(bases[a] & 0xff);
     buffer[DEVMODE_AREA_BASES_OFFSET + 2 * a + 1] = (BYTE)(bases[a] >> 8);
@@ -59,12 +63,10 @@ inline std::unique_ptr<TestContext> MakeTestContext(bool withPages = true) {
     tc->pageTable = {pc, tc->pages.data()};
   }
   tc->descriptor = *t->descriptor;
-  tc->devmode.assign(DEVMODE_BUFFER_SIZE, 0);
-  tc->previous.assign(DEVMODE_BUFFER_SIZE, 0);
-  tc->lockDefault.assign(DEVMODE_BUFFER_SIZE, 0);
-  WriteAreaBases(tc->devmode.data());
-  WriteAreaBases(tc->previous.data());
-  WriteAreaBases(tc->lockDefault.data());
+  for (std::vector<BYTE> *buffer : {&tc->devmode, &tc->previous, &tc->lockDefault}) {
+    buffer->resize(DEVMODE_BUFFER_SIZE);
+    DevmodeBufferInit(buffer->data());
+  }
   tc->work = std::make_unique<WorkArea>(*t->workArea);
   tc->work->previousValues = tc->previous.data();
   tc->work->lockDefault = tc->lockDefault.data();
@@ -79,6 +81,7 @@ inline std::unique_ptr<TestContext> MakeTestContext(bool withPages = true) {
   c.descriptor = &tc->descriptor;
   c.devmode = tc->devmode.data();
   c.workArea = tc->work.get();
+  DevmodeWriteHeader(c.devmode, &c);
   return tc;
 }
 
