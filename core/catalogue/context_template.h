@@ -23,6 +23,8 @@ constexpr DWORD DEVMODE_AREA_BASES_OFFSET = DEVMODE_PUBLIC_SIZE + 141;
 constexpr DWORD WORK_AREA_SIZE = 18520;
 constexpr DWORD WORK_PATH_CHARS = 260;
 constexpr DWORD WORK_TEXT_CHARS = 1025;
+// Remembered item rows of the computed items' cached getters, one per getter.
+constexpr DWORD WORK_GETTER_SLOTS = 93;
 
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
@@ -59,10 +61,12 @@ typedef struct WorkArea {
   WORD ruleStackDepth;          // entries in use on the rule stack
   DWORD ruleNesting;            // condition evaluations running inside one another
   DWORD mergeFlags;             // flag word of the devmode merge in progress
-  BYTE reserved[WORK_AREA_SIZE - 5840];
+  ItemRow *getterSlots[WORK_GETTER_SLOTS];  // null until the getter first runs
+  BYTE reserved[WORK_AREA_SIZE - 6584];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
+static_assert(offsetof(WorkArea, reserved) == 6584, "the reserved tail follows the getter slots");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {
