@@ -239,6 +239,21 @@ WINBASEAPI DWORD WINAPI WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds
 WINBASEAPI HMODULE WINAPI LoadLibraryW(LPCWSTR lpLibFileName);
 WINBASEAPI HMODULE WINAPI LoadLibraryA(LPCSTR lpLibFileName);
 WINBASEAPI HMODULE WINAPI LoadLibraryExW(LPCWSTR lpLibFileName, HANDLE hFile, DWORD dwFlags);
+
+// The stand-in searches the folder of the calling module first, so a load must say which
+// module calls. A return address cannot: an optimised caller that ends in
+// `return LoadLibraryW(name)` jumps to it, and the address then names its own caller. A call
+// through these macros names its module by the address of the module's own __dso_handle (the
+// C++ ABI's per-object handle, hidden, one in every executable and shared object), taken in
+// the caller's code where no optimisation can move it to another module. The functions above
+// stay exported for callers that take their address (which then fall back on the return
+// address). Not part of Windows.
+extern "C" __attribute__((visibility("hidden"))) void *__dso_handle;
+WINBASEAPI HMODULE WINAPI ZeptLoadLibraryExW(LPCWSTR lpLibFileName, HANDLE hFile, DWORD dwFlags, LPCVOID caller);
+WINBASEAPI HMODULE WINAPI ZeptLoadLibraryA(LPCSTR lpLibFileName, LPCVOID caller);
+#define LoadLibraryW(name) ZeptLoadLibraryExW((name), (HANDLE)0, 0, &__dso_handle)
+#define LoadLibraryA(name) ZeptLoadLibraryA((name), &__dso_handle)
+#define LoadLibraryExW(name, file, flags) ZeptLoadLibraryExW((name), (file), (flags), &__dso_handle)
 WINBASEAPI FARPROC WINAPI GetProcAddress(HMODULE hModule, LPCSTR lpProcName);
 WINBASEAPI BOOL WINAPI FreeLibrary(HMODULE hLibModule);
 WINBASEAPI HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);

@@ -138,8 +138,9 @@ std::u16string NameOfForeign(const std::string &hostPath, bool isMain) {
   return SystemDir() + u"\\" + name;
 }
 
-// Resolves a module name on the machine. `caller` is an address in the calling code. Gives the
-// resolved file, or a loaded module that answers for a bare name. 0 or ERROR_MOD_NOT_FOUND.
+// Resolves a module name on the machine. `caller` is an address inside the calling module.
+// Gives the resolved file, or a loaded module that answers for a bare name. 0 or
+// ERROR_MOD_NOT_FOUND.
 uint32_t Resolve(const std::u16string &name, const void *caller, ResolvedPath &rp, Module *&loaded) {
   loaded = nullptr;
   if (HasPath(name)) {
@@ -282,25 +283,35 @@ std::u16string MainModuleFolder() {
 
 using namespace plat;
 
-WINBASEAPI HMODULE WINAPI LoadLibraryExW(LPCWSTR name, HANDLE file, DWORD flags) {
+// `caller` is an address inside the calling module (see winbase.h).
+WINBASEAPI HMODULE WINAPI ZeptLoadLibraryExW(LPCWSTR name, HANDLE file, DWORD flags, LPCVOID caller) {
   HMODULE h = nullptr;
-  uint32_t err = name ? Load(name, file, flags, __builtin_return_address(0), h) : ERROR_INVALID_PARAMETER;
+  uint32_t err = name ? Load(name, file, flags, caller, h) : ERROR_INVALID_PARAMETER;
   if (err) SetLastError(err);
   return h;
 }
 
-WINBASEAPI HMODULE WINAPI LoadLibraryW(LPCWSTR name) {
+WINBASEAPI HMODULE WINAPI ZeptLoadLibraryA(LPCSTR name, LPCVOID caller) {
   HMODULE h = nullptr;
-  uint32_t err = name ? Load(name, nullptr, 0, __builtin_return_address(0), h) : ERROR_INVALID_PARAMETER;
+  uint32_t err = name ? Load(AnsiName(name), nullptr, 0, caller, h) : ERROR_INVALID_PARAMETER;
   if (err) SetLastError(err);
   return h;
 }
 
-WINBASEAPI HMODULE WINAPI LoadLibraryA(LPCSTR name) {
-  HMODULE h = nullptr;
-  uint32_t err = name ? Load(AnsiName(name), nullptr, 0, __builtin_return_address(0), h) : ERROR_INVALID_PARAMETER;
-  if (err) SetLastError(err);
-  return h;
+// The plain names, reached only through their address: callers that name them get the macros
+// of winbase.h (the parentheses keep those from expanding here). They take their return
+// address as the caller's, which is only as good as the caller's call: one that jumps to them
+// instead of calling names its own caller. noinline keeps the address their own.
+WINBASEAPI __attribute__((noinline)) HMODULE WINAPI(LoadLibraryExW)(LPCWSTR name, HANDLE file, DWORD flags) {
+  return ZeptLoadLibraryExW(name, file, flags, __builtin_return_address(0));
+}
+
+WINBASEAPI __attribute__((noinline)) HMODULE WINAPI(LoadLibraryW)(LPCWSTR name) {
+  return ZeptLoadLibraryExW(name, nullptr, 0, __builtin_return_address(0));
+}
+
+WINBASEAPI __attribute__((noinline)) HMODULE WINAPI(LoadLibraryA)(LPCSTR name) {
+  return ZeptLoadLibraryA(name, __builtin_return_address(0));
 }
 
 // Frees one load; the last one detaches and unloads the module. Freeing the executable does

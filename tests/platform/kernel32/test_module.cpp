@@ -105,6 +105,8 @@ TEST_F(ModuleTest, SearchOrder) {
   }
 }
 
+// Each way of loading from inside a library searches that library's folder, also when the
+// load ends the library's function (the test library is built so that such a call is a jump).
 TEST_F(ModuleTest, CallingModuleFolderIsSearchedFirst) {
   Install(kModules + "mod_loader.so", u"C:\\Drv\\zloader.dll");
   Install(kModules + "mod_plain.so", u"C:\\Drv\\zdep.dll");
@@ -113,14 +115,18 @@ TEST_F(ModuleTest, CallingModuleFolderIsSearchedFirst) {
   EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError());
   HMODULE loader = LoadLibraryW(u"C:\\Drv\\zloader.dll");
   ASSERT_NE(nullptr, loader);
-  auto load = (HMODULE(*)(LPCWSTR))(void (*)())GetProcAddress(loader, "ModLoad");
-  ASSERT_NE(nullptr, load);
-  HMODULE dep = load(u"zdep");
-  ASSERT_NE(nullptr, dep);
-  EXPECT_EQ(u"C:\\Drv\\zdep.dll", FileName(dep));
-  EXPECT_EQ(dep, LoadLibraryW(u"zdep"));  // now loaded: found by name from anywhere
-  FreeLibrary(dep);
-  FreeLibrary(dep);
+  const char *const kLoaders[] = {"ModLoad", "ModLoadEx", "ModLoadA", "ModLoadByAddress"};
+  for (size_t i = 0; i < std::size(kLoaders); i++) {
+    auto load = (HMODULE(*)(LPCWSTR))(void (*)())GetProcAddress(loader, kLoaders[i]);
+    ASSERT_NE(nullptr, load) << "row " << i;
+    HMODULE dep = load(u"zdep");
+    ASSERT_NE(nullptr, dep) << "row " << i << " error " << GetLastError();
+    EXPECT_EQ(u"C:\\Drv\\zdep.dll", FileName(dep)) << "row " << i;
+    EXPECT_EQ(dep, LoadLibraryW(u"zdep")) << "row " << i;  // now loaded: found by name from anywhere
+    FreeLibrary(dep);
+    FreeLibrary(dep);
+    EXPECT_EQ(nullptr, GetModuleHandleW(u"zdep")) << "row " << i;
+  }
   FreeLibrary(loader);
 }
 
