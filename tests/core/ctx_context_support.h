@@ -38,6 +38,22 @@ class ContextTest : public CtxPrinterTest {
       if (slots[i].context == context) return true;
     return false;
   }
+  // Tags a context so that a later request can tell whether it got this very context back: a
+  // context handed out again keeps the tag, a new one (a copy of the template) has none.
+  // Addresses cannot tell them apart, as a freed context's memory may go to the next one. The
+  // tag sits at the end of the scratch text, which the cache's paths never write.
+  static void Mark(DriverContext *context, WCHAR tag) {
+    WCHAR *end = context->workArea->text + WORK_TEXT_CHARS;
+    end[-2] = kMarkMagic;
+    end[-1] = tag;
+  }
+  // The tag of a context, -1 when it has none.
+  static int MarkOf(const DriverContext *context) {
+    const WCHAR *end = context->workArea->text + WORK_TEXT_CHARS;
+    return end[-2] == kMarkMagic ? end[-1] : -1;
+  }
+  static constexpr WCHAR kMarkMagic = 0xFEFD;
+
   static DWORD CachedCount(DWORD cache) {
     CtxCacheEntry *slots = CtxCacheGetSlots(cache);
     DWORD n = 0;

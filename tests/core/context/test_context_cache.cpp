@@ -74,6 +74,7 @@ TEST_F(ContextTest, CacheRules) {
     DriverContext *released = CtxCreate(printer, printer, 0, 0, r.usage, r.mode, nullptr);
     ASSERT_NE(nullptr, released) << "row " << i;
     ItemSetValueById(released, 704, r.jobBinder);
+    Mark(released, (WCHAR)i);
     CtxFree(released, r.release);
     EXPECT_EQ(r.cache == 1, InCache(1, released)) << "row " << i;
     EXPECT_EQ(r.cache == 2, InCache(2, released)) << "row " << i;
@@ -82,7 +83,10 @@ TEST_F(ContextTest, CacheRules) {
     DriverContext *got = CtxCreate(handle, handle, 0, r.flags, r.requestUsage, r.requestMode, nullptr);
     ASSERT_NE(nullptr, got) << "row " << i;
     if (r.cache) {
-      EXPECT_EQ(r.same, got == released) << "row " << i;
+      EXPECT_EQ(r.same ? (int)i : -1, MarkOf(got)) << "row " << i;
+      if (r.same) {
+        EXPECT_EQ(released, got) << "row " << i;
+      }
     }
     if (r.advance > CTX_CACHE_LIFE_MS) {
       EXPECT_EQ(0u, CachedCount(1) + CachedCount(2)) << "row " << i;

@@ -94,8 +94,11 @@ TEST_F(ContextTest, TwoUsersOfATerminalServer) {
     CtxSetPrinterEventFlag(0);
     ASSERT_NE(nullptr, context) << "row " << i;
     EXPECT_EQ(Narrow(r.settings), Narrow(PathGetUserSettingsFile(context))) << "row " << i;
-    for (size_t j = 0; j < got.size(); j++)
-      EXPECT_EQ((int)j == r.sameAs, got[j] == context) << "row " << i << " against " << j;
+    EXPECT_EQ(r.sameAs, MarkOf(context)) << "row " << i;
+    if (r.sameAs >= 0) {
+      EXPECT_EQ(got[(size_t)r.sameAs], context) << "row " << i;
+    }
+    Mark(context, (WCHAR)i);
     got.push_back(context);
     CtxFree(context, CTX_RELEASE_CACHE);
     ZeptClockAdvance(10);
