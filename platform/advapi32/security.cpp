@@ -124,7 +124,7 @@ uint32_t AclEnd(PACL acl, size_t &end) {
 }
 
 uint32_t AddAce(PACL acl, DWORD aceRevision, BYTE type, DWORD flags, DWORD mask, PSID sid) {
-  size_t end;
+  size_t end = 0;
   if (uint32_t e = AclEnd(acl, end)) return e;
   if (aceRevision < ACL_REVISION || aceRevision > ACL_REVISION_DS) return ERROR_REVISION_MISMATCH;
   if (flags & ~(DWORD)kValidAceFlags) return ERROR_INVALID_FLAGS;
