@@ -58,7 +58,6 @@ constexpr DWORD kOffsetHidden2Func = 896;      // items 447-478
 constexpr DWORD kOffsetSupportFunc2 = 1020;    // items 562-593
 constexpr DWORD kOffsetLockPrnMethod = 1178;   // item 689
 constexpr DWORD kOffsetColor = offsetof(DEVMODEW, dmColor);
-constexpr DWORD kOffsetPrintQuality = offsetof(DEVMODEW, dmPrintQuality);
 
 // Balance macros by resolution.
 constexpr BYTE kBalanceMacroStandard = 17;  // 200, 300, 400 and 600 dpi

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "core/devmode/devmode_layout.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
 #include "core/system/memory.h"
@@ -13,7 +14,7 @@ namespace {
 // Allocates the history buffers a context does not have yet.
 BOOL HistoryEnsureBuffers(WorkArea *work) {
   for (BYTE *&buffer : work->history) {
-    if (!buffer) buffer = (BYTE *)MemAllocZeroed(DEVMODE_BUFFER_SIZE);
+    if (!buffer) buffer = DevmodeBufferAlloc();
     if (!buffer) return FALSE;
   }
   return TRUE;

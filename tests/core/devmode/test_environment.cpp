@@ -72,7 +72,9 @@ TEST(EnvironmentBytes, EachAccessorTouchesItsOwnByteAndMarksNothing) {
     };
     a.set(c, 0x5A);
     onlyThisByte(0x5A, "set");
-    if (a.get) EXPECT_EQ(a.get(c), 0x5A) << "row " << r;
+    if (a.get) {
+      EXPECT_EQ(a.get(c), 0x5A) << "row " << r;
+    }
     if (a.clear) {
       a.clear(c);
       onlyThisByte(0, "clear");

@@ -109,7 +109,9 @@ TEST_F(VariantTest, FreshHeaderOfEachLibrary) {
         << Hex(golden.data(), 148);
     // Nothing else of the buffer is written.
     for (DWORD i = 0; i < DEVMODE_BUFFER_SIZE; i++)
-      if (i < kPrivate || i >= kPrivate + 148) ASSERT_EQ(c->devmode[i], 0) << cases[r].library << " byte " << i;
+      if (i < kPrivate || i >= kPrivate + 148) {
+        ASSERT_EQ(c->devmode[i], 0) << cases[r].library << " byte " << i;
+      }
     // The graphics and service libraries do not look for the companion applications.
     EXPECT_EQ(cases[r].variants->devmode->companionInstalled == CompanionNoneInstalled, !cases[r].fullBlock)
         << "row " << r;
@@ -236,7 +238,9 @@ TEST(DevmodeHeader, HostileDevmodesAreReadOnlyWithinTheirBytes) {
     EXPECT_EQ(DevmodeViewOpen(devmode.get(), length, &view) == TRUE, length >= DEVMODE_SIZE_FIELDS_END) << "row " << r;
     EXPECT_EQ(view.publicBytes, cases[r].publicBytes) << "row " << r;
     EXPECT_EQ(view.privatePart != nullptr, cases[r].hasPrivate) << "row " << r;
-    if (view.privatePart) EXPECT_LE(view.privatePart + view.privateBytes, devmode.get() + length) << "row " << r;
+    if (view.privatePart) {
+      EXPECT_LE(view.privatePart + view.privateBytes, devmode.get() + length) << "row " << r;
+    }
 
     EXPECT_EQ(DevmodeMatchesDriverVersion(devmode.get(), length), cases[r].checks) << "row " << r;
     EXPECT_EQ(DevmodeMatchesDriverModel(devmode.get(), length), cases[r].checks) << "row " << r;
@@ -251,7 +255,9 @@ TEST(DevmodeHeader, HostileDevmodesAreReadOnlyWithinTheirBytes) {
     std::vector<BYTE> before(devmode.get(), devmode.get() + length);
     BOOL refreshed = DevmodeRefreshAreaBases(devmode.get(), length);
     EXPECT_EQ(refreshed == TRUE, cases[r].hasPrivate) << "row " << r;
-    if (!refreshed && length) EXPECT_EQ(0, memcmp(before.data(), devmode.get(), length)) << "row " << r;
+    if (!refreshed && length) {
+      EXPECT_EQ(0, memcmp(before.data(), devmode.get(), length)) << "row " << r;
+    }
   }
   DevmodeView view;
   EXPECT_FALSE(DevmodeViewOpen(nullptr, 1236, &view));
