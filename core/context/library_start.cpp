@@ -17,6 +17,7 @@ BOOL LibProcessAttach(HINSTANCE module, const LibraryVariants *variants) {
   if (variants) {
     CtxSetVariant(variants->context);
     DevmodeSetVariant(variants->devmode);
+    RuleSetUiServices(variants->ruleUi);
   }
   SyncInit(CtxCacheInit);
   gLibAttached = TRUE;

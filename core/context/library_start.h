@@ -5,12 +5,14 @@
 
 #include "core/context/context.h"
 #include "core/devmode/devmode_layout.h"
+#include "rules/rule_exec.h"
 
 // What differs between the three libraries.
 typedef struct LibraryVariants {
   BOOL recordsModule;         // the library keeps its module handle
   const CtxVariant *context;  // its variant of the context routines
   const DevmodeVariant *devmode;  // its variant of the devmode building
+  const RuleUiServices *ruleUi;  // what its property-page engine lends the rules; null none
 } LibraryVariants;
 
 // Process attach: records the module handle (when the library keeps it), selects the

@@ -1,16 +1,31 @@
 // Output paper, administrator locks, text input and small item rules.
 #include "core/items/item_predicates.h"
 
+#include "core/catalogue/lookup_tables.h"
 #include "core/context/build_options.h"
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
 #include "core/items/notify_records.h"
+#include "core/items/units.h"
 #include "core/system/ini.h"
 
 namespace {
 
+constexpr WORD ITEM_PAPER_SIZE = 8;
+constexpr WORD ITEM_OUT_PAPER_SIZE = 46;
+constexpr WORD ITEM_FUNC_SELECT_SCALE = 55;
+constexpr WORD ITEM_SCALE_TYPE = 87;
+constexpr WORD ITEM_PRN_METHOD = 209;
+constexpr WORD ITEM_FRONT_FUNC = 348;
+constexpr WORD ITEM_EXT_OUTPUT_FIT = 383;
+constexpr WORD ITEM_SRC_LENGTH = 40;
+constexpr WORD ITEM_SRC_WIDTH = 41;
+constexpr WORD ITEM_DST_LENGTH = 47;
+constexpr WORD ITEM_DST_WIDTH = 48;
+constexpr WORD ITEM_SCALE_H = 89;
+constexpr WORD ITEM_SCALE_V = 90;
 constexpr WORD ITEM_LANGUAGE_ID = 169;
 constexpr WORD ITEM_LOCALE_ID = 172;
 constexpr WORD ITEM_DRIVER_TYPE = 242;
@@ -49,6 +64,57 @@ DWORD PaperGetDefaultOutputSize(DriverContext *context) {
   FeatureDispatchNotify(context, FEATURE_NOTIFY_DEFAULT_OUTPUT_SIZE, &answer);
   if (PaperUsesLetterSizes(context)) return answer.answer == 1 ? PAPER_LETTER : PAPER_TABLOID;
   return answer.answer == 1 ? PAPER_A4 : PAPER_A3;
+}
+
+BOOL PaperIsInClassList(DriverContext *context, LONG paper) {
+  return PaperIsInClassListFor((WORD)PaperGetDefaultOutputSize(context), paper);
+}
+
+BOOL PaperIsFitToDefaultOutput(DriverContext *context) {
+  if (!(Value(context, ITEM_FRONT_FUNC) & 8) || !IsSet(context, ITEM_EXT_OUTPUT_FIT)) return FALSE;
+  ULONGLONG out = Value(context, ITEM_OUT_PAPER_SIZE);
+  if (out < OUT_PAPER_DOCUMENT || out > OUT_PAPER_AUTO_LAST) return FALSE;
+  ULONGLONG method = Value(context, ITEM_PRN_METHOD);
+  if (method == 5 || method == 7) return FALSE;
+  if (IsSet(context, ITEM_FUNC_SELECT_SCALE) && Value(context, ITEM_SCALE_TYPE) != 2) return FALSE;
+  LONG paper = (LONG)Value(context, ITEM_PAPER_SIZE);
+  if ((LONG)PaperGetDefaultOutputSize(context) == paper) return FALSE;
+  return PaperIsInClassList(context, paper);
+}
+
+DWORD PaperGetOutputSize(DriverContext *context) {
+  DWORD out = (DWORD)Value(context, ITEM_OUT_PAPER_SIZE);
+  if (out == OUT_PAPER_DOCUMENT)
+    return PaperIsFitToDefaultOutput(context) ? PaperGetDefaultOutputSize(context)
+                                              : (DWORD)Value(context, ITEM_PAPER_SIZE);
+  if (out > OUT_PAPER_DOCUMENT && out <= OUT_PAPER_AUTO_LAST) return PaperGetDefaultOutputSize(context);
+  return out;
+}
+
+void BuiltInRunPaperFunc(DriverContext *context, WORD function) {
+  if (!context || function != 1) return;
+  // The source and output geometry are taken as they stand in the devmode: the geometry
+  // application and the free-size loads (functions 3 and 4) come with the paper geometry and the
+  // free-size lists.
+  DWORD out = (DWORD)Value(context, ITEM_OUT_PAPER_SIZE);
+  BOOL autoSize = out > OUT_PAPER_DOCUMENT && out <= OUT_PAPER_AUTO_LAST;
+  ULONGLONG select = Value(context, ITEM_FUNC_SELECT_SCALE), type = Value(context, ITEM_SCALE_TYPE);
+  LONG scale = -1;
+  if (autoSize || (select == 1 && type == 2)) {
+    LONG srcWidth = (LONG)ItemGetUiValueById(context, ITEM_SRC_WIDTH, nullptr);
+    LONG srcLength = (LONG)ItemGetUiValueById(context, ITEM_SRC_LENGTH, nullptr);
+    // A source without geometry gives no scale: the scales stay as they are.
+    if (srcWidth && srcLength) {
+      LONG h = MathMulDivSigned((LONG)ItemGetUiValueById(context, ITEM_DST_WIDTH, nullptr), 100, srcWidth);
+      LONG v = MathMulDivSigned((LONG)ItemGetUiValueById(context, ITEM_DST_LENGTH, nullptr), 100, srcLength);
+      scale = h < v ? h : v;
+    }
+  } else if (out == OUT_PAPER_DOCUMENT && (select == 0 || type == 2)) {
+    scale = 100;
+  }
+  if (scale < 0) return;
+  ItemSetUiValueById(context, ITEM_SCALE_H, (ULONGLONG)scale);
+  ItemSetUiValueById(context, ITEM_SCALE_V, (ULONGLONG)scale);
 }
 
 DWORD AdminLockIsInfoOn(DriverContext *context) { return (DWORD)Value(context, ITEM_LOCK_INFO); }

@@ -25,6 +25,22 @@ BOOL PaperUsesLetterSizes(DriverContext *context);
 // give Letter when the answer is 1, else Tabloid; otherwise A4 when the answer is 1, else A3.
 DWORD PaperGetDefaultOutputSize(DriverContext *context);
 
+// Whether `paper` is in the paper class list for the context's default output size.
+BOOL PaperIsInClassList(DriverContext *context, LONG paper);
+// Whether an automatic output size (zdmOutPaperSize 1024-1028) fits the document to the default
+// output size: bit 3 of zdmFrontFunc and zdmExtOutput2A4Fit set, no print method 5 or 7, no
+// free scale, and a dmPaperSize of the class list that differs from the default output size.
+BOOL PaperIsFitToDefaultOutput(DriverContext *context);
+// The output paper in effect: zdmOutPaperSize 1024 the document's size (or the default output
+// size when it is fitted), 1025-1028 the default output size, any other value itself.
+DWORD PaperGetOutputSize(DriverContext *context);
+
+// The paper built-in functions: 1 scales to fit (zdmScaleH and zdmScaleV from the destination
+// and source geometry for automatic output sizes and the fit scale, 100 for the document's own
+// size without a free scale); 3 and 4 load the free size that dmPaperSize or zdmOutPaperSize
+// names. Nothing for a null context or another function.
+void BuiltInRunPaperFunc(DriverContext *context, WORD function);
+
 // Administrator locks, each read from one printer-area item.
 DWORD AdminLockIsInfoOn(DriverContext *context);  // the raw value of zdmLockInfoLockInfo
 BOOL AdminLockIsDefaultLocked(DriverContext *context);

@@ -18,4 +18,5 @@ extern const LibraryVariants gLibraryVariants = {
     FALSE,  // records its module handle
     &kContextVariant,
     &kDevmodeVariant,
+    nullptr,  // actions on item 1018 store their value
 };

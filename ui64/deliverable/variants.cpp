@@ -14,8 +14,15 @@ static constexpr DevmodeVariant kDevmodeVariant = {
     CompanionIsInstalled,
 };
 
+// Actions on item 1018 run the built-in functions; the focus stays until the pages move it.
+static constexpr RuleUiServices kRuleUi = {
+    RuleRunBuiltInFunc,
+    nullptr,
+};
+
 extern const LibraryVariants gLibraryVariants = {
     TRUE,  // records its module handle
     &kContextVariant,
     &kDevmodeVariant,
+    &kRuleUi,
 };

@@ -126,3 +126,89 @@ TEST(ItemPredicates, DecimalCommaAndSubstitution) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ItemPredicates, OutputPaper) {
+  // With the answer 1 and A4 sizes the default output is A4 (9); the class list holds 8, 12, 3, 517.
+  struct Row {
+    DWORD front, fit, out, method, selectScale, scaleType, paper;
+    BOOL wantFit;
+    DWORD wantOut;
+  };
+  const Row rows[] = {
+      {8, 1, 1024, 0, 0, 0, 8, 1, 9},     // 0: A3 fitted to A4
+      {8, 1, 1024, 0, 0, 0, 9, 0, 9},     // the document is A4 already
+      {8, 1, 1024, 0, 0, 0, 11, 0, 11},   // A5 is not in the class list
+      {0, 1, 1024, 0, 0, 0, 8, 0, 8},     // bit 3 of zdmFrontFunc off
+      {8, 0, 1024, 0, 0, 0, 8, 0, 8},     // zdmExtOutput2A4Fit off
+      // 5
+      {8, 1, 1024, 5, 0, 0, 8, 0, 8},     // print method 5
+      {8, 1, 1024, 7, 0, 0, 8, 0, 8},
+      {8, 1, 1024, 0, 1, 1, 8, 0, 8},     // a free scale
+      {8, 1, 1024, 0, 1, 2, 8, 1, 9},     // the fit scale
+      {8, 1, 1026, 0, 0, 0, 8, 1, 9},     // automatic sizes always take the default
+      // 10
+      {0, 0, 1028, 0, 0, 0, 11, 0, 9},
+      {8, 1, 12, 0, 0, 0, 8, 0, 12},      // any other size: itself
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    auto tc = MakeTestContext();
+    DriverContext *c = &tc->context;
+    ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(c, kAnswerSet, 1));
+    gDefaultSizeAnswer = 1;
+    ItemSetValueById(c, 348, r.front);
+    ItemSetValueById(c, 383, r.fit);
+    ItemSetValueById(c, 46, r.out);
+    ItemSetValueById(c, 209, r.method);
+    ItemSetValueById(c, 55, r.selectScale);
+    ItemSetValueById(c, 87, r.scaleType);
+    ItemSetValueById(c, 8, r.paper);
+    EXPECT_EQ(r.wantFit, PaperIsFitToDefaultOutput(c)) << "row " << i;
+    EXPECT_EQ(r.wantOut, PaperGetOutputSize(c)) << "row " << i;
+    FeatureHandlersFree(c);
+  }
+  // An A3 default output looks in no list.
+  auto tc = MakeTestContext();
+  EXPECT_FALSE(PaperIsInClassList(&tc->context, 8));
+}
+
+TEST(ItemPredicates, ScaleToFit) {
+  struct Row {
+    WORD function;
+    DWORD out, selectScale, scaleType;
+    DWORD srcWidth, srcLength, dstWidth, dstLength;
+    DWORD wantScale;  // both scales; 7 is the value before
+  };
+  const Row rows[] = {
+      {1, 1025, 0, 0, 4960, 7016, 7016, 9921, 141},  // 0: A4 to A3, the smaller ratio
+      {1, 1024, 1, 2, 7016, 9921, 4960, 7016, 70},
+      {1, 1024, 0, 0, 7016, 9921, 4960, 7016, 100},   // the document's size without a free scale
+      {1, 1024, 1, 1, 7016, 9921, 4960, 7016, 7},     // a free scale stays
+      {1, 12, 0, 0, 7016, 9921, 4960, 7016, 7},
+      // 5
+      {1, 1025, 0, 0, 0, 0, 4960, 7016, 7},           // no source geometry: unchanged
+      {2, 1025, 0, 0, 4960, 7016, 7016, 9921, 7},     // another function
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    auto tc = MakeTestContext();
+    DriverContext *c = &tc->context;
+    ItemSetValueById(c, 46, r.out);
+    ItemSetValueById(c, 55, r.selectScale);
+    ItemSetValueById(c, 87, r.scaleType);
+    ItemSetValueById(c, 41, r.srcWidth);
+    ItemSetValueById(c, 40, r.srcLength);
+    ItemSetValueById(c, 48, r.dstWidth);
+    ItemSetValueById(c, 47, r.dstLength);
+    ItemSetValueById(c, 89, 7);
+    ItemSetValueById(c, 90, 7);
+    BuiltInRunPaperFunc(c, r.function);
+    EXPECT_EQ(r.wantScale, ItemGetValueById(c, 89, nullptr)) << "row " << i;
+    EXPECT_EQ(r.wantScale, ItemGetValueById(c, 90, nullptr)) << "row " << i;
+  }
+  BuiltInRunPaperFunc(nullptr, 1);
+}
+
+}  // namespace
