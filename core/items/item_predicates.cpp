@@ -66,10 +66,6 @@ DWORD PaperGetDefaultOutputSize(DriverContext *context) {
   return answer.answer == 1 ? PAPER_A4 : PAPER_A3;
 }
 
-BOOL PaperIsInClassList(DriverContext *context, LONG paper) {
-  return PaperIsInClassListFor((WORD)PaperGetDefaultOutputSize(context), paper);
-}
-
 BOOL PaperIsFitToDefaultOutput(DriverContext *context) {
   if (!(Value(context, ITEM_FRONT_FUNC) & 8) || !IsSet(context, ITEM_EXT_OUTPUT_FIT)) return FALSE;
   ULONGLONG out = Value(context, ITEM_OUT_PAPER_SIZE);

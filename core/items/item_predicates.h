@@ -25,8 +25,6 @@ BOOL PaperUsesLetterSizes(DriverContext *context);
 // give Letter when the answer is 1, else Tabloid; otherwise A4 when the answer is 1, else A3.
 DWORD PaperGetDefaultOutputSize(DriverContext *context);
 
-// Whether `paper` is in the paper class list for the context's default output size.
-BOOL PaperIsInClassList(DriverContext *context, LONG paper);
 // Whether an automatic output size (zdmOutPaperSize 1024-1028) fits the document to the default
 // output size: bit 3 of zdmFrontFunc and zdmExtOutput2A4Fit set, no print method 5 or 7, no
 // free scale, and a dmPaperSize of the class list that differs from the default output size.

@@ -2,6 +2,7 @@
 // and the small item lists.
 #include <gtest/gtest.h>
 
+#include "core/catalogue/lookup_tables.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_predicates.h"
 #include "core/items/item_values.h"
