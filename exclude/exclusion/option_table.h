@@ -1,7 +1,7 @@
 // Records of the option table of the option-exclusion commands: one ExcOption row per
 // "@PJL SET" command name, with its list of ExcValue rows and the condition and companion chains
-// they carry. The printer interface library compiles the table in as well: the search for the
-// values an item offers walks it.
+// they carry, and the lookups of the table. The printer interface library compiles the table in
+// as well: the search for the values an item offers walks it.
 #pragma once
 #include <cstddef>
 
@@ -40,7 +40,10 @@ typedef struct ExcValue {
 } ExcValue;
 
 enum ExcValueFlags : ULONGLONG {
-  EXC_VALUE_OFF = 0x1,  // the value that switches the function off
+  EXC_VALUE_OFF = 0x1,             // the value that switches the function off; written whenever its
+                                   // companions agree, applying it sets only its companions
+  EXC_VALUE_ALTERNATIVE = 0x10,    // a further stored value under the text of an earlier row
+  EXC_VALUE_NEVER_OFFERED = 0x100, // never offered; no row of the table has it
 };
 
 typedef CountedTable<const ExcValue> ExcValueList;
@@ -58,18 +61,30 @@ typedef struct ExcOption {
   DWORD linkSymbol;                 // link symbol of the node of node-based options
   ULONGLONG flags;                  // ExcOptionFlags
   ULONGLONG kind;                   // ExcOptionKind bits
-  ULONGLONG valueType;
+  ULONGLONG valueType;              // ExcValueType
   LPCSTR name;                      // the command name
   const ExcCondition *companions;   // set with every trial of a value
   union {
-    const ExcValueList *values;     // options with a value list
-    const ExcNumberLimits *limits;  // number options with limits
+    const ExcValueList *values;     // options with EXC_OPTION_VALUE_LIST
+    const ExcNumberLimits *limits;  // number options with limits; null for the others
   };
   const ExcCondition *entryCondition;  // coded chain; applies with EXC_KIND_PRINTER_OPTION
 } ExcOption;
 
 enum ExcOptionFlags : ULONGLONG {
+  EXC_OPTION_VALUE_LIST = 0x1,  // the values are the rows of a value list
+  EXC_OPTION_NODE_VALUE = 0x2,  // the value goes through the item's node of the compiled model
   EXC_OPTION_TRY_VALUES = 0x8,  // the option's values are tried by setting them
+  EXC_OPTION_BINDING = 0x10800, // the binding command
+  EXC_OPTION_BOOKLET = 0x11000, // the booklet command
+};
+
+// How a command's value text is read and written.
+enum ExcValueType : ULONGLONG {
+  EXC_VALUE_TYPE_CHOICE = 1,        // a named value
+  EXC_VALUE_TYPE_BOOLEAN = 4,
+  EXC_VALUE_TYPE_NUMBER = 8,
+  EXC_VALUE_TYPE_QUOTED_TEXT = 16,  // text between double quotes
 };
 
 enum ExcOptionKind : ULONGLONG {
@@ -96,3 +111,13 @@ static_assert(offsetof(ExcOption, itemId) == 0 && offsetof(ExcOption, linkSymbol
               offsetof(ExcOption, limits) == 56 && offsetof(ExcOption, entryCondition) == 64 &&
               sizeof(ExcOption) == 72);
 static_assert(sizeof(ExcValueList) == 16);
+
+typedef CountedTable<const ExcOption> ExcOptionTable;
+static_assert(sizeof(ExcOptionTable) == 16);
+
+// The command table: 38 rows, searched in order.
+const ExcOptionTable *ExcOptionGetTable(void);
+// The number of rows of the command table.
+INT ExcOptionGetCount(void);
+// The row count of a value list of the command table; 0 for null or any other list.
+INT ExcValueListGetCount(const ExcValueList *list);
