@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,23 +103,35 @@ TEST_F(SyncTest, ContextDecidesWhetherTheMutexIsTaken) {
 }
 
 TEST_F(SyncTest, ContextWithoutTheMutexDoesNotWait) {
-  std::atomic<bool> holding{false}, done{false};
+  // Another thread holds the mutex until the test is done, or for at most 10 s: an acquisition
+  // that waited would return only after the release and is caught by order, not by time.
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  std::atomic<bool> holding{false}, released{false};
   std::thread holder([&] {
     HANDLE h = CreateMutexW(nullptr, FALSE, SYNC_MUTEX_NAME);
     WaitForSingleObject(h, INFINITE);
     holding = true;
-    while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    {
+      std::unique_lock<std::mutex> g(m);
+      cv.wait_for(g, std::chrono::seconds(10), [&] { return done; });
+    }
+    released = true;
     ReleaseMutex(h);
     CloseHandle(h);
   });
   while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   LightContext skips(nullptr, CTX_NO_MUTEX);
-  auto t0 = std::chrono::steady_clock::now();
   EXPECT_TRUE(SyncMutexAcquire(skips.get()));
+  EXPECT_FALSE(released.load());  // returned while the other thread still held the mutex
   SyncMutexRelease(skips.get());
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
   EXPECT_EQ(nullptr, SyncMutexGetHandle());
-  done = true;
+  {
+    std::lock_guard<std::mutex> g(m);
+    done = true;
+  }
+  cv.notify_one();
   holder.join();
 }
 
