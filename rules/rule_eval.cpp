@@ -10,11 +10,14 @@
 #include "rules/rule_eval.h"
 
 #include "core/catalogue/item_lookup.h"
+#include "core/catalogue/lookup_tables.h"
+#include "core/context/build_options.h"
 #include "core/context/switches.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/model/model_nodes.h"
 #include "core/system/memory.h"
+#include "rules/item_validate.h"
 
 namespace {
 
@@ -24,6 +27,13 @@ constexpr WORD ITEM_API_USE_FLAG = 243;
 constexpr WORD ITEM_JOB_BINDER = 704;
 constexpr WORD ITEM_PREVIEW_PRINT = 601;
 constexpr WORD ITEM_QW_INSTALLED = 705;
+// Items and switches of the custom-media rule.
+constexpr WORD ITEM_CUSTOM_MEDIA_DATA_NUM = 1495;
+constexpr WORD ITEM_LOCK_BIT_MEDIA = 10420;
+constexpr DWORD BUILD_OPTION_CUSTOM_MEDIA = 12;
+constexpr DWORD MODEL_FLAG_CUSTOM_MEDIA = 1;
+constexpr DWORD LEVEL_ADMIN_LOCKS = 2;
+constexpr DWORD LEVEL_CUSTOM_MEDIA = 5;
 
 LONG *StackCells(const DriverContext *context) {
   return context && context->workArea ? (LONG *)context->workArea->ruleStack : nullptr;
@@ -238,14 +248,56 @@ BOOL TestRecord(const ExclusiveRecord *record, WORD value, DriverContext *contex
   if (!record || !model) return FALSE;
   if (!value) return RuleEvaluateLink(RecordCondition(record, which), context) != 0;
   const ExclusiveOption *option = ModelFindExclusiveOption(model, record, value);
-  return option && RuleEvaluateLink(OptionCondition(option, which), context) != 0;
+  BOOL result = option && RuleEvaluateLink(OptionCondition(option, which), context) != 0;
+  if (result || which != COND_DISABLED || !RuleCustomMediaEnabled(context)) return result;
+  // A custom media option: disabled beyond the number of media defined, else by the condition
+  // of the option its quota selects. An option with its own entry keeps its answer while the
+  // administrator locks the media.
+  const CustomMediaSlot *slot = RuleFindCustomMediaSlot(value);
+  if (!slot) return FALSE;
+  if (option && BuildLevelIsSupported(context, LEVEL_ADMIN_LOCKS) &&
+      ItemGetValueById(context, ITEM_LOCK_BIT_MEDIA, nullptr))
+    return FALSE;
+  if (ItemGetValueById(context, ITEM_CUSTOM_MEDIA_DATA_NUM, nullptr) < slot->slot) return TRUE;
+  ULONGLONG condition = RuleGetCustomMediaCondition(context, record, slot->quotItem);
+  return condition && RuleEvaluateLink(condition, context) != 0;
 }
 
 }  // namespace
 
+BOOL RuleCustomMediaEnabled(const DriverContext *context) {
+  return BuildLevelIsSupported(context, LEVEL_CUSTOM_MEDIA) && BuildFlagIsSet(BUILD_OPTION_CUSTOM_MEDIA) &&
+         DriverModelFlagIsSet(context, MODEL_FLAG_CUSTOM_MEDIA);
+}
+
+const CustomMediaSlot *RuleFindCustomMediaSlot(WORD value) {
+  if (!value) return nullptr;
+  for (const CustomMediaSlot *slot = CustomMediaGetSlotTable(); slot && slot->valueId; slot++)
+    if (slot->valueId == value) return slot;
+  return nullptr;
+}
+
+ULONGLONG RuleGetCustomMediaCondition(DriverContext *context, const ExclusiveRecord *record, WORD quotItem) {
+  const CompiledModel *model = ModelOfContext(context);
+  if (!record || !model) return 0;
+  const ControlRecord *control = CtlFindBySymbol(context, nullptr, (SHORT)record->symbol);
+  const UiNode *node = control ? control->node : nullptr;
+  if (!node || !node->payload) return 0;
+  DWORD quota = (DWORD)ItemGetValueById(context, quotItem, nullptr);
+  const ValueSymbolTable *tables[] = {context->valueSymbolsA, context->valueSymbolsB};
+  for (const ValueSymbolTable *table : tables) {
+    for (ULONGLONG i = 0; table && i < table->count; i++) {
+      const ValueSymbol &row = table->rows[i];
+      if (row.itemId != node->itemId || row.symbol != (WORD)node->symbol || row.value != quota) continue;
+      if (!ModelOptionListContains(context, node, row.valueId)) return 0;
+      const ExclusiveOption *option = ModelFindExclusiveOption(model, record, row.valueId);
+      return option ? option->disabled : 0;
+    }
+  }
+  return 0;
+}
+
 BOOL RuleTestDisabled(const ExclusiveRecord *record, WORD value, DriverContext *context) {
-  // The custom-media rule joins this test only with build option 12, which this build leaves
-  // off; the test is the record's and its options' conditions alone.
   return TestRecord(record, value, context, COND_DISABLED);
 }
 

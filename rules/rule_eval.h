@@ -60,5 +60,17 @@ BOOL RuleIsDisabled(const UiNode *node, WORD value, DriverContext *context);
 BOOL RuleIsHidden(const UiNode *node, WORD value, DriverContext *context);
 BOOL RuleIsLocked(const UiNode *node, WORD value, DriverContext *context);
 
+// The custom-media rule of the disabled test, which joins it only with feature level 5, build
+// option 12 and model flag 1 (never in this build): the slot whose media value id is `value`
+// (first in table order), or null.
+struct CustomMediaSlot;
+const CustomMediaSlot *RuleFindCustomMediaSlot(WORD value);
+// The disabled condition (a tagged link) of the record's per-option entry for the option that a
+// slot's quota item selects: the control of the record's item symbol, its node's value whose
+// stored value equals the quota item's value, when the node offers that value. 0 when none.
+ULONGLONG RuleGetCustomMediaCondition(DriverContext *context, const ExclusiveRecord *record, WORD quotItem);
+// Whether the custom-media rule joins the disabled test.
+BOOL RuleCustomMediaEnabled(const DriverContext *context);
+
 // The effective node of the item in row `row` of the context's item table, or null.
 const UiNode *ModelGetNodeByRow(DriverContext *context, const ItemRow *row);

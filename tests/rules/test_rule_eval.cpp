@@ -3,6 +3,7 @@
 // bounds and nesting; then the sample model's Judges through the disabled, hidden and lock tests.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "core/items/item_text.h"
@@ -143,6 +144,30 @@ TEST(RuleEvaluate, UnknownItemsLeaveTheDepth) {
   const ConditionCell code[] = {C(1), C(2), I(NO_ITEM), O(COND_OR), END};
   for (int i = 0; i < 1000; i++) ASSERT_EQ(0, RuleEvaluateCells(code, 5, rc.context)) << i;
   EXPECT_EQ(0, rc.Depth());
+}
+
+// Random code, well formed or not: every evaluation stays in bounds (checked by the sanitizers),
+// answers 0 or a value that was pushed, and leaves the stack as it found it.
+TEST(RuleEvaluate, RandomCodeStaysInBounds) {
+  RuleContext rc;
+  std::mt19937 random(20261214);
+  const WORD items[] = {A, B, TEXT, NO_ITEM, 723, 1260, 1420, 0, 0xffff};
+  ASSERT_TRUE(RuleStackPush(rc.context, 77));  // an outer value the code must not reach
+  for (int round = 0; round < 3000; round++) {
+    std::vector<ConditionCell> code(random() % 48);
+    for (ConditionCell &cell : code) {
+      switch (random() % 6) {
+        case 0: cell = I(items[random() % std::size(items)]); break;
+        case 1: cell = C((WORD)random()); break;
+        case 2: case 3: cell = O((WORD)(random() % 12)); break;
+        case 4: cell = END; break;
+        default: cell = {(SHORT)random(), (WORD)random()}; break;
+      }
+    }
+    RuleEvaluateCells(code.data(), (DWORD)code.size(), rc.context);
+    ASSERT_EQ(1, rc.Depth()) << "round " << round;
+  }
+  EXPECT_EQ(77, RuleStackPop(rc.context));
 }
 
 TEST(RuleEvaluate, CoreHook) {

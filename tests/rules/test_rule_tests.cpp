@@ -2,6 +2,7 @@
 // option, under the settings their Judges read; the usable and effective node lookups.
 #include <gtest/gtest.h>
 
+#include "core/catalogue/lookup_tables.h"
 #include "tests/rules/rule_test_support.h"
 
 namespace {
@@ -133,6 +134,55 @@ TEST(RuleTests, SampleJudgesAsWritten) {
     BOOL want = std::string(paper) == "IDS_PAPERSIZE_A5" || std::string(paper) == "IDS_FREESIZE_INPUT";
     EXPECT_EQ(want, RuleEvaluateLink(record->disabled, rc.context)) << paper;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RuleTests, CustomMediaRule) {
+  // The rule's gate never holds in this build: custom media options answer by their own entries.
+  RuleContext rc(LockModelText());
+  EXPECT_FALSE(RuleCustomMediaEnabled(rc.context));
+  const struct {
+    WORD value;
+    WORD slot, quot;  // slot 0: none
+  } slots[] = {{13708, 1, 1496}, {13709, 2, 1497}, {13723, 16, 1511}, {13724, 0, 0}, {0, 0, 0}};
+  for (size_t i = 0; i < std::size(slots); i++) {
+    const CustomMediaSlot *slot = RuleFindCustomMediaSlot(slots[i].value);
+    EXPECT_EQ(slots[i].slot, slot ? slot->slot : 0) << "row " << i;
+    EXPECT_EQ(slots[i].quot, slot ? slot->quotItem : 0) << "row " << i;
+  }
+  const ExclusiveRecord *record = ModelFindExclusive(SymbolOf("ZVX_IDC_PRESET_CHOICE_COLOR"), rc.context);
+  ASSERT_NE(nullptr, record);
+  EXPECT_FALSE(RuleTestDisabled(record, 13708, rc.context));
+
+  // The condition a quota selects: the control of the record's symbol must have its node.
+  EXPECT_EQ(0u, RuleGetCustomMediaCondition(rc.context, record, 1496));
+  ControlRecord color = {};
+  color.symbol = SymbolOf("ZVX_IDC_PRESET_CHOICE_COLOR");
+  rc.tc->controls[0].assign(1, color);
+  rc.tc->pages[0].controls = rc.tc->controls[0].data();
+  rc.tc->pages[0].controlCount = 1;
+  EXPECT_EQ(0u, RuleGetCustomMediaCondition(rc.context, record, 1496));  // the control has no node yet
+  ControlRecord *control = CtlFindBySymbol(rc.context, nullptr, SymbolOf("ZVX_IDC_PRESET_CHOICE_COLOR"));
+  ASSERT_NE(nullptr, control);
+  control->node = (UiNode *)NodeOf(rc.context, "ZVX_IDC_PRESET_CHOICE_COLOR");
+  Settings duplex;
+  duplex.duplex = 1;
+  Apply(rc.context, duplex);
+  struct Row {
+    DWORD quota;  // a stored value of dmColor: 1 mono, 2 colour
+    bool condition;
+  };
+  const Row rows[] = {{1, true}, {2, false}, {7, false}};
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ItemSetValueById(rc.context, 1496, rows[i].quota);
+    ULONGLONG link = RuleGetCustomMediaCondition(rc.context, record, 1496);
+    EXPECT_EQ(rows[i].condition, link != 0) << "row " << i;
+    if (link) EXPECT_EQ(1, RuleEvaluateLink(link, rc.context)) << "row " << i;  // IsDuplex
+  }
+  EXPECT_EQ(0u, RuleGetCustomMediaCondition(rc.context, nullptr, 1496));
 }
 
 }  // namespace
