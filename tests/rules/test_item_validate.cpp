@@ -293,3 +293,54 @@ TEST(ItemValidate, PublicFields) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored value of an item for a value name, through the item's value map.
+DWORD StoredOf(DriverContext *c, WORD item, const char *name) {
+  return (DWORD)ItemMapUiToStored(c, ItemFindById(c, item), ValueOf(name));
+}
+
+TEST(ItemValidate, SampleModel) {
+  RuleContext rc;
+  ASSERT_NE(nullptr, rc.model);
+  DriverContext *c = rc.context;
+  Settings duplex;
+  duplex.duplex = 1;
+  const Settings plain;
+  struct Row {
+    const Settings *settings;
+    WORD item;
+    DWORD candidate;
+    DWORD wantCandidate;
+    DWORD wantReset;     // ItemValidateOrReset
+    DWORD wantAfter;     // the stored value afterwards
+  };
+  const DWORD a4 = StoredOf(c, 8, "IDS_PAPERSIZE_A4"), a5 = StoredOf(c, 8, "IDS_PAPERSIZE_A5");
+  const DWORD automatic = StoredOf(c, 13, "IDS_SOURCE_AUTO"), bypass = StoredOf(c, 13, "IDS_SOURCE_MULTI");
+  const DWORD mono = StoredOf(c, 15, "IDS_MONO");
+  const Row rows[] = {
+      {&plain, 8, a5, CANDIDATE_OK, 1, a5},  // 0
+      {&duplex, 8, a5, CANDIDATE_DISABLED, 1, a4},  // reset to the model's default
+      {&plain, 8, 14, CANDIDATE_REJECTED, 1, a4},   // Folio: not offered
+      {&duplex, 13, bypass, CANDIDATE_DISABLED, 1, automatic},
+      {&plain, 13, bypass, CANDIDATE_OK, 1, bypass},
+      // 5
+      {&plain, 15, mono, CANDIDATE_OK, 1, mono},
+      {&plain, 12, 1000, CANDIDATE_REJECTED, 1, 1},  // copies 1-999, default 1
+      {&plain, 58, 1, CANDIDATE_OK, 1, 1},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    Apply(c, *r.settings);
+    ItemSetValueById(c, r.item, r.candidate);
+    const UiNode *node = ModelGetEffectiveNode(r.item, c);
+    ASSERT_NE(nullptr, node) << "row " << i;
+    EXPECT_EQ(r.wantCandidate, ItemValidateCandidate(ItemFindById(c, r.item), r.item, r.candidate, c, node))
+        << "row " << i;
+    EXPECT_EQ(r.wantReset, ItemValidateOrReset(r.item, r.candidate, c)) << "row " << i;
+    EXPECT_EQ(r.wantAfter, (DWORD)ItemGetValueById(c, r.item, nullptr)) << "row " << i;
+  }
+}
+
+}  // namespace
