@@ -1,9 +1,11 @@
 // Model lists and custom-size limits.
 #include "rules/computed/model_lists.h"
 
+#include "core/items/item_predicates.h"
 #include "core/items/item_values.h"
 #include "rules/computed/item_getters.h"
 #include "rules/computed/model_codes.h"
+#include "rules/computed/print_orientation.h"
 #include "rules/computed/tray_tests.h"
 
 namespace {
@@ -200,6 +202,31 @@ int CalcListedTrayHasClass(const DriverContext *context, int paperClass, DWORD o
       return 1;
   }
   return 0;
+}
+
+int CalcOutPaperClassIs(DriverContext *context, int paperClass) {
+  return CalcGetPaperClass(context, (SHORT)PaperGetOutputSize(context)) == paperClass ? 1 : 0;
+}
+
+int CalcPaperClassTrayOk(DriverContext *context, int flag) {
+  if (!CalcBypassNotUsed(context)) return 0;
+  SHORT paper = (SHORT)PaperGetOutputSize(context);
+  int orientation = CalcPrintPaperOrient(context);
+  switch (CalcGetPaperClass(context, paper)) {
+    case 1:
+      return flag == orientation ? CalcListedTrayHasPaper(context, paper, 0) : 0;
+    case 2:
+      return flag == orientation ? CalcListedTrayHasPaper(context, paper, 0)
+                                 : CalcListedTrayHasClass(context, 1, 0);
+    case 3:
+      return CalcListedTrayHasClass(context, 1, 0) || CalcListedTrayHasClass(context, 2, 0) ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+int CalcFittingCondition(DriverContext *context) {
+  return PaperIsFitToDefaultOutput(context) ? 1 : 0;
 }
 
 int CalcBypassNotUsed(const DriverContext *context) {

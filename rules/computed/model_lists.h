@@ -57,6 +57,16 @@ int CalcGetPaperClass(const DriverContext *context, SHORT paper);
 int CalcListedTrayHasPaper(const DriverContext *context, SHORT paper, DWORD orientation);
 int CalcListedTrayHasClass(const DriverContext *context, int paperClass, DWORD orientation);
 
+// Rules on the effective output paper (zdmOutPaperSize with the document's size and the
+// automatic sizes resolved). They may raise the default-output-size notification.
+// 1 when the output paper is of `paperClass`; always 0 on models without classes.
+int CalcOutPaperClassIs(DriverContext *context, int paperClass);
+// Whether a listed tray feeds the output paper's class the way the print orientation needs,
+// for the orientation flag `flag` (1 or 0); 0 whenever the bypass is in use.
+int CalcPaperClassTrayOk(DriverContext *context, int flag);
+// 1 when the document is fitted to the default output paper.
+int CalcFittingCondition(DriverContext *context);
+
 // 1 unless the main source or the tray of an enabled special page is the bypass (source 4).
 int CalcBypassNotUsed(const DriverContext *context);
 // 1 when one of the chapter tray items is the bypass.

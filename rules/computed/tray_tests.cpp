@@ -1,6 +1,7 @@
 // The tray map and the tray tests.
 #include "rules/computed/tray_tests.h"
 
+#include "core/items/item_predicates.h"
 #include "rules/computed/item_getters.h"
 #include "rules/computed/model_codes.h"
 #include "rules/computed/model_lists.h"
@@ -184,6 +185,10 @@ int SamePaperAsMain(const DriverContext *context, ULONGLONG pageTray) {
   return CalcMainTrayHoldsPaper(context, (SHORT)paper, orientation);
 }
 
+int OutputPaperInTray(DriverContext *context, SHORT source) {
+  return CalcTrayHasPaper(context, source, (SHORT)PaperGetOutputSize(context));
+}
+
 }  // namespace
 
 int CalcTrayHoldsPaper(const DriverContext *context, SHORT source, SHORT paper, DWORD orientation) {
@@ -237,6 +242,17 @@ BOOL CalcGetTrayPaper(const DriverContext *context, SHORT source, WORD *paper, D
   *orientation = (DWORD)kTrays[tray].orientation(context);
   return TRUE;
 }
+
+int CalcAutoTrayHasPaper(DriverContext *context) { return OutputPaperInTray(context, 7); }
+int CalcTray1HasPaper(DriverContext *context) { return OutputPaperInTray(context, 1); }
+int CalcTray2HasPaper(DriverContext *context) { return OutputPaperInTray(context, 3); }
+int CalcTray3HasPaper(DriverContext *context) { return OutputPaperInTray(context, 2); }
+int CalcTray4HasPaper(DriverContext *context) { return OutputPaperInTray(context, 256); }
+int CalcLctHasPaper(DriverContext *context) { return OutputPaperInTray(context, 11); }
+int CalcBypassHasPaper(DriverContext *context) { return OutputPaperInTray(context, 4); }
+int CalcTray5HasPaper(DriverContext *context) { return OutputPaperInTray(context, 261); }
+int CalcTray6HasPaper(DriverContext *context) { return OutputPaperInTray(context, 262); }
+int CalcTray7HasPaper(DriverContext *context) { return OutputPaperInTray(context, 263); }
 
 int CalcSamePaperCoverSrcTray(const DriverContext *context) {
   return SamePaperAsMain(context, CalcGetCoverInputTray(context));

@@ -31,6 +31,20 @@ SHORT CalcSourceTrayFeed(const DriverContext *context, SHORT paper);
 // that holds nothing, an unknown code).
 BOOL CalcGetTrayPaper(const DriverContext *context, SHORT source, WORD *paper, DWORD *orientation);
 
+// Whether a tray holds the effective output paper, in either orientation: automatic selection
+// (7), trays 1-4 (1, 3, 2, 256), the large-capacity tray (11), the bypass (4), trays 5-7
+// (261-263). They may raise the default-output-size notification.
+int CalcAutoTrayHasPaper(DriverContext *context);
+int CalcTray1HasPaper(DriverContext *context);
+int CalcTray2HasPaper(DriverContext *context);
+int CalcTray3HasPaper(DriverContext *context);
+int CalcTray4HasPaper(DriverContext *context);
+int CalcLctHasPaper(DriverContext *context);
+int CalcBypassHasPaper(DriverContext *context);
+int CalcTray5HasPaper(DriverContext *context);
+int CalcTray6HasPaper(DriverContext *context);
+int CalcTray7HasPaper(DriverContext *context);
+
 // Whether the tray of a special page holds the paper of the main source, in the orientation it
 // holds it: cover, inserted sheet, back cover, chapter, reverse cover.
 int CalcSamePaperCoverSrcTray(const DriverContext *context);

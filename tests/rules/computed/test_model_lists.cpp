@@ -2,6 +2,8 @@
 // the automatic-tray models, on a grid of model codes.
 #include <gtest/gtest.h>
 
+#include "core/items/feature_dispatch.h"
+#include "core/items/notify_records.h"
 #include "rules/computed/model_lists.h"
 #include "tests/rules/computed/computed_test_context.h"
 
@@ -317,6 +319,99 @@ TEST(CalcModelLists, AutomaticTrayModels) {
   // The shipped descriptor answers 1 as it stands.
   auto shipped = itemtest::MakeTestContext(false);
   EXPECT_EQ(CalcIsAutoTrayModel(&shipped->context), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Class items on the effective output paper. Trays: tray 1 10175/10143, tray 2 10176/10144,
+// tray 5 of model 144 10179/10147, large-capacity tray 10200/10168. Orientation flag: 0 for
+// dmOrientation 1, 1 for 2 (no N-up, no booklet) unless the case turns the page with 2-up.
+TEST(CalcModelLists, ClassItemsOnTheOutputPaper) {
+  struct Case {
+    WORD model;
+    std::vector<std::pair<WORD, ULONGLONG>> settings;
+    int class1, class2, class3, trayOk1, trayOk0;
+  };
+  const Case cases[] = {
+      {148, {{46, 8}, {10175, 8}},                                0, 0, 0, 0, 0},  // 0 no classes
+      {148, {{46, 9}, {10175, 9}},                                0, 0, 0, 0, 0},
+      {144, {{46, 8}, {10175, 8}},                                1, 0, 0, 0, 1},
+      {144, {{46, 8}, {10175, 8}, {10143, 1}},                    1, 0, 0, 0, 0},
+      {144, {{46, 8}, {10175, 8}, {7, 2}},                        1, 0, 0, 1, 0},
+      {144, {{46, 9}, {10175, 9}},                                0, 1, 0, 0, 1},  // 5
+      {144, {{46, 9}, {10175, 9}, {10176, 12}},                   0, 1, 0, 1, 1},
+      {144, {{46, 9}, {10176, 12}, {10144, 1}},                   0, 1, 0, 0, 0},
+      {144, {{46, 6}, {10175, 9}},                                0, 0, 1, 1, 1},
+      {144, {{46, 6}, {10175, 9}, {10143, 1}},                    0, 0, 1, 0, 0},
+      {144, {{46, 6}, {10175, 5}},                                0, 0, 1, 1, 1},  // 10
+      {144, {{46, 6}, {10175, 6}},                                0, 0, 1, 0, 0},  // class 3 needs 1 or 2
+      {144, {{46, 8}, {10175, 8}, {13, 4}},                       1, 0, 0, 0, 0},  // bypass in use
+      {144, {{46, 8}, {10175, 8}, {125, 4}, {65, 1}},             1, 0, 0, 0, 0},
+      {144, {{46, 1024}, {8, 8}, {10175, 8}},                     1, 0, 0, 0, 1},
+      {144, {{46, 9}, {10179, 9}},                                0, 1, 0, 0, 1},  // 15 tray 5's own items
+      {158, {{46, 9}, {10179, 9}},                                0, 1, 0, 0, 0},
+      {158, {{46, 9}, {10200, 9}},                                0, 1, 0, 0, 1},
+      {162, {{46, 512}, {10200, 512}},                            1, 0, 0, 0, 1},
+      {158, {{46, 512}, {10200, 512}},                            0, 0, 0, 0, 0},
+      {173, {{46, 9}, {10175, 9}, {56, 1}, {92, 1}},              0, 1, 0, 1, 0},  // 20 2-up turns
+      {173, {{46, 393}, {10175, 1}},                              0, 0, 1, 1, 1},
+  };
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &c = cases[r];
+    auto tc = MakeModelContext(c.model, 1, {{7, 1}, {13, 1}});
+    for (WORD item : {10175, 10176, 10177, 10178, 10179, 10180, 10181, 10200}) Set(tc, item, 70);
+    for (const auto &s : c.settings) Set(tc, s.first, s.second);
+    DriverContext *ctx = &tc->context;
+    EXPECT_EQ(CalcOutPaperClassIs(ctx, 1), c.class1) << "row " << r;
+    EXPECT_EQ(CalcOutPaperClassIs(ctx, 2), c.class2) << "row " << r;
+    EXPECT_EQ(CalcOutPaperClassIs(ctx, 3), c.class3) << "row " << r;
+    EXPECT_EQ(CalcPaperClassTrayOk(ctx, 1), c.trayOk1) << "row " << r;
+    EXPECT_EQ(CalcPaperClassTrayOk(ctx, 0), c.trayOk0) << "row " << r;
+  }
+}
+
+// The print-method handler answers the default-output-size notification with 1 (A4).
+INT AnswerA4(DriverContext *, DWORD code, void *record, void *) {
+  if (code == FEATURE_NOTIFY_DEFAULT_OUTPUT_SIZE) ((NotifyAnswer *)record)->answer = 1;
+  return 0;
+}
+const FeatureHandlerSet kA4Set[] = {{0, nullptr, nullptr, nullptr, AnswerA4}};
+
+// Fitting to the default output paper: the front function bit, the fit switch, an automatic
+// output size and a document paper of the class list other than the default. The fitted paper
+// is what the class items see.
+TEST(CalcModelLists, FittingConditionAndTheFittedPaper) {
+  struct Case {
+    bool handler;  // without one the default is A3, which never takes the class list
+    ULONGLONG frontFunc, fit, outPaper, paper;
+    int fitting, class1, class2;
+  };
+  const Case cases[] = {
+      {true,  8, 1, 1024,  8, 1, 0, 1},  // 0 A3 fitted to A4
+      {true,  8, 1, 1024, 12, 1, 0, 1},
+      {true,  8, 1, 1024,  5, 0, 1, 0},  // Legal is not in the class list
+      {true,  0, 1, 1024,  8, 0, 1, 0},
+      {true,  8, 0, 1024,  8, 0, 1, 0},
+      {true,  8, 1,    8,  8, 0, 1, 0},  // 5 a fixed output size
+      {true,  8, 1, 1026,  8, 1, 0, 1},
+      {true,  0, 0, 1026,  8, 0, 0, 1},  // the automatic size without fitting is the default
+      {false, 8, 1, 1024,  8, 0, 1, 0},
+      {false, 0, 0, 1025,  9, 0, 1, 0},  // default A3
+  };
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &c = cases[r];
+    auto tc = MakeModelContext(144, 1, {{348, c.frontFunc}, {383, c.fit}, {46, c.outPaper}, {8, c.paper}});
+    DriverContext *ctx = &tc->context;
+    if (c.handler) {
+      ASSERT_EQ(FeatureHandlersCreateFrom(ctx, kA4Set, 1), (DWORD)ERROR_SUCCESS);
+    }
+    EXPECT_EQ(CalcFittingCondition(ctx), c.fitting) << "row " << r;
+    EXPECT_EQ(CalcOutPaperClassIs(ctx, 1), c.class1) << "row " << r;
+    EXPECT_EQ(CalcOutPaperClassIs(ctx, 2), c.class2) << "row " << r;
+    if (c.handler) FeatureHandlersFree(ctx);
+  }
 }
 
 }  // namespace

@@ -285,3 +285,62 @@ TEST(CalcTrays, SpecialPageTraysHoldTheMainPaper) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tray items 820-833 on the effective output paper; the trays a case leaves alone hold 70.
+TEST(CalcTrays, TraysHoldingTheOutputPaper) {
+  enum : unsigned {
+    AUTO = 1 << 0, TRAY1 = 1 << 1, TRAY2 = 1 << 2, TRAY3 = 1 << 3, TRAY4 = 1 << 4,
+    LCTB = 1 << 5, BYPASS = 1 << 6, TRAY5 = 1 << 7, TRAY6 = 1 << 8, TRAY7 = 1 << 9,
+  };
+  struct Case {
+    WORD model;
+    Settings settings;
+    unsigned expected;
+  };
+  const Case cases[] = {
+      {148, {{46, 9}, {T1, 9}},                                AUTO | TRAY1},  // 0
+      {148, {{46, 9}, {T1, 9}, {L1, 1}},                       TRAY1},
+      {148, {{46, 9}, {T2, 9}, {O2, 1}},                       AUTO | TRAY2},
+      {148, {{46, 1024}, {8, 8}, {T3, 8}},                     AUTO | TRAY3},
+      {148, {{46, 1024}, {8, 8}, {T3, 9}},                     0},
+      {148, {{46, 9}, {T4, 9}},                                AUTO | TRAY4},  // 5
+      {148, {{46, 9}, {LCT, 9}},                               AUTO | LCTB | TRAY5},
+      {150, {{46, 9}, {LCT, 9}},                               LCTB},
+      {150, {{46, 9}, {LCT, 9}, {OPT_LCT, 1}},                 AUTO | LCTB},
+      {150, {{46, 9}, {T5, 9}},                                AUTO | TRAY5},
+      {148, {{46, 9}, {T6, 9}, {T7, 9}},                       AUTO | TRAY6 | TRAY7},  // 10
+      {148, {{46, 9}, {MANUAL, 9}},                            0},
+      {148, {{46, 9}, {MANUAL, 9}, {OPT_MANUAL, 1}},           AUTO | BYPASS},
+      {148, {{46, 9}, {MULTI, 9}, {OPT_MULTI, 1}},             AUTO | BYPASS},
+      {165, {{46, 256}, {T2, 386}, {MANUAL, 449}},             TRAY2 | BYPASS},
+      {162, {{46, 256}, {T2, 386}, {MANUAL, 256}, {OPT_MANUAL, 1}}, TRAY2 | BYPASS | AUTO},  // 15
+      {148, {{46, 9}, {EXT, 9}},                               0},
+  };
+  const struct {
+    int (*item)(DriverContext *);
+    unsigned bit;
+  } items[] = {
+      {CalcAutoTrayHasPaper, AUTO}, {CalcTray1HasPaper, TRAY1}, {CalcTray2HasPaper, TRAY2},
+      {CalcTray3HasPaper, TRAY3}, {CalcTray4HasPaper, TRAY4}, {CalcLctHasPaper, LCTB},
+      {CalcBypassHasPaper, BYPASS}, {CalcTray5HasPaper, TRAY5}, {CalcTray6HasPaper, TRAY6},
+      {CalcTray7HasPaper, TRAY7},
+  };
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &c = cases[r];
+    Settings settings;
+    for (WORD item : {T1, T2, T3, T4, T5, T6, T7, LCT, MANUAL, MULTI, EXT}) settings.push_back({item, 70});
+    settings.insert(settings.end(), c.settings.begin(), c.settings.end());
+    auto tc = Make(c.model, settings);
+    unsigned answers = 0;
+    for (const auto &i : items) {
+      int answer = i.item(&tc->context);
+      EXPECT_TRUE(answer == 0 || answer == 1) << "row " << r;
+      if (answer) answers |= i.bit;
+    }
+    EXPECT_EQ(answers, c.expected) << "row " << r;
+  }
+}
+
+}  // namespace
