@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"printer", "add",  "printer add NAME [--data FILE] [--driver NAME]", "install the driver and add a printer", CmdPrinterAdd},
     {"printer", "show", "printer show NAME",          "describe a printer, its driver and data",      CmdPrinterShow},
     {"printer", "data", "printer data get|set PRINTER VALUE [TYPE DATA]", "read or write printer data", CmdPrinterData},
+    {"job",     "decode", "job decode --file PATH [--hex]", "list the blocks and records of a job stream", CmdJobDecode},
     {"registry", "get", "registry get KEY VALUE",     "read a registry value (KEY: HKLM\\..., HKCU\\...)", CmdRegistryGet},
     {"registry", "set", "registry set KEY VALUE TYPE DATA", "write a registry value (sz, dword, binary, multi_sz)", CmdRegistrySet},
     {"user",    "add",  "user add NAME [admin]",      "add a user (an administrator with 'admin')",   CmdUserAdd},
@@ -84,6 +85,11 @@ int main(int argc, char **argv) {
     } else if (w == "--data" || w == "--driver") {
       if (i + 1 >= argc) return Fail(kUsage, w + " needs a value");
       (w == "--data" ? a.data : a.driver) = argv[++i];
+    } else if (w == "--file") {
+      if (i + 1 >= argc) return Fail(kUsage, w + " needs a value");
+      a.file = argv[++i];
+    } else if (w == "--hex") {
+      a.hex = true;
     } else if (w.rfind("--", 0) == 0) {
       return Fail(kUsage, "unknown option " + w + " (see --help)");
     } else {

@@ -14,6 +14,8 @@ struct Args {
   std::string as;                  // --as USER
   std::string data;                // --data FILE (printer add: the model description)
   std::string driver;              // --driver NAME (printer add: the driver's name)
+  std::string file;                // --file PATH (job decode: a job stream on the host)
+  bool hex = false;                // --hex (job decode: dump every block)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
@@ -41,6 +43,8 @@ int CmdPrinterShow(const Args &a);
 int CmdPrinterData(const Args &a);
 int CmdRegistryGet(const Args &a);
 int CmdRegistrySet(const Args &a);
+// Job streams (cmd_job.cpp).
+int CmdJobDecode(const Args &a);
 // Text between the command line (UTF-8) and Windows (UTF-16). Widen gives U+FFFD for each byte
 // that does not start a well-formed sequence; IsUtf8 tells whether there is none.
 std::u16string Widen(const std::string &s);

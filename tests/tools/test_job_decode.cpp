@@ -1,0 +1,296 @@
+// The job stream reader: well-formed streams list their blocks and records, hostile ones stop at
+// the first malformed byte with its offset; the tool prints the listing and fails the same way.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/zeptsim/jobdecode/job_decode.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Little builders of hand-made streams, independent of the driver's writers.
+void Put8(Bytes &b, unsigned v) { b.push_back(uint8_t(v)); }
+void Put16(Bytes &b, unsigned v) {
+  Put8(b, v & 0xFF);
+  Put8(b, v >> 8 & 0xFF);
+}
+void Put32(Bytes &b, uint32_t v) {
+  Put16(b, v & 0xFFFF);
+  Put16(b, v >> 16);
+}
+Bytes Cat(std::initializer_list<Bytes> parts) {
+  Bytes b;
+  for (const Bytes &p : parts) b.insert(b.end(), p.begin(), p.end());
+  return b;
+}
+Bytes Block(uint8_t type, const Bytes &payload) {
+  Bytes b = {type, 0, 0, 0};
+  Put32(b, uint32_t(payload.size()));
+  b.insert(b.end(), payload.begin(), payload.end());
+  return b;
+}
+Bytes Text(const std::string &s) { return Bytes(s.begin(), s.end()); }
+Bytes PageBegin(uint32_t w, uint32_t h, unsigned res) {
+  Bytes b = {0x60, 0, 0, 0};
+  Put32(b, w);
+  Put32(b, h);
+  Put16(b, res);
+  Put16(b, res);
+  return b;
+}
+Bytes PageEnd() { return {0x61, 0, 0, 0}; }
+Bytes Colour(uint8_t r, uint8_t g, uint8_t bl) { return {0x30, 8, 1, 0, r, g, bl, 0}; }
+Bytes Rectangle(uint8_t kind, int l, int t, int r, int bo) {
+  Bytes b = {0x10, 0, kind, 0};
+  bool small = kind == 5 || kind == 6;
+  Put32(b, small ? 24 : 40);
+  for (int copy = 0; copy < (small ? 1 : 2); copy++)
+    for (int v : {l, t, r, bo}) Put32(b, uint32_t(v));
+  return b;
+}
+// A 24-bit raster record without palette: `rows` rows of `width` pixels.
+Bytes Raster24(uint32_t width, uint32_t rows) {
+  uint32_t rowBytes = (width * 3 + 3) & ~3u;
+  Bytes b = {0x20, 0, 0x24, 0};
+  Put32(b, 56 + rows * rowBytes);
+  for (int v : {0, 0, int(width), int(rows), 0, 0}) Put32(b, uint32_t(v));
+  Put32(b, width);
+  Put32(b, rows);
+  for (int v : {0, 0, int(width), int(rows)}) Put32(b, uint32_t(v));
+  for (uint32_t i = 0; i < rows * rowBytes; i++) Put8(b, i * 7);
+  return b;
+}
+// A polyline with one subpath of `lines` line segments.
+Bytes Polyline(unsigned lines) {
+  Bytes b = {0x12, 0, 0x08, 0};
+  Put32(b, 28 + 12 + 12 * lines);
+  for (int v : {0, 0, 10, 10}) Put32(b, uint32_t(v));
+  Put32(b, 3 * lines + 3);
+  Put32(b, lines);
+  Put32(b, 0);
+  Put32(b, 0);
+  for (unsigned i = 0; i < lines; i++) {
+    Put32(b, 0);
+    Put32(b, 16 * (i + 1));
+    Put32(b, 16 * i);
+  }
+  return b;
+}
+Bytes Devmode(uint16_t size, uint16_t extra, uint32_t total) {
+  Bytes b(total, 0);
+  const char16_t name[] = u"Office";
+  for (int i = 0; name[i]; i++) b[2 * i] = uint8_t(name[i]);
+  b[64] = 0x01, b[65] = 0x04;
+  b[68] = uint8_t(size), b[69] = uint8_t(size >> 8);
+  b[70] = uint8_t(extra), b[71] = uint8_t(extra >> 8);
+  b[78] = 9;  // paper
+  b[86] = 2;  // copies
+  return b;
+}
+
+// The well-formed document of one page: job text, devmode, page start, two drawing blocks.
+Bytes OnePage() {
+  return Cat({Block(0xF3, Text("\x1b%-12345X@PJL\r\n")), Block(0xF7, Devmode(220, 16, 236)),
+              Block(0xF4, Text("@PJL PAGE\r\n")), Block(0xF0, {}),
+              Block(0xF5, Cat({PageBegin(4760, 6814, 600), Colour(0x11, 0x22, 0x33), Rectangle(1, 1, 2, 3, 4)})),
+              Block(0xF5, Cat({Polyline(2), PageEnd()})), Block(0xF1, Text("@PJL EOP\r\n"))});
+}
+
+TEST(JobDecode, ListsBlocksAndRecordsOfAPage) {
+  Bytes s = OnePage();
+  jobdecode::Result r = jobdecode::Decode(s.data(), s.size(), false);
+  ASSERT_TRUE(r.ok) << r.error << " at " << r.errorOffset;
+
+  struct BlockRow {
+    uint8_t type;
+    uint32_t length;
+  };
+  static const BlockRow kBlocks[] = {{0xF3, 15}, {0xF7, 236}, {0xF4, 11}, {0xF0, 0}, {0xF5, 64}, {0xF5, 68}, {0xF1, 10}};
+  ASSERT_EQ(r.blocks.size(), std::size(kBlocks));
+  size_t offset = 0;
+  for (size_t i = 0; i < std::size(kBlocks); i++) {
+    EXPECT_EQ(r.blocks[i].offset, offset) << "block " << i;
+    EXPECT_EQ(r.blocks[i].type, kBlocks[i].type) << "block " << i;
+    EXPECT_EQ(r.blocks[i].length, kBlocks[i].length) << "block " << i;
+    offset += 8 + kBlocks[i].length;
+  }
+
+  size_t drawing = r.blocks[4].offset + 8;
+  struct RecordRow {
+    uint8_t opcode;
+    uint32_t length;
+    size_t offset;
+  };
+  const RecordRow kRecords[] = {{0x60, 16, drawing},
+                                {0x30, 8, drawing + 16},
+                                {0x10, 40, drawing + 24},
+                                {0x12, 64, r.blocks[5].offset + 8},
+                                {0x61, 4, r.blocks[5].offset + 8 + 64}};
+  ASSERT_EQ(r.records.size(), std::size(kRecords));
+  for (size_t i = 0; i < std::size(kRecords); i++) {
+    EXPECT_EQ(r.records[i].opcode, kRecords[i].opcode) << "record " << i;
+    EXPECT_EQ(r.records[i].length, kRecords[i].length) << "record " << i;
+    EXPECT_EQ(r.records[i].offset, kRecords[i].offset) << "record " << i;
+    EXPECT_EQ(r.records[i].page, 1u) << "record " << i;
+    EXPECT_FALSE(r.records[i].crossesBlock) << "record " << i;
+  }
+
+  // Control bytes escaped, the devmode summarised, record fields named.
+  for (const char *part : {"text \"\\x1b%-12345X@PJL\\r\\n\"", "devmode \"Office\" spec=0x0401", "size=220 extra=16",
+                           "paper=9 copies=2", "width=4760 length=6814 xres=600 yres=600", "rgb=112233",
+                           "kind=1 rect=(1,2,3,4)", "subpaths=1 lines=2 curves=0"})
+    EXPECT_NE(r.listing.find(part), std::string::npos) << part << "\n" << r.listing;
+}
+
+TEST(JobDecode, ReadsARecordAcrossDrawingBlocksAndNotesIt) {
+  Bytes raster = Raster24(10, 40);  // 56 + 40 * 32 bytes
+  Bytes first(raster.begin(), raster.begin() + 100), second(raster.begin() + 100, raster.end());
+  Bytes s = Cat({Block(0xF4, {}), Block(0xF0, {}), Block(0xF5, Cat({PageBegin(100, 100, 300), first})), Block(0xF5, {}),
+                 Block(0xF5, Cat({second, PageEnd()})), Block(0xF1, {}), Block(0xF4, {}), Block(0xF0, {}),
+                 Block(0xF5, Cat({PageBegin(100, 100, 300), PageEnd()})), Block(0xF1, {})});
+  jobdecode::Result r = jobdecode::Decode(s.data(), s.size(), true);
+  ASSERT_TRUE(r.ok) << r.error << " at " << r.errorOffset;
+  ASSERT_EQ(r.records.size(), 5u);
+  EXPECT_EQ(r.records[1].opcode, 0x20);
+  EXPECT_TRUE(r.records[1].crossesBlock);
+  EXPECT_EQ(r.records[1].bytes, raster);
+  EXPECT_EQ(r.records[1].offset, r.blocks[2].offset + 8 + 16);
+  EXPECT_FALSE(r.records[2].crossesBlock);
+  EXPECT_EQ(r.records[3].page, 2u);
+  EXPECT_NE(r.listing.find("crosses a block boundary"), std::string::npos);
+  EXPECT_NE(r.listing.find("    00000000  f4 00 00 00 00 00 00 00"), std::string::npos) << r.listing;
+}
+
+// Hostile streams: each fails at the named offset. `prefix` is a valid page start put before the
+// case's bytes, so offsets inside drawing blocks are counted from its end.
+TEST(JobDecode, StopsAtTheFirstMalformedByte) {
+  const Bytes page = Cat({Block(0xF4, {}), Block(0xF0, {})});  // 16 bytes
+  const size_t P = page.size(), D = P + 8;                      // D: first byte of the first drawing payload
+  Bytes badSegment = Polyline(1);
+  badSegment[40] = 2;  // segment kind
+  Bytes badRaster = Raster24(3, 2);
+  badRaster[36] = 3;  // one more row than the record holds
+  Bytes badColour = Colour(1, 2, 3);
+  badColour[1] = 12;
+  Bytes longColour = Cat({badColour, {0, 0, 0, 0}});
+  Bytes zeroLength = {0x20, 0, 0, 0, 0, 0, 0, 0};
+  Bytes oddLength = Rectangle(1, 0, 0, 1, 1);
+  oddLength[4] = 38;
+  Bytes shortRect = Rectangle(1, 0, 0, 1, 1);
+  shortRect[4] = 24;
+  Bytes pattern = {0x40, 0x80, 32, 1, 100, 0};
+  pattern.resize(108);
+  Bytes badPad = PageBegin(1, 1, 1);
+  badPad[2] = 7;
+  const Bytes whole = PageBegin(1, 1, 1);
+  Bytes hugeLength = {0x13, 0, 0x0A, 0, 0xF0, 0xFF, 0xFF, 0xFF};
+
+  struct Case {
+    const char *name;
+    Bytes stream;
+    size_t offset;
+    const char *says;
+  };
+  const Case kCases[] = {
+      {"empty header cut", {0xF3, 0, 0}, 0, "header cut"},
+      {"header cut after a block", Cat({Block(0xF3, Text("x")), {0xF5, 0, 0, 0, 1}}), 9, "header cut"},
+      {"unknown block type", Cat({Block(0xF3, {}), Block(0xF2, {})}), 8, "unknown block type 0xf2"},
+      {"reserved header byte", {0xF3, 0, 1, 0, 0, 0, 0, 0}, 2, "reserved header byte"},
+      // 5
+      {"length past the end", Cat({Block(0xF3, {}), {0xF1, 0, 0, 0, 9, 0, 0, 0, 'a'}}), 12, "runs past the end"},
+      {"length near 4 GiB", {0xF7, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, 4, "runs past the end"},
+      {"empty block with payload", Cat({page, Block(0xF0, {1, 2, 3, 4})}), P + 4, "empty block"},
+      {"unknown opcode", Cat({page, Block(0xF5, Cat({PageBegin(1, 1, 1), {0x7E, 0, 0, 0}}))}), D + 16, "opcode 0x7e"},
+      {"length not a multiple of 4", Cat({page, Block(0xF5, oddLength)}), D + 4, "record length 38"},
+      // 10
+      {"length 0", Cat({page, Block(0xF5, zeroLength)}), D + 4, "record length 0"},
+      {"length against the fields", Cat({page, Block(0xF5, shortRect)}), D + 4, "record length 24"},
+      {"colour length against its flags", Cat({page, Block(0xF5, longColour)}), D + 1, "colour record"},
+      {"pattern size against its data", Cat({page, Block(0xF5, pattern)}), D + 4, "pattern data length 100"},
+      {"bad segment kind", Cat({page, Block(0xF5, badSegment)}), D + 40, "segment kind 2"},
+      // 15
+      {"raster rows past the record", Cat({page, Block(0xF5, badRaster)}), D + 4, "raster image record"},
+      {"reserved byte of a record", Cat({page, Block(0xF5, badPad)}), D + 2, "reserved byte"},
+      {"record cut by the page end",
+       Cat({page, Block(0xF5, Bytes(whole.begin(), whole.begin() + 8)), Block(0xF1, {})}), D,
+       "cut"},
+      {"record header cut by the stream end", Cat({page, Block(0xF5, {0x10, 0, 1, 0, 40})}), D, "cut"},
+      {"record length past the stream", Cat({page, Block(0xF5, hugeLength)}), D + 4, "cut"},
+      // 20
+      {"record runs past another block", Cat({page, Block(0xF5, Bytes(badRaster.begin(), badRaster.begin() + 12)),
+                                              Block(0xF3, {}), Block(0xF5, {})}),
+       D + 4, "cut"},
+      {"devmode sizes past the block", Block(0xF7, Devmode(220, 40, 236)), 8 + 68, "devmode size 220"},
+      {"devmode below its head", Block(0xF7, Bytes(20, 0)), 4, "devmode of 20 bytes"},
+  };
+  for (size_t i = 0; i < std::size(kCases); i++) {
+    const Case &c = kCases[i];
+    jobdecode::Result r = jobdecode::Decode(c.stream.data(), c.stream.size(), false);
+    EXPECT_FALSE(r.ok) << "case " << i << " " << c.name;
+    EXPECT_EQ(r.errorOffset, c.offset) << "case " << i << " " << c.name << ": " << r.error;
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << "case " << i << " " << c.name << ": " << r.error;
+  }
+}
+
+// The tool: the listing on standard output, exit 1 and the offset on standard error for a
+// malformed stream, exit 2 without a file.
+TEST(JobDecode, ToolListsAndFails) {
+  std::string dir = std::filesystem::temp_directory_path() / ("zept-jobdecode-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  Bytes good = OnePage();
+  Bytes bad = Cat({good, {0xF9, 0, 0, 0, 0, 0, 0, 0}});
+  char where[80];
+  snprintf(where, sizeof where, "offset 0x%zx (%zu): unknown block type 0xf9", good.size(), good.size());
+  const std::string badAt = where;
+  struct Case {
+    const char *args;
+    const Bytes *stream;
+    int code;
+    const char *out;
+    const char *err;
+  };
+  const Case kCases[] = {
+      {"--hex", &good, 0, "7 blocks, 5 records", ""},
+      {"", &bad, 1, "block F1", badAt.c_str()},
+      {"", nullptr, 2, "", "usage"},
+  };
+  for (size_t i = 0; i < std::size(kCases); i++) {
+    const Case &c = kCases[i];
+    std::string file = dir + "/job" + std::to_string(i);
+    if (c.stream) {
+      FILE *f = fopen(file.c_str(), "wb");
+      ASSERT_TRUE(f);
+      fwrite(c.stream->data(), 1, c.stream->size(), f);
+      fclose(f);
+    }
+    std::string cmd = std::string(ZEPT_ZEPTSIM_PATH) + " job decode " + c.args +
+                      (c.stream ? " --file " + file : std::string()) + " 2>" + dir + "/err";
+    FILE *p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int status = pclose(p);
+    std::string err;
+    if (FILE *e = fopen((dir + "/err").c_str(), "rb")) {
+      while ((n = fread(buf, 1, sizeof buf, e)) > 0) err.append(buf, n);
+      fclose(e);
+    }
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code) << "case " << i << " " << err;
+    EXPECT_NE(out.find(c.out), std::string::npos) << "case " << i << "\n" << out;
+    EXPECT_NE(err.find(c.err), std::string::npos) << "case " << i << "\n" << err;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

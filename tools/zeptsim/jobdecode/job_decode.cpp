@@ -1,0 +1,632 @@
+// Job stream reader: blocks {u8 type; 3 zero bytes; u32 payload length; payload}, and the
+// page-language records carried by the drawing blocks.
+//
+// A page's drawing blocks are read as one byte sequence: a record may begin in one drawing block
+// and end in the next (the writers reserve large raster records in pieces), which the listing
+// notes. A record may not run on past a block of any other type.
+#include "tools/zeptsim/jobdecode/job_decode.h"
+
+#include <cinttypes>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace jobdecode {
+
+namespace {
+
+uint16_t U16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t U32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint64_t Round4(uint64_t n) { return (n + 3) & ~uint64_t(3); }
+
+std::string Format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char *fmt, ...) {
+  char buf[256];
+  va_list ap;
+  va_start(ap, fmt);
+  vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  return buf;
+}
+
+// Printable ASCII stays, a backslash and a double quote are escaped, other bytes are \r, \n,
+// \t or \xNN.
+std::string Escape(const uint8_t *p, size_t n) {
+  std::string s;
+  for (size_t i = 0; i < n; i++) {
+    uint8_t c = p[i];
+    if (c == '\\' || c == '"') {
+      s += '\\';
+      s += char(c);
+    } else if (c >= 0x20 && c < 0x7F) {
+      s += char(c);
+    } else if (c == '\r') {
+      s += "\\r";
+    } else if (c == '\n') {
+      s += "\\n";
+    } else if (c == '\t') {
+      s += "\\t";
+    } else {
+      s += Format("\\x%02x", c);
+    }
+  }
+  return s;
+}
+
+void HexDump(std::string &out, const uint8_t *p, size_t n, size_t base) {
+  for (size_t i = 0; i < n; i += 16) {
+    out += Format("    %08zx ", base + i);
+    std::string ascii;
+    for (size_t j = i; j < i + 16; j++) {
+      if (j < n) {
+        out += Format(" %02x", p[j]);
+        ascii += p[j] >= 0x20 && p[j] < 0x7F ? char(p[j]) : '.';
+      } else {
+        out += "   ";
+      }
+    }
+    out += "  |" + ascii + "|\n";
+  }
+}
+
+// One record being checked and described. Offsets are from the record's first byte.
+struct Rec {
+  const uint8_t *b = nullptr;
+  uint32_t len = 0;
+  std::string text;
+  bool bad = false;
+  uint32_t at = 0;
+  std::string what;
+
+  uint8_t u8(uint32_t o) const { return b[o]; }
+  uint16_t u16(uint32_t o) const { return U16(b + o); }
+  int16_t i16(uint32_t o) const { return int16_t(U16(b + o)); }
+  uint32_t u32(uint32_t o) const { return U32(b + o); }
+  int32_t i32(uint32_t o) const { return int32_t(U32(b + o)); }
+
+  bool Fail(uint32_t offset, std::string message) {
+    bad = true;
+    at = offset;
+    what = std::move(message);
+    return false;
+  }
+  // Bytes [from, to) must be zero.
+  bool Zero(uint32_t from, uint32_t to) {
+    for (uint32_t o = from; o < to; o++)
+      if (b[o]) return Fail(o, Format("reserved byte is 0x%02x, not 0", b[o]));
+    return true;
+  }
+  bool Length(uint64_t expected, uint32_t field) {
+    if (len != expected) return Fail(field, Format("record length %u, the fields give %" PRIu64, len, expected));
+    return true;
+  }
+  void Field(const char *name, long long v) { text += Format(" %s=%lld", name, v); }
+  void Hex(const char *name, unsigned v) { text += Format(" %s=0x%02x", name, v); }
+  void Rect(const char *name, uint32_t o) {
+    text += Format(" %s=(%d,%d,%d,%d)", name, i32(o), i32(o + 4), i32(o + 8), i32(o + 12));
+  }
+  void Colour(uint32_t o) { text += Format(" rgb=%02x%02x%02x", b[o], b[o + 1], b[o + 2]); }
+};
+
+// Where a record's length comes from, and how many bytes must be there to know it.
+enum class Len { kShort, kEight, kSixteen, kU8At1, kU32At4, kU16At14, kPattern };
+
+bool CheckShort(Rec &r) {
+  r.Field("value", r.u8(1));
+  return r.Zero(2, 4);
+}
+bool CheckZeroShort(Rec &r) { return r.Zero(1, 4); }
+bool CheckBkMode(Rec &r) {
+  if (r.u8(1) != 1 && r.u8(1) != 2) return r.Fail(1, Format("background mode %u", r.u8(1)));
+  r.text += r.u8(1) == 1 ? " transparent" : " opaque";
+  return r.Zero(2, 4);
+}
+bool CheckEndCap(Rec &r) {
+  if (r.u8(1) > 2) return r.Fail(1, Format("end cap %u", r.u8(1)));
+  r.Field("cap", r.u8(1));
+  return r.Zero(2, 4);
+}
+bool CheckRop(Rec &r) {
+  r.Hex("rop3", r.u8(1));
+  return r.Zero(2, 4);
+}
+bool CheckLineWidth(Rec &r) {
+  r.Field("dashunit", r.u8(1));
+  r.Field("width", r.u16(2));
+  r.text += Format(" dash=0x%08x", r.u32(4));
+  return true;
+}
+bool CheckLineJoin(Rec &r) {
+  if (r.u8(1) > 2) return r.Fail(1, Format("line join %u", r.u8(1)));
+  r.Field("join", r.u8(1));
+  if (!r.Zero(2, 4)) return false;
+  r.Field("miter256", r.i32(4));
+  return true;
+}
+bool CheckPageBegin(Rec &r) {
+  if (!r.Zero(1, 4)) return false;
+  r.Field("width", r.u32(4));
+  r.Field("length", r.u32(8));
+  r.Field("xres", r.u16(12));
+  r.Field("yres", r.u16(14));
+  return true;
+}
+
+bool CheckColour(Rec &r) {
+  uint8_t flags = r.u8(2);
+  if (!(flags & 0x1) || (flags & ~0xD9)) return r.Fail(2, Format("colour flags 0x%02x", flags));
+  if (!r.Zero(3, 4)) return false;
+  uint32_t count = 1 + !!(flags & 0x8) + !!(flags & 0x10);
+  if (!r.Length(Round4(4 + 3 * count), 1)) return false;
+  r.Hex("flags", flags);
+  for (uint32_t i = 0; i < count; i++) r.Colour(4 + 3 * i);
+  return r.Zero(4 + 3 * count, r.len);
+}
+
+bool CheckPattern(Rec &r) {
+  uint8_t flags = r.u8(1), size = r.u8(2);
+  if (flags & ~0xC1) return r.Fail(1, Format("pattern flags 0x%02x", flags));
+  if (size != 0 && size != 16 && size != 32 && size != 64) return r.Fail(2, Format("pattern size %u", size));
+  if (!!(flags & 0x80) != (size != 0)) return r.Fail(1, "pattern flag and size disagree");
+  if (r.u8(3) != 1) return r.Fail(3, Format("byte 3 is %u, not 1", r.u8(3)));
+  uint32_t data = size == 0 ? 0 : (flags & 0x1) ? size * size * 3u : size * size / 8u;
+  if (r.u16(4) != data) return r.Fail(4, Format("pattern data length %u, the size gives %u", r.u16(4), data));
+  r.Hex("flags", flags);
+  r.Field("size", size);
+  r.Field("bpp", (flags & 0x1) ? 24 : 1);
+  return r.Zero(6 + data, r.len);
+}
+
+bool CheckRectangle(Rec &r) {
+  uint8_t kind = r.u8(2);
+  if (!r.Zero(1, 2) || !r.Zero(3, 4)) return false;
+  if (!r.Length(kind == 5 || kind == 6 ? 24 : 40, 4)) return false;
+  r.Field("kind", kind);
+  r.Rect("rect", 8);
+  if (r.len == 40) r.Rect("rect2", 24);
+  return true;
+}
+
+// Path records 0x11 and 0x12: subpaths of line and curve segments, counted in 32-bit words.
+bool CheckPath(Rec &r) {
+  uint8_t flags = r.u8(2);
+  if ((flags & 0x7) > 5 || (flags & ~0x1F)) return r.Fail(2, Format("path flags 0x%02x", flags));
+  if (!r.Zero(1, 2) || !r.Zero(3, 4)) return false;
+  if (r.len < 28) return r.Fail(4, Format("record length %u below the path header", r.len));
+  bool multi = flags & 0x10;
+  uint32_t words = r.u32(24);
+  if (multi && words == 0) return r.Fail(24, "word count 0 for several subpaths");
+  uint64_t body = words - (multi ? 1 : 0);
+  uint64_t used = 0;
+  uint32_t o = 28, subpaths = 0, lines = 0, curves = 0;
+  while (used < body) {
+    if (uint64_t(o) + 12 > r.len) return r.Fail(o, "subpath runs past the record");
+    uint32_t segments = r.u32(o);
+    o += 12;
+    used += 3;
+    subpaths++;
+    for (uint32_t s = 0; s < segments; s++) {
+      if (uint64_t(o) + 4 > r.len) return r.Fail(o, "segment runs past the record");
+      uint32_t kind = r.u32(o);
+      uint32_t size = kind == 0 ? 12 : kind == 1 ? 28 : 0;
+      if (!size) return r.Fail(o, Format("segment kind %u", kind));
+      if (uint64_t(o) + size > r.len) return r.Fail(o, "segment runs past the record");
+      o += size;
+      used += size / 4;
+      (kind == 0 ? lines : curves)++;
+    }
+  }
+  if (used != body) return r.Fail(24, Format("word count %u, the subpaths hold %" PRIu64, words, used + multi));
+  if (multi != (subpaths > 1)) return r.Fail(2, Format("several-subpath flag with %u subpaths", subpaths));
+  if ((r.u8(0) == 0x11) != (curves > 0)) return r.Fail(0, Format("opcode 0x%02x with %u curves", r.u8(0), curves));
+  if (r.len != o && r.len != o + 4u * multi) return r.Fail(4, Format("record length %u, the subpaths end at %u", r.len, o));
+  r.Field("mode", flags & 0x7);
+  r.Hex("flags", flags);
+  r.Rect("bounds", 8);
+  r.Field("subpaths", subpaths);
+  r.Field("lines", lines);
+  r.Field("curves", curves);
+  return r.Zero(o, r.len);
+}
+
+bool CheckSpans(Rec &r) {
+  uint8_t flags = r.u8(2);
+  if (flags & ~0x1E) return r.Fail(2, Format("span flags 0x%02x", flags));
+  if (!r.Zero(1, 2) || !r.Zero(3, 4)) return false;
+  if (r.len < 24) return r.Fail(4, Format("record length %u below the span header", r.len));
+  uint32_t entry = (flags & 0x10) ? 12 : 6, room = r.len - 24, count = room / entry;
+  if (Round4(uint64_t(count) * entry) != room)
+    return r.Fail(4, Format("record length %u holds no whole number of %u-byte spans", r.len, entry));
+  r.Hex("flags", flags);
+  r.Rect("bounds", 8);
+  r.Field("spans", count);
+  for (uint32_t i = 0; i < count && i < 4; i++) {
+    uint32_t o = 24 + i * entry;
+    if (entry == 6)
+      r.text += Format(" [y=%d %d..%d]", r.i16(o), r.i16(o + 2), r.i16(o + 4));
+    else
+      r.text += Format(" [y=%d %d..%d]", r.i32(o), r.i32(o + 4), r.i32(o + 8));
+  }
+  if (count > 4) r.text += " ...";
+  return r.Zero(24 + count * entry, r.len);
+}
+
+bool CheckRaster(Rec &r) {
+  if (r.len < 56) return r.Fail(4, Format("record length %u below the raster header", r.len));
+  uint8_t flags = r.u8(2);
+  bool grey = flags & 0x10;
+  uint32_t format = flags & 0x0F;
+  static constexpr uint32_t kBits[] = {1, 4, 8, 0, 24};
+  if (format > 4 || !kBits[format]) return r.Fail(2, Format("pixel format %u", format));
+  if (grey && format != 2) return r.Fail(2, "grey image not one byte per pixel");
+  uint64_t palette = (flags & 0x20) || grey || format == 4 ? 0 : (uint64_t(1) << kBits[format]) * 3;
+  uint64_t width = r.u32(32), rows = r.u32(36);
+  uint64_t rowBytes = Round4((width * kBits[format] + 7) / 8);
+  uint64_t expected = Round4(56 + palette + rows * rowBytes);
+  if (!r.Length(expected, 4)) return false;
+  r.Hex("format", format);
+  r.Hex("flags", flags);
+  r.Hex("b1", r.u8(1));
+  r.Hex("b3", r.u8(3));
+  r.Rect("dest", 8);
+  r.text += Format(" src=(%d,%d)", r.i32(24), r.i32(28));
+  r.Field("width", r.u32(32));
+  r.Field("rows", r.u32(36));
+  r.text += Format(" at=(%d,%d %dx%d)", r.i32(40), r.i32(44), r.i32(48), r.i32(52));
+  if (palette) r.Field("palette", palette / 3);
+  return r.Zero(uint32_t(56 + palette + rows * rowBytes), r.len);
+}
+
+// Font select 0x50 and 0x56: the face name is taken in pairs of bytes up to a zero pair.
+bool CheckFont(Rec &r) {
+  bool bitmap = r.u8(0) == 0x56;
+  uint32_t face = bitmap ? 32 : 24;
+  if (r.len < face + 2) return r.Fail(14, Format("record length %u below the font header", r.len));
+  if (!bitmap && !r.Zero(1, 2)) return false;
+  if (bitmap && !r.Zero(3, 4)) return false;
+  if (!r.Zero(16, 20)) return false;
+  if (bitmap && !r.Zero(24, 32)) return false;
+  uint32_t n = 0;
+  while (face + n + 1 < r.len && (r.u8(face + n) || r.u8(face + n + 1))) n += 2;
+  if (!r.Length(Round4(face + 1 + n), 14)) return false;
+  r.Field("charset", bitmap ? r.u8(1) : r.u8(2));
+  r.Hex("family", bitmap ? r.u8(2) : r.u8(3));
+  r.text += Format(" flags=0x%04x", r.u16(4));
+  r.Field("weight", r.u16(6));
+  r.Field("angle", r.u16(8));
+  r.Field("emwidth", r.u16(10));
+  r.Field("emheight", r.u16(12));
+  r.Field("leading", r.u16(20));
+  r.Field("defchar", r.u16(22));
+  r.text += " face=\"" + Escape(r.b + face, n) + "\"";
+  return r.Zero(face + n, r.len);
+}
+
+bool CheckGlyphData(Rec &r) {
+  if (r.len < 36) return r.Fail(4, Format("record length %u below the glyph header", r.len));
+  if (r.u8(2) > 1) return r.Fail(2, Format("glyph form %u", r.u8(2)));
+  if (!r.Zero(1, 2) || !r.Zero(3, 4) || !r.Zero(34, 36)) return false;
+  r.text += r.u8(2) ? " outline" : " code";
+  r.Rect("rect", 8);
+  r.text += Format(" at=(%d,%d)", r.i32(24), r.i32(28));
+  r.Field("glyph", r.u16(32));
+  r.Field("payload", r.len - 36);
+  return true;
+}
+
+bool CheckGlyphString(Rec &r) {
+  if (r.len < 36) return r.Fail(4, Format("record length %u below the glyph header", r.len));
+  uint8_t flags = r.u8(2);
+  if (flags != 0 && flags != 0x80) return r.Fail(2, Format("glyph string flags 0x%02x", flags));
+  if (!r.Zero(1, 2) || !r.Zero(3, 4) || !r.Zero(34, 36)) return false;
+  uint32_t count = r.u16(32), advances = flags ? count : 0;
+  if (!r.Length(36 + Round4(2 * advances + 2 * count), 4)) return false;
+  r.Hex("flags", flags);
+  r.Rect("rect", 8);
+  r.text += Format(" at=(%d,%d)", r.i32(24), r.i32(28));
+  r.Field("glyphs", count);
+  return r.Zero(36 + 2 * (advances + count), r.len);
+}
+
+bool CheckCompression(Rec &r, uint32_t o) {
+  if (r.u8(o) != 0 && r.u8(o) != 2) return r.Fail(o, Format("compression code %u", r.u8(o)));
+  return true;
+}
+
+bool CheckGlyphBitmap(Rec &r) {
+  if (r.len < 64) return r.Fail(4, Format("record length %u below the glyph bitmap header", r.len));
+  uint8_t flags = r.u8(2);
+  if (flags & ~0x4C) return r.Fail(2, Format("glyph bitmap flags 0x%02x", flags));
+  if (!r.Zero(1, 2) || !r.Zero(3, 4) || !r.Zero(56, 60) || !r.Zero(63, 64)) return false;
+  if (!CheckCompression(r, 62)) return false;
+  uint32_t dataOffset = r.u32(32), data = r.u32(52);
+  if (dataOffset != 0 && dataOffset != 64) return r.Fail(32, Format("data offset %u", dataOffset));
+  if (!r.Length(dataOffset ? 64 + Round4(data) : 64, 4)) return false;
+  r.Hex("flags", flags);
+  r.Rect("rect", 8);
+  r.text += Format(" cell=(%d,%d) origin=(%d,%d)", r.i32(24), r.i32(28), r.i32(36), r.i32(40));
+  r.text += Format(" size=%ux%u", r.u32(44), r.u32(48));
+  r.Field("code", r.u16(60));
+  r.Field("compression", r.u8(62));
+  r.Field("data", dataOffset ? data : 0);
+  return r.Zero(64 + (dataOffset ? data : 0), r.len);
+}
+
+bool CheckCachedGlyph(Rec &r) {
+  if (r.len < 28) return r.Fail(4, Format("record length %u below the cached glyph header", r.len));
+  uint8_t flags = r.u8(2);
+  if (flags & ~0x0C) return r.Fail(2, Format("cached glyph flags 0x%02x", flags));
+  if (!r.Zero(1, 2) || !r.Zero(3, 4) || !r.Zero(20, 24) || !r.Zero(27, 28)) return false;
+  if (!CheckCompression(r, 26)) return false;
+  uint32_t data = r.u32(8);
+  if (data > r.len - 28) return r.Fail(8, Format("data length %u past the record", data));
+  r.Hex("flags", flags);
+  r.Field("data", data);
+  r.text += Format(" size=%ux%u", r.u32(12), r.u32(16));
+  r.Field("code", r.u16(24));
+  r.Field("compression", r.u8(26));
+  return true;
+}
+
+bool CheckCachedGlyphString(Rec &r) {
+  if (r.len < 36) return r.Fail(4, Format("record length %u below the glyph header", r.len));
+  if (!r.Zero(1, 2) || !r.Zero(3, 4) || !r.Zero(34, 36)) return false;
+  uint32_t count = r.u16(32);
+  if (!r.Length(36 + Round4(6 * count), 4)) return false;
+  r.Hex("flags", r.u8(2));
+  r.Rect("rect", 8);
+  r.text += Format(" at=(%d,%d)", r.i32(24), r.i32(28));
+  r.Field("entries", count);
+  return r.Zero(36 + 6 * count, r.len);
+}
+
+struct Form {
+  uint8_t opcode;
+  const char *name;
+  Len len;
+  bool (*check)(Rec &);
+};
+
+constexpr Form kForms[] = {
+    {0x10, "rectangle",          Len::kU32At4,  CheckRectangle},
+    {0x11, "curve path",         Len::kU32At4,  CheckPath},
+    {0x12, "polyline path",      Len::kU32At4,  CheckPath},
+    {0x13, "span list",          Len::kU32At4,  CheckSpans},
+    {0x20, "raster image",       Len::kU32At4,  CheckRaster},
+    {0x30, "colour",             Len::kU8At1,   CheckColour},
+    {0x31, "raster operation",   Len::kShort,   CheckRop},
+    {0x32, "background mode",    Len::kShort,   CheckBkMode},
+    {0x33, "line width",         Len::kEight,   CheckLineWidth},
+    {0x34, "dash phase",         Len::kShort,   CheckShort},
+    {0x35, "line end cap",       Len::kShort,   CheckEndCap},
+    {0x36, "line join",          Len::kEight,   CheckLineJoin},
+    {0x37, "clip reset",         Len::kShort,   CheckZeroShort},
+    {0x40, "pattern",            Len::kPattern, CheckPattern},
+    {0x50, "font select",        Len::kU16At14, CheckFont},
+    {0x51, "glyph data",         Len::kU32At4,  CheckGlyphData},
+    {0x52, "glyph string",       Len::kU32At4,  CheckGlyphString},
+    {0x53, "glyph bitmap",       Len::kU32At4,  CheckGlyphBitmap},
+    {0x54, "cached glyph",       Len::kU32At4,  CheckCachedGlyph},
+    {0x55, "cached glyph string",Len::kU32At4,  CheckCachedGlyphString},
+    {0x56, "bitmap font select", Len::kU16At14, CheckFont},
+    {0x57, "glyph bitmap",       Len::kU32At4,  CheckGlyphBitmap},
+    {0x60, "page begin",         Len::kSixteen, CheckPageBegin},
+    {0x61, "page end",           Len::kShort,   CheckZeroShort},
+};
+
+const Form *FindForm(uint8_t opcode) {
+  for (const Form &f : kForms)
+    if (f.opcode == opcode) return &f;
+  return nullptr;
+}
+
+struct BlockType {
+  uint8_t type;
+  const char *name;
+};
+constexpr BlockType kBlockTypes[] = {
+    {0xF0, "empty"},
+    {0xF1, "page end commands"},
+    {0xF3, "job commands"},
+    {0xF4, "page start commands"},
+    {0xF5, "drawing records"},
+    {0xF7, "private devmode"},
+};
+
+const char *BlockName(uint8_t type) {
+  for (const BlockType &t : kBlockTypes)
+    if (t.type == type) return t.name;
+  return nullptr;
+}
+
+class Decoder {
+ public:
+  Decoder(const uint8_t *data, size_t size, bool hex) : data_(data), size_(size), hex_(hex) {}
+
+  Result Run() {
+    size_t o = 0;
+    while (o < size_) {
+      if (size_ - o < 8) return Fail(o, Format("block header cut: %zu of 8 bytes", size_ - o));
+      uint8_t type = data_[o];
+      const char *name = BlockName(type);
+      if (!name) return Fail(o, Format("unknown block type 0x%02x", type));
+      for (size_t i = 1; i < 4; i++)
+        if (data_[o + i]) return Fail(o + i, Format("reserved header byte is 0x%02x, not 0", data_[o + i]));
+      uint32_t length = U32(data_ + o + 4);
+      if (length > size_ - o - 8)
+        return Fail(o + 4, Format("payload length %u runs past the end (%zu bytes left)", length, size_ - o - 8));
+      if (type == 0xF0 && length != 0) return Fail(o + 4, Format("empty block with length %u", length));
+      res_.blocks.push_back({o, type, length});
+      out_ += Format("%08zx  block %02X %-20s length %u\n", o, type, name, length);
+      if (hex_) HexDump(out_, data_ + o, size_t(length) + 8, o);
+      const uint8_t *payload = data_ + o + 8;
+      if (type == 0xF5) {
+        if (!pageOpen_) OpenPage();
+        if (length) {
+          segments_.push_back({seq_.size(), o + 8, length});
+          seq_.insert(seq_.end(), payload, payload + length);
+        }
+        if (!TakeRecords()) return Finish();
+      } else {
+        if (!ClosePending(o)) return Finish();
+        if (type == 0xF4) OpenPage();
+        if (type == 0xF1) pageOpen_ = false;
+        if (type == 0xF1 || type == 0xF3 || type == 0xF4)
+          out_ += "          text \"" + Escape(payload, length) + "\"\n";
+        if (type == 0xF7 && !Devmode(o + 8, length)) return Finish();
+      }
+      o += 8 + size_t(length);
+    }
+    ClosePending(size_);
+    return Finish();
+  }
+
+ private:
+  struct Segment {
+    size_t seqStart;      // offset in seq_
+    size_t streamOffset;  // where those bytes are in the stream
+    size_t length;
+  };
+
+  Result Finish() {
+    res_.listing = std::move(out_);
+    return std::move(res_);
+  }
+  Result Fail(size_t offset, std::string what) {
+    SetFault(offset, std::move(what));
+    return Finish();
+  }
+  bool SetFault(size_t offset, std::string what) {
+    res_.ok = false;
+    res_.errorOffset = offset;
+    res_.error = std::move(what);
+    return false;
+  }
+
+  void OpenPage() {
+    pageOpen_ = true;
+    page_++;
+    out_ += Format("          page %u\n", page_);
+  }
+
+  size_t StreamOffset(size_t seqOffset) const {
+    for (const Segment &s : segments_)
+      if (seqOffset < s.seqStart + s.length) return s.streamOffset + (seqOffset - s.seqStart);
+    return size_;
+  }
+
+  // Records still waiting for bytes when a block of another type (or the end) comes at `at`.
+  bool ClosePending(size_t at) {
+    if (pos_ >= seq_.size()) return true;
+    size_t start = StreamOffset(pos_);
+    size_t left = seq_.size() - pos_;
+    if (pendingLength_)
+      return SetFault(StreamOffset(pos_ + pendingLengthField_),
+                      Format("record at 0x%zx of %u bytes is cut at 0x%zx after %zu bytes", start, pendingLength_, at, left));
+    return SetFault(start, Format("record header at 0x%zx is cut at 0x%zx after %zu bytes", start, at, left));
+  }
+
+  // Reads every complete record at the front of the page's drawing bytes.
+  bool TakeRecords() {
+    for (;;) {
+      pendingLength_ = 0;
+      size_t left = seq_.size() - pos_;
+      if (!left) break;
+      const uint8_t *p = seq_.data() + pos_;
+      const Form *form = FindForm(p[0]);
+      if (!form) return SetFault(StreamOffset(pos_), Format("unknown record opcode 0x%02x", p[0]));
+      size_t need = 0, field = 0;
+      uint64_t length = 0;
+      switch (form->len) {
+        case Len::kShort:   length = 4; break;
+        case Len::kEight:   length = 8; break;
+        case Len::kSixteen: length = 16; break;
+        case Len::kU8At1:   need = 2;  field = 1;  break;
+        case Len::kU32At4:  need = 8;  field = 4;  break;
+        case Len::kU16At14: need = 16; field = 14; break;
+        case Len::kPattern: need = 6;  field = 4;  break;
+      }
+      if (left < need) break;
+      if (form->len == Len::kU8At1) length = p[1];
+      if (form->len == Len::kU32At4) length = U32(p + 4);
+      if (form->len == Len::kU16At14) length = U16(p + 14);
+      if (form->len == Len::kPattern) length = Round4(6 + uint64_t(U16(p + 4)));
+      if (length < 4 || length < need || length % 4)
+        return SetFault(StreamOffset(pos_ + field), Format("record length %" PRIu64, length));
+      pendingLength_ = uint32_t(length);
+      pendingLengthField_ = field;
+      if (left < length) break;
+      Rec r;
+      r.b = p;
+      r.len = uint32_t(length);
+      size_t start = StreamOffset(pos_);
+      bool crosses = StreamOffset(pos_ + length - 1) - start != length - 1;
+      if (!form->check(r)) return SetFault(StreamOffset(pos_ + r.at), Format("%s record: %s", form->name, r.what.c_str()));
+      res_.records.push_back({start, page_, p[0], uint32_t(length), crosses, std::vector<uint8_t>(p, p + length)});
+      out_ += Format("%08zx    %02X %s length %" PRIu64 "%s%s\n", start, p[0], form->name, length, r.text.c_str(),
+                     crosses ? " (crosses a block boundary)" : "");
+      pos_ += length;
+    }
+    Compact();
+    return true;
+  }
+
+  // Drops the bytes of records already read.
+  void Compact() {
+    if (!pos_) return;
+    seq_.erase(seq_.begin(), seq_.begin() + pos_);
+    std::vector<Segment> kept;
+    for (Segment s : segments_) {
+      if (s.seqStart + s.length <= pos_) continue;
+      if (s.seqStart < pos_) {
+        size_t cut = pos_ - s.seqStart;
+        s.streamOffset += cut;
+        s.length -= cut;
+        s.seqStart = 0;
+      } else {
+        s.seqStart -= pos_;
+      }
+      kept.push_back(s);
+    }
+    segments_ = std::move(kept);
+    pos_ = 0;
+  }
+
+  // The private devmode: the public part's sizes must lie inside the block.
+  bool Devmode(size_t at, uint32_t length) {
+    const uint8_t *d = data_ + at;
+    if (length < 76) return SetFault(at - 4, Format("devmode of %u bytes, below its fixed head", length));
+    uint32_t size = U16(d + 68), extra = U16(d + 70);
+    if (size < 76 || size + extra > length)
+      return SetFault(at + 68, Format("devmode size %u + driver extra %u against a block of %u", size, extra, length));
+    std::u16string name;
+    for (size_t i = 0; i < 32 && U16(d + 2 * i); i++) name += char16_t(U16(d + 2 * i));
+    std::string shown;
+    for (char16_t c : name) shown += c >= 0x20 && c < 0x7F ? char(c) : '?';
+    out_ += Format("          devmode \"%s\" spec=0x%04x driver=0x%04x size=%u extra=%u fields=0x%08x",
+                   shown.c_str(), U16(d + 64), U16(d + 66), size, extra, U32(d + 72));
+    if (size >= 88) out_ += Format(" orientation=%d paper=%d copies=%d", int16_t(U16(d + 76)), int16_t(U16(d + 78)), int16_t(U16(d + 86)));
+    out_ += "\n";
+    return true;
+  }
+
+  const uint8_t *data_;
+  size_t size_;
+  bool hex_;
+  Result res_;
+  std::string out_;
+  bool pageOpen_ = false;
+  unsigned page_ = 0;
+  std::vector<uint8_t> seq_;  // the open page's drawing bytes not yet read as records
+  std::vector<Segment> segments_;
+  size_t pos_ = 0;
+  uint32_t pendingLength_ = 0;       // length of the record waiting for bytes, once known
+  size_t pendingLengthField_ = 0;
+};
+
+}  // namespace
+
+Result Decode(const uint8_t *data, size_t size, bool hex) { return Decoder(data, size, hex).Run(); }
+
+}  // namespace jobdecode
