@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/computed/item_getters.h"
 #include "rules/computed/tray_tests.h"
 #include "tests/rules/computed/computed_test_context.h"
 
@@ -340,6 +341,43 @@ TEST(CalcTrays, TraysHoldingTheOutputPaper) {
       if (answer) answers |= i.bit;
     }
     EXPECT_EQ(answers, c.expected) << "row " << r;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Two rules written apart must agree on the models without tray exceptions: the feed of the
+// selected source has bit 1 exactly when the source holds the paper portrait and bit 2 exactly
+// when it holds it landscape. Trays, orientations, locks and options are drawn from a fixed
+// seed, so every run checks the same settings.
+TEST(CalcTrays, FeedAgreesWithHoldingOnGeneralModels) {
+  const WORD trayItems[] = {T1, T2, T3, T4, T5, T6, T7, LCT, MANUAL, MULTI};
+  const WORD flagItems[] = {O1, O2, O3, O4, O5, O6, O7, OLCT, OMANUAL, OMULTI, L1, L2, 10241,
+                            10242, L5, 10244, 10245, LLCT, LMANUAL, 10267, OPT_LCT, OPT_MANUAL,
+                            OPT_MULTI};
+  const SHORT sources[] = {1, 3, 2, 256, 261, 262, 263, 11, 4, 7, 286, 5};
+  const WORD models[] = {148, 150, 144, 131, 160};
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 600; round++) {
+    Settings settings = {{SOURCE, (ULONGLONG)sources[next(std::size(sources))]}};
+    for (WORD item : trayItems) settings.push_back({item, next(3) == 0 ? 8u : 9u});
+    for (WORD item : flagItems) settings.push_back({item, next(3) == 0 ? 1u : 0u});
+    auto tc = Make(models[next(std::size(models))], settings);
+    for (SHORT paper : {8, 9}) {
+      SHORT feed = CalcSourceTrayFeed(&tc->context, paper);
+      EXPECT_EQ((feed & SOURCE_FEED_PORTRAIT) != 0,
+                CalcSourceTrayHoldsPaper(&tc->context, paper, 0) == 1) << "round " << round;
+      EXPECT_EQ((feed & SOURCE_FEED_LANDSCAPE) != 0,
+                CalcSourceTrayHoldsPaper(&tc->context, paper, 1) == 1) << "round " << round;
+      EXPECT_EQ(feed != 0, CalcTrayHasPaper(&tc->context, (SHORT)CalcGetDefaultSource(&tc->context),
+                                            paper) == 1) << "round " << round;
+    }
   }
 }
 
