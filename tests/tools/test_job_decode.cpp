@@ -170,6 +170,102 @@ TEST(JobDecode, ReadsARecordAcrossDrawingBlocksAndNotesIt) {
   EXPECT_NE(r.listing.find("    00000000  f4 00 00 00 00 00 00 00"), std::string::npos) << r.listing;
 }
 
+// One well-formed record of every form, each alone in a page's drawing block.
+Bytes Record(std::initializer_list<int> head, uint32_t length) {
+  Bytes b;
+  for (int v : head) Put8(b, unsigned(v));
+  b.resize(length, 0);
+  return b;
+}
+void Set32(Bytes &b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; i++) b[at + i] = uint8_t(v >> (8 * i));
+}
+void Set16(Bytes &b, size_t at, unsigned v) {
+  b[at] = uint8_t(v);
+  b[at + 1] = uint8_t(v >> 8);
+}
+
+TEST(JobDecode, ReadsEveryRecordForm) {
+  struct Row {
+    Bytes record;
+    const char *says;
+  };
+  Bytes curve = Record({0x11, 0, 0x11, 0}, 92);  // fill alternate, two subpaths: a curve, then a line
+  Set32(curve, 4, 92);
+  Set32(curve, 24, 17);
+  Set32(curve, 28, 1);
+  Set32(curve, 40, 1);
+  Set32(curve, 68, 1);
+  Set32(curve, 80, 0);
+  Bytes spans = Record({0x13, 0, 0x0A, 0}, 36);
+  Set32(spans, 4, 36);
+  Set16(spans, 24, 5), Set16(spans, 26, 1), Set16(spans, 28, 9);
+  Bytes mono = Record({0x20, 0, 0x00, 0}, 76);  // 1 bpp with palette: 3 rows of 10 pixels
+  Set32(mono, 4, 76), Set32(mono, 32, 10), Set32(mono, 36, 3);
+  Bytes indexed = Record({0x20, 0, 0x02, 0}, 56 + 768 + 2 * 8);  // 8 bpp with palette: 2 rows of 5 pixels
+  Set32(indexed, 4, 56 + 768 + 16), Set32(indexed, 32, 5), Set32(indexed, 36, 2);
+  Bytes pattern = Record({0x40, 0x80, 32, 1, 128, 0}, 136);
+  Bytes font = Record({0x50, 0, 128, 0x31}, 28);
+  Set16(font, 6, 700), Set16(font, 14, 28);
+  font[24] = 'A';
+  Bytes bitmapFont = Record({0x56, 1, 0x22, 0}, 36);
+  Set16(bitmapFont, 14, 36);
+  bitmapFont[32] = 'A', bitmapFont[33] = 'B';
+  Bytes glyph = Record({0x51, 0, 0, 0}, 36);
+  Set32(glyph, 4, 36), Set16(glyph, 32, 66);
+  Bytes string = Record({0x52, 0, 0x80, 0}, 48);
+  Set32(string, 4, 48), Set16(string, 32, 3);
+  Bytes bitmap = Record({0x53, 0, 0x08, 0}, 76);
+  Set32(bitmap, 4, 76), Set32(bitmap, 32, 64), Set32(bitmap, 52, 10);
+  bitmap[62] = 2;
+  Bytes held = Record({0x57, 0, 0x44, 0}, 64);
+  Set32(held, 4, 64);
+  Bytes cached = Record({0x54, 0, 0x04, 0}, 36);
+  Set32(cached, 4, 36), Set32(cached, 8, 5);
+  Bytes cachedString = Record({0x55, 0, 0x04, 0}, 56);
+  Set32(cachedString, 4, 56), Set16(cachedString, 32, 3);
+  Bytes clip = Rectangle(5, 1, 2, 3, 4);
+
+  const Row kRows[] = {
+      {curve, "curve path length 92 mode=1 flags=0x11"},
+      {Polyline(0), "polyline path length 40"},
+      {spans, "spans=2 [y=5 1..9] [y=0 0..0]"},
+      {mono, "width=10 rows=3 at=(0,0 0x0) palette=2"},
+      {indexed, "width=5 rows=2 at=(0,0 0x0) palette=256"},
+      // 5
+      {Raster24(3, 2), "format=0x04 flags=0x24"},
+      {{0x30, 16, 0x19, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0}, "rgb=010203 rgb=040506 rgb=070809"},
+      {{0x31, 0xCC, 0, 0}, "rop3=0xcc"},
+      {{0x32, 2, 0, 0}, "opaque"},
+      {{0x33, 2, 0x10, 0, 0xFF, 0xFF, 0xFF, 0xFF}, "dashunit=2 width=16 dash=0xffffffff"},
+      // 10
+      {{0x34, 3, 0, 0}, "value=3"},
+      {{0x35, 2, 0, 0}, "cap=2"},
+      {{0x36, 2, 0, 0, 0x00, 0x0A, 0, 0}, "join=2 miter256=2560"},
+      {{0x37, 0, 0, 0}, "clip reset"},
+      {pattern, "size=32 bpp=1"},
+      // 15
+      {font, "charset=128 family=0x31 flags=0x0000 weight=700"},
+      {bitmapFont, "face=\"AB\""},
+      {glyph, "code rect=(0,0,0,0) at=(0,0) glyph=66 payload=0"},
+      {string, "glyphs=3"},
+      {bitmap, "compression=2 data=10"},
+      // 20
+      {held, "flags=0x44"},
+      {cached, "data=5"},
+      {cachedString, "entries=3"},
+      {clip, "kind=5 rect=(1,2,3,4)"},
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    Bytes s = Block(0xF5, kRows[i].record);
+    jobdecode::Result r = jobdecode::Decode(s.data(), s.size(), false);
+    ASSERT_TRUE(r.ok) << "row " << i << ": " << r.error << " at " << r.errorOffset;
+    ASSERT_EQ(r.records.size(), 1u) << "row " << i;
+    EXPECT_EQ(r.records[0].bytes, kRows[i].record) << "row " << i;
+    EXPECT_NE(r.listing.find(kRows[i].says), std::string::npos) << "row " << i << "\n" << r.listing;
+  }
+}
+
 // Hostile streams: each fails at the named offset. `prefix` is a valid page start put before the
 // case's bytes, so offsets inside drawing blocks are counted from its end.
 TEST(JobDecode, StopsAtTheFirstMalformedByte) {
