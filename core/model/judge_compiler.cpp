@@ -6,7 +6,7 @@
 
 #include <string.h>
 
-#include "core/catalogue/item_lookup.h"
+#include "core/model/model_names.h"
 #include "core/system/memory.h"
 
 namespace {
@@ -32,58 +32,176 @@ BOOL ExprIsOperatorByte(BYTE c) {
   return c == '=' || c == '!' || c == '&' || c == '|' || c == '>' || c == '<';
 }
 
-// The code under construction.
-typedef struct JudgeBuffer {
-  ConditionCell *cells;
-  DWORD count;
-  DWORD capacity;  // cells
-  DWORD step;      // cells added by each growth
-} JudgeBuffer;
+// One step of the code under construction: a cell, or a copy of a named Judge's cells without
+// its end cell. Copies are expanded only once the Judge has passed its checks, so a Judge that
+// fails costs no more than its own text, however large the Judges it names.
+typedef struct JudgeStep {
+  ConditionCell cell;
+  const JudgeRule *copy;  // null: the cell
+} JudgeStep;
 
-BOOL JudgeBufferReserve(JudgeBuffer *buffer, DWORD more) {
-  if (more > JUDGE_CELLS_MAX || buffer->count + more > JUDGE_CELLS_MAX) return FALSE;
-  if (buffer->count + more <= buffer->capacity) return TRUE;
-  DWORD capacity = buffer->capacity;
-  while (capacity < buffer->count + more) capacity += buffer->step;
-  ConditionCell *cells = (ConditionCell *)MemAllocZeroed((SIZE_T)capacity * sizeof(ConditionCell));
-  if (!cells) return FALSE;
-  if (buffer->count) memcpy(cells, buffer->cells, buffer->count * sizeof(ConditionCell));
-  MemFree(buffer->cells);
-  buffer->cells = cells;
-  buffer->capacity = capacity;
+}  // namespace
+
+// Buffers of the Judge compiler, kept by the compile state and reused by every Judge; each
+// grows by doubling.
+struct JudgeScratch {
+  JudgeStep *steps;
+  DWORD stepCapacity;
+  WORD *pending;  // the pending operator of each open group level
+  DWORD pendingCapacity;
+  ExprToken token;
+};
+
+namespace {
+
+// The code of one Judge while it is compiled.
+typedef struct JudgeBuild {
+  JudgeScratch *scratch;
+  DWORD steps;
+  DWORD cells;  // cells the steps stand for
+} JudgeBuild;
+
+// Grows a buffer of `size`-byte elements to hold at least `needed`, doubling; FALSE when memory
+// is short.
+BOOL ScratchGrow(void **buffer, DWORD *capacity, DWORD needed, SIZE_T size) {
+  if (needed <= *capacity) return TRUE;
+  DWORD grown = *capacity ? *capacity : 64;
+  while (grown < needed) {
+    if (grown > 0x40000000u) return FALSE;
+    grown *= 2;
+  }
+  void *block = MemAllocZeroed((SIZE_T)grown * size);
+  if (!block) return FALSE;
+  if (*buffer) memcpy(block, *buffer, (SIZE_T)*capacity * size);
+  MemFree(*buffer);
+  *buffer = block;
+  *capacity = grown;
   return TRUE;
 }
 
-BOOL JudgeEmit(JudgeBuffer *buffer, SHORT op, WORD arg) {
-  if (!JudgeBufferReserve(buffer, 1)) return FALSE;
-  buffer->cells[buffer->count].op = op;
-  buffer->cells[buffer->count].arg = arg;
-  buffer->count++;
+// Appends a cell (`copy` null) or a copy of a Judge's cells; FALSE past the bound of one Judge
+// or when memory is short.
+BOOL JudgeAdd(JudgeBuild *build, SHORT op, WORD arg, const JudgeRule *copy) {
+  DWORD more = copy ? copy->codeSize / sizeof(ConditionCell) - 1 : 1;
+  if (more > JUDGE_CELLS_MAX || build->cells + more > JUDGE_CELLS_MAX) return FALSE;
+  if (!more) return TRUE;
+  JudgeScratch *scratch = build->scratch;
+  if (!ScratchGrow((void **)&scratch->steps, &scratch->stepCapacity, build->steps + 1, sizeof(JudgeStep)))
+    return FALSE;
+  JudgeStep *step = &scratch->steps[build->steps++];
+  step->cell.op = op;
+  step->cell.arg = arg;
+  step->copy = copy;
+  build->cells += more;
   return TRUE;
 }
+
+BOOL JudgeEmit(JudgeBuild *build, SHORT op, WORD arg) { return JudgeAdd(build, op, arg, nullptr); }
 
 // Emits the pending operator, if any, and clears it.
-BOOL JudgeEmitPending(JudgeBuffer *buffer, WORD *pending) {
+BOOL JudgeEmitPending(JudgeBuild *build, WORD *pending) {
   if (!*pending) return TRUE;
   WORD code = *pending;
   *pending = 0;
-  return JudgeEmit(buffer, COND_OP_OPERATOR, code);
+  return JudgeEmit(build, COND_OP_OPERATOR, code);
 }
 
-// The cells of a name: an item, a value name or a registered Judge.
-BOOL JudgeEmitName(const CompileState *state, JudgeBuffer *buffer, const ExprToken *token) {
+// The cells of a name: an item, a value name or a registered Judge, found in this order.
+BOOL JudgeEmitName(const CompileState *state, JudgeBuild *build, const ExprToken *token) {
   if (token->tooLong) return FALSE;
-  const ItemSymbol *item = ItemSymbolFindByName(token->text);
-  if (item) return JudgeEmit(buffer, COND_OP_ITEM, item->itemId);
-  const ValueSymbol *value = ValueSymbolFindByName(token->text);
-  if (value) return JudgeEmit(buffer, COND_OP_CONSTANT, value->valueId);
+  CompNameRows rows = CompNameFind(token->text);
+  if (rows.item) return JudgeEmit(build, COND_OP_ITEM, rows.item->itemId);
+  if (rows.value) return JudgeEmit(build, COND_OP_CONSTANT, rows.value->valueId);
   const JudgeRule *judge = JudgeFindByName(state, token->text);
-  if (!judge) return FALSE;
-  DWORD cells = judge->codeSize / sizeof(ConditionCell) - 1;
-  if (!JudgeBufferReserve(buffer, cells)) return FALSE;
-  memcpy(buffer->cells + buffer->count, judge->code, cells * sizeof(ConditionCell));
-  buffer->count += cells;
-  return TRUE;
+  return judge && JudgeAdd(build, 0, 0, judge);
+}
+
+// Compiles the expression from the value's cursor into the steps of `build`.
+BOOL JudgeBuildSteps(CompileState *state, Token *value, JudgeBuild *build) {
+  if (!state->judgeScratch) {
+    state->judgeScratch = (JudgeScratch *)MemAllocZeroed(sizeof(JudgeScratch));
+    if (!state->judgeScratch) return FALSE;
+  }
+  JudgeScratch *scratch = state->judgeScratch;
+  *build = JudgeBuild{scratch, 0, 0};
+  ExprToken *token = &scratch->token;
+  DWORD depth = 0;
+  if (!ScratchGrow((void **)&scratch->pending, &scratch->pendingCapacity, 1, sizeof(WORD)))
+    return FALSE;
+  scratch->pending[0] = 0;
+  for (;;) {
+    WORD *pending = scratch->pending;
+    LONG kind = ExprNextToken(value, token);
+    if (kind == EXPR_NAME) {
+      if (!JudgeEmitName(state, build, token) || !JudgeEmitPending(build, &pending[depth]))
+        return FALSE;
+    } else if (kind == EXPR_NUMBER) {
+      if (!JudgeEmit(build, COND_OP_CONSTANT, (WORD)token->number) ||
+          !JudgeEmitPending(build, &pending[depth]))
+        return FALSE;
+    } else if (kind == EXPR_OPERATOR) {
+      if (!JudgeEmitPending(build, &pending[depth])) return FALSE;
+      pending[depth] = ExprOperatorCode(token->text);
+    } else if (kind == EXPR_BRACKET && token->text[0] == '(') {
+      if (!ScratchGrow((void **)&scratch->pending, &scratch->pendingCapacity, depth + 2, sizeof(WORD)))
+        return FALSE;
+      scratch->pending[++depth] = 0;
+    } else if (kind == EXPR_BRACKET && token->text[0] == ')') {
+      // A group end at the top level leaves code the check rejects.
+      if (!JudgeEmitPending(build, &pending[depth]) || depth == 0) return FALSE;
+      depth--;
+      if (!JudgeEmitPending(build, &pending[depth])) return FALSE;
+    } else {
+      // The end of the expression; a group still open makes it fail, an operator still
+      // pending is dropped.
+      return depth == 0 && JudgeEmit(build, COND_OP_OPERATOR, COND_END);
+    }
+  }
+}
+
+// JudgeCheck over the steps, a copied Judge taken whole: its code passed the check on its own,
+// so it adds one value and, at its most, its own peak to the values pending before it. `peak`
+// gets the most values pending.
+LONG JudgeCheckSteps(const JudgeBuild *build, LONG *peak) {
+  LONG values = 0;
+  *peak = 0;
+  for (DWORD i = 0; i < build->steps; i++) {
+    const JudgeStep &step = build->scratch->steps[i];
+    if (step.copy) {
+      if (values + step.copy->peak > JUDGE_PENDING_MAX) return 0;
+      if (values + step.copy->peak > *peak) *peak = values + step.copy->peak;
+      values++;
+    } else if (step.cell.op == COND_OP_ITEM || step.cell.op == COND_OP_CONSTANT) {
+      if (++values > JUDGE_PENDING_MAX) return 0;
+      if (values > *peak) *peak = values;
+    } else if (step.cell.op == COND_OP_OPERATOR) {
+      if (step.cell.arg == COND_END) return values == 1;
+      LONG needs = step.cell.arg == COND_NOT ? 1 : 2;
+      if (values < needs) return 0;
+      values -= needs - 1;
+    } else {
+      return 0;
+    }
+  }
+  return 0;
+}
+
+// The steps expanded into new code of exactly their cells; null when memory is short.
+ConditionCell *JudgeExpand(const JudgeBuild *build) {
+  ConditionCell *code = (ConditionCell *)MemAllocZeroed((SIZE_T)build->cells * sizeof(ConditionCell));
+  if (!code) return nullptr;
+  DWORD at = 0;
+  for (DWORD i = 0; i < build->steps; i++) {
+    const JudgeStep &step = build->scratch->steps[i];
+    if (step.copy) {
+      DWORD cells = step.copy->codeSize / sizeof(ConditionCell) - 1;
+      memcpy(code + at, step.copy->code, (SIZE_T)cells * sizeof(ConditionCell));
+      at += cells;
+    } else {
+      code[at++] = step.cell;
+    }
+  }
+  return code;
 }
 
 }  // namespace
@@ -139,52 +257,11 @@ LONG ExprNextToken(Token *value, ExprToken *token) {
 
 ConditionCell *JudgeCompile(CompileState *state, Token *value, DWORD *cellCount) {
   *cellCount = 0;
-  JudgeBuffer buffer = {};
-  buffer.step = (value->capacity < 1024 ? 1024 : value->capacity) / sizeof(ConditionCell);
-  // The pending operator of each open group level; a group takes at least one byte.
-  DWORD levels = (value->length > value->cursor ? value->length - value->cursor : 0) + 1;
-  WORD *pending = (WORD *)MemAllocZeroed((SIZE_T)levels * sizeof(WORD));
-  if (!pending) return nullptr;
-  DWORD depth = 0;
-  ExprToken *token = (ExprToken *)MemAllocZeroed(sizeof(ExprToken));
-  BOOL ok = token != nullptr && JudgeBufferReserve(&buffer, 1);
-  while (ok) {
-    LONG kind = ExprNextToken(value, token);
-    if (kind == EXPR_NAME) {
-      ok = JudgeEmitName(state, &buffer, token) && JudgeEmitPending(&buffer, &pending[depth]);
-    } else if (kind == EXPR_NUMBER) {
-      ok = JudgeEmit(&buffer, COND_OP_CONSTANT, (WORD)token->number) &&
-           JudgeEmitPending(&buffer, &pending[depth]);
-    } else if (kind == EXPR_OPERATOR) {
-      ok = JudgeEmitPending(&buffer, &pending[depth]);
-      pending[depth] = ExprOperatorCode(token->text);
-    } else if (kind == EXPR_BRACKET && token->text[0] == '(') {
-      depth++;
-      pending[depth] = 0;
-    } else if (kind == EXPR_BRACKET && token->text[0] == ')') {
-      ok = JudgeEmitPending(&buffer, &pending[depth]);
-      // A group end at the top level leaves code the check rejects.
-      if (!ok || depth == 0) {
-        ok = FALSE;
-        break;
-      }
-      depth--;
-      ok = JudgeEmitPending(&buffer, &pending[depth]);
-    } else {
-      // The end of the expression; a group still open makes it fail, an operator still
-      // pending is dropped.
-      ok = depth == 0 && JudgeEmit(&buffer, COND_OP_OPERATOR, COND_END);
-      break;
-    }
-  }
-  MemFree(token);
-  MemFree(pending);
-  if (!ok) {
-    MemFree(buffer.cells);
-    return nullptr;
-  }
-  *cellCount = buffer.count;
-  return buffer.cells;
+  JudgeBuild build = {};
+  if (!JudgeBuildSteps(state, value, &build)) return nullptr;
+  ConditionCell *code = JudgeExpand(&build);
+  if (code) *cellCount = build.cells;
+  return code;
 }
 
 LONG JudgeCheck(const ConditionCell *code, DWORD cellCount) {
@@ -214,10 +291,7 @@ DWORD JudgeCodeSize(const ConditionCell *code, DWORD cellCount) {
 }
 
 const JudgeRule *JudgeFindByNumber(const CompileState *state, DWORD number) {
-  if (!number) return nullptr;
-  for (const JudgeRule *judge = state->judges; judge; judge = judge->next)
-    if (judge->number == number) return judge;
-  return nullptr;
+  return number ? (const JudgeRule *)KeyIndexFind(&state->judgeIndex, number) : nullptr;
 }
 
 const JudgeRule *JudgeFindByName(const CompileState *state, LPCSTR name) {
@@ -241,22 +315,33 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
   if (equals && equals[1]) RuleNameRegister(state, equals + 1, number, RULE_JUDGE);
 
   tokens->value.cursor = 0;
-  DWORD cells = 0;
-  ConditionCell *code = JudgeCompile(state, &tokens->value, &cells);
-  if (!code) return 0;
-  JudgeRule *judge = nullptr;
-  if (JudgeCheck(code, cells) && state->judgeCells + cells <= JUDGE_TOTAL_CELLS_MAX)
-    judge = (JudgeRule *)MemAllocZeroed(sizeof(JudgeRule));
-  if (!judge) {
-    MemFree(code);
+  JudgeBuild build = {};
+  LONG peak = 0;
+  if (!JudgeBuildSteps(state, &tokens->value, &build) || !JudgeCheckSteps(&build, &peak) ||
+      state->judgeCells + build.cells > JUDGE_TOTAL_CELLS_MAX ||
+      !KeyIndexReserve(&state->judgeIndex, 1))
+    return 0;
+  JudgeRule *judge = (JudgeRule *)MemAllocZeroed(sizeof(JudgeRule));
+  ConditionCell *code = judge ? JudgeExpand(&build) : nullptr;
+  if (!code) {
+    MemFree(judge);
     return 0;
   }
   judge->number = (DWORD)number;
-  judge->codeSize = JudgeCodeSize(code, cells);
+  judge->codeSize = build.cells * sizeof(ConditionCell);
   judge->code = code;
-  state->judgeCells += cells;
+  judge->peak = peak;
+  state->judgeCells += build.cells;
+  KeyIndexAddFirst(&state->judgeIndex, judge->number, judge);
   if (state->lastJudge) state->lastJudge->next = judge;
   else state->judges = judge;
   state->lastJudge = judge;
   return 1;
+}
+
+void JudgeScratchFree(JudgeScratch *scratch) {
+  if (!scratch) return;
+  MemFree(scratch->steps);
+  MemFree(scratch->pending);
+  MemFree(scratch);
 }

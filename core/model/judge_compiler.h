@@ -48,3 +48,4 @@ const JudgeRule *JudgeFindByName(const CompileState *state, LPCSTR name);
 // The first Judge with `number`, or null.
 const JudgeRule *JudgeFindByNumber(const CompileState *state, DWORD number);
 void JudgeListFree(JudgeRule *judge);
+void JudgeScratchFree(struct JudgeScratch *scratch);

@@ -10,6 +10,7 @@
 
 #include "core/system/memory.h"
 #include "core/model/model_cache.h"
+#include "core/model/model_names.h"
 #include "core/model/model_reader.h"
 #include "core/system/sync.h"
 
@@ -73,44 +74,62 @@ HANDLE OpenForRead(LPCWSTR path) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// TRUE when the cache file is not older than the data file and both times can be read.
-BOOL CacheIsFresh(LPCWSTR dataPath, LPCWSTR cachePath) {
-  HANDLE data = OpenForRead(dataPath);
-  if (data == INVALID_HANDLE_VALUE) return FALSE;
+// The cache file read through one handle: fresh when its last-write time is not earlier than
+// the data file's (`data`, open for reading) and both times can be read; valid when it is longer
+// than the header and its size field equals its length. Its bytes are read straight into the
+// model's block (one copy, no mapping). The image check runs before it is returned.
+CompiledModel *CacheReadFrom(HANDLE data, LPCWSTR dataPath, DWORD *size) {
+  WCHAR cachePath[MODEL_PATH_CHARS];
+  if (!ModelCachePath(cachePath, dataPath)) return nullptr;
   HANDLE cache = OpenForRead(cachePath);
-  if (cache == INVALID_HANDLE_VALUE) {
-    CloseHandle(data);
-    return FALSE;
-  }
+  if (cache == INVALID_HANDLE_VALUE) return nullptr;
   FILETIME dataTime = {};
   FILETIME cacheTime = {};
   BOOL fresh = GetFileTime(data, nullptr, nullptr, &dataTime) &&
                GetFileTime(cache, nullptr, nullptr, &cacheTime) &&
                CompareFileTime(&cacheTime, &dataTime) >= 0;
+  DWORD length = fresh ? GetFileSize(cache, nullptr) : INVALID_FILE_SIZE;
+  CompiledModel *model = nullptr;
+  if (length != INVALID_FILE_SIZE && length > MODEL_HEADER_SIZE && length < MODEL_IMAGE_MAX) {
+    model = (CompiledModel *)MemAllocZeroed(length);
+    DWORD read = 0;
+    if (model && (!ReadFile(cache, model, length, &read, nullptr) || read != length ||
+                  model->header.imageSize != length)) {
+      MemFree(model);
+      model = nullptr;
+    }
+  }
   CloseHandle(cache);
-  CloseHandle(data);
-  return fresh;
+  if (model && !ModelRelocate(model, length)) {
+    MemFree(model);
+    model = nullptr;
+  }
+  if (model && size) *size = length;
+  return model;
 }
 
 // Steps 3-6 of the load, with the locks held.
 CompiledModel *LoadLocked(DriverContext *context, LPCWSTR dataPath) {
   CompiledModel *model = ListLookup(dataPath);
   if (model) return model;
-  DWORD size = 0;
-  CompiledModel *cached = ModelCacheRead(dataPath, &size);
+  // The data file is opened once for the cache's freshness and the FileVersion probe.
+  HANDLE data = OpenForRead(dataPath);
+  CompiledModel *cached = data != INVALID_HANDLE_VALUE ? CacheReadFrom(data, dataPath, nullptr) : nullptr;
   BOOL acceptable = FALSE;
   if (cached) {
     WCHAR dataVersion[15] = {};
-    ModelReadFileVersion(dataPath, dataVersion);
+    ModelReadFileVersionOf(data, dataVersion);
     LPCWSTR expected = ModelExpectedVersion(context);
     acceptable = WcsICmp(dataVersion, expected) == 0;
     if (acceptable && ImageVersionEquals(cached, dataVersion)) {
+      CloseHandle(data);
       ListAdd(cached, dataPath);
       return cached;
     }
     MemFree(cached);
-    ModelCacheDelete(dataPath);
   }
+  if (data != INVALID_HANDLE_VALUE) CloseHandle(data);
+  if (cached) ModelCacheDelete(dataPath);
   model = ModelBuild(context, dataPath, !cached || acceptable);
   ListAdd(model, dataPath);
   return model;
@@ -155,6 +174,7 @@ void ModelCacheDone(void) {
   // The lock's memory would outlive an unloaded library otherwise.
   DeleteCriticalSection(&gModelListLock);
   gModelListOnce = INIT_ONCE_STATIC_INIT;
+  CompNamesDone();
 }
 
 BOOL ModelCachePath(LPWSTR buffer, LPCWSTR dataPath) {
@@ -173,24 +193,11 @@ BOOL ModelCachePath(LPWSTR buffer, LPCWSTR dataPath) {
 }
 
 CompiledModel *ModelCacheRead(LPCWSTR dataPath, DWORD *size) {
-  WCHAR cachePath[MODEL_PATH_CHARS];
-  if (!ModelCachePath(cachePath, dataPath) || !CacheIsFresh(dataPath, cachePath)) return nullptr;
-  const BYTE *view = nullptr;
-  const BYTE *cursor = nullptr;
-  DWORD length = 0;
-  if (!FileMapReadOnly(cachePath, &view, &cursor, &length)) return nullptr;
-  CompiledModel *model = nullptr;
-  if (length > MODEL_HEADER_SIZE && length < MODEL_IMAGE_MAX &&
-      ((const ModelImageHeader *)view)->imageSize == length) {
-    model = (CompiledModel *)MemAllocZeroed(length);
-    if (model) memcpy(model, view, length);
-  }
-  UnmapViewOfFile(view);
-  if (model && !ModelRelocate(model, length)) {
-    MemFree(model);
-    model = nullptr;
-  }
-  if (model && size) *size = length;
+  if (!dataPath) return nullptr;
+  HANDLE data = OpenForRead(dataPath);
+  if (data == INVALID_HANDLE_VALUE) return nullptr;
+  CompiledModel *model = CacheReadFrom(data, dataPath, size);
+  CloseHandle(data);
   return model;
 }
 
@@ -232,21 +239,14 @@ LPCWSTR ModelExpectedVersion(const DriverContext *context) {
 CompiledModel *ModelBuild(DriverContext *context, LPCWSTR dataPath, BOOL mayWrite) {
   CompileState *state = ModelCompile(dataPath);
   if (!state) return nullptr;
-  DWORD size = ModelImageSize(state);
-  BYTE *image = size ? (BYTE *)MemAllocZeroed(size) : nullptr;
-  if (!image) {
-    CompileStateFree(state);
-    return nullptr;
-  }
-  CompiledModel *model = (CompiledModel *)image;
-  if (!ModelImageWrite(image, size, state)) {
-    MemFree(image);
-    return nullptr;
-  }
+  CompiledModel *model = ModelImageBuild(state);
+  CompileStateFree(state);
+  if (!model) return nullptr;
+  DWORD size = model->header.imageSize;
   if (mayWrite && ImageVersionEquals(model, ModelExpectedVersion(context)))
     ModelCacheWrite(model, dataPath);
   if (!ModelRelocate(model, size)) {
-    MemFree(image);
+    MemFree(model);
     return nullptr;
   }
   return model;

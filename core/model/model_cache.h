@@ -47,7 +47,8 @@ CompiledModel *ModelCacheLookup(LPCWSTR dataPath);
 void ModelCacheAdd(CompiledModel *model, LPCWSTR dataPath);
 // Frees every listed model and entry and empties the list.
 void ModelCacheFreeAll(void);
-// Process detach: ModelCacheFreeAll, then deletes the list's lock; the next use makes it again.
+// Process detach: ModelCacheFreeAll, then deletes the list's lock and the compiler's name index;
+// the next use makes them again.
 // No other thread may be in the library.
 void ModelCacheDone(void);
 // The number of listed models.

@@ -155,6 +155,11 @@ void CompileStateFree(CompileState *state) {
   JudgeListFree(state->judges);
   for (CompRule *rule : state->rules) RuleListFree(rule);
   RuleNamesFree(state);
+  KeyIndexFree(&state->nodeIndex);
+  KeyIndexFree(&state->optionIndex);
+  KeyIndexFree(&state->optionTails);
+  KeyIndexFree(&state->judgeIndex);
+  JudgeScratchFree(state->judgeScratch);
   MemFree(state->openName);
   MemFree(state);
 }

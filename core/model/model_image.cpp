@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr DWORD SYMBOL_SPACE = 0x10000;
-
 // A number of a Judge, rule or CommandString and where it leads; with several records of one
 // number, the first in list order counts.
 typedef struct NumberLink {
@@ -27,11 +25,6 @@ typedef struct NumberMap {
   DWORD count;
 } NumberMap;
 
-typedef struct PairLink {
-  const CompCommandPair *pair;
-  DWORD offset;
-} PairLink;
-
 typedef struct ImageWriter {
   BYTE *base;       // null while measuring
   ULONGLONG limit;  // bytes of the block
@@ -41,11 +34,21 @@ typedef struct ImageWriter {
   NumberMap judges;
   NumberMap rules[RULE_KINDS];
   NumberMap strings;
-  DWORD *exclusiveBySymbol;  // first ExclusiveRecord of each UI symbol
-  DWORD *payloadByKey;       // payload of the node with link field 0 of each symbol
-  PairLink *pairs;           // command pairs written so far
-  DWORD pairCount;
+  // Offsets by key, each offset kept as the index's record: the first ExclusiveRecord of each UI
+  // symbol, the payload of the node with link field 0 of each symbol, and each command pair
+  // written so far. Made once per build and emptied between measuring and writing.
+  KeyIndex exclusiveBySymbol;
+  KeyIndex payloadByKey;
+  KeyIndex pairs;
 } ImageWriter;
+
+ULONGLONG SymbolKey(SHORT symbol) { return (ULONGLONG)(WORD)symbol + 1; }
+
+DWORD IndexOffset(const KeyIndex *index, ULONGLONG key) {
+  return (DWORD)(ULONG_PTR)KeyIndexFind(index, key);
+}
+
+void *OffsetRecord(DWORD offset) { return (void *)(ULONG_PTR)offset; }
 
 // Appends `size` bytes (null: zeros) and then zeros up to `padded`; the offset written at.
 DWORD WriterPut(ImageWriter *w, const void *data, DWORD size, DWORD padded) {
@@ -227,7 +230,9 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
     record.symbol = (WORD)f[EXCL_F_SYMBOL];
     DWORD offset = WriterRecord(w, &record, sizeof record);
     if (!w->header.exclusives) w->header.exclusives = offset;
-    if (!w->exclusiveBySymbol[record.symbol]) w->exclusiveBySymbol[record.symbol] = offset;
+    if (offset && !KeyIndexAddFirst(&w->exclusiveBySymbol, SymbolKey((SHORT)record.symbol),
+                                    OffsetRecord(offset)))
+      w->failed = TRUE;
   }
 }
 
@@ -350,15 +355,14 @@ DWORD WritePayload(ImageWriter *w, const CompNode *node) {
 // The node's command pair, written once however many nodes share it.
 DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
   if (!pair) return 0;
-  for (DWORD i = 0; i < w->pairCount; i++)
-    if (w->pairs[i].pair == pair) return w->pairs[i].offset;
+  ULONGLONG key = (ULONGLONG)(ULONG_PTR)pair;
+  DWORD written = IndexOffset(&w->pairs, key);
+  if (written) return written;
   OptionCommand record = {};
   record.first = WriterString(w, pair->first);
   record.second = WriterString(w, pair->second);
   DWORD offset = WriterRecord(w, &record, sizeof record);
-  w->pairs[w->pairCount].pair = pair;
-  w->pairs[w->pairCount].offset = offset;
-  w->pairCount++;
+  if (offset && !KeyIndexSet(&w->pairs, key, OffsetRecord(offset))) w->failed = TRUE;
   return offset;
 }
 
@@ -369,9 +373,7 @@ void WriteNodes(ImageWriter *w, const CompileState *state) {
   for (const CompNode *node = state->header.firstNode; node; node = node->next) count++;
   if (!count) return;
   const CompNode **order = (const CompNode **)MemAllocZeroed(count * sizeof(CompNode *));
-  w->pairs = (PairLink *)MemAllocZeroed(count * sizeof(PairLink));
-  if (!order || !w->pairs) {
-    MemFree(order);
+  if (!order) {
     w->failed = TRUE;
     return;
   }
@@ -397,13 +399,14 @@ void WriteNodes(ImageWriter *w, const CompileState *state) {
     UiNode record = {};
     if (!node->link) {
       record.payload = WritePayload(w, node);
-      w->payloadByKey[(WORD)node->symbol] = (DWORD)record.payload;
+      if (!KeyIndexSet(&w->payloadByKey, SymbolKey(node->symbol), OffsetRecord((DWORD)record.payload)))
+        w->failed = TRUE;
     } else {
       SHORT key = node->variant ? node->symbol : node->link;
-      record.payload = w->payloadByKey[(WORD)key];
+      record.payload = IndexOffset(&w->payloadByKey, SymbolKey(key));
     }
     record.commands = WriteCommandPair(w, node->commands);
-    record.exclusive = w->exclusiveBySymbol[(WORD)node->symbol];
+    record.exclusive = IndexOffset(&w->exclusiveBySymbol, SymbolKey(node->symbol));
     record.next = previous;
     record.symbol = node->symbol;
     record.link = node->link;
@@ -509,26 +512,33 @@ void WriteTextArea(ImageWriter *w, const CompileState *state) {
   if (w->header.cartridgeFonts) w->header.cartridgeFontCount = state->header.cartridgeFontCount;
 }
 
-void WriterFree(ImageWriter *w) {
+// Frees what one pass made and empties the indexes, keeping their room for the next pass.
+void WriterReset(ImageWriter *w) {
   MemFree(w->judges.rows);
   for (NumberMap &map : w->rules) MemFree(map.rows);
   MemFree(w->strings.rows);
-  MemFree(w->exclusiveBySymbol);
-  MemFree(w->payloadByKey);
-  MemFree(w->pairs);
+  w->judges = NumberMap{};
+  for (NumberMap &map : w->rules) map = NumberMap{};
+  w->strings = NumberMap{};
+  KeyIndexClear(&w->exclusiveBySymbol);
+  KeyIndexClear(&w->payloadByKey);
+  KeyIndexClear(&w->pairs);
+  w->header = ModelImageHeader{};
+  w->failed = FALSE;
+}
+
+void WriterFree(ImageWriter *w) {
+  if (!w) return;
+  WriterReset(w);
+  KeyIndexFree(&w->exclusiveBySymbol);
+  KeyIndexFree(&w->payloadByKey);
+  KeyIndexFree(&w->pairs);
   MemFree(w);
 }
 
 // Runs the writers over the state into `base` (null: measure only); the bytes used, 0 on failure.
-DWORD WriterRun(BYTE *base, DWORD size, const CompileState *state) {
-  ImageWriter *w = (ImageWriter *)MemAllocZeroed(sizeof(ImageWriter));
-  if (!w) return 0;
-  w->exclusiveBySymbol = (DWORD *)MemAllocZeroed(SYMBOL_SPACE * sizeof(DWORD));
-  w->payloadByKey = (DWORD *)MemAllocZeroed(SYMBOL_SPACE * sizeof(DWORD));
-  if (!w->exclusiveBySymbol || !w->payloadByKey) {
-    WriterFree(w);
-    return 0;
-  }
+DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *state) {
+  WriterReset(w);
   w->base = base;
   w->limit = size;
   w->at = MODEL_HEADER_SIZE;
@@ -545,6 +555,14 @@ DWORD WriterRun(BYTE *base, DWORD size, const CompileState *state) {
       memcpy(base, &w->header, sizeof w->header);
     }
   }
+  return used;
+}
+
+// One pass of the writers with a writer of its own.
+DWORD WriterRunOnce(BYTE *base, DWORD size, const CompileState *state) {
+  ImageWriter *w = (ImageWriter *)MemAllocZeroed(sizeof(ImageWriter));
+  if (!w) return 0;
+  DWORD used = WriterRun(w, base, size, state);
   WriterFree(w);
   return used;
 }
@@ -573,12 +591,12 @@ DWORD ModelOptionRecordSize(ModelOptionKind kind) {
 }
 
 DWORD ModelImageSize(const CompileState *state) {
-  return state ? WriterRun(nullptr, 0, state) : 0;
+  return state ? WriterRunOnce(nullptr, 0, state) : 0;
 }
 
 BOOL ModelImageFill(BYTE *image, DWORD size, const CompileState *state) {
   if (!image || !state || size < MODEL_HEADER_SIZE) return FALSE;
-  return WriterRun(image, size, state) == size;
+  return WriterRunOnce(image, size, state) == size;
 }
 
 BOOL ModelImageWrite(BYTE *image, DWORD size, CompileState *state) {
@@ -588,13 +606,16 @@ BOOL ModelImageWrite(BYTE *image, DWORD size, CompileState *state) {
 }
 
 CompiledModel *ModelImageBuild(const CompileState *state) {
-  DWORD size = ModelImageSize(state);
-  if (!size) return nullptr;
-  BYTE *image = (BYTE *)MemAllocZeroed(size);
-  if (!image) return nullptr;
-  if (!ModelImageFill(image, size, state)) {
+  if (!state) return nullptr;
+  // One writer measures and then writes, so its indexes are made once.
+  ImageWriter *w = (ImageWriter *)MemAllocZeroed(sizeof(ImageWriter));
+  if (!w) return nullptr;
+  DWORD size = WriterRun(w, nullptr, 0, state);
+  BYTE *image = size ? (BYTE *)MemAllocZeroed(size) : nullptr;
+  if (image && WriterRun(w, image, size, state) != size) {
     MemFree(image);
-    return nullptr;
+    image = nullptr;
   }
+  WriterFree(w);
   return (CompiledModel *)image;
 }

@@ -44,6 +44,7 @@ static_assert(kCharClass.bits[(BYTE)'~'] == MCC_OPTION, "'~' is an option byte o
 static_assert(kCharClass.bits[0x80] == 0 && kCharClass.bits[0x00] == 0, "no class");
 
 constexpr DWORD TOKEN_FIRST_CAPACITY = 1024;
+constexpr DWORD READER_CHUNK_SIZE = 4096;
 
 BOOL TokenInit(Token *token) {
   token->text = (BYTE *)MemAllocZeroed(TOKEN_FIRST_CAPACITY + 1);
@@ -139,6 +140,17 @@ LONG ReaderReadValue(ModelReader *reader, Token *value, BYTE c) {
   }
 }
 
+// The next chunk of a reader on a file; FALSE at the end of the file, on a read error and for a
+// reader on memory.
+BOOL ReaderRefill(ModelReader *reader) {
+  if (!reader->file) return FALSE;
+  DWORD read = 0;
+  if (!ReadFile(reader->file, reader->chunk, READER_CHUNK_SIZE, &read, nullptr) || !read) return FALSE;
+  reader->cursor = reader->chunk;
+  reader->remaining = read;
+  return TRUE;
+}
+
 BOOL TokenAtEnd(const Token *token, DWORD position) {
   return position >= token->length || token->text[position] == 0;
 }
@@ -179,8 +191,10 @@ void TokensFree(StatementTokens *tokens) {
 
 BOOL TokenPush(Token *token, BYTE c) {
   if (token->length >= token->capacity) {
-    if (token->capacity > 0xffffffffu - 2 * TOKEN_GROW_STEP) return FALSE;
-    DWORD capacity = token->capacity + TOKEN_GROW_STEP;
+    // Grows by half its size (at least one step), so that a long value costs linear time.
+    DWORD step = token->capacity / 2 > TOKEN_GROW_STEP ? token->capacity / 2 : TOKEN_GROW_STEP;
+    if (token->capacity > 0xfffffffeu - step) return FALSE;
+    DWORD capacity = token->capacity + step;
     BYTE *text = (BYTE *)MemAllocZeroed((SIZE_T)capacity + 1);
     if (!text) return FALSE;
     memcpy(text, token->text, token->length);
@@ -251,14 +265,28 @@ ModelReader *ModelReaderOpenMemory(const BYTE *data, DWORD size) {
   return ReaderMake(nullptr, data, size);
 }
 
+ModelReader *ModelReaderOpenFile(HANDLE file) {
+  if (!file || file == INVALID_HANDLE_VALUE) return nullptr;
+  BYTE *chunk = (BYTE *)MemAllocZeroed(READER_CHUNK_SIZE);
+  ModelReader *reader = chunk ? ReaderMake(nullptr, chunk, 0) : nullptr;
+  if (!reader) {
+    MemFree(chunk);
+    return nullptr;
+  }
+  reader->file = file;
+  reader->chunk = chunk;
+  return reader;
+}
+
 void ModelReaderClose(ModelReader *reader) {
   if (!reader) return;
   if (reader->view) UnmapViewOfFile(reader->view);
+  MemFree(reader->chunk);
   MemFree(reader);
 }
 
 LONG ModelReaderGetChar(ModelReader *reader, BYTE *c) {
-  if (!reader->remaining) return 1;
+  if (!reader->remaining && !ReaderRefill(reader)) return 1;
   *c = *reader->cursor++;
   reader->remaining--;
   return 0;
@@ -322,11 +350,21 @@ LONG ModelReaderFindFileVersion(ModelReader *reader, LPWSTR buffer) {
   return 1;
 }
 
-LONG ModelReadFileVersion(LPCWSTR path, LPWSTR buffer) {
-  ModelReader *reader = ModelReaderOpen(path);
+LONG ModelReadFileVersionOf(HANDLE file, LPWSTR buffer) {
+  if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) != 0) return 1;
+  ModelReader *reader = ModelReaderOpenFile(file);
   if (!reader) return 1;
   ModelReaderFindFileVersion(reader, buffer);
   ModelReaderClose(reader);
+  return 1;
+}
+
+LONG ModelReadFileVersion(LPCWSTR path, LPWSTR buffer) {
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  ModelReadFileVersionOf(file, buffer);
+  CloseHandle(file);
   return 1;
 }
 

@@ -55,13 +55,17 @@ typedef struct ModelReader {
   const BYTE *cursor;
   DWORD remaining;
   BYTE leadBytes[32];  // bit per byte value: a lead byte of the ANSI code page
+  // A reader on an open file (the probe) reads it in chunks into `chunk` as it goes, so that
+  // finding a statement near the start does not read the whole file.
+  HANDLE file;  // null: the whole text is in memory
+  BYTE *chunk;
 } ModelReader;
 
 // Tokens.
 StatementTokens *TokensCreate(void);
 void TokensFree(StatementTokens *tokens);
-// Appends one byte, growing the token by TOKEN_GROW_STEP when it is full. FALSE when the
-// token cannot grow.
+// Appends one byte, growing the token by half its capacity (at least TOKEN_GROW_STEP) when it
+// is full. FALSE when the token cannot grow.
 BOOL TokenPush(Token *token, BYTE c);
 
 // File access.
@@ -76,6 +80,9 @@ BOOL FileMapReadOnly(LPCWSTR path, const BYTE **view, const BYTE **cursor, DWORD
 ModelReader *ModelReaderOpen(LPCWSTR path);
 // A reader on `size` bytes of memory the caller keeps alive while the reader is used.
 ModelReader *ModelReaderOpenMemory(const BYTE *data, DWORD size);
+// A reader on a file the caller opened for reading (and closes after the reader), read in
+// chunks from its current position.
+ModelReader *ModelReaderOpenFile(HANDLE file);
 void ModelReaderClose(ModelReader *reader);
 // 1 when no byte remains (the out byte is left as it was), else 0 and the next byte.
 LONG ModelReaderGetChar(ModelReader *reader, BYTE *c);
@@ -85,10 +92,12 @@ LONG ModelReadStatement(StatementTokens *tokens, ModelReader *reader);
 
 // The value of the file's first FileVersion statement into `buffer` (15 characters, the
 // fifteenth forced to 0). The buffer is untouched when there is no such statement or the file
-// cannot be read. Always 1.
+// cannot be read. The file is read in chunks up to that statement, not mapped whole. Always 1.
 LONG ModelReadFileVersion(LPCWSTR path, LPWSTR buffer);
 // The same probe over a reader the caller opened (and closes).
 LONG ModelReaderFindFileVersion(ModelReader *reader, LPWSTR buffer);
+// The same probe over a file the caller opened for reading, from its start.
+LONG ModelReadFileVersionOf(HANDLE file, LPWSTR buffer);
 
 // Value scanners; each works from the token's cursor.
 

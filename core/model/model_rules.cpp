@@ -6,6 +6,7 @@
 #include "core/catalogue/context_template.h"
 #include "core/catalogue/item_lookup.h"
 #include "core/model/judge_compiler.h"
+#include "core/model/model_names.h"
 #include "core/system/memory.h"
 #include "core/model/model_state.h"
 
@@ -115,13 +116,13 @@ void FieldAlertActionRef(const CompileState *state, RuleEntry *entry, int field,
 }
 
 void FieldValueName(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
-  const ValueSymbol *row = FieldText(token) ? ValueSymbolFindByName(token->text) : nullptr;
+  const ValueSymbol *row = FieldText(token) ? CompValueSymbolByName(token->text) : nullptr;
   entry->field[field] = row ? row->valueId : 0;
 }
 
 // The UI symbol of an item-symbol name (Exclusive item, AlertAction button).
 void FieldSymbol(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
-  const ItemSymbol *row = FieldText(token) ? ItemSymbolFindByName(token->text) : nullptr;
+  const ItemSymbol *row = FieldText(token) ? CompItemSymbolByName(token->text) : nullptr;
   entry->field[field] = row ? row->symbol : 0;
 }
 
@@ -133,7 +134,7 @@ void FieldActionTarget(const CompileState *, RuleEntry *entry, int field, const 
     entry->field[ACTION_F_IS_PAGE] = 1;
     return;
   }
-  const ItemSymbol *item = text ? ItemSymbolFindByName(text) : nullptr;
+  const ItemSymbol *item = text ? CompItemSymbolByName(text) : nullptr;
   entry->field[field] = item ? item->itemId : 0;
   entry->field[ACTION_F_IS_PAGE] = 0;
 }
@@ -148,7 +149,7 @@ void FieldActionValue(const CompileState *state, RuleEntry *entry, int field,
                               ? 0
                               : CompDefaultValue(state, (WORD)entry->field[ACTION_F_TARGET]);
   } else {
-    const ValueSymbol *row = text ? ValueSymbolFindByName(text) : nullptr;
+    const ValueSymbol *row = text ? CompValueSymbolByName(text) : nullptr;
     entry->field[field] = row ? row->valueId : 0;
   }
 }
@@ -311,12 +312,13 @@ void RuleNameRegister(CompileState *state, LPCSTR name, LONG number, int kind) {
   RuleName *entry = (RuleName *)MemAllocZeroed(sizeof(RuleName));
   SIZE_T length = strlen(name) + 1;
   LPSTR copy = (LPSTR)MemAllocZeroed(length);
-  if (!entry || !copy) {
+  if (entry && copy) memcpy(copy, name, length);
+  // The index keeps the first registration of a name; the list owns every name.
+  if (!entry || !copy || !NameIndexAddFirst(&state->nameIndex[kind], copy, number)) {
     MemFree(entry);
     MemFree(copy);
     return;
   }
-  memcpy(copy, name, length);
   entry->name = copy;
   entry->number = number;
   if (state->lastName[kind]) state->lastName[kind]->next = entry;
@@ -325,13 +327,13 @@ void RuleNameRegister(CompileState *state, LPCSTR name, LONG number, int kind) {
 }
 
 LONG RuleNameLookup(const CompileState *state, LPCSTR name, int kind) {
-  for (const RuleName *entry = state->names[kind]; entry; entry = entry->next)
-    if (strcmp(entry->name, name) == 0) return entry->number;
-  return 0;
+  const NameIndexSlot *slot = NameIndexFind(&state->nameIndex[kind], name);
+  return slot ? slot->number : 0;
 }
 
 void RuleNamesFree(CompileState *state) {
   for (int kind = 0; kind < RULE_KINDS; kind++) {
+    NameIndexFree(&state->nameIndex[kind]);
     for (RuleName *entry = state->names[kind]; entry;) {
       RuleName *next = entry->next;
       MemFree(entry->name);

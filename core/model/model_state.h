@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 
+#include "core/model/model_index.h"
 #include "core/model/model_reader.h"
 
 // UiType bits.
@@ -52,6 +53,7 @@ typedef struct CompOption {
   struct CompOption *next;
   WORD valueId;
   WORD recordSize;
+  DWORD position;  // in its list, from 0
   LPSTR command;
   LONG width;
   LONG length;
@@ -208,6 +210,8 @@ typedef struct JudgeRule {
   DWORD number;
   DWORD codeSize;  // bytes, end cell included
   ConditionCell *code;
+  LONG peak;       // the most values pending while the code runs, so that a copy of the code
+                   // inside another Judge is checked without walking it again
 } JudgeRule;
 
 // Rule kinds: the index of the registered-name list and of the rule list.
@@ -296,6 +300,15 @@ typedef struct CompileState {
   CompRule *lastRule[RULE_KINDS];
   RuleName *lastName[RULE_KINDS];
   RuleEntry *lastExclusive;
+  // Indexes kept as records are added, so that each lookup of the text costs one step: nodes
+  // by UI symbol, by symbol and link field and by item id (the first of each); options; Judges
+  // by number (the first); registered names of each kind (the first).
+  KeyIndex nodeIndex;
+  KeyIndex optionIndex;  // the first option of each value id in each option list
+  KeyIndex optionTails;  // the last option of each option list
+  KeyIndex judgeIndex;
+  NameIndex nameIndex[RULE_KINDS];
+  struct JudgeScratch *judgeScratch;  // the Judge compiler's buffers, reused by every Judge
 } CompileState;
 
 // Slot index of an item id (1-696, 10001-10434, 697-1543), or -1.

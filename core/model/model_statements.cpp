@@ -4,11 +4,18 @@
 // CommandString fail.
 #include <string.h>
 
-#include "core/catalogue/item_lookup.h"
+#include "core/model/model_names.h"
 #include "core/system/memory.h"
 #include "core/model/model_state.h"
 
 namespace {
+
+// Keys of the node index.
+ULONGLONG NodeKeyBySymbol(SHORT symbol) { return 1ULL << 48 | (WORD)symbol; }
+ULONGLONG NodeKeyByVariant(SHORT symbol, SHORT link) {
+  return 2ULL << 48 | (ULONGLONG)(WORD)symbol << 16 | (WORD)link;
+}
+ULONGLONG NodeKeyByItem(WORD itemId) { return 3ULL << 48 | itemId; }
 
 // Nesting of command groups (Command and ElseIf) beyond this ends the entry list, so that no
 // text can exhaust the stack.
@@ -81,7 +88,7 @@ LONG NamedFind(const NamedValue (&table)[N], LPCSTR name, LONG unknown) {
 
 // The value id of a value name, or -1.
 LONG CompValueId(LPCSTR name) {
-  const ValueSymbol *row = name ? ValueSymbolFindByName(name) : nullptr;
+  const ValueSymbol *row = name ? CompValueSymbolByName(name) : nullptr;
   return row ? row->valueId : -1;
 }
 
@@ -166,17 +173,33 @@ LPSTR StrDuplicate(LPCSTR text) {
   return copy;
 }
 
-void OptionAppend(CompNode *node, CompOption *option) {
-  CompOption **link = (CompOption **)&node->payload;
-  if (!*link) node->payloadOwned = 1;
-  while (*link) link = &(*link)->next;
-  *link = option;
+// Keys of the option indexes: an option list is known by its first option, which never changes
+// once the list has one.
+ULONGLONG OptionKey(const CompOption *head, WORD valueId) {
+  return (ULONGLONG)(ULONG_PTR)head << 16 | valueId;
+}
+ULONGLONG OptionTailKey(const CompOption *head) { return (ULONGLONG)(ULONG_PTR)head; }
+
+// The first option of `valueId` in the list that starts at `head`.
+CompOption *CompOptionFind(const CompileState *state, const CompOption *head, WORD valueId) {
+  return head ? (CompOption *)KeyIndexFind(&state->optionIndex, OptionKey(head, valueId)) : nullptr;
 }
 
-LONG OptionCount(const CompOption *option) {
-  LONG count = 0;
-  for (; option; option = option->next) count++;
-  return count;
+// Appends the option at the end of the node's list; the caller has reserved room in both option
+// indexes.
+void OptionAppend(CompileState *state, CompNode *node, CompOption *option) {
+  CompOption *head = (CompOption *)node->payload;
+  if (!head) {
+    node->payload = option;
+    node->payloadOwned = 1;
+    head = option;
+  } else {
+    CompOption *tail = (CompOption *)KeyIndexFind(&state->optionTails, OptionTailKey(head));
+    tail->next = option;
+    option->position = tail->position + 1;
+  }
+  KeyIndexSet(&state->optionTails, OptionTailKey(head), option);
+  KeyIndexAddFirst(&state->optionIndex, OptionKey(head, option->valueId), option);
 }
 
 WORD OptionRecordSize(WORD type) {
@@ -187,20 +210,21 @@ WORD OptionRecordSize(WORD type) {
 }
 
 // Adds an option of `valueId` with `command` (taken over) unless the list has that value.
-void OptionAdd(CompNode *node, WORD valueId, LPSTR command) {
-  if (OptionFind(valueId, (CompOption *)node->payload)) {
+void OptionAdd(CompileState *state, CompNode *node, WORD valueId, LPSTR command) {
+  if (CompOptionFind(state, (CompOption *)node->payload, valueId)) {
     MemFree(command);
     return;
   }
   CompOption *option = (CompOption *)MemAllocZeroed(sizeof(CompOption));
-  if (!option) {
+  if (!option || !KeyIndexReserve(&state->optionIndex, 1) || !KeyIndexReserve(&state->optionTails, 1)) {
+    MemFree(option);
     MemFree(command);
     return;
   }
   option->valueId = valueId;
   option->recordSize = OptionRecordSize(node->type);
   option->command = command;
-  OptionAppend(node, option);
+  OptionAppend(state, node, option);
 }
 
 // The payload of the node's kind, made zero-filled when missing.
@@ -220,15 +244,20 @@ CompNode *OpenNodeOfType(const CompileState *state, WORD baseType) {
 }
 
 // The option of the paper, slot or font value name `name` in the node.
-CompOption *NodeOptionByName(CompNode *node, LPCSTR name) {
+CompOption *NodeOptionByName(const CompileState *state, CompNode *node, LPCSTR name) {
   LONG valueId = CompValueId(name);
-  return valueId < 0 ? nullptr : OptionFind((WORD)valueId, (CompOption *)node->payload);
+  return valueId < 0 ? nullptr : CompOptionFind(state, (CompOption *)node->payload, (WORD)valueId);
 }
 
+// Appends the node to the node list and the index; the caller has reserved room for its three
+// keys.
 void NodeAppend(CompileState *state, CompNode *node) {
   if (state->lastNode) state->lastNode->next = node;
   else state->header.firstNode = node;
   state->lastNode = node;
+  KeyIndexAddFirst(&state->nodeIndex, NodeKeyBySymbol(node->symbol), node);
+  KeyIndexAddFirst(&state->nodeIndex, NodeKeyByVariant(node->symbol, node->link), node);
+  KeyIndexAddFirst(&state->nodeIndex, NodeKeyByItem(node->itemId), node);
 }
 
 // Reads the type words of OpenUI into the node; handles Identity and its link.
@@ -246,7 +275,7 @@ void UiTypeParse(CompileState *state, Token *value, CompNode *node) {
       ValueSkipSpace(value);
       if (!ValueAtEnd(value) && value->text[value->cursor] == '*') {
         LPSTR name = ValueNextWord(value, &terminator);
-        const ItemSymbol *linked = name ? ItemSymbolFindByName(name) : nullptr;
+        const ItemSymbol *linked = name ? CompItemSymbolByName(name) : nullptr;
         node->link = linked ? (SHORT)linked->symbol : 0;
       }
     }
@@ -365,7 +394,7 @@ CompCommandEntry *CmdParseTyped(Token *value) {
   if (kind == CMD_ENTRY_ITEM) {
     BYTE terminator = 0;
     LPSTR name = CompNextWord(value, &scratch, &terminator);
-    const ItemSymbol *item = name ? ItemSymbolFindByName(name) : nullptr;
+    const ItemSymbol *item = name ? CompItemSymbolByName(name) : nullptr;
     if (!item) {
       ValueSkipLineRest(value);
       return nullptr;
@@ -458,15 +487,11 @@ CompPayloadKind CompNodePayloadKind(WORD type) {
 }
 
 CompNode *CompFindNode(const CompileState *state, SHORT symbol) {
-  for (CompNode *node = state->header.firstNode; node; node = node->next)
-    if (node->symbol == symbol) return node;
-  return nullptr;
+  return (CompNode *)KeyIndexFind(&state->nodeIndex, NodeKeyBySymbol(symbol));
 }
 
 CompNode *CompFindNodeVariant(const CompileState *state, SHORT symbol, SHORT variant) {
-  for (CompNode *node = state->header.firstNode; node; node = node->next)
-    if (node->symbol == symbol && node->link == variant) return node;
-  return nullptr;
+  return (CompNode *)KeyIndexFind(&state->nodeIndex, NodeKeyByVariant(symbol, variant));
 }
 
 CompOption *OptionFind(WORD valueId, CompOption *list) {
@@ -478,13 +503,11 @@ CompOption *OptionFind(WORD valueId, CompOption *list) {
 // The node an item's default is read from while compiling: the item's slot as it stands (the
 // latest node opened without a variant number), or for an id outside the slot ranges the first
 // node of the list with that item id.
-const CompNode *CompNodeOfItem(const CompileState *state, WORD itemId) {
+static const CompNode *CompNodeOfItem(const CompileState *state, WORD itemId) {
   if (!itemId) return nullptr;
   LONG slot = ModelSlotIndex(itemId);
   if (slot >= 0) return state->header.slots[slot];
-  for (const CompNode *node = state->header.firstNode; node; node = node->next)
-    if (node->itemId == itemId) return node;
-  return nullptr;
+  return (const CompNode *)KeyIndexFind(&state->nodeIndex, NodeKeyByItem(itemId));
 }
 
 LONG CompDefaultValue(const CompileState *state, WORD itemId) {
@@ -585,11 +608,11 @@ LONG KwCommandGroup(CompileState *state, StatementTokens *tokens) {
 LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
   LPCSTR option = (LPCSTR)tokens->option1.text;
   if (state->openName || option[0] != '*') return 0;
-  const ItemSymbol *item = ItemSymbolFindByName(option + 1);
+  const ItemSymbol *item = CompItemSymbolByName(option + 1);
   if (!item) return 0;
   LPSTR name = StrDuplicate(option + 1);
   CompNode *node = (CompNode *)MemAllocZeroed(sizeof(CompNode));
-  if (!name || !node) {
+  if (!name || !node || !KeyIndexReserve(&state->nodeIndex, 3)) {
     MemFree(name);
     MemFree(node);
     return 0;
@@ -620,12 +643,13 @@ LONG KwCloseUI(CompileState *state, StatementTokens *) {
   CompNode *node = state->openName ? CompFindNodeVariant(state, state->openSymbol, state->openLink)
                                    : nullptr;
   if (node && (node->type & UI_PICK_ONE) && CompNodePayloadKind(node->type) == PAYLOAD_OPTIONS) {
-    SHORT index = 0;
-    const CompOption *option = (const CompOption *)node->payload;
-    for (; option && option->valueId != (WORD)node->defaultValue; option = option->next) index++;
-    if (option) node->defaultValue = index;
-    else if (!(node->variant && node->defaultValue >= 0 &&
-               node->defaultValue < OptionCount((const CompOption *)node->payload)))
+    const CompOption *head = (const CompOption *)node->payload;
+    const CompOption *option = CompOptionFind(state, head, (WORD)node->defaultValue);
+    const CompOption *tail =
+        head ? (const CompOption *)KeyIndexFind(&state->optionTails, OptionTailKey(head)) : nullptr;
+    LONG count = tail ? (LONG)tail->position + 1 : 0;
+    if (option) node->defaultValue = (SHORT)option->position;
+    else if (!(node->variant && node->defaultValue >= 0 && node->defaultValue < count))
       node->defaultValue = 0;
   }
   MemFree(state->openName);
@@ -660,14 +684,14 @@ LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
         if (terminator != '}') ValueSkipPast(value, '}');
         else value->cursor++;
       }
-      OptionAdd(node, (WORD)valueId, command);
+      OptionAdd(state, node, (WORD)valueId, command);
     }
     return 1;
   }
   if (kind == PAYLOAD_OPTIONS) {
     LONG valueId = CompValueId((LPCSTR)tokens->option1.text);
     if (valueId < 0) return 1;
-    OptionAdd(node, (WORD)valueId, value->length ? ValueNextString(value, nullptr) : nullptr);
+    OptionAdd(state, node, (WORD)valueId, value->length ? ValueNextString(value, nullptr) : nullptr);
   } else if (kind == PAYLOAD_BOOLEAN) {
     CompBoolean *flag = (CompBoolean *)NodePayloadEnsure(node, sizeof(CompBoolean));
     if (!flag || !value->length) return 1;
@@ -763,7 +787,7 @@ LONG KwPageValue(CompileState *state, StatementTokens *tokens) {
   CompNode *node = OpenNodeOfType(state, UI_PICK_PAGE);
   Token *value = &tokens->value;
   if (!node || !tokens->option2.length || !value->length) return 1;
-  CompOption *option = NodeOptionByName(node, (LPCSTR)tokens->option2.text);
+  CompOption *option = NodeOptionByName(state, node, (LPCSTR)tokens->option2.text);
   if (!option) return 1;
   value->cursor = 0;
   CompPageValue page = {};
@@ -779,7 +803,7 @@ LONG KwPageValue(CompileState *state, StatementTokens *tokens) {
   if (!ValueAtEnd(value) && value->text[value->cursor] != '"') {
     const ItemSymbol *item = nullptr;
     LPSTR name = CompNextWord(value, &scratch, nullptr);
-    if (name) item = ItemSymbolFindByName(name);
+    if (name) item = CompItemSymbolByName(name);
     if (!item) return 1;
     LPSTR condition = CompNextWord(value, &scratch, nullptr);
     LONG conditionValue = CompValueId(condition);
@@ -813,7 +837,7 @@ LONG KwPageMMValue(CompileState *state, StatementTokens *tokens) {
   CompNode *node = OpenNodeOfType(state, UI_PICK_PAGE);
   Token *value = &tokens->value;
   if (!node || !tokens->option2.length || !value->length) return 1;
-  CompOption *option = NodeOptionByName(node, (LPCSTR)tokens->option2.text);
+  CompOption *option = NodeOptionByName(state, node, (LPCSTR)tokens->option2.text);
   if (!option) return 1;
   value->cursor = 0;
   if (!ValueSkipPast(value, '"')) return 1;
@@ -828,7 +852,7 @@ LONG KwSlotPaper(CompileState *state, StatementTokens *tokens) {
   CompNode *node = OpenNodeOfType(state, UI_PICK_SLOT);
   Token *value = &tokens->value;
   if (!node || !tokens->option2.length || !value->length) return 1;
-  CompOption *option = NodeOptionByName(node, (LPCSTR)tokens->option2.text);
+  CompOption *option = NodeOptionByName(state, node, (LPCSTR)tokens->option2.text);
   if (!option) return 1;
   value->cursor = 0;
   if (!ValueSkipPast(value, '{')) return 1;
@@ -879,7 +903,7 @@ LONG KwTTFS(CompileState *state, StatementTokens *tokens) {
   CompNode *node = OpenNodeOfType(state, UI_FONT_TBL);
   Token *value = &tokens->value;
   if (!node || !tokens->option2.length) return 1;
-  CompOption *option = NodeOptionByName(node, (LPCSTR)tokens->option2.text);
+  CompOption *option = NodeOptionByName(state, node, (LPCSTR)tokens->option2.text);
   if (!option || !ValueOpenIdList(value, FALSE)) return 1;
   LONG entries = ValueCountEntries(value);
   LPSTR *faces = nullptr;

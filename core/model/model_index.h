@@ -1,0 +1,50 @@
+// Hash indexes of the compiler: a map of 64-bit keys to records and a map of names to numbers,
+// both open-addressed and grown by doubling, so that a lookup costs the same however many
+// records a model description has. Each keeps the first record added under a key, which gives
+// the first-match rule of every lookup when records are added in the order of the text.
+#pragma once
+#include <windows.h>
+
+// 64-bit keys; key 0 is never stored (callers tag their keys so that none is 0).
+typedef struct KeyIndex {
+  ULONGLONG *keys;
+  void **values;
+  DWORD capacity;  // a power of two, or 0 before the first record
+  DWORD count;
+} KeyIndex;
+
+// The record of `key`, or null.
+void *KeyIndexFind(const KeyIndex *index, ULONGLONG key);
+// Makes room for `more` further keys, so that adding them cannot fail. FALSE when memory is
+// short.
+BOOL KeyIndexReserve(KeyIndex *index, DWORD more);
+// Adds `value` under `key` unless the key is there already (the first record stays). FALSE when
+// memory is short (nothing is added).
+BOOL KeyIndexAddFirst(KeyIndex *index, ULONGLONG key, void *value);
+// Sets `value` under `key`, replacing a record that is there. FALSE when memory is short.
+BOOL KeyIndexSet(KeyIndex *index, ULONGLONG key, void *value);
+// Forgets every record and keeps the room.
+void KeyIndexClear(KeyIndex *index);
+void KeyIndexFree(KeyIndex *index);
+
+// Names (8-bit, compared exactly) to numbers. The names are not copied: each must live as long
+// as the index.
+typedef struct NameIndexSlot {
+  ULONGLONG hash;  // 0: empty
+  LPCSTR name;
+  LONG number;
+} NameIndexSlot;
+
+typedef struct NameIndex {
+  NameIndexSlot *slots;
+  DWORD capacity;  // a power of two, or 0 before the first name
+  DWORD count;
+} NameIndex;
+
+// The hash of a name as the name index takes it (never 0).
+ULONGLONG NameIndexHash(LPCSTR name);
+// The slot of `name`, or null.
+const NameIndexSlot *NameIndexFind(const NameIndex *index, LPCSTR name);
+// Adds the name unless it is there (the first number stays). FALSE when memory is short.
+BOOL NameIndexAddFirst(NameIndex *index, LPCSTR name, LONG number);
+void NameIndexFree(NameIndex *index);

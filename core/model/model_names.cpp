@@ -1,0 +1,81 @@
+// The name index of the model compiler over the catalogue's symbol tables.
+#include "core/model/model_names.h"
+
+#include "core/catalogue/context_template.h"
+#include "core/catalogue/item_lookup.h"
+#include "core/model/model_index.h"
+
+namespace {
+
+// Each name's rows packed into its number: the item-symbol row + 1 in the low 16 bits, the
+// value-symbol row + 1 (first table, then second) in the high 16 bits; 0 for none.
+NameIndex gNames;
+const ItemSymbolTable *gItems;
+const ValueSymbolTable *gValues[2];
+DWORD gFirstValues;  // rows of the first value table
+BOOL gNamesBuilt;  // FALSE when the index could not be built: the catalogue is searched
+INIT_ONCE gNamesOnce = INIT_ONCE_STATIC_INIT;
+
+LONG TableRows(ULONGLONG count) { return count > 0xfffe ? -1 : (LONG)count; }
+
+BOOL NamesAdd(LPCSTR name, DWORD part, DWORD shift) {
+  if (!NameIndexAddFirst(&gNames, name, (LONG)(part << shift))) return FALSE;
+  NameIndexSlot *slot = (NameIndexSlot *)NameIndexFind(&gNames, name);
+  // A name already there keeps the first row of each kind.
+  if (!(((DWORD)slot->number >> shift) & 0xffff)) slot->number = (LONG)((DWORD)slot->number | part << shift);
+  return TRUE;
+}
+
+BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
+  const ContextTemplate *t = CtxGetTemplate();
+  gItems = t->itemSymbols;
+  gValues[0] = t->valueSymbolsA;
+  gValues[1] = t->valueSymbolsB;
+  LONG items = gItems ? TableRows(gItems->count) : 0;
+  LONG first = gValues[0] ? TableRows(gValues[0]->count) : 0;
+  LONG second = gValues[1] ? TableRows(gValues[1]->count) : 0;
+  gFirstValues = first > 0 ? (DWORD)first : 0;
+  BOOL ok = items >= 0 && first >= 0 && second >= 0 && first + second < 0xffff;
+  for (LONG i = 0; ok && i < items; i++)
+    if (gItems->rows[i].name) ok = NamesAdd(gItems->rows[i].name, (DWORD)i + 1, 0);
+  for (LONG i = 0; ok && i < first + second; i++) {
+    const ValueSymbol *row = i < first ? &gValues[0]->rows[i] : &gValues[1]->rows[i - first];
+    if (row->name) ok = NamesAdd(row->name, (DWORD)i + 1, 16);
+  }
+  if (!ok) NameIndexFree(&gNames);
+  gNamesBuilt = ok;
+  return TRUE;
+}
+
+}  // namespace
+
+CompNameRows CompNameFind(LPCSTR name) {
+  CompNameRows rows = {};
+  if (!name) return rows;
+  InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);
+  if (!gNamesBuilt) {
+    rows.item = ItemSymbolFindByName(name);
+    rows.value = ValueSymbolFindByName(name);
+    return rows;
+  }
+  const NameIndexSlot *slot = NameIndexFind(&gNames, name);
+  if (!slot) return rows;
+  DWORD item = (DWORD)slot->number & 0xffff;
+  DWORD value = (DWORD)slot->number >> 16;
+  if (item) rows.item = &gItems->rows[item - 1];
+  if (value) {
+    rows.value = value - 1 < gFirstValues ? &gValues[0]->rows[value - 1]
+                                          : &gValues[1]->rows[value - 1 - gFirstValues];
+  }
+  return rows;
+}
+
+const ItemSymbol *CompItemSymbolByName(LPCSTR name) { return CompNameFind(name).item; }
+
+const ValueSymbol *CompValueSymbolByName(LPCSTR name) { return CompNameFind(name).value; }
+
+void CompNamesDone(void) {
+  NameIndexFree(&gNames);
+  gNamesBuilt = FALSE;
+  gNamesOnce = INIT_ONCE_STATIC_INIT;
+}

@@ -1,0 +1,21 @@
+// The names a model description uses, found in one step: a process-wide index over the item
+// symbols and both value-symbol tables of the read-only catalogue, built on first use. It gives
+// the rows the catalogue's own lookups give: the first item symbol of a name, and the first
+// value symbol of a name in the first value table, else in the second.
+#pragma once
+#include <windows.h>
+
+#include "core/catalogue/tables.h"
+
+typedef struct CompNameRows {
+  const ItemSymbol *item;    // null: no item symbol has the name
+  const ValueSymbol *value;  // null: no value symbol has the name
+} CompNameRows;
+
+// Both rows of a name in one lookup.
+CompNameRows CompNameFind(LPCSTR name);
+const ItemSymbol *CompItemSymbolByName(LPCSTR name);
+const ValueSymbol *CompValueSymbolByName(LPCSTR name);
+// Frees the index (library detach; no other thread may be in the library). The next use builds
+// it again.
+void CompNamesDone(void);
