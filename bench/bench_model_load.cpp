@@ -1,5 +1,6 @@
 // The three ways to get a compiled model: the in-memory list, the cache file, a compilation;
-// on the sample model and on a large generated one.
+// on the sample model, a large model over every item and a generated 2 MB model. The counter
+// vs_compile of the cache load is how many times faster it is than compiling, in this process.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -7,9 +8,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <algorithm>
+#include <chrono>
 
 #include <windows.h>
 
+#include "bench/model_gen.h"
 #include "tests/support/temp_machine.h"
 #include "core/system/memory.h"
 #include "core/model/model_cache.h"
@@ -19,6 +23,7 @@ namespace {
 
 constexpr WCHAR kSample[] = u"C:\\bench\\ZEPT148S.ZMD";
 constexpr WCHAR kLarge[] = u"C:\\bench\\ZEPT148L.ZMD";
+constexpr WCHAR kTwoMB[] = u"C:\\bench\\ZEPT148M.ZMD";
 
 void WriteWinFile(LPCWSTR path, const std::string &text) {
   HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -66,6 +71,7 @@ struct BenchMachine {
     sample << in.rdbuf();
     WriteWinFile(kSample, sample.str());
     WriteWinFile(kLarge, LargeModel());
+    WriteWinFile(kTwoMB, zeptbench::OrdinaryModel(2u << 20));
   }
   ~BenchMachine() { ModelCacheFreeAll(); }
 };
@@ -75,7 +81,21 @@ BenchMachine &Machine() {
   return m;
 }
 
-LPCWSTR PathOf(int which) { return which ? kLarge : kSample; }
+LPCWSTR PathOf(int which) {
+  static const LPCWSTR kPaths[] = {kSample, kLarge, kTwoMB};
+  return kPaths[which];
+}
+
+// The best of three compilations of the data file, in seconds.
+double CompileSeconds(LPCWSTR path) {
+  double best = 1e30;
+  for (int i = 0; i < 3; i++) {
+    auto start = std::chrono::steady_clock::now();
+    MemFree(ModelBuild(nullptr, path, FALSE));
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
 
 void BM_ModelFromList(benchmark::State &state) {
   Machine();
@@ -92,14 +112,19 @@ void BM_ModelFromCacheFile(benchmark::State &state) {
   ModelCacheFreeAll();
   ModelLoadPath(nullptr, path);  // writes the cache file
   ModelCacheFreeAll();
+  double compile = CompileSeconds(path);
+  double total = 0;
   for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
     CompiledModel *model = ModelLoadPath(nullptr, path);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     benchmark::DoNotOptimize(model);
-    state.PauseTiming();
+    state.SetIterationTime(seconds);
+    total += seconds;
     ModelCacheFreeAll();
-    state.ResumeTiming();
   }
   state.counters["bytes"] = (double)(ModelLoadPath(nullptr, path)->header.imageSize);
+  state.counters["vs_compile"] = compile / (total / (double)state.iterations());
   ModelCacheFreeAll();
 }
 
@@ -113,9 +138,9 @@ void BM_ModelCompiled(benchmark::State &state) {
   }
 }
 
-// Argument 0: the sample model; 1: the large generated model.
-BENCHMARK(BM_ModelFromList)->Arg(0)->Arg(1);
-BENCHMARK(BM_ModelFromCacheFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ModelCompiled)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Argument 0: the sample model; 1: the model over every item; 2: the generated 2 MB model.
+BENCHMARK(BM_ModelFromList)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_ModelFromCacheFile)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModelCompiled)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

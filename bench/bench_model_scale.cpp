@@ -1,0 +1,144 @@
+// How the compiler scales: compile + image of generated models of 200 KB, 2 MB and 20 MB against
+// the statement reader alone on the same text; hostile shapes of 1 and 10 MB against an ordinary
+// model of the same size; the peak memory of compiling the 2 MB model. Every ratio is measured
+// in the same process and reported as a counter.
+#include <benchmark/benchmark.h>
+#include <string.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "bench/model_gen.h"
+#include "core/model/model_image.h"
+#include "core/model/model_state.h"
+#include "core/system/memory.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string &Ordinary(size_t bytes) {
+  static std::map<size_t, std::string> made;
+  auto it = made.find(bytes);
+  if (it == made.end()) it = made.emplace(bytes, zeptbench::OrdinaryModel(bytes)).first;
+  return it->second;
+}
+
+// Compiles the text and writes its image; FALSE when either fails.
+bool CompileAndImage(const std::string &text) {
+  CompileState *state = ModelCompileMemory((const BYTE *)text.data(), (DWORD)text.size());
+  if (!state) return false;
+  CompiledModel *image = ModelImageBuild(state);
+  CompileStateFree(state);
+  bool ok = image != nullptr;
+  MemFree(image);
+  return ok;
+}
+
+void ReadAllStatements(const std::string &text) {
+  ModelReader *reader = ModelReaderOpenMemory((const BYTE *)text.data(), (DWORD)text.size());
+  StatementTokens *tokens = TokensCreate();
+  LONG result = MODEL_READ_OK;
+  while (result == MODEL_READ_OK || result == MODEL_READ_SYNTAX)
+    result = ModelReadStatement(tokens, reader);
+  TokensFree(tokens);
+  ModelReaderClose(reader);
+}
+
+// The best of `rounds` timings of `work`, in seconds.
+template <typename Work>
+double BestSeconds(int rounds, Work work) {
+  double best = 1e30;
+  for (int i = 0; i < rounds; i++) {
+    Clock::time_point start = Clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  return best;
+}
+
+constexpr double kMB = 1024.0 * 1024.0;
+
+// Resident set size figures of the process from /proc/self/status, in bytes.
+double StatusBytes(const char *field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  size_t length = strlen(field);
+  while (std::getline(in, line))
+    if (line.compare(0, length, field) == 0) return std::stod(line.substr(length + 1)) * 1024.0;
+  return 0;
+}
+
+// Peak memory of compiling (and imaging) the 2 MB model above the resident set before it, with
+// the kernel's peak reset first; counter vs_input is that peak over the input's size.
+void BM_CompilePeakMemory(benchmark::State &state) {
+  const std::string &text = Ordinary((size_t)state.range(0) * 1024);
+  double peak = 0;
+  for (auto _ : state) {
+    double before = StatusBytes("VmRSS:");
+    {
+      std::ofstream reset("/proc/self/clear_refs");
+      reset << "5";
+    }
+    if (!CompileAndImage(text)) return state.SkipWithError("compilation failed");
+    peak = std::max(peak, StatusBytes("VmHWM:") - before);
+  }
+  state.counters["peak_MB"] = peak / kMB;
+  state.counters["vs_input"] = peak / (double)text.size();
+}
+// Registered first, so that no earlier benchmark has grown the heap the baseline stands on.
+BENCHMARK(BM_CompilePeakMemory)->Arg(2048)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+
+// Compile + image of an ordinary model; counters: cost per MB, and the compiler's throughput as
+// a fraction of the statement reader's on the same text (1 would be as fast as reading).
+void BM_CompileImage(benchmark::State &state) {
+  const std::string &text = Ordinary((size_t)state.range(0) * 1024);
+  double reader = BestSeconds(3, [&] { ReadAllStatements(text); });
+  double total = 0;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    if (!CompileAndImage(text)) return state.SkipWithError("compilation failed");
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  double each = total / (double)state.iterations();
+  state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)text.size());
+  state.counters["ms_per_MB"] = each * 1000.0 / ((double)text.size() / kMB);
+  state.counters["reader_ms_per_MB"] = reader * 1000.0 / ((double)text.size() / kMB);
+  state.counters["vs_reader"] = reader / each;
+}
+BENCHMARK(BM_CompileImage)->Arg(200)->Arg(2048)->Arg(20480)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A hostile shape against an ordinary model of the same size: counter vs_ordinary is the ratio
+// of their compile + image times (1 would be as cheap as an ordinary model).
+void BM_Hostile(benchmark::State &state) {
+  int shape = (int)state.range(0);
+  size_t bytes = (size_t)state.range(1) * 1024;
+  const std::string text = zeptbench::HostileModel(shape, bytes);
+  const std::string &ordinary = Ordinary(bytes);
+  double reference = BestSeconds(2, [&] { CompileAndImage(ordinary); });
+  double total = 0;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    CompileAndImage(text);
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  state.SetLabel(zeptbench::HostileShapeName(shape));
+  state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)text.size());
+  state.counters["vs_ordinary"] = total / (double)state.iterations() / reference;
+}
+BENCHMARK(BM_Hostile)
+    ->ArgsProduct({{zeptbench::HOSTILE_LONG_LINE, zeptbench::HOSTILE_LONG_QUOTED,
+                    zeptbench::HOSTILE_JUDGE_CHAIN},
+                   {1024, 10240}})
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
