@@ -158,4 +158,35 @@ TEST(Judge, NamedCopiesAreBounded) {
   CompileStateFree(state);
 }
 
+// A named Judge inside another: the values pending before the copy add to the copy's own most
+// pending values, as if the copied cells stood there. Judge 1 leaves 100 values pending at its
+// most; Judge 2 opens `before` groups before naming it.
+TEST(Judge, PendingValuesCountThroughNamedCopies) {
+  struct Row {
+    int before;
+    bool passes;
+  };
+  const Row rows[] = {{0, true}, {26, true}, {27, true}, {28, false}, {40, false}};
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+    std::string outer = PS;
+    for (int k = 1; k < rows[i].before; k++) outer += " == (" PS;
+    if (rows[i].before) outer += " == (";
+    outer += "Deep" + std::string(rows[i].before, ')');
+    if (!rows[i].before) outer = "Deep";
+    CompileState *state = CompileText("*Judge 1=Deep: " + RightNested(100) + "\n*Judge 2: " + outer + "\n");
+    ASSERT_NE(state, nullptr) << "row " << i;
+    ASSERT_NE(JudgeFindByNumber(state, 1), nullptr) << "row " << i;
+    const JudgeRule *judge = JudgeFindByNumber(state, 2);
+    EXPECT_EQ(judge != nullptr, rows[i].passes) << "row " << i;
+    // The same verdict as the check over the cells written out: the named Judge's text in
+    // parentheses gives the same cells as its copy.
+    std::string spelled = outer;
+    spelled.replace(spelled.find("Deep"), 4, "(" + RightNested(100) + ")");
+    EXPECT_EQ(Compile(state, spelled) != "fail", rows[i].passes) << "row " << i;
+    if (judge)
+      EXPECT_EQ(judge->codeSize / 4, (DWORD)(100 * 2 - 1 + 2 * rows[i].before) + 1) << "row " << i;
+    CompileStateFree(state);
+  }
+}
+
 }  // namespace

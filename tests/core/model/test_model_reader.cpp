@@ -240,6 +240,23 @@ TEST_F(ModelReaderMachine, FileVersionIsCutAtFourteenCharacters) {
   EXPECT_EQ(std::u16string(version), u"12345678901234");
 }
 
+// The probe reads the file in chunks: a FileVersion far into the file, or one whose statement
+// crosses from one chunk into the next, is found as in memory.
+TEST_F(ModelReaderMachine, ProbeReadsPastTheFirstChunk) {
+  const size_t pads[] = {5000, 4096 - 20, 4096 - 3, 20000};
+  for (size_t i = 0; i < sizeof pads / sizeof pads[0]; i++) {
+    std::string text = "*% " + std::string(pads[i], 'x') + "\n*FileVersion: 7.61\n*FileVersion: 9\n";
+    WriteModel(u"C:\\far.zmd", text);
+    WCHAR version[15] = u"keep";
+    EXPECT_EQ(ModelReadFileVersion(u"C:\\far.zmd", version), 1) << "row " << i;
+    EXPECT_EQ(std::u16string(version), u"7.61") << "row " << i;
+  }
+  WriteModel(u"C:\\none.zmd", "*% " + std::string(9000, 'y') + "\n*FileVersion: 7.61");
+  WCHAR version[15] = u"keep";
+  EXPECT_EQ(ModelReadFileVersion(u"C:\\none.zmd", version), 1);
+  EXPECT_EQ(std::u16string(version), u"keep");  // the statement has no line end behind it
+}
+
 TEST_F(ModelReaderMachine, LeadByteTakesTheBraceWithIt) {
   const std::string text = "*A: \x81{\n*B\n";
   EXPECT_EQ(ReadTrace(text), "1");  // code page 1252: the brace opens and never closes
