@@ -33,7 +33,7 @@ typedef const char *LPCSTR, *PCSTR;
 typedef char16_t WCHAR, *PWCHAR, *LPWSTR, *PWSTR;
 typedef const char16_t *LPCWSTR, *PCWSTR;
 typedef int16_t SHORT;
-typedef uint16_t USHORT, WORD, *PWORD, *LPWORD;
+typedef uint16_t USHORT, *PUSHORT, WORD, *PWORD, *LPWORD;
 typedef int32_t INT, LONG, *PLONG, *LPLONG;
 typedef uint32_t UINT, ULONG, DWORD, *PDWORD, *LPDWORD, *PULONG;
 typedef int64_t LONGLONG, LONG_PTR, INT_PTR, SSIZE_T;

@@ -22,6 +22,7 @@ constexpr const char *kMachineFolders[] = {
     "drive_c",
     "drive_c/Windows",
     "drive_c/Windows/System32",
+    "drive_c/Windows/Fonts",
     "drive_c/Windows/System32/spool",
     "drive_c/Windows/System32/spool/drivers",
     "drive_c/Windows/System32/spool/drivers/x64",
@@ -132,14 +133,23 @@ constexpr DeviceRow kDevices[] = {
     {u"LPT9", DeviceName::kOther},
 };
 
-// Copies the system modules into the machine below `root`. A module that was not built is left
-// out: loading it then fails as for any missing library.
+// Copies the system modules and fonts into the machine below `root`. A module that was not
+// built, or a font the host lacks, is left out: loading it then fails as for any missing file.
 uint32_t InstallSystemModules(const std::string &root) {
   const std::string folder = host::SysModulesFolder();
   for (const SystemModule &m : kSystemModules) {
     std::string data;
     if (folder.empty() || host::ReadWholeFile(folder + "/" + m.built, data) != 0) continue;
     if (host::Err e = host::WriteFileAtomic(root + "/" + m.installed, data.data(), data.size(), 0755)) return e;
+  }
+  // The host's free fonts, for the graphics engine's text.
+  for (const std::string &font : host::MachineFontFiles()) {
+    std::string data, name = font.substr(font.rfind('/') + 1);
+    host::Stat st;
+    host::StatPath(root + "/drive_c/Windows/Fonts/" + name, st);
+    if (st.exists || host::ReadWholeFile(font, data) != 0) continue;
+    if (host::Err e = host::WriteFileAtomic(root + "/drive_c/Windows/Fonts/" + name, data.data(), data.size(), 0644))
+      return e;
   }
   return 0;
 }

@@ -1,0 +1,513 @@
+// Engine fonts and strings: fonts realised from the machine's TrueType files, their metrics
+// (IFIMETRICS), transforms and glyphs (bitmaps and outlines), strings with their glyph
+// positions, and the engine's own text drawing on bitmaps.
+//
+// Caveats: glyphs are rendered one bit per pixel without hinting; bold and italic faces that
+// the Fonts folder lacks are simulated (bold by a second pass one pixel to the right, italic by
+// a shear); a string's rectangle is its cell box (advances by ascent and descent), not the
+// union of its glyphs' ink.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "platform/internal/engine.h"
+#include "platform/internal/host_font.h"
+#include "windows.h"
+#include "winddi.h"
+#include "zeptsim/engine.h"
+
+namespace plat::eng {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct FaceFile {
+  std::shared_ptr<host::FontFace> face;
+  host::FontFaceFacts facts;
+  ULONG id = 0;
+};
+
+struct GlyphEntry {
+  GLYPHDATA gd{};      // gdf holds the bits
+  GLYPHDATA gdPath{};  // gdf holds the outline
+  std::vector<uint8_t> bits;  // GLYPHBITS with its rows
+  PATHOBJ *path = nullptr;    // outline, made on demand
+  bool rendered = false, ok = false;
+};
+
+struct Font {
+  FONTOBJ fo{};
+  FaceFile file;
+  std::vector<uint8_t> ifi;
+  Xform *xform = nullptr;
+  double m[4] = {1, 0, 0, 1};  // em units to pixels, y upwards
+  double angle = 0;            // radians, counter-clockwise
+  double ascent = 0, descent = 0;
+  bool simBold = false;
+  std::mutex lock;
+  std::map<HGLYPH, GlyphEntry> glyphs;
+};
+
+struct Str {
+  STROBJ so{};
+  Font *font = nullptr;
+  std::u16string text;
+  std::vector<GLYPHPOS> pos;
+  size_t next = 0;
+};
+
+Registry<Font> gFonts;
+Registry<Str> gStrings;
+
+// Faces of the machine's Fonts folder, by host path (kept for the life of the process).
+std::mutex gFaceLock;
+std::map<std::string, FaceFile> gFaces;
+
+bool ReadWhole(const std::u16string &path, std::vector<uint8_t> &out) {
+  HANDLE h = CreateFileW((LPCWSTR)path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size;
+  bool ok = GetFileSizeEx(h, &size) && size.QuadPart > 0 && size.QuadPart < (64 << 20);
+  if (ok) {
+    out.resize((size_t)size.QuadPart);
+    DWORD got = 0;
+    ok = ReadFile(h, out.data(), (DWORD)out.size(), &got, nullptr) && got == out.size();
+  }
+  CloseHandle(h);
+  return ok;
+}
+
+// Every readable TrueType face of C:\Windows\Fonts, in file name order.
+std::vector<FaceFile> MachineFaces() {
+  std::vector<std::u16string> names;
+  WIN32_FIND_DATAW fd;
+  HANDLE find = FindFirstFileW(u"C:\\Windows\\Fonts\\*", &fd);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      std::u16string n = (const char16_t *)fd.cFileName;
+      if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && n.size() > 4) {
+        std::u16string ext = n.substr(n.size() - 4);
+        for (auto &c : ext) c = (c >= u'A' && c <= u'Z') ? c + 32 : c;
+        if (ext == u".ttf" || ext == u".otf") names.push_back(n);
+      }
+    } while (FindNextFileW(find, &fd));
+    FindClose(find);
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<FaceFile> out;
+  for (const auto &n : names) {
+    std::u16string path = u"C:\\Windows\\Fonts\\" + n;
+    char hostPath[4096];
+    if (!ZeptHostPathOf((LPCWSTR)path.c_str(), hostPath, sizeof hostPath)) continue;
+    {
+      std::lock_guard<std::mutex> g(gFaceLock);
+      auto it = gFaces.find(hostPath);
+      if (it != gFaces.end()) {
+        out.push_back(it->second);
+        continue;
+      }
+    }
+    std::vector<uint8_t> data;
+    if (!ReadWhole(path, data)) continue;
+    std::string err;
+    FaceFile f;
+    f.face = host::FontOpen(std::move(data), err);
+    if (!f.face) continue;
+    f.facts = host::FontFacts(*f.face);
+    if (f.facts.unitsPerEm <= 0) continue;
+    f.id = NextUniq();
+    std::lock_guard<std::mutex> g(gFaceLock);
+    gFaces[hostPath] = f;
+    out.push_back(f);
+  }
+  return out;
+}
+
+bool SameName(const std::u16string &a, const WCHAR *b) {
+  size_t n = 0;
+  while (n < LF_FACESIZE && b[n]) ++n;
+  if (a.size() != n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    char16_t x = a[i], y = b[i];
+    if (x >= u'A' && x <= u'Z') x += 32;
+    if (y >= u'A' && y <= u'Z') y += 32;
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The face for a logical font: the named family in the wanted style, then the named family,
+// then a face of the wanted pitch, then the first face.
+bool ChooseFace(const LOGFONTW &lf, FaceFile &out) {
+  std::vector<FaceFile> faces = MachineFaces();
+  if (faces.empty()) return false;
+  bool bold = lf.lfWeight >= FW_SEMIBOLD, italic = lf.lfItalic != 0;
+  bool fixed = (lf.lfPitchAndFamily & 3) == FIXED_PITCH || (lf.lfPitchAndFamily & 0xF0) == FF_MODERN;
+  auto score = [&](const FaceFile &f) {
+    int s = 0;
+    if (SameName(f.facts.family, lf.lfFaceName)) s += 100;
+    if (f.facts.fixedPitch == fixed) s += 10;
+    if (f.facts.bold == bold) s += 2;
+    if (f.facts.italic == italic) s += 1;
+    return s;
+  };
+  const FaceFile *best = &faces[0];
+  for (const FaceFile &f : faces)
+    if (score(f) > score(*best)) best = &f;
+  out = *best;
+  return true;
+}
+
+void BuildIfi(Font &f) {
+  const host::FontFaceFacts &t = f.file.facts;
+  std::u16string family = t.family, style = t.style;
+  std::u16string face = style.empty() || style == u"Regular" || style == u"Book" ? family : family + u" " + style;
+  std::u16string unique = face;
+  size_t base = (sizeof(IFIMETRICS) + 7) & ~size_t(7);
+  size_t size = base + 2 * (family.size() + style.size() + face.size() + unique.size() + 4);
+  f.ifi.assign((size + 7) & ~size_t(7), 0);
+  IFIMETRICS *ifi = reinterpret_cast<IFIMETRICS *>(f.ifi.data());
+  ifi->cjThis = (ULONG)f.ifi.size();
+  size_t at = base;
+  auto put = [&](const std::u16string &s) {
+    PTRDIFF off = (PTRDIFF)at;
+    memcpy(f.ifi.data() + at, s.c_str(), 2 * (s.size() + 1));
+    at += 2 * (s.size() + 1);
+    return off;
+  };
+  ifi->dpwszFamilyName = put(family);
+  ifi->dpwszStyleName = put(style);
+  ifi->dpwszFaceName = put(face);
+  ifi->dpwszUniqueName = put(unique);
+  ifi->jWinCharSet = ANSI_CHARSET;
+  ifi->jWinPitchAndFamily = t.fixedPitch ? (FIXED_PITCH | FF_MODERN) : (VARIABLE_PITCH | FF_SWISS);
+  ifi->usWinWeight = (USHORT)t.weight;
+  ifi->flInfo = FM_INFO_TECH_TRUETYPE | FM_INFO_ARB_XFORMS | FM_INFO_1BPP | FM_INFO_RETURNS_OUTLINES |
+                FM_INFO_RETURNS_BITMAPS | (t.fixedPitch ? FM_INFO_CONSTANT_WIDTH : 0);
+  ifi->fsSelection = (USHORT)((t.italic ? FM_SEL_ITALIC : 0) | (t.bold ? FM_SEL_BOLD : 0) |
+                              (!t.italic && !t.bold ? FM_SEL_REGULAR : 0));
+  ifi->fsType = (USHORT)(t.fsType & (FM_TYPE_LICENSED | FM_READONLY_EMBED | FM_EDITABLE_EMBED));
+  ifi->fwdUnitsPerEm = (FWORD)std::min(t.unitsPerEm, 32767);
+  ifi->fwdLowestPPEm = 8;
+  ifi->fwdWinAscender = (FWORD)t.ascender;
+  ifi->fwdWinDescender = (FWORD)t.descender;
+  ifi->fwdMacAscender = (FWORD)t.typoAscender;
+  ifi->fwdMacDescender = (FWORD)t.typoDescender;
+  ifi->fwdMacLineGap = (FWORD)t.typoLineGap;
+  ifi->fwdTypoAscender = (FWORD)t.typoAscender;
+  ifi->fwdTypoDescender = (FWORD)t.typoDescender;
+  ifi->fwdTypoLineGap = (FWORD)t.typoLineGap;
+  ifi->fwdAveCharWidth = (FWORD)t.avgCharWidth;
+  ifi->fwdMaxCharInc = (FWORD)t.maxAdvance;
+  ifi->fwdCapHeight = (FWORD)t.capHeight;
+  ifi->fwdXHeight = (FWORD)t.xHeight;
+  ifi->fwdUnderscoreSize = (FWORD)t.underlineSize;
+  ifi->fwdUnderscorePosition = (FWORD)t.underlinePosition;
+  ifi->fwdStrikeoutSize = (FWORD)t.strikeoutSize;
+  ifi->fwdStrikeoutPosition = (FWORD)t.strikeoutPosition;
+  ifi->chFirstChar = 0x20;
+  ifi->chLastChar = 0xFF;
+  ifi->chDefaultChar = 0x1F;
+  ifi->chBreakChar = 0x20;
+  ifi->wcFirstChar = t.firstChar;
+  ifi->wcLastChar = t.lastChar;
+  ifi->wcDefaultChar = 0x1F;
+  ifi->wcBreakChar = 0x20;
+  ifi->ptlBaseline = {1, 0};
+  ifi->ptlAspect = {1, 1};
+  ifi->ptlCaret = {0, 1};
+  ifi->rclFontBox = {t.bboxXMin, t.bboxYMax, t.bboxXMax, t.bboxYMin};
+  memcpy(ifi->achVendId, t.vendor, 4);
+  memcpy(&ifi->panose, t.panose, sizeof(PANOSE));
+}
+
+// Renders a glyph into its cache entry (under the font's lock).
+GlyphEntry &Glyph(Font &f, HGLYPH hg) {
+  GlyphEntry &e = f.glyphs[hg];
+  if (e.rendered) return e;
+  e.rendered = true;
+  e.gd.hg = hg;
+  host::GlyphImage img;
+  if (!host::FontRender(*f.file.face, hg, f.m, img)) return e;
+  int w = img.width + (f.simBold && img.width ? 1 : 0), h = img.rows;
+  size_t pitch = ((size_t)w + 7) / 8;
+  e.bits.assign(offsetof(GLYPHBITS, aj) + std::max<size_t>(pitch * h, 1), 0);
+  GLYPHBITS *gb = reinterpret_cast<GLYPHBITS *>(e.bits.data());
+  gb->ptlOrigin = {img.left, -img.top};
+  gb->sizlBitmap = {w, h};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (img.bits[(size_t)y * img.pitch + x / 8] & (0x80 >> (x % 8))) {
+        for (int b = 0; b <= (f.simBold ? 1 : 0); ++b)
+          gb->aj[(size_t)y * pitch + (x + b) / 8] |= (uint8_t)(0x80 >> ((x + b) % 8));
+      }
+  e.gd.gdf.pgb = gb;
+  e.gd.fxD = (FIX)std::lround(std::hypot(img.advanceX, img.advanceY) * 16);
+  e.gd.fxA = LTOFX(img.left);
+  e.gd.fxAB = LTOFX(img.left + w);
+  e.gd.fxInkTop = LTOFX(img.top);
+  e.gd.fxInkBottom = LTOFX(img.top - h);
+  e.gd.rclInk = {img.left, -img.top, img.left + w, -img.top + h};
+  e.gd.ptqD.x.QuadPart = (LONGLONG)std::llround(img.advanceX * 65536 * 16);
+  e.gd.ptqD.y.QuadPart = (LONGLONG)std::llround(-img.advanceY * 65536 * 16);
+  e.ok = true;
+  return e;
+}
+
+PATHOBJ *GlyphPath(Font &f, GlyphEntry &e) {
+  if (e.path) return e.path;
+  host::GlyphOutline out;
+  if (!host::FontOutline(*f.file.face, e.gd.hg, f.m, out)) return nullptr;
+  PATHOBJ *po = EngCreatePath();
+  if (!po) return nullptr;
+  auto fx = [](double x, double y) { return POINTFIX{(FIX)std::lround(x * 16), (FIX)std::lround(-y * 16)}; };
+  for (const auto &c : out.contours) {
+    if (c.empty()) continue;
+    PATHOBJ_bMoveTo(po, fx(c[0].x, c[0].y));
+    for (size_t i = 1; i < c.size();) {
+      if (c[i].control && i + 2 < c.size()) {
+        POINTFIX b[3] = {fx(c[i].x, c[i].y), fx(c[i + 1].x, c[i + 1].y), fx(c[i + 2].x, c[i + 2].y)};
+        PATHOBJ_bPolyBezierTo(po, b, 3);
+        i += 3;
+      } else {
+        POINTFIX p = fx(c[i].x, c[i].y);
+        PATHOBJ_bPolyLineTo(po, &p, 1);
+        ++i;
+      }
+    }
+    PATHOBJ_bCloseFigure(po);
+  }
+  e.path = po;
+  return po;
+}
+
+}  // namespace
+
+}  // namespace plat::eng
+
+using namespace plat::eng;
+
+ZEPTSIMAPI FONTOBJ *ZeptEngCreateFont(const LOGFONTW *plf) {
+  if (!plf) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  FaceFile file;
+  if (!ChooseFace(*plf, file)) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
+  }
+  const host::FontFaceFacts &t = file.facts;
+  double upem = t.unitsPerEm;
+  double cell = std::max(1, t.ascender + t.descender);
+  // Heights and widths far beyond any page are refused rather than rendered.
+  if (plf->lfHeight < -100000 || plf->lfHeight > 100000 || plf->lfWidth < -100000 || plf->lfWidth > 100000) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  double em = plf->lfHeight < 0 ? -plf->lfHeight : plf->lfHeight > 0 ? plf->lfHeight * upem / cell : 12;
+  double emX = plf->lfWidth ? std::fabs((double)plf->lfWidth) * upem / std::max(1, t.avgCharWidth) : em;
+  Font *f = new (std::nothrow) Font;
+  if (!f) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  f->file = file;
+  f->angle = (plf->lfEscapement % 3600) / 10.0 * kPi / 180;
+  double ax = emX / upem, ay = em / upem, c = std::cos(f->angle), s = std::sin(f->angle);
+  bool simItalic = plf->lfItalic && !t.italic, simBold = plf->lfWeight >= FW_SEMIBOLD && !t.bold;
+  double k = simItalic ? 0.2 : 0;
+  f->m[0] = c * ax;
+  f->m[1] = c * k * ay - s * ay;
+  f->m[2] = s * ax;
+  f->m[3] = s * k * ay + c * ay;
+  f->simBold = simBold;
+  f->ascent = t.ascender * ay;
+  f->descent = t.descender * ay;
+  f->xform = NewXform(XFORML{(FLOATL)(ax * c), (FLOATL)(-ax * s), (FLOATL)(ay * s), (FLOATL)(ay * c), 0, 0});
+  BuildIfi(*f);
+  f->fo.iUniq = NextUniq();
+  f->fo.iFace = 1;
+  f->fo.cxMax = (ULONG)std::lround(t.maxAdvance * ax) + (simBold ? 1 : 0);
+  f->fo.flFontType = FO_TYPE_TRUETYPE | (simBold ? FO_SIM_BOLD : 0) | (simItalic ? FO_SIM_ITALIC : 0);
+  f->fo.iTTUniq = file.id;
+  f->fo.iFile = file.id;
+  f->fo.sizLogResPpi = {96, 96};
+  gFonts.Add(f);
+  return &f->fo;
+}
+
+ZEPTSIMAPI void ZeptEngDeleteFont(FONTOBJ *pfo) {
+  Font *f = reinterpret_cast<Font *>(pfo);
+  if (!pfo || !gFonts.Remove(f)) return;
+  for (auto &kv : f->glyphs)
+    if (kv.second.path) EngDeletePath(kv.second.path);
+  ZeptEngDeleteXform(&f->xform->xo);
+  delete f;
+}
+
+static Font *FontOf(FONTOBJ *pfo) { return gFonts.Has(pfo) ? reinterpret_cast<Font *>(pfo) : nullptr; }
+static Str *StrOf(STROBJ *pstro) { return gStrings.Has(pstro) ? reinterpret_cast<Str *>(pstro) : nullptr; }
+
+ENGAPI IFIMETRICS *APIENTRY FONTOBJ_pifi(FONTOBJ *pfo) {
+  Font *f = FontOf(pfo);
+  return f ? reinterpret_cast<IFIMETRICS *>(f->ifi.data()) : nullptr;
+}
+
+ENGAPI XFORMOBJ *APIENTRY FONTOBJ_pxoGetXform(FONTOBJ *pfo) {
+  Font *f = FontOf(pfo);
+  return f && f->xform ? &f->xform->xo : nullptr;
+}
+
+// One glyph at a time, as Windows asks: *ppvGlyph receives its GLYPHDATA; FO_GLYPHBITS fills
+// gdf.pgb, FO_PATHOBJ gdf.ppo (the outline in 28.4 device units from the glyph's origin).
+ENGAPI ULONG APIENTRY FONTOBJ_cGetGlyphs(FONTOBJ *pfo, ULONG iMode, ULONG cGlyph, HGLYPH *phg, PVOID *ppvGlyph) {
+  Font *f = FontOf(pfo);
+  if (!f || cGlyph != 1 || !phg || !ppvGlyph || (iMode != FO_GLYPHBITS && iMode != FO_PATHOBJ)) return 0;
+  std::lock_guard<std::mutex> g(f->lock);
+  GlyphEntry &e = Glyph(*f, *phg);
+  if (!e.ok) return 0;
+  if (iMode == FO_PATHOBJ) {
+    PATHOBJ *po = GlyphPath(*f, e);
+    if (!po) return 0;
+    e.gdPath = e.gd;
+    e.gdPath.gdf.ppo = po;
+    *ppvGlyph = &e.gdPath;
+    return 1;
+  }
+  *ppvGlyph = &e.gd;
+  return 1;
+}
+
+ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, LONG x, LONG y, const LONG *dx,
+                                       BOOL glyphIndices) {
+  Font *f = FontOf(pfo);
+  if (!f || (count && !str) || count > 65536) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  Str *s = new (std::nothrow) Str;
+  if (!s) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  s->font = f;
+  s->text.assign((const char16_t *)str, count);
+  s->pos.resize(count);
+  double c = std::cos(f->angle), sn = std::sin(f->angle);
+  bool horizontal = std::fabs(sn) < 1e-9 && c > 0;
+  bool fixed = f->file.facts.fixedPitch && !dx && horizontal;
+  double px = 0;  // distance along the baseline
+  LONG inc = 0;
+  bool equal = true;
+  {
+    std::lock_guard<std::mutex> g(f->lock);
+    for (ULONG i = 0; i < count; ++i) {
+      HGLYPH hg = glyphIndices ? s->text[i] : host::FontGlyphIndex(*f->file.face, s->text[i]);
+      GlyphEntry &e = Glyph(*f, hg);
+      GLYPHPOS &gp = s->pos[i];
+      gp.hg = hg;
+      gp.pgdf = e.ok ? &e.gd.gdf : nullptr;
+      gp.ptl = {(LONG)std::lround(x + px * c), (LONG)std::lround(y - px * sn)};
+      double adv = dx ? dx[i] : e.gd.fxD / 16.0;
+      LONG r = (LONG)std::lround(adv);
+      if (i == 0) inc = r;
+      else if (r != inc) equal = false;
+      px += fixed ? r : adv;
+    }
+  }
+  STROBJ &so = s->so;
+  so.cGlyphs = count;
+  so.flAccel = (dx ? 0 : SO_FLAG_DEFAULT_PLACEMENT) | (glyphIndices ? SO_GLYPHINDEX_TEXTOUT : 0);
+  if (horizontal) so.flAccel |= SO_HORIZONTAL;
+  else if (std::fabs(c) < 1e-9) so.flAccel |= SO_VERTICAL | (sn > 0 ? SO_REVERSED : 0);
+  else if (std::fabs(sn) < 1e-9) so.flAccel |= SO_HORIZONTAL | SO_REVERSED;
+  so.ulCharInc = fixed && equal && count ? (ULONG)inc : 0;
+  // The cell box: from the start to the end along the baseline, ascent above, descent below.
+  double corners[4][2] = {{0, -f->ascent}, {px, -f->ascent}, {px, f->descent}, {0, f->descent}};
+  double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+  for (auto &p : corners) {
+    double X = x + p[0] * c + p[1] * sn, Y = y - p[0] * sn + p[1] * c;
+    l = std::min(l, X), r = std::max(r, X), t = std::min(t, Y), b = std::max(b, Y);
+  }
+  auto clampL = [](double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0); };
+  so.rclBkGround = {clampL(std::floor(l)), clampL(std::floor(t)), clampL(std::ceil(r)), clampL(std::ceil(b))};
+  so.pgp = s->pos.empty() ? nullptr : s->pos.data();
+  so.pwszOrg = (LPWSTR)s->text.data();
+  gStrings.Add(s);
+  return &s->so;
+}
+
+ZEPTSIMAPI void ZeptEngDeleteString(STROBJ *pstro) {
+  Str *s = reinterpret_cast<Str *>(pstro);
+  if (pstro && gStrings.Remove(s)) delete s;
+}
+
+ENGAPI VOID APIENTRY STROBJ_vEnumStart(STROBJ *pstro) {
+  if (Str *s = StrOf(pstro)) s->next = 0;
+}
+
+// Glyph positions in batches of at most 32; TRUE while more batches follow.
+ENGAPI BOOL APIENTRY STROBJ_bEnum(STROBJ *pstro, ULONG *pc, PGLYPHPOS *ppgpos) {
+  Str *s = StrOf(pstro);
+  if (!s || !pc || !ppgpos) return (BOOL)DDI_ERROR;
+  size_t n = std::min<size_t>(32, s->pos.size() - s->next);
+  *pc = (ULONG)n;
+  *ppgpos = n ? s->pos.data() + s->next : nullptr;
+  s->next += n;
+  return s->next < s->pos.size();
+}
+
+ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPOBJ *pco, RECTL *prclExtra,
+                                RECTL *prclOpaque, BRUSHOBJ *pboFore, BRUSHOBJ *pboOpaque, POINTL *pptlOrg, MIX mix) {
+  Str *s = StrOf(pstro);
+  Font *f = FontOf(pfo);
+  if (!IsDrawable(pso) || !s || !f || !pboFore || (prclOpaque && !pboOpaque)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  auto rectSpans = [&](const RECTL &r, std::vector<Span> &spans) {
+    LONG t = std::max(0L, (long)std::min(r.top, r.bottom)), b = std::min<LONG>(pso->sizlBitmap.cy, std::max(r.top, r.bottom));
+    LONG l = std::max(0L, (long)std::min(r.left, r.right)), rr = std::min<LONG>(pso->sizlBitmap.cx, std::max(r.left, r.right));
+    for (LONG y = t; y < b && l < rr; ++y) spans.push_back({y, l, rr});
+  };
+  if (prclOpaque) {
+    std::vector<Span> spans;
+    rectSpans(*prclOpaque, spans);
+    FillSpans(pso, spans, pco, pboOpaque, pptlOrg, ROP3_PATCOPY);
+  }
+  std::vector<Span> spans;
+  {
+    std::lock_guard<std::mutex> g(f->lock);
+    for (const GLYPHPOS &gp : s->pos) {
+      GlyphEntry &e = Glyph(*f, gp.hg);
+      if (!e.ok) continue;
+      const GLYPHBITS *gb = reinterpret_cast<const GLYPHBITS *>(e.bits.data());
+      size_t pitch = ((size_t)gb->sizlBitmap.cx + 7) / 8;
+      int64_t ox = (int64_t)gp.ptl.x + gb->ptlOrigin.x, oy = (int64_t)gp.ptl.y + gb->ptlOrigin.y;
+      for (LONG j = 0; j < gb->sizlBitmap.cy; ++j) {
+        int64_t yy = oy + j;
+        if (yy < 0 || yy >= pso->sizlBitmap.cy) continue;
+        for (LONG i = 0; i < gb->sizlBitmap.cx;) {
+          if (!(gb->aj[j * pitch + i / 8] & (0x80 >> (i % 8)))) {
+            ++i;
+            continue;
+          }
+          LONG start = i;
+          while (i < gb->sizlBitmap.cx && (gb->aj[j * pitch + i / 8] & (0x80 >> (i % 8)))) ++i;
+          int64_t x0 = std::max<int64_t>(0, ox + start), x1 = std::min<int64_t>(pso->sizlBitmap.cx, ox + i);
+          if (x0 < x1) spans.push_back({(LONG)yy, (LONG)x0, (LONG)x1});
+        }
+      }
+    }
+  }
+  if (prclExtra)
+    for (RECTL *r = prclExtra; r->left || r->top || r->right || r->bottom; ++r) rectSpans(*r, spans);
+  FillSpans(pso, spans, pco, pboFore, pptlOrg, Rop3FromMix(mix & 0xFF));
+  return TRUE;
+}

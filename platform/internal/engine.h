@@ -1,0 +1,185 @@
+// The graphics engine's own objects behind the records it hands graphics libraries. Every
+// public record is the first member of its engine object, and the engine accepts a record only
+// when it finds its object among the live ones, so a stray pointer is refused, never read.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "winddi.h"
+
+namespace plat::eng {
+
+// A device a library was enabled for: its hook table and its PDEV.
+struct Device {
+  std::vector<DRVFN> hooks;
+  DHPDEV dhpdev = nullptr;
+  PFN Hook(ULONG index) const;
+};
+
+struct Palette {
+  ULONG mode = 0;                  // PAL_*
+  std::vector<ULONG> colors;       // PAL_INDEXED: entries 0x00BBGGRR
+  ULONG masks[3] = {0, 0, 0};      // PAL_BITFIELDS: red, green, blue
+};
+
+struct Surface {
+  SURFOBJ so{};
+  std::vector<uint8_t> own;  // the bits, unless the caller supplied them
+  bool banding = false;
+  FLONG hooks = 0;
+  std::shared_ptr<Device> device;
+  int locks = 0;
+  bool deleted = false;
+};
+
+// Bits per pixel of a BMF_ format; 0 for formats the engine cannot draw on.
+int FormatBits(ULONG format);
+// Row size of a bitmap, DWORD aligned; 0 when it would not fit a LONG.
+uint64_t FormatStride(ULONG format, uint64_t width);
+
+// The live surface of a locked SURFOBJ, or null.
+Surface *SurfaceOf(SURFOBJ *so);
+// A surface the engine can draw on (a live bitmap with known format and bits).
+bool IsDrawable(SURFOBJ *so);
+
+// Pixel access in the surface's own values (a palette index, or 0x00RRGGBB for 24/32 bits,
+// 5-5-5 for 16 bits). The caller keeps x, y inside the bitmap.
+ULONG GetPixel(const SURFOBJ *so, LONG x, LONG y);
+void PutPixel(SURFOBJ *so, LONG x, LONG y, ULONG v);
+
+// Colours as 0x00RRGGBB.
+ULONG PaletteColor(const Palette &p, ULONG index, int bits);
+ULONG PaletteNearest(const Palette &p, ULONG rgb, int bits);
+// The default palette of a bitmap format: black and white for 1 bit, the 16 standard colours
+// for 4 bits, a 3-3-2 cube for 8 bits, none for deeper formats.
+const Palette &DefaultPalette(int bits);
+
+// Colour translations the engine builds between two palettes.
+struct Xlate {
+  XLATEOBJ xo{};
+  std::vector<ULONG> table;
+  Palette src, dst;
+  int srcBits = 24, dstBits = 24;
+};
+Xlate *XlateOf(XLATEOBJ *xo);
+// Translates a pixel value; a null or trivial translation keeps it.
+ULONG XlateColor(XLATEOBJ *xo, ULONG v);
+
+// Clip regions: a bounds rectangle, or disjoint rectangles for a complex region.
+struct Clip {
+  CLIPOBJ co{};
+  std::vector<RECTL> rects;
+  size_t next = 0;     // enumeration position
+  bool started = false;
+};
+Clip *ClipOf(CLIPOBJ *co);
+// The rectangles a drawing call may touch: target ∩ clip ∩ bitmap bounds.
+std::vector<RECTL> ClipRects(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so);
+
+// Paths: subpaths of points; each point after the first is reached by a line or is part of a
+// Bezier triple.
+struct SubPath {
+  std::vector<POINTFIX> pts;
+  std::vector<uint8_t> bezier;  // per point: 1 when the point is a Bezier control or end point
+  bool closed = false;
+};
+struct Path {
+  PATHOBJ po{};
+  std::vector<SubPath> subs;
+  size_t enumSub = 0, enumPt = 0;
+  std::vector<POINTFIX> batch;
+  void Recount();
+};
+Path *PathOf(PATHOBJ *po);
+Path *NewPath();
+// The path flattened into polygons in device units (Beziers become line segments).
+std::vector<std::vector<std::pair<double, double>>> Flatten(const Path &p);
+
+// Brushes: a solid colour, or a pattern in the target's format.
+struct Brush {
+  BRUSHOBJ bo{};
+  SURFOBJ *target = nullptr;            // surface the brush draws on
+  HSURF pattern = nullptr;              // pattern bitmap (owned) for pattern and hatch brushes
+  ULONG hatch = HS_DDI_MAX;
+  XLATEOBJ *xlate = nullptr;            // pattern -> target translation handed to the library
+  std::vector<uint8_t> realized;        // the library's realisation
+  bool realizing = false;
+};
+Brush *BrushOf(BRUSHOBJ *bo);
+// A brush's pixels in the target's values, for the engine's own drawing.
+struct BrushSampler {
+  ULONG color = 0;
+  std::vector<ULONG> pix;  // pattern rows, empty for a solid colour
+  LONG w = 0, h = 0, ox = 0, oy = 0;
+  ULONG At(LONG x, LONG y) const {
+    if (pix.empty()) return color;
+    LONG px = (LONG)((((int64_t)x - ox) % w + w) % w), py = (LONG)((((int64_t)y - oy) % h + h) % h);
+    return pix[(size_t)py * w + px];
+  }
+};
+// False for a brush that is not a live brush object.
+bool BrushSample(BRUSHOBJ *bo, const POINTL *org, BrushSampler &out);
+
+// Transforms.
+struct Xform {
+  XFORMOBJ xo{};
+  XFORML m{1, 0, 0, 1, 0, 0};
+};
+Xform *XformOf(XFORMOBJ *xo);
+Xform *NewXform(const XFORML &m);
+
+// Raster operations shared by the drawing calls.
+// Applies ROP3 `rop` bitwise to pattern, source and destination values.
+inline ULONG Rop3(ULONG rop, ULONG p, ULONG s, ULONG d) {
+  ULONG out = 0;
+  for (int i = 0; i < 8; ++i) {
+    if (!(rop & (1u << i))) continue;
+    ULONG term = ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    out |= term;
+  }
+  return out;
+}
+// The ROP3 of an R2 mix code (1-16).
+ULONG Rop3FromMix(ULONG r2);
+// Fills spans with brush `pbo` and ROP3 `rop` through clip `pco`; spans are {y, x0, x1} half
+// open, already inside the bitmap.
+struct Span {
+  LONG y, x0, x1;
+};
+void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHOBJ *pbo,
+               const POINTL *org, ULONG rop3);
+// Spans covered by polygons under the alternate or winding rule, pixel centres sampled.
+std::vector<Span> PolygonSpans(const std::vector<std::vector<std::pair<double, double>>> &polys,
+                               bool winding, const SIZEL &size);
+
+// Registry of live objects of one kind.
+template <class T>
+struct Registry {
+  std::mutex lock;
+  std::vector<T *> live;
+  void Add(T *p) {
+    std::lock_guard<std::mutex> g(lock);
+    live.push_back(p);
+  }
+  bool Has(const void *p) {
+    std::lock_guard<std::mutex> g(lock);
+    for (T *q : live)
+      if (q == p) return true;
+    return false;
+  }
+  bool Remove(T *p) {
+    std::lock_guard<std::mutex> g(lock);
+    for (size_t i = 0; i < live.size(); ++i)
+      if (live[i] == p) {
+        live.erase(live.begin() + i);
+        return true;
+      }
+    return false;
+  }
+};
+
+ULONG NextUniq();
+
+}  // namespace plat::eng
