@@ -195,18 +195,19 @@ ENGAPI BOOL APIENTRY EngStretchBltROP(SURFOBJ *psoDest, SURFOBJ *psoSrc, SURFOBJ
            std::max(vis.bottom, r.bottom)};
   LONG sw = s.right - s.left, sh = s.bottom - s.top;
   std::vector<LONG> cx0, cx1, cxc, cy0, cy1, cyc;
-  auto mapRange = [&](LONG n, LONG m, bool mirror, LONG offset, LONG count, std::vector<LONG> &f,
+  auto mapRange = [&](int64_t n, int64_t m, bool mirror, int64_t offset, LONG count, std::vector<LONG> &f,
                       std::vector<LONG> &l, std::vector<LONG> &c) {
     f.resize(count), l.resize(count), c.resize(count);
     for (LONG i = 0; i < count; ++i) {
-      int64_t t = offset + i, k = mirror ? n - 1 - t : t;
+      // 128-bit products: a target wider than 2^31 times a source as wide does not overflow.
+      __int128 t = offset + i, k = mirror ? n - 1 - t : t;
       f[i] = (LONG)(k * m / n);
       l[i] = std::max(f[i], (LONG)(((k + 1) * m - 1) / n));
-      c[i] = (LONG)((2 * k + 1) * m / (2 * (int64_t)n));
+      c[i] = (LONG)((2 * k + 1) * m / (2 * (__int128)n));
     }
   };
-  mapRange((LONG)dw, sw, mirrorX, vis.left - d.left, vis.right - vis.left, cx0, cx1, cxc);
-  mapRange((LONG)dh, sh, mirrorY, vis.top - d.top, vis.bottom - vis.top, cy0, cy1, cyc);
+  mapRange(dw, sw, mirrorX, (int64_t)vis.left - d.left, vis.right - vis.left, cx0, cx1, cxc);
+  mapRange(dh, sh, mirrorY, (int64_t)vis.top - d.top, vis.bottom - vis.top, cy0, cy1, cyc);
   bool combine = (iMode == BLACKONWHITE || iMode == WHITEONBLACK) && (sw > dw || sh > dh);
   SourceView src;
   src.so = psoSrc;

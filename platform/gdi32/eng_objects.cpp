@@ -314,6 +314,7 @@ ENGAPI BOOL APIENTRY PATHOBJ_bCloseFigure(PATHOBJ *ppo) {
   Path *p = PathOf(ppo);
   if (!p || p->subs.empty()) return FALSE;
   p->subs.back().closed = true;
+  p->Recount();
   return TRUE;
 }
 
