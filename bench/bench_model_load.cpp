@@ -1,6 +1,7 @@
 // The three ways to get a compiled model: the in-memory list, the cache file, a compilation;
 // on the sample model, a large model over every item and a generated 2 MB model. The counter
-// vs_compile of the cache load is how many times faster it is than compiling, in this process.
+// vs_compile of the cache load is how many times faster it is than compiling, in this process
+// (both timed in the thread's CPU time).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,7 +10,6 @@
 #include <sstream>
 #include <string>
 #include <algorithm>
-#include <chrono>
 
 #include <windows.h>
 
@@ -90,9 +90,9 @@ LPCWSTR PathOf(int which) {
 double CompileSeconds(LPCWSTR path) {
   double best = 1e30;
   for (int i = 0; i < 3; i++) {
-    auto start = std::chrono::steady_clock::now();
+    double start = zeptbench::ThreadSeconds();
     MemFree(ModelBuild(nullptr, path, FALSE));
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(best, zeptbench::ThreadSeconds() - start);
   }
   return best;
 }
@@ -115,9 +115,9 @@ void BM_ModelFromCacheFile(benchmark::State &state) {
   double compile = CompileSeconds(path);
   double total = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
+    double start = zeptbench::ThreadSeconds();
     CompiledModel *model = ModelLoadPath(nullptr, path);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds = zeptbench::ThreadSeconds() - start;
     benchmark::DoNotOptimize(model);
     state.SetIterationTime(seconds);
     total += seconds;

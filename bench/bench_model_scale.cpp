@@ -1,12 +1,11 @@
 // How the compiler scales: compile + image of generated models of 200 KB, 2 MB and 20 MB against
 // the statement reader alone on the same text; hostile shapes of 1 and 10 MB against an ordinary
 // model of the same size; the peak memory of compiling the 2 MB model. Every ratio is measured
-// in the same process and reported as a counter.
+// in the same process and reported as a counter; times are the thread's CPU time.
 #include <benchmark/benchmark.h>
 #include <string.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <string>
@@ -18,7 +17,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using zeptbench::ThreadSeconds;
 
 const std::string &Ordinary(size_t bytes) {
   static std::map<size_t, std::string> made;
@@ -53,9 +52,9 @@ template <typename Work>
 double BestSeconds(int rounds, Work work) {
   double best = 1e30;
   for (int i = 0; i < rounds; i++) {
-    Clock::time_point start = Clock::now();
+    double start = ThreadSeconds();
     work();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    best = std::min(best, ThreadSeconds() - start);
   }
   return best;
 }
@@ -100,9 +99,9 @@ void BM_CompileImage(benchmark::State &state) {
   double reader = BestSeconds(3, [&] { ReadAllStatements(text); });
   double total = 0;
   for (auto _ : state) {
-    Clock::time_point start = Clock::now();
+    double start = ThreadSeconds();
     if (!CompileAndImage(text)) return state.SkipWithError("compilation failed");
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    double seconds = ThreadSeconds() - start;
     state.SetIterationTime(seconds);
     total += seconds;
   }
@@ -125,9 +124,9 @@ void BM_Hostile(benchmark::State &state) {
   double reference = BestSeconds(2, [&] { CompileAndImage(ordinary); });
   double total = 0;
   for (auto _ : state) {
-    Clock::time_point start = Clock::now();
+    double start = ThreadSeconds();
     CompileAndImage(text);
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    double seconds = ThreadSeconds() - start;
     state.SetIterationTime(seconds);
     total += seconds;
   }

@@ -3,6 +3,7 @@
 // size (one long line, one long quoted value, a chain of Judges that copy each other).
 #pragma once
 #include <stddef.h>
+#include <time.h>
 
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,14 @@
 #include "core/catalogue/tables.h"
 
 namespace zeptbench {
+
+// CPU seconds of the calling thread (kernel time on its behalf included): the benchmarks time
+// with it, so that other processes on a busy machine do not change the figures.
+inline double ThreadSeconds() {
+  struct timespec now;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return (double)now.tv_sec + (double)now.tv_nsec * 1e-9;
+}
 
 // The sample lies in data/models beside the bench folder of this source file.
 inline std::string ReadSampleModel() {

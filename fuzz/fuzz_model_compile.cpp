@@ -1,9 +1,12 @@
-// Feeds arbitrary bytes to the statement reader and to the whole model compilation. Inputs
-// that once failed are kept in tests/core/fixtures/model/regress/ and run by ctest.
+// Feeds arbitrary bytes to the statement reader and to the whole model compilation, whose image
+// must then pass the image check that a cache read applies. Inputs that once failed are kept
+// in tests/core/fixtures/model/regress/ and run by ctest.
 #include <stddef.h>
 #include <stdint.h>
 
+#include "core/model/model_image.h"
 #include "core/model/model_state.h"
+#include "core/system/memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (size > 1u << 20) return 0;
@@ -20,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   TokensFree(tokens);
   ModelReaderClose(reader);
-  CompileStateFree(ModelCompileMemory(data, (DWORD)size));
+  CompileState *state = ModelCompileMemory(data, (DWORD)size);
+  CompiledModel *image = ModelImageBuild(state);
+  if (state && (!image || !ModelRelocate(image, image->header.imageSize))) __builtin_trap();
+  MemFree(image);
+  CompileStateFree(state);
   return 0;
 }

@@ -91,7 +91,8 @@ CompiledModel *CacheReadFrom(HANDLE data, LPCWSTR dataPath, DWORD *size) {
   DWORD length = fresh ? GetFileSize(cache, nullptr) : INVALID_FILE_SIZE;
   CompiledModel *model = nullptr;
   if (length != INVALID_FILE_SIZE && length > MODEL_HEADER_SIZE && length < MODEL_IMAGE_MAX) {
-    model = (CompiledModel *)MemAllocZeroed(length);
+    // Every byte of the block is read from the file, so it is not zero-filled first.
+    model = (CompiledModel *)GlobalAlloc(GMEM_FIXED, length);
     DWORD read = 0;
     if (model && (!ReadFile(cache, model, length, &read, nullptr) || read != length ||
                   model->header.imageSize != length)) {

@@ -70,9 +70,18 @@ ModelReader *ReaderMake(const BYTE *view, const BYTE *data, DWORD size) {
   reader->view = view;
   reader->cursor = data;
   reader->remaining = size;
+  // The lead bytes of the last code page this thread asked for, so that a reader costs one
+  // GetACP and not 128 queries of the code page.
+  static thread_local UINT cachedCodePage = 0;
+  static thread_local BYTE cachedLeadBytes[32];
   UINT codePage = GetACP();
-  for (DWORD c = 0x80; c < 0x100; c++)
-    if (IsDBCSLeadByteEx(codePage, (BYTE)c)) reader->leadBytes[c >> 3] |= (BYTE)(1 << (c & 7));
+  if (codePage != cachedCodePage) {
+    memset(cachedLeadBytes, 0, sizeof cachedLeadBytes);
+    for (DWORD c = 0x80; c < 0x100; c++)
+      if (IsDBCSLeadByteEx(codePage, (BYTE)c)) cachedLeadBytes[c >> 3] |= (BYTE)(1 << (c & 7));
+    cachedCodePage = codePage;
+  }
+  memcpy(reader->leadBytes, cachedLeadBytes, sizeof cachedLeadBytes);
   return reader;
 }
 
