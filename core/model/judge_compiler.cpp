@@ -336,6 +336,7 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
   if (state->lastJudge) state->lastJudge->next = judge;
   else state->judges = judge;
   state->lastJudge = judge;
+  state->judgeCount++;
   return 1;
 }
 

@@ -160,6 +160,13 @@ void CompileStateFree(CompileState *state) {
   KeyIndexFree(&state->optionTails);
   KeyIndexFree(&state->judgeIndex);
   JudgeScratchFree(state->judgeScratch);
+  for (CompCommandPair *pair = state->retiredPairs; pair;) {
+    CompCommandPair *next = pair->retiredNext;
+    MemFree(pair->first);
+    MemFree(pair->second);
+    MemFree(pair);
+    pair = next;
+  }
   MemFree(state->openName);
   MemFree(state);
 }

@@ -40,6 +40,8 @@ typedef struct ImageWriter {
   KeyIndex exclusiveBySymbol;
   KeyIndex payloadByKey;
   KeyIndex pairs;
+  const CompOption **options;  // the options of the node being written
+  DWORD optionCapacity;
 } ImageWriter;
 
 ULONGLONG SymbolKey(SHORT symbol) { return (ULONGLONG)(WORD)symbol + 1; }
@@ -193,9 +195,7 @@ void WriteRuleEntry(ImageWriter *w, int kind, const RuleEntry *entry) {
 // Rule area: Judge code, the entries of Item, Action, Transact, AlertAction and Alert rules,
 // then the ExclusiveRecords; each reference points at a record written before it.
 void WriteRules(ImageWriter *w, const CompileState *state) {
-  DWORD count = 0;
-  for (const JudgeRule *judge = state->judges; judge; judge = judge->next) count++;
-  if (!NumberMapAlloc(w, &w->judges, count)) return;
+  if (!NumberMapAlloc(w, &w->judges, state->judgeCount)) return;
   for (const JudgeRule *judge = state->judges; judge; judge = judge->next) {
     DWORD offset = WriterRecord(w, judge->code, judge->codeSize);
     NumberMapAdd(&w->judges, (LONG)judge->number, judge->codeSize ? offset : 0, 0);
@@ -205,9 +205,7 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
   static constexpr int kRuleOrder[] = {RULE_ITEM, RULE_ACTION, RULE_TRANSACT, RULE_ALERT_ACTION,
                                        RULE_ALERT};
   for (int kind : kRuleOrder) {
-    count = 0;
-    for (const CompRule *rule = state->rules[kind]; rule; rule = rule->next) count++;
-    if (!NumberMapAlloc(w, &w->rules[kind], count)) return;
+    if (!NumberMapAlloc(w, &w->rules[kind], state->ruleCount[kind])) return;
     for (const CompRule *rule = state->rules[kind]; rule; rule = rule->next) {
       NumberMapAdd(&w->rules[kind], (LONG)rule->number, rule->entries ? (DWORD)w->at : 0, 0);
       for (const RuleEntry *entry = rule->entries; entry; entry = entry->next)
@@ -240,18 +238,27 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
 // the offset of the first option.
 DWORD WriteOptions(ImageWriter *w, const CompNode *node) {
   ModelOptionKind kind = ModelOptionKindOf(node->type);
+  // One walk collects the options into the writer's array, which only grows.
   DWORD count = 0;
-  for (const CompOption *option = (const CompOption *)node->payload; option; option = option->next)
-    count++;
-  if (!count) return 0;
-  const CompOption **options = (const CompOption **)MemAllocZeroed(count * sizeof(CompOption *));
-  if (!options) {
-    w->failed = TRUE;
-    return 0;
+  for (const CompOption *option = (const CompOption *)node->payload; option; option = option->next) {
+    if (count == w->optionCapacity) {
+      DWORD capacity = w->optionCapacity ? w->optionCapacity * 2 : 64;
+      const CompOption **grown = capacity > w->optionCapacity
+                                     ? (const CompOption **)MemAllocZeroed(capacity * sizeof(CompOption *))
+                                     : nullptr;
+      if (!grown) {
+        w->failed = TRUE;
+        return 0;
+      }
+      if (count) memcpy(grown, w->options, count * sizeof(CompOption *));
+      MemFree(w->options);
+      w->options = grown;
+      w->optionCapacity = capacity;
+    }
+    w->options[count++] = option;
   }
-  count = 0;
-  for (const CompOption *option = (const CompOption *)node->payload; option; option = option->next)
-    options[count++] = option;
+  if (!count) return 0;
+  const CompOption **options = w->options;
 
   DWORD written = 0;
   for (DWORD i = count; i-- > 0;) {
@@ -325,7 +332,6 @@ DWORD WriteOptions(ImageWriter *w, const CompNode *node) {
     memcpy(&record, &head, sizeof head);
     written = WriterRecord(w, &record, ModelOptionRecordSize(kind));
   }
-  MemFree(options);
   return written;
 }
 
@@ -369,8 +375,7 @@ DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
 // Node area: the list reordered (linked nodes that follow a node with link field 0 moved to the
 // front, the last moved first), then written from its last node to its first.
 void WriteNodes(ImageWriter *w, const CompileState *state) {
-  DWORD count = 0;
-  for (const CompNode *node = state->header.firstNode; node; node = node->next) count++;
+  DWORD count = state->nodeCount;
   if (!count) return;
   const CompNode **order = (const CompNode **)MemAllocZeroed(count * sizeof(CompNode *));
   if (!order) {
@@ -492,9 +497,7 @@ DWORD WriteFonts(ImageWriter *w, ModelFont *const *fonts, LONG count) {
 
 // Text area: command strings, library names, the five command groups, the font lists.
 void WriteTextArea(ImageWriter *w, const CompileState *state) {
-  DWORD count = 0;
-  for (const CompCommandString *s = state->commandStrings; s; s = s->next) count++;
-  if (!NumberMapAlloc(w, &w->strings, count)) return;
+  if (!NumberMapAlloc(w, &w->strings, state->commandStringCount)) return;
   for (const CompCommandString *s = state->commandStrings; s; s = s->next) {
     DWORD length = s->text ? (DWORD)strlen(s->text) + 1 : 0;
     DWORD offset = length ? WriterPut(w, s->text, length, (length + 7) & ~7u) : 0;
@@ -533,6 +536,7 @@ void WriterFree(ImageWriter *w) {
   KeyIndexFree(&w->exclusiveBySymbol);
   KeyIndexFree(&w->payloadByKey);
   KeyIndexFree(&w->pairs);
+  MemFree(w->options);
   MemFree(w);
 }
 

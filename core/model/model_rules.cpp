@@ -285,6 +285,7 @@ LONG RuleStatement(CompileState *state, StatementTokens *tokens, const RuleFrame
   if (state->lastRule[frame->kind]) state->lastRule[frame->kind]->next = rule;
   else state->rules[frame->kind] = rule;
   state->lastRule[frame->kind] = rule;
+  state->ruleCount[frame->kind]++;
   return 1;
 }
 

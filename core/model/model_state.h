@@ -94,10 +94,14 @@ typedef struct StringAttr {
 } StringAttr;
 static_assert(sizeof(StringAttr) == 8, "StringAttr is 8 bytes");
 
-// A command pair of OptionCommand.
+// A command pair of OptionCommand. A pair that a variant node took over from the node it copies
+// is `shared`: when its owner gets a new pair, the old one stays for the variant (on the state's
+// list of retired pairs) until the state is freed.
 typedef struct CompCommandPair {
   LPSTR first;
   LPSTR second;
+  BOOL shared;
+  struct CompCommandPair *retiredNext;
 } CompCommandPair;
 
 // A node of the node list. `payload` is by type (without UI_LINK_BITS): the first CompOption of
@@ -293,7 +297,12 @@ typedef struct CompileState {
   CompRule *rules[RULE_KINDS];  // index RULE_ITEM..RULE_ALERT; RULE_JUDGE unused
   RuleName *names[RULE_KINDS];
   DWORD judgeCells;  // cells of every Judge so far, bounded by JUDGE_TOTAL_CELLS_MAX
-  // The last record of each list, so that appending does not walk the list.
+  // The number of records of each list and the last record, so that neither counting nor
+  // appending walks the list.
+  DWORD nodeCount;
+  DWORD commandStringCount;
+  DWORD judgeCount;
+  DWORD ruleCount[RULE_KINDS];
   CompNode *lastNode;
   CompCommandString *lastCommandString;
   JudgeRule *lastJudge;
@@ -309,6 +318,7 @@ typedef struct CompileState {
   KeyIndex judgeIndex;
   NameIndex nameIndex[RULE_KINDS];
   struct JudgeScratch *judgeScratch;  // the Judge compiler's buffers, reused by every Judge
+  CompCommandPair *retiredPairs;      // replaced pairs that variant nodes still share
 } CompileState;
 
 // Slot index of an item id (1-696, 10001-10434, 697-1543), or -1.

@@ -255,6 +255,7 @@ void NodeAppend(CompileState *state, CompNode *node) {
   if (state->lastNode) state->lastNode->next = node;
   else state->header.firstNode = node;
   state->lastNode = node;
+  state->nodeCount++;
   KeyIndexAddFirst(&state->nodeIndex, NodeKeyBySymbol(node->symbol), node);
   KeyIndexAddFirst(&state->nodeIndex, NodeKeyByVariant(node->symbol, node->link), node);
   KeyIndexAddFirst(&state->nodeIndex, NodeKeyByItem(node->itemId), node);
@@ -586,6 +587,7 @@ LONG KwCommandString(CompileState *state, StatementTokens *tokens) {
   if (state->lastCommandString) state->lastCommandString->next = string;
   else state->commandStrings = string;
   state->lastCommandString = string;
+  state->commandStringCount++;
   return 1;
 }
 
@@ -625,6 +627,7 @@ LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
     node->payloadOwned = 0;
     node->commandsOwned = 0;
     node->variant = 1;
+    if (node->commands) node->commands->shared = TRUE;
   } else {
     node->symbol = (SHORT)item->symbol;
     node->itemId = item->itemId;
@@ -890,9 +893,15 @@ LONG KwOptionCommand(CompileState *state, StatementTokens *tokens) {
   pair->first = ValueNextString(value, &terminator);
   if (terminator) pair->second = ValueNextString(value, nullptr);
   if (node->commandsOwned && node->commands) {
-    MemFree(node->commands->first);
-    MemFree(node->commands->second);
-    MemFree(node->commands);
+    CompCommandPair *old = node->commands;
+    if (old->shared) {
+      old->retiredNext = state->retiredPairs;
+      state->retiredPairs = old;
+    } else {
+      MemFree(old->first);
+      MemFree(old->second);
+      MemFree(old);
+    }
   }
   node->commands = pair;
   node->commandsOwned = 1;

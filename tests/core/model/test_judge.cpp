@@ -183,8 +183,9 @@ TEST(Judge, PendingValuesCountThroughNamedCopies) {
     std::string spelled = outer;
     spelled.replace(spelled.find("Deep"), 4, "(" + RightNested(100) + ")");
     EXPECT_EQ(Compile(state, spelled) != "fail", rows[i].passes) << "row " << i;
-    if (judge)
+    if (judge) {
       EXPECT_EQ(judge->codeSize / 4, (DWORD)(100 * 2 - 1 + 2 * rows[i].before) + 1) << "row " << i;
+    }
     CompileStateFree(state);
   }
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/model/model_image.h"
 #include "core/model/model_state.h"
+#include "core/system/memory.h"
 #include "tests/core/model_test_support.h"
 
 namespace {
@@ -48,6 +50,10 @@ void RunInput(const std::string &path) {
   ModelReaderClose(reader);
   CompileState *state = zepttest::CompileModelText(text);
   EXPECT_NE(state, nullptr) << path;
+  // The image is written and passes the check a cache read applies.
+  CompiledModel *image = ModelImageBuild(state);
+  EXPECT_TRUE(!state || (image && ModelRelocate(image, image->header.imageSize))) << path;
+  MemFree(image);
   CompileStateFree(state);
 }
 

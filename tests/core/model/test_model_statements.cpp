@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/model/model_image.h"
 #include "core/model/model_state.h"
+#include "core/system/memory.h"
 #include "tests/core/model_test_support.h"
 
 namespace {
@@ -322,6 +324,37 @@ TEST(ModelStatements, OptionListBrace) {
     const CompNode *tray = CompFindNode(state, kTray);
     ASSERT_NE(tray, nullptr) << "row " << i;
     EXPECT_EQ(OptionIds(tray), kOptionListCases[i].ids) << "row " << i;
+    CompileStateFree(state);
+  }
+}
+
+// A variant node shares the command pair of the node it copies; when that node gets a new pair
+// later (a variant numbered 0, or the item reopened without a number, both reach the first
+// node), the variant keeps the pair it took, and the image is written from both.
+TEST(ModelStatements, VariantKeepsTheCommandPairItCopied) {
+  const char *const rows[] = {
+      "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR 0: PickOne\n*OptionCommand: {\"c\" \"d\"}\n*CloseUI\n",
+      "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR 2: PickOne\n*CloseUI\n"
+      "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: PickOne\n*OptionCommand: {\"c\" \"d\"}\n*CloseUI\n",
+  };
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+    const std::string text = std::string("*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: PickOne\n"
+                                         "*OptionCommand: {\"a\" \"b\"}\n*CloseUI\n") +
+                             rows[i];
+    CompileState *state = CompileModelText(text);
+    ASSERT_NE(state, nullptr) << "row " << i;
+    const CompNode *owner = CompFindNode(state, kColor);
+    ASSERT_NE(owner, nullptr) << "row " << i;
+    const CompNode *variant = owner->next;
+    ASSERT_NE(variant, nullptr) << "row " << i;
+    ASSERT_NE(owner->commands, nullptr) << "row " << i;
+    ASSERT_NE(variant->commands, nullptr) << "row " << i;
+    EXPECT_EQ(Text(owner->commands->first), "c") << "row " << i;
+    EXPECT_EQ(Text(variant->commands->first), "a") << "row " << i;
+    EXPECT_EQ(Text(variant->commands->second), "b") << "row " << i;
+    CompiledModel *image = ModelImageBuild(state);
+    EXPECT_NE(image, nullptr) << "row " << i;
+    MemFree(image);
     CompileStateFree(state);
   }
 }
