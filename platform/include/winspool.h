@@ -284,6 +284,7 @@ static_assert(sizeof(JOB_INFO_1W) == 96 && sizeof(JOB_INFO_2W) == 160);
 // ---- printers -----------------------------------------------------------------------------
 // pDefault null asks for PRINTER_ACCESS_USE; its data type and devmode are not kept.
 WINSPOOLAPI BOOL WINAPI OpenPrinterW(LPWSTR pPrinterName, LPHANDLE phPrinter, LPPRINTER_DEFAULTSW pDefault);
+// A document still open on the handle is abandoned: its job and spool file are deleted.
 WINSPOOLAPI BOOL WINAPI ClosePrinter(HANDLE hPrinter);
 // Levels 2 and 7.
 WINSPOOLAPI BOOL WINAPI GetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD cbBuf,
@@ -330,3 +331,22 @@ WINSPOOLAPI BOOL WINAPI EnumFormsW(HANDLE hPrinter, DWORD Level, LPBYTE pForm, D
 // Levels 1 and 2.
 WINSPOOLAPI BOOL WINAPI GetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD cbBuf,
                                 LPDWORD pcbNeeded);
+
+// ---- documents ----------------------------------------------------------------------------
+// A document's bytes go to its job's spool file C:\Windows\System32\spool\PRINTERS\NNNNN.SPL
+// (the job id in five or more digits), which only the job's owner, administrators and the
+// spooler may open. Only the RAW data type is spooled. The job stays queued after
+// EndDocPrinter: no port prints it.
+typedef struct _DOC_INFO_1W {
+  LPWSTR pDocName;
+  LPWSTR pOutputFile;
+  LPWSTR pDatatype;
+} DOC_INFO_1W, *PDOC_INFO_1W, *LPDOC_INFO_1W;
+
+// Returns the new job's id, or 0 with the last error set.
+WINSPOOLAPI DWORD WINAPI StartDocPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pDocInfo);
+WINSPOOLAPI BOOL WINAPI StartPagePrinter(HANDLE hPrinter);
+WINSPOOLAPI BOOL WINAPI WritePrinter(HANDLE hPrinter, LPVOID pBuf, DWORD cbBuf, LPDWORD pcWritten);
+WINSPOOLAPI BOOL WINAPI EndPagePrinter(HANDLE hPrinter);
+WINSPOOLAPI BOOL WINAPI EndDocPrinter(HANDLE hPrinter);
+WINSPOOLAPI BOOL WINAPI AbortPrinter(HANDLE hPrinter);

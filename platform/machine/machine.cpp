@@ -27,6 +27,7 @@ constexpr const char *kMachineFolders[] = {
     "drive_c/Windows/System32/spool/drivers",
     "drive_c/Windows/System32/spool/drivers/x64",
     "drive_c/Windows/System32/spool/drivers/x64/3",
+    "drive_c/Windows/System32/spool/PRINTERS",
     "drive_c/Windows/Temp",
     "drive_c/Users",
     "drive_c/Users/Public",

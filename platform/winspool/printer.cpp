@@ -298,6 +298,7 @@ BOOL WINAPI OpenPrinterW(LPWSTR pPrinterName, LPHANDLE phPrinter, LPPRINTER_DEFA
 }
 
 BOOL WINAPI ClosePrinter(HANDLE hPrinter) {
+  DocAbandon(hPrinter);
   return Finish(RemovePrinterHandle(hPrinter) ? 0 : ERROR_INVALID_HANDLE);
 }
 

@@ -27,6 +27,8 @@ HANDLE AddPrinterHandle(int64_t printerId, ACCESS_MASK granted);
 // 0 and the handle's printer; ERROR_INVALID_HANDLE for an unknown or closed handle.
 uint32_t LookupPrinterHandle(HANDLE h, PrinterRef &out);
 bool RemovePrinterHandle(HANDLE h);
+// Deletes the job and spool file of a document still open on the handle.
+void DocAbandon(HANDLE h);
 
 // True when the printer row `id` still exists (DbLock held).
 bool PrinterExists(int64_t id);

@@ -26,3 +26,11 @@ ZEPTSIMAPI DWORD ZeptAddJob(LPCWSTR printerName, const ZEPT_JOB *job);
 // How many times SetPrinterW level 7 succeeded on the printer; (DWORD)-1 with the last error
 // set when there is no such printer.
 ZEPTSIMAPI DWORD ZeptPrinterDsUpdateCount(LPCWSTR printerName);
+
+// How WritePrinter treats the writes of this process from now on: ZEPT_SPOOL_WRITE_NORMAL;
+// ZEPT_SPOOL_WRITE_SHORT accepts at most `value` bytes of each call (and reports that many);
+// ZEPT_SPOOL_WRITE_FAIL fails every call with the Windows error `value`, writing nothing.
+#define ZEPT_SPOOL_WRITE_NORMAL 0
+#define ZEPT_SPOOL_WRITE_SHORT 1
+#define ZEPT_SPOOL_WRITE_FAIL 2
+ZEPTSIMAPI void ZeptSpoolSetWriteState(DWORD state, DWORD value);

@@ -1,0 +1,254 @@
+// Documents sent to a printer: a job per document, its bytes in a spool file on the machine's
+// drive that only the job's owner, administrators and the spooler may open, its pages counted.
+//
+// Caveats: only RAW data is spooled and nothing prints it; pOutputFile is not supported.
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include "platform/internal/db.h"
+#include "platform/internal/identity.h"
+#include "platform/internal/machine.h"
+#include "platform/internal/security.h"
+#include "platform/winspool/spool.h"
+#include "zeptsim/spooler.h"
+
+namespace plat::spool {
+
+namespace {
+
+struct Document {
+  DWORD jobId = 0;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  std::u16string path;
+  bool inPage = false;
+  uint64_t size = 0;
+  DWORD pages = 0;
+};
+
+std::mutex gLock;
+std::map<uintptr_t, Document> gDocs;  // by printer handle
+DWORD gWriteState = ZEPT_SPOOL_WRITE_NORMAL, gWriteValue = 0;
+
+std::u16string SpoolPath(DWORD jobId) {
+  char digits[16];
+  snprintf(digits, sizeof digits, "%05u", jobId);
+  std::u16string p = u"C:\\Windows\\System32\\spool\\PRINTERS\\";
+  for (const char *c = digits; *c; ++c) p.push_back((char16_t)*c);
+  return p + u".SPL";
+}
+
+// Runs `fn` as the spooler (which owns the spool folder), restoring the caller's context.
+template <class Fn>
+auto AsSpooler(Fn fn) {
+  bool was = ThreadLeaveSpooler();
+  ThreadEnterSpooler();
+  auto r = fn();
+  ThreadLeaveSpooler();
+  if (was) ThreadEnterSpooler();
+  return r;
+}
+
+// The owner-only descriptor of a spool file.
+uint32_t OwnerOnly(const Identity &owner, SdRec &sd) {
+  std::string user, admins, system;
+  if (!SidFromText(owner.sid, user) || !SidFromText(kSidAdministrators, admins) || !SidFromText(kSidSystem, system))
+    return ERROR_INVALID_SID;
+  sd.owner = user;
+  sd.group = user;
+  sd.daclPresent = true;
+  for (const std::string *sid : {&user, &admins, &system}) {
+    AceRec ace;
+    ace.mask = FILE_ALL_ACCESS;
+    ace.sid = *sid;
+    sd.dacl.push_back(ace);
+  }
+  return 0;
+}
+
+uint32_t UpdateJob(DWORD jobId, int64_t status, uint64_t size, DWORD pages) {
+  DbTxn txn;
+  if (!txn.ok()) return ERROR_BUSY;
+  DbStmt q(status < 0 ? "UPDATE spl_jobs SET size=?, totalpages=? WHERE id=?"
+                      : "UPDATE spl_jobs SET size=?, totalpages=?, status=? WHERE id=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  sqlite3_bind_int64(st, 1, (int64_t)size);
+  sqlite3_bind_int64(st, 2, pages);
+  int n = 3;
+  if (status >= 0) sqlite3_bind_int64(st, n++, status);
+  sqlite3_bind_int64(st, n, jobId);
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_DONE) return DbError(rc);
+  return txn.Commit();
+}
+
+// Deletes a job's row and spool file (the file first closed).
+void DeleteJob(Document &d) {
+  if (d.file != INVALID_HANDLE_VALUE) CloseHandle(d.file);
+  d.file = INVALID_HANDLE_VALUE;
+  AsSpooler([&] { return DeleteFileW((LPCWSTR)d.path.c_str()); });
+  DbTxn txn;
+  if (!txn.ok()) return;
+  DbStmt q("DELETE FROM spl_jobs WHERE id=?");
+  if (!q) return;
+  sqlite3_bind_int64(q.stmt(), 1, d.jobId);
+  if (sqlite3_step(q.stmt()) == SQLITE_DONE) txn.Commit();
+}
+
+uint32_t StartDoc(HANDLE h, DWORD level, LPBYTE info, DWORD &jobId) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (level != 1) return ERROR_INVALID_LEVEL;
+  if (!info) return ERROR_INVALID_PARAMETER;
+  if (!(ref.granted & PRINTER_ACCESS_USE)) return ERROR_ACCESS_DENIED;
+  const DOC_INFO_1W *di = reinterpret_cast<const DOC_INFO_1W *>(info);
+  if (di->pOutputFile) return ERROR_NOT_SUPPORTED;
+  if (di->pDatatype && Fold(std::u16string_view(di->pDatatype, Length(di->pDatatype))) != Fold(u"RAW"))
+    return ERROR_INVALID_DATATYPE;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    if (gDocs.count((uintptr_t)h)) return ERROR_INVALID_PRINTER_STATE;
+  }
+  if (uint32_t e = Ready()) return e;
+  Identity me = CurrentIdentity();
+  Document d;
+  {
+    DbTxn txn;
+    if (!txn.ok()) return ERROR_BUSY;
+    DbStmt q(
+        "INSERT INTO spl_jobs(printer, machine, user, document, datatype, status, priority, totalpages,"
+        " pagesprinted, size, submitted, devmode)"
+        " SELECT id, NULL, ?, ?, 'RAW', ?, defpriority, 0, 0, 0, ?, devmode FROM spl_printers WHERE id=?");
+    if (!q) return ERROR_GEN_FAILURE;
+    sqlite3_stmt *st = q.stmt();
+    BindText(st, 1, me.user);
+    BindOptText(st, 2, Text(di->pDocName));
+    sqlite3_bind_int64(st, 3, JOB_STATUS_SPOOLING);
+    sqlite3_bind_int64(st, 4, ClockNowFileTime());
+    sqlite3_bind_int64(st, 5, ref.id);
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) return DbError(rc);
+    if (sqlite3_changes(Db()) == 0) return ERROR_INVALID_HANDLE;  // the printer was deleted
+    d.jobId = (DWORD)sqlite3_last_insert_rowid(Db());
+    if (uint32_t e = txn.Commit()) return e;
+  }
+  d.path = SpoolPath(d.jobId);
+  SdRec sd;
+  uint32_t err = OwnerOnly(me, sd);
+  if (!err) {
+    d.file = AsSpooler([&] {
+      return CreateFileW((LPCWSTR)d.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    });
+    if (d.file == INVALID_HANDLE_VALUE) err = GetLastError();
+  }
+  if (!err) {
+    char host[4096];
+    err = ZeptHostPathOf((LPCWSTR)d.path.c_str(), host, sizeof host) ? SecWriteHostSd(host, sd) : ERROR_PATH_NOT_FOUND;
+  }
+  if (err) {
+    DeleteJob(d);
+    return err;
+  }
+  jobId = d.jobId;
+  std::lock_guard<std::mutex> g(gLock);
+  gDocs[(uintptr_t)h] = d;
+  return 0;
+}
+
+// Runs `fn` on the handle's open document; ERROR_SPL_NO_STARTDOC without one.
+template <class Fn>
+uint32_t WithDoc(HANDLE h, Fn fn) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gDocs.find((uintptr_t)h);
+  if (it == gDocs.end()) return ERROR_SPL_NO_STARTDOC;
+  return fn(it->second);
+}
+
+uint32_t Write(HANDLE h, LPVOID buf, DWORD cb, LPDWORD written) {
+  if (!written) return RPC_X_NULL_REF_POINTER;
+  *written = 0;
+  if (!buf && cb) return ERROR_INVALID_PARAMETER;
+  return WithDoc(h, [&](Document &d) -> uint32_t {
+    if (gWriteState == ZEPT_SPOOL_WRITE_FAIL) return gWriteValue ? gWriteValue : ERROR_WRITE_FAULT;
+    DWORD n = gWriteState == ZEPT_SPOOL_WRITE_SHORT && cb > gWriteValue ? gWriteValue : cb;
+    DWORD done = 0;
+    if (n && !WriteFile(d.file, buf, n, &done, nullptr)) return GetLastError();
+    d.size += done;
+    *written = done;
+    return UpdateJob(d.jobId, -1, d.size, d.pages);
+  });
+}
+
+}  // namespace
+
+void DocAbandon(HANDLE h) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gDocs.find((uintptr_t)h);
+  if (it == gDocs.end()) return;
+  DeleteJob(it->second);
+  gDocs.erase(it);
+}
+
+}  // namespace plat::spool
+
+using namespace plat::spool;
+
+DWORD WINAPI StartDocPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pDocInfo) {
+  DWORD id = 0;
+  Finish(StartDoc(hPrinter, Level, pDocInfo, id));
+  return id;
+}
+
+BOOL WINAPI StartPagePrinter(HANDLE hPrinter) {
+  return Finish(WithDoc(hPrinter, [](Document &d) -> uint32_t {
+    if (d.inPage) return ERROR_INVALID_PRINTER_STATE;
+    d.inPage = true;
+    return 0;
+  }));
+}
+
+BOOL WINAPI EndPagePrinter(HANDLE hPrinter) {
+  return Finish(WithDoc(hPrinter, [](Document &d) -> uint32_t {
+    if (!d.inPage) return ERROR_INVALID_PRINTER_STATE;
+    d.inPage = false;
+    ++d.pages;
+    return UpdateJob(d.jobId, -1, d.size, d.pages);
+  }));
+}
+
+BOOL WINAPI WritePrinter(HANDLE hPrinter, LPVOID pBuf, DWORD cbBuf, LPDWORD pcWritten) {
+  return Finish(Write(hPrinter, pBuf, cbBuf, pcWritten));
+}
+
+// Ends the document: the spool file is flushed and closed and the job waits in the queue. A
+// file that cannot be flushed fails the call and deletes the job, so no partial job is queued.
+BOOL WINAPI EndDocPrinter(HANDLE hPrinter) {
+  uint32_t e = WithDoc(hPrinter, [&](Document &d) -> uint32_t {
+    if (d.inPage) ++d.pages, d.inPage = false;
+    uint32_t err = FlushFileBuffers(d.file) ? 0 : GetLastError();
+    if (!CloseHandle(d.file) && !err) err = GetLastError();
+    d.file = INVALID_HANDLE_VALUE;
+    if (!err) err = UpdateJob(d.jobId, 0, d.size, d.pages);
+    if (err) DeleteJob(d);
+    gDocs.erase((uintptr_t)hPrinter);
+    return err;
+  });
+  return Finish(e);
+}
+
+BOOL WINAPI AbortPrinter(HANDLE hPrinter) {
+  return Finish(WithDoc(hPrinter, [&](Document &d) -> uint32_t {
+    DeleteJob(d);
+    gDocs.erase((uintptr_t)hPrinter);
+    return 0;
+  }));
+}
+
+void ZeptSpoolSetWriteState(DWORD state, DWORD value) {
+  std::lock_guard<std::mutex> g(gLock);
+  gWriteState = state;
+  gWriteValue = value;
+}
