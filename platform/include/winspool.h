@@ -332,6 +332,19 @@ WINSPOOLAPI BOOL WINAPI EnumFormsW(HANDLE hPrinter, DWORD Level, LPBYTE pForm, D
 WINSPOOLAPI BOOL WINAPI GetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD cbBuf,
                                 LPDWORD pcbNeeded);
 
+#define JOB_CONTROL_PAUSE 1
+#define JOB_CONTROL_RESUME 2
+#define JOB_CONTROL_CANCEL 3
+#define JOB_CONTROL_RESTART 4
+#define JOB_CONTROL_DELETE 5
+
+// Jobs of the printer in queue order, from the FirstJob'th on (at most NoJobs), levels 1 and 2.
+WINSPOOLAPI BOOL WINAPI EnumJobsW(HANDLE hPrinter, DWORD FirstJob, DWORD NoJobs, DWORD Level, LPBYTE pJob,
+                                  DWORD cbBuf, LPDWORD pcbNeeded, LPDWORD pcReturned);
+// Only level 0 with JOB_CONTROL_DELETE or JOB_CONTROL_CANCEL (both delete the job and its spool
+// file), by the job's owner or an administrator.
+WINSPOOLAPI BOOL WINAPI SetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD Command);
+
 // ---- documents ----------------------------------------------------------------------------
 // A document's bytes go to its job's spool file C:\Windows\System32\spool\PRINTERS\NNNNN.SPL
 // (the job id in five or more digits), which only the job's owner, administrators and the

@@ -184,6 +184,11 @@ uint32_t Write(HANDLE h, LPVOID buf, DWORD cb, LPDWORD written) {
 
 }  // namespace
 
+void DeleteSpoolFile(DWORD jobId) {
+  std::u16string path = SpoolPath(jobId);
+  AsSpooler([&] { return DeleteFileW((LPCWSTR)path.c_str()); });
+}
+
 void DocAbandon(HANDLE h) {
   std::lock_guard<std::mutex> g(gLock);
   auto it = gDocs.find((uintptr_t)h);

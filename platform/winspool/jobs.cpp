@@ -12,12 +12,9 @@ namespace plat::spool {
 
 namespace {
 
-uint32_t GetJob(HANDLE h, DWORD jobId, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
-  PrinterRef ref;
-  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
-  if (Level != 1 && Level != 2) return ERROR_INVALID_LEVEL;
-  if (uint32_t e = Ready()) return e;
-  std::lock_guard<std::recursive_mutex> g(DbLock());
+// Appends the record of job `jobId` of printer row `printerId` at `Level` (1 or 2) to `p`
+// (DbLock held).
+uint32_t PackJob(const PrinterRef &ref, DWORD jobId, DWORD Level, Packer &p) {
   DbStmt q(
       "SELECT p.name, j.machine, j.user, j.document, j.datatype, j.status, j.priority,"
       " (SELECT COUNT(*) FROM spl_jobs k WHERE k.printer=j.printer AND k.id<=j.id),"
@@ -34,7 +31,6 @@ uint32_t GetJob(HANDLE h, DWORD jobId, DWORD Level, LPBYTE buf, DWORD cb, LPDWOR
   }
   auto num = [&](int col) { return (DWORD)sqlite3_column_int64(st, col); };
   SYSTEMTIME submitted = SystemTimeOf(sqlite3_column_int64(st, 10));
-  Packer p;
   if (Level == 1) {
     JOB_INFO_1W rec = {};
     rec.JobId = jobId;
@@ -72,7 +68,75 @@ uint32_t GetJob(HANDLE h, DWORD jobId, DWORD Level, LPBYTE buf, DWORD cb, LPDWOR
     p.String(at + offsetof(JOB_INFO_2W, pParameters), ColumnOptText(st, 13));
     p.String(at + offsetof(JOB_INFO_2W, pDriverName), ColumnOptText(st, 14));
   }
+  return 0;
+}
+
+uint32_t GetJob(HANDLE h, DWORD jobId, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (Level != 1 && Level != 2) return ERROR_INVALID_LEVEL;
+  if (uint32_t e = Ready()) return e;
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  Packer p;
+  if (uint32_t e = PackJob(ref, jobId, Level, p)) return e;
   return Deliver(p, buf, cb, pcbNeeded);
+}
+
+uint32_t EnumJobs(HANDLE h, DWORD first, DWORD count, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded,
+                  LPDWORD pcReturned) {
+  if (!pcReturned) return RPC_X_NULL_REF_POINTER;
+  *pcReturned = 0;
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (Level != 1 && Level != 2) return ERROR_INVALID_LEVEL;
+  if (uint32_t e = Ready()) return e;
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  DbStmt q("SELECT id FROM spl_jobs WHERE printer=? ORDER BY id LIMIT ? OFFSET ?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_bind_int64(q.stmt(), 1, ref.id);
+  sqlite3_bind_int64(q.stmt(), 2, count);
+  sqlite3_bind_int64(q.stmt(), 3, first);
+  std::vector<DWORD> ids;
+  int rc;
+  while ((rc = sqlite3_step(q.stmt())) == SQLITE_ROW) ids.push_back((DWORD)sqlite3_column_int64(q.stmt(), 0));
+  if (rc != SQLITE_DONE) return DbError(rc);
+  Packer p;
+  for (DWORD id : ids)
+    if (uint32_t e = PackJob(ref, id, Level, p)) return e;
+  if (uint32_t e = Deliver(p, buf, cb, pcbNeeded)) return e;
+  *pcReturned = (DWORD)ids.size();
+  return 0;
+}
+
+// Deletes a job (JOB_CONTROL_DELETE or JOB_CONTROL_CANCEL): its owner or an administrator
+// may; the spool file goes with it.
+uint32_t SetJob(HANDLE h, DWORD jobId, DWORD Level, LPBYTE info, DWORD command) {
+  PrinterRef ref;
+  if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
+  if (Level != 0 || info) return ERROR_INVALID_LEVEL;
+  if (command != JOB_CONTROL_DELETE && command != JOB_CONTROL_CANCEL) return ERROR_INVALID_PARAMETER;
+  if (uint32_t e = Ready()) return e;
+  Identity me = CurrentIdentity();
+  {
+    DbTxn txn;
+    if (!txn.ok()) return ERROR_BUSY;
+    DbStmt q("SELECT user FROM spl_jobs WHERE id=? AND printer=?");
+    if (!q) return ERROR_GEN_FAILURE;
+    sqlite3_bind_int64(q.stmt(), 1, jobId);
+    sqlite3_bind_int64(q.stmt(), 2, ref.id);
+    int rc = sqlite3_step(q.stmt());
+    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? ERROR_INVALID_PARAMETER : DbError(rc);
+    OptText owner = ColumnOptText(q.stmt(), 0);
+    if (!me.admin && (!owner || Fold(*owner) != Fold(me.user))) return ERROR_ACCESS_DENIED;
+    DbStmt d("DELETE FROM spl_jobs WHERE id=?");
+    if (!d) return ERROR_GEN_FAILURE;
+    sqlite3_bind_int64(d.stmt(), 1, jobId);
+    rc = sqlite3_step(d.stmt());
+    if (rc != SQLITE_DONE) return DbError(rc);
+    if (uint32_t e = txn.Commit()) return e;
+  }
+  DeleteSpoolFile(jobId);
+  return 0;
 }
 
 uint32_t AddJob(LPCWSTR printerName, const ZEPT_JOB *job, DWORD &id) {
@@ -133,6 +197,15 @@ using namespace plat::spool;
 
 BOOL WINAPI GetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD cbBuf, LPDWORD pcbNeeded) {
   return Finish(GetJob(hPrinter, JobId, Level, pJob, cbBuf, pcbNeeded));
+}
+
+BOOL WINAPI EnumJobsW(HANDLE hPrinter, DWORD FirstJob, DWORD NoJobs, DWORD Level, LPBYTE pJob, DWORD cbBuf,
+                      LPDWORD pcbNeeded, LPDWORD pcReturned) {
+  return Finish(EnumJobs(hPrinter, FirstJob, NoJobs, Level, pJob, cbBuf, pcbNeeded, pcReturned));
+}
+
+BOOL WINAPI SetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD Command) {
+  return Finish(SetJob(hPrinter, JobId, Level, pJob, Command));
 }
 
 DWORD ZeptAddJob(LPCWSTR printerName, const ZEPT_JOB *job) {

@@ -205,6 +205,7 @@ DWORD Packer::Needed() const {
 
 bool Packer::Write(LPBYTE buf, DWORD cb) const {
   if (cb < Needed()) return false;
+  if (records_.empty()) return true;  // an empty answer (no records) writes nothing
   memcpy(buf, records_.data(), records_.size());
   size_t at = records_.size();
   for (const Blob &b : blobs_) {

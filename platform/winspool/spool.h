@@ -29,6 +29,8 @@ uint32_t LookupPrinterHandle(HANDLE h, PrinterRef &out);
 bool RemovePrinterHandle(HANDLE h);
 // Deletes the job and spool file of a document still open on the handle.
 void DocAbandon(HANDLE h);
+// Deletes the spool file of a job (as the spooler); nothing when there is none.
+void DeleteSpoolFile(DWORD jobId);
 
 // True when the printer row `id` still exists (DbLock held).
 bool PrinterExists(int64_t id);

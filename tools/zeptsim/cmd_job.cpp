@@ -1,8 +1,11 @@
-// zeptsim job decode: the readable listing of a job stream.
+// zeptsim job decode: the readable listing of a job stream; job list, save and delete: the jobs
+// in a printer's queue and their spool files.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include <windows.h>
+#include <winspool.h>
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/zeptsim.h"
 
@@ -21,7 +24,119 @@ bool ReadHost(const std::string &path, std::vector<uint8_t> &bytes) {
   return ok;
 }
 
+bool OpenPrinterNamed(const std::string &name, HANDLE &h, int &code) {
+  std::u16string w = Widen(name);
+  PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ACCESS_USE};
+  if (OpenPrinterW((LPWSTR)w.c_str(), &h, &d)) return true;
+  DWORD e = GetLastError();
+  code = Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + name + "'"
+                                                       : "cannot open printer '" + name + "': error " + std::to_string(e));
+  return false;
+}
+
+// A job id from its decimal text; false when malformed.
+bool ParseJobId(const std::string &s, DWORD &id) {
+  if (s.empty() || s.size() > 10) return false;
+  unsigned long long v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v == 0 || v > 0xFFFFFFFFull) return false;
+  id = (DWORD)v;
+  return true;
+}
+
+std::u16string SpoolFileOf(DWORD job) {
+  std::string d = std::to_string(job);
+  while (d.size() < 5) d = "0" + d;
+  return u"C:\\Windows\\System32\\spool\\PRINTERS\\" + Widen(d) + u".SPL";
+}
+
 }  // namespace
+
+// Lists the jobs of a printer, one line each: id, status bits, pages, bytes, owner, document.
+int CmdJobList(const Args &a) {
+  if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim job list PRINTER");
+  if (!UseMachine(a)) return kNoMachine;
+  HANDLE h = nullptr;
+  int code = kOk;
+  if (!OpenPrinterNamed(a.words[0], h, code)) return code;
+  DWORD need = 0, count = 0;
+  EnumJobsW(h, 0, 0xFFFFFFFF, 2, nullptr, 0, &need, &count);
+  std::vector<BYTE> buf(need ? need : 1);
+  if (!EnumJobsW(h, 0, 0xFFFFFFFF, 2, buf.data(), need, &need, &count)) {
+    DWORD e = GetLastError();
+    ClosePrinter(h);
+    return Fail(kFailed, "cannot list the jobs: error " + std::to_string(e));
+  }
+  printf("%-6s %-10s %-5s %-10s %-16s %s\n", "id", "status", "pages", "bytes", "owner", "document");
+  const JOB_INFO_2W *j = (const JOB_INFO_2W *)buf.data();
+  for (DWORD i = 0; i < count; ++i)
+    printf("%-6u 0x%08x %-5u %-10u %-16s %s\n", j[i].JobId, j[i].Status, j[i].TotalPages, j[i].Size,
+           j[i].pUserName ? Narrow(j[i].pUserName).c_str() : "", j[i].pDocument ? Narrow(j[i].pDocument).c_str() : "");
+  ClosePrinter(h);
+  return kOk;
+}
+
+// Copies a job's spool file to a host file, read as the acting user (only the job's owner and
+// administrators may).
+int CmdJobSave(const Args &a) {
+  DWORD job = 0;
+  if (a.words.size() != 3 || !ParseJobId(a.words[1], job)) return Fail(kUsage, "usage: zeptsim job save PRINTER JOB FILE");
+  if (!UseMachine(a)) return kNoMachine;
+  HANDLE h = nullptr;
+  int code = kOk;
+  if (!OpenPrinterNamed(a.words[0], h, code)) return code;
+  DWORD need = 0;
+  BOOL known = GetJobW(h, job, 1, nullptr, 0, &need) || GetLastError() == ERROR_INSUFFICIENT_BUFFER;
+  ClosePrinter(h);
+  if (!known) return Fail(kFailed, "no job " + a.words[1] + " on printer '" + a.words[0] + "'");
+  HANDLE f = CreateFileW((LPCWSTR)SpoolFileOf(job).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
+  if (f == INVALID_HANDLE_VALUE) {
+    DWORD e = GetLastError();
+    return Fail(kFailed, e == ERROR_ACCESS_DENIED ? "access denied to the spool file of job " + a.words[1]
+                                                  : "cannot read the spool file of job " + a.words[1] + ": error " +
+                                                        std::to_string(e));
+  }
+  std::string bytes;
+  char chunk[65536];
+  DWORD got = 0;
+  bool ok = true;
+  while ((ok = ReadFile(f, chunk, sizeof chunk, &got, nullptr)) && got) bytes.append(chunk, got);
+  CloseHandle(f);
+  if (!ok) return Fail(kFailed, "cannot read the spool file of job " + a.words[1]);
+  FILE *out = fopen(a.words[2].c_str(), "wb");
+  if (!out) return Fail(kFailed, "cannot write " + a.words[2]);
+  bool written = fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  written = fclose(out) == 0 && written;
+  if (!written) {
+    remove(a.words[2].c_str());
+    return Fail(kFailed, "cannot write " + a.words[2]);
+  }
+  printf("saved job %u (%zu bytes) to %s\n", job, bytes.size(), a.words[2].c_str());
+  return kOk;
+}
+
+// Deletes a job and its spool file (its owner or an administrator).
+int CmdJobDelete(const Args &a) {
+  DWORD job = 0;
+  if (a.words.size() != 2 || !ParseJobId(a.words[1], job)) return Fail(kUsage, "usage: zeptsim job delete PRINTER JOB");
+  if (!UseMachine(a)) return kNoMachine;
+  HANDLE h = nullptr;
+  int code = kOk;
+  if (!OpenPrinterNamed(a.words[0], h, code)) return code;
+  BOOL ok = SetJobW(h, job, 0, nullptr, JOB_CONTROL_DELETE);
+  DWORD e = GetLastError();
+  ClosePrinter(h);
+  if (!ok)
+    return Fail(kFailed, e == ERROR_ACCESS_DENIED ? "access denied to job " + a.words[1]
+                         : e == ERROR_INVALID_PARAMETER ? "no job " + a.words[1] + " on printer '" + a.words[0] + "'"
+                                                        : "cannot delete job " + a.words[1] + ": error " + std::to_string(e));
+  printf("deleted job %u\n", job);
+  return kOk;
+}
 
 // Lists the stream and exits 1 at the first malformed byte, naming its offset. The stream of a
 // spooled job is not kept by the machine yet, so only a host file can be read.

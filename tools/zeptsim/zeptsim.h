@@ -45,6 +45,9 @@ int CmdRegistryGet(const Args &a);
 int CmdRegistrySet(const Args &a);
 // Job streams (cmd_job.cpp).
 int CmdJobDecode(const Args &a);
+int CmdJobList(const Args &a);
+int CmdJobSave(const Args &a);
+int CmdJobDelete(const Args &a);
 // Text between the command line (UTF-8) and Windows (UTF-16). Widen gives U+FFFD for each byte
 // that does not start a well-formed sequence; IsUtf8 tells whether there is none.
 std::u16string Widen(const std::string &s);

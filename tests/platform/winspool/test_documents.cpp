@@ -221,5 +221,61 @@ TEST_F(DocumentTest, AbortCloseAndRefusals) {
   ClosePrinter(h);
 }
 
+TEST_F(DocumentTest, EnumerateAndDeleteJobs) {
+  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
+  As("alice");
+  HANDLE h = Open(kPrinter, PRINTER_ACCESS_USE);
+  DWORD jobs[3];
+  for (int i = 0; i < 3; ++i) {
+    jobs[i] = Start(h, i == 1 ? u"Second" : u"Other");
+    ASSERT_NE(jobs[i], 0u);
+    ASSERT_TRUE(EndDocPrinter(h));
+  }
+  struct Row {
+    DWORD first, count;
+    DWORD returned;
+    DWORD firstId;  // index into jobs
+  };
+  const Row rows[] = {{0, 10, 3, 0}, {1, 1, 1, 1}, {2, 5, 1, 2}, {3, 5, 0, 0}, {0, 0, 0, 0}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    DWORD need = kPoison, got = kPoison;
+    EnumJobsW(h, rows[i].first, rows[i].count, 1, nullptr, 0, &need, &got);
+    std::vector<BYTE> buf(need + 1);
+    ASSERT_TRUE(EnumJobsW(h, rows[i].first, rows[i].count, 1, buf.data(), need, &need, &got)) << "row " << i;
+    ASSERT_EQ(got, rows[i].returned) << "row " << i;
+    if (got) {
+      const JOB_INFO_1W *j = (const JOB_INFO_1W *)buf.data();
+      EXPECT_EQ(j[0].JobId, jobs[rows[i].firstId]) << "row " << i;
+      if (rows[i].firstId == 1) EXPECT_EQ(std::u16string(j[0].pDocument), u"Second") << "row " << i;
+    }
+  }
+  DWORD need = 0, got = 0;
+  EXPECT_FALSE(EnumJobsW(h, 0, 10, 3, nullptr, 0, &need, &got));
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_LEVEL);
+  ClosePrinter(h);
+  // Only the owner or an administrator deletes a job.
+  struct Del {
+    const char *user;
+    DWORD job;
+    DWORD error;
+  };
+  const Del dels[] = {{"bob", jobs[0], ERROR_ACCESS_DENIED}, {"alice", jobs[0], 0},
+                      {"Administrator", jobs[1], 0},         {"alice", jobs[1], ERROR_INVALID_PARAMETER}};
+  for (size_t i = 0; i < std::size(dels); ++i) {
+    As(dels[i].user);
+    h = Open(kPrinter, PRINTER_ACCESS_USE);
+    SetLastError(kPoison);
+    EXPECT_EQ(SetJobW(h, dels[i].job, 0, nullptr, JOB_CONTROL_DELETE), dels[i].error == 0) << "row " << i;
+    if (dels[i].error) {
+      EXPECT_EQ(GetLastError(), dels[i].error) << "row " << i;
+    }
+    ClosePrinter(h);
+  }
+  std::string bytes;
+  DWORD err = 0;
+  EXPECT_FALSE(ReadSpool(jobs[0], bytes, err));
+  EXPECT_EQ(err, (DWORD)ERROR_FILE_NOT_FOUND);
+}
+
 }  // namespace
 }  // namespace spooltest
