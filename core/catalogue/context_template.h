@@ -26,6 +26,21 @@ constexpr DWORD WORK_TEXT_CHARS = 1025;
 // Remembered item rows of the computed items' cached getters, one per getter.
 constexpr DWORD WORK_GETTER_SLOTS = 93;
 
+// One free paper size as the context keeps it: slots 0-9 the ten free sizes, 10 the
+// user-defined size (paper 256), 11 paper 448. Texts are 8-bit, at most 63 bytes; sizes in
+// 1/1200 inch.
+constexpr DWORD WORK_FREE_SIZE_SLOTS = 12;
+constexpr DWORD FREE_SIZE_TEXT_BYTES = 64;
+typedef struct FreeSizeSlot {
+  CHAR displayName[FREE_SIZE_TEXT_BYTES];
+  CHAR name[FREE_SIZE_TEXT_BYTES];
+  LONG width;
+  LONG length;
+  SHORT tray;
+  SHORT orientation;
+} FreeSizeSlot;
+static_assert(sizeof(FreeSizeSlot) == 140, "free-size slot");
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -62,11 +77,13 @@ typedef struct WorkArea {
   DWORD ruleNesting;            // condition evaluations running inside one another
   DWORD mergeFlags;             // flag word of the devmode merge in progress
   ItemRow *getterSlots[WORK_GETTER_SLOTS];  // null until the getter first runs
-  BYTE reserved[WORK_AREA_SIZE - 6584];
+  FreeSizeSlot freeSizeSlots[WORK_FREE_SIZE_SLOTS];
+  BYTE reserved[WORK_AREA_SIZE - 8264];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
-static_assert(offsetof(WorkArea, reserved) == 6584, "the reserved tail follows the getter slots");
+static_assert(offsetof(WorkArea, freeSizeSlots) == 6584, "the free-size slots follow the getter slots");
+static_assert(offsetof(WorkArea, reserved) == 8264, "the reserved tail follows the free-size slots");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {
