@@ -133,6 +133,19 @@ Xform *NewXform(const XFORML &m);
 // Raster operations shared by the drawing calls.
 // Applies ROP3 `rop` bitwise to pattern, source and destination values.
 inline ULONG Rop3(ULONG rop, ULONG p, ULONG s, ULONG d) {
+  switch (rop) {  // the frequent codes directly; every code also goes by its minterms below
+    case 0x00: return 0;
+    case 0xFF: return 0xFFFFFFFF;
+    case 0xCC: return s;
+    case 0xF0: return p;
+    case 0xAA: return d;
+    case 0x33: return ~s;
+    case 0x55: return ~d;
+    case 0x66: return s ^ d;
+    case 0x88: return s & d;
+    case 0xEE: return s | d;
+    case 0x5A: return p ^ d;
+  }
   ULONG out = 0;
   for (int i = 0; i < 8; ++i) {
     if (!(rop & (1u << i))) continue;
