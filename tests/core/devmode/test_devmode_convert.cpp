@@ -4,6 +4,7 @@
 // allocated at exactly the length its holder has, with a guard behind it that must stay intact.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -370,6 +371,56 @@ TEST(DevmodeConvert, OlderPrivateVersions) {
         << "row " << r;
     EXPECT_EQ(ItemGetValueById(rc.context, 1020, nullptr), c.convertVersion) << "row " << r;
     EXPECT_EQ(DevmodeRead32(zeptDM + ZEPTDM_OFFSET_VERSION), c.headerVersion) << "row " << r;
+  }
+}
+
+// Conversion rules that test and set wdmConvertVersion. The model language has no name for that
+// item, so the rules are written on zdmBuiltInFunc's name and the compiled image is patched to
+// address item 1020 instead.
+constexpr char kSteppingModel[] =
+    "*OpenUI *ZVX_IDC_EDIT_CHOICE_DUPLEX: Boolean\n"
+    "*DefaultZVX_IDC_EDIT_CHOICE_DUPLEX: False\n"
+    "*CloseUI\n"
+    "*Judge 1=AtJump: ZVX_BuiltInFunc == %d\n"
+    "*Judge 2=At320: ZVX_BuiltInFunc == 320\n"
+    "*Action 1=Jump: { {ZVX_BuiltInFunc 322} }\n"
+    "*Action 2=DuplexOn: { {ZVX_IDC_EDIT_CHOICE_DUPLEX 1} }\n"
+    "*Transact 1=Upgrade: { {AtJump Jump} {At320 DuplexOn} }\n"
+    "*Exclusive: {\n"
+    "  {ZVX_ConvertDevmode NULL NULL NULL NULL Upgrade NULL NULL}\n"
+    "}\n";
+
+void RetargetToConvertVersion(DriverContext *context) {
+  const CompiledModel *model = ModelOfContext(context);
+  const ExclusiveRecord *record = ModelFindExclusive((SHORT)ItemSymbolFindByName("ZVX_ConvertDevmode")->symbol, context);
+  ASSERT_NE(record, nullptr);
+  for (const TransactRuleEntry *entry = ModelTransactAt(model, record->transact); entry;
+       entry = ModelTransactAt(model, entry->next)) {
+    for (ConditionCell *cell = (ConditionCell *)ModelJudgeAt(model, entry->condition);
+         cell && !(cell->op == COND_OP_OPERATOR && cell->arg == COND_END); cell++)
+      if (cell->op == COND_OP_ITEM && cell->arg == 1018) cell->arg = 1020;
+    for (ActionRuleEntry *action = (ActionRuleEntry *)ModelActionAt(model, entry->action); action;
+         action = (ActionRuleEntry *)ModelActionAt(model, action->next))
+      if (action->target == 1018) action->target = 1020;
+  }
+}
+
+TEST(DevmodeConvert, StepsStopWhenARuleMovesTheVersion) {
+  const struct {
+    int jumpAt;
+    DWORD from;
+    ULONGLONG duplex;  // set only by the step to 320
+  } cases[] = {{319, 318, 0}, {321, 318, 1}, {322, 318, 1}, {319, 320, 0}};
+  for (size_t r = 0; r < std::size(cases); r++) {
+    char text[sizeof kSteppingModel + 8];
+    snprintf(text, sizeof text, kSteppingModel, cases[r].jumpAt);
+    ruletest::RuleContext rc(text);
+    ASSERT_NE(rc.model, nullptr) << "row " << r;
+    RetargetToConvertVersion(rc.context);
+    EXPECT_EQ(DevmodeRunConversionSteps(cases[r].from, 322, rc.context), 1) << "row " << r;
+    EXPECT_EQ(ItemGetValueById(rc.context, ruletest::ItemOf("ZVX_IDC_EDIT_CHOICE_DUPLEX"), nullptr), cases[r].duplex)
+        << "row " << r;
+    EXPECT_EQ(ItemGetValueById(rc.context, 1020, nullptr), 322u) << "row " << r;
   }
 }
 
