@@ -186,9 +186,11 @@ LONG JudgeCheckSteps(const JudgeBuild *build, LONG *peak) {
   return 0;
 }
 
-// The steps expanded into new code of exactly their cells; null when memory is short.
-ConditionCell *JudgeExpand(const JudgeBuild *build) {
-  ConditionCell *code = (ConditionCell *)MemAllocZeroed((SIZE_T)build->cells * sizeof(ConditionCell));
+// The steps expanded into new code of exactly their cells, carved from `arena` or, without one, a
+// block of its own (MemFree); null when memory is short.
+ConditionCell *JudgeExpand(const JudgeBuild *build, Arena *arena) {
+  SIZE_T bytes = (SIZE_T)build->cells * sizeof(ConditionCell);
+  ConditionCell *code = (ConditionCell *)(arena ? ArenaAlloc(arena, bytes) : MemAllocZeroed(bytes));
   if (!code) return nullptr;
   DWORD at = 0;
   for (DWORD i = 0; i < build->steps; i++) {
@@ -259,7 +261,7 @@ ConditionCell *JudgeCompile(CompileState *state, Token *value, DWORD *cellCount)
   *cellCount = 0;
   JudgeBuild build = {};
   if (!JudgeBuildSteps(state, value, &build)) return nullptr;
-  ConditionCell *code = JudgeExpand(&build);
+  ConditionCell *code = JudgeExpand(&build, nullptr);
   if (code) *cellCount = build.cells;
   return code;
 }
@@ -298,15 +300,6 @@ const JudgeRule *JudgeFindByName(const CompileState *state, LPCSTR name) {
   return JudgeFindByNumber(state, (DWORD)RuleNameLookup(state, name, RULE_JUDGE));
 }
 
-void JudgeListFree(JudgeRule *judge) {
-  while (judge) {
-    JudgeRule *next = judge->next;
-    MemFree(judge->code);
-    MemFree(judge);
-    judge = next;
-  }
-}
-
 LONG KwJudge(CompileState *state, StatementTokens *tokens) {
   LPCSTR option = (LPCSTR)tokens->option1.text;
   LONG number = NumParseLoose(option);
@@ -321,12 +314,9 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
       state->judgeCells + build.cells > JUDGE_TOTAL_CELLS_MAX ||
       !KeyIndexReserve(&state->judgeIndex, 1))
     return 0;
-  JudgeRule *judge = (JudgeRule *)MemAllocZeroed(sizeof(JudgeRule));
-  ConditionCell *code = judge ? JudgeExpand(&build) : nullptr;
-  if (!code) {
-    MemFree(judge);
-    return 0;
-  }
+  JudgeRule *judge = (JudgeRule *)CompAlloc(state, sizeof(JudgeRule));
+  ConditionCell *code = judge ? JudgeExpand(&build, &state->arena) : nullptr;
+  if (!code) return 0;
   judge->number = (DWORD)number;
   judge->codeSize = build.cells * sizeof(ConditionCell);
   judge->code = code;

@@ -47,5 +47,4 @@ DWORD JudgeCodeSize(const ConditionCell *code, DWORD cellCount);
 const JudgeRule *JudgeFindByName(const CompileState *state, LPCSTR name);
 // The first Judge with `number`, or null.
 const JudgeRule *JudgeFindByNumber(const CompileState *state, DWORD number);
-void JudgeListFree(JudgeRule *judge);
 void JudgeScratchFree(struct JudgeScratch *scratch);

@@ -50,74 +50,6 @@ LONG ModelKeywordFind(CompileState *state, LPCSTR keyword) {
   return -1;
 }
 
-void CommandEntriesFree(CompCommandEntry *entry);
-
-void CommandGroupFree(CompCommandGroup *group) {
-  if (!group) return;
-  CommandEntriesFree(group->entries);
-  CommandEntriesFree(group->elseEntries);
-  MemFree(group);
-}
-
-void CommandEntriesFree(CompCommandEntry *entry) {
-  while (entry) {
-    CompCommandEntry *next = entry->next;
-    CommandGroupFree(entry->group);
-    MemFree(entry);
-    entry = next;
-  }
-}
-
-void FontArrayFree(ModelFont **fonts, LONG count) {
-  if (!fonts) return;
-  for (LONG i = 0; i < count; i++) {
-    if (fonts[i]) MemFree(fonts[i]->name);
-    MemFree(fonts[i]);
-  }
-  MemFree(fonts);
-}
-
-void OptionListFree(CompOption *option) {
-  while (option) {
-    CompOption *next = option->next;
-    MemFree(option->command);
-    for (CompPageValue *page = option->pageValues; page;) {
-      CompPageValue *following = page->next;
-      MemFree(page);
-      page = following;
-    }
-    MemFree(option->papers);
-    for (LONG i = 0; option->faces && i < option->count; i++) MemFree(option->faces[i]);
-    for (LONG i = 0; option->deviceFonts && i < option->count; i++) MemFree(option->deviceFonts[i]);
-    MemFree(option->faces);
-    MemFree(option->deviceFonts);
-    MemFree(option);
-    option = next;
-  }
-}
-
-void NodeFree(CompNode *node) {
-  if (node->commandsOwned && node->commands) {
-    MemFree(node->commands->first);
-    MemFree(node->commands->second);
-    MemFree(node->commands);
-  }
-  if (node->payloadOwned && node->payload) {
-    CompPayloadKind kind = CompNodePayloadKind(node->type);
-    if (kind == PAYLOAD_OPTIONS) {
-      OptionListFree((CompOption *)node->payload);
-    } else if (kind == PAYLOAD_BOOLEAN) {
-      CompBoolean *flag = (CompBoolean *)node->payload;
-      MemFree(flag->trueCommand);
-      MemFree(flag->falseCommand);
-      MemFree(flag);
-    } else {
-      MemFree(node->payload);
-    }
-  }
-  MemFree(node);
-}
-
 }  // namespace
 
 LONG ModelSlotIndex(WORD itemId) {
@@ -135,40 +67,25 @@ CompileState *CompileStateCreate(void) {
 
 void CompileStateFree(CompileState *state) {
   if (!state) return;
-  for (CompNode *node = state->header.firstNode; node;) {
-    CompNode *next = node->next;
-    NodeFree(node);
-    node = next;
-  }
   MemFree(state->header.uiResDllName);
   MemFree(state->header.excDepDllName);
-  for (CompCommandGroup *group : state->header.groups) CommandGroupFree(group);
-  FontArrayFree(state->header.deviceFonts, state->header.deviceFontCount);
-  FontArrayFree(state->header.cartridgeFonts, state->header.cartridgeFontCount);
-  RuleEntriesFree(state->header.exclusives);
-  for (CompCommandString *string = state->commandStrings; string;) {
-    CompCommandString *next = string->next;
-    MemFree(string->text);
-    MemFree(string);
-    string = next;
-  }
-  JudgeListFree(state->judges);
-  for (CompRule *rule : state->rules) RuleListFree(rule);
   RuleNamesFree(state);
   KeyIndexFree(&state->nodeIndex);
   KeyIndexFree(&state->optionIndex);
   KeyIndexFree(&state->optionTails);
   KeyIndexFree(&state->judgeIndex);
   JudgeScratchFree(state->judgeScratch);
-  for (CompCommandPair *pair = state->retiredPairs; pair;) {
-    CompCommandPair *next = pair->retiredNext;
-    MemFree(pair->first);
-    MemFree(pair->second);
-    MemFree(pair);
-    pair = next;
-  }
+  ArenaFree(&state->arena);
   MemFree(state->openName);
   MemFree(state);
+}
+
+void *CompAlloc(CompileState *state, SIZE_T size) { return ArenaAlloc(&state->arena, size); }
+
+LPSTR CompNextString(CompileState *state, Token *token, BYTE *terminator) {
+  DWORD length = 0;
+  LPSTR text = ValueUnquote(token, &length, terminator);
+  return length ? ArenaCopy(&state->arena, text, length - 1) : nullptr;
 }
 
 LONG ModelDispatchStatement(CompileState *state, StatementTokens *tokens) {
@@ -203,8 +120,11 @@ CompileState *ModelCompileReader(ModelReader *reader) {
     result = ModelReadStatement(tokens, reader);
     if (result == MODEL_READ_OK) ModelDispatchStatement(state, tokens);
   }
-  // The registered names live for one compilation.
+  // The registered names and the option indexes serve only while the text is read; freed here,
+  // they are not alive beside the image written from the state.
   RuleNamesFree(state);
+  KeyIndexFree(&state->optionIndex);
+  KeyIndexFree(&state->optionTails);
   TokensFree(tokens);
   if (result != MODEL_READ_END) {
     CompileStateFree(state);

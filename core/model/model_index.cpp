@@ -24,27 +24,19 @@ ULONGLONG KeyMix(ULONGLONG key) {
 DWORD KeySlot(const KeyIndex *index, ULONGLONG key) {
   DWORD mask = index->capacity - 1;
   DWORD slot = (DWORD)KeyMix(key) & mask;
-  while (index->keys[slot] && index->keys[slot] != key) slot = (slot + 1) & mask;
+  while (index->slots[slot].key && index->slots[slot].key != key) slot = (slot + 1) & mask;
   return slot;
 }
 
 BOOL KeyIndexGrow(KeyIndex *index, DWORD capacity) {
-  ULONGLONG *keys = (ULONGLONG *)MemAllocZeroed((SIZE_T)capacity * sizeof(ULONGLONG));
-  void **values = (void **)MemAllocZeroed((SIZE_T)capacity * sizeof(void *));
-  if (!keys || !values) {
-    MemFree(keys);
-    MemFree(values);
-    return FALSE;
-  }
-  KeyIndex grown = {keys, values, capacity, index->count};
+  KeyIndexSlot *slots = (KeyIndexSlot *)MemAllocZeroed((SIZE_T)capacity * sizeof(KeyIndexSlot));
+  if (!slots) return FALSE;
+  KeyIndex grown = {slots, capacity, index->count};
   for (DWORD i = 0; i < index->capacity; i++) {
-    if (!index->keys[i]) continue;
-    DWORD slot = KeySlot(&grown, index->keys[i]);
-    keys[slot] = index->keys[i];
-    values[slot] = index->values[i];
+    if (!index->slots[i].key) continue;
+    slots[KeySlot(&grown, index->slots[i].key)] = index->slots[i];
   }
-  MemFree(index->keys);
-  MemFree(index->values);
+  MemFree(index->slots);
   *index = grown;
   return TRUE;
 }
@@ -80,7 +72,7 @@ BOOL NameIndexGrow(NameIndex *index, DWORD capacity) {
 void *KeyIndexFind(const KeyIndex *index, ULONGLONG key) {
   if (!index->capacity || !key) return nullptr;
   DWORD slot = KeySlot(index, key);
-  return index->keys[slot] ? index->values[slot] : nullptr;
+  return index->slots[slot].key ? index->slots[slot].value : nullptr;
 }
 
 BOOL KeyIndexReserve(KeyIndex *index, DWORD more) {
@@ -94,9 +86,9 @@ BOOL KeyIndexReserve(KeyIndex *index, DWORD more) {
 BOOL KeyIndexAddFirst(KeyIndex *index, ULONGLONG key, void *value) {
   if (!key || !KeyIndexReserve(index, 1)) return FALSE;
   DWORD slot = KeySlot(index, key);
-  if (index->keys[slot]) return TRUE;
-  index->keys[slot] = key;
-  index->values[slot] = value;
+  if (index->slots[slot].key) return TRUE;
+  index->slots[slot].key = key;
+  index->slots[slot].value = value;
   index->count++;
   return TRUE;
 }
@@ -104,25 +96,21 @@ BOOL KeyIndexAddFirst(KeyIndex *index, ULONGLONG key, void *value) {
 BOOL KeyIndexSet(KeyIndex *index, ULONGLONG key, void *value) {
   if (!key || !KeyIndexReserve(index, 1)) return FALSE;
   DWORD slot = KeySlot(index, key);
-  if (!index->keys[slot]) {
-    index->keys[slot] = key;
+  if (!index->slots[slot].key) {
+    index->slots[slot].key = key;
     index->count++;
   }
-  index->values[slot] = value;
+  index->slots[slot].value = value;
   return TRUE;
 }
 
 void KeyIndexClear(KeyIndex *index) {
-  if (index->capacity) {
-    memset(index->keys, 0, (SIZE_T)index->capacity * sizeof(ULONGLONG));
-    memset(index->values, 0, (SIZE_T)index->capacity * sizeof(void *));
-  }
+  if (index->capacity) memset(index->slots, 0, (SIZE_T)index->capacity * sizeof(KeyIndexSlot));
   index->count = 0;
 }
 
 void KeyIndexFree(KeyIndex *index) {
-  MemFree(index->keys);
-  MemFree(index->values);
+  MemFree(index->slots);
   *index = KeyIndex{};
 }
 

@@ -6,9 +6,13 @@
 #include <windows.h>
 
 // 64-bit keys; key 0 is never stored (callers tag their keys so that none is 0).
+typedef struct KeyIndexSlot {
+  ULONGLONG key;  // 0: empty
+  void *value;
+} KeyIndexSlot;
+
 typedef struct KeyIndex {
-  ULONGLONG *keys;
-  void **values;
+  KeyIndexSlot *slots;  // a key beside its record, so that a lookup touches one line
   DWORD capacity;  // a power of two, or 0 before the first record
   DWORD count;
 } KeyIndex;

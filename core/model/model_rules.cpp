@@ -220,12 +220,12 @@ static_assert(EXCL_F_LOCK == 7 && ALERT_F_ALERT_ACTION == 5, "field orders");
 
 // Scans the braces and fields of a rule value; the entries in `entries`. FALSE when the value
 // ends before its outermost brace closes, or memory is short.
-BOOL RuleParseEntries(const CompileState *state, Token *value, const RuleFrame *frame,
+BOOL RuleParseEntries(CompileState *state, Token *value, const RuleFrame *frame,
                       RuleEntry **entries, RuleEntry **last) {
   *entries = nullptr;
   *last = nullptr;
-  ExprToken *token = (ExprToken *)MemAllocZeroed(sizeof(ExprToken));
-  if (!token) return FALSE;
+  ExprToken tokenRoom;
+  ExprToken *token = &tokenRoom;
   value->cursor = 0;
   DWORD depth = 0;
   int field = frame->fieldCount;  // the next token starts a new entry
@@ -246,7 +246,7 @@ BOOL RuleParseEntries(const CompileState *state, Token *value, const RuleFrame *
       continue;
     }
     if (field >= frame->fieldCount) {
-      RuleEntry *entry = (RuleEntry *)MemAllocZeroed(sizeof(RuleEntry));
+      RuleEntry *entry = (RuleEntry *)CompAlloc(state, sizeof(RuleEntry));
       if (!entry) break;
       if (*last) (*last)->next = entry;
       else *entries = entry;
@@ -256,9 +256,7 @@ BOOL RuleParseEntries(const CompileState *state, Token *value, const RuleFrame *
     frame->fields[field](state, *last, field, token);
     field++;
   }
-  MemFree(token);
   if (!ok) {
-    RuleEntriesFree(*entries);
     *entries = nullptr;
     *last = nullptr;
   }
@@ -275,11 +273,8 @@ LONG RuleStatement(CompileState *state, StatementTokens *tokens, const RuleFrame
   RuleEntry *entries = nullptr;
   RuleEntry *last = nullptr;
   if (!RuleParseEntries(state, &tokens->value, frame, &entries, &last)) return 0;
-  CompRule *rule = (CompRule *)MemAllocZeroed(sizeof(CompRule));
-  if (!rule) {
-    RuleEntriesFree(entries);
-    return 0;
-  }
+  CompRule *rule = (CompRule *)CompAlloc(state, sizeof(CompRule));
+  if (!rule) return 0;
   rule->number = (DWORD)number;
   rule->entries = entries;
   if (state->lastRule[frame->kind]) state->lastRule[frame->kind]->next = rule;
@@ -343,23 +338,6 @@ void RuleNamesFree(CompileState *state) {
     }
     state->names[kind] = nullptr;
     state->lastName[kind] = nullptr;
-  }
-}
-
-void RuleEntriesFree(RuleEntry *entry) {
-  while (entry) {
-    RuleEntry *next = entry->next;
-    MemFree(entry);
-    entry = next;
-  }
-}
-
-void RuleListFree(CompRule *rule) {
-  while (rule) {
-    CompRule *next = rule->next;
-    RuleEntriesFree(rule->entries);
-    MemFree(rule);
-    rule = next;
   }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <windows.h>
 
+#include "core/model/model_arena.h"
 #include "core/model/model_index.h"
 #include "core/model/model_reader.h"
 
@@ -94,19 +95,16 @@ typedef struct StringAttr {
 } StringAttr;
 static_assert(sizeof(StringAttr) == 8, "StringAttr is 8 bytes");
 
-// A command pair of OptionCommand. A pair that a variant node took over from the node it copies
-// is `shared`: when its owner gets a new pair, the old one stays for the variant (on the state's
-// list of retired pairs) until the state is freed.
+// A command pair of OptionCommand. A variant node may share the pair of the node it copies: a
+// pair is never changed once made, and a new pair of either node replaces only its own pointer.
 typedef struct CompCommandPair {
   LPSTR first;
   LPSTR second;
-  BOOL shared;
-  struct CompCommandPair *retiredNext;
 } CompCommandPair;
 
 // A node of the node list. `payload` is by type (without UI_LINK_BITS): the first CompOption of
 // the list types, CompBoolean, NumericRange or StringAttr. Variant and Identity nodes share the
-// payload and the pair of the node they copy; the owned flags say which node frees them.
+// payload and the pair of the node they copy; the owned flags say which node made them.
 typedef struct CompNode {
   struct CompNode *next;
   CompCommandPair *commands;
@@ -285,7 +283,10 @@ typedef struct CompHeader {
 } CompHeader;
 static_assert(sizeof(CompHeader) == MODEL_HEADER_SIZE, "the header is 15952 bytes");
 
-// The state of one compilation.
+// The state of one compilation. Every record the compilation makes (nodes, options and their
+// strings, command pairs, strings and groups, fonts, Judges and rules) is carved from `arena`
+// and given back with the state; the registered names, the open item's name and the DLL names
+// are separate blocks.
 typedef struct CompileState {
   CompHeader header;
   LPSTR openName;  // the open item's name; null when no item is open
@@ -314,12 +315,18 @@ typedef struct CompileState {
   // by number (the first); registered names of each kind (the first).
   KeyIndex nodeIndex;
   KeyIndex optionIndex;  // the first option of each value id in each option list
-  KeyIndex optionTails;  // the last option of each option list
+  KeyIndex optionTails;  // the last option of each option list (both freed once the text is read)
   KeyIndex judgeIndex;
   NameIndex nameIndex[RULE_KINDS];
   struct JudgeScratch *judgeScratch;  // the Judge compiler's buffers, reused by every Judge
-  CompCommandPair *retiredPairs;      // replaced pairs that variant nodes still share
+  Arena arena;
 } CompileState;
+
+// A zero-filled record of the compilation, or null when memory is short.
+void *CompAlloc(CompileState *state, SIZE_T size);
+// The next quoted string of the token as a string of the compilation, or null when it is empty
+// or memory is short.
+LPSTR CompNextString(CompileState *state, Token *token, BYTE *terminator);
 
 // Slot index of an item id (1-696, 10001-10434, 697-1543), or -1.
 LONG ModelSlotIndex(WORD itemId);
@@ -399,5 +406,4 @@ enum RuleRefKind {
 LONG RuleRefParse(LPCSTR word, LONG *number);
 // The number a reference word gives in a field that expects `kind` (a RuleKind).
 LONG RuleRefResolve(const CompileState *state, LPCSTR word, int kind);
-void RuleListFree(CompRule *rule);
-void RuleEntriesFree(RuleEntry *entry);
+

@@ -209,18 +209,12 @@ WORD OptionRecordSize(WORD type) {
   return MODEL_OPTION_SIZE_LIST;
 }
 
-// Adds an option of `valueId` with `command` (taken over) unless the list has that value.
+// Adds an option of `valueId` with `command` unless the list has that value.
 void OptionAdd(CompileState *state, CompNode *node, WORD valueId, LPSTR command) {
-  if (CompOptionFind(state, (CompOption *)node->payload, valueId)) {
-    MemFree(command);
-    return;
-  }
-  CompOption *option = (CompOption *)MemAllocZeroed(sizeof(CompOption));
-  if (!option || !KeyIndexReserve(&state->optionIndex, 1) || !KeyIndexReserve(&state->optionTails, 1)) {
-    MemFree(option);
-    MemFree(command);
-    return;
-  }
+  if (CompOptionFind(state, (CompOption *)node->payload, valueId)) return;
+  if (!KeyIndexReserve(&state->optionIndex, 1) || !KeyIndexReserve(&state->optionTails, 1)) return;
+  CompOption *option = (CompOption *)CompAlloc(state, sizeof(CompOption));
+  if (!option) return;
   option->valueId = valueId;
   option->recordSize = OptionRecordSize(node->type);
   option->command = command;
@@ -228,9 +222,9 @@ void OptionAdd(CompileState *state, CompNode *node, WORD valueId, LPSTR command)
 }
 
 // The payload of the node's kind, made zero-filled when missing.
-void *NodePayloadEnsure(CompNode *node, SIZE_T size) {
+void *NodePayloadEnsure(CompileState *state, CompNode *node, SIZE_T size) {
   if (!node->payload) {
-    node->payload = MemAllocZeroed(size);
+    node->payload = CompAlloc(state, size);
     node->payloadOwned = node->payload != nullptr;
   }
   return node->payload;
@@ -294,25 +288,22 @@ void UiTypeParse(CompileState *state, Token *value, CompNode *node) {
   }
 }
 
-LONG FontListParse(Token *value, ModelFont ***fonts, LONG *count) {
+LONG FontListParse(CompileState *state, Token *value, ModelFont ***fonts, LONG *count) {
   if (!ValueOpenIdList(value, FALSE)) return FALSE;
   *fonts = nullptr;
   *count = 0;
   LONG entries = ValueCountEntries(value);
   if (entries <= 0) return TRUE;
-  ModelFont **list = (ModelFont **)MemAllocZeroed((SIZE_T)entries * sizeof(ModelFont *));
+  ModelFont **list = (ModelFont **)CompAlloc(state, (SIZE_T)entries * sizeof(ModelFont *));
   if (!list) return TRUE;
   LONG built = 0;
   while (built < entries) {
     if (!ValueSkipPast(value, '{')) break;
     BYTE terminator = 0;
-    LPSTR name = ValueNextString(value, &terminator);
+    LPSTR name = CompNextString(state, value, &terminator);
     if (!name) break;
-    ModelFont *font = (ModelFont *)MemAllocZeroed(sizeof(ModelFont));
-    if (!font) {
-      MemFree(name);
-      break;
-    }
+    ModelFont *font = (ModelFont *)CompAlloc(state, sizeof(ModelFont));
+    if (!font) break;
     font->name = name;
     font->id = terminator ? ValueNextInt(value, nullptr) : 0;
     list[built++] = font;
@@ -321,20 +312,8 @@ LONG FontListParse(Token *value, ModelFont ***fonts, LONG *count) {
   if (built) {
     *fonts = list;
     *count = built;
-  } else {
-    MemFree(list);
   }
   return TRUE;
-}
-
-void FontArrayReplace(ModelFont ***fonts, LONG *count, ModelFont **list, LONG built) {
-  for (LONG i = 0; *fonts && i < *count; i++) {
-    MemFree((*fonts)[i]->name);
-    MemFree((*fonts)[i]);
-  }
-  MemFree(*fonts);
-  *fonts = list;
-  *count = built;
 }
 
 // A Judge reference of a command group: Judge<n>, a registered Judge name, else 0.
@@ -344,24 +323,6 @@ LONG CmdJudgeRef(const CompileState *state, LPCSTR word) {
 
 CompCommandGroup *CmdParseGroup(CompileState *state, Token *value, LONG condition, int depth);
 
-void CmdGroupFree(CompCommandGroup *group);
-
-void CmdEntriesFree(CompCommandEntry *entry) {
-  while (entry) {
-    CompCommandEntry *next = entry->next;
-    CmdGroupFree(entry->group);
-    MemFree(entry);
-    entry = next;
-  }
-}
-
-void CmdGroupFree(CompCommandGroup *group) {
-  if (!group) return;
-  CmdEntriesFree(group->entries);
-  CmdEntriesFree(group->elseEntries);
-  MemFree(group);
-}
-
 // After "Command:" or "ElseIf:": the reference, the '{' and the nested group; null when the
 // entry is dropped.
 CompCommandEntry *CmdParseConditional(CompileState *state, Token *value, int depth) {
@@ -370,23 +331,16 @@ CompCommandEntry *CmdParseConditional(CompileState *state, Token *value, int dep
   LONG condition = CmdJudgeRef(state, word);
   if (depth >= CMD_GROUP_DEPTH_MAX || !ValueSkipPast(value, '{')) return nullptr;
   CompCommandGroup *group = CmdParseGroup(state, value, condition, depth + 1);
-  if (!group) return nullptr;
-  if (!group->entries && !group->elseEntries) {
-    CmdGroupFree(group);
-    return nullptr;
-  }
-  CompCommandEntry *entry = (CompCommandEntry *)MemAllocZeroed(sizeof(CompCommandEntry));
-  if (!entry) {
-    CmdGroupFree(group);
-    return nullptr;
-  }
+  if (!group || (!group->entries && !group->elseEntries)) return nullptr;
+  CompCommandEntry *entry = (CompCommandEntry *)CompAlloc(state, sizeof(CompCommandEntry));
+  if (!entry) return nullptr;
   entry->kind = CMD_ENTRY_GROUP;
   entry->group = group;
   return entry;
 }
 
 // After "Type:": an item, string or font entry; null when the entry is dropped.
-CompCommandEntry *CmdParseTyped(Token *value) {
+CompCommandEntry *CmdParseTyped(CompileState *state, Token *value) {
   CompWord scratch;
   LPSTR word = CompNextWord(value, &scratch, nullptr);
   LONG kind = NamedFind(kCommandEntryTypeTable, word, 0);
@@ -418,7 +372,7 @@ CompCommandEntry *CmdParseTyped(Token *value) {
     ValueSkipLineRest(value);
     return nullptr;
   }
-  CompCommandEntry *made = (CompCommandEntry *)MemAllocZeroed(sizeof(CompCommandEntry));
+  CompCommandEntry *made = (CompCommandEntry *)CompAlloc(state, sizeof(CompCommandEntry));
   if (made) *made = entry;
   return made;
 }
@@ -436,11 +390,7 @@ void CmdParseElse(CompileState *state, Token *value, CompCommandGroup *group, in
     value->cursor += 4;
     if (depth >= CMD_GROUP_DEPTH_MAX || !ValueSkipPast(value, '{')) return;
     CompCommandGroup *branch = CmdParseGroup(state, value, 0, depth + 1);
-    if (branch) {
-      group->elseEntries = branch->entries;
-      branch->entries = nullptr;
-      CmdGroupFree(branch);
-    }
+    if (branch) group->elseEntries = branch->entries;
   }
 }
 
@@ -448,7 +398,7 @@ void CmdParseElse(CompileState *state, Token *value, CompCommandGroup *group, in
 // conditional group its else branch.
 CompCommandGroup *CmdParseGroup(CompileState *state, Token *value, LONG condition, int depth) {
   CompWord scratch;
-  CompCommandGroup *group = (CompCommandGroup *)MemAllocZeroed(sizeof(CompCommandGroup));
+  CompCommandGroup *group = (CompCommandGroup *)CompAlloc(state, sizeof(CompCommandGroup));
   if (!group) return nullptr;
   group->condition = condition;
   CompCommandEntry **tail = &group->entries;
@@ -466,7 +416,7 @@ CompCommandGroup *CmdParseGroup(CompileState *state, Token *value, LONG conditio
     LONG key = NamedFind(kCommandKeyTable, word, 0);
     if (!key || (terminator != ':' && !ValueSkipPast(value, ':'))) break;
     CompCommandEntry *entry =
-        key == 1 ? CmdParseConditional(state, value, depth) : CmdParseTyped(value);
+        key == 1 ? CmdParseConditional(state, value, depth) : CmdParseTyped(state, value);
     if (entry) {
       *tail = entry;
       tail = &entry->next;
@@ -559,28 +509,29 @@ LONG KwExcDepDLLName(CompileState *state, StatementTokens *tokens) {
 LONG KwDeviceFonts(CompileState *state, StatementTokens *tokens) {
   ModelFont **list = nullptr;
   LONG built = 0;
-  if (FontListParse(&tokens->value, &list, &built))
-    FontArrayReplace(&state->header.deviceFonts, &state->header.deviceFontCount, list, built);
+  if (FontListParse(state, &tokens->value, &list, &built)) {
+    state->header.deviceFonts = list;
+    state->header.deviceFontCount = built;
+  }
   return 1;
 }
 
 LONG KwFontCartridge(CompileState *state, StatementTokens *tokens) {
   ModelFont **list = nullptr;
   LONG built = 0;
-  if (FontListParse(&tokens->value, &list, &built))
-    FontArrayReplace(&state->header.cartridgeFonts, &state->header.cartridgeFontCount, list, built);
+  if (FontListParse(state, &tokens->value, &list, &built)) {
+    state->header.cartridgeFonts = list;
+    state->header.cartridgeFontCount = built;
+  }
   return 1;
 }
 
 LONG KwCommandString(CompileState *state, StatementTokens *tokens) {
   tokens->value.cursor = 0;
-  LPSTR text = ValueNextString(&tokens->value, nullptr);
+  LPSTR text = CompNextString(state, &tokens->value, nullptr);
   if (!text) return 0;
-  CompCommandString *string = (CompCommandString *)MemAllocZeroed(sizeof(CompCommandString));
-  if (!string) {
-    MemFree(text);
-    return 0;
-  }
+  CompCommandString *string = (CompCommandString *)CompAlloc(state, sizeof(CompCommandString));
+  if (!string) return 0;
   string->number = NumParseLoose((LPCSTR)tokens->option1.text);
   string->length = (DWORD)strlen(text) + 1;
   string->text = text;
@@ -600,7 +551,6 @@ LONG KwCommandGroup(CompileState *state, StatementTokens *tokens) {
   if (slot < 0 || !ValueSkipPast(value, '{')) return 1;
   CompCommandGroup *group = CmdParseGroup(state, value, 0, 0);
   if (!group) return 1;
-  CmdGroupFree(state->header.groups[slot]);
   state->header.groups[slot] = group;
   return 1;
 }
@@ -613,10 +563,9 @@ LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
   const ItemSymbol *item = CompItemSymbolByName(option + 1);
   if (!item) return 0;
   LPSTR name = StrDuplicate(option + 1);
-  CompNode *node = (CompNode *)MemAllocZeroed(sizeof(CompNode));
+  CompNode *node = (CompNode *)CompAlloc(state, sizeof(CompNode));
   if (!name || !node || !KeyIndexReserve(&state->nodeIndex, 3)) {
     MemFree(name);
-    MemFree(node);
     return 0;
   }
   CompNode *owner = tokens->option2.length ? CompFindNode(state, (SHORT)item->symbol) : nullptr;
@@ -627,7 +576,6 @@ LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
     node->payloadOwned = 0;
     node->commandsOwned = 0;
     node->variant = 1;
-    if (node->commands) node->commands->shared = TRUE;
   } else {
     node->symbol = (SHORT)item->symbol;
     node->itemId = item->itemId;
@@ -683,7 +631,7 @@ LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
       LPSTR command = nullptr;
       if (braced) {
         BYTE terminator = 0;
-        command = ValueNextString(value, &terminator);
+        command = CompNextString(state, value, &terminator);
         if (terminator != '}') ValueSkipPast(value, '}');
         else value->cursor++;
       }
@@ -694,14 +642,13 @@ LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
   if (kind == PAYLOAD_OPTIONS) {
     LONG valueId = CompValueId((LPCSTR)tokens->option1.text);
     if (valueId < 0) return 1;
-    OptionAdd(state, node, (WORD)valueId, value->length ? ValueNextString(value, nullptr) : nullptr);
+    OptionAdd(state, node, (WORD)valueId, value->length ? CompNextString(state, value, nullptr) : nullptr);
   } else if (kind == PAYLOAD_BOOLEAN) {
-    CompBoolean *flag = (CompBoolean *)NodePayloadEnsure(node, sizeof(CompBoolean));
+    CompBoolean *flag = (CompBoolean *)NodePayloadEnsure(state, node, sizeof(CompBoolean));
     if (!flag || !value->length) return 1;
     LPSTR *command = strcmp((LPCSTR)tokens->option1.text, "True") == 0 ? &flag->trueCommand
                                                                        : &flag->falseCommand;
-    MemFree(*command);
-    *command = ValueNextString(value, nullptr);
+    *command = CompNextString(state, value, nullptr);
   }
   return 1;
 }
@@ -721,11 +668,11 @@ LONG KwDefaultStatement(CompileState *state, StatementTokens *tokens) {
     LONG valueId = CompValueId(word);
     if (valueId >= 0) node->defaultValue = (SHORT)valueId;
   } else if (kind == PAYLOAD_BOOLEAN) {
-    CompBoolean *flag = (CompBoolean *)NodePayloadEnsure(node, sizeof(CompBoolean));
+    CompBoolean *flag = (CompBoolean *)NodePayloadEnsure(state, node, sizeof(CompBoolean));
     if (flag) flag->defaultValue = strcmp(word, "True") == 0;
   } else if (kind == PAYLOAD_STRING) {
     LONG valueId = CompValueId(word);
-    StringAttr *attr = valueId >= 0 ? (StringAttr *)NodePayloadEnsure(node, sizeof(StringAttr))
+    StringAttr *attr = valueId >= 0 ? (StringAttr *)NodePayloadEnsure(state, node, sizeof(StringAttr))
                                     : nullptr;
     if (attr) attr->defaultValue = (SHORT)valueId;
   }
@@ -737,7 +684,7 @@ LONG KwNumericValue(CompileState *state, StatementTokens *tokens) {
   CompNode *node = OpenNodeOfType(state, UI_NUMERIC);
   Token *value = &tokens->value;
   if (!node || !value->length) return 1;
-  NumericRange *range = (NumericRange *)NodePayloadEnsure(node, sizeof(NumericRange));
+  NumericRange *range = (NumericRange *)NodePayloadEnsure(state, node, sizeof(NumericRange));
   if (!range) return 1;
   memset(range, 0, sizeof *range);
   value->cursor = 0;
@@ -769,7 +716,7 @@ LONG KwStringValue(CompileState *state, StatementTokens *tokens) {
   CompNode *node = OpenNodeOfType(state, UI_STRING);
   Token *value = &tokens->value;
   if (!node || !value->length) return 1;
-  StringAttr *attr = (StringAttr *)NodePayloadEnsure(node, sizeof(StringAttr));
+  StringAttr *attr = (StringAttr *)NodePayloadEnsure(state, node, sizeof(StringAttr));
   if (!attr) return 1;
   attr->maxLength = 0;
   attr->input = 0;
@@ -827,7 +774,7 @@ LONG KwPageValue(CompileState *state, StatementTokens *tokens) {
   page.printableHeight = numbers[3];
   page.pageWidth = numbers[4];
   page.pageHeight = numbers[5];
-  CompPageValue *made = (CompPageValue *)MemAllocZeroed(sizeof(CompPageValue));
+  CompPageValue *made = (CompPageValue *)CompAlloc(state, sizeof(CompPageValue));
   if (!made) return 1;
   *made = page;
   CompPageValue **tail = &option->pageValues;
@@ -861,23 +808,18 @@ LONG KwSlotPaper(CompileState *state, StatementTokens *tokens) {
   if (!ValueSkipPast(value, '{')) return 1;
   // One word takes at least one byte, so the rest of the value bounds the count.
   DWORD room = value->length - value->cursor + 1;
-  WORD *papers = (WORD *)MemAllocZeroed((SIZE_T)room * sizeof(WORD));
+  WORD *papers = (WORD *)CompAlloc(state, (SIZE_T)room * sizeof(WORD));
   if (!papers) return 1;
   LONG count = 0;
   for (;;) {
     ValueSkipSpace(value);
     if (ValueAtEnd(value) || value->text[value->cursor] == '}') break;
     LONG valueId = CompValueId(CompNextWord(value, &scratch, nullptr));
-    if (valueId < 0 || (DWORD)count >= room) {
-      MemFree(papers);
-      return 1;
-    }
+    if (valueId < 0 || (DWORD)count >= room) return 1;
     papers[count++] = (WORD)valueId;
   }
-  MemFree(option->papers);
   option->papers = count ? papers : nullptr;
   option->count = count;
-  if (!count) MemFree(papers);
   return 1;
 }
 
@@ -887,22 +829,11 @@ LONG KwOptionCommand(CompileState *state, StatementTokens *tokens) {
   Token *value = &tokens->value;
   value->cursor = 0;
   if (!node || !ValueSkipPast(value, '{')) return 1;
-  CompCommandPair *pair = (CompCommandPair *)MemAllocZeroed(sizeof(CompCommandPair));
+  CompCommandPair *pair = (CompCommandPair *)CompAlloc(state, sizeof(CompCommandPair));
   if (!pair) return 1;
   BYTE terminator = 0;
-  pair->first = ValueNextString(value, &terminator);
-  if (terminator) pair->second = ValueNextString(value, nullptr);
-  if (node->commandsOwned && node->commands) {
-    CompCommandPair *old = node->commands;
-    if (old->shared) {
-      old->retiredNext = state->retiredPairs;
-      state->retiredPairs = old;
-    } else {
-      MemFree(old->first);
-      MemFree(old->second);
-      MemFree(old);
-    }
-  }
+  pair->first = CompNextString(state, value, &terminator);
+  if (terminator) pair->second = CompNextString(state, value, nullptr);
   node->commands = pair;
   node->commandsOwned = 1;
   return 1;
@@ -919,34 +850,23 @@ LONG KwTTFS(CompileState *state, StatementTokens *tokens) {
   LPSTR *deviceFonts = nullptr;
   LONG built = 0;
   if (entries > 0) {
-    faces = (LPSTR *)MemAllocZeroed((SIZE_T)entries * sizeof(LPSTR));
-    deviceFonts = (LPSTR *)MemAllocZeroed((SIZE_T)entries * sizeof(LPSTR));
-    if (!faces || !deviceFonts) {
-      MemFree(faces);
-      MemFree(deviceFonts);
-      return 1;
-    }
+    faces = (LPSTR *)CompAlloc(state, (SIZE_T)entries * sizeof(LPSTR));
+    deviceFonts = (LPSTR *)CompAlloc(state, (SIZE_T)entries * sizeof(LPSTR));
+    if (!faces || !deviceFonts) return 1;
   }
   while (built < entries && ValueSkipPast(value, '{')) {
     BYTE terminator = 0;
-    LPSTR face = ValueNextString(value, &terminator);
+    LPSTR face = CompNextString(state, value, &terminator);
     // The second string must stand in the same entry: a quote before the entry's '}'.
     if (terminator) ValueSkipSpace(value);
     BOOL paired = face && terminator && !ValueAtEnd(value) && value->text[value->cursor] == '"';
-    LPSTR device = paired ? ValueNextString(value, nullptr) : nullptr;
-    if (!device) {
-      MemFree(face);
-      break;
-    }
+    LPSTR device = paired ? CompNextString(state, value, nullptr) : nullptr;
+    if (!device) break;
     faces[built] = face;
     deviceFonts[built] = device;
     built++;
     ValueSkipPast(value, '}');
   }
-  for (LONG i = 0; option->faces && i < option->count; i++) MemFree(option->faces[i]);
-  for (LONG i = 0; option->deviceFonts && i < option->count; i++) MemFree(option->deviceFonts[i]);
-  MemFree(option->faces);
-  MemFree(option->deviceFonts);
   option->faces = faces;
   option->deviceFonts = deviceFonts;
   option->count = built;
