@@ -41,8 +41,10 @@ LONG RuleEvaluateCells(const ConditionCell *code, DWORD cellCount, DriverContext
 // The Judge code of a tagged link of the context's model, evaluated; 0 for none.
 LONG RuleEvaluateLink(ULONGLONG tagged, DriverContext *context);
 
-// The value of a computed item (723-914) as conditions read it.
+// The value of a computed item (723-914) as conditions read it; 0 for an id without a rule.
 LONG CalcItemValue(DriverContext *context, WORD id);
+// The computed item a Judge names by `name` (exact comparison); 0 when none.
+WORD CalcItemFindByName(LPCSTR name);
 // Hook items 1260-1419 and 1420-1451.
 LONG CalcJudgeHookUcf(DriverContext *context, WORD id);
 LONG CalcJudgeHookCore(DriverContext *context, WORD id);

@@ -8,6 +8,7 @@
 
 #include "core/model/model_names.h"
 #include "core/system/memory.h"
+#include "rules/rule_eval.h"
 
 namespace {
 
@@ -112,6 +113,9 @@ BOOL JudgeEmitName(const CompileState *state, JudgeBuild *build, const ExprToken
   CompNameRows rows = CompNameFind(token->text);
   if (rows.item) return JudgeEmit(build, COND_OP_ITEM, rows.item->itemId);
   if (rows.value) return JudgeEmit(build, COND_OP_CONSTANT, rows.value->valueId);
+  // Computed items without a symbol are named by the rule engine; no value name is one of them.
+  WORD computed = CalcItemFindByName(token->text);
+  if (computed) return JudgeEmit(build, COND_OP_ITEM, computed);
   const JudgeRule *judge = JudgeFindByName(state, token->text);
   return judge && JudgeAdd(build, 0, 0, judge);
 }
