@@ -55,7 +55,7 @@ TEST(RuleEvaluate, HandBuiltCode) {
       {{I(TEXT), END}, 0, 0, u"5551234", 7},               // a text reads as its length
       {{I(TEXT), C(0), O(COND_EQ), END}, 0, 0, u"", 1},
       // 20
-      {{I(723), END}, 0, 0, u"", 0},                   // computed items read 0 for now
+      {{I(723), END}, 0, 0, u"", 0},                   // a computed item reads its rule, not its bit
       {{I(1260), I(1421), O(COND_OR), END}, 0, 0, u"", 0},  // hooks without a definition
       {{C(1), {7, 99}, C(2), O(COND_EQ), END}, 0, 0, u"", 0},  // an unknown op is skipped
       {{C(2), C(2), O(11), O(COND_EQ), END}, 0, 0, u"", 1},   // so is an unknown operator
