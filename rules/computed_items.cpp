@@ -15,6 +15,10 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace {
 
 typedef int (*ComputedRule)(DriverContext *context);
@@ -144,8 +148,28 @@ constexpr bool ComputedItemsInOrder() {
 static_assert(sizeof kComputedItems / sizeof kComputedItems[0] == 97, "97 computed items have a rule");
 static_assert(ComputedItemsInOrder(), "computed items in ascending id order, inside 723-914");
 
+constexpr size_t kComputedCount = sizeof kComputedItems / sizeof kComputedItems[0];
+
+// Rows in the order of their names, for the Judge compiler's lookups.
+constexpr std::array<BYTE, kComputedCount> SortedByName() {
+  std::array<BYTE, kComputedCount> order = {};
+  for (size_t i = 0; i < kComputedCount; i++) order[i] = (BYTE)i;
+  std::sort(order.begin(), order.end(), [](BYTE a, BYTE b) {
+    return std::string_view(kComputedItems[a].name) < std::string_view(kComputedItems[b].name);
+  });
+  return order;
+}
+constexpr std::array<BYTE, kComputedCount> kByName = SortedByName();
+
+constexpr bool NamesUnique() {
+  for (size_t i = 1; i < kComputedCount; i++)
+    if (std::string_view(kComputedItems[kByName[i - 1]].name) == kComputedItems[kByName[i]].name) return false;
+  return true;
+}
+static_assert(NamesUnique(), "every computed item has a name of its own");
+
 const ComputedItem *FindComputedItem(WORD id) {
-  size_t low = 0, high = sizeof kComputedItems / sizeof kComputedItems[0];
+  size_t low = 0, high = kComputedCount;
   while (low < high) {
     size_t middle = (low + high) / 2;
     if (kComputedItems[middle].id == id) return &kComputedItems[middle];
@@ -164,7 +188,13 @@ LONG CalcItemValue(DriverContext *context, WORD id) {
 
 WORD CalcItemFindByName(LPCSTR name) {
   if (!name) return 0;
-  for (const ComputedItem &item : kComputedItems)
-    if (strcmp(item.name, name) == 0) return item.id;
+  size_t low = 0, high = kComputedCount;
+  while (low < high) {
+    size_t middle = (low + high) / 2;
+    int order = strcmp(kComputedItems[kByName[middle]].name, name);
+    if (order == 0) return kComputedItems[kByName[middle]].id;
+    if (order < 0) low = middle + 1;
+    else high = middle;
+  }
   return 0;
 }
