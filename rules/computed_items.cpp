@@ -9,6 +9,7 @@
 #include "rules/computed/finisher_feed.h"
 #include "rules/computed/model_lists.h"
 #include "rules/computed/print_orientation.h"
+#include "rules/computed/resolution_fallback.h"
 #include "rules/computed/staple_punch.h"
 #include "rules/computed/tray_tests.h"
 #include "rules/rule_eval.h"
@@ -29,9 +30,11 @@ struct ComputedItem {
   ComputedRule rule;
 };
 
-// Whether the resolution can stay where it is. The resolution fallback answers here once it
-// stands; until then the resolution is never kept.
-int ResolutionStays(DriverContext *) { return 0; }
+// 1 when the resolution can stay where it is: the fallback by the destination resolution
+// (which re-derives the resolution and page items) answers 0 in its low 16 bits.
+int ResolutionStays(DriverContext *context) {
+  return (WORD)CalcResolutionOverCheck(context, RESOLUTION_BY_DST_WIDTH) == 0 ? 1 : 0;
+}
 
 constexpr ComputedItem kComputedItems[] = {
     {723, "Fin2000FeedPortrait",        CalcFin2000FeedPortrait},  // 0

@@ -11,6 +11,7 @@
 
 #include "core/items/feature_dispatch.h"
 #include "core/items/notify_records.h"
+#include "rules/computed/resolution_fallback.h"
 #include "tests/rules/rule_test_support.h"
 
 namespace {
@@ -112,6 +113,9 @@ TEST(CalcItemValue, EveryComputedItemThroughAJudge) {
     // Items that share a rule agree.
     EXPECT_EQ(CalcItemValue(rc.context, 824), CalcItemValue(rc.context, 829)) << "scenario " << s;
     EXPECT_EQ(CalcItemValue(rc.context, 743), CalcItemValue(rc.context, 745)) << "scenario " << s;
+    // The resolution stays when the fallback by the destination resolution answers 0.
+    EXPECT_EQ(CalcItemValue(rc.context, 835), CalcResolutionOverCheck(rc.context, 1) == 0 ? 1 : 0)
+        << "scenario " << s;
     // Ids without a rule read 0, also from code that names them.
     std::set<WORD> ruled(ids.begin(), ids.end());
     for (WORD id = RULE_COMPUTED_FIRST; id <= RULE_COMPUTED_LAST; id++) {
@@ -123,11 +127,7 @@ TEST(CalcItemValue, EveryComputedItemThroughAJudge) {
     }
     if (scenario.fitToA4) FeatureHandlersFree(rc.context);
   }
-  // The resolution check reads 0 until the resolution fallback answers for it.
-  for (WORD id : ids) {
-    if (id == 835) continue;
-    EXPECT_GT(seenAsOne[id], 0u) << "item " << id << " never read 1";
-  }
+  for (WORD id : ids) EXPECT_GT(seenAsOne[id], 0u) << "item " << id << " never read 1";
 }
 
 TEST(CalcItemValue, NamesOfComputedItems) {
