@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "core/items/feature_dispatch.h"
 #include "core/items/notify_records.h"
+#include "rules/computed/finish_side.h"
 #include "rules/computed/resolution_fallback.h"
 #include "tests/rules/rule_test_support.h"
 
@@ -152,6 +154,40 @@ TEST(CalcItemValue, NamesOfComputedItems) {
 
 TEST(CalcItemValue, NoContextReadsZero) {
   for (WORD id : RuledIds()) EXPECT_EQ(CalcItemValue(nullptr, id), 0) << id;
+}
+
+}  // namespace
+
+namespace {
+
+// Settings drawn from a fixed seed, hostile values among them: every computed item answers 0 or
+// 1, and the finishing side one of its four codes.
+TEST(CalcItemValue, DrawnSettingsGiveBooleanAnswers) {
+  const WORD models[] = {131, 138, 142, 143, 144, 146, 148, 150, 151, 158, 162, 165, 173};
+  const WORD items[] = {7, 8, 13, 46, 56, 58, 62, 63, 92, 94, 120, 121, 123, 125, 127, 340, 343, 348, 383,
+                        408, 1003, 10018, 10021, 10022, 10143, 10144, 10168, 10170, 10171, 10175, 10176,
+                        10177, 10179, 10200, 10202, 10203, 10239, 10049, 10050, 10058, 10059, 10060, 10061,
+                        10074, 10075, 10076, 10077, 10078, 10079, 10080, 10081, 10082, 10083, 10084, 10086,
+                        10087, 10088, 10089, 10090, 10091, 10092, 10093, 10094, 10095, 10096, 10097, 10098,
+                        10099, 10100, 10101, 10102, 10103};
+  const ULONGLONG papers[] = {0, 1, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 93, 256, 384, 449, 512, 513, 514, 517, 1024,
+                              0xFFFF};
+  std::mt19937 random(20261214);
+  for (int round = 0; round < 60; round++) {
+    RuleContext rc(FixtureText());
+    rc.tc->descriptor.slots[DESC_MODEL_CODE].value = models[random() % std::size(models)];
+    for (WORD item : items) {
+      ULONGLONG value = random() % 3 == 0 ? papers[random() % std::size(papers)] : random() % 70;
+      if (random() % 10 == 0) value = 0xFFFFFFFF;
+      ItemSetValueById(rc.context, item, value);
+    }
+    for (WORD id = RULE_COMPUTED_FIRST; id <= RULE_COMPUTED_LAST; id++) {
+      LONG value = CalcItemValue(rc.context, id);
+      EXPECT_TRUE(value == 0 || value == 1) << "round " << round << " item " << id;
+    }
+    SHORT side = CalcFinishSide(rc.context);
+    EXPECT_TRUE(side >= 0 && side <= 3) << "round " << round;
+  }
 }
 
 }  // namespace
