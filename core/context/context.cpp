@@ -16,6 +16,7 @@
 #include "core/items/services.h"
 #include "core/context/switches.h"
 #include "core/devmode/devmode_layout.h"
+#include "core/devmode/devmode_merge.h"
 #include "core/system/sync.h"
 #include "rules/rule_eval.h"
 
@@ -79,10 +80,6 @@ void CtxWipe(void *block, SIZE_T bytes) {
   __asm__ __volatile__("" : : "r"(block) : "memory");
 }
 
-void CtxFreeWiped(void *block, SIZE_T bytes) {
-  CtxWipe(block, bytes);
-  MemFree(block);
-}
 
 // Every devmode buffer of the context carries the area bases from the start, so the items of
 // the printer-level and scratch areas are addressed in their own areas.
@@ -155,6 +152,11 @@ void CtxInstallTransferLocked(DriverContext *context) {
 }
 
 }  // namespace
+
+void CtxFreeWiped(void *block, SIZE_T bytes) {
+  CtxWipe(block, bytes);
+  MemFree(block);
+}
 
 BOOL CtxGetCaller(CtxCaller *caller) {
   if (!caller) return FALSE;
@@ -305,10 +307,8 @@ static DriverContext *CtxBuild(HANDLE printer, HANDLE printer2, DWORD flags, DWO
     ok = context->model != nullptr;
     // Without its stack the context still serves; its conditions all evaluate to 0.
     if (ok) RuleStackAlloc(context);
-    // The working devmode gets its private header before any item is read or written; its
-    // item values stay 0 until its defaults are built.
-    if (ok) ok = (context->devmode = CtxAllocDevmode()) != nullptr;
-    if (ok) DevmodeWriteHeader(context->devmode, context);
+    // The working devmode: the printer's stored one when it fits, else the model's defaults.
+    if (ok) ok = (context->devmode = DevmodeCreateDefault(context, kind)) != nullptr;
     // Kind 0, or flag 0x400, would load the printer-level settings and the bidirectional state
     // here; nothing has stored them yet, so the devmode keeps its values.
     if (ok && kind == 0) gCtxVariant->installTransfer(context);

@@ -91,6 +91,9 @@ void CtxCloseAs(DriverContext *context, DWORD releaseKind);
 // password, key or user code stays in freed memory.
 void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted);
 
+// Zero-fills a block (in a way the compiler keeps although the block is freed next) and frees it.
+void CtxFreeWiped(void *block, SIZE_T bytes);
+
 // Copies the live devmode into the previous-values buffer, with copies of the three font lists
 // of their own. 0 when the context has no previous-values buffer, else 1.
 DWORD DevmodeSaveSnapshot(DriverContext *context);

@@ -21,6 +21,7 @@ static_assert(kAreaBases[2] + DEVMODE_SCRATCH_AREA_SIZE == DEVMODE_BUFFER_SIZE, 
 constexpr DevmodeVariant kFullVariant = {
     ZeptDMWriteCommonBlockHead,
     CompanionIsInstalled,
+    0,  // every step
 };
 
 const DevmodeVariant *gDevmodeVariant = &kFullVariant;

@@ -173,9 +173,19 @@ DWORD DevmodeMatchesDriverSize(const BYTE *devmode, DWORD length);
 // What differs between the libraries in building a devmode.
 typedef void (*DevmodeCommonHeadProc)(BYTE *devmode);
 typedef BOOL (*DevmodeCompanionTestProc)(DWORD kind, DriverContext *context);
+// Steps of building and merging devmodes that a library leaves out (DevmodeVariant.leavesOut).
+enum DevmodeVariantOmit : DWORD {
+  DEVMODE_OMIT_COMMON_IMPORT = 0x1,     // the merge imports no common-block request
+  DEVMODE_OMIT_COMPANION_REFRESH = 0x2, // the merge does not test the companion applications
+  DEVMODE_OMIT_JOB_INFO = 0x4,          // the merge fetches no job information
+  DEVMODE_OMIT_SCRATCH_ON_LOAD = 0x8,   // no scratch defaults over the printer's stored devmode
+  DEVMODE_KEEP_LOCKED_DEFAULTS = 0x10,  // model defaults leave administrator-locked items alone
+  DEVMODE_MACRO_QUALITY_LOW_ONLY = 0x20,  // the user macro names quality settings 32-39 only
+};
 typedef struct DevmodeVariant {
   DevmodeCommonHeadProc writeCommonHead;         // the common block head of new devmodes
   DevmodeCompanionTestProc companionInstalled;   // environment bytes 705 and 717
+  DWORD leavesOut;                               // DevmodeVariantOmit bits; 0 the full form
 } DevmodeVariant;
 // The variant the library's devmodes use (the full one until the library sets its own).
 void DevmodeSetVariant(const DevmodeVariant *variant);

@@ -32,5 +32,9 @@ void JobInfoFetchByMask(DriverContext *context, DWORD mask);
 // The library's result for the open session; 0 when no session is open.
 DWORD JobInfoNotify(DriverContext *context, DWORD code);
 
+// Refreshes the printer's installed options and state into the context's devmode without a
+// status window; non-zero on success, 0 when the refresh failed.
+DWORD BidiRefreshNoWindow(DriverContext *context);
+
 // Raises feature notification 17 with {parameter; answer 0} and returns the answer field.
 LONG BidiRequestRefresh(DriverContext *context, ULONGLONG parameter);

@@ -42,6 +42,9 @@ void JobInfoFetchByMask(DriverContext *context, DWORD) {
 
 DWORD JobInfoNotify(DriverContext *, DWORD) { return 0; }
 
+// Without the bidirectional-status library the printer cannot be asked: the refresh fails.
+DWORD BidiRefreshNoWindow(DriverContext *) { return 0; }
+
 LONG BidiRequestRefresh(DriverContext *context, ULONGLONG parameter) {
   NotifyBidiRefresh record = {parameter, 0};
   FeatureDispatchNotify(context, FEATURE_NOTIFY_BIDI_REFRESH, &record);

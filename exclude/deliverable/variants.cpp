@@ -12,6 +12,8 @@ static constexpr CtxVariant kContextVariant = {
 static constexpr DevmodeVariant kDevmodeVariant = {
     ZeptDMWriteCommonBlockEmpty,
     CompanionNoneInstalled,
+    DEVMODE_OMIT_COMMON_IMPORT | DEVMODE_OMIT_JOB_INFO | DEVMODE_KEEP_LOCKED_DEFAULTS |
+        DEVMODE_MACRO_QUALITY_LOW_ONLY,
 };
 
 extern const LibraryVariants gLibraryVariants = {

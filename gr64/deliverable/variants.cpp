@@ -12,6 +12,8 @@ static constexpr CtxVariant kContextVariant = {
 static constexpr DevmodeVariant kDevmodeVariant = {
     ZeptDMWriteCommonBlockEmpty,
     CompanionNoneInstalled,
+    DEVMODE_OMIT_COMMON_IMPORT | DEVMODE_OMIT_COMPANION_REFRESH | DEVMODE_OMIT_JOB_INFO |
+        DEVMODE_OMIT_SCRATCH_ON_LOAD,
 };
 
 extern const LibraryVariants gLibraryVariants = {

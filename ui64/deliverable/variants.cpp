@@ -12,6 +12,7 @@ static constexpr CtxVariant kContextVariant = {
 static constexpr DevmodeVariant kDevmodeVariant = {
     ZeptDMWriteCommonBlockHead,
     CompanionIsInstalled,
+    0,  // every step
 };
 
 // Actions on item 1018 run the built-in functions; the focus stays until the pages move it.

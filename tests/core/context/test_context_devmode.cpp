@@ -4,6 +4,7 @@
 // the font lists reads the right counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/catalogue/item_lookup.h"
@@ -61,11 +62,13 @@ TEST_F(ContextTest, ItemsOfEachAreaLiveInTheirArea) {
     std::vector<BYTE> before(c->devmode, c->devmode + DEVMODE_BUFFER_SIZE);
     ItemRow *row = ItemFindById(c, cases[r].id);
     ASSERT_NE(row, nullptr) << "row " << r;
-    // A number 1, or a text whose first byte is 1.
-    std::vector<BYTE> text(ItemTypeGetSize(row->type), 0);
-    text[0] = 1;
+    // A number 1, or a text whose first byte is 1; 2 where the default devmode holds 1.
     bool isText = ItemTypeGetKind(row->type) == ITEM_KIND_TEXT8_TABLE;
-    ItemSetValue(c, row, isText ? (ULONGLONG)(ULONG_PTR)text.data() : 1);
+    BYTE first = c->devmode[cases[r].devmodeOffset] == 1 ? 2 : 1;
+    std::vector<BYTE> text(ItemTypeGetSize(row->type), 0);
+    std::copy_n(c->devmode + cases[r].devmodeOffset, text.size(), text.begin());
+    text[0] = first;
+    ItemSetValue(c, row, isText ? (ULONGLONG)(ULONG_PTR)text.data() : first);
     DWORD changed = 0;
     for (DWORD i = 0; i < DEVMODE_BUFFER_SIZE; i++)
       if (c->devmode[i] != before[i]) {

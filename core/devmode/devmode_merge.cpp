@@ -1,0 +1,345 @@
+// The default devmode of a full context, the model defaults and the devmode merge.
+#include "core/devmode/devmode_merge.h"
+
+#include <string.h>
+
+#include "core/catalogue/item_lookup.h"
+#include "core/catalogue/item_types.h"
+#include "core/catalogue/lookup_tables.h"
+#include "core/context/context.h"
+#include "core/context/switches.h"
+#include "core/devmode/common_block.h"
+#include "core/devmode/devmode_layout.h"
+#include "core/devmode/devmode_seams.h"
+#include "core/devmode/environment.h"
+#include "core/devmode/public_fields.h"
+#include "core/items/feature_dispatch.h"
+#include "core/items/item_predicates.h"
+#include "core/items/item_text.h"
+#include "core/items/item_values.h"
+#include "core/items/locale_codes.h"
+#include "core/items/notify_records.h"
+#include "core/items/services.h"
+#include "core/items/storage_services.h"
+#include "core/model/model_nodes.h"
+#include "core/system/companions.h"
+#include "core/system/memory.h"
+#include "core/system/printer_info.h"
+#include "rules/computed/model_lists.h"
+#include "rules/item_fallbacks.h"
+#include "rules/item_validate.h"
+#include "rules/rule_exec.h"
+
+namespace {
+
+constexpr WORD ITEM_PRESET_NO = 37;
+constexpr WORD ITEM_OUT_PAPER_SIZE = 46;
+constexpr WORD ITEM_SELECT_SCALE = 55;
+constexpr WORD ITEM_HF_FONT_NAME = 115;
+constexpr WORD ITEM_QUALITY_TEXT_BITMAP = 166;
+constexpr WORD ITEM_LANGUAGE = 169;
+constexpr WORD ITEM_DSP_LANGUAGE = 170;
+constexpr WORD ITEM_EMF_SPOOL = 193;
+constexpr WORD ITEM_A4_FIT = 383;
+constexpr WORD ITEM_COPY_PROTECT_FONT_NAME = 525;
+constexpr WORD ITEM_PREVIEW_FLAG = 561;
+constexpr WORD ITEM_CHARSET = 686;
+constexpr WORD ITEM_UI_START = 989;
+constexpr WORD ITEM_CTRL_WORK_PROMPT = 1010;
+constexpr WORD ITEM_IMAGE_FORM_JOB = 1159;
+constexpr WORD ITEM_DRIVER_VERSION_TEXT = 1250;
+constexpr WORD ITEM_CUSTOM_FUNC1 = 1463;
+constexpr DWORD QUALITY_FUNC_TEXT_BITMAP = 1u << 13;  // item 166 in the zdmQualityFunc word
+constexpr DWORD HIDDEN2_FUNC7 = 1u << 7;              // item 454 in the zdmHidden2Func word
+constexpr DWORD SUPPORT_BITS = 0x3;                   // items 562 and 563
+constexpr DWORD JOB_INFO_MERGE_MASK = 0x389f;
+constexpr DWORD AUTH_CHARSET_BOTH = 0x3;
+constexpr DWORD ROW_SCRATCH_FIRST = 722;  // scratch defaults start at this table row
+constexpr DWORD OUT_PAPER_SAME_AS_PAPER = 1024;
+constexpr DWORD FONT_FACE_CHARS = 32;
+constexpr DWORD PRINTER_LEVEL_AREA = 1;
+
+// Password, key and user-code fields of the exchanged part of the devmode.
+constexpr WORD kSecretItems[] = {
+    203,  // zdmUserCode
+    207,  // zdmJOBPassword
+    208,  // zdmStoredPassword
+    610,  // zdmSavePrintPassword
+    682,  // zdmPrintAndSavePassword
+};
+
+// Devmode classes of an incoming devmode.
+enum IncomingClass { INCOMING_SAME = 0, INCOMING_CONVERT = 1, INCOMING_FOREIGN = 2 };
+
+// Administrator-locked items the service library's model defaults leave alone, with their test.
+struct LockedDefault {
+  WORD item;
+  BOOL (*locked)(DriverContext *context);
+};
+constexpr LockedDefault kLockedDefaults[] = {
+    {13, AdminLockIsTrayLocked},       {54, AdminLockIsMediaLocked},
+    {91, AdminLockIsNupKindLocked},    {58, AdminLockIsDuplexLocked},
+    {689, AdminLockIsPrintTypeLocked}, {10434, AdminLockIsResolutionLocked},
+    {15, AdminLockIsColorLocked},
+};
+
+BOOL KeepsLockedValue(DriverContext *context, WORD id) {
+  if (!(DevmodeGetVariant()->leavesOut & DEVMODE_KEEP_LOCKED_DEFAULTS) || !BuildLevelIsSupported(context, 2))
+    return FALSE;
+  for (const LockedDefault &l : kLockedDefaults)
+    if (l.item == id) return l.locked(context);
+  return FALSE;
+}
+
+ULONGLONG Value(DriverContext *context, WORD id) { return ItemGetValueById(context, id, nullptr); }
+
+BYTE *EnvBytes(BYTE *devmode) { return devmode + DEVMODE_PUBLIC_SIZE + ZEPTDM_OFFSET_ENVIRONMENT; }
+
+LONG Classify(const BYTE *work) {
+  if (DevmodeMatchesDriverVersion(work, DEVMODE_TOTAL_SIZE)) return INCOMING_SAME;
+  if (DevmodeMatchesDriverModel(work, DEVMODE_TOTAL_SIZE)) return devmode_seam::CheckVersion(work, DEVMODE_TOTAL_SIZE);
+  return INCOMING_FOREIGN;
+}
+
+void FreeWork(BYTE *work) { CtxFreeWiped(work, DEVMODE_TOTAL_SIZE); }
+
+}  // namespace
+
+LONG devmode_seam::CopyIntoDriverLayout(const BYTE *source, DWORD length, BYTE *destination, DWORD destinationLength) {
+  // Until the conversion copies are part of the build, the public fields alone come across.
+  DevmodeView view;
+  if (!DevmodeViewOpen(source, length, &view) || destinationLength < DEVMODE_TOTAL_SIZE) return -1;
+  WORD size = DevmodeRead16(destination + DEVMODE_OFFSET_SIZE);
+  WORD extra = DevmodeRead16(destination + DEVMODE_OFFSET_DRIVER_EXTRA);
+  WORD version = DevmodeRead16(destination + DEVMODE_OFFSET_DRIVER_VERSION);
+  memcpy(destination, source, view.publicBytes);
+  DevmodeWrite16(destination + DEVMODE_OFFSET_SIZE, size);
+  DevmodeWrite16(destination + DEVMODE_OFFSET_DRIVER_EXTRA, extra);
+  DevmodeWrite16(destination + DEVMODE_OFFSET_DRIVER_VERSION, version);
+  return (LONG)view.publicBytes;
+}
+
+DWORD DevmodeMerge(DriverContext *context, const BYTE *incoming, DWORD length, DWORD flags) {
+  if (!(flags & (MERGE_INCOMING | MERGE_DOCUMENT))) return 1;
+  if (!context || !context->devmode || !context->workArea) return 1;
+  WorkArea *work = context->workArea;
+  BYTE *devmode = context->devmode;
+  const DWORD omit = DevmodeGetVariant()->leavesOut;
+  work->mergeFlags = flags;
+  if (!(flags & MERGE_SETTINGS_FILE)) ItemSetValueById(context, ITEM_CTRL_WORK_PROMPT, (flags & MERGE_PROMPT) ? 1 : 0);
+
+  BYTE *w = (BYTE *)MemAllocZeroed(DEVMODE_TOTAL_SIZE);
+  if (!w) return 0;
+  memcpy(w, devmode, DEVMODE_TOTAL_SIZE);
+
+  if (incoming) {
+    devmode_seam::CopyIntoDriverLayout(incoming, length, w, DEVMODE_TOTAL_SIZE);
+    LONG kind = Classify(w);
+    if (kind == INCOMING_CONVERT) {
+      BYTE *saved = (BYTE *)MemAllocZeroed(DEVMODE_TOTAL_SIZE);
+      if (!saved) {
+        FreeWork(w);
+        return 0;
+      }
+      memcpy(saved, devmode, DEVMODE_TOTAL_SIZE);
+      memcpy(devmode, w, DEVMODE_TOTAL_SIZE);
+      devmode_seam::ConvertIfOlder(w, DEVMODE_TOTAL_SIZE, context);
+      memcpy(w, devmode, DEVMODE_TOTAL_SIZE);
+      memcpy(devmode, saved, DEVMODE_TOTAL_SIZE);
+      FreeWork(saved);
+    } else if (kind != INCOMING_SAME) {
+      memcpy(w + DEVMODE_PUBLIC_SIZE, devmode + DEVMODE_PUBLIC_SIZE, DEVMODE_PRIVATE_SIZE);
+    }
+  }
+
+  if (!(omit & DEVMODE_OMIT_COMMON_IMPORT)) {
+    CommonBlockImport(context, w);
+    if (work->mergeFlags & MERGE_REQUEST_PRESENT) flags |= MERGE_REQUEST_PRESENT;
+  }
+
+  // What belongs to the machine and the user rather than to the document stays the context's.
+  BYTE environment[ENV_BYTES];
+  memcpy(environment, EnvBytes(devmode), ENV_BYTES);
+  DWORD frontFunc = DevmodeGetFrontFunc(devmode);
+  BYTE printMethod = DevmodeGetLockPrnMethod(devmode);
+  DWORD supportBits = DevmodeGetSupportFunc2Select(devmode);
+
+  memcpy(devmode + DEVMODE_PUBLIC_SIZE, w + DEVMODE_PUBLIC_SIZE, DEVMODE_PRIVATE_SIZE);
+  // The areas stay where the context's buffer has them, whatever the copied header says.
+  DevmodeRefreshAreaBases(devmode, DEVMODE_TOTAL_SIZE);
+  memcpy(EnvBytes(devmode), environment, ENV_BYTES);
+  DevmodeSetFrontFunc(devmode, frontFunc);
+  if (AdminLockIsPrintTypeLocked(context) && Value(context, ITEM_PREVIEW_FLAG) == 0 &&
+      !(flags & MERGE_KEEP_PRINT_METHOD))
+    DevmodeSetLockPrnMethod(devmode, printMethod);
+  if (flags & MERGE_KEEP_SUPPORT_BITS) {
+    DevmodeSetSupportFunc2SelectBit(devmode, 0, supportBits);
+    DevmodeSetSupportFunc2SelectBit(devmode, 1, supportBits);
+  }
+
+  WORD quality = DevmodeGetQualityFunc(devmode);
+  if (ModelGetDefaultValue(ITEM_QUALITY_TEXT_BITMAP, context)) quality |= QUALITY_FUNC_TEXT_BITMAP;
+  else quality &= (WORD)~QUALITY_FUNC_TEXT_BITMAP;
+  DevmodeSetQualityFunc(devmode, quality);
+  if (ModelGetDefaultValue(ITEM_CUSTOM_FUNC1, context))
+    DevmodeSetHidden2Func(devmode, DevmodeGetHidden2Func(devmode) | HIDDEN2_FUNC7);
+
+  if ((flags & MERGE_IMAGE_FORM_JOB) && Value(context, ITEM_IMAGE_FORM_JOB)) {
+    ItemSetValueById(context, ITEM_SELECT_SCALE, 0);
+    ItemSetValueById(context, ITEM_OUT_PAPER_SIZE, OUT_PAPER_SAME_AS_PAPER);
+    ItemSetValueById(context, ITEM_A4_FIT, 0);
+  }
+
+  if (flags & MERGE_LOCKS_MASK) {
+    AdminLockApplyData(context->printer, context);
+    if (PrnIsClientConnection(context)) {
+      FeatureDispatchNotify(context, FEATURE_NOTIFY_STATE_60, nullptr);
+      FeatureDispatchNotify(context, FEATURE_NOTIFY_STATE_59, nullptr);
+    }
+  }
+
+  DevmodeMergePublicFields(devmode, w, context);
+
+  if (!(omit & DEVMODE_OMIT_COMPANION_REFRESH)) {
+    const DevmodeVariant *variant = DevmodeGetVariant();
+    DevmodeSetEnvJBInstalled(context, variant->companionInstalled(COMPANION_JOB_BINDER, context) ? 1 : 0);
+    DevmodeSetEnvQWInstalled(context, variant->companionInstalled(COMPANION_PREVIEW, context) ? 1 : 0);
+  }
+  if ((flags & MERGE_PROMPT) && !(omit & DEVMODE_OMIT_JOB_INFO)) JobInfoFetchByMask(context, JOB_INFO_MERGE_MASK);
+  if (!(flags & MERGE_SETTINGS_FILE) && (flags & MERGE_LOCKS_MASK))
+    DevSettingsLoadArea(context->printer, context, PRINTER_LEVEL_AREA, 0);
+
+  DevmodeMergeApplyToItems(devmode, w, context);
+
+  NotifyMergeDone done = {flags};
+  FeatureDispatchNotify(context, FEATURE_NOTIFY_MERGE_DONE, &done);
+  ItemSetValueById(context, ITEM_EMF_SPOOL, 1);
+  ItemSetValueById(context, ITEM_UI_START, 0);
+  if (flags & MERGE_ACTIONS_MASK) RuleRunAllActions(context);
+
+  if (work->mergeFlags & (MERGE_REQUEST_PRESENT | MERGE_PROMPT)) {
+    DevmodeSyncFromItems(devmode, context, SYNC_AFTER_MERGE);
+  } else {
+    SHORT paper = ((const DEVMODEW *)devmode)->dmPaperSize;
+    if (PaperIsFreeSizeTableId(paper, context)) devmode_seam::FreeSizeToSource(context, paper);
+    devmode_seam::ApplyOutputSize((SHORT)Value(context, ITEM_OUT_PAPER_SIZE), ITEM_OUT_PAPER_SIZE, context, devmode);
+  }
+  FreeWork(w);
+  return 1;
+}
+
+BYTE *DevmodeCreateDefault(DriverContext *context, DWORD kind) {
+  if (!context) return nullptr;
+  BYTE *buffer = DevmodeBufferAlloc();
+  if (!buffer) return nullptr;
+  BYTE *previous = context->devmode;
+  context->devmode = buffer;
+  if (kind != CTX_KIND_FULL_LAST && DevmodeLoadPrinterDefault(context)) {
+    DevmodeRefreshAreaBases(buffer, DEVMODE_TOTAL_SIZE);
+    if (!(DevmodeGetVariant()->leavesOut & DEVMODE_OMIT_SCRATCH_ON_LOAD)) DevmodeApplyScratchDefaults(context);
+    if (kind == 1) DevmodeSyncGeometryAndEnv(buffer, context, SYNC_DEFAULTS);
+  } else {
+    DevmodeInitDefaults(context);
+    DevmodeOverlayPrinterDevmode(context);
+  }
+  context->devmode = previous;
+  return buffer;
+}
+
+void DevmodeInitDefaults(DriverContext *context) {
+  if (!context || !context->devmode) return;
+  DevmodeApplyModelDefaults(context);
+  DevmodeSetDriverVersionItem(context);
+  DevmodeInitPublicFields(context, PUBLIC_FIELDS_CHECK);
+  DevmodeFinishDefaults(context);
+  DevmodeSetEnvFlags(context);
+  WORD language = LangIdFromHelpFileName(context);
+  ItemSetValueById(context, ITEM_LANGUAGE, language);
+  ItemSetValueById(context, ITEM_DSP_LANGUAGE, language);
+}
+
+void DevmodeFinishDefaults(DriverContext *context) {
+  ItemApplyFallbacks(context->devmode, context, FALLBACK_AFTER_DEFAULTS);
+  DevmodeSyncGeometryAndEnv(context->devmode, context, SYNC_DEFAULTS);
+  ZeptDMWriteCommonHeader(context);
+}
+
+void DevmodeApplyModelDefaults(DriverContext *context) {
+  if (!context || !context->devmode || !context->itemTable) return;
+  DevmodeWriteHeader(context->devmode, context);
+  ItemRowTable *table = context->itemTable;
+  for (ULONGLONG i = 0; i < table->count; i++) {
+    ItemRow *row = &table->rows[i];
+    WORD id = row->id;
+    if (ValueGroupContains(VALUE_GROUP_FONT_ITEMS, id) || KeepsLockedValue(context, id)) continue;
+    DWORD value = ModelGetDefaultValue(id, context);
+    if (id == ITEM_PRESET_NO) ItemSetUiValue(context, row, (ULONGLONG)(value - PRESET_VALUE_ID_BASE));
+    else ItemSetUiValueOrTextById(context, id, value);
+  }
+  WORD language = LangIdFromDriverHelpFile(context);
+  ItemSetValueById(context, ITEM_LANGUAGE, language);
+  ItemSetValueById(context, ITEM_DSP_LANGUAGE, language);
+  WCHAR face[FONT_FACE_CHARS] = {};
+  FontGetDefaultName(context, face);
+  ItemSetText(context, ItemFindById(context, ITEM_HF_FONT_NAME), face);
+  ItemSetText(context, ItemFindById(context, ITEM_COPY_PROTECT_FONT_NAME), face);
+  AuthSetCharsetItems(context, AUTH_CHARSET_BOTH);
+  ItemLoadDriverId(context);
+  ItemSetAnsiCharset(context, ITEM_CHARSET);
+}
+
+void DevmodeApplyScratchDefaults(DriverContext *context) {
+  if (!context || !context->devmode || !context->itemTable) return;
+  ItemRowTable *table = context->itemTable;
+  for (ULONGLONG i = ROW_SCRATCH_FIRST; i < table->count; i++) {
+    const ItemRow *row = &table->rows[i];
+    if (ItemTypeGetArea(row->type) == ITEM_AREA_SCRATCH)
+      ItemSetUiValueOrTextById(context, row->id, ModelGetDefaultValue(row->id, context));
+  }
+  DevmodeSetDriverVersionItem(context);
+}
+
+void DevmodeSetDriverVersionItem(DriverContext *context) {
+  if (!context || !context->descriptor) return;
+  LPCWSTR version = context->descriptor->slots[DESC_MODEL_FILE_VERSION].text;
+  ItemSetText(context, ItemFindById(context, ITEM_DRIVER_VERSION_TEXT), version ? version : u"");
+}
+
+void DevmodeOverlayPrinterDevmode(DriverContext *context) {
+  if (!context || !context->devmode) return;
+  PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(context->printer, 2);
+  const BYTE *stored = info ? (const BYTE *)info->pDevMode : nullptr;
+  const DEVMODEW *own = (const DEVMODEW *)context->devmode;
+  if (stored) {
+    // The spooler keeps the devmode with the sizes it declares; it is read only when they are the
+    // driver's own.
+    WORD size = DevmodeRead16(stored + DEVMODE_OFFSET_SIZE);
+    WORD extra = DevmodeRead16(stored + DEVMODE_OFFSET_DRIVER_EXTRA);
+    WORD version = DevmodeRead16(stored + DEVMODE_OFFSET_DRIVER_VERSION);
+    if (size && extra && version && size == own->dmSize && extra == own->dmDriverExtra &&
+        version == own->dmDriverVersion && (DWORD)size + extra == DEVMODE_TOTAL_SIZE &&
+        DevmodeMatchesDriverVersion(stored, DEVMODE_TOTAL_SIZE)) {
+      memcpy(context->devmode, stored, DEVMODE_TOTAL_SIZE);
+      DevmodeRefreshAreaBases(context->devmode, DEVMODE_TOTAL_SIZE);
+    }
+  }
+  MemFree(info);
+}
+
+void DevmodeClearSecrets(DriverContext *context, BYTE *devmode, DWORD length) {
+  if (!context || !devmode) return;
+  for (WORD id : kSecretItems) {
+    const ItemRow *row = ItemFindById(context, id);
+    if (!row) continue;
+    DWORD size = ItemTypeGetSize(row->type);
+    BYTE *field = ItemGetBufferAddress(devmode, length, row);
+    if (field && field + size <= devmode + length) memset(field, 0, size);
+  }
+}
+
+BOOL DevmodeCopyForStorage(DriverContext *context, BYTE *destination, DWORD length) {
+  if (!context || !context->devmode || !destination || length < DEVMODE_TOTAL_SIZE) return FALSE;
+  memcpy(destination, context->devmode, DEVMODE_TOTAL_SIZE);
+  DevmodeClearSecrets(context, destination, DEVMODE_TOTAL_SIZE);
+  return TRUE;
+}

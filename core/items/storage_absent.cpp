@@ -1,0 +1,32 @@
+// The settings-storage services as they behave on a printer that has nothing stored yet: no
+// printer data of the driver, no settings files, no user lists, no administrator lock values
+// and no stored devmode.
+#include "core/items/storage_services.h"
+
+#include "core/context/driver_paths.h"
+
+// Nothing stored: every item keeps its value.
+DWORD DevSettingsLoadArea(HANDLE, DriverContext *, LONG, DWORD) { return 1; }
+DWORD DevSettingsLoadByType(DriverContext *, DWORD) { return 1; }
+
+// There is no settings file to load.
+BOOL SetFileLoad(HANDLE, DriverContext *, LPCWSTR, DWORD) { return FALSE; }
+
+// The user's lists are empty: no quality setting, no name, no watermark to reload.
+void QualityLoadByIndex(DriverContext *, LONG) {}
+void QualityLoadNameByKey(DriverContext *, LPCWSTR) {}
+void StampReloadCurrent(DriverContext *) {}
+
+// No lock has been set by the administrator, so there is nothing to apply.
+BOOL AdminLockApplyData(HANDLE, DriverContext *) { return TRUE; }
+
+// The printer has no stored devmode of the driver.
+BOOL DevmodeLoadPrinterDefault(DriverContext *) { return FALSE; }
+
+void FontGetDefaultName(DriverContext *context, LPWSTR buffer) {
+  static constexpr WCHAR kJapanese[] = u"\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af";
+  static constexpr WCHAR kOther[] = u"Arial";
+  if (!buffer) return;
+  LPCWSTR face = context && PathIsJapaneseResDll(context) ? kJapanese : kOther;
+  lstrcpynW(buffer, face, 32);
+}

@@ -1,0 +1,33 @@
+// Services of the settings storage that the devmode builder and merge call: printer-level
+// loads, settings-file loads, quality and watermark lists, administrator lock data, the stored
+// printer devmode and the default font face. Their full forms arrive with the settings
+// storage; the forms built into the core (storage_absent.cpp) behave as on a printer that has
+// nothing stored yet.
+#pragma once
+#include <windows.h>
+
+#include "core/catalogue/context_template.h"
+
+// Areas of DevSettingsLoadArea.
+constexpr LONG DEV_SETTINGS_AREA_ALL = -1;
+constexpr LONG DEV_SETTINGS_AREA_PRINTER = 1;
+
+// Loads the printer-level items of one storage area (-1 all) from printer data; 1.
+DWORD DevSettingsLoadArea(HANDLE printer, DriverContext *context, LONG area, DWORD mode);
+// Loads the printer-level settings of one kind (2: area 2 and the fonts); 1.
+DWORD DevSettingsLoadByType(DriverContext *context, DWORD kind);
+// Loads a settings file into the context under `flags`; FALSE when nothing was loaded.
+BOOL SetFileLoad(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD flags);
+// Loads quality setting n of the user's list; the name of the entry under `key`.
+void QualityLoadByIndex(DriverContext *context, LONG n);
+void QualityLoadNameByKey(DriverContext *context, LPCWSTR key);
+// Reloads the active user watermark when the watermark is on.
+void StampReloadCurrent(DriverContext *context);
+// Applies every administrator lock that is on; FALSE at the first lock value that cannot be read.
+BOOL AdminLockApplyData(HANDLE printer, DriverContext *context);
+// Copies the printer's stored devmode into the context's devmode when it fits the driver's
+// layout; FALSE (the devmode unchanged) otherwise.
+BOOL DevmodeLoadPrinterDefault(DriverContext *context);
+// The default font face of the watermark, header/footer and copy-protection texts into
+// `buffer` (32 characters).
+void FontGetDefaultName(DriverContext *context, LPWSTR buffer);
