@@ -91,6 +91,15 @@ BOOL KeepsLockedValue(DriverContext *context, WORD id) {
   return FALSE;
 }
 
+// The preset number of a default value id of zdmPresetNo: 119-134 the presets 0-15; any other
+// id, including 0 of a model without the item, means no preset (255).
+ULONGLONG PresetNumberOf(DWORD valueId) {
+  constexpr DWORD NO_PRESET = 255;
+  constexpr DWORD PRESET_COUNT = 16;
+  DWORD number = valueId - PRESET_VALUE_ID_BASE;
+  return number < PRESET_COUNT ? number : NO_PRESET;
+}
+
 ULONGLONG Value(DriverContext *context, WORD id) { return ItemGetValueById(context, id, nullptr); }
 
 BYTE *EnvBytes(BYTE *devmode) { return devmode + DEVMODE_PUBLIC_SIZE + ZEPTDM_OFFSET_ENVIRONMENT; }
@@ -273,7 +282,7 @@ void DevmodeApplyModelDefaults(DriverContext *context) {
     WORD id = row->id;
     if (ValueGroupContains(VALUE_GROUP_FONT_ITEMS, id) || KeepsLockedValue(context, id)) continue;
     DWORD value = ModelGetDefaultValue(id, context);
-    if (id == ITEM_PRESET_NO) ItemSetUiValue(context, row, (ULONGLONG)(value - PRESET_VALUE_ID_BASE));
+    if (id == ITEM_PRESET_NO) ItemSetUiValue(context, row, PresetNumberOf(value));
     else ItemSetUiValueOrTextById(context, id, value);
   }
   WORD language = LangIdFromDriverHelpFile(context);

@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"printer", "add",  "printer add NAME [--data FILE] [--driver NAME]", "install the driver and add a printer", CmdPrinterAdd},
     {"printer", "show", "printer show NAME",          "describe a printer, its driver and data",      CmdPrinterShow},
     {"printer", "data", "printer data get|set PRINTER VALUE [TYPE DATA]", "read or write printer data", CmdPrinterData},
+    {"settings", "show", "settings show PRINTER [--raw]", "the printer's default settings (--raw: the devmode's bytes)", CmdSettingsShow},
     {"job",     "decode", "job decode --file PATH [--hex]", "list the blocks and records of a job stream", CmdJobDecode},
     {"job",     "list", "job list PRINTER",           "list the jobs in a printer's queue",           CmdJobList},
     {"job",     "save", "job save PRINTER JOB FILE",  "copy a job's spool file to a host file",       CmdJobSave},
@@ -91,6 +92,8 @@ int main(int argc, char **argv) {
     } else if (w == "--file") {
       if (i + 1 >= argc) return Fail(kUsage, w + " needs a value");
       a.file = argv[++i];
+    } else if (w == "--raw") {
+      a.raw = true;
     } else if (w == "--hex") {
       a.hex = true;
     } else if (w.rfind("--", 0) == 0) {

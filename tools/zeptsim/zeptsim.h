@@ -16,6 +16,7 @@ struct Args {
   std::string driver;              // --driver NAME (printer add: the driver's name)
   std::string file;                // --file PATH (job decode: a job stream on the host)
   bool hex = false;                // --hex (job decode: dump every block)
+  bool raw = false;                // --raw (settings show: the devmode's bytes)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
@@ -42,6 +43,8 @@ int CmdPrinterAdd(const Args &a);
 int CmdPrinterShow(const Args &a);
 int CmdPrinterData(const Args &a);
 int CmdRegistryGet(const Args &a);
+// The default devmode a driver context builds for a printer (cmd_settings.cpp).
+int CmdSettingsShow(const Args &a);
 int CmdRegistrySet(const Args &a);
 // Job streams (cmd_job.cpp).
 int CmdJobDecode(const Args &a);
