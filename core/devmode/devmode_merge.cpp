@@ -40,6 +40,7 @@ constexpr WORD ITEM_QUALITY_TEXT_BITMAP = 166;
 constexpr WORD ITEM_LANGUAGE = 169;
 constexpr WORD ITEM_DSP_LANGUAGE = 170;
 constexpr WORD ITEM_EMF_SPOOL = 193;
+constexpr WORD ITEM_DRIVER_TYPE = 242;
 constexpr WORD ITEM_A4_FIT = 383;
 constexpr WORD ITEM_COPY_PROTECT_FONT_NAME = 525;
 constexpr WORD ITEM_PREVIEW_FLAG = 561;
@@ -115,7 +116,8 @@ void FreeWork(BYTE *work) { CtxFreeWiped(work, DEVMODE_TOTAL_SIZE); }
 }  // namespace
 
 LONG devmode_seam::CopyIntoDriverLayout(const BYTE *source, DWORD length, BYTE *destination, DWORD destinationLength) {
-  // Until the conversion copies are part of the build, the public fields alone come across.
+  // Until the conversion copies are part of the build: the public fields, and a private part
+  // of the driver's size and driver version within the length given; no older layouts.
   DevmodeView view;
   if (!DevmodeViewOpen(source, length, &view) || destinationLength < DEVMODE_TOTAL_SIZE) return -1;
   WORD size = DevmodeRead16(destination + DEVMODE_OFFSET_SIZE);
@@ -125,7 +127,14 @@ LONG devmode_seam::CopyIntoDriverLayout(const BYTE *source, DWORD length, BYTE *
   DevmodeWrite16(destination + DEVMODE_OFFSET_SIZE, size);
   DevmodeWrite16(destination + DEVMODE_OFFSET_DRIVER_EXTRA, extra);
   DevmodeWrite16(destination + DEVMODE_OFFSET_DRIVER_VERSION, version);
-  return (LONG)view.publicBytes;
+  LONG copied = (LONG)view.publicBytes;
+  if (view.privatePart && view.privateBytes == DEVMODE_PRIVATE_SIZE && view.publicBytes >= DEVMODE_SIZE_FIELDS_END &&
+      DevmodeRead16(source + DEVMODE_OFFSET_DRIVER_VERSION) == version) {
+    memcpy(destination + size, view.privatePart, DEVMODE_PRIVATE_SIZE);
+    DevmodeRefreshAreaBases(destination, destinationLength);
+    copied += DEVMODE_PRIVATE_SIZE;
+  }
+  return copied;
 }
 
 DWORD DevmodeMerge(DriverContext *context, const BYTE *incoming, DWORD length, DWORD flags) {
@@ -285,6 +294,9 @@ void DevmodeApplyModelDefaults(DriverContext *context) {
     if (id == ITEM_PRESET_NO) ItemSetUiValue(context, row, PresetNumberOf(value));
     else ItemSetUiValueOrTextById(context, id, value);
   }
+  // The header checks read the driver type: a model that does not describe it gets the build's.
+  if (!ModelGetNode(ITEM_DRIVER_TYPE, context) && context->descriptor)
+    ItemSetValueById(context, ITEM_DRIVER_TYPE, context->descriptor->slots[DESC_DRIVER_TYPE].value);
   WORD language = LangIdFromDriverHelpFile(context);
   ItemSetValueById(context, ITEM_LANGUAGE, language);
   ItemSetValueById(context, ITEM_DSP_LANGUAGE, language);
