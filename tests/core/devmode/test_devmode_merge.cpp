@@ -138,6 +138,41 @@ TEST_F(DevmodeMergeTest, CreateDefaultGivesANewBufferAndKeepsTheContextsDevmode)
   EXPECT_EQ(DevmodeCreateDefault(nullptr, 0), nullptr);
 }
 
+// The printer's stored devmode is laid over the model defaults when it has the driver's sizes,
+// driver version and header; any other is ignored.
+TEST_F(DevmodeMergeTest, StoredPrinterDevmodeOverlaysTheDefaults) {
+  struct Case {
+    const char *name;
+    DWORD privateVersion;
+    WORD driverExtra;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"same layout version", 322, 1016, true},
+      {"older layout version", 310, 1016, false},
+      {"another private size", 322, 1000, false},
+  };
+  for (size_t r = 0; r < std::size(cases); r++) {
+    std::vector<BYTE> stored = Own();
+    Public(stored.data())->dmCopies = 4;
+    DevmodeWrite32(stored.data() + DEVMODE_PUBLIC_SIZE + ZEPTDM_OFFSET_VERSION, cases[r].privateVersion);
+    DevmodeWrite16(stored.data() + DEVMODE_OFFSET_DRIVER_EXTRA, cases[r].driverExtra);
+    DWORD needed = 0;
+    GetPrinterW(printer, 2, nullptr, 0, &needed);
+    std::vector<BYTE> info(needed);
+    ASSERT_TRUE(GetPrinterW(printer, 2, info.data(), needed, &needed)) << r;
+    ((PRINTER_INFO_2W *)info.data())->pDevMode = (DEVMODEW *)stored.data();
+    ASSERT_TRUE(SetPrinterW(printer, 2, info.data(), 0)) << r << " " << GetLastError();
+    for (DWORD kind : {0u, 3u}) {
+      BYTE *fresh = DevmodeCreateDefault(context, kind);
+      ASSERT_NE(fresh, nullptr);
+      EXPECT_EQ(Public(fresh)->dmCopies, cases[r].taken ? 4 : 1) << "row " << r << " " << cases[r].name << " kind " << kind;
+      EXPECT_EQ(DevmodeRead16(fresh + DEVMODE_AREA_BASES_OFFSET + 4), 6500) << "row " << r;
+      MemFree(fresh);
+    }
+  }
+}
+
 // Without 0x8 or 0x2000000 a merge changes nothing.
 TEST_F(DevmodeMergeTest, FlagsWithoutAMergeBitChangeNothing) {
   std::vector<BYTE> before(context->devmode, context->devmode + DEVMODE_BUFFER_SIZE);
