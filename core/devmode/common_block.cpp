@@ -26,7 +26,7 @@ constexpr WORD ITEM_COLLATE = 19;
 constexpr WORD ITEM_MEMBER = 702;
 constexpr WORD ITEM_CAPS = 703;
 constexpr WORD ITEM_OUTPUT_TRAY = 53;
-constexpr WORD ITEM_OUT_PAPER_SIZE = 46;
+constexpr WORD ITEM_OUT_PAPER = 46;
 constexpr WORD ITEM_SELECT_SCALE = 55;
 constexpr WORD ITEM_SELECT_NUP = 56;
 constexpr WORD ITEM_SELECT_SORT = 61;
@@ -148,7 +148,7 @@ DWORD ApplyRequest(DriverContext *context, const BYTE *request) {
     }
   }
   if (BYTE code = request[REQ_OUT_PAPER])
-    mask |= CommonBlockSetItem(context, ITEM_OUT_PAPER_SIZE, Stored(CodeValue(kOutPapers, code)));
+    mask |= CommonBlockSetItem(context, ITEM_OUT_PAPER, Stored(CodeValue(kOutPapers, code)));
   return mask;
 }
 
@@ -299,7 +299,7 @@ DWORD CommonBlockFillCaps(DriverContext *context) {
       {ITEM_SORT_TYPE, kSortCaps, sizeof kSortCaps / sizeof kSortCaps[0]},
       {ITEM_PUNCH_TYPE, kPunchCaps, sizeof kPunchCaps / sizeof kPunchCaps[0]},
       {ITEM_STAPLE_TYPE, kStapleCaps, sizeof kStapleCaps / sizeof kStapleCaps[0]},
-      {ITEM_OUT_PAPER_SIZE, kOutPaperCaps, sizeof kOutPaperCaps / sizeof kOutPaperCaps[0]},
+      {ITEM_OUT_PAPER, kOutPaperCaps, sizeof kOutPaperCaps / sizeof kOutPaperCaps[0]},
   };
   for (const ListedCaps &list : lists) {
     LONG *values, count;

@@ -33,7 +33,9 @@
 namespace {
 
 constexpr WORD ITEM_PRESET_NO = 37;
-constexpr WORD ITEM_OUT_PAPER_SIZE = 46;
+constexpr WORD ITEM_DST_RESOLUTION_W = 38;
+constexpr WORD ITEM_DST_RESOLUTION_H = 39;
+constexpr WORD ITEM_OUT_PAPER = 46;
 constexpr WORD ITEM_SELECT_SCALE = 55;
 constexpr WORD ITEM_HF_FONT_NAME = 115;
 constexpr WORD ITEM_QUALITY_TEXT_BITMAP = 166;
@@ -115,28 +117,6 @@ void FreeWork(BYTE *work) { CtxFreeWiped(work, DEVMODE_TOTAL_SIZE); }
 
 }  // namespace
 
-LONG devmode_seam::CopyIntoDriverLayout(const BYTE *source, DWORD length, BYTE *destination, DWORD destinationLength) {
-  // Until the conversion copies are part of the build: the public fields, and a private part
-  // of the driver's size and driver version within the length given; no older layouts.
-  DevmodeView view;
-  if (!DevmodeViewOpen(source, length, &view) || destinationLength < DEVMODE_TOTAL_SIZE) return -1;
-  WORD size = DevmodeRead16(destination + DEVMODE_OFFSET_SIZE);
-  WORD extra = DevmodeRead16(destination + DEVMODE_OFFSET_DRIVER_EXTRA);
-  WORD version = DevmodeRead16(destination + DEVMODE_OFFSET_DRIVER_VERSION);
-  memcpy(destination, source, view.publicBytes);
-  DevmodeWrite16(destination + DEVMODE_OFFSET_SIZE, size);
-  DevmodeWrite16(destination + DEVMODE_OFFSET_DRIVER_EXTRA, extra);
-  DevmodeWrite16(destination + DEVMODE_OFFSET_DRIVER_VERSION, version);
-  LONG copied = (LONG)view.publicBytes;
-  if (view.privatePart && view.privateBytes == DEVMODE_PRIVATE_SIZE && view.publicBytes >= DEVMODE_SIZE_FIELDS_END &&
-      DevmodeRead16(source + DEVMODE_OFFSET_DRIVER_VERSION) == version) {
-    memcpy(destination + size, view.privatePart, DEVMODE_PRIVATE_SIZE);
-    DevmodeRefreshAreaBases(destination, destinationLength);
-    copied += DEVMODE_PRIVATE_SIZE;
-  }
-  return copied;
-}
-
 DWORD DevmodeMerge(DriverContext *context, const BYTE *incoming, DWORD length, DWORD flags) {
   if (!(flags & (MERGE_INCOMING | MERGE_DOCUMENT))) return 1;
   if (!context || !context->devmode || !context->workArea) return 1;
@@ -204,7 +184,7 @@ DWORD DevmodeMerge(DriverContext *context, const BYTE *incoming, DWORD length, D
 
   if ((flags & MERGE_IMAGE_FORM_JOB) && Value(context, ITEM_IMAGE_FORM_JOB)) {
     ItemSetValueById(context, ITEM_SELECT_SCALE, 0);
-    ItemSetValueById(context, ITEM_OUT_PAPER_SIZE, OUT_PAPER_SAME_AS_PAPER);
+    ItemSetValueById(context, ITEM_OUT_PAPER, OUT_PAPER_SAME_AS_PAPER);
     ItemSetValueById(context, ITEM_A4_FIT, 0);
   }
 
@@ -240,7 +220,7 @@ DWORD DevmodeMerge(DriverContext *context, const BYTE *incoming, DWORD length, D
   } else {
     SHORT paper = ((const DEVMODEW *)devmode)->dmPaperSize;
     if (PaperIsFreeSizeTableId(paper, context)) devmode_seam::FreeSizeToSource(context, paper);
-    devmode_seam::ApplyOutputSize((SHORT)Value(context, ITEM_OUT_PAPER_SIZE), ITEM_OUT_PAPER_SIZE, context, devmode);
+    devmode_seam::ApplyOutputSize((SHORT)Value(context, ITEM_OUT_PAPER), ITEM_OUT_PAPER, context, devmode);
   }
   FreeWork(w);
   return 1;
@@ -297,6 +277,12 @@ void DevmodeApplyModelDefaults(DriverContext *context) {
   // The header checks read the driver type: a model that does not describe it gets the build's.
   if (!ModelGetNode(ITEM_DRIVER_TYPE, context) && context->descriptor)
     ItemSetValueById(context, ITEM_DRIVER_TYPE, context->descriptor->slots[DESC_DRIVER_TYPE].value);
+  // The resolution pair that the public fields are synchronised from: the build's default
+  // resolution when the model does not describe it.
+  if (!ModelGetNode(ITEM_DST_RESOLUTION_W, context) && context->descriptor && !ItemGetValueById(context, ITEM_DST_RESOLUTION_W, nullptr)) {
+    ItemSetValueById(context, ITEM_DST_RESOLUTION_W, context->descriptor->slots[DESC_DEFAULT_RESOLUTION_X].value);
+    ItemSetValueById(context, ITEM_DST_RESOLUTION_H, context->descriptor->slots[DESC_DEFAULT_RESOLUTION_Y].value);
+  }
   WORD language = LangIdFromDriverHelpFile(context);
   ItemSetValueById(context, ITEM_LANGUAGE, language);
   ItemSetValueById(context, ITEM_DSP_LANGUAGE, language);

@@ -61,12 +61,12 @@ enum PublicItem : WORD {
 // Private items.
 constexpr WORD ITEM_UI_MODE_CHANGE = 36;
 constexpr WORD ITEM_DST_RESOLUTION_W = 38;
-constexpr WORD ITEM_OUT_PAPER_SIZE = 46;
+constexpr WORD ITEM_OUT_PAPER = 46;
 constexpr WORD ITEM_MEDIA = 54;
 constexpr WORD ITEM_SELECT_DUPLEX = 58;
 constexpr WORD ITEM_SELECT_WATERMARK = 60;
 constexpr WORD ITEM_SELECT_SORT = 61;
-constexpr WORD ITEM_FREE_SHORT_OVER = 85;
+constexpr WORD ITEM_SHORT_OVER = 85;
 constexpr WORD ITEM_DUPLEX_TYPE = 94;
 constexpr WORD ITEM_WATERMARK_ID = 118;
 constexpr WORD ITEM_SORT_TYPE = 119;
@@ -74,8 +74,8 @@ constexpr WORD ITEM_RESOLUTION_BOTH = 152;
 constexpr WORD ITEM_USE_USER_MACRO = 176;
 constexpr WORD ITEM_USER_PRINT_MACRO = 179;
 constexpr WORD ITEM_EMF_SPOOL = 193;
-constexpr WORD ITEM_FREE_SIZE_WIDTH = 340;
-constexpr WORD ITEM_FREE_SIZE_LENGTH = 341;
+constexpr WORD ITEM_PAPER_FREE_WIDTH = 340;
+constexpr WORD ITEM_PAPER_FREE_LENGTH = 341;
 constexpr WORD ITEM_HIDDEN2_FUNC24 = 471;
 constexpr WORD ITEM_UI_START = 989;
 constexpr WORD ITEM_CUSTOM_FUNC0 = 1462;
@@ -359,9 +359,9 @@ void DevmodeMergePublicFields(BYTE *devmode, const BYTE *incoming, DriverContext
   // A user-defined size is given by its length and width; a free size too long for the public
   // fields by its paper id.
   if (d->dmPaperSize == PAPER_USER_DEFINED) f = (f | DM_PAPER_BOTH) & ~DM_PAPERSIZE;
-  if (Value(context, ITEM_FREE_SHORT_OVER) == 1) f = (f | DM_PAPERSIZE) & ~DM_PAPER_BOTH;
+  if (Value(context, ITEM_SHORT_OVER) == 1) f = (f | DM_PAPERSIZE) & ~DM_PAPER_BOTH;
 
-  BOOL overLong = Value(context, ITEM_FREE_SHORT_OVER) != 0;
+  BOOL overLong = Value(context, ITEM_SHORT_OVER) != 0;
   if ((f & DM_PAPER_BOTH) == DM_PAPER_BOTH && d->dmPaperLength >= 1 && d->dmPaperWidth >= 1 &&
       !(f & DM_PAPERSIZE)) {
     c->dmPaperSize = d->dmPaperSize;
@@ -371,9 +371,9 @@ void DevmodeMergePublicFields(BYTE *devmode, const BYTE *incoming, DriverContext
     SetBit(c, DM_PAPERSIZE, Value(context, ITEM_HIDDEN2_FUNC24) != 0);
     NotifyDevmode record = {c};
     FeatureDispatchNotify(context, FEATURE_NOTIFY_MERGE_PUBLIC_FIELDS, &record);
-    ItemSetValueById(context, ITEM_FREE_SIZE_LENGTH,
+    ItemSetValueById(context, ITEM_PAPER_FREE_LENGTH,
                      UnitDisplayToDpi(UNIT_MODE_METRIC, (DWORD)c->dmPaperLength, UNIT_STORED_DPI));
-    ItemSetValueById(context, ITEM_FREE_SIZE_WIDTH,
+    ItemSetValueById(context, ITEM_PAPER_FREE_WIDTH,
                      UnitDisplayToDpi(UNIT_MODE_METRIC, (DWORD)c->dmPaperWidth, UNIT_STORED_DPI));
   } else if ((f & DM_PAPERSIZE) && PaperIsFreeSizeTableId(d->dmPaperSize, context)) {
     c->dmPaperSize = d->dmPaperSize;
@@ -597,7 +597,7 @@ void DevmodeMergeApplyToItems(BYTE *devmode, const BYTE *incoming, DriverContext
     if (explicitOwn) devmode_seam::SourceFromDevmodeSize(devmode, context);
     else if (c->dmFields & DM_PAPERSIZE) devmode_seam::ApplySourceSize(c->dmPaperSize, ITEM_PAPER_SIZE, context, devmode);
   }
-  devmode_seam::ApplyOutputSize((SHORT)Value(context, ITEM_OUT_PAPER_SIZE), ITEM_OUT_PAPER_SIZE, context, devmode);
+  devmode_seam::ApplyOutputSize((SHORT)Value(context, ITEM_OUT_PAPER), ITEM_OUT_PAPER, context, devmode);
 
   SetCallerEnvironment(context);
   WCHAR other[64] = {};
@@ -612,7 +612,7 @@ void DevmodeSyncGeometryAndEnv(BYTE *devmode, DriverContext *context, DWORD mode
   if (!devmode || !context) return;
   devmode_seam::SyncResolutionFromDst(devmode, context);
   devmode_seam::ApplySourceSize(Dm(devmode)->dmPaperSize, ITEM_PAPER_SIZE, context, devmode);
-  devmode_seam::ApplyOutputSize((SHORT)Value(context, ITEM_OUT_PAPER_SIZE), ITEM_OUT_PAPER_SIZE, context, devmode);
+  devmode_seam::ApplyOutputSize((SHORT)Value(context, ITEM_OUT_PAPER), ITEM_OUT_PAPER, context, devmode);
   SetCallerEnvironment(context);
   if (mode == SYNC_DEFAULTS || mode == SYNC_PRINTER_SHEET_SAVE || mode == SYNC_DOCUMENT_SHEET_SAVE)
     DevmodeSetDefaultOtherText(context);

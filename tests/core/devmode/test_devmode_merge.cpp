@@ -73,8 +73,8 @@ TEST_F(DevmodeMergeTest, DefaultPublicFieldsOfTheSampleModel) {
       {"dmFields", (LONG)dm->dmFields, 0x7f03},  // 4: collate and form name bits cleared
       {"dmOrientation", dm->dmOrientation, 1},
       {"dmPaperSize", dm->dmPaperSize, 9},
-      {"dmPaperLength", dm->dmPaperLength, 0},
-      {"dmPaperWidth", dm->dmPaperWidth, 0},
+      {"dmPaperLength", dm->dmPaperLength, 2970},  // the model's A4
+      {"dmPaperWidth", dm->dmPaperWidth, 2100},
       {"dmScale", dm->dmScale, 100},  // 9
       {"dmCopies", dm->dmCopies, 1},
       {"dmDefaultSource", dm->dmDefaultSource, 7},
