@@ -681,6 +681,7 @@ void UserMacroApplyQuality(DriverContext *context) {
   if (!context) return;
   DWORD macro = (DWORD)Value(context, ITEM_USER_PRINT_MACRO);
   if (Value(context, ITEM_USE_USER_MACRO) != 1 || !IsQualitySetting(macro)) return;
+  if ((DevmodeGetVariant()->leavesOut & DEVMODE_MACRO_QUALITY_LOW_ONLY) && macro == USER_MACRO_QUALITY_HIGH) return;
   WCHAR key[32];
   wsprintfW(key, u"QualityList%u", macro - USER_MACRO_QUALITY_FIRST);
   WCHAR section[MAX_PATH], file[MAX_PATH], path[MAX_PATH] = {};
