@@ -259,6 +259,16 @@ WINBASEAPI BOOL WINAPI FreeLibrary(HMODULE hLibModule);
 WINBASEAPI HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
 WINBASEAPI BOOL WINAPI DisableThreadLibraryCalls(HMODULE hLibModule);
 
+// ---- resources ----------------------------------------------------------------------------
+// Found in libraries loaded with LOAD_LIBRARY_AS_DATAFILE (resource bundles, see
+// zeptsim/resource_bundle.h). Names and types are numbers (MAKEINTRESOURCEW, winuser.h) or
+// "#number" strings.
+DECLARE_HANDLE(HRSRC);
+WINBASEAPI HRSRC WINAPI FindResourceW(HMODULE hModule, LPCWSTR lpName, LPCWSTR lpType);
+WINBASEAPI HGLOBAL WINAPI LoadResource(HMODULE hModule, HRSRC hResInfo);
+WINBASEAPI LPVOID WINAPI LockResource(HGLOBAL hResData);
+WINBASEAPI DWORD WINAPI SizeofResource(HMODULE hModule, HRSRC hResInfo);
+
 // ---- processes ----------------------------------------------------------------------------
 #define STILL_ACTIVE 259
 #define STARTF_USESHOWWINDOW 0x00000001

@@ -15,6 +15,11 @@
 // Ordinal imports are not supported (GetProcAddress fails with ERROR_PROC_NOT_FOUND), no
 // DLL_THREAD_* notifications are sent, and modules still loaded at process exit get no
 // DLL_PROCESS_DETACH.
+//
+// A library loaded as a data file is only read, never executed: a shared object (which has no
+// resources here) or a resource bundle (zeptsim/resource_bundle.h), whose bytes the module
+// keeps for the resource functions. A bundle that is not sound is refused whole with
+// ERROR_BAD_EXE_FORMAT, and a bundle loaded for execution is refused the same way.
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -25,7 +30,9 @@
 #include "platform/internal/identity.h"
 #include "platform/internal/machine.h"
 #include "platform/internal/modules.h"
+#include "platform/internal/resources.h"
 #include "windows.h"
+#include "zeptsim/resource_bundle.h"
 
 namespace plat {
 
@@ -40,6 +47,7 @@ struct Module {
   std::string host;          // host path
   int refs = 0;
   bool attached = false;  // DllMain got DLL_PROCESS_ATTACH
+  std::vector<uint8_t> resources;  // a data file's resource bundle; empty for none
 };
 
 struct Loader {
@@ -177,6 +185,33 @@ uint32_t CheckImage(const std::string &hostPath) {
   return got == 4 && memcmp(magic, "\x7f" "ELF", 4) == 0 ? 0 : ERROR_BAD_EXE_FORMAT;
 }
 
+// Reads a file loaded as data: a shared object keeps no bytes (it has no resources), a sound
+// resource bundle keeps all of them; anything else is ERROR_BAD_EXE_FORMAT.
+uint32_t ReadDataFile(const std::string &hostPath, std::vector<uint8_t> &resources) {
+  resources.clear();
+  if (CheckImage(hostPath) == 0) return 0;
+  int fd = -1;
+  if (uint32_t e = host::OpenFile(hostPath, host::kRead, 0, fd)) return e == ERROR_FILE_NOT_FOUND ? ERROR_MOD_NOT_FOUND : e;
+  host::Stat st;
+  uint32_t e = host::StatFd(fd, st);
+  if (!e && (st.size < ZRB_HEADER_SIZE || st.size > ZRB_MAX_SIZE)) e = ERROR_BAD_EXE_FORMAT;
+  if (!e) {
+    // One byte more than the file's size shows a file that grew since.
+    resources.resize((size_t)st.size + 1);
+    size_t total = 0, got = 0;
+    while (!e && total < resources.size()) {
+      e = host::Read(fd, resources.data() + total, resources.size() - total, got);
+      if (!e && got == 0) break;
+      total += got;
+    }
+    if (!e && (total != st.size || !ResourceBundleIsSound(resources.data(), total))) e = ERROR_BAD_EXE_FORMAT;
+    resources.resize(total);
+  }
+  host::Close(fd);
+  if (e) resources.clear();
+  return e;
+}
+
 // Loads (or counts another load of) a module. 0 or an error; `out` the module's handle.
 uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void *caller, HMODULE &out) {
   out = nullptr;
@@ -196,9 +231,11 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
   if (m) rp.host = m->host, rp.full = m->path;  // another kind of load of a known module
   // A library is opened for execution, a data file for reading: the caller needs that right.
   if (uint32_t e = SecCheckFileAccess(rp.host, false, dataFile ? GENERIC_READ : FILE_EXECUTE)) return e;
-  if (uint32_t e = CheckImage(rp.host)) return e;
+  std::vector<uint8_t> resources;
+  if (uint32_t e = dataFile ? ReadDataFile(rp.host, resources) : CheckImage(rp.host)) return e;
 
   auto mod = std::make_unique<Module>();
+  mod->resources = std::move(resources);
   // The name as stored on the drive (each folder in its stored case), like the loader's list.
   mod->path = WindowsPathOfHost(rp.host);
   if (mod->path.empty()) mod->path = rp.full;
@@ -272,6 +309,19 @@ std::u16string WindowsPathOfHost(const std::string &hostPath) {
   std::u16string win = std::u16string(1, (char16_t)(drive - 'a' + 'A')) + u":";
   for (char16_t c : host::Utf8ToUtf16(rest)) win += c == u'/' ? u'\\' : c;
   return win.size() == 2 ? win + u"\\" : win;
+}
+
+uint32_t ModuleResourceBytes(HMODULE h, const uint8_t *&bytes, uint32_t &size) {
+  bytes = nullptr;
+  size = 0;
+  std::lock_guard<std::recursive_mutex> g(L().lock);
+  Module *m = FindByHandle(h);
+  if (!m) return h && (void *)h != host::DlMainHandle() && host::DlPathOfHandle(h).empty() ? ERROR_INVALID_HANDLE : 0;
+  if (!m->resources.empty()) {
+    bytes = m->resources.data();
+    size = (uint32_t)m->resources.size();
+  }
+  return 0;
 }
 
 std::u16string MainModuleFolder() {

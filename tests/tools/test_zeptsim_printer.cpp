@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -324,6 +325,69 @@ TEST_F(ZeptsimPrinterTest, DataFileWithoutItemsIsRefused) {
     EXPECT_NE(add.err.find("defines no item"), std::string::npos) << "row " << i << ": " << add.err;
     EXPECT_EQ(FirstChange(before, DriveFiles()), "") << "row " << i;
     EXPECT_NE(Run({"printer", "show", printer}).code, 0) << "row " << i;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The resource libraries of the sample model: the English and Japanese language libraries and
+// the picture library in the driver folder, named by the two naming rules from the model's
+// "zept148res.dll", and the help file named after the English one.
+TEST_F(ZeptsimPrinterTest, AddInstallsTheResourceLibraries) {
+  ASSERT_EQ(Run({"printer", "add", "Office"}).code, 0);
+  HANDLE h = nullptr;
+  ASSERT_TRUE(OpenPrinterW((LPWSTR)u"Office", &h, nullptr));
+  DWORD needed = 0, type = 0;
+  GetPrinterDriverW(h, nullptr, 3, nullptr, 0, &needed);
+  std::vector<BYTE> buf(needed);
+  ASSERT_TRUE(GetPrinterDriverW(h, nullptr, 3, buf.data(), needed, &needed));
+  const DRIVER_INFO_3W *di = (const DRIVER_INFO_3W *)buf.data();
+  const std::u16string folder = u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\";
+  EXPECT_EQ(zepttest::Narrow(folder + u"zept148rus.hlp"), zepttest::Narrow(di->pHelpFile));
+  std::vector<std::u16string> deps;
+  for (LPCWSTR f = di->pDependentFiles; f && *f; f += lstrlenW(f) + 1) deps.push_back(f);
+  WCHAR help[64] = {};
+  ASSERT_EQ((DWORD)ERROR_SUCCESS, GetPrinterDataW(h, (LPWSTR)u"HelpFileName", &type, (LPBYTE)help, sizeof help, &needed));
+  EXPECT_EQ("zept148rus.hlp", zepttest::Narrow(help));
+  ClosePrinter(h);
+
+  const struct {
+    const char16_t *file;
+    bool language;  // a language library with the preset keys
+    const char16_t *page;  // string 15002
+  } rows[] = {
+      {u"zept148rus.dll", true, u"Page"},
+      {u"zept148rjp.dll", true, u"\u30da\u30fc\u30b8"},
+      {u"zept14CrXX.dll", false, nullptr},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const std::u16string path = folder + rows[i].file;
+    EXPECT_NE(std::find(deps.begin(), deps.end(), path), deps.end()) << "row " << i;
+    HMODULE m = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(nullptr, m) << "row " << i;
+    WCHAR text[64];
+    if (rows[i].language) {
+      for (int n = 0; n < 16; n++) {
+        ASSERT_GT(LoadStringW(m, 119 + n, text, 64), 0) << "row " << i << " preset " << n;
+        EXPECT_EQ("PresetList" + std::to_string(n), zepttest::Narrow(text)) << "row " << i;
+      }
+      ASSERT_GT(LoadStringW(m, 15002, text, 64), 0) << "row " << i;
+      EXPECT_EQ(zepttest::Narrow(rows[i].page), zepttest::Narrow(text)) << "row " << i;
+      // Every value id of the sample model has its text.
+      for (UINT id : {1, 2, 3, 5, 8, 38, 39, 40, 41, 42, 45, 46, 48, 49, 53, 57, 64, 65, 66, 67, 143, 144, 145, 146,
+                      225, 226, 227, 501, 751})
+        EXPECT_GT(LoadStringW(m, id, text, 64), 0) << "row " << i << " string " << id;
+    } else {
+      EXPECT_EQ(0, LoadStringW(m, 119, text, 64)) << "row " << i;
+      HRSRC bitmap = FindResourceW(m, MAKEINTRESOURCEW(8213), RT_BITMAP);
+      ASSERT_NE(nullptr, bitmap) << "row " << i;
+      const BYTE *bytes = (const BYTE *)LockResource(LoadResource(m, bitmap));
+      ASSERT_GE(SizeofResource(m, bitmap), 40u) << "row " << i;
+      EXPECT_EQ(40, bytes[0]) << "row " << i << ": a bitmap resource starts with its information header";
+    }
+    EXPECT_TRUE(FreeLibrary(m)) << "row " << i;
   }
 }
 

@@ -166,6 +166,10 @@ int CmdPrinterAdd(const Args &a) {
   std::u16string deps;
   for (const BuiltFile &f : kDriverLibraries)
     if (f.dependent) deps += Widen(f.winName) + u'\0';
+  for (const BuiltFile &f : kResourceLibraries) {
+    if (!InstallBuiltFile(folder, f.host, f.winName, why)) return Fail(kFailed, why);
+    deps += Widen(f.winName) + u'\0';
+  }
   for (const zeptbuild::CompanionFile &f : zeptbuild::kCompanionFiles) {
     if (!InstallBuiltFile(folder, f.host, f.winName, why)) return Fail(kFailed, why);
     deps += Widen(f.winName) + u'\0';
@@ -182,6 +186,8 @@ int CmdPrinterAdd(const Args &a) {
   di.pConfigFile = (LPWSTR)u"zeptui.dll";
   di.pDataFile = (LPWSTR)dataFile.c_str();
   di.pDependentFiles = (LPWSTR)deps.c_str();
+  const std::u16string helpFile = Widen(kHelpFile);
+  di.pHelpFile = (LPWSTR)helpFile.c_str();
   if (!AddPrinterDriverW(nullptr, 3, (LPBYTE)&di)) {
     DWORD e = GetLastError();
     return Fail(kFailed, e == ERROR_ACCESS_DENIED ? "installing a driver needs an administrator"
@@ -201,7 +207,12 @@ int CmdPrinterAdd(const Args &a) {
                          : e == ERROR_ACCESS_DENIED        ? "adding a printer needs an administrator"
                                                            : "cannot add the printer: " + Error(e));
   }
+  // The help file's name, as the driver publishes it for the printer: the language libraries
+  // are named after it.
+  DWORD e = SetPrinterDataW(h, (LPWSTR)u"HelpFileName", REG_SZ, (LPBYTE)helpFile.c_str(),
+                            (DWORD)((helpFile.size() + 1) * sizeof(WCHAR)));
   ClosePrinter(h);
+  if (e != ERROR_SUCCESS) return Fail(kFailed, "cannot record the help file name: " + Error(e));
   printf("printer '%s' added with driver '%s' and data file %s%s\n", a.words[0].c_str(), driverName.c_str(),
          dataName.c_str(), a.data.empty() ? " (the sample model description)" : "");
   return kOk;

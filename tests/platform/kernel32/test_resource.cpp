@@ -1,0 +1,230 @@
+// Resource bundles loaded as data files: round trip of every resource, lookups and their
+// errors, the choice among languages, and damaged bundles refused whole.
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/bundles.h"
+#include "tests/support/machine_fixture.h"
+#include "zeptsim/resource_bundle.h"
+
+namespace {
+
+using zepttest::BundleBytes;
+using zepttest::MachineTest;
+
+const DWORD kPoison = 0xdeadbeef;
+const std::u16string kPath = u"C:\\Windows\\System32\\zres.dll";
+
+zeptres::Resource Raw(uint16_t type, uint16_t id, uint16_t language, const std::string &bytes) {
+  zeptres::Resource r;
+  r.type = type;
+  r.id = id;
+  r.language = language;
+  r.bytes.assign(bytes.begin(), bytes.end());
+  return r;
+}
+
+class ResourceTest : public MachineTest {
+ protected:
+  void Place(const std::string &bytes) { zepttest::WriteHostFile(machine->HostPath(kPath), bytes); }
+  HMODULE LoadData() { return LoadLibraryExW(kPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE); }
+  // The bytes of a found resource, through LoadResource and LockResource.
+  std::string Bytes(HMODULE h, HRSRC r) {
+    const char *p = (const char *)LockResource(LoadResource(h, r));
+    DWORD n = SizeofResource(h, r);
+    return p ? std::string(p, n) : std::string("(none)");
+  }
+};
+
+TEST_F(ResourceTest, RoundTripOfEveryResource) {
+  const std::string big(70000, 'x');
+  std::vector<zeptres::Resource> others = {
+      Raw(2, 8213, 0, std::string("\x28\0\0\0bitmap", 10)),
+      Raw(10, 1, 0x409, "data"),
+      Raw(10, 2, 0x409, ""),
+      Raw(10, 3, 0x409, big),
+      Raw(5, 1001, 0x409, "dlg"),
+  };
+  Place(BundleBytes({{0x409, {{119, u"PresetList0"}}}}, others));
+  HMODULE h = LoadData();
+  ASSERT_NE(nullptr, h);
+  for (size_t i = 0; i < others.size(); i++) {
+    const zeptres::Resource &r = others[i];
+    HRSRC found = FindResourceW(h, MAKEINTRESOURCEW(r.id), MAKEINTRESOURCEW(r.type));
+    ASSERT_NE(nullptr, found) << "row " << i;
+    EXPECT_EQ(std::string(r.bytes.begin(), r.bytes.end()), Bytes(h, found)) << "row " << i;
+  }
+  // The string block of ids 112-127 is resource 8: its ninth entry is string 119.
+  HRSRC block = FindResourceW(h, MAKEINTRESOURCEW(8), RT_STRING);
+  ASSERT_NE(nullptr, block);
+  EXPECT_EQ(2u * 16 + 2 * 11, SizeofResource(h, block));
+  // Never executed: no exports, and no load as a library.
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, GetProcAddress(h, "DllMain"));
+  EXPECT_EQ((DWORD)ERROR_PROC_NOT_FOUND, GetLastError());
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, LoadLibraryW(kPath.c_str()));
+  EXPECT_EQ((DWORD)ERROR_BAD_EXE_FORMAT, GetLastError());
+  EXPECT_TRUE(FreeLibrary(h));
+  // After the last free the handle is gone.
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, FindResourceW(h, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(10)));
+  EXPECT_EQ((DWORD)ERROR_INVALID_HANDLE, GetLastError());
+}
+
+TEST_F(ResourceTest, LookupsAndTheirErrors) {
+  Place(BundleBytes({}, {Raw(10, 7, 0, "seven"), Raw(2, 8213, 0, "pic")}));
+  HMODULE h = LoadData();
+  ASSERT_NE(nullptr, h);
+  const struct {
+    LPCWSTR name;
+    LPCWSTR type;
+    const char *bytes;  // null: not found
+    DWORD error;
+  } rows[] = {
+      {MAKEINTRESOURCEW(7),    MAKEINTRESOURCEW(10), "seven", 0},
+      {u"#7",                  u"#10",               "seven", 0},
+      {u"#8213",               RT_BITMAP,            "pic",   0},
+      {MAKEINTRESOURCEW(8),    MAKEINTRESOURCEW(10), nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {MAKEINTRESOURCEW(7),    RT_STRING,            nullptr, ERROR_RESOURCE_TYPE_NOT_FOUND},  // 5
+      {u"seven",               MAKEINTRESOURCEW(10), nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {u"#7x",                 MAKEINTRESOURCEW(10), nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {u"#65543",              MAKEINTRESOURCEW(10), nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {MAKEINTRESOURCEW(0),    MAKEINTRESOURCEW(10), nullptr, ERROR_RESOURCE_NAME_NOT_FOUND},
+      {MAKEINTRESOURCEW(7),    u"RCDATA",            nullptr, ERROR_RESOURCE_TYPE_NOT_FOUND},  // 10
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetLastError(kPoison);
+    HRSRC r = FindResourceW(h, rows[i].name, rows[i].type);
+    EXPECT_EQ(rows[i].bytes != nullptr, r != nullptr) << "row " << i;
+    if (r) {
+      EXPECT_EQ(rows[i].bytes, Bytes(h, r)) << "row " << i;
+      EXPECT_EQ(kPoison, GetLastError()) << "row " << i;
+    } else {
+      EXPECT_EQ(rows[i].error, GetLastError()) << "row " << i;
+    }
+  }
+  // A resource handle belongs to its module: another module, or a pointer beside a row, is no
+  // resource of it.
+  HRSRC seven = FindResourceW(h, MAKEINTRESOURCEW(7), MAKEINTRESOURCEW(10));
+  const struct {
+    HMODULE module;
+    HRSRC info;
+  } bad[] = {
+      {nullptr, seven},
+      {h, (HRSRC)((char *)seven + 1)},
+      {h, (HRSRC)((char *)seven + 16 * 5)},
+      {h, nullptr},
+  };
+  for (size_t i = 0; i < std::size(bad); i++) {
+    SetLastError(kPoison);
+    EXPECT_EQ(nullptr, LoadResource(bad[i].module, bad[i].info)) << "bad " << i;
+    EXPECT_EQ((DWORD)ERROR_INVALID_HANDLE, GetLastError()) << "bad " << i;
+    SetLastError(kPoison);
+    EXPECT_EQ(0u, SizeofResource(bad[i].module, bad[i].info)) << "bad " << i;
+    EXPECT_EQ((DWORD)ERROR_INVALID_HANDLE, GetLastError()) << "bad " << i;
+  }
+  EXPECT_TRUE(FreeLibrary(h));
+}
+
+// Modules without resources: the executable, and a shared object loaded as data.
+TEST_F(ResourceTest, ModulesWithoutResources) {
+  std::filesystem::copy_file(ZEPT_BINARY_DIR "/tests/platform/kernel32/modules/mod_plain.so", machine->HostPath(kPath));
+  HMODULE h = LoadData();
+  ASSERT_NE(nullptr, h);
+  for (HMODULE m : {h, (HMODULE) nullptr}) {
+    SetLastError(kPoison);
+    EXPECT_EQ(nullptr, FindResourceW(m, MAKEINTRESOURCEW(1), RT_STRING));
+    EXPECT_EQ((DWORD)ERROR_RESOURCE_DATA_NOT_FOUND, GetLastError());
+  }
+  EXPECT_TRUE(FreeLibrary(h));
+}
+
+// Of the languages of one resource: the neutral one, else the user's default (English, United
+// States, on a new machine), else the lowest.
+TEST_F(ResourceTest, LanguageChoice) {
+  const struct {
+    std::vector<uint16_t> languages;
+    uint16_t chosen;
+  } rows[] = {
+      {{0x0411, 0x0409}, 0x0409},
+      {{0x0411, 0x0000, 0x0409}, 0x0000},
+      {{0x0411, 0x0407}, 0x0407},
+      {{0x0411}, 0x0411},
+  };
+  ASSERT_EQ(0x0409, GetUserDefaultLangID());
+  for (size_t i = 0; i < std::size(rows); i++) {
+    std::vector<zeptres::Resource> others;
+    for (uint16_t l : rows[i].languages) others.push_back(Raw(10, 1, l, std::to_string(l)));
+    Place(BundleBytes({}, others));
+    HMODULE h = LoadData();
+    ASSERT_NE(nullptr, h) << "row " << i;
+    HRSRC r = FindResourceW(h, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(10));
+    EXPECT_EQ(std::to_string(rows[i].chosen), Bytes(h, r)) << "row " << i;
+    EXPECT_TRUE(FreeLibrary(h)) << "row " << i;
+  }
+}
+
+// ---- damaged bundles ---------------------------------------------------------------------------
+
+void Put16(std::string &b, size_t at, uint16_t v) { memcpy(&b[at], &v, 2); }
+void Put32(std::string &b, size_t at, uint32_t v) { memcpy(&b[at], &v, 4); }
+
+// Each damage turns a sound bundle (two rcdata rows and one string block) into one the loader
+// refuses whole, as it refuses a file that is no library.
+TEST_F(ResourceTest, DamagedBundlesAreNotLoaded) {
+  const std::string good = BundleBytes({{0, {{1, u"one"}}}}, {Raw(10, 1, 0, "abcd"), Raw(10, 2, 0, "efgh")});
+  // Rows 0-2 at offsets 16, 32 and 48: the string block (type 6) first, its bytes at 64, then
+  // the two rcdata resources (type 10).
+  constexpr size_t r0 = 16, r1 = 32, r2 = 48, blk = 64;
+  uint32_t blockOffset;
+  memcpy(&blockOffset, &good[r0 + 8], 4);
+  ASSERT_EQ(blk, blockOffset);
+  typedef void (*Damage)(std::string &b);
+  struct Row {
+    const char *what;
+    Damage damage;
+  };
+  const Row rows[] = {
+      {"empty file",              [](std::string &b) { b.clear(); }},
+      {"header cut",              [](std::string &b) { b.resize(ZRB_HEADER_SIZE - 1); }},
+      {"last byte cut",           [](std::string &b) { b.pop_back(); }},
+      {"byte appended",           [](std::string &b) { b.push_back(0); }},
+      {"magic",                   [](std::string &b) { b[0] = 'X'; }},  // 5
+      {"version",                 [](std::string &b) { Put16(b, 4, ZRB_VERSION + 1); }},
+      {"row size",                [](std::string &b) { Put16(b, 6, ZRB_ROW_SIZE - 1); }},
+      {"count past the end",      [](std::string &b) { Put32(b, 8, 0xFFFFFFFF); }},
+      {"stated size",             [](std::string &b) { Put32(b, 12, (uint32_t)b.size() + 4); }},
+      {"offset past the end",     [](std::string &b) { Put32(b, r1 + 8, (uint32_t)b.size() + 4); }},  // 10
+      {"size past the end",       [](std::string &b) { Put32(b, r2 + 12, 5); }},
+      {"offset + size wraps",     [](std::string &b) { Put32(b, r1 + 8, 0xFFFFFFFC), Put32(b, r1 + 12, 8); }},
+      {"offset unaligned",        [](std::string &b) { Put32(b, r1 + 8, (uint32_t)b.size() - 3), Put32(b, r1 + 12, 1); }},
+      {"offset inside the table", [](std::string &b) { Put32(b, r1 + 8, (uint32_t)r0); }},
+      {"rows out of order",       [](std::string &b) { Put16(b, r1 + 2, 3); }},  // 15
+      {"two equal rows",          [](std::string &b) { Put16(b, r2 + 2, 1); }},
+      {"type 0",                  [](std::string &b) { Put16(b, r0, 0); }},
+      {"id 0",                    [](std::string &b) { Put16(b, r1 + 2, 0); }},
+      {"reserved not 0",          [](std::string &b) { Put16(b, r1 + 6, 1); }},
+      {"string count too large",  [](std::string &b) { Put16(b, blk + 2, 200); }},  // 20
+      {"string block too long",   [](std::string &b) { Put32(b, r0 + 12, 2 * 16 + 2 * 3 + 2); }},
+      {"string block too short",  [](std::string &b) { Put32(b, r0 + 12, 2 * 15); }},
+  };
+  // The sound bundle loads.
+  Place(good);
+  HMODULE h = LoadData();
+  ASSERT_NE(nullptr, h);
+  EXPECT_TRUE(FreeLibrary(h));
+  for (size_t i = 0; i < std::size(rows); i++) {
+    std::string bytes = good;
+    rows[i].damage(bytes);
+    Place(bytes);
+    SetLastError(kPoison);
+    EXPECT_EQ(nullptr, LoadData()) << "row " << i << ": " << rows[i].what;
+    EXPECT_EQ((DWORD)ERROR_BAD_EXE_FORMAT, GetLastError()) << "row " << i << ": " << rows[i].what;
+    EXPECT_EQ(nullptr, GetModuleHandleW(u"zres.dll")) << "row " << i << ": " << rows[i].what;
+  }
+}
+
+}  // namespace

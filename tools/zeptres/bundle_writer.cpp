@@ -1,0 +1,308 @@
+// Resource bundles from resources in memory and from the text sources of data/resources.
+#include "tools/zeptres/bundle_writer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "zeptsim/resource_bundle.h"
+
+namespace zeptres {
+
+namespace {
+
+constexpr uint16_t kTypeString = 6;
+
+struct TypeName {
+  const char *name;
+  uint16_t type;
+};
+constexpr TypeName kTypeNames[] = {
+    {"cursor", 1},
+    {"bitmap", 2},
+    {"icon",   3},
+    {"menu",   4},
+    {"dialog", 5},
+    {"rcdata", 10},
+};
+
+void Put16(std::vector<uint8_t> &out, size_t at, uint16_t v) {
+  out[at] = (uint8_t)v;
+  out[at + 1] = (uint8_t)(v >> 8);
+}
+
+void Put32(std::vector<uint8_t> &out, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; i++) out[at + i] = (uint8_t)(v >> (8 * i));
+}
+
+// A decimal or 0x-hexadecimal number up to `max`; false for anything else.
+bool ParseNumber(const std::string &word, uint32_t max, uint32_t &value) {
+  if (word.empty()) return false;
+  int base = word.size() > 2 && (word.compare(0, 2, "0x") == 0 || word.compare(0, 2, "0X") == 0) ? 16 : 10;
+  size_t start = base == 16 ? 2 : 0;
+  uint64_t v = 0;
+  for (size_t i = start; i < word.size(); i++) {
+    char c = word[i];
+    int d = c >= '0' && c <= '9' ? c - '0' : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (d < 0) return false;
+    v = v * (uint64_t)base + (uint64_t)d;
+    if (v > max) return false;
+  }
+  value = (uint32_t)v;
+  return true;
+}
+
+// UTF-8 to UTF-16; false for malformed text.
+bool Utf8ToUtf16(const std::string &in, std::u16string &out) {
+  out.clear();
+  for (size_t i = 0; i < in.size();) {
+    unsigned char c = (unsigned char)in[i];
+    uint32_t cp;
+    int extra;
+    if (c < 0x80) cp = c, extra = 0;
+    else if ((c & 0xE0) == 0xC0) cp = c & 0x1F, extra = 1;
+    else if ((c & 0xF0) == 0xE0) cp = c & 0x0F, extra = 2;
+    else if ((c & 0xF8) == 0xF0) cp = c & 0x07, extra = 3;
+    else return false;
+    for (int k = 1; k <= extra; k++) {
+      if (i + (size_t)k >= in.size()) return false;
+      unsigned char t = (unsigned char)in[i + (size_t)k];
+      if ((t & 0xC0) != 0x80) return false;
+      cp = cp << 6 | (t & 0x3F);
+    }
+    static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out += (char16_t)(0xD800 + (cp >> 10));
+      out += (char16_t)(0xDC00 + (cp & 0x3FF));
+    } else {
+      out += (char16_t)cp;
+    }
+    i += 1 + (size_t)extra;
+  }
+  return true;
+}
+
+// Resolves the escapes of a string statement's text; false for an unknown escape.
+bool Unescape(const std::string &in, std::string &out) {
+  out.clear();
+  for (size_t i = 0; i < in.size(); i++) {
+    if (in[i] != '\\') {
+      out += in[i];
+      continue;
+    }
+    if (++i == in.size()) return false;
+    switch (in[i]) {
+      case '\\': out += '\\'; break;
+      case 'n': out += '\n'; break;
+      case 't': out += '\t'; break;
+      case 's': out += ' '; break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+bool ReadHostFile(const std::string &path, std::vector<uint8_t> &bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+// True when a string block holds exactly 16 counted strings.
+bool StringBlockIsSound(const std::vector<uint8_t> &bytes) {
+  size_t at = 0;
+  for (int i = 0; i < ZRB_STRINGS_PER_BLOCK; i++) {
+    if (at + 2 > bytes.size()) return false;
+    at += 2 + 2 * (size_t)(bytes[at] | bytes[at + 1] << 8);
+  }
+  return at == bytes.size();
+}
+
+}  // namespace
+
+std::vector<Resource> StringBlocks(const StringSet &strings) {
+  std::vector<Resource> blocks;
+  for (const auto &[language, byId] : strings) {
+    std::map<uint16_t, std::vector<const std::u16string *>> byBlock;
+    for (const auto &[id, text] : byId) {
+      auto &slots = byBlock[(uint16_t)(id / ZRB_STRINGS_PER_BLOCK + 1)];
+      slots.resize(ZRB_STRINGS_PER_BLOCK, nullptr);
+      slots[id % ZRB_STRINGS_PER_BLOCK] = &text;
+    }
+    for (const auto &[block, slots] : byBlock) {
+      Resource r;
+      r.type = kTypeString;
+      r.id = block;
+      r.language = language;
+      for (const std::u16string *text : slots) {
+        size_t n = text ? text->size() : 0;
+        r.bytes.push_back((uint8_t)n);
+        r.bytes.push_back((uint8_t)(n >> 8));
+        for (size_t i = 0; i < n; i++) {
+          r.bytes.push_back((uint8_t)(*text)[i]);
+          r.bytes.push_back((uint8_t)((*text)[i] >> 8));
+        }
+      }
+      blocks.push_back(std::move(r));
+    }
+  }
+  return blocks;
+}
+
+bool BuildBundle(std::vector<Resource> resources, std::vector<uint8_t> &out, std::string &why) {
+  out.clear();
+  auto key = [](const Resource &r) { return std::make_tuple(r.type, r.id, r.language); };
+  std::sort(resources.begin(), resources.end(), [&](const Resource &a, const Resource &b) { return key(a) < key(b); });
+  for (size_t i = 0; i < resources.size(); i++) {
+    const Resource &r = resources[i];
+    if (r.type == 0 || r.id == 0) {
+      why = "resource type and id must not be 0";
+      return false;
+    }
+    if (i > 0 && key(resources[i - 1]) == key(r)) {
+      why = "resource " + std::to_string(r.type) + "/" + std::to_string(r.id) + " language " +
+            std::to_string(r.language) + " given twice";
+      return false;
+    }
+    if (r.type == kTypeString && !StringBlockIsSound(r.bytes)) {
+      why = "malformed string block";
+      return false;
+    }
+  }
+  uint64_t size = ZRB_HEADER_SIZE + (uint64_t)resources.size() * ZRB_ROW_SIZE;
+  for (const Resource &r : resources) size = (size + 3) / 4 * 4 + r.bytes.size();
+  if (size > ZRB_MAX_SIZE) {
+    why = "the bundle would be larger than " + std::to_string(ZRB_MAX_SIZE) + " bytes";
+    return false;
+  }
+  out.assign((size_t)size, 0);
+  memcpy(out.data(), ZRB_MAGIC, 4);
+  Put16(out, 4, ZRB_VERSION);
+  Put16(out, 6, ZRB_ROW_SIZE);
+  Put32(out, 8, (uint32_t)resources.size());
+  Put32(out, 12, (uint32_t)size);
+  size_t at = ZRB_HEADER_SIZE + resources.size() * ZRB_ROW_SIZE;
+  for (size_t i = 0; i < resources.size(); i++) {
+    const Resource &r = resources[i];
+    at = (at + 3) / 4 * 4;
+    size_t row = ZRB_HEADER_SIZE + i * ZRB_ROW_SIZE;
+    Put16(out, row, r.type);
+    Put16(out, row + 2, r.id);
+    Put16(out, row + 4, r.language);
+    Put32(out, row + 8, (uint32_t)at);
+    Put32(out, row + 12, (uint32_t)r.bytes.size());
+    if (!r.bytes.empty()) memcpy(out.data() + at, r.bytes.data(), r.bytes.size());
+    at += r.bytes.size();
+  }
+  return true;
+}
+
+bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &strings,
+                std::vector<Resource> &files, std::string &why) {
+  std::istringstream in(text);
+  std::string line;
+  uint32_t language = 0;
+  for (int number = 1; std::getline(in, line); number++) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto fail = [&](const std::string &what) {
+      why = "line " + std::to_string(number) + ": " + what;
+      return false;
+    };
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    std::istringstream words(line);
+    std::string verb;
+    words >> verb;
+    if (verb == "language") {
+      std::string word, extra;
+      words >> word >> extra;
+      if (!extra.empty() || !ParseNumber(word, 0xFFFF, language)) return fail("expected 'language NUMBER'");
+    } else if (verb == "string") {
+      std::string word;
+      words >> word;
+      uint32_t id = 0;
+      if (!ParseNumber(word, 0xFFFF, id)) return fail("expected 'string ID TEXT' with an id of 0-65535");
+      size_t textStart = (size_t)words.tellg();
+      if (words.tellg() < 0) textStart = line.size();
+      std::string raw = textStart < line.size() ? line.substr(textStart + 1) : std::string();
+      std::string plain;
+      std::u16string wide;
+      if (!Unescape(raw, plain)) return fail("unknown escape (\\\\ \\n \\t \\s)");
+      if (!Utf8ToUtf16(plain, wide)) return fail("the text is not UTF-8");
+      if (wide.size() > 0xFFFF) return fail("the text is too long");
+      auto &byId = strings[(uint16_t)language];
+      if (!byId.emplace((uint16_t)id, wide).second) return fail("string " + word + " given twice");
+    } else if (verb == "file") {
+      std::string typeWord, idWord, path, extra;
+      words >> typeWord >> idWord >> path >> extra;
+      if (path.empty() || !extra.empty()) return fail("expected 'file TYPE ID PATH'");
+      uint32_t type = 0, id = 0;
+      bool named = false;
+      for (const TypeName &t : kTypeNames)
+        if (typeWord == t.name) type = t.type, named = true;
+      if ((!named && !ParseNumber(typeWord, 0xFFFF, type)) || type == 0 || type == kTypeString)
+        return fail("unknown resource type '" + typeWord + "'");
+      if (!ParseNumber(idWord, 0xFFFF, id) || id == 0) return fail("expected a resource id of 1-65535");
+      Resource r;
+      r.type = (uint16_t)type;
+      r.id = (uint16_t)id;
+      r.language = (uint16_t)language;
+      std::string full = (std::filesystem::path(baseDir) / path).string();
+      if (!ReadHostFile(full, r.bytes)) return fail("cannot read " + full);
+      files.push_back(std::move(r));
+    } else {
+      return fail("unknown statement '" + verb + "'");
+    }
+  }
+  return true;
+}
+
+bool CompileFile(const std::string &path, const std::string &output, std::string &why) {
+  std::vector<uint8_t> source;
+  if (!ReadHostFile(path, source)) {
+    why = "cannot read " + path;
+    return false;
+  }
+  StringSet strings;
+  std::vector<Resource> files;
+  std::string base = std::filesystem::path(path).parent_path().string();
+  if (!ReadSource(std::string(source.begin(), source.end()), base, strings, files, why)) {
+    why = path + ": " + why;
+    return false;
+  }
+  std::vector<Resource> all = StringBlocks(strings);
+  for (Resource &r : files) all.push_back(std::move(r));
+  std::vector<uint8_t> bundle;
+  if (!BuildBundle(std::move(all), bundle, why)) {
+    why = path + ": " + why;
+    return false;
+  }
+  const std::string temp = output + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write((const char *)bundle.data(), (std::streamsize)bundle.size());
+    out.close();
+    if (!out) {
+      std::filesystem::remove(temp);
+      why = "cannot write " + temp;
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, output, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    why = "cannot write " + output;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zeptres

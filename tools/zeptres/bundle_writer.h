@@ -1,0 +1,45 @@
+// Building resource bundles (zeptsim/resource_bundle.h) from resources in memory, and reading
+// the text sources of data/resources.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zeptres {
+
+struct Resource {
+  uint16_t type = 0;
+  uint16_t id = 0;
+  uint16_t language = 0;
+  std::vector<uint8_t> bytes;
+};
+
+// The strings of one bundle: by language, then by string id.
+typedef std::map<uint16_t, std::map<uint16_t, std::u16string>> StringSet;
+
+// The string-table resources (blocks of 16) of `strings`, in the bundle's row order.
+std::vector<Resource> StringBlocks(const StringSet &strings);
+
+// The bundle of `resources` (string blocks included). False, with `why`, when two resources have
+// one key, a type or id is 0, a string block is malformed or the bundle would be too large.
+bool BuildBundle(std::vector<Resource> resources, std::vector<uint8_t> &out, std::string &why);
+
+// A text source, one statement a line ('#' starts a comment line; blank lines are skipped):
+//   language N                 the language (LANGID, decimal or 0x hex) of what follows; 0 at first
+//   string ID TEXT             string ID (0-65535); TEXT is the rest of the line after one blank,
+//                              UTF-8, with the escapes \\ \n \t \s (a blank, for leading and
+//                              trailing ones)
+//   file TYPE ID PATH          a resource of TYPE (bitmap, icon, cursor, dialog, menu, rcdata or
+//                              a number) and ID (1-65535) holding the bytes of PATH, taken
+//                              relative to `baseDir`
+// False, with `why` naming the line, for anything else, a repeated string id in one language or
+// an unreadable file.
+bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &strings,
+                std::vector<Resource> &files, std::string &why);
+
+// Reads the source file at `path` and writes its bundle to `output` (through a temporary file
+// renamed into place). False with `why`.
+bool CompileFile(const std::string &path, const std::string &output, std::string &why);
+
+}  // namespace zeptres
