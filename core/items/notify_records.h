@@ -18,6 +18,7 @@ enum FeatureNotifyCode : DWORD {
   FEATURE_NOTIFY_DEFERRED_LOAD = 12,        // NotifyDeferredLoad
   FEATURE_NOTIFY_AFTER_MERGE = 13,          // no record
   FEATURE_NOTIFY_IMPORT_LISTS = 15,         // NotifyImportLists
+  FEATURE_NOTIFY_DECORATE_TEXT = 16,        // NotifyDecorateText
   FEATURE_NOTIFY_BIDI_REFRESH = 17,         // NotifyBidiRefresh
   FEATURE_NOTIFY_AREA_LOADED = 18,          // NotifyAreaTransfer
   FEATURE_NOTIFY_AREA_SAVED = 23,           // NotifyAreaTransfer
@@ -76,6 +77,13 @@ typedef struct NotifyImportLists {
   LPCWSTR targetPath;
   ULONGLONG mode;  // 0 full import, 1 target up to date
 } NotifyImportLists;
+
+// 16: a text of the user interface being decorated; a handler may rewrite the text, which
+// holds the work area's text size (WORK_TEXT_CHARS characters with the terminator).
+typedef struct NotifyDecorateText {
+  ULONGLONG stringId;
+  LPWSTR text;
+} NotifyDecorateText;
 
 // 17: a bidirectional refresh for the sheet.
 typedef struct NotifyBidiRefresh {

@@ -5,7 +5,7 @@
 static constexpr CtxVariant kContextVariant = {
     CtxPagesNone,
     CtxPagesFree,
-    CtxLibrariesKeep,
+    CtxLibrariesFree,
     CtxInstallTransfer,
 };
 
