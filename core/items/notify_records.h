@@ -25,7 +25,9 @@ enum FeatureNotifyCode : DWORD {
   FEATURE_NOTIFY_SETFILE_WRITTEN = 24,      // NotifySetFileWritten
   FEATURE_NOTIFY_HISTORY_PUSH = 26,         // no record
   FEATURE_NOTIFY_HISTORY_RESTORE = 27,      // no record
+  FEATURE_NOTIFY_CAPS_RESOLUTIONS = 30,     // NotifyAnswer
   FEATURE_NOTIFY_MERGE_PRINT_QUALITY = 32,  // NotifyMergePrintQuality
+  FEATURE_NOTIFY_CAPS_SOURCES = 33,         // NotifyAnswer
   FEATURE_NOTIFY_PUBLIC_APPLIED = 36,       // no record
   FEATURE_NOTIFY_MERGE_PUBLIC_FIELDS = 44,  // NotifyDevmode
   FEATURE_NOTIFY_PAPER_SOURCE_SIZE = 45,    // NotifyPaperSourceSize
@@ -139,6 +141,8 @@ typedef struct NotifyMergeDone {
   DWORD mergeFlags;
 } NotifyMergeDone;
 
+// 30 and 33: a non-zero answer makes the resolution (30) or paper-source (33) capability list
+// count every option, disabled or not.
 // 54: a 64-bit answer; 1 selects the small default output size.
 typedef struct NotifyAnswer {
   ULONGLONG answer;
