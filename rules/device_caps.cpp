@@ -113,9 +113,12 @@ DWORD DescriptorValue(const DriverContext *context, DWORD index) {
 }
 
 // The source and paper number lists: one WORD per counted option, the value of its symbol row.
+// An option without a usable row fails the whole list; the rows are checked before anything is
+// written, so a failed list leaves the buffer as it was.
 LONG ListNumbers(DriverContext *context, WORD *buffer, WORD item, WORD type, bool all) {
   OptionWalk walk;
   if (!OpenWalk(context, item, type, &walk)) return -1;
+  if (buffer && ListNumbers(context, nullptr, item, type, all) < 0) return -1;
   LONG n = 0;
   const UiOption *option = walk.first;
   for (LONG i = 0; option && i < walk.count; i++, option = NextOption(walk, option)) {
@@ -217,13 +220,32 @@ LONG ExtentSide(DriverContext *context, DWORD slot, WORD item) {
                                                                     : DESC_FREE_LENGTH_MIN);
     DWORD high = DescriptorValue(context, item == kItemFreeSizeWidth ? DESC_FREE_WIDTH_MAX
                                                                      : DESC_FREE_LENGTH_MAX);
-    minimum = (LONG)UnitDpiToDisplay(UNIT_MODE_METRIC, low, UNIT_STORED_DPI);
-    maximum = (LONG)UnitDpiToDisplay(UNIT_MODE_METRIC, high, UNIT_STORED_DPI);
+    minimum = (LONG)UnitDotsToTenthMm(low, UNIT_STORED_DPI);
+    if (UnitTenthMmToDots((DWORD)minimum, UNIT_STORED_DPI) < low) minimum++;
+    maximum = (LONG)UnitDotsToTenthMm(high, UNIT_STORED_DPI);
     if (UnitTenthMmToDots((DWORD)maximum, UNIT_STORED_DPI) > high) maximum--;
   }
   if (value < minimum) value = minimum;
   if (value > maximum) value = maximum;
   return value;
+}
+
+// The resolutions of the destination nodes; false sends the list to the fallback.
+bool WalkResolutions(DriverContext *context, bool all, ResolutionWriter *out) {
+  const UiNode *width = ModelOfContext(context) ? ModelGetEffectiveNode(kItemDstResolutionW, context)
+                                                : nullptr;
+  LONG current = (LONG)ItemGetValueById(context, kItemDstResolutionW, nullptr);
+  if (IsPickOneWithOptions(context, width)) return WalkResolutionOptions(context, width, false, all, out);
+  if (!IsNumeric(width) || current == 0) return true;
+  const UiNode *both = ModelGetEffectiveNode(kItemDstResolutionBoth, context);
+  if (IsPickOneWithOptions(context, both)) return WalkResolutionOptions(context, both, true, all, out);
+  if (IsNumeric(both)) {
+    if (out->mode == CAPS_RESOLUTION_CODES)
+      out->Code(ResolutionFindCode(current, current));
+    else
+      out->Pair(current, current);
+  }
+  return true;
 }
 
 }  // namespace
@@ -305,27 +327,20 @@ LONG CapsListResolutions(DriverContext *context, LONG *buffer) {
 
 LONG CapsListResolutionsEx(DriverContext *context, void *buffer, DWORD mode) {
   bool all = AskAllOptions(context, FEATURE_NOTIFY_CAPS_RESOLUTIONS);
-  ResolutionWriter out{buffer, mode};
-  const UiNode *width = ModelOfContext(context) ? ModelGetEffectiveNode(kItemDstResolutionW, context)
-                                                : nullptr;
-  LONG current = (LONG)ItemGetValueById(context, kItemDstResolutionW, nullptr);
-  if (IsPickOneWithOptions(context, width)) {
-    if (!WalkResolutionOptions(context, width, false, all, &out))
+  // A walk that ends in the fallback writes only the fallback's entry: the walk is counted
+  // first and written only when it stands.
+  if (buffer) {
+    ResolutionWriter count{nullptr, mode};
+    if (!WalkResolutions(context, all, &count) || count.n == 0)
       return ResolutionFallback(context, buffer, mode);
-  } else if (IsNumeric(width) && current != 0) {
-    const UiNode *both = ModelGetEffectiveNode(kItemDstResolutionBoth, context);
-    if (IsPickOneWithOptions(context, both)) {
-      if (!WalkResolutionOptions(context, both, true, all, &out))
-        return ResolutionFallback(context, buffer, mode);
-    } else if (IsNumeric(both)) {
-      if (mode == CAPS_RESOLUTION_CODES)
-        out.Code(ResolutionFindCode(current, current));
-      else
-        out.Pair(current, current);
-    }
   }
-  return out.n ? out.n : ResolutionFallback(context, buffer, mode);
+  ResolutionWriter out{buffer, mode};
+  if (!WalkResolutions(context, all, &out) || out.n == 0)
+    return ResolutionFallback(context, buffer, mode);
+  return out.n;
 }
+
+
 
 LONG CapsGetExtent(DriverContext *context, CapsExtent *buffer, DWORD capability) {
   return CapsComputeExtent(context, buffer, capability);
