@@ -162,6 +162,7 @@ WINBASEAPI HGDIOBJ WINAPI GetStockObject(int i);
 WINBASEAPI BOOL WINAPI DeleteObject(HGDIOBJ ho);
 WINBASEAPI DWORD WINAPI GetObjectType(HGDIOBJ h);
 WINBASEAPI int WINAPI GetObjectW(HGDIOBJ h, int c, LPVOID pv);
+
 // Device-capability numbers of DeviceCapabilities and DrvDeviceCapabilities.
 #define DC_FIELDS 1
 #define DC_PAPERS 2
