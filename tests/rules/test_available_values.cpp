@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/devmode/devmode_layout.h"
+#include "core/devmode/public_fields.h"
 #include "exclude/exclusion/option_table.h"
 #include "rules/available_values.h"
 #include "tests/rules/rule_test_support.h"
@@ -34,10 +35,10 @@ void SetAll(DriverContext *context, const std::vector<ItemValue> &settings) {
   for (const ItemValue &s : settings) ItemSetValueById(context, s.item, s.value);
 }
 
-std::vector<INT> List(DriverContext *context, WORD item, INT *answer) {
-  INT values[32];
-  INT count = -5;
-  *answer = ItemListAvailableValues(context, item, (INT)std::size(values), values, &count);
+std::vector<INT> List(DriverContext *context, WORD item, LONG *answer) {
+  LONG values[32];
+  LONG count = -5;
+  *answer = ItemListAvailableValues(context, item, (LONG)std::size(values), values, &count);
   return std::vector<INT>(values, values + (count > 0 ? count : 0));
 }
 
@@ -105,7 +106,7 @@ TEST_F(AvailableValues, GridOfSettings) {
   for (size_t r = 0; r < rows.size(); r++) {
     RuleContext rc;
     SetAll(rc.context, rows[r].settings);
-    INT answer = -5;
+    LONG answer = -5;
     EXPECT_EQ(List(rc.context, rows[r].item, &answer), rows[r].expected) << "row " << r;
     EXPECT_EQ(answer, AVAILABLE_VALUES_COPIED) << "row " << r;
     EXPECT_EQ(ItemHasAvailableValue(rc.context, rows[r].item), rows[r].has) << "row " << r;
@@ -115,7 +116,7 @@ TEST_F(AvailableValues, GridOfSettings) {
 TEST_F(AvailableValues, SortHasAvailableValues) {
   struct Row {
     std::vector<ItemValue> settings;
-    INT expected;
+    BOOL expected;
   };
   const Row rows[] = {
       {{{kHdd, 0}, {kMemory, 256}}, 0},  // the off value alone
@@ -133,10 +134,10 @@ TEST_F(AvailableValues, SortHasAvailableValues) {
 // The capacity contract: too small or no array reports the count and copies nothing.
 TEST_F(AvailableValues, CapacityAndCount) {
   struct Row {
-    INT capacity;
+    LONG capacity;
     bool array;
-    INT answer;
-    INT count;
+    LONG answer;
+    LONG count;
     bool copied;
   };
   const Row rows[] = {
@@ -148,18 +149,18 @@ TEST_F(AvailableValues, CapacityAndCount) {
   };
   RuleContext rc;  // trays: ALL, TRAY1, MULTI
   for (size_t r = 0; r < std::size(rows); r++) {
-    INT values[8];
+    LONG values[8];
     std::fill(std::begin(values), std::end(values), 0x5a5a);
-    INT count = -5;
-    INT answer = ItemListAvailableValues(rc.context, kTray, rows[r].capacity,
+    LONG count = -5;
+    LONG answer = ItemListAvailableValues(rc.context, kTray, rows[r].capacity,
                                          rows[r].array ? values : nullptr, &count);
     EXPECT_EQ(answer, rows[r].answer) << "row " << r;
     EXPECT_EQ(count, rows[r].count) << "row " << r;
     if (rows[r].copied) {
-      EXPECT_EQ(std::vector<INT>(values, values + 3), (std::vector<INT>{7, 1, 4})) << "row " << r;
+      EXPECT_EQ(std::vector<LONG>(values, values + 3), (std::vector<LONG>{7, 1, 4})) << "row " << r;
       EXPECT_EQ(values[3], 0x5a5a) << "row " << r;
     } else {
-      for (INT v : values) EXPECT_EQ(v, 0x5a5a) << "row " << r;
+      for (LONG v : values) EXPECT_EQ(v, 0x5a5a) << "row " << r;
     }
   }
 }

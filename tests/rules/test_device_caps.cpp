@@ -239,7 +239,7 @@ TEST_F(DeviceCaps, Resolutions) {
     std::string where = "row " + std::to_string(r);
     LONG answer = 0;
     std::vector<CapsResolution> pairs = TwoCalls<CapsResolution>(
-        [&](CapsResolution *b) { return CapsListResolutions(rc.context, b); }, 1, &answer, where);
+        [&](CapsResolution *b) { return CapsListResolutions(rc.context, reinterpret_cast<LONG *>(b)); }, 1, &answer, where);
     std::vector<LONG> flat;
     for (const CapsResolution &p : pairs) {
       flat.push_back(p.x);
