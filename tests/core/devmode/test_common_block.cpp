@@ -170,6 +170,10 @@ TEST_F(CommonBlockTest, CapabilityArea) {
     expected[11] = 1;
     expected[12] = 63;
     expected[17] = 1;
+    // The values the option table offers on the sample model's default settings.
+    expected[10] = 0x02;
+    expected[13] = 0xae;
+    expected[14] = 0x05;
     for (DWORD i = 0; i < COMMON_AREA_BYTES; i++) EXPECT_EQ(caps[i], expected[i]) << "duplex " << duplex << " byte " << i;
     for (DWORD i = 0; i < COMMON_AREA_BYTES; i++) EXPECT_EQ(context->devmode[kRequest + i], 0) << "request byte " << i;
   }
