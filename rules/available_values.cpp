@@ -9,15 +9,20 @@
 #include "core/context/build_options.h"
 #include "core/context/switches.h"
 #include "core/devmode/devmode_layout.h"
+#include "core/devmode/paper_geometry.h"
 #include "core/items/item_predicates.h"
 #include "core/items/item_values.h"
 #include "core/system/memory.h"
+#include "rules/computed/resolution_fallback.h"
 #include "rules/rule_exec.h"
 
 namespace {
 
 // Items the search reads.
 constexpr WORD kItemNupType = 92;       // zdmNUPType
+constexpr WORD kItemPaperSize = 8;      // dmPaperSize
+constexpr WORD kItemPrintQuality = 14;  // dmPrintQuality
+constexpr WORD kItemOutPaperSize = 46;  // zdmOutPaperSize
 constexpr WORD kItemNupKindLock = 1204; // wdmLock003Info: the locked N-up kind
 // Items up to this one live in the public and private devmode.
 constexpr WORD kLastDevmodeItem = 722;
@@ -286,16 +291,19 @@ LONG ItemHasAvailableValue(DriverContext *context, WORD id) {
              : 0;
 }
 
-// Caveat: the resolution fallback and the paper geometry that the first steps run are still
-// to come; until then the dependent settings are the print-quality field flag and the model's
-// Actions.
 void RuleReapplyDependents(DriverContext *context) {
   BYTE *devmode = CtxGetDevmode(context);
-  if (devmode) {
-    DWORD fields = 0;
-    memcpy(&fields, devmode + offsetof(DEVMODEW, dmFields), sizeof fields);
-    fields |= DM_PRINTQUALITY;
-    memcpy(devmode + offsetof(DEVMODEW, dmFields), &fields, sizeof fields);
-  }
+  if (!devmode) return;
+  SHORT quality = CalcResolutionFallback(context, RESOLUTION_BY_PRINT_QUALITY);
+  if (quality) ItemSetValueById(context, kItemPrintQuality, (ULONGLONG)(LONGLONG)quality);
+  DWORD fields = 0;
+  memcpy(&fields, devmode + offsetof(DEVMODEW, dmFields), sizeof fields);
+  fields |= DM_PRINTQUALITY;
+  memcpy(devmode + offsetof(DEVMODEW, dmFields), &fields, sizeof fields);
+  DevmodeSyncResolutionFromQuality(devmode, context);
+  PaperApplySourceSize((SHORT)ItemGetValueById(context, kItemPaperSize, nullptr), kItemPaperSize,
+                       context, devmode);
+  PaperApplyOutputSize((SHORT)ItemGetValueById(context, kItemOutPaperSize, nullptr),
+                       kItemOutPaperSize, context, devmode);
   RuleRunAllActions(context);
 }

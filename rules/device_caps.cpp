@@ -7,10 +7,12 @@
 #include "core/catalogue/lookup_tables.h"
 #include "core/context/switches.h"
 #include "core/devmode/devmode_layout.h"
+#include "core/devmode/free_size_slots.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
 #include "core/items/notify_records.h"
 #include "core/items/services.h"
+#include "core/items/strconv.h"
 #include "core/items/units.h"
 #include "core/model/model_nodes.h"
 #include "rules/rule_eval.h"
@@ -97,15 +99,25 @@ void LoadOptionName(DriverContext *context, const UiOption *option, WCHAR *slot,
   FillNameSlot(slot, slotChars, text);
 }
 
-// Seam of the free-size slots, which paper geometry keeps in the work area.
-// Caveat: until those slots exist, a free paper has an empty name and the size of its model
-// entry, as a context whose slots were never filled.
-void ReloadFreeSizes(DriverContext *) {}
-bool FreePaperSlotName(DriverContext *, DWORD, WCHAR *name, DWORD chars) {
-  if (chars) name[0] = 0;
+// The free-size slots: a free paper's own slot, and the user size's slot filled from its items.
+void ReloadFreeSizes(DriverContext *context) { FreeSizeReloadAll(context); }
+
+bool FreePaperSlotName(DriverContext *context, DWORD paper, WCHAR *name, DWORD chars) {
+  const FreeSizeSlot *slot = FreeSizeGetSlot(context, PaperIdToFreeSizeIndex((SHORT)paper, context));
+  if (!slot) return false;
+  StrAnsiToWideField(name, (INT)chars, slot->displayName, FREE_SIZE_TEXT_BYTES);
   return true;
 }
-bool FreePaperSlotSize(DriverContext *, DWORD, LONG *, LONG *) { return false; }
+
+bool FreePaperSlotSize(DriverContext *context, DWORD paper, LONG *width, LONG *length) {
+  LONG index = PaperIdToFreeSizeIndex((SHORT)paper, context);
+  if (paper == kUserPaper) FreeSizeFillSlotFromPaper(context, (SHORT)paper, index);
+  const FreeSizeSlot *slot = FreeSizeGetSlot(context, index);
+  if (!slot) return false;
+  *width = slot->width;
+  *length = slot->length;
+  return true;
+}
 
 // The descriptor's number in slot `index`, 0 without a descriptor.
 DWORD DescriptorValue(const DriverContext *context, DWORD index) {
