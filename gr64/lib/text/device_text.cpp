@@ -1,0 +1,28 @@
+// Device text conversion.
+//
+// Caveat: a unit above 0x80 goes through WideCharToMultiByte with the system ANSI code page, the
+// same tables the graphics engine's own conversion uses on this machine.
+#include "gr64/lib/text/device_text.h"
+
+DWORD WideLength(LPCWSTR text) {
+  if (!text) return 0;
+  DWORD n = 0;
+  while (text[n]) n++;
+  return n;
+}
+
+DWORD UnicodeToDeviceBytes(BYTE *destination, LPCWSTR source, DWORD sourceBytes, DWORD mode) {
+  if (mode != kDeviceTextMode || !destination || !source) return 0;
+  DWORD written = 0;
+  for (DWORD i = 0; i < sourceBytes / 2; i++) {
+    WCHAR unit = source[i];
+    if (unit <= 0x80) {
+      destination[written++] = BYTE(unit);
+      continue;
+    }
+    char bytes[2] = {0, 0};
+    int n = WideCharToMultiByte(CP_ACP, 0, &unit, 1, bytes, 2, nullptr, nullptr);
+    for (int k = 0; k < n && k < 2; k++) destination[written++] = BYTE(bytes[k]);
+  }
+  return written;
+}
