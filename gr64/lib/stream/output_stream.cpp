@@ -141,12 +141,13 @@ BOOL StreamWriteChannel(OutputStream *stream, const void *data, DWORD size) {
 // the terminating byte; a writing pass that gives another length than it measured is not sent.
 BOOL StreamWriteCommandBlock(OutputStream *stream, DriverContext *context, BYTE type, CmdGroupWriter writer) {
   int measured = 0;
-  if (writer(context, 0, nullptr, &measured) < 0 || measured < 0 || measured > 0x7FFFFFF0) return FALSE;
+  const CmdPdev *pdev = stream->pdev.commands;
+  if (writer(context, pdev, 0, nullptr, &measured) < 0 || measured < 0 || measured > 0x7FFFFFF0) return FALSE;
   BYTE *buffer = static_cast<BYTE *>(PoolAlloc(stream, SIZE_T(measured) + 12));
   if (!buffer) return FALSE;
   PutHeader(buffer, type, DWORD(measured));
   int written = -1;
-  BOOL ok = writer(context, measured + 1, reinterpret_cast<char *>(buffer + kBlockHeader), &written) >= 0 &&
+  BOOL ok = writer(context, pdev, measured + 1, reinterpret_cast<char *>(buffer + kBlockHeader), &written) >= 0 &&
             written == measured && StreamWriteChannel(stream, buffer, DWORD(measured) + kBlockHeader);
   PoolFree(stream, buffer);
   return ok;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 struct DriverContext;
+struct CmdPdev;
 
 // Job-stream block types.
 enum : BYTE {
@@ -32,8 +33,9 @@ struct OutputChannel {
 };
 
 // What the stream uses of its Pdev: the flag word it marks a failed write in, the page counter
-// and job-binder bit that decide whether drawing reaches the channel, and the memory pool its
-// extra blocks come from (null functions: the driver's heap).
+// and job-binder bit that decide whether drawing reaches the channel, the memory pool its
+// extra blocks come from (null functions: the driver's heap), and what the command templates
+// read of it (null: no named strings, no language library).
 struct StreamPdev {
   DWORD *flags;
   const DWORD *pageCount;
@@ -41,6 +43,7 @@ struct StreamPdev {
   void *pool;
   void *(*poolAlloc)(void *pool, SIZE_T size);
   void (*poolFree)(void *pool, void *block);
+  const CmdPdev *commands;
 };
 
 // A buffer block: its links, then its data.
@@ -66,7 +69,7 @@ struct OutputStream {
 
 // Group writer of the command templates: with capacity 0 and no buffer it measures, else it
 // writes into `capacity` bytes; the text's length goes to `length`. Negative: failure.
-typedef int (*CmdGroupWriter)(DriverContext *context, int capacity, char *buffer, int *length);
+typedef int (*CmdGroupWriter)(DriverContext *context, const CmdPdev *pdev, int capacity, char *buffer, int *length);
 
 // The data area of a block.
 inline BYTE *StreamBlockData(StreamBlock *block) { return reinterpret_cast<BYTE *>(block + 1); }

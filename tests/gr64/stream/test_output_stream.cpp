@@ -253,7 +253,7 @@ TEST_F(OutputStreamTest, FailedWritesStopTheDocument) {
 std::string g_text;
 int g_measureResult, g_writeResult;
 size_t g_writeShort;
-int Writer(DriverContext *, int capacity, char *buffer, int *length) {
+int Writer(DriverContext *, const CmdPdev *, int capacity, char *buffer, int *length) {
   if (!buffer || capacity == 0) {
     *length = int(g_text.size());
     return g_measureResult;
