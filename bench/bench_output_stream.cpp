@@ -33,7 +33,7 @@ void BM_StreamReserveFillFlush(benchmark::State &state) {
   DWORD flags = 0, page = 2;
   BOOL binder = FALSE;
   auto *stream = new OutputStream();
-  stream->pdev = {&flags, &page, &binder, nullptr, nullptr, nullptr};
+  stream->pdev = {&flags, &page, &binder, nullptr, nullptr, nullptr, nullptr};
   stream->channel = {reinterpret_cast<HMODULE>(1), &sink, Sink::Write};
   StreamReset(stream);
   for (auto _ : state) {

@@ -1,6 +1,8 @@
 // PJL lines that the graphics library composes from the settings: DATE, ZEPTDRIVERNAME,
 // DEVFONTID and SUBFONTTABLE. Every line ends with a blank, CR and LF; values are not escaped,
 // but names from printer data and settings lose their control bytes.
+#include <winddi.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -30,9 +32,6 @@ void FontNameToAnsi(char (&ansi)[kFontNameBytes + 1], const WCHAR *name) {
   StrWideToAnsiOrEmpty(ansi, copy, sizeof ansi);
 }
 
-// The local time of the machine.
-void LocalTime(SYSTEMTIME *now) { GetLocalTime(now); }
-
 }  // namespace
 
 void PjlWriteSetLine(LPCSTR name, LPCSTR value, CmdText *text) {
@@ -46,12 +45,12 @@ void PjlWriteSetLine(LPCSTR name, LPCSTR value, CmdText *text) {
 
 // Each field is kept to its width, so the text always has 10 or 8 characters between the quotes.
 void CmdFormatLocalDateTime(LPSTR buffer, BOOL date) {
-  SYSTEMTIME now = {};
-  LocalTime(&now);
+  ENG_TIME_FIELDS now = {};
+  EngQueryLocalTime(&now);
   if (date)
-    snprintf(buffer, 13, "\"%04u/%02u/%02u\"", now.wYear % 10000u, now.wMonth % 100u, now.wDay % 100u);
+    snprintf(buffer, 13, "\"%04u/%02u/%02u\"", now.usYear % 10000u, now.usMonth % 100u, now.usDay % 100u);
   else
-    snprintf(buffer, 13, "\"%02u:%02u:%02u\"", now.wHour % 100u, now.wMinute % 100u, now.wSecond % 100u);
+    snprintf(buffer, 13, "\"%02u:%02u:%02u\"", now.usHour % 100u, now.usMinute % 100u, now.usSecond % 100u);
 }
 
 int CmdSpecialDateTime(DriverContext *context, const UiNode *node, CmdText *text) {

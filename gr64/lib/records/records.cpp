@@ -15,7 +15,7 @@ void Put32(BYTE *p, DWORD v) {
   p[2] = BYTE(v >> 16);
   p[3] = BYTE(v >> 24);
 }
-void PutRect(BYTE *p, const RECT *r) {
+void PutRect(BYTE *p, const RECTL *r) {
   Put32(p, DWORD(r->left));
   Put32(p + 4, DWORD(r->top));
   Put32(p + 8, DWORD(r->right));
@@ -91,7 +91,7 @@ constexpr DWORD kRasterBits[] = {1, 4, 8, 0, 24};
 
 }  // namespace
 
-BYTE *RecRectangle(OutputStream *stream, const RECT *rect, const RECT *rect2, BYTE kind) {
+BYTE *RecRectangle(OutputStream *stream, const RECTL *rect, const RECTL *rect2, BYTE kind) {
   if (!rect) return nullptr;
   const bool single = kind == kRectClip || kind == kRectDrawing;
   const DWORD length = single ? 24 : 40;
@@ -182,7 +182,7 @@ WORD RecFontFlags(BOOL italic, BOOL bold, int fontKind, int glyphMode, BOOL vert
 BYTE *RecFontSelect(OutputStream *stream, const RecFontFields *font) { return FontRecord(stream, font, FALSE); }
 BYTE *RecBitmapFontSelect(OutputStream *stream, const RecFontFields *font) { return FontRecord(stream, font, TRUE); }
 
-BYTE *RecGlyphData(OutputStream *stream, const RECT *rect, LONG x, LONG y, WORD glyph, BOOL outline,
+BYTE *RecGlyphData(OutputStream *stream, const RECTL *rect, LONG x, LONG y, WORD glyph, BOOL outline,
                    const BYTE *payload, DWORD payloadSize) {
   if (!rect || (payloadSize && !payload) || payloadSize > 0xFFFFFFFF - 40) return nullptr;
   const DWORD length = 36 + RecRound4(payloadSize);
@@ -198,7 +198,7 @@ BYTE *RecGlyphData(OutputStream *stream, const RECT *rect, LONG x, LONG y, WORD 
   return p;
 }
 
-BYTE *RecGlyphString(OutputStream *stream, const RECT *rect, LONG x, LONG y, WORD count, const LONG *positions,
+BYTE *RecGlyphString(OutputStream *stream, const RECTL *rect, LONG x, LONG y, WORD count, const LONG *positions,
                      const WORD *codes) {
   if (!rect || (count && !codes)) return nullptr;
   const DWORD advances = positions ? count : 0;
@@ -259,7 +259,7 @@ BYTE *RecCachedGlyph(OutputStream *stream, BYTE flags, DWORD width, DWORD height
   return p;
 }
 
-BYTE *RecCachedGlyphString(OutputStream *stream, BYTE flags, const RECT *rect, LONG x, LONG y, WORD count,
+BYTE *RecCachedGlyphString(OutputStream *stream, BYTE flags, const RECTL *rect, LONG x, LONG y, WORD count,
                            const BYTE *entries) {
   if (!rect || (count && !entries)) return nullptr;
   const DWORD length = 36 + RecRound4(6 * DWORD(count));

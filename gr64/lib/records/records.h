@@ -8,6 +8,7 @@
 // carry.
 #pragma once
 #include <windows.h>
+#include <winddi.h>
 
 #include "gr64/lib/stream/output_stream.h"
 
@@ -64,7 +65,7 @@ enum : BYTE {
 inline DWORD RecRound4(DWORD n) { return (n + 3) & ~DWORD(3); }
 
 // 0x10: kinds 5 and 6 carry one rectangle (24 bytes), the others both (40 bytes).
-BYTE *RecRectangle(OutputStream *stream, const RECT *rect, const RECT *rect2, BYTE kind);
+BYTE *RecRectangle(OutputStream *stream, const RECTL *rect, const RECTL *rect2, BYTE kind);
 // 0x30: colours are 0x00RRGGBB and go out as red, green, blue. `flags` takes the kColor* bits;
 // with kColorBackground `colour2` follows, with kColorThird `colour3`.
 BYTE *RecColor(OutputStream *stream, BYTE flags, DWORD colour1, DWORD colour2, DWORD colour3);
@@ -109,16 +110,16 @@ BYTE *RecFontSelect(OutputStream *stream, const RecFontFields *font);
 BYTE *RecBitmapFontSelect(OutputStream *stream, const RecFontFields *font);
 
 // 0x51: the code form without payload, the outline form with an encoded path as payload.
-BYTE *RecGlyphData(OutputStream *stream, const RECT *rect, LONG x, LONG y, WORD glyph, BOOL outline,
+BYTE *RecGlyphData(OutputStream *stream, const RECTL *rect, LONG x, LONG y, WORD glyph, BOOL outline,
                    const BYTE *payload, DWORD payloadSize);
 // 0x52: `count` character codes; with `positions` (one coordinate per glyph along the line) the
 // advances between neighbouring glyphs come first, the last one 0.
-BYTE *RecGlyphString(OutputStream *stream, const RECT *rect, LONG x, LONG y, WORD count, const LONG *positions,
+BYTE *RecGlyphString(OutputStream *stream, const RECTL *rect, LONG x, LONG y, WORD count, const LONG *positions,
                      const WORD *codes);
 
 // A glyph bitmap for 0x53/0x57.
 struct RecGlyphBitmapFields {
-  RECT rect;
+  RECTL rect;
   LONG cellX, cellY;      // glyph position moved back by the ascent
   LONG originX, originY;  // glyph position plus the bitmap's origin
   DWORD width, height;
@@ -135,7 +136,7 @@ BYTE *RecGlyphBitmap(OutputStream *stream, BOOL cacheInUse, const RecGlyphBitmap
 BYTE *RecCachedGlyph(OutputStream *stream, BYTE flags, DWORD width, DWORD height, WORD code, BYTE compression,
                      const BYTE *data, DWORD dataLength, DWORD capacity);
 // 0x55: `count` entries of 6 bytes {i16 dx; i16 dy; u16 code}, as the caller packed them.
-BYTE *RecCachedGlyphString(OutputStream *stream, BYTE flags, const RECT *rect, LONG x, LONG y, WORD count,
+BYTE *RecCachedGlyphString(OutputStream *stream, BYTE flags, const RECTL *rect, LONG x, LONG y, WORD count,
                            const BYTE *entries);
 
 // 0x60, 0x61.
@@ -155,7 +156,7 @@ enum : BYTE {
 };
 struct RasterHeader {
   DWORD format;         // the caller's format word: bits 0-3 pixel format, bits 8-23 carried as they are
-  RECT dest;           // left, top, left + width, top + height
+  RECTL dest;           // left, top, left + width, top + height
   LONG srcX, srcY;      // two caller values
   DWORD width, rows;    // pixels per row, rows in the record
   LONG x, y, cx, cy;    // the destination again

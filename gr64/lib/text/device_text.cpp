@@ -1,8 +1,7 @@
 // Device text conversion.
-//
-// Caveat: a unit above 0x80 goes through WideCharToMultiByte with the system ANSI code page, the
-// same tables the graphics engine's own conversion uses on this machine.
 #include "gr64/lib/text/device_text.h"
+
+#include <winddi.h>
 
 DWORD WideLength(LPCWSTR text) {
   if (!text) return 0;
@@ -21,8 +20,9 @@ DWORD UnicodeToDeviceBytes(BYTE *destination, LPCWSTR source, DWORD sourceBytes,
       continue;
     }
     char bytes[2] = {0, 0};
-    int n = WideCharToMultiByte(CP_ACP, 0, &unit, 1, bytes, 2, nullptr, nullptr);
-    for (int k = 0; k < n && k < 2; k++) destination[written++] = BYTE(bytes[k]);
+    ULONG n = 0;
+    EngUnicodeToMultiByteN(bytes, 2, &n, &unit, 2);
+    for (ULONG k = 0; k < n && k < 2; k++) destination[written++] = BYTE(bytes[k]);
   }
   return written;
 }

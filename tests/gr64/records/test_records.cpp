@@ -71,8 +71,8 @@ std::string HexAround(const std::vector<BYTE> &a, const std::vector<BYTE> &b) {
   return s;
 }
 
-const RECT kR1 = {10, 20, 110, 220};
-const RECT kR2 = {-5, -6, 7, 8};
+const RECTL kR1 = {10, 20, 110, 220};
+const RECTL kR2 = {-5, -6, 7, 8};
 
 std::vector<BYTE> Seq(size_t n, BYTE seed) {
   std::vector<BYTE> v(n);
@@ -247,7 +247,7 @@ class RecordsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     stream = new OutputStream();
-    stream->pdev = {&flags, &page, &jobBinder, nullptr, PatternAlloc, PatternFree};
+    stream->pdev = {&flags, &page, &jobBinder, nullptr, PatternAlloc, PatternFree, nullptr};
     stream->channel = {reinterpret_cast<HMODULE>(1), &channel, MemoryChannel::Write};
     StreamReset(stream);
     memset(stream->first.data, kPattern, sizeof stream->first.data);

@@ -47,7 +47,7 @@ class OutputStreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
     stream = new OutputStream();
-    stream->pdev = {&flags, &page, &jobBinder, &pool, Pool::Alloc, Pool::Free};
+    stream->pdev = {&flags, &page, &jobBinder, &pool, Pool::Alloc, Pool::Free, nullptr};
     stream->channel = {reinterpret_cast<HMODULE>(1), &channel, MemoryChannel::Write};
     StreamReset(stream);
   }
