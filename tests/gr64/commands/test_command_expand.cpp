@@ -359,6 +359,31 @@ TEST_F(CommandExpandTest, SpecialKindsWriteNamesPathsAndTheDate) {
   EXPECT_EQ(Expand(context, CMD_GROUP_JOB_START, &pdev).text, "[]");
 }
 
+// Kinds that only the settings storage knows (8 and 11), and no kind at all, leave the value to the
+// writer of the node's UiType: the printer name item's wide text as a plain string.
+TEST_F(CommandExpandTest, OtherKindsWriteByUiType) {
+  UseModel(FixtureModel() + "*CommandGroup: JobStart {\nType: GroupType *ZVX_DeviceName\n}\n");
+  ItemRow *row = ItemFindById(context, 1);
+  ASSERT_NE(row, nullptr);
+  const std::u16string name = u"Wide\r\n@PJL \"Name\"";
+  std::vector<char16_t> field(32, 0);
+  memcpy(field.data(), name.data(), name.size() * 2);
+  ItemSetValueById(context, 1, ULONGLONG(field.data()));
+  struct Row {
+    DWORD kind;
+    std::string text;
+  };
+  const Row kRows[] = {{8, "N=Wide@PJL \"Name\";"}, {11, "N=Wide@PJL \"Name\";"}, {0, "N=Wide@PJL \"Name\";"}, {4, "N=Wide@PJL \"Name\";"}};
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    row->special = kRows[i].kind;
+    Expansion e = Expand(context, CMD_GROUP_JOB_START);
+    EXPECT_EQ(e.measured, 1) << "row " << i;
+    EXPECT_EQ(e.writtenLength, e.measuredLength) << "row " << i;
+    EXPECT_EQ(e.text, kRows[i].text) << "row " << i;
+  }
+  row->special = 3;
+}
+
 // The writing pass never passes its capacity, fails when the text does not fit, and an entry of
 // an unknown kind stops the expansion.
 TEST_F(CommandExpandTest, WritingPassKeepsToItsCapacity) {
