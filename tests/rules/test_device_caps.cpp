@@ -148,7 +148,7 @@ TEST_F(DeviceCaps, DisabledSourcesAndTheAllOptionsAnswer) {
   for (size_t r = 0; r < std::size(rows); r++) {
     RuleContext rc(text);
     ASSERT_NE(rc.model, nullptr);
-    if (rows[r].handler) ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(rc.context, kAnswerSet, 1));
+    if (rows[r].handler) { ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(rc.context, kAnswerSet, 1)); }
     gAnswer = rows[r].answer;
     ItemSetValueById(rc.context, kDuplex, rows[r].duplex);
     std::string where = "row " + std::to_string(r);

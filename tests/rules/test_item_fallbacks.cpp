@@ -93,7 +93,7 @@ TEST(ItemFallbacks, TableRows) {
   for (size_t i = 0; i < std::size(rows); i++) {
     const ItemFallback *row = ItemFindFallback(rows[i].id);
     EXPECT_EQ(rows[i].hasRow, row != nullptr) << "row " << i;
-    if (row) EXPECT_EQ(rows[i].fallback, row->fallback) << "row " << i;
+    if (row) { EXPECT_EQ(rows[i].fallback, row->fallback) << "row " << i; }
   }
   EXPECT_TRUE(DriverIsModelCode(148));
   EXPECT_FALSE(DriverIsModelCode(131));

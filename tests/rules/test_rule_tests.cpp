@@ -180,7 +180,7 @@ TEST(RuleTests, CustomMediaRule) {
     ItemSetValueById(rc.context, 1496, rows[i].quota);
     ULONGLONG link = RuleGetCustomMediaCondition(rc.context, record, 1496);
     EXPECT_EQ(rows[i].condition, link != 0) << "row " << i;
-    if (link) EXPECT_EQ(1, RuleEvaluateLink(link, rc.context)) << "row " << i;  // IsDuplex
+    if (link) { EXPECT_EQ(1, RuleEvaluateLink(link, rc.context)) << "row " << i; }  // IsDuplex
   }
   EXPECT_EQ(0u, RuleGetCustomMediaCondition(rc.context, nullptr, 1496));
 }

@@ -87,8 +87,10 @@ TEST_F(ZeptsimJobTest, ListSaveDelete) {
     Result r = RunTool(rows[i].args);
     EXPECT_EQ(r.exit, rows[i].exit) << "row " << i << ": " << r.output;
     EXPECT_NE(r.output.find(rows[i].output), std::string::npos) << "row " << i << ": " << r.output;
-    if (rows[i].absent) EXPECT_EQ(r.output.find(rows[i].absent), std::string::npos) << "row " << i << ": " << r.output;
-    if (i == 5) EXPECT_EQ(zepttest::ReadHostFile(out), "job bytes");
+    if (rows[i].absent) {
+      EXPECT_EQ(r.output.find(rows[i].absent), std::string::npos) << "row " << i << ": " << r.output;
+    }
+    if (i == 5) { EXPECT_EQ(zepttest::ReadHostFile(out), "job bytes"); }
   }
   // The deleted job's spool file went with it.
   char five[8];

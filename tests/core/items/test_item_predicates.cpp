@@ -43,7 +43,7 @@ TEST(ItemPredicates, DefaultOutputSize) {
     const Row &r = rows[i];
     auto tc = MakeTestContext();
     DriverContext *c = &tc->context;
-    if (r.handler) ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(c, kAnswerSet, 1));
+    if (r.handler) { ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(c, kAnswerSet, 1)); }
     gDefaultSizeAnswer = r.answer;
     ItemSetValueById(c, 242, r.driverType);
     ItemSetValueById(c, 172, r.locale);
@@ -76,7 +76,7 @@ TEST(ItemPredicates, AdminLocks) {
     EXPECT_TRUE(AdminLockIsAnyInfoBitSet(c)) << "row " << i;
     // Only its own item answers.
     for (size_t j = 0; j < std::size(rows); j++)
-      if (j != i) EXPECT_FALSE(rows[j].predicate(c)) << "row " << i << " other " << j;
+      if (j != i) { EXPECT_FALSE(rows[j].predicate(c)) << "row " << i << " other " << j; }
   }
   for (WORD item = 10418; item <= 10433; item++) {
     auto tc = MakeTestContext();

@@ -136,7 +136,7 @@ TEST(EngStretchBlt, RefusalsAndHugeTargets) {
     BOOL ok = EngStretchBlt(dst.so(), src.so(), nullptr, nullptr, nullptr, nullptr, nullptr, &d, &s, nullptr,
                             rows[i].mode);
     EXPECT_EQ(ok, rows[i].ok) << "row " << i;
-    if (!ok) EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_PARAMETER) << "row " << i;
+    if (!ok) { EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_PARAMETER) << "row " << i; }
   }
   // The huge target covered the whole bitmap with the source colour.
   RECTL d{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, s{0, 0, 4, 4};

@@ -198,7 +198,7 @@ TEST_F(EngText, StringPositionsAndEnumeration) {
     switch (rows[i].escapement) {
       case 0:
         EXPECT_EQ(last.ptl.y, 200) << "row " << i;
-        if (rows[i].dx) EXPECT_EQ(last.ptl.x, 100 + 39 * 15) << "row " << i;
+        if (rows[i].dx) { EXPECT_EQ(last.ptl.x, 100 + 39 * 15) << "row " << i; }
         else EXPECT_EQ(last.ptl.x, 100 + 39 * (LONG)so->ulCharInc) << "row " << i;
         EXPECT_LT(so->rclBkGround.top, 200) << "row " << i;
         EXPECT_GT(so->rclBkGround.bottom, 200) << "row " << i;
@@ -272,7 +272,7 @@ TEST_F(EngText, TextOnBitmaps) {
           continue;
         }
         inkInside += v == r.ink;
-        if (v != r.ink) EXPECT_EQ(v, r.opaque ? r.paper : r.white) << "row " << i << " at " << x << "," << y;
+        if (v != r.ink) { EXPECT_EQ(v, r.opaque ? r.paper : r.white) << "row " << i << " at " << x << "," << y; }
       }
     EXPECT_EQ(outside, 0) << "row " << i;
     EXPECT_GT(inkInside, r.clip ? 40 : 150) << "row " << i;

@@ -246,7 +246,7 @@ TEST_F(DocumentTest, EnumerateAndDeleteJobs) {
     if (got) {
       const JOB_INFO_1W *j = (const JOB_INFO_1W *)buf.data();
       EXPECT_EQ(j[0].JobId, jobs[rows[i].firstId]) << "row " << i;
-      if (rows[i].firstId == 1) EXPECT_EQ(std::u16string(j[0].pDocument), u"Second") << "row " << i;
+      if (rows[i].firstId == 1) { EXPECT_EQ(std::u16string(j[0].pDocument), u"Second") << "row " << i; }
     }
   }
   DWORD need = 0, got = 0;
