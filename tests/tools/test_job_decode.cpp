@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_command.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
 namespace {
@@ -370,19 +371,16 @@ TEST(JobDecode, ToolListsAndFails) {
     }
     std::string cmd = std::string(ZEPT_ZEPTSIM_PATH) + " job decode " + c.args +
                       (c.stream ? " --file " + file : std::string()) + " 2>" + dir + "/err";
-    FILE *p = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(p);
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int status = pclose(p);
+    zepttest::CommandResult run = zepttest::RunCommand(cmd);
+    const std::string &out = run.output;
     std::string err;
     if (FILE *e = fopen((dir + "/err").c_str(), "rb")) {
+      char buf[4096];
+      size_t n;
       while ((n = fread(buf, 1, sizeof buf, e)) > 0) err.append(buf, n);
       fclose(e);
     }
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code) << "case " << i << " " << err;
+    EXPECT_EQ(run.exit, c.code) << "case " << i << " " << err;
     EXPECT_NE(out.find(c.out), std::string::npos) << "case " << i << "\n" << out;
     EXPECT_NE(err.find(c.err), std::string::npos) << "case " << i << "\n" << err;
   }

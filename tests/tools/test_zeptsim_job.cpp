@@ -9,26 +9,15 @@
 #include <windows.h>
 #include <winspool.h>
 #include "tests/support/machine_fixture.h"
+#include "tests/support/run_command.h"
 #include "zeptsim/users.h"
 
 namespace {
 
-struct Result {
-  int exit = -1;
-  std::string output;  // standard output and standard error
-};
+using Result = zepttest::CommandResult;  // output holds standard output and standard error
 
 Result RunTool(const std::string &args) {
-  Result r;
-  std::string cmd = std::string(ZEPT_ZEPTSIM_PATH) + " " + args + " 2>&1";
-  FILE *p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[512];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-  int status = pclose(p);
-  r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return zepttest::RunCommand(std::string(ZEPT_ZEPTSIM_PATH) + " " + args + " 2>&1");
 }
 
 class ZeptsimJobTest : public zepttest::MachineTest {

@@ -13,6 +13,7 @@
 #include <windows.h>
 #include <winspool.h>
 #include "tests/support/machine_fixture.h"
+#include "tests/support/run_command.h"
 #include "zeptsim/users.h"
 
 namespace {
@@ -42,14 +43,10 @@ class ZeptsimPrinterTest : public zepttest::MachineTest {
     if (withMachine) cmd += " --machine " + Quote(machine->root());
     for (const std::string &a : args) cmd += " " + Quote(a);
     cmd += " 2>" + Quote(errFile);
+    zepttest::CommandResult run = zepttest::RunCommand(cmd);
     Result r;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.code = run.exit;
+    r.out = run.output;
     r.err = zepttest::ReadHostFile(errFile);
     return r;
   }
