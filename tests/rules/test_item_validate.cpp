@@ -319,6 +319,7 @@ TEST(ItemValidate, SampleModel) {
   const DWORD a4 = StoredOf(c, 8, "IDS_PAPERSIZE_A4"), a5 = StoredOf(c, 8, "IDS_PAPERSIZE_A5");
   const DWORD automatic = StoredOf(c, 13, "IDS_SOURCE_AUTO"), bypass = StoredOf(c, 13, "IDS_SOURCE_MULTI");
   const DWORD mono = StoredOf(c, 15, "IDS_MONO");
+  const DWORD bindTop = StoredOf(c, 94, "IDB_E_DUP_T_P"), bindLeft = StoredOf(c, 94, "IDB_E_DUP_L_P");
   const Row rows[] = {
       {&plain, 8, a5, CANDIDATE_OK, 1, a5},  // 0
       {&duplex, 8, a5, CANDIDATE_DISABLED, 1, a4},  // reset to the model's default
@@ -329,6 +330,8 @@ TEST(ItemValidate, SampleModel) {
       {&plain, 15, mono, CANDIDATE_OK, 1, mono},
       {&plain, 12, 1000, CANDIDATE_REJECTED, 1, 1},  // copies 1-999, default 1
       {&plain, 58, 1, CANDIDATE_OK, 1, 1},
+      {&duplex, 94, bindTop, CANDIDATE_OK, 1, bindTop},  // duplex binding edge
+      {&duplex, 94, 17, CANDIDATE_REJECTED, 1, bindLeft},  // 10: mapped, not an option; the default
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];

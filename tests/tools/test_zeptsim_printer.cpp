@@ -374,7 +374,7 @@ TEST_F(ZeptsimPrinterTest, AddInstallsTheResourceLibraries) {
       EXPECT_EQ(zepttest::Narrow(rows[i].page), zepttest::Narrow(text)) << "row " << i;
       // Every value id of the sample model has its text.
       for (UINT id : {1, 2, 3, 5, 8, 38, 39, 40, 41, 42, 45, 46, 48, 49, 53, 57, 64, 65, 66, 67, 143, 144, 145, 146,
-                      225, 226, 227, 501, 751})
+                      501, 751, 6327, 6328, 6329})
         EXPECT_GT(LoadStringW(m, id, text, 64), 0) << "row " << i << " string " << id;
     } else {
       EXPECT_EQ(0, LoadStringW(m, 119, text, 64)) << "row " << i;
