@@ -156,8 +156,46 @@ TEST_F(CommonBlockTest, SetItemAnswersTheListPosition) {
   for (WORD id : others) EXPECT_EQ(CommonBlockSetItem(context, id, 0), 0u) << id;
 }
 
-// The capability area of the sample model, and the request area cleared with it.
+// The capability area of the sample model, bit by bit, and the request area cleared with it. The
+// finishing and paper bits come from the option table's values and the conditions they carry,
+// the resolution bits from the model's resolution list.
 TEST_F(CommonBlockTest, CapabilityArea) {
+  // Sorting needs the hard disk or one of three memory sizes; the test printer has none of them.
+  EXPECT_EQ(ItemGetValueById(context, 10070, nullptr), 0u);  // hard disk
+  const ULONGLONG memory = ItemGetValueById(context, 10012, nullptr);
+  EXPECT_TRUE(memory != 128 && memory != 192 && memory != 320) << memory;
+
+  struct Bit {
+    BYTE byte, mask;
+    bool set;
+    const char *meaning;
+  };
+  const Bit bits[] = {
+      {2, 0x01, false, "sort 1: needs the hard disk or 128/192/320 MB memory"},
+      {2, 0x02, false, "sort 4 (shift): needs the upper bin and the same storage"},
+      {2, 0x04, false, "sort 6: not a value of the sort list"},
+      {4, 0x07, false, "punch types: the option table has no punch row"},
+      {5, 0xff, false, "staple types: the option table has no staple row"},
+      {6, 0x07, false, "staple types, second byte: no staple row"},
+      {10, 0x01, false, "400 dpi: the model lists no destination resolutions, so only 600 x 600"},
+      {10, 0x02, true, "600 dpi: the single fallback resolution"},  // 7
+      {10, 0x04, false, "1200 dpi: not in the fallback"},
+      {13, 0x01, false, "output paper 8: not in the paper list"},
+      {13, 0x02, true, "output paper 9 (A4): listed without a condition"},
+      {13, 0x04, true, "output paper 11 (A5): listed without a condition"},
+      {13, 0x08, true, "output paper 70 (A6): listed without a condition"},
+      {13, 0x10, false, "output paper 12: not in the paper list"},
+      {13, 0x20, true, "output paper 13 (JISB5): listed without a condition"},
+      {13, 0x40, false, "output paper 88: not in the paper list"},
+      {13, 0x80, true, "output paper 1 (LETTER): listed without a condition"},
+      {14, 0x01, true, "output paper 5 (LEGAL): listed without a condition"},
+      {14, 0x02, false, "output paper 43: not in the paper list"},
+      {14, 0x04, true, "output paper 6 (HALFLETTER): listed without a condition"},
+      {14, 0x08, false, "output paper 3: not in the paper list"},
+      {14, 0x70, false, "output papers 267, 268 and 66: not in the paper list"},
+      {14, 0x80, false, "no paper size"},
+      {15, 0xff, false, "output paper 269 (bit 1): not in the paper list; no other bit is defined"},
+  };
   for (int duplex = 0; duplex < 2; duplex++) {
     ItemSetValueById(context, 10014, duplex);
     memset(context->devmode + kRequest, 0x5a, COMMON_AREA_BYTES);
@@ -170,10 +208,11 @@ TEST_F(CommonBlockTest, CapabilityArea) {
     expected[11] = 1;
     expected[12] = 63;
     expected[17] = 1;
-    // The values the option table offers on the sample model's default settings.
-    expected[10] = 0x02;
-    expected[13] = 0xae;
-    expected[14] = 0x05;
+    for (size_t r = 0; r < std::size(bits); r++) {
+      if (bits[r].set) expected[bits[r].byte] |= bits[r].mask;
+      EXPECT_EQ(caps[bits[r].byte] & bits[r].mask, bits[r].set ? bits[r].mask : 0)
+          << "duplex " << duplex << " row " << r << ": " << bits[r].meaning;
+    }
     for (DWORD i = 0; i < COMMON_AREA_BYTES; i++) EXPECT_EQ(caps[i], expected[i]) << "duplex " << duplex << " byte " << i;
     for (DWORD i = 0; i < COMMON_AREA_BYTES; i++) EXPECT_EQ(context->devmode[kRequest + i], 0) << "request byte " << i;
   }
