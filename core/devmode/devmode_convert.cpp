@@ -16,7 +16,7 @@ constexpr char kConvertSymbol[] = "ZVX_ConvertDevmode";
 
 constexpr DWORD kSize351Total = DEVMODE_PUBLIC_SIZE_351 + DEVMODE_PRIVATE_SIZE;  // 1204
 
-// The public sizes and the spec version each implies; any other size keeps its stored one.
+// The public sizes and the dmSpecVersion each implies; any other size keeps its stored one.
 constexpr struct {
   WORD size;
   WORD specVersion;
@@ -48,7 +48,7 @@ bool HasSaneHeader(const BYTE *devmode, DWORD length) {
 DWORD Min(DWORD a, DWORD b) { return a < b ? a : b; }
 
 // Step one of every copy: the public part up to the smaller size (and the bytes both buffers
-// really have); the destination keeps its three size fields and takes the spec version of its
+// really have); the destination keeps its three size fields and takes the dmSpecVersion of its
 // own size. Returns the bytes copied.
 DWORD CopyPublicPart(const BYTE *source, DWORD sourceLength, BYTE *destination, DWORD destinationLength) {
   SizeFields kept = ReadSizeFields(destination);

@@ -47,7 +47,7 @@ WORD DevmodeGetSpecVersion(const BYTE *devmode, DWORD length);
 DWORD DevmodeGetDeclaredLength(const BYTE *devmode);
 
 // Copies `source` into `destination` across layouts, keeping the destination's dmSize,
-// dmDriverExtra and dmDriverVersion and giving it the spec version of its own size: the
+// dmDriverExtra and dmDriverVersion and giving it the dmSpecVersion of its own size: the
 // public part up to the smaller dmSize, the private part up to the smaller dmDriverExtra; a
 // private copy of exactly 1016 bytes gets the driver's area bases. Returns the bytes copied
 // (public plus private), or -1 when either is null or malformed, or the source is neither 220

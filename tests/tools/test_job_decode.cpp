@@ -146,7 +146,7 @@ TEST(JobDecode, ListsBlocksAndRecordsOfAPage) {
   }
 
   // Control bytes escaped, the devmode summarised, record fields named.
-  for (const char *part : {"text \"\\x1b%-12345X@PJL\\r\\n\"", "devmode \"Office\" spec=0x0401", "size=220 extra=16",
+  for (const char *part : {"text \"\\x1b%-12345X@PJL\\r\\n\"", "devmode \"Office\" specversion=0x0401", "size=220 extra=16",
                            "paper=9 copies=2", "width=4760 length=6814 xres=600 yres=600", "rgb=112233",
                            "kind=1 rect=(1,2,3,4)", "subpaths=1 lines=2 curves=0"})
     EXPECT_NE(r.listing.find(part), std::string::npos) << part << "\n" << r.listing;

@@ -1,4 +1,4 @@
-// Devmode conversion: the implied spec versions, copies between the 188-, 212- and 220-byte
+// Devmode conversion: the implied dmSpecVersion values, copies between the 188-, 212- and 220-byte
 // layouts (round trips keep the private part), the conversion worker's modes with their sizes
 // and last errors, the version rule, and devmodes that lie about their sizes. Every buffer is
 // allocated at exactly the length its holder has, with a guard behind it that must stay intact.
@@ -35,8 +35,8 @@ struct Buffer {
   }
 };
 
-void SetHeader(BYTE *devmode, WORD spec, WORD driverVersion, WORD size, WORD extra) {
-  DevmodeWrite16(devmode + DEVMODE_OFFSET_SPEC_VERSION, spec);
+void SetHeader(BYTE *devmode, WORD specVersion, WORD driverVersion, WORD size, WORD extra) {
+  DevmodeWrite16(devmode + DEVMODE_OFFSET_SPEC_VERSION, specVersion);
   DevmodeWrite16(devmode + DEVMODE_OFFSET_DRIVER_VERSION, driverVersion);
   DevmodeWrite16(devmode + DEVMODE_OFFSET_SIZE, size);
   DevmodeWrite16(devmode + DEVMODE_OFFSET_DRIVER_EXTRA, extra);
@@ -118,7 +118,7 @@ TEST(DevmodeConvert, CopiesAcrossLayouts) {
       EXPECT_EQ(dest.bytes, before) << "row " << r;
       continue;
     }
-    // The destination keeps its sizes and driver version and takes the spec version of its size.
+    // The destination keeps its sizes and driver version and takes the dmSpecVersion of its size.
     EXPECT_EQ(Field16(dest.data(), DEVMODE_OFFSET_SIZE), c.destSize) << "row " << r;
     EXPECT_EQ(Field16(dest.data(), DEVMODE_OFFSET_DRIVER_EXTRA), c.destExtra) << "row " << r;
     EXPECT_EQ(Field16(dest.data(), DEVMODE_OFFSET_DRIVER_VERSION), 0x400) << "row " << r;

@@ -604,7 +604,7 @@ class Decoder {
     for (size_t i = 0; i < 32 && U16(d + 2 * i); i++) name += char16_t(U16(d + 2 * i));
     std::string shown;
     for (char16_t c : name) shown += c >= 0x20 && c < 0x7F ? char(c) : '?';
-    out_ += Format("          devmode \"%s\" spec=0x%04x driver=0x%04x size=%u extra=%u fields=0x%08x",
+    out_ += Format("          devmode \"%s\" specversion=0x%04x driver=0x%04x size=%u extra=%u fields=0x%08x",
                    shown.c_str(), U16(d + 64), U16(d + 66), size, extra, U32(d + 72));
     if (size >= 88) out_ += Format(" orientation=%d paper=%d copies=%d", int16_t(U16(d + 76)), int16_t(U16(d + 78)), int16_t(U16(d + 86)));
     out_ += "\n";
