@@ -506,24 +506,23 @@ LONG KwExcDepDLLName(CompileState *state, StatementTokens *tokens) {
   return 1;
 }
 
-LONG KwDeviceFonts(CompileState *state, StatementTokens *tokens) {
-  ModelFont **list = nullptr;
+// A font-list statement: the parsed list replaces `list` and `count`; a failed parse keeps them.
+static LONG FontListStatement(CompileState *state, StatementTokens *tokens, ModelFont ***list, LONG *count) {
+  ModelFont **parsed = nullptr;
   LONG built = 0;
-  if (FontListParse(state, &tokens->value, &list, &built)) {
-    state->header.deviceFonts = list;
-    state->header.deviceFontCount = built;
+  if (FontListParse(state, &tokens->value, &parsed, &built)) {
+    *list = parsed;
+    *count = built;
   }
   return 1;
 }
 
+LONG KwDeviceFonts(CompileState *state, StatementTokens *tokens) {
+  return FontListStatement(state, tokens, &state->header.deviceFonts, &state->header.deviceFontCount);
+}
+
 LONG KwFontCartridge(CompileState *state, StatementTokens *tokens) {
-  ModelFont **list = nullptr;
-  LONG built = 0;
-  if (FontListParse(state, &tokens->value, &list, &built)) {
-    state->header.cartridgeFonts = list;
-    state->header.cartridgeFontCount = built;
-  }
-  return 1;
+  return FontListStatement(state, tokens, &state->header.cartridgeFonts, &state->header.cartridgeFontCount);
 }
 
 LONG KwCommandString(CompileState *state, StatementTokens *tokens) {
