@@ -1,12 +1,8 @@
-// The output channel's outside parties: the output library's entry points, the filter
-// plug-ins' operations table, and finding the driver directory the output library lives in.
+// The output channel's outside parties: the output library's entry points and the filter
+// plug-ins' operations table.
 #pragma once
 #include <windows.h>
 
-// File name length of the output library's full path, terminator included.
-constexpr DWORD kChannelPathChars = 260;
-// Driver paths longer than this are refused.
-constexpr DWORD kChannelDriverPathMax = 240;
 // Version asked of a filter's IZEPTGetInterface.
 constexpr DWORD kFilterInterfaceVersion = 256;
 
@@ -36,10 +32,3 @@ static_assert(offsetof(FilterOps, Open) == 4 && offsetof(FilterOps, Close) == 12
 // IZEPTGetInterface (version, &table) → non-zero on success; IZEPTDisposeInterface (table).
 typedef BOOL(WINAPI *FilterGetInterfaceFn)(DWORD version, FilterOps **ops);
 typedef void(WINAPI *FilterDisposeInterfaceFn)(FilterOps *ops);
-
-// The driver directory of `printer` (the folder of its driver library, from GetPrinterDriverW
-// level 2) into `buffer` of kChannelPathChars characters, followed by "\" and `libraryName`
-// when that is given. The directory is added to the process's PATH unless PATH already holds
-// its text. FALSE when the driver path is unavailable, longer than 240 characters or without
-// a folder, when a library name is asked for but missing, or when the result does not fit.
-BOOL PathAddDriverDir(HANDLE printer, LPWSTR buffer, LPCWSTR libraryName);

@@ -1,6 +1,5 @@
-// The output channel's outside parties and the driver directory: the output library writing a
-// job through the spooler (short and failing writes included), the test filter plug-in passing
-// a chain on, and the driver directory added to PATH.
+// The output channel's outside parties: the output library writing a job through the spooler
+// (short and failing writes included) and the test filter plug-in passing a chain on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -152,40 +151,6 @@ TEST_F(ChannelTest, TestFilterPassesTheChainOn) {
                                "\nStartPage\nWrite 7\nEndPage\nEndDoc\nClose\nDispose\n");
   EXPECT_EQ(logB, "GetInterface 256\nOpen " + b + " " + out + "\nStartDoc " + sj + "\nStartPage\nWrite 7\nEndPage\nEndDoc\n");
   FreeLibrary(filterA.module);
-}
-
-// The driver directory goes into PATH once; the output library's path is the directory and its
-// name.
-TEST_F(ChannelTest, DriverDirectoryJoinsPath) {
-  const std::u16string dir = u"C:\\Windows\\System32\\spool\\drivers\\x64\\3";
-  struct Row {
-    const char16_t *path;  // null: PATH is missing
-    std::u16string want;
-  };
-  const std::u16string longPath(4090, u'x');
-  const Row kRows[] = {
-      {u"C:\\Tools", u"C:\\Tools;" + dir},
-      {nullptr, u";" + dir},
-      {u"", u";" + dir},
-      {u"D:\\A;C:\\Windows\\System32\\spool\\drivers\\x64\\3\\sub;E:\\B",
-       u"D:\\A;C:\\Windows\\System32\\spool\\drivers\\x64\\3\\sub;E:\\B"},  // its text anywhere: unchanged
-      {longPath.c_str(), longPath + u";" + dir},  // past the fixed buffer
-  };
-  WCHAR saved[32768];
-  DWORD savedLength = GetEnvironmentVariableW(u"PATH", saved, 32768);
-  for (size_t i = 0; i < std::size(kRows); i++) {
-    ASSERT_TRUE(SetEnvironmentVariableW(u"PATH", kRows[i].path)) << "row " << i;
-    WCHAR buffer[kChannelPathChars];
-    ASSERT_TRUE(PathAddDriverDir(printer, buffer, i % 2 ? kLibrary : nullptr)) << "row " << i;
-    EXPECT_EQ(std::u16string(buffer), i % 2 ? dir + u"\\" + kLibrary : dir) << "row " << i;
-    std::vector<WCHAR> now(8192);
-    DWORD n = GetEnvironmentVariableW(u"PATH", now.data(), DWORD(now.size()));
-    EXPECT_EQ(std::u16string(now.data(), n), kRows[i].want) << "row " << i;
-  }
-  SetEnvironmentVariableW(u"PATH", savedLength ? saved : nullptr);
-  WCHAR buffer[kChannelPathChars];
-  EXPECT_FALSE(PathAddDriverDir(printer, buffer, u"")) << "a library name asked for but empty";
-  EXPECT_FALSE(PathAddDriverDir(nullptr, buffer, kLibrary)) << "no printer";
 }
 
 }  // namespace
