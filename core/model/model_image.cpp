@@ -358,6 +358,25 @@ DWORD WritePayload(ImageWriter *w, const CompNode *node) {
   }
 }
 
+// What the payload of a node of `type` is read as: its kind and, for lists, the option record.
+DWORD PayloadShape(WORD type) {
+  return (DWORD)CompNodePayloadKind(type) * 8 + (DWORD)ModelOptionKindOf(type);
+}
+
+// A payload offset recorded with the shape of the type that wrote it.
+void *PayloadRecord(DWORD offset, WORD type) {
+  return (void *)(ULONG_PTR)(((ULONGLONG)(PayloadShape(type) + 1) << 32) | offset);
+}
+
+// The payload a linked node of `type` shares under `key`: 0 when none was recorded, or when the
+// node that wrote it has another shape (an Identity node typed before its linked item was
+// opened as something else), since readers take a payload by the linked node's own type.
+DWORD LinkedPayload(const KeyIndex *index, ULONGLONG key, WORD type) {
+  ULONGLONG record = (ULONGLONG)(ULONG_PTR)KeyIndexFind(index, key);
+  if (!record || (record >> 32) != PayloadShape(type) + 1) return 0;
+  return (DWORD)record;
+}
+
 // The node's command pair, written once however many nodes share it.
 DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
   if (!pair) return 0;
@@ -404,11 +423,12 @@ void WriteNodes(ImageWriter *w, const CompileState *state) {
     UiNode record = {};
     if (!node->link) {
       record.payload = WritePayload(w, node);
-      if (!KeyIndexSet(&w->payloadByKey, SymbolKey(node->symbol), OffsetRecord((DWORD)record.payload)))
+      if (!KeyIndexSet(&w->payloadByKey, SymbolKey(node->symbol),
+                       PayloadRecord((DWORD)record.payload, node->type)))
         w->failed = TRUE;
     } else {
       SHORT key = node->variant ? node->symbol : node->link;
-      record.payload = IndexOffset(&w->payloadByKey, SymbolKey(key));
+      record.payload = LinkedPayload(&w->payloadByKey, SymbolKey(key), node->type);
     }
     record.commands = WriteCommandPair(w, node->commands);
     record.exclusive = IndexOffset(&w->exclusiveBySymbol, SymbolKey(node->symbol));

@@ -444,6 +444,41 @@ TEST(ModelImage, IdentityOfAnIdentityHasNoPayload) {
   MemFree(model);
 }
 
+// An Identity node typed before its linked item was opened (PickOne by default) does not share
+// the payload of another shape that the item gets later: readers would take a Boolean record
+// for an option list. A linked node of the same shape still shares it.
+TEST(ModelImage, IdentityOfAnotherShapeHasNoPayload) {
+  const std::string text =
+      "*OpenUI *ZVX_IDC_BASIC_CHOICE_COLOR: PickOne|Identity *ZVX_IDC_PRESET_CHOICE_COLOR\n"
+      "*CloseUI\n"
+      "*OpenUI *ZVX_IDC_FINISH_CHOICE_SORT: Boolean|Identity *ZVX_IDC_PRESET_CHOICE_COLOR\n"
+      "*CloseUI\n"
+      "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: Boolean\n"
+      "*DefaultZVX_IDC_PRESET_CHOICE_COLOR: True\n"
+      "*CloseUI\n";
+  CompileState *state = CompileModelText(text);
+  ASSERT_NE(state, nullptr);
+  CompiledModel *model = ModelImageBuild(state);
+  CompileStateFree(state);
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(ModelRelocate(model, model->header.imageSize));
+  const SHORT list = (SHORT)Item("ZVX_IDC_BASIC_CHOICE_COLOR")->symbol;
+  const SHORT flag = (SHORT)Item("ZVX_IDC_FINISH_CHOICE_SORT")->symbol;
+  ULONGLONG owner = 0;
+  ULONGLONG listPayload = 1;
+  ULONGLONG flagPayload = 0;
+  for (const UiNode *node = ModelNodeAt(model, model->header.firstNode); node;
+       node = ModelNodeAt(model, node->next)) {
+    if (!node->link) owner = node->payload;
+    if (node->symbol == list) listPayload = node->payload;
+    if (node->symbol == flag) flagPayload = node->payload;
+  }
+  EXPECT_NE(owner, 0u);
+  EXPECT_EQ(listPayload, 0u);
+  EXPECT_EQ(flagPayload, owner);
+  MemFree(model);
+}
+
 // Every fixture's image passes the checks and is the same on every build.
 TEST(ModelImage, FixturesPassTheChecks) {
   const char *const kFixtures[] = {
