@@ -86,15 +86,17 @@ int NumberLinkCompare(const void *a, const void *b) {
   return x->order < y->order ? -1 : x->order > y->order ? 1 : 0;
 }
 
+// While measuring, no map is made: links do not change sizes.
 BOOL NumberMapAlloc(ImageWriter *w, NumberMap *map, DWORD count) {
   map->count = 0;
-  if (!count) return TRUE;
+  if (!count || !w->base) return TRUE;
   map->rows = (NumberLink *)MemAllocZeroed((SIZE_T)count * sizeof(NumberLink));
   if (!map->rows) w->failed = TRUE;
   return map->rows != nullptr;
 }
 
 void NumberMapAdd(NumberMap *map, LONG number, DWORD offset, DWORD length) {
+  if (!map->rows) return;
   NumberLink *row = &map->rows[map->count];
   row->number = number;
   row->order = map->count++;
@@ -108,7 +110,7 @@ void NumberMapSort(NumberMap *map) {
 
 // The first record of `number`, or null; number 0 is never found.
 const NumberLink *NumberMapFind(const NumberMap *map, LONG number) {
-  if (!number) return nullptr;
+  if (!number || !map->rows) return nullptr;
   DWORD low = 0;
   DWORD high = map->count;
   while (low < high) {
@@ -228,7 +230,7 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
     record.symbol = (WORD)f[EXCL_F_SYMBOL];
     DWORD offset = WriterRecord(w, &record, sizeof record);
     if (!w->header.exclusives) w->header.exclusives = offset;
-    if (offset && !KeyIndexAddFirst(&w->exclusiveBySymbol, SymbolKey((SHORT)record.symbol),
+    if (offset && w->base && !KeyIndexAddFirst(&w->exclusiveBySymbol, SymbolKey((SHORT)record.symbol),
                                     OffsetRecord(offset)))
       w->failed = TRUE;
   }
@@ -423,7 +425,7 @@ void WriteNodes(ImageWriter *w, const CompileState *state) {
     UiNode record = {};
     if (!node->link) {
       record.payload = WritePayload(w, node);
-      if (!KeyIndexSet(&w->payloadByKey, SymbolKey(node->symbol),
+      if (w->base && !KeyIndexSet(&w->payloadByKey, SymbolKey(node->symbol),
                        PayloadRecord((DWORD)record.payload, node->type)))
         w->failed = TRUE;
     } else {

@@ -104,6 +104,16 @@ BOOL KeyIndexSet(KeyIndex *index, ULONGLONG key, void *value) {
   return TRUE;
 }
 
+KeyIndexSlot *KeyIndexPlace(KeyIndex *index, ULONGLONG key) {
+  return &index->slots[KeySlot(index, key)];
+}
+
+void KeyIndexFill(KeyIndex *index, KeyIndexSlot *slot, ULONGLONG key, void *value) {
+  if (!slot->key) index->count++;
+  slot->key = key;
+  slot->value = value;
+}
+
 void KeyIndexClear(KeyIndex *index) {
   if (index->capacity) memset(index->slots, 0, (SIZE_T)index->capacity * sizeof(KeyIndexSlot));
   index->count = 0;

@@ -10,7 +10,9 @@ namespace {
 // Each name's rows packed into its number: the item-symbol row + 1 in the low 16 bits, the
 // value-symbol row + 1 (first table, then second) in the high 16 bits; 0 for none.
 NameIndex gNames;
+NameIndex gPages;  // page names: the page row + 1
 const ItemSymbolTable *gItems;
+const PageTable *gPageRows;
 const ValueSymbolTable *gValues[2];
 DWORD gFirstValues;  // rows of the first value table
 BOOL gNamesBuilt;  // FALSE when the index could not be built: the catalogue is searched
@@ -42,7 +44,14 @@ BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
     const ValueSymbol *row = i < first ? &gValues[0]->rows[i] : &gValues[1]->rows[i - first];
     if (row->name) ok = NamesAdd(row->name, (DWORD)i + 1, 16);
   }
-  if (!ok) NameIndexFree(&gNames);
+  gPageRows = t->pageTable;
+  LONG pages = gPageRows && gPageRows->rows ? (LONG)(SHORT)gPageRows->count : 0;
+  for (LONG i = 0; ok && i < pages; i++)
+    if (gPageRows->rows[i].name) ok = NameIndexAddFirst(&gPages, gPageRows->rows[i].name, i + 1);
+  if (!ok) {
+    NameIndexFree(&gNames);
+    NameIndexFree(&gPages);
+  }
   gNamesBuilt = ok;
   return TRUE;
 }
@@ -74,8 +83,17 @@ const ItemSymbol *CompItemSymbolByName(LPCSTR name) { return CompNameFind(name).
 
 const ValueSymbol *CompValueSymbolByName(LPCSTR name) { return CompNameFind(name).value; }
 
+const PageRecord *CompPageByName(LPCSTR name) {
+  if (!name) return nullptr;
+  InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);
+  if (!gNamesBuilt) return PageFindByName(nullptr, name);
+  const NameIndexSlot *slot = NameIndexFind(&gPages, name);
+  return slot ? &gPageRows->rows[slot->number - 1] : nullptr;
+}
+
 void CompNamesDone(void) {
   NameIndexFree(&gNames);
+  NameIndexFree(&gPages);
   gNamesBuilt = FALSE;
   gNamesOnce = INIT_ONCE_STATIC_INIT;
 }

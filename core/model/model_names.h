@@ -1,5 +1,5 @@
 // The names a model description uses, found in one step: a process-wide index over the item
-// symbols and both value-symbol tables of the read-only catalogue, built on first use. It gives
+// symbols and both value-symbol tables and the page table of the read-only catalogue, built on first use. It gives
 // the rows the catalogue's own lookups give: the first item symbol of a name, and the first
 // value symbol of a name in the first value table, else in the second.
 #pragma once
@@ -16,6 +16,9 @@ typedef struct CompNameRows {
 CompNameRows CompNameFind(LPCSTR name);
 const ItemSymbol *CompItemSymbolByName(LPCSTR name);
 const ValueSymbol *CompValueSymbolByName(LPCSTR name);
+// The first page of the template's page table with the name (as PageFindByName without a
+// context gives it), or null.
+const PageRecord *CompPageByName(LPCSTR name);
 // Frees the index (library detach; no other thread may be in the library). The next use builds
 // it again.
 void CompNamesDone(void);

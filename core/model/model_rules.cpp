@@ -128,7 +128,7 @@ void FieldSymbol(const CompileState *, RuleEntry *entry, int field, const ExprTo
 
 void FieldActionTarget(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
   LPCSTR text = FieldText(token);
-  const PageRecord *page = text ? PageFindByName(nullptr, text) : nullptr;
+  const PageRecord *page = text ? CompPageByName(text) : nullptr;
   if (page) {
     entry->field[field] = page->pageId;
     entry->field[ACTION_F_IS_PAGE] = 1;
@@ -176,7 +176,7 @@ void FieldMode(const CompileState *, RuleEntry *entry, int field, const ExprToke
 }
 
 void FieldPage(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
-  const PageRecord *page = FieldText(token) ? PageFindByName(nullptr, token->text) : nullptr;
+  const PageRecord *page = FieldText(token) ? CompPageByName(token->text) : nullptr;
   entry->field[field] = page ? page->pageId : 0;
 }
 

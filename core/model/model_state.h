@@ -292,6 +292,8 @@ typedef struct CompileState {
   LPSTR openName;  // the open item's name; null when no item is open
   SHORT openSymbol;
   SHORT openLink;
+  struct CompNode *openFirst;    // the first node of the open symbol
+  struct CompNode *openVariant;  // the first node of the open symbol and link field
   LONG keywordRow;  // the row of the previous keyword lookup; -1 none
   CompCommandString *commandStrings;
   JudgeRule *judges;

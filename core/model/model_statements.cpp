@@ -186,20 +186,23 @@ CompOption *CompOptionFind(const CompileState *state, const CompOption *head, WO
 }
 
 // Appends the option at the end of the node's list; the caller has reserved room in both option
-// indexes.
-void OptionAppend(CompileState *state, CompNode *node, CompOption *option) {
+// indexes and found `place`, the option index's empty slot of the option's value in the list.
+void OptionAppend(CompileState *state, CompNode *node, CompOption *option, KeyIndexSlot *place) {
   CompOption *head = (CompOption *)node->payload;
   if (!head) {
     node->payload = option;
     node->payloadOwned = 1;
     head = option;
-  } else {
-    CompOption *tail = (CompOption *)KeyIndexFind(&state->optionTails, OptionTailKey(head));
-    tail->next = option;
-    option->position = tail->position + 1;
+    place = KeyIndexPlace(&state->optionIndex, OptionKey(head, option->valueId));
   }
-  KeyIndexSet(&state->optionTails, OptionTailKey(head), option);
-  KeyIndexAddFirst(&state->optionIndex, OptionKey(head, option->valueId), option);
+  KeyIndexSlot *tail = KeyIndexPlace(&state->optionTails, OptionTailKey(head));
+  if (tail->key) {
+    CompOption *last = (CompOption *)tail->value;
+    last->next = option;
+    option->position = last->position + 1;
+  }
+  KeyIndexFill(&state->optionTails, tail, OptionTailKey(head), option);
+  KeyIndexFill(&state->optionIndex, place, OptionKey(head, option->valueId), option);
 }
 
 WORD OptionRecordSize(WORD type) {
@@ -211,14 +214,16 @@ WORD OptionRecordSize(WORD type) {
 
 // Adds an option of `valueId` with `command` unless the list has that value.
 void OptionAdd(CompileState *state, CompNode *node, WORD valueId, LPSTR command) {
-  if (CompOptionFind(state, (CompOption *)node->payload, valueId)) return;
   if (!KeyIndexReserve(&state->optionIndex, 1) || !KeyIndexReserve(&state->optionTails, 1)) return;
+  const CompOption *head = (const CompOption *)node->payload;
+  KeyIndexSlot *place = head ? KeyIndexPlace(&state->optionIndex, OptionKey(head, valueId)) : nullptr;
+  if (place && place->key) return;  // the list has this value
   CompOption *option = (CompOption *)CompAlloc(state, sizeof(CompOption));
   if (!option) return;
   option->valueId = valueId;
   option->recordSize = OptionRecordSize(node->type);
   option->command = command;
-  OptionAppend(state, node, option);
+  OptionAppend(state, node, option, place);
 }
 
 // The payload of the node's kind, made zero-filled when missing.
@@ -233,7 +238,7 @@ void *NodePayloadEnsure(CompileState *state, CompNode *node, SIZE_T size) {
 // The first node of the open item whose type is `baseType` (without the link bits), or null.
 CompNode *OpenNodeOfType(const CompileState *state, WORD baseType) {
   if (!state->openName) return nullptr;
-  CompNode *node = CompFindNode(state, state->openSymbol);
+  CompNode *node = state->openFirst;
   return node && (node->type & ~UI_LINK_BITS) == baseType ? node : nullptr;
 }
 
@@ -586,12 +591,14 @@ LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
   state->openSymbol = node->symbol;
   state->openLink = node->link;
   NodeAppend(state, node);
+  // Neither changes while the item is open: each index keeps its first node.
+  state->openFirst = CompFindNode(state, node->symbol);
+  state->openVariant = CompFindNodeVariant(state, node->symbol, node->link);
   return 1;
 }
 
 LONG KwCloseUI(CompileState *state, StatementTokens *) {
-  CompNode *node = state->openName ? CompFindNodeVariant(state, state->openSymbol, state->openLink)
-                                   : nullptr;
+  CompNode *node = state->openName ? state->openVariant : nullptr;
   if (node && (node->type & UI_PICK_ONE) && CompNodePayloadKind(node->type) == PAYLOAD_OPTIONS) {
     const CompOption *head = (const CompOption *)node->payload;
     const CompOption *option = CompOptionFind(state, head, (WORD)node->defaultValue);
@@ -606,13 +613,15 @@ LONG KwCloseUI(CompileState *state, StatementTokens *) {
   state->openName = nullptr;
   state->openSymbol = 0;
   state->openLink = 0;
+  state->openFirst = nullptr;
+  state->openVariant = nullptr;
   state->keywordRow = -1;
   return 1;
 }
 
 LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
   CompWord scratch;
-  CompNode *node = CompFindNode(state, state->openSymbol);
+  CompNode *node = state->openFirst;
   if (!node) return 1;
   Token *value = &tokens->value;
   value->cursor = 0;
@@ -653,7 +662,7 @@ LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
 }
 
 LONG KwDefaultStatement(CompileState *state, StatementTokens *tokens) {
-  CompNode *node = CompFindNodeVariant(state, state->openSymbol, state->openLink);
+  CompNode *node = state->openVariant;
   if (!node) return 1;
   Token *value = &tokens->value;
   for (DWORD i = 0; i < value->length; i++)
@@ -823,8 +832,7 @@ LONG KwSlotPaper(CompileState *state, StatementTokens *tokens) {
 }
 
 LONG KwOptionCommand(CompileState *state, StatementTokens *tokens) {
-  CompNode *node = state->openName ? CompFindNodeVariant(state, state->openSymbol, state->openLink)
-                                   : nullptr;
+  CompNode *node = state->openName ? state->openVariant : nullptr;
   Token *value = &tokens->value;
   value->cursor = 0;
   if (!node || !ValueSkipPast(value, '{')) return 1;
