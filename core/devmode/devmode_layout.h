@@ -182,10 +182,22 @@ enum DevmodeVariantOmit : DWORD {
   DEVMODE_KEEP_LOCKED_DEFAULTS = 0x10,  // model defaults leave administrator-locked items alone
   DEVMODE_MACRO_QUALITY_LOW_ONLY = 0x20,  // the user macro names quality settings 32-39 only
 };
+// The library's forms of shared routines that the devmode building and merge reach; a null
+// entry stands for the shared form.
+struct PaperSize;
+typedef void (*DevmodeUserMacroProc)(DriverContext *context);
+typedef void (*DevmodeOutputSizeProc)(SHORT paper, WORD item, DriverContext *context, BYTE *devmode);
+typedef void (*DevmodeMergePaperProc)(DEVMODEW *devmode, const DEVMODEW *incoming, DWORD fields,
+                                      DriverContext *context);
+typedef BOOL (*DevmodeFreeSizeProc)(DriverContext *context, PaperSize *size, SHORT paper, DWORD mode);
 typedef struct DevmodeVariant {
   DevmodeCommonHeadProc writeCommonHead;         // the common block head of new devmodes
   DevmodeCompanionTestProc companionInstalled;   // environment bytes 705 and 717
   DWORD leavesOut;                               // DevmodeVariantOmit bits; 0 the full form
+  DevmodeUserMacroProc applyUserMacro;           // UserMacroApplyQuality
+  DevmodeOutputSizeProc applyOutputSize;         // PaperApplyOutputSize
+  DevmodeMergePaperProc mergePaperFields;        // the paper fields of DevmodeMergePublicFields
+  DevmodeFreeSizeProc freeSizeDimensions;        // FreeSizeGetPageSize
 } DevmodeVariant;
 // The variant the library's devmodes use (the full one until the library sets its own).
 void DevmodeSetVariant(const DevmodeVariant *variant);

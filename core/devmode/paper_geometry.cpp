@@ -167,6 +167,11 @@ BOOL ModelGetOutputPageSize(DriverContext *context, PaperSize *size) {
 }
 
 BOOL FreeSizeGetPageSize(DriverContext *context, PaperSize *size, SHORT paper, DWORD mode) {
+  DevmodeFreeSizeProc form = DevmodeGetVariant()->freeSizeDimensions;
+  return (form ? form : FreeSizeGetDimensionsShared)(context, size, paper, mode);
+}
+
+BOOL FreeSizeGetDimensionsShared(DriverContext *context, PaperSize *size, SHORT paper, DWORD mode) {
   BYTE *devmode = CtxGetDevmode(context);
   if (!size) return TRUE;
   *size = {0, 0};
@@ -193,6 +198,48 @@ BOOL FreeSizeGetPageSize(DriverContext *context, PaperSize *size, SHORT paper, D
   } else {
     fromItems();
   }
+  return TRUE;
+}
+
+// The graphics library's form: the same sources, but the output size is exchanged by its
+// slot's own orientation, and only the sizes taken from the free sizes follow dmOrientation.
+BOOL FreeSizeGetDimensionsRendering(DriverContext *context, PaperSize *size, SHORT paper, DWORD mode) {
+  BYTE *devmode = CtxGetDevmode(context);
+  if (!size) return TRUE;
+  *size = {0, 0};
+  if (!devmode) return TRUE;
+  LONG index = PaperIdToFreeSizeIndex(paper, context);
+  auto fromSlot = [&](LONG n) {
+    if (const FreeSizeSlot *slot = FreeSizeGetSlot(context, n)) *size = {TenthMm(slot->width), TenthMm(slot->length)};
+  };
+  auto fromItems = [&] {
+    FreeSizeLoadByIndex(context, index);
+    *size = {TenthMm((LONG)ItemGetUiValueById(context, ITEM_FREE_SIZE_WIDTH, nullptr)),
+             TenthMm((LONG)ItemGetUiValueById(context, ITEM_FREE_SIZE_LENGTH, nullptr))};
+  };
+  auto exchange = [&] { *size = {size->length, size->width}; };
+  if (mode == 1) {
+    if ((ReadFields(devmode) & DM_PAPERSIZE) && ReadShort(devmode, kOffsetPaperSize) != PAPER_USER_SIZE) {
+      FreeSizeFillSlotFromPaper(context, paper, index);
+      fromItems();
+      if (IsLandscape(devmode)) exchange();
+    } else if (ItemGetValueById(context, ITEM_FREE_SHORT_OVER, nullptr) == 1) {
+      fromSlot(index);
+      if (IsLandscape(devmode)) exchange();
+    } else {
+      *size = {ReadShort(devmode, kOffsetPaperWidth), ReadShort(devmode, kOffsetPaperLength)};
+    }
+    return TRUE;
+  }
+  LONG n = paper == PAPER_PRINT_FREE_SIZE ? kSlotPrintFreeSize : index;
+  if (paper == PAPER_PRINT_FREE_SIZE) {
+    FreeSizeFillSlotFromPaper(context, paper, n);
+    fromSlot(n);
+  } else {
+    fromItems();
+  }
+  const FreeSizeSlot *slot = FreeSizeGetSlot(context, n);
+  if (slot && slot->orientation == kLandscape) exchange();
   return TRUE;
 }
 
@@ -317,7 +364,62 @@ void PaperApplyOutputSizeEx(SHORT paper, WORD item, DriverContext *context, BYTE
 }
 
 void PaperApplyOutputSize(SHORT paper, WORD item, DriverContext *context, BYTE *devmode) {
+  DevmodeOutputSizeProc form = DevmodeGetVariant()->applyOutputSize;
+  (form ? form : PaperApplyOutputSizeShared)(paper, item, context, devmode);
+}
+
+void PaperApplyOutputSizeShared(SHORT paper, WORD item, DriverContext *context, BYTE *devmode) {
   PaperApplyOutputSizeEx(paper, item, context, devmode, 0);
+}
+
+void PaperApplyOutputSizeRendering(SHORT paper, WORD item, DriverContext *context, BYTE *devmode) {
+  if (!devmode || !CtxGetDevmode(context)) return;
+  PaperSize size;
+  if (ModelGetOutputPageSize(context, &size)) {
+    SetItem(context, ITEM_DST_PAPER_LENGTH_MM, NonNegative(size.length));
+    SetItem(context, ITEM_DST_PAPER_WIDTH_MM, NonNegative(size.width));
+  }
+  // The print size is the paper's: the source geometry whatever the paper, and the slot of a
+  // free-size paper brought up to date.
+  if (PaperIsSameSizeId(paper)) {
+    for (WORD i = 0; i < kPageItems; i++)
+      SetItem(context, (WORD)(ITEM_DST_PAPER_LENGTH_DOT + i),
+              ItemGetValueById(context, (WORD)(ITEM_SRC_PAPER_LENGTH_DOT + i), nullptr));
+    SHORT own = ReadShort(devmode, kOffsetPaperSize);
+    if (PaperIsFreeSizeTableId(own, context)) {
+      FreeSizeReloadAll(context);
+      LONG n = PaperIdToFreeSizeIndex(own, context);
+      FreeSizeFillSlotFromPaper(context, own, n);
+      FreeSizeApplySlot(context, n);
+    }
+    return;
+  }
+  ItemRow *row = ItemFindById(context, item);
+  WORD mapItem = ItemHasUiValue(context, row, (ULONGLONG)(LONGLONG)paper) ? item : kItemPaperSize;
+  PageGeometry g;
+  BOOL found = ModelGetPageGeometry(context, &g, PaperUiValue(context, mapItem, paper));
+  if (PaperIsCustomSizeId(paper)) {
+    FreeSizeReloadAll(context);
+    LONG n = PaperIdToFreeSizeIndex(paper, context);
+    FreeSizeFillSlotFromPaper(context, paper, n);
+    FreeSizeApplySlot(context, n);
+    const FreeSizeSlot *slot = FreeSizeGetSlot(context, n);
+    if (!slot) return;
+    // The slot's own orientation decides, not the devmode's.
+    LONG length = slot->length, width = slot->width;
+    if (slot->orientation == kLandscape) {
+      length = slot->width;
+      width = slot->length;
+    }
+    LONG h = (SHORT)ItemGetValueById(context, kItemDstResolutionH, nullptr);
+    LONG w = (SHORT)ItemGetValueById(context, kItemDstResolutionW, nullptr);
+    SetPageItems(context, ITEM_DST_PAPER_LENGTH_DOT, WithMargins(DotsAt(length, h), DotsAt(width, w), g), false);
+  } else {
+    if (!DevmodeIsValidPaperSize(paper, context) || !found) return;
+    SetPageItems(context, ITEM_DST_PAPER_LENGTH_DOT, OfModelPage(g), false);
+  }
+  SetItem(context, ITEM_DST_PAPER_LENGTH_DOT + 4, NonNegative(g.left));
+  SetItem(context, ITEM_DST_PAPER_LENGTH_DOT + 5, NonNegative(g.top));
 }
 
 void PaperApplyOutputSizeOriented(SHORT paper, WORD item, DriverContext *context, BYTE *devmode) {

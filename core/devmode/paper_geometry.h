@@ -56,7 +56,14 @@ BOOL ModelGetCurrentPageSize(DriverContext *context, PaperSize *size);
 BOOL ModelGetOutputPageSize(DriverContext *context, PaperSize *size);
 // A free size in tenths of a millimetre: mode 1 the source (FreeSizeGetSourcePageSize), mode 0
 // the output (FreeSizeGetOutputPageSize). Always TRUE.
+// The library's form (DevmodeVariant.freeSizeDimensions) decides.
 BOOL FreeSizeGetPageSize(DriverContext *context, PaperSize *size, SHORT paper, DWORD mode);
+// The shared form: mode 1 exchanges all three sources in landscape, mode 0 never.
+BOOL FreeSizeGetDimensionsShared(DriverContext *context, PaperSize *size, SHORT paper, DWORD mode);
+// The graphics library's form: mode 1 exchanges the free sizes in landscape but never the
+// devmode's own length and width, and fills the paper's slot before loading; mode 0 exchanges
+// by the slot's own orientation.
+BOOL FreeSizeGetDimensionsRendering(DriverContext *context, PaperSize *size, SHORT paper, DWORD mode);
 BOOL FreeSizeGetSourcePageSize(DriverContext *context, PaperSize *size, SHORT paper);
 BOOL FreeSizeGetOutputPageSize(DriverContext *context, PaperSize *size, SHORT paper);
 
@@ -68,7 +75,13 @@ void PaperApplySourceSize(SHORT paper, WORD item, DriverContext *context, BYTE *
 void PaperApplySourceSizeOriented(SHORT paper, WORD item, DriverContext *context, BYTE *devmode);
 // Destination geometry (items 596/597, 47-52) for the output paper `paper` of item `item`.
 void PaperApplyOutputSizeEx(SHORT paper, WORD item, DriverContext *context, BYTE *devmode, DWORD mode);
+// The library's form (DevmodeVariant.applyOutputSize) decides.
 void PaperApplyOutputSize(SHORT paper, WORD item, DriverContext *context, BYTE *devmode);
+void PaperApplyOutputSizeShared(SHORT paper, WORD item, DriverContext *context, BYTE *devmode);
+// The graphics library's form: output paper 1024 copies the source geometry whatever the paper
+// (and reloads the slot of a free-size paper); a free size is exchanged by its slot's own
+// orientation.
+void PaperApplyOutputSizeRendering(SHORT paper, WORD item, DriverContext *context, BYTE *devmode);
 void PaperApplyOutputSizeOriented(SHORT paper, WORD item, DriverContext *context, BYTE *devmode);
 // Source geometry from the devmode's own dmPaperLength and dmPaperWidth at dmPrintQuality.
 void PaperSetSourceFromDevmodeSize(BYTE *devmode, DriverContext *context);

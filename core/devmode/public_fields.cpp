@@ -21,6 +21,7 @@
 #include "core/model/model_nodes.h"
 #include "core/system/data_dirs.h"
 #include "core/system/ini.h"
+#include "core/system/memory.h"
 #include "core/system/printer_info.h"
 #include "rules/available_values.h"
 #include "rules/computed/model_lists.h"
@@ -138,6 +139,36 @@ BOOL IsQualitySetting(DWORD macro) {
 }
 
 BOOL IsLandscape(const DEVMODEW *dm) { return dm->dmOrientation == ORIENT_LANDSCAPE; }
+
+// The devmode's length and width exchanged in landscape.
+void SwapIfLandscape(DEVMODEW *dm) {
+  if (!IsLandscape(dm)) return;
+  short length = dm->dmPaperLength;
+  dm->dmPaperLength = dm->dmPaperWidth;
+  dm->dmPaperWidth = length;
+}
+
+// Items 341 and 340 from the devmode's length and width (tenths of a millimetre).
+void SetFreeSizeItems(DriverContext *context, const DEVMODEW *dm) {
+  ItemSetValueById(context, ITEM_PAPER_FREE_LENGTH,
+                   UnitDisplayToDpi(UNIT_MODE_METRIC, (DWORD)dm->dmPaperLength, UNIT_STORED_DPI));
+  ItemSetValueById(context, ITEM_PAPER_FREE_WIDTH,
+                   UnitDisplayToDpi(UNIT_MODE_METRIC, (DWORD)dm->dmPaperWidth, UNIT_STORED_DPI));
+}
+
+// The form name of a merge that names no paper.
+void MergeFormName(DEVMODEW *c, const DEVMODEW *d) {
+  if (!d->dmFormName[0]) {
+    memset(c->dmFormName, 0, sizeof c->dmFormName);
+    c->dmFields &= ~DM_FORMNAME;
+  } else if (c->dmFormName[0]) {
+    memcpy(c->dmFormName, d->dmFormName, sizeof c->dmFormName);
+    c->dmFormName[CCHFORMNAME - 1] = 0;
+    c->dmFields |= DM_FORMNAME;
+  } else {
+    c->dmFields &= ~DM_FORMNAME;
+  }
+}
 
 // Environment bytes 712-714 for the current caller.
 void SetCallerEnvironment(DriverContext *context) {
@@ -356,70 +387,8 @@ void DevmodeMergePublicFields(BYTE *devmode, const BYTE *incoming, DriverContext
     c->dmFields |= DM_ORIENTATION;
   }
 
-  // A user-defined size is given by its length and width; a free size too long for the public
-  // fields by its paper id.
-  if (d->dmPaperSize == PAPER_USER_DEFINED) f = (f | DM_PAPER_BOTH) & ~DM_PAPERSIZE;
-  if (Value(context, ITEM_SHORT_OVER) == 1) f = (f | DM_PAPERSIZE) & ~DM_PAPER_BOTH;
-
-  BOOL overLong = Value(context, ITEM_SHORT_OVER) != 0;
-  if ((f & DM_PAPER_BOTH) == DM_PAPER_BOTH && d->dmPaperLength >= 1 && d->dmPaperWidth >= 1 &&
-      !(f & DM_PAPERSIZE)) {
-    c->dmPaperSize = d->dmPaperSize;
-    c->dmPaperLength = d->dmPaperLength;
-    c->dmPaperWidth = d->dmPaperWidth;
-    c->dmFields |= DM_PAPER_BOTH;
-    SetBit(c, DM_PAPERSIZE, Value(context, ITEM_HIDDEN2_FUNC24) != 0);
-    NotifyDevmode record = {c};
-    FeatureDispatchNotify(context, FEATURE_NOTIFY_MERGE_PUBLIC_FIELDS, &record);
-    ItemSetValueById(context, ITEM_PAPER_FREE_LENGTH,
-                     UnitDisplayToDpi(UNIT_MODE_METRIC, (DWORD)c->dmPaperLength, UNIT_STORED_DPI));
-    ItemSetValueById(context, ITEM_PAPER_FREE_WIDTH,
-                     UnitDisplayToDpi(UNIT_MODE_METRIC, (DWORD)c->dmPaperWidth, UNIT_STORED_DPI));
-  } else if ((f & DM_PAPERSIZE) && PaperIsFreeSizeTableId(d->dmPaperSize, context)) {
-    c->dmPaperSize = d->dmPaperSize;
-    LONG width = 0, length = 0;
-    if (overLong) {
-      c->dmFields &= ~DM_PAPER_BOTH;
-    } else {
-      if (devmode_seam::FreeSizeSlotOf(context, d->dmPaperSize, &width, &length)) {
-        c->dmPaperLength = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)length, UNIT_STORED_DPI);
-        c->dmPaperWidth = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)width, UNIT_STORED_DPI);
-      }
-      c->dmFields |= DM_PAPER_BOTH;
-    }
-    c->dmFields |= DM_PAPERSIZE;
-  } else if ((f & DM_PAPERSIZE) && DevmodeIsValidPaperSize(d->dmPaperSize, context)) {
-    c->dmPaperSize = d->dmPaperSize;
-    c->dmFields &= ~DM_PAPER_BOTH;
-    LONG width = 0, length = 0;
-    if (!overLong && devmode_seam::ModelPageSize(context, &width, &length, 0)) {
-      c->dmPaperLength = (short)length;
-      c->dmPaperWidth = (short)width;
-    }
-    c->dmFields |= DM_PAPERSIZE;
-  } else if (f & DM_PAPERSIZE) {
-    ResetField(context, ITEM_PAPER_SIZE, &c->dmPaperSize);
-    c->dmFields = (c->dmFields & ~DM_PAPER_BOTH) | DM_PAPERSIZE;
-  } else if (f & DM_ORIENTATION) {
-    BOOL explicitSize = (c->dmFields & DM_PAPER_BOTH) == DM_PAPER_BOTH && !(c->dmFields & DM_PAPERSIZE);
-    LONG width = 0, length = 0;
-    if (!explicitSize && (c->dmFields & DM_PAPERSIZE) && !PaperIsFreeSizeTableId(c->dmPaperSize, context) &&
-        devmode_seam::ModelPageSize(context, &width, &length, 0)) {
-      c->dmPaperLength = (short)length;
-      c->dmPaperWidth = (short)width;
-    }
-  } else if (f & DM_FORMNAME) {
-    if (!d->dmFormName[0]) {
-      memset(c->dmFormName, 0, sizeof c->dmFormName);
-      c->dmFields &= ~DM_FORMNAME;
-    } else if (c->dmFormName[0]) {
-      memcpy(c->dmFormName, d->dmFormName, sizeof c->dmFormName);
-      c->dmFormName[CCHFORMNAME - 1] = 0;
-      c->dmFields |= DM_FORMNAME;
-    } else {
-      c->dmFields &= ~DM_FORMNAME;
-    }
-  }
+  DevmodeMergePaperProc paperForm = DevmodeGetVariant()->mergePaperFields;
+  (paperForm ? paperForm : DevmodeMergePaperFieldsShared)(c, d, f, context);
 
   if (f & DM_SCALE) {
     NumericRange range = {};
@@ -478,6 +447,125 @@ void DevmodeMergePublicFields(BYTE *devmode, const BYTE *incoming, DriverContext
     if (!(f & k.bit)) continue;
     if (k.valid((LONG)*k.field, context)) c->dmFields |= k.bit;
     else *k.field = (DWORD)DevmodePublicDefault(context, k.item);
+  }
+}
+
+void DevmodeMergePaperFieldsShared(DEVMODEW *c, const DEVMODEW *d, DWORD f, DriverContext *context) {
+  if (!c || !d || !context) return;
+  // A user-defined size is given by its length and width; a free size too long for the public
+  // fields by its paper id.
+  if (d->dmPaperSize == PAPER_USER_DEFINED) f = (f | DM_PAPER_BOTH) & ~DM_PAPERSIZE;
+  if (Value(context, ITEM_SHORT_OVER) == 1) f = (f | DM_PAPERSIZE) & ~DM_PAPER_BOTH;
+
+  BOOL overLong = Value(context, ITEM_SHORT_OVER) != 0;
+  if ((f & DM_PAPER_BOTH) == DM_PAPER_BOTH && d->dmPaperLength >= 1 && d->dmPaperWidth >= 1 &&
+      !(f & DM_PAPERSIZE)) {
+    c->dmPaperSize = d->dmPaperSize;
+    c->dmPaperLength = d->dmPaperLength;
+    c->dmPaperWidth = d->dmPaperWidth;
+    c->dmFields |= DM_PAPER_BOTH;
+    SetBit(c, DM_PAPERSIZE, Value(context, ITEM_HIDDEN2_FUNC24) != 0);
+    NotifyDevmode record = {c};
+    FeatureDispatchNotify(context, FEATURE_NOTIFY_MERGE_PUBLIC_FIELDS, &record);
+    SetFreeSizeItems(context, c);
+  } else if ((f & DM_PAPERSIZE) && PaperIsFreeSizeTableId(d->dmPaperSize, context)) {
+    c->dmPaperSize = d->dmPaperSize;
+    LONG width = 0, length = 0;
+    if (overLong) {
+      c->dmFields &= ~DM_PAPER_BOTH;
+    } else {
+      if (devmode_seam::FreeSizeSlotOf(context, d->dmPaperSize, &width, &length)) {
+        c->dmPaperLength = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)length, UNIT_STORED_DPI);
+        c->dmPaperWidth = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)width, UNIT_STORED_DPI);
+      }
+      c->dmFields |= DM_PAPER_BOTH;
+    }
+    c->dmFields |= DM_PAPERSIZE;
+  } else if ((f & DM_PAPERSIZE) && DevmodeIsValidPaperSize(d->dmPaperSize, context)) {
+    c->dmPaperSize = d->dmPaperSize;
+    c->dmFields &= ~DM_PAPER_BOTH;
+    LONG width = 0, length = 0;
+    if (!overLong && devmode_seam::ModelPageSize(context, &width, &length, 0)) {
+      c->dmPaperLength = (short)length;
+      c->dmPaperWidth = (short)width;
+    }
+    c->dmFields |= DM_PAPERSIZE;
+  } else if (f & DM_PAPERSIZE) {
+    ResetField(context, ITEM_PAPER_SIZE, &c->dmPaperSize);
+    c->dmFields = (c->dmFields & ~DM_PAPER_BOTH) | DM_PAPERSIZE;
+  } else if (f & DM_ORIENTATION) {
+    BOOL explicitSize = (c->dmFields & DM_PAPER_BOTH) == DM_PAPER_BOTH && !(c->dmFields & DM_PAPERSIZE);
+    LONG width = 0, length = 0;
+    if (!explicitSize && (c->dmFields & DM_PAPERSIZE) && !PaperIsFreeSizeTableId(c->dmPaperSize, context) &&
+        devmode_seam::ModelPageSize(context, &width, &length, 0)) {
+      c->dmPaperLength = (short)length;
+      c->dmPaperWidth = (short)width;
+    }
+  } else if (f & DM_FORMNAME) {
+    MergeFormName(c, d);
+  }
+}
+void DevmodeMergePaperFieldsRendering(DEVMODEW *c, const DEVMODEW *d, DWORD f, DriverContext *context) {
+  if (!c || !d || !context) return;
+  if (d->dmPaperSize == PAPER_USER_DEFINED) f = (f | DM_PAPER_BOTH) & ~DM_PAPERSIZE;
+  if (Value(context, ITEM_SHORT_OVER) == 1) f = (f | DM_PAPERSIZE) & ~DM_PAPER_BOTH;
+
+  BOOL overLong = Value(context, ITEM_SHORT_OVER) != 0;
+  // An explicit size: both sides given, and no paper id or the id of a custom size.
+  if ((f & DM_PAPER_BOTH) == DM_PAPER_BOTH && d->dmPaperLength >= 1 && d->dmPaperWidth >= 1 &&
+      (!(f & DM_PAPERSIZE) || PaperIsCustomSizeId(d->dmPaperSize))) {
+    c->dmPaperSize = PaperIsCustomSizeId(d->dmPaperSize) ? d->dmPaperSize : (short)PAPER_USER_DEFINED;
+    c->dmPaperLength = d->dmPaperLength;
+    c->dmPaperWidth = d->dmPaperWidth;
+    c->dmFields |= DM_PAPER_BOTH;
+    SetBit(c, DM_PAPERSIZE, Value(context, ITEM_HIDDEN2_FUNC24) != 0);
+    SwapIfLandscape(c);
+    NotifyDevmode record = {c};
+    FeatureDispatchNotify(context, FEATURE_NOTIFY_MERGE_PUBLIC_FIELDS, &record);
+    SetFreeSizeItems(context, c);
+  } else if ((f & DM_PAPERSIZE) && PaperIsFreeSizeTableId(d->dmPaperSize, context)) {
+    c->dmPaperSize = d->dmPaperSize;
+    LONG width = 0, length = 0;
+    if (overLong) {
+      c->dmFields &= ~DM_PAPER_BOTH;
+    } else {
+      if (devmode_seam::FreeSizeSlotOf(context, d->dmPaperSize, &width, &length)) {
+        c->dmPaperLength = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)length, UNIT_STORED_DPI);
+        c->dmPaperWidth = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)width, UNIT_STORED_DPI);
+      }
+      SwapIfLandscape(c);
+      c->dmFields |= DM_PAPER_BOTH;
+    }
+    c->dmFields |= DM_PAPERSIZE;
+  } else if ((f & DM_PAPERSIZE) && DevmodeIsValidPaperSize(d->dmPaperSize, context)) {
+    c->dmPaperSize = d->dmPaperSize;
+    c->dmFields &= ~DM_PAPER_BOTH;
+    LONG width = 0, length = 0;
+    if (!overLong && devmode_seam::ModelPageSize(context, &width, &length, 0)) {
+      c->dmPaperLength = (short)length;
+      c->dmPaperWidth = (short)width;
+    }
+    c->dmFields |= DM_PAPERSIZE;
+  } else if (f & DM_PAPERSIZE) {
+    ResetField(context, ITEM_PAPER_SIZE, &c->dmPaperSize);
+    c->dmFields = (c->dmFields & ~DM_PAPER_BOTH) | DM_PAPERSIZE;
+  } else if (f & DM_ORIENTATION) {
+    BOOL explicitSize = (c->dmFields & DM_PAPER_BOTH) == DM_PAPER_BOTH && c->dmPaperLength >= 1 &&
+                        c->dmPaperWidth >= 1 && (!(c->dmFields & DM_PAPERSIZE) || PaperIsCustomSizeId(c->dmPaperSize));
+    LONG width = 0, length = 0;
+    if (explicitSize) {
+      SwapIfLandscape(c);
+      SetFreeSizeItems(context, c);
+    } else if (c->dmFields & DM_PAPERSIZE) {
+      if (PaperIsFreeSizeTableId(c->dmPaperSize, context)) {
+        SwapIfLandscape(c);
+      } else if (devmode_seam::ModelPageSize(context, &width, &length, 0)) {
+        c->dmPaperLength = (short)length;
+        c->dmPaperWidth = (short)width;
+      }
+    }
+  } else if (f & DM_FORMNAME) {
+    MergeFormName(c, d);
   }
 }
 
@@ -678,6 +766,11 @@ BOOL UserMacroPathIsAllowed(DriverContext *context, LPCWSTR path) {
 }
 
 void UserMacroApplyQuality(DriverContext *context) {
+  DevmodeUserMacroProc form = DevmodeGetVariant()->applyUserMacro;
+  (form ? form : QualityApplyUserMacroShared)(context);
+}
+
+void QualityApplyUserMacroShared(DriverContext *context) {
   if (!context) return;
   DWORD macro = (DWORD)Value(context, ITEM_USER_PRINT_MACRO);
   if (Value(context, ITEM_USE_USER_MACRO) != 1 || !IsQualitySetting(macro)) return;
@@ -690,6 +783,23 @@ void UserMacroApplyQuality(DriverContext *context) {
   IniGetString(section, key, u"", path, MAX_PATH, file);
   if (UserMacroPathIsAllowed(context, path)) SetFileLoad(context->printer, context, path, 0x1010);
   if (MergeFlags(context) & MERGE_LOAD_QUALITY_NAME) QualityLoadNameByKey(context, key);
+}
+
+void QualityApplyUserMacroRendering(DriverContext *context) {
+  if (!context) return;
+  DWORD macro = (DWORD)Value(context, ITEM_USER_PRINT_MACRO);
+  if (Value(context, ITEM_USE_USER_MACRO) != 1 || !IsQualitySetting(macro)) return;
+  LPWSTR path = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
+  if (!path) return;
+  WCHAR key[32];
+  wsprintfW(key, u"QualityList%u", macro - USER_MACRO_QUALITY_FIRST);
+  WCHAR section[MAX_PATH], file[MAX_PATH];
+  lstrcpynW(section, IniGetPrinterSection(context), MAX_PATH);
+  lstrcpynW(file, PathGetUserSettingsFile(context), MAX_PATH);
+  IniGetString(section, key, u"", path, MAX_PATH, file);
+  path[MAX_PATH - 1] = 0;
+  if (UserMacroPathIsAllowed(context, path)) SetFileLoad(context->printer, context, path, 0x1010);
+  MemFree(path);
 }
 
 LONG StampGetActiveIndex(DriverContext *context) {

@@ -34,6 +34,14 @@ void DevmodeInitPublicFields(DriverContext *context, DWORD type);
 // The two halves of the public merge of `incoming` (a devmode in the driver's layout, the
 // merge's work copy) into `devmode` (the context's devmode). Nothing when either is null.
 void DevmodeMergePublicFields(BYTE *devmode, const BYTE *incoming, DriverContext *context);
+// The paper fields (dmPaperSize, dmPaperLength, dmPaperWidth, dmFormName and their dmFields
+// bits) of that merge, `fields` being the incoming dmFields; the library's form
+// (DevmodeVariant.mergePaperFields) decides which runs. The graphics library's form also takes
+// an explicit size whose id is a custom size while DM_PAPERSIZE is set (a paper that is not a
+// custom size becomes 256), and exchanges explicit and free sizes in landscape.
+void DevmodeMergePaperFieldsShared(DEVMODEW *devmode, const DEVMODEW *incoming, DWORD fields, DriverContext *context);
+void DevmodeMergePaperFieldsRendering(DEVMODEW *devmode, const DEVMODEW *incoming, DWORD fields,
+                                      DriverContext *context);
 void DevmodeMergeApplyToItems(BYTE *devmode, const BYTE *incoming, DriverContext *context);
 // The dmPrintQuality step of the merge.
 void DevmodeMergePrintQuality(BYTE *devmode, const BYTE *incoming, DriverContext *context);
@@ -45,8 +53,13 @@ void DevmodeSyncGeometryAndEnv(BYTE *devmode, DriverContext *context, DWORD mode
 void DevmodeSyncDuplexField(BYTE *devmode, DriverContext *context);
 void DevmodeSyncMediaTypeField(BYTE *devmode, DriverContext *context);
 
-// Loads the quality setting that item 179 selects while item 176 is on.
+// Loads the quality setting that item 179 selects while item 176 is on, in the library's form
+// (DevmodeVariant.applyUserMacro). The shared form then loads the setting's name under the
+// model flag; the graphics library's form does not. Both load only a path that
+// UserMacroPathIsAllowed accepts.
 void UserMacroApplyQuality(DriverContext *context);
+void QualityApplyUserMacroShared(DriverContext *context);
+void QualityApplyUserMacroRendering(DriverContext *context);
 // Whether a quality-setting path read from the user settings file may be loaded: a
 // drive-qualified path inside the machine's or the user's data directory, without "." or ".."
 // parts.

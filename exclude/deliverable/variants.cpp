@@ -1,5 +1,7 @@
 // The service library's variants of the shared core routines.
 #include "core/context/library_start.h"
+#include "core/devmode/paper_geometry.h"
+#include "core/devmode/public_fields.h"
 #include "core/system/companions.h"
 
 static constexpr CtxVariant kContextVariant = {
@@ -14,6 +16,10 @@ static constexpr DevmodeVariant kDevmodeVariant = {
     CompanionNoneInstalled,
     DEVMODE_OMIT_COMMON_IMPORT | DEVMODE_OMIT_JOB_INFO | DEVMODE_KEEP_LOCKED_DEFAULTS |
         DEVMODE_MACRO_QUALITY_LOW_ONLY,
+    QualityApplyUserMacroShared,
+    PaperApplyOutputSizeShared,
+    DevmodeMergePaperFieldsShared,
+    FreeSizeGetDimensionsShared,
 };
 
 extern const LibraryVariants gLibraryVariants = {

@@ -1,5 +1,7 @@
 // The graphics library's variants of the shared core routines.
 #include "core/context/library_start.h"
+#include "core/devmode/paper_geometry.h"
+#include "core/devmode/public_fields.h"
 #include "core/system/companions.h"
 
 static constexpr CtxVariant kContextVariant = {
@@ -14,6 +16,11 @@ static constexpr DevmodeVariant kDevmodeVariant = {
     CompanionNoneInstalled,
     DEVMODE_OMIT_COMMON_IMPORT | DEVMODE_OMIT_COMPANION_REFRESH | DEVMODE_OMIT_JOB_INFO |
         DEVMODE_OMIT_SCRATCH_ON_LOAD,
+    // The graphics library's own forms of the shared settings routines.
+    QualityApplyUserMacroRendering,
+    PaperApplyOutputSizeRendering,
+    DevmodeMergePaperFieldsRendering,
+    FreeSizeGetDimensionsRendering,
 };
 
 extern const LibraryVariants gLibraryVariants = {

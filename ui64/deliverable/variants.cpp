@@ -1,5 +1,7 @@
 // The printer interface library's variants of the shared core routines.
 #include "core/context/library_start.h"
+#include "core/devmode/paper_geometry.h"
+#include "core/devmode/public_fields.h"
 #include "core/system/companions.h"
 
 static constexpr CtxVariant kContextVariant = {
@@ -13,6 +15,10 @@ static constexpr DevmodeVariant kDevmodeVariant = {
     ZeptDMWriteCommonBlockHead,
     CompanionIsInstalled,
     0,  // every step
+    QualityApplyUserMacroShared,
+    PaperApplyOutputSizeShared,
+    DevmodeMergePaperFieldsShared,
+    FreeSizeGetDimensionsShared,
 };
 
 // Actions on item 1018 run the built-in functions; the focus stays until the pages move it.

@@ -18,6 +18,7 @@
 #include "core/system/memory.h"
 #include "core/system/printer_info.h"
 #include "gr64/lib/commands/command_groups.h"
+#include "gr64/lib/settings/render_settings.h"
 
 namespace {
 
@@ -25,18 +26,6 @@ constexpr WORD kItemDstResolutionW = 38;
 constexpr WORD kItemShiftDir = 95;
 constexpr int kPathBytes = 260;
 constexpr DWORD kLogFileNameBytes = 260;
-
-// The node of an entry: the symbol's node whose second key is the entry's number; a node
-// flagged Identity matches any number.
-const UiNode *EntryNode(const CompiledModel *model, WORD symbol, WORD n) {
-  DWORD steps = 0;
-  for (const UiNode *node = ModelNodeAt(model, model->header.firstNode); node && steps < (1u << 20);
-       node = ModelNodeAt(model, node->next), steps++) {
-    if (WORD(node->symbol) != symbol) continue;
-    if ((node->type & UI_IDENTITY) || WORD(node->link) == n) return node;
-  }
-  return nullptr;
-}
 
 // The multiplier and divisor of a node's NumericRange; FALSE without one. A divisor of 0 (a
 // range with fewer numbers) is taken as 1/1: the value is written unscaled.
@@ -173,19 +162,6 @@ void AppendPath(DriverContext *context, const UiNode *node, LPCWSTR path, CmdTex
   if (ansi[0]) CmdAppendValueWithAffixes(context, node, ansi, text);
 }
 
-// Printer data "LogFileName" into `buffer` (130 characters), terminated; empty when missing.
-void ReadLogFileName(DriverContext *context, LPWSTR buffer) {
-  buffer[0] = 0;
-  if (!context->printer) return;
-  DWORD type = 0, needed = 0;
-  WCHAR name[] = u"LogFileName";
-  if (GetPrinterDataW(context->printer, name, &type, reinterpret_cast<LPBYTE>(buffer), kLogFileNameBytes, &needed) !=
-          ERROR_SUCCESS ||
-      type != REG_SZ)
-    buffer[0] = 0;
-  buffer[kLogFileNameBytes / 2 - 1] = 0;
-}
-
 int SpecialUserSettingsFile(DriverContext *context, const UiNode *node, CmdText *text) {
   AppendPath(context, node, PathGetUserSettingsFile(context), text);
   return 0;
@@ -193,7 +169,7 @@ int SpecialUserSettingsFile(DriverContext *context, const UiNode *node, CmdText 
 
 int SpecialLogFile(DriverContext *context, const UiNode *node, BOOL library, CmdText *text) {
   WCHAR name[kLogFileNameBytes / 2];
-  ReadLogFileName(context, name);
+  PrnGetLogFileName(name, kLogFileNameBytes, context);
   DWORD n = 0;
   while (name[n]) n++;
   if (library && n > 3) {
@@ -274,7 +250,7 @@ int CmdItemValueWrite(DriverContext *context, const CmdPdev *pdev, const Command
   if (!context || !context->model || !entry) return -1;
   const WORD symbol = WORD(entry->item.itemSymbol);
   ItemRow *row = ItemFindBySymbol(context, symbol);
-  const UiNode *node = row ? EntryNode(context->model, symbol, WORD(entry->item.n)) : nullptr;
+  const UiNode *node = row ? ModelFindNodeBySymbolsAny(symbol, WORD(entry->item.n), context) : nullptr;
   if (!row || !node) return -1;
   const ULONGLONG ui = ItemGetUiValue(context, row);
   if (row->special && SpecialWrite(context, pdev, row->special, node, ui, text)) return 0;

@@ -12,6 +12,8 @@
 #include "core/system/companions.h"
 #include "core/system/memory.h"
 #include "core/devmode/devmode_layout.h"
+#include "core/devmode/paper_geometry.h"
+#include "core/devmode/public_fields.h"
 #include "tests/core/item_test_context.h"
 
 // Each library's own variant table, compiled here under a namespace of its own.

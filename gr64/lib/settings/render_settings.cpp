@@ -1,0 +1,42 @@
+// The graphics library's own routines beside shared settings routines.
+#include "gr64/lib/settings/render_settings.h"
+
+#include <winspool.h>
+
+#include "core/model/model_nodes.h"
+
+namespace {
+
+// Bound on node-list walks: a damaged chain cannot loop for ever.
+constexpr DWORD kMaxNodes = 1u << 20;
+
+}  // namespace
+
+BOOL PrnGetLogFileName(LPWSTR buffer, DWORD size, DriverContext *context) {
+  if (!buffer || size == 0) return FALSE;
+  DWORD chars = size / sizeof(WCHAR);
+  if (chars > 0) buffer[0] = 0;
+  if (!context || !context->printer || chars == 0) return FALSE;
+  DWORD type = 0, needed = 0;
+  WCHAR name[] = u"LogFileName";
+  if (GetPrinterDataW(context->printer, name, &type, reinterpret_cast<LPBYTE>(buffer), size, &needed) !=
+          ERROR_SUCCESS ||
+      type != REG_SZ) {
+    buffer[0] = 0;
+    return FALSE;
+  }
+  buffer[chars - 1] = 0;
+  return TRUE;
+}
+
+const UiNode *ModelFindNodeBySymbolsAny(WORD symbol, WORD link, const DriverContext *context) {
+  const CompiledModel *model = context ? context->model : nullptr;
+  if (!model) return nullptr;
+  DWORD steps = 0;
+  for (const UiNode *node = ModelNodeAt(model, model->header.firstNode); node && steps < kMaxNodes;
+       node = ModelNodeAt(model, node->next), steps++) {
+    if (WORD(node->symbol) != symbol) continue;
+    if ((node->type & UI_IDENTITY) || WORD(node->link) == link) return node;
+  }
+  return nullptr;
+}
