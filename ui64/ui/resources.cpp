@@ -13,7 +13,9 @@
 #include "core/items/item_values.h"
 #include "core/items/locale_codes.h"
 #include "core/items/notify_records.h"
+#include "core/items/strconv.h"
 #include "core/items/units.h"
+#include "core/devmode/free_size_slots.h"
 #include "core/model/model_nodes.h"
 
 namespace {
@@ -187,13 +189,16 @@ void UnitName(DriverContext *context, WCHAR (&name)[kUnitNameChars + 1]) {
   ResLoadString(context, UnitIsMetric(context) ? kStringMillimetre : kStringInch, name, kUnitNameChars + 1, FALSE);
 }
 
-// Kind 2 with a size pair: "(W x L" in display units with one (metric) or two (inch)
-// decimals, the unit's name and ")".
-void DecorateSizePair(DriverContext *context, INT slot, LPWSTR buffer, INT capacity) {
-  WORD widthItem = slot == kSlotPaperSize ? kItemPaperFreeSizeWidth : kItemPrintFreeSizeWidth;
-  WORD lengthItem = slot == kSlotPaperSize ? kItemPaperFreeSizeLength : kItemPrintFreeSizeLength;
-  LONG width = UnitDeviceToDisplay(context, widthItem, 0);
-  LONG length = UnitDeviceToDisplay(context, lengthItem, 0);
+// The allowed range of a free size for a tray and orientation, in 1/1200 inch. The range tables
+// of this build are empty, so no range is ever found.
+BOOL FreeSizeRangeOf(DriverContext * /*context*/, WORD /*tray*/, WORD /*orientation*/, LONG * /*upper*/,
+                     LONG * /*lower*/, BOOL /*length*/) {
+  return FALSE;
+}
+
+// Kind 2's size: "(W x L" in display units with one (metric) or two (inch) decimals, the
+// unit's name and ")", then the decimal-comma rule. Width and length in display units.
+void AppendSize(DriverContext *context, LONG width, LONG length, LPWSTR buffer, INT capacity) {
   WCHAR size[96];
   if (UnitIsMetric(context))
     wsprintfW(size, u"(%ld.%01d x %ld.%01d", width / 10, (INT)(width % 10), length / 10, (INT)(length % 10));
@@ -207,6 +212,38 @@ void DecorateSizePair(DriverContext *context, INT slot, LPWSTR buffer, INT capac
   StrApplyDecimalComma(context, buffer);
 }
 
+// Kind 2 with a size pair: the size held in the paper's or the print size's items.
+void DecorateSizePair(DriverContext *context, INT slot, LPWSTR buffer, INT capacity) {
+  WORD widthItem = slot == kSlotPaperSize ? kItemPaperFreeSizeWidth : kItemPrintFreeSizeWidth;
+  WORD lengthItem = slot == kSlotPaperSize ? kItemPaperFreeSizeLength : kItemPrintFreeSizeLength;
+  AppendSize(context, UnitDeviceToDisplay(context, widthItem, 0), UnitDeviceToDisplay(context, lengthItem, 0), buffer,
+             capacity);
+}
+
+// Kind 2 with one of the ten free sizes (slot 1-10 of the row, the work area's slot 0-9): the
+// slot's name, then its size, each side held within the allowed range of the slot's tray and
+// orientation.
+void DecorateFreeSizeSlot(DriverContext *context, INT slot, LPWSTR buffer, INT capacity) {
+  const FreeSizeSlot *s = FreeSizeGetSlot(context, slot - 1);
+  if (!s) return;
+  WCHAR name[FREE_SIZE_TEXT_BYTES];
+  StrAnsiToWideField(name, FREE_SIZE_TEXT_BYTES, s->displayName, FREE_SIZE_TEXT_BYTES - 1);
+  TextSet(buffer, capacity, name);
+  LONG width = s->width, length = s->length;
+  const struct {
+    LONG *value;
+    BOOL length;
+  } sides[] = {{&width, FALSE}, {&length, TRUE}};
+  for (const auto &side : sides) {
+    LONG upper = 0, lower = 0;
+    if (!FreeSizeRangeOf(context, (WORD)s->tray, (WORD)s->orientation, &upper, &lower, side.length)) continue;
+    if (*side.value > upper) *side.value = upper;
+    if (*side.value < lower) *side.value = lower;
+  }
+  AppendSize(context, UnitDeviceToDisplay(context, 0, width), UnitDeviceToDisplay(context, 0, length), buffer,
+             capacity);
+}
+
 // Kind 4: the feature handlers may rewrite the text. They get a buffer of the work area's text
 // size, whatever the caller's capacity, and the result is cut to that capacity.
 void DecorateByFeature(DriverContext *context, INT stringId, LPWSTR buffer, INT capacity) {
@@ -216,13 +253,6 @@ void DecorateByFeature(DriverContext *context, INT stringId, LPWSTR buffer, INT 
   FeatureDispatchNotify(context, FEATURE_NOTIFY_DECORATE_TEXT, &record);
   text[WORK_TEXT_CHARS - 1] = 0;
   TextSet(buffer, capacity, text);
-}
-
-// The allowed range of a free size for a tray and orientation, in 1/1200 inch. The range tables
-// of this build are empty, so no range is ever found.
-BOOL FreeSizeRangeOf(DriverContext * /*context*/, WORD /*tray*/, WORD /*orientation*/, LONG * /*upper*/,
-                     LONG * /*lower*/, BOOL /*length*/) {
-  return FALSE;
 }
 
 // One bound of a range in display units as text: one decimal dropped when it is ".0" (metric),
@@ -337,10 +367,10 @@ void ResDecorateText(DriverContext *context, INT stringId, LPWSTR buffer, INT ca
       DecorateItemText(context, row->itemOrSlot, buffer, capacity);
       break;
     case DECORATE_FREE_SIZE:
-      // The ten slots need the work area's free-size slots, which this build does not keep yet:
-      // their texts stay as loaded.
       if (row->itemOrSlot == kSlotPaperSize || row->itemOrSlot == kSlotPrintSize)
         DecorateSizePair(context, row->itemOrSlot, buffer, capacity);
+      else
+        DecorateFreeSizeSlot(context, row->itemOrSlot, buffer, capacity);
       break;
     case DECORATE_UNIT_NAME: {
       WCHAR unit[kUnitNameChars + 1];

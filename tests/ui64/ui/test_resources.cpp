@@ -3,12 +3,14 @@
 // kind, the decimal comma, and the fixed-point numbers.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include <wchar16.h>
 #include <windows.h>
 #include <winspool.h>
 #include "core/catalogue/item_lookup.h"
+#include "core/devmode/free_size_slots.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
@@ -39,6 +41,8 @@ std::string EnglishBundle() {
                                  {
                                      {29, u"Out 1"},
                                      {41, u"A4"},
+                                     {109, u"Free 1"},
+                                     {118, u"Free 10"},
                                      {119, u"PresetList0"},
                                      {153, u"mm"},
                                      {154, u"in"},
@@ -217,32 +221,39 @@ TEST_F(ResourceTest, DecorationKinds) {
       {true, kEnglish, 0, 0, 29, 64, FALSE, u"Out 1"},
       {true, kEnglish, 0, 0, 41, 64, TRUE, u"A4"},
       // kind 1: ":" and the tray's name; a missing string is still decorated; cut to the capacity
-      {true, kEnglish, 0, 0, 29, 64, TRUE, u"Out 1:Upper"},  // 5
-      {true, kEnglish, 0, 0, 30, 64, TRUE, u":Lower"},
+      {true, kEnglish, 0, 0, 29, 64, TRUE, u"Out 1:Upper"},
+      {true, kEnglish, 0, 0, 30, 64, TRUE, u":Lower"},  // 5
       {true, kEnglish, 0, 0, 29, 8, TRUE, u"Out 1:U"},
       {true, kEnglish, 0, 0, 29, 6, TRUE, u"Out 1"},
       // kind 2: the size pair in the display unit; the decimal comma after the last '('
       {true, kEnglish, 0, 0, 752, 64, TRUE, u"Paper (210.0 x 297.0mm)"},
-      {true, kFrench, 0, 0, 752, 64, TRUE, u"Paper (210,0 x 297,0mm)"},  // 10
-      {true, kEnglish, 1, 0, 753, 64, TRUE, u"v1.5 Print (1.00 x 2.00in)"},
+      {true, kFrench, 0, 0, 752, 64, TRUE, u"Paper (210,0 x 297,0mm)"},
+      {true, kEnglish, 1, 0, 753, 64, TRUE, u"v1.5 Print (1.00 x 2.00in)"},  // 10
       {true, kFrench, 1, 0, 753, 64, TRUE, u"v1.5 Print (1,00 x 2,00in)"},
       {true, kEnglish, 0, 0, 752, 12, TRUE, u"Paper (210."},
+      // kind 2 with a free size: the slot's name replaces the text, its size follows
+      {true, kEnglish, 0, 0, 109, 64, TRUE, u"Card(210.0 x 297.0mm)"},
+      {true, kFrench, 0, 0, 109, 64, TRUE, u"Card(210,0 x 297,0mm)"},
+      {true, kEnglish, 1, 0, 118, 64, TRUE, u"Big sheet(1.00 x 2.00in)"},  // 15
+      {true, kEnglish, 0, 0, 110, 64, TRUE, u"(0.0 x 0.0mm)"},  // an empty slot; the string is missing
+      {true, kEnglish, 0, 0, 109, 6, TRUE, u"Card("},
+      {false, kEnglish, 0, 0, 109, 64, TRUE, u""},
       // kind 3: the current unit's name, whichever was asked for
       {true, kEnglish, 0, 0, 154, 64, TRUE, u"mm"},
-      {true, kEnglish, 1, 0, 153, 64, TRUE, u"in"},  // 15
+      {true, kEnglish, 1, 0, 153, 64, TRUE, u"in"},  // 20
       {true, kEnglish, 0, 0, 154, 2, TRUE, u"m"},
       // kind 4: the feature handlers' text, cut to the capacity
       {true, kEnglish, 0, 0, 565, 64, TRUE, u"Profile"},
       {true, kEnglish, 0, 0, 566, 10, TRUE, u"A profile"},
       // kind 5: two text placeholders, zeros outside the free-size pages and without a range
       {true, kEnglish, 0, 0, 13273, 64, TRUE, u"L 0-0"},
-      {true, kEnglish, 1, 0, 13273, 64, TRUE, u"L 0.00-0.00"},  // 20
+      {true, kEnglish, 1, 0, 13273, 64, TRUE, u"L 0.00-0.00"},  // 25
       {true, kFrench, 1, RES_PAGE_FREESIZE_LIST, 13273, 64, TRUE, u"L 0,00-0,00"},
       {true, kEnglish, 0, RES_PAGE_FREESIZE_INPUT, 13273, 64, TRUE, u"L 0-0"},
       // ...any other form leaves the text as it is: no resource text is a printf format
       {true, kEnglish, 0, 0, 13274, 64, TRUE, u"bad %d %s"},
       {true, kEnglish, 0, 0, 13275, 64, TRUE, u"one %s"},
-      {true, kEnglish, 0, 0, 13276, 64, TRUE, u"%s to %s %%"},  // 25
+      {true, kEnglish, 0, 0, 13276, 64, TRUE, u"%s to %s %%"},  // 30
       // kind 6: switched off
       {true, kEnglish, 0, 0, 13708, 64, TRUE, u"Media"},
   };
@@ -260,6 +271,14 @@ TEST_F(ResourceTest, DecorationKinds) {
     ItemSetUiValueById(context(), 341, UnitDisplayToDevice(context(), 0, r.displayUnit ? 1169 : 2970));
     ItemSetUiValueById(context(), 344, 1200);
     ItemSetUiValueById(context(), 345, 2400);
+    // Free size 1: 2100 x 2970 tenths of a millimetre; free size 10: 1 x 2 inches.
+    FreeSizeSlot *first = FreeSizeGetSlot(context(), 0), *last = FreeSizeGetSlot(context(), 9);
+    strcpy(first->displayName, "Card");
+    first->width = UnitDisplayToDevice(context(), 0, r.displayUnit ? 827 : 2100);
+    first->length = UnitDisplayToDevice(context(), 0, r.displayUnit ? 1169 : 2970);
+    strcpy(last->displayName, "Big sheet");
+    last->width = 1200;
+    last->length = 2400;
     EXPECT_EQ(Narrow(r.want), Narrow(Load(r.id, r.capacity, r.decorate))) << "row " << i;
     FeatureHandlersFree(context());
     ResFreeDlls(context());
