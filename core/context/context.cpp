@@ -309,8 +309,10 @@ static DriverContext *CtxBuild(HANDLE printer, HANDLE printer2, DWORD flags, DWO
     if (ok) RuleStackAlloc(context);
     // The working devmode: the printer's stored one when it fits, else the model's defaults.
     if (ok) ok = (context->devmode = DevmodeCreateDefault(context, kind)) != nullptr;
-    // Kind 0, or flag 0x400, would load the printer-level settings and the bidirectional state
-    // here; nothing has stored them yet, so the devmode keeps its values.
+    // Kind 0, or flag 0x400: the printer-level settings and the bidirectional state, in the
+    // library's form.
+    if (ok && (kind == 0 || (flags & CTX_LOAD_PRINTER_LEVEL)) && gCtxVariant->bidiRefreshOnOpen)
+      gCtxVariant->bidiRefreshOnOpen(context);
     if (ok && kind == 0) gCtxVariant->installTransfer(context);
     if (ok) DevmodeSaveSnapshot(context);
   }

@@ -45,11 +45,15 @@ typedef BOOL (*CtxPagesCopyProc)(DriverContext *context);
 typedef void (*CtxPagesFreeProc)(DriverContext *context);
 typedef void (*CtxLibrariesFreeProc)(DriverContext *context);
 typedef void (*CtxInstallTransferProc)(DriverContext *context);
+typedef DWORD (*CtxBidiRefreshProc)(DriverContext *context);
 typedef struct CtxVariant {
   CtxPagesCopyProc copyPages;          // the context's page table at creation
   CtxPagesFreeProc freePages;          // and at release
   CtxLibrariesFreeProc freeLibraries;  // the resource libraries at release
   CtxInstallTransferProc installTransfer;  // the install-time transfer of kind 0
+  // The printer-level settings and the bidirectional state loaded into a new context of kind
+  // 0 (or with CTX_LOAD_PRINTER_LEVEL); null: nothing is loaded.
+  CtxBidiRefreshProc bidiRefreshOnOpen;
 } CtxVariant;
 // The routines the variant tables choose from.
 BOOL CtxPagesCopy(DriverContext *context);           // a copy of every page and control array

@@ -3,12 +3,14 @@
 #include "core/devmode/paper_geometry.h"
 #include "core/devmode/public_fields.h"
 #include "core/system/companions.h"
+#include "gr64/lib/settings/render_settings.h"
 
 static constexpr CtxVariant kContextVariant = {
     CtxPagesNone,
     CtxPagesFree,
     CtxLibrariesFree,
     CtxInstallTransfer,
+    BidiRefreshOnOpenRendering,
 };
 
 static constexpr DevmodeVariant kDevmodeVariant = {

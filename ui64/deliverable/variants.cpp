@@ -9,6 +9,7 @@ static constexpr CtxVariant kContextVariant = {
     CtxPagesFree,
     CtxLibrariesFree,
     CtxInstallTransfer,
+    nullptr,  // no bidirectional refresh until printer communication brings the shared form
 };
 
 static constexpr DevmodeVariant kDevmodeVariant = {

@@ -3,12 +3,17 @@
 
 #include <winspool.h>
 
+#include "core/devmode/environment.h"
+#include "core/items/storage_services.h"
 #include "core/model/model_nodes.h"
+#include "ui64/devicecomm/bidi_state.h"
 
 namespace {
 
 // Bound on node-list walks: a damaged chain cannot loop for ever.
 constexpr DWORD kMaxNodes = 1u << 20;
+// zdmServerClientMode of a client connection.
+constexpr BYTE kClientConnection = 1;
 
 }  // namespace
 
@@ -39,4 +44,22 @@ const UiNode *ModelFindNodeBySymbolsAny(WORD symbol, WORD link, const DriverCont
     if ((node->type & UI_IDENTITY) || WORD(node->link) == link) return node;
   }
   return nullptr;
+}
+
+void BidiSyncEnvFlag(DriverContext *context) {
+  if (!context) return;
+  BOOL on;
+  if (DevmodeGetEnvServerClientMode(context) != kClientConnection && BidiIniHasFlag(context))
+    on = BidiIniGetFlag(context);
+  else
+    on = BidiIsPrinterFlagSet(context->printer, context);
+  if (on) DevmodeSetEnvBiDirectOn(context);
+  else DevmodeClearEnvBiDirect(context);
+}
+
+DWORD BidiRefreshOnOpenRendering(DriverContext *context) {
+  if (!context) return 1;
+  DevSettingsLoadByType(context, (DWORD)DEV_SETTINGS_AREA_ALL);
+  if (DevmodeGetEnvServerClientMode(context) != kClientConnection && BidiIniGetFlag(context)) BidiIniLoad(context);
+  return 1;
 }

@@ -1,5 +1,6 @@
 // The graphics library's own routines that stand beside shared settings routines: the log-file
-// name of the printer and the node lookup of the command templates.
+// name of the printer, the node lookup of the command templates, the bidirectional flag of a
+// document's settings, and its form of the bidirectional refresh when a context opens.
 #pragma once
 #include <windows.h>
 
@@ -15,3 +16,12 @@ BOOL PrnGetLogFileName(LPWSTR buffer, DWORD size, DriverContext *context);
 // `link`, or whose UiType carries the Identity bit (any link); null at the end of the list,
 // for an empty list or without a model.
 const UiNode *ModelFindNodeBySymbolsAny(WORD symbol, WORD link, const DriverContext *context);
+
+// zdmBiDirect (item 710) from the stored bidirectional state: the ini file's "BidiFlag" when the
+// printer is no client connection and its section has the key, else bit 0 of printer data
+// "BidiFlag".
+void BidiSyncEnvFlag(DriverContext *context);
+// The graphics library's form of the refresh when a context opens: every device-settings area
+// and the fonts, then, for a printer that is no client connection whose ini state is set, the
+// printer-level items and zdmBidiFunc from the ini file. Nothing is written back. 1.
+DWORD BidiRefreshOnOpenRendering(DriverContext *context);

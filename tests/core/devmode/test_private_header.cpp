@@ -14,6 +14,7 @@
 #include "core/devmode/devmode_layout.h"
 #include "core/devmode/paper_geometry.h"
 #include "core/devmode/public_fields.h"
+#include "gr64/lib/settings/render_settings.h"
 #include "tests/core/item_test_context.h"
 
 // Each library's own variant table, compiled here under a namespace of its own.

@@ -11,6 +11,7 @@
 #include "core/devmode/free_size_slots.h"
 #include "core/devmode/paper_geometry.h"
 #include "core/devmode/public_fields.h"
+#include "gr64/lib/settings/render_settings.h"
 #include "core/items/item_values.h"
 #include "core/items/units.h"
 #include "core/system/companions.h"
