@@ -4,25 +4,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "ui64/ui/resources.h"
-
-namespace {
-
-BOOL FindId(const void *owner, WORD valueId, WORD *stringId) {
-  return NamedStringTableFindId(static_cast<const NamedStringTable *>(owner), valueId, stringId);
-}
-
-// The string from the context's language library; the received texts are never printed.
-int LoadOwnString(const void *, DriverContext *context, WORD id, LPWSTR buffer, int chars) {
-  if (!buffer || chars <= 0) return 0;
-  ResLoadString(context, (INT)id, buffer, chars, FALSE);
-  int n = 0;
-  while (n < chars && buffer[n]) n++;
-  return n;
-}
-
-}  // namespace
-
 void NamedStringTableInit(NamedStringTable *table) {
   if (table) memcpy(table->rows, kNamedStringRows, sizeof table->rows);
 }
@@ -41,18 +22,12 @@ void NamedStringsReceive(NamedStringTable *table, const void *input, ULONG size)
 }
 
 BOOL NamedStringTableFindId(const NamedStringTable *table, WORD valueId, WORD *stringId) {
-  if (!table || !valueId) return FALSE;
-  for (int r = 0; r < NAMED_STRING_TABLE_ROWS && table->rows[r].key; r++) {
-    if (table->rows[r].key != valueId) continue;
-    if (stringId) *stringId = table->rows[r].stringId;
+  if (!valueId) return FALSE;
+  const NamedStringRecord *rows = table ? table->rows : kNamedStringRows;
+  for (int r = 0; r < NAMED_STRING_TABLE_ROWS && rows[r].key; r++) {
+    if (rows[r].key != valueId) continue;
+    if (stringId) *stringId = rows[r].stringId;
     return TRUE;
   }
   return FALSE;
-}
-
-void NamedStringsBindCommands(const NamedStringTable *table, CmdPdev *link) {
-  if (!link) return;
-  link->owner = table;
-  link->namedStringId = table ? FindId : nullptr;
-  link->loadString = LoadOwnString;
 }

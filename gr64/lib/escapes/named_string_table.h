@@ -5,7 +5,6 @@
 #pragma once
 #include <windows.h>
 
-#include "gr64/lib/commands/command_groups.h"
 #include "ui64/ui/named_strings.h"
 
 struct NamedStringTable {
@@ -19,8 +18,8 @@ void NamedStringTableInit(NamedStringTable *table);
 // rows that `size` bytes hold are read (the input may sit at any address). The table's value
 // and string ids stay; the input's are not compared.
 void NamedStringsReceive(NamedStringTable *table, const void *input, ULONG size);
-// TRUE with the row's string id when a keyed row of the table has the option value id.
+// TRUE with the row's string id when a keyed row of the table has the option value id; a null
+// table stands for the rows before any escape 122 (the ids are the same). The command templates
+// list options by it and print the string of that id from the graphics library's own language
+// library, never the received text.
 BOOL NamedStringTableFindId(const NamedStringTable *table, WORD valueId, WORD *stringId);
-// The command templates' link to the table: the rows' string ids, and the strings loaded from
-// the graphics library's own language library (not the received texts).
-void NamedStringsBindCommands(const NamedStringTable *table, CmdPdev *link);

@@ -74,31 +74,26 @@ TEST(NamedStringTable, Receive) {
   EXPECT_EQ(TextOf(table, 0), u"");
 }
 
-// The command templates find the rows by option value id; the loaded text is the language
-// library's, whatever was received.
-TEST(NamedStringTable, CommandTemplatesLink) {
+// The command templates find the rows by option value id, before and after a receipt (which
+// changes no id).
+TEST(NamedStringTable, RowsByOptionValueId) {
   NamedStringTable table;
   NamedStringTableInit(&table);
   std::vector<BYTE> input = Input({u"received"}, kRow);
   NamedStringsReceive(&table, input.data() + 1, kRow);
-  CmdPdev link = {};
-  NamedStringsBindCommands(&table, &link);
   const struct {
     WORD valueId;
     BOOL listed;
     WORD stringId;
   } cases[] = {{731, TRUE, 15000}, {733, TRUE, 15001}, {735, TRUE, 15002}, {732, FALSE, 0}, {734, FALSE, 0}, {0, FALSE, 0}};
-  for (size_t r = 0; r < std::size(cases); r++) {
-    WORD id = 7;
-    EXPECT_EQ(link.namedStringId(link.owner, cases[r].valueId, &id), cases[r].listed) << "row " << r;
-    if (cases[r].listed) EXPECT_EQ(id, cases[r].stringId) << "row " << r;
+  const NamedStringTable *tables[] = {&table, nullptr};
+  for (const NamedStringTable *t : tables) {
+    for (size_t r = 0; r < std::size(cases); r++) {
+      WORD id = 7;
+      EXPECT_EQ(NamedStringTableFindId(t, cases[r].valueId, &id), cases[r].listed) << "row " << r << (t ? "" : " (none received)");
+      EXPECT_EQ(id, cases[r].listed ? cases[r].stringId : 7) << "row " << r;
+    }
   }
-  // Without a context there is no language library: the text is empty, never the received one.
-  WCHAR buffer[16] = {u'#'};
-  EXPECT_EQ(link.loadString(link.owner, nullptr, 15000, buffer, 16), 0);
-  EXPECT_EQ(buffer[0], 0);
-  NamedStringsBindCommands(nullptr, &link);
-  EXPECT_EQ(link.namedStringId, nullptr);
 }
 
 }  // namespace
