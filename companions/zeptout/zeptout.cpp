@@ -4,7 +4,9 @@
 //
 // A channel handle is a small block that remembers the printer handle and the job id. The
 // document itself belongs to whoever started it on the spooler (StartDocPrinterW and
-// EndDocPrinter): the library writes into it and marks its pages, nothing more.
+// EndDocPrinter): the library writes into it and marks its pages, nothing more. A page that the
+// spooler already has open (its caller marks pages itself) is left to that caller: the library
+// ends only the pages it started.
 #include <windows.h>
 #include <winspool.h>
 
@@ -16,6 +18,7 @@ struct Channel {
   DWORD tag;
   HANDLE printer;
   DWORD job;
+  BOOL pageStarted;  // this library's StartPagePrinter opened the page now open
 };
 
 // The channel behind a handle, or null for a handle that is not one of ours (null, closed).
@@ -34,7 +37,7 @@ HANDLE ChannelOpen(HANDLE printer, DWORD job) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  *channel = {kChannelTag, printer, job};
+  *channel = {kChannelTag, printer, job, FALSE};
   return channel;
 }
 
@@ -82,7 +85,8 @@ ZEPTOUT_EXPORT BOOL WINAPI DrvSplStartPage(HANDLE handle) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  return StartPagePrinter(channel->printer);
+  channel->pageStarted = StartPagePrinter(channel->printer);
+  return channel->pageStarted;
 }
 
 ZEPTOUT_EXPORT BOOL WINAPI DrvSplEndPage(HANDLE handle) {
@@ -91,6 +95,8 @@ ZEPTOUT_EXPORT BOOL WINAPI DrvSplEndPage(HANDLE handle) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
+  if (!channel->pageStarted) return TRUE;  // not ours to end
+  channel->pageStarted = FALSE;
   return EndPagePrinter(channel->printer);
 }
 

@@ -64,6 +64,29 @@ TEST_F(ChannelTest, OutputLibraryPassesTheBytesAndPagesToTheJob) {
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE);
 }
 
+// A caller that marks its pages itself keeps them: the library ends only the pages it started.
+TEST_F(ChannelTest, OutputLibraryLeavesTheCallersPagesAlone) {
+  Library lib;
+  ASSERT_TRUE(lib.Load());
+  DWORD job = StartJob();
+  ASSERT_NE(job, 0u);
+  HANDLE channel = lib.startDocEx(printer, job);
+  ASSERT_NE(channel, nullptr);
+  for (int page = 0; page < 2; page++) {
+    ASSERT_TRUE(StartPagePrinter(printer));
+    EXPECT_FALSE(lib.startPage(channel)) << "the spooler has the page open already";
+    DWORD written = 0;
+    ASSERT_TRUE(lib.write(channel, (LPVOID) "p", 1, &written));
+    EXPECT_TRUE(lib.endPage(channel));
+    EXPECT_TRUE(EndPagePrinter(printer)) << "the caller's page is still open for it to end";
+  }
+  lib.endDoc(channel);
+  lib.close(channel);
+  ASSERT_TRUE(EndDocPrinter(printer));
+  EXPECT_EQ(SpoolBytes(job), "pp");
+  EXPECT_EQ(SpoolPages(printer, job), 2u);
+}
+
 // The spooler may take part of a write: the library offers the rest again and reports exactly
 // what was taken, TRUE only for all of it.
 TEST_F(ChannelTest, OutputLibraryReportsExactlyTheBytesTaken) {
