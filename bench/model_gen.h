@@ -1,6 +1,7 @@
 // Generated model descriptions for the benchmarks: ordinary models of a chosen size built from
 // the sample and blocks over the catalogue's items and values, and hostile shapes of the same
-// size (one long line, one long quoted value, a chain of Judges that copy each other).
+// size (one long line, one long quoted value, a chain of Judges that copy each other, rule
+// entries whose names the catalogue tables do not hold).
 #pragma once
 #include <stddef.h>
 #include <time.h>
@@ -102,11 +103,14 @@ enum HostileShape {
   HOSTILE_LONG_LINE = 0,     // one statement whose value is a single line of `bytes` bytes
   HOSTILE_LONG_QUOTED = 1,   // one CommandString whose quoted text is `bytes` bytes long
   HOSTILE_JUDGE_CHAIN = 2,   // Judges doubling up to the cell bound, then copies that fail
-  HOSTILE_SHAPES = 3,
+  HOSTILE_CATALOGUE_NAMES = 3,  // Alert and AlertAction entries naming messages, pages and
+                                // controls that the catalogue does not hold
+  HOSTILE_SHAPES = 4,
 };
 
 inline const char *HostileShapeName(int shape) {
-  static const char *const kNames[] = {"long_line", "long_quoted", "judge_chain"};
+  static const char *const kNames[] = {"long_line", "long_quoted", "judge_chain",
+                                       "catalogue_names"};
   return shape >= 0 && shape < HOSTILE_SHAPES ? kNames[shape] : "?";
 }
 
@@ -120,6 +124,17 @@ inline std::string HostileModel(int shape, size_t bytes) {
     text += "*CommandString 1: \"";
     while (text.size() < bytes) text += "@PJL SET A=1 ";
     text += "\"\n";
+  } else if (shape == HOSTILE_CATALOGUE_NAMES) {
+    // Item names that name no control make a control lookup search every page.
+    const std::vector<const char *> &items = ItemNames();
+    for (size_t n = 1; text.size() < bytes; n++) {
+      const std::string number = std::to_string(n);
+      const std::string item = items[n % items.size()];
+      text += "*AlertAction " + number + ": { {IDOKBUTTON NULL NoSuchPage" + number + " " + item +
+              "} {IDCANCELBUTTON NULL NoSuchPage " + item + "} }\n";
+      text += "*Alert " + number + ": { {NULL NoSuchMessage" + number +
+              " MB_ICONSTOP MB_OK AlertAtOnce NULL} }\n";
+    }
   } else {
     text += "*Judge 1=J1: ZVX_IDC_PRESET_CHOICE_COLOR == IDS_MONO\n";
     // Each Judge doubles the one before: J15 holds 65,535 cells and the end cell.

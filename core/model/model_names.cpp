@@ -11,6 +11,9 @@ namespace {
 // value-symbol row + 1 (first table, then second) in the high 16 bits; 0 for none.
 NameIndex gNames;
 NameIndex gPages;  // page names: the page row + 1
+NameIndex gMessages;  // message names: the message row + 1
+KeyIndex gControls;  // control symbol + 1: the first control of it across the pages in order
+const MessageSymbolTable *gMessageRows;
 const ItemSymbolTable *gItems;
 const PageTable *gPageRows;
 const ValueSymbolTable *gValues[2];
@@ -48,9 +51,23 @@ BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
   LONG pages = gPageRows && gPageRows->rows ? (LONG)(SHORT)gPageRows->count : 0;
   for (LONG i = 0; ok && i < pages; i++)
     if (gPageRows->rows[i].name) ok = NameIndexAddFirst(&gPages, gPageRows->rows[i].name, i + 1);
+  gMessageRows = t->messageSymbols;
+  LONG messages = gMessageRows && gMessageRows->rows ? (LONG)(SHORT)gMessageRows->count : 0;
+  for (LONG i = 0; ok && i < messages; i++)
+    if (gMessageRows->rows[i].name)
+      ok = NameIndexAddFirst(&gMessages, gMessageRows->rows[i].name, i + 1);
+  for (ULONGLONG p = 0; ok && gPageRows && p < gPageRows->count; p++) {
+    const PageRecord *page = &gPageRows->rows[p];
+    LONG controls = page->controls && page->controlCount > 0 ? page->controlCount : 0;
+    for (LONG c = 0; ok && c < controls; c++)
+      ok = KeyIndexAddFirst(&gControls, (ULONGLONG)(WORD)page->controls[c].symbol + 1,
+                            &page->controls[c]);
+  }
   if (!ok) {
     NameIndexFree(&gNames);
     NameIndexFree(&gPages);
+    NameIndexFree(&gMessages);
+    KeyIndexFree(&gControls);
   }
   gNamesBuilt = ok;
   return TRUE;
@@ -91,9 +108,32 @@ const PageRecord *CompPageByName(LPCSTR name) {
   return slot ? &gPageRows->rows[slot->number - 1] : nullptr;
 }
 
+const MessageSymbol *CompMessageByName(LPCSTR name) {
+  if (!name) return nullptr;
+  InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);
+  if (!gNamesBuilt) return MessageSymbolFindByName(nullptr, name);
+  const NameIndexSlot *slot = NameIndexFind(&gMessages, name);
+  return slot ? &gMessageRows->rows[slot->number - 1] : nullptr;
+}
+
+const ControlRecord *CompControlBySymbolName(LPCSTR name) {
+  const ItemSymbol *symbol = CompItemSymbolByName(name);
+  if (!symbol) return nullptr;
+  if (gNamesBuilt)
+    return (const ControlRecord *)KeyIndexFind(&gControls, (ULONGLONG)(WORD)symbol->symbol + 1);
+  const PageTable *pages = CtxGetTemplate()->pageTable;
+  for (ULONGLONG i = 0; pages && i < pages->count; i++) {
+    const ControlRecord *control = CtlFindBySymbol(nullptr, &pages->rows[i], (SHORT)symbol->symbol);
+    if (control) return control;
+  }
+  return nullptr;
+}
+
 void CompNamesDone(void) {
   NameIndexFree(&gNames);
   NameIndexFree(&gPages);
+  NameIndexFree(&gMessages);
+  KeyIndexFree(&gControls);
   gNamesBuilt = FALSE;
   gNamesOnce = INIT_ONCE_STATIC_INIT;
 }

@@ -1,5 +1,6 @@
 // The names a model description uses, found in one step: a process-wide index over the item
-// symbols and both value-symbol tables and the page table of the read-only catalogue, built on first use. It gives
+// symbols and both value-symbol tables, the message table, the page table and the pages' controls of the read-only
+// catalogue, built on first use. It gives
 // the rows the catalogue's own lookups give: the first item symbol of a name, and the first
 // value symbol of a name in the first value table, else in the second.
 #pragma once
@@ -19,6 +20,11 @@ const ValueSymbol *CompValueSymbolByName(LPCSTR name);
 // The first page of the template's page table with the name (as PageFindByName without a
 // context gives it), or null.
 const PageRecord *CompPageByName(LPCSTR name);
+// The first message symbol of the name (as MessageSymbolFindByName without a context), or null.
+const MessageSymbol *CompMessageByName(LPCSTR name);
+// The first control, over the template's pages in order, whose symbol is that of the item symbol
+// named `name`, or null.
+const ControlRecord *CompControlBySymbolName(LPCSTR name);
 // Frees the index (library detach; no other thread may be in the library). The next use builds
 // it again.
 void CompNamesDone(void);

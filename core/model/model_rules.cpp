@@ -156,7 +156,7 @@ void FieldActionValue(const CompileState *state, RuleEntry *entry, int field,
 
 void FieldMessage(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
   const MessageSymbol *row =
-      FieldText(token) ? MessageSymbolFindByName(nullptr, token->text) : nullptr;
+      FieldText(token) ? CompMessageByName(token->text) : nullptr;
   entry->field[field] = row ? row->number : 0;
 }
 
@@ -182,16 +182,8 @@ void FieldPage(const CompileState *, RuleEntry *entry, int field, const ExprToke
 
 // A control named by its symbol, looked up across all pages of the page table.
 void FieldControl(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
-  entry->field[field] = 0;
-  if (!FieldText(token)) return;
-  const PageTable *pages = CtxGetTemplate()->pageTable;
-  for (ULONGLONG i = 0; pages && i < pages->count; i++) {
-    const ControlRecord *control = CtlFindBySymbolName(nullptr, &pages->rows[i], token->text);
-    if (control) {
-      entry->field[field] = control->controlId;
-      return;
-    }
-  }
+  const ControlRecord *control = FieldText(token) ? CompControlBySymbolName(token->text) : nullptr;
+  entry->field[field] = control ? control->controlId : 0;
 }
 
 // The fields of one rule kind, in the order of the text.
