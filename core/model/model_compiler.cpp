@@ -46,7 +46,9 @@ LONG ModelKeywordFind(CompileState *state, LPCSTR keyword) {
   if (row >= 0 && row < kModelKeywordCount && strcmp(kModelKeywordTable[row].keyword, keyword) == 0)
     return row;
   for (row = 0; row < kModelKeywordCount; row++)
-    if (strcmp(kModelKeywordTable[row].keyword, keyword) == 0) return row;
+    if (kModelKeywordTable[row].keyword[0] == keyword[0] &&
+        strcmp(kModelKeywordTable[row].keyword, keyword) == 0)
+      return row;
   return -1;
 }
 

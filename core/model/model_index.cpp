@@ -125,12 +125,21 @@ void KeyIndexFree(KeyIndex *index) {
 }
 
 ULONGLONG NameIndexHash(LPCSTR name) {
-  // 64-bit FNV-1a.
-  ULONGLONG hash = 0xcbf29ce484222325ULL;
-  for (; *name; name++) {
-    hash ^= (BYTE)*name;
-    hash *= 0x100000001b3ULL;
+  // Eight bytes at a time, each step a multiply and a shift, then the finaliser of KeyMix: a
+  // byte-at-a-time hash costs a dependent multiply per byte of names 20-40 bytes long.
+  size_t length = strlen(name);
+  const BYTE *at = (const BYTE *)name;
+  ULONGLONG hash = 0x9e3779b97f4a7c15ULL ^ length;
+  while (length) {
+    ULONGLONG chunk = 0;
+    size_t take = length < 8 ? length : 8;
+    memcpy(&chunk, at, take);
+    hash = (hash ^ chunk) * 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 29;
+    at += take;
+    length -= take;
   }
+  hash = KeyMix(hash);
   return hash ? hash : 1;
 }
 

@@ -14,19 +14,30 @@ namespace {
 
 typedef struct RefPrefix {
   LPCSTR prefix;
+  size_t length;
   LONG kind;
 } RefPrefix;
 
 // AlertAction stands before Alert, so that "AlertAction3" is an AlertAction reference.
 constexpr RefPrefix kRefPrefixTable[] = {
-    {"Judge",       REF_JUDGE},
-    {"Item",        REF_ITEM},
-    {"Action",      REF_ACTION},
-    {"Transact",    REF_TRANSACT},
-    {"AlertAction", REF_ALERT_ACTION},
-    {"Alert",       REF_ALERT},
-    {"NULL",        REF_NONE},
+    {"Judge",       5,  REF_JUDGE},
+    {"Item",        4,  REF_ITEM},
+    {"Action",      6,  REF_ACTION},
+    {"Transact",    8,  REF_TRANSACT},
+    {"AlertAction", 11, REF_ALERT_ACTION},
+    {"Alert",       5,  REF_ALERT},
+    {"NULL",        4,  REF_NONE},
 };
+
+constexpr bool RefPrefixLengthsHold() {
+  for (const RefPrefix &row : kRefPrefixTable) {
+    size_t length = 0;
+    while (row.prefix[length]) length++;
+    if (length != row.length) return false;
+  }
+  return true;
+}
+static_assert(RefPrefixLengthsHold(), "each prefix's length is its own");
 
 // The reference kind a field of each rule kind expects, by RuleKind.
 constexpr LONG kRefKindOfRule[RULE_KINDS] = {
@@ -281,7 +292,7 @@ LONG RuleStatement(CompileState *state, StatementTokens *tokens, const RuleFrame
 LONG RuleRefParse(LPCSTR word, LONG *number) {
   *number = 0;
   for (const RefPrefix &row : kRefPrefixTable) {
-    if (strncmp(word, row.prefix, strlen(row.prefix)) != 0) continue;
+    if (word[0] != row.prefix[0] || strncmp(word, row.prefix, row.length) != 0) continue;
     if (row.kind != REF_NONE) *number = NumParseLoose(word);
     return row.kind;
   }
