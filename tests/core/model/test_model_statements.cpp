@@ -1,10 +1,13 @@
 // Item and command statements: what each leaves in the compile state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/catalogue/tables.h"
 #include "core/model/model_image.h"
+#include "core/model/model_names.h"
 #include "core/model/model_state.h"
 #include "core/system/memory.h"
 #include "tests/core/model_test_support.h"
@@ -271,6 +274,43 @@ const DispatchCase kDispatchCases[] = {
     {"*Openui *ZVX_IDC_PRESET_CHOICE_COLOR: PickOne\n", 0, false},  // 5
     {"*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR 3: PickOne\n", 1, true},
 };
+
+// Lists of every length around the point where a list stops being searched by walking: a
+// repeated value is dropped wherever the first one stands, the default finds its position, and
+// the options keep the order of the text.
+TEST(ModelStatements, LongOptionListsKeepFirstOptions) {
+  const std::vector<int> kLengths = {1, 15, 16, 17, 18, 40};
+  for (size_t row = 0; row < kLengths.size(); row++) {
+    const int count = kLengths[row];
+    std::vector<WORD> ids;
+    std::vector<std::string> names;
+    for (ULONGLONG i = 0; (int)ids.size() < count && i < gValueSymbolTableA.count; i++) {
+      LPCSTR name = gValueSymbolTableA.rows[i].name;
+      const ValueSymbol *first = name ? CompValueSymbolByName(name) : nullptr;
+      if (!first || std::find(ids.begin(), ids.end(), first->valueId) != ids.end()) continue;
+      ids.push_back(first->valueId);
+      names.push_back(name);
+    }
+    ASSERT_EQ((int)ids.size(), count) << row;
+    std::string text = "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: PickOne\n";
+    for (const std::string &name : names)
+      text += "*ZVX_IDC_PRESET_CHOICE_COLOR " + name + ": \"first\"\n";
+    // Each value again, last to first: every one is dropped.
+    for (int i = count; i-- > 0;)
+      text += "*ZVX_IDC_PRESET_CHOICE_COLOR " + names[i] + ": \"again\"\n";
+    text += "*DefaultZVX_IDC_PRESET_CHOICE_COLOR: " + names[count - 1] + "\n";
+    text += "*CloseUI\n";
+    CompileState *state = CompileModelText(text);
+    ASSERT_NE(state, nullptr) << row;
+    const CompNode *node = CompFindNode(state, kColor);
+    ASSERT_NE(node, nullptr) << row;
+    EXPECT_EQ(OptionIds(node), ids) << row;
+    for (const CompOption *o = (const CompOption *)node->payload; o; o = o->next)
+      EXPECT_EQ(Text(o->command), "first") << row;
+    EXPECT_EQ(node->defaultValue, count - 1) << row;
+    CompileStateFree(state);
+  }
+}
 
 TEST(ModelStatements, OpenAndClose) {
   for (size_t i = 0; i < sizeof kDispatchCases / sizeof kDispatchCases[0]; i++) {
