@@ -432,6 +432,22 @@ BYTE HexDigitValue(BYTE c) {
   return 0;
 }
 
+namespace {
+
+// Bytes that unquoting copies without a look: all but the end (0), the closing quote, line
+// ends, '%' and '<'.
+struct UnquotePlainTable {
+  BYTE plain[256];
+  constexpr UnquotePlainTable() : plain() {
+    for (int c = 0; c < 256; c++)
+      plain[c] = c != 0 && c != '"' && c != '%' && c != '<' && c != '\r' && c != '\n';
+  }
+  constexpr BYTE operator[](BYTE c) const { return plain[c]; }
+};
+constexpr UnquotePlainTable kUnquotePlain;
+
+}  // namespace
+
 LPSTR ValueUnquote(Token *token, DWORD *length, BYTE *terminator) {
   BYTE *text = token->text;
   DWORD start = token->cursor;
@@ -446,7 +462,13 @@ LPSTR ValueUnquote(Token *token, DWORD *length, BYTE *terminator) {
   read++;
   DWORD write = start;
   BOOL hex = FALSE;
-  while (!TokenAtEnd(token, read) && text[read] != '"') {
+  for (;;) {
+    // A run of bytes with no meaning of their own is copied as it stands.
+    if (!hex) {
+      DWORD end = token->length;
+      while (read < end && kUnquotePlain[text[read]]) text[write++] = text[read++];
+    }
+    if (TokenAtEnd(token, read) || text[read] == '"') break;
     BYTE c = text[read];
     if (hex) {
       if (c == '>') {
