@@ -568,6 +568,15 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
   w->base = base;
   w->limit = size;
   w->at = MODEL_HEADER_SIZE;
+  if (!base) {
+    // The indexes that only the writing pass fills get their room now, before the image's
+    // block is taken, so that their growth is not alive beside it.
+    DWORD exclusives = 0;
+    for (const RuleEntry *entry = state->header.exclusives; entry; entry = entry->next) exclusives++;
+    if (!KeyIndexReserve(&w->payloadByKey, state->nodeCount) ||
+        !KeyIndexReserve(&w->exclusiveBySymbol, exclusives))
+      w->failed = TRUE;
+  }
   WriteRules(w, state);
   if (!w->failed) WriteNodes(w, state);
   if (!w->failed) WriteTextArea(w, state);
