@@ -308,16 +308,11 @@ LONG RuleRefResolve(const CompileState *state, LPCSTR word, int kind) {
 
 void RuleNameRegister(CompileState *state, LPCSTR name, LONG number, int kind) {
   if (!name[0]) return;
-  RuleName *entry = (RuleName *)MemAllocZeroed(sizeof(RuleName));
-  SIZE_T length = strlen(name) + 1;
-  LPSTR copy = (LPSTR)MemAllocZeroed(length);
-  if (entry && copy) memcpy(copy, name, length);
-  // The index keeps the first registration of a name; the list owns every name.
-  if (!entry || !copy || !NameIndexAddFirst(&state->nameIndex[kind], copy, number)) {
-    MemFree(entry);
-    MemFree(copy);
-    return;
-  }
+  // The entries and their names are records of the compilation, given back with its arena.
+  RuleName *entry = (RuleName *)CompAlloc(state, sizeof(RuleName));
+  LPSTR copy = entry ? ArenaCopy(&state->arena, name, strlen(name)) : nullptr;
+  // The index keeps the first registration of a name; the list holds every name.
+  if (!copy || !NameIndexAddFirst(&state->nameIndex[kind], copy, number)) return;
   entry->name = copy;
   entry->number = number;
   if (state->lastName[kind]) state->lastName[kind]->next = entry;
@@ -333,12 +328,6 @@ LONG RuleNameLookup(const CompileState *state, LPCSTR name, int kind) {
 void RuleNamesFree(CompileState *state) {
   for (int kind = 0; kind < RULE_KINDS; kind++) {
     NameIndexFree(&state->nameIndex[kind]);
-    for (RuleName *entry = state->names[kind]; entry;) {
-      RuleName *next = entry->next;
-      MemFree(entry->name);
-      MemFree(entry);
-      entry = next;
-    }
     state->names[kind] = nullptr;
     state->lastName[kind] = nullptr;
   }
