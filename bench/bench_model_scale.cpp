@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/model_gen.h"
 #include "core/model/model_image.h"
@@ -92,24 +93,41 @@ void BM_CompilePeakMemory(benchmark::State &state) {
 BENCHMARK(BM_CompilePeakMemory)->Arg(2048)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
 // Compile + image of an ordinary model; counters: cost per MB, and the compiler's throughput as
-// a fraction of the statement reader's on the same text (1 would be as fast as reading).
+// a fraction of the statement reader's on the same text (1 would be as fast as reading):
+// vs_reader against the best of three reader runs made first, vs_reader_median as the ratio of
+// the medians of reader and compile runs taken in turn, one of each per iteration, so that a
+// busy machine weighs on both alike.
 void BM_CompileImage(benchmark::State &state) {
   const std::string &text = Ordinary((size_t)state.range(0) * 1024);
   double reader = BestSeconds(3, [&] { ReadAllStatements(text); });
   double total = 0;
+  std::vector<double> compiles;
+  std::vector<double> reads;
   for (auto _ : state) {
     double start = ThreadSeconds();
     if (!CompileAndImage(text)) return state.SkipWithError("compilation failed");
     double seconds = ThreadSeconds() - start;
     state.SetIterationTime(seconds);
     total += seconds;
+    compiles.push_back(seconds);
+    state.PauseTiming();
+    double read = ThreadSeconds();
+    ReadAllStatements(text);
+    reads.push_back(ThreadSeconds() - read);
+    state.ResumeTiming();
   }
   double each = total / (double)state.iterations();
   state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)text.size());
   state.counters["ms_per_MB"] = each * 1000.0 / ((double)text.size() / kMB);
   state.counters["reader_ms_per_MB"] = reader * 1000.0 / ((double)text.size() / kMB);
   state.counters["vs_reader"] = reader / each;
+  state.counters["vs_reader_median"] = Median(reads) / Median(compiles);
 }
 BENCHMARK(BM_CompileImage)->Arg(200)->Arg(2048)->Arg(20480)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->MinTime(2.0);
