@@ -316,7 +316,7 @@ typedef struct CompileState {
   // by UI symbol, by symbol and link field and by item id (the first of each); options; Judges
   // by number (the first); registered names of each kind (the first).
   KeyIndex nodeIndex;
-  KeyIndex optionIndex;  // the first option of each value id in each option list
+  KeyIndex optionIndex;  // the first option of each value id in each list longer than a walk
   KeyIndex optionTails;  // the last option of each option list (both freed once the text is read)
   KeyIndex judgeIndex;
   NameIndex nameIndex[RULE_KINDS];

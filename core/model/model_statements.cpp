@@ -180,29 +180,17 @@ ULONGLONG OptionKey(const CompOption *head, WORD valueId) {
 }
 ULONGLONG OptionTailKey(const CompOption *head) { return (ULONGLONG)(ULONG_PTR)head; }
 
+// Options of a list searched by walking it; a list that grows longer is indexed whole, so that
+// the short lists of most items cost no index room and no hashing.
+constexpr DWORD OPTION_WALK_MAX = 16;
+
 // The first option of `valueId` in the list that starts at `head`.
 CompOption *CompOptionFind(const CompileState *state, const CompOption *head, WORD valueId) {
-  return head ? (CompOption *)KeyIndexFind(&state->optionIndex, OptionKey(head, valueId)) : nullptr;
-}
-
-// Appends the option at the end of the node's list; the caller has reserved room in both option
-// indexes and found `place`, the option index's empty slot of the option's value in the list.
-void OptionAppend(CompileState *state, CompNode *node, CompOption *option, KeyIndexSlot *place) {
-  CompOption *head = (CompOption *)node->payload;
-  if (!head) {
-    node->payload = option;
-    node->payloadOwned = 1;
-    head = option;
-    place = KeyIndexPlace(&state->optionIndex, OptionKey(head, option->valueId));
-  }
-  KeyIndexSlot *tail = KeyIndexPlace(&state->optionTails, OptionTailKey(head));
-  if (tail->key) {
-    CompOption *last = (CompOption *)tail->value;
-    last->next = option;
-    option->position = last->position + 1;
-  }
-  KeyIndexFill(&state->optionTails, tail, OptionTailKey(head), option);
-  KeyIndexFill(&state->optionIndex, place, OptionKey(head, option->valueId), option);
+  const CompOption *option = head;
+  for (DWORD walked = 0; option && walked < OPTION_WALK_MAX; walked++, option = option->next)
+    if (option->valueId == valueId) return (CompOption *)option;
+  if (!option) return nullptr;
+  return (CompOption *)KeyIndexFind(&state->optionIndex, OptionKey(head, valueId));
 }
 
 WORD OptionRecordSize(WORD type) {
@@ -214,16 +202,33 @@ WORD OptionRecordSize(WORD type) {
 
 // Adds an option of `valueId` with `command` unless the list has that value.
 void OptionAdd(CompileState *state, CompNode *node, WORD valueId, LPSTR command) {
-  if (!KeyIndexReserve(&state->optionIndex, 1) || !KeyIndexReserve(&state->optionTails, 1)) return;
-  const CompOption *head = (const CompOption *)node->payload;
-  KeyIndexSlot *place = head ? KeyIndexPlace(&state->optionIndex, OptionKey(head, valueId)) : nullptr;
-  if (place && place->key) return;  // the list has this value
+  CompOption *head = (CompOption *)node->payload;
+  if (CompOptionFind(state, head, valueId)) return;
+  if (!KeyIndexReserve(&state->optionTails, 1)) return;
+  KeyIndexSlot *tail = head ? KeyIndexPlace(&state->optionTails, OptionTailKey(head)) : nullptr;
+  CompOption *last = tail && tail->key ? (CompOption *)tail->value : nullptr;
+  if (head && !last) return;
+  DWORD position = last ? last->position + 1 : 0;
+  // The list is indexed whole when it grows past the walk, then option by option.
+  DWORD indexed = position < OPTION_WALK_MAX ? 0 : position == OPTION_WALK_MAX ? position + 1 : 1;
+  if (indexed && !KeyIndexReserve(&state->optionIndex, indexed)) return;
   CompOption *option = (CompOption *)CompAlloc(state, sizeof(CompOption));
   if (!option) return;
   option->valueId = valueId;
   option->recordSize = OptionRecordSize(node->type);
   option->command = command;
-  OptionAppend(state, node, option, place);
+  option->position = position;
+  if (!head) {
+    node->payload = option;
+    node->payloadOwned = 1;
+    head = option;
+    tail = KeyIndexPlace(&state->optionTails, OptionTailKey(head));
+  } else {
+    last->next = option;
+  }
+  KeyIndexFill(&state->optionTails, tail, OptionTailKey(head), option);
+  for (CompOption *added = indexed > 1 ? head : indexed ? option : nullptr; added; added = added->next)
+    KeyIndexAddFirst(&state->optionIndex, OptionKey(head, added->valueId), added);
 }
 
 // The payload of the node's kind, made zero-filled when missing.
