@@ -44,8 +44,12 @@ class PdevTest : public ctxtest::ContextTest {
     ASSERT_NE(nullptr, printer);
   }
   void TearDown() override {
-    for (Pdev *p : made)
-      if (PdevIsValid(p)) DrvDisablePDEV(reinterpret_cast<DHPDEV>(p));
+    // As the engine ends a device: surface first, then the Pdev.
+    for (Pdev *p : made) {
+      if (!PdevIsValid(p)) continue;
+      DrvDisableSurface(reinterpret_cast<DHPDEV>(p));
+      DrvDisablePDEV(reinterpret_cast<DHPDEV>(p));
+    }
     for (HDEV h : devices) ZeptEngDeleteDevice(h);
     if (printer) ClosePrinter(printer);
     LibProcessDetach();

@@ -74,27 +74,6 @@ BOOL APIENTRY DrvTextOut(SURFOBJ *surface, STROBJ *, FONTOBJ *, CLIPOBJ *, RECTL
   return Refuse(PdevOfSurface(surface));
 }
 
-PIFIMETRICS APIENTRY DrvQueryFont(DHPDEV dhpdev, ULONG_PTR, ULONG, ULONG_PTR *id) {
-  if (id) *id = 0;
-  Refuse(Of(dhpdev));
-  return nullptr;
-}
-
-LONG APIENTRY DrvQueryFontData(DHPDEV dhpdev, FONTOBJ *, ULONG, HGLYPH, GLYPHDATA *, PVOID, ULONG) {
-  Refuse(Of(dhpdev));
-  return LONG(FD_ERROR);
-}
-
-PVOID APIENTRY DrvQueryFontTree(DHPDEV dhpdev, ULONG_PTR, ULONG, ULONG, ULONG_PTR *id) {
-  if (id) *id = 0;
-  Refuse(Of(dhpdev));
-  return nullptr;
-}
-
-BOOL APIENTRY DrvQueryAdvanceWidths(DHPDEV dhpdev, FONTOBJ *, ULONG, HGLYPH *, PVOID, ULONG) {
-  return Refuse(Of(dhpdev));
-}
-
 HANDLE APIENTRY DrvIcmCreateColorTransform(DHPDEV dhpdev, tagLOGCOLORSPACEW *, PVOID, ULONG, PVOID, ULONG, PVOID,
                                            ULONG, DWORD) {
   Refuse(Of(dhpdev));

@@ -91,6 +91,10 @@ DWORD PageUnscaled(const Pdev *pdev) {
 
 // The output filters registered for the printer in its driver directory.
 void CacheFilters(Pdev *pdev) {
+  PluginListFree(pdev->filter.filters);
+  pdev->filter.filters = nullptr;
+  pdev->filter.inUse = 0;
+  pdev->filter.forcedRaw = 0;
   WCHAR directory[kDriverDirBufferChars];
   if (!PathAddDriverDir(pdev, pdev->printer, directory, FALSE)) return;
   const DWORD units = DWORD(WcsLen(directory));

@@ -68,12 +68,6 @@ const HookCall kPendingHooks[] = {
        SURFOBJ s = SurfaceOf(p);
        return DrvTextOut(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
      }},
-    {"DrvQueryFont", [](Pdev *p) { ULONG_PTR id = 5; return DrvQueryFont(Dh(p), 0, 0, &id) != nullptr || id != 0; }},
-    {"DrvQueryFontData", [](Pdev *p) {  // 15
-       return DrvQueryFontData(Dh(p), nullptr, 0, 0, nullptr, nullptr, 0) != LONG(FD_ERROR);
-     }},
-    {"DrvQueryFontTree", [](Pdev *p) { ULONG_PTR id = 5; return DrvQueryFontTree(Dh(p), 0, 0, 2, &id) != nullptr || id != 0; }},
-    {"DrvQueryAdvanceWidths", [](Pdev *p) { return DrvQueryAdvanceWidths(Dh(p), nullptr, 0, nullptr, nullptr, 1) != 0; }},
     {"DrvIcmCreateColorTransform", [](Pdev *p) {
        return DrvIcmCreateColorTransform(Dh(p), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != nullptr;
      }},
@@ -86,6 +80,9 @@ const HookCall kBuiltHooks[] = {
     {"DrvEnableSurface", [](Pdev *p) { return DrvEnableSurface(Dh(p)) != nullptr; }},
     {"DrvStartBanding", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); POINTL o; return DrvStartBanding(&s, &o) != 0; }},
     {"DrvNextBand", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); POINTL o; return DrvNextBand(&s, &o) != 0; }},
+    {"DrvQueryFont", [](Pdev *p) { ULONG_PTR id = 5; return DrvQueryFont(Dh(p), 0, 0, &id) != nullptr || id != 0; }},
+    {"DrvQueryFontData", [](Pdev *p) { return DrvQueryFontData(Dh(p), nullptr, 0, 0, nullptr, nullptr, 0) != LONG(FD_ERROR); }},
+    {"DrvQueryFontTree", [](Pdev *p) { ULONG_PTR id = 5; return DrvQueryFontTree(Dh(p), 0, 0, 2, &id) != nullptr || id != 0; }},
 };
 
 TEST_F(PdevTest, EnabledPdevHoldsItsSignaturesAndSettings) {
