@@ -4,10 +4,13 @@
 
 #include "core/context/library_start.h"
 #include "gr64/lib/pdev/hooks.h"
+#include "gr64/lib/pdev/pdev.h"
 
 
 extern "C" __attribute__((visibility("default"))) BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
-  return LibDllMain(module, reason, &gLibraryVariants);
+  BOOL result = LibDllMain(module, reason, &gLibraryVariants);
+  if (reason == DLL_PROCESS_DETACH) PdevLiveSetDone();
+  return result;
 }
 
 // The exported names are the library's own functions under their C names.

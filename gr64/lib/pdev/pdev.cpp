@@ -25,9 +25,11 @@ CRITICAL_SECTION gLiveLock;
 Pdev **gLive = nullptr;
 SIZE_T gLiveCount = 0;
 SIZE_T gLiveCapacity = 0;
+BOOL gLiveReady = FALSE;
 
 BOOL WINAPI LiveInit(PINIT_ONCE, PVOID, PVOID *) {
   InitializeCriticalSection(&gLiveLock);
+  gLiveReady = TRUE;
   return TRUE;
 }
 
@@ -79,6 +81,16 @@ void PdevUnregister(Pdev *pdev) {
     }
   }
   LeaveCriticalSection(&gLiveLock);
+}
+
+void PdevLiveSetDone(void) {
+  if (!gLiveReady) return;
+  gLiveReady = FALSE;
+  DeleteCriticalSection(&gLiveLock);
+  MemFree(gLive);
+  gLive = nullptr;
+  gLiveCount = gLiveCapacity = 0;
+  gLiveOnce = INIT_ONCE_STATIC_INIT;
 }
 
 BOOL PdevIsValid(const Pdev *pdev) {

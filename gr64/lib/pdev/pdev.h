@@ -127,6 +127,8 @@ inline BOOL isMonochrome(const Pdev *pdev) {
 // The live set: DrvEnablePDEV enters a Pdev once it holds its signatures, PdevFree takes it out.
 BOOL PdevRegister(Pdev *pdev);
 void PdevUnregister(Pdev *pdev);
+// Process detach: frees the live set and its lock (no other thread is in the library then).
+void PdevLiveSetDone(void);
 
 // The settings cache of a Pdev from its context; FALSE when the output library's name is missing
 // from the driver descriptor.

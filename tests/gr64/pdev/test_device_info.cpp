@@ -330,8 +330,12 @@ TEST_F(PdevTest, PartialRecordsAreCopiedOnlyAsFarAsTheyReach) {
     const size_t devCopied = std::min<size_t>(rows[r].dev, sizeof(DEVINFO));
     for (size_t i = gdiCopied; i < gdi.size(); i++) ASSERT_EQ(0xA5, gdi[i]) << "row " << r << " GDIINFO byte " << i;
     for (size_t i = devCopied; i < dev.size(); i++) ASSERT_EQ(0xA5, dev[i]) << "row " << r << " DEVINFO byte " << i;
-    if (gdiCopied >= 4) EXPECT_EQ(0x500u, reinterpret_cast<GDIINFO *>(gdi.data())->ulVersion) << "row " << r;
-    if (devCopied == sizeof(DEVINFO)) EXPECT_EQ(0u, reinterpret_cast<DEVINFO *>(dev.data())->cFonts) << "row " << r;
+    if (gdiCopied >= 4) {
+      EXPECT_EQ(0x500u, reinterpret_cast<GDIINFO *>(gdi.data())->ulVersion) << "row " << r;
+    }
+    if (devCopied == sizeof(DEVINFO)) {
+      EXPECT_EQ(0u, reinterpret_cast<DEVINFO *>(dev.data())->cFonts) << "row " << r;
+    }
     EXPECT_EQ(nullptr, patterns[0]) << "row " << r;
     EXPECT_EQ(nullptr, patterns[1]) << "row " << r;
     EXPECT_EQ(reinterpret_cast<HSURF>(3), patterns[2]) << "row " << r << ": only the count given";

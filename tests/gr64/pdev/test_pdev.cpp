@@ -280,6 +280,30 @@ TEST_F(PdevTest, ResetMidJobHandsTheJobOver) {
   EXPECT_EQ(0u, p->stream.buffered);
 }
 
+// A raster-only Pdev made by the reset also takes the job strings the old context was given.
+TEST_F(PdevTest, ResetIntoRasterOnlyTakesTheJobStrings) {
+  for (SHORT rasterOnly : {0, 1}) {
+    Enabled a = Enable(), b = Enable();
+    ASSERT_NE(nullptr, a.pdev);
+    ASSERT_NE(nullptr, b.pdev);
+    ASSERT_NE(a.pdev->context, b.pdev->context);
+    a.pdev->flags |= PDEV_DOCUMENT_OPEN;
+    static const char kOwner[64] = "Owner";  // the item copies its whole field
+    ItemSetValueById(a.pdev->context, 204, reinterpret_cast<ULONG_PTR>(kOwner));  // zdmOwnerName
+    ItemSetValueById(a.pdev->context, 232, 3);                                    // zdmTelLine
+    b.pdev->settings.rasterOnly = rasterOnly;
+    const ULONGLONG ownLine = ItemGetValueById(b.pdev->context, 232, nullptr);
+    ASSERT_NE(3u, ownLine);
+    ASSERT_TRUE(DrvResetPDEV(Dh(a.pdev), Dh(b.pdev)));
+    const char *owner = reinterpret_cast<const char *>(ItemGetValueById(b.pdev->context, 204, nullptr));
+    ASSERT_NE(nullptr, owner);
+    EXPECT_EQ(rasterOnly ? std::string(kOwner) : std::string(), std::string(owner)) << rasterOnly;
+    EXPECT_EQ(rasterOnly ? 3u : ownLine, ItemGetValueById(b.pdev->context, 232, nullptr)) << rasterOnly;
+    DrvDisablePDEV(Dh(a.pdev));
+    DrvDisablePDEV(Dh(b.pdev));
+  }
+}
+
 TEST(PoolTest, BlocksLinkedFreedAndDestroyed) {
   Pool *pool = PoolCreate();
   ASSERT_NE(nullptr, pool);
