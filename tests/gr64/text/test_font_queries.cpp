@@ -44,7 +44,9 @@ TEST_F(FontQueryTest, NoDeviceFaces) {
     if (got) {
       const FD_KERNINGPAIR *pair = static_cast<const FD_KERNINGPAIR *>(got);
       EXPECT_EQ(0, pair->wcFirst | pair->wcSecond | pair->fwdKern) << trees[r].what;
-      if (kerning) EXPECT_EQ(kerning, got) << trees[r].what << ": the same empty list";
+      if (kerning) {
+        EXPECT_EQ(kerning, got) << trees[r].what << ": the same empty list";
+      }
       kerning = got;
     }
   }
