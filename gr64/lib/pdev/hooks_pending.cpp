@@ -16,9 +16,6 @@ Pdev *Of(DHPDEV dhpdev) { return reinterpret_cast<Pdev *>(dhpdev); }
 
 }  // namespace
 
-// The named strings a Pdev received: none until the escape that brings them is built.
-BOOL PdevNamedStringId(const void *, WORD, WORD *) { return FALSE; }
-
 BOOL APIENTRY DrvStartDoc(SURFOBJ *surface, LPWSTR, DWORD) { return Refuse(PdevOfSurface(surface)); }
 
 BOOL APIENTRY DrvEndDoc(SURFOBJ *surface, FLONG) { return Refuse(PdevOfSurface(surface)); }

@@ -106,7 +106,7 @@ struct Pdev {
   DWORD pageStarted;              // a page was started (banding)
   OSVERSIONINFOW osVersion;
   PdevFilterBinding filter;
-  NamedStringTable *namedStrings; // received named strings; null until escape 122 brings them
+  NamedStringTable *namedStrings; // named strings received with escape 122 (in the pool); null before
   CmdPdev commands;               // what the command templates read of this Pdev
   DWORD signatureEnd;
 };
@@ -155,6 +155,6 @@ USHORT GrGetAnsiCodePage(void);
 void PdevFree(Pdev *pdev);
 // A pool copy of a devmode, by its own sizes.
 BYTE *PdevCopyDevmode(Pdev *pdev, const DEVMODEW *devmode);
-// The command templates' lookup of a received named string: TRUE with the string id when the
-// Pdev's named strings list the option value id.
+// The command templates' lookup of a named string: TRUE with the string id when the Pdev's
+// named strings (the table's rows before escape 122 brings any) list the option value id.
 BOOL PdevNamedStringId(const void *pdev, WORD valueId, WORD *stringId);

@@ -8,6 +8,7 @@
 #include "core/catalogue/context_template.h"
 #include "core/items/item_values.h"
 #include "gr64/lib/channel/driver_dir.h"
+#include "gr64/lib/escapes/named_string_table.h"
 #include "gr64/lib/pdev/pdev.h"
 #include "gr64/lib/text/device_text.h"
 #include "ui64/ui/resources.h"
@@ -109,6 +110,10 @@ void CacheFilters(Pdev *pdev) {
 }
 
 }  // namespace
+
+BOOL PdevNamedStringId(const void *pdev, WORD valueId, WORD *stringId) {
+  return pdev && NamedStringTableFindId(static_cast<const Pdev *>(pdev)->namedStrings, valueId, stringId);
+}
 
 void PdevCachePageGeometry(Pdev *pdev) {
   pdev->paperCode = DWORD(Get(pdev, ITEM_PAPER_SIZE));

@@ -111,6 +111,13 @@ TEST_F(PdevTest, EnabledPdevHoldsItsSignaturesAndSettings) {
   EXPECT_EQ(p->pool, p->stream.pdev.pool);
   EXPECT_EQ(&p->commands, p->stream.pdev.commands);
   EXPECT_EQ(p, p->commands.owner);
+  // The command templates find the named strings' rows through the Pdev, before any escape 122.
+  WORD stringId = 0;
+  ASSERT_NE(nullptr, p->commands.namedStringId);
+  EXPECT_TRUE(p->commands.namedStringId(p->commands.owner, 733, &stringId));
+  EXPECT_EQ(15001, stringId);
+  EXPECT_FALSE(p->commands.namedStringId(p->commands.owner, 999, &stringId));
+  EXPECT_NE(nullptr, p->commands.loadString);
   // Stream blocks come from the Pdev's pool.
   void *block = p->stream.pdev.poolAlloc(p->stream.pdev.pool, 64);
   ASSERT_NE(nullptr, block);
