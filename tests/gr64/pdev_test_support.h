@@ -13,12 +13,17 @@
 #include "core/context/library_start.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/items/item_values.h"
+#include "core/devmode/paper_geometry.h"
+#include "core/devmode/public_fields.h"
 #include "core/system/companions.h"
+#include "gr64/lib/settings/render_settings.h"
 #include "gr64/lib/pdev/hooks.h"
 #include "gr64/lib/pdev/pdev.h"
 #include "tests/core/ctx_context_support.h"
 #include "zeptsim/engine.h"
 
+// The graphics library's variant table, compiled here under a namespace of its own (its
+// headers are included above, outside the namespace).
 namespace grtest {
 #include "gr64/deliverable/variants.cpp"
 }  // namespace grtest
