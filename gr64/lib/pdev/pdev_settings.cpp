@@ -1,7 +1,6 @@
 // The settings cache of a Pdev: the settings drawing needs, read once from its context, the
 // page geometry, the output filters of the printer and the links of its stream.
 #include <cstring>
-#include <vector>
 
 #include <wchar16.h>
 
@@ -99,9 +98,9 @@ void CacheFilters(Pdev *pdev) {
   WCHAR directory[kDriverDirBufferChars];
   if (!PathAddDriverDir(pdev, pdev->printer, directory, FALSE)) return;
   const DWORD units = DWORD(WcsLen(directory));
-  std::vector<BYTE> narrow(size_t(units) * 2 + 1, 0);
-  UnicodeToDeviceBytes(narrow.data(), directory, units * sizeof(WCHAR), kDeviceTextMode);
-  PluginList *list = PluginListRead(kFilterPluginType, reinterpret_cast<LPCSTR>(narrow.data()));
+  BYTE narrow[kDriverDirBufferChars * 2 + 1] = {};  // two bytes a unit at most
+  UnicodeToDeviceBytes(narrow, directory, units * sizeof(WCHAR), kDeviceTextMode);
+  PluginList *list = PluginListRead(kFilterPluginType, reinterpret_cast<LPCSTR>(narrow));
   pdev->filter.filters = list;
   pdev->filter.inUse = list ? 1 : 0;
   pdev->filter.forcedRaw = 0;
