@@ -57,6 +57,10 @@
 #define DM_PANNINGHEIGHT 0x10000000L
 #define DM_DISPLAYFIXEDOUTPUT 0x20000000L
 
+// dmColor values.
+#define DMCOLOR_MONOCHROME 1
+#define DMCOLOR_COLOR 2
+
 // The public part of a devmode (dmSize bytes); dmDriverExtra private bytes follow it.
 typedef struct _devicemodeW {
   WCHAR dmDeviceName[CCHDEVICENAME];

@@ -1,0 +1,80 @@
+// Hooks whose work is not built yet. Each checks its Pdev like every hook (a bad one gives
+// ERROR_INVALID_PARAMETER), then refuses with ERROR_NOT_SUPPORTED and its failure value, so
+// the engine draws what it can itself and a document fails cleanly. One function per hook: the
+// one who builds a hook removes its stand-in here.
+#include "gr64/lib/pdev/hooks.h"
+#include "gr64/lib/pdev/pdev.h"
+
+namespace {
+
+// The common refusal: FALSE either way, the last error telling which.
+BOOL Refuse(const Pdev *pdev) {
+  if (PdevCheck(pdev)) SetLastError(ERROR_NOT_SUPPORTED);
+  return FALSE;
+}
+Pdev *Of(DHPDEV dhpdev) { return reinterpret_cast<Pdev *>(dhpdev); }
+
+}  // namespace
+
+BOOL APIENTRY DrvStartDoc(SURFOBJ *surface, LPWSTR, DWORD) { return Refuse(PdevOfSurface(surface)); }
+
+BOOL APIENTRY DrvEndDoc(SURFOBJ *surface, FLONG) { return Refuse(PdevOfSurface(surface)); }
+
+BOOL APIENTRY DrvStartPage(SURFOBJ *surface) { return Refuse(PdevOfSurface(surface)); }
+
+BOOL APIENTRY DrvSendPage(SURFOBJ *surface) { return Refuse(PdevOfSurface(surface)); }
+
+ULONG APIENTRY DrvEscape(SURFOBJ *surface, ULONG, ULONG, PVOID, ULONG, PVOID) {
+  Refuse(PdevOfSurface(surface));
+  return 0;
+}
+
+BOOL APIENTRY DrvBitBlt(SURFOBJ *target, SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, RECTL *, POINTL *, POINTL *,
+                        BRUSHOBJ *, POINTL *, ROP4) {
+  return Refuse(PdevOfSurface(target));
+}
+
+BOOL APIENTRY DrvCopyBits(SURFOBJ *target, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, RECTL *, POINTL *) {
+  return Refuse(PdevOfSurface(target));
+}
+
+BOOL APIENTRY DrvStretchBlt(SURFOBJ *target, SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, COLORADJUSTMENT *,
+                            POINTL *, RECTL *, RECTL *, POINTL *, ULONG) {
+  return Refuse(PdevOfSurface(target));
+}
+
+BOOL APIENTRY DrvStretchBltROP(SURFOBJ *target, SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, COLORADJUSTMENT *,
+                               POINTL *, RECTL *, RECTL *, POINTL *, ULONG, BRUSHOBJ *, DWORD) {
+  return Refuse(PdevOfSurface(target));
+}
+
+BOOL APIENTRY DrvStrokePath(SURFOBJ *surface, PATHOBJ *, CLIPOBJ *, XFORMOBJ *, BRUSHOBJ *, POINTL *, LINEATTRS *,
+                            MIX) {
+  return Refuse(PdevOfSurface(surface));
+}
+
+BOOL APIENTRY DrvFillPath(SURFOBJ *surface, PATHOBJ *, CLIPOBJ *, BRUSHOBJ *, POINTL *, MIX, FLONG) {
+  return Refuse(PdevOfSurface(surface));
+}
+
+BOOL APIENTRY DrvStrokeAndFillPath(SURFOBJ *surface, PATHOBJ *, CLIPOBJ *, XFORMOBJ *, BRUSHOBJ *, LINEATTRS *,
+                                   BRUSHOBJ *, POINTL *, MIX, FLONG) {
+  return Refuse(PdevOfSurface(surface));
+}
+
+BOOL APIENTRY DrvRealizeBrush(BRUSHOBJ *, SURFOBJ *target, SURFOBJ *, SURFOBJ *, XLATEOBJ *, ULONG) {
+  return Refuse(PdevOfSurface(target));
+}
+
+BOOL APIENTRY DrvTextOut(SURFOBJ *surface, STROBJ *, FONTOBJ *, CLIPOBJ *, RECTL *, RECTL *, BRUSHOBJ *, BRUSHOBJ *,
+                         POINTL *, MIX) {
+  return Refuse(PdevOfSurface(surface));
+}
+
+HANDLE APIENTRY DrvIcmCreateColorTransform(DHPDEV dhpdev, tagLOGCOLORSPACEW *, PVOID, ULONG, PVOID, ULONG, PVOID,
+                                           ULONG, DWORD) {
+  Refuse(Of(dhpdev));
+  return nullptr;
+}
+
+BOOL APIENTRY DrvIcmDeleteColorTransform(DHPDEV dhpdev, HANDLE) { return Refuse(Of(dhpdev)); }

@@ -1,0 +1,75 @@
+// The built graphics library loaded through the machine's loader from the driver folder, as
+// the engine loads it: its exported driver-level calls, a Pdev of the test printer made and
+// disabled through the hook table, and the library stopped again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <winddi.h>
+
+#include "tests/core/ctx_context_support.h"
+
+namespace {
+
+typedef BOOL(APIENTRY *QueryDriverInfoFn)(DWORD, PVOID, DWORD, PDWORD);
+typedef BOOL(APIENTRY *EnableDriverFn)(ULONG, ULONG, DRVENABLEDATA *);
+typedef VOID(APIENTRY *DisableDriverFn)(VOID);
+typedef DHPDEV(APIENTRY *EnablePdevFn)(DEVMODEW *, LPWSTR, ULONG, HSURF *, ULONG, ULONG *, ULONG, DEVINFO *, HDEV,
+                                        LPWSTR, HANDLE);
+typedef VOID(APIENTRY *DisablePdevFn)(DHPDEV);
+
+class LoadedLibraryTest : public ctxtest::ContextTest {
+ protected:
+  void SetUp() override {
+    ctxtest::ContextTest::SetUp();
+    ASSERT_TRUE(prntest::InstallHostFile(*machine, ZEPT_ZEPTGR_PATH, prntest::InDriverFolder(u"zeptgr.dll")));
+  }
+  template <typename Fn>
+  static Fn Export(HMODULE module, const char *name) {
+    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+  }
+  template <typename Fn>
+  static Fn Hook(const DRVENABLEDATA &ded, ULONG index) {
+    for (ULONG i = 0; i < ded.c; i++)
+      if (ded.pdrvfn[i].iFunc == index) return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(ded.pdrvfn[i].pfn));
+    return nullptr;
+  }
+};
+
+TEST_F(LoadedLibraryTest, EnginePathToAPdev) {
+  HMODULE module = LoadLibraryW(prntest::InDriverFolder(u"zeptgr.dll").c_str());
+  ASSERT_NE(nullptr, module) << GetLastError();
+  auto query = Export<QueryDriverInfoFn>(module, "DrvQueryDriverInfo");
+  auto enable = Export<EnableDriverFn>(module, "DrvEnableDriver");
+  auto disable = Export<DisableDriverFn>(module, "DrvDisableDriver");
+  ASSERT_TRUE(query && enable && disable);
+
+  DWORD answer = 0, needed = 0;
+  EXPECT_TRUE(query(DRVQUERY_USERMODE, &answer, sizeof answer, &needed));
+  EXPECT_EQ(1u, answer);
+  DRVENABLEDATA ded = {};
+  ASSERT_TRUE(enable(DDI_DRIVER_VERSION_NT5_01, sizeof ded, &ded));
+  EXPECT_EQ(30u, ded.c);
+  EXPECT_EQ(0x30101u, ded.iDriverVersion);
+
+  auto enablePdev = Hook<EnablePdevFn>(ded, INDEX_DrvEnablePDEV);
+  auto disablePdev = Hook<DisablePdevFn>(ded, INDEX_DrvDisablePDEV);
+  ASSERT_TRUE(enablePdev && disablePdev);
+  HANDLE printer = Open(prntest::kPrinter);
+  ASSERT_NE(nullptr, printer);
+  GDIINFO gdi = {};
+  DEVINFO dev = {};
+  DHPDEV pdev = enablePdev(nullptr, nullptr, 0, nullptr, sizeof gdi, reinterpret_cast<ULONG *>(&gdi), sizeof dev,
+                           &dev, nullptr, nullptr, printer);
+  ASSERT_NE(nullptr, pdev) << "the library recorded its module handle at its start";
+  EXPECT_EQ(600u, gdi.ulLogPixelsX);
+  EXPECT_EQ(4760u, gdi.ulHorzRes);
+  EXPECT_NE(nullptr, dev.hpalDefault);
+  disablePdev(pdev);
+  disable();
+  ClosePrinter(printer);
+  EXPECT_TRUE(FreeLibrary(module));
+  EXPECT_EQ(nullptr, GetModuleHandleW(u"zeptgr.dll"));
+}
+
+}  // namespace
