@@ -8,10 +8,10 @@
 
 // Property-sheet engine and resources.
 
-// Puts the string `id` of the context's language resource library into `buffer` of `capacity`
-// characters, or an empty string when the library or the string is missing. `append` adds the
-// text of the item the string is tied to.
-void ResLoadString(DriverContext *context, WORD id, LPWSTR buffer, DWORD capacity, BOOL append);
+// Puts the string `stringId` of the context's language resource library into `buffer` of
+// `capacity` characters, or an empty string when the library or the string is missing;
+// `decorate` applies the value decoration (ui64/ui/resources.h, linked into every library).
+void ResLoadString(DriverContext *context, INT stringId, LPWSTR buffer, INT capacity, BOOL decorate);
 // The built-in page hook offered every page and control message first; non-zero: handled.
 INT PageBuiltinHook(DriverContext *context, PageRecord *page, ControlRecord *control,
                     UINT message);

@@ -1,5 +1,5 @@
 // The services of the neighbouring subsystems as they behave while their libraries and pages
-// are not present: no string resources, no page windows, no data manager and no
+// are not present: no page windows, no data manager and no
 // job-information library.
 #include "core/items/services.h"
 
@@ -13,11 +13,6 @@ constexpr WORD kItemUserCodeGet = 716;  // zdmUserCodeGet
 constexpr WORD kItemUserCodeDll = 719;  // zdmUserCodeDLL
 
 }  // namespace
-
-// Without a language resource library every string is empty.
-void ResLoadString(DriverContext *, WORD, LPWSTR buffer, DWORD capacity, BOOL) {
-  if (buffer && capacity > 0) buffer[0] = 0;
-}
 
 // Without page windows there is nothing for the hook to set.
 INT PageBuiltinHook(DriverContext *, PageRecord *, ControlRecord *, UINT) { return 0; }

@@ -30,3 +30,7 @@ void FontGetDefaultName(DriverContext *context, LPWSTR buffer) {
   LPCWSTR face = context && PathIsJapaneseResDll(context) ? kJapanese : kOther;
   lstrcpynW(buffer, face, 32);
 }
+
+// Nothing is installed per user or per client yet, so every printer may be used as it is.
+DWORD InstallUpdatePrinterEx(HANDLE, DWORD, const PRINTER_INFO_2W *) { return 1; }
+DWORD InstallUpdatePrinter(HANDLE printer) { return InstallUpdatePrinterEx(printer, 1, nullptr); }

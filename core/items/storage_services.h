@@ -6,6 +6,8 @@
 #pragma once
 #include <windows.h>
 
+#include <winspool.h>
+
 #include "core/catalogue/context_template.h"
 
 // Areas of DevSettingsLoadArea.
@@ -31,3 +33,8 @@ BOOL DevmodeLoadPrinterDefault(DriverContext *context);
 // The default font face of the watermark, header/footer and copy-protection texts into
 // `buffer` (32 characters).
 void FontGetDefaultName(DriverContext *context, LPWSTR buffer);
+
+// The installation check every entry point of the interface library runs first: 1 when the
+// printer may be used (flags 1 enable the client-connection branch; `info` may be null).
+DWORD InstallUpdatePrinterEx(HANDLE printer, DWORD flags, const PRINTER_INFO_2W *info);
+DWORD InstallUpdatePrinter(HANDLE printer);

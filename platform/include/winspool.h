@@ -349,6 +349,13 @@ WINSPOOLAPI BOOL WINAPI EnumJobsW(HANDLE hPrinter, DWORD FirstJob, DWORD NoJobs,
 // file), by the job's owner or an administrator.
 WINSPOOLAPI BOOL WINAPI SetJobW(HANDLE hPrinter, DWORD JobId, DWORD Level, LPBYTE pJob, DWORD Command);
 
+// ---- device capabilities ------------------------------------------------------------------
+// Asks the configuration library of the printer named pDevice (loaded into the calling process)
+// through its DrvDeviceCapabilities; pPort is not used. -1 when the printer cannot be opened or
+// its configuration library has no such entry point.
+WINSPOOLAPI int WINAPI DeviceCapabilitiesW(LPCWSTR pDevice, LPCWSTR pPort, WORD fwCapability, LPWSTR pOutput,
+                                           const DEVMODEW *pDevMode);
+
 // ---- documents ----------------------------------------------------------------------------
 // A document's bytes go to its job's spool file C:\Windows\System32\spool\PRINTERS\NNNNN.SPL
 // (the job id in five or more digits), which only the job's owner, administrators and the

@@ -230,8 +230,13 @@ BOOL WINAPI WritePrinter(HANDLE hPrinter, LPVOID pBuf, DWORD cbBuf, LPDWORD pcWr
 
 // Ends the document: the spool file is flushed and closed and the job waits in the queue. A
 // file that cannot be flushed fails the call and deletes the job, so no partial job is queued.
+// On a printer with PRINTER_ATTRIBUTE_ENABLE_DEVQ the complete job then goes through the
+// configuration library's DevQueryPrintEx, which may write the job's form into its devmode;
+// a job it refuses is held (JOB_STATUS_BLOCKED_DEVQ). A failing check leaves the job queued.
 BOOL WINAPI EndDocPrinter(HANDLE hPrinter) {
+  DWORD jobId = 0;
   uint32_t e = WithDoc(hPrinter, [&](Document &d) -> uint32_t {
+    jobId = d.jobId;
     if (d.inPage) ++d.pages, d.inPage = false;
     uint32_t err = FlushFileBuffers(d.file) ? 0 : GetLastError();
     if (!CloseHandle(d.file) && !err) err = GetLastError();
@@ -241,6 +246,11 @@ BOOL WINAPI EndDocPrinter(HANDLE hPrinter) {
     gDocs.erase((uintptr_t)hPrinter);
     return err;
   });
+  if (!e) {
+    BOOL verdict = TRUE;
+    std::string after;
+    DevqCheckJob(hPrinter, jobId, false, true, verdict, after);
+  }
   return Finish(e);
 }
 

@@ -35,6 +35,15 @@ void DeleteSpoolFile(DWORD jobId);
 // True when the printer row `id` still exists (DbLock held).
 bool PrinterExists(int64_t id);
 
+// ---- the printer's configuration library --------------------------------------------------
+// Loads the configuration library of the handle's printer's driver into this process.
+uint32_t ConfigLibraryLoad(HANDLE h, HMODULE &module);
+// Runs the configuration library's DevQueryPrintEx on job `jobId` of the handle's printer when
+// the printer has PRINTER_ATTRIBUTE_ENABLE_DEVQ (or `always`): `verdict` (TRUE without a check)
+// and the job's devmode as the library left it in `after`. With `store`, the devmode goes back
+// into the job and a refused job is held (JOB_STATUS_BLOCKED_DEVQ). A Windows error.
+uint32_t DevqCheckJob(HANDLE h, DWORD jobId, bool always, bool store, BOOL &verdict, std::string &after);
+
 // ---- text and names -----------------------------------------------------------------------
 typedef std::optional<std::u16string> OptText;
 

@@ -14,7 +14,7 @@ struct Deliverable {
 };
 
 const Deliverable kDeliverables[] = {
-    {ZEPT_ZEPTUI_PATH, {"DllMain"}},
+    {ZEPT_ZEPTUI_PATH, {"DllMain", "DevQueryPrintEx", "DrvDeviceCapabilities"}},
     {ZEPT_ZEPTGR_PATH, {"DllMain", "DrvQueryDriverInfo", "DrvEnableDriver", "DrvDisableDriver"}},
     {ZEPT_ZEPTEXC_PATH, {"DllMain"}},
 };

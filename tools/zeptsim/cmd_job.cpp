@@ -8,6 +8,7 @@
 #include <winspool.h>
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/zeptsim.h"
+#include "zeptsim/spooler.h"
 
 namespace zeptsim {
 
@@ -152,6 +153,60 @@ int CmdJobDecode(const Args &a) {
     return Fail(kFailed, where + r.error);
   }
   printf("%zu blocks, %zu records, %zu bytes\n", r.blocks.size(), r.records.size(), bytes.size());
+  return kOk;
+}
+
+}  // namespace zeptsim
+
+namespace zeptsim {
+
+namespace {
+
+// The form fields of a devmode's public part, as far as its dmSize holds them.
+void ShowForm(const DEVMODEW *dm, DWORD bytes) {
+  if (bytes < offsetof(DEVMODEW, dmFormName) + sizeof dm->dmFormName ||
+      dm->dmSize < offsetof(DEVMODEW, dmFormName) + sizeof dm->dmFormName) {
+    printf("form:    (the devmode is too short to hold one)\n");
+    return;
+  }
+  std::u16string name;
+  for (size_t i = 0; i < 32 && dm->dmFormName[i]; i++) name.push_back(dm->dmFormName[i]);
+  if (!(dm->dmFields & DM_FORMNAME)) {
+    printf("form:    none (paper %d)\n", dm->dmPaperSize);
+    return;
+  }
+  printf("form:    \"%s\", paper %d, %d.%d x %d.%d mm\n", Narrow(name).c_str(), dm->dmPaperSize,
+         dm->dmPaperWidth / 10, dm->dmPaperWidth % 10, dm->dmPaperLength / 10, dm->dmPaperLength % 10);
+}
+
+}  // namespace
+
+// Asks the printer's driver, as the spooler does before it prints a job, whether the job's
+// devmode can be printed, and shows the form the driver writes back into it. Nothing is
+// stored.
+int CmdJobCheck(const Args &a) {
+  DWORD job = 0;
+  if (a.words.size() != 2 || !ParseJobId(a.words[1], job)) return Fail(kUsage, "usage: zeptsim job check PRINTER JOB");
+  if (!UseMachine(a)) return kNoMachine;
+  HANDLE h = nullptr;
+  int code = kOk;
+  if (!OpenPrinterNamed(a.words[0], h, code)) return code;
+  BOOL verdict = TRUE;
+  DWORD need = 0;
+  ZeptCheckJob(h, job, &verdict, nullptr, 0, &need);
+  std::vector<DEVMODEW> dm(need / sizeof(DEVMODEW) + 1);
+  if (!ZeptCheckJob(h, job, &verdict, (LPBYTE)dm.data(), (DWORD)(dm.size() * sizeof(DEVMODEW)), &need)) {
+    DWORD e = GetLastError();
+    ClosePrinter(h);
+    return Fail(kFailed, e == ERROR_INVALID_PARAMETER ? "no job " + a.words[1] + " on printer '" + a.words[0] + "'"
+                                                      : "cannot check job " + a.words[1] + ": error " + std::to_string(e));
+  }
+  ClosePrinter(h);
+  printf("job %u: %s\n", job, verdict ? "accepted" : "held (the driver refuses its settings)");
+  if (need == 0)
+    printf("form:    (the job has no devmode)\n");
+  else
+    ShowForm(dm.data(), need);
   return kOk;
 }
 

@@ -30,6 +30,8 @@ constexpr Command kCommands[] = {
     {"job",     "list", "job list PRINTER",           "list the jobs in a printer's queue",           CmdJobList},
     {"job",     "save", "job save PRINTER JOB FILE",  "copy a job's spool file to a host file",       CmdJobSave},
     {"job",     "delete", "job delete PRINTER JOB",   "delete a job and its spool file",              CmdJobDelete},
+    {"job",     "check", "job check PRINTER JOB",     "the driver's verdict on a job and the form it writes back", CmdJobCheck},
+    {"caps",    "",     "caps PRINTER [NAME...]",     "the printer's device capabilities (NAME: DC_PAPERS, papers, ...)", CmdCaps},
     {"registry", "get", "registry get KEY VALUE",     "read a registry value (KEY: HKLM\\..., HKCU\\...)", CmdRegistryGet},
     {"registry", "set", "registry set KEY VALUE TYPE DATA", "write a registry value (sz, dword, binary, multi_sz)", CmdRegistrySet},
     {"user",    "add",  "user add NAME [admin]",      "add a user (an administrator with 'admin')",   CmdUserAdd},
@@ -107,8 +109,9 @@ int main(int argc, char **argv) {
     return kUsage;
   }
   for (const Command &c : kCommands) {
-    if (words[0] == c.family && words[1] == c.verb) {
-      a.words.assign(words.begin() + 2, words.end());
+    // A command without a verb takes every word after its family.
+    if (words[0] == c.family && (!c.verb[0] || words[1] == c.verb)) {
+      a.words.assign(words.begin() + (c.verb[0] ? 2 : 1), words.end());
       if (int e = ActAs(a)) return e;
       return c.run(a);
     }

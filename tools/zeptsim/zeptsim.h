@@ -51,6 +51,10 @@ int CmdJobDecode(const Args &a);
 int CmdJobList(const Args &a);
 int CmdJobSave(const Args &a);
 int CmdJobDelete(const Args &a);
+// The driver's DevQueryPrintEx verdict on a queued job (cmd_job.cpp) and the printer's device
+// capabilities as an application asks for them (cmd_caps.cpp).
+int CmdJobCheck(const Args &a);
+int CmdCaps(const Args &a);
 // Text between the command line (UTF-8) and Windows (UTF-16). Widen gives U+FFFD for each byte
 // that does not start a well-formed sequence; IsUtf8 tells whether there is none.
 std::u16string Widen(const std::string &s);

@@ -34,3 +34,11 @@ ZEPTSIMAPI DWORD ZeptPrinterDsUpdateCount(LPCWSTR printerName);
 #define ZEPT_SPOOL_WRITE_SHORT 1
 #define ZEPT_SPOOL_WRITE_FAIL 2
 ZEPTSIMAPI void ZeptSpoolSetWriteState(DWORD state, DWORD value);
+
+// Runs the spooler's DevQueryPrintEx check of job `JobId` of the handle's printer now, whatever
+// the printer's attributes, and stores nothing: the verdict goes to *pVerdict and the job's
+// devmode as the configuration library left it (the form written back) to pDevMode, whose
+// size in bytes goes to *pcbNeeded (0 for a job without a devmode; ERROR_INSUFFICIENT_BUFFER
+// when cbBuf is smaller).
+ZEPTSIMAPI BOOL ZeptCheckJob(HANDLE hPrinter, DWORD JobId, LPBOOL pVerdict, LPBYTE pDevMode, DWORD cbBuf,
+                             LPDWORD pcbNeeded);
