@@ -1,0 +1,122 @@
+// The printer's configuration library in the caller's process: DeviceCapabilitiesW, and the
+// spooler's DevQueryPrintEx check of a complete job on a printer with
+// PRINTER_ATTRIBUTE_ENABLE_DEVQ (the form written back, a refused job held).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <wingdi.h>
+#include <winspool.h>
+#include "tests/support/machine_fixture.h"
+#include "tests/support/run_command.h"
+#include "zeptsim/spooler.h"
+#include "zeptsim/users.h"
+
+namespace {
+
+constexpr char16_t kOffice[] = u"Office";
+constexpr char16_t kModel[] = u"C:\\Windows\\System32\\spool\\drivers\\x64\\3\\zept148.zmd";
+
+class ConfigLibraryTest : public zepttest::MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    zepttest::CommandResult add = zepttest::RunCommand(std::string(ZEPT_ZEPTSIM_PATH) + " --machine " +
+                                                       machine->root() + " printer add Office 2>&1");
+    ASSERT_EQ(add.exit, 0) << add.output;
+    PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    ASSERT_TRUE(OpenPrinterW((LPWSTR)kOffice, &printer, &d)) << GetLastError();
+  }
+  void TearDown() override {
+    ClosePrinter(printer);
+    MachineTest::TearDown();
+  }
+  // Sets the printer's attributes and stored devmode.
+  void Configure(DWORD attributes, const DEVMODEW *devmode) {
+    DWORD needed = 0;
+    GetPrinterW(printer, 2, nullptr, 0, &needed);
+    std::vector<BYTE> buffer(needed);
+    ASSERT_TRUE(GetPrinterW(printer, 2, buffer.data(), needed, &needed));
+    PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)buffer.data();
+    info->Attributes = attributes;
+    info->pDevMode = (LPDEVMODEW)devmode;
+    ASSERT_TRUE(SetPrinterW(printer, 2, buffer.data(), 0)) << GetLastError();
+  }
+  // Prints a one-page document; its job id.
+  DWORD Print() {
+    DOC_INFO_1W di = {(LPWSTR)u"report", nullptr, (LPWSTR)u"RAW"};
+    DWORD job = StartDocPrinterW(printer, 1, (LPBYTE)&di);
+    EXPECT_NE(job, 0u) << GetLastError();
+    DWORD written = 0;
+    EXPECT_TRUE(StartPagePrinter(printer));
+    EXPECT_TRUE(WritePrinter(printer, (LPVOID)"page", 4, &written));
+    EXPECT_TRUE(EndPagePrinter(printer));
+    EXPECT_TRUE(EndDocPrinter(printer)) << GetLastError();
+    return job;
+  }
+  // The job's status and its devmode's public part (zero without one).
+  DWORD JobStatus(DWORD job, DEVMODEW *devmode) {
+    DWORD needed = 0;
+    GetJobW(printer, job, 2, nullptr, 0, &needed);
+    std::vector<BYTE> buffer(needed);
+    EXPECT_TRUE(GetJobW(printer, job, 2, buffer.data(), needed, &needed)) << GetLastError();
+    const JOB_INFO_2W *info = (const JOB_INFO_2W *)buffer.data();
+    memset(devmode, 0, sizeof *devmode);
+    if (info->pDevMode) memcpy(devmode, info->pDevMode, sizeof *devmode);
+    return info->Status;
+  }
+
+  HANDLE printer = nullptr;
+};
+
+DEVMODEW PaperDevmode(SHORT paper) {
+  DEVMODEW dm = {};
+  dm.dmSpecVersion = DM_SPECVERSION;
+  dm.dmSize = sizeof dm;
+  dm.dmFields = DM_PAPERSIZE;
+  dm.dmPaperSize = paper;
+  return dm;
+}
+
+TEST_F(ConfigLibraryTest, DeviceCapabilitiesAsksTheConfigurationLibrary) {
+  EXPECT_EQ(DeviceCapabilitiesW(kOffice, nullptr, DC_COPIES, nullptr, nullptr), 999);
+  EXPECT_EQ(DeviceCapabilitiesW(kOffice, nullptr, DC_PAPERS, nullptr, nullptr), 9);
+  WORD papers[10] = {};
+  EXPECT_EQ(DeviceCapabilitiesW(kOffice, nullptr, DC_PAPERS, (LPWSTR)papers, nullptr), 9);
+  EXPECT_EQ(papers[1], 9);
+  EXPECT_EQ(DeviceCapabilitiesW(kOffice, nullptr, 0, nullptr, nullptr), -1);
+  SetLastError(0);
+  EXPECT_EQ(DeviceCapabilitiesW(u"Nope", nullptr, DC_COPIES, nullptr, nullptr), -1);
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_PRINTER_NAME);
+  EXPECT_EQ(DeviceCapabilitiesW(nullptr, nullptr, DC_COPIES, nullptr, nullptr), -1);
+}
+
+TEST_F(ConfigLibraryTest, CompleteJobsAreCheckedOnlyOnADevqPrinter) {
+  const DEVMODEW a4 = PaperDevmode(9);
+  struct Row {
+    DWORD attributes;
+    bool removeModel;
+    DWORD blocked;        // JOB_STATUS_BLOCKED_DEVQ or 0
+    const char16_t *form;  // the form name in the job's devmode afterwards
+  };
+  const Row rows[] = {
+      {PRINTER_ATTRIBUTE_LOCAL, false, 0, u""},
+      {PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_ENABLE_DEVQ, false, 0, u"A4"},
+      {PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_ENABLE_DEVQ, true, JOB_STATUS_BLOCKED_DEVQ, u""},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    Configure(rows[r].attributes, &a4);
+    if (rows[r].removeModel) ASSERT_TRUE(DeleteFileW((LPCWSTR)kModel));
+    DWORD job = Print();
+    DEVMODEW after;
+    EXPECT_EQ(JobStatus(job, &after) & JOB_STATUS_BLOCKED_DEVQ, rows[r].blocked) << "row " << r;
+    EXPECT_EQ(std::u16string(after.dmFormName), rows[r].form) << "row " << r;
+    EXPECT_EQ((after.dmFields & DM_FORMNAME) != 0, rows[r].form[0] != 0) << "row " << r;
+    EXPECT_EQ(after.dmPaperSize, 9) << "row " << r;
+  }
+}
+
+}  // namespace
