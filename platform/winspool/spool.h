@@ -35,9 +35,7 @@ void DeleteSpoolFile(DWORD jobId);
 // True when the printer row `id` still exists (DbLock held).
 bool PrinterExists(int64_t id);
 
-// ---- the printer's configuration library --------------------------------------------------
-// Loads the configuration library of the handle's printer's driver into this process.
-uint32_t ConfigLibraryLoad(HANDLE h, HMODULE &module);
+// ---- the job check of the printer's configuration library --------------------------------
 // Runs the configuration library's DevQueryPrintEx on job `jobId` of the handle's printer when
 // the printer has PRINTER_ATTRIBUTE_ENABLE_DEVQ (or `always`): `verdict` (TRUE without a check)
 // and the job's devmode as the library left it in `after`. With `store`, the devmode goes back

@@ -62,8 +62,7 @@ uint32_t StoreVerdict(DWORD jobId, BOOL verdict, const std::string &devmode) {
   return txn.Commit();
 }
 
-}  // namespace
-
+// Loads the configuration library of the handle's printer's driver into this process.
 uint32_t ConfigLibraryLoad(HANDLE h, HMODULE &module) {
   module = nullptr;
   DWORD needed = 0;
@@ -76,6 +75,8 @@ uint32_t ConfigLibraryLoad(HANDLE h, HMODULE &module) {
   module = LoadLibraryW(info->pConfigFile);
   return module ? 0 : GetLastError();
 }
+
+}  // namespace
 
 uint32_t DevqCheckJob(HANDLE h, DWORD jobId, bool always, bool store, BOOL &verdict, std::string &after) {
   verdict = TRUE;
