@@ -88,8 +88,8 @@ class FramingTest : public pdevtest::PdevTest {
   // Starts the spooler's job and the document.
   // The spooler's document has the same name (with EMF spooling on, the job name is the
   // spooler's).
-  BOOL StartDoc(Pdev *pdev, const char16_t *name) {
-    DOC_INFO_1W di{(LPWSTR)name, nullptr, (LPWSTR)u"RAW"};
+  BOOL StartDoc(Pdev *pdev, const char16_t *name, const char16_t *spoolerName = nullptr) {
+    DOC_INFO_1W di{(LPWSTR)(spoolerName ? spoolerName : name), nullptr, (LPWSTR)u"RAW"};
     job = StartDocPrinterW(printer, 1, (LPBYTE)&di);
     if (!job) return FALSE;
     SURFOBJ s = SurfaceOf(pdev);
@@ -189,6 +189,23 @@ TEST_F(FramingTest, JobNameLineOfTheDocument) {
     const std::string bytes = Document(pdev, r.name.c_str(), 1);
     const std::string line = Payload(bytes, 0xF3, 1);
     EXPECT_EQ(line, r.sent == "(none)" ? r.sent : "@PJL SET JOBNAME = \"" + r.sent + "\"\r\n") << "row " << i;
+  }
+}
+
+// With EMF spooling on, the job is named as the spooler's job is; otherwise as the caller names it.
+TEST_F(FramingTest, JobNameFromTheSpoolerWithEmfSpooling) {
+  const struct {
+    int emf;
+    const char *sent;
+  } kRows[] = {{1, "Spooled"}, {0, "Called"}};
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    Pdev *pdev = Make();
+    ASSERT_NE(pdev, nullptr) << "row " << i;
+    pdev->settings.emfSpool = DWORD(kRows[i].emf);  // the sample model keeps EMF spooling on
+    ASSERT_TRUE(StartDoc(pdev, u"Called", u"Spooled")) << "row " << i;
+    ASSERT_TRUE(StartPage(pdev)) << "row " << i;
+    ASSERT_TRUE(SendPage(pdev)) << "row " << i;
+    EXPECT_EQ(Payload(EndDoc(pdev), 0xF3, 1), std::string("@PJL SET JOBNAME = \"") + kRows[i].sent + "\"\r\n") << "row " << i;
   }
 }
 
