@@ -16,14 +16,6 @@ Pdev *Of(DHPDEV dhpdev) { return reinterpret_cast<Pdev *>(dhpdev); }
 
 }  // namespace
 
-BOOL APIENTRY DrvStartDoc(SURFOBJ *surface, LPWSTR, DWORD) { return Refuse(PdevOfSurface(surface)); }
-
-BOOL APIENTRY DrvEndDoc(SURFOBJ *surface, FLONG) { return Refuse(PdevOfSurface(surface)); }
-
-BOOL APIENTRY DrvStartPage(SURFOBJ *surface) { return Refuse(PdevOfSurface(surface)); }
-
-BOOL APIENTRY DrvSendPage(SURFOBJ *surface) { return Refuse(PdevOfSurface(surface)); }
-
 ULONG APIENTRY DrvEscape(SURFOBJ *surface, ULONG, ULONG, PVOID, ULONG, PVOID) {
   Refuse(PdevOfSurface(surface));
   return 0;

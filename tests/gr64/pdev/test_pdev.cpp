@@ -29,10 +29,6 @@ SURFOBJ SurfaceOf(Pdev *pdev) {
 DHPDEV Dh(Pdev *pdev) { return reinterpret_cast<DHPDEV>(pdev); }
 
 const HookCall kPendingHooks[] = {
-    {"DrvStartDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartDoc(&s, (LPWSTR)u"Doc", 1) != 0; }},
-    {"DrvEndDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvEndDoc(&s, 0) != 0; }},
-    {"DrvStartPage", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartPage(&s) != 0; }},
-    {"DrvSendPage", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvSendPage(&s) != 0; }},
     {"DrvEscape", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvEscape(&s, 1, 0, nullptr, 0, nullptr) != 0; }},
     {"DrvBitBlt", [](Pdev *p) {  // 5
        SURFOBJ s = SurfaceOf(p);
@@ -76,6 +72,10 @@ const HookCall kPendingHooks[] = {
 
 // The hooks built here, checking their Pdev the same way.
 const HookCall kBuiltHooks[] = {
+    {"DrvStartDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartDoc(&s, (LPWSTR)u"Doc", 1) != 0; }},
+    {"DrvEndDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvEndDoc(&s, 0) != 0; }},
+    {"DrvStartPage", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartPage(&s) != 0; }},
+    {"DrvSendPage", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvSendPage(&s) != 0; }},
     {"DrvResetPDEV", [](Pdev *p) { return DrvResetPDEV(Dh(p), Dh(p)) != 0; }},
     {"DrvEnableSurface", [](Pdev *p) { return DrvEnableSurface(Dh(p)) != nullptr; }},
     {"DrvStartBanding", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); POINTL o; return DrvStartBanding(&s, &o) != 0; }},
