@@ -41,6 +41,21 @@ typedef struct FreeSizeSlot {
 } FreeSizeSlot;
 static_assert(sizeof(FreeSizeSlot) == 140, "free-size slot");
 
+// The property sheet (or the document properties without one) a context serves, written when
+// the sheet opens and read until it ends.
+typedef struct SheetState {
+  BYTE *inDevmode;    // the caller's input devmode; null none
+  BYTE *outDevmode;   // the caller's output devmode; null none
+  DWORD mode;         // the caller's DM_ mode bits
+  DWORD kind;         // 1 document sheet, 2 device sheet
+  void *function;     // the common property-sheet UI's callback; null without a sheet
+  HANDLE handle;      // the common property-sheet UI's handle of the sheet
+  DWORD appliedOnce;  // 1 after an Apply during the sheet's life
+  DWORD accepted;     // 1 while the user's changes are accepted
+  BYTE *devmodeCopy;  // a whole DevmodeBuffer kept to restore a cancelled sheet; null none
+} SheetState;
+static_assert(sizeof(SheetState) == 56, "sheet state");
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -78,12 +93,14 @@ typedef struct WorkArea {
   DWORD mergeFlags;             // flag word of the devmode merge in progress
   ItemRow *getterSlots[WORK_GETTER_SLOTS];  // null until the getter first runs
   FreeSizeSlot freeSizeSlots[WORK_FREE_SIZE_SLOTS];
-  BYTE reserved[WORK_AREA_SIZE - 8264];
+  SheetState sheet;
+  BYTE reserved[WORK_AREA_SIZE - 8320];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
 static_assert(offsetof(WorkArea, freeSizeSlots) == 6584, "the free-size slots follow the getter slots");
-static_assert(offsetof(WorkArea, reserved) == 8264, "the reserved tail follows the free-size slots");
+static_assert(offsetof(WorkArea, sheet) == 8264, "the sheet state follows the free-size slots");
+static_assert(offsetof(WorkArea, reserved) == 8320, "the reserved tail follows the sheet state");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

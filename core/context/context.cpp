@@ -382,8 +382,10 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
     DevmodeFreeSnapshot(context);
     CtxFreeWiped(work->previousValues, DEVMODE_BUFFER_SIZE);
     CtxFreeWiped(work->lockDefault, DEVMODE_BUFFER_SIZE);
+    CtxFreeWiped(work->sheet.devmodeCopy, DEVMODE_BUFFER_SIZE);
     work->previousValues = nullptr;
     work->lockDefault = nullptr;
+    work->sheet.devmodeCopy = nullptr;
   }
   if (evicted || releaseKind == CTX_RELEASE_CACHE || releaseKind == CTX_RELEASE_CAPABILITIES ||
       releaseKind == CTX_RELEASE_FREE)

@@ -38,3 +38,26 @@ DWORD BidiRefreshNoWindow(DriverContext *context);
 
 // Raises feature notification 17 with {parameter; answer 0} and returns the answer field.
 LONG BidiRequestRefresh(DriverContext *context, ULONGLONG parameter);
+
+// For a printer whose settings are configured on a server, fetches and applies the server's
+// settings files; FALSE when there is nothing to fetch.
+BOOL DataMgrFetchServerSettings(DriverContext *context);
+// Loads every device-settings area and the fonts when a context opens; 1.
+DWORD BidiRefreshOnOpen(DriverContext *context);
+// Asks the print-notification library for its capabilities and (unless mode bit 0) values.
+void PrintNotifyQuery(DriverContext *context, DWORD mode);
+// The printer's section of the bidirectional-state ini file: its "BidiFlag" is set / exists;
+// loading its printer-level items.
+BOOL BidiIniGetFlag(DriverContext *context);
+BOOL BidiIniHasFlag(DriverContext *context);
+void BidiIniLoad(DriverContext *context);
+// The bidirectional state when the document sheet opens.
+LONG BidiLoadState(DriverContext *context, void *none);
+// Copies the device's default trays into the document settings.
+void BidiApplyDefaultTrays(DriverContext *context);
+// Bit 0 of the printer data "BidiFlag" (DWORD) is set.
+BOOL BidiIsPrinterFlagSet(HANDLE printer, DriverContext *context);
+// The device's default trays were applied ("BidiExFlag" of the printer data is non-zero);
+// BidiSetExFlag records it.
+BOOL BidiIsExFlagSet(DriverContext *context);
+void BidiSetExFlag(DriverContext *context);

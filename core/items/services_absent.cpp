@@ -6,6 +6,7 @@
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
 #include "core/items/notify_records.h"
+#include "core/items/storage_services.h"
 
 namespace {
 
@@ -45,3 +46,24 @@ LONG BidiRequestRefresh(DriverContext *context, ULONGLONG parameter) {
   FeatureDispatchNotify(context, FEATURE_NOTIFY_BIDI_REFRESH, &record);
   return record.answer;
 }
+
+// Without the data manager no server configuration is fetched.
+BOOL DataMgrFetchServerSettings(DriverContext *) { return FALSE; }
+
+// The device settings come from storage, which has nothing yet; without the bidirectional ini
+// there is nothing more to load.
+DWORD BidiRefreshOnOpen(DriverContext *context) {
+  DevSettingsLoadByType(context, (DWORD)DEV_SETTINGS_AREA_ALL);
+  return 1;
+}
+
+// Without the print-notification library its items keep their values.
+void PrintNotifyQuery(DriverContext *, DWORD) {}
+
+// Without the bidirectional-status library there is no ini section, no state to load and no
+// tray of the device to copy.
+BOOL BidiIniGetFlag(DriverContext *) { return FALSE; }
+BOOL BidiIniHasFlag(DriverContext *) { return FALSE; }
+void BidiIniLoad(DriverContext *) {}
+LONG BidiLoadState(DriverContext *, void *) { return 0; }
+void BidiApplyDefaultTrays(DriverContext *) {}

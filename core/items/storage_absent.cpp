@@ -34,3 +34,19 @@ void FontGetDefaultName(DriverContext *context, LPWSTR buffer) {
 // Nothing is installed per user or per client yet, so every printer may be used as it is.
 DWORD InstallUpdatePrinterEx(HANDLE, DWORD, const PRINTER_INFO_2W *) { return 1; }
 DWORD InstallUpdatePrinter(HANDLE printer) { return InstallUpdatePrinterEx(printer, 1, nullptr); }
+DWORD InstallHandlePrinterRename(DriverContext *) { return 0; }
+void InstallWriteDefaultZstItems(DriverContext *) {}
+void SetFileSavePrinterItems(LPCWSTR, DWORD, DriverContext *) {}
+
+// No device-font list is loaded from storage.
+void FontFreeDeviceLists(DriverContext *) {}
+
+// No per-user first-run file and no country table: the model's defaults stay.
+void LocaleInitFirstRunDefaults(LPCWSTR, DriverContext *) {}
+void LocaleApplyCountryDefaults(DriverContext *) {}
+
+// Nothing is written to printer data or settings files yet.
+BOOL DevSettingsSaveItemToPrinter(DriverContext *, WORD) { return FALSE; }
+void DevSettingsSaveJobAreas(DriverContext *) {}
+BOOL PresetRefreshDefaults(DriverContext *, DWORD) { return FALSE; }
+BOOL RegIsSaveDeviceSetupOn(DriverContext *) { return FALSE; }

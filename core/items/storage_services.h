@@ -1,4 +1,4 @@
-// Services of the settings storage that the devmode builder and merge call: printer-level
+// Services of the settings storage that the devmode builder, the merge and the sheet workers call: printer-level
 // loads, settings-file loads, quality and watermark lists, administrator lock data, the stored
 // printer devmode and the default font face. Their full forms arrive with the settings
 // storage; the forms built into the core (storage_absent.cpp) behave as on a printer that has
@@ -38,3 +38,23 @@ void FontGetDefaultName(DriverContext *context, LPWSTR buffer);
 // printer may be used (flags 1 enable the client-connection branch; `info` may be null).
 DWORD InstallUpdatePrinterEx(HANDLE printer, DWORD flags, const PRINTER_INFO_2W *info);
 DWORD InstallUpdatePrinter(HANDLE printer);
+// 1 when a change of the printer's name was handled.
+DWORD InstallHandlePrinterRename(DriverContext *context);
+// Writes the default settings files' items and the printer-level items of the last-settings
+// file (SetFileSavePrinterItems with flag 8 and no file).
+void InstallWriteDefaultZstItems(DriverContext *context);
+void SetFileSavePrinterItems(LPCWSTR file, DWORD flags, DriverContext *context);
+// Frees the device-font lists the context loaded.
+void FontFreeDeviceLists(DriverContext *context);
+// First-run display language, paper, unit and user-code defaults of the user.
+void LocaleInitFirstRunDefaults(LPCWSTR printerName, DriverContext *context);
+// Paper and unit from the user's country.
+void LocaleApplyCountryDefaults(DriverContext *context);
+// Writes one printer-level item into printer data; FALSE when it could not be written.
+BOOL DevSettingsSaveItemToPrinter(DriverContext *context, WORD item);
+// Saves the document's device areas (3 and 1) of the printer level.
+void DevSettingsSaveJobAreas(DriverContext *context);
+// Reinstalls the default presets once per printer; FALSE when nothing was done.
+BOOL PresetRefreshDefaults(DriverContext *context, DWORD mode);
+// The registry switch "SaveDeviceSetup" of the maker's custom set-up is on.
+BOOL RegIsSaveDeviceSetupOn(DriverContext *context);

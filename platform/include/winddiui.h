@@ -1,8 +1,38 @@
-// The interface between the spooler and a printer's configuration library (the driver's user
-// interface library): the records and entry points the spooler and DeviceCapabilitiesW call.
+// The interface between the spooler (and applications) and a printer's configuration library
+// (the driver's user interface library): the records of its entry points and the prototypes of
+// the twelve functions such a library exports, as the spooler finds them by name.
 #pragma once
-#include "windows.h"
+#include "windef.h"
+#include "winnt.h"
+#include "wingdi.h"
 #include "winspool.h"
+#include "compstui.h"
+
+// Mode bits of DOCUMENTPROPERTYHEADER.fMode beyond those of DocumentPropertiesW (winspool.h).
+#define DM_ADVANCED 0x10
+#define DM_NOPERMISSION 0x20
+#define DM_USER_DEFAULT 0x40
+
+// The request of DocumentPropertiesW as the library's document sheet function receives it.
+typedef struct _DOCUMENTPROPERTYHEADER {
+  WORD cbSize;
+  WORD Reserved;
+  HANDLE hPrinter;
+  LPWSTR pszPrinterName;
+  PDEVMODEW pdmIn;
+  PDEVMODEW pdmOut;
+  DWORD cbOut;
+  DWORD fMode;
+} DOCUMENTPROPERTYHEADER, *PDOCUMENTPROPERTYHEADER;
+
+// The request of the printer's device sheet.
+typedef struct _DEVICEPROPERTYHEADER {
+  WORD cbSize;
+  WORD Flags;
+  HANDLE hPrinter;
+  LPWSTR pszPrinterName;
+} DEVICEPROPERTYHEADER, *PDEVICEPROPERTYHEADER;
+#define DPS_NOPERMISSION 0x0001
 
 // The record of DevQueryPrintEx. The configuration library may fill pszErrorStr (cchErrorStr
 // characters) with the reason a job is held and store the full length in cchNeeded.
@@ -15,10 +45,42 @@ typedef struct _DEVQUERYPRINT_INFO {
   DWORD cchErrorStr;
   DWORD cchNeeded;
 } DEVQUERYPRINT_INFO, *PDEVQUERYPRINT_INFO;
-static_assert(sizeof(DEVQUERYPRINT_INFO) == 40);
 
-// Entry points of a configuration library, as the spooler finds them by name. Only the low 16
-// bits of a capability index count.
+typedef struct _DRIVER_UPGRADE_INFO_1W {
+  LPWSTR pPrinterName;
+  LPWSTR pOldDriverDirectory;
+} DRIVER_UPGRADE_INFO_1W, *PDRIVER_UPGRADE_INFO_1W;
+
+static_assert(sizeof(DOCUMENTPROPERTYHEADER) == 48 && offsetof(DOCUMENTPROPERTYHEADER, cbOut) == 40);
+static_assert(sizeof(DEVQUERYPRINT_INFO) == 40 && sizeof(DRIVER_UPGRADE_INFO_1W) == 16);
+
+// Modes of DrvConvertDevMode.
+#ifndef CDM_CONVERT
+#define CDM_CONVERT 0x01
+#define CDM_CONVERT351 0x02
+#define CDM_DRIVER_DEFAULT 0x04
+#endif
+
+// Results of DrvDocumentEvent.
+#define DOCUMENTEVENT_SUCCESS 1
+#define DOCUMENTEVENT_UNSUPPORTED 0
+#define DOCUMENTEVENT_FAILURE (-1)
+
+// The printer interface library's exports, in their ordinal order.
 typedef BOOL(WINAPI *PFN_DevQueryPrintEx)(PDEVQUERYPRINT_INFO pDQPInfo);
+typedef LONG(WINAPI *PFN_DrvAdvancedDocumentProperties)(HWND hWnd, HANDLE hPrinter, LPWSTR pDeviceName,
+                                                        PDEVMODEW pDevModeOutput, PDEVMODEW pDevModeInput);
+typedef BOOL(WINAPI *PFN_DrvConvertDevMode)(LPWSTR pPrinterName, PDEVMODEW pdmIn, PDEVMODEW pdmOut,
+                                            PLONG pcbNeeded, DWORD fMode);
+// Only the low 16 bits of a capability index count.
 typedef DWORD(WINAPI *PFN_DrvDeviceCapabilities)(HANDLE hPrinter, LPWSTR pDeviceName, DWORD iDevCap,
                                                  PVOID pvOutput, PDEVMODEW pDevMode);
+typedef LONG(WINAPI *PFN_DrvDevicePropertySheets)(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam);
+typedef int(WINAPI *PFN_DrvDocumentEvent)(HANDLE hPrinter, HDC hdc, int iEsc, ULONG cbIn, PVOID pvIn,
+                                          ULONG cbOut, PVOID pvOut);
+typedef LONG(WINAPI *PFN_DrvDocumentProperties)(HWND hWnd, HANDLE hPrinter, LPWSTR pDeviceName,
+                                                PDEVMODEW pDevModeOutput, PDEVMODEW pDevModeInput, DWORD fMode);
+typedef LONG(WINAPI *PFN_DrvDocumentPropertySheets)(PPROPSHEETUI_INFO pPSUIInfo, LPARAM lParam);
+typedef BOOL(WINAPI *PFN_DrvPrinterEvent)(LPWSTR pPrinterName, INT DriverEvent, DWORD Flags, LPARAM lParam);
+typedef BOOL(WINAPI *PFN_DrvUpgradePrinter)(DWORD Level, LPBYTE pDriverUpgradeInfo);
+typedef BOOL(WINAPI *PFN_PrinterProperties)(HWND hWnd, HANDLE hPrinter);

@@ -117,6 +117,16 @@ static_assert(offsetof(DEVMODEW, dmColor) == 92 && offsetof(DEVMODEW, dmFormName
 static_assert(offsetof(DEVMODEW, dmLogPixels) == 166 && offsetof(DEVMODEW, dmBitsPerPel) == 168);
 static_assert(offsetof(DEVMODEW, dmNup) == 180 && offsetof(DEVMODEW, dmPanningHeight) == 216);
 
+// Modes of DocumentPropertiesW.
+#define DM_UPDATE 1
+#define DM_COPY 2
+#define DM_PROMPT 4
+#define DM_MODIFY 8
+#define DM_OUT_DEFAULT DM_UPDATE
+#define DM_OUT_BUFFER DM_COPY
+#define DM_IN_PROMPT DM_PROMPT
+#define DM_IN_BUFFER DM_MODIFY
+
 // ---- access rights and attributes -----------------------------------------------------------
 #define SERVER_ACCESS_ADMINISTER 0x00000001
 #define SERVER_ACCESS_ENUMERATE 0x00000002
@@ -210,6 +220,14 @@ typedef struct _PRINTER_INFO_7W {
   DWORD dwAction;
 } PRINTER_INFO_7W, *PPRINTER_INFO_7W, *LPPRINTER_INFO_7W;
 
+// The printer's default devmode (level 8) and the calling user's own default (level 9).
+typedef struct _PRINTER_INFO_8W {
+  LPDEVMODEW pDevMode;
+} PRINTER_INFO_8W, *PPRINTER_INFO_8W, *LPPRINTER_INFO_8W;
+typedef struct _PRINTER_INFO_9W {
+  LPDEVMODEW pDevMode;
+} PRINTER_INFO_9W, *PPRINTER_INFO_9W, *LPPRINTER_INFO_9W;
+
 typedef struct _DRIVER_INFO_2W {
   DWORD cVersion;
   LPWSTR pName;
@@ -282,6 +300,7 @@ typedef struct _JOB_INFO_2W {
 } JOB_INFO_2W, *PJOB_INFO_2W, *LPJOB_INFO_2W;
 
 static_assert(sizeof(PRINTER_DEFAULTSW) == 24 && sizeof(PRINTER_INFO_2W) == 136 && sizeof(PRINTER_INFO_7W) == 16);
+static_assert(sizeof(PRINTER_INFO_8W) == 8 && sizeof(PRINTER_INFO_9W) == 8);
 static_assert(sizeof(DRIVER_INFO_2W) == 48 && sizeof(DRIVER_INFO_3W) == 80 && sizeof(FORM_INFO_1W) == 40);
 static_assert(sizeof(JOB_INFO_1W) == 96 && sizeof(JOB_INFO_2W) == 160);
 
@@ -290,16 +309,34 @@ static_assert(sizeof(JOB_INFO_1W) == 96 && sizeof(JOB_INFO_2W) == 160);
 WINSPOOLAPI BOOL WINAPI OpenPrinterW(LPWSTR pPrinterName, LPHANDLE phPrinter, LPPRINTER_DEFAULTSW pDefault);
 // A document still open on the handle is abandoned: its job and spool file are deleted.
 WINSPOOLAPI BOOL WINAPI ClosePrinter(HANDLE hPrinter);
-// Levels 2 and 7.
+// Levels 2, 7, 8 and 9. Level 2's devmode and level 8's are the printer's default; level 9's
+// is the calling user's own default for the printer, null when the user has stored none.
 WINSPOOLAPI BOOL WINAPI GetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD cbBuf,
                                     LPDWORD pcbNeeded);
-// Level 2 (changes every field; a new pPrinterName renames the printer) and level 7 (records
-// the directory-service action); Command must be 0. Needs PRINTER_ACCESS_ADMINISTER.
+// Level 2 (changes every field; a new pPrinterName renames the printer), level 7 (records the
+// directory-service action) and level 8 (the printer's default devmode) need
+// PRINTER_ACCESS_ADMINISTER; level 9 stores the calling user's own default devmode (a null
+// devmode removes it) and needs only PRINTER_ACCESS_USE. Command must be 0. A devmode whose
+// declared sizes are malformed is refused with ERROR_INVALID_PARAMETER.
 WINSPOOLAPI BOOL WINAPI SetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD Command);
 // Level 2; pName must be null (this machine). Administrators only. Returns a handle with
 // PRINTER_ALL_ACCESS.
 WINSPOOLAPI HANDLE WINAPI AddPrinterW(LPWSTR pName, DWORD Level, LPBYTE pPrinter);
 WINSPOOLAPI BOOL WINAPI DeletePrinter(HANDLE hPrinter);
+
+// ---- document properties -------------------------------------------------------------------
+// Both run the printer's configuration library (its driver's pConfigFile) in the calling
+// process: DocumentPropertiesW hands a DOCUMENTPROPERTYHEADER to its DrvDocumentPropertySheets
+// when no dialog is asked for and calls its DrvDocumentProperties when one is (DM_PROMPT);
+// AdvancedDocumentPropertiesW calls its DrvAdvancedDocumentProperties. The library's answer is
+// returned unchanged. hPrinter null: the printer named by pDeviceName is opened for the call.
+// -1 (with the last error set) when the printer or its configuration library cannot be reached.
+// Caveat: the machine has no common property-sheet library, so every dialog fails as the
+// library reports it.
+WINSPOOLAPI LONG WINAPI DocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPWSTR pDeviceName,
+                                            PDEVMODEW pDevModeOutput, PDEVMODEW pDevModeInput, DWORD fMode);
+WINSPOOLAPI LONG WINAPI AdvancedDocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPWSTR pDeviceName,
+                                                    PDEVMODEW pDevModeOutput, PDEVMODEW pDevModeInput);
 
 // ---- drivers ------------------------------------------------------------------------------
 // Levels 2 and 3, environment "Windows x64" (the default), version 3. File names without a

@@ -1,5 +1,5 @@
-// Printers: opening with access checks, the level-2 and level-7 records, adding, changing,
-// renaming and deleting.
+// Printers: opening with access checks, the level-2 and level-7 records, the printer's and each
+// user's default devmode (levels 8 and 9), adding, changing, renaming and deleting.
 #include <cstring>
 
 #include "platform/internal/db.h"
@@ -199,6 +199,26 @@ uint32_t GetLevel7(int64_t id, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
   return Deliver(p, buf, cb, pcbNeeded);
 }
 
+// Level 8: the printer's default devmode; level 9: the calling user's own (none: null).
+uint32_t GetDevmodeLevel(int64_t id, DWORD level, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
+  DbStmt q(level == 8 ? "SELECT devmode FROM spl_printers WHERE id=?"
+                      : "SELECT (SELECT devmode FROM spl_user_devmodes WHERE printer=p.id AND sid=?2)"
+                        " FROM spl_printers p WHERE id=?1");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_bind_int64(q.stmt(), 1, id);
+  if (level == 9) {
+    std::string sid = CurrentIdentity().sid;
+    sqlite3_bind_text(q.stmt(), 2, sid.c_str(), (int)sid.size(), SQLITE_TRANSIENT);
+  }
+  int rc = sqlite3_step(q.stmt());
+  if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? ERROR_INVALID_HANDLE : DbError(rc);
+  PRINTER_INFO_8W rec = {};  // level 9 has the same shape
+  Packer p;
+  size_t at = p.Record(&rec, sizeof rec);
+  p.Bytes(at + offsetof(PRINTER_INFO_8W, pDevMode), ColumnBlob(q.stmt(), 0), alignof(void *));
+  return Deliver(p, buf, cb, pcbNeeded);
+}
+
 uint32_t GetPrinter(HANDLE h, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
   PrinterRef ref;
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
@@ -209,6 +229,9 @@ uint32_t GetPrinter(HANDLE h, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeed
       return GetLevel2(ref.id, buf, cb, pcbNeeded);
     case 7:
       return GetLevel7(ref.id, buf, cb, pcbNeeded);
+    case 8:
+    case 9:
+      return GetDevmodeLevel(ref.id, Level, buf, cb, pcbNeeded);
     default:
       return ERROR_INVALID_LEVEL;
   }
@@ -260,15 +283,49 @@ uint32_t SetLevel7(int64_t id, const PRINTER_INFO_7W *pi) {
   return txn.Commit();
 }
 
+// Level 8 replaces the printer's default devmode; level 9 the calling user's own, which a null
+// devmode removes.
+uint32_t SetDevmodeLevel(int64_t id, DWORD level, const DEVMODEW *dm) {
+  std::string bytes;
+  if (dm && !DevmodeBytes(dm, bytes)) return ERROR_INVALID_PARAMETER;
+  if (!dm && level == 8) return ERROR_INVALID_PARAMETER;
+  DbTxn txn;
+  if (!txn.ok()) return ERROR_BUSY;
+  if (!PrinterExists(id)) return ERROR_INVALID_HANDLE;
+  const char *sql = level == 8 ? "UPDATE spl_printers SET devmode=?3 WHERE id=?1"
+                    : dm       ? "INSERT OR REPLACE INTO spl_user_devmodes(printer, sid, devmode) VALUES(?1,?2,?3)"
+                               : "DELETE FROM spl_user_devmodes WHERE printer=?1 AND sid=?2";
+  DbStmt q(sql);
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  sqlite3_bind_int64(st, 1, id);
+  if (level == 9) {
+    std::string sid = CurrentIdentity().sid;
+    sqlite3_bind_text(st, 2, sid.c_str(), (int)sid.size(), SQLITE_TRANSIENT);
+  }
+  if (dm) sqlite3_bind_blob(st, 3, bytes.data(), (int)bytes.size(), SQLITE_TRANSIENT);
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_DONE) return DbError(rc);
+  return txn.Commit();
+}
+
 uint32_t SetPrinter(HANDLE h, DWORD Level, LPBYTE pPrinter, DWORD Command) {
   PrinterRef ref;
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
   if (uint32_t e = Ready()) return e;
-  if (Level != 2 && Level != 7) return ERROR_INVALID_LEVEL;
+  if (Level != 2 && Level != 7 && Level != 8 && Level != 9) return ERROR_INVALID_LEVEL;
   if (Command != 0 || !pPrinter) return ERROR_INVALID_PARAMETER;
-  if (!(ref.granted & PRINTER_ACCESS_ADMINISTER)) return ERROR_ACCESS_DENIED;
-  return Level == 2 ? SetLevel2(ref.id, (const PRINTER_INFO_2W *)pPrinter)
-                    : SetLevel7(ref.id, (const PRINTER_INFO_7W *)pPrinter);
+  // A user's own default needs only the right to use the printer.
+  ACCESS_MASK needed = Level == 9 ? PRINTER_ACCESS_USE : PRINTER_ACCESS_ADMINISTER;
+  if (!(ref.granted & needed)) return ERROR_ACCESS_DENIED;
+  switch (Level) {
+    case 2:
+      return SetLevel2(ref.id, (const PRINTER_INFO_2W *)pPrinter);
+    case 7:
+      return SetLevel7(ref.id, (const PRINTER_INFO_7W *)pPrinter);
+    default:
+      return SetDevmodeLevel(ref.id, Level, ((const PRINTER_INFO_8W *)pPrinter)->pDevMode);
+  }
 }
 
 uint32_t DeletePrinterRow(HANDLE h) {

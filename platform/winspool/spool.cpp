@@ -38,7 +38,11 @@ const char kSchema[] =
     "  machine TEXT, user TEXT, document TEXT, datatype TEXT, status INTEGER NOT NULL,"
     "  priority INTEGER NOT NULL, totalpages INTEGER NOT NULL, pagesprinted INTEGER NOT NULL,"
     "  size INTEGER NOT NULL, submitted INTEGER NOT NULL, devmode BLOB);"
-    "CREATE INDEX IF NOT EXISTS spl_jobs_printer ON spl_jobs(printer, id);";
+    "CREATE INDEX IF NOT EXISTS spl_jobs_printer ON spl_jobs(printer, id);"
+    // Each user's own default devmode of a printer (GetPrinterW/SetPrinterW level 9).
+    "CREATE TABLE IF NOT EXISTS spl_user_devmodes("
+    "  printer INTEGER NOT NULL REFERENCES spl_printers(id) ON DELETE CASCADE,"
+    "  sid TEXT NOT NULL, devmode BLOB NOT NULL, PRIMARY KEY(printer, sid));";
 
 struct HandleTable {
   std::mutex lock;

@@ -1,0 +1,45 @@
+// Document properties: the printer's configuration library answers in the calling process.
+#include "platform/winspool/config_library.h"
+#include "winddiui.h"
+
+using namespace plat::spool;
+
+namespace {
+
+// -1 with the last error of the step that failed.
+LONG Failed(uint32_t e) {
+  SetLastError(e);
+  return -1;
+}
+
+}  // namespace
+
+LONG WINAPI DocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPWSTR pDeviceName, PDEVMODEW pDevModeOutput,
+                                PDEVMODEW pDevModeInput, DWORD fMode) {
+  ConfigLibrary library;
+  if (uint32_t e = library.Load(hPrinter, pDeviceName)) return Failed(e);
+  if (fMode & DM_PROMPT) {
+    auto properties = (PFN_DrvDocumentProperties)(void (*)(void))library.Find("DrvDocumentProperties");
+    if (!properties) return Failed(ERROR_PROC_NOT_FOUND);
+    return properties(hWnd, library.printer(), pDeviceName, pDevModeOutput, pDevModeInput, fMode);
+  }
+  auto sheets = (PFN_DrvDocumentPropertySheets)(void (*)(void))library.Find("DrvDocumentPropertySheets");
+  if (!sheets) return Failed(ERROR_PROC_NOT_FOUND);
+  DOCUMENTPROPERTYHEADER header = {};
+  header.cbSize = sizeof header;
+  header.hPrinter = library.printer();
+  header.pszPrinterName = pDeviceName;
+  header.pdmIn = pDevModeInput;
+  header.pdmOut = pDevModeOutput;
+  header.fMode = fMode;
+  return sheets(nullptr, (LPARAM)&header);
+}
+
+LONG WINAPI AdvancedDocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPWSTR pDeviceName, PDEVMODEW pDevModeOutput,
+                                        PDEVMODEW pDevModeInput) {
+  ConfigLibrary library;
+  if (uint32_t e = library.Load(hPrinter, pDeviceName)) return Failed(e);
+  auto advanced = (PFN_DrvAdvancedDocumentProperties)(void (*)(void))library.Find("DrvAdvancedDocumentProperties");
+  if (!advanced) return Failed(ERROR_PROC_NOT_FOUND);
+  return advanced(hWnd, library.printer(), pDeviceName, pDevModeOutput, pDevModeInput);
+}
