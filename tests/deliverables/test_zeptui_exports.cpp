@@ -1,0 +1,189 @@
+// The built interface library exports exactly its twelve entry points, and each export,
+// loaded through the machine's loader, answers what its worker answers for the same request.
+#include <gtest/gtest.h>
+
+#include <elf.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <winddiui.h>
+#include "tests/core/ctx_context_support.h"
+#include "ui64/ui/document_sheets.h"
+
+namespace {
+
+using prntest::InDriverFolder;
+using prntest::kPrinter;
+
+const std::set<std::string> kExports = {
+    "DevQueryPrintEx",           "DllMain",           "DrvAdvancedDocumentProperties",
+    "DrvConvertDevMode",         "DrvDeviceCapabilities", "DrvDevicePropertySheets",
+    "DrvDocumentEvent",          "DrvDocumentProperties", "DrvDocumentPropertySheets",
+    "DrvPrinterEvent",           "DrvUpgradePrinter", "PrinterProperties",
+};
+
+// The defined global and weak symbols of a shared object's dynamic symbol table.
+std::set<std::string> DynamicExports(const std::string &path, std::string &error) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::set<std::string> names;
+  auto fits = [&](size_t offset, size_t size) { return offset <= bytes.size() && size <= bytes.size() - offset; };
+  if (!fits(0, sizeof(Elf64_Ehdr)) || memcmp(bytes.data(), ELFMAG, SELFMAG) != 0 || bytes[EI_CLASS] != ELFCLASS64) {
+    error = "not a 64-bit ELF file";
+    return names;
+  }
+  Elf64_Ehdr eh;
+  memcpy(&eh, bytes.data(), sizeof eh);
+  if (eh.e_shentsize != sizeof(Elf64_Shdr) || !fits(eh.e_shoff, (size_t)eh.e_shnum * sizeof(Elf64_Shdr))) {
+    error = "bad section table";
+    return names;
+  }
+  std::vector<Elf64_Shdr> sections(eh.e_shnum);
+  memcpy(sections.data(), bytes.data() + eh.e_shoff, sections.size() * sizeof(Elf64_Shdr));
+  for (const Elf64_Shdr &s : sections) {
+    if (s.sh_type != SHT_DYNSYM) continue;
+    if (s.sh_link >= sections.size() || s.sh_entsize != sizeof(Elf64_Sym) || !fits(s.sh_offset, s.sh_size)) {
+      error = "bad dynamic symbol table";
+      return names;
+    }
+    const Elf64_Shdr &strings = sections[s.sh_link];
+    if (!fits(strings.sh_offset, strings.sh_size)) {
+      error = "bad string table";
+      return names;
+    }
+    for (size_t i = 0; i < s.sh_size / sizeof(Elf64_Sym); i++) {
+      Elf64_Sym sym;
+      memcpy(&sym, bytes.data() + s.sh_offset + i * sizeof sym, sizeof sym);
+      int bind = ELF64_ST_BIND(sym.st_info);
+      if (sym.st_shndx == SHN_UNDEF || (bind != STB_GLOBAL && bind != STB_WEAK)) continue;
+      if (sym.st_name >= strings.sh_size) continue;
+      const char *name = bytes.data() + strings.sh_offset + sym.st_name;
+      names.insert(std::string(name, strnlen(name, strings.sh_size - sym.st_name)));
+    }
+    return names;
+  }
+  error = "no dynamic symbol table";
+  return names;
+}
+
+TEST(ZeptuiExportsTest, ExactlyTheTwelveEntryPoints) {
+  std::string error;
+  std::set<std::string> names = DynamicExports(ZEPT_ZEPTUI_PATH, error);
+  ASSERT_TRUE(error.empty()) << error;
+  EXPECT_EQ(names, kExports);
+}
+
+template <typename F>
+F Export(HMODULE module, const char *name) {
+  return (F)(void (*)(void))GetProcAddress(module, name);
+}
+
+class ZeptuiForwardTest : public ctxtest::ContextTest {
+ protected:
+  void SetUp() override {
+    ContextTest::SetUp();
+    ASSERT_TRUE(prntest::InstallHostFile(*machine, ZEPT_ZEPTUI_PATH, InDriverFolder(u"zeptui.dll")));
+    module = LoadLibraryW(InDriverFolder(u"zeptui.dll").c_str());
+    ASSERT_NE(module, nullptr) << GetLastError();
+    for (const std::string &name : kExports) ASSERT_NE(GetProcAddress(module, name.c_str()), nullptr) << name;
+    printer = Open(kPrinter);
+  }
+  void TearDown() override {
+    ClosePrinter(printer);
+    if (module) FreeLibrary(module);
+    ContextTest::TearDown();
+  }
+  HMODULE module = nullptr;
+  HANDLE printer = nullptr;
+};
+
+// The document-properties exports give their worker's answers and output bytes.
+TEST_F(ZeptuiForwardTest, DocumentPropertiesAnswerAsTheirWorkers) {
+  auto properties = Export<PFN_DrvDocumentProperties>(module, "DrvDocumentProperties");
+  auto advanced = Export<PFN_DrvAdvancedDocumentProperties>(module, "DrvAdvancedDocumentProperties");
+  auto sheets = Export<PFN_DrvDocumentPropertySheets>(module, "DrvDocumentPropertySheets");
+  struct Case {
+    const char *name;
+    int entry;  // 0 properties, 1 advanced, 2 sheet function without a record, 3 with a record
+    DWORD mode;
+    bool withOutput;
+  };
+  const Case cases[] = {
+      {"mode 0", 0, 0, true},
+      {"no output", 0, DM_IN_BUFFER | DM_OUT_BUFFER, false},
+      {"merge and copy", 0, DM_IN_BUFFER | DM_OUT_BUFFER, true},
+      {"dialog", 0, DM_IN_BUFFER | DM_OUT_BUFFER | DM_PROMPT, true},
+      {"advanced without output", 1, 0, false},  // 4
+      {"advanced", 1, 0, true},
+      {"sheet function without a record", 2, DM_OUT_BUFFER, true},
+      {"sheet function, icon reason", 3, DM_OUT_BUFFER, true},
+  };
+  DEVMODEW input = {};
+  input.dmSize = sizeof input;
+  input.dmSpecVersion = DM_SPECVERSION;
+  input.dmFields = DM_COPIES;
+  input.dmCopies = 4;
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &k = cases[r];
+    std::vector<BYTE> outputs[2];
+    LONG answers[2];
+    for (int side = 0; side < 2; side++) {  // 0 the export, 1 the worker in this process
+      outputs[side].assign(DEVMODE_TOTAL_SIZE, 0x5a);
+      DEVMODEW *out = k.withOutput ? (DEVMODEW *)outputs[side].data() : nullptr;
+      DOCUMENTPROPERTYHEADER header = {sizeof header, 0, printer, (LPWSTR)kPrinter, &input, out, 0, k.mode};
+      PROPSHEETUI_INFO info = {};
+      info.cbSize = sizeof info;
+      info.Reason = PROPSHEETUI_REASON_GET_ICON;
+      info.lParamInit = (LPARAM)&header;
+      switch (k.entry) {
+        case 0:
+          answers[side] = side ? DocProperties(nullptr, printer, (LPWSTR)kPrinter, out, &input, k.mode)
+                               : properties(nullptr, printer, (LPWSTR)kPrinter, out, &input, k.mode);
+          break;
+        case 1:
+          answers[side] = side ? DocAdvancedProperties(nullptr, printer, (LPWSTR)kPrinter, out, &input)
+                               : advanced(nullptr, printer, (LPWSTR)kPrinter, out, &input);
+          break;
+        case 2:
+          answers[side] = side ? DocPropertySheets(nullptr, (LPARAM)&header) : sheets(nullptr, (LPARAM)&header);
+          break;
+        default:
+          answers[side] = side ? DocPropertySheets(&info, 0) : sheets(&info, 0);
+          break;
+      }
+    }
+    EXPECT_EQ(answers[0], answers[1]) << "row " << r << " " << k.name;
+    EXPECT_EQ(outputs[0], outputs[1]) << "row " << r << " " << k.name;
+  }
+}
+
+// Entry points whose workers are not part of the library yet answer their failure values.
+TEST_F(ZeptuiForwardTest, EntryPointsStillToComeAnswerTheirFailures) {
+  auto convert = Export<PFN_DrvConvertDevMode>(module, "DrvConvertDevMode");
+  auto deviceSheets = Export<PFN_DrvDevicePropertySheets>(module, "DrvDevicePropertySheets");
+  auto event = Export<PFN_DrvDocumentEvent>(module, "DrvDocumentEvent");
+  auto printerEvent = Export<PFN_DrvPrinterEvent>(module, "DrvPrinterEvent");
+  auto upgrade = Export<PFN_DrvUpgradePrinter>(module, "DrvUpgradePrinter");
+  auto printerProperties = Export<PFN_PrinterProperties>(module, "PrinterProperties");
+  LONG size = DEVMODE_TOTAL_SIZE;
+  EXPECT_FALSE(convert((LPWSTR)kPrinter, nullptr, nullptr, &size, CDM_DRIVER_DEFAULT));
+  PROPSHEETUI_INFO info = {};
+  info.cbSize = sizeof info;
+  info.Reason = PROPSHEETUI_REASON_INIT;
+  EXPECT_EQ(deviceSheets(&info, 0), -1);
+  EXPECT_EQ(event(printer, nullptr, 1, 0, nullptr, 0, nullptr), DOCUMENTEVENT_UNSUPPORTED);
+  EXPECT_FALSE(printerEvent((LPWSTR)kPrinter, 1, 0, 0));
+  EXPECT_FALSE(upgrade(1, nullptr));
+  EXPECT_FALSE(printerProperties(nullptr, printer));
+  auto main = Export<BOOL(WINAPI *)(HINSTANCE, DWORD, LPVOID)>(module, "DllMain");
+  EXPECT_TRUE(main(module, DLL_THREAD_ATTACH, nullptr));
+  EXPECT_TRUE(main(module, DLL_THREAD_DETACH, nullptr));
+}
+
+}  // namespace

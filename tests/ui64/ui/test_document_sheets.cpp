@@ -1,0 +1,347 @@
+// Document properties of the sample model's printer: the path without a dialog as a table of
+// modes and incoming devmodes, the older entry points, and the sheet function driven reason by
+// reason through a scripted sheet record.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include <windows.h>
+#include <winddiui.h>
+#include "core/catalogue/item_lookup.h"
+#include "core/catalogue/item_types.h"
+#include "core/devmode/devmode_layout.h"
+#include "core/devmode/environment.h"
+#include "core/items/item_values.h"
+#include "tests/core/ctx_context_support.h"
+#include "ui64/ui/document_sheets.h"
+
+namespace {
+
+using ctxtest::ContextTest;
+using prntest::kPrinter;
+
+constexpr BYTE kPattern = 0xa5;
+constexpr DWORD kGuard = 16;  // bytes past the 1236 the caller was told, which stay untouched
+constexpr WORD kNupKind = 91;  // zdmNUPPOSTKind, a private item
+constexpr WORD kSecrets[] = {203, 207, 208, 610, 682};  // passwords, keys and user codes
+constexpr WORD kNoPermission = 711;
+
+DEVMODEW *Public(BYTE *devmode) { return (DEVMODEW *)devmode; }
+
+class DocumentSheetsTest : public ContextTest {
+ public:
+  void SetUp() override {
+    ContextTest::SetUp();
+    printer = Open(kPrinter);
+    reference = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+    ASSERT_NE(reference, nullptr);
+    ASSERT_NE(reference->devmode, nullptr);
+    own.assign(reference->devmode, reference->devmode + DEVMODE_TOTAL_SIZE);
+    defaultCopies = Public(own.data())->dmCopies;
+    defaultNup = *Field(own.data(), kNupKind);
+    CtxFree(reference, CTX_RELEASE_FREE);
+    reference = CtxCreate(printer, printer, 0, 5, 0, 0, nullptr);  // a light context for the item table
+    ASSERT_NE(reference, nullptr);
+  }
+  void TearDown() override {
+    if (reference) CtxFree(reference, CTX_RELEASE_FREE);
+    ClosePrinter(printer);
+    ContextTest::TearDown();
+  }
+  BYTE *Field(BYTE *devmode, WORD id) const {
+    return ItemGetBufferAddress(devmode, DEVMODE_TOTAL_SIZE, ItemFindById(reference, id));
+  }
+  DWORD FieldSize(WORD id) const { return ItemTypeGetSize(ItemFindById(reference, id)->type); }
+  // A devmode of this driver with 3 copies, another N-up kind and secrets filled in.
+  std::vector<BYTE> ThisDriver() const {
+    std::vector<BYTE> d = own;
+    Public(d.data())->dmCopies = 3;
+    Public(d.data())->dmFields |= DM_COPIES;
+    *Field(d.data(), kNupKind) = (BYTE)(defaultNup + 1);
+    for (WORD id : kSecrets) memset(Field(d.data(), id), 'x', FieldSize(id));
+    return d;
+  }
+  static std::vector<BYTE> OutputBuffer() { return std::vector<BYTE>(DEVMODE_TOTAL_SIZE + kGuard, kPattern); }
+  static bool Untouched(const std::vector<BYTE> &b, size_t from) {
+    for (size_t i = from; i < b.size(); i++)
+      if (b[i] != kPattern) return false;
+    return true;
+  }
+
+  HANDLE printer = nullptr;
+  DriverContext *reference = nullptr;
+  std::vector<BYTE> own;
+  short defaultCopies = 0;
+  BYTE defaultNup = 0;
+};
+
+TEST_F(DocumentSheetsTest, WithoutADialog) {
+  enum Input { NONE, THIS_DRIVER, OLD_VERSION, OTHER_DRIVER, PUBLIC_ONLY, ZERO_SIZES, HUGE_SIZES, ODD_PUBLIC };
+  enum Output { UNTOUCHED, DEFAULTS, MERGED, MERGED_PUBLIC };
+  struct Case {
+    const char *name;
+    DWORD mode;
+    Input input;
+    bool withOutput;
+    LONG result;
+    Output output;
+  };
+  const DWORD kInOut = DM_IN_BUFFER | DM_OUT_BUFFER;
+  const Case cases[] = {
+      {"mode 0", 0, THIS_DRIVER, true, DOC_DEVMODE_SIZE, UNTOUCHED},
+      {"no output devmode", kInOut, THIS_DRIVER, false, DOC_DEVMODE_SIZE, UNTOUCHED},
+      {"this driver", kInOut, THIS_DRIVER, true, 1, MERGED},
+      {"older version", kInOut, OLD_VERSION, true, 1, MERGED_PUBLIC},
+      {"another driver", kInOut, OTHER_DRIVER, true, 1, MERGED_PUBLIC},  // 4
+      {"public part only", kInOut, PUBLIC_ONLY, true, 1, MERGED_PUBLIC},
+      {"zero sizes", kInOut, ZERO_SIZES, true, 1, DEFAULTS},
+      {"huge sizes", kInOut, HUGE_SIZES, true, 1, MERGED_PUBLIC},
+      {"public size 150", kInOut, ODD_PUBLIC, true, 1, MERGED_PUBLIC},
+      {"output only: the input is not read", DM_OUT_BUFFER, THIS_DRIVER, true, 1, DEFAULTS},  // 9
+      {"input only: nothing written", DM_IN_BUFFER, THIS_DRIVER, true, 1, UNTOUCHED},
+      {"update", DM_IN_BUFFER | DM_UPDATE, THIS_DRIVER, true, 1, MERGED},
+      {"no input devmode", kInOut, NONE, true, 1, DEFAULTS},
+      {"no permission", kInOut | DM_NOPERMISSION, THIS_DRIVER, true, 1, MERGED},
+  };
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &k = cases[r];
+    SCOPED_TRACE(testing::Message() << "row " << r << " " << k.name);
+    CtxFlushCache(TRUE);
+    std::vector<BYTE> in = ThisDriver();
+    switch (k.input) {
+      case OLD_VERSION:
+        DevmodeWrite32(in.data() + DEVMODE_PUBLIC_SIZE + ZEPTDM_OFFSET_VERSION, 250);
+        break;
+      case OTHER_DRIVER:
+        DevmodeWrite32(in.data() + DEVMODE_PUBLIC_SIZE + ZEPTDM_OFFSET_IDENTITY, 0x12345678);
+        break;
+      case PUBLIC_ONLY:
+        in.resize(DEVMODE_PUBLIC_SIZE);
+        Public(in.data())->dmDriverExtra = 0;
+        break;
+      case ZERO_SIZES:
+        Public(in.data())->dmSize = 0;
+        Public(in.data())->dmDriverExtra = 0;
+        break;
+      case HUGE_SIZES:  // as large as it says
+        in.resize(2 * 0xffff, 0);
+        Public(in.data())->dmSize = 0xffff;
+        Public(in.data())->dmDriverExtra = 0xffff;
+        break;
+      case ODD_PUBLIC:
+        in.resize(150 + DEVMODE_PRIVATE_SIZE);
+        Public(in.data())->dmSize = 150;
+        break;
+      default:
+        break;
+    }
+    std::vector<BYTE> out = OutputBuffer();
+    DOCUMENTPROPERTYHEADER header = {};
+    header.cbSize = sizeof header;
+    header.hPrinter = printer;
+    header.pszPrinterName = (LPWSTR)kPrinter;
+    header.pdmIn = k.input == NONE ? nullptr : (DEVMODEW *)in.data();
+    header.pdmOut = k.withOutput ? (DEVMODEW *)out.data() : nullptr;
+    header.fMode = k.mode;
+    EXPECT_EQ(DocPropertySheets(nullptr, (LPARAM)&header), k.result);
+    EXPECT_EQ(header.cbOut, (DWORD)DOC_DEVMODE_SIZE);
+    EXPECT_TRUE(Untouched(out, DEVMODE_TOTAL_SIZE)) << "written past the devmode";
+    if (k.result == DOC_DEVMODE_SIZE) {
+      EXPECT_EQ(CachedCount(1) + CachedCount(2), 0u) << "no context was opened";
+    }
+    if (k.output == UNTOUCHED) {
+      EXPECT_TRUE(Untouched(out, 0));
+      continue;
+    }
+    DEVMODEW *dm = Public(out.data());
+    EXPECT_EQ(dm->dmCopies, k.output == DEFAULTS ? defaultCopies : 3);
+    // The output takes the caller's layout: its private part follows the public size of the
+    // input devmode.
+    EXPECT_EQ(dm->dmSize, k.input == ODD_PUBLIC ? 150 : DEVMODE_PUBLIC_SIZE);
+    if (dm->dmDriverExtra != DEVMODE_PRIVATE_SIZE) continue;
+    std::vector<BYTE> own220(DEVMODE_TOTAL_SIZE, 0);
+    memcpy(own220.data(), out.data(), dm->dmSize);
+    memcpy(own220.data() + DEVMODE_PUBLIC_SIZE, out.data() + dm->dmSize, DEVMODE_PRIVATE_SIZE);
+    Public(own220.data())->dmSize = DEVMODE_PUBLIC_SIZE;
+    EXPECT_EQ(DevmodeMatchesDriverModel(own220.data(), DEVMODE_TOTAL_SIZE), 1u);
+    EXPECT_EQ(*Field(own220.data(), kNupKind), k.output == MERGED ? defaultNup + 1 : defaultNup);
+    EXPECT_EQ(*Field(own220.data(), kNoPermission), (k.mode & DM_NOPERMISSION) ? 1 : 0);
+    for (WORD id : kSecrets) {
+      const BYTE *field = Field(own220.data(), id);
+      for (DWORD i = 0; i < FieldSize(id); i++) ASSERT_EQ(field[i], 0) << "secret item " << id << " left";
+    }
+  }
+}
+
+TEST_F(DocumentSheetsTest, OlderEntryPoints) {
+  std::vector<BYTE> in = ThisDriver();
+  struct Case {
+    const char *name;
+    bool advanced;
+    DWORD mode;
+    bool withOutput;
+    LONG result;
+    bool written;
+  };
+  const Case cases[] = {
+      {"mode 0", false, 0, true, DOC_DEVMODE_SIZE, false},
+      {"no output", false, DM_IN_BUFFER | DM_OUT_BUFFER, false, DOC_DEVMODE_SIZE, false},
+      {"without a dialog", false, DM_IN_BUFFER | DM_OUT_BUFFER, true, DOC_RESULT_OK, true},
+      {"dialog without the common UI", false, DM_IN_BUFFER | DM_OUT_BUFFER | DM_PROMPT, true, -1, false},
+      {"advanced, no output", true, 0, false, DOC_DEVMODE_SIZE, false},  // 4
+      {"advanced without the common UI", true, 0, true, 0, false},
+  };
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &k = cases[r];
+    std::vector<BYTE> out = OutputBuffer();
+    DEVMODEW *output = k.withOutput ? (DEVMODEW *)out.data() : nullptr;
+    LONG result = k.advanced ? DocAdvancedProperties(nullptr, printer, (LPWSTR)kPrinter, output, (DEVMODEW *)in.data())
+                             : DocProperties(nullptr, printer, (LPWSTR)kPrinter, output, (DEVMODEW *)in.data(), k.mode);
+    EXPECT_EQ(result, k.result) << "row " << r << " " << k.name;
+    EXPECT_EQ(!Untouched(out, 0), k.written) << "row " << r << " " << k.name;
+    if (k.written) {
+      EXPECT_EQ(Public(out.data())->dmCopies, 3) << "row " << r;
+    }
+  }
+}
+
+// What the common UI's callback was asked.
+struct CallbackCall {
+  HANDLE sheet;
+  UINT function;
+  LPARAM first, second;
+};
+std::vector<CallbackCall> gCalls;
+
+LONG_PTR CALLBACK RecordCall(HANDLE sheet, UINT function, LPARAM first, LPARAM second) {
+  gCalls.push_back({sheet, function, first, second});
+  return 1;
+}
+
+class SheetScriptTest : public DocumentSheetsTest {
+ public:
+  void SetUp() override {
+    DocumentSheetsTest::SetUp();
+    gCalls.clear();
+    in = ThisDriver();
+    out = OutputBuffer();
+    header.cbSize = sizeof header;
+    header.hPrinter = printer;
+    header.pszPrinterName = (LPWSTR)kPrinter;
+    header.pdmIn = (DEVMODEW *)in.data();
+    header.pdmOut = (DEVMODEW *)out.data();
+    header.fMode = DM_IN_BUFFER | DM_OUT_BUFFER;
+    info.cbSize = sizeof info;
+    info.Version = PROPSHEETUI_INFO_VERSION;
+    info.hComPropSheet = (HANDLE)0x5150;
+    info.pfnComPropSheet = RecordCall;
+    info.lParamInit = (LPARAM)&header;
+  }
+  LONG Reason(WORD reason, LPARAM lParam = 0) {
+    info.Reason = reason;
+    return DocPropertySheets(&info, lParam);
+  }
+  DriverContext *Sheet() const { return (DriverContext *)info.UserData; }
+  // Bidirectional status on for the printer (its "BidiFlag").
+  void BidiOn() {
+    DWORD one = 1;
+    ASSERT_EQ(SetPrinterDataW(printer, (LPWSTR)u"BidiFlag", REG_DWORD, (LPBYTE)&one, sizeof one), (DWORD)ERROR_SUCCESS);
+  }
+  bool DefaultTraysMarked() {
+    DWORD value = 0, type = 0, needed = 0;
+    return GetPrinterDataW(printer, (LPWSTR)u"BidiExFlag", &type, (LPBYTE)&value, sizeof value, &needed) ==
+               ERROR_SUCCESS && value == 1;
+  }
+
+  std::vector<BYTE> in, out;
+  DOCUMENTPROPERTYHEADER header = {};
+  PROPSHEETUI_INFO info = {};
+};
+
+TEST_F(SheetScriptTest, ReasonsOfACancelledSheet) {
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_GET_INFO_HEADER), -1) << "no context before INIT";
+  ASSERT_EQ(Reason(PROPSHEETUI_REASON_INIT), 1);
+  ASSERT_NE(Sheet(), nullptr);
+  EXPECT_EQ(Sheet()->workArea->sheet.kind, SHEET_KIND_DOCUMENT);
+  EXPECT_EQ(Sheet()->workArea->sheet.mode, header.fMode);
+  EXPECT_EQ(Public(Sheet()->devmode)->dmCopies, 3) << "the input devmode is merged";
+  EXPECT_EQ(Sheet()->workArea->sheet.devmodeCopy, nullptr) << "bidirectional status is off";
+
+  PROPSHEETUI_INFO_HEADER head = {};
+  head.cbSize = sizeof head;
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_GET_INFO_HEADER, (LPARAM)&head), 1);
+  EXPECT_EQ(head.Flags, PSUIHDRF_NOAPPLYNOW | PSUIHDRF_PROPTITLE);
+  EXPECT_EQ(head.pTitle, header.pszPrinterName);
+  EXPECT_EQ(head.IconID, DOC_SHEET_ICON_ID);
+
+  SETRESULT_INFO set = {sizeof set, 0, nullptr, 7};
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_SET_RESULT, (LPARAM)&set), 1);
+  EXPECT_EQ(info.Result, 7u);
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_GET_ICON), -1);
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_BEFORE_INIT), 1);
+  EXPECT_EQ(Reason(77), 1);
+
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_DESTROY), 1);
+  EXPECT_EQ(info.Result, (ULONG_PTR)CPSUI_CANCEL);
+  EXPECT_EQ(info.UserData, 0u);
+  EXPECT_TRUE(gCalls.empty());
+  EXPECT_TRUE(Untouched(out, 0)) << "a cancelled sheet writes no output";
+  EXPECT_FALSE(DefaultTraysMarked());
+}
+
+TEST_F(SheetScriptTest, AcceptedSheetHandsBackTheDevmode) {
+  ASSERT_EQ(Reason(PROPSHEETUI_REASON_INIT), 1);
+  Sheet()->workArea->sheet.accepted = 1;  // as the page procedure marks an accepted sheet
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_DESTROY), 1);
+  EXPECT_EQ(info.Result, (ULONG_PTR)CPSUI_OK);
+  ASSERT_EQ(gCalls.size(), 1u);
+  EXPECT_EQ(gCalls[0].sheet, info.hComPropSheet);
+  EXPECT_EQ(gCalls[0].function, (UINT)CPSFUNC_SET_RESULT);
+  EXPECT_EQ(gCalls[0].first, 0);
+  EXPECT_EQ(gCalls[0].second, CPSUI_OK);
+  EXPECT_EQ(Public(out.data())->dmCopies, 3);
+  for (WORD id : kSecrets) EXPECT_EQ(Field(out.data(), id)[0], 0) << "secret item " << id;
+  EXPECT_TRUE(Untouched(out, DEVMODE_TOTAL_SIZE));
+}
+
+// Opened while the device's default trays are not yet applied and bidirectional status is on,
+// then cancelled: the document settings are still saved once and the trays marked applied; the
+// next cancelled sheet reports cancel.
+TEST_F(SheetScriptTest, CancelledSheetStillSavesTheDeviceTraysOnce) {
+  BidiOn();
+  ASSERT_EQ(Reason(PROPSHEETUI_REASON_INIT), 1);
+  EXPECT_NE(Sheet()->workArea->sheet.devmodeCopy, nullptr);
+  Public(Sheet()->devmode)->dmCopies = 9;  // a change the user then cancels
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_DESTROY), 1);
+  EXPECT_EQ(info.Result, (ULONG_PTR)CPSUI_OK);
+  EXPECT_EQ(gCalls.size(), 1u);
+  EXPECT_EQ(Public(out.data())->dmCopies, 3) << "the settings as they were when the sheet opened";
+  EXPECT_TRUE(DefaultTraysMarked());
+
+  gCalls.clear();
+  out = OutputBuffer();
+  ASSERT_EQ(Reason(PROPSHEETUI_REASON_INIT), 1);
+  EXPECT_EQ(Sheet()->workArea->sheet.devmodeCopy, nullptr);
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_DESTROY), 1);
+  EXPECT_EQ(info.Result, (ULONG_PTR)CPSUI_CANCEL);
+  EXPECT_TRUE(gCalls.empty());
+  EXPECT_TRUE(Untouched(out, 0));
+}
+
+// An Apply during the sheet's life counts as accepted when the sheet is cancelled afterwards.
+TEST_F(SheetScriptTest, CancelAfterAnApplyReportsOk) {
+  ASSERT_EQ(Reason(PROPSHEETUI_REASON_INIT), 1);
+  Sheet()->workArea->sheet.appliedOnce = 1;
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_DESTROY), 1);
+  EXPECT_EQ(info.Result, (ULONG_PTR)CPSUI_OK);
+  EXPECT_EQ(gCalls.size(), 1u);
+}
+
+TEST_F(SheetScriptTest, InitFailsForAPrinterThatCannotBeRead) {
+  header.hPrinter = (HANDLE)(ULONG_PTR)0x1234;
+  EXPECT_EQ(Reason(PROPSHEETUI_REASON_INIT), -1);
+  EXPECT_EQ(info.UserData, 0u);
+}
+
+}  // namespace
