@@ -14,7 +14,10 @@ struct Deliverable {
 };
 
 const Deliverable kDeliverables[] = {
-    {ZEPT_ZEPTUI_PATH, {"DllMain", "DevQueryPrintEx", "DrvDeviceCapabilities"}},
+    {ZEPT_ZEPTUI_PATH,
+     {"DevQueryPrintEx", "DllMain", "DrvAdvancedDocumentProperties", "DrvConvertDevMode", "DrvDeviceCapabilities",
+      "DrvDevicePropertySheets", "DrvDocumentEvent", "DrvDocumentProperties", "DrvDocumentPropertySheets",
+      "DrvPrinterEvent", "DrvUpgradePrinter", "PrinterProperties"}},
     {ZEPT_ZEPTGR_PATH, {"DllMain", "DrvQueryDriverInfo", "DrvEnableDriver", "DrvDisableDriver"}},
     {ZEPT_ZEPTEXC_PATH, {"DllMain"}},
 };

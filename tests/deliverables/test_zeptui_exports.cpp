@@ -1,12 +1,8 @@
-// The built interface library exports exactly its twelve entry points, and each export,
-// loaded through the machine's loader, answers what its worker answers for the same request.
+// Each export of the interface library, loaded through the machine's loader, answers what its
+// worker answers for the same request (test_exports.cpp checks the export list itself).
 #include <gtest/gtest.h>
 
-#include <elf.h>
-
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,57 +23,6 @@ const std::set<std::string> kExports = {
     "DrvDocumentEvent",          "DrvDocumentProperties", "DrvDocumentPropertySheets",
     "DrvPrinterEvent",           "DrvUpgradePrinter", "PrinterProperties",
 };
-
-// The defined global and weak symbols of a shared object's dynamic symbol table.
-std::set<std::string> DynamicExports(const std::string &path, std::string &error) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::set<std::string> names;
-  auto fits = [&](size_t offset, size_t size) { return offset <= bytes.size() && size <= bytes.size() - offset; };
-  if (!fits(0, sizeof(Elf64_Ehdr)) || memcmp(bytes.data(), ELFMAG, SELFMAG) != 0 || bytes[EI_CLASS] != ELFCLASS64) {
-    error = "not a 64-bit ELF file";
-    return names;
-  }
-  Elf64_Ehdr eh;
-  memcpy(&eh, bytes.data(), sizeof eh);
-  if (eh.e_shentsize != sizeof(Elf64_Shdr) || !fits(eh.e_shoff, (size_t)eh.e_shnum * sizeof(Elf64_Shdr))) {
-    error = "bad section table";
-    return names;
-  }
-  std::vector<Elf64_Shdr> sections(eh.e_shnum);
-  memcpy(sections.data(), bytes.data() + eh.e_shoff, sections.size() * sizeof(Elf64_Shdr));
-  for (const Elf64_Shdr &s : sections) {
-    if (s.sh_type != SHT_DYNSYM) continue;
-    if (s.sh_link >= sections.size() || s.sh_entsize != sizeof(Elf64_Sym) || !fits(s.sh_offset, s.sh_size)) {
-      error = "bad dynamic symbol table";
-      return names;
-    }
-    const Elf64_Shdr &strings = sections[s.sh_link];
-    if (!fits(strings.sh_offset, strings.sh_size)) {
-      error = "bad string table";
-      return names;
-    }
-    for (size_t i = 0; i < s.sh_size / sizeof(Elf64_Sym); i++) {
-      Elf64_Sym sym;
-      memcpy(&sym, bytes.data() + s.sh_offset + i * sizeof sym, sizeof sym);
-      int bind = ELF64_ST_BIND(sym.st_info);
-      if (sym.st_shndx == SHN_UNDEF || (bind != STB_GLOBAL && bind != STB_WEAK)) continue;
-      if (sym.st_name >= strings.sh_size) continue;
-      const char *name = bytes.data() + strings.sh_offset + sym.st_name;
-      names.insert(std::string(name, strnlen(name, strings.sh_size - sym.st_name)));
-    }
-    return names;
-  }
-  error = "no dynamic symbol table";
-  return names;
-}
-
-TEST(ZeptuiExportsTest, ExactlyTheTwelveEntryPoints) {
-  std::string error;
-  std::set<std::string> names = DynamicExports(ZEPT_ZEPTUI_PATH, error);
-  ASSERT_TRUE(error.empty()) << error;
-  EXPECT_EQ(names, kExports);
-}
 
 template <typename F>
 F Export(HMODULE module, const char *name) {

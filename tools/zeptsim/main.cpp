@@ -26,6 +26,7 @@ constexpr Command kCommands[] = {
     {"printer", "show", "printer show NAME",          "describe a printer, its driver and data",      CmdPrinterShow},
     {"printer", "data", "printer data get|set PRINTER VALUE [TYPE DATA]", "read or write printer data", CmdPrinterData},
     {"settings", "show", "settings show PRINTER [--raw]", "the printer's default settings (--raw: the devmode's bytes)", CmdSettingsShow},
+    {"settings", "set", "settings set PRINTER NAME=VALUE... [--printer-default]", "store settings as your (or the printer's) default", CmdSettingsSet},
     {"job",     "decode", "job decode --file PATH [--hex]", "list the blocks and records of a job stream", CmdJobDecode},
     {"job",     "list", "job list PRINTER",           "list the jobs in a printer's queue",           CmdJobList},
     {"job",     "save", "job save PRINTER JOB FILE",  "copy a job's spool file to a host file",       CmdJobSave},
@@ -98,6 +99,8 @@ int main(int argc, char **argv) {
       a.raw = true;
     } else if (w == "--hex") {
       a.hex = true;
+    } else if (w == "--printer-default") {
+      a.printerDefault = true;
     } else if (w.rfind("--", 0) == 0) {
       return Fail(kUsage, "unknown option " + w + " (see --help)");
     } else {

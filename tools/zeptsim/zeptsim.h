@@ -17,6 +17,7 @@ struct Args {
   std::string file;                // --file PATH (job decode: a job stream on the host)
   bool hex = false;                // --hex (job decode: dump every block)
   bool raw = false;                // --raw (settings show: the devmode's bytes)
+  bool printerDefault = false;     // --printer-default (settings set: the printer's, not the user's)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
@@ -45,6 +46,9 @@ int CmdPrinterData(const Args &a);
 int CmdRegistryGet(const Args &a);
 // The default devmode a driver context builds for a printer (cmd_settings.cpp).
 int CmdSettingsShow(const Args &a);
+// Public fields or private items merged by the driver and stored as the user's default (or,
+// with --printer-default, the printer's).
+int CmdSettingsSet(const Args &a);
 int CmdRegistrySet(const Args &a);
 // Job streams (cmd_job.cpp).
 int CmdJobDecode(const Args &a);

@@ -123,7 +123,7 @@ TEST_F(PrinterTest, Level2RecordIsPackedWithExactSize) {
 
 TEST_F(PrinterTest, BadLevelsAndHandles) {
   HANDLE h = Open(kPrinter, PRINTER_ACCESS_USE);
-  const DWORD levels[] = {0, 1, 3, 4, 5, 6, 8, 9};
+  const DWORD levels[] = {0, 1, 3, 4, 5, 6, 10};
   for (size_t i = 0; i < std::size(levels); i++) {
     DWORD needed = kPoison;
     SetLastError(kPoison);
