@@ -99,6 +99,8 @@ void StoreSheetState(DriverContext *context, const DOCUMENTPROPERTYHEADER *heade
   sheet.function = info ? (void *)info->pfnComPropSheet : nullptr;
   sheet.handle = info ? info->hComPropSheet : nullptr;
   sheet.appliedOnce = 0;
+  // Cleared here until the page creation clears it for the pages it adds.
+  sheet.accepted = 0;
   sheet.kind = SHEET_KIND_DOCUMENT;
   sheet.devmodeCopy = devmodeCopy;
 }
