@@ -29,6 +29,8 @@ F Export(HMODULE module, const char *name) {
   return (F)(void (*)(void))GetProcAddress(module, name);
 }
 
+// TearDown frees the library while contexts it made are still cached and young (the clock is
+// frozen): under the sanitizers a context its process detach left behind shows as a leak.
 class ZeptuiForwardTest : public ctxtest::ContextTest {
  protected:
   void SetUp() override {

@@ -206,6 +206,53 @@ TEST_F(DocumentSheetsTest, OlderEntryPoints) {
   }
 }
 
+// The opening check of a context's devmode: sizes other than 1236, another model or an older
+// major version reset it to the defaults; an older minor version of this driver is converted and
+// keeps its settings.
+TEST_F(DocumentSheetsTest, OpeningDevmodeCheck) {
+  enum Change { NONE, SIZES, OTHER_MODEL, OLDER_MINOR, OLDER_MAJOR };
+  struct Case {
+    const char *name;
+    Change change;
+    bool reset;
+  };
+  const Case cases[] = {
+      {"this driver", NONE, false},
+      {"private size 1000", SIZES, true},
+      {"another model", OTHER_MODEL, true},
+      {"older minor version", OLDER_MINOR, false},
+      {"older major version", OLDER_MAJOR, true},
+  };
+  const DWORD version = DevmodeRead32(own.data() + DEVMODE_PUBLIC_SIZE + ZEPTDM_OFFSET_VERSION);
+  ASSERT_GT(version % 100, 0u) << "the driver's version has a minor part to go back from";
+  for (size_t r = 0; r < std::size(cases); r++) {
+    DriverContext *context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+    ASSERT_NE(context, nullptr);
+    BYTE *dm = context->devmode;
+    Public(dm)->dmCopies = 5;
+    switch (cases[r].change) {
+      case SIZES:
+        Public(dm)->dmDriverExtra = 1000;
+        break;
+      case OTHER_MODEL:
+        DevmodeWrite32(dm + DEVMODE_PUBLIC_SIZE + ZEPTDM_OFFSET_IDENTITY, 0x12345678);
+        break;
+      case OLDER_MINOR:
+        DevmodeWrite32(dm + DEVMODE_PUBLIC_SIZE + ZEPTDM_OFFSET_VERSION, version - 1);
+        break;
+      case OLDER_MAJOR:
+        DevmodeWrite32(dm + DEVMODE_PUBLIC_SIZE + ZEPTDM_OFFSET_VERSION, version - 100);
+        break;
+      default:
+        break;
+    }
+    SheetCheckOpeningDevmode(context);
+    EXPECT_EQ(Public(dm)->dmCopies, cases[r].reset ? defaultCopies : 5) << "row " << r << " " << cases[r].name;
+    EXPECT_EQ(DevmodeMatchesDriverVersion(dm, DEVMODE_TOTAL_SIZE), 1u) << "row " << r << " " << cases[r].name;
+    CtxFree(context, CTX_RELEASE_FREE);
+  }
+}
+
 // What the common UI's callback was asked.
 struct CallbackCall {
   HANDLE sheet;
