@@ -46,17 +46,10 @@ BOOL DataMgrFetchServerSettings(DriverContext *context);
 DWORD BidiRefreshOnOpen(DriverContext *context);
 // Asks the print-notification library for its capabilities and (unless mode bit 0) values.
 void PrintNotifyQuery(DriverContext *context, DWORD mode);
-// The printer's section of the bidirectional-state ini file: its "BidiFlag" is set / exists;
-// loading its printer-level items.
-BOOL BidiIniGetFlag(DriverContext *context);
-BOOL BidiIniHasFlag(DriverContext *context);
-void BidiIniLoad(DriverContext *context);
 // The bidirectional state when the document sheet opens.
 LONG BidiLoadState(DriverContext *context, void *none);
 // Copies the device's default trays into the document settings.
 void BidiApplyDefaultTrays(DriverContext *context);
-// Bit 0 of the printer data "BidiFlag" (DWORD) is set.
-BOOL BidiIsPrinterFlagSet(HANDLE printer, DriverContext *context);
 // The device's default trays were applied ("BidiExFlag" of the printer data is non-zero);
 // BidiSetExFlag records it.
 BOOL BidiIsExFlagSet(DriverContext *context);

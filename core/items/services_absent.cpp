@@ -60,10 +60,7 @@ DWORD BidiRefreshOnOpen(DriverContext *context) {
 // Without the print-notification library its items keep their values.
 void PrintNotifyQuery(DriverContext *, DWORD) {}
 
-// Without the bidirectional-status library there is no ini section, no state to load and no
-// tray of the device to copy.
-BOOL BidiIniGetFlag(DriverContext *) { return FALSE; }
-BOOL BidiIniHasFlag(DriverContext *) { return FALSE; }
-void BidiIniLoad(DriverContext *) {}
+// Without the bidirectional-status library there is no state to load and no tray of the device
+// to copy.
 LONG BidiLoadState(DriverContext *, void *) { return 0; }
 void BidiApplyDefaultTrays(DriverContext *) {}

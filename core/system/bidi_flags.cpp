@@ -1,12 +1,11 @@
-// The printer's bidirectional flags kept in printer data: "BidiFlag" (bidirectional status is
-// on) and "BidiExFlag" (the device's default trays were applied to the document settings).
+// The printer's "BidiExFlag" in printer data: the device's default trays were applied to the
+// document settings.
 #include <winspool.h>
 
 #include "core/items/services.h"
 
 namespace {
 
-constexpr WCHAR kBidiFlag[] = u"BidiFlag";
 constexpr WCHAR kBidiExFlag[] = u"BidiExFlag";
 
 // The DWORD printer data value `name`; FALSE when it cannot be read as 4 bytes.
@@ -19,11 +18,6 @@ BOOL ReadDword(HANDLE printer, LPCWSTR name, DWORD *value) {
 }
 
 }  // namespace
-
-BOOL BidiIsPrinterFlagSet(HANDLE printer, DriverContext *) {
-  DWORD value = 0;
-  return ReadDword(printer, kBidiFlag, &value) && (value & 1);
-}
 
 BOOL BidiIsExFlagSet(DriverContext *context) {
   DWORD value = 0;

@@ -25,6 +25,7 @@
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "core/system/printer_info.h"
+#include "ui64/devicecomm/bidi_state.h"
 
 namespace {
 
