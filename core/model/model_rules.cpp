@@ -308,9 +308,9 @@ LONG RuleRefResolve(const CompileState *state, LPCSTR word, int kind) {
 
 void RuleNameRegister(CompileState *state, LPCSTR name, LONG number, int kind) {
   if (!name[0]) return;
-  // The entries and their names are records of the compilation, given back with its arena.
-  RuleName *entry = (RuleName *)CompAlloc(state, sizeof(RuleName));
-  LPSTR copy = entry ? ArenaCopy(&state->arena, name, strlen(name)) : nullptr;
+  // Entries and names come from an arena of their own, given back once the text is read.
+  RuleName *entry = (RuleName *)ArenaAlloc(&state->nameArena, sizeof(RuleName));
+  LPSTR copy = entry ? ArenaCopy(&state->nameArena, name, strlen(name)) : nullptr;
   // The index keeps the first registration of a name; the list holds every name.
   if (!copy || !NameIndexAddFirst(&state->nameIndex[kind], copy, number)) return;
   entry->name = copy;
@@ -331,6 +331,7 @@ void RuleNamesFree(CompileState *state) {
     state->names[kind] = nullptr;
     state->lastName[kind] = nullptr;
   }
+  ArenaFree(&state->nameArena);
 }
 
 LONG KwItem(CompileState *state, StatementTokens *tokens) {

@@ -284,9 +284,9 @@ typedef struct CompHeader {
 static_assert(sizeof(CompHeader) == MODEL_HEADER_SIZE, "the header is 15952 bytes");
 
 // The state of one compilation. Every record the compilation makes (nodes, options and their
-// strings, command pairs, strings and groups, fonts, Judges, rules and registered names) is
-// carved from `arena` and given back with the state; the open item's name and the DLL names are
-// separate blocks.
+// strings, command pairs, strings and groups, fonts, Judges and rules) is carved from `arena`
+// and given back with the state; the registered names come from `nameArena`, given back once the
+// text is read; the open item's name and the DLL names are separate blocks.
 typedef struct CompileState {
   CompHeader header;
   LPSTR openName;  // the open item's name; null when no item is open
@@ -322,6 +322,7 @@ typedef struct CompileState {
   NameIndex nameIndex[RULE_KINDS];
   struct JudgeScratch *judgeScratch;  // the Judge compiler's buffers, reused by every Judge
   Arena arena;
+  Arena nameArena;
 } CompileState;
 
 // A zero-filled record of the compilation, or null when memory is short.
