@@ -16,11 +16,6 @@ Pdev *Of(DHPDEV dhpdev) { return reinterpret_cast<Pdev *>(dhpdev); }
 
 }  // namespace
 
-ULONG APIENTRY DrvEscape(SURFOBJ *surface, ULONG, ULONG, PVOID, ULONG, PVOID) {
-  Refuse(PdevOfSurface(surface));
-  return 0;
-}
-
 BOOL APIENTRY DrvBitBlt(SURFOBJ *target, SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, RECTL *, POINTL *, POINTL *,
                         BRUSHOBJ *, POINTL *, ROP4) {
   return Refuse(PdevOfSurface(target));
