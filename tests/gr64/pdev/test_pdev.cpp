@@ -29,7 +29,6 @@ SURFOBJ SurfaceOf(Pdev *pdev) {
 DHPDEV Dh(Pdev *pdev) { return reinterpret_cast<DHPDEV>(pdev); }
 
 const HookCall kPendingHooks[] = {
-    {"DrvEscape", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvEscape(&s, 1, 0, nullptr, 0, nullptr) != 0; }},
     {"DrvBitBlt", [](Pdev *p) {  // 5
        SURFOBJ s = SurfaceOf(p);
        return DrvBitBlt(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0xCCCC) != 0;
@@ -83,6 +82,7 @@ const HookCall kBuiltHooks[] = {
     {"DrvQueryFont", [](Pdev *p) { ULONG_PTR id = 5; return DrvQueryFont(Dh(p), 0, 0, &id) != nullptr || id != 0; }},
     {"DrvQueryFontData", [](Pdev *p) { return DrvQueryFontData(Dh(p), nullptr, 0, 0, nullptr, nullptr, 0) != LONG(FD_ERROR); }},
     {"DrvQueryFontTree", [](Pdev *p) { ULONG_PTR id = 5; return DrvQueryFontTree(Dh(p), 0, 0, 2, &id) != nullptr || id != 0; }},
+    {"DrvEscape", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvEscape(&s, 122, 0, nullptr, 0, nullptr) != 0; }},
 };
 
 TEST_F(PdevTest, EnabledPdevHoldsItsSignaturesAndSettings) {
