@@ -404,6 +404,10 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
     DevmodeHistoryFree(context);
     if (work->featureSets) FeatureHandlersFree(context);
     MemFree(work->ruleStack);  // a partly built context may have one without a model
+    for (HANDLE &object : work->gdiObjects) {
+      if (object) DeleteObject(object);
+      object = nullptr;
+    }
   }
   CtxFreeWiped(work, sizeof(WorkArea));
   if (block->ownsModel) ModelFreeUnlisted(context->model);

@@ -61,6 +61,26 @@ static_assert(sizeof(DEVQUERYPRINT_INFO) == 40 && sizeof(DRIVER_UPGRADE_INFO_1W)
 #define CDM_DRIVER_DEFAULT 0x04
 #endif
 
+// Events of DrvDocumentEvent (only the low 16 bits of the code are meaningful).
+#define DOCUMENTEVENT_FIRST 1
+#define DOCUMENTEVENT_CREATEDCPRE 1
+#define DOCUMENTEVENT_CREATEDCPOST 2
+#define DOCUMENTEVENT_RESETDCPRE 3
+#define DOCUMENTEVENT_RESETDCPOST 4
+#define DOCUMENTEVENT_STARTDOC 5
+#define DOCUMENTEVENT_STARTDOCPRE 5
+#define DOCUMENTEVENT_STARTPAGE 6
+#define DOCUMENTEVENT_ENDPAGE 7
+#define DOCUMENTEVENT_ENDDOC 8
+#define DOCUMENTEVENT_ENDDOCPRE 8
+#define DOCUMENTEVENT_ABORTDOC 9
+#define DOCUMENTEVENT_DELETEDC 10
+#define DOCUMENTEVENT_ESCAPE 11
+#define DOCUMENTEVENT_ENDDOCPOST 12
+#define DOCUMENTEVENT_STARTDOCPOST 13
+#define DOCUMENTEVENT_QUERYFILTER 14
+#define DOCUMENTEVENT_LAST 15
+
 // Results of DrvDocumentEvent.
 #define DOCUMENTEVENT_SUCCESS 1
 #define DOCUMENTEVENT_UNSUPPORTED 0
@@ -84,3 +104,19 @@ typedef LONG(WINAPI *PFN_DrvDocumentPropertySheets)(PPROPSHEETUI_INFO pPSUIInfo,
 typedef BOOL(WINAPI *PFN_DrvPrinterEvent)(LPWSTR pPrinterName, INT DriverEvent, DWORD Flags, LPARAM lParam);
 typedef BOOL(WINAPI *PFN_DrvUpgradePrinter)(DWORD Level, LPBYTE pDriverUpgradeInfo);
 typedef BOOL(WINAPI *PFN_PrinterProperties)(HWND hWnd, HANDLE hPrinter);
+
+// pvIn of DOCUMENTEVENT_CREATEDCPRE; its pvOut receives a DEVMODEW pointer the library may
+// give in place of pdm (null: keep pdm).
+typedef struct _DOCEVENT_CREATEDCPRE {
+  LPWSTR pszDriver;
+  LPWSTR pszDevice;
+  PDEVMODEW pdm;
+  BOOL bIC;
+} DOCEVENT_CREATEDCPRE, *PDCEVENT_CREATEDCPRE;
+
+// pvIn of DOCUMENTEVENT_ESCAPE.
+typedef struct _DOCEVENT_ESCAPE {
+  int iEscape;
+  int cjInput;
+  PVOID pvInData;
+} DOCEVENT_ESCAPE, *PDOCEVENT_ESCAPE;

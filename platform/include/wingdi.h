@@ -163,6 +163,132 @@ WINBASEAPI BOOL WINAPI DeleteObject(HGDIOBJ ho);
 WINBASEAPI DWORD WINAPI GetObjectType(HGDIOBJ h);
 WINBASEAPI int WINAPI GetObjectW(HGDIOBJ h, int c, LPVOID pv);
 
+// ---- Device contexts --------------------------------------------------------------------------
+
+// The devmode record is declared with the spooler's records (winspool.h).
+typedef struct _devicemodeW DEVMODEW;
+
+// GetDeviceCaps indexes.
+#define DRIVERVERSION 0
+#define TECHNOLOGY 2
+#define HORZSIZE 4
+#define VERTSIZE 6
+#define HORZRES 8
+#define VERTRES 10
+#define BITSPIXEL 12
+#define PLANES 14
+#define NUMCOLORS 24
+#define TEXTCAPS 34
+#define RASTERCAPS 38
+#define ASPECTX 40
+#define ASPECTY 42
+#define ASPECTXY 44
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+#define SIZEPALETTE 104
+#define PHYSICALWIDTH 110
+#define PHYSICALHEIGHT 111
+#define PHYSICALOFFSETX 112
+#define PHYSICALOFFSETY 113
+
+#define DT_RASPRINTER 2
+
+#define RC_BITBLT 0x0001
+#define RC_BANDING 0x0002
+#define RC_STRETCHBLT 0x0800
+#define RC_STRETCHDIB 0x2000
+
+// Raster operations of the blits.
+#define SRCCOPY 0x00CC0020
+#define SRCPAINT 0x00EE0086
+#define SRCAND 0x008800C6
+#define SRCINVERT 0x00660046
+#define NOTSRCCOPY 0x00330008
+#define BLACKNESS 0x00000042
+#define WHITENESS 0x00FF0062
+
+// ExtTextOutW options.
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+#define ETO_GLYPH_INDEX 0x0010
+
+// Device-independent bitmaps.
+#define BI_RGB 0
+#define DIB_RGB_COLORS 0
+#define DIB_PAL_COLORS 1
+
+typedef struct tagRGBQUAD {
+  BYTE rgbBlue;
+  BYTE rgbGreen;
+  BYTE rgbRed;
+  BYTE rgbReserved;
+} RGBQUAD, *LPRGBQUAD;
+
+typedef struct tagBITMAPINFOHEADER {
+  DWORD biSize;
+  LONG biWidth;
+  LONG biHeight;  // positive: rows bottom-up; negative: top-down
+  WORD biPlanes;
+  WORD biBitCount;
+  DWORD biCompression;
+  DWORD biSizeImage;
+  LONG biXPelsPerMeter;
+  LONG biYPelsPerMeter;
+  DWORD biClrUsed;
+  DWORD biClrImportant;
+} BITMAPINFOHEADER, *PBITMAPINFOHEADER, *LPBITMAPINFOHEADER;
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
+
+typedef struct tagBITMAPINFO {
+  BITMAPINFOHEADER bmiHeader;
+  RGBQUAD bmiColors[1];
+} BITMAPINFO, *PBITMAPINFO, *LPBITMAPINFO;
+
+typedef struct _DOCINFOW {
+  int cbSize;
+  LPCWSTR lpszDocName;
+  LPCWSTR lpszOutput;
+  LPCWSTR lpszDatatype;
+  DWORD fwType;
+} DOCINFOW, *LPDOCINFOW;
+static_assert(sizeof(DOCINFOW) == 40);
+
+#define CLR_INVALID 0xFFFFFFFF
+
+// The failure answer of StartDocW, StartPage, EndPage, EndDoc and AbortDoc.
+#define SP_ERROR (-1)
+
+// Printer device contexts. pwszDriver is null or "WINSPOOL"; pwszDevice names a printer of the
+// machine; pszPort must be null; pdm (may be null: the printer's default) is checked and
+// copied. The printer's graphics library is loaded and enabled for the context, and the
+// document events of its configuration library are called around each step, as Windows does.
+WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR pszPort, const DEVMODEW *pdm);
+// Outside a page only: the library gets a new device for the devmode and hands the open
+// document over to it.
+WINBASEAPI HDC WINAPI ResetDCW(HDC hdc, const DEVMODEW *lpdm);
+WINBASEAPI BOOL WINAPI DeleteDC(HDC hdc);
+// Returns the job id, or SP_ERROR with the last error set.
+WINBASEAPI int WINAPI StartDocW(HDC hdc, const DOCINFOW *lpdi);
+WINBASEAPI int WINAPI StartPage(HDC hdc);
+WINBASEAPI int WINAPI EndPage(HDC hdc);
+WINBASEAPI int WINAPI EndDoc(HDC hdc);
+WINBASEAPI int WINAPI AbortDoc(HDC hdc);
+// Reaches the library's DrvEscape; answers what it answers (0: not done, with the last error
+// set where the library set one).
+WINBASEAPI int WINAPI ExtEscape(HDC hdc, int iEscape, int cjInput, LPCSTR lpInData, int cjOutput, LPSTR lpOutData);
+WINBASEAPI int WINAPI GetDeviceCaps(HDC hdc, int index);
+// Fonts only so far: returns the font selected before.
+WINBASEAPI HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h);
+WINBASEAPI COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color);
+// Text in the selected font and the text colour, (x, y) the top left of the first character
+// cell, in device pixels (the only mapping mode).
+WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT *lprect, LPCWSTR lpString,
+                                   UINT c, const INT *lpDx);
+// 1, 4, 8 and 24-bit uncompressed bitmaps with DIB_RGB_COLORS; returns the rows drawn or 0.
+WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
+                                    int SrcWidth, int SrcHeight, const VOID *lpBits, const BITMAPINFO *lpbmi,
+                                    UINT iUsage, DWORD rop);
+
 // Device-capability numbers of DeviceCapabilities and DrvDeviceCapabilities.
 #define DC_FIELDS 1
 #define DC_PAPERS 2

@@ -1,5 +1,5 @@
-// zeptsim job decode: the readable listing of a job stream; job list, save and delete: the jobs
-// in a printer's queue and their spool files.
+// zeptsim job decode: the readable listing of a job stream, spooled or in a host file; job list,
+// save and delete: the jobs in a printer's queue and their spool files.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -54,6 +54,36 @@ std::u16string SpoolFileOf(DWORD job) {
   return u"C:\\Windows\\System32\\spool\\PRINTERS\\" + Widen(d) + u".SPL";
 }
 
+// The bytes of a job's spool file, read as the acting user (only the job's owner and
+// administrators may); false with the error printed and its exit code in `code`.
+bool ReadSpoolFile(const std::string &printer, const std::string &jobText, DWORD job, std::string &bytes, int &code) {
+  HANDLE h = nullptr;
+  if (!OpenPrinterNamed(printer, h, code)) return false;
+  DWORD need = 0;
+  BOOL known = GetJobW(h, job, 1, nullptr, 0, &need) || GetLastError() == ERROR_INSUFFICIENT_BUFFER;
+  ClosePrinter(h);
+  if (!known) {
+    code = Fail(kFailed, "no job " + jobText + " on printer '" + printer + "'");
+    return false;
+  }
+  HANDLE f = CreateFileW((LPCWSTR)SpoolFileOf(job).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
+  if (f == INVALID_HANDLE_VALUE) {
+    DWORD e = GetLastError();
+    code = Fail(kFailed, e == ERROR_ACCESS_DENIED ? "access denied to the spool file of job " + jobText
+                                                  : "cannot read the spool file of job " + jobText + ": error " +
+                                                        std::to_string(e));
+    return false;
+  }
+  char chunk[65536];
+  DWORD got = 0;
+  bool ok = true;
+  while ((ok = ReadFile(f, chunk, sizeof chunk, &got, nullptr)) && got) bytes.append(chunk, got);
+  CloseHandle(f);
+  if (!ok) code = Fail(kFailed, "cannot read the spool file of job " + jobText);
+  return ok;
+}
+
 }  // namespace
 
 // Lists the jobs of a printer, one line each: id, status bits, pages, bytes, owner, document.
@@ -86,28 +116,9 @@ int CmdJobSave(const Args &a) {
   DWORD job = 0;
   if (a.words.size() != 3 || !ParseJobId(a.words[1], job)) return Fail(kUsage, "usage: zeptsim job save PRINTER JOB FILE");
   if (!UseMachine(a)) return kNoMachine;
-  HANDLE h = nullptr;
-  int code = kOk;
-  if (!OpenPrinterNamed(a.words[0], h, code)) return code;
-  DWORD need = 0;
-  BOOL known = GetJobW(h, job, 1, nullptr, 0, &need) || GetLastError() == ERROR_INSUFFICIENT_BUFFER;
-  ClosePrinter(h);
-  if (!known) return Fail(kFailed, "no job " + a.words[1] + " on printer '" + a.words[0] + "'");
-  HANDLE f = CreateFileW((LPCWSTR)SpoolFileOf(job).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                         nullptr);
-  if (f == INVALID_HANDLE_VALUE) {
-    DWORD e = GetLastError();
-    return Fail(kFailed, e == ERROR_ACCESS_DENIED ? "access denied to the spool file of job " + a.words[1]
-                                                  : "cannot read the spool file of job " + a.words[1] + ": error " +
-                                                        std::to_string(e));
-  }
   std::string bytes;
-  char chunk[65536];
-  DWORD got = 0;
-  bool ok = true;
-  while ((ok = ReadFile(f, chunk, sizeof chunk, &got, nullptr)) && got) bytes.append(chunk, got);
-  CloseHandle(f);
-  if (!ok) return Fail(kFailed, "cannot read the spool file of job " + a.words[1]);
+  int code = kOk;
+  if (!ReadSpoolFile(a.words[0], a.words[1], job, bytes, code)) return code;
   FILE *out = fopen(a.words[2].c_str(), "wb");
   if (!out) return Fail(kFailed, "cannot write " + a.words[2]);
   bool written = fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
@@ -139,12 +150,23 @@ int CmdJobDelete(const Args &a) {
   return kOk;
 }
 
-// Lists the stream and exits 1 at the first malformed byte, naming its offset. The stream of a
-// spooled job is not kept by the machine yet, so only a host file can be read.
+// Lists the stream of a spooled job (read as the acting user) or of a host file, and exits 1 at
+// the first malformed byte, naming its offset.
 int CmdJobDecode(const Args &a) {
-  if (a.file.empty() || !a.words.empty()) return Fail(kUsage, "usage: zeptsim job decode --file PATH [--hex]");
+  DWORD job = 0;
+  bool spooled = a.file.empty() && a.words.size() == 2 && ParseJobId(a.words[1], job);
+  if (!spooled && (a.file.empty() || !a.words.empty()))
+    return Fail(kUsage, "usage: zeptsim job decode PRINTER JOB [--hex] | job decode --file PATH [--hex]");
   std::vector<uint8_t> bytes;
-  if (!ReadHost(a.file, bytes)) return Fail(kFailed, "cannot read " + a.file);
+  if (spooled) {
+    if (!UseMachine(a)) return kNoMachine;
+    std::string spool;
+    int code = kOk;
+    if (!ReadSpoolFile(a.words[0], a.words[1], job, spool, code)) return code;
+    bytes.assign(spool.begin(), spool.end());
+  } else if (!ReadHost(a.file, bytes)) {
+    return Fail(kFailed, "cannot read " + a.file);
+  }
   jobdecode::Result r = jobdecode::Decode(bytes.data(), bytes.size(), a.hex);
   fwrite(r.listing.data(), 1, r.listing.size(), stdout);
   if (!r.ok) {

@@ -27,7 +27,7 @@ constexpr Command kCommands[] = {
     {"printer", "data", "printer data get|set PRINTER VALUE [TYPE DATA]", "read or write printer data", CmdPrinterData},
     {"settings", "show", "settings show PRINTER [--raw]", "the printer's default settings (--raw: the devmode's bytes)", CmdSettingsShow},
     {"settings", "set", "settings set PRINTER NAME=VALUE... [--printer-default]", "store settings as your (or the printer's) default", CmdSettingsSet},
-    {"job",     "decode", "job decode --file PATH [--hex]", "list the blocks and records of a job stream", CmdJobDecode},
+    {"job",     "decode", "job decode PRINTER JOB | --file PATH [--hex]", "list the blocks and records of a job stream", CmdJobDecode},
     {"job",     "list", "job list PRINTER",           "list the jobs in a printer's queue",           CmdJobList},
     {"job",     "save", "job save PRINTER JOB FILE",  "copy a job's spool file to a host file",       CmdJobSave},
     {"job",     "delete", "job delete PRINTER JOB",   "delete a job and its spool file",              CmdJobDelete},
@@ -35,6 +35,8 @@ constexpr Command kCommands[] = {
     {"caps",    "",     "caps PRINTER [NAME...]",     "the printer's device capabilities (NAME: DC_PAPERS, papers, ...)", CmdCaps},
     {"registry", "get", "registry get KEY VALUE",     "read a registry value (KEY: HKLM\\..., HKCU\\...)", CmdRegistryGet},
     {"registry", "set", "registry set KEY VALUE TYPE DATA", "write a registry value (sz, dword, binary, multi_sz)", CmdRegistrySet},
+    {"print",   "", "print PRINTER FILE... [--copies N] [--pages A-B] [--landscape] [--paper FORM] [--title TEXT]",
+     "print UTF-8 text and PNG files", CmdPrint},
     {"user",    "add",  "user add NAME [admin]",      "add a user (an administrator with 'admin')",   CmdUserAdd},
     {"user",    "list", "user list",                  "list the users ('*' marks the one acting)",    CmdUserList},
 };
@@ -95,6 +97,11 @@ int main(int argc, char **argv) {
     } else if (w == "--file") {
       if (i + 1 >= argc) return Fail(kUsage, w + " needs a value");
       a.file = argv[++i];
+    } else if (w == "--copies" || w == "--pages" || w == "--paper" || w == "--title") {
+      if (i + 1 >= argc) return Fail(kUsage, w + " needs a value");
+      (w == "--copies" ? a.copies : w == "--pages" ? a.pages : w == "--paper" ? a.paper : a.title) = argv[++i];
+    } else if (w == "--landscape") {
+      a.landscape = true;
     } else if (w == "--raw") {
       a.raw = true;
     } else if (w == "--hex") {

@@ -18,6 +18,9 @@ struct Args {
   bool hex = false;                // --hex (job decode: dump every block)
   bool raw = false;                // --raw (settings show: the devmode's bytes)
   bool printerDefault = false;     // --printer-default (settings set: the printer's, not the user's)
+  // print: --copies N, --pages A-B, --landscape, --paper FORM, --title TEXT
+  std::string copies, pages, paper, title;
+  bool landscape = false;
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
@@ -59,6 +62,8 @@ int CmdJobDelete(const Args &a);
 // capabilities as an application asks for them (cmd_caps.cpp).
 int CmdJobCheck(const Args &a);
 int CmdCaps(const Args &a);
+// Printing host files through a printer device context (cmd_print.cpp).
+int CmdPrint(const Args &a);
 // Text between the command line (UTF-8) and Windows (UTF-16). Widen gives U+FFFD for each byte
 // that does not start a well-formed sequence; IsUtf8 tells whether there is none.
 std::u16string Widen(const std::string &s);

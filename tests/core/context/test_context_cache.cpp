@@ -276,4 +276,26 @@ TEST_F(ContextTest, ModelOfAShortDataPathGoesWithItsContext) {
   ClosePrinter(printer);
 }
 
+// The two GDI objects a context holds are deleted with it, however it is released; a context
+// kept in a cache keeps them until it leaves.
+TEST_F(ContextTest, GdiObjectsGoWithTheirContext) {
+  HANDLE printer = Open(kPrinter);
+  const DWORD releases[] = {CTX_RELEASE_FREE, CTX_RELEASE_KEEP_FONTS, CTX_RELEASE_CACHE,
+                            CTX_RELEASE_CAPABILITIES};
+  for (size_t i = 0; i < std::size(releases); i++) {
+    DriverContext *context = CtxCreate(printer, printer, 0, 0, kSheets, 0, nullptr);
+    ASSERT_NE(nullptr, context) << "row " << i;
+    LOGFONTW lf = {};
+    lf.lfHeight = -12;
+    HFONT objects[2] = {CreateFontIndirectW(&lf), CreateFontIndirectW(&lf)};
+    for (int k = 0; k < 2; k++) context->workArea->gdiObjects[k] = objects[k];
+    CtxFree(context, releases[i]);
+    bool cached = releases[i] == CTX_RELEASE_CACHE || releases[i] == CTX_RELEASE_CAPABILITIES;
+    for (HFONT o : objects) EXPECT_EQ(cached ? (DWORD)OBJ_FONT : 0u, GetObjectType(o)) << "row " << i;
+    CtxFlushCache(TRUE);
+    for (HFONT o : objects) EXPECT_EQ(0u, GetObjectType(o)) << "row " << i;
+  }
+  ClosePrinter(printer);
+}
+
 }  // namespace

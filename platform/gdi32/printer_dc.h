@@ -1,0 +1,83 @@
+// Printer device contexts inside the machine: the state of one context and the drawing calls a
+// page records, shared by the document calls (printer_dc.cpp) and the drawing calls
+// (dc_draw.cpp).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "windows.h"
+#include "winddi.h"
+#include "winddiui.h"
+#include "winspool.h"
+
+namespace plat::gdi {
+
+// One drawing call of a page, kept in device pixels so that a banding surface can replay the
+// page band by band.
+struct DrawCall {
+  enum Kind { kText, kImage } kind = kText;
+  // Text: the font, the top left of the first cell, the characters and their advances.
+  LOGFONTW font{};
+  LONG x = 0, y = 0;
+  std::u16string text;
+  std::vector<LONG> dx;
+  bool glyphIndices = false;
+  COLORREF color = 0;
+  RECTL clip{};  // ETO_CLIPPED rectangle
+  bool clipped = false;
+  // Image: top-down rows of `format` (BMF_*), its colours for indexed formats (0x00BBGGRR,
+  // as palettes take them), the destination and source rectangles and the ROP3.
+  ULONG format = 0;
+  SIZEL size{};
+  LONG stride = 0;
+  std::vector<uint8_t> bits;
+  std::vector<ULONG> colors;
+  RECTL dst{}, src{};
+  DWORD rop3 = 0xCC;
+};
+
+struct PrinterDc {
+  HANDLE printer = nullptr;  // the spooler handle the library gets as hDriver
+  std::u16string device;     // printer name
+  std::u16string driverName;
+  HMODULE graphics = nullptr, config = nullptr;
+  PFN_DrvDocumentEvent documentEvent = nullptr;
+  std::vector<DRVFN> hooks;  // the table the library returned
+  std::vector<uint8_t> devmode;  // the copy handed to the library (empty: none)
+  DHPDEV dhpdev = nullptr;
+  HDEV hdev = nullptr;
+  HSURF hsurf = nullptr;
+  SURFOBJ *surface = nullptr;  // locked for the context's life
+  FLONG surfaceHooks = 0;
+  bool banding = false;
+  GDIINFO gdiInfo{};
+  DEVINFO devInfo{};
+  // Document state.
+  bool docOpen = false, pageOpen = false;
+  DWORD jobId = 0;
+  std::u16string docName;
+  // Selected objects and state.
+  HGDIOBJ font = nullptr;
+  COLORREF textColor = 0;
+  std::vector<DrawCall> page;  // a banding surface's calls of the open page
+  DWORD refused = 0;           // drawing calls the library refused
+  // The library's hook `index` as the function type F, or null when it has none.
+  template <class F>
+  F Hook(ULONG index) const {
+    for (const DRVFN &f : hooks)
+      if (f.iFunc == index) return reinterpret_cast<F>(reinterpret_cast<void *>(f.pfn));
+    return nullptr;
+  }
+};
+
+// The live context of a handle, or null (ERROR_INVALID_HANDLE set).
+std::shared_ptr<PrinterDc> DcOf(HDC hdc);
+
+// Draws one call on the context's surface: through the library's hook when the surface hooks
+// it, else with the engine's own drawing on a bitmap surface. `origin` is the band's top left
+// on the page (0, 0 without banding). False when it could not be drawn (last error set).
+bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin);
+
+}  // namespace plat::gdi

@@ -1,0 +1,305 @@
+// A printer graphics library for tests. It records every call the machine makes of it, one
+// line per call, appended to the host file named by ZEPT_TEST_DDI_LOG, and also serves as the
+// printer's configuration library (DrvDocumentEvent). Environment switches:
+//   ZEPT_TEST_DDI_BANDING=1      the surface is a banding bitmap of ZEPT_TEST_DDI_BAND rows
+//                                (default 500) whose text the library hooks and the engine draws;
+//                                each band's count of non-white pixels is recorded
+//   ZEPT_TEST_DDI_REFUSE=A,B     the named calls fail ("DrvTextOut", "DrvStartPage", ...;
+//                                "event1" for a document event, answered DOCUMENTEVENT_FAILURE)
+// The page is 1000 x 1400 pixels at 100 dpi (1400 x 1000 in landscape) on a 24-bit device.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <windows.h>
+#include <winddi.h>
+#include <winddiui.h>
+#include <winspool.h>
+
+#define EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+void Log(const std::string &line) {
+  const char *path = getenv("ZEPT_TEST_DDI_LOG");
+  if (!path) return;
+  if (FILE *f = fopen(path, "a")) {
+    fprintf(f, "%s\n", line.c_str());
+    fclose(f);
+  }
+}
+
+bool Refused(const std::string &name) {
+  const char *list = getenv("ZEPT_TEST_DDI_REFUSE");
+  if (!list) return false;
+  std::string all = std::string(",") + list + ",";
+  return all.find("," + name + ",") != std::string::npos;
+}
+
+// Fails the call `name` when the test asked for it (last error ERROR_GEN_FAILURE).
+bool Refuse(const std::string &name) {
+  if (!Refused(name)) return false;
+  Log(name + " refused");
+  SetLastError(ERROR_GEN_FAILURE);
+  return true;
+}
+
+std::string Utf8(const WCHAR *s, size_t n) {
+  std::string out;
+  for (size_t i = 0; i < n; ++i) {
+    char16_t c = s[i];
+    if (c < 0x80) out.push_back((char)c);
+    else if (c < 0x800) out += {(char)(0xC0 | (c >> 6)), (char)(0x80 | (c & 0x3F))};
+    else out += {(char)(0xE0 | (c >> 12)), (char)(0x80 | ((c >> 6) & 0x3F)), (char)(0x80 | (c & 0x3F))};
+  }
+  return out;
+}
+
+std::string Fmt(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string Fmt(const char *format, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, format);
+  vsnprintf(buf, sizeof buf, format, ap);
+  va_end(ap);
+  return buf;
+}
+
+struct Pdev {
+  HANDLE printer = nullptr;
+  HDEV hdev = nullptr;
+  HSURF hsurf = nullptr;
+  HPALETTE palette = nullptr;
+  LONG width = 1000, height = 1400;
+  bool banding = false;
+  LONG bandRows = 500;
+  LONG bandTop = 0;
+};
+
+Pdev *PdevOf(SURFOBJ *so) { return so ? (Pdev *)so->dhpdev : nullptr; }
+
+void Write(Pdev *p, const std::string &text) {
+  DWORD written = 0;
+  WritePrinter(p->printer, (LPVOID)text.data(), (DWORD)text.size(), &written);
+}
+
+// ---- the hooks ---------------------------------------------------------------------------
+
+DHPDEV APIENTRY EnablePDEV(DEVMODEW *pdm, LPWSTR, ULONG cPat, HSURF *phsurfPatterns, ULONG cjCaps, ULONG *pdevcaps,
+                           ULONG cjDevInfo, DEVINFO *pdi, HDEV, LPWSTR pwszDeviceName, HANDLE hDriver) {
+  std::string dm = "none";
+  bool landscape = false;
+  if (pdm) {
+    dm = Fmt("size=%u+%u copies=%d orientation=%d paper=%d", pdm->dmSize, pdm->dmDriverExtra, pdm->dmCopies,
+             pdm->dmOrientation, pdm->dmPaperSize);
+    landscape = pdm->dmOrientation == 2;  // DMORIENT_LANDSCAPE
+  }
+  Log("DrvEnablePDEV device=" + Utf8(pwszDeviceName, pwszDeviceName ? std::char_traits<char16_t>::length(pwszDeviceName) : 0) +
+      " devmode " + dm);
+  if (Refuse("DrvEnablePDEV")) return nullptr;
+  Pdev *p = new Pdev;
+  p->printer = hDriver;
+  if (landscape) std::swap(p->width, p->height);
+  const char *b = getenv("ZEPT_TEST_DDI_BANDING");
+  p->banding = b && b[0] == '1';
+  if (const char *rows = getenv("ZEPT_TEST_DDI_BAND")) p->bandRows = atoi(rows) > 0 ? atoi(rows) : 500;
+  GDIINFO gi = {};
+  gi.ulVersion = 0x500;
+  gi.ulTechnology = DT_RASPRINTER;
+  gi.ulHorzSize = (ULONG)(-(LONG)(p->width * 254));  // micrometres
+  gi.ulVertSize = (ULONG)(-(LONG)(p->height * 254));
+  gi.ulHorzRes = p->width;
+  gi.ulVertRes = p->height;
+  gi.cBitsPixel = 24;
+  gi.cPlanes = 1;
+  gi.ulNumColors = 0xFFFFFF;
+  gi.ulLogPixelsX = gi.ulLogPixelsY = 100;
+  gi.ulAspectX = gi.ulAspectY = 100;
+  gi.ulAspectXY = 141;
+  gi.szlPhysSize = {p->width, p->height};
+  gi.ulNumPalReg = 0xFFFFFF;
+  memcpy(pdevcaps, &gi, cjCaps < sizeof gi ? cjCaps : sizeof gi);
+  DEVINFO di = {};
+  p->palette = EngCreatePalette(PAL_BGR, 0, nullptr, 0, 0, 0);
+  di.hpalDefault = p->palette;
+  di.iDitherFormat = BMF_24BPP;
+  memcpy(pdi, &di, cjDevInfo < sizeof di ? cjDevInfo : sizeof di);
+  for (ULONG i = 0; i < cPat; ++i) phsurfPatterns[i] = nullptr;
+  return (DHPDEV)p;
+}
+
+VOID APIENTRY CompletePDEV(DHPDEV dhpdev, HDEV hdev) {
+  Log("DrvCompletePDEV");
+  ((Pdev *)dhpdev)->hdev = hdev;
+}
+
+BOOL APIENTRY ResetPDEV(DHPDEV, DHPDEV) {
+  Log("DrvResetPDEV");
+  return !Refuse("DrvResetPDEV");
+}
+
+VOID APIENTRY DisablePDEV(DHPDEV dhpdev) {
+  Log("DrvDisablePDEV");
+  Pdev *p = (Pdev *)dhpdev;
+  EngDeletePalette(p->palette);
+  delete p;
+}
+
+HSURF APIENTRY EnableSurface(DHPDEV dhpdev) {
+  Pdev *p = (Pdev *)dhpdev;
+  Log(p->banding ? "DrvEnableSurface banding" : "DrvEnableSurface device");
+  if (Refuse("DrvEnableSurface")) return nullptr;
+  SIZEL size = {p->width, p->height};
+  if (p->banding) {
+    size.cy = p->bandRows < p->height ? p->bandRows : p->height;
+    p->hsurf = (HSURF)EngCreateBitmap(size, 0, BMF_24BPP, BMF_TOPDOWN, nullptr);
+    if (p->hsurf) EngMarkBandingSurface(p->hsurf);
+  } else {
+    p->hsurf = EngCreateDeviceSurface((DHSURF)p, size, BMF_24BPP);
+  }
+  FLONG hooks = p->banding ? HOOK_TEXTOUT : HOOK_TEXTOUT | HOOK_STRETCHBLT | HOOK_STRETCHBLTROP | HOOK_BITBLT;
+  if (!p->hsurf || !EngAssociateSurface(p->hsurf, p->hdev, hooks)) return nullptr;
+  return p->hsurf;
+}
+
+VOID APIENTRY DisableSurface(DHPDEV dhpdev) {
+  Log("DrvDisableSurface");
+  Pdev *p = (Pdev *)dhpdev;
+  if (p->hsurf) EngDeleteSurface(p->hsurf);
+  p->hsurf = nullptr;
+}
+
+BOOL APIENTRY StartDoc(SURFOBJ *so, LPWSTR docName, DWORD jobId) {
+  Log(Fmt("DrvStartDoc job=%u doc=", jobId) + Utf8(docName, docName ? std::char_traits<char16_t>::length(docName) : 0));
+  if (Refuse("DrvStartDoc")) return FALSE;
+  Write(PdevOf(so), "start\n");
+  return TRUE;
+}
+
+BOOL APIENTRY EndDoc(SURFOBJ *so, FLONG fl) {
+  Log(Fmt("DrvEndDoc fl=%u", fl));
+  if (Refuse("DrvEndDoc")) return FALSE;
+  Write(PdevOf(so), "end\n");
+  return TRUE;
+}
+
+BOOL APIENTRY StartPage(SURFOBJ *) {
+  Log("DrvStartPage");
+  return !Refuse("DrvStartPage");
+}
+
+BOOL APIENTRY SendPage(SURFOBJ *so) {
+  Log("DrvSendPage");
+  if (Refuse("DrvSendPage")) return FALSE;
+  Write(PdevOf(so), "page\n");
+  return TRUE;
+}
+
+BOOL APIENTRY StartBanding(SURFOBJ *so, POINTL *pptl) {
+  Log("DrvStartBanding");
+  Pdev *p = PdevOf(so);
+  p->bandTop = 0;
+  *pptl = {0, 0};
+  RECTL all = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
+  return EngEraseSurface(so, &all, 0xFFFFFF);
+}
+
+BOOL APIENTRY NextBand(SURFOBJ *so, POINTL *pptl) {
+  Pdev *p = PdevOf(so);
+  // Ink: pixels of the band that are not white.
+  long ink = 0;
+  for (LONG y = 0; y < so->sizlBitmap.cy; ++y) {
+    const BYTE *row = (const BYTE *)so->pvScan0 + (ptrdiff_t)y * so->lDelta;
+    for (LONG x = 0; x < so->sizlBitmap.cx * 3; x += 3)
+      if (row[x] != 0xFF || row[x + 1] != 0xFF || row[x + 2] != 0xFF) ++ink;
+  }
+  Log(Fmt("DrvNextBand top=%d ink=%s", p->bandTop, ink ? "yes" : "no"));
+  LONG next = p->bandTop + so->sizlBitmap.cy;
+  if (next >= p->height) {
+    *pptl = {-1, -1};
+    return SendPage(so);
+  }
+  p->bandTop = next;
+  *pptl = {0, next};
+  RECTL all = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
+  return EngEraseSurface(so, &all, 0xFFFFFF);
+}
+
+BOOL APIENTRY TextOut(SURFOBJ *so, STROBJ *pstro, FONTOBJ *pfo, CLIPOBJ *pco, RECTL *prclExtra, RECTL *prclOpaque,
+                      BRUSHOBJ *pboFore, BRUSHOBJ *pboOpaque, POINTL *pptlOrg, MIX mix) {
+  Pdev *p = PdevOf(so);
+  Log(Fmt("DrvTextOut top=%d ", (int)(pstro->rclBkGround.top + (p->banding ? p->bandTop : 0))) + "\"" +
+      Utf8(pstro->pwszOrg, pstro->cGlyphs) + "\"");
+  if (Refuse("DrvTextOut")) return FALSE;
+  if (p->banding) return EngTextOut(so, pstro, pfo, pco, prclExtra, prclOpaque, pboFore, pboOpaque, pptlOrg, mix);
+  return TRUE;
+}
+
+BOOL APIENTRY StretchBlt(SURFOBJ *, SURFOBJ *src, SURFOBJ *, CLIPOBJ *, XLATEOBJ *pxlo, COLORADJUSTMENT *, POINTL *,
+                         RECTL *dst, RECTL *srcRect, POINTL *, ULONG) {
+  // The first pixel of the source as the device's colour.
+  ULONG first = 0;
+  const BYTE *row = (const BYTE *)src->pvScan0;
+  switch (src->iBitmapFormat) {
+    case BMF_8BPP: first = row[0]; break;
+    case BMF_24BPP: first = row[0] | (row[1] << 8) | (row[2] << 16); break;
+    case BMF_1BPP: first = row[0] >> 7; break;
+    case BMF_4BPP: first = row[0] >> 4; break;
+  }
+  Log(Fmt("DrvStretchBlt format=%u size=%dx%d src=(%d,%d,%d,%d) dst=(%d,%d,%d,%d) first=%06x", src->iBitmapFormat,
+          src->sizlBitmap.cx, src->sizlBitmap.cy, srcRect->left, srcRect->top, srcRect->right, srcRect->bottom,
+          dst->left, dst->top, dst->right, dst->bottom, pxlo ? XLATEOBJ_iXlate(pxlo, first) : first));
+  return !Refuse("DrvStretchBlt");
+}
+
+ULONG APIENTRY Escape(SURFOBJ *, ULONG iEsc, ULONG cjIn, PVOID, ULONG cjOut, PVOID) {
+  Log(Fmt("DrvEscape %u in=%u out=%u", iEsc, cjIn, cjOut));
+  return Refused("DrvEscape") ? 0 : 1;
+}
+
+template <class F>
+PFN Fn(F f) {
+  return reinterpret_cast<PFN>(reinterpret_cast<void *>(f));
+}
+
+const DRVFN kHooks[] = {
+    {INDEX_DrvEnablePDEV,     Fn(EnablePDEV)},
+    {INDEX_DrvCompletePDEV,   Fn(CompletePDEV)},
+    {INDEX_DrvDisablePDEV,    Fn(DisablePDEV)},
+    {INDEX_DrvResetPDEV,      Fn(ResetPDEV)},
+    {INDEX_DrvEnableSurface,  Fn(EnableSurface)},  // 5
+    {INDEX_DrvDisableSurface, Fn(DisableSurface)},
+    {INDEX_DrvStartDoc,       Fn(StartDoc)},
+    {INDEX_DrvEndDoc,         Fn(EndDoc)},
+    {INDEX_DrvStartPage,      Fn(StartPage)},
+    {INDEX_DrvSendPage,       Fn(SendPage)},  // 10
+    {INDEX_DrvStartBanding,   Fn(StartBanding)},
+    {INDEX_DrvNextBand,       Fn(NextBand)},
+    {INDEX_DrvTextOut,        Fn(TextOut)},
+    {INDEX_DrvStretchBlt,     Fn(StretchBlt)},
+    {INDEX_DrvEscape,         Fn(Escape)},  // 15
+};
+
+}  // namespace
+
+EXPORT BOOL APIENTRY DrvEnableDriver(ULONG iEngineVersion, ULONG cj, DRVENABLEDATA *pded) {
+  Log(Fmt("DrvEnableDriver version=%x", iEngineVersion));
+  if (Refuse("DrvEnableDriver") || cj < sizeof(DRVENABLEDATA)) return FALSE;
+  pded->iDriverVersion = DDI_DRIVER_VERSION_NT5_01;
+  pded->c = sizeof kHooks / sizeof kHooks[0];
+  pded->pdrvfn = (DRVFN *)kHooks;
+  return TRUE;
+}
+
+EXPORT VOID APIENTRY DrvDisableDriver() { Log("DrvDisableDriver"); }
+
+// The configuration library's side: every event is recorded; at the start of a document the
+// library sends an escape through the device context, as a printer interface library does.
+EXPORT int WINAPI DrvDocumentEvent(HANDLE, HDC hdc, int iEsc, ULONG, PVOID, ULONG, PVOID) {
+  Log(Fmt("DrvDocumentEvent %d", iEsc));
+  if (Refused(Fmt("event%d", iEsc))) return DOCUMENTEVENT_FAILURE;
+  if (iEsc == DOCUMENTEVENT_STARTDOCPRE) ExtEscape(hdc, 122, 4, "abcd", 0, nullptr);
+  return DOCUMENTEVENT_SUCCESS;
+}
