@@ -19,6 +19,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/winspool/config_library.h"
 #include "platform/winspool/spool.h"
 #include "zeptsim/engine.h"
 #include "zeptsim/printing.h"
@@ -62,7 +63,7 @@ int Event(PrinterDc &dc, HDC hdc, int event, ULONG cbIn, PVOID pvIn, ULONG cbOut
 }
 
 // The driver's files as the spooler names them (full paths).
-uint32_t DriverFiles(HANDLE printer, std::u16string &driverPath, std::u16string &configFile, std::u16string &name) {
+uint32_t DriverFiles(HANDLE printer, std::u16string &driverPath, std::u16string &name) {
   DWORD needed = 0;
   GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
   if (!needed) return GetLastError() ? GetLastError() : (uint32_t)ERROR_UNKNOWN_PRINTER_DRIVER;
@@ -71,7 +72,6 @@ uint32_t DriverFiles(HANDLE printer, std::u16string &driverPath, std::u16string 
   const DRIVER_INFO_2W *di = (const DRIVER_INFO_2W *)buf.data();
   if (!di->pDriverPath || !di->pConfigFile) return ERROR_UNKNOWN_PRINTER_DRIVER;
   driverPath = di->pDriverPath;
-  configFile = di->pConfigFile;
   name = di->pName ? di->pName : u"";
   return 0;
 }
@@ -188,7 +188,7 @@ void Release(PrinterDc &dc) {
   dc.surface = nullptr;
   if (dc.graphics) {
     FnDisableDriver disable = dc.Hook<FnDisableDriver>(INDEX_DrvDisableDriver);
-    if (!disable) disable = reinterpret_cast<FnDisableDriver>((void *)GetProcAddress(dc.graphics, "DrvDisableDriver"));
+    if (!disable) disable = spool::ExportOf<FnDisableDriver>(dc.graphics, "DrvDisableDriver");
     if (disable && !dc.hooks.empty()) disable();
     FreeLibrary(dc.graphics);
     dc.graphics = nullptr;
@@ -291,12 +291,12 @@ WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR 
   }
   PRINTER_DEFAULTSW use = {nullptr, nullptr, PRINTER_ACCESS_USE};
   if (!OpenPrinterW((LPWSTR)dc->device.c_str(), &dc->printer, &use)) return nullptr;
-  std::u16string driverPath, configFile;
-  uint32_t e = DriverFiles(dc->printer, driverPath, configFile, dc->driverName);
+  std::u16string driverPath;
+  uint32_t e = DriverFiles(dc->printer, driverPath, dc->driverName);
   if (!e) {
-    dc->config = LoadLibraryW((LPCWSTR)configFile.c_str());
-    if (dc->config)
-      dc->documentEvent = (PFN_DrvDocumentEvent)(void *)GetProcAddress(dc->config, "DrvDocumentEvent");
+    // A driver without a configuration library gets no document events.
+    plat::spool::LoadConfigLibrary(dc->printer, dc->config);
+    dc->documentEvent = plat::spool::ExportOf<PFN_DrvDocumentEvent>(dc->config, "DrvDocumentEvent");
     DOCEVENT_CREATEDCPRE pre = {(LPWSTR)kWinspool, (LPWSTR)dc->device.c_str(),
                                 devmode.empty() ? nullptr : (PDEVMODEW)devmode.data(), FALSE};
     PDEVMODEW given = nullptr;
@@ -310,7 +310,7 @@ WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR 
     if (!dc->graphics) e = GetLastError();
   }
   if (!e) {
-    auto enableDriver = (FnEnableDriver)(void *)GetProcAddress(dc->graphics, "DrvEnableDriver");
+    auto enableDriver = plat::spool::ExportOf<FnEnableDriver>(dc->graphics, "DrvEnableDriver");
     DRVENABLEDATA ded = {};
     SetLastError(0);
     if (!enableDriver) {

@@ -5,6 +5,19 @@
 
 namespace plat::spool {
 
+uint32_t LoadConfigLibrary(HANDLE printer, HMODULE &module) {
+  module = nullptr;
+  DWORD needed = 0;
+  GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
+  if (!needed) return GetLastError() ? GetLastError() : ERROR_INVALID_HANDLE;
+  std::vector<BYTE> record(needed);
+  if (!GetPrinterDriverW(printer, nullptr, 2, record.data(), needed, &needed)) return GetLastError();
+  const DRIVER_INFO_2W *driver = (const DRIVER_INFO_2W *)record.data();
+  if (!driver->pConfigFile || !driver->pConfigFile[0]) return ERROR_UNKNOWN_PRINTER_DRIVER;
+  module = LoadLibraryW(driver->pConfigFile);
+  return module ? 0 : GetLastError();
+}
+
 ConfigLibrary::~ConfigLibrary() {
   DWORD saved = GetLastError();  // the library's answer keeps its own last error
   if (module_) FreeLibrary(module_);
@@ -20,17 +33,7 @@ uint32_t ConfigLibrary::Load(HANDLE printer, LPCWSTR name) {
     if (!OpenPrinterW((LPWSTR)name, &printer_, &use)) return GetLastError();
     opened_ = true;
   }
-  DWORD needed = 0;
-  GetPrinterDriverW(printer_, nullptr, 2, nullptr, 0, &needed);
-  if (!needed) return GetLastError() ? GetLastError() : ERROR_INVALID_HANDLE;
-  std::vector<BYTE> record(needed);
-  if (!GetPrinterDriverW(printer_, nullptr, 2, record.data(), needed, &needed)) return GetLastError();
-  const DRIVER_INFO_2W *driver = (const DRIVER_INFO_2W *)record.data();
-  if (!driver->pConfigFile) return ERROR_UNKNOWN_PRINTER_DRIVER;
-  module_ = LoadLibraryW(driver->pConfigFile);
-  return module_ ? 0 : GetLastError();
+  return LoadConfigLibrary(printer_, module_);
 }
-
-FARPROC ConfigLibrary::Find(const char *name) const { return module_ ? GetProcAddress(module_, name) : nullptr; }
 
 }  // namespace plat::spool

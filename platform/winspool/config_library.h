@@ -8,6 +8,18 @@
 
 namespace plat::spool {
 
+// Loads the configuration library of the driver of `printer`'s printer into this process.
+// 0, or the Windows error of the step that failed (`module` is then null).
+uint32_t LoadConfigLibrary(HANDLE printer, HMODULE &module);
+
+// The export `name` of `module` as a `Proc`; null when the module is null or lacks it. The
+// cast goes through void (*)(void), the form that says the signature is known to the caller.
+template <class Proc>
+Proc ExportOf(HMODULE module, const char *name) {
+  if (!module) return nullptr;
+  return reinterpret_cast<Proc>(reinterpret_cast<void (*)(void)>(GetProcAddress(module, name)));
+}
+
 // A printer reached by handle or by name, with its configuration library loaded; both are
 // released with the object.
 class ConfigLibrary {
@@ -21,8 +33,11 @@ class ConfigLibrary {
   // 0, or the Windows error of the step that failed.
   uint32_t Load(HANDLE printer, LPCWSTR name);
   HANDLE printer() const { return printer_; }
-  // The library's export `name`; null when it has none.
-  FARPROC Find(const char *name) const;
+  // The library's export `name` as a `Proc`; null when it has none.
+  template <class Proc>
+  Proc Find(const char *name) const {
+    return ExportOf<Proc>(module_, name);
+  }
 
  private:
   HANDLE printer_ = nullptr;

@@ -19,11 +19,11 @@ LONG WINAPI DocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPWSTR pDeviceName, 
   ConfigLibrary library;
   if (uint32_t e = library.Load(hPrinter, pDeviceName)) return Failed(e);
   if (fMode & DM_PROMPT) {
-    auto properties = (PFN_DrvDocumentProperties)(void (*)(void))library.Find("DrvDocumentProperties");
+    auto properties = library.Find<PFN_DrvDocumentProperties>("DrvDocumentProperties");
     if (!properties) return Failed(ERROR_PROC_NOT_FOUND);
     return properties(hWnd, library.printer(), pDeviceName, pDevModeOutput, pDevModeInput, fMode);
   }
-  auto sheets = (PFN_DrvDocumentPropertySheets)(void (*)(void))library.Find("DrvDocumentPropertySheets");
+  auto sheets = library.Find<PFN_DrvDocumentPropertySheets>("DrvDocumentPropertySheets");
   if (!sheets) return Failed(ERROR_PROC_NOT_FOUND);
   DOCUMENTPROPERTYHEADER header = {};
   header.cbSize = sizeof header;
@@ -39,7 +39,7 @@ LONG WINAPI AdvancedDocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPWSTR pDevi
                                         PDEVMODEW pDevModeInput) {
   ConfigLibrary library;
   if (uint32_t e = library.Load(hPrinter, pDeviceName)) return Failed(e);
-  auto advanced = (PFN_DrvAdvancedDocumentProperties)(void (*)(void))library.Find("DrvAdvancedDocumentProperties");
+  auto advanced = library.Find<PFN_DrvAdvancedDocumentProperties>("DrvAdvancedDocumentProperties");
   if (!advanced) return Failed(ERROR_PROC_NOT_FOUND);
   return advanced(hWnd, library.printer(), pDeviceName, pDevModeOutput, pDevModeInput);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/internal/db.h"
+#include "platform/winspool/config_library.h"
 #include "platform/winspool/spool.h"
 #include "winddiui.h"
 #include "zeptsim/spooler.h"
@@ -19,12 +20,6 @@ namespace {
 
 // Characters of the error text the check offers the configuration library.
 constexpr DWORD kErrorTextChars = 256;
-
-// Looks up `name` in a loaded configuration library; null when the library lacks it.
-template <class Proc>
-Proc Entry(HMODULE module, const char *name) {
-  return reinterpret_cast<Proc>(GetProcAddress(module, name));
-}
 
 // The job's devmode bytes (empty when it has none) and the printer's attributes.
 uint32_t ReadJob(int64_t printerId, DWORD jobId, std::string &devmode, DWORD &attributes) {
@@ -62,20 +57,6 @@ uint32_t StoreVerdict(DWORD jobId, BOOL verdict, const std::string &devmode) {
   return txn.Commit();
 }
 
-// Loads the configuration library of the handle's printer's driver into this process.
-uint32_t ConfigLibraryLoad(HANDLE h, HMODULE &module) {
-  module = nullptr;
-  DWORD needed = 0;
-  if (GetPrinterDriverW(h, nullptr, 2, nullptr, 0, &needed) || GetLastError() != ERROR_INSUFFICIENT_BUFFER)
-    return GetLastError() ? GetLastError() : ERROR_GEN_FAILURE;
-  std::vector<BYTE> buffer(needed);
-  if (!GetPrinterDriverW(h, nullptr, 2, buffer.data(), needed, &needed)) return GetLastError();
-  const DRIVER_INFO_2W *info = reinterpret_cast<const DRIVER_INFO_2W *>(buffer.data());
-  if (!info->pConfigFile || !info->pConfigFile[0]) return ERROR_UNKNOWN_PRINTER_DRIVER;
-  module = LoadLibraryW(info->pConfigFile);
-  return module ? 0 : GetLastError();
-}
-
 }  // namespace
 
 uint32_t DevqCheckJob(HANDLE h, DWORD jobId, bool always, bool store, BOOL &verdict, std::string &after) {
@@ -86,8 +67,8 @@ uint32_t DevqCheckJob(HANDLE h, DWORD jobId, bool always, bool store, BOOL &verd
   if (uint32_t e = ReadJob(ref.id, jobId, after, attributes)) return e;
   if (!always && !(attributes & PRINTER_ATTRIBUTE_ENABLE_DEVQ)) return 0;
   HMODULE module = nullptr;
-  if (uint32_t e = ConfigLibraryLoad(h, module)) return e;
-  PFN_DevQueryPrintEx query = Entry<PFN_DevQueryPrintEx>(module, "DevQueryPrintEx");
+  if (uint32_t e = LoadConfigLibrary(h, module)) return e;
+  PFN_DevQueryPrintEx query = ExportOf<PFN_DevQueryPrintEx>(module, "DevQueryPrintEx");
   if (!query) {
     FreeLibrary(module);
     return ERROR_PROC_NOT_FOUND;
@@ -121,9 +102,9 @@ int WINAPI DeviceCapabilitiesW(LPCWSTR pDevice, LPCWSTR pPort, WORD fwCapability
   if (!pDevice || !OpenPrinterW((LPWSTR)pDevice, &h, &defaults)) return -1;
   HMODULE module = nullptr;
   int answer = -1;
-  uint32_t e = ConfigLibraryLoad(h, module);
+  uint32_t e = LoadConfigLibrary(h, module);
   if (!e) {
-    PFN_DrvDeviceCapabilities caps = Entry<PFN_DrvDeviceCapabilities>(module, "DrvDeviceCapabilities");
+    PFN_DrvDeviceCapabilities caps = ExportOf<PFN_DrvDeviceCapabilities>(module, "DrvDeviceCapabilities");
     if (caps)
       answer = (int)caps(h, (LPWSTR)pDevice, fwCapability, pOutput, (PDEVMODEW)pDevMode);
     else
