@@ -79,3 +79,9 @@ void NamedStringsFill(HANDLE printer, NamedStringRecord *table) {
   }
   if (library) FreeLibrary(library);
 }
+
+void NamedStringsSend(HANDLE printer, HDC dc) {
+  NamedStringRecord table[NAMED_STRING_TABLE_ROWS];
+  NamedStringsFill(printer, table);
+  ExtEscape(dc, ESCAPE_NAMED_STRINGS, NAMED_STRING_TABLE_BYTES, reinterpret_cast<LPCSTR>(table), 0, nullptr);
+}

@@ -41,3 +41,7 @@ void NamedStringLoad(HANDLE printer, HMODULE *library, WORD stringId, LPWSTR tex
 // A copy of the rows in `table` (NAMED_STRING_TABLE_ROWS rows) with every keyed row's text
 // loaded; the library is released before returning. Missing texts are sent empty.
 void NamedStringsFill(HANDLE printer, NamedStringRecord *table);
+// Sends the graphics library of device context `dc` the table filled for `printer` with escape
+// ESCAPE_NAMED_STRINGS (NAMED_STRING_TABLE_BYTES in, no output). The escape's result is not
+// examined: a library that does not take the table prints without the texts.
+void NamedStringsSend(HANDLE printer, HDC dc);

@@ -11,6 +11,7 @@
 #include <winspool.h>
 #include "tests/core/prn_test_support.h"
 #include "tests/support/bundles.h"
+#include "tests/support/recorder_printer.h"
 #include "ui64/ui/named_strings.h"
 
 namespace {
@@ -121,6 +122,23 @@ TEST_F(NamedStringsTest, LibraryHandleIsKept) {
   EXPECT_EQ(text[0], 0);
   EXPECT_TRUE(FreeLibrary(library));
   EXPECT_EQ(nullptr, NamedStringLibraryLoad(printer, nullptr));
+}
+
+// The table reaches the graphics library of a printer device context as escape 122 with its
+// 2104 bytes and no output.
+TEST_F(NamedStringsTest, SendReachesTheGraphicsLibraryAsEscape122) {
+  std::string why;
+  ASSERT_TRUE(zepttest::InstallRecorderPrinter(*machine, u"Recorder", why)) << why;
+  zepttest::StartRecorderLog(*machine);
+  HANDLE recorder = Open(u"Recorder");
+  ASSERT_NE(nullptr, recorder);
+  HDC dc = CreateDCW(u"WINSPOOL", u"Recorder", nullptr, nullptr);
+  ASSERT_NE(nullptr, dc) << GetLastError();
+  NamedStringsSend(recorder, dc);
+  EXPECT_EQ(zepttest::RecorderLinesOf({"DrvEscape"}), std::vector<std::string>{"DrvEscape 122 in=2104 out=0"});
+  EXPECT_TRUE(DeleteDC(dc));
+  ClosePrinter(recorder);
+  unsetenv("ZEPT_TEST_DDI_LOG");
 }
 
 }  // namespace
