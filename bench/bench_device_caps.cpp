@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/bench_printer.h"
+#include "bench/bench_reference.h"
 #include "core/context/context.h"
 #include "core/context/context_cache.h"
 #include "core/devmode/devmode_layout.h"
@@ -18,23 +19,8 @@
 
 namespace {
 
+using benchprinter::DevmodeCopyNanoseconds;
 using benchprinter::Printer;
-
-// Nanoseconds of one copy of a whole devmode buffer.
-double ReferenceNanoseconds() {
-  static double ns = [] {
-    std::vector<BYTE> from(DEVMODE_BUFFER_SIZE, 1), to(DEVMODE_BUFFER_SIZE);
-    constexpr int kRounds = 200000;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; i++) {
-      from[i % DEVMODE_BUFFER_SIZE] = (BYTE)i;
-      memcpy(to.data(), from.data(), DEVMODE_BUFFER_SIZE);
-      benchmark::DoNotOptimize(to.data());
-    }
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / kRounds;
-  }();
-  return ns;
-}
 
 // The lists an application asks for, with the bytes of one entry.
 struct Query {
@@ -82,7 +68,7 @@ void Run(benchmark::State &state, bool cold) {
     ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     if (!ok) state.SkipWithError("a query failed");
   }
-  state.counters["x_devmode_copy"] = ns / (double)state.iterations() / ReferenceNanoseconds();
+  state.counters["x_devmode_copy"] = ns / (double)state.iterations() / DevmodeCopyNanoseconds();
   state.counters["queries"] = 2 * std::size(kQueries);
   CtxFlushCache(TRUE);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/bench_printer.h"
+#include "bench/bench_reference.h"
 #include "core/context/context.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/devmode/devmode_merge.h"
@@ -14,23 +15,8 @@
 
 namespace {
 
+using benchprinter::DevmodeCopyNanoseconds;
 using benchprinter::Printer;
-
-// Nanoseconds of one copy of a whole devmode buffer.
-double ReferenceNanoseconds() {
-  static double ns = [] {
-    std::vector<BYTE> from(DEVMODE_BUFFER_SIZE, 1), to(DEVMODE_BUFFER_SIZE);
-    constexpr int kRounds = 200000;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; i++) {
-      from[i % DEVMODE_BUFFER_SIZE] = (BYTE)i;
-      memcpy(to.data(), from.data(), DEVMODE_BUFFER_SIZE);
-      benchmark::DoNotOptimize(to.data());
-    }
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / kRounds;
-  }();
-  return ns;
-}
 
 // Runs `body` for the state's iterations and records its time per run against the reference.
 template <typename Body>
@@ -38,7 +24,7 @@ void Measure(benchmark::State &state, Body body) {
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) body();
   double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-  state.counters["x_devmode_copy"] = ns / (double)state.iterations() / ReferenceNanoseconds();
+  state.counters["x_devmode_copy"] = ns / (double)state.iterations() / DevmodeCopyNanoseconds();
 }
 
 DriverContext *OpenContext(benchmark::State &state) {

@@ -10,6 +10,7 @@
 #include <winspool.h>
 #include "tests/support/machine_fixture.h"
 #include "tests/support/run_command.h"
+#include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/spooler.h"
 #include "zeptsim/users.h"
 
@@ -17,9 +18,7 @@ namespace {
 
 using Result = zepttest::CommandResult;  // output holds standard output and standard error
 
-Result RunTool(const std::string &args) {
-  return zepttest::RunCommand(std::string(ZEPT_ZEPTSIM_PATH) + " " + args + " 2>&1");
-}
+Result RunTool(const std::string &args) { return zepttest::RunZeptsim(args); }
 
 // Every capability of the sample model on a fresh printer: nothing stored in printer data and
 // no stored devmode (so DC_DUPLEX and DC_COLORDEVICE fail), the model's default language.
@@ -104,19 +103,7 @@ DC_MEDIATYPENAMES    -1 (not supported)
 DC_MEDIATYPES        -1 (not supported)
 )";
 
-class ZeptsimCapsTest : public zepttest::MachineTest {
- protected:
-  void SetUp() override {
-    MachineTest::SetUp();
-    Result add = RunTool(M() + "printer add Office");
-    ASSERT_EQ(add.exit, 0) << add.output;
-  }
-  void TearDown() override {
-    ZeptProcessSetUser("Administrator", 1);
-    MachineTest::TearDown();
-  }
-  std::string M() const { return "--machine " + machine->root() + " "; }
-};
+class ZeptsimCapsTest : public zepttest::ZeptsimOfficeTest {};
 
 TEST_F(ZeptsimCapsTest, EveryCapabilityOfTheSampleModel) {
   Result caps = RunTool(M() + "caps Office");

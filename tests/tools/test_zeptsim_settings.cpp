@@ -10,29 +10,22 @@
 #include <winspool.h>
 #include "tests/support/machine_fixture.h"
 #include "tests/support/run_command.h"
+#include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
 namespace {
 
 using Result = zepttest::CommandResult;  // output holds standard output and standard error
 
-Result RunTool(const std::string &args) {
-  return zepttest::RunCommand(std::string(ZEPT_ZEPTSIM_PATH) + " " + args + " 2>&1");
-}
+Result RunTool(const std::string &args) { return zepttest::RunZeptsim(args); }
 
-class ZeptsimSettingsTest : public zepttest::MachineTest {
+class ZeptsimSettingsTest : public zepttest::ZeptsimOfficeTest {
  protected:
   void SetUp() override {
-    MachineTest::SetUp();
+    ZeptsimOfficeTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(RunTool(M() + "user add alice").exit, 0);
-    Result add = RunTool(M() + "printer add Office");
-    ASSERT_EQ(add.exit, 0) << add.output;
   }
-  void TearDown() override {
-    ZeptProcessSetUser("Administrator", 1);
-    MachineTest::TearDown();
-  }
-  std::string M() const { return "--machine " + machine->root() + " "; }
   // The stored default devmode of `level` as `user` sees it; empty when none.
   static std::vector<BYTE> Stored(const char *user, DWORD level) {
     EXPECT_TRUE(ZeptProcessSetUser(user, 1));

@@ -25,6 +25,16 @@ namespace zeptsim {
 
 namespace {
 
+// Opens the printer `name` with `access`; false with the command's failure in `code`.
+bool OpenSettingsPrinter(const std::string &name, ACCESS_MASK access, HANDLE &printer, int &code) {
+  std::u16string wide = Widen(name);
+  PRINTER_DEFAULTSW defaults = {nullptr, nullptr, access};
+  if (OpenPrinterW((LPWSTR)wide.c_str(), &printer, &defaults)) return true;
+  DWORD e = GetLastError();
+  code = Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + name + "'" : "cannot open printer '" + name + "'");
+  return false;
+}
+
 constexpr WORD kLastPublicItem = 34;
 constexpr WORD kLastExchangedItem = 722;  // the items of the 1236 bytes a devmode carries
 constexpr DWORD kRawBytesPerLine = 16;
@@ -76,14 +86,9 @@ void PrintItems(DriverContext *context, WORD first, WORD last) {
 int CmdSettingsShow(const Args &a) {
   if (a.words.size() != 1) return Fail(kUsage, "usage: settings show PRINTER [--raw]");
   if (!UseMachine(a)) return kNoMachine;
-  std::u16string name = Widen(a.words[0]);
-  PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_USE};
   HANDLE printer = nullptr;
-  if (!OpenPrinterW((LPWSTR)name.c_str(), &printer, &defaults)) {
-    DWORD e = GetLastError();
-    return Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + a.words[0] + "'"
-                                                         : "cannot open printer '" + a.words[0] + "'");
-  }
+  int failed = 0;
+  if (!OpenSettingsPrinter(a.words[0], PRINTER_ACCESS_USE, printer, failed)) return failed;
   DriverContext *context = CtxCreate(printer, printer, 0, 0, 0, 0, nullptr);
   if (!context || !context->devmode) {
     if (context) CtxFree(context, CTX_RELEASE_FREE);
@@ -240,13 +245,10 @@ int CmdSettingsSet(const Args &a) {
   if (a.printerDefault && !ActsAsAdministrator())
     return Fail(kFailed, "only administrators may change the printer's default settings");
   std::u16string name = Widen(a.words[0]);
-  PRINTER_DEFAULTSW defaults = {nullptr, nullptr, (ACCESS_MASK)(a.printerDefault ? PRINTER_ALL_ACCESS : PRINTER_ACCESS_USE)};
   HANDLE printer = nullptr;
-  if (!OpenPrinterW((LPWSTR)name.c_str(), &printer, &defaults)) {
-    DWORD e = GetLastError();
-    return Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + a.words[0] + "'"
-                                                         : "cannot open printer '" + a.words[0] + "'");
-  }
+  int failed = 0;
+  if (!OpenSettingsPrinter(a.words[0], a.printerDefault ? PRINTER_ALL_ACCESS : PRINTER_ACCESS_USE, printer, failed))
+    return failed;
   DriverContext *context = CtxCreate(printer, printer, 0, 0, 0, 0, nullptr);
   auto finish = [&](int code) {
     if (context) CtxFree(context, CTX_RELEASE_FREE);
