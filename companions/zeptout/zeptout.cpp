@@ -27,6 +27,13 @@ Channel *ChannelFrom(HANDLE handle) {
   return channel && channel->tag == kChannelTag ? channel : nullptr;
 }
 
+// The channel of `handle`; null with ERROR_INVALID_HANDLE when the handle is not a live channel.
+Channel *LiveChannel(HANDLE handle) {
+  Channel *channel = ChannelFrom(handle);
+  if (!channel) SetLastError(ERROR_INVALID_HANDLE);
+  return channel;
+}
+
 HANDLE ChannelOpen(HANDLE printer, DWORD job) {
   if (!printer) {
     SetLastError(ERROR_INVALID_HANDLE);
@@ -80,21 +87,15 @@ ZEPTOUT_EXPORT BOOL WINAPI DrvSplWritePrinter(HANDLE handle, LPVOID data, DWORD 
 }
 
 ZEPTOUT_EXPORT BOOL WINAPI DrvSplStartPage(HANDLE handle) {
-  Channel *channel = ChannelFrom(handle);
-  if (!channel) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  Channel *channel = LiveChannel(handle);
+  if (!channel) return FALSE;
   channel->pageStarted = StartPagePrinter(channel->printer);
   return channel->pageStarted;
 }
 
 ZEPTOUT_EXPORT BOOL WINAPI DrvSplEndPage(HANDLE handle) {
-  Channel *channel = ChannelFrom(handle);
-  if (!channel) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  Channel *channel = LiveChannel(handle);
+  if (!channel) return FALSE;
   if (!channel->pageStarted) return TRUE;  // not ours to end
   channel->pageStarted = FALSE;
   return EndPagePrinter(channel->printer);
@@ -102,20 +103,13 @@ ZEPTOUT_EXPORT BOOL WINAPI DrvSplEndPage(HANDLE handle) {
 
 // The end of the document's bytes. The spooler's document stays open for its owner to end.
 ZEPTOUT_EXPORT BOOL WINAPI DrvSplEndDoc(HANDLE handle) {
-  if (!ChannelFrom(handle)) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
-  return TRUE;
+  return LiveChannel(handle) != nullptr;
 }
 
 // Frees the channel; the handle is dead afterwards.
 ZEPTOUT_EXPORT BOOL WINAPI DrvSplClose(HANDLE handle) {
-  Channel *channel = ChannelFrom(handle);
-  if (!channel) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  Channel *channel = LiveChannel(handle);
+  if (!channel) return FALSE;
   channel->tag = 0;
   GlobalFree(channel);
   return TRUE;
