@@ -87,4 +87,24 @@ TEST_F(ZeptsimSettingsTest, StoresWhatTheDriverMadeOfTheValues) {
   EXPECT_EQ(bytes.find(std::string("1\0" "2\0" "3\0" "4\0", 8)), std::string::npos);
 }
 
+// A user's stored copies reach the printed job: its job-start commands ask the printer for them.
+TEST_F(ZeptsimSettingsTest, StoredCopiesReachThePrintedJob) {
+  Result set = RunTool(M() + "--as alice settings set Office dmCopies=3");
+  ASSERT_EQ(set.exit, 0) << set.output;
+  std::string text = machine->root() + "/letter.txt";
+  zepttest::WriteHostFile(text, "Dear reader\n");
+  Result print = RunTool(M() + "--as alice print Office " + text);
+  ASSERT_EQ(print.exit, 0) << print.output;
+  ASSERT_NE(print.output.find("as job 1 "), std::string::npos) << print.output;
+  Result decoded = RunTool(M() + "--as alice job decode Office 1");
+  ASSERT_EQ(decoded.exit, 0) << decoded.output;
+  EXPECT_NE(decoded.output.find("@PJL SET COPIES=3\\r\\n"), std::string::npos) << decoded.output;
+  // Another user without stored settings prints one copy.
+  print = RunTool(M() + "print Office " + text);
+  ASSERT_EQ(print.exit, 0) << print.output;
+  decoded = RunTool(M() + "job decode Office 2");
+  ASSERT_EQ(decoded.exit, 0) << decoded.output;
+  EXPECT_NE(decoded.output.find("@PJL SET COPIES=1\\r\\n"), std::string::npos) << decoded.output;
+}
+
 }  // namespace
