@@ -68,6 +68,7 @@ static constexpr CtxVariant kFullVariant = {
     CtxPagesFree,
     CtxLibrariesFree,
     CtxInstallTransfer,
+    nullptr,  // no printer-level load
 };
 
 const CtxVariant *gCtxVariant = &kFullVariant;

@@ -22,6 +22,7 @@ constexpr DevmodeVariant kFullVariant = {
     ZeptDMWriteCommonBlockHead,
     CompanionIsInstalled,
     0,  // every step
+    nullptr, nullptr, nullptr, nullptr,  // the shared forms
 };
 
 const DevmodeVariant *gDevmodeVariant = &kFullVariant;

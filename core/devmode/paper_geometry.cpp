@@ -320,22 +320,24 @@ void PaperApplySourceSizeOriented(SHORT paper, WORD item, DriverContext *context
   PaperApplySourceSizeEx(paper, item, context, devmode, 1);
 }
 
-void PaperApplyOutputSizeEx(SHORT paper, WORD item, DriverContext *context, BYTE *devmode, DWORD mode) {
-  if (!devmode || !CtxGetDevmode(context)) return;
+// The output paper's millimetre size from the model; false when the devmode or the context's
+// own devmode is missing and nothing may be set.
+static BOOL SetOutputPaperMillimetres(DriverContext *context, const BYTE *devmode) {
+  if (!devmode || !CtxGetDevmode(context)) return FALSE;
   PaperSize size;
   if (ModelGetOutputPageSize(context, &size)) {
     SetItem(context, ITEM_DST_PAPER_LENGTH_MM, NonNegative(size.length));
     SetItem(context, ITEM_DST_PAPER_WIDTH_MM, NonNegative(size.width));
   }
-  if (PaperIsSameSizeId(paper)) {
-    paper = ReadShort(devmode, kOffsetPaperSize);
-    if (PaperIsCustomSizeId(paper)) {
-      for (WORD i = 0; i < kPageItems; i++)
-        SetItem(context, (WORD)(ITEM_DST_PAPER_LENGTH_DOT + i),
-                ItemGetValueById(context, (WORD)(ITEM_SRC_PAPER_LENGTH_DOT + i), nullptr));
-      return;
-    }
-  }
+  return TRUE;
+}
+
+// Which orientation turns a free-size slot's sides for the output page.
+enum SlotTurn { TURN_NONE, TURN_BY_DEVMODE, TURN_BY_SLOT };
+
+// The output page items of `paper`: its free-size slot brought up to date and put in dots at the
+// output resolution, or the model's page geometry; then the page's left and top offsets.
+static void SetOutputPageOf(SHORT paper, WORD item, DriverContext *context, const BYTE *devmode, SlotTurn turn) {
   ItemRow *row = ItemFindById(context, item);
   WORD mapItem = ItemHasUiValue(context, row, (ULONGLONG)(LONGLONG)paper) ? item : kItemPaperSize;
   PageGeometry g;
@@ -348,7 +350,9 @@ void PaperApplyOutputSizeEx(SHORT paper, WORD item, DriverContext *context, BYTE
     const FreeSizeSlot *slot = FreeSizeGetSlot(context, n);
     if (!slot) return;
     LONG length = slot->length, width = slot->width;
-    if (mode == 1 && IsLandscape(devmode)) {
+    BOOL turned = turn == TURN_BY_SLOT ? slot->orientation == kLandscape
+                                       : turn == TURN_BY_DEVMODE && IsLandscape(devmode);
+    if (turned) {
       length = slot->width;
       width = slot->length;
     }
@@ -363,6 +367,20 @@ void PaperApplyOutputSizeEx(SHORT paper, WORD item, DriverContext *context, BYTE
   SetItem(context, ITEM_DST_PAPER_LENGTH_DOT + 5, NonNegative(g.top));
 }
 
+void PaperApplyOutputSizeEx(SHORT paper, WORD item, DriverContext *context, BYTE *devmode, DWORD mode) {
+  if (!SetOutputPaperMillimetres(context, devmode)) return;
+  if (PaperIsSameSizeId(paper)) {
+    paper = ReadShort(devmode, kOffsetPaperSize);
+    if (PaperIsCustomSizeId(paper)) {
+      for (WORD i = 0; i < kPageItems; i++)
+        SetItem(context, (WORD)(ITEM_DST_PAPER_LENGTH_DOT + i),
+                ItemGetValueById(context, (WORD)(ITEM_SRC_PAPER_LENGTH_DOT + i), nullptr));
+      return;
+    }
+  }
+  SetOutputPageOf(paper, item, context, devmode, mode == 1 ? TURN_BY_DEVMODE : TURN_NONE);
+}
+
 void PaperApplyOutputSize(SHORT paper, WORD item, DriverContext *context, BYTE *devmode) {
   DevmodeOutputSizeProc form = DevmodeGetVariant()->applyOutputSize;
   (form ? form : PaperApplyOutputSizeShared)(paper, item, context, devmode);
@@ -373,12 +391,7 @@ void PaperApplyOutputSizeShared(SHORT paper, WORD item, DriverContext *context, 
 }
 
 void PaperApplyOutputSizeRendering(SHORT paper, WORD item, DriverContext *context, BYTE *devmode) {
-  if (!devmode || !CtxGetDevmode(context)) return;
-  PaperSize size;
-  if (ModelGetOutputPageSize(context, &size)) {
-    SetItem(context, ITEM_DST_PAPER_LENGTH_MM, NonNegative(size.length));
-    SetItem(context, ITEM_DST_PAPER_WIDTH_MM, NonNegative(size.width));
-  }
+  if (!SetOutputPaperMillimetres(context, devmode)) return;
   // The print size is the paper's: the source geometry whatever the paper, and the slot of a
   // free-size paper brought up to date.
   if (PaperIsSameSizeId(paper)) {
@@ -394,32 +407,8 @@ void PaperApplyOutputSizeRendering(SHORT paper, WORD item, DriverContext *contex
     }
     return;
   }
-  ItemRow *row = ItemFindById(context, item);
-  WORD mapItem = ItemHasUiValue(context, row, (ULONGLONG)(LONGLONG)paper) ? item : kItemPaperSize;
-  PageGeometry g;
-  BOOL found = ModelGetPageGeometry(context, &g, PaperUiValue(context, mapItem, paper));
-  if (PaperIsCustomSizeId(paper)) {
-    FreeSizeReloadAll(context);
-    LONG n = PaperIdToFreeSizeIndex(paper, context);
-    FreeSizeFillSlotFromPaper(context, paper, n);
-    FreeSizeApplySlot(context, n);
-    const FreeSizeSlot *slot = FreeSizeGetSlot(context, n);
-    if (!slot) return;
-    // The slot's own orientation decides, not the devmode's.
-    LONG length = slot->length, width = slot->width;
-    if (slot->orientation == kLandscape) {
-      length = slot->width;
-      width = slot->length;
-    }
-    LONG h = (SHORT)ItemGetValueById(context, kItemDstResolutionH, nullptr);
-    LONG w = (SHORT)ItemGetValueById(context, kItemDstResolutionW, nullptr);
-    SetPageItems(context, ITEM_DST_PAPER_LENGTH_DOT, WithMargins(DotsAt(length, h), DotsAt(width, w), g), false);
-  } else {
-    if (!DevmodeIsValidPaperSize(paper, context) || !found) return;
-    SetPageItems(context, ITEM_DST_PAPER_LENGTH_DOT, OfModelPage(g), false);
-  }
-  SetItem(context, ITEM_DST_PAPER_LENGTH_DOT + 4, NonNegative(g.left));
-  SetItem(context, ITEM_DST_PAPER_LENGTH_DOT + 5, NonNegative(g.top));
+  // The slot's own orientation decides, not the devmode's.
+  SetOutputPageOf(paper, item, context, devmode, TURN_BY_SLOT);
 }
 
 void PaperApplyOutputSizeOriented(SHORT paper, WORD item, DriverContext *context, BYTE *devmode) {

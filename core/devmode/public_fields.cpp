@@ -170,6 +170,39 @@ void MergeFormName(DEVMODEW *c, const DEVMODEW *d) {
   }
 }
 
+// The paper fields from an incoming paper id: a free size with its slot's sides in tenths of a
+// millimetre (turned for landscape when `turnFreeSize`), a model paper with the model's sides, or
+// the default paper for an id the model does not know. A free size too long for the public fields
+// (`overLong`) keeps no sides.
+void MergePaperId(DEVMODEW *c, const DEVMODEW *d, DriverContext *context, BOOL overLong, BOOL turnFreeSize) {
+  LONG width = 0, length = 0;
+  if (PaperIsFreeSizeTableId(d->dmPaperSize, context)) {
+    c->dmPaperSize = d->dmPaperSize;
+    if (overLong) {
+      c->dmFields &= ~DM_PAPER_BOTH;
+    } else {
+      if (devmode_seam::FreeSizeSlotOf(context, d->dmPaperSize, &width, &length)) {
+        c->dmPaperLength = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)length, UNIT_STORED_DPI);
+        c->dmPaperWidth = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)width, UNIT_STORED_DPI);
+      }
+      if (turnFreeSize) SwapIfLandscape(c);
+      c->dmFields |= DM_PAPER_BOTH;
+    }
+    c->dmFields |= DM_PAPERSIZE;
+  } else if (DevmodeIsValidPaperSize(d->dmPaperSize, context)) {
+    c->dmPaperSize = d->dmPaperSize;
+    c->dmFields &= ~DM_PAPER_BOTH;
+    if (!overLong && devmode_seam::ModelPageSize(context, &width, &length, 0)) {
+      c->dmPaperLength = (short)length;
+      c->dmPaperWidth = (short)width;
+    }
+    c->dmFields |= DM_PAPERSIZE;
+  } else {
+    ResetField(context, ITEM_PAPER_SIZE, &c->dmPaperSize);
+    c->dmFields = (c->dmFields & ~DM_PAPER_BOTH) | DM_PAPERSIZE;
+  }
+}
+
 // Environment bytes 712-714 for the current caller.
 void SetCallerEnvironment(DriverContext *context) {
   DevmodeSetEnvPresentUIMode(context, Value(context, ITEM_UI_MODE_CHANGE) != 0);
@@ -468,31 +501,8 @@ void DevmodeMergePaperFieldsShared(DEVMODEW *c, const DEVMODEW *d, DWORD f, Driv
     NotifyDevmode record = {c};
     FeatureDispatchNotify(context, FEATURE_NOTIFY_MERGE_PUBLIC_FIELDS, &record);
     SetFreeSizeItems(context, c);
-  } else if ((f & DM_PAPERSIZE) && PaperIsFreeSizeTableId(d->dmPaperSize, context)) {
-    c->dmPaperSize = d->dmPaperSize;
-    LONG width = 0, length = 0;
-    if (overLong) {
-      c->dmFields &= ~DM_PAPER_BOTH;
-    } else {
-      if (devmode_seam::FreeSizeSlotOf(context, d->dmPaperSize, &width, &length)) {
-        c->dmPaperLength = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)length, UNIT_STORED_DPI);
-        c->dmPaperWidth = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)width, UNIT_STORED_DPI);
-      }
-      c->dmFields |= DM_PAPER_BOTH;
-    }
-    c->dmFields |= DM_PAPERSIZE;
-  } else if ((f & DM_PAPERSIZE) && DevmodeIsValidPaperSize(d->dmPaperSize, context)) {
-    c->dmPaperSize = d->dmPaperSize;
-    c->dmFields &= ~DM_PAPER_BOTH;
-    LONG width = 0, length = 0;
-    if (!overLong && devmode_seam::ModelPageSize(context, &width, &length, 0)) {
-      c->dmPaperLength = (short)length;
-      c->dmPaperWidth = (short)width;
-    }
-    c->dmFields |= DM_PAPERSIZE;
   } else if (f & DM_PAPERSIZE) {
-    ResetField(context, ITEM_PAPER_SIZE, &c->dmPaperSize);
-    c->dmFields = (c->dmFields & ~DM_PAPER_BOTH) | DM_PAPERSIZE;
+    MergePaperId(c, d, context, overLong, FALSE);
   } else if (f & DM_ORIENTATION) {
     BOOL explicitSize = (c->dmFields & DM_PAPER_BOTH) == DM_PAPER_BOTH && !(c->dmFields & DM_PAPERSIZE);
     LONG width = 0, length = 0;
@@ -523,32 +533,8 @@ void DevmodeMergePaperFieldsRendering(DEVMODEW *c, const DEVMODEW *d, DWORD f, D
     NotifyDevmode record = {c};
     FeatureDispatchNotify(context, FEATURE_NOTIFY_MERGE_PUBLIC_FIELDS, &record);
     SetFreeSizeItems(context, c);
-  } else if ((f & DM_PAPERSIZE) && PaperIsFreeSizeTableId(d->dmPaperSize, context)) {
-    c->dmPaperSize = d->dmPaperSize;
-    LONG width = 0, length = 0;
-    if (overLong) {
-      c->dmFields &= ~DM_PAPER_BOTH;
-    } else {
-      if (devmode_seam::FreeSizeSlotOf(context, d->dmPaperSize, &width, &length)) {
-        c->dmPaperLength = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)length, UNIT_STORED_DPI);
-        c->dmPaperWidth = (short)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)width, UNIT_STORED_DPI);
-      }
-      SwapIfLandscape(c);
-      c->dmFields |= DM_PAPER_BOTH;
-    }
-    c->dmFields |= DM_PAPERSIZE;
-  } else if ((f & DM_PAPERSIZE) && DevmodeIsValidPaperSize(d->dmPaperSize, context)) {
-    c->dmPaperSize = d->dmPaperSize;
-    c->dmFields &= ~DM_PAPER_BOTH;
-    LONG width = 0, length = 0;
-    if (!overLong && devmode_seam::ModelPageSize(context, &width, &length, 0)) {
-      c->dmPaperLength = (short)length;
-      c->dmPaperWidth = (short)width;
-    }
-    c->dmFields |= DM_PAPERSIZE;
   } else if (f & DM_PAPERSIZE) {
-    ResetField(context, ITEM_PAPER_SIZE, &c->dmPaperSize);
-    c->dmFields = (c->dmFields & ~DM_PAPER_BOTH) | DM_PAPERSIZE;
+    MergePaperId(c, d, context, overLong, TRUE);
   } else if (f & DM_ORIENTATION) {
     BOOL explicitSize = (c->dmFields & DM_PAPER_BOTH) == DM_PAPER_BOTH && c->dmPaperLength >= 1 &&
                         c->dmPaperWidth >= 1 && (!(c->dmFields & DM_PAPERSIZE) || PaperIsCustomSizeId(c->dmPaperSize));

@@ -5,6 +5,7 @@
 
 #include "core/catalogue/item_lookup.h"
 #include "core/devmode/devmode_layout.h"
+#include "core/devmode/devmode_merge.h"
 #include "core/items/item_values.h"
 #include "core/model/model_nodes.h"
 #include "core/system/memory.h"
@@ -18,15 +19,6 @@ constexpr char kJobNameText[] = "@PJL SET JOBNAME = \"";
 constexpr char kNotificationText[] = "@PJL COMMENT NOTIFICATION = \"";
 static_assert(sizeof kJobNameText - 1 == kJobNamePrefix);
 static_assert(sizeof kNotificationText - 1 + 4 + 4 == kNotificationLine);
-
-// Items the private devmode block never carries: the user code and the passwords.
-constexpr WORD kSecretItems[] = {
-    203,  // zdmUserCode
-    207,  // zdmJOBPassword
-    208,  // zdmStoredPassword
-    610,  // zdmSavePrintPassword
-    682,  // zdmPrintAndSavePassword
-};
 
 constexpr DWORD kBlockHeader = 8;
 
@@ -113,11 +105,7 @@ BOOL DevmodeBlockWrite(OutputStream *stream, DriverContext *context) {
   BYTE *copy = static_cast<BYTE *>(MemAllocZeroed(length));
   if (!copy) return FALSE;
   memcpy(copy, CtxGetDevmode(context), length);
-  for (WORD item : kSecretItems) {
-    const ItemRow *row = ItemFindById(context, item);
-    BYTE *field = row ? ItemGetBufferAddress(copy, length, row) : nullptr;
-    if (field) memset(field, 0, ItemTypeGetSize(row->type));
-  }
+  DevmodeClearSecrets(context, copy, length);  // the user code and the passwords never leave
   BOOL ok = WriteBlock(stream, kBlockDevmode, copy, length);
   MemFree(copy);
   return ok;

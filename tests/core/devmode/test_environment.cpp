@@ -273,7 +273,8 @@ TEST_F(EnvironmentDefaults, DevmodeSetEnvFlags) {
     const Case &k = cases[r];
     Register(u"Software\\ZORVA\\Plexavine\\JobBinder", u"INSTALL_COUNT", k.jobBinder);
     Register(u"Software\\ZORVA\\Plexavine\\Preview", u"VERSION", k.preview);
-    static constexpr DevmodeVariant kNone = {ZeptDMWriteCommonBlockEmpty, CompanionNoneInstalled, 0};
+    static constexpr DevmodeVariant kNone = {ZeptDMWriteCommonBlockEmpty, CompanionNoneInstalled, 0,
+                                                 nullptr, nullptr, nullptr, nullptr};
     DevmodeSetVariant(k.lookForCompanions ? nullptr : &kNone);
     HANDLE printer = Open(k.printer);
     DriverContext *c = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);

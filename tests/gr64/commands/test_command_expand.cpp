@@ -19,8 +19,8 @@
 #include "core/system/memory.h"
 #include "gr64/lib/commands/command_groups.h"
 #include "gr64/lib/stream/output_stream.h"
-#include "tests/core/ctx_context_support.h"
-#include "tests/core/model_test_support.h"
+#include "tests/gr64/model_context_support.h"
+#include "tests/rules/rule_test_support.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
 namespace {
@@ -36,14 +36,8 @@ std::string ReadText(const std::string &path) {
 std::string FixtureModel() { return ReadText(ZEPT_SOURCE_DIR "/tests/gr64/commands/fixtures/templates.zmd"); }
 std::string SampleModel() { return ReadText(ZEPT_SOURCE_DIR "/data/models/zept148.zmd"); }
 
-WORD ItemOf(const char *symbol) {
-  const ItemSymbol *s = ItemSymbolFindByName(symbol);
-  return s ? s->itemId : 0;
-}
-WORD ValueOf(const char *name) {
-  const ValueSymbol *v = ValueSymbolFindByName(name);
-  return v ? v->valueId : 0;
-}
+using ruletest::ItemOf;
+using ruletest::ValueOf;
 
 // Both passes of one group: the results, the lengths and the written text.
 struct Expansion {
@@ -84,39 +78,11 @@ struct NamedStrings {
   }
 };
 
-class CommandExpandTest : public ctxtest::ContextTest {
+class CommandExpandTest : public modeltest::ModelContextTest {
  public:
-  void SetUp() override {
-    ctxtest::ContextTest::SetUp();
-    printer = Open(kPrinter);
-    context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
-    ASSERT_NE(context, nullptr);
-    ownModel = context->model;
-  }
   void TearDown() override {
-    if (context) {
-      SetFonts({}, {});
-      context->model = ownModel;
-      CtxFree(context, CTX_RELEASE_FREE);
-      context = nullptr;
-    }
-    MemFree(model);
-    model = nullptr;
-    if (printer) ClosePrinter(printer);
-    printer = nullptr;
-    ctxtest::ContextTest::TearDown();
-  }
-
-  // Compiles `text` and gives it to the context in place of its own model.
-  void UseModel(const std::string &text) {
-    context->model = ownModel;
-    MemFree(model);
-    CompileState *state = zepttest::CompileModelText(text);
-    ASSERT_NE(state, nullptr);
-    model = ModelImageBuild(state);
-    CompileStateFree(state);
-    ASSERT_NE(model, nullptr);
-    context->model = model;
+    if (context) SetFonts({}, {});
+    ModelContextTest::TearDown();
   }
 
   // The printer's device fonts and substitution table as the context holds them.
@@ -153,10 +119,6 @@ class CommandExpandTest : public ctxtest::ContextTest {
       DeletePrinterDataW(printer, value);
   }
 
-  HANDLE printer = nullptr;
-  DriverContext *context = nullptr;
-  CompiledModel *ownModel = nullptr;
-  CompiledModel *model = nullptr;
   std::vector<DeviceFontEntry> devFonts;
   std::vector<FontSubstEntry> substTable;
 };

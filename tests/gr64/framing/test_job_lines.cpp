@@ -16,22 +16,16 @@
 #include "exclude/api/node_queries.h"
 #include "gr64/lib/framing/job_lines.h"
 #include "gr64/lib/stream/output_stream.h"
-#include "tests/core/ctx_context_support.h"
-#include "tests/core/model_test_support.h"
+#include "tests/gr64/model_context_support.h"
+#include "tests/rules/rule_test_support.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
 namespace {
 
 using prntest::kPrinter;
 
-WORD ItemOf(const char *symbol) {
-  const ItemSymbol *s = ItemSymbolFindByName(symbol);
-  return s ? s->itemId : 0;
-}
-WORD ValueOf(const char *name) {
-  const ValueSymbol *v = ValueSymbolFindByName(name);
-  return v ? v->valueId : 0;
-}
+using ruletest::ItemOf;
+using ruletest::ValueOf;
 
 // A channel that keeps what it is given; `fail` refuses every write.
 struct MemoryChannel {
@@ -46,14 +40,11 @@ struct MemoryChannel {
   }
 };
 
-class JobLinesTest : public ctxtest::ContextTest {
+class JobLinesTest : public modeltest::ModelContextTest {
  protected:
   void SetUp() override {
-    ctxtest::ContextTest::SetUp();
-    printer = Open(kPrinter);
-    context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
-    ASSERT_NE(context, nullptr);
-    ownModel = context->model;
+    ModelContextTest::SetUp();
+    if (HasFatalFailure()) return;
     stream = new OutputStream();
     stream->pdev = {&flags, &page, &jobBinder, nullptr, nullptr, nullptr, nullptr};
     stream->channel = {reinterpret_cast<HMODULE>(1), &channel, MemoryChannel::Write};
@@ -61,24 +52,7 @@ class JobLinesTest : public ctxtest::ContextTest {
   }
   void TearDown() override {
     delete stream;
-    if (context) {
-      context->model = ownModel;
-      CtxFree(context, CTX_RELEASE_FREE);
-    }
-    MemFree(model);
-    if (printer) ClosePrinter(printer);
-    ctxtest::ContextTest::TearDown();
-  }
-  // Compiles `text` and gives it to the context in place of its own model.
-  void UseModel(const std::string &text) {
-    context->model = ownModel;
-    MemFree(model);
-    CompileState *state = zepttest::CompileModelText(text);
-    ASSERT_NE(state, nullptr);
-    model = ModelImageBuild(state);
-    CompileStateFree(state);
-    ASSERT_NE(model, nullptr);
-    context->model = model;
+    ModelContextTest::TearDown();
   }
   // Ties `item` to the node of `from` in the model in use, as a model description offering the
   // item would (the symbol catalogue names no node for some items).
@@ -88,9 +62,6 @@ class JobLinesTest : public ctxtest::ContextTest {
     model->header.slots[ModelSlotIndex(item)] = model->header.slots[ModelSlotIndex(from)];
   }
 
-  HANDLE printer = nullptr;
-  DriverContext *context = nullptr;
-  CompiledModel *ownModel = nullptr, *model = nullptr;
   OutputStream *stream = nullptr;
   MemoryChannel channel;
   DWORD flags = 0, page = 1;

@@ -31,6 +31,13 @@ COLORINFO DeviceColours() {
   return c;
 }
 
+// Raster-only monochrome output with colour process 1.
+void SetMonochromeRaster(Pdev *p) {
+  p->settings.rasterOnly = 1;
+  p->settings.colorProcess = 1;
+  p->settings.color = DMCOLOR_MONOCHROME;
+}
+
 std::string Hex(const void *data, size_t n) {
   std::string s;
   char b[4];
@@ -169,9 +176,7 @@ TEST_F(PdevTest, MonochromeRasterPaletteIsBlackAndWhite) {
   Enabled e = Enable();
   ASSERT_NE(nullptr, e.pdev);
   Pdev *p = e.pdev;
-  p->settings.rasterOnly = 1;
-  p->settings.colorProcess = 1;
-  p->settings.color = DMCOLOR_MONOCHROME;
+  SetMonochromeRaster(p);
   DEVINFO dev = {};
   ASSERT_TRUE(PdevFillDevInfo(p, sizeof dev, &dev, HT_PATSIZE_8x8_M));
   // Pixels 0 and 1 of a one-bit bitmap with this palette reach a 24-bit bitmap as black and white.
@@ -197,9 +202,7 @@ TEST_F(PdevTest, ResolutionShapesLogicalSizes) {
   Enabled e = Enable();
   ASSERT_NE(nullptr, e.pdev);
   Pdev *p = e.pdev;
-  p->settings.rasterOnly = 1;
-  p->settings.colorProcess = 1;
-  p->settings.color = DMCOLOR_MONOCHROME;
+  SetMonochromeRaster(p);
   for (size_t r = 0; r < std::size(rows); r++) {
     p->settings.resolution = rows[r].resolution;
     GDIINFO gdi = {};

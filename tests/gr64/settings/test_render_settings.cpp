@@ -35,7 +35,9 @@ TEST(RenderSettings, NodeBySymbolsAny) {
     if (!node) continue;
     EXPECT_EQ(WORD(node->symbol), k.symbol) << "row " << r;
     EXPECT_EQ((node->type & UI_IDENTITY) != 0, k.identity) << "row " << r;
-    if (!k.identity) EXPECT_EQ(WORD(node->link), k.linkFound) << "row " << r;
+    if (!k.identity) {
+      EXPECT_EQ(WORD(node->link), k.linkFound) << "row " << r;
+    }
   }
   // The two numbers of the source tray are two different nodes; an Identity node is one.
   EXPECT_NE(ModelFindNodeBySymbolsAny(tray, 0, c), ModelFindNodeBySymbolsAny(tray, 1, c));
