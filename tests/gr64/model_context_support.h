@@ -13,7 +13,7 @@
 namespace modeltest {
 
 class ModelContextTest : public ctxtest::ContextTest {
- protected:
+ public:
   void SetUp() override {
     ctxtest::ContextTest::SetUp();
     printer = Open(prntest::kPrinter);
