@@ -85,12 +85,36 @@ struct Golden {
   }
 };
 
-// The image of a model text, as bytes; "" when it cannot be built.
-std::string ImageOf(const std::string &text) {
+// The compiled image of a model text (MemFree it); null when it cannot be built.
+CompiledModel *BuildModel(const std::string &text) {
   CompileState *state = CompileModelText(text);
-  if (!state) return "";
+  if (!state) return nullptr;
   CompiledModel *model = ModelImageBuild(state);
   CompileStateFree(state);
+  return model;
+}
+
+// The payload of the last node in list order that `match` accepts; `none` when no node does.
+template <typename Match>
+ULONGLONG LastPayload(const CompiledModel *model, Match match, ULONGLONG none) {
+  ULONGLONG payload = none;
+  for (const UiNode *node = ModelNodeAt(model, model->header.firstNode); node;
+       node = ModelNodeAt(model, node->next))
+    if (match(node)) payload = node->payload;
+  return payload;
+}
+
+// The payload of the last node of `symbol`, and of the last node that links nothing.
+ULONGLONG SymbolPayload(const CompiledModel *model, SHORT symbol, ULONGLONG none) {
+  return LastPayload(model, [symbol](const UiNode *node) { return node->symbol == symbol; }, none);
+}
+ULONGLONG OwnerPayload(const CompiledModel *model) {
+  return LastPayload(model, [](const UiNode *node) { return node->link == 0; }, 0);
+}
+
+// The image of a model text, as bytes; "" when it cannot be built.
+std::string ImageOf(const std::string &text) {
+  CompiledModel *model = BuildModel(text);
   if (!model) return "";
   std::string bytes((const char *)model, model->header.imageSize);
   MemFree(model);
@@ -386,10 +410,7 @@ TEST(ModelImage, EveryRuleKindAndExclusiveRecords) {
 
 // Structural rules of the node area over the paper fixture.
 TEST(ModelImage, VariantSharesItsOwnersPayload) {
-  CompileState *state = CompileModelText(zepttest::ReadModelFixture("paper.zmd"));
-  ASSERT_NE(state, nullptr);
-  CompiledModel *model = ModelImageBuild(state);
-  CompileStateFree(state);
+  CompiledModel *model = BuildModel(zepttest::ReadModelFixture("paper.zmd"));
   ASSERT_NE(model, nullptr);
   ASSERT_TRUE(ModelRelocate(model, model->header.imageSize));
   const UiNode *owner = nullptr;
@@ -422,25 +443,14 @@ TEST(ModelImage, IdentityOfAnIdentityHasNoPayload) {
       "*CloseUI\n"
       "*OpenUI *ZVX_IDC_PRESET_CHOICE_PAPERSIZE2: Identity *ZVX_IDC_FINISH_CHOICE_SORT\n"
       "*CloseUI\n";
-  CompileState *state = CompileModelText(text);
-  ASSERT_NE(state, nullptr);
-  CompiledModel *model = ModelImageBuild(state);
-  CompileStateFree(state);
+  CompiledModel *model = BuildModel(text);
   ASSERT_NE(model, nullptr);
   const SHORT sort = (SHORT)Item("ZVX_IDC_FINISH_CHOICE_SORT")->symbol;
   const SHORT second = (SHORT)Item("ZVX_IDC_PRESET_CHOICE_PAPERSIZE2")->symbol;
-  ULONGLONG boolean = 0;
-  ULONGLONG first = 0;
-  ULONGLONG chained = 1;
-  for (const UiNode *node = ModelNodeAt(model, model->header.firstNode); node;
-       node = ModelNodeAt(model, node->next)) {
-    if (!node->link) boolean = node->payload;
-    if (node->symbol == sort) first = node->payload;
-    if (node->symbol == second) chained = node->payload;
-  }
+  const ULONGLONG boolean = OwnerPayload(model);
   EXPECT_NE(boolean, 0u);
-  EXPECT_EQ(first, boolean);
-  EXPECT_EQ(chained, 0u);
+  EXPECT_EQ(SymbolPayload(model, sort, 0), boolean);
+  EXPECT_EQ(SymbolPayload(model, second, 1), 0u);
   MemFree(model);
 }
 
@@ -456,26 +466,15 @@ TEST(ModelImage, IdentityOfAnotherShapeHasNoPayload) {
       "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: Boolean\n"
       "*DefaultZVX_IDC_PRESET_CHOICE_COLOR: True\n"
       "*CloseUI\n";
-  CompileState *state = CompileModelText(text);
-  ASSERT_NE(state, nullptr);
-  CompiledModel *model = ModelImageBuild(state);
-  CompileStateFree(state);
+  CompiledModel *model = BuildModel(text);
   ASSERT_NE(model, nullptr);
   EXPECT_TRUE(ModelRelocate(model, model->header.imageSize));
   const SHORT list = (SHORT)Item("ZVX_IDC_BASIC_CHOICE_COLOR")->symbol;
   const SHORT flag = (SHORT)Item("ZVX_IDC_FINISH_CHOICE_SORT")->symbol;
-  ULONGLONG owner = 0;
-  ULONGLONG listPayload = 1;
-  ULONGLONG flagPayload = 0;
-  for (const UiNode *node = ModelNodeAt(model, model->header.firstNode); node;
-       node = ModelNodeAt(model, node->next)) {
-    if (!node->link) owner = node->payload;
-    if (node->symbol == list) listPayload = node->payload;
-    if (node->symbol == flag) flagPayload = node->payload;
-  }
+  const ULONGLONG owner = OwnerPayload(model);
   EXPECT_NE(owner, 0u);
-  EXPECT_EQ(listPayload, 0u);
-  EXPECT_EQ(flagPayload, owner);
+  EXPECT_EQ(SymbolPayload(model, list, 1), 0u);
+  EXPECT_EQ(SymbolPayload(model, flag, 0), owner);
   MemFree(model);
 }
 
