@@ -143,6 +143,20 @@ LONG ListNumbers(DriverContext *context, WORD *buffer, WORD item, WORD type, boo
   return n ? n : -1;
 }
 
+// The name and size lists: walks the options that count, calls write (option, n) for each when
+// the caller gave a buffer, and answers how many counted (-1 for none).
+template <typename Write>
+LONG ListCounted(DriverContext *context, const OptionWalk &walk, bool all, bool writing, Write write) {
+  LONG n = 0;
+  const UiOption *option = walk.first;
+  for (LONG i = 0; option && i < walk.count; i++, option = NextOption(walk, option)) {
+    if (!Counts(context, walk, option, all)) continue;
+    if (writing) write(option, n);
+    n++;
+  }
+  return n ? n : -1;
+}
+
 // Whether a written resolution entry ends the list in the fallback.
 struct ResolutionWriter {
   void *buffer;
@@ -271,14 +285,9 @@ LONG CapsListBinNames(DriverContext *context, WCHAR *buffer, DWORD slotChars, WO
   bool all = AskAllOptions(context, FEATURE_NOTIFY_CAPS_SOURCES);
   OptionWalk walk;
   if (slotChars == 0 || !OpenWalk(context, item, UI_PICK_SLOT, &walk)) return -1;
-  LONG n = 0;
-  const UiOption *option = walk.first;
-  for (LONG i = 0; option && i < walk.count; i++, option = NextOption(walk, option)) {
-    if (!Counts(context, walk, option, all)) continue;
-    if (buffer) LoadOptionName(context, option, buffer + (SIZE_T)n * slotChars, slotChars);
-    n++;
-  }
-  return n ? n : -1;
+  return ListCounted(context, walk, all, buffer != nullptr, [&](const UiOption *option, LONG n) {
+    LoadOptionName(context, option, buffer + (SIZE_T)n * slotChars, slotChars);
+  });
 }
 
 LONG CapsListPapers(DriverContext *context, WORD *buffer, WORD item) {
@@ -289,48 +298,33 @@ LONG CapsListPaperNames(DriverContext *context, WCHAR *buffer, DWORD slotChars, 
   OptionWalk walk;
   if (slotChars == 0 || !OpenWalk(context, item, UI_PICK_PAGE, &walk)) return -1;
   ReloadFreeSizes(context);
-  LONG n = 0;
-  const UiOption *option = walk.first;
-  for (LONG i = 0; option && i < walk.count; i++, option = NextOption(walk, option)) {
-    if (!Counts(context, walk, option, false)) continue;
-    if (buffer) {
-      WCHAR *slot = buffer + (SIZE_T)n * slotChars;
-      const ValueSymbol *symbol = UsableSymbol(walk, option);
-      WCHAR text[kLoadChars] = {0};
-      if (symbol && IsFreePaper(symbol->value) &&
-          FreePaperSlotName(context, symbol->value, text, kLoadChars))
-        FillNameSlot(slot, slotChars, text);
-      else
-        LoadOptionName(context, option, slot, slotChars);
-    }
-    n++;
-  }
-  return n ? n : -1;
+  return ListCounted(context, walk, false, buffer != nullptr, [&](const UiOption *option, LONG n) {
+    WCHAR *slot = buffer + (SIZE_T)n * slotChars;
+    const ValueSymbol *symbol = UsableSymbol(walk, option);
+    WCHAR text[kLoadChars] = {0};
+    if (symbol && IsFreePaper(symbol->value) && FreePaperSlotName(context, symbol->value, text, kLoadChars))
+      FillNameSlot(slot, slotChars, text);
+    else
+      LoadOptionName(context, option, slot, slotChars);
+  });
 }
 
 LONG CapsListPaperSizes(DriverContext *context, CapsPaperSize *buffer, WORD item) {
   OptionWalk walk;
   if (!OpenWalk(context, item, UI_PICK_PAGE, &walk)) return -1;
   ReloadFreeSizes(context);
-  LONG n = 0;
-  const UiOption *option = walk.first;
-  for (LONG i = 0; option && i < walk.count; i++, option = NextOption(walk, option)) {
-    if (!Counts(context, walk, option, false)) continue;
-    if (buffer) {
-      const UiPageOption *page = reinterpret_cast<const UiPageOption *>(option);
-      CapsPaperSize size = {page->width, page->length};
-      const ValueSymbol *symbol = UsableSymbol(walk, option);
-      LONG width = 0, length = 0;
-      if (symbol && (IsFreePaper(symbol->value) || symbol->value == kUserPaper) &&
-          FreePaperSlotSize(context, symbol->value, &width, &length)) {
-        size.width = (LONG)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)width, UNIT_STORED_DPI);
-        size.length = (LONG)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)length, UNIT_STORED_DPI);
-      }
-      buffer[n] = size;
+  return ListCounted(context, walk, false, buffer != nullptr, [&](const UiOption *option, LONG n) {
+    const UiPageOption *page = reinterpret_cast<const UiPageOption *>(option);
+    CapsPaperSize size = {page->width, page->length};
+    const ValueSymbol *symbol = UsableSymbol(walk, option);
+    LONG width = 0, length = 0;
+    if (symbol && (IsFreePaper(symbol->value) || symbol->value == kUserPaper) &&
+        FreePaperSlotSize(context, symbol->value, &width, &length)) {
+      size.width = (LONG)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)width, UNIT_STORED_DPI);
+      size.length = (LONG)UnitDpiToDisplay(UNIT_MODE_METRIC, (DWORD)length, UNIT_STORED_DPI);
     }
-    n++;
-  }
-  return n ? n : -1;
+    buffer[n] = size;
+  });
 }
 
 LONG CapsListResolutions(DriverContext *context, LONG *buffer) {
