@@ -109,7 +109,9 @@ TEST_F(ConfigLibraryTest, CompleteJobsAreCheckedOnlyOnADevqPrinter) {
   };
   for (size_t r = 0; r < std::size(rows); r++) {
     Configure(rows[r].attributes, &a4);
-    if (rows[r].removeModel) ASSERT_TRUE(DeleteFileW((LPCWSTR)kModel));
+    if (rows[r].removeModel) {
+      ASSERT_TRUE(DeleteFileW((LPCWSTR)kModel));
+    }
     DWORD job = Print();
     DEVMODEW after;
     EXPECT_EQ(JobStatus(job, &after) & JOB_STATUS_BLOCKED_DEVQ, rows[r].blocked) << "row " << r;
