@@ -73,12 +73,11 @@ void CompileStateFree(CompileState *state) {
   MemFree(state->header.excDepDllName);
   RuleNamesFree(state);
   KeyIndexFree(&state->nodeIndex);
-  KeyIndexFree(&state->optionIndex);
-  KeyIndexFree(&state->optionTails);
+  KeyIndexFree(&state->optionLists);
+  ArenaFree(&state->optionArena);
   KeyIndexFree(&state->judgeIndex);
   JudgeScratchFree(state->judgeScratch);
   ArenaFree(&state->arena);
-  MemFree(state->openName);
   MemFree(state);
 }
 
@@ -125,8 +124,8 @@ CompileState *ModelCompileReader(ModelReader *reader) {
   // The registered names and the option indexes serve only while the text is read; freed here,
   // they are not alive beside the image written from the state.
   RuleNamesFree(state);
-  KeyIndexFree(&state->optionIndex);
-  KeyIndexFree(&state->optionTails);
+  KeyIndexFree(&state->optionLists);
+  ArenaFree(&state->optionArena);
   TokensFree(tokens);
   if (result != MODEL_READ_END) {
     CompileStateFree(state);

@@ -285,11 +285,12 @@ static_assert(sizeof(CompHeader) == MODEL_HEADER_SIZE, "the header is 15952 byte
 
 // The state of one compilation. Every record the compilation makes (nodes, options and their
 // strings, command pairs, strings and groups, fonts, Judges and rules) is carved from `arena`
-// and given back with the state; the registered names come from `nameArena`, given back once the
-// text is read; the open item's name and the DLL names are separate blocks.
+// and given back with the state; the registered names come from `nameArena` and the option lists'
+// side indexes from `optionArena`, both given back once the text is read; the DLL names are
+// separate blocks.
 typedef struct CompileState {
   CompHeader header;
-  LPSTR openName;  // the open item's name; null when no item is open
+  LPCSTR openName;  // the open item's name (the catalogue's); null when no item is open
   SHORT openSymbol;
   SHORT openLink;
   struct CompNode *openFirst;    // the first node of the open symbol
@@ -316,13 +317,14 @@ typedef struct CompileState {
   // by UI symbol, by symbol and link field and by item id (the first of each); options; Judges
   // by number (the first); registered names of each kind (the first).
   KeyIndex nodeIndex;
-  KeyIndex optionIndex;  // the first option of each value id in each list longer than a walk
-  KeyIndex optionTails;  // the last option of each option list (both freed once the text is read)
+  KeyIndex optionLists;  // the side index of each option list by its first option (freed, with
+                         // the option arena, once the text is read)
   KeyIndex judgeIndex;
   NameIndex nameIndex[RULE_KINDS];
   struct JudgeScratch *judgeScratch;  // the Judge compiler's buffers, reused by every Judge
   Arena arena;
   Arena nameArena;
+  Arena optionArena;
 } CompileState;
 
 // A zero-filled record of the compilation, or null when memory is short.

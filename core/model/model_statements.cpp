@@ -166,31 +166,87 @@ BOOL ValueOpenIdList(Token *token, BOOL anywhere) {
   return TRUE;
 }
 
-LPSTR StrDuplicate(LPCSTR text) {
-  SIZE_T length = strlen(text) + 1;
-  LPSTR copy = (LPSTR)MemAllocZeroed(length);
-  if (copy) memcpy(copy, text, length);
-  return copy;
+// The side index of one option list while the text is read: its options by position with their
+// value ids side by side, so that the check for a value already in the list scans a few
+// contiguous bytes instead of chasing records made far apart (the options of one item come from
+// every round of its blocks), and a long list adds a table of positions by value id. Carved from
+// the option arena and given back, with the map of lists, once the text is read.
+typedef struct OptionList {
+  CompOption **options;  // by position
+  WORD *ids;             // the value id of each position
+  DWORD *table;          // position + 1 by value id (linear probing); null while the list is short
+  DWORD count;
+  DWORD capacity;
+  DWORD tableMask;
+} OptionList;
+
+// Lists up to this length are scanned; longer ones are looked up through their table.
+constexpr DWORD OPTION_SCAN_MAX = 32;
+constexpr DWORD OPTION_FIRST_CAPACITY = 8;
+
+// An option list is known by its first option, which never changes once the list has one.
+ULONGLONG OptionListKey(const CompOption *head) { return (ULONGLONG)(ULONG_PTR)head; }
+
+OptionList *OptionListOf(const CompileState *state, const CompOption *head) {
+  return head ? (OptionList *)KeyIndexFind(&state->optionLists, OptionListKey(head)) : nullptr;
 }
 
-// Keys of the option indexes: an option list is known by its first option, which never changes
-// once the list has one.
-ULONGLONG OptionKey(const CompOption *head, WORD valueId) {
-  return (ULONGLONG)(ULONG_PTR)head << 16 | valueId;
-}
-ULONGLONG OptionTailKey(const CompOption *head) { return (ULONGLONG)(ULONG_PTR)head; }
+DWORD OptionTableSlot(WORD valueId, DWORD mask) { return ((DWORD)valueId * 0x9E3779B1u >> 12) & mask; }
 
-// Options of a list searched by walking it; a list that grows longer is indexed whole, so that
-// the short lists of most items cost no index room and no hashing.
-constexpr DWORD OPTION_WALK_MAX = 16;
+// The position of the first option of `valueId` in the list, or -1.
+LONG OptionListFind(const OptionList *list, WORD valueId) {
+  if (!list) return -1;
+  if (!list->table) {
+    for (DWORD i = 0; i < list->count; i++)
+      if (list->ids[i] == valueId) return (LONG)i;
+    return -1;
+  }
+  for (DWORD slot = OptionTableSlot(valueId, list->tableMask); list->table[slot];
+       slot = (slot + 1) & list->tableMask)
+    if (list->ids[list->table[slot] - 1] == valueId) return (LONG)list->table[slot] - 1;
+  return -1;
+}
+
+// Makes room for one more option (arrays and table); FALSE when memory is short.
+BOOL OptionListReserve(CompileState *state, OptionList *list) {
+  DWORD needed = list->count + 1;
+  if (needed > list->capacity) {
+    if (list->capacity >= 0x10000000u) return FALSE;
+    DWORD capacity = list->capacity ? list->capacity * 2 : OPTION_FIRST_CAPACITY;
+    CompOption **options =
+        (CompOption **)ArenaAlloc(&state->optionArena, (SIZE_T)capacity * sizeof(CompOption *));
+    WORD *ids = options ? (WORD *)ArenaAlloc(&state->optionArena, (SIZE_T)capacity * sizeof(WORD))
+                        : nullptr;
+    if (!ids) return FALSE;
+    if (list->count) {
+      memcpy(options, list->options, (SIZE_T)list->count * sizeof(CompOption *));
+      memcpy(ids, list->ids, (SIZE_T)list->count * sizeof(WORD));
+    }
+    list->options = options;
+    list->ids = ids;
+    list->capacity = capacity;
+  }
+  // The table is kept at most half full.
+  if (needed <= OPTION_SCAN_MAX || (list->table && needed * 2 <= list->tableMask + 1)) return TRUE;
+  DWORD size = 4 * OPTION_SCAN_MAX;
+  while (size < needed * 4) size *= 2;
+  DWORD *table = (DWORD *)ArenaAlloc(&state->optionArena, (SIZE_T)size * sizeof(DWORD));
+  if (!table) return FALSE;
+  list->table = table;
+  list->tableMask = size - 1;
+  for (DWORD i = 0; i < list->count; i++) {
+    DWORD slot = OptionTableSlot(list->ids[i], list->tableMask);
+    while (table[slot]) slot = (slot + 1) & list->tableMask;
+    table[slot] = i + 1;
+  }
+  return TRUE;
+}
 
 // The first option of `valueId` in the list that starts at `head`.
 CompOption *CompOptionFind(const CompileState *state, const CompOption *head, WORD valueId) {
-  const CompOption *option = head;
-  for (DWORD walked = 0; option && walked < OPTION_WALK_MAX; walked++, option = option->next)
-    if (option->valueId == valueId) return (CompOption *)option;
-  if (!option) return nullptr;
-  return (CompOption *)KeyIndexFind(&state->optionIndex, OptionKey(head, valueId));
+  const OptionList *list = OptionListOf(state, head);
+  LONG position = OptionListFind(list, valueId);
+  return position < 0 ? nullptr : list->options[position];
 }
 
 WORD OptionRecordSize(WORD type) {
@@ -203,32 +259,36 @@ WORD OptionRecordSize(WORD type) {
 // Adds an option of `valueId` with `command` unless the list has that value.
 void OptionAdd(CompileState *state, CompNode *node, WORD valueId, LPSTR command) {
   CompOption *head = (CompOption *)node->payload;
-  if (CompOptionFind(state, head, valueId)) return;
-  if (!KeyIndexReserve(&state->optionTails, 1)) return;
-  KeyIndexSlot *tail = head ? KeyIndexPlace(&state->optionTails, OptionTailKey(head)) : nullptr;
-  CompOption *last = tail && tail->key ? (CompOption *)tail->value : nullptr;
-  if (head && !last) return;
-  DWORD position = last ? last->position + 1 : 0;
-  // The list is indexed whole when it grows past the walk, then option by option.
-  DWORD indexed = position < OPTION_WALK_MAX ? 0 : position == OPTION_WALK_MAX ? position + 1 : 1;
-  if (indexed && !KeyIndexReserve(&state->optionIndex, indexed)) return;
+  OptionList *list = OptionListOf(state, head);
+  if (head && !list) return;
+  if (OptionListFind(list, valueId) >= 0) return;
+  if (!list) {
+    if (!KeyIndexReserve(&state->optionLists, 1)) return;
+    list = (OptionList *)ArenaAlloc(&state->optionArena, sizeof(OptionList));
+    if (!list) return;
+  }
+  if (!OptionListReserve(state, list)) return;
   CompOption *option = (CompOption *)CompAlloc(state, sizeof(CompOption));
   if (!option) return;
   option->valueId = valueId;
   option->recordSize = OptionRecordSize(node->type);
   option->command = command;
-  option->position = position;
+  option->position = list->count;
   if (!head) {
     node->payload = option;
     node->payloadOwned = 1;
-    head = option;
-    tail = KeyIndexPlace(&state->optionTails, OptionTailKey(head));
+    KeyIndexAddFirst(&state->optionLists, OptionListKey(option), list);
   } else {
-    last->next = option;
+    list->options[list->count - 1]->next = option;
   }
-  KeyIndexFill(&state->optionTails, tail, OptionTailKey(head), option);
-  for (CompOption *added = indexed > 1 ? head : indexed ? option : nullptr; added; added = added->next)
-    KeyIndexAddFirst(&state->optionIndex, OptionKey(head, added->valueId), added);
+  list->options[list->count] = option;
+  list->ids[list->count] = valueId;
+  list->count++;
+  if (list->table) {
+    DWORD slot = OptionTableSlot(valueId, list->tableMask);
+    while (list->table[slot]) slot = (slot + 1) & list->tableMask;
+    list->table[slot] = list->count;
+  }
 }
 
 // The payload of the node's kind, made zero-filled when missing.
@@ -478,9 +538,13 @@ LONG CompDefaultValue(const CompileState *state, WORD itemId) {
   // words have no default value.
   switch (node->type & 0xff) {
     case UI_PICK_ONE: {
+      if (node->defaultValue < 0) return 0;
+      const OptionList *list = OptionListOf(state, (const CompOption *)node->payload);
+      if (list) return (DWORD)node->defaultValue < list->count ? list->ids[node->defaultValue] : 0;
+      // The lists are given back once the text is read: the list itself is walked.
       const CompOption *option = (const CompOption *)node->payload;
       for (SHORT i = 0; option && i < node->defaultValue; i++) option = option->next;
-      return option && node->defaultValue >= 0 ? option->valueId : 0;
+      return option ? option->valueId : 0;
     }
     case UI_BOOLEAN:
       return (LONG)((const CompBoolean *)node->payload)->defaultValue;
@@ -571,12 +635,8 @@ LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
   if (state->openName || option[0] != '*') return 0;
   const ItemSymbol *item = CompItemSymbolByName(option + 1);
   if (!item) return 0;
-  LPSTR name = StrDuplicate(option + 1);
   CompNode *node = (CompNode *)CompAlloc(state, sizeof(CompNode));
-  if (!name || !node || !KeyIndexReserve(&state->nodeIndex, 3)) {
-    MemFree(name);
-    return 0;
-  }
+  if (!node || !KeyIndexReserve(&state->nodeIndex, 3)) return 0;
   CompNode *owner = tokens->option2.length ? CompFindNode(state, (SHORT)item->symbol) : nullptr;
   if (owner) {
     *node = *owner;
@@ -592,7 +652,8 @@ LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
     LONG slot = ModelSlotIndex(item->itemId);
     if (slot >= 0) state->header.slots[slot] = node;
   }
-  state->openName = name;
+  // The catalogue's name is the statement's name to the byte, and lives as long as the process.
+  state->openName = item->name;
   state->openSymbol = node->symbol;
   state->openLink = node->link;
   NodeAppend(state, node);
@@ -606,15 +667,13 @@ LONG KwCloseUI(CompileState *state, StatementTokens *) {
   CompNode *node = state->openName ? state->openVariant : nullptr;
   if (node && (node->type & UI_PICK_ONE) && CompNodePayloadKind(node->type) == PAYLOAD_OPTIONS) {
     const CompOption *head = (const CompOption *)node->payload;
-    const CompOption *option = CompOptionFind(state, head, (WORD)node->defaultValue);
-    const CompOption *tail =
-        head ? (const CompOption *)KeyIndexFind(&state->optionTails, OptionTailKey(head)) : nullptr;
-    LONG count = tail ? (LONG)tail->position + 1 : 0;
-    if (option) node->defaultValue = (SHORT)option->position;
+    const OptionList *list = OptionListOf(state, head);
+    LONG position = OptionListFind(list, (WORD)node->defaultValue);
+    LONG count = list ? (LONG)list->count : 0;
+    if (position >= 0) node->defaultValue = (SHORT)position;
     else if (!(node->variant && node->defaultValue >= 0 && node->defaultValue < count))
       node->defaultValue = 0;
   }
-  MemFree(state->openName);
   state->openName = nullptr;
   state->openSymbol = 0;
   state->openLink = 0;

@@ -275,11 +275,11 @@ const DispatchCase kDispatchCases[] = {
     {"*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR 3: PickOne\n", 1, true},
 };
 
-// Lists of every length around the point where a list stops being searched by walking: a
-// repeated value is dropped wherever the first one stands, the default finds its position, and
-// the options keep the order of the text.
+// Lists of every length around the points where a list stops being scanned and where its table
+// grows: a repeated value is dropped wherever the first one stands, the default finds its
+// position (also for an Action's Default), and the options keep the order of the text.
 TEST(ModelStatements, LongOptionListsKeepFirstOptions) {
-  const std::vector<int> kLengths = {1, 15, 16, 17, 18, 40};
+  const std::vector<int> kLengths = {1, 15, 16, 17, 18, 32, 33, 34, 40, 64, 65, 129, 300};
   for (size_t row = 0; row < kLengths.size(); row++) {
     const int count = kLengths[row];
     std::vector<WORD> ids;
@@ -300,6 +300,7 @@ TEST(ModelStatements, LongOptionListsKeepFirstOptions) {
       text += "*ZVX_IDC_PRESET_CHOICE_COLOR " + names[i] + ": \"again\"\n";
     text += "*DefaultZVX_IDC_PRESET_CHOICE_COLOR: " + names[count - 1] + "\n";
     text += "*CloseUI\n";
+    text += "*Action 1: { {ZVX_IDC_PRESET_CHOICE_COLOR Default} }\n";
     CompileState *state = CompileModelText(text);
     ASSERT_NE(state, nullptr) << row;
     const CompNode *node = CompFindNode(state, kColor);
@@ -308,6 +309,8 @@ TEST(ModelStatements, LongOptionListsKeepFirstOptions) {
     for (const CompOption *o = (const CompOption *)node->payload; o; o = o->next)
       EXPECT_EQ(Text(o->command), "first") << row;
     EXPECT_EQ(node->defaultValue, count - 1) << row;
+    ASSERT_NE(state->rules[RULE_ACTION], nullptr) << row;
+    EXPECT_EQ(state->rules[RULE_ACTION]->entries->field[ACTION_F_VALUE], ids[count - 1]) << row;
     CompileStateFree(state);
   }
 }
