@@ -14,6 +14,8 @@
 // BUILTIN\Administrators, group SYSTEM and a null DACL.
 #include <cstring>
 
+#include "platform/internal/file_facts.h"
+#include "platform/internal/files.h"
 #include "platform/internal/host.h"
 #include "platform/internal/host_security.h"
 #include "platform/internal/machine.h"
@@ -26,14 +28,34 @@ namespace {
 
 const GENERIC_MAPPING kFileMapping = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE, FILE_ALL_ACCESS};
 
+// Where an object's stored descriptor is read from: its path, or an open descriptor `fd` of it;
+// and whether it may be remembered (file_facts.h): a folder by its path alone, a file only with
+// its host identity `id`.
+struct SdSource {
+  int fd = -1;
+  bool folder = false;
+  const HostFileId *id = nullptr;
+};
+
 // The stored descriptor of one object: 0 (found true or false) or an error.
-uint32_t ReadHostSd(const std::string &path, SdRec &sd, bool &found) {
+uint32_t ReadHostSd(const std::string &path, const FactsStamp &stamp, const SdSource &src, SdRec &sd, bool &found) {
   found = false;
   std::string data;
-  uint32_t e = host::SdAttrGet(path, data);
-  if (e == ERROR_NOT_FOUND) return 0;
-  if (e == ERROR_NOT_SUPPORTED) return 0;  // a file system without attributes holds none
-  if (e) return e;
+  const bool rememberable = stamp.valid() && (src.folder || src.id);
+  const HostFileId *id = src.folder ? nullptr : src.id;
+  bool have = false;
+  if (!(rememberable && FactsXattrGet(stamp, path, id, kXattrSecurity, data, have))) {
+    uint32_t e = src.fd >= 0 ? host::SdAttrGetFd(src.fd, data) : host::SdAttrGet(path, data);
+    if (e == ERROR_NOT_FOUND || e == ERROR_NOT_SUPPORTED) {  // a file system without attributes holds none
+      data.clear();
+      e = 0;
+    } else if (!e) {
+      have = true;
+    }
+    if (e) return e;
+    if (rememberable) FactsXattrPut(stamp, path, id, kXattrSecurity, data, have);
+  }
+  if (!have) return 0;
   // A damaged descriptor denies everything rather than opening the file to everyone.
   if (SdFromBytes(data.data(), data.size(), sd)) {
     sd = SdRec();
@@ -49,11 +71,16 @@ std::string ParentOf(const std::string &path) {
 }
 
 // The descriptor in force for an object: its own, else inherited; `stored` tells which.
-// `anyFound` is false when no descriptor was found up to the machine root.
-uint32_t EffectiveSd(const std::string &path, bool isDir, SdRec &out, bool &stored, bool &anyFound) {
+// `anyFound` is false when no descriptor was found up to the machine root. `self` says how to
+// read the object's own descriptor (by path, remembered when it is a folder, by default).
+uint32_t EffectiveSd(const std::string &path, bool isDir, SdRec &out, bool &stored, bool &anyFound,
+                     const SdSource *self = nullptr) {
   out = SdRec();
   stored = anyFound = false;
-  if (uint32_t e = ReadHostSd(path, out, stored)) return e;
+  const FactsStamp stamp = MachineFactsStamp();
+  SdSource own;
+  own.folder = isDir;
+  if (uint32_t e = ReadHostSd(path, stamp, self ? *self : own, out, stored)) return e;
   if (stored) {
     anyFound = true;
     return 0;
@@ -67,8 +94,10 @@ uint32_t EffectiveSd(const std::string &path, bool isDir, SdRec &out, bool &stor
   std::string cur = ParentOf(path);
   SdRec anc;
   bool found = false;
+  SdSource folder;
+  folder.folder = true;
   while (cur.size() > root.size()) {
-    if (uint32_t e = ReadHostSd(cur, anc, found)) return e;
+    if (uint32_t e = ReadHostSd(cur, stamp, folder, anc, found)) return e;
     if (found) break;
     between.push_back(cur);
     cur = ParentOf(cur);
@@ -102,14 +131,30 @@ uint32_t SecWriteHostSd(const std::string &hostPath, const SdRec &sd) {
   return host::SdAttrSet(hostPath, SdToSelfRelative(mapped));
 }
 
-uint32_t SecCheckFileAccess(const std::string &hostPath, bool isDir, uint32_t desired) {
+namespace {
+
+uint32_t CheckAccess(const std::string &hostPath, bool isDir, uint32_t desired, const SdSource *self) {
   uint32_t want = MapGeneric(desired, kFileMapping);
   if (!want) return 0;
   SdRec sd;
   bool stored, any;
-  if (uint32_t e = EffectiveSd(hostPath, isDir, sd, stored, any)) return e;
+  if (uint32_t e = EffectiveSd(hostPath, isDir, sd, stored, any, self)) return e;
+  if (sd.OpenToAll()) return 0;  // everyone may do everything: no identity needed
   uint32_t granted;
   return SdEvaluate(sd, CurrentIdentity(), want, kFileMapping, granted) ? ERROR_ACCESS_DENIED : 0;
+}
+
+}  // namespace
+
+uint32_t SecCheckFileAccess(const std::string &hostPath, bool isDir, uint32_t desired) {
+  return CheckAccess(hostPath, isDir, desired, nullptr);
+}
+
+uint32_t SecCheckOpenFileAccess(const std::string &hostPath, int fd, const HostFileId &id, uint32_t desired) {
+  SdSource self;
+  self.fd = fd;
+  self.id = &id;
+  return CheckAccess(hostPath, false, desired, &self);
 }
 
 uint32_t SecApplyNewFileSecurity(const std::string &hostPath, bool isDir, const void *sdp) {

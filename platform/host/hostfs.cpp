@@ -5,6 +5,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -63,6 +64,32 @@ Err FromErrno(int e) {
   return 31;  // ERROR_GEN_FAILURE
 }
 
+// ---- change notification ---------------------------------------------------------------------
+
+namespace {
+std::atomic<void (*)()> gChangeHook{nullptr};
+
+// Runs the change hook; returns `e` so that a call can end with `return Changed(e)`.
+Err Changed(Err e) {
+  if (void (*hook)() = gChangeHook.load(std::memory_order_acquire)) hook();
+  return e;
+}
+}  // namespace
+
+void SetChangeHook(void (*hook)()) { gChangeHook.store(hook, std::memory_order_release); }
+
+uint64_t *MapSharedCounter(const std::string &path) {
+  int fd = calls().open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return nullptr;
+  struct stat s;
+  void *p = MAP_FAILED;
+  // A new file is grown to its 8 bytes (zeros); growing it again later changes nothing.
+  if (fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && (s.st_size >= 8 || ftruncate(fd, 8) == 0))
+    p = calls().mmap(nullptr, 8, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  close(fd);  // the mapping keeps the file
+  return p == MAP_FAILED ? nullptr : static_cast<uint64_t *>(p);
+}
+
 // ---- files -----------------------------------------------------------------------------------
 
 static void FillStat(const struct stat &s, Stat &st) {
@@ -112,8 +139,8 @@ Err OpenFile(const std::string &path, unsigned flags, uint32_t mode, int &fd) {
   if (flags & kTruncate) of |= O_TRUNC;
   if (flags & kSync) of |= O_DSYNC;
   fd = calls().open(path.c_str(), of, (mode_t)mode);
-  if (fd < 0) return FromErrno(errno);
-  return 0;
+  Err e = fd < 0 ? FromErrno(errno) : 0;
+  return (flags & kCreate) ? Changed(e) : e;
 }
 
 Err Read(int fd, void *buf, size_t len, size_t &got) {
@@ -180,23 +207,19 @@ Err Close(int fd) {
 }
 
 Err Rename(const std::string &from, const std::string &to) {
-  if (calls().rename(from.c_str(), to.c_str()) != 0) return FromErrno(errno);
-  return 0;
+  return Changed(calls().rename(from.c_str(), to.c_str()) != 0 ? FromErrno(errno) : 0);
 }
 
 Err Unlink(const std::string &path) {
-  if (calls().unlink(path.c_str()) != 0) return FromErrno(errno);
-  return 0;
+  return Changed(calls().unlink(path.c_str()) != 0 ? FromErrno(errno) : 0);
 }
 
 Err MakeDir(const std::string &path, uint32_t mode) {
-  if (calls().mkdir(path.c_str(), (mode_t)mode) != 0) return FromErrno(errno);
-  return 0;
+  return Changed(calls().mkdir(path.c_str(), (mode_t)mode) != 0 ? FromErrno(errno) : 0);
 }
 
 Err RemoveDir(const std::string &path) {
-  if (calls().rmdir(path.c_str()) != 0) return FromErrno(errno);
-  return 0;
+  return Changed(calls().rmdir(path.c_str()) != 0 ? FromErrno(errno) : 0);
 }
 
 Err ListDir(const std::string &path, std::vector<std::string> &names) {
@@ -229,8 +252,7 @@ Err SetTimes(int fd, int64_t atimeNs, int64_t mtimeNs) {
 }
 
 Err Chmod(const std::string &path, uint32_t mode) {
-  if (chmod(path.c_str(), (mode_t)mode) != 0) return FromErrno(errno);
-  return 0;
+  return Changed(chmod(path.c_str(), (mode_t)mode) != 0 ? FromErrno(errno) : 0);
 }
 
 Err SyncDir(const std::string &dir) {
@@ -285,7 +307,7 @@ Err WriteFileAtomic(const std::string &path, const void *data, size_t len, const
   if (!e) e = Rename(tmp, path);
   if (e) {
     unlink(tmp.c_str());
-    return e;
+    return Changed(e);
   }
   SyncDir(dir);  // best effort: the rename is durable once the folder is flushed
   return 0;
@@ -335,13 +357,11 @@ Err GetXattrFd(int fd, const char *name, std::string &value, bool &found) {
 }
 
 Err SetXattr(const std::string &path, const char *name, const void *data, size_t len) {
-  if (lsetxattr(path.c_str(), name, data, len, 0) != 0) return XattrErr(errno);
-  return 0;
+  return Changed(lsetxattr(path.c_str(), name, data, len, 0) != 0 ? XattrErr(errno) : 0);
 }
 
 Err SetXattrFd(int fd, const char *name, const void *data, size_t len) {
-  if (fsetxattr(fd, name, data, len, 0) != 0) return XattrErr(errno);
-  return 0;
+  return Changed(fsetxattr(fd, name, data, len, 0) != 0 ? XattrErr(errno) : 0);
 }
 
 Err ListXattrs(const std::string &path, const char *prefix, std::vector<std::string> &names) {
@@ -442,7 +462,27 @@ void SleepMs(uint32_t ms) {
 }
 
 uint32_t ProcessId() { return (uint32_t)getpid(); }
-uint32_t ThreadId() { return (uint32_t)syscall(SYS_gettid); }
+// The thread id is asked of the host once per thread; a forked child's thread asks again.
+namespace {
+std::atomic<unsigned> gForkGeneration{1};
+void AfterFork() { gForkGeneration.fetch_add(1, std::memory_order_relaxed); }
+const int gAtForkRegistered = pthread_atfork(nullptr, nullptr, AfterFork);
+struct ThreadIdCache {
+  unsigned generation = 0;
+  uint32_t id = 0;
+};
+thread_local ThreadIdCache tThreadId;
+}  // namespace
+
+uint32_t ThreadId() {
+  (void)gAtForkRegistered;
+  unsigned gen = gForkGeneration.load(std::memory_order_relaxed);
+  if (tThreadId.generation != gen) {
+    tThreadId.id = (uint32_t)syscall(SYS_gettid);
+    tThreadId.generation = gen;
+  }
+  return tThreadId.id;
+}
 
 std::string ExecutablePath() {
   char buf[PATH_MAX];

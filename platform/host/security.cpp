@@ -18,9 +18,6 @@ namespace {
 const char kSdAttr[] = "user.zept.sd";
 const uint32_t kErrNotFound = 1168;     // ERROR_NOT_FOUND
 const uint32_t kErrInvalidData = 13;    // ERROR_INVALID_DATA
-const uint32_t kErrNotSupported = 50;   // ERROR_NOT_SUPPORTED
-
-uint32_t AttrErr(int e) { return e == ENOTSUP ? kErrNotSupported : FromErrno(e); }
 
 // Reads exactly len bytes.
 bool ReadAll(int fd, uint8_t *out, size_t len) {
@@ -53,25 +50,22 @@ uint32_t ReadKey(const std::string &path, size_t len, uint8_t *out, bool &missin
 }
 }  // namespace
 
+// One call for the usual small descriptor (GetXattr reads into a small buffer first).
 uint32_t SdAttrGet(const std::string &path, std::string &data) {
-  data.clear();
-  for (int attempt = 0; attempt < 4; attempt++) {
-    ssize_t n = lgetxattr(path.c_str(), kSdAttr, nullptr, 0);
-    if (n < 0) return errno == ENODATA ? kErrNotFound : AttrErr(errno);
-    data.resize((size_t)n);
-    ssize_t m = lgetxattr(path.c_str(), kSdAttr, data.data(), data.size());
-    if (m >= 0) {
-      data.resize((size_t)m);
-      return 0;
-    }
-    if (errno != ERANGE) return errno == ENODATA ? kErrNotFound : AttrErr(errno);
-  }
-  return kErrInvalidData;
+  bool found = false;
+  if (Err e = GetXattr(path, kSdAttr, data, found)) return e;
+  return found ? 0 : kErrNotFound;
 }
 
+uint32_t SdAttrGetFd(int fd, std::string &data) {
+  bool found = false;
+  if (Err e = GetXattrFd(fd, kSdAttr, data, found)) return e;
+  return found ? 0 : kErrNotFound;
+}
+
+// Through SetXattr, which tells the change hook.
 uint32_t SdAttrSet(const std::string &path, const std::string &data) {
-  if (lsetxattr(path.c_str(), kSdAttr, data.data(), data.size(), 0) != 0) return AttrErr(errno);
-  return 0;
+  return SetXattr(path, kSdAttr, data.data(), data.size());
 }
 
 uint32_t KeyLoadOrCreate(const std::string &dir, const std::string &name, const uint8_t *fresh, size_t len,

@@ -4,6 +4,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "platform/internal/hostcalls.h"
@@ -55,6 +56,15 @@ bool LockHeldElsewhere(int fd, uint32_t which) {
   fl.l_len = 1;
   if (fcntl(fd, F_OFD_GETLK, &fl) < 0) return false;
   return fl.l_type != F_UNLCK;
+}
+
+void *LockFileMap(int fd, size_t len) {
+  void *p = calls().mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  return p == MAP_FAILED ? nullptr : p;
+}
+
+void LockFileUnmap(void *addr, size_t len) {
+  if (addr) munmap(addr, len);
 }
 
 Err ReadAt(int fd, void *buf, size_t len, uint64_t off, size_t &got) {

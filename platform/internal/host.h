@@ -89,6 +89,16 @@ Err WriteFileAtomic(const std::string &path, const void *data, size_t len, const
 Err MapReadOnly(int fd, uint64_t offset, size_t len, void *&addr);
 Err Unmap(void *addr, size_t len);
 
+// Changes of names and stored facts. `hook` runs after every call of this interface that
+// creates, removes or renames a name, or sets an extended attribute or permission bits
+// (whether it succeeded or not), so that what processes remember of the files can be
+// invalidated. One hook per process; null removes it.
+void SetChangeHook(void (*hook)());
+// Maps the 8-byte counter file at `path` (created when missing, mode 0666) shared and writable,
+// for every process of the host that maps it; null when it cannot be made or mapped. The mapping
+// lives as long as the process (callers may still read it while another is chosen).
+uint64_t *MapSharedCounter(const std::string &path);
+
 // Directory entry lookup without regard to case: the stored name of `name` in `dir`, or "".
 std::string FindNameNoCase(const std::string &dir, const std::u16string &name);
 

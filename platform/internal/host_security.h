@@ -10,6 +10,7 @@ namespace host {
 // The descriptor bytes stored on a file or folder (symbolic links are not followed);
 // ERROR_NOT_FOUND when it has none.
 uint32_t SdAttrGet(const std::string &path, std::string &data);
+uint32_t SdAttrGetFd(int fd, std::string &data);  // of an open file
 uint32_t SdAttrSet(const std::string &path, const std::string &data);
 
 // Reads the key file `dir`/`name` (exactly `len` bytes) into `out`; when it does not exist,

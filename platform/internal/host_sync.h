@@ -29,6 +29,11 @@ Err LockRelease(int fd, uint32_t which);
 // True when another open file description holds any lock on byte `which`.
 bool LockHeldElsewhere(int fd, uint32_t which);
 
+// Maps the first `len` bytes of the object file (which must hold them) shared and writable, so
+// that its marker bytes are read and written without a host call; null when that fails.
+void *LockFileMap(int fd, size_t len);
+void LockFileUnmap(void *addr, size_t len);
+
 // Reads and writes bytes at an offset of the object file.
 Err ReadAt(int fd, void *buf, size_t len, uint64_t off, size_t &got);
 Err WriteAt(int fd, const void *buf, size_t len, uint64_t off);

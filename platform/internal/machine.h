@@ -41,6 +41,13 @@ struct ResolvedPath {
 enum ResolveFlags : unsigned {
   kAllowWildcards = 1,  // '*' and '?' in the last component (find patterns)
   kOpenDevices = 2,     // a device name as the last component is a device to open (see below)
+  // The folders of the path may be taken from, and are added to, what the process remembers of
+  // the machine (see file_facts.h). A remembered folder that the host has since lost (changed
+  // behind the machine's back) is not noticed here: callers that use this check what they open.
+  kRememberFolders = 4,
+  // The last component is not looked up: `host` is its folder's host path and the name as given,
+  // `exists` false. For callers that open the host object directly and resolve fully on failure.
+  kLastUnresolved = 8,
 };
 
 // Device names Windows reserves in every folder: CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9,
@@ -69,5 +76,21 @@ void SetCurrentDir(const std::u16string &dir);
 
 // Resets cached facts after the machine changed (tests).
 void MachineFactsReset();
+
+// The machine's change counter, kept in shared memory under its root: every process advances it
+// after each change of a name, an attribute or security it makes through the machine (the host
+// layer's change hook), so a fact remembered with an earlier stamp may be stale. `machine` tells
+// the machines this process used apart; 0 when there is no counter, and nothing may be
+// remembered then.
+struct FactsStamp {
+  uint64_t machine = 0;
+  uint64_t changes = 0;
+  bool valid() const { return machine != 0; }
+  bool operator==(const FactsStamp &o) const { return machine == o.machine && changes == o.changes; }
+  bool operator<(const FactsStamp &o) const {
+    return machine != o.machine ? machine < o.machine : changes < o.changes;
+  }
+};
+FactsStamp MachineFactsStamp();
 
 }  // namespace plat

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/internal/file_facts.h"
 #include "platform/internal/files.h"
 #include "platform/internal/host.h"
 #include "platform/internal/identity.h"
@@ -150,6 +151,21 @@ uint32_t StoredAttrs(const std::string &hostPath, int fd, bool isDir, uint32_t &
   if (e) return e;
   uint64_t n;
   attrs = found && ParseU64(v, n) ? (uint32_t)n & kSettableAttrs : (isDir ? 0 : FILE_ATTRIBUTE_ARCHIVE);
+  return 0;
+}
+
+// Stored attribute bits of a file open as `fd` whose host identity is `id`, remembered with it
+// (file_facts.h).
+uint32_t StoredAttrsOfOpen(const std::string &hostPath, int fd, const HostFileId &id, uint32_t &attrs) {
+  const FactsStamp stamp = MachineFactsStamp();
+  std::string v;
+  bool found = false;
+  if (!(stamp.valid() && FactsXattrGet(stamp, hostPath, &id, kXattrAttributes, v, found))) {
+    if (uint32_t e = host::GetXattrFd(fd, kXattrAttributes, v, found)) return e;
+    if (stamp.valid()) FactsXattrPut(stamp, hostPath, &id, kXattrAttributes, v, found);
+  }
+  uint64_t n;
+  attrs = found && ParseU64(v, n) ? (uint32_t)n & kSettableAttrs : FILE_ATTRIBUTE_ARCHIVE;
   return 0;
 }
 
@@ -313,6 +329,69 @@ uint32_t OpenNullDevice(DWORD access, DWORD share, DWORD disposition, std::share
   return 0;
 }
 
+// Enters a new handle of the file (dev, ino) into the process's table of open files after
+// checking its share mode against the handles there; ERROR_SHARING_VIOLATION when it conflicts.
+uint32_t JoinOpenFiles(FileObject &f) {
+  OpenFiles &t = Opened();
+  std::lock_guard<std::mutex> g(t.lock);
+  if (uint32_t e = ShareCheckLocked(t, f.dev, f.ino, f.access, f.share)) return e;
+  if (f.access & kShareRights) {
+    t.files[{f.dev, f.ino}].push_back(OpenEntry{&f, f.access, f.share});
+    f.shareEntry = true;
+  }
+  return 0;
+}
+
+// Host open flags of a handle of an existing or new file with the rights `granted`.
+unsigned HostOpenFlags(uint32_t granted, bool writeThrough) {
+  unsigned hostFlags = 0;
+  if (granted & (kReadRights | FILE_READ_ATTRIBUTES | FILE_READ_EA)) hostFlags |= host::kRead;
+  if (granted & (kWriteRights | FILE_WRITE_ATTRIBUTES | FILE_WRITE_EA)) hostFlags |= host::kWrite;
+  if (!hostFlags) hostFlags = host::kRead;  // attribute-only handles still need a descriptor
+  if (writeThrough) hostFlags |= host::kSync;
+  return hostFlags;
+}
+
+// Opens an existing file (OPEN_EXISTING) the short way: the folders of the path come from what
+// the process remembers of the machine (file_facts.h), the host file is opened at once and then
+// held to the rules OpenResolved applies before its open (the read-only attribute, security)
+// and to the share modes; what it opens has no side effect, so a refused open closes it again.
+// `handled` false when this way does not answer: the path does not resolve so, the host file
+// cannot be opened, is a folder, or its facts cannot be read. The ordinary open then gives the
+// exact answer (and notices whatever changed on the host behind the machine's back).
+uint32_t OpenExistingFast(LPCWSTR name, DWORD access, DWORD share, DWORD flags, std::shared_ptr<FileObject> &out,
+                          bool &handled) {
+  handled = false;
+  ResolvedPath rp;
+  if (Resolve(name, rp, kOpenDevices | kRememberFolders | kLastUnresolved) || rp.nullDevice) return 0;
+  auto f = std::make_shared<FileObject>();
+  f->access = MapGeneric(access);
+  f->share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  f->writeThrough = (flags & FILE_FLAG_WRITE_THROUGH) != 0;
+  if (host::OpenFile(rp.host, HostOpenFlags(f->access, f->writeThrough), 0644, f->fd)) return 0;
+  host::Stat st;
+  if (host::StatFd(f->fd, st) || st.isDir) return 0;  // f closes the descriptor
+  const HostFileId id{st.dev, st.ino, st.ctimeNs};
+  if (f->access & kWriteRights) {  // writing the data of a read-only file is denied
+    uint32_t stored;
+    if (StoredAttrsOfOpen(rp.host, f->fd, id, stored)) return 0;
+    if (stored & FILE_ATTRIBUTE_READONLY) {
+      handled = true;
+      return ERROR_ACCESS_DENIED;
+    }
+  }
+  uint32_t e = SecCheckOpenFileAccess(rp.host, f->fd, id, access);
+  if (e && e != ERROR_ACCESS_DENIED) return 0;
+  handled = true;
+  if (e) return e;
+  f->host = rp.host;
+  f->dev = st.dev;
+  f->ino = st.ino;
+  if (uint32_t err = JoinOpenFiles(*f)) return err;
+  out = std::move(f);
+  return 0;
+}
+
 // Opens the host object for a resolved path; `created` tells whether it was made.
 uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES sa, DWORD disposition,
                       DWORD flags, std::shared_ptr<FileObject> &out, bool &existed) {
@@ -348,11 +427,8 @@ uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECUR
   if (rp.isDir) {
     hostFlags = host::kDirectory;
   } else {
-    if (granted & (kReadRights | FILE_READ_ATTRIBUTES | FILE_READ_EA)) hostFlags |= host::kRead;
-    if (granted & (kWriteRights | FILE_WRITE_ATTRIBUTES | FILE_WRITE_EA)) hostFlags |= host::kWrite;
-    if (!hostFlags) hostFlags = host::kRead;  // attribute-only handles still need a descriptor
+    hostFlags = HostOpenFlags(granted, f->writeThrough);
     if (!rp.exists) hostFlags |= host::kCreate | host::kExclusive;
-    if (f->writeThrough) hostFlags |= host::kSync;
   }
   // An attribute-only handle on a file without read rights: the host needs read to open it.
   if (uint32_t e = host::OpenFile(rp.host, hostFlags, 0644, f->fd)) {
@@ -371,18 +447,8 @@ uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECUR
   if (uint32_t e = host::StatFd(f->fd, st)) return e;
   f->dev = st.dev;
   f->ino = st.ino;
-  {
-    OpenFiles &t = Opened();
-    std::lock_guard<std::mutex> g(t.lock);
-    if (uint32_t e = ShareCheckLocked(t, f->dev, f->ino, f->access, f->share)) {
-      // A file made just now cannot be held by another handle, so nothing needs removing.
-      return e;
-    }
-    if (f->access & kShareRights) {
-      t.files[{f->dev, f->ino}].push_back(OpenEntry{f.get(), f->access, f->share});
-      f->shareEntry = true;
-    }
-  }
+  // A file made just now cannot be held by another handle, so nothing needs removing on failure.
+  if (uint32_t e = JoinOpenFiles(*f)) return e;
   if (truncate) {
     // Views of a section of the file would reach past its end.
     if (FileSectionSize(f->dev, f->ino) > 0) return ERROR_USER_MAPPED_FILE;
@@ -408,13 +474,19 @@ WINBASEAPI HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, 
   bool existed = false;
   if (dwCreationDisposition < CREATE_NEW || dwCreationDisposition > TRUNCATE_EXISTING) {
     err = ERROR_INVALID_PARAMETER;
-  } else if ((err = Resolve(lpFileName, rp, kOpenDevices)) == 0) {
+  } else {
     std::shared_ptr<FileObject> f;
-    if (rp.nullDevice)
-      err = OpenNullDevice(dwDesiredAccess, dwShareMode, dwCreationDisposition, f);
-    else
-      err = OpenResolved(rp, dwDesiredAccess, dwShareMode, lpSecurityAttributes, dwCreationDisposition,
-                         dwFlagsAndAttributes, f, existed);
+    bool handled = false;
+    if (dwCreationDisposition == OPEN_EXISTING)
+      err = OpenExistingFast(lpFileName, dwDesiredAccess, dwShareMode, dwFlagsAndAttributes, f, handled);
+    if (!handled) {
+      err = Resolve(lpFileName, rp, kOpenDevices);
+      if (!err && rp.nullDevice)
+        err = OpenNullDevice(dwDesiredAccess, dwShareMode, dwCreationDisposition, f);
+      else if (!err)
+        err = OpenResolved(rp, dwDesiredAccess, dwShareMode, lpSecurityAttributes, dwCreationDisposition,
+                           dwFlagsAndAttributes, f, existed);
+    }
     if (!err) {
       h = HandleAdd(f);
       if (!h) {

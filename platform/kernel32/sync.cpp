@@ -90,6 +90,7 @@ const size_t kMaxNameLength = MAX_PATH;
 struct MutexObj : KObject {
   MutexObj() : KObject(ObjType::Mutex) {}
   ~MutexObj() override {
+    host::LockFileUnmap(head, kSdOffset);
     if (fd >= 0) host::Close(fd);  // drops this process's reference lock
   }
   std::mutex m;
@@ -99,6 +100,7 @@ struct MutexObj : KObject {
   uint32_t count = 0;      // recursion depth
   bool abandoned = false;  // an owning thread of this process ended without releasing it
   int fd = -1;             // object file of a named mutex, -1 for a private one
+  char *head = nullptr;    // the object file's first kSdOffset bytes, mapped shared (or null)
   std::string sd;          // the creator's security descriptor as bytes
 };
 
@@ -237,6 +239,27 @@ uint32_t MutexPath(const std::u16string &name, std::string &path) {
 
 bool IsFinite(DWORD ms) { return ms != INFINITE; }
 
+// The owned marker of a named mutex, read and written through the mapped head of its object file
+// (no host call), or at its offset when the head is not mapped. Only the owner lock's holder
+// touches it; taking and dropping that lock orders the accesses between processes.
+uint32_t MarkerRead(const MutexObj &obj, char &marker) {
+  marker = 0;
+  if (obj.head) {
+    marker = std::atomic_ref<char>(obj.head[kMarkerOffset]).load(std::memory_order_acquire);
+    return 0;
+  }
+  size_t n = 0;
+  return host::ReadAt(obj.fd, &marker, 1, kMarkerOffset, n);
+}
+
+uint32_t MarkerWrite(const MutexObj &obj, char marker) {
+  if (obj.head) {
+    std::atomic_ref<char>(obj.head[kMarkerOffset]).store(marker, std::memory_order_release);
+    return 0;
+  }
+  return host::WriteAt(obj.fd, &marker, 1, kMarkerOffset);
+}
+
 // Takes the mutex for the calling thread, waiting up to `ms`. Returns WAIT_OBJECT_0,
 // WAIT_ABANDONED or WAIT_TIMEOUT, or WAIT_FAILED with `err`.
 DWORD MutexAcquire(const std::shared_ptr<MutexObj> &obj, DWORD ms, uint32_t &err) {
@@ -283,11 +306,9 @@ DWORD MutexAcquire(const std::shared_ptr<MutexObj> &obj, DWORD ms, uint32_t &err
     }
     char marker = 0;
     if (got) {
-      size_t n = 0;
-      e = host::ReadAt(obj->fd, &marker, 1, kMarkerOffset, n);
-      if (!e && n == 1 && marker == '1') abandoned = true;
-      const char owned = '1';
-      if (!e) e = host::WriteAt(obj->fd, &owned, 1, kMarkerOffset);
+      e = MarkerRead(*obj, marker);
+      if (!e && marker == '1') abandoned = true;
+      if (!e) e = MarkerWrite(*obj, '1');
       if (e) host::LockRelease(obj->fd, host::kLockOwner);
     }
     g.lock();
@@ -314,10 +335,9 @@ uint32_t MutexRelease(MutexObj &obj) {
   if (obj.owner != host::ThreadId() || !obj.held) return ERROR_NOT_OWNER;
   if (--obj.count > 0) return 0;
   if (obj.fd >= 0) {
-    const char freeMark = '0';
     // A failed write leaves the marker set: the next owner then reports the mutex abandoned,
     // the safe side.
-    host::WriteAt(obj.fd, &freeMark, 1, kMarkerOffset);
+    MarkerWrite(obj, '0');
     host::LockRelease(obj.fd, host::kLockOwner);
   }
   obj.owner = 0;
@@ -380,6 +400,11 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, bool own, const vo
       obj->sd.resize(n);
     }
     if (!err && !create) err = SecObjectAccessCheck(obj->sd, desired, kMutexMapping);
+  }
+  if (!err) {
+    // Both paths leave the file at least kSdOffset bytes long (a fresh head, or one checked).
+    host::Stat st;
+    if (!host::StatFd(obj->fd, st) && st.size >= kSdOffset) obj->head = static_cast<char *>(host::LockFileMap(obj->fd, kSdOffset));
   }
   if (!err) err = host::LockWait(obj->fd, host::kLockRef, false);
   if (!err && created && own) {

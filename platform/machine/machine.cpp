@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/internal/file_facts.h"
 #include "platform/internal/host.h"
 #include "platform/internal/host_sysmodules.h"
 #include "windows.h"
@@ -16,6 +17,7 @@ namespace plat {
 namespace {
 
 const char kSettingsFile[] = "machine.conf";
+const char kChangesFile[] = "machine.changes";  // the change counter (8 bytes, shared memory)
 
 // Folders every new machine has, relative to the root.
 constexpr const char *kMachineFolders[] = {
@@ -79,6 +81,27 @@ std::string FormatSettings(const std::map<std::string, std::string> &m) {
   return text;
 }
 
+// The change counter of the machine in use, and a sequence that is odd while another machine's
+// counter is being put in place and advances with every machine chosen.
+std::atomic<uint64_t *> gChangeCounter{nullptr};
+std::atomic<uint64_t> gCounterSeq{0};
+
+// The host layer's change hook: advances the counter of the machine in use.
+void CountChange() {
+  if (uint64_t *c = gChangeCounter.load(std::memory_order_acquire))
+    std::atomic_ref<uint64_t>(*c).fetch_add(1, std::memory_order_seq_cst);
+}
+
+// Maps the counter of the machine at `root` (none for ""); the caller holds the state lock.
+// A machine whose counter cannot be made remembers nothing (MachineFactsStamp is not valid).
+void ChooseCounterLocked(const std::string &root) {
+  uint64_t *c = root.empty() ? nullptr : host::MapSharedCounter(root + "/" + kChangesFile);
+  gCounterSeq.fetch_add(1, std::memory_order_seq_cst);
+  gChangeCounter.store(c, std::memory_order_seq_cst);
+  gCounterSeq.fetch_add(1, std::memory_order_seq_cst);
+  host::SetChangeHook(CountChange);
+}
+
 void LoadLocked(MachineState &s) {
   s.settings.clear();
   if (s.root.empty()) return;
@@ -94,6 +117,7 @@ void EnsureChosen(MachineState &s) {
     std::string real = host::RealPath(env);
     s.root = real.empty() ? env : real;
   }
+  ChooseCounterLocked(s.root);
   LoadLocked(s);
 }
 
@@ -214,6 +238,19 @@ void MachineFactsReset() {
   MachineState &s = State();
   std::lock_guard<std::mutex> g(s.lock);
   LoadLocked(s);
+  FactsForget();
+}
+
+FactsStamp MachineFactsStamp() {
+  FactsStamp st;
+  uint64_t seq = gCounterSeq.load(std::memory_order_acquire);
+  uint64_t *c = gChangeCounter.load(std::memory_order_acquire);
+  if ((seq & 1) || !c) return st;
+  uint64_t n = std::atomic_ref<uint64_t>(*c).load(std::memory_order_acquire);
+  if (gCounterSeq.load(std::memory_order_acquire) != seq) return st;
+  st.machine = seq / 2;  // at least 1 once a machine was chosen
+  st.changes = n;
+  return st;
 }
 
 DeviceName DeviceNameOf(std::u16string_view component) {
@@ -288,17 +325,35 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
   if (uint32_t e = PathNormalize(path, out.full)) return e;
   if (out.full.size() >= MAX_PATH) return ERROR_FILENAME_EXCED_RANGE;
 
-  char drive = (char)(out.full[0] - u'A' + 'a');
-  std::string cur = root + "/drive_" + drive;
-  host::Stat st;
-  if (host::StatPath(cur, st) || !st.exists || !st.isDir) return ERROR_PATH_NOT_FOUND;
-
-  std::vector<std::u16string> parts;
-  for (size_t i = 3; i < out.full.size();) {  // after "X:\"
-    size_t j = out.full.find(u'\\', i);
-    if (j == std::u16string::npos) j = out.full.size();
-    if (j > i) parts.push_back(out.full.substr(i, j - i));
+  // Components after "X:\" with their end offsets in out.full (a folder's Windows path is the
+  // prefix up to its end; "X:" for the drive root).
+  struct Part {
+    std::u16string_view name;
+    size_t end;
+  };
+  std::vector<Part> parts;
+  const std::u16string_view full(out.full);
+  for (size_t i = 3; i < full.size();) {
+    size_t j = full.find(u'\\', i);
+    if (j == std::u16string_view::npos) j = full.size();
+    if (j > i) parts.push_back({full.substr(i, j - i), j});
     i = j + 1;
+  }
+  const FactsStamp stamp = (flags & kRememberFolders) ? MachineFactsStamp() : FactsStamp();
+  const bool remember = stamp.valid() && !parts.empty();
+  auto folderOf = [&](size_t k) { return k == 0 ? full.substr(0, 2) : full.substr(0, parts[k - 1].end); };
+
+  std::string cur;
+  size_t first = 0;  // the first component still to look up
+  if (remember && FactsFolderGet(stamp, folderOf(parts.size() - 1), cur)) {
+    // The folders were checked (names, devices, existence) when they were remembered.
+    first = parts.size() - 1;
+  } else {
+    char drive = (char)(out.full[0] - u'A' + 'a');
+    cur = root + "/drive_" + drive;
+    host::Stat st;
+    if (host::StatPath(cur, st) || !st.exists || !st.isDir) return ERROR_PATH_NOT_FOUND;
+    if (remember) FactsFolderPut(stamp, folderOf(0), cur);
   }
   if (parts.empty()) {
     out.host = cur;
@@ -308,24 +363,32 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
     return 0;
   }
   // A device name as the last component names the device whatever folder holds it.
-  if (DeviceName dev = DeviceNameOf(parts.back()); dev != DeviceName::kNone) {
+  if (DeviceName dev = DeviceNameOf(parts.back().name); dev != DeviceName::kNone) {
     if (!(flags & kOpenDevices)) return ERROR_INVALID_NAME;
     if (dev != DeviceName::kNul) return ERROR_FILE_NOT_FOUND;
-    out.name = parts.back();
+    out.name = parts.back().name;
     out.nullDevice = true;
     out.exists = true;
     return 0;
   }
-  for (size_t k = 0; k < parts.size(); k++) {
+  host::Stat st;
+  for (size_t k = first; k < parts.size(); k++) {
     bool last = k + 1 == parts.size();
-    if (!last && DeviceNameOf(parts[k]) != DeviceName::kNone) return ERROR_PATH_NOT_FOUND;
-    for (char16_t c : parts[k])
+    const std::u16string_view part = parts[k].name;
+    if (!last && DeviceNameOf(part) != DeviceName::kNone) return ERROR_PATH_NOT_FOUND;
+    for (char16_t c : part)
       if (IsInvalidNameChar(c, last && (flags & kAllowWildcards))) return ERROR_INVALID_NAME;
-    std::string name = host::Utf16ToUtf8(parts[k]);
+    std::string name = host::Utf16ToUtf8(std::u16string(part));
     std::string cand = cur + "/" + name;
+    if (last && (flags & kLastUnresolved)) {
+      out.parent = cur;
+      out.host = cand;
+      out.name = part;
+      return 0;
+    }
     if (host::StatPath(cand, st)) return ERROR_ACCESS_DENIED;
     if (!st.exists) {
-      std::string stored = host::FindNameNoCase(cur, parts[k]);
+      std::string stored = host::FindNameNoCase(cur, std::u16string(part));
       if (!stored.empty()) {
         cand = cur + "/" + stored;
         if (host::StatPath(cand, st)) return ERROR_ACCESS_DENIED;
@@ -335,13 +398,14 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
     if (last) {
       out.parent = cur;
       out.host = cand;
-      out.name = parts[k];
+      out.name = part;
       out.exists = st.exists;
       out.isDir = st.exists && st.isDir;
       return 0;
     }
     if (!st.exists || !st.isDir) return ERROR_PATH_NOT_FOUND;
     cur = cand;
+    if (remember) FactsFolderPut(stamp, folderOf(k + 1), cur);
   }
   return 0;
 }
@@ -420,6 +484,7 @@ ZEPTSIMAPI BOOL ZeptMachineUse(const char *root) {
     s.chosen = true;
     s.root = real;
     s.currentDir.clear();
+    ChooseCounterLocked(real);
     LoadLocked(s);
   }
   host::SetEnv(ZEPT_MACHINE_ENV, real.c_str());

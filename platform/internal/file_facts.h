@@ -1,0 +1,41 @@
+// What this process remembers of the machine's folders and files, so that opening a file of a
+// machine nobody changed asks the host about the file alone: which host folder a Windows folder
+// path resolved to, and the stored extended attributes (security descriptor, FILE_ATTRIBUTE_*)
+// of folders and files.
+//
+// Every fact is remembered with the stamp (machine.h) read before it was looked up and used only
+// under that very stamp: any change of a name, an attribute or security made through the machine,
+// by any process, forgets everything at the next use. A file's facts are used, besides, only
+// while the host reports the same file (device, inode and change time), so a file replaced or
+// changed behind the machine's back is read again.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/internal/machine.h"
+
+namespace plat {
+
+// The host's identity of a file as fstat reports it.
+struct HostFileId {
+  uint64_t dev = 0, ino = 0;
+  int64_t ctimeNs = 0;
+  bool operator==(const HostFileId &o) const { return dev == o.dev && ino == o.ino && ctimeNs == o.ctimeNs; }
+};
+
+// The host folder of a normalised Windows folder path ("C:" for a drive root, case as given).
+bool FactsFolderGet(const FactsStamp &stamp, std::u16string_view winFolder, std::string &host);
+void FactsFolderPut(const FactsStamp &stamp, std::u16string_view winFolder, const std::string &host);
+
+// The extended attribute `name` of the folder (id null) or file at host path `host`, as read
+// from the host: `found` false when it has none. Get is false when nothing is remembered.
+bool FactsXattrGet(const FactsStamp &stamp, const std::string &host, const HostFileId *id, const char *name,
+                   std::string &value, bool &found);
+void FactsXattrPut(const FactsStamp &stamp, const std::string &host, const HostFileId *id, const char *name,
+                   const std::string &value, bool found);
+
+// Forgets everything (tests compare remembered answers with fresh ones).
+void FactsForget();
+
+}  // namespace plat

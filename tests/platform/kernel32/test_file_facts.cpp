@@ -1,0 +1,141 @@
+// Opening files of a machine whose folders, attributes and security a process remembers: every
+// change made through the machine, in this process or another one, is seen by the next open,
+// whose answer is the one a fresh process (which remembers nothing) gives.
+#include <string>
+
+#include "tests/support/child.h"
+#include "tests/support/machine_fixture.h"
+
+namespace {
+
+using zepttest::MachineTest;
+
+std::u16string Wide(const std::string &s) { return std::u16string(s.begin(), s.end()); }
+
+// Opens `path` for `access` (existing only, all sharing) and closes it: 0 or the error.
+DWORD OpenError(const std::u16string &path, DWORD access) {
+  SetLastError(0xDEADBEEF);
+  HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return GetLastError();
+  CloseHandle(h);
+  return 0;
+}
+
+bool MakeFile(const std::u16string &path) {
+  HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  DWORD put = 0;
+  BOOL ok = WriteFile(h, "data", 4, &put, nullptr);
+  CloseHandle(h);
+  return ok && put == 4;
+}
+
+// The folder `base` with a folder "sub" holding "a.txt".
+bool MakeTree(const std::u16string &base) {
+  return CreateDirectoryW(base.c_str(), nullptr) && CreateDirectoryW((base + u"\\sub").c_str(), nullptr) &&
+         MakeFile(base + u"\\sub\\a.txt");
+}
+
+// One change made through the machine below `base` (made by MakeTree); true when it was made.
+bool Change(const std::string &action, const std::u16string &base) {
+  const std::u16string sub = base + u"\\sub", file = sub + u"\\a.txt";
+  if (action == "none") return true;
+  if (action == "deny-folder") return zepttest::GrantEveryoneOnly(sub.c_str(), 0);
+  if (action == "deny-file") return zepttest::GrantEveryoneOnly(file.c_str(), FILE_GENERIC_WRITE);
+  if (action == "allow-again") {  // denied, then open to all (a null DACL)
+    SECURITY_DESCRIPTOR open;
+    return zepttest::GrantEveryoneOnly(sub.c_str(), 0) &&
+           InitializeSecurityDescriptor(&open, SECURITY_DESCRIPTOR_REVISION) &&
+           SetSecurityDescriptorDacl(&open, TRUE, nullptr, FALSE) &&
+           SetFileSecurityW(sub.c_str(), DACL_SECURITY_INFORMATION, &open);
+  }
+  if (action == "read-only") return SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
+  if (action == "rename-folder") return MoveFileExW(sub.c_str(), (base + u"\\gone").c_str(), 0);
+  if (action == "recase-folder") return MoveFileExW(sub.c_str(), (base + u"\\SUB").c_str(), 0);
+  if (action == "delete-file") return DeleteFileW(file.c_str());
+  if (action == "replace-folder")
+    return MoveFileExW(sub.c_str(), (base + u"\\old").c_str(), 0) && CreateDirectoryW(sub.c_str(), nullptr) &&
+           MakeFile(file) && zepttest::GrantEveryoneOnly(sub.c_str(), 0);
+  return false;
+}
+
+struct ChangeRow {
+  const char *action;
+  const char16_t *probe;  // below the base folder
+  DWORD access;
+  DWORD want;  // the error of the open after the change (0: it opens)
+};
+constexpr ChangeRow kChanges[] = {
+    {"none", u"\\sub\\a.txt", GENERIC_READ, 0},
+    {"none", u"\\SUB\\A.TXT", GENERIC_READ, 0},  // names without regard to case
+    {"deny-folder", u"\\sub\\a.txt", GENERIC_READ, ERROR_ACCESS_DENIED},
+    {"deny-file", u"\\sub\\a.txt", GENERIC_READ, ERROR_ACCESS_DENIED},
+    {"deny-file", u"\\sub\\a.txt", GENERIC_WRITE, 0},
+    // 5
+    {"allow-again", u"\\sub\\a.txt", GENERIC_READ, 0},
+    {"read-only", u"\\sub\\a.txt", GENERIC_WRITE, ERROR_ACCESS_DENIED},
+    {"read-only", u"\\sub\\a.txt", GENERIC_READ, 0},
+    {"rename-folder", u"\\sub\\a.txt", GENERIC_READ, ERROR_PATH_NOT_FOUND},
+    {"rename-folder", u"\\gone\\a.txt", GENERIC_READ, 0},
+    // 10
+    {"recase-folder", u"\\sub\\a.txt", GENERIC_READ, 0},
+    {"delete-file", u"\\sub\\a.txt", GENERIC_READ, ERROR_FILE_NOT_FOUND},
+    {"replace-folder", u"\\sub\\a.txt", GENERIC_READ, ERROR_ACCESS_DENIED},
+    {"replace-folder", u"\\old\\a.txt", GENERIC_READ, 0},
+};
+
+std::u16string RowBase(size_t i) { return u"C:\\facts" + Wide(std::to_string(i)); }
+
+}  // namespace
+
+// args: action, base folder (ASCII).
+ZEPT_CHILD(FactsChange) { return Change(args[0], Wide(args[1])) ? 0 : 10; }
+
+// args: path (ASCII), access: the error of opening it (0 when it opens).
+ZEPT_CHILD(FactsOpen) { return (int)OpenError(Wide(args[0]), (DWORD)std::stoul(args[1])); }
+
+TEST_F(MachineTest, ChangesInThisProcessReachTheNextOpen) {
+  for (size_t i = 0; i < std::size(kChanges); i++) {
+    const ChangeRow &r = kChanges[i];
+    const std::u16string base = RowBase(i);
+    ASSERT_TRUE(MakeTree(base)) << "row " << i;
+    // Opened twice before the change: the second open answers from what was remembered.
+    ASSERT_EQ(0u, OpenError(base + u"\\sub\\a.txt", r.access)) << "row " << i;
+    ASSERT_EQ(0u, OpenError(base + u"\\sub\\a.txt", r.access)) << "row " << i;
+    ASSERT_TRUE(Change(r.action, base)) << "row " << i;
+    EXPECT_EQ(r.want, OpenError(base + r.probe, r.access)) << "row " << i;
+    EXPECT_EQ(r.want, OpenError(base + r.probe, r.access)) << "row " << i << " again";
+  }
+}
+
+TEST_F(MachineTest, ChangesByAnotherProcessReachTheNextOpenAtOnce) {
+  for (size_t i = 0; i < std::size(kChanges); i++) {
+    const ChangeRow &r = kChanges[i];
+    const std::u16string base = RowBase(i);
+    const std::string baseText(base.begin(), base.end());
+    ASSERT_TRUE(MakeTree(base)) << "row " << i;
+    ASSERT_EQ(0u, OpenError(base + u"\\sub\\a.txt", r.access)) << "row " << i;
+    ASSERT_EQ(0u, OpenError(base + u"\\sub\\a.txt", r.access)) << "row " << i;
+    ASSERT_EQ(0, zepttest::RunChild("FactsChange", {r.action, baseText})) << "row " << i;
+    const DWORD got = OpenError(base + r.probe, r.access);
+    EXPECT_EQ(r.want, got) << "row " << i;
+    // A process that remembers nothing answers the same.
+    const std::u16string probe = base + r.probe;
+    EXPECT_EQ((int)got, zepttest::RunChild("FactsOpen", {std::string(probe.begin(), probe.end()),
+                                                         std::to_string(r.access)}))
+        << "row " << i;
+  }
+}
+
+TEST_F(MachineTest, RememberedOpensKeepShareModes) {
+  ASSERT_TRUE(MakeTree(u"C:\\share"));
+  const std::u16string file = u"C:\\share\\sub\\a.txt";
+  ASSERT_EQ(0u, OpenError(file, GENERIC_READ));
+  HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  EXPECT_EQ((DWORD)ERROR_SHARING_VIOLATION, OpenError(file, GENERIC_WRITE));
+  EXPECT_EQ(0u, OpenError(file, GENERIC_READ));
+  CloseHandle(held);
+  EXPECT_EQ(0u, OpenError(file, GENERIC_WRITE));
+}
