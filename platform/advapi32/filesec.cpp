@@ -38,14 +38,14 @@ struct SdSource {
 };
 
 // The stored descriptor of one object: 0 (found true or false) or an error.
-uint32_t ReadHostSd(const std::string &path, const FactsStamp &stamp, const SdSource &src, SdRec &sd, bool &found) {
+uint32_t ReadHostSd(std::string_view path, const FactsStamp &stamp, const SdSource &src, SdRec &sd, bool &found) {
   found = false;
   std::string data;
   const bool rememberable = stamp.valid() && (src.folder || src.id);
   const HostFileId *id = src.folder ? nullptr : src.id;
   bool have = false;
-  if (!(rememberable && FactsXattrGet(stamp, path, id, kXattrSecurity, data, have))) {
-    uint32_t e = src.fd >= 0 ? host::SdAttrGetFd(src.fd, data) : host::SdAttrGet(path, data);
+  if (!(rememberable && FactsStoredGet(stamp, path, id, StoredFact::kSecurity, data, have))) {
+    uint32_t e = src.fd >= 0 ? host::SdAttrGetFd(src.fd, data) : host::SdAttrGet(std::string(path), data);
     if (e == ERROR_NOT_FOUND || e == ERROR_NOT_SUPPORTED) {  // a file system without attributes holds none
       data.clear();
       e = 0;
@@ -53,7 +53,7 @@ uint32_t ReadHostSd(const std::string &path, const FactsStamp &stamp, const SdSo
       have = true;
     }
     if (e) return e;
-    if (rememberable) FactsXattrPut(stamp, path, id, kXattrSecurity, data, have);
+    if (rememberable) FactsStoredPut(stamp, path, id, StoredFact::kSecurity, data, have);
   }
   if (!have) return 0;
   // A damaged descriptor denies everything rather than opening the file to everyone.
@@ -65,9 +65,9 @@ uint32_t ReadHostSd(const std::string &path, const FactsStamp &stamp, const SdSo
   return 0;
 }
 
-std::string ParentOf(const std::string &path) {
+std::string_view ParentOf(std::string_view path) {
   size_t slash = path.find_last_of('/');
-  return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
+  return slash == std::string_view::npos || slash == 0 ? std::string_view() : path.substr(0, slash);
 }
 
 // The descriptor in force for an object: its own, else inherited; `stored` tells which.
@@ -85,13 +85,13 @@ uint32_t EffectiveSd(const std::string &path, bool isDir, SdRec &out, bool &stor
     anyFound = true;
     return 0;
   }
-  const std::string &root = MachineRoot();
+  const std::string &root = MachineRootView();
   if (root.empty() || path.size() <= root.size() || path.compare(0, root.size(), root) != 0 ||
       path[root.size()] != '/')
     return 0;
-  // Folders between the ancestor that has a descriptor and the object, nearest first.
-  std::vector<std::string> between;
-  std::string cur = ParentOf(path);
+  // The number of folders between the ancestor that has a descriptor and the object.
+  size_t between = 0;
+  std::string_view cur = ParentOf(path);
   SdRec anc;
   bool found = false;
   SdSource folder;
@@ -99,14 +99,14 @@ uint32_t EffectiveSd(const std::string &path, bool isDir, SdRec &out, bool &stor
   while (cur.size() > root.size()) {
     if (uint32_t e = ReadHostSd(cur, stamp, folder, anc, found)) return e;
     if (found) break;
-    between.push_back(cur);
+    between++;
     cur = ParentOf(cur);
   }
   if (!found) return 0;
   anyFound = true;
   if (anc.OpenToAll()) return 0;
   std::vector<AceRec> aces = anc.dacl;
-  for (size_t i = between.size(); i-- > 0;) aces = InheritAces(aces, true);
+  for (size_t i = 0; i < between; i++) aces = InheritAces(aces, true);
   out.daclPresent = true;
   out.dacl = InheritAces(aces, isDir);
   return 0;
@@ -163,7 +163,7 @@ uint32_t SecApplyNewFileSecurity(const std::string &hostPath, bool isDir, const 
   if (sdp && SdFromMemory(sdp, given)) return ERROR_INVALID_SECURITY_DESCR;
   SdRec parent;
   bool stored, any;
-  if (uint32_t e = EffectiveSd(ParentOf(hostPath), true, parent, stored, any)) return e;
+  if (uint32_t e = EffectiveSd(std::string(ParentOf(hostPath)), true, parent, stored, any)) return e;
   if (!sdp && !any) return 0;  // nothing to inherit: the object stays open like its folders
 
   SdRec sd;

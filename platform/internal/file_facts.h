@@ -28,12 +28,15 @@ struct HostFileId {
 bool FactsFolderGet(const FactsStamp &stamp, std::u16string_view winFolder, std::string &host);
 void FactsFolderPut(const FactsStamp &stamp, std::u16string_view winFolder, const std::string &host);
 
-// The extended attribute `name` of the folder (id null) or file at host path `host`, as read
-// from the host: `found` false when it has none. Get is false when nothing is remembered.
-bool FactsXattrGet(const FactsStamp &stamp, const std::string &host, const HostFileId *id, const char *name,
-                   std::string &value, bool &found);
-void FactsXattrPut(const FactsStamp &stamp, const std::string &host, const HostFileId *id, const char *name,
-                   const std::string &value, bool found);
+// The stored facts of a folder or file kept in extended attributes.
+enum class StoredFact { kSecurity, kAttributes, kCount };
+
+// The stored fact `fact` of the folder (id null) or file at host path `host`, as read from the
+// host: `found` false when it has none. Get is false when nothing is remembered.
+bool FactsStoredGet(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
+                    std::string &value, bool &found);
+void FactsStoredPut(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
+                    const std::string &value, bool found);
 
 // Forgets everything (tests compare remembered answers with fresh ones).
 void FactsForget();

@@ -13,6 +13,9 @@ namespace plat {
 // by the environment variable ZEPT_MACHINE. A copy, since another thread may choose another
 // machine meanwhile.
 std::string MachineRoot();
+// The same without a copy, for the paths walked on every open: the text stays valid for the life
+// of the process (each root chosen is kept).
+const std::string &MachineRootView();
 
 // A machine setting as text (or `def`); numbers through MachineSettingInt.
 std::string MachineSetting(const char *key, const char *def);

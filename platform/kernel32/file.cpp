@@ -160,9 +160,9 @@ uint32_t StoredAttrsOfOpen(const std::string &hostPath, int fd, const HostFileId
   const FactsStamp stamp = MachineFactsStamp();
   std::string v;
   bool found = false;
-  if (!(stamp.valid() && FactsXattrGet(stamp, hostPath, &id, kXattrAttributes, v, found))) {
+  if (!(stamp.valid() && FactsStoredGet(stamp, hostPath, &id, StoredFact::kAttributes, v, found))) {
     if (uint32_t e = host::GetXattrFd(fd, kXattrAttributes, v, found)) return e;
-    if (stamp.valid()) FactsXattrPut(stamp, hostPath, &id, kXattrAttributes, v, found);
+    if (stamp.valid()) FactsStoredPut(stamp, hostPath, &id, StoredFact::kAttributes, v, found);
   }
   uint64_t n;
   attrs = found && ParseU64(v, n) ? (uint32_t)n & kSettableAttrs : FILE_ATTRIBUTE_ARCHIVE;
@@ -477,7 +477,8 @@ WINBASEAPI HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, 
   } else {
     std::shared_ptr<FileObject> f;
     bool handled = false;
-    if (dwCreationDisposition == OPEN_EXISTING)
+    // Folders are opened with backup semantics: they take the ordinary way at once.
+    if (dwCreationDisposition == OPEN_EXISTING && !(dwFlagsAndAttributes & FILE_FLAG_BACKUP_SEMANTICS))
       err = OpenExistingFast(lpFileName, dwDesiredAccess, dwShareMode, dwFlagsAndAttributes, f, handled);
     if (!handled) {
       err = Resolve(lpFileName, rp, kOpenDevices);

@@ -1,7 +1,9 @@
 // What the process remembers of the machine's folders and files (see file_facts.h).
 #include "platform/internal/file_facts.h"
 
+#include <functional>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 namespace plat {
@@ -12,18 +14,30 @@ namespace {
 // and again are few, and a scan over many files must not grow the memory without end.
 const size_t kMaxEntries = 4096;
 
-struct XattrEntry {
-  bool hasId = false;
-  HostFileId id;
+// Hashing that looks strings up by their views, without making a key.
+template <class Char>
+struct ViewHash {
+  using is_transparent = void;
+  size_t operator()(std::basic_string_view<Char> v) const { return std::hash<std::basic_string_view<Char>>()(v); }
+};
+
+struct StoredSlot {
+  bool known = false;
   bool found = false;
   std::string value;
+};
+
+struct StoredEntry {
+  bool hasId = false;  // a file's entry: valid for that host file only
+  HostFileId id;
+  StoredSlot slots[(size_t)StoredFact::kCount];
 };
 
 struct Facts {
   std::mutex lock;
   FactsStamp stamp;  // what every entry is valid for
-  std::unordered_map<std::u16string, std::string> folders;
-  std::unordered_map<std::string, XattrEntry> xattrs;  // host path, '\0', attribute name
+  std::unordered_map<std::u16string, std::string, ViewHash<char16_t>, std::equal_to<>> folders;
+  std::unordered_map<std::string, StoredEntry, ViewHash<char>, std::equal_to<>> stored;  // by host path
 };
 
 Facts &State() {
@@ -37,19 +51,14 @@ bool SyncLocked(Facts &f, const FactsStamp &stamp) {
   if (!stamp.valid() || stamp < f.stamp) return false;
   if (!(stamp == f.stamp)) {
     f.folders.clear();
-    f.xattrs.clear();
+    f.stored.clear();
     f.stamp = stamp;
   }
   return true;
 }
 
-std::string XattrKey(const std::string &host, const char *name) {
-  std::string key;
-  key.reserve(host.size() + 24);
-  key += host;
-  key += '\0';
-  key += name;
-  return key;
+bool SameObject(const StoredEntry &e, const HostFileId *id) {
+  return e.hasId == (id != nullptr) && (!id || e.id == *id);
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ bool FactsFolderGet(const FactsStamp &stamp, std::u16string_view winFolder, std:
   Facts &f = State();
   std::lock_guard<std::mutex> g(f.lock);
   if (!SyncLocked(f, stamp)) return false;
-  auto it = f.folders.find(std::u16string(winFolder));
+  auto it = f.folders.find(winFolder);
   if (it == f.folders.end()) return false;
   host = it->second;
   return true;
@@ -69,41 +78,52 @@ void FactsFolderPut(const FactsStamp &stamp, std::u16string_view winFolder, cons
   std::lock_guard<std::mutex> g(f.lock);
   if (!SyncLocked(f, stamp)) return;
   if (f.folders.size() >= kMaxEntries) f.folders.clear();
-  f.folders[std::u16string(winFolder)] = host;
+  auto it = f.folders.find(winFolder);
+  if (it != f.folders.end())
+    it->second = host;
+  else
+    f.folders.emplace(std::u16string(winFolder), host);
 }
 
-bool FactsXattrGet(const FactsStamp &stamp, const std::string &host, const HostFileId *id, const char *name,
-                   std::string &value, bool &found) {
+bool FactsStoredGet(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
+                    std::string &value, bool &found) {
   Facts &f = State();
   std::lock_guard<std::mutex> g(f.lock);
   if (!SyncLocked(f, stamp)) return false;
-  auto it = f.xattrs.find(XattrKey(host, name));
-  if (it == f.xattrs.end()) return false;
-  const XattrEntry &e = it->second;
-  if (e.hasId != (id != nullptr) || (id && !(e.id == *id))) return false;
-  value = e.value;
-  found = e.found;
+  auto it = f.stored.find(host);
+  if (it == f.stored.end() || !SameObject(it->second, id)) return false;
+  const StoredSlot &slot = it->second.slots[(size_t)fact];
+  if (!slot.known) return false;
+  value = slot.value;
+  found = slot.found;
   return true;
 }
 
-void FactsXattrPut(const FactsStamp &stamp, const std::string &host, const HostFileId *id, const char *name,
-                   const std::string &value, bool found) {
+void FactsStoredPut(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
+                    const std::string &value, bool found) {
   Facts &f = State();
   std::lock_guard<std::mutex> g(f.lock);
   if (!SyncLocked(f, stamp)) return;
-  if (f.xattrs.size() >= kMaxEntries) f.xattrs.clear();
-  XattrEntry &e = f.xattrs[XattrKey(host, name)];
-  e.hasId = id != nullptr;
-  e.id = id ? *id : HostFileId();
-  e.found = found;
-  e.value = value;
+  if (f.stored.size() >= kMaxEntries) f.stored.clear();
+  auto it = f.stored.find(host);
+  if (it == f.stored.end()) it = f.stored.emplace(std::string(host), StoredEntry()).first;
+  StoredEntry &e = it->second;
+  if (!SameObject(e, id)) {  // another file now stands at that path
+    e = StoredEntry();
+    e.hasId = id != nullptr;
+    if (id) e.id = *id;
+  }
+  StoredSlot &slot = e.slots[(size_t)fact];
+  slot.known = true;
+  slot.found = found;
+  slot.value = value;
 }
 
 void FactsForget() {
   Facts &f = State();
   std::lock_guard<std::mutex> g(f.lock);
   f.folders.clear();
-  f.xattrs.clear();
+  f.stored.clear();
 }
 
 }  // namespace plat

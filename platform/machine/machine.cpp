@@ -2,8 +2,10 @@
 #include "platform/internal/machine.h"
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "platform/internal/file_facts.h"
@@ -50,6 +52,7 @@ struct MachineState {
   std::mutex lock;
   bool chosen = false;
   std::string root;
+  std::deque<std::string> roots;  // every root chosen, kept for MachineRootView
   std::map<std::string, std::string> settings;
   std::u16string currentDir;
 };
@@ -92,9 +95,15 @@ void CountChange() {
     std::atomic_ref<uint64_t>(*c).fetch_add(1, std::memory_order_seq_cst);
 }
 
-// Maps the counter of the machine at `root` (none for ""); the caller holds the state lock.
-// A machine whose counter cannot be made remembers nothing (MachineFactsStamp is not valid).
-void ChooseCounterLocked(const std::string &root) {
+std::atomic<const std::string *> gRootView{nullptr};  // the root in use, once chosen
+
+// Publishes the root just chosen and maps its change counter (none for ""); the caller holds
+// the state lock. A machine whose counter cannot be made remembers nothing (MachineFactsStamp is
+// not valid then).
+void ChooseLocked(MachineState &s) {
+  const std::string &root = s.root;
+  s.roots.push_back(root);
+  gRootView.store(&s.roots.back(), std::memory_order_release);
   uint64_t *c = root.empty() ? nullptr : host::MapSharedCounter(root + "/" + kChangesFile);
   gCounterSeq.fetch_add(1, std::memory_order_seq_cst);
   gChangeCounter.store(c, std::memory_order_seq_cst);
@@ -117,7 +126,7 @@ void EnsureChosen(MachineState &s) {
     std::string real = host::RealPath(env);
     s.root = real.empty() ? env : real;
   }
-  ChooseCounterLocked(s.root);
+  ChooseLocked(s);
   LoadLocked(s);
 }
 
@@ -129,6 +138,16 @@ const int64_t kEpochDelta = 116444736000000000LL;  // 1601 -> 1970 in 100 ns
 const int64_t gProcessStartNs = host::NowMonotonicNs();
 
 bool IsSep(char16_t c) { return c == u'\\' || c == u'/'; }
+
+// Appends the host (UTF-8) form of a name; a name of ASCII characters, the usual one, as it is.
+void AppendHostName(std::string &out, std::u16string_view name) {
+  for (char16_t c : name)
+    if (c >= 0x80) {
+      out += host::Utf16ToUtf8(std::u16string(name));
+      return;
+    }
+  for (char16_t c : name) out += (char)c;
+}
 
 bool IsInvalidNameChar(char16_t c, bool allowWild) {
   if (c < 32) return true;
@@ -186,6 +205,14 @@ std::string MachineRoot() {
   std::lock_guard<std::mutex> g(s.lock);
   EnsureChosen(s);
   return s.root;
+}
+
+const std::string &MachineRootView() {
+  if (const std::string *r = gRootView.load(std::memory_order_acquire)) return *r;
+  MachineRoot();  // chooses the machine
+  static const std::string kNone;
+  const std::string *r = gRootView.load(std::memory_order_acquire);
+  return r ? *r : kNone;
 }
 
 std::string MachineSetting(const char *key, const char *def) {
@@ -268,7 +295,38 @@ DeviceName DeviceNameOf(std::u16string_view component) {
   return DeviceName::kNone;
 }
 
+namespace {
+
+// True when `p` is a full path already in the normal form: "X:\" and components separated by
+// single backslashes, none of them "." or ".." or ending in a dot or blank, no trailing
+// backslash. Such a path normalises to itself with its drive letter in upper case.
+bool IsNormalFullPath(std::u16string_view p) {
+  if (p.size() < 3 || p[1] != u':' || p[2] != u'\\') return false;
+  char16_t d = p[0];
+  if (!((d >= u'A' && d <= u'Z') || (d >= u'a' && d <= u'z'))) return false;
+  size_t start = 3;  // of the current component
+  for (size_t i = 3; i <= p.size(); i++) {
+    if (i < p.size() && p[i] != u'\\') {
+      if (p[i] == u'/') return false;
+      continue;
+    }
+    size_t len = i - start;
+    if (len == 0) return p.size() == 3;  // only the root itself may end in a backslash
+    char16_t lastChar = p[i - 1];
+    if (lastChar == u'.' || lastChar == u' ') return false;  // also "." and ".."
+    start = i + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
 uint32_t PathNormalize(std::u16string_view in, std::u16string &full, bool keepTrailingSlash) {
+  if (IsNormalFullPath(in)) {
+    full.assign(in);
+    if (full[0] >= u'a') full[0] = (char16_t)(full[0] - 32);
+    return 0;
+  }
   std::u16string p(in);
   if (p.empty()) return ERROR_INVALID_NAME;
   if (p.size() >= 4 && IsSep(p[0]) && IsSep(p[1]) && p[2] == u'?' && IsSep(p[3])) p = p.substr(4);
@@ -320,7 +378,7 @@ uint32_t PathNormalize(std::u16string_view in, std::u16string &full, bool keepTr
 
 uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags) {
   out = ResolvedPath();
-  const std::string &root = MachineRoot();
+  const std::string &root = MachineRootView();
   if (root.empty()) return ERROR_PATH_NOT_FOUND;
   if (uint32_t e = PathNormalize(path, out.full)) return e;
   if (out.full.size() >= MAX_PATH) return ERROR_FILENAME_EXCED_RANGE;
@@ -328,17 +386,19 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
   // Components after "X:\" with their end offsets in out.full (a folder's Windows path is the
   // prefix up to its end; "X:" for the drive root).
   struct Part {
-    std::u16string_view name;
-    size_t end;
+    size_t start, end;
   };
-  std::vector<Part> parts;
+  Part partsStore[MAX_PATH / 2 + 1];  // a full path shorter than MAX_PATH has no more (not filled)
   const std::u16string_view full(out.full);
+  size_t count = 0;
   for (size_t i = 3; i < full.size();) {
     size_t j = full.find(u'\\', i);
     if (j == std::u16string_view::npos) j = full.size();
-    if (j > i) parts.push_back({full.substr(i, j - i), j});
+    if (j > i) partsStore[count++] = {i, j};
     i = j + 1;
   }
+  const std::span<const Part> parts(partsStore, count);
+  auto nameOf = [&](size_t k) { return full.substr(parts[k].start, parts[k].end - parts[k].start); };
   const FactsStamp stamp = (flags & kRememberFolders) ? MachineFactsStamp() : FactsStamp();
   const bool remember = stamp.valid() && !parts.empty();
   auto folderOf = [&](size_t k) { return k == 0 ? full.substr(0, 2) : full.substr(0, parts[k - 1].end); };
@@ -363,10 +423,10 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
     return 0;
   }
   // A device name as the last component names the device whatever folder holds it.
-  if (DeviceName dev = DeviceNameOf(parts.back().name); dev != DeviceName::kNone) {
+  if (DeviceName dev = DeviceNameOf(nameOf(count - 1)); dev != DeviceName::kNone) {
     if (!(flags & kOpenDevices)) return ERROR_INVALID_NAME;
     if (dev != DeviceName::kNul) return ERROR_FILE_NOT_FOUND;
-    out.name = parts.back().name;
+    out.name = nameOf(count - 1);
     out.nullDevice = true;
     out.exists = true;
     return 0;
@@ -374,12 +434,15 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
   host::Stat st;
   for (size_t k = first; k < parts.size(); k++) {
     bool last = k + 1 == parts.size();
-    const std::u16string_view part = parts[k].name;
+    const std::u16string_view part = nameOf(k);
     if (!last && DeviceNameOf(part) != DeviceName::kNone) return ERROR_PATH_NOT_FOUND;
     for (char16_t c : part)
       if (IsInvalidNameChar(c, last && (flags & kAllowWildcards))) return ERROR_INVALID_NAME;
-    std::string name = host::Utf16ToUtf8(std::u16string(part));
-    std::string cand = cur + "/" + name;
+    std::string cand;
+    cand.reserve(cur.size() + 1 + part.size());
+    cand += cur;
+    cand += '/';
+    AppendHostName(cand, part);
     if (last && (flags & kLastUnresolved)) {
       out.parent = cur;
       out.host = cand;
@@ -484,7 +547,7 @@ ZEPTSIMAPI BOOL ZeptMachineUse(const char *root) {
     s.chosen = true;
     s.root = real;
     s.currentDir.clear();
-    ChooseCounterLocked(real);
+    ChooseLocked(s);
     LoadLocked(s);
   }
   host::SetEnv(ZEPT_MACHINE_ENV, real.c_str());

@@ -59,6 +59,12 @@ TEST_F(PathTest, FullPathNormalisation) {
       {u"C:\\a\\b<c|d", u"C:\\a\\b<c|d", 0},  // names are not checked here
       {u"", u"", ERROR_INVALID_NAME},
       {nullptr, u"", ERROR_INVALID_PARAMETER},
+      // Paths already in the normal form keep it; the drive letter goes to upper case.
+      {u"c:\\a\\b", u"C:\\a\\b", 0},
+      {u"c:\\", u"C:\\", 0},  // 20
+      {u"C:\\a b\\.c\\d.e", u"C:\\a b\\.c\\d.e", 0},
+      {u"C:\\a\\..", u"C:\\", 0},
+      {u"C:\\a\\ ", u"C:\\a", 0},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     DWORD error;
