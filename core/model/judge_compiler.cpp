@@ -107,16 +107,37 @@ BOOL JudgeEmitPending(JudgeBuild *build, WORD *pending) {
   return JudgeEmit(build, COND_OP_OPERATOR, code);
 }
 
-// The cells of a name: an item, a value name or a registered Judge, found in this order.
+// Marks kept in the byte behind a registered Judge name's terminator (RuleNameRegister leaves it
+// 0): whether a computed item has the name, learnt on the name's first use.
+enum JudgeNameMark : BYTE {
+  JUDGE_NAME_UNKNOWN = 0,
+  JUDGE_NAME_PLAIN = 1,
+  JUDGE_NAME_COMPUTED = 2,
+};
+
+// The cells of a name: an item, a value name, a computed item or a registered Judge, found in
+// this order. The name is hashed once for the catalogue and the registered names; a registered
+// name remembers whether a computed item has it, so that the computed items are searched once
+// per name and not once per use.
 BOOL JudgeEmitName(const CompileState *state, JudgeBuild *build, const ExprToken *token) {
   if (token->tooLong) return FALSE;
-  CompNameRows rows = CompNameFind(token->text);
+  NameKey key = NameKeyOf(token->text, token->length);
+  CompNameRows rows = CompNameFindKey(&key);
   if (rows.item) return JudgeEmit(build, COND_OP_ITEM, rows.item->itemId);
   if (rows.value) return JudgeEmit(build, COND_OP_CONSTANT, rows.value->valueId);
   // Computed items without a symbol are named by the rule engine; no value name is one of them.
-  WORD computed = CalcItemFindByName(token->text);
+  const NameIndexSlot *slot = NameIndexFindKey(&state->nameIndex[RULE_JUDGE], &key);
+  WORD computed = 0;
+  if (!slot) {
+    computed = CalcItemFindByName(token->text);
+  } else {
+    // The registered copy is the compilation's own (carved with a byte behind it).
+    BYTE *mark = (BYTE *)slot->name + key.length + 1;
+    if (*mark != JUDGE_NAME_PLAIN) computed = CalcItemFindByName(token->text);
+    *mark = computed ? JUDGE_NAME_COMPUTED : JUDGE_NAME_PLAIN;
+  }
   if (computed) return JudgeEmit(build, COND_OP_ITEM, computed);
-  const JudgeRule *judge = JudgeFindByName(state, token->text);
+  const JudgeRule *judge = slot ? JudgeFindByNumber(state, (DWORD)slot->number) : nullptr;
   return judge && JudgeAdd(build, 0, 0, judge);
 }
 

@@ -1,4 +1,7 @@
-// Open-addressed hash indexes with linear probing, kept at most half full.
+// Open-addressed hash indexes with linear probing. A key's home slot is taken from the high bits
+// of its hash, scaled to the table, so that the slots keep the order of the hashes: growing a
+// table moves the records in the order they stand, writing the new table front to back instead
+// of at random.
 #include "core/model/model_index.h"
 
 #include <string.h>
@@ -20,10 +23,13 @@ ULONGLONG KeyMix(ULONGLONG key) {
   return key;
 }
 
+// The home slot of a 32-bit hash in a table of `capacity` slots.
+DWORD HomeSlot(DWORD hash, DWORD capacity) { return (DWORD)(((ULONGLONG)hash * capacity) >> 32); }
+
 // The slot of `key`: where it stands, or the empty slot where it would go.
 DWORD KeySlot(const KeyIndex *index, ULONGLONG key) {
   DWORD mask = index->capacity - 1;
-  DWORD slot = (DWORD)KeyMix(key) & mask;
+  DWORD slot = HomeSlot((DWORD)(KeyMix(key) >> 32), index->capacity);
   while (index->slots[slot].key && index->slots[slot].key != key) slot = (slot + 1) & mask;
   return slot;
 }
@@ -41,11 +47,15 @@ BOOL KeyIndexGrow(KeyIndex *index, DWORD capacity) {
   return TRUE;
 }
 
-DWORD NameSlot(const NameIndex *index, ULONGLONG hash, LPCSTR name) {
+// The 32 bits of a name's hash kept in its slot; never 0.
+DWORD NameSlotHash(ULONGLONG hash) { return (DWORD)(hash >> 32) | 1; }
+
+DWORD NameSlot(const NameIndex *index, const NameKey *key) {
   DWORD mask = index->capacity - 1;
-  DWORD slot = (DWORD)hash & mask;
+  DWORD hash = NameSlotHash(key->hash);
+  DWORD slot = HomeSlot(hash, index->capacity);
   while (index->slots[slot].hash &&
-         (index->slots[slot].hash != hash || strcmp(index->slots[slot].name, name) != 0))
+         (index->slots[slot].hash != hash || strcmp(index->slots[slot].name, key->name) != 0))
     slot = (slot + 1) & mask;
   return slot;
 }
@@ -58,7 +68,7 @@ BOOL NameIndexGrow(NameIndex *index, DWORD capacity) {
     if (!index->slots[i].hash) continue;
     // Names are unique in the index, so the first empty slot of the probe is the place.
     DWORD mask = capacity - 1;
-    DWORD slot = (DWORD)index->slots[i].hash & mask;
+    DWORD slot = HomeSlot(index->slots[i].hash, capacity);
     while (slots[slot].hash) slot = (slot + 1) & mask;
     slots[slot] = index->slots[i];
   }
@@ -124,41 +134,60 @@ void KeyIndexFree(KeyIndex *index) {
   *index = KeyIndex{};
 }
 
-ULONGLONG NameIndexHash(LPCSTR name) {
+NameKey NameKeyOf(LPCSTR name, SIZE_T length) {
   // Eight bytes at a time, each step a multiply and a shift, then the finaliser of KeyMix: a
-  // byte-at-a-time hash costs a dependent multiply per byte of names 20-40 bytes long.
-  size_t length = strlen(name);
+  // byte-at-a-time hash costs a dependent multiply per byte of names 20-40 bytes long. The last
+  // one to eight bytes are read whole (two overlapping 4-byte reads, or three single bytes), not
+  // copied piecewise into a zeroed word, whose read would wait for the partial writes.
   const BYTE *at = (const BYTE *)name;
+  SIZE_T left = length;
   ULONGLONG hash = 0x9e3779b97f4a7c15ULL ^ length;
-  while (length) {
-    ULONGLONG chunk = 0;
-    size_t take = length < 8 ? length : 8;
-    memcpy(&chunk, at, take);
+  while (left > 8) {
+    ULONGLONG chunk;
+    memcpy(&chunk, at, 8);
     hash = (hash ^ chunk) * 0xff51afd7ed558ccdULL;
     hash ^= hash >> 29;
-    at += take;
-    length -= take;
+    at += 8;
+    left -= 8;
   }
-  hash = KeyMix(hash);
-  return hash ? hash : 1;
+  ULONGLONG chunk = 0;
+  if (left >= 4) {
+    DWORD low;
+    DWORD high;
+    memcpy(&low, at, 4);
+    memcpy(&high, at + left - 4, 4);
+    chunk = (ULONGLONG)high << 32 | low;
+  } else if (left) {
+    chunk = (ULONGLONG)at[0] | (ULONGLONG)at[left / 2] << 8 | (ULONGLONG)at[left - 1] << 16;
+  }
+  hash = (hash ^ chunk) * 0xff51afd7ed558ccdULL;
+  hash ^= hash >> 29;
+  return NameKey{name, length, KeyMix(hash)};
+}
+
+const NameIndexSlot *NameIndexFindKey(const NameIndex *index, const NameKey *key) {
+  if (!index->capacity || !key->name) return nullptr;
+  DWORD slot = NameSlot(index, key);
+  return index->slots[slot].hash ? &index->slots[slot] : nullptr;
 }
 
 const NameIndexSlot *NameIndexFind(const NameIndex *index, LPCSTR name) {
   if (!index->capacity || !name) return nullptr;
-  DWORD slot = NameSlot(index, NameIndexHash(name), name);
-  return index->slots[slot].hash ? &index->slots[slot] : nullptr;
+  NameKey key = NameKeyOf(name, strlen(name));
+  return NameIndexFindKey(index, &key);
 }
 
 BOOL NameIndexAddFirst(NameIndex *index, LPCSTR name, LONG number) {
   if (!name) return FALSE;
-  if (index->count + 1 > index->capacity / 2) {
+  // Kept at most three quarters full: a probe stays within a line or two of 16-byte slots.
+  if (index->count + 1 > index->capacity / 4 * 3) {
     DWORD capacity = index->capacity ? index->capacity * 2 : INDEX_FIRST_CAPACITY;
     if (index->count >= 0x20000000u || !NameIndexGrow(index, capacity)) return FALSE;
   }
-  ULONGLONG hash = NameIndexHash(name);
-  DWORD slot = NameSlot(index, hash, name);
+  NameKey key = NameKeyOf(name, strlen(name));
+  DWORD slot = NameSlot(index, &key);
   if (index->slots[slot].hash) return TRUE;
-  index->slots[slot].hash = hash;
+  index->slots[slot].hash = NameSlotHash(key.hash);
   index->slots[slot].name = name;
   index->slots[slot].number = number;
   index->count++;

@@ -37,11 +37,11 @@ void KeyIndexClear(KeyIndex *index);
 void KeyIndexFree(KeyIndex *index);
 
 // Names (8-bit, compared exactly) to numbers. The names are not copied: each must live as long
-// as the index.
+// as the index. A slot is 16 bytes, so that the indexes of large descriptions stay small.
 typedef struct NameIndexSlot {
-  ULONGLONG hash;  // 0: empty
-  LPCSTR name;
+  DWORD hash;  // the high half of the name's hash; 0: empty
   LONG number;
+  LPCSTR name;
 } NameIndexSlot;
 
 typedef struct NameIndex {
@@ -50,8 +50,17 @@ typedef struct NameIndex {
   DWORD count;
 } NameIndex;
 
-// The hash of a name as the name index takes it (never 0).
-ULONGLONG NameIndexHash(LPCSTR name);
+// A name with its length and hash, made once and looked up in several indexes.
+typedef struct NameKey {
+  LPCSTR name;
+  SIZE_T length;
+  ULONGLONG hash;
+} NameKey;
+
+// The key of the `length` bytes at `name` (the name stands zero-terminated behind them).
+NameKey NameKeyOf(LPCSTR name, SIZE_T length);
+// The slot of the key's name, or null.
+const NameIndexSlot *NameIndexFindKey(const NameIndex *index, const NameKey *key);
 // The slot of `name`, or null.
 const NameIndexSlot *NameIndexFind(const NameIndex *index, LPCSTR name);
 // Adds the name unless it is there (the first number stays). FALSE when memory is short.

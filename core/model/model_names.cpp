@@ -1,9 +1,10 @@
 // The name index of the model compiler over the catalogue's symbol tables.
 #include "core/model/model_names.h"
 
+#include <string.h>
+
 #include "core/catalogue/context_template.h"
 #include "core/catalogue/item_lookup.h"
-#include "core/model/model_index.h"
 
 namespace {
 
@@ -75,16 +76,16 @@ BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
 
 }  // namespace
 
-CompNameRows CompNameFind(LPCSTR name) {
+CompNameRows CompNameFindKey(const NameKey *key) {
   CompNameRows rows = {};
-  if (!name) return rows;
+  if (!key->name) return rows;
   InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);
   if (!gNamesBuilt) {
-    rows.item = ItemSymbolFindByName(name);
-    rows.value = ValueSymbolFindByName(name);
+    rows.item = ItemSymbolFindByName(key->name);
+    rows.value = ValueSymbolFindByName(key->name);
     return rows;
   }
-  const NameIndexSlot *slot = NameIndexFind(&gNames, name);
+  const NameIndexSlot *slot = NameIndexFindKey(&gNames, key);
   if (!slot) return rows;
   DWORD item = (DWORD)slot->number & 0xffff;
   DWORD value = (DWORD)slot->number >> 16;
@@ -94,6 +95,12 @@ CompNameRows CompNameFind(LPCSTR name) {
                                           : &gValues[1]->rows[value - 1 - gFirstValues];
   }
   return rows;
+}
+
+CompNameRows CompNameFind(LPCSTR name) {
+  if (!name) return CompNameRows{};
+  NameKey key = NameKeyOf(name, strlen(name));
+  return CompNameFindKey(&key);
 }
 
 const ItemSymbol *CompItemSymbolByName(LPCSTR name) { return CompNameFind(name).item; }

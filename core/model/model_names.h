@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "core/catalogue/tables.h"
+#include "core/model/model_index.h"
 
 typedef struct CompNameRows {
   const ItemSymbol *item;    // null: no item symbol has the name
@@ -15,6 +16,8 @@ typedef struct CompNameRows {
 
 // Both rows of a name in one lookup.
 CompNameRows CompNameFind(LPCSTR name);
+// The same for a name whose key the caller has made (NameKeyOf), to look it up elsewhere too.
+CompNameRows CompNameFindKey(const NameKey *key);
 const ItemSymbol *CompItemSymbolByName(LPCSTR name);
 const ValueSymbol *CompValueSymbolByName(LPCSTR name);
 // The first page of the template's page table with the name (as PageFindByName without a

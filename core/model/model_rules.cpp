@@ -308,9 +308,13 @@ LONG RuleRefResolve(const CompileState *state, LPCSTR word, int kind) {
 
 void RuleNameRegister(CompileState *state, LPCSTR name, LONG number, int kind) {
   if (!name[0]) return;
-  // Entries and names come from an arena of their own, given back once the text is read.
+  // Entries and names come from an arena of their own, given back once the text is read. Each
+  // copy has a zero byte behind its terminator, in which the Judge compiler marks what it learnt
+  // of the name.
   RuleName *entry = (RuleName *)ArenaAlloc(&state->nameArena, sizeof(RuleName));
-  LPSTR copy = entry ? ArenaCopy(&state->nameArena, name, strlen(name)) : nullptr;
+  SIZE_T length = strlen(name);
+  LPSTR copy = entry ? (LPSTR)ArenaAlloc(&state->nameArena, length + 2) : nullptr;
+  if (copy) memcpy(copy, name, length);
   // The index keeps the first registration of a name; the list holds every name.
   if (!copy || !NameIndexAddFirst(&state->nameIndex[kind], copy, number)) return;
   entry->name = copy;

@@ -143,6 +143,29 @@ TEST(Judge, Statements) {
   CompileStateFree(state);
 }
 
+// A computed item's name comes before a Judge registered under it, at every use; a registered
+// name used again still gives its Judge.
+TEST(Judge, ComputedItemsBeforeRegisteredNames) {
+  CompileState *state = CompileText(
+      "*Judge 1=Fin2000PaperOk: " PS "\n"
+      "*Judge 2: Fin2000PaperOk && Fin2000PaperOk\n"
+      "*Judge 3=IsA4: " PS " == IDS_PAPERSIZE_A4\n"
+      "*Judge 4: IsA4 || IsA4\n"
+      "*Judge 5: Fin2000PaperOk || IsA4\n");
+  ASSERT_NE(state, nullptr);
+  const StatementJudge expected[] = {
+      {2, "1:725 1:725 3:3 3:10"},  // 0
+      {4, "1:8 2:41 3:1 1:8 2:41 3:1 3:4 3:10"},
+      {5, "1:725 1:8 2:41 3:1 3:4 3:10"},
+  };
+  for (size_t i = 0; i < sizeof expected / sizeof expected[0]; i++) {
+    const JudgeRule *judge = JudgeFindByNumber(state, expected[i].number);
+    ASSERT_NE(judge, nullptr) << "row " << i;
+    EXPECT_EQ(CellsText(judge->code, judge->codeSize / 4), expected[i].cells) << "row " << i;
+  }
+  CompileStateFree(state);
+}
+
 TEST(Judge, NamedCopiesAreBounded) {
   // Each Judge doubles the one before; the code stops growing at the bound.
   std::string text = "*Judge 1=J1: " PS "\n";
