@@ -234,8 +234,9 @@ ConditionCell *JudgeExpand(const JudgeBuild *build, Arena *arena) {
 }  // namespace
 
 WORD ExprOperatorCode(LPCSTR text) {
+  // Every operator is one or two bytes: its first byte chooses the rows to compare.
   for (const OperatorRow &row : kOperatorTable)
-    if (strcmp(row.text, text) == 0) return row.code;
+    if (row.text[0] == text[0] && strcmp(row.text, text) == 0) return row.code;
   return 0;
 }
 
@@ -245,11 +246,13 @@ LONG ExprNextToken(Token *value, ExprToken *token) {
   token->tooLong = FALSE;
   token->number = 0;
   token->text[0] = 0;
-  ValueSkipSpace(value);
-  if (ValueAtEnd(value)) return EXPR_OTHER;
-
+  // Blanks and line ends passed over as ValueSkipSpace does (no byte of class 0 is one).
   const BYTE *text = value->text;
   DWORD start = value->cursor;
+  while (start < value->length && ModelCharIs(text[start], MCC_BLANK | MCC_LINE_END)) start++;
+  value->cursor = start;
+  if (start >= value->length || text[start] == 0) return EXPR_OTHER;
+
   DWORD end = start;
   BYTE c = text[start];
   if (ModelCharIs(c, MCC_KEYWORD)) {
@@ -276,7 +279,15 @@ LONG ExprNextToken(Token *value, ExprToken *token) {
     copy = EXPR_TOKEN_TEXT_MAX;
     token->tooLong = TRUE;
   }
-  memcpy(token->text, text + start, copy);
+  // Names are short: copied a word at a time rather than by a block-copy instruction, whose
+  // start costs more than the copy.
+  DWORD i = 0;
+  for (; i + 8 <= copy; i += 8) {
+    ULONGLONG word;
+    memcpy(&word, text + start + i, 8);
+    memcpy(token->text + i, &word, 8);
+  }
+  for (; i < copy; i++) token->text[i] = (CHAR)text[start + i];
   token->text[copy] = 0;
   value->cursor = end;
   return token->kind;

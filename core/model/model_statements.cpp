@@ -174,15 +174,19 @@ BOOL ValueOpenIdList(Token *token, BOOL anywhere) {
 typedef struct OptionList {
   CompOption **options;  // by position
   WORD *ids;             // the value id of each position
-  DWORD *table;          // position + 1 by value id (linear probing); null while the list is short
+  DWORD *table;          // value id << 16 | position + 1 (linear probing); null while the list is
+                         // short enough to scan
   DWORD count;
   DWORD capacity;
   DWORD tableMask;
 } OptionList;
 
-// Lists up to this length are scanned; longer ones are looked up through their table.
-constexpr DWORD OPTION_SCAN_MAX = 32;
+// Lists up to this length are scanned (two cache lines of ids); longer ones are looked up through
+// their table. A list holds at most one option per value id, and the catalogue has fewer than
+// 0xffff value rows, so a position fits the table's 16 bits.
+constexpr DWORD OPTION_SCAN_MAX = 64;
 constexpr DWORD OPTION_FIRST_CAPACITY = 8;
+constexpr DWORD OPTION_LIST_MAX = 0xfffe;
 
 // An option list is known by its first option, which never changes once the list has one.
 ULONGLONG OptionListKey(const CompOption *head) { return (ULONGLONG)(ULONG_PTR)head; }
@@ -192,6 +196,12 @@ OptionList *OptionListOf(const CompileState *state, const CompOption *head) {
 }
 
 DWORD OptionTableSlot(WORD valueId, DWORD mask) { return ((DWORD)valueId * 0x9E3779B1u >> 12) & mask; }
+
+void OptionTablePut(OptionList *list, WORD valueId, DWORD position) {
+  DWORD slot = OptionTableSlot(valueId, list->tableMask);
+  while (list->table[slot]) slot = (slot + 1) & list->tableMask;
+  list->table[slot] = (DWORD)valueId << 16 | (position + 1);
+}
 
 // The position of the first option of `valueId` in the list, or -1.
 LONG OptionListFind(const OptionList *list, WORD valueId) {
@@ -203,15 +213,16 @@ LONG OptionListFind(const OptionList *list, WORD valueId) {
   }
   for (DWORD slot = OptionTableSlot(valueId, list->tableMask); list->table[slot];
        slot = (slot + 1) & list->tableMask)
-    if (list->ids[list->table[slot] - 1] == valueId) return (LONG)list->table[slot] - 1;
+    if (list->table[slot] >> 16 == valueId) return (LONG)(list->table[slot] & 0xffff) - 1;
   return -1;
 }
 
-// Makes room for one more option (arrays and table); FALSE when memory is short.
+// Makes room for one more option (arrays and table); FALSE when memory is short or the list is
+// full.
 BOOL OptionListReserve(CompileState *state, OptionList *list) {
   DWORD needed = list->count + 1;
+  if (needed > OPTION_LIST_MAX) return FALSE;
   if (needed > list->capacity) {
-    if (list->capacity >= 0x10000000u) return FALSE;
     DWORD capacity = list->capacity ? list->capacity * 2 : OPTION_FIRST_CAPACITY;
     CompOption **options =
         (CompOption **)ArenaAlloc(&state->optionArena, (SIZE_T)capacity * sizeof(CompOption *));
@@ -228,17 +239,13 @@ BOOL OptionListReserve(CompileState *state, OptionList *list) {
   }
   // The table is kept at most half full.
   if (needed <= OPTION_SCAN_MAX || (list->table && needed * 2 <= list->tableMask + 1)) return TRUE;
-  DWORD size = 4 * OPTION_SCAN_MAX;
-  while (size < needed * 4) size *= 2;
+  DWORD size = 2 * OPTION_SCAN_MAX;
+  while (size < needed * 2) size *= 2;
   DWORD *table = (DWORD *)ArenaAlloc(&state->optionArena, (SIZE_T)size * sizeof(DWORD));
   if (!table) return FALSE;
   list->table = table;
   list->tableMask = size - 1;
-  for (DWORD i = 0; i < list->count; i++) {
-    DWORD slot = OptionTableSlot(list->ids[i], list->tableMask);
-    while (table[slot]) slot = (slot + 1) & list->tableMask;
-    table[slot] = i + 1;
-  }
+  for (DWORD i = 0; i < list->count; i++) OptionTablePut(list, list->ids[i], i);
   return TRUE;
 }
 
@@ -284,11 +291,7 @@ void OptionAdd(CompileState *state, CompNode *node, WORD valueId, LPSTR command)
   list->options[list->count] = option;
   list->ids[list->count] = valueId;
   list->count++;
-  if (list->table) {
-    DWORD slot = OptionTableSlot(valueId, list->tableMask);
-    while (list->table[slot]) slot = (slot + 1) & list->tableMask;
-    list->table[slot] = list->count;
-  }
+  if (list->table) OptionTablePut(list, valueId, list->count - 1);
 }
 
 // The payload of the node's kind, made zero-filled when missing.

@@ -279,7 +279,7 @@ const DispatchCase kDispatchCases[] = {
 // grows: a repeated value is dropped wherever the first one stands, the default finds its
 // position (also for an Action's Default), and the options keep the order of the text.
 TEST(ModelStatements, LongOptionListsKeepFirstOptions) {
-  const std::vector<int> kLengths = {1, 15, 16, 17, 18, 32, 33, 34, 40, 64, 65, 129, 300};
+  const std::vector<int> kLengths = {1, 15, 16, 17, 32, 33, 63, 64, 65, 66, 128, 129, 300};
   for (size_t row = 0; row < kLengths.size(); row++) {
     const int count = kLengths[row];
     std::vector<WORD> ids;
