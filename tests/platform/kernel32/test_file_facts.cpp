@@ -1,7 +1,10 @@
 // Opening files of a machine whose folders, attributes and security a process remembers: every
 // change made through the machine, in this process or another one, is seen by the next open,
 // whose answer is the one a fresh process (which remembers nothing) gives.
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
@@ -138,4 +141,26 @@ TEST_F(MachineTest, RememberedOpensKeepShareModes) {
   EXPECT_EQ(0u, OpenError(file, GENERIC_READ));
   CloseHandle(held);
   EXPECT_EQ(0u, OpenError(file, GENERIC_WRITE));
+}
+
+TEST_F(MachineTest, ChangeByAnotherThreadReachesOpensThatStartAfterIt) {
+  ASSERT_TRUE(MakeTree(u"C:\\race"));
+  const std::u16string file = u"C:\\race\\sub\\a.txt";
+  std::atomic<int> phase{0};  // 1: the folder is denied; 2: stop
+  std::atomic<int> openedAfter{0}, deniedAfter{0};
+  std::thread opener([&] {
+    while (true) {
+      int seen = phase.load();
+      if (seen == 2) break;
+      DWORD e = OpenError(file, GENERIC_READ);
+      if (seen == 1) (e == 0 ? openedAfter : deniedAfter)++;
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(zepttest::GrantEveryoneOnly(u"C:\\race\\sub", 0));
+  phase = 1;
+  while (deniedAfter.load() + openedAfter.load() < 50) std::this_thread::yield();
+  phase = 2;
+  opener.join();
+  EXPECT_EQ(0, openedAfter.load());
 }
