@@ -4,12 +4,14 @@
 // (both timed in the thread's CPU time).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <algorithm>
+#include <vector>
 
 #include <windows.h>
 
@@ -128,6 +130,69 @@ void BM_ModelFromCacheFile(benchmark::State &state) {
   ModelCacheFreeAll();
 }
 
+// The median of `rounds` timings of `part`, in seconds of the thread's CPU time.
+template <typename Part>
+double MedianSeconds(int rounds, Part part) {
+  std::vector<double> times;
+  for (int i = 0; i < rounds; i++) {
+    double start = zeptbench::ThreadSeconds();
+    part();
+    times.push_back(zeptbench::ThreadSeconds() - start);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+// What a cache load cannot go below, beside what it costs: the iteration time is opening the
+// cache file and reading it into a new block (the allocation included, the machine's fill of it
+// too). Counters, each the median of many rounds in microseconds: read_us (open and read into a
+// block allocated once), memcpy_us (copying the image's bytes), check_us (the image check alone);
+// floor_vs_compile is the most that vs_compile of BM_ModelFromCacheFile could reach.
+void BM_ModelCacheFloor(benchmark::State &state) {
+  Machine();
+  LPCWSTR path = PathOf((int)state.range(0));
+  ModelCacheFreeAll();
+  CompiledModel *model = ModelLoadPath(nullptr, path);  // writes the cache file
+  DWORD size = model->header.imageSize;
+  WCHAR cachePath[MODEL_PATH_CHARS];
+  ModelCachePath(cachePath, path);
+  double compile = CompileSeconds(path);
+  auto readInto = [&](void *block) {
+    HANDLE file = CreateFileW(cachePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD read = 0;
+    ReadFile(file, block, size, &read, nullptr);
+    CloseHandle(file);
+    benchmark::DoNotOptimize(read);
+  };
+  double total = 0;
+  for (auto _ : state) {
+    double start = zeptbench::ThreadSeconds();
+    void *block = GlobalAlloc(GMEM_FIXED, size);
+    readInto(block);
+    double seconds = zeptbench::ThreadSeconds() - start;
+    GlobalFree(block);
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  void *block = GlobalAlloc(GMEM_FIXED, size);
+  const int rounds = size > (1u << 20) ? 101 : 1001;
+  double read = MedianSeconds(rounds, [&] { readInto(block); });
+  double copy = MedianSeconds(rounds, [&] {
+    memcpy(block, model, size);
+    benchmark::ClobberMemory();
+  });
+  double check = MedianSeconds(rounds, [&] {
+    benchmark::DoNotOptimize(ModelRelocate((const CompiledModel *)block, size));
+  });
+  GlobalFree(block);
+  state.counters["read_us"] = read * 1e6;
+  state.counters["memcpy_us"] = copy * 1e6;
+  state.counters["check_us"] = check * 1e6;
+  state.counters["floor_vs_compile"] = compile / (total / (double)state.iterations());
+  ModelCacheFreeAll();
+}
+
 void BM_ModelCompiled(benchmark::State &state) {
   Machine();
   LPCWSTR path = PathOf((int)state.range(0));
@@ -141,6 +206,7 @@ void BM_ModelCompiled(benchmark::State &state) {
 // Argument 0: the sample model; 1: the model over every item; 2: the generated 2 MB model.
 BENCHMARK(BM_ModelFromList)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_ModelFromCacheFile)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ModelCacheFloor)->Arg(0)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ModelCompiled)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

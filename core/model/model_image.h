@@ -285,8 +285,9 @@ CompiledModel *ModelImageBuild(const CompileState *state);
 
 // Checks every link of an image before it is used: the header's size field against `size`,
 // every plain and tagged link inside the image and on a record boundary the reader can use,
-// tags on tagged links, every walk ending (no cycles), counts in range. There are no addresses
-// to write: readers resolve offsets through the accessors below. TRUE when the image is sound.
+// tags on tagged links, every walk ending (no cycles), counts in range, records where the writer
+// lays them out. There are no addresses to write: readers resolve offsets through the accessors
+// below. TRUE when the image is sound.
 BOOL ModelRelocate(const CompiledModel *model, DWORD size);
 
 // The record of `size` bytes at a plain offset, or null when the offset is 0, odd, inside the

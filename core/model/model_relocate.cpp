@@ -1,7 +1,15 @@
 // Checked access to the CompiledModel image and the check that stands in for relocation: an
-// image read from a cache file is outside input, so before it is used every link it holds is
-// followed once and must lie inside the image, carry its tag where one is due, and every walk
-// must end. Readers then resolve offsets through the accessors, which check bounds again.
+// image read from a cache file is outside input, so before it is used every link it holds must
+// lie inside the image, carry its tag where one is due, and every walk a reader makes must end.
+// Readers then resolve offsets through the accessors, which check bounds again.
+//
+// The check is one pass in the order the writer laid the image out, without marks: every link
+// that a reader follows from record to record points where the writer puts it (below the record
+// for the node, option, page value and command entry lists, right behind it for rule entries), and
+// the data a record owns lies between it and the record written before it. So no walk can come
+// back to a record, no two owners share records, and the check's work grows with the image, not
+// with the number of links into one record. An image laid out otherwise is refused (and compiled
+// anew), even where its links would lead nowhere wrong.
 #include <string.h>
 
 #include "core/system/memory.h"
@@ -12,74 +20,88 @@ namespace {
 // Nesting of command groups accepted in an image; the compiler makes at most 64 levels.
 constexpr int CHECK_GROUP_DEPTH_MAX = 256;
 
-// Record kinds of the visit marks, one byte per 2-byte unit of the image. A record is marked with
-// its kind once checked, and with its kind | MARK_ON_PATH while the walk that reached it runs,
-// so a walk that comes back to a record of its own path is a cycle. One offset reached as two
-// different kinds is malformed.
-enum CheckKind : BYTE {
-  MARK_NONE = 0,
-  MARK_NODE,
-  MARK_OPTION,  // + ModelOptionKind: options of each record size apart
-  MARK_PAGE_VALUE = MARK_OPTION + (int)OPTION_KIND_FONT + 1,
-  MARK_JUDGE,
-  MARK_EXCLUSIVE_OPTION,
-  MARK_ACTION,
-  MARK_TRANSACT,
-  MARK_ALERT_ACTION,
-  MARK_ALERT,
-  MARK_GROUP,
-  MARK_ENTRY,
-  MARK_FONT,
-  MARK_ON_PATH = 0x80,
+// The rule-entry kinds, in the order their spans are walked: an entry links only to kinds walked
+// after its own (Alert -> AlertAction -> Transact -> Action; Item entries only to Judges).
+enum RuleSpanKind {
+  SPAN_ITEM = 0,      // ExclusiveOption
+  SPAN_ALERT,         // AlertRuleEntry
+  SPAN_ALERT_ACTION,  // AlertActionRuleEntry
+  SPAN_TRANSACT,      // TransactRuleEntry
+  SPAN_ACTION,        // ActionRuleEntry
+  SPAN_KINDS,
 };
 
+static constexpr DWORD kRuleEntrySize[] = {
+    sizeof(ExclusiveOption),       // SPAN_ITEM
+    sizeof(AlertRuleEntry),        // SPAN_ALERT
+    sizeof(AlertActionRuleEntry),  // SPAN_ALERT_ACTION
+    sizeof(TransactRuleEntry),     // SPAN_TRANSACT
+    sizeof(ActionRuleEntry),       // SPAN_ACTION
+};
+static_assert(sizeof kRuleEntrySize / sizeof kRuleEntrySize[0] == SPAN_KINDS, "one size per kind");
+
+// The entries of one kind reached so far: every start lies on one grid of the kind's entry size
+// (`first` is the first start seen), between `low` and `high`.
+typedef struct RuleSpan {
+  DWORD first;  // 0: none reached
+  DWORD low;
+  DWORD high;
+} RuleSpan;
+
+// An option list (its first option) and its option kind.
+typedef struct OptionList {
+  DWORD offset;
+  DWORD kind;  // ModelOptionKind
+} OptionList;
+
+// A growing array of option lists; its first rows live in the check itself.
+typedef struct OptionLists {
+  OptionList *rows;
+  DWORD count;
+  DWORD capacity;
+  OptionList local[64];
+} OptionLists;
+
 typedef struct ImageCheck {
-  const CompiledModel *model;
+  const BYTE *bytes;
   DWORD size;
-  BYTE *marks;
-  DWORD exclusiveFirst;  // the chain's first record
+  DWORD lastZero;      // the last 0 byte of the image (0: none); strings start at or before it
+  DWORD lastZeroWide;  // the last 0 u16 on an even offset (0: none), likewise for wide strings
+  DWORD exclusiveFirst;  // the chain's first record; rule entries lie below it
   DWORD exclusiveCount;
+  DWORD judgeHigh;  // the highest Judge reached; its code must end inside the image
+  RuleSpan spans[SPAN_KINDS];
+  OptionLists shared;  // linked nodes' option lists
+  OptionLists owned;   // the option lists of nodes with link field 0, by falling offset
 } ImageCheck;
 
-typedef BOOL (*RecordCheckProc)(ImageCheck *check, DWORD offset);
-
-BOOL PlainInRange(const ImageCheck *check, ULONGLONG offset, DWORD size) {
+BOOL PlainInRange(const ImageCheck *check, ULONGLONG offset, ULONGLONG size) {
   return offset >= MODEL_HEADER_SIZE && !(offset & 1) && offset <= check->size &&
          size <= check->size - offset;
 }
 
-// A plain link: 0, or a record of `size` bytes inside the image.
-BOOL PlainLinkOk(const ImageCheck *check, ULONGLONG offset, DWORD size) {
-  return !offset || PlainInRange(check, offset, size);
+// A record of `size` bytes at `offset` inside [low, high), where MODEL_HEADER_SIZE <= low and
+// high <= the image's size: the region of the image that the writer fills with the data of one
+// node, option or command group before the record that owns it. Records of different owners
+// thus never overlap, so every walk below reads each record of the image once or a bounded
+// number of times and ends, whatever the links say.
+inline BOOL InRegion(ULONGLONG offset, DWORD size, DWORD low, DWORD high) {
+  return offset >= low && offset <= high && size <= high - offset && !(offset & 1);
 }
 
-// A tagged link: 0, or offset x 16 + 1 with the offset on a 4-byte boundary inside the image.
-BOOL TaggedLinkOk(const ImageCheck *check, ULONGLONG tagged, DWORD size, DWORD *offset) {
-  *offset = 0;
-  if (!tagged) return TRUE;
-  if ((tagged & 0xf) != 1 || tagged >> 32) return FALSE;
-  *offset = (DWORD)tagged >> 4;
-  return !(*offset & 3) && PlainInRange(check, *offset, size);
-}
-
-BOOL StringOk(const ImageCheck *check, ULONGLONG offset) {
-  if (!offset) return TRUE;
-  if (offset < MODEL_HEADER_SIZE || offset >= check->size) return FALSE;
-  const BYTE *bytes = (const BYTE *)check->model;
-  return memchr(bytes + offset, 0, check->size - (DWORD)offset) != nullptr;
+// A string link: 0, or an offset inside the image with a 0 byte at or after it. The last 0 byte
+// of the image answers for every string at once.
+inline BOOL StringOk(const ImageCheck *check, ULONGLONG offset) {
+  return !offset || (offset >= MODEL_HEADER_SIZE && offset <= check->lastZero);
 }
 
 BOOL WideStringOk(const ImageCheck *check, ULONGLONG offset) {
-  if (!offset) return TRUE;
-  if (!PlainInRange(check, offset, sizeof(WCHAR))) return FALSE;
-  const BYTE *bytes = (const BYTE *)check->model;
-  for (DWORD at = (DWORD)offset; at + sizeof(WCHAR) <= check->size; at += sizeof(WCHAR))
-    if (!bytes[at] && !bytes[at + 1]) return TRUE;
-  return FALSE;
+  return !offset ||
+         (offset >= MODEL_HEADER_SIZE && !(offset & 1) && offset <= check->lastZeroWide);
 }
 
 // A u64 of the image; records may stand on 2-byte boundaries.
-ULONGLONG LoadU64(const void *at) {
+inline ULONGLONG LoadU64(const void *at) {
   ULONGLONG value;
   memcpy(&value, at, sizeof value);
   return value;
@@ -87,104 +109,106 @@ ULONGLONG LoadU64(const void *at) {
 
 template <typename T>
 const T *RecordAt(const ImageCheck *check, DWORD offset) {
-  return (const T *)((const BYTE *)check->model + offset);
+  return (const T *)(check->bytes + offset);
 }
 
-// Marks a record reached by a walk: 1 to check it, 0 when it was checked before, -1 when it
-// closes a cycle or was reached as another kind.
-int MarkEnter(ImageCheck *check, DWORD offset, BYTE kind) {
-  BYTE &mark = check->marks[offset / 2];
-  if (mark == kind) return 0;
-  if (mark != MARK_NONE) return -1;
-  mark = kind | MARK_ON_PATH;
-  return 1;
+// The offset of a tagged link (offset x 16 + 1, the offset on a 4-byte boundary) whose record of
+// `size` bytes lies inside the image below `limit`; 0 when the link is not such a link.
+inline DWORD TaggedOffset(ULONGLONG tagged, DWORD size, DWORD limit) {
+  if ((tagged & 0x3f) != 1 || tagged >> 32) return 0;
+  DWORD offset = (DWORD)tagged >> 4;
+  return offset >= MODEL_HEADER_SIZE && offset <= limit && size <= limit - offset ? offset : 0;
 }
 
-void MarkDone(ImageCheck *check, DWORD offset, BYTE kind) { check->marks[offset / 2] = kind; }
-
-// Walks a chain whose `next` (the first u64 of each record) is plain or tagged, checking each
-// record that was not checked before; then marks the walk's records as checked.
-BOOL ChainOk(ImageCheck *check, ULONGLONG first, BOOL tagged, BYTE kind, DWORD size,
-             RecordCheckProc proc) {
-  DWORD offset = 0;
-  if (tagged ? !TaggedLinkOk(check, first, size, &offset) : !PlainLinkOk(check, first, size))
-    return FALSE;
-  if (!tagged) offset = (DWORD)first;
-  DWORD start = offset;
-  BOOL ok = TRUE;
-  while (offset) {
-    int state = MarkEnter(check, offset, kind);
-    if (state < 0) {
-      ok = FALSE;
-      break;
-    }
-    if (state == 0) break;
-    if (proc && !proc(check, offset)) {
-      ok = FALSE;
-      break;
-    }
-    ULONGLONG next = LoadU64(RecordAt<BYTE>(check, offset));
-    if (tagged ? !TaggedLinkOk(check, next, size, &offset) : !PlainLinkOk(check, next, size)) {
-      ok = FALSE;
-      break;
-    }
-    if (!tagged) offset = (DWORD)next;
-  }
-  // Close the path: every record still marked as on it becomes checked.
-  for (DWORD at = start; at && check->marks[at / 2] == (kind | MARK_ON_PATH);) {
-    MarkDone(check, at, kind);
-    ULONGLONG next = LoadU64(RecordAt<BYTE>(check, at));
-    at = tagged ? ((next & 0xf) == 1 && !(next >> 32) ? (DWORD)next >> 4 : 0) : (DWORD)next;
-    if (at >= check->size) break;
-  }
-  return ok;
+// A Judge link: 0, or tagged, inside the image. Its code runs to the first end cell on the
+// 4-byte grid (every Judge offset lies on it), so all Judges end inside the image when the
+// highest one does; that one is scanned at the end (JudgeCodeOk).
+inline BOOL JudgeOk(ImageCheck *check, ULONGLONG tagged) {
+  if (!tagged) return TRUE;
+  DWORD offset = TaggedOffset(tagged, sizeof(ConditionCell), check->size);
+  if (offset > check->judgeHigh) check->judgeHigh = offset;
+  return offset != 0;
 }
 
-// Judge code: cells up to the end cell, all inside the image.
-BOOL JudgeOk(ImageCheck *check, ULONGLONG tagged) {
-  DWORD offset = 0;
-  if (!TaggedLinkOk(check, tagged, sizeof(ConditionCell), &offset)) return FALSE;
-  if (!offset) return TRUE;
-  int state = MarkEnter(check, offset, MARK_JUDGE);
-  if (state <= 0) return state == 0;
-  for (DWORD at = offset; at + sizeof(ConditionCell) <= check->size; at += sizeof(ConditionCell)) {
+BOOL JudgeCodeOk(const ImageCheck *check) {
+  if (!check->judgeHigh) return TRUE;
+  for (DWORD at = check->judgeHigh; at + sizeof(ConditionCell) <= check->size;
+       at += sizeof(ConditionCell)) {
     const ConditionCell *cell = RecordAt<ConditionCell>(check, at);
-    if (cell->op == COND_OP_OPERATOR && cell->arg == COND_END) {
-      MarkDone(check, offset, MARK_JUDGE);
-      return TRUE;
-    }
+    if (cell->op == COND_OP_OPERATOR && cell->arg == COND_END) return TRUE;
   }
   return FALSE;
 }
 
-BOOL ExclusiveOptionOk(ImageCheck *check, DWORD offset) {
-  const ExclusiveOption *entry = RecordAt<ExclusiveOption>(check, offset);
-  return JudgeOk(check, entry->disabled) && JudgeOk(check, entry->hidden) &&
-         JudgeOk(check, entry->lock);
+// Rule entries. The writer lays each kind's entries out back to back, each rule's entries linked
+// in order (`next` is the entry right behind, or 0), all below the first ExclusiveRecord. So the
+// entries of a kind that are reached are checked by one walk over the kind's grid from the lowest
+// start reached to the end of the highest one's rule, each entry once however many links reach
+// it, instead of a walk per link.
+
+// A link to the first entry of a rule of kind `K`: 0, or tagged, below the ExclusiveRecords and
+// on the grid of the kind's starts.
+template <RuleSpanKind K>
+inline BOOL RuleStartOk(ImageCheck *check, ULONGLONG tagged) {
+  constexpr DWORD size = kRuleEntrySize[K];
+  if (!tagged) return TRUE;
+  DWORD offset = TaggedOffset(tagged, size, check->exclusiveFirst);
+  if (!offset) return FALSE;
+  RuleSpan *span = &check->spans[K];
+  if (!span->first) {
+    span->first = span->low = span->high = offset;
+    return TRUE;
+  }
+  DWORD distance = offset > span->first ? offset - span->first : span->first - offset;
+  if (distance % size) return FALSE;
+  if (offset < span->low) span->low = offset;
+  if (offset > span->high) span->high = offset;
+  return TRUE;
 }
 
-BOOL TransactOk(ImageCheck *check, DWORD offset) {
-  const TransactRuleEntry *entry = RecordAt<TransactRuleEntry>(check, offset);
-  return JudgeOk(check, entry->condition) &&
-         ChainOk(check, entry->action, TRUE, MARK_ACTION, sizeof(ActionRuleEntry), nullptr);
+// The links of one entry of kind `K` to Judges and to other rules.
+template <RuleSpanKind K>
+inline BOOL RuleEntryOk(ImageCheck *check, DWORD offset) {
+  if constexpr (K == SPAN_ITEM) {
+    const ExclusiveOption *entry = RecordAt<ExclusiveOption>(check, offset);
+    return JudgeOk(check, entry->disabled) && JudgeOk(check, entry->hidden) &&
+           JudgeOk(check, entry->lock);
+  } else if constexpr (K == SPAN_ALERT) {
+    const AlertRuleEntry *entry = RecordAt<AlertRuleEntry>(check, offset);
+    return JudgeOk(check, entry->condition) &&
+           RuleStartOk<SPAN_ALERT_ACTION>(check, entry->alertAction);
+  } else if constexpr (K == SPAN_ALERT_ACTION) {
+    return RuleStartOk<SPAN_TRANSACT>(check,
+                                      RecordAt<AlertActionRuleEntry>(check, offset)->transact);
+  } else if constexpr (K == SPAN_TRANSACT) {
+    const TransactRuleEntry *entry = RecordAt<TransactRuleEntry>(check, offset);
+    return JudgeOk(check, entry->condition) && RuleStartOk<SPAN_ACTION>(check, entry->action);
+  } else {
+    return TRUE;
+  }
 }
 
-BOOL AlertActionOk(ImageCheck *check, DWORD offset) {
-  const AlertActionRuleEntry *entry = RecordAt<AlertActionRuleEntry>(check, offset);
-  return ChainOk(check, entry->transact, TRUE, MARK_TRANSACT, sizeof(TransactRuleEntry),
-                 TransactOk);
-}
-
-BOOL AlertOk(ImageCheck *check, DWORD offset) {
-  const AlertRuleEntry *entry = RecordAt<AlertRuleEntry>(check, offset);
-  return JudgeOk(check, entry->condition) &&
-         ChainOk(check, entry->alertAction, TRUE, MARK_ALERT_ACTION,
-                 sizeof(AlertActionRuleEntry), AlertActionOk);
+// The walk over one kind's span: from its lowest start on, entry after entry, each `next` the
+// entry right behind or 0, until the rule of the highest start ends.
+template <RuleSpanKind K>
+BOOL RuleSpanOk(ImageCheck *check) {
+  constexpr DWORD size = kRuleEntrySize[K];
+  const RuleSpan *span = &check->spans[K];
+  if (!span->first) return TRUE;
+  for (DWORD at = span->low;; at += size) {
+    if (at + size > check->exclusiveFirst || !RuleEntryOk<K>(check, at)) return FALSE;
+    ULONGLONG next = LoadU64(check->bytes + at);
+    if (!next) {
+      if (at >= span->high) return TRUE;
+    } else if (next != ModelTagOffset(at + size)) {
+      return FALSE;
+    }
+  }
 }
 
 // The ExclusiveRecord chain: records 72 bytes apart, each `next` the record behind it or 0.
 BOOL ExclusiveChainOk(ImageCheck *check) {
-  ULONGLONG first = check->model->header.exclusives;
+  ULONGLONG first = ((const CompiledModel *)check->bytes)->header.exclusives;
   if (!first) return TRUE;
   if (!PlainInRange(check, first, sizeof(ExclusiveRecord))) return FALSE;
   check->exclusiveFirst = (DWORD)first;
@@ -193,71 +217,94 @@ BOOL ExclusiveChainOk(ImageCheck *check) {
     const ExclusiveRecord *record = RecordAt<ExclusiveRecord>(check, offset);
     check->exclusiveCount++;
     if (!JudgeOk(check, record->disabled) || !JudgeOk(check, record->hidden) ||
-        !JudgeOk(check, record->lock) ||
-        !ChainOk(check, record->options, TRUE, MARK_EXCLUSIVE_OPTION, sizeof(ExclusiveOption),
-                 ExclusiveOptionOk) ||
-        !ChainOk(check, record->alert, TRUE, MARK_ALERT, sizeof(AlertRuleEntry), AlertOk) ||
-        !ChainOk(check, record->transact, TRUE, MARK_TRANSACT, sizeof(TransactRuleEntry),
-                 TransactOk) ||
-        !ChainOk(check, record->transact2, TRUE, MARK_TRANSACT, sizeof(TransactRuleEntry),
-                 TransactOk))
+        !JudgeOk(check, record->lock) || !RuleStartOk<SPAN_ITEM>(check, record->options) ||
+        !RuleStartOk<SPAN_ALERT>(check, record->alert) ||
+        !RuleStartOk<SPAN_TRANSACT>(check, record->transact) ||
+        !RuleStartOk<SPAN_TRANSACT>(check, record->transact2))
       return FALSE;
     if (!record->next) return TRUE;
     if (record->next != offset + sizeof(ExclusiveRecord)) return FALSE;
   }
 }
 
-BOOL ListOptionOk(ImageCheck *check, DWORD offset) {
-  return StringOk(check, RecordAt<UiOption>(check, offset)->command);
+BOOL RulesOk(ImageCheck *check) {
+  static_assert(SPAN_ITEM < SPAN_ALERT && SPAN_ALERT < SPAN_ALERT_ACTION &&
+                    SPAN_ALERT_ACTION < SPAN_TRANSACT && SPAN_TRANSACT < SPAN_ACTION,
+                "each kind is walked before the kinds its entries link to");
+  return ExclusiveChainOk(check) && RuleSpanOk<SPAN_ITEM>(check) &&
+         RuleSpanOk<SPAN_ALERT>(check) && RuleSpanOk<SPAN_ALERT_ACTION>(check) &&
+         RuleSpanOk<SPAN_TRANSACT>(check) && RuleSpanOk<SPAN_ACTION>(check);
 }
 
-BOOL PageOptionOk(ImageCheck *check, DWORD offset) {
-  const UiPageOption *option = RecordAt<UiPageOption>(check, offset);
-  return StringOk(check, option->option.command) &&
-         ChainOk(check, option->pageValues, FALSE, MARK_PAGE_VALUE, sizeof(PageValue), nullptr);
-}
-
-BOOL SlotOptionOk(ImageCheck *check, DWORD offset) {
-  const UiSlotOption *option = RecordAt<UiSlotOption>(check, offset);
-  if (!StringOk(check, option->option.command) || option->count < 0) return FALSE;
-  if (!option->papers) return option->count == 0;
-  return option->count <= (LONG)(check->size / sizeof(WORD)) &&
-         PlainInRange(check, option->papers, (DWORD)option->count * sizeof(WORD));
-}
-
-BOOL StringArrayOk(ImageCheck *check, ULONGLONG array, LONG count) {
-  if (!PlainInRange(check, array, (DWORD)count * sizeof(ULONGLONG))) return FALSE;
+// An array of `count` string links inside [low, high).
+BOOL StringArrayOk(const ImageCheck *check, ULONGLONG array, LONG count, DWORD low, DWORD high) {
+  if ((ULONGLONG)count > check->size / sizeof(ULONGLONG) ||
+      !InRegion(array, (DWORD)count * sizeof(ULONGLONG), low, high))
+    return FALSE;
   for (LONG i = 0; i < count; i++)
-    if (!StringOk(check, LoadU64(RecordAt<BYTE>(check, (DWORD)array + 8 * i)))) return FALSE;
+    if (!StringOk(check, LoadU64(check->bytes + array + 8 * (ULONGLONG)i))) return FALSE;
   return TRUE;
 }
 
-BOOL FontOptionOk(ImageCheck *check, DWORD offset) {
-  const UiFontOption *option = RecordAt<UiFontOption>(check, offset);
-  if (!StringOk(check, option->option.command) || option->count < 0) return FALSE;
-  if (!option->count) return TRUE;
-  return option->count <= (LONG)(check->size / sizeof(ULONGLONG)) &&
-         StringArrayOk(check, option->faces, option->count) &&
-         StringArrayOk(check, option->deviceFonts, option->count);
+// What an option of `kind` at `offset` owns besides its command string, inside [low, offset):
+// page values, paper or font arrays.
+BOOL OptionDataOk(const ImageCheck *check, ModelOptionKind kind, DWORD offset, DWORD low) {
+  const UiOption *option = RecordAt<UiOption>(check, offset);
+  switch (kind) {
+    case OPTION_KIND_PAGE: {
+      // The page values, written from the last to the first: each `next` lies below.
+      DWORD high = offset;
+      for (ULONGLONG value = ((const UiPageOption *)option)->pageValues; value;) {
+        if (!InRegion(value, sizeof(PageValue), low, high)) return FALSE;
+        high = (DWORD)value;
+        value = RecordAt<PageValue>(check, high)->next;
+      }
+      return TRUE;
+    }
+    case OPTION_KIND_SLOT: {
+      const UiSlotOption *slot = (const UiSlotOption *)option;
+      if (slot->count < 0) return FALSE;
+      if (!slot->papers) return slot->count == 0;
+      return (ULONGLONG)slot->count <= check->size / sizeof(WORD) &&
+             InRegion(slot->papers, (DWORD)slot->count * sizeof(WORD), low, offset);
+    }
+    case OPTION_KIND_FONT: {
+      const UiFontOption *font = (const UiFontOption *)option;
+      if (font->count < 0) return FALSE;
+      return !font->count || (StringArrayOk(check, font->faces, font->count, low, offset) &&
+                              StringArrayOk(check, font->deviceFonts, font->count, low, offset));
+    }
+    default:
+      return TRUE;
+  }
 }
 
-BOOL PayloadOk(ImageCheck *check, const UiNode *node) {
+// The option list of a node with link field 0, inside [low, high): written from the last option
+// to the first, each after its own data, so each `next` lies below the option and the option's
+// data between the two.
+BOOL OptionListOk(const ImageCheck *check, ModelOptionKind kind, ULONGLONG first, DWORD low,
+                  DWORD high) {
+  DWORD size = ModelOptionRecordSize(kind);
+  if (!first) return TRUE;
+  if (!InRegion(first, size, low, high)) return FALSE;
+  for (DWORD offset = (DWORD)first;;) {
+    const UiOption *option = RecordAt<UiOption>(check, offset);
+    ULONGLONG next = option->next;
+    if (!StringOk(check, option->command)) return FALSE;
+    if (next && !InRegion(next, size, low, offset)) return FALSE;
+    if (kind != OPTION_KIND_LIST &&
+        !OptionDataOk(check, kind, offset, next ? (DWORD)next + size : low))
+      return FALSE;
+    if (!next) return TRUE;
+    offset = (DWORD)next;
+  }
+}
+
+// A payload that is one record; its strings.
+BOOL RecordPayloadOk(const ImageCheck *check, const UiNode *node) {
   ULONGLONG payload = node->payload;
   if (!payload) return TRUE;
   switch (CompNodePayloadKind(node->type)) {
-    case PAYLOAD_OPTIONS: {
-      static constexpr RecordCheckProc kOptionCheck[] = {
-          nullptr,        // OPTION_KIND_NONE
-          ListOptionOk,   // OPTION_KIND_LIST
-          PageOptionOk,   // OPTION_KIND_PAGE
-          SlotOptionOk,   // OPTION_KIND_SLOT
-          FontOptionOk,   // OPTION_KIND_FONT
-      };
-      ModelOptionKind kind = ModelOptionKindOf(node->type);
-      return ChainOk(check, payload, FALSE, (BYTE)(MARK_OPTION + (int)kind),
-                     ModelOptionRecordSize(kind),
-                     kOptionCheck[kind]);
-    }
     case PAYLOAD_BOOLEAN: {
       if (!PlainInRange(check, payload, sizeof(UiBoolean))) return FALSE;
       const UiBoolean *flag = RecordAt<UiBoolean>(check, (DWORD)payload);
@@ -272,118 +319,203 @@ BOOL PayloadOk(ImageCheck *check, const UiNode *node) {
   }
 }
 
-BOOL NodeOk(ImageCheck *check, DWORD offset) {
-  const UiNode *node = RecordAt<UiNode>(check, offset);
-  if (node->commands) {
-    if (!PlainInRange(check, node->commands, sizeof(OptionCommand))) return FALSE;
-    const OptionCommand *pair = RecordAt<OptionCommand>(check, (DWORD)node->commands);
-    if (!StringOk(check, pair->first) || !StringOk(check, pair->second)) return FALSE;
+BOOL OptionListAdd(OptionLists *lists, DWORD offset, ModelOptionKind kind) {
+  if (!lists->rows) {
+    lists->rows = lists->local;
+    lists->capacity = sizeof lists->local / sizeof lists->local[0];
   }
-  if (node->exclusive) {
-    // Only a record of the chain.
-    if (node->exclusive < check->exclusiveFirst) return FALSE;
-    ULONGLONG distance = node->exclusive - check->exclusiveFirst;
-    if (distance % sizeof(ExclusiveRecord) ||
-        distance / sizeof(ExclusiveRecord) >= check->exclusiveCount)
-      return FALSE;
+  if (lists->count == lists->capacity) {
+    DWORD capacity = lists->capacity * 2;
+    OptionList *grown = (OptionList *)MemAllocZeroed(capacity * sizeof(OptionList));
+    if (!grown) return FALSE;
+    memcpy(grown, lists->rows, lists->count * sizeof(OptionList));
+    if (lists->rows != lists->local) MemFree(lists->rows);
+    lists->rows = grown;
+    lists->capacity = capacity;
   }
-  return PayloadOk(check, node);
-}
-
-BOOL EntriesOk(ImageCheck *check, ULONGLONG first, int depth);
-
-BOOL GroupOk(ImageCheck *check, ULONGLONG offset, int depth) {
-  if (!offset) return TRUE;
-  if (depth > CHECK_GROUP_DEPTH_MAX || !PlainInRange(check, offset, sizeof(CommandGroup)))
-    return FALSE;
-  int state = MarkEnter(check, (DWORD)offset, MARK_GROUP);
-  if (state <= 0) return state == 0;
-  const CommandGroup *group = RecordAt<CommandGroup>(check, (DWORD)offset);
-  if (!JudgeOk(check, group->condition) || !EntriesOk(check, group->entries, depth) ||
-      !EntriesOk(check, group->elseEntries, depth))
-    return FALSE;
-  MarkDone(check, (DWORD)offset, MARK_GROUP);
+  lists->rows[lists->count++] = OptionList{offset, (DWORD)kind};
   return TRUE;
 }
 
-// An entry list; entry sizes follow their kinds, so the walk is written out here.
-BOOL EntriesOk(ImageCheck *check, ULONGLONG first, int depth) {
-  ULONGLONG offset = first;
-  BOOL ok = TRUE;
+void OptionListsFree(OptionLists *lists) {
+  if (lists->rows != lists->local) MemFree(lists->rows);
+}
+
+// Every shared option list is a list of a node with link field 0, of the same option kind. The
+// lists of those nodes come by falling offset, so each shared list is looked up by halving.
+BOOL SharedListsOk(const ImageCheck *check) {
+  const OptionLists *owned = &check->owned;
+  for (DWORD i = 0; i < check->shared.count; i++) {
+    OptionList list = check->shared.rows[i];
+    DWORD low = 0;
+    DWORD high = owned->count;
+    while (low < high) {
+      DWORD middle = low + (high - low) / 2;
+      if (owned->rows[middle].offset > list.offset) low = middle + 1;
+      else high = middle;
+    }
+    if (low == owned->count || owned->rows[low].offset != list.offset ||
+        owned->rows[low].kind != list.kind)
+      return FALSE;
+  }
+  return TRUE;
+}
+
+// The node list, written from its last node to its first: each `next` lies below the node, and
+// between the two lie the node's payload, when its link field is 0, and its command pair. A
+// linked node (link field not 0) shares the option list of a node with link field 0. Each
+// non-zero slot must hold a node of its item.
+BOOL NodesOk(ImageCheck *check) {
+  const ModelImageHeader *header = &((const CompiledModel *)check->bytes)->header;
+  DWORD slotsSet = 0;
+  for (ULONGLONG slot : header->slots) slotsSet += slot != 0;
+  DWORD slotsMatched = 0;
+  ULONGLONG offset = header->firstNode;
+  if (offset && !PlainInRange(check, offset, sizeof(UiNode))) return FALSE;
   while (offset) {
-    if (!PlainInRange(check, offset, 16)) {
-      ok = FALSE;
-      break;
+    const UiNode *node = RecordAt<UiNode>(check, (DWORD)offset);
+    ULONGLONG next = node->next;
+    DWORD low = MODEL_HEADER_SIZE;
+    if (next) {
+      if (!InRegion(next, sizeof(UiNode), MODEL_HEADER_SIZE, (DWORD)offset)) return FALSE;
+      low = (DWORD)next + sizeof(UiNode);
     }
+    if (node->commands) {
+      if (!PlainInRange(check, node->commands, sizeof(OptionCommand))) return FALSE;
+      const OptionCommand *pair = RecordAt<OptionCommand>(check, (DWORD)node->commands);
+      if (!StringOk(check, pair->first) || !StringOk(check, pair->second)) return FALSE;
+    }
+    if (node->exclusive) {
+      // Only a record of the chain.
+      if (node->exclusive < check->exclusiveFirst) return FALSE;
+      ULONGLONG distance = node->exclusive - check->exclusiveFirst;
+      if (distance % sizeof(ExclusiveRecord) ||
+          distance / sizeof(ExclusiveRecord) >= check->exclusiveCount)
+        return FALSE;
+    }
+    LONG slot = ModelSlotIndex(node->itemId);
+    if (slot >= 0 && header->slots[slot] == offset) slotsMatched++;
+    ModelOptionKind kind = ModelOptionKindOf(node->type);
+    if (kind == OPTION_KIND_NONE) {
+      if (!RecordPayloadOk(check, node)) return FALSE;
+    } else if (!node->payload) {
+    } else if (node->link) {
+      if (node->payload >= check->size ||
+          !OptionListAdd(&check->shared, (DWORD)node->payload, kind))
+        return FALSE;
+    } else {
+      if (!OptionListOk(check, kind, node->payload, low, (DWORD)offset) ||
+          !OptionListAdd(&check->owned, (DWORD)node->payload, kind))
+        return FALSE;
+    }
+    offset = next;
+  }
+  return slotsMatched == slotsSet && SharedListsOk(check);
+}
+
+BOOL EntriesOk(ImageCheck *check, ULONGLONG first, DWORD low, DWORD high, int depth);
+
+// The size of the command entry at `offset` inside [low, high), or 0 when it has no known kind
+// or does not fit.
+DWORD EntrySize(const ImageCheck *check, ULONGLONG offset, DWORD low, DWORD high) {
+  if (!InRegion(offset, 16, low, high)) return 0;
+  ULONGLONG kind = RecordAt<CommandEntry>(check, (DWORD)offset)->kind;
+  if (kind < CMD_ENTRY_ITEM || kind > CMD_ENTRY_FONT) return 0;
+  DWORD size = kCommandEntrySize[kind];
+  return InRegion(offset, size, low, high) ? size : 0;
+}
+
+// A command group inside [low, high): its entry list, then its else branch, then the record.
+BOOL GroupOk(ImageCheck *check, ULONGLONG offset, DWORD low, DWORD high, int depth) {
+  if (depth > CHECK_GROUP_DEPTH_MAX || !InRegion(offset, sizeof(CommandGroup), low, high))
+    return FALSE;
+  const CommandGroup *group = RecordAt<CommandGroup>(check, (DWORD)offset);
+  if (!JudgeOk(check, group->condition)) return FALSE;
+  // The entry list ends with its first entry, which the else branch follows.
+  DWORD split = low;
+  if (group->entries) {
+    DWORD size = EntrySize(check, group->entries, low, (DWORD)offset);
+    if (!size) return FALSE;
+    split = (DWORD)group->entries + size;
+  }
+  return EntriesOk(check, group->entries, low, split, depth) &&
+         EntriesOk(check, group->elseEntries, split, (DWORD)offset, depth);
+}
+
+// An entry list inside [low, high), written from its last entry to its first: each `next` lies
+// below the entry, and a nested group with everything it holds between the two.
+BOOL EntriesOk(ImageCheck *check, ULONGLONG first, DWORD low, DWORD high, int depth) {
+  for (ULONGLONG offset = first; offset;) {
+    if (!EntrySize(check, offset, low, high)) return FALSE;
     const CommandEntry *entry = RecordAt<CommandEntry>(check, (DWORD)offset);
-    ULONGLONG kind = entry->kind;
-    if (kind < CMD_ENTRY_ITEM || kind > CMD_ENTRY_FONT ||
-        !PlainInRange(check, offset, kCommandEntrySize[kind])) {
-      ok = FALSE;
-      break;
+    if (entry->kind == CMD_ENTRY_STRING && entry->text &&
+        (!PlainInRange(check, entry->text, 1) || entry->length > check->size - entry->text))
+      return FALSE;
+    ULONGLONG next = entry->next;
+    DWORD below = low;  // where the entry's own data starts
+    if (next) {
+      DWORD size = EntrySize(check, next, low, (DWORD)offset);
+      if (!size) return FALSE;
+      below = (DWORD)next + size;
     }
-    int state = MarkEnter(check, (DWORD)offset, MARK_ENTRY);
-    if (state < 0) {
-      ok = FALSE;
-      break;
-    }
-    if (state == 0) break;
-    if (kind == CMD_ENTRY_STRING && entry->text &&
-        (!PlainInRange(check, entry->text, 1) || entry->length > check->size - entry->text)) {
-      ok = FALSE;
-      break;
-    }
-    if (kind == CMD_ENTRY_GROUP && !GroupOk(check, entry->group, depth + 1)) {
-      ok = FALSE;
-      break;
-    }
-    offset = entry->next;
+    if (entry->kind == CMD_ENTRY_GROUP && entry->group &&
+        !GroupOk(check, entry->group, below, (DWORD)offset, depth + 1))
+      return FALSE;
+    high = (DWORD)offset;
+    offset = next;
   }
-  for (ULONGLONG at = first; at && at < check->size &&
-                             check->marks[at / 2] == (MARK_ENTRY | MARK_ON_PATH);) {
-    MarkDone(check, (DWORD)at, MARK_ENTRY);
-    at = RecordAt<CommandEntry>(check, (DWORD)at)->next;
-  }
-  return ok;
+  return TRUE;
 }
 
-BOOL FontModelOk(ImageCheck *check, DWORD offset) {
-  return StringOk(check, RecordAt<ModelFontRecord>(check, offset)->name);
+// The five command groups, written one after another.
+BOOL GroupsOk(ImageCheck *check) {
+  const ModelImageHeader *header = &((const CompiledModel *)check->bytes)->header;
+  DWORD low = MODEL_HEADER_SIZE;
+  for (ULONGLONG group : header->groups) {
+    if (!group) continue;
+    if (!GroupOk(check, group, low, check->size, 0)) return FALSE;
+    low = (DWORD)group + sizeof(CommandGroup);
+  }
+  return TRUE;
 }
 
-BOOL FontArrayOk(ImageCheck *check, ULONGLONG array, LONG count) {
+BOOL FontArrayOk(const ImageCheck *check, ULONGLONG array, LONG count) {
   if (count < 0 || (count && !array) || count > (LONG)(check->size / sizeof(ULONGLONG)))
     return FALSE;
   if (!count) return TRUE;
   if (!PlainInRange(check, array, (DWORD)count * sizeof(ULONGLONG))) return FALSE;
   for (LONG i = 0; i < count; i++) {
-    ULONGLONG font = LoadU64(RecordAt<BYTE>(check, (DWORD)array + 8 * i));
+    ULONGLONG font = LoadU64(check->bytes + array + 8 * (ULONGLONG)i);
     if (!font) break;
-    if (!PlainInRange(check, font, sizeof(ModelFontRecord))) return FALSE;
-    int state = MarkEnter(check, (DWORD)font, MARK_FONT);
-    if (state < 0) return FALSE;
-    if (state > 0) {
-      if (!FontModelOk(check, (DWORD)font)) return FALSE;
-      MarkDone(check, (DWORD)font, MARK_FONT);
-    }
+    if (!PlainInRange(check, font, sizeof(ModelFontRecord)) ||
+        !StringOk(check, RecordAt<ModelFontRecord>(check, (DWORD)font)->name))
+      return FALSE;
   }
   return TRUE;
 }
 
+// The last 0 byte and the last 0 u16 on an even offset (normally within the image's last record).
+void FindLastZeros(ImageCheck *check) {
+  for (DWORD at = check->size; at-- > MODEL_HEADER_SIZE;)
+    if (!check->bytes[at]) {
+      check->lastZero = at;
+      break;
+    }
+  for (DWORD at = (check->size - sizeof(WCHAR)) & ~1u; at >= MODEL_HEADER_SIZE; at -= 2)
+    if (!check->bytes[at] && !check->bytes[at + 1]) {
+      check->lastZeroWide = at;
+      break;
+    }
+}
+
 BOOL ImageOk(ImageCheck *check) {
-  const ModelImageHeader *header = &check->model->header;
-  if (!ExclusiveChainOk(check)) return FALSE;
-  if (!ChainOk(check, header->firstNode, FALSE, MARK_NODE, sizeof(UiNode), NodeOk)) return FALSE;
-  for (ULONGLONG slot : header->slots)
-    if (slot && (!PlainInRange(check, slot, sizeof(UiNode)) ||
-                 check->marks[slot / 2] != MARK_NODE))
-      return FALSE;
-  if (!WideStringOk(check, header->uiResDllName) || !WideStringOk(check, header->excDepDllName))
-    return FALSE;
-  for (ULONGLONG group : header->groups)
-    if (!GroupOk(check, group, 0)) return FALSE;
-  return FontArrayOk(check, header->deviceFonts, header->deviceFontCount) &&
-         FontArrayOk(check, header->cartridgeFonts, header->cartridgeFontCount);
+  const ModelImageHeader *header = &((const CompiledModel *)check->bytes)->header;
+  FindLastZeros(check);
+  return RulesOk(check) && NodesOk(check) && WideStringOk(check, header->uiResDllName) &&
+         WideStringOk(check, header->excDepDllName) && GroupsOk(check) &&
+         FontArrayOk(check, header->deviceFonts, header->deviceFontCount) &&
+         FontArrayOk(check, header->cartridgeFonts, header->cartridgeFontCount) &&
+         JudgeCodeOk(check);
 }
 
 }  // namespace
@@ -392,13 +524,14 @@ BOOL ModelRelocate(const CompiledModel *model, DWORD size) {
   if (!model || size < MODEL_HEADER_SIZE || size >= MODEL_IMAGE_MAX ||
       model->header.imageSize != size)
     return FALSE;
-  ImageCheck check = {};
-  check.model = model;
-  check.size = size;
-  check.marks = (BYTE *)MemAllocZeroed(size / 2 + 1);
-  if (!check.marks) return FALSE;
-  BOOL ok = ImageOk(&check);
-  MemFree(check.marks);
+  ImageCheck *check = (ImageCheck *)MemAllocZeroed(sizeof(ImageCheck));
+  if (!check) return FALSE;
+  check->bytes = (const BYTE *)model;
+  check->size = size;
+  BOOL ok = ImageOk(check);
+  OptionListsFree(&check->shared);
+  OptionListsFree(&check->owned);
+  MemFree(check);
   return ok;
 }
 
