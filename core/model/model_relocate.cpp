@@ -69,10 +69,12 @@ typedef struct ImageCheck {
   DWORD lastZeroWide;  // the last 0 u16 on an even offset (0: none), likewise for wide strings
   DWORD exclusiveFirst;  // the chain's first record; rule entries lie below it
   DWORD exclusiveCount;
-  DWORD judgeHigh;  // the highest Judge reached; its code must end inside the image
+  ULONGLONG judgeTagLimit;  // the highest tagged link a Judge may have
+  ULONGLONG judgeHigh;      // the highest Judge reached (tagged); its code must end in the image
+  ULONGLONG spanTagLimit[SPAN_KINDS];  // the highest tagged link to a rule of each kind
   RuleSpan spans[SPAN_KINDS];
   OptionLists shared;  // linked nodes' option lists
-  OptionLists owned;   // the option lists of nodes with link field 0, by falling offset
+  OptionLists owned;   // the option lists of nodes with link field 0
 } ImageCheck;
 
 BOOL PlainInRange(const ImageCheck *check, ULONGLONG offset, ULONGLONG size) {
@@ -112,12 +114,18 @@ const T *RecordAt(const ImageCheck *check, DWORD offset) {
   return (const T *)(check->bytes + offset);
 }
 
-// The offset of a tagged link (offset x 16 + 1, the offset on a 4-byte boundary) whose record of
-// `size` bytes lies inside the image below `limit`; 0 when the link is not such a link.
-inline DWORD TaggedOffset(ULONGLONG tagged, DWORD size, DWORD limit) {
-  if ((tagged & 0x3f) != 1 || tagged >> 32) return 0;
-  DWORD offset = (DWORD)tagged >> 4;
-  return offset >= MODEL_HEADER_SIZE && offset <= limit && size <= limit - offset ? offset : 0;
+// The lowest tagged link to a record: the first byte after the header.
+constexpr ULONGLONG TAG_LOW = (ULONGLONG)MODEL_HEADER_SIZE * 16 + 1;
+
+// The highest tagged link to a record of `size` bytes that ends at or before `limit`.
+ULONGLONG TagLimit(DWORD limit, DWORD size) {
+  return limit >= MODEL_HEADER_SIZE + size ? (ULONGLONG)(limit - size) * 16 + 1 : 0;
+}
+
+// A tagged link (offset x 16 + 1, the offset on a 4-byte boundary) not above `tagLimit`; the tag,
+// the grid and the range are all read off the link itself.
+inline BOOL TaggedOk(ULONGLONG tagged, ULONGLONG tagLimit) {
+  return (tagged & 0x3f) == 1 && tagged >= TAG_LOW && tagged <= tagLimit;
 }
 
 // A Judge link: 0, or tagged, inside the image. Its code runs to the first end cell on the
@@ -125,14 +133,14 @@ inline DWORD TaggedOffset(ULONGLONG tagged, DWORD size, DWORD limit) {
 // highest one does; that one is scanned at the end (JudgeCodeOk).
 inline BOOL JudgeOk(ImageCheck *check, ULONGLONG tagged) {
   if (!tagged) return TRUE;
-  DWORD offset = TaggedOffset(tagged, sizeof(ConditionCell), check->size);
-  if (offset > check->judgeHigh) check->judgeHigh = offset;
-  return offset != 0;
+  if (!TaggedOk(tagged, check->judgeTagLimit)) return FALSE;
+  if (tagged > check->judgeHigh) check->judgeHigh = tagged;
+  return TRUE;
 }
 
 BOOL JudgeCodeOk(const ImageCheck *check) {
   if (!check->judgeHigh) return TRUE;
-  for (DWORD at = check->judgeHigh; at + sizeof(ConditionCell) <= check->size;
+  for (DWORD at = (DWORD)check->judgeHigh >> 4; at + sizeof(ConditionCell) <= check->size;
        at += sizeof(ConditionCell)) {
     const ConditionCell *cell = RecordAt<ConditionCell>(check, at);
     if (cell->op == COND_OP_OPERATOR && cell->arg == COND_END) return TRUE;
@@ -152,8 +160,8 @@ template <RuleSpanKind K>
 inline BOOL RuleStartOk(ImageCheck *check, ULONGLONG tagged) {
   constexpr DWORD size = kRuleEntrySize[K];
   if (!tagged) return TRUE;
-  DWORD offset = TaggedOffset(tagged, size, check->exclusiveFirst);
-  if (!offset) return FALSE;
+  if (!TaggedOk(tagged, check->spanTagLimit[K])) return FALSE;
+  DWORD offset = (DWORD)tagged >> 4;
   RuleSpan *span = &check->spans[K];
   if (!span->first) {
     span->first = span->low = span->high = offset;
@@ -212,6 +220,8 @@ BOOL ExclusiveChainOk(ImageCheck *check) {
   if (!first) return TRUE;
   if (!PlainInRange(check, first, sizeof(ExclusiveRecord))) return FALSE;
   check->exclusiveFirst = (DWORD)first;
+  for (int kind = 0; kind < SPAN_KINDS; kind++)
+    check->spanTagLimit[kind] = TagLimit(check->exclusiveFirst, kRuleEntrySize[kind]);
   for (DWORD offset = (DWORD)first;; offset += sizeof(ExclusiveRecord)) {
     if (!PlainInRange(check, offset, sizeof(ExclusiveRecord))) return FALSE;
     const ExclusiveRecord *record = RecordAt<ExclusiveRecord>(check, offset);
@@ -296,6 +306,8 @@ BOOL OptionListOk(const ImageCheck *check, ModelOptionKind kind, ULONGLONG first
         !OptionDataOk(check, kind, offset, next ? (DWORD)next + size : low))
       return FALSE;
     if (!next) return TRUE;
+    // The option after the next one most likely lies as far below it again.
+    if (2 * next > offset) __builtin_prefetch(check->bytes + (2 * next - offset));
     offset = (DWORD)next;
   }
 }
@@ -319,20 +331,25 @@ BOOL RecordPayloadOk(const ImageCheck *check, const UiNode *node) {
   }
 }
 
-BOOL OptionListAdd(OptionLists *lists, DWORD offset, ModelOptionKind kind) {
+// Makes room for more rows; FALSE when memory is short.
+BOOL OptionListsGrow(OptionLists *lists) {
   if (!lists->rows) {
     lists->rows = lists->local;
     lists->capacity = sizeof lists->local / sizeof lists->local[0];
+    return TRUE;
   }
-  if (lists->count == lists->capacity) {
-    DWORD capacity = lists->capacity * 2;
-    OptionList *grown = (OptionList *)MemAllocZeroed(capacity * sizeof(OptionList));
-    if (!grown) return FALSE;
-    memcpy(grown, lists->rows, lists->count * sizeof(OptionList));
-    if (lists->rows != lists->local) MemFree(lists->rows);
-    lists->rows = grown;
-    lists->capacity = capacity;
-  }
+  DWORD capacity = lists->capacity * 2;
+  OptionList *grown = (OptionList *)MemAllocZeroed(capacity * sizeof(OptionList));
+  if (!grown) return FALSE;
+  memcpy(grown, lists->rows, lists->count * sizeof(OptionList));
+  if (lists->rows != lists->local) MemFree(lists->rows);
+  lists->rows = grown;
+  lists->capacity = capacity;
+  return TRUE;
+}
+
+inline BOOL OptionListAdd(OptionLists *lists, DWORD offset, ModelOptionKind kind) {
+  if (lists->count == lists->capacity && !OptionListsGrow(lists)) return FALSE;
   lists->rows[lists->count++] = OptionList{offset, (DWORD)kind};
   return TRUE;
 }
@@ -341,24 +358,31 @@ void OptionListsFree(OptionLists *lists) {
   if (lists->rows != lists->local) MemFree(lists->rows);
 }
 
-// Every shared option list is a list of a node with link field 0, of the same option kind. The
-// lists of those nodes come by falling offset, so each shared list is looked up by halving.
+// Every shared option list is a list of a node with link field 0, of the same option kind:
+// looked up in a table of those lists by offset (open addressing, at most half full).
 BOOL SharedListsOk(const ImageCheck *check) {
   const OptionLists *owned = &check->owned;
-  for (DWORD i = 0; i < check->shared.count; i++) {
-    OptionList list = check->shared.rows[i];
-    DWORD low = 0;
-    DWORD high = owned->count;
-    while (low < high) {
-      DWORD middle = low + (high - low) / 2;
-      if (owned->rows[middle].offset > list.offset) low = middle + 1;
-      else high = middle;
-    }
-    if (low == owned->count || owned->rows[low].offset != list.offset ||
-        owned->rows[low].kind != list.kind)
-      return FALSE;
+  if (!check->shared.count) return TRUE;
+  int bits = 4;
+  while ((1u << bits) < 2 * owned->count) bits++;
+  DWORD mask = (1u << bits) - 1;
+  OptionList *table = (OptionList *)MemAllocZeroed(((SIZE_T)mask + 1) * sizeof(OptionList));
+  if (!table) return FALSE;
+  auto home = [bits](DWORD offset) { return (offset * 0x9E3779B1u) >> (32 - bits); };
+  for (DWORD i = 0; i < owned->count; i++) {
+    DWORD at = home(owned->rows[i].offset);
+    while (table[at].offset) at = (at + 1) & mask;
+    table[at] = owned->rows[i];
   }
-  return TRUE;
+  BOOL ok = TRUE;
+  for (DWORD i = 0; ok && i < check->shared.count; i++) {
+    OptionList list = check->shared.rows[i];
+    DWORD at = home(list.offset);
+    while (table[at].offset && table[at].offset != list.offset) at = (at + 1) & mask;
+    ok = table[at].offset == list.offset && table[at].kind == list.kind;
+  }
+  MemFree(table);
+  return ok;
 }
 
 // The node list, written from its last node to its first: each `next` lies below the node, and
@@ -370,6 +394,8 @@ BOOL NodesOk(ImageCheck *check) {
   DWORD slotsSet = 0;
   for (ULONGLONG slot : header->slots) slotsSet += slot != 0;
   DWORD slotsMatched = 0;
+  WORD type = 0;
+  ModelOptionKind kind = ModelOptionKindOf(type);
   ULONGLONG offset = header->firstNode;
   if (offset && !PlainInRange(check, offset, sizeof(UiNode))) return FALSE;
   while (offset) {
@@ -379,6 +405,11 @@ BOOL NodesOk(ImageCheck *check) {
     if (next) {
       if (!InRegion(next, sizeof(UiNode), MODEL_HEADER_SIZE, (DWORD)offset)) return FALSE;
       low = (DWORD)next + sizeof(UiNode);
+      // The walk reads the next node's successor and payload soon; their addresses are known
+      // now (the next node itself was fetched one node earlier).
+      const UiNode *ahead = RecordAt<UiNode>(check, (DWORD)next);
+      if (ahead->next < next) __builtin_prefetch(check->bytes + ahead->next);
+      if (ahead->payload < next) __builtin_prefetch(check->bytes + ahead->payload);
     }
     if (node->commands) {
       if (!PlainInRange(check, node->commands, sizeof(OptionCommand))) return FALSE;
@@ -395,7 +426,10 @@ BOOL NodesOk(ImageCheck *check) {
     }
     LONG slot = ModelSlotIndex(node->itemId);
     if (slot >= 0 && header->slots[slot] == offset) slotsMatched++;
-    ModelOptionKind kind = ModelOptionKindOf(node->type);
+    if (node->type != type) {  // nodes of one type mostly follow each other
+      type = node->type;
+      kind = ModelOptionKindOf(type);
+    }
     if (kind == OPTION_KIND_NONE) {
       if (!RecordPayloadOk(check, node)) return FALSE;
     } else if (!node->payload) {
@@ -528,6 +562,7 @@ BOOL ModelRelocate(const CompiledModel *model, DWORD size) {
   if (!check) return FALSE;
   check->bytes = (const BYTE *)model;
   check->size = size;
+  check->judgeTagLimit = TagLimit(size, sizeof(ConditionCell));
   BOOL ok = ImageOk(check);
   OptionListsFree(&check->shared);
   OptionListsFree(&check->owned);
