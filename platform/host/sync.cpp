@@ -4,7 +4,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/mman.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/internal/hostcalls.h"
@@ -58,13 +60,66 @@ bool LockHeldElsewhere(int fd, uint32_t which) {
   return fl.l_type != F_UNLCK;
 }
 
+// Not through the fault-injection table: failing here is not a file mapping failing.
 void *LockFileMap(int fd, size_t len) {
-  void *p = calls().mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  void *p = mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   return p == MAP_FAILED ? nullptr : p;
 }
 
 void LockFileUnmap(void *addr, size_t len) {
   if (addr) munmap(addr, len);
+}
+
+namespace {
+pthread_mutex_t *HeadOwner(void *head) {
+  static_assert(kHeadOwnerOffset + sizeof(pthread_mutex_t) <= kHeadOwnerEnd, "the owner lock fits the head");
+  return reinterpret_cast<pthread_mutex_t *>(static_cast<char *>(head) + kHeadOwnerOffset);
+}
+}  // namespace
+
+Err HeadOwnerInit(void *head) {
+  pthread_mutexattr_t attr;
+  if (int r = pthread_mutexattr_init(&attr)) return FromErrno(r);
+  int r = pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED);
+  if (!r) r = pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST);
+  if (!r) r = pthread_mutex_init(HeadOwner(head), &attr);
+  pthread_mutexattr_destroy(&attr);
+  return r ? FromErrno(r) : 0;
+}
+
+Err HeadOwnerTake(void *head, int64_t waitMs, bool &got, bool &ownerDied) {
+  got = ownerDied = false;
+  pthread_mutex_t *m = HeadOwner(head);
+  int r;
+  if (waitMs == 0) {
+    r = pthread_mutex_trylock(m);
+  } else if (waitMs < 0) {
+    r = pthread_mutex_lock(m);
+  } else {
+    struct timespec until;
+    clock_gettime(CLOCK_MONOTONIC, &until);
+    until.tv_sec += (time_t)(waitMs / 1000);
+    until.tv_nsec += (long)(waitMs % 1000) * 1000000;
+    if (until.tv_nsec >= 1000000000) {
+      until.tv_sec++;
+      until.tv_nsec -= 1000000000;
+    }
+    r = pthread_mutex_clocklock(m, CLOCK_MONOTONIC, &until);
+  }
+  if (r == EOWNERDEAD) {  // the lock is ours; made usable again for the next takers
+    ownerDied = true;
+    r = pthread_mutex_consistent(m);
+    if (r) pthread_mutex_unlock(m);
+  }
+  if (r == EBUSY || r == ETIMEDOUT) return 0;
+  if (r) return FromErrno(r);
+  got = true;
+  return 0;
+}
+
+Err HeadOwnerDrop(void *head) {
+  int r = pthread_mutex_unlock(HeadOwner(head));
+  return r ? FromErrno(r) : 0;
 }
 
 Err ReadAt(int fd, void *buf, size_t len, uint64_t off, size_t &got) {

@@ -1,12 +1,14 @@
 // Synchronisation: critical sections, one-time initialisation, mutexes and waiting.
 //
 // Named mutexes are shared by every process of the machine. Each name has a file under
-// "<machine root>/objects/" carrying three one-byte locks (see host_sync.h): the owner lock,
-// held by the process whose thread owns the mutex; a shared reference lock, held by every process
-// with a handle (so the object "exists" while some process has a handle); and a guard around
-// creating and opening. Byte 0 of the file records whether the mutex is owned: set when a thread
-// takes it, cleared when it is released. A process that dies while owning it leaves the byte set
-// and the kernel drops its lock, so the next owner sees the byte and reports WAIT_ABANDONED.
+// "<machine root>/objects/" (see host_sync.h) carrying two one-byte locks, a shared reference
+// lock, held by every process with a handle (so the object "exists" while some process has a
+// handle), and a guard around creating and opening; and, in its head, mapped by every process
+// with a handle, the owner lock, held by the thread that owns the mutex, and a byte that records
+// whether the mutex is owned: set when a thread takes it, cleared when it is released. A thread
+// or process that ends while owning it leaves the byte set (and the kernel marks the owner lock),
+// so the next owner reports WAIT_ABANDONED. Taking and releasing a mutex nobody else wants asks
+// nothing of the host.
 //
 // Within a process one object stands for each name (shared by all its handles); a thread takes
 // the in-process ownership first and then the file's owner lock, so the file lock is only ever
@@ -86,10 +88,13 @@ const char kObjectsFolder[] = "objects";
 const uint64_t kMarkerOffset = 0;  // one byte: '1' owned, '0' free
 const uint64_t kSdOffset = 64;     // the creator's security descriptor, to the end of the file
 const size_t kMaxNameLength = MAX_PATH;
+static_assert(kMarkerOffset < host::kHeadOwnerOffset && host::kHeadOwnerEnd <= kSdOffset,
+              "the marker and the owner lock share the head");
 
 struct MutexObj : KObject {
   MutexObj() : KObject(ObjType::Mutex) {}
   ~MutexObj() override {
+    // Never owned here now: an owning thread's list keeps the object alive until it releases.
     host::LockFileUnmap(head, kSdOffset);
     if (fd >= 0) host::Close(fd);  // drops this process's reference lock
   }
@@ -100,7 +105,7 @@ struct MutexObj : KObject {
   uint32_t count = 0;      // recursion depth
   bool abandoned = false;  // an owning thread of this process ended without releasing it
   int fd = -1;             // object file of a named mutex, -1 for a private one
-  char *head = nullptr;    // the object file's first kSdOffset bytes, mapped shared (or null)
+  char *head = nullptr;    // a named mutex's file head (kSdOffset bytes), mapped shared
   std::string sd;          // the creator's security descriptor as bytes
 };
 
@@ -127,7 +132,7 @@ void AbandonAll(std::vector<std::shared_ptr<MutexObj>> &owned) {
     std::lock_guard<std::mutex> g(obj->m);
     if (obj->owner != me || !obj->held) continue;
     // The file's marker stays set: the next owner, here or in another process, sees it.
-    if (obj->fd >= 0) host::LockRelease(obj->fd, host::kLockOwner);
+    if (obj->head) host::HeadOwnerDrop(obj->head);
     obj->owner = 0;
     obj->held = false;
     obj->count = 0;
@@ -239,25 +244,14 @@ uint32_t MutexPath(const std::u16string &name, std::string &path) {
 
 bool IsFinite(DWORD ms) { return ms != INFINITE; }
 
-// The owned marker of a named mutex, read and written through the mapped head of its object file
-// (no host call), or at its offset when the head is not mapped. Only the owner lock's holder
-// touches it; taking and dropping that lock orders the accesses between processes.
-uint32_t MarkerRead(const MutexObj &obj, char &marker) {
-  marker = 0;
-  if (obj.head) {
-    marker = std::atomic_ref<char>(obj.head[kMarkerOffset]).load(std::memory_order_acquire);
-    return 0;
-  }
-  size_t n = 0;
-  return host::ReadAt(obj.fd, &marker, 1, kMarkerOffset, n);
+// The owned marker of a named mutex in its mapped head. Only the owner lock's holder touches it;
+// taking and dropping that lock orders the accesses between threads and processes.
+bool MarkerIsSet(const MutexObj &obj) {
+  return std::atomic_ref<char>(obj.head[kMarkerOffset]).load(std::memory_order_acquire) == '1';
 }
 
-uint32_t MarkerWrite(const MutexObj &obj, char marker) {
-  if (obj.head) {
-    std::atomic_ref<char>(obj.head[kMarkerOffset]).store(marker, std::memory_order_release);
-    return 0;
-  }
-  return host::WriteAt(obj.fd, &marker, 1, kMarkerOffset);
+void MarkerSet(const MutexObj &obj, bool owned) {
+  std::atomic_ref<char>(obj.head[kMarkerOffset]).store(owned ? '1' : '0', std::memory_order_release);
 }
 
 // Takes the mutex for the calling thread, waiting up to `ms`. Returns WAIT_OBJECT_0,
@@ -286,30 +280,18 @@ DWORD MutexAcquire(const std::shared_ptr<MutexObj> &obj, DWORD ms, uint32_t &err
   bool abandoned = obj->abandoned;
   obj->abandoned = false;
 
-  if (obj->fd >= 0) {
+  if (obj->head) {
     g.unlock();
-    uint32_t e = 0;
-    bool got = false;
-    if (!IsFinite(ms)) {
-      e = host::LockWait(obj->fd, host::kLockOwner, true);
-      got = e == 0;
-    } else {
-      // Polls with short sleeps until the deadline; 0 ms tests once.
-      uint32_t nap = 1;
-      while (!(e = host::LockTry(obj->fd, host::kLockOwner, true, got)) && !got) {
-        auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) break;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
-        host::SleepMs((uint32_t)std::min<long long>(nap, left + 1));
-        nap = std::min<uint32_t>(nap * 2, 8);
-      }
+    int64_t waitMs = host::kWaitForever;
+    if (IsFinite(ms)) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+      waitMs = left > 0 ? left : 0;
     }
-    char marker = 0;
+    bool got = false, ownerDied = false;
+    uint32_t e = host::HeadOwnerTake(obj->head, waitMs, got, ownerDied);
     if (got) {
-      e = MarkerRead(*obj, marker);
-      if (!e && marker == '1') abandoned = true;
-      if (!e) e = MarkerWrite(*obj, '1');
-      if (e) host::LockRelease(obj->fd, host::kLockOwner);
+      if (ownerDied || MarkerIsSet(*obj)) abandoned = true;
+      MarkerSet(*obj, true);
     }
     g.lock();
     if (!got || e) {
@@ -334,11 +316,9 @@ uint32_t MutexRelease(MutexObj &obj) {
   std::unique_lock<std::mutex> g(obj.m);
   if (obj.owner != host::ThreadId() || !obj.held) return ERROR_NOT_OWNER;
   if (--obj.count > 0) return 0;
-  if (obj.fd >= 0) {
-    // A failed write leaves the marker set: the next owner then reports the mutex abandoned,
-    // the safe side.
-    MarkerWrite(obj, '0');
-    host::LockRelease(obj.fd, host::kLockOwner);
+  if (obj.head) {
+    MarkerSet(obj, false);
+    host::HeadOwnerDrop(obj.head);
   }
   obj.owner = 0;
   obj.held = false;
@@ -402,15 +382,19 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, bool own, const vo
     if (!err && !create) err = SecObjectAccessCheck(obj->sd, desired, kMutexMapping);
   }
   if (!err) {
-    // Both paths leave the file at least kSdOffset bytes long (a fresh head, or one checked).
+    // Both paths leave a head of kSdOffset bytes: a fresh one, or the creator's.
     host::Stat st;
-    if (!host::StatFd(obj->fd, st) && st.size >= kSdOffset) obj->head = static_cast<char *>(host::LockFileMap(obj->fd, kSdOffset));
+    err = host::StatFd(obj->fd, st);
+    if (!err && st.size < kSdOffset) err = ERROR_INVALID_DATA;  // damaged behind the machine's back
+    if (!err) obj->head = static_cast<char *>(host::LockFileMap(obj->fd, kSdOffset));
+    if (!err && !obj->head) err = ERROR_NOT_ENOUGH_MEMORY;
+    if (!err && created) err = host::HeadOwnerInit(obj->head);
   }
   if (!err) err = host::LockWait(obj->fd, host::kLockRef, false);
   if (!err && created && own) {
     // Nobody else has a handle, so the owner lock is free.
-    bool got = false;
-    err = host::LockTry(obj->fd, host::kLockOwner, true, got);
+    bool got = false, ownerDied = false;
+    err = host::HeadOwnerTake(obj->head, 0, got, ownerDied);
     if (!err && !got) err = ERROR_INVALID_HANDLE;
     if (!err) {
       obj->owner = host::ThreadId();
