@@ -385,14 +385,25 @@ BOOL SharedListsOk(const ImageCheck *check) {
   return ok;
 }
 
+// How many slots hold a node. Most slots are empty, so they are looked at four at a time first.
+DWORD SlotsSet(const ModelImageHeader *header) {
+  const ULONGLONG *slots = header->slots;
+  DWORD set = 0;
+  DWORD i = 0;
+  for (; i + 4 <= MODEL_SLOT_COUNT; i += 4)
+    if (slots[i] | slots[i + 1] | slots[i + 2] | slots[i + 3])
+      set += (slots[i] != 0) + (slots[i + 1] != 0) + (slots[i + 2] != 0) + (slots[i + 3] != 0);
+  for (; i < MODEL_SLOT_COUNT; i++) set += slots[i] != 0;
+  return set;
+}
+
 // The node list, written from its last node to its first: each `next` lies below the node, and
 // between the two lie the node's payload, when its link field is 0, and its command pair. A
 // linked node (link field not 0) shares the option list of a node with link field 0. Each
 // non-zero slot must hold a node of its item.
 BOOL NodesOk(ImageCheck *check) {
   const ModelImageHeader *header = &((const CompiledModel *)check->bytes)->header;
-  DWORD slotsSet = 0;
-  for (ULONGLONG slot : header->slots) slotsSet += slot != 0;
+  DWORD slotsSet = SlotsSet(header);
   DWORD slotsMatched = 0;
   WORD type = 0;
   ModelOptionKind kind = ModelOptionKindOf(type);
@@ -558,15 +569,13 @@ BOOL ModelRelocate(const CompiledModel *model, DWORD size) {
   if (!model || size < MODEL_HEADER_SIZE || size >= MODEL_IMAGE_MAX ||
       model->header.imageSize != size)
     return FALSE;
-  ImageCheck *check = (ImageCheck *)MemAllocZeroed(sizeof(ImageCheck));
-  if (!check) return FALSE;
-  check->bytes = (const BYTE *)model;
-  check->size = size;
-  check->judgeTagLimit = TagLimit(size, sizeof(ConditionCell));
-  BOOL ok = ImageOk(check);
-  OptionListsFree(&check->shared);
-  OptionListsFree(&check->owned);
-  MemFree(check);
+  ImageCheck check = {};
+  check.bytes = (const BYTE *)model;
+  check.size = size;
+  check.judgeTagLimit = TagLimit(size, sizeof(ConditionCell));
+  BOOL ok = ImageOk(&check);
+  OptionListsFree(&check.shared);
+  OptionListsFree(&check.owned);
   return ok;
 }
 
