@@ -31,6 +31,8 @@ constexpr DWORD MODEL_OPTION_SIZE_LIST = 24;
 constexpr DWORD MODEL_OPTION_SIZE_PAGE_SLOT = 40;
 constexpr DWORD MODEL_OPTION_SIZE_FONT = 48;
 constexpr DWORD MODEL_SLOT_COUNT = 1977;
+// UI symbols per block of the compile state's table of nodes by symbol.
+constexpr DWORD NODE_SYMBOL_BLOCK = 256;
 
 // One PageValue of a paper option, in dots at its resolution.
 typedef struct CompPageValue {
@@ -314,8 +316,10 @@ typedef struct CompileState {
   RuleName *lastName[RULE_KINDS];
   RuleEntry *lastExclusive;
   // Indexes kept as records are added, so that each lookup of the text costs one step: nodes
-  // by UI symbol, by symbol and link field and by item id (the first of each); options; Judges
-  // by number (the first); registered names of each kind (the first).
+  // by UI symbol (a table in blocks of NODE_SYMBOL_BLOCK symbols, carved as symbols appear), by
+  // symbol and link field and by item id (the first of each); options; Judges by number (the
+  // first); registered names of each kind (the first).
+  struct CompNode **nodeBySymbol[0x10000 / NODE_SYMBOL_BLOCK];
   KeyIndex nodeIndex;
   KeyIndex optionLists;  // the side index of each option list by its first option (freed, with
                          // the option arena, once the text is read)

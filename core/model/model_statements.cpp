@@ -10,8 +10,7 @@
 
 namespace {
 
-// Keys of the node index.
-ULONGLONG NodeKeyBySymbol(SHORT symbol) { return 1ULL << 48 | (WORD)symbol; }
+// Keys of the node index; the first node of each symbol stands in the symbol table instead.
 ULONGLONG NodeKeyByVariant(SHORT symbol, SHORT link) {
   return 2ULL << 48 | (ULONGLONG)(WORD)symbol << 16 | (WORD)link;
 }
@@ -316,16 +315,29 @@ CompOption *NodeOptionByName(const CompileState *state, CompNode *node, LPCSTR n
   return valueId < 0 ? nullptr : CompOptionFind(state, (CompOption *)node->payload, (WORD)valueId);
 }
 
-// Appends the node to the node list and the index; the caller has reserved room for its three
-// keys.
+// The entry of `symbol` in the table of first nodes by symbol, its block of NODE_SYMBOL_BLOCK
+// entries carved when `make` is set and the block is missing; null without the block.
+CompNode **NodeSymbolEntry(CompileState *state, SHORT symbol, BOOL make) {
+  WORD at = (WORD)symbol;
+  CompNode **&block = state->nodeBySymbol[at / NODE_SYMBOL_BLOCK];
+  if (!block && make)
+    block = (CompNode **)CompAlloc(state, NODE_SYMBOL_BLOCK * sizeof(CompNode *));
+  return block ? &block[at % NODE_SYMBOL_BLOCK] : nullptr;
+}
+
+// Appends the node to the node list and the indexes; the caller has reserved room for its keys
+// and made its symbol's block. The item key serves only items outside the slot ranges, whose
+// nodes are found by item id (the others by their slot).
 void NodeAppend(CompileState *state, CompNode *node) {
   if (state->lastNode) state->lastNode->next = node;
   else state->header.firstNode = node;
   state->lastNode = node;
   state->nodeCount++;
-  KeyIndexAddFirst(&state->nodeIndex, NodeKeyBySymbol(node->symbol), node);
+  CompNode **first = NodeSymbolEntry(state, node->symbol, FALSE);
+  if (first && !*first) *first = node;
   KeyIndexAddFirst(&state->nodeIndex, NodeKeyByVariant(node->symbol, node->link), node);
-  KeyIndexAddFirst(&state->nodeIndex, NodeKeyByItem(node->itemId), node);
+  if (ModelSlotIndex(node->itemId) < 0)
+    KeyIndexAddFirst(&state->nodeIndex, NodeKeyByItem(node->itemId), node);
 }
 
 // Reads the type words of OpenUI into the node; handles Identity and its link.
@@ -511,7 +523,8 @@ CompPayloadKind CompNodePayloadKind(WORD type) {
 }
 
 CompNode *CompFindNode(const CompileState *state, SHORT symbol) {
-  return (CompNode *)KeyIndexFind(&state->nodeIndex, NodeKeyBySymbol(symbol));
+  CompNode *const *block = state->nodeBySymbol[(WORD)symbol / NODE_SYMBOL_BLOCK];
+  return block ? block[(WORD)symbol % NODE_SYMBOL_BLOCK] : nullptr;
 }
 
 CompNode *CompFindNodeVariant(const CompileState *state, SHORT symbol, SHORT variant) {
@@ -639,7 +652,9 @@ LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
   const ItemSymbol *item = CompItemSymbolByName(option + 1);
   if (!item) return 0;
   CompNode *node = (CompNode *)CompAlloc(state, sizeof(CompNode));
-  if (!node || !KeyIndexReserve(&state->nodeIndex, 3)) return 0;
+  if (!node || !KeyIndexReserve(&state->nodeIndex, 2) ||
+      !NodeSymbolEntry(state, (SHORT)item->symbol, TRUE))
+    return 0;
   CompNode *owner = tokens->option2.length ? CompFindNode(state, (SHORT)item->symbol) : nullptr;
   if (owner) {
     *node = *owner;
