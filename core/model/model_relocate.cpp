@@ -306,8 +306,9 @@ BOOL OptionListOk(const ImageCheck *check, ModelOptionKind kind, ULONGLONG first
         !OptionDataOk(check, kind, offset, next ? (DWORD)next + size : low))
       return FALSE;
     if (!next) return TRUE;
-    // The option after the next one most likely lies as far below it again.
-    if (2 * next > offset) __builtin_prefetch(check->bytes + (2 * next - offset));
+    // The options of a list lie about equally far apart: the one three steps on is fetched now,
+    // so that the walk does not wait for each option in turn.
+    if (4 * next > 3ull * offset) __builtin_prefetch(check->bytes + (4 * next - 3ull * offset));
     offset = (DWORD)next;
   }
 }
