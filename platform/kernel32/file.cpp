@@ -384,7 +384,7 @@ uint32_t OpenExistingFast(LPCWSTR name, DWORD access, DWORD share, DWORD flags, 
   if (e && e != ERROR_ACCESS_DENIED) return 0;
   handled = true;
   if (e) return e;
-  f->host = rp.host;
+  f->host = std::move(rp.host);
   f->dev = st.dev;
   f->ino = st.ino;
   if (uint32_t err = JoinOpenFiles(*f)) return err;

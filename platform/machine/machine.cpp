@@ -444,8 +444,8 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
     cand += '/';
     AppendHostName(cand, part);
     if (last && (flags & kLastUnresolved)) {
-      out.parent = cur;
-      out.host = cand;
+      out.parent = std::move(cur);
+      out.host = std::move(cand);
       out.name = part;
       return 0;
     }
@@ -459,8 +459,8 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
     }
     if (st.exists && st.isLink) return ERROR_ACCESS_DENIED;
     if (last) {
-      out.parent = cur;
-      out.host = cand;
+      out.parent = std::move(cur);
+      out.host = std::move(cand);
       out.name = part;
       out.exists = st.exists;
       out.isDir = st.exists && st.isDir;
