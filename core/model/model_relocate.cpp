@@ -74,7 +74,7 @@ typedef struct ImageCheck {
   ULONGLONG spanTagLimit[SPAN_KINDS];  // the highest tagged link to a rule of each kind
   RuleSpan spans[SPAN_KINDS];
   OptionLists shared;  // linked nodes' option lists
-  OptionLists owned;   // the option lists of nodes with link field 0
+  OptionLists owned;   // the option lists of nodes with link field 0, by falling offset
 } ImageCheck;
 
 BOOL PlainInRange(const ImageCheck *check, ULONGLONG offset, ULONGLONG size) {
@@ -359,31 +359,52 @@ void OptionListsFree(OptionLists *lists) {
   if (lists->rows != lists->local) MemFree(lists->rows);
 }
 
-// Every shared option list is a list of a node with link field 0, of the same option kind:
-// looked up in a table of those lists by offset (open addressing, at most half full).
-BOOL SharedListsOk(const ImageCheck *check) {
+// Sorts option lists by falling offset: a radix sort, one byte of the offset per pass from the
+// lowest, so its work does not depend on what the offsets are. FALSE when memory is short.
+BOOL OptionListsSortFalling(OptionLists *lists) {
+  DWORD count = lists->count;
+  if (count < 2) return TRUE;
+  OptionList *spare = (OptionList *)MemAllocZeroed((SIZE_T)count * sizeof(OptionList));
+  if (!spare) return FALSE;
+  OptionList *from = lists->rows;
+  OptionList *to = spare;
+  for (int shift = 0; shift < 32; shift += 8) {
+    DWORD start[256] = {};
+    for (DWORD i = 0; i < count; i++) start[0xff - ((from[i].offset >> shift) & 0xff)]++;
+    if (start[0xff - ((from[0].offset >> shift) & 0xff)] == count) continue;  // one digit only
+    DWORD at = 0;
+    for (DWORD &bucket : start) {
+      DWORD rows = bucket;
+      bucket = at;
+      at += rows;
+    }
+    for (DWORD i = 0; i < count; i++) to[start[0xff - ((from[i].offset >> shift) & 0xff)]++] = from[i];
+    OptionList *swap = from;
+    from = to;
+    to = swap;
+  }
+  if (from != lists->rows) memcpy(lists->rows, from, (SIZE_T)count * sizeof(OptionList));
+  MemFree(spare);
+  return TRUE;
+}
+
+// Every shared option list is a list of a node with link field 0, of the same option kind. The
+// lists of those nodes come by falling offset (each lies below its node); the shared ones are
+// sorted alike and the two are merged. Sorting and merging take time in proportion to the
+// lists, whatever offsets a damaged image holds.
+BOOL SharedListsOk(ImageCheck *check) {
   const OptionLists *owned = &check->owned;
   if (!check->shared.count) return TRUE;
-  int bits = 4;
-  while ((1u << bits) < 2 * owned->count) bits++;
-  DWORD mask = (1u << bits) - 1;
-  OptionList *table = (OptionList *)MemAllocZeroed(((SIZE_T)mask + 1) * sizeof(OptionList));
-  if (!table) return FALSE;
-  auto home = [bits](DWORD offset) { return (offset * 0x9E3779B1u) >> (32 - bits); };
-  for (DWORD i = 0; i < owned->count; i++) {
-    DWORD at = home(owned->rows[i].offset);
-    while (table[at].offset) at = (at + 1) & mask;
-    table[at] = owned->rows[i];
-  }
-  BOOL ok = TRUE;
-  for (DWORD i = 0; ok && i < check->shared.count; i++) {
+  if (!OptionListsSortFalling(&check->shared)) return FALSE;
+  DWORD at = 0;
+  for (DWORD i = 0; i < check->shared.count; i++) {
     OptionList list = check->shared.rows[i];
-    DWORD at = home(list.offset);
-    while (table[at].offset && table[at].offset != list.offset) at = (at + 1) & mask;
-    ok = table[at].offset == list.offset && table[at].kind == list.kind;
+    while (at < owned->count && owned->rows[at].offset > list.offset) at++;
+    if (at == owned->count || owned->rows[at].offset != list.offset ||
+        owned->rows[at].kind != list.kind)
+      return FALSE;
   }
-  MemFree(table);
-  return ok;
+  return TRUE;
 }
 
 // How many slots hold a node. Most slots are empty, so they are looked at four at a time first.

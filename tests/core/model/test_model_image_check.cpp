@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/catalogue/tables.h"
 #include "core/system/memory.h"
 #include "core/model/model_image.h"
 #include "tests/core/model_test_support.h"
@@ -326,6 +327,39 @@ TEST(ModelImageCheck, DamagedImagesAreRefused) {
     ASSERT_NE(image.bytes, good) << "row " << i;
     EXPECT_FALSE(Check(image.bytes)) << "row " << i << " " << kCases[i].name;
   }
+}
+
+// Many items, each with a variant node that shares its option list, in the writer's order: the
+// shared lists are matched in bulk (more than fit the check's own rows), and one shared list
+// moved onto another list's second option is refused.
+TEST(ModelImageCheck, ManySharedListsAreMatched) {
+  std::string text;
+  int items = 0;
+  for (ULONGLONG i = 0; i < gItemSymbolTable.count && items < 300; i++) {
+    const ItemSymbol &row = gItemSymbolTable.rows[i];
+    if (!row.itemId || !row.name) continue;
+    const std::string name = row.name;
+    text += "*OpenUI *" + name + ": PickOne\n*" + name + " IDS_MONO: \"M\"\n*" + name +
+            " IDS_COLOR: \"C\"\n*CloseUI\n*OpenUI *" + name + " 1: PickOne\n*CloseUI\n";
+    items++;
+  }
+  const std::string good = ImageOf(text);
+  ASSERT_FALSE(good.empty());
+  Image image = {good};
+  int linked = 0;
+  ULONGLONG variant = 0;
+  image.Node([&](ULONGLONG n) {
+    if (image.Link(n) && image.Payload(n)) {
+      linked++;
+      variant = n;
+    }
+    return false;
+  });
+  EXPECT_GT(linked, 200);
+  EXPECT_TRUE(Check(good));
+  ASSERT_NE(variant, 0u);
+  image.Put(variant + offsetof(UiNode, payload), image.Get(image.Payload(variant)));
+  EXPECT_FALSE(Check(image.bytes));
 }
 
 // Prefixes of an image, and every byte of it set to a few values: the check answers without
