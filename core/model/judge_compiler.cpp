@@ -350,8 +350,8 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
       state->judgeCells + build.cells > JUDGE_TOTAL_CELLS_MAX ||
       !KeyIndexReserve(&state->judgeIndex, 1))
     return 0;
-  JudgeRule *judge = (JudgeRule *)CompAlloc(state, sizeof(JudgeRule));
-  ConditionCell *code = judge ? JudgeExpand(&build, &state->arena) : nullptr;
+  JudgeRule *judge = (JudgeRule *)CompAllocIn(state, AREA_RULES, sizeof(JudgeRule));
+  ConditionCell *code = judge ? JudgeExpand(&build, &state->arenas[AREA_RULES]) : nullptr;
   if (!code) return 0;
   judge->number = (DWORD)number;
   judge->codeSize = build.cells * sizeof(ConditionCell);

@@ -1,7 +1,8 @@
-// Chunks grow from 64 KB by doubling up to 4 MB, so that a small model takes little and a large
-// one takes few chunks; a block larger than a quarter of a chunk gets a chunk of its own. A chunk
-// is not zero-filled when made: each block is zero-filled as it is carved, so that the pages of
-// a chunk's unused tail are never touched.
+// Chunks start at 1 MB and double up to 4 MB. Blocks that large are mapped on their own, so a
+// chunk's pages become resident only as blocks are carved from it (each block is zero-filled as
+// it is carved; the chunk itself is never filled) and go back to the system as soon as the
+// arena is freed: a small model touches few pages, and freeing an arena lowers the resident
+// size at once. A block larger than a quarter of a chunk gets a chunk of its own.
 #include "core/model/model_arena.h"
 
 #include <string.h>
@@ -14,7 +15,7 @@ struct ArenaChunk {
 namespace {
 
 constexpr SIZE_T ARENA_ALIGN = 8;
-constexpr SIZE_T ARENA_FIRST_CHUNK = 64 * 1024;
+constexpr SIZE_T ARENA_FIRST_CHUNK = 1024 * 1024;
 constexpr SIZE_T ARENA_LAST_CHUNK = 4 * 1024 * 1024;
 constexpr SIZE_T ARENA_HEADER = (sizeof(ArenaChunk) + ARENA_ALIGN - 1) & ~(ARENA_ALIGN - 1);
 

@@ -77,16 +77,24 @@ void CompileStateFree(CompileState *state) {
   ArenaFree(&state->optionArena);
   KeyIndexFree(&state->judgeIndex);
   JudgeScratchFree(state->judgeScratch);
-  ArenaFree(&state->arena);
+  for (Arena &arena : state->arenas) ArenaFree(&arena);
   MemFree(state);
 }
 
-void *CompAlloc(CompileState *state, SIZE_T size) { return ArenaAlloc(&state->arena, size); }
+void *CompAllocIn(CompileState *state, CompArea area, SIZE_T size) {
+  return ArenaAlloc(&state->arenas[area], size);
+}
 
-LPSTR CompNextString(CompileState *state, Token *token, BYTE *terminator) {
+void *CompAlloc(CompileState *state, SIZE_T size) { return CompAllocIn(state, AREA_NODES, size); }
+
+LPSTR CompNextStringIn(CompileState *state, CompArea area, Token *token, BYTE *terminator) {
   DWORD length = 0;
   LPSTR text = ValueUnquote(token, &length, terminator);
-  return length ? ArenaCopy(&state->arena, text, length - 1) : nullptr;
+  return length ? ArenaCopy(&state->arenas[area], text, length - 1) : nullptr;
+}
+
+LPSTR CompNextString(CompileState *state, Token *token, BYTE *terminator) {
+  return CompNextStringIn(state, AREA_NODES, token, terminator);
 }
 
 LONG ModelDispatchStatement(CompileState *state, StatementTokens *tokens) {

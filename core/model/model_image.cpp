@@ -562,8 +562,42 @@ void WriterFree(ImageWriter *w) {
   MemFree(w);
 }
 
+// Gives back the rule area's records once that area is written: the Judges, the rules and the
+// Exclusive records, and the Judge index that points into them.
+void StateDropRules(CompileState *state) {
+  ArenaFree(&state->arenas[AREA_RULES]);
+  KeyIndexFree(&state->judgeIndex);
+  state->judges = nullptr;
+  state->lastJudge = nullptr;
+  state->judgeCount = 0;
+  for (int kind = 0; kind < RULE_KINDS; kind++) {
+    state->rules[kind] = nullptr;
+    state->lastRule[kind] = nullptr;
+    state->ruleCount[kind] = 0;
+  }
+  state->header.exclusives = nullptr;
+  state->lastExclusive = nullptr;
+}
+
+// Gives back the node area's records once that area is written, with the indexes into them.
+void StateDropNodes(CompileState *state) {
+  ArenaFree(&state->arenas[AREA_NODES]);
+  KeyIndexFree(&state->nodeIndex);
+  KeyIndexFree(&state->optionLists);
+  ArenaFree(&state->optionArena);
+  state->header.firstNode = nullptr;
+  memset(state->header.slots, 0, sizeof state->header.slots);
+  state->lastNode = nullptr;
+  state->openFirst = nullptr;
+  state->openVariant = nullptr;
+  state->nodeCount = 0;
+}
+
 // Runs the writers over the state into `base` (null: measure only); the bytes used, 0 on failure.
-DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *state) {
+// With `consume` (the state itself, when writing), each area's records are given back as soon as
+// that area is written, so that they are not alive beside the whole image.
+DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *state,
+                CompileState *consume = nullptr) {
   WriterReset(w);
   w->base = base;
   w->limit = size;
@@ -578,7 +612,9 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
       w->failed = TRUE;
   }
   WriteRules(w, state);
+  if (consume) StateDropRules(consume);
   if (!w->failed) WriteNodes(w, state);
+  if (consume) StateDropNodes(consume);
   if (!w->failed) WriteTextArea(w, state);
   DWORD used = w->failed ? 0 : (DWORD)w->at;
   if (used && base) {
@@ -594,10 +630,11 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
 }
 
 // One pass of the writers with a writer of its own.
-DWORD WriterRunOnce(BYTE *base, DWORD size, const CompileState *state) {
+DWORD WriterRunOnce(BYTE *base, DWORD size, const CompileState *state,
+                    CompileState *consume = nullptr) {
   ImageWriter *w = (ImageWriter *)MemAllocZeroed(sizeof(ImageWriter));
   if (!w) return 0;
-  DWORD used = WriterRun(w, base, size, state);
+  DWORD used = WriterRun(w, base, size, state, consume);
   WriterFree(w);
   return used;
 }
@@ -635,9 +672,24 @@ BOOL ModelImageFill(BYTE *image, DWORD size, const CompileState *state) {
 }
 
 BOOL ModelImageWrite(BYTE *image, DWORD size, CompileState *state) {
-  BOOL written = ModelImageFill(image, size, state);
+  BOOL written = image && state && size >= MODEL_HEADER_SIZE &&
+                 WriterRunOnce(image, size, state, state) == size;
   CompileStateFree(state);
   return written;
+}
+
+CompiledModel *ModelImageMake(CompileState *state) {
+  if (!state) return nullptr;
+  ImageWriter *w = (ImageWriter *)MemAllocZeroed(sizeof(ImageWriter));
+  DWORD size = w ? WriterRun(w, nullptr, 0, state) : 0;
+  BYTE *image = size ? (BYTE *)MemAllocZeroed(size) : nullptr;
+  if (image && WriterRun(w, image, size, state, state) != size) {
+    MemFree(image);
+    image = nullptr;
+  }
+  WriterFree(w);
+  CompileStateFree(state);
+  return (CompiledModel *)image;
 }
 
 CompiledModel *ModelImageBuild(const CompileState *state) {

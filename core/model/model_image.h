@@ -275,8 +275,12 @@ DWORD ModelImageSize(const CompileState *state);
 // rule area, node area, text area, then the header. TRUE when the writers filled it exactly.
 // The state is left as it was.
 BOOL ModelImageFill(BYTE *image, DWORD size, const CompileState *state);
-// ModelImageFill, then frees the compile state with everything it held.
+// ModelImageFill, then frees the compile state with everything it held; each area's records
+// are given back as soon as that area is written.
 BOOL ModelImageWrite(BYTE *image, DWORD size, CompileState *state);
+// A new image of the compile state, written as ModelImageWrite writes, or null; the state is
+// freed in every case. The image is freed with MemFree.
+CompiledModel *ModelImageMake(CompileState *state);
 // A new image of the compile state (ModelImageSize, a zero-filled block, ModelImageFill), or
 // null. The state is left as it was; the image is freed with MemFree.
 CompiledModel *ModelImageBuild(const CompileState *state);

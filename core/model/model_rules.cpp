@@ -249,7 +249,7 @@ BOOL RuleParseEntries(CompileState *state, Token *value, const RuleFrame *frame,
       continue;
     }
     if (field >= frame->fieldCount) {
-      RuleEntry *entry = (RuleEntry *)CompAlloc(state, sizeof(RuleEntry));
+      RuleEntry *entry = (RuleEntry *)CompAllocIn(state, AREA_RULES, sizeof(RuleEntry));
       if (!entry) break;
       if (*last) (*last)->next = entry;
       else *entries = entry;
@@ -276,7 +276,7 @@ LONG RuleStatement(CompileState *state, StatementTokens *tokens, const RuleFrame
   RuleEntry *entries = nullptr;
   RuleEntry *last = nullptr;
   if (!RuleParseEntries(state, &tokens->value, frame, &entries, &last)) return 0;
-  CompRule *rule = (CompRule *)CompAlloc(state, sizeof(CompRule));
+  CompRule *rule = (CompRule *)CompAllocIn(state, AREA_RULES, sizeof(CompRule));
   if (!rule) return 0;
   rule->number = (DWORD)number;
   rule->entries = entries;

@@ -285,11 +285,20 @@ typedef struct CompHeader {
 } CompHeader;
 static_assert(sizeof(CompHeader) == MODEL_HEADER_SIZE, "the header is 15952 bytes");
 
-// The state of one compilation. Every record the compilation makes (nodes, options and their
-// strings, command pairs, strings and groups, fonts, Judges and rules) is carved from `arena`
-// and given back with the state; the registered names come from `nameArena` and the option lists'
-// side indexes from `optionArena`, both given back once the text is read; the DLL names are
-// separate blocks.
+// The arenas of a compilation, one per image area, so that the writer can give each back as
+// soon as it has laid that area out.
+enum CompArea {
+  AREA_NODES = 0,  // nodes, options, payloads, command pairs and their strings
+  AREA_RULES = 1,  // Judges and their code, rules and their entries, Exclusive records
+  AREA_TEXT = 2,   // command strings, command groups and entries, fonts
+  COMP_AREAS = 3,
+};
+
+// The state of one compilation. Every record the compilation makes is carved from the arena of
+// the image area it goes to and given back with the state (or, by the image writer, once that
+// area is written); the registered names come from `nameArena` and the option lists' side
+// indexes from `optionArena`, both given back once the text is read; the DLL names are separate
+// blocks.
 typedef struct CompileState {
   CompHeader header;
   LPCSTR openName;  // the open item's name (the catalogue's); null when no item is open
@@ -326,15 +335,19 @@ typedef struct CompileState {
   KeyIndex judgeIndex;
   NameIndex nameIndex[RULE_KINDS];
   struct JudgeScratch *judgeScratch;  // the Judge compiler's buffers, reused by every Judge
-  Arena arena;
+  Arena arenas[COMP_AREAS];
   Arena nameArena;
   Arena optionArena;
 } CompileState;
 
-// A zero-filled record of the compilation, or null when memory is short.
+// A zero-filled record of the compilation in the arena of `area`, or null when memory is short.
+void *CompAllocIn(CompileState *state, CompArea area, SIZE_T size);
+// A node-area record (CompAllocIn with AREA_NODES).
 void *CompAlloc(CompileState *state, SIZE_T size);
-// The next quoted string of the token as a string of the compilation, or null when it is empty
-// or memory is short.
+// The next quoted string of the token as a string of the compilation in the arena of `area`, or
+// null when it is empty or memory is short.
+LPSTR CompNextStringIn(CompileState *state, CompArea area, Token *token, BYTE *terminator);
+// A node-area string (CompNextStringIn with AREA_NODES).
 LPSTR CompNextString(CompileState *state, Token *token, BYTE *terminator);
 
 // Slot index of an item id (1-696, 10001-10434, 697-1543), or -1.

@@ -379,15 +379,15 @@ LONG FontListParse(CompileState *state, Token *value, ModelFont ***fonts, LONG *
   *count = 0;
   LONG entries = ValueCountEntries(value);
   if (entries <= 0) return TRUE;
-  ModelFont **list = (ModelFont **)CompAlloc(state, (SIZE_T)entries * sizeof(ModelFont *));
+  ModelFont **list = (ModelFont **)CompAllocIn(state, AREA_TEXT, (SIZE_T)entries * sizeof(ModelFont *));
   if (!list) return TRUE;
   LONG built = 0;
   while (built < entries) {
     if (!ValueSkipPast(value, '{')) break;
     BYTE terminator = 0;
-    LPSTR name = CompNextString(state, value, &terminator);
+    LPSTR name = CompNextStringIn(state, AREA_TEXT, value, &terminator);
     if (!name) break;
-    ModelFont *font = (ModelFont *)CompAlloc(state, sizeof(ModelFont));
+    ModelFont *font = (ModelFont *)CompAllocIn(state, AREA_TEXT, sizeof(ModelFont));
     if (!font) break;
     font->name = name;
     font->id = terminator ? ValueNextInt(value, nullptr) : 0;
@@ -417,7 +417,7 @@ CompCommandEntry *CmdParseConditional(CompileState *state, Token *value, int dep
   if (depth >= CMD_GROUP_DEPTH_MAX || !ValueSkipPast(value, '{')) return nullptr;
   CompCommandGroup *group = CmdParseGroup(state, value, condition, depth + 1);
   if (!group || (!group->entries && !group->elseEntries)) return nullptr;
-  CompCommandEntry *entry = (CompCommandEntry *)CompAlloc(state, sizeof(CompCommandEntry));
+  CompCommandEntry *entry = (CompCommandEntry *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandEntry));
   if (!entry) return nullptr;
   entry->kind = CMD_ENTRY_GROUP;
   entry->group = group;
@@ -457,7 +457,7 @@ CompCommandEntry *CmdParseTyped(CompileState *state, Token *value) {
     ValueSkipLineRest(value);
     return nullptr;
   }
-  CompCommandEntry *made = (CompCommandEntry *)CompAlloc(state, sizeof(CompCommandEntry));
+  CompCommandEntry *made = (CompCommandEntry *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandEntry));
   if (made) *made = entry;
   return made;
 }
@@ -483,7 +483,7 @@ void CmdParseElse(CompileState *state, Token *value, CompCommandGroup *group, in
 // conditional group its else branch.
 CompCommandGroup *CmdParseGroup(CompileState *state, Token *value, LONG condition, int depth) {
   CompWord scratch;
-  CompCommandGroup *group = (CompCommandGroup *)CompAlloc(state, sizeof(CompCommandGroup));
+  CompCommandGroup *group = (CompCommandGroup *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandGroup));
   if (!group) return nullptr;
   group->condition = condition;
   CompCommandEntry **tail = &group->entries;
@@ -617,9 +617,9 @@ LONG KwFontCartridge(CompileState *state, StatementTokens *tokens) {
 
 LONG KwCommandString(CompileState *state, StatementTokens *tokens) {
   tokens->value.cursor = 0;
-  LPSTR text = CompNextString(state, &tokens->value, nullptr);
+  LPSTR text = CompNextStringIn(state, AREA_TEXT, &tokens->value, nullptr);
   if (!text) return 0;
-  CompCommandString *string = (CompCommandString *)CompAlloc(state, sizeof(CompCommandString));
+  CompCommandString *string = (CompCommandString *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandString));
   if (!string) return 0;
   string->number = NumParseLoose((LPCSTR)tokens->option1.text);
   string->length = (DWORD)strlen(text) + 1;

@@ -443,6 +443,15 @@ void *MemAlloc(size_t len) { return malloc(len ? len : 1); }
 void *MemRealloc(void *p, size_t len) { return realloc(p, len ? len : 1); }
 void MemFree(void *p) { free(p); }
 
+void *MemMapPages(size_t len) {
+  void *p = mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return p == MAP_FAILED ? nullptr : p;
+}
+
+void MemUnmapPages(void *p, size_t len) {
+  if (p) munmap(p, len);
+}
+
 int64_t NowRealtimeNs() {
   struct timespec ts;
   clock_gettime(CLOCK_REALTIME, &ts);

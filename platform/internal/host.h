@@ -106,6 +106,10 @@ std::string FindNameNoCase(const std::string &dir, const std::u16string &name);
 void *MemAlloc(size_t len);
 void *MemRealloc(void *p, size_t len);
 void MemFree(void *p);
+// Fresh zero-filled pages straight from the host, resident only once touched (null when
+// exhausted); given back with MemUnmapPages and the same length.
+void *MemMapPages(size_t len);
+void MemUnmapPages(void *p, size_t len);
 
 // Misc host facts.
 std::string RealPath(const std::string &path);  // "" when it cannot be resolved

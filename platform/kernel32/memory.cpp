@@ -1,6 +1,12 @@
 // Global and local memory. A block carries a small header with its size; handles and pointers
-// are the same value. Fixed memory that is not asked to be zeroed is filled with a pattern in
-// test builds, so code that relies on zeroes it did not ask for fails.
+// are the same value. Fixed memory that is not asked to be zeroed is filled with a pattern, so
+// code that relies on zeroes it did not ask for fails.
+//
+// Large blocks (kLargeBlock and more) are mapped from the host on their own, as the Windows heap
+// serves large blocks from fresh virtual memory: their pages are zero and become resident only
+// once touched, and freeing one gives its pages back at once. They are neither poisoned nor
+// zeroed by hand (that would make every page resident); the pattern stays on every smaller
+// block, where uninitialised reads are caught.
 #include <cstring>
 
 #include "platform/internal/host.h"
@@ -8,7 +14,9 @@
 
 namespace {
 
-const uint64_t kMagic = 0x5A4D454D424C4B31ULL;  // block tag
+const uint64_t kMagic = 0x5A4D454D424C4B31ULL;        // block tag
+const uint64_t kMagicLarge = 0x5A4D454D424C4B32ULL;   // tag of a block mapped on its own
+const SIZE_T kLargeBlock = 512 * 1024;
 struct alignas(16) Header {
   uint64_t magic;
   uint64_t size;
@@ -23,7 +31,7 @@ const bool kPoison = false;
 Header *HeaderOf(HGLOBAL h) {
   if (!h) return nullptr;
   Header *hd = (Header *)h - 1;
-  return hd->magic == kMagic ? hd : nullptr;
+  return hd->magic == kMagic || hd->magic == kMagicLarge ? hd : nullptr;
 }
 
 HGLOBAL Alloc(UINT flags, SIZE_T bytes) {
@@ -31,13 +39,16 @@ HGLOBAL Alloc(UINT flags, SIZE_T bytes) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  Header *hd = (Header *)host::MemAlloc(sizeof(Header) + bytes);
+  bool large = bytes >= kLargeBlock;
+  Header *hd = (Header *)(large ? host::MemMapPages(sizeof(Header) + bytes)
+                                : host::MemAlloc(sizeof(Header) + bytes));
   if (!hd) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  hd->magic = kMagic;
+  hd->magic = large ? kMagicLarge : kMagic;
   hd->size = bytes;
+  if (large) return (HGLOBAL)(hd + 1);  // fresh zero pages
   if (flags & GMEM_ZEROINIT)
     memset(hd + 1, 0, bytes);
   else if (kPoison)
@@ -52,8 +63,10 @@ HGLOBAL Free(HGLOBAL h) {
     SetLastError(ERROR_INVALID_HANDLE);
     return h;
   }
+  bool large = hd->magic == kMagicLarge;
   hd->magic = 0;
-  host::MemFree(hd);
+  if (large) host::MemUnmapPages(hd, sizeof(Header) + hd->size);
+  else host::MemFree(hd);
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // Inputs the fuzzer once found, and every fixture, through the statement reader and the whole
 // compilation (no fuzzer needed): each must end cleanly, and its tokens stay terminated.
 #include <gtest/gtest.h>
+#include <string.h>
 
 #include <dirent.h>
 
@@ -53,6 +54,14 @@ void RunInput(const std::string &path) {
   // The image is written and passes the check a cache read applies.
   CompiledModel *image = ModelImageBuild(state);
   EXPECT_TRUE(!state || (image && ModelRelocate(image, image->header.imageSize))) << path;
+  // Written while each area's records are given back, the image is the same, byte for byte.
+  CompiledModel *made = ModelImageMake(zepttest::CompileModelText(text));
+  EXPECT_EQ(made != nullptr, image != nullptr) << path;
+  if (made && image) {
+    ASSERT_EQ(made->header.imageSize, image->header.imageSize) << path;
+    EXPECT_EQ(memcmp(made, image, image->header.imageSize), 0) << path;
+  }
+  MemFree(made);
   MemFree(image);
   CompileStateFree(state);
 }

@@ -41,6 +41,33 @@ TEST(GlobalMemory, FreeNullAndReAlloc) {
   GlobalFree(q);
 }
 
+// Blocks of 512 KB and more are mapped on their own: zero whatever the flags (fresh pages, not
+// filled with the pattern), sized, reallocated across the bound both ways with their contents.
+TEST(GlobalMemory, LargeBlocks) {
+  const SIZE_T large = 512 * 1024;
+  const UINT flags[] = {GPTR, GMEM_FIXED};
+  for (size_t i = 0; i < std::size(flags); i++) {
+    BYTE *p = (BYTE *)GlobalAlloc(flags[i], large + 1);
+    ASSERT_NE(p, nullptr) << "row " << i;
+    EXPECT_EQ(GlobalSize(p), large + 1) << "row " << i;
+    EXPECT_EQ(p[0] | p[large / 2] | p[large], 0) << "row " << i;
+    p[large] = 0x5A;
+    EXPECT_EQ(GlobalFree(p), nullptr) << "row " << i;
+  }
+  char *small = (char *)GlobalAlloc(GPTR, 16);
+  ASSERT_NE(small, nullptr);
+  memcpy(small, "abcdefg", 8);
+  char *grown = (char *)GlobalReAlloc(small, large * 2, GMEM_ZEROINIT);
+  ASSERT_NE(grown, nullptr);
+  EXPECT_STREQ(grown, "abcdefg");
+  grown[large * 2 - 1] = 'z';
+  char *shrunk = (char *)GlobalReAlloc(grown, 8, 0);
+  ASSERT_NE(shrunk, nullptr);
+  EXPECT_STREQ(shrunk, "abcdefg");
+  EXPECT_EQ(GlobalSize(shrunk), 8u);
+  EXPECT_EQ(GlobalFree(shrunk), nullptr);
+}
+
 TEST(LastError, IsPerThread) {
   SetLastError(1234);
   DWORD other = 0;
