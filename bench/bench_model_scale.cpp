@@ -3,6 +3,7 @@
 // model of the same size; the peak memory of compiling the 2 MB model. Every ratio is measured
 // in the same process and reported as a counter; times are the thread's CPU time.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <string.h>
 
 #include <algorithm>
@@ -73,11 +74,18 @@ double StatusBytes(const char *field) {
 }
 
 // Peak memory of compiling (and imaging) the 2 MB model above the resident set before it, with
-// the kernel's peak reset first; counter vs_input is that peak over the input's size.
+// the kernel's peak reset and the heap's free pages given back first; counter vs_input is that
+// peak over the input's size. The second argument warms the process first (1) by compiling the
+// sample model, as any process that has loaded a model stands: the driver's code resident and
+// its once-per-process name tables built. Cold (0) is the process's very first compilation and
+// is measured first; the warm figure is the one a driver process sees for each further model.
 void BM_CompilePeakMemory(benchmark::State &state) {
   const std::string &text = Ordinary((size_t)state.range(0) * 1024);
+  if (state.range(1) && !CompileAndImage(zeptbench::ReadSampleModel()))
+    return state.SkipWithError("the sample failed");
   double peak = 0;
   for (auto _ : state) {
+    malloc_trim(0);
     double before = StatusBytes("VmRSS:");
     {
       std::ofstream reset("/proc/self/clear_refs");
@@ -86,11 +94,13 @@ void BM_CompilePeakMemory(benchmark::State &state) {
     if (!CompileAndImage(text)) return state.SkipWithError("compilation failed");
     peak = std::max(peak, StatusBytes("VmHWM:") - before);
   }
+  state.SetLabel(state.range(1) ? "warm" : "cold");
   state.counters["peak_MB"] = peak / kMB;
   state.counters["vs_input"] = peak / (double)text.size();
 }
 // Registered first, so that no earlier benchmark has grown the heap the baseline stands on.
-BENCHMARK(BM_CompilePeakMemory)->Arg(2048)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompilePeakMemory)->Args({2048, 0})->Args({2048, 1})->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 
 double Median(std::vector<double> values) {

@@ -271,7 +271,10 @@ DWORD WriteOptions(ImageWriter *w, const CompNode *node) {
       UiSlotOption slot;
       UiFontOption font;
     } record = {};
-    if (kind == OPTION_KIND_PAGE) {
+    // An option carved without the fields of the other kinds has none to write (a list's
+    // options share its type, so this is not met).
+    BOOL extra = CompOptionHasExtra(option);
+    if (extra && kind == OPTION_KIND_PAGE) {
       DWORD values = 0;
       for (const CompPageValue *page = option->pageValues; page; page = page->next) values++;
       const CompPageValue **chain =
@@ -303,12 +306,12 @@ DWORD WriteOptions(ImageWriter *w, const CompNode *node) {
       record.page.width = option->width;
       record.page.length = option->length;
       record.page.pageValues = previous;
-    } else if (kind == OPTION_KIND_SLOT) {
+    } else if (extra && kind == OPTION_KIND_SLOT) {
       if (option->papers && option->count > 0) {
         record.slot.count = option->count;
         record.slot.papers = WriterRecord(w, option->papers, (DWORD)option->count * sizeof(WORD));
       }
-    } else if (kind == OPTION_KIND_FONT && option->faces && option->deviceFonts &&
+    } else if (extra && kind == OPTION_KIND_FONT && option->faces && option->deviceFonts &&
                option->count > 0) {
       ULONGLONG *faces = (ULONGLONG *)MemAllocZeroed((SIZE_T)option->count * sizeof(ULONGLONG));
       ULONGLONG *devices = (ULONGLONG *)MemAllocZeroed((SIZE_T)option->count * sizeof(ULONGLONG));

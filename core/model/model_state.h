@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include <stddef.h>
+
 #include "core/model/model_arena.h"
 #include "core/model/model_index.h"
 #include "core/model/model_reader.h"
@@ -51,7 +53,9 @@ typedef struct CompPageValue {
 
 // One option of a list node. `recordSize` is the image size of the record by the node's type;
 // the fields past `command` belong to PickPage (width, length, page values), PickSlot (count,
-// papers) and FontTbl (count, faces, deviceFonts).
+// papers) and FontTbl (count, faces, deviceFonts). An option of the plain list types (record
+// size MODEL_OPTION_SIZE_LIST) is carved without them (COMP_OPTION_LIST_BYTES): they may be
+// read only when CompOptionHasExtra says so.
 typedef struct CompOption {
   struct CompOption *next;
   WORD valueId;
@@ -66,6 +70,10 @@ typedef struct CompOption {
   LPSTR *faces;
   LPSTR *deviceFonts;
 } CompOption;
+constexpr SIZE_T COMP_OPTION_LIST_BYTES = offsetof(CompOption, width);
+inline BOOL CompOptionHasExtra(const CompOption *option) {
+  return option->recordSize != MODEL_OPTION_SIZE_LIST;
+}
 
 // Payload of a Boolean node.
 typedef struct CompBoolean {

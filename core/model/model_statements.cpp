@@ -274,10 +274,12 @@ void OptionAdd(CompileState *state, CompNode *node, WORD valueId, LPSTR command)
     if (!list) return;
   }
   if (!OptionListReserve(state, list)) return;
-  CompOption *option = (CompOption *)CompAlloc(state, sizeof(CompOption));
+  WORD recordSize = OptionRecordSize(node->type);
+  CompOption *option = (CompOption *)CompAlloc(
+      state, recordSize == MODEL_OPTION_SIZE_LIST ? COMP_OPTION_LIST_BYTES : sizeof(CompOption));
   if (!option) return;
   option->valueId = valueId;
-  option->recordSize = OptionRecordSize(node->type);
+  option->recordSize = recordSize;
   option->command = command;
   option->position = list->count;
   if (!head) {
@@ -309,10 +311,13 @@ CompNode *OpenNodeOfType(const CompileState *state, WORD baseType) {
   return node && (node->type & ~UI_LINK_BITS) == baseType ? node : nullptr;
 }
 
-// The option of the paper, slot or font value name `name` in the node.
+// The option of the paper, slot or font value name `name` in the node; null also for an option
+// carved without the fields of those kinds.
 CompOption *NodeOptionByName(const CompileState *state, CompNode *node, LPCSTR name) {
   LONG valueId = CompValueId(name);
-  return valueId < 0 ? nullptr : CompOptionFind(state, (CompOption *)node->payload, (WORD)valueId);
+  CompOption *option =
+      valueId < 0 ? nullptr : CompOptionFind(state, (CompOption *)node->payload, (WORD)valueId);
+  return option && CompOptionHasExtra(option) ? option : nullptr;
 }
 
 // The entry of `symbol` in the table of first nodes by symbol, its block of NODE_SYMBOL_BLOCK

@@ -4,9 +4,11 @@
 //
 // Large blocks (kLargeBlock and more) are mapped from the host on their own, as the Windows heap
 // serves large blocks from fresh virtual memory: their pages are zero and become resident only
-// once touched, and freeing one gives its pages back at once. They are neither poisoned nor
-// zeroed by hand (that would make every page resident); the pattern stays on every smaller
-// block, where uninitialised reads are caught.
+// once touched, and freeing one gives its pages back at once (a block freed to the host heap
+// stays resident). They are neither poisoned nor zeroed by hand (that would make every page
+// resident); the pattern stays on every smaller block, where uninitialised reads are caught.
+// Under AddressSanitizer every block stays on the sanitizer's heap, so that overruns of large
+// blocks are caught too.
 #include <cstring>
 
 #include "platform/internal/host.h"
@@ -16,7 +18,11 @@ namespace {
 
 const uint64_t kMagic = 0x5A4D454D424C4B31ULL;        // block tag
 const uint64_t kMagicLarge = 0x5A4D454D424C4B32ULL;   // tag of a block mapped on its own
-const SIZE_T kLargeBlock = 512 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+const SIZE_T kLargeBlock = (SIZE_T)1 << 41;  // beyond any block
+#else
+const SIZE_T kLargeBlock = 64 * 1024;
+#endif
 struct alignas(16) Header {
   uint64_t magic;
   uint64_t size;
