@@ -28,10 +28,10 @@ const std::string &Ordinary(size_t bytes) {
   return it->second;
 }
 
-// Compiles the text and writes its image as a load does (the state given back as the image is
-// written); FALSE when either fails.
+// Compiles the text and writes its image as a load does (texts read from the data in place,
+// the state given back as the image is written); FALSE when either fails.
 bool CompileAndImage(const std::string &text) {
-  CompileState *state = ModelCompileMemory((const BYTE *)text.data(), (DWORD)text.size());
+  CompileState *state = ModelCompileMemoryInPlace((const BYTE *)text.data(), (DWORD)text.size());
   if (!state) return false;
   CompiledModel *image = ModelImageMake(state);
   bool ok = image != nullptr;

@@ -77,6 +77,7 @@ void CompileStateFree(CompileState *state) {
   ArenaFree(&state->optionArena);
   KeyIndexFree(&state->judgeIndex);
   JudgeScratchFree(state->judgeScratch);
+  ModelReaderClose(state->input);
   for (Arena &arena : state->arenas) ArenaFree(&arena);
   MemFree(state);
 }
@@ -97,6 +98,42 @@ LPSTR CompNextString(CompileState *state, Token *token, BYTE *terminator) {
   return CompNextStringIn(state, AREA_NODES, token, terminator);
 }
 
+BOOL CompNextText(CompileState *state, Token *token, BYTE *terminator, CompText *text) {
+  *text = CompText{};
+  DWORD start = token->cursor;
+  DWORD length = 0;
+  LPSTR unquoted = ValueUnquote(token, &length, terminator);
+  if (!length) return FALSE;
+  DWORD stored = (DWORD)strlen(unquoted) + 1;
+  // Where the token still stands as it was read, its quoted text is taken from the data: the
+  // opening quote is the first quote from `start`, and the data must unquote to the same
+  // bytes (a scanner may have changed the token there before).
+  if (state->textRefs && token->source) {
+    const BYTE *data = token->source;
+    DWORD quote = start;
+    while (quote < token->length && data[quote] != '"' && data[quote]) quote++;
+    if (quote < token->length && data[quote] == '"' &&
+        ValueUnquoteMatches(data + quote, token->length - quote, (const BYTE *)unquoted,
+                            length - 1)) {
+      *text = CompText{data + quote, stored, token->length - quote};
+      return TRUE;
+    }
+  }
+  LPSTR copy = ArenaCopy(&state->arenas[AREA_NODES], unquoted, stored - 1);
+  if (!copy) return FALSE;
+  *text = CompText{(const BYTE *)copy, stored, 0};
+  return TRUE;
+}
+
+DWORD CompTextCopy(const CompText *text, BYTE *out) {
+  if (!text->length) return 0;
+  DWORD written = text->raw ? ValueUnquoteTo(text->bytes, text->raw, out, text->length - 1)
+                            : text->length - 1;
+  if (!text->raw) memcpy(out, text->bytes, written);
+  out[written] = 0;
+  return written + 1;
+}
+
 LONG ModelDispatchStatement(CompileState *state, StatementTokens *tokens) {
   LPCSTR keyword = (LPCSTR)tokens->keyword.text;
   if (state->openName) {
@@ -115,7 +152,10 @@ LONG ModelDispatchStatement(CompileState *state, StatementTokens *tokens) {
   return kModelKeywordTable[row].handler(state, tokens) == 1 ? MODEL_READ_OK : MODEL_READ_SYNTAX;
 }
 
-CompileState *ModelCompileReader(ModelReader *reader) {
+namespace {
+
+// The compilation over `reader`; with `textRefs`, the node area's texts may refer to the data.
+CompileState *CompileOver(ModelReader *reader, BOOL textRefs) {
   StatementTokens *tokens = TokensCreate();
   CompileState *state = CompileStateCreate();
   if (!tokens || !state) {
@@ -123,6 +163,7 @@ CompileState *ModelCompileReader(ModelReader *reader) {
     CompileStateFree(state);
     return nullptr;
   }
+  state->textRefs = textRefs;
   RuleNamesFree(state);
   LONG result = MODEL_READ_OK;
   while (result == MODEL_READ_OK || result == MODEL_READ_SYNTAX) {
@@ -142,18 +183,32 @@ CompileState *ModelCompileReader(ModelReader *reader) {
   return state;
 }
 
-CompileState *ModelCompile(LPCWSTR path) {
-  ModelReader *reader = ModelReaderOpen(path);
+CompileState *CompileMemory(const BYTE *data, DWORD size, BOOL textRefs) {
+  ModelReader *reader = ModelReaderOpenMemory(data, size);
   if (!reader) return nullptr;
-  CompileState *state = ModelCompileReader(reader);
+  CompileState *state = CompileOver(reader, textRefs);
   ModelReaderClose(reader);
   return state;
 }
 
-CompileState *ModelCompileMemory(const BYTE *data, DWORD size) {
-  ModelReader *reader = ModelReaderOpenMemory(data, size);
+}  // namespace
+
+CompileState *ModelCompileReader(ModelReader *reader) { return CompileOver(reader, FALSE); }
+
+// The state keeps the mapped file, so that its texts are read from the view and not copied.
+CompileState *ModelCompile(LPCWSTR path) {
+  ModelReader *reader = ModelReaderOpen(path);
   if (!reader) return nullptr;
-  CompileState *state = ModelCompileReader(reader);
-  ModelReaderClose(reader);
+  CompileState *state = CompileOver(reader, TRUE);
+  if (state) state->input = reader;
+  else ModelReaderClose(reader);
   return state;
+}
+
+CompileState *ModelCompileMemory(const BYTE *data, DWORD size) {
+  return CompileMemory(data, size, FALSE);
+}
+
+CompileState *ModelCompileMemoryInPlace(const BYTE *data, DWORD size) {
+  return CompileMemory(data, size, TRUE);
 }

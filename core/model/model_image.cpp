@@ -72,6 +72,15 @@ DWORD WriterString(ImageWriter *w, LPCSTR text) {
   return WriterPut(w, text, length, (length + 7) & ~7u);
 }
 
+// A text of the compilation, stored as WriterString stores a string: a copy as it stands, a
+// reference into the compiled data unquoted straight into the image; 0 for none.
+DWORD WriterText(ImageWriter *w, const CompText &text) {
+  if (!text.length) return 0;
+  ULONGLONG offset = w->at;
+  if (w->base && offset + text.length <= w->limit) CompTextCopy(&text, w->base + offset);
+  return WriterPut(w, nullptr, text.length, (text.length + 7) & ~7u);
+}
+
 // A wide string: (2 x length + 9) / 8 x 8 bytes; 0 for none.
 DWORD WriterWideString(ImageWriter *w, LPCWSTR text) {
   if (!text) return 0;
@@ -333,7 +342,7 @@ DWORD WriteOptions(ImageWriter *w, const CompNode *node) {
       MemFree(devices);
     }
     // The option's own fields after its data; every option record starts with a UiOption.
-    UiOption head = {written, option->valueId, WriterString(w, option->command)};
+    UiOption head = {written, option->valueId, WriterText(w, option->command)};
     memcpy(&record, &head, sizeof head);
     written = WriterRecord(w, &record, ModelOptionRecordSize(kind));
   }
@@ -349,8 +358,8 @@ DWORD WritePayload(ImageWriter *w, const CompNode *node) {
     case PAYLOAD_BOOLEAN: {
       const CompBoolean *flag = (const CompBoolean *)node->payload;
       UiBoolean record = {};
-      record.trueCommand = WriterString(w, flag->trueCommand);
-      record.falseCommand = WriterString(w, flag->falseCommand);
+      record.trueCommand = WriterText(w, flag->trueCommand);
+      record.falseCommand = WriterText(w, flag->falseCommand);
       record.defaultValue = (ULONGLONG)flag->defaultValue;
       return WriterRecord(w, &record, sizeof record);
     }
@@ -389,8 +398,8 @@ DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
   DWORD written = IndexOffset(&w->pairs, key);
   if (written) return written;
   OptionCommand record = {};
-  record.first = WriterString(w, pair->first);
-  record.second = WriterString(w, pair->second);
+  record.first = WriterText(w, pair->first);
+  record.second = WriterText(w, pair->second);
   DWORD offset = WriterRecord(w, &record, sizeof record);
   if (offset && !KeyIndexSet(&w->pairs, key, OffsetRecord(offset))) w->failed = TRUE;
   return offset;
@@ -594,6 +603,9 @@ void StateDropNodes(CompileState *state) {
   state->openFirst = nullptr;
   state->openVariant = nullptr;
   state->nodeCount = 0;
+  // The node area's texts were the last readers of the compiled data.
+  ModelReaderClose(state->input);
+  state->input = nullptr;
 }
 
 // Runs the writers over the state into `base` (null: measure only); the bytes used, 0 on failure.

@@ -58,6 +58,7 @@ void TokenEmpty(Token *token) {
   token->length = 0;
   token->cursor = 0;
   token->text[0] = 0;
+  token->source = nullptr;
 }
 
 BOOL ReaderIsLeadByte(const ModelReader *reader, BYTE c) {
@@ -341,6 +342,8 @@ LONG ModelReadStatement(StatementTokens *tokens, ModelReader *reader) {
   if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
   result = ReaderSkipBlanks(reader, &c);
   if (result != MODEL_READ_OK) return result;
+  // The value is every byte read from `c` on, so it stands as one run in data held whole.
+  if (!reader->file) tokens->value.source = reader->cursor - 1;
   return ReaderReadValue(reader, &tokens->value, c);
 }
 
@@ -448,6 +451,97 @@ constexpr UnquotePlainTable kUnquotePlain;
 
 }  // namespace
 
+namespace {
+
+// Unquotes text[read..end) (`read` just behind the opening quote), handing each byte of the
+// result to `out`; a 0 byte ends the text as its end does. Returns where it stopped: at the
+// closing quote or at the end.
+template <typename Out>
+DWORD UnquoteRun(const BYTE *text, DWORD end, DWORD read, Out &out) {
+  auto atEnd = [&](DWORD position) { return position >= end || text[position] == 0; };
+  BOOL hex = FALSE;
+  for (;;) {
+    // A run of bytes with no meaning of their own is copied as it stands.
+    if (!hex) {
+      DWORD run = read;
+      while (run < end && kUnquotePlain[text[run]]) run++;
+      if (run > read && !out.Put(text + read, run - read)) return run;
+      read = run;
+    }
+    if (atEnd(read) || text[read] == '"') break;
+    BYTE c = text[read];
+    if (hex) {
+      if (c == '>') {
+        hex = FALSE;
+        read++;
+      } else if (ModelCharIs(c, MCC_DIGIT | MCC_HEX_LETTER) && !atEnd(read + 1) &&
+                 ModelCharIs(text[read + 1], MCC_DIGIT | MCC_HEX_LETTER)) {
+        BYTE b = (BYTE)(HexDigitValue(c) << 4 | HexDigitValue(text[read + 1]));
+        read += 2;
+        if (!out.Put(&b, 1)) return read;
+      } else {
+        read++;
+      }
+    } else if (ModelCharIs(c, MCC_LINE_END)) {
+      read++;
+    } else if (c == '%') {
+      if (atEnd(read + 1)) {
+        read++;
+        break;
+      }
+      read += 2;
+      if (!out.Put(text + read - 1, 1)) return read;
+    } else if (c == '<') {
+      hex = TRUE;
+      read++;
+    } else {
+      read++;
+      if (!out.Put(&c, 1)) return read;
+    }
+  }
+  return read;
+}
+
+// Writes the result in place, behind `write`: it never passes the bytes still to be read.
+struct UnquoteInPlace {
+  BYTE *text;
+  DWORD write;
+  BOOL Put(const BYTE *bytes, DWORD count) {
+    memmove(text + write, bytes, count);
+    write += count;
+    return TRUE;
+  }
+};
+
+// Writes the result into a buffer of `limit` bytes; stops when it is full.
+struct UnquoteInto {
+  BYTE *out;
+  DWORD written;
+  DWORD limit;
+  BOOL Put(const BYTE *bytes, DWORD count) {
+    DWORD room = limit - written;
+    DWORD take = count < room ? count : room;
+    memcpy(out + written, bytes, take);
+    written += take;
+    return written < limit;
+  }
+};
+
+// Compares the result with `count` expected bytes; stops at the first difference.
+struct UnquoteCompare {
+  const BYTE *expected;
+  DWORD count;
+  DWORD seen;
+  BOOL same;
+  BOOL Put(const BYTE *bytes, DWORD n) {
+    same = same && n <= count - seen && memcmp(expected + seen, bytes, n) == 0;
+    seen += n;
+    return same;
+  }
+};
+
+}  // namespace
+
 LPSTR ValueUnquote(Token *token, DWORD *length, BYTE *terminator) {
   BYTE *text = token->text;
   DWORD start = token->cursor;
@@ -459,45 +553,9 @@ LPSTR ValueUnquote(Token *token, DWORD *length, BYTE *terminator) {
     token->cursor = read;
     return (LPSTR)text + start;
   }
-  read++;
-  DWORD write = start;
-  BOOL hex = FALSE;
-  for (;;) {
-    // A run of bytes with no meaning of their own is copied as it stands.
-    if (!hex) {
-      DWORD end = token->length;
-      while (read < end && kUnquotePlain[text[read]]) text[write++] = text[read++];
-    }
-    if (TokenAtEnd(token, read) || text[read] == '"') break;
-    BYTE c = text[read];
-    if (hex) {
-      if (c == '>') {
-        hex = FALSE;
-        read++;
-      } else if (ModelCharIs(c, MCC_DIGIT | MCC_HEX_LETTER) && !TokenAtEnd(token, read + 1) &&
-                 ModelCharIs(text[read + 1], MCC_DIGIT | MCC_HEX_LETTER)) {
-        text[write++] = (BYTE)(HexDigitValue(c) << 4 | HexDigitValue(text[read + 1]));
-        read += 2;
-      } else {
-        read++;
-      }
-    } else if (ModelCharIs(c, MCC_LINE_END)) {
-      read++;
-    } else if (c == '%') {
-      if (TokenAtEnd(token, read + 1)) {
-        read++;
-        break;
-      }
-      text[write++] = text[read + 1];
-      read += 2;
-    } else if (c == '<') {
-      hex = TRUE;
-      read++;
-    } else {
-      text[write++] = c;
-      read++;
-    }
-  }
+  UnquoteInPlace out = {text, start};
+  read = UnquoteRun(text, token->length, read + 1, out);
+  DWORD write = out.write;
   if (!TokenAtEnd(token, read)) read++;  // the closing quote
   token->cursor = read;
   if (terminator) *terminator = TokenAtEnd(token, read) ? 0 : text[read];
@@ -506,6 +564,18 @@ LPSTR ValueUnquote(Token *token, DWORD *length, BYTE *terminator) {
     *length = write - start + 1;
   }
   return (LPSTR)text + start;
+}
+
+DWORD ValueUnquoteTo(const BYTE *quoted, DWORD size, BYTE *out, DWORD limit) {
+  UnquoteInto into = {out, 0, limit};
+  if (size && limit) UnquoteRun(quoted, size, 1, into);
+  return into.written;
+}
+
+BOOL ValueUnquoteMatches(const BYTE *quoted, DWORD size, const BYTE *decoded, DWORD count) {
+  UnquoteCompare compare = {decoded, count, 0, TRUE};
+  if (size) UnquoteRun(quoted, size, 1, compare);
+  return compare.same && compare.seen == count;
 }
 
 LPSTR ValueNextString(Token *token, BYTE *terminator) {

@@ -36,6 +36,10 @@ typedef struct Token {
   DWORD length;
   DWORD cursor;
   BYTE *text;
+  // Where the token's bytes stand in the reader's data, as they were read: set for the value
+  // of a statement read from data that is in memory whole, else null. The scanners change the
+  // token in place, never the data.
+  const BYTE *source;
 } Token;
 
 // The four tokens of one statement, created once per compilation and emptied before each
@@ -111,6 +115,11 @@ LONG ValueParseInt(LPCSTR text, DWORD *count);
 // Unquotes the next quoted string in place; returns its start and, in `length`, its length
 // counting the terminator (0 for an empty result).
 LPSTR ValueUnquote(Token *token, DWORD *length, BYTE *terminator);
+// Unquotes, as ValueUnquote does, the quoted text at `quoted` (its opening quote first, `size`
+// bytes, read no further) into `out`, writing at most `limit` bytes; the bytes written.
+DWORD ValueUnquoteTo(const BYTE *quoted, DWORD size, BYTE *out, DWORD limit);
+// TRUE when unquoting `quoted` (as ValueUnquoteTo) gives exactly the `count` bytes at `decoded`.
+BOOL ValueUnquoteMatches(const BYTE *quoted, DWORD size, const BYTE *decoded, DWORD count);
 // The next quoted string as a new 8-bit string (MemFree), or null when it is empty.
 LPSTR ValueNextString(Token *token, BYTE *terminator);
 // The next quoted string converted to a new wide string (MemFree), or null when it is empty.

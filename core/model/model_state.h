@@ -36,6 +36,17 @@ constexpr DWORD MODEL_SLOT_COUNT = 1977;
 // UI symbols per block of the compile state's table of nodes by symbol.
 constexpr DWORD NODE_SYMBOL_BLOCK = 256;
 
+// A text of the compilation as the image stores it: `length` is its bytes up to the first 0
+// byte plus one (0: no text). With `raw` 0, `bytes` is the text itself, zero-terminated; else
+// `bytes` is the quoted text in the data being compiled (its opening quote first, `raw` bytes
+// to the end of its value), which the image writer unquotes in place of a copy. The data
+// stays with the compile state until the writer has laid out the node area (CompileState).
+typedef struct CompText {
+  const BYTE *bytes;
+  DWORD length;
+  DWORD raw;
+} CompText;
+
 // One PageValue of a paper option, in dots at its resolution.
 typedef struct CompPageValue {
   struct CompPageValue *next;
@@ -61,7 +72,7 @@ typedef struct CompOption {
   WORD valueId;
   WORD recordSize;
   DWORD position;  // in its list, from 0
-  LPSTR command;
+  CompText command;
   LONG width;
   LONG length;
   CompPageValue *pageValues;
@@ -78,8 +89,8 @@ inline BOOL CompOptionHasExtra(const CompOption *option) {
 // Payload of a Boolean node.
 typedef struct CompBoolean {
   LONGLONG defaultValue;
-  LPSTR trueCommand;
-  LPSTR falseCommand;
+  CompText trueCommand;
+  CompText falseCommand;
 } CompBoolean;
 
 // Payload of a Numeric node, in the image's field order.
@@ -108,8 +119,8 @@ static_assert(sizeof(StringAttr) == 8, "StringAttr is 8 bytes");
 // A command pair of OptionCommand. A variant node may share the pair of the node it copies: a
 // pair is never changed once made, and a new pair of either node replaces only its own pointer.
 typedef struct CompCommandPair {
-  LPSTR first;
-  LPSTR second;
+  CompText first;
+  CompText second;
 } CompCommandPair;
 
 // A node of the node list. `payload` is by type (without UI_LINK_BITS): the first CompOption of
@@ -346,6 +357,11 @@ typedef struct CompileState {
   Arena arenas[COMP_AREAS];
   Arena nameArena;
   Arena optionArena;
+  // The texts of the node area may refer to the data being compiled (CompText) when
+  // `textRefs` is set: the caller keeps that data until the node area is written, or the
+  // state owns its reader (`input`, closed once the node area is written or with the state).
+  BOOL textRefs;
+  ModelReader *input;
 } CompileState;
 
 // A zero-filled record of the compilation in the arena of `area`, or null when memory is short.
@@ -357,6 +373,12 @@ void *CompAlloc(CompileState *state, SIZE_T size);
 LPSTR CompNextStringIn(CompileState *state, CompArea area, Token *token, BYTE *terminator);
 // A node-area string (CompNextStringIn with AREA_NODES).
 LPSTR CompNextString(CompileState *state, Token *token, BYTE *terminator);
+// The next quoted string of the token as a node-area text: a reference into the data being
+// compiled where the state allows it and the token's bytes there unquote to the same text,
+// else a copy. FALSE (and no text) when it is empty or memory is short.
+BOOL CompNextText(CompileState *state, Token *token, BYTE *terminator, CompText *text);
+// Copies the text, zero-terminated, into `out` (text->length bytes); the bytes written.
+DWORD CompTextCopy(const CompText *text, BYTE *out);
 
 // Slot index of an item id (1-696, 10001-10434, 697-1543), or -1.
 LONG ModelSlotIndex(WORD itemId);
@@ -372,6 +394,9 @@ CompileState *ModelCompile(LPCWSTR path);
 CompileState *ModelCompileReader(ModelReader *reader);
 // The compilation of `size` bytes of text in memory.
 CompileState *ModelCompileMemory(const BYTE *data, DWORD size);
+// The same, keeping the texts of the node area as references into `data`, which the caller
+// keeps unchanged until the state is freed or its image written.
+CompileState *ModelCompileMemoryInPlace(const BYTE *data, DWORD size);
 // Hands one statement to its handler: 0 done, 3 the statement failed.
 LONG ModelDispatchStatement(CompileState *state, StatementTokens *tokens);
 

@@ -262,8 +262,8 @@ WORD OptionRecordSize(WORD type) {
   return MODEL_OPTION_SIZE_LIST;
 }
 
-// Adds an option of `valueId` with `command` unless the list has that value.
-void OptionAdd(CompileState *state, CompNode *node, WORD valueId, LPSTR command) {
+// Adds an option of `valueId` with `command` (may be null) unless the list has that value.
+void OptionAdd(CompileState *state, CompNode *node, WORD valueId, const CompText *command) {
   CompOption *head = (CompOption *)node->payload;
   OptionList *list = OptionListOf(state, head);
   if (head && !list) return;
@@ -280,7 +280,7 @@ void OptionAdd(CompileState *state, CompNode *node, WORD valueId, LPSTR command)
   if (!option) return;
   option->valueId = valueId;
   option->recordSize = recordSize;
-  option->command = command;
+  if (command) option->command = *command;
   option->position = list->count;
   if (!head) {
     node->payload = option;
@@ -723,27 +723,29 @@ LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
       if (braced) value->cursor++;
       LONG valueId = CompValueId(CompNextWord(value, &scratch, nullptr));
       if (valueId < 0) break;
-      LPSTR command = nullptr;
+      CompText command = {};
       if (braced) {
         BYTE terminator = 0;
-        command = CompNextString(state, value, &terminator);
+        CompNextText(state, value, &terminator, &command);
         if (terminator != '}') ValueSkipPast(value, '}');
         else value->cursor++;
       }
-      OptionAdd(state, node, (WORD)valueId, command);
+      OptionAdd(state, node, (WORD)valueId, &command);
     }
     return 1;
   }
   if (kind == PAYLOAD_OPTIONS) {
     LONG valueId = CompValueId((LPCSTR)tokens->option1.text);
     if (valueId < 0) return 1;
-    OptionAdd(state, node, (WORD)valueId, value->length ? CompNextString(state, value, nullptr) : nullptr);
+    CompText command = {};
+    if (value->length) CompNextText(state, value, nullptr, &command);
+    OptionAdd(state, node, (WORD)valueId, &command);
   } else if (kind == PAYLOAD_BOOLEAN) {
     CompBoolean *flag = (CompBoolean *)NodePayloadEnsure(state, node, sizeof(CompBoolean));
     if (!flag || !value->length) return 1;
-    LPSTR *command = strcmp((LPCSTR)tokens->option1.text, "True") == 0 ? &flag->trueCommand
-                                                                       : &flag->falseCommand;
-    *command = CompNextString(state, value, nullptr);
+    CompText *command = strcmp((LPCSTR)tokens->option1.text, "True") == 0 ? &flag->trueCommand
+                                                                          : &flag->falseCommand;
+    CompNextText(state, value, nullptr, command);
   }
   return 1;
 }
@@ -926,8 +928,8 @@ LONG KwOptionCommand(CompileState *state, StatementTokens *tokens) {
   CompCommandPair *pair = (CompCommandPair *)CompAlloc(state, sizeof(CompCommandPair));
   if (!pair) return 1;
   BYTE terminator = 0;
-  pair->first = CompNextString(state, value, &terminator);
-  if (terminator) pair->second = CompNextString(state, value, nullptr);
+  CompNextText(state, value, &terminator, &pair->first);
+  if (terminator) CompNextText(state, value, nullptr, &pair->second);
   node->commands = pair;
   node->commandsOwned = 1;
   return 1;

@@ -26,6 +26,14 @@ inline CompileState *CompileModelText(const std::string &text) {
   return ModelCompileMemory((const BYTE *)text.data(), (DWORD)text.size());
 }
 
+// A text of the compile state as the image stores it (up to its first 0 byte).
+inline std::string CompTextString(const CompText &text) {
+  std::string out(text.length, '\0');
+  DWORD written = CompTextCopy(&text, (BYTE *)out.data());
+  out.resize(written ? written - 1 : 0);
+  return out;
+}
+
 // Owns the compile state of one fixture.
 struct CompiledFixture {
   CompileState *state;

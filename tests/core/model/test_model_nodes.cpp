@@ -38,6 +38,9 @@ struct LoadedModel {
 };
 
 std::string Str(LPCSTR text) { return text ? text : "-"; }
+std::string Str(const CompText &text) {
+  return text.length ? zepttest::CompTextString(text) : "-";
+}
 
 std::string Image(const CompiledModel *m, ULONGLONG offset) { return Str(ModelStringAt(m, offset)); }
 

@@ -54,8 +54,10 @@ void RunInput(const std::string &path) {
   // The image is written and passes the check a cache read applies.
   CompiledModel *image = ModelImageBuild(state);
   EXPECT_TRUE(!state || (image && ModelRelocate(image, image->header.imageSize))) << path;
-  // Written while each area's records are given back, the image is the same, byte for byte.
-  CompiledModel *made = ModelImageMake(zepttest::CompileModelText(text));
+  // Compiled with its texts read from the data in place, and written while each area's records
+  // are given back, the image is the same, byte for byte.
+  CompiledModel *made =
+      ModelImageMake(ModelCompileMemoryInPlace((const BYTE *)text.data(), (DWORD)text.size()));
   EXPECT_EQ(made != nullptr, image != nullptr) << path;
   if (made && image) {
     ASSERT_EQ(made->header.imageSize, image->header.imageSize) << path;

@@ -32,6 +32,10 @@ std::vector<WORD> OptionIds(const CompNode *node) {
 
 std::string Text(LPCSTR text) { return text ? text : "(none)"; }
 
+std::string Text(const CompText &text) {
+  return text.length ? zepttest::CompTextString(text) : "(none)";
+}
+
 TEST(ModelStatements, PickOneOptionsAndDefault) {
   CompiledFixture model("items_pickone.zmd");
   ASSERT_NE(model.state, nullptr);
@@ -248,7 +252,7 @@ TEST(ModelStatements, FontsAndLibraryNames) {
   const CompOption *option = (const CompOption *)table->payload;
   ASSERT_NE(option, nullptr);
   EXPECT_EQ(option->recordSize, MODEL_OPTION_SIZE_FONT);
-  EXPECT_EQ(option->command, nullptr);
+  EXPECT_EQ(option->command.length, 0u);
   ASSERT_EQ(option->count, 2);
   EXPECT_EQ(Text(option->faces[1]), "Times New Roman");
   EXPECT_EQ(Text(option->deviceFonts[1]), "Times");
