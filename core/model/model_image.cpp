@@ -626,6 +626,11 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
         !KeyIndexReserve(&w->exclusiveBySymbol, exclusives))
       w->failed = TRUE;
   }
+  if (consume) {
+    // The indexes of the text's lookups are not read by the writers.
+    KeyIndexFree(&consume->nodeIndex);
+    KeyIndexFree(&consume->judgeIndex);
+  }
   WriteRules(w, state);
   if (consume) StateDropRules(consume);
   if (!w->failed) WriteNodes(w, state);

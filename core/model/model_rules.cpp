@@ -249,7 +249,7 @@ BOOL RuleParseEntries(CompileState *state, Token *value, const RuleFrame *frame,
       continue;
     }
     if (field >= frame->fieldCount) {
-      RuleEntry *entry = (RuleEntry *)CompAllocIn(state, AREA_RULES, sizeof(RuleEntry));
+      RuleEntry *entry = (RuleEntry *)CompAllocIn(state, AREA_RULES, RuleEntryBytes(frame->kind));
       if (!entry) break;
       if (*last) (*last)->next = entry;
       else *entries = entry;
