@@ -36,7 +36,8 @@ typedef struct ImageWriter {
   NumberMap strings;
   // Offsets by key, each offset kept as the index's record: the first ExclusiveRecord of each UI
   // symbol, the payload of the node with link field 0 of each symbol, and each command pair
-  // written so far. Made once per build and emptied between measuring and writing.
+  // that several nodes share (PAIR_UNWRITTEN until it is written). Made once per build and
+  // emptied between measuring and writing.
   KeyIndex exclusiveBySymbol;
   KeyIndex payloadByKey;
   KeyIndex pairs;
@@ -391,17 +392,30 @@ DWORD LinkedPayload(const KeyIndex *index, ULONGLONG key, WORD type) {
   return (DWORD)record;
 }
 
+// The offset kept in `pairs` for a shared pair not yet written (no record lies that low).
+constexpr DWORD PAIR_UNWRITTEN = 1;
+
+// Enters in `pairs` each command pair that a node shares with the node that made it (a node
+// that does not own its pair), so that only those are looked up and remembered.
+void MarkSharedPairs(ImageWriter *w, const CompileState *state) {
+  for (const CompNode *node = state->header.firstNode; node; node = node->next)
+    if (node->commands && !node->commandsOwned &&
+        !KeyIndexSet(&w->pairs, (ULONGLONG)(ULONG_PTR)node->commands, OffsetRecord(PAIR_UNWRITTEN)))
+      w->failed = TRUE;
+}
+
 // The node's command pair, written once however many nodes share it.
 DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
   if (!pair) return 0;
   ULONGLONG key = (ULONGLONG)(ULONG_PTR)pair;
-  DWORD written = IndexOffset(&w->pairs, key);
-  if (written) return written;
+  DWORD written = w->pairs.count ? IndexOffset(&w->pairs, key) : 0;
+  if (written > PAIR_UNWRITTEN) return written;
   OptionCommand record = {};
   record.first = WriterText(w, pair->first);
   record.second = WriterText(w, pair->second);
   DWORD offset = WriterRecord(w, &record, sizeof record);
-  if (offset && !KeyIndexSet(&w->pairs, key, OffsetRecord(offset))) w->failed = TRUE;
+  if (offset && written == PAIR_UNWRITTEN && !KeyIndexSet(&w->pairs, key, OffsetRecord(offset)))
+    w->failed = TRUE;
   return offset;
 }
 
@@ -410,6 +424,8 @@ DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
 void WriteNodes(ImageWriter *w, const CompileState *state) {
   DWORD count = state->nodeCount;
   if (!count) return;
+  MarkSharedPairs(w, state);
+  if (w->failed) return;
   const CompNode **order = (const CompNode **)MemAllocZeroed(count * sizeof(CompNode *));
   if (!order) {
     w->failed = TRUE;
@@ -632,6 +648,11 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
     KeyIndexFree(&consume->judgeIndex);
   }
   WriteRules(w, state);
+  // Only the rule area links to rules; the Judges' map serves the command groups too.
+  for (NumberMap &map : w->rules) {
+    MemFree(map.rows);
+    map = NumberMap{};
+  }
   if (consume) StateDropRules(consume);
   if (!w->failed) WriteNodes(w, state);
   if (consume) StateDropNodes(consume);
