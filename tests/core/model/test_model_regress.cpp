@@ -68,6 +68,67 @@ void RunInput(const std::string &path) {
   CompileStateFree(state);
 }
 
+// Texts read in place refer to the data and give the same texts as copies.
+TEST(ModelRegress, OptionTextsInPlace) {
+  const std::string text = zepttest::ReadModelFixture("regress/option_texts.zmd");
+  CompileState *copied = zepttest::CompileModelText(text);
+  CompileState *inPlace = ModelCompileMemoryInPlace((const BYTE *)text.data(), (DWORD)text.size());
+  ASSERT_NE(copied, nullptr);
+  ASSERT_NE(inPlace, nullptr);
+  int refs = 0;
+  int copies = 0;
+  for (const CompNode *a = copied->header.firstNode, *b = inPlace->header.firstNode; a && b;
+       a = a->next, b = b->next) {
+    if (CompNodePayloadKind(a->type) != PAYLOAD_OPTIONS || a->link) continue;
+    for (const CompOption *x = (const CompOption *)a->payload, *y = (const CompOption *)b->payload;
+         x && y; x = x->next, y = y->next) {
+      EXPECT_EQ(x->command.raw, 0u) << x->valueId;
+      EXPECT_EQ(zepttest::CompTextString(x->command), zepttest::CompTextString(y->command))
+          << x->valueId;
+      EXPECT_EQ(x->command.length, y->command.length) << x->valueId;
+      if (y->command.length) (y->command.raw ? refs : copies)++;
+    }
+  }
+  EXPECT_GT(refs, 0);
+  EXPECT_EQ(copies, 0);
+  CompileStateFree(copied);
+  CompileStateFree(inPlace);
+}
+
+// A text refers to the data only where the data unquotes to what the token gave; where the
+// token was changed before it was scanned, the text is a copy of what the token gave.
+TEST(ModelRegress, TextInPlaceOnlyWhereTheDataAgrees) {
+  struct Row {
+    const char *token;
+    const char *data;
+    bool inPlace;
+    const char *text;
+  };
+  const Row rows[] = {
+      {"x \"a%\"b<41>\" y", "x \"a%\"b<41>\" y", true, "a\"bA"},
+      {"x \"abc\" y", "x \"abd\" y", false, "abc"},       // a byte changed
+      {"\"ab\0d\"", "\"ab d\"", false, "ab"},               // a 0 byte written in the text
+      {"\"line\r\nend\"", "\"line\r\nend\"", true, "lineend"},
+      {"\"<00>tail\"", "\"<00>tail\"", true, ""},         // stored up to its first 0 byte
+      {"\"unclosed", "\"unclosed", true, "unclosed"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &row = rows[i];
+    const size_t length = strlen(row.data);
+    std::string token(row.token, length);
+    token.push_back('\0');
+    CompileState *state = CompileStateCreate();
+    ASSERT_NE(state, nullptr);
+    state->textRefs = TRUE;
+    Token value = {(DWORD)length, (DWORD)length, 0, (BYTE *)token.data(), (const BYTE *)row.data};
+    CompText text = {};
+    EXPECT_TRUE(CompNextText(state, &value, nullptr, &text)) << "row " << i;
+    EXPECT_EQ(text.raw != 0, row.inPlace) << "row " << i;
+    EXPECT_EQ(zepttest::CompTextString(text), row.text) << "row " << i;
+    CompileStateFree(state);
+  }
+}
+
 TEST(ModelRegress, SavedInputs) {
   const std::string dir = zepttest::ModelFixturePath("regress");
   std::vector<std::string> files = FilesIn(dir);
