@@ -41,16 +41,30 @@ TEST(GlobalMemory, FreeNullAndReAlloc) {
   GlobalFree(q);
 }
 
-// Blocks of 512 KB and more are mapped on their own: zero whatever the flags (fresh pages, not
+// Blocks of 64 KB and more are mapped on their own: zero whatever the flags (fresh pages, not
 // filled with the pattern), sized, reallocated across the bound both ways with their contents.
+// Under AddressSanitizer they stay on its heap and fixed ones get the pattern like any other.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLargeBlocksMapped = false;
+#else
+constexpr bool kLargeBlocksMapped = true;
+#endif
+
 TEST(GlobalMemory, LargeBlocks) {
-  const SIZE_T large = 512 * 1024;
-  const UINT flags[] = {GPTR, GMEM_FIXED};
-  for (size_t i = 0; i < std::size(flags); i++) {
-    BYTE *p = (BYTE *)GlobalAlloc(flags[i], large + 1);
+  const SIZE_T large = 64 * 1024;
+  struct Row {
+    UINT flags;
+    bool zeroed;
+  };
+  const Row rows[] = {
+      {GPTR, true},
+      {GMEM_FIXED, kLargeBlocksMapped},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    BYTE *p = (BYTE *)GlobalAlloc(rows[i].flags, large + 1);
     ASSERT_NE(p, nullptr) << "row " << i;
     EXPECT_EQ(GlobalSize(p), large + 1) << "row " << i;
-    EXPECT_EQ(p[0] | p[large / 2] | p[large], 0) << "row " << i;
+    EXPECT_EQ((p[0] | p[large / 2] | p[large]) == 0, rows[i].zeroed) << "row " << i;
     p[large] = 0x5A;
     EXPECT_EQ(GlobalFree(p), nullptr) << "row " << i;
   }
