@@ -35,7 +35,8 @@ typedef struct ImageWriter {
   NumberMap rules[RULE_KINDS];
   NumberMap strings;
   // Offsets by key, each offset kept as the index's record: the first ExclusiveRecord of each UI
-  // symbol, the payload of the node with link field 0 of each symbol, and each command pair
+  // symbol, the payload of the node with link field 0 of each symbol that a linked node shares
+  // (PAYLOAD_UNRECORDED until it is written), and each command pair
   // that several nodes share (PAIR_UNWRITTEN until it is written). Made once per build and
   // emptied between measuring and writing.
   KeyIndex exclusiveBySymbol;
@@ -404,6 +405,23 @@ void MarkSharedPairs(ImageWriter *w, const CompileState *state) {
       w->failed = TRUE;
 }
 
+// The record kept in `payloadByKey` for the key of a linked node whose payload is not yet
+// written (a payload record holds its shape above bit 32, so none is this low).
+constexpr DWORD PAYLOAD_UNRECORDED = 1;
+
+// The key whose payload a linked node shares: its own symbol for a variant, else the symbol
+// it links.
+SHORT LinkedKey(const CompNode *node) { return node->variant ? node->symbol : node->link; }
+
+// Enters in `payloadByKey` the key of every linked node, so that only the payloads of those
+// keys are remembered.
+void MarkLinkedKeys(ImageWriter *w, const CompileState *state) {
+  for (const CompNode *node = state->header.firstNode; node; node = node->next)
+    if (node->link && !KeyIndexSet(&w->payloadByKey, SymbolKey(LinkedKey(node)),
+                                   OffsetRecord(PAYLOAD_UNRECORDED)))
+      w->failed = TRUE;
+}
+
 // The node's command pair, written once however many nodes share it.
 DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
   if (!pair) return 0;
@@ -425,6 +443,7 @@ void WriteNodes(ImageWriter *w, const CompileState *state) {
   DWORD count = state->nodeCount;
   if (!count) return;
   MarkSharedPairs(w, state);
+  if (w->base) MarkLinkedKeys(w, state);
   if (w->failed) return;
   const CompNode **order = (const CompNode **)MemAllocZeroed(count * sizeof(CompNode *));
   if (!order) {
@@ -453,12 +472,12 @@ void WriteNodes(ImageWriter *w, const CompileState *state) {
     UiNode record = {};
     if (!node->link) {
       record.payload = WritePayload(w, node);
-      if (w->base && !KeyIndexSet(&w->payloadByKey, SymbolKey(node->symbol),
-                       PayloadRecord((DWORD)record.payload, node->type)))
+      ULONGLONG key = SymbolKey(node->symbol);
+      if (w->base && KeyIndexFind(&w->payloadByKey, key) &&
+          !KeyIndexSet(&w->payloadByKey, key, PayloadRecord((DWORD)record.payload, node->type)))
         w->failed = TRUE;
     } else {
-      SHORT key = node->variant ? node->symbol : node->link;
-      record.payload = LinkedPayload(&w->payloadByKey, SymbolKey(key), node->type);
+      record.payload = LinkedPayload(&w->payloadByKey, SymbolKey(LinkedKey(node)), node->type);
     }
     record.commands = WriteCommandPair(w, node->commands);
     record.exclusive = IndexOffset(&w->exclusiveBySymbol, SymbolKey(node->symbol));
@@ -638,7 +657,10 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
     // block is taken, so that their growth is not alive beside it.
     DWORD exclusives = 0;
     for (const RuleEntry *entry = state->header.exclusives; entry; entry = entry->next) exclusives++;
-    if (!KeyIndexReserve(&w->payloadByKey, state->nodeCount) ||
+    DWORD linked = 0;
+    for (const CompNode *node = state->header.firstNode; node; node = node->next)
+      if (node->link) linked++;
+    if (!KeyIndexReserve(&w->payloadByKey, linked) ||
         !KeyIndexReserve(&w->exclusiveBySymbol, exclusives))
       w->failed = TRUE;
   }
