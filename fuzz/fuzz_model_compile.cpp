@@ -3,6 +3,7 @@
 // in tests/core/fixtures/model/regress/ and run by ctest.
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 #include "core/model/model_image.h"
 #include "core/model/model_state.h"
@@ -26,6 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   CompileState *state = ModelCompileMemory(data, (DWORD)size);
   CompiledModel *image = ModelImageBuild(state);
   if (state && (!image || !ModelRelocate(image, image->header.imageSize))) __builtin_trap();
+  // Texts read in place and the state given back as the image is written: the same bytes.
+  CompiledModel *made = ModelImageMake(ModelCompileMemoryInPlace(data, (DWORD)size));
+  if ((made != nullptr) != (image != nullptr)) __builtin_trap();
+  if (made && (made->header.imageSize != image->header.imageSize ||
+               memcmp(made, image, image->header.imageSize) != 0))
+    __builtin_trap();
+  MemFree(made);
   MemFree(image);
   CompileStateFree(state);
   return 0;
