@@ -101,20 +101,24 @@ LPSTR CompNextString(CompileState *state, Token *token, BYTE *terminator) {
 BOOL CompNextText(CompileState *state, Token *token, BYTE *terminator, CompText *text) {
   *text = CompText{};
   DWORD start = token->cursor;
+  // No scanner has written at or behind `start`: the token stands there as the data does.
+  BOOL asRead = start >= token->changed;
   DWORD length = 0;
   LPSTR unquoted = ValueUnquote(token, &length, terminator);
   if (!length) return FALSE;
   DWORD stored = (DWORD)strlen(unquoted) + 1;
-  // Where the token still stands as it was read, its quoted text is taken from the data: the
-  // opening quote is the first quote from `start`, and the data must unquote to the same
-  // bytes (a scanner may have changed the token there before).
+  // The quoted text is taken from the data where it unquotes to the same bytes: known where the
+  // token stood as read (optimised builds trust that), else checked.
   if (state->textRefs && token->source) {
     const BYTE *data = token->source;
     DWORD quote = start;
     while (quote < token->length && data[quote] != '"' && data[quote]) quote++;
+#ifndef NDEBUG
+    asRead = FALSE;  // checked builds compare every text
+#endif
     if (quote < token->length && data[quote] == '"' &&
-        ValueUnquoteMatches(data + quote, token->length - quote, (const BYTE *)unquoted,
-                            length - 1)) {
+        (asRead || ValueUnquoteMatches(data + quote, token->length - quote,
+                                       (const BYTE *)unquoted, length - 1))) {
       *text = CompText{data + quote, stored, token->length - quote};
       return TRUE;
     }

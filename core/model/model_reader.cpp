@@ -59,6 +59,7 @@ void TokenEmpty(Token *token) {
   token->cursor = 0;
   token->text[0] = 0;
   token->source = nullptr;
+  token->changed = 0;
 }
 
 BOOL ReaderIsLeadByte(const ModelReader *reader, BYTE c) {
@@ -400,6 +401,7 @@ LPSTR ValueNextWord(Token *token, BYTE *terminator) {
   if (!ValueAtEnd(token)) {
     if (terminator) *terminator = token->text[token->cursor];
     token->text[token->cursor++] = 0;
+    if (token->changed < token->cursor) token->changed = token->cursor;
   }
   return word;
 }
@@ -562,6 +564,7 @@ LPSTR ValueUnquote(Token *token, DWORD *length, BYTE *terminator) {
   if (write > start) {
     text[write] = 0;
     *length = write - start + 1;
+    if (token->changed < write + 1) token->changed = write + 1;
   }
   return (LPSTR)text + start;
 }

@@ -40,6 +40,9 @@ typedef struct Token {
   // of a statement read from data that is in memory whole, else null. The scanners change the
   // token in place, never the data.
   const BYTE *source;
+  // One past the last position the scanners have written into the text (0: none), so that
+  // the bytes from there on are known to stand as they were read.
+  DWORD changed;
 } Token;
 
 // The four tokens of one statement, created once per compilation and emptied before each

@@ -95,22 +95,24 @@ TEST(ModelRegress, OptionTextsInPlace) {
   CompileStateFree(inPlace);
 }
 
-// A text refers to the data only where the data unquotes to what the token gave; where the
-// token was changed before it was scanned, the text is a copy of what the token gave.
+// A text refers to the data where the token stood as read, and where a scanner wrote into it
+// only when the data unquotes to what the token gave; otherwise it is a copy of that.
 TEST(ModelRegress, TextInPlaceOnlyWhereTheDataAgrees) {
   struct Row {
     const char *token;
     const char *data;
+    bool written;  // a scanner wrote into the token there
     bool inPlace;
     const char *text;
   };
   const Row rows[] = {
-      {"x \"a%\"b<41>\" y", "x \"a%\"b<41>\" y", true, "a\"bA"},
-      {"x \"abc\" y", "x \"abd\" y", false, "abc"},       // a byte changed
-      {"\"ab\0d\"", "\"ab d\"", false, "ab"},               // a 0 byte written in the text
-      {"\"line\r\nend\"", "\"line\r\nend\"", true, "lineend"},
-      {"\"<00>tail\"", "\"<00>tail\"", true, ""},         // stored up to its first 0 byte
-      {"\"unclosed", "\"unclosed", true, "unclosed"},
+      {"x \"a%\"b<41>\" y", "x \"a%\"b<41>\" y", false, true, "a\"bA"},
+      {"x \"abc\" y", "x \"abd\" y", true, false, "abc"},      // a byte changed
+      {"\"ab\0d\"", "\"ab d\"", true, false, "ab"},           // a 0 byte written in the text
+      {"\"ab\0\" y", "\"ab\" \" y", true, true, "ab"},         // written, yet the same text
+      {"\"line\r\nend\"", "\"line\r\nend\"", false, true, "lineend"},
+      {"\"<00>tail\"", "\"<00>tail\"", false, true, ""},     // stored up to its first 0 byte
+      {"\"unclosed", "\"unclosed", false, true, "unclosed"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &row = rows[i];
@@ -120,7 +122,8 @@ TEST(ModelRegress, TextInPlaceOnlyWhereTheDataAgrees) {
     CompileState *state = CompileStateCreate();
     ASSERT_NE(state, nullptr);
     state->textRefs = TRUE;
-    Token value = {(DWORD)length, (DWORD)length, 0, (BYTE *)token.data(), (const BYTE *)row.data};
+    Token value = {(DWORD)length, (DWORD)length, 0, (BYTE *)token.data(), (const BYTE *)row.data,
+                   row.written ? (DWORD)length : 0};
     CompText text = {};
     EXPECT_TRUE(CompNextText(state, &value, nullptr, &text)) << "row " << i;
     EXPECT_EQ(text.raw != 0, row.inPlace) << "row " << i;
