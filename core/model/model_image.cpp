@@ -34,12 +34,11 @@ typedef struct ImageWriter {
   NumberMap judges;
   NumberMap rules[RULE_KINDS];
   NumberMap strings;
-  // Offsets by key, each offset kept as the index's record: the first ExclusiveRecord of each UI
-  // symbol, the payload of the node with link field 0 of each symbol that a linked node shares
-  // (PAYLOAD_UNRECORDED until it is written), and each command pair
-  // that several nodes share (PAIR_UNWRITTEN until it is written). Made once per build and
-  // emptied between measuring and writing.
-  KeyIndex exclusiveBySymbol;
+  NumberMap exclusives;  // by SymbolKey: the first ExclusiveRecord of each UI symbol
+  // Offsets by key, each offset kept as the index's record: the payload of the node with link
+  // field 0 of each symbol that a linked node shares (PAYLOAD_UNRECORDED until it is written),
+  // and each command pair that several nodes share (PAIR_UNWRITTEN until it is written). Made
+  // once per build and emptied between measuring and writing.
   KeyIndex payloadByKey;
   KeyIndex pairs;
   const CompOption **options;  // the options of the node being written
@@ -227,6 +226,9 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
     NumberMapSort(&w->rules[kind]);
   }
 
+  DWORD exclusives = 0;
+  for (const RuleEntry *entry = state->header.exclusives; entry; entry = entry->next) exclusives++;
+  if (!NumberMapAlloc(w, &w->exclusives, exclusives)) return;
   for (const RuleEntry *entry = state->header.exclusives; entry; entry = entry->next) {
     const LONG *f = entry->field;
     ExclusiveRecord record = {};
@@ -241,10 +243,9 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
     record.symbol = (WORD)f[EXCL_F_SYMBOL];
     DWORD offset = WriterRecord(w, &record, sizeof record);
     if (!w->header.exclusives) w->header.exclusives = offset;
-    if (offset && w->base && !KeyIndexAddFirst(&w->exclusiveBySymbol, SymbolKey((SHORT)record.symbol),
-                                    OffsetRecord(offset)))
-      w->failed = TRUE;
+    if (offset) NumberMapAdd(&w->exclusives, (LONG)SymbolKey((SHORT)record.symbol), offset, 0);
   }
+  NumberMapSort(&w->exclusives);
 }
 
 // The options of a list node, written from the last to the first, each after its own data;
@@ -480,7 +481,8 @@ void WriteNodes(ImageWriter *w, const CompileState *state) {
       record.payload = LinkedPayload(&w->payloadByKey, SymbolKey(LinkedKey(node)), node->type);
     }
     record.commands = WriteCommandPair(w, node->commands);
-    record.exclusive = IndexOffset(&w->exclusiveBySymbol, SymbolKey(node->symbol));
+    const NumberLink *exclusive = NumberMapFind(&w->exclusives, (LONG)SymbolKey(node->symbol));
+    record.exclusive = exclusive ? exclusive->offset : 0;
     record.next = previous;
     record.symbol = node->symbol;
     record.link = node->link;
@@ -589,10 +591,11 @@ void WriterReset(ImageWriter *w) {
   MemFree(w->judges.rows);
   for (NumberMap &map : w->rules) MemFree(map.rows);
   MemFree(w->strings.rows);
+  MemFree(w->exclusives.rows);
   w->judges = NumberMap{};
   for (NumberMap &map : w->rules) map = NumberMap{};
   w->strings = NumberMap{};
-  KeyIndexClear(&w->exclusiveBySymbol);
+  w->exclusives = NumberMap{};
   KeyIndexClear(&w->payloadByKey);
   KeyIndexClear(&w->pairs);
   w->header = ModelImageHeader{};
@@ -602,7 +605,6 @@ void WriterReset(ImageWriter *w) {
 void WriterFree(ImageWriter *w) {
   if (!w) return;
   WriterReset(w);
-  KeyIndexFree(&w->exclusiveBySymbol);
   KeyIndexFree(&w->payloadByKey);
   KeyIndexFree(&w->pairs);
   MemFree(w->options);
@@ -653,16 +655,12 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
   w->limit = size;
   w->at = MODEL_HEADER_SIZE;
   if (!base) {
-    // The indexes that only the writing pass fills get their room now, before the image's
-    // block is taken, so that their growth is not alive beside it.
-    DWORD exclusives = 0;
-    for (const RuleEntry *entry = state->header.exclusives; entry; entry = entry->next) exclusives++;
+    // The index that only the writing pass fills gets its room now, before the image's
+    // block is taken, so that its growth is not alive beside it.
     DWORD linked = 0;
     for (const CompNode *node = state->header.firstNode; node; node = node->next)
       if (node->link) linked++;
-    if (!KeyIndexReserve(&w->payloadByKey, linked) ||
-        !KeyIndexReserve(&w->exclusiveBySymbol, exclusives))
-      w->failed = TRUE;
+    if (!KeyIndexReserve(&w->payloadByKey, linked)) w->failed = TRUE;
   }
   if (consume) {
     // The indexes of the text's lookups are not read by the writers.
