@@ -143,29 +143,36 @@ BENCHMARK(BM_CompileImage)->Arg(200)->Arg(2048)->Arg(20480)->UseManualTime()
     ->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A hostile shape against an ordinary model of the same size: counter vs_ordinary is the ratio
-// of their compile + image times (1 would be as cheap as an ordinary model).
+// of the medians of their compile + image times, one run of each per iteration, so that a busy
+// machine weighs on both alike (1 would be as cheap as an ordinary model).
 void BM_Hostile(benchmark::State &state) {
   int shape = (int)state.range(0);
   size_t bytes = (size_t)state.range(1) * 1024;
   const std::string text = zeptbench::HostileModel(shape, bytes);
   const std::string &ordinary = Ordinary(bytes);
-  double reference = BestSeconds(2, [&] { CompileAndImage(ordinary); });
-  double total = 0;
+  CompileAndImage(ordinary);
+  std::vector<double> hostiles;
+  std::vector<double> ordinaries;
   for (auto _ : state) {
     double start = ThreadSeconds();
     CompileAndImage(text);
     double seconds = ThreadSeconds() - start;
     state.SetIterationTime(seconds);
-    total += seconds;
+    hostiles.push_back(seconds);
+    state.PauseTiming();
+    double reference = ThreadSeconds();
+    CompileAndImage(ordinary);
+    ordinaries.push_back(ThreadSeconds() - reference);
+    state.ResumeTiming();
   }
   state.SetLabel(zeptbench::HostileShapeName(shape));
   state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)text.size());
-  state.counters["vs_ordinary"] = total / (double)state.iterations() / reference;
+  state.counters["vs_ordinary"] = Median(hostiles) / Median(ordinaries);
 }
 BENCHMARK(BM_Hostile)
     ->ArgsProduct({{zeptbench::HOSTILE_LONG_LINE, zeptbench::HOSTILE_LONG_QUOTED,
                     zeptbench::HOSTILE_JUDGE_CHAIN, zeptbench::HOSTILE_CATALOGUE_NAMES},
                    {1024, 10240}})
-    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
