@@ -194,13 +194,6 @@ BOOL NameIndexAddFirst(NameIndex *index, LPCSTR name, LONG number) {
   return TRUE;
 }
 
-BOOL NameIndexReserveSparse(NameIndex *index, DWORD names) {
-  if (index->count || names > 0x08000000u) return FALSE;
-  DWORD capacity = INDEX_FIRST_CAPACITY;
-  while (capacity < names * 4) capacity *= 2;
-  return capacity <= index->capacity || NameIndexGrow(index, capacity);
-}
-
 void NameIndexFree(NameIndex *index) {
   MemFree(index->slots);
   *index = NameIndex{};

@@ -65,7 +65,4 @@ const NameIndexSlot *NameIndexFindKey(const NameIndex *index, const NameKey *key
 const NameIndexSlot *NameIndexFind(const NameIndex *index, LPCSTR name);
 // Adds the name unless it is there (the first number stays). FALSE when memory is short.
 BOOL NameIndexAddFirst(NameIndex *index, LPCSTR name, LONG number);
-// Gives an empty index room for `names` names at most a quarter full, for an index built once
-// and searched often, also for names it does not hold. FALSE when memory is short.
-BOOL NameIndexReserveSparse(NameIndex *index, DWORD names);
 void NameIndexFree(NameIndex *index);

@@ -42,10 +42,6 @@ BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
   LONG second = gValues[1] ? TableRows(gValues[1]->count) : 0;
   gFirstValues = first > 0 ? (DWORD)first : 0;
   BOOL ok = items >= 0 && first >= 0 && second >= 0 && first + second < 0xffff;
-  // Most names a description looks up are in the catalogue, but its own names (registered
-  // Judges and the like) are looked up here first and are not: a sparse table keeps those
-  // searches short.
-  if (ok) ok = NameIndexReserveSparse(&gNames, (DWORD)(items + first + second));
   for (LONG i = 0; ok && i < items; i++)
     if (gItems->rows[i].name) ok = NamesAdd(gItems->rows[i].name, (DWORD)i + 1, 0);
   for (LONG i = 0; ok && i < first + second; i++) {
