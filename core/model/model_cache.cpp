@@ -240,8 +240,8 @@ LPCWSTR ModelExpectedVersion(const DriverContext *context) {
 CompiledModel *ModelBuild(DriverContext *context, LPCWSTR dataPath, BOOL mayWrite) {
   CompileState *state = ModelCompile(dataPath);
   if (!state) return nullptr;
-  CompiledModel *model = ModelImageBuild(state);
-  CompileStateFree(state);
+  // The compile state is given back area by area as the image is written.
+  CompiledModel *model = ModelImageMake(state);
   if (!model) return nullptr;
   DWORD size = model->header.imageSize;
   if (mayWrite && ImageVersionEquals(model, ModelExpectedVersion(context)))

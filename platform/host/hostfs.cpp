@@ -143,8 +143,37 @@ Err OpenFile(const std::string &path, unsigned flags, uint32_t mode, int &fd) {
   return (flags & kCreate) ? Changed(e) : e;
 }
 
+namespace {
+
+// Reads of this size and more make their buffer's pages resident in one call first.
+const size_t kPrefaultRead = 64 * 1024;
+
+// Makes resident the pages of `buf` that a read of `len` bytes from the current position of
+// regular file `fd` will fill: one call instead of a page fault per page, which is what a
+// large read into freshly mapped memory costs otherwise. Pages beyond the file's end are left
+// alone. Best effort: any failure leaves the read to fault as it goes.
+void PrefaultReadBuffer(int fd, void *buf, size_t len) {
+#ifdef MADV_POPULATE_WRITE
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+  off_t pos = lseek(fd, 0, SEEK_CUR);
+  if (pos < 0 || pos >= st.st_size) return;
+  size_t want = (size_t)(st.st_size - pos) < len ? (size_t)(st.st_size - pos) : len;
+  if (want < kPrefaultRead) return;
+  uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
+  uintptr_t start = (uintptr_t)buf & ~(page - 1);
+  uintptr_t end = ((uintptr_t)buf + want + page - 1) & ~(page - 1);
+  madvise((void *)start, end - start, MADV_POPULATE_WRITE);
+#else
+  (void)fd, (void)buf, (void)len;
+#endif
+}
+
+}  // namespace
+
 Err Read(int fd, void *buf, size_t len, size_t &got) {
   got = 0;
+  if (len >= kPrefaultRead) PrefaultReadBuffer(fd, buf, len);
   while (got < len) {
     ssize_t n = calls().read(fd, (char *)buf + got, len - got);
     if (n < 0) {

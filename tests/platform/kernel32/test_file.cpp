@@ -326,6 +326,46 @@ TEST_F(FileTest, PointerSizeAndEndOfFile) {
   CloseHandle(r);
 }
 
+// Large reads into fresh blocks (their pages are made resident before the read): every byte
+// read lands where it belongs, and the buffer beyond what the file holds stays as it was.
+TEST_F(FileTest, LargeReadsIntoFreshBlocks) {
+  std::string bytes(300 * 1024, '\0');
+  for (size_t i = 0; i < bytes.size(); i++) bytes[i] = (char)(i * 7 + i / 4096);
+  WriteHostFile(Host("t/big.bin"), bytes);
+  struct Row {
+    DWORD start;   // file position before the read
+    DWORD buffer;  // the block's size, also the bytes asked for
+    DWORD got;     // bytes read
+  };
+  const Row rows[] = {
+      {0, 300 * 1024, 300 * 1024},        // 0: the whole file
+      {0, 512 * 1024, 300 * 1024},        // a block larger than the file
+      {100 * 1024 + 3, 128 * 1024, 128 * 1024},  // from the middle, odd start
+      {200 * 1024, 256 * 1024, 100 * 1024},       // runs into the end
+      {300 * 1024 - 10, 64 * 1024, 10},   // ten bytes left
+      {300 * 1024, 64 * 1024, 0},         // 5: at the end
+      {400 * 1024, 64 * 1024, 0},         // beyond the end
+  };
+  HANDLE h = Open(u"C:\\t\\big.bin", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  for (size_t i = 0; i < std::size(rows); i++) {
+    BYTE *block = (BYTE *)GlobalAlloc(GMEM_FIXED, rows[i].buffer);
+    ASSERT_NE(block, nullptr) << "row " << i;
+    memset(block, 0xA5, rows[i].buffer);
+    ASSERT_EQ(SetFilePointer(h, (LONG)rows[i].start, nullptr, FILE_BEGIN), rows[i].start) << "row " << i;
+    DWORD got = kPoison;
+    EXPECT_TRUE(ReadFile(h, block, rows[i].buffer, &got, nullptr)) << "row " << i;
+    EXPECT_EQ(got, rows[i].got) << "row " << i;
+    if (got == rows[i].got) {
+      EXPECT_EQ(memcmp(block, bytes.data() + rows[i].start, got), 0) << "row " << i;
+      DWORD tail = rows[i].buffer - got;
+      EXPECT_EQ(std::count(block + got, block + got + tail, (BYTE)0xA5), (long)tail) << "row " << i;
+    }
+    GlobalFree(block);
+  }
+  CloseHandle(h);
+}
+
 TEST_F(FileTest, AppendOnlyWritesAtTheEnd) {
   WriteHostFile(Host("t/log.txt"), "one\n");
   HANDLE h = Open(u"C:\\t\\log.txt", FILE_APPEND_DATA, 0, OPEN_EXISTING, FILE_FLAG_WRITE_THROUGH);

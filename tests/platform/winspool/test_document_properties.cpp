@@ -8,12 +8,6 @@
 #include <winspool.h>
 #include "tests/core/ctx_context_support.h"
 
-// The leak checker does not scan thread-local storage in this program: the configuration
-// library's thread-local data is left behind in the thread's TLS vector when the library is
-// unloaded, and scanning it at exit crashes the checker (objects reachable only from TLS would
-// then be reported, never hidden).
-extern "C" const char *__lsan_default_options() { return "use_tls=0"; }
-
 namespace {
 
 using prntest::InDriverFolder;
