@@ -12,19 +12,13 @@
 #include <cstring>
 
 #include "platform/internal/host.h"
+#include "platform/internal/sanitizer.h"
 #include "windows.h"
 
 namespace {
 
 const uint64_t kMagic = 0x5A4D454D424C4B31ULL;        // block tag
 const uint64_t kMagicLarge = 0x5A4D454D424C4B32ULL;   // tag of a block mapped on its own
-#if defined(__SANITIZE_ADDRESS__)  // gcc
-#define ZEPT_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)  // clang
-#if __has_feature(address_sanitizer)
-#define ZEPT_ADDRESS_SANITIZER 1
-#endif
-#endif
 #if defined(ZEPT_ADDRESS_SANITIZER)
 const SIZE_T kLargeBlock = (SIZE_T)1 << 41;  // beyond any block
 #else

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <windows.h>
+#include "platform/internal/sanitizer.h"
 
 namespace {
 
@@ -44,13 +45,6 @@ TEST(GlobalMemory, FreeNullAndReAlloc) {
 // Blocks of 64 KB and more are mapped on their own: zero whatever the flags (fresh pages, not
 // filled with the pattern), sized, reallocated across the bound both ways with their contents.
 // Under AddressSanitizer they stay on its heap and fixed ones get the pattern like any other.
-#if defined(__SANITIZE_ADDRESS__)  // gcc
-#define ZEPT_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)  // clang
-#if __has_feature(address_sanitizer)
-#define ZEPT_ADDRESS_SANITIZER 1
-#endif
-#endif
 #if defined(ZEPT_ADDRESS_SANITIZER)
 constexpr bool kLargeBlocksMapped = false;
 #else
