@@ -41,6 +41,20 @@ typedef struct JudgeStep {
   const JudgeRule *copy;  // null: the cell
 } JudgeStep;
 
+// A name operand resolved before, remembered under its hash: only names whose meaning cannot
+// change for the rest of the compilation are kept (an item, a value name, or a registered Judge
+// name that gave a Judge: the catalogue is fixed, the first registration of a name and the
+// first Judge of a number stay), so that an operand named again costs one comparison.
+typedef struct OperandMemo {
+  ULONGLONG hash;
+  LPCSTR name;  // the catalogue's or the registered copy; null: empty
+  SHORT op;     // COND_OP_ITEM or COND_OP_CONSTANT, with `arg`; unused for a Judge
+  WORD arg;
+  const JudgeRule *judge;  // a Judge's cells are copied
+} OperandMemo;
+
+constexpr DWORD OPERAND_MEMO_SLOTS = 256;
+
 }  // namespace
 
 // Buffers of the Judge compiler, kept by the compile state and reused by every Judge; each
@@ -51,6 +65,7 @@ struct JudgeScratch {
   WORD *pending;  // the pending operator of each open group level
   DWORD pendingCapacity;
   ExprToken token;
+  OperandMemo memo[OPERAND_MEMO_SLOTS];
 };
 
 namespace {
@@ -122,9 +137,18 @@ enum JudgeNameMark : BYTE {
 BOOL JudgeEmitName(const CompileState *state, JudgeBuild *build, const ExprToken *token) {
   if (token->tooLong) return FALSE;
   NameKey key = NameKeyOf(token->text, token->length);
+  OperandMemo *memo = &build->scratch->memo[key.hash % OPERAND_MEMO_SLOTS];
+  if (memo->name && memo->hash == key.hash && strcmp(memo->name, token->text) == 0)
+    return memo->judge ? JudgeAdd(build, 0, 0, memo->judge) : JudgeEmit(build, memo->op, memo->arg);
   CompNameRows rows = CompNameFindKey(&key);
-  if (rows.item) return JudgeEmit(build, COND_OP_ITEM, rows.item->itemId);
-  if (rows.value) return JudgeEmit(build, COND_OP_CONSTANT, rows.value->valueId);
+  if (rows.item) {
+    *memo = OperandMemo{key.hash, rows.item->name, COND_OP_ITEM, rows.item->itemId, nullptr};
+    return JudgeEmit(build, COND_OP_ITEM, rows.item->itemId);
+  }
+  if (rows.value) {
+    *memo = OperandMemo{key.hash, rows.value->name, COND_OP_CONSTANT, rows.value->valueId, nullptr};
+    return JudgeEmit(build, COND_OP_CONSTANT, rows.value->valueId);
+  }
   // Computed items without a symbol are named by the rule engine; no value name is one of them.
   const NameIndexSlot *slot = NameIndexFindKey(&state->nameIndex[RULE_JUDGE], &key);
   WORD computed = 0;
@@ -138,7 +162,9 @@ BOOL JudgeEmitName(const CompileState *state, JudgeBuild *build, const ExprToken
   }
   if (computed) return JudgeEmit(build, COND_OP_ITEM, computed);
   const JudgeRule *judge = slot ? JudgeFindByNumber(state, (DWORD)slot->number) : nullptr;
-  return judge && JudgeAdd(build, 0, 0, judge);
+  if (!judge) return FALSE;
+  *memo = OperandMemo{key.hash, slot->name, 0, 0, judge};
+  return JudgeAdd(build, 0, 0, judge);
 }
 
 // Compiles the expression from the value's cursor into the steps of `build`.
