@@ -171,7 +171,8 @@ void BM_Hostile(benchmark::State &state) {
 }
 BENCHMARK(BM_Hostile)
     ->ArgsProduct({{zeptbench::HOSTILE_LONG_LINE, zeptbench::HOSTILE_LONG_QUOTED,
-                    zeptbench::HOSTILE_JUDGE_CHAIN, zeptbench::HOSTILE_CATALOGUE_NAMES},
+                    zeptbench::HOSTILE_JUDGE_CHAIN, zeptbench::HOSTILE_CATALOGUE_NAMES,
+                    zeptbench::HOSTILE_PAGE_VALUES},
                    {1024, 10240}})
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

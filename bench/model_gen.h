@@ -105,12 +105,13 @@ enum HostileShape {
   HOSTILE_JUDGE_CHAIN = 2,   // Judges doubling up to the cell bound, then copies that fail
   HOSTILE_CATALOGUE_NAMES = 3,  // Alert and AlertAction entries naming messages, pages and
                                 // controls that the catalogue does not hold
-  HOSTILE_SHAPES = 4,
+  HOSTILE_PAGE_VALUES = 4,   // one paper option with a PageValue line after another
+  HOSTILE_SHAPES = 5,
 };
 
 inline const char *HostileShapeName(int shape) {
   static const char *const kNames[] = {"long_line", "long_quoted", "judge_chain",
-                                       "catalogue_names"};
+                                       "catalogue_names", "page_values"};
   return shape >= 0 && shape < HOSTILE_SHAPES ? kNames[shape] : "?";
 }
 
@@ -135,6 +136,13 @@ inline std::string HostileModel(int shape, size_t bytes) {
       text += "*Alert " + number + ": { {NULL NoSuchMessage" + number +
               " MB_ICONSTOP MB_OK AlertAtOnce NULL} }\n";
     }
+  } else if (shape == HOSTILE_PAGE_VALUES) {
+    text += "*OpenUI *ZVX_IDC_PRESET_CHOICE_PAPERSIZE: PickPage\n";
+    text += "*ZVX_IDC_PRESET_CHOICE_PAPERSIZE IDS_PAPERSIZE_A3: \"@PJL SET PAPER=A3\"\n";
+    while (text.size() < bytes)
+      text += "*PageValue p IDS_PAPERSIZE_A3: IDS_RESOLUTION_600 IDC_PRESET_RADIO_PORTRAIT "
+              "\"100 100 6816 9721 7016 9921\"\n";
+    text += "*CloseUI\n";
   } else {
     text += "*Judge 1=J1: ZVX_IDC_PRESET_CHOICE_COLOR == IDS_MONO\n";
     // Each Judge doubles the one before: J15 holds 65,535 cells and the end cell.

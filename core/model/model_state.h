@@ -76,6 +76,7 @@ typedef struct CompOption {
   LONG width;
   LONG length;
   CompPageValue *pageValues;
+  CompPageValue *lastPageValue;  // the chain's tail, so that adding one costs one step
   LONG count;
   WORD *papers;
   LPSTR *faces;

@@ -874,9 +874,9 @@ LONG KwPageValue(CompileState *state, StatementTokens *tokens) {
   CompPageValue *made = (CompPageValue *)CompAlloc(state, sizeof(CompPageValue));
   if (!made) return 1;
   *made = page;
-  CompPageValue **tail = &option->pageValues;
-  while (*tail) tail = &(*tail)->next;
-  *tail = made;
+  if (option->lastPageValue) option->lastPageValue->next = made;
+  else option->pageValues = made;
+  option->lastPageValue = made;
   return 1;
 }
 

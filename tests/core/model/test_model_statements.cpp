@@ -319,6 +319,37 @@ TEST(ModelStatements, LongOptionListsKeepFirstOptions) {
   }
 }
 
+// PageValue lines of two papers taken in turn: each paper keeps its own values in the order
+// they were given.
+TEST(ModelStatements, PageValuesInTurnKeepTheirOrder) {
+  std::string text = "*OpenUI *ZVX_IDC_PRESET_CHOICE_PAPERSIZE: PickPage\n";
+  text += "*ZVX_IDC_PRESET_CHOICE_PAPERSIZE IDS_PAPERSIZE_A3: \"A3\"\n";
+  text += "*ZVX_IDC_PRESET_CHOICE_PAPERSIZE IDS_PAPERSIZE_A4: \"A4\"\n";
+  const int kEach = 40;
+  for (int i = 0; i < kEach; i++)
+    for (const char *paper : {"IDS_PAPERSIZE_A3", "IDS_PAPERSIZE_A4"})
+      text += std::string("*PageValue p ") + paper +
+              ": IDS_RESOLUTION_600 IDC_PRESET_RADIO_PORTRAIT \"" + std::to_string(i) + " " +
+              std::to_string(paper[15] == '3' ? 1000 + i : 2000 + i) + " 1 1 1 1\"\n";
+  text += "*CloseUI\n";
+  CompileState *state = CompileModelText(text);
+  ASSERT_NE(state, nullptr);
+  const CompNode *paper = CompFindNode(state, kPaper);
+  ASSERT_NE(paper, nullptr);
+  int row = 0;
+  for (const CompOption *o = (const CompOption *)paper->payload; o; o = o->next, row++) {
+    LONG base = row == 0 ? 1000 : 2000;
+    LONG at = 0;
+    for (const CompPageValue *p = o->pageValues; p; p = p->next, at++) {
+      EXPECT_EQ(p->left, at) << "paper " << row;
+      EXPECT_EQ(p->top, base + at) << "paper " << row;
+    }
+    EXPECT_EQ(at, kEach) << "paper " << row;
+  }
+  EXPECT_EQ(row, 2);
+  CompileStateFree(state);
+}
+
 TEST(ModelStatements, OpenAndClose) {
   for (size_t i = 0; i < sizeof kDispatchCases / sizeof kDispatchCases[0]; i++) {
     CompileState *state = CompileModelText(kDispatchCases[i].text);
