@@ -1,7 +1,6 @@
 // The writer of the CompiledModel image: the rule area, the node area and the text area in the
 // order the image requires, then the header. One code path measures (without a block) and
 // writes, so the size computed beforehand is the size the writers fill.
-#include <stdlib.h>
 #include <string.h>
 
 #include <wchar16.h>
@@ -15,14 +14,18 @@ namespace {
 // number, the first in list order counts.
 typedef struct NumberLink {
   LONG number;
-  DWORD order;
   DWORD offset;
   DWORD length;  // CommandString: text bytes, terminator included
 } NumberLink;
 
+// Rows in list order, looked up through `slots` (each the index of a row plus one, 0 empty):
+// by number when the numbers are dense, else a table hashed by number (`mask` + 1 slots).
 typedef struct NumberMap {
   NumberLink *rows;
   DWORD count;
+  DWORD *slots;
+  DWORD slotCount;
+  DWORD mask;  // 0: `slots` is indexed by number
 } NumberMap;
 
 typedef struct ImageWriter {
@@ -89,11 +92,9 @@ DWORD WriterWideString(ImageWriter *w, LPCWSTR text) {
   return WriterPut(w, text, (length + 1) * sizeof(WCHAR), (2 * length + 9) / 8 * 8);
 }
 
-int NumberLinkCompare(const void *a, const void *b) {
-  const NumberLink *x = (const NumberLink *)a;
-  const NumberLink *y = (const NumberLink *)b;
-  if (x->number != y->number) return x->number < y->number ? -1 : 1;
-  return x->order < y->order ? -1 : x->order > y->order ? 1 : 0;
+DWORD NumberHash(LONG number, DWORD mask) {
+  DWORD hash = (DWORD)number * 0x9E3779B1u;
+  return (hash ^ hash >> 16) & mask;
 }
 
 // While measuring, no map is made: links do not change sizes.
@@ -105,30 +106,71 @@ BOOL NumberMapAlloc(ImageWriter *w, NumberMap *map, DWORD count) {
   return map->rows != nullptr;
 }
 
+void NumberMapFree(NumberMap *map) {
+  MemFree(map->rows);
+  MemFree(map->slots);
+}
+
 void NumberMapAdd(NumberMap *map, LONG number, DWORD offset, DWORD length) {
   if (!map->rows) return;
   NumberLink *row = &map->rows[map->count];
   row->number = number;
-  row->order = map->count++;
+  map->count++;
   row->offset = offset;
   row->length = length;
 }
 
-void NumberMapSort(NumberMap *map) {
-  if (map->count > 1) qsort(map->rows, map->count, sizeof(NumberLink), NumberLinkCompare);
+// Makes the map ready for lookups once every row is in. Numbers are mostly 1..count, so a
+// table by number serves them; scattered numbers (Judges) go in a hashed table. Rows are entered
+// from the last, so the first row of a number is the one kept.
+void NumberMapIndex(ImageWriter *w, NumberMap *map) {
+  if (!map->count) return;
+  LONG low = map->rows[0].number;
+  LONG high = low;
+  for (DWORD i = 1; i < map->count; i++) {
+    LONG number = map->rows[i].number;
+    if (number < low) low = number;
+    if (number > high) high = number;
+  }
+  BOOL dense = low >= 0 && (ULONGLONG)high < 2ull * map->count + 1024;
+  DWORD slots = 0;
+  if (dense) {
+    slots = (DWORD)high + 1;
+  } else {
+    for (slots = 64; slots < 2 * map->count; slots *= 2) {}
+  }
+  map->slots = (DWORD *)MemAllocZeroed((SIZE_T)slots * sizeof(DWORD));
+  if (!map->slots) {
+    w->failed = TRUE;
+    return;
+  }
+  map->slotCount = slots;
+  map->mask = dense ? 0 : slots - 1;
+  for (DWORD i = map->count; i-- > 0;) {
+    LONG number = map->rows[i].number;
+    if (dense) {
+      map->slots[number] = i + 1;
+      continue;
+    }
+    DWORD at = NumberHash(number, map->mask);
+    while (map->slots[at] && map->rows[map->slots[at] - 1].number != number)
+      at = (at + 1) & map->mask;
+    map->slots[at] = i + 1;
+  }
 }
 
 // The first record of `number`, or null; number 0 is never found.
 const NumberLink *NumberMapFind(const NumberMap *map, LONG number) {
-  if (!number || !map->rows) return nullptr;
-  DWORD low = 0;
-  DWORD high = map->count;
-  while (low < high) {
-    DWORD middle = low + (high - low) / 2;
-    if (map->rows[middle].number < number) low = middle + 1;
-    else high = middle;
+  if (!number || !map->slots) return nullptr;
+  if (!map->mask) {
+    DWORD row = (ULONG)number < map->slotCount ? map->slots[number] : 0;
+    return row ? &map->rows[row - 1] : nullptr;
   }
-  return low < map->count && map->rows[low].number == number ? &map->rows[low] : nullptr;
+  for (DWORD at = NumberHash(number, map->mask);; at = (at + 1) & map->mask) {
+    DWORD row = map->slots[at];
+    if (!row) return nullptr;
+    if (map->rows[row - 1].number == number) return &map->rows[row - 1];
+  }
 }
 
 ULONGLONG JudgeLink(const ImageWriter *w, LONG number) {
@@ -212,7 +254,7 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
     DWORD offset = WriterRecord(w, judge->code, judge->codeSize);
     NumberMapAdd(&w->judges, (LONG)judge->number, judge->codeSize ? offset : 0, 0);
   }
-  NumberMapSort(&w->judges);
+  NumberMapIndex(w, &w->judges);
 
   static constexpr int kRuleOrder[] = {RULE_ITEM, RULE_ACTION, RULE_TRANSACT, RULE_ALERT_ACTION,
                                        RULE_ALERT};
@@ -223,7 +265,7 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
       for (const RuleEntry *entry = rule->entries; entry; entry = entry->next)
         WriteRuleEntry(w, kind, entry);
     }
-    NumberMapSort(&w->rules[kind]);
+    NumberMapIndex(w, &w->rules[kind]);
   }
 
   DWORD exclusives = 0;
@@ -245,7 +287,7 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
     if (!w->header.exclusives) w->header.exclusives = offset;
     if (offset) NumberMapAdd(&w->exclusives, (LONG)SymbolKey((SHORT)record.symbol), offset, 0);
   }
-  NumberMapSort(&w->exclusives);
+  NumberMapIndex(w, &w->exclusives);
 }
 
 // The options of a list node, written from the last to the first, each after its own data;
@@ -574,7 +616,7 @@ void WriteTextArea(ImageWriter *w, const CompileState *state) {
     DWORD offset = length ? WriterPut(w, s->text, length, (length + 7) & ~7u) : 0;
     NumberMapAdd(&w->strings, s->number, offset, offset ? s->length : 0);
   }
-  NumberMapSort(&w->strings);
+  NumberMapIndex(w, &w->strings);
   w->header.uiResDllName = WriterWideString(w, state->header.uiResDllName);
   w->header.excDepDllName = WriterWideString(w, state->header.excDepDllName);
   for (int slot = 0; slot < CMD_GROUP_SLOTS; slot++)
@@ -588,10 +630,10 @@ void WriteTextArea(ImageWriter *w, const CompileState *state) {
 
 // Frees what one pass made and empties the indexes, keeping their room for the next pass.
 void WriterReset(ImageWriter *w) {
-  MemFree(w->judges.rows);
-  for (NumberMap &map : w->rules) MemFree(map.rows);
-  MemFree(w->strings.rows);
-  MemFree(w->exclusives.rows);
+  NumberMapFree(&w->judges);
+  for (NumberMap &map : w->rules) NumberMapFree(&map);
+  NumberMapFree(&w->strings);
+  NumberMapFree(&w->exclusives);
   w->judges = NumberMap{};
   for (NumberMap &map : w->rules) map = NumberMap{};
   w->strings = NumberMap{};
@@ -670,7 +712,7 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
   WriteRules(w, state);
   // Only the rule area links to rules; the Judges' map serves the command groups too.
   for (NumberMap &map : w->rules) {
-    MemFree(map.rows);
+    NumberMapFree(&map);
     map = NumberMap{};
   }
   if (consume) StateDropRules(consume);
