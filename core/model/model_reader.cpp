@@ -66,9 +66,8 @@ BOOL ReaderIsLeadByte(const ModelReader *reader, BYTE c) {
   return (reader->leadBytes[c >> 3] >> (c & 7)) & 1;
 }
 
-ModelReader *ReaderMake(const BYTE *view, const BYTE *data, DWORD size) {
-  ModelReader *reader = (ModelReader *)MemAllocZeroed(sizeof(ModelReader));
-  if (!reader) return nullptr;
+void ReaderInit(ModelReader *reader, const BYTE *view, const BYTE *data, DWORD size) {
+  memset(reader, 0, sizeof *reader);
   reader->view = view;
   reader->cursor = data;
   reader->remaining = size;
@@ -84,6 +83,11 @@ ModelReader *ReaderMake(const BYTE *view, const BYTE *data, DWORD size) {
     cachedCodePage = codePage;
   }
   memcpy(reader->leadBytes, cachedLeadBytes, sizeof cachedLeadBytes);
+}
+
+ModelReader *ReaderMake(const BYTE *view, const BYTE *data, DWORD size) {
+  ModelReader *reader = (ModelReader *)MemAllocZeroed(sizeof(ModelReader));
+  if (reader) ReaderInit(reader, view, data, size);
   return reader;
 }
 
@@ -209,7 +213,8 @@ BOOL TokenPush(Token *token, BYTE c) {
     BYTE *text = (BYTE *)MemAllocZeroed((SIZE_T)capacity + 1);
     if (!text) return FALSE;
     memcpy(text, token->text, token->length);
-    MemFree(token->text);
+    if (!token->borrowed) MemFree(token->text);
+    token->borrowed = FALSE;
     token->text = text;
     token->capacity = capacity;
   }
@@ -303,7 +308,28 @@ LONG ModelReaderGetChar(ModelReader *reader, BYTE *c) {
   return 0;
 }
 
-LONG ModelReadStatement(StatementTokens *tokens, ModelReader *reader) {
+namespace {
+
+// ReaderSkipLine over the bytes at hand at once rather than one ModelReaderGetChar each.
+LONG ReaderSkipLineFast(ModelReader *reader) {
+  for (;;) {
+    const BYTE *at = reader->cursor;
+    const BYTE *end = at + reader->remaining;
+    while (at < end && !ModelCharIs(*at, MCC_LINE_END)) at++;
+    if (at < end) {
+      reader->remaining -= (DWORD)(at + 1 - reader->cursor);
+      reader->cursor = at + 1;
+      return MODEL_READ_OK;
+    }
+    reader->cursor = end;
+    reader->remaining = 0;
+    if (!ReaderRefill(reader)) return MODEL_READ_END;
+  }
+}
+
+// The statement reader; the probe skips the lines that hold no statement the fast way.
+template <bool kFastSkip>
+LONG ReadStatementWith(StatementTokens *tokens, ModelReader *reader) {
   TokenEmpty(&tokens->keyword);
   TokenEmpty(&tokens->option1);
   TokenEmpty(&tokens->option2);
@@ -318,7 +344,8 @@ LONG ModelReadStatement(StatementTokens *tokens, ModelReader *reader) {
       if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
       if (c != '%') break;
     }
-    if (ReaderSkipLine(reader) != MODEL_READ_OK) return MODEL_READ_END;
+    if ((kFastSkip ? ReaderSkipLineFast(reader) : ReaderSkipLine(reader)) != MODEL_READ_OK)
+      return MODEL_READ_END;
   }
 
   while (ModelCharIs(c, MCC_KEYWORD)) {
@@ -348,27 +375,58 @@ LONG ModelReadStatement(StatementTokens *tokens, ModelReader *reader) {
   return ReaderReadValue(reader, &tokens->value, c);
 }
 
-LONG ModelReaderFindFileVersion(ModelReader *reader, LPWSTR buffer) {
-  StatementTokens *tokens = TokensCreate();
-  if (!tokens) return 1;
+}  // namespace
+
+LONG ModelReadStatement(StatementTokens *tokens, ModelReader *reader) {
+  return ReadStatementWith<false>(tokens, reader);
+}
+
+namespace {
+
+void FindFileVersionWith(StatementTokens *tokens, ModelReader *reader, LPWSTR buffer) {
   for (;;) {
-    LONG result = ModelReadStatement(tokens, reader);
+    LONG result = ReadStatementWith<true>(tokens, reader);
     if (result == MODEL_READ_END || result == MODEL_READ_NO_MEMORY) break;
     if (result == MODEL_READ_OK && strcmp((LPCSTR)tokens->keyword.text, "FileVersion") == 0) {
       ModelAnsiToWide(buffer, (LPCSTR)tokens->value.text, 15);
       break;
     }
   }
+}
+
+}  // namespace
+
+LONG ModelReaderFindFileVersion(ModelReader *reader, LPWSTR buffer) {
+  StatementTokens *tokens = TokensCreate();
+  if (!tokens) return 1;
+  FindFileVersionWith(tokens, reader, buffer);
   TokensFree(tokens);
   return 1;
 }
 
 LONG ModelReadFileVersionOf(HANDLE file, LPWSTR buffer) {
+  if (!file || file == INVALID_HANDLE_VALUE) return 1;
   if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) != 0) return 1;
-  ModelReader *reader = ModelReaderOpenFile(file);
-  if (!reader) return 1;
-  ModelReaderFindFileVersion(reader, buffer);
-  ModelReaderClose(reader);
+  // The reader, its chunk and the first buffers of the four tokens stand on the stack: a probe
+  // that finds the statement near the start allocates nothing. Only read bytes of the chunk are
+  // used and every token is terminated at its length, so none of them is zero-filled first.
+  BYTE chunk[READER_CHUNK_SIZE];
+  BYTE texts[4][TOKEN_FIRST_CAPACITY + 1];
+  ModelReader reader;
+  ReaderInit(&reader, nullptr, nullptr, 0);
+  reader.file = file;
+  reader.chunk = chunk;
+  StatementTokens tokens = {};
+  Token *all[4] = {&tokens.keyword, &tokens.option1, &tokens.option2, &tokens.value};
+  for (int i = 0; i < 4; i++) {
+    all[i]->text = texts[i];
+    all[i]->text[0] = 0;
+    all[i]->capacity = TOKEN_FIRST_CAPACITY;
+    all[i]->borrowed = TRUE;
+  }
+  FindFileVersionWith(&tokens, &reader, buffer);
+  for (Token *token : all)
+    if (!token->borrowed) MemFree(token->text);
   return 1;
 }
 

@@ -43,6 +43,9 @@ typedef struct Token {
   // One past the last position the scanners have written into the text (0: none), so that
   // the bytes from there on are known to stand as they were read.
   DWORD changed;
+  // The text is a buffer of the caller's (the FileVersion probe's, on its stack): it is not
+  // freed when the token grows, and the grown block belongs to the token.
+  BOOL borrowed;
 } Token;
 
 // The four tokens of one statement, created once per compilation and emptied before each

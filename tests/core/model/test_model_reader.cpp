@@ -257,6 +257,50 @@ TEST_F(ModelReaderMachine, ProbeReadsPastTheFirstChunk) {
   EXPECT_EQ(std::u16string(version), u"keep");  // the statement has no line end behind it
 }
 
+// The probe reads the file in chunks with its first token buffers on the stack and skips the
+// lines without a statement in one scan; each row must give what the reader on the whole text
+// in memory gives, and the version expected ("keep": the buffer is left as it was).
+TEST_F(ModelReaderMachine, ProbeAgreesWithTheReaderInMemory) {
+  const std::string pad4k(4096, 'x');
+  struct Row {
+    std::string text;
+    std::u16string expected;
+  };
+  const Row rows[] = {
+      {"", u"keep"},
+      {"*% only a comment\n", u"keep"},
+      {"*FileVersion\n*FileVersion: 2\n", u""},  // the keyword alone is a statement
+      {"*FileVersionX: 1\n*FileVersion: 2\n", u"2"},
+      {"*A: {\n*FileVersion: 1\n}\n*FileVersion: 2\n", u"2"},
+      {"*Bad: )*FileVersion: 5\n", u"5"},  // the search goes on behind the offending byte
+      {" *FileVersion: 1\r\n*FileVersion: 3\r\n", u"3"},
+      {"*A: \"" + std::string(3000, 'v') + "\"\n*FileVersion: 4\n", u"4"},
+      {"*" + std::string(2000, 'K') + ": v\n*FileVersion: 6\n", u"6"},
+      {"*FileVersion: \"" + std::string(1500, 'w') + "\"\n", u"\"wwwwwwwwwwwww"},
+      {"*% " + std::string(4096 - 4, 'y') + "\n*FileVersion: 7\n", u"7"},
+      {"*% " + std::string(4096 - 3, 'y') + "\n*FileVersion: 7\n", u"7"},
+      {"*% " + std::string(4096 - 5, 'y') + "\r\n*FileVersion: 8\n", u"8"},
+      {"*% " + std::string(4096 - 4, 'y') + "\r\n*FileVersion: 8\n", u"8"},
+      {"*% " + pad4k + pad4k + pad4k + "\n*FileVersion: 9\n", u"9"},
+      {"x" + pad4k + "\n\n*% c\n*FileVersion: 10\n", u"10"},
+      {"*% " + pad4k, u"keep"},
+      {"*% " + pad4k + "\n*FileVersion: 11", u"keep"},
+  };
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+    WriteModel(u"C:\\probe.zmd", rows[i].text);
+    WCHAR fromFile[15] = u"keep";
+    EXPECT_EQ(ModelReadFileVersion(u"C:\\probe.zmd", fromFile), 1) << "row " << i;
+    WCHAR inMemory[15] = u"keep";
+    ModelReader *reader = ModelReaderOpenMemory((const BYTE *)rows[i].text.data(),
+                                                (DWORD)rows[i].text.size());
+    ASSERT_NE(reader, nullptr) << "row " << i;
+    EXPECT_EQ(ModelReaderFindFileVersion(reader, inMemory), 1) << "row " << i;
+    ModelReaderClose(reader);
+    EXPECT_EQ(std::u16string(fromFile), std::u16string(inMemory)) << "row " << i;
+    EXPECT_EQ(std::u16string(fromFile), rows[i].expected) << "row " << i;
+  }
+}
+
 TEST_F(ModelReaderMachine, LeadByteTakesTheBraceWithIt) {
   const std::string text = "*A: \x81{\n*B\n";
   EXPECT_EQ(ReadTrace(text), "1");  // code page 1252: the brace opens and never closes
