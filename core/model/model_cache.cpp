@@ -119,7 +119,7 @@ CompiledModel *LoadLocked(DriverContext *context, LPCWSTR dataPath) {
   BOOL acceptable = FALSE;
   if (cached) {
     WCHAR dataVersion[15] = {};
-    ModelReadFileVersionOf(data, dataVersion);
+    ModelReadFileVersionFromStart(data, dataVersion);  // nothing was read from `data` yet
     LPCWSTR expected = ModelExpectedVersion(context);
     acceptable = WcsICmp(dataVersion, expected) == 0;
     if (acceptable && ImageVersionEquals(cached, dataVersion)) {

@@ -407,6 +407,11 @@ LONG ModelReaderFindFileVersion(ModelReader *reader, LPWSTR buffer) {
 LONG ModelReadFileVersionOf(HANDLE file, LPWSTR buffer) {
   if (!file || file == INVALID_HANDLE_VALUE) return 1;
   if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) != 0) return 1;
+  return ModelReadFileVersionFromStart(file, buffer);
+}
+
+LONG ModelReadFileVersionFromStart(HANDLE file, LPWSTR buffer) {
+  if (!file || file == INVALID_HANDLE_VALUE) return 1;
   // The reader, its chunk and the first buffers of the four tokens stand on the stack: a probe
   // that finds the statement near the start allocates nothing. Only read bytes of the chunk are
   // used and every token is terminated at its length, so none of them is zero-filled first.

@@ -108,6 +108,8 @@ LONG ModelReadFileVersion(LPCWSTR path, LPWSTR buffer);
 LONG ModelReaderFindFileVersion(ModelReader *reader, LPWSTR buffer);
 // The same probe over a file the caller opened for reading, from its start.
 LONG ModelReadFileVersionOf(HANDLE file, LPWSTR buffer);
+// The same on a handle whose file pointer stands at the start (one just opened, nothing read).
+LONG ModelReadFileVersionFromStart(HANDLE file, LPWSTR buffer);
 
 // Value scanners; each works from the token's cursor.
 

@@ -123,7 +123,7 @@ TEST(ModelRegress, TextInPlaceOnlyWhereTheDataAgrees) {
     ASSERT_NE(state, nullptr);
     state->textRefs = TRUE;
     Token value = {(DWORD)length, (DWORD)length, 0, (BYTE *)token.data(), (const BYTE *)row.data,
-                   row.written ? (DWORD)length : 0};
+                   row.written ? (DWORD)length : 0, FALSE};
     CompText text = {};
     EXPECT_TRUE(CompNextText(state, &value, nullptr, &text)) << "row " << i;
     EXPECT_EQ(text.raw != 0, row.inPlace) << "row " << i;
