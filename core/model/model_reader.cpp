@@ -281,19 +281,6 @@ ModelReader *ModelReaderOpenMemory(const BYTE *data, DWORD size) {
   return ReaderMake(nullptr, data, size);
 }
 
-ModelReader *ModelReaderOpenFile(HANDLE file) {
-  if (!file || file == INVALID_HANDLE_VALUE) return nullptr;
-  BYTE *chunk = (BYTE *)MemAllocZeroed(READER_CHUNK_SIZE);
-  ModelReader *reader = chunk ? ReaderMake(nullptr, chunk, 0) : nullptr;
-  if (!reader) {
-    MemFree(chunk);
-    return nullptr;
-  }
-  reader->file = file;
-  reader->chunk = chunk;
-  return reader;
-}
-
 void ModelReaderClose(ModelReader *reader) {
   if (!reader) return;
   if (reader->view) UnmapViewOfFile(reader->view);

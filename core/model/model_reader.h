@@ -90,9 +90,6 @@ BOOL FileMapReadOnly(LPCWSTR path, const BYTE **view, const BYTE **cursor, DWORD
 ModelReader *ModelReaderOpen(LPCWSTR path);
 // A reader on `size` bytes of memory the caller keeps alive while the reader is used.
 ModelReader *ModelReaderOpenMemory(const BYTE *data, DWORD size);
-// A reader on a file the caller opened for reading (and closes after the reader), read in
-// chunks from its current position.
-ModelReader *ModelReaderOpenFile(HANDLE file);
 void ModelReaderClose(ModelReader *reader);
 // 1 when no byte remains (the out byte is left as it was), else 0 and the next byte.
 LONG ModelReaderGetChar(ModelReader *reader, BYTE *c);
