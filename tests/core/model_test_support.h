@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "core/model/model_image.h"
 #include "core/model/model_state.h"
+#include "core/system/memory.h"
 
 namespace zepttest {
 
@@ -24,6 +26,16 @@ inline std::string ReadModelFixture(const std::string &name) {
 
 inline CompileState *CompileModelText(const std::string &text) {
   return ModelCompileMemory((const BYTE *)text.data(), (DWORD)text.size());
+}
+
+// The image a fresh compilation of the text gives, as bytes; empty when it fails.
+inline std::string CompiledImageBytes(const std::string &text) {
+  CompileState *state = CompileModelText(text);
+  CompiledModel *model = state ? ModelImageBuild(state) : nullptr;
+  CompileStateFree(state);
+  std::string bytes = model ? std::string((const char *)model, model->header.imageSize) : "";
+  MemFree(model);
+  return bytes;
 }
 
 // A text of the compile state as the image stores it (up to its first 0 byte).

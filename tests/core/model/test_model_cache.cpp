@@ -69,16 +69,6 @@ bool SetWriteTime(const std::u16string &path, LONGLONG seconds) {
   return ok;
 }
 
-// The image a fresh compilation of the text gives.
-std::string CompiledBytes(const std::string &text) {
-  CompileState *state = zepttest::CompileModelText(text);
-  CompiledModel *model = state ? ModelImageBuild(state) : nullptr;
-  CompileStateFree(state);
-  std::string bytes = model ? std::string((const char *)model, model->header.imageSize) : "";
-  MemFree(model);
-  return bytes;
-}
-
 std::string Bytes(const CompiledModel *model) {
   return model ? std::string((const char *)model, model->header.imageSize) : "";
 }
@@ -134,13 +124,13 @@ TEST_F(ModelCacheTest, CachePaths) {
 TEST_F(ModelCacheTest, FreshCacheIsUsed) {
   Prime(kModelA);
   ASSERT_TRUE(Exists(kCache));
-  EXPECT_EQ(ReadFileBytes(kCache), CompiledBytes(kModelA));
+  EXPECT_EQ(ReadFileBytes(kCache), zepttest::CompiledImageBytes(kModelA));
   // The data file changes but stays older than the cache: the cache's model is loaded.
   ASSERT_TRUE(WriteFileBytes(kData, kModelB));
   ASSERT_TRUE(SetWriteTime(kCache, 100));
   ASSERT_TRUE(SetWriteTime(kData, 100));  // the same time counts as fresh
   CompiledModel *model = ModelLoadPath(nullptr, kData);
-  EXPECT_EQ(Bytes(model), CompiledBytes(kModelA));
+  EXPECT_EQ(Bytes(model), zepttest::CompiledImageBytes(kModelA));
   // A second load in the process takes the listed model without opening a file.
   ASSERT_TRUE(DeleteFileW(kCache));
   EXPECT_EQ(ModelLoadPath(nullptr, kData), model);
@@ -152,8 +142,8 @@ TEST_F(ModelCacheTest, NewerDataFileIsCompiledAndCached) {
   ASSERT_TRUE(SetWriteTime(kCache, 100));
   ASSERT_TRUE(WriteFileBytes(kData, kModelB));
   ASSERT_TRUE(SetWriteTime(kData, 101));  // one second newer
-  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), CompiledBytes(kModelB));
-  EXPECT_EQ(ReadFileBytes(kCache), CompiledBytes(kModelB));
+  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), zepttest::CompiledImageBytes(kModelB));
+  EXPECT_EQ(ReadFileBytes(kCache), zepttest::CompiledImageBytes(kModelB));
 }
 
 TEST_F(ModelCacheTest, VersionMismatchDeletesTheCache) {
@@ -162,11 +152,11 @@ TEST_F(ModelCacheTest, VersionMismatchDeletesTheCache) {
   std::string old = "*FileVersion: 7.60\n" + kModelB.substr(kModelB.find('\n') + 1);
   ASSERT_TRUE(WriteFileBytes(kData, old));
   ASSERT_TRUE(SetWriteTime(kData, -100));  // older than the cache: only the version tells
-  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), CompiledBytes(old));
+  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), zepttest::CompiledImageBytes(old));
   EXPECT_FALSE(Exists(kCache));
   // Compiled again in a new process life, and still not cached.
   ModelCacheFreeAll();
-  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), CompiledBytes(old));
+  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), zepttest::CompiledImageBytes(old));
   EXPECT_FALSE(Exists(kCache));
 }
 
@@ -186,11 +176,11 @@ TEST_F(ModelCacheTest, VersionComparedWithoutCase) {
   ASSERT_TRUE(Exists(kCache));
   ModelCacheFreeAll();
   ASSERT_TRUE(SetWriteTime(kCache, 1));
-  EXPECT_EQ(Bytes(ModelLoadPath(&context, kData)), CompiledBytes(text));
+  EXPECT_EQ(Bytes(ModelLoadPath(&context, kData)), zepttest::CompiledImageBytes(text));
   EXPECT_TRUE(Exists(kCache));
   // The build's own "7.61" does not accept it: the cache is deleted.
   ModelCacheFreeAll();
-  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), CompiledBytes(text));
+  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), zepttest::CompiledImageBytes(text));
   EXPECT_FALSE(Exists(kCache));
 }
 
@@ -199,9 +189,9 @@ TEST_F(ModelCacheTest, NoFileVersionNoCache) {
   Prime(text);
   EXPECT_FALSE(Exists(kCache));
   // A cache file left from another compilation is not used and is deleted.
-  ASSERT_TRUE(WriteFileBytes(kCache, CompiledBytes(kModelA)));
+  ASSERT_TRUE(WriteFileBytes(kCache, zepttest::CompiledImageBytes(kModelA)));
   ASSERT_TRUE(SetWriteTime(kCache, 50));
-  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), CompiledBytes(text));
+  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), zepttest::CompiledImageBytes(text));
   EXPECT_FALSE(Exists(kCache));
 }
 
@@ -274,7 +264,7 @@ TEST_F(ModelCacheTest, DamagedCacheFallsBackToCompiling) {
       {"exclusive records out of step", ExclusiveOutOfStep},
       {"library name unterminated", NameUnterminated},  // 10
   };
-  const std::string good = CompiledBytes(text);
+  const std::string good = zepttest::CompiledImageBytes(text);
   ASSERT_FALSE(good.empty());
   for (size_t i = 0; i < sizeof kCases / sizeof kCases[0]; i++) {
     ModelCacheFreeAll();
@@ -376,7 +366,7 @@ TEST_F(ModelCacheTest, ProcessesLoadOneModelAtOnce) {
   for (int c = 0; c < kChildren; c++)
     children.push_back(zepttest::StartChild("ModelLoader", {std::to_string(c)}));
   for (int c = 0; c < kChildren; c++) EXPECT_EQ(zepttest::WaitChild(children[c]), 0) << "child " << c;
-  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), CompiledBytes(text));
+  EXPECT_EQ(Bytes(ModelLoadPath(nullptr, kData)), zepttest::CompiledImageBytes(text));
 }
 
 }  // namespace

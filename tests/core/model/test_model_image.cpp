@@ -16,6 +16,7 @@
 namespace {
 
 using zepttest::CompileModelText;
+using zepttest::CompiledImageBytes;
 
 constexpr SHORT kColor = 393;  // ZVX_IDC_PRESET_CHOICE_COLOR, item 15
 constexpr SHORT kPaper = 377;  // ZVX_IDC_PRESET_CHOICE_PAPERSIZE, item 8
@@ -112,15 +113,6 @@ ULONGLONG OwnerPayload(const CompiledModel *model) {
   return LastPayload(model, [](const UiNode *node) { return node->link == 0; }, 0);
 }
 
-// The image of a model text, as bytes; "" when it cannot be built.
-std::string ImageOf(const std::string &text) {
-  CompiledModel *model = BuildModel(text);
-  if (!model) return "";
-  std::string bytes((const char *)model, model->header.imageSize);
-  MemFree(model);
-  return bytes;
-}
-
 // The Judge code the compiler made for a text, in list order (copied as the image copies it).
 std::vector<std::string> JudgeCodes(const std::string &text) {
   std::vector<std::string> codes;
@@ -139,12 +131,13 @@ std::vector<std::string> JudgeCodes(const std::string &text) {
 
 TEST(ModelImage, EmptyModelIsTheHeaderOnly) {
   Golden empty;
-  EXPECT_IMAGE(empty.Finish(), ImageOf(""));
+  EXPECT_IMAGE(empty.Finish(), CompiledImageBytes(""));
   Golden versioned;
-  EXPECT_IMAGE(versioned.Finish(u"7.61"), ImageOf("*FileVersion: 7.61\n"));
+  EXPECT_IMAGE(versioned.Finish(u"7.61"), CompiledImageBytes("*FileVersion: 7.61\n"));
   // At most 14 characters are kept.
   Golden longVersion;
-  EXPECT_IMAGE(longVersion.Finish(u"12345678901234"), ImageOf("*FileVersion: 1234567890123456\n"));
+  EXPECT_IMAGE(longVersion.Finish(u"12345678901234"),
+               CompiledImageBytes("*FileVersion: 1234567890123456\n"));
 }
 
 TEST(ModelImage, PickOneOptionsAndCommandPair) {
@@ -166,7 +159,7 @@ TEST(ModelImage, PickOneOptionsAndCommandPair) {
   g.Node(0, 16040, 0, 16000, kColor, 0, 15, UI_PICK_ONE, 1);
   g.Put64(40, 16056);
   g.Put64(SlotOffset(15), 16056);
-  EXPECT_IMAGE(g.Finish(), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(), CompiledImageBytes(text));
 }
 
 TEST(ModelImage, BooleanPayload) {
@@ -184,7 +177,7 @@ TEST(ModelImage, BooleanPayload) {
   g.Node(0, 0, 0, 15968, (SHORT)log->symbol, 0, log->itemId, UI_BOOLEAN, 0);  // 15992
   g.Put64(40, 15992);
   if (SlotOffset(log->itemId)) g.Put64(SlotOffset(log->itemId), 15992);
-  EXPECT_IMAGE(g.Finish(), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(), CompiledImageBytes(text));
 }
 
 TEST(ModelImage, NumericRange) {
@@ -199,7 +192,7 @@ TEST(ModelImage, NumericRange) {
   g.Node(0, 0, 0, 15952, (SHORT)copies->symbol, 0, copies->itemId, UI_NUMERIC, 0);  // 15976
   g.Put64(40, 15976);
   if (SlotOffset(copies->itemId)) g.Put64(SlotOffset(copies->itemId), 15976);
-  EXPECT_IMAGE(g.Finish(), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(), CompiledImageBytes(text));
 }
 
 TEST(ModelImage, StringAttributes) {
@@ -214,7 +207,7 @@ TEST(ModelImage, StringAttributes) {
   g.Node(0, 0, 0, 15952, (SHORT)password->symbol, 0, password->itemId, UI_STRING, 0);  // 15960
   g.Put64(40, 15960);
   if (SlotOffset(password->itemId)) g.Put64(SlotOffset(password->itemId), 15960);
-  EXPECT_IMAGE(g.Finish(), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(), CompiledImageBytes(text));
 }
 
 TEST(ModelImage, PageValuesKeepTheirOrder) {
@@ -243,7 +236,7 @@ TEST(ModelImage, PageValuesKeepTheirOrder) {
   g.Node(0, 0, 0, 16088, kPaper, 0, 8, UI_PICK_PAGE, 1);
   g.Put64(40, 16128);
   g.Put64(SlotOffset(8), 16128);
-  EXPECT_IMAGE(g.Finish(), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(), CompiledImageBytes(text));
 }
 
 TEST(ModelImage, SlotPapersAreNotPadded) {
@@ -259,7 +252,7 @@ TEST(ModelImage, SlotPapersAreNotPadded) {
   g.Node(0, 0, 0, 15966, kTray, 0, 13, UI_PICK_SLOT, 0);            // 16006
   g.Put64(40, 16006);
   g.Put64(SlotOffset(13), 16006);
-  EXPECT_IMAGE(g.Finish(), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(), CompiledImageBytes(text));
 }
 
 TEST(ModelImage, FontTableOption) {
@@ -280,7 +273,7 @@ TEST(ModelImage, FontTableOption) {
   g.Node(0, 0, 0, 16000, (SHORT)table->symbol, 0, table->itemId, UI_FONT_TBL, 0);  // 16048
   g.Put64(40, 16048);
   if (SlotOffset(table->itemId)) g.Put64(SlotOffset(table->itemId), 16048);
-  EXPECT_IMAGE(g.Finish(), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(), CompiledImageBytes(text));
 }
 
 TEST(ModelImage, IdentityNodeMovesToTheFront) {
@@ -301,7 +294,7 @@ TEST(ModelImage, IdentityNodeMovesToTheFront) {
   g.Put64(40, 16032);
   g.Put64(SlotOffset(15), 15984);
   if (SlotOffset(linked->itemId)) g.Put64(SlotOffset(linked->itemId), 16032);
-  EXPECT_IMAGE(g.Finish(), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(), CompiledImageBytes(text));
 }
 
 TEST(ModelImage, CommandGroupsWithConditions) {
@@ -336,7 +329,7 @@ TEST(ModelImage, CommandGroupsWithConditions) {
   ASSERT_EQ(g.At(), r + 208);
   g.Put64(15880, r + 128);
   g.Put64(15912, r + 184);
-  EXPECT_IMAGE(g.Finish(), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(), CompiledImageBytes(text));
 }
 
 TEST(ModelImage, FontListsAndLibraryName) {
@@ -361,7 +354,7 @@ TEST(ModelImage, FontListsAndLibraryName) {
   g.Put64(15928, 16072);
   g.Put32(15944, 2);
   g.Put32(15948, 1);
-  EXPECT_IMAGE(g.Finish(u"7.61"), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(u"7.61"), CompiledImageBytes(text));
 }
 
 TEST(ModelImage, EveryRuleKindAndExclusiveRecords) {
@@ -405,7 +398,7 @@ TEST(ModelImage, EveryRuleKindAndExclusiveRecords) {
   g.Put64(40, a + 368);
   g.Put64(SlotOffset(15), a + 368);
   g.Put64(15936, a + 192);
-  EXPECT_IMAGE(g.Finish(), ImageOf(text));
+  EXPECT_IMAGE(g.Finish(), CompiledImageBytes(text));
 }
 
 // Structural rules of the node area over the paper fixture.
@@ -491,9 +484,9 @@ TEST(ModelImage, FixturesPassTheChecks) {
   };
   for (size_t i = 0; i < sizeof kFixtures / sizeof kFixtures[0]; i++) {
     std::string text = zepttest::ReadModelFixture(kFixtures[i]);
-    std::string first = ImageOf(text);
+    std::string first = CompiledImageBytes(text);
     ASSERT_GE(first.size(), MODEL_HEADER_SIZE) << "row " << i;
-    EXPECT_EQ(first, ImageOf(text)) << "row " << i;
+    EXPECT_EQ(first, CompiledImageBytes(text)) << "row " << i;
     EXPECT_TRUE(ModelRelocate((const CompiledModel *)first.data(), (DWORD)first.size()))
         << "row " << i;
   }

@@ -29,15 +29,6 @@ std::string AllKindsText() {
          zepttest::ReadModelFixture("commands.zmd") + zepttest::ReadModelFixture("fonts.zmd");
 }
 
-std::string ImageOf(const std::string &text) {
-  CompileState *state = zepttest::CompileModelText(text);
-  CompiledModel *model = state ? ModelImageBuild(state) : nullptr;
-  CompileStateFree(state);
-  std::string bytes = model ? std::string((const char *)model, model->header.imageSize) : "";
-  MemFree(model);
-  return bytes;
-}
-
 // The image being damaged, read and written field by field.
 struct Image {
   std::string bytes;
@@ -317,7 +308,7 @@ TEST(ModelImageCheck, DamagedImagesAreRefused) {
       {"device font count past the image", DeviceFontCountHuge},
       {"device font outside the image", DeviceFontOutOfRange},  // 25
   };
-  const std::string good = ImageOf(AllKindsText());
+  const std::string good = zepttest::CompiledImageBytes(AllKindsText());
   ASSERT_FALSE(good.empty());
   ASSERT_TRUE(Check(good)) << "the undamaged image passes";
   for (size_t i = 0; i < sizeof kCases / sizeof kCases[0]; i++) {
@@ -343,7 +334,7 @@ TEST(ModelImageCheck, ManySharedListsAreMatched) {
             " IDS_COLOR: \"C\"\n*CloseUI\n*OpenUI *" + name + " 1: PickOne\n*CloseUI\n";
     items++;
   }
-  const std::string good = ImageOf(text);
+  const std::string good = zepttest::CompiledImageBytes(text);
   ASSERT_FALSE(good.empty());
   Image image = {good};
   int linked = 0;
@@ -366,7 +357,7 @@ TEST(ModelImageCheck, ManySharedListsAreMatched) {
 // reading outside the block (the sanitizer watches). A prefix loses the records written last,
 // which the header links, so none passes.
 TEST(ModelImageCheck, TruncatedAndFlippedImagesStayInside) {
-  const std::string good = ImageOf(AllKindsText());
+  const std::string good = zepttest::CompiledImageBytes(AllKindsText());
   ASSERT_FALSE(good.empty());
   for (size_t size = MODEL_HEADER_SIZE; size < good.size(); size += 8) {
     std::string cut = good.substr(0, size);
