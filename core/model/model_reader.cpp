@@ -91,13 +91,32 @@ ModelReader *ReaderMake(const BYTE *view, const BYTE *data, DWORD size) {
   return reader;
 }
 
-// Reads up to and including the next line-end byte.
+// The next chunk of a reader on a file; FALSE at the end of the file, on a read error and for a
+// reader on memory.
+BOOL ReaderRefill(ModelReader *reader) {
+  if (!reader->file) return FALSE;
+  DWORD read = 0;
+  if (!ReadFile(reader->file, reader->chunk, READER_CHUNK_SIZE, &read, nullptr) || !read) return FALSE;
+  reader->cursor = reader->chunk;
+  reader->remaining = read;
+  return TRUE;
+}
+
+// Reads up to and including the next line-end byte, scanning the bytes at hand at once.
 LONG ReaderSkipLine(ModelReader *reader) {
-  BYTE c = 0;
-  do {
-    if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
-  } while (!ModelCharIs(c, MCC_LINE_END));
-  return MODEL_READ_OK;
+  for (;;) {
+    const BYTE *at = reader->cursor;
+    const BYTE *end = at + reader->remaining;
+    while (at < end && !ModelCharIs(*at, MCC_LINE_END)) at++;
+    if (at < end) {
+      reader->remaining -= (DWORD)(at + 1 - reader->cursor);
+      reader->cursor = at + 1;
+      return MODEL_READ_OK;
+    }
+    reader->cursor = end;
+    reader->remaining = 0;
+    if (!ReaderRefill(reader)) return MODEL_READ_END;
+  }
 }
 
 // Passes over blanks; `c` holds the byte reached.
@@ -153,17 +172,6 @@ LONG ReaderReadValue(ModelReader *reader, Token *value, BYTE c) {
     }
     if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
   }
-}
-
-// The next chunk of a reader on a file; FALSE at the end of the file, on a read error and for a
-// reader on memory.
-BOOL ReaderRefill(ModelReader *reader) {
-  if (!reader->file) return FALSE;
-  DWORD read = 0;
-  if (!ReadFile(reader->file, reader->chunk, READER_CHUNK_SIZE, &read, nullptr) || !read) return FALSE;
-  reader->cursor = reader->chunk;
-  reader->remaining = read;
-  return TRUE;
 }
 
 BOOL TokenAtEnd(const Token *token, DWORD position) {
@@ -295,28 +303,7 @@ LONG ModelReaderGetChar(ModelReader *reader, BYTE *c) {
   return 0;
 }
 
-namespace {
-
-// ReaderSkipLine over the bytes at hand at once rather than one ModelReaderGetChar each.
-LONG ReaderSkipLineFast(ModelReader *reader) {
-  for (;;) {
-    const BYTE *at = reader->cursor;
-    const BYTE *end = at + reader->remaining;
-    while (at < end && !ModelCharIs(*at, MCC_LINE_END)) at++;
-    if (at < end) {
-      reader->remaining -= (DWORD)(at + 1 - reader->cursor);
-      reader->cursor = at + 1;
-      return MODEL_READ_OK;
-    }
-    reader->cursor = end;
-    reader->remaining = 0;
-    if (!ReaderRefill(reader)) return MODEL_READ_END;
-  }
-}
-
-// The statement reader; the probe skips the lines that hold no statement the fast way.
-template <bool kFastSkip>
-LONG ReadStatementWith(StatementTokens *tokens, ModelReader *reader) {
+LONG ModelReadStatement(StatementTokens *tokens, ModelReader *reader) {
   TokenEmpty(&tokens->keyword);
   TokenEmpty(&tokens->option1);
   TokenEmpty(&tokens->option2);
@@ -331,8 +318,7 @@ LONG ReadStatementWith(StatementTokens *tokens, ModelReader *reader) {
       if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
       if (c != '%') break;
     }
-    if ((kFastSkip ? ReaderSkipLineFast(reader) : ReaderSkipLine(reader)) != MODEL_READ_OK)
-      return MODEL_READ_END;
+    if (ReaderSkipLine(reader) != MODEL_READ_OK) return MODEL_READ_END;
   }
 
   while (ModelCharIs(c, MCC_KEYWORD)) {
@@ -362,17 +348,11 @@ LONG ReadStatementWith(StatementTokens *tokens, ModelReader *reader) {
   return ReaderReadValue(reader, &tokens->value, c);
 }
 
-}  // namespace
-
-LONG ModelReadStatement(StatementTokens *tokens, ModelReader *reader) {
-  return ReadStatementWith<false>(tokens, reader);
-}
-
 namespace {
 
 void FindFileVersionWith(StatementTokens *tokens, ModelReader *reader, LPWSTR buffer) {
   for (;;) {
-    LONG result = ReadStatementWith<true>(tokens, reader);
+    LONG result = ModelReadStatement(tokens, reader);
     if (result == MODEL_READ_END || result == MODEL_READ_NO_MEMORY) break;
     if (result == MODEL_READ_OK && strcmp((LPCSTR)tokens->keyword.text, "FileVersion") == 0) {
       ModelAnsiToWide(buffer, (LPCSTR)tokens->value.text, 15);
