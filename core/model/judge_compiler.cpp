@@ -29,8 +29,74 @@ constexpr OperatorRow kOperatorTable[] = {
     {"<",  COND_LT},
 };
 
-BOOL ExprIsOperatorByte(BYTE c) {
-  return c == '=' || c == '!' || c == '&' || c == '|' || c == '>' || c == '<';
+constexpr bool OperatorTextsAreShort() {
+  for (const OperatorRow &row : kOperatorTable)
+    if (!row.text[0] || (row.text[1] && row.text[2])) return false;
+  return true;
+}
+static_assert(OperatorTextsAreShort(), "every operator is one or two bytes");
+
+// Classes of the tokenizer, one lookup per byte: the name (keyword), digit and blank or line-end
+// classes of the model reader's table, and the operator and bracket bytes.
+enum ExprCharBit : BYTE {
+  ECC_NAME = 0x01,
+  ECC_DIGIT = 0x02,
+  ECC_SPACE = 0x04,
+  ECC_OPERATOR = 0x08,
+  ECC_BRACKET = 0x10,
+};
+
+struct ExprCharTable {
+  BYTE bits[256];
+};
+
+constexpr ExprCharTable ExprCharsBuild() {
+  ExprCharTable t{};
+  for (int c = 0x2f; c <= 0x39; c++) t.bits[c] |= ECC_NAME;
+  for (int c = 0x40; c <= 0x7a; c++) t.bits[c] |= ECC_NAME;
+  for (int c = '0'; c <= '9'; c++) t.bits[c] |= ECC_DIGIT;
+  for (const char *c = "\t\n\r "; *c; c++) t.bits[(BYTE)*c] |= ECC_SPACE;
+  for (const char *c = "=!&|><"; *c; c++) t.bits[(BYTE)*c] |= ECC_OPERATOR;
+  for (const char *c = "(){}"; *c; c++) t.bits[(BYTE)*c] |= ECC_BRACKET;
+  return t;
+}
+
+constexpr ExprCharTable kExprChars = ExprCharsBuild();
+
+// Name characters eight bytes at a time: the high bit of each byte of the result is set when
+// that byte of `word` is one (0x2f-0x39 or 0x40-0x7a). Each range test adds to the low seven
+// bits of every byte, which carries into no other byte.
+constexpr ULONGLONG kHighBits = 0x8080808080808080ull;
+constexpr ULONGLONG EveryByte(BYTE b) { return 0x0101010101010101ull * b; }
+
+constexpr ULONGLONG NameBytes(ULONGLONG word) {
+  ULONGLONG low = word & ~kHighBits;
+  ULONGLONG digits = (low + EveryByte(0x80 - 0x2f)) & ~(low + EveryByte(0x80 - 0x3a));
+  ULONGLONG letters = (low + EveryByte(0x80 - 0x40)) & ~(low + EveryByte(0x80 - 0x7b));
+  return (digits | letters) & ~word & kHighBits;
+}
+
+constexpr bool NameBytesMatchTable() {
+  for (int c = 0; c < 256; c++) {
+    bool name = (NameBytes(EveryByte((BYTE)c)) & 0x80) != 0;
+    if (name != ((kExprChars.bits[c] & ECC_NAME) != 0)) return false;
+  }
+  return true;
+}
+static_assert(NameBytesMatchTable(), "the word-wise test agrees with the name class");
+
+// The end of the run of name characters from `at`; the text's terminator ends it. Eight bytes
+// at a time while they lie within the `room` bytes of the buffer (the first byte of a word is
+// its lowest: the driver runs on little-endian machines only).
+DWORD NameRunEnd(const BYTE *text, DWORD at, SIZE_T room) {
+  for (; at + (SIZE_T)8 <= room; at += 8) {
+    ULONGLONG word;
+    memcpy(&word, text + at, 8);
+    ULONGLONG others = ~NameBytes(word) & kHighBits;
+    if (others) return at + (DWORD)(__builtin_ctzll(others) / 8);
+  }
+  while (kExprChars.bits[text[at]] & ECC_NAME) at++;
+  return at;
 }
 
 // One step of the code under construction: a cell, or a copy of a named Judge's cells without
@@ -102,7 +168,9 @@ BOOL JudgeAdd(JudgeBuild *build, SHORT op, WORD arg, const JudgeRule *copy) {
   if (more > JUDGE_CELLS_MAX || build->cells + more > JUDGE_CELLS_MAX) return FALSE;
   if (!more) return TRUE;
   JudgeScratch *scratch = build->scratch;
-  if (!ScratchGrow((void **)&scratch->steps, &scratch->stepCapacity, build->steps + 1, sizeof(JudgeStep)))
+  if (build->steps >= scratch->stepCapacity &&
+      !ScratchGrow((void **)&scratch->steps, &scratch->stepCapacity, build->steps + 1,
+                   sizeof(JudgeStep)))
     return FALSE;
   JudgeStep *step = &scratch->steps[build->steps++];
   step->cell.op = op;
@@ -260,63 +328,79 @@ ConditionCell *JudgeExpand(const JudgeBuild *build, Arena *arena) {
 }  // namespace
 
 WORD ExprOperatorCode(LPCSTR text) {
-  // Every operator is one or two bytes: its first byte chooses the rows to compare.
+  // Every operator is one or two bytes: compared byte by byte, the third only behind a second.
   for (const OperatorRow &row : kOperatorTable)
-    if (row.text[0] == text[0] && strcmp(row.text, text) == 0) return row.code;
+    if (row.text[0] == text[0] && row.text[1] == text[1] && (!text[1] || !text[2])) return row.code;
   return 0;
 }
 
 LONG ExprNextToken(Token *value, ExprToken *token) {
-  token->kind = EXPR_OTHER;
-  token->length = 0;
+  const BYTE *text = value->text;
+  const DWORD length = value->length;
+  DWORD start = value->cursor;
   token->tooLong = FALSE;
   token->number = 0;
-  token->text[0] = 0;
-  // Blanks and line ends passed over as ValueSkipSpace does (no byte of class 0 is one).
-  const BYTE *text = value->text;
-  DWORD start = value->cursor;
-  while (start < value->length && ModelCharIs(text[start], MCC_BLANK | MCC_LINE_END)) start++;
+  // Every scan below stops at the token's terminator (no class holds the byte 0), so none
+  // compares positions with the length; a token without it is taken as ended.
+  if (start < length && text[length] == 0)
+    while (kExprChars.bits[text[start]] & ECC_SPACE) start++;
   value->cursor = start;
-  if (start >= value->length || text[start] == 0) return EXPR_OTHER;
-
-  DWORD end = start;
-  BYTE c = text[start];
-  if (ModelCharIs(c, MCC_KEYWORD)) {
-    while (end < value->length && ModelCharIs(text[end], MCC_DIGIT)) end++;
-    if (end > start && (end >= value->length || !ModelCharIs(text[end], MCC_KEYWORD))) {
-      token->kind = EXPR_NUMBER;
-      for (DWORD i = start; i < end; i++) token->number = token->number * 10 + (text[i] - '0');
-    } else {
-      while (end < value->length && ModelCharIs(text[end], MCC_KEYWORD)) end++;
-      token->kind = EXPR_NAME;
-    }
-  } else if (c == '(' || c == ')' || c == '{' || c == '}') {
-    end = start + 1;
-    token->kind = EXPR_BRACKET;
-  } else if (ExprIsOperatorByte(c)) {
-    while (end < value->length && ExprIsOperatorByte(text[end])) end++;
-    token->kind = EXPR_OPERATOR;
-  } else {
-    end = start + 1;
+  if (start >= length || text[start] == 0) {
+    token->kind = EXPR_OTHER;
+    token->length = 0;
+    token->text[0] = 0;
+    return EXPR_OTHER;
   }
+
+  // The buffer holds capacity + 1 bytes: the word-wise scan and copy read no further.
+  const SIZE_T room = (SIZE_T)value->capacity + 1;
+  const BYTE classes = kExprChars.bits[text[start]];
+  DWORD end = start + 1;
+  LONG kind = EXPR_OTHER;
+  if (classes & ECC_NAME) {
+    end = NameRunEnd(text, start, room);
+    kind = EXPR_NAME;
+    // Digits not followed by a name character are a number; a name may begin with digits.
+    if (classes & ECC_DIGIT) {
+      DWORD at = start;
+      DWORD number = 0;
+      for (; kExprChars.bits[text[at]] & ECC_DIGIT; at++) number = number * 10 + (text[at] - '0');
+      if (at == end) {
+        kind = EXPR_NUMBER;
+        token->number = number;
+      }
+    }
+  } else if (classes & ECC_BRACKET) {
+    kind = EXPR_BRACKET;
+  } else if (classes & ECC_OPERATOR) {
+    while (kExprChars.bits[text[end]] & ECC_OPERATOR) end++;
+    kind = EXPR_OPERATOR;
+  }
+  token->kind = kind;
   token->length = end - start;
   DWORD copy = token->length;
   if (copy > EXPR_TOKEN_TEXT_MAX) {
     copy = EXPR_TOKEN_TEXT_MAX;
     token->tooLong = TRUE;
   }
-  // Names are short: copied a word at a time rather than by a block-copy instruction, whose
-  // start costs more than the copy.
-  DWORD i = 0;
-  for (; i + 8 <= copy; i += 8) {
-    ULONGLONG word;
-    memcpy(&word, text + start + i, 8);
-    memcpy(token->text + i, &word, 8);
+  // Names are short: one fixed 32-byte copy where the buffer holds it (the bytes behind the
+  // token are overwritten by its terminator), else eight bytes at a time; a block-copy
+  // instruction's start costs more than either.
+  const BYTE *from = text + start;
+  if (copy <= 32 && start + (SIZE_T)32 <= room) {
+    memcpy(token->text, from, 32);
+  } else {
+    DWORD i = 0;
+    for (; i + 8 <= copy; i += 8) {
+      ULONGLONG word;
+      memcpy(&word, from + i, 8);
+      memcpy(token->text + i, &word, 8);
+    }
+    for (; i < copy; i++) token->text[i] = (CHAR)from[i];
   }
-  for (; i < copy; i++) token->text[i] = (CHAR)text[start + i];
   token->text[copy] = 0;
   value->cursor = end;
-  return token->kind;
+  return kind;
 }
 
 ConditionCell *JudgeCompile(CompileState *state, Token *value, DWORD *cellCount) {

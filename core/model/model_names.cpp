@@ -115,6 +115,14 @@ const PageRecord *CompPageByName(LPCSTR name) {
   return slot ? &gPageRows->rows[slot->number - 1] : nullptr;
 }
 
+const PageRecord *CompPageByKey(const NameKey *key) {
+  if (!key->name) return nullptr;
+  InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);
+  if (!gNamesBuilt) return PageFindByName(nullptr, key->name);
+  const NameIndexSlot *slot = NameIndexFindKey(&gPages, key);
+  return slot ? &gPageRows->rows[slot->number - 1] : nullptr;
+}
+
 const MessageSymbol *CompMessageByName(LPCSTR name) {
   if (!name) return nullptr;
   InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);

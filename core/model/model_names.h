@@ -23,6 +23,8 @@ const ValueSymbol *CompValueSymbolByName(LPCSTR name);
 // The first page of the template's page table with the name (as PageFindByName without a
 // context gives it), or null.
 const PageRecord *CompPageByName(LPCSTR name);
+// The same for a name whose key the caller has made (NameKeyOf), to look it up elsewhere too.
+const PageRecord *CompPageByKey(const NameKey *key);
 // The first message symbol of the name (as MessageSymbolFindByName without a context), or null.
 const MessageSymbol *CompMessageByName(LPCSTR name);
 // The first control, over the template's pages in order, whose symbol is that of the item symbol

@@ -39,6 +39,18 @@ constexpr bool RefPrefixLengthsHold() {
 }
 static_assert(RefPrefixLengthsHold(), "each prefix's length is its own");
 
+// The first row of the prefix table with which `word` begins, or null: the word's own terminator
+// ends a comparison, so its length is not needed.
+const RefPrefix *RefPrefixOf(LPCSTR word) {
+  for (const RefPrefix &row : kRefPrefixTable) {
+    if (word[0] != row.prefix[0]) continue;
+    size_t i = 1;
+    while (i < row.length && word[i] == row.prefix[i]) i++;
+    if (i == row.length) return &row;
+  }
+  return nullptr;
+}
+
 // The reference kind a field of each rule kind expects, by RuleKind.
 constexpr LONG kRefKindOfRule[RULE_KINDS] = {
     REF_JUDGE,         // RULE_JUDGE
@@ -89,78 +101,104 @@ LONG AlertWordFind(const AlertWord (&table)[N], LPCSTR name) {
 // The text of a field token, or null for a token too long to name anything.
 LPCSTR FieldText(const ExprToken *token) { return token->tooLong ? nullptr : token->text; }
 
+// The key of a field token's text, made once for every index it is looked up in; its name is
+// null for a token too long to name anything (every lookup then finds nothing).
+NameKey FieldKey(const ExprToken *token) {
+  return token->tooLong ? NameKey{} : NameKeyOf(token->text, token->length);
+}
+
+// RuleRefResolve for a field token. A name token holds name characters only, so the loose number
+// rule over it (no blank, '=' or '-' can stand in it) is its digits, all behind the prefix.
+LONG FieldRef(const CompileState *state, const ExprToken *token, int kind) {
+  if (token->tooLong) return 0;
+  const RefPrefix *row = token->kind == EXPR_NAME ? RefPrefixOf(token->text) : nullptr;
+  if (row) {
+    if (row->kind != kRefKindOfRule[kind]) return 0;
+    DWORD number = 0;
+    for (DWORD i = (DWORD)row->length; i < token->length; i++) {
+      BYTE c = (BYTE)token->text[i];
+      if (c >= '0' && c <= '9') number = number * 10 + (DWORD)(c - '0');
+    }
+    return (LONG)number;
+  }
+  // Other tokens begin with none of the prefixes (each begins with a letter) and are names.
+  if (!state->nameIndex[kind].count) return 0;
+  NameKey key = NameKeyOf(token->text, token->length);
+  const NameIndexSlot *slot = NameIndexFindKey(&state->nameIndex[kind], &key);
+  return slot ? slot->number : 0;
+}
+
 // Field handlers: each stores one token into the entry.
 typedef void (*RuleFieldProc)(const CompileState *state, RuleEntry *entry, int field,
                               const ExprToken *token);
 
 void FieldJudge(const CompileState *state, RuleEntry *entry, int field, const ExprToken *token) {
-  LPCSTR text = FieldText(token);
-  entry->field[field] = text ? RuleRefResolve(state, text, RULE_JUDGE) : 0;
+  entry->field[field] = FieldRef(state, token, RULE_JUDGE);
 }
 
 void FieldItemRef(const CompileState *state, RuleEntry *entry, int field, const ExprToken *token) {
-  LPCSTR text = FieldText(token);
-  entry->field[field] = text ? RuleRefResolve(state, text, RULE_ITEM) : 0;
+  entry->field[field] = FieldRef(state, token, RULE_ITEM);
 }
 
 void FieldActionRef(const CompileState *state, RuleEntry *entry, int field,
                     const ExprToken *token) {
-  LPCSTR text = FieldText(token);
-  entry->field[field] = text ? RuleRefResolve(state, text, RULE_ACTION) : 0;
+  entry->field[field] = FieldRef(state, token, RULE_ACTION);
 }
 
 void FieldTransactRef(const CompileState *state, RuleEntry *entry, int field,
                       const ExprToken *token) {
-  LPCSTR text = FieldText(token);
-  entry->field[field] = text ? RuleRefResolve(state, text, RULE_TRANSACT) : 0;
+  entry->field[field] = FieldRef(state, token, RULE_TRANSACT);
 }
 
 void FieldAlertRef(const CompileState *state, RuleEntry *entry, int field, const ExprToken *token) {
-  LPCSTR text = FieldText(token);
-  entry->field[field] = text ? RuleRefResolve(state, text, RULE_ALERT) : 0;
+  entry->field[field] = FieldRef(state, token, RULE_ALERT);
 }
 
 void FieldAlertActionRef(const CompileState *state, RuleEntry *entry, int field,
                          const ExprToken *token) {
-  LPCSTR text = FieldText(token);
-  entry->field[field] = text ? RuleRefResolve(state, text, RULE_ALERT_ACTION) : 0;
+  entry->field[field] = FieldRef(state, token, RULE_ALERT_ACTION);
 }
 
 void FieldValueName(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
-  const ValueSymbol *row = FieldText(token) ? CompValueSymbolByName(token->text) : nullptr;
+  NameKey key = FieldKey(token);
+  const ValueSymbol *row = CompNameFindKey(&key).value;
   entry->field[field] = row ? row->valueId : 0;
 }
 
 // The UI symbol of an item-symbol name (Exclusive item, AlertAction button).
 void FieldSymbol(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
-  const ItemSymbol *row = FieldText(token) ? CompItemSymbolByName(token->text) : nullptr;
+  NameKey key = FieldKey(token);
+  const ItemSymbol *row = CompNameFindKey(&key).item;
   entry->field[field] = row ? row->symbol : 0;
 }
 
+// A page name first, then an item name; the name is hashed once for both.
 void FieldActionTarget(const CompileState *, RuleEntry *entry, int field, const ExprToken *token) {
-  LPCSTR text = FieldText(token);
-  const PageRecord *page = text ? CompPageByName(text) : nullptr;
+  NameKey key = FieldKey(token);
+  const PageRecord *page = CompPageByKey(&key);
   if (page) {
     entry->field[field] = page->pageId;
     entry->field[ACTION_F_IS_PAGE] = 1;
     return;
   }
-  const ItemSymbol *item = text ? CompItemSymbolByName(text) : nullptr;
+  const ItemSymbol *item = CompNameFindKey(&key).item;
   entry->field[field] = item ? item->itemId : 0;
   entry->field[ACTION_F_IS_PAGE] = 0;
 }
 
 void FieldActionValue(const CompileState *state, RuleEntry *entry, int field,
                       const ExprToken *token) {
-  LPCSTR text = FieldText(token);
+  static constexpr char kDefault[] = "Default";
   if (token->kind == EXPR_NUMBER) {
     entry->field[field] = (LONG)token->number;
-  } else if (text && strcmp(text, "Default") == 0) {
+  } else if (!token->tooLong && token->length == sizeof kDefault - 1 &&
+             memcmp(token->text, kDefault, sizeof kDefault - 1) == 0) {
     entry->field[field] = entry->field[ACTION_F_IS_PAGE]
                               ? 0
                               : CompDefaultValue(state, (WORD)entry->field[ACTION_F_TARGET]);
   } else {
-    const ValueSymbol *row = text ? CompValueSymbolByName(text) : nullptr;
+    NameKey key = FieldKey(token);
+    const ValueSymbol *row = CompNameFindKey(&key).value;
     entry->field[field] = row ? row->valueId : 0;
   }
 }
@@ -291,12 +329,10 @@ LONG RuleStatement(CompileState *state, StatementTokens *tokens, const RuleFrame
 
 LONG RuleRefParse(LPCSTR word, LONG *number) {
   *number = 0;
-  for (const RefPrefix &row : kRefPrefixTable) {
-    if (word[0] != row.prefix[0] || strncmp(word, row.prefix, row.length) != 0) continue;
-    if (row.kind != REF_NONE) *number = NumParseLoose(word);
-    return row.kind;
-  }
-  return REF_NAME;
+  const RefPrefix *row = RefPrefixOf(word);
+  if (!row) return REF_NAME;
+  if (row->kind != REF_NONE) *number = NumParseLoose(word);
+  return row->kind;
 }
 
 LONG RuleRefResolve(const CompileState *state, LPCSTR word, int kind) {

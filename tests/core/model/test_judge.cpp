@@ -2,9 +2,13 @@
 // Judges and the check.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
+#include <vector>
 
 #include "core/model/judge_compiler.h"
+#include "core/model/model_reader.h"
 #include "core/system/memory.h"
 
 namespace {
@@ -34,6 +38,118 @@ std::string Compile(CompileState *state, const std::string &expression) {
   MemFree(code);
   MemFree(token.text);
   return out;
+}
+
+// The tokenizer as its rules state it, a byte at a time over the reader's character classes:
+// the kind, the bytes taken and, for a number, its value.
+struct PlainToken {
+  LONG kind;
+  DWORD start;
+  DWORD length;
+  DWORD number;
+};
+
+BOOL IsOperatorByte(BYTE c) {
+  return c == '=' || c == '!' || c == '&' || c == '|' || c == '>' || c == '<';
+}
+
+PlainToken PlainNextToken(const std::string &v, DWORD cursor) {
+  DWORD n = (DWORD)v.size();
+  DWORD s = cursor;
+  while (s < n && ModelCharIs((BYTE)v[s], MCC_BLANK | MCC_LINE_END)) s++;
+  if (s >= n || v[s] == 0) return {EXPR_OTHER, s, 0, 0};
+  BYTE c = (BYTE)v[s];
+  DWORD e = s;
+  if (ModelCharIs(c, MCC_KEYWORD)) {
+    while (e < n && ModelCharIs((BYTE)v[e], MCC_DIGIT)) e++;
+    if (e > s && (e >= n || !ModelCharIs((BYTE)v[e], MCC_KEYWORD))) {
+      DWORD number = 0;
+      for (DWORD i = s; i < e; i++) number = number * 10 + (DWORD)(v[i] - '0');
+      return {EXPR_NUMBER, s, e - s, number};
+    }
+    while (e < n && ModelCharIs((BYTE)v[e], MCC_KEYWORD)) e++;
+    return {EXPR_NAME, s, e - s, 0};
+  }
+  if (c == '(' || c == ')' || c == '{' || c == '}') return {EXPR_BRACKET, s, 1, 0};
+  if (IsOperatorByte(c)) {
+    while (e < n && IsOperatorByte((BYTE)v[e])) e++;
+    return {EXPR_OPERATOR, s, e - s, 0};
+  }
+  return {EXPR_OTHER, s, 1, 0};
+}
+
+// Every token of `v` from ExprNextToken against the plain tokenizer, with the value in a buffer
+// of exactly its length (so that word-wise reads meet the buffer's end) and in a roomy one.
+void ExpectTokensAsPlain(const std::string &v, const std::string &label) {
+  for (DWORD spare : {0u, 64u}) {
+    Token value{};
+    value.capacity = (DWORD)v.size() + spare;
+    std::vector<BYTE> buffer(value.capacity + 1, 0);
+    memcpy(buffer.data(), v.data(), v.size());
+    value.text = buffer.data();
+    value.length = (DWORD)v.size();
+    ExprToken token;
+    for (int step = 0;; step++) {
+      PlainToken plain = PlainNextToken(v, value.cursor);
+      LONG kind = ExprNextToken(&value, &token);
+      std::string where = label + " spare " + std::to_string(spare) + " token " + std::to_string(step);
+      ASSERT_EQ(kind, plain.kind) << where;
+      ASSERT_EQ(token.kind, plain.kind) << where;
+      ASSERT_EQ(token.length, plain.length) << where;
+      ASSERT_EQ(value.cursor, plain.start + plain.length) << where;
+      ASSERT_EQ(token.number, plain.number) << where;
+      DWORD kept = plain.length > EXPR_TOKEN_TEXT_MAX ? EXPR_TOKEN_TEXT_MAX : plain.length;
+      ASSERT_EQ(token.tooLong, plain.length > EXPR_TOKEN_TEXT_MAX) << where;
+      ASSERT_EQ(std::string(token.text), v.substr(plain.start, kept)) << where;
+      if (plain.length == 0) break;
+    }
+  }
+}
+
+const char *const kTokenTexts[] = {
+    PS " == 1",  // 0
+    "(A1 == 22) && (b != 3)||!c>=4<=5 > 6 < 7",
+    "1stPaper 12 12a a12 0 00 4294967296 99999999999",
+    "\t\r\n  { x } \r\n",
+    "a-b.c,d;e:f\"g'h#i$j%k*l+m?n~o",
+    "/@[\\]^_`AZaz{|}:;=>?",  // 5
+    "x\x80\xff\x01y",
+    "abc\0def",
+    "",
+    "   ",
+    "A23456789012345678901234567890",  // 10: 30 bytes
+    "A234567890123456789012345678901",
+    "A2345678901234567890123456789012",
+    "A23456789012345678901234567890123",
+    "====!!!&&&|||<<<>>>",
+};
+
+TEST(Judge, TokensAsTheRulesStateThem) {
+  for (size_t i = 0; i < sizeof kTokenTexts / sizeof kTokenTexts[0]; i++) {
+    // Row 7 holds a 0 byte: its length is given.
+    std::string v = i == 7 ? std::string("abc\0def", 7) : std::string(kTokenTexts[i]);
+    ExpectTokensAsPlain(v, "row " + std::to_string(i));
+  }
+  // Names and numbers around the kept length and the word size, alone and behind a blank.
+  for (DWORD n : {1u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 32u, 33u, 254u, 255u, 256u, 300u, 2000u}) {
+    ExpectTokensAsPlain(std::string(n, 'q'), "name " + std::to_string(n));
+    ExpectTokensAsPlain(" " + std::string(n, '7'), "number " + std::to_string(n));
+    ExpectTokensAsPlain(std::string(n, '7') + "x==", "digits then name " + std::to_string(n));
+  }
+  // Every byte value, in texts of bytes drawn at random.
+  unsigned seed = 12345;
+  for (int round = 0; round < 400; round++) {
+    std::string v;
+    size_t size = round % 90;
+    for (size_t k = 0; k < size; k++) {
+      seed = seed * 1103515245u + 12345u;
+      unsigned r = seed >> 16;
+      // Mostly name bytes and blanks, so that runs of every kind form.
+      const char kCommon[] = "aZ_09 (==)";
+      v += (r & 3) ? kCommon[(r >> 2) % (sizeof kCommon - 1)] : (char)((r >> 2) & 0xff);
+    }
+    ExpectTokensAsPlain(v, "random " + std::to_string(round));
+  }
 }
 
 struct JudgeCase {

@@ -127,6 +127,51 @@ TEST(ModelRules, ConcurrentCompilationsAgree) {
   EXPECT_EQ(results[1], expected);
 }
 
+// A Judge field of each kind of token: prefixes only on names, every other token a registered
+// name (an operator, a number or a lone byte may be registered), a token longer than any name
+// nothing.
+struct FieldRefCase {
+  const char *word;
+  LONG judge;
+};
+
+const std::string kLongName(300, 'L');
+
+const FieldRefCase kFieldRefCases[] = {
+    {"Gate", 5},  // 0
+    {"==", 6},
+    {"7", 7},
+    {"-", 11},
+    {"Judge9", 9},
+    {"Judge0x1y2", 12},  // 5
+    {"Judge", 0},
+    {"Go", 0},
+    {"NULL", 0},
+    {"NULLGate", 0},
+    {"Item4", 0},  // 10
+    {"Unknown", 0},
+    {"Judge4294967297", 1},
+    {nullptr, 0},  // the long name
+};
+
+TEST(ModelRules, FieldReferencesByTokenKind) {
+  std::string text =
+      "*Judge 5=Gate: 1\n*Judge 6===: 1\n*Judge 7=7: 1\n*Judge 8=Judge9: 1\n*Judge 11=-: 1\n"
+      "*Judge 10=" + kLongName + ": 1\n*Transact 3=Go: { {Gate Action1} }\n";
+  const size_t rows = sizeof kFieldRefCases / sizeof kFieldRefCases[0];
+  for (size_t i = 0; i < rows; i++) {
+    const char *word = kFieldRefCases[i].word ? kFieldRefCases[i].word : kLongName.c_str();
+    text += "*Transact " + std::to_string(100 + i) + ": { {" + word + " Action1} }\n";
+  }
+  CompileState *state = zepttest::CompileModelText(text);
+  ASSERT_NE(state, nullptr);
+  for (size_t i = 0; i < rows; i++)
+    EXPECT_EQ(RuleFields(state, RULE_TRANSACT, (DWORD)(100 + i), 2),
+              (Fields{{kFieldRefCases[i].judge, 1}}))
+        << "row " << i;
+  CompileStateFree(state);
+}
+
 // The word Default of an Action: the target item's model default as compiled so far, read from
 // the item's slot as it stands (the latest node opened without a variant number) by the low
 // byte of its type. IDS_MONO is 39, IDS_COLOR 38; item 15 has two symbols.
