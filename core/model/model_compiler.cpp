@@ -168,6 +168,7 @@ CompileState *CompileOver(ModelReader *reader, BOOL textRefs) {
     return nullptr;
   }
   state->textRefs = textRefs;
+  state->textBytes = reader->remaining;
   RuleNamesFree(state);
   LONG result = MODEL_READ_OK;
   while (result == MODEL_READ_OK || result == MODEL_READ_SYNTAX) {

@@ -33,6 +33,7 @@ typedef struct ImageWriter {
   ULONGLONG limit;  // bytes of the block
   ULONGLONG at;     // next offset to write
   BOOL failed;      // scratch memory was short
+  BOOL growable;    // the block grows as the writers need room (a write without measuring)
   ModelImageHeader header;
   NumberMap judges;
   NumberMap rules[RULE_KINDS];
@@ -56,11 +57,30 @@ DWORD IndexOffset(const KeyIndex *index, ULONGLONG key) {
 
 void *OffsetRecord(DWORD offset) { return (void *)(ULONG_PTR)offset; }
 
+// Makes room for `size` further bytes in a growable block: it grows to twice its size, or more
+// when that is short. The block keeps its offsets, so it may move. A block that cannot grow
+// fails the writer.
+void WriterRoom(ImageWriter *w, DWORD size) {
+  ULONGLONG end = w->at + size;
+  if (!w->growable || end <= w->limit || w->failed) return;
+  ULONGLONG limit = w->limit * 2 > end ? w->limit * 2 : end;
+  if (limit > MODEL_IMAGE_MAX) limit = MODEL_IMAGE_MAX;
+  BYTE *grown = end <= limit ? (BYTE *)MemReAllocZeroed(w->base, (SIZE_T)limit) : nullptr;
+  if (!grown) {
+    w->failed = TRUE;
+    return;
+  }
+  w->base = grown;
+  w->limit = limit;
+}
+
 // Appends `size` bytes (null: zeros) and then zeros up to `padded`; the offset written at.
 DWORD WriterPut(ImageWriter *w, const void *data, DWORD size, DWORD padded) {
   ULONGLONG offset = w->at;
+  DWORD span = padded > size ? padded : size;
+  WriterRoom(w, span);
   if (w->base && data && offset + size <= w->limit) memcpy(w->base + offset, data, size);
-  w->at += padded > size ? padded : size;
+  w->at += span;
   if (w->at >= MODEL_IMAGE_MAX) w->failed = TRUE;
   return w->failed ? 0 : (DWORD)offset;
 }
@@ -81,8 +101,10 @@ DWORD WriterString(ImageWriter *w, LPCSTR text) {
 DWORD WriterText(ImageWriter *w, const CompText &text) {
   if (!text.length) return 0;
   ULONGLONG offset = w->at;
+  DWORD padded = (text.length + 7) & ~7u;
+  WriterRoom(w, padded);
   if (w->base && offset + text.length <= w->limit) CompTextCopy(&text, w->base + offset);
-  return WriterPut(w, nullptr, text.length, (text.length + 7) & ~7u);
+  return WriterPut(w, nullptr, text.length, padded);
 }
 
 // A wide string: (2 x length + 9) / 8 x 8 bytes; 0 for none.
@@ -687,7 +709,25 @@ void StateDropNodes(CompileState *state) {
   state->input = nullptr;
 }
 
+// The first room of a write without measuring: the header and as many bytes as the compiled
+// data has, which holds the image of an ordinary description (its records and texts take less
+// than the text they come from); a larger image grows the block.
+DWORD ImageFirstRoom(const CompileState *state) {
+  ULONGLONG room = (ULONGLONG)MODEL_HEADER_SIZE + state->textBytes;
+  return (DWORD)(room < MODEL_IMAGE_MAX ? room : MODEL_IMAGE_MAX);
+}
+
+// The index that only the writing pass fills gets its room before the image's block is taken,
+// so that its growth is not alive beside it. FALSE when memory is short.
+BOOL WriterReserve(ImageWriter *w, const CompileState *state) {
+  DWORD linked = 0;
+  for (const CompNode *node = state->header.firstNode; node; node = node->next)
+    if (node->link) linked++;
+  return KeyIndexReserve(&w->payloadByKey, linked);
+}
+
 // Runs the writers over the state into `base` (null: measure only); the bytes used, 0 on failure.
+// A growable writer may move the block (`w->base`) and leaves room behind the bytes used.
 // With `consume` (the state itself, when writing), each area's records are given back as soon as
 // that area is written, so that they are not alive beside the whole image.
 DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *state,
@@ -696,14 +736,7 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
   w->base = base;
   w->limit = size;
   w->at = MODEL_HEADER_SIZE;
-  if (!base) {
-    // The index that only the writing pass fills gets its room now, before the image's
-    // block is taken, so that its growth is not alive beside it.
-    DWORD linked = 0;
-    for (const CompNode *node = state->header.firstNode; node; node = node->next)
-      if (node->link) linked++;
-    if (!KeyIndexReserve(&w->payloadByKey, linked)) w->failed = TRUE;
-  }
+  if (!base && !WriterReserve(w, state)) w->failed = TRUE;
   if (consume) {
     // The indexes of the text's lookups are not read by the writers.
     KeyIndexFree(&consume->nodeIndex);
@@ -720,13 +753,13 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
   if (consume) StateDropNodes(consume);
   if (!w->failed) WriteTextArea(w, state);
   DWORD used = w->failed ? 0 : (DWORD)w->at;
-  if (used && base) {
-    if (used != size) {
+  if (used && w->base) {
+    if (!w->growable && used != size) {
       used = 0;
     } else {
       memcpy(w->header.fileVersion, state->header.fileVersion, sizeof w->header.fileVersion);
-      w->header.imageSize = size;
-      memcpy(base, &w->header, sizeof w->header);
+      w->header.imageSize = used;
+      memcpy(w->base, &w->header, sizeof w->header);
     }
   }
   return used;
@@ -783,10 +816,26 @@ BOOL ModelImageWrite(BYTE *image, DWORD size, CompileState *state) {
 
 CompiledModel *ModelImageMake(CompileState *state) {
   if (!state) return nullptr;
+  // One pass over the records: the block starts at a size that holds the image of an ordinary
+  // description, grows while the writers need room and is cut to what they wrote. Its pages
+  // become resident only as they are written, so the room left over costs nothing.
   ImageWriter *w = (ImageWriter *)MemAllocZeroed(sizeof(ImageWriter));
-  DWORD size = w ? WriterRun(w, nullptr, 0, state) : 0;
-  BYTE *image = size ? (BYTE *)MemAllocZeroed(size) : nullptr;
-  if (image && WriterRun(w, image, size, state, state) != size) {
+  BYTE *image = nullptr;
+  DWORD used = 0;
+  if (w && WriterReserve(w, state)) {
+    DWORD room = ImageFirstRoom(state);
+    image = (BYTE *)MemAllocZeroed(room);
+    if (image) {
+      w->growable = TRUE;
+      used = WriterRun(w, image, room, state, state);
+      image = w->base;
+    }
+  }
+  if (image && used && used < w->limit) {
+    BYTE *cut = (BYTE *)MemReAllocZeroed(image, used);
+    if (cut) image = cut;
+  }
+  if (image && !used) {
     MemFree(image);
     image = nullptr;
   }

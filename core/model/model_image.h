@@ -278,8 +278,9 @@ BOOL ModelImageFill(BYTE *image, DWORD size, const CompileState *state);
 // ModelImageFill, then frees the compile state with everything it held; each area's records
 // are given back as soon as that area is written.
 BOOL ModelImageWrite(BYTE *image, DWORD size, CompileState *state);
-// A new image of the compile state, written as ModelImageWrite writes, or null; the state is
-// freed in every case. The image is freed with MemFree.
+// A new image of the compile state, or null; the state is freed in every case, each area's
+// records as soon as that area is written. The records are walked once: the block grows as the
+// writers need room and is cut to the image's size. The image is freed with MemFree.
 CompiledModel *ModelImageMake(CompileState *state);
 // A new image of the compile state (ModelImageSize, a zero-filled block, ModelImageFill), or
 // null. The state is left as it was; the image is freed with MemFree.

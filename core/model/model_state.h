@@ -383,6 +383,7 @@ typedef struct CompileState {
   // state owns its reader (`input`, closed once the node area is written or with the state).
   BOOL textRefs;
   ModelReader *input;
+  DWORD textBytes;  // bytes of the compiled data
 } CompileState;
 
 // A zero-filled record of the compilation in the arena of `area`, or null when memory is short.

@@ -110,6 +110,10 @@ void MemFree(void *p);
 // exhausted); given back with MemUnmapPages and the same length.
 void *MemMapPages(size_t len);
 void MemUnmapPages(void *p, size_t len);
+// Grows or shrinks pages of MemMapPages to `newLen` bytes, moving them when they cannot grow
+// in place: nothing is copied, and every byte gained is zero. Null when exhausted (the old
+// pages stay as they were).
+void *MemRemapPages(void *p, size_t oldLen, size_t newLen);
 
 // Misc host facts.
 std::string RealPath(const std::string &path);  // "" when it cannot be resolved

@@ -7,6 +7,9 @@
 // once touched, and freeing one gives its pages back at once (a block freed to the host heap
 // stays resident). They are neither poisoned nor zeroed by hand (that would make every page
 // resident); the pattern stays on every smaller block, where uninitialised reads are caught.
+// Blocks of several megabytes are backed by huge pages where the host allows (resident 2 MB at
+// a time). Resizing keeps a block where it lives: mapped blocks are remapped, heap blocks
+// resized in place where the host heap can.
 // Under AddressSanitizer every block stays on the sanitizer's heap, so that overruns of large
 // blocks are caught too.
 #include <cstring>
@@ -87,11 +90,41 @@ WINBASEAPI HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlag
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
-  HGLOBAL n = Alloc(uFlags, dwBytes);
-  if (!n) return nullptr;
-  memcpy(n, hMem, hd->size < dwBytes ? hd->size : dwBytes);
-  Free(hMem);
-  return n;
+  if (dwBytes > ((SIZE_T)1 << 40)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  SIZE_T had = hd->size;
+  Header *moved = nullptr;
+  if (hd->magic == kMagicLarge) {
+    // A block mapped on its own stays so at any size: its pages are remapped, not copied, and
+    // every byte it gains is zero.
+    moved = (Header *)host::MemRemapPages(hd, sizeof(Header) + had,
+                                          sizeof(Header) + (dwBytes ? dwBytes : 1));
+  } else if (dwBytes < kLargeBlock) {
+    // A heap block is resized by the host heap, in place where it can be; the bytes it gains
+    // are zeroed or poisoned as a new block's are.
+    moved = (Header *)host::MemRealloc(hd, sizeof(Header) + dwBytes);
+    if (moved && dwBytes > had) {
+      if (uFlags & GMEM_ZEROINIT)
+        memset((BYTE *)(moved + 1) + had, 0, dwBytes - had);
+      else if (kPoison)
+        memset((BYTE *)(moved + 1) + had, 0xCD, dwBytes - had);
+    }
+  } else {
+    // A heap block that becomes large moves to pages of its own.
+    HGLOBAL n = Alloc(uFlags, dwBytes);
+    if (!n) return nullptr;
+    memcpy(n, hMem, had);
+    Free(hMem);
+    return n;
+  }
+  if (!moved) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  moved->size = dwBytes;
+  return (HGLOBAL)(moved + 1);
 }
 
 WINBASEAPI HGLOBAL WINAPI GlobalFree(HGLOBAL hMem) { return Free(hMem); }

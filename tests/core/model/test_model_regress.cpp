@@ -132,6 +132,47 @@ TEST(ModelRegress, TextInPlaceOnlyWhereTheDataAgrees) {
   }
 }
 
+// A text whose image outgrows the block a write starts with (the header and the text's size)
+// grows it while writing: the image is the one measured first, byte for byte, in a block of
+// exactly its size.
+TEST(ModelRegress, ImagesLargerThanTheirTextGrowTheBlock) {
+  // Judges doubling the one before: a few bytes of text each, their code twice the last.
+  auto chain = [](int last) {
+    std::string text = "*FileVersion: 7.61\n*Judge 1=J1: ZVX_IDC_PRESET_CHOICE_COLOR == IDS_MONO\n";
+    for (int k = 2; k <= last; k++)
+      text += "*Judge " + std::to_string(k) + "=J" + std::to_string(k) + ": J" +
+              std::to_string(k - 1) + " || J" + std::to_string(k - 1) + "\n";
+    return text;
+  };
+  const std::string rows[] = {
+      "",         // the header alone
+      chain(4),   // fits the first block
+      chain(11),  // grows once, on the heap
+      chain(15),  // grows several times, past the size of blocks mapped on their own
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const std::string &text = rows[i];
+    CompileState *state = zepttest::CompileModelText(text);
+    ASSERT_NE(state, nullptr) << "row " << i;
+    CompiledModel *measured = ModelImageBuild(state);
+    CompileStateFree(state);
+    CompiledModel *made =
+        ModelImageMake(ModelCompileMemoryInPlace((const BYTE *)text.data(), (DWORD)text.size()));
+    ASSERT_NE(measured, nullptr) << "row " << i;
+    ASSERT_NE(made, nullptr) << "row " << i;
+    DWORD size = measured->header.imageSize;
+    if (i == 3) {
+      EXPECT_GT(size, 4 * (MODEL_HEADER_SIZE + text.size())) << "row " << i;
+    }
+    ASSERT_EQ(made->header.imageSize, size) << "row " << i;
+    EXPECT_EQ(GlobalSize(made), size) << "row " << i;
+    EXPECT_EQ(memcmp(made, measured, size), 0) << "row " << i;
+    EXPECT_TRUE(ModelRelocate(made, size)) << "row " << i;
+    MemFree(made);
+    MemFree(measured);
+  }
+}
+
 TEST(ModelRegress, SavedInputs) {
   const std::string dir = zepttest::ModelFixturePath("regress");
   std::vector<std::string> files = FilesIn(dir);

@@ -50,6 +50,7 @@ constexpr bool kLargeBlocksMapped = false;
 #else
 constexpr bool kLargeBlocksMapped = true;
 #endif
+constexpr bool kPatternOnSmallBlocks = true;  // the machine's checked memory, in every build
 
 TEST(GlobalMemory, LargeBlocks) {
   const SIZE_T large = 64 * 1024;
@@ -81,6 +82,50 @@ TEST(GlobalMemory, LargeBlocks) {
   EXPECT_STREQ(shrunk, "abcdefg");
   EXPECT_EQ(GlobalSize(shrunk), 8u);
   EXPECT_EQ(GlobalFree(shrunk), nullptr);
+}
+
+// A block resized keeps its bytes up to the smaller size; with GMEM_ZEROINIT every byte it
+// gains is zero, also where it once held bytes of a larger size (a block shrunk and grown again
+// in place), and without it a heap block's new bytes carry the pattern. Sizes cross the bound
+// of blocks mapped on their own both ways and include blocks of several megabytes.
+TEST(GlobalMemory, ReAllocKeepsBytesAndZeroesWhatItGains) {
+  const SIZE_T kKB = 1024;
+  struct Row {
+    SIZE_T first;
+    SIZE_T shrunk;  // written full, then shrunk to this
+    SIZE_T grown;   // then grown to this
+    UINT flags;     // of the growth
+    bool gainedZero;
+  };
+  const Row rows[] = {
+      {100, 40, 200, GMEM_ZEROINIT, true},
+      {100, 40, 200, GMEM_MOVEABLE, !kPatternOnSmallBlocks},
+      {100 * kKB, 70 * kKB + 3, 100 * kKB, GMEM_ZEROINIT, true},
+      {100 * kKB, 70 * kKB + 3, 100 * kKB, 0, kLargeBlocksMapped},
+      {100 * kKB, 10, 300, GMEM_ZEROINIT, true},
+      {1000, 900, 200 * kKB, GMEM_ZEROINIT, true},
+      {5 * kKB * kKB, 3 * kKB * kKB + 5, 9 * kKB * kKB, GMEM_ZEROINIT, true},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &row = rows[i];
+    BYTE *p = (BYTE *)GlobalAlloc(GMEM_FIXED, row.first);
+    ASSERT_NE(p, nullptr) << "row " << i;
+    for (SIZE_T k = 0; k < row.first; k++) p[k] = (BYTE)(k * 7 + 1);
+    p = (BYTE *)GlobalReAlloc(p, row.shrunk, GMEM_MOVEABLE);
+    ASSERT_NE(p, nullptr) << "row " << i;
+    EXPECT_EQ(GlobalSize(p), row.shrunk) << "row " << i;
+    p = (BYTE *)GlobalReAlloc(p, row.grown, row.flags | GMEM_MOVEABLE);
+    ASSERT_NE(p, nullptr) << "row " << i;
+    EXPECT_EQ(GlobalSize(p), row.grown) << "row " << i;
+    SIZE_T kept = 0;
+    while (kept < row.shrunk && p[kept] == (BYTE)(kept * 7 + 1)) kept++;
+    EXPECT_EQ(kept, row.shrunk) << "row " << i;
+    SIZE_T zero = row.shrunk;
+    while (zero < row.grown && p[zero] == 0) zero++;
+    EXPECT_EQ(zero == row.grown, row.gainedZero) << "row " << i << " first non-zero at " << zero;
+    p[row.grown - 1] = 1;
+    EXPECT_EQ(GlobalFree(p), nullptr) << "row " << i;
+  }
 }
 
 TEST(LastError, IsPerThread) {
