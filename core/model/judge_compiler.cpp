@@ -6,6 +6,10 @@
 
 #include <string.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "core/model/model_names.h"
 #include "core/system/memory.h"
 #include "rules/rule_eval.h"
@@ -50,10 +54,17 @@ struct ExprCharTable {
   BYTE bits[256];
 };
 
+// The two ranges of name characters: the slash and the digits; the at sign, the letters, the
+// brackets and a few signs between them.
+constexpr BYTE NAME_LOW_FIRST = 0x2f;
+constexpr BYTE NAME_LOW_LAST = 0x39;
+constexpr BYTE NAME_HIGH_FIRST = 0x40;
+constexpr BYTE NAME_HIGH_LAST = 0x7a;
+
 constexpr ExprCharTable ExprCharsBuild() {
   ExprCharTable t{};
-  for (int c = 0x2f; c <= 0x39; c++) t.bits[c] |= ECC_NAME;
-  for (int c = 0x40; c <= 0x7a; c++) t.bits[c] |= ECC_NAME;
+  for (int c = NAME_LOW_FIRST; c <= NAME_LOW_LAST; c++) t.bits[c] |= ECC_NAME;
+  for (int c = NAME_HIGH_FIRST; c <= NAME_HIGH_LAST; c++) t.bits[c] |= ECC_NAME;
   for (int c = '0'; c <= '9'; c++) t.bits[c] |= ECC_DIGIT;
   for (const char *c = "\t\n\r "; *c; c++) t.bits[(BYTE)*c] |= ECC_SPACE;
   for (const char *c = "=!&|><"; *c; c++) t.bits[(BYTE)*c] |= ECC_OPERATOR;
@@ -63,38 +74,24 @@ constexpr ExprCharTable ExprCharsBuild() {
 
 constexpr ExprCharTable kExprChars = ExprCharsBuild();
 
-// Name characters eight bytes at a time: the high bit of each byte of the result is set when
-// that byte of `word` is one (0x2f-0x39 or 0x40-0x7a). Each range test adds to the low seven
-// bits of every byte, which carries into no other byte.
-constexpr ULONGLONG kHighBits = 0x8080808080808080ull;
-constexpr ULONGLONG EveryByte(BYTE b) { return 0x0101010101010101ull * b; }
-
-constexpr ULONGLONG NameBytes(ULONGLONG word) {
-  ULONGLONG low = word & ~kHighBits;
-  ULONGLONG digits = (low + EveryByte(0x80 - 0x2f)) & ~(low + EveryByte(0x80 - 0x3a));
-  ULONGLONG letters = (low + EveryByte(0x80 - 0x40)) & ~(low + EveryByte(0x80 - 0x7b));
-  return (digits | letters) & ~word & kHighBits;
-}
-
-constexpr bool NameBytesMatchTable() {
-  for (int c = 0; c < 256; c++) {
-    bool name = (NameBytes(EveryByte((BYTE)c)) & 0x80) != 0;
-    if (name != ((kExprChars.bits[c] & ECC_NAME) != 0)) return false;
-  }
-  return true;
-}
-static_assert(NameBytesMatchTable(), "the word-wise test agrees with the name class");
-
-// The end of the run of name characters from `at`; the text's terminator ends it. Eight bytes
-// at a time while they lie within the `room` bytes of the buffer (the first byte of a word is
-// its lowest: the driver runs on little-endian machines only).
+// The end of the run of name characters from `at`; the text's terminator ends it. Sixteen
+// bytes at a time while they lie within the `room` bytes of the buffer (bytes from 0x80 on
+// compare as negative, below both ranges).
 DWORD NameRunEnd(const BYTE *text, DWORD at, SIZE_T room) {
-  for (; at + (SIZE_T)8 <= room; at += 8) {
-    ULONGLONG word;
-    memcpy(&word, text + at, 8);
-    ULONGLONG others = ~NameBytes(word) & kHighBits;
-    if (others) return at + (DWORD)(__builtin_ctzll(others) / 8);
+#ifdef __SSE2__
+  const __m128i lowAbove = _mm_set1_epi8(NAME_LOW_FIRST - 1);
+  const __m128i lowBelow = _mm_set1_epi8(NAME_LOW_LAST + 1);
+  const __m128i highAbove = _mm_set1_epi8(NAME_HIGH_FIRST - 1);
+  const __m128i highBelow = _mm_set1_epi8(NAME_HIGH_LAST + 1);
+  for (; at + (SIZE_T)16 <= room; at += 16) {
+    __m128i bytes = _mm_loadu_si128((const __m128i *)(text + at));
+    __m128i low = _mm_and_si128(_mm_cmpgt_epi8(bytes, lowAbove), _mm_cmplt_epi8(bytes, lowBelow));
+    __m128i high =
+        _mm_and_si128(_mm_cmpgt_epi8(bytes, highAbove), _mm_cmplt_epi8(bytes, highBelow));
+    unsigned others = ~(unsigned)_mm_movemask_epi8(_mm_or_si128(low, high)) & 0xffffu;
+    if (others) return at + (DWORD)__builtin_ctz(others);
   }
+#endif
   while (kExprChars.bits[text[at]] & ECC_NAME) at++;
   return at;
 }
@@ -161,18 +158,21 @@ BOOL ScratchGrow(void **buffer, DWORD *capacity, DWORD needed, SIZE_T size) {
   return TRUE;
 }
 
-// Appends a cell (`copy` null) or a copy of a Judge's cells; FALSE past the bound of one Judge
-// or when memory is short.
-BOOL JudgeAdd(JudgeBuild *build, SHORT op, WORD arg, const JudgeRule *copy) {
+// Makes room for `more` steps, so that the next that many JudgeAdd need not grow the buffer.
+BOOL JudgeRoom(JudgeBuild *build, DWORD more) {
+  JudgeScratch *scratch = build->scratch;
+  return build->steps + more <= scratch->stepCapacity ||
+         ScratchGrow((void **)&scratch->steps, &scratch->stepCapacity, build->steps + more,
+                     sizeof(JudgeStep));
+}
+
+// Appends a cell (`copy` null) or a copy of a Judge's cells into the room JudgeRoom made; FALSE
+// past the bound of one Judge.
+inline BOOL JudgeAdd(JudgeBuild *build, SHORT op, WORD arg, const JudgeRule *copy) {
   DWORD more = copy ? copy->codeSize / sizeof(ConditionCell) - 1 : 1;
   if (more > JUDGE_CELLS_MAX || build->cells + more > JUDGE_CELLS_MAX) return FALSE;
   if (!more) return TRUE;
-  JudgeScratch *scratch = build->scratch;
-  if (build->steps >= scratch->stepCapacity &&
-      !ScratchGrow((void **)&scratch->steps, &scratch->stepCapacity, build->steps + 1,
-                   sizeof(JudgeStep)))
-    return FALSE;
-  JudgeStep *step = &scratch->steps[build->steps++];
+  JudgeStep *step = &build->scratch->steps[build->steps++];
   step->cell.op = op;
   step->cell.arg = arg;
   step->copy = copy;
@@ -180,7 +180,9 @@ BOOL JudgeAdd(JudgeBuild *build, SHORT op, WORD arg, const JudgeRule *copy) {
   return TRUE;
 }
 
-BOOL JudgeEmit(JudgeBuild *build, SHORT op, WORD arg) { return JudgeAdd(build, op, arg, nullptr); }
+inline BOOL JudgeEmit(JudgeBuild *build, SHORT op, WORD arg) {
+  return JudgeAdd(build, op, arg, nullptr);
+}
 
 // Emits the pending operator, if any, and clears it.
 BOOL JudgeEmitPending(JudgeBuild *build, WORD *pending) {
@@ -249,6 +251,9 @@ BOOL JudgeBuildSteps(CompileState *state, Token *value, JudgeBuild *build) {
     return FALSE;
   scratch->pending[0] = 0;
   for (;;) {
+    // A token adds at most two steps: an operand and the pending operator, or the pending
+    // operators of a group and of the level around it.
+    if (!JudgeRoom(build, 2)) return FALSE;
     WORD *pending = scratch->pending;
     LONG kind = ExprNextToken(value, token);
     if (kind == EXPR_NAME) {
@@ -262,7 +267,9 @@ BOOL JudgeBuildSteps(CompileState *state, Token *value, JudgeBuild *build) {
       if (!JudgeEmitPending(build, &pending[depth])) return FALSE;
       pending[depth] = ExprOperatorCode(token->text);
     } else if (kind == EXPR_BRACKET && token->text[0] == '(') {
-      if (!ScratchGrow((void **)&scratch->pending, &scratch->pendingCapacity, depth + 2, sizeof(WORD)))
+      if (depth + 2 > scratch->pendingCapacity &&
+          !ScratchGrow((void **)&scratch->pending, &scratch->pendingCapacity, depth + 2,
+                       sizeof(WORD)))
         return FALSE;
       scratch->pending[++depth] = 0;
     } else if (kind == EXPR_BRACKET && token->text[0] == ')') {
@@ -460,6 +467,8 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
       state->judgeCells + build.cells > JUDGE_TOTAL_CELLS_MAX ||
       !KeyIndexReserve(&state->judgeIndex, 1))
     return 0;
+  // The first Judge of a number stays in the index: one probe finds it or its place.
+  KeyIndexSlot *slot = KeyIndexPlace(&state->judgeIndex, (DWORD)number);
   JudgeRule *judge = (JudgeRule *)CompAllocIn(state, AREA_RULES, sizeof(JudgeRule));
   ConditionCell *code = judge ? JudgeExpand(&build, &state->arenas[AREA_RULES]) : nullptr;
   if (!code) return 0;
@@ -468,7 +477,7 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
   judge->code = code;
   judge->peak = peak;
   state->judgeCells += build.cells;
-  KeyIndexAddFirst(&state->judgeIndex, judge->number, judge);
+  if (!slot->key) KeyIndexFill(&state->judgeIndex, slot, judge->number, judge);
   if (state->lastJudge) state->lastJudge->next = judge;
   else state->judges = judge;
   state->lastJudge = judge;

@@ -39,15 +39,46 @@ constexpr bool RefPrefixLengthsHold() {
 }
 static_assert(RefPrefixLengthsHold(), "each prefix's length is its own");
 
-// The first row of the prefix table with which `word` begins, or null: the word's own terminator
-// ends a comparison, so its length is not needed.
-const RefPrefix *RefPrefixOf(LPCSTR word) {
-  for (const RefPrefix &row : kRefPrefixTable) {
-    if (word[0] != row.prefix[0]) continue;
-    size_t i = 1;
-    while (i < row.length && word[i] == row.prefix[i]) i++;
-    if (i == row.length) return &row;
-  }
+// The prefixes as two little-endian words each, with masks of their bytes, made from the table:
+// the first sixteen bytes of a word are compared with each prefix by two masked comparisons.
+constexpr size_t REF_PREFIX_ROWS = sizeof kRefPrefixTable / sizeof kRefPrefixTable[0];
+
+struct RefPrefixWords {
+  ULONGLONG word[REF_PREFIX_ROWS][2];
+  ULONGLONG mask[REF_PREFIX_ROWS][2];
+};
+
+constexpr RefPrefixWords RefPrefixWordsBuild() {
+  RefPrefixWords t{};
+  for (size_t r = 0; r < REF_PREFIX_ROWS; r++)
+    for (size_t i = 0; i < kRefPrefixTable[r].length && i < 16; i++) {
+      t.word[r][i / 8] |= (ULONGLONG)(BYTE)kRefPrefixTable[r].prefix[i] << (8 * (i % 8));
+      t.mask[r][i / 8] |= 0xffull << (8 * (i % 8));
+    }
+  return t;
+}
+
+constexpr RefPrefixWords kRefPrefixWords = RefPrefixWordsBuild();
+
+constexpr bool RefPrefixesFitTwoWords() {
+  for (const RefPrefix &row : kRefPrefixTable)
+    if (row.length > 16 || row.length == 0) return false;
+  return true;
+}
+static_assert(RefPrefixesFitTwoWords(), "each prefix is compared within sixteen bytes");
+
+// The first row of the prefix table with which the zero-terminated word at `bytes` begins, or
+// null. Sixteen bytes at `bytes` must be readable; bytes behind the word's terminator decide
+// nothing (no prefix holds a 0 byte, so the terminator itself differs from a longer prefix).
+const RefPrefix *RefPrefixOf(const BYTE *bytes) {
+  ULONGLONG low;
+  ULONGLONG high;
+  memcpy(&low, bytes, 8);
+  memcpy(&high, bytes + 8, 8);
+  for (size_t r = 0; r < REF_PREFIX_ROWS; r++)
+    if ((low & kRefPrefixWords.mask[r][0]) == kRefPrefixWords.word[r][0] &&
+        (high & kRefPrefixWords.mask[r][1]) == kRefPrefixWords.word[r][1])
+      return &kRefPrefixTable[r];
   return nullptr;
 }
 
@@ -111,7 +142,9 @@ NameKey FieldKey(const ExprToken *token) {
 // rule over it (no blank, '=' or '-' can stand in it) is its digits, all behind the prefix.
 LONG FieldRef(const CompileState *state, const ExprToken *token, int kind) {
   if (token->tooLong) return 0;
-  const RefPrefix *row = token->kind == EXPR_NAME ? RefPrefixOf(token->text) : nullptr;
+  static_assert(sizeof token->text >= 16, "a token's text holds the bytes a prefix compares");
+  const RefPrefix *row =
+      token->kind == EXPR_NAME ? RefPrefixOf((const BYTE *)token->text) : nullptr;
   if (row) {
     if (row->kind != kRefKindOfRule[kind]) return 0;
     DWORD number = 0;
@@ -329,7 +362,9 @@ LONG RuleStatement(CompileState *state, StatementTokens *tokens, const RuleFrame
 
 LONG RuleRefParse(LPCSTR word, LONG *number) {
   *number = 0;
-  const RefPrefix *row = RefPrefixOf(word);
+  BYTE bytes[16] = {};
+  for (size_t i = 0; i < sizeof bytes && word[i]; i++) bytes[i] = (BYTE)word[i];
+  const RefPrefix *row = RefPrefixOf(bytes);
   if (!row) return REF_NAME;
   if (row->kind != REF_NONE) *number = NumParseLoose(word);
   return row->kind;
