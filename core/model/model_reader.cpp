@@ -43,6 +43,26 @@ static_assert(kCharClass.bits[(BYTE)'a'] == (MCC_KEYWORD | MCC_OPTION | MCC_HEX_
 static_assert(kCharClass.bits[(BYTE)'~'] == MCC_OPTION, "'~' is an option byte only");
 static_assert(kCharClass.bits[0x80] == 0 && kCharClass.bits[0x00] == 0, "no class");
 
+// The bytes of the loose number rule, one lookup each: those that end the scan (the end of the
+// text, a blank, '='), the digits, the minus sign; every other byte is passed over.
+enum LooseByte : BYTE { LOOSE_OTHER, LOOSE_STOP, LOOSE_DIGIT, LOOSE_MINUS };
+
+struct LooseByteTable {
+  BYTE kind[256];
+};
+
+constexpr LooseByteTable LooseBytesBuild() {
+  LooseByteTable t{};
+  for (int c = 0; c < 256; c++) {
+    if (c == 0 || c == '=' || (kCharClass.bits[c] & MCC_BLANK)) t.kind[c] = LOOSE_STOP;
+    else if (kCharClass.bits[c] & MCC_DIGIT) t.kind[c] = LOOSE_DIGIT;
+    else if (c == '-') t.kind[c] = LOOSE_MINUS;
+  }
+  return t;
+}
+
+constexpr LooseByteTable kLooseBytes = LooseBytesBuild();
+
 constexpr DWORD TOKEN_FIRST_CAPACITY = 1024;
 constexpr DWORD READER_CHUNK_SIZE = 4096;
 
@@ -639,9 +659,11 @@ BOOL ValueSkipPast(Token *token, BYTE c) {
 LONG NumParseLoose(LPCSTR text) {
   DWORD number = 0;
   BOOL negative = FALSE;
-  for (; *text && !ModelCharIs((BYTE)*text, MCC_BLANK) && *text != '='; text++) {
-    if (ModelCharIs((BYTE)*text, MCC_DIGIT)) number = number * 10 + (DWORD)(*text - '0');
-    else if (*text == '-') negative = TRUE;
+  for (;; text++) {
+    BYTE kind = kLooseBytes.kind[(BYTE)*text];
+    if (kind == LOOSE_DIGIT) number = number * 10 + (DWORD)(*text - '0');
+    else if (kind == LOOSE_MINUS) negative = TRUE;
+    else if (kind == LOOSE_STOP) break;
   }
   return (LONG)(negative ? 0u - number : number);
 }

@@ -5,6 +5,7 @@
 
 #include "core/catalogue/context_template.h"
 #include "core/catalogue/item_lookup.h"
+#include "core/model/expr_scan.h"
 #include "core/model/judge_compiler.h"
 #include "core/model/model_names.h"
 #include "core/system/memory.h"
@@ -305,7 +306,7 @@ BOOL RuleParseEntries(CompileState *state, Token *value, const RuleFrame *frame,
   int field = frame->fieldCount;  // the next token starts a new entry
   BOOL ok = FALSE;
   for (;;) {
-    LONG kind = ExprNextToken(value, token);
+    LONG kind = expr_scan::ScanToken(value, token);
     if (kind == EXPR_OTHER && token->length == 0) break;  // the end of the value
     if (kind == EXPR_BRACKET && token->text[0] == '{') {
       depth++;
@@ -379,12 +380,12 @@ LONG RuleRefResolve(const CompileState *state, LPCSTR word, int kind) {
 
 void RuleNameRegister(CompileState *state, LPCSTR name, LONG number, int kind) {
   if (!name[0]) return;
-  // Entries and names come from an arena of their own, given back once the text is read. Each
-  // copy has a zero byte behind its terminator, in which the Judge compiler marks what it learnt
-  // of the name.
-  RuleName *entry = (RuleName *)ArenaAlloc(&state->nameArena, sizeof(RuleName));
+  // Entries and names come from an arena of their own, given back once the text is read; a name
+  // stands behind its entry. Each copy has a zero byte behind its terminator, in which the Judge
+  // compiler marks what it learnt of the name.
   SIZE_T length = strlen(name);
-  LPSTR copy = entry ? (LPSTR)ArenaAlloc(&state->nameArena, length + 2) : nullptr;
+  RuleName *entry = (RuleName *)ArenaAlloc(&state->nameArena, sizeof(RuleName) + length + 2);
+  LPSTR copy = entry ? (LPSTR)(entry + 1) : nullptr;
   if (copy) memcpy(copy, name, length);
   // The index keeps the first registration of a name; the list holds every name.
   if (!copy || !NameIndexAddFirst(&state->nameIndex[kind], copy, number)) return;
