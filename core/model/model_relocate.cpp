@@ -54,27 +54,28 @@ typedef struct OptionList {
   DWORD kind;  // ModelOptionKind
 } OptionList;
 
-// A growing array of option lists; its first rows live in the check itself.
+// A growing array of option lists; its first rows live in the check itself (not filled before
+// use: only rows below `count` are read).
 typedef struct OptionLists {
-  OptionList *rows;
-  DWORD count;
-  DWORD capacity;
+  OptionList *rows = nullptr;
+  DWORD count = 0;
+  DWORD capacity = 0;
   OptionList local[64];
 } OptionLists;
 
 typedef struct ImageCheck {
-  const BYTE *bytes;
-  DWORD size;
-  DWORD lastZero;      // the last 0 byte of the image (0: none); strings start at or before it
-  DWORD lastZeroWide;  // the last 0 u16 on an even offset (0: none), likewise for wide strings
-  DWORD exclusiveFirst;  // the chain's first record; rule entries lie below it
-  DWORD exclusiveCount;
-  ULONGLONG judgeTagLimit;  // the highest tagged link a Judge may have
-  ULONGLONG judgeHigh;      // the highest Judge reached (tagged); its code must end in the image
-  ULONGLONG spanTagLimit[SPAN_KINDS];  // the highest tagged link to a rule of each kind
-  RuleSpan spans[SPAN_KINDS];
+  const BYTE *bytes = nullptr;
+  DWORD size = 0;
+  DWORD lastZero = 0;      // the last 0 byte of the image (0: none); strings start at or before it
+  DWORD lastZeroWide = 0;  // the last 0 u16 on an even offset (0: none), likewise for wide strings
+  DWORD exclusiveFirst = 0;  // the chain's first record; rule entries lie below it
+  DWORD exclusiveCount = 0;
+  ULONGLONG judgeTagLimit = 0;  // the highest tagged link a Judge may have
+  ULONGLONG judgeHigh = 0;      // the highest Judge reached (tagged); its code must end in the image
+  ULONGLONG spanTagLimit[SPAN_KINDS] = {};  // the highest tagged link to a rule of each kind
+  RuleSpan spans[SPAN_KINDS] = {};
   OptionLists shared;  // linked nodes' option lists
-  OptionLists owned;   // the option lists of nodes with link field 0, by falling offset
+  OptionLists owned;   // the option lists of nodes with link field 0, by strictly falling offset
 } ImageCheck;
 
 BOOL PlainInRange(const ImageCheck *check, ULONGLONG offset, ULONGLONG size) {
@@ -359,62 +360,42 @@ void OptionListsFree(OptionLists *lists) {
   if (lists->rows != lists->local) MemFree(lists->rows);
 }
 
-// Sorts option lists by falling offset: a radix sort, one byte of the offset per pass from the
-// lowest, so its work does not depend on what the offsets are. FALSE when memory is short.
-BOOL OptionListsSortFalling(OptionLists *lists) {
-  DWORD count = lists->count;
-  if (count < 2) return TRUE;
-  OptionList *spare = (OptionList *)MemAllocZeroed((SIZE_T)count * sizeof(OptionList));
-  if (!spare) return FALSE;
-  OptionList *from = lists->rows;
-  OptionList *to = spare;
-  for (int shift = 0; shift < 32; shift += 8) {
-    DWORD start[256] = {};
-    for (DWORD i = 0; i < count; i++) start[0xff - ((from[i].offset >> shift) & 0xff)]++;
-    if (start[0xff - ((from[0].offset >> shift) & 0xff)] == count) continue;  // one digit only
-    DWORD at = 0;
-    for (DWORD &bucket : start) {
-      DWORD rows = bucket;
-      bucket = at;
-      at += rows;
-    }
-    for (DWORD i = 0; i < count; i++) to[start[0xff - ((from[i].offset >> shift) & 0xff)]++] = from[i];
-    OptionList *swap = from;
-    from = to;
-    to = swap;
-  }
-  if (from != lists->rows) memcpy(lists->rows, from, (SIZE_T)count * sizeof(OptionList));
-  MemFree(spare);
-  return TRUE;
-}
-
 // Every shared option list is a list of a node with link field 0, of the same option kind. The
-// lists of those nodes come by falling offset (each lies below its node); the shared ones are
-// sorted alike and the two are merged. Sorting and merging take time in proportion to the
-// lists, whatever offsets a damaged image holds.
-BOOL SharedListsOk(ImageCheck *check) {
+// lists of those nodes come by strictly falling offset (each lies between its node and the node
+// written before it), so each shared list is found by a binary search: the work grows with the
+// lists times the logarithm of their number, whatever offsets a damaged image holds.
+BOOL SharedListsOk(const ImageCheck *check) {
   const OptionLists *owned = &check->owned;
-  if (!check->shared.count) return TRUE;
-  if (!OptionListsSortFalling(&check->shared)) return FALSE;
-  DWORD at = 0;
   for (DWORD i = 0; i < check->shared.count; i++) {
     OptionList list = check->shared.rows[i];
-    while (at < owned->count && owned->rows[at].offset > list.offset) at++;
-    if (at == owned->count || owned->rows[at].offset != list.offset ||
-        owned->rows[at].kind != list.kind)
+    DWORD low = 0;  // the rows [low, high) may hold the list
+    DWORD high = owned->count;
+    while (low < high) {
+      DWORD middle = low + (high - low) / 2;
+      if (owned->rows[middle].offset > list.offset) low = middle + 1;
+      else high = middle;
+    }
+    if (low == owned->count || owned->rows[low].offset != list.offset ||
+        owned->rows[low].kind != list.kind)
       return FALSE;
   }
   return TRUE;
 }
 
-// How many slots hold a node. Most slots are empty, so they are looked at four at a time first.
+// How many slots hold a node. Most slots are empty, so they are looked at sixteen at a time
+// first, in vectors of two.
 DWORD SlotsSet(const ModelImageHeader *header) {
+  typedef ULONGLONG SlotPair __attribute__((vector_size(16), aligned(8)));  // slots are 8-aligned
   const ULONGLONG *slots = header->slots;
   DWORD set = 0;
   DWORD i = 0;
-  for (; i + 4 <= MODEL_SLOT_COUNT; i += 4)
-    if (slots[i] | slots[i + 1] | slots[i + 2] | slots[i + 3])
-      set += (slots[i] != 0) + (slots[i + 1] != 0) + (slots[i + 2] != 0) + (slots[i + 3] != 0);
+  for (; i + 16 <= MODEL_SLOT_COUNT; i += 16) {
+    const SlotPair *pairs = (const SlotPair *)(slots + i);
+    SlotPair any = ((pairs[0] | pairs[1]) | (pairs[2] | pairs[3])) |
+                   ((pairs[4] | pairs[5]) | (pairs[6] | pairs[7]));
+    if (any[0] | any[1])
+      for (DWORD k = i; k < i + 16; k++) set += slots[k] != 0;
+  }
   for (; i < MODEL_SLOT_COUNT; i++) set += slots[i] != 0;
   return set;
 }
@@ -591,7 +572,7 @@ BOOL ModelRelocate(const CompiledModel *model, DWORD size) {
   if (!model || size < MODEL_HEADER_SIZE || size >= MODEL_IMAGE_MAX ||
       model->header.imageSize != size)
     return FALSE;
-  ImageCheck check = {};
+  ImageCheck check;
   check.bytes = (const BYTE *)model;
   check.size = size;
   check.judgeTagLimit = TagLimit(size, sizeof(ConditionCell));
