@@ -28,6 +28,12 @@ struct HostFileId {
 bool FactsFolderGet(const FactsStamp &stamp, std::u16string_view winFolder, std::string &host);
 void FactsFolderPut(const FactsStamp &stamp, std::u16string_view winFolder, const std::string &host);
 
+// The host path that a full Windows path in normal form (C:\a\b.txt, as PathResolve gives it)
+// resolves to with its folders remembered and its last component taken as given
+// (kRememberFolders | kLastUnresolved): the folders' host path, '/', the name in host form.
+bool FactsPathGet(const FactsStamp &stamp, std::u16string_view winPath, std::string &host);
+void FactsPathPut(const FactsStamp &stamp, std::u16string_view winPath, const std::string &host);
+
 // The stored facts of a folder or file kept in extended attributes.
 enum class StoredFact { kSecurity, kAttributes, kCount };
 

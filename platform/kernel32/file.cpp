@@ -362,29 +362,39 @@ unsigned HostOpenFlags(uint32_t granted, bool writeThrough) {
 uint32_t OpenExistingFast(LPCWSTR name, DWORD access, DWORD share, DWORD flags, std::shared_ptr<FileObject> &out,
                           bool &handled) {
   handled = false;
-  ResolvedPath rp;
-  if (Resolve(name, rp, kOpenDevices | kRememberFolders | kLastUnresolved) || rp.nullDevice) return 0;
+  if (!name || !*name) return 0;
+  // A path in normal form resolves the same way under the same stamp, so its host path is
+  // remembered whole; the stamp is read before the folders are looked up, as PathResolve does.
+  const FactsStamp stamp = MachineFactsStamp();
+  const std::u16string_view given(name);
+  std::string host;
+  if (!FactsPathGet(stamp, given, host)) {
+    ResolvedPath rp;
+    if (Resolve(name, rp, kOpenDevices | kRememberFolders | kLastUnresolved) || rp.nullDevice) return 0;
+    if (rp.full == given) FactsPathPut(stamp, given, rp.host);
+    host = std::move(rp.host);
+  }
   auto f = std::make_shared<FileObject>();
   f->access = MapGeneric(access);
   f->share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
   f->writeThrough = (flags & FILE_FLAG_WRITE_THROUGH) != 0;
-  if (host::OpenFile(rp.host, HostOpenFlags(f->access, f->writeThrough), 0644, f->fd)) return 0;
+  if (host::OpenFile(host, HostOpenFlags(f->access, f->writeThrough), 0644, f->fd)) return 0;
   host::Stat st;
   if (host::StatFd(f->fd, st) || st.isDir) return 0;  // f closes the descriptor
   const HostFileId id{st.dev, st.ino, st.ctimeNs};
   if (f->access & kWriteRights) {  // writing the data of a read-only file is denied
     uint32_t stored;
-    if (StoredAttrsOfOpen(rp.host, f->fd, id, stored)) return 0;
+    if (StoredAttrsOfOpen(host, f->fd, id, stored)) return 0;
     if (stored & FILE_ATTRIBUTE_READONLY) {
       handled = true;
       return ERROR_ACCESS_DENIED;
     }
   }
-  uint32_t e = SecCheckOpenFileAccess(rp.host, f->fd, id, access);
+  uint32_t e = SecCheckOpenFileAccess(host, f->fd, id, access);
   if (e && e != ERROR_ACCESS_DENIED) return 0;
   handled = true;
   if (e) return e;
-  f->host = std::move(rp.host);
+  f->host = std::move(host);
   f->dev = st.dev;
   f->ino = st.ino;
   if (uint32_t err = JoinOpenFiles(*f)) return err;

@@ -37,6 +37,7 @@ struct Facts {
   std::mutex lock;
   FactsStamp stamp;  // what every entry is valid for
   std::unordered_map<std::u16string, std::string, ViewHash<char16_t>, std::equal_to<>> folders;
+  std::unordered_map<std::u16string, std::string, ViewHash<char16_t>, std::equal_to<>> paths;
   std::unordered_map<std::string, StoredEntry, ViewHash<char>, std::equal_to<>> stored;  // by host path
 };
 
@@ -51,6 +52,7 @@ bool SyncLocked(Facts &f, const FactsStamp &stamp) {
   if (!stamp.valid() || stamp < f.stamp) return false;
   if (!(stamp == f.stamp)) {
     f.folders.clear();
+    f.paths.clear();
     f.stored.clear();
     f.stamp = stamp;
   }
@@ -83,6 +85,28 @@ void FactsFolderPut(const FactsStamp &stamp, std::u16string_view winFolder, cons
     it->second = host;
   else
     f.folders.emplace(std::u16string(winFolder), host);
+}
+
+bool FactsPathGet(const FactsStamp &stamp, std::u16string_view winPath, std::string &host) {
+  Facts &f = State();
+  std::lock_guard<std::mutex> g(f.lock);
+  if (!SyncLocked(f, stamp)) return false;
+  auto it = f.paths.find(winPath);
+  if (it == f.paths.end()) return false;
+  host = it->second;
+  return true;
+}
+
+void FactsPathPut(const FactsStamp &stamp, std::u16string_view winPath, const std::string &host) {
+  Facts &f = State();
+  std::lock_guard<std::mutex> g(f.lock);
+  if (!SyncLocked(f, stamp)) return;
+  if (f.paths.size() >= kMaxEntries) f.paths.clear();
+  auto it = f.paths.find(winPath);
+  if (it != f.paths.end())
+    it->second = host;
+  else
+    f.paths.emplace(std::u16string(winPath), host);
 }
 
 bool FactsStoredGet(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
@@ -123,6 +147,7 @@ void FactsForget() {
   Facts &f = State();
   std::lock_guard<std::mutex> g(f.lock);
   f.folders.clear();
+  f.paths.clear();
   f.stored.clear();
 }
 

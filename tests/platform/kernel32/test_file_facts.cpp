@@ -164,3 +164,67 @@ TEST_F(MachineTest, ChangeByAnotherThreadReachesOpensThatStartAfterIt) {
   opener.join();
   EXPECT_EQ(0, openedAfter.load());
 }
+
+namespace {
+
+// The first four bytes of `path` opened for reading, or "error N".
+std::string OpenedText(const std::u16string &path) {
+  HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return "error " + std::to_string(GetLastError());
+  char text[4] = {};
+  DWORD got = 0;
+  ReadFile(h, text, sizeof text, &got, nullptr);
+  CloseHandle(h);
+  return std::string(text, got);
+}
+
+bool MakeFileWith(const std::u16string &path, const char *text) {
+  HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  DWORD put = 0;
+  BOOL ok = WriteFile(h, text, 4, &put, nullptr);
+  CloseHandle(h);
+  return ok && put == 4;
+}
+
+struct PathRow {
+  const char16_t *current;  // the current folder
+  const char16_t *path;
+  const char *want;  // the file's text or the open's error
+};
+constexpr PathRow kPaths[] = {
+    {u"C:\\pa", u"sub\\a.txt", "aaaa"},
+    {u"C:\\pb", u"sub\\a.txt", "bbbb"},  // the same text names another file now
+    {u"C:\\pa", u"sub\\a.txt", "aaaa"},
+    {u"C:\\pb", u"C:sub\\a.txt", "bbbb"},
+    {u"C:\\pa", u"\\pb\\sub\\a.txt", "bbbb"},
+    // 5
+    {u"C:\\pa", u"C:\\pb\\sub\\a.txt", "bbbb"},
+    {u"C:\\pa", u"c:\\pb\\sub\\a.txt", "bbbb"},
+    {u"C:\\pa", u"C:/pb/sub/a.txt", "bbbb"},
+    {u"C:\\pa", u"C:\\pb\\sub\\..\\sub\\a.txt", "bbbb"},
+    {u"C:\\pa", u"C:\\PB\\SUB\\A.TXT", "bbbb"},
+    // 10
+    {u"C:\\pa", u"C:\\pb\\sub\\a.txt.", "bbbb"},
+    {u"C:\\pa", u"C:\\pb\\sub\\nul", ""},  // the null device in any folder
+    {u"C:\\pa", u"C:\\pb\\sub\\b.txt", "error 2"},
+    {u"C:\\pa", u"C:\\pb\\sub", "error 5"},  // a folder without backup semantics
+    {u"C:\\pa", u"C:\\pb\\sub\\a.txt\\x", "error 3"},
+};
+
+}  // namespace
+
+// Opens through the same text and through every other form of a path: each names the file a
+// process that remembers nothing finds, the second time as the first.
+TEST_F(MachineTest, RememberedPathsNameWhatTheirTextNamesNow) {
+  ASSERT_TRUE(MakeTree(u"C:\\pa"));
+  ASSERT_TRUE(MakeTree(u"C:\\pb"));
+  ASSERT_TRUE(DeleteFileW(u"C:\\pa\\sub\\a.txt") && MakeFileWith(u"C:\\pa\\sub\\a.txt", "aaaa"));
+  ASSERT_TRUE(DeleteFileW(u"C:\\pb\\sub\\a.txt") && MakeFileWith(u"C:\\pb\\sub\\a.txt", "bbbb"));
+  for (size_t i = 0; i < std::size(kPaths); i++) {
+    const PathRow &r = kPaths[i];
+    ASSERT_TRUE(SetCurrentDirectoryW(r.current)) << "row " << i;
+    EXPECT_EQ(r.want, OpenedText(r.path)) << "row " << i;
+    EXPECT_EQ(r.want, OpenedText(r.path)) << "row " << i << " again";
+  }
+}
