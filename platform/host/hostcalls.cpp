@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <stdarg.h>
 #include <string.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -72,7 +73,16 @@ int Unlink(const char *p) { return Fails(kUnlink) ? -1 : ::unlink(p); }
 int Mkdir(const char *p, mode_t m) { return Fails(kMkdir) ? -1 : ::mkdir(p, m); }
 int Rmdir(const char *p) { return Fails(kRmdir) ? -1 : ::rmdir(p); }
 int Lstat(const char *p, struct stat *s) { return Fails(kLstat) ? -1 : ::lstat(p, s); }
-int Fstat(int fd, struct stat *s) { return Fails(kFstat) ? -1 : ::fstat(fd, s); }
+// The C library asks fstatat for "" with AT_EMPTY_PATH, which makes the kernel copy and check an
+// empty path; where the kernel's own fstat fills the same structure, that call is made instead.
+int Fstat(int fd, struct stat *s) {
+  if (Fails(kFstat)) return -1;
+#if defined(__x86_64__) && defined(SYS_fstat)
+  return (int)syscall(SYS_fstat, fd, s);
+#else
+  return ::fstat(fd, s);
+#endif
+}
 void *Mmap(void *a, size_t n, int p, int f, int fd, off_t o) {
   return Fails(kMmap) ? MAP_FAILED : ::mmap(a, n, p, f, fd, o);
 }

@@ -77,9 +77,11 @@ struct OpenEntry {
   uint32_t share;
 };
 
+// One row per handle that takes part in share checks, by the host device and inode of its file
+// (one allocation per handle).
 struct OpenFiles {
   std::mutex lock;
-  std::map<std::pair<uint64_t, uint64_t>, std::vector<OpenEntry>> files;
+  std::multimap<std::pair<uint64_t, uint64_t>, OpenEntry> files;
 };
 
 OpenFiles &Opened() {
@@ -87,10 +89,12 @@ OpenFiles &Opened() {
   return *t;
 }
 
-// True when an open with `access` and `share` may join the opens in `entries`.
-bool ShareCompatible(const std::vector<OpenEntry> &entries, uint32_t access, uint32_t share) {
+// True when an open with `access` and `share` may join the opens of the file (dev, ino).
+bool ShareCompatible(const OpenFiles &t, uint64_t dev, uint64_t ino, uint32_t access, uint32_t share) {
   if (!(access & kShareRights)) return true;  // attribute-only opens never conflict
-  for (const OpenEntry &e : entries) {
+  const auto opens = t.files.equal_range({dev, ino});
+  for (auto it = opens.first; it != opens.second; ++it) {
+    const OpenEntry &e = it->second;
     if (((access & kReadRights) && !(e.share & FILE_SHARE_READ)) ||
         ((access & kWriteRights) && !(e.share & FILE_SHARE_WRITE)) ||
         ((access & DELETE) && !(e.share & FILE_SHARE_DELETE)) ||
@@ -104,9 +108,7 @@ bool ShareCompatible(const std::vector<OpenEntry> &entries, uint32_t access, uin
 
 // Checks the file (dev, ino) against the open handles; the caller holds the table lock.
 uint32_t ShareCheckLocked(OpenFiles &t, uint64_t dev, uint64_t ino, uint32_t access, uint32_t share) {
-  auto it = t.files.find({dev, ino});
-  if (it == t.files.end() || ShareCompatible(it->second, access, share)) return 0;
-  return ERROR_SHARING_VIOLATION;
+  return ShareCompatible(t, dev, ino, access, share) ? 0 : ERROR_SHARING_VIOLATION;
 }
 
 // Checks the existing host file `host` against the open handles of the process.
@@ -230,16 +232,12 @@ FileObject::~FileObject() {
   if (shareEntry) {
     OpenFiles &t = Opened();
     std::lock_guard<std::mutex> g(t.lock);
-    auto it = t.files.find({dev, ino});
-    if (it != t.files.end()) {
-      auto &v = it->second;
-      for (size_t i = 0; i < v.size(); i++) {
-        if (v[i].owner == this) {
-          v.erase(v.begin() + (ptrdiff_t)i);
-          break;
-        }
+    const auto opens = t.files.equal_range({dev, ino});
+    for (auto it = opens.first; it != opens.second; ++it) {
+      if (it->second.owner == this) {
+        t.files.erase(it);
+        break;
       }
-      if (v.empty()) t.files.erase(it);
     }
   }
   if (fd >= 0) host::Close(fd);
@@ -336,7 +334,7 @@ uint32_t JoinOpenFiles(FileObject &f) {
   std::lock_guard<std::mutex> g(t.lock);
   if (uint32_t e = ShareCheckLocked(t, f.dev, f.ino, f.access, f.share)) return e;
   if (f.access & kShareRights) {
-    t.files[{f.dev, f.ino}].push_back(OpenEntry{&f, f.access, f.share});
+    t.files.emplace(std::make_pair(f.dev, f.ino), OpenEntry{&f, f.access, f.share});
     f.shareEntry = true;
   }
   return 0;

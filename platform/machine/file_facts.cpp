@@ -1,7 +1,9 @@
 // What the process remembers of the machine's folders and files (see file_facts.h).
 #include "platform/internal/file_facts.h"
 
-#include <functional>
+#include <string.h>
+
+#include <cstdint>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
@@ -14,11 +16,37 @@ namespace {
 // and again are few, and a scan over many files must not grow the memory without end.
 const size_t kMaxEntries = 4096;
 
-// Hashing that looks strings up by their views, without making a key.
+// Hashing and comparing that look strings up by their views, without making a key. The keys are
+// paths, looked up several times per open: they are hashed eight bytes at a time and compared as
+// bytes (the library compares 16-bit strings one unit at a time).
 template <class Char>
 struct ViewHash {
   using is_transparent = void;
-  size_t operator()(std::basic_string_view<Char> v) const { return std::hash<std::basic_string_view<Char>>()(v); }
+  size_t operator()(std::basic_string_view<Char> v) const {
+    const unsigned char *at = (const unsigned char *)v.data();
+    size_t left = v.size() * sizeof(Char);
+    uint64_t h = 0x9e3779b97f4a7c15ull ^ left;
+    for (; left >= 8; left -= 8, at += 8) {
+      uint64_t word;
+      memcpy(&word, at, 8);
+      h = (h ^ word) * 0xff51afd7ed558ccdull;
+      h ^= h >> 32;
+    }
+    if (left) {
+      uint64_t word = 0;
+      memcpy(&word, at, left);
+      h = (h ^ word) * 0xc4ceb9fe1a85ec53ull;
+    }
+    return (size_t)(h ^ (h >> 29));
+  }
+};
+
+template <class Char>
+struct ViewEqual {
+  using is_transparent = void;
+  bool operator()(std::basic_string_view<Char> a, std::basic_string_view<Char> b) const {
+    return a.size() == b.size() && memcmp(a.data(), b.data(), a.size() * sizeof(Char)) == 0;
+  }
 };
 
 struct StoredSlot {
@@ -36,9 +64,9 @@ struct StoredEntry {
 struct Facts {
   std::mutex lock;
   FactsStamp stamp;  // what every entry is valid for
-  std::unordered_map<std::u16string, std::string, ViewHash<char16_t>, std::equal_to<>> folders;
-  std::unordered_map<std::u16string, std::string, ViewHash<char16_t>, std::equal_to<>> paths;
-  std::unordered_map<std::string, StoredEntry, ViewHash<char>, std::equal_to<>> stored;  // by host path
+  std::unordered_map<std::u16string, std::string, ViewHash<char16_t>, ViewEqual<char16_t>> folders;
+  std::unordered_map<std::u16string, std::string, ViewHash<char16_t>, ViewEqual<char16_t>> paths;
+  std::unordered_map<std::string, StoredEntry, ViewHash<char>, ViewEqual<char>> stored;  // by host path
 };
 
 Facts &State() {
