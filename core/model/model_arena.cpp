@@ -1,8 +1,9 @@
-// Chunks start at 1 MB and double up to 4 MB. Blocks that large are mapped on their own, so a
-// chunk's pages become resident only as blocks are carved from it (each block is zero-filled as
-// it is carved; the chunk itself is never filled) and go back to the system as soon as the
-// arena is freed: a small model touches few pages, and freeing an arena lowers the resident
-// size at once. A block larger than a quarter of a chunk gets a chunk of its own.
+// Chunks start at 1 MB and double up to 4 MB. Blocks that large are mapped on their own as
+// fresh zero pages, so a chunk is zero without being filled, its pages become resident only as
+// blocks are carved from it, and they go back to the system as soon as the arena is freed: a
+// small model touches few pages, and freeing an arena lowers the resident size at once. Blocks
+// are carved without filling them again. A block larger than a quarter of a chunk gets a chunk
+// of its own.
 #include "core/model/model_arena.h"
 
 #include <string.h>
@@ -21,7 +22,7 @@ constexpr SIZE_T ARENA_HEADER = (sizeof(ArenaChunk) + ARENA_ALIGN - 1) & ~(ARENA
 
 ArenaChunk *ChunkNew(Arena *arena, SIZE_T bytes) {
   if (bytes > ((SIZE_T)1 << 40)) return nullptr;
-  ArenaChunk *chunk = (ArenaChunk *)GlobalAlloc(GMEM_FIXED, ARENA_HEADER + bytes);
+  ArenaChunk *chunk = (ArenaChunk *)GlobalAlloc(GPTR, ARENA_HEADER + bytes);
   if (!chunk) return nullptr;
   chunk->size = bytes;
   chunk->next = arena->chunks;
@@ -39,7 +40,6 @@ void *ArenaAlloc(Arena *arena, SIZE_T size) {
     void *block = arena->next;
     arena->next += rounded;
     arena->room -= rounded;
-    memset(block, 0, rounded);
     return block;
   }
   if (!arena->chunkSize) arena->chunkSize = ARENA_FIRST_CHUNK;
@@ -52,7 +52,6 @@ void *ArenaAlloc(Arena *arena, SIZE_T size) {
       chunk->next = arena->chunks->next;
       arena->chunks->next = chunk;
     }
-    memset((BYTE *)chunk + ARENA_HEADER, 0, rounded);
     return (BYTE *)chunk + ARENA_HEADER;
   }
   ArenaChunk *chunk = ChunkNew(arena, arena->chunkSize);
@@ -60,7 +59,6 @@ void *ArenaAlloc(Arena *arena, SIZE_T size) {
   arena->next = (BYTE *)chunk + ARENA_HEADER + rounded;
   arena->room = chunk->size - rounded;
   if (arena->chunkSize < ARENA_LAST_CHUNK) arena->chunkSize *= 2;
-  memset((BYTE *)chunk + ARENA_HEADER, 0, rounded);
   return (BYTE *)chunk + ARENA_HEADER;
 }
 
