@@ -4,6 +4,12 @@
 // in the same process and reported as a counter; times are the thread's CPU time.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <stdio.h>
+#include <sys/mman.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string.h>
 
 #include <algorithm>
@@ -73,33 +79,93 @@ double StatusBytes(const char *field) {
   return 0;
 }
 
-// Peak memory of compiling (and imaging) the 2 MB model above the resident set before it, with
-// the kernel's peak reset and the heap's free pages given back first; counter vs_input is that
-// peak over the input's size. The second argument warms the process first (1) by compiling the
-// sample model, as any process that has loaded a model stands: the driver's code resident and
-// its once-per-process name tables built. Cold (0) is the process's very first compilation and
-// is measured first; the warm figure is the one a driver process sees for each further model.
+// Makes the process's code resident without running it, as in a process whose driver has
+// been loaded a while: every executable mapping read in whole.
+void MakeCodeResident() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    unsigned long low = 0;
+    unsigned long high = 0;
+    char perms[5] = {};
+    if (sscanf(line.c_str(), "%lx-%lx %4s", &low, &high, perms) != 3 || perms[2] != 'x') continue;
+    madvise((void *)low, high - low, MADV_POPULATE_READ);
+  }
+}
+
+// The peak resident memory of compiling (and imaging) `text` above the resident set before it,
+// with the kernel's peak reset and the heap's free pages given back first; -1 on failure.
+double CompilePeak(const std::string &text) {
+  malloc_trim(0);
+  double before = StatusBytes("VmRSS:");
+  {
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5";
+  }
+  if (!CompileAndImage(text)) return -1;
+  return StatusBytes("VmHWM:") - before;
+}
+
+// A cold start measured in a new run of this program (so that the compilation is that process's
+// first whatever this one has run): it runs only the benchmark `name` and writes its peak to
+// the pipe named by ZEPT_PEAK_FD. -1 on failure.
+double CompilePeakInNewProcess(const std::string &name) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    std::string fd = std::to_string(fds[1]);
+    std::string filter = "--benchmark_filter=^" + name + "$";
+    setenv("ZEPT_PEAK_FD", fd.c_str(), 1);
+    int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) dup2(quiet, 1);
+    execl("/proc/self/exe", "/proc/self/exe", filter.c_str(), (char *)nullptr);
+    _exit(127);
+  }
+  close(fds[1]);
+  double peak = -1;
+  if (child < 0 || read(fds[0], &peak, sizeof peak) != (ssize_t)sizeof peak) peak = -1;
+  close(fds[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return peak;
+}
+
+// Peak memory of compiling (and imaging) the 2 MB model; counter vs_input is that peak over the
+// input's size. Three starting points: cold (0), the very first compilation of a process,
+// measured in a new run of this program; cold with the code
+// resident (2), the same with the process's code read in first, as in a process whose driver
+// has been loaded a while (what remains beyond warm is the once-per-process name tables); warm
+// (1), after compiling the sample model, as any process that has loaded a model stands: the
+// figure a driver process sees for each further model.
 void BM_CompilePeakMemory(benchmark::State &state) {
   const std::string &text = Ordinary((size_t)state.range(0) * 1024);
-  if (state.range(1) && !CompileAndImage(zeptbench::ReadSampleModel()))
+  const int start = (int)state.range(1);
+  if (start == 1 && !CompileAndImage(zeptbench::ReadSampleModel()))
     return state.SkipWithError("the sample failed");
   double peak = 0;
+  const char *peakFd = getenv("ZEPT_PEAK_FD");
   for (auto _ : state) {
-    malloc_trim(0);
-    double before = StatusBytes("VmRSS:");
-    {
-      std::ofstream reset("/proc/self/clear_refs");
-      reset << "5";
+    double once = 0;
+    if (start == 1) {
+      once = CompilePeak(text);
+    } else if (peakFd) {
+      if (start == 2) MakeCodeResident();
+      once = CompilePeak(text);
+      if (write(atoi(peakFd), &once, sizeof once) != (ssize_t)sizeof once) once = -1;
+    } else {
+      once = CompilePeakInNewProcess("BM_CompilePeakMemory/" + std::to_string(state.range(0)) +
+                                     "/" + std::to_string(start) + "/iterations:1");
     }
-    if (!CompileAndImage(text)) return state.SkipWithError("compilation failed");
-    peak = std::max(peak, StatusBytes("VmHWM:") - before);
+    if (once < 0) return state.SkipWithError("compilation failed");
+    peak = std::max(peak, once);
   }
-  state.SetLabel(state.range(1) ? "warm" : "cold");
+  static const char *const kLabels[] = {"cold", "warm", "cold, code resident"};
+  state.SetLabel(kLabels[start]);
   state.counters["peak_MB"] = peak / kMB;
   state.counters["vs_input"] = peak / (double)text.size();
 }
-// Registered first, so that no earlier benchmark has grown the heap the baseline stands on.
-BENCHMARK(BM_CompilePeakMemory)->Args({2048, 0})->Args({2048, 1})->Iterations(1)
+BENCHMARK(BM_CompilePeakMemory)->Args({2048, 0})->Args({2048, 2})->Args({2048, 1})->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 
