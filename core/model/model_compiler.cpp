@@ -41,16 +41,48 @@ constexpr ModelKeyword kModelKeywordTable[] = {
 constexpr LONG kModelKeywordCount = sizeof kModelKeywordTable / sizeof kModelKeywordTable[0];
 static_assert(kModelKeywordCount == 23, "the keyword table has 23 rows");
 
-LONG ModelKeywordFind(CompileState *state, LPCSTR keyword) {
-  LONG row = state->keywordRow;
-  if (row >= 0 && row < kModelKeywordCount && strcmp(kModelKeywordTable[row].keyword, keyword) == 0)
-    return row;
-  for (row = 0; row < kModelKeywordCount; row++)
-    if (kModelKeywordTable[row].keyword[0] == keyword[0] &&
-        strcmp(kModelKeywordTable[row].keyword, keyword) == 0)
-      return row;
-  return -1;
+// The keyword table by length and first letter, which tell its rows apart: each keyword is
+// compared with one row at most.
+constexpr DWORD KEYWORD_LENGTH_MAX = 15;
+struct ModelKeywordRows {
+  BYTE length[kModelKeywordCount];
+  signed char row[KEYWORD_LENGTH_MAX + 1][32];  // by length and first byte & 31; -1 none
+  BOOL distinct;  // no two rows share a cell
+};
+constexpr ModelKeywordRows ModelKeywordRowsMake() {
+  ModelKeywordRows rows = {};
+  for (auto &byLength : rows.row)
+    for (signed char &cell : byLength) cell = -1;
+  rows.distinct = TRUE;
+  for (LONG row = 0; row < kModelKeywordCount; row++) {
+    LPCSTR keyword = kModelKeywordTable[row].keyword;
+    while (keyword[rows.length[row]]) rows.length[row]++;
+    if (rows.length[row] > KEYWORD_LENGTH_MAX) rows.distinct = FALSE;
+    signed char &cell = rows.row[rows.length[row] & KEYWORD_LENGTH_MAX][keyword[0] & 31];
+    if (cell >= 0) rows.distinct = FALSE;
+    cell = (signed char)row;
+  }
+  return rows;
 }
+constexpr ModelKeywordRows kModelKeywordRows = ModelKeywordRowsMake();
+static_assert(kModelKeywordRows.distinct, "keywords differ in length or first letter");
+
+BOOL ModelKeywordIs(LONG row, LPCSTR keyword, DWORD length) {
+  return kModelKeywordRows.length[row] == length &&
+         BytesEqual(kModelKeywordTable[row].keyword, keyword, length);
+}
+
+// The row of the keyword of `length` bytes, or -1: the row of the previous lookup first.
+LONG ModelKeywordFind(CompileState *state, LPCSTR keyword, DWORD length) {
+  LONG row = state->keywordRow;
+  if (row >= 0 && row < kModelKeywordCount && ModelKeywordIs(row, keyword, length)) return row;
+  if (length == 0 || length > KEYWORD_LENGTH_MAX) return -1;
+  row = kModelKeywordRows.row[length][(BYTE)keyword[0] & 31];
+  return row >= 0 && ModelKeywordIs(row, keyword, length) ? row : -1;
+}
+
+constexpr CHAR kDefaultPrefix[] = "Default";
+constexpr DWORD kDefaultPrefixLength = sizeof kDefaultPrefix - 1;
 
 }  // namespace
 
@@ -140,17 +172,22 @@ DWORD CompTextCopy(const CompText *text, BYTE *out) {
 
 LONG ModelDispatchStatement(CompileState *state, StatementTokens *tokens) {
   LPCSTR keyword = (LPCSTR)tokens->keyword.text;
+  // A keyword holds no 0 byte: its length is the token's. Names are compared by length first.
+  DWORD length = tokens->keyword.length;
   if (state->openName) {
-    if (strcmp(keyword, state->openName) == 0) {
+    DWORD open = state->openNameLength;
+    if (length == open && BytesEqual(keyword, state->openName, open)) {
       KwOptionStatement(state, tokens);
       return MODEL_READ_OK;
     }
-    if (strncmp(keyword, "Default", 7) == 0 && strcmp(keyword + 7, state->openName) == 0) {
+    if (length == kDefaultPrefixLength + open &&
+        BytesEqual(keyword, kDefaultPrefix, kDefaultPrefixLength) &&
+        BytesEqual(keyword + kDefaultPrefixLength, state->openName, open)) {
       KwDefaultStatement(state, tokens);
       return MODEL_READ_OK;
     }
   }
-  LONG row = ModelKeywordFind(state, keyword);
+  LONG row = ModelKeywordFind(state, keyword, length);
   state->keywordRow = row;
   if (row < 0) return MODEL_READ_SYNTAX;
   return kModelKeywordTable[row].handler(state, tokens) == 1 ? MODEL_READ_OK : MODEL_READ_SYNTAX;

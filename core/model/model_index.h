@@ -3,6 +3,7 @@
 // records a model description has. Each keeps the first record added under a key, which gives
 // the first-match rule of every lookup when records are added in the order of the text.
 #pragma once
+#include <string.h>
 #include <windows.h>
 
 // 64-bit keys; key 0 is never stored (callers tag their keys so that none is 0).
@@ -59,6 +60,36 @@ typedef struct NameKey {
 
 // The key of the `length` bytes at `name` (the name stands zero-terminated behind them).
 NameKey NameKeyOf(LPCSTR name, SIZE_T length);
+// Whether the `length` bytes at `a` and at `b` are the same; each must hold `length` bytes. Eight
+// bytes at a time, the last ones read from the end, so that no byte past either is read.
+inline BOOL BytesEqual(const void *a, const void *b, SIZE_T length) {
+  const BYTE *x = (const BYTE *)a;
+  const BYTE *y = (const BYTE *)b;
+  if (length >= 8) {
+    ULONGLONG u;
+    ULONGLONG v;
+    for (SIZE_T at = 0; at + 8 < length; at += 8) {
+      memcpy(&u, x + at, 8);
+      memcpy(&v, y + at, 8);
+      if (u != v) return FALSE;
+    }
+    memcpy(&u, x + length - 8, 8);
+    memcpy(&v, y + length - 8, 8);
+    return u == v;
+  }
+  if (length >= 4) {
+    DWORD u[2];
+    DWORD v[2];
+    memcpy(&u[0], x, 4);
+    memcpy(&v[0], y, 4);
+    memcpy(&u[1], x + length - 4, 4);
+    memcpy(&v[1], y + length - 4, 4);
+    return u[0] == v[0] && u[1] == v[1];
+  }
+  for (SIZE_T at = 0; at < length; at++)
+    if (x[at] != y[at]) return FALSE;
+  return TRUE;
+}
 // The slot of the key's name, or null.
 const NameIndexSlot *NameIndexFindKey(const NameIndex *index, const NameKey *key);
 // The slot of `name`, or null.

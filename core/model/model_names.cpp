@@ -1,18 +1,37 @@
 // The name index of the model compiler over the catalogue's symbol tables.
 #include "core/model/model_names.h"
 
-#include <string.h>
+#include <atomic>
 
 #include "core/catalogue/context_template.h"
 #include "core/catalogue/item_lookup.h"
+#include "core/system/memory.h"
 
 namespace {
 
-// Each name's rows packed into its number: the item-symbol row + 1 in the low 16 bits, the
-// value-symbol row + 1 (first table, then second) in the high 16 bits; 0 for none.
-NameIndex gNames;
-NameIndex gPages;  // page names: the page row + 1
-NameIndex gMessages;  // message names: the message row + 1
+// One slot of a catalogue name table, 8 bytes: row numbers only. A name is read back from its
+// row to be compared, so the tables hold no pointers and a lookup touches the row its caller
+// reads next anyway.
+typedef struct NameRowSlot {
+  // Hash bits that the home slot does not use (24) above the name's length (255: 255 or more),
+  // so that a name is compared only with a row of its own length and nearly its own hash.
+  DWORD check;
+  WORD first;   // names: item-symbol row + 1; pages and messages: the row + 1
+  WORD second;  // names: value-symbol row + 1 (first table, then second); 0 elsewhere
+} NameRowSlot;
+
+// Open-addressed with linear probing, built once at its final size; a slot with both rows 0 is
+// empty.
+typedef struct NameRowTable {
+  NameRowSlot *slots;
+  DWORD mask;
+} NameRowTable;
+
+constexpr DWORD NAME_LENGTH_LONG = 0xff;
+
+NameRowTable gNames;
+NameRowTable gPages;
+NameRowTable gMessages;
 KeyIndex gControls;  // control symbol + 1: the first control of it across the pages in order
 const MessageSymbolTable *gMessageRows;
 const ItemSymbolTable *gItems;
@@ -21,16 +40,73 @@ const ValueSymbolTable *gValues[2];
 DWORD gFirstValues;  // rows of the first value table
 BOOL gNamesBuilt;  // FALSE when the index could not be built: the catalogue is searched
 INIT_ONCE gNamesOnce = INIT_ONCE_STATIC_INIT;
+// Set once the index is built (or found impossible), so that a lookup skips the once-call.
+std::atomic<BOOL> gNamesReady{FALSE};
+
+DWORD SlotCheck(const NameKey *key) {
+  return (DWORD)key->hash << 8 | (key->length < NAME_LENGTH_LONG ? (DWORD)key->length : NAME_LENGTH_LONG);
+}
+
+BOOL SlotEmpty(const NameRowSlot *slot) { return !(slot->first | slot->second); }
+
+// Whether the row name `name` is the key's name; the slot's check has matched, so below 255
+// bytes the row name has the key's length.
+BOOL NameIsKey(LPCSTR name, const NameKey *key) {
+  if (key->length >= NAME_LENGTH_LONG && strlen(name) != key->length) return FALSE;
+  return BytesEqual(name, key->name, key->length);
+}
+
+LPCSTR ValueRowName(DWORD row) {
+  return row < gFirstValues ? gValues[0]->rows[row].name : gValues[1]->rows[row - gFirstValues].name;
+}
+
+LPCSTR NamesSlotName(const NameRowSlot *slot) {
+  return slot->first ? gItems->rows[slot->first - 1].name : ValueRowName(slot->second - 1u);
+}
+LPCSTR PagesSlotName(const NameRowSlot *slot) { return gPageRows->rows[slot->first - 1].name; }
+LPCSTR MessagesSlotName(const NameRowSlot *slot) {
+  return gMessageRows->rows[slot->first - 1].name;
+}
+
+// The slot of the key's name in the table: where it stands, or the empty slot where it would go.
+template <LPCSTR (*NameOf)(const NameRowSlot *)>
+NameRowSlot *TableSlot(const NameRowTable *table, const NameKey *key) {
+  DWORD check = SlotCheck(key);
+  DWORD at = (DWORD)((key->hash >> 32) * (table->mask + 1ULL) >> 32);
+  for (;; at = (at + 1) & table->mask) {
+    NameRowSlot *slot = &table->slots[at];
+    if (SlotEmpty(slot) || (slot->check == check && NameIsKey(NameOf(slot), key))) return slot;
+  }
+}
+
+// Room for `rows` names at most three quarters full.
+BOOL TableMake(NameRowTable *table, DWORD rows) {
+  DWORD capacity = 16;
+  while (capacity / 4 * 3 < rows) capacity *= 2;
+  table->slots = (NameRowSlot *)MemAllocZeroed((SIZE_T)capacity * sizeof(NameRowSlot));
+  table->mask = capacity - 1;
+  return table->slots != nullptr;
+}
+
+void TableFree(NameRowTable *table) {
+  MemFree(table->slots);
+  *table = NameRowTable{};
+}
+
+NameKey KeyOfName(LPCSTR name) { return NameKeyOf(name, strlen(name)); }
+
+// Adds row `row` + 1 of a name to the `second` side (`value`) or the `first` side of its slot,
+// unless that side already has a row: the first row of each kind stays.
+template <LPCSTR (*NameOf)(const NameRowSlot *)>
+void TableAdd(NameRowTable *table, LPCSTR name, DWORD row, BOOL value) {
+  NameKey key = KeyOfName(name);
+  NameRowSlot *slot = TableSlot<NameOf>(table, &key);
+  if (SlotEmpty(slot)) slot->check = SlotCheck(&key);
+  WORD &side = value ? slot->second : slot->first;
+  if (!side) side = (WORD)(row + 1);
+}
 
 LONG TableRows(ULONGLONG count) { return count > 0xfffe ? -1 : (LONG)count; }
-
-BOOL NamesAdd(LPCSTR name, DWORD part, DWORD shift) {
-  if (!NameIndexAddFirst(&gNames, name, (LONG)(part << shift))) return FALSE;
-  NameIndexSlot *slot = (NameIndexSlot *)NameIndexFind(&gNames, name);
-  // A name already there keeps the first row of each kind.
-  if (!(((DWORD)slot->number >> shift) & 0xffff)) slot->number = (LONG)((DWORD)slot->number | part << shift);
-  return TRUE;
-}
 
 BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
   const ContextTemplate *t = CtxGetTemplate();
@@ -41,22 +117,25 @@ BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
   LONG first = gValues[0] ? TableRows(gValues[0]->count) : 0;
   LONG second = gValues[1] ? TableRows(gValues[1]->count) : 0;
   gFirstValues = first > 0 ? (DWORD)first : 0;
-  BOOL ok = items >= 0 && first >= 0 && second >= 0 && first + second < 0xffff;
-  for (LONG i = 0; ok && i < items; i++)
-    if (gItems->rows[i].name) ok = NamesAdd(gItems->rows[i].name, (DWORD)i + 1, 0);
-  for (LONG i = 0; ok && i < first + second; i++) {
-    const ValueSymbol *row = i < first ? &gValues[0]->rows[i] : &gValues[1]->rows[i - first];
-    if (row->name) ok = NamesAdd(row->name, (DWORD)i + 1, 16);
-  }
   gPageRows = t->pageTable;
   LONG pages = gPageRows && gPageRows->rows ? (LONG)(SHORT)gPageRows->count : 0;
-  for (LONG i = 0; ok && i < pages; i++)
-    if (gPageRows->rows[i].name) ok = NameIndexAddFirst(&gPages, gPageRows->rows[i].name, i + 1);
   gMessageRows = t->messageSymbols;
   LONG messages = gMessageRows && gMessageRows->rows ? (LONG)(SHORT)gMessageRows->count : 0;
+  // Each table made at its final size, so that building it allocates once.
+  BOOL ok = items >= 0 && first >= 0 && second >= 0 && first + second < 0xffff && pages >= 0 &&
+            messages >= 0 && TableMake(&gNames, (DWORD)(items + first + second)) &&
+            TableMake(&gPages, (DWORD)pages) && TableMake(&gMessages, (DWORD)messages);
+  for (LONG i = 0; ok && i < items; i++)
+    if (gItems->rows[i].name) TableAdd<NamesSlotName>(&gNames, gItems->rows[i].name, (DWORD)i, FALSE);
+  for (LONG i = 0; ok && i < first + second; i++) {
+    LPCSTR name = ValueRowName((DWORD)i);
+    if (name) TableAdd<NamesSlotName>(&gNames, name, (DWORD)i, TRUE);
+  }
+  for (LONG i = 0; ok && i < pages; i++)
+    if (gPageRows->rows[i].name) TableAdd<PagesSlotName>(&gPages, gPageRows->rows[i].name, (DWORD)i, FALSE);
   for (LONG i = 0; ok && i < messages; i++)
     if (gMessageRows->rows[i].name)
-      ok = NameIndexAddFirst(&gMessages, gMessageRows->rows[i].name, i + 1);
+      TableAdd<MessagesSlotName>(&gMessages, gMessageRows->rows[i].name, (DWORD)i, FALSE);
   for (ULONGLONG p = 0; ok && gPageRows && p < gPageRows->count; p++) {
     const PageRecord *page = &gPageRows->rows[p];
     LONG controls = page->controls && page->controlCount > 0 ? page->controlCount : 0;
@@ -65,13 +144,21 @@ BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
                             &page->controls[c]);
   }
   if (!ok) {
-    NameIndexFree(&gNames);
-    NameIndexFree(&gPages);
-    NameIndexFree(&gMessages);
+    TableFree(&gNames);
+    TableFree(&gPages);
+    TableFree(&gMessages);
     KeyIndexFree(&gControls);
   }
   gNamesBuilt = ok;
+  gNamesReady.store(TRUE, std::memory_order_release);
   return TRUE;
+}
+
+// Builds the index on first use; FALSE when it could not be built.
+BOOL NamesReady(void) {
+  if (!gNamesReady.load(std::memory_order_acquire))
+    InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);
+  return gNamesBuilt;
 }
 
 }  // namespace
@@ -79,18 +166,14 @@ BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
 CompNameRows CompNameFindKey(const NameKey *key) {
   CompNameRows rows = {};
   if (!key->name) return rows;
-  InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);
-  if (!gNamesBuilt) {
+  if (!NamesReady()) {
     rows.item = ItemSymbolFindByName(key->name);
     rows.value = ValueSymbolFindByName(key->name);
     return rows;
   }
-  const NameIndexSlot *slot = NameIndexFindKey(&gNames, key);
-  if (!slot) return rows;
-  DWORD item = (DWORD)slot->number & 0xffff;
-  DWORD value = (DWORD)slot->number >> 16;
-  if (item) rows.item = &gItems->rows[item - 1];
-  if (value) {
+  const NameRowSlot *slot = TableSlot<NamesSlotName>(&gNames, key);
+  if (slot->first) rows.item = &gItems->rows[slot->first - 1];
+  if (DWORD value = slot->second) {
     rows.value = value - 1 < gFirstValues ? &gValues[0]->rows[value - 1]
                                           : &gValues[1]->rows[value - 1 - gFirstValues];
   }
@@ -99,7 +182,7 @@ CompNameRows CompNameFindKey(const NameKey *key) {
 
 CompNameRows CompNameFind(LPCSTR name) {
   if (!name) return CompNameRows{};
-  NameKey key = NameKeyOf(name, strlen(name));
+  NameKey key = KeyOfName(name);
   return CompNameFindKey(&key);
 }
 
@@ -109,26 +192,23 @@ const ValueSymbol *CompValueSymbolByName(LPCSTR name) { return CompNameFind(name
 
 const PageRecord *CompPageByName(LPCSTR name) {
   if (!name) return nullptr;
-  InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);
-  if (!gNamesBuilt) return PageFindByName(nullptr, name);
-  const NameIndexSlot *slot = NameIndexFind(&gPages, name);
-  return slot ? &gPageRows->rows[slot->number - 1] : nullptr;
+  NameKey key = KeyOfName(name);
+  return CompPageByKey(&key);
 }
 
 const PageRecord *CompPageByKey(const NameKey *key) {
   if (!key->name) return nullptr;
-  InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);
-  if (!gNamesBuilt) return PageFindByName(nullptr, key->name);
-  const NameIndexSlot *slot = NameIndexFindKey(&gPages, key);
-  return slot ? &gPageRows->rows[slot->number - 1] : nullptr;
+  if (!NamesReady()) return PageFindByName(nullptr, key->name);
+  const NameRowSlot *slot = TableSlot<PagesSlotName>(&gPages, key);
+  return slot->first ? &gPageRows->rows[slot->first - 1] : nullptr;
 }
 
 const MessageSymbol *CompMessageByName(LPCSTR name) {
   if (!name) return nullptr;
-  InitOnceExecuteOnce(&gNamesOnce, NamesBuild, nullptr, nullptr);
-  if (!gNamesBuilt) return MessageSymbolFindByName(nullptr, name);
-  const NameIndexSlot *slot = NameIndexFind(&gMessages, name);
-  return slot ? &gMessageRows->rows[slot->number - 1] : nullptr;
+  if (!NamesReady()) return MessageSymbolFindByName(nullptr, name);
+  NameKey key = KeyOfName(name);
+  const NameRowSlot *slot = TableSlot<MessagesSlotName>(&gMessages, &key);
+  return slot->first ? &gMessageRows->rows[slot->first - 1] : nullptr;
 }
 
 const ControlRecord *CompControlBySymbolName(LPCSTR name) {
@@ -145,10 +225,11 @@ const ControlRecord *CompControlBySymbolName(LPCSTR name) {
 }
 
 void CompNamesDone(void) {
-  NameIndexFree(&gNames);
-  NameIndexFree(&gPages);
-  NameIndexFree(&gMessages);
+  TableFree(&gNames);
+  TableFree(&gPages);
+  TableFree(&gMessages);
   KeyIndexFree(&gControls);
   gNamesBuilt = FALSE;
+  gNamesReady.store(FALSE, std::memory_order_relaxed);
   gNamesOnce = INIT_ONCE_STATIC_INIT;
 }

@@ -342,6 +342,7 @@ enum CompArea {
 typedef struct CompileState {
   CompHeader header;
   LPCSTR openName;  // the open item's name (the catalogue's); null when no item is open
+  DWORD openNameLength;
   SHORT openSymbol;
   SHORT openLink;
   struct CompNode *openFirst;    // the first node of the open symbol
@@ -372,6 +373,8 @@ typedef struct CompileState {
   KeyIndex nodeIndex;
   KeyIndex optionLists;  // the side index of each option list by its first option (freed, with
                          // the option arena, once the text is read)
+  const struct CompOption *lastListHead;  // the list an option was last added to, by its first
+  struct CompOptionList *lastList;        // option (valid while `optionLists` holds lists)
   KeyIndex judgeIndex;
   NameIndex nameIndex[RULE_KINDS];
   struct JudgeScratch *judgeScratch;  // the Judge compiler's buffers, reused by every Judge

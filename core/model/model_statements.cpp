@@ -85,16 +85,27 @@ LONG NamedFind(const NamedValue (&table)[N], LPCSTR name, LONG unknown) {
   return unknown;
 }
 
-// The value id of a value name, or -1.
-LONG CompValueId(LPCSTR name) {
-  const ValueSymbol *row = name ? CompValueSymbolByName(name) : nullptr;
+// The value id of the value name of `length` bytes at `name` (zero-terminated behind them), or
+// -1.
+LONG CompValueIdOf(LPCSTR name, SIZE_T length) {
+  NameKey key = NameKeyOf(name, length);
+  const ValueSymbol *row = CompNameFindKey(&key).value;
   return row ? row->valueId : -1;
 }
+
+// The value id of a value name, or -1.
+LONG CompValueId(LPCSTR name) { return name ? CompValueIdOf(name, strlen(name)) : -1; }
 
 // A word copied out of the value, so that the value itself is not changed.
 typedef struct CompWord {
   CHAR text[256];
+  DWORD length;
 } CompWord;
+
+// The value id of the word CompNextWord has read into `word` (null: none), or -1.
+LONG CompWordValueId(LPCSTR text, const CompWord *word) {
+  return text ? CompValueIdOf(text, word->length) : -1;
+}
 
 // The next word as ValueNextWord reads it, copied into `word`; a '{', '}' or '"' that ends it is
 // left in place, so that the brace or quote is still seen by what follows (ValueNextWord would
@@ -112,6 +123,7 @@ LPSTR CompNextWord(Token *token, CompWord *word, BYTE *terminator) {
   if (length >= sizeof word->text) length = 0;
   memcpy(word->text, token->text + start, length);
   word->text[length] = 0;
+  word->length = length;
   if (!ValueAtEnd(token)) {
     BYTE ended = token->text[token->cursor];
     if (terminator) *terminator = ended;
@@ -170,7 +182,9 @@ BOOL ValueOpenIdList(Token *token, BOOL anywhere) {
 // contiguous bytes instead of chasing records made far apart (the options of one item come from
 // every round of its blocks), and a long list adds a table of positions by value id. Carved from
 // the option arena and given back, with the map of lists, once the text is read.
-typedef struct OptionList {
+}  // namespace
+
+typedef struct CompOptionList {
   CompOption **options;  // by position
   WORD *ids;             // the value id of each position
   DWORD *table;          // value id << 16 | position + 1 (linear probing); null while the list is
@@ -178,7 +192,9 @@ typedef struct OptionList {
   DWORD count;
   DWORD capacity;
   DWORD tableMask;
-} OptionList;
+} CompOptionList;
+
+namespace {
 
 // Lists up to this length are scanned (two cache lines of ids); longer ones are looked up through
 // their table. A list holds at most one option per value id, and the catalogue has fewer than
@@ -190,20 +206,25 @@ constexpr DWORD OPTION_LIST_MAX = 0xfffe;
 // An option list is known by its first option, which never changes once the list has one.
 ULONGLONG OptionListKey(const CompOption *head) { return (ULONGLONG)(ULONG_PTR)head; }
 
-OptionList *OptionListOf(const CompileState *state, const CompOption *head) {
-  return head ? (OptionList *)KeyIndexFind(&state->optionLists, OptionListKey(head)) : nullptr;
+// The list of the option statements' item is looked up again for every one of them: the list an
+// option was last added to is remembered beside the map (while the map holds lists: it is freed
+// with them once the text is read).
+CompOptionList *OptionListOf(const CompileState *state, const CompOption *head) {
+  if (!head) return nullptr;
+  if (head == state->lastListHead && state->optionLists.count) return state->lastList;
+  return (CompOptionList *)KeyIndexFind(&state->optionLists, OptionListKey(head));
 }
 
 DWORD OptionTableSlot(WORD valueId, DWORD mask) { return ((DWORD)valueId * 0x9E3779B1u >> 12) & mask; }
 
-void OptionTablePut(OptionList *list, WORD valueId, DWORD position) {
+void OptionTablePut(CompOptionList *list, WORD valueId, DWORD position) {
   DWORD slot = OptionTableSlot(valueId, list->tableMask);
   while (list->table[slot]) slot = (slot + 1) & list->tableMask;
   list->table[slot] = (DWORD)valueId << 16 | (position + 1);
 }
 
 // The position of the first option of `valueId` in the list, or -1.
-LONG OptionListFind(const OptionList *list, WORD valueId) {
+LONG OptionListFind(const CompOptionList *list, WORD valueId) {
   if (!list) return -1;
   if (!list->table) {
     for (DWORD i = 0; i < list->count; i++)
@@ -218,7 +239,7 @@ LONG OptionListFind(const OptionList *list, WORD valueId) {
 
 // Makes room for one more option (arrays and table); FALSE when memory is short or the list is
 // full.
-BOOL OptionListReserve(CompileState *state, OptionList *list) {
+BOOL OptionListReserve(CompileState *state, CompOptionList *list) {
   DWORD needed = list->count + 1;
   if (needed > OPTION_LIST_MAX) return FALSE;
   if (needed > list->capacity) {
@@ -250,7 +271,7 @@ BOOL OptionListReserve(CompileState *state, OptionList *list) {
 
 // The first option of `valueId` in the list that starts at `head`.
 CompOption *CompOptionFind(const CompileState *state, const CompOption *head, WORD valueId) {
-  const OptionList *list = OptionListOf(state, head);
+  const CompOptionList *list = OptionListOf(state, head);
   LONG position = OptionListFind(list, valueId);
   return position < 0 ? nullptr : list->options[position];
 }
@@ -265,12 +286,16 @@ WORD OptionRecordSize(WORD type) {
 // Adds an option of `valueId` with `command` (may be null) unless the list has that value.
 void OptionAdd(CompileState *state, CompNode *node, WORD valueId, const CompText *command) {
   CompOption *head = (CompOption *)node->payload;
-  OptionList *list = OptionListOf(state, head);
+  CompOptionList *list = OptionListOf(state, head);
   if (head && !list) return;
+  if (head) {
+    state->lastListHead = head;
+    state->lastList = list;
+  }
   if (OptionListFind(list, valueId) >= 0) return;
   if (!list) {
     if (!KeyIndexReserve(&state->optionLists, 1)) return;
-    list = (OptionList *)ArenaAlloc(&state->optionArena, sizeof(OptionList));
+    list = (CompOptionList *)ArenaAlloc(&state->optionArena, sizeof(CompOptionList));
     if (!list) return;
   }
   if (!OptionListReserve(state, list)) return;
@@ -286,6 +311,8 @@ void OptionAdd(CompileState *state, CompNode *node, WORD valueId, const CompText
     node->payload = option;
     node->payloadOwned = 1;
     KeyIndexAddFirst(&state->optionLists, OptionListKey(option), list);
+    state->lastListHead = option;
+    state->lastList = list;
   } else {
     list->options[list->count - 1]->next = option;
   }
@@ -560,7 +587,7 @@ LONG CompDefaultValue(const CompileState *state, WORD itemId) {
   switch (node->type & 0xff) {
     case UI_PICK_ONE: {
       if (node->defaultValue < 0) return 0;
-      const OptionList *list = OptionListOf(state, (const CompOption *)node->payload);
+      const CompOptionList *list = OptionListOf(state, (const CompOption *)node->payload);
       if (list) return (DWORD)node->defaultValue < list->count ? list->ids[node->defaultValue] : 0;
       // The lists are given back once the text is read: the list itself is walked.
       const CompOption *option = (const CompOption *)node->payload;
@@ -654,7 +681,9 @@ LONG KwCommandGroup(CompileState *state, StatementTokens *tokens) {
 LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
   LPCSTR option = (LPCSTR)tokens->option1.text;
   if (state->openName || option[0] != '*') return 0;
-  const ItemSymbol *item = CompItemSymbolByName(option + 1);
+  // An option holds no 0 byte: the name's length is the option's without its '*'.
+  NameKey key = NameKeyOf(option + 1, tokens->option1.length - 1);
+  const ItemSymbol *item = CompNameFindKey(&key).item;
   if (!item) return 0;
   CompNode *node = (CompNode *)CompAlloc(state, sizeof(CompNode));
   if (!node || !KeyIndexReserve(&state->nodeIndex, 2) ||
@@ -677,6 +706,7 @@ LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
   }
   // The catalogue's name is the statement's name to the byte, and lives as long as the process.
   state->openName = item->name;
+  state->openNameLength = (DWORD)key.length;
   state->openSymbol = node->symbol;
   state->openLink = node->link;
   NodeAppend(state, node);
@@ -690,7 +720,7 @@ LONG KwCloseUI(CompileState *state, StatementTokens *) {
   CompNode *node = state->openName ? state->openVariant : nullptr;
   if (node && (node->type & UI_PICK_ONE) && CompNodePayloadKind(node->type) == PAYLOAD_OPTIONS) {
     const CompOption *head = (const CompOption *)node->payload;
-    const OptionList *list = OptionListOf(state, head);
+    const CompOptionList *list = OptionListOf(state, head);
     LONG position = OptionListFind(list, (WORD)node->defaultValue);
     LONG count = list ? (LONG)list->count : 0;
     if (position >= 0) node->defaultValue = (SHORT)position;
@@ -698,6 +728,7 @@ LONG KwCloseUI(CompileState *state, StatementTokens *) {
       node->defaultValue = 0;
   }
   state->openName = nullptr;
+  state->openNameLength = 0;
   state->openSymbol = 0;
   state->openLink = 0;
   state->openFirst = nullptr;
@@ -721,7 +752,8 @@ LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
       if (ValueAtEnd(value) || value->text[value->cursor] == '}') break;
       BOOL braced = value->text[value->cursor] == '{';
       if (braced) value->cursor++;
-      LONG valueId = CompValueId(CompNextWord(value, &scratch, nullptr));
+      LPSTR word = CompNextWord(value, &scratch, nullptr);
+      LONG valueId = CompWordValueId(word, &scratch);
       if (valueId < 0) break;
       CompText command = {};
       if (braced) {
@@ -735,7 +767,8 @@ LONG KwOptionStatement(CompileState *state, StatementTokens *tokens) {
     return 1;
   }
   if (kind == PAYLOAD_OPTIONS) {
-    LONG valueId = CompValueId((LPCSTR)tokens->option1.text);
+    // An option holds no 0 byte: its length is the name's.
+    LONG valueId = CompValueIdOf((LPCSTR)tokens->option1.text, tokens->option1.length);
     if (valueId < 0) return 1;
     CompText command = {};
     if (value->length) CompNextText(state, value, nullptr, &command);
@@ -754,21 +787,20 @@ LONG KwDefaultStatement(CompileState *state, StatementTokens *tokens) {
   CompNode *node = state->openVariant;
   if (!node) return 1;
   Token *value = &tokens->value;
-  for (DWORD i = 0; i < value->length; i++)
-    if (ModelCharIs(value->text[i], MCC_BLANK)) {
-      value->text[i] = 0;
-      break;
-    }
+  DWORD length = 0;
+  while (length < value->length && value->text[length] && !ModelCharIs(value->text[length], MCC_BLANK))
+    length++;
+  value->text[length] = 0;
   LPCSTR word = (LPCSTR)value->text;
   CompPayloadKind kind = CompNodePayloadKind(node->type);
   if (node->type & UI_PICK_ONE && kind == PAYLOAD_OPTIONS) {
-    LONG valueId = CompValueId(word);
+    LONG valueId = CompValueIdOf(word, length);
     if (valueId >= 0) node->defaultValue = (SHORT)valueId;
   } else if (kind == PAYLOAD_BOOLEAN) {
     CompBoolean *flag = (CompBoolean *)NodePayloadEnsure(state, node, sizeof(CompBoolean));
     if (flag) flag->defaultValue = strcmp(word, "True") == 0;
   } else if (kind == PAYLOAD_STRING) {
-    LONG valueId = CompValueId(word);
+    LONG valueId = CompValueIdOf(word, length);
     StringAttr *attr = valueId >= 0 ? (StringAttr *)NodePayloadEnsure(state, node, sizeof(StringAttr))
                                     : nullptr;
     if (attr) attr->defaultValue = (SHORT)valueId;

@@ -25,7 +25,10 @@ const ControlRecord *ControlBySearch(LPCSTR name) {
 }
 
 TEST(ModelNames, EveryCatalogueNameGivesTheSearchedRow) {
-  std::vector<std::string> names = {"", "NoSuchName", "IDS_MONOX", "ZVX_IDC_PRESET_CHOICE_COLO"};
+  std::vector<std::string> names = {"", "NoSuchName", "IDS_MONOX", "ZVX_IDC_PRESET_CHOICE_COLO",
+                                    "IDS_MON", "ZVX_IDC_PRESET_CHOICE_COLORS", "A",
+                                    std::string(254, 'Z'), std::string(255, 'Z'),
+                                    "ZVX_IDC_PRESET_CHOICE_COLOR" + std::string(300, 'R')};
   const ItemSymbolTable *items = Template()->itemSymbols;
   for (ULONGLONG i = 0; i < items->count; i++)
     if (items->rows[i].name) names.push_back(items->rows[i].name);

@@ -376,6 +376,82 @@ TEST(ModelStatements, DispatchResults) {
   CompileStateFree(state);
 }
 
+// A statement inside an item block: only the item's own name, and Default followed directly by
+// it, are its option and default statements; every other keyword is one of the table, matched
+// whole and by case, or fails.
+struct KeywordCase {
+  const char *statement;
+  LONG result;
+  size_t options;    // of the open item once the statement is read
+  SHORT defaultAt;   // the item's default position once closed
+};
+
+const KeywordCase kKeywordCases[] = {
+    {"*ZVX_IDC_PRESET_CHOICE_COLOR IDS_FREESIZE_INPUT: \"f\"", MODEL_READ_OK, 3, 0},  // 0
+    {"*ZVX_IDC_PRESET_CHOICE_COLO IDS_FREESIZE_INPUT: \"f\"", MODEL_READ_SYNTAX, 2, 0},
+    {"*ZVX_IDC_PRESET_CHOICE_COLORS IDS_FREESIZE_INPUT: \"f\"", MODEL_READ_SYNTAX, 2, 0},
+    {"*ZVX_IDC_PRESET_CHOICE_COLOZ IDS_FREESIZE_INPUT: \"f\"", MODEL_READ_SYNTAX, 2, 0},
+    {"*AVX_IDC_PRESET_CHOICE_COLOR IDS_FREESIZE_INPUT: \"f\"", MODEL_READ_SYNTAX, 2, 0},
+    {"*ZVX_IDC_PRESET_CHOICE_CALOR IDS_FREESIZE_INPUT: \"f\"", MODEL_READ_SYNTAX, 2, 0},  // 5
+    {"*ZVX_IDC_PRESET_CHOICE_SOURCETRAY IDS_FREESIZE_INPUT: \"f\"", MODEL_READ_SYNTAX, 2, 0},
+    {"*DefaultZVX_IDC_PRESET_CHOICE_COLOR: IDS_COLOR", MODEL_READ_OK, 2, 1},
+    {"*DefaultZVX_IDC_PRESET_CHOICE_COLO: IDS_COLOR", MODEL_READ_SYNTAX, 2, 0},
+    {"*DefaultZVX_IDC_PRESET_CHOICE_COLORS: IDS_COLOR", MODEL_READ_SYNTAX, 2, 0},
+    {"*DefaulxZVX_IDC_PRESET_CHOICE_COLOR: IDS_COLOR", MODEL_READ_SYNTAX, 2, 0},  // 10
+    {"*defaultZVX_IDC_PRESET_CHOICE_COLOR: IDS_COLOR", MODEL_READ_SYNTAX, 2, 0},
+    {"*Default: IDS_COLOR", MODEL_READ_SYNTAX, 2, 0},
+    {"*DefaultZVX_IDC_PRESET_CHOICE_COLORDefault: IDS_COLOR", MODEL_READ_SYNTAX, 2, 0},
+    {"*OptionCommand: {\"a\" \"b\"}", MODEL_READ_OK, 2, 0},
+    {"*OptionCommanD: {\"a\" \"b\"}", MODEL_READ_SYNTAX, 2, 0},  // 15
+    {"*OptionComman: {\"a\" \"b\"}", MODEL_READ_SYNTAX, 2, 0},
+    {"*OptionCommands: {\"a\" \"b\"}", MODEL_READ_SYNTAX, 2, 0},
+    {"*OptionCommandOptionCommand: {\"a\" \"b\"}", MODEL_READ_SYNTAX, 2, 0},
+    {"*FontCartridge: IDList {}", MODEL_READ_OK, 2, 0},
+    {"*FileVersion: 1", MODEL_READ_OK, 2, 0},  // 20
+    {"*FileVersio: 1", MODEL_READ_SYNTAX, 2, 0},
+    {"*FileVersion1: 1", MODEL_READ_SYNTAX, 2, 0},
+    {"*ExcDepDLLName: \"x\"", MODEL_READ_OK, 2, 0},
+    {"*UIResDLLName: \"x\"", MODEL_READ_OK, 2, 0},
+    {"*UIResDLLNamf: \"x\"", MODEL_READ_SYNTAX, 2, 0},  // 25
+    {"*TTFS: x", MODEL_READ_OK, 2, 0},
+    {"*TTFs: x", MODEL_READ_SYNTAX, 2, 0},
+    {"*T: x", MODEL_READ_SYNTAX, 2, 0},
+    {"*CommandString 7: \"x\"", MODEL_READ_OK, 2, 0},
+    {"*CommandStrinG 7: \"x\"", MODEL_READ_SYNTAX, 2, 0},  // 30
+};
+
+TEST(ModelStatements, KeywordsMatchWhole) {
+  for (size_t i = 0; i < sizeof kKeywordCases / sizeof kKeywordCases[0]; i++) {
+    // The row's statement is the fifth; the CommandString before it leaves its row remembered.
+    const std::string text = std::string("*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: PickOne\n"
+                                         "*ZVX_IDC_PRESET_CHOICE_COLOR IDS_MONO: \"m\"\n"
+                                         "*CommandString 6: \"s\"\n"
+                                         "*ZVX_IDC_PRESET_CHOICE_COLOR IDS_COLOR: \"c\"\n") +
+                             kKeywordCases[i].statement + "\n*CloseUI\n";
+    CompileState *state = CompileStateCreate();
+    StatementTokens *tokens = TokensCreate();
+    ModelReader *reader = ModelReaderOpenMemory((const BYTE *)text.data(), (DWORD)text.size());
+    std::vector<LONG> results;
+    std::vector<size_t> options;
+    while (ModelReadStatement(tokens, reader) == MODEL_READ_OK) {
+      results.push_back(ModelDispatchStatement(state, tokens));
+      const CompNode *node = CompFindNode(state, kColor);
+      options.push_back(node ? OptionIds(node).size() : 0);
+    }
+    ASSERT_EQ(results.size(), 6u) << "row " << i;
+    EXPECT_EQ(results[4], kKeywordCases[i].result) << "row " << i;
+    EXPECT_EQ(options[4], kKeywordCases[i].options) << "row " << i;
+    EXPECT_EQ(results[5], MODEL_READ_OK) << "row " << i;
+    EXPECT_EQ(state->openName, nullptr) << "row " << i;
+    const CompNode *node = CompFindNode(state, kColor);
+    ASSERT_NE(node, nullptr) << "row " << i;
+    EXPECT_EQ(node->defaultValue, kKeywordCases[i].defaultAt) << "row " << i;
+    ModelReaderClose(reader);
+    TokensFree(tokens);
+    CompileStateFree(state);
+  }
+}
+
 // An option list takes the first '{' behind the word IDList, wherever it stands.
 struct OptionListCase {
   const char *value;
