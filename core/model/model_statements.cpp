@@ -3,6 +3,9 @@
 // Statements that name something unknown succeed without effect; only OpenUI and
 // CommandString fail.
 #include <string.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "core/model/model_names.h"
 #include "core/system/memory.h"
@@ -200,7 +203,7 @@ namespace {
 // their table. A list holds at most one option per value id, and the catalogue has fewer than
 // 0xffff value rows, so a position fits the table's 16 bits.
 constexpr DWORD OPTION_SCAN_MAX = 64;
-constexpr DWORD OPTION_FIRST_CAPACITY = 8;
+constexpr DWORD OPTION_FIRST_CAPACITY = 8;  // a multiple of eight: the ids are scanned eight at a time
 constexpr DWORD OPTION_LIST_MAX = 0xfffe;
 
 // An option list is known by its first option, which never changes once the list has one.
@@ -227,8 +230,20 @@ void OptionTablePut(CompOptionList *list, WORD valueId, DWORD position) {
 LONG OptionListFind(const CompOptionList *list, WORD valueId) {
   if (!list) return -1;
   if (!list->table) {
+#ifdef __SSE2__
+    // Eight ids at a time: the array holds a multiple of eight (zero-filled), and the places past
+    // the count are masked out.
+    __m128i wanted = _mm_set1_epi16((SHORT)valueId);
+    for (DWORD i = 0; i < list->count; i += 8) {
+      __m128i ids = _mm_loadu_si128((const __m128i *)(list->ids + i));
+      DWORD hits = (DWORD)_mm_movemask_epi8(_mm_cmpeq_epi16(ids, wanted));
+      if (list->count - i < 8) hits &= (1u << 2 * (list->count - i)) - 1;
+      if (hits) return (LONG)(i + (DWORD)__builtin_ctz(hits) / 2);
+    }
+#else
     for (DWORD i = 0; i < list->count; i++)
       if (list->ids[i] == valueId) return (LONG)i;
+#endif
     return -1;
   }
   for (DWORD slot = OptionTableSlot(valueId, list->tableMask); list->table[slot];
@@ -322,6 +337,22 @@ void OptionAdd(CompileState *state, CompNode *node, WORD valueId, const CompText
   if (list->table) OptionTablePut(list, valueId, list->count - 1);
 }
 
+// Remembers the list of the open item's first node and fetches the lines its option statements
+// will read: a list last added to far back in the text is out of the caches, and its misses then
+// overlap with reading the statements that follow.
+void OptionListFetch(CompileState *state, const CompOption *head) {
+  CompOptionList *list = OptionListOf(state, head);
+  if (!list || !list->count) return;
+  state->lastListHead = head;
+  state->lastList = list;
+  if (list->table) {
+    for (DWORD at = 0; at <= list->tableMask; at += 16) __builtin_prefetch(list->table + at);
+  } else {
+    for (DWORD at = 0; at < list->count; at += 32) __builtin_prefetch(list->ids + at);
+  }
+  __builtin_prefetch(list->options[list->count - 1]);
+}
+
 // The payload of the node's kind, made zero-filled when missing.
 void *NodePayloadEnsure(CompileState *state, CompNode *node, SIZE_T size) {
   if (!node->payload) {
@@ -359,17 +390,23 @@ CompNode **NodeSymbolEntry(CompileState *state, SHORT symbol, BOOL make) {
 
 // Appends the node to the node list and the indexes; the caller has reserved room for its keys
 // and made its symbol's block. The item key serves only items outside the slot ranges, whose
-// nodes are found by item id (the others by their slot).
-void NodeAppend(CompileState *state, CompNode *node) {
+// nodes are found by item id (the others by their slot). Gives the first node of the node's
+// symbol and link field (the node itself when it is the first), found by the same probe that
+// adds it.
+CompNode *NodeAppend(CompileState *state, CompNode *node) {
   if (state->lastNode) state->lastNode->next = node;
   else state->header.firstNode = node;
   state->lastNode = node;
   state->nodeCount++;
   CompNode **first = NodeSymbolEntry(state, node->symbol, FALSE);
   if (first && !*first) *first = node;
-  KeyIndexAddFirst(&state->nodeIndex, NodeKeyByVariant(node->symbol, node->link), node);
+  ULONGLONG key = NodeKeyByVariant(node->symbol, node->link);
+  KeyIndexSlot *variant = KeyIndexPlace(&state->nodeIndex, key);
+  if (!variant->key) KeyIndexFill(&state->nodeIndex, variant, key, node);
+  CompNode *firstVariant = (CompNode *)variant->value;
   if (ModelSlotIndex(node->itemId) < 0)
     KeyIndexAddFirst(&state->nodeIndex, NodeKeyByItem(node->itemId), node);
+  return firstVariant;
 }
 
 // Reads the type words of OpenUI into the node; handles Identity and its link.
@@ -709,10 +746,11 @@ LONG KwOpenUI(CompileState *state, StatementTokens *tokens) {
   state->openNameLength = (DWORD)key.length;
   state->openSymbol = node->symbol;
   state->openLink = node->link;
-  NodeAppend(state, node);
   // Neither changes while the item is open: each index keeps its first node.
+  state->openVariant = NodeAppend(state, node);
   state->openFirst = CompFindNode(state, node->symbol);
-  state->openVariant = CompFindNodeVariant(state, node->symbol, node->link);
+  if (CompNodePayloadKind(state->openFirst->type) == PAYLOAD_OPTIONS)
+    OptionListFetch(state, (const CompOption *)state->openFirst->payload);
   return 1;
 }
 
