@@ -20,6 +20,10 @@ const std::string &MachineRootView();
 // A machine setting as text (or `def`); numbers through MachineSettingInt.
 std::string MachineSetting(const char *key, const char *def);
 long MachineSettingInt(const char *key, long def);
+// Advanced each time the settings this process sees may have changed (a machine chosen or its
+// settings read again, a setting set); a value derived from the settings under one generation
+// holds while it stays.
+uint64_t MachineSettingsGeneration();
 
 // Windows folders of the machine.
 std::u16string WindowsDir();  // C:\Windows

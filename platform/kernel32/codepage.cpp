@@ -21,6 +21,7 @@
 #include "platform/internal/codepage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -204,9 +205,17 @@ bool IsLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 }  // namespace
 
 uint32_t AnsiCodePage() {
+  // Every text conversion asks: the setting is read once per generation of the settings (the
+  // generation is read first, so an answer stored under it is never older than it).
+  static std::atomic<uint64_t> remembered{0};  // generation << 32 | code page; 0: none
+  const uint64_t generation = MachineSettingsGeneration();
+  const uint64_t known = remembered.load(std::memory_order_acquire);
+  if ((uint32_t)known && known >> 32 == generation) return (uint32_t)known;
   long cp = MachineSettingInt("acp", 1252);
   const CodePageRow *r = cp > 0 ? FindRow((uint32_t)cp) : nullptr;
-  return r && r->oemCp ? r->cp : 1252;
+  const uint32_t answer = r && r->oemCp ? r->cp : 1252;
+  remembered.store(generation << 32 | answer, std::memory_order_release);
+  return answer;
 }
 
 uint32_t OemCodePage() { return FindRow(AnsiCodePage())->oemCp; }

@@ -111,11 +111,16 @@ void ChooseLocked(MachineState &s) {
   host::SetChangeHook(CountChange);
 }
 
+// Advanced after every change of the settings this process sees (the caller holds the lock).
+std::atomic<uint64_t> gSettingsGeneration{0};
+
 void LoadLocked(MachineState &s) {
   s.settings.clear();
-  if (s.root.empty()) return;
-  std::string text;
-  if (host::ReadWholeFile(s.root + "/" + kSettingsFile, text) == 0) s.settings = ParseSettings(text);
+  if (!s.root.empty()) {
+    std::string text;
+    if (host::ReadWholeFile(s.root + "/" + kSettingsFile, text) == 0) s.settings = ParseSettings(text);
+  }
+  gSettingsGeneration.fetch_add(1, std::memory_order_release);
 }
 
 void EnsureChosen(MachineState &s) {
@@ -222,6 +227,8 @@ std::string MachineSetting(const char *key, const char *def) {
   auto it = s.settings.find(key);
   return it == s.settings.end() ? std::string(def) : it->second;
 }
+
+uint64_t MachineSettingsGeneration() { return gSettingsGeneration.load(std::memory_order_acquire); }
 
 long MachineSettingInt(const char *key, long def) {
   std::string v = MachineSetting(key, "");
@@ -575,6 +582,7 @@ ZEPTSIMAPI BOOL ZeptMachineSetSetting(const char *key, const char *value) {
   }
   LoadLocked(s);
   s.settings[key] = value;
+  gSettingsGeneration.fetch_add(1, std::memory_order_release);
   std::string text = FormatSettings(s.settings);
   if (host::Err e = host::WriteFileAtomic(s.root + "/" + kSettingsFile, text.data(), text.size())) {
     SetLastError(e);
