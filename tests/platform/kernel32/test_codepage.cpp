@@ -304,3 +304,30 @@ TEST_F(CodePage, TablesBuildOnceUnderConcurrentFirstUse) {
 }
 
 }  // namespace
+
+// The code page follows the machine in use and its settings as read at each choice, whatever
+// was converted before.
+TEST(CodePageMachines, FollowTheMachineChosen) {
+  zepttest::TempMachine second;
+  ASSERT_TRUE(ZeptMachineSetSetting("acp", "1251"));
+  zepttest::TempMachine first;  // chosen last
+  ASSERT_TRUE(ZeptMachineSetSetting("acp", "932"));
+  struct Row {
+    const std::string *root;
+    UINT want;
+    const char *byte;  // one byte and the character it stands for in that code page
+    WCHAR wide;
+  };
+  const Row rows[] = {{&first.root(), 932, "\xb1", 0xff71},
+                      {&second.root(), 1251, "\xe0", 0x0430},
+                      {&first.root(), 932, "\xb1", 0xff71},
+                      {&second.root(), 1251, "\xe0", 0x0430}};
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ASSERT_TRUE(ZeptMachineUse(rows[i].root->c_str())) << "row " << i;
+    EXPECT_EQ(rows[i].want, GetACP()) << "row " << i;
+    WCHAR wide[2] = {};
+    EXPECT_EQ(1, MultiByteToWideChar(CP_ACP, 0, rows[i].byte, 1, wide, 2)) << "row " << i;
+    EXPECT_EQ(rows[i].wide, wide[0]) << "row " << i;
+    EXPECT_EQ(rows[i].want, GetACP()) << "row " << i << " after a conversion";
+  }
+}
