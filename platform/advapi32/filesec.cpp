@@ -136,10 +136,21 @@ namespace {
 uint32_t CheckAccess(const std::string &hostPath, bool isDir, uint32_t desired, const SdSource *self) {
   uint32_t want = MapGeneric(desired, kFileMapping);
   if (!want) return 0;
+  // An open file remembers that the descriptor in force is open to all (file_facts.h): that
+  // depends on the stored descriptors of the file and of the folders above it alone. The stamp
+  // is read before they are.
+  const FactsStamp stamp = self && self->id ? MachineFactsStamp() : FactsStamp();
+  std::string none;
+  bool open = false;
+  if (stamp.valid() && FactsStoredGet(stamp, hostPath, self->id, StoredFact::kOpenToAll, none, open) && open)
+    return 0;
   SdRec sd;
   bool stored, any;
   if (uint32_t e = EffectiveSd(hostPath, isDir, sd, stored, any, self)) return e;
-  if (sd.OpenToAll()) return 0;  // everyone may do everything: no identity needed
+  if (sd.OpenToAll()) {  // everyone may do everything: no identity needed
+    if (stamp.valid()) FactsStoredPut(stamp, hostPath, self->id, StoredFact::kOpenToAll, none, true);
+    return 0;
+  }
   uint32_t granted;
   return SdEvaluate(sd, CurrentIdentity(), want, kFileMapping, granted) ? ERROR_ACCESS_DENIED : 0;
 }

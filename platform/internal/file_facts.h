@@ -34,8 +34,9 @@ void FactsFolderPut(const FactsStamp &stamp, std::u16string_view winFolder, cons
 bool FactsPathGet(const FactsStamp &stamp, std::u16string_view winPath, std::string &host);
 void FactsPathPut(const FactsStamp &stamp, std::u16string_view winPath, const std::string &host);
 
-// The stored facts of a folder or file kept in extended attributes.
-enum class StoredFact { kSecurity, kAttributes, kCount };
+// The stored facts of a folder or file kept in extended attributes, and of a file whether the
+// descriptor in force for it (its own or inherited) is open to all, found true when it is.
+enum class StoredFact { kSecurity, kAttributes, kOpenToAll, kCount };
 
 // The stored fact `fact` of the folder (id null) or file at host path `host`, as read from the
 // host: `found` false when it has none. Get is false when nothing is remembered.
