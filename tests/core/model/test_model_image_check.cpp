@@ -323,10 +323,11 @@ TEST(ModelImageCheck, DamagedImagesAreRefused) {
 // Many items, each with a variant node that shares its option list, in the writer's order: the
 // shared lists are matched in bulk (more than fit the check's own rows), and one shared list
 // moved onto another list's second option is refused.
-TEST(ModelImageCheck, ManySharedListsAreMatched) {
+// A model of `count` items, each with a variant node that shares the item's option list.
+std::string SharedListsText(int count) {
   std::string text;
   int items = 0;
-  for (ULONGLONG i = 0; i < gItemSymbolTable.count && items < 300; i++) {
+  for (ULONGLONG i = 0; i < gItemSymbolTable.count && items < count; i++) {
     const ItemSymbol &row = gItemSymbolTable.rows[i];
     if (!row.itemId || !row.name) continue;
     const std::string name = row.name;
@@ -334,6 +335,39 @@ TEST(ModelImageCheck, ManySharedListsAreMatched) {
             " IDS_COLOR: \"C\"\n*CloseUI\n*OpenUI *" + name + " 1: PickOne\n*CloseUI\n";
     items++;
   }
+  return text;
+}
+
+// Around the number of shared lists the check looks up one by one rather than sorting: every
+// count passes, and a linked node moved into another list is refused at every count.
+TEST(ModelImageCheck, SharedListsAroundTheSearchLimit) {
+  const int kCounts[] = {1, 2, 63, 64, 65, 66, 130};
+  for (size_t row = 0; row < std::size(kCounts); row++) {
+    const std::string good = zepttest::CompiledImageBytes(SharedListsText(kCounts[row]));
+    ASSERT_FALSE(good.empty()) << "row " << row;
+    Image image = {good};
+    int linked = 0;
+    ULONGLONG first = 0, last = 0;  // the first and last linked nodes walked
+    image.Node([&](ULONGLONG n) {
+      if (image.Link(n) && image.Payload(n)) {
+        linked++;
+        if (!first) first = n;
+        last = n;
+      }
+      return false;
+    });
+    EXPECT_EQ(kCounts[row], linked) << "row " << row;
+    EXPECT_TRUE(Check(good)) << "row " << row;
+    for (ULONGLONG node : {first, last}) {
+      Image damaged = {good};
+      damaged.Put(node + offsetof(UiNode, payload), damaged.Get(damaged.Payload(node)));
+      EXPECT_FALSE(Check(damaged.bytes)) << "row " << row << " node " << node;
+    }
+  }
+}
+
+TEST(ModelImageCheck, ManySharedListsAreMatched) {
+  const std::string text = SharedListsText(300);
   const std::string good = zepttest::CompiledImageBytes(text);
   ASSERT_FALSE(good.empty());
   Image image = {good};
