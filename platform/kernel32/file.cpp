@@ -497,7 +497,7 @@ WINBASEAPI HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess, 
                            dwFlagsAndAttributes, f, existed);
     }
     if (!err) {
-      h = HandleAdd(f);
+      h = HandleAdd(std::move(f));  // the table holds the only reference
       if (!h) {
         h = INVALID_HANDLE_VALUE;
         err = ERROR_TOO_MANY_OPEN_FILES;

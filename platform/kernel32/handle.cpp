@@ -54,7 +54,8 @@ std::shared_ptr<KObject> HandleGetAny(HANDLE h) {
 
 std::shared_ptr<KObject> HandleGet(HANDLE h, ObjType type) {
   std::shared_ptr<KObject> o = HandleGetAny(h);
-  return o && o->type == type ? o : nullptr;
+  if (o && o->type == type) return o;  // moved out, not copied: no second count taken
+  return nullptr;
 }
 
 bool HandleRemove(HANDLE h) {
