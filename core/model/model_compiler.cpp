@@ -135,22 +135,30 @@ BOOL CompNextText(CompileState *state, Token *token, BYTE *terminator, CompText 
   DWORD start = token->cursor;
   // No scanner has written at or behind `start`: the token stands there as the data does.
   BOOL asRead = start >= token->changed;
+#ifndef NDEBUG
+  asRead = FALSE;  // checked builds compare every text
+#endif
+  if (asRead && state->textRefs && token->source) {
+    // Optimised builds take the quoted text from the data without unquoting it here: only its
+    // lengths are needed until the writer unquotes it into the image.
+    DWORD length = 0, stored = 0;
+    DWORD quote = ValueMeasureQuoted(token, &length, &stored, terminator);
+    if (!length) return FALSE;
+    *text = CompText{token->source + quote, stored, token->length - quote};
+    return TRUE;
+  }
   DWORD length = 0;
   LPSTR unquoted = ValueUnquote(token, &length, terminator);
   if (!length) return FALSE;
   DWORD stored = (DWORD)strlen(unquoted) + 1;
-  // The quoted text is taken from the data where it unquotes to the same bytes: known where the
-  // token stood as read (optimised builds trust that), else checked.
+  // The quoted text is taken from the data where it unquotes to the same bytes (checked).
   if (state->textRefs && token->source) {
     const BYTE *data = token->source;
     DWORD quote = start;
     while (quote < token->length && data[quote] != '"' && data[quote]) quote++;
-#ifndef NDEBUG
-    asRead = FALSE;  // checked builds compare every text
-#endif
     if (quote < token->length && data[quote] == '"' &&
-        (asRead || ValueUnquoteMatches(data + quote, token->length - quote,
-                                       (const BYTE *)unquoted, length - 1))) {
+        ValueUnquoteMatches(data + quote, token->length - quote, (const BYTE *)unquoted,
+                            length - 1)) {
       *text = CompText{data + quote, stored, token->length - quote};
       return TRUE;
     }

@@ -634,7 +634,7 @@ DWORD WriteFonts(ImageWriter *w, ModelFont *const *fonts, LONG count) {
 void WriteTextArea(ImageWriter *w, const CompileState *state) {
   if (!NumberMapAlloc(w, &w->strings, state->commandStringCount)) return;
   for (const CompCommandString *s = state->commandStrings; s; s = s->next) {
-    DWORD length = s->text ? (DWORD)strlen(s->text) + 1 : 0;
+    DWORD length = s->text ? s->length : 0;  // up to the first 0 byte, with it
     DWORD offset = length ? WriterPut(w, s->text, length, (length + 7) & ~7u) : 0;
     NumberMapAdd(&w->strings, s->number, offset, offset ? s->length : 0);
   }

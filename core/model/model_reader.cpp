@@ -7,6 +7,10 @@
 
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/system/memory.h"
 
 namespace {
@@ -501,57 +505,91 @@ struct UnquotePlainTable {
 };
 constexpr UnquotePlainTable kUnquotePlain;
 
-}  // namespace
+#if defined(__SSE2__)
+// One bit for each of the 16 bytes at `at` that is not plain.
+inline unsigned UnquoteSpecialMask(const BYTE *at) {
+  const __m128i v = _mm_loadu_si128((const __m128i *)at);
+  __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()),
+                             _mm_cmpeq_epi8(v, _mm_set1_epi8('"')));
+  hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('%')),
+                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('<'))));
+  hit = _mm_or_si128(hit, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+  return (unsigned)_mm_movemask_epi8(hit);
+}
+#endif
 
-namespace {
-
-// Unquotes text[read..end) (`read` just behind the opening quote), handing each byte of the
-// result to `out`; a 0 byte ends the text as its end does. Returns where it stopped: at the
-// closing quote or at the end.
-template <typename Out>
-DWORD UnquoteRun(const BYTE *text, DWORD end, DWORD read, Out &out) {
-  auto atEnd = [&](DWORD position) { return position >= end || text[position] == 0; };
-  BOOL hex = FALSE;
-  for (;;) {
-    // A run of bytes with no meaning of their own is copied as it stands.
-    if (!hex) {
-      DWORD run = read;
-      while (run < end && kUnquotePlain[text[run]]) run++;
-      if (run > read && !out.Put(text + read, run - read)) return run;
-      read = run;
+// The first position at or after `from` in text[0..end) of a byte that is not plain, or `end`.
+// Looks at 16 bytes at a time; the last ones through the 16 bytes that end at `end`, of which
+// those before `from` are left out. Reads nothing outside text[0..end).
+inline DWORD UnquotePlainEnd(const BYTE *text, DWORD from, DWORD end) {
+#if defined(__SSE2__)
+  if (end >= 16) {
+    for (; end - from >= 16; from += 16) {
+      unsigned mask = UnquoteSpecialMask(text + from);
+      if (mask) return from + (DWORD)__builtin_ctz(mask);
     }
-    if (atEnd(read) || text[read] == '"') break;
-    BYTE c = text[read];
-    if (hex) {
-      if (c == '>') {
-        hex = FALSE;
-        read++;
-      } else if (ModelCharIs(c, MCC_DIGIT | MCC_HEX_LETTER) && !atEnd(read + 1) &&
-                 ModelCharIs(text[read + 1], MCC_DIGIT | MCC_HEX_LETTER)) {
-        BYTE b = (BYTE)(HexDigitValue(c) << 4 | HexDigitValue(text[read + 1]));
-        read += 2;
-        if (!out.Put(&b, 1)) return read;
-      } else {
-        read++;
-      }
-    } else if (ModelCharIs(c, MCC_LINE_END)) {
-      read++;
-    } else if (c == '%') {
-      if (atEnd(read + 1)) {
-        read++;
-        break;
-      }
-      read += 2;
-      if (!out.Put(text + read - 1, 1)) return read;
-    } else if (c == '<') {
-      hex = TRUE;
-      read++;
-    } else {
-      read++;
-      if (!out.Put(&c, 1)) return read;
+    if (from == end) return end;
+    unsigned mask = UnquoteSpecialMask(text + end - 16) >> (16 - (end - from));
+    return mask ? from + (DWORD)__builtin_ctz(mask) : end;
+  }
+#endif
+  while (from < end && kUnquotePlain[text[from]]) from++;
+  return from;
+}
+
+// The value of each hexadecimal digit; 0xFF for the other bytes.
+struct HexValueTable {
+  BYTE value[256];
+  constexpr HexValueTable() : value() {
+    for (int c = 0; c < 256; c++) {
+      value[c] = c >= '0' && c <= '9'   ? (BYTE)(c - '0')
+                 : c >= 'a' && c <= 'f' ? (BYTE)(c - 'a' + 10)
+                 : c >= 'A' && c <= 'F' ? (BYTE)(c - 'A' + 10)
+                                        : 0xFF;
     }
   }
-  return read;
+};
+constexpr HexValueTable kHexValue;
+static_assert(kHexValue.value[(BYTE)'b'] == 11 && kHexValue.value[(BYTE)'F'] == 15 &&
+                  kHexValue.value[(BYTE)'g'] == 0xFF,
+              "hex digits as HexDigitValue reads them");
+
+// Unquotes text[read..end) (`read` just behind the opening quote), handing the result to `out`
+// in runs (Put) and single bytes (PutByte); a 0 byte ends the text as its end does. Returns
+// where it stopped: at the closing quote or at the end.
+template <typename Out>
+DWORD UnquoteRun(const BYTE *text, DWORD end, DWORD read, Out &out) {
+  for (;;) {
+    // A run of bytes with no meaning of their own is copied as it stands.
+    DWORD run = UnquotePlainEnd(text, read, end);
+    if (run > read && !out.Put(text + read, run - read)) return run;
+    read = run;
+    if (read >= end) return read;
+    BYTE c = text[read];
+    if (c == '"' || c == 0) return read;
+    if (c == '%') {
+      if (read + 1 >= end || text[read + 1] == 0) return read + 1;
+      read += 2;
+      if (!out.PutByte(text[read - 1])) return read;
+    } else if (c == '<') {
+      // Hex mode up to '>': pairs of digits give bytes, any other byte is passed over.
+      for (read++;; read++) {
+        if (read >= end) return read;
+        c = text[read];
+        if (c == '"' || c == 0) return read;
+        if (c == '>') break;
+        BYTE high = kHexValue.value[c];
+        if (high < 16 && read + 1 < end && kHexValue.value[text[read + 1]] < 16) {
+          read++;
+          if (!out.PutByte((BYTE)(high << 4 | kHexValue.value[text[read]]))) return read + 1;
+        }
+      }
+      read++;
+    } else {
+      read++;  // a line end is dropped
+    }
+  }
 }
 
 // Writes the result in place, behind `write`: it never passes the bytes still to be read.
@@ -559,13 +597,18 @@ struct UnquoteInPlace {
   BYTE *text;
   DWORD write;
   BOOL Put(const BYTE *bytes, DWORD count) {
-    memmove(text + write, bytes, count);
+    // Until the first byte dropped, the run already stands where it belongs.
+    if (bytes != text + write) memmove(text + write, bytes, count);
     write += count;
+    return TRUE;
+  }
+  BOOL PutByte(BYTE b) {
+    text[write++] = b;
     return TRUE;
   }
 };
 
-// Writes the result into a buffer of `limit` bytes; stops when it is full.
+// Writes the result into a buffer of `limit` bytes (not 0); stops when it is full.
 struct UnquoteInto {
   BYTE *out;
   DWORD written;
@@ -575,6 +618,10 @@ struct UnquoteInto {
     DWORD take = count < room ? count : room;
     memcpy(out + written, bytes, take);
     written += take;
+    return written < limit;
+  }
+  BOOL PutByte(BYTE b) {
+    out[written++] = b;
     return written < limit;
   }
 };
@@ -590,33 +637,70 @@ struct UnquoteCompare {
     seen += n;
     return same;
   }
+  BOOL PutByte(BYTE b) { return Put(&b, 1); }
 };
+
+// Counts the result and where its first 0 byte stands (only hex pairs give one).
+struct UnquoteMeasure {
+  static constexpr DWORD kNone = 0xFFFFFFFFu;
+  DWORD count;
+  DWORD firstZero;  // kNone: none
+  BOOL Put(const BYTE *, DWORD n) {
+    count += n;
+    return TRUE;
+  }
+  BOOL PutByte(BYTE b) {
+    if (b == 0 && firstZero == kNone) firstZero = count;
+    count++;
+    return TRUE;
+  }
+};
+
+// Unquotes the next quoted string of the token into `out`, moving the cursor behind its
+// closing quote and reporting the byte there in `terminator` (0 at the end). Returns the
+// position of its opening quote, or the token's length (cursor at the end) when there is none.
+template <typename Out>
+DWORD TokenUnquote(Token *token, Out &out, BYTE *terminator) {
+  BYTE *text = token->text;
+  DWORD read = token->cursor;
+  if (terminator) *terminator = 0;
+  while (!TokenAtEnd(token, read) && text[read] != '"') read++;
+  if (TokenAtEnd(token, read)) {
+    token->cursor = read;
+    return token->length;
+  }
+  DWORD quote = read;
+  read = UnquoteRun(text, token->length, read + 1, out);
+  if (!TokenAtEnd(token, read)) read++;  // the closing quote
+  token->cursor = read;
+  if (terminator) *terminator = TokenAtEnd(token, read) ? 0 : text[read];
+  return quote;
+}
 
 }  // namespace
 
 LPSTR ValueUnquote(Token *token, DWORD *length, BYTE *terminator) {
   BYTE *text = token->text;
   DWORD start = token->cursor;
-  DWORD read = start;
   *length = 0;
-  if (terminator) *terminator = 0;
-  while (!TokenAtEnd(token, read) && text[read] != '"') read++;
-  if (TokenAtEnd(token, read)) {
-    token->cursor = read;
-    return (LPSTR)text + start;
-  }
   UnquoteInPlace out = {text, start};
-  read = UnquoteRun(text, token->length, read + 1, out);
+  TokenUnquote(token, out, terminator);
   DWORD write = out.write;
-  if (!TokenAtEnd(token, read)) read++;  // the closing quote
-  token->cursor = read;
-  if (terminator) *terminator = TokenAtEnd(token, read) ? 0 : text[read];
   if (write > start) {
     text[write] = 0;
     *length = write - start + 1;
     if (token->changed < write + 1) token->changed = write + 1;
   }
   return (LPSTR)text + start;
+}
+
+DWORD ValueMeasureQuoted(Token *token, DWORD *length, DWORD *stored, BYTE *terminator) {
+  UnquoteMeasure measure = {0, UnquoteMeasure::kNone};
+  DWORD quote = TokenUnquote(token, measure, terminator);
+  DWORD count = measure.count;
+  *length = count ? count + 1 : 0;
+  *stored = count ? (measure.firstZero < count ? measure.firstZero : count) + 1 : 0;
+  return quote;
 }
 
 DWORD ValueUnquoteTo(const BYTE *quoted, DWORD size, BYTE *out, DWORD limit) {

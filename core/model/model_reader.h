@@ -120,6 +120,11 @@ LONG ValueParseInt(LPCSTR text, DWORD *count);
 // Unquotes the next quoted string in place; returns its start and, in `length`, its length
 // counting the terminator (0 for an empty result).
 LPSTR ValueUnquote(Token *token, DWORD *length, BYTE *terminator);
+// Scans the next quoted string as ValueUnquote does (cursor and `terminator` alike) without
+// writing into the token: `length` as ValueUnquote gives it, `stored` the bytes up to its first
+// 0 byte plus one (0 for an empty result). Returns the position of its opening quote, or the
+// token's length when there is none.
+DWORD ValueMeasureQuoted(Token *token, DWORD *length, DWORD *stored, BYTE *terminator);
 // Unquotes, as ValueUnquote does, the quoted text at `quoted` (its opening quote first, `size`
 // bytes, read no further) into `out`, writing at most `limit` bytes; the bytes written.
 DWORD ValueUnquoteTo(const BYTE *quoted, DWORD size, BYTE *out, DWORD limit);

@@ -1,7 +1,9 @@
 // The statement reader and the value scanners of the model description.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string.h>
 
 #include <windows.h>
 
@@ -169,6 +171,151 @@ TEST(ModelReader, Unquote) {
     }
     EXPECT_LE(scan.token.cursor, scan.token.length) << "row " << i;
   }
+}
+
+// Unquoting read one byte at a time, as the rules state it: the result of text[from..) and, in
+// `stop`, where the scan stopped (at the closing quote or the end).
+std::string ByteUnquote(const std::string &t, size_t from, size_t *stop) {
+  auto atEnd = [&](size_t k) { return k >= t.size() || t[k] == 0; };
+  auto hexValue = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string out;
+  bool hex = false;
+  size_t i = from;
+  while (!atEnd(i) && t[i] != '"') {
+    char c = t[i];
+    if (hex) {
+      if (c == '>') {
+        hex = false;
+        i++;
+      } else if (hexValue(c) >= 0 && !atEnd(i + 1) && hexValue(t[i + 1]) >= 0) {
+        out += (char)(hexValue(c) * 16 + hexValue(t[i + 1]));
+        i += 2;
+      } else {
+        i++;
+      }
+    } else if (c == '\r' || c == '\n') {
+      i++;
+    } else if (c == '%') {
+      if (atEnd(i + 1)) {
+        i++;
+        break;
+      }
+      out += t[i + 1];
+      i += 2;
+    } else if (c == '<') {
+      hex = true;
+      i++;
+    } else {
+      out += c;
+      i++;
+    }
+  }
+  *stop = i;
+  return out;
+}
+
+// Fragments placed at every position of runs of plain bytes; each row in turn is followed by
+// each ending.
+const std::string kUnquoteFragments[] = {
+    std::string("\""), std::string("%"), std::string("%%"), std::string("%\""),
+    std::string("<"),  // 4
+    std::string("<41>"), std::string("<4>"), std::string("<00>"), std::string("< 4 1\r\n42 >"),
+    std::string("<4"),  // 9
+    std::string("\r\n"), std::string("\n"), std::string("\0z", 2), std::string(">"),
+    std::string("<0D0A>%%d"),  // 14
+    std::string("%<41>"), std::string("<4%1>"), std::string("<\"41>"),
+};
+const std::string kUnquoteEndings[] = {"\"", "\" }", "", "%", "<4", "<", "\r"};
+
+TEST(ModelReader, UnquoteAgreesWithByteReference) {
+  size_t checked = 0;
+  for (size_t row = 0; row < sizeof kUnquoteFragments / sizeof kUnquoteFragments[0]; row++) {
+    for (const std::string &ending : kUnquoteEndings) {
+      for (size_t run = 0; run <= 40; run++) {
+        for (size_t at = 0; at <= run; at++) {
+          for (const char *lead : {"", "x "}) {
+            std::string body;
+            for (size_t k = 0; k < run; k++) body += (char)('a' + k % 26);
+            body.insert(at, kUnquoteFragments[row]);
+            const std::string text = lead + ("\"" + body + ending);
+            const size_t quote = strlen(lead);
+            size_t stop = 0;
+            const std::string expected = ByteUnquote(text, quote + 1, &stop);
+            const std::string where = "row " + std::to_string(row) + " ending '" +
+                                      Escape((const BYTE *)ending.data(), (DWORD)ending.size()) +
+                                      "' text '" +
+                                      Escape((const BYTE *)text.data(), (DWORD)text.size()) + "'";
+            const DWORD length = expected.empty() ? 0 : (DWORD)expected.size() + 1;
+            const DWORD stored = expected.empty() ? 0 : (DWORD)strlen(expected.c_str()) + 1;
+            auto atEnd = [&](size_t k) { return k >= text.size() || text[k] == 0; };
+            const size_t cursor = atEnd(stop) ? stop : stop + 1;
+            const BYTE terminator = atEnd(cursor) ? 0 : (BYTE)text[cursor];
+
+            // In place, from the token.
+            ScanToken scan(text);
+            DWORD got = 99;
+            BYTE after = 99;
+            LPSTR unquoted = ValueUnquote(&scan.token, &got, &after);
+            ASSERT_EQ(got, length) << where;
+            if (length) {
+              ASSERT_EQ(std::string(unquoted, length - 1), expected) << where;
+            }
+            ASSERT_EQ(scan.token.cursor, cursor) << where;
+            ASSERT_EQ(after, terminator) << where;
+
+            // Measured without writing.
+            ScanToken measured(text);
+            DWORD measuredStored = 99;
+            after = 99;
+            ASSERT_EQ(ValueMeasureQuoted(&measured.token, &got, &measuredStored, &after), quote)
+                << where;
+            ASSERT_EQ(got, length) << where;
+            ASSERT_EQ(measuredStored, stored) << where;
+            ASSERT_EQ(measured.token.cursor, cursor) << where;
+            ASSERT_EQ(after, terminator) << where;
+            ASSERT_EQ(memcmp(measured.token.text, text.data(), text.size()), 0) << where;
+
+            // From the quote into buffers of exact sizes, so that a read or write past either
+            // end is seen (checked builds).
+            const DWORD size = (DWORD)(text.size() - quote);
+            std::unique_ptr<BYTE[]> quoted(new BYTE[size]);
+            memcpy(quoted.get(), text.data() + quote, size);
+            for (DWORD limit : {1u, (DWORD)expected.size() / 2 + 1, (DWORD)expected.size(),
+                                (DWORD)expected.size() + 3}) {
+              if (!limit) continue;
+              std::unique_ptr<BYTE[]> out(new BYTE[limit]);
+              DWORD written = ValueUnquoteTo(quoted.get(), size, out.get(), limit);
+              DWORD want = limit < expected.size() ? limit : (DWORD)expected.size();
+              ASSERT_EQ(written, want) << where << " limit " << limit;
+              ASSERT_EQ(std::string((char *)out.get(), written), expected.substr(0, want))
+                  << where << " limit " << limit;
+            }
+            EXPECT_TRUE(ValueUnquoteMatches(quoted.get(), size, (const BYTE *)expected.data(),
+                                            (DWORD)expected.size()))
+                << where;
+            if (!expected.empty()) {
+              std::string wrong = expected;
+              wrong.back() ^= 1;
+              EXPECT_FALSE(ValueUnquoteMatches(quoted.get(), size, (const BYTE *)wrong.data(),
+                                               (DWORD)wrong.size()))
+                  << where;
+              EXPECT_FALSE(ValueUnquoteMatches(quoted.get(), size,
+                                               (const BYTE *)expected.data(),
+                                               (DWORD)expected.size() - 1))
+                  << where;
+            }
+            checked++;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 100000u);
 }
 
 TEST(ModelReader, WordsAndNumbers) {
