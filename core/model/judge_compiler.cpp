@@ -188,7 +188,8 @@ BOOL JudgeBuildSteps(CompileState *state, Token *value, JudgeBuild *build) {
   *build = JudgeBuild{scratch, 0, 0};
   ExprToken *token = &scratch->token;
   DWORD depth = 0;
-  if (!ScratchGrow((void **)&scratch->pending, &scratch->pendingCapacity, 1, sizeof(WORD)))
+  if (!scratch->pendingCapacity &&
+      !ScratchGrow((void **)&scratch->pending, &scratch->pendingCapacity, 1, sizeof(WORD)))
     return FALSE;
   scratch->pending[0] = 0;
   for (;;) {

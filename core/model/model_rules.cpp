@@ -61,6 +61,24 @@ constexpr RefPrefixWords RefPrefixWordsBuild() {
 
 constexpr RefPrefixWords kRefPrefixWords = RefPrefixWordsBuild();
 
+// By a word's first byte, the first row whose prefix begins with it (REF_PREFIX_ROWS for none):
+// no row before it can match, so the search starts there and keeps the table's order.
+struct RefPrefixStarts {
+  BYTE row[256];
+};
+
+constexpr RefPrefixStarts RefPrefixStartsBuild() {
+  RefPrefixStarts t{};
+  for (int c = 0; c < 256; c++) {
+    t.row[c] = (BYTE)REF_PREFIX_ROWS;
+    for (size_t r = REF_PREFIX_ROWS; r-- > 0;)
+      if ((BYTE)kRefPrefixTable[r].prefix[0] == c) t.row[c] = (BYTE)r;
+  }
+  return t;
+}
+
+constexpr RefPrefixStarts kRefPrefixStarts = RefPrefixStartsBuild();
+
 constexpr bool RefPrefixesFitTwoWords() {
   for (const RefPrefix &row : kRefPrefixTable)
     if (row.length > 16 || row.length == 0) return false;
@@ -76,7 +94,7 @@ const RefPrefix *RefPrefixOf(const BYTE *bytes) {
   ULONGLONG high;
   memcpy(&low, bytes, 8);
   memcpy(&high, bytes + 8, 8);
-  for (size_t r = 0; r < REF_PREFIX_ROWS; r++)
+  for (size_t r = kRefPrefixStarts.row[bytes[0]]; r < REF_PREFIX_ROWS; r++)
     if ((low & kRefPrefixWords.mask[r][0]) == kRefPrefixWords.word[r][0] &&
         (high & kRefPrefixWords.mask[r][1]) == kRefPrefixWords.word[r][1])
       return &kRefPrefixTable[r];
