@@ -345,6 +345,34 @@ TEST(ModelReader, WordsAndNumbers) {
   EXPECT_EQ(HexDigitValue('B'), 11);
 }
 
+// The loose number rule: digits anywhere, a '-' anywhere negates, the scan ends at the end of the
+// text, a blank or '='; line ends and every other byte are passed over.
+struct LooseCase {
+  const char *text;
+  LONG number;
+};
+
+const LooseCase kLooseCases[] = {
+    {"", 0},  // 0
+    {"12 34", 12},
+    {"12\t34", 12},
+    {"1\r\n2", 12},
+    {"1=2", 1},
+    {"=12", 0},  // 5
+    {"--5", -5},
+    {"4294967297", 1},
+    {"9\x80\xff" "1", 91},
+    {"1/2:3;4", 1234},
+    {"-", 0},  // 10
+    {"x-y", 0},
+    {"2147483648", (LONG)0x80000000u},
+};
+
+TEST(ModelReader, LooseNumbers) {
+  for (size_t i = 0; i < sizeof kLooseCases / sizeof kLooseCases[0]; i++)
+    EXPECT_EQ(NumParseLoose(kLooseCases[i].text), kLooseCases[i].number) << "row " << i;
+}
+
 class ModelReaderMachine : public zepttest::MachineTest {
  protected:
   // Writes `text` to a file of the machine.
