@@ -104,7 +104,10 @@ DWORD WriterText(ImageWriter *w, const CompText &text) {
   DWORD padded = (text.length + 7) & ~7u;
   WriterRoom(w, padded);
   if (w->base && offset + text.length <= w->limit) CompTextCopy(&text, w->base + offset);
-  return WriterPut(w, nullptr, text.length, padded);
+  // As WriterPut advances, without its copy: the room is made and the text written.
+  w->at += padded;
+  if (w->at >= MODEL_IMAGE_MAX) w->failed = TRUE;
+  return w->failed ? 0 : (DWORD)offset;
 }
 
 // A wide string: (2 x length + 9) / 8 x 8 bytes; 0 for none.

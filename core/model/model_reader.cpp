@@ -561,12 +561,16 @@ static_assert(kHexValue.value[(BYTE)'b'] == 11 && kHexValue.value[(BYTE)'F'] == 
 template <typename Out>
 DWORD UnquoteRun(const BYTE *text, DWORD end, DWORD read, Out &out) {
   for (;;) {
-    // A run of bytes with no meaning of their own is copied as it stands.
-    DWORD run = UnquotePlainEnd(text, read, end);
-    if (run > read && !out.Put(text + read, run - read)) return run;
-    read = run;
     if (read >= end) return read;
     BYTE c = text[read];
+    if (kUnquotePlain[c]) {
+      // A run of bytes with no meaning of their own is copied as it stands.
+      DWORD run = UnquotePlainEnd(text, read, end);
+      if (!out.Put(text + read, run - read)) return run;
+      read = run;
+      if (read >= end) return read;
+      c = text[read];
+    }
     if (c == '"' || c == 0) return read;
     if (c == '%') {
       if (read + 1 >= end || text[read + 1] == 0) return read + 1;
@@ -577,13 +581,17 @@ DWORD UnquoteRun(const BYTE *text, DWORD end, DWORD read, Out &out) {
       for (read++;; read++) {
         if (read >= end) return read;
         c = text[read];
+        BYTE high = kHexValue.value[c];
+        if (high < 16) {
+          BYTE low = read + 1 < end ? kHexValue.value[text[read + 1]] : 0xFF;
+          if (low < 16) {
+            read++;
+            if (!out.PutByte((BYTE)(high << 4 | low))) return read + 1;
+          }
+          continue;
+        }
         if (c == '"' || c == 0) return read;
         if (c == '>') break;
-        BYTE high = kHexValue.value[c];
-        if (high < 16 && read + 1 < end && kHexValue.value[text[read + 1]] < 16) {
-          read++;
-          if (!out.PutByte((BYTE)(high << 4 | kHexValue.value[text[read]]))) return read + 1;
-        }
       }
       read++;
     } else {
@@ -608,6 +616,27 @@ struct UnquoteInPlace {
   }
 };
 
+// Copies `count` bytes between blocks that do not overlap: fewer than 32 by two moves that may
+// overlap each other, so that the short runs of texts cost no call.
+inline void UnquoteCopy(BYTE *to, const BYTE *from, DWORD count) {
+  if (count >= 32) {
+    memcpy(to, from, count);
+  } else if (count >= 16) {
+    memcpy(to, from, 16);
+    memcpy(to + count - 16, from + count - 16, 16);
+  } else if (count >= 8) {
+    memcpy(to, from, 8);
+    memcpy(to + count - 8, from + count - 8, 8);
+  } else if (count >= 4) {
+    memcpy(to, from, 4);
+    memcpy(to + count - 4, from + count - 4, 4);
+  } else if (count) {
+    to[0] = from[0];
+    to[count / 2] = from[count / 2];
+    to[count - 1] = from[count - 1];
+  }
+}
+
 // Writes the result into a buffer of `limit` bytes (not 0); stops when it is full.
 struct UnquoteInto {
   BYTE *out;
@@ -616,7 +645,7 @@ struct UnquoteInto {
   BOOL Put(const BYTE *bytes, DWORD count) {
     DWORD room = limit - written;
     DWORD take = count < room ? count : room;
-    memcpy(out + written, bytes, take);
+    UnquoteCopy(out + written, bytes, take);
     written += take;
     return written < limit;
   }
