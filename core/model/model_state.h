@@ -139,7 +139,13 @@ typedef struct CompNode {
   BYTE payloadOwned;
   BYTE commandsOwned;
   BYTE variant;  // made by OpenUI with a variant number
+  // While compiling: the value id of the default option, known once CloseUI has found the
+  // default's position in the list (the list only grows, so it stays that option's); the
+  // Default statement forgets it. Spare bytes of the record, not part of the image.
+  BYTE defaultKnown;
+  WORD defaultId;
 } CompNode;
+static_assert(sizeof(CompNode) == 40, "the remembered default takes the record's spare bytes");
 
 // What a node's payload holds, chosen from its type without UI_LINK_BITS: the list types (bit 0
 // or 1) hold options; otherwise Boolean, Numeric and String in that order of the bits.

@@ -624,6 +624,7 @@ LONG CompDefaultValue(const CompileState *state, WORD itemId) {
   switch (node->type & 0xff) {
     case UI_PICK_ONE: {
       if (node->defaultValue < 0) return 0;
+      if (node->defaultKnown) return node->defaultId;
       const CompOptionList *list = OptionListOf(state, (const CompOption *)node->payload);
       if (list) return (DWORD)node->defaultValue < list->count ? list->ids[node->defaultValue] : 0;
       // The lists are given back once the text is read: the list itself is walked.
@@ -764,6 +765,8 @@ LONG KwCloseUI(CompileState *state, StatementTokens *) {
     if (position >= 0) node->defaultValue = (SHORT)position;
     else if (!(node->variant && node->defaultValue >= 0 && node->defaultValue < count))
       node->defaultValue = 0;
+    node->defaultKnown = node->defaultValue >= 0 && node->defaultValue < count;
+    if (node->defaultKnown) node->defaultId = list->ids[node->defaultValue];
   }
   state->openName = nullptr;
   state->openNameLength = 0;
@@ -833,7 +836,10 @@ LONG KwDefaultStatement(CompileState *state, StatementTokens *tokens) {
   CompPayloadKind kind = CompNodePayloadKind(node->type);
   if (node->type & UI_PICK_ONE && kind == PAYLOAD_OPTIONS) {
     LONG valueId = CompValueIdOf(word, length);
-    if (valueId >= 0) node->defaultValue = (SHORT)valueId;
+    if (valueId >= 0) {
+      node->defaultValue = (SHORT)valueId;
+      node->defaultKnown = 0;
+    }
   } else if (kind == PAYLOAD_BOOLEAN) {
     CompBoolean *flag = (CompBoolean *)NodePayloadEnsure(state, node, sizeof(CompBoolean));
     if (flag) flag->defaultValue = strcmp(word, "True") == 0;

@@ -319,6 +319,34 @@ TEST(ModelStatements, LongOptionListsKeepFirstOptions) {
   }
 }
 
+// An Action's Default reads the default of the item's node as the text stands at the Action: an
+// item outside the slot ranges is found by its first node, which a later block's Default
+// statement changes (as a value id until that block closes).
+TEST(ModelStatements, ActionDefaultFollowsLaterDefaultStatements) {
+  const std::string open = "*OpenUI *ZVX_IDC_OPTION_CHOICE_OPTION: PickOne\n";
+  const std::string action = "*Action 1: { {ZVX_IDC_OPTION_CHOICE_OPTION Default} }\n";
+  const std::string text = open +
+                           "*ZVX_IDC_OPTION_CHOICE_OPTION IDS_MONO: \"m\"\n"
+                           "*ZVX_IDC_OPTION_CHOICE_OPTION IDS_COLOR: \"c\"\n"
+                           "*DefaultZVX_IDC_OPTION_CHOICE_OPTION: IDS_COLOR\n"
+                           "*CloseUI\n" +
+                           action + open + action +
+                           "*DefaultZVX_IDC_OPTION_CHOICE_OPTION: IDS_MONO\n" + action +
+                           "*CloseUI\n" + action + open +
+                           "*DefaultZVX_IDC_OPTION_CHOICE_OPTION: IDS_FREESIZE_INPUT\n"
+                           "*CloseUI\n" + action;
+  // Closed with the second option; reopened, unchanged; while open, the value id of IDS_MONO
+  // read as a position, past the list; closed again with the first; a default naming no option.
+  const std::vector<LONG> expected = {kColour, kColour, 0, kMono, kMono};
+  CompileState *state = CompileModelText(text);
+  ASSERT_NE(state, nullptr);
+  std::vector<LONG> values;
+  for (const CompRule *rule = state->rules[RULE_ACTION]; rule; rule = rule->next)
+    values.push_back(rule->entries ? rule->entries->field[ACTION_F_VALUE] : -1);
+  EXPECT_EQ(values, expected);
+  CompileStateFree(state);
+}
+
 // PageValue lines of two papers taken in turn: each paper keeps its own values in the order
 // they were given.
 TEST(ModelStatements, PageValuesInTurnKeepTheirOrder) {
