@@ -36,7 +36,7 @@ KeyIndex gControls;  // control symbol + 1: the first control of it across the p
 const MessageSymbolTable *gMessageRows;
 const ItemSymbolTable *gItems;
 const PageTable *gPageRows;
-const ValueSymbolTable *gValues[2];
+const ValueSymbol *gValueRows[2];  // the rows of each value table
 DWORD gFirstValues;  // rows of the first value table
 BOOL gNamesBuilt;  // FALSE when the index could not be built: the catalogue is searched
 INIT_ONCE gNamesOnce = INIT_ONCE_STATIC_INIT;
@@ -51,14 +51,17 @@ BOOL SlotEmpty(const NameRowSlot *slot) { return !(slot->first | slot->second); 
 
 // Whether the row name `name` is the key's name; the slot's check has matched, so below 255
 // bytes the row name has the key's length.
-BOOL NameIsKey(LPCSTR name, const NameKey *key) {
-  if (key->length >= NAME_LENGTH_LONG && strlen(name) != key->length) return FALSE;
+inline BOOL NameIsKey(LPCSTR name, const NameKey *key) {
+  if (key->length >= NAME_LENGTH_LONG) return strlen(name) == key->length && BytesEqual(name, key->name, key->length);
   return BytesEqual(name, key->name, key->length);
 }
 
-LPCSTR ValueRowName(DWORD row) {
-  return row < gFirstValues ? gValues[0]->rows[row].name : gValues[1]->rows[row - gFirstValues].name;
+// The value row of the tables taken as one, from 0.
+const ValueSymbol *ValueRow(DWORD row) {
+  return row < gFirstValues ? &gValueRows[0][row] : &gValueRows[1][row - gFirstValues];
 }
+
+LPCSTR ValueRowName(DWORD row) { return ValueRow(row)->name; }
 
 LPCSTR NamesSlotName(const NameRowSlot *slot) {
   return slot->first ? gItems->rows[slot->first - 1].name : ValueRowName(slot->second - 1u);
@@ -70,12 +73,14 @@ LPCSTR MessagesSlotName(const NameRowSlot *slot) {
 
 // The slot of the key's name in the table: where it stands, or the empty slot where it would go.
 template <LPCSTR (*NameOf)(const NameRowSlot *)>
-NameRowSlot *TableSlot(const NameRowTable *table, const NameKey *key) {
+inline NameRowSlot *TableSlot(const NameRowTable *table, const NameKey *key) {
   DWORD check = SlotCheck(key);
-  DWORD at = (DWORD)((key->hash >> 32) * (table->mask + 1ULL) >> 32);
-  for (;; at = (at + 1) & table->mask) {
-    NameRowSlot *slot = &table->slots[at];
-    if (SlotEmpty(slot) || (slot->check == check && NameIsKey(NameOf(slot), key))) return slot;
+  DWORD mask = table->mask;
+  NameRowSlot *slots = table->slots;
+  for (DWORD at = (DWORD)((key->hash >> 32) * (mask + 1ULL) >> 32);; at = (at + 1) & mask) {
+    NameRowSlot *slot = &slots[at];
+    if (SlotEmpty(slot)) return slot;
+    if (slot->check == check && NameIsKey(NameOf(slot), key)) return slot;
   }
 }
 
@@ -111,12 +116,13 @@ LONG TableRows(ULONGLONG count) { return count > 0xfffe ? -1 : (LONG)count; }
 BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
   const ContextTemplate *t = CtxGetTemplate();
   gItems = t->itemSymbols;
-  gValues[0] = t->valueSymbolsA;
-  gValues[1] = t->valueSymbolsB;
+  const ValueSymbolTable *values[2] = {t->valueSymbolsA, t->valueSymbolsB};
   LONG items = gItems ? TableRows(gItems->count) : 0;
-  LONG first = gValues[0] ? TableRows(gValues[0]->count) : 0;
-  LONG second = gValues[1] ? TableRows(gValues[1]->count) : 0;
+  LONG first = values[0] ? TableRows(values[0]->count) : 0;
+  LONG second = values[1] ? TableRows(values[1]->count) : 0;
   gFirstValues = first > 0 ? (DWORD)first : 0;
+  gValueRows[0] = values[0] ? values[0]->rows : nullptr;
+  gValueRows[1] = values[1] ? values[1]->rows : nullptr;
   gPageRows = t->pageTable;
   LONG pages = gPageRows && gPageRows->rows ? (LONG)(SHORT)gPageRows->count : 0;
   gMessageRows = t->messageSymbols;
@@ -173,10 +179,7 @@ CompNameRows CompNameFindKey(const NameKey *key) {
   }
   const NameRowSlot *slot = TableSlot<NamesSlotName>(&gNames, key);
   if (slot->first) rows.item = &gItems->rows[slot->first - 1];
-  if (DWORD value = slot->second) {
-    rows.value = value - 1 < gFirstValues ? &gValues[0]->rows[value - 1]
-                                          : &gValues[1]->rows[value - 1 - gFirstValues];
-  }
+  if (slot->second) rows.value = ValueRow(slot->second - 1u);
   return rows;
 }
 
