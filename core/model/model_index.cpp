@@ -23,6 +23,16 @@ ULONGLONG KeyMix(ULONGLONG key) {
   return key;
 }
 
+// The 128-bit product of two words folded to 64 bits, so that every bit of each reaches the
+// result.
+ULONGLONG MulFold(ULONGLONG a, ULONGLONG b) {
+  unsigned __int128 product = (unsigned __int128)a * b;
+  return (ULONGLONG)product ^ (ULONGLONG)(product >> 64);
+}
+
+constexpr ULONGLONG NAME_SEED = 0x9e3779b97f4a7c15ULL;
+constexpr ULONGLONG NAME_SECRET = 0xa0761d6478bd642fULL;
+
 // The home slot of a 32-bit hash in a table of `capacity` slots.
 DWORD HomeSlot(DWORD hash, DWORD capacity) { return (DWORD)(((ULONGLONG)hash * capacity) >> 32); }
 
@@ -135,34 +145,41 @@ void KeyIndexFree(KeyIndex *index) {
 }
 
 NameKey NameKeyOf(LPCSTR name, SIZE_T length) {
-  // Eight bytes at a time, each step a multiply and a shift, then the finaliser of KeyMix: a
-  // byte-at-a-time hash costs a dependent multiply per byte of names 20-40 bytes long. The last
-  // one to eight bytes are read whole (two overlapping 4-byte reads, or three single bytes), not
-  // copied piecewise into a zeroed word, whose read would wait for the partial writes.
+  // Sixteen bytes at a time, each step one 64 x 64 -> 128-bit multiply folded to 64 bits with
+  // both words: names are 10-40 bytes long, so two or three multiplies in all, and a short chain
+  // of them. The last bytes are read whole from the end (overlapping reads), not copied piecewise
+  // into a zeroed word, whose read would wait for the partial writes.
   const BYTE *at = (const BYTE *)name;
   SIZE_T left = length;
-  ULONGLONG hash = 0x9e3779b97f4a7c15ULL ^ length;
-  while (left > 8) {
-    ULONGLONG chunk;
-    memcpy(&chunk, at, 8);
-    hash = (hash ^ chunk) * 0xff51afd7ed558ccdULL;
-    hash ^= hash >> 29;
-    at += 8;
-    left -= 8;
-  }
-  ULONGLONG chunk = 0;
-  if (left >= 4) {
+  ULONGLONG seed = NAME_SEED ^ length;
+  ULONGLONG a = 0;
+  ULONGLONG b = 0;
+  if (left > 16) {
+    do {
+      memcpy(&a, at, 8);
+      memcpy(&b, at + 8, 8);
+      seed = MulFold(a ^ NAME_SECRET, b ^ seed) ^ a ^ b;
+      at += 16;
+      left -= 16;
+    } while (left > 16);
+    memcpy(&a, at + left - 16, 8);
+    memcpy(&b, at + left - 8, 8);
+  } else if (left >= 8) {
+    memcpy(&a, at, 8);
+    memcpy(&b, at + left - 8, 8);
+  } else if (left >= 4) {
     DWORD low;
     DWORD high;
     memcpy(&low, at, 4);
     memcpy(&high, at + left - 4, 4);
-    chunk = (ULONGLONG)high << 32 | low;
+    a = low;
+    b = high;
   } else if (left) {
-    chunk = (ULONGLONG)at[0] | (ULONGLONG)at[left / 2] << 8 | (ULONGLONG)at[left - 1] << 16;
+    a = (ULONGLONG)at[0] << 16 | (ULONGLONG)at[left / 2] << 8 | at[left - 1];
   }
-  hash = (hash ^ chunk) * 0xff51afd7ed558ccdULL;
-  hash ^= hash >> 29;
-  return NameKey{name, length, KeyMix(hash)};
+  // The words folded in again, so that no word that zeroes a factor loses the other's bytes.
+  ULONGLONG hash = MulFold(NAME_SECRET ^ length, MulFold(a ^ NAME_SECRET, b ^ seed) ^ a ^ b);
+  return NameKey{name, length, hash};
 }
 
 const NameIndexSlot *NameIndexFindKey(const NameIndex *index, const NameKey *key) {
