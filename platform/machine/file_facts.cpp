@@ -61,11 +61,14 @@ struct StoredEntry {
   StoredSlot slots[(size_t)StoredFact::kCount];
 };
 
+// Host paths remembered under a Windows text.
+using HostPaths = std::unordered_map<std::u16string, std::string, ViewHash<char16_t>, ViewEqual<char16_t>>;
+
 struct Facts {
   std::mutex lock;
   FactsStamp stamp;  // what every entry is valid for
-  std::unordered_map<std::u16string, std::string, ViewHash<char16_t>, ViewEqual<char16_t>> folders;
-  std::unordered_map<std::u16string, std::string, ViewHash<char16_t>, ViewEqual<char16_t>> paths;
+  HostPaths folders;
+  HostPaths paths;  // full paths in normal form
   std::unordered_map<std::string, StoredEntry, ViewHash<char>, ViewEqual<char>> stored;  // by host path
 };
 
@@ -93,48 +96,49 @@ bool SameObject(const StoredEntry &e, const HostFileId *id) {
 
 }  // namespace
 
-bool FactsFolderGet(const FactsStamp &stamp, std::u16string_view winFolder, std::string &host) {
+namespace {
+
+bool HostPathGet(HostPaths Facts::*table, const FactsStamp &stamp, std::u16string_view key,
+                 std::string &host) {
   Facts &f = State();
   std::lock_guard<std::mutex> g(f.lock);
   if (!SyncLocked(f, stamp)) return false;
-  auto it = f.folders.find(winFolder);
-  if (it == f.folders.end()) return false;
+  auto it = (f.*table).find(key);
+  if (it == (f.*table).end()) return false;
   host = it->second;
   return true;
+}
+
+void HostPathPut(HostPaths Facts::*table, const FactsStamp &stamp, std::u16string_view key,
+                 const std::string &host) {
+  Facts &f = State();
+  std::lock_guard<std::mutex> g(f.lock);
+  if (!SyncLocked(f, stamp)) return;
+  HostPaths &paths = f.*table;
+  if (paths.size() >= kMaxEntries) paths.clear();
+  auto it = paths.find(key);
+  if (it != paths.end())
+    it->second = host;
+  else
+    paths.emplace(std::u16string(key), host);
+}
+
+}  // namespace
+
+bool FactsFolderGet(const FactsStamp &stamp, std::u16string_view winFolder, std::string &host) {
+  return HostPathGet(&Facts::folders, stamp, winFolder, host);
 }
 
 void FactsFolderPut(const FactsStamp &stamp, std::u16string_view winFolder, const std::string &host) {
-  Facts &f = State();
-  std::lock_guard<std::mutex> g(f.lock);
-  if (!SyncLocked(f, stamp)) return;
-  if (f.folders.size() >= kMaxEntries) f.folders.clear();
-  auto it = f.folders.find(winFolder);
-  if (it != f.folders.end())
-    it->second = host;
-  else
-    f.folders.emplace(std::u16string(winFolder), host);
+  HostPathPut(&Facts::folders, stamp, winFolder, host);
 }
 
 bool FactsPathGet(const FactsStamp &stamp, std::u16string_view winPath, std::string &host) {
-  Facts &f = State();
-  std::lock_guard<std::mutex> g(f.lock);
-  if (!SyncLocked(f, stamp)) return false;
-  auto it = f.paths.find(winPath);
-  if (it == f.paths.end()) return false;
-  host = it->second;
-  return true;
+  return HostPathGet(&Facts::paths, stamp, winPath, host);
 }
 
 void FactsPathPut(const FactsStamp &stamp, std::u16string_view winPath, const std::string &host) {
-  Facts &f = State();
-  std::lock_guard<std::mutex> g(f.lock);
-  if (!SyncLocked(f, stamp)) return;
-  if (f.paths.size() >= kMaxEntries) f.paths.clear();
-  auto it = f.paths.find(winPath);
-  if (it != f.paths.end())
-    it->second = host;
-  else
-    f.paths.emplace(std::u16string(winPath), host);
+  HostPathPut(&Facts::paths, stamp, winPath, host);
 }
 
 bool FactsStoredGet(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
