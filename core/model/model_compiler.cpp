@@ -133,14 +133,10 @@ LPSTR CompNextString(CompileState *state, Token *token, BYTE *terminator) {
 BOOL CompNextText(CompileState *state, Token *token, BYTE *terminator, CompText *text) {
   *text = CompText{};
   DWORD start = token->cursor;
-  // No scanner has written at or behind `start`: the token stands there as the data does.
-  BOOL asRead = start >= token->changed;
-#ifndef NDEBUG
-  asRead = FALSE;  // checked builds compare every text
-#endif
-  if (asRead && state->textRefs && token->source) {
-    // Optimised builds take the quoted text from the data without unquoting it here: only its
-    // lengths are needed until the writer unquotes it into the image.
+  // No scanner has written at or behind `start`: the token stands there as the data does, so
+  // the quoted text is taken from the data without unquoting it here; only its lengths are
+  // needed until the writer unquotes it into the image.
+  if (start >= token->changed && state->textRefs && token->source) {
     DWORD length = 0, stored = 0;
     DWORD quote = ValueMeasureQuoted(token, &length, &stored, terminator);
     if (!length) return FALSE;
@@ -151,7 +147,8 @@ BOOL CompNextText(CompileState *state, Token *token, BYTE *terminator, CompText 
   LPSTR unquoted = ValueUnquote(token, &length, terminator);
   if (!length) return FALSE;
   DWORD stored = (DWORD)strlen(unquoted) + 1;
-  // The quoted text is taken from the data where it unquotes to the same bytes (checked).
+  // Behind bytes that a scanner changed, the quoted text is taken from the data only where it
+  // unquotes to the same bytes.
   if (state->textRefs && token->source) {
     const BYTE *data = token->source;
     DWORD quote = start;
