@@ -44,7 +44,8 @@ INIT_ONCE gNamesOnce = INIT_ONCE_STATIC_INIT;
 std::atomic<BOOL> gNamesReady{FALSE};
 
 DWORD SlotCheck(const NameKey *key) {
-  return (DWORD)key->hash << 8 | (key->length < NAME_LENGTH_LONG ? (DWORD)key->length : NAME_LENGTH_LONG);
+  DWORD length = key->length < NAME_LENGTH_LONG ? (DWORD)key->length : NAME_LENGTH_LONG;
+  return (DWORD)key->hash << 8 | length;
 }
 
 BOOL SlotEmpty(const NameRowSlot *slot) { return !(slot->first | slot->second); }
@@ -52,7 +53,7 @@ BOOL SlotEmpty(const NameRowSlot *slot) { return !(slot->first | slot->second); 
 // Whether the row name `name` is the key's name; the slot's check has matched, so below 255
 // bytes the row name has the key's length.
 inline BOOL NameIsKey(LPCSTR name, const NameKey *key) {
-  if (key->length >= NAME_LENGTH_LONG) return strlen(name) == key->length && BytesEqual(name, key->name, key->length);
+  if (key->length >= NAME_LENGTH_LONG && strlen(name) != key->length) return FALSE;
   return BytesEqual(name, key->name, key->length);
 }
 
@@ -132,16 +133,16 @@ BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
             messages >= 0 && TableMake(&gNames, (DWORD)(items + first + second)) &&
             TableMake(&gPages, (DWORD)pages) && TableMake(&gMessages, (DWORD)messages);
   for (LONG i = 0; ok && i < items; i++)
-    if (gItems->rows[i].name) TableAdd<NamesSlotName>(&gNames, gItems->rows[i].name, (DWORD)i, FALSE);
+    if (LPCSTR name = gItems->rows[i].name) TableAdd<NamesSlotName>(&gNames, name, (DWORD)i, FALSE);
   for (LONG i = 0; ok && i < first + second; i++) {
     LPCSTR name = ValueRowName((DWORD)i);
     if (name) TableAdd<NamesSlotName>(&gNames, name, (DWORD)i, TRUE);
   }
   for (LONG i = 0; ok && i < pages; i++)
-    if (gPageRows->rows[i].name) TableAdd<PagesSlotName>(&gPages, gPageRows->rows[i].name, (DWORD)i, FALSE);
+    if (LPCSTR name = gPageRows->rows[i].name) TableAdd<PagesSlotName>(&gPages, name, (DWORD)i, FALSE);
   for (LONG i = 0; ok && i < messages; i++)
-    if (gMessageRows->rows[i].name)
-      TableAdd<MessagesSlotName>(&gMessages, gMessageRows->rows[i].name, (DWORD)i, FALSE);
+    if (LPCSTR name = gMessageRows->rows[i].name)
+      TableAdd<MessagesSlotName>(&gMessages, name, (DWORD)i, FALSE);
   for (ULONGLONG p = 0; ok && gPageRows && p < gPageRows->count; p++) {
     const PageRecord *page = &gPageRows->rows[p];
     LONG controls = page->controls && page->controlCount > 0 ? page->controlCount : 0;

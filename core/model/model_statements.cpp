@@ -203,7 +203,8 @@ namespace {
 // their table. A list holds at most one option per value id, and the catalogue has fewer than
 // 0xffff value rows, so a position fits the table's 16 bits.
 constexpr DWORD OPTION_SCAN_MAX = 64;
-constexpr DWORD OPTION_FIRST_CAPACITY = 8;  // a multiple of eight: the ids are scanned eight at a time
+// A multiple of eight, as every capacity after it: the ids are scanned eight at a time.
+constexpr DWORD OPTION_FIRST_CAPACITY = 8;
 constexpr DWORD OPTION_LIST_MAX = 0xfffe;
 
 // An option list is known by its first option, which never changes once the list has one.
@@ -829,7 +830,8 @@ LONG KwDefaultStatement(CompileState *state, StatementTokens *tokens) {
   if (!node) return 1;
   Token *value = &tokens->value;
   DWORD length = 0;
-  while (length < value->length && value->text[length] && !ModelCharIs(value->text[length], MCC_BLANK))
+  while (length < value->length && value->text[length] &&
+         !ModelCharIs(value->text[length], MCC_BLANK))
     length++;
   value->text[length] = 0;
   LPCSTR word = (LPCSTR)value->text;
