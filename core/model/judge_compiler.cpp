@@ -332,6 +332,8 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
   LPCSTR option = (LPCSTR)tokens->option1.text;
   LONG number = NumParseLoose(option);
   if (!number) return 0;
+  // The number's place in the Judge index is fetched while the expression is compiled.
+  KeyIndexPrefetch(&state->judgeIndex, (DWORD)number);
   LPCSTR equals = strchr(option, '=');
   if (equals && equals[1]) RuleNameRegister(state, equals + 1, number, RULE_JUDGE);
 

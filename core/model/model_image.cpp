@@ -276,6 +276,8 @@ void WriteRuleEntry(ImageWriter *w, int kind, const RuleEntry *entry) {
 void WriteRules(ImageWriter *w, const CompileState *state) {
   if (!NumberMapAlloc(w, &w->judges, state->judgeCount)) return;
   for (const JudgeRule *judge = state->judges; judge; judge = judge->next) {
+    // The next record is fetched while this one's code is copied.
+    if (judge->next) __builtin_prefetch(judge->next);
     DWORD offset = WriterRecord(w, judge->code, judge->codeSize);
     NumberMapAdd(&w->judges, (LONG)judge->number, judge->codeSize ? offset : 0, 0);
   }
@@ -464,14 +466,6 @@ DWORD LinkedPayload(const KeyIndex *index, ULONGLONG key, WORD type) {
 // The offset kept in `pairs` for a shared pair not yet written (no record lies that low).
 constexpr DWORD PAIR_UNWRITTEN = 1;
 
-// Enters in `pairs` each command pair that a node shares with the node that made it (a node
-// that does not own its pair), so that only those are looked up and remembered.
-void MarkSharedPairs(ImageWriter *w, const CompileState *state) {
-  for (const CompNode *node = state->header.firstNode; node; node = node->next)
-    if (node->commands && !node->commandsOwned &&
-        !KeyIndexSet(&w->pairs, (ULONGLONG)(ULONG_PTR)node->commands, OffsetRecord(PAIR_UNWRITTEN)))
-      w->failed = TRUE;
-}
 
 // The record kept in `payloadByKey` for the key of a linked node whose payload is not yet
 // written (a payload record holds its shape above bit 32, so none is this low).
@@ -481,14 +475,6 @@ constexpr DWORD PAYLOAD_UNRECORDED = 1;
 // it links.
 SHORT LinkedKey(const CompNode *node) { return node->variant ? node->symbol : node->link; }
 
-// Enters in `payloadByKey` the key of every linked node, so that only the payloads of those
-// keys are remembered.
-void MarkLinkedKeys(ImageWriter *w, const CompileState *state) {
-  for (const CompNode *node = state->header.firstNode; node; node = node->next)
-    if (node->link && !KeyIndexSet(&w->payloadByKey, SymbolKey(LinkedKey(node)),
-                                   OffsetRecord(PAYLOAD_UNRECORDED)))
-      w->failed = TRUE;
-}
 
 // The node's command pair, written once however many nodes share it.
 DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
@@ -505,64 +491,70 @@ DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
   return offset;
 }
 
+// One node record, linked to the node written before it (`previous`, updated).
+void WriteNode(ImageWriter *w, const CompNode *node, DWORD *previous) {
+  UiNode record = {};
+  if (!node->link) {
+    record.payload = WritePayload(w, node);
+    ULONGLONG key = SymbolKey(node->symbol);
+    if (w->base && KeyIndexFind(&w->payloadByKey, key) &&
+        !KeyIndexSet(&w->payloadByKey, key, PayloadRecord((DWORD)record.payload, node->type)))
+      w->failed = TRUE;
+  } else {
+    record.payload = LinkedPayload(&w->payloadByKey, SymbolKey(LinkedKey(node)), node->type);
+  }
+  record.commands = WriteCommandPair(w, node->commands);
+  const NumberLink *exclusive = NumberMapFind(&w->exclusives, (LONG)SymbolKey(node->symbol));
+  record.exclusive = exclusive ? exclusive->offset : 0;
+  record.next = *previous;
+  record.symbol = node->symbol;
+  record.link = node->link;
+  record.itemId = node->itemId;
+  record.type = node->type;
+  record.defaultIndex = (node->type & UI_PICK_ONE) ? node->defaultValue : 0;
+  DWORD offset = WriterRecord(w, &record, sizeof record);
+  LONG slot = ModelSlotIndex(node->itemId);
+  if (slot >= 0 && (!node->link || !w->header.slots[slot])) w->header.slots[slot] = offset;
+  *previous = offset;
+}
+
 // Node area: the list reordered (linked nodes that follow a node with link field 0 moved to the
-// front, the last moved first), then written from its last node to its first.
+// front, the last moved first), then written from its last node to its first. So the nodes
+// that stay are written in falling list order, then the moved ones in list order.
 void WriteNodes(ImageWriter *w, const CompileState *state) {
   DWORD count = state->nodeCount;
   if (!count) return;
-  MarkSharedPairs(w, state);
-  if (w->base) MarkLinkedKeys(w, state);
-  if (w->failed) return;
-  const CompNode **order = (const CompNode **)MemAllocZeroed(count * sizeof(CompNode *));
-  if (!order) {
+  const CompNode **nodes = (const CompNode **)MemAllocZeroed(count * sizeof(CompNode *));
+  if (!nodes) {
     w->failed = TRUE;
     return;
   }
-  DWORD moved = 0;
-  BOOL seenPlain = FALSE;
-  for (const CompNode *node = state->header.firstNode; node; node = node->next) {
-    if (node->link && seenPlain) moved++;
-    if (!node->link) seenPlain = TRUE;
+  // One walk of the list: the nodes in list order, the position of the first with link field
+  // 0, each command pair a node shares with the node that made it (a node that does not own
+  // its pair: only those are looked up and remembered), and, when writing, the payload key of
+  // each linked node.
+  DWORD listed = 0;
+  DWORD firstPlain = count;
+  for (const CompNode *node = state->header.firstNode; node && listed < count; node = node->next) {
+    if (node->commands && !node->commandsOwned &&
+        !KeyIndexSet(&w->pairs, (ULONGLONG)(ULONG_PTR)node->commands, OffsetRecord(PAIR_UNWRITTEN)))
+      w->failed = TRUE;
+    if (w->base && node->link &&
+        !KeyIndexSet(&w->payloadByKey, SymbolKey(LinkedKey(node)), OffsetRecord(PAYLOAD_UNRECORDED)))
+      w->failed = TRUE;
+    if (!node->link && firstPlain == count) firstPlain = listed;
+    nodes[listed++] = node;
   }
-  // Moved nodes fill the front from position moved-1 down to 0; the others follow in order.
-  DWORD front = moved;
-  DWORD back = moved;
-  seenPlain = FALSE;
-  for (const CompNode *node = state->header.firstNode; node; node = node->next) {
-    if (node->link && seenPlain) order[--front] = node;
-    else order[back++] = node;
-    if (!node->link) seenPlain = TRUE;
-  }
-
+  auto moved = [&](DWORD i) { return i > firstPlain && nodes[i]->link; };
   DWORD previous = 0;
-  for (DWORD i = count; i-- > 0;) {
-    const CompNode *node = order[i];
-    UiNode record = {};
-    if (!node->link) {
-      record.payload = WritePayload(w, node);
-      ULONGLONG key = SymbolKey(node->symbol);
-      if (w->base && KeyIndexFind(&w->payloadByKey, key) &&
-          !KeyIndexSet(&w->payloadByKey, key, PayloadRecord((DWORD)record.payload, node->type)))
-        w->failed = TRUE;
-    } else {
-      record.payload = LinkedPayload(&w->payloadByKey, SymbolKey(LinkedKey(node)), node->type);
-    }
-    record.commands = WriteCommandPair(w, node->commands);
-    const NumberLink *exclusive = NumberMapFind(&w->exclusives, (LONG)SymbolKey(node->symbol));
-    record.exclusive = exclusive ? exclusive->offset : 0;
-    record.next = previous;
-    record.symbol = node->symbol;
-    record.link = node->link;
-    record.itemId = node->itemId;
-    record.type = node->type;
-    record.defaultIndex = (node->type & UI_PICK_ONE) ? node->defaultValue : 0;
-    DWORD offset = WriterRecord(w, &record, sizeof record);
-    LONG slot = ModelSlotIndex(node->itemId);
-    if (slot >= 0 && (!node->link || !w->header.slots[slot])) w->header.slots[slot] = offset;
-    previous = offset;
+  for (DWORD i = listed; !w->failed && i-- > 0;) {
+    if (i) __builtin_prefetch(nodes[i - 1]);
+    if (!moved(i)) WriteNode(w, nodes[i], &previous);
   }
+  for (DWORD i = 0; !w->failed && i < listed; i++)
+    if (moved(i)) WriteNode(w, nodes[i], &previous);
   w->header.firstNode = previous;
-  MemFree(order);
+  MemFree(nodes);
 }
 
 DWORD WriteGroup(ImageWriter *w, const CompCommandGroup *group);

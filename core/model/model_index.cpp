@@ -128,6 +128,11 @@ KeyIndexSlot *KeyIndexPlace(KeyIndex *index, ULONGLONG key) {
   return &index->slots[KeySlot(index, key)];
 }
 
+void KeyIndexPrefetch(const KeyIndex *index, ULONGLONG key) {
+  if (index->capacity)
+    __builtin_prefetch(&index->slots[HomeSlot((DWORD)(KeyMix(key) >> 32), index->capacity)], 1);
+}
+
 void KeyIndexFill(KeyIndex *index, KeyIndexSlot *slot, ULONGLONG key, void *value) {
   if (!slot->key) index->count++;
   slot->key = key;

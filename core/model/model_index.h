@@ -33,6 +33,9 @@ BOOL KeyIndexSet(KeyIndex *index, ULONGLONG key, void *value);
 // reserved room for one more key (KeyIndexReserve), and the slot holds until the index changes.
 KeyIndexSlot *KeyIndexPlace(KeyIndex *index, ULONGLONG key);
 void KeyIndexFill(KeyIndex *index, KeyIndexSlot *slot, ULONGLONG key, void *value);
+// Starts fetching the home slot of `key` into the cache, for a lookup a while later: in a large
+// index that slot is rarely at hand, and its fetch can overlap the work before the lookup.
+void KeyIndexPrefetch(const KeyIndex *index, ULONGLONG key);
 // Forgets every record and keeps the room.
 void KeyIndexClear(KeyIndex *index);
 void KeyIndexFree(KeyIndex *index);
