@@ -472,33 +472,7 @@ void *MemAlloc(size_t len) { return malloc(len ? len : 1); }
 void *MemRealloc(void *p, size_t len) { return realloc(p, len ? len : 1); }
 void MemFree(void *p) { free(p); }
 
-namespace {
-
-constexpr size_t kHugePage = (size_t)2 << 20;
-
-}  // namespace
-
-// Blocks of two huge pages and more start on a huge-page boundary and ask for huge pages: one
-// fault then makes 2 MB resident instead of 512 faults of 4 KB each, which is most of what
-// writing a fresh block of many megabytes costs. Smaller blocks, and any block when the
-// alignment cannot be had, get ordinary pages.
 void *MemMapPages(size_t len) {
-  if (len >= 2 * kHugePage && len <= SIZE_MAX - kHugePage) {
-    size_t span = len + kHugePage;
-    void *p = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p != MAP_FAILED) {
-      uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
-      uintptr_t first = (uintptr_t)p;
-      uintptr_t start = (first + kHugePage - 1) & ~(uintptr_t)(kHugePage - 1);
-      uintptr_t end = (start + len + page - 1) & ~(page - 1);
-      if (start > first) munmap(p, start - first);
-      if (first + span > end) munmap((void *)end, first + span - end);
-#ifdef MADV_HUGEPAGE
-      madvise((void *)start, len, MADV_HUGEPAGE);
-#endif
-      return (void *)start;
-    }
-  }
   void *p = mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   return p == MAP_FAILED ? nullptr : p;
 }

@@ -7,9 +7,8 @@
 // once touched, and freeing one gives its pages back at once (a block freed to the host heap
 // stays resident). They are neither poisoned nor zeroed by hand (that would make every page
 // resident); the pattern stays on every smaller block, where uninitialised reads are caught.
-// Blocks of several megabytes are backed by huge pages where the host allows (resident 2 MB at
-// a time). Resizing keeps a block where it lives: mapped blocks are remapped, heap blocks
-// resized in place where the host heap can.
+// Resizing keeps a block where it lives: mapped blocks are remapped, heap blocks resized in
+// place where the host heap can.
 // Under AddressSanitizer every block stays on the sanitizer's heap, so that overruns of large
 // blocks are caught too.
 #include <cstring>
