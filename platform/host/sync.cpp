@@ -33,15 +33,6 @@ Err LockFileOpen(const std::string &path, int &fd) {
   return fd < 0 ? FromErrno(errno) : 0;
 }
 
-Err LockTry(int fd, uint32_t which, bool exclusive, bool &got) {
-  got = false;
-  if (SetLock(fd, F_OFD_SETLK, exclusive ? F_WRLCK : F_RDLCK, which) == 0) {
-    got = true;
-    return 0;
-  }
-  return errno == EAGAIN || errno == EACCES ? 0 : FromErrno(errno);
-}
-
 Err LockWait(int fd, uint32_t which, bool exclusive) {
   return SetLock(fd, F_OFD_SETLKW, exclusive ? F_WRLCK : F_RDLCK, which) == 0 ? 0 : FromErrno(errno);
 }

@@ -14,7 +14,6 @@ namespace plat {
 // Extended attributes of a host file holding its Windows facts.
 constexpr char kXattrAttributes[] = "user.zept.attributes";  // FILE_ATTRIBUTE_* as decimal text
 constexpr char kXattrCreated[] = "user.zept.created";        // creation FILETIME as decimal text
-constexpr char kXattrSecurity[] = "user.zept.sd";            // security descriptor (host_security.h)
 
 // Checks that the calling thread may use the file or folder `rp` with the Windows access mask
 // `desiredAccess` (generic rights allowed): writing the data of a read-only file is denied,

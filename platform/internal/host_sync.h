@@ -21,9 +21,6 @@ enum LockByte : uint32_t {
 // programs never inherit its locks.
 Err LockFileOpen(const std::string &path, int &fd);
 
-// Takes the lock on byte `which` without waiting; `got` false when another open file
-// description holds a conflicting lock.
-Err LockTry(int fd, uint32_t which, bool exclusive, bool &got);
 // Takes the lock on byte `which`, waiting as long as it takes.
 Err LockWait(int fd, uint32_t which, bool exclusive);
 Err LockRelease(int fd, uint32_t which);

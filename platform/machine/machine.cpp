@@ -11,6 +11,7 @@
 #include "platform/internal/file_facts.h"
 #include "platform/internal/host.h"
 #include "platform/internal/host_sysmodules.h"
+#include "platform/internal/utf.h"
 #include "windows.h"
 #include "zeptsim/machine.h"
 
@@ -143,16 +144,6 @@ const int64_t kEpochDelta = 116444736000000000LL;  // 1601 -> 1970 in 100 ns
 const int64_t gProcessStartNs = host::NowMonotonicNs();
 
 bool IsSep(char16_t c) { return c == u'\\' || c == u'/'; }
-
-// Appends the host (UTF-8) form of a name; a name of ASCII characters, the usual one, as it is.
-void AppendHostName(std::string &out, std::u16string_view name) {
-  for (char16_t c : name)
-    if (c >= 0x80) {
-      out += host::Utf16ToUtf8(std::u16string(name));
-      return;
-    }
-  for (char16_t c : name) out += (char)c;
-}
 
 bool IsInvalidNameChar(char16_t c, bool allowWild) {
   if (c < 32) return true;
@@ -449,7 +440,7 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
     cand.reserve(cur.size() + 1 + part.size());
     cand += cur;
     cand += '/';
-    AppendHostName(cand, part);
+    Utf8Encode(part, false, cand);
     if (last && (flags & kLastUnresolved)) {
       out.parent = std::move(cur);
       out.host = std::move(cand);
