@@ -477,10 +477,6 @@ void *MemMapPages(size_t len) {
   return p == MAP_FAILED ? nullptr : p;
 }
 
-void MemUnmapPages(void *p, size_t len) {
-  if (p) munmap(p, len);
-}
-
 void *MemRemapPages(void *p, size_t oldLen, size_t newLen) {
   void *moved = mremap(p, oldLen, newLen, MREMAP_MAYMOVE);
   if (moved == MAP_FAILED) return nullptr;

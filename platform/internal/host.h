@@ -107,9 +107,8 @@ void *MemAlloc(size_t len);
 void *MemRealloc(void *p, size_t len);
 void MemFree(void *p);
 // Fresh zero-filled pages straight from the host, resident only once touched (null when
-// exhausted); given back with MemUnmapPages and the same length.
+// exhausted); given back with Unmap and the same length.
 void *MemMapPages(size_t len);
-void MemUnmapPages(void *p, size_t len);
 // Grows or shrinks pages of MemMapPages to `newLen` bytes, moving them when they cannot grow
 // in place: nothing is copied, and every byte gained is zero. Null when exhausted (the old
 // pages stay as they were).

@@ -74,7 +74,7 @@ HGLOBAL Free(HGLOBAL h) {
   }
   bool large = hd->magic == kMagicLarge;
   hd->magic = 0;
-  if (large) host::MemUnmapPages(hd, sizeof(Header) + hd->size);
+  if (large) host::Unmap(hd, sizeof(Header) + hd->size);
   else host::MemFree(hd);
   return nullptr;
 }
