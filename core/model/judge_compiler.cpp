@@ -344,8 +344,6 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
       state->judgeCells + build.cells > JUDGE_TOTAL_CELLS_MAX ||
       !KeyIndexReserve(&state->judgeIndex, 1))
     return 0;
-  // The first Judge of a number stays in the index: one probe finds it or its place.
-  KeyIndexSlot *slot = KeyIndexPlace(&state->judgeIndex, (DWORD)number);
   JudgeRule *judge = (JudgeRule *)CompAllocIn(state, AREA_RULES, sizeof(JudgeRule));
   ConditionCell *code = judge ? JudgeExpand(&build, &state->arenas[AREA_RULES]) : nullptr;
   if (!code) return 0;
@@ -354,7 +352,8 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
   judge->code = code;
   judge->peak = peak;
   state->judgeCells += build.cells;
-  if (!slot->key) KeyIndexFill(&state->judgeIndex, slot, judge->number, judge);
+  // The first Judge of a number stays in the index (room was made above, so this cannot fail).
+  KeyIndexAddFirst(&state->judgeIndex, judge->number, judge);
   if (state->lastJudge) state->lastJudge->next = judge;
   else state->judges = judge;
   state->lastJudge = judge;

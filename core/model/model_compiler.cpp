@@ -240,7 +240,6 @@ CompileState *CompileMemory(const BYTE *data, DWORD size, BOOL textRefs) {
 
 }  // namespace
 
-CompileState *ModelCompileReader(ModelReader *reader) { return CompileOver(reader, FALSE); }
 
 // The state keeps the mapped file, so that its texts are read from the view and not copied.
 CompileState *ModelCompile(LPCWSTR path) {

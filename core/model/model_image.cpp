@@ -134,6 +134,7 @@ BOOL NumberMapAlloc(ImageWriter *w, NumberMap *map, DWORD count) {
 void NumberMapFree(NumberMap *map) {
   MemFree(map->rows);
   MemFree(map->slots);
+  *map = NumberMap{};
 }
 
 void NumberMapAdd(NumberMap *map, LONG number, DWORD offset, DWORD length) {
@@ -651,10 +652,6 @@ void WriterReset(ImageWriter *w) {
   for (NumberMap &map : w->rules) NumberMapFree(&map);
   NumberMapFree(&w->strings);
   NumberMapFree(&w->exclusives);
-  w->judges = NumberMap{};
-  for (NumberMap &map : w->rules) map = NumberMap{};
-  w->strings = NumberMap{};
-  w->exclusives = NumberMap{};
   KeyIndexClear(&w->payloadByKey);
   KeyIndexClear(&w->pairs);
   w->header = ModelImageHeader{};
@@ -695,6 +692,7 @@ void StateDropNodes(CompileState *state) {
   ArenaFree(&state->optionArena);
   state->header.firstNode = nullptr;
   memset(state->header.slots, 0, sizeof state->header.slots);
+  memset(state->nodeBySymbol, 0, sizeof state->nodeBySymbol);  // its blocks were in the arena
   state->lastNode = nullptr;
   state->openFirst = nullptr;
   state->openVariant = nullptr;
@@ -739,10 +737,7 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
   }
   WriteRules(w, state);
   // Only the rule area links to rules; the Judges' map serves the command groups too.
-  for (NumberMap &map : w->rules) {
-    NumberMapFree(&map);
-    map = NumberMap{};
-  }
+  for (NumberMap &map : w->rules) NumberMapFree(&map);
   if (consume) StateDropRules(consume);
   if (!w->failed) WriteNodes(w, state);
   if (consume) StateDropNodes(consume);

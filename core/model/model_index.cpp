@@ -33,13 +33,15 @@ ULONGLONG MulFold(ULONGLONG a, ULONGLONG b) {
 constexpr ULONGLONG NAME_SEED = 0x9e3779b97f4a7c15ULL;
 constexpr ULONGLONG NAME_SECRET = 0xa0761d6478bd642fULL;
 
-// The home slot of a 32-bit hash in a table of `capacity` slots.
-DWORD HomeSlot(DWORD hash, DWORD capacity) { return (DWORD)(((ULONGLONG)hash * capacity) >> 32); }
+// The home slot of a key in the index.
+DWORD KeyHome(const KeyIndex *index, ULONGLONG key) {
+  return HomeSlot((DWORD)(KeyMix(key) >> 32), index->capacity);
+}
 
 // The slot of `key`: where it stands, or the empty slot where it would go.
 DWORD KeySlot(const KeyIndex *index, ULONGLONG key) {
   DWORD mask = index->capacity - 1;
-  DWORD slot = HomeSlot((DWORD)(KeyMix(key) >> 32), index->capacity);
+  DWORD slot = KeyHome(index, key);
   while (index->slots[slot].key && index->slots[slot].key != key) slot = (slot + 1) & mask;
   return slot;
 }
@@ -130,7 +132,7 @@ KeyIndexSlot *KeyIndexPlace(KeyIndex *index, ULONGLONG key) {
 
 void KeyIndexPrefetch(const KeyIndex *index, ULONGLONG key) {
   if (index->capacity)
-    __builtin_prefetch(&index->slots[HomeSlot((DWORD)(KeyMix(key) >> 32), index->capacity)], 1);
+    __builtin_prefetch(&index->slots[KeyHome(index, key)], 1);
 }
 
 void KeyIndexFill(KeyIndex *index, KeyIndexSlot *slot, ULONGLONG key, void *value) {

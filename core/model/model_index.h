@@ -6,6 +6,12 @@
 #include <string.h>
 #include <windows.h>
 
+// The home slot of a 32-bit hash in a table of `capacity` slots: the hash scaled to the table,
+// so that slots keep the order of the hashes.
+inline DWORD HomeSlot(DWORD hash, DWORD capacity) {
+  return (DWORD)(((ULONGLONG)hash * capacity) >> 32);
+}
+
 // 64-bit keys; key 0 is never stored (callers tag their keys so that none is 0).
 typedef struct KeyIndexSlot {
   ULONGLONG key;  // 0: empty

@@ -78,7 +78,7 @@ inline NameRowSlot *TableSlot(const NameRowTable *table, const NameKey *key) {
   DWORD check = SlotCheck(key);
   DWORD mask = table->mask;
   NameRowSlot *slots = table->slots;
-  for (DWORD at = (DWORD)((key->hash >> 32) * (mask + 1ULL) >> 32);; at = (at + 1) & mask) {
+  for (DWORD at = HomeSlot((DWORD)(key->hash >> 32), mask + 1);; at = (at + 1) & mask) {
     NameRowSlot *slot = &slots[at];
     if (SlotEmpty(slot)) return slot;
     if (slot->check == check && NameIsKey(NameOf(slot), key)) return slot;

@@ -249,9 +249,7 @@ void FieldActionValue(const CompileState *state, RuleEntry *entry, int field,
                               ? 0
                               : CompDefaultValue(state, (WORD)entry->field[ACTION_F_TARGET]);
   } else {
-    NameKey key = FieldKey(token);
-    const ValueSymbol *row = CompNameFindKey(&key).value;
-    entry->field[field] = row ? row->valueId : 0;
+    FieldValueName(state, entry, field, token);
   }
 }
 
@@ -426,6 +424,9 @@ void RuleNamesFree(CompileState *state) {
     state->lastName[kind] = nullptr;
   }
   ArenaFree(&state->nameArena);
+  // The Judge compiler's operand memo holds registered names: it goes with them.
+  JudgeScratchFree(state->judgeScratch);
+  state->judgeScratch = nullptr;
 }
 
 LONG KwItem(CompileState *state, StatementTokens *tokens) {

@@ -421,8 +421,6 @@ void CompileStateFree(CompileState *state);
 
 // The compilation of the data file at `path`, or null.
 CompileState *ModelCompile(LPCWSTR path);
-// The compilation over a reader the caller opened (and closes); null when it fails.
-CompileState *ModelCompileReader(ModelReader *reader);
 // The compilation of `size` bytes of text in memory.
 CompileState *ModelCompileMemory(const BYTE *data, DWORD size);
 // The same, keeping the texts of the node area as references into `data`, which the caller

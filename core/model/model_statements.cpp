@@ -340,17 +340,15 @@ void OptionAdd(CompileState *state, CompNode *node, WORD valueId, const CompText
 
 // Remembers the list of the open item's first node and fetches the lines its option statements
 // will read: a list last added to far back in the text is out of the caches, and its misses then
-// overlap with reading the statements that follow.
+// overlap with reading the statements that follow. A hashed (long) list is not fetched whole:
+// each statement reads only a line or two of its table.
 void OptionListFetch(CompileState *state, const CompOption *head) {
   CompOptionList *list = OptionListOf(state, head);
   if (!list || !list->count) return;
   state->lastListHead = head;
   state->lastList = list;
-  if (list->table) {
-    for (DWORD at = 0; at <= list->tableMask; at += 16) __builtin_prefetch(list->table + at);
-  } else {
+  if (!list->table)
     for (DWORD at = 0; at < list->count; at += 32) __builtin_prefetch(list->ids + at);
-  }
   __builtin_prefetch(list->options[list->count - 1]);
 }
 
