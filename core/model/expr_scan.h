@@ -15,7 +15,7 @@
 namespace expr_scan {
 
 // Classes of the tokenizer, one lookup per byte: the name (keyword), digit and blank or line-end
-// classes of the model reader's table, and the operator and bracket bytes.
+// classes of the model reader's, and the operator and bracket bytes.
 enum ExprCharBit : BYTE {
   ECC_NAME = 0x01,
   ECC_DIGIT = 0x02,
@@ -28,19 +28,20 @@ struct ExprCharTable {
   BYTE bits[256];
 };
 
-// The two ranges of name characters: the slash and the digits; the at sign, the letters, the
-// brackets and a few signs between them.
-inline constexpr BYTE NAME_LOW_FIRST = 0x2f;
-inline constexpr BYTE NAME_LOW_LAST = 0x39;
-inline constexpr BYTE NAME_HIGH_FIRST = 0x40;
-inline constexpr BYTE NAME_HIGH_LAST = 0x7a;
+// The name characters: the reader's two ranges of keyword bytes.
+inline constexpr BYTE NAME_LOW_FIRST = MCC_KEYWORD_LOW_FIRST;
+inline constexpr BYTE NAME_LOW_LAST = MCC_KEYWORD_LOW_LAST;
+inline constexpr BYTE NAME_HIGH_FIRST = MCC_KEYWORD_HIGH_FIRST;
+inline constexpr BYTE NAME_HIGH_LAST = MCC_KEYWORD_HIGH_LAST;
 
 constexpr ExprCharTable ExprCharsBuild() {
   ExprCharTable t{};
-  for (int c = NAME_LOW_FIRST; c <= NAME_LOW_LAST; c++) t.bits[c] |= ECC_NAME;
-  for (int c = NAME_HIGH_FIRST; c <= NAME_HIGH_LAST; c++) t.bits[c] |= ECC_NAME;
-  for (int c = '0'; c <= '9'; c++) t.bits[c] |= ECC_DIGIT;
-  for (const char *c = "\t\n\r "; *c; c++) t.bits[(BYTE)*c] |= ECC_SPACE;
+  for (int c = 0; c < 256; c++) {
+    const BYTE reader = ModelCharClassOf(c);
+    if (reader & MCC_KEYWORD) t.bits[c] |= ECC_NAME;
+    if (reader & MCC_DIGIT) t.bits[c] |= ECC_DIGIT;
+    if (reader & (MCC_BLANK | MCC_LINE_END)) t.bits[c] |= ECC_SPACE;
+  }
   for (const char *c = "=!&|><"; *c; c++) t.bits[(BYTE)*c] |= ECC_OPERATOR;
   for (const char *c = "(){}"; *c; c++) t.bits[(BYTE)*c] |= ECC_BRACKET;
   return t;
@@ -78,11 +79,13 @@ __attribute__((always_inline)) inline LONG ScanToken(Token *value, ExprToken *to
   token->tooLong = FALSE;
   token->number = 0;
   // Every scan below stops at the token's terminator (no class holds the byte 0), so none
-  // compares positions with the length; a token without it is taken as ended.
-  if (start < length && text[length] == 0)
+  // compares positions with the length; a token without it is taken as ended, so that no scan
+  // can run past its buffer.
+  const BOOL terminated = text[length] == 0;
+  if (start < length && terminated)
     while (kExprChars.bits[text[start]] & ECC_SPACE) start++;
   value->cursor = start;
-  if (start >= length || text[start] == 0) {
+  if (!terminated || start >= length || text[start] == 0) {
     token->kind = EXPR_OTHER;
     token->length = 0;
     token->text[0] = 0;

@@ -74,11 +74,17 @@ struct JudgeScratch {
 
 namespace {
 
-// The code of one Judge while it is compiled.
+// The code of one Judge while it is compiled, with JudgeCheck kept over its steps as they are
+// added. A copied Judge is taken whole: its code passed the check on its own, so it adds one
+// value and, at its most, its own peak to the values pending before it.
 typedef struct JudgeBuild {
   JudgeScratch *scratch;
   DWORD steps;
-  DWORD cells;  // cells the steps stand for
+  DWORD cells;    // cells the steps stand for
+  LONG values;    // values pending behind the steps
+  LONG peak;      // the most values pending
+  BOOL broken;    // a step so far fails the check
+  BOOL passed;    // the end cell was reached with one value pending and no step failed
 } JudgeBuild;
 
 // Grows a buffer of `size`-byte elements to hold at least `needed`, doubling; FALSE when memory
@@ -118,6 +124,24 @@ inline BOOL JudgeAdd(JudgeBuild *build, SHORT op, WORD arg, const JudgeRule *cop
   step->cell.arg = arg;
   step->copy = copy;
   build->cells += more;
+  LONG values = build->values;
+  if (copy) {
+    if (values + copy->peak > JUDGE_PENDING_MAX) build->broken = TRUE;
+    if (values + copy->peak > build->peak) build->peak = values + copy->peak;
+    values++;
+  } else if (op == COND_OP_ITEM || op == COND_OP_CONSTANT) {
+    if (++values > JUDGE_PENDING_MAX) build->broken = TRUE;
+    if (values > build->peak) build->peak = values;
+  } else if (op == COND_OP_OPERATOR && arg == COND_END) {
+    build->passed = !build->broken && values == 1;
+  } else if (op == COND_OP_OPERATOR) {
+    LONG needs = arg == COND_NOT ? 1 : 2;
+    if (values < needs) build->broken = TRUE;
+    else values -= needs - 1;
+  } else {
+    build->broken = TRUE;
+  }
+  build->values = values;
   return TRUE;
 }
 
@@ -185,7 +209,7 @@ BOOL JudgeBuildSteps(CompileState *state, Token *value, JudgeBuild *build) {
     if (!state->judgeScratch) return FALSE;
   }
   JudgeScratch *scratch = state->judgeScratch;
-  *build = JudgeBuild{scratch, 0, 0};
+  *build = JudgeBuild{scratch, 0, 0, 0, 0, FALSE, FALSE};
   ExprToken *token = &scratch->token;
   DWORD depth = 0;
   if (!scratch->pendingCapacity &&
@@ -225,33 +249,6 @@ BOOL JudgeBuildSteps(CompileState *state, Token *value, JudgeBuild *build) {
       return depth == 0 && JudgeEmit(build, COND_OP_OPERATOR, COND_END);
     }
   }
-}
-
-// JudgeCheck over the steps, a copied Judge taken whole: its code passed the check on its own,
-// so it adds one value and, at its most, its own peak to the values pending before it. `peak`
-// gets the most values pending.
-LONG JudgeCheckSteps(const JudgeBuild *build, LONG *peak) {
-  LONG values = 0;
-  *peak = 0;
-  for (DWORD i = 0; i < build->steps; i++) {
-    const JudgeStep &step = build->scratch->steps[i];
-    if (step.copy) {
-      if (values + step.copy->peak > JUDGE_PENDING_MAX) return 0;
-      if (values + step.copy->peak > *peak) *peak = values + step.copy->peak;
-      values++;
-    } else if (step.cell.op == COND_OP_ITEM || step.cell.op == COND_OP_CONSTANT) {
-      if (++values > JUDGE_PENDING_MAX) return 0;
-      if (values > *peak) *peak = values;
-    } else if (step.cell.op == COND_OP_OPERATOR) {
-      if (step.cell.arg == COND_END) return values == 1;
-      LONG needs = step.cell.arg == COND_NOT ? 1 : 2;
-      if (values < needs) return 0;
-      values -= needs - 1;
-    } else {
-      return 0;
-    }
-  }
-  return 0;
 }
 
 // The steps expanded into new code of exactly their cells, carved from `arena` or, without one, a
@@ -339,8 +336,7 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
 
   tokens->value.cursor = 0;
   JudgeBuild build = {};
-  LONG peak = 0;
-  if (!JudgeBuildSteps(state, &tokens->value, &build) || !JudgeCheckSteps(&build, &peak) ||
+  if (!JudgeBuildSteps(state, &tokens->value, &build) || !build.passed ||
       state->judgeCells + build.cells > JUDGE_TOTAL_CELLS_MAX ||
       !KeyIndexReserve(&state->judgeIndex, 1))
     return 0;
@@ -350,7 +346,7 @@ LONG KwJudge(CompileState *state, StatementTokens *tokens) {
   judge->number = (DWORD)number;
   judge->codeSize = build.cells * sizeof(ConditionCell);
   judge->code = code;
-  judge->peak = peak;
+  judge->peak = build.peak;
   state->judgeCells += build.cells;
   // The first Judge of a number stays in the index (room was made above, so this cannot fail).
   KeyIndexAddFirst(&state->judgeIndex, judge->number, judge);

@@ -21,20 +21,7 @@ struct CharClassTable {
 
 constexpr CharClassTable CharClassBuild() {
   CharClassTable t{};
-  for (int c = 0; c < 256; c++) {
-    BYTE b = 0;
-    if (c == '\t' || c == '\n' || c == '\r' || c == ' ') b |= MCC_DELIMITER;
-    for (const char *d = "\"#$%&'()*,./:;<=>?{|}"; *d; d++)
-      if (c == (BYTE)*d) b |= MCC_DELIMITER;
-    if ((c >= 0x2f && c <= 0x39) || (c >= 0x40 && c <= 0x7a)) b |= MCC_KEYWORD;
-    if ((c >= 0x21 && c <= 0x2e) || (c >= '0' && c <= '9') || (c >= 0x3b && c <= 0x7e))
-      b |= MCC_OPTION;
-    if (c == '\t' || c == ' ') b |= MCC_BLANK;
-    if (c == '\n' || c == '\r') b |= MCC_LINE_END;
-    if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) b |= MCC_HEX_LETTER;
-    if (c >= '0' && c <= '9') b |= MCC_DIGIT;
-    t.bits[c] = b;
-  }
+  for (int c = 0; c < 256; c++) t.bits[c] = ModelCharClassOf(c);
   return t;
 }
 
@@ -90,8 +77,8 @@ BOOL ReaderIsLeadByte(const ModelReader *reader, BYTE c) {
   return (reader->leadBytes[c >> 3] >> (c & 7)) & 1;
 }
 
+// Sets up a zero-filled reader on `size` bytes at `data` (`view`: the mapping to give back).
 void ReaderInit(ModelReader *reader, const BYTE *view, const BYTE *data, DWORD size) {
-  memset(reader, 0, sizeof *reader);
   reader->view = view;
   reader->cursor = data;
   reader->remaining = size;
@@ -313,10 +300,11 @@ ModelReader *ModelReaderOpenMemory(const BYTE *data, DWORD size) {
   return ReaderMake(nullptr, data, size);
 }
 
+// Only the file probe reads in chunks, into a buffer on its stack with a reader of its own: a
+// reader made here never holds one.
 void ModelReaderClose(ModelReader *reader) {
   if (!reader) return;
   if (reader->view) UnmapViewOfFile(reader->view);
-  MemFree(reader->chunk);
   MemFree(reader);
 }
 
@@ -408,7 +396,7 @@ LONG ModelReadFileVersionFromStart(HANDLE file, LPWSTR buffer) {
   // used and every token is terminated at its length, so none of them is zero-filled first.
   BYTE chunk[READER_CHUNK_SIZE];
   BYTE texts[4][TOKEN_FIRST_CAPACITY + 1];
-  ModelReader reader;
+  ModelReader reader = {};
   ReaderInit(&reader, nullptr, nullptr, 0);
   reader.file = file;
   reader.chunk = chunk;
@@ -484,11 +472,32 @@ LONG ValueNextInt(Token *token, BYTE *terminator) {
   return number;
 }
 
+namespace {
+
+// The value of each hexadecimal digit (the reader's digit and hex-letter classes); 0xFF for the
+// other bytes.
+struct HexValueTable {
+  BYTE value[256];
+  constexpr HexValueTable() : value() {
+    for (int c = 0; c < 256; c++) {
+      BYTE classes = ModelCharClassOf(c);
+      value[c] = (classes & MCC_DIGIT)        ? (BYTE)(c - '0')
+                 : (classes & MCC_HEX_LETTER) ? (BYTE)((c | 0x20) - 'a' + 10)
+                                              : 0xFF;
+    }
+  }
+};
+constexpr HexValueTable kHexValue;
+static_assert(kHexValue.value[(BYTE)'b'] == 11 && kHexValue.value[(BYTE)'F'] == 15 &&
+                  kHexValue.value[(BYTE)'9'] == 9 && kHexValue.value[(BYTE)'g'] == 0xFF &&
+                  kHexValue.value[(BYTE)'@'] == 0xFF,
+              "hex digits");
+
+}  // namespace
+
 BYTE HexDigitValue(BYTE c) {
-  if (c >= '0' && c <= '9') return (BYTE)(c - '0');
-  if (c >= 'a' && c <= 'f') return (BYTE)(c - 'a' + 10);
-  if (c >= 'A' && c <= 'F') return (BYTE)(c - 'A' + 10);
-  return 0;
+  BYTE value = kHexValue.value[c];
+  return value < 16 ? value : 0;
 }
 
 namespace {
@@ -537,23 +546,6 @@ inline DWORD UnquotePlainEnd(const BYTE *text, DWORD from, DWORD end) {
   while (from < end && kUnquotePlain[text[from]]) from++;
   return from;
 }
-
-// The value of each hexadecimal digit; 0xFF for the other bytes.
-struct HexValueTable {
-  BYTE value[256];
-  constexpr HexValueTable() : value() {
-    for (int c = 0; c < 256; c++) {
-      value[c] = c >= '0' && c <= '9'   ? (BYTE)(c - '0')
-                 : c >= 'a' && c <= 'f' ? (BYTE)(c - 'a' + 10)
-                 : c >= 'A' && c <= 'F' ? (BYTE)(c - 'A' + 10)
-                                        : 0xFF;
-    }
-  }
-};
-constexpr HexValueTable kHexValue;
-static_assert(kHexValue.value[(BYTE)'b'] == 11 && kHexValue.value[(BYTE)'F'] == 15 &&
-                  kHexValue.value[(BYTE)'g'] == 0xFF,
-              "hex digits as HexDigitValue reads them");
 
 // Unquotes text[read..end) (`read` just behind the opening quote), handing the result to `out`
 // in runs (Put) and single bytes (PutByte); a 0 byte ends the text as its end does. Returns

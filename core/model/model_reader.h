@@ -14,6 +14,32 @@ enum ModelCharClassBit : BYTE {
   MCC_DIGIT = 0x80,      // 0-9
 };
 
+// The two ranges of keyword bytes: the slash and the digits; the at sign, the letters, the
+// brackets and a few signs between them.
+constexpr BYTE MCC_KEYWORD_LOW_FIRST = 0x2f;
+constexpr BYTE MCC_KEYWORD_LOW_LAST = 0x39;
+constexpr BYTE MCC_KEYWORD_HIGH_FIRST = 0x40;
+constexpr BYTE MCC_KEYWORD_HIGH_LAST = 0x7a;
+
+// The classes of the byte `c`; ModelCharClass holds them for every byte, and the Judge
+// tokenizer takes its name, digit and space classes from them.
+constexpr BYTE ModelCharClassOf(int c) {
+  BYTE b = 0;
+  if (c == '\t' || c == '\n' || c == '\r' || c == ' ') b |= MCC_DELIMITER;
+  for (const char *d = "\"#$%&'()*,./:;<=>?{|}"; *d; d++)
+    if (c == (BYTE)*d) b |= MCC_DELIMITER;
+  if ((c >= MCC_KEYWORD_LOW_FIRST && c <= MCC_KEYWORD_LOW_LAST) ||
+      (c >= MCC_KEYWORD_HIGH_FIRST && c <= MCC_KEYWORD_HIGH_LAST))
+    b |= MCC_KEYWORD;
+  if ((c >= 0x21 && c <= 0x2e) || (c >= '0' && c <= '9') || (c >= 0x3b && c <= 0x7e))
+    b |= MCC_OPTION;
+  if (c == '\t' || c == ' ') b |= MCC_BLANK;
+  if (c == '\n' || c == '\r') b |= MCC_LINE_END;
+  if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) b |= MCC_HEX_LETTER;
+  if (c >= '0' && c <= '9') b |= MCC_DIGIT;
+  return b;
+}
+
 extern const BYTE ModelCharClass[256];
 
 inline BOOL ModelCharIs(BYTE c, BYTE classBits) { return (ModelCharClass[c] & classBits) != 0; }
@@ -68,7 +94,7 @@ typedef struct ModelReader {
   // A reader on an open file (the probe) reads it in chunks into `chunk` as it goes, so that
   // finding a statement near the start does not read the whole file.
   HANDLE file;  // null: the whole text is in memory
-  BYTE *chunk;
+  BYTE *chunk;  // the probe's own buffer (ModelReaderClose never frees it)
 } ModelReader;
 
 // Tokens.

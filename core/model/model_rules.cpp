@@ -1,6 +1,7 @@
 // Rule statements of the model description (Item, Action, Transact, Alert, AlertAction and
 // Exclusive), the references between rules and the registered names. Entries are delimited by
 // counting fields, not by their braces; references are kept as rule numbers.
+#include <stddef.h>
 #include <string.h>
 
 #include "core/catalogue/context_template.h"
@@ -33,12 +34,15 @@ constexpr RefPrefix kRefPrefixTable[] = {
 constexpr bool RefPrefixLengthsHold() {
   for (const RefPrefix &row : kRefPrefixTable) {
     size_t length = 0;
-    while (row.prefix[length]) length++;
+    for (; row.prefix[length]; length++) {
+      char c = row.prefix[length];
+      if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    }
     if (length != row.length) return false;
   }
   return true;
 }
-static_assert(RefPrefixLengthsHold(), "each prefix's length is its own");
+static_assert(RefPrefixLengthsHold(), "each prefix is letters, and its length is its own");
 
 // The prefixes as two little-endian words each, with masks of their bytes, made from the table:
 // the first sixteen bytes of a word are compared with each prefix by two masked comparisons.
@@ -157,27 +161,40 @@ NameKey FieldKey(const ExprToken *token) {
   return token->tooLong ? NameKey{} : NameKeyOf(token->text, token->length);
 }
 
-// RuleRefResolve for a field token. A name token holds name characters only, so the loose number
-// rule over it (no blank, '=' or '-' can stand in it) is its digits, all behind the prefix.
-LONG FieldRef(const CompileState *state, const ExprToken *token, int kind) {
-  if (token->tooLong) return 0;
-  static_assert(sizeof token->text >= 16, "a token's text holds the bytes a prefix compares");
-  const RefPrefix *row =
-      token->kind == EXPR_NAME ? RefPrefixOf((const BYTE *)token->text) : nullptr;
+// The number the reference `word` (`length` bytes, zero-terminated) gives in a field that
+// expects `kind` (a RuleKind): a prefixed rule number when the prefix is the kind's own, a name
+// registered for the kind, else 0. `head` holds the word's first sixteen bytes (RefPrefixOf).
+LONG RefResolve(const CompileState *state, const BYTE *head, LPCSTR word, SIZE_T length,
+                int kind) {
+  const RefPrefix *row = RefPrefixOf(head);
   if (row) {
     if (row->kind != kRefKindOfRule[kind]) return 0;
+    // The loose number rule over the word; the prefix is letters, which it passes over. Digits
+    // up to the end, as a rule number is written, are read here without a call.
     DWORD number = 0;
-    for (DWORD i = (DWORD)row->length; i < token->length; i++) {
-      BYTE c = (BYTE)token->text[i];
-      if (c >= '0' && c <= '9') number = number * 10 + (DWORD)(c - '0');
-    }
-    return (LONG)number;
+    SIZE_T at = row->length;
+    for (; at < length && (BYTE)(word[at] - '0') < 10; at++)
+      number = number * 10 + (DWORD)(word[at] - '0');
+    return at < length ? NumParseLoose(word + row->length) : (LONG)number;
   }
-  // Other tokens begin with none of the prefixes (each begins with a letter) and are names.
   if (!state->nameIndex[kind].count) return 0;
-  NameKey key = NameKeyOf(token->text, token->length);
+  NameKey key = NameKeyOf(word, length);
   const NameIndexSlot *slot = NameIndexFindKey(&state->nameIndex[kind], &key);
   return slot ? slot->number : 0;
+}
+
+// The first sixteen bytes of a zero-terminated word, zero-filled behind it.
+void RefHead(LPCSTR word, BYTE (&head)[16]) {
+  memset(head, 0, sizeof head);
+  for (size_t i = 0; i < sizeof head && word[i]; i++) head[i] = (BYTE)word[i];
+}
+
+// RuleRefResolve for a field token.
+LONG FieldRef(const CompileState *state, const ExprToken *token, int kind) {
+  static_assert(sizeof token->text >= 16, "a token's text holds the bytes a prefix compares");
+  return token->tooLong
+             ? 0
+             : RefResolve(state, (const BYTE *)token->text, token->text, token->length, kind);
 }
 
 // Field handlers: each stores one token into the entry.
@@ -285,29 +302,47 @@ void FieldControl(const CompileState *, RuleEntry *entry, int field, const ExprT
   entry->field[field] = control ? control->controlId : 0;
 }
 
-// The fields of one rule kind, in the order of the text.
+// The fields of one rule kind: those of the text, in its order, and the fields an entry of the
+// kind holds (those of the text and any a field handler sets behind them); an entry is carved
+// with these only.
 typedef struct RuleFrame {
   int kind;  // RuleKind; -1 for Exclusive
   int fieldCount;
+  int entryFields;
   RuleFieldProc fields[RULE_FIELDS_MAX];
 } RuleFrame;
 
-constexpr RuleFrame kItemFrame = {
-    RULE_ITEM, 4, {FieldValueName, FieldJudge, FieldJudge, FieldJudge}};
-constexpr RuleFrame kActionFrame = {RULE_ACTION, 2, {FieldActionTarget, FieldActionValue}};
-constexpr RuleFrame kTransactFrame = {RULE_TRANSACT, 2, {FieldJudge, FieldActionRef}};
-constexpr RuleFrame kAlertFrame = {
-    RULE_ALERT, 6,
-    {FieldJudge, FieldMessage, FieldIcon, FieldButtons, FieldMode, FieldAlertActionRef}};
-constexpr RuleFrame kAlertActionFrame = {
-    RULE_ALERT_ACTION, 4, {FieldSymbol, FieldTransactRef, FieldPage, FieldControl}};
-constexpr RuleFrame kExclusiveFrame = {
-    -1, 8,
-    {FieldSymbol, FieldJudge, FieldJudge, FieldItemRef, FieldAlertRef, FieldTransactRef,
-     FieldTransactRef, FieldJudge}};
+// A frame of the text's field handlers, with `behind` fields set behind them.
+template <typename... Procs>
+constexpr RuleFrame Frame(int kind, int behind, Procs... procs) {
+  return RuleFrame{kind, (int)sizeof...(procs), (int)sizeof...(procs) + behind, {procs...}};
+}
 
-static_assert(ACTION_F_IS_PAGE >= 2, "the page flag lies behind the Action fields");
-static_assert(EXCL_F_LOCK == 7 && ALERT_F_ALERT_ACTION == 5, "field orders");
+constexpr RuleFrame kItemFrame =
+    Frame(RULE_ITEM, 0, FieldValueName, FieldJudge, FieldJudge, FieldJudge);
+// FieldActionTarget sets the page flag behind the two fields of the text.
+constexpr RuleFrame kActionFrame = Frame(RULE_ACTION, 1, FieldActionTarget, FieldActionValue);
+constexpr RuleFrame kTransactFrame = Frame(RULE_TRANSACT, 0, FieldJudge, FieldActionRef);
+constexpr RuleFrame kAlertFrame = Frame(RULE_ALERT, 0, FieldJudge, FieldMessage, FieldIcon,
+                                        FieldButtons, FieldMode, FieldAlertActionRef);
+constexpr RuleFrame kAlertActionFrame =
+    Frame(RULE_ALERT_ACTION, 0, FieldSymbol, FieldTransactRef, FieldPage, FieldControl);
+constexpr RuleFrame kExclusiveFrame =
+    Frame(-1, 0, FieldSymbol, FieldJudge, FieldJudge, FieldItemRef, FieldAlertRef,
+          FieldTransactRef, FieldTransactRef, FieldJudge);
+
+constexpr bool FrameHolds(const RuleFrame &frame, int lastField) {
+  return frame.fieldCount <= frame.entryFields && frame.entryFields <= RULE_FIELDS_MAX &&
+         lastField < frame.entryFields;
+}
+static_assert(FrameHolds(kItemFrame, ITEM_F_LOCK) && FrameHolds(kActionFrame, ACTION_F_IS_PAGE) &&
+                  FrameHolds(kTransactFrame, TRANSACT_F_ACTION) &&
+                  FrameHolds(kAlertFrame, ALERT_F_ALERT_ACTION) &&
+                  FrameHolds(kAlertActionFrame, ALERT_ACTION_F_CONTROL) &&
+                  FrameHolds(kExclusiveFrame, EXCL_F_LOCK),
+              "every field lies inside its kind's entry");
+static_assert(ACTION_F_IS_PAGE == kActionFrame.fieldCount,
+              "the page flag lies behind the Action fields");
 
 // Scans the braces and fields of a rule value; the entries in `entries`. FALSE when the value
 // ends before its outermost brace closes, or memory is short.
@@ -320,6 +355,7 @@ BOOL RuleParseEntries(CompileState *state, Token *value, const RuleFrame *frame,
   value->cursor = 0;
   DWORD depth = 0;
   int field = frame->fieldCount;  // the next token starts a new entry
+  const SIZE_T entryBytes = offsetof(RuleEntry, field) + (SIZE_T)frame->entryFields * sizeof(LONG);
   BOOL ok = FALSE;
   for (;;) {
     LONG kind = expr_scan::ScanToken(value, token);
@@ -337,7 +373,7 @@ BOOL RuleParseEntries(CompileState *state, Token *value, const RuleFrame *frame,
       continue;
     }
     if (field >= frame->fieldCount) {
-      RuleEntry *entry = (RuleEntry *)CompAllocIn(state, AREA_RULES, RuleEntryBytes(frame->kind));
+      RuleEntry *entry = (RuleEntry *)CompAllocIn(state, AREA_RULES, entryBytes);
       if (!entry) break;
       if (*last) (*last)->next = entry;
       else *entries = entry;
@@ -379,19 +415,18 @@ LONG RuleStatement(CompileState *state, StatementTokens *tokens, const RuleFrame
 
 LONG RuleRefParse(LPCSTR word, LONG *number) {
   *number = 0;
-  BYTE bytes[16] = {};
-  for (size_t i = 0; i < sizeof bytes && word[i]; i++) bytes[i] = (BYTE)word[i];
-  const RefPrefix *row = RefPrefixOf(bytes);
+  BYTE head[16];
+  RefHead(word, head);
+  const RefPrefix *row = RefPrefixOf(head);
   if (!row) return REF_NAME;
   if (row->kind != REF_NONE) *number = NumParseLoose(word);
   return row->kind;
 }
 
 LONG RuleRefResolve(const CompileState *state, LPCSTR word, int kind) {
-  LONG number = 0;
-  LONG refKind = RuleRefParse(word, &number);
-  if (refKind == REF_NAME) return RuleNameLookup(state, word, kind);
-  return refKind == kRefKindOfRule[kind] ? number : 0;
+  BYTE head[16];
+  RefHead(word, head);
+  return RefResolve(state, head, word, strlen(word), kind);
 }
 
 void RuleNameRegister(CompileState *state, LPCSTR name, LONG number, int kind) {

@@ -258,8 +258,8 @@ enum RuleKind {
 constexpr int RULE_FIELDS_MAX = 8;
 
 // One entry of an Item, Action, Transact, AlertAction or Alert rule, or one Exclusive record:
-// its fields in the order of the text (the field enums below), as many as its kind holds
-// (RuleEntryBytes). References hold rule numbers.
+// its fields in the order of the text (the field enums below), as many as its kind holds (the
+// kind's frame in the rule statements carves it). References hold rule numbers.
 typedef struct RuleEntry {
   struct RuleEntry *next;
   LONG field[RULE_FIELDS_MAX];
@@ -279,25 +279,6 @@ enum ExclusiveField {
   EXCL_F_SYMBOL, EXCL_F_DISABLED, EXCL_F_HIDDEN, EXCL_F_ITEM, EXCL_F_ALERT, EXCL_F_TRANSACT,
   EXCL_F_TRANSACT2, EXCL_F_LOCK
 };
-
-// The fields an entry of each rule kind holds (index RuleKind); an entry is carved with these
-// only (RuleEntryBytes). Exclusive records (kind -1) hold all RULE_FIELDS_MAX.
-constexpr int kRuleEntryFields[RULE_KINDS] = {
-    0,  // RULE_JUDGE: no entries
-    4,  // RULE_ITEM
-    3,  // RULE_ACTION: target, value, page flag
-    2,  // RULE_TRANSACT
-    4,  // RULE_ALERT_ACTION
-    6,  // RULE_ALERT
-};
-static_assert(ITEM_F_LOCK < 4 && ACTION_F_IS_PAGE < 3 && TRANSACT_F_ACTION < 2 &&
-                  ALERT_ACTION_F_CONTROL < 4 && ALERT_F_ALERT_ACTION < 6 &&
-                  EXCL_F_LOCK < RULE_FIELDS_MAX,
-              "every field lies inside its kind's entry");
-inline SIZE_T RuleEntryBytes(int kind) {
-  int fields = kind > RULE_JUDGE && kind < RULE_KINDS ? kRuleEntryFields[kind] : RULE_FIELDS_MAX;
-  return offsetof(RuleEntry, field) + (SIZE_T)fields * sizeof(LONG);
-}
 
 // A rule of kind Item to Alert: its number and its entries.
 typedef struct CompRule {

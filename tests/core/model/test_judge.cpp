@@ -4,6 +4,7 @@
 
 #include <string.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,32 @@ TEST(Judge, TokensAsTheRulesStateThem) {
   }
 }
 
+// Tokens that end where their buffer ends (capacity equal to length, the buffer exactly its
+// capacity plus the terminator's byte, on the heap so that the sanitizer sees a byte read past
+// it): each kind whole. Without its terminator the same token is taken as ended, so that no
+// scan runs on past the buffer.
+TEST(Judge, TokensEndAtTheirBuffer) {
+  for (DWORD n = 1; n <= 70; n++) {
+    for (char fill : {'q', '7', '=', ' '}) {
+      const std::string v = (fill == ' ' ? std::string("x") : std::string()) + std::string(n, fill);
+      const std::string where = "fill '" + std::string(1, fill) + "' length " + std::to_string(n);
+      std::unique_ptr<BYTE[]> buffer(new BYTE[v.size() + 1]);
+      memcpy(buffer.get(), v.data(), v.size());
+      buffer[v.size()] = 0;
+      Token value{};
+      value.text = buffer.get();
+      value.length = value.capacity = (DWORD)v.size();
+      ExprToken token;
+      ExprNextToken(&value, &token);
+      EXPECT_EQ(value.cursor, fill == ' ' ? 1u : (DWORD)v.size()) << where;
+      buffer[v.size()] = fill == ' ' ? 'y' : (BYTE)fill;  // no terminator
+      value.cursor = 0;
+      EXPECT_EQ(ExprNextToken(&value, &token), EXPR_OTHER) << where;
+      EXPECT_EQ(token.length, 0u) << where;
+    }
+  }
+}
+
 struct JudgeCase {
   const char *expression;
   const char *cells;
@@ -186,6 +213,55 @@ TEST(Judge, ExpressionTable) {
   CompileState *state = CompileStateCreate();
   for (size_t i = 0; i < sizeof kJudgeCases / sizeof kJudgeCases[0]; i++)
     EXPECT_EQ(Compile(state, kJudgeCases[i].expression), kJudgeCases[i].cells) << "row " << i;
+  CompileStateFree(state);
+}
+
+// A Judge statement `number` with `expression` as its value, through its handler: the code kept,
+// or "fail" when the statement kept none.
+std::string JudgeStatement(CompileState *state, DWORD number, const std::string &expression) {
+  StatementTokens *tokens = TokensCreate();
+  for (char c : std::to_string(number)) TokenPush(&tokens->option1, (BYTE)c);
+  for (char c : expression) TokenPush(&tokens->value, (BYTE)c);
+  LONG kept = KwJudge(state, tokens);
+  TokensFree(tokens);
+  const JudgeRule *judge = JudgeFindByNumber(state, number);
+  if (!kept) return "fail";
+  return judge ? CellsText(judge->code, judge->codeSize / 4) : "lost";
+}
+
+// The statement keeps a Judge exactly when its code passes the check over the cells written out
+// (copies of named Judges included), and keeps that code: the table above, then expressions
+// drawn at random over operands, a named Judge with values pending inside it, operators and
+// groups.
+TEST(Judge, StatementsKeepWhatTheCheckPasses) {
+  CompileState *state = CompileStateCreate();
+  for (size_t i = 0; i < sizeof kJudgeCases / sizeof kJudgeCases[0]; i++)
+    EXPECT_EQ(JudgeStatement(state, 100 + (DWORD)i, kJudgeCases[i].expression),
+              Compile(state, kJudgeCases[i].expression))
+        << "row " << i;
+  // Judge 3, named Nested, leaves four values pending at its most.
+  const std::string nested = "(" PS " == (" CO " == (" PS " == 4)))";
+  StatementTokens *tokens = TokensCreate();
+  for (char c : std::string("3=Nested")) TokenPush(&tokens->option1, (BYTE)c);
+  for (char c : nested) TokenPush(&tokens->value, (BYTE)c);
+  ASSERT_EQ(KwJudge(state, tokens), 1);
+  TokensFree(tokens);
+  ASSERT_EQ(JudgeFindByNumber(state, 3)->peak, 4);
+  const char *const kWords[] = {PS, CO, "7", "Nested", "==", "&&", "||", "!", "<=", "(", ")", "=!"};
+  unsigned seed = 777;
+  for (int round = 0; round < 3000; round++) {
+    std::string expression;
+    int words = 1 + round % 40;
+    for (int k = 0; k < words; k++) {
+      seed = seed * 1103515245u + 12345u;
+      // Operands and groups more often than operators, so that deep and long codes form.
+      unsigned pick = (seed >> 16) % 16;
+      const char *word = pick < 12 ? kWords[pick] : pick < 14 ? "(" : pick < 15 ? "Nested" : PS;
+      expression += std::string(word) + " ";
+    }
+    EXPECT_EQ(JudgeStatement(state, 1000 + (DWORD)round, expression), Compile(state, expression))
+        << "round " << round << ": " << expression;
+  }
   CompileStateFree(state);
 }
 
