@@ -60,6 +60,52 @@ int RuleCount(const CompileState *state, int kind) {
 
 using Fields = std::vector<std::vector<LONG>>;
 
+// A statement through its handler, on a state whose registered names are alive.
+LONG Statement(CompileState *state, ModelKeywordProc handler, const std::string &option,
+               const std::string &value) {
+  StatementTokens *tokens = TokensCreate();
+  for (char c : option) TokenPush(&tokens->option1, (BYTE)c);
+  for (char c : value) TokenPush(&tokens->value, (BYTE)c);
+  LONG result = handler(state, tokens);
+  TokensFree(tokens);
+  return result;
+}
+
+// A word names the same Judge in a rule's field as in a command group's condition.
+TEST(ModelRules, ReferencesResolveAlikeInFieldsAndConditions) {
+  struct Row {
+    const char *word;
+    LONG number;
+  };
+  const Row rows[] = {
+      {"Judge12", 12},  // 0
+      {"Judge007", 7},
+      {"Judge12x3", 123},
+      {"JudgeX", 0},
+      {"Judge4294967297", 1},
+      {"IsMono", 1},  // 5
+      {"Item4", 0},
+      {"NULL", 0},
+      {"Unknown", 0},
+      {"AlertAction2", 0},
+  };
+  CompileState *state = CompileStateCreate();
+  ASSERT_NE(state, nullptr);
+  ASSERT_EQ(Statement(state, KwJudge, "1=IsMono", "ZVX_IDC_PRESET_CHOICE_COLOR == IDS_MONO"), 1);
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+    DWORD number = 10 + (DWORD)i;
+    ASSERT_EQ(Statement(state, KwTransact, std::to_string(number),
+                        std::string("{ {") + rows[i].word + " NULL} }"),
+              1)
+        << "row " << i;
+    Fields fields = RuleFields(state, RULE_TRANSACT, number, 2);
+    ASSERT_EQ(fields.size(), 1u) << "row " << i;
+    EXPECT_EQ(fields[0][TRANSACT_F_CONDITION], rows[i].number) << "row " << i;
+    EXPECT_EQ(RuleRefResolve(state, rows[i].word, RULE_JUDGE), rows[i].number) << "row " << i;
+  }
+  CompileStateFree(state);
+}
+
 TEST(ModelRules, RuleEntries) {
   CompiledFixture model("rules.zmd");
   ASSERT_NE(model.state, nullptr);
