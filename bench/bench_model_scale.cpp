@@ -80,16 +80,22 @@ double StatusBytes(const char *field) {
 }
 
 // Makes the process's code resident without running it, as in a process whose driver has
-// been loaded a while: every executable mapping read in whole.
-void MakeCodeResident() {
+// been loaded a while: every executable mapping read in whole; with `data`, every other mapping
+// of a file too (the read-only tables of the program and its libraries, the catalogue's among
+// them).
+void MakeResident(bool data) {
   std::ifstream maps("/proc/self/maps");
   std::string line;
   while (std::getline(maps, line)) {
     unsigned long low = 0;
     unsigned long high = 0;
     char perms[5] = {};
-    if (sscanf(line.c_str(), "%lx-%lx %4s", &low, &high, perms) != 3 || perms[2] != 'x') continue;
-    madvise((void *)low, high - low, MADV_POPULATE_READ);
+    char path[512] = {};
+    int fields = sscanf(line.c_str(), "%lx-%lx %4s %*s %*s %*s %511s", &low, &high, perms, path);
+    if (fields < 3) continue;
+    bool code = perms[2] == 'x';
+    bool file = fields == 4 && path[0] == '/';
+    if (code || (data && file)) madvise((void *)low, high - low, MADV_POPULATE_READ);
   }
 }
 
@@ -132,12 +138,13 @@ double CompilePeakInNewProcess(const std::string &name) {
 }
 
 // Peak memory of compiling (and imaging) the 2 MB model; counter vs_input is that peak over the
-// input's size. Three starting points: cold (0), the very first compilation of a process,
-// measured in a new run of this program; cold with the code
-// resident (2), the same with the process's code read in first, as in a process whose driver
-// has been loaded a while (what remains beyond warm is the once-per-process name tables); warm
-// (1), after compiling the sample model, as any process that has loaded a model stands: the
-// figure a driver process sees for each further model.
+// input's size. Four starting points: cold (0), the very first compilation of a process,
+// measured in a new run of this program; cold with the code resident (2), the same with the
+// process's code read in first, as in a process whose driver has been loaded a while; cold with
+// the program resident (3), the same with the read-only data of the program read in too (what
+// remains beyond warm is the catalogue name tables built once per process); warm (1), after
+// compiling the sample model, as any process that has loaded a model stands: the figure a
+// driver process sees for each further model.
 void BM_CompilePeakMemory(benchmark::State &state) {
   const std::string &text = Ordinary((size_t)state.range(0) * 1024);
   const int start = (int)state.range(1);
@@ -150,7 +157,7 @@ void BM_CompilePeakMemory(benchmark::State &state) {
     if (start == 1) {
       once = CompilePeak(text);
     } else if (peakFd) {
-      if (start == 2) MakeCodeResident();
+      if (start >= 2) MakeResident(start == 3);
       once = CompilePeak(text);
       if (write(atoi(peakFd), &once, sizeof once) != (ssize_t)sizeof once) once = -1;
     } else {
@@ -160,12 +167,13 @@ void BM_CompilePeakMemory(benchmark::State &state) {
     if (once < 0) return state.SkipWithError("compilation failed");
     peak = std::max(peak, once);
   }
-  static const char *const kLabels[] = {"cold", "warm", "cold, code resident"};
+  static const char *const kLabels[] = {"cold", "warm", "cold, code resident",
+                                        "cold, program resident"};
   state.SetLabel(kLabels[start]);
   state.counters["peak_MB"] = peak / kMB;
   state.counters["vs_input"] = peak / (double)text.size();
 }
-BENCHMARK(BM_CompilePeakMemory)->Args({2048, 0})->Args({2048, 2})->Args({2048, 1})->Iterations(1)
+BENCHMARK(BM_CompilePeakMemory)->Args({2048, 0})->Args({2048, 2})->Args({2048, 3})->Args({2048, 1})->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 

@@ -101,17 +101,53 @@ const CodePageRow *FindRow(uint32_t cp) {
   return nullptr;
 }
 
-// The decoded and reverse maps of one code page.
+// The decoded and reverse maps of one code page. The reverse maps (192 KB) are built on the
+// first encoding, so that a process that only decodes or asks for lead bytes never holds them.
 struct Table {
   bool dbcs = false;
   bool lead[256] = {};
   bool singleValid[256] = {};
   char16_t single[256] = {};
   std::vector<char16_t> pairs;   // dbcs: [lead << 8 | trail] -> unit; 0 = undefined
+  std::once_flag reverseOnce;
   std::vector<uint16_t> encode;  // unit -> byte or (lead << 8 | trail)
   std::vector<uint8_t> encodable;
   char16_t unicodeDefault = u'?';
 };
+
+// Records `code` as an encoding of `unit`: its first, or a mark that it has several.
+void AddEncoding(Table &t, char16_t unit, uint16_t code) {
+  if (t.encodable[unit] == 0) {
+    t.encode[unit] = code;
+    t.encodable[unit] = 1;
+  } else {
+    t.encodable[unit] = 2;
+  }
+}
+
+void BuildReverse(const CodePageRow &row, Table &t) {
+  t.encode.assign(0x10000, 0);
+  t.encodable.assign(0x10000, 0);  // 0 none, 1 one encoding, 2 several
+  for (int b = 0; b < 256; b++)
+    if (t.singleValid[b]) AddEncoding(t, t.single[b], (uint16_t)b);
+  if (t.dbcs)
+    for (uint32_t code = 0x100; code < 0x10000; code++)
+      if (char16_t unit = t.pairs[code]) AddEncoding(t, unit, (uint16_t)code);
+  // A character with several encodings: the one the host converter chooses, when it is one
+  // of them (single bytes were recorded first and win otherwise).
+  std::string enc;
+  for (uint32_t c = 1; c < 0x10000; c++) {
+    if (t.encodable[c] != 2) continue;
+    char16_t ch = (char16_t)c;
+    if (host::IconvFromUtf16(row.hostName, &ch, 1, enc) != host::IconvStatus::kOk) continue;
+    if (enc.size() == 1 && t.singleValid[(uint8_t)enc[0]] && t.single[(uint8_t)enc[0]] == ch) {
+      t.encode[c] = (uint8_t)enc[0];
+    } else if (enc.size() == 2 && t.dbcs) {
+      uint16_t code = (uint16_t)((uint8_t)enc[0] << 8 | (uint8_t)enc[1]);
+      if (t.pairs[code] == ch) t.encode[c] = code;
+    }
+  }
+}
 
 void BuildTable(const CodePageRow &row, Table &t) {
   t.unicodeDefault = row.unicodeDefault;
@@ -137,18 +173,6 @@ void BuildTable(const CodePageRow &row, Table &t) {
         t.singleValid[b] = true;
       }
   }
-  t.encode.assign(0x10000, 0);
-  t.encodable.assign(0x10000, 0);  // 0 none, 1 one encoding, 2 several
-  for (int b = 0; b < 256; b++) {
-    if (!t.singleValid[b]) continue;
-    char16_t c = t.single[b];
-    if (t.encodable[c] == 0) {
-      t.encode[c] = (uint16_t)b;
-      t.encodable[c] = 1;
-    } else {
-      t.encodable[c] = 2;
-    }
-  }
   if (t.dbcs) {
     t.pairs.assign(0x10000, 0);
     for (int l = 0; l < 256; l++) {
@@ -158,33 +182,13 @@ void BuildTable(const CodePageRow &row, Table &t) {
         if (host::IconvToUtf16(row.hostName, pair, 2, u) != host::IconvStatus::kOk || u.size() != 1) continue;
         if (u[0] == 0 || (u[0] >= 0xD800 && u[0] <= 0xDFFF)) continue;
         t.pairs[l << 8 | tr] = u[0];
-        if (t.encodable[u[0]] == 0) {
-          t.encode[u[0]] = (uint16_t)(l << 8 | tr);
-          t.encodable[u[0]] = 1;
-        } else {
-          t.encodable[u[0]] = 2;
-        }
       }
-    }
-  }
-  // A character with several encodings: the one the host converter chooses, when it is one
-  // of them (single bytes were recorded first and win otherwise).
-  std::string enc;
-  for (uint32_t c = 1; c < 0x10000; c++) {
-    if (t.encodable[c] != 2) continue;
-    char16_t ch = (char16_t)c;
-    if (host::IconvFromUtf16(row.hostName, &ch, 1, enc) != host::IconvStatus::kOk) continue;
-    if (enc.size() == 1 && t.singleValid[(uint8_t)enc[0]] && t.single[(uint8_t)enc[0]] == ch) {
-      t.encode[c] = (uint8_t)enc[0];
-    } else if (enc.size() == 2 && t.dbcs) {
-      uint16_t code = (uint16_t)((uint8_t)enc[0] << 8 | (uint8_t)enc[1]);
-      if (t.pairs[code] == ch) t.encode[c] = code;
     }
   }
 }
 
 // The table of a supported non-UTF-8 code page, built on first use; null when unsupported.
-const Table *GetTable(uint32_t cp) {
+Table *GetTable(uint32_t cp) {
   static std::once_flag once[kCodePageCount];
   static std::unique_ptr<Table> tables[kCodePageCount];
   for (size_t i = 0; i < kCodePageCount; i++) {
@@ -197,6 +201,13 @@ const Table *GetTable(uint32_t cp) {
     return tables[i].get();
   }
   return nullptr;
+}
+
+// The table with its reverse maps, built on first use; null when unsupported.
+const Table *GetEncodingTable(uint32_t cp) {
+  Table *t = GetTable(cp);
+  if (t) std::call_once(t->reverseOnce, [cp, t] { BuildReverse(*FindRow(cp), *t); });
+  return t;
 }
 
 bool IsHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -283,7 +294,7 @@ uint32_t CodePageEncode(uint32_t cp, std::u16string_view in, const char *default
   out.clear();
   if (usedDefault) *usedDefault = false;
   if (cp == CP_UTF8) return Utf8Encode(in, strict, out);
-  const Table *t = GetTable(cp);
+  const Table *t = GetEncodingTable(cp);
   if (!t) return ERROR_INVALID_PARAMETER;
   std::string def = "?";
   if (defaultChar) {
