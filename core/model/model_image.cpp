@@ -668,35 +668,13 @@ void WriterFree(ImageWriter *w) {
 }
 
 // Gives back the rule area's records once that area is written: the Judges, the rules and the
-// Exclusive records, and the Judge index that points into them.
-void StateDropRules(CompileState *state) {
-  ArenaFree(&state->arenas[AREA_RULES]);
-  KeyIndexFree(&state->judgeIndex);
-  state->judges = nullptr;
-  state->lastJudge = nullptr;
-  state->judgeCount = 0;
-  for (int kind = 0; kind < RULE_KINDS; kind++) {
-    state->rules[kind] = nullptr;
-    state->lastRule[kind] = nullptr;
-    state->ruleCount[kind] = 0;
-  }
-  state->header.exclusives = nullptr;
-  state->lastExclusive = nullptr;
-}
+// Exclusive records. The state is freed after the image is written and nothing reads these
+// lists again, so their heads are left as they are.
+void StateDropRules(CompileState *state) { ArenaFree(&state->arenas[AREA_RULES]); }
 
-// Gives back the node area's records once that area is written, with the indexes into them.
+// Gives back the node area's records once that area is written.
 void StateDropNodes(CompileState *state) {
   ArenaFree(&state->arenas[AREA_NODES]);
-  KeyIndexFree(&state->nodeIndex);
-  KeyIndexFree(&state->optionLists);
-  ArenaFree(&state->optionArena);
-  state->header.firstNode = nullptr;
-  memset(state->header.slots, 0, sizeof state->header.slots);
-  memset(state->nodeBySymbol, 0, sizeof state->nodeBySymbol);  // its blocks were in the arena
-  state->lastNode = nullptr;
-  state->openFirst = nullptr;
-  state->openVariant = nullptr;
-  state->nodeCount = 0;
   // The node area's texts were the last readers of the compiled data.
   ModelReaderClose(state->input);
   state->input = nullptr;
@@ -731,7 +709,8 @@ DWORD WriterRun(ImageWriter *w, BYTE *base, DWORD size, const CompileState *stat
   w->at = MODEL_HEADER_SIZE;
   if (!base && !WriterReserve(w, state)) w->failed = TRUE;
   if (consume) {
-    // The indexes of the text's lookups are not read by the writers.
+    // The indexes of the text's lookups are not read by the writers: given back before the
+    // writers' own are made (the state frees them otherwise).
     KeyIndexFree(&consume->nodeIndex);
     KeyIndexFree(&consume->judgeIndex);
   }
