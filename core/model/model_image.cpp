@@ -51,18 +51,12 @@ typedef struct ImageWriter {
 
 ULONGLONG SymbolKey(SHORT symbol) { return (ULONGLONG)(WORD)symbol + 1; }
 
-DWORD IndexOffset(const KeyIndex *index, ULONGLONG key) {
-  return (DWORD)(ULONG_PTR)KeyIndexFind(index, key);
-}
-
 void *OffsetRecord(DWORD offset) { return (void *)(ULONG_PTR)offset; }
 
-// Makes room for `size` further bytes in a growable block: it grows to twice its size, or more
-// when that is short. The block keeps its offsets, so it may move. A block that cannot grow
-// fails the writer.
-void WriterRoom(ImageWriter *w, DWORD size) {
-  ULONGLONG end = w->at + size;
-  if (!w->growable || end <= w->limit || w->failed) return;
+// Grows a growable block to hold `end` bytes: to twice its size, or more when that is short.
+// The block keeps its offsets, so it may move. A block that cannot grow fails the writer.
+__attribute__((noinline)) void WriterGrow(ImageWriter *w, ULONGLONG end) {
+  if (w->failed) return;
   ULONGLONG limit = w->limit * 2 > end ? w->limit * 2 : end;
   if (limit > MODEL_IMAGE_MAX) limit = MODEL_IMAGE_MAX;
   BYTE *grown = end <= limit ? (BYTE *)MemReAllocZeroed(w->base, (SIZE_T)limit) : nullptr;
@@ -74,15 +68,26 @@ void WriterRoom(ImageWriter *w, DWORD size) {
   w->limit = limit;
 }
 
-// Appends `size` bytes (null: zeros) and then zeros up to `padded`; the offset written at.
-DWORD WriterPut(ImageWriter *w, const void *data, DWORD size, DWORD padded) {
-  ULONGLONG offset = w->at;
+// Takes `size` bytes and then zeros up to `padded` at the end of the image: where the caller
+// writes the `size` bytes (null while measuring or when they do not fit), and the offset taken
+// in `offset` (0 on failure).
+inline BYTE *WriterTake(ImageWriter *w, DWORD size, DWORD padded, DWORD *offset) {
+  ULONGLONG at = w->at;
   DWORD span = padded > size ? padded : size;
-  WriterRoom(w, span);
-  if (w->base && data && offset + size <= w->limit) memcpy(w->base + offset, data, size);
+  if (w->growable && at + span > w->limit) WriterGrow(w, at + span);
+  BYTE *out = w->base && at + size <= w->limit ? w->base + at : nullptr;
   w->at += span;
   if (w->at >= MODEL_IMAGE_MAX) w->failed = TRUE;
-  return w->failed ? 0 : (DWORD)offset;
+  *offset = w->failed ? 0 : (DWORD)at;
+  return out;
+}
+
+// Appends `size` bytes (null: zeros) and then zeros up to `padded`; the offset written at.
+DWORD WriterPut(ImageWriter *w, const void *data, DWORD size, DWORD padded) {
+  DWORD offset;
+  BYTE *out = WriterTake(w, size, padded, &offset);
+  if (out && data) memcpy(out, data, size);
+  return offset;
 }
 
 DWORD WriterRecord(ImageWriter *w, const void *record, DWORD size) {
@@ -100,14 +105,10 @@ DWORD WriterString(ImageWriter *w, LPCSTR text) {
 // reference into the compiled data unquoted straight into the image; 0 for none.
 DWORD WriterText(ImageWriter *w, const CompText &text) {
   if (!text.length) return 0;
-  ULONGLONG offset = w->at;
-  DWORD padded = (text.length + 7) & ~7u;
-  WriterRoom(w, padded);
-  if (w->base && offset + text.length <= w->limit) CompTextCopy(&text, w->base + offset);
-  // As WriterPut advances, without its copy: the room is made and the text written.
-  w->at += padded;
-  if (w->at >= MODEL_IMAGE_MAX) w->failed = TRUE;
-  return w->failed ? 0 : (DWORD)offset;
+  DWORD offset;
+  BYTE *out = WriterTake(w, text.length, (text.length + 7) & ~7u, &offset);
+  if (out) CompTextCopy(&text, out);
+  return offset;
 }
 
 // A wide string: (2 x length + 9) / 8 x 8 bytes; 0 for none.
@@ -480,15 +481,18 @@ SHORT LinkedKey(const CompNode *node) { return node->variant ? node->symbol : no
 // The node's command pair, written once however many nodes share it.
 DWORD WriteCommandPair(ImageWriter *w, const CompCommandPair *pair) {
   if (!pair) return 0;
-  ULONGLONG key = (ULONGLONG)(ULONG_PTR)pair;
-  DWORD written = w->pairs.count ? IndexOffset(&w->pairs, key) : 0;
+  // A shared pair's slot, found once: its offset once written, then kept there. The writes
+  // below do not change the index, so the slot holds.
+  KeyIndexSlot *shared =
+      w->pairs.count ? KeyIndexPlace(&w->pairs, (ULONGLONG)(ULONG_PTR)pair) : nullptr;
+  if (shared && !shared->key) shared = nullptr;
+  DWORD written = shared ? (DWORD)(ULONG_PTR)shared->value : 0;
   if (written > PAIR_UNWRITTEN) return written;
   OptionCommand record = {};
   record.first = WriterText(w, pair->first);
   record.second = WriterText(w, pair->second);
   DWORD offset = WriterRecord(w, &record, sizeof record);
-  if (offset && written == PAIR_UNWRITTEN && !KeyIndexSet(&w->pairs, key, OffsetRecord(offset)))
-    w->failed = TRUE;
+  if (offset && shared) shared->value = OffsetRecord(offset);
   return offset;
 }
 
@@ -497,10 +501,11 @@ void WriteNode(ImageWriter *w, const CompNode *node, DWORD *previous) {
   UiNode record = {};
   if (!node->link) {
     record.payload = WritePayload(w, node);
-    ULONGLONG key = SymbolKey(node->symbol);
-    if (w->base && KeyIndexFind(&w->payloadByKey, key) &&
-        !KeyIndexSet(&w->payloadByKey, key, PayloadRecord((DWORD)record.payload, node->type)))
-      w->failed = TRUE;
+    // Kept for the linked nodes of the symbol, if any has its key there.
+    if (w->payloadByKey.count) {
+      KeyIndexSlot *shared = KeyIndexPlace(&w->payloadByKey, SymbolKey(node->symbol));
+      if (shared->key) shared->value = PayloadRecord((DWORD)record.payload, node->type);
+    }
   } else {
     record.payload = LinkedPayload(&w->payloadByKey, SymbolKey(LinkedKey(node)), node->type);
   }

@@ -35,8 +35,9 @@ BOOL KeyIndexAddFirst(KeyIndex *index, ULONGLONG key, void *value);
 // Sets `value` under `key`, replacing a record that is there. FALSE when memory is short.
 BOOL KeyIndexSet(KeyIndex *index, ULONGLONG key, void *value);
 // The slot of `key` for a lookup and an insertion with one probe: where the key stands (its key
-// set), or the empty slot where it would go (key 0), which `KeyIndexFill` fills. The caller has
-// reserved room for one more key (KeyIndexReserve), and the slot holds until the index changes.
+// set; its record may be replaced in place), or the empty slot where it would go (key 0), which
+// `KeyIndexFill` fills. The index has room (a record, or KeyIndexReserve); to fill the slot the
+// caller has reserved room for one more key. The slot holds until the index changes.
 KeyIndexSlot *KeyIndexPlace(KeyIndex *index, ULONGLONG key);
 void KeyIndexFill(KeyIndex *index, KeyIndexSlot *slot, ULONGLONG key, void *value);
 // Starts fetching the home slot of `key` into the cache, for a lookup a while later: in a large
