@@ -69,14 +69,34 @@ Err FromErrno(int e) {
 namespace {
 std::atomic<void (*)()> gChangeHook{nullptr};
 
-// Runs the change hook; returns `e` so that a call can end with `return Changed(e)`.
-Err Changed(Err e) {
+// The change batches this thread holds, and whether a call made under them changed something.
+thread_local unsigned tBatchDepth = 0;
+thread_local bool tBatchChanged = false;
+
+void RunChangeHook() {
   if (void (*hook)() = gChangeHook.load(std::memory_order_acquire)) hook();
+}
+
+// Tells the change hook, at once or when the thread's outermost batch ends; returns `e` so that
+// a call can end with `return Changed(e)`.
+Err Changed(Err e) {
+  if (tBatchDepth)
+    tBatchChanged = true;
+  else
+    RunChangeHook();
   return e;
 }
 }  // namespace
 
 void SetChangeHook(void (*hook)()) { gChangeHook.store(hook, std::memory_order_release); }
+
+ChangeBatch::ChangeBatch() { tBatchDepth++; }
+
+ChangeBatch::~ChangeBatch() {
+  if (--tBatchDepth || !tBatchChanged) return;
+  tBatchChanged = false;
+  RunChangeHook();
+}
 
 uint64_t *MapSharedCounter(const std::string &path) {
   int fd = calls().open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -138,9 +158,24 @@ Err OpenFile(const std::string &path, unsigned flags, uint32_t mode, int &fd) {
   if (flags & kExclusive) of |= O_EXCL;
   if (flags & kTruncate) of |= O_TRUNC;
   if (flags & kSync) of |= O_DSYNC;
-  fd = calls().open(path.c_str(), of, (mode_t)mode);
-  Err e = fd < 0 ? FromErrno(errno) : 0;
-  return (flags & kCreate) ? Changed(e) : e;
+  // Only an open that made or emptied a file changes anything (failures change nothing).
+  bool made = false;
+  if (!(of & O_CREAT) || (of & O_EXCL)) {
+    fd = calls().open(path.c_str(), of, (mode_t)mode);
+    made = fd >= 0 && (of & O_CREAT);
+  } else {
+    // Whether the file is new is told by making it exclusively first, else opening the one
+    // there (made again should it be removed in between).
+    for (int attempt = 0; attempt < 8; attempt++) {
+      fd = calls().open(path.c_str(), of | O_EXCL, (mode_t)mode);
+      made = fd >= 0;
+      if (fd >= 0 || errno != EEXIST) break;
+      fd = calls().open(path.c_str(), of & ~O_CREAT, (mode_t)mode);
+      if (fd >= 0 || errno != ENOENT) break;
+    }
+  }
+  if (fd < 0) return FromErrno(errno);
+  return (made || (of & O_TRUNC)) ? Changed(0) : 0;
 }
 
 namespace {
@@ -320,23 +355,28 @@ Err WriteFileAtomic(const std::string &path, const void *data, size_t len, const
   size_t slash = path.rfind('/');
   std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
   std::string tmp = path + ".~" + std::to_string(ProcessId()) + "." + std::to_string(counter++) + ".tmp";
-  int fd;
-  if (Err e = OpenFile(tmp, OpenFlags::kWrite | kCreate | kExclusive, opt.mode, fd)) return e;
-  size_t put = 0;
-  Err e = Write(fd, data, len, put);
-  if (!e && opt.keepXattrs) {
-    Stat old;
-    e = StatPath(path, old);
-    if (!e && old.exists) e = CopyXattrs(path, fd, kZeptXattrPrefix);
-  }
-  if (!e && opt.beforeRename) e = opt.beforeRename(tmp, fd);
-  if (!e && opt.mtimeNs >= 0) e = SetTimes(fd, -1, opt.mtimeNs);
-  if (!e) e = Sync(fd);
-  Close(fd);
-  if (!e) e = Rename(tmp, path);
-  if (e) {
-    unlink(tmp.c_str());
-    return Changed(e);
+  {
+    // The temporary file is nobody else's business until it is renamed: the whole write is one
+    // change, told once its last step is done.
+    ChangeBatch batch;
+    int fd;
+    if (Err e = OpenFile(tmp, OpenFlags::kWrite | kCreate | kExclusive, opt.mode, fd)) return e;
+    size_t put = 0;
+    Err e = Write(fd, data, len, put);
+    if (!e && opt.keepXattrs) {
+      Stat old;
+      e = StatPath(path, old);
+      if (!e && old.exists) e = CopyXattrs(path, fd, kZeptXattrPrefix);
+    }
+    if (!e && opt.beforeRename) e = opt.beforeRename(tmp, fd);
+    if (!e && opt.mtimeNs >= 0) e = SetTimes(fd, -1, opt.mtimeNs);
+    if (!e) e = Sync(fd);
+    Close(fd);
+    if (!e) e = Rename(tmp, path);
+    if (e) {
+      unlink(tmp.c_str());
+      return e;
+    }
   }
   SyncDir(dir);  // best effort: the rename is durable once the folder is flushed
   return 0;

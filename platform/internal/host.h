@@ -91,9 +91,22 @@ Err Unmap(void *addr, size_t len);
 
 // Changes of names and stored facts. `hook` runs after every call of this interface that
 // creates, removes or renames a name, or sets an extended attribute or permission bits
-// (whether it succeeded or not), so that what processes remember of the files can be
-// invalidated. One hook per process; null removes it.
+// (whether it succeeded or not; an open only when it made or truncated a file), so that what
+// processes remember of the files can be invalidated. One hook per process; null removes it.
+// WriteFileAtomic runs it once per write.
 void SetChangeHook(void (*hook)());
+
+// While a batch lives, the calls its thread makes do not run the hook: it runs once when the
+// thread's outermost batch ends, if any of them changed something. For a change made of several
+// steps (a file made and given its attributes and security), which nobody may trust until the
+// last one is done.
+class ChangeBatch {
+ public:
+  ChangeBatch();
+  ~ChangeBatch();
+  ChangeBatch(const ChangeBatch &) = delete;
+  ChangeBatch &operator=(const ChangeBatch &) = delete;
+};
 // Maps the 8-byte counter file at `path` (created when missing, mode 0666) shared and writable,
 // for every process of the host that maps it; null when it cannot be made or mapped. The mapping
 // lives as long as the process (callers may still read it while another is chosen).

@@ -425,6 +425,8 @@ uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECUR
   }
   if (uint32_t e = FileCheckAccess(rp, access | (truncate ? FILE_WRITE_DATA : 0))) return e;
 
+  // A file made here, or emptied and given new attributes, is one change of the machine.
+  host::ChangeBatch batch;
   auto f = std::make_shared<FileObject>();
   f->access = granted;
   f->share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
@@ -911,6 +913,7 @@ uint32_t DoCreateDirectory(LPCWSTR name, LPSECURITY_ATTRIBUTES sa) {
   if (IsDriveRoot(rp)) return ERROR_ACCESS_DENIED;
   if (rp.exists) return ERROR_ALREADY_EXISTS;
   if (uint32_t e = SecCheckFileAccess(rp.parent, true, FILE_ADD_SUBDIRECTORY)) return e;
+  host::ChangeBatch batch;  // the folder and its facts are one change
   if (uint32_t e = host::MakeDir(rp.host, 0755)) return e;
   const void *sd = sa && sa->nLength >= sizeof(SECURITY_ATTRIBUTES) ? sa->lpSecurityDescriptor : nullptr;
   if (uint32_t e = InitNewObject(rp.host, -1, true, 0, sd)) {

@@ -3,6 +3,7 @@
 // whose answer is the one a fresh process (which remembers nothing) gives.
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -40,10 +41,34 @@ bool MakeTree(const std::u16string &base) {
          MakeFile(base + u"\\sub\\a.txt");
 }
 
+// Opens `path` with `access`, `disposition` and `flags` (all sharing) and closes it; true when
+// it opened.
+bool OpenAndClose(const std::u16string &path, DWORD access, DWORD disposition, DWORD flags = FILE_ATTRIBUTE_NORMAL) {
+  HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         disposition, flags, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(h);
+  return true;
+}
+
 // One change made through the machine below `base` (made by MakeTree); true when it was made.
+// Some leave everything as it was ("none", "open-existing", "open-always").
 bool Change(const std::string &action, const std::u16string &base) {
-  const std::u16string sub = base + u"\\sub", file = sub + u"\\a.txt";
+  const std::u16string sub = base + u"\\sub", file = sub + u"\\a.txt", other = sub + u"\\b.txt";
   if (action == "none") return true;
+  if (action == "open-existing") return OpenAndClose(file, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+  if (action == "open-always") return OpenAndClose(file, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
+  if (action == "open-always-new") return OpenAndClose(other, GENERIC_READ, OPEN_ALWAYS);
+  if (action == "create-new") return OpenAndClose(other, GENERIC_WRITE, CREATE_NEW);
+  if (action == "create-always") return OpenAndClose(file, GENERIC_WRITE, CREATE_ALWAYS);
+  if (action == "create-always-read-only")
+    return OpenAndClose(file, GENERIC_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_READONLY);
+  if (action == "truncate") return OpenAndClose(file, GENERIC_WRITE, TRUNCATE_EXISTING);
+  if (action == "recreate-read-only")
+    return DeleteFileW(file.c_str()) && OpenAndClose(file, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_READONLY);
+  if (action == "copy-new") return CopyFileW(file.c_str(), other.c_str(), TRUE);
+  if (action == "copy-over") return MakeFile(other) && CopyFileW(file.c_str(), other.c_str(), FALSE);
+  if (action == "create-folder") return CreateDirectoryW((sub + u"\\new").c_str(), nullptr);
   if (action == "deny-folder") return zepttest::GrantEveryoneOnly(sub.c_str(), 0);
   if (action == "deny-file") return zepttest::GrantEveryoneOnly(file.c_str(), FILE_GENERIC_WRITE);
   if (action == "allow-again") {  // denied, then open to all (a null DACL)
@@ -86,6 +111,12 @@ constexpr ChangeRow kChanges[] = {
     {"delete-file", u"\\sub\\a.txt", GENERIC_READ, ERROR_FILE_NOT_FOUND},
     {"replace-folder", u"\\sub\\a.txt", GENERIC_READ, ERROR_ACCESS_DENIED},
     {"replace-folder", u"\\old\\a.txt", GENERIC_READ, 0},
+    // 14
+    {"open-always", u"\\sub\\a.txt", GENERIC_WRITE, 0},
+    {"create-always-read-only", u"\\sub\\a.txt", GENERIC_WRITE, ERROR_ACCESS_DENIED},
+    {"create-always-read-only", u"\\sub\\a.txt", GENERIC_READ, 0},
+    {"truncate", u"\\sub\\a.txt", GENERIC_WRITE, 0},
+    {"recreate-read-only", u"\\sub\\a.txt", GENERIC_WRITE, ERROR_ACCESS_DENIED},
 };
 
 std::u16string RowBase(size_t i) { return u"C:\\facts" + Wide(std::to_string(i)); }
@@ -128,6 +159,58 @@ TEST_F(MachineTest, ChangesByAnotherProcessReachTheNextOpenAtOnce) {
     EXPECT_EQ((int)got, zepttest::RunChild("FactsOpen", {std::string(probe.begin(), probe.end()),
                                                          std::to_string(r.access)}))
         << "row " << i;
+  }
+}
+
+namespace {
+
+// The machine's change counter, as every process of the machine sees it.
+uint64_t ChangeCount() {
+  const std::string bytes = zepttest::ReadHostFile(std::string(ZeptMachineRoot()) + "/machine.changes");
+  uint64_t n = 0;
+  if (bytes.size() >= sizeof n) memcpy(&n, bytes.data(), sizeof n);
+  return n;
+}
+
+// Each change counts once, told after it is complete; what changes nothing does not count, so
+// that other processes keep what they remember.
+struct CountRow {
+  const char *action;
+  uint64_t changes;
+};
+constexpr CountRow kCounts[] = {
+    {"none", 0},
+    {"open-existing", 0},
+    {"open-always", 0},  // of an existing file
+    {"open-always-new", 1},
+    {"create-new", 1},
+    // 5
+    {"create-always", 1},  // of an existing file
+    {"truncate", 1},
+    {"copy-new", 1},
+    {"copy-over", 2},  // the target made, then replaced
+    {"create-folder", 1},
+    // 10
+    {"read-only", 1},
+    {"deny-file", 1},
+};
+
+}  // namespace
+
+TEST_F(MachineTest, EachChangeCountsOnceAndOnlyChangesCount) {
+  for (size_t i = 0; i < std::size(kCounts); i++) {
+    const CountRow &r = kCounts[i];
+    for (bool child : {false, true}) {
+      const std::u16string base = u"C:\\count" + Wide(std::to_string(i)) + (child ? u"c" : u"");
+      const std::string baseText(base.begin(), base.end());
+      ASSERT_TRUE(MakeTree(base)) << "row " << i;
+      const uint64_t before = ChangeCount();
+      if (child)
+        ASSERT_EQ(0, zepttest::RunChild("FactsChange", {r.action, baseText})) << "row " << i;
+      else
+        ASSERT_TRUE(Change(r.action, base)) << "row " << i;
+      EXPECT_EQ(r.changes, ChangeCount() - before) << "row " << i << (child ? " in a child" : "");
+    }
   }
 }
 
@@ -210,6 +293,9 @@ constexpr PathRow kPaths[] = {
     {u"C:\\pa", u"C:\\pb\\sub\\b.txt", "error 2"},
     {u"C:\\pa", u"C:\\pb\\sub", "error 5"},  // a folder without backup semantics
     {u"C:\\pa", u"C:\\pb\\sub\\a.txt\\x", "error 3"},
+    // 15
+    {u"C:\\pb", u"c:\\pa\\sub\\a.txt", "aaaa"},  // the same file by either letter
+    {u"C:\\pb", u"C:\\pa\\sub\\a.txt", "aaaa"},
 };
 
 }  // namespace
