@@ -30,34 +30,41 @@ const GENERIC_MAPPING kFileMapping = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FIL
 
 // Where an object's stored descriptor is read from: its path, or an open descriptor `fd` of it;
 // and whether it may be remembered (file_facts.h): a folder by its path alone, a file only with
-// its host identity `id`.
+// its host identity `id`. `stamp`, when valid, is the one read before the object was looked up
+// (else each read takes the current one).
 struct SdSource {
   int fd = -1;
   bool folder = false;
   const HostFileId *id = nullptr;
+  FactsStamp stamp;
 };
 
 // The stored descriptor of one object: 0 (found true or false) or an error.
 uint32_t ReadHostSd(std::string_view path, const FactsStamp &stamp, const SdSource &src, SdRec &sd, bool &found) {
   found = false;
-  std::string data;
   const bool rememberable = stamp.valid() && (src.folder || src.id);
   const HostFileId *id = src.folder ? nullptr : src.id;
   bool have = false;
-  if (!(rememberable && FactsStoredGet(stamp, path, id, StoredFact::kSecurity, data, have))) {
+  bool damaged = false;
+  auto parse = [&](std::string_view data, bool stored) {
+    have = stored;
+    if (stored) damaged = SdFromBytes(data.data(), data.size(), sd) != 0;
+  };
+  if (!(rememberable && FactsStoredGet(stamp, path, id, StoredFact::kSecurity, parse))) {
+    std::string data;
     uint32_t e = src.fd >= 0 ? host::SdAttrGetFd(src.fd, data) : host::SdAttrGet(std::string(path), data);
+    bool stored = !e;
     if (e == ERROR_NOT_FOUND || e == ERROR_NOT_SUPPORTED) {  // a file system without attributes holds none
       data.clear();
       e = 0;
-    } else if (!e) {
-      have = true;
     }
     if (e) return e;
-    if (rememberable) FactsStoredPut(stamp, path, id, StoredFact::kSecurity, data, have);
+    if (rememberable) FactsStoredPut(stamp, path, id, StoredFact::kSecurity, data, stored);
+    parse(data, stored);
   }
   if (!have) return 0;
   // A damaged descriptor denies everything rather than opening the file to everyone.
-  if (SdFromBytes(data.data(), data.size(), sd)) {
+  if (damaged) {
     sd = SdRec();
     sd.daclPresent = true;
   }
@@ -77,7 +84,7 @@ uint32_t EffectiveSd(const std::string &path, bool isDir, SdRec &out, bool &stor
                      const SdSource *self = nullptr) {
   out = SdRec();
   stored = anyFound = false;
-  const FactsStamp stamp = MachineFactsStamp();
+  const FactsStamp stamp = self && self->stamp.valid() ? self->stamp : MachineFactsStamp();
   SdSource own;
   own.folder = isDir;
   if (uint32_t e = ReadHostSd(path, stamp, self ? *self : own, out, stored)) return e;
@@ -85,7 +92,7 @@ uint32_t EffectiveSd(const std::string &path, bool isDir, SdRec &out, bool &stor
     anyFound = true;
     return 0;
   }
-  const std::string &root = MachineRootView();
+  const std::string &root = MachineRoot();
   if (root.empty() || path.size() <= root.size() || path.compare(0, root.size(), root) != 0 ||
       path[root.size()] != '/')
     return 0;
@@ -137,18 +144,19 @@ uint32_t CheckAccess(const std::string &hostPath, bool isDir, uint32_t desired, 
   uint32_t want = MapGeneric(desired, kFileMapping);
   if (!want) return 0;
   // An open file remembers that the descriptor in force is open to all (file_facts.h): that
-  // depends on the stored descriptors of the file and of the folders above it alone. The stamp
-  // is read before they are.
-  const FactsStamp stamp = self && self->id ? MachineFactsStamp() : FactsStamp();
-  std::string none;
+  // depends on the stored descriptors of the file and of the folders above it alone, read under
+  // the open's stamp.
+  const FactsStamp stamp = self && self->id ? self->stamp : FactsStamp();
   bool open = false;
-  if (stamp.valid() && FactsStoredGet(stamp, hostPath, self->id, StoredFact::kOpenToAll, none, open) && open)
+  if (stamp.valid() &&
+      FactsStoredGet(stamp, hostPath, self->id, StoredFact::kOpenToAll, [&](std::string_view, bool found) { open = found; }) &&
+      open)
     return 0;
   SdRec sd;
   bool stored, any;
   if (uint32_t e = EffectiveSd(hostPath, isDir, sd, stored, any, self)) return e;
   if (sd.OpenToAll()) {  // everyone may do everything: no identity needed
-    if (stamp.valid()) FactsStoredPut(stamp, hostPath, self->id, StoredFact::kOpenToAll, none, true);
+    if (stamp.valid()) FactsStoredPut(stamp, hostPath, self->id, StoredFact::kOpenToAll, {}, true);
     return 0;
   }
   uint32_t granted;
@@ -161,10 +169,11 @@ uint32_t SecCheckFileAccess(const std::string &hostPath, bool isDir, uint32_t de
   return CheckAccess(hostPath, isDir, desired, nullptr);
 }
 
-uint32_t SecCheckOpenFileAccess(const std::string &hostPath, int fd, const HostFileId &id, uint32_t desired) {
+uint32_t SecCheckOpenFileAccess(const std::string &hostPath, const OpenedFile &file, uint32_t desired) {
   SdSource self;
-  self.fd = fd;
-  self.id = &id;
+  self.fd = file.fd;
+  self.id = &file.id;
+  self.stamp = file.stamp;
   return CheckAccess(hostPath, false, desired, &self);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/internal/machine.h"
 
@@ -39,11 +40,29 @@ void FactsPathPut(const FactsStamp &stamp, std::u16string_view winPath, const st
 enum class StoredFact { kSecurity, kAttributes, kOpenToAll, kCount };
 
 // The stored fact `fact` of the folder (id null) or file at host path `host`, as read from the
-// host: `found` false when it has none. Get is false when nothing is remembered.
+// host: `found` false when it has none. Get reads it in place, calling `read(value, found)`
+// under the tables' lock (it must not use these tables); false when nothing is remembered.
+using FactReader = void (*)(void *context, std::string_view value, bool found);
+bool FactsStoredRead(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
+                     FactReader read, void *context);
+template <class Read>
 bool FactsStoredGet(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
-                    std::string &value, bool &found);
+                    Read &&read) {
+  using Fn = std::remove_reference_t<Read>;
+  return FactsStoredRead(
+      stamp, host, id, fact, [](void *c, std::string_view v, bool found) { (*static_cast<Fn *>(c))(v, found); },
+      const_cast<void *>(static_cast<const void *>(&read)));
+}
 void FactsStoredPut(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
-                    const std::string &value, bool found);
+                    std::string_view value, bool found);
+
+// A file open on the host whose facts may be remembered: its descriptor, its identity, and the
+// stamp read before its path was looked up, under which every fact of that open is remembered.
+struct OpenedFile {
+  int fd = -1;
+  HostFileId id;
+  FactsStamp stamp;
+};
 
 // Forgets everything (tests compare remembered answers with fresh ones).
 void FactsForget();

@@ -22,10 +22,11 @@ Identity CurrentIdentity();
 // Checks that the calling thread may open the file or folder at host path `hostPath` with the
 // Windows access mask `desired` (generic rights allowed). 0 or ERROR_ACCESS_DENIED.
 uint32_t SecCheckFileAccess(const std::string &hostPath, bool isDir, uint32_t desired);
-// The same for a file open on the host as `fd`, whose identity fstat reported as `id`: its own
-// descriptor is read through `fd` and may be remembered with `id` (file_facts.h).
-struct HostFileId;
-uint32_t SecCheckOpenFileAccess(const std::string &hostPath, int fd, const HostFileId &id, uint32_t desired);
+// The same for a file open on the host: its own descriptor is read through the open
+// descriptor, and what is read may be remembered with its identity under its stamp
+// (file_facts.h).
+struct OpenedFile;
+uint32_t SecCheckOpenFileAccess(const std::string &hostPath, const OpenedFile &file, uint32_t desired);
 
 // Gives a newly created file or folder its security: the descriptor `sd` (a
 // PSECURITY_DESCRIPTOR, may be null: inherited from the parent folder / default).

@@ -10,12 +10,9 @@
 namespace plat {
 
 // Host folder of the machine in use ("" when none): chosen by ZeptMachineUse or, at first use,
-// by the environment variable ZEPT_MACHINE. A copy, since another thread may choose another
-// machine meanwhile.
-std::string MachineRoot();
-// The same without a copy, for the paths walked on every open: the text stays valid for the life
-// of the process (each root chosen is kept).
-const std::string &MachineRootView();
+// by the environment variable ZEPT_MACHINE. The text stays valid for the life of the process
+// (each root chosen is kept), while another thread may choose another machine meanwhile.
+const std::string &MachineRoot();
 
 // A machine setting as text (or `def`); numbers through MachineSettingInt.
 std::string MachineSetting(const char *key, const char *def);

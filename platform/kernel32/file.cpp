@@ -89,9 +89,10 @@ OpenFiles &Opened() {
   return *t;
 }
 
-// True when an open with `access` and `share` may join the opens of the file (dev, ino).
-bool ShareCompatible(const OpenFiles &t, uint64_t dev, uint64_t ino, uint32_t access, uint32_t share) {
-  if (!(access & kShareRights)) return true;  // attribute-only opens never conflict
+// Checks an open with `access` and `share` of the file (dev, ino) against the process's open
+// handles (the caller holds the table lock): 0 or ERROR_SHARING_VIOLATION.
+uint32_t ShareCheckLocked(const OpenFiles &t, uint64_t dev, uint64_t ino, uint32_t access, uint32_t share) {
+  if (!(access & kShareRights)) return 0;  // attribute-only opens never conflict
   const auto opens = t.files.equal_range({dev, ino});
   for (auto it = opens.first; it != opens.second; ++it) {
     const OpenEntry &e = it->second;
@@ -101,14 +102,9 @@ bool ShareCompatible(const OpenFiles &t, uint64_t dev, uint64_t ino, uint32_t ac
         ((e.access & kReadRights) && !(share & FILE_SHARE_READ)) ||
         ((e.access & kWriteRights) && !(share & FILE_SHARE_WRITE)) ||
         ((e.access & DELETE) && !(share & FILE_SHARE_DELETE)))
-      return false;
+      return ERROR_SHARING_VIOLATION;
   }
-  return true;
-}
-
-// Checks the file (dev, ino) against the open handles; the caller holds the table lock.
-uint32_t ShareCheckLocked(OpenFiles &t, uint64_t dev, uint64_t ino, uint32_t access, uint32_t share) {
-  return ShareCompatible(t, dev, ino, access, share) ? 0 : ERROR_SHARING_VIOLATION;
+  return 0;
 }
 
 // Checks the existing host file `host` against the open handles of the process.
@@ -121,7 +117,7 @@ uint32_t ShareCheckPathLocked(OpenFiles &t, const std::string &host, uint32_t ac
 
 // ---- stored attributes and times -------------------------------------------------------------
 
-bool ParseU64(const std::string &s, uint64_t &v) {
+bool ParseU64(std::string_view s, uint64_t &v) {
   if (s.empty() || s.size() > 20) return false;
   v = 0;
   for (char c : s) {
@@ -144,30 +140,24 @@ uint32_t StoreCreated(const std::string &hostPath, int fd, int64_t ft) {
 }
 
 // Stored attribute bits of a file (without FILE_ATTRIBUTE_DIRECTORY); files the stand-in did
-// not create (placed by the host) count as archive, folders as plain.
-uint32_t StoredAttrs(const std::string &hostPath, int fd, bool isDir, uint32_t &attrs) {
+// not create (placed by the host) count as archive, folders as plain. Read through `fd` when it
+// is open (>= 0); `open` (may be null: not remembered) is the open file `fd` is, whose bits are
+// remembered with its identity (file_facts.h).
+uint32_t StoredAttrs(const std::string &hostPath, int fd, bool isDir, uint32_t &attrs,
+                     const OpenedFile *open = nullptr) {
+  auto parse = [&](std::string_view v, bool found) {
+    uint64_t n;
+    attrs = found && ParseU64(v, n) ? (uint32_t)n & kSettableAttrs : (isDir ? 0 : FILE_ATTRIBUTE_ARCHIVE);
+  };
+  const bool remember = open && open->stamp.valid();
+  if (remember && FactsStoredGet(open->stamp, hostPath, &open->id, StoredFact::kAttributes, parse)) return 0;
   std::string v;
   bool found = false;
   uint32_t e = fd >= 0 ? host::GetXattrFd(fd, kXattrAttributes, v, found)
                        : host::GetXattr(hostPath, kXattrAttributes, v, found);
   if (e) return e;
-  uint64_t n;
-  attrs = found && ParseU64(v, n) ? (uint32_t)n & kSettableAttrs : (isDir ? 0 : FILE_ATTRIBUTE_ARCHIVE);
-  return 0;
-}
-
-// Stored attribute bits of a file open as `fd` whose host identity is `id`, remembered with it
-// (file_facts.h).
-uint32_t StoredAttrsOfOpen(const std::string &hostPath, int fd, const HostFileId &id, uint32_t &attrs) {
-  const FactsStamp stamp = MachineFactsStamp();
-  std::string v;
-  bool found = false;
-  if (!(stamp.valid() && FactsStoredGet(stamp, hostPath, &id, StoredFact::kAttributes, v, found))) {
-    if (uint32_t e = host::GetXattrFd(fd, kXattrAttributes, v, found)) return e;
-    if (stamp.valid()) FactsStoredPut(stamp, hostPath, &id, StoredFact::kAttributes, v, found);
-  }
-  uint64_t n;
-  attrs = found && ParseU64(v, n) ? (uint32_t)n & kSettableAttrs : FILE_ATTRIBUTE_ARCHIVE;
+  if (remember) FactsStoredPut(open->stamp, hostPath, &open->id, StoredFact::kAttributes, v, found);
+  parse(v, found);
   return 0;
 }
 
@@ -214,10 +204,24 @@ uint32_t Resolve(LPCWSTR name, ResolvedPath &rp, unsigned flags = 0) {
   return PathResolve(name, rp, flags);
 }
 
-uint32_t ReadOnlyCheck(const ResolvedPath &rp) {
+// ERROR_ACCESS_DENIED for a file or folder with the read-only attribute; `open` as for
+// StoredAttrs.
+uint32_t ReadOnlyCheck(const std::string &hostPath, bool isDir, const OpenedFile *open = nullptr) {
   uint32_t attrs;
-  if (uint32_t e = StoredAttrs(rp.host, -1, rp.isDir, attrs)) return e;
+  if (uint32_t e = StoredAttrs(hostPath, open ? open->fd : -1, isDir, attrs, open)) return e;
   return (attrs & FILE_ATTRIBUTE_READONLY) ? ERROR_ACCESS_DENIED : 0;
+}
+
+uint32_t ReadOnlyCheck(const ResolvedPath &rp) { return ReadOnlyCheck(rp.host, rp.isDir); }
+
+// What an existing file or folder is held to before it is opened for `desired`: writing the
+// data of a read-only file is denied, then its security decides. `open` (may be null) is the
+// file already open on the host, read through its descriptor and remembered (file_facts.h).
+uint32_t CheckExistingAccess(const std::string &hostPath, bool isDir, uint32_t desired, const OpenedFile *open) {
+  if (!isDir && (MapGeneric(desired) & kWriteRights)) {
+    if (uint32_t e = ReadOnlyCheck(hostPath, isDir, open)) return e;
+  }
+  return open ? SecCheckOpenFileAccess(hostPath, *open, desired) : SecCheckFileAccess(hostPath, isDir, desired);
 }
 
 }  // namespace
@@ -267,10 +271,7 @@ uint32_t FileFactsOf(const std::string &hostPath, FileFacts &f) {
 uint32_t FileCheckAccess(const ResolvedPath &rp, uint32_t desiredAccess) {
   if (rp.host.empty()) return ERROR_PATH_NOT_FOUND;
   if (!rp.exists) return SecCheckFileAccess(rp.parent, true, FILE_ADD_FILE);
-  if (!rp.isDir && (MapGeneric(desiredAccess) & kWriteRights)) {
-    if (uint32_t e = ReadOnlyCheck(rp)) return e;
-  }
-  return SecCheckFileAccess(rp.host, rp.isDir, desiredAccess);
+  return CheckExistingAccess(rp.host, rp.isDir, desiredAccess, nullptr);
 }
 
 uint32_t FileReplaceContents(const ResolvedPath &rp, const void *data, size_t len) {
@@ -315,13 +316,19 @@ BOOL Finish(uint32_t e) {
   return e ? FALSE : TRUE;
 }
 
+// The object of a new handle with CreateFileW's access, share mode and flags.
+std::shared_ptr<FileObject> NewFileObject(DWORD access, DWORD share, DWORD flags) {
+  auto f = std::make_shared<FileObject>();
+  f->access = MapGeneric(access);
+  f->share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  f->writeThrough = (flags & FILE_FLAG_WRITE_THROUGH) != 0;
+  return f;
+}
+
 // Opens the null device: any disposition opens it, and no share mode applies.
 uint32_t OpenNullDevice(DWORD access, DWORD share, DWORD disposition, std::shared_ptr<FileObject> &out) {
-  const uint32_t granted = MapGeneric(access);
-  if (disposition == TRUNCATE_EXISTING && !(granted & FILE_WRITE_DATA)) return ERROR_INVALID_PARAMETER;
-  auto f = std::make_shared<FileObject>();
-  f->access = granted;
-  f->share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  auto f = NewFileObject(access, share, 0);
+  if (disposition == TRUNCATE_EXISTING && !(f->access & FILE_WRITE_DATA)) return ERROR_INVALID_PARAMETER;
   f->nullDevice = true;
   out = std::move(f);
   return 0;
@@ -350,45 +357,49 @@ unsigned HostOpenFlags(uint32_t granted, bool writeThrough) {
   return hostFlags;
 }
 
+// The host path of the file that `name` names for an open the short way: a full path in normal
+// form (the drive letter in either case, as Windows takes it) resolves the same way under the
+// same stamp, so its host path is remembered whole. False when the path does not resolve so.
+bool ShortOpenHostPath(const FactsStamp &stamp, LPCWSTR name, std::string &host) {
+  std::u16string_view given(name);
+  char16_t upper[MAX_PATH];
+  if (given.size() >= 2 && given.size() < MAX_PATH && given[1] == u':' && given[0] >= u'a' && given[0] <= u'z') {
+    given.copy(upper, given.size());
+    upper[0] = (char16_t)(upper[0] - 32);
+    given = std::u16string_view(upper, given.size());
+  }
+  if (FactsPathGet(stamp, given, host)) return true;
+  // The stamp was read before the folders are looked up, as PathResolve does.
+  ResolvedPath rp;
+  if (Resolve(name, rp, kOpenDevices | kRememberFolders | kLastUnresolved) || rp.nullDevice) return false;
+  if (rp.full == given) FactsPathPut(stamp, given, rp.host);
+  host = std::move(rp.host);
+  return true;
+}
+
 // Opens an existing file (OPEN_EXISTING) the short way: the folders of the path come from what
 // the process remembers of the machine (file_facts.h), the host file is opened at once and then
-// held to the rules OpenResolved applies before its open (the read-only attribute, security)
-// and to the share modes; what it opens has no side effect, so a refused open closes it again.
-// `handled` false when this way does not answer: the path does not resolve so, the host file
-// cannot be opened, is a folder, or its facts cannot be read. The ordinary open then gives the
-// exact answer (and notices whatever changed on the host behind the machine's back).
+// held to the rules OpenResolved applies before its open (CheckExistingAccess, through the open
+// descriptor) and to the share modes; what it opens has no side effect, so a refused open
+// closes it again. `handled` false when this way does not answer: the path does not resolve
+// so, the host file cannot be opened, is a folder, or its facts cannot be read. The ordinary
+// open then gives the exact answer (and notices whatever changed on the host behind the
+// machine's back).
 uint32_t OpenExistingFast(LPCWSTR name, DWORD access, DWORD share, DWORD flags, std::shared_ptr<FileObject> &out,
                           bool &handled) {
   handled = false;
   if (!name || !*name) return 0;
-  // A path in normal form resolves the same way under the same stamp, so its host path is
-  // remembered whole; the stamp is read before the folders are looked up, as PathResolve does.
-  const FactsStamp stamp = MachineFactsStamp();
-  const std::u16string_view given(name);
+  OpenedFile file;
+  file.stamp = MachineFactsStamp();  // for every fact of this open
   std::string host;
-  if (!FactsPathGet(stamp, given, host)) {
-    ResolvedPath rp;
-    if (Resolve(name, rp, kOpenDevices | kRememberFolders | kLastUnresolved) || rp.nullDevice) return 0;
-    if (rp.full == given) FactsPathPut(stamp, given, rp.host);
-    host = std::move(rp.host);
-  }
-  auto f = std::make_shared<FileObject>();
-  f->access = MapGeneric(access);
-  f->share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
-  f->writeThrough = (flags & FILE_FLAG_WRITE_THROUGH) != 0;
+  if (!ShortOpenHostPath(file.stamp, name, host)) return 0;
+  auto f = NewFileObject(access, share, flags);
   if (host::OpenFile(host, HostOpenFlags(f->access, f->writeThrough), 0644, f->fd)) return 0;
   host::Stat st;
   if (host::StatFd(f->fd, st) || st.isDir) return 0;  // f closes the descriptor
-  const HostFileId id{st.dev, st.ino, st.ctimeNs};
-  if (f->access & kWriteRights) {  // writing the data of a read-only file is denied
-    uint32_t stored;
-    if (StoredAttrsOfOpen(host, f->fd, id, stored)) return 0;
-    if (stored & FILE_ATTRIBUTE_READONLY) {
-      handled = true;
-      return ERROR_ACCESS_DENIED;
-    }
-  }
-  uint32_t e = SecCheckOpenFileAccess(host, f->fd, id, access);
+  file.fd = f->fd;
+  file.id = {st.dev, st.ino, st.ctimeNs};
+  uint32_t e = CheckExistingAccess(host, false, access, &file);
   if (e && e != ERROR_ACCESS_DENIED) return 0;
   handled = true;
   if (e) return e;
@@ -427,11 +438,8 @@ uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECUR
 
   // A file made here, or emptied and given new attributes, is one change of the machine.
   host::ChangeBatch batch;
-  auto f = std::make_shared<FileObject>();
-  f->access = granted;
-  f->share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  auto f = NewFileObject(access, share, flags);
   f->isDir = rp.isDir;
-  f->writeThrough = (flags & FILE_FLAG_WRITE_THROUGH) != 0;
   f->host = rp.host;
   unsigned hostFlags = 0;
   if (rp.isDir) {

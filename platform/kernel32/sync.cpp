@@ -358,6 +358,7 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, bool own, const vo
   if (uint32_t e = host::LockFileOpen(path, obj->fd)) return e;
   if (uint32_t e = host::LockWait(obj->fd, host::kLockGuard, true)) return e;
   uint32_t err = 0;
+  uint64_t size = 0;  // of the object file once set up
   bool exists = host::LockHeldElsewhere(obj->fd, host::kLockRef);
   if (!exists && !create) {
     err = ERROR_FILE_NOT_FOUND;
@@ -369,10 +370,12 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, bool own, const vo
     err = host::Truncate(obj->fd, 0);
     if (!err) err = host::WriteAt(obj->fd, head.data(), head.size(), 0);
     if (!err && !obj->sd.empty()) err = host::WriteAt(obj->fd, obj->sd.data(), obj->sd.size(), kSdOffset);
+    size = kSdOffset + obj->sd.size();
     created = !err;
   } else {
     host::Stat st;
     err = host::StatFd(obj->fd, st);
+    size = st.size;
     if (!err && st.size > kSdOffset) {
       obj->sd.resize(st.size - kSdOffset);
       size_t n = 0;
@@ -382,10 +385,9 @@ uint32_t MutexOpenNamed(const std::string &path, bool create, bool own, const vo
     if (!err && !create) err = SecObjectAccessCheck(obj->sd, desired, kMutexMapping);
   }
   if (!err) {
-    // Both paths leave a head of kSdOffset bytes: a fresh one, or the creator's.
-    host::Stat st;
-    err = host::StatFd(obj->fd, st);
-    if (!err && st.size < kSdOffset) err = ERROR_INVALID_DATA;  // damaged behind the machine's back
+    // Both paths leave a head of kSdOffset bytes: a fresh one, or the creator's (the guard lock
+    // keeps every process of the machine from changing the size meanwhile).
+    if (size < kSdOffset) err = ERROR_INVALID_DATA;  // damaged behind the machine's back
     if (!err) obj->head = static_cast<char *>(host::LockFileMap(obj->fd, kSdOffset));
     if (!err && !obj->head) err = ERROR_NOT_ENOUGH_MEMORY;
     if (!err && created) err = host::HeadOwnerInit(obj->head);

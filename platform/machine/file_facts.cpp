@@ -141,8 +141,8 @@ void FactsPathPut(const FactsStamp &stamp, std::u16string_view winPath, const st
   HostPathPut(&Facts::paths, stamp, winPath, host);
 }
 
-bool FactsStoredGet(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
-                    std::string &value, bool &found) {
+bool FactsStoredRead(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
+                     FactReader read, void *context) {
   Facts &f = State();
   std::lock_guard<std::mutex> g(f.lock);
   if (!SyncLocked(f, stamp)) return false;
@@ -150,13 +150,12 @@ bool FactsStoredGet(const FactsStamp &stamp, std::string_view host, const HostFi
   if (it == f.stored.end() || !SameObject(it->second, id)) return false;
   const StoredSlot &slot = it->second.slots[(size_t)fact];
   if (!slot.known) return false;
-  value = slot.value;
-  found = slot.found;
+  read(context, slot.value, slot.found);
   return true;
 }
 
 void FactsStoredPut(const FactsStamp &stamp, std::string_view host, const HostFileId *id, StoredFact fact,
-                    const std::string &value, bool found) {
+                    std::string_view value, bool found) {
   Facts &f = State();
   std::lock_guard<std::mutex> g(f.lock);
   if (!SyncLocked(f, stamp)) return;
@@ -172,7 +171,7 @@ void FactsStoredPut(const FactsStamp &stamp, std::string_view host, const HostFi
   StoredSlot &slot = e.slots[(size_t)fact];
   slot.known = true;
   slot.found = found;
-  slot.value = value;
+  slot.value.assign(value);
 }
 
 void FactsForget() {

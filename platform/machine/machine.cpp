@@ -49,13 +49,25 @@ constexpr SystemModule kSystemModules[] = {
     {"userenv.so", "drive_c/Windows/System32/userenv.dll"},
 };
 
+// A machine this process has chosen: its root, and its change counter mapped (null when it
+// could not be). Kept for the life of the process, so that MachineRoot's text and the
+// counter stay valid while another machine is chosen, and choosing it again maps nothing anew.
+struct ChosenMachine {
+  std::string root;
+  uint64_t *counter = nullptr;
+};
+
 struct MachineState {
   std::mutex lock;
   bool chosen = false;
-  std::string root;
-  std::deque<std::string> roots;  // every root chosen, kept for MachineRootView
+  const ChosenMachine *current = nullptr;  // null until chosen
+  std::deque<ChosenMachine> known;         // every machine chosen
   std::map<std::string, std::string> settings;
   std::u16string currentDir;
+  const std::string &root() const {
+    static const std::string kNone;
+    return current ? current->root : kNone;
+  }
 };
 
 MachineState &State() {
@@ -98,16 +110,23 @@ void CountChange() {
 
 std::atomic<const std::string *> gRootView{nullptr};  // the root in use, once chosen
 
-// Publishes the root just chosen and maps its change counter (none for ""); the caller holds
-// the state lock. A machine whose counter cannot be made remembers nothing (MachineFactsStamp is
-// not valid then).
-void ChooseLocked(MachineState &s) {
-  const std::string &root = s.root;
-  s.roots.push_back(root);
-  gRootView.store(&s.roots.back(), std::memory_order_release);
-  uint64_t *c = root.empty() ? nullptr : host::MapSharedCounter(root + "/" + kChangesFile);
+// Makes `root` the machine in use and publishes its root and change counter (none for ""); the
+// caller holds the state lock. A machine whose counter cannot be made remembers nothing
+// (MachineFactsStamp is not valid then).
+void ChooseLocked(MachineState &s, const std::string &root) {
+  ChosenMachine *m = nullptr;
+  for (ChosenMachine &k : s.known)
+    if (k.root == root) m = &k;
+  if (!m) {
+    s.known.push_back(ChosenMachine());
+    m = &s.known.back();
+    m->root = root;
+  }
+  if (!m->counter && !root.empty()) m->counter = host::MapSharedCounter(root + "/" + kChangesFile);
+  s.current = m;
+  gRootView.store(&m->root, std::memory_order_release);
   gCounterSeq.fetch_add(1, std::memory_order_seq_cst);
-  gChangeCounter.store(c, std::memory_order_seq_cst);
+  gChangeCounter.store(m->counter, std::memory_order_seq_cst);
   gCounterSeq.fetch_add(1, std::memory_order_seq_cst);
   host::SetChangeHook(CountChange);
 }
@@ -117,9 +136,9 @@ std::atomic<uint64_t> gSettingsGeneration{0};
 
 void LoadLocked(MachineState &s) {
   s.settings.clear();
-  if (!s.root.empty()) {
+  if (!s.root().empty()) {
     std::string text;
-    if (host::ReadWholeFile(s.root + "/" + kSettingsFile, text) == 0) s.settings = ParseSettings(text);
+    if (host::ReadWholeFile(s.root() + "/" + kSettingsFile, text) == 0) s.settings = ParseSettings(text);
   }
   gSettingsGeneration.fetch_add(1, std::memory_order_release);
 }
@@ -128,11 +147,8 @@ void EnsureChosen(MachineState &s) {
   if (s.chosen) return;
   s.chosen = true;
   std::string env = host::GetEnv(ZEPT_MACHINE_ENV);
-  if (!env.empty()) {
-    std::string real = host::RealPath(env);
-    s.root = real.empty() ? env : real;
-  }
-  ChooseLocked(s);
+  std::string real = env.empty() ? std::string() : host::RealPath(env);
+  ChooseLocked(s, real.empty() ? env : real);
   LoadLocked(s);
 }
 
@@ -196,19 +212,12 @@ uint32_t InstallSystemModules(const std::string &root) {
 
 }  // namespace
 
-std::string MachineRoot() {
+const std::string &MachineRoot() {
+  if (const std::string *r = gRootView.load(std::memory_order_acquire)) return *r;
   MachineState &s = State();
   std::lock_guard<std::mutex> g(s.lock);
   EnsureChosen(s);
-  return s.root;
-}
-
-const std::string &MachineRootView() {
-  if (const std::string *r = gRootView.load(std::memory_order_acquire)) return *r;
-  MachineRoot();  // chooses the machine
-  static const std::string kNone;
-  const std::string *r = gRootView.load(std::memory_order_acquire);
-  return r ? *r : kNone;
+  return s.root();
 }
 
 std::string MachineSetting(const char *key, const char *def) {
@@ -376,7 +385,7 @@ uint32_t PathNormalize(std::u16string_view in, std::u16string &full, bool keepTr
 
 uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags) {
   out = ResolvedPath();
-  const std::string &root = MachineRootView();
+  const std::string &root = MachineRoot();
   if (root.empty()) return ERROR_PATH_NOT_FOUND;
   if (uint32_t e = PathNormalize(path, out.full)) return e;
   if (out.full.size() >= MAX_PATH) return ERROR_FILENAME_EXCED_RANGE;
@@ -543,20 +552,15 @@ ZEPTSIMAPI BOOL ZeptMachineUse(const char *root) {
   {
     std::lock_guard<std::mutex> g(s.lock);
     s.chosen = true;
-    s.root = real;
     s.currentDir.clear();
-    ChooseLocked(s);
+    ChooseLocked(s, real);
     LoadLocked(s);
   }
   host::SetEnv(ZEPT_MACHINE_ENV, real.c_str());
   return TRUE;
 }
 
-ZEPTSIMAPI const char *ZeptMachineRoot(void) {
-  thread_local std::string root;  // valid until the thread's next call
-  root = MachineRoot();
-  return root.c_str();
-}
+ZEPTSIMAPI const char *ZeptMachineRoot(void) { return MachineRoot().c_str(); }
 
 ZEPTSIMAPI BOOL ZeptMachineSetSetting(const char *key, const char *value) {
   if (!key || !*key || !value || std::string(key).find_first_of("=\n") != std::string::npos ||
@@ -567,7 +571,7 @@ ZEPTSIMAPI BOOL ZeptMachineSetSetting(const char *key, const char *value) {
   MachineState &s = State();
   std::lock_guard<std::mutex> g(s.lock);
   EnsureChosen(s);
-  if (s.root.empty()) {
+  if (s.root().empty()) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return FALSE;
   }
@@ -575,7 +579,7 @@ ZEPTSIMAPI BOOL ZeptMachineSetSetting(const char *key, const char *value) {
   s.settings[key] = value;
   gSettingsGeneration.fetch_add(1, std::memory_order_release);
   std::string text = FormatSettings(s.settings);
-  if (host::Err e = host::WriteFileAtomic(s.root + "/" + kSettingsFile, text.data(), text.size())) {
+  if (host::Err e = host::WriteFileAtomic(s.root() + "/" + kSettingsFile, text.data(), text.size())) {
     SetLastError(e);
     return FALSE;
   }
