@@ -72,9 +72,11 @@ uint32_t ReadHostSd(std::string_view path, const FactsStamp &stamp, const SdSour
   return 0;
 }
 
+// The host folder that holds `path` ("" for a path without one below the host root).
 std::string_view ParentOf(std::string_view path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string_view::npos || slash == 0 ? std::string_view() : path.substr(0, slash);
+  const void *slash = path.empty() ? nullptr : memrchr(path.data(), '/', path.size());
+  const size_t at = slash ? (size_t)((const char *)slash - path.data()) : 0;
+  return at == 0 ? std::string_view() : path.substr(0, at);
 }
 
 // The descriptor in force for an object: its own, else inherited; `stored` tells which.

@@ -24,6 +24,9 @@ bool CodePageIsLeadByte(uint32_t cp, uint8_t b);
 // code page's default character; with `strict` an undefined sequence fails instead with
 // ERROR_NO_UNICODE_TRANSLATION. Returns 0 or that error.
 uint32_t CodePageDecode(uint32_t cp, std::string_view in, bool strict, std::u16string &out);
+// The same without `strict`, straight into `out`: the first `room` units of the text; returns
+// the units written.
+uint32_t CodePageDecodeInto(uint32_t cp, std::string_view in, char16_t *out, size_t room);
 
 // Encodes `in` into code page `cp` (resolved). A character the code page lacks becomes
 // `defaultChar` (its first character; null: '?') and sets *usedDefault (when given). With

@@ -251,42 +251,75 @@ bool CodePageIsLeadByte(uint32_t cp, uint8_t b) {
   return t && t->lead[b];
 }
 
-uint32_t CodePageDecode(uint32_t cp, std::string_view in, bool strict, std::u16string &out) {
-  out.clear();
-  if (cp == CP_UTF8) return Utf8Decode(in, strict, out);
-  const Table *t = GetTable(cp);
-  if (!t) return ERROR_INVALID_PARAMETER;
-  // Each byte gives at most one unit: write through a pointer into a sized buffer.
-  out.resize(in.size());
-  char16_t *o = out.data();
+namespace {
+
+// Decodes `in` with table `t` into `out`, at most `room` units (each byte gives at most one):
+// 0 or ERROR_NO_UNICODE_TRANSLATION (`strict`), `written` the units written.
+uint32_t DecodeWithTable(const Table &t, std::string_view in, bool strict, char16_t *out, size_t room,
+                         size_t &written) {
+  char16_t *o = out;
+  char16_t *const end = out + room;
   const unsigned char *p = (const unsigned char *)in.data();
   const size_t n = in.size();
-  for (size_t i = 0; i < n;) {
+  uint32_t e = 0;
+  for (size_t i = 0; i < n && o != end;) {
     uint8_t b = p[i];
-    if (t->lead[b]) {
+    if (t.lead[b]) {
       if (i + 1 < n) {
-        char16_t u = t->pairs[b << 8 | p[i + 1]];
+        char16_t u = t.pairs[b << 8 | p[i + 1]];
         if (u) {
           *o++ = u;
           i += 2;
           continue;
         }
       }
-      if (strict) return ERROR_NO_UNICODE_TRANSLATION;
-      *o++ = t->unicodeDefault;
+      if (strict) {
+        e = ERROR_NO_UNICODE_TRANSLATION;
+        break;
+      }
+      *o++ = t.unicodeDefault;
       i += (i + 1 < n && p[i + 1] >= 0x40) ? 2 : 1;
       continue;
     }
-    if (!t->singleValid[b]) {
-      if (strict) return ERROR_NO_UNICODE_TRANSLATION;
-      *o++ = t->unicodeDefault;
+    if (!t.singleValid[b]) {
+      if (strict) {
+        e = ERROR_NO_UNICODE_TRANSLATION;
+        break;
+      }
+      *o++ = t.unicodeDefault;
     } else {
-      *o++ = t->single[b];
+      *o++ = t.single[b];
     }
     i++;
   }
-  out.resize((size_t)(o - out.data()));
-  return 0;
+  written = (size_t)(o - out);
+  return e;
+}
+
+}  // namespace
+
+uint32_t CodePageDecode(uint32_t cp, std::string_view in, bool strict, std::u16string &out) {
+  out.clear();
+  if (cp == CP_UTF8) return Utf8Decode(in, strict, out);
+  const Table *t = GetTable(cp);
+  if (!t) return ERROR_INVALID_PARAMETER;
+  out.resize(in.size());
+  size_t written = 0;
+  uint32_t e = DecodeWithTable(*t, in, strict, out.data(), out.size(), written);
+  out.resize(written);
+  return e;
+}
+
+uint32_t CodePageDecodeInto(uint32_t cp, std::string_view in, char16_t *out, size_t room) {
+  const Table *t = cp == CP_UTF8 ? nullptr : GetTable(cp);
+  if (!t) {
+    std::u16string all;
+    CodePageDecode(cp, in, false, all);
+    return (uint32_t)all.copy(out, std::min(all.size(), room));
+  }
+  size_t written = 0;
+  DecodeWithTable(*t, in, false, out, room, written);
+  return (uint32_t)written;
 }
 
 uint32_t CodePageEncode(uint32_t cp, std::u16string_view in, const char *defaultChar, bool strict, std::string &out,
@@ -441,11 +474,9 @@ WINBASEAPI NTSTATUS WINAPI RtlMultiByteToUnicodeN(PWCHAR UnicodeString, ULONG Ma
                                                   ULONG BytesInMultiByteString) {
   if ((!UnicodeString && MaxBytesInUnicodeString) || (!MultiByteString && BytesInMultiByteString))
     return STATUS_INVALID_PARAMETER;
-  std::u16string out;
-  plat::CodePageDecode(plat::AnsiCodePage(), std::string_view(MultiByteString ? MultiByteString : "", BytesInMultiByteString),
-                       false, out);
-  size_t units = std::min(out.size(), (size_t)(MaxBytesInUnicodeString / 2));
-  out.copy(UnicodeString, units);
+  const size_t units = plat::CodePageDecodeInto(
+      plat::AnsiCodePage(), std::string_view(MultiByteString ? MultiByteString : "", BytesInMultiByteString),
+      UnicodeString, MaxBytesInUnicodeString / 2);
   if (BytesInUnicodeString) *BytesInUnicodeString = (ULONG)(units * 2);
   return STATUS_SUCCESS;
 }

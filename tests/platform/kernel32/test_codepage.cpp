@@ -2,6 +2,7 @@
 // native conversion forms and the locale identifiers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -270,16 +271,22 @@ TEST_F(CodePage, NativeFormsUseTheAnsiCodePageAndTruncate) {
       {"1252", "ab\xe9", u"ab\u00e9", 2, 2, 2},
       {"932", "a\x82\xa0", u"a\u3042", 64, 4, 3},
       {"932", "a\x82\xa0", u"a\u3042", 2, 2, 1},  // 4: the double-byte character does not fit
+      // 5
+      {"1252", "ab\xe9", u"ab\u00e9", 3, 2, 3},  // half a unit is not written
+      {"1252", "ab\xe9", u"ab\u00e9", 0, 0, 0},
+      {"932", "\x82\xa0\x82\xa2", u"\u3042\u3044", 2, 2, 2},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
     ASSERT_TRUE(ZeptMachineSetSetting("acp", r.acp));
     WCHAR wbuf[32];
+    std::fill(std::begin(wbuf), std::end(wbuf), (WCHAR)0xCCCC);
     char mbuf[32];
     ULONG got = 12345;
     EXPECT_EQ(RtlMultiByteToUnicodeN(wbuf, r.maxBytes, &got, r.mb.data(), (ULONG)r.mb.size()), STATUS_SUCCESS) << "row " << i;
     EXPECT_EQ(got, r.wantToWide) << "row " << i;
     EXPECT_EQ(std::u16string(wbuf, got / 2), r.wide.substr(0, got / 2)) << "row " << i;
+    EXPECT_EQ(wbuf[got / 2], (WCHAR)0xCCCC) << "row " << i << ": written past the text";
     got = 12345;
     EXPECT_EQ(RtlUnicodeToMultiByteN(mbuf, r.maxBytes, &got, r.wide.data(), (ULONG)r.wide.size() * 2), STATUS_SUCCESS)
         << "row " << i;
