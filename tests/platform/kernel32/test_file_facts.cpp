@@ -214,6 +214,32 @@ TEST_F(MachineTest, EachChangeCountsOnceAndOnlyChangesCount) {
   }
 }
 
+namespace {
+
+// How many times this process has the change counter of the machine at `root` mapped.
+int CounterMappings(const std::string &root) {
+  const std::string maps = zepttest::ReadHostFile("/proc/self/maps");
+  const std::string counter = root + "/machine.changes";
+  int n = 0;
+  for (size_t at = maps.find(counter); at != std::string::npos; at = maps.find(counter, at + 1)) n++;
+  return n;
+}
+
+}  // namespace
+
+// Choosing the machine in use again maps nothing anew, and its changes still count.
+TEST_F(MachineTest, ChoosingAMachineAgainKeepsItsCounter) {
+  const std::string root = ZeptMachineRoot();
+  const int mapped = CounterMappings(root);
+  ASSERT_EQ(1, mapped);
+  for (int i = 0; i < 3; i++) ASSERT_TRUE(ZeptMachineUse(root.c_str())) << "time " << i;
+  EXPECT_EQ(mapped, CounterMappings(root));
+  EXPECT_EQ(root, ZeptMachineRoot());
+  const uint64_t before = ChangeCount();
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\again", nullptr));
+  EXPECT_EQ(1u, ChangeCount() - before);
+}
+
 TEST_F(MachineTest, RememberedOpensKeepShareModes) {
   ASSERT_TRUE(MakeTree(u"C:\\share"));
   const std::u16string file = u"C:\\share\\sub\\a.txt";
