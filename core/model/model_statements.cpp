@@ -219,7 +219,9 @@ CompOptionList *OptionListOf(const CompileState *state, const CompOption *head) 
   return (CompOptionList *)KeyIndexFind(&state->optionLists, OptionListKey(head));
 }
 
-DWORD OptionTableSlot(WORD valueId, DWORD mask) { return ((DWORD)valueId * 0x9E3779B1u >> 12) & mask; }
+DWORD OptionTableSlot(WORD valueId, DWORD mask) {
+  return ((DWORD)valueId * 0x9E3779B1u >> 12) & mask;
+}
 
 void OptionTablePut(CompOptionList *list, WORD valueId, DWORD position) {
   DWORD slot = OptionTableSlot(valueId, list->tableMask);
@@ -447,7 +449,8 @@ LONG FontListParse(CompileState *state, Token *value, ModelFont ***fonts, LONG *
   *count = 0;
   LONG entries = ValueCountEntries(value);
   if (entries <= 0) return TRUE;
-  ModelFont **list = (ModelFont **)CompAllocIn(state, AREA_TEXT, (SIZE_T)entries * sizeof(ModelFont *));
+  ModelFont **list =
+      (ModelFont **)CompAllocIn(state, AREA_TEXT, (SIZE_T)entries * sizeof(ModelFont *));
   if (!list) return TRUE;
   LONG built = 0;
   while (built < entries) {
@@ -485,7 +488,8 @@ CompCommandEntry *CmdParseConditional(CompileState *state, Token *value, int dep
   if (depth >= CMD_GROUP_DEPTH_MAX || !ValueSkipPast(value, '{')) return nullptr;
   CompCommandGroup *group = CmdParseGroup(state, value, condition, depth + 1);
   if (!group || (!group->entries && !group->elseEntries)) return nullptr;
-  CompCommandEntry *entry = (CompCommandEntry *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandEntry));
+  CompCommandEntry *entry =
+      (CompCommandEntry *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandEntry));
   if (!entry) return nullptr;
   entry->kind = CMD_ENTRY_GROUP;
   entry->group = group;
@@ -525,7 +529,8 @@ CompCommandEntry *CmdParseTyped(CompileState *state, Token *value) {
     ValueSkipLineRest(value);
     return nullptr;
   }
-  CompCommandEntry *made = (CompCommandEntry *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandEntry));
+  CompCommandEntry *made =
+      (CompCommandEntry *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandEntry));
   if (made) *made = entry;
   return made;
 }
@@ -551,7 +556,8 @@ void CmdParseElse(CompileState *state, Token *value, CompCommandGroup *group, in
 // conditional group its else branch.
 CompCommandGroup *CmdParseGroup(CompileState *state, Token *value, LONG condition, int depth) {
   CompWord scratch;
-  CompCommandGroup *group = (CompCommandGroup *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandGroup));
+  CompCommandGroup *group =
+      (CompCommandGroup *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandGroup));
   if (!group) return nullptr;
   group->condition = condition;
   CompCommandEntry **tail = &group->entries;
@@ -666,7 +672,8 @@ LONG KwExcDepDLLName(CompileState *state, StatementTokens *tokens) {
 }
 
 // A font-list statement: the parsed list replaces `list` and `count`; a failed parse keeps them.
-static LONG FontListStatement(CompileState *state, StatementTokens *tokens, ModelFont ***list, LONG *count) {
+static LONG FontListStatement(CompileState *state, StatementTokens *tokens, ModelFont ***list,
+                              LONG *count) {
   ModelFont **parsed = nullptr;
   LONG built = 0;
   if (FontListParse(state, &tokens->value, &parsed, &built)) {
@@ -677,18 +684,21 @@ static LONG FontListStatement(CompileState *state, StatementTokens *tokens, Mode
 }
 
 LONG KwDeviceFonts(CompileState *state, StatementTokens *tokens) {
-  return FontListStatement(state, tokens, &state->header.deviceFonts, &state->header.deviceFontCount);
+  return FontListStatement(state, tokens, &state->header.deviceFonts,
+                           &state->header.deviceFontCount);
 }
 
 LONG KwFontCartridge(CompileState *state, StatementTokens *tokens) {
-  return FontListStatement(state, tokens, &state->header.cartridgeFonts, &state->header.cartridgeFontCount);
+  return FontListStatement(state, tokens, &state->header.cartridgeFonts,
+                           &state->header.cartridgeFontCount);
 }
 
 LONG KwCommandString(CompileState *state, StatementTokens *tokens) {
   tokens->value.cursor = 0;
   LPSTR text = CompNextStringIn(state, AREA_TEXT, &tokens->value, nullptr);
   if (!text) return 0;
-  CompCommandString *string = (CompCommandString *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandString));
+  CompCommandString *string =
+      (CompCommandString *)CompAllocIn(state, AREA_TEXT, sizeof(CompCommandString));
   if (!string) return 0;
   string->number = NumParseLoose((LPCSTR)tokens->option1.text);
   string->length = (DWORD)strlen(text) + 1;
@@ -845,8 +855,8 @@ LONG KwDefaultStatement(CompileState *state, StatementTokens *tokens) {
     if (flag) flag->defaultValue = strcmp(word, "True") == 0;
   } else if (kind == PAYLOAD_STRING) {
     LONG valueId = CompValueIdOf(word, length);
-    StringAttr *attr = valueId >= 0 ? (StringAttr *)NodePayloadEnsure(state, node, sizeof(StringAttr))
-                                    : nullptr;
+    StringAttr *attr =
+        valueId >= 0 ? (StringAttr *)NodePayloadEnsure(state, node, sizeof(StringAttr)) : nullptr;
     if (attr) attr->defaultValue = (SHORT)valueId;
   }
   return 1;
