@@ -28,6 +28,14 @@ typedef struct NumberMap {
   DWORD mask;  // 0: `slots` is indexed by number
 } NumberMap;
 
+// The records of a chain in list order, in an array of the writer's that only grows, so that a
+// chain is written from its last record after one walk.
+template <typename T>
+struct ChainArray {
+  const T **items;
+  DWORD capacity;
+};
+
 typedef struct ImageWriter {
   BYTE *base;       // null while measuring
   ULONGLONG limit;  // bytes of the block
@@ -45,8 +53,8 @@ typedef struct ImageWriter {
   // once per build and emptied between measuring and writing.
   KeyIndex payloadByKey;
   KeyIndex pairs;
-  const CompOption **options;  // the options of the node being written
-  DWORD optionCapacity;
+  ChainArray<CompOption> options;        // the options of the node being written
+  ChainArray<CompPageValue> pageValues;  // the page values of the option being written
 } ImageWriter;
 
 ULONGLONG SymbolKey(SHORT symbol) { return (ULONGLONG)(WORD)symbol + 1; }
@@ -319,31 +327,38 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
   NumberMapIndex(w, &w->exclusives);
 }
 
-// The options of a list node, written from the last to the first, each after its own data;
-// the offset of the first option.
-DWORD WriteOptions(ImageWriter *w, const CompNode *node) {
-  ModelOptionKind kind = ModelOptionKindOf(node->type);
-  // One walk collects the options into the writer's array, which only grows.
+// Collects the chain from `first` on into `array`; the records collected, or 0 (the writer
+// failed) when memory is short. Kept out of line: inlined, it made the option loop that follows
+// it dearer.
+template <typename T>
+__attribute__((noinline)) DWORD ChainCollect(ImageWriter *w, ChainArray<T> *array, const T *first) {
   DWORD count = 0;
-  for (const CompOption *option = (const CompOption *)node->payload; option; option = option->next) {
-    if (count == w->optionCapacity) {
-      DWORD capacity = w->optionCapacity ? w->optionCapacity * 2 : 64;
-      const CompOption **grown = capacity > w->optionCapacity
-                                     ? (const CompOption **)MemAllocZeroed(capacity * sizeof(CompOption *))
-                                     : nullptr;
+  for (const T *record = first; record; record = record->next) {
+    if (count == array->capacity) {
+      DWORD capacity = array->capacity ? array->capacity * 2 : 64;
+      const T **grown =
+          capacity > array->capacity ? (const T **)MemAllocZeroed(capacity * sizeof(T *)) : nullptr;
       if (!grown) {
         w->failed = TRUE;
         return 0;
       }
-      if (count) memcpy(grown, w->options, count * sizeof(CompOption *));
-      MemFree(w->options);
-      w->options = grown;
-      w->optionCapacity = capacity;
+      if (count) memcpy(grown, array->items, count * sizeof(T *));
+      MemFree(array->items);
+      array->items = grown;
+      array->capacity = capacity;
     }
-    w->options[count++] = option;
+    array->items[count++] = record;
   }
+  return count;
+}
+
+// The options of a list node, written from the last to the first, each after its own data;
+// the offset of the first option.
+DWORD WriteOptions(ImageWriter *w, const CompNode *node) {
+  ModelOptionKind kind = ModelOptionKindOf(node->type);
+  DWORD count = ChainCollect(w, &w->options, (const CompOption *)node->payload);
   if (!count) return 0;
-  const CompOption **options = w->options;
+  const CompOption **options = w->options.items;
 
   DWORD written = 0;
   for (DWORD i = count; i-- > 0;) {
@@ -358,17 +373,9 @@ DWORD WriteOptions(ImageWriter *w, const CompNode *node) {
     // options share its type, so this is not met).
     BOOL extra = CompOptionHasExtra(option);
     if (extra && kind == OPTION_KIND_PAGE) {
-      DWORD values = 0;
-      for (const CompPageValue *page = option->pageValues; page; page = page->next) values++;
-      const CompPageValue **chain =
-          (const CompPageValue **)MemAllocZeroed((values ? values : 1) * sizeof(CompPageValue *));
-      if (!chain) {
-        w->failed = TRUE;
-        break;
-      }
-      values = 0;
-      for (const CompPageValue *page = option->pageValues; page; page = page->next)
-        chain[values++] = page;
+      DWORD values = ChainCollect(w, &w->pageValues, option->pageValues);
+      if (!values && option->pageValues) break;
+      const CompPageValue **chain = w->pageValues.items;
       DWORD previous = 0;
       for (DWORD v = values; v-- > 0;) {
         PageValue page = {};
@@ -385,7 +392,6 @@ DWORD WriteOptions(ImageWriter *w, const CompNode *node) {
         page.pageHeight = chain[v]->pageHeight;
         previous = WriterRecord(w, &page, sizeof page);
       }
-      MemFree(chain);
       record.page.width = option->width;
       record.page.length = option->length;
       record.page.pageValues = previous;
@@ -668,7 +674,8 @@ void WriterFree(ImageWriter *w) {
   WriterReset(w);
   KeyIndexFree(&w->payloadByKey);
   KeyIndexFree(&w->pairs);
-  MemFree(w->options);
+  MemFree(w->options.items);
+  MemFree(w->pageValues.items);
   MemFree(w);
 }
 
@@ -696,10 +703,7 @@ DWORD ImageFirstRoom(const CompileState *state) {
 // The index that only the writing pass fills gets its room before the image's block is taken,
 // so that its growth is not alive beside it. FALSE when memory is short.
 BOOL WriterReserve(ImageWriter *w, const CompileState *state) {
-  DWORD linked = 0;
-  for (const CompNode *node = state->header.firstNode; node; node = node->next)
-    if (node->link) linked++;
-  return KeyIndexReserve(&w->payloadByKey, linked);
+  return KeyIndexReserve(&w->payloadByKey, state->linkedNodeCount);
 }
 
 // Runs the writers over the state into `base` (null: measure only); the bytes used, 0 on failure.

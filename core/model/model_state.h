@@ -374,6 +374,7 @@ typedef struct CompileState {
   BOOL textRefs;
   ModelReader *input;
   DWORD textBytes;  // bytes of the compiled data
+  DWORD linkedNodeCount;  // the nodes with a link field other than 0, counted as they are added
 } CompileState;
 
 // A zero-filled record of the compilation in the arena of `area`, or null when memory is short.

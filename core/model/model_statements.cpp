@@ -399,6 +399,7 @@ CompNode *NodeAppend(CompileState *state, CompNode *node) {
   else state->header.firstNode = node;
   state->lastNode = node;
   state->nodeCount++;
+  if (node->link) state->linkedNodeCount++;
   CompNode **first = NodeSymbolEntry(state, node->symbol, FALSE);
   if (first && !*first) *first = node;
   ULONGLONG key = NodeKeyByVariant(node->symbol, node->link);
