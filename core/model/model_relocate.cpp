@@ -360,67 +360,26 @@ void OptionListsFree(OptionLists *lists) {
   if (lists->rows != lists->local) MemFree(lists->rows);
 }
 
-// Sorts option lists by falling offset: a radix sort, one byte of the offset per pass from the
-// lowest, so its work does not depend on what the offsets are. FALSE when memory is short.
-BOOL OptionListsSortFalling(OptionLists *lists) {
-  DWORD count = lists->count;
-  if (count < 2) return TRUE;
-  OptionList *spare = (OptionList *)MemAllocZeroed((SIZE_T)count * sizeof(OptionList));
-  if (!spare) return FALSE;
-  OptionList *from = lists->rows;
-  OptionList *to = spare;
-  for (int shift = 0; shift < 32; shift += 8) {
-    DWORD start[256] = {};
-    for (DWORD i = 0; i < count; i++) start[0xff - ((from[i].offset >> shift) & 0xff)]++;
-    if (start[0xff - ((from[0].offset >> shift) & 0xff)] == count) continue;  // one digit only
-    DWORD at = 0;
-    for (DWORD &bucket : start) {
-      DWORD rows = bucket;
-      bucket = at;
-      at += rows;
-    }
-    for (DWORD i = 0; i < count; i++) to[start[0xff - ((from[i].offset >> shift) & 0xff)]++] = from[i];
-    OptionList *swap = from;
-    from = to;
-    to = swap;
-  }
-  if (from != lists->rows) memcpy(lists->rows, from, (SIZE_T)count * sizeof(OptionList));
-  MemFree(spare);
-  return TRUE;
-}
-
 // Every shared option list is a list of a node with link field 0, of the same option kind. The
 // lists of those nodes come by strictly falling offset (each lies between its node and the node
-// written before it). A few shared lists are each found by a binary search; more are sorted
-// alike and the two are merged. Either way the work grows with the lists (times the logarithm of
-// a few), whatever offsets a damaged image holds.
-BOOL SharedListsOk(ImageCheck *check) {
+// written before it), so each shared list is found by a binary search, whatever offsets a damaged
+// image holds. The search halves its range without a branch on the comparison (which no
+// predictor guesses), so it keeps up with sorting the shared lists and merging, however many.
+BOOL SharedListsOk(const ImageCheck *check) {
   const OptionLists *owned = &check->owned;
   const OptionLists *shared = &check->shared;
-  constexpr DWORD kSearchedLists = sizeof shared->local / sizeof shared->local[0];
-  if (shared->count <= kSearchedLists) {
-    for (DWORD i = 0; i < shared->count; i++) {
-      OptionList list = shared->rows[i];
-      DWORD low = 0;  // the rows [low, high) may hold the list
-      DWORD high = owned->count;
-      while (low < high) {
-        DWORD middle = low + (high - low) / 2;
-        if (owned->rows[middle].offset > list.offset) low = middle + 1;
-        else high = middle;
-      }
-      if (low == owned->count || owned->rows[low].offset != list.offset ||
-          owned->rows[low].kind != list.kind)
-        return FALSE;
-    }
-    return TRUE;
-  }
-  if (!OptionListsSortFalling(&check->shared)) return FALSE;
-  DWORD at = 0;
+  if (!owned->count) return !shared->count;
   for (DWORD i = 0; i < shared->count; i++) {
     OptionList list = shared->rows[i];
-    while (at < owned->count && owned->rows[at].offset > list.offset) at++;
-    if (at == owned->count || owned->rows[at].offset != list.offset ||
-        owned->rows[at].kind != list.kind)
+    // The first row not above the list's offset.
+    const OptionList *row = owned->rows;
+    for (DWORD n = owned->count; n > 1;) {
+      DWORD half = n / 2;
+      row = row[half].offset > list.offset ? row + half : row;
+      n -= half;
+    }
+    row += row->offset > list.offset;
+    if (row == owned->rows + owned->count || row->offset != list.offset || row->kind != list.kind)
       return FALSE;
   }
   return TRUE;

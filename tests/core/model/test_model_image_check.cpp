@@ -320,9 +320,6 @@ TEST(ModelImageCheck, DamagedImagesAreRefused) {
   }
 }
 
-// Many items, each with a variant node that shares its option list, in the writer's order: the
-// shared lists are matched in bulk (more than fit the check's own rows), and one shared list
-// moved onto another list's second option is refused.
 // A model of `count` items, each with a variant node that shares the item's option list.
 std::string SharedListsText(int count) {
   std::string text;
@@ -338,9 +335,9 @@ std::string SharedListsText(int count) {
   return text;
 }
 
-// Around the number of shared lists the check looks up one by one rather than sorting: every
-// count passes, and a linked node moved into another list is refused at every count.
-TEST(ModelImageCheck, SharedListsAroundTheSearchLimit) {
+// Around the number of lists the check keeps in its own rows before it takes a block for them:
+// every count passes, and a linked node moved into another list is refused at every count.
+TEST(ModelImageCheck, SharedListsAroundTheCheckRowsLimit) {
   const int kCounts[] = {1, 2, 63, 64, 65, 66, 130};
   for (size_t row = 0; row < std::size(kCounts); row++) {
     const std::string good = zepttest::CompiledImageBytes(SharedListsText(kCounts[row]));
@@ -366,6 +363,9 @@ TEST(ModelImageCheck, SharedListsAroundTheSearchLimit) {
   }
 }
 
+// Many items, each with a variant node that shares its option list, in the writer's order: the
+// shared lists are matched (more than fit the check's own rows), and one shared list moved onto
+// another list's second option is refused.
 TEST(ModelImageCheck, ManySharedListsAreMatched) {
   const std::string text = SharedListsText(300);
   const std::string good = zepttest::CompiledImageBytes(text);
@@ -385,6 +385,43 @@ TEST(ModelImageCheck, ManySharedListsAreMatched) {
   ASSERT_NE(variant, 0u);
   image.Put(variant + offsetof(UiNode, payload), image.Get(image.Payload(variant)));
   EXPECT_FALSE(Check(image.bytes));
+}
+
+// A shared list is looked up among the lists of the nodes with link field 0: the first and the
+// last of them (the highest and the lowest offset) are found, an offset beyond either end or
+// between two lists is not.
+TEST(ModelImageCheck, SharedListAtTheEndsOfTheOwnedLists) {
+  const std::string good = zepttest::CompiledImageBytes(SharedListsText(40));
+  ASSERT_FALSE(good.empty());
+  const Image image = {good};
+  ULONGLONG highest = 0, lowest = 0, variant = 0;
+  image.Node([&](ULONGLONG n) {
+    if (!image.Payload(n)) return false;
+    if (image.Link(n)) {
+      variant = n;
+    } else {
+      if (!highest) highest = image.Payload(n);
+      lowest = image.Payload(n);
+    }
+    return false;
+  });
+  ASSERT_NE(variant, 0u);
+  ASSERT_GT(highest, lowest);
+  const struct {
+    ULONGLONG payload;
+    bool passes;
+  } kCases[] = {
+      {highest, true},             // 0
+      {lowest, true},
+      {highest + 8, false},
+      {lowest - 8, false},
+      {lowest + 8, false},
+  };
+  for (size_t i = 0; i < std::size(kCases); i++) {
+    Image damaged = {good};
+    damaged.Put(variant + offsetof(UiNode, payload), kCases[i].payload);
+    EXPECT_EQ(kCases[i].passes, Check(damaged.bytes) != FALSE) << "row " << i;
+  }
 }
 
 // Prefixes of an image, and every byte of it set to a few values: the check answers without
