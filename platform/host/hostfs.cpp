@@ -184,9 +184,11 @@ namespace {
 const size_t kPrefaultRead = 64 * 1024;
 
 // Makes resident the pages of `buf` that a read of `len` bytes from the current position of
-// regular file `fd` will fill: one call instead of a page fault per page, which is what a
-// large read into freshly mapped memory costs otherwise. Pages beyond the file's end are left
-// alone. Best effort: any failure leaves the read to fault as it goes.
+// regular file `fd` will fill, when they are fresh: one call instead of a page fault per page,
+// which is what a large read into freshly mapped memory costs otherwise. A buffer whose last
+// page to fill is resident already (one read into before) is left alone, since asking for pages
+// already there costs about a fifth of the read. Pages beyond the file's end are left alone.
+// Best effort: any failure leaves the read to fault as it goes.
 void PrefaultReadBuffer(int fd, void *buf, size_t len) {
 #ifdef MADV_POPULATE_WRITE
   struct stat st;
@@ -198,6 +200,8 @@ void PrefaultReadBuffer(int fd, void *buf, size_t len) {
   uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
   uintptr_t start = (uintptr_t)buf & ~(page - 1);
   uintptr_t end = ((uintptr_t)buf + want + page - 1) & ~(page - 1);
+  unsigned char resident = 0;
+  if (mincore((void *)(end - page), page, &resident) == 0 && (resident & 1)) return;
   madvise((void *)start, end - start, MADV_POPULATE_WRITE);
 #else
   (void)fd, (void)buf, (void)len;

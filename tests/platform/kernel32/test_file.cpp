@@ -326,8 +326,9 @@ TEST_F(FileTest, PointerSizeAndEndOfFile) {
   CloseHandle(r);
 }
 
-// Large reads into fresh blocks (their pages are made resident before the read): every byte
-// read lands where it belongs, and the buffer beyond what the file holds stays as it was.
+// Large reads into fresh blocks (their pages are made resident before the read) and into
+// blocks written before: every byte read lands where it belongs, and the buffer beyond what the
+// file holds stays as it was.
 TEST_F(FileTest, LargeReadsIntoFreshBlocks) {
   std::string bytes(300 * 1024, '\0');
   for (size_t i = 0; i < bytes.size(); i++) bytes[i] = (char)(i * 7 + i / 4096);
@@ -349,19 +350,21 @@ TEST_F(FileTest, LargeReadsIntoFreshBlocks) {
   HANDLE h = Open(u"C:\\t\\big.bin", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
   ASSERT_NE(h, INVALID_HANDLE_VALUE);
   for (size_t i = 0; i < std::size(rows); i++) {
-    BYTE *block = (BYTE *)GlobalAlloc(GMEM_FIXED, rows[i].buffer);
-    ASSERT_NE(block, nullptr) << "row " << i;
-    memset(block, 0xA5, rows[i].buffer);
-    ASSERT_EQ(SetFilePointer(h, (LONG)rows[i].start, nullptr, FILE_BEGIN), rows[i].start) << "row " << i;
-    DWORD got = kPoison;
-    EXPECT_TRUE(ReadFile(h, block, rows[i].buffer, &got, nullptr)) << "row " << i;
-    EXPECT_EQ(got, rows[i].got) << "row " << i;
-    if (got == rows[i].got) {
-      EXPECT_EQ(memcmp(block, bytes.data() + rows[i].start, got), 0) << "row " << i;
-      DWORD tail = rows[i].buffer - got;
-      EXPECT_EQ(std::count(block + got, block + got + tail, (BYTE)0xA5), (long)tail) << "row " << i;
+    for (bool fresh : {true, false}) {
+      BYTE *block = (BYTE *)GlobalAlloc(GMEM_FIXED, rows[i].buffer);
+      ASSERT_NE(block, nullptr) << "row " << i;
+      if (!fresh) memset(block, 0xA5, rows[i].buffer);  // every page resident before the read
+      ASSERT_EQ(SetFilePointer(h, (LONG)rows[i].start, nullptr, FILE_BEGIN), rows[i].start) << "row " << i;
+      DWORD got = kPoison;
+      EXPECT_TRUE(ReadFile(h, block, rows[i].buffer, &got, nullptr)) << "row " << i;
+      EXPECT_EQ(got, rows[i].got) << "row " << i;
+      if (got == rows[i].got) {
+        EXPECT_EQ(memcmp(block, bytes.data() + rows[i].start, got), 0) << "row " << i << (fresh ? " fresh" : "");
+        DWORD tail = rows[i].buffer - got;
+        if (!fresh) EXPECT_EQ(std::count(block + got, block + got + tail, (BYTE)0xA5), (long)tail) << "row " << i;
+      }
+      GlobalFree(block);
     }
-    GlobalFree(block);
   }
   CloseHandle(h);
 }
