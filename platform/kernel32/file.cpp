@@ -214,11 +214,12 @@ uint32_t ReadOnlyCheck(const std::string &hostPath, bool isDir, const OpenedFile
 
 uint32_t ReadOnlyCheck(const ResolvedPath &rp) { return ReadOnlyCheck(rp.host, rp.isDir); }
 
-// What an existing file or folder is held to before it is opened for `desired`: writing the
-// data of a read-only file is denied, then its security decides. `open` (may be null) is the
-// file already open on the host, read through its descriptor and remembered (file_facts.h).
+// What an existing file or folder is held to before it is opened for `desired` (generic rights
+// mapped): writing the data of a read-only file is denied, then its security decides. `open`
+// (may be null) is the file already open on the host, read through its descriptor and
+// remembered (file_facts.h).
 uint32_t CheckExistingAccess(const std::string &hostPath, bool isDir, uint32_t desired, const OpenedFile *open) {
-  if (!isDir && (MapGeneric(desired) & kWriteRights)) {
+  if (!isDir && (desired & kWriteRights)) {
     if (uint32_t e = ReadOnlyCheck(hostPath, isDir, open)) return e;
   }
   return open ? SecCheckOpenFileAccess(hostPath, *open, desired) : SecCheckFileAccess(hostPath, isDir, desired);
@@ -271,7 +272,7 @@ uint32_t FileFactsOf(const std::string &hostPath, FileFacts &f) {
 uint32_t FileCheckAccess(const ResolvedPath &rp, uint32_t desiredAccess) {
   if (rp.host.empty()) return ERROR_PATH_NOT_FOUND;
   if (!rp.exists) return SecCheckFileAccess(rp.parent, true, FILE_ADD_FILE);
-  return CheckExistingAccess(rp.host, rp.isDir, desiredAccess, nullptr);
+  return CheckExistingAccess(rp.host, rp.isDir, MapGeneric(desiredAccess), nullptr);
 }
 
 uint32_t FileReplaceContents(const ResolvedPath &rp, const void *data, size_t len) {
@@ -316,18 +317,17 @@ BOOL Finish(uint32_t e) {
   return e ? FALSE : TRUE;
 }
 
-// The object of a new handle with CreateFileW's access, share mode and flags.
-std::shared_ptr<FileObject> NewFileObject(DWORD access, DWORD share, DWORD flags) {
-  auto f = std::make_shared<FileObject>();
-  f->access = MapGeneric(access);
-  f->share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
-  f->writeThrough = (flags & FILE_FLAG_WRITE_THROUGH) != 0;
-  return f;
+// Gives the object of a new handle CreateFileW's access, share mode and flags.
+void SetUpFileObject(FileObject &f, DWORD access, DWORD share, DWORD flags) {
+  f.access = MapGeneric(access);
+  f.share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+  f.writeThrough = (flags & FILE_FLAG_WRITE_THROUGH) != 0;
 }
 
 // Opens the null device: any disposition opens it, and no share mode applies.
 uint32_t OpenNullDevice(DWORD access, DWORD share, DWORD disposition, std::shared_ptr<FileObject> &out) {
-  auto f = NewFileObject(access, share, 0);
+  auto f = std::make_shared<FileObject>();
+  SetUpFileObject(*f, access, share, 0);
   if (disposition == TRUNCATE_EXISTING && !(f->access & FILE_WRITE_DATA)) return ERROR_INVALID_PARAMETER;
   f->nullDevice = true;
   out = std::move(f);
@@ -363,7 +363,8 @@ unsigned HostOpenFlags(uint32_t granted, bool writeThrough) {
 bool ShortOpenHostPath(const FactsStamp &stamp, LPCWSTR name, std::string &host) {
   std::u16string_view given(name);
   char16_t upper[MAX_PATH];
-  if (given.size() >= 2 && given.size() < MAX_PATH && given[1] == u':' && given[0] >= u'a' && given[0] <= u'z') {
+  if (!given.empty() && given[0] >= u'a' && given[0] <= u'z' && given.size() >= 2 && given[1] == u':' &&
+      given.size() < MAX_PATH) {
     given.copy(upper, given.size());
     upper[0] = (char16_t)(upper[0] - 32);
     given = std::u16string_view(upper, given.size());
@@ -393,13 +394,14 @@ uint32_t OpenExistingFast(LPCWSTR name, DWORD access, DWORD share, DWORD flags, 
   file.stamp = MachineFactsStamp();  // for every fact of this open
   std::string host;
   if (!ShortOpenHostPath(file.stamp, name, host)) return 0;
-  auto f = NewFileObject(access, share, flags);
+  auto f = std::make_shared<FileObject>();
+  SetUpFileObject(*f, access, share, flags);
   if (host::OpenFile(host, HostOpenFlags(f->access, f->writeThrough), 0644, f->fd)) return 0;
   host::Stat st;
   if (host::StatFd(f->fd, st) || st.isDir) return 0;  // f closes the descriptor
   file.fd = f->fd;
   file.id = {st.dev, st.ino, st.ctimeNs};
-  uint32_t e = CheckExistingAccess(host, false, access, &file);
+  uint32_t e = CheckExistingAccess(host, false, f->access, &file);
   if (e && e != ERROR_ACCESS_DENIED) return 0;
   handled = true;
   if (e) return e;
@@ -438,7 +440,8 @@ uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECUR
 
   // A file made here, or emptied and given new attributes, is one change of the machine.
   host::ChangeBatch batch;
-  auto f = NewFileObject(access, share, flags);
+  auto f = std::make_shared<FileObject>();
+  SetUpFileObject(*f, access, share, flags);
   f->isDir = rp.isDir;
   f->host = rp.host;
   unsigned hostFlags = 0;
