@@ -327,9 +327,17 @@ void WriteRules(ImageWriter *w, const CompileState *state) {
   NumberMapIndex(w, &w->exclusives);
 }
 
-// Collects the chain from `first` on into `array`; the records collected, or 0 (the writer
-// failed) when memory is short. Kept out of line: inlined, it made the option loop that follows
-// it dearer.
+// Fetches the part of a record the writer reads from the compiled data: an option's text, still
+// to be unquoted from there. Fetched as the chain is collected, the misses on the texts overlap
+// with one another and with the walk instead of following one another in the writing.
+inline void FetchData(const CompOption *option) {
+  if (option->command.raw) __builtin_prefetch(option->command.bytes);
+}
+inline void FetchData(const CompPageValue *) {}
+
+// Collects the chain from `first` on into `array` (FetchData for each record); the records
+// collected, or 0 (the writer failed) when memory is short. Kept out of line: inlined, it made
+// the option loop that follows it dearer.
 template <typename T>
 __attribute__((noinline)) DWORD ChainCollect(ImageWriter *w, ChainArray<T> *array, const T *first) {
   DWORD count = 0;
@@ -347,6 +355,7 @@ __attribute__((noinline)) DWORD ChainCollect(ImageWriter *w, ChainArray<T> *arra
       array->items = grown;
       array->capacity = capacity;
     }
+    FetchData(record);
     array->items[count++] = record;
   }
   return count;
