@@ -98,7 +98,9 @@ ChangeBatch::~ChangeBatch() {
   RunChangeHook();
 }
 
-uint64_t *MapSharedCounter(const std::string &path) {
+static void FillStat(const struct stat &s, Stat &st);
+
+uint64_t *MapSharedCounter(const std::string &path, Stat *identity) {
   int fd = calls().open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return nullptr;
   struct stat s;
@@ -107,7 +109,9 @@ uint64_t *MapSharedCounter(const std::string &path) {
   if (fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && (s.st_size >= 8 || ftruncate(fd, 8) == 0))
     p = calls().mmap(nullptr, 8, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   close(fd);  // the mapping keeps the file
-  return p == MAP_FAILED ? nullptr : static_cast<uint64_t *>(p);
+  if (p == MAP_FAILED) return nullptr;
+  if (identity) FillStat(s, *identity);
+  return static_cast<uint64_t *>(p);
 }
 
 // ---- files -----------------------------------------------------------------------------------
@@ -158,24 +162,10 @@ Err OpenFile(const std::string &path, unsigned flags, uint32_t mode, int &fd) {
   if (flags & kExclusive) of |= O_EXCL;
   if (flags & kTruncate) of |= O_TRUNC;
   if (flags & kSync) of |= O_DSYNC;
-  // Only an open that made or emptied a file changes anything (failures change nothing).
-  bool made = false;
-  if (!(of & O_CREAT) || (of & O_EXCL)) {
-    fd = calls().open(path.c_str(), of, (mode_t)mode);
-    made = fd >= 0 && (of & O_CREAT);
-  } else {
-    // Whether the file is new is told by making it exclusively first, else opening the one
-    // there (made again should it be removed in between).
-    for (int attempt = 0; attempt < 8; attempt++) {
-      fd = calls().open(path.c_str(), of | O_EXCL, (mode_t)mode);
-      made = fd >= 0;
-      if (fd >= 0 || errno != EEXIST) break;
-      fd = calls().open(path.c_str(), of & ~O_CREAT, (mode_t)mode);
-      if (fd >= 0 || errno != ENOENT) break;
-    }
-  }
-  if (fd < 0) return FromErrno(errno);
-  return (made || (of & O_TRUNC)) ? Changed(0) : 0;
+  fd = calls().open(path.c_str(), of, (mode_t)mode);
+  if (fd < 0) return FromErrno(errno);  // a failed open changes nothing
+  // An open that may have made the file, or that emptied it, is a change; a plain open is not.
+  return (of & (O_CREAT | O_TRUNC)) ? Changed(0) : 0;
 }
 
 namespace {

@@ -109,8 +109,9 @@ class ChangeBatch {
 };
 // Maps the 8-byte counter file at `path` (created when missing, mode 0666) shared and writable,
 // for every process of the host that maps it; null when it cannot be made or mapped. The mapping
-// lives as long as the process (callers may still read it while another is chosen).
-uint64_t *MapSharedCounter(const std::string &path);
+// lives as long as the process (callers may still read it while another is chosen). `identity`,
+// when given, gets the file's facts (device and inode name the file mapped).
+uint64_t *MapSharedCounter(const std::string &path, Stat *identity = nullptr);
 
 // Directory entry lookup without regard to case: the stored name of `name` in `dir`, or "".
 std::string FindNameNoCase(const std::string &dir, const std::u16string &name);

@@ -55,6 +55,7 @@ constexpr SystemModule kSystemModules[] = {
 struct ChosenMachine {
   std::string root;
   uint64_t *counter = nullptr;
+  host::Stat counterFile;  // the counter file mapped (device and inode)
 };
 
 struct MachineState {
@@ -122,7 +123,17 @@ void ChooseLocked(MachineState &s, const std::string &root) {
     m = &s.known.back();
     m->root = root;
   }
-  if (!m->counter && !root.empty()) m->counter = host::MapSharedCounter(root + "/" + kChangesFile);
+  if (!root.empty()) {
+    // A machine chosen again keeps its mapping, unless its counter file is no longer the one
+    // mapped (the machine was made anew at the same root): then the new one is mapped, as the
+    // other processes of that machine count there.
+    const std::string path = root + "/" + kChangesFile;
+    host::Stat now;
+    if (m->counter && (host::StatPath(path, now) || !now.exists || now.dev != m->counterFile.dev ||
+                       now.ino != m->counterFile.ino))
+      m->counter = nullptr;  // the old mapping stays: readers may still hold it
+    if (!m->counter) m->counter = host::MapSharedCounter(path, &m->counterFile);
+  }
   s.current = m;
   gRootView.store(&m->root, std::memory_order_release);
   gCounterSeq.fetch_add(1, std::memory_order_seq_cst);

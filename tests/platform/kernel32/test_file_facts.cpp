@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
 
@@ -52,7 +54,8 @@ bool OpenAndClose(const std::u16string &path, DWORD access, DWORD disposition, D
 }
 
 // One change made through the machine below `base` (made by MakeTree); true when it was made.
-// Some leave everything as it was ("none", "open-existing", "open-always").
+// Some leave everything as it was ("none", "open-existing", "open-always", and the opens that
+// fail as they must: "create-new-existing", "open-missing").
 bool Change(const std::string &action, const std::u16string &base) {
   const std::u16string sub = base + u"\\sub", file = sub + u"\\a.txt", other = sub + u"\\b.txt";
   if (action == "none") return true;
@@ -60,6 +63,8 @@ bool Change(const std::string &action, const std::u16string &base) {
   if (action == "open-always") return OpenAndClose(file, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
   if (action == "open-always-new") return OpenAndClose(other, GENERIC_READ, OPEN_ALWAYS);
   if (action == "create-new") return OpenAndClose(other, GENERIC_WRITE, CREATE_NEW);
+  if (action == "create-new-existing") return !OpenAndClose(file, GENERIC_WRITE, CREATE_NEW);
+  if (action == "open-missing") return !OpenAndClose(other, GENERIC_READ, OPEN_EXISTING);
   if (action == "create-always") return OpenAndClose(file, GENERIC_WRITE, CREATE_ALWAYS);
   if (action == "create-always-read-only")
     return OpenAndClose(file, GENERIC_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_READONLY);
@@ -193,6 +198,8 @@ constexpr CountRow kCounts[] = {
     // 10
     {"read-only", 1},
     {"deny-file", 1},
+    {"create-new-existing", 0},  // fails
+    {"open-missing", 0},         // fails
 };
 
 }  // namespace
@@ -237,6 +244,18 @@ TEST_F(MachineTest, ChoosingAMachineAgainKeepsItsCounter) {
   EXPECT_EQ(root, ZeptMachineRoot());
   const uint64_t before = ChangeCount();
   ASSERT_TRUE(CreateDirectoryW(u"C:\\again", nullptr));
+  EXPECT_EQ(1u, ChangeCount() - before);
+}
+
+// A machine made anew at the same root (its counter file replaced) is counted in the new file
+// once chosen again, where its other processes count.
+TEST_F(MachineTest, AMachineMadeAnewAtItsRootCountsInItsNewCounter) {
+  const std::string root = ZeptMachineRoot();
+  const std::string counter = root + "/machine.changes";
+  ASSERT_EQ(0, unlink(counter.c_str()));
+  ASSERT_TRUE(ZeptMachineUse(root.c_str()));
+  const uint64_t before = ChangeCount();
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\anew", nullptr)) << GetLastError();
   EXPECT_EQ(1u, ChangeCount() - before);
 }
 
