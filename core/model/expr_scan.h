@@ -81,7 +81,7 @@ __attribute__((always_inline)) inline LONG ScanToken(Token *value, ExprToken *to
   // Every scan below stops at the token's terminator (no class holds the byte 0), so none
   // compares positions with the length; a token without it is taken as ended, so that no scan
   // can run past its buffer.
-  if (text[length] == 0) {
+  if (start <= length && text[length] == 0) {
     while (kExprChars.bits[text[start]] & ECC_SPACE) start++;
   } else {
     start = length;

@@ -40,6 +40,8 @@ WORD ExprOperatorCode(LPCSTR text);
 // cell, with its number of cells in `cellCount`; null when the expression cannot be compiled.
 ConditionCell *JudgeCompile(CompileState *state, Token *value, DWORD *cellCount);
 // 1 when the code is well formed (one value left at the end cell, no more than 127 pending).
+// The Judge statement keeps the same rule as it builds its steps (JudgeAdd); this walk over
+// finished cells stays apart from it, so that the tests compare the two.
 LONG JudgeCheck(const ConditionCell *code, DWORD cellCount);
 // Bytes up to and including the end cell; 0 when there is none within `cellCount` cells.
 DWORD JudgeCodeSize(const ConditionCell *code, DWORD cellCount);

@@ -691,11 +691,19 @@ void WriterFree(ImageWriter *w) {
 // Gives back the rule area's records once that area is written: the Judges, the rules and the
 // Exclusive records. The state is freed after the image is written and nothing reads these
 // lists again, so their heads are left as they are.
-void StateDropRules(CompileState *state) { ArenaFree(&state->arenas[AREA_RULES]); }
+void StateDropRules(CompileState *state) {
+  ArenaFree(&state->arenas[AREA_RULES]);
+  // The list heads go with their records, so that the state reads as having none.
+  state->judges = nullptr;
+  for (CompRule *&rules : state->rules) rules = nullptr;
+  state->header.exclusives = nullptr;
+}
 
 // Gives back the node area's records once that area is written.
 void StateDropNodes(CompileState *state) {
   ArenaFree(&state->arenas[AREA_NODES]);
+  state->header.firstNode = nullptr;
+  state->nodeCount = 0;
   // The node area's texts were the last readers of the compiled data.
   ModelReaderClose(state->input);
   state->input = nullptr;

@@ -400,6 +400,9 @@ TEST(Judge, PendingValuesCountThroughNamedCopies) {
     EXPECT_EQ(Compile(state, spelled) != "fail", rows[i].passes) << "row " << i;
     if (judge) {
       EXPECT_EQ(judge->codeSize / 4, (DWORD)(100 * 2 - 1 + 2 * rows[i].before) + 1) << "row " << i;
+      // The copy's own peak stands on the values pending before it: a Judge copying this one
+      // is checked with it.
+      EXPECT_EQ(judge->peak, rows[i].before + 100) << "row " << i;
     }
     CompileStateFree(state);
   }
