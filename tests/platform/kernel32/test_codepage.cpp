@@ -2,13 +2,17 @@
 // native conversion forms and the locale identifiers.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <windows.h>
+#include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
 
 namespace {
@@ -308,6 +312,102 @@ TEST_F(CodePage, TablesBuildOnceUnderConcurrentFirstUse) {
     });
   for (auto &th : threads) th.join();
   for (int t = 0; t < 4; t++) EXPECT_EQ(ok[t], 50) << "thread " << t;
+}
+
+// Characters of double-byte code pages, each with every encoding that decodes to it; `want` is the
+// one the host converter writes for it (not always the first in byte order).
+struct EncodingRow {
+  UINT cp;
+  const char *hostName;
+  WCHAR unit;
+  const char *want;
+  std::vector<const char *> others;  // further encodings of the same character
+};
+const EncodingRow kEncodingRows[] = {
+    {932, "CP932", 0x2252, "\x81\xe0", {"\x87\x90"}},
+    {932, "CP932", 0x2235, "\x81\xe6", {"\x87\x9a", "\xfa\x5b"}},
+    {932, "CP932", 0xFFE2, "\x81\xca", {"\xee\xf9", "\xfa\x54"}},
+    {932, "CP932", 0x2160, "\x87\x54", {"\xfa\x4a"}},
+    {932, "CP932", 0x2170, "\xfa\x40", {"\xee\xef"}},  // 4: the later encoding is chosen
+    {932, "CP932", 0x7E8A, "\xfa\x5c", {"\xed\x40"}},
+    {932, "CP932", 0x9ED1, "\xfc\x4b", {"\xee\xec"}},
+    {950, "CP950", 0x2550, "\xa2\xa4", {"\xf9\xf9"}},
+    {932, "CP932", 0x3042, "\x82\xa0", {}},  // 8: one encoding
+    {932, "CP932", 0xFF5E, "\x81\x60", {}},
+    {950, "CP950", 0x4E2D, "\xa4\xa4", {}},
+};
+
+// What the host converter writes for one UTF-16 unit; empty when it cannot.
+std::string HostEncode(const char *hostName, WCHAR unit) {
+  iconv_t cd = iconv_open(hostName, "UTF-16LE");
+  if (cd == (iconv_t)-1) return "";
+  char in[2] = {(char)(unit & 0xFF), (char)(unit >> 8)};
+  char out[8];
+  char *inp = in, *outp = out;
+  size_t inLeft = 2, outLeft = sizeof out;
+  size_t r = iconv(cd, &inp, &inLeft, &outp, &outLeft);
+  iconv_close(cd);
+  return r == (size_t)-1 ? "" : std::string(out, outp - out);
+}
+
+TEST_F(CodePage, SeveralEncodingsGiveTheHostConvertersChoice) {
+  for (size_t i = 0; i < std::size(kEncodingRows); i++) {
+    const EncodingRow &r = kEncodingRows[i];
+    EXPECT_EQ(HostEncode(r.hostName, r.unit), r.want) << "row " << i << ": the host converter's choice";
+    std::vector<const char *> all = r.others;
+    all.push_back(r.want);
+    for (size_t k = 0; k < all.size(); k++) {
+      WCHAR w[2] = {};
+      EXPECT_EQ(MultiByteToWideChar(r.cp, MB_ERR_INVALID_CHARS, all[k], 2, w, 2), 1) << "row " << i << " encoding " << k;
+      EXPECT_EQ(w[0], r.unit) << "row " << i << " encoding " << k;
+    }
+    char buf[4];
+    std::fill(std::begin(buf), std::end(buf), kPattern);
+    BOOL used = 7;
+    EXPECT_EQ(WideCharToMultiByte(r.cp, 0, &r.unit, 1, buf, 4, nullptr, &used), 2) << "row " << i;
+    EXPECT_EQ(std::string(buf, 2), r.want) << "row " << i;
+    EXPECT_EQ(buf[2], kPattern) << "row " << i;
+    EXPECT_FALSE(used) << "row " << i;
+  }
+}
+
+// The rows' characters of one code page as one text, and their encodings in the same order.
+void EncodingText(UINT cp, std::u16string &text, std::string &want) {
+  for (const EncodingRow &r : kEncodingRows)
+    if (r.cp == cp) {
+      text += r.unit;
+      want += r.want;
+    }
+}
+
+// Several threads encode at once as the process's first use of code page 932, so that they race
+// to build its tables: 0 when every thread writes the expected bytes, else the number that did not.
+ZEPT_CHILD(EncodeFirstUseFromThreads) {
+  (void)args;
+  std::u16string text;
+  std::string want;
+  EncodingText(932, text, want);
+  const int kThreads = 8;
+  std::atomic<int> ready{0};
+  std::vector<std::string> got(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; t++)
+    threads.emplace_back([&, t] {
+      ready++;
+      while (ready.load() < kThreads) std::this_thread::yield();
+      char buf[64];
+      int n = WideCharToMultiByte(932, 0, text.data(), (int)text.size(), buf, sizeof buf, nullptr, nullptr);
+      got[t].assign(buf, n > 0 ? n : 0);
+    });
+  for (auto &th : threads) th.join();
+  int wrong = 0;
+  for (int t = 0; t < kThreads; t++)
+    if (got[t] != want) wrong++;
+  return wrong;
+}
+
+TEST_F(CodePage, ConcurrentFirstEncodingsAgree) {
+  EXPECT_EQ(zepttest::RunChild("EncodeFirstUseFromThreads"), 0);
 }
 
 }  // namespace
