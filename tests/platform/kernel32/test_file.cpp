@@ -347,6 +347,7 @@ TEST_F(FileTest, LargeReadsIntoFreshBlocks) {
       {300 * 1024, 64 * 1024, 0},         // 5: at the end
       {400 * 1024, 64 * 1024, 0},         // beyond the end
   };
+  const uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
   HANDLE h = Open(u"C:\\t\\big.bin", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
   ASSERT_NE(h, INVALID_HANDLE_VALUE);
   for (size_t i = 0; i < std::size(rows); i++) {
@@ -354,6 +355,12 @@ TEST_F(FileTest, LargeReadsIntoFreshBlocks) {
       BYTE *block = (BYTE *)GlobalAlloc(GMEM_FIXED, rows[i].buffer);
       ASSERT_NE(block, nullptr) << "row " << i;
       if (!fresh) memset(block, 0xA5, rows[i].buffer);  // every page resident before the read
+      // A fresh block gets a mark only in the pages wholly past the last one the read fills, so
+      // that the pages it reads into are still fresh when it starts.
+      BYTE *marked = (BYTE *)(((uintptr_t)block + rows[i].got + page - 1) & ~(page - 1));
+      BYTE *blockEnd = block + rows[i].buffer;
+      BYTE *markedEnd = (BYTE *)((uintptr_t)blockEnd & ~(page - 1));
+      if (fresh && marked < markedEnd) memset(marked, 0x5A, markedEnd - marked);
       ASSERT_EQ(SetFilePointer(h, (LONG)rows[i].start, nullptr, FILE_BEGIN), rows[i].start) << "row " << i;
       DWORD got = kPoison;
       EXPECT_TRUE(ReadFile(h, block, rows[i].buffer, &got, nullptr)) << "row " << i;
@@ -362,6 +369,8 @@ TEST_F(FileTest, LargeReadsIntoFreshBlocks) {
         EXPECT_EQ(memcmp(block, bytes.data() + rows[i].start, got), 0) << "row " << i << (fresh ? " fresh" : "");
         DWORD tail = rows[i].buffer - got;
         if (!fresh) EXPECT_EQ(std::count(block + got, block + got + tail, (BYTE)0xA5), (long)tail) << "row " << i;
+        if (fresh && marked < markedEnd)
+          EXPECT_EQ(std::count(marked, markedEnd, (BYTE)0x5A), markedEnd - marked) << "row " << i << " fresh";
       }
       GlobalFree(block);
     }
