@@ -217,12 +217,24 @@ uint32_t ReadOnlyCheck(const ResolvedPath &rp) { return ReadOnlyCheck(rp.host, r
 // What an existing file or folder is held to before it is opened for `desired` (generic rights
 // mapped): writing the data of a read-only file is denied, then its security decides. `open`
 // (may be null) is the file already open on the host, read through its descriptor and
-// remembered (file_facts.h).
-uint32_t CheckExistingAccess(const std::string &hostPath, bool isDir, uint32_t desired, const OpenedFile *open) {
+// remembered (file_facts.h); `stored` (may be null) its stored attributes when read already.
+uint32_t CheckExistingAccess(const std::string &hostPath, bool isDir, uint32_t desired, const OpenedFile *open,
+                             const uint32_t *stored = nullptr) {
   if (!isDir && (desired & kWriteRights)) {
-    if (uint32_t e = ReadOnlyCheck(hostPath, isDir, open)) return e;
+    if (stored) {
+      if (*stored & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
+    } else if (uint32_t e = ReadOnlyCheck(hostPath, isDir, open)) {
+      return e;
+    }
   }
   return open ? SecCheckOpenFileAccess(hostPath, *open, desired) : SecCheckFileAccess(hostPath, isDir, desired);
+}
+
+// FileCheckAccess with `desired` mapped already; `stored` as for CheckExistingAccess.
+uint32_t CheckResolvedAccess(const ResolvedPath &rp, uint32_t desired, const uint32_t *stored = nullptr) {
+  if (rp.host.empty()) return ERROR_PATH_NOT_FOUND;
+  if (!rp.exists) return SecCheckFileAccess(rp.parent, true, FILE_ADD_FILE);
+  return CheckExistingAccess(rp.host, rp.isDir, desired, nullptr, stored);
 }
 
 }  // namespace
@@ -270,9 +282,7 @@ uint32_t FileFactsOf(const std::string &hostPath, FileFacts &f) {
 }
 
 uint32_t FileCheckAccess(const ResolvedPath &rp, uint32_t desiredAccess) {
-  if (rp.host.empty()) return ERROR_PATH_NOT_FOUND;
-  if (!rp.exists) return SecCheckFileAccess(rp.parent, true, FILE_ADD_FILE);
-  return CheckExistingAccess(rp.host, rp.isDir, MapGeneric(desiredAccess), nullptr);
+  return CheckResolvedAccess(rp, MapGeneric(desiredAccess));
 }
 
 uint32_t FileReplaceContents(const ResolvedPath &rp, const void *data, size_t len) {
@@ -317,9 +327,10 @@ BOOL Finish(uint32_t e) {
   return e ? FALSE : TRUE;
 }
 
-// Gives the object of a new handle CreateFileW's access, share mode and flags.
-void SetUpFileObject(FileObject &f, DWORD access, DWORD share, DWORD flags) {
-  f.access = MapGeneric(access);
+// Gives the object of a new handle CreateFileW's access (generic rights mapped), share mode and
+// flags.
+void SetUpFileObject(FileObject &f, uint32_t granted, DWORD share, DWORD flags) {
+  f.access = granted;
   f.share = share & (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
   f.writeThrough = (flags & FILE_FLAG_WRITE_THROUGH) != 0;
 }
@@ -327,7 +338,7 @@ void SetUpFileObject(FileObject &f, DWORD access, DWORD share, DWORD flags) {
 // Opens the null device: any disposition opens it, and no share mode applies.
 uint32_t OpenNullDevice(DWORD access, DWORD share, DWORD disposition, std::shared_ptr<FileObject> &out) {
   auto f = std::make_shared<FileObject>();
-  SetUpFileObject(*f, access, share, 0);
+  SetUpFileObject(*f, MapGeneric(access), share, 0);
   if (disposition == TRUNCATE_EXISTING && !(f->access & FILE_WRITE_DATA)) return ERROR_INVALID_PARAMETER;
   f->nullDevice = true;
   out = std::move(f);
@@ -395,7 +406,7 @@ uint32_t OpenExistingFast(LPCWSTR name, DWORD access, DWORD share, DWORD flags, 
   std::string host;
   if (!ShortOpenHostPath(file.stamp, name, host)) return 0;
   auto f = std::make_shared<FileObject>();
-  SetUpFileObject(*f, access, share, flags);
+  SetUpFileObject(*f, MapGeneric(access), share, flags);
   if (host::OpenFile(host, HostOpenFlags(f->access, f->writeThrough), 0644, f->fd)) return 0;
   host::Stat st;
   if (host::StatFd(f->fd, st) || st.isDir) return 0;  // f closes the descriptor
@@ -430,18 +441,20 @@ uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECUR
   if (truncate && disposition == TRUNCATE_EXISTING && !(granted & FILE_WRITE_DATA)) return ERROR_INVALID_PARAMETER;
 
   uint32_t stored = 0;
-  if (rp.exists && !rp.isDir) {
+  const bool storedRead = rp.exists && !rp.isDir;
+  if (storedRead) {
     if (uint32_t e = StoredAttrs(rp.host, -1, false, stored)) return e;
     // Overwriting a hidden or system file must ask for those attributes.
     uint32_t keep = stored & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     if (disposition == CREATE_ALWAYS && (attrsAsked & keep) != keep) return ERROR_ACCESS_DENIED;
   }
-  if (uint32_t e = FileCheckAccess(rp, access | (truncate ? FILE_WRITE_DATA : 0))) return e;
+  if (uint32_t e = CheckResolvedAccess(rp, granted | (truncate ? FILE_WRITE_DATA : 0), storedRead ? &stored : nullptr))
+    return e;
 
   // A file made here, or emptied and given new attributes, is one change of the machine.
   host::ChangeBatch batch;
   auto f = std::make_shared<FileObject>();
-  SetUpFileObject(*f, access, share, flags);
+  SetUpFileObject(*f, granted, share, flags);
   f->isDir = rp.isDir;
   f->host = rp.host;
   unsigned hostFlags = 0;

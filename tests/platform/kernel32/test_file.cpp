@@ -125,6 +125,9 @@ TEST_F(FileTest, OpenRules) {
       {u"C:\\t\\plain.txt", GENERIC_READ, TRUNCATE_EXISTING, 0, ERROR_INVALID_PARAMETER},  // 15
       {u"c:/T/PLAIN.TXT", GENERIC_READ, OPEN_EXISTING, 0, 0},
       {u"C:\\t\\plain.txt.", GENERIC_READ, OPEN_EXISTING, 0, 0},
+      {u"C:\\t\\ro.txt", GENERIC_WRITE, OPEN_ALWAYS, 0, ERROR_ACCESS_DENIED},
+      {u"C:\\t\\ro.txt", GENERIC_READ, OPEN_ALWAYS, 0, 0},  // 19
+      {u"C:\\t\\hidden.txt", GENERIC_ALL, OPEN_ALWAYS, 0, 0},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
