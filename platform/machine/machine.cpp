@@ -51,7 +51,8 @@ constexpr SystemModule kSystemModules[] = {
 
 // A machine this process has chosen: its root, and its change counter mapped (null when it
 // could not be). Kept for the life of the process, so that MachineRoot's text and the
-// counter stay valid while another machine is chosen, and choosing it again maps nothing anew.
+// counter stay valid while another machine is chosen, and choosing it again maps nothing anew
+// while its counter file stays the one mapped.
 struct ChosenMachine {
   std::string root;
   uint64_t *counter = nullptr;
