@@ -144,6 +144,30 @@ TEST(Regions, OffsetMovesTheRegionOrNothing) {
   EXPECT_TRUE(DeleteObject(h));
 }
 
+// A staircase of 3000 one-row steps built one step at a time stays a region of 3000 bands
+// (the neighbouring rows differ), and cutting it keeps every step's part.
+TEST(Regions, LargeRegionsCombine) {
+  const int kRows = 3000;
+  HRGN stairs = CreateRectRgn(0, 0, 0, 0);
+  for (int y = 0; y < kRows; ++y) {
+    HRGN step = CreateRectRgn(y, y, y + 10, y + 1);
+    ASSERT_EQ(CombineRgn(stairs, stairs, step, RGN_OR), y ? COMPLEXREGION : SIMPLEREGION) << y;
+    DeleteObject(step);
+  }
+  HRGN cut = CreateRectRgn(5, 0, kRows, kRows), out = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(CombineRgn(out, stairs, cut, RGN_AND), COMPLEXREGION);
+  RECT box;
+  GetRgnBox(out, &box);
+  EXPECT_EQ(box.left, 5);
+  EXPECT_EQ(box.right, kRows + 9 > kRows ? kRows : kRows + 9);
+  for (int y = 0; y < kRows; y += 499) {
+    EXPECT_EQ(!!PtInRegion(out, y + 9, y), y + 9 < kRows) << y;
+    EXPECT_FALSE(PtInRegion(out, 4, y)) << y;
+    EXPECT_EQ(!!PtInRegion(out, y, y), y >= 5) << y;
+  }
+  for (HRGN h : {stairs, cut, out}) DeleteObject(h);
+}
+
 TEST(Regions, BadHandlesAndModesFail) {
   HRGN a = CreateRectRgn(0, 0, 10, 10), dst = CreateRectRgn(0, 0, 0, 0);
   HGDIOBJ font = GetStockObject(SYSTEM_FONT);
