@@ -1,6 +1,7 @@
 // Bit-block transfers on printer device contexts: which hook of the graphics library a PatBlt,
 // BitBlt or StretchBlt reaches with which rectangles, brush and clip object; clip selection
 // results; clip enumeration in every direction; banding; bad contexts and operations.
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -137,11 +138,14 @@ const CallRow kCallRows[] = {
     {kWithCopyBits, {}, RGB(1, 2, 3), kBit, 0, 0, 8, 8, 1, 1, 0, 0, MERGECOPY,
      "DrvBitBlt rop4=c0c0 trg=(0,0,8,8) src=(1,0) first=010100 brush=010203 clip=trivial\n"},
     {kWithCopyBits, {}, 0, kBit, 0, 0, 8, 8, 40, 0, 0, 0, SRCCOPY, ""},  // source outside the bitmap
+    {kWithCopyBits, {}, 0, kBit, 0, 0, INT_MIN, INT_MIN, 0, 0, 0, 0, SRCCOPY, ""},  // reaching far up and left
+    {kWithCopyBits, {}, 0, kPat, -1000000, -1000000, INT_MAX, INT_MAX, 0, 0, 0, 0, BLACKNESS,  // 15
+     "DrvBitBlt rop4=0000 trg=(0,0,1000,1400) src=none brush=none clip=trivial\n"},
     // Stretches: SRCCOPY to DrvStretchBlt, other operations to DrvStretchBltROP; a mirrored
     // source mirrors the destination.
     {kWithCopyBits, {}, 0, kStretch, 0, 0, 64, 32, 0, 0, 32, 16, SRCCOPY,
      "DrvStretchBlt format=5 size=32x16 src=(0,0,32,16) dst=(0,0,64,32) first=000000\n"},
-    {kWithCopyBits, {}, 0, kStretch, 0, 0, 64, 32, 4, 2, 8, 4, SRCINVERT,  // 15
+    {kWithCopyBits, {}, 0, kStretch, 0, 0, 64, 32, 4, 2, 8, 4, SRCINVERT,
      "DrvStretchBltROP rop4=6666 mode=1 dst=(0,0,64,32) src=(4,0,12,4) first=040200 brush=none clip=trivial\n"},
     {kWithCopyBits, {}, 0x00FF00, kStretch, 0, 0, 64, 32, 12, 2, -8, 4, MERGECOPY,
      "DrvStretchBltROP rop4=c0c0 mode=1 dst=(64,0,0,32) src=(4,0,12,4) first=040200 brush=00ff00 clip=trivial\n"},
@@ -379,6 +383,9 @@ TEST_F(BltTest, BadContextsAndOperationsFail) {
        ERROR_INVALID_PARAMETER},
       {"stretch of no source pixels",  // 5
        [](HDC d, HDC s) { return StretchBlt(d, 0, 0, 8, 8, s, 0, 0, 0, 4, SRCCOPY); }, ERROR_INVALID_PARAMETER},
+      {"stretch past the coordinate space",
+       [](HDC d, HDC s) { return StretchBlt(d, INT_MAX, 0, INT_MAX, 8, s, 0, 0, 4, 4, SRCCOPY); },
+       ERROR_INVALID_PARAMETER},
       {"drawing on a memory context", [](HDC, HDC s) { return PatBlt(s, 0, 0, 1, 1, BLACKNESS); },
        ERROR_NOT_SUPPORTED},
       {"no context", [](HDC, HDC) { return PatBlt(nullptr, 0, 0, 1, 1, BLACKNESS); }, ERROR_INVALID_HANDLE},

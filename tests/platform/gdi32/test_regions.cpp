@@ -159,7 +159,7 @@ TEST(Regions, LargeRegionsCombine) {
   RECT box;
   GetRgnBox(out, &box);
   EXPECT_EQ(box.left, 5);
-  EXPECT_EQ(box.right, kRows + 9 > kRows ? kRows : kRows + 9);
+  EXPECT_EQ(box.right, kRows);
   for (int y = 0; y < kRows; y += 499) {
     EXPECT_EQ(!!PtInRegion(out, y + 9, y), y + 9 < kRows) << y;
     EXPECT_FALSE(PtInRegion(out, 4, y)) << y;
