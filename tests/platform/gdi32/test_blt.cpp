@@ -328,6 +328,19 @@ TEST_F(BltTest, StretchingModeReachesTheLibrary) {
     ASSERT_EQ(lines.size(), 1u) << i;
     EXPECT_NE(lines[0].find("mode=" + std::to_string(modes[i]) + " "), std::string::npos) << i << lines[0];
   }
+  // StretchDIBits stretches by the same mode and paints with the context's brush.
+  ASSERT_EQ(SetStretchBltMode(hdc, HALFTONE), BLACKONWHITE);
+  HBRUSH brush = CreateSolidBrush(RGB(0xAB, 0xCD, 0xEF));
+  HGDIOBJ was = SelectObject(hdc, brush);
+  BITMAPINFO bi = {};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 1, 1, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  const BYTE pixel[4] = {0x33, 0x22, 0x11, 0};
+  zepttest::StartRecorderLog(*machine);
+  EXPECT_EQ(StretchDIBits(hdc, 0, 0, 8, 8, 0, 0, 1, 1, pixel, &bi, DIB_RGB_COLORS, MERGECOPY), 1);
+  EXPECT_EQ(Hooks(), "DrvStretchBltROP rop4=c0c0 mode=4 dst=(0,0,8,8) src=(0,0,1,1) first=112233 brush=abcdef "
+                     "clip=trivial\n");
+  SelectObject(hdc, was);
+  DeleteObject(brush);
   SetLastError(kPoison);
   EXPECT_EQ(SetStretchBltMode(nullptr, HALFTONE), 0);
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE);
