@@ -49,4 +49,3 @@ void LocaleApplyCountryDefaults(DriverContext *) {}
 BOOL DevSettingsSaveItemToPrinter(DriverContext *, WORD) { return FALSE; }
 void DevSettingsSaveJobAreas(DriverContext *) {}
 BOOL PresetRefreshDefaults(DriverContext *, DWORD) { return FALSE; }
-BOOL RegIsSaveDeviceSetupOn(DriverContext *) { return FALSE; }
