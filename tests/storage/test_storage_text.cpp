@@ -125,6 +125,22 @@ TEST_F(SettingsTextTest, KeyLookupWithTheWrappingCursor) {
   EXPECT_EQ(afterB, cursor);
 }
 
+// A section is read whole however long it is: keys behind 40000 bytes of other lines are found,
+// in order and after the wrap.
+TEST_F(SettingsTextTest, LongSectionIsReadWhole) {
+  std::string text = "[Big]\r\nfirst=1\r\n";
+  for (int i = 0; i < 400; i++) text += "filler" + std::to_string(i) + "=" + std::string(90, 'x') + "\r\n";
+  text += "last=2\r\n[Other]\r\nlast=3\r\n";
+  ASSERT_GT(text.size(), 40000u);
+  LPCSTR section = IniBufFindSection(u"Big", text.c_str());
+  ASSERT_NE(nullptr, section);
+  DWORD cursor = 0;
+  EXPECT_EQ(2, IniBufGetInt(u"last", 0, section, &cursor));
+  EXPECT_EQ(1, IniBufGetInt(u"first", 0, section, &cursor));
+  EXPECT_EQ(2, IniBufGetInt(u"last", 0, section, &cursor));
+  EXPECT_EQ(-1, IniBufGetInt(u"missing", -1, section, &cursor));
+}
+
 // A value is cut to the destination's capacity - 1 characters, never in the middle of a
 // double-byte character, and a section at the end of the text without a line end is read.
 TEST_F(SettingsTextTest, ValuesAreCutToTheCapacity) {
