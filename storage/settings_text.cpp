@@ -150,7 +150,6 @@ DWORD ReplaceWhole(LPCWSTR path, BOOL existed, const LPCSTR *pieces, const DWORD
   if (error) {
     SetFileAttributesW(temp, FILE_ATTRIBUTE_NORMAL);
     DeleteFileW(temp);
-    if (!error) error = ERROR_WRITE_FAULT;
   }
   return error;
 }
