@@ -167,13 +167,13 @@ BOOL APIENTRY DrvBitBlt(SURFOBJ *target, SURFOBJ *source, SURFOBJ *mask, CLIPOBJ
 
 BOOL APIENTRY DrvCopyBits(SURFOBJ *target, SURFOBJ *source, CLIPOBJ *clip, XLATEOBJ *xlate, RECTL *targetRect,
                           POINTL *sourcePoint) {
-  if (!target || !source || !targetRect) return FALSE;
-  // A read-back from the page: the page is never kept, so what comes back is white.
-  if (!IsBitmap(source)) return EngEraseSurface(target, targetRect, 0xFFFFFFFF);
-  if (target->iType != STYPE_DEVICE) return FALSE;
+  // A read-back from the page, before any Pdev is looked at: the page is never kept, so what
+  // comes back is white.
+  if (source && !IsBitmap(source)) return target && targetRect && EngEraseSurface(target, targetRect, 0xFFFFFFFF);
   Pdev *pdev = PdevOfSurface(target);
   const Gate gate = Check(pdev);
   if (gate != GATE_GO) return Result(gate);
+  if (!source || !targetRect || target->iType != STYPE_DEVICE) return FALSE;
   if (!DrawSelectRop(pdev, kRopCopy)) return FALSE;
   const Gate clipped = Clip(pdev, clip);
   if (clipped != GATE_GO) return Result(clipped);
