@@ -243,6 +243,37 @@ TEST_F(RasterOutTest, CopiesGoOutStraightOrThroughACopy) {
   }
 }
 
+// The writer follows the settings at document start: print methods 5 and 7, the API-use flag
+// and the judge-hook item choose the single-piece writer, which sends the rows as they are; the
+// chunked writer turns a 24-bit image into grey for grey output.
+TEST_F(RasterOutTest, TheWriterFollowsTheDocumentSettings) {
+  struct Case {
+    const char *name;
+    DWORD printMethod, apiUse, judgeHook;
+    BYTE flags;
+  };
+  const Case kCases[] = {
+      {"chunked", 0, 0, 0, 0x32},       {"print method 5", 5, 0, 0, 0x24}, {"print method 7", 7, 0, 0, 0x24},
+      {"API-use flag", 0, 1, 0, 0x24},  {"judge hook", 0, 0, 1, 0x24},     {"print method 6", 6, 0, 0, 0x32},
+  };
+  for (size_t i = 0; i < std::size(kCases); i++) {
+    const Case &c = kCases[i];
+    Colour(false);
+    pdev->settings.rasterOnly = 1;
+    pdev->settings.printMethod = c.printMethod;
+    pdev->settings.apiUseFlag = c.apiUse;
+    pdev->settings.judgeHook = c.judgeHook;
+    Bitmap source(BMF_24BPP, 2, 2, true, Px);
+    POINTL origin = {0, 0};
+    RECTL dest = {0, 0, 2, 2};
+    EXPECT_TRUE(RasterCopyOut(pdev, nullptr, source.so, &origin, &dest)) << "case " << i << " " << c.name;
+    std::vector<jobdecode::Record> records = Records();
+    ASSERT_EQ(records.size(), 1u) << "case " << i << " " << c.name;
+    EXPECT_EQ(records[0].bytes[2], c.flags) << "case " << i << " " << c.name;
+    EXPECT_EQ(records[0].bytes[3], 0x04) << "case " << i << " " << c.name << ": the raster-only mark";
+  }
+}
+
 // RasterBltOut: the source of a bit-block transfer keeps 24 bits on grey output; a masked
 // transfer sends the mask first (ROP 0xEE), set bits marking the pixels to paint, then the
 // masked source (ROP 0x88).
