@@ -381,6 +381,25 @@ TEST_F(RasterOutTest, Stretches) {
   }
 }
 
+// A masked stretch: the mask image (inverted for 0xCCAA) at the destination with the source's
+// size, then the source painted where the mask is clear, white elsewhere, stretched by the
+// printer.
+TEST_F(RasterOutTest, AMaskedStretch) {
+  Bitmap source(BMF_24BPP, 4, 1, true, Px);
+  Bitmap mask(BMF_1BPP, 4, 1, true, [](LONG, LONG) { return BYTE(0xC0); });  // pixels 0 and 1 set
+  RECTL dest = {0, 0, 8, 2}, src = {0, 0, 4, 1};
+  POINTL maskOrigin = {0, 0};
+  pdev->draw.ropValid = 0;
+  ASSERT_TRUE(RasterStretchOut(pdev, nullptr, source.so, nullptr, nullptr, &dest, &src, mask.so, &maskOrigin, 0xCCAA));
+  std::vector<jobdecode::Record> records = Records();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].bytes, (std::vector<BYTE>{0x31, 0xEE, 0, 0}));
+  EXPECT_EQ(Check(records[1], {0, 0x20, 0, {0, 0, 8, 2}, 0, 0, 4, 1, 0, {0x30, 0, 0, 0}}), "");
+  EXPECT_EQ(records[2].bytes, (std::vector<BYTE>{0x31, 0x88, 0, 0}));
+  std::vector<BYTE> row = Rows(1, 12, [](LONG i, LONG) { return i < 6 ? BYTE(0xFF) : Px(i, 0); });
+  EXPECT_EQ(Check(records[3], {0, 0x24, 0, {0, 0, 8, 2}, 0, 0, 4, 1, 0, row}), "");
+}
+
 // RasterRowsOut of a 32-bit source: each row converted to 24 bits; a source shrunk in both
 // directions is halved, every second row and pixel, exactly rows / 2 rows for an odd height.
 TEST_F(RasterOutTest, RowsOf32BitSources) {
