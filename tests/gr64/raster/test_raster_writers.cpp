@@ -73,11 +73,13 @@ std::string HexAround(const std::vector<BYTE> &a, const std::vector<BYTE> &b) {
   while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
   std::string s = "lengths " + std::to_string(a.size()) + " / " + std::to_string(b.size()) + ", first difference at " +
                   std::to_string(i) + ":";
-  char buf[16];
-  for (size_t k = i >= 8 ? i - 8 : 0; k < i + 8 && (k < a.size() || k < b.size()); k++) {
-    snprintf(buf, sizeof buf, " %02x/%02x", k < a.size() ? a[k] : 0x100 - 1, k < b.size() ? b[k] : 0xFF);
-    s += buf;
-  }
+  // Got/expected byte pairs around it, "--" past an end.
+  auto hex = [](const std::vector<BYTE> &v, size_t k) {
+    char buf[4] = "--";
+    if (k < v.size()) snprintf(buf, sizeof buf, "%02x", v[k]);
+    return std::string(buf);
+  };
+  for (size_t k = i >= 8 ? i - 8 : 0; k < i + 8 && (k < a.size() || k < b.size()); k++) s += " " + hex(a, k) + "/" + hex(b, k);
   return s;
 }
 
