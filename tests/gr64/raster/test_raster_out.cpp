@@ -400,6 +400,42 @@ TEST_F(RasterOutTest, AMaskedStretch) {
   EXPECT_EQ(Check(records[3], {0, 0x24, 0, {0, 0, 8, 2}, 0, 0, 4, 1, 0, row}), "");
 }
 
+// RasterRowsOut of 8- and 24-bit sources: the rows of the source rectangle, cut at its left edge,
+// unscaled, one reservation each; an 8-bit source with its translation's palette unless the
+// caller says it is the grey ramp.
+TEST_F(RasterOutTest, RowsOfTheSourceRectangle) {
+  struct Case {
+    const char *name;
+    ULONG format;
+    bool topDown;
+    RECTL src;
+    BOOL greyRamp;
+    Image expected;
+  };
+  const RECTL dest = {50, 60, 10, 20};  // given the other way round
+  const Case kCases[] = {
+      {"24 bits from inside", BMF_24BPP, false, {1, 1, 3, 3}, FALSE,
+       {0, 0x24, 0, {10, 20, 50, 60}, 0, 0, 2, 2, 0, Rows(2, 6, [](LONG i, LONG r) { return Px(3 + i, 1 + r); })}},
+      {"8 bits with a palette", BMF_8BPP, true, {2, 0, 5, 1}, FALSE,
+       {0, 0x02, 0, {10, 20, 50, 60}, 0, 0, 3, 1, 768, Rows(1, 3, [](LONG i, LONG r) { return Px(2 + i, r); })}},
+      {"8 bits of the grey ramp", BMF_8BPP, true, {2, 0, 5, 1}, TRUE,
+       {0, 0x22, 0, {10, 20, 50, 60}, 0, 0, 3, 1, 0, Rows(1, 3, [](LONG i, LONG r) { return Px(2 + i, r); })}},
+  };
+  for (size_t i = 0; i < std::size(kCases); i++) {
+    const Case &c = kCases[i];
+    Colour(false);  // the row writer never converts to grey
+    Bitmap source(c.format, 5, 4, c.topDown, Px);
+    Table table({0xFF0000, 0x00FF00, 0x0000FF});
+    RECTL d = dest, src = c.src;
+    BYTE *record = RasterRowsOut(pdev, source.so, &d, &src, &table.xlate, nullptr, nullptr, c.greyRamp);
+    ASSERT_NE(record, nullptr) << "case " << i << " " << c.name;
+    EXPECT_EQ(pdev->stream.records, int(1 + c.expected.rows)) << "case " << i << " " << c.name;
+    std::vector<jobdecode::Record> records = Records();
+    ASSERT_EQ(records.size(), 1u) << "case " << i << " " << c.name;
+    EXPECT_EQ(Check(records[0], c.expected), "") << "case " << i << " " << c.name;
+  }
+}
+
 // RasterRowsOut of a 32-bit source: each row converted to 24 bits; a source shrunk in both
 // directions is halved, every second row and pixel, exactly rows / 2 rows for an odd height.
 TEST_F(RasterOutTest, RowsOf32BitSources) {
