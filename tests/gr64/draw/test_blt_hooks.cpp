@@ -250,6 +250,23 @@ TEST_F(BltHooksTest, AClipWithoutRoomFailsTheFill) {
   }
 }
 
+// A region whose path the engine cannot give fails the fill with nothing drawn, also as spans.
+TEST_F(BltHooksTest, ARegionWithoutAPathFailsTheFill) {
+  CLIPOBJ unknown = {};  // not one of the engine's regions: it gives neither a path nor rectangles
+  unknown.iUniq = 77;
+  unknown.rclBounds = {0, 0, 50, 50};
+  unknown.iDComplexity = DC_COMPLEX;
+  BRUSHOBJ brush = Solid(0x808080);
+  ASSERT_TRUE(Fill(0xF0F0, &brush));
+  for (DWORD largePaths = 0; largePaths < 2; largePaths++) {
+    pdev->settings.largePathsToEngine = largePaths;
+    Written();
+    EXPECT_FALSE(Fill(0xF0F0, &brush, &unknown)) << "large paths " << largePaths;
+    EXPECT_EQ(std::vector<BYTE>(), Written()) << "large paths " << largePaths;
+    EXPECT_EQ(DWORD(CLIP_KIND_NONE), pdev->clipCache->kind) << "large paths " << largePaths;
+  }
+}
+
 // A state record without room fails the fill; the member stays invalid and goes out with the
 // next fill.
 TEST_F(BltHooksTest, AStateRecordWithoutRoomIsWrittenNextTime) {
