@@ -21,7 +21,6 @@
 
 #include "gr64/lib/jobinfo/job_info_ops.h"
 #include "securitybaseapi.h"
-#include "userenv.h"
 #include "wincrypt.h"
 #include "zeptsim/machine.h"
 
@@ -102,9 +101,16 @@ bool StorePath(const WCHAR *tail, std::u16string &path) {
   if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token) &&
       !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
     return false;
+  // The profile service is a system module, taken by name.
+  typedef BOOL(WINAPI * ProfileDirFn)(HANDLE, LPWSTR, LPDWORD);
+  HMODULE userenv = LoadLibraryW(u"userenv.dll");
+  auto profileDir = userenv ? reinterpret_cast<ProfileDirFn>(reinterpret_cast<void (*)()>(
+                                  GetProcAddress(userenv, "GetUserProfileDirectoryW")))
+                            : nullptr;
   WCHAR dir[MAX_PATH];
   DWORD chars = MAX_PATH;
-  const BOOL ok = GetUserProfileDirectoryW(token, dir, &chars);
+  const BOOL ok = profileDir && profileDir(token, dir, &chars);
+  if (userenv) FreeLibrary(userenv);
   CloseHandle(token);
   if (!ok) return false;
   path = std::u16string(dir) + tail;
