@@ -615,4 +615,41 @@ TEST_F(FramingTest, PassThroughOnTheBinderPage) {
   EXPECT_EQ(golden, with) << zepttest::DescribeDifference(golden, with);
 }
 
+// Secrets set by escape reach neither the private devmode block nor the context a disabled Pdev
+// leaves parked in the context cache.
+TEST_F(FramingTest, SecretsLeaveNothingBehind) {
+  struct Secret {
+    ULONG escape;
+    const char *text;
+  };
+  const Secret kSecrets[] = {{ESCAPE_USER_CODE, "uc-7733"},       {ESCAPE_JOB_PASSWORD, "jp-4411"},
+                             {ESCAPE_STORED_PASSWORD, "sp-9911"}, {ESCAPE_AUTH_NETWORK_KEY, "key-5522-network"},
+                             {ESCAPE_AUTH_PASSWORD, "auth-6644-pass"}};
+  Pdev *pdev = Make();
+  ASSERT_NE(pdev, nullptr);
+  SURFOBJ s = SurfaceOf(pdev);
+  for (size_t r = 0; r < std::size(kSecrets); r++)
+    ASSERT_EQ(1u, DrvEscape(&s, kSecrets[r].escape, ULONG(strlen(kSecrets[r].text) + 1), (PVOID)kSecrets[r].text, 0,
+                            nullptr))
+        << "row " << r;
+  ASSERT_TRUE(StartDoc(pdev, u"Secrets"));
+  ASSERT_STREQ("jp-4411", reinterpret_cast<const char *>(ItemGetValueById(pdev->context, 207, nullptr)));
+  pdev->settings.judgeHook = 1;  // the graphics library's environment never sets item 705 itself
+  ASSERT_TRUE(StartPage(pdev));
+  ASSERT_TRUE(SendPage(pdev));
+  const std::string bytes = EndDoc(pdev);
+  DrvDisablePDEV(reinterpret_cast<DHPDEV>(pdev));
+  std::vector<std::string> parked;
+  for (DWORD cache = 1; cache <= 2; cache++)
+    for (DWORD i = 0; i < CTX_CACHE_SLOTS; i++)
+      if (const DriverContext *c = CtxCacheGetSlots(cache)[i].context)
+        parked.emplace_back(reinterpret_cast<const char *>(c->devmode), DevmodeGetBufferSize());
+  ASSERT_FALSE(parked.empty()) << "the Pdev's context is parked";
+  for (size_t r = 0; r < std::size(kSecrets); r++) {
+    EXPECT_EQ(bytes.find(kSecrets[r].text), std::string::npos) << "row " << r << ": in the job";
+    for (const std::string &devmode : parked)
+      EXPECT_EQ(devmode.find(kSecrets[r].text), std::string::npos) << "row " << r << ": in a parked context";
+  }
+}
+
 }  // namespace
