@@ -106,7 +106,7 @@ TEST_F(JobInfoToolTest, SetShowClear) {
   const Row kRows[] = {
       {"jobinfo clear Office owner", 0, ""},
       {"jobinfo set Office colour=red", 2, "'colour' is no category"},
-      {"jobinfo set Office usercode", 2, "'usercode' is no category"},
+      {"jobinfo set Office usercode", 2, "'usercode' is no CATEGORY=TEXT"},
       {"jobinfo set Office", 2, "usage"},
       {"jobinfo clear Office nothing", 2, "'nothing' is no category"},
       // 5

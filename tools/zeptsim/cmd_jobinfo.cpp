@@ -122,7 +122,11 @@ bool ParseAssignments(const std::vector<std::string> &words, std::vector<std::pa
   for (size_t i = 1; i < words.size(); i++) {
     const std::string &w = words[i];
     const size_t eq = w.find('=');
-    const CategoryName *c = eq == std::string::npos ? nullptr : FindCategory(w.substr(0, eq));
+    if (eq == std::string::npos) {
+      why = "'" + w + "' is no CATEGORY=TEXT";
+      return false;
+    }
+    const CategoryName *c = FindCategory(w.substr(0, eq));
     if (!c) {
       why = "'" + w.substr(0, eq) + "' is no category (CATEGORY=TEXT; categories: " + CategoryList() + ")";
       return false;

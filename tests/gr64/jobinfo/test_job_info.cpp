@@ -327,4 +327,110 @@ TEST_F(JobInfoFetchTest, StoreIsSealedPerUser) {
   }
 }
 
+// A scripted cipher: mode 4 and 2 copy the text, mode 1 puts "T:" before it; the sizes it
+// reports and the calls it got are the row's.
+struct CipherScript {
+  DWORD failOpenMode = 0;
+  DWORD firstNeeded = 0;     // 0: the input's length
+  DWORD firstResult = 0;
+  DWORD secondNeeded = 0;    // 0: the input's length + 2
+  DWORD secondOverrun = 0;   // bytes reported beyond what was written
+  std::vector<DWORD> modes;  // opened, in order
+  std::vector<std::u16string> keys;
+  int open = 0;
+};
+CipherScript *gCipher = nullptr;
+
+DWORD WINAPI CipherOpen(DWORD mode, JcCipherHandle *handle) {
+  if (mode == gCipher->failOpenMode) return 5;
+  gCipher->modes.push_back(mode);
+  gCipher->open++;
+  *handle = reinterpret_cast<JcCipherHandle>(ULONG_PTR(mode));
+  return 0;
+}
+DWORD WINAPI CipherClose(JcCipherHandle) {
+  gCipher->open--;
+  return 0;
+}
+DWORD WINAPI CipherSet(JcCipherHandle, DWORD code, const void *record, DWORD size) {
+  if (code != JC_CIPHER_SET_KEY || size != sizeof(JcKeyRecord)) return 87;
+  const JcKeyRecord *keys = static_cast<const JcKeyRecord *>(record);
+  gCipher->keys = {keys->userName, keys->networkKey};
+  return 0;
+}
+DWORD WINAPI CipherTransform(JcCipherHandle handle, const BYTE *input, DWORD length, BYTE *output, DWORD size,
+                             DWORD *outputLength) {
+  const bool transport = DWORD(ULONG_PTR(handle)) == JC_CIPHER_TRANSPORT;
+  std::string produced = (transport ? "T:" : "") + std::string(reinterpret_cast<const char *>(input), length);
+  if (!transport && gCipher->firstResult) return gCipher->firstResult;
+  if (!output) {
+    const DWORD wanted = transport ? gCipher->secondNeeded : gCipher->firstNeeded;
+    *outputLength = wanted ? wanted : DWORD(produced.size());
+    return 0;
+  }
+  const DWORD n = DWORD(produced.size()) < size ? DWORD(produced.size()) : size;
+  memcpy(output, produced.data(), n);
+  *outputLength = n + (transport ? gCipher->secondOverrun : 0);
+  return 0;
+}
+const JobInfoCipherOps kFakeCipher = {CipherOpen, CipherClose, CipherSet, CipherTransform};
+
+// The password re-coded through the cipher: mode 4 (or 2, keyed by the user name and network
+// key, with "AuthenticationSecureMode" bit 0), then mode 1; every size the cipher reports is
+// bounded, every handle closed, and a failure leaves the output empty.
+TEST_F(JobInfoFetchTest, RecodeThroughTheCipher) {
+  struct Row {
+    DWORD secureMode;  // 0xFF absent
+    CipherScript script;
+    DWORD result;      // 0 or non-zero
+    std::string output;
+    std::vector<DWORD> modes;
+  };
+  auto script = [](auto change) {
+    CipherScript s;
+    change(s);
+    return s;
+  };
+  const Row kRows[] = {
+      {0xFF, {}, 0, "T:secret", {4, 1}},
+      {1, {}, 0, "T:secret", {2, 1}},
+      {3, {}, 0, "T:secret", {2, 1}},
+      {0, {}, 0, "T:secret", {4, 1}},
+      {0xFF, script([](CipherScript &s) { s.firstNeeded = 0x10001; }), 1, "", {4}},
+      // 5
+      {0xFF, script([](CipherScript &s) { s.firstNeeded = 0; s.firstResult = 9; }), 1, "", {4}},
+      {0xFF, script([](CipherScript &s) { s.secondNeeded = 257; }), 1, "", {4, 1}},
+      {0xFF, script([](CipherScript &s) { s.secondNeeded = 256; }), 0, "T:secret", {4, 1}},
+      {0xFF, script([](CipherScript &s) { s.secondOverrun = 300; }), 1, "", {4, 1}},
+      {0xFF, script([](CipherScript &s) { s.failOpenMode = 4; }), 1, "", {}},
+      // 10
+      {0xFF, script([](CipherScript &s) { s.failOpenMode = 1; }), 1, "", {4}},
+  };
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    const Row &row = kRows[r];
+    if (row.secureMode == 0xFF) {
+      DeletePrinterDataW(printer, (LPWSTR)u"AuthenticationSecureMode");
+    } else {
+      ASSERT_EQ(DWORD(ERROR_SUCCESS), SetPrinterDataW(printer, (LPWSTR)u"AuthenticationSecureMode", REG_DWORD,
+                                                      (LPBYTE)&row.secureMode, 4));
+    }
+    CipherScript cipher = row.script;
+    gCipher = &cipher;
+    Script text;
+    text.text = u"secret";
+    gScript = &text;
+    char output[JOB_INFO_MAX_PASSWORD + 1];
+    memset(output, 'X', sizeof output);
+    const DWORD result = JobInfoRecodePassword(printer, output, &kFakeCipher, &kFake, nullptr);
+    EXPECT_EQ(row.result == 0, result == 0) << "row " << r;
+    EXPECT_EQ(row.output, std::string(output)) << "row " << r;
+    EXPECT_EQ(row.modes, cipher.modes) << "row " << r;
+    EXPECT_EQ(0, cipher.open) << "row " << r << ": a handle left open";
+    const bool keyed = !row.modes.empty() && row.modes[0] == JC_CIPHER_KEYED;
+    EXPECT_EQ(keyed ? 2u : 0u, cipher.keys.size()) << "row " << r << ": the keys only for mode 2";
+    gScript = nullptr;
+    gCipher = nullptr;
+  }
+}
+
 }  // namespace
