@@ -26,6 +26,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "tools/zeptsim/print_escapes.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "zeptsim/printing.h"
 
@@ -485,6 +486,16 @@ int CmdPrint(const Args &a) {
   if (a.words.size() < 2) return Fail(kUsage, kUsageText);
   unsigned first = 1, last = ~0u;
   if (!a.pages.empty() && !ParsePages(a.pages, first, last)) return Fail(kUsage, "--pages takes A-B or A (from 1)");
+  PrintExtras extras;
+  struct WipeExtras {
+    PrintExtras &e;
+    ~WipeExtras() { PrintExtrasWipe(e); }
+  } wipeExtras{extras};
+  {
+    std::string why;
+    bool usage = false;
+    if (!PrintExtrasParse(a.escapes, a.passthrough, extras, why, usage)) return Fail(usage ? kUsage : kFailed, why);
+  }
   long copies = 0;
   if (!a.copies.empty()) {
     if (a.copies.size() > 4 || a.copies.find_first_not_of("0123456789") != std::string::npos ||
@@ -572,6 +583,10 @@ int CmdPrint(const Args &a) {
   if (!hdc)
     return Fail(kFailed, "cannot make a device context for printer '" + a.words[0] + "': " + WinError(GetLastError()) +
                              " (the printer's graphics library refused or lacks its entry points)");
+  if (std::string refused; !PrintExtrasSendEscapes(hdc, extras, refused)) {
+    DeleteDC(hdc);
+    return Fail(kFailed, refused + "; nothing was printed");
+  }
   const int width = GetDeviceCaps(hdc, HORZRES), height = GetDeviceCaps(hdc, VERTRES);
   const int dpiX = std::max(GetDeviceCaps(hdc, LOGPIXELSX), 1), dpiY = std::max(GetDeviceCaps(hdc, LOGPIXELSY), 1);
   // A quarter-inch margin; the font's em is 10 points, a cell 0.6 em wide and 1.2 em high.
@@ -621,6 +636,7 @@ int CmdPrint(const Args &a) {
       failure = "cannot start page " + std::to_string(n) + ": " + WinError(GetLastError());
       break;
     }
+    if (n == first && !PrintExtrasSendPassthrough(hdc, extras, failure)) break;
     if (page.image >= 0) {
       std::string bytes;
       Image im;
