@@ -110,16 +110,6 @@ class Input {
     }
     return true;
   }
-  // The whole source into `out`.
-  bool ReadAll(std::string &out, std::string &why) {
-    out.clear();
-    std::string chunk;
-    do {
-      if (!Read(chunk, why)) return false;
-      out += chunk;
-    } while (!chunk.empty());
-    return true;
-  }
 
  private:
   void Close() {
@@ -341,6 +331,8 @@ void PngStart(PngDecoder &d, void *) {
   png_read_info(png, info);
   d.width = png_get_image_width(png, info);
   d.height = png_get_image_height(png, info);
+  // Checked before printing; a file changed since is held to the same bound.
+  if ((uint64_t)d.width * d.height > kMaxImagePixels) png_error(png, "the image is larger than it was when checked");
   const int color = png_get_color_type(png, info), depth = png_get_bit_depth(png, info);
   d.interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
   const bool alpha = color != PNG_COLOR_TYPE_PALETTE &&
@@ -352,12 +344,12 @@ void PngStart(PngDecoder &d, void *) {
     png_colorp entries = nullptr;
     int count = 0;
     png_get_PLTE(png, info, &entries, &count);
-    png_bytep alpha = nullptr;
-    int alphas = 0;
-    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_get_tRNS(png, info, &alpha, &alphas, nullptr);
+    png_bytep opacity = nullptr;  // of the first entries
+    int opacities = 0;
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_get_tRNS(png, info, &opacity, &opacities, nullptr);
     d.colors.resize((size_t)std::clamp(count, 0, 256));
     for (size_t i = 0; i < d.colors.size(); ++i) {
-      const unsigned a = (int)i < alphas ? alpha[i] : 255;
+      const unsigned a = (int)i < opacities ? opacity[i] : 255;
       auto on_white = [a](unsigned c) { return (BYTE)((c * a + 255 * (255 - a) + 127) / 255); };
       d.colors[i] = RGBQUAD{on_white(entries[i].blue), on_white(entries[i].green), on_white(entries[i].red), 0};
     }
@@ -421,10 +413,10 @@ bool PrintPng(HDC hdc, const Source &s, const std::vector<std::string> &kept, co
   const size_t stride = ((size_t)width * (d.indexed ? 1 : 3) + 3) & ~(size_t)3;
   const bool compose = d.channels == 2 || d.channels == 4;
   const size_t decoded = (size_t)width * d.channels;  // bytes of a row as libpng gives it
-  const uint32_t stripRows = d.interlaced ? height : (uint32_t)std::clamp<size_t>(kStripBytes / stride, 1, height);
+  const uint32_t stripRows = (uint32_t)std::clamp<size_t>(kStripBytes / stride, 1, height);
   std::vector<uint8_t> strip(stride * stripRows);
-  // Rows with alpha are decoded apart and composed into the strip; an interlaced image is
-  // decoded whole first.
+  // Rows with alpha are decoded apart and composed into the strip. An interlaced image is
+  // decoded whole first (its passes spread over every row), then drawn in strips.
   std::vector<uint8_t> scratch(compose || d.interlaced ? decoded * (d.interlaced ? height : 1) : 0);
   std::vector<png_bytep> rows(d.interlaced ? height : stripRows);
 
