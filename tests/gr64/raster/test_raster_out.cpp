@@ -400,6 +400,45 @@ TEST_F(RasterOutTest, AMaskedStretch) {
   EXPECT_EQ(Check(records[3], {0, 0x24, 0, {0, 0, 8, 2}, 0, 0, 4, 1, 0, row}), "");
 }
 
+// A stretch whose copy finds no room for a temporary bitmap of its size: a one- or four-bit
+// source is tried at 1/2, 1/3, 1/4 and 1/5 of its size and sent reduced from the first that can
+// be made; none, or a size that reduces to nothing, fails.
+TEST_F(RasterOutTest, AStretchWithoutRoomIsReduced) {
+  struct Case {
+    const char *name;
+    ULONG format;
+    LONG cx, cy;
+    ULONGLONG limit;  // bytes of the largest bitmap the engine makes
+    BOOL ok;
+    DWORD width, rows;
+  };
+  const Case kCases[] = {
+      {"one bit at half size", BMF_1BPP, 64, 64, 200, TRUE, 32, 32},      // 512 bytes refused, 128 made
+      {"one bit at a third", BMF_1BPP, 64, 64, 100, TRUE, 21, 21},        // 128 refused, 84 made
+      {"four bits at a third", BMF_4BPP, 50, 50, 399, TRUE, 16, 16},     // 400 bytes refused, 128 made
+      {"no size fits", BMF_1BPP, 64, 64, 10, FALSE, 0, 0},
+      {"too small to reduce", BMF_1BPP, 1, 1, 1, FALSE, 0, 0},
+  };
+  for (size_t i = 0; i < std::size(kCases); i++) {
+    const Case &c = kCases[i];
+    Bitmap source(c.format, c.cx, c.cy, true, Px);
+    ASSERT_NE(source.so, nullptr) << "case " << i;
+    RECTL dest = {c.cx, 0, 0, c.cy}, src = {0, 0, c.cx, c.cy};  // mirrored: a copy is needed
+    ZeptEngSetBitmapLimit(c.limit);
+    const BOOL ok = RasterStretchOut(pdev, nullptr, source.so, nullptr, nullptr, &dest, &src, nullptr, nullptr, 0xCCCC);
+    ZeptEngSetBitmapLimit(0);
+    EXPECT_EQ(ok, c.ok) << "case " << i << " " << c.name;
+    std::vector<jobdecode::Record> records = Records();
+    ASSERT_EQ(records.size(), c.ok ? 1u : 0u) << "case " << i << " " << c.name;
+    if (!c.ok) continue;
+    const std::vector<BYTE> &b = records[0].bytes;
+    EXPECT_EQ(b[1], 0x02) << "case " << i << ": reduced on the host";
+    EXPECT_EQ(U32(b, 32), c.width) << "case " << i << " " << c.name;
+    EXPECT_EQ(U32(b, 36), c.rows) << "case " << i << " " << c.name;
+    EXPECT_EQ(U32(b, 16) - U32(b, 8), DWORD(c.cx)) << "case " << i << ": the destination keeps its size";
+  }
+}
+
 // RasterRowsOut of 8- and 24-bit sources: the rows of the source rectangle, cut at its left edge,
 // unscaled, one reservation each; an 8-bit source with its translation's palette unless the
 // caller says it is the grey ramp.
