@@ -17,9 +17,6 @@ void QualityLoadByIndex(DriverContext *, LONG) {}
 void QualityLoadNameByKey(DriverContext *, LPCWSTR) {}
 void StampReloadCurrent(DriverContext *) {}
 
-// No lock has been set by the administrator, so there is nothing to apply.
-BOOL AdminLockApplyData(HANDLE, DriverContext *) { return TRUE; }
-
 // The printer has no stored devmode of the driver.
 BOOL DevmodeLoadPrinterDefault(DriverContext *) { return FALSE; }
 
