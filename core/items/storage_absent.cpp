@@ -5,10 +5,6 @@
 
 #include "core/context/driver_paths.h"
 
-// Nothing stored: every item keeps its value.
-DWORD DevSettingsLoadArea(HANDLE, DriverContext *, LONG, DWORD) { return 1; }
-DWORD DevSettingsLoadByType(DriverContext *, DWORD) { return 1; }
-
 // There is no settings file to load.
 BOOL SetFileLoad(HANDLE, DriverContext *, LPCWSTR, DWORD) { return FALSE; }
 
@@ -39,7 +35,5 @@ void SetFileSavePrinterItems(LPCWSTR, DWORD, DriverContext *) {}
 void LocaleInitFirstRunDefaults(LPCWSTR, DriverContext *) {}
 void LocaleApplyCountryDefaults(DriverContext *) {}
 
-// Nothing is written to printer data or settings files yet.
-BOOL DevSettingsSaveItemToPrinter(DriverContext *, WORD) { return FALSE; }
-void DevSettingsSaveJobAreas(DriverContext *) {}
+// No default presets are installed yet.
 BOOL PresetRefreshDefaults(DriverContext *, DWORD) { return FALSE; }
