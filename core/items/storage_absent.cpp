@@ -1,6 +1,5 @@
-// The settings-storage services as they behave on a printer that has nothing stored yet: no
-// printer data of the driver, no settings files, no user lists, no administrator lock values
-// and no stored devmode.
+// The settings-storage services not yet built, as they behave on a printer that has nothing
+// stored yet: no settings files, no user lists and no stored devmode.
 #include "core/items/storage_services.h"
 
 #include "core/context/driver_paths.h"

@@ -14,6 +14,7 @@
 #include "core/context/context.h"
 #include "core/context/driver_paths.h"
 #include "core/items/item_values.h"
+#include "core/items/services.h"
 #include "core/items/storage_services.h"
 #include "storage/printer_level_items.h"
 #include "tests/core/ctx_context_support.h"
@@ -340,6 +341,27 @@ TEST_F(PrinterItemsTest, ChapterItemsAreKeptUnderTheirOwnNames) {
   ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), u"wdmChapterNum", u"4", path.c_str()));
   DevSettingsLoadArea(printer, context, 3, DEV_SETTINGS_MODE_ALIAS);
   EXPECT_EQ(Get(996), 4u);
+}
+
+// The refresh when a sheet opens loads every area and the font lists from what is stored: a
+// tray's paper an administrator stored, the model's device fonts written by the first load.
+// A load of area 1 leaves the public fields and the private header alone.
+TEST_F(PrinterItemsTest, SheetOpenRefreshLoadsTheStoredPrinterSettings) {
+  Put(u"Tray1Paper", REG_BINARY, std::string("\x0b\x00", 2));
+  Set(10175, 9);
+  EXPECT_EQ(BidiRefreshOnOpen(context), 1u);
+  EXPECT_EQ(Get(10175), 11u);
+  EXPECT_GT((LONG)(SHORT)Get(10006), 0) << "the device fonts";
+  EXPECT_EQ(AllValues(printer).count(u"DeviceFont"), 1u);
+
+  std::u16string path = PathGetUserSettingsFile(context);
+  std::u16string section = context->workArea->printerName;
+  for (const char16_t *key : {u"dmCopies", u"Copies", u"zdmIniFileName", u"PrnMethod"})
+    ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), key, u"3", path.c_str()));
+  const std::string header(context->devmode, context->devmode + DEVMODE_PUBLIC_SIZE + 141);
+  DevSettingsLoadArea(printer, context, 1, 0);
+  EXPECT_TRUE(std::string(context->devmode, context->devmode + DEVMODE_PUBLIC_SIZE + 141) == header);
+  EXPECT_EQ(Get(209), 3u) << "an item of area 1 kept in the file is read";
 }
 
 }  // namespace
