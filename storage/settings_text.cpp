@@ -37,8 +37,8 @@ DWORD DeliverDefault(LPCWSTR def, LPWSTR destination, DWORD capacity) {
 BOOL Append(DWORD *cursor, LPSTR buffer, LPCWSTR text) {
   if (*cursor == INI_BUF_OVERFLOW) return FALSE;
   if (!text || !text[0]) return TRUE;
-  // A double-byte character takes two bytes; one more for the converter's terminator.
-  INT bytes = (INT)(WcsLen(text) * 2 + 1);
+  // Room for the longest form of every character in any ANSI code page, and a terminator.
+  INT bytes = (INT)(WcsLen(text) * 3 + 1);
   LPSTR narrow = (LPSTR)MemAllocZeroed((SIZE_T)bytes);
   if (!narrow) {
     *cursor = INI_BUF_OVERFLOW;
@@ -150,7 +150,6 @@ DWORD ReplaceWhole(LPCWSTR path, BOOL existed, const LPCSTR *pieces, const DWORD
   if (error) {
     SetFileAttributesW(temp, FILE_ATTRIBUTE_NORMAL);
     DeleteFileW(temp);
-    if (!error) error = ERROR_WRITE_FAULT;
   }
   return error;
 }

@@ -317,3 +317,34 @@ TEST_F(FontListTest, FreeDeviceLists) {
 }
 
 }  // namespace
+
+namespace {
+
+using ctxtest::ContextTest;
+
+// A model without cartridge fonts: the option list stays empty and nothing is stored for it; a
+// printer without cartridges is no failure, so the loads report TRUE.
+TEST_F(ContextTest, ModelWithoutCartridgeFonts) {
+  std::string model = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
+  size_t line = model.find("*FontCartridge:");
+  ASSERT_NE(std::string::npos, line);
+  model.erase(line, model.find('\n', line) + 1 - line);
+  zepttest::WriteHostFile(machine->HostPath(prntest::InDriverFolder(u"zept148.zmd")), model);
+  HANDLE printer = Open(kPrinter);
+  DriverContext *context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+  ASSERT_NE(nullptr, context);
+  for (const char16_t *name : kFontValues) DeletePrinterDataW(printer, (LPWSTR)name);
+  EXPECT_TRUE(FontLoadAll(printer, context));
+  EXPECT_TRUE(FontLoadOptionList(printer, context));
+  EXPECT_EQ(nullptr, *CtxGetFontListSlot(context, 10009, FALSE));
+  EXPECT_EQ(0u, ItemGetValueById(context, 10008, nullptr));
+  BYTE data[4];
+  DWORD type = 0, needed = 0;
+  EXPECT_EQ((DWORD)ERROR_FILE_NOT_FOUND, GetPrinterDataW(printer, (LPWSTR)u"OptionFontNum", &type, data, 4, &needed));
+  EXPECT_EQ(6u, ItemGetValueById(context, 10006, nullptr));
+  EXPECT_EQ(5u, ItemGetValueById(context, 10004, nullptr));
+  CtxFree(context, CTX_RELEASE_FREE);
+  ClosePrinter(printer);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <winspool.h>
 #include "core/catalogue/tables.h"
 #include "core/system/data_dirs.h"
+#include "core/system/printer_info.h"
 #include "storage/printer_data.h"
 #include "tests/core/ctx_test_support.h"
 
@@ -183,15 +184,56 @@ TEST_F(PublishedTest, HelpFileNameReader) {
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
     DeletePrinterDataW(printer, (LPWSTR)u"HelpFileName");
-    if (r.type)
+    if (r.type) {
       ASSERT_EQ((DWORD)ERROR_SUCCESS, SetPrinterDataW(printer, (LPWSTR)u"HelpFileName", r.type, (LPBYTE)r.value.c_str(),
                                                       (DWORD)(r.value.size() + 1) * 2));
+    }
     WCHAR buffer[260];
     for (WCHAR &w : buffer) w = u'#';
     BOOL ok = PrnGetHelpFileNameOf(r.chars ? buffer : nullptr, r.chars, printer);
     EXPECT_EQ(r.want != nullptr, (bool)ok) << "row " << i;
-    if (r.want) EXPECT_EQ(r.want, Narrow(buffer)) << "row " << i;
-    if (!r.want && r.chars) EXPECT_EQ(0, buffer[0]) << "row " << i;
+    if (r.want) {
+      EXPECT_EQ(r.want, Narrow(buffer)) << "row " << i;
+    } else if (r.chars) {
+      EXPECT_EQ(0, buffer[0]) << "row " << i;
+    }
+  }
+}
+
+// The stored printer name goes into the caller's buffer or the context's printer-name buffer;
+// a name too long for the context's buffer is refused there rather than cut or overrun.
+TEST_F(PublishedTest, StoredPrinterName) {
+  struct Row {
+    std::u16string stored;  // "" with absent: no value
+    bool absent;
+    bool intoContext;       // else into a buffer of PRN_STORED_NAME_CHARS
+    bool ok;
+  };
+  const Row rows[] = {
+      {u"Zept Office", false, true, true},
+      {std::u16string(259, u'n'), false, true, true},
+      {std::u16string(260, u'n'), false, true, false},
+      {std::u16string(260, u'n'), false, false, true},
+      {u"", true, true, false},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    DeletePrinterDataW(printer, (LPWSTR)u"ZEPTPrinterName");
+    if (!r.absent) {
+      ASSERT_TRUE(PrnSetDataString(printer, r.stored.c_str(), (DWORD)(r.stored.size() + 1) * 2, u"ZEPTPrinterName"));
+    }
+    Context c(printer);
+    WcsCpyN(c.work->printerName, WORK_PATH_CHARS, u"before");
+    WCHAR buffer[PRN_STORED_NAME_CHARS + 1];
+    for (WCHAR &w : buffer) w = u'#';
+    BOOL ok = PrnLoadStoredPrinterName(printer, r.intoContext ? nullptr : buffer, c.get());
+    EXPECT_EQ(r.ok, (bool)ok) << "row " << i;
+    if (r.intoContext) {
+      EXPECT_EQ(Narrow(r.ok ? r.stored : u"before"), Narrow(c.work->printerName)) << "row " << i;
+    } else {
+      EXPECT_EQ(Narrow(r.stored), Narrow(buffer)) << "row " << i;
+      EXPECT_EQ(u'#', buffer[PRN_STORED_NAME_CHARS]) << "row " << i;
+    }
   }
 }
 
@@ -277,7 +319,9 @@ TEST_F(PublishedTest, DataDirectoryValue) {
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
     DeletePrinterDataW(printer, (LPWSTR)u"Folder");
-    if (!r.absent) ASSERT_TRUE(PrnSetDataString(printer, r.value.c_str(), (DWORD)(r.value.size() + 1) * 2, u"Folder"));
+    if (!r.absent) {
+      ASSERT_TRUE(PrnSetDataString(printer, r.value.c_str(), (DWORD)(r.value.size() + 1) * 2, u"Folder"));
+    }
     WCHAR out[MAX_PATH] = u"untouched";
     EXPECT_EQ(r.result, PrnGetDataDirectoryValue(printer, u"Folder", out, MAX_PATH)) << "row " << i;
     EXPECT_EQ(Narrow(r.result == 1 ? r.path : u"untouched"), Narrow(out)) << "row " << i;

@@ -13,6 +13,7 @@
 #include "tests/core/item_test_context.h"
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/machine.h"
+#include "zeptsim/users.h"
 
 namespace {
 
@@ -122,6 +123,22 @@ TEST_F(SettingsTextTest, KeyLookupWithTheWrappingCursor) {
   cursor = 5000;
   EXPECT_EQ(1u, IniBufGetString(u"B", u"", value, 4, section, &cursor));
   EXPECT_EQ(afterB, cursor);
+}
+
+// A section is read whole however long it is: keys behind 40000 bytes of other lines are found,
+// in order and after the wrap.
+TEST_F(SettingsTextTest, LongSectionIsReadWhole) {
+  std::string text = "[Big]\r\nfirst=1\r\n";
+  for (int i = 0; i < 400; i++) text += "filler" + std::to_string(i) + "=" + std::string(90, 'x') + "\r\n";
+  text += "last=2\r\n[Other]\r\nlast=3\r\n";
+  ASSERT_GT(text.size(), 40000u);
+  LPCSTR section = IniBufFindSection(u"Big", text.c_str());
+  ASSERT_NE(nullptr, section);
+  DWORD cursor = 0;
+  EXPECT_EQ(2, IniBufGetInt(u"last", 0, section, &cursor));
+  EXPECT_EQ(1, IniBufGetInt(u"first", 0, section, &cursor));
+  EXPECT_EQ(2, IniBufGetInt(u"last", 0, section, &cursor));
+  EXPECT_EQ(-1, IniBufGetInt(u"missing", -1, section, &cursor));
 }
 
 // A value is cut to the destination's capacity - 1 characters, never in the middle of a
@@ -347,6 +364,47 @@ TEST_F(SettingsTextTest, LoaderPaths) {
   IniBufFree(text);
   EXPECT_TRUE(zepttest::HostFileExists(machine->HostPath(u"C:\\zept\\new.ini")));
   EXPECT_EQ(nullptr, IniBufLoadFile(u"C:\\no such folder\\x.ini"));
+}
+
+}  // namespace
+
+namespace {
+
+// A user's save: in the user's own profile folder, and into a shared file whose access list
+// lets every user change it; the shared file keeps that list. A file the user may only read is
+// left as it was.
+TEST_F(SettingsTextTest, UsersRewriteTheirFiles) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  const std::string old = "[A]\r\na=1\r\n[B]\r\nb=1\r\n";
+  const std::u16string shared = u"C:\\zept\\shared.ini", readOnly = u"C:\\zept\\readonly.ini";
+  zepttest::WriteHostFile(machine->HostPath(shared), old);
+  zepttest::WriteHostFile(machine->HostPath(readOnly), old);
+  ASSERT_TRUE(zepttest::GrantEveryoneOnly(shared.c_str(), FILE_GENERIC_READ | FILE_GENERIC_WRITE | DELETE));
+  ASSERT_TRUE(zepttest::GrantEveryoneOnly(readOnly.c_str(), FILE_GENERIC_READ));
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+  const std::u16string own = u"C:\\Users\\alice\\zeptset.ini";
+  ASSERT_TRUE(WritePrivateProfileStringW(u"A", u"a", u"1", own.c_str()));
+  struct Row {
+    std::u16string path;
+    bool saved;
+  };
+  const Row rows[] = {{own, true}, {shared, true}, {readOnly, false}};
+  for (size_t i = 0; i < std::size(rows); i++) {
+    std::string composed(INI_BUF_WRITE_BYTES, '\0');
+    DWORD cursor = 0;
+    ASSERT_TRUE(IniBufPutSection(&cursor, u"B", composed.data()));
+    ASSERT_TRUE(IniBufPutKey(&cursor, u"new", u"1", composed.data()));
+    EXPECT_EQ(rows[i].saved, (bool)IniBufWriteSection(&tc->context, rows[i].path.c_str(), u"B", composed.data(), cursor))
+        << "row " << i << " " << GetLastError();
+    WCHAR value[8];
+    GetPrivateProfileStringW(u"B", u"new", u"", value, 8, rows[i].path.c_str());
+    EXPECT_EQ(rows[i].saved ? "1" : "", Narrow(value)) << "row " << i;
+  }
+  ASSERT_TRUE(ZeptProcessSetUser("Administrator", 1));
+  // The shared file still lets every user change it.
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+  EXPECT_TRUE(WritePrivateProfileStringW(u"C", u"c", u"1", shared.c_str()));
+  ASSERT_TRUE(ZeptProcessSetUser("Administrator", 1));
 }
 
 }  // namespace
