@@ -72,7 +72,9 @@ TEST_F(ZeptsimPrinterDataTest, ListShowsWhatTheDriverKeepsForANewPrinter) {
     ASSERT_EQ(row.size(), 4u) << "row " << r << " " << want[r].name << "\n" << list.output;
     EXPECT_EQ(row[1], want[r].type) << "row " << r;
     EXPECT_EQ(std::to_string(row[3].size() / 2), row[2]) << "row " << r << ": the size counts the bytes shown";
-    if (!want[r].bytes.empty()) EXPECT_EQ(row[3], want[r].bytes) << "row " << r << " " << want[r].name;
+    if (!want[r].bytes.empty()) {
+      EXPECT_EQ(row[3], want[r].bytes) << "row " << r << " " << want[r].name;
+    }
   }
   // The device fonts: as many 68-byte records as their count says, and at least one.
   std::vector<std::string> count = Row(list.output, "DeviceFontNum"), fonts = Row(list.output, "DeviceFont");
