@@ -147,6 +147,15 @@ TEST_F(LockDataTest, ResolutionLockOnAListModel) {
     EXPECT_EQ(Get(kResBoth), 9u) << "row " << r << ": a list model keeps item 152";
     EXPECT_EQ(Get(kDuplexType), 2u) << "row " << r << ": the duplex lock comes first";
   }
+  // Without a node for the resolution the locked code cannot be placed: the apply fails.
+  CompiledModel *model = context->model;
+  context->model = nullptr;
+  Set(kLockedResolution, 4);
+  Set(kResW, 1);
+  EXPECT_EQ(AdminLockGetResolutionKind(context), -1);
+  EXPECT_FALSE(AdminLockApplyData(printer, context));
+  EXPECT_EQ(Get(kResW), 1u);
+  context->model = model;
 }
 
 // The save writes 4 little-endian bytes per lock that is on (the print type from item 689),
