@@ -245,6 +245,28 @@ TEST_F(PrinterItemsTest, AreaSaveWritesOnlyWhatChanged) {
   EXPECT_EQ(got[u"Logging"].type, (DWORD)REG_DWORD);
 }
 
+// The save flags choose the items: 0x1 the printer-level items 10012 and up (not the tray names
+// 1453-1461 nor the log switches 10001-10011), 0x4 only wdmCustomFunc0-31 (kept in no value).
+TEST_F(PrinterItemsTest, SaveFlagsChooseTheItems) {
+  const struct {
+    DWORD flags;
+    std::vector<const char16_t *> written, notWritten;
+  } cases[] = {
+      {DEV_SETTINGS_SAVE_ALL, {u"Tray1", u"ServerUse", u"Tray1Paper", u"Logging"}, {}},
+      {DEV_SETTINGS_SAVE_ALL | DEV_SETTINGS_SAVE_PRINTER_ONLY, {u"Tray1Paper", u"Logging", PACKED_LOCK_INFO},
+       {u"Tray1", u"ServerUse", u"UserCodeUse"}},
+      {DEV_SETTINGS_SAVE_ALL | DEV_SETTINGS_SAVE_CUSTOM_FUNCS, {}, {u"Tray1", u"Tray1Paper", PACKED_LOCK_INFO}},
+  };
+  for (size_t r = 0; r < std::size(cases); r++) {
+    DeleteAllValues(printer);
+    EXPECT_EQ(DevSettingsSaveArea(printer, context, 2, cases[r].flags), 1u) << "row " << r;
+    Values got = AllValues(printer);
+    for (const char16_t *name : cases[r].written) EXPECT_EQ(got.count(name), 1u) << "row " << r << " " << Narrow(name);
+    for (const char16_t *name : cases[r].notWritten) EXPECT_EQ(got.count(name), 0u) << "row " << r << " " << Narrow(name);
+    if (cases[r].flags & DEV_SETTINGS_SAVE_CUSTOM_FUNCS) EXPECT_TRUE(got.empty()) << "row " << r << ": " << Names(got);
+  }
+}
+
 // On a client connection whose server log code is 0 the user-code switch is not written.
 TEST_F(PrinterItemsTest, ClientConnectionWithoutServerLogCodeKeepsItsUserCodeSwitch) {
   HANDLE client = Open(kClientPrinter);
