@@ -12,13 +12,23 @@ namespace {
 INT FeatureCommandNone(DriverContext *, WORD, void *) { return 0; }
 INT FeatureNotifyNone(DriverContext *, DWORD, void *, void *) { return 0; }
 
+// The chapter set's part in the printer-level alias mode: only the chapter items 996-1009 may
+// be kept under their own names; every other item is vetoed, which ends the dispatch.
+INT ChapterOnNotify(DriverContext *, DWORD code, void *record, void *) {
+  if ((code != FEATURE_NOTIFY_SAVE_PRINTER_ITEM && code != FEATURE_NOTIFY_LOAD_PRINTER_ITEM) || !record) return 0;
+  NotifyPrinterItem *item = (NotifyPrinterItem *)record;
+  if (item->row && item->row->id >= 996 && item->row->id <= 1009) return 0;
+  item->veto = 1;
+  return 1;
+}
+
 constexpr FeatureHandlerSet kFeatureSets[] = {
     // work size, work,  onCommand,           onMessage, onNotify
     {0,           nullptr, FeatureCommandNone, nullptr,   nullptr},            // 0 presets
     {0,           nullptr, nullptr,            nullptr,   nullptr},            // watermarks
     {0,           nullptr, nullptr,            nullptr,   nullptr},            // colour matching
     {0,           nullptr, nullptr,            nullptr,   nullptr},            // custom paper
-    {8,           nullptr, nullptr,            nullptr,   nullptr},            // chapters, covers
+    {8,           nullptr, nullptr,            nullptr,   ChapterOnNotify},    // chapters, covers
     {0,           nullptr, FeatureCommandNone, nullptr,   FeatureNotifyNone},  // 5 options
     {0,           nullptr, FeatureCommandNone, nullptr,   nullptr},            // font substitution
     {0,           nullptr, FeatureCommandNone, nullptr,   FeatureNotifyNone},  // printer status

@@ -50,8 +50,8 @@ LONG BidiRequestRefresh(DriverContext *context, ULONGLONG parameter) {
 // Without the data manager no server configuration is fetched.
 BOOL DataMgrFetchServerSettings(DriverContext *) { return FALSE; }
 
-// The device settings come from storage, which has nothing yet; without the bidirectional ini
-// there is nothing more to load.
+// Every area of the printer-level settings and the font lists from storage; without the
+// bidirectional ini there is nothing more to load.
 DWORD BidiRefreshOnOpen(DriverContext *context) {
   DevSettingsLoadByType(context, (DWORD)DEV_SETTINGS_AREA_ALL);
   return 1;

@@ -1,13 +1,8 @@
-// The settings-storage services as they behave on a printer that has nothing stored yet: no
-// printer data of the driver, no settings files, no user lists, no administrator lock values
-// and no stored devmode.
+// The settings-storage services not yet built, as they behave on a printer that has nothing
+// stored yet: no settings files, no user lists and no stored devmode.
 #include "core/items/storage_services.h"
 
 #include "core/context/driver_paths.h"
-
-// Nothing stored: every item keeps its value.
-DWORD DevSettingsLoadArea(HANDLE, DriverContext *, LONG, DWORD) { return 1; }
-DWORD DevSettingsLoadByType(DriverContext *, DWORD) { return 1; }
 
 // There is no settings file to load.
 BOOL SetFileLoad(HANDLE, DriverContext *, LPCWSTR, DWORD) { return FALSE; }
@@ -16,9 +11,6 @@ BOOL SetFileLoad(HANDLE, DriverContext *, LPCWSTR, DWORD) { return FALSE; }
 void QualityLoadByIndex(DriverContext *, LONG) {}
 void QualityLoadNameByKey(DriverContext *, LPCWSTR) {}
 void StampReloadCurrent(DriverContext *) {}
-
-// No lock has been set by the administrator, so there is nothing to apply.
-BOOL AdminLockApplyData(HANDLE, DriverContext *) { return TRUE; }
 
 // The printer has no stored devmode of the driver.
 BOOL DevmodeLoadPrinterDefault(DriverContext *) { return FALSE; }
@@ -42,7 +34,5 @@ void SetFileSavePrinterItems(LPCWSTR, DWORD, DriverContext *) {}
 void LocaleInitFirstRunDefaults(LPCWSTR, DriverContext *) {}
 void LocaleApplyCountryDefaults(DriverContext *) {}
 
-// Nothing is written to printer data or settings files yet.
-BOOL DevSettingsSaveItemToPrinter(DriverContext *, WORD) { return FALSE; }
-void DevSettingsSaveJobAreas(DriverContext *) {}
+// No default presets are installed yet.
 BOOL PresetRefreshDefaults(DriverContext *, DWORD) { return FALSE; }

@@ -1,8 +1,8 @@
 // Services of the settings storage that the devmode builder, the merge and the sheet workers call: printer-level
 // loads, settings-file loads, quality and watermark lists, administrator lock data, the stored
-// printer devmode and the default font face. Their full forms arrive with the settings
-// storage; the forms built into the core (storage_absent.cpp) behave as on a printer that has
-// nothing stored yet.
+// printer devmode and the default font face. The printer-level items and the administrator
+// lock data are the settings storage's (storage/); the forms still built into the core
+// (storage_absent.cpp) behave as on a printer that has nothing stored yet.
 #pragma once
 #include <windows.h>
 

@@ -206,8 +206,14 @@ int CmdPrinterAdd(const Args &a) {
   // are named after it.
   DWORD e = SetPrinterDataW(h, (LPWSTR)u"HelpFileName", REG_SZ, (LPBYTE)helpFile.c_str(),
                             (DWORD)((helpFile.size() + 1) * sizeof(WCHAR)));
+  if (e != ERROR_SUCCESS) {
+    ClosePrinter(h);
+    return Fail(kFailed, "cannot record the help file name: " + Error(e));
+  }
+  // The rest of what the driver keeps in a new printer's data.
+  bool published = PublishDriverData(h, why);
   ClosePrinter(h);
-  if (e != ERROR_SUCCESS) return Fail(kFailed, "cannot record the help file name: " + Error(e));
+  if (!published) return Fail(kFailed, why);
   printf("printer '%s' added with driver '%s' and data file %s%s\n", a.words[0].c_str(), driverName.c_str(),
          dataName.c_str(), a.data.empty() ? " (the sample model description)" : "");
   return kOk;
@@ -254,8 +260,10 @@ int CmdPrinterShow(const Args &a) {
 }
 
 int CmdPrinterData(const Args &a) {
-  const char *usage = "usage: zeptsim printer data get PRINTER VALUE | printer data set PRINTER VALUE TYPE DATA";
+  const char *usage =
+      "usage: zeptsim printer data get PRINTER VALUE | printer data set PRINTER VALUE TYPE DATA | printer data list PRINTER";
   if (a.words.empty()) return Fail(kUsage, usage);
+  if (a.words[0] == "list") return CmdPrinterDataList(a);
   bool get = a.words[0] == "get", set = a.words[0] == "set";
   if ((!get && !set) || a.words.size() != (get ? 3u : 5u)) return Fail(kUsage, usage);
   DWORD type = 0;

@@ -1,7 +1,7 @@
 // settings show: the settings an application of the acting user gets from a printer (the user's
 // stored default, else the printer's, merged by the driver through DocumentPropertiesW), each
-// value beside the name of its option, those that differ from the driver's defaults marked; or
-// that devmode's raw bytes.
+// value beside the name of its option, those that differ from the driver's defaults marked, then
+// the printer's own settings from its printer data; or that devmode's raw bytes.
 // settings options: each item's values as the driver offers them now, the current one marked.
 // settings set: public fields or private items merged by the printer's driver (through
 // DocumentPropertiesW, as applications do) and stored as the user's or the printer's default;
@@ -24,6 +24,7 @@
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/items/services.h"
+#include "core/items/storage_services.h"
 #include "core/model/model_nodes.h"
 #include "rules/available_values.h"
 #include "rules/rule_eval.h"
@@ -188,6 +189,8 @@ struct Session {
     context = CtxCreate(printer, printer, 0, 0, 0, 0, nullptr);
     if (!context || !context->devmode)
       return Fail(kFailed, "cannot make a driver context for printer '" + name + "'");
+    // The printer's own settings from its printer data, which the devmode does not carry.
+    DevSettingsLoadByType(context, 2);
     // As printing does: the user's default, else the printer's, merged by the driver; without
     // either, the driver's own defaults.
     std::vector<BYTE> stored = StoredDefault(printer, 9);
@@ -239,6 +242,19 @@ std::vector<WORD> Items(DriverContext *context, WORD first, WORD last, bool all)
     if (!row || ItemTypeGetArea(row->type) != ITEM_AREA_DEVMODE) continue;
     if (!all && !ItemGetName(context, id)) continue;
     ids.push_back(id);
+  }
+  return ids;
+}
+
+// The printer-level items kept in printer data under a value name of their own, in table order.
+std::vector<WORD> PrinterDataItems(DriverContext *context) {
+  std::vector<WORD> ids;
+  const ItemRowTable *table = context->itemTable;
+  for (SHORT i = 0; i < (SHORT)table->count; i++) {
+    const ItemRow &row = table->rows[i];
+    if (ItemTypeGetArea(row.type) == ITEM_AREA_PRINTER && row.storeMode == ITEM_STORE_PRINTER_DATA && row.key &&
+        ItemGetName(context, row.id))
+      ids.push_back(row.id);
   }
   return ids;
 }
@@ -412,7 +428,11 @@ int CmdSettingsShow(const Args &a) {
   printf("Settings of printer %s as your applications get them: %s, merged by the driver\n", a.words[0].c_str(),
          kOrigins[s.origin]);
   printf("(* differs from the driver's default)\n");
+  // The printer-level items as the context loaded them from printer data; the driver's
+  // defaults below reset them.
+  const std::vector<BYTE> loaded(s.context->devmode, s.context->devmode + DEVMODE_BUFFER_SIZE);
   std::vector<BYTE> defaults = s.DriverDefaults();
+  const std::vector<BYTE> defaultsWhole(s.context->devmode, s.context->devmode + DEVMODE_BUFFER_SIZE);
   auto print = [&](WORD first, WORD last) {
     for (WORD id : Items(s.context, first, last, a.all)) {
       ItemRow *row = ItemFindById(s.context, id);
@@ -427,6 +447,18 @@ int CmdSettingsShow(const Args &a) {
   print(1, kLastPublicItem);
   printf("Private fields:\n");
   print(kLastPublicItem + 1, kLastExchangedItem);
+  // The printer's own settings: the items kept in printer data, the same for every user.
+  printf("Printer settings:\n");
+  BYTE *areas = s.context->devmode + DEVMODE_TOTAL_SIZE;
+  const size_t areaBytes = DEVMODE_BUFFER_SIZE - DEVMODE_TOTAL_SIZE;
+  for (WORD id : PrinterDataItems(s.context)) {
+    ItemRow *row = ItemFindById(s.context, id);
+    memcpy(areas, defaultsWhole.data() + DEVMODE_TOTAL_SIZE, areaBytes);
+    std::string before = ValueText(s.context, row);
+    memcpy(areas, loaded.data() + DEVMODE_TOTAL_SIZE, areaBytes);
+    std::string now = ValueText(s.context, row);
+    printf("  %-34s %s %s\n", ItemLabel(s.context, id).c_str(), now == before ? " " : "*", now.c_str());
+  }
   return kOk;
 }
 

@@ -51,6 +51,12 @@ int CmdUserList(const Args &a);
 int CmdPrinterAdd(const Args &a);
 int CmdPrinterShow(const Args &a);
 int CmdPrinterData(const Args &a);
+// 'printer data list PRINTER' (cmd_printer_data.cpp): every value with its type, size and bytes.
+int CmdPrinterDataList(const Args &a);
+// What the driver writes into a new printer's data: its published names, the printer-level
+// values and the model's font lists. False with `why` when that fails. `printer` is a Windows
+// printer handle opened for administration.
+bool PublishDriverData(void *printer, std::string &why);
 int CmdRegistryGet(const Args &a);
 // The default devmode a driver context builds for a printer (cmd_settings.cpp).
 int CmdSettingsShow(const Args &a);

@@ -213,7 +213,8 @@ TEST_F(ContextTest, PrinterAddedByTheToolCompilesItsModelBesideTheDataFile) {
     std::u16string data = info->pDataFile;
     MemFree(info);
     std::u16string cache = data.substr(0, data.rfind(u'.') + 1) + u"BCS";
-    EXPECT_FALSE(zepttest::HostFileExists(machine->HostPath(cache))) << "row " << i;
+    // The add set the printer up with its model already.
+    EXPECT_EQ(r.cacheFile, zepttest::HostFileExists(machine->HostPath(cache))) << "row " << i;
     ModelCacheFreeAll();
     DriverContext *context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
     ASSERT_NE(nullptr, context) << "row " << i;

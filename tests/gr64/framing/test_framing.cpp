@@ -73,6 +73,10 @@ class FramingTest : public pdevtest::PdevTest {
     pdevtest::PdevTest::SetUp();
     ASSERT_TRUE(prntest::InstallHostFile(*machine, prntest::CompanionFile("zeptout.DLL"), InDriverFolder(u"zeptout.DLL")));
     ASSERT_TRUE(ZeptMachineSetSetting("acp", "1252"));
+    // A printer without device fonts: its page starts carry no font line (the command tests
+    // cover that line).
+    const WORD kNoFonts = 0;
+    ASSERT_EQ((DWORD)ERROR_SUCCESS, SetPrinterDataW(printer, (LPWSTR)u"DeviceFontNum", REG_BINARY, (LPBYTE)&kNoFonts, 2));
   }
   void TearDown() override {
     ZeptSpoolSetWriteState(ZEPT_SPOOL_WRITE_NORMAL, 0);

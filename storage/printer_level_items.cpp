@@ -1,0 +1,429 @@
+// The printer-level items in printer data and the user settings file. See
+// storage/printer_level_items.h.
+#include "storage/printer_level_items.h"
+
+#include <cstring>
+
+#include "core/catalogue/item_lookup.h"
+#include "core/catalogue/item_types.h"
+#include "core/context/build_options.h"
+#include "core/context/driver_paths.h"
+#include "core/context/switches.h"
+#include "core/items/feature_dispatch.h"
+#include "core/items/item_predicates.h"
+#include "core/items/item_values.h"
+#include "core/items/notify_records.h"
+#include "core/items/storage_services.h"
+#include "core/system/memory.h"
+#include "core/system/printer_info.h"
+#include "core/system/sync.h"
+#include "storage/admin_lock_store.h"
+#include "storage/font_lists.h"
+#include "storage/printer_data.h"
+#include "storage/settings_values.h"
+
+namespace {
+
+constexpr WORD ITEM_FIRST_LOADED = 35;
+constexpr WORD ITEM_HEADER_FIRST = 697;  // private header and environment bytes: never loaded
+constexpr WORD ITEM_HEADER_LAST = 722;
+constexpr WORD ITEM_ACTION_FIRST = 211;  // zdmActionSecurity ... zdmAction15, one 16-bit word
+constexpr WORD ITEM_ACTION_LAST = 226;
+constexpr WORD ITEM_SPECIAL_FIRST = 1169;  // wdmSpecial1 ... wdmSpecial16
+constexpr WORD ITEM_SPECIAL_LAST = 1184;
+constexpr WORD ITEM_SPECIAL_FUNC_FIRST = 1185;  // wdmSpecial1Func0 ... wdmSpecial2Func7
+constexpr WORD ITEM_SPECIAL_FUNC_LAST = 1200;
+constexpr WORD ITEM_LOCK_VALUES_FIRST = 1201;  // wdmLock000Info ... wdmLock015Info
+constexpr WORD ITEM_LOCK_VALUES_LAST = 1216;
+constexpr WORD ITEM_CUSTOM_FUNC_FIRST = 1462;
+constexpr WORD ITEM_CUSTOM_FUNC_LAST = 1493;
+constexpr WORD ITEM_CUSTOM_MEDIA_FIRST = 1495;
+constexpr WORD ITEM_CUSTOM_MEDIA_LAST = 1543;
+constexpr WORD ITEM_SERVER_LOG_CODE = 10001;
+constexpr WORD ITEM_LOG_CODE_USE = 10002;
+constexpr WORD ITEM_LOG_CODE_USE_2 = 10003;
+constexpr WORD ITEM_FONT_LISTS_FIRST = 10004;  // saved with the font lists
+constexpr WORD ITEM_FONT_LISTS_LAST = 10009;
+constexpr WORD ITEM_LOGGING = 10275;  // the one REG_DWORD value
+constexpr WORD ITEM_PRINTER_FIRST = 10001;
+constexpr WORD ITEM_PRINTER_LAST = 10434;
+constexpr WORD ITEM_PRINTER_OWN_LAST = 10011;
+constexpr WORD ITEM_PRINTER_EXCLUDED_A = 10354;
+constexpr WORD ITEM_PRINTER_EXCLUDED_B = 10355;
+
+constexpr DWORD LOCK_FEATURE_LEVEL = 2;
+constexpr DWORD CUSTOM_MEDIA_FEATURE_LEVEL = 5;
+constexpr DWORD BUILD_OPTION_CUSTOM_MEDIA = 12;
+constexpr DWORD MODEL_FLAG_CUSTOM_MEDIA = 1;
+constexpr WORD FEATURE_COMMAND_CAPTURE_LOCKS = 312;
+// Usages whose contexts leave the user settings file alone.
+constexpr DWORD USAGE_WITHOUT_SETTINGS_FILE = 0x3010000;
+// Largest width read through the stack; wider items through an allocated buffer.
+constexpr DWORD SMALL_VALUE_BYTES = 1044;
+
+// A run of one-bit items kept as one packed value in printer data.
+typedef struct PackedRun {
+  WORD first;
+  WORD last;
+  DWORD kind;  // the packed value's kind; its width and offset are the first item's
+  LPCWSTR name;
+} PackedRun;
+
+constexpr PackedRun kLockRuns[] = {
+    {10386, 10417, ITEM_KIND_U32, PACKED_LOCK_INFO},
+    {10418, 10425, ITEM_KIND_U8,  PACKED_LOCK_BITS_0},
+    {10426, 10433, ITEM_KIND_U8,  PACKED_LOCK_BITS_1},
+};
+
+const PackedRun *FindLockRun(WORD id) {
+  for (const PackedRun &run : kLockRuns)
+    if (id >= run.first && id <= run.last) return &run;
+  return nullptr;
+}
+
+bool InRange(WORD id, WORD first, WORD last) { return id >= first && id <= last; }
+
+// Gives a row another key and kind (keeping its area and width) for its lifetime.
+class RowAs {
+ public:
+  RowAs(ItemRow *row, LPCWSTR key, DWORD kind) : row_(row), key_(row->key), type_(row->type) {
+    row->key = key;
+    row->type = ItemTypeMake(ItemTypeGetArea(type_), kind, ItemTypeGetSize(type_));
+  }
+  ~RowAs() { Restore(); }
+  void Restore() {
+    row_->key = key_;
+    row_->type = type_;
+  }
+  void Apply(LPCWSTR key, DWORD kind) {
+    row_->key = key;
+    row_->type = ItemTypeMake(ItemTypeGetArea(type_), kind, ItemTypeGetSize(type_));
+  }
+  RowAs(const RowAs &) = delete;
+  RowAs &operator=(const RowAs &) = delete;
+
+ private:
+  ItemRow *row_;
+  LPCWSTR key_;
+  DWORD type_;
+};
+
+// The settings-file transfers happen for every context but those of kind 1 and of the usages
+// that never read the user's file.
+bool UsesSettingsFile(const DriverContext *context) {
+  const WorkArea *work = context->workArea;
+  return work->kind != 1 && (work->usage & USAGE_WITHOUT_SETTINGS_FILE) == 0;
+}
+
+// Alias mode: asks the feature handlers (notification `code`) whether the item may be kept
+// under its own name; when it may, it is from now on. FALSE when vetoed.
+bool AliasItem(DriverContext *context, ItemRow *row, DWORD code, DWORD mode) {
+  NotifyPrinterItem record = {mode, row, 0};
+  FeatureDispatchNotify(context, code, &record);
+  if (record.veto == 1) return false;
+  row->key = row->side ? row->side->name : nullptr;
+  row->storeMode = ITEM_STORE_INI;
+  return true;
+}
+
+// Bytes a value of `kind` takes in printer data; 0 for the item's width.
+DWORD PrinterValueBytes(DWORD kind) {
+  switch (kind) {
+    case ITEM_KIND_I8:
+    case ITEM_KIND_U8: return 1;
+    case ITEM_KIND_I16:
+    case ITEM_KIND_U16: return 2;
+    case ITEM_KIND_I32:
+    case ITEM_KIND_U32: return 4;
+    default: return kind >= ITEM_KIND_BIT0 && kind <= ITEM_KIND_BIT31 ? 4 : 0;
+  }
+}
+
+// The packed job-action word in the user settings file: read as one key, else from the older
+// per-bit keys, after which the packed key is written so that the next load finds it.
+void LoadJobActions(HANDLE printer, DriverContext *context, ItemRow *first, LPCWSTR path) {
+  RowAs packed(first, PACKED_JOB_ACTIONS, ITEM_KIND_U16);
+  if (SetFileReadItem(context, first, path, nullptr, nullptr)) return;
+  packed.Restore();
+  for (WORD id = ITEM_ACTION_FIRST; id <= ITEM_ACTION_LAST; id++)
+    if (ItemRow *row = ItemFindById(context, id)) SetFileReadItem(context, row, path, nullptr, nullptr);
+  packed.Apply(PACKED_JOB_ACTIONS, ITEM_KIND_U16);
+  DevSettingsSaveItem(printer, context, first, path);
+}
+
+}  // namespace
+
+BOOL DevSettingsIsPrinterItemForSave(const ItemRow *row) {
+  if (!row) return FALSE;
+  return InRange(row->id, ITEM_PRINTER_FIRST, ITEM_PRINTER_LAST) && row->id > ITEM_PRINTER_OWN_LAST &&
+         row->id != ITEM_PRINTER_EXCLUDED_A && row->id != ITEM_PRINTER_EXCLUDED_B;
+}
+
+BOOL CustomMediaIsEnabled(const DriverContext *context) {
+  return BuildLevelIsSupported(context, CUSTOM_MEDIA_FEATURE_LEVEL) && BuildFlagIsSet(BUILD_OPTION_CUSTOM_MEDIA) &&
+         DriverModelFlagIsSet(context, MODEL_FLAG_CUSTOM_MEDIA);
+}
+
+BOOL DevSettingsLoadItemFromPrinter(HANDLE printer, DriverContext *context, ItemRow *row, DWORD /*mode*/,
+                                    void * /*state*/) {
+  // There is no data manager: a fetch of the server's settings (mode 0x10) reads the printer
+  // data it would have stored locally.
+  if (!context || !row) return FALSE;
+  if (!row->key) return TRUE;
+  if (ItemTypeIsBit(row->type)) {
+    DWORD value = 0;
+    if (!PrnGetData(printer, &value, sizeof value, row->key)) return FALSE;
+    ItemSetValue(context, row, value);
+    return TRUE;
+  }
+  BYTE *field = ItemGetAddress(context, row);
+  const DWORD width = ItemTypeGetSize(row->type);
+  if (!field || width == 0) return FALSE;
+  BYTE small[SMALL_VALUE_BYTES];
+  BYTE *buffer = width <= sizeof small ? small : (BYTE *)MemAllocZeroed(width);
+  if (!buffer) return FALSE;
+  // Zero first: a stored value shorter than the width leaves zeros after it.
+  memset(buffer, 0, width);
+  BOOL ok = PrnGetData(printer, buffer, width, row->key);
+  if (ok) memcpy(field, buffer, width);
+  if (buffer != small) MemFree(buffer);
+  return ok;
+}
+
+BOOL DevSettingsSaveItemToPrinter(HANDLE printer, DriverContext *context, ItemRow *row) {
+  if (!context || !row) return FALSE;
+  if (!row->key) return TRUE;
+  const DWORD kind = ItemTypeGetKind(row->type), width = ItemTypeGetSize(row->type);
+  const DWORD type = row->id == ITEM_LOGGING ? REG_DWORD : REG_BINARY;
+  if (DWORD bytes = PrinterValueBytes(kind)) {
+    // Numbers little-endian of the kind's size; one-bit items as 0 or 1.
+    const ULONGLONG value = ItemGetValue(context, row);
+    BYTE data[4] = {(BYTE)value, (BYTE)(value >> 8), (BYTE)(value >> 16), (BYTE)(value >> 24)};
+    return PrnSetData(printer, data, bytes, type, row->key);
+  }
+  // Text as its whole field; wide text as REG_SZ of the field's bytes.
+  const BYTE *field = ItemGetAddress(context, row);
+  if (!field || width == 0) return FALSE;
+  return PrnSetData(printer, field, width, kind >= 13 && kind <= 15 ? REG_SZ : type, row->key);
+}
+
+BOOL DevSettingsSaveItemToPrinter(DriverContext *context, WORD item) {
+  if (!context) return FALSE;
+  return DevSettingsSaveItemToPrinter(context->printer, context, ItemFindById(context, item));
+}
+
+BOOL DevSettingsSaveItem(HANDLE printer, DriverContext *context, ItemRow *row, LPCWSTR file) {
+  if (!context || !row) return FALSE;
+  if (ItemTypeGetArea(row->type) == ITEM_AREA_PRINTER && row->storeMode == ITEM_STORE_PRINTER_DATA)
+    return DevSettingsSaveItemToPrinter(printer, context, row);
+  if (row->storeMode == ITEM_STORE_INI)
+    return SetFileWriteItem(printer, context, row, file ? file : PathGetUserSettingsFile(context), nullptr, nullptr);
+  return TRUE;
+}
+
+BOOL DevSettingsLoadItemByAlias(HANDLE printer, DriverContext *context, ItemRow *row) {
+  if (!context || !row || !row->side || !row->side->name) return FALSE;
+  LPCWSTR key = row->key;
+  row->key = row->side->name;
+  BOOL ok = DevSettingsLoadItemFromPrinter(printer, context, row, 0, nullptr);
+  row->key = key;
+  return ok;
+}
+
+BOOL DevSettingsSaveItemByAlias(HANDLE printer, DriverContext *context, ItemRow *row) {
+  if (!context || !row || !row->side || !row->side->name) return FALSE;
+  LPCWSTR key = row->key;
+  row->key = row->side->name;
+  BOOL ok = DevSettingsSaveItemToPrinter(printer, context, row);
+  row->key = key;
+  return ok;
+}
+
+BOOL LockInfoLoadPacked(HANDLE printer, DriverContext *context, ItemRow *firstRow, LONG area, DWORD packedKind,
+                        LPCWSTR name, WORD firstId, WORD lastId) {
+  if (!context || !firstRow) return FALSE;
+  RowAs packed(firstRow, name, packedKind);
+  LPCWSTR path = area == DEV_SETTINGS_AREA_PRINTER_ITEMS ? nullptr : PathGetUserSettingsFile(context);
+  BOOL read = path ? SetFileReadItem(context, firstRow, path, nullptr, nullptr)
+                   : DevSettingsLoadItemFromPrinter(printer, context, firstRow, 0, nullptr);
+  if (read) return TRUE;
+  // Repair: the items one by one (those with keys), then the packed value from them.
+  packed.Restore();
+  for (WORD id = firstId; id <= lastId && id >= firstId; id++)
+    if (ItemRow *row = ItemFindById(context, id)) DevSettingsLoadItemFromPrinter(printer, context, row, 0, nullptr);
+  packed.Apply(name, packedKind);
+  DevSettingsSaveItem(printer, context, firstRow, path);
+  return TRUE;
+}
+
+BOOL LockInfoSavePacked(HANDLE printer, DriverContext *context, ItemRow *firstRow, LONG /*area*/,
+                        DWORD packedKind, LPCWSTR name) {
+  if (!context || !firstRow) return FALSE;
+  RowAs packed(firstRow, name, packedKind);
+  DevSettingsSaveItem(printer, context, firstRow, nullptr);
+  return TRUE;
+}
+
+DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, DWORD mode, void *state) {
+  if (!context || !context->devmode || !context->workArea || !context->itemTable) return 1;
+  SyncMutexAcquire(context);
+  LPCWSTR path = PathGetUserSettingsFile(context);
+  const bool locks = BuildLevelIsSupported(context, LOCK_FEATURE_LEVEL);
+  const bool customMedia = CustomMediaIsEnabled(context);
+  const bool settingsFile = UsesSettingsFile(context);
+  ItemRow *actions = nullptr;
+  DWORD specialsEnabled = 0;
+  ItemRowTable *table = context->itemTable;
+  for (SHORT i = ITEM_FIRST_LOADED - 1; i < (SHORT)table->count; i++) {
+    ItemRow *row = &table->rows[i];
+    const WORD id = row->id;
+    if (InRange(id, ITEM_HEADER_FIRST, ITEM_HEADER_LAST)) continue;
+    if (mode == DEV_SETTINGS_MODE_ALIAS && !AliasItem(context, row, FEATURE_NOTIFY_LOAD_PRINTER_ITEM, mode)) continue;
+    const DWORD itemArea = ItemTypeGetArea(row->type);
+    if (area != DEV_SETTINGS_AREA_ALL && (DWORD)area != itemArea) continue;
+    if (InRange(id, ITEM_SPECIAL_FIRST, ITEM_SPECIAL_LAST)) {
+      if (itemArea == ITEM_AREA_SCRATCH && BuildFlagIsSet(id - ITEM_SPECIAL_FIRST)) specialsEnabled++;
+      continue;
+    }
+    if (locks && InRange(id, ITEM_LOCK_VALUES_FIRST, ITEM_LOCK_VALUES_LAST)) {
+      if (id == ITEM_LOCK_VALUES_FIRST) FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
+      continue;
+    }
+    if (InRange(id, ITEM_SPECIAL_FUNC_FIRST, ITEM_SPECIAL_FUNC_LAST)) {
+      ItemSetValue(context, row, BuildFlagIsSet(id - ITEM_SPECIAL_FUNC_FIRST) ? 1 : 0);
+      continue;
+    }
+    if (itemArea == ITEM_AREA_PRINTER && row->storeMode == ITEM_STORE_PRINTER_DATA) {
+      if (const PackedRun *run = locks ? FindLockRun(id) : nullptr) {
+        if (id == run->first) LockInfoLoadPacked(printer, context, row, DEV_SETTINGS_AREA_PRINTER_ITEMS, run->kind, run->name, run->first, run->last);
+        continue;
+      }
+      if (customMedia && InRange(id, ITEM_CUSTOM_MEDIA_FIRST, ITEM_CUSTOM_MEDIA_LAST)) {
+        if (id == ITEM_CUSTOM_MEDIA_FIRST) CustomMediaLoad(printer, context);
+        continue;
+      }
+      DevSettingsLoadItemFromPrinter(printer, context, row, mode, state);
+      continue;
+    }
+    if (row->storeMode != ITEM_STORE_INI || !settingsFile) continue;
+    if (itemArea != ITEM_AREA_PRINTER && InRange(id, ITEM_ACTION_FIRST, ITEM_ACTION_LAST)) {
+      if (id == ITEM_ACTION_FIRST) actions = row;
+      continue;
+    }
+    SetFileReadItem(context, row, path, nullptr, nullptr);
+  }
+  if (actions) LoadJobActions(printer, context, actions, path);
+  NotifyAreaTransfer loaded = {(ULONGLONG)(LONGLONG)area, mode};
+  FeatureDispatchNotify(context, FEATURE_NOTIFY_AREA_LOADED, &loaded);
+  if (locks && AdminLockIsDefaultLocked(context)) AdminLockLoadDefaultData(printer, context);
+  // The per-user function settings come with the settings file's own load.
+  if (specialsEnabled) UserSettingsEnabledLoad(context);
+  SyncMutexRelease(context);
+  return 1;
+}
+
+DWORD DevSettingsLoadArea(HANDLE printer, DriverContext *context, LONG area, DWORD mode) {
+  return DevSettingsLoadAreaEx(printer, context, area, mode, nullptr);
+}
+
+DWORD DevSettingsLoadByType(DriverContext *context, DWORD kind) {
+  if (!context) return 1;
+  HANDLE printer = context->printer;
+  switch ((LONG)kind) {
+    case 1:
+      DevSettingsLoadArea(printer, context, DEV_SETTINGS_AREA_SCRATCH, 0);
+      DevSettingsLoadArea(printer, context, DEV_SETTINGS_AREA_DEVMODE, 0);
+      break;
+    case 2:
+      DevSettingsLoadArea(printer, context, DEV_SETTINGS_AREA_PRINTER_ITEMS, 0);
+      FontLoadAll(printer, context);
+      break;
+    case DEV_SETTINGS_AREA_ALL:
+      DevSettingsLoadArea(printer, context, DEV_SETTINGS_AREA_ALL, 0);
+      FontLoadAll(printer, context);
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+DWORD DevSettingsSaveArea(HANDLE printer, DriverContext *context, LONG area, DWORD flags) {
+  if (!context || !context->devmode || !context->workArea || !context->itemTable) return 1;
+  SyncMutexAcquire(context);
+  const DWORD n = flags & ~DEV_SETTINGS_SAVE_ALL;
+  const WorkArea *work = context->workArea;
+  const bool detect = !(flags & DEV_SETTINGS_SAVE_ALL) && work->kind == 0 &&
+                      area == DEV_SETTINGS_AREA_PRINTER_ITEMS && work->previousValues;
+  const bool locks = BuildLevelIsSupported(context, LOCK_FEATURE_LEVEL);
+  const bool customMedia = CustomMediaIsEnabled(context);
+  const bool clientWithoutLog =
+      PrnIsClientConnection(context) && ItemGetValueById(context, ITEM_SERVER_LOG_CODE, nullptr) == 0;
+  LPCWSTR path = PathGetUserSettingsFile(context);
+  ItemRow *actions = nullptr;
+  ItemRowTable *table = context->itemTable;
+  for (SHORT i = 0; i < (SHORT)table->count; i++) {
+    ItemRow *row = &table->rows[i];
+    const WORD id = row->id;
+    const bool customMediaItem = customMedia && InRange(id, ITEM_CUSTOM_MEDIA_FIRST, ITEM_CUSTOM_MEDIA_LAST);
+    if ((n & DEV_SETTINGS_SAVE_CUSTOM_FUNCS) && !InRange(id, ITEM_CUSTOM_FUNC_FIRST, ITEM_CUSTOM_FUNC_LAST)) continue;
+    if ((n & DEV_SETTINGS_SAVE_PRINTER_ONLY) &&
+        ((!DevSettingsIsPrinterItemForSave(row) && !customMediaItem) || (customMediaItem && row->storeMode != ITEM_STORE_INI)))
+      continue;
+    if (n == DEV_SETTINGS_MODE_ALIAS && !AliasItem(context, row, FEATURE_NOTIFY_SAVE_PRINTER_ITEM, n)) continue;
+    if (area != DEV_SETTINGS_AREA_ALL && (DWORD)area != ItemTypeGetArea(row->type)) continue;
+    if (InRange(id, ITEM_FONT_LISTS_FIRST, ITEM_FONT_LISTS_LAST)) continue;
+    const PackedRun *run = locks && ItemTypeGetArea(row->type) == ITEM_AREA_PRINTER ? FindLockRun(id) : nullptr;
+    if (run && id != run->first) continue;
+    if ((id == ITEM_LOG_CODE_USE || id == ITEM_LOG_CODE_USE_2) && clientWithoutLog) continue;
+    if (detect) {
+      // A packed run compares as the bytes of its value, like any other non-bit item.
+      bool same;
+      if (ItemTypeIsBit(row->type) && !run) {
+        same = ItemGetValue(context, row) == ItemGetSavedValue(context, row);
+      } else {
+        const BYTE *now = ItemGetAddress(context, row), *before = ItemGetSavedAddress(context, row);
+        same = now && before && memcmp(now, before, ItemTypeGetSize(row->type)) == 0;
+      }
+      if (same) continue;
+    }
+    if (run) {
+      LockInfoSavePacked(printer, context, row, area, run->kind, run->name);
+      continue;
+    }
+    if (ItemTypeGetArea(row->type) != ITEM_AREA_PRINTER && InRange(id, ITEM_ACTION_FIRST, ITEM_ACTION_LAST)) {
+      if (id == ITEM_ACTION_FIRST) actions = row;
+      continue;
+    }
+    DevSettingsSaveItem(printer, context, row, path);
+  }
+  if (actions) {
+    RowAs packed(actions, PACKED_JOB_ACTIONS, ITEM_KIND_U16);
+    DevSettingsSaveItem(printer, context, actions, path);
+  }
+  if (customMedia && (n & DEV_SETTINGS_SAVE_PRINTER_ONLY)) CustomMediaSave(printer, context);
+  NotifyAreaTransfer saved = {(ULONGLONG)(LONGLONG)area, n};
+  FeatureDispatchNotify(context, FEATURE_NOTIFY_AREA_SAVED, &saved);
+  SyncMutexRelease(context);
+  // The chapter items reach the user settings file under their own names.
+  if (area == DEV_SETTINGS_AREA_SCRATCH && n == 0) DevSettingsSaveArea(printer, context, DEV_SETTINGS_AREA_SCRATCH, DEV_SETTINGS_MODE_ALIAS);
+  return 1;
+}
+
+void DevSettingsSaveJobAreas(DriverContext *context) {
+  if (!context) return;
+  DevSettingsSaveArea(context->printer, context, DEV_SETTINGS_AREA_SCRATCH, 0);
+  DevSettingsSaveArea(context->printer, context, DEV_SETTINGS_AREA_DEVMODE, 0);
+}
+
+BOOL DevSettingsSavePrinterAreaWithFonts(HANDLE printer, DriverContext *context) {
+  DWORD area = DevSettingsSaveArea(printer, context, DEV_SETTINGS_AREA_PRINTER_ITEMS, 0);
+  BOOL fonts = FontSaveAllChanged(printer, context);
+  return area && fonts;
+}
+
+BOOL DevSettingsSavePrinterAreaWithModelFonts(HANDLE printer, DriverContext *context) {
+  DWORD area = DevSettingsSaveArea(printer, context, DEV_SETTINGS_AREA_PRINTER_ITEMS, 0);
+  BOOL fonts = FontSaveAllFromModel(printer, context);
+  return area && fonts;
+}
