@@ -85,10 +85,11 @@ inline NameRowSlot *TableSlot(const NameRowTable *table, const NameKey *key) {
   }
 }
 
-// Room for `rows` names at most three quarters full.
+// Room for `rows` names at most half full: most lookups of a model's own names miss, and a miss
+// walks the run of full slots from its home to the next empty one.
 BOOL TableMake(NameRowTable *table, DWORD rows) {
   DWORD capacity = 16;
-  while (capacity / 4 * 3 < rows) capacity *= 2;
+  while (capacity / 2 < rows) capacity *= 2;
   table->slots = (NameRowSlot *)MemAllocZeroed((SIZE_T)capacity * sizeof(NameRowSlot));
   table->mask = capacity - 1;
   return table->slots != nullptr;
