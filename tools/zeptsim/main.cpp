@@ -30,6 +30,9 @@ enum OptionBit : unsigned {
   kOptLandscape = 1u << 9,
   kOptPaper = 1u << 10,
   kOptTitle = 1u << 11,
+  kOptPage = 1u << 12,
+  kOptOut = 1u << 13,
+  kOptDpi = 1u << 14,
 };
 
 // A command's option: a text (`value` names it in the help) or, without `value`, a flag.
@@ -56,6 +59,9 @@ const OptionRow kOptions[] = {
     {kOptLandscape, "--landscape", nullptr, nullptr, &Args::landscape, "print across the long edge"},
     {kOptPaper, "--paper", "FORM", &Args::paper, nullptr, "a form the printer offers, by name (e.g. A4, Letter)"},
     {kOptTitle, "--title", "TEXT", &Args::title, nullptr, "the document's name in the queue (default: the first file's name)"},
+    {kOptPage, "--page", "N", &Args::page, nullptr, "the page to draw, from 1"},
+    {kOptOut, "--out", "FILE", &Args::out, nullptr, "the PNG file to write"},
+    {kOptDpi, "--dpi", "D", &Args::dpi, nullptr, "dots per inch of the image (default: the page's own)"},
 };
 
 // A command: its family and verb (none for a family that is a command of its own), its words
@@ -86,6 +92,8 @@ constexpr Command kCommands[] = {
      "store settings (SETTING: NAME=VALUE) as your (or the printer's) default", CmdSettingsSet},
     {"job", "decode", "[PRINTER] [JOB]", kOptFile | kOptHex,
      "list the blocks and records of a queued job's stream (PRINTER JOB) or of a host file (--file PATH)", CmdJobDecode},
+    {"job", "render", "PRINTER JOB", kOptPage | kOptOut | kOptDpi,
+     "draw a page of a queued job from its records into a PNG file (--page N --out FILE)", CmdJobRender},
     {"job", "list", "PRINTER", 0, "list the jobs in a printer's queue", CmdJobList},
     {"job", "save", "PRINTER JOB FILE", 0, "copy a job's spool file to a host file", CmdJobSave},
     {"job", "delete", "PRINTER JOB", 0, "delete a job and its spool file", CmdJobDelete},
@@ -95,7 +103,7 @@ constexpr Command kCommands[] = {
     {"registry", "set", "KEY VALUE TYPE DATA", 0, "write a registry value (TYPE: sz, expand_sz, dword, binary, multi_sz)",
      CmdRegistrySet},
     {"print", "", "PRINTER FILE...", kOptCopies | kOptPages | kOptLandscape | kOptPaper | kOptTitle,
-     "print UTF-8 text and PNG files (FILE '-': standard input)", CmdPrint},
+     "print UTF-8 text, PNG images and page scripts (FILE.gdi; FILE '-': standard input)", CmdPrint},
     {"user", "add", "NAME [KIND]", 0, "add a user (KIND 'admin': an administrator)", CmdUserAdd},
     {"user", "list", "", 0, "list the users ('*' marks the one acting)", CmdUserList},
 };
