@@ -1,15 +1,19 @@
-// Drawing on printer device contexts: text (ExtTextOutW) and device-independent bitmaps
-// (StretchDIBits). A call is handed to the graphics library's hook when its surface hooks it
-// (DrvTextOut, DrvStretchBlt, DrvStretchBltROP), else drawn by the engine on a bitmap surface.
-// On a banding surface the calls of the open page are recorded and replayed per band.
+// Drawing on printer device contexts: text (ExtTextOutW), device-independent bitmaps
+// (StretchDIBits) and bit-block transfers (PatBlt, BitBlt, StretchBlt). A call is handed to
+// the graphics library's hook when its surface hooks it (DrvTextOut, DrvBitBlt, DrvCopyBits,
+// DrvStretchBlt, DrvStretchBltROP), else drawn by the engine on a bitmap surface. Every call
+// goes through the context's clip region, handed over as a CLIPOBJ. On a banding surface the
+// calls of the open page are recorded and replayed per band.
 //
 // Caveats: device pixels only, text aligned at the top left of its cell with a transparent
-// background (ETO_OPAQUE is ignored); no mirroring (negative extents are refused); a source
-// rectangle must lie inside the bitmap; DIB_PAL_COLORS and compressed bitmaps are refused;
-// stretching is always COLORONCOLOR.
+// background (ETO_OPAQUE is ignored); StretchDIBits refuses negative extents (StretchBlt
+// mirrors); a source rectangle must lie inside the bitmap for the stretches (BitBlt cuts the
+// transfer to the source instead); DIB_PAL_COLORS and compressed bitmaps are refused; brushes
+// are solid.
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi32/gdi_objects.h"
 #include "platform/gdi32/printer_dc.h"
 #include "platform/internal/engine.h"
 #include "zeptsim/engine.h"
@@ -24,19 +28,59 @@ typedef BOOL(APIENTRY *FnStretchBlt)(SURFOBJ *, SURFOBJ *, SURFOBJ *, CLIPOBJ *,
                                      POINTL *, RECTL *, RECTL *, POINTL *, ULONG);
 typedef BOOL(APIENTRY *FnStretchBltROP)(SURFOBJ *, SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, COLORADJUSTMENT *,
                                         POINTL *, RECTL *, RECTL *, POINTL *, ULONG, BRUSHOBJ *, DWORD);
+typedef BOOL(APIENTRY *FnBitBlt)(SURFOBJ *, SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, RECTL *, POINTL *, POINTL *,
+                                 BRUSHOBJ *, POINTL *, ROP4);
+typedef BOOL(APIENTRY *FnCopyBits)(SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, RECTL *, POINTL *);
+
+bool RopUsesSource(ULONG rop3) { return ((rop3 >> 2) ^ rop3) & 0x33; }
+bool RopUsesPattern(ULONG rop3) { return ((rop3 >> 4) ^ rop3) & 0x0F; }
 
 // Most characters of one ExtTextOutW call, and the largest bitmap StretchDIBits takes (bits).
 constexpr UINT kMaxChars = 8192;
 constexpr uint64_t kMaxDibBytes = 256ull << 20;
 
-bool Intersect(const RECTL &a, const RECTL &b, RECTL &out) {
-  out = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-  return out.left < out.right && out.top < out.bottom;
-}
-
 RECTL Offset(const RECTL &r, POINTL o) {
   return {(LONG)((int64_t)r.left - o.x), (LONG)((int64_t)r.top - o.y), (LONG)((int64_t)r.right - o.x),
           (LONG)((int64_t)r.bottom - o.y)};
+}
+
+RECTL Ordered(const RECTL &r) {
+  return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
+}
+
+// The clip object of a call drawing into `target` (band pixels): the context's clip as the
+// call saw it, cut to the band, and `extra` (a text call's clip rectangle). Null with `visible`
+// false when nothing of the target can be drawn.
+CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, const RECTL *extra,
+                  bool &visible) {
+  const SURFOBJ *so = dc.surface;
+  RECTL band = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
+  Rects region{band};
+  ULONG uniq = 0;
+  if (call.region) {
+    Rects moved;
+    for (const RECTL &r : *call.region) moved.push_back(Offset(r, origin));
+    region = RegionCombine(moved, region, RGN_AND);
+    // A clip cut to a band is another region than the page's: it gets its own id.
+    uniq = call.regionId;
+    if (dc.banding) {
+      ULONG &id = dc.bandClipIds[{call.regionId, origin.y}];
+      if (!id) id = eng::NextUniq();
+      uniq = id;
+    }
+  }
+  if (extra) region = RegionCombine(region, Rects{*extra}, RGN_AND);
+  return eng::MakeClip(region, target, uniq, visible);
+}
+
+// The bounds of what a call may draw of `target` (band pixels); false when nothing.
+bool VisibleBounds(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, RECTL &out) {
+  bool visible;
+  CLIPOBJ *co = CallClip(dc, call, origin, target, nullptr, visible);
+  if (!co) return false;
+  out = co->rclBounds;
+  EngDeleteClip(co);
+  return true;
 }
 
 // A COLORREF as a pixel value of the surface's format.
@@ -73,19 +117,16 @@ bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     ZeptEngDeleteFont(pfo);
     return false;
   }
-  RECTL band = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy}, area;
-  bool visible = Intersect(band, pstro->rclBkGround, area);
-  if (visible && call.clipped) visible = Intersect(area, Offset(call.clip, origin), area);
-  bool ok = true;
-  if (visible) {
-    RECTL clipRect = band;
-    if (call.clipped) Intersect(band, Offset(call.clip, origin), clipRect);
-    CLIPOBJ *pco = ZeptEngCreateClip(&clipRect, 1);
+  RECTL extra = Offset(call.clip, origin);
+  bool visible = false;
+  CLIPOBJ *pco = CallClip(dc, call, origin, pstro->rclBkGround, call.clipped ? &extra : nullptr, visible);
+  bool ok = !visible || pco;
+  if (pco) {
     BRUSHOBJ *fore = ZeptEngCreateBrush(so, SurfacePixel(so, call.color), nullptr, HS_DDI_MAX, 0, 0, nullptr);
     BRUSHOBJ *back = ZeptEngCreateBrush(so, SurfacePixel(so, 0xFFFFFF), nullptr, HS_DDI_MAX, 0, 0, nullptr);
     POINTL org = {0, 0};
     MIX mix = R2_COPYPEN | (R2_COPYPEN << 8);
-    if (!pco || !fore || !back) {
+    if (!fore || !back) {
       ok = false;
     } else if (dc.surfaceHooks & HOOK_TEXTOUT) {
       auto hook = dc.Hook<FnTextOut>(INDEX_DrvTextOut);
@@ -100,63 +141,135 @@ bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     }
     if (back) ZeptEngDeleteBrush(back);
     if (fore) ZeptEngDeleteBrush(fore);
-    if (pco) EngDeleteClip(pco);
+    EngDeleteClip(pco);
   }
   ZeptEngDeleteString(pstro);
   ZeptEngDeleteFont(pfo);
   return ok;
 }
 
+// A call's source pixels as an engine bitmap, with the translation of its colours to the
+// surface's; the library sees a copy it may not keep.
+struct Source {
+  std::vector<uint8_t> bits;
+  std::vector<ULONG> colors;
+  HSURF h = nullptr;
+  SURFOBJ *so = nullptr;
+  HPALETTE pal = nullptr;
+  XLATEOBJ *xlo = nullptr;
+  bool Make(PrinterDc &dc, const DrawCall &call) {
+    bits = call.bits;
+    colors = call.colors;
+    h = (HSURF)EngCreateBitmap(call.size, call.stride, call.format, BMF_TOPDOWN, bits.data());
+    so = h ? EngLockSurface(h) : nullptr;
+    pal = colors.empty() ? EngCreatePalette(PAL_BGR, 0, nullptr, 0, 0, 0)
+                         : EngCreatePalette(PAL_INDEXED, (ULONG)colors.size(), colors.data(), 0, 0, 0);
+    xlo = pal ? ZeptEngCreateXlate(pal, call.format, dc.devInfo.hpalDefault, dc.surface->iBitmapFormat) : nullptr;
+    return so && xlo;
+  }
+  ~Source() {
+    if (xlo) ZeptEngDeleteXlate(xlo);
+    if (pal) EngDeletePalette(pal);
+    if (so) EngUnlockSurface(so);
+    if (h) EngDeleteSurface(h);
+  }
+};
+
+// A solid brush of the call on the surface, or null when the operation uses none.
+BRUSHOBJ *CallBrush(PrinterDc &dc, const DrawCall &call) {
+  if (!call.brush) return nullptr;
+  return ZeptEngCreateBrush(dc.surface, SurfacePixel(dc.surface, call.brushColor), nullptr, HS_DDI_MAX, 0, 0, nullptr);
+}
+
+// Calls the library's hook `index` (false with ERROR_PROC_NOT_FOUND when it has none).
+template <class F, class... A>
+bool CallHook(PrinterDc &dc, ULONG index, A... args) {
+  F hook = dc.Hook<F>(index);
+  SetLastError(hook ? 0 : ERROR_PROC_NOT_FOUND);
+  return hook && hook(args...);
+}
+
 bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   SURFOBJ *so = dc.surface;
-  RECTL band = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy}, area;
-  RECTL dst = Offset(call.dst, origin);
-  if (!Intersect(band, dst, area)) return true;
-  std::vector<uint8_t> bits = call.bits;  // the library sees a copy it may not keep
-  HSURF hsrc = (HSURF)EngCreateBitmap(call.size, call.stride, call.format, BMF_TOPDOWN, bits.data());
-  SURFOBJ *src = hsrc ? EngLockSurface(hsrc) : nullptr;
-  std::vector<ULONG> colors = call.colors;
-  HPALETTE pal = colors.empty() ? EngCreatePalette(PAL_BGR, 0, nullptr, 0, 0, 0)
-                                : EngCreatePalette(PAL_INDEXED, (ULONG)colors.size(), colors.data(), 0, 0, 0);
-  XLATEOBJ *pxlo = pal ? ZeptEngCreateXlate(pal, call.format, dc.devInfo.hpalDefault, so->iBitmapFormat) : nullptr;
-  CLIPOBJ *pco = ZeptEngCreateClip(&band, 1);
+  RECTL dst = Offset(call.dst, origin);  // not ordered when the image is mirrored
+  bool visible;
+  CLIPOBJ *pco = CallClip(dc, call, origin, Ordered(dst), nullptr, visible);
+  if (!visible) return true;
+  Source src;
+  BRUSHOBJ *pbo = nullptr;
+  bool ok = pco && src.Make(dc, call);
+  if (ok && call.brush) ok = (pbo = CallBrush(dc, call)) != nullptr;
   COLORADJUSTMENT ca = {};
   ca.caSize = sizeof ca;
   ca.caRedGamma = ca.caGreenGamma = ca.caBlueGamma = 20000;
   ca.caReferenceWhite = 10000;
   POINTL htOrg = {0, 0};
   RECTL srcRect = call.src;
-  bool ok;
-  if (!src || !pal || !pco) {
-    ok = false;
+  ULONG rop4 = call.rop3 | (call.rop3 << 8);
+  if (!ok) {
   } else if (call.rop3 == 0xCC && (dc.surfaceHooks & HOOK_STRETCHBLT)) {
-    auto hook = dc.Hook<FnStretchBlt>(INDEX_DrvStretchBlt);
-    SetLastError(hook ? 0 : ERROR_PROC_NOT_FOUND);
-    ok = hook && hook(so, src, nullptr, pco, pxlo, &ca, &htOrg, &dst, &srcRect, nullptr, COLORONCOLOR);
+    ok = CallHook<FnStretchBlt>(dc, INDEX_DrvStretchBlt, so, src.so, (SURFOBJ *)nullptr, pco, src.xlo, &ca, &htOrg,
+                                &dst, &srcRect, (POINTL *)nullptr, call.mode);
   } else if (call.rop3 != 0xCC && (dc.surfaceHooks & HOOK_STRETCHBLTROP)) {
-    auto hook = dc.Hook<FnStretchBltROP>(INDEX_DrvStretchBltROP);
-    SetLastError(hook ? 0 : ERROR_PROC_NOT_FOUND);
-    ok = hook && hook(so, src, nullptr, pco, pxlo, &ca, &htOrg, &dst, &srcRect, nullptr, COLORONCOLOR, nullptr,
-                      call.rop3 | (call.rop3 << 8));
+    ok = CallHook<FnStretchBltROP>(dc, INDEX_DrvStretchBltROP, so, src.so, (SURFOBJ *)nullptr, pco, src.xlo, &ca,
+                                   &htOrg, &dst, &srcRect, (POINTL *)nullptr, call.mode, pbo, (DWORD)rop4);
   } else if (so->iType == STYPE_BITMAP) {
-    ok = call.rop3 == 0xCC
-             ? EngStretchBlt(so, src, nullptr, pco, pxlo, &ca, &htOrg, &dst, &srcRect, nullptr, COLORONCOLOR)
-             : EngStretchBltROP(so, src, nullptr, pco, pxlo, &ca, &htOrg, &dst, &srcRect, nullptr, COLORONCOLOR,
-                                nullptr, call.rop3 | (call.rop3 << 8));
+    ok = call.rop3 == 0xCC ? EngStretchBlt(so, src.so, nullptr, pco, src.xlo, &ca, &htOrg, &dst, &srcRect, nullptr,
+                                           call.mode)
+                           : EngStretchBltROP(so, src.so, nullptr, pco, src.xlo, &ca, &htOrg, &dst, &srcRect, nullptr,
+                                              call.mode, pbo, rop4);
   } else {
     SetLastError(ERROR_NOT_SUPPORTED);
     ok = false;
   }
+  if (pbo) ZeptEngDeleteBrush(pbo);
   if (pco) EngDeleteClip(pco);
-  if (pxlo) ZeptEngDeleteXlate(pxlo);
-  if (pal) EngDeletePalette(pal);
-  if (src) EngUnlockSurface(src);
-  if (hsrc) EngDeleteSurface(hsrc);
+  return ok;
+}
+
+// A bit-block transfer: the target is cut to what the clip lets through (the source origin
+// moves with it), as GDI hands it to a library. A SRCCOPY goes to DrvCopyBits when the surface
+// hooks it, anything else to DrvBitBlt.
+bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
+  SURFOBJ *so = dc.surface;
+  RECTL dst;
+  if (!VisibleBounds(dc, call, origin, Offset(call.dst, origin), dst)) return true;
+  RECTL whole = Offset(call.dst, origin);
+  POINTL srcOrg = {(LONG)(call.srcOrg.x + ((int64_t)dst.left - whole.left)),
+                   (LONG)(call.srcOrg.y + ((int64_t)dst.top - whole.top))};
+  // The brush keeps its alignment with the page.
+  POINTL brushOrg = {(LONG)-(int64_t)origin.x, (LONG)-(int64_t)origin.y};
+  bool visible;
+  CLIPOBJ *pco = CallClip(dc, call, origin, dst, nullptr, visible);
+  Source src;
+  BRUSHOBJ *pbo = nullptr;
+  bool ok = pco != nullptr;
+  if (ok && call.source) ok = src.Make(dc, call);
+  if (ok && call.brush) ok = (pbo = CallBrush(dc, call)) != nullptr;
+  SURFOBJ *srcSo = call.source ? src.so : nullptr;
+  XLATEOBJ *xlo = call.source ? src.xlo : nullptr;
+  POINTL *pSrc = call.source ? &srcOrg : nullptr;
+  if (!ok) {
+  } else if (call.rop4 == 0xCCCC && call.source && (dc.surfaceHooks & HOOK_COPYBITS)) {
+    ok = CallHook<FnCopyBits>(dc, INDEX_DrvCopyBits, so, srcSo, pco, xlo, &dst, pSrc);
+  } else if (dc.surfaceHooks & HOOK_BITBLT) {
+    ok = CallHook<FnBitBlt>(dc, INDEX_DrvBitBlt, so, srcSo, (SURFOBJ *)nullptr, pco, xlo, &dst, pSrc,
+                            (POINTL *)nullptr, pbo, &brushOrg, (ROP4)call.rop4);
+  } else if (so->iType == STYPE_BITMAP) {
+    ok = EngBitBlt(so, srcSo, nullptr, pco, xlo, &dst, pSrc, nullptr, pbo, &brushOrg, call.rop4);
+  } else {
+    SetLastError(ERROR_NOT_SUPPORTED);
+    ok = false;
+  }
+  if (pbo) ZeptEngDeleteBrush(pbo);
+  if (pco) EngDeleteClip(pco);
   return ok;
 }
 
 // Records a call on a banding surface, or draws it; the single end of the drawing calls.
 BOOL Submit(PrinterDc &dc, DrawCall &&call) {
+  call.region = dc.clip;
+  call.regionId = dc.clipId;
   if (dc.banding) {
     dc.page.push_back(std::move(call));
     return TRUE;
@@ -167,14 +280,70 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
   return FALSE;
 }
 
+// The solid brush a raster operation takes from the context; false when the context's brush
+// is the null brush (the operation draws nothing).
+bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call) {
+  if (!RopUsesPattern(rop3)) return true;
+  BrushInfo b;
+  if (!BrushInfoOf(dc.brush, b) || b.null) return false;
+  call.brush = true;
+  call.brushColor = b.dcBrush ? dc.dcBrushColor : b.color;
+  return true;
+}
+
+// Copies rows [top, bottom) of a memory context's bitmap into the call's source image.
+void TakeRows(const Bitmap &bm, LONG top, LONG bottom, DrawCall &call) {
+  call.format = bm.format;
+  call.size = {bm.size.cx, bottom - top};
+  call.stride = bm.stride;
+  call.bits.resize((size_t)bm.stride * (bottom - top));
+  for (LONG y = top; y < bottom; ++y) memcpy(call.bits.data() + (size_t)(y - top) * bm.stride, bm.Row(y), bm.stride);
+  call.colors = bm.colors;
+}
+
+// The common checks of the transfer calls: a printer context with an open page and a ROP code
+// whose high byte is clear. Null with the last error set.
+std::shared_ptr<PrinterDc> BltContext(HDC hdc, DWORD rop) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) {
+    if (IsMemoryDc(hdc)) SetLastError(ERROR_NOT_SUPPORTED);
+    return nullptr;
+  }
+  if (rop >> 24) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  if (!dc->pageOpen) {
+    SetLastError(ERROR_INVALID_PRINTER_STATE);
+    return nullptr;
+  }
+  return dc;
+}
+
+// The part of [l, r) x [t, b) on the page; false when none.
+bool OnPage(const PrinterDc &dc, int64_t l, int64_t t, int64_t r, int64_t b, RECTL &out) {
+  RECTL page = dc.PageRect();
+  int64_t L = std::max<int64_t>(l, page.left), T = std::max<int64_t>(t, page.top);
+  int64_t R = std::min<int64_t>(r, page.right), B = std::min<int64_t>(b, page.bottom);
+  if (L >= R || T >= B) return false;
+  out = {(LONG)L, (LONG)T, (LONG)R, (LONG)B};
+  return true;
+}
+
 }  // namespace
 
 bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
-  return call.kind == DrawCall::kText ? DrawText(dc, call, origin) : DrawImage(dc, call, origin);
+  switch (call.kind) {
+    case DrawCall::kText: return DrawText(dc, call, origin);
+    case DrawCall::kImage: return DrawImage(dc, call, origin);
+    case DrawCall::kBlt: return DrawBlt(dc, call, origin);
+  }
+  return false;
 }
 
 }  // namespace plat::gdi
 
+using plat::gdi::Bitmap;
 using plat::gdi::DcOf;
 using plat::gdi::DrawCall;
 using plat::gdi::PrinterDc;
@@ -265,6 +434,90 @@ WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth
   call.src = {xSrc, top, xSrc + SrcWidth, top + SrcHeight};
   call.dst = {xDest, yDest, (LONG)((int64_t)xDest + DestWidth), (LONG)((int64_t)yDest + DestHeight)};
   call.rop3 = (rop >> 16) & 0xFF;
+  call.mode = dc->stretchMode;
+  if (!plat::gdi::TakeBrush(*dc, call.rop3, call)) return SrcHeight;  // the null brush draws nothing
   SetLastError(0);
   return plat::gdi::Submit(*dc, std::move(call)) ? SrcHeight : 0;
+}
+
+WINBASEAPI BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
+  std::shared_ptr<PrinterDc> dc = plat::gdi::BltContext(hdc, rop);
+  if (!dc) return FALSE;
+  ULONG rop3 = (rop >> 16) & 0xFF;
+  if (plat::gdi::RopUsesSource(rop3)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  DrawCall call;
+  call.kind = DrawCall::kBlt;
+  call.rop4 = rop3 | (rop3 << 8);
+  // Negative extents reach to the left of and above the point.
+  int64_t l = x, t = y, r = (int64_t)x + w, b = (int64_t)y + h;
+  if (!plat::gdi::OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst) ||
+      !plat::gdi::TakeBrush(*dc, rop3, call))
+    return TRUE;
+  SetLastError(0);
+  return plat::gdi::Submit(*dc, std::move(call));
+}
+
+WINBASEAPI BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
+  std::shared_ptr<PrinterDc> dc = plat::gdi::BltContext(hdc, rop);
+  if (!dc) return FALSE;
+  ULONG rop3 = (rop >> 16) & 0xFF;
+  if (!plat::gdi::RopUsesSource(rop3)) return PatBlt(hdc, x, y, cx, cy, rop);
+  std::shared_ptr<Bitmap> bm = plat::gdi::MemoryDcBitmap(hdcSrc);
+  if (!bm) return FALSE;
+  // Negative extents reach to the left of and above both points.
+  int64_t dl = x, dt = y, sl = x1, st = y1, w = cx, h = cy;
+  if (w < 0) dl += w, sl += w, w = -w;
+  if (h < 0) dt += h, st += h, h = -h;
+  // The transfer is cut to the source bitmap, then to the page.
+  int64_t cl = std::max<int64_t>(0, -sl), ct = std::max<int64_t>(0, -st);
+  int64_t cr = std::min<int64_t>(w, bm->size.cx - sl), cb = std::min<int64_t>(h, bm->size.cy - st);
+  DrawCall call;
+  call.kind = DrawCall::kBlt;
+  call.rop4 = rop3 | (rop3 << 8);
+  call.source = true;
+  if (cl >= cr || ct >= cb || !plat::gdi::OnPage(*dc, dl + cl, dt + ct, dl + cr, dt + cb, call.dst) ||
+      !plat::gdi::TakeBrush(*dc, rop3, call))
+    return TRUE;
+  int64_t srcL = sl + (call.dst.left - dl), srcT = st + (call.dst.top - dt);
+  plat::gdi::TakeRows(*bm, (LONG)srcT, (LONG)(srcT + (call.dst.bottom - call.dst.top)), call);
+  call.srcOrg = {(LONG)srcL, 0};
+  SetLastError(0);
+  return plat::gdi::Submit(*dc, std::move(call));
+}
+
+WINBASEAPI BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc,
+                                  int ySrc, int wSrc, int hSrc, DWORD rop) {
+  std::shared_ptr<PrinterDc> dc = plat::gdi::BltContext(hdcDest, rop);
+  if (!dc) return FALSE;
+  ULONG rop3 = (rop >> 16) & 0xFF;
+  if (!plat::gdi::RopUsesSource(rop3)) return PatBlt(hdcDest, xDest, yDest, wDest, hDest, rop);
+  std::shared_ptr<Bitmap> bm = plat::gdi::MemoryDcBitmap(hdcSrc);
+  if (!bm) return FALSE;
+  int64_t dl = xDest, dt = yDest, dr = dl + wDest, db = dt + hDest;
+  int64_t sl = xSrc, st = ySrc, sr = sl + wSrc, sb = st + hSrc;
+  // A mirrored source is a mirrored destination.
+  if (sl > sr) std::swap(sl, sr), std::swap(dl, dr);
+  if (st > sb) std::swap(st, sb), std::swap(dt, db);
+  if (sl == sr || st == sb || sl < 0 || st < 0 || sr > bm->size.cx || sb > bm->size.cy ||
+      std::min({dl, dt, dr, db}) < INT32_MIN || std::max({dl, dt, dr, db}) > INT32_MAX) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (dl == dr || dt == db) return TRUE;
+  DrawCall call;
+  call.kind = DrawCall::kImage;
+  call.rop3 = rop3;
+  call.mode = dc->stretchMode;
+  call.dst = {(LONG)dl, (LONG)dt, (LONG)dr, (LONG)db};
+  RECTL visible;
+  if (!plat::gdi::OnPage(*dc, std::min(dl, dr), std::min(dt, db), std::max(dl, dr), std::max(dt, db), visible) ||
+      !plat::gdi::TakeBrush(*dc, rop3, call))
+    return TRUE;
+  plat::gdi::TakeRows(*bm, (LONG)st, (LONG)sb, call);
+  call.src = {(LONG)sl, 0, (LONG)sr, (LONG)(sb - st)};
+  SetLastError(0);
+  return plat::gdi::Submit(*dc, std::move(call));
 }

@@ -1,8 +1,7 @@
 // Engine objects handed to graphics libraries: clip regions with their enumeration, paths with
 // their walk, brushes with their realisation by the library, and transforms.
 //
-// Caveats: clip enumeration gives the region's rectangles in top-to-bottom, left-to-right order
-// whatever direction is asked for; a clip region's path is the outline of each rectangle.
+// Caveats: a clip region's path is the outline of each rectangle.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -70,6 +69,38 @@ Xform *NewXform(const XFORML &m) {
   x->m = m;
   gXforms.Add(x);
   return x;
+}
+
+CLIPOBJ *MakeClip(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible) {
+  std::vector<RECTL> pieces;
+  for (const RECTL &r : region) {
+    RECTL i = Intersect(r, target);
+    if (!Empty(i)) pieces.push_back(i);
+  }
+  visible = !pieces.empty();
+  if (!visible) return nullptr;
+  CLIPOBJ *co = EngCreateClip();
+  if (!co) return nullptr;
+  Clip *c = reinterpret_cast<Clip *>(co);
+  co->iUniq = uniq;
+  co->iMode = TC_RECTANGLES;
+  if (pieces.size() == 1) {
+    const RECTL &p = pieces[0];
+    bool whole = p.left == target.left && p.top == target.top && p.right == target.right && p.bottom == target.bottom;
+    co->iDComplexity = whole ? DC_TRIVIAL : DC_RECT;
+    co->iFComplexity = FC_RECT;
+    co->rclBounds = p;
+    c->rects = pieces;
+    return co;
+  }
+  RECTL b = pieces[0];
+  for (const RECTL &r : pieces)
+    b = {std::min(b.left, r.left), std::min(b.top, r.top), std::max(b.right, r.right), std::max(b.bottom, r.bottom)};
+  co->iDComplexity = DC_COMPLEX;
+  co->iFComplexity = region.size() <= 4 ? FC_RECT4 : FC_COMPLEX;
+  co->rclBounds = b;
+  c->rects = region;
+  return co;
 }
 
 std::vector<RECTL> ClipRects(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so) {
@@ -214,31 +245,43 @@ ZEPTSIMAPI CLIPOBJ *ZeptEngCreateClip(const RECTL *rects, ULONG count) {
   return co;
 }
 
-// Returns the number of rectangles the enumeration will give (0xFFFFFFFF when above cLimit).
+// Starts an enumeration: the whole region (bAll) or the rectangles that meet rclBounds, in the
+// order asked for (CD_ANY gives right-down). Returns their count, 0xFFFFFFFF when it is above a
+// non-zero cLimit.
 ENGAPI ULONG APIENTRY CLIPOBJ_cEnumStart(CLIPOBJ *pco, BOOL bAll, ULONG iType, ULONG iDirection, ULONG cLimit) {
-  (void)bAll;
-  (void)iDirection;
   Clip *c = ClipOf(pco);
   if (!c || iType != CT_RECTANGLES) return 0xFFFFFFFF;
+  c->order.clear();
+  if (pco->iDComplexity == DC_COMPLEX) {
+    for (const RECTL &r : c->rects)
+      if (bAll || !Empty(Intersect(r, pco->rclBounds))) c->order.push_back(r);
+  } else {
+    c->order.push_back(pco->rclBounds);
+  }
+  // The region's rectangles run in bands top to bottom, left to right within a band.
+  bool up = iDirection != CD_ANY && (iDirection & CD_UPWARDS), left = iDirection != CD_ANY && (iDirection & CD_LEFTWARDS);
+  std::stable_sort(c->order.begin(), c->order.end(), [&](const RECTL &a, const RECTL &b) {
+    if (a.top != b.top) return up ? a.top > b.top : a.top < b.top;
+    return left ? a.left > b.left : a.left < b.left;
+  });
   c->next = 0;
   c->started = true;
-  size_t n = pco->iDComplexity == DC_COMPLEX ? c->rects.size() : 1;
+  size_t n = c->order.size();
   return cLimit && n > cLimit ? 0xFFFFFFFF : (ULONG)n;
 }
 
-// Fills the ENUMRECTS at pul (cj bytes) with the next rectangles; TRUE while more follow.
+// Fills the ENUMRECTS at pul (cj bytes) with the next rectangles; TRUE while more follow. Without
+// a started enumeration, the rectangles that meet rclBounds go right-down.
 ENGAPI BOOL APIENTRY CLIPOBJ_bEnum(CLIPOBJ *pco, ULONG cj, ULONG *pul) {
   Clip *c = ClipOf(pco);
   if (!c || !pul || cj < sizeof(ULONG)) return FALSE;
+  if (!c->started) CLIPOBJ_cEnumStart(pco, FALSE, CT_RECTANGLES, CD_RIGHTDOWN, 0);
   ENUMRECTS *er = reinterpret_cast<ENUMRECTS *>(pul);
   size_t room = cj < sizeof(ULONG) + sizeof(RECTL) ? 0 : (cj - offsetof(ENUMRECTS, arcl)) / sizeof(RECTL);
-  std::vector<RECTL> all;
-  if (pco->iDComplexity == DC_COMPLEX) all = c->rects;
-  else all.push_back(pco->rclBounds);
   size_t n = 0;
-  while (n < room && c->next < all.size()) er->arcl[n++] = all[c->next++];
+  while (n < room && c->next < c->order.size()) er->arcl[n++] = c->order[c->next++];
   er->c = (ULONG)n;
-  return c->next < all.size();
+  return c->next < c->order.size();
 }
 
 ENGAPI PATHOBJ *APIENTRY CLIPOBJ_ppoGetPath(CLIPOBJ *pco) {

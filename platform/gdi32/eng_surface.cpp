@@ -31,6 +31,8 @@ uintptr_t gNextDevice = 0x7000;
 
 // Largest bitmap the engine makes: 1 GiB of bits.
 constexpr uint64_t kMaxBitmapBytes = 1ull << 30;
+// The test state's lower limit on the bits the engine allocates (0: none).
+std::atomic<uint64_t> gBitmapLimit{0};
 
 struct FormatRow {
   ULONG format;
@@ -247,6 +249,12 @@ ENGAPI HBITMAP APIENTRY EngCreateBitmap(SIZEL sizl, LONG lWidth, ULONG iFormat, 
     return nullptr;
   }
   uint64_t size = stride * (uint64_t)sizl.cy;
+  uint64_t limit = gBitmapLimit.load();
+  if (!pvBits && limit && size > limit) {
+    delete s;
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
   uint8_t *base;
   if (pvBits) {
     base = (uint8_t *)pvBits;
@@ -441,6 +449,8 @@ ZEPTSIMAPI HDEV ZeptEngCreateDevice(const DRVENABLEDATA *ded, DHPDEV dhpdev) {
   gDeviceHandles[gNextDevice] = dev;
   return (HDEV)gNextDevice;
 }
+
+ZEPTSIMAPI void ZeptEngSetBitmapLimit(ULONGLONG bytes) { gBitmapLimit = bytes; }
 
 ZEPTSIMAPI BOOL ZeptEngSetDevicePdev(HDEV hdev, DHPDEV dhpdev) {
   std::lock_guard<std::mutex> g(gHandleLock);

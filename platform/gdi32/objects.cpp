@@ -1,23 +1,30 @@
-// GDI objects: fonts, stock objects and their deletion, each handle checked against the live
-// objects of the process.
+// GDI objects: fonts, solid brushes, regions, the bitmaps of memory contexts, stock objects and
+// their deletion, each handle checked against the live objects of the process.
 //
-// Caveats: only fonts and the stock objects exist so far; a stock brush or pen is a handle
-// without drawing state until device contexts use it.
+// Caveats: brushes are solid (or the null brush); pens are stock handles without drawing state;
+// regions are rectangle lists (no elliptic or polygonal regions).
+#include <climits>
 #include <cstring>
 #include <map>
 #include <mutex>
 
+#include "platform/gdi32/gdi_objects.h"
+#include "platform/gdi32/printer_dc.h"
 #include "windows.h"
 #include "wingdi.h"
 
 namespace {
 
-enum class Kind { Font, Brush, Pen, Palette };
+enum class Kind { Font, Brush, Pen, Palette, Region, Bitmap };
 
 struct GdiObject {
-  Kind kind;
-  LOGFONTW font;
-  bool stock;
+  Kind kind = Kind::Font;
+  LOGFONTW font{};
+  bool stock = false;
+  plat::gdi::Rects region;
+  plat::gdi::BrushInfo brush;
+  std::shared_ptr<plat::gdi::Bitmap> bitmap;
+  int selected = 0;
 };
 
 std::mutex gLock;
@@ -29,27 +36,30 @@ struct StockRow {
   Kind kind;
   LONG height;          // fonts: cell height in logical units
   BYTE pitchAndFamily;  // fonts
+  COLORREF color;       // brushes
 };
+constexpr COLORREF kNone = 0xFFFFFFFF;  // the null brush
+constexpr COLORREF kDc = 0xFFFFFFFE;    // DC_BRUSH: the context's colour
 constexpr StockRow kStock[] = {
-    {WHITE_BRUSH,         Kind::Brush,   0,  0},
-    {LTGRAY_BRUSH,        Kind::Brush,   0,  0},
-    {GRAY_BRUSH,          Kind::Brush,   0,  0},
-    {DKGRAY_BRUSH,        Kind::Brush,   0,  0},
-    {BLACK_BRUSH,         Kind::Brush,   0,  0},  // 5
-    {NULL_BRUSH,          Kind::Brush,   0,  0},
-    {WHITE_PEN,           Kind::Pen,     0,  0},
-    {BLACK_PEN,           Kind::Pen,     0,  0},
-    {NULL_PEN,            Kind::Pen,     0,  0},
-    {OEM_FIXED_FONT,      Kind::Font,    12, FIXED_PITCH | FF_MODERN},  // 10
-    {ANSI_FIXED_FONT,     Kind::Font,    12, FIXED_PITCH | FF_MODERN},
-    {ANSI_VAR_FONT,       Kind::Font,    12, VARIABLE_PITCH | FF_SWISS},
-    {SYSTEM_FONT,         Kind::Font,    16, VARIABLE_PITCH | FF_SWISS},
-    {DEVICE_DEFAULT_FONT, Kind::Font,    16, VARIABLE_PITCH | FF_SWISS},
-    {DEFAULT_PALETTE,     Kind::Palette, 0,  0},  // 15
-    {SYSTEM_FIXED_FONT,   Kind::Font,    16, FIXED_PITCH | FF_MODERN},
-    {DEFAULT_GUI_FONT,    Kind::Font,    11, VARIABLE_PITCH | FF_SWISS},
-    {DC_BRUSH,            Kind::Brush,   0,  0},
-    {DC_PEN,              Kind::Pen,     0,  0},
+    {WHITE_BRUSH,         Kind::Brush,   0,  0,                          0xFFFFFF},
+    {LTGRAY_BRUSH,        Kind::Brush,   0,  0,                          0xC0C0C0},
+    {GRAY_BRUSH,          Kind::Brush,   0,  0,                          0x808080},
+    {DKGRAY_BRUSH,        Kind::Brush,   0,  0,                          0x404040},
+    {BLACK_BRUSH,         Kind::Brush,   0,  0,                          0x000000},  // 5
+    {NULL_BRUSH,          Kind::Brush,   0,  0,                          kNone},
+    {WHITE_PEN,           Kind::Pen,     0,  0,                          0},
+    {BLACK_PEN,           Kind::Pen,     0,  0,                          0},
+    {NULL_PEN,            Kind::Pen,     0,  0,                          0},
+    {OEM_FIXED_FONT,      Kind::Font,    12, FIXED_PITCH | FF_MODERN,    0},  // 10
+    {ANSI_FIXED_FONT,     Kind::Font,    12, FIXED_PITCH | FF_MODERN,    0},
+    {ANSI_VAR_FONT,       Kind::Font,    12, VARIABLE_PITCH | FF_SWISS,  0},
+    {SYSTEM_FONT,         Kind::Font,    16, VARIABLE_PITCH | FF_SWISS,  0},
+    {DEVICE_DEFAULT_FONT, Kind::Font,    16, VARIABLE_PITCH | FF_SWISS,  0},
+    {DEFAULT_PALETTE,     Kind::Palette, 0,  0,                          0},  // 15
+    {SYSTEM_FIXED_FONT,   Kind::Font,    16, FIXED_PITCH | FF_MODERN,    0},
+    {DEFAULT_GUI_FONT,    Kind::Font,    11, VARIABLE_PITCH | FF_SWISS,  0},
+    {DC_BRUSH,            Kind::Brush,   0,  0,                          kDc},
+    {DC_PEN,              Kind::Pen,     0,  0,                          0},
 };
 static_assert(sizeof(kStock) / sizeof(kStock[0]) == DC_PEN);
 
@@ -61,10 +71,15 @@ const GdiObject *Find(HGDIOBJ h, GdiObject &stockOut) {
   if (v >= kStockBase && v < kStockBase + 4 * (DC_PEN + 1) && (v - kStockBase) % 4 == 0) {
     for (const StockRow &r : kStock)
       if ((uintptr_t)r.index == (v - kStockBase) / 4) {
-        stockOut = GdiObject{r.kind, LOGFONTW(), true};
+        stockOut = GdiObject();
+        stockOut.kind = r.kind;
+        stockOut.stock = true;
         stockOut.font.lfHeight = r.height;
         stockOut.font.lfWeight = FW_NORMAL;
         stockOut.font.lfPitchAndFamily = r.pitchAndFamily;
+        stockOut.brush.null = r.color == kNone;
+        stockOut.brush.dcBrush = r.color == kDc;
+        stockOut.brush.color = r.color >= kDc ? 0 : r.color;
         return &stockOut;
       }
     return nullptr;
@@ -73,19 +88,94 @@ const GdiObject *Find(HGDIOBJ h, GdiObject &stockOut) {
   return it == gObjects.end() ? nullptr : &it->second;
 }
 
+HGDIOBJ Add(GdiObject &&o) {
+  std::lock_guard<std::mutex> g(gLock);
+  gNext += 4;
+  gObjects[gNext] = std::move(o);
+  return (HGDIOBJ)gNext;
+}
+
+GdiObject Object(Kind kind) {
+  GdiObject o;
+  o.kind = kind;
+  return o;
+}
+
+// A live region for an update, or null (ERROR_INVALID_HANDLE set). The caller holds gLock.
+GdiObject *RegionLocked(HRGN h) {
+  auto it = gObjects.find((uintptr_t)h);
+  if (it == gObjects.end() || it->second.kind != Kind::Region) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return &it->second;
+}
+
 }  // namespace
+
+namespace plat::gdi {
+
+bool RegionOf(HGDIOBJ h, Rects &out) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gObjects.find((uintptr_t)h);
+  if (it == gObjects.end() || it->second.kind != Kind::Region) return false;
+  out = it->second.region;
+  return true;
+}
+
+bool BrushInfoOf(HGDIOBJ h, BrushInfo &out) {
+  std::lock_guard<std::mutex> g(gLock);
+  GdiObject stock;
+  const GdiObject *o = Find(h, stock);
+  if (!o || o->kind != Kind::Brush) return false;
+  out = o->brush;
+  return true;
+}
+
+std::shared_ptr<Bitmap> BitmapOf(HGDIOBJ h) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gObjects.find((uintptr_t)h);
+  if (it == gObjects.end() || it->second.kind != Kind::Bitmap) return nullptr;
+  return it->second.bitmap;
+}
+
+HBITMAP StockBitmap() {
+  static HBITMAP stock = [] {
+    GdiObject o = Object(Kind::Bitmap);
+    o.stock = true;
+    o.bitmap = std::make_shared<Bitmap>();
+    o.bitmap->bits.assign(4, 0);
+    o.bitmap->colors = {0x000000, 0xFFFFFF};
+    return (HBITMAP)Add(std::move(o));
+  }();
+  return stock;
+}
+
+HGDIOBJ AddBitmap(std::shared_ptr<Bitmap> b) {
+  GdiObject o = Object(Kind::Bitmap);
+  o.bitmap = std::move(b);
+  return Add(std::move(o));
+}
+
+void MarkSelected(HGDIOBJ h, int delta) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gObjects.find((uintptr_t)h);
+  if (it != gObjects.end()) it->second.selected += delta;
+}
+
+}  // namespace plat::gdi
+
+using plat::gdi::Rects;
 
 WINBASEAPI HFONT WINAPI CreateFontIndirectW(const LOGFONTW *lplf) {
   if (!lplf) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  std::lock_guard<std::mutex> g(gLock);
-  gNext += 4;
-  GdiObject o{Kind::Font, *lplf, false};
+  GdiObject o;
+  o.font = *lplf;
   o.font.lfFaceName[LF_FACESIZE - 1] = 0;  // a name without its terminator is cut
-  gObjects[gNext] = o;
-  return (HFONT)gNext;
+  return (HFONT)Add(std::move(o));
 }
 
 WINBASEAPI HGDIOBJ WINAPI GetStockObject(int i) {
@@ -102,25 +192,125 @@ WINBASEAPI BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
+  if (o->selected > 0) {
+    // Windows refuses to delete an object that a context still uses.
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
   if (!o->stock) gObjects.erase((uintptr_t)ho);
   return TRUE;
 }
 
 WINBASEAPI DWORD WINAPI GetObjectType(HGDIOBJ h) {
-  std::lock_guard<std::mutex> g(gLock);
-  GdiObject stock;
-  const GdiObject *o = Find(h, stock);
-  if (!o) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return 0;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    GdiObject stock;
+    if (const GdiObject *o = Find(h, stock)) {
+      switch (o->kind) {
+        case Kind::Font: return OBJ_FONT;
+        case Kind::Brush: return OBJ_BRUSH;
+        case Kind::Pen: return OBJ_PEN;
+        case Kind::Palette: return OBJ_PAL;
+        case Kind::Region: return OBJ_REGION;
+        case Kind::Bitmap: return OBJ_BITMAP;
+      }
+    }
   }
-  switch (o->kind) {
-    case Kind::Font: return OBJ_FONT;
-    case Kind::Brush: return OBJ_BRUSH;
-    case Kind::Pen: return OBJ_PEN;
-    case Kind::Palette: return OBJ_PAL;
-  }
+  if (plat::gdi::IsMemoryDc((HDC)h)) return OBJ_MEMDC;
+  if (plat::gdi::DcOf((HDC)h)) return OBJ_DC;  // sets ERROR_INVALID_HANDLE when it is not one
   return 0;
+}
+
+// ---- Brushes ---------------------------------------------------------------------------------
+
+WINBASEAPI HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
+  GdiObject o = Object(Kind::Brush);
+  o.brush.color = color & 0x00FFFFFF;
+  return (HBRUSH)Add(std::move(o));
+}
+
+// ---- Regions ---------------------------------------------------------------------------------
+
+WINBASEAPI HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
+  GdiObject o = Object(Kind::Region);
+  o.region = plat::gdi::RegionFromRect(x1, y1, x2, y2);
+  return (HRGN)Add(std::move(o));
+}
+
+WINBASEAPI HRGN WINAPI CreateRectRgnIndirect(const RECT *lprect) {
+  if (!lprect) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return CreateRectRgn(lprect->left, lprect->top, lprect->right, lprect->bottom);
+}
+
+WINBASEAPI BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom) {
+  std::lock_guard<std::mutex> g(gLock);
+  GdiObject *o = RegionLocked(hrgn);
+  if (!o) return FALSE;
+  o->region = plat::gdi::RegionFromRect(left, top, right, bottom);
+  return TRUE;
+}
+
+WINBASEAPI int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
+  if (iMode < RGN_AND || iMode > RGN_COPY) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return ERROR;
+  }
+  std::lock_guard<std::mutex> g(gLock);
+  GdiObject *dst = RegionLocked(hrgnDst), *a = dst ? RegionLocked(hrgnSrc1) : nullptr;
+  GdiObject *b = a && iMode != RGN_COPY ? RegionLocked(hrgnSrc2) : a;
+  if (!dst || !a || !b) return ERROR;
+  dst->region = plat::gdi::RegionCombine(a->region, b->region, iMode);
+  return plat::gdi::RegionComplexity(dst->region);
+}
+
+WINBASEAPI int WINAPI OffsetRgn(HRGN hrgn, int x, int y) {
+  std::lock_guard<std::mutex> g(gLock);
+  GdiObject *o = RegionLocked(hrgn);
+  if (!o) return ERROR;
+  // A move that would carry the region out of the coordinate space is refused whole.
+  for (const RECTL &r : o->region)
+    if ((int64_t)r.left + x < INT32_MIN || (int64_t)r.right + x > INT32_MAX || (int64_t)r.top + y < INT32_MIN ||
+        (int64_t)r.bottom + y > INT32_MAX) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return ERROR;
+    }
+  for (RECTL &r : o->region) r.left += x, r.right += x, r.top += y, r.bottom += y;
+  return plat::gdi::RegionComplexity(o->region);
+}
+
+WINBASEAPI int WINAPI GetRgnBox(HRGN hrgn, LPRECT lprc) {
+  std::lock_guard<std::mutex> g(gLock);
+  GdiObject *o = RegionLocked(hrgn);
+  if (!o) return ERROR;
+  if (!lprc) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return ERROR;
+  }
+  RECTL b = plat::gdi::RegionBounds(o->region);
+  *lprc = {b.left, b.top, b.right, b.bottom};
+  return plat::gdi::RegionComplexity(o->region);
+}
+
+WINBASEAPI BOOL WINAPI EqualRgn(HRGN hrgn1, HRGN hrgn2) {
+  std::lock_guard<std::mutex> g(gLock);
+  GdiObject *a = RegionLocked(hrgn1), *b = a ? RegionLocked(hrgn2) : nullptr;
+  if (!a || !b) return ERROR;
+  if (a->region.size() != b->region.size()) return FALSE;
+  for (size_t i = 0; i < a->region.size(); ++i)
+    if (memcmp(&a->region[i], &b->region[i], sizeof(RECTL))) return FALSE;
+  return TRUE;
+}
+
+WINBASEAPI BOOL WINAPI PtInRegion(HRGN hrgn, int x, int y) {
+  std::lock_guard<std::mutex> g(gLock);
+  GdiObject *o = RegionLocked(hrgn);
+  if (!o) return FALSE;
+  for (const RECTL &r : o->region)
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return TRUE;
+  return FALSE;
 }
 
 // Fonts only: copies the LOGFONTW (at most c bytes) and returns the bytes copied; a null

@@ -353,6 +353,7 @@ WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR 
   }
   TakePdev(*dc, p);
   dc->font = GetStockObject(DEVICE_DEFAULT_FONT);
+  dc->brush = GetStockObject(WHITE_BRUSH);
   HDC hdc;
   {
     std::lock_guard<std::mutex> g(gLock);
@@ -435,8 +436,11 @@ WINBASEAPI HDC WINAPI ResetDCW(HDC hdc, const DEVMODEW *lpdm) {
 
 WINBASEAPI BOOL WINAPI DeleteDC(HDC hdc) {
   using namespace plat::gdi;
+  if (MemoryDcDelete(hdc)) return TRUE;
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
   if (!dc) return FALSE;
+  MarkSelected(dc->brush, -1);
+  dc->brush = nullptr;
   Event(*dc, hdc, DOCUMENTEVENT_DELETEDC, 0, nullptr, 0, nullptr);
   {
     std::lock_guard<std::mutex> g(gLock);
@@ -614,15 +618,29 @@ WINBASEAPI int WINAPI GetDeviceCaps(HDC hdc, int index) {
 
 WINBASEAPI HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
   using namespace plat::gdi;
+  HGDIOBJ was = nullptr;
+  if (MemoryDcSelect(hdc, h, was)) return was;
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
   if (!dc) return nullptr;
-  if (GetObjectType(h) != OBJ_FONT) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
+  switch (GetObjectType(h)) {
+    case OBJ_FONT:
+      was = dc->font;
+      dc->font = h;
+      return was;
+    case OBJ_BRUSH:
+      was = dc->brush;
+      MarkSelected(was, -1);
+      MarkSelected(h, 1);
+      dc->brush = h;
+      return was;
+    case OBJ_REGION: {
+      // Selecting a region sets the clip and answers its complexity.
+      int r = SelectClipRgn(hdc, (HRGN)h);
+      return r == ERROR ? nullptr : (HGDIOBJ)(uintptr_t)r;
+    }
   }
-  HGDIOBJ was = dc->font;
-  dc->font = h;
-  return was;
+  SetLastError(ERROR_INVALID_HANDLE);
+  return nullptr;
 }
 
 WINBASEAPI COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {

@@ -3,6 +3,7 @@
 // (dc_draw.cpp).
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,13 +12,17 @@
 #include "winddi.h"
 #include "winddiui.h"
 #include "winspool.h"
+#include "platform/gdi32/gdi_objects.h"
 
 namespace plat::gdi {
 
 // One drawing call of a page, kept in device pixels so that a banding surface can replay the
 // page band by band.
 struct DrawCall {
-  enum Kind { kText, kImage } kind = kText;
+  enum Kind { kText, kImage, kBlt } kind = kText;
+  // The context's clip when the call was made (page pixels), with its id; null: no clip.
+  std::shared_ptr<const Rects> region;
+  ULONG regionId = 0;
   // Text: the font, the top left of the first cell, the characters and their advances.
   LOGFONTW font{};
   LONG x = 0, y = 0;
@@ -36,6 +41,14 @@ struct DrawCall {
   std::vector<ULONG> colors;
   RECTL dst{}, src{};
   DWORD rop3 = 0xCC;
+  ULONG mode = COLORONCOLOR;  // stretching mode
+  // Bit-block transfers (and pattern stretches): the ROP4, the solid brush (when the
+  // operation uses one) and, with a source, its top left in `bits`.
+  ULONG rop4 = 0xCCCC;
+  bool brush = false;
+  COLORREF brushColor = 0;
+  bool source = false;
+  POINTL srcOrg{};
 };
 
 struct PrinterDc {
@@ -61,6 +74,14 @@ struct PrinterDc {
   // Selected objects and state.
   HGDIOBJ font = nullptr;
   COLORREF textColor = 0;
+  HGDIOBJ brush = nullptr;
+  COLORREF dcBrushColor = 0xFFFFFF;
+  int stretchMode = BLACKONWHITE;
+  std::shared_ptr<const Rects> clip;  // null: no clip
+  ULONG clipId = 0;
+  std::map<std::pair<ULONG, LONG>, ULONG> bandClipIds;  // a clip's id within one band
+  // The page's rectangle in device pixels.
+  RECTL PageRect() const { return {0, 0, (LONG)gdiInfo.ulHorzRes, (LONG)gdiInfo.ulVertRes}; }
   std::vector<DrawCall> page;  // a banding surface's calls of the open page
   DWORD refused = 0;           // drawing calls the library refused
   // The library's hook `index` as the function type F, or null when it has none.

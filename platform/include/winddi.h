@@ -873,6 +873,24 @@ ENGAPI BOOL APIENTRY EngStretchBltROP(SURFOBJ *psoDest, SURFOBJ *psoSrc, SURFOBJ
                                       POINTL *pptlHTOrg, RECTL *prclDest, RECTL *prclSrc,
                                       POINTL *pptlMask, ULONG iMode, BRUSHOBJ *pbo, DWORD rop4);
 
+// The engine's fallbacks for the blending, transparent, gradient and parallelogram hooks. On a
+// bitmap the engine draws; on a device surface it reads the target's rectangle back through
+// the library's DrvCopyBits (white when the library does not hook it), draws on a temporary
+// bitmap and hands the result to DrvCopyBits (or DrvBitBlt with SRCCOPY).
+typedef struct _BLENDOBJ {
+  BLENDFUNCTION BlendFunction;
+} BLENDOBJ, *PBLENDOBJ;
+ENGAPI BOOL APIENTRY EngAlphaBlend(SURFOBJ *psoDest, SURFOBJ *psoSrc, CLIPOBJ *pco, XLATEOBJ *pxlo, RECTL *prclDest,
+                                   RECTL *prclSrc, BLENDOBJ *pBlendObj);
+ENGAPI BOOL APIENTRY EngTransparentBlt(SURFOBJ *psoDst, SURFOBJ *psoSrc, CLIPOBJ *pco, XLATEOBJ *pxlo,
+                                       RECTL *prclDst, RECTL *prclSrc, ULONG iTransColor, ULONG Reserved);
+ENGAPI BOOL APIENTRY EngGradientFill(SURFOBJ *psoDest, CLIPOBJ *pco, XLATEOBJ *pxlo, TRIVERTEX *pVertex,
+                                     ULONG nVertex, PVOID pMesh, ULONG nMesh, RECTL *prclExtents,
+                                     POINTL *pptlDitherOrg, ULONG ulMode);
+ENGAPI BOOL APIENTRY EngPlgBlt(SURFOBJ *psoTrg, SURFOBJ *psoSrc, SURFOBJ *psoMsk, CLIPOBJ *pco, XLATEOBJ *pxlo,
+                               COLORADJUSTMENT *pca, POINTL *pptlBrushOrg, POINTFIX *pptfx, RECTL *prcl,
+                               POINTL *pptl, ULONG iMode);
+
 ENGAPI CLIPOBJ *APIENTRY EngCreateClip(void);
 ENGAPI VOID APIENTRY EngDeleteClip(CLIPOBJ *pco);
 ENGAPI ULONG APIENTRY CLIPOBJ_cEnumStart(CLIPOBJ *pco, BOOL bAll, ULONG iType, ULONG iDirection,

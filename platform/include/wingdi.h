@@ -48,6 +48,7 @@ DECLARE_HANDLE(HBITMAP);
 DECLARE_HANDLE(HPALETTE);
 DECLARE_HANDLE(HBRUSH);
 DECLARE_HANDLE(HPEN);
+DECLARE_HANDLE(HRGN);
 
 #define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(rgb) (LOBYTE(rgb))
@@ -129,12 +130,18 @@ static_assert(sizeof(LOGFONTW) == 92);
 #define OBJ_PAL 5
 #define OBJ_FONT 6
 #define OBJ_BITMAP 7
+#define OBJ_REGION 8
+#define OBJ_MEMDC 10
 
 // Stretching modes.
 #define BLACKONWHITE 1
 #define WHITEONBLACK 2
 #define COLORONCOLOR 3
 #define HALFTONE 4
+#define STRETCH_ANDSCANS BLACKONWHITE
+#define STRETCH_ORSCANS WHITEONBLACK
+#define STRETCH_DELETESCANS COLORONCOLOR
+#define STRETCH_HALFTONE HALFTONE
 
 // Colour adjustment of halftoned stretches.
 typedef struct tagCOLORADJUSTMENT {
@@ -206,6 +213,14 @@ typedef struct _devicemodeW DEVMODEW;
 #define NOTSRCCOPY 0x00330008
 #define BLACKNESS 0x00000042
 #define WHITENESS 0x00FF0062
+#define NOTSRCERASE 0x001100A6
+#define SRCERASE 0x00440328
+#define DSTINVERT 0x00550009
+#define PATINVERT 0x005A0049
+#define MERGEPAINT 0x00BB0226
+#define MERGECOPY 0x00C000CA
+#define PATCOPY 0x00F00021
+#define PATPAINT 0x00FB0A09
 
 // ExtTextOutW options.
 #define ETO_OPAQUE 0x0002
@@ -277,7 +292,8 @@ WINBASEAPI int WINAPI AbortDoc(HDC hdc);
 // set where the library set one).
 WINBASEAPI int WINAPI ExtEscape(HDC hdc, int iEscape, int cjInput, LPCSTR lpInData, int cjOutput, LPSTR lpOutData);
 WINBASEAPI int WINAPI GetDeviceCaps(HDC hdc, int index);
-// Fonts only so far: returns the font selected before.
+// Fonts and brushes on a printer context, bitmaps on a memory context: returns the object
+// selected before. A region becomes the clip (SelectClipRgn) and its complexity is returned.
 WINBASEAPI HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h);
 WINBASEAPI COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color);
 // Text in the selected font and the text colour, (x, y) the top left of the first character
@@ -288,6 +304,105 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
 WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
                                     int SrcWidth, int SrcHeight, const VOID *lpBits, const BITMAPINFO *lpbmi,
                                     UINT iUsage, DWORD rop);
+
+// ---- Regions and clipping ---------------------------------------------------------------------
+
+// Region results and CombineRgn modes.
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+#define RGN_ERROR ERROR
+#define RGN_AND 1
+#define RGN_OR 2
+#define RGN_XOR 3
+#define RGN_DIFF 4
+#define RGN_COPY 5
+
+// Regions are kept as disjoint rectangles in bands, top to bottom and left to right, right and
+// bottom edges excluded. A rectangle given with its corners swapped is put in order.
+WINBASEAPI HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);
+WINBASEAPI HRGN WINAPI CreateRectRgnIndirect(const RECT *lprect);
+WINBASEAPI BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom);
+// hrgnDst (an existing region) receives src1 combined with src2 (src2 unused for RGN_COPY);
+// returns the result's NULLREGION, SIMPLEREGION or COMPLEXREGION, or ERROR.
+WINBASEAPI int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode);
+WINBASEAPI int WINAPI OffsetRgn(HRGN hrgn, int x, int y);
+WINBASEAPI int WINAPI GetRgnBox(HRGN hrgn, LPRECT lprc);
+WINBASEAPI BOOL WINAPI EqualRgn(HRGN hrgn1, HRGN hrgn2);
+WINBASEAPI BOOL WINAPI PtInRegion(HRGN hrgn, int x, int y);
+// The context keeps a copy of the region (device pixels); a null region with RGN_COPY removes
+// the clip. Other modes combine with the current clip (without one, with the whole page).
+WINBASEAPI int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn);
+WINBASEAPI int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode);
+// 1 with the clip copied into hrgn, 0 when the context has no clip, -1 on error.
+WINBASEAPI int WINAPI GetClipRgn(HDC hdc, HRGN hrgn);
+// The bounds of what can be drawn (the clip within the page); returns its complexity.
+WINBASEAPI int WINAPI GetClipBox(HDC hdc, LPRECT lprect);
+
+// ---- Brushes, bitmaps and memory contexts ------------------------------------------------------
+
+WINBASEAPI HBRUSH WINAPI CreateSolidBrush(COLORREF color);
+// The colour of the stock DC_BRUSH on the context; returns the one before.
+WINBASEAPI COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color);
+WINBASEAPI COLORREF WINAPI GetDCBrushColor(HDC hdc);
+
+// A memory context compatible with `hdc` (a printer context or null), holding a 1 x 1
+// monochrome bitmap until one is selected into it.
+WINBASEAPI HDC WINAPI CreateCompatibleDC(HDC hdc);
+// A bitmap whose bits (*ppvBits) the caller writes: 1, 4, 8, 24 or 32 bits, BI_RGB,
+// DIB_RGB_COLORS. The bits live until DeleteObject. hSection must be null.
+WINBASEAPI HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO *pbmi, UINT usage, VOID **ppvBits,
+                                           HANDLE hSection, DWORD offset);
+
+// ---- Bit-block transfers ----------------------------------------------------------------------
+
+// Fills a rectangle with the selected brush through a raster operation that uses no source
+// (PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS, ...).
+WINBASEAPI BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
+// Copies pixels of a memory context's bitmap onto a printer context through `rop`; a
+// raster operation without a source needs no source context.
+WINBASEAPI BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
+// As BitBlt, stretching the source rectangle onto the destination one by the context's
+// stretching mode; negative extents mirror.
+WINBASEAPI BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc,
+                                  int ySrc, int wSrc, int hSrc, DWORD rop);
+// Returns the mode before, or 0 (an unknown mode or a bad context).
+WINBASEAPI int WINAPI SetStretchBltMode(HDC hdc, int mode);
+WINBASEAPI int WINAPI GetStretchBltMode(HDC hdc);
+
+// Alpha blending and gradients, as the engine's fallbacks take them.
+typedef struct _BLENDFUNCTION {
+  BYTE BlendOp;
+  BYTE BlendFlags;
+  BYTE SourceConstantAlpha;
+  BYTE AlphaFormat;
+} BLENDFUNCTION, *PBLENDFUNCTION;
+#define AC_SRC_OVER 0x00
+#define AC_SRC_ALPHA 0x01
+
+typedef USHORT COLOR16;
+typedef struct _TRIVERTEX {
+  LONG x;
+  LONG y;
+  COLOR16 Red;
+  COLOR16 Green;
+  COLOR16 Blue;
+  COLOR16 Alpha;
+} TRIVERTEX, *PTRIVERTEX, *LPTRIVERTEX;
+static_assert(sizeof(TRIVERTEX) == 16);
+typedef struct _GRADIENT_TRIANGLE {
+  ULONG Vertex1;
+  ULONG Vertex2;
+  ULONG Vertex3;
+} GRADIENT_TRIANGLE, *PGRADIENT_TRIANGLE;
+typedef struct _GRADIENT_RECT {
+  ULONG UpperLeft;
+  ULONG LowerRight;
+} GRADIENT_RECT, *PGRADIENT_RECT;
+#define GRADIENT_FILL_RECT_H 0x00000000
+#define GRADIENT_FILL_RECT_V 0x00000001
+#define GRADIENT_FILL_TRIANGLE 0x00000002
 
 // Device-capability numbers of DeviceCapabilities and DrvDeviceCapabilities.
 #define DC_FIELDS 1

@@ -71,10 +71,18 @@ ULONG XlateColor(XLATEOBJ *xo, ULONG v);
 struct Clip {
   CLIPOBJ co{};
   std::vector<RECTL> rects;
-  size_t next = 0;     // enumeration position
+  std::vector<RECTL> order;  // the rectangles of the enumeration started last
+  size_t next = 0;           // enumeration position
   bool started = false;
 };
 Clip *ClipOf(CLIPOBJ *co);
+// The clip object of a drawing into `target` through `region` (disjoint rectangles in bands),
+// as GDI hands it to a library: DC_TRIVIAL when the region covers the target, DC_RECT when the
+// part of the region inside the target is one rectangle (rclBounds), else DC_COMPLEX with the
+// region's rectangles and rclBounds bounding the part inside the target. `uniq` becomes its
+// iUniq. Null with `visible` false when no part of the target is inside the region; null with
+// `visible` true when out of memory. Free with EngDeleteClip.
+CLIPOBJ *MakeClip(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible);
 // The rectangles a drawing call may touch: target ∩ clip ∩ bitmap bounds.
 std::vector<RECTL> ClipRects(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so);
 

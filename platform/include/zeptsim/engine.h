@@ -15,6 +15,11 @@ ZEPTSIMAPI BOOL ZeptEngDeleteDevice(HDEV hdev);
 ZEPTSIMAPI FLONG ZeptEngSurfaceHooks(HSURF hsurf);
 ZEPTSIMAPI BOOL ZeptEngSurfaceIsBanding(HSURF hsurf);
 
+// Test state of this process: from now on the engine refuses to make a bitmap whose bits would
+// take more than `bytes` (EngCreateBitmap fails with ERROR_NOT_ENOUGH_MEMORY), as on a machine
+// short of memory. 0 lifts the limit (the start state).
+ZEPTSIMAPI void ZeptEngSetBitmapLimit(ULONGLONG bytes);
+
 // A clip region of `count` rectangles (well ordered; overlaps are merged). No rectangles: an
 // empty region. One rectangle gives DC_RECT, more DC_COMPLEX. Free with EngDeleteClip.
 ZEPTSIMAPI CLIPOBJ *ZeptEngCreateClip(const RECTL *rects, ULONG count);

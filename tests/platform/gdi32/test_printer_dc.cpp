@@ -606,7 +606,7 @@ TEST_F(PrinterDcTest, CallsCheckTheHandleAndTheDocumentState) {
   SetLastError(kPoison);
   EXPECT_FALSE(ExtTextOutW(hdc, 0, 0, 0, nullptr, nullptr, 3, nullptr));
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_PARAMETER);
-  // Selecting: fonts only; the font selected before comes back.
+  // Selecting: the font selected before comes back; a palette is not selected this way.
   LOGFONTW lf = {};
   lf.lfHeight = -14;
   lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
@@ -615,7 +615,7 @@ TEST_F(PrinterDcTest, CallsCheckTheHandleAndTheDocumentState) {
   EXPECT_NE(was, nullptr);
   EXPECT_EQ(SelectObject(hdc, was), (HGDIOBJ)font);
   SetLastError(kPoison);
-  EXPECT_EQ(SelectObject(hdc, GetStockObject(BLACK_BRUSH)), nullptr);
+  EXPECT_EQ(SelectObject(hdc, GetStockObject(DEFAULT_PALETTE)), nullptr);
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE);
   EXPECT_TRUE(DeleteObject(font));
   // An escape reaches the library with its sizes.

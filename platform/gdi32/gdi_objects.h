@@ -1,0 +1,71 @@
+// GDI objects inside the machine that device contexts use: regions (as rectangles), brushes
+// and the bitmaps of memory contexts. Shared by the object calls (objects.cpp), the printer
+// contexts (printer_dc.cpp, dc_draw.cpp) and memory contexts (memory_dc.cpp).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "windows.h"
+#include "winddi.h"
+
+namespace plat::gdi {
+
+// A region: disjoint rectangles in bands (rectangles of one band share top and bottom; bands go
+// top to bottom, rectangles left to right; touching rectangles of a band are merged and equal
+// neighbouring bands joined), as Windows keeps regions.
+using Rects = std::vector<RECTL>;
+
+// The region of one rectangle (empty when it has no area); corners are put in order.
+Rects RegionFromRect(int64_t l, int64_t t, int64_t r, int64_t b);
+// a op b for RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF; a for RGN_COPY.
+Rects RegionCombine(const Rects &a, const Rects &b, int mode);
+// NULLREGION, SIMPLEREGION or COMPLEXREGION.
+int RegionComplexity(const Rects &r);
+RECTL RegionBounds(const Rects &r);
+
+// The rectangles of a live region, false when `h` is not one.
+bool RegionOf(HGDIOBJ h, Rects &out);
+
+// A brush as drawing sees it: nothing (NULL_BRUSH) or a solid colour; DC_BRUSH takes the
+// context's colour.
+struct BrushInfo {
+  bool null = false;
+  bool dcBrush = false;
+  COLORREF color = 0;
+};
+bool BrushInfoOf(HGDIOBJ h, BrushInfo &out);
+
+// The bitmap of a memory context: rows of `format` (BMF_*), top-down, DWORD aligned, and the
+// colours of an indexed format (0x00BBGGRR).
+struct Bitmap {
+  ULONG format = BMF_1BPP;
+  SIZEL size{1, 1};
+  LONG stride = 4;
+  bool bottomUp = false;          // the caller's rows (a DIB section) run bottom-up
+  std::vector<uint8_t> bits;      // as the caller sees them
+  std::vector<ULONG> colors;
+  int selected = 0;               // memory contexts it is selected into
+  // Row y counted from the top.
+  const uint8_t *Row(LONG y) const {
+    return bits.data() + (size_t)(bottomUp ? size.cy - 1 - y : y) * stride;
+  }
+};
+std::shared_ptr<Bitmap> BitmapOf(HGDIOBJ h);
+// The 1 x 1 monochrome bitmap a memory context starts with (never deleted).
+HBITMAP StockBitmap();
+// Adds an object of the machine's own kinds; returns its handle.
+HGDIOBJ AddBitmap(std::shared_ptr<Bitmap> b);
+
+// Counts the contexts an object is selected into, so that DeleteObject refuses it meanwhile.
+void MarkSelected(HGDIOBJ h, int delta);
+
+// Memory contexts (memory_dc.cpp): the bitmap selected into one, or null (last error
+// ERROR_INVALID_HANDLE) when `hdc` is not a memory context.
+std::shared_ptr<Bitmap> MemoryDcBitmap(HDC hdc);
+bool IsMemoryDc(HDC hdc);
+// SelectObject and DeleteDC of a memory context; false when `hdc` is not one.
+bool MemoryDcSelect(HDC hdc, HGDIOBJ h, HGDIOBJ &was);
+bool MemoryDcDelete(HDC hdc);
+
+}  // namespace plat::gdi

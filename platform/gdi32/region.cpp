@@ -1,0 +1,112 @@
+// Region arithmetic on banded rectangle lists: every distinct top or bottom edge of the two
+// operands starts a band, each band combines the operands' x intervals, and bands with equal
+// intervals that touch are joined.
+#include <algorithm>
+#include <climits>
+
+#include "platform/gdi32/gdi_objects.h"
+
+namespace plat::gdi {
+
+namespace {
+
+using Spans = std::vector<std::pair<LONG, LONG>>;
+
+// The x intervals of `r` in the band [y0, y1) (rectangles that cover it), in order.
+Spans BandSpans(const Rects &r, LONG y0, LONG y1) {
+  Spans s;
+  for (const RECTL &q : r)
+    if (q.top <= y0 && q.bottom >= y1) s.push_back({q.left, q.right});
+  std::sort(s.begin(), s.end());
+  Spans merged;
+  for (const auto &p : s) {
+    if (!merged.empty() && p.first <= merged.back().second) merged.back().second = std::max(merged.back().second, p.second);
+    else merged.push_back(p);
+  }
+  return merged;
+}
+
+bool Keep(bool inA, bool inB, int mode) {
+  switch (mode) {
+    case RGN_AND: return inA && inB;
+    case RGN_OR: return inA || inB;
+    case RGN_XOR: return inA != inB;
+    case RGN_DIFF: return inA && !inB;
+  }
+  return inA;
+}
+
+bool Inside(const Spans &s, LONG x) {
+  for (const auto &p : s)
+    if (x >= p.first && x < p.second) return true;
+  return false;
+}
+
+Spans CombineSpans(const Spans &a, const Spans &b, int mode) {
+  std::vector<LONG> xs;
+  for (const auto &p : a) xs.push_back(p.first), xs.push_back(p.second);
+  for (const auto &p : b) xs.push_back(p.first), xs.push_back(p.second);
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  Spans out;
+  for (size_t i = 0; i + 1 < xs.size(); ++i) {
+    if (!Keep(Inside(a, xs[i]), Inside(b, xs[i]), mode)) continue;
+    if (!out.empty() && out.back().second == xs[i]) out.back().second = xs[i + 1];
+    else out.push_back({xs[i], xs[i + 1]});
+  }
+  return out;
+}
+
+}  // namespace
+
+Rects RegionFromRect(int64_t l, int64_t t, int64_t r, int64_t b) {
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  auto clamp = [](int64_t v) { return (LONG)std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); };
+  if (l == r || t == b) return {};
+  return {RECTL{clamp(l), clamp(t), clamp(r), clamp(b)}};
+}
+
+Rects RegionCombine(const Rects &a, const Rects &b, int mode) {
+  if (mode == RGN_COPY) return a;
+  std::vector<LONG> ys;
+  for (const Rects *r : {&a, &b})
+    for (const RECTL &q : *r) ys.push_back(q.top), ys.push_back(q.bottom);
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  Rects out;
+  Spans prev;
+  size_t prevStart = 0;  // first rectangle of the previous band in `out`
+  LONG prevBottom = 0;
+  for (size_t k = 0; k + 1 < ys.size(); ++k) {
+    Spans s = CombineSpans(BandSpans(a, ys[k], ys[k + 1]), BandSpans(b, ys[k], ys[k + 1]), mode);
+    if (s.empty()) {
+      prev.clear();
+      continue;
+    }
+    if (!prev.empty() && prevBottom == ys[k] && s == prev) {
+      // The band continues the one above: stretch its rectangles down.
+      for (size_t i = prevStart; i < out.size(); ++i) out[i].bottom = ys[k + 1];
+    } else {
+      prevStart = out.size();
+      for (const auto &p : s) out.push_back({p.first, ys[k], p.second, ys[k + 1]});
+      prev = s;
+    }
+    prevBottom = ys[k + 1];
+  }
+  return out;
+}
+
+int RegionComplexity(const Rects &r) {
+  return r.empty() ? NULLREGION : r.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+RECTL RegionBounds(const Rects &r) {
+  if (r.empty()) return {0, 0, 0, 0};
+  RECTL b = r[0];
+  for (const RECTL &q : r)
+    b = {std::min(b.left, q.left), std::min(b.top, q.top), std::max(b.right, q.right), std::max(b.bottom, q.bottom)};
+  return b;
+}
+
+}  // namespace plat::gdi
