@@ -31,7 +31,9 @@ TEST(PageScript, EachCallGivesTheValuesOfItsGdiCall) {
       "clip 1 2 3 4\n"
       "clip diff 5 6 7 8\n"
       "clip none\n"
-      "patblt 0 0 1 1 0x005A0049\n";
+      "patblt 0 0 1 1 0x005A0049\n"
+      "bitblt 1 2 3 4 SRCCOPY pic.png -5 6\n"
+      "image 1 2 -3 4 /abs/other.png\n";
   Script s;
   std::string why;
   ASSERT_TRUE(pagescript::Parse("t.gdi", "dir", text, s, why)) << why;
@@ -53,17 +55,20 @@ TEST(PageScript, EachCallGivesTheValuesOfItsGdiCall) {
       {3, Op::kPatBlt, {10, 20, 100, 50}, 0x00F00021, 0, -1, false, false},
       {4, Op::kPatBlt, {-5, 6, -7, 8}, 0x00550009, 0, -1, false, false},
       {5, Op::kBitBlt, {0, 0, INT32_MAX, INT32_MIN}, 0x00000042, 0, -1, false, false},
-      {6, Op::kStretch, {3, 4}, 0x00CC0020, 0, 0, true, true},
+      {6, Op::kImage, {3, 4}, 0x00CC0020, 0, 0, true, true},
       // 5
-      {7, Op::kStretch, {1, 2, -30, 40}, 0x00CC0020, 0, 0, false, true},
-      {8, Op::kStretch, {1, 2, 30, 40, 5, 6, 7, 8}, 0x00EE0086, 0, 1, false, false},
-      {9, Op::kStretch, {1, 2, 30, 40}, 0x008800C6, 0, 0, false, true},
+      {7, Op::kStretchBlt, {1, 2, -30, 40}, 0x00CC0020, 0, 0, false, true},
+      {8, Op::kStretchBlt, {1, 2, 30, 40, 5, 6, 7, 8}, 0x00EE0086, 0, 1, false, false},
+      {9, Op::kStretchBlt, {1, 2, 30, 40}, 0x008800C6, 0, 0, false, true},
       {10, Op::kStretchMode, {4}, 0, 0, -1, false, false},
       {11, Op::kClip, {1, 2, 3, 4}, 0, 0, -1, false, false},
       // 10
       {12, Op::kClipMode, {5, 6, 7, 8}, 0, 4, -1, false, false},
       {13, Op::kClipNone, {}, 0, 0, -1, false, false},
       {14, Op::kPatBlt, {0, 0, 1, 1}, 0x005A0049, 0, -1, false, false},
+      // 15
+      {15, Op::kBitBlt, {1, 2, 3, 4, -5, 6}, 0x00CC0020, 0, 0, false, false},
+      {16, Op::kImage, {1, 2, -3, 4}, 0x00CC0020, 0, 1, false, true},
   };
   ASSERT_EQ(s.pages[0].size(), std::size(kRows));
   for (size_t i = 0; i < std::size(kRows); i++) {
@@ -131,16 +136,20 @@ TEST(PageScript, AMalformedLineFailsNamingTheFileAndLine) {
       {"colour red\n", "s.gdi:1: 'colour': 'red' is no colour RRGGBB in hex"},
       {"colour 1234567\n", "s.gdi:1: 'colour': '1234567' is no colour RRGGBB in hex"},
       // 10
-      {"stretch 1 2 3 4 a.png 1 2\n", "s.gdi:1: 'stretch': takes X Y W H FILE [SX SY SW SH] [ROP]"},
+      {"stretch 1 2 3 4 a.png 1 2\n", "s.gdi:1: 'stretch' takes X Y W H FILE [SX SY SW SH] [ROP]"},
       {"stretch 1 2 3 4 a.png BOGUS\n", "s.gdi:1: 'stretch': unknown ROP 'BOGUS' (a name such as SRCCOPY or "
                                         "PATCOPY, or 0x followed by 8 hex digits)"},
       {"stretchmode 5\n", "s.gdi:1: 'stretchmode': unknown mode '5' (BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, "
                           "HALFTONE or 1-4)"},
-      {"clip all\n", "s.gdi:1: 'clip': takes none, L T R B or MODE L T R B"},
+      {"clip all\n", "s.gdi:1: 'clip' takes none, L T R B or MODE L T R B"},
       {"clip union 1 2 3 4\n", "s.gdi:1: 'clip': unknown combination 'union' (and, or, xor, diff, copy)"},
       // 15
-      {"clip 1 2 3\n", "s.gdi:1: 'clip': takes none, L T R B or MODE L T R B"},
+      {"clip 1 2 3\n", "s.gdi:1: 'clip' takes none, L T R B or MODE L T R B"},
       {"page now\n", "s.gdi:1: 'page' takes no words"},
+      {"bitblt 0 0 1 1 SRCCOPY a.png 1\n", "s.gdi:1: 'bitblt' takes X Y W H ROP [FILE SX SY]"},
+      {"patblt 0 0 1 1 PATCOPY a.png 1 1\n", "s.gdi:1: 'patblt' takes X Y W H ROP"},
+      {"image 0 0 5 a.png\n", "s.gdi:1: 'image' takes X Y [W H] FILE"},
+      // 20
       {"\n\nrect 1 2 3 4\x01\n", "s.gdi:3: a control character in the line"},
       {"RECT 1 2 3 4\n", "s.gdi:1: unknown call 'RECT' (calls: colour, rect, patblt, bitblt, image, stretch, "
                          "stretchmode, clip, page)"},

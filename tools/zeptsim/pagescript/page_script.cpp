@@ -114,7 +114,9 @@ class Parser {
       Call call{};
       call.line = number;
       std::string what;
-      if (!(this->*c.parse)(w, call, what)) return Fail(why, "'" + std::string(c.name) + "': " + what);
+      // A parser failing without saying why was given words in a number its call does not take.
+      if (!(this->*c.parse)(w, call, what))
+        return Fail(why, "'" + std::string(c.name) + (what.empty() ? "' takes " + std::string(c.usage) : "': " + what));
       if (c.parse != &Parser::PageBreak) Add(call);
       return true;
     }
@@ -211,38 +213,43 @@ class Parser {
   }
 
   bool Blt(const Words &w, Call &c, std::string &what) {
+    if (w.size() != 6 && w.size() != 9) return false;
     if (!Numbers(w, 1, 4, c.v, what) || !RopWord(w[5], c.rop, what)) return false;
+    c.op = w[0] == "patblt" ? Op::kPatBlt : Op::kBitBlt;
+    if (w.size() == 9) {
+      c.image = ImageIndex(w[6]);
+      return Numbers(w, 7, 2, c.v + 4, what);
+    }
     if (!TakesNoSource(c.rop)) {
       what = "the ROP " + std::string(w[5]) + " takes a source, which this call has none of";
       return false;
     }
-    c.op = w[0] == "patblt" ? Op::kPatBlt : Op::kBitBlt;
     return true;
   }
 
   bool ImageCall(const Words &w, Call &c, std::string &what) {
-    if (!Numbers(w, 1, 2, c.v, what)) return false;
-    c.op = Op::kStretch;
+    // X Y FILE, or X Y W H FILE.
+    if (w.size() != 4 && w.size() != 6) return false;
+    if (!Numbers(w, 1, w.size() - 2, c.v, what)) return false;
+    c.op = Op::kImage;
     c.rop = 0x00CC0020;  // SRCCOPY
-    c.image = ImageIndex(w[3]);
-    c.ownSize = c.wholeImage = true;
+    c.image = ImageIndex(w.back());
+    c.ownSize = w.size() == 4;
+    c.wholeImage = true;
     return true;
   }
 
   bool Stretch(const Words &w, Call &c, std::string &what) {
     // X Y W H FILE, then a source rectangle of four numbers, a ROP, or both.
     size_t args = w.size() - 1;
-    if (args != 5 && args != 6 && args != 9 && args != 10) {
-      what = "takes X Y W H FILE [SX SY SW SH] [ROP]";
-      return false;
-    }
+    if (args != 5 && args != 6 && args != 9 && args != 10) return false;
     if (!Numbers(w, 1, 4, c.v, what)) return false;
     c.image = ImageIndex(w[5]);
     if (args >= 9 && !Numbers(w, 6, 4, c.v + 4, what)) return false;
     c.rop = 0x00CC0020;
     if ((args == 6 || args == 10) && !RopWord(w[args], c.rop, what)) return false;
     c.wholeImage = args < 9;
-    c.op = Op::kStretch;
+    c.op = Op::kStretchBlt;
     return true;
   }
 
@@ -256,10 +263,7 @@ class Parser {
 
   bool Clip(const Words &w, Call &c, std::string &what) {
     if (w.size() == 2) {
-      if (w[1] != "none") {
-        what = "takes none, L T R B or MODE L T R B";
-        return false;
-      }
+      if (w[1] != "none") return false;
       c.op = Op::kClipNone;
       return true;
     }
@@ -275,7 +279,6 @@ class Parser {
       }
       at = 2;
     } else if (w.size() != 5) {
-      what = "takes none, L T R B or MODE L T R B";
       return false;
     }
     return Numbers(w, at, 4, c.v, what);
@@ -302,8 +305,8 @@ const Parser::Command Parser::kCommands[9] = {
     {"colour",      1, 1,  "RRGGBB",                                &Parser::Colour},
     {"rect",        4, 4,  "L T R B",                               &Parser::Rect},
     {"patblt",      5, 5,  "X Y W H ROP",                           &Parser::Blt},
-    {"bitblt",      5, 5,  "X Y W H ROP",                           &Parser::Blt},
-    {"image",       3, 3,  "X Y FILE",                              &Parser::ImageCall},
+    {"bitblt",      5, 8,  "X Y W H ROP [FILE SX SY]",              &Parser::Blt},
+    {"image",       3, 5,  "X Y [W H] FILE",                        &Parser::ImageCall},
     {"stretch",     5, 10, "X Y W H FILE [SX SY SW SH] [ROP]",      &Parser::Stretch},
     {"stretchmode", 1, 1,  "MODE",                                  &Parser::StretchMode},
     {"clip",        1, 5,  "none, L T R B or MODE L T R B",         &Parser::Clip},

@@ -5,9 +5,12 @@
 //   colour RRGGBB                 CreateSolidBrush + SelectObject: the brush of later fills
 //   rect L T R B                  PatBlt of the rectangle's corners with PATCOPY
 //   patblt X Y W H ROP            PatBlt (a ROP that takes no source)
-//   bitblt X Y W H ROP            BitBlt without a source DC (a ROP that takes no source)
-//   image X Y FILE                StretchDIBits of the whole PNG image at its own size, SRCCOPY
-//   stretch X Y W H FILE [SX SY SW SH] [ROP]   StretchDIBits (default: the whole image, SRCCOPY)
+//   bitblt X Y W H ROP            BitBlt without a source (a ROP that takes no source)
+//   bitblt X Y W H ROP FILE SX SY BitBlt from a memory context holding the image
+//   stretch X Y W H FILE [SX SY SW SH] [ROP]
+//                                 StretchBlt from a memory context holding the image (default:
+//                                 the whole image, SRCCOPY)
+//   image X Y [W H] FILE          StretchDIBits of the whole image (default: at its own size)
 //   stretchmode MODE              SetStretchBltMode (BLACKONWHITE, WHITEONBLACK, COLORONCOLOR,
 //                                 HALFTONE or 1-4)
 //   clip L T R B                  SelectClipRgn of a rectangular region
@@ -31,20 +34,20 @@
 
 namespace pagescript {
 
-enum class Op : uint8_t { kColour, kPatBlt, kBitBlt, kStretch, kStretchMode, kClip, kClipMode, kClipNone };
+enum class Op : uint8_t { kColour, kPatBlt, kBitBlt, kStretchBlt, kImage, kStretchMode, kClip, kClipMode, kClipNone };
 
-// One GDI call of a script. `v` holds, by op: kColour {COLORREF}; kPatBlt and kBitBlt
-// {x, y, w, h}; kStretch {x, y, w, h, sx, sy, sw, sh}; kStretchMode
-// {mode}; kClip and kClipMode {left, top, right, bottom}.
+// One GDI call of a script. `v` holds, by op: kColour {COLORREF}; kPatBlt {x, y, w, h};
+// kBitBlt {x, y, w, h, sx, sy}; kStretchBlt and kImage {x, y, w, h, sx, sy, sw, sh};
+// kStretchMode {mode}; kClip and kClipMode {left, top, right, bottom}.
 struct Call {
   Op op;
   unsigned line;      // 1-based line of the script
   int32_t v[8] = {};
   uint32_t rop = 0;   // kPatBlt, kBitBlt, kStretch: the 32-bit ROP code
   int mode = 0;       // kClipMode: RGN_AND ... RGN_COPY
-  int image = -1;     // kStretch: the index in Script::images
-  bool ownSize = false;     // kStretch: w and h are the image's (image)
-  bool wholeImage = false;  // kStretch: the source rectangle is the whole image
+  int image = -1;     // kBitBlt (-1: no source), kStretchBlt, kImage: the index in Script::images
+  bool ownSize = false;     // kImage: w and h are the image's
+  bool wholeImage = false;  // kStretchBlt, kImage: the source rectangle is the whole image
 };
 
 struct Script {
@@ -101,7 +104,8 @@ class Runner {
   Runner &operator=(const Runner &) = delete;
   ~Runner() { Finish(); }
   bool RunPage(const Script &s, size_t page, bool fresh, Refusals &refused, std::string &why);
-  // Selects the stock brush and no clip back and deletes the brush made.
+  // Puts back the brush, the clip and the stretch mode the device context had before the script
+  // changed them and deletes the objects made.
   void Finish();
 
  private:
@@ -110,8 +114,17 @@ class Runner {
   HBRUSH brush_ = nullptr;  // the brush made by the last colour call
   HGDIOBJ oldBrush_ = nullptr;
   bool selected_ = false;
-  int imageIndex_ = -1;  // the image decoded last, kept for the calls that follow
+  bool clipped_ = false;  // a clip was selected
+  int oldMode_ = 0;       // the stretch mode before the first one set (0: none set)
+  // The image decoded last, kept for the calls that follow, and the memory context that holds
+  // it as a DIB section once a blit has needed one.
+  bool UseImage(const Script &s, const Call &c, std::string &why);
+  bool UseSource();
+  int imageIndex_ = -1;
   Image image_;
+  HDC memory_ = nullptr;
+  HBITMAP section_ = nullptr;
+  HGDIOBJ oldBitmap_ = nullptr;
 };
 
 }  // namespace pagescript
