@@ -9,7 +9,8 @@
 //
 // Caveats: stroked paths and text records are not drawn (they are named and marked); line
 // styles are read and ignored; the source position of an image record is ignored, its rows are
-// stretched from the top-left of the rows sent to the destination by the nearest pixel.
+// stretched from the top-left of the rows sent to the destination, each pixel taking the source
+// pixel under its centre.
 #include "tools/zeptsim/jobdecode/job_render.h"
 
 #include <algorithm>
@@ -184,9 +185,10 @@ class Painter {
   void Image(int64_t x, int64_t y, int64_t w, int64_t h, uint32_t width, uint32_t rows, PixelFn pixel) {
     if (w <= 0 || h <= 0 || !width || !rows) return;
     for (int64_t dy = std::max<int64_t>(0, -y); dy < h && y + dy < c_.height; dy++) {
-      uint32_t sy = uint32_t(dy * rows / h);
+      // Each pixel takes the source pixel under its centre.
+      uint32_t sy = uint32_t(uint64_t(2 * dy + 1) * rows / uint64_t(2 * h));
       Run(y + dy, std::max<int64_t>(x, 0), std::min<int64_t>(x + w, c_.width), [&](int64_t px, int64_t py, uint8_t *d) {
-        Rgb s = pixel(uint32_t((px - x) * width / w), sy), p;
+        Rgb s = pixel(uint32_t(uint64_t(2 * (px - x) + 1) * width / uint64_t(2 * w)), sy), p;
         PaintAt(px, py, p);
         d[0] = Rop3(rop_, p.r, s.r, d[0]);
         d[1] = Rop3(rop_, p.g, s.g, d[1]);
