@@ -186,6 +186,20 @@ TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
   }
   // A failed render leaves the file it would have written as it was.
   EXPECT_EQ(zepttest::ReadHostFile(a), bytes);
+
+  // A stream cut short: the page is drawn from the records before the fault, which is named.
+  std::string number = job;
+  while (number.size() < 5) number = "0" + number;
+  std::string spool = machine->root() + "/drive_c/Windows/System32/spool/PRINTERS/" + number + ".SPL";
+  std::string stream = zepttest::ReadHostFile(spool);
+  ASSERT_GT(stream.size(), 8u);
+  zepttest::WriteHostFile(spool, stream.substr(0, stream.size() - 3));
+  std::string cut = machine->root() + "/cut.png";
+  r = RunZeptsim(M() + "job render Office " + job + " --page 1 --dpi 50 --out " + cut);
+  EXPECT_EQ(r.exit, 1) << r.output;
+  EXPECT_NE(r.output.find("malformed job stream at offset"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("; the page is drawn from the records before it"), std::string::npos) << r.output;
+  EXPECT_FALSE(zepttest::ReadHostFile(cut).empty());
 }
 
 }  // namespace
