@@ -120,8 +120,9 @@ class Parser {
       if (c.parse != &Parser::PageBreak) Add(call);
       return true;
     }
-    return Fail(why, "unknown call '" + std::string(w[0]) + "' (calls: colour, rect, patblt, bitblt, image, stretch, "
-                     "stretchmode, clip, page)");
+    std::string calls;
+    for (const Command &c : kCommands) calls += (calls.empty() ? "" : ", ") + std::string(c.name);
+    return Fail(why, "unknown call '" + std::string(w[0]) + "' (calls: " + calls + ")");
   }
 
   void Finish() {
