@@ -18,7 +18,8 @@ using Rects = std::vector<RECTL>;
 
 // The region of one rectangle (empty when it has no area); corners are put in order.
 Rects RegionFromRect(int64_t l, int64_t t, int64_t r, int64_t b);
-// a op b for RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF; a for RGN_COPY.
+// a op b for RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF; a for RGN_COPY. Both in band form; the time
+// grows with the count of their rectangles and bands, not its square.
 Rects RegionCombine(const Rects &a, const Rects &b, int mode);
 // NULLREGION, SIMPLEREGION or COMPLEXREGION.
 int RegionComplexity(const Rects &r);

@@ -517,6 +517,7 @@ WINBASEAPI int WINAPI EndPage(HDC hdc) {
   uint32_t e = SendPage(*dc);
   dc->pageOpen = false;
   dc->page.clear();
+  dc->bandClipIds.clear();
   if (!e && !EndPagePrinter(dc->printer)) e = GetLastError();
   if (e) {
     AbortDocument(*dc);

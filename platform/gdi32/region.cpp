@@ -12,19 +12,18 @@ namespace {
 
 using Spans = std::vector<std::pair<LONG, LONG>>;
 
-// The x intervals of `r` in the band [y0, y1) (rectangles that cover it), in order.
-Spans BandSpans(const Rects &r, LONG y0, LONG y1) {
-  Spans s;
-  for (const RECTL &q : r)
-    if (q.top <= y0 && q.bottom >= y1) s.push_back({q.left, q.right});
-  std::sort(s.begin(), s.end());
-  Spans merged;
-  for (const auto &p : s) {
-    if (!merged.empty() && p.first <= merged.back().second) merged.back().second = std::max(merged.back().second, p.second);
-    else merged.push_back(p);
+// Walks the bands of a region (in band form) downwards: the x intervals of the band that
+// covers a row, for rows asked in increasing order.
+struct BandCursor {
+  const Rects &r;
+  size_t i = 0;
+  Spans At(LONG y) {
+    while (i < r.size() && r[i].bottom <= y) ++i;
+    Spans s;
+    for (size_t k = i; k < r.size() && r[k].top == r[i].top && r[k].top <= y; ++k) s.push_back({r[k].left, r[k].right});
+    return s;
   }
-  return merged;
-}
+};
 
 bool Keep(bool inA, bool inB, int mode) {
   switch (mode) {
@@ -36,10 +35,11 @@ bool Keep(bool inA, bool inB, int mode) {
   return inA;
 }
 
-bool Inside(const Spans &s, LONG x) {
-  for (const auto &p : s)
-    if (x >= p.first && x < p.second) return true;
-  return false;
+// Whether x lies in the interval at or after `i` of the ordered intervals `s` (x increasing
+// from call to call).
+bool Inside(const Spans &s, size_t &i, LONG x) {
+  while (i < s.size() && s[i].second <= x) ++i;
+  return i < s.size() && s[i].first <= x;
 }
 
 Spans CombineSpans(const Spans &a, const Spans &b, int mode) {
@@ -49,8 +49,10 @@ Spans CombineSpans(const Spans &a, const Spans &b, int mode) {
   std::sort(xs.begin(), xs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
   Spans out;
+  size_t ia = 0, ib = 0;
   for (size_t i = 0; i + 1 < xs.size(); ++i) {
-    if (!Keep(Inside(a, xs[i]), Inside(b, xs[i]), mode)) continue;
+    bool inA = Inside(a, ia, xs[i]), inB = Inside(b, ib, xs[i]);
+    if (!Keep(inA, inB, mode)) continue;
     if (!out.empty() && out.back().second == xs[i]) out.back().second = xs[i + 1];
     else out.push_back({xs[i], xs[i + 1]});
   }
@@ -74,12 +76,13 @@ Rects RegionCombine(const Rects &a, const Rects &b, int mode) {
     for (const RECTL &q : *r) ys.push_back(q.top), ys.push_back(q.bottom);
   std::sort(ys.begin(), ys.end());
   ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  BandCursor ca{a}, cb{b};
   Rects out;
   Spans prev;
   size_t prevStart = 0;  // first rectangle of the previous band in `out`
   LONG prevBottom = 0;
   for (size_t k = 0; k + 1 < ys.size(); ++k) {
-    Spans s = CombineSpans(BandSpans(a, ys[k], ys[k + 1]), BandSpans(b, ys[k], ys[k + 1]), mode);
+    Spans s = CombineSpans(ca.At(ys[k]), cb.At(ys[k]), mode);
     if (s.empty()) {
       prev.clear();
       continue;

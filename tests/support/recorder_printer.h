@@ -14,8 +14,8 @@ namespace zepttest {
 bool InstallRecorderPrinter(const TempMachine &machine, const std::u16string &printer, std::string &why);
 
 // The recorder's log for this test: ZEPT_TEST_DDI_LOG names a file under the machine's host
-// folder (and any earlier log is removed). The switches ZEPT_TEST_DDI_BANDING, _BAND, _REFUSE
-// and _PDEVS are cleared. Child processes inherit the variables.
+// folder (and any earlier log is removed). The switches ZEPT_TEST_DDI_BANDING, _BAND, _REFUSE,
+// _PDEVS, _HOOKS and _ENUM are cleared. Child processes inherit the variables.
 void StartRecorderLog(const TempMachine &machine);
 // The lines recorded so far.
 std::vector<std::string> RecorderLines();

@@ -9,12 +9,20 @@
 //   ZEPT_TEST_DDI_PDEVS=1        the lines of the device calls name the device they were made
 //                                with: " #n" for the n-th DrvEnablePDEV since DrvEnableDriver
 //                                (DrvResetPDEV names the old device, then the new one)
+//   ZEPT_TEST_DDI_HOOKS=hex      the hook flags of the surface (in place of the defaults)
+//   ZEPT_TEST_DDI_ENUM=dir,all   how the transfer hooks enumerate their clip: CD_* direction
+//                                and bAll (default 0,0: right-down, the part that matters)
+// The transfer hooks (DrvBitBlt, DrvCopyBits, DrvStretchBltROP) record their clip as
+// "trivial", "rect(l,t,r,b)" or "complex#n bounds(l,t,r,b) [rectangles]", n numbering the
+// distinct clip ids in the order seen (0 for id 0); on a banding surface they draw through the
+// engine.
 // The page is 1000 x 1400 pixels at 100 dpi (1400 x 1000 in landscape) on a 24-bit device.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 #include <winddi.h>
@@ -176,6 +184,7 @@ HSURF APIENTRY EnableSurface(DHPDEV dhpdev) {
     p->hsurf = EngCreateDeviceSurface((DHSURF)p, size, BMF_24BPP);
   }
   FLONG hooks = p->banding ? HOOK_TEXTOUT : HOOK_TEXTOUT | HOOK_STRETCHBLT | HOOK_STRETCHBLTROP | HOOK_BITBLT;
+  if (const char *h = getenv("ZEPT_TEST_DDI_HOOKS")) hooks = strtoul(h, nullptr, 16);
   if (!p->hsurf || !EngAssociateSurface(p->hsurf, p->hdev, hooks)) return nullptr;
   return p->hsurf;
 }
@@ -254,6 +263,87 @@ BOOL APIENTRY TextOut(SURFOBJ *so, STROBJ *pstro, FONTOBJ *pfo, CLIPOBJ *pco, RE
   return TRUE;
 }
 
+// The distinct clip ids seen, in order.
+std::vector<ULONG> gClipIds;
+
+std::string Rect(const RECTL &r) { return Fmt("(%d,%d,%d,%d)", r.left, r.top, r.right, r.bottom); }
+
+std::string Clip(CLIPOBJ *pco) {
+  if (!pco || pco->iDComplexity == DC_TRIVIAL) return "trivial";
+  if (pco->iDComplexity == DC_RECT) return "rect" + Rect(pco->rclBounds);
+  size_t n = 0;
+  if (pco->iUniq) {
+    while (n < gClipIds.size() && gClipIds[n] != pco->iUniq) ++n;
+    if (n == gClipIds.size()) gClipIds.push_back(pco->iUniq);
+    ++n;
+  }
+  ULONG dir = CD_RIGHTDOWN;
+  int all = 0;
+  if (const char *e = getenv("ZEPT_TEST_DDI_ENUM")) sscanf(e, "%u,%d", &dir, &all);
+  std::string out = Fmt("complex#%zu bounds", n) + Rect(pco->rclBounds) + " [";
+  ULONG count = CLIPOBJ_cEnumStart(pco, all, CT_RECTANGLES, dir, 0);
+  struct {
+    ULONG c;
+    RECTL r[1];
+  } one;
+  BOOL more;
+  ULONG seen = 0;
+  do {
+    more = CLIPOBJ_bEnum(pco, sizeof one, (ULONG *)&one);
+    if (one.c) out += (seen++ ? " " : "") + Rect(one.r[0]);
+  } while (more && seen < 10000);
+  return out + "]" + (count == seen ? "" : Fmt(" count=%u", count));
+}
+
+// The pixel of a source at (x, y) as the device's colour.
+ULONG Pixel(SURFOBJ *src, XLATEOBJ *pxlo, LONG x, LONG y) {
+  if (!src || x < 0 || y < 0 || x >= src->sizlBitmap.cx || y >= src->sizlBitmap.cy) return 0xFFFFFFFF;
+  const BYTE *row = (const BYTE *)src->pvScan0 + (ptrdiff_t)y * src->lDelta;
+  ULONG v = 0;
+  switch (src->iBitmapFormat) {
+    case BMF_1BPP: v = (row[x / 8] >> (7 - x % 8)) & 1; break;
+    case BMF_4BPP: v = x % 2 ? row[x / 2] & 15 : row[x / 2] >> 4; break;
+    case BMF_8BPP: v = row[x]; break;
+    case BMF_24BPP: v = row[3 * x] | (row[3 * x + 1] << 8) | (row[3 * x + 2] << 16); break;
+    case BMF_32BPP: v = row[4 * x] | (row[4 * x + 1] << 8) | (row[4 * x + 2] << 16); break;
+  }
+  return pxlo ? XLATEOBJ_iXlate(pxlo, v) : v;
+}
+
+std::string Brush(BRUSHOBJ *pbo) { return pbo ? Fmt("%06x", pbo->iSolidColor) : "none"; }
+
+BOOL APIENTRY BitBlt(SURFOBJ *so, SURFOBJ *src, SURFOBJ *mask, CLIPOBJ *pco, XLATEOBJ *pxlo, RECTL *trg,
+                     POINTL *ptSrc, POINTL *ptMask, BRUSHOBJ *pbo, POINTL *ptBrush, ROP4 rop4) {
+  std::string source = src ? Fmt("src=(%d,%d) first=%06x", ptSrc->x, ptSrc->y, Pixel(src, pxlo, ptSrc->x, ptSrc->y))
+                           : std::string("src=none");
+  Log(Fmt("DrvBitBlt rop4=%04x trg=", rop4) + Rect(*trg) + " " + source + " brush=" + Brush(pbo) +
+      " clip=" + Clip(pco));
+  if (Refuse("DrvBitBlt")) return FALSE;
+  if (PdevOf(so)->banding) return EngBitBlt(so, src, mask, pco, pxlo, trg, ptSrc, ptMask, pbo, ptBrush, rop4);
+  return TRUE;
+}
+
+BOOL APIENTRY CopyBits(SURFOBJ *dst, SURFOBJ *src, CLIPOBJ *pco, XLATEOBJ *pxlo, RECTL *trg, POINTL *ptSrc) {
+  Log("DrvCopyBits trg=" + Rect(*trg) +
+      Fmt(" src=(%d,%d) first=%06x", ptSrc->x, ptSrc->y, Pixel(src, pxlo, ptSrc->x, ptSrc->y)) + " clip=" + Clip(pco));
+  if (Refuse("DrvCopyBits")) return FALSE;
+  Pdev *p = PdevOf(dst->iType == STYPE_BITMAP && dst->dhpdev ? dst : src);
+  if (p && p->banding) return EngCopyBits(dst, src, pco, pxlo, trg, ptSrc);
+  return TRUE;
+}
+
+BOOL APIENTRY StretchBltROP(SURFOBJ *so, SURFOBJ *src, SURFOBJ *mask, CLIPOBJ *pco, XLATEOBJ *pxlo,
+                            COLORADJUSTMENT *pca, POINTL *htOrg, RECTL *dst, RECTL *srcRect, POINTL *ptMask,
+                            ULONG mode, BRUSHOBJ *pbo, DWORD rop4) {
+  Log(Fmt("DrvStretchBltROP rop4=%04x mode=%u dst=", rop4, mode) + Rect(*dst) + " src=" + Rect(*srcRect) +
+      Fmt(" first=%06x", Pixel(src, pxlo, srcRect->left, srcRect->top)) + " brush=" + Brush(pbo) +
+      " clip=" + Clip(pco));
+  if (Refuse("DrvStretchBltROP")) return FALSE;
+  if (PdevOf(so)->banding)
+    return EngStretchBltROP(so, src, mask, pco, pxlo, pca, htOrg, dst, srcRect, ptMask, mode, pbo, rop4);
+  return TRUE;
+}
+
 BOOL APIENTRY StretchBlt(SURFOBJ *, SURFOBJ *src, SURFOBJ *, CLIPOBJ *, XLATEOBJ *pxlo, COLORADJUSTMENT *, POINTL *,
                          RECTL *dst, RECTL *srcRect, POINTL *, ULONG) {
   // The first pixel of the source as the device's colour.
@@ -297,6 +387,9 @@ const DRVFN kHooks[] = {
     {INDEX_DrvTextOut,        Fn(TextOut)},
     {INDEX_DrvStretchBlt,     Fn(StretchBlt)},
     {INDEX_DrvEscape,         Fn(Escape)},  // 15
+    {INDEX_DrvBitBlt,         Fn(BitBlt)},
+    {INDEX_DrvCopyBits,       Fn(CopyBits)},
+    {INDEX_DrvStretchBltROP,  Fn(StretchBltROP)},
 };
 
 }  // namespace
@@ -304,6 +397,7 @@ const DRVFN kHooks[] = {
 EXPORT BOOL APIENTRY DrvEnableDriver(ULONG iEngineVersion, ULONG cj, DRVENABLEDATA *pded) {
   Log(Fmt("DrvEnableDriver version=%x", iEngineVersion));
   gSerial = 0;
+  gClipIds.clear();
   if (Refuse("DrvEnableDriver") || cj < sizeof(DRVENABLEDATA)) return FALSE;
   pded->iDriverVersion = DDI_DRIVER_VERSION_NT5_01;
   pded->c = sizeof kHooks / sizeof kHooks[0];
