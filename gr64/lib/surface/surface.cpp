@@ -8,6 +8,7 @@
 #include "gr64/lib/draw/draw_state.h"
 #include "gr64/lib/pdev/hooks.h"
 #include "gr64/lib/pdev/pdev.h"
+#include "gr64/lib/raster/raster.h"
 
 namespace {
 
@@ -108,11 +109,24 @@ BOOL APIENTRY DrvNextBand(SURFOBJ *surface, POINTL *origin) {
   const LONG height = surface->sizlBitmap.cy;
   POINTL next = {x, y + height};
   if (LONGLONG(y) + height > pdev->bandLength) next = POINTL{kBandDone, kBandDone};
-  // The band just drawn, (x, y) to (x + width, y + height), goes out as raster image records
-  // once the raster writers exist; until then a band sends nothing.
+  // The band just drawn goes out whole, also a band that reaches past the page or lies wholly
+  // below it.
+  RECTL band = {x, y, LONG(LONGLONG(x) + surface->sizlBitmap.cx), LONG(LONGLONG(y) + height)};
+  POINTL from = {0, 0};
+  const BOOL sent = RasterCopyOut(pdev, nullptr, surface, &from, &band);
   FillWhite(surface);
   pdev->bandX = next.x;
   pdev->bandY = next.y;
+  if (!sent) {
+    // A page with a band missing is not sent: its records are dropped and the document takes
+    // no more bytes.
+    if (origin) *origin = POINTL{kBandDone, kBandDone};
+    pdev->bandX = pdev->bandY = kBandDone;
+    StreamFreeBlocks(&pdev->stream);
+    StreamReset(&pdev->stream);
+    pdev->flags |= PDEV_WRITE_FAILED;
+    return FALSE;
+  }
   if (origin) *origin = next;
   if (next.y == kBandDone) return DrvSendPage(surface);
   return TRUE;
