@@ -3,14 +3,9 @@
 
 #include <cstring>
 
+#include "gr64/lib/path/path_record.h"
 #include "gr64/lib/pdev/pdev.h"
 #include "gr64/lib/records/records.h"
-
-namespace {
-
-constexpr BYTE kClipRectKind = 5;
-
-}  // namespace
 
 ClipCache *ClipCacheCreate(Pdev *pdev) {
   ClipCache *cache = static_cast<ClipCache *>(PoolAlloc(pdev->pool, sizeof(ClipCache)));
@@ -40,23 +35,41 @@ void ClipCacheStore(ClipCache *cache, ULONG clipId, ULONG_PTR token, DWORD kind,
   if (kind == CLIP_KIND_RECT && rect) cache->rect = *rect;
 }
 
-// A clip region (DC_COMPLEX) goes out as a clip path, written by the path writers; until they
-// exist such a clip cannot be put in force and the drawing fails.
+BYTE *ClipRectRecordWrite(Pdev *pdev, const RECTL *rect) {
+  return RecRectangle(&pdev->stream, rect, nullptr, kRectClip);
+}
+
+// A region goes out as a clip path, cached by the engine's id of the region (0: never cached).
+// A record that cannot be placed fails the drawing rather than letting it go out unclipped.
 LONG_PTR ClipSelect(Pdev *pdev, CLIPOBJ *clip) {
   ClipCache *cache = pdev->clipCache;
-  if (!cache) return -1;
+  if (!cache) return kClipFailed;
   const BYTE complexity = clip ? clip->iDComplexity : DC_TRIVIAL;
   if (complexity == DC_RECT) {
     ULONG_PTR token = ClipCacheLookup(cache, clip->iUniq, CLIP_KIND_RECT, &clip->rclBounds);
     if (token) return LONG_PTR(token);
-    BYTE *record = RecRectangle(&pdev->stream, &clip->rclBounds, nullptr, kClipRectKind);
-    if (!record) return 0;
+    BYTE *record = ClipRectRecordWrite(pdev, &clip->rclBounds);
+    if (!record) return kClipFailed;
     ClipCacheStore(cache, clip->iUniq, ULONG_PTR(record), CLIP_KIND_RECT, &clip->rclBounds);
     return LONG_PTR(record);
   }
-  if (complexity == DC_COMPLEX) return -1;
+  if (complexity == DC_COMPLEX) {
+    if (clip->iUniq) {
+      ULONG_PTR token = ClipCacheLookup(cache, clip->iUniq, CLIP_KIND_PATH, nullptr);
+      if (token) return LONG_PTR(token);
+    }
+    PATHOBJ *path = CLIPOBJ_ppoGetPath(clip);
+    if (!path) return kClipFailed;
+    BYTE *record = nullptr;
+    const PathWriteResult result = PathRecordEncode(pdev, path, PATH_CLIP, &record);
+    EngDeletePath(path);
+    if (result == PATH_EMPTY) return kClipEmpty;
+    if (result != PATH_WRITTEN) return kClipFailed;
+    ClipCacheStore(cache, clip->iUniq, ULONG_PTR(record), CLIP_KIND_PATH, nullptr);
+    return LONG_PTR(record);
+  }
   if (cache->kind != CLIP_KIND_NONE || complexity != DC_TRIVIAL) {
-    if (!RecClipReset(&pdev->stream)) return -1;
+    if (!RecClipReset(&pdev->stream)) return kClipFailed;
     cache->kind = CLIP_KIND_NONE;
   }
   return 0;

@@ -16,25 +16,6 @@ Pdev *Of(DHPDEV dhpdev) { return reinterpret_cast<Pdev *>(dhpdev); }
 
 }  // namespace
 
-BOOL APIENTRY DrvBitBlt(SURFOBJ *target, SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, RECTL *, POINTL *, POINTL *,
-                        BRUSHOBJ *, POINTL *, ROP4) {
-  return Refuse(PdevOfSurface(target));
-}
-
-BOOL APIENTRY DrvCopyBits(SURFOBJ *target, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, RECTL *, POINTL *) {
-  return Refuse(PdevOfSurface(target));
-}
-
-BOOL APIENTRY DrvStretchBlt(SURFOBJ *target, SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, COLORADJUSTMENT *,
-                            POINTL *, RECTL *, RECTL *, POINTL *, ULONG) {
-  return Refuse(PdevOfSurface(target));
-}
-
-BOOL APIENTRY DrvStretchBltROP(SURFOBJ *target, SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, COLORADJUSTMENT *,
-                               POINTL *, RECTL *, RECTL *, POINTL *, ULONG, BRUSHOBJ *, DWORD) {
-  return Refuse(PdevOfSurface(target));
-}
-
 BOOL APIENTRY DrvStrokePath(SURFOBJ *surface, PATHOBJ *, CLIPOBJ *, XFORMOBJ *, BRUSHOBJ *, POINTL *, LINEATTRS *,
                             MIX) {
   return Refuse(PdevOfSurface(surface));

@@ -7,6 +7,7 @@
 #include <winspool.h>
 
 #include "core/devmode/paper_geometry.h"
+#include "gr64/lib/brush/device_brush.h"
 #include "gr64/lib/clip/clip_cache.h"
 #include "gr64/lib/commands/command_groups.h"
 #include "gr64/lib/draw/draw_state.h"
@@ -93,7 +94,7 @@ struct Pdev {
   SHORT jobNameLength;
   DeviceFontData *fontData;
   ClipCache *clipCache;
-  // (The brush state of the brush selectors goes here once they are built.)
+  DeviceBrush solidBrush;         // the paint of solid colours (BrushForDraw, the fills)
   OutputStream stream;
   DrawState draw;
   LONG bandX, bandY;              // origin of the current band

@@ -29,25 +29,11 @@ SURFOBJ SurfaceOf(Pdev *pdev) {
 DHPDEV Dh(Pdev *pdev) { return reinterpret_cast<DHPDEV>(pdev); }
 
 const HookCall kPendingHooks[] = {
-    {"DrvBitBlt", [](Pdev *p) {  // 5
-       SURFOBJ s = SurfaceOf(p);
-       return DrvBitBlt(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0xCCCC) != 0;
-     }},
-    {"DrvCopyBits", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvCopyBits(&s, nullptr, nullptr, nullptr, nullptr, nullptr) != 0; }},
-    {"DrvStretchBlt", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvStretchBlt(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
-     }},
-    {"DrvStretchBltROP", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvStretchBltROP(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
-                               nullptr, 0xCCCC) != 0;
-     }},
     {"DrvStrokePath", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
        return DrvStrokePath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
      }},
-    {"DrvFillPath", [](Pdev *p) {  // 10
+    {"DrvFillPath", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
        return DrvFillPath(&s, nullptr, nullptr, nullptr, nullptr, 0, 0) != 0;
      }},
@@ -63,7 +49,7 @@ const HookCall kPendingHooks[] = {
        SURFOBJ s = SurfaceOf(p);
        return DrvTextOut(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
      }},
-    {"DrvIcmCreateColorTransform", [](Pdev *p) {
+    {"DrvIcmCreateColorTransform", [](Pdev *p) {  // 5
        return DrvIcmCreateColorTransform(Dh(p), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != nullptr;
      }},
     {"DrvIcmDeleteColorTransform", [](Pdev *p) { return DrvIcmDeleteColorTransform(Dh(p), nullptr) != 0; }},
@@ -83,6 +69,20 @@ const HookCall kBuiltHooks[] = {
     {"DrvQueryFontData", [](Pdev *p) { return DrvQueryFontData(Dh(p), nullptr, 0, 0, nullptr, nullptr, 0) != LONG(FD_ERROR); }},
     {"DrvQueryFontTree", [](Pdev *p) { ULONG_PTR id = 5; return DrvQueryFontTree(Dh(p), 0, 0, 2, &id) != nullptr || id != 0; }},
     {"DrvEscape", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvEscape(&s, 122, 0, nullptr, 0, nullptr) != 0; }},
+    {"DrvBitBlt", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvBitBlt(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0xCCCC) != 0;
+     }},
+    {"DrvCopyBits", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvCopyBits(&s, nullptr, nullptr, nullptr, nullptr, nullptr) != 0; }},
+    {"DrvStretchBlt", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvStretchBlt(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+     }},
+    {"DrvStretchBltROP", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvStretchBltROP(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
+                               nullptr, 0xCCCC) != 0;
+     }},
 };
 
 TEST_F(PdevTest, EnabledPdevHoldsItsSignaturesAndSettings) {

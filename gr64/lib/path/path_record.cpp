@@ -1,0 +1,166 @@
+// Encoding of engine paths into path records.
+//
+// A record is {u8 opcode; u8 0; u8 flags; u8 0; u32 length; bounds; u32 word count} followed by
+// its subpaths, each {u32 segments; i32 start x, y; segments}, a line segment {u32 0; x; y}, a
+// Bezier segment {u32 1; three points}, coordinates in the engine's 28.4 fixed point.
+#include "gr64/lib/path/path_record.h"
+
+#include "gr64/lib/pdev/pdev.h"
+#include "gr64/lib/records/records.h"
+
+namespace {
+
+constexpr DWORD kHeader = 28;
+constexpr DWORD kLineBytes = 12;
+constexpr DWORD kBezierBytes = 28;
+constexpr DWORD kSubpathBytes = 12;
+
+enum : BYTE {
+  kPathClosed = 0x08,
+  kPathSeveral = 0x10,
+};
+
+void Put32(BYTE *p, DWORD v) {
+  p[0] = BYTE(v);
+  p[1] = BYTE(v >> 8);
+  p[2] = BYTE(v >> 16);
+  p[3] = BYTE(v >> 24);
+}
+
+// Writes segments and subpaths into the reservation [cursor, end), refusing to pass its end.
+struct Encoder {
+  BYTE *cursor;
+  BYTE *end;
+  BYTE *subpath = nullptr;  // the open subpath's segment count, or null
+  DWORD segments = 0;
+  DWORD subpaths = 0, lines = 0, beziers = 0;
+  bool closed = false;
+
+  bool Room(DWORD bytes) const { return DWORD(end - cursor) >= bytes; }
+  void Point(const POINTFIX &p) {
+    Put32(cursor, DWORD(p.x));
+    Put32(cursor + 4, DWORD(p.y));
+    cursor += 8;
+  }
+  bool Begin(const POINTFIX &start) {
+    End();
+    if (!Room(kSubpathBytes)) return false;
+    subpath = cursor;
+    Put32(cursor, 0);
+    cursor += 4;
+    Point(start);
+    segments = 0;
+    subpaths++;
+    return true;
+  }
+  void End() {
+    if (subpath) Put32(subpath, segments);
+    subpath = nullptr;
+  }
+  bool Line(const POINTFIX &p) {
+    if (!Room(kLineBytes)) return false;
+    Put32(cursor, 0);
+    cursor += 4;
+    Point(p);
+    segments++;
+    lines++;
+    return true;
+  }
+  bool Bezier(const POINTFIX *p) {
+    if (!Room(kBezierBytes)) return false;
+    Put32(cursor, 1);
+    cursor += 4;
+    for (int i = 0; i < 3; i++) Point(p[i]);
+    segments++;
+    beziers++;
+    return true;
+  }
+  // One batch of the engine's walk. The first point of a batch that begins a subpath is its
+  // start; a Bezier batch holds three points per segment behind it.
+  bool Batch(const PATHDATA &data) {
+    const POINTFIX *points = data.pptfx;
+    ULONG count = data.count;
+    if (count && !points) return false;
+    if (data.flags & PD_BEGINSUBPATH) {
+      if (!count || !Begin(points[0])) return false;
+      points++;
+      count--;
+    } else if (count && !subpath) {
+      return false;  // segments outside any subpath
+    }
+    if (data.flags & PD_BEZIERS) {
+      if (count % 3) return false;
+      for (ULONG i = 0; i < count; i += 3)
+        if (!Bezier(points + i)) return false;
+    } else {
+      for (ULONG i = 0; i < count; i++)
+        if (!Line(points[i])) return false;
+    }
+    if (data.flags & PD_CLOSEFIGURE) closed = true;
+    if (data.flags & PD_ENDSUBPATH) End();
+    return true;
+  }
+};
+
+// A 28.4 coordinate in whole pixels (arithmetic shift).
+LONG Whole(FIX v) { return LONG(v) >> 4; }
+
+}  // namespace
+
+BYTE *PathRecordAlloc(Pdev *pdev, ULONG curves) {
+  const ULONGLONG size = 40ull * curves + 40;
+  if (size > 0xFFFFFFFFull) return nullptr;
+  return StreamReserve(&pdev->stream, DWORD(size));
+}
+
+PathWriteResult PathRecordEncode(Pdev *pdev, PATHOBJ *path, BYTE mode, BYTE **out) {
+  if (out) *out = nullptr;
+  if (!path) return PATH_FAILED;
+  BYTE *record = PathRecordAlloc(pdev, path->cCurves);
+  if (!record) return PATH_FAILED;
+  const DWORD reserved = 40 * path->cCurves + 40;
+  Encoder enc{record + kHeader, record + reserved};
+  PATHOBJ_vEnumStart(path);
+  PATHDATA data;
+  BOOL more;
+  do {
+    data = {};
+    more = PATHOBJ_bEnum(path, &data);
+    if (!enc.Batch(data)) {
+      StreamTrim(&pdev->stream, record);
+      return PATH_FAILED;
+    }
+  } while (more);
+  enc.End();
+  if (enc.subpaths == 0) {
+    StreamTrim(&pdev->stream, record);
+    return PATH_EMPTY;
+  }
+  const DWORD used = DWORD(enc.cursor - record);
+  RECTFX bounds = {};
+  PATHOBJ_vGetBounds(path, &bounds);
+  const bool several = enc.subpaths > 1;
+  record[0] = enc.beziers ? kRecCurvePath : kRecPolylinePath;
+  record[1] = 0;
+  record[2] = BYTE((mode & 0x7) | (enc.closed ? kPathClosed : 0) | (several ? kPathSeveral : 0));
+  record[3] = 0;
+  Put32(record + 4, RecRound4(used));
+  Put32(record + 8, DWORD(Whole(bounds.xLeft)));
+  Put32(record + 12, DWORD(Whole(bounds.yTop)));
+  Put32(record + 16, DWORD(Whole(bounds.xRight)));
+  Put32(record + 20, DWORD(Whole(bounds.yBottom)));
+  Put32(record + 24, 3 * enc.lines + 7 * enc.beziers + 3 * enc.subpaths + (several ? 1 : 0));
+  StreamTrim(&pdev->stream, record + used);
+  if (out) *out = record;
+  return PATH_WRITTEN;
+}
+
+BYTE *PathRecordWrite(Pdev *pdev, PATHOBJ *path, BYTE mode) {
+  BYTE *record = nullptr;
+  PathRecordEncode(pdev, path, mode, &record);
+  return record;
+}
+
+BOOL PathFitsDevice(const Pdev *pdev, const PATHOBJ *path) {
+  return !(pdev->settings.largePathsToEngine && path && path->cCurves > kPathDeviceCurves);
+}
