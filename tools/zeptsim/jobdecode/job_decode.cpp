@@ -285,12 +285,6 @@ bool CheckRaster(Rec &r) {
   r.Field("rows", r.u32(36));
   r.text += Format(" at=(%d,%d %dx%d)", r.i32(40), r.i32(44), r.i32(48), r.i32(52));
   if (palette) r.Field("palette", palette / 3);
-  // The flag bits by name: pixel format, grey, palette, a blit source, colours managed on the
-  // host, raster-only output, reduced on the host.
-  r.text += Format(" (%u bits%s%s%s%s%s%s)", kBits[format], grey ? ", grey" : "",
-                   palette ? "" : ", no palette", (flags & 0x80) ? ", blit source" : "",
-                   (r.u8(3) & 0x08) ? ", host colours" : "", (r.u8(3) & 0x04) ? ", raster only" : "",
-                   (r.u8(1) & 0x02) ? ", reduced" : "");
   return r.Zero(uint32_t(56 + palette + rows * rowBytes), r.len);
 }
 
