@@ -8,6 +8,7 @@
 #include "core/catalogue/context_template.h"
 #include "core/items/item_values.h"
 #include "core/system/printer_info.h"
+#include "storage/printer_data.h"
 
 namespace {
 
@@ -56,19 +57,6 @@ LPCWSTR FileNameCode(LPCWSTR fileName) {
   LPCWSTR dot = WcsRChr(fileName, u'.');
   if (!dot || dot - fileName < 2) return nullptr;
   return dot - 2;
-}
-
-// Reads the printer data value "HelpFileName" into `name`; false when it cannot be read.
-BOOL ReadHelpFileName(HANDLE printer, WCHAR (&name)[kHelpFileNameChars]) {
-  if (!printer) return FALSE;
-  WCHAR valueName[] = u"HelpFileName";
-  DWORD type = 0, needed = 0;
-  DWORD size = sizeof(WCHAR) * (kHelpFileNameChars - 1);
-  if (GetPrinterDataW(printer, valueName, &type, (LPBYTE)name, size, &needed) != ERROR_SUCCESS)
-    return FALSE;
-  if (type != REG_SZ && type != REG_EXPAND_SZ) return FALSE;
-  name[(needed < size ? needed : size) / sizeof(WCHAR)] = 0;
-  return TRUE;
 }
 
 }  // namespace
@@ -135,7 +123,7 @@ LPCWSTR LangCodeFromFileName(LPCWSTR fileName) {
 
 WORD LangIdFromHelpFileName(const DriverContext *context) {
   WCHAR name[kHelpFileNameChars];
-  if (!context || !ReadHelpFileName(context->printer, name)) return LANG_ID_DEFAULT;
+  if (!context || !PrnGetHelpFileNameOf(name, kHelpFileNameChars, context->printer)) return LANG_ID_DEFAULT;
   return LangIdFromFileName(name);
 }
 
@@ -145,7 +133,7 @@ LPCWSTR LangCodeFromHelpFileName(const DriverContext *context) {
 
 LPCWSTR LangCodeFromPrinterHelpFileName(HANDLE printer) {
   WCHAR name[kHelpFileNameChars];
-  if (!ReadHelpFileName(printer, name)) return kDefaultCode;
+  if (!PrnGetHelpFileNameOf(name, kHelpFileNameChars, printer)) return kDefaultCode;
   return LangCodeFromFileName(name);
 }
 

@@ -38,9 +38,6 @@ DWORD InstallHandlePrinterRename(DriverContext *) { return 0; }
 void InstallWriteDefaultZstItems(DriverContext *) {}
 void SetFileSavePrinterItems(LPCWSTR, DWORD, DriverContext *) {}
 
-// No device-font list is loaded from storage.
-void FontFreeDeviceLists(DriverContext *) {}
-
 // No per-user first-run file and no country table: the model's defaults stay.
 void LocaleInitFirstRunDefaults(LPCWSTR, DriverContext *) {}
 void LocaleApplyCountryDefaults(DriverContext *) {}
@@ -49,4 +46,3 @@ void LocaleApplyCountryDefaults(DriverContext *) {}
 BOOL DevSettingsSaveItemToPrinter(DriverContext *, WORD) { return FALSE; }
 void DevSettingsSaveJobAreas(DriverContext *) {}
 BOOL PresetRefreshDefaults(DriverContext *, DWORD) { return FALSE; }
-BOOL RegIsSaveDeviceSetupOn(DriverContext *) { return FALSE; }

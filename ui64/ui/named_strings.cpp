@@ -9,6 +9,7 @@
 #include <wchar16.h>
 
 #include "core/context/driver_paths.h"
+#include "storage/printer_data.h"
 #include "ui64/ui/resources.h"
 
 namespace {
@@ -16,20 +17,6 @@ namespace {
 constexpr WORD kFormAlphabet = 731;     // IDS_HF_PAGE_FORM_ALPHABET
 constexpr WORD kFormAlphabetDot = 733;  // IDS_HF_PAGE_FORM_ALPHABETDOT
 constexpr WORD kFormChar = 735;         // IDS_HF_PAGE_FORM_CHAR
-
-// The printer data "HelpFileName" into `name` (MAX_PATH characters); FALSE when it cannot be
-// read, is no string or does not fit.
-BOOL ReadHelpFileName(HANDLE printer, LPWSTR name) {
-  name[0] = 0;
-  if (!printer) return FALSE;
-  WCHAR valueName[] = u"HelpFileName";
-  DWORD type = 0, needed = 0;
-  DWORD size = sizeof(WCHAR) * (MAX_PATH - 1);
-  if (GetPrinterDataW(printer, valueName, &type, (LPBYTE)name, size, &needed) != ERROR_SUCCESS) return FALSE;
-  if (type != REG_SZ && type != REG_EXPAND_SZ) return FALSE;
-  name[(needed < size ? needed : size) / sizeof(WCHAR)] = 0;
-  return TRUE;
-}
 
 }  // namespace
 
@@ -44,7 +31,7 @@ HMODULE NamedStringLibraryLoad(HANDLE printer, HMODULE *library) {
   if (!library) return nullptr;
   if (*library) return *library;
   WCHAR name[MAX_PATH];
-  if (!ReadHelpFileName(printer, name)) return nullptr;
+  if (!PrnGetHelpFileNameOf(name, MAX_PATH, printer)) return nullptr;
   // The part after the last dot becomes "dll"; without a dot the whole name does.
   const WCHAR *dot = WcsRChr(name, u'.');
   size_t extension = dot ? (size_t)(dot - name) + 1 : 0;

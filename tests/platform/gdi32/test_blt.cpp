@@ -261,7 +261,9 @@ TEST_F(BltTest, ClipSelectionAnswersTheClipsComplexity) {
       {{0, 0, 500, 500}, RGN_DIFF, COMPLEXREGION, {0, 0, 1000, 1400}},  // from the whole page
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
-    if (i == 6) ASSERT_EQ(SelectClipRgn(hdc, nullptr), SIMPLEREGION);
+    if (i == 6) {
+      ASSERT_EQ(SelectClipRgn(hdc, nullptr), SIMPLEREGION);
+    }
     HRGN h = CreateRectRgnIndirect(&rows[i].rgn);
     SetLastError(kPoison);
     EXPECT_EQ(ExtSelectClipRgn(hdc, h, rows[i].mode), rows[i].result) << i;
