@@ -94,6 +94,30 @@ TEST_F(ZeptsimScriptTest, AScriptsImageCallsReachTheLibraryPageByPage) {
   EXPECT_EQ(Blt(blts[0]), "48x32 (30,40,78,72)") << blts[0];
 }
 
+// Fills: each reaches DrvBitBlt with its rectangle, raster operation, the script's colour and the
+// clip in force.
+TEST_F(ZeptsimScriptTest, AScriptsFillsReachTheLibraryWithTheirBrushAndClip) {
+  std::string script = File("fills.gdi",
+                            "colour 0000ff\n"
+                            "rect 10 20 110 70\n"
+                            "clip 0 0 50 50\n"
+                            "patblt 5 5 100 100 DSTINVERT\n"
+                            "clip none\n"
+                            "bitblt 1 2 3 4 BLACKNESS\n");
+  Result r = RunZeptsim(M() + "print Recorder " + script);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  std::vector<std::string> blts = zepttest::RecorderLinesOf({"DrvBitBlt"});
+  ASSERT_EQ(blts.size(), 3u) << Join(blts);
+  // Up to the clip, which the machine may hand over as it likes.
+  for (std::string &b : blts) b = b.substr(0, b.find(" clip="));
+  EXPECT_EQ(blts[0], "DrvBitBlt rop4=f0f0 trg=(10,20,110,70) src=none brush=0000ff");
+  EXPECT_EQ(blts[2], "DrvBitBlt rop4=0000 trg=(1,2,4,6) src=none brush=none");
+  // The clipped inversion paints inside the clip only.
+  int l = 0, t = 0, rr = 0, b = 0;
+  ASSERT_EQ(sscanf(blts[1].c_str(), "DrvBitBlt rop4=5555 trg=(%d,%d,%d,%d)", &l, &t, &rr, &b), 4) << blts[1];
+  EXPECT_TRUE(l >= 5 && t >= 5 && rr <= 50 && b <= 50) << blts[1];
+}
+
 TEST_F(ZeptsimScriptTest, CallsTheLibraryRefusesAreNamedByScriptLine) {
   zepttest::StartRecorderLog(*machine);
   setenv("ZEPT_TEST_DDI_REFUSE", "DrvStretchBlt", 1);
