@@ -112,7 +112,9 @@ void BM_ModelFromCacheFile(benchmark::State &state) {
   Machine();
   LPCWSTR path = PathOf((int)state.range(0));
   ModelCacheFreeAll();
-  ModelLoadPath(nullptr, path);  // writes the cache file
+  // Writes the cache file. The sample is read from beside the sources as the compiler saw them
+  // (a path relative to the build folder): run from elsewhere it is missing and nothing loads.
+  if (!ModelLoadPath(nullptr, path)) return state.SkipWithError("the model does not load (run from the build folder)");
   ModelCacheFreeAll();
   double compile = CompileSeconds(path);
   double total = 0;
@@ -153,6 +155,7 @@ void BM_ModelCacheFloor(benchmark::State &state) {
   LPCWSTR path = PathOf((int)state.range(0));
   ModelCacheFreeAll();
   CompiledModel *model = ModelLoadPath(nullptr, path);  // writes the cache file
+  if (!model) return state.SkipWithError("the model does not load (run from the build folder)");
   DWORD size = model->header.imageSize;
   WCHAR cachePath[MODEL_PATH_CHARS];
   ModelCachePath(cachePath, path);

@@ -286,7 +286,7 @@ uint32_t OpenKey(HKEY hKey, LPCWSTR lpSubKey, REGSAM samDesired, PHKEY phkResult
   if (uint32_t e = ResolveHandle(hKey, base, baseGranted)) return e;
   std::vector<std::u16string_view> names;
   if (uint32_t e = SplitPath(lpSubKey, names)) return e;
-  std::lock_guard<std::recursive_mutex> g(DbLock());
+  DbRead once;  // the walk's lookups, one per key of the path, in one read
   KeyRef target;
   if (uint32_t e = Walk(base, names, target)) return e;
   REGSAM granted = 0;

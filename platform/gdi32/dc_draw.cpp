@@ -158,9 +158,16 @@ struct Source {
   HPALETTE pal = nullptr;
   XLATEOBJ *xlo = nullptr;
   bool Make(PrinterDc &dc, const DrawCall &call) {
-    bits = call.bits;
+    // A call drawn at once holds the machine's own copy of the caller's bits and is drawn once:
+    // the library gets that. A recorded call is drawn again for every band: each band's library
+    // call gets a copy.
+    uint8_t *pixels = const_cast<uint8_t *>(call.bits.data());
+    if (dc.banding) {
+      bits = call.bits;
+      pixels = bits.data();
+    }
     colors = call.colors;
-    h = (HSURF)EngCreateBitmap(call.size, call.stride, call.format, BMF_TOPDOWN, bits.data());
+    h = (HSURF)EngCreateBitmap(call.size, call.stride, call.format, BMF_TOPDOWN, pixels);
     so = h ? EngLockSurface(h) : nullptr;
     pal = colors.empty() ? EngCreatePalette(PAL_BGR, 0, nullptr, 0, 0, 0)
                          : EngCreatePalette(PAL_INDEXED, (ULONG)colors.size(), colors.data(), 0, 0, 0);
@@ -421,11 +428,13 @@ WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth
   call.format = format;
   call.size = {(LONG)width, (LONG)height};
   call.stride = (LONG)stride;
-  call.bits.resize(stride * height);
   const uint8_t *in = (const uint8_t *)lpBits;
   bool bottomUp = h.biHeight > 0;
-  for (int64_t row = 0; row < height; ++row)
-    memcpy(call.bits.data() + row * stride, in + (bottomUp ? height - 1 - row : row) * stride, stride);
+  call.bits.reserve(stride * height);  // filled row by row, top row first
+  for (int64_t row = 0; row < height; ++row) {
+    const uint8_t *from = in + (bottomUp ? height - 1 - row : row) * stride;
+    call.bits.insert(call.bits.end(), from, from + stride);
+  }
   const RGBQUAD *quads = (const RGBQUAD *)((const uint8_t *)lpbmi + h.biSize);
   for (DWORD i = 0; i < colorCount; ++i)
     call.colors.push_back(quads[i].rgbRed | ((ULONG)quads[i].rgbGreen << 8) | ((ULONG)quads[i].rgbBlue << 16));

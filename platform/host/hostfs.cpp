@@ -5,6 +5,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <stdlib.h>
 #include <sys/mman.h>
@@ -501,6 +502,18 @@ std::string RealPath(const std::string &path) {
   if (!realpath(path.c_str(), buf)) return std::string();
   return buf;
 }
+
+// The heap keeps what is freed for the blocks that follow, as the machine's programs free and
+// take again blocks of the same large sizes over and over (a compiler's arenas and images, I/O
+// buffers). By default the host heap gave memory back to the system as soon as its top was free
+// and moved its own bound for mapping blocks apart as they were freed, so each such block had
+// its pages faulted in and zeroed anew every time. Blocks of 32 MiB and more are still mapped
+// on their own; the top of the heap is given back once 64 MiB of it are free.
+[[maybe_unused]] static const bool gHeapKept = [] {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  return true;
+}();
 
 void *MemAlloc(size_t len) { return malloc(len ? len : 1); }
 void *MemAllocZeroed(size_t len) { return calloc(1, len ? len : 1); }

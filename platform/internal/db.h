@@ -52,6 +52,22 @@ class DbTxn {
   bool done_ = false;
 };
 
+// A read transaction around several queries, so that they take the database's locks once and
+// see one state of it: a deferred BEGIN that takes no lock until the first query, ended when the
+// scope ends. Inside another transaction it does nothing. Only reads may run in it. Takes
+// DbLock().
+class DbRead {
+ public:
+  DbRead();
+  ~DbRead();
+  DbRead(const DbRead &) = delete;
+  DbRead &operator=(const DbRead &) = delete;
+
+ private:
+  std::unique_lock<std::recursive_mutex> lock_;
+  bool open_ = false;
+};
+
 // Maps a SQLite result code to a Windows error code.
 uint32_t DbError(int rc);
 

@@ -158,7 +158,11 @@ std::u16string NameOfForeign(const std::string &hostPath, bool isMain) {
 uint32_t Resolve(const std::u16string &name, const void *caller, ResolvedPath &rp, Module *&loaded) {
   loaded = nullptr;
   if (HasPath(name)) {
-    if (PathResolve(name, rp) || !rp.exists || rp.isDir) return ERROR_MOD_NOT_FOUND;
+    // A module loaded from that very path answers, as the loader finds a loaded module by its
+    // full name before it looks on the disk; else the file is looked up (its folders as
+    // remembered under the machine's change stamp).
+    if ((loaded = FindByName(name))) return 0;
+    if (PathResolve(name, rp, kRememberFolders) || !rp.exists || rp.isDir) return ERROR_MOD_NOT_FOUND;
     return 0;
   }
   if ((loaded = FindByName(name))) return 0;

@@ -154,4 +154,19 @@ DbTxn::~DbTxn() {
   if (!done_) sqlite3_exec(Db(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+DbRead::DbRead() : lock_(DbLock()) {
+  sqlite3 *db = Db();
+  if (!db || !sqlite3_get_autocommit(db)) return;
+  DbStmt begin("BEGIN");
+  open_ = begin && sqlite3_step(begin.stmt()) == SQLITE_DONE;
+}
+
+DbRead::~DbRead() {
+  if (!open_) return;
+  sqlite3 *db = Db();
+  if (!db || sqlite3_get_autocommit(db)) return;  // ended already (the connection was reopened)
+  DbStmt end("COMMIT");
+  if (!end || sqlite3_step(end.stmt()) != SQLITE_DONE) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 }  // namespace plat

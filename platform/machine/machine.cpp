@@ -640,7 +640,9 @@ ZEPTSIMAPI void ZeptFaultReset(void) { host::FaultReset(); }
 
 ZEPTSIMAPI DWORD ZeptHostPathOf(LPCWSTR winPath, char *buf, DWORD size) {
   ResolvedPath rp;
-  if (!winPath || PathResolve(winPath, rp)) return 0;
+  // Folders are taken from what the process remembers under the machine's change stamp; only the
+  // last component is looked up on the host.
+  if (!winPath || PathResolve(winPath, rp, kRememberFolders)) return 0;
   if (buf && size > rp.host.size()) {
     rp.host.copy(buf, rp.host.size());
     buf[rp.host.size()] = 0;

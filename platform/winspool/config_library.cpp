@@ -69,12 +69,13 @@ KeepStamp CurrentStamp() {
   return st;
 }
 
-// The host file facts of `path`; false when it cannot be found.
+// The host file facts of `path`; false when it cannot be found. The file is looked up under the
+// name as given (its folders as remembered), and only when that misses by the machine's rules.
 bool FileFacts(const std::u16string &path, host::Stat &st) {
-  char hostPath[4096];
-  DWORD n = ZeptHostPathOf((LPCWSTR)path.c_str(), hostPath, sizeof hostPath);
-  if (!n || n >= sizeof hostPath) return false;
-  return host::StatPath(hostPath, st) == 0 && st.exists;
+  ResolvedPath rp;
+  if (PathResolve(path, rp, kRememberFolders | kLastUnresolved) == 0 && host::StatPath(rp.host, st) == 0 && st.exists)
+    return true;
+  return PathResolve(path, rp, kRememberFolders) == 0 && rp.exists && host::StatPath(rp.host, st) == 0 && st.exists;
 }
 
 bool SameFile(const KeptLibrary &k, const host::Stat &st) {
@@ -82,9 +83,9 @@ bool SameFile(const KeptLibrary &k, const host::Stat &st) {
 }
 
 // Loads the library at `path` for the caller and keeps it loaded for the next calls.
-HMODULE LoadKept(const std::u16string &path) {
+// `now` is the stamp read with the driver's record.
+HMODULE LoadKept(const std::u16string &path, const KeepStamp &now) {
   KeptLibraries &k = Kept();
-  KeepStamp now = CurrentStamp();
   host::Stat file;
   bool known = FileFacts(path, file);
   DWORD tick = GetTickCount();
@@ -127,12 +128,27 @@ void ReleaseConfigLibrary(HMODULE module) {
   if (!module) return;
   DWORD saved = GetLastError();
   FreeLibrary(module);
-  KeepStamp now = CurrentStamp();
+  // A call that changed neither the machine's files nor the spooler's records through this
+  // process leaves the stamp it was loaded under (the records are not read again): what other
+  // processes committed meanwhile then shows at the next load, which loads afresh.
+  KeepStamp mine;
+  mine.machine = MachineFactsStamp();
+  {
+    std::lock_guard<std::recursive_mutex> g(DbLock());
+    sqlite3 *db = Db();
+    mine.ownChanges = db ? sqlite3_total_changes64(db) : -1;
+  }
   KeptLibraries &k = Kept();
-  std::lock_guard<std::mutex> g(k.lock);
+  std::unique_lock<std::mutex> g(k.lock);
+  bool unchanged = false;
+  for (KeptLibrary &e : k.kept)
+    if (e.module == module) unchanged = e.stamp.machine == mine.machine && e.stamp.ownChanges == mine.ownChanges;
+  g.unlock();
+  KeepStamp now = unchanged ? KeepStamp() : CurrentStamp();
+  g.lock();
   for (KeptLibrary &e : k.kept) {
     if (e.module != module) continue;
-    e.stamp = now;
+    if (!unchanged) e.stamp = now;
     e.lastUse = GetTickCount();
   }
   SetLastError(saved);
@@ -140,14 +156,25 @@ void ReleaseConfigLibrary(HMODULE module) {
 
 uint32_t LoadConfigLibrary(HANDLE printer, HMODULE &module) {
   module = nullptr;
-  DWORD needed = 0;
-  GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
-  if (!needed) return GetLastError() ? GetLastError() : ERROR_INVALID_HANDLE;
-  std::vector<BYTE> record(needed);
-  if (!GetPrinterDriverW(printer, nullptr, 2, record.data(), needed, &needed)) return GetLastError();
+  // The driver's record and the stamps the kept library is judged by are read in one read of
+  // the spooler's records. A record is read at once into a buffer most records fit.
+  // The read ends before the library is loaded: its attach may write.
+  std::vector<BYTE> record(1024);
+  KeepStamp now;
+  {
+    DbRead once;
+    DWORD needed = 0;
+    if (!GetPrinterDriverW(printer, nullptr, 2, record.data(), (DWORD)record.size(), &needed)) {
+      if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || !needed)
+        return GetLastError() ? GetLastError() : ERROR_INVALID_HANDLE;
+      record.resize(needed);
+      if (!GetPrinterDriverW(printer, nullptr, 2, record.data(), needed, &needed)) return GetLastError();
+    }
+    now = CurrentStamp();
+  }
   const DRIVER_INFO_2W *driver = (const DRIVER_INFO_2W *)record.data();
   if (!driver->pConfigFile || !driver->pConfigFile[0]) return ERROR_UNKNOWN_PRINTER_DRIVER;
-  module = LoadKept((const char16_t *)driver->pConfigFile);
+  module = LoadKept((const char16_t *)driver->pConfigFile, now);
   return module ? 0 : GetLastError();
 }
 

@@ -43,7 +43,9 @@ uint32_t PackJob(const PrinterRef &ref, DWORD jobId, DWORD Level, Packer &p) {
     size_t at = p.Record(&rec, sizeof rec);
     p.String(at + offsetof(JOB_INFO_1W, pPrinterName), ColumnOptText(st, 0));
     p.String(at + offsetof(JOB_INFO_1W, pMachineName), ColumnOptText(st, 1));
-    p.String(at + offsetof(JOB_INFO_1W, pUserName), ColumnOptText(st, 2));
+    // Test state: some spoolers name the owner of a job level 1 "UNKNOWN".
+    const bool unknown = MachineSetting("spool.unknown", "0") == "1";
+    p.String(at + offsetof(JOB_INFO_1W, pUserName), unknown ? OptText(u"UNKNOWN") : ColumnOptText(st, 2));
     p.String(at + offsetof(JOB_INFO_1W, pDocument), ColumnOptText(st, 3));
     p.String(at + offsetof(JOB_INFO_1W, pDatatype), ColumnOptText(st, 4));
   } else {

@@ -19,7 +19,7 @@ uint32_t GetData(HANDLE h, LPCWSTR key, LPCWSTR name, LPDWORD pType, LPBYTE pDat
   if (!key || !key[0] || !name) return ERROR_INVALID_PARAMETER;
   if (!pData && nSize) return ERROR_INVALID_USER_BUFFER;
   if (uint32_t e = Ready()) return e;
-  std::lock_guard<std::recursive_mutex> g(DbLock());
+  DbRead once;  // the value and, when it is missing, the printer
   DbStmt q("SELECT type, data FROM spl_data WHERE printer=? AND ukey=? AND uname=?");
   if (!q) return ERROR_GEN_FAILURE;
   sqlite3_stmt *st = q.stmt();

@@ -59,6 +59,9 @@ TEST(ZeptsimCli, HelpAndVersion) {
       {"job", 2, {"usage: zeptsim job VERB"}, {}},
       {"frob", 2, {"unknown command 'frob'", "usage: zeptsim"}, {}},
       {"job frob", 2, {"unknown verb 'frob'", "usage: zeptsim job VERB"}, {}},
+      {"jobinfo --help", 0, {"set", "show", "clear"}, {}},  // 15
+      {"jobinfo set --help", 0, {"PRINTER", "ENTRY", "CATEGORY=TEXT"}, {"--copies"}},
+      {"print --help", 0, {"--escape N=TEXT", "--passthrough FILE"}, {}},
   };
   Check(rows, std::size(rows));
 }
@@ -81,6 +84,8 @@ TEST_F(ZeptsimCliTest, RefusedCommandLines) {
       {M() + "job list", 2, {"PRINTER is required", "usage: zeptsim job list PRINTER"}, {}},
       {M() + "print Office", 2, {"FILE is required"}, {}},  // 10
       {M() + "settings options Office dmCopies --raw", 2, {"unknown option --raw"}, {"not built yet"}},
+      {M() + "print Office " + text + " --escape", 2, {"--escape needs a value"}, {"printed"}},
+      {M() + "jobinfo show Office --escape 111=x", 2, {"unknown option --escape"}, {}},
   };
   Check(rows, std::size(rows));
   // Nothing was printed by any of them.

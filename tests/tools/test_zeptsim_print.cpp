@@ -4,6 +4,7 @@
 // drawing calls summed up by kind; 'job decode PRINTER JOB' on the spooled job.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -48,25 +49,38 @@ std::string Chunk(const std::string &type, const std::string &data) {
   return Be32((uint32_t)data.size()) + type + data + Be32(Crc(type + data));
 }
 
-// A PNG of `width` x `height` pixels; `rows` holds each row's bytes without the filter byte.
-std::string Png(uint32_t width, uint32_t height, int colorType, const std::string &palette, const std::string &rows) {
-  std::string raw;
-  size_t rowBytes = rows.size() / height;
-  for (uint32_t y = 0; y < height; ++y) raw += '\0' + rows.substr(y * rowBytes, rowBytes);
+// The zlib stream of `raw` in stored blocks.
+std::string Stored(const std::string &raw) {
   uint32_t a = 1, b = 0;
   for (unsigned char c : raw) {
     a = (a + c) % 65521;
     b = (b + a) % 65521;
   }
   std::string z = "\x78\x01";
-  z += '\x01';  // one final stored block
-  z += {(char)(raw.size() & 0xFF), (char)(raw.size() >> 8), (char)(~raw.size() & 0xFF), (char)((~raw.size() >> 8) & 0xFF)};
-  z += raw + Be32((b << 16) | a);
-  std::string ihdr = Be32(width) + Be32(height) + std::string{8, (char)colorType, 0, 0, 0};
+  size_t at = 0;
+  do {
+    size_t n = std::min<size_t>(raw.size() - at, 65535);
+    z += (char)(at + n == raw.size() ? 1 : 0);  // the last block is final
+    z += {(char)(n & 0xFF), (char)(n >> 8), (char)(~n & 0xFF), (char)((~n >> 8) & 0xFF)};
+    z += raw.substr(at, n);
+    at += n;
+  } while (at < raw.size());
+  return z + Be32((b << 16) | a);
+}
+
+// A PNG of `width` x `height` pixels; `rows` holds each row's bytes without the filter byte;
+// `extra` chunks go after the palette (a transparency chunk). `cut` keeps only that many bytes
+// of the compressed image data (its chunk still whole, with a right checksum).
+std::string Png(uint32_t width, uint32_t height, int colorType, const std::string &palette, const std::string &rows,
+                int depth = 8, const std::string &extra = "", int interlace = 0, size_t cut = std::string::npos) {
+  std::string raw;
+  size_t rowBytes = rows.size() / height;
+  for (uint32_t y = 0; y < height; ++y) raw += '\0' + rows.substr(y * rowBytes, rowBytes);
+  std::string ihdr = Be32(width) + Be32(height) + std::string{(char)depth, (char)colorType, 0, 0, (char)interlace};
   std::string png = "\x89PNG\r\n\x1a\n";
   png += Chunk("IHDR", ihdr);
   if (!palette.empty()) png += Chunk("PLTE", palette);
-  return png + Chunk("IDAT", z) + Chunk("IEND", "");
+  return png + extra + Chunk("IDAT", Stored(raw).substr(0, cut)) + Chunk("IEND", "");
 }
 
 class ZeptsimPrintTest : public zepttest::MachineTest {
@@ -149,11 +163,155 @@ TEST_F(ZeptsimPrintTest, PngImagesAreFittedCentredAndKeepTheirDepth) {
   }
 }
 
+// Samples of every depth and kind are drawn as 8-bit palette or grey indexes or 24-bit colour,
+// transparency composed on white.
+TEST_F(ZeptsimPrintTest, PngSamplesOfEveryKindAreDrawnOnWhite) {
+  const ImageRow rows[] = {
+      {"rgba half red", Png(1, 1, 6, "", std::string("\xFF\x00\x00\x80", 4)),
+       "DrvStretchBlt format=5 size=1x1 src=(0,0,1,1) dst=(25,225,975,1175) first=ff7f7f"},
+      {"grey and alpha, clear", Png(1, 1, 4, "", std::string("\x00\x00", 2)),
+       "DrvStretchBlt format=3 size=1x1 src=(0,0,1,1) dst=(25,225,975,1175) first=ffffff"},
+      {"rgb of 16 bits", Png(1, 1, 2, "", "\x12\x34\x56\x78\x9A\xBC", 16),
+       "DrvStretchBlt format=5 size=1x1 src=(0,0,1,1) dst=(25,225,975,1175) first=12569a"},
+      {"palette entry clear", Png(1, 1, 3, "\x12\x34\x56", std::string(1, '\0'), 8, Chunk("tRNS", std::string(1, '\0'))),
+       "DrvStretchBlt format=3 size=1x1 src=(0,0,1,1) dst=(25,225,975,1175) first=ffffff"},
+      {"grey of 1 bit", Png(8, 1, 0, "", "\x80", 1),  // 4
+       "DrvStretchBlt format=3 size=8x1 src=(0,0,8,1) dst=(25,641,975,759) first=ffffff"},
+      {"grey value transparent", Png(1, 1, 0, "", "\x40", 8, Chunk("tRNS", std::string("\x00\x40", 2))),
+       "DrvStretchBlt format=3 size=1x1 src=(0,0,1,1) dst=(25,225,975,1175) first=ffffff"},
+      {"interlaced", Png(1, 1, 0, "", "\x40", 8, "", 1),
+       "DrvStretchBlt format=3 size=1x1 src=(0,0,1,1) dst=(25,225,975,1175) first=404040"},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    zepttest::StartRecorderLog(*machine);
+    std::string path = File("kind" + std::to_string(i) + ".png", rows[i].png);
+    Result r = RunTool(M() + "print Recorder " + path);
+    ASSERT_EQ(r.exit, 0) << i << " " << rows[i].what << ": " << r.output;
+    EXPECT_EQ(Join(RecorderLinesOf({"DrvStretchBlt"})), std::string(rows[i].want) + "\n") << i << " " << rows[i].what;
+  }
+}
+
+std::string QueuedJobs(const char16_t *printer);
+
+// One DrvStretchBlt as the recorder logged it.
+struct Blt {
+  long cx = 0, cy = 0, src[4] = {}, dst[4] = {};
+  unsigned long first = 0;
+};
+
+std::vector<Blt> BltsLogged() {
+  std::vector<Blt> out;
+  for (const std::string &line : RecorderLinesOf({"DrvStretchBlt"})) {
+    Blt b;
+    if (sscanf(line.c_str(), "DrvStretchBlt format=%*u size=%ldx%ld src=(%ld,%ld,%ld,%ld) dst=(%ld,%ld,%ld,%ld) first=%lx",
+               &b.cx, &b.cy, &b.src[0], &b.src[1], &b.src[2], &b.src[3], &b.dst[0], &b.dst[1], &b.dst[2], &b.dst[3],
+               &b.first) == 11)
+      out.push_back(b);
+  }
+  return out;
+}
+
+// A large image is decoded and drawn a strip of rows at a time: the strips come in order, each
+// a bitmap of its own rows, and their destinations tile the rectangle the whole image is fitted
+// into, one strip's bottom the next one's top. Each row's first pixel names the row, so the
+// rows each strip holds show. A strip scaled to no device row is left out (a wide image of few
+// device rows).
+TEST_F(ZeptsimPrintTest, LargePngImagesArePrintedInStripsThatTileTheirRectangle) {
+  auto rgbRows = [](uint32_t width, uint32_t height) {
+    std::string rows((size_t)width * height * 3, '\0');
+    for (uint32_t y = 0; y < height; ++y)
+      rows.replace((size_t)y * width * 3, 3, {(char)(y >> 16), (char)(y >> 8), (char)y});
+    return rows;
+  };
+  std::string grey((size_t)30000 * 100, '\0');
+  for (uint32_t y = 0; y < 100; ++y) grey[(size_t)y * 30000] = (char)y;
+  struct Row {
+    const char *what;
+    std::string png;
+    long width, height;
+    long rect[4];        // where the whole image goes
+    unsigned long mask;  // of the first pixel: the row it names
+    size_t calls;
+    bool everyStrip;  // every strip is drawn
+  };
+  const Row rows[] = {
+      {"rgb, a short last strip", Png(600, 400, 2, "", rgbRows(600, 400)), 600, 400, {25, 383, 975, 1016}, 0xFFFFFF, 2,
+       true},
+      {"one column", Png(1, 300000, 2, "", rgbRows(1, 300000)), 1, 300000, {499, 25, 500, 1375}, 0xFFFFFF, 3, true},
+      {"wide, three device rows", Png(30000, 100, 0, "", grey), 30000, 100, {25, 698, 975, 701}, 0xFF, 3, false},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const Row &row = rows[i];
+    zepttest::StartRecorderLog(*machine);
+    Result r = RunTool(M() + "print Recorder " + File("strips" + std::to_string(i) + ".png", row.png));
+    ASSERT_EQ(r.exit, 0) << i << " " << row.what << ": " << r.output;
+    std::vector<Blt> blts = BltsLogged();
+    ASSERT_EQ(blts.size(), row.calls) << i << " " << row.what;
+    long next = 0;  // the first row not yet drawn
+    for (size_t k = 0; k < blts.size(); ++k) {
+      const Blt &b = blts[k];
+      const long named = (long)(b.first & row.mask);
+      EXPECT_TRUE(b.cx == row.width && b.src[0] == 0 && b.src[1] == 0 && b.src[2] == row.width && b.src[3] == b.cy)
+          << i << " strip " << k;
+      EXPECT_EQ(b.dst[0], row.rect[0]) << i << " strip " << k;
+      EXPECT_EQ(b.dst[2], row.rect[2]) << i << " strip " << k;
+      EXPECT_EQ(b.dst[1], k ? blts[k - 1].dst[3] : row.rect[1]) << i << " strip " << k;
+      EXPECT_GT(b.dst[3], b.dst[1]) << i << " strip " << k;
+      if (row.everyStrip) {
+        EXPECT_EQ(named, next) << i << " strip " << k;
+      } else {
+        EXPECT_GE(named, next) << i << " strip " << k;
+      }
+      next = named + b.cy;
+    }
+    EXPECT_EQ(blts.back().dst[3], row.rect[3]) << i;
+    if (row.everyStrip) {
+      EXPECT_EQ(next, row.height) << i;
+    }
+  }
+}
+
+// Image data found damaged only as the image prints fails the print: the page is not sent and
+// the job is deleted, whatever the strips drawn before.
+TEST_F(ZeptsimPrintTest, ImageDataFoundDamagedAsItPrintsDeletesTheJob) {
+  const std::string rows(600 * 400 * 3, '\x20');
+  std::string damaged = Png(600, 400, 2, "", rows);
+  // The second stored block's length and its complement no longer agree.
+  const size_t block = 8 + 25 + 8 + 2 + 5 + 65535;
+  damaged[block + 3] ^= 0x01;
+  damaged.replace(damaged.size() - 12 - 4, 4, Be32(Crc(damaged.substr(8 + 25 + 4, damaged.size() - 12 - 4 - (8 + 25 + 4)))));
+  struct Row {
+    const char *what;
+    std::string png;
+    size_t strips;  // drawn before the fault
+  };
+  const Row cases[] = {
+      {"data ends early", Png(600, 400, 2, "", rows, 8, "", 0, 650000), 1},
+      {"damaged block", damaged, 0},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    zepttest::StartRecorderLog(*machine);
+    std::string name = "damaged" + std::to_string(i) + ".png";
+    Result r = RunTool(M() + "print Recorder " + File(name, cases[i].png));
+    EXPECT_EQ(r.exit, 1) << i << " " << cases[i].what << ": " << r.output;
+    EXPECT_NE(r.output.find("cannot read the image of page 1: "), std::string::npos) << i << ": " << r.output;
+    EXPECT_NE(r.output.find("(the job was deleted)"), std::string::npos) << i << ": " << r.output;
+    EXPECT_EQ(RecorderLinesOf({"DrvStretchBlt"}).size(), cases[i].strips) << i << " " << cases[i].what;
+    EXPECT_TRUE(RecorderLinesOf({"DrvSendPage"}).empty()) << i << " " << cases[i].what;
+    EXPECT_EQ(QueuedJobs(u"Recorder").find(name), std::string::npos) << i << " " << cases[i].what;
+  }
+}
+
 TEST_F(ZeptsimPrintTest, BadFilesAndOptionsPrintNothing) {
   std::string text = File("one.txt", "one page\n");
   std::string damaged = File("bad.png", Png(2, 2, 2, "", std::string(12, '\x10')).substr(0, 40));
   std::string huge = File("huge.png", Png(100000, 100000, 0, "", std::string(100000, '\0')).substr(0, 60));
   std::string binary = File("binary.bin", std::string("\xFF\xFE\x00\x80", 4));
+  std::string flipped = Png(2, 2, 2, "", std::string(12, '\x10'));
+  flipped[8 + 25 + 8 + 10] ^= 0x04;  // a pixel of the image data, under the chunk's checksum
+  flipped = File("flipped.png", flipped);
+  std::string endless = Png(2, 2, 2, "", std::string(12, '\x10'));
+  endless = File("endless.png", endless.substr(0, endless.size() - 12));
   struct Row {
     std::string args;
     int exit;
@@ -173,6 +331,8 @@ TEST_F(ZeptsimPrintTest, BadFilesAndOptionsPrintNothing) {
       {"print Recorder", 2, "usage: zeptsim print"},  // 10
       {"print Recorder " + machine->root(), 1, "cannot read " + machine->root() + ": Is a directory"},
       {"print Recorder - < " + binary, 1, "standard input is neither UTF-8 text nor a PNG image"},
+      {"print Recorder " + flipped, 1, "is not a readable PNG image: the checksum of chunk 1 (IDAT) is wrong"},
+      {"print Recorder " + endless, 1, "is not a readable PNG image: the file ends before its last chunk"},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     Result r = RunTool(M() + rows[i].args);

@@ -25,6 +25,8 @@ constexpr SettingRow kSettings[] = {
     {"os.spminor",      "service pack minor"},
     {"os.csd",          "service pack text"},
     {"terminal_server", "1: the machine is a terminal server"},
+    {"spool.unknown",   "1: the spooler names every job's owner UNKNOWN (GetJobW level 1)"},
+    {"jobinfo.state",   "the job-information library misbehaves: refuse642, answer13, empty, huge, failtransform"},
 };
 }  // namespace
 

@@ -1,22 +1,27 @@
 // zeptsim print: prints host files (or standard input, named "-") on a printer of the machine
 // as an application does, through a printer device context: UTF-8 text in a 10-point
 // fixed-pitch font (long lines wrapped, a form feed starts a new page), one ExtTextOutW per
-// line; a PNG image on a page of its own, fitted and centred, one StretchDIBits (8 bits per
-// pixel for palette and grey images, else 24); a page script (a file named *.gdi, see
+// line; a PNG image on a page of its own, fitted and centred, decoded and drawn a strip of rows
+// at a time, one StretchDIBits per strip (8 bits per pixel for palette and grey images, else
+// 24; transparency composed on white); a page script (a file named *.gdi, see
 // pagescript/page_script.h) as its pages of GDI calls. --pages picks pages counted across all files;
 // --copies, --landscape and --paper set the devmode's public fields, which the driver merges
 // before the device context is made; --title names the document.
 //
 // Every file is read and checked before anything is printed; printing reads the files again
 // and lays the text out a page at a time, up to the last page printed, so memory stays bounded
-// by a page (and an image) whatever the length of the text. What can be read only once
+// by a page (and a strip of an image) whatever the length of the text or the size of an image.
+// A PNG is checked by its chunks (whole, with their checksums, and a valid header); what only
+// decoding finds fails the job as the image prints, and the job is deleted. What can be read only once
 // (standard input, a pipe, a device) is kept as it is checked. Drawing calls the driver refused are summed up by kind after the
 // job; on a terminal, a long job shows its progress on standard error.
 #include <png.h>
+#include <setjmp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +33,7 @@
 #include <windows.h>
 #include <winspool.h>
 #include "tools/zeptsim/pagescript/page_script.h"
+#include "tools/zeptsim/print_escapes.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "zeptsim/printing.h"
 
@@ -42,13 +48,9 @@ constexpr size_t kMaxFileBytes = 64u << 20;
 constexpr uint64_t kMaxImagePixels = 40000000;
 // Bytes read from a file at a time.
 constexpr size_t kChunkBytes = 64u << 10;
+// Bytes of the image rows decoded and drawn at a time (at least one row).
+constexpr size_t kStripBytes = 512u << 10;
 constexpr char kStdinName[] = "-";
-
-struct Image {
-  int width = 0, height = 0, bits = 24;  // bits: 8 (with colours) or 24
-  std::vector<uint8_t> rows;             // top-down, rows DWORD aligned
-  std::vector<RGBQUAD> colors;
-};
 
 // A document named on the command line, as found when it was checked.
 struct Source {
@@ -114,16 +116,6 @@ class Input {
     }
     return true;
   }
-  // The whole source into `out`.
-  bool ReadAll(std::string &out, std::string &why) {
-    out.clear();
-    std::string chunk;
-    do {
-      if (!Read(chunk, why)) return false;
-      out += chunk;
-    } while (!chunk.empty());
-    return true;
-  }
 
  private:
   void Close() {
@@ -186,37 +178,317 @@ bool KeepIfReadOnce(Source &s, std::vector<std::string> &kept, int &stdinKept, s
 
 bool IsPng(const std::string &bytes) { return bytes.size() >= 8 && png_sig_cmp((png_const_bytep)bytes.data(), 0, 8) == 0; }
 
-// Decodes a PNG, composing any transparency on white.
-bool DecodePng(const std::string &bytes, Image &out, std::string &why) {
-  png_image image;
-  memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    why = image.message;
-    return false;
+// A source's bytes in order, taken from its Input a chunk at a time (`first`: a chunk already
+// read from it).
+class SourceBytes {
+ public:
+  explicit SourceBytes(Input &in, std::string first = {}) : in_(in), chunk_(std::move(first)) {}
+  // Up to `n` bytes into `out`; `got` is less than `n` only at the end of the source. False with
+  // `why` on a read error.
+  bool Take(uint8_t *out, size_t n, size_t &got, std::string &why) {
+    got = 0;
+    while (got < n) {
+      if (at_ == chunk_.size()) {
+        if (end_ || !in_.Read(chunk_, why)) return end_;
+        at_ = 0;
+        end_ = chunk_.empty();
+        if (end_) break;
+      }
+      size_t k = std::min(n - got, chunk_.size() - at_);
+      memcpy(out + got, chunk_.data() + at_, k);
+      at_ += k;
+      got += k;
+    }
+    taken_ += got;
+    return true;
   }
-  if (!image.width || !image.height || (uint64_t)image.width * image.height > kMaxImagePixels) {
-    png_image_free(&image);
-    why = "the image is larger than " + std::to_string(kMaxImagePixels) + " pixels";
-    return false;
+  uint64_t Taken() const { return taken_; }
+
+ private:
+  Input &in_;
+  std::string chunk_;
+  size_t at_ = 0;
+  bool end_ = false;
+  uint64_t taken_ = 0;
+};
+
+uint32_t Be32(const uint8_t *b) { return (uint32_t)b[0] << 24 | (uint32_t)b[1] << 16 | (uint32_t)b[2] << 8 | b[3]; }
+
+// The PNG chunk checksum (CRC-32 of ISO 3309) of `n` bytes, continuing `crc` (0 to start).
+uint32_t Crc32(uint32_t crc, const uint8_t *p, size_t n) {
+  static const auto kTable = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+      t[i] = c;
+    }
+    return t;
+  }();
+  crc = ~crc;
+  for (size_t i = 0; i < n; ++i) crc = kTable[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
+  return ~crc;
+}
+
+// Reads a PNG's chunks through without decoding its pixels: the signature, a valid header
+// (IHDR) first, every chunk whole with a right checksum, a palette before the image data of a
+// palette image, image data (IDAT), and the end chunk (IEND). False with `why`.
+bool CheckPng(SourceBytes &bytes, std::string &why) {
+  uint8_t head[8], ihdr[13];
+  size_t got = 0;
+  if (!bytes.Take(head, 8, got, why)) return false;
+  if (got < 8 || png_sig_cmp(head, 0, 8) != 0) return why = "no PNG signature", false;
+  bool palette = false, data = false;
+  std::vector<uint8_t> buffer(kChunkBytes);
+  for (int index = 0;; ++index) {
+    if (!bytes.Take(head, 8, got, why)) return false;
+    if (got < 8) return why = "the file ends before its last chunk", false;
+    const uint32_t length = Be32(head);
+    const std::string type((const char *)head + 4, 4);
+    if (length > 0x7FFFFFFFu) return why = "chunk " + std::to_string(index) + " is too long", false;
+    if ((index == 0) != (type == "IHDR") || (index == 0 && length != 13))
+      return why = "the file does not start with a valid header", false;
+    uint32_t crc = Crc32(0, head + 4, 4);
+    for (uint32_t left = length; left;) {
+      size_t n = std::min<size_t>(left, buffer.size());
+      if (!bytes.Take(buffer.data(), n, got, why)) return false;
+      if (got < n) return why = "the file ends before its last chunk", false;
+      crc = Crc32(crc, buffer.data(), n);
+      if (index == 0) memcpy(ihdr, buffer.data(), 13);
+      left -= (uint32_t)n;
+    }
+    if (!bytes.Take(head, 4, got, why)) return false;
+    if (got < 4) return why = "the file ends before its last chunk", false;
+    if (Be32(head) != crc) return why = "the checksum of chunk " + std::to_string(index) + " (" + type + ") is wrong", false;
+    if (index == 0) {
+      const uint32_t width = Be32(ihdr), height = Be32(ihdr + 4);
+      const int depth = ihdr[8], color = ihdr[9];
+      static const struct {
+        int color;
+        unsigned depths;  // bit n: depth n allowed
+      } kDepths[] = {{0, 0x10116}, {2, 0x10100}, {3, 0x116}, {4, 0x10100}, {6, 0x10100}};
+      bool valid = false;
+      for (const auto &d : kDepths) valid |= d.color == color && depth <= 16 && ((d.depths >> depth) & 1);
+      if (!valid || !width || !height || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu || ihdr[10] || ihdr[11] ||
+          ihdr[12] > 1)
+        return why = "the file does not start with a valid header", false;
+      if ((uint64_t)width * height > kMaxImagePixels)
+        return why = "the image is larger than " + std::to_string(kMaxImagePixels) + " pixels", false;
+      palette = color != 3;  // only a palette image needs one
+    } else if (type == "PLTE") {
+      palette = true;
+    } else if (type == "IDAT") {
+      if (!palette) return why = "the image data comes before the palette", false;
+      data = true;
+    } else if (type == "IEND") {
+      return data || (why = "the file holds no image data", false);
+    }
   }
-  bool indexed = (image.format & PNG_FORMAT_FLAG_COLORMAP) || !(image.format & PNG_FORMAT_FLAG_COLOR);
-  out.width = (int)image.width;
-  out.height = (int)image.height;
-  out.bits = indexed ? 8 : 24;
-  image.format = indexed ? PNG_FORMAT_BGR_COLORMAP : PNG_FORMAT_BGR;
-  size_t stride = ((size_t)image.width * (indexed ? 1 : 3) + 3) & ~(size_t)3;
-  out.rows.assign(stride * image.height, 0);
-  std::vector<uint8_t> colormap(indexed ? PNG_IMAGE_COLORMAP_SIZE(image) : 0);
-  png_color white = {255, 255, 255};
-  if (!png_image_finish_read(&image, &white, out.rows.data(), (png_int_32)stride,
-                             indexed ? colormap.data() : nullptr)) {
-    why = image.message;
-    png_image_free(&image);
-    return false;
+}
+
+// A PNG being decoded: libpng's state, the bytes it reads and what failed. Decoding steps run
+// under PngGuarded; libpng leaves a failed step by longjmp, so steps hold no object with a
+// destructor.
+struct PngDecoder {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  SourceBytes *bytes = nullptr;
+  std::string why;
+  // The image as decoded: 8-bit samples, `channels` a pixel (1 or 2 grey with alpha; 3 or 4 BGR
+  // with alpha; 1 palette index), all rows at once for an interlaced image.
+  uint32_t width = 0, height = 0;
+  int channels = 0;
+  bool indexed = false, interlaced = false;
+  std::vector<RGBQUAD> colors;  // of an indexed image: its palette or 256 greys
+  PngDecoder() = default;
+  PngDecoder(const PngDecoder &) = delete;
+  PngDecoder &operator=(const PngDecoder &) = delete;
+  ~PngDecoder() {
+    if (png) png_destroy_read_struct(&png, &info, nullptr);
   }
-  for (size_t i = 0; i + 2 < colormap.size() && out.colors.size() < image.colormap_entries; i += 3)
-    out.colors.push_back(RGBQUAD{colormap[i], colormap[i + 1], colormap[i + 2], 0});
+};
+
+[[noreturn]] void PngFailed(png_structp png, png_const_charp message) {
+  PngDecoder *d = (PngDecoder *)png_get_error_ptr(png);
+  if (d->why.empty()) d->why = message ? message : "libpng failed";
+  png_longjmp(png, 1);
+}
+
+void PngWarned(png_structp, png_const_charp) {}
+
+void PngReadBytes(png_structp png, png_bytep out, size_t n) {
+  PngDecoder *d = (PngDecoder *)png_get_io_ptr(png);
+  size_t got = 0;
+  if (!d->bytes->Take(out, n, got, d->why)) png_error(png, "read error");
+  if (got < n) png_error(png, "the file ends before its image does");
+}
+
+bool PngGuarded(PngDecoder &d, void (*step)(PngDecoder &, void *), void *arg) {
+  if (setjmp(png_jmpbuf(d.png))) return false;
+  step(d, arg);
+  return true;
+}
+
+// Reads the image's header and sets libpng's transformations: 16-bit samples scaled to 8,
+// small depths unpacked, a transparent colour made an alpha channel, colour as BGR.
+void PngStart(PngDecoder &d, void *) {
+  png_structp png = d.png;
+  png_infop info = d.info;
+  png_read_info(png, info);
+  d.width = png_get_image_width(png, info);
+  d.height = png_get_image_height(png, info);
+  // Checked before printing; a file changed since is held to the same bound.
+  if ((uint64_t)d.width * d.height > kMaxImagePixels) png_error(png, "the image is larger than it was when checked");
+  const int color = png_get_color_type(png, info), depth = png_get_bit_depth(png, info);
+  d.interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+  const bool alpha = color != PNG_COLOR_TYPE_PALETTE &&
+                     ((color & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS));
+  png_set_scale_16(png);
+  if (color == PNG_COLOR_TYPE_PALETTE) {
+    d.indexed = true;
+    png_set_packing(png);
+    png_colorp entries = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &entries, &count);
+    png_bytep opacity = nullptr;  // of the first entries
+    int opacities = 0;
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_get_tRNS(png, info, &opacity, &opacities, nullptr);
+    d.colors.resize((size_t)std::clamp(count, 0, 256));
+    for (size_t i = 0; i < d.colors.size(); ++i) {
+      const unsigned a = (int)i < opacities ? opacity[i] : 255;
+      auto on_white = [a](unsigned c) { return (BYTE)((c * a + 255 * (255 - a) + 127) / 255); };
+      d.colors[i] = RGBQUAD{on_white(entries[i].blue), on_white(entries[i].green), on_white(entries[i].red), 0};
+    }
+  } else {
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (!(color & PNG_COLOR_MASK_COLOR)) {
+      d.indexed = true;
+      if (depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+      d.colors.resize(256);
+      for (int i = 0; i < 256; ++i) d.colors[i] = RGBQUAD{(BYTE)i, (BYTE)i, (BYTE)i, 0};
+    } else {
+      png_set_bgr(png);
+    }
+  }
+  if (d.interlaced) png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  d.channels = png_get_channels(png, info);
+  if (png_get_bit_depth(png, info) != 8 || d.channels != (d.indexed ? 1 : 3) + (alpha ? 1 : 0) ||
+      png_get_rowbytes(png, info) != (size_t)d.width * d.channels)
+    png_error(png, "unexpected pixel layout");
+}
+
+struct RowsStep {
+  png_bytepp rows;  // where each row goes
+  uint32_t count;
+};
+
+// Decodes the next rows, or every row of an interlaced image (all its passes).
+void PngRows(PngDecoder &d, void *arg) {
+  RowsStep *r = (RowsStep *)arg;
+  if (d.interlaced) {
+    png_read_image(d.png, r->rows);
+    return;
+  }
+  for (uint32_t i = 0; i < r->count; ++i) png_read_row(d.png, r->rows[i], nullptr);
+}
+
+// Reads what follows the image data: its end, with the checksums of the last chunks.
+void PngEnd(PngDecoder &d, void *) { png_read_end(d.png, nullptr); }
+
+// Prints the PNG of `s` on the open page, fitted into `area` keeping its proportions and
+// centred, a strip of rows at a time: each strip is decoded into one buffer (composed on white
+// where the image has transparency) and drawn with StretchDIBits. A strip's destination rows
+// run from the scaled place of its first source row to that of the row after its last, rounded
+// alike for every edge, so the strips tile the image's rectangle without gaps or overlaps (a
+// strip scaled to no row is left out). False with `why` when the image cannot be read; `refused`
+// counts the strips the driver refused, `error` the first one's error.
+bool PrintPng(HDC hdc, const Source &s, const std::vector<std::string> &kept, const RECT &area, uint64_t &refused,
+              DWORD &error, std::string &why) {
+  Input in;
+  if (!in.Open(s, kept, why)) return false;
+  SourceBytes bytes(in);
+  PngDecoder d;
+  d.bytes = &bytes;
+  d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, PngFailed, PngWarned);
+  d.info = d.png ? png_create_info_struct(d.png) : nullptr;
+  if (!d.info) return why = "out of memory", false;
+  png_set_read_fn(d.png, &d, PngReadBytes);
+  if (!PngGuarded(d, PngStart, nullptr)) return why = d.why, false;
+  const uint32_t width = d.width, height = d.height;
+  const size_t stride = ((size_t)width * (d.indexed ? 1 : 3) + 3) & ~(size_t)3;
+  const bool compose = d.channels == 2 || d.channels == 4;
+  const size_t decoded = (size_t)width * d.channels;  // bytes of a row as libpng gives it
+  const uint32_t stripRows = (uint32_t)std::clamp<size_t>(kStripBytes / stride, 1, height);
+  std::vector<uint8_t> strip(stride * stripRows);
+  // Rows with alpha are decoded apart and composed into the strip. An interlaced image is
+  // decoded whole first (its passes spread over every row), then drawn in strips.
+  std::vector<uint8_t> scratch(compose || d.interlaced ? decoded * (d.interlaced ? height : 1) : 0);
+  std::vector<png_bytep> rows(d.interlaced ? height : stripRows);
+
+  const int64_t areaW = std::max<int64_t>(area.right - area.left, 1), areaH = std::max<int64_t>(area.bottom - area.top, 1);
+  int64_t w = areaW, hgt = (int64_t)height * areaW / width;
+  if (hgt > areaH) {
+    hgt = areaH;
+    w = std::max<int64_t>((int64_t)width * areaH / height, 1);
+  }
+  hgt = std::max<int64_t>(hgt, 1);
+  const int64_t left = area.left + (areaW - w) / 2, top = area.top + (areaH - hgt) / 2;
+  auto edge = [&](uint64_t row) { return top + (int64_t)(row * (uint64_t)hgt / height); };
+
+  std::vector<uint8_t> info(sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * (d.colors.size() + 1));
+  BITMAPINFO *bmi = (BITMAPINFO *)info.data();
+  bmi->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi->bmiHeader.biWidth = (LONG)width;
+  bmi->bmiHeader.biPlanes = 1;
+  bmi->bmiHeader.biBitCount = d.indexed ? 8 : 24;
+  bmi->bmiHeader.biCompression = BI_RGB;
+  bmi->bmiHeader.biClrUsed = (DWORD)d.colors.size();
+  if (!d.colors.empty()) memcpy(bmi->bmiColors, d.colors.data(), sizeof(RGBQUAD) * d.colors.size());
+
+  if (d.interlaced) {
+    for (uint32_t y = 0; y < height; ++y) rows[y] = scratch.data() + (size_t)y * decoded;
+    RowsStep all{rows.data(), height};
+    if (!PngGuarded(d, PngRows, &all)) return why = d.why, false;
+  }
+  const int color = compose ? d.channels - 1 : d.channels;  // bytes of a pixel in the strip
+  for (uint32_t first = 0; first < height;) {
+    const uint32_t count = std::min(stripRows, height - first);
+    if (!d.interlaced && !compose) {
+      // Decoded in place.
+      for (uint32_t i = 0; i < count; ++i) rows[i] = strip.data() + (size_t)i * stride;
+      RowsStep step{rows.data(), count};
+      if (!PngGuarded(d, PngRows, &step)) return why = d.why, false;
+    } else {
+      for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t *from = scratch.data() + (d.interlaced ? (size_t)(first + i) * decoded : 0);
+        if (!d.interlaced) {
+          png_bytep row = scratch.data();
+          RowsStep one{&row, 1};
+          if (!PngGuarded(d, PngRows, &one)) return why = d.why, false;
+        }
+        uint8_t *to = strip.data() + (size_t)i * stride;
+        if (!compose) {
+          memcpy(to, from, decoded);
+          continue;
+        }
+        for (uint32_t x = 0; x < width; ++x, from += d.channels, to += color) {
+          const unsigned a = from[color];
+          for (int c = 0; c < color; ++c) to[c] = (uint8_t)((from[c] * a + 255 * (255 - a) + 127) / 255);
+        }
+      }
+    }
+    const int64_t y0 = edge(first), y1 = edge((uint64_t)first + count);
+    if (y1 > y0) {
+      bmi->bmiHeader.biHeight = -(LONG)count;  // top-down rows
+      if (!StretchDIBits(hdc, (int)left, (int)y0, (int)w, (int)(y1 - y0), 0, 0, (int)width, (int)count, strip.data(),
+                         bmi, DIB_RGB_COLORS, SRCCOPY) &&
+          !refused++)
+        error = GetLastError();
+    }
+    first += count;
+  }
+  if (!PngGuarded(d, PngEnd, nullptr)) return why = d.why, false;
   return true;
 }
 
@@ -233,15 +505,18 @@ size_t WholeCharacters(const std::string &s) {
   return n;
 }
 
-// Reads a source through: a PNG image is decoded (and dropped), a text checked to be UTF-8, a
-// page script read into its calls (kept) and its images decoded.
+// Reads a source through: a PNG image checked by its chunks, a text checked to be UTF-8, a page
+// script read into its calls (kept) and its images decoded.
 bool CheckSource(Source &s, const std::vector<std::string> &kept, std::vector<pagescript::Script> &scripts,
                  std::string &why) {
   Input in;
   if (!in.Open(s, kept, why)) return false;
   if (pagescript::IsScriptName(s.name)) {
-    std::string text;
-    if (!in.ReadAll(text, why)) return false;
+    std::string text, chunk;
+    do {
+      if (!in.Read(chunk, why)) return false;
+      text += chunk;
+    } while (!chunk.empty());
     s.size = text.size();
     scripts.emplace_back();
     s.script = (int)scripts.size() - 1;
@@ -252,16 +527,11 @@ bool CheckSource(Source &s, const std::vector<std::string> &kept, std::vector<pa
   s.png = IsPng(chunk);
   const std::string shown = s.name == kStdinName ? "standard input" : s.name;
   if (s.png) {
-    std::string rest;
-    if (!in.ReadAll(rest, why)) return false;
-    chunk += rest;
-    s.size = chunk.size();
-    Image image;
-    if (!DecodePng(chunk, image, why)) {
-      why = shown + " is not a readable PNG image: " + why;
-      return false;
-    }
-    return true;
+    SourceBytes bytes(in, std::move(chunk));
+    bool ok = CheckPng(bytes, why);
+    s.size = bytes.Taken();
+    if (!ok) why = shown + " is not a readable PNG image: " + why;
+    return ok;
   }
   while (!chunk.empty()) {
     s.size += chunk.size();
@@ -521,6 +791,16 @@ int CmdPrint(const Args &a) {
   if (a.words.size() < 2) return Fail(kUsage, kUsageText);
   unsigned first = 1, last = ~0u;
   if (!a.pages.empty() && !ParsePages(a.pages, first, last)) return Fail(kUsage, "--pages takes A-B or A (from 1)");
+  PrintExtras extras;
+  struct WipeExtras {
+    PrintExtras &e;
+    ~WipeExtras() { PrintExtrasWipe(e); }
+  } wipeExtras{extras};
+  {
+    std::string why;
+    bool usage = false;
+    if (!PrintExtrasParse(a.escapes, a.passthrough, extras, why, usage)) return Fail(usage ? kUsage : kFailed, why);
+  }
   long copies = 0;
   if (!a.copies.empty()) {
     if (a.copies.size() > 4 || a.copies.find_first_not_of("0123456789") != std::string::npos ||
@@ -609,6 +889,10 @@ int CmdPrint(const Args &a) {
   if (!hdc)
     return Fail(kFailed, "cannot make a device context for printer '" + a.words[0] + "': " + WinError(GetLastError()) +
                              " (the printer's graphics library refused or lacks its entry points)");
+  if (std::string refused; !PrintExtrasSendEscapes(hdc, extras, refused)) {
+    DeleteDC(hdc);
+    return Fail(kFailed, refused + "; nothing was printed");
+  }
   const int width = GetDeviceCaps(hdc, HORZRES), height = GetDeviceCaps(hdc, VERTRES);
   const int dpiX = std::max(GetDeviceCaps(hdc, LOGPIXELSX), 1), dpiY = std::max(GetDeviceCaps(hdc, LOGPIXELSY), 1);
   // A quarter-inch margin; the font's em is 10 points, a cell 0.6 em wide and 1.2 em high.
@@ -650,7 +934,9 @@ int CmdPrint(const Args &a) {
   std::string failure;
   if (job <= 0) failure = "cannot start the document: " + WinError(GetLastError());
   std::vector<INT> dx(columns, cellWidth);
+  // An image's refused strips count as one refused image; the calls are counted apart.
   Refused text{"text line(s) (ExtTextOutW)"}, images{"image(s) (StretchDIBits)"}, calls{"script call(s)"};
+  uint64_t refusedStrips = 0;
   // The script whose pages are being drawn: a page of another source (or another script) puts the
   // device context's objects back first; the first page drawn of a script takes the state of its
   // pages before it.
@@ -663,6 +949,7 @@ int CmdPrint(const Args &a) {
       failure = "cannot start page " + std::to_string(n) + ": " + WinError(GetLastError());
       break;
     }
+    if (n == first && !PrintExtrasSendPassthrough(hdc, extras, failure)) break;
     if (page.script != drawing) runner.Finish();
     bool fresh = page.script != drawing;
     drawing = page.script;
@@ -676,35 +963,16 @@ int CmdPrint(const Args &a) {
         calls.Add(n, refused.firstError,
                   " (" + scripts[page.script].name + ":" + std::to_string(refused.firstLine) + ", " + refused.firstCall + ")");
     } else if (page.image >= 0) {
-      std::string bytes;
-      Image im;
-      Input in;
-      if (!in.Open(sources[page.image], kept, why) || !in.ReadAll(bytes, why) || !DecodePng(bytes, im, why)) {
-        failure = "cannot read the image of page " + std::to_string(n) + " again: " + why;
+      uint64_t strips = 0;
+      DWORD error = 0;
+      const RECT area = {marginX, marginY, std::max(width - marginX, marginX + 1), std::max(height - marginY, marginY + 1)};
+      bool read = PrintPng(hdc, sources[page.image], kept, area, strips, error, why);
+      if (strips) images.Add(n, error);
+      refusedStrips += strips;
+      if (!read) {
+        failure = "cannot read the image of page " + std::to_string(n) + ": " + why;
         break;
       }
-      bytes = std::string();
-      // Fitted into the area inside the margins, keeping its proportions, and centred.
-      const int64_t areaW = std::max(width - 2 * marginX, 1), areaH = std::max(height - 2 * marginY, 1);
-      int64_t w = areaW, hgt = (int64_t)im.height * areaW / im.width;
-      if (hgt > areaH) {
-        hgt = areaH;
-        w = std::max<int64_t>((int64_t)im.width * areaH / im.height, 1);
-      }
-      hgt = std::max<int64_t>(hgt, 1);
-      std::vector<uint8_t> info(sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * (im.colors.size() + 1));
-      BITMAPINFO *bmi = (BITMAPINFO *)info.data();
-      bmi->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-      bmi->bmiHeader.biWidth = im.width;
-      bmi->bmiHeader.biHeight = -im.height;  // top-down rows
-      bmi->bmiHeader.biPlanes = 1;
-      bmi->bmiHeader.biBitCount = (WORD)im.bits;
-      bmi->bmiHeader.biCompression = BI_RGB;
-      bmi->bmiHeader.biClrUsed = (DWORD)im.colors.size();
-      if (!im.colors.empty()) memcpy(bmi->bmiColors, im.colors.data(), sizeof(RGBQUAD) * im.colors.size());
-      if (!StretchDIBits(hdc, (int)(marginX + (areaW - w) / 2), (int)(marginY + (areaH - hgt) / 2), (int)w, (int)hgt,
-                         0, 0, im.width, im.height, im.rows.data(), bmi, DIB_RGB_COLORS, SRCCOPY))
-        images.Add(n, GetLastError());
     } else {
       for (size_t i = 0; i < page.lines.size(); ++i) {
         const std::u16string &line = page.lines[i];
@@ -743,7 +1011,7 @@ int CmdPrint(const Args &a) {
   fflush(stdout);
   // Refused calls, one line per kind. On a banding surface the driver draws the page's calls as
   // it sends the page: what it refused then shows only in the context's count.
-  uint64_t failed = text.count + images.count + calls.count;
+  uint64_t failed = text.count + refusedStrips + calls.count;
   uint64_t inBands = refusedByDc != (DWORD)-1 && refusedByDc > failed ? refusedByDc - failed : 0;
   if (failed + inBands) {
     fprintf(stderr, "zeptsim: the driver refused %llu drawing call(s); the pages were sent without them:\n",

@@ -30,12 +30,15 @@ enum OptionBit : unsigned {
   kOptLandscape = 1u << 9,
   kOptPaper = 1u << 10,
   kOptTitle = 1u << 11,
-  kOptPage = 1u << 12,
-  kOptOut = 1u << 13,
-  kOptDpi = 1u << 14,
+  kOptEscape = 1u << 12,
+  kOptPassThrough = 1u << 13,
+  kOptPage = 1u << 14,
+  kOptOut = 1u << 15,
+  kOptDpi = 1u << 16,
 };
 
-// A command's option: a text (`value` names it in the help) or, without `value`, a flag.
+// A command's option: a text (`value` names it in the help), a list of texts (one each time the
+// option is given) or, without `value`, a flag.
 struct OptionRow {
   unsigned bit;
   const char *name;
@@ -43,6 +46,7 @@ struct OptionRow {
   std::string Args::*text;
   bool Args::*flag;
   const char *help;
+  std::vector<std::string> Args::*list = nullptr;
 };
 
 const OptionRow kOptions[] = {
@@ -59,6 +63,10 @@ const OptionRow kOptions[] = {
     {kOptLandscape, "--landscape", nullptr, nullptr, &Args::landscape, "print across the long edge"},
     {kOptPaper, "--paper", "FORM", &Args::paper, nullptr, "a form the printer offers, by name (e.g. A4, Letter)"},
     {kOptTitle, "--title", "TEXT", &Args::title, nullptr, "the document's name in the queue (default: the first file's name)"},
+    {kOptEscape, "--escape", "N=TEXT", nullptr, nullptr,
+     "send the driver text escape N before the document (111-118, 121, 123-125; may be repeated)", &Args::escapes},
+    {kOptPassThrough, "--passthrough", "FILE", &Args::passthrough, nullptr,
+     "send the host file's bytes unframed on page 1 (PASSTHROUGH; job-binder jobs only)"},
     {kOptPage, "--page", "N", &Args::page, nullptr, "the page to draw, from 1"},
     {kOptOut, "--out", "FILE", &Args::out, nullptr, "the PNG file to write"},
     {kOptDpi, "--dpi", "D", &Args::dpi, nullptr, "dots per inch of the image (default: the page's own)"},
@@ -102,8 +110,14 @@ constexpr Command kCommands[] = {
     {"registry", "get", "KEY VALUE", 0, "read a registry value (KEY: HKLM\\..., HKCU\\...)", CmdRegistryGet},
     {"registry", "set", "KEY VALUE TYPE DATA", 0, "write a registry value (TYPE: sz, expand_sz, dword, binary, multi_sz)",
      CmdRegistrySet},
-    {"print", "", "PRINTER FILE...", kOptCopies | kOptPages | kOptLandscape | kOptPaper | kOptTitle,
+    {"print", "", "PRINTER FILE...",
+     kOptCopies | kOptPages | kOptLandscape | kOptPaper | kOptTitle | kOptEscape | kOptPassThrough,
      "print UTF-8 text, PNG images and page scripts (FILE.gdi; FILE '-': standard input)", CmdPrint},
+    {"jobinfo", "set", "PRINTER ENTRY...", 0,
+     "store your job information for the printer (an empty TEXT removes the category)", CmdJobInfoSet},
+    {"jobinfo", "show", "PRINTER", 0, "show your job information for the printer, secrets masked", CmdJobInfoShow},
+    {"jobinfo", "clear", "PRINTER [CATEGORY...]", 0, "remove your job information (default: every category)",
+     CmdJobInfoClear},
     {"user", "add", "NAME [KIND]", 0, "add a user (KIND 'admin': an administrator)", CmdUserAdd},
     {"user", "list", "", 0, "list the users ('*' marks the one acting)", CmdUserList},
 };
@@ -135,6 +149,9 @@ constexpr WordHelp kWordHelp[] = {
     {"JOB", "a job's id (see 'job list')"},
     {"FILE", "a host file ('-' in print: standard input)"},
     {"KIND", "'admin': an administrator"},
+    {"ENTRY", "CATEGORY=TEXT: a category of job information and its text"},
+    {"CATEGORY", "usercode, owner, jobpassword, userid, document, telno, telline, storedpassword, authuser, "
+                 "authpassword, networkkey"},
 };
 
 // The words of one command as the parser holds them, gathered into Args::words in order.
@@ -245,6 +262,7 @@ int Parse(int argc, char **argv, Args &a, const Command *&chosen) {
     for (const OptionRow &o : kOptions) {
       if (!(c.options & o.bit)) continue;
       if (o.flag) cmd->add_flag(o.name, a.*o.flag, o.help);
+      else if (o.list) cmd->add_option(o.name, a.*o.list, o.help)->type_name(o.value)->allow_extra_args(false);
       else cmd->add_option(o.name, a.*o.text, o.help)->type_name(o.value);
     }
     commandOf[cmd] = &c;

@@ -23,6 +23,9 @@ struct Args {
   // print: --copies N, --pages A-B, --landscape, --paper FORM, --title TEXT
   std::string copies, pages, paper, title;
   bool landscape = false;
+  // print: --escape N=TEXT (each time given) before the document, --passthrough FILE on page 1
+  std::vector<std::string> escapes;
+  std::string passthrough;
   // job render: --page N, --out FILE, --dpi D
   std::string page, out, dpi;
 };
@@ -78,6 +81,11 @@ int CmdJobCheck(const Args &a);
 int CmdCaps(const Args &a);
 // Printing host files through a printer device context (cmd_print.cpp).
 int CmdPrint(const Args &a);
+// The current user's job information for a printer, through the printer's job-information
+// library (cmd_jobinfo.cpp): stored, shown with the secrets masked, cleared.
+int CmdJobInfoSet(const Args &a);
+int CmdJobInfoShow(const Args &a);
+int CmdJobInfoClear(const Args &a);
 // Text between the command line (UTF-8) and Windows (UTF-16), by the machine's own conversion
 // (text.cpp). Widen gives U+FFFD for each malformed sequence; IsUtf8 tells whether there is
 // none. Narrow gives U+FFFD for a lone surrogate.

@@ -1,9 +1,6 @@
 // The document hooks: DrvStartDoc opens the channel and keeps the job name, DrvStartPage writes
 // the job-start material on the job's first page and opens every page, DrvSendPage closes it and
 // pushes the page's records out, DrvEndDoc closes the channel.
-//
-// Until the settings refresh at document start exists, DrvStartDoc merges the job's devmode copy
-// again, and no paper substitution is in force while the private devmode is written.
 #include <winspool.h>
 
 #include "core/catalogue/item_lookup.h"
@@ -16,6 +13,7 @@
 #include "gr64/lib/channel/channel_open.h"
 #include "gr64/lib/clip/clip_cache.h"
 #include "gr64/lib/draw/draw_state.h"
+#include "gr64/lib/framing/doc_refresh.h"
 #include "gr64/lib/framing/job_lines.h"
 #include "gr64/lib/pdev/hooks.h"
 #include "gr64/lib/pdev/pdev.h"
@@ -37,7 +35,8 @@ void JobNameFree(Pdev *pdev) {
   pdev->jobNameLength = 0;
 }
 
-// The job's devmode merged again (the settings of the document start).
+// The settings of the document start: the job's devmode merged again over the reloaded
+// printer-level settings, with the job strings and the job information.
 void SettingsRefresh(Pdev *pdev) {
   const BYTE *copy = pdev->devmode;
   DWORD length = 0;
@@ -45,7 +44,7 @@ void SettingsRefresh(Pdev *pdev) {
     const DEVMODEW *dm = reinterpret_cast<const DEVMODEW *>(copy);
     length = DWORD(dm->dmSize) + dm->dmDriverExtra;
   }
-  DevmodeMerge(pdev->context, copy, length, kRefreshMerge);
+  DocRefreshSettings(pdev->context, copy, length, kRefreshMerge, pdev->printer, pdev->jobId, &pdev->substitutions);
 }
 
 // The print method stored for the printer in the user settings file differs from the
@@ -92,7 +91,7 @@ BOOL FirstPageOfJob(const Pdev *pdev) { return pdev->pageCount == 1; }
 BOOL BinderFirstPage(const Pdev *pdev) { return pdev->settings.jobBinderBit && FirstPageOfJob(pdev); }
 
 // The job-start material: JobStart, the JOBNAME and NOTIFICATION lines on the job's first page,
-// the private devmode when item 1420 holds.
+// the private devmode when item 1420 holds, written with the paper substitutions undone.
 BOOL JobStartWrite(Pdev *pdev) {
   OutputStream *stream = &pdev->stream;
   DriverContext *context = pdev->context;
@@ -106,7 +105,12 @@ BOOL JobStartWrite(Pdev *pdev) {
   if (FirstPageOfJob(pdev) && (ItemIsOffered(context, kItemJobComplete, 0) || ItemIsOffered(context, kItemJobError, 0)) &&
       !NotificationBlockWrite(stream, context))
     return FALSE;
-  if (pdev->settings.judgeHook && !DevmodeBlockWrite(stream, context)) return FALSE;
+  if (pdev->settings.judgeHook) {
+    PaperSubstitutionsUndo(context, &pdev->substitutions);
+    const BOOL written = DevmodeBlockWrite(stream, context);
+    PaperSubstitutionsRedo(context, &pdev->substitutions);
+    if (!written) return FALSE;
+  }
   return TRUE;
 }
 

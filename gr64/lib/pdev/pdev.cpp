@@ -9,6 +9,8 @@
 #include "core/context/library_start.h"
 #include "core/devmode/devmode_merge.h"
 #include "core/system/memory.h"
+#include "gr64/lib/jobinfo/job_info.h"
+#include "gr64/lib/jobinfo/secret_wipe.h"
 #include "gr64/lib/pdev/hooks.h"
 #include "gr64/lib/pdev/reset_takeover.h"
 
@@ -118,10 +120,13 @@ void PdevFree(Pdev *pdev) {
   Pool *pool = pdev->pool;
   PdevUnregister(pdev);
   if (pdev->devmode) {
+    const DEVMODEW *dm = reinterpret_cast<const DEVMODEW *>(pdev->devmode);
+    SecretWipe(pdev->devmode, SIZE_T(dm->dmSize) + dm->dmDriverExtra);  // it holds the job's passwords
     PoolFree(pool, pdev->devmode);
     pdev->devmode = nullptr;
   }
   pdev->module = nullptr;
+  JobStringsWipeSecrets(pdev->context);
   if (pdev->context) CtxClose(pdev->context);
   pdev->context = nullptr;
   PoolDestroy(pool);  // the Pdev itself goes with it

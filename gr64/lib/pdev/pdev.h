@@ -11,6 +11,7 @@
 #include "gr64/lib/clip/clip_cache.h"
 #include "gr64/lib/commands/command_groups.h"
 #include "gr64/lib/draw/draw_state.h"
+#include "gr64/lib/framing/doc_refresh.h"
 #include "gr64/lib/pdev/pool.h"
 #include "gr64/lib/stream/output_stream.h"
 #include "gr64/lib/text/glyph_cache.h"
@@ -109,6 +110,7 @@ struct Pdev {
   PdevFilterBinding filter;
   NamedStringTable *namedStrings; // named strings received with escape 122 (in the pool); null before
   CmdPdev commands;               // what the command templates read of this Pdev
+  PaperSubstitutions substitutions;  // set by DrvStartDoc, undone around the private devmode block
   DWORD signatureEnd;
 };
 

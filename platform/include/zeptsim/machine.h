@@ -25,6 +25,9 @@ ZEPTSIMAPI const char *ZeptMachineRoot(void);
 //   "os.major", "os.minor", "os.build", "os.platform", "os.product", "os.suite",
 //   "os.spmajor", "os.spminor", "os.csd"      version facts (Windows 10 workstation)
 //   "terminal_server"  1 when the machine is a terminal server (0)
+//   "spool.unknown"  1: GetJobW level 1 names every job's owner "UNKNOWN" (0)
+//   "jobinfo.state"  how the job-information library misbehaves: refuse642, answer13, empty,
+//                    huge, failtransform ("" behaves)
 // Get copies the value (or `def`) into buf (size bytes) and returns its length.
 ZEPTSIMAPI BOOL ZeptMachineSetSetting(const char *key, const char *value);
 ZEPTSIMAPI DWORD ZeptMachineGetSetting(const char *key, const char *def, char *buf, DWORD size);

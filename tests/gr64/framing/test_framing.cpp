@@ -10,10 +10,14 @@
 
 #include "core/catalogue/item_lookup.h"
 #include "core/context/context_cache.h"
+#include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
+#include "core/items/notify_records.h"
 #include "core/model/model_image.h"
 #include "core/model/model_state.h"
 #include "core/system/memory.h"
+#include "gr64/lib/escapes/escapes.h"
+#include "gr64/lib/framing/doc_refresh.h"
 #include "gr64/lib/framing/job_lines.h"
 #include "gr64/lib/records/records.h"
 #include "tests/gr64/channel/channel_support.h"
@@ -460,6 +464,192 @@ TEST_F(FramingTest, FiltersCarryTheJob) {
   EXPECT_FALSE(SendPage(pdev));
   EXPECT_TRUE(pdev->flags & PDEV_WRITE_FAILED);
   EXPECT_EQ(Shape(EndDoc(pdev)), "F3:143 F3:30 F4:71 F0:0");
+}
+
+// Job strings set by escape before DrvStartDoc survive its refresh when they are not empty; an
+// empty one leaves the devmode's text. The telephone line is always set back.
+TEST_F(FramingTest, JobStringsSurviveTheRefresh) {
+  struct Row {
+    WORD item;
+    ULONG escape;
+    const char *escaped;  // null: no escape
+    const char *inDevmode;
+    const char *after;
+  };
+  const Row kRows[] = {
+      {204, ESCAPE_OWNER_NAME, "0123456789abcdef", "dm-owner", "0123456789abcdef"},
+      {204, ESCAPE_OWNER_NAME, "", "dm-owner", "dm-owner"},
+      {203, ESCAPE_USER_CODE, "12345678", "", "12345678"},
+      {231, ESCAPE_TEL_NO, "0123-456-789", "5550000", "0123-456-789"},
+      {207, ESCAPE_JOB_PASSWORD, nullptr, "dmpass", "dmpass"},
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    const Row &r = kRows[i];
+    std::string devmodeText(80, '\0');
+    memcpy(devmodeText.data(), r.inDevmode, strlen(r.inDevmode));
+    Pdev *pdev = Make([&](DriverContext *c) {
+      ItemSetValueById(c, r.item, ULONGLONG(ULONG_PTR(devmodeText.c_str())));
+      ItemSetValueById(c, 232, 3);
+    });
+    ASSERT_NE(pdev, nullptr) << "row " << i;
+    SURFOBJ s = SurfaceOf(pdev);
+    if (r.escaped) {
+      EXPECT_EQ(1u, DrvEscape(&s, r.escape, ULONG(strlen(r.escaped) + 1), (PVOID)r.escaped, 0, nullptr)) << "row " << i;
+    }
+    EXPECT_EQ(1u, DrvEscape(&s, ESCAPE_TEL_LINE, 2, (PVOID) "9", 0, nullptr)) << "row " << i;
+    ASSERT_TRUE(StartDoc(pdev, u"Strings")) << "row " << i;
+    EXPECT_STREQ(r.after, reinterpret_cast<const char *>(ItemGetValueById(pdev->context, r.item, nullptr))) << "row " << i;
+    EXPECT_EQ(9u, ItemGetValueById(pdev->context, 232, nullptr)) << "row " << i;
+    EXPECT_EQ(1u, ItemGetValueById(pdev->context, 561, nullptr)) << "row " << i << ": the preview flag";
+    EndDoc(pdev);
+  }
+}
+
+// The default output size is A4 on this printer; notification 37 is counted.
+int gCollateNotices = 0;
+INT AnswerA4(DriverContext *, DWORD code, void *record, void *) {
+  if (code == FEATURE_NOTIFY_DEFAULT_OUTPUT_SIZE) static_cast<NotifyAnswer *>(record)->answer = 1;
+  if (code == 37) gCollateNotices++;
+  return 0;
+}
+const FeatureHandlerSet kA4Set[] = {{0, nullptr, nullptr, nullptr, AnswerA4}};
+
+// The collate request and the paper substitutions as DrvStartDoc applies them (here on the
+// document's settings as the items give them), and the private devmode block written with them
+// undone: it still carries the job's own output paper, and the page after it prints with the
+// substitution again.
+TEST_F(FramingTest, CollateAndPaperSubstitutions) {
+  struct Row {
+    DWORD frontFunc;    // zdmFrontFunc bits 0x8 fit, 0x20 paper class
+    LONG outPaper;      // zdmOutPaperSize of the job
+    SHORT paper;        // dmPaperSize
+    LONG nup, scale, scaleType;
+    BOOL collateField;  // DM_COLLATE in dmFields
+    SHORT collate;
+    LONG sortBefore;    // zdmFuncSelectSort (one bit)
+    LONG substituted, scaleAfter, scaleTypeAfter, sortAfter;
+  };
+  const Row kRows[] = {
+      {0x8, 1025, 8, 0, 0, 0, TRUE, 1, 0, 9, 1, 2, 1},      // fit: A3 to A4, scaling on with type 2
+      {0x8, 1025, 8, 1, 0, 0, FALSE, 0, 1, 9, 0, 0, 0},     // N-up: the size only; no collate field: no sort
+      {0x8, 1025, 9, 0, 0, 0, TRUE, 0, 0, 1025, 0, 0, 0},   // A4 itself: no fit; collate 0 keeps the sort item
+      {0x20, 1024, 12, 0, 0, 0, TRUE, 1, 0, 9, 1, 1, 1},    // paper class: B4 to A4, scale type 1
+      {0x20, 1024, 12, 0, 1, 3, TRUE, 1, 0, 9, 1, 3, 1},    // scaled otherwise: the size only
+      // 5
+      {0x20, 1026, 11, 0, 0, 0, TRUE, 2, 1, 1026, 0, 0, 1},  // A5 is of no class: the record only; collate 2 keeps
+      {0x28, 5, 8, 0, 0, 0, TRUE, 1, 0, 5, 0, 0, 1},         // no automatic output paper
+  };
+  const ItemRow *row46 = nullptr;
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    const Row &r = kRows[i];
+    Pdev *pdev = Make();
+    ASSERT_NE(pdev, nullptr) << "row " << i;
+    DriverContext *context = pdev->context;
+    FeatureHandlersFree(context);
+    ASSERT_EQ(DWORD(ERROR_SUCCESS), FeatureHandlersCreateFrom(context, kA4Set, 1)) << "row " << i;
+    gCollateNotices = 0;
+    ASSERT_TRUE(StartDoc(pdev, u"Paper")) << "row " << i;
+    EXPECT_EQ(1, gCollateNotices) << "row " << i << ": raised by DrvStartDoc";
+    ItemSetValueById(context, 348, ULONGLONG(r.frontFunc));
+    ItemSetValueById(context, 383, 1);  // zdmExtOutput2A4Fit
+    ItemSetValueById(context, 46, ULONGLONG(r.outPaper));
+    ItemSetValueById(context, 8, ULONGLONG(r.paper));
+    ItemSetValueById(context, 56, ULONGLONG(r.nup));
+    ItemSetValueById(context, 55, ULONGLONG(r.scale));
+    ItemSetValueById(context, 87, ULONGLONG(r.scaleType));
+    ItemSetValueById(context, 61, ULONGLONG(r.sortBefore));
+    DEVMODEW *dm = reinterpret_cast<DEVMODEW *>(context->devmode);
+    dm->dmFields = r.collateField ? dm->dmFields | DM_COLLATE : dm->dmFields & ~DWORD(DM_COLLATE);
+    dm->dmCollate = r.collate;
+    DocApplyCollateAndPaper(context, &pdev->substitutions);
+    EXPECT_EQ(2, gCollateNotices) << "row " << i;
+    EXPECT_EQ(ULONGLONG(r.substituted), ItemGetValueById(context, 46, nullptr)) << "row " << i;
+    EXPECT_EQ(ULONGLONG(r.scaleAfter), ItemGetValueById(context, 55, nullptr)) << "row " << i;
+    EXPECT_EQ(ULONGLONG(r.scaleTypeAfter), ItemGetValueById(context, 87, nullptr)) << "row " << i;
+    EXPECT_EQ(ULONGLONG(r.sortAfter), ItemGetValueById(context, 61, nullptr)) << "row " << i;
+    pdev->settings.judgeHook = 1;  // the graphics library's environment never sets item 705 itself
+    ASSERT_TRUE(StartPage(pdev)) << "row " << i;
+    EXPECT_EQ(ULONGLONG(r.substituted), ItemGetValueById(context, 46, nullptr)) << "row " << i << ": substituted again";
+    EXPECT_FALSE(pdev->substitutions.fit.active || pdev->substitutions.paperClass.active) << "row " << i;
+    ASSERT_TRUE(SendPage(pdev)) << "row " << i;
+    std::string block = Payload(EndDoc(pdev), 0xF7);
+    ASSERT_EQ(block.size(), size_t(DEVMODE_TOTAL_SIZE)) << "row " << i;
+    if (!row46) row46 = ItemFindById(context, 46);
+    ASSERT_NE(row46, nullptr);
+    const BYTE *field = ItemGetBufferAddress(reinterpret_cast<BYTE *>(block.data()), DWORD(block.size()), row46);
+    ASSERT_NE(field, nullptr) << "row " << i;
+    EXPECT_EQ(ULONGLONG(r.outPaper), ItemReadStoredValue(field, row46->type)) << "row " << i << ": the block's output paper";
+    row46 = nullptr;
+  }
+}
+
+// PASSTHROUGH on page 1 of a job-binder job: the bytes reach the channel unframed right after
+// the job-start material, drawing buffered before them is dropped, and the job is otherwise the
+// one without them. Count bytes past the input are refused.
+TEST_F(FramingTest, PassThroughOnTheBinderPage) {
+  auto binder = [](DriverContext *c) { ItemSetValueById(c, 704, ItemGetValueById(c, 704, nullptr) | 1); };
+  Pdev *plain = Make(binder);
+  ASSERT_NE(plain, nullptr);
+  const std::string without = Document(plain, u"Bound", 2);
+  ASSERT_EQ(Shape(without), "F3:143 F3:28 F4:71 F0:0 F5:20 F1:1");
+  const size_t jobStart = 8 + 143 + 8 + 28;
+
+  Pdev *pdev = Make(binder);
+  ASSERT_NE(pdev, nullptr);
+  ASSERT_TRUE(StartDoc(pdev, u"Bound"));
+  ASSERT_TRUE(StartPage(pdev));
+  SURFOBJ s = SurfaceOf(pdev);
+  const std::string raw("\x1b%-12345X@PJL RAW\r\n\0\xff", 21);
+  std::string input(2, '\0');
+  const WORD count = WORD(raw.size());
+  memcpy(input.data(), &count, 2);
+  input += raw;
+  ASSERT_TRUE(RecPageBegin(&pdev->stream, 1, 1, 600, 600));  // buffered drawing, dropped by the flush
+  EXPECT_EQ(0xFFFFFFFFu, DrvEscape(&s, PASSTHROUGH, ULONG(input.size() - 1), input.data(), 0, nullptr));
+  EXPECT_EQ(ULONG(raw.size()), DrvEscape(&s, PASSTHROUGH, ULONG(input.size()), input.data(), 0, nullptr));
+  ASSERT_TRUE(SendPage(pdev));
+  ASSERT_TRUE(StartPage(pdev));
+  ASSERT_TRUE(SendPage(pdev));
+  const std::string with = EndDoc(pdev);
+  const std::string golden = without.substr(0, jobStart) + raw + without.substr(jobStart);
+  EXPECT_EQ(golden, with) << zepttest::DescribeDifference(golden, with);
+}
+
+// Secrets set by escape reach neither the private devmode block nor the context a disabled Pdev
+// leaves parked in the context cache.
+TEST_F(FramingTest, SecretsLeaveNothingBehind) {
+  struct Secret {
+    ULONG escape;
+    const char *text;
+  };
+  const Secret kSecrets[] = {{ESCAPE_USER_CODE, "uc-7733"},       {ESCAPE_JOB_PASSWORD, "jp-4411"},
+                             {ESCAPE_STORED_PASSWORD, "sp-9911"}, {ESCAPE_AUTH_NETWORK_KEY, "key-5522-network"},
+                             {ESCAPE_AUTH_PASSWORD, "auth-6644-pass"}};
+  Pdev *pdev = Make();
+  ASSERT_NE(pdev, nullptr);
+  SURFOBJ s = SurfaceOf(pdev);
+  for (size_t r = 0; r < std::size(kSecrets); r++)
+    ASSERT_EQ(1u, DrvEscape(&s, kSecrets[r].escape, ULONG(strlen(kSecrets[r].text) + 1), (PVOID)kSecrets[r].text, 0,
+                            nullptr))
+        << "row " << r;
+  ASSERT_TRUE(StartDoc(pdev, u"Secrets"));
+  ASSERT_STREQ("jp-4411", reinterpret_cast<const char *>(ItemGetValueById(pdev->context, 207, nullptr)));
+  pdev->settings.judgeHook = 1;  // the graphics library's environment never sets item 705 itself
+  ASSERT_TRUE(StartPage(pdev));
+  ASSERT_TRUE(SendPage(pdev));
+  const std::string bytes = EndDoc(pdev);
+  DrvDisablePDEV(reinterpret_cast<DHPDEV>(pdev));
+  std::vector<std::string> parked;
+  for (DWORD cache = 1; cache <= 2; cache++)
+    for (DWORD i = 0; i < CTX_CACHE_SLOTS; i++)
+      if (const DriverContext *c = CtxCacheGetSlots(cache)[i].context)
+        parked.emplace_back(reinterpret_cast<const char *>(c->devmode), DevmodeGetBufferSize());
+  ASSERT_FALSE(parked.empty()) << "the Pdev's context is parked";
+  for (size_t r = 0; r < std::size(kSecrets); r++) {
+    EXPECT_EQ(bytes.find(kSecrets[r].text), std::string::npos) << "row " << r << ": in the job";
+    for (const std::string &devmode : parked)
+      EXPECT_EQ(devmode.find(kSecrets[r].text), std::string::npos) << "row " << r << ": in a parked context";
+  }
 }
 
 }  // namespace

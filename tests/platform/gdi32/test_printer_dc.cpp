@@ -251,7 +251,9 @@ TEST_F(PrinterDcTest, ResetFollowsWindowsOrderAndTheNewDeviceCarriesTheDocument)
     EXPECT_EQ(GetDeviceCaps(hdc, HORZRES), 1400) << i;
     zepttest::StartRecorderLog(*machine);
     setenv("ZEPT_TEST_DDI_PDEVS", "1", 1);
-    if (!row.inDocument) ASSERT_GT(StartDocW(hdc, &di), 0) << i;
+    if (!row.inDocument) {
+      ASSERT_GT(StartDocW(hdc, &di), 0) << i;
+    }
     ASSERT_EQ(StartPage(hdc), 1) << i;
     EXPECT_TRUE(ExtTextOutW(hdc, 0, 0, 0, nullptr, u"two", 3, nullptr)) << i;
     ASSERT_EQ(EndPage(hdc), 1) << i;
@@ -395,7 +397,9 @@ TEST_F(PrinterDcTest, APrintedJobCarriesTheDevmodeOfItsContext) {
                       inside = withPaper(row.resetInside);
     HDC hdc = Create(row.dcPaper ? &created : nullptr);
     ASSERT_NE(hdc, nullptr) << i;
-    if (row.resetBefore) ASSERT_EQ(ResetDCW(hdc, (const DEVMODEW *)before.data()), hdc) << i;
+    if (row.resetBefore) {
+      ASSERT_EQ(ResetDCW(hdc, (const DEVMODEW *)before.data()), hdc) << i;
+    }
     DWORD job = document(hdc, row.resetInside ? &inside : nullptr);
     ASSERT_NE(job, 0u) << i;
     EXPECT_EQ(jobPaper(job), row.want) << i;

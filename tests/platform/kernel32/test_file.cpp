@@ -371,9 +371,12 @@ TEST_F(FileTest, LargeReadsIntoFreshBlocks) {
       if (got == rows[i].got) {
         EXPECT_EQ(memcmp(block, bytes.data() + rows[i].start, got), 0) << "row " << i << (fresh ? " fresh" : "");
         DWORD tail = rows[i].buffer - got;
-        if (!fresh) EXPECT_EQ(std::count(block + got, block + got + tail, (BYTE)0xA5), (long)tail) << "row " << i;
-        if (fresh && marked < markedEnd)
+        if (!fresh) {
+          EXPECT_EQ(std::count(block + got, block + got + tail, (BYTE)0xA5), (long)tail) << "row " << i;
+        }
+        if (fresh && marked < markedEnd) {
           EXPECT_EQ(std::count(marked, markedEnd, (BYTE)0x5A), markedEnd - marked) << "row " << i << " fresh";
+        }
       }
       GlobalFree(block);
     }

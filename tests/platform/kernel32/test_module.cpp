@@ -293,6 +293,23 @@ TEST_F(ModuleTest, TwoLoadsShareOneInstance) {
   FreeLibrary(c);
 }
 
+// A module loaded from a path answers a load of that path (in any case) from the loader's list,
+// as Windows' loader finds a loaded module by its full name before it looks on the disk: so
+// after its file was renamed. Once freed, the path names only what the disk holds.
+TEST_F(ModuleTest, ALoadedModuleAnswersForItsPath) {
+  Install(kModules + "mod_plain.so", u"C:\\Other\\zmod.dll");
+  HMODULE a = LoadLibraryW(u"C:\\Other\\zmod.dll");
+  ASSERT_NE(nullptr, a);
+  ASSERT_TRUE(MoveFileExW(u"C:\\Other\\zmod.dll", u"C:\\Other\\moved.dll", 0)) << GetLastError();
+  HMODULE b = LoadLibraryW(u"c:\\other\\ZMOD.DLL");
+  EXPECT_EQ(a, b);
+  FreeLibrary(b);
+  FreeLibrary(a);
+  SetLastError(0xDEADBEEF);
+  EXPECT_EQ(nullptr, LoadLibraryW(u"C:\\Other\\zmod.dll"));
+  EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError());
+}
+
 // ---- per-thread data of a library ----------------------------------------------------------------
 
 // How many thread-local storage indexes the process has free (taken one by one, then given back).

@@ -100,12 +100,14 @@ TEST_F(ConfigLibraryTest, DeviceCapabilitiesAsksTheConfigurationLibrary) {
 // model it loaded serves the next call, which needs no cache file (taken away behind the
 // machine's back before each call). A change of the printer's settings or data, or of the
 // machine's files, lets the library go, and the next call loads the model again, writing its
-// cache file.
+// cache file; so does a change another process of the machine makes (its printer data, a job
+// it prints).
 TEST_F(ConfigLibraryTest, TheLibraryIsKeptBetweenCallsUntilSomethingChanges) {
   std::string cacheFile = machine->HostPath(kModelCache);
   ASSERT_FALSE(cacheFile.empty());
   const DEVMODEW a4 = PaperDevmode(9);
-  enum Change { kNone, kPrinterData, kPrinterSettings, kFileMade };
+  const std::string tool = std::string(ZEPT_ZEPTSIM_PATH) + " --machine " + machine->root() + " ";
+  enum Change { kNone, kPrinterData, kPrinterSettings, kFileMade, kDataByAnother, kJobByAnother };
   struct Row {
     Change change;
     bool loadedAgain;
@@ -119,6 +121,11 @@ TEST_F(ConfigLibraryTest, TheLibraryIsKeptBetweenCallsUntilSomethingChanges) {
       {kPrinterSettings, true},  // 5
       {kNone, false},
       {kFileMade, true},
+      {kNone, false},
+      {kDataByAnother, true},  // 10
+      {kNone, false},
+      {kJobByAnother, true},
+      {kNone, false},
   };
   for (size_t r = 0; r < std::size(rows); r++) {
     switch (rows[r].change) {
@@ -136,6 +143,19 @@ TEST_F(ConfigLibraryTest, TheLibraryIsKeptBetweenCallsUntilSomethingChanges) {
         HANDLE f = CreateFileW((LPCWSTR)u"C:\\Windows\\Temp\\made.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         ASSERT_NE(f, INVALID_HANDLE_VALUE);
         CloseHandle(f);
+        break;
+      }
+      case kDataByAnother: {
+        zepttest::CommandResult set =
+            zepttest::RunCommand(tool + "printer data set Office TestValue dword " + std::to_string(r) + " 2>&1");
+        ASSERT_EQ(set.exit, 0) << "row " << r << ": " << set.output;
+        break;
+      }
+      case kJobByAnother: {
+        std::string text = machine->root() + "/page.txt";
+        zepttest::WriteHostFile(text, "one page\n");
+        zepttest::CommandResult print = zepttest::RunCommand(tool + "print Office " + text + " 2>&1");
+        ASSERT_EQ(print.exit, 0) << "row " << r << ": " << print.output;
         break;
       }
     }
