@@ -159,8 +159,11 @@ TEST_F(ZeptsimSeenTest, PagesPrintedAsRecordsAndAsRasterComeOutAlike) {
     for (size_t k = 0; k < row.probes.size(); k++) {
       const Probe &pr = row.probes[k];
       uint32_t c = At(a, pr.x, pr.y);
-      if (pr.rgb) EXPECT_EQ(c, pr.rgb) << "page " << i + 1 << " probe " << k;
-      else EXPECT_NE(c, 0xFFFFFFu) << "page " << i + 1 << " probe " << k;
+      if (pr.rgb) {
+        EXPECT_EQ(c, pr.rgb) << "page " << i + 1 << " probe " << k;
+      } else {
+        EXPECT_NE(c, 0xFFFFFFu) << "page " << i + 1 << " probe " << k;
+      }
     }
   }
 }
