@@ -39,6 +39,35 @@ bool RopUsesPattern(ULONG rop3) { return ((rop3 >> 4) ^ rop3) & 0x0F; }
 constexpr UINT kMaxChars = 8192;
 constexpr uint64_t kMaxDibBytes = 256ull << 20;
 
+}  // namespace
+
+bool DibLayoutOf(const BITMAPINFOHEADER &h, bool allow32, DibLayout &out) {
+  static const struct {
+    WORD bits;
+    ULONG format;
+  } kFormats[] = {{1, BMF_1BPP}, {4, BMF_4BPP}, {8, BMF_8BPP}, {24, BMF_24BPP}, {32, BMF_32BPP}};
+  ULONG format = 0;
+  for (const auto &f : kFormats)
+    if (f.bits == h.biBitCount && (f.bits != 32 || allow32)) format = f.format;
+  if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 4096 || h.biPlanes != 1 || h.biCompression != BI_RGB ||
+      !format || h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN)
+    return false;
+  DWORD colorCount = 0;
+  if (h.biBitCount <= 8) {
+    colorCount = h.biClrUsed ? h.biClrUsed : 1u << h.biBitCount;
+    if (colorCount > (1u << h.biBitCount)) return false;
+  }
+  out.format = format;
+  out.width = h.biWidth;
+  out.height = h.biHeight < 0 ? -(int64_t)h.biHeight : h.biHeight;
+  out.stride = ((uint64_t)h.biWidth * h.biBitCount + 31) / 32 * 4;
+  out.bottomUp = h.biHeight > 0;
+  out.colorCount = colorCount;
+  return true;
+}
+
+namespace {
+
 RECTL Offset(const RECTL &r, POINTL o) {
   return {(LONG)((int64_t)r.left - o.x), (LONG)((int64_t)r.top - o.y), (LONG)((int64_t)r.right - o.x),
           (LONG)((int64_t)r.bottom - o.y)};
@@ -400,24 +429,13 @@ WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth
   };
   if (!lpBits || !lpbmi || iUsage != DIB_RGB_COLORS) return fail(ERROR_INVALID_PARAMETER);
   const BITMAPINFOHEADER &h = lpbmi->bmiHeader;
-  static const struct {
-    WORD bits;
-    ULONG format;
-  } kFormats[] = {{1, BMF_1BPP}, {4, BMF_4BPP}, {8, BMF_8BPP}, {24, BMF_24BPP}};
-  ULONG format = 0;
-  for (const auto &f : kFormats)
-    if (f.bits == h.biBitCount) format = f.format;
-  if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 4096 || h.biPlanes != 1 || h.biCompression != BI_RGB ||
-      !format || h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN)
-    return fail(ERROR_INVALID_PARAMETER);
-  const int64_t width = h.biWidth, height = h.biHeight < 0 ? -(int64_t)h.biHeight : h.biHeight;
-  const uint64_t stride = ((uint64_t)width * h.biBitCount + 31) / 32 * 4;
+  plat::gdi::DibLayout dib;
+  if (!plat::gdi::DibLayoutOf(h, false, dib)) return fail(ERROR_INVALID_PARAMETER);
+  const int64_t width = dib.width, height = dib.height;
+  const uint64_t stride = dib.stride;
+  const ULONG format = dib.format;
+  const DWORD colorCount = dib.colorCount;
   if (stride * (uint64_t)height > kMaxDibBytes || stride > INT32_MAX) return fail(ERROR_INVALID_PARAMETER);
-  DWORD colorCount = 0;
-  if (h.biBitCount <= 8) {
-    colorCount = h.biClrUsed ? h.biClrUsed : 1u << h.biBitCount;
-    if (colorCount > (1u << h.biBitCount)) return fail(ERROR_INVALID_PARAMETER);
-  }
   if (DestWidth <= 0 || DestHeight <= 0 || SrcWidth <= 0 || SrcHeight <= 0 || xSrc < 0 || ySrc < 0 ||
       (int64_t)xSrc + SrcWidth > width || (int64_t)ySrc + SrcHeight > height)
     return fail(ERROR_INVALID_PARAMETER);
@@ -429,7 +447,7 @@ WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth
   call.size = {(LONG)width, (LONG)height};
   call.stride = (LONG)stride;
   const uint8_t *in = (const uint8_t *)lpBits;
-  bool bottomUp = h.biHeight > 0;
+  bool bottomUp = dib.bottomUp;
   call.bits.reserve(stride * height);  // filled row by row, top row first
   for (int64_t row = 0; row < height; ++row) {
     const uint8_t *from = in + (bottomUp ? height - 1 - row : row) * stride;

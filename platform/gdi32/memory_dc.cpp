@@ -105,36 +105,21 @@ WINBASEAPI HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO *pbmi, UINT
   };
   if (!pbmi || usage != DIB_RGB_COLORS || hSection) return fail(ERROR_INVALID_PARAMETER);
   const BITMAPINFOHEADER &h = pbmi->bmiHeader;
-  static const struct {
-    WORD bits;
-    ULONG format;
-  } kFormats[] = {{1, BMF_1BPP}, {4, BMF_4BPP}, {8, BMF_8BPP}, {24, BMF_24BPP}, {32, BMF_32BPP}};
-  ULONG format = 0;
-  for (const auto &f : kFormats)
-    if (f.bits == h.biBitCount) format = f.format;
-  if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > 4096 || h.biPlanes != 1 || h.biCompression != BI_RGB ||
-      !format || h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN)
-    return fail(ERROR_INVALID_PARAMETER);
-  const int64_t height = h.biHeight < 0 ? -(int64_t)h.biHeight : h.biHeight;
-  const uint64_t stride = ((uint64_t)h.biWidth * h.biBitCount + 31) / 32 * 4;
-  if (stride * (uint64_t)height > kMaxSectionBytes) return fail(ERROR_NOT_ENOUGH_MEMORY);
-  DWORD colorCount = 0;
-  if (h.biBitCount <= 8) {
-    colorCount = h.biClrUsed ? h.biClrUsed : 1u << h.biBitCount;
-    if (colorCount > (1u << h.biBitCount)) return fail(ERROR_INVALID_PARAMETER);
-  }
+  DibLayout dib;
+  if (!DibLayoutOf(h, true, dib)) return fail(ERROR_INVALID_PARAMETER);
+  if (dib.stride * (uint64_t)dib.height > kMaxSectionBytes) return fail(ERROR_NOT_ENOUGH_MEMORY);
   auto b = std::make_shared<Bitmap>();
-  b->format = format;
-  b->size = {h.biWidth, (LONG)height};
-  b->stride = (LONG)stride;
-  b->bottomUp = h.biHeight > 0;
+  b->format = dib.format;
+  b->size = {dib.width, (LONG)dib.height};
+  b->stride = (LONG)dib.stride;
+  b->bottomUp = dib.bottomUp;
   try {
-    b->bits.assign(stride * height, 0);
+    b->bits.assign(dib.stride * dib.height, 0);
   } catch (...) {
     return fail(ERROR_NOT_ENOUGH_MEMORY);
   }
   const RGBQUAD *quads = (const RGBQUAD *)((const uint8_t *)pbmi + h.biSize);
-  for (DWORD i = 0; i < colorCount; ++i)
+  for (DWORD i = 0; i < dib.colorCount; ++i)
     b->colors.push_back(quads[i].rgbRed | ((ULONG)quads[i].rgbGreen << 8) | ((ULONG)quads[i].rgbBlue << 16));
   void *bits = b->bits.data();
   HBITMAP hbm = (HBITMAP)AddBitmap(std::move(b));

@@ -101,4 +101,17 @@ std::shared_ptr<PrinterDc> DcOf(HDC hdc);
 // on the page (0, 0 without banding). False when it could not be drawn (last error set).
 bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin);
 
+// A device-independent bitmap's layout from the header a caller hands in: BI_RGB at 1, 4, 8 or
+// 24 bits a pixel (and 32 when `allow32`), one plane, a positive width, a nonzero height, at most
+// as many colours as its depth gives. False when the header is malformed.
+struct DibLayout {
+  ULONG format = 0;
+  LONG width = 0;
+  int64_t height = 0;  // rows, whichever way they run
+  uint64_t stride = 0;  // bytes a row, rounded to 4
+  bool bottomUp = false;
+  DWORD colorCount = 0;  // the colour table's entries after the header
+};
+bool DibLayoutOf(const BITMAPINFOHEADER &h, bool allow32, DibLayout &out);
+
 }  // namespace plat::gdi

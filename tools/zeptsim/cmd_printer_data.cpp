@@ -17,16 +17,6 @@ namespace zeptsim {
 
 namespace {
 
-std::string Hex(const BYTE *bytes, DWORD count) {
-  std::string out;
-  char two[3];
-  for (DWORD i = 0; i < count; i++) {
-    snprintf(two, sizeof two, "%02x", bytes[i]);
-    out += two;
-  }
-  return out;
-}
-
 // The type's name as 'printer data set' takes it.
 std::string TypeName(DWORD type) {
   std::string text = FormatValue(type, std::string());
@@ -88,7 +78,7 @@ int CmdPrinterDataList(const Args &a) {
                          data.data(), (DWORD)data.size(), &gotData);
     if (e != ERROR_SUCCESS) break;
     printf("%-28s %-10s %6u  %s\n", Printable(valueName.data()).c_str(), TypeName(type).c_str(), (unsigned)gotData,
-           Hex(data.data(), gotData).c_str());
+           HexBytes(data.data(), gotData).c_str());
   }
   ClosePrinter(h);
   if (e != ERROR_NO_MORE_ITEMS) return Fail(kFailed, "cannot list the printer data: " + WinError(e));

@@ -119,11 +119,7 @@ std::string FormatValue(unsigned type, const std::string &bytes) {
     memcpy(&d, bytes.data(), 4);
     text = std::to_string(d);
   } else {
-    char b[3];
-    for (unsigned char c : bytes) {
-      snprintf(b, sizeof b, "%02x", c);
-      text += b;
-    }
+    text = HexBytes(bytes.data(), bytes.size());
   }
   return typeText + " " + text;
 }

@@ -86,16 +86,6 @@ bool IsSigned(const ItemRow *row) {
   return !ItemTypeIsBit(row->type) && (kind == ITEM_KIND_I8 || kind == ITEM_KIND_I16 || kind == ITEM_KIND_I32);
 }
 
-std::string Hex(const BYTE *bytes, DWORD count) {
-  std::string out;
-  char two[4];
-  for (DWORD i = 0; i < count; i++) {
-    snprintf(two, sizeof two, "%02x", bytes[i]);
-    out += two;
-  }
-  return out;
-}
-
 // Case-insensitive comparison for ASCII letters; other characters compare exactly.
 bool SameName(const std::u16string &a, const std::u16string &b) {
   if (a.size() != b.size()) return false;
@@ -138,7 +128,7 @@ std::string ValueText(DriverContext *context, ItemRow *row) {
     std::string name = OptionName(context, row, value);
     return std::to_string(NumberOf(row, value)) + (name.empty() ? "" : " " + name);
   }
-  return value ? Hex((const BYTE *)(ULONG_PTR)value, size) : std::string();
+  return value ? HexBytes((const BYTE *)(ULONG_PTR)value, size) : std::string();
 }
 
 // Opens the printer `name` with `access`; false with the command's failure in `code`.
@@ -419,7 +409,7 @@ int CmdSettingsShow(const Args &a) {
   if (a.raw) {
     for (DWORD at = 0; at < DEVMODE_TOTAL_SIZE; at += kRawBytesPerLine) {
       DWORD n = DEVMODE_TOTAL_SIZE - at < kRawBytesPerLine ? DEVMODE_TOTAL_SIZE - at : kRawBytesPerLine;
-      printf("%04x  %s\n", (unsigned)at, Hex(s.current.data() + at, n).c_str());
+      printf("%04x  %s\n", (unsigned)at, HexBytes(s.current.data() + at, n).c_str());
     }
     return kOk;
   }

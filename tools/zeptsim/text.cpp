@@ -219,6 +219,17 @@ std::string WinError(uint32_t e) {
   return "error " + std::to_string(e);
 }
 
+std::string HexBytes(const void *bytes, size_t count) {
+  static const char kDigits[] = "0123456789abcdef";
+  const unsigned char *b = static_cast<const unsigned char *>(bytes);
+  std::string out(count * 2, '0');
+  for (size_t i = 0; i < count; i++) {
+    out[2 * i] = kDigits[b[i] >> 4];
+    out[2 * i + 1] = kDigits[b[i] & 15];
+  }
+  return out;
+}
+
 std::string HostError(int e) {
   char buf[256];
   // The GNU strerror_r gives a pointer to the text, which may or may not be `buf`.

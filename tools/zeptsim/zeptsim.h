@@ -109,6 +109,8 @@ std::string Printable(const std::u16string &s);
 // A Windows error by name, number and the system's text ("ERROR_NOT_SUPPORTED (50): the request
 // is not supported"); "error N" for one the tool does not know.
 std::string WinError(uint32_t e);
+// Bytes as lower-case hexadecimal digits, two a byte ("09ff").
+std::string HexBytes(const void *bytes, size_t count);
 // The host's reason for an errno value.
 std::string HostError(int e);
 // Reads a whole host file of at most `limit` bytes: only a regular file (not a device or a
