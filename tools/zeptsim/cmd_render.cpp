@@ -24,6 +24,23 @@ bool Number(const std::string &s, unsigned most, unsigned &v) {
   return true;
 }
 
+// Encodes the canvas into `f` through libpng; false when libpng gave up (it returns here by a
+// jump, so this function keeps no state that changes after setting the jump).
+bool EncodePng(png_structp png, png_infop info, FILE *f, const jobdecode::Canvas &c) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, f);
+  png_set_compression_level(png, 6);
+  png_set_IHDR(png, info, c.width, c.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  // The resolution in dots per metre, rounded.
+  png_set_pHYs(png, info, png_uint_32((c.dpiX * 10000ull + 127) / 254), png_uint_32((c.dpiY * 10000ull + 127) / 254),
+               PNG_RESOLUTION_METER);
+  png_write_info(png, info);
+  for (uint32_t y = 0; y < c.height; y++) png_write_row(png, c.rgb.data() + size_t(y) * c.width * 3);
+  png_write_end(png, info);
+  return true;
+}
+
 // Writes the canvas as an 8-bit RGB PNG of fixed compression and no time chunk, so that the same
 // page gives the same bytes; the file is written beside its name and renamed into place, so a
 // failure leaves no half-written image.
@@ -36,20 +53,7 @@ bool WritePng(const std::string &path, const jobdecode::Canvas &c, std::string &
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = png && info;
-  if (ok && setjmp(png_jmpbuf(png))) ok = false;
-  else if (ok) {
-    png_init_io(png, f);
-    png_set_compression_level(png, 6);
-    png_set_IHDR(png, info, c.width, c.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    // The resolution in dots per metre, rounded.
-    png_set_pHYs(png, info, png_uint_32((c.dpiX * 10000ull + 127) / 254), png_uint_32((c.dpiY * 10000ull + 127) / 254),
-                 PNG_RESOLUTION_METER);
-    png_write_info(png, info);
-    for (uint32_t y = 0; y < c.height; y++) png_write_row(png, c.rgb.data() + size_t(y) * c.width * 3);
-    png_write_end(png, info);
-  }
+  bool ok = png && info && EncodePng(png, info, f, c);
   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
   int e = errno;
   if (fclose(f) != 0 && ok) ok = false, e = errno;
