@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/model_gen.h"
+#include "bench/stream_sink.h"
 #include "gr64/lib/stream/output_stream.h"
 
 namespace {
@@ -18,19 +19,6 @@ namespace {
 using zeptbench::ThreadSeconds;
 
 constexpr size_t kTotal = 4u << 20;
-
-struct Sink {
-  std::vector<BYTE> bytes = std::vector<BYTE>(kTotal + (kTotal / 1024 + 64) * 8);
-  size_t used = 0;
-  static BOOL WINAPI Write(HANDLE handle, LPVOID data, DWORD size, LPDWORD written) {
-    auto *self = static_cast<Sink *>(handle);
-    if (self->used + size > self->bytes.size()) self->used = 0;
-    memcpy(self->bytes.data() + self->used, data, size);
-    self->used += size;
-    *written = size;
-    return TRUE;
-  }
-};
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -40,13 +28,9 @@ double Median(std::vector<double> values) {
 void BM_StreamVsMemcpy(benchmark::State &state) {
   const DWORD size = DWORD(state.range(0));
   std::vector<BYTE> record(size, 0x5A), out(kTotal + size);
-  Sink sink;
-  DWORD flags = 0, page = 2;
-  BOOL binder = FALSE;
-  auto *stream = new OutputStream();
-  stream->pdev = {&flags, &page, &binder, nullptr, nullptr, nullptr, nullptr};
-  stream->channel = {reinterpret_cast<HMODULE>(1), &sink, Sink::Write};
-  StreamReset(stream);
+  zeptbench::MemorySink sink(kTotal + (kTotal / 1024 + 64) * 8);
+  zeptbench::SinkStream channel(sink);
+  OutputStream *stream = channel.stream;
   std::vector<double> streams, copies;
   for (auto _ : state) {
     double start = ThreadSeconds();
@@ -73,8 +57,6 @@ void BM_StreamVsMemcpy(benchmark::State &state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTotal));
   state.counters["memcpy_us"] = Median(copies) * 1e6;
   state.counters["x_memcpy"] = Median(streams) / Median(copies);
-  StreamFreeBlocks(stream);
-  delete stream;
 }
 
 BENCHMARK(BM_StreamVsMemcpy)->Arg(16)->Arg(256)->Arg(4096)->Arg(65536)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);

@@ -10,24 +10,12 @@
 
 #include "gr64/lib/raster/raster.h"
 #include "gr64/lib/raster/raster_writers.h"
+#include "bench/stream_sink.h"
 #include "gr64/lib/stream/output_stream.h"
 
 namespace {
 
 enum Kind { kOneBit, kColour24, kGrey24 };
-
-struct Sink {
-  std::vector<BYTE> bytes = std::vector<BYTE>(8u << 20);
-  size_t used = 0;
-  static BOOL WINAPI Write(HANDLE handle, LPVOID data, DWORD size, LPDWORD written) {
-    auto *self = static_cast<Sink *>(handle);
-    if (self->used + size > self->bytes.size()) self->used = 0;
-    memcpy(self->bytes.data() + self->used, data, size);
-    self->used += size;
-    *written = size;
-    return TRUE;
-  }
-};
 
 size_t Stride(Kind kind, DWORD width) {
   return kind == kOneBit ? (size_t(width) + 31) / 32 * 4 : (size_t(width) * 3 + 3) / 4 * 4;
@@ -44,13 +32,9 @@ void BM_RasterOutput(benchmark::State &state) {
   const DWORD width = DWORD(state.range(1)), height = DWORD(state.range(2));
   const size_t stride = Stride(kind, width);
   std::vector<BYTE> pixels = Pixels(stride * height);
-  Sink sink;
-  DWORD flags = 0, page = 2;
-  BOOL binder = FALSE;
-  auto *stream = new OutputStream();
-  stream->pdev = {&flags, &page, &binder, nullptr, nullptr, nullptr, nullptr};
-  stream->channel = {reinterpret_cast<HMODULE>(1), &sink, Sink::Write};
-  StreamReset(stream);
+  zeptbench::MemorySink sink(8u << 20);
+  zeptbench::SinkStream channel(sink);
+  OutputStream *stream = channel.stream;
   RasterImage image = {};
   image.cx = LONG(width), image.cy = LONG(height);
   image.srcWidth = width, image.rows = height;
@@ -64,8 +48,6 @@ void BM_RasterOutput(benchmark::State &state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pixels.size()));
-  StreamFreeBlocks(stream);
-  delete stream;
 }
 
 void BM_MemcpyOfThePixels(benchmark::State &state) {

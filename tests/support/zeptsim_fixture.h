@@ -3,9 +3,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/machine_fixture.h"
+#include "tests/support/recorder_printer.h"
 #include "tests/support/run_command.h"
 #include "zeptsim/users.h"
 
@@ -29,6 +31,29 @@ class ZeptsimOfficeTest : public MachineTest {
   }
   // The option that points the tool at this test's machine.
   std::string M() const { return "--machine " + machine->root() + " "; }
+};
+
+// The tool printing to "Recorder", a printer whose graphics library logs every call it gets.
+class ZeptsimRecorderTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    std::string why;
+    ASSERT_TRUE(InstallRecorderPrinter(*machine, u"Recorder", why)) << why;
+    StartRecorderLog(*machine);
+  }
+  void TearDown() override {
+    unsetenv("ZEPT_TEST_DDI_LOG");
+    ZeptProcessSetUser("Administrator", 1);
+    MachineTest::TearDown();
+  }
+  std::string M() const { return "--machine " + machine->root() + " "; }
+  // Writes `bytes` to NAME in the machine's folder; its host path.
+  std::string File(const std::string &name, const std::string &bytes) const {
+    std::string path = machine->root() + "/" + name;
+    WriteHostFile(path, bytes);
+    return path;
+  }
 };
 
 }  // namespace zepttest

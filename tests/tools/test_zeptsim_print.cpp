@@ -83,26 +83,7 @@ std::string Png(uint32_t width, uint32_t height, int colorType, const std::strin
   return png + extra + Chunk("IDAT", Stored(raw).substr(0, cut)) + Chunk("IEND", "");
 }
 
-class ZeptsimPrintTest : public zepttest::MachineTest {
- protected:
-  void SetUp() override {
-    MachineTest::SetUp();
-    std::string why;
-    ASSERT_TRUE(zepttest::InstallRecorderPrinter(*machine, u"Recorder", why)) << why;
-    zepttest::StartRecorderLog(*machine);
-  }
-  void TearDown() override {
-    unsetenv("ZEPT_TEST_DDI_LOG");
-    ZeptProcessSetUser("Administrator", 1);
-    MachineTest::TearDown();
-  }
-  std::string M() const { return "--machine " + machine->root() + " "; }
-  std::string File(const std::string &name, const std::string &bytes) const {
-    std::string path = machine->root() + "/" + name;
-    zepttest::WriteHostFile(path, bytes);
-    return path;
-  }
-};
+using ZeptsimPrintTest = zepttest::ZeptsimRecorderTest;
 
 TEST_F(ZeptsimPrintTest, TextPagesArePickedAndEachLineIsOneTextCall) {
   std::string text = File("four.txt", "one\n\fpage two\n\fpage three\tend\n\fpage four\n");

@@ -38,26 +38,7 @@ std::string Join(const std::vector<std::string> &lines) {
   return s;
 }
 
-class ZeptsimScriptTest : public zepttest::MachineTest {
- protected:
-  void SetUp() override {
-    MachineTest::SetUp();
-    std::string why;
-    ASSERT_TRUE(zepttest::InstallRecorderPrinter(*machine, u"Recorder", why)) << why;
-    zepttest::StartRecorderLog(*machine);
-  }
-  void TearDown() override {
-    unsetenv("ZEPT_TEST_DDI_LOG");
-    ZeptProcessSetUser("Administrator", 1);
-    MachineTest::TearDown();
-  }
-  std::string M() const { return "--machine " + machine->root() + " "; }
-  std::string File(const std::string &name, const std::string &text) const {
-    std::string path = machine->root() + "/" + name;
-    zepttest::WriteHostFile(path, text);
-    return path;
-  }
-};
+using ZeptsimScriptTest = zepttest::ZeptsimRecorderTest;
 
 // The picture of the demo: 96 x 64 pixels, 24 bits.
 const std::string kPicture = std::string(ZEPT_SOURCE_DIR) + "/data/demo/picture.png";
