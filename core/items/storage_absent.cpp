@@ -4,9 +4,6 @@
 
 #include "core/context/driver_paths.h"
 
-// There is no settings file to load.
-BOOL SetFileLoad(HANDLE, DriverContext *, LPCWSTR, DWORD) { return FALSE; }
-
 // The user's lists are empty: no quality setting, no name, no watermark to reload.
 void QualityLoadByIndex(DriverContext *, LONG) {}
 void QualityLoadNameByKey(DriverContext *, LPCWSTR) {}
