@@ -9,9 +9,6 @@ void QualityLoadByIndex(DriverContext *, LONG) {}
 void QualityLoadNameByKey(DriverContext *, LPCWSTR) {}
 void StampReloadCurrent(DriverContext *) {}
 
-// The printer has no stored devmode of the driver.
-BOOL DevmodeLoadPrinterDefault(DriverContext *) { return FALSE; }
-
 void FontGetDefaultName(DriverContext *context, LPWSTR buffer) {
   static constexpr WCHAR kJapanese[] = u"\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af";
   static constexpr WCHAR kOther[] = u"Arial";
