@@ -520,6 +520,10 @@ BOOL SetFileTransferItems(HANDLE printer, LPCWSTR path, DWORD flags, DriverConte
   return TransferItems(printer, path, flags, context, nullptr);
 }
 
+BOOL SetFileTransferItemsIn(HANDLE printer, LPCWSTR path, DWORD flags, DriverContext *context, LPCWSTR section) {
+  return TransferItems(printer, path, flags, context, section);
+}
+
 BOOL SetFileTransferPrinterItems(LPCWSTR path, DWORD flags, DriverContext *context, WORD first, WORD last) {
   return context ? TransferPrinterItems(context->printer, path, flags, context, nullptr, first, last) : FALSE;
 }

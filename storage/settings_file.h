@@ -94,6 +94,9 @@ BOOL AdminLockCheckItemInFile(DriverContext *context, LPCWSTR path, LPCWSTR sect
 // rejected header (TRUE, nothing read), an unreadable file, a failed lock check or a failed
 // write. A load's result is FALSE when any key it looked for was missing.
 BOOL SetFileTransferItems(HANDLE printer, LPCWSTR path, DWORD flags, DriverContext *context);
+// The same with `section` in place of the printer's own section (the name the flags would
+// otherwise take from the printer-name buffer).
+BOOL SetFileTransferItemsIn(HANDLE printer, LPCWSTR path, DWORD flags, DriverContext *context, LPCWSTR section);
 // The printer-level part of a plain whole-settings load or save (items `first`-`last`).
 BOOL SetFileTransferPrinterItems(LPCWSTR path, DWORD flags, DriverContext *context, WORD first, WORD last);
 // Items `first`-`last` through the ini functions into or from `section`; the font-list items
