@@ -11,6 +11,7 @@
 #include "core/catalogue/item_types.h"
 #include "core/catalogue/tables.h"
 #include "core/context/driver_names.h"
+#include "core/context/build_options.h"
 #include "core/context/driver_paths.h"
 #include "core/context/switches.h"
 #include "core/devmode/devmode_convert.h"
@@ -30,6 +31,7 @@
 #include "core/system/sync.h"
 #include "rules/computed/model_lists.h"
 #include "storage/admin_lock_store.h"
+#include "storage/default_section.h"
 #include "storage/printer_data.h"
 #include "storage/printer_level_items.h"
 #include "storage/settings_text.h"
@@ -725,4 +727,79 @@ BOOL SetFileLoad(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD fla
   SetFileSetLastError(context, status);
   SyncMutexRelease(context);
   return result;
+}
+
+namespace {
+
+constexpr WCHAR kUserInfoKey[] = u"UserInfomationFile";
+constexpr WCHAR kUserInfoCommon[] = u"Common";
+constexpr WCHAR kUserInfoSectionKey[] = u"SectionName";
+constexpr DWORD kUserNameChars = 256;
+
+// Whether `path` is a drive-qualified path without "." or ".." parts inside `dir`.
+bool InsideDirectory(LPCWSTR path, LPCWSTR dir) {
+  if (!path || !dir) return false;
+  DWORD n = (DWORD)lstrlenW(dir);
+  while (n > 0 && dir[n - 1] == u'\\') n--;
+  const DWORD length = (DWORD)lstrlenW(path);
+  if (n < 3 || length <= n + 1 || path[n] != u'\\' || WcsNICmp(path, dir, n) != 0) return false;
+  for (DWORD start = n + 1; start <= length;) {
+    DWORD end = start;
+    while (end < length && path[end] != u'\\' && path[end] != u'/') end++;
+    const DWORD part = end - start;
+    if (part == 0 || (part == 1 && path[start] == u'.') || (part == 2 && path[start] == u'.' && path[start + 1] == u'.'))
+      return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// The user-information ini named by the driver's second ini and the section it says to use.
+// Only a path inside the driver's or a data directory is taken.
+bool FindUserInfo(DriverContext *context, LPWSTR file, LPWSTR section) {
+  LPCWSTR factory = PathGetFactorySettingsFile(context);
+  if (!factory || !factory[0]) return false;
+  WCHAR printerSection[kNameChars];
+  lstrcpynW(printerSection, PrnGetPrinterName(context), kNameChars);
+  if (IniGetString(printerSection, kUserInfoKey, u"", file, MAX_PATH, factory) == 0 || !file[0]) return false;
+  PathExpandSystemVariables(file, MAX_PATH, context);
+  if (!UserMacroPathIsAllowed(context, file) && !InsideDirectory(file, PathGetDriverDir(context))) return false;
+  WCHAR kind[kNameChars] = {};
+  IniGetString(kUserInfoCommon, kUserInfoSectionKey, u"", kind, kNameChars, file);
+  if (lstrcmpiW(kind, u"User") == 0) {
+    DWORD size = kUserNameChars;
+    return GetUserNameW(section, &size) && section[0];
+  }
+  LPCWSTR name = lstrcmpiW(kind, u"Driver") == 0    ? PrnGetDriverName(context)
+                 : lstrcmpiW(kind, u"Printer") == 0 ? PrnGetPrinterName(context)
+                                                    : nullptr;
+  if (!name || !name[0]) return false;
+  lstrcpynW(section, name, kNameChars);
+  return true;
+}
+
+}  // namespace
+
+void UserFunctionSettingsLoad(DriverContext *context) {
+  if (!context) return;
+  WCHAR file[MAX_PATH] = {}, section[kNameChars] = {};
+  bool looked = false, found = false;
+  for (WORD n = 0; n < ITEM_SPECIAL_COUNT; n++) {
+    const WORD id = (WORD)(ITEM_SPECIAL_FIRST + n);
+    if (!BuildFlagIsSet(n) || (looked && !found)) {
+      ItemSetValueById(context, id, 0);
+      continue;
+    }
+    if (!looked) {
+      looked = true;
+      found = FindUserInfo(context, file, section);
+      if (!found) {
+        ItemSetValueById(context, id, 0);
+        continue;
+      }
+    }
+    WCHAR key[16] = u"Function";
+    FormatDecimal(key + 8, (DWORD)n + 1);
+    ItemSetValueById(context, id, (DWORD)IniGetInt(section, key, 0, file));
+  }
 }

@@ -115,3 +115,10 @@ BOOL SetFileSave(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD fla
 // The preset items and the header into "ZEPTZsdSection" of "zorlast.txt" in the machine data
 // directory.
 BOOL SetFileSaveLastSettings(HANDLE printer, LPCWSTR path, DWORD flags, DriverContext *context);
+
+// The user's function values wdmSpecial1-16: 0 for each whose build option is off; the others
+// from the keys "Function1"-"Function16" of the user-information ini that the driver's second
+// ini names for the printer (only a path inside the driver's or a data directory), in the
+// section its "SectionName" chooses ("User", "Driver" or "Printer"). When the file or the
+// section cannot be had, every remaining one is 0.
+void UserFunctionSettingsLoad(DriverContext *context);

@@ -422,4 +422,40 @@ TEST_F(SettingsFileTest, RangeTransferKeepsTheFontLists) {
   EXPECT_FALSE(SetFileTransferItemRange(kFile, 0x1, context, u"Other", nullptr, 10012, 10012));
 }
 
+// The user's function value (only option 7 is on: wdmSpecial8 from "Function8") comes from the
+// user-information ini the driver's second ini names, only from inside a data or the driver's
+// directory, in the section "SectionName" chooses; otherwise it is 0.
+TEST_F(SettingsFileTest, UserFunctionValuesFromTheUserInformationFile) {
+  const WORD kSpecial8 = 1176;
+  WCHAR dir[MAX_PATH] = {};
+  PathGetMachineDir(dir, MAX_PATH, context);
+  const std::u16string machineDir(dir), factory = PathGetFactorySettingsFile(context);
+  const std::string printerName = Narrow(PrnGetPrinterName(context));
+  struct Case {
+    std::u16string named;  // the path the driver's second ini names
+    std::u16string file;   // where the user-information ini is written
+    const char *sectionKind;
+    ULONGLONG value;
+  };
+  const Case cases[] = {
+      {machineDir + u"\\userinfo.ini", machineDir + u"\\userinfo.ini", "Printer", 5},
+      {machineDir + u"\\userinfo.ini", machineDir + u"\\userinfo.ini", "Driver", 6},
+      {machineDir + u"\\userinfo.ini", machineDir + u"\\userinfo.ini", "Other", 0},
+      {u"C:\\zept\\userinfo.ini", u"C:\\zept\\userinfo.ini", "Printer", 0},
+      {machineDir + u"\\..\\userinfo.ini", machineDir + u"\\..\\userinfo.ini", "Printer", 0},  // 4
+      {u"", machineDir + u"\\userinfo.ini", "Printer", 0},
+  };
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &c = cases[r];
+    Set(kSpecial8, 9);
+    zepttest::WriteHostFile(machine->HostPath(factory), "[" + printerName + "]\r\nUserInfomationFile=" + Narrow(c.named.c_str()) + "\r\n");
+    zepttest::WriteHostFile(machine->HostPath(c.file), std::string("[Common]\r\nSectionName=") + c.sectionKind +
+                                                            "\r\n[" + printerName + "]\r\nFunction8=5\r\n[" + Driver() +
+                                                            "]\r\nFunction8=6\r\n");
+    UserFunctionSettingsLoad(context);
+    EXPECT_EQ(Get(kSpecial8), c.value) << "row " << r;
+    EXPECT_EQ(Get(1169), 0u) << "row " << r << ": an item whose option is off";
+  }
+}
+
 }  // namespace
