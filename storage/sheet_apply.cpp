@@ -109,8 +109,11 @@ BOOL DevmodeCopyFromPrinterInfo(DriverContext *context) {
     const DEVMODEW *dm = (const DEVMODEW *)stored;
     const DWORD length = (DWORD)dm->dmSize + dm->dmDriverExtra;
     // Checked before the copy, so that a devmode of another layout leaves the context's as it is.
+    // An older layout version of the private part would need the conversion steps, which a copy
+    // does not run: it is not taken either.
     if (DevmodeGetSpecVersion(stored, length) != 0 && dm->dmSize == DevmodeGetPublicSize() &&
-        dm->dmDriverExtra == DevmodeGetPrivateSize() && DevmodeMatchesDriverSize(stored, length)) {
+        dm->dmDriverExtra == DevmodeGetPrivateSize() && DevmodeMatchesDriverSize(stored, length) &&
+        DevmodeMatchesDriverVersion(stored, length)) {
       memcpy(context->devmode, stored, total);
       copied = TRUE;
     }

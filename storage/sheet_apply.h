@@ -29,9 +29,9 @@ DWORD SheetSaveByKind(DriverContext *context);
 DWORD SheetSavePrinterEx(DriverContext *context, DWORD mode);
 DWORD SheetSavePrinter(DriverContext *context);
 
-// The printer's level-2 devmode, when it has the driver's public and private sizes and a known
-// version, into the context's devmode (its first 1236 bytes); FALSE, the devmode unchanged,
-// otherwise.
+// The printer's level-2 devmode, when it has the driver's public and private sizes, a known
+// version and the driver's private header and layout version, into the context's devmode (its
+// first 1236 bytes); FALSE, the devmode unchanged, otherwise.
 BOOL DevmodeCopyFromPrinterInfo(DriverContext *context);
 // Whether the printer's level-2 record holds a devmode.
 BOOL PrnHasDevmode(HANDLE printer);

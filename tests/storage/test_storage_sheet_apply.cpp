@@ -60,7 +60,7 @@ class SheetApplyTest : public ContextTest {
 TEST_F(SheetApplyTest, StoredDevmodeIsTakenOnlyInTheDriversLayout) {
   struct Case {
     const char *what;
-    int field;  // 0 none, 1 dmSize, 2 dmDriverExtra, 3 the private identity
+    int field;  // 0 none, 1 dmSize, 2 dmDriverExtra, 3 the private identity, 4 its layout version
     WORD value;
     bool taken;
   };
@@ -69,6 +69,7 @@ TEST_F(SheetApplyTest, StoredDevmodeIsTakenOnlyInTheDriversLayout) {
       {"another private size", 2, 1024, false},
       {"an older public size", 1, 212, false},
       {"another identity", 3, 0, false},
+      {"an older layout version", 4, 310, false},
   };
   const std::vector<BYTE> original = Current();
   for (size_t r = 0; r < std::size(cases); r++) {
@@ -81,6 +82,7 @@ TEST_F(SheetApplyTest, StoredDevmodeIsTakenOnlyInTheDriversLayout) {
     if (c.field == 1) dm->dmSize = c.value;
     if (c.field == 2) dm->dmDriverExtra = c.value;
     if (c.field == 3) memset(stored.data() + DevmodeGetPublicSize() + ZEPTDM_OFFSET_IDENTITY, 0, 4);
+    if (c.field == 4) memcpy(stored.data() + DevmodeGetPublicSize() + ZEPTDM_OFFSET_VERSION, &c.value, 2);
     StoreDevmode(stored);
     EXPECT_TRUE(PrnHasDevmode(printer)) << "row " << r;
     EXPECT_EQ(DevmodeLoadPrinterDefault(context), c.taken) << "row " << r << " " << c.what;
