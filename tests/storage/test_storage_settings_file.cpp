@@ -16,6 +16,7 @@
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
 #include "core/devmode/devmode_layout.h"
+#include "core/devmode/public_fields.h"
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
 #include "storage/settings_file.h"
@@ -455,6 +456,36 @@ TEST_F(SettingsFileTest, UserFunctionValuesFromTheUserInformationFile) {
     UserFunctionSettingsLoad(context);
     EXPECT_EQ(Get(kSpecial8), c.value) << "row " << r;
     EXPECT_EQ(Get(1169), 0u) << "row " << r << ": an item whose option is off";
+  }
+}
+
+// A selected quality setting loads its file's quality items of the scratch area: 32 is the list's
+// entry 0, 160 its entry 128; 40 is no quality setting and loads nothing.
+TEST_F(SettingsFileTest, SelectedQualitySettingLoadsItsFile) {
+  const WORD kUseMacro = 176, kMacro = 179, kBrightnessText = 970;
+  WCHAR dir[MAX_PATH] = {};
+  PathGetMachineDir(dir, MAX_PATH, context);
+  const std::u16string machineDir(dir);
+  const std::string printerName = Narrow(PrnGetPrinterName(context));
+  std::string list = "[" + Narrow(IniGetPrinterSection(context)) + "]\r\n";
+  for (int n : {0, 8, 128}) {
+    std::u16string file = machineDir + u"\\q" + std::u16string(1, u'a' + n % 26) + u".zsq";
+    list += "QualityList" + std::to_string(n) + "=" + Narrow(file.c_str()) + "\r\n";
+    zepttest::WriteHostFile(machine->HostPath(file), Section(printerName, "322", "148", Language(),
+                                                             "wdmBrightnessText=" + std::to_string(n / 8 + 3) + "\r\n"));
+  }
+  zepttest::WriteHostFile(machine->HostPath(PathGetUserSettingsFile(context)), list);
+  struct Case {
+    DWORD macro;
+    ULONGLONG brightness;
+  };
+  const Case cases[] = {{32, 3}, {160, 19}, {40, 0}};
+  for (size_t r = 0; r < std::size(cases); r++) {
+    Set(kUseMacro, 1);
+    Set(kMacro, cases[r].macro);
+    Set(kBrightnessText, 0);
+    QualityApplyUserMacroShared(context);
+    EXPECT_EQ(Get(kBrightnessText), cases[r].brightness) << "row " << r;
   }
 }
 
