@@ -20,6 +20,7 @@
 #include "storage/admin_lock_store.h"
 #include "storage/font_lists.h"
 #include "storage/printer_data.h"
+#include "storage/settings_file.h"
 #include "storage/settings_values.h"
 
 namespace {
@@ -317,7 +318,10 @@ DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, D
   FeatureDispatchNotify(context, FEATURE_NOTIFY_AREA_LOADED, &loaded);
   if (locks && AdminLockIsDefaultLocked(context)) AdminLockLoadDefaultData(printer, context);
   // The per-user function settings come with the settings file's own load.
-  if (specialsEnabled) UserSettingsEnabledLoad(context);
+  if (specialsEnabled) {
+    UserSettingsEnabledLoad(context);
+    UserFunctionSettingsLoad(context);
+  }
   SyncMutexRelease(context);
   return 1;
 }

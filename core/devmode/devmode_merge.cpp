@@ -234,6 +234,9 @@ BYTE *DevmodeCreateDefault(DriverContext *context, DWORD kind) {
   if (!buffer) return nullptr;
   BYTE *previous = context->devmode;
   context->devmode = buffer;
+  // The model defaults first, so that the areas a stored devmode does not carry (the printer
+  // level's items missing from printer data) hold defaults rather than zeros.
+  DevmodeInitDefaults(context);
   if (kind != CTX_KIND_FULL_LAST && DevmodeLoadPrinterDefault(context)) {
     DevmodeRefreshAreaBases(buffer, DEVMODE_TOTAL_SIZE);
     // The stored devmode was made by another process, perhaps of another user: the environment
@@ -243,7 +246,6 @@ BYTE *DevmodeCreateDefault(DriverContext *context, DWORD kind) {
     if (!(DevmodeGetVariant()->leavesOut & DEVMODE_OMIT_SCRATCH_ON_LOAD)) DevmodeApplyScratchDefaults(context);
     if (kind == 1) DevmodeSyncGeometryAndEnv(buffer, context, SYNC_DEFAULTS);
   } else {
-    DevmodeInitDefaults(context);
     DevmodeOverlayPrinterDevmode(context);
   }
   context->devmode = previous;

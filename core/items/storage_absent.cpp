@@ -4,16 +4,10 @@
 
 #include "core/context/driver_paths.h"
 
-// There is no settings file to load.
-BOOL SetFileLoad(HANDLE, DriverContext *, LPCWSTR, DWORD) { return FALSE; }
-
 // The user's lists are empty: no quality setting, no name, no watermark to reload.
 void QualityLoadByIndex(DriverContext *, LONG) {}
 void QualityLoadNameByKey(DriverContext *, LPCWSTR) {}
 void StampReloadCurrent(DriverContext *) {}
-
-// The printer has no stored devmode of the driver.
-BOOL DevmodeLoadPrinterDefault(DriverContext *) { return FALSE; }
 
 void FontGetDefaultName(DriverContext *context, LPWSTR buffer) {
   static constexpr WCHAR kJapanese[] = u"\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af";

@@ -6,6 +6,9 @@
 // settings set: public fields or private items merged by the printer's driver (through
 // DocumentPropertiesW, as applications do) and stored as the user's or the printer's default;
 // nothing is stored when the driver does not take every asked value.
+// settings export / import: the whole settings of the acting user written to a settings file
+// (in the section of the driver, so any printer of the driver can load it), and such a file
+// loaded and stored as the user's default; import prints the settings-file status word.
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/item_types.h"
 #include "core/context/context.h"
+#include "core/context/driver_names.h"
 #include "core/devmode/devmode_merge.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
@@ -28,6 +32,7 @@
 #include "core/model/model_nodes.h"
 #include "rules/available_values.h"
 #include "rules/rule_eval.h"
+#include "storage/settings_file.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "ui64/ui/resources.h"
 
@@ -690,6 +695,61 @@ int CmdSettingsSet(const Args &a) {
     return kFailed;
   }
   printf("Passwords, keys and user codes are never stored with a default.\n");
+  return kOk;
+}
+
+namespace {
+
+// The user names the file by a Windows path from a drive's root ("C:\\..."); a path relative
+// to a drive's current folder would depend on the process.
+bool DriveQualified(const std::u16string &path) { return path.size() > 3 && path[1] == u':' && path[2] == u'\\'; }
+
+}  // namespace
+
+int CmdSettingsExport(const Args &a) {
+  const std::string usage = "usage: settings export PRINTER FILE";
+  if (a.words.size() != 2) return Fail(kUsage, usage);
+  if (!UseMachine(a)) return kNoMachine;
+  const std::u16string file = Widen(a.words[1]);
+  if (!DriveQualified(file)) return Fail(kUsage, "'" + a.words[1] + "' is not a path with a drive (C:\\...)");
+  Session s;
+  if (int failed = s.Open(a.words[0], PRINTER_ACCESS_USE)) return failed;
+  if (!SetFileSave(s.printer, s.context, file.c_str(), 0)) {
+    DWORD status = SetFileGetLastError(s.context);
+    return Fail(kFailed, "cannot write the settings file" + (status > 3 ? ": " + WinError(status) : std::string()));
+  }
+  printf("Settings of printer %s written to %s (section of driver %s).\n", a.words[0].c_str(), a.words[1].c_str(),
+         Narrow(PrnGetDriverName(s.context)).c_str());
+  printf("Passwords, keys and user codes are never written to a settings file.\n");
+  return kOk;
+}
+
+int CmdSettingsImport(const Args &a) {
+  const std::string usage = "usage: settings import PRINTER FILE";
+  if (a.words.size() != 2) return Fail(kUsage, usage);
+  if (!UseMachine(a)) return kNoMachine;
+  const std::u16string file = Widen(a.words[1]);
+  if (!DriveQualified(file)) return Fail(kUsage, "'" + a.words[1] + "' is not a path with a drive (C:\\...)");
+  Session s;
+  if (int failed = s.Open(a.words[0], PRINTER_ACCESS_USE)) return failed;
+  SetFileLoad(s.printer, s.context, file.c_str(), 0);
+  const DWORD status = SetFileGetLastError(s.context);
+  printf("status %lu\n", (unsigned long)status);
+  static const char *const kStatusText[] = {"loaded", "the file is of another model, language or settings version",
+                                            "the file cannot be read",
+                                            "a setting the administrator locked has another value in the file"};
+  if (status != 0) {
+    return Fail(kFailed, std::string(status < std::size(kStatusText) ? kStatusText[status] : "failed") +
+                             "; nothing stored");
+  }
+  // The driver merges the loaded settings as it would an application's devmode.
+  std::vector<BYTE> in = s.Take(), merged(DEVMODE_TOTAL_SIZE, 0);
+  if (s.Merge(in.data(), merged.data()) != 1) return Fail(kFailed, "the printer's driver refused the settings");
+  DevmodeClearForStorage(s.context, merged.data(), DEVMODE_TOTAL_SIZE);
+  PRINTER_INFO_9W info = {(DEVMODEW *)merged.data()};
+  if (!SetPrinterW(s.printer, 9, (LPBYTE)&info, 0))
+    return Fail(kFailed, "cannot store the default settings: " + WinError(GetLastError()));
+  printf("Settings of %s stored as your default for printer %s.\n", a.words[1].c_str(), a.words[0].c_str());
   return kOk;
 }
 

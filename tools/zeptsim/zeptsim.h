@@ -65,6 +65,8 @@ int CmdSettingsShow(const Args &a);
 // Public fields or private items merged by the driver and stored as the user's default (or,
 // with --printer-default, the printer's).
 int CmdSettingsSet(const Args &a);
+int CmdSettingsExport(const Args &a);
+int CmdSettingsImport(const Args &a);
 // Each item's values as the driver offers them now, the current one marked.
 int CmdSettingsOptions(const Args &a);
 int CmdRegistrySet(const Args &a);

@@ -1,0 +1,125 @@
+// Applying the device sheet (the network key and the secure mode, the printer-level items into
+// printer data) and the printer's stored default devmode, taken only when it has the driver's
+// layout.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include <windows.h>
+#include <winspool.h>
+#include "core/catalogue/item_lookup.h"
+#include "core/context/context.h"
+#include "core/devmode/devmode_layout.h"
+#include "core/items/item_text.h"
+#include "core/items/item_values.h"
+#include "core/items/storage_services.h"
+#include "core/system/memory.h"
+#include "core/system/printer_info.h"
+#include "storage/sheet_apply.h"
+#include "tests/core/ctx_context_support.h"
+
+namespace {
+
+using ctxtest::ContextTest;
+using prntest::kPrinter;
+
+constexpr WORD kOrientation = 7, kNetworkKey = 1114, kPrinterMemory = 10012, kAuthMode = 10354,
+               kAuthSecureMode = 10355;
+
+class SheetApplyTest : public ContextTest {
+ protected:
+  void SetUp() override {
+    ContextTest::SetUp();
+    printer = Open(kPrinter);
+    context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(context->devmode, nullptr);
+  }
+  void TearDown() override {
+    if (context) CtxFree(context, CTX_RELEASE_FREE);
+    ClosePrinter(printer);
+    ContextTest::TearDown();
+  }
+  // Stores `devmode` as the printer's level-2 devmode.
+  void StoreDevmode(std::vector<BYTE> devmode) {
+    PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
+    ASSERT_NE(info, nullptr);
+    info->pDevMode = (DEVMODEW *)devmode.data();
+    info->pSecurityDescriptor = nullptr;
+    EXPECT_TRUE(SetPrinterW(printer, 2, (LPBYTE)info, 0)) << GetLastError();
+    MemFree(info);
+  }
+  std::vector<BYTE> Current() const { return {context->devmode, context->devmode + DevmodeGetTotalSize()}; }
+
+  HANDLE printer = nullptr;
+  DriverContext *context = nullptr;
+};
+
+// Only a stored devmode with the driver's public and private sizes and its identity is taken.
+TEST_F(SheetApplyTest, StoredDevmodeIsTakenOnlyInTheDriversLayout) {
+  struct Case {
+    const char *what;
+    int field;  // 0 none, 1 dmSize, 2 dmDriverExtra, 3 the private identity, 4 its layout version
+    WORD value;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"the driver's layout", 0, 0, true},
+      {"another private size", 2, 1024, false},
+      {"an older public size", 1, 212, false},
+      {"another identity", 3, 0, false},
+      {"an older layout version", 4, 310, false},
+  };
+  const std::vector<BYTE> original = Current();
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &c = cases[r];
+    memcpy(context->devmode, original.data(), original.size());
+    std::vector<BYTE> stored = original;
+    stored.resize(4096);  // room for the sizes the header claims
+    DEVMODEW *dm = (DEVMODEW *)stored.data();
+    dm->dmOrientation = dm->dmOrientation == 2 ? 1 : 2;  // portrait and landscape swapped
+    if (c.field == 1) dm->dmSize = c.value;
+    if (c.field == 2) dm->dmDriverExtra = c.value;
+    if (c.field == 3) memset(stored.data() + DevmodeGetPublicSize() + ZEPTDM_OFFSET_IDENTITY, 0, 4);
+    if (c.field == 4) memcpy(stored.data() + DevmodeGetPublicSize() + ZEPTDM_OFFSET_VERSION, &c.value, 2);
+    StoreDevmode(stored);
+    EXPECT_TRUE(PrnHasDevmode(printer)) << "row " << r;
+    EXPECT_EQ(DevmodeLoadPrinterDefault(context), c.taken) << "row " << r << " " << c.what;
+    const DEVMODEW *now = (const DEVMODEW *)context->devmode;
+    if (c.taken)
+      EXPECT_EQ(now->dmOrientation, dm->dmOrientation) << "row " << r;
+    else
+      EXPECT_EQ(0, memcmp(context->devmode, original.data(), original.size())) << "row " << r << " " << c.what;
+  }
+}
+
+// Apply on the device sheet: the network key is cleared unless entered under the secure mode,
+// the secure mode goes off with the authentication mode, and the printer-level items reach the
+// printer's data.
+TEST_F(SheetApplyTest, DeviceSheetApply) {
+  struct Case {
+    ULONGLONG authMode;
+    ULONGLONG secureAfter;
+  };
+  const Case cases[] = {{0, 0}, {1, 1}};
+  context->workArea->sheet.kind = 2;
+  for (size_t r = 0; r < std::size(cases); r++) {
+    ItemSetText(context, ItemFindById(context, kNetworkKey), u"KEY");
+    ItemSetValueById(context, kAuthMode, cases[r].authMode);
+    ItemSetValueById(context, kAuthSecureMode, 1);
+    ItemSetValueById(context, kPrinterMemory, 64 + r);
+    EXPECT_EQ(SheetApply(context), 1u) << "row " << r;
+    WCHAR key[300] = {u'x'};
+    ItemGetText(context, ItemFindById(context, kNetworkKey), key);
+    EXPECT_EQ(key[0], 0) << "row " << r;
+    EXPECT_EQ(ItemGetValueById(context, kAuthSecureMode, nullptr), cases[r].secureAfter) << "row " << r;
+    EXPECT_EQ(context->workArea->sheet.appliedOnce, 1u) << "row " << r;
+    DWORD stored = 0, type = 0, needed = 0;
+    EXPECT_EQ((DWORD)ERROR_SUCCESS,
+              GetPrinterDataW(printer, (LPWSTR)u"RAM", &type, (LPBYTE)&stored, sizeof stored, &needed));
+    EXPECT_EQ(stored, 64 + r) << "row " << r;
+  }
+}
+
+}  // namespace
