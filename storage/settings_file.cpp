@@ -29,6 +29,7 @@
 #include "core/system/ini.h"
 #include "core/system/memory.h"
 #include "core/system/sync.h"
+#include "core/system/thread_values.h"
 #include "rules/computed/model_lists.h"
 #include "storage/admin_lock_store.h"
 #include "storage/default_section.h"
@@ -571,12 +572,9 @@ struct MaskedMedia {
   DWORD saved[std::size(kMaskedMediaItems)];
   BOOL replaced[std::size(kMaskedMediaItems)];
 };
-MaskedMedia *&MaskBlock(DriverContext *context) {
-  // One block per thread: a save holds the mutex from mask to unmask.
-  static thread_local MaskedMedia *block = nullptr;
-  (void)context;
-  return block;
-}
+// One block per thread: a save holds the mutex from mask to unmask.
+MaskedMedia *MaskBlock() { return (MaskedMedia *)ThreadValueGet(THREAD_VALUE_MASKED_MEDIA); }
+void SetMaskBlock(MaskedMedia *block) { ThreadValueSet(THREAD_VALUE_MASKED_MEDIA, (ULONG_PTR)block); }
 }  // namespace
 
 BOOL CustomMediaMaskForSave(DriverContext *context) {
@@ -591,18 +589,18 @@ BOOL CustomMediaMaskForSave(DriverContext *context) {
     block->replaced[i] = TRUE;
     ItemSetUiValue(context, row, 1);
   }
-  MemFree(MaskBlock(context));
-  MaskBlock(context) = block;
+  MemFree(MaskBlock());
+  SetMaskBlock(block);
   return TRUE;
 }
 
 void CustomMediaUnmaskAfterSave(DriverContext *context) {
-  MaskedMedia *block = MaskBlock(context);
+  MaskedMedia *block = MaskBlock();
   if (!context || !block) return;
   for (size_t i = 0; i < std::size(kMaskedMediaItems); i++)
     if (block->replaced[i]) ItemSetValueById(context, kMaskedMediaItems[i], block->saved[i]);
   MemFree(block);
-  MaskBlock(context) = nullptr;
+  SetMaskBlock(nullptr);
 }
 
 namespace {

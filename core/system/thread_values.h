@@ -12,6 +12,7 @@ typedef enum ThreadValueId {
   THREAD_VALUE_SYNC_DEPTH,     // nested acquisitions holding the in-process lock for the mutex
   THREAD_VALUE_SYNC_ERROR,     // why the outermost of them took it
   THREAD_VALUE_GROUP_DEPTH,    // nesting of the command groups being walked
+  THREAD_VALUE_MASKED_MEDIA,   // the custom-media values a settings-file save put aside
   THREAD_VALUE_COUNT
 } ThreadValueId;
 
