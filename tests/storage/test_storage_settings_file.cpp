@@ -163,7 +163,9 @@ TEST_F(SettingsFileTest, EachFlagWordWritesItsSectionHeaderAndItems) {
     if (keys.count("ZstLanguage")) header += "L";
     if (keys.count("ZstOSKind")) header += "O";
     EXPECT_EQ(header, c.header) << "row " << r;
-    if (keys.count("ZstVersion")) EXPECT_EQ(keys["ZstVersion"], "322") << "row " << r;
+    if (keys.count("ZstVersion")) {
+      EXPECT_EQ(keys["ZstVersion"], "322") << "row " << r;
+    }
     for (WORD id : c.present) EXPECT_EQ(keys.count(Name(id)), 1u) << "row " << r << " item " << id;
     for (WORD id : c.absent) EXPECT_EQ(keys.count(Name(id)), 0u) << "row " << r << " item " << id;
   }
@@ -237,7 +239,9 @@ TEST_F(SettingsFileTest, HeaderAcceptsTheSameMajorAndRejectsTheRest) {
     BOOL ok = SetFileLoad(printer, context, kFile, 0x4);
     EXPECT_EQ(SetFileGetLastError(context), c.accepted ? 0u : 1u) << "row " << r;
     EXPECT_EQ(Get(kDefaultSource), c.accepted ? 8u : 7u) << "row " << r;
-    if (!c.accepted) EXPECT_FALSE(ok) << "row " << r;
+    if (!c.accepted) {
+      EXPECT_FALSE(ok) << "row " << r;
+    }
     if (c.converted)
       EXPECT_GE(Get(kConvertVersion), 311u) << "row " << r;
     else
