@@ -62,4 +62,23 @@ class ContextTest : public CtxPrinterTest {
   }
 };
 
+// A sheets context of the test printer, made for each test and freed after it.
+class SheetContextTest : public ContextTest {
+ protected:
+  void SetUp() override {
+    ContextTest::SetUp();
+    printer = Open(prntest::kPrinter);
+    context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(context->devmode, nullptr);
+  }
+  void TearDown() override {
+    if (context) CtxFree(context, CTX_RELEASE_FREE);
+    ClosePrinter(printer);
+    ContextTest::TearDown();
+  }
+  HANDLE printer = nullptr;
+  DriverContext *context = nullptr;
+};
+
 }  // namespace ctxtest

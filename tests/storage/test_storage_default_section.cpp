@@ -22,29 +22,21 @@
 
 namespace {
 
-using ctxtest::ContextTest;
+using ctxtest::SheetContextTest;
 using prntest::kPrinter;
 using zepttest::Narrow;
 
 constexpr WORD kOrientation = 7, kDefaultSource = 13, kLockTray = 10419;
 
-class DefaultSectionTest : public ContextTest {
+class DefaultSectionTest : public SheetContextTest {
  protected:
   void SetUp() override {
-    ContextTest::SetUp();
-    printer = Open(kPrinter);
-    context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
-    ASSERT_NE(context, nullptr);
-    ASSERT_NE(context->devmode, nullptr);
+    SheetContextTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_NE(context->workArea->lockDefault, nullptr);
     file = PathGetUserSettingsFile(context);
     CreateDirectoryW(file.substr(0, file.rfind(u'\\')).c_str(), nullptr);
     section = Narrow(PrnGetPrinterName(context)) + ".DefaultSection";
-  }
-  void TearDown() override {
-    if (context) CtxFree(context, CTX_RELEASE_FREE);
-    ClosePrinter(printer);
-    ContextTest::TearDown();
   }
   std::string Text() { return zepttest::ReadHostFile(machine->HostPath(file)); }
   void Write(const std::string &text) { zepttest::WriteHostFile(machine->HostPath(file), text); }
@@ -63,8 +55,6 @@ class DefaultSectionTest : public ContextTest {
   void Set(WORD id, ULONGLONG v) { ItemSetValueById(context, id, v); }
   ULONGLONG Get(WORD id) { return ItemGetValueById(context, id, nullptr); }
 
-  HANDLE printer = nullptr;
-  DriverContext *context = nullptr;
   std::u16string file;
   std::string section;
 };

@@ -19,7 +19,7 @@
 
 namespace {
 
-using ctxtest::ContextTest;
+using ctxtest::SheetContextTest;
 using prntest::kPrinter;
 using zepttest::DescribeDifference;
 
@@ -30,20 +30,12 @@ constexpr WORD kSource = 13, kColor = 15, kResW = 38, kResH = 39, kMedia = 54, k
                kSelectDuplex = 58, kNupKind = 91, kNupType = 92, kDuplexType = 94, kResBoth = 152,
                kPrnMethod = 209, kLockPrnMethod = 689, kLockedResolution = 10434;
 
-class LockDataTest : public ContextTest {
+class LockDataTest : public SheetContextTest {
  protected:
   void SetUp() override {
-    ContextTest::SetUp();
-    printer = Open(kPrinter);
-    context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
-    ASSERT_NE(context, nullptr);
-    ASSERT_NE(context->devmode, nullptr);
+    SheetContextTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_NE(context->workArea->lockDefault, nullptr);
-  }
-  void TearDown() override {
-    if (context) CtxFree(context, CTX_RELEASE_FREE);
-    ClosePrinter(printer);
-    ContextTest::TearDown();
   }
   void Put(const char16_t *name, const void *data, DWORD size) {
     ASSERT_EQ((DWORD)ERROR_SUCCESS, SetPrinterDataW(printer, (LPWSTR)name, REG_BINARY, (LPBYTE)data, size));
@@ -66,8 +58,6 @@ class LockDataTest : public ContextTest {
     return ItemGetBufferAddress(buffer, DEVMODE_BUFFER_SIZE, ItemFindById(context, id));
   }
 
-  HANDLE printer = nullptr;
-  DriverContext *context = nullptr;
 };
 
 std::string Le32(DWORD v) { return std::string((const char *)&v, 4); }

@@ -21,26 +21,14 @@
 
 namespace {
 
-using ctxtest::ContextTest;
+using ctxtest::SheetContextTest;
 using prntest::kPrinter;
 
 constexpr WORD kOrientation = 7, kNetworkKey = 1114, kPrinterMemory = 10012, kAuthMode = 10354,
                kAuthSecureMode = 10355;
 
-class SheetApplyTest : public ContextTest {
+class SheetApplyTest : public SheetContextTest {
  protected:
-  void SetUp() override {
-    ContextTest::SetUp();
-    printer = Open(kPrinter);
-    context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
-    ASSERT_NE(context, nullptr);
-    ASSERT_NE(context->devmode, nullptr);
-  }
-  void TearDown() override {
-    if (context) CtxFree(context, CTX_RELEASE_FREE);
-    ClosePrinter(printer);
-    ContextTest::TearDown();
-  }
   // Stores `devmode` as the printer's level-2 devmode.
   void StoreDevmode(std::vector<BYTE> devmode) {
     PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
@@ -52,8 +40,6 @@ class SheetApplyTest : public ContextTest {
   }
   std::vector<BYTE> Current() const { return {context->devmode, context->devmode + DevmodeGetTotalSize()}; }
 
-  HANDLE printer = nullptr;
-  DriverContext *context = nullptr;
 };
 
 // Only a stored devmode with the driver's public and private sizes and its identity is taken.
