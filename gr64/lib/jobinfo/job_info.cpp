@@ -80,22 +80,31 @@ DWORD FieldSize(DriverContext *context, WORD item) {
   return row ? ItemTypeGetSize(row->type) : 0;
 }
 
+// Reads the `needed` bytes of a category's text and keeps the first `limit` of them in `text`:
+// directly when they fit, else through a whole-size buffer wiped on release. `result` is the
+// library's answer; FALSE when the buffer cannot be had.
+BOOL GetKeeping(const JobInfoOps *ops, JcSession session, DWORD category, DWORD kind, DWORD needed, BYTE *text,
+                DWORD limit, DWORD &result) {
+  DWORD again = 0;
+  if (needed <= limit) {
+    result = ops->get(session, category, kind, text, limit, &again);
+    return TRUE;
+  }
+  SecretBuffer whole(needed + sizeof(WCHAR));
+  if (!whole.bytes) return FALSE;
+  result = ops->get(session, category, kind, whole.bytes, needed, &again);
+  memcpy(text, whole.bytes, limit);
+  return TRUE;
+}
+
 // Reads the UTF-16 text of a get into `text` (`limit` bytes, zeroed by the caller): into it
 // directly when the needed size fits, else into a zeroed buffer of that size of which the first
 // `limit` bytes are kept. The text ends on the last character position either way. FALSE when
 // the library answers 13 or the buffer cannot be had.
 BOOL GetCut(const JobInfoOps *ops, JcSession session, DWORD category, DWORD kind, DWORD needed, BYTE *text,
             DWORD limit) {
-  DWORD again = 0;
   DWORD result;
-  if (needed <= limit) {
-    result = ops->get(session, category, kind, text, limit, &again);
-  } else {
-    SecretBuffer whole(needed + sizeof(WCHAR));
-    if (!whole.bytes) return FALSE;
-    result = ops->get(session, category, kind, whole.bytes, needed, &again);
-    memcpy(text, whole.bytes, limit);
-  }
+  if (!GetKeeping(ops, session, category, kind, needed, text, limit, result)) return FALSE;
   if (limit >= sizeof(WCHAR)) memset(text + (limit / sizeof(WCHAR) - 1) * sizeof(WCHAR), 0, sizeof(WCHAR));
   return result != JC_NO_DATA;
 }
@@ -227,16 +236,9 @@ DWORD JobInfoReadCategory(const JobInfoOps *ops, DWORD category, DWORD size, LPW
   const DWORD result = ops->get(session, category, JC_KIND_TEXT, nullptr, 0, &needed);
   if ((result != JC_OK && result != JC_UNKNOWN_CATEGORY) || needed == 0 || needed > JOB_INFO_MAX_NEEDED)
     return kReadFailed;
-  DWORD again = 0;
   DWORD read;
-  if (needed <= size) {
-    read = ops->get(session, category, JC_KIND_TEXT, buffer, size, &again);
-  } else {
-    SecretBuffer whole(needed + sizeof(WCHAR));
-    if (!whole.bytes) return kReadFailed;
-    read = ops->get(session, category, JC_KIND_TEXT, whole.bytes, needed, &again);
-    memcpy(buffer, whole.bytes, size);
-  }
+  if (!GetKeeping(ops, session, category, JC_KIND_TEXT, needed, reinterpret_cast<BYTE *>(buffer), size, read))
+    return kReadFailed;
   buffer[size / sizeof(WCHAR) - 1] = 0;
   return read;
 }
