@@ -30,10 +30,6 @@ BOOL APIENTRY DrvStrokeAndFillPath(SURFOBJ *surface, PATHOBJ *, CLIPOBJ *, XFORM
   return Refuse(PdevOfSurface(surface));
 }
 
-BOOL APIENTRY DrvRealizeBrush(BRUSHOBJ *, SURFOBJ *target, SURFOBJ *, SURFOBJ *, XLATEOBJ *, ULONG) {
-  return Refuse(PdevOfSurface(target));
-}
-
 BOOL APIENTRY DrvTextOut(SURFOBJ *surface, STROBJ *, FONTOBJ *, CLIPOBJ *, RECTL *, RECTL *, BRUSHOBJ *, BRUSHOBJ *,
                          POINTL *, MIX) {
   return Refuse(PdevOfSurface(surface));

@@ -41,15 +41,11 @@ const HookCall kPendingHooks[] = {
        SURFOBJ s = SurfaceOf(p);
        return DrvStrokeAndFillPath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0) != 0;
      }},
-    {"DrvRealizeBrush", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvRealizeBrush(nullptr, &s, nullptr, nullptr, nullptr, 0) != 0;
-     }},
     {"DrvTextOut", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
        return DrvTextOut(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
      }},
-    {"DrvIcmCreateColorTransform", [](Pdev *p) {  // 5
+    {"DrvIcmCreateColorTransform", [](Pdev *p) {
        return DrvIcmCreateColorTransform(Dh(p), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != nullptr;
      }},
     {"DrvIcmDeleteColorTransform", [](Pdev *p) { return DrvIcmDeleteColorTransform(Dh(p), nullptr) != 0; }},
@@ -74,6 +70,10 @@ const HookCall kBuiltHooks[] = {
        return DrvBitBlt(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0xCCCC) != 0;
      }},
     {"DrvCopyBits", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvCopyBits(&s, nullptr, nullptr, nullptr, nullptr, nullptr) != 0; }},
+    {"DrvRealizeBrush", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvRealizeBrush(nullptr, &s, nullptr, nullptr, nullptr, 0) != 0;
+     }},
     {"DrvStretchBlt", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
        return DrvStretchBlt(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
