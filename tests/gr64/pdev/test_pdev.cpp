@@ -29,18 +29,6 @@ SURFOBJ SurfaceOf(Pdev *pdev) {
 DHPDEV Dh(Pdev *pdev) { return reinterpret_cast<DHPDEV>(pdev); }
 
 const HookCall kPendingHooks[] = {
-    {"DrvStrokePath", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvStrokePath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
-     }},
-    {"DrvFillPath", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvFillPath(&s, nullptr, nullptr, nullptr, nullptr, 0, 0) != 0;
-     }},
-    {"DrvStrokeAndFillPath", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvStrokeAndFillPath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0) != 0;
-     }},
     {"DrvTextOut", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
        return DrvTextOut(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
@@ -73,6 +61,18 @@ const HookCall kBuiltHooks[] = {
     {"DrvRealizeBrush", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
        return DrvRealizeBrush(nullptr, &s, nullptr, nullptr, nullptr, 0) != 0;
+     }},
+    {"DrvStrokePath", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvStrokePath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) == TRUE;  // a bad Pdev gives DDI_ERROR
+     }},
+    {"DrvFillPath", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvFillPath(&s, nullptr, nullptr, nullptr, nullptr, 0, 0) == TRUE;  // a bad Pdev gives DDI_ERROR
+     }},
+    {"DrvStrokeAndFillPath", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvStrokeAndFillPath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0) == TRUE;  // a bad Pdev gives DDI_ERROR
      }},
     {"DrvStretchBlt", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
