@@ -18,13 +18,16 @@ constexpr ULONG kSolidNone = 0xFFFFFFFF;
 
 DWORD HostIcmOf(const BRUSHOBJ *brush) { return brush ? brush->flColorType & BR_HOST_ICM : 0; }
 
-// The common checks: -1 to draw, else the hook's result (a bad Pdev DDI_ERROR, draw nothing
+// What the common checks and the clip selection leave a hook: draw, or return the result held.
+constexpr LONG kGo = 2;
+
+// The common checks: kGo to draw, else the hook's result (a bad Pdev DDI_ERROR, draw nothing
 // TRUE, an earlier failed write FALSE).
 LONG Gate(const Pdev *pdev) {
   if (!PdevCheck(pdev)) return LONG(DDI_ERROR);
   if (pdev->settings.drawNothing) return TRUE;
   if (pdev->flags & PDEV_WRITE_FAILED) return FALSE;
-  return -1;
+  return kGo;
 }
 
 BOOL BrushFailed() {
@@ -32,12 +35,12 @@ BOOL BrushFailed() {
   return BOOL(DDI_ERROR);
 }
 
-// The clip in force: -1 to draw, else the result (an empty region TRUE, a failure FALSE).
+// The clip in force: kGo to draw, else the result (an empty region TRUE, a failure FALSE).
 LONG Clip(Pdev *pdev, CLIPOBJ *clip) {
   const LONG_PTR selected = ClipSelect(pdev, clip);
   if (selected == kClipFailed) return FALSE;
   if (selected == kClipEmpty) return TRUE;
-  return -1;
+  return kGo;
 }
 
 bool IsSolid(const BRUSHOBJ *brush) { return brush && brush->iSolidColor != kSolidNone; }
@@ -49,7 +52,7 @@ BYTE FillMode(FLONG options, BYTE alternate, BYTE winding) { return options & FP
 BOOL StrokePathWorker(Pdev *pdev, SURFOBJ *surface, PATHOBJ *path, CLIPOBJ *clip, XFORMOBJ *xform, BRUSHOBJ *brush,
                       POINTL *brushOrigin, LINEATTRS *lineAttrs, MIX mix) {
   const LONG gate = Gate(pdev);
-  if (gate >= 0 || gate == LONG(DDI_ERROR)) return BOOL(gate);
+  if (gate != kGo) return BOOL(gate);
   if (!IsSolid(brush)) return FALSE;
   LineStyle style;
   DWORD geometric = 0;
@@ -63,7 +66,7 @@ BOOL StrokePathWorker(Pdev *pdev, SURFOBJ *surface, PATHOBJ *path, CLIPOBJ *clip
   if (!DrawSelectBkMode(pdev, BYTE(request.bkMode)) || !DrawSelectRop(pdev, RopFromMix(request.foregroundMix)))
     return FALSE;
   const LONG clipped = Clip(pdev, clip);
-  if (clipped >= 0) return BOOL(clipped);
+  if (clipped != kGo) return BOOL(clipped);
   request.color1 = style.solidColor;
   request.color2 = kWhite;
   request.color3 = 0;
@@ -78,7 +81,7 @@ BOOL StrokePathWorker(Pdev *pdev, SURFOBJ *surface, PATHOBJ *path, CLIPOBJ *clip
 BOOL FillPathWorker(Pdev *pdev, SURFOBJ *surface, PATHOBJ *path, CLIPOBJ *clip, BRUSHOBJ *brush, POINTL *brushOrigin,
                     MIX mix, FLONG options) {
   const LONG gate = Gate(pdev);
-  if (gate >= 0 || gate == LONG(DDI_ERROR)) return BOOL(gate);
+  if (gate != kGo) return BOOL(gate);
   DeviceBrush *device = BrushForDraw(pdev, surface, brush, brushOrigin);
   if (!DrawSelectBrush(pdev, device)) return BrushFailed();
   PaintRequest request = {};
@@ -93,7 +96,7 @@ BOOL FillPathWorker(Pdev *pdev, SURFOBJ *surface, PATHOBJ *path, CLIPOBJ *clip, 
   const BYTE bkMode = device->kind == BRUSH_PATTERN_24BPP ? BYTE(BKMODE_OPAQUE) : BYTE(request.bkMode);
   if (!DrawSelectBkMode(pdev, bkMode) || !DrawSelectRop(pdev, RopFromMix(request.foregroundMix))) return FALSE;
   const LONG clipped = Clip(pdev, clip);
-  if (clipped >= 0) return BOOL(clipped);
+  if (clipped != kGo) return BOOL(clipped);
   if (PathFitsDevice(pdev, path))
     return PathRecordWrite(pdev, path, FillMode(options, PATH_FILL_ALTERNATE, PATH_FILL_WINDING)) != nullptr;
   return EngFillPath(surface, path, clip, brush, brushOrigin, mix, options);
@@ -114,7 +117,7 @@ BOOL APIENTRY DrvStrokeAndFillPath(SURFOBJ *surface, PATHOBJ *path, CLIPOBJ *cli
                                    POINTL *brushOrigin, MIX fillMix, FLONG options) {
   Pdev *pdev = PdevOfSurface(surface);
   const LONG gate = Gate(pdev);
-  if (gate >= 0 || gate == LONG(DDI_ERROR)) return BOOL(gate);
+  if (gate != kGo) return BOOL(gate);
   // A pattern on either side: the fill, then the stroke, each on its own.
   auto separately = [&]() -> BOOL {
     const BOOL filled = FillPathWorker(pdev, surface, path, clip, fillBrush, brushOrigin, fillMix, options);
@@ -135,7 +138,7 @@ BOOL APIENTRY DrvStrokeAndFillPath(SURFOBJ *surface, PATHOBJ *path, CLIPOBJ *cli
   const BYTE bkMode = device->kind == BRUSH_PATTERN_24BPP ? BYTE(BKMODE_OPAQUE) : BYTE(request.bkMode);
   if (!DrawSelectBkMode(pdev, bkMode) || !DrawSelectRop(pdev, RopFromMix(request.foregroundMix))) return FALSE;
   const LONG clipped = Clip(pdev, clip);
-  if (clipped >= 0) return BOOL(clipped);
+  if (clipped != kGo) return BOOL(clipped);
   request.color1 = device->foreground;
   request.color2 = device->background;
   request.color3 = style.solidColor;
