@@ -115,11 +115,12 @@ DWORD Rgb555(DWORD pixel) {
 }
 
 // The 24-bit colour (0x00RRGGBB) of a colour pattern's pixel, through the translation for
-// indexed formats.
+// indexed formats. The translation gives device colours (the device palette is blue-low), as
+// the engine's own stretch of the same pattern does, so a pattern has one colour whatever its size.
 DWORD ColourAt(const PatternRows &rows, const XLATEOBJ *xlate, LONG x, LONG y) {
   switch (rows.bits) {
     case 4:
-    case 8: return SwapOuter(Entry(xlate, rows.Index(x, y)));
+    case 8: return Entry(xlate, rows.Index(x, y)) & 0xFFFFFF;
     case 16: return Rgb555(rows.Index(x, y));
     case 24:
     case 32: {

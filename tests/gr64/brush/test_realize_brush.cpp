@@ -250,8 +250,8 @@ TEST_F(RealizeBrushTest, ColourFormatsAsTwentyFourBitTiles) {
     std::vector<BYTE> even, odd;  // bytes of the picture's even and odd rows
     DWORD evenFirst, evenSecond, oddFirst;  // expected colours of pixels 0 and 1 of each row
   };
-  // Translation entries are red-low; the tile holds them as device colours.
-  Table table({0x302010, 0xC0B0A0});
+  // Translation entries are device colours, the tile holds them blue byte first.
+  Table table({a, b});
   auto repeat = [](std::initializer_list<BYTE> unit, int times) {
     std::vector<BYTE> v;
     for (int i = 0; i < times; i++) v.insert(v.end(), unit);
@@ -318,8 +318,20 @@ TEST_F(RealizeBrushTest, OtherSizesStretchedOrTiled) {
   EXPECT_EQ(blue, Pixel24(made, 7, 0));
   EXPECT_EQ(blue, Pixel24(made, 0, 7));
 
+  // An 8-bit 2 × 2 through its translation: the colours come out as from an 8 × 8 pattern,
+  // stretched onto 4 × 4 and repeated.
+  Table entries({red, blue});
+  PatternBitmap eight(2, {{0, 1}, {1, 1}}, BMF_8BPP, 4, true);
+  made = Realize(eight.surface, &entries.xlate, HS_DDI_MAX);
+  ASSERT_NE(nullptr, made);
+  for (int y = 0; y < 32; y++)
+    for (int x = 0; x < 32; x++) {
+      const DWORD want = x % 4 < 2 && y % 4 < 2 ? red : blue;
+      ASSERT_EQ(want, Pixel24(made, x, y)) << x << "," << y;
+    }
+
   // 4- and 32-bit patterns not 8 × 8 are repeated, never read past their bitmap.
-  Table table({0x0000FF, 0xFF0000});
+  Table table({red, blue});
   PatternBitmap four(3, {{0x01, 0x00}, {0x10, 0x00}}, BMF_4BPP, 4, true);
   made = Realize(four.surface, &table.xlate, HS_DDI_MAX);
   ASSERT_NE(nullptr, made);
