@@ -159,7 +159,8 @@ DeviceBrush *Allocate(BRUSHOBJ *brush, WORD kind, DWORD foreground, DWORD backgr
 
 DeviceBrush *RealizeHatch(BRUSHOBJ *brush, ULONG hatch, const XLATEOBJ *xlate) {
   const bool table = xlate && xlate->pulXlate;
-  DeviceBrush *made = Allocate(brush, BRUSH_PATTERN_1BPP, table ? Entry(xlate, 1) : 0, table ? Entry(xlate, 0) : kWhite);
+  DeviceBrush *made =
+      Allocate(brush, BRUSH_PATTERN_1BPP, table ? Entry(xlate, 1) : 0, table ? Entry(xlate, 0) : kWhite);
   if (!made) return nullptr;
   BYTE *tile = DeviceBrushTile(made);
   for (int y = 0; y < kTile; y++) {

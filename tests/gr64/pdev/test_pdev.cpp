@@ -64,15 +64,17 @@ const HookCall kBuiltHooks[] = {
      }},
     {"DrvStrokePath", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
-       return DrvStrokePath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) == TRUE;  // a bad Pdev gives DDI_ERROR
+       // A bad Pdev gives DDI_ERROR to the path hooks.
+       return DrvStrokePath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) == TRUE;
      }},
     {"DrvFillPath", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
-       return DrvFillPath(&s, nullptr, nullptr, nullptr, nullptr, 0, 0) == TRUE;  // a bad Pdev gives DDI_ERROR
+       return DrvFillPath(&s, nullptr, nullptr, nullptr, nullptr, 0, 0) == TRUE;
      }},
     {"DrvStrokeAndFillPath", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
-       return DrvStrokeAndFillPath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0) == TRUE;  // a bad Pdev gives DDI_ERROR
+       return DrvStrokeAndFillPath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0) ==
+              TRUE;
      }},
     {"DrvStretchBlt", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
