@@ -126,7 +126,8 @@ void BM_DeviceCapabilitiesW(benchmark::State &state) {
 BENCHMARK(BM_DeviceCapabilitiesW)->Unit(benchmark::kMicrosecond);
 
 // DocumentPropertiesW for the size, then for the default devmode, as an application asks; compared
-// with DevmodeMerge of the same devmode on a context.
+// with DevmodeMerge of the same devmode on a context, the two interleaved, one round of each per
+// iteration, and x_parked the ratio of their medians.
 void BM_DocumentPropertiesW(benchmark::State &state) {
   HANDLE printer = Printer().printer;
   if (!printer) return state.SkipWithError("no printer");
@@ -139,20 +140,24 @@ void BM_DocumentPropertiesW(benchmark::State &state) {
   };
   std::vector<BYTE> devmode;
   if (!ask(devmode)) return state.SkipWithError("DocumentPropertiesW failed");
-  std::vector<double> rounds;
+  DriverContext *context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+  if (!context) return state.SkipWithError("no context");
+  std::vector<double> rounds, merges;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     if (!ask(devmode)) state.SkipWithError("DocumentPropertiesW failed");
     rounds.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(rounds.begin(), rounds.end());
-  DriverContext *context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
-  if (!context) return state.SkipWithError("no context");
-  double merge = MedianNs(200, [&] {
+    state.PauseTiming();
+    start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(DevmodeMerge(context, devmode.data(), (DWORD)devmode.size(), MERGE_FLAGS_DOCUMENT_PROPERTIES));
-  });
+    merges.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+    state.ResumeTiming();
+  }
   CtxFree(context, CTX_RELEASE_FREE);
-  state.counters["x_parked"] = rounds[rounds.size() / 2] / merge;
+  std::sort(rounds.begin(), rounds.end());
+  std::sort(merges.begin(), merges.end());
+  state.counters["merge_us"] = merges[merges.size() / 2] / 1000.0;
+  state.counters["x_parked"] = rounds[rounds.size() / 2] / merges[merges.size() / 2];
 }
 BENCHMARK(BM_DocumentPropertiesW)->Unit(benchmark::kMicrosecond);
 

@@ -40,6 +40,11 @@ const ValueSymbol *gValueRows[2];  // the rows of each value table
 DWORD gFirstValues;  // rows of the first value table
 BOOL gNamesBuilt;  // FALSE when the index could not be built: the catalogue is searched
 INIT_ONCE gNamesOnce = INIT_ONCE_STATIC_INIT;
+// A bit per value of the low bits of a name's hash, set for every name of gNames: most names a
+// model looks up are its own and not in the catalogue, and the bit answers for them without a
+// walk of the table, whose slots are spread over far more memory.
+constexpr DWORD NAME_FILTER_BITS = 1u << 17;
+ULONGLONG gNamesFilter[NAME_FILTER_BITS / 64];
 // Set once the index is built (or found impossible), so that a lookup skips the once-call.
 std::atomic<BOOL> gNamesReady{FALSE};
 
@@ -150,6 +155,12 @@ BOOL WINAPI NamesBuild(PINIT_ONCE, PVOID, PVOID *) {
       ok = KeyIndexAddFirst(&gControls, (ULONGLONG)(WORD)page->controls[c].symbol + 1,
                             &page->controls[c]);
   }
+  // The slots' checks hold the low 24 bits of each name's hash.
+  for (DWORD i = 0; ok && i <= gNames.mask; i++) {
+    if (SlotEmpty(&gNames.slots[i])) continue;
+    DWORD bit = (gNames.slots[i].check >> 8) & (NAME_FILTER_BITS - 1);
+    gNamesFilter[bit / 64] |= 1ull << (bit % 64);
+  }
   if (!ok) {
     TableFree(&gNames);
     TableFree(&gPages);
@@ -178,6 +189,8 @@ CompNameRows CompNameFindKey(const NameKey *key) {
     rows.value = ValueSymbolFindByName(key->name);
     return rows;
   }
+  const DWORD bit = (DWORD)key->hash & (NAME_FILTER_BITS - 1);
+  if (!(gNamesFilter[bit / 64] >> (bit % 64) & 1)) return rows;
   const NameRowSlot *slot = TableSlot<NamesSlotName>(&gNames, key);
   if (slot->first) rows.item = &gItems->rows[slot->first - 1];
   if (slot->second) rows.value = ValueRow(slot->second - 1u);
@@ -230,6 +243,7 @@ const ControlRecord *CompControlBySymbolName(LPCSTR name) {
 
 void CompNamesDone(void) {
   TableFree(&gNames);
+  memset(gNamesFilter, 0, sizeof gNamesFilter);
   TableFree(&gPages);
   TableFree(&gMessages);
   KeyIndexFree(&gControls);

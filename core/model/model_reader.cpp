@@ -55,6 +55,22 @@ constexpr LooseByteTable LooseBytesBuild() {
 
 constexpr LooseByteTable kLooseBytes = LooseBytesBuild();
 
+// The bytes a value's scan only copies, whatever its state: below 0x80 (no lead byte), no line
+// end, no quote, parenthesis, brace or '%'.
+struct PlainValueTable {
+  bool plain[256];
+};
+
+constexpr PlainValueTable PlainValueBuild() {
+  PlainValueTable t{};
+  for (int c = 0; c < 0x80; c++)
+    t.plain[c] = !(kCharClass.bits[c] & MCC_LINE_END) && c != '"' && c != '(' && c != ')' && c != '{' &&
+                 c != '}' && c != '%';
+  return t;
+}
+
+constexpr PlainValueTable kPlainValue = PlainValueBuild();
+
 constexpr DWORD TOKEN_FIRST_CAPACITY = 1024;
 constexpr DWORD READER_CHUNK_SIZE = 4096;
 
@@ -72,6 +88,50 @@ void TokenEmpty(Token *token) {
   token->text[0] = 0;
   token->source = nullptr;
   token->changed = 0;
+}
+
+// TokenPush with the common case, room in the text, done in place.
+inline BOOL Push(Token *token, BYTE c) {
+  if (token->length >= token->capacity) return TokenPush(token, c);
+  token->text[token->length++] = c;
+  token->text[token->length] = 0;
+  return TRUE;
+}
+
+// Pushes `c` and then the `count` bytes at `run`, as that many pushes would.
+BOOL PushRun(Token *token, BYTE c, const BYTE *run, DWORD count) {
+  if (!Push(token, c)) return FALSE;
+  while (count > token->capacity - token->length) {
+    DWORD room = token->capacity - token->length;
+    memcpy(token->text + token->length, run, room);
+    token->length += room;
+    run += room;
+    count -= room;
+    if (!TokenPush(token, *run)) return FALSE;
+    run++;
+    count--;
+  }
+  memcpy(token->text + token->length, run, count);
+  token->length += count;
+  token->text[token->length] = 0;
+  return TRUE;
+}
+
+// Pushes `*c` and every byte of class `cls` behind it, `*c` getting the byte behind them, as a
+// push and a read per byte would; the bytes at hand are scanned and copied as one run.
+LONG ReaderReadRun(ModelReader *reader, Token *token, BYTE *c, BYTE cls) {
+  while (ModelCharIs(*c, cls)) {
+    const BYTE *run = reader->cursor;
+    const BYTE *at = run;
+    const BYTE *end = run + reader->remaining;
+    while (at < end && ModelCharIs(*at, cls)) at++;
+    DWORD count = (DWORD)(at - run);
+    if (!PushRun(token, *c, run, count)) return MODEL_READ_NO_MEMORY;
+    reader->cursor = at;
+    reader->remaining -= count;
+    if (ModelReaderGetChar(reader, c)) return MODEL_READ_END;
+  }
+  return MODEL_READ_OK;
 }
 
 BOOL ReaderIsLeadByte(const ModelReader *reader, BYTE c) {
@@ -168,11 +228,7 @@ LONG ReaderSkipBlanks(ModelReader *reader, BYTE *c) {
 // A non-empty run of option bytes starting with `c`; `c` gets the byte behind it.
 LONG ReaderReadOption(ModelReader *reader, Token *option, BYTE *c) {
   if (!ModelCharIs(*c, MCC_OPTION)) return MODEL_READ_SYNTAX;
-  while (ModelCharIs(*c, MCC_OPTION)) {
-    if (!TokenPush(option, *c)) return MODEL_READ_NO_MEMORY;
-    if (ModelReaderGetChar(reader, c)) return MODEL_READ_END;
-  }
-  return MODEL_READ_OK;
+  return ReaderReadRun(reader, option, c, MCC_OPTION);
 }
 
 // The value from `c` (the first byte behind the blanks after ':') to the first line end that
@@ -182,11 +238,24 @@ LONG ReaderReadValue(ModelReader *reader, Token *value, BYTE c) {
   DWORD parens = 0;
   DWORD braces = 0;
   for (;;) {
+    if (kPlainValue.plain[c]) {
+      // `c` and the plain bytes behind it in the data at hand, copied as one run.
+      const BYTE *run = reader->cursor;
+      const BYTE *at = run;
+      const BYTE *end = run + reader->remaining;
+      while (at < end && kPlainValue.plain[*at]) at++;
+      DWORD count = (DWORD)(at - run);
+      if (!PushRun(value, c, run, count)) return MODEL_READ_NO_MEMORY;
+      reader->cursor = at;
+      reader->remaining -= count;
+      if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
+      continue;
+    }
     if (ModelCharIs(c, MCC_LINE_END) && !quoted && !parens && !braces) return MODEL_READ_OK;
-    if (!TokenPush(value, c)) return MODEL_READ_NO_MEMORY;
+    if (!Push(value, c)) return MODEL_READ_NO_MEMORY;
     if (c >= 0x80 && ReaderIsLeadByte(reader, c)) {
       if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
-      if (!TokenPush(value, c)) return MODEL_READ_NO_MEMORY;
+      if (!Push(value, c)) return MODEL_READ_NO_MEMORY;
     } else if (c == '"') {
       quoted = !quoted;
     } else if (quoted) {
@@ -195,7 +264,7 @@ LONG ReaderReadValue(ModelReader *reader, Token *value, BYTE c) {
       if (c == '%') {
         if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
         if (ModelCharIs(c, MCC_LINE_END)) return MODEL_READ_SYNTAX;
-        if (!TokenPush(value, c)) return MODEL_READ_NO_MEMORY;
+        if (!Push(value, c)) return MODEL_READ_NO_MEMORY;
       }
     } else if (c == '(') {
       parens++;
@@ -361,10 +430,8 @@ LONG ModelReadStatement(StatementTokens *tokens, ModelReader *reader) {
     if (ReaderSkipLine(reader) != MODEL_READ_OK) return MODEL_READ_END;
   }
 
-  while (ModelCharIs(c, MCC_KEYWORD)) {
-    if (!TokenPush(&tokens->keyword, c)) return MODEL_READ_NO_MEMORY;
-    if (ModelReaderGetChar(reader, &c)) return MODEL_READ_END;
-  }
+  LONG keyword = ReaderReadRun(reader, &tokens->keyword, &c, MCC_KEYWORD);
+  if (keyword != MODEL_READ_OK) return keyword;
   if (!tokens->keyword.length) return MODEL_READ_SYNTAX;
   if (ModelCharIs(c, MCC_LINE_END)) return MODEL_READ_OK;
 

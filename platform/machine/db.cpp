@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/internal/machine.h"
 #include "windows.h"
@@ -14,10 +15,17 @@ namespace plat {
 
 namespace {
 
+// A prepared statement kept for its text; one in use is lent out and stays in the map, so that
+// taking and giving it back costs a lookup and no allocation.
+struct CachedStmt {
+  sqlite3_stmt *stmt;
+  bool inUse;
+};
+
 struct Conn {
   std::string root;  // machine the connection belongs to
   sqlite3 *db = nullptr;
-  std::map<std::string, sqlite3_stmt *> stmts;
+  std::map<std::string, CachedStmt, std::less<>> stmts;  // looked up by the text as given
   std::set<std::string> schemas;
 };
 
@@ -27,7 +35,10 @@ Conn &C() {
 }
 
 void CloseLocked(Conn &c) {
-  for (auto &kv : c.stmts) sqlite3_finalize(kv.second);
+  // A statement lent out is finalized when its user gives it back (it no longer belongs to the
+  // connection in use then).
+  for (auto &kv : c.stmts)
+    if (!kv.second.inUse) sqlite3_finalize(kv.second.stmt);
   c.stmts.clear();
   c.schemas.clear();
   if (c.db) sqlite3_close_v2(c.db);
@@ -115,10 +126,10 @@ DbStmt::DbStmt(const char *sql) : stmt_(nullptr) {
   sqlite3 *db = Db();
   if (!db) return;
   Conn &c = C();
-  auto it = c.stmts.find(sql);
-  if (it != c.stmts.end()) {
-    stmt_ = it->second;
-    c.stmts.erase(it);  // taken out while in use, so nested use of one text prepares another
+  auto it = c.stmts.find(std::string_view(sql));
+  if (it != c.stmts.end() && !it->second.inUse) {
+    stmt_ = it->second.stmt;
+    it->second.inUse = true;  // lent out while in use, so nested use of one text prepares another
     return;
   }
   if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
@@ -130,10 +141,18 @@ DbStmt::~DbStmt() {
   sqlite3_reset(stmt_);
   sqlite3_clear_bindings(stmt_);
   Conn &c = C();
-  if (c.db && sqlite3_db_handle(stmt_) == c.db && !c.stmts.count(sqlite3_sql(stmt_)))
-    c.stmts.emplace(sqlite3_sql(stmt_), stmt_);
-  else
+  if (!c.db || sqlite3_db_handle(stmt_) != c.db) {
     sqlite3_finalize(stmt_);
+    return;
+  }
+  const std::string_view sql(sqlite3_sql(stmt_));
+  auto it = c.stmts.find(sql);
+  if (it == c.stmts.end())
+    c.stmts.emplace(std::string(sql), CachedStmt{stmt_, false});
+  else if (it->second.stmt == stmt_)
+    it->second.inUse = false;
+  else
+    sqlite3_finalize(stmt_);  // a second statement of a text in use beside the kept one
 }
 
 DbTxn::DbTxn() : lock_(DbLock()) {

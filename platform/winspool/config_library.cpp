@@ -18,6 +18,7 @@
 #include "platform/internal/db.h"
 #include "platform/internal/host.h"
 #include "platform/internal/machine.h"
+#include "platform/winspool/spool.h"
 #include "zeptsim/machine.h"
 
 namespace plat::spool {
@@ -55,6 +56,24 @@ KeptLibraries &Kept() {
   static auto *k = new KeptLibraries;  // never destroyed: libraries may be loaded at exit
   return *k;
 }
+
+// The configuration file of the driver record last read for a load, with the printer and the
+// stamp it was read under: a load under the same stamp finds the spooler's records as they were,
+// so it takes the file without querying them again.
+struct DriverRecord {
+  std::mutex lock;
+  int64_t printerId = -1;
+  KeepStamp stamp;
+  std::u16string configFile;
+};
+
+DriverRecord &LastDriverRecord() {
+  static auto *r = new DriverRecord;  // never destroyed: loads may run at exit
+  return *r;
+}
+
+// Whether `st` identifies one state of the machine and of the spooler's records.
+bool StampIsWhole(const KeepStamp &st) { return st.machine.valid() && st.ownChanges >= 0 && st.dataVersion >= 0; }
 
 KeepStamp CurrentStamp() {
   KeepStamp st;
@@ -157,24 +176,46 @@ void ReleaseConfigLibrary(HMODULE module) {
 uint32_t LoadConfigLibrary(HANDLE printer, HMODULE &module) {
   module = nullptr;
   // The driver's record and the stamps the kept library is judged by are read in one read of
-  // the spooler's records. A record is read at once into a buffer most records fit.
+  // the spooler's records; the stamp first, so that a record read under the same stamp before
+  // stands as it was. A record is read at once into a buffer most records fit.
   // The read ends before the library is loaded: its attach may write.
-  std::vector<BYTE> record(1024);
+  std::u16string configFile;
+  bool found = false;
   KeepStamp now;
   {
     DbRead once;
-    DWORD needed = 0;
-    if (!GetPrinterDriverW(printer, nullptr, 2, record.data(), (DWORD)record.size(), &needed)) {
-      if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || !needed)
-        return GetLastError() ? GetLastError() : ERROR_INVALID_HANDLE;
-      record.resize(needed);
-      if (!GetPrinterDriverW(printer, nullptr, 2, record.data(), needed, &needed)) return GetLastError();
-    }
     now = CurrentStamp();
+    PrinterRef ref;
+    const bool known = LookupPrinterHandle(printer, ref) == 0 && StampIsWhole(now);
+    DriverRecord &last = LastDriverRecord();
+    if (known) {
+      std::lock_guard<std::mutex> g(last.lock);
+      if (last.printerId == ref.id && last.stamp == now) {
+        configFile = last.configFile;
+        found = true;
+      }
+    }
+    if (!found) {
+      std::vector<BYTE> record(1024);
+      DWORD needed = 0;
+      if (!GetPrinterDriverW(printer, nullptr, 2, record.data(), (DWORD)record.size(), &needed)) {
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || !needed)
+          return GetLastError() ? GetLastError() : ERROR_INVALID_HANDLE;
+        record.resize(needed);
+        if (!GetPrinterDriverW(printer, nullptr, 2, record.data(), needed, &needed)) return GetLastError();
+      }
+      const DRIVER_INFO_2W *driver = (const DRIVER_INFO_2W *)record.data();
+      if (driver->pConfigFile) configFile = (const char16_t *)driver->pConfigFile;
+      if (known) {
+        std::lock_guard<std::mutex> g(last.lock);
+        last.printerId = ref.id;
+        last.stamp = now;
+        last.configFile = configFile;
+      }
+    }
   }
-  const DRIVER_INFO_2W *driver = (const DRIVER_INFO_2W *)record.data();
-  if (!driver->pConfigFile || !driver->pConfigFile[0]) return ERROR_UNKNOWN_PRINTER_DRIVER;
-  module = LoadKept((const char16_t *)driver->pConfigFile, now);
+  if (configFile.empty()) return ERROR_UNKNOWN_PRINTER_DRIVER;
+  module = LoadKept(configFile, now);
   return module ? 0 : GetLastError();
 }
 

@@ -263,7 +263,9 @@ TEST_F(PrinterItemsTest, SaveFlagsChooseTheItems) {
     Values got = AllValues(printer);
     for (const char16_t *name : cases[r].written) EXPECT_EQ(got.count(name), 1u) << "row " << r << " " << Narrow(name);
     for (const char16_t *name : cases[r].notWritten) EXPECT_EQ(got.count(name), 0u) << "row " << r << " " << Narrow(name);
-    if (cases[r].flags & DEV_SETTINGS_SAVE_CUSTOM_FUNCS) EXPECT_TRUE(got.empty()) << "row " << r << ": " << Names(got);
+    if (cases[r].flags & DEV_SETTINGS_SAVE_CUSTOM_FUNCS) {
+      EXPECT_TRUE(got.empty()) << "row " << r << ": " << Names(got);
+    }
   }
 }
 

@@ -267,6 +267,85 @@ TEST(JobDecode, ReadsEveryRecordForm) {
   }
 }
 
+// The drawing records of a page as the listing shows them, line for line: state, clips, boxes,
+// a span list of 2500 entries in two records, and raster images of each form.
+TEST(JobDecode, ListsTheDrawingRecordsOfAPage) {
+  auto longRecord = [](uint8_t op, uint8_t b2, const Bytes &body) {
+    Bytes b = {op, 0, b2, 0};
+    Put32(b, uint32_t((8 + body.size() + 3) & ~size_t(3)));
+    b.insert(b.end(), body.begin(), body.end());
+    b.resize((b.size() + 3) & ~size_t(3), 0);
+    return b;
+  };
+  auto rect = [](int l, int t, int r, int bo) {
+    Bytes b;
+    for (int v : {l, t, r, bo}) Put32(b, uint32_t(v));
+    return b;
+  };
+  Bytes pattern = {0x40, 0x80, 32, 1, 128, 0};
+  pattern.resize(136, 0x5A);
+  pattern[134] = pattern[135] = 0;
+  Bytes clipPath = Polyline(3);
+  clipPath[2] = 0x0D;  // clip, closed
+  auto spans = [&](uint8_t flags, int from, int count) {
+    Bytes body = rect(0, 0, 10, 2500);
+    for (int y = from; y < from + count; y++)
+      for (int v : {y, 0, 9}) Put16(body, unsigned(v));
+    return longRecord(0x13, flags, body);
+  };
+  // A raster record: the flag bytes, the destination x, y, w, h, the rows sent, the palette.
+  auto raster = [&](uint8_t b1, uint8_t flags, uint8_t b3, int x, int y, int w, int h, uint32_t width,
+                    uint32_t rows, size_t palette, size_t rowBytes) {
+    Bytes body = Cat({rect(x, y, x + w, y + h), rect(0, 0, int(width), int(rows)), rect(x, y, w, h)});
+    body.resize(body.size() + palette + rows * rowBytes, 0x11);
+    Bytes b = longRecord(0x20, flags, body);
+    b[1] = b1, b[3] = b3;
+    return b;
+  };
+  Bytes drawing = Cat({PageBegin(4760, 6814, 600), Colour(0x11, 0x22, 0x33), {0x32, 2, 0, 0}, {0x31, 0xCC, 0, 0},
+                       pattern, Rectangle(5, 10, 20, 30, 40), Rectangle(1, 10, 20, 30, 40), clipPath, {0x37, 0, 0, 0},
+                       spans(0x02, 0, 2000), spans(0x0C, 2000, 500),
+                       raster(0, 0x24, 0x04, 100, 200, 3, 2, 3, 2, 0, 12),
+                       raster(0, 0x32, 0x08, 0, 0, 4, 2, 4, 2, 0, 4),
+                       raster(0x02, 0x00, 0, 5, 6, 20, 6, 10, 3, 6, 4),
+                       raster(0, 0xA0, 0, 5, 6, 10, 3, 10, 3, 0, 4), PageEnd()});
+  // The 1-bit image with a palette ends with 2 zero bytes; its rows start right behind the palette.
+  Bytes s = Cat({Block(0xF4, {}), Block(0xF0, {}), Block(0xF5, drawing), Block(0xF1, {})});
+  jobdecode::Result r = jobdecode::Decode(s.data(), s.size(), false);
+  ASSERT_TRUE(r.ok) << r.error << " at " << r.errorOffset;
+  const char *kListing =
+      "00000000  block F4 page start commands  length 0\n"
+      "          page 1\n"
+      "          text \"\"\n"
+      "00000008  block F0 empty                length 0\n"
+      "00000010  block F5 drawing records      length 15652\n"
+      "00000018    60 page begin length 16 width=4760 length=6814 xres=600 yres=600\n"
+      "00000028    30 colour length 8 flags=0x01 rgb=112233\n"
+      "00000030    32 background mode length 4 opaque\n"
+      "00000034    31 raster operation length 4 rop3=0xcc\n"
+      "00000038    40 pattern length 136 flags=0x80 size=32 bpp=1\n"
+      "000000c0    10 rectangle length 24 kind=5 rect=(10,20,30,40)\n"
+      "000000d8    10 rectangle length 40 kind=1 rect=(10,20,30,40) rect2=(10,20,30,40)\n"
+      "00000100    12 polyline path length 76 mode=5 flags=0x0d bounds=(0,0,10,10) subpaths=1 lines=3 curves=0\n"
+      "0000014c    37 clip reset length 4\n"
+      "00000150    13 span list length 12024 flags=0x02 first bounds=(0,0,10,2500) spans=2000 [y=0 0..9] [y=1 0..9] "
+      "[y=2 0..9] [y=3 0..9] ...\n"
+      "00003048    13 span list length 3024 flags=0x0c last bounds=(0,0,10,2500) spans=500 [y=2000 0..9] "
+      "[y=2001 0..9] [y=2002 0..9] [y=2003 0..9] ...\n"
+      "00003c18    20 raster image length 80 format=0x04 flags=0x24 b1=0x00 b3=0x04 dest=(100,200,103,202) "
+      "src=(0,0) width=3 rows=2 at=(100,200 3x2)\n"
+      "00003c68    20 raster image length 64 format=0x02 flags=0x32 b1=0x00 b3=0x08 dest=(0,0,4,2) src=(0,0) "
+      "width=4 rows=2 at=(0,0 4x2)\n"
+      "00003ca8    20 raster image length 76 format=0x00 flags=0x00 b1=0x02 b3=0x00 dest=(5,6,25,12) src=(0,0) "
+      "width=10 rows=3 at=(5,6 20x6) palette=2\n"
+      "00003cf4    20 raster image length 68 format=0x00 flags=0xa0 b1=0x00 b3=0x00 dest=(5,6,15,9) src=(0,0) "
+      "width=10 rows=3 at=(5,6 10x3)\n"
+      "00003d38    61 page end length 4\n"
+      "00003d3c  block F1 page end commands    length 0\n"
+      "          text \"\"\n";
+  EXPECT_EQ(r.listing, kListing);
+}
+
 // Hostile streams: each fails at the named offset. `prefix` is a valid page start put before the
 // case's bytes, so offsets inside drawing blocks are counted from its end.
 TEST(JobDecode, StopsAtTheFirstMalformedByte) {
@@ -290,6 +369,10 @@ TEST(JobDecode, StopsAtTheFirstMalformedByte) {
   badPad[2] = 7;
   const Bytes whole = PageBegin(1, 1, 1);
   Bytes hugeLength = {0x13, 0, 0x0A, 0, 0xF0, 0xFF, 0xFF, 0xFF};
+  Bytes spanPlace = Record({0x13, 0, 0x06, 0}, 32);  // first and later at once
+  Set32(spanPlace, 4, 32);
+  Bytes badDest = Raster24(3, 2);
+  badDest[16] = 4;  // right edge 4, for x 0 and width 3
 
   struct Case {
     const char *name;
@@ -328,6 +411,11 @@ TEST(JobDecode, StopsAtTheFirstMalformedByte) {
        D + 4, "cut"},
       {"devmode sizes past the block", Block(0xF7, Devmode(220, 40, 236)), 8 + 68, "devmode size 220"},
       {"devmode below its head", Block(0xF7, Bytes(20, 0)), 4, "devmode of 20 bytes"},
+      {"rectangle of no known kind", Cat({page, Block(0xF5, Rectangle(2, 0, 0, 1, 1))}), D + 2, "rectangle kind 2"},
+      // 25
+      {"span record of no place in a list", Cat({page, Block(0xF5, spanPlace)}), D + 2, "span flags 0x06"},
+      {"raster destination against x, y, w, h", Cat({page, Block(0xF5, badDest)}), D + 16,
+       "destination rectangle value 4, x, y, w, h give 3"},
   };
   for (size_t i = 0; i < std::size(kCases); i++) {
     const Case &c = kCases[i];

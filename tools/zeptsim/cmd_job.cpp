@@ -28,6 +28,14 @@ bool OpenPrinterNamed(const std::string &name, HANDLE &h, int &code) {
   return false;
 }
 
+std::u16string SpoolFileOf(DWORD job) {
+  std::string d = std::to_string(job);
+  while (d.size() < 5) d = "0" + d;
+  return u"C:\\Windows\\System32\\spool\\PRINTERS\\" + Widen(d) + u".SPL";
+}
+
+}  // namespace
+
 // A job id from its decimal text; false when malformed.
 bool ParseJobId(const std::string &s, DWORD &id) {
   if (s.empty() || s.size() > 10) return false;
@@ -39,12 +47,6 @@ bool ParseJobId(const std::string &s, DWORD &id) {
   if (v == 0 || v > 0xFFFFFFFFull) return false;
   id = (DWORD)v;
   return true;
-}
-
-std::u16string SpoolFileOf(DWORD job) {
-  std::string d = std::to_string(job);
-  while (d.size() < 5) d = "0" + d;
-  return u"C:\\Windows\\System32\\spool\\PRINTERS\\" + Widen(d) + u".SPL";
 }
 
 // The bytes of a job's spool file, read as the acting user (only the job's owner and
@@ -76,8 +78,6 @@ bool ReadSpoolFile(const std::string &printer, const std::string &jobText, DWORD
   if (!ok) code = Fail(kFailed, "cannot read the spool file of job " + jobText + ": " + WinError(GetLastError()));
   return ok;
 }
-
-}  // namespace
 
 // Lists the jobs of a printer, one line each: id, status bits, pages, bytes, owner, document.
 // Names come from other users: their control characters are shown escaped, never sent to the

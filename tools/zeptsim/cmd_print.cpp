@@ -3,7 +3,8 @@
 // fixed-pitch font (long lines wrapped, a form feed starts a new page), one ExtTextOutW per
 // line; a PNG image on a page of its own, fitted and centred, decoded and drawn a strip of rows
 // at a time, one StretchDIBits per strip (8 bits per pixel for palette and grey images, else
-// 24; transparency composed on white). --pages picks pages counted across all files;
+// 24; transparency composed on white); a page script (a file named *.gdi, see
+// pagescript/page_script.h) as its pages of GDI calls. --pages picks pages counted across all files;
 // --copies, --landscape and --paper set the devmode's public fields, which the driver merges
 // before the device context is made; --title names the document.
 //
@@ -31,6 +32,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "tools/zeptsim/pagescript/page_script.h"
 #include "tools/zeptsim/print_escapes.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "zeptsim/printing.h"
@@ -56,12 +58,15 @@ struct Source {
   bool png = false;
   uint64_t size = 0;  // its bytes
   int kept = -1;      // its bytes among those kept, when it cannot be read again
+  int script = -1;    // a page script: its index among the scripts read
 };
 
-// One page: text lines, or the image of a source.
+// One page: text lines, the image of a source, or a page of a script.
 struct Page {
   std::vector<std::u16string> lines;
   int image = -1;  // the index of the PNG source shown on the page
+  int script = -1;  // the script and its page drawn on the page
+  size_t scriptPage = 0;
 };
 
 // Reads a source's bytes a chunk at a time: a host file opened anew, or its kept bytes. A file
@@ -500,10 +505,23 @@ size_t WholeCharacters(const std::string &s) {
   return n;
 }
 
-// Reads a source through: a PNG image checked by its chunks, a text checked to be UTF-8.
-bool CheckSource(Source &s, const std::vector<std::string> &kept, std::string &why) {
+// Reads a source through: a PNG image checked by its chunks, a text checked to be UTF-8, a page
+// script read into its calls (kept) and its images decoded.
+bool CheckSource(Source &s, const std::vector<std::string> &kept, std::vector<pagescript::Script> &scripts,
+                 std::string &why) {
   Input in;
   if (!in.Open(s, kept, why)) return false;
+  if (pagescript::IsScriptName(s.name)) {
+    std::string text, chunk;
+    do {
+      if (!in.Read(chunk, why)) return false;
+      text += chunk;
+    } while (!chunk.empty());
+    s.size = text.size();
+    scripts.emplace_back();
+    s.script = (int)scripts.size() - 1;
+    return pagescript::Load(s.name, text, scripts.back(), why);
+  }
   std::string chunk, text;
   if (!in.Read(chunk, why)) return false;
   s.png = IsPng(chunk);
@@ -538,16 +556,31 @@ bool CheckSource(Source &s, const std::vector<std::string> &kept, std::string &w
 // page; a text makes at least one page), an image as a page of its own.
 class Layout {
  public:
-  Layout(const std::vector<Source> &sources, const std::vector<std::string> &kept, size_t columns, size_t linesPerPage)
-      : sources_(sources), kept_(kept), columns_(columns), linesPerPage_(linesPerPage) {}
+  Layout(const std::vector<Source> &sources, const std::vector<std::string> &kept,
+         const std::vector<pagescript::Script> &scripts, size_t columns, size_t linesPerPage)
+      : sources_(sources), kept_(kept), scripts_(scripts), columns_(columns), linesPerPage_(linesPerPage) {}
 
   // The next page; false at the end of the sources, or with `why` set when a source can no
   // longer be read.
   bool Next(Page &page, std::string &why) {
     while (ready_.empty()) {
+      if (script_ >= 0) {
+        // A script's pages, one at a time.
+        ready_.emplace_back();
+        ready_.back().script = script_;
+        ready_.back().scriptPage = scriptPage_++;
+        if (scriptPage_ == scripts_[script_].pages.size()) script_ = -1;
+        continue;
+      }
       if (!inText_) {
         if (next_ == sources_.size()) return false;
         const Source &s = sources_[next_++];
+        if (s.script >= 0) {
+          script_ = s.script;
+          scriptPage_ = 0;
+          done_ += s.size;
+          continue;
+        }
         if (s.png) {
           ready_.emplace_back();
           ready_.back().image = (int)(next_ - 1);
@@ -619,7 +652,10 @@ class Layout {
 
   const std::vector<Source> &sources_;
   const std::vector<std::string> &kept_;
+  const std::vector<pagescript::Script> &scripts_;
   const size_t columns_, linesPerPage_;
+  int script_ = -1;  // the script whose pages are laid out, and its next page
+  size_t scriptPage_ = 0;
   size_t next_ = 0;      // the next source
   bool inText_ = false;  // a text is open in input_
   Input input_;
@@ -662,13 +698,16 @@ class Progress {
 
 // Drawing calls of one kind that failed: how many, on which pages, with the first error.
 struct Refused {
+  explicit Refused(const char *k) : kind(k) {}
   const char *kind;
   uint64_t count = 0, firstPage = 0, lastPage = 0;
   DWORD error = 0;
-  void Add(uint64_t page, DWORD e) {
+  std::string where;  // the first one's place in a script, when it comes from one
+  void Add(uint64_t page, DWORD e, const std::string &at = "") {
     if (!count++) {
       firstPage = page;
       error = e;
+      where = at;
     }
     lastPage = page;
   }
@@ -771,12 +810,13 @@ int CmdPrint(const Args &a) {
   // Every file is read and checked before anything is printed.
   std::vector<Source> sources(a.words.size() - 1);
   std::vector<std::string> kept;
+  std::vector<pagescript::Script> scripts;
   std::string why;
   int stdinKept = -1;
   uint64_t totalBytes = 0;
   for (size_t i = 0; i < sources.size(); ++i) {
     sources[i].name = a.words[i + 1];
-    if (!KeepIfReadOnce(sources[i], kept, stdinKept, why) || !CheckSource(sources[i], kept, why))
+    if (!KeepIfReadOnce(sources[i], kept, stdinKept, why) || !CheckSource(sources[i], kept, scripts, why))
       return Fail(kFailed, why);
     totalBytes += sources[i].size;
   }
@@ -864,7 +904,7 @@ int CmdPrint(const Args &a) {
 
   // The pages before the first printed are laid out and dropped; a missing first page is
   // found before the document starts.
-  Layout layout(sources, kept, columns, linesPerPage);
+  Layout layout(sources, kept, scripts, columns, linesPerPage);
   Progress progress(totalBytes);
   Page page;
   uint64_t n = 0;
@@ -895,8 +935,13 @@ int CmdPrint(const Args &a) {
   if (job <= 0) failure = "cannot start the document: " + WinError(GetLastError());
   std::vector<INT> dx(columns, cellWidth);
   // An image's refused strips count as one refused image; the calls are counted apart.
-  Refused text{"text line(s) (ExtTextOutW)"}, images{"image(s) (StretchDIBits)"};
+  Refused text{"text line(s) (ExtTextOutW)"}, images{"image(s) (StretchDIBits)"}, calls{"script call(s)"};
   uint64_t refusedStrips = 0;
+  // The script whose pages are being drawn: a page of another source (or another script) puts the
+  // device context's objects back first; the first page drawn of a script takes the state of its
+  // pages before it.
+  pagescript::Runner runner(hdc);
+  int drawing = -1;
   bool atEnd = false;
   while (failure.empty()) {
     progress.Show(n, layout.Done());
@@ -905,7 +950,19 @@ int CmdPrint(const Args &a) {
       break;
     }
     if (n == first && !PrintExtrasSendPassthrough(hdc, extras, failure)) break;
-    if (page.image >= 0) {
+    if (page.script != drawing) runner.Finish();
+    bool fresh = page.script != drawing;
+    drawing = page.script;
+    if (page.script >= 0) {
+      pagescript::Refusals refused;
+      if (!runner.RunPage(scripts[page.script], page.scriptPage, fresh, refused, why)) {
+        failure = why;
+        break;
+      }
+      for (uint64_t k = 0; k < refused.count; ++k)
+        calls.Add(n, refused.firstError,
+                  " (" + scripts[page.script].name + ":" + std::to_string(refused.firstLine) + ", " + refused.firstCall + ")");
+    } else if (page.image >= 0) {
       uint64_t strips = 0;
       DWORD error = 0;
       const RECT area = {marginX, marginY, std::max(width - marginX, marginX + 1), std::max(height - marginY, marginY + 1)};
@@ -938,6 +995,7 @@ int CmdPrint(const Args &a) {
     ++n;
   }
   progress.Clear();
+  runner.Finish();
   if (failure.empty() && EndDoc(hdc) <= 0) failure = "cannot end the document: " + WinError(GetLastError());
   DWORD refusedByDc = ZeptDcRefusedDrawing(hdc);
   if (oldFont) SelectObject(hdc, oldFont);
@@ -953,18 +1011,18 @@ int CmdPrint(const Args &a) {
   fflush(stdout);
   // Refused calls, one line per kind. On a banding surface the driver draws the page's calls as
   // it sends the page: what it refused then shows only in the context's count.
-  uint64_t failed = text.count + refusedStrips;
+  uint64_t failed = text.count + refusedStrips + calls.count;
   uint64_t inBands = refusedByDc != (DWORD)-1 && refusedByDc > failed ? refusedByDc - failed : 0;
   if (failed + inBands) {
     fprintf(stderr, "zeptsim: the driver refused %llu drawing call(s); the pages were sent without them:\n",
             (unsigned long long)(failed + inBands));
-    for (const Refused *r : {&text, &images}) {
+    for (const Refused *r : {&text, &images, &calls}) {
       if (!r->count) continue;
       std::string pages = r->firstPage == r->lastPage
                               ? "page " + std::to_string(r->firstPage)
                               : "pages " + std::to_string(r->firstPage) + "-" + std::to_string(r->lastPage);
-      fprintf(stderr, "zeptsim:   %llu %s on %s, first %s\n", (unsigned long long)r->count, r->kind, pages.c_str(),
-              WinError(r->error).c_str());
+      fprintf(stderr, "zeptsim:   %llu %s on %s, first %s%s\n", (unsigned long long)r->count, r->kind, pages.c_str(),
+              WinError(r->error).c_str(), r->where.c_str());
     }
     if (inBands)
       fprintf(stderr, "zeptsim:   %llu drawing call(s) as the driver drew the pages in bands\n",

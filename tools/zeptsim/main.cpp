@@ -32,6 +32,9 @@ enum OptionBit : unsigned {
   kOptTitle = 1u << 11,
   kOptEscape = 1u << 12,
   kOptPassThrough = 1u << 13,
+  kOptPage = 1u << 14,
+  kOptOut = 1u << 15,
+  kOptDpi = 1u << 16,
 };
 
 // A command's option: a text (`value` names it in the help), a list of texts (one each time the
@@ -64,6 +67,9 @@ const OptionRow kOptions[] = {
      "send the driver text escape N before the document (111-118, 121, 123-125; may be repeated)", &Args::escapes},
     {kOptPassThrough, "--passthrough", "FILE", &Args::passthrough, nullptr,
      "send the host file's bytes unframed on page 1 (PASSTHROUGH; job-binder jobs only)"},
+    {kOptPage, "--page", "N", &Args::page, nullptr, "the page to draw, from 1"},
+    {kOptOut, "--out", "FILE", &Args::out, nullptr, "the PNG file to write"},
+    {kOptDpi, "--dpi", "D", &Args::dpi, nullptr, "dots per inch of the image (default: the page's own)"},
 };
 
 // A command: its family and verb (none for a family that is a command of its own), its words
@@ -95,6 +101,8 @@ constexpr Command kCommands[] = {
      "store settings (SETTING: NAME=VALUE) as your (or the printer's) default", CmdSettingsSet},
     {"job", "decode", "[PRINTER] [JOB]", kOptFile | kOptHex,
      "list the blocks and records of a queued job's stream (PRINTER JOB) or of a host file (--file PATH)", CmdJobDecode},
+    {"job", "render", "PRINTER JOB", kOptPage | kOptOut | kOptDpi,
+     "draw a page of a queued job from its records into a PNG file (--page N --out FILE)", CmdJobRender},
     {"job", "list", "PRINTER", 0, "list the jobs in a printer's queue", CmdJobList},
     {"job", "save", "PRINTER JOB FILE", 0, "copy a job's spool file to a host file", CmdJobSave},
     {"job", "delete", "PRINTER JOB", 0, "delete a job and its spool file", CmdJobDelete},
@@ -105,7 +113,7 @@ constexpr Command kCommands[] = {
      CmdRegistrySet},
     {"print", "", "PRINTER FILE...",
      kOptCopies | kOptPages | kOptLandscape | kOptPaper | kOptTitle | kOptEscape | kOptPassThrough,
-     "print UTF-8 text and PNG files (FILE '-': standard input)", CmdPrint},
+     "print UTF-8 text, PNG images and page scripts (FILE.gdi; FILE '-': standard input)", CmdPrint},
     {"jobinfo", "set", "PRINTER ENTRY...", 0,
      "store your job information for the printer (an empty TEXT removes the category)", CmdJobInfoSet},
     {"jobinfo", "show", "PRINTER", 0, "show your job information for the printer, secrets masked", CmdJobInfoShow},

@@ -26,6 +26,8 @@ struct Args {
   // print: --escape N=TEXT (each time given) before the document, --passthrough FILE on page 1
   std::vector<std::string> escapes;
   std::string passthrough;
+  // job render: --page N, --out FILE, --dpi D
+  std::string page, out, dpi;
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
@@ -68,6 +70,14 @@ int CmdSettingsOptions(const Args &a);
 int CmdRegistrySet(const Args &a);
 // Job streams (cmd_job.cpp).
 int CmdJobDecode(const Args &a);
+// A job id from its decimal text; false when malformed.
+bool ParseJobId(const std::string &s, uint32_t &id);
+// The bytes of a job's spool file, read as the acting user (only the job's owner and
+// administrators may); false with the error printed and its exit code in `code`.
+bool ReadSpoolFile(const std::string &printer, const std::string &jobText, uint32_t job, std::string &bytes,
+                   int &code);
+// Draws a page of a queued job into a PNG file (cmd_render.cpp).
+int CmdJobRender(const Args &a);
 int CmdJobList(const Args &a);
 int CmdJobSave(const Args &a);
 int CmdJobDelete(const Args &a);

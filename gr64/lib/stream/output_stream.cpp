@@ -3,23 +3,26 @@
 
 #include <cstring>
 
-#include "core/system/memory.h"
 #include "gr64/lib/commands/command_groups.h"
 
 namespace {
 
 constexpr DWORD kBlockHeader = 8;
 
+// Blocks are not zeroed: every caller fills what it reserves (the record writers zero each
+// record themselves) and a command block is written whole, so a zeroing pass over each new
+// block would only be overwritten. Without a pool the driver's heap serves, unfilled as the pool
+// is.
 void *PoolAlloc(OutputStream *stream, SIZE_T size) {
   if (stream->pdev.poolAlloc) return stream->pdev.poolAlloc(stream->pdev.pool, size);
-  return MemAllocZeroed(size);
+  return GlobalAlloc(GMEM_FIXED, size);
 }
 
 void PoolFree(OutputStream *stream, void *block) {
   if (stream->pdev.poolFree)
     stream->pdev.poolFree(stream->pdev.pool, block);
-  else
-    MemFree(block);
+  else if (block)
+    GlobalFree(block);
 }
 
 void PutHeader(BYTE *header, BYTE type, DWORD length) {

@@ -97,6 +97,29 @@ TEST(ModelReader, LexicalRules) {
     EXPECT_EQ(ReadTrace(kLexCases[i].text), kLexCases[i].trace) << "row " << i;
 }
 
+// Keywords, options and values far longer than a token's first text, their runs crossing its
+// growth steps, with the bytes that change the value's scan standing at and around the steps.
+TEST(ModelReader, LongRunsCrossTheTextGrowth) {
+  const std::string k(1500, 'K'), o(2600, 'o'), a(1023, 'a'), b(511, 'b'), c(1536, 'c');
+  struct Row {
+    std::string text;
+    std::string trace;
+  };
+  const Row rows[] = {
+      {"*" + k + ": v\n", "0:" + k + "|||v;1"},  // 0
+      {"*A " + o + " " + k + ": v\n", "0:A|" + o + "|" + k + "|v;1"},
+      {"*A: " + a + "\"" + b + "\"" + c + "\n", "0:A|||" + a + "\"" + b + "\"" + c + ";1"},
+      {"*A: \"" + a + "\n" + c + "%\"" + b + "\"\n*B\n", "0:A|||\"" + a + "\\n" + c + "%\"" + b + "\";0:B|||;1"},
+      {"*A: (" + c + "\n" + a + ")" + b + "\n", "0:A|||(" + c + "\\n" + a + ")" + b + ";1"},
+      {"*A: \"" + c + "(\"\n*B\n", "3;0:B|||;1"},  // 5
+      {"*A: " + c, "1"},
+      {"*" + k, "1"},
+      {"*A " + o, "1"},
+  };
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++)
+    EXPECT_EQ(ReadTrace(rows[i].text), rows[i].trace) << "row " << i;
+}
+
 TEST(ModelReader, CharacterClasses) {
   EXPECT_EQ(ModelCharClass[(BYTE)' '], MCC_DELIMITER | MCC_BLANK);
   EXPECT_EQ(ModelCharClass[(BYTE)'\n'], MCC_DELIMITER | MCC_LINE_END);

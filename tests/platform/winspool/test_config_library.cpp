@@ -166,6 +166,47 @@ TEST_F(ConfigLibraryTest, TheLibraryIsKeptBetweenCallsUntilSomethingChanges) {
   }
 }
 
+// A change of the printer's driver is seen by the next call: it loads the configuration library
+// of the driver the printer has now, here a copy of the library under another name.
+TEST_F(ConfigLibraryTest, TheNextCallLoadsTheDriverThePrinterHasNow) {
+  DWORD needed = 0;
+  GetPrinterDriverW(printer, nullptr, 2, nullptr, 0, &needed);
+  std::vector<BYTE> buffer(needed);
+  ASSERT_TRUE(GetPrinterDriverW(printer, nullptr, 2, buffer.data(), needed, &needed)) << GetLastError();
+  DRIVER_INFO_2W own = *(const DRIVER_INFO_2W *)buffer.data();
+  const std::u16string ownConfig = (const char16_t *)own.pConfigFile;
+  const std::u16string copyConfig = ownConfig.substr(0, ownConfig.rfind(u'\\') + 1) + u"copyui.dll";
+  std::error_code ec;
+  std::filesystem::copy_file(machine->HostPath(ownConfig), machine->HostPath(copyConfig), ec);
+  ASSERT_FALSE(ec) << ec.message();
+  DRIVER_INFO_2W copy = own;
+  copy.pName = (LPWSTR)u"Copied Driver";
+  copy.pConfigFile = (LPWSTR)copyConfig.c_str();
+  ASSERT_TRUE(AddPrinterDriverW(nullptr, 2, (LPBYTE)&copy)) << GetLastError();
+  auto useDriver = [&](LPCWSTR name) {
+    DWORD size = 0;
+    GetPrinterW(printer, 2, nullptr, 0, &size);
+    std::vector<BYTE> info(size);
+    ASSERT_TRUE(GetPrinterW(printer, 2, info.data(), size, &size));
+    ((PRINTER_INFO_2W *)info.data())->pDriverName = (LPWSTR)name;
+    ASSERT_TRUE(SetPrinterW(printer, 2, info.data(), 0)) << GetLastError();
+  };
+  struct Row {
+    LPCWSTR driver;  // null: unchanged
+    bool copyLoaded;
+  };
+  const std::u16string ownName = (const char16_t *)own.pName;
+  const Row rows[] = {
+      {nullptr, false}, {nullptr, false}, {u"Copied Driver", true}, {nullptr, true}, {(LPCWSTR)ownName.c_str(), false},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    if (rows[r].driver) useDriver(rows[r].driver);
+    EXPECT_EQ(DeviceCapabilitiesW(kOffice, nullptr, DC_PAPERS, nullptr, nullptr), 9) << "row " << r;
+    // A library let go is unloaded at the next load, so only the one in use stays loaded.
+    EXPECT_EQ(GetModuleHandleW((LPCWSTR)copyConfig.c_str()) != nullptr, rows[r].copyLoaded) << "row " << r;
+  }
+}
+
 // Printer handles get their values as Windows gives them: a closed handle's value goes to the
 // next printer opened (the last closed first), and stays invalid until then.
 TEST_F(ConfigLibraryTest, ClosedHandleValuesAreGivenOutAgain) {

@@ -181,6 +181,7 @@ bool CheckPattern(Rec &r) {
 bool CheckRectangle(Rec &r) {
   uint8_t kind = r.u8(2);
   if (!r.Zero(1, 2) || !r.Zero(3, 4)) return false;
+  if (kind != 1 && kind != 5 && kind != 6) return r.Fail(2, Format("rectangle kind %u (1 box, 5 clip, 6)", kind));
   if (!r.Length(kind == 5 || kind == 6 ? 24 : 40, 4)) return false;
   r.Field("kind", kind);
   r.Rect("rect", 8);
@@ -231,14 +232,17 @@ bool CheckPath(Rec &r) {
 }
 
 bool CheckSpans(Rec &r) {
-  uint8_t flags = r.u8(2);
-  if (flags & ~0x1E) return r.Fail(2, Format("span flags 0x%02x", flags));
+  uint8_t flags = r.u8(2), place = flags & 0x0E;
+  // The record's place in its list: first (0x02), later (0x04), last (0x08 with one of them).
+  if ((flags & ~0x1E) || (place != 0x02 && place != 0x04 && place != 0x0A && place != 0x0C))
+    return r.Fail(2, Format("span flags 0x%02x", flags));
   if (!r.Zero(1, 2) || !r.Zero(3, 4)) return false;
   if (r.len < 24) return r.Fail(4, Format("record length %u below the span header", r.len));
   uint32_t entry = (flags & 0x10) ? 12 : 6, room = r.len - 24, count = room / entry;
   if (Round4(uint64_t(count) * entry) != room)
     return r.Fail(4, Format("record length %u holds no whole number of %u-byte spans", r.len, entry));
   r.Hex("flags", flags);
+  r.text += place == 0x0A ? " whole-list" : place == 0x02 ? " first" : place == 0x04 ? " later" : " last";
   r.Rect("bounds", 8);
   r.Field("spans", count);
   for (uint32_t i = 0; i < count && i < 4; i++) {
@@ -265,6 +269,12 @@ bool CheckRaster(Rec &r) {
   uint64_t rowBytes = Round4((width * kBits[format] + 7) / 8);
   uint64_t expected = Round4(56 + palette + rows * rowBytes);
   if (!r.Length(expected, 4)) return false;
+  // The destination rectangle is x, y, x + w, y + h of the fields at 40.
+  for (uint32_t i = 0; i < 4; i++) {
+    int64_t want = i < 2 ? int64_t(r.i32(40 + 4 * i)) : int64_t(r.i32(32 + 4 * i)) + r.i32(48 + 4 * (i - 2));
+    if (r.i32(8 + 4 * i) != want)
+      return r.Fail(8 + 4 * i, Format("destination rectangle value %d, x, y, w, h give %" PRId64, r.i32(8 + 4 * i), want));
+  }
   r.Hex("format", format);
   r.Hex("flags", flags);
   r.Hex("b1", r.u8(1));

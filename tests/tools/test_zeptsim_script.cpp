@@ -1,0 +1,229 @@
+// The zeptsim tool with page scripts and page drawing: a script's calls reach the printer's
+// graphics library with the script's values, page by page; a malformed script prints nothing;
+// 'job render' writes the same PNG bytes for the same page and refuses what it cannot draw.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/support/machine_fixture.h"
+#include "tests/support/recorder_printer.h"
+#include "tests/support/run_command.h"
+#include "tests/support/zeptsim_fixture.h"
+#include "zeptsim/users.h"
+
+namespace {
+
+using Result = zepttest::CommandResult;
+using zepttest::RunZeptsim;
+
+// The source size and the destination of a logged DrvStretchBlt: "48x32 (30,40,78,72)". The
+// machine may hand the library a source surface holding only the rows it needs, so the source
+// rectangle is compared by its size.
+std::string Blt(const std::string &line) {
+  int l, t, r, b;
+  size_t at = line.find("src=(");
+  if (at == std::string::npos || sscanf(line.c_str() + at, "src=(%d,%d,%d,%d)", &l, &t, &r, &b) != 4) return line;
+  size_t dst = line.find("dst=(");
+  return std::to_string(r - l) + "x" + std::to_string(b - t) + " " +
+         (dst == std::string::npos ? "" : line.substr(dst + 4, line.find(')', dst) - dst - 3));
+}
+
+std::string Join(const std::vector<std::string> &lines) {
+  std::string s;
+  for (const std::string &l : lines) s += l + "\n";
+  return s;
+}
+
+class ZeptsimScriptTest : public zepttest::MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    std::string why;
+    ASSERT_TRUE(zepttest::InstallRecorderPrinter(*machine, u"Recorder", why)) << why;
+    zepttest::StartRecorderLog(*machine);
+  }
+  void TearDown() override {
+    unsetenv("ZEPT_TEST_DDI_LOG");
+    ZeptProcessSetUser("Administrator", 1);
+    MachineTest::TearDown();
+  }
+  std::string M() const { return "--machine " + machine->root() + " "; }
+  std::string File(const std::string &name, const std::string &text) const {
+    std::string path = machine->root() + "/" + name;
+    zepttest::WriteHostFile(path, text);
+    return path;
+  }
+};
+
+// The picture of the demo: 96 x 64 pixels, 24 bits.
+const std::string kPicture = std::string(ZEPT_SOURCE_DIR) + "/data/demo/picture.png";
+
+TEST_F(ZeptsimScriptTest, AScriptsImageCallsReachTheLibraryPageByPage) {
+  std::string script = File("pictures.gdi",
+                            "# three images on two pages\n"
+                            "image 10 20 " + kPicture + "\n"
+                            "image 5 6 200 100 " + kPicture + "\n"
+                            "page\n"
+                            "stretchmode COLORONCOLOR\n"
+                            "stretch 30 40 48 32 " + kPicture + " 8 4 48 32\n");
+  Result r = RunZeptsim(M() + "print Recorder " + script);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("printed pages 1-2 of 2 as job"), std::string::npos) << r.output;
+  std::string drawn = Join(zepttest::RecorderLinesOf({"DrvStartPage", "DrvStretchBlt", "DrvSendPage"}));
+  // Each line's source and destination rectangles are the script's, in device pixels.
+  const char *kExpected =
+      "DrvStartPage\n"
+      "DrvStretchBlt format=5 size=96x64 src=(0,0,96,64) dst=(10,20,106,84)";
+  EXPECT_EQ(drawn.substr(0, strlen(kExpected)), kExpected) << drawn;
+  std::vector<std::string> blts = zepttest::RecorderLinesOf({"DrvStretchBlt"});
+  ASSERT_EQ(blts.size(), 3u) << drawn;
+  EXPECT_EQ(Blt(blts[1]), "96x64 (5,6,205,106)") << blts[1];
+  EXPECT_EQ(Blt(blts[2]), "48x32 (30,40,78,72)") << blts[2];
+  EXPECT_EQ(zepttest::RecorderLinesOf({"DrvSendPage"}).size(), 2u) << drawn;
+
+  // Page 2 alone: its calls only.
+  zepttest::StartRecorderLog(*machine);
+  r = RunZeptsim(M() + "print Recorder " + script + " --pages 2");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  blts = zepttest::RecorderLinesOf({"DrvStretchBlt"});
+  ASSERT_EQ(blts.size(), 1u);
+  EXPECT_EQ(Blt(blts[0]), "48x32 (30,40,78,72)") << blts[0];
+}
+
+// Fills: each reaches DrvBitBlt with its rectangle, raster operation, the script's colour and the
+// clip in force.
+TEST_F(ZeptsimScriptTest, AScriptsFillsReachTheLibraryWithTheirBrushAndClip) {
+  std::string script = File("fills.gdi",
+                            "colour 0000ff\n"
+                            "rect 10 20 110 70\n"
+                            "clip 0 0 50 50\n"
+                            "patblt 5 5 100 100 DSTINVERT\n"
+                            "clip none\n"
+                            "bitblt 1 2 3 4 BLACKNESS\n");
+  Result r = RunZeptsim(M() + "print Recorder " + script);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  std::vector<std::string> blts = zepttest::RecorderLinesOf({"DrvBitBlt"});
+  ASSERT_EQ(blts.size(), 3u) << Join(blts);
+  // Up to the clip, which the machine may hand over as it likes.
+  for (std::string &b : blts) b = b.substr(0, b.find(" clip="));
+  EXPECT_EQ(blts[0], "DrvBitBlt rop4=f0f0 trg=(10,20,110,70) src=none brush=0000ff");
+  EXPECT_EQ(blts[2], "DrvBitBlt rop4=0000 trg=(1,2,4,6) src=none brush=none");
+  // The clipped inversion paints inside the clip only.
+  int l = 0, t = 0, rr = 0, b = 0;
+  ASSERT_EQ(sscanf(blts[1].c_str(), "DrvBitBlt rop4=5555 trg=(%d,%d,%d,%d)", &l, &t, &rr, &b), 4) << blts[1];
+  EXPECT_TRUE(l >= 5 && t >= 5 && rr <= 50 && b <= 50) << blts[1];
+}
+
+TEST_F(ZeptsimScriptTest, CallsTheLibraryRefusesAreNamedByScriptLine) {
+  zepttest::StartRecorderLog(*machine);
+  setenv("ZEPT_TEST_DDI_REFUSE", "DrvStretchBlt", 1);
+  std::string script = File("refused.gdi",
+                            "colour 00ff00\n"
+                            "image 0 0 " + kPicture + "\n"
+                            "image 0 100 " + kPicture + "\n");
+  Result r = RunZeptsim(M() + "print Recorder " + script);
+  unsetenv("ZEPT_TEST_DDI_REFUSE");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("zeptsim:   2 script call(s) on page 1, first ERROR_"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("(" + script + ":2, image)"), std::string::npos) << r.output;
+}
+
+TEST_F(ZeptsimScriptTest, AMalformedScriptPrintsNothing) {
+  struct Row {
+    const char *text;
+    const char *error;  // after "zeptsim: FILE:"
+  };
+  const Row kRows[] = {
+      {"rect 0 0 10 10\npage\nrect 0 0 10\n", "3: 'rect' takes L T R B"},
+      {"image 0 0 nowhere.png\n", "1: cannot read the image "},
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    zepttest::StartRecorderLog(*machine);
+    std::string script = File("bad" + std::to_string(i) + ".gdi", kRows[i].text);
+    Result r = RunZeptsim(M() + "print Recorder " + script);
+    EXPECT_EQ(r.exit, 1) << "row " << i << ": " << r.output;
+    std::string expected = "zeptsim: " + script + ":" + kRows[i].error;
+    EXPECT_EQ(r.output.substr(0, expected.size()), expected) << "row " << i << ": " << r.output;
+    EXPECT_TRUE(zepttest::RecorderLinesOf({"DrvStartDoc"}).empty()) << "row " << i;
+  }
+}
+
+// The width and height of a PNG file and whether it holds a time chunk.
+bool PngFacts(const std::string &bytes, uint32_t &width, uint32_t &height, bool &timed) {
+  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return false;
+  auto be32 = [&](size_t at) {
+    return uint32_t((unsigned char)bytes[at]) << 24 | uint32_t((unsigned char)bytes[at + 1]) << 16 |
+           uint32_t((unsigned char)bytes[at + 2]) << 8 | (unsigned char)bytes[at + 3];
+  };
+  width = be32(16);
+  height = be32(20);
+  timed = bytes.find("tIME") != std::string::npos;
+  return true;
+}
+
+TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
+  // A job of the sample printer: its pages carry drawing records.
+  std::string text = File("one.txt", "one page\n");
+  Result r = RunZeptsim(M() + "printer add Office");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  r = RunZeptsim(M() + "print Office " + text);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  std::string job = std::to_string(std::stoul(r.output.substr(r.output.find(" as job ") + 8)));
+  std::string a = machine->root() + "/a.png", b = machine->root() + "/b.png";
+  for (const std::string &out : {a, b}) {
+    r = RunZeptsim(M() + "job render Office " + job + " --page 1 --dpi 50 --out " + out);
+    ASSERT_EQ(r.exit, 0) << r.output;
+  }
+  std::string bytes = zepttest::ReadHostFile(a);
+  EXPECT_EQ(bytes, zepttest::ReadHostFile(b));
+  uint32_t width = 0, height = 0;
+  bool timed = true;
+  ASSERT_TRUE(PngFacts(bytes, width, height, timed));
+  // A4 at 600 dpi (4760 x 6816 dots) at 50 dpi, rounded up.
+  EXPECT_EQ(width, 397u);
+  EXPECT_EQ(height, 568u);
+  EXPECT_FALSE(timed);
+
+  struct Row {
+    std::string args;
+    int exit;
+    std::string says;
+  };
+  const Row kRows[] = {
+      {"job render Office " + job + " --page 1", 2, "usage: zeptsim job render PRINTER JOB --page N --out FILE.png"},
+      {"job render Office " + job + " --out " + a + " --page 0", 2, "--page takes a page number from 1"},
+      {"job render Office " + job + " --out " + a + " --page 1 --dpi 0", 2, "--dpi takes a number from 1 to 9600"},
+      {"job render Office " + job + " --out " + a + " --page 2", 1, "the job has no drawing records on page 2"},
+      {"job render Office 999 --out " + a + " --page 1", 1, "no job 999 on printer 'Office'"},
+      // 5
+      {"job render Office " + job + " --out " + machine->root() + "/no/such/dir/x.png --page 1 --dpi 10", 1,
+       "cannot write " + machine->root() + "/no/such/dir/x.png"},
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    r = RunZeptsim(M() + kRows[i].args);
+    EXPECT_EQ(r.exit, kRows[i].exit) << "row " << i << ": " << r.output;
+    EXPECT_NE(r.output.find(kRows[i].says), std::string::npos) << "row " << i << ": " << r.output;
+  }
+  // A failed render leaves the file it would have written as it was.
+  EXPECT_EQ(zepttest::ReadHostFile(a), bytes);
+
+  // A stream cut short: the page is drawn from the records before the fault, which is named.
+  std::string number = job;
+  while (number.size() < 5) number = "0" + number;
+  std::string spool = machine->root() + "/drive_c/Windows/System32/spool/PRINTERS/" + number + ".SPL";
+  std::string stream = zepttest::ReadHostFile(spool);
+  ASSERT_GT(stream.size(), 8u);
+  zepttest::WriteHostFile(spool, stream.substr(0, stream.size() - 3));
+  std::string cut = machine->root() + "/cut.png";
+  r = RunZeptsim(M() + "job render Office " + job + " --page 1 --dpi 50 --out " + cut);
+  EXPECT_EQ(r.exit, 1) << r.output;
+  EXPECT_NE(r.output.find("malformed job stream at offset"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("; the page is drawn from the records before it"), std::string::npos) << r.output;
+  EXPECT_FALSE(zepttest::ReadHostFile(cut).empty());
+}
+
+}  // namespace

@@ -1,0 +1,422 @@
+// Page drawing from the records of a job stream.
+//
+// The page is white at the start. Drawing records paint through the clip in force with the raster
+// operation in force: a fill (box, spans, path) takes the paint as its source, an image its own
+// pixels, with the paint as the pattern. The paint is the first colour of the colour record, or
+// the pattern tile when a pattern is in force (set bits in the first colour, clear bits in the
+// second, or left alone when the background is transparent); the tile lies at the page's origin.
+// Paths are filled through pixel centres; a Bezier segment is followed as 16 straight pieces.
+//
+// Caveats: stroked paths and text records are not drawn (they are named and marked); line
+// styles are read and ignored; the source position of an image record is ignored, its rows are
+// stretched from the top-left of the rows sent to the destination, each pixel taking the source
+// pixel under its centre.
+#include "tools/zeptsim/jobdecode/job_render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace jobdecode {
+
+namespace {
+
+uint16_t U16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t U32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+int32_t I32(const uint8_t *p) { return int32_t(U32(p)); }
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+};
+
+// A ROP3 applied bit by bit: each set bit i of the code adds the combination of pattern (bit 2
+// of i), source (bit 1) and destination (bit 0) it stands for.
+uint8_t Rop3(uint8_t rop, uint8_t p, uint8_t s, uint8_t d) {
+  uint8_t out = 0;
+  for (int i = 0; i < 8; i++)
+    if (rop >> i & 1) out |= uint8_t((i & 4 ? p : ~p) & (i & 2 ? s : ~s) & (i & 1 ? d : ~d));
+  return out;
+}
+
+// Pixel rows [x0, x1) of each scan line from `top`: the area a clip or a fill covers.
+struct Area {
+  int64_t top = 0;
+  std::vector<std::vector<std::pair<int64_t, int64_t>>> rows;
+};
+
+// The half-open rectangle of a record's four values, in either order.
+struct Box {
+  int64_t l, t, r, b;
+};
+Box BoxAt(const uint8_t *p) {
+  int64_t a = I32(p), b = I32(p + 4), c = I32(p + 8), d = I32(p + 12);
+  return {std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d)};
+}
+
+// Fills a path record's subpaths through pixel centres: the area inside, by the alternate or
+// the winding rule.
+Area PathArea(const Record &rec, bool winding, int64_t height) {
+  struct Edge {
+    double x0, y0, x1, y1;
+    int dir;
+  };
+  std::vector<Edge> edges;
+  const uint8_t *b = rec.bytes.data();
+  uint32_t len = rec.length, o = 28;
+  bool multi = b[2] & 0x10;
+  uint32_t words = U32(b + 24), used = 0, body = words - (multi ? 1 : 0);
+  auto add = [&](double x0, double y0, double x1, double y1) {
+    if (y0 == y1) return;
+    edges.push_back(y0 < y1 ? Edge{x0, y0, x1, y1, 1} : Edge{x1, y1, x0, y0, -1});
+  };
+  while (used < body && o + 12 <= len) {
+    uint32_t n = U32(b + o);
+    double sx = I32(b + o + 4) / 16.0, sy = I32(b + o + 8) / 16.0, x = sx, y = sy;
+    o += 12;
+    used += 3;
+    for (uint32_t s = 0; s < n && o + 4 <= len; s++) {
+      if (U32(b + o) == 0 && o + 12 <= len) {
+        double nx = I32(b + o + 4) / 16.0, ny = I32(b + o + 8) / 16.0;
+        add(x, y, nx, ny);
+        x = nx, y = ny;
+        o += 12;
+        used += 3;
+      } else if (o + 28 <= len) {
+        double px[4] = {x, I32(b + o + 4) / 16.0, I32(b + o + 12) / 16.0, I32(b + o + 20) / 16.0};
+        double py[4] = {y, I32(b + o + 8) / 16.0, I32(b + o + 16) / 16.0, I32(b + o + 24) / 16.0};
+        for (int k = 1; k <= 16; k++) {
+          double t = k / 16.0, u = 1 - t;
+          double nx = u * u * u * px[0] + 3 * u * u * t * px[1] + 3 * u * t * t * px[2] + t * t * t * px[3];
+          double ny = u * u * u * py[0] + 3 * u * u * t * py[1] + 3 * u * t * t * py[2] + t * t * t * py[3];
+          add(x, y, nx, ny);
+          x = nx, y = ny;
+        }
+        o += 28;
+        used += 7;
+      } else {
+        break;
+      }
+    }
+    add(x, y, sx, sy);  // filled and clip paths are closed
+  }
+  Area area;
+  if (edges.empty()) return area;
+  double top = edges[0].y0, bottom = edges[0].y1;
+  for (const Edge &e : edges) top = std::min(top, e.y0), bottom = std::max(bottom, e.y1);
+  int64_t first = std::max<int64_t>(0, (int64_t)std::ceil(top - 0.5));
+  int64_t last = std::min<int64_t>(height - 1, (int64_t)std::ceil(bottom - 0.5) - 1);
+  area.top = first;
+  if (last < first) return area;
+  std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &c) { return a.y0 < c.y0; });
+  area.rows.resize(size_t(last - first + 1));
+  std::vector<std::pair<double, int>> cross;
+  size_t next = 0;
+  std::vector<const Edge *> active;
+  for (int64_t y = first; y <= last; y++) {
+    double yc = y + 0.5;
+    while (next < edges.size() && edges[next].y0 <= yc) active.push_back(&edges[next++]);
+    active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge *e) { return e->y1 <= yc; }),
+                 active.end());
+    cross.clear();
+    for (const Edge *e : active)
+      if (e->y0 <= yc && yc < e->y1) cross.push_back({e->x0 + (yc - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->dir});
+    std::sort(cross.begin(), cross.end());
+    int count = 0;
+    for (size_t i = 0; i + 1 < cross.size(); i++) {
+      count += winding ? cross[i].second : 1;
+      bool inside = winding ? count != 0 : (count & 1);
+      if (!inside) continue;
+      int64_t x0 = (int64_t)std::ceil(cross[i].first - 0.5), x1 = (int64_t)std::ceil(cross[i + 1].first - 0.5);
+      if (x0 < x1) area.rows[size_t(y - first)].push_back({x0, x1});
+    }
+  }
+  return area;
+}
+
+class Painter {
+ public:
+  Painter(Canvas &c) : c_(c) {}
+
+  void Colour(const Record &r) {
+    const uint8_t *b = r.bytes.data();
+    fore_ = {b[4], b[5], b[6]};
+    opaque_ = b[2] & 0x8;
+    if (opaque_) back_ = {b[7], b[8], b[9]};
+  }
+  void Pattern(const Record &r) {
+    const uint8_t *b = r.bytes.data();
+    tileSize_ = (b[1] & 0x80) ? b[2] : 0;
+    tile24_ = b[1] & 0x1;
+    tile_.assign(b + 6, b + 6 + U16(b + 4));
+  }
+  void Rop(uint8_t rop) { rop_ = rop; }
+  void ClipNone() { clip_ = kNone; }
+  void ClipRect(Box b) {
+    clip_ = kRect;
+    clipBox_ = b;
+  }
+  void ClipArea(Area a) {
+    clip_ = kArea;
+    clipArea_ = std::move(a);
+  }
+
+  // Paints pixels [x0, x1) of line y with the paint as the source.
+  void FillRun(int64_t y, int64_t x0, int64_t x1) {
+    Run(y, x0, x1, [&](int64_t x, int64_t yy, uint8_t *d) {
+      Rgb s;
+      if (!PaintAt(x, yy, s)) return;
+      d[0] = Rop3(rop_, s.r, s.r, d[0]);
+      d[1] = Rop3(rop_, s.g, s.g, d[1]);
+      d[2] = Rop3(rop_, s.b, s.b, d[2]);
+    });
+  }
+  void FillBox(Box b) {
+    for (int64_t y = std::max<int64_t>(b.t, 0); y < std::min<int64_t>(b.b, c_.height); y++) FillRun(y, b.l, b.r);
+  }
+  void FillArea(const Area &a) {
+    for (size_t i = 0; i < a.rows.size(); i++)
+      for (auto [x0, x1] : a.rows[i]) FillRun(a.top + int64_t(i), x0, x1);
+  }
+
+  // An image of `width` x `rows` pixels (`pixel` gives one) drawn at x, y, w, h.
+  template <typename PixelFn>
+  void Image(int64_t x, int64_t y, int64_t w, int64_t h, uint32_t width, uint32_t rows, PixelFn pixel) {
+    if (w <= 0 || h <= 0 || !width || !rows) return;
+    for (int64_t dy = std::max<int64_t>(0, -y); dy < h && y + dy < c_.height; dy++) {
+      // Each pixel takes the source pixel under its centre.
+      uint32_t sy = uint32_t(uint64_t(2 * dy + 1) * rows / uint64_t(2 * h));
+      Run(y + dy, std::max<int64_t>(x, 0), std::min<int64_t>(x + w, c_.width), [&](int64_t px, int64_t py, uint8_t *d) {
+        Rgb s = pixel(uint32_t(uint64_t(2 * (px - x) + 1) * width / uint64_t(2 * w)), sy), p;
+        PaintAt(px, py, p);
+        d[0] = Rop3(rop_, p.r, s.r, d[0]);
+        d[1] = Rop3(rop_, p.g, s.g, d[1]);
+        d[2] = Rop3(rop_, p.b, s.b, d[2]);
+      });
+    }
+  }
+
+  // The outline and diagonals of a box in magenta, ignoring the clip: where a record not drawn
+  // would have drawn.
+  void Mark(Box b, int64_t thick) {
+    auto dot = [&](int64_t x, int64_t y) {
+      for (int64_t dy = 0; dy < thick; dy++)
+        for (int64_t dx = 0; dx < thick; dx++) {
+          int64_t px = x + dx, py = y + dy;
+          if (px < std::max<int64_t>(b.l, 0) || py < std::max<int64_t>(b.t, 0) || px >= std::min<int64_t>(b.r, c_.width) ||
+              py >= std::min<int64_t>(b.b, c_.height))
+            continue;
+          uint8_t *d = &c_.rgb[(size_t(py) * c_.width + size_t(px)) * 3];
+          d[0] = 0xFF, d[1] = 0x00, d[2] = 0xFF;
+        }
+    };
+    int64_t l = std::max<int64_t>(b.l, -1), t = std::max<int64_t>(b.t, -1);
+    int64_t r = std::min<int64_t>(b.r, c_.width + 1), bo = std::min<int64_t>(b.b, c_.height + 1);
+    if (l >= r || t >= bo) return;
+    for (int64_t x = l; x < r; x++) dot(x, t), dot(x, bo - thick);
+    for (int64_t y = t; y < bo; y++) dot(l, y), dot(r - thick, y);
+    int64_t w = r - l, h = bo - t, n = std::max(w, h);
+    for (int64_t i = 0; i < n; i++) dot(l + i * w / n, t + i * h / n), dot(r - 1 - i * w / n, t + i * h / n);
+  }
+
+ private:
+  enum ClipKind { kNone, kRect, kArea };
+
+  // The paint at a pixel; false where a transparent pattern leaves it alone.
+  bool PaintAt(int64_t x, int64_t y, Rgb &out) const {
+    if (!tileSize_) {
+      out = fore_;
+      return true;
+    }
+    uint64_t tx = uint64_t(x % tileSize_ + tileSize_) % tileSize_, ty = uint64_t(y % tileSize_ + tileSize_) % tileSize_;
+    if (tile24_) {
+      size_t at = (ty * tileSize_ + tx) * 3;
+      if (at + 2 >= tile_.size()) return out = fore_, true;
+      out = {tile_[at + 2], tile_[at + 1], tile_[at]};
+      return true;
+    }
+    size_t at = ty * tileSize_ / 8 + tx / 8;
+    bool set = at < tile_.size() && (tile_[at] >> (7 - tx % 8) & 1);
+    if (set) return out = fore_, true;
+    out = back_;
+    return opaque_;
+  }
+
+  // Calls `fn` for each pixel of [x0, x1) on line y inside the page and the clip.
+  template <typename Fn>
+  void Run(int64_t y, int64_t x0, int64_t x1, Fn fn) {
+    if (y < 0 || y >= c_.height) return;
+    x0 = std::max<int64_t>(x0, 0);
+    x1 = std::min<int64_t>(x1, c_.width);
+    auto span = [&](int64_t a, int64_t b) {
+      for (int64_t x = std::max(a, x0); x < std::min(b, x1); x++) fn(x, y, &c_.rgb[(size_t(y) * c_.width + size_t(x)) * 3]);
+    };
+    if (clip_ == kNone) return span(x0, x1);
+    if (clip_ == kRect) {
+      if (y >= clipBox_.t && y < clipBox_.b) span(clipBox_.l, clipBox_.r);
+      return;
+    }
+    if (y < clipArea_.top || y >= clipArea_.top + int64_t(clipArea_.rows.size())) return;
+    for (auto [a, b] : clipArea_.rows[size_t(y - clipArea_.top)]) span(a, b);
+  }
+
+  Canvas &c_;
+  Rgb fore_{0, 0, 0}, back_{255, 255, 255};
+  bool opaque_ = false;
+  uint8_t rop_ = 0xCC;
+  uint32_t tileSize_ = 0;
+  bool tile24_ = false;
+  std::vector<uint8_t> tile_;
+  ClipKind clip_ = kNone;
+  Box clipBox_{};
+  Area clipArea_;
+};
+
+// The raster image record's pixels as colours.
+void DrawImage(Painter &p, const Record &r) {
+  const uint8_t *b = r.bytes.data();
+  uint8_t flags = b[2];
+  static constexpr uint32_t kBits[] = {1, 4, 8, 0, 24};
+  uint32_t bits = kBits[flags & 0x0F];
+  bool grey = flags & 0x10;
+  size_t palette = (flags & 0x20) || grey || bits == 24 ? 0 : (size_t(1) << bits) * 3;
+  uint32_t width = U32(b + 32), rows = U32(b + 36);
+  size_t rowBytes = ((uint64_t(width) * bits + 7) / 8 + 3) & ~size_t(3);
+  const uint8_t *pal = b + 56, *data = b + 56 + palette;
+  uint32_t most = (1u << (bits == 24 ? 8 : bits)) - 1;
+  p.Image(I32(b + 40), I32(b + 44), I32(b + 48), I32(b + 52), width, rows, [&](uint32_t x, uint32_t y) {
+    const uint8_t *row = data + y * rowBytes;
+    if (bits == 24) return Rgb{row[x * 3 + 2], row[x * 3 + 1], row[x * 3]};
+    uint32_t v = bits == 8 ? row[x] : bits == 4 ? (row[x / 2] >> (x % 2 ? 0 : 4) & 0xF) : (row[x / 8] >> (7 - x % 8) & 1);
+    if (palette) return Rgb{pal[v * 3 + 2], pal[v * 3 + 1], pal[v * 3]};
+    uint8_t level = uint8_t(v * 255 / most);
+    return Rgb{level, level, level};
+  });
+}
+
+// Averages (or repeats) the page's pixels to the asked size.
+Canvas Resample(const Canvas &in, uint32_t width, uint32_t height) {
+  Canvas out;
+  out.width = width;
+  out.height = height;
+  out.rgb.assign(size_t(width) * height * 3, 0);
+  for (uint32_t oy = 0; oy < height; oy++) {
+    uint64_t y0 = uint64_t(oy) * in.height / height, y1 = std::max(y0 + 1, uint64_t(oy + 1) * in.height / height);
+    for (uint32_t ox = 0; ox < width; ox++) {
+      uint64_t x0 = uint64_t(ox) * in.width / width, x1 = std::max(x0 + 1, uint64_t(ox + 1) * in.width / width);
+      uint64_t sum[3] = {0, 0, 0}, n = (x1 - x0) * (y1 - y0);
+      for (uint64_t y = y0; y < y1; y++)
+        for (uint64_t x = x0; x < x1; x++)
+          for (int k = 0; k < 3; k++) sum[k] += in.rgb[(y * in.width + x) * 3 + k];
+      for (int k = 0; k < 3; k++) out.rgb[(size_t(oy) * width + ox) * 3 + k] = uint8_t((sum[k] + n / 2) / n);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi, Canvas &out,
+                std::vector<NotDrawn> &notDrawn, std::string &why) {
+  auto first = std::find_if(records.begin(), records.end(), [&](const Record &r) { return r.page == page; });
+  if (first == records.end()) {
+    why = "the job has no drawing records on page " + std::to_string(page);
+    return false;
+  }
+  if (first->opcode != 0x60) {
+    why = "page " + std::to_string(page) + " does not begin with a page-begin record";
+    return false;
+  }
+  const uint8_t *pb = first->bytes.data();
+  uint32_t width = U32(pb + 4), height = U32(pb + 8), xres = U16(pb + 12), yres = U16(pb + 14);
+  if (!width || !height || uint64_t(width) * height > kMaxRenderPixels || !xres || !yres) {
+    why = "page " + std::to_string(page) + " of " + std::to_string(width) + " x " + std::to_string(height) +
+          " dots at " + std::to_string(xres) + " x " + std::to_string(yres) + " dpi cannot be drawn (at most " +
+          std::to_string(kMaxRenderPixels) + " dots)";
+    return false;
+  }
+  bool resample = dpi && (dpi != xres || dpi != yres);
+  uint64_t outW = resample ? (uint64_t(width) * dpi + xres - 1) / xres : width;
+  uint64_t outH = resample ? (uint64_t(height) * dpi + yres - 1) / yres : height;
+  if (outW * outH > kMaxRenderPixels) {
+    why = "page " + std::to_string(page) + " at " + std::to_string(dpi) + " dpi would be larger than " +
+          std::to_string(kMaxRenderPixels) + " pixels";
+    return false;
+  }
+  Canvas c;
+  c.width = width;
+  c.height = height;
+  c.rgb.assign(size_t(width) * height * 3, 0xFF);
+  Painter p(c);
+  std::map<std::string, NotDrawn> skipped;
+  std::vector<Box> marks;
+  auto skip = [&](const std::string &name, const Record &r, bool boxed) {
+    NotDrawn &n = skipped.try_emplace(name, NotDrawn{name, 0, boxed}).first->second;
+    n.count++;
+    if (boxed) marks.push_back(BoxAt(r.bytes.data() + 8));
+  };
+  for (auto it = first; it != records.end() && it->page == page; ++it) {
+    const Record &r = *it;
+    const uint8_t *b = r.bytes.data();
+    switch (r.opcode) {
+      case 0x10:
+        if (b[2] == 5) p.ClipRect(BoxAt(b + 8));
+        else if (b[2] == 1) p.FillBox(BoxAt(b + 8));
+        else skip("rectangle of kind " + std::to_string(b[2]), r, true);
+        break;
+      case 0x11:
+      case 0x12: {
+        uint8_t mode = b[2] & 0x7;
+        if (mode == 5) p.ClipArea(PathArea(r, false, height));
+        else if (mode == 0) skip("stroked path", r, true);
+        else p.FillArea(PathArea(r, mode == 2 || mode == 4, height));
+        if (mode == 3 || mode == 4) skip("stroke of a stroked and filled path", r, false);
+        break;
+      }
+      case 0x13: {
+        bool wide = b[2] & 0x10;
+        uint32_t entry = wide ? 12 : 6, count = (r.length - 24) / entry;
+        for (uint32_t i = 0; i < count; i++) {
+          const uint8_t *e = b + 24 + i * entry;
+          int64_t y = wide ? I32(e) : int16_t(U16(e)), x0 = wide ? I32(e + 4) : int16_t(U16(e + 2)),
+                  x1 = wide ? I32(e + 8) : int16_t(U16(e + 4));
+          p.FillRun(y, std::min(x0, x1), std::max(x0, x1) + 1);
+        }
+        break;
+      }
+      case 0x20: DrawImage(p, r); break;
+      case 0x30: p.Colour(r); break;
+      case 0x31: p.Rop(b[1]); break;
+      case 0x37: p.ClipNone(); break;
+      case 0x40: p.Pattern(r); break;
+      case 0x32: case 0x33: case 0x34: case 0x35: case 0x36: case 0x50: case 0x54: case 0x56: case 0x60: case 0x61:
+        break;  // state the drawing here does not need: background mode (the colour record has it),
+                // line styles, fonts and glyph definitions
+      case 0x51: skip("glyph data", r, true); break;
+      case 0x52: skip("glyph string", r, true); break;
+      case 0x53: case 0x57: skip("glyph bitmap", r, true); break;
+      case 0x55: skip("cached glyph string", r, true); break;
+      default: {
+        char name[32];
+        snprintf(name, sizeof name, "record 0x%02X", r.opcode);
+        skip(name, r, false);
+      }
+    }
+  }
+  int64_t thick = dpi && dpi < xres ? (xres + dpi - 1) / dpi : 1;
+  for (const Box &m : marks) p.Mark(m, thick);
+  notDrawn.clear();
+  for (const auto &kv : skipped) notDrawn.push_back(kv.second);
+  if (!resample) {
+    out = std::move(c);
+    out.dpiX = xres;
+    out.dpiY = yres;
+    return true;
+  }
+  out = Resample(c, uint32_t(outW), uint32_t(outH));
+  out.dpiX = out.dpiY = dpi;
+  return true;
+}
+
+}  // namespace jobdecode

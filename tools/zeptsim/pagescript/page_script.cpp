@@ -1,0 +1,408 @@
+// Page scripts: reading the text into calls, and the images they name.
+#include "tools/zeptsim/pagescript/page_script.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string_view>
+
+namespace pagescript {
+
+namespace {
+
+using Words = std::vector<std::string_view>;
+
+// ROP codes by name: the documented 32-bit codes of the raster operations.
+struct RopName {
+  const char *name;
+  uint32_t code;
+};
+constexpr RopName kRops[] = {
+    {"SRCCOPY",     0x00CC0020}, {"SRCPAINT",   0x00EE0086}, {"SRCAND",    0x008800C6},
+    {"SRCINVERT",   0x00660046}, {"SRCERASE",   0x00440328}, {"NOTSRCCOPY", 0x00330008},
+    {"NOTSRCERASE", 0x001100A6}, {"MERGECOPY",  0x00C000CA}, {"MERGEPAINT", 0x00BB0226},
+    {"PATCOPY",     0x00F00021}, {"PATPAINT",   0x00FB0A09}, {"PATINVERT",  0x005A0049},
+    {"DSTINVERT",   0x00550009}, {"BLACKNESS",  0x00000042}, {"WHITENESS",  0x00FF0062},
+};
+
+// Stretch modes (SetStretchBltMode) and clip combinations (ExtSelectClipRgn: RGN_AND 1 to
+// RGN_COPY 5) by name.
+struct ModeName {
+  const char *name;
+  int value;
+};
+constexpr ModeName kStretchModes[] = {
+    {"BLACKONWHITE", 1}, {"WHITEONBLACK", 2}, {"COLORONCOLOR", 3}, {"HALFTONE", 4},
+};
+constexpr ModeName kClipModes[] = {
+    {"and", 1}, {"or", 2}, {"xor", 3}, {"diff", 4}, {"copy", 5},
+};
+
+bool SameText(std::string_view a, const char *b) {
+  size_t n = strlen(b);
+  if (a.size() != n) return false;
+  for (size_t i = 0; i < n; i++)
+    if (tolower((unsigned char)a[i]) != tolower((unsigned char)b[i])) return false;
+  return true;
+}
+
+// A decimal 32-bit signed value.
+bool Int32(std::string_view w, int32_t &v) {
+  size_t i = w.size() && (w[0] == '-' || w[0] == '+') ? 1 : 0;
+  if (i == w.size() || w.size() - i > 10) return false;
+  int64_t n = 0;
+  for (size_t j = i; j < w.size(); j++) {
+    if (w[j] < '0' || w[j] > '9') return false;
+    n = n * 10 + (w[j] - '0');
+  }
+  if (w[0] == '-') n = -n;
+  if (n < INT32_MIN || n > INT32_MAX) return false;
+  v = (int32_t)n;
+  return true;
+}
+
+bool Hex(std::string_view w, size_t digits, uint32_t &v) {
+  if (w.size() != digits) return false;
+  v = 0;
+  for (char c : w) {
+    int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (d < 0) return false;
+    v = v << 4 | (uint32_t)d;
+  }
+  return true;
+}
+
+// A ROP by name or as 0x followed by eight hex digits.
+bool Rop(std::string_view w, uint32_t &v) {
+  for (const RopName &r : kRops)
+    if (SameText(w, r.name)) return v = r.code, true;
+  return w.size() == 10 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X') && Hex(w.substr(2), 8, v);
+}
+
+// True when the ROP's result does not depend on a source: its ROP3 gives the same bit for a
+// source bit of 0 and 1 in each of the four pattern-destination combinations.
+bool TakesNoSource(uint32_t rop) {
+  uint32_t rop3 = rop >> 16 & 0xFF;
+  return ((rop3 >> 2) & 0x33) == (rop3 & 0x33);
+}
+
+class Parser {
+ public:
+  Parser(const std::string &name, const std::string &folder, Script &out) : name_(name), folder_(folder), out_(out) {}
+
+  bool Line(unsigned number, std::string_view text, std::string &why) {
+    line_ = number;
+    Words w;
+    size_t i = 0;
+    while (i < text.size()) {
+      while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
+      if (i == text.size() || text[i] == '#') break;
+      size_t start = i;
+      while (i < text.size() && text[i] != ' ' && text[i] != '\t') i++;
+      w.push_back(text.substr(start, i - start));
+    }
+    if (w.empty()) return true;
+    for (const Command &c : kCommands) {
+      if (w[0] != c.name) continue;
+      size_t args = w.size() - 1;
+      if (args < c.least || args > c.most)
+        return Fail(why, "'" + std::string(c.name) + "' takes " + c.usage);
+      Call call{};
+      call.line = number;
+      std::string what;
+      // A parser failing without saying why was given words in a number its call does not take.
+      if (!(this->*c.parse)(w, call, what))
+        return Fail(why, "'" + std::string(c.name) + (what.empty() ? "' takes " + std::string(c.usage) : "': " + what));
+      if (c.parse != &Parser::PageBreak) Add(call);
+      return true;
+    }
+    std::string calls;
+    for (const Command &c : kCommands) calls += (calls.empty() ? "" : ", ") + std::string(c.name);
+    return Fail(why, "unknown call '" + std::string(w[0]) + "' (calls: " + calls + ")");
+  }
+
+  void Finish() {
+    if (out_.pages.empty()) NewPage();
+  }
+
+ private:
+  struct Command {
+    const char *name;
+    size_t least, most;  // words after the name
+    const char *usage;
+    bool (Parser::*parse)(const Words &, Call &, std::string &);
+  };
+  static const Command kCommands[9];
+
+  bool Fail(std::string &why, const std::string &what) {
+    why = name_ + ":" + std::to_string(line_) + ": " + what;
+    return false;
+  }
+
+  void NewPage() {
+    // The new page's prelude: the last colour and stretch mode, and the clip calls since the
+    // clip was last set whole, of every page so far.
+    std::vector<Call> prelude;
+    if (colour_.line) prelude.push_back(colour_);
+    if (mode_.line) prelude.push_back(mode_);
+    prelude.insert(prelude.end(), clips_.begin(), clips_.end());
+    out_.preludes.push_back(std::move(prelude));
+    out_.pages.emplace_back();
+  }
+
+  void Add(const Call &c) {
+    if (out_.pages.empty()) NewPage();
+    out_.pages.back().push_back(c);
+    if (c.op == Op::kColour) colour_ = c;
+    if (c.op == Op::kStretchMode) mode_ = c;
+    if (c.op == Op::kClip || c.op == Op::kClipNone || (c.op == Op::kClipMode && c.mode == 5)) clips_.clear();
+    if (c.op == Op::kClip || c.op == Op::kClipMode) clips_.push_back(c);
+  }
+
+  bool Numbers(const Words &w, size_t from, size_t count, int32_t *v, std::string &what) {
+    for (size_t i = 0; i < count; i++)
+      if (!Int32(w[from + i], v[i])) {
+        what = "'" + std::string(w[from + i]) + "' is no 32-bit whole number";
+        return false;
+      }
+    return true;
+  }
+
+  bool RopWord(std::string_view word, uint32_t &rop, std::string &what) {
+    if (Rop(word, rop)) return true;
+    what = "unknown ROP '" + std::string(word) + "' (a name such as SRCCOPY or PATCOPY, or 0x followed by 8 hex digits)";
+    return false;
+  }
+
+  int ImageIndex(std::string_view word) {
+    std::string path(word);
+    if (path[0] != '/' && !folder_.empty()) path = folder_ + "/" + path;
+    for (size_t i = 0; i < out_.images.size(); i++)
+      if (out_.images[i] == path) return (int)i;
+    out_.images.push_back(path);
+    firstUse_.push_back(line_);
+    return (int)out_.images.size() - 1;
+  }
+
+  bool Colour(const Words &w, Call &c, std::string &what) {
+    uint32_t rgb;
+    if (!Hex(w[1], 6, rgb)) {
+      what = "'" + std::string(w[1]) + "' is no colour RRGGBB in hex";
+      return false;
+    }
+    c.op = Op::kColour;
+    c.v[0] = (int32_t)((rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);  // COLORREF 0x00BBGGRR
+    return true;
+  }
+
+  bool Rect(const Words &w, Call &c, std::string &what) {
+    int32_t r[4];
+    if (!Numbers(w, 1, 4, r, what)) return false;
+    int64_t width = (int64_t)r[2] - r[0], height = (int64_t)r[3] - r[1];
+    if (width < INT32_MIN || width > INT32_MAX || height < INT32_MIN || height > INT32_MAX) {
+      what = "the rectangle's width or height is beyond 32 bits";
+      return false;
+    }
+    c.op = Op::kPatBlt;
+    c.v[0] = r[0], c.v[1] = r[1], c.v[2] = (int32_t)width, c.v[3] = (int32_t)height;
+    c.rop = 0x00F00021;  // PATCOPY
+    return true;
+  }
+
+  bool Blt(const Words &w, Call &c, std::string &what) {
+    if (w.size() != 6 && w.size() != 9) return false;
+    if (!Numbers(w, 1, 4, c.v, what) || !RopWord(w[5], c.rop, what)) return false;
+    c.op = w[0] == "patblt" ? Op::kPatBlt : Op::kBitBlt;
+    if (w.size() == 9) {
+      c.image = ImageIndex(w[6]);
+      return Numbers(w, 7, 2, c.v + 4, what);
+    }
+    if (!TakesNoSource(c.rop)) {
+      what = "the ROP " + std::string(w[5]) + " takes a source, which this call has none of";
+      return false;
+    }
+    return true;
+  }
+
+  bool ImageCall(const Words &w, Call &c, std::string &what) {
+    // X Y FILE, or X Y W H FILE.
+    if (w.size() != 4 && w.size() != 6) return false;
+    if (!Numbers(w, 1, w.size() - 2, c.v, what)) return false;
+    c.op = Op::kImage;
+    c.rop = 0x00CC0020;  // SRCCOPY
+    c.image = ImageIndex(w.back());
+    c.ownSize = w.size() == 4;
+    c.wholeImage = true;
+    return true;
+  }
+
+  bool Stretch(const Words &w, Call &c, std::string &what) {
+    // X Y W H FILE, then a source rectangle of four numbers, a ROP, or both.
+    size_t args = w.size() - 1;
+    if (args != 5 && args != 6 && args != 9 && args != 10) return false;
+    if (!Numbers(w, 1, 4, c.v, what)) return false;
+    c.image = ImageIndex(w[5]);
+    if (args >= 9 && !Numbers(w, 6, 4, c.v + 4, what)) return false;
+    c.rop = 0x00CC0020;
+    if ((args == 6 || args == 10) && !RopWord(w[args], c.rop, what)) return false;
+    c.wholeImage = args < 9;
+    c.op = Op::kStretchBlt;
+    return true;
+  }
+
+  bool StretchMode(const Words &w, Call &c, std::string &what) {
+    c.op = Op::kStretchMode;
+    for (const ModeName &m : kStretchModes)
+      if (SameText(w[1], m.name) || (w[1].size() == 1 && w[1][0] == '0' + m.value)) return c.v[0] = m.value, true;
+    what = "unknown mode '" + std::string(w[1]) + "' (BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE or 1-4)";
+    return false;
+  }
+
+  bool Clip(const Words &w, Call &c, std::string &what) {
+    if (w.size() == 2) {
+      if (w[1] != "none") return false;
+      c.op = Op::kClipNone;
+      return true;
+    }
+    size_t at = 1;
+    c.op = Op::kClip;
+    if (w.size() == 6) {
+      c.op = Op::kClipMode;
+      for (const ModeName &m : kClipModes)
+        if (w[1] == m.name) c.mode = m.value;
+      if (!c.mode) {
+        what = "unknown combination '" + std::string(w[1]) + "' (and, or, xor, diff, copy)";
+        return false;
+      }
+      at = 2;
+    } else if (w.size() != 5) {
+      return false;
+    }
+    return Numbers(w, at, 4, c.v, what);
+  }
+
+  bool PageBreak(const Words &, Call &, std::string &) {
+    if (out_.pages.empty()) NewPage();
+    NewPage();
+    return true;
+  }
+
+ public:
+  std::vector<unsigned> firstUse_;  // the first line naming each image
+
+ private:
+  const std::string &name_, &folder_;
+  Script &out_;
+  unsigned line_ = 0;
+  Call colour_{}, mode_{};
+  std::vector<Call> clips_;
+};
+
+const Parser::Command Parser::kCommands[9] = {
+    {"colour",      1, 1,  "RRGGBB",                                &Parser::Colour},
+    {"rect",        4, 4,  "L T R B",                               &Parser::Rect},
+    {"patblt",      5, 5,  "X Y W H ROP",                           &Parser::Blt},
+    {"bitblt",      5, 8,  "X Y W H ROP [FILE SX SY]",              &Parser::Blt},
+    {"image",       3, 5,  "X Y [W H] FILE",                        &Parser::ImageCall},
+    {"stretch",     5, 10, "X Y W H FILE [SX SY SW SH] [ROP]",      &Parser::Stretch},
+    {"stretchmode", 1, 1,  "MODE",                                  &Parser::StretchMode},
+    {"clip",        1, 5,  "none, L T R B or MODE L T R B",         &Parser::Clip},
+    {"page",        0, 0,  "no words",                              &Parser::PageBreak},
+};
+
+bool ParseText(const std::string &name, const std::string &folder, const std::string &text, Script &out,
+               std::vector<unsigned> *firstUse, std::string &why) {
+  out = Script();
+  out.name = name;
+  Parser p(name, folder, out);
+  size_t at = 0;
+  unsigned number = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string_view line(text.data() + at, end - at);
+    number++;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > kMaxLineBytes) {
+      why = name + ":" + std::to_string(number) + ": a line longer than " + std::to_string(kMaxLineBytes) + " bytes";
+      return false;
+    }
+    for (char ch : line)
+      if ((unsigned char)ch < 0x20 && ch != '\t') {
+        why = name + ":" + std::to_string(number) + ": a control character in the line";
+        return false;
+      }
+    if (!p.Line(number, line, why)) return false;
+    at = end + 1;
+  }
+  p.Finish();
+  if (firstUse) *firstUse = p.firstUse_;
+  return true;
+}
+
+}  // namespace
+
+bool IsScriptName(const std::string &name) { return name.size() > 4 && name.compare(name.size() - 4, 4, ".gdi") == 0; }
+
+bool Parse(const std::string &name, const std::string &folder, const std::string &text, Script &out,
+           std::string &why) {
+  return ParseText(name, folder, text, out, nullptr, why);
+}
+
+bool Load(const std::string &path, const std::string &text, Script &out, std::string &why) {
+  size_t slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
+  std::vector<unsigned> firstUse;
+  if (!ParseText(path, folder, text, out, &firstUse, why)) return false;
+  for (size_t i = 0; i < out.images.size(); i++) {
+    Image im;
+    if (!ReadImage(out.images[i], im, why)) {
+      why = path + ":" + std::to_string(firstUse[i]) + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ReadImage(const std::string &path, Image &out, std::string &why) {
+  FILE *f = fopen(path.c_str(), "rb");
+  if (!f) {
+    why = "cannot read the image " + path + ": " + strerror(errno);
+    return false;
+  }
+  png_image image;
+  memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  bool ok = png_image_begin_read_from_stdio(&image, f);
+  if (ok && (!image.width || !image.height || (uint64_t)image.width * image.height > kMaxImagePixels)) {
+    png_image_free(&image);
+    fclose(f);
+    why = path + " is larger than " + std::to_string(kMaxImagePixels) + " pixels";
+    return false;
+  }
+  if (ok) {
+    bool indexed = (image.format & PNG_FORMAT_FLAG_COLORMAP) || !(image.format & PNG_FORMAT_FLAG_COLOR);
+    out.width = (int)image.width;
+    out.height = (int)image.height;
+    out.bits = indexed ? 8 : 24;
+    image.format = indexed ? PNG_FORMAT_BGR_COLORMAP : PNG_FORMAT_BGR;
+    size_t stride = ((size_t)image.width * (indexed ? 1 : 3) + 3) & ~(size_t)3;
+    out.rows.assign(stride * image.height, 0);
+    std::vector<uint8_t> colormap(indexed ? PNG_IMAGE_COLORMAP_SIZE(image) : 0);
+    png_color white = {255, 255, 255};
+    ok = png_image_finish_read(&image, &white, out.rows.data(), (png_int_32)stride, indexed ? colormap.data() : nullptr);
+    out.colors.clear();
+    for (size_t i = 0; ok && i + 2 < colormap.size() && out.colors.size() < image.colormap_entries; i += 3)
+      out.colors.push_back(RGBQUAD{colormap[i], colormap[i + 1], colormap[i + 2], 0});
+  }
+  if (!ok) why = path + " is not a readable PNG image: " + image.message;
+  png_image_free(&image);
+  fclose(f);
+  return ok;
+}
+
+}  // namespace pagescript

@@ -1,0 +1,178 @@
+// Page scripts: running a page's calls on a device context.
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+#include "tools/zeptsim/pagescript/page_script.h"
+
+namespace pagescript {
+
+static_assert(RGN_AND == 1 && RGN_OR == 2 && RGN_XOR == 3 && RGN_DIFF == 4 && RGN_COPY == 5,
+              "clip combinations are kept as their documented values");
+
+namespace {
+
+const char *CallName(Op op) {
+  static constexpr const char *kNames[] = {"colour",  "patblt",      "bitblt", "stretch", "image",
+                                           "stretchmode", "clip", "clip",   "clip"};
+  size_t i = (size_t)op;
+  return i < std::size(kNames) ? kNames[i] : "call";
+}
+
+// The BITMAPINFO of an image: its header and colours.
+std::vector<uint8_t> InfoOf(const Image &im) {
+  std::vector<uint8_t> info(sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * (im.colors.size() + 1));
+  BITMAPINFO *bmi = (BITMAPINFO *)info.data();
+  bmi->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi->bmiHeader.biWidth = im.width;
+  bmi->bmiHeader.biHeight = -im.height;  // top-down rows
+  bmi->bmiHeader.biPlanes = 1;
+  bmi->bmiHeader.biBitCount = (WORD)im.bits;
+  bmi->bmiHeader.biCompression = BI_RGB;
+  bmi->bmiHeader.biClrUsed = (DWORD)im.colors.size();
+  if (!im.colors.empty()) memcpy(bmi->bmiColors, im.colors.data(), sizeof(RGBQUAD) * im.colors.size());
+  return info;
+}
+
+}  // namespace
+
+bool Runner::RunPage(const Script &s, size_t page, bool fresh, Refusals &refused, std::string &why) {
+  if (page >= s.pages.size()) return true;
+  if (fresh)
+    for (const Call &c : s.preludes[page])
+      if (!Run(s, c, refused, why)) return false;
+  for (const Call &c : s.pages[page])
+    if (!Run(s, c, refused, why)) return false;
+  return true;
+}
+
+// The image of a call decoded (the last one is kept).
+bool Runner::UseImage(const Script &s, const Call &c, std::string &why) {
+  if (imageIndex_ == c.image) return true;
+  imageIndex_ = -1;
+  if (memory_) {
+    SelectObject(memory_, oldBitmap_);
+    DeleteDC(memory_);
+    memory_ = nullptr;
+  }
+  if (section_) DeleteObject(section_);
+  section_ = nullptr;
+  if (!ReadImage(s.images[c.image], image_, why)) {
+    why = "cannot read the image of " + s.name + ":" + std::to_string(c.line) + " again: " + why;
+    return false;
+  }
+  imageIndex_ = c.image;
+  return true;
+}
+
+// A memory context holding the decoded image as a DIB section; false (the machine's error
+// left) when the machine cannot make one.
+bool Runner::UseSource() {
+  if (memory_) return true;
+  std::vector<uint8_t> info = InfoOf(image_);
+  void *bits = nullptr;
+  HDC dc = CreateCompatibleDC(hdc_);
+  if (!dc) return false;
+  HBITMAP section = CreateDIBSection(dc, (const BITMAPINFO *)info.data(), DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = section ? SelectObject(dc, section) : nullptr;
+  if (!section || !bits || !old) {
+    if (section) DeleteObject(section);
+    DeleteDC(dc);
+    return false;
+  }
+  memcpy(bits, image_.rows.data(), image_.rows.size());
+  memory_ = dc;
+  section_ = section;
+  oldBitmap_ = old;
+  return true;
+}
+
+bool Runner::Run(const Script &s, const Call &c, Refusals &refused, std::string &why) {
+  BOOL ok = TRUE;
+  SetLastError(0);
+  if (c.image >= 0 && !UseImage(s, c, why)) return false;
+  const Image &im = image_;
+  // Without a source rectangle, the whole image.
+  int sx = c.wholeImage ? 0 : c.v[4], sy = c.wholeImage ? 0 : c.v[5];
+  int sw = c.wholeImage ? im.width : c.v[6], sh = c.wholeImage ? im.height : c.v[7];
+  switch (c.op) {
+    case Op::kColour: {
+      HBRUSH b = CreateSolidBrush((COLORREF)c.v[0]);
+      HGDIOBJ old = b ? SelectObject(hdc_, b) : nullptr;
+      ok = b && old;
+      if (!ok) {
+        if (b) DeleteObject(b);
+        break;
+      }
+      if (!selected_) oldBrush_ = old;
+      selected_ = true;
+      if (brush_) DeleteObject(brush_);
+      brush_ = b;
+      break;
+    }
+    case Op::kPatBlt:
+      ok = PatBlt(hdc_, c.v[0], c.v[1], c.v[2], c.v[3], c.rop);
+      break;
+    case Op::kBitBlt:
+      ok = (c.image < 0 || UseSource()) &&
+           BitBlt(hdc_, c.v[0], c.v[1], c.v[2], c.v[3], c.image < 0 ? nullptr : memory_, c.v[4], c.v[5], c.rop);
+      break;
+    case Op::kStretchBlt:
+      ok = UseSource() && StretchBlt(hdc_, c.v[0], c.v[1], c.v[2], c.v[3], memory_, sx, sy, sw, sh, c.rop);
+      break;
+    case Op::kImage: {
+      std::vector<uint8_t> info = InfoOf(im);
+      ok = StretchDIBits(hdc_, c.v[0], c.v[1], c.ownSize ? im.width : c.v[2], c.ownSize ? im.height : c.v[3], sx, sy, sw,
+                         sh, im.rows.data(), (const BITMAPINFO *)info.data(), DIB_RGB_COLORS, c.rop) != 0;
+      break;
+    }
+    case Op::kStretchMode: {
+      int old = SetStretchBltMode(hdc_, c.v[0]);
+      ok = old != 0;
+      if (ok && !oldMode_) oldMode_ = old;
+      break;
+    }
+    case Op::kClip:
+    case Op::kClipMode: {
+      HRGN r = CreateRectRgn(c.v[0], c.v[1], c.v[2], c.v[3]);
+      ok = r && (c.op == Op::kClip ? SelectClipRgn(hdc_, r) : ExtSelectClipRgn(hdc_, r, c.mode)) != ERROR;
+      if (r) DeleteObject(r);
+      clipped_ = true;
+      break;
+    }
+    case Op::kClipNone:
+      ok = SelectClipRgn(hdc_, nullptr) != ERROR;
+      break;
+  }
+  if (!ok) {
+    DWORD e = GetLastError();
+    if (!refused.count++) {
+      refused.firstLine = c.line;
+      refused.firstError = e;
+      refused.firstCall = CallName(c.op);
+    }
+  }
+  return true;
+}
+
+void Runner::Finish() {
+  if (clipped_) SelectClipRgn(hdc_, nullptr);
+  clipped_ = false;
+  if (oldMode_) SetStretchBltMode(hdc_, oldMode_);
+  oldMode_ = 0;
+  if (selected_) SelectObject(hdc_, oldBrush_);
+  selected_ = false;
+  if (brush_) DeleteObject(brush_);
+  brush_ = nullptr;
+  if (memory_) {
+    SelectObject(memory_, oldBitmap_);
+    DeleteDC(memory_);
+    memory_ = nullptr;
+  }
+  if (section_) DeleteObject(section_);
+  section_ = nullptr;
+  imageIndex_ = -1;
+  image_ = Image();
+}
+
+}  // namespace pagescript
