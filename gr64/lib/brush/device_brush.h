@@ -65,6 +65,15 @@ void PaintRequestSwapColors(PaintRequest *request);
 // engine asks DrvRealizeBrush when needed) with its origin modulo 256; for a solid brush the
 // Pdev's solid brush holding its colour on white. The host-ICM flag is taken from the object.
 DeviceBrush *BrushForDraw(Pdev *pdev, SURFOBJ *surface, BRUSHOBJ *brush, POINTL *origin);
+// True when an 8 × 8 24-bit pattern holds at most two colours: each pixel's bytes b0, b1, b2 read
+// as b0·65536 + b1·256 + b2; `first` the first pixel's value, `second` the first that differs
+// (0 with one colour).
+BOOL PatternTwoColors(const SURFOBJ *pattern, DWORD *first, DWORD *second);
+// A pattern not 8 × 8 stretched through `xlate` onto a 4, 8, 16 or 32 pixel square (by its
+// width) and repeated into the 32 × 32 24-bit `tile` (3072 bytes). FALSE, the tile untouched or
+// partly written, for an 8 × 8 pattern or any failure.
+BOOL PatternStretchTo32(Pdev *pdev, SURFOBJ *pattern, XLATEOBJ *xlate, BYTE *tile);
+
 // The Pdev's solid brush set to `foreground` on `background`, origin 0,0.
 DeviceBrush *SolidBrush(Pdev *pdev, DWORD foreground, DWORD background, DWORD hostIcm);
 

@@ -6,6 +6,7 @@
 #include "gr64/lib/path/path_record.h"
 
 #include "gr64/lib/pdev/pdev.h"
+#include "gr64/lib/pdev/pool.h"
 #include "gr64/lib/records/records.h"
 
 namespace {
@@ -31,6 +32,7 @@ void Put32(BYTE *p, DWORD v) {
 struct Encoder {
   BYTE *cursor;
   BYTE *end;
+  LONG dx = 0, dy = 0;  // added to every coordinate
   BYTE *subpath = nullptr;  // the open subpath's segment count, or null
   DWORD segments = 0;
   DWORD subpaths = 0, lines = 0, beziers = 0;
@@ -38,8 +40,8 @@ struct Encoder {
 
   bool Room(DWORD bytes) const { return DWORD(end - cursor) >= bytes; }
   void Point(const POINTFIX &p) {
-    Put32(cursor, DWORD(p.x));
-    Put32(cursor + 4, DWORD(p.y));
+    Put32(cursor, DWORD(p.x) + DWORD(dx));
+    Put32(cursor + 4, DWORD(p.y) + DWORD(dy));
     cursor += 8;
   }
   bool Begin(const POINTFIX &start) {
@@ -105,6 +107,23 @@ struct Encoder {
 // A 28.4 coordinate in whole pixels (arithmetic shift).
 LONG Whole(FIX v) { return LONG(v) >> 4; }
 
+// Fills in a record's header behind its encoded data of `used` bytes.
+void PutHeader(BYTE *record, const Encoder &enc, BYTE flags, const RECTFX &bounds, DWORD used, bool several) {
+  record[0] = enc.beziers ? kRecCurvePath : kRecPolylinePath;
+  record[1] = 0;
+  record[2] = flags;
+  record[3] = 0;
+  Put32(record + 4, RecRound4(used));
+  Put32(record + 8, DWORD(Whole(bounds.xLeft)));
+  Put32(record + 12, DWORD(Whole(bounds.yTop)));
+  Put32(record + 16, DWORD(Whole(bounds.xRight)));
+  Put32(record + 20, DWORD(Whole(bounds.yBottom)));
+  Put32(record + 24, 3 * enc.lines + 7 * enc.beziers + 3 * enc.subpaths + (several ? 1 : 0));
+}
+
+// The reservation of one record for a path of `curves` curves.
+DWORD Reserved(ULONG curves) { return 40 * curves + 40; }
+
 }  // namespace
 
 BYTE *PathRecordAlloc(Pdev *pdev, ULONG curves) {
@@ -118,8 +137,7 @@ PathWriteResult PathRecordEncode(Pdev *pdev, PATHOBJ *path, BYTE mode, BYTE **ou
   if (!path) return PATH_FAILED;
   BYTE *record = PathRecordAlloc(pdev, path->cCurves);
   if (!record) return PATH_FAILED;
-  const DWORD reserved = 40 * path->cCurves + 40;
-  Encoder enc{record + kHeader, record + reserved};
+  Encoder enc{record + kHeader, record + Reserved(path->cCurves)};
   PATHOBJ_vEnumStart(path);
   PATHDATA data;
   BOOL more;
@@ -132,7 +150,8 @@ PathWriteResult PathRecordEncode(Pdev *pdev, PATHOBJ *path, BYTE mode, BYTE **ou
     }
   } while (more);
   enc.End();
-  if (enc.subpaths == 0) {
+  // Nothing to draw, or a walk that ended on an empty batch closing no subpath.
+  if (enc.subpaths == 0 || (data.count == 0 && !(data.flags & PD_ENDSUBPATH))) {
     StreamTrim(&pdev->stream, record);
     return PATH_EMPTY;
   }
@@ -140,24 +159,86 @@ PathWriteResult PathRecordEncode(Pdev *pdev, PATHOBJ *path, BYTE mode, BYTE **ou
   RECTFX bounds = {};
   PATHOBJ_vGetBounds(path, &bounds);
   const bool several = enc.subpaths > 1;
-  record[0] = enc.beziers ? kRecCurvePath : kRecPolylinePath;
-  record[1] = 0;
-  record[2] = BYTE((mode & 0x7) | (enc.closed ? kPathClosed : 0) | (several ? kPathSeveral : 0));
-  record[3] = 0;
-  Put32(record + 4, RecRound4(used));
-  Put32(record + 8, DWORD(Whole(bounds.xLeft)));
-  Put32(record + 12, DWORD(Whole(bounds.yTop)));
-  Put32(record + 16, DWORD(Whole(bounds.xRight)));
-  Put32(record + 20, DWORD(Whole(bounds.yBottom)));
-  Put32(record + 24, 3 * enc.lines + 7 * enc.beziers + 3 * enc.subpaths + (several ? 1 : 0));
+  PutHeader(record, enc, BYTE((mode & 0x7) | (enc.closed ? kPathClosed : 0) | (several ? kPathSeveral : 0)), bounds,
+            used, several);
   StreamTrim(&pdev->stream, record + used);
   if (out) *out = record;
   return PATH_WRITTEN;
 }
 
+BYTE *PathRecordWritePerSubpath(Pdev *pdev, PATHOBJ *path, BYTE mode) {
+  if (!path) return nullptr;
+  RECTFX bounds = {};
+  PATHOBJ_vGetBounds(path, &bounds);
+  BYTE *first = nullptr, *record = nullptr;
+  Encoder enc{nullptr, nullptr};
+  auto finish = [&] {
+    enc.End();
+    const DWORD used = DWORD(enc.cursor - record);
+    PutHeader(record, enc, BYTE((mode & 0x7) | (enc.closed ? kPathClosed : 0)), bounds, used, false);
+    StreamTrim(&pdev->stream, record + used);
+    record = nullptr;
+  };
+  auto fail = [&]() -> BYTE * {
+    // Every record of the path is given back.
+    if (first) StreamTrim(&pdev->stream, first);
+    else if (record) StreamTrim(&pdev->stream, record);
+    return nullptr;
+  };
+  PATHOBJ_vEnumStart(path);
+  PATHDATA data;
+  BOOL more;
+  do {
+    data = {};
+    more = PATHOBJ_bEnum(path, &data);
+    if ((data.flags & PD_BEGINSUBPATH) && record) finish();
+    if (!record && data.count) {
+      record = PathRecordAlloc(pdev, path->cCurves);
+      if (!record) return fail();
+      if (!first) first = record;
+      enc = Encoder{record + kHeader, record + Reserved(path->cCurves)};
+    }
+    if (record && !enc.Batch(data)) return fail();
+    if (record && (data.flags & PD_ENDSUBPATH)) finish();
+  } while (more);
+  if (record) finish();
+  return first;
+}
+
+DWORD PathDataEncode(Pdev *, PATHOBJ *path, BOOL *closed, BYTE *buffer, LONG dx, LONG dy) {
+  if (closed) *closed = FALSE;
+  if (!path || !buffer) return 0;
+  Encoder enc{buffer + 4, buffer + 40ull * path->cCurves + 16};
+  enc.dx = dx;
+  enc.dy = dy;
+  PATHOBJ_vEnumStart(path);
+  PATHDATA data;
+  BOOL more;
+  do {
+    data = {};
+    more = PATHOBJ_bEnum(path, &data);
+    if (data.count == 0 || !enc.Batch(data)) return 0;
+  } while (more);
+  enc.End();
+  Put32(buffer, 3 * enc.lines + 7 * enc.beziers + 3 * enc.subpaths + (enc.subpaths > 1 ? 1 : 0));
+  if (closed) *closed = enc.closed ? TRUE : FALSE;
+  return RecRound4(DWORD(enc.cursor - buffer));
+}
+
+BYTE *PathBufferAlloc(Pdev *pdev, ULONG curves) {
+  const ULONGLONG size = 40ull * curves + 16;
+  if (!pdev || size > 0xFFFFFFFFull) return nullptr;
+  return static_cast<BYTE *>(PoolAlloc(pdev->pool, SIZE_T(size)));
+}
+
 BYTE *PathRecordWrite(Pdev *pdev, PATHOBJ *path, BYTE mode) {
   BYTE *record = nullptr;
   PathRecordEncode(pdev, path, mode, &record);
+  // A stroke of several closed figures goes out a figure at a time, so each closes on itself.
+  if (record && mode == PATH_STROKE && (record[2] & (kPathClosed | kPathSeveral)) == (kPathClosed | kPathSeveral)) {
+    StreamTrim(&pdev->stream, record);
+    return PathRecordWritePerSubpath(pdev, path, mode);
+  }
   return record;
 }
 

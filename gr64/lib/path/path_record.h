@@ -32,8 +32,19 @@ enum PathWriteResult {
 // result but PATH_WRITTEN the whole reservation is given back. `record` (may be null) receives
 // the record.
 PathWriteResult PathRecordEncode(Pdev *pdev, PATHOBJ *path, BYTE mode, BYTE **record);
-// The record of `path` in `mode`, or null when none was written.
+// The record of `path` in `mode`, or null when none was written. A stroke of a path with several
+// subpaths, one of them closed, goes out as one record per subpath (the first returned).
 BYTE *PathRecordWrite(Pdev *pdev, PATHOBJ *path, BYTE mode);
+// One record per subpath, each flagged closed by its own figure: the first record, or null with
+// every reservation given back.
+BYTE *PathRecordWritePerSubpath(Pdev *pdev, PATHOBJ *path, BYTE mode);
+// A buffer for PathDataEncode of a path of `curves` curves (40 bytes per curve plus 16) from the
+// Pdev's memory pool, or null.
+BYTE *PathBufferAlloc(Pdev *pdev, ULONG curves);
+// The path's subpaths into `buffer` (from PathBufferAlloc for its curve count) behind its word
+// count, `dx`, `dy` added to every coordinate; `closed` tells whether a figure was closed.
+// Bytes used rounded up to 4, or 0 for an empty or malformed batch or too many points.
+DWORD PathDataEncode(Pdev *pdev, PATHOBJ *path, BOOL *closed, BYTE *buffer, LONG dx, LONG dy);
 // FALSE when the Pdev hands large paths to the engine and `path` has more than
 // kPathDeviceCurves curves.
 BOOL PathFitsDevice(const Pdev *pdev, const PATHOBJ *path);

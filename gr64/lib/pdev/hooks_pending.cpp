@@ -16,24 +16,6 @@ Pdev *Of(DHPDEV dhpdev) { return reinterpret_cast<Pdev *>(dhpdev); }
 
 }  // namespace
 
-BOOL APIENTRY DrvStrokePath(SURFOBJ *surface, PATHOBJ *, CLIPOBJ *, XFORMOBJ *, BRUSHOBJ *, POINTL *, LINEATTRS *,
-                            MIX) {
-  return Refuse(PdevOfSurface(surface));
-}
-
-BOOL APIENTRY DrvFillPath(SURFOBJ *surface, PATHOBJ *, CLIPOBJ *, BRUSHOBJ *, POINTL *, MIX, FLONG) {
-  return Refuse(PdevOfSurface(surface));
-}
-
-BOOL APIENTRY DrvStrokeAndFillPath(SURFOBJ *surface, PATHOBJ *, CLIPOBJ *, XFORMOBJ *, BRUSHOBJ *, LINEATTRS *,
-                                   BRUSHOBJ *, POINTL *, MIX, FLONG) {
-  return Refuse(PdevOfSurface(surface));
-}
-
-BOOL APIENTRY DrvRealizeBrush(BRUSHOBJ *, SURFOBJ *target, SURFOBJ *, SURFOBJ *, XLATEOBJ *, ULONG) {
-  return Refuse(PdevOfSurface(target));
-}
-
 BOOL APIENTRY DrvTextOut(SURFOBJ *surface, STROBJ *, FONTOBJ *, CLIPOBJ *, RECTL *, RECTL *, BRUSHOBJ *, BRUSHOBJ *,
                          POINTL *, MIX) {
   return Refuse(PdevOfSurface(surface));

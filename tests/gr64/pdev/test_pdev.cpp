@@ -29,27 +29,11 @@ SURFOBJ SurfaceOf(Pdev *pdev) {
 DHPDEV Dh(Pdev *pdev) { return reinterpret_cast<DHPDEV>(pdev); }
 
 const HookCall kPendingHooks[] = {
-    {"DrvStrokePath", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvStrokePath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
-     }},
-    {"DrvFillPath", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvFillPath(&s, nullptr, nullptr, nullptr, nullptr, 0, 0) != 0;
-     }},
-    {"DrvStrokeAndFillPath", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvStrokeAndFillPath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0) != 0;
-     }},
-    {"DrvRealizeBrush", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvRealizeBrush(nullptr, &s, nullptr, nullptr, nullptr, 0) != 0;
-     }},
     {"DrvTextOut", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
        return DrvTextOut(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
      }},
-    {"DrvIcmCreateColorTransform", [](Pdev *p) {  // 5
+    {"DrvIcmCreateColorTransform", [](Pdev *p) {
        return DrvIcmCreateColorTransform(Dh(p), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != nullptr;
      }},
     {"DrvIcmDeleteColorTransform", [](Pdev *p) { return DrvIcmDeleteColorTransform(Dh(p), nullptr) != 0; }},
@@ -74,6 +58,24 @@ const HookCall kBuiltHooks[] = {
        return DrvBitBlt(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0xCCCC) != 0;
      }},
     {"DrvCopyBits", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvCopyBits(&s, nullptr, nullptr, nullptr, nullptr, nullptr) != 0; }},
+    {"DrvRealizeBrush", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvRealizeBrush(nullptr, &s, nullptr, nullptr, nullptr, 0) != 0;
+     }},
+    {"DrvStrokePath", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       // A bad Pdev gives DDI_ERROR to the path hooks.
+       return DrvStrokePath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) == TRUE;
+     }},
+    {"DrvFillPath", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvFillPath(&s, nullptr, nullptr, nullptr, nullptr, 0, 0) == TRUE;
+     }},
+    {"DrvStrokeAndFillPath", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvStrokeAndFillPath(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0) ==
+              TRUE;
+     }},
     {"DrvStretchBlt", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
        return DrvStretchBlt(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
