@@ -280,6 +280,23 @@ const DrawRow kDrawRows[] = {
        return MoveToEx(c.dc, 0, 0, nullptr) && LineTo(c.dc, 31, 0);
      },
      {{0, 0, kRed}, {17, 0, kRed}, {18, 0, kWhite}, {23, 0, kWhite}, {24, 0, kRed}}},
+    // Degenerate pens: a geometric pen of no width draws one pixel wide (the band 9.5 to 10.5,
+    // bottom edge out, holds the centres of row 9); one of the largest width covers the whole
+    // bitmap and no more.
+    {"pen of no width",
+     [](Canvas &c) {
+       LOGBRUSH lb = {BS_SOLID, kRed, 0};
+       c.Use(ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, 0, &lb, 0, nullptr));
+       return MoveToEx(c.dc, 2, 10, nullptr) && LineTo(c.dc, 20, 10);
+     },
+     {{10, 9, kRed}, {10, 10, kWhite}, {10, 8, kWhite}}},
+    {"pen of the largest width",
+     [](Canvas &c) {
+       LOGBRUSH lb = {BS_SOLID, kRed, 0};
+       c.Use(ExtCreatePen(PS_GEOMETRIC | PS_SOLID, 0xFFFFFFFF, &lb, 0, nullptr));
+       return MoveToEx(c.dc, 2, 10, nullptr) && LineTo(c.dc, 20, 10);
+     },
+     {{0, 0, kRed}, {31, 31, kRed}, {0, 31, kRed}}},
     {"bezier",
      [](Canvas &c) {
        const POINT b[] = {{0, 16}, {10, 0}, {20, 32}, {30, 16}};
@@ -600,6 +617,28 @@ TEST_F(PrinterPathTest, ShapesAndPathsReachTheLibrarysPathHooks) {
         << "row " << i;
     unsetenv("ZEPT_TEST_DDI_REFUSE");
   }
+}
+
+// On a banding surface each band gets the part of the path over it, in its own pixels.
+TEST_F(PrinterPathTest, BandsGetTheirPartOfEachPath) {
+  setenv("ZEPT_TEST_DDI_BANDING", "1", 1);
+  setenv("ZEPT_TEST_DDI_BAND", "500", 1);
+  Open("e0");  // the path hooks only
+  HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(NULL_PEN));
+  HGDIOBJ oldBrush = SelectObject(hdc, GetStockObject(BLACK_BRUSH));
+  EXPECT_TRUE(Rectangle(hdc, 100, 450, 201, 601));
+  SelectObject(hdc, oldPen);
+  SelectObject(hdc, oldBrush);
+  ASSERT_EQ(EndPage(hdc), 1);
+  EXPECT_EQ(Join(zepttest::RecorderLinesOf({"DrvFillPath", "DrvNextBand"})),
+            "DrvFillPath figures=1 points=4 bounds(100,450,200,600) brush=000000 mode=1 clip=trivial\n"
+            "DrvNextBand top=0 ink=yes\n"
+            "DrvFillPath figures=1 points=4 bounds(100,-50,200,100) brush=000000 mode=1 clip=trivial\n"
+            "DrvNextBand top=500 ink=yes\n"
+            "DrvFillPath figures=1 points=4 bounds(100,-550,200,-400) brush=000000 mode=1 clip=trivial\n"
+            "DrvNextBand top=1000 ink=no\n");
+  unsetenv("ZEPT_TEST_DDI_BANDING");
+  unsetenv("ZEPT_TEST_DDI_BAND");
 }
 
 TEST_F(PrinterPathTest, DrawingOutsideAPageIsRefused) {
