@@ -641,6 +641,32 @@ TEST_F(PrinterPathTest, BandsGetTheirPartOfEachPath) {
   unsetenv("ZEPT_TEST_DDI_BAND");
 }
 
+// A transfer with a hatched or pattern brush hands the library a brush of no solid colour, whose
+// realisation it may ask for.
+TEST_F(PrinterPathTest, TransfersTakeHatchedAndPatternBrushes) {
+  std::vector<BYTE> dib = Checker();
+  const struct {
+    HBRUSH brush;
+    const char *want;
+  } kRows[] = {
+      {CreateHatchBrush(HS_BDIAGONAL, kRed), "DrvBitBlt rop4=f0f0 trg=(10,20,110,70) src=none brush=ffffffff clip=trivial\n"},
+      {CreateDIBPatternBrushPt(dib.data(), DIB_RGB_COLORS),
+       "DrvBitBlt rop4=5a5a trg=(10,20,110,70) src=none brush=ffffffff clip=trivial\n"},
+      {CreateSolidBrush(kBlue), "DrvBitBlt rop4=f0f0 trg=(10,20,110,70) src=none brush=0000ff clip=trivial\n"},
+  };
+  const DWORD kRops[] = {PATCOPY, PATINVERT, PATCOPY};
+  Open("e1");
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    ASSERT_NE(kRows[i].brush, nullptr) << "row " << i;
+    zepttest::StartRecorderLog(*machine);
+    HGDIOBJ old = SelectObject(hdc, kRows[i].brush);
+    EXPECT_TRUE(PatBlt(hdc, 10, 20, 100, 50, kRops[i])) << "row " << i;
+    SelectObject(hdc, old);
+    EXPECT_TRUE(DeleteObject(kRows[i].brush)) << "row " << i;
+    EXPECT_EQ(Join(zepttest::RecorderLinesOf({"DrvBitBlt"})), kRows[i].want) << "row " << i;
+  }
+}
+
 TEST_F(PrinterPathTest, DrawingOutsideAPageIsRefused) {
   Open(kAllPathHooks);
   ASSERT_EQ(EndPage(hdc), 1);
