@@ -86,6 +86,22 @@ TEST_F(PageScriptDrawTest, FillsAndStrokesReachThePathHooks) {
   };
   EXPECT_EQ(lines, kWant);
 
+  // A picture as a pattern brush: the library realises it at its size and depth (a truecolour
+  // image is handed over at 24 bits, BMF_24BPP).
+  const std::string pattern = "pen null 0 000000\nbrush pattern " ZEPT_SOURCE_DIR "/data/demo/picture.png\n"
+                              "ellipse 0 0 300 200\n";
+  ASSERT_TRUE(pagescript::Load("p.gdi", pattern, s, why)) << why;
+  zepttest::StartRecorderLog(*machine);
+  {
+    pagescript::Runner run(hdc);
+    ASSERT_TRUE(run.RunPage(s, 0, true, refused, why)) << why;
+  }
+  EXPECT_EQ(refused.count, 0u);
+  EXPECT_EQ(zepttest::RecorderLinesOf({"DrvFillPath", "DrvRealizeBrush"}),
+            (std::vector<std::string>{"DrvRealizeBrush hatch=6 size=96x64 format=5 xlate=yes",
+                                      "DrvFillPath figures=1 points=13 bounds(0,0,299,199) brush=pattern mode=1 "
+                                      "clip=trivial"}));
+
   // The script's objects and modes are gone: the stock pen and brush, ALTERNATE, no transform.
   EXPECT_EQ(GetPolyFillMode(hdc), ALTERNATE);
   EXPECT_EQ(GetGraphicsMode(hdc), GM_COMPATIBLE);
