@@ -235,13 +235,13 @@ bool SelectPathObject(HDC hdc, HGDIOBJ h, HGDIOBJ &was) {
 
 using namespace plat::gdi;
 
-#define CONTEXT(ret)                      \
+#define DC_STATE(ret)                     \
   std::shared_ptr<PrinterDc> dc;          \
   State *st = StateOf(hdc, dc);           \
   if (!st) return ret;
 
 WINBASEAPI BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (lppt) *lppt = st->pos;
   st->pos = {x, y};
   st->startFigure = true;
@@ -249,26 +249,26 @@ WINBASEAPI BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
 }
 
 WINBASEAPI BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (!lppt) return Fail(ERROR_INVALID_PARAMETER);
   *lppt = st->pos;
   return TRUE;
 }
 
 WINBASEAPI BOOL WINAPI LineTo(HDC hdc, int x, int y) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   POINT p{x, y};
   return FromPosition(hdc, *st, dc, &p, 1, false);
 }
 
 WINBASEAPI BOOL WINAPI PolyBezierTo(HDC hdc, const POINT *apt, DWORD cpt) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (!apt || cpt == 0 || cpt % 3 || cpt > kMaxCallPoints) return Fail(ERROR_INVALID_PARAMETER);
   return FromPosition(hdc, *st, dc, apt, cpt, true);
 }
 
 WINBASEAPI BOOL WINAPI Polyline(HDC hdc, const POINT *apt, int cpt) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (!apt || cpt < 2 || (uint64_t)cpt > kMaxCallPoints) return Fail(ERROR_INVALID_PARAMETER);
   Builder b(*st);
   b.Start(apt[0].x, apt[0].y);
@@ -277,7 +277,7 @@ WINBASEAPI BOOL WINAPI Polyline(HDC hdc, const POINT *apt, int cpt) {
 }
 
 WINBASEAPI BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (!apt || cpt < 2 || (uint64_t)cpt > kMaxCallPoints) return Fail(ERROR_INVALID_PARAMETER);
   Builder b(*st);
   b.Start(apt[0].x, apt[0].y);
@@ -287,7 +287,7 @@ WINBASEAPI BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt) {
 }
 
 WINBASEAPI BOOL WINAPI PolyBezier(HDC hdc, const POINT *apt, DWORD cpt) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (!apt || cpt < 4 || (cpt - 1) % 3 || cpt > kMaxCallPoints) return Fail(ERROR_INVALID_PARAMETER);
   Builder b(*st);
   b.Start(apt[0].x, apt[0].y);
@@ -296,7 +296,7 @@ WINBASEAPI BOOL WINAPI PolyBezier(HDC hdc, const POINT *apt, DWORD cpt) {
 }
 
 WINBASEAPI BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   double l, t, r, b;
   Box(*st, left, top, right, bottom, l, t, r, b);
   Builder f(*st);
@@ -309,7 +309,7 @@ WINBASEAPI BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bott
 }
 
 WINBASEAPI BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   double l, t, r, b;
   Box(*st, left, top, right, bottom, l, t, r, b);
   double cx = (l + r) / 2, cy = (t + b) / 2, rx = (r - l) / 2, ry = (b - t) / 2;
@@ -328,7 +328,7 @@ WINBASEAPI BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom
 }
 
 WINBASEAPI int WINAPI SetPolyFillMode(HDC hdc, int mode) {
-  CONTEXT(0)
+  DC_STATE(0)
   if (mode != ALTERNATE && mode != WINDING) return Fail(ERROR_INVALID_PARAMETER);
   int was = st->fillMode;
   st->fillMode = mode;
@@ -336,14 +336,14 @@ WINBASEAPI int WINAPI SetPolyFillMode(HDC hdc, int mode) {
 }
 
 WINBASEAPI int WINAPI GetPolyFillMode(HDC hdc) {
-  CONTEXT(0)
+  DC_STATE(0)
   return st->fillMode;
 }
 
 // ---- Paths -----------------------------------------------------------------------------------
 
 WINBASEAPI BOOL WINAPI BeginPath(HDC hdc) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   st->figures.clear();
   st->points = 0;
   st->path = State::kOpen;
@@ -352,14 +352,14 @@ WINBASEAPI BOOL WINAPI BeginPath(HDC hdc) {
 }
 
 WINBASEAPI BOOL WINAPI EndPath(HDC hdc) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (st->path != State::kOpen) return Fail(ERROR_CAN_NOT_COMPLETE);
   st->path = State::kClosed;
   return TRUE;
 }
 
 WINBASEAPI BOOL WINAPI CloseFigure(HDC hdc) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (st->path != State::kOpen || st->figures.empty() || st->startFigure) return Fail(ERROR_CAN_NOT_COMPLETE);
   st->figures.back().closed = true;
   st->startFigure = true;
@@ -367,7 +367,7 @@ WINBASEAPI BOOL WINAPI CloseFigure(HDC hdc) {
 }
 
 WINBASEAPI BOOL WINAPI AbortPath(HDC hdc) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   st->figures.clear();
   st->points = 0;
   st->path = State::kNone;
@@ -378,7 +378,7 @@ namespace {
 
 // Draws the closed path and discards it; `close` closes its open figures first.
 BOOL DrawPath(HDC hdc, bool stroke, bool fill, bool close) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (st->path != State::kClosed) return Fail(ERROR_CAN_NOT_COMPLETE);
   std::vector<plat::eng::SubPath> figs = std::move(st->figures);
   st->figures.clear();
@@ -399,7 +399,7 @@ WINBASEAPI BOOL WINAPI StrokeAndFillPath(HDC hdc) { return DrawPath(hdc, true, t
 // ---- World transform -------------------------------------------------------------------------
 
 WINBASEAPI int WINAPI SetGraphicsMode(HDC hdc, int iMode) {
-  CONTEXT(0)
+  DC_STATE(0)
   if (iMode != GM_COMPATIBLE && iMode != GM_ADVANCED) return Fail(ERROR_INVALID_PARAMETER);
   // Back to GM_COMPATIBLE only once the world transform is the identity again.
   if (iMode == GM_COMPATIBLE && !Identity(st->world)) return Fail(ERROR_INVALID_PARAMETER);
@@ -409,26 +409,26 @@ WINBASEAPI int WINAPI SetGraphicsMode(HDC hdc, int iMode) {
 }
 
 WINBASEAPI int WINAPI GetGraphicsMode(HDC hdc) {
-  CONTEXT(0)
+  DC_STATE(0)
   return st->graphicsMode;
 }
 
 WINBASEAPI BOOL WINAPI SetWorldTransform(HDC hdc, const XFORM *lpxf) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (!lpxf || st->graphicsMode != GM_ADVANCED || !Finite(*lpxf)) return Fail(ERROR_INVALID_PARAMETER);
   st->world = *lpxf;
   return TRUE;
 }
 
 WINBASEAPI BOOL WINAPI GetWorldTransform(HDC hdc, LPXFORM lpxf) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (!lpxf) return Fail(ERROR_INVALID_PARAMETER);
   *lpxf = st->world;
   return TRUE;
 }
 
 WINBASEAPI BOOL WINAPI ModifyWorldTransform(HDC hdc, const XFORM *lpxf, DWORD mode) {
-  CONTEXT(FALSE)
+  DC_STATE(FALSE)
   if (st->graphicsMode != GM_ADVANCED || mode < MWT_IDENTITY || mode > MWT_RIGHTMULTIPLY ||
       (mode != MWT_IDENTITY && !lpxf))
     return Fail(ERROR_INVALID_PARAMETER);
