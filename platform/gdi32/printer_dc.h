@@ -16,10 +16,12 @@
 
 namespace plat::gdi {
 
+struct PathCall;
+
 // One drawing call of a page, kept in device pixels so that a banding surface can replay the
 // page band by band.
 struct DrawCall {
-  enum Kind { kText, kImage, kBlt } kind = kText;
+  enum Kind { kText, kImage, kBlt, kPath } kind = kText;
   // The context's clip when the call was made (page pixels), with its id; null: no clip.
   std::shared_ptr<const Rects> region;
   ULONG regionId = 0;
@@ -49,6 +51,8 @@ struct DrawCall {
   COLORREF brushColor = 0;
   bool source = false;
   POINTL srcOrg{};
+  // Lines, shapes and paths (dc_paths.h).
+  std::shared_ptr<const PathCall> path;
 };
 
 struct PrinterDc {
