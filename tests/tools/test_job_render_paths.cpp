@@ -234,6 +234,27 @@ TEST(JobRenderStrokes, WidthsCapsJoinsAndDashes) {
        ".....#......\n"
        ".....#......\n"
        "............\n"},
+      {"65535 pixels wide from far off the page: the whole page, in bounded time",
+       Cat({Black(), LineWidth(255, 65535, 0xFFFFFFFF), Cap(2), Join(2, 0x7FFFFFFF),
+            Path(0, false, {{{-100000, 4}, {100000, 4}, {-100000, 5}}})}),
+       "############\n"
+       "############\n"
+       "############\n"
+       "############\n"
+       "############\n"
+       "############\n"
+       "############\n"
+       "############\n"},
+      {"dashes of unit 255 along a line of 200000 pixels, phase 255",  // 14
+       Cat({Black(), LineWidth(255, 1, 0x80000001), Phase(255), Cap(1), Path(0, false, {{{-100000, 3}, {100000, 3}}})}),
+       "............\n"
+       "............\n"
+       "............\n"
+       "............\n"
+       "............\n"
+       "............\n"
+       "............\n"
+       "............\n"},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     Bytes s = Stream(rows[i].records);

@@ -66,32 +66,24 @@ std::vector<Polyline> Subpaths(const Record &rec) {
   return out;
 }
 
-// Covered pixel runs, gathered per row and merged at the end.
+// The convex pieces of a stroke; their covered pixel centres are gathered a band of rows at a
+// time and merged per row, so memory stays bounded whatever the page's height.
 class Coverage {
  public:
   explicit Coverage(int64_t height) : height_(height) {}
 
   // A convex polygon: the pixels whose centres lie inside.
-  void Convex(const std::vector<Pt> &poly) {
+  void Convex(std::vector<Pt> poly) {
     if (poly.size() < 3) return;
     double top = poly[0].y, bottom = poly[0].y;
-    for (const Pt &p : poly) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-    if (!std::isfinite(top) || !std::isfinite(bottom)) return;
+    for (const Pt &p : poly) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
     int64_t first = std::max<int64_t>(0, int64_t(std::ceil(top - 0.5)));
     int64_t last = std::min<int64_t>(height_ - 1, int64_t(std::ceil(bottom - 0.5)) - 1);
-    for (int64_t y = first; y <= last; y++) {
-      double yc = y + 0.5, lo = INFINITY, hi = -INFINITY;
-      for (size_t i = 0; i < poly.size(); i++) {
-        Pt a = poly[i], c = poly[(i + 1) % poly.size()];
-        if ((a.y <= yc && yc < c.y) || (c.y <= yc && yc < a.y)) {
-          double x = a.x + (yc - a.y) * (c.x - a.x) / (c.y - a.y);
-          lo = std::min(lo, x), hi = std::max(hi, x);
-        }
-      }
-      if (lo >= hi) continue;
-      int64_t x0 = int64_t(std::ceil(lo - 0.5)), x1 = int64_t(std::ceil(hi - 0.5));
-      if (x0 < x1) rows_[y].push_back({x0, x1});
-    }
+    if (last < first) return;
+    pieces_.push_back({std::move(poly), first, last});
   }
   void Disc(Pt c, double r) {
     std::vector<Pt> poly;
@@ -99,27 +91,64 @@ class Coverage {
       double a = k * M_PI / 8;
       poly.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
     }
-    Convex(poly);
+    Convex(std::move(poly));
   }
   void Emit(const std::function<void(int64_t, int64_t, int64_t)> &run) {
-    for (auto &[y, spans] : rows_) {
-      std::sort(spans.begin(), spans.end());
-      int64_t a = spans[0].first, b = spans[0].second;
-      for (size_t i = 1; i < spans.size(); i++) {
-        if (spans[i].first <= b) {
-          b = std::max(b, spans[i].second);
-        } else {
-          run(y, a, b);
-          a = spans[i].first, b = spans[i].second;
-        }
+    if (pieces_.empty()) return;
+    std::sort(pieces_.begin(), pieces_.end(), [](const Piece &a, const Piece &b) { return a.first < b.first; });
+    int64_t last = 0;
+    for (const Piece &p : pieces_) last = std::max(last, p.last);
+    constexpr int64_t kBand = 1024;
+    std::vector<std::vector<std::pair<int64_t, int64_t>>> rows(kBand);
+    size_t from = 0;  // pieces before it end above the band
+    for (int64_t band = pieces_[0].first; band <= last; band += kBand) {
+      const int64_t bandEnd = std::min(band + kBand, last + 1);
+      while (from < pieces_.size() && pieces_[from].last < band && pieces_[from].first < band) from++;
+      for (size_t i = from; i < pieces_.size() && pieces_[i].first < bandEnd; i++) {
+        const Piece &p = pieces_[i];
+        for (int64_t y = std::max(p.first, band); y <= std::min(p.last, bandEnd - 1); y++) Row(p.poly, y, rows[size_t(y - band)]);
       }
-      run(y, a, b);
+      for (int64_t y = band; y < bandEnd; y++) {
+        auto &spans = rows[size_t(y - band)];
+        if (spans.empty()) continue;
+        std::sort(spans.begin(), spans.end());
+        int64_t a = spans[0].first, b = spans[0].second;
+        for (size_t i = 1; i < spans.size(); i++) {
+          if (spans[i].first <= b) {
+            b = std::max(b, spans[i].second);
+          } else {
+            run(y, a, b);
+            a = spans[i].first, b = spans[i].second;
+          }
+        }
+        run(y, a, b);
+        spans.clear();
+      }
     }
   }
 
  private:
+  struct Piece {
+    std::vector<Pt> poly;
+    int64_t first, last;  // rows it may cover
+  };
+  // The run of row y inside a convex polygon, if any.
+  static void Row(const std::vector<Pt> &poly, int64_t y, std::vector<std::pair<int64_t, int64_t>> &out) {
+    double yc = y + 0.5, lo = INFINITY, hi = -INFINITY;
+    for (size_t i = 0; i < poly.size(); i++) {
+      Pt a = poly[i], c = poly[(i + 1) % poly.size()];
+      if ((a.y <= yc && yc < c.y) || (c.y <= yc && yc < a.y)) {
+        double x = a.x + (yc - a.y) * (c.x - a.x) / (c.y - a.y);
+        lo = std::min(lo, x), hi = std::max(hi, x);
+      }
+    }
+    if (!(lo < hi)) return;
+    int64_t x0 = int64_t(std::max(-1e15, std::ceil(lo - 0.5))), x1 = int64_t(std::min(1e15, std::ceil(hi - 0.5)));
+    if (x0 < x1) out.push_back({x0, x1});
+  }
+
   int64_t height_;
-  std::map<int64_t, std::vector<std::pair<int64_t, int64_t>>> rows_;
+  std::vector<Piece> pieces_;
 };
 
 // Widens one dash (an open polyline) or a closed figure into convex pieces.
@@ -196,7 +225,7 @@ void Dash(Coverage &cov, const Polyline &line, const LineState &style) {
   const double unit = std::max<uint32_t>(style.unit, 1);
   double total = 0;
   for (size_t i = 0; i + 1 < pts.size(); i++) total += Len(pts[i + 1] - pts[i]);
-  if (!(total / unit < 1e7)) return Widen(cov, line.pts, line.closed, style);  // too many dashes to walk
+  if (!(total / unit < 1e6)) return Widen(cov, line.pts, line.closed, style);  // too many dashes to walk
   auto on = [&](uint64_t bit) { return style.dashes >> (31 - (bit + style.phase) % 32) & 1; };
   std::vector<Pt> dash;
   size_t dashSegment = 0;  // the segment the dash's last point lies on
