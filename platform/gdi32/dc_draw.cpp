@@ -8,8 +8,8 @@
 // Caveats: device pixels only, text aligned at the top left of its cell with a transparent
 // background (ETO_OPAQUE is ignored); StretchDIBits refuses negative extents (StretchBlt
 // mirrors); a source rectangle must lie inside the bitmap for the stretches (BitBlt cuts the
-// transfer to the source instead); DIB_PAL_COLORS and compressed bitmaps are refused; brushes
-// are solid.
+// transfer to the source instead); DIB_PAL_COLORS and compressed bitmaps are refused; hatched
+// and pattern brushes are made (and realised by the library) anew for each call and band.
 #include <algorithm>
 #include <cstring>
 
@@ -212,9 +212,14 @@ struct Source {
   }
 };
 
-// A solid brush of the call on the surface, or null when the operation uses none.
-BRUSHOBJ *CallBrush(PrinterDc &dc, const DrawCall &call) {
+// The brush of the call on the surface, or null when the operation uses none.
+BRUSHOBJ *CallBrush(PrinterDc &dc, const DrawCall &call, std::unique_ptr<SurfaceBrush> &held) {
   if (!call.brush) return nullptr;
+  if (call.pattern) {
+    // A hatched or pattern brush, kept by `held` (the caller does not delete it).
+    held = std::make_unique<SurfaceBrush>(dc.surface, dc.devInfo.hpalDefault, *call.pattern);
+    return held->get();
+  }
   return ZeptEngCreateBrush(dc.surface, SurfacePixel(dc.surface, call.brushColor), nullptr, HS_DDI_MAX, 0, 0, nullptr);
 }
 
@@ -235,7 +240,8 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   Source src;
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco && src.Make(dc, call);
-  if (ok && call.brush) ok = (pbo = CallBrush(dc, call)) != nullptr;
+  std::unique_ptr<SurfaceBrush> held;
+  if (ok && call.brush) ok = (pbo = CallBrush(dc, call, held)) != nullptr;
   COLORADJUSTMENT ca = {};
   ca.caSize = sizeof ca;
   ca.caRedGamma = ca.caGreenGamma = ca.caBlueGamma = 20000;
@@ -259,7 +265,7 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     SetLastError(ERROR_NOT_SUPPORTED);
     ok = false;
   }
-  if (pbo) ZeptEngDeleteBrush(pbo);
+  if (pbo && !held) ZeptEngDeleteBrush(pbo);
   if (pco) EngDeleteClip(pco);
   return ok;
 }
@@ -282,7 +288,8 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco != nullptr;
   if (ok && call.source) ok = src.Make(dc, call);
-  if (ok && call.brush) ok = (pbo = CallBrush(dc, call)) != nullptr;
+  std::unique_ptr<SurfaceBrush> held;
+  if (ok && call.brush) ok = (pbo = CallBrush(dc, call, held)) != nullptr;
   SURFOBJ *srcSo = call.source ? src.so : nullptr;
   XLATEOBJ *xlo = call.source ? src.xlo : nullptr;
   POINTL *pSrc = call.source ? &srcOrg : nullptr;
@@ -298,7 +305,7 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     SetLastError(ERROR_NOT_SUPPORTED);
     ok = false;
   }
-  if (pbo) ZeptEngDeleteBrush(pbo);
+  if (pbo && !held) ZeptEngDeleteBrush(pbo);
   if (pco) EngDeleteClip(pco);
   return ok;
 }
@@ -317,7 +324,7 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
   return FALSE;
 }
 
-// The solid brush a raster operation takes from the context; false when the context's brush
+// The brush a raster operation takes from the context; false when the context's brush
 // is the null brush (the operation draws nothing).
 bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call) {
   if (!RopUsesPattern(rop3)) return true;
@@ -325,6 +332,7 @@ bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call) {
   if (!BrushInfoOf(dc.brush, b) || b.null) return false;
   call.brush = true;
   call.brushColor = b.dcBrush ? dc.dcBrushColor : b.color;
+  if (b.hatch >= 0 || b.pattern) call.pattern = std::make_shared<const BrushInfo>(b);
   return true;
 }
 

@@ -29,6 +29,24 @@ bool DrawPathOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin);
 // Draws a path call on the bitmap of a memory context with the engine.
 bool DrawPathOnBitmap(Bitmap &bm, const PathCall &pc);
 
+// The engine brush of a context brush on a surface: solid, hatched (lines in the brush's colour
+// on white) or a pattern translated to the surface's colours (`dstPalette`, null for the
+// format's default); get() is null (last error set) when it cannot be made. Freed with the
+// object, with what it keeps alive.
+class SurfaceBrush {
+ public:
+  SurfaceBrush(SURFOBJ *so, HPALETTE dstPalette, const BrushInfo &b);
+  ~SurfaceBrush();
+  SurfaceBrush(const SurfaceBrush &) = delete;
+  SurfaceBrush &operator=(const SurfaceBrush &) = delete;
+  BRUSHOBJ *get() const { return bo_; }
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+  BRUSHOBJ *bo_ = nullptr;
+};
+
 // From dc_draw.cpp: the clip object of a call drawing into `target` (band pixels), and the end
 // of every drawing call of a printer context (recorded on a banding surface, else drawn).
 CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, bool &visible);

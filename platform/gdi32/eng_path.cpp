@@ -175,7 +175,7 @@ void ThinLine(Pt a, Pt b, bool last, const SIZEL &size, std::vector<std::pair<LO
   }
   if (t0 > t1) return;
   long first = (long)std::floor(t0 * steps), end = (long)std::ceil(t1 * steps) + 1;
-  long n = (long)steps + (last || steps == 0 ? 1 : 0);
+  long n = (long)steps + (last ? 1 : 0);  // a line of no length lights nothing, as its end is left out
   for (long i = std::max(0L, first); i < std::min(n, end); ++i) {
     double t = steps ? i / steps : 0;
     LONG x = (LONG)std::lround(x0 + dx * t), y = (LONG)std::lround(y0 + dy * t);

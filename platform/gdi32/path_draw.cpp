@@ -202,6 +202,19 @@ bool Render(PrinterDc *dc, const PathCall &pc, Objects &o, CLIPOBJ *pco, POINTL 
 
 }  // namespace
 
+struct SurfaceBrush::Parts {
+  Objects o;
+};
+
+SurfaceBrush::SurfaceBrush(SURFOBJ *so, HPALETTE dstPalette, const BrushInfo &b) : parts_(new Parts) {
+  parts_->o.so = so;
+  parts_->o.dstPalette = dstPalette;
+  // The brush is kept as the fill brush of its objects, so it goes with them.
+  bo_ = parts_->o.fill = parts_->o.Brush(b);
+}
+
+SurfaceBrush::~SurfaceBrush() = default;
+
 bool DrawPathOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   if (!call.path) {
     SetLastError(ERROR_INVALID_PARAMETER);

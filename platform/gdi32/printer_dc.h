@@ -44,11 +44,12 @@ struct DrawCall {
   RECTL dst{}, src{};
   DWORD rop3 = 0xCC;
   ULONG mode = COLORONCOLOR;  // stretching mode
-  // Bit-block transfers (and pattern stretches): the ROP4, the solid brush (when the
-  // operation uses one) and, with a source, its top left in `bits`.
+  // Bit-block transfers (and pattern stretches): the ROP4, the brush (when the operation uses
+  // one) and, with a source, its top left in `bits`.
   ULONG rop4 = 0xCCCC;
   bool brush = false;
   COLORREF brushColor = 0;
+  std::shared_ptr<const BrushInfo> pattern;  // a hatched or pattern brush (brushColor unused)
   bool source = false;
   POINTL srcOrg{};
   // Lines, shapes and paths (dc_paths.h).
