@@ -5,7 +5,8 @@
 // pixels, with the paint as the pattern. The paint is the first colour of the colour record, or
 // the pattern tile when a pattern is in force (set bits in the first colour, clear bits in the
 // second, or left alone when the background is transparent); the tile lies at the page's origin.
-// Paths are filled through pixel centres; a Bezier segment is followed as 16 straight pieces.
+// Paths are filled through pixel centres; a Bezier segment is followed as straight pieces of
+// about two pixels.
 //
 // Strokes (job_render_paths.cpp) paint the pixels the line style in force covers, with the paint
 // (the third colour for the stroke of a stroked and filled path).
@@ -89,8 +90,9 @@ Area PathArea(const Record &rec, bool winding, int64_t height) {
       } else if (o + 28 <= len) {
         double px[4] = {x, I32(b + o + 4) / 16.0, I32(b + o + 12) / 16.0, I32(b + o + 20) / 16.0};
         double py[4] = {y, I32(b + o + 8) / 16.0, I32(b + o + 16) / 16.0, I32(b + o + 24) / 16.0};
-        for (int k = 1; k <= 16; k++) {
-          double t = k / 16.0, u = 1 - t;
+        const int pieces = BezierPieces(px, py);
+        for (int k = 1; k <= pieces; k++) {
+          double t = double(k) / pieces, u = 1 - t;
           double nx = u * u * u * px[0] + 3 * u * u * t * px[1] + 3 * u * t * t * px[2] + t * t * t * px[3];
           double ny = u * u * u * py[0] + 3 * u * u * t * py[1] + 3 * u * t * t * py[2] + t * t * t * py[3];
           add(x, y, nx, ny);

@@ -51,8 +51,10 @@ std::vector<Polyline> Subpaths(const Record &rec) {
         used += 3;
       } else if (o + 28 <= len) {
         Pt p[4] = {line.pts.back(), at(o + 4), at(o + 12), at(o + 20)};
-        for (int k = 1; k <= 16; k++) {
-          double t = k / 16.0, u = 1 - t;
+        const double xs[4] = {p[0].x, p[1].x, p[2].x, p[3].x}, ys[4] = {p[0].y, p[1].y, p[2].y, p[3].y};
+        const int pieces = BezierPieces(xs, ys);
+        for (int k = 1; k <= pieces; k++) {
+          double t = double(k) / pieces, u = 1 - t;
           line.pts.push_back(p[0] * (u * u * u) + p[1] * (3 * u * u * t) + p[2] * (3 * u * t * t) + p[3] * (t * t * t));
         }
         o += 28;
@@ -256,6 +258,13 @@ void Dash(Coverage &cov, const Polyline &line, const LineState &style) {
 }
 
 }  // namespace
+
+int BezierPieces(const double x[4], const double y[4]) {
+  double length = 0;
+  for (int i = 0; i < 3; i++) length += std::hypot(x[i + 1] - x[i], y[i + 1] - y[i]);
+  if (!(length < 2048)) return 1024;  // also NaN
+  return std::clamp(int(std::ceil(length / 2)), 16, 1024);
+}
 
 void LineStateTake(LineState &line, const Record &r) {
   const uint8_t *b = r.bytes.data();

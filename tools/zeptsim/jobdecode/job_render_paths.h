@@ -19,6 +19,11 @@ struct LineState {
   double miter = 10.0;           // miter limit (ratio of miter length to width)
 };
 
+// The straight pieces a Bezier segment from (x[0], y[0]) through its control points to
+// (x[3], y[3]) is followed as: one per two pixels of its control polygon, 16 to 1024, so the
+// pieces stay within a fraction of a pixel of the curve.
+int BezierPieces(const double x[4], const double y[4]);
+
 // Takes the line-style record `r` (0x33-0x36) into `line`; other records leave it alone.
 void LineStateTake(LineState &line, const Record &r);
 
@@ -27,7 +32,7 @@ void LineStateTake(LineState &line, const Record &r);
 // Coordinates name pixel centres: a one-pixel line from (x, y) to (x + n, y) covers pixels x
 // to x + n - 1 of row y with flat caps.
 //
-// Caveats: Bezier segments are followed as 16 straight pieces; the dash pattern starts anew at
+// Caveats: the dash pattern starts anew at
 // its phase on every subpath; in a record of several subpaths with the closed flag every
 // subpath is taken as closed. Round caps and joins are 16-sided.
 void StrokeRuns(const Record &path, const LineState &line, int64_t height,
