@@ -443,6 +443,7 @@ WINBASEAPI BOOL WINAPI DeleteDC(HDC hdc) {
   if (!dc) return FALSE;
   MarkSelected(dc->brush, -1);
   dc->brush = nullptr;
+  IcmDcRelease(*dc);
   Event(*dc, hdc, DOCUMENTEVENT_DELETEDC, 0, nullptr, 0, nullptr);
   {
     std::lock_guard<std::mutex> g(gLock);

@@ -305,6 +305,63 @@ WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth
                                     int SrcWidth, int SrcHeight, const VOID *lpBits, const BITMAPINFO *lpbmi,
                                     UINT iUsage, DWORD rop);
 
+// ---- Colour spaces and colour management ----------------------------------------------------
+
+typedef LONG FXPT2DOT30;
+typedef struct tagCIEXYZ {
+  FXPT2DOT30 ciexyzX, ciexyzY, ciexyzZ;
+} CIEXYZ, *LPCIEXYZ;
+typedef struct tagCIEXYZTRIPLE {
+  CIEXYZ ciexyzRed, ciexyzGreen, ciexyzBlue;
+} CIEXYZTRIPLE, *LPCIEXYZTRIPLE;
+typedef LONG LCSCSTYPE;
+typedef LONG LCSGAMUTMATCH;
+typedef struct tagLOGCOLORSPACEW {
+  DWORD lcsSignature;  // LCS_SIGNATURE
+  DWORD lcsVersion;    // 0x400
+  DWORD lcsSize;       // sizeof(LOGCOLORSPACEW)
+  LCSCSTYPE lcsCSType;
+  LCSGAMUTMATCH lcsIntent;
+  CIEXYZTRIPLE lcsEndpoints;
+  DWORD lcsGammaRed, lcsGammaGreen, lcsGammaBlue;
+  WCHAR lcsFilename[MAX_PATH];
+} LOGCOLORSPACEW, *LPLOGCOLORSPACEW;
+typedef HANDLE HCOLORSPACE;
+
+#define LCS_SIGNATURE 0x50534F43L  // 'PSOC'
+#define LCS_CALIBRATED_RGB 0x00000000L
+#define LCS_sRGB 0x73524742L                 // 'sRGB'
+#define LCS_WINDOWS_COLOR_SPACE 0x57696E20L  // 'Win '
+#define LCS_GM_BUSINESS 0x00000001L
+#define LCS_GM_GRAPHICS 0x00000002L
+#define LCS_GM_IMAGES 0x00000004L
+#define LCS_GM_ABS_COLORIMETRIC 0x00000008L
+
+// Image colour management modes (SetICMMode).
+#define ICM_OFF 1
+#define ICM_ON 2
+#define ICM_QUERY 3
+#define ICM_DONE_OUTSIDEDC 4
+
+// A colour space object (lcsSignature LCS_SIGNATURE, lcsVersion 0x400, lcsSize its size, else
+// ERROR_INVALID_PARAMETER); deleted with DeleteColorSpace.
+WINBASEAPI HCOLORSPACE WINAPI CreateColorSpaceW(const LOGCOLORSPACEW *lplcs);
+// FALSE (ERROR_INVALID_PARAMETER) for a space still selected into a context.
+WINBASEAPI BOOL WINAPI DeleteColorSpace(HCOLORSPACE hcs);
+// Selects a colour space into a printer context; returns the one selected before (the stock
+// sRGB space at first) or null. While colour management is on and the library manages colour
+// on the device, the context's transform is made anew for the space.
+WINBASEAPI HCOLORSPACE WINAPI SetColorSpace(HDC hdc, HCOLORSPACE hcs);
+WINBASEAPI HCOLORSPACE WINAPI GetColorSpace(HDC hdc);
+// ICM_ON, ICM_OFF or ICM_DONE_OUTSIDEDC; ICM_QUERY returns the mode in force. On a printer
+// context whose library manages colour on the device (GCAPS_ICM and both colour-transform
+// hooks), turning it on asks the library for a transform from the selected space to the
+// device's profile, turning it off deletes that transform.
+//
+// Caveats: the device's profile is the machine's one built-in printer profile; no profile is
+// looked up for the printer. Colours are never converted by the machine.
+WINBASEAPI int WINAPI SetICMMode(HDC hdc, int mode);
+
 // ---- Regions and clipping ---------------------------------------------------------------------
 
 // Region results and CombineRgn modes.

@@ -12,7 +12,6 @@ BOOL Refuse(const Pdev *pdev) {
   if (PdevCheck(pdev)) SetLastError(ERROR_NOT_SUPPORTED);
   return FALSE;
 }
-Pdev *Of(DHPDEV dhpdev) { return reinterpret_cast<Pdev *>(dhpdev); }
 
 }  // namespace
 
@@ -20,11 +19,3 @@ BOOL APIENTRY DrvTextOut(SURFOBJ *surface, STROBJ *, FONTOBJ *, CLIPOBJ *, RECTL
                          POINTL *, MIX) {
   return Refuse(PdevOfSurface(surface));
 }
-
-HANDLE APIENTRY DrvIcmCreateColorTransform(DHPDEV dhpdev, tagLOGCOLORSPACEW *, PVOID, ULONG, PVOID, ULONG, PVOID,
-                                           ULONG, DWORD) {
-  Refuse(Of(dhpdev));
-  return nullptr;
-}
-
-BOOL APIENTRY DrvIcmDeleteColorTransform(DHPDEV dhpdev, HANDLE) { return Refuse(Of(dhpdev)); }

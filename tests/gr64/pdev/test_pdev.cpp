@@ -33,15 +33,15 @@ const HookCall kPendingHooks[] = {
        SURFOBJ s = SurfaceOf(p);
        return DrvTextOut(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
      }},
-    {"DrvIcmCreateColorTransform", [](Pdev *p) {
-       return DrvIcmCreateColorTransform(Dh(p), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != nullptr;
-     }},
-    {"DrvIcmDeleteColorTransform", [](Pdev *p) { return DrvIcmDeleteColorTransform(Dh(p), nullptr) != 0; }},
 };
 
 // The hooks built here, checking their Pdev the same way.
 const HookCall kBuiltHooks[] = {
     {"DrvStartDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartDoc(&s, (LPWSTR)u"Doc", 1) != 0; }},
+    {"DrvIcmCreateColorTransform", [](Pdev *p) {
+       return DrvIcmCreateColorTransform(Dh(p), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != nullptr;
+     }},
+    {"DrvIcmDeleteColorTransform", [](Pdev *p) { return DrvIcmDeleteColorTransform(Dh(p), nullptr) != 0; }},
     {"DrvEndDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvEndDoc(&s, 0) != 0; }},
     {"DrvStartPage", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartPage(&s) != 0; }},
     {"DrvSendPage", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvSendPage(&s) != 0; }},
@@ -266,7 +266,7 @@ TEST_F(PdevTest, ResetMidJobHandsTheJobOver) {
   old->jobName = static_cast<LPSTR>(PoolAlloc(old->pool, sizeof kName));
   memcpy(old->jobName, kName, sizeof kName);
   old->jobNameLength = SHORT(strlen(kName));
-  old->colorTransforms[1] = reinterpret_cast<HANDLE>(ULONG_PTR(0x7170));
+  old->colorTransforms[1].transform = reinterpret_cast<HANDLE>(ULONG_PTR(0x7170));
   old->glyphs.generation = 41;
   ASSERT_TRUE(GlyphCacheInsert(old, 5, 1, 41, 'A', 2));
 
@@ -281,8 +281,8 @@ TEST_F(PdevTest, ResetMidJobHandsTheJobOver) {
   ASSERT_NE(nullptr, p->jobName);
   EXPECT_NE(old->jobName, p->jobName) << "a copy in the new pool";
   EXPECT_EQ(std::string(kName), std::string(p->jobName, size_t(p->jobNameLength)));
-  EXPECT_EQ(reinterpret_cast<HANDLE>(ULONG_PTR(0x7170)), p->colorTransforms[1]);
-  EXPECT_EQ(nullptr, old->colorTransforms[1]);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(ULONG_PTR(0x7170)), p->colorTransforms[1].transform);
+  EXPECT_EQ(nullptr, old->colorTransforms[1].transform);
   EXPECT_EQ(42, p->glyphs.generation) << "the old cache was flushed";
   EXPECT_FALSE(GlyphCacheLookup(old, 5, 1, 41, 'A', 2));
   EXPECT_EQ(p->stream.head, p->stream.tail);
