@@ -16,11 +16,6 @@ Pdev *Of(DHPDEV dhpdev) { return reinterpret_cast<Pdev *>(dhpdev); }
 
 }  // namespace
 
-BOOL APIENTRY DrvTextOut(SURFOBJ *surface, STROBJ *, FONTOBJ *, CLIPOBJ *, RECTL *, RECTL *, BRUSHOBJ *, BRUSHOBJ *,
-                         POINTL *, MIX) {
-  return Refuse(PdevOfSurface(surface));
-}
-
 HANDLE APIENTRY DrvIcmCreateColorTransform(DHPDEV dhpdev, tagLOGCOLORSPACEW *, PVOID, ULONG, PVOID, ULONG, PVOID,
                                            ULONG, DWORD) {
   Refuse(Of(dhpdev));

@@ -14,6 +14,7 @@
 #include "gr64/lib/framing/doc_refresh.h"
 #include "gr64/lib/pdev/pool.h"
 #include "gr64/lib/stream/output_stream.h"
+#include "gr64/lib/text/font_select.h"
 #include "gr64/lib/text/glyph_cache.h"
 #include "ui64/devicecomm/plugin_list.h"
 
@@ -103,6 +104,7 @@ struct Pdev {
   LPCWSTR outputLibrary;          // file name of the output library
   HANDLE colorTransforms[2];
   GlyphCache glyphs;
+  FontSelectMemo fontMemo;        // the font of the page's last font-select record
   BYTE *devmode;                  // the job's devmode copy in the pool, or null
   DWORD jobId;
   DWORD pageStarted;              // a page was started (banding)

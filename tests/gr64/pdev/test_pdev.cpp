@@ -29,10 +29,6 @@ SURFOBJ SurfaceOf(Pdev *pdev) {
 DHPDEV Dh(Pdev *pdev) { return reinterpret_cast<DHPDEV>(pdev); }
 
 const HookCall kPendingHooks[] = {
-    {"DrvTextOut", [](Pdev *p) {
-       SURFOBJ s = SurfaceOf(p);
-       return DrvTextOut(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
-     }},
     {"DrvIcmCreateColorTransform", [](Pdev *p) {
        return DrvIcmCreateColorTransform(Dh(p), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != nullptr;
      }},
@@ -41,6 +37,10 @@ const HookCall kPendingHooks[] = {
 
 // The hooks built here, checking their Pdev the same way.
 const HookCall kBuiltHooks[] = {
+    {"DrvTextOut", [](Pdev *p) {
+       SURFOBJ s = SurfaceOf(p);
+       return DrvTextOut(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+     }},
     {"DrvStartDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartDoc(&s, (LPWSTR)u"Doc", 1) != 0; }},
     {"DrvEndDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvEndDoc(&s, 0) != 0; }},
     {"DrvStartPage", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartPage(&s) != 0; }},
