@@ -149,7 +149,12 @@ BOOL SelectRecord(Pdev *pdev, FONTOBJ *pfo, const FontSelectInfo *info, BOOL bit
 
 }  // namespace
 
-LONG ScaleRounded(FLOATL f, LONG n) { return LONG((LONGLONG(FloatScale(f, n * 10)) + 5) / 10); }
+// Tenths rounded half away from zero, so that a measure does not shrink when the transform's
+// element is negative (a font turned or mirrored keeps its size).
+LONG ScaleRounded(FLOATL f, LONG n) {
+  const LONGLONG tenths = FloatScale(f, n * 10);
+  return LONG(tenths < 0 ? -((-tenths + 5) / 10) : (tenths + 5) / 10);
+}
 
 BOOL XformMirrors(const XFORML *xform) {
   const LONG x = FloatScale(xform->eM11, 5000), y = FloatScale(xform->eM22, 5000);

@@ -58,7 +58,7 @@ struct EmSize {
   LONG height;
 };
 
-// Rounded scaling of a transform element by a font measure: (FloatScale(f, n × 10) + 5) / 10.
+// A transform element times a font measure, rounded to whole pixels from FloatScale(f, n × 10).
 LONG ScaleRounded(FLOATL f, LONG n);
 // TRUE when the transform mirrors (its diagonal elements scaled by 5000 have opposite signs).
 BOOL XformMirrors(const XFORML *xform);

@@ -161,8 +161,8 @@ TEST_F(FontSelectTest, OutlineRecordCarriesTheSelection) {
   ASSERT_TRUE(ok);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(info.angle, 90);
-  // (-100 + 5) / 10: the rounding of a negative element truncates toward zero.
-  EXPECT_EQ(info.averageWidth, 9);
+  // A negative element rounds as a positive one does.
+  EXPECT_EQ(info.averageWidth, 10);
   EXPECT_EQ(info.bold2, 1);
   // The name "Arial Bold" (10 bytes) then zeros to 25 + 10 rounded up.
   const Bytes want = Bytes().b({0x50, 0, 0x80, 0x22}).w(0x1 | 0x2 | 0x20 | 0x8 | 0x80).w(700).w(90).w(20).w(24)
