@@ -74,6 +74,15 @@ struct PdevFilterBinding {
   FARPROC disposeInterface; // IZEPTDisposeInterface
 };
 
+// A colour transform made for GDI (DrvIcmCreateColorTransform) and the destination profile
+// opened for it. Each is held until GDI deletes that transform or the Pdev is disabled;
+// DrvResetPDEV hands them to the new Pdev. A Pdev holds at most kPdevColorTransforms at once.
+struct PdevColorTransform {
+  HANDLE profile;
+  HANDLE transform;
+};
+constexpr int kPdevColorTransforms = 16;
+
 struct Pdev {
   DWORD signature;
   DriverContext *context;
@@ -102,7 +111,7 @@ struct Pdev {
   LONG bandX, bandY;              // origin of the current band
   LONG bandWidth, bandLength;     // band area (the printable size)
   LPCWSTR outputLibrary;          // file name of the output library
-  HANDLE colorTransforms[2];
+  PdevColorTransform colorTransforms[kPdevColorTransforms];  // empty rows: both handles null
   GlyphCache glyphs;
   FontSelectMemo fontMemo;        // the font of the page's last font-select record
   BYTE *devmode;                  // the job's devmode copy in the pool, or null
