@@ -14,6 +14,7 @@
 #include "gr64/lib/framing/doc_refresh.h"
 #include "gr64/lib/pdev/pool.h"
 #include "gr64/lib/stream/output_stream.h"
+#include "gr64/lib/text/font_select.h"
 #include "gr64/lib/text/glyph_cache.h"
 #include "ui64/devicecomm/plugin_list.h"
 
@@ -112,6 +113,7 @@ struct Pdev {
   LPCWSTR outputLibrary;          // file name of the output library
   PdevColorTransform colorTransforms[kPdevColorTransforms];  // empty rows: both handles null
   GlyphCache glyphs;
+  FontSelectMemo fontMemo;        // the font of the page's last font-select record
   BYTE *devmode;                  // the job's devmode copy in the pool, or null
   DWORD jobId;
   DWORD pageStarted;              // a page was started (banding)
