@@ -7,16 +7,21 @@
 // second, or left alone when the background is transparent); the tile lies at the page's origin.
 // Paths are filled through pixel centres; a Bezier segment is followed as 16 straight pieces.
 //
-// Caveats: stroked paths and text records are not drawn (they are named and marked); line
+// Text records are drawn by the text renderer; outline glyphs are filled here as paths.
+//
+// Caveats: stroked paths are not drawn (they are named and marked); line
 // styles are read and ignored; the source position of an image record is ignored, its rows are
 // stretched from the top-left of the rows sent to the destination, each pixel taking the source
 // pixel under its centre.
 #include "tools/zeptsim/jobdecode/job_render.h"
 
+#include "tools/zeptsim/jobdecode/job_render_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace jobdecode {
@@ -315,10 +320,40 @@ Canvas Resample(const Canvas &in, uint32_t width, uint32_t height) {
   return out;
 }
 
+// The page as the text renderer paints on it.
+class PageText : public TextCanvas {
+ public:
+  template <typename SkipFn>
+  PageText(Painter &p, int64_t height, SkipFn skip) : p_(p), height_(height), skip_(skip) {}
+  void Bits(int64_t x, int64_t y, const GlyphBitmap &bits) override {
+    size_t rowBytes = (size_t(bits.width) + 7) / 8;
+    for (uint32_t j = 0; j < bits.height; j++) {
+      const uint8_t *row = bits.rows.data() + j * rowBytes;
+      for (uint32_t i = 0; i < bits.width;) {
+        if (!(row[i / 8] >> (7 - i % 8) & 1)) {
+          i++;
+          continue;
+        }
+        uint32_t start = i;
+        while (i < bits.width && (row[i / 8] >> (7 - i % 8) & 1)) i++;
+        p_.FillRun(y + j, x + start, x + i);
+      }
+    }
+  }
+  void FillPath(const Record &path) override { p_.FillArea(PathArea(path, true, height_)); }
+  void Skip(const std::string &name, const Record &record, bool boxed) override { skip_(name, record, boxed); }
+
+ private:
+  Painter &p_;
+  int64_t height_;
+  std::function<void(const std::string &, const Record &, bool)> skip_;
+};
+
 }  // namespace
 
 bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi, Canvas &out,
-                std::vector<NotDrawn> &notDrawn, std::string &why) {
+                std::vector<NotDrawn> &notDrawn, std::string &why, DeviceFonts *fonts,
+                std::vector<std::string> *notes) {
   auto first = std::find_if(records.begin(), records.end(), [&](const Record &r) { return r.page == page; });
   if (first == records.end()) {
     why = "the job has no drawing records on page " + std::to_string(page);
@@ -356,6 +391,8 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
     n.count++;
     if (boxed) marks.push_back(BoxAt(r.bytes.data() + 8));
   };
+  PageText pageText(p, height, skip);
+  TextRenderer text(pageText, fonts);
   for (auto it = first; it != records.end() && it->page == page; ++it) {
     const Record &r = *it;
     const uint8_t *b = r.bytes.data();
@@ -390,13 +427,10 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
       case 0x31: p.Rop(b[1]); break;
       case 0x37: p.ClipNone(); break;
       case 0x40: p.Pattern(r); break;
-      case 0x32: case 0x33: case 0x34: case 0x35: case 0x36: case 0x50: case 0x54: case 0x56: case 0x60: case 0x61:
+      case 0x32: case 0x33: case 0x34: case 0x35: case 0x36: case 0x60: case 0x61:
         break;  // state the drawing here does not need: background mode (the colour record has it),
-                // line styles, fonts and glyph definitions
-      case 0x51: skip("glyph data", r, true); break;
-      case 0x52: skip("glyph string", r, true); break;
-      case 0x53: case 0x57: skip("glyph bitmap", r, true); break;
-      case 0x55: skip("cached glyph string", r, true); break;
+                // line styles
+      case 0x50: case 0x51: case 0x52: case 0x53: case 0x54: case 0x55: case 0x56: case 0x57: text.Draw(r); break;
       default: {
         char name[32];
         snprintf(name, sizeof name, "record 0x%02X", r.opcode);
@@ -408,6 +442,7 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
   for (const Box &m : marks) p.Mark(m, thick);
   notDrawn.clear();
   for (const auto &kv : skipped) notDrawn.push_back(kv.second);
+  if (notes) *notes = text.Notes();
   if (!resample) {
     out = std::move(c);
     out.dpiX = xres;
