@@ -121,7 +121,8 @@ bool CheckFont(Check &c) {
   c.Field("emheight", c.u16(12));
   c.Field("leading", c.u16(20));
   c.Field("defchar", c.u16(22));
-  c.text += " face=\"" + ShowBytes(c.b + face, n) + "\"";
+  uint32_t shown = n && !c.b[face + n - 1] ? n - 1 : n;  // a name of odd length ends in its pair's zero
+  c.text += " face=\"" + ShowBytes(c.b + face, shown) + "\"";
   return c.Zero(face + n, c.len);
 }
 
