@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "gr64/lib/text/glyph_compress.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_decode_text.h"
 
@@ -116,6 +118,38 @@ TEST(GlyphExpand, CutAndOverlongTokensFailAtTheirOffset) {
     EXPECT_EQ(at, kRows[i].at) << "row " << i << ": " << why;
     EXPECT_NE(why.find(kRows[i].says), std::string::npos) << "row " << i << ": " << why;
     EXPECT_LE(out.size(), kRows[i].raw) << "row " << i;
+  }
+}
+
+// The driver's compressor read back by this reader: random bytes, sparse glyph-like rows, long
+// runs and zero stretches past the extensions' first byte, each expanding to its source.
+TEST(GlyphExpand, ReadsTheDriversCompressorBack) {
+  std::mt19937 rng(37);
+  struct Row {
+    const char *kind;
+    size_t size;
+  };
+  const Row kRows[] = {{"random", 1}, {"random", 37}, {"random", 4096}, {"sparse", 64}, {"sparse", 3000},
+                       {"runs", 700}, {"runs", 70000}, {"zeros", 600}};
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    Bytes src(kRows[i].size);
+    std::string kind = kRows[i].kind;
+    for (size_t k = 0; k < src.size(); k++) {
+      uint32_t v = rng();
+      if (kind == "random") src[k] = uint8_t(v);
+      else if (kind == "sparse") src[k] = v % 5 == 0 ? uint8_t(v >> 8) : 0;
+      else if (kind == "runs") src[k] = uint8_t((k / (3 + (k / 97) % 300)) % 3 * 0x55);
+      else src[k] = k == src.size() - 300 ? 1 : 0;
+    }
+    Bytes packed(src.size() * 2 + 16);
+    LONGLONG n = GlyphBitsCompress(src.data(), src.size(), packed.data(), packed.size());
+    ASSERT_GE(n, 0) << "row " << i;
+    Bytes out;
+    size_t at = 0;
+    std::string why;
+    ASSERT_TRUE(jobdecode::ExpandGlyphData(packed.data(), size_t(n), src.size(), out, at, why))
+        << "row " << i << " " << kind << ": " << why << " at " << at;
+    EXPECT_EQ(out, src) << "row " << i << " " << kind;
   }
 }
 
