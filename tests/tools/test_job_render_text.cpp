@@ -343,13 +343,17 @@ TEST_F(JobRenderDeviceText, DrawsPrinterFontTextWithTheMachinesFaces) {
         << "row " << i << ": " << d.notes[0];
   }
 
-  // Without fonts, the string is a marked box at its rectangle.
-  Drawn none = Draw(Stream(Cat({Font(false, "DejaVu Sans", 40), DeviceString(1, 1, 3, u"H", 5, 4)})));
-  ASSERT_TRUE(none.ok) << none.why;
-  ASSERT_EQ(none.notDrawn.size(), 1u);
-  EXPECT_EQ(none.notDrawn[0].name, "glyph string");
-  EXPECT_TRUE(none.notes.empty());
-  EXPECT_EQ(InkIn(none.canvas, 0, 0, 8, 6).l, 1);
+  // Without fonts, or at a size no font is drawn at, the string is a marked box at its rectangle.
+  jobdecode::MachineFonts fonts;
+  for (auto [em, withFonts] : {std::pair{40, false}, {60000, true}}) {
+    Drawn none = Draw(Stream(Cat({Font(false, "DejaVu Sans", unsigned(em)), DeviceString(1, 1, 3, u"H", 5, 4)})),
+                      withFonts ? &fonts : nullptr);
+    ASSERT_TRUE(none.ok) << em << ": " << none.why;
+    ASSERT_EQ(none.notDrawn.size(), 1u) << em;
+    EXPECT_EQ(none.notDrawn[0].name, "glyph string") << em;
+    EXPECT_TRUE(none.notes.empty()) << em;
+    EXPECT_EQ(InkIn(none.canvas, 0, 0, 8, 6).l, 1) << em;
+  }
 }
 
 }  // namespace

@@ -324,18 +324,21 @@ Canvas Resample(const Canvas &in, uint32_t width, uint32_t height) {
 class PageText : public TextCanvas {
  public:
   template <typename SkipFn>
-  PageText(Painter &p, int64_t height, SkipFn skip) : p_(p), height_(height), skip_(skip) {}
+  PageText(Painter &p, int64_t width, int64_t height, SkipFn skip) : p_(p), width_(width), height_(height), skip_(skip) {}
+  // Only the part of the bitmap on the page is read.
   void Bits(int64_t x, int64_t y, const GlyphBitmap &bits) override {
     size_t rowBytes = (size_t(bits.width) + 7) / 8;
-    for (uint32_t j = 0; j < bits.height; j++) {
-      const uint8_t *row = bits.rows.data() + j * rowBytes;
-      for (uint32_t i = 0; i < bits.width;) {
+    int64_t j0 = std::clamp<int64_t>(-y, 0, bits.height), j1 = std::clamp<int64_t>(height_ - y, 0, bits.height);
+    int64_t i0 = std::clamp<int64_t>(-x, 0, bits.width), i1 = std::clamp<int64_t>(width_ - x, 0, bits.width);
+    for (int64_t j = j0; j < j1; j++) {
+      const uint8_t *row = bits.rows.data() + size_t(j) * rowBytes;
+      for (int64_t i = i0; i < i1;) {
         if (!(row[i / 8] >> (7 - i % 8) & 1)) {
           i++;
           continue;
         }
-        uint32_t start = i;
-        while (i < bits.width && (row[i / 8] >> (7 - i % 8) & 1)) i++;
+        int64_t start = i;
+        while (i < i1 && (row[i / 8] >> (7 - i % 8) & 1)) i++;
         p_.FillRun(y + j, x + start, x + i);
       }
     }
@@ -345,7 +348,7 @@ class PageText : public TextCanvas {
 
  private:
   Painter &p_;
-  int64_t height_;
+  int64_t width_, height_;
   std::function<void(const std::string &, const Record &, bool)> skip_;
 };
 
@@ -391,7 +394,7 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
     n.count++;
     if (boxed) marks.push_back(BoxAt(r.bytes.data() + 8));
   };
-  PageText pageText(p, height, skip);
+  PageText pageText(p, width, height, skip);
   TextRenderer text(pageText, fonts);
   for (auto it = first; it != records.end() && it->page == page; ++it) {
     const Record &r = *it;

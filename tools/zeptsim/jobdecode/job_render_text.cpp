@@ -29,6 +29,10 @@ void Put32(uint8_t *p, uint32_t v) {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The largest em drawn with the machine's fonts: larger text is marked, not rendered (a glyph of
+// that size would be a bitmap of hundreds of megabytes).
+constexpr uint16_t kMaxDeviceEm = 8192;
+
 }  // namespace
 
 void TextRenderer::Draw(const Record &r) {
@@ -66,7 +70,7 @@ void TextRenderer::SelectFont(const Record &r) {
 bool TextRenderer::UseDeviceFont(const Record &r) {
   if (!deviceTried_) {
     deviceTried_ = true;
-    deviceReady_ = fonts_ && !font_.empty() && fonts_->Select(spec_, deviceFace_);
+    deviceReady_ = fonts_ && !font_.empty() && spec_.emHeight <= kMaxDeviceEm && fonts_->Select(spec_, deviceFace_);
     if (deviceReady_) {
       ascent_ = fonts_->Ascent();
       bool known = false;
