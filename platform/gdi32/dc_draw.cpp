@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi32/dc_paths.h"
 #include "platform/gdi32/gdi_objects.h"
 #include "platform/gdi32/printer_dc.h"
 #include "platform/internal/engine.h"
@@ -373,9 +374,16 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     case DrawCall::kText: return DrawText(dc, call, origin);
     case DrawCall::kImage: return DrawImage(dc, call, origin);
     case DrawCall::kBlt: return DrawBlt(dc, call, origin);
+    case DrawCall::kPath: return DrawPathOnSurface(dc, call, origin);
   }
   return false;
 }
+
+CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, bool &visible) {
+  return CallClip(dc, call, origin, target, nullptr, visible);
+}
+
+BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::move(call)); }
 
 }  // namespace plat::gdi
 

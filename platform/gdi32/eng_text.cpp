@@ -32,6 +32,7 @@ struct FaceFile {
   std::shared_ptr<host::FontFace> face;
   host::FontFaceFacts facts;
   ULONG id = 0;
+  uint64_t size = 0, written = 0;  // of the file read, to notice a file replaced in place
 };
 
 struct GlyphEntry {
@@ -61,8 +62,9 @@ struct Font {
   FaceFile file;
   std::vector<uint8_t> ifi;
   Xform *xform = nullptr;
-  double m[4] = {1, 0, 0, 1};  // em units to pixels, y upwards
-  double angle = 0;            // radians, counter-clockwise
+  double m[4] = {1, 0, 0, 1};  // font units to pixels, y upwards (for rendering)
+  double x[4] = {1, 0, 0, 1};  // font units to pixels, y downwards, column form, no shear
+  double angle = 0;            // radians, counter-clockwise (the escapement)
   double ascent = 0, descent = 0;
   bool simBold = false;
   std::shared_ptr<GlyphStore> glyphs;
@@ -79,7 +81,8 @@ struct Str {
 Registry<Font> gFonts;
 Registry<Str> gStrings;
 
-// Faces of the machine's Fonts folder, by host path (kept for the life of the process), and the
+// Faces of the machine's Fonts folder, by host path (kept for the life of the process, read
+// again when the file at the path changed size or time), and the
 // list of the folder's faces with the machine's change stamp it was read under: the folder is
 // read again only once a change was made on the machine, such as a font file added.
 std::mutex gFaceLock;
@@ -135,7 +138,12 @@ bool ReadWhole(const std::u16string &path, std::vector<uint8_t> &out) {
 
 // Every readable TrueType face of C:\Windows\Fonts, in file name order, read from the folder.
 std::vector<FaceFile> ReadMachineFaces() {
-  std::vector<std::u16string> names;
+  struct Found {
+    std::u16string name;
+    uint64_t size, written;
+    bool operator<(const Found &o) const { return name < o.name; }
+  };
+  std::vector<Found> names;
   WIN32_FIND_DATAW fd;
   HANDLE find = FindFirstFileW(u"C:\\Windows\\Fonts\\*", &fd);
   if (find != INVALID_HANDLE_VALUE) {
@@ -144,21 +152,23 @@ std::vector<FaceFile> ReadMachineFaces() {
       if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && n.size() > 4) {
         std::u16string ext = n.substr(n.size() - 4);
         for (auto &c : ext) c = (c >= u'A' && c <= u'Z') ? c + 32 : c;
-        if (ext == u".ttf" || ext == u".otf") names.push_back(n);
+        if (ext == u".ttf" || ext == u".otf")
+          names.push_back({n, (uint64_t)fd.nFileSizeHigh << 32 | fd.nFileSizeLow,
+                           (uint64_t)fd.ftLastWriteTime.dwHighDateTime << 32 | fd.ftLastWriteTime.dwLowDateTime});
       }
     } while (FindNextFileW(find, &fd));
     FindClose(find);
   }
   std::sort(names.begin(), names.end());
   std::vector<FaceFile> out;
-  for (const auto &n : names) {
-    std::u16string path = u"C:\\Windows\\Fonts\\" + n;
+  for (const Found &n : names) {
+    std::u16string path = u"C:\\Windows\\Fonts\\" + n.name;
     char hostPath[4096];
     if (!ZeptHostPathOf((LPCWSTR)path.c_str(), hostPath, sizeof hostPath)) continue;
     {
       std::lock_guard<std::mutex> g(gFaceLock);
       auto it = gFaces.find(hostPath);
-      if (it != gFaces.end()) {
+      if (it != gFaces.end() && it->second.size == n.size && it->second.written == n.written) {
         out.push_back(it->second);
         continue;
       }
@@ -172,6 +182,8 @@ std::vector<FaceFile> ReadMachineFaces() {
     f.facts = host::FontFacts(*f.face);
     if (f.facts.unitsPerEm <= 0) continue;
     f.id = NextUniq();
+    f.size = n.size;
+    f.written = n.written;
     std::lock_guard<std::mutex> g(gFaceLock);
     gFaces[hostPath] = f;
     out.push_back(f);
@@ -360,10 +372,26 @@ PATHOBJ *GlyphPath(Font &f, GlyphEntry &e) {
 
 using namespace plat::eng;
 
-ZEPTSIMAPI FONTOBJ *ZeptEngCreateFont(const LOGFONTW *plf) {
+ZEPTSIMAPI FONTOBJ *ZeptEngCreateFontEx(const LOGFONTW *plf, const XFORML *world) {
   if (!plf) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
+  }
+  // Heights and widths far beyond any page are refused rather than rendered.
+  if (plf->lfHeight < -100000 || plf->lfHeight > 100000 || plf->lfWidth < -100000 || plf->lfWidth > 100000) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  // The world part: device pixels per logical unit (column form, y downwards).
+  double w[4] = {1, 0, 0, 1};
+  if (world) {
+    w[0] = world->eM11, w[1] = world->eM21, w[2] = world->eM12, w[3] = world->eM22;
+    double det = w[0] * w[3] - w[1] * w[2];
+    bool finite = std::isfinite(w[0]) && std::isfinite(w[1]) && std::isfinite(w[2]) && std::isfinite(w[3]);
+    if (!finite || std::fabs(det) < 1e-6 || std::fabs(det) > 1e6) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return nullptr;
+    }
   }
   FaceFile file;
   if (!ChooseFace(*plf, file)) {
@@ -373,11 +401,6 @@ ZEPTSIMAPI FONTOBJ *ZeptEngCreateFont(const LOGFONTW *plf) {
   const host::FontFaceFacts &t = file.facts;
   double upem = t.unitsPerEm;
   double cell = std::max(1, t.ascender + t.descender);
-  // Heights and widths far beyond any page are refused rather than rendered.
-  if (plf->lfHeight < -100000 || plf->lfHeight > 100000 || plf->lfWidth < -100000 || plf->lfWidth > 100000) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
   double em = plf->lfHeight < 0 ? -plf->lfHeight : plf->lfHeight > 0 ? plf->lfHeight * upem / cell : 12;
   double emX = plf->lfWidth ? std::fabs((double)plf->lfWidth) * upem / std::max(1, t.avgCharWidth) : em;
   Font *f = new (std::nothrow) Font;
@@ -390,19 +413,31 @@ ZEPTSIMAPI FONTOBJ *ZeptEngCreateFont(const LOGFONTW *plf) {
   double ax = emX / upem, ay = em / upem, c = std::cos(f->angle), s = std::sin(f->angle);
   bool simItalic = plf->lfItalic && !t.italic, simBold = plf->lfWeight >= FW_SEMIBOLD && !t.bold;
   double k = simItalic ? 0.2 : 0;
-  f->m[0] = c * ax;
-  f->m[1] = c * k * ay - s * ay;
-  f->m[2] = s * ax;
-  f->m[3] = s * k * ay + c * ay;
+  // Font units (y downwards) to logical units: scale, italic shear, then the escapement; then
+  // the world part. `x` leaves out the shear (the transform the FONTOBJ reports).
+  auto mul = [](const double a[4], const double b[4], double out[4]) {
+    out[0] = a[0] * b[0] + a[1] * b[2], out[1] = a[0] * b[1] + a[1] * b[3];
+    out[2] = a[2] * b[0] + a[3] * b[2], out[3] = a[2] * b[1] + a[3] * b[3];
+  };
+  const double rot[4] = {c, s, -s, c};
+  const double scale[4] = {ax, 0, 0, ay}, sheared[4] = {ax, -k * ay, 0, ay};
+  double lx[4], ls[4], x[4], xs[4];
+  mul(rot, scale, lx);
+  mul(rot, sheared, ls);
+  mul(w, lx, x);
+  mul(w, ls, xs);
+  // Rendering takes font units y upwards to pixels y upwards.
+  f->m[0] = xs[0], f->m[1] = -xs[1], f->m[2] = -xs[2], f->m[3] = xs[3];
+  f->x[0] = x[0], f->x[1] = x[1], f->x[2] = x[2], f->x[3] = x[3];
   f->simBold = simBold;
   f->glyphs = StoreFor(file.id, f->m, simBold);
   f->ascent = t.ascender * ay;
   f->descent = t.descender * ay;
-  f->xform = NewXform(XFORML{(FLOATL)(ax * c), (FLOATL)(-ax * s), (FLOATL)(ay * s), (FLOATL)(ay * c), 0, 0});
+  f->xform = NewXform(XFORML{(FLOATL)x[0], (FLOATL)x[2], (FLOATL)x[1], (FLOATL)x[3], 0, 0});
   BuildIfi(*f);
   f->fo.iUniq = NextUniq();
   f->fo.iFace = 1;
-  f->fo.cxMax = (ULONG)std::lround(t.maxAdvance * ax) + (simBold ? 1 : 0);
+  f->fo.cxMax = (ULONG)std::lround(t.maxAdvance * std::hypot(x[0], x[2])) + (simBold ? 1 : 0);
   f->fo.flFontType = FO_TYPE_TRUETYPE | (simBold ? FO_SIM_BOLD : 0) | (simItalic ? FO_SIM_ITALIC : 0);
   f->fo.iTTUniq = file.id;
   f->fo.iFile = file.id;
@@ -410,6 +445,8 @@ ZEPTSIMAPI FONTOBJ *ZeptEngCreateFont(const LOGFONTW *plf) {
   gFonts.Add(f);
   return &f->fo;
 }
+
+ZEPTSIMAPI FONTOBJ *ZeptEngCreateFont(const LOGFONTW *plf) { return ZeptEngCreateFontEx(plf, nullptr); }
 
 ZEPTSIMAPI void ZeptEngDeleteFont(FONTOBJ *pfo) {
   Font *f = reinterpret_cast<Font *>(pfo);
@@ -466,9 +503,15 @@ ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, L
   s->font = f;
   s->text.assign((const char16_t *)str, count);
   s->pos.resize(count);
-  double c = std::cos(f->angle), sn = std::sin(f->angle);
-  bool horizontal = std::fabs(sn) < 1e-9 && c > 0;
-  bool fixed = f->file.facts.fixedPitch && !dx && horizontal;
+  // The baseline's direction on the page (y downwards) and the font's down direction per font
+  // unit, from the font's transform.
+  double bx = f->x[0], by = f->x[2], len = std::hypot(bx, by);
+  double ux = bx / len, uy = by / len;
+  const double eps = 1e-9;
+  bool horizontal = std::fabs(uy) < eps, vertical = std::fabs(ux) < eps;
+  bool reversed = horizontal ? ux < 0 : vertical && uy < 0;
+  // A fixed-pitch font placed by its own advances along an axis steps by whole pixels.
+  bool fixed = f->file.facts.fixedPitch && !dx && (horizontal || vertical);
   double px = 0;  // distance along the baseline
   LONG inc = 0;
   bool equal = true;
@@ -480,7 +523,7 @@ ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, L
       GLYPHPOS &gp = s->pos[i];
       gp.hg = hg;
       gp.pgdf = e.ok ? &e.gd.gdf : nullptr;
-      gp.ptl = {(LONG)std::lround(x + px * c), (LONG)std::lround(y - px * sn)};
+      gp.ptl = {(LONG)std::lround(x + px * ux), (LONG)std::lround(y + px * uy)};
       double adv = dx ? dx[i] : e.gd.fxD / 16.0;
       LONG r = (LONG)std::lround(adv);
       if (i == 0) inc = r;
@@ -492,18 +535,21 @@ ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, L
   so.cGlyphs = count;
   so.flAccel = (dx ? 0 : SO_FLAG_DEFAULT_PLACEMENT) | (glyphIndices ? SO_GLYPHINDEX_TEXTOUT : 0);
   if (horizontal) so.flAccel |= SO_HORIZONTAL;
-  else if (std::fabs(c) < 1e-9) so.flAccel |= SO_VERTICAL | (sn > 0 ? SO_REVERSED : 0);
-  else if (std::fabs(sn) < 1e-9) so.flAccel |= SO_HORIZONTAL | SO_REVERSED;
-  so.ulCharInc = fixed && equal && count ? (ULONG)inc : 0;
+  else if (vertical) so.flAccel |= SO_VERTICAL;
+  if (reversed) so.flAccel |= SO_REVERSED;
+  so.ulCharInc = fixed && equal && count && inc > 0 ? (ULONG)inc : 0;
   // The cell box: from the start to the end along the baseline, ascent above, descent below.
-  double corners[4][2] = {{0, -f->ascent}, {px, -f->ascent}, {px, f->descent}, {0, f->descent}};
-  double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
-  for (auto &p : corners) {
-    double X = x + p[0] * c + p[1] * sn, Y = y - p[0] * sn + p[1] * c;
-    l = std::min(l, X), r = std::max(r, X), t = std::min(t, Y), b = std::max(b, Y);
-  }
+  const host::FontFaceFacts &t = f->file.facts;
+  double down[2] = {f->x[1], f->x[3]};  // per font unit
+  double along[2][2] = {{0, 0}, {px * ux, px * uy}};
+  double l = 1e300, top = 1e300, r = -1e300, b = -1e300;
+  for (auto &a : along)
+    for (double d : {-(double)t.ascender, (double)t.descender}) {
+      double X = x + a[0] + d * down[0], Y = y + a[1] + d * down[1];
+      l = std::min(l, X), r = std::max(r, X), top = std::min(top, Y), b = std::max(b, Y);
+    }
   auto clampL = [](double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0); };
-  so.rclBkGround = {clampL(std::floor(l)), clampL(std::floor(t)), clampL(std::ceil(r)), clampL(std::ceil(b))};
+  so.rclBkGround = {clampL(std::floor(l)), clampL(std::floor(top)), clampL(std::ceil(r)), clampL(std::ceil(b))};
   so.pgp = s->pos.empty() ? nullptr : s->pos.data();
   so.pwszOrg = (LPWSTR)s->text.data();
   gStrings.Add(s);
@@ -528,6 +574,11 @@ ENGAPI BOOL APIENTRY STROBJ_bEnum(STROBJ *pstro, ULONG *pc, PGLYPHPOS *ppgpos) {
   *ppgpos = n ? s->pos.data() + s->next : nullptr;
   s->next += n;
   return s->next < s->pos.size();
+}
+
+// The same batches; the glyph definitions of the positions are left as they are.
+ENGAPI BOOL APIENTRY STROBJ_bEnumPositionsOnly(STROBJ *pstro, ULONG *pc, PGLYPHPOS *ppgpos) {
+  return STROBJ_bEnum(pstro, pc, ppgpos);
 }
 
 ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPOBJ *pco, RECTL *prclExtra,

@@ -16,10 +16,12 @@
 
 namespace plat::gdi {
 
+struct PathCall;
+
 // One drawing call of a page, kept in device pixels so that a banding surface can replay the
 // page band by band.
 struct DrawCall {
-  enum Kind { kText, kImage, kBlt } kind = kText;
+  enum Kind { kText, kImage, kBlt, kPath } kind = kText;
   // The context's clip when the call was made (page pixels), with its id; null: no clip.
   std::shared_ptr<const Rects> region;
   ULONG regionId = 0;
@@ -49,6 +51,8 @@ struct DrawCall {
   COLORREF brushColor = 0;
   bool source = false;
   POINTL srcOrg{};
+  // Lines, shapes and paths (dc_paths.h).
+  std::shared_ptr<const PathCall> path;
 };
 
 struct PrinterDc {
@@ -84,6 +88,10 @@ struct PrinterDc {
   RECTL PageRect() const { return {0, 0, (LONG)gdiInfo.ulHorzRes, (LONG)gdiInfo.ulVertRes}; }
   std::vector<DrawCall> page;  // a banding surface's calls of the open page
   DWORD refused = 0;           // drawing calls the library refused
+  // Colour management (icm_dc.cpp): the mode, the selected colour space (null: the stock sRGB
+  // space) and the transform the library made for it.
+  int icmMode = 1;  // ICM_OFF
+  HANDLE colorSpace = nullptr, icmTransform = nullptr;
   // The library's hook `index` as the function type F, or null when it has none.
   template <class F>
   F Hook(ULONG index) const {
@@ -92,6 +100,10 @@ struct PrinterDc {
     return nullptr;
   }
 };
+
+// Before a context goes: the library deletes the transform it made for it, and the colour space
+// is no longer selected (icm_dc.cpp).
+void IcmDcRelease(PrinterDc &dc);
 
 // The live context of a handle, or null (ERROR_INVALID_HANDLE set).
 std::shared_ptr<PrinterDc> DcOf(HDC hdc);

@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
@@ -93,6 +94,27 @@ int CubicTo(const FT_Vector *c1, const FT_Vector *c2, const FT_Vector *to, void 
   return 0;
 }
 
+// The face's Windows-platform Unicode name `id` (1 family, 2 style), US English first, as
+// Windows reads it: the family of a face whose name is not Latin is read whole. Empty when the
+// face has none.
+std::u16string WindowsName(FT_Face face, FT_UShort id) {
+  std::u16string best;
+  bool bestEnglish = false;
+  FT_UInt n = FT_Get_Sfnt_Name_Count(face);
+  for (FT_UInt i = 0; i < n; ++i) {
+    FT_SfntName name;
+    if (FT_Get_Sfnt_Name(face, i, &name) || name.platform_id != 3 || name.name_id != id) continue;
+    if (name.encoding_id != 1 && name.encoding_id != 0 && name.encoding_id != 10) continue;
+    bool english = name.language_id == 0x409;
+    if (!best.empty() && (bestEnglish || !english)) continue;
+    std::u16string s;
+    for (FT_UInt k = 0; k + 1 < name.string_len; k += 2) s.push_back((char16_t)(name.string[k] << 8 | name.string[k + 1]));
+    if (s.empty()) continue;
+    best = s, bestEnglish = english;
+  }
+  return best;
+}
+
 }  // namespace
 
 std::shared_ptr<FontFace> FontOpen(std::vector<uint8_t> data, std::string &error) {
@@ -116,8 +138,10 @@ FontFaceFacts FontFacts(FontFace &f) {
   std::lock_guard<std::mutex> g(f.lock);
   FontFaceFacts r;
   FT_Face face = f.face;
-  r.family = Widen(face->family_name);
-  r.style = Widen(face->style_name);
+  r.family = WindowsName(face, 1);
+  if (r.family.empty()) r.family = Widen(face->family_name);
+  r.style = WindowsName(face, 2);
+  if (r.style.empty()) r.style = Widen(face->style_name);
   r.unitsPerEm = face->units_per_EM;
   r.maxAdvance = face->max_advance_width;
   r.glyphCount = (uint32_t)face->num_glyphs;

@@ -284,7 +284,7 @@ TEST(JobRender, DrawsEachRecordKindPixelForPixel) {
 
 TEST(JobRender, NamesWhatItDoesNotDrawAndScalesToTheAskedResolution) {
   Bytes s = Stream(Cat({GlyphString(0, 0, 2, 2), GlyphString(4, 0, 6, 2), Colour(0x000000), Box(0, 2, 4, 6),
-                        RectPath(0, {{0, 0, 1, 1}})}));
+                        Long(0x10, 6, Rect4(0, 0, 1, 1))}));
   jobdecode::Result r = jobdecode::Decode(s.data(), s.size(), false);
   ASSERT_TRUE(r.ok) << r.error;
   jobdecode::Canvas c;
@@ -295,7 +295,7 @@ TEST(JobRender, NamesWhatItDoesNotDrawAndScalesToTheAskedResolution) {
   EXPECT_EQ(notDrawn[0].name, "glyph string");
   EXPECT_EQ(notDrawn[0].count, 2u);
   EXPECT_TRUE(notDrawn[0].marked);
-  EXPECT_EQ(notDrawn[1].name, "stroked path");
+  EXPECT_EQ(notDrawn[1].name, "rectangle of kind 6");
   EXPECT_EQ(notDrawn[1].count, 1u);
   // At half the resolution each pixel is the mean of four: the marked 2 x 2 boxes are wholly
   // magenta, the black box wholly black.

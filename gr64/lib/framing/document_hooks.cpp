@@ -172,6 +172,7 @@ BOOL APIENTRY DrvStartPage(SURFOBJ *surface) {
   if (!BinderFirstPage(pdev) && !StreamWritePageStart(stream, pdev->context)) return FALSE;
   ClipCacheReset(pdev->clipCache);
   DrawStateClear(&pdev->draw);
+  pdev->fontMemo.valid = 0;
   if (!BinderFirstPage(pdev)) {
     const WORD resolution = pdev->settings.resolution;
     if (!RecPageBegin(stream, DWORD(pdev->printableWidth), DWORD(pdev->printableLength), resolution, resolution))

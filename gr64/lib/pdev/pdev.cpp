@@ -9,6 +9,7 @@
 #include "core/context/library_start.h"
 #include "core/devmode/devmode_merge.h"
 #include "core/system/memory.h"
+#include "gr64/lib/color/color_transform.h"
 #include "gr64/lib/jobinfo/job_info.h"
 #include "gr64/lib/jobinfo/secret_wipe.h"
 #include "gr64/lib/pdev/hooks.h"
@@ -228,9 +229,9 @@ BOOL APIENTRY DrvResetPDEV(DHPDEV oldHandle, DHPDEV newHandle) {
     }
   }
 
-  for (int i = 0; i < 2; i++) {
+  for (int i = 0; i < kPdevColorTransforms; i++) {
     pdev->colorTransforms[i] = old->colorTransforms[i];
-    old->colorTransforms[i] = nullptr;
+    old->colorTransforms[i] = {};
   }
 
   if (pdev->settings.rasterOnly) JobStringsCopy(pdev->context, old->context);
@@ -258,5 +259,6 @@ VOID APIENTRY DrvDisablePDEV(DHPDEV dhpdev) {
   pdev->filter.filters = nullptr;
   PluginIdListFree(pdev->filter.chain);
   pdev->filter.chain = nullptr;
+  ColorTransformsClose(pdev);
   PdevFree(pdev);
 }

@@ -14,6 +14,7 @@
 #include "gr64/lib/framing/doc_refresh.h"
 #include "gr64/lib/pdev/pool.h"
 #include "gr64/lib/stream/output_stream.h"
+#include "gr64/lib/text/font_select.h"
 #include "gr64/lib/text/glyph_cache.h"
 #include "ui64/devicecomm/plugin_list.h"
 
@@ -73,6 +74,15 @@ struct PdevFilterBinding {
   FARPROC disposeInterface; // IZEPTDisposeInterface
 };
 
+// A colour transform made for GDI (DrvIcmCreateColorTransform) and the destination profile
+// opened for it. Each is held until GDI deletes that transform or the Pdev is disabled;
+// DrvResetPDEV hands them to the new Pdev. A Pdev holds at most kPdevColorTransforms at once.
+struct PdevColorTransform {
+  HANDLE profile;
+  HANDLE transform;
+};
+constexpr int kPdevColorTransforms = 16;
+
 struct Pdev {
   DWORD signature;
   DriverContext *context;
@@ -101,8 +111,9 @@ struct Pdev {
   LONG bandX, bandY;              // origin of the current band
   LONG bandWidth, bandLength;     // band area (the printable size)
   LPCWSTR outputLibrary;          // file name of the output library
-  HANDLE colorTransforms[2];
+  PdevColorTransform colorTransforms[kPdevColorTransforms];  // empty rows: both handles null
   GlyphCache glyphs;
+  FontSelectMemo fontMemo;        // the font of the page's last font-select record
   BYTE *devmode;                  // the job's devmode copy in the pool, or null
   DWORD jobId;
   DWORD pageStarted;              // a page was started (banding)

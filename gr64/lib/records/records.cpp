@@ -217,6 +217,22 @@ BYTE *RecGlyphString(OutputStream *stream, const RECTL *rect, LONG x, LONG y, WO
   return p;
 }
 
+BYTE *RecGlyphStringFixed(OutputStream *stream, const RECTL *rect, LONG x, LONG y, WORD count, SHORT advance,
+                          const WORD *codes) {
+  if (!rect || (count && !codes)) return nullptr;
+  const DWORD length = 36 + RecRound4(2 + 2 * DWORD(count));
+  BYTE *p = Reserve(stream, kRecGlyphString, length);
+  if (!p) return nullptr;
+  Put32(p + 4, length);
+  PutRect(p + 8, rect);
+  Put32(p + 24, DWORD(x));
+  Put32(p + 28, DWORD(y));
+  Put16(p + 32, count);
+  Put16(p + 36, WORD(advance));
+  for (DWORD i = 0; i < count; i++) Put16(p + 38 + 2 * i, codes[i]);
+  return p;
+}
+
 BYTE *RecGlyphBitmap(OutputStream *stream, BOOL cacheInUse, const RecGlyphBitmapFields *glyph) {
   if (!glyph) return nullptr;
   const bool withData = !(glyph->flags & kGlyphHeld);

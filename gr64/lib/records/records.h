@@ -116,6 +116,9 @@ BYTE *RecGlyphData(OutputStream *stream, const RECTL *rect, LONG x, LONG y, WORD
 // advances between neighbouring glyphs come first, the last one 0.
 BYTE *RecGlyphString(OutputStream *stream, const RECTL *rect, LONG x, LONG y, WORD count, const LONG *positions,
                      const WORD *codes);
+// 0x52 of a fixed-pitch string: one advance for every glyph, then the `count` codes.
+BYTE *RecGlyphStringFixed(OutputStream *stream, const RECTL *rect, LONG x, LONG y, WORD count, SHORT advance,
+                          const WORD *codes);
 
 // A glyph bitmap for 0x53/0x57.
 struct RecGlyphBitmapFields {

@@ -13,25 +13,31 @@ BOOL GlyphCacheLookup(const Pdev *pdev, DWORD slot, ULONG fontId, WORD generatio
 
 GlyphCacheEntry *GlyphCacheInsert(Pdev *pdev, DWORD slot, ULONG fontId, WORD generation, WORD code, BYTE glyphMode) {
   if (slot >= kGlyphCacheSlots) return nullptr;
-  auto *entry = static_cast<GlyphCacheEntry *>(PoolAlloc(pdev->pool, sizeof(GlyphCacheEntry)));
-  if (!entry) return nullptr;
+  GlyphCache &cache = pdev->glyphs;
+  if (!cache.chunks || cache.chunks->used == kGlyphChunkEntries) {
+    auto *chunk = static_cast<GlyphCacheChunk *>(PoolAlloc(pdev->pool, sizeof(GlyphCacheChunk)));
+    if (!chunk) return nullptr;
+    chunk->next = cache.chunks;
+    chunk->used = 0;
+    cache.chunks = chunk;
+  }
+  GlyphCacheEntry *entry = &cache.chunks->entries[cache.chunks->used++];
   *entry = GlyphCacheEntry{fontId, generation, code, nullptr, glyphMode};
-  GlyphCacheEntry **link = &pdev->glyphs.heads[slot];
+  GlyphCacheEntry **link = &cache.heads[slot];
   while (*link) link = &(*link)->next;
   *link = entry;
   return entry;
 }
 
 BOOL GlyphCacheFlush(Pdev *pdev) {
-  for (GlyphCacheEntry *&head : pdev->glyphs.heads) {
-    GlyphCacheEntry *e = head;
-    while (e) {
-      GlyphCacheEntry *next = e->next;
-      PoolFree(pdev->pool, e);
-      e = next;
-    }
-    head = nullptr;
+  GlyphCache &cache = pdev->glyphs;
+  for (GlyphCacheChunk *chunk = cache.chunks; chunk;) {
+    GlyphCacheChunk *next = chunk->next;
+    PoolFree(pdev->pool, chunk);
+    chunk = next;
   }
-  pdev->glyphs.generation++;
+  cache.chunks = nullptr;
+  for (GlyphCacheEntry *&head : cache.heads) head = nullptr;
+  cache.generation++;
   return TRUE;
 }

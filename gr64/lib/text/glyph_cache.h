@@ -15,9 +15,19 @@ struct GlyphCacheEntry {
   BYTE glyphMode;       // 2 Unicode, 3 glyph index
 };
 
+// Entries are carved from chunks taken from the Pdev's pool, so a flush gives the pool back a
+// chunk at a time rather than an entry at a time.
+constexpr DWORD kGlyphChunkEntries = 64;
+struct GlyphCacheChunk {
+  GlyphCacheChunk *next;
+  DWORD used;
+  GlyphCacheEntry entries[kGlyphChunkEntries];
+};
+
 struct GlyphCache {
   GlyphCacheEntry *heads[kGlyphCacheSlots];
   WORD generation;      // starts at 0, wraps
+  GlyphCacheChunk *chunks;  // the newest first
 };
 
 // The slot of a glyph: (font id + generation + code) & 0x3FF.

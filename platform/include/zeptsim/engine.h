@@ -47,7 +47,22 @@ ZEPTSIMAPI void ZeptEngDeleteXform(XFORMOBJ *pxo);
 // in tenths of degrees. The face is matched among the TrueType files of the machine's Fonts
 // folder. Null with the last error set when no font file can be read.
 ZEPTSIMAPI FONTOBJ *ZeptEngCreateFont(const LOGFONTW *plf);
+// The same font seen through a world transform (its 2 x 2 part; device pixels per logical
+// unit, as SetWorldTransform takes it): the FONTOBJ's transform, the glyphs and the strings'
+// positions follow it, so a negative eM11 or eM22 mirrors the text. Null: the identity. A
+// transform that is not finite, or shrinks or grows areas by more than a million, is refused
+// (ERROR_INVALID_PARAMETER).
+ZEPTSIMAPI FONTOBJ *ZeptEngCreateFontEx(const LOGFONTW *plf, const XFORML *world);
 ZEPTSIMAPI void ZeptEngDeleteFont(FONTOBJ *pfo);
+
+// Installs a face of the family `family` on the machine: a copy of the TrueType file `source`
+// (null: C:\Windows\Fonts\DejaVuSans.ttf) whose names say `family` (at most 31 characters,
+// the style kept), written to C:\Windows\Fonts\`fileName` (null: a name made from the
+// family). Fonts realised afterwards find the face by that name. FALSE with the last error set:
+// ERROR_INVALID_PARAMETER (no or too long a family), ERROR_INVALID_NAME (a file name with a
+// path), ERROR_INVALID_DATA (the source is no single TrueType or OpenType font) or the file
+// system's error.
+ZEPTSIMAPI BOOL ZeptEngInstallFace(LPCWSTR source, LPCWSTR family, LPCWSTR fileName);
 
 // A string of `count` characters of `pfo` starting at the baseline point (x, y). `dx` (may be
 // null) gives each character's advance along the baseline in pixels; otherwise the font's own

@@ -330,17 +330,20 @@ TEST_F(RealizeBrushTest, OtherSizesStretchedOrTiled) {
       ASSERT_EQ(want, Pixel24(made, x, y)) << x << "," << y;
     }
 
-  // 4- and 32-bit patterns not 8 × 8 are repeated, never read past their bitmap.
+  // 4- and 32-bit patterns not 8 × 8 are repeated, never read past their bitmap; bottom-up
+  // ones come out in picture order too.
   Table table({red, blue});
-  PatternBitmap four(3, {{0x01, 0x00}, {0x10, 0x00}}, BMF_4BPP, 4, true);
-  made = Realize(four.surface, &table.xlate, HS_DDI_MAX);
-  ASSERT_NE(nullptr, made);
-  const DWORD r0[3] = {red, blue, red}, r1[3] = {blue, red, red};
-  for (int y = 0; y < 32; y++)
-    for (int x = 0; x < 32; x++) {
-      const DWORD want = y % 2 ? r1[x % 3] : r0[x % 3];
-      ASSERT_EQ(want, Pixel24(made, x, y)) << x << "," << y;
-    }
+  for (bool topDown : {true, false}) {
+    PatternBitmap four(3, {{0x01, 0x00}, {0x10, 0x00}}, BMF_4BPP, 4, topDown);
+    made = Realize(four.surface, &table.xlate, HS_DDI_MAX);
+    ASSERT_NE(nullptr, made) << topDown;
+    const DWORD r0[3] = {red, blue, red}, r1[3] = {blue, red, red};
+    for (int y = 0; y < 32; y++)
+      for (int x = 0; x < 32; x++) {
+        const DWORD want = y % 2 ? r1[x % 3] : r0[x % 3];
+        ASSERT_EQ(want, Pixel24(made, x, y)) << "top-down " << topDown << " " << x << "," << y;
+      }
+  }
 }
 
 TEST_F(RealizeBrushTest, UnreadablePatternsFailCleanly) {

@@ -28,20 +28,17 @@ SURFOBJ SurfaceOf(Pdev *pdev) {
 }
 DHPDEV Dh(Pdev *pdev) { return reinterpret_cast<DHPDEV>(pdev); }
 
-const HookCall kPendingHooks[] = {
+// The hooks built here, checking their Pdev the same way.
+const HookCall kBuiltHooks[] = {
     {"DrvTextOut", [](Pdev *p) {
        SURFOBJ s = SurfaceOf(p);
        return DrvTextOut(&s, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0) != 0;
      }},
+    {"DrvStartDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartDoc(&s, (LPWSTR)u"Doc", 1) != 0; }},
     {"DrvIcmCreateColorTransform", [](Pdev *p) {
        return DrvIcmCreateColorTransform(Dh(p), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != nullptr;
      }},
     {"DrvIcmDeleteColorTransform", [](Pdev *p) { return DrvIcmDeleteColorTransform(Dh(p), nullptr) != 0; }},
-};
-
-// The hooks built here, checking their Pdev the same way.
-const HookCall kBuiltHooks[] = {
-    {"DrvStartDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartDoc(&s, (LPWSTR)u"Doc", 1) != 0; }},
     {"DrvEndDoc", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvEndDoc(&s, 0) != 0; }},
     {"DrvStartPage", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvStartPage(&s) != 0; }},
     {"DrvSendPage", [](Pdev *p) { SURFOBJ s = SurfaceOf(p); return DrvSendPage(&s) != 0; }},
@@ -172,19 +169,13 @@ TEST_F(PdevTest, EveryHookRefusesAnInvalidPdev) {
       {"null", [] { return nullptr; }, [] {}},
   };
   for (size_t c = 0; c < std::size(cases); c++) {
-    std::vector<const HookCall *> hooks;
-    for (const HookCall &hook : kPendingHooks) hooks.push_back(&hook);
-    for (const HookCall &hook : kBuiltHooks) hooks.push_back(&hook);
-    {
-      for (const HookCall *hookRow : hooks) {
-        const HookCall &hook = *hookRow;
-        Pdev *bad = cases[c].pdev();
-        SetLastError(0xDEADBEEF);
-        bool ok = hook.call(bad);
-        cases[c].undo();
-        EXPECT_FALSE(ok) << cases[c].what << ": " << hook.name;
-        EXPECT_EQ(DWORD(ERROR_INVALID_PARAMETER), GetLastError()) << cases[c].what << ": " << hook.name;
-      }
+    for (const HookCall &hook : kBuiltHooks) {
+      Pdev *bad = cases[c].pdev();
+      SetLastError(0xDEADBEEF);
+      bool ok = hook.call(bad);
+      cases[c].undo();
+      EXPECT_FALSE(ok) << cases[c].what << ": " << hook.name;
+      EXPECT_EQ(DWORD(ERROR_INVALID_PARAMETER), GetLastError()) << cases[c].what << ": " << hook.name;
     }
     // Hooks without a result leave the Pdev alone.
     Pdev *bad = cases[c].pdev();
@@ -200,17 +191,6 @@ TEST_F(PdevTest, EveryHookRefusesAnInvalidPdev) {
   EXPECT_TRUE(PdevIsValid(p));
   EXPECT_EQ(nullptr, p->hdev);
   EXPECT_NE(nullptr, p->context);
-}
-
-TEST_F(PdevTest, HooksStillToBeBuiltRefuseAsNotSupported) {
-  Enabled e = Enable();
-  ASSERT_NE(nullptr, e.pdev);
-  for (const HookCall &hook : kPendingHooks) {
-    SetLastError(0xDEADBEEF);
-    EXPECT_FALSE(hook.call(e.pdev)) << hook.name;
-    EXPECT_EQ(DWORD(ERROR_NOT_SUPPORTED), GetLastError()) << hook.name;
-  }
-  EXPECT_TRUE(PdevIsValid(e.pdev));
 }
 
 TEST_F(PdevTest, FixedAnswersNeedNoPdev) {
@@ -266,7 +246,7 @@ TEST_F(PdevTest, ResetMidJobHandsTheJobOver) {
   old->jobName = static_cast<LPSTR>(PoolAlloc(old->pool, sizeof kName));
   memcpy(old->jobName, kName, sizeof kName);
   old->jobNameLength = SHORT(strlen(kName));
-  old->colorTransforms[1] = reinterpret_cast<HANDLE>(ULONG_PTR(0x7170));
+  old->colorTransforms[1].transform = reinterpret_cast<HANDLE>(ULONG_PTR(0x7170));
   old->glyphs.generation = 41;
   ASSERT_TRUE(GlyphCacheInsert(old, 5, 1, 41, 'A', 2));
 
@@ -281,8 +261,8 @@ TEST_F(PdevTest, ResetMidJobHandsTheJobOver) {
   ASSERT_NE(nullptr, p->jobName);
   EXPECT_NE(old->jobName, p->jobName) << "a copy in the new pool";
   EXPECT_EQ(std::string(kName), std::string(p->jobName, size_t(p->jobNameLength)));
-  EXPECT_EQ(reinterpret_cast<HANDLE>(ULONG_PTR(0x7170)), p->colorTransforms[1]);
-  EXPECT_EQ(nullptr, old->colorTransforms[1]);
+  EXPECT_EQ(reinterpret_cast<HANDLE>(ULONG_PTR(0x7170)), p->colorTransforms[1].transform);
+  EXPECT_EQ(nullptr, old->colorTransforms[1].transform);
   EXPECT_EQ(42, p->glyphs.generation) << "the old cache was flushed";
   EXPECT_FALSE(GlyphCacheLookup(old, 5, 1, 41, 'A', 2));
   EXPECT_EQ(p->stream.head, p->stream.tail);

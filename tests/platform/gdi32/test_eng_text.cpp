@@ -162,8 +162,8 @@ TEST_F(EngText, StringPositionsAndEnumeration) {
   const Row rows[] = {
       {0, false, SO_FLAG_DEFAULT_PLACEMENT | SO_HORIZONTAL, true},
       {0, true, SO_HORIZONTAL, false},
-      {900, false, SO_FLAG_DEFAULT_PLACEMENT | SO_VERTICAL | SO_REVERSED, false},
-      {2700, false, SO_FLAG_DEFAULT_PLACEMENT | SO_VERTICAL, false},
+      {900, false, SO_FLAG_DEFAULT_PLACEMENT | SO_VERTICAL | SO_REVERSED, true},  // fixed steps up the page
+      {2700, false, SO_FLAG_DEFAULT_PLACEMENT | SO_VERTICAL, true},
   };
   std::vector<LONG> dx(text.size(), 15);
   for (size_t i = 0; i < std::size(rows); ++i) {

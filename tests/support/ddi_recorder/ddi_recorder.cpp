@@ -10,6 +10,9 @@
 //                                with: " #n" for the n-th DrvEnablePDEV since DrvEnableDriver
 //                                (DrvResetPDEV names the old device, then the new one)
 //   ZEPT_TEST_DDI_HOOKS=hex      the hook flags of the surface (in place of the defaults)
+//   ZEPT_TEST_DDI_ICM=1          the device manages colour (GCAPS_ICM): the colour-transform
+//                                hooks record the colour space and the destination profile and
+//                                number the transforms they make 0x1C01, 0x1C02, ...
 //   ZEPT_TEST_DDI_ENUM=dir,all   how the transfer hooks enumerate their clip: CD_* direction
 //                                and bAll (default 0,0: right-down, the part that matters)
 // The transfer hooks (DrvBitBlt, DrvCopyBits, DrvStretchBltROP) record their clip as
@@ -149,6 +152,7 @@ DHPDEV APIENTRY EnablePDEV(DEVMODEW *pdm, LPWSTR, ULONG cPat, HSURF *phsurfPatte
   p->palette = EngCreatePalette(PAL_BGR, 0, nullptr, 0, 0, 0);
   di.hpalDefault = p->palette;
   di.iDitherFormat = BMF_24BPP;
+  if (const char *icm = getenv("ZEPT_TEST_DDI_ICM"); icm && icm[0] == '1') di.flGraphicsCaps |= GCAPS_ICM;
   memcpy(pdi, &di, cjDevInfo < sizeof di ? cjDevInfo : sizeof di);
   for (ULONG i = 0; i < cPat; ++i) phsurfPatterns[i] = nullptr;
   return (DHPDEV)p;
@@ -366,6 +370,25 @@ ULONG APIENTRY Escape(SURFOBJ *, ULONG iEsc, ULONG cjIn, PVOID, ULONG cjOut, PVO
   return Refused("DrvEscape") ? 0 : 1;
 }
 
+ULONG_PTR gTransforms = 0x1C00;
+
+HANDLE APIENTRY IcmCreateColorTransform(DHPDEV dhpdev, tagLOGCOLORSPACEW *space, PVOID, ULONG, PVOID dest,
+                                        ULONG destSize, PVOID, ULONG, DWORD) {
+  // The colour space's type is its fourth DWORD; the profile's class is at byte 12.
+  const DWORD *words = reinterpret_cast<const DWORD *>(space);
+  char profileClass[5] = {};
+  if (dest && destSize >= 16) memcpy(profileClass, static_cast<const char *>(dest) + 12, 4);
+  Log(Fmt("DrvIcmCreateColorTransform%s space=%08x profile=%u %s", Tag((Pdev *)dhpdev).c_str(),
+          space ? words[3] : 0u, destSize, profileClass));
+  if (Refuse("DrvIcmCreateColorTransform")) return nullptr;
+  return reinterpret_cast<HANDLE>(++gTransforms);
+}
+
+BOOL APIENTRY IcmDeleteColorTransform(DHPDEV dhpdev, HANDLE h) {
+  Log(Fmt("DrvIcmDeleteColorTransform%s %llx", Tag((Pdev *)dhpdev).c_str(), (unsigned long long)(ULONG_PTR)h));
+  return TRUE;
+}
+
 template <class F>
 PFN Fn(F f) {
   return reinterpret_cast<PFN>(reinterpret_cast<void *>(f));
@@ -390,6 +413,8 @@ const DRVFN kHooks[] = {
     {INDEX_DrvBitBlt,         Fn(BitBlt)},
     {INDEX_DrvCopyBits,       Fn(CopyBits)},
     {INDEX_DrvStretchBltROP,  Fn(StretchBltROP)},
+    {INDEX_DrvIcmCreateColorTransform, Fn(IcmCreateColorTransform)},
+    {INDEX_DrvIcmDeleteColorTransform, Fn(IcmDeleteColorTransform)},  // 20
 };
 
 }  // namespace
@@ -398,6 +423,7 @@ EXPORT BOOL APIENTRY DrvEnableDriver(ULONG iEngineVersion, ULONG cj, DRVENABLEDA
   Log(Fmt("DrvEnableDriver version=%x", iEngineVersion));
   gSerial = 0;
   gClipIds.clear();
+  gTransforms = 0x1C00;
   if (Refuse("DrvEnableDriver") || cj < sizeof(DRVENABLEDATA)) return FALSE;
   pded->iDriverVersion = DDI_DRIVER_VERSION_NT5_01;
   pded->c = sizeof kHooks / sizeof kHooks[0];

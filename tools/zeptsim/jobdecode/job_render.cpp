@@ -7,13 +7,15 @@
 // second, or left alone when the background is transparent); the tile lies at the page's origin.
 // Paths are filled through pixel centres; a Bezier segment is followed as 16 straight pieces.
 //
-// Text records are drawn by the text renderer; outline glyphs are filled here as paths.
+// Strokes (job_render_paths.cpp) paint the pixels the line style in force covers, with the paint
+// (the third colour for the stroke of a stroked and filled path). Text records are drawn by the
+// text renderer (job_render_text.cpp); outline glyphs are filled here as paths.
 //
-// Caveats: stroked paths are not drawn (they are named and marked); line
-// styles are read and ignored; the source position of an image record is ignored, its rows are
+// Caveats: the source position of an image record is ignored, its rows are
 // stretched from the top-left of the rows sent to the destination, each pixel taking the source
 // pixel under its centre.
 #include "tools/zeptsim/jobdecode/job_render.h"
+#include "tools/zeptsim/jobdecode/job_render_paths.h"
 
 #include "tools/zeptsim/jobdecode/job_render_text.h"
 
@@ -149,6 +151,8 @@ class Painter {
     fore_ = {b[4], b[5], b[6]};
     opaque_ = b[2] & 0x8;
     if (opaque_) back_ = {b[7], b[8], b[9]};
+    stroke_ = b[2] & 0x10;
+    if (stroke_) third_ = opaque_ ? Rgb{b[10], b[11], b[12]} : Rgb{b[7], b[8], b[9]};
   }
   void Pattern(const Record &r) {
     const uint8_t *b = r.bytes.data();
@@ -175,6 +179,15 @@ class Painter {
       d[0] = Rop3(rop_, s.r, s.r, d[0]);
       d[1] = Rop3(rop_, s.g, s.g, d[1]);
       d[2] = Rop3(rop_, s.b, s.b, d[2]);
+    });
+  }
+  // Paints a run of a stroke: with the stroke colour when the colour record carries one.
+  void StrokeRun(int64_t y, int64_t x0, int64_t x1) {
+    if (!stroke_) return FillRun(y, x0, x1);
+    Run(y, x0, x1, [&](int64_t, int64_t, uint8_t *d) {
+      d[0] = Rop3(rop_, third_.r, third_.r, d[0]);
+      d[1] = Rop3(rop_, third_.g, third_.g, d[1]);
+      d[2] = Rop3(rop_, third_.b, third_.b, d[2]);
     });
   }
   void FillBox(Box b) {
@@ -267,8 +280,8 @@ class Painter {
   }
 
   Canvas &c_;
-  Rgb fore_{0, 0, 0}, back_{255, 255, 255};
-  bool opaque_ = false;
+  Rgb fore_{0, 0, 0}, back_{255, 255, 255}, third_{0, 0, 0};
+  bool opaque_ = false, stroke_ = false;
   uint8_t rop_ = 0xCC;
   uint32_t tileSize_ = 0;
   bool tile24_ = false;
@@ -387,6 +400,7 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
   c.height = height;
   c.rgb.assign(size_t(width) * height * 3, 0xFF);
   Painter p(c);
+  LineState line;
   std::map<std::string, NotDrawn> skipped;
   std::vector<Box> marks;
   auto skip = [&](const std::string &name, const Record &r, bool boxed) {
@@ -409,9 +423,9 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
       case 0x12: {
         uint8_t mode = b[2] & 0x7;
         if (mode == 5) p.ClipArea(PathArea(r, false, height));
-        else if (mode == 0) skip("stroked path", r, true);
-        else p.FillArea(PathArea(r, mode == 2 || mode == 4, height));
-        if (mode == 3 || mode == 4) skip("stroke of a stroked and filled path", r, false);
+        else if (mode != 0) p.FillArea(PathArea(r, mode == 2 || mode == 4, height));
+        if (mode == 0 || mode == 3 || mode == 4)
+          StrokeRuns(r, line, height, [&](int64_t y, int64_t x0, int64_t x1) { p.StrokeRun(y, x0, x1); });
         break;
       }
       case 0x13: {
@@ -430,9 +444,9 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
       case 0x31: p.Rop(b[1]); break;
       case 0x37: p.ClipNone(); break;
       case 0x40: p.Pattern(r); break;
-      case 0x32: case 0x33: case 0x34: case 0x35: case 0x36: case 0x60: case 0x61:
-        break;  // state the drawing here does not need: background mode (the colour record has it),
-                // line styles
+      case 0x33: case 0x34: case 0x35: case 0x36: LineStateTake(line, r); break;
+      case 0x32: case 0x60: case 0x61:
+        break;  // state the drawing here does not need: background mode (the colour record has it)
       case 0x50: case 0x51: case 0x52: case 0x53: case 0x54: case 0x55: case 0x56: case 0x57: text.Draw(r); break;
       default: {
         char name[32];
