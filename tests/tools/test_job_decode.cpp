@@ -206,23 +206,25 @@ TEST(JobDecode, ReadsEveryRecordForm) {
   Bytes indexed = Record({0x20, 0, 0x02, 0}, 56 + 768 + 2 * 8);  // 8 bpp with palette: 2 rows of 5 pixels
   Set32(indexed, 4, 56 + 768 + 16), Set32(indexed, 32, 5), Set32(indexed, 36, 2);
   Bytes pattern = Record({0x40, 0x80, 32, 1, 128, 0}, 136);
-  Bytes font = Record({0x50, 0, 128, 0x31}, 28);
+  Bytes font = Record({0x50, 0, 128, 0x31, 0x08}, 28);  // the printer's own font
   Set16(font, 6, 700), Set16(font, 14, 28);
   font[24] = 'A';
   Bytes bitmapFont = Record({0x56, 1, 0x22, 0}, 36);
-  Set16(bitmapFont, 14, 36);
+  Set16(bitmapFont, 4, 0x2000), Set16(bitmapFont, 14, 36);
   bitmapFont[32] = 'A', bitmapFont[33] = 'B';
   Bytes glyph = Record({0x51, 0, 0, 0}, 36);
   Set32(glyph, 4, 36), Set16(glyph, 32, 66);
   Bytes string = Record({0x52, 0, 0x80, 0}, 48);
   Set32(string, 4, 48), Set16(string, 32, 3);
-  Bytes bitmap = Record({0x53, 0, 0x08, 0}, 76);
-  Set32(bitmap, 4, 76), Set32(bitmap, 32, 64), Set32(bitmap, 52, 10);
-  bitmap[62] = 2;
-  Bytes held = Record({0x57, 0, 0x44, 0}, 64);
+  Bytes bitmap = Record({0x53, 0, 0x08, 0}, 68);  // 8 x 3 pixels all set: a run of three 0xFF
+  Set32(bitmap, 4, 68), Set32(bitmap, 16, 8), Set32(bitmap, 20, 3), Set32(bitmap, 32, 64);
+  Set32(bitmap, 44, 8), Set32(bitmap, 48, 3), Set32(bitmap, 52, 2);
+  bitmap[62] = 2, bitmap[64] = 0x81, bitmap[65] = 0xFF;
+  Bytes held = Record({0x53, 0, 0x44, 0}, 64);
   Set32(held, 4, 64);
-  Bytes cached = Record({0x54, 0, 0x04, 0}, 36);
-  Set32(cached, 4, 36), Set32(cached, 8, 5);
+  Bytes cached = Record({0x54, 0, 0x04, 0}, 36);  // 8 x 5 pixels sent raw
+  Set32(cached, 4, 36), Set32(cached, 8, 5), Set32(cached, 12, 8), Set32(cached, 16, 5);
+  cached[28] = 0x81;
   Bytes cachedString = Record({0x55, 0, 0x04, 0}, 56);
   Set32(cachedString, 4, 56), Set16(cachedString, 32, 3);
   Bytes clip = Rectangle(5, 1, 2, 3, 4);
@@ -246,14 +248,14 @@ TEST(JobDecode, ReadsEveryRecordForm) {
       {{0x37, 0, 0, 0}, "clip reset"},
       {pattern, "size=32 bpp=1"},
       // 15
-      {font, "charset=128 family=0x31 flags=0x0000 weight=700"},
+      {font, "charset=128 family=0x31 flags=0x0008 weight=700"},
       {bitmapFont, "face=\"AB\""},
       {glyph, "code rect=(0,0,0,0) at=(0,0) glyph=66 payload=0"},
       {string, "glyphs=3"},
-      {bitmap, "compression=2 data=10"},
+      {bitmap, "compression=2 data=2 ink=24"},
       // 20
       {held, "flags=0x44"},
-      {cached, "data=5"},
+      {cached, "data=5 size=8x5 code=0 compression=0 ink=2"},
       {cachedString, "entries=3"},
       {clip, "kind=5 rect=(1,2,3,4)"},
   };

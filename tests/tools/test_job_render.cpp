@@ -112,6 +112,7 @@ Bytes GlyphString(int l, int t, int r, int bo) {
   Put32(body, l);
   Put32(body, t);
   Put32(body, 0);  // no glyphs
+  Put32(body, 0);  // the one advance of a fixed-pitch string
   return Long(0x52, 0, body);
 }
 // A 16 x 16 one-bit pattern of vertical stripes two dots wide (set, clear, ...).

@@ -9,6 +9,7 @@
 
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_render.h"
+#include "tools/zeptsim/jobdecode/job_render_machine_font.h"
 #include "tools/zeptsim/zeptsim.h"
 
 namespace zeptsim {
@@ -86,7 +87,9 @@ int CmdJobRender(const Args &a) {
   jobdecode::Canvas canvas;
   std::vector<jobdecode::NotDrawn> notDrawn;
   std::string why;
-  if (!jobdecode::RenderPage(r.records, page, dpi, canvas, notDrawn, why)) {
+  jobdecode::MachineFonts fonts;  // the machine's faces for the printer's own fonts
+  std::vector<std::string> notes;
+  if (!jobdecode::RenderPage(r.records, page, dpi, canvas, notDrawn, why, &fonts, &notes)) {
     if (!r.ok) why += " (the stream is malformed at offset " + std::to_string(r.errorOffset) + ": " + r.error + ")";
     return Fail(kFailed, why);
   }
@@ -95,6 +98,7 @@ int CmdJobRender(const Args &a) {
             n.marked ? ", marked by boxes" : "");
   if (!WritePng(a.out, canvas, why)) return Fail(kFailed, why);
   printf("page %u of job %u drawn as %s (%u x %u pixels)\n", page, job, a.out.c_str(), canvas.width, canvas.height);
+  for (const std::string &n : notes) printf("note: %s\n", n.c_str());
   if (!r.ok) {
     char where[80];
     snprintf(where, sizeof where, "malformed job stream at offset 0x%zx (%zu): ", r.errorOffset, r.errorOffset);

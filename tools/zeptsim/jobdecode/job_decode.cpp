@@ -6,6 +6,8 @@
 // notes. A record may not run on past a block of any other type.
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
+#include "tools/zeptsim/jobdecode/job_decode_text.h"
+
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
@@ -288,107 +290,13 @@ bool CheckRaster(Rec &r) {
   return r.Zero(uint32_t(56 + palette + rows * rowBytes), r.len);
 }
 
-// Font select 0x50 and 0x56: the face name is taken in pairs of bytes up to a zero pair.
-bool CheckFont(Rec &r) {
-  bool bitmap = r.u8(0) == 0x56;
-  uint32_t face = bitmap ? 32 : 24;
-  if (r.len < face + 2) return r.Fail(14, Format("record length %u below the font header", r.len));
-  if (!bitmap && !r.Zero(1, 2)) return false;
-  if (bitmap && !r.Zero(3, 4)) return false;
-  if (!r.Zero(16, 20)) return false;
-  if (bitmap && !r.Zero(24, 32)) return false;
-  uint32_t n = 0;
-  while (face + n + 1 < r.len && (r.u8(face + n) || r.u8(face + n + 1))) n += 2;
-  if (!r.Length(Round4(face + 1 + n), 14)) return false;
-  r.Field("charset", bitmap ? r.u8(1) : r.u8(2));
-  r.Hex("family", bitmap ? r.u8(2) : r.u8(3));
-  r.text += Format(" flags=0x%04x", r.u16(4));
-  r.Field("weight", r.u16(6));
-  r.Field("angle", r.u16(8));
-  r.Field("emwidth", r.u16(10));
-  r.Field("emheight", r.u16(12));
-  r.Field("leading", r.u16(20));
-  r.Field("defchar", r.u16(22));
-  r.text += " face=\"" + Escape(r.b + face, n) + "\"";
-  return r.Zero(face + n, r.len);
-}
-
-bool CheckGlyphData(Rec &r) {
-  if (r.len < 36) return r.Fail(4, Format("record length %u below the glyph header", r.len));
-  if (r.u8(2) > 1) return r.Fail(2, Format("glyph form %u", r.u8(2)));
-  if (!r.Zero(1, 2) || !r.Zero(3, 4) || !r.Zero(34, 36)) return false;
-  r.text += r.u8(2) ? " outline" : " code";
-  r.Rect("rect", 8);
-  r.text += Format(" at=(%d,%d)", r.i32(24), r.i32(28));
-  r.Field("glyph", r.u16(32));
-  r.Field("payload", r.len - 36);
-  return true;
-}
-
-bool CheckGlyphString(Rec &r) {
-  if (r.len < 36) return r.Fail(4, Format("record length %u below the glyph header", r.len));
-  uint8_t flags = r.u8(2);
-  if (flags != 0 && flags != 0x80) return r.Fail(2, Format("glyph string flags 0x%02x", flags));
-  if (!r.Zero(1, 2) || !r.Zero(3, 4) || !r.Zero(34, 36)) return false;
-  uint32_t count = r.u16(32), advances = flags ? count : 0;
-  if (!r.Length(36 + Round4(2 * advances + 2 * count), 4)) return false;
-  r.Hex("flags", flags);
-  r.Rect("rect", 8);
-  r.text += Format(" at=(%d,%d)", r.i32(24), r.i32(28));
-  r.Field("glyphs", count);
-  return r.Zero(36 + 2 * (advances + count), r.len);
-}
-
-bool CheckCompression(Rec &r, uint32_t o) {
-  if (r.u8(o) != 0 && r.u8(o) != 2) return r.Fail(o, Format("compression code %u", r.u8(o)));
-  return true;
-}
-
-bool CheckGlyphBitmap(Rec &r) {
-  if (r.len < 64) return r.Fail(4, Format("record length %u below the glyph bitmap header", r.len));
-  uint8_t flags = r.u8(2);
-  if (flags & ~0x4C) return r.Fail(2, Format("glyph bitmap flags 0x%02x", flags));
-  if (!r.Zero(1, 2) || !r.Zero(3, 4) || !r.Zero(56, 60) || !r.Zero(63, 64)) return false;
-  if (!CheckCompression(r, 62)) return false;
-  uint32_t dataOffset = r.u32(32), data = r.u32(52);
-  if (dataOffset != 0 && dataOffset != 64) return r.Fail(32, Format("data offset %u", dataOffset));
-  if (!r.Length(dataOffset ? 64 + Round4(data) : 64, 4)) return false;
-  r.Hex("flags", flags);
-  r.Rect("rect", 8);
-  r.text += Format(" cell=(%d,%d) origin=(%d,%d)", r.i32(24), r.i32(28), r.i32(36), r.i32(40));
-  r.text += Format(" size=%ux%u", r.u32(44), r.u32(48));
-  r.Field("code", r.u16(60));
-  r.Field("compression", r.u8(62));
-  r.Field("data", dataOffset ? data : 0);
-  return r.Zero(64 + (dataOffset ? data : 0), r.len);
-}
-
-bool CheckCachedGlyph(Rec &r) {
-  if (r.len < 28) return r.Fail(4, Format("record length %u below the cached glyph header", r.len));
-  uint8_t flags = r.u8(2);
-  if (flags & ~0x0C) return r.Fail(2, Format("cached glyph flags 0x%02x", flags));
-  if (!r.Zero(1, 2) || !r.Zero(3, 4) || !r.Zero(20, 24) || !r.Zero(27, 28)) return false;
-  if (!CheckCompression(r, 26)) return false;
-  uint32_t data = r.u32(8);
-  if (data > r.len - 28) return r.Fail(8, Format("data length %u past the record", data));
-  r.Hex("flags", flags);
-  r.Field("data", data);
-  r.text += Format(" size=%ux%u", r.u32(12), r.u32(16));
-  r.Field("code", r.u16(24));
-  r.Field("compression", r.u8(26));
-  return true;
-}
-
-bool CheckCachedGlyphString(Rec &r) {
-  if (r.len < 36) return r.Fail(4, Format("record length %u below the glyph header", r.len));
-  if (!r.Zero(1, 2) || !r.Zero(3, 4) || !r.Zero(34, 36)) return false;
-  uint32_t count = r.u16(32);
-  if (!r.Length(36 + Round4(6 * count), 4)) return false;
-  r.Hex("flags", r.u8(2));
-  r.Rect("rect", 8);
-  r.text += Format(" at=(%d,%d)", r.i32(24), r.i32(28));
-  r.Field("entries", count);
-  return r.Zero(36 + 6 * count, r.len);
+// Text records 0x50-0x57 have their own reader, which also expands glyph data.
+bool CheckText(Rec &r) {
+  uint32_t at = 0;
+  if (CheckTextRecord(r.b, r.len, r.text, at, r.what)) return true;
+  r.bad = true;
+  r.at = at;
+  return false;
 }
 
 struct Form {
@@ -413,14 +321,14 @@ constexpr Form kForms[] = {
     {0x36, "line join",          Len::kEight,   CheckLineJoin},
     {0x37, "clip reset",         Len::kShort,   CheckZeroShort},
     {0x40, "pattern",            Len::kPattern, CheckPattern},
-    {0x50, "font select",        Len::kU16At14, CheckFont},
-    {0x51, "glyph data",         Len::kU32At4,  CheckGlyphData},
-    {0x52, "glyph string",       Len::kU32At4,  CheckGlyphString},
-    {0x53, "glyph bitmap",       Len::kU32At4,  CheckGlyphBitmap},
-    {0x54, "cached glyph",       Len::kU32At4,  CheckCachedGlyph},
-    {0x55, "cached glyph string",Len::kU32At4,  CheckCachedGlyphString},
-    {0x56, "bitmap font select", Len::kU16At14, CheckFont},
-    {0x57, "glyph bitmap",       Len::kU32At4,  CheckGlyphBitmap},
+    {0x50, "font select",        Len::kU16At14, CheckText},
+    {0x51, "glyph data",         Len::kU32At4,  CheckText},
+    {0x52, "glyph string",       Len::kU32At4,  CheckText},
+    {0x53, "glyph bitmap",       Len::kU32At4,  CheckText},
+    {0x54, "cached glyph",       Len::kU32At4,  CheckText},
+    {0x55, "cached glyph string",Len::kU32At4,  CheckText},
+    {0x56, "bitmap font select", Len::kU16At14, CheckText},
+    {0x57, "glyph bitmap",       Len::kU32At4,  CheckText},
     {0x60, "page begin",         Len::kSixteen, CheckPageBegin},
     {0x61, "page end",           Len::kShort,   CheckZeroShort},
 };

@@ -9,18 +9,22 @@
 // about two pixels.
 //
 // Strokes (job_render_paths.cpp) paint the pixels the line style in force covers, with the paint
-// (the third colour for the stroke of a stroked and filled path).
+// (the third colour for the stroke of a stroked and filled path). Text records are drawn by the
+// text renderer (job_render_text.cpp); outline glyphs are filled here as paths.
 //
-// Caveats: text records are not drawn (they are named and marked); the source position of an image record is ignored, its rows are
+// Caveats: the source position of an image record is ignored, its rows are
 // stretched from the top-left of the rows sent to the destination, each pixel taking the source
 // pixel under its centre.
 #include "tools/zeptsim/jobdecode/job_render.h"
 #include "tools/zeptsim/jobdecode/job_render_paths.h"
 
+#include "tools/zeptsim/jobdecode/job_render_text.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace jobdecode {
@@ -331,10 +335,43 @@ Canvas Resample(const Canvas &in, uint32_t width, uint32_t height) {
   return out;
 }
 
+// The page as the text renderer paints on it.
+class PageText : public TextCanvas {
+ public:
+  template <typename SkipFn>
+  PageText(Painter &p, int64_t width, int64_t height, SkipFn skip) : p_(p), width_(width), height_(height), skip_(skip) {}
+  // Only the part of the bitmap on the page is read.
+  void Bits(int64_t x, int64_t y, const GlyphBitmap &bits) override {
+    size_t rowBytes = (size_t(bits.width) + 7) / 8;
+    int64_t j0 = std::clamp<int64_t>(-y, 0, bits.height), j1 = std::clamp<int64_t>(height_ - y, 0, bits.height);
+    int64_t i0 = std::clamp<int64_t>(-x, 0, bits.width), i1 = std::clamp<int64_t>(width_ - x, 0, bits.width);
+    for (int64_t j = j0; j < j1; j++) {
+      const uint8_t *row = bits.rows.data() + size_t(j) * rowBytes;
+      for (int64_t i = i0; i < i1;) {
+        if (!(row[i / 8] >> (7 - i % 8) & 1)) {
+          i++;
+          continue;
+        }
+        int64_t start = i;
+        while (i < i1 && (row[i / 8] >> (7 - i % 8) & 1)) i++;
+        p_.FillRun(y + j, x + start, x + i);
+      }
+    }
+  }
+  void FillPath(const Record &path) override { p_.FillArea(PathArea(path, true, height_)); }
+  void Skip(const std::string &name, const Record &record, bool boxed) override { skip_(name, record, boxed); }
+
+ private:
+  Painter &p_;
+  int64_t width_, height_;
+  std::function<void(const std::string &, const Record &, bool)> skip_;
+};
+
 }  // namespace
 
 bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi, Canvas &out,
-                std::vector<NotDrawn> &notDrawn, std::string &why) {
+                std::vector<NotDrawn> &notDrawn, std::string &why, DeviceFonts *fonts,
+                std::vector<std::string> *notes) {
   auto first = std::find_if(records.begin(), records.end(), [&](const Record &r) { return r.page == page; });
   if (first == records.end()) {
     why = "the job has no drawing records on page " + std::to_string(page);
@@ -373,6 +410,8 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
     n.count++;
     if (boxed) marks.push_back(BoxAt(r.bytes.data() + 8));
   };
+  PageText pageText(p, width, height, skip);
+  TextRenderer text(pageText, fonts);
   for (auto it = first; it != records.end() && it->page == page; ++it) {
     const Record &r = *it;
     const uint8_t *b = r.bytes.data();
@@ -408,13 +447,9 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
       case 0x37: p.ClipNone(); break;
       case 0x40: p.Pattern(r); break;
       case 0x33: case 0x34: case 0x35: case 0x36: LineStateTake(line, r); break;
-      case 0x32: case 0x50: case 0x54: case 0x56: case 0x60: case 0x61:
-        break;  // state the drawing here does not need: background mode (the colour record has it),
-                // fonts and glyph definitions
-      case 0x51: skip("glyph data", r, true); break;
-      case 0x52: skip("glyph string", r, true); break;
-      case 0x53: case 0x57: skip("glyph bitmap", r, true); break;
-      case 0x55: skip("cached glyph string", r, true); break;
+      case 0x32: case 0x60: case 0x61:
+        break;  // state the drawing here does not need: background mode (the colour record has it)
+      case 0x50: case 0x51: case 0x52: case 0x53: case 0x54: case 0x55: case 0x56: case 0x57: text.Draw(r); break;
       default: {
         char name[32];
         snprintf(name, sizeof name, "record 0x%02X", r.opcode);
@@ -426,6 +461,7 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
   for (const Box &m : marks) p.Mark(m, thick);
   notDrawn.clear();
   for (const auto &kv : skipped) notDrawn.push_back(kv.second);
+  if (notes) *notes = text.Notes();
   if (!resample) {
     out = std::move(c);
     out.dpiX = xres;

@@ -12,6 +12,8 @@
 
 namespace jobdecode {
 
+class DeviceFonts;
+
 // Pixels, top row first, three bytes red, green, blue each.
 struct Canvas {
   uint32_t width = 0, height = 0;
@@ -32,8 +34,10 @@ constexpr uint64_t kMaxRenderPixels = 400000000;
 // Draws page `page` (from 1) of `records` onto white at `dpi` dots per inch (0: the page's own
 // resolution; otherwise the page is drawn at its own resolution and then averaged or repeated
 // to the asked one). False with `why` when the page is missing, has no page-begin record or is
-// too large.
+// too large. Text in the printer's own fonts is drawn with `fonts` (null: marked as not drawn);
+// `notes`, when given, receives remarks on what is drawn only approximately.
 bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi, Canvas &out,
-                std::vector<NotDrawn> &notDrawn, std::string &why);
+                std::vector<NotDrawn> &notDrawn, std::string &why, DeviceFonts *fonts = nullptr,
+                std::vector<std::string> *notes = nullptr);
 
 }  // namespace jobdecode
