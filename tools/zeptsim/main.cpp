@@ -62,7 +62,7 @@ const OptionRow kOptions[] = {
     {kOptCopies, "--copies", "N", &Args::copies, nullptr, "copies asked of the driver, 1 to 9999"},
     {kOptPages, "--pages", "A-B", &Args::pages, nullptr, "print only pages A to B (or page A), counted from 1 across all files"},
     {kOptLandscape, "--landscape", nullptr, nullptr, &Args::landscape, "print across the long edge"},
-    {kOptPaper, "--paper", "FORM", &Args::paper, nullptr, "a form the printer offers, by name (e.g. A4, Letter)"},
+    {kOptPaper, "--paper", "FORM", &Args::paper, nullptr, "a form or paper the printer offers, by name (e.g. A4, Letter)"},
     {kOptTitle, "--title", "TEXT", &Args::title, nullptr, "the document's name in the queue (default: the first file's name)"},
     {kOptEscape, "--escape", "N=TEXT", nullptr, nullptr,
      "send the driver text escape N before the document (111-118, 121, 123-125; may be repeated)", &Args::escapes},
