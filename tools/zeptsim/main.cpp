@@ -123,6 +123,9 @@ constexpr Command kCommands[] = {
     {"jobinfo", "show", "PRINTER", 0, "show your job information for the printer, secrets masked", CmdJobInfoShow},
     {"jobinfo", "clear", "PRINTER [CATEGORY...]", 0, "remove your job information (default: every category)",
      CmdJobInfoClear},
+    {"file", "ls", "PATH", 0, "a folder of the drive (or a file) with owners and access lists, as you see it", CmdFileLs},
+    {"file", "get", "PATH FILE", 0, "copy a file of the drive (C:\\...) to a host file, read as you", CmdFileGet},
+    {"file", "put", "FILE PATH", 0, "copy a host file onto the drive (C:\\...), written as you", CmdFilePut},
     {"user", "add", "NAME [KIND]", 0, "add a user (KIND 'admin': an administrator)", CmdUserAdd},
     {"user", "list", "", 0, "list the users ('*' marks the one acting)", CmdUserList},
 };
