@@ -123,6 +123,10 @@ constexpr Command kCommands[] = {
     {"jobinfo", "show", "PRINTER", 0, "show your job information for the printer, secrets masked", CmdJobInfoShow},
     {"jobinfo", "clear", "PRINTER [CATEGORY...]", 0, "remove your job information (default: every category)",
      CmdJobInfoClear},
+    {"preset", "list", "PRINTER", 0, "list your presets of the printer", CmdPresetList},
+    {"preset", "save", "PRINTER NAME", 0, "save the settings you get now as preset NAME (new or replaced)", CmdPresetSave},
+    {"preset", "load", "PRINTER NAME", 0, "apply preset NAME and store the result as your default", CmdPresetLoad},
+    {"preset", "delete", "PRINTER NAME", 0, "delete preset NAME and its settings", CmdPresetDelete},
     {"user", "add", "NAME [KIND]", 0, "add a user (KIND 'admin': an administrator)", CmdUserAdd},
     {"user", "list", "", 0, "list the users ('*' marks the one acting)", CmdUserList},
 };
