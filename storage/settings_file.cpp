@@ -32,6 +32,7 @@
 #include "core/system/thread_values.h"
 #include "rules/computed/model_lists.h"
 #include "storage/admin_lock_store.h"
+#include "storage/data_dirs.h"
 #include "storage/default_section.h"
 #include "storage/printer_data.h"
 #include "storage/printer_level_items.h"
@@ -734,24 +735,6 @@ constexpr WCHAR kUserInfoCommon[] = u"Common";
 constexpr WCHAR kUserInfoSectionKey[] = u"SectionName";
 constexpr DWORD kUserNameChars = 256;
 
-// Whether `path` is a drive-qualified path without "." or ".." parts inside `dir`.
-bool InsideDirectory(LPCWSTR path, LPCWSTR dir) {
-  if (!path || !dir) return false;
-  DWORD n = (DWORD)lstrlenW(dir);
-  while (n > 0 && dir[n - 1] == u'\\') n--;
-  const DWORD length = (DWORD)lstrlenW(path);
-  if (n < 3 || length <= n + 1 || path[n] != u'\\' || WcsNICmp(path, dir, n) != 0) return false;
-  for (DWORD start = n + 1; start <= length;) {
-    DWORD end = start;
-    while (end < length && path[end] != u'\\' && path[end] != u'/') end++;
-    const DWORD part = end - start;
-    if (part == 0 || (part == 1 && path[start] == u'.') || (part == 2 && path[start] == u'.' && path[start + 1] == u'.'))
-      return false;
-    start = end + 1;
-  }
-  return true;
-}
-
 // The user-information ini named by the driver's second ini and the section it says to use.
 // Only a path inside the driver's or a data directory is taken.
 bool FindUserInfo(DriverContext *context, LPWSTR file, LPWSTR section) {
@@ -761,7 +744,7 @@ bool FindUserInfo(DriverContext *context, LPWSTR file, LPWSTR section) {
   lstrcpynW(printerSection, PrnGetPrinterName(context), kNameChars);
   if (IniGetString(printerSection, kUserInfoKey, u"", file, MAX_PATH, factory) == 0 || !file[0]) return false;
   PathExpandSystemVariables(file, MAX_PATH, context);
-  if (!UserMacroPathIsAllowed(context, file) && !InsideDirectory(file, PathGetDriverDir(context))) return false;
+  if (!DataPathIsTrusted(context, file)) return false;
   WCHAR kind[kNameChars] = {};
   IniGetString(kUserInfoCommon, kUserInfoSectionKey, u"", kind, kNameChars, file);
   if (lstrcmpiW(kind, u"User") == 0) {

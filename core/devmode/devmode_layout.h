@@ -186,6 +186,8 @@ enum DevmodeVariantOmit : DWORD {
   DEVMODE_MACRO_QUALITY_LOW_ONLY = 0x20,  // the user macro names quality settings 32-39 only
   DEVMODE_LOCKS_ON_WIN9X_ONLY = 0x40,  // the merge's administrator-lock calls run only on Windows
                                        // 9x, that is never on x64
+  DEVMODE_FREE_SIZE_PLAIN_NAME = 0x80,   // a captured free-size slot shows its name without the size
+  DEVMODE_QUALITY_SAVE_ITEMS_ONLY = 0x100,  // a quality save leaves the entry's name in the list
 };
 // The library's forms of shared routines that the devmode building and merge reach; a null
 // entry stands for the shared form.

@@ -5,6 +5,8 @@
 #include "core/context/build_options.h"
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
+#include "core/devmode/free_size_slots.h"
+#include "rules/computed/model_lists.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
 #include "core/items/notify_records.h"
@@ -88,10 +90,16 @@ DWORD PaperGetOutputSize(DriverContext *context) {
 }
 
 void BuiltInRunPaperFunc(DriverContext *context, WORD function) {
-  if (!context || function != 1) return;
+  if (!context) return;
+  if (function == 3 || function == 4) {
+    // The free size the paper (3) or the output paper (4) names, 384-393, into items 915-919.
+    const SHORT paper = (SHORT)Value(context, function == 3 ? ITEM_PAPER_SIZE : ITEM_OUT_PAPER_SIZE);
+    if (PaperIsFreeSizeId(paper)) FreeSizeLoadByIndex(context, paper - PAPER_FREE_SIZE_FIRST);
+    return;
+  }
+  if (function != 1) return;
   // The source and output geometry are taken as they stand in the devmode: the geometry
-  // application and the free-size loads (functions 3 and 4) come with the paper geometry and the
-  // free-size lists.
+  // application comes with the paper geometry.
   DWORD out = (DWORD)Value(context, ITEM_OUT_PAPER_SIZE);
   BOOL autoSize = out > OUT_PAPER_DOCUMENT && out <= OUT_PAPER_AUTO_LAST;
   ULONGLONG select = Value(context, ITEM_FUNC_SELECT_SCALE), type = Value(context, ITEM_SCALE_TYPE);

@@ -4,11 +4,6 @@
 
 #include "core/context/driver_paths.h"
 
-// The user's lists are empty: no quality setting, no name, no watermark to reload.
-void QualityLoadByIndex(DriverContext *, LONG) {}
-void QualityLoadNameByKey(DriverContext *, LPCWSTR) {}
-void StampReloadCurrent(DriverContext *) {}
-
 void FontGetDefaultName(DriverContext *context, LPWSTR buffer) {
   static constexpr WCHAR kJapanese[] = u"\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af";
   static constexpr WCHAR kOther[] = u"Arial";

@@ -17,7 +17,7 @@ static constexpr DevmodeVariant kDevmodeVariant = {
     ZeptDMWriteCommonBlockEmpty,
     CompanionNoneInstalled,
     DEVMODE_OMIT_COMMON_IMPORT | DEVMODE_OMIT_COMPANION_REFRESH | DEVMODE_OMIT_JOB_INFO |
-        DEVMODE_OMIT_SCRATCH_ON_LOAD,
+        DEVMODE_OMIT_SCRATCH_ON_LOAD | DEVMODE_FREE_SIZE_PLAIN_NAME,
     // The graphics library's own forms of the shared settings routines.
     QualityApplyUserMacroRendering,
     PaperApplyOutputSizeRendering,

@@ -208,6 +208,20 @@ uint32_t SecApplyNewFileSecurity(const std::string &hostPath, bool isDir, const 
   return SecWriteHostSd(hostPath, sd);
 }
 
+uint32_t SecPinFileSecurity(const std::string &hostPath) {
+  SdRec sd;
+  bool stored, any;
+  if (uint32_t e = EffectiveSd(hostPath, false, sd, stored, any)) return e;
+  if (stored) return 0;
+  if (sd.owner.empty()) SidFromText(kSidAdministrators, sd.owner);
+  if (sd.group.empty()) SidFromText(kSidSystem, sd.group);
+  if (!sd.daclPresent) {
+    sd.daclPresent = true;
+    sd.daclNull = true;
+  }
+  return SecWriteHostSd(hostPath, sd);
+}
+
 }  // namespace plat
 
 using namespace plat;

@@ -24,11 +24,12 @@ struct FaultRow {
   std::atomic<int> err;
 };
 
-enum FaultIndex { kOpen, kRead, kWrite, kPread, kFsync, kFtruncate, kRename, kUnlink, kMkdir, kRmdir, kLstat, kFstat, kMmap, kCount };
+enum FaultIndex { kOpen, kRead, kWrite, kPread, kFsync, kFtruncate, kRename, kUnlink, kLink, kMkdir, kRmdir, kLstat, kFstat, kMmap, kCount };
 
 FaultRow gFaults[kCount] = {
     {"open", {0}, {0}},   {"read", {0}, {0}},      {"write", {0}, {0}},  {"pread", {0}, {0}},
     {"fsync", {0}, {0}},  {"ftruncate", {0}, {0}}, {"rename", {0}, {0}}, {"unlink", {0}, {0}},
+    {"link", {0}, {0}},
     {"mkdir", {0}, {0}},  {"rmdir", {0}, {0}},     {"lstat", {0}, {0}},  {"fstat", {0}, {0}},
     {"mmap", {0}, {0}},
 };
@@ -70,6 +71,8 @@ int Fsync(int fd) { return Fails(kFsync) ? -1 : ::fsync(fd); }
 int Ftruncate(int fd, off_t n) { return Fails(kFtruncate) ? -1 : ::ftruncate(fd, n); }
 int Rename(const char *a, const char *b) { return Fails(kRename) ? -1 : ::rename(a, b); }
 int Unlink(const char *p) { return Fails(kUnlink) ? -1 : ::unlink(p); }
+// A new name for the file `a` itself: a symbolic link at `a` is linked, never its target.
+int Link(const char *a, const char *b) { return Fails(kLink) ? -1 : ::linkat(AT_FDCWD, a, AT_FDCWD, b, 0); }
 int Mkdir(const char *p, mode_t m) { return Fails(kMkdir) ? -1 : ::mkdir(p, m); }
 int Rmdir(const char *p) { return Fails(kRmdir) ? -1 : ::rmdir(p); }
 int Lstat(const char *p, struct stat *s) { return Fails(kLstat) ? -1 : ::lstat(p, s); }
@@ -87,7 +90,7 @@ void *Mmap(void *a, size_t n, int p, int f, int fd, off_t o) {
   return Fails(kMmap) ? MAP_FAILED : ::mmap(a, n, p, f, fd, o);
 }
 
-const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Mkdir, Rmdir, Lstat, Fstat, Mmap};
+const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Link, Mkdir, Rmdir, Lstat, Fstat, Mmap};
 
 }  // namespace
 

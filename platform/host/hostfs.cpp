@@ -46,6 +46,7 @@ constexpr ErrnoRow kErrnoRows[] = {
     {EBADF, 6},         // ERROR_INVALID_HANDLE
     {ENOMEM, 8},        // ERROR_NOT_ENOUGH_MEMORY
     {EXDEV, 17},        // ERROR_NOT_SAME_DEVICE
+    {EMLINK, 1142},     // ERROR_TOO_MANY_LINKS
     {EROFS, 19},        // ERROR_WRITE_PROTECT
     {EIO, 31},          // ERROR_GEN_FAILURE
     {EEXIST, 183},      // ERROR_ALREADY_EXISTS
@@ -128,6 +129,7 @@ static void FillStat(const struct stat &s, Stat &st) {
   st.mode = s.st_mode & 07777;
   st.dev = s.st_dev;
   st.ino = s.st_ino;
+  st.links = (uint64_t)s.st_nlink;
 }
 
 Err StatPath(const std::string &path, Stat &st) {
@@ -271,6 +273,10 @@ Err Rename(const std::string &from, const std::string &to) {
 
 Err Unlink(const std::string &path) {
   return Changed(calls().unlink(path.c_str()) != 0 ? FromErrno(errno) : 0);
+}
+
+Err Link(const std::string &existing, const std::string &newName) {
+  return Changed(calls().link(existing.c_str(), newName.c_str()) != 0 ? FromErrno(errno) : 0);
 }
 
 Err MakeDir(const std::string &path, uint32_t mode) {

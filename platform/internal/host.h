@@ -24,6 +24,7 @@ struct Stat {
   uint32_t mode = 0;  // permission bits
   uint64_t dev = 0;
   uint64_t ino = 0;
+  uint64_t links = 0;  // names of the file (hard links)
 };
 
 enum OpenFlags : unsigned {
@@ -49,6 +50,7 @@ Err Sync(int fd);
 Err Close(int fd);
 Err Rename(const std::string &from, const std::string &to);  // atomic replace of `to`
 Err Unlink(const std::string &path);
+Err Link(const std::string &existing, const std::string &newName);  // a hard link; fails when newName exists
 Err MakeDir(const std::string &path, uint32_t mode);
 Err RemoveDir(const std::string &path);
 Err ListDir(const std::string &path, std::vector<std::string> &names);  // without "." and ".."

@@ -15,6 +15,7 @@ struct HostCalls {
   int (*ftruncate)(int, off_t);
   int (*rename)(const char *, const char *);
   int (*unlink)(const char *);
+  int (*link)(const char *, const char *);
   int (*mkdir)(const char *, mode_t);
   int (*rmdir)(const char *);
   int (*lstat)(const char *, struct stat *);

@@ -31,6 +31,11 @@ uint32_t SecCheckOpenFileAccess(const std::string &hostPath, const OpenedFile &f
 // Gives a newly created file or folder its security: the descriptor `sd` (a
 // PSECURITY_DESCRIPTOR, may be null: inherited from the parent folder / default).
 uint32_t SecApplyNewFileSecurity(const std::string &hostPath, bool isDir, const void *sd);
+// Stores on a file that has no descriptor of its own the one in force for it now (inherited
+// from the folders above its path), so that a second name of the file (a hard link) in
+// another folder neither widens nor narrows its access. Windows keeps a descriptor with every
+// file from its creation; a file here may take its access from its folder instead.
+uint32_t SecPinFileSecurity(const std::string &hostPath);
 
 // Security of named kernel objects (mutexes): the creator's descriptor (absolute or
 // self-relative, in caller memory) as self-relative bytes kept beside the object (false for a

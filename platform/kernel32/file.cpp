@@ -23,6 +23,7 @@
 // - On a NUL handle, SetEndOfFile, GetFileTime, SetFileTime and file mappings fail with
 //   ERROR_INVALID_FUNCTION; the position is always 0 and the size 0.
 // - A file or folder of a device name placed on the drive by the host is never reached.
+// - CreateHardLinkW asks no right on the file it names (see DoCreateHardLink).
 #include <map>
 #include <mutex>
 #include <string>
@@ -986,5 +987,78 @@ WINBASEAPI BOOL WINAPI CreateDirectoryW(LPCWSTR lpPathName, LPSECURITY_ATTRIBUTE
 
 WINBASEAPI BOOL WINAPI RemoveDirectoryW(LPCWSTR lpPathName) {
   uint32_t e = DoRemoveDirectory(lpPathName);
+  return Finish(e);
+}
+
+// ---- hard links and file identity ------------------------------------------------------------
+
+namespace {
+
+// Windows allows this many names per file.
+constexpr uint64_t kMaxLinks = 1023;
+
+// A second name `name` for the existing file `existing`. Only files, on one drive; the new
+// name must not exist and its folder must let the caller add a file. No right on the file
+// itself is asked, so any user can give another name to a file they can find (the file
+// system's own rule: the name is an entry, the file keeps its descriptor). A file that takes
+// its access from its folder is given that descriptor first, so the new folder's does not
+// reach it.
+uint32_t DoCreateHardLink(LPCWSTR name, LPCWSTR existing) {
+  ResolvedPath src, dst;
+  if (uint32_t e = Resolve(existing, src)) return e;
+  if (!src.exists) return ERROR_FILE_NOT_FOUND;
+  if (src.isDir || IsDriveRoot(src)) return ERROR_ACCESS_DENIED;
+  if (uint32_t e = Resolve(name, dst)) return e;
+  if (dst.exists) return ERROR_ALREADY_EXISTS;
+  if (src.full.empty() || dst.full.empty() || src.full[0] != dst.full[0]) return ERROR_NOT_SAME_DEVICE;
+  if (uint32_t e = SecCheckFileAccess(dst.parent, true, FILE_ADD_FILE)) return e;
+  host::Stat st;
+  if (uint32_t e = host::StatPath(src.host, st)) return e;
+  if (!st.exists || st.isLink) return ERROR_FILE_NOT_FOUND;
+  if (st.links >= kMaxLinks) return ERROR_TOO_MANY_LINKS;
+  host::ChangeBatch batch;
+  if (uint32_t e = SecPinFileSecurity(src.host)) return e;
+  return host::Link(src.host, dst.host);
+}
+
+}  // namespace
+
+// Caveats: lpSecurityAttributes is ignored, as Windows documents (reserved).
+WINBASEAPI BOOL WINAPI CreateHardLinkW(LPCWSTR lpFileName, LPCWSTR lpExistingFileName,
+                                       LPSECURITY_ATTRIBUTES lpSecurityAttributes) {
+  (void)lpSecurityAttributes;
+  uint32_t e = DoCreateHardLink(lpFileName, lpExistingFileName);
+  return Finish(e);
+}
+
+// Caveats: the volume serial number is the host device's, the file index its host inode.
+WINBASEAPI BOOL WINAPI GetFileInformationByHandle(HANDLE hFile, LPBY_HANDLE_FILE_INFORMATION lpFileInformation) {
+  uint32_t e = 0;
+  auto f = FileOf(hFile);
+  host::Stat st;
+  uint32_t attrs = 0;
+  if (!f)
+    e = ERROR_INVALID_HANDLE;
+  else if (f->nullDevice)
+    e = ERROR_INVALID_FUNCTION;
+  else if (!lpFileInformation)
+    e = ERROR_NOACCESS;
+  else
+    e = host::StatFd(f->fd, st);
+  if (!e) e = StoredAttrs(f->host, f->fd, f->isDir, attrs);
+  if (!e) {
+    BY_HANDLE_FILE_INFORMATION &d = *lpFileInformation;
+    d.dwFileAttributes = ReportedAttrs(attrs, f->isDir);
+    SplitFileTime(CreatedTime(f->host, f->fd, st), d.ftCreationTime);
+    SplitFileTime(FileTimeFromHostNs(st.atimeNs), d.ftLastAccessTime);
+    SplitFileTime(FileTimeFromHostNs(st.mtimeNs), d.ftLastWriteTime);
+    d.dwVolumeSerialNumber = (DWORD)st.dev;
+    const uint64_t size = f->isDir ? 0 : st.size;
+    d.nFileSizeHigh = (DWORD)(size >> 32);
+    d.nFileSizeLow = (DWORD)size;
+    d.nNumberOfLinks = f->isDir ? 1 : (DWORD)st.links;
+    d.nFileIndexHigh = (DWORD)(st.ino >> 32);
+    d.nFileIndexLow = (DWORD)st.ino;
+  }
   return Finish(e);
 }

@@ -35,6 +35,7 @@ enum OptionBit : unsigned {
   kOptPage = 1u << 14,
   kOptOut = 1u << 15,
   kOptDpi = 1u << 16,
+  kOptUnit = 1u << 17,
 };
 
 // A command's option: a text (`value` names it in the help), a list of texts (one each time the
@@ -70,6 +71,7 @@ const OptionRow kOptions[] = {
     {kOptPage, "--page", "N", &Args::page, nullptr, "the page to draw, from 1"},
     {kOptOut, "--out", "FILE", &Args::out, nullptr, "the PNG file to write"},
     {kOptDpi, "--dpi", "D", &Args::dpi, nullptr, "dots per inch of the image (default: the page's own)"},
+    {kOptUnit, "--unit", "UNIT", &Args::unit, nullptr, "mm or in: the unit of the lengths (default: mm)"},
 };
 
 // A command: its family and verb (none for a family that is a command of its own), its words
@@ -128,6 +130,9 @@ constexpr Command kCommands[] = {
     {"preset", "load", "PRINTER NAME", 0, "apply preset NAME and store the result as your default", CmdPresetLoad},
     {"preset", "delete", "PRINTER NAME", 0, "delete preset NAME and its settings", CmdPresetDelete},
     {"user", "add", "NAME [KIND]", 0, "add a user (KIND 'admin': an administrator)", CmdUserAdd},
+    {"freesize", "list", "PRINTER", kOptUnit, "your ten free paper sizes of the printer (papers 384-393)", CmdFreeSizeList},
+    {"freesize", "set", "PRINTER N W L", kOptUnit, "store your free size N (0-9) as W x L", CmdFreeSizeSet},
+    {"quality", "list", "PRINTER", 0, "your quality settings of the printer", CmdQualityList},
     {"user", "list", "", 0, "list the users ('*' marks the one acting)", CmdUserList},
 };
 
@@ -158,6 +163,9 @@ constexpr WordHelp kWordHelp[] = {
     {"JOB", "a job's id (see 'job list')"},
     {"FILE", "a host file ('-' in print: standard input)"},
     {"KIND", "'admin': an administrator"},
+    {"N", "a free size's number, 0-9"},
+    {"W", "the width (see --unit)"},
+    {"L", "the length (see --unit)"},
     {"ENTRY", "CATEGORY=TEXT: a category of job information and its text"},
     {"CATEGORY", "usercode, owner, jobpassword, userid, document, telno, telline, storedpassword, authuser, "
                  "authpassword, networkkey"},

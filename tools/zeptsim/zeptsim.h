@@ -28,6 +28,7 @@ struct Args {
   std::string passthrough;
   // job render: --page N, --out FILE, --dpi D
   std::string page, out, dpi;
+  std::string unit;                // --unit mm|in (freesize)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
@@ -110,6 +111,11 @@ std::string Narrow(const std::u16string &s);
 size_t DisplayWidth(const std::string &s);
 // `s` followed by blanks up to `columns` columns of a terminal.
 std::string Pad(const std::string &s, size_t columns);
+// The acting user's free sizes (cmd_freesize.cpp) and quality settings (cmd_quality.cpp) of a
+// printer.
+int CmdFreeSizeList(const Args &a);
+int CmdFreeSizeSet(const Args &a);
+int CmdQualityList(const Args &a);
 // Text from Windows as UTF-8 safe to show on a terminal: CR, LF, tab and ESC as \r, \n, \t
 // and \x1b, other C0 controls and DEL as \xNN, C1 controls and lone surrogates as \uNNNN.
 std::string Printable(const std::u16string &s);

@@ -11,7 +11,9 @@
 #include "core/devmode/free_size_slots.h"
 #include "core/devmode/paper_geometry.h"
 #include "core/items/item_values.h"
+#include "tests/core/free_size_list.h"
 #include "tests/rules/rule_test_support.h"
+#include "tests/support/machine_fixture.h"
 
 namespace {
 
@@ -127,7 +129,10 @@ TEST(PaperGeometry, ConditionalEntryAndUnknownPapers) {
   EXPECT_FALSE(ModelGetPageGeometry(none.context, &g, ruletest::ValueOf("IDS_PAPERSIZE_A4")));
 }
 
-TEST(PaperGeometry, FreeSizes) {
+// On a machine, where the free sizes are also kept in the user's list.
+class PaperGeometryListTest : public zepttest::MachineTest {};
+
+TEST_F(PaperGeometryListTest, FreeSizes) {
   // Free size 1 (paper 384) in slot 0, in 1/1200 inch; the model has no page entries for custom
   // sizes, so the margins are 0 and the printable area is the page.
   const struct {
@@ -156,6 +161,8 @@ TEST(PaperGeometry, FreeSizes) {
     slot->length = k.length;
     slot->tray = 4;
     slot->orientation = 1;
+    freesizetest::UseListFile(rc.tc->descriptor);
+    freesizetest::StoreSlot(c, 0);
     PaperApplySourceSizeEx(384, kPaperSize, c, devmode, k.mode);
     EXPECT_EQ(Get(c, ITEM_SRC_PAPER_LENGTH_DOT), k.length40) << "row " << r;
     EXPECT_EQ(Get(c, ITEM_SRC_PAPER_LENGTH_DOT + 1), k.width41) << "row " << r;
@@ -182,7 +189,7 @@ TEST(PaperGeometry, FreeSizes) {
   }
 }
 
-TEST(PaperGeometry, FreeSizeAbovePublicFields) {
+TEST_F(PaperGeometryListTest, FreeSizeAbovePublicFields) {
   // With a free-size range wide enough, a side above 154771 cannot be shown in 0.1 mm: the public
   // length and width are cleared and item 85 records it; the dots keep the real size.
   const struct {
@@ -200,6 +207,8 @@ TEST(PaperGeometry, FreeSizeAbovePublicFields) {
     FreeSizeSlot *slot = FreeSizeGetSlot(c, 1);
     slot->width = cases[r].width;
     slot->length = cases[r].length;
+    freesizetest::UseListFile(rc.tc->descriptor);
+    freesizetest::StoreSlot(c, 1);
     Set(c, kFields, DM_PAPERLENGTH | DM_PAPERWIDTH);
     PaperApplySourceSize(385, kPaperSize, c, CtxGetDevmode(c));
     EXPECT_EQ(Get(c, ITEM_FREE_SHORT_OVER), cases[r].over) << "row " << r;

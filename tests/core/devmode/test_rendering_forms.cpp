@@ -15,7 +15,9 @@
 #include "core/items/item_values.h"
 #include "core/items/units.h"
 #include "core/system/companions.h"
+#include "tests/core/free_size_list.h"
 #include "tests/rules/rule_test_support.h"
+#include "tests/support/machine_fixture.h"
 
 // The variant tables of the graphics library and of the interface library.
 namespace gr {
@@ -39,15 +41,21 @@ const char *FormName(Form form) { return form == RENDERING ? "rendering" : "shar
 ULONGLONG Get(DriverContext *c, WORD id) { return ItemGetValueById(c, id, nullptr); }
 void Set(DriverContext *c, WORD id, ULONGLONG v) { ItemSetValueById(c, id, v); }
 
-class RenderingFormsTest : public ::testing::Test {
+// On a machine: free size 1 is kept in the user's list as well as in its slot.
+class RenderingFormsTest : public zepttest::MachineTest {
  protected:
-  void TearDown() override { DevmodeSetVariant(nullptr); }
+  void TearDown() override {
+    DevmodeSetVariant(nullptr);
+    MachineTest::TearDown();
+  }
   static void Use(Form form) {
     DevmodeSetVariant(form == RENDERING ? gr::gLibraryVariants.devmode : ui::gLibraryVariants.devmode);
   }
-  // Portrait at 600 dpi with the paper and output paper given, and free size 1 in slot 0 with
-  // its own orientation.
-  static void Prepare(DriverContext *c, SHORT paper, SHORT output, SHORT slotOrientation) {
+  // Portrait at 600 dpi with the paper and output paper given, and free size 1 in slot 0 and in
+  // the list with its own orientation.
+  static void Prepare(ruletest::RuleContext &rc, SHORT paper, SHORT output, SHORT slotOrientation) {
+    DriverContext *c = rc.context;
+    freesizetest::UseListFile(rc.tc->descriptor);
     Set(c, kOrientation, 1);
     Set(c, kPrintQuality, 600);
     DevmodeSyncResolutionFromQuality(CtxGetDevmode(c), c);
@@ -58,6 +66,7 @@ class RenderingFormsTest : public ::testing::Test {
     slot->length = kSlotLength;
     slot->tray = 1;
     slot->orientation = slotOrientation;
+    freesizetest::StoreSlot(c, 0);
   }
   static std::vector<ULONGLONG> Items(DriverContext *c, WORD first, WORD count) {
     std::vector<ULONGLONG> v;
@@ -92,7 +101,7 @@ TEST_F(RenderingFormsTest, OutputPaperGeometry) {
     Use(k.form);
     ruletest::RuleContext rc;
     DriverContext *c = rc.context;
-    Prepare(c, k.paper, k.output, k.slotOrientation);
+    Prepare(rc, k.paper, k.output, k.slotOrientation);
     for (WORD i = 0; i < 6; i++) Set(c, (WORD)(ITEM_SRC_PAPER_LENGTH_DOT + i), kSource[i]);
     PaperApplyOutputSize(k.output, ITEM_OUT_PAPER_SIZE, c, CtxGetDevmode(c));
     std::vector<ULONGLONG> dst = Items(c, ITEM_DST_PAPER_LENGTH_DOT, 6);
@@ -135,7 +144,7 @@ TEST_F(RenderingFormsTest, FreeSizeDimensions) {
     Use(k.form);
     ruletest::RuleContext rc;
     DriverContext *c = rc.context;
-    Prepare(c, kFreeSize1, kFreeSize1, k.slotOrientation);
+    Prepare(rc, kFreeSize1, kFreeSize1, k.slotOrientation);
     Set(c, kOrientation, (WORD)k.orientation);
     Set(c, kFields, k.fields);
     Set(c, kPaperWidth, 1000);
@@ -191,7 +200,7 @@ TEST_F(RenderingFormsTest, MergedPaperFields) {
     Use(k.form);
     ruletest::RuleContext rc;
     DriverContext *c = rc.context;
-    Prepare(c, k.ownPaper, 1024, 1);
+    Prepare(rc, k.ownPaper, 1024, 1);
     DEVMODEW *own = (DEVMODEW *)CtxGetDevmode(c);
     own->dmFields = k.ownFields;
     own->dmPaperLength = k.ownLength;

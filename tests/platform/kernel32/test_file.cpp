@@ -1,5 +1,6 @@
 // Files and folders: CreateFileW dispositions and share modes, reading and writing, attributes
-// and their enforcement, times, copy, move, delete, folders, symbolic links, failed writes.
+// and their enforcement, times, copy, move, delete, folders, hard and symbolic links, failed
+// writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <windows.h>
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/machine.h"
+#include "zeptsim/users.h"
 
 namespace {
 
@@ -682,6 +684,110 @@ TEST_F(FileTest, DeleteAndFolders) {
   EXPECT_FALSE(RemoveDirectoryW(u"C:\\t\\sub"));
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_SHARING_VIOLATION);
   ASSERT_TRUE(SetCurrentDirectoryW(u"C:\\"));
+}
+
+// ---- hard links ------------------------------------------------------------------------------
+
+// The number of names GetFileInformationByHandle reports for a file (0 when it cannot be opened).
+DWORD LinksOf(const char16_t *name) {
+  HANDLE h = Open(name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
+  if (h == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION info;
+  memset(&info, 0xcc, sizeof info);
+  DWORD n = GetFileInformationByHandle(h, &info) ? info.nNumberOfLinks : 0;
+  CloseHandle(h);
+  return n;
+}
+
+TEST_F(FileTest, CreateHardLinkRules) {
+  WriteHostFile(Host("t/f.txt"), "data");
+  WriteHostFile(Host("t/taken.txt"), "other");
+  std::filesystem::create_directories(machine->root() + "/drive_d/d");
+  struct Row {
+    const char16_t *name;  // the new name
+    const char16_t *existing;
+    DWORD error;
+  };
+  const Row rows[] = {
+      {u"C:\\t\\a.txt", u"C:\\t\\none.txt", ERROR_FILE_NOT_FOUND},  // 0
+      {u"C:\\t\\a.txt", u"C:\\t\\none\\x.txt", ERROR_PATH_NOT_FOUND},
+      {u"C:\\t\\a.txt", u"C:\\t\\sub", ERROR_ACCESS_DENIED},  // folders have no links
+      {u"C:\\t\\taken.txt", u"C:\\t\\f.txt", ERROR_ALREADY_EXISTS},
+      {u"C:\\t\\sub", u"C:\\t\\f.txt", ERROR_ALREADY_EXISTS},
+      {u"C:\\t\\none\\a.txt", u"C:\\t\\f.txt", ERROR_PATH_NOT_FOUND},  // 5
+      {u"D:\\d\\a.txt", u"C:\\t\\f.txt", ERROR_NOT_SAME_DEVICE},
+      {nullptr, u"C:\\t\\f.txt", ERROR_PATH_NOT_FOUND},
+      {u"C:\\t\\a.txt", nullptr, ERROR_PATH_NOT_FOUND},
+      {u"C:\\t\\nul", u"C:\\t\\f.txt", ERROR_INVALID_NAME},
+      {u"C:\\t\\sub\\a.txt", u"C:\\T\\F.TXT", 0},  // 10
+      {u"C:\\t\\b.txt", u"C:\\t\\sub\\a.txt", 0},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    SetLastError(kPoison);
+    EXPECT_EQ(CreateHardLinkW(r.name, r.existing, nullptr) != FALSE, r.error == 0) << "row " << i;
+    EXPECT_EQ(GetLastError(), r.error ? r.error : kPoison) << "row " << i;
+  }
+  // Three names of one file: a write through one is read through the others; deleting one
+  // name leaves the others.
+  EXPECT_EQ(LinksOf(u"C:\\t\\f.txt"), 3u);
+  EXPECT_EQ(LinksOf(u"C:\\t\\taken.txt"), 1u);
+  HANDLE h = Open(u"C:\\t\\b.txt", GENERIC_WRITE, 0, TRUNCATE_EXISTING);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  DWORD put = 0;
+  ASSERT_TRUE(WriteFile(h, "new", 3, &put, nullptr));
+  CloseHandle(h);
+  EXPECT_EQ(ReadHostFile(Host("t/f.txt")), "new");
+  ASSERT_TRUE(DeleteFileW(u"C:\\t\\f.txt"));
+  EXPECT_EQ(ReadHostFile(Host("t/sub/a.txt")), "new");
+  EXPECT_EQ(LinksOf(u"C:\\t\\b.txt"), 2u);
+  EXPECT_EQ(ReadHostFile(Host("t/taken.txt")), "other");
+
+  SetLastError(kPoison);
+  EXPECT_FALSE(GetFileInformationByHandle(INVALID_HANDLE_VALUE, nullptr));
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE);
+}
+
+// Any user may give a file a second name in a folder they may write, but the file keeps its
+// own security there: another user's private file stays private, also one the host placed
+// without a descriptor of its own (it takes its folder's), and the new folder's rights do not
+// reach it.
+TEST_F(FileTest, HardLinkKeepsTheFilesSecurity) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 2));
+  HANDLE h = Open(u"C:\\Users\\alice\\private.txt", GENERIC_WRITE, 0, CREATE_NEW);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  DWORD put = 0;
+  ASSERT_TRUE(WriteFile(h, "alice", 5, &put, nullptr));
+  CloseHandle(h);
+  WriteHostFile(Host("Users/alice/placed.txt"), "placed");
+  ASSERT_TRUE(ZeptProcessSetUser("bob", 3));
+  struct Row {
+    const char16_t *existing;
+    const char16_t *name;
+    DWORD access;
+  };
+  const Row rows[] = {
+      {u"C:\\Users\\alice\\private.txt", u"C:\\t\\planted.txt", GENERIC_READ},  // 0
+      {u"C:\\Users\\alice\\private.txt", u"C:\\t\\planted.txt", GENERIC_WRITE},
+      {u"C:\\Users\\alice\\private.txt", u"C:\\t\\planted.txt", DELETE},
+      {u"C:\\Users\\alice\\placed.txt", u"C:\\t\\placed.txt", GENERIC_READ},
+      {u"C:\\Users\\alice\\placed.txt", u"C:\\t\\placed.txt", GENERIC_WRITE},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    // C:\t takes its access from the open folders above it: bob may add a name there.
+    if (GetFileAttributesW(r.name) == INVALID_FILE_ATTRIBUTES) {
+      ASSERT_TRUE(CreateHardLinkW(r.name, r.existing, nullptr)) << "row " << i << " " << GetLastError();
+    }
+    SetLastError(kPoison);
+    EXPECT_EQ(Open(r.name, r.access, 0, OPEN_EXISTING), INVALID_HANDLE_VALUE) << "row " << i;
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED) << "row " << i;
+  }
+  ZeptProcessSetUser("Administrator", 1);
+  EXPECT_EQ(ReadHostFile(Host("Users/alice/private.txt")), "alice");
+  EXPECT_EQ(ReadHostFile(Host("Users/alice/placed.txt")), "placed");
 }
 
 // ---- the machine's boundary ------------------------------------------------------------------

@@ -364,6 +364,8 @@ TEST_F(DeviceCapsTest, MediaReadyListsAPaperInTwoTraysOnce) {
     ItemSetValueById(context, (WORD)(10175 + t.tray), t.paper);
     ASSERT_EQ(ItemGetValueById(context, (WORD)(10175 + t.tray), nullptr), t.paper) << "tray " << t.tray;
   }
+  // The slots count as loaded from the list, so they keep the name given here.
+  ChangeFlagsAdd(context, 0x4000000);
   FreeSizeSlot *slot = FreeSizeGetSlot(context, PaperIdToFreeSizeIndex(385, context));
   ASSERT_NE(slot, nullptr);
   strcpy(slot->displayName, "Postcard 100 x 148 with a name longer than sixty-four characters in all");

@@ -1,0 +1,168 @@
+// User watermarks in the user settings file, the factory settings file or a given file.
+#include "storage/stamps.h"
+
+#include "core/catalogue/lookup_tables.h"
+#include "core/context/driver_names.h"
+#include "core/context/driver_paths.h"
+#include "core/items/devmode_history.h"
+#include "core/items/item_values.h"
+#include "core/items/locale_codes.h"
+#include "core/items/storage_services.h"
+#include "core/system/ini.h"
+#include "storage/list_section.h"
+#include "storage/settings_file.h"
+
+namespace {
+
+constexpr WORD kItemSelectWatermark = 60;  // zdmFuncSelectWaterMark
+constexpr WORD kItemWatermarkKind = 117;   // zdmWmKind
+constexpr WORD kItemWatermarkId = 118;     // zdmWmID
+
+LONG ClampCount(UINT stored) {
+  const INT count = (INT)stored;
+  if (count < 0) return 0;
+  return count > STAMP_LIST_MAX ? STAMP_LIST_MAX : count;
+}
+
+// "StampCount" of the language section `lang` of `file`.
+LONG CountOf(LPCWSTR file, LPCWSTR lang) {
+  if (!file || !file[0] || !lang) return 0;
+  WCHAR section[LIST_SECTION_CHARS];
+  lstrcpynW(section, lang, LIST_SECTION_CHARS);
+  return ClampCount(IniGetInt(section, STAMP_KEY_COUNT, 0, file));
+}
+
+LPWSTR FormatSection(LPWSTR buffer, LONG n, LPCWSTR lang) {
+  buffer[0] = 0;
+  if (n < 0 || !lang) return buffer;
+  WCHAR text[LIST_SECTION_CHARS + 16];
+  wsprintfW(text, u"Stamp%ld%s", n, lang);
+  lstrcpynW(buffer, text, LIST_SECTION_CHARS);
+  return buffer;
+}
+
+BOOL LoadSection(DriverContext *context, LPCWSTR file, LPCWSTR section) {
+  if (!context || !context->devmode || !file || !file[0] || !section || !section[0]) return FALSE;
+  ListSectionScope scope(context, section);
+  // A section that lacks some keys still loads the others: the status tells whether it was read.
+  SetFileLoad(context->printer, context, file, SETFILE_WATERMARK);
+  return SetFileGetLastError(context) == SETFILE_STATUS_OK;
+}
+
+// Frees the preset snapshots after a change of the watermark list, so that no preset applies a
+// copy taken before it. The snapshots arrive with the presets; until then there is none.
+void FreePresetSnapshots(DriverContext *) {}
+
+}  // namespace
+
+LONG StampGetCount(DriverContext *context) {
+  if (!context) return 0;
+  return CountOf(PathGetUserSettingsFile(context), IniGetLanguageSectionName(context));
+}
+
+BOOL StampSetCount(DriverContext *context, LONG count) {
+  if (!context) return FALSE;
+  LPCWSTR file = PathGetUserSettingsFile(context);
+  if (!file || !file[0]) return FALSE;
+  WCHAR lang[LIST_SECTION_CHARS], text[16];
+  lstrcpynW(lang, IniGetLanguageSectionName(context), LIST_SECTION_CHARS);
+  wsprintfW(text, u"%ld", count < 0 ? 0L : count);
+  return IniSetString(lang, STAMP_KEY_COUNT, text, file);
+}
+
+LPWSTR StampFormatSection(LPWSTR buffer, LONG n, DriverContext *context) {
+  if (!buffer) return buffer;
+  return FormatSection(buffer, n, LangGetCode(context));
+}
+
+BOOL StampLoadBySection(DriverContext *context, LPCWSTR section) {
+  if (!context) return FALSE;
+  return LoadSection(context, PathGetUserSettingsFile(context), section);
+}
+
+BOOL StampLoadByIndex(DriverContext *context, LONG n) {
+  if (!context || n < 0 || n > STAMP_INDEX_SPARE) return FALSE;
+  WCHAR section[LIST_SECTION_CHARS];
+  BOOL loaded = StampLoadBySection(context, StampFormatSection(section, n, context));
+  ItemSetValueById(context, kItemWatermarkId, (ULONGLONG)n);
+  return loaded;
+}
+
+BOOL StampSaveBySection(DriverContext *context, LPCWSTR section) {
+  if (!context || !context->devmode || !section || !section[0]) return FALSE;
+  LPCWSTR file = PathGetUserSettingsFile(context);
+  BOOL saved = FALSE;
+  if (file && file[0]) {
+    ListSectionScope scope(context, section);
+    saved = SetFileSave(context->printer, context, file, SETFILE_WATERMARK);
+  }
+  FreePresetSnapshots(context);
+  return saved;
+}
+
+BOOL StampSaveByIndex(DriverContext *context, LONG n) {
+  if (!context || !context->devmode) return FALSE;
+  if (n < 0 || (n >= STAMP_LIST_MAX && n != STAMP_INDEX_SPARE)) return FALSE;
+  if (n != STAMP_INDEX_SPARE && n >= StampGetCount(context) && !StampSetCount(context, n + 1)) return FALSE;
+  ItemSetValueById(context, kItemWatermarkId, (ULONGLONG)n);
+  WCHAR section[LIST_SECTION_CHARS];
+  return StampSaveBySection(context, StampFormatSection(section, n, context));
+}
+
+BOOL StampDeleteByIndex(DriverContext *context, LONG n) {
+  if (!context || !context->devmode) return FALSE;
+  const LONG count = StampGetCount(context);
+  if (n < 0 || n >= count) return FALSE;
+  // The moves load each later watermark into the live settings; the history level gives them
+  // back afterwards. Without one the delete is not made.
+  if (DevmodeHistoryPush(context) == HISTORY_FAILED) return FALSE;
+  BOOL moved = StampSetCount(context, 0);
+  for (LONG k = n + 1; k < count && moved; k++) {
+    StampLoadByIndex(context, k);
+    moved = StampSaveByIndex(context, k - 1);
+  }
+  DevmodeHistoryPop(context, TRUE);
+  // A failed move leaves the count at the watermarks moved so far plus the rest unmoved.
+  BOOL counted = StampSetCount(context, moved ? count - 1 : count);
+  FreePresetSnapshots(context);
+  return moved && counted;
+}
+
+void StampReloadCurrent(DriverContext *context) {
+  if (!context || !context->devmode) return;
+  if (!ItemGetValueById(context, kItemSelectWatermark, nullptr)) return;
+  if (!ItemIsAllowedValue(kItemWatermarkKind, (INT)ItemGetValueById(context, kItemWatermarkKind, nullptr))) return;
+  StampLoadByIndex(context, (LONG)ItemGetValueById(context, kItemWatermarkId, nullptr));
+}
+
+LONG StampGetFactoryCount(DriverContext *context) {
+  if (!context) return 0;
+  return CountOf(PathGetFactorySettingsFile(context), IniGetLanguageSectionName(context));
+}
+
+BOOL StampLoadFactoryBySection(DriverContext *context, LPCWSTR section) {
+  if (!context) return FALSE;
+  return LoadSection(context, PathGetFactorySettingsFile(context), section);
+}
+
+BOOL StampLoadFactoryByIndex(DriverContext *context, LONG n) {
+  if (!context || n < 0 || n > STAMP_INDEX_SPARE) return FALSE;
+  WCHAR section[LIST_SECTION_CHARS];
+  BOOL loaded = StampLoadFactoryBySection(context, StampFormatSection(section, n, context));
+  ItemSetValueById(context, kItemWatermarkId, (ULONGLONG)n);
+  return loaded;
+}
+
+LONG StampGetCountOf(LPCWSTR path, LPCWSTR lang, DriverContext *) { return CountOf(path, lang); }
+
+BOOL StampLoadFromFileBySection(LPCWSTR path, LPCWSTR section, DriverContext *context) {
+  return LoadSection(context, path, section);
+}
+
+BOOL StampLoadFromFileByIndex(LPCWSTR path, LPCWSTR lang, LONG n, DriverContext *context) {
+  if (!context || n < 0 || n > STAMP_INDEX_SPARE) return FALSE;
+  WCHAR section[LIST_SECTION_CHARS];
+  BOOL loaded = StampLoadFromFileBySection(path, FormatSection(section, n, lang), context);
+  ItemSetValueById(context, kItemWatermarkId, (ULONGLONG)n);
+  return loaded;
+}
