@@ -13,13 +13,14 @@
 #include "core/devmode/public_fields.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
-#include "core/items/locale_codes.h"
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "core/system/paths.h"
+#include "storage/data_dirs.h"
 #include "storage/settings_file.h"
+#include "storage/stamps.h"
 
 namespace {
 
@@ -46,15 +47,6 @@ static constexpr WCHAR kDefaultsExtension[] = u"zsd";
 LPCWSTR ListFile(DriverContext *context) { return PathGetUserSettingsFile(context); }
 LPCWSTR ListSection(DriverContext *context) { return IniGetPrinterSection(context); }
 
-// The number of user watermarks: "StampCount" of the language section of the user settings
-// file, 0 when absent or negative.
-LONG UserStampCount(DriverContext *context) {
-  LPCWSTR language = LangGetCode(context);
-  if (!language) return 0;
-  LONG count = (LONG)IniGetInt(language, u"StampCount", 0, ListFile(context));
-  return count > 0 ? count : 0;
-}
-
 bool HasDevmode(const DriverContext *context) {
   return context && context->workArea && context->devmode && context->itemTable;
 }
@@ -62,43 +54,6 @@ bool HasDevmode(const DriverContext *context) {
 // The key followed by a suffix into `buffer` (PRESET_KEY_CHARS); FALSE when it does not fit.
 BOOL KeyWithSuffix(LPWSTR buffer, LPCWSTR key, LPCWSTR suffix) {
   return WcsCpyN(buffer, PRESET_KEY_CHARS, key) && WcsCatN(buffer, PRESET_KEY_CHARS, suffix);
-}
-
-// Whether `c` may appear in a canonical path part.
-bool PartChar(WCHAR c) {
-  if (c < 0x20) return false;
-  switch (c) {
-    case u'/': case u':': case u'*': case u'?': case u'"': case u'<': case u'>': case u'|':
-      return false;
-    default:
-      return true;
-  }
-}
-
-// A drive-qualified path "X:\part\part..." whose parts are neither empty, "." nor "..", end in
-// no dot or blank (Windows would strip them and name another file) and hold no character that
-// changes how Windows reads a path.
-bool IsCanonical(LPCWSTR path) {
-  if (!path || !((path[0] >= u'A' && path[0] <= u'Z') || (path[0] >= u'a' && path[0] <= u'z'))) return false;
-  if (path[1] != u':' || path[2] != u'\\') return false;
-  LPCWSTR part = path + 3;
-  for (;;) {
-    LPCWSTR end = part;
-    while (*end && *end != u'\\') {
-      if (!PartChar(*end)) return false;
-      end++;
-    }
-    if (end == part || end[-1] == u'.' || end[-1] == u' ') return false;
-    if (!*end) return true;
-    part = end + 1;
-  }
-}
-
-// Whether `path` lies below the directory `dir` (compared without case, as Windows does).
-bool IsBelow(LPCWSTR path, LPCWSTR dir) {
-  size_t n = WcsLen(dir);
-  while (n && dir[n - 1] == u'\\') n--;
-  return n && WcsNICmp(path, dir, n) == 0 && path[n] == u'\\' && path[n + 1];
 }
 
 // The data directory of new user files: the user data directory on a terminal server outside a
@@ -177,11 +132,13 @@ void FinishLoad(DriverContext *context, LPCWSTR key) {
   // A user watermark the list no longer has is switched off.
   const ULONGLONG w = ItemGetValueById(context, ITEM_WM_ID, nullptr);
   const bool on = ItemGetValueById(context, ITEM_WATERMARK_ON, nullptr) != 0;
-  const LONG count = UserStampCount(context);
+  const LONG count = StampGetCount(context);
   if (on && w < (ULONGLONG)count) {
-    // Watermark w of the list, which the reload takes from zdmWmID.
     const ULONGLONG kind = ItemGetValueById(context, ITEM_WM_KIND, nullptr);
-    if (kind >= 1 && kind <= 3) StampReloadCurrent(context);
+    if (kind >= 1 && kind <= 3) {
+      StampLoadByIndex(context, (LONG)w);
+      ItemSetValueById(context, ITEM_WM_ID, w);
+    }
   } else {
     ItemSetValueById(context, ITEM_WATERMARK_ON, 0);
     ItemSetValueById(context, ITEM_WM_ID, 0);
@@ -223,13 +180,6 @@ BYTE *PresetGetCommentBuffer(DriverContext *context) {
   return HasDevmode(context) ? ItemGetAddress(context, ItemFindById(context, ITEM_PRESET_COMMENT)) : nullptr;
 }
 
-BOOL PresetIsUsablePath(DriverContext *context, LPCWSTR path) {
-  if (!context || !context->workArea || !path || WcsLen(path) > kMaxPathLength || !IsCanonical(path)) return FALSE;
-  WCHAR dir[kPathChars];
-  if (PathGetMachineDir(dir, kPathChars, context) && IsBelow(path, dir)) return TRUE;
-  return PathGetUserDataDir(dir, kPathChars, context) && IsBelow(path, dir);
-}
-
 DWORD PresetGetPath(DriverContext *context, LPCWSTR key, LPWSTR buffer) {
   if (!buffer) return 0;
   buffer[0] = 0;
@@ -238,7 +188,7 @@ DWORD PresetGetPath(DriverContext *context, LPCWSTR key, LPWSTR buffer) {
   if (!read) return 0;
   IniGetString(ListSection(context), key, u"", read, kReadChars, ListFile(context));
   DWORD length = 0;
-  if (PresetIsUsablePath(context, read)) {
+  if (WcsLen(read) <= kMaxPathLength && DataPathIsTrusted(context, read)) {
     WcsCpyN(buffer, kPathChars, read);
     length = (DWORD)WcsLen(buffer);
   }

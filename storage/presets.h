@@ -13,8 +13,8 @@
 // language data of a default preset. A preset's section may hold "Readonly" = 1.
 //
 // The list sits in a file every user of the directory may write, so a path read from it is used
-// only when it is canonical, at most 259 characters and inside one of the data directories; any
-// other path counts as empty.
+// only when it is at most 259 characters and trusted (DataPathIsTrusted: canonical, inside a data
+// directory or the driver directory); any other path counts as empty.
 //
 // Each context keeps up to 16 snapshots, one per list key, of the raw bytes of every preset
 // member item (state bits 2-3 or 6-7), so that choosing a preset again reads no file. Every
@@ -61,13 +61,9 @@ void PresetFormatKey(LPWSTR buffer, LONG n, DWORD kind);
 BYTE *PresetGetNameBuffer(DriverContext *context);
 BYTE *PresetGetCommentBuffer(DriverContext *context);
 
-// The path of a list key (`key` + nothing) into `buffer` (MAX_PATH characters); the empty
-// string when the key is absent or its path is not usable (see above). Its length.
+// The path of a list key into `buffer` (MAX_PATH characters); the empty string when the key is
+// absent or its path may not be used (see above). Its length.
 DWORD PresetGetPath(DriverContext *context, LPCWSTR key, LPWSTR buffer);
-// Whether `path` may be used as a preset file of the context: drive-qualified, canonical (no
-// empty, "." or ".." part, no part ending in a dot or blank, no '/', no wildcard or stream
-// character), at most 259 characters and below the machine or the user data directory.
-BOOL PresetIsUsablePath(DriverContext *context, LPCWSTR path);
 
 // Loads preset n (0 .. 15) by its key; any other n empties items 925 and 926 and loads nothing.
 // Returns the message the load raised (PRESET_MESSAGE_DROPPED) or 0.

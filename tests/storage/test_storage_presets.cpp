@@ -18,10 +18,10 @@
 #include "core/context/driver_paths.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
-#include "core/items/locale_codes.h"
 #include "core/system/ini.h"
 #include "storage/presets.h"
 #include "storage/settings_file.h"
+#include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
 #include "zeptsim/users.h"
 
@@ -39,7 +39,7 @@ std::u16string UserFileName(int i) {
 }
 
 constexpr WORD kCopies = 12, kDefaultSource = 13, kMediaType = 54, kSelectScale = 55, kSelectNup = 56, kSelectPoster = 57,
-               kWatermarkOn = 60, kWmKind = 117, kWmId = 118, kLanguage = 169, kPresetName = 925,
+               kWatermarkOn = 60, kWmKind = 117, kWmId = 118, kWmDensity = 937, kLanguage = 169, kPresetName = 925,
                kPresetComment = 926;
 
 class PresetTest : public ctxtest::ContextTest {
@@ -215,6 +215,16 @@ TEST_F(PresetTest, SnapshotsSpareTheSecondRead) {
   PresetLoadByIndex(context, 0);
   EXPECT_EQ(Get(kDefaultSource), 4u) << "the file is read again after a save";
   EXPECT_EQ(Get(kSelectNup), 0u);
+
+  // Storing or deleting a user watermark changes the list file: the snapshots go too.
+  using ListChange = BOOL (*)(DriverContext *, LONG);
+  const ListChange changes[] = {StampSaveByIndex, StampDeleteByIndex};
+  for (size_t r = 0; r < std::size(changes); r++) {
+    PresetLoadByIndex(context, 1);
+    ASSERT_EQ(PresetSnapshotItems(context, Key(1).c_str(), PRESET_SNAPSHOT_APPLY), 1) << "row " << r;
+    EXPECT_TRUE(changes[r](context, 0)) << "row " << r;
+    EXPECT_EQ(PresetSnapshotItems(context, Key(1).c_str(), PRESET_SNAPSHOT_APPLY), 0) << "row " << r;
+  }
 }
 
 // A preset file of another model, or one that cannot be read, is dropped from its entry: preset
@@ -248,18 +258,24 @@ TEST_F(PresetTest, PresetOfAnotherModelIsDroppedOnce) {
 }
 
 // A preset whose user watermark is no longer in the list comes back with the watermark off and
-// index 0; one still in the list keeps it.
+// index 0; one still in the list keeps it and gets that watermark's settings from the list.
 TEST_F(PresetTest, WatermarkCheckAfterLoad) {
+  // Three user watermarks, told apart by their density.
+  for (LONG w = 0; w < 3; w++) {
+    Set(kWmKind, 1);
+    Set(kWmDensity, 10 + 10 * (ULONGLONG)w);
+    ASSERT_TRUE(StampSaveByIndex(context, w)) << w;
+  }
   struct Case {
     const char16_t *stampCount;  // null: absent
     ULONGLONG on, id;
-    ULONGLONG onAfter, idAfter;
+    ULONGLONG onAfter, idAfter, density;
   };
   const Case cases[] = {
-      {nullptr, 1, 0, 0, 0}, {u"2", 1, 2, 0, 0}, {u"3", 1, 2, 1, 2}, {u"3", 0, 2, 0, 0},
+      {nullptr, 1, 0, 0, 0, 99}, {u"2", 1, 2, 0, 0, 99}, {u"3", 1, 2, 1, 2, 30}, {u"3", 1, 1, 1, 1, 20}, {u"3", 0, 2, 0, 0, 99},
   };
   for (size_t r = 0; r < std::size(cases); r++) {
-    IniSetString(LangGetCode(context), u"StampCount", cases[r].stampCount, ListFile());
+    IniSetString(IniGetLanguageSectionName(context), u"StampCount", cases[r].stampCount, ListFile());
     PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
     Set(kWatermarkOn, cases[r].on);
     Set(kWmKind, 1);
@@ -267,9 +283,11 @@ TEST_F(PresetTest, WatermarkCheckAfterLoad) {
     SavePreset(0, 3, 5, u"W", u"");
     Set(kWatermarkOn, 1);
     Set(kWmId, 9);
+    Set(kWmDensity, 99);
     PresetLoadByIndex(context, 0);
     EXPECT_EQ(Get(kWatermarkOn), cases[r].onAfter) << "row " << r;
     EXPECT_EQ(Get(kWmId), cases[r].idAfter) << "row " << r;
+    EXPECT_EQ(Get(kWmDensity), cases[r].density) << "row " << r;
   }
 }
 
@@ -378,41 +396,39 @@ TEST_F(PresetTest, WriteProtection) {
     WritePreset(path, "148", c.readonly && c.readonly[0] != '-' ? std::string("Readonly=") + c.readonly + "\r\n" : "");
     if (c.n >= 0 && c.n < PRESET_MAX) ListSet(Key(c.n), c.readonly && c.readonly[0] == '-' ? u"" : path);
     EXPECT_EQ(PresetIsIndexWritable(context, c.n), c.writable) << "row " << r;
-    if (c.n >= 0 && c.n < PRESET_MAX && !(c.readonly && c.readonly[0] == '-'))
+    if (c.n >= 0 && c.n < PRESET_MAX && !(c.readonly && c.readonly[0] == '-')) {
       EXPECT_EQ(PresetIsFileWritable(context, path.c_str()), c.writable) << "row " << r;
+    }
   }
 }
 
 // The list sits in a file every user of the directory may write: a path it names is used only
-// when canonical, short enough and inside a data directory. Any other counts as an empty entry,
-// so neither a load reads nor a save writes through it.
-TEST_F(PresetTest, ListPathsMustBeCanonicalAndInsideTheDataDirectories) {
+// when trusted and at most 259 characters, however long the entry. Any other counts as an empty
+// entry, so neither a load reads nor a save writes through it.
+TEST_F(PresetTest, ListPathsMustBeTrustedAndShortEnough) {
   const std::u16string d = machineDir;
   struct Case {
     std::u16string path;
-    BOOL usable;
+    bool used;
   };
   const Case cases[] = {
-      {d + u"\\user0000.zst", TRUE},
-      {d + u"\\sub\\p.zst", TRUE},
-      {u"C:\\elsewhere\\p.zst", FALSE},
-      {d + u"\\..\\p.zst", FALSE},
-      {d + u"\\.\\p.zst", FALSE},  // 4
-      {d + u"\\\\p.zst", FALSE},
-      {d + u"/p.zst", FALSE},
-      {d + u"\\p.zst.", FALSE},
-      {d + u"\\p.zst ", FALSE},
-      {d + u"\\p.zst:stream", FALSE},  // 9
-      {d + u"X\\p.zst", FALSE},
-      {d, FALSE},
-      {d + u"\\", FALSE},
-      {u"p.zst", FALSE},
-      {u"\\\\host\\share\\p.zst", FALSE},  // 14
-      {d + u"\\" + std::u16string(259 - d.size() - 1, u'a'), TRUE},
-      {d + u"\\" + std::u16string(260 - d.size() - 1, u'a'), FALSE},
+      {d + u"\\user0000.zst", true},
+      {d + u"\\sub\\p.zst", true},
+      {u"C:\\elsewhere\\p.zst", false},
+      {d + u"\\..\\p.zst", false},
+      {d + u"\\p.zst:stream", false},  // 4
+      {d + u"X\\p.zst", false},
+      {d + u"\\" + std::u16string(259 - d.size() - 1, u'a'), true},
+      {d + u"\\" + std::u16string(260 - d.size() - 1, u'a'), false},
+      {d + u"\\" + std::u16string(2000, u'a'), false},
   };
-  for (size_t r = 0; r < std::size(cases); r++)
-    EXPECT_EQ(PresetIsUsablePath(context, cases[r].path.c_str()), cases[r].usable) << "row " << r << ": " << Narrow(cases[r].path);
+  for (size_t r = 0; r < std::size(cases); r++) {
+    ListSet(Key(5), cases[r].path);
+    WCHAR path[MAX_PATH] = {};
+    const DWORD length = PresetGetPath(context, Key(5).c_str(), path);
+    EXPECT_EQ(Narrow(path), cases[r].used ? Narrow(cases[r].path) : "") << "row " << r;
+    EXPECT_EQ(length, cases[r].used ? cases[r].path.size() : 0u) << "row " << r;
+  }
 
   // A list naming a file outside: the load does not read it, the save goes to a user file.
   CreateDirectoryW(u"C:\\elsewhere", nullptr);
@@ -447,7 +463,9 @@ TEST_F(PresetTest, DefaultPresetLanguageData) {
     Set(kDefaultSource, 1);
     PresetLoadDefaultsByIndex(context, 2);
     EXPECT_EQ(Get(kDefaultSource), cases[r].source) << "row " << r;
-    if (cases[r].source != 1) EXPECT_EQ(Text(kPresetName), "Office default") << "row " << r;
+    if (cases[r].source != 1) {
+      EXPECT_EQ(Text(kPresetName), "Office default") << "row " << r;
+    }
   }
 }
 
@@ -487,7 +505,8 @@ TEST_F(PresetTest, TwoUsersOfATerminalServer) {
   EXPECT_FALSE(DeleteFileW(alices.c_str()));
   // Bob's list naming alice's file: never read, never written.
   ListSet(Key(1), alices);
-  EXPECT_FALSE(PresetIsUsablePath(context, alices.c_str()));
+  WCHAR path[MAX_PATH] = {};
+  EXPECT_EQ(PresetGetPath(context, Key(1).c_str(), path), 0u);
   Set(kDefaultSource, 1);
   PresetLoadByIndex(context, 1);
   EXPECT_EQ(Get(kDefaultSource), 2u) << "bob's preset 0 in its place";
