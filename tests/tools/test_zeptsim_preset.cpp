@@ -87,7 +87,7 @@ TEST_F(ZeptsimPresetTest, PresetOfAnotherModelWarnsOnce) {
   ASSERT_NE(at, std::string::npos) << text;
   text.replace(at, 14, "ZstMachine=7");
   zepttest::WriteHostFile(file, text);
-  CommandResult first = RunZeptsim(M() + rows[0].args);
+  CommandResult first = RunZeptsim(M() + "preset load Office Foreign");
   EXPECT_EQ(first.exit, 0) << first.output;
   EXPECT_NE(first.output.find("message 10023"), std::string::npos) << first.output;
   const Row again[] = {

@@ -21,6 +21,7 @@
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
+#include "storage/data_dirs.h"
 #include "storage/presets.h"
 #include "storage/settings_file.h"
 #include "tools/zeptsim/zeptsim.h"
@@ -126,17 +127,23 @@ struct PresetSession {
     return key;
   }
 
-  // The data directory that receives the user's preset files exists afterwards.
+  // The data directory that receives the user's preset files exists afterwards: the machine
+  // data directory is made as installation makes it (hidden, secured), a user's own plainly.
   bool EnsureDataDir(std::string &why) {
     std::u16string list = ListFile() ? ListFile() : u"";
     size_t slash = list.rfind(u'\\');
+    WCHAR machineDir[MAX_PATH] = {};
     if (slash == std::u16string::npos || slash < 3) {
       why = "the printer has no data directory";
       return false;
     }
     std::u16string dir = list.substr(0, slash);
-    if (CreateDirectoryW(dir.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return true;
-    why = "cannot make the data directory " + Narrow(dir) + ": " + WinError(GetLastError());
+    if (PathGetMachineDir(machineDir, MAX_PATH, context) && WcsICmp(machineDir, dir.c_str()) == 0) {
+      if (PathCreateMachineDataDir(context)) return true;
+    } else if (CreateDirectoryW(dir.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) {
+      return true;
+    }
+    why = "cannot make the data directory " + Printable(dir) + ": " + WinError(GetLastError());
     return false;
   }
 };
