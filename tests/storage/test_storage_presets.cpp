@@ -338,7 +338,9 @@ TEST_F(PresetTest, UserFileNames) {
 // was and the save is refused with a status, never written over another preset's file.
 TEST_F(PresetTest, NoFreeUserFileNameIsRefused) {
   const std::string own = "[" + Narrow(Section()) + "]\r\nZstMachine=148\r\n";
-  for (int i = 0; i <= PRESET_USER_FILE_LAST; i++) HostWrite(InMachineDir(UserFileName(i).c_str()), own);
+  // The folder's host path is looked up once: each lookup lists the folder.
+  const std::string hostDir = machine->HostPath(machineDir);
+  for (int i = 0; i <= PRESET_USER_FILE_LAST; i++) zepttest::WriteHostFile(hostDir + "/" + Narrow(UserFileName(i)), own);
   WCHAR buffer[PRESET_TEXT_CHARS];
   EXPECT_FALSE(PresetMakeUserFileName(context, buffer));
   EXPECT_EQ(buffer[0], 0);
