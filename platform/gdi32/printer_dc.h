@@ -23,7 +23,8 @@ struct DrawCall {
   // The context's clip when the call was made (page pixels), with its id; null: no clip.
   std::shared_ptr<const Rects> region;
   ULONG regionId = 0;
-  // Text: the font, the top left of the first cell, the characters and their advances.
+  // Text: the font, the start of the baseline (the text alignment already applied), the
+  // characters and their advances.
   LOGFONTW font{};
   LONG x = 0, y = 0;
   std::u16string text;
@@ -32,6 +33,9 @@ struct DrawCall {
   COLORREF color = 0;
   RECTL clip{};  // ETO_CLIPPED rectangle
   bool clipped = false;
+  RECTL opaqueRect{};  // ETO_OPAQUE rectangle (well ordered), filled with `bkColor`
+  bool opaque = false;
+  COLORREF bkColor = 0xFFFFFF;
   // Image: top-down rows of `format` (BMF_*), its colours for indexed formats (0x00BBGGRR,
   // as palettes take them), the destination and source rectangles and the ROP3.
   ULONG format = 0;
@@ -74,6 +78,9 @@ struct PrinterDc {
   // Selected objects and state.
   HGDIOBJ font = nullptr;
   COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+  UINT textAlign = 0;  // TA_* flags (SetTextAlign)
+  bool info = false;   // an information context: no surface, no documents, no drawing
   HGDIOBJ brush = nullptr;
   COLORREF dcBrushColor = 0xFFFFFF;
   int stretchMode = BLACKONWHITE;
@@ -100,6 +107,11 @@ std::shared_ptr<PrinterDc> DcOf(HDC hdc);
 // it, else with the engine's own drawing on a bitmap surface. `origin` is the band's top left
 // on the page (0, 0 without banding). False when it could not be drawn (last error set).
 bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin);
+
+// The start of a text call's baseline for the reference point (x, y) under the context's text
+// alignment (dc_text.cpp); `call` holds the font, the characters and their advances. False
+// with the last error set when the font cannot be realised.
+bool TextStart(PrinterDc &dc, const DrawCall &call, LONG x, LONG y, POINTL &start);
 
 // A device-independent bitmap's layout from the header a caller hands in: BI_RGB at 1, 4, 8 or
 // 24 bits a pixel (and 32 when `allow32`), one plane, a positive width, a nonzero height, at most

@@ -16,7 +16,16 @@
 //   clip L T R B                  SelectClipRgn of a rectangular region
 //   clip MODE L T R B             ExtSelectClipRgn (MODE and, or, xor, diff, copy)
 //   clip none                     SelectClipRgn(NULL)
+//   text X Y SIZE ANGLE ALIGN FACE STRING [colour RRGGBB] [opaque L T R B]
+//                                 ExtTextOutW of STRING in the face FACE of SIZE pixels to the em
+//                                 (lfHeight -SIZE), turned ANGLE degrees counter-clockwise, placed
+//                                 by ALIGN (SetTextAlign: left, right or center and top, baseline
+//                                 or bottom, joined by a comma), in black or the colour given,
+//                                 with ETO_OPAQUE filling the rectangle in white
 //   page                          the page ends; the next calls go on a new page
+//
+// A word in double quotes may hold blanks and '#' ("DejaVu Sans", "a # b"); quotes do not nest.
+// STRING is UTF-8. A text call sets and puts back its own font, alignment and colours.
 //
 // A ROP is a name (SRCCOPY, PATCOPY, BLACKNESS, ...) or a 32-bit code in hex (0x00CC0020).
 // Coordinates are device pixels, any 32-bit value: the script passes what it is given, so a
@@ -34,7 +43,9 @@
 
 namespace pagescript {
 
-enum class Op : uint8_t { kColour, kPatBlt, kBitBlt, kStretchBlt, kImage, kStretchMode, kClip, kClipMode, kClipNone };
+enum class Op : uint8_t {
+  kColour, kPatBlt, kBitBlt, kStretchBlt, kImage, kStretchMode, kClip, kClipMode, kClipNone, kText
+};
 
 // One GDI call of a script. `v` holds, by op: kColour {COLORREF}; kPatBlt {x, y, w, h};
 // kBitBlt {x, y, w, h, sx, sy}; kStretchBlt and kImage {x, y, w, h, sx, sy, sw, sh};
@@ -48,6 +59,11 @@ struct Call {
   int image = -1;     // kBitBlt (-1: no source), kStretchBlt, kImage: the index in Script::images
   bool ownSize = false;     // kImage: w and h are the image's
   bool wholeImage = false;  // kStretchBlt, kImage: the source rectangle is the whole image
+  // kText: v holds {x, y, lfHeight, lfEscapement, opaque left, top, right, bottom}; rop the
+  // TA_* alignment.
+  std::u16string face, text;
+  uint32_t textColour = 0;  // COLORREF
+  bool opaque = false;
 };
 
 struct Script {
