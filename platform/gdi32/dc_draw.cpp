@@ -5,14 +5,15 @@
 // goes through the context's clip region, handed over as a CLIPOBJ. On a banding surface the
 // calls of the open page are recorded and replayed per band.
 //
-// Caveats: device pixels only, text with a transparent background outside its ETO_OPAQUE
-// rectangle; StretchDIBits refuses negative extents (StretchBlt
-// mirrors); a source rectangle must lie inside the bitmap for the stretches (BitBlt cuts the
-// transfer to the source instead); DIB_PAL_COLORS and compressed bitmaps are refused; brushes
-// are solid.
+// Caveats: one mapping mode (MM_TEXT); text has a transparent background outside its
+// ETO_OPAQUE rectangle; StretchDIBits refuses negative extents (StretchBlt mirrors); a source
+// rectangle must lie inside the bitmap for the stretches (BitBlt cuts the transfer to the source
+// instead); DIB_PAL_COLORS and compressed bitmaps are refused; hatched and pattern brushes are
+// made (and realised by the library) anew for each call and band.
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi32/dc_paths.h"
 #include "platform/gdi32/gdi_objects.h"
 #include "platform/gdi32/printer_dc.h"
 #include "platform/internal/engine.h"
@@ -127,7 +128,7 @@ ULONG SurfacePixel(const SURFOBJ *so, COLORREF c) {
 
 bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   SURFOBJ *so = dc.surface;
-  FONTOBJ *pfo = ZeptEngCreateFont(&call.font);
+  FONTOBJ *pfo = ZeptEngCreateFontEx(&call.font, call.world ? &call.xform : nullptr);
   if (!pfo) return false;
   LONG x = (LONG)((int64_t)call.x - origin.x), y = (LONG)((int64_t)call.y - origin.y);
   const LONG *dx = call.dx.empty() ? nullptr : call.dx.data();
@@ -209,9 +210,14 @@ struct Source {
   }
 };
 
-// A solid brush of the call on the surface, or null when the operation uses none.
-BRUSHOBJ *CallBrush(PrinterDc &dc, const DrawCall &call) {
+// The brush of the call on the surface, or null when the operation uses none.
+BRUSHOBJ *CallBrush(PrinterDc &dc, const DrawCall &call, std::unique_ptr<SurfaceBrush> &held) {
   if (!call.brush) return nullptr;
+  if (call.pattern) {
+    // A hatched or pattern brush, kept by `held` (the caller does not delete it).
+    held = std::make_unique<SurfaceBrush>(dc.surface, dc.devInfo.hpalDefault, *call.pattern);
+    return held->get();
+  }
   return ZeptEngCreateBrush(dc.surface, SurfacePixel(dc.surface, call.brushColor), nullptr, HS_DDI_MAX, 0, 0, nullptr);
 }
 
@@ -232,7 +238,8 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   Source src;
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco && src.Make(dc, call);
-  if (ok && call.brush) ok = (pbo = CallBrush(dc, call)) != nullptr;
+  std::unique_ptr<SurfaceBrush> held;
+  if (ok && call.brush) ok = (pbo = CallBrush(dc, call, held)) != nullptr;
   COLORADJUSTMENT ca = {};
   ca.caSize = sizeof ca;
   ca.caRedGamma = ca.caGreenGamma = ca.caBlueGamma = 20000;
@@ -256,7 +263,7 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     SetLastError(ERROR_NOT_SUPPORTED);
     ok = false;
   }
-  if (pbo) ZeptEngDeleteBrush(pbo);
+  if (pbo && !held) ZeptEngDeleteBrush(pbo);
   if (pco) EngDeleteClip(pco);
   return ok;
 }
@@ -279,7 +286,8 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco != nullptr;
   if (ok && call.source) ok = src.Make(dc, call);
-  if (ok && call.brush) ok = (pbo = CallBrush(dc, call)) != nullptr;
+  std::unique_ptr<SurfaceBrush> held;
+  if (ok && call.brush) ok = (pbo = CallBrush(dc, call, held)) != nullptr;
   SURFOBJ *srcSo = call.source ? src.so : nullptr;
   XLATEOBJ *xlo = call.source ? src.xlo : nullptr;
   POINTL *pSrc = call.source ? &srcOrg : nullptr;
@@ -295,7 +303,7 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     SetLastError(ERROR_NOT_SUPPORTED);
     ok = false;
   }
-  if (pbo) ZeptEngDeleteBrush(pbo);
+  if (pbo && !held) ZeptEngDeleteBrush(pbo);
   if (pco) EngDeleteClip(pco);
   return ok;
 }
@@ -314,7 +322,7 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
   return FALSE;
 }
 
-// The solid brush a raster operation takes from the context; false when the context's brush
+// The brush a raster operation takes from the context; false when the context's brush
 // is the null brush (the operation draws nothing).
 bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call) {
   if (!RopUsesPattern(rop3)) return true;
@@ -322,6 +330,7 @@ bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call) {
   if (!BrushInfoOf(dc.brush, b) || b.null) return false;
   call.brush = true;
   call.brushColor = b.dcBrush ? dc.dcBrushColor : b.color;
+  if (b.hatch >= 0 || b.pattern) call.pattern = std::make_shared<const BrushInfo>(b);
   return true;
 }
 
@@ -371,9 +380,16 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     case DrawCall::kText: return DrawText(dc, call, origin);
     case DrawCall::kImage: return DrawImage(dc, call, origin);
     case DrawCall::kBlt: return DrawBlt(dc, call, origin);
+    case DrawCall::kPath: return DrawPathOnSurface(dc, call, origin);
   }
   return false;
 }
+
+CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, bool &visible) {
+  return CallClip(dc, call, origin, target, nullptr, visible);
+}
+
+BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::move(call)); }
 
 }  // namespace plat::gdi
 
@@ -394,13 +410,17 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
     SetLastError(dc->info ? ERROR_INVALID_HANDLE : ERROR_INVALID_PRINTER_STATE);
     return FALSE;
   }
-  // The opaque rectangle, when one is given and not empty.
+  DrawCall call;
+  call.kind = DrawCall::kText;
+  call.world = plat::gdi::TextWorld(hdc, call.xform);
+  // The opaque rectangle, when one is given and not empty, in device pixels.
   RECTL opaque{};
   bool opaqueGiven = (options & ETO_OPAQUE) && lprect && lprect->left != lprect->right &&
                      lprect->top != lprect->bottom;
   if (opaqueGiven) {
-    opaque = {std::min(lprect->left, lprect->right), std::min(lprect->top, lprect->bottom),
-              std::max(lprect->left, lprect->right), std::max(lprect->top, lprect->bottom)};
+    opaque = plat::gdi::MapRect(call, {lprect->left, lprect->top, lprect->right, lprect->bottom});
+    opaque = {std::min(opaque.left, opaque.right), std::min(opaque.top, opaque.bottom),
+              std::max(opaque.left, opaque.right), std::max(opaque.top, opaque.bottom)};
   }
   if (c == 0) {
     if (!opaqueGiven) return TRUE;
@@ -411,17 +431,9 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
     fill.rop4 = 0xF0F0;
     fill.brush = true;
     fill.brushColor = dc->bkColor;
-    if (options & ETO_CLIPPED) {
-      RECTL clip = {lprect->left, lprect->top, lprect->right, lprect->bottom};
-      fill.dst = {std::max(opaque.left, clip.left), std::max(opaque.top, clip.top),
-                  std::min(opaque.right, clip.right), std::min(opaque.bottom, clip.bottom)};
-      if (fill.dst.left >= fill.dst.right || fill.dst.top >= fill.dst.bottom) return TRUE;
-    }
     SetLastError(0);
     return plat::gdi::Submit(*dc, std::move(fill));
   }
-  DrawCall call;
-  call.kind = DrawCall::kText;
   if (GetObjectW(dc->font, sizeof call.font, &call.font) != (int)sizeof call.font) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
@@ -430,17 +442,14 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
   if (lpDx) call.dx.assign(lpDx, lpDx + c);
   call.glyphIndices = (options & ETO_GLYPH_INDEX) != 0;
   // The reference point becomes the start of the baseline by the context's alignment.
-  POINTL start;
-  if (!plat::gdi::TextStart(*dc, call, x, y, start)) return FALSE;
-  call.x = start.x;
-  call.y = start.y;
+  if (!plat::gdi::TextStart(*dc, hdc, call, x, y)) return FALSE;
   call.color = dc->textColor;
   call.bkColor = dc->bkColor;
   call.opaque = opaqueGiven;
   call.opaqueRect = opaque;
   if (options & ETO_CLIPPED) {
     call.clipped = true;
-    call.clip = {lprect->left, lprect->top, lprect->right, lprect->bottom};
+    call.clip = plat::gdi::MapRect(call, {lprect->left, lprect->top, lprect->right, lprect->bottom});
   }
   SetLastError(0);
   return plat::gdi::Submit(*dc, std::move(call));

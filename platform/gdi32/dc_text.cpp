@@ -2,8 +2,9 @@
 // places ExtTextOutW's reference point, the background colour of ETO_OPAQUE, and the metrics,
 // extents and face name of the selected font as the engine realises it for the device.
 //
-// Caveats: TA_UPDATECP is kept but the current position is neither used nor moved (text is
-// placed at the given point); TA_RTLREADING changes nothing. Memory contexts have no text state
+// Caveats: TA_RTLREADING changes nothing; under a world transform that turns or shears, the
+// opaque and clip rectangles become the device rectangles around their corners, and the
+// advances given with the text are scaled by the transform's length along the baseline. Memory contexts have no text state
 // (ERROR_INVALID_HANDLE). Metrics are those of the face at the context's device pixels, without
 // hinting: tmExternalLeading comes from the face's typographic line gap.
 #include <algorithm>
@@ -52,7 +53,30 @@ LONG ClampL(double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0);
 
 }  // namespace
 
-bool TextStart(PrinterDc &dc, const DrawCall &call, LONG x, LONG y, POINTL &start) {
+bool TextWorld(HDC hdc, XFORML &world) {
+  XFORM w;
+  if (!GetWorldTransform(hdc, &w)) return false;
+  world = {w.eM11, w.eM12, w.eM21, w.eM22, w.eDx, w.eDy};
+  return !(w.eM11 == 1 && w.eM12 == 0 && w.eM21 == 0 && w.eM22 == 1 && w.eDx == 0 && w.eDy == 0);
+}
+
+RECTL MapRect(const DrawCall &call, const RECTL &r) {
+  if (!call.world) return r;
+  const XFORML &w = call.xform;
+  double l = 1e300, t = 1e300, rr = -1e300, b = -1e300;
+  for (double x : {(double)r.left, (double)r.right})
+    for (double y : {(double)r.top, (double)r.bottom}) {
+      double X = x * w.eM11 + y * w.eM21 + w.eDx, Y = x * w.eM12 + y * w.eM22 + w.eDy;
+      l = std::min(l, X), rr = std::max(rr, X), t = std::min(t, Y), b = std::max(b, Y);
+    }
+  return {ClampL(std::round(l)), ClampL(std::round(t)), ClampL(std::round(rr)), ClampL(std::round(b))};
+}
+
+bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y) {
+  // With TA_UPDATECP the current position is the reference point.
+  POINT cp = {x, y};
+  bool updateCp = (dc.textAlign & TA_UPDATECP) && GetCurrentPositionEx(hdc, &cp);
+  // The placement is measured in logical units, with the font as the application made it.
   Measured m;
   m.font = ZeptEngCreateFont(&call.font);
   if (!m.font) return false;
@@ -69,8 +93,25 @@ bool TextStart(PrinterDc &dc, const DrawCall &call, LONG x, LONG y, POINTL &star
     case TA_BOTTOM: vx = -g.descent[0], vy = -g.descent[1]; break;
     default: vx = -g.ascent[0], vy = -g.ascent[1]; break;  // TA_TOP
   }
-  start.x = ClampL((double)x + std::lround(ox) + Away(vx));
-  start.y = ClampL((double)y + std::lround(oy) + Away(vy));
+  if (!call.world) {
+    call.x = ClampL((double)cp.x + std::lround(ox) + Away(vx));
+    call.y = ClampL((double)cp.y + std::lround(oy) + Away(vy));
+  } else {
+    // Logical to device: the start, the font (through the world part) and the advances.
+    const XFORML &w = call.xform;
+    double lx = cp.x + ox + vx, ly = cp.y + oy + vy;
+    call.x = ClampL(std::round(lx * w.eM11 + ly * w.eM21 + w.eDx));
+    call.y = ClampL(std::round(lx * w.eM12 + ly * w.eM22 + w.eDy));
+    double len = std::hypot(g.end[0], g.end[1]);
+    double ux = len > 0 ? g.end[0] / len : 1, uy = len > 0 ? g.end[1] / len : 0;
+    double scale = std::hypot(ux * w.eM11 + uy * w.eM21, ux * w.eM12 + uy * w.eM22);
+    for (LONG &d : call.dx) d = ClampL(std::round(d * scale));
+  }
+  if (updateCp) {
+    // Left-aligned text moves the position to its end, right-aligned text back by its length.
+    double k = (dc.textAlign & TA_CENTER) == TA_LEFT ? 1 : (dc.textAlign & TA_CENTER) == TA_RIGHT ? -1 : 0;
+    MoveToEx(hdc, ClampL(std::round(cp.x + k * g.end[0])), ClampL(std::round(cp.y + k * g.end[1])), nullptr);
+  }
   return true;
 }
 
@@ -165,8 +206,8 @@ WINBASEAPI BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, L
   plat::eng::StringGeometry g;
   if (!Measure(m, std::u16string((const char16_t *)lpString, (size_t)c), nullptr, false, g)) return FALSE;
   double up = std::hypot(g.ascent[0], g.ascent[1]), down = std::hypot(g.descent[0], g.descent[1]);
-  psizl->cx = ClampL(std::lround(std::hypot(g.end[0], g.end[1])));
-  psizl->cy = ClampL(std::lround(up) + std::lround(down));
+  psizl->cx = ClampL(std::round(std::hypot(g.end[0], g.end[1])));
+  psizl->cy = ClampL(std::round(up) + std::lround(down));
   return TRUE;
 }
 

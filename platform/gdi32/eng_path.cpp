@@ -1,5 +1,6 @@
-// The engine's path drawing on bitmaps: fills under the alternate and winding rules, cosmetic
-// (one-pixel) and geometric (wide) strokes with caps, joins and dash styles.
+// The engine's path drawing: fills under the alternate and winding rules, cosmetic (one-pixel)
+// and geometric (wide) strokes with caps, joins and dash styles. On a bitmap the engine draws
+// through the clip; on a library's device surface through a temporary bitmap (eng_target.h).
 //
 // Caveats: a pixel is filled when its centre lies inside the path; Bezier curves are flattened
 // into short lines; a geometric pen's width is scaled by the transform's mean scale (an
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gdi32/eng_target.h"
 #include "platform/internal/engine.h"
 #include "windows.h"
 #include "winddi.h"
@@ -173,7 +175,7 @@ void ThinLine(Pt a, Pt b, bool last, const SIZEL &size, std::vector<std::pair<LO
   }
   if (t0 > t1) return;
   long first = (long)std::floor(t0 * steps), end = (long)std::ceil(t1 * steps) + 1;
-  long n = (long)steps + (last || steps == 0 ? 1 : 0);
+  long n = (long)steps + (last ? 1 : 0);  // a line of no length lights nothing, as its end is left out
   for (long i = std::max(0L, first); i < std::min(n, end); ++i) {
     double t = steps ? i / steps : 0;
     LONG x = (LONG)std::lround(x0 + dx * t), y = (LONG)std::lround(y0 + dy * t);
@@ -181,10 +183,42 @@ void ThinLine(Pt a, Pt b, bool last, const SIZEL &size, std::vector<std::pair<LO
   }
 }
 
+// A surface the path calls draw on: an engine bitmap or a library's device surface.
+bool IsTarget(SURFOBJ *pso) { return pso && (IsDrawable(pso) || (SurfaceOf(pso) && pso->iType == STYPE_DEVICE)); }
+
+// Paints `spans` (target pixels) with brush `pbo` through the clip, on whichever surface.
+bool PaintSpans(SURFOBJ *pso, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org,
+                ULONG rop) {
+  if (spans.empty()) return true;
+  RECTL area = {spans[0].x0, spans[0].y, spans[0].x1, spans[0].y + 1};
+  for (const Span &q : spans) {
+    area.left = std::min(area.left, q.x0);
+    area.right = std::max(area.right, q.x1);
+    area.top = std::min(area.top, q.y);
+    area.bottom = std::max(area.bottom, q.y + 1);
+  }
+  const bool usesPattern = ((rop >> 4) ^ rop) & 0x0F;
+  const int bits = FormatBits(pso->iBitmapFormat);
+  const ULONG mask = bits >= 32 ? 0xFFFFFFFF : (1u << bits) - 1;
+  return target::OnTarget(pso, pco, area, [&](target::Canvas &c) {
+    BrushSampler brush;
+    POINTL o = {(LONG)((org ? (int64_t)org->x : 0) - c.dx), (LONG)((org ? (int64_t)org->y : 0) - c.dy)};
+    if (usesPattern) BrushSample(pbo, &o, brush);
+    for (const Span &q : spans)
+      for (const RECTL &r : c.rects) {
+        LONG y = q.y - c.dy;
+        if (y < r.top || y >= r.bottom) continue;
+        LONG x0 = std::max(q.x0 - c.dx, r.left), x1 = std::min(q.x1 - c.dx, r.right);
+        for (LONG x = x0; x < x1; ++x)
+          PutPixel(c.so, x, y, Rop3(rop, brush.At(x, y), 0, GetPixel(c.so, x, y)) & mask);
+      }
+  });
+}
+
 bool StrokeWorker(SURFOBJ *pso, PATHOBJ *ppo, CLIPOBJ *pco, XFORMOBJ *pxo, BRUSHOBJ *pbo, POINTL *org,
                   LINEATTRS *la, MIX mix) {
   Path *p = PathOf(ppo);
-  if (!IsDrawable(pso) || !p || !pbo || !la) return Fail(ERROR_INVALID_PARAMETER);
+  if (!IsTarget(pso) || !p || !pbo || !la) return Fail(ERROR_INVALID_PARAMETER);
   ULONG rop = Rop3FromMix(mix & 0xFF);
   auto polys = Flatten(*p);
   std::vector<Span> spans;
@@ -223,16 +257,15 @@ bool StrokeWorker(SURFOBJ *pso, PATHOBJ *ppo, CLIPOBJ *pco, XFORMOBJ *pxo, BRUSH
     }
     for (auto &q : pix) spans.push_back({q.second, q.first, q.first + 1});
   }
-  FillSpans(pso, spans, pco, pbo, org, rop);
-  return true;
+  return PaintSpans(pso, spans, pco, pbo, org, rop);
 }
 
 bool FillWorker(SURFOBJ *pso, PATHOBJ *ppo, CLIPOBJ *pco, BRUSHOBJ *pbo, POINTL *org, MIX mix, FLONG fl) {
   Path *p = PathOf(ppo);
-  if (!IsDrawable(pso) || !p || !pbo) return Fail(ERROR_INVALID_PARAMETER);
+  if (!IsTarget(pso) || !p || !pbo) return Fail(ERROR_INVALID_PARAMETER);
   auto polys = Flatten(*p);
-  FillSpans(pso, PolygonSpans(polys, fl & FP_WINDINGMODE, pso->sizlBitmap), pco, pbo, org, Rop3FromMix(mix & 0xFF));
-  return true;
+  return PaintSpans(pso, PolygonSpans(polys, fl & FP_WINDINGMODE, pso->sizlBitmap), pco, pbo, org,
+                    Rop3FromMix(mix & 0xFF));
 }
 
 }  // namespace

@@ -28,14 +28,41 @@ RECTL RegionBounds(const Rects &r);
 // The rectangles of a live region, false when `h` is not one.
 bool RegionOf(HGDIOBJ h, Rects &out);
 
-// A brush as drawing sees it: nothing (NULL_BRUSH) or a solid colour; DC_BRUSH takes the
-// context's colour.
+// The bitmap of a pattern brush: top-down rows of `format` (BMF_*), DWORD aligned, and the
+// colours of an indexed format (0x00BBGGRR).
+struct PatternBits {
+  ULONG format = BMF_1BPP;
+  SIZEL size{0, 0};
+  LONG stride = 0;
+  std::vector<uint8_t> bits;
+  std::vector<ULONG> colors;
+};
+
+// A brush as drawing sees it: nothing (NULL_BRUSH), a solid colour, a hatch (HS_*) in `color`
+// or a pattern; DC_BRUSH takes the context's colour.
 struct BrushInfo {
   bool null = false;
   bool dcBrush = false;
   COLORREF color = 0;
+  int hatch = -1;                                // HS_* of a hatched brush, else -1
+  std::shared_ptr<const PatternBits> pattern;    // a pattern brush's bitmap
 };
 bool BrushInfoOf(HGDIOBJ h, BrushInfo &out);
+HGDIOBJ AddBrush(const BrushInfo &b);
+
+// A pen: its style word (PS_*), width (device units for cosmetic pens, world units for
+// geometric ones), the brush it draws with and its user dashes.
+struct PenInfo {
+  DWORD style = PS_SOLID;
+  ULONG width = 0;
+  BrushInfo brush;
+  bool dcPen = false;          // DC_PEN: the context's pen colour
+  std::vector<DWORD> dashes;   // PS_USERSTYLE
+  bool Null() const { return (style & PS_STYLE_MASK) == PS_NULL || brush.null; }
+  bool Geometric() const { return (style & PS_TYPE_MASK) == PS_GEOMETRIC; }
+};
+bool PenInfoOf(HGDIOBJ h, PenInfo &out);
+HGDIOBJ AddPen(const PenInfo &p);
 
 // The bitmap of a memory context: rows of `format` (BMF_*), top-down, DWORD aligned, and the
 // colours of an indexed format (0x00BBGGRR).

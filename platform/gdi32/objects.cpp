@@ -1,8 +1,8 @@
 // GDI objects: fonts, solid brushes, regions, the bitmaps of memory contexts, stock objects and
 // their deletion, each handle checked against the live objects of the process.
 //
-// Caveats: brushes are solid (or the null brush); pens are stock handles without drawing state;
-// regions are rectangle lists (no elliptic or polygonal regions).
+// Caveats: pens and hatched or pattern brushes are made in pens_brushes.cpp; regions are
+// rectangle lists (no elliptic or polygonal regions).
 #include <climits>
 #include <cstring>
 #include <map>
@@ -23,6 +23,7 @@ struct GdiObject {
   bool stock = false;
   plat::gdi::Rects region;
   plat::gdi::BrushInfo brush;
+  plat::gdi::PenInfo pen;
   std::shared_ptr<plat::gdi::Bitmap> bitmap;
   int selected = 0;
 };
@@ -47,9 +48,9 @@ constexpr StockRow kStock[] = {
     {DKGRAY_BRUSH,        Kind::Brush,   0,  0,                          0x404040},
     {BLACK_BRUSH,         Kind::Brush,   0,  0,                          0x000000},  // 5
     {NULL_BRUSH,          Kind::Brush,   0,  0,                          kNone},
-    {WHITE_PEN,           Kind::Pen,     0,  0,                          0},
+    {WHITE_PEN,           Kind::Pen,     0,  0,                          0xFFFFFF},
     {BLACK_PEN,           Kind::Pen,     0,  0,                          0},
-    {NULL_PEN,            Kind::Pen,     0,  0,                          0},
+    {NULL_PEN,            Kind::Pen,     0,  0,                          kNone},
     {OEM_FIXED_FONT,      Kind::Font,    12, FIXED_PITCH | FF_MODERN,    0},  // 10
     {ANSI_FIXED_FONT,     Kind::Font,    12, FIXED_PITCH | FF_MODERN,    0},
     {ANSI_VAR_FONT,       Kind::Font,    12, VARIABLE_PITCH | FF_SWISS,  0},
@@ -59,7 +60,7 @@ constexpr StockRow kStock[] = {
     {SYSTEM_FIXED_FONT,   Kind::Font,    16, FIXED_PITCH | FF_MODERN,    0},
     {DEFAULT_GUI_FONT,    Kind::Font,    11, VARIABLE_PITCH | FF_SWISS,  0},
     {DC_BRUSH,            Kind::Brush,   0,  0,                          kDc},
-    {DC_PEN,              Kind::Pen,     0,  0,                          0},
+    {DC_PEN,              Kind::Pen,     0,  0,                          kDc},
 };
 static_assert(sizeof(kStock) / sizeof(kStock[0]) == DC_PEN);
 
@@ -80,6 +81,11 @@ const GdiObject *Find(HGDIOBJ h, GdiObject &stockOut) {
         stockOut.brush.null = r.color == kNone;
         stockOut.brush.dcBrush = r.color == kDc;
         stockOut.brush.color = r.color >= kDc ? 0 : r.color;
+        // A stock pen is cosmetic, one pixel, solid (NULL_PEN: PS_NULL).
+        stockOut.pen.brush = stockOut.brush;
+        stockOut.pen.brush.dcBrush = false;
+        stockOut.pen.dcPen = r.color == kDc;
+        stockOut.pen.style = r.color == kNone ? PS_NULL : PS_SOLID;
         return &stockOut;
       }
     return nullptr;
@@ -130,6 +136,27 @@ bool BrushInfoOf(HGDIOBJ h, BrushInfo &out) {
   if (!o || o->kind != Kind::Brush) return false;
   out = o->brush;
   return true;
+}
+
+HGDIOBJ AddBrush(const BrushInfo &b) {
+  GdiObject o = Object(Kind::Brush);
+  o.brush = b;
+  return Add(std::move(o));
+}
+
+bool PenInfoOf(HGDIOBJ h, PenInfo &out) {
+  std::lock_guard<std::mutex> g(gLock);
+  GdiObject stock;
+  const GdiObject *o = Find(h, stock);
+  if (!o || o->kind != Kind::Pen) return false;
+  out = o->pen;
+  return true;
+}
+
+HGDIOBJ AddPen(const PenInfo &p) {
+  GdiObject o = Object(Kind::Pen);
+  o.pen = p;
+  return Add(std::move(o));
 }
 
 std::shared_ptr<Bitmap> BitmapOf(HGDIOBJ h) {

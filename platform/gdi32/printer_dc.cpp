@@ -18,6 +18,7 @@
 // DeleteDC and GetDeviceCaps, which answers 0, fails with ERROR_INVALID_HANDLE) and the open
 // document's job deleted, while the library keeps whatever the old device had open for it.
 #include "platform/gdi32/printer_dc.h"
+#include "platform/gdi32/dc_paths.h"
 
 #include <cstring>
 #include <map>
@@ -448,6 +449,7 @@ WINBASEAPI HDC WINAPI ResetDCW(HDC hdc, const DEVMODEW *lpdm) {
 
 WINBASEAPI BOOL WINAPI DeleteDC(HDC hdc) {
   using namespace plat::gdi;
+  ForgetPathState(hdc);
   if (MemoryDcDelete(hdc)) return TRUE;
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
   if (!dc) return FALSE;
@@ -632,6 +634,7 @@ WINBASEAPI int WINAPI GetDeviceCaps(HDC hdc, int index) {
 WINBASEAPI HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
   using namespace plat::gdi;
   HGDIOBJ was = nullptr;
+  if (SelectPathObject(hdc, h, was)) return was;
   if (MemoryDcSelect(hdc, h, was)) return was;
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
   if (!dc) return nullptr;

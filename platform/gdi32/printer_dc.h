@@ -16,10 +16,12 @@
 
 namespace plat::gdi {
 
+struct PathCall;
+
 // One drawing call of a page, kept in device pixels so that a banding surface can replay the
 // page band by band.
 struct DrawCall {
-  enum Kind { kText, kImage, kBlt } kind = kText;
+  enum Kind { kText, kImage, kBlt, kPath } kind = kText;
   // The context's clip when the call was made (page pixels), with its id; null: no clip.
   std::shared_ptr<const Rects> region;
   ULONG regionId = 0;
@@ -36,6 +38,8 @@ struct DrawCall {
   RECTL opaqueRect{};  // ETO_OPAQUE rectangle (well ordered), filled with `bkColor`
   bool opaque = false;
   COLORREF bkColor = 0xFFFFFF;
+  bool world = false;  // the font is seen through the world transform `xform` (GM_ADVANCED)
+  XFORML xform{1, 0, 0, 1, 0, 0};
   // Image: top-down rows of `format` (BMF_*), its colours for indexed formats (0x00BBGGRR,
   // as palettes take them), the destination and source rectangles and the ROP3.
   ULONG format = 0;
@@ -46,13 +50,16 @@ struct DrawCall {
   RECTL dst{}, src{};
   DWORD rop3 = 0xCC;
   ULONG mode = COLORONCOLOR;  // stretching mode
-  // Bit-block transfers (and pattern stretches): the ROP4, the solid brush (when the
-  // operation uses one) and, with a source, its top left in `bits`.
+  // Bit-block transfers (and pattern stretches): the ROP4, the brush (when the operation uses
+  // one) and, with a source, its top left in `bits`.
   ULONG rop4 = 0xCCCC;
   bool brush = false;
   COLORREF brushColor = 0;
+  std::shared_ptr<const BrushInfo> pattern;  // a hatched or pattern brush (brushColor unused)
   bool source = false;
   POINTL srcOrg{};
+  // Lines, shapes and paths (dc_paths.h).
+  std::shared_ptr<const PathCall> path;
 };
 
 struct PrinterDc {
@@ -108,10 +115,16 @@ std::shared_ptr<PrinterDc> DcOf(HDC hdc);
 // on the page (0, 0 without banding). False when it could not be drawn (last error set).
 bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin);
 
-// The start of a text call's baseline for the reference point (x, y) under the context's text
-// alignment (dc_text.cpp); `call` holds the font, the characters and their advances. False
-// with the last error set when the font cannot be realised.
-bool TextStart(PrinterDc &dc, const DrawCall &call, LONG x, LONG y, POINTL &start);
+// Text calls (dc_text.cpp). TextWorld: the context's world transform, false when it is the
+// identity. TextStart: sets the start of the call's baseline in device pixels for the
+// reference point (x, y) (logical; the current position with TA_UPDATECP, which it then
+// moves) under the context's text alignment, and with a world transform in `call` its advances
+// in device pixels; `call` holds the font, the characters and their advances. False with the
+// last error set when the font cannot be realised. MapRect: a logical rectangle in device
+// pixels.
+bool TextWorld(HDC hdc, XFORML &world);
+bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y);
+RECTL MapRect(const DrawCall &call, const RECTL &r);
 
 // A device-independent bitmap's layout from the header a caller hands in: BI_RGB at 1, 4, 8 or
 // 24 bits a pixel (and 32 when `allow32`), one plane, a positive width, a nonzero height, at most

@@ -916,6 +916,38 @@ ENGAPI ULONG APIENTRY XFORMOBJ_iGetXform(XFORMOBJ *pxo, XFORML *pxform);
 ENGAPI BOOL APIENTRY XFORMOBJ_bApplyXform(XFORMOBJ *pxo, ULONG iMode, ULONG cPoints, PVOID pvIn,
                                           PVOID pvOut);
 
+// Floating-point values as the engine hands them on 64-bit Windows: plain floats.
+typedef FLOAT FLOATOBJ, *PFLOATOBJ;
+typedef struct _FLOATOBJ_XFORM {
+  FLOATOBJ eM11;
+  FLOATOBJ eM12;
+  FLOATOBJ eM21;
+  FLOATOBJ eM22;
+  FLOATOBJ eDx;
+  FLOATOBJ eDy;
+} FLOATOBJ_XFORM, *PFLOATOBJ_XFORM;
+ENGAPI ULONG APIENTRY XFORMOBJ_iGetFloatObjXform(XFORMOBJ *pxo, FLOATOBJ_XFORM *pxfo);
+
+// Clipped lines: the runs of pixels of one line that lie inside the clip, counted from its first
+// pixel.
+typedef struct _RUN {
+  LONG iStart;
+  LONG iStop;
+} RUN, *PRUN;
+typedef struct _CLIPLINE {
+  POINTFIX ptfxA;
+  POINTFIX ptfxB;
+  LONG lStyleState;
+  ULONG c;
+  RUN arun[1];
+} CLIPLINE, *PCLIPLINE;
+ENGAPI VOID APIENTRY PATHOBJ_vEnumStartClipLines(PATHOBJ *ppo, CLIPOBJ *pco, SURFOBJ *pso, LINEATTRS *pla);
+ENGAPI BOOL APIENTRY PATHOBJ_bEnumClipLines(PATHOBJ *ppo, ULONG cb, CLIPLINE *pcl);
+
+ENGAPI BOOL APIENTRY EngLineTo(SURFOBJ *pso, CLIPOBJ *pco, BRUSHOBJ *pbo, LONG x1, LONG y1, LONG x2, LONG y2,
+                               RECTL *prclBounds, MIX mix);
+ENGAPI BOOL APIENTRY EngPaint(SURFOBJ *pso, CLIPOBJ *pco, BRUSHOBJ *pbo, POINTL *pptlBrushOrg, MIX mix);
+
 ENGAPI IFIMETRICS *APIENTRY FONTOBJ_pifi(FONTOBJ *pfo);
 ENGAPI XFORMOBJ *APIENTRY FONTOBJ_pxoGetXform(FONTOBJ *pfo);
 ENGAPI ULONG APIENTRY FONTOBJ_cGetGlyphs(FONTOBJ *pfo, ULONG iMode, ULONG cGlyph, HGLYPH *phg,

@@ -418,6 +418,117 @@ WINBASEAPI HDC WINAPI CreateCompatibleDC(HDC hdc);
 WINBASEAPI HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO *pbmi, UINT usage, VOID **ppvBits,
                                            HANDLE hSection, DWORD offset);
 
+// ---- Pens, pattern brushes, lines, shapes and paths -----------------------------------------
+
+#define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
+#define PS_NULL 5
+#define PS_INSIDEFRAME 6
+#define PS_USERSTYLE 7
+#define PS_ALTERNATE 8
+#define PS_STYLE_MASK 0x0000000F
+#define PS_ENDCAP_ROUND 0x00000000
+#define PS_ENDCAP_SQUARE 0x00000100
+#define PS_ENDCAP_FLAT 0x00000200
+#define PS_ENDCAP_MASK 0x00000F00
+#define PS_JOIN_ROUND 0x00000000
+#define PS_JOIN_BEVEL 0x00001000
+#define PS_JOIN_MITER 0x00002000
+#define PS_JOIN_MASK 0x0000F000
+#define PS_COSMETIC 0x00000000
+#define PS_GEOMETRIC 0x00010000
+#define PS_TYPE_MASK 0x000F0000
+
+#define BS_SOLID 0
+#define BS_NULL 1
+#define BS_HOLLOW BS_NULL
+#define BS_HATCHED 2
+#define BS_PATTERN 3
+#define BS_INDEXED 4
+#define BS_DIBPATTERN 5
+#define BS_DIBPATTERNPT 6
+#define BS_PATTERN8X8 7
+#define BS_DIBPATTERN8X8 8
+
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+
+typedef struct tagLOGBRUSH {
+  UINT lbStyle;
+  COLORREF lbColor;
+  ULONG_PTR lbHatch;
+} LOGBRUSH, *PLOGBRUSH, *LPLOGBRUSH;
+
+typedef struct tagLOGPEN {
+  UINT lopnStyle;
+  POINT lopnWidth;
+  COLORREF lopnColor;
+} LOGPEN, *PLOGPEN, *LPLOGPEN;
+
+// Polygon fill modes, graphics modes and ModifyWorldTransform modes.
+#define ALTERNATE 1
+#define WINDING 2
+#define GM_COMPATIBLE 1
+#define GM_ADVANCED 2
+#define MWT_IDENTITY 1
+#define MWT_LEFTMULTIPLY 2
+#define MWT_RIGHTMULTIPLY 3
+
+typedef struct tagXFORM {
+  FLOAT eM11;
+  FLOAT eM12;
+  FLOAT eM21;
+  FLOAT eM22;
+  FLOAT eDx;
+  FLOAT eDy;
+} XFORM, *PXFORM, *LPXFORM;
+
+// A cosmetic pen of `width` 0 or 1, or a geometric one (round caps and joins) when wider; the
+// dashed styles are cosmetic only (a wider dashed pen draws solid, as Windows does).
+WINBASEAPI HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
+// Cosmetic pens: width 1, a solid brush, PS_ALTERNATE allowed. Geometric pens: any width, a
+// solid, hatched or pattern brush, caps and joins. PS_USERSTYLE takes 1 to 16 dash lengths.
+WINBASEAPI HPEN WINAPI ExtCreatePen(DWORD iPenStyle, DWORD cWidth, const LOGBRUSH *plbrush, DWORD cStyle,
+                                    const DWORD *pstyle);
+WINBASEAPI HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color);
+// A brush of a packed device-independent bitmap (header, colours, bits) of 1, 4, 8, 24 or 32
+// bits; the brush keeps a copy.
+WINBASEAPI HBRUSH WINAPI CreateDIBPatternBrushPt(const VOID *lpPackedDIB, UINT iUsage);
+WINBASEAPI HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH *plbrush);
+
+WINBASEAPI BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt);
+WINBASEAPI BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt);
+WINBASEAPI BOOL WINAPI LineTo(HDC hdc, int x, int y);
+WINBASEAPI BOOL WINAPI Polyline(HDC hdc, const POINT *apt, int cpt);
+WINBASEAPI BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom);
+WINBASEAPI BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom);
+WINBASEAPI BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt);
+WINBASEAPI BOOL WINAPI PolyBezier(HDC hdc, const POINT *apt, DWORD cpt);
+WINBASEAPI BOOL WINAPI PolyBezierTo(HDC hdc, const POINT *apt, DWORD cpt);
+WINBASEAPI int WINAPI SetPolyFillMode(HDC hdc, int mode);
+WINBASEAPI int WINAPI GetPolyFillMode(HDC hdc);
+
+WINBASEAPI BOOL WINAPI BeginPath(HDC hdc);
+WINBASEAPI BOOL WINAPI EndPath(HDC hdc);
+WINBASEAPI BOOL WINAPI CloseFigure(HDC hdc);
+WINBASEAPI BOOL WINAPI AbortPath(HDC hdc);
+WINBASEAPI BOOL WINAPI StrokePath(HDC hdc);
+WINBASEAPI BOOL WINAPI FillPath(HDC hdc);
+WINBASEAPI BOOL WINAPI StrokeAndFillPath(HDC hdc);
+
+WINBASEAPI int WINAPI SetGraphicsMode(HDC hdc, int iMode);
+WINBASEAPI int WINAPI GetGraphicsMode(HDC hdc);
+WINBASEAPI BOOL WINAPI SetWorldTransform(HDC hdc, const XFORM *lpxf);
+WINBASEAPI BOOL WINAPI GetWorldTransform(HDC hdc, LPXFORM lpxf);
+WINBASEAPI BOOL WINAPI ModifyWorldTransform(HDC hdc, const XFORM *lpxf, DWORD mode);
+
 // ---- Bit-block transfers ----------------------------------------------------------------------
 
 // Fills a rectangle with the selected brush through a raster operation that uses no source

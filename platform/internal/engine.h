@@ -93,11 +93,13 @@ struct SubPath {
   std::vector<uint8_t> bezier;  // per point: 1 when the point is a Bezier control or end point
   bool closed = false;
 };
+struct ClipLines;  // a clip-line enumeration (eng_lines.cpp)
 struct Path {
   PATHOBJ po{};
   std::vector<SubPath> subs;
   size_t enumSub = 0, enumPt = 0;
   std::vector<POINTFIX> batch;
+  std::shared_ptr<ClipLines> clipLines;
   void Recount();
 };
 Path *PathOf(PATHOBJ *po);

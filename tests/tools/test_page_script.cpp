@@ -123,7 +123,8 @@ TEST(PageScript, AMalformedLineFailsNamingTheFileAndLine) {
   };
   const Row kRows[] = {
       {"rect 1 2 3 4\nline 1 2 3 4\n", "s.gdi:2: unknown call 'line' (calls: colour, rect, patblt, bitblt, image, "
-                                       "stretch, stretchmode, clip, page, text)"},
+                                       "stretch, stretchmode, clip, page, pen, brush, moveto, lineto, rectangle, "
+                                       "ellipse, polygon, polyline, bezier, bezierto, path, fillmode, xform, text)"},
       {"rect 1 2 3\n", "s.gdi:1: 'rect' takes L T R B"},
       {"rect 1 2 3 4 5\n", "s.gdi:1: 'rect' takes L T R B"},
       {"rect 1 2 x 4\n", "s.gdi:1: 'rect': 'x' is no 32-bit whole number"},
@@ -152,7 +153,8 @@ TEST(PageScript, AMalformedLineFailsNamingTheFileAndLine) {
       // 20
       {"\n\nrect 1 2 3 4\x01\n", "s.gdi:3: a control character in the line"},
       {"RECT 1 2 3 4\n", "s.gdi:1: unknown call 'RECT' (calls: colour, rect, patblt, bitblt, image, stretch, "
-                         "stretchmode, clip, page, text)"},
+                         "stretchmode, clip, page, pen, brush, moveto, lineto, rectangle, ellipse, polygon, "
+                         "polyline, bezier, bezierto, path, fillmode, xform, text)"},
   };
   for (size_t i = 0; i < std::size(kRows); i++) {
     Script s;
@@ -164,6 +166,115 @@ TEST(PageScript, AMalformedLineFailsNamingTheFileAndLine) {
   std::string why;
   EXPECT_FALSE(pagescript::Parse("s.gdi", "", "rect 1 2 3 4\n# " + std::string(5000, 'x') + "\n", s, why));
   EXPECT_EQ(why, "s.gdi:2: a line longer than 4096 bytes");
+}
+
+// Pens, brushes, lines, shapes, paths, fill modes and transforms.
+TEST(PageScript, DrawingCallsGiveTheValuesOfTheirGdiCalls) {
+  const std::string text =
+      "pen dash 1 ff0000\n"
+      "pen user 6 0000ff flat miter 4 2 1\n"
+      "pen solid 3 00ff00 square bevel\n"
+      "brush hatch diagcross 102030\n"
+      "brush pattern tile.png\n"  // 5
+      "brush null\n"
+      "brush solid abcdef\n"
+      "moveto -1 2\n"
+      "lineto 3 -4\n"
+      "rectangle 1 2 3 4\n"  // 10
+      "ellipse 5 6 7 8\n"
+      "polygon 0 0 10 0 5 5\n"
+      "bezier 0 0 1 1 2 2 3 3\n"
+      "bezierto 1 1 2 2 3 3\n"
+      "path strokefill\n"  // 15
+      "fillmode winding\n"
+      "xform 2 0 0 2.5 -10 1e3\n"
+      "xform none\n";
+  Script s;
+  std::string why;
+  ASSERT_TRUE(pagescript::Parse("t.gdi", "dir", text, s, why)) << why;
+  ASSERT_EQ(s.pages.size(), 1u);
+  struct Row {
+    Op op;
+    std::vector<int32_t> v;
+    int mode;
+    bool extended;
+    std::vector<int32_t> points;
+  };
+  const Row kRows[] = {
+      {Op::kPen, {1, 1, 0x0000FF}, 0, false, {}},
+      {Op::kPen, {0x10000 | 7 | 0x200 | 0x2000, 6, 0xFF0000}, 0, true, {4, 2, 1}},
+      {Op::kPen, {0x10000 | 0 | 0x100 | 0x1000, 3, 0x00FF00}, 0, true, {}},
+      {Op::kBrush, {0x302010, 5}, pagescript::kBrushHatch, false, {}},
+      {Op::kBrush, {}, pagescript::kBrushPattern, false, {}},  // 4
+      {Op::kBrush, {}, pagescript::kBrushNull, false, {}},
+      {Op::kBrush, {0xEFCDAB}, pagescript::kBrushSolid, false, {}},
+      {Op::kMoveTo, {-1, 2}, 0, false, {}},
+      {Op::kLineTo, {3, -4}, 0, false, {}},
+      {Op::kRectangle, {1, 2, 3, 4}, 0, false, {}},  // 9
+      {Op::kEllipse, {5, 6, 7, 8}, 0, false, {}},
+      {Op::kPolygon, {}, 0, false, {0, 0, 10, 0, 5, 5}},
+      {Op::kBezier, {}, 0, false, {0, 0, 1, 1, 2, 2, 3, 3}},
+      {Op::kBezierTo, {}, 0, false, {1, 1, 2, 2, 3, 3}},
+      {Op::kPath, {}, pagescript::kPathStrokeFill, false, {}},  // 14
+      {Op::kFillMode, {2}, 0, false, {}},
+      {Op::kXform, {}, 1, false, {}},
+      {Op::kXform, {}, 0, false, {}},
+  };
+  ASSERT_EQ(s.pages[0].size(), std::size(kRows));
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    const Call &c = s.pages[0][i];
+    const Row &r = kRows[i];
+    EXPECT_EQ(c.line, i + 1) << "row " << i;
+    EXPECT_EQ(c.op, r.op) << "row " << i;
+    for (size_t k = 0; k < 8; k++) EXPECT_EQ(c.v[k], k < r.v.size() ? r.v[k] : 0) << "row " << i << " value " << k;
+    EXPECT_EQ(c.mode, r.mode) << "row " << i;
+    EXPECT_EQ(c.extended, r.extended) << "row " << i;
+    EXPECT_EQ(c.points, r.points) << "row " << i;
+  }
+  EXPECT_EQ(s.pages[0][4].image, 0);
+  EXPECT_EQ(s.images, std::vector<std::string>{"dir/tile.png"});
+  const float kXform[6] = {2, 0, 0, 2.5f, -10, 1000};
+  for (int k = 0; k < 6; k++) EXPECT_EQ(s.pages[0][16].xform[k], kXform[k]) << k;
+
+  // A page printed alone gets the last brush, pen, fill mode and transform.
+  ASSERT_TRUE(pagescript::Parse("t.gdi", "", text + "page\n", s, why)) << why;
+  std::vector<unsigned> lines;
+  for (const Call &c : s.preludes[1]) lines.push_back(c.line);
+  EXPECT_EQ(lines, (std::vector<unsigned>{7, 3, 16, 18}));
+}
+
+TEST(PageScript, AMalformedDrawingCallFailsSayingWhy) {
+  struct Row {
+    const char *text;
+    const char *error;
+  };
+  const Row kRows[] = {
+      {"pen wavy 1 000000\n", "s.gdi:1: 'pen': unknown pen style 'wavy' (solid, dash, dot, dashdot, dashdotdot, "
+                              "null, insideframe, user)"},
+      {"pen solid 1 000000 round\n", "s.gdi:1: 'pen' takes STYLE WIDTH RRGGBB [CAP JOIN [DASH ...]]"},
+      {"pen solid 1 000000 round sharp\n", "s.gdi:1: 'pen': unknown join 'sharp' (round, bevel, miter)"},
+      {"pen user 1 000000\n", "s.gdi:1: 'pen': the style user takes an end cap, a join and dash lengths"},
+      {"pen solid 1 000000 flat round 3 1\n", "s.gdi:1: 'pen': dash lengths go with the style user, and only with it"},
+      {"brush hatch dots 000000\n", "s.gdi:1: 'brush': unknown hatch 'dots' (horizontal, vertical, fdiagonal, "
+                                    "bdiagonal, cross, diagcross)"},  // 5
+      {"brush solid\n", "s.gdi:1: 'brush' takes solid RRGGBB, hatch HATCH RRGGBB, pattern FILE or null"},
+      {"polygon 1 2 3\n", "s.gdi:1: 'polygon' takes X Y X Y ..."},
+      {"polygon 1 2 3 4 5\n", "s.gdi:1: 'polygon': takes x y pairs: at least 2"},
+      {"bezier 0 0 1 1 2 2\n", "s.gdi:1: 'bezier' takes X Y (1 + 3n points)"},
+      {"bezier 0 0 1 1 2 2 3 3 4 4\n", "s.gdi:1: 'bezier': takes x y pairs: at least 4, 1 + a multiple of 3"},  // 10
+      {"path draw\n", "s.gdi:1: 'path': unknown path step 'draw' (begin, end, close, abort, stroke, fill, "
+                      "strokefill)"},
+      {"fillmode even\n", "s.gdi:1: 'fillmode': unknown fill mode 'even' (alternate, winding)"},
+      {"xform 1 0 0 1 0\n", "s.gdi:1: 'xform' takes M11 M12 M21 M22 DX DY or none"},
+      {"xform 1 0 0 1 0 nan\n", "s.gdi:1: 'xform': 'nan' is no finite number"},
+      {"xform 1 0 0 1 0 1e39\n", "s.gdi:1: 'xform': '1e39' is no finite number"},  // 15
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    Script s;
+    std::string why;
+    EXPECT_FALSE(pagescript::Parse("s.gdi", "", kRows[i].text, s, why)) << "row " << i;
+    EXPECT_EQ(why, kRows[i].error) << "row " << i;
+  }
 }
 
 TEST(PageScript, ImagesAreReadWhenTheScriptIsLoaded) {

@@ -2,6 +2,7 @@
 // turned text, the opaque rectangle and background colour the library receives, font
 // metrics, extents and face names, and information contexts that answer queries but draw
 // nothing.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -250,6 +251,71 @@ TEST_F(DcText, GlyphIndicesAndFixedIncrements) {
   }
   Close(hdc);
   DeleteObject(mono);
+}
+
+// TA_UPDATECP takes the current position as the reference point and moves it along the text;
+// a world transform places, scales and mirrors the text.
+TEST_F(DcText, CurrentPositionAndWorldTransform) {
+  HDC hdc = OpenPage();
+  ASSERT_NE(hdc, nullptr);
+  HFONT f = Font(-20, u"DejaVu Sans");
+  SelectObject(hdc, f);
+  SIZE ext;
+  ASSERT_TRUE(GetTextExtentPoint32W(hdc, u"Hello", 5, &ext));
+  // Left-aligned text moves the position to its end, right-aligned text back by its length.
+  struct CpRow {
+    UINT align;
+    int endSign;
+  };
+  const CpRow cpRows[] = {{TA_LEFT, 1}, {TA_RIGHT, -1}, {TA_CENTER, 0}};
+  for (size_t i = 0; i < std::size(cpRows); ++i) {
+    ASSERT_TRUE(MoveToEx(hdc, 300, 400, nullptr)) << "row " << i;
+    SetTextAlign(hdc, cpRows[i].align | TA_BASELINE | TA_UPDATECP);
+    ASSERT_TRUE(ExtTextOutW(hdc, 5, 5, 0, nullptr, u"Hello", 5, nullptr)) << "row " << i;
+    TextLine t = LastText();
+    ASSERT_TRUE(t.found) << "row " << i;
+    EXPECT_NEAR(t.start.x, 300 - (cpRows[i].align == TA_RIGHT ? ext.cx : cpRows[i].align == TA_CENTER ? ext.cx / 2 : 0),
+                1.01) << "row " << i;
+    EXPECT_EQ(t.start.y, 400) << "row " << i;
+    POINT cp;
+    ASSERT_TRUE(GetCurrentPositionEx(hdc, &cp)) << "row " << i;
+    EXPECT_NEAR(cp.x, 300 + cpRows[i].endSign * ext.cx, 1) << "row " << i;
+    EXPECT_EQ(cp.y, 400) << "row " << i;
+  }
+  SetTextAlign(hdc, TA_BASELINE);
+  // World transforms: {eM11, eM12, eM21, eM22, eDx, eDy}; the start of "Hello" at (100, 200).
+  struct WorldRow {
+    XFORM xf;
+    LONG startX, startY;
+    unsigned accel;
+    double lengthFactor;  // of the last glyph's distance from the first, against the untransformed
+  };
+  const unsigned kH = SO_FLAG_DEFAULT_PLACEMENT | SO_HORIZONTAL;
+  const WorldRow worldRows[] = {
+      {{1, 0, 0, 1, 30, 40}, 130, 240, kH, 1},
+      {{2, 0, 0, 2, 0, 0}, 200, 400, kH, 2},
+      {{-1, 0, 0, 1, 1000, 0}, 900, 200, kH | SO_REVERSED, 1},
+      {{0, -1, 1, 0, 0, 1000}, 200, 900, SO_FLAG_DEFAULT_PLACEMENT | SO_VERTICAL | SO_REVERSED, 1},
+  };
+  ASSERT_TRUE(ExtTextOutW(hdc, 100, 200, 0, nullptr, u"Hello", 5, nullptr));
+  TextLine plain = LastText();
+  double plainLength = plain.last.x - plain.start.x;
+  ASSERT_GT(plainLength, 20);
+  ASSERT_EQ(SetGraphicsMode(hdc, GM_ADVANCED), GM_COMPATIBLE);
+  for (size_t i = 0; i < std::size(worldRows); ++i) {
+    const WorldRow &r = worldRows[i];
+    ASSERT_TRUE(SetWorldTransform(hdc, &r.xf)) << "row " << i;
+    ASSERT_TRUE(ExtTextOutW(hdc, 100, 200, 0, nullptr, u"Hello", 5, nullptr)) << "row " << i;
+    TextLine t = LastText();
+    ASSERT_TRUE(t.found) << "row " << i;
+    EXPECT_EQ(t.start.x, r.startX) << "row " << i;
+    EXPECT_EQ(t.start.y, r.startY) << "row " << i;
+    EXPECT_EQ(t.accel, r.accel) << "row " << i;
+    double length = std::hypot(t.last.x - t.start.x, t.last.y - t.start.y);
+    EXPECT_NEAR(length, plainLength * r.lengthFactor, 2 * r.lengthFactor) << "row " << i;
+  }
+  Close(hdc);
+  DeleteObject(f);
 }
 
 // Metrics and extents of the selected font as the device realises it.

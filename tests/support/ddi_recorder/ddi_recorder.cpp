@@ -14,6 +14,9 @@
 //                                and bAll (default 0,0: right-down, the part that matters)
 //   ZEPT_TEST_DDI_TEXT=1         the text lines add the string's first and last glyph position,
 //                                its flAccel and ulCharInc, and the opaque rectangle and colour
+// The path hooks (DrvStrokePath, DrvFillPath, DrvStrokeAndFillPath) record the path's figures,
+// points and bounds, their brushes (a pattern asks for its realisation, DrvRealizeBrush) and
+// line attributes; the surface hooks them only when ZEPT_TEST_DDI_HOOKS says so.
 // The transfer hooks (DrvBitBlt, DrvCopyBits, DrvStretchBltROP) record their clip as
 // "trivial", "rect(l,t,r,b)" or "complex#n bounds(l,t,r,b) [rectangles]", n numbering the
 // distinct clip ids in the order seen (0 for id 0); on a banding surface they draw through the
@@ -314,7 +317,7 @@ std::string Clip(CLIPOBJ *pco) {
 
 // The pixel of a source at (x, y) as the device's colour.
 ULONG Pixel(SURFOBJ *src, XLATEOBJ *pxlo, LONG x, LONG y) {
-  if (!src || x < 0 || y < 0 || x >= src->sizlBitmap.cx || y >= src->sizlBitmap.cy) return 0xFFFFFFFF;
+  if (!src || !src->pvScan0 || x < 0 || y < 0 || x >= src->sizlBitmap.cx || y >= src->sizlBitmap.cy) return 0xFFFFFFFF;
   const BYTE *row = (const BYTE *)src->pvScan0 + (ptrdiff_t)y * src->lDelta;
   ULONG v = 0;
   switch (src->iBitmapFormat) {
@@ -378,6 +381,68 @@ BOOL APIENTRY StretchBlt(SURFOBJ *, SURFOBJ *src, SURFOBJ *, CLIPOBJ *, XLATEOBJ
   return !Refuse("DrvStretchBlt");
 }
 
+// A path as "figures=n points=m bounds(l,t,r,b)" (bounds in whole pixels).
+std::string PathText(PATHOBJ *ppo) {
+  size_t figures = 0, points = 0;
+  PATHDATA pd;
+  PATHOBJ_vEnumStart(ppo);
+  BOOL more;
+  do {
+    more = PATHOBJ_bEnum(ppo, &pd);
+    if (pd.flags & PD_BEGINSUBPATH) ++figures;
+    points += pd.count;
+  } while (more && points < 1000000);
+  RECTFX b;
+  PATHOBJ_vGetBounds(ppo, &b);
+  return Fmt("figures=%zu points=%zu bounds(%d,%d,%d,%d)", figures, points, b.xLeft >> 4, b.yTop >> 4, b.xRight >> 4,
+             b.yBottom >> 4);
+}
+
+// A path brush: its solid colour, or "pattern" after asking the library's realisation.
+std::string PathBrush(BRUSHOBJ *pbo) {
+  if (!pbo) return "none";
+  if (pbo->iSolidColor != 0xFFFFFFFF) return Fmt("%06x", pbo->iSolidColor);
+  return BRUSHOBJ_pvGetRbrush(pbo) ? "pattern" : "pattern-unrealised";
+}
+
+std::string Attrs(LINEATTRS *la) {
+  if (!la) return "none";
+  if (la->fl & LA_GEOMETRIC)
+    return Fmt("geometric width=%g join=%u cap=%u styles=%u", la->elWidth.e, la->iJoin, la->iEndCap, la->cstyle);
+  return Fmt("cosmetic fl=%x styles=%u", la->fl, la->cstyle);
+}
+
+BOOL APIENTRY RealizeBrush(BRUSHOBJ *pbo, SURFOBJ *, SURFOBJ *pat, SURFOBJ *, XLATEOBJ *pxlo, ULONG iHatch) {
+  Log(Fmt("DrvRealizeBrush hatch=%u size=%dx%d format=%u xlate=%s", iHatch, pat ? pat->sizlBitmap.cx : 0,
+          pat ? pat->sizlBitmap.cy : 0, pat ? pat->iBitmapFormat : 0, pxlo ? "yes" : "no"));
+  if (Refuse("DrvRealizeBrush")) return FALSE;
+  return BRUSHOBJ_pvAllocRbrush(pbo, 4) != nullptr;
+}
+
+BOOL APIENTRY StrokePath(SURFOBJ *so, PATHOBJ *ppo, CLIPOBJ *pco, XFORMOBJ *pxo, BRUSHOBJ *pbo, POINTL *org,
+                         LINEATTRS *la, MIX mix) {
+  Log("DrvStrokePath " + PathText(ppo) + " brush=" + PathBrush(pbo) + " " + Attrs(la) + " clip=" + Clip(pco));
+  if (Refuse("DrvStrokePath")) return FALSE;
+  if (PdevOf(so)->banding) return EngStrokePath(so, ppo, pco, pxo, pbo, org, la, mix);
+  return TRUE;
+}
+
+BOOL APIENTRY FillPath(SURFOBJ *so, PATHOBJ *ppo, CLIPOBJ *pco, BRUSHOBJ *pbo, POINTL *org, MIX mix, FLONG fl) {
+  Log("DrvFillPath " + PathText(ppo) + " brush=" + PathBrush(pbo) + Fmt(" mode=%u", fl) + " clip=" + Clip(pco));
+  if (Refuse("DrvFillPath")) return FALSE;
+  if (PdevOf(so)->banding) return EngFillPath(so, ppo, pco, pbo, org, mix, fl);
+  return TRUE;
+}
+
+BOOL APIENTRY StrokeAndFillPath(SURFOBJ *so, PATHOBJ *ppo, CLIPOBJ *pco, XFORMOBJ *pxo, BRUSHOBJ *pboStroke,
+                                LINEATTRS *la, BRUSHOBJ *pboFill, POINTL *org, MIX mix, FLONG fl) {
+  Log("DrvStrokeAndFillPath " + PathText(ppo) + " stroke=" + PathBrush(pboStroke) + " fill=" + PathBrush(pboFill) +
+      " " + Attrs(la) + Fmt(" mode=%u", fl) + " clip=" + Clip(pco));
+  if (Refuse("DrvStrokeAndFillPath")) return FALSE;
+  if (PdevOf(so)->banding) return EngStrokeAndFillPath(so, ppo, pco, pxo, pboStroke, la, pboFill, org, mix, fl);
+  return TRUE;
+}
+
 ULONG APIENTRY Escape(SURFOBJ *, ULONG iEsc, ULONG cjIn, PVOID, ULONG cjOut, PVOID) {
   Log(Fmt("DrvEscape %u in=%u out=%u", iEsc, cjIn, cjOut));
   return Refused("DrvEscape") ? 0 : 1;
@@ -407,6 +472,10 @@ const DRVFN kHooks[] = {
     {INDEX_DrvBitBlt,         Fn(BitBlt)},
     {INDEX_DrvCopyBits,       Fn(CopyBits)},
     {INDEX_DrvStretchBltROP,  Fn(StretchBltROP)},
+    {INDEX_DrvRealizeBrush,   Fn(RealizeBrush)},  // 20
+    {INDEX_DrvStrokePath,     Fn(StrokePath)},
+    {INDEX_DrvFillPath,       Fn(FillPath)},
+    {INDEX_DrvStrokeAndFillPath, Fn(StrokeAndFillPath)},
 };
 
 }  // namespace

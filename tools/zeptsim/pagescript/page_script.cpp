@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string_view>
@@ -42,6 +43,26 @@ constexpr ModeName kClipModes[] = {
     {"and", 1}, {"or", 2}, {"xor", 3}, {"diff", 4}, {"copy", 5},
 };
 
+// Pen styles, caps and joins, hatches, path steps and fill modes by name, with their
+// documented values.
+constexpr ModeName kPenStyles[] = {
+    {"solid", 0}, {"dash", 1}, {"dot", 2}, {"dashdot", 3}, {"dashdotdot", 4}, {"null", 5}, {"insideframe", 6},
+    {"user", 7},
+};
+constexpr ModeName kCaps[] = {{"round", 0x000}, {"square", 0x100}, {"flat", 0x200}};
+constexpr ModeName kJoins[] = {{"round", 0x0000}, {"bevel", 0x1000}, {"miter", 0x2000}};
+constexpr ModeName kHatches[] = {
+    {"horizontal", 0}, {"vertical", 1}, {"fdiagonal", 2}, {"bdiagonal", 3}, {"cross", 4}, {"diagcross", 5},
+};
+constexpr ModeName kPathSteps[] = {
+    {"begin", kPathBegin}, {"end", kPathEnd},   {"close", kPathClose},          {"abort", kPathAbort},
+    {"stroke", kPathStroke}, {"fill", kPathFill}, {"strokefill", kPathStrokeFill},
+};
+constexpr ModeName kFillModes[] = {{"alternate", 1}, {"winding", 2}};
+
+// Most points of one polygon, polyline or Bezier call.
+constexpr size_t kMaxPoints = 1000;
+
 bool SameText(std::string_view a, const char *b) {
   size_t n = strlen(b);
   if (a.size() != n) return false;
@@ -62,6 +83,31 @@ bool Int32(std::string_view w, int32_t &v) {
   if (w[0] == '-') n = -n;
   if (n < INT32_MIN || n > INT32_MAX) return false;
   v = (int32_t)n;
+  return true;
+}
+
+template <size_t N>
+bool Named(std::string_view w, const ModeName (&table)[N], int &v) {
+  for (const ModeName &m : table)
+    if (SameText(w, m.name)) return v = m.value, true;
+  return false;
+}
+
+template <size_t N>
+std::string Names(const ModeName (&table)[N]) {
+  std::string out;
+  for (const ModeName &m : table) out += (out.empty() ? "" : ", ") + std::string(m.name);
+  return out;
+}
+
+// A finite decimal number (a transform element).
+bool Float(std::string_view w, float &v) {
+  std::string text(w);
+  char *end = nullptr;
+  errno = 0;
+  double d = strtod(text.c_str(), &end);
+  if (text.empty() || *end || errno || !(d > -3.4e38 && d < 3.4e38)) return false;
+  v = (float)d;
   return true;
 }
 
@@ -143,7 +189,7 @@ class Parser {
     const char *usage;
     bool (Parser::*parse)(const Words &, Call &, std::string &);
   };
-  static const Command kCommands[10];
+  static const Command kCommands[23];
 
   bool Fail(std::string &why, const std::string &what) {
     why = name_ + ":" + std::to_string(line_) + ": " + what;
@@ -156,6 +202,8 @@ class Parser {
     std::vector<Call> prelude;
     if (colour_.line) prelude.push_back(colour_);
     if (mode_.line) prelude.push_back(mode_);
+    for (const Call *c : {&pen_, &fillMode_, &xform_})
+      if (c->line) prelude.push_back(*c);
     prelude.insert(prelude.end(), clips_.begin(), clips_.end());
     out_.preludes.push_back(std::move(prelude));
     out_.pages.emplace_back();
@@ -164,7 +212,10 @@ class Parser {
   void Add(const Call &c) {
     if (out_.pages.empty()) NewPage();
     out_.pages.back().push_back(c);
-    if (c.op == Op::kColour) colour_ = c;
+    if (c.op == Op::kColour || c.op == Op::kBrush) colour_ = c;
+    if (c.op == Op::kPen) pen_ = c;
+    if (c.op == Op::kFillMode) fillMode_ = c;
+    if (c.op == Op::kXform) xform_ = c;
     if (c.op == Op::kStretchMode) mode_ = c;
     if (c.op == Op::kClip || c.op == Op::kClipNone || (c.op == Op::kClipMode && c.mode == 5)) clips_.clear();
     if (c.op == Op::kClip || c.op == Op::kClipMode) clips_.push_back(c);
@@ -331,6 +382,54 @@ class Parser {
     return true;
   }
 
+  bool ColourWord(std::string_view w, int32_t &v, std::string &what) {
+    uint32_t rgb;
+    if (!Hex(w, 6, rgb)) {
+      what = "'" + std::string(w) + "' is no colour RRGGBB in hex";
+      return false;
+    }
+    v = (int32_t)((rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);  // COLORREF 0x00BBGGRR
+    return true;
+  }
+
+  template <size_t N>
+  bool NameWord(std::string_view w, const ModeName (&table)[N], const char *kind, int &v, std::string &what) {
+    if (Named(w, table, v)) return true;
+    what = "unknown " + std::string(kind) + " '" + std::string(w) + "' (" + Names(table) + ")";
+    return false;
+  }
+
+  // pen STYLE WIDTH RRGGBB [CAP JOIN [DASH ...]]
+  bool Pen(const Words &w, Call &c, std::string &what) {
+    if (w.size() == 5) return false;
+    int style = 0, cap = 0, join = 0;
+    if (!NameWord(w[1], kPenStyles, "pen style", style, what) || !Numbers(w, 2, 1, c.v + 1, what) ||
+        !ColourWord(w[3], c.v[2], what))
+      return false;
+    c.op = Op::kPen;
+    c.extended = w.size() > 4;
+    if (c.extended) {
+      if (!NameWord(w[4], kCaps, "end cap", cap, what) || !NameWord(w[5], kJoins, "join", join, what)) return false;
+      c.v[0] = style | cap | join | 0x10000;  // PS_GEOMETRIC
+      for (size_t i = 6; i < w.size(); i++) {
+        int32_t d;
+        if (!Numbers(w, i, 1, &d, what)) return false;
+        c.points.push_back(d);
+      }
+      if ((style == 7) != !c.points.empty()) {
+        what = "dash lengths go with the style user, and only with it";
+        return false;
+      }
+    } else {
+      if (style == 7) {
+        what = "the style user takes an end cap, a join and dash lengths";
+        return false;
+      }
+      c.v[0] = style;
+    }
+    return true;
+  }
+
   // left, right or center and top, baseline or bottom, joined by a comma, in any order; what
   // is left out is left or top.
   static bool Alignment(std::string_view word, uint32_t &align, std::string &what) {
@@ -388,6 +487,73 @@ class Parser {
     return true;
   }
 
+  // brush solid RRGGBB | hatch HATCH RRGGBB | pattern FILE | null
+  bool BrushCall(const Words &w, Call &c, std::string &what) {
+    c.op = Op::kBrush;
+    if (w[1] == "solid" && w.size() == 3) return c.mode = kBrushSolid, ColourWord(w[2], c.v[0], what);
+    if (w[1] == "hatch" && w.size() == 4)
+      return c.mode = kBrushHatch, NameWord(w[2], kHatches, "hatch", c.v[1], what) && ColourWord(w[3], c.v[0], what);
+    if (w[1] == "pattern" && w.size() == 3) return c.mode = kBrushPattern, c.image = ImageIndex(w[2]), true;
+    if (w[1] == "null" && w.size() == 2) return c.mode = kBrushNull, true;
+    return false;
+  }
+
+  bool Point(const Words &w, Call &c, std::string &what) {
+    c.op = w[0] == "moveto" ? Op::kMoveTo : Op::kLineTo;
+    return Numbers(w, 1, 2, c.v, what);
+  }
+
+  bool Box(const Words &w, Call &c, std::string &what) {
+    c.op = w[0] == "rectangle" ? Op::kRectangle : Op::kEllipse;
+    return Numbers(w, 1, 4, c.v, what);
+  }
+
+  bool Points(const Words &w, Call &c, std::string &what) {
+    static const struct {
+      const char *name;
+      Op op;
+      size_t least, step, first;  // points: at least, a multiple of step after `first`
+    } kKinds[] = {{"polygon", Op::kPolygon, 2, 1, 0}, {"polyline", Op::kPolyline, 2, 1, 0},
+                  {"bezier", Op::kBezier, 4, 3, 1}, {"bezierto", Op::kBezierTo, 3, 3, 0}};
+    size_t args = w.size() - 1;
+    for (const auto &k : kKinds) {
+      if (w[0] != k.name) continue;
+      size_t n = args / 2;
+      if (args % 2 || n < k.least || (n - k.first) % k.step) {
+        what = "takes x y pairs: at least " + std::to_string(k.least) +
+               (k.step > 1 ? ", " + std::string(k.first ? "1 + " : "") + "a multiple of 3" : std::string());
+        return false;
+      }
+      c.op = k.op;
+      c.points.resize(args);
+      return Numbers(w, 1, args, c.points.data(), what);
+    }
+    return false;
+  }
+
+  bool PathCall(const Words &w, Call &c, std::string &what) {
+    c.op = Op::kPath;
+    return NameWord(w[1], kPathSteps, "path step", c.mode, what);
+  }
+
+  bool FillMode(const Words &w, Call &c, std::string &what) {
+    c.op = Op::kFillMode;
+    return NameWord(w[1], kFillModes, "fill mode", c.v[0], what);
+  }
+
+  bool Xform(const Words &w, Call &c, std::string &what) {
+    c.op = Op::kXform;
+    if (w.size() == 2) return w[1] == "none";
+    if (w.size() != 7) return false;
+    for (size_t i = 0; i < 6; i++)
+      if (!Float(w[1 + i], c.xform[i])) {
+        what = "'" + std::string(w[1 + i]) + "' is no finite number";
+        return false;
+      }
+    c.mode = 1;
+    return true;
+  }
+
   bool PageBreak(const Words &, Call &, std::string &) {
     if (out_.pages.empty()) NewPage();
     NewPage();
@@ -401,11 +567,11 @@ class Parser {
   const std::string &name_, &folder_;
   Script &out_;
   unsigned line_ = 0;
-  Call colour_{}, mode_{};
+  Call colour_{}, mode_{}, pen_{}, fillMode_{}, xform_{};
   std::vector<Call> clips_;
 };
 
-const Parser::Command Parser::kCommands[10] = {
+const Parser::Command Parser::kCommands[23] = {
     {"colour",      1, 1,  "RRGGBB",                                &Parser::Colour},
     {"rect",        4, 4,  "L T R B",                               &Parser::Rect},
     {"patblt",      5, 5,  "X Y W H ROP",                           &Parser::Blt},
@@ -415,6 +581,19 @@ const Parser::Command Parser::kCommands[10] = {
     {"stretchmode", 1, 1,  "MODE",                                  &Parser::StretchMode},
     {"clip",        1, 5,  "none, L T R B or MODE L T R B",         &Parser::Clip},
     {"page",        0, 0,  "no words",                              &Parser::PageBreak},
+    {"pen",         3, 22, "STYLE WIDTH RRGGBB [CAP JOIN [DASH ...]]", &Parser::Pen},
+    {"brush",       1, 3,  "solid RRGGBB, hatch HATCH RRGGBB, pattern FILE or null", &Parser::BrushCall},
+    {"moveto",      2, 2,  "X Y",                                   &Parser::Point},
+    {"lineto",      2, 2,  "X Y",                                   &Parser::Point},
+    {"rectangle",   4, 4,  "L T R B",                               &Parser::Box},
+    {"ellipse",     4, 4,  "L T R B",                               &Parser::Box},
+    {"polygon",     4, 2 * kMaxPoints, "X Y X Y ...",               &Parser::Points},
+    {"polyline",    4, 2 * kMaxPoints, "X Y X Y ...",               &Parser::Points},
+    {"bezier",      8, 2 * kMaxPoints, "X Y (1 + 3n points)",       &Parser::Points},
+    {"bezierto",    6, 2 * kMaxPoints, "X Y (3n points)",           &Parser::Points},
+    {"path",        1, 1,  "begin, end, close, abort, stroke, fill or strokefill", &Parser::PathCall},
+    {"fillmode",    1, 1,  "alternate or winding",                  &Parser::FillMode},
+    {"xform",       1, 6,  "M11 M12 M21 M22 DX DY or none",         &Parser::Xform},
     {"text",        7, 14, "X Y SIZE ANGLE ALIGN FACE STRING [colour RRGGBB] [opaque L T R B]", &Parser::TextCall},
 };
 

@@ -23,6 +23,27 @@
 //                                 or bottom, joined by a comma), in black or the colour given,
 //                                 with ETO_OPAQUE filling the rectangle in white
 //   page                          the page ends; the next calls go on a new page
+//   pen STYLE WIDTH RRGGBB        CreatePen + SelectObject (STYLE solid, dash, dot, dashdot,
+//                                 dashdotdot, null or insideframe)
+//   pen STYLE WIDTH RRGGBB CAP JOIN [DASH ...]
+//                                 ExtCreatePen of a geometric pen with a solid brush (CAP round,
+//                                 square or flat; JOIN round, bevel or miter; STYLE also user,
+//                                 followed by 1-16 dash lengths)
+//   brush solid RRGGBB            CreateSolidBrush + SelectObject (as colour)
+//   brush hatch HATCH RRGGBB      CreateHatchBrush (HATCH horizontal, vertical, fdiagonal,
+//                                 bdiagonal, cross or diagcross)
+//   brush pattern FILE            CreateDIBPatternBrushPt of the image
+//   brush null                    the stock NULL_BRUSH
+//   moveto X Y / lineto X Y       MoveToEx, LineTo
+//   rectangle L T R B             Rectangle;  ellipse L T R B: Ellipse
+//   polygon X Y X Y ...           Polygon;  polyline X Y ...: Polyline
+//   bezier X Y ...                PolyBezier (1 + 3n points);  bezierto X Y ...: PolyBezierTo
+//   path begin|end|close|abort|stroke|fill|strokefill
+//                                 BeginPath, EndPath, CloseFigure, AbortPath, StrokePath,
+//                                 FillPath, StrokeAndFillPath
+//   fillmode alternate|winding    SetPolyFillMode
+//   xform M11 M12 M21 M22 DX DY   SetGraphicsMode(GM_ADVANCED) + SetWorldTransform
+//   xform none                    the identity transform and GM_COMPATIBLE
 //
 // A word in double quotes may hold blanks and '#' ("DejaVu Sans", "a # b"); quotes do not nest.
 // STRING is UTF-8. A text call sets and puts back its own font, alignment and colours.
@@ -32,7 +53,8 @@
 // hostile rectangle reaches the machine as an application would send it. FILE is a PNG image,
 // relative to the script's folder unless absolute.
 //
-// The brush, the clip and the stretch mode carry over from page to page as on a device context;
+// The brush, the pen, the fill mode, the transform, the clip and the stretch mode carry over
+// from page to page as on a device context (a path does not);
 // a page printed without the ones before it first puts their state in force.
 #pragma once
 #include <cstdint>
@@ -44,12 +66,22 @@
 namespace pagescript {
 
 enum class Op : uint8_t {
-  kColour, kPatBlt, kBitBlt, kStretchBlt, kImage, kStretchMode, kClip, kClipMode, kClipNone, kText
+  kColour, kPatBlt, kBitBlt, kStretchBlt, kImage, kStretchMode, kClip, kClipMode, kClipNone,
+  kPen, kBrush, kMoveTo, kLineTo, kRectangle, kEllipse, kPolygon, kPolyline, kBezier, kBezierTo,
+  kPath, kFillMode, kXform, kText,
 };
+
+// Brush kinds of kBrush (`mode`) and path steps of kPath (`mode`).
+enum BrushKind { kBrushSolid = 0, kBrushHatch = 1, kBrushPattern = 2, kBrushNull = 3 };
+enum PathStep { kPathBegin = 0, kPathEnd, kPathClose, kPathAbort, kPathStroke, kPathFill, kPathStrokeFill };
 
 // One GDI call of a script. `v` holds, by op: kColour {COLORREF}; kPatBlt {x, y, w, h};
 // kBitBlt {x, y, w, h, sx, sy}; kStretchBlt and kImage {x, y, w, h, sx, sy, sw, sh};
-// kStretchMode {mode}; kClip and kClipMode {left, top, right, bottom}.
+// kStretchMode {mode}; kClip and kClipMode {left, top, right, bottom}; kPen {style word, width,
+// COLORREF} with `extended` for ExtCreatePen and its dashes in `points`; kBrush {COLORREF,
+// hatch} with the kind in `mode`; kMoveTo, kLineTo {x, y}; kRectangle, kEllipse {l, t, r, b};
+// kPolygon ... kBezierTo: `points` x, y pairs; kPath: the step in `mode`; kFillMode {mode};
+// kXform: the six elements in `xform` (`mode` 0: none).
 struct Call {
   Op op;
   unsigned line;      // 1-based line of the script
@@ -59,6 +91,9 @@ struct Call {
   int image = -1;     // kBitBlt (-1: no source), kStretchBlt, kImage: the index in Script::images
   bool ownSize = false;     // kImage: w and h are the image's
   bool wholeImage = false;  // kStretchBlt, kImage: the source rectangle is the whole image
+  bool extended = false;    // kPen: ExtCreatePen
+  std::vector<int32_t> points;
+  float xform[6] = {};
   // kText: v holds {x, y, lfHeight, lfEscapement, opaque left, top, right, bottom}; rop the
   // TA_* alignment.
   std::u16string face, text;
@@ -120,16 +155,21 @@ class Runner {
   Runner &operator=(const Runner &) = delete;
   ~Runner() { Finish(); }
   bool RunPage(const Script &s, size_t page, bool fresh, Refusals &refused, std::string &why);
-  // Puts back the brush, the clip and the stretch mode the device context had before the script
-  // changed them and deletes the objects made.
+  // Puts back the brush, pen, fill mode, transform, clip and stretch mode the device context had
+  // before the script changed them (and abandons a path left open) and deletes the objects made.
   void Finish();
 
  private:
   bool Run(const Script &s, const Call &c, Refusals &refused, std::string &why);
   HDC hdc_;
-  HBRUSH brush_ = nullptr;  // the brush made by the last colour call
+  HBRUSH brush_ = nullptr;  // the brush made by the last colour or brush call
   HGDIOBJ oldBrush_ = nullptr;
   bool selected_ = false;
+  bool SelectBrush(HBRUSH b, bool own);
+  HPEN pen_ = nullptr;  // the pen made by the last pen call
+  HGDIOBJ oldPen_ = nullptr;
+  int oldFillMode_ = 0;   // the fill mode before the first one set (0: none set)
+  bool transformed_ = false;  // a transform was set
   bool clipped_ = false;  // a clip was selected
   int oldMode_ = 0;       // the stretch mode before the first one set (0: none set)
   // The image decoded last, kept for the calls that follow, and the memory context that holds

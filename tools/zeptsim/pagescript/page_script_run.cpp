@@ -13,8 +13,11 @@ static_assert(RGN_AND == 1 && RGN_OR == 2 && RGN_XOR == 3 && RGN_DIFF == 4 && RG
 namespace {
 
 const char *CallName(Op op) {
-  static constexpr const char *kNames[] = {"colour",  "patblt",      "bitblt", "stretch", "image",
-                                           "stretchmode", "clip", "clip",   "clip",    "text"};
+  static constexpr const char *kNames[] = {
+      "colour",  "patblt",   "bitblt",   "stretch", "image",    "stretchmode", "clip",   "clip",
+      "clip",    "pen",      "brush",    "moveto",  "lineto",   "rectangle",   "ellipse", "polygon",
+      "polyline", "bezier",  "bezierto", "path",    "fillmode", "xform",
+      "text"};
   size_t i = (size_t)op;
   return i < std::size(kNames) ? kNames[i] : "call";
 }
@@ -118,6 +121,31 @@ bool Runner::UseSource() {
   return true;
 }
 
+// Selects a brush in place of the script's last one; `own` brushes are deleted with it.
+bool Runner::SelectBrush(HBRUSH b, bool own) {
+  HGDIOBJ old = b ? SelectObject(hdc_, b) : nullptr;
+  if (!old) {
+    if (b && own) DeleteObject(b);
+    return false;
+  }
+  if (!selected_) oldBrush_ = old;
+  selected_ = true;
+  if (brush_) DeleteObject(brush_);
+  brush_ = own ? b : nullptr;
+  return true;
+}
+
+namespace {
+
+// The points of a call as POINTs.
+std::vector<POINT> PointsOf(const Call &c) {
+  std::vector<POINT> out;
+  for (size_t i = 0; i + 1 < c.points.size(); i += 2) out.push_back(POINT{c.points[i], c.points[i + 1]});
+  return out;
+}
+
+}  // namespace
+
 bool Runner::Run(const Script &s, const Call &c, Refusals &refused, std::string &why) {
   BOOL ok = TRUE;
   SetLastError(0);
@@ -127,18 +155,87 @@ bool Runner::Run(const Script &s, const Call &c, Refusals &refused, std::string 
   int sx = c.wholeImage ? 0 : c.v[4], sy = c.wholeImage ? 0 : c.v[5];
   int sw = c.wholeImage ? im.width : c.v[6], sh = c.wholeImage ? im.height : c.v[7];
   switch (c.op) {
-    case Op::kColour: {
-      HBRUSH b = CreateSolidBrush((COLORREF)c.v[0]);
-      HGDIOBJ old = b ? SelectObject(hdc_, b) : nullptr;
-      ok = b && old;
+    case Op::kColour:
+      ok = SelectBrush(CreateSolidBrush((COLORREF)c.v[0]), true);
+      break;
+    case Op::kBrush: {
+      HBRUSH b = nullptr;
+      if (c.mode == kBrushSolid) b = CreateSolidBrush((COLORREF)c.v[0]);
+      if (c.mode == kBrushHatch) b = CreateHatchBrush(c.v[1], (COLORREF)c.v[0]);
+      if (c.mode == kBrushPattern) {
+        std::vector<uint8_t> packed = InfoOf(im);
+        packed.resize(sizeof(BITMAPINFOHEADER) + sizeof(RGBQUAD) * im.colors.size());
+        packed.insert(packed.end(), im.rows.begin(), im.rows.end());
+        b = CreateDIBPatternBrushPt(packed.data(), DIB_RGB_COLORS);
+      }
+      ok = c.mode == kBrushNull ? SelectBrush((HBRUSH)GetStockObject(NULL_BRUSH), false) : SelectBrush(b, true);
+      break;
+    }
+    case Op::kPen: {
+      HPEN p;
+      if (c.extended) {
+        LOGBRUSH lb = {BS_SOLID, (COLORREF)c.v[2], 0};
+        std::vector<DWORD> dashes(c.points.begin(), c.points.end());
+        p = ExtCreatePen((DWORD)c.v[0], (DWORD)c.v[1], &lb, (DWORD)dashes.size(), dashes.empty() ? nullptr : dashes.data());
+      } else {
+        p = CreatePen(c.v[0], c.v[1], (COLORREF)c.v[2]);
+      }
+      HGDIOBJ old = p ? SelectObject(hdc_, p) : nullptr;
+      ok = old != nullptr;
       if (!ok) {
-        if (b) DeleteObject(b);
+        if (p) DeleteObject(p);
         break;
       }
-      if (!selected_) oldBrush_ = old;
-      selected_ = true;
-      if (brush_) DeleteObject(brush_);
-      brush_ = b;
+      if (!pen_) oldPen_ = old;
+      else DeleteObject(pen_);
+      pen_ = p;
+      break;
+    }
+    case Op::kMoveTo:
+      ok = MoveToEx(hdc_, c.v[0], c.v[1], nullptr);
+      break;
+    case Op::kLineTo:
+      ok = LineTo(hdc_, c.v[0], c.v[1]);
+      break;
+    case Op::kRectangle:
+      ok = Rectangle(hdc_, c.v[0], c.v[1], c.v[2], c.v[3]);
+      break;
+    case Op::kEllipse:
+      ok = Ellipse(hdc_, c.v[0], c.v[1], c.v[2], c.v[3]);
+      break;
+    case Op::kPolygon:
+    case Op::kPolyline:
+    case Op::kBezier:
+    case Op::kBezierTo: {
+      std::vector<POINT> pts = PointsOf(c);
+      if (c.op == Op::kPolygon) ok = Polygon(hdc_, pts.data(), (int)pts.size());
+      if (c.op == Op::kPolyline) ok = Polyline(hdc_, pts.data(), (int)pts.size());
+      if (c.op == Op::kBezier) ok = PolyBezier(hdc_, pts.data(), (DWORD)pts.size());
+      if (c.op == Op::kBezierTo) ok = PolyBezierTo(hdc_, pts.data(), (DWORD)pts.size());
+      break;
+    }
+    case Op::kPath: {
+      static BOOL(WINAPI *const kSteps[])(HDC) = {BeginPath, EndPath,  CloseFigure,      AbortPath,
+                                                  StrokePath, FillPath, StrokeAndFillPath};
+      ok = kSteps[c.mode](hdc_);
+      break;
+    }
+    case Op::kFillMode: {
+      int old = SetPolyFillMode(hdc_, c.v[0]);
+      ok = old != 0;
+      if (ok && !oldFillMode_) oldFillMode_ = old;
+      break;
+    }
+    case Op::kXform: {
+      XFORM identity = {1, 0, 0, 1, 0, 0};
+      if (c.mode) {
+        XFORM m = {c.xform[0], c.xform[1], c.xform[2], c.xform[3], c.xform[4], c.xform[5]};
+        ok = SetGraphicsMode(hdc_, GM_ADVANCED) && SetWorldTransform(hdc_, &m);
+      } else {
+        ok = (GetGraphicsMode(hdc_) != GM_ADVANCED || SetWorldTransform(hdc_, &identity)) &&
+             SetGraphicsMode(hdc_, GM_COMPATIBLE);
+      }
+      transformed_ = true;
       break;
     }
     case Op::kPatBlt:
@@ -190,6 +287,20 @@ bool Runner::Run(const Script &s, const Call &c, Refusals &refused, std::string 
 }
 
 void Runner::Finish() {
+  AbortPath(hdc_);
+  if (transformed_) {
+    XFORM identity = {1, 0, 0, 1, 0, 0};
+    if (GetGraphicsMode(hdc_) == GM_ADVANCED) SetWorldTransform(hdc_, &identity);
+    SetGraphicsMode(hdc_, GM_COMPATIBLE);
+  }
+  transformed_ = false;
+  if (oldFillMode_) SetPolyFillMode(hdc_, oldFillMode_);
+  oldFillMode_ = 0;
+  if (pen_) {
+    SelectObject(hdc_, oldPen_);
+    DeleteObject(pen_);
+  }
+  pen_ = nullptr;
   if (clipped_) SelectClipRgn(hdc_, nullptr);
   clipped_ = false;
   if (oldMode_) SetStretchBltMode(hdc_, oldMode_);
