@@ -5,11 +5,11 @@
 // goes through the context's clip region, handed over as a CLIPOBJ. On a banding surface the
 // calls of the open page are recorded and replayed per band.
 //
-// Caveats: device pixels only, text aligned at the top left of its cell with a transparent
-// background (ETO_OPAQUE is ignored); StretchDIBits refuses negative extents (StretchBlt
-// mirrors); a source rectangle must lie inside the bitmap for the stretches (BitBlt cuts the
-// transfer to the source instead); DIB_PAL_COLORS and compressed bitmaps are refused; hatched
-// and pattern brushes are made (and realised by the library) anew for each call and band.
+// Caveats: one mapping mode (MM_TEXT); text has a transparent background outside its
+// ETO_OPAQUE rectangle; StretchDIBits refuses negative extents (StretchBlt mirrors); a source
+// rectangle must lie inside the bitmap for the stretches (BitBlt cuts the transfer to the source
+// instead); DIB_PAL_COLORS and compressed bitmaps are refused; hatched and pattern brushes are
+// made (and realised by the library) anew for each call and band.
 #include <algorithm>
 #include <cstring>
 
@@ -128,43 +128,41 @@ ULONG SurfacePixel(const SURFOBJ *so, COLORREF c) {
 
 bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   SURFOBJ *so = dc.surface;
-  FONTOBJ *pfo = ZeptEngCreateFont(&call.font);
+  FONTOBJ *pfo = ZeptEngCreateFontEx(&call.font, call.world ? &call.xform : nullptr);
   if (!pfo) return false;
   LONG x = (LONG)((int64_t)call.x - origin.x), y = (LONG)((int64_t)call.y - origin.y);
   const LONG *dx = call.dx.empty() ? nullptr : call.dx.data();
-  // The string is placed by its baseline: measure the ascent of a string on the top line.
-  STROBJ *probe = ZeptEngCreateString(pfo, (LPCWSTR)call.text.c_str(), (ULONG)call.text.size(), x, y, dx,
+  STROBJ *pstro = ZeptEngCreateString(pfo, (LPCWSTR)call.text.c_str(), (ULONG)call.text.size(), x, y, dx,
                                       call.glyphIndices);
-  if (!probe) {
-    ZeptEngDeleteFont(pfo);
-    return false;
-  }
-  LONG ascent = y - probe->rclBkGround.top;
-  ZeptEngDeleteString(probe);
-  STROBJ *pstro = ZeptEngCreateString(pfo, (LPCWSTR)call.text.c_str(), (ULONG)call.text.size(), x,
-                                      (LONG)((int64_t)y + ascent), dx, call.glyphIndices);
   if (!pstro) {
     ZeptEngDeleteFont(pfo);
     return false;
   }
   RECTL extra = Offset(call.clip, origin);
+  RECTL opaque = Offset(call.opaqueRect, origin);
+  RECTL target = pstro->rclBkGround;
+  if (call.opaque) {
+    target = {std::min(target.left, opaque.left), std::min(target.top, opaque.top),
+              std::max(target.right, opaque.right), std::max(target.bottom, opaque.bottom)};
+  }
   bool visible = false;
-  CLIPOBJ *pco = CallClip(dc, call, origin, pstro->rclBkGround, call.clipped ? &extra : nullptr, visible);
+  CLIPOBJ *pco = CallClip(dc, call, origin, target, call.clipped ? &extra : nullptr, visible);
   bool ok = !visible || pco;
   if (pco) {
     BRUSHOBJ *fore = ZeptEngCreateBrush(so, SurfacePixel(so, call.color), nullptr, HS_DDI_MAX, 0, 0, nullptr);
-    BRUSHOBJ *back = ZeptEngCreateBrush(so, SurfacePixel(so, 0xFFFFFF), nullptr, HS_DDI_MAX, 0, 0, nullptr);
+    BRUSHOBJ *back = ZeptEngCreateBrush(so, SurfacePixel(so, call.bkColor), nullptr, HS_DDI_MAX, 0, 0, nullptr);
     POINTL org = {0, 0};
     MIX mix = R2_COPYPEN | (R2_COPYPEN << 8);
+    RECTL *prclOpaque = call.opaque ? &opaque : nullptr;
     if (!fore || !back) {
       ok = false;
     } else if (dc.surfaceHooks & HOOK_TEXTOUT) {
       auto hook = dc.Hook<FnTextOut>(INDEX_DrvTextOut);
       SetLastError(0);
-      ok = hook && hook(so, pstro, pfo, pco, nullptr, nullptr, fore, back, &org, mix);
+      ok = hook && hook(so, pstro, pfo, pco, nullptr, prclOpaque, fore, back, &org, mix);
       if (!hook) SetLastError(ERROR_PROC_NOT_FOUND);
     } else if (so->iType == STYPE_BITMAP) {
-      ok = EngTextOut(so, pstro, pfo, pco, nullptr, nullptr, fore, back, &org, mix);
+      ok = EngTextOut(so, pstro, pfo, pco, nullptr, prclOpaque, fore, back, &org, mix);
     } else {
       SetLastError(ERROR_NOT_SUPPORTED);
       ok = false;
@@ -409,25 +407,49 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
     return FALSE;
   }
   if (!dc->pageOpen) {
-    SetLastError(ERROR_INVALID_PRINTER_STATE);
+    SetLastError(dc->info ? ERROR_INVALID_HANDLE : ERROR_INVALID_PRINTER_STATE);
     return FALSE;
   }
-  if (c == 0) return TRUE;
   DrawCall call;
   call.kind = DrawCall::kText;
+  call.world = plat::gdi::TextWorld(hdc, call.xform);
+  // The opaque rectangle, when one is given and not empty, in device pixels.
+  RECTL opaque{};
+  bool opaqueGiven = (options & ETO_OPAQUE) && lprect && lprect->left != lprect->right &&
+                     lprect->top != lprect->bottom;
+  if (opaqueGiven) {
+    opaque = plat::gdi::MapRect(call, {lprect->left, lprect->top, lprect->right, lprect->bottom});
+    opaque = {std::min(opaque.left, opaque.right), std::min(opaque.top, opaque.bottom),
+              std::max(opaque.left, opaque.right), std::max(opaque.top, opaque.bottom)};
+  }
+  if (c == 0) {
+    if (!opaqueGiven) return TRUE;
+    // No text: the rectangle alone, painted with the background colour.
+    DrawCall fill;
+    fill.kind = DrawCall::kBlt;
+    fill.dst = opaque;
+    fill.rop4 = 0xF0F0;
+    fill.brush = true;
+    fill.brushColor = dc->bkColor;
+    SetLastError(0);
+    return plat::gdi::Submit(*dc, std::move(fill));
+  }
   if (GetObjectW(dc->font, sizeof call.font, &call.font) != (int)sizeof call.font) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  call.x = x;
-  call.y = y;
   call.text.assign(lpString, c);
   if (lpDx) call.dx.assign(lpDx, lpDx + c);
   call.glyphIndices = (options & ETO_GLYPH_INDEX) != 0;
+  // The reference point becomes the start of the baseline by the context's alignment.
+  if (!plat::gdi::TextStart(*dc, hdc, call, x, y)) return FALSE;
   call.color = dc->textColor;
+  call.bkColor = dc->bkColor;
+  call.opaque = opaqueGiven;
+  call.opaqueRect = opaque;
   if (options & ETO_CLIPPED) {
     call.clipped = true;
-    call.clip = {lprect->left, lprect->top, lprect->right, lprect->bottom};
+    call.clip = plat::gdi::MapRect(call, {lprect->left, lprect->top, lprect->right, lprect->bottom});
   }
   SetLastError(0);
   return plat::gdi::Submit(*dc, std::move(call));

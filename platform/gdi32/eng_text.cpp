@@ -15,6 +15,7 @@
 #include <new>
 #include <string>
 
+#include "platform/gdi32/eng_text.h"
 #include "platform/internal/engine.h"
 #include "platform/internal/host_font.h"
 #include "platform/internal/machine.h"
@@ -76,6 +77,7 @@ struct Str {
   std::u16string text;
   std::vector<GLYPHPOS> pos;
   size_t next = 0;
+  StringGeometry geometry;
 };
 
 Registry<Font> gFonts;
@@ -548,6 +550,9 @@ ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, L
       double X = x + a[0] + d * down[0], Y = y + a[1] + d * down[1];
       l = std::min(l, X), r = std::max(r, X), top = std::min(top, Y), b = std::max(b, Y);
     }
+  s->geometry.end[0] = px * ux, s->geometry.end[1] = px * uy;
+  s->geometry.ascent[0] = -t.ascender * down[0], s->geometry.ascent[1] = -t.ascender * down[1];
+  s->geometry.descent[0] = t.descender * down[0], s->geometry.descent[1] = t.descender * down[1];
   auto clampL = [](double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0); };
   so.rclBkGround = {clampL(std::floor(l)), clampL(std::floor(top)), clampL(std::ceil(r)), clampL(std::ceil(b))};
   so.pgp = s->pos.empty() ? nullptr : s->pos.data();
@@ -574,6 +579,13 @@ ENGAPI BOOL APIENTRY STROBJ_bEnum(STROBJ *pstro, ULONG *pc, PGLYPHPOS *ppgpos) {
   *ppgpos = n ? s->pos.data() + s->next : nullptr;
   s->next += n;
   return s->next < s->pos.size();
+}
+
+bool plat::eng::GeometryOf(STROBJ *pstro, StringGeometry &out) {
+  Str *s = StrOf(pstro);
+  if (!s) return false;
+  out = s->geometry;
+  return true;
 }
 
 // The same batches; the glyph definitions of the positions are left as they are.

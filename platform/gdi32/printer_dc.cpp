@@ -9,8 +9,8 @@
 // (handed to the spooler with ResetPrinterW at creation and at every reset). The configuration
 // library's DrvDocumentEvent, when exported, is called around each step with Windows' events.
 //
-// Caveats: one mapping mode (device pixels); no information contexts, metafiles or EMF
-// spooling (the library is always called directly); DOCUMENTEVENT_QUERYFILTER is not asked, so
+// Caveats: one mapping mode (device pixels); information contexts have no surface, so the
+// library's escapes are not reached through them; no metafiles or EMF spooling (the library is always called directly); DOCUMENTEVENT_QUERYFILTER is not asked, so
 // every event is sent; a library's answer of DOCUMENTEVENT_FAILURE refuses the call for the
 // events that Windows lets refuse (CREATEDCPRE, RESETDCPRE, STARTDOCPRE, STARTPAGE); a failed
 // document call of the library aborts the document and deletes its job; a reset whose new
@@ -287,7 +287,10 @@ std::shared_ptr<PrinterDc> DcOf(HDC hdc) {
 using plat::gdi::DcOf;
 using plat::gdi::PrinterDc;
 
-WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR pszPort, const DEVMODEW *pdm) {
+// A printer context, or with `info` an information context: the library's device without a
+// surface (Windows asks no surface of a context that cannot draw), no devmode handed to the
+// spooler (it prints no job).
+static HDC CreateContext(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR pszPort, const DEVMODEW *pdm, bool info) {
   using namespace plat::gdi;
   static const char16_t kWinspool[] = u"WINSPOOL";
   if (!pwszDevice || pszPort) {
@@ -303,6 +306,7 @@ WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR 
   }
   auto dc = std::make_shared<PrinterDc>();
   dc->device = pwszDevice;
+  dc->info = info;
   std::vector<uint8_t> devmode;
   if (pdm && !CopyDevmode(pdm, devmode)) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -317,7 +321,7 @@ WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR 
     plat::spool::LoadConfigLibrary(dc->printer, dc->config);
     dc->documentEvent = plat::spool::ExportOf<PFN_DrvDocumentEvent>(dc->config, "DrvDocumentEvent");
     DOCEVENT_CREATEDCPRE pre = {(LPWSTR)kWinspool, (LPWSTR)dc->device.c_str(),
-                                devmode.empty() ? nullptr : (PDEVMODEW)devmode.data(), FALSE};
+                                devmode.empty() ? nullptr : (PDEVMODEW)devmode.data(), info ? TRUE : FALSE};
     PDEVMODEW given = nullptr;
     int r = Event(*dc, nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof pre, &pre, sizeof given, &given);
     if (r == DOCUMENTEVENT_FAILURE) e = ERROR_CANCELLED;
@@ -343,10 +347,10 @@ WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR 
     }
   }
   dc->devmode = devmode;
-  if (!e) e = HandDevmodeToSpooler(*dc);
+  if (!e && !info) e = HandDevmodeToSpooler(*dc);
   Pdev p;
   if (!e) e = EnableDevice(*dc, dc->devmode, p);
-  if (!e) e = EnableSurface(*dc, p);
+  if (!e && !info) e = EnableSurface(*dc, p);
   if (e) {
     Release(*dc);
     SetLastError(e);
@@ -365,6 +369,14 @@ WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR 
   PDEVMODEW post = dc->devmode.empty() ? nullptr : (PDEVMODEW)dc->devmode.data();
   Event(*dc, hdc, DOCUMENTEVENT_CREATEDCPOST, sizeof post, &post, 0, nullptr);
   return hdc;
+}
+
+WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR pszPort, const DEVMODEW *pdm) {
+  return CreateContext(pwszDriver, pwszDevice, pszPort, pdm, false);
+}
+
+WINBASEAPI HDC WINAPI CreateICW(LPCWSTR pszDriver, LPCWSTR pszDevice, LPCWSTR pszPort, const DEVMODEW *pdm) {
+  return CreateContext(pszDriver, pszDevice, pszPort, pdm, true);
 }
 
 // A reset follows Windows' documented order: DrvEnablePDEV (and DrvCompletePDEV) of the new

@@ -25,7 +25,8 @@ struct DrawCall {
   // The context's clip when the call was made (page pixels), with its id; null: no clip.
   std::shared_ptr<const Rects> region;
   ULONG regionId = 0;
-  // Text: the font, the top left of the first cell, the characters and their advances.
+  // Text: the font, the start of the baseline (the text alignment already applied), the
+  // characters and their advances.
   LOGFONTW font{};
   LONG x = 0, y = 0;
   std::u16string text;
@@ -34,6 +35,11 @@ struct DrawCall {
   COLORREF color = 0;
   RECTL clip{};  // ETO_CLIPPED rectangle
   bool clipped = false;
+  RECTL opaqueRect{};  // ETO_OPAQUE rectangle (well ordered), filled with `bkColor`
+  bool opaque = false;
+  COLORREF bkColor = 0xFFFFFF;
+  bool world = false;  // the font is seen through the world transform `xform` (GM_ADVANCED)
+  XFORML xform{1, 0, 0, 1, 0, 0};
   // Image: top-down rows of `format` (BMF_*), its colours for indexed formats (0x00BBGGRR,
   // as palettes take them), the destination and source rectangles and the ROP3.
   ULONG format = 0;
@@ -79,6 +85,9 @@ struct PrinterDc {
   // Selected objects and state.
   HGDIOBJ font = nullptr;
   COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+  UINT textAlign = 0;  // TA_* flags (SetTextAlign)
+  bool info = false;   // an information context: no surface, no documents, no drawing
   HGDIOBJ brush = nullptr;
   COLORREF dcBrushColor = 0xFFFFFF;
   int stretchMode = BLACKONWHITE;
@@ -113,6 +122,17 @@ std::shared_ptr<PrinterDc> DcOf(HDC hdc);
 // it, else with the engine's own drawing on a bitmap surface. `origin` is the band's top left
 // on the page (0, 0 without banding). False when it could not be drawn (last error set).
 bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin);
+
+// Text calls (dc_text.cpp). TextWorld: the context's world transform, false when it is the
+// identity. TextStart: sets the start of the call's baseline in device pixels for the
+// reference point (x, y) (logical; the current position with TA_UPDATECP, which it then
+// moves) under the context's text alignment, and with a world transform in `call` its advances
+// in device pixels; `call` holds the font, the characters and their advances. False with the
+// last error set when the font cannot be realised. MapRect: a logical rectangle in device
+// pixels.
+bool TextWorld(HDC hdc, XFORML &world);
+bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y);
+RECTL MapRect(const DrawCall &call, const RECTL &r);
 
 // A device-independent bitmap's layout from the header a caller hands in: BI_RGB at 1, 4, 8 or
 // 24 bits a pixel (and 32 when `allow32`), one plane, a positive width, a nonzero height, at most

@@ -278,6 +278,9 @@ static_assert(sizeof(DOCINFOW) == 40);
 // copied. The printer's graphics library is loaded and enabled for the context, and the
 // document events of its configuration library are called around each step, as Windows does.
 WINBASEAPI HDC WINAPI CreateDCW(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR pszPort, const DEVMODEW *pdm);
+// An information context of a printer: the library's device without a surface, for
+// GetDeviceCaps and font queries; documents and drawing are refused (ERROR_INVALID_HANDLE).
+WINBASEAPI HDC WINAPI CreateICW(LPCWSTR pszDriver, LPCWSTR pszDevice, LPCWSTR pszPort, const DEVMODEW *pdm);
 // Outside a page only: the library gets a new device for the devmode and hands the open
 // document over to it.
 WINBASEAPI HDC WINAPI ResetDCW(HDC hdc, const DEVMODEW *lpdm);
@@ -296,10 +299,70 @@ WINBASEAPI int WINAPI GetDeviceCaps(HDC hdc, int index);
 // selected before. A region becomes the clip (SelectClipRgn) and its complexity is returned.
 WINBASEAPI HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h);
 WINBASEAPI COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color);
-// Text in the selected font and the text colour, (x, y) the top left of the first character
-// cell, in device pixels (the only mapping mode).
+// Text in the selected font and the text colour, (x, y) the reference point that the text
+// alignment places (the top left of the first character cell by default), in device pixels
+// (the only mapping mode). ETO_OPAQUE fills its rectangle with the background colour first,
+// also without characters.
 WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT *lprect, LPCWSTR lpString,
                                    UINT c, const INT *lpDx);
+
+// ---- Text alignment, background colour and font queries ---------------------------------------
+
+#define GDI_ERROR 0xFFFFFFFFL
+
+#define TA_NOUPDATECP 0
+#define TA_UPDATECP 1
+#define TA_LEFT 0
+#define TA_RIGHT 2
+#define TA_CENTER 6
+#define TA_TOP 0
+#define TA_BOTTOM 8
+#define TA_BASELINE 24
+#define TA_RTLREADING 256
+#define TA_MASK (TA_BASELINE + TA_CENTER + TA_UPDATECP + TA_RTLREADING)
+
+#define TMPF_FIXED_PITCH 0x01  // set for a variable-pitch font, as Windows names it
+#define TMPF_VECTOR 0x02
+#define TMPF_TRUETYPE 0x04
+#define TMPF_DEVICE 0x08
+
+typedef struct tagTEXTMETRICW {
+  LONG tmHeight;
+  LONG tmAscent;
+  LONG tmDescent;
+  LONG tmInternalLeading;
+  LONG tmExternalLeading;
+  LONG tmAveCharWidth;
+  LONG tmMaxCharWidth;
+  LONG tmWeight;
+  LONG tmOverhang;
+  LONG tmDigitizedAspectX;
+  LONG tmDigitizedAspectY;
+  WCHAR tmFirstChar;
+  WCHAR tmLastChar;
+  WCHAR tmDefaultChar;
+  WCHAR tmBreakChar;
+  BYTE tmItalic;
+  BYTE tmUnderlined;
+  BYTE tmStruckOut;
+  BYTE tmPitchAndFamily;
+  BYTE tmCharSet;
+} TEXTMETRICW, *PTEXTMETRICW, *LPTEXTMETRICW;
+static_assert(sizeof(TEXTMETRICW) == 60);
+
+// The alignment of text to its reference point; returns the one before, GDI_ERROR for a bad
+// context. Flags outside TA_MASK are ignored.
+WINBASEAPI UINT WINAPI SetTextAlign(HDC hdc, UINT align);
+WINBASEAPI UINT WINAPI GetTextAlign(HDC hdc);
+// The colour ETO_OPAQUE fills with; returns the one before, CLR_INVALID for a bad context.
+WINBASEAPI COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color);
+WINBASEAPI COLORREF WINAPI GetBkColor(HDC hdc);
+// The selected font as the device realises it (printer and information contexts).
+WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm);
+WINBASEAPI BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl);
+// The face name of the selected font: with a buffer, the characters copied with the terminator
+// (cut to fit); without one, the length the name needs with its terminator. 0 on failure.
+WINBASEAPI int WINAPI GetTextFaceW(HDC hdc, int c, LPWSTR lpName);
 // 1, 4, 8 and 24-bit uncompressed bitmaps with DIB_RGB_COLORS; returns the rows drawn or 0.
 WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
                                     int SrcWidth, int SrcHeight, const VOID *lpBits, const BITMAPINFO *lpbmi,

@@ -55,7 +55,7 @@ void StartRecorderLog(const TempMachine &machine) {
   std::filesystem::remove(log);
   setenv("ZEPT_TEST_DDI_LOG", log.c_str(), 1);
   for (const char *v : {"ZEPT_TEST_DDI_BANDING", "ZEPT_TEST_DDI_BAND", "ZEPT_TEST_DDI_REFUSE", "ZEPT_TEST_DDI_PDEVS",
-                        "ZEPT_TEST_DDI_HOOKS", "ZEPT_TEST_DDI_ENUM"})
+                        "ZEPT_TEST_DDI_HOOKS", "ZEPT_TEST_DDI_ENUM", "ZEPT_TEST_DDI_TEXT"})
     unsetenv(v);
 }
 

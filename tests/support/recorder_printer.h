@@ -15,7 +15,7 @@ bool InstallRecorderPrinter(const TempMachine &machine, const std::u16string &pr
 
 // The recorder's log for this test: ZEPT_TEST_DDI_LOG names a file under the machine's host
 // folder (and any earlier log is removed). The switches ZEPT_TEST_DDI_BANDING, _BAND, _REFUSE,
-// _PDEVS, _HOOKS and _ENUM are cleared. Child processes inherit the variables.
+// _PDEVS, _HOOKS, _ENUM and _TEXT are cleared. Child processes inherit the variables.
 void StartRecorderLog(const TempMachine &machine);
 // The lines recorded so far.
 std::vector<std::string> RecorderLines();

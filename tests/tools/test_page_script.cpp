@@ -124,7 +124,7 @@ TEST(PageScript, AMalformedLineFailsNamingTheFileAndLine) {
   const Row kRows[] = {
       {"rect 1 2 3 4\nline 1 2 3 4\n", "s.gdi:2: unknown call 'line' (calls: colour, rect, patblt, bitblt, image, "
                                        "stretch, stretchmode, clip, page, pen, brush, moveto, lineto, rectangle, "
-                                       "ellipse, polygon, polyline, bezier, bezierto, path, fillmode, xform)"},
+                                       "ellipse, polygon, polyline, bezier, bezierto, path, fillmode, xform, text)"},
       {"rect 1 2 3\n", "s.gdi:1: 'rect' takes L T R B"},
       {"rect 1 2 3 4 5\n", "s.gdi:1: 'rect' takes L T R B"},
       {"rect 1 2 x 4\n", "s.gdi:1: 'rect': 'x' is no 32-bit whole number"},
@@ -154,7 +154,7 @@ TEST(PageScript, AMalformedLineFailsNamingTheFileAndLine) {
       {"\n\nrect 1 2 3 4\x01\n", "s.gdi:3: a control character in the line"},
       {"RECT 1 2 3 4\n", "s.gdi:1: unknown call 'RECT' (calls: colour, rect, patblt, bitblt, image, stretch, "
                          "stretchmode, clip, page, pen, brush, moveto, lineto, rectangle, ellipse, polygon, "
-                         "polyline, bezier, bezierto, path, fillmode, xform)"},
+                         "polyline, bezier, bezierto, path, fillmode, xform, text)"},
   };
   for (size_t i = 0; i < std::size(kRows); i++) {
     Script s;

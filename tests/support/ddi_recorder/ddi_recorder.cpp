@@ -15,6 +15,8 @@
 //                                number the transforms they make 0x1C01, 0x1C02, ...
 //   ZEPT_TEST_DDI_ENUM=dir,all   how the transfer hooks enumerate their clip: CD_* direction
 //                                and bAll (default 0,0: right-down, the part that matters)
+//   ZEPT_TEST_DDI_TEXT=1         the text lines add the string's first and last glyph position,
+//                                its flAccel and ulCharInc, and the opaque rectangle and colour
 // The path hooks (DrvStrokePath, DrvFillPath, DrvStrokeAndFillPath) record the path's figures,
 // points and bounds, their brushes (a pattern asks for its realisation, DrvRealizeBrush) and
 // line attributes; the surface hooks them only when ZEPT_TEST_DDI_HOOKS says so.
@@ -260,11 +262,26 @@ BOOL APIENTRY NextBand(SURFOBJ *so, POINTL *pptl) {
   return EngEraseSurface(so, &all, 0xFFFFFF);
 }
 
+std::string TextDetails(STROBJ *pstro, RECTL *prclOpaque, BRUSHOBJ *pboOpaque) {
+  const char *on = getenv("ZEPT_TEST_DDI_TEXT");
+  if (!on || strcmp(on, "1") != 0) return "";
+  std::string out;
+  if (pstro->cGlyphs && pstro->pgp) {
+    const POINTL &a = pstro->pgp[0].ptl, &z = pstro->pgp[pstro->cGlyphs - 1].ptl;
+    out += Fmt(" start=(%d,%d) last=(%d,%d)", a.x, a.y, z.x, z.y);
+  }
+  out += Fmt(" accel=%x inc=%u", (unsigned)pstro->flAccel, (unsigned)pstro->ulCharInc);
+  if (prclOpaque)
+    out += Fmt(" opaque=(%d,%d,%d,%d) bk=%06x", prclOpaque->left, prclOpaque->top, prclOpaque->right,
+               prclOpaque->bottom, pboOpaque ? (unsigned)pboOpaque->iSolidColor : 0u);
+  return out;
+}
+
 BOOL APIENTRY TextOut(SURFOBJ *so, STROBJ *pstro, FONTOBJ *pfo, CLIPOBJ *pco, RECTL *prclExtra, RECTL *prclOpaque,
                       BRUSHOBJ *pboFore, BRUSHOBJ *pboOpaque, POINTL *pptlOrg, MIX mix) {
   Pdev *p = PdevOf(so);
   Log(Fmt("DrvTextOut top=%d ", (int)(pstro->rclBkGround.top + (p->banding ? p->bandTop : 0))) + "\"" +
-      Utf8(pstro->pwszOrg, pstro->cGlyphs) + "\"");
+      Utf8(pstro->pwszOrg, pstro->cGlyphs) + "\"" + TextDetails(pstro, prclOpaque, pboOpaque));
   if (Refuse("DrvTextOut")) return FALSE;
   if (p->banding) return EngTextOut(so, pstro, pfo, pco, prclExtra, prclOpaque, pboFore, pboOpaque, pptlOrg, mix);
   return TRUE;

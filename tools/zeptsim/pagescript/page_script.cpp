@@ -147,6 +147,13 @@ class Parser {
     while (i < text.size()) {
       while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
       if (i == text.size() || text[i] == '#') break;
+      if (text[i] == '"') {
+        size_t close = text.find('"', i + 1);
+        if (close == std::string_view::npos) return Fail(why, "a quoted word without its closing quote");
+        w.push_back(text.substr(i + 1, close - i - 1));
+        i = close + 1;
+        continue;
+      }
       size_t start = i;
       while (i < text.size() && text[i] != ' ' && text[i] != '\t') i++;
       w.push_back(text.substr(start, i - start));
@@ -182,7 +189,7 @@ class Parser {
     const char *usage;
     bool (Parser::*parse)(const Words &, Call &, std::string &);
   };
-  static const Command kCommands[22];
+  static const Command kCommands[23];
 
   bool Fail(std::string &why, const std::string &what) {
     why = name_ + ":" + std::to_string(line_) + ": " + what;
@@ -336,6 +343,45 @@ class Parser {
     return Numbers(w, at, 4, c.v, what);
   }
 
+  // text X Y SIZE ANGLE ALIGN FACE STRING, then the options "colour RRGGBB" and
+  // "opaque L T R B" in any order.
+  bool TextCall(const Words &w, Call &c, std::string &what) {
+    int32_t n[4];
+    if (!Numbers(w, 1, 4, n, what)) return false;
+    if (n[2] == INT32_MIN || n[3] < -214748364 || n[3] > 214748364) {
+      what = "the size or the angle is beyond what a logical font holds";
+      return false;
+    }
+    c.op = Op::kText;
+    c.v[0] = n[0], c.v[1] = n[1], c.v[2] = -n[2], c.v[3] = n[3] * 10;
+    if (!Alignment(w[5], c.rop, what)) return false;
+    if (!Utf16(w[6], c.face, what)) return false;
+    if (c.face.size() >= LF_FACESIZE) {
+      what = "a face name of more than " + std::to_string(LF_FACESIZE - 1) + " characters";
+      return false;
+    }
+    if (!Utf16(w[7], c.text, what)) return false;
+    for (size_t at = 8; at < w.size();) {
+      if (w[at] == "colour" && at + 1 < w.size()) {
+        uint32_t rgb;
+        if (!Hex(w[at + 1], 6, rgb)) {
+          what = "'" + std::string(w[at + 1]) + "' is no colour RRGGBB in hex";
+          return false;
+        }
+        c.textColour = (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+        at += 2;
+      } else if (w[at] == "opaque" && at + 4 < w.size()) {
+        if (!Numbers(w, at + 1, 4, c.v + 4, what)) return false;
+        c.opaque = true;
+        at += 5;
+      } else {
+        what = "unknown option '" + std::string(w[at]) + "' (colour RRGGBB, opaque L T R B)";
+        return false;
+      }
+    }
+    return true;
+  }
+
   bool ColourWord(std::string_view w, int32_t &v, std::string &what) {
     uint32_t rgb;
     if (!Hex(w, 6, rgb)) {
@@ -380,6 +426,63 @@ class Parser {
         return false;
       }
       c.v[0] = style;
+    }
+    return true;
+  }
+
+  // left, right or center and top, baseline or bottom, joined by a comma, in any order; what
+  // is left out is left or top.
+  static bool Alignment(std::string_view word, uint32_t &align, std::string &what) {
+    static constexpr ModeName kParts[] = {
+        {"left", TA_LEFT}, {"right", TA_RIGHT}, {"center", TA_CENTER},
+        {"top", TA_TOP},   {"baseline", TA_BASELINE}, {"bottom", TA_BOTTOM},
+    };
+    align = 0;
+    bool across = false, up = false;
+    const std::string whole(word);
+    while (!word.empty()) {
+      size_t comma = word.find(',');
+      std::string_view part = word.substr(0, comma);
+      const ModeName *m = nullptr;
+      for (const ModeName &k : kParts)
+        if (SameText(part, k.name)) m = &k;
+      bool vertical = m && (m - kParts) >= 3;
+      if (!m || (vertical ? up : across)) {
+        what = "unknown alignment '" + whole + "' (left, right or center and top, baseline or bottom)";
+        return false;
+      }
+      (vertical ? up : across) = true;
+      align |= (uint32_t)m->value;
+      word = comma == std::string_view::npos ? std::string_view() : word.substr(comma + 1);
+    }
+    return true;
+  }
+
+  // UTF-8 to UTF-16; false for bytes that are no UTF-8.
+  static bool Utf16(std::string_view in, std::u16string &out, std::string &what) {
+    out.clear();
+    for (size_t i = 0; i < in.size();) {
+      unsigned char b = (unsigned char)in[i];
+      int more = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+      uint32_t cp = more == 0 ? b : more == 1 ? b & 0x1F : more == 2 ? b & 0x0F : b & 0x07;
+      bool ok = more >= 0 && i + more < in.size() + (more ? 0 : 1);
+      for (int k = 1; ok && k <= more; k++) {
+        unsigned char t = (unsigned char)in[i + k];
+        ok = (t & 0xC0) == 0x80;
+        cp = cp << 6 | (t & 0x3F);
+      }
+      static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+      if (!ok || cp < kLeast[more < 0 ? 0 : more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        what = "the text is no UTF-8";
+        return false;
+      }
+      if (cp >= 0x10000) {
+        out.push_back((char16_t)(0xD800 + ((cp - 0x10000) >> 10)));
+        out.push_back((char16_t)(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+      } else {
+        out.push_back((char16_t)cp);
+      }
+      i += (size_t)more + 1;
     }
     return true;
   }
@@ -468,7 +571,7 @@ class Parser {
   std::vector<Call> clips_;
 };
 
-const Parser::Command Parser::kCommands[22] = {
+const Parser::Command Parser::kCommands[23] = {
     {"colour",      1, 1,  "RRGGBB",                                &Parser::Colour},
     {"rect",        4, 4,  "L T R B",                               &Parser::Rect},
     {"patblt",      5, 5,  "X Y W H ROP",                           &Parser::Blt},
@@ -491,6 +594,7 @@ const Parser::Command Parser::kCommands[22] = {
     {"path",        1, 1,  "begin, end, close, abort, stroke, fill or strokefill", &Parser::PathCall},
     {"fillmode",    1, 1,  "alternate or winding",                  &Parser::FillMode},
     {"xform",       1, 6,  "M11 M12 M21 M22 DX DY or none",         &Parser::Xform},
+    {"text",        7, 14, "X Y SIZE ANGLE ALIGN FACE STRING [colour RRGGBB] [opaque L T R B]", &Parser::TextCall},
 };
 
 bool ParseText(const std::string &name, const std::string &folder, const std::string &text, Script &out,

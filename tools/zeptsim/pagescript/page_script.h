@@ -16,6 +16,12 @@
 //   clip L T R B                  SelectClipRgn of a rectangular region
 //   clip MODE L T R B             ExtSelectClipRgn (MODE and, or, xor, diff, copy)
 //   clip none                     SelectClipRgn(NULL)
+//   text X Y SIZE ANGLE ALIGN FACE STRING [colour RRGGBB] [opaque L T R B]
+//                                 ExtTextOutW of STRING in the face FACE of SIZE pixels to the em
+//                                 (lfHeight -SIZE), turned ANGLE degrees counter-clockwise, placed
+//                                 by ALIGN (SetTextAlign: left, right or center and top, baseline
+//                                 or bottom, joined by a comma), in black or the colour given,
+//                                 with ETO_OPAQUE filling the rectangle in white
 //   page                          the page ends; the next calls go on a new page
 //   pen STYLE WIDTH RRGGBB        CreatePen + SelectObject (STYLE solid, dash, dot, dashdot,
 //                                 dashdotdot, null or insideframe)
@@ -39,6 +45,9 @@
 //   xform M11 M12 M21 M22 DX DY   SetGraphicsMode(GM_ADVANCED) + SetWorldTransform
 //   xform none                    the identity transform and GM_COMPATIBLE
 //
+// A word in double quotes may hold blanks and '#' ("DejaVu Sans", "a # b"); quotes do not nest.
+// STRING is UTF-8. A text call sets and puts back its own font, alignment and colours.
+//
 // A ROP is a name (SRCCOPY, PATCOPY, BLACKNESS, ...) or a 32-bit code in hex (0x00CC0020).
 // Coordinates are device pixels, any 32-bit value: the script passes what it is given, so a
 // hostile rectangle reaches the machine as an application would send it. FILE is a PNG image,
@@ -59,7 +68,7 @@ namespace pagescript {
 enum class Op : uint8_t {
   kColour, kPatBlt, kBitBlt, kStretchBlt, kImage, kStretchMode, kClip, kClipMode, kClipNone,
   kPen, kBrush, kMoveTo, kLineTo, kRectangle, kEllipse, kPolygon, kPolyline, kBezier, kBezierTo,
-  kPath, kFillMode, kXform,
+  kPath, kFillMode, kXform, kText,
 };
 
 // Brush kinds of kBrush (`mode`) and path steps of kPath (`mode`).
@@ -85,6 +94,11 @@ struct Call {
   bool extended = false;    // kPen: ExtCreatePen
   std::vector<int32_t> points;
   float xform[6] = {};
+  // kText: v holds {x, y, lfHeight, lfEscapement, opaque left, top, right, bottom}; rop the
+  // TA_* alignment.
+  std::u16string face, text;
+  uint32_t textColour = 0;  // COLORREF
+  bool opaque = false;
 };
 
 struct Script {

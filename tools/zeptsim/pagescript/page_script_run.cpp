@@ -16,7 +16,8 @@ const char *CallName(Op op) {
   static constexpr const char *kNames[] = {
       "colour",  "patblt",   "bitblt",   "stretch", "image",    "stretchmode", "clip",   "clip",
       "clip",    "pen",      "brush",    "moveto",  "lineto",   "rectangle",   "ellipse", "polygon",
-      "polyline", "bezier",  "bezierto", "path",    "fillmode", "xform"};
+      "polyline", "bezier",  "bezierto", "path",    "fillmode", "xform",
+      "text"};
   size_t i = (size_t)op;
   return i < std::size(kNames) ? kNames[i] : "call";
 }
@@ -34,6 +35,37 @@ std::vector<uint8_t> InfoOf(const Image &im) {
   bmi->bmiHeader.biClrUsed = (DWORD)im.colors.size();
   if (!im.colors.empty()) memcpy(bmi->bmiColors, im.colors.data(), sizeof(RGBQUAD) * im.colors.size());
   return info;
+}
+
+// One text call: its font, alignment and colours are set around ExtTextOutW and the context's
+// own put back.
+BOOL RunText(HDC hdc, const Call &c) {
+  LOGFONTW lf{};
+  lf.lfHeight = c.v[2];
+  lf.lfEscapement = lf.lfOrientation = c.v[3];
+  lf.lfWeight = FW_NORMAL;
+  c.face.copy((char16_t *)lf.lfFaceName, LF_FACESIZE - 1);
+  HFONT font = CreateFontIndirectW(&lf);
+  if (!font) return FALSE;
+  HGDIOBJ oldFont = SelectObject(hdc, font);
+  if (!oldFont) {
+    DeleteObject(font);
+    return FALSE;
+  }
+  UINT oldAlign = SetTextAlign(hdc, c.rop);
+  COLORREF oldColour = SetTextColor(hdc, c.textColour);
+  COLORREF oldBack = SetBkColor(hdc, 0xFFFFFF);
+  RECT r = {c.v[4], c.v[5], c.v[6], c.v[7]};
+  BOOL ok = ExtTextOutW(hdc, c.v[0], c.v[1], c.opaque ? ETO_OPAQUE : 0, c.opaque ? &r : nullptr,
+                        (LPCWSTR)c.text.c_str(), (UINT)c.text.size(), nullptr);
+  DWORD e = GetLastError();
+  SetBkColor(hdc, oldBack);
+  SetTextColor(hdc, oldColour);
+  SetTextAlign(hdc, oldAlign);
+  SelectObject(hdc, oldFont);
+  DeleteObject(font);
+  SetLastError(e);
+  return ok;
 }
 
 }  // namespace
@@ -238,6 +270,9 @@ bool Runner::Run(const Script &s, const Call &c, Refusals &refused, std::string 
     }
     case Op::kClipNone:
       ok = SelectClipRgn(hdc_, nullptr) != ERROR;
+      break;
+    case Op::kText:
+      ok = RunText(hdc_, c);
       break;
   }
   if (!ok) {

@@ -1,0 +1,233 @@
+// Text state and font queries of printer and information contexts: the text alignment that
+// places ExtTextOutW's reference point, the background colour of ETO_OPAQUE, and the metrics,
+// extents and face name of the selected font as the engine realises it for the device.
+//
+// Caveats: TA_RTLREADING changes nothing; under a world transform that turns or shears, the
+// opaque and clip rectangles become the device rectangles around their corners, and the
+// advances given with the text are scaled by the transform's length along the baseline. Memory contexts have no text state
+// (ERROR_INVALID_HANDLE). Metrics are those of the face at the context's device pixels, without
+// hinting: tmExternalLeading comes from the face's typographic line gap.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/gdi32/eng_text.h"
+#include "platform/gdi32/printer_dc.h"
+#include "zeptsim/engine.h"
+
+namespace plat::gdi {
+
+namespace {
+
+// Longest string the queries measure (the engine's limit for one string).
+constexpr int kMaxMeasured = 65536;
+
+// A realised font and a string of it at (0, 0), released together.
+struct Measured {
+  FONTOBJ *font = nullptr;
+  STROBJ *str = nullptr;
+  ~Measured() {
+    if (str) ZeptEngDeleteString(str);
+    if (font) ZeptEngDeleteFont(font);
+  }
+};
+
+bool Realise(const PrinterDc &dc, Measured &m, LOGFONTW &lf) {
+  if (GetObjectW(dc.font, sizeof lf, &lf) != (int)sizeof lf) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return false;
+  }
+  m.font = ZeptEngCreateFont(&lf);
+  return m.font != nullptr;
+}
+
+bool Measure(Measured &m, const std::u16string &text, const LONG *dx, bool glyphIndices, eng::StringGeometry &g) {
+  m.str = ZeptEngCreateString(m.font, (LPCWSTR)text.c_str(), (ULONG)text.size(), 0, 0, dx, glyphIndices);
+  return m.str && eng::GeometryOf(m.str, g);
+}
+
+// Rounds away from zero: a cell reaching a fraction of a pixel further takes the whole pixel.
+double Away(double v) { return v >= 0 ? std::ceil(v) : std::floor(v); }
+
+LONG ClampL(double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0); }
+
+}  // namespace
+
+bool TextWorld(HDC hdc, XFORML &world) {
+  XFORM w;
+  if (!GetWorldTransform(hdc, &w)) return false;
+  world = {w.eM11, w.eM12, w.eM21, w.eM22, w.eDx, w.eDy};
+  return !(w.eM11 == 1 && w.eM12 == 0 && w.eM21 == 0 && w.eM22 == 1 && w.eDx == 0 && w.eDy == 0);
+}
+
+RECTL MapRect(const DrawCall &call, const RECTL &r) {
+  if (!call.world) return r;
+  const XFORML &w = call.xform;
+  double l = 1e300, t = 1e300, rr = -1e300, b = -1e300;
+  for (double x : {(double)r.left, (double)r.right})
+    for (double y : {(double)r.top, (double)r.bottom}) {
+      double X = x * w.eM11 + y * w.eM21 + w.eDx, Y = x * w.eM12 + y * w.eM22 + w.eDy;
+      l = std::min(l, X), rr = std::max(rr, X), t = std::min(t, Y), b = std::max(b, Y);
+    }
+  return {ClampL(std::round(l)), ClampL(std::round(t)), ClampL(std::round(rr)), ClampL(std::round(b))};
+}
+
+bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y) {
+  // With TA_UPDATECP the current position is the reference point.
+  POINT cp = {x, y};
+  bool updateCp = (dc.textAlign & TA_UPDATECP) && GetCurrentPositionEx(hdc, &cp);
+  // The placement is measured in logical units, with the font as the application made it.
+  Measured m;
+  m.font = ZeptEngCreateFont(&call.font);
+  if (!m.font) return false;
+  eng::StringGeometry g;
+  if (!Measure(m, call.text, call.dx.empty() ? nullptr : call.dx.data(), call.glyphIndices, g)) return false;
+  double ox = 0, oy = 0;
+  switch (dc.textAlign & TA_CENTER) {
+    case TA_CENTER: ox = -g.end[0] / 2, oy = -g.end[1] / 2; break;
+    case TA_RIGHT: ox = -g.end[0], oy = -g.end[1]; break;
+  }
+  double vx = 0, vy = 0;
+  switch (dc.textAlign & TA_BASELINE) {
+    case TA_BASELINE: break;
+    case TA_BOTTOM: vx = -g.descent[0], vy = -g.descent[1]; break;
+    default: vx = -g.ascent[0], vy = -g.ascent[1]; break;  // TA_TOP
+  }
+  if (!call.world) {
+    call.x = ClampL((double)cp.x + std::lround(ox) + Away(vx));
+    call.y = ClampL((double)cp.y + std::lround(oy) + Away(vy));
+  } else {
+    // Logical to device: the start, the font (through the world part) and the advances.
+    const XFORML &w = call.xform;
+    double lx = cp.x + ox + vx, ly = cp.y + oy + vy;
+    call.x = ClampL(std::round(lx * w.eM11 + ly * w.eM21 + w.eDx));
+    call.y = ClampL(std::round(lx * w.eM12 + ly * w.eM22 + w.eDy));
+    double len = std::hypot(g.end[0], g.end[1]);
+    double ux = len > 0 ? g.end[0] / len : 1, uy = len > 0 ? g.end[1] / len : 0;
+    double scale = std::hypot(ux * w.eM11 + uy * w.eM21, ux * w.eM12 + uy * w.eM22);
+    for (LONG &d : call.dx) d = ClampL(std::round(d * scale));
+  }
+  if (updateCp) {
+    // Left-aligned text moves the position to its end, right-aligned text back by its length.
+    double k = (dc.textAlign & TA_CENTER) == TA_LEFT ? 1 : (dc.textAlign & TA_CENTER) == TA_RIGHT ? -1 : 0;
+    MoveToEx(hdc, ClampL(std::round(cp.x + k * g.end[0])), ClampL(std::round(cp.y + k * g.end[1])), nullptr);
+  }
+  return true;
+}
+
+}  // namespace plat::gdi
+
+using plat::gdi::DcOf;
+using plat::gdi::PrinterDc;
+
+WINBASEAPI UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) return GDI_ERROR;
+  UINT was = dc->textAlign;
+  dc->textAlign = align & TA_MASK;
+  return was;
+}
+
+WINBASEAPI UINT WINAPI GetTextAlign(HDC hdc) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  return dc ? dc->textAlign : GDI_ERROR;
+}
+
+WINBASEAPI COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) return CLR_INVALID;
+  COLORREF was = dc->bkColor;
+  dc->bkColor = color & 0x00FFFFFF;
+  return was;
+}
+
+WINBASEAPI COLORREF WINAPI GetBkColor(HDC hdc) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  return dc ? dc->bkColor : CLR_INVALID;
+}
+
+WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
+  using namespace plat::gdi;
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) return FALSE;
+  if (!lptm) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  Measured m;
+  LOGFONTW lf;
+  if (!Realise(*dc, m, lf)) return FALSE;
+  const IFIMETRICS *ifi = FONTOBJ_pifi(m.font);
+  XFORML x;
+  if (!ifi || XFORMOBJ_iGetXform(FONTOBJ_pxoGetXform(m.font), &x) == DDI_ERROR) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  // Pixels per font unit across and along the baseline (the same at any escapement).
+  double sx = std::hypot(x.eM11, x.eM12), sy = std::hypot(x.eM21, x.eM22);
+  TEXTMETRICW tm{};
+  tm.tmAscent = std::lround(ifi->fwdWinAscender * sy);
+  tm.tmDescent = std::lround(ifi->fwdWinDescender * sy);
+  tm.tmHeight = tm.tmAscent + tm.tmDescent;
+  tm.tmInternalLeading = std::max<LONG>(0, tm.tmHeight - (LONG)std::lround(ifi->fwdUnitsPerEm * sy));
+  double typo = (double)ifi->fwdTypoAscender - ifi->fwdTypoDescender + ifi->fwdTypoLineGap;
+  tm.tmExternalLeading = std::max<LONG>(0, (LONG)std::lround((typo - ifi->fwdWinAscender - ifi->fwdWinDescender) * sy));
+  tm.tmAveCharWidth = std::lround(ifi->fwdAveCharWidth * sx);
+  tm.tmMaxCharWidth = std::lround(ifi->fwdMaxCharInc * sx);
+  tm.tmWeight = (m.font->flFontType & FO_SIM_BOLD) ? FW_BOLD : ifi->usWinWeight;
+  tm.tmOverhang = 0;
+  tm.tmDigitizedAspectX = (LONG)dc->gdiInfo.ulLogPixelsX;
+  tm.tmDigitizedAspectY = (LONG)dc->gdiInfo.ulLogPixelsY;
+  tm.tmFirstChar = ifi->wcFirstChar;
+  tm.tmLastChar = ifi->wcLastChar;
+  tm.tmDefaultChar = ifi->wcDefaultChar;
+  tm.tmBreakChar = ifi->wcBreakChar;
+  tm.tmItalic = (lf.lfItalic || (ifi->fsSelection & FM_SEL_ITALIC)) ? 1 : 0;
+  tm.tmUnderlined = lf.lfUnderline ? 1 : 0;
+  tm.tmStruckOut = lf.lfStrikeOut ? 1 : 0;
+  bool fixed = (ifi->jWinPitchAndFamily & 3) == FIXED_PITCH;
+  tm.tmPitchAndFamily = (BYTE)((ifi->jWinPitchAndFamily & 0xF0) | TMPF_VECTOR | TMPF_TRUETYPE | (fixed ? 0 : TMPF_FIXED_PITCH));
+  tm.tmCharSet = ifi->jWinCharSet;
+  *lptm = tm;
+  return TRUE;
+}
+
+WINBASEAPI BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl) {
+  using namespace plat::gdi;
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) return FALSE;
+  if (!psizl || c < 0 || c > kMaxMeasured || (c && !lpString)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  Measured m;
+  LOGFONTW lf;
+  if (!Realise(*dc, m, lf)) return FALSE;
+  plat::eng::StringGeometry g;
+  if (!Measure(m, std::u16string((const char16_t *)lpString, (size_t)c), nullptr, false, g)) return FALSE;
+  double up = std::hypot(g.ascent[0], g.ascent[1]), down = std::hypot(g.descent[0], g.descent[1]);
+  psizl->cx = ClampL(std::round(std::hypot(g.end[0], g.end[1])));
+  psizl->cy = ClampL(std::round(up) + std::lround(down));
+  return TRUE;
+}
+
+WINBASEAPI int WINAPI GetTextFaceW(HDC hdc, int c, LPWSTR lpName) {
+  using namespace plat::gdi;
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) return 0;
+  if (c < 0 || (lpName && c == 0)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  Measured m;
+  LOGFONTW lf;
+  if (!Realise(*dc, m, lf)) return 0;
+  const IFIMETRICS *ifi = FONTOBJ_pifi(m.font);
+  const char16_t *name = (const char16_t *)((const BYTE *)ifi + ifi->dpwszFamilyName);
+  int n = (int)std::char_traits<char16_t>::length(name) + 1;
+  if (!lpName) return n;
+  int k = std::min(n, c);
+  memcpy(lpName, name, sizeof(WCHAR) * (size_t)(k - 1));
+  lpName[k - 1] = 0;
+  return k;
+}

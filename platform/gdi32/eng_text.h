@@ -1,0 +1,18 @@
+// What the machine's text calls ask of the engine's strings beyond what a graphics library sees:
+// where a string ends and how far its cell reaches above and below the baseline, to place it
+// by the context's text alignment.
+#pragma once
+#include "winddi.h"
+
+namespace plat::eng {
+
+struct StringGeometry {
+  double end[2] = {0, 0};      // the end of the baseline from its start (pixels, y downwards)
+  double ascent[2] = {0, 0};   // from the baseline up to the top of the cell
+  double descent[2] = {0, 0};  // from the baseline down to the bottom of the cell
+};
+
+// The geometry of a string the engine made; false for anything else.
+bool GeometryOf(STROBJ *pstro, StringGeometry &out);
+
+}  // namespace plat::eng
