@@ -111,8 +111,8 @@ void FillCommon(STROBJ *pstro, FONTOBJ *pfo, const IFIMETRICS *pifi, const XFORM
   info->angle = SHORT(g > 0 ? 360 - g : -g);
   info->emHeight = SHORT(em->height);
   info->emWidth = SHORT(em->width);
-  info->averageWidth =
-      SHORT(IntLength(ScaleRounded(xform->eM11, pifi->fwdAveCharWidth), ScaleRounded(xform->eM12, pifi->fwdAveCharWidth)));
+  const LONG average = pifi->fwdAveCharWidth;
+  info->averageWidth = SHORT(IntLength(ScaleRounded(xform->eM11, average), ScaleRounded(xform->eM12, average)));
   info->glyphMode = (pstro->flAccel & SO_GLYPHINDEX_TEXTOUT) ? GLYPH_MODE_INDEX : GLYPH_MODE_UNICODE;
 }
 

@@ -74,10 +74,10 @@ BOOL TextGlyphBitmapsOut(Pdev *pdev, FONTOBJ *pfo, STROBJ *pstro, const EmSize *
     if (!bits) continue;
     const WORD code = CodeOf(pstro, glyph.index, glyph.hg);
     RecGlyphBitmapFields fields = {};
-    fields.originX = glyph.position.x + bits->ptlOrigin.x;
-    fields.originY = glyph.position.y + bits->ptlOrigin.y;
-    fields.rect = {fields.originX, fields.originY, fields.originX + bits->sizlBitmap.cx,
-                   fields.originY + bits->sizlBitmap.cy};
+    fields.originX = AddWrapped(glyph.position.x, bits->ptlOrigin.x);
+    fields.originY = AddWrapped(glyph.position.y, bits->ptlOrigin.y);
+    fields.rect = {fields.originX, fields.originY, AddWrapped(fields.originX, bits->sizlBitmap.cx),
+                   AddWrapped(fields.originY, bits->sizlBitmap.cy)};
     fields.cellX = LONG(glyph.position.x - ((LONGLONG(ascent) * SinScaled(info->angle)) >> 14));
     fields.cellY = LONG(glyph.position.y - ((LONGLONG(ascent) * CosScaled(info->angle)) >> 14));
     fields.width = DWORD(bits->sizlBitmap.cx);
@@ -158,7 +158,8 @@ BOOL TextCachedStringOut(Pdev *pdev, FONTOBJ *pfo, STROBJ *pstro, const EmSize *
   while (fits && walk.Next(&glyph)) {
     LONGLONG dx = 0, dy = 0;
     if (const GLYPHBITS *bits = BitsOf(pfo, glyph.hg)) {
-      const POINTL p = {glyph.position.x + bits->ptlOrigin.x, glyph.position.y + bits->ptlOrigin.y};
+      const POINTL p = {AddWrapped(glyph.position.x, bits->ptlOrigin.x),
+                        AddWrapped(glyph.position.y, bits->ptlOrigin.y)};
       if (glyph.index == 0) {
         start = p;
       } else {

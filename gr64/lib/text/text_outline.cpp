@@ -66,8 +66,8 @@ BOOL GlyphWalk::Next(GlyphVisit *glyph) {
     LONGLONG step = LONGLONG(index_) * pstro_->ulCharInc;
     if (pstro_->flAccel & SO_REVERSED) step = -step;
     glyph->position = first_;
-    if (pstro_->flAccel & SO_HORIZONTAL) glyph->position.x = LONG(first_.x + step);
-    else glyph->position.y = LONG(first_.y + step);
+    if (pstro_->flAccel & SO_HORIZONTAL) glyph->position.x = AddWrapped(first_.x, step);
+    else glyph->position.y = AddWrapped(first_.y, step);
   }
   index_++;
   return TRUE;
@@ -117,8 +117,8 @@ BOOL TextStringOut(Pdev *pdev, FONTOBJ *, STROBJ *pstro, const EmSize *em, LONG 
   }
   BOOL ok;
   if (oneLine) {
-    ok = RecGlyphString(&pdev->stream, &pstro->rclBkGround, positions[0].x, positions[0].y - ascent, WORD(count),
-                        along, codes) != nullptr;
+    const LONG top = AddWrapped(positions[0].y, -LONGLONG(ascent));
+    ok = RecGlyphString(&pdev->stream, &pstro->rclBkGround, positions[0].x, top, WORD(count), along, codes) != nullptr;
   } else {
     ok = TextGlyphCodesOut(pdev, pstro, em, ascent, info, positions, collected);
   }
@@ -130,7 +130,7 @@ BOOL TextGlyphCodesOut(Pdev *pdev, STROBJ *pstro, const EmSize *em, LONG ascent,
                        const POINTL *positions, ULONG count) {
   auto one = [&](ULONG index, HGLYPH hg, POINTL p) {
     const POINTL top = CellTop(p, ascent, info->angle);
-    const RECTL rect = {top.x, top.y, LONG(top.x + em->width), LONG(top.y + em->height)};
+    const RECTL rect = {top.x, top.y, AddWrapped(top.x, em->width), AddWrapped(top.y, em->height)};
     return RecGlyphData(&pdev->stream, &rect, top.x, top.y, CodeOf(pstro, index, hg), FALSE, nullptr, 0) != nullptr;
   };
   if (positions) {
@@ -157,8 +157,9 @@ BOOL TextOutlineGlyphsOut(Pdev *pdev, FONTOBJ *pfo, STROBJ *pstro, const EmSize 
     PATHOBJ *path = data->gdf.ppo;
     RECTFX bounds = {};
     PATHOBJ_vGetBounds(path, &bounds);
-    const LONG x = glyph.position.x + (bounds.xLeft >> 4), y = glyph.position.y + (bounds.yTop >> 4);
-    const RECTL box = {x, y, x + ((bounds.xRight - bounds.xLeft) >> 4), y + ((bounds.yBottom - bounds.yTop) >> 4)};
+    const LONG x = AddWrapped(glyph.position.x, bounds.xLeft >> 4), y = AddWrapped(glyph.position.y, bounds.yTop >> 4);
+    const RECTL box = {x, y, AddWrapped(x, (LONGLONG(bounds.xRight) - bounds.xLeft) >> 4),
+                       AddWrapped(y, (LONGLONG(bounds.yBottom) - bounds.yTop) >> 4)};
     BYTE *buffer = PathBufferAlloc(pdev, path->cCurves);
     if (!buffer) return OutOfMemory();
     const DWORD encoded = PathDataEncode(pdev, path, nullptr, buffer, -bounds.xLeft, -bounds.yTop);

@@ -7,6 +7,9 @@
 
 struct Pdev;
 
+// a + b wrapped to 32 bits: coordinates GDI hands over are added without overflow.
+inline LONG AddWrapped(LONG a, LONGLONG b) { return LONG(LONGLONG(a) + b); }
+
 // One glyph of a string: its index from the start of the string, handle and position.
 struct GlyphVisit {
   ULONG index;

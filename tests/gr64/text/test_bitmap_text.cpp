@@ -323,4 +323,37 @@ TEST_F(BitmapTextTest, StringsPastSixteenBitsGoGlyphByGlyph) {
   }
 }
 
+TEST_F(BitmapTextTest, GlyphPastWhatARecordCarriesFailsTheCall) {
+  FONTOBJ *f = Font(u"DejaVu Sans", -32);
+  ASSERT_NE(nullptr, f);
+  STROBJ *s = String(f, u"gh", 10, 100);
+  ASSERT_NE(nullptr, s);
+  // GDI claims a bitmap of 64 GiB for "g": no buffer is taken for it (its rows are never read).
+  struct Row {
+    const char *what;
+    LONG escapement;
+    const char *opcodes;
+    int flushes;
+  };
+  const Row kRows[] = {
+      {"cached strings: the download fails, then glyph by glyph without the cache (a second try)", 0, "56", 2},
+      {"turned: one record per glyph, the cache flushed for a second try", 900, "56", 1},
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    FONTOBJ *font = kRows[i].escapement ? Font(u"DejaVu Sans", -32, kRows[i].escapement) : f;
+    ASSERT_NE(nullptr, font) << "row " << i;
+    STROBJ *string = kRows[i].escapement ? String(font, u"gh", 10, 100) : s;
+    GLYPHBITS *bits = Bits(font, string->pgp[0].hg);
+    ASSERT_TRUE(HasBits(bits)) << "row " << i;
+    const SIZEL own = bits->sizlBitmap;
+    bits->sizlBitmap = {0x7FFFFFF8, 0x100};
+    Prime(font);
+    const WORD generation = pdev->glyphs.generation;
+    EXPECT_FALSE(Text(string, font)) << "row " << i << " " << kRows[i].what;
+    EXPECT_EQ(Opcodes(Split(Written())), kRows[i].opcodes) << "row " << i;
+    EXPECT_EQ(pdev->glyphs.generation, WORD(generation + kRows[i].flushes)) << "row " << i;
+    bits->sizlBitmap = own;
+  }
+}
+
 }  // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 using texttest::Bytes;
-using texttest::FaceSpec;
+using texttest::FaceDesc;
 using texttest::HexAround;
 using texttest::MakeIfi;
 using texttest::Split;
@@ -38,10 +38,10 @@ std::string RepeatBytes(const char *bytes, size_t n) {
 class FontSelectTest : public texttest::TextTest {
  protected:
   // Runs a select with a plain font and string object; returns the records written.
-  std::vector<texttest::Record> Select(bool bitmap, const FaceSpec &spec, FontSelectInfo *info, BOOL *result,
+  std::vector<texttest::Record> Select(bool bitmap, const FaceDesc &desc, FontSelectInfo *info, BOOL *result,
                                        FLONG accel = 0, const std::u16string &text = u"ab",
                                        const XFORML &xform = kUpright, FLONG fontType = 0, ULONG uniq = kUniq) {
-    std::vector<ULONGLONG> ifi = MakeIfi(spec);
+    std::vector<ULONGLONG> ifi = MakeIfi(desc);
     FONTOBJ fo = {};
     fo.iUniq = uniq;
     fo.flFontType = fontType;
@@ -119,13 +119,13 @@ TEST_F(FontSelectTest, OutlineKindFromRightsTransformAndNames) {
     pdev->settings.apiUseFlag = r.apiUse;
     pdev->settings.judgeHook = r.judge;
     pdev->fontMemo.valid = 0;
-    FaceSpec spec;
-    spec.family = r.family;
-    spec.face = r.face;
-    spec.fsType = r.fsType;
+    FaceDesc desc;
+    desc.family = r.family;
+    desc.face = r.face;
+    desc.fsType = r.fsType;
     FontSelectInfo info;
     BOOL ok = FALSE;
-    const auto records = Select(false, spec, &info, &ok, r.accel, r.text, r.mirrored ? kMirrored : kUpright);
+    const auto records = Select(false, desc, &info, &ok, r.accel, r.text, r.mirrored ? kMirrored : kUpright);
     ASSERT_TRUE(ok) << "row " << i;
     EXPECT_EQ(info.fontKind, r.kind) << "row " << i;
     const bool indices = (r.accel & SO_GLYPHINDEX_TEXTOUT) != 0;
@@ -147,17 +147,17 @@ TEST_F(FontSelectTest, OutlineKindFromRightsTransformAndNames) {
 }
 
 TEST_F(FontSelectTest, OutlineRecordCarriesTheSelection) {
-  FaceSpec spec;
-  spec.family = u"Arial";
-  spec.face = u"Arial Bold";
-  spec.weight = 700;
-  spec.charset = 0x80;
-  spec.defaultChar = 0x2E;
+  FaceDesc desc;
+  desc.family = u"Arial";
+  desc.face = u"Arial Bold";
+  desc.weight = 700;
+  desc.charset = 0x80;
+  desc.defaultChar = 0x2E;
   FontSelectInfo info;
   BOOL ok = FALSE;
   // A quarter turn: the baseline runs up the page.
   const XFORML turned = {0, -0.01f, 0.01f, 0, 0, 0};
-  const auto records = Select(false, spec, &info, &ok, SO_VERTICAL, u"ab", turned, FO_SIM_BOLD | FO_SIM_ITALIC);
+  const auto records = Select(false, desc, &info, &ok, SO_VERTICAL, u"ab", turned, FO_SIM_BOLD | FO_SIM_ITALIC);
   ASSERT_TRUE(ok);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(info.angle, 90);
@@ -171,8 +171,8 @@ TEST_F(FontSelectTest, OutlineRecordCarriesTheSelection) {
 }
 
 TEST_F(FontSelectTest, MemoWritesAFontOncePerPage) {
-  FaceSpec spec;
-  spec.family = spec.face = u"Arial";
+  FaceDesc desc;
+  desc.family = desc.face = u"Arial";
   struct Step {
     ULONG uniq;
     FLONG accel;
@@ -187,7 +187,7 @@ TEST_F(FontSelectTest, MemoWritesAFontOncePerPage) {
   for (size_t s = 0; s < std::size(kSteps); s++) {
     FontSelectInfo info;
     BOOL ok = FALSE;
-    EXPECT_EQ(Select(false, spec, &info, &ok, kSteps[s].accel, u"ab", kUpright, 0, kSteps[s].uniq).size(),
+    EXPECT_EQ(Select(false, desc, &info, &ok, kSteps[s].accel, u"ab", kUpright, 0, kSteps[s].uniq).size(),
               kSteps[s].records) << "step " << s;
     EXPECT_TRUE(ok) << "step " << s;
   }
@@ -195,11 +195,11 @@ TEST_F(FontSelectTest, MemoWritesAFontOncePerPage) {
   Starve(0);
   FontSelectInfo info;
   BOOL ok = TRUE;
-  Select(false, spec, &info, &ok, 0, u"ab", kUpright, 0, 7);
+  Select(false, desc, &info, &ok, 0, u"ab", kUpright, 0, 7);
   EXPECT_FALSE(ok);
   EXPECT_EQ(pdev->fontMemo.valid, 0);
   Feed();
-  EXPECT_EQ(Select(false, spec, &info, &ok, 0, u"ab", kUpright, 0, 7).size(), 1u);
+  EXPECT_EQ(Select(false, desc, &info, &ok, 0, u"ab", kUpright, 0, 7).size(), 1u);
   EXPECT_TRUE(ok);
 }
 
@@ -225,13 +225,13 @@ TEST_F(FontSelectTest, BitmapPathResidentFacesAndRecord) {
     pdev->fontMemo.valid = 0;
     pdev->settings.eudc = 1;
     pdev->glyphs.generation = 9;
-    FaceSpec spec;
-    spec.family = kRows[i].family;
-    spec.face = kRows[i].face;
-    spec.fsType = FM_READONLY_EMBED;
+    FaceDesc desc;
+    desc.family = kRows[i].family;
+    desc.face = kRows[i].face;
+    desc.fsType = FM_READONLY_EMBED;
     FontSelectInfo info;
     BOOL ok = FALSE;
-    const auto records = Select(true, spec, &info, &ok, 0, u"a\uE001", kMirrored);
+    const auto records = Select(true, desc, &info, &ok, 0, u"a\uE001", kMirrored);
     ASSERT_TRUE(ok) << "row " << i;
     EXPECT_EQ(info.fontKind, kRows[i].kind) << "row " << i;
     EXPECT_EQ(info.fontId, kUniq) << "row " << i;
@@ -241,13 +241,13 @@ TEST_F(FontSelectTest, BitmapPathResidentFacesAndRecord) {
   }
   ZeptMachineSetSetting("acp", "1252");
   // The glyph-bitmap record: charset and pitch at +1 and +2, the face from +32.
-  FaceSpec spec;
-  spec.family = spec.face = u"Arial";
-  spec.charset = 0x80;
+  FaceDesc desc;
+  desc.family = desc.face = u"Arial";
+  desc.charset = 0x80;
   pdev->fontMemo.valid = 0;
   FontSelectInfo info;
   BOOL ok = FALSE;
-  const auto records = Select(true, spec, &info, &ok);
+  const auto records = Select(true, desc, &info, &ok);
   ASSERT_EQ(records.size(), 1u);
   const Bytes want = Bytes().b({0x56, 0x80, 0x22, 0}).w(0x2000).w(400).w(0).w(20).w(24).w(40).d(0).w(0).w(0x1F)
                          .zeros(8).b({'A', 'r', 'i', 'a', 'l'}).zeros(3);

@@ -38,7 +38,8 @@ TEST_F(GlyphCacheTest, BucketsKeepEveryGlyph) {
     EXPECT_EQ(GlyphCacheSlot(kRows[i].font, 0, kRows[i].code), 0x48u) << "row " << i;
     EXPECT_FALSE(Held(kRows[i].font, kRows[i].code, kRows[i].mode)) << "row " << i;
     ASSERT_TRUE(Add(kRows[i].font, kRows[i].code, kRows[i].mode)) << "row " << i;
-    for (size_t k = 0; k <= i; k++) EXPECT_TRUE(Held(kRows[k].font, kRows[k].code, kRows[k].mode)) << "row " << i << "/" << k;
+    for (size_t k = 0; k <= i; k++)
+      EXPECT_TRUE(Held(kRows[k].font, kRows[k].code, kRows[k].mode)) << "row " << i << "/" << k;
   }
   EXPECT_FALSE(Held(7, 0x41, 4));
   EXPECT_FALSE(GlyphCacheLookup(pdev, 1024, 7, 0, 0x41, 2));

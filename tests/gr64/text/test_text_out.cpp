@@ -272,4 +272,44 @@ TEST_F(TextOutTest, RefusalsAndFailures) {
   EXPECT_EQ(Opcodes(records), "50 51 51 51");
 }
 
+TEST_F(TextOutTest, PageStartSelectsTheFontAgain) {
+  FONTOBJ *f = Font(u"DejaVu Sans Mono", -kEm);
+  ASSERT_NE(nullptr, f);
+  STROBJ *s = String(f, u"ab", 10, 40);
+  ASSERT_NE(nullptr, s);
+  Prime(f);
+  ASSERT_TRUE(Text(s, f));
+  EXPECT_EQ(Opcodes(Split(Written())), "50 52");
+  ASSERT_TRUE(pdev->fontMemo.valid);
+  ASSERT_TRUE(DrvStartPage(&device));
+  EXPECT_FALSE(pdev->fontMemo.valid);
+}
+
+TEST_F(TextOutTest, PatternBrushUnderTheText) {
+  FONTOBJ *f = Font(u"DejaVu Sans Mono", -kEm);
+  ASSERT_NE(nullptr, f);
+  STROBJ *s = String(f, u"ab", 10, 40);
+  ASSERT_NE(nullptr, s);
+  // An engine brush holding a realised one-bit pattern, as after DrvRealizeBrush.
+  struct {
+    DeviceBrush brush;
+    BYTE tile[128];
+  } pattern = {};
+  pattern.brush = {BRUSH_PATTERN_1BPP, 0, 0, 0x112233, 0x445566, 1, 32, 0};
+  BRUSHOBJ *patterned = ZeptEngCreateBrush(&device, 0, nullptr, HS_CROSS, 0, 0xFFFFFF, nullptr);
+  ASSERT_NE(nullptr, patterned);
+  patterned->pvRbrush = &pattern.brush;
+  BRUSHOBJ black = {0, nullptr, 0};
+  RECTL opaque = {5, 6, 70, 50};
+  Prime(f);
+  ASSERT_TRUE(DrvTextOut(&device, s, f, nullptr, nullptr, &opaque, &black, patterned, nullptr, 0x0D0D));
+  const std::vector<Record> records = Split(Written());
+  ASSERT_EQ(Opcodes(records), "30 32 10 30 32 50 52");
+  const DWORD back = 0x445566;
+  EXPECT_EQ(records[0].bytes, drawtest::Colour(0x112233, &back, 0x40).v) << "the pattern's colours, opaque";
+  EXPECT_EQ(records[1].bytes, drawtest::Short(0x32, 2).v);
+  patterned->pvRbrush = nullptr;
+  ZeptEngDeleteBrush(patterned);
+}
+
 }  // namespace

@@ -141,7 +141,7 @@ class TextTest : public drawtest::DrawTest {
 };
 
 // Metrics of a test-made face: the names and values the font selects read.
-struct FaceSpec {
+struct FaceDesc {
   std::u16string family, face;
   USHORT fsType = 0;
   BYTE charset = ANSI_CHARSET, pitchFamily = FF_SWISS | VARIABLE_PITCH;
@@ -150,26 +150,26 @@ struct FaceSpec {
   FWORD average = 1000;
 };
 // IFIMETRICS with its names behind it, 8-byte aligned.
-inline std::vector<ULONGLONG> MakeIfi(const FaceSpec &spec) {
+inline std::vector<ULONGLONG> MakeIfi(const FaceDesc &desc) {
   const size_t base = (sizeof(IFIMETRICS) + 7) & ~size_t(7);
-  const size_t size = base + 2 * (spec.family.size() + spec.face.size() + 2);
+  const size_t size = base + 2 * (desc.family.size() + desc.face.size() + 2);
   std::vector<ULONGLONG> store((size + 7) / 8 + 1, 0);
   auto *ifi = reinterpret_cast<IFIMETRICS *>(store.data());
   ifi->cjThis = ULONG(store.size() * 8);
   BYTE *at = reinterpret_cast<BYTE *>(store.data()) + base;
   ifi->dpwszFamilyName = PTRDIFF(base);
-  memcpy(at, spec.family.c_str(), 2 * (spec.family.size() + 1));
-  ifi->dpwszFaceName = PTRDIFF(base + 2 * (spec.family.size() + 1));
-  memcpy(at + 2 * (spec.family.size() + 1), spec.face.c_str(), 2 * (spec.face.size() + 1));
-  ifi->fsType = spec.fsType;
-  ifi->jWinCharSet = spec.charset;
-  ifi->jWinPitchAndFamily = spec.pitchFamily;
-  ifi->usWinWeight = spec.weight;
-  ifi->wcDefaultChar = spec.defaultChar;
+  memcpy(at, desc.family.c_str(), 2 * (desc.family.size() + 1));
+  ifi->dpwszFaceName = PTRDIFF(base + 2 * (desc.family.size() + 1));
+  memcpy(at + 2 * (desc.family.size() + 1), desc.face.c_str(), 2 * (desc.face.size() + 1));
+  ifi->fsType = desc.fsType;
+  ifi->jWinCharSet = desc.charset;
+  ifi->jWinPitchAndFamily = desc.pitchFamily;
+  ifi->usWinWeight = desc.weight;
+  ifi->wcDefaultChar = desc.defaultChar;
   ifi->fwdUnitsPerEm = 2048;
   ifi->fwdWinAscender = 1901;
   ifi->fwdWinDescender = 483;
-  ifi->fwdAveCharWidth = spec.average;
+  ifi->fwdAveCharWidth = desc.average;
   return store;
 }
 
