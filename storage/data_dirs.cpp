@@ -88,6 +88,18 @@ BOOL DataPathIsTrusted(DriverContext *context, LPCWSTR path) {
   });
 }
 
+BOOL DataPathIsTrustedForWrite(DriverContext *context, LPCWSTR path) {
+  if (!context || !context->workArea) return FALSE;
+  return IsBelowAny(path, [context](int which, LPWSTR dir) -> int {
+    switch (which) {
+      case 0: return (int)PathGetMachineDataDir(dir, MAX_PATH, context);
+      case 1: return (int)PathGetMachineDir(dir, MAX_PATH, context);
+      case 2: return (int)PathGetUserDataDir(dir, MAX_PATH, context);
+      default: return -1;
+    }
+  });
+}
+
 BOOL DataPathIsTrustedOf(HANDLE printer, LPCWSTR path) {
   if (!printer) return FALSE;
   return IsBelowAny(path, [printer](int which, LPWSTR dir) -> int {

@@ -26,6 +26,10 @@
 BOOL DataPathIsTrusted(DriverContext *context, LPCWSTR path);
 // The same for a printer handle (its machine and user data directories and driver directory).
 BOOL DataPathIsTrustedOf(HANDLE printer, LPCWSTR path);
+// The check for a path such text names as a file to write (a preset or quality file saved in
+// place): as DataPathIsTrusted, but below the machine or user data directory only, never the
+// driver directory, which a process with higher rights could otherwise be led to overwrite.
+BOOL DataPathIsTrustedForWrite(DriverContext *context, LPCWSTR path);
 // TRUE when `path` is canonical in the sense above.
 BOOL DataPathIsCanonical(LPCWSTR path);
 // TRUE when canonical `path` lies strictly below directory `dir` (compared without case; a

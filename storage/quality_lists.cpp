@@ -5,12 +5,12 @@
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
 #include "core/devmode/devmode_layout.h"
-#include "core/devmode/public_fields.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
 #include "core/system/paths.h"
+#include "storage/data_dirs.h"
 #include "storage/settings_file.h"
 
 namespace {
@@ -99,7 +99,7 @@ LPWSTR QualityFormatKeyName(LPWSTR buffer, LONG n, DWORD kind) {
   return buffer;
 }
 
-BOOL QualityPathIsAllowed(DriverContext *context, LPCWSTR path) { return UserMacroPathIsAllowed(context, path); }
+BOOL QualityPathIsAllowed(DriverContext *context, LPCWSTR path) { return DataPathIsTrusted(context, path); }
 
 BOOL QualityLoadByKey(DriverContext *context, LPCWSTR key) {
   if (!context || !context->devmode) return FALSE;

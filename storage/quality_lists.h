@@ -18,8 +18,8 @@ LONG QualityGetCount(DriverContext *context);
 // QualityList<n> into `buffer` (QUALITY_KEY_CHARS characters); with kind 1 followed by "Name".
 LPWSTR QualityFormatKey(LPWSTR buffer, LONG n);
 LPWSTR QualityFormatKeyName(LPWSTR buffer, LONG n, DWORD kind);
-// Whether a path read from the list may be used: a canonical drive-qualified path inside the
-// machine's or the user's data directory (the list sits in a file every user may write).
+// Whether a path read from the list may be used (DataPathIsTrusted): the list sits in a file
+// every user may write.
 BOOL QualityPathIsAllowed(DriverContext *context, LPCWSTR path);
 
 // Loads the entry's settings file (the quality items) and its name into item 927. FALSE when

@@ -92,14 +92,15 @@ TEST_F(DataDirsTest, PathsFromSharedTextAreTrustedOnlyCanonicalAndInside) {
   struct Row {
     std::u16string path;
     bool trusted;
+    bool forWrite = false;  // also as a file to write
   };
   const std::u16string longName(MAX_PATH - 9, u'a');
   const Row rows[] = {
-      {u"C:\\_zept\\user0000.zst", true},
-      {u"c:\\_ZEPT\\user0000.zst", true},  // without case
-      {u"C:\\_zept\\sub\\q.zsr", true},
-      {u"C:\\Users\\Administrator\\_zept\\user0001.zst", true},
-      {std::u16string(prntest::kDriverFolder) + u"zeptdef.ini", true},
+      {u"C:\\_zept\\user0000.zst", true, true},
+      {u"c:\\_ZEPT\\user0000.zst", true, true},  // without case
+      {u"C:\\_zept\\sub\\q.zsr", true, true},
+      {u"C:\\Users\\Administrator\\_zept\\user0001.zst", true, true},
+      {std::u16string(prntest::kDriverFolder) + u"zeptdef.ini", true, false},  // read only
       // 5
       {u"C:\\_zept", false},               // the directory itself
       {u"C:\\_zept\\", false},
@@ -127,10 +128,12 @@ TEST_F(DataDirsTest, PathsFromSharedTextAreTrustedOnlyCanonicalAndInside) {
     const Row &r = rows[i];
     EXPECT_EQ(r.trusted, (bool)DataPathIsTrusted(context, r.path.c_str())) << "row " << i << " " << Narrow(r.path);
     EXPECT_EQ(r.trusted, (bool)DataPathIsTrustedOf(printer, r.path.c_str())) << "row " << i << " " << Narrow(r.path);
+    EXPECT_EQ(r.forWrite, (bool)DataPathIsTrustedForWrite(context, r.path.c_str())) << "row " << i;
   }
   EXPECT_FALSE(DataPathIsTrusted(context, nullptr));
   EXPECT_FALSE(DataPathIsTrusted(nullptr, u"C:\\_zept\\a.zst"));
   EXPECT_FALSE(DataPathIsTrustedOf(nullptr, u"C:\\_zept\\a.zst"));
+  EXPECT_FALSE(DataPathIsTrustedForWrite(nullptr, u"C:\\_zept\\a.zst"));
 }
 
 // A registry value that moves the machine data directory moves the trusted place with it.

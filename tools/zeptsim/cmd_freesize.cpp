@@ -8,8 +8,10 @@
 
 #include "core/catalogue/tables.h"
 #include "core/context/context.h"
+#include "core/context/driver_paths.h"
 #include "core/devmode/free_size_slots.h"
 #include "core/items/item_values.h"
+#include "core/items/strconv.h"
 #include "core/items/units.h"
 #include "storage/free_sizes.h"
 #include "tools/zeptsim/zeptsim.h"
@@ -127,13 +129,14 @@ int CmdFreeSizeList(const Args &a) {
   FreeSizeReloadAll(s.context);
   for (LONG n = 0; n < FreeSizeGetCount(s.context); n++) {
     const FreeSizeSlot *slot = FreeSizeGetSlot(s.context, n);
-    std::u16string name;
-    for (const char *p = slot->name; *p; p++) name += (char16_t)(unsigned char)*p;
+    // The name the driver's paper lists give the size (print --paper takes it).
+    WCHAR name[FREE_SIZE_TEXT_BYTES] = {};
+    StrAnsiToWideField(name, FREE_SIZE_TEXT_BYTES, slot->displayName, FREE_SIZE_TEXT_BYTES - 1);
     printf("%ld  paper %d  %s x %s %s  %s  %s  \"%s\"\n", (long)n, PaperIdFromFreeSizeIndex(n, 12, s.context),
            Shown((DWORD)(slot->width < 0 ? 0 : slot->width), *unit).c_str(),
            Shown((DWORD)(slot->length < 0 ? 0 : slot->length), *unit).c_str(), unit->shown,
            TrayName(slot->tray).c_str(), slot->orientation == 2 ? "landscape" : "portrait",
-           Printable(name).c_str());
+           Printable(std::u16string(name)).c_str());
   }
   return kOk;
 }
@@ -177,7 +180,9 @@ int CmdFreeSizeSet(const Args &a) {
     ItemSetValueById(s.context, ITEM_FREE_SIZE_ORIENT, 1);
   if (!FreeSizeSaveByIndex(s.context, n)) {
     const DWORD status = SetFileGetLastError(s.context);
-    return Fail(kFailed, "cannot store the free size" + (status > 3 ? ": " + WinError(status) : std::string()));
+    const LPCWSTR file = PathGetUserSettingsFile(s.context);
+    return Fail(kFailed, "cannot store the free size in " + (file ? Narrow(file) : std::string("your settings file")) +
+                             (status > 3 ? ": " + WinError(status) : std::string()));
   }
   printf("Free size %ld (paper %d) of printer %s: %s x %s %s.\n", (long)n, PaperIdFromFreeSizeIndex(n, 12, s.context),
          a.words[0].c_str(), Shown(storedWidth, *unit).c_str(), Shown(storedLength, *unit).c_str(), unit->shown);

@@ -747,10 +747,12 @@ std::vector<uint8_t> StartingDevmode(HANDLE printer, const std::u16string &name)
 }
 
 // A form the printer offers: its name in the machine's form list and its paper number (its
-// place in that list).
+// place in that list); or a paper of the driver's own without a form (a free size), by the name
+// the driver gives it.
 struct Form {
   std::u16string name;
   short paper;
+  bool driverOnly = false;
 };
 
 // The machine's built-in forms the printer offers: the papers its driver lists (DC_PAPERS) that
@@ -774,7 +776,19 @@ std::vector<Form> OfferedForms(HANDLE printer, const std::u16string &device) {
   for (int i = 0; i < papers; ++i)
     for (const Form &f : builtin)
       if (f.paper == (short)numbers[i]) offered.push_back(f);
-  return offered.empty() ? builtin : offered;
+  if (offered.empty()) return builtin;
+  // The driver's papers above the built-in forms' numbers, by the driver's names (64 characters).
+  constexpr size_t kNameChars = 64;
+  std::vector<WCHAR> names((size_t)papers * kNameChars + 1, 0);
+  if (DeviceCapabilitiesW(device.c_str(), nullptr, DC_PAPERNAMES, names.data(), nullptr) == papers) {
+    for (int i = 0; i < papers; ++i) {
+      if ((short)numbers[i] <= (short)builtin.size()) continue;
+      const WCHAR *name = names.data() + (size_t)i * kNameChars;
+      std::u16string text(name, std::find(name, name + kNameChars, 0));
+      if (!text.empty()) offered.push_back({text, (short)numbers[i], true});
+    }
+  }
+  return offered;
 }
 
 std::u16string Fold(std::u16string s) {
@@ -848,7 +862,7 @@ int CmdPrint(const Args &a) {
     const Form *chosen = nullptr;
     for (const Form &f : offered)
       if (Fold(f.name) == Fold(form)) chosen = &f;
-    if (!chosen || form.size() >= CCHFORMNAME) {
+    if (!chosen || (!chosen->driverOnly && form.size() >= CCHFORMNAME)) {
       std::string list;
       for (const Form &f : offered) list += (list.empty() ? "" : ", ") + Narrow(f.name);
       return finish(Fail(kFailed, "no form '" + a.paper + "' on printer '" + a.words[0] + "'; the forms it offers: " +
@@ -856,8 +870,12 @@ int CmdPrint(const Args &a) {
     }
     dm->dmPaperSize = chosen->paper;
     memset(dm->dmFormName, 0, sizeof dm->dmFormName);
-    memcpy(dm->dmFormName, chosen->name.data(), std::min(chosen->name.size(), (size_t)CCHFORMNAME - 1) * sizeof(WCHAR));
-    dm->dmFields |= DM_PAPERSIZE | DM_FORMNAME;
+    if (chosen->driverOnly) {
+      dm->dmFields = (dm->dmFields | DM_PAPERSIZE) & ~DM_FORMNAME;
+    } else {
+      memcpy(dm->dmFormName, chosen->name.data(), std::min(chosen->name.size(), (size_t)CCHFORMNAME - 1) * sizeof(WCHAR));
+      dm->dmFields |= DM_PAPERSIZE | DM_FORMNAME;
+    }
   }
   // The driver merges the asked fields into its devmode, as for an application, when its
   // configuration library can; the device context is made with what it made of them.
