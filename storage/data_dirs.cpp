@@ -5,10 +5,17 @@
 
 #include "core/context/driver_paths.h"
 #include "core/system/data_dirs.h"
+#include "core/system/ini.h"
+#include "core/system/memory.h"
+#include "core/system/os_tests.h"
+#include "core/system/paths.h"
 
 namespace {
 
 constexpr DWORD kRootChars = 3;  // "C:\"
+constexpr WCHAR kListPattern[] = u"*.*";
+// The bidirectional-state ini kept in the system directory before Windows 2000.
+constexpr WCHAR kBidiIni[] = u"zorbidi.ini";
 
 bool IsDriveLetter(WCHAR c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
@@ -81,6 +88,18 @@ BOOL DataPathIsTrusted(DriverContext *context, LPCWSTR path) {
   });
 }
 
+BOOL DataPathIsTrustedForWrite(DriverContext *context, LPCWSTR path) {
+  if (!context || !context->workArea) return FALSE;
+  return IsBelowAny(path, [context](int which, LPWSTR dir) -> int {
+    switch (which) {
+      case 0: return (int)PathGetMachineDataDir(dir, MAX_PATH, context);
+      case 1: return (int)PathGetMachineDir(dir, MAX_PATH, context);
+      case 2: return (int)PathGetUserDataDir(dir, MAX_PATH, context);
+      default: return -1;
+    }
+  });
+}
+
 BOOL DataPathIsTrustedOf(HANDLE printer, LPCWSTR path) {
   if (!printer) return FALSE;
   return IsBelowAny(path, [printer](int which, LPWSTR dir) -> int {
@@ -92,4 +111,271 @@ BOOL DataPathIsTrustedOf(HANDLE printer, LPCWSTR path) {
       default: return -1;
     }
   });
+}
+
+// ---- descriptors ----------------------------------------------------------------------------
+
+PSECURITY_DESCRIPTOR SecurityCreateEveryoneDescriptor() {
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+  PSID everyone = nullptr;
+  if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone)) return nullptr;
+  const DWORD entrySize = GetLengthSid(everyone) + 8;
+  const DWORD aclSize = entrySize + (DWORD)sizeof(ACL);
+  PACL acl = (PACL)MemAllocZeroed(aclSize);
+  PSECURITY_DESCRIPTOR descriptor = MemAllocZeroed(SECURITY_DESCRIPTOR_MIN_LENGTH);
+  BOOL ok = acl && descriptor && InitializeAcl(acl, aclSize, ACL_REVISION) &&
+            AddAccessAllowedAceEx(acl, ACL_REVISION, DATA_DIR_EVERYONE_FLAGS, DATA_DIR_EVERYONE_ACCESS, everyone) &&
+            InitializeSecurityDescriptor(descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+            SetSecurityDescriptorDacl(descriptor, TRUE, acl, FALSE);
+  FreeSid(everyone);
+  if (ok) return descriptor;
+  MemFree(acl);
+  MemFree(descriptor);
+  return nullptr;
+}
+
+void SecurityFreeDescriptor(PSECURITY_DESCRIPTOR descriptor) {
+  if (!descriptor) return;
+  BOOL present = FALSE, defaulted = FALSE;
+  PACL acl = nullptr;
+  if (GetSecurityDescriptorDacl(descriptor, &present, &acl, &defaulted) && present) MemFree(acl);
+  MemFree(descriptor);
+}
+
+PSECURITY_DESCRIPTOR SecurityCreateAdminOwnerDescriptor() {
+  SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+  PSID admins = nullptr;
+  if (!AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0,
+                                &admins))
+    return nullptr;
+  PSECURITY_DESCRIPTOR descriptor = MemAllocZeroed(SECURITY_DESCRIPTOR_MIN_LENGTH);
+  if (descriptor && InitializeSecurityDescriptor(descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+      SetSecurityDescriptorOwner(descriptor, admins, FALSE))
+    return descriptor;
+  MemFree(descriptor);
+  FreeSid(admins);
+  return nullptr;
+}
+
+void SecurityFreeOwnerDescriptor(PSECURITY_DESCRIPTOR descriptor) {
+  if (!descriptor) return;
+  PSID owner = nullptr;
+  BOOL defaulted = FALSE;
+  if (GetSecurityDescriptorOwner(descriptor, &owner, &defaulted) && owner) FreeSid(owner);
+  MemFree(descriptor);
+}
+
+namespace {
+
+// dir + "\" + name into buffer (MAX_PATH characters); FALSE when it would not fit.
+BOOL JoinEntry(LPWSTR buffer, LPCWSTR dir, LPCWSTR name) {
+  buffer[0] = 0;
+  return WcsCatN(buffer, MAX_PATH, dir) && WcsCatN(buffer, MAX_PATH, u"\\") && WcsCatN(buffer, MAX_PATH, name);
+}
+
+BOOL IsDotEntry(LPCWSTR name) { return name[0] == u'.' && (!name[1] || (name[1] == u'.' && !name[2])); }
+
+// The number of names of the file at `path`; 0 when it cannot be opened.
+DWORD NameCount(LPCWSTR path) {
+  HANDLE file = CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  BY_HANDLE_FILE_INFORMATION info = {};
+  DWORD count = GetFileInformationByHandle(file, &info) ? info.nNumberOfLinks : 0;
+  CloseHandle(file);
+  return count;
+}
+
+// Sets one part of a descriptor built by `make` on path and, unless SECURITY_PATH_ONLY, on the
+// files directly inside it.
+BOOL SetPart(LPCWSTR path, DWORD flags, SECURITY_INFORMATION info, PSECURITY_DESCRIPTOR (*make)(),
+             void (*release)(PSECURITY_DESCRIPTOR)) {
+  if (!path) return FALSE;
+  PSECURITY_DESCRIPTOR descriptor = make();
+  if (!descriptor) return FALSE;
+  SetFileSecurityW(path, info, descriptor);
+  if (!(flags & SECURITY_PATH_ONLY)) SecurityApplyToDirEntries(path, descriptor, flags, info);
+  release(descriptor);
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL SecuritySetEveryoneDacl(LPCWSTR path, DWORD flags) {
+  return SetPart(path, flags, DACL_SECURITY_INFORMATION, SecurityCreateEveryoneDescriptor, SecurityFreeDescriptor);
+}
+
+BOOL SecuritySetAdminOwner(LPCWSTR path, DWORD flags) {
+  return SetPart(path, flags, OWNER_SECURITY_INFORMATION, SecurityCreateAdminOwnerDescriptor,
+                 SecurityFreeOwnerDescriptor);
+}
+
+BOOL SecurityApplyToDirEntries(LPCWSTR dir, PSECURITY_DESCRIPTOR descriptor, DWORD flags, SECURITY_INFORMATION info) {
+  (void)flags;
+  if (!dir || !descriptor) return FALSE;
+  LPWSTR path = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
+  WIN32_FIND_DATAW *found = (WIN32_FIND_DATAW *)MemAllocZeroed(sizeof(WIN32_FIND_DATAW));
+  HANDLE find = INVALID_HANDLE_VALUE;
+  if (path && found && JoinEntry(path, dir, kListPattern)) find = FindFirstFileW(path, found);
+  const BOOL listed = find != INVALID_HANDLE_VALUE;
+  for (BOOL more = listed; more; more = FindNextFileW(find, found)) {
+    const DWORD attrs = found->dwFileAttributes;
+    if (IsDotEntry(found->cFileName) || (attrs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) continue;
+    // A file with a second name may be a planted link to a file elsewhere: left as it is.
+    if (!JoinEntry(path, dir, found->cFileName) || NameCount(path) != 1) continue;
+    SetFileSecurityW(path, info, descriptor);
+  }
+  if (listed) FindClose(find);
+  MemFree(found);
+  MemFree(path);
+  return listed;
+}
+
+// ---- the machine data directory -------------------------------------------------------------
+
+DWORD PathCreateMachineDataDirOf(HANDLE printer) {
+  LPWSTR dir = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
+  if (!dir) return 0;
+  DWORD result = 0;
+  if (PathGetMachineDataDirOf(dir, MAX_PATH, printer)) {
+    // An existing directory counts; a file or a link under the name does not.
+    if (!CreateDirectoryW(dir, nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+      result = 0;
+    } else {
+      const DWORD attrs = GetFileAttributesW(dir);
+      result = attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) &&
+               !(attrs & FILE_ATTRIBUTE_REPARSE_POINT);
+    }
+    if (result) {
+      SetFileAttributesW(dir, FILE_ATTRIBUTE_HIDDEN);
+      SecuritySetAdminOwner(dir, SECURITY_PATH_ONLY);
+      SecuritySetEveryoneDacl(dir, SECURITY_PATH_ONLY);
+    }
+  }
+  MemFree(dir);
+  return result;
+}
+
+DWORD PathCreateMachineDataDir(DriverContext *context) {
+  return context ? PathCreateMachineDataDirOf(context->printer) : 0;
+}
+
+BOOL PathSecureMachineDataDirOf(HANDLE printer) {
+  LPWSTR dir = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
+  if (!dir) return FALSE;
+  BOOL result = FALSE;
+  if (PathGetMachineDataDirOf(dir, MAX_PATH, printer)) {
+    // The directory alone: its entries inherit the list, and none is re-secured one by one.
+    SecuritySetAdminOwner(dir, SECURITY_PATH_ONLY);
+    result = SecuritySetEveryoneDacl(dir, SECURITY_PATH_ONLY);
+  }
+  MemFree(dir);
+  return result;
+}
+
+BOOL PathSecureMachineDataDirLegacy(DriverContext *context) {
+  if (!context) return FALSE;
+  LPWSTR path = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
+  if (!path) return FALSE;
+  BOOL result = FALSE;
+  UINT n = GetSystemDirectoryW(path, MAX_PATH);
+  if (n && n < MAX_PATH && WcsCatN(path, MAX_PATH, u"\\") && WcsCatN(path, MAX_PATH, kBidiIni)) {
+    PSECURITY_DESCRIPTOR descriptor = SecurityCreateEveryoneDescriptor();
+    if (descriptor) {
+      SECURITY_ATTRIBUTES attributes = {sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
+      HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, &attributes, CREATE_NEW, 0, nullptr);
+      if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        result = TRUE;
+      } else if (NameCount(path) == 1) {
+        result = SetFileSecurityW(path, DACL_SECURITY_INFORMATION, descriptor);
+      }
+      SecurityFreeDescriptor(descriptor);
+    }
+  }
+  MemFree(path);
+  return result;
+}
+
+BOOL PathSecureMachineDataDir(DriverContext *context) {
+  if (!context) return FALSE;
+  return OsIsWin2000OrLater() ? PathSecureMachineDataDirOf(context->printer) : PathSecureMachineDataDirLegacy(context);
+}
+
+BOOL FileDeleteTreeContents(LPCWSTR dir) {
+  if (!dir) return FALSE;
+  LPWSTR path = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
+  WIN32_FIND_DATAW *found = (WIN32_FIND_DATAW *)MemAllocZeroed(sizeof(WIN32_FIND_DATAW));
+  HANDLE find = INVALID_HANDLE_VALUE;
+  if (path && found && JoinEntry(path, dir, kListPattern)) find = FindFirstFileW(path, found);
+  const BOOL listed = find != INVALID_HANDLE_VALUE;
+  for (BOOL more = listed; more; more = FindNextFileW(find, found)) {
+    if (IsDotEntry(found->cFileName) || !JoinEntry(path, dir, found->cFileName)) continue;
+    const DWORD attrs = found->dwFileAttributes;
+    if (!(attrs & FILE_ATTRIBUTE_DIRECTORY)) {
+      DeleteFileW(path);  // a hard link loses this name only
+    } else {
+      // A link to a folder is removed as a name, never entered.
+      if (!(attrs & FILE_ATTRIBUTE_REPARSE_POINT)) FileDeleteTreeContents(path);
+      RemoveDirectoryW(path);
+    }
+  }
+  if (listed) FindClose(find);
+  MemFree(found);
+  MemFree(path);
+  return listed;
+}
+
+BOOL PathRemoveDefaultMachineDataDir() {
+  LPWSTR dir = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
+  LPWSTR moved = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
+  BOOL removed = FALSE;
+  // Every printer resolves to the registry value before the default: with no value, local
+  // printers (and client connections without a usable client folder) still use the default.
+  if (dir && moved && PathGetDefaultMachineDataDir(dir, MAX_PATH) && PathGetRegistryMachineDataDir(moved, MAX_PATH) &&
+      !PathIsSame(dir, moved) && FileDeleteTreeContents(dir))
+    removed = RemoveDirectoryW(dir);
+  MemFree(moved);
+  MemFree(dir);
+  return removed;
+}
+
+// ---- files ----------------------------------------------------------------------------------
+
+HANDLE DataFileOpen(LPCWSTR path, DWORD access, DWORD share, DWORD disposition) {
+  HANDLE file = CreateFileW(path, access, share, nullptr, disposition, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return file;
+  BY_HANDLE_FILE_INFORMATION info = {};
+  if (!GetFileInformationByHandle(file, &info) || info.nNumberOfLinks != 1 ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+    CloseHandle(file);
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
+  return file;
+}
+
+BOOL IniSetStringKeepTime(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR path) {
+  if (!path) return FALSE;
+  FILETIME written = {};
+  BOOL haveTime = FALSE;
+  HANDLE file = DataFileOpen(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS);
+  if (file == INVALID_HANDLE_VALUE) {
+    // A file with a second name is refused; one that cannot be opened is left to the write.
+    if (GetLastError() == ERROR_ACCESS_DENIED && GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES &&
+        NameCount(path) > 1)
+      return FALSE;
+  } else {
+    haveTime = GetFileTime(file, nullptr, nullptr, &written);
+    CloseHandle(file);
+  }
+  const BOOL result = IniSetString(section, key, value, path);
+  if (haveTime) {
+    file = DataFileOpen(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS);
+    if (file != INVALID_HANDLE_VALUE) {
+      SetFileTime(file, nullptr, nullptr, &written);
+      CloseHandle(file);
+    }
+  }
+  return result;
 }

@@ -34,10 +34,13 @@
 #include "storage/admin_lock_store.h"
 #include "storage/data_dirs.h"
 #include "storage/default_section.h"
+#include "storage/free_sizes.h"
 #include "storage/printer_data.h"
 #include "storage/printer_level_items.h"
+#include "storage/quality_lists.h"
 #include "storage/settings_text.h"
 #include "storage/settings_values.h"
+#include "storage/stamps.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ constexpr WORD ITEM_ICM_METHOD = 27;
 constexpr WORD ITEM_ICM_INTENT = 28;
 constexpr WORD ITEM_UI_MODE_CHANGE = 36;
 constexpr WORD ITEM_PRESET_NO = 37;
+constexpr WORD ITEM_ADJUST_MODE = 128;
+constexpr WORD ITEM_WATERMARK_ID = 118;
 constexpr WORD ITEM_COLOR_MATCHING = 130;
 constexpr WORD ITEM_ICM_TYPE = 131;
 constexpr WORD ITEM_ICM_INTENT_Z = 132;
@@ -619,8 +624,11 @@ BOOL SaveLocked(HANDLE printer, LPCWSTR path, DWORD flags, DriverContext *contex
       return FALSE;
     }
     memcpy(kept, context->devmode, size);
+    // The lists' current entries go into the items the file keeps, then the devmode is
+    // put back.
+    if (PaperGetFreeSizeIndex(context) >= 0) FreeSizeLoadSourceByIndex(context, PaperGetFreeSizeIndex(context));
     if (PaperGetOutFreeSizeIndex(context) >= 0) FreeSizeLoadByIndex(context, PaperGetOutFreeSizeIndex(context));
-    StampReloadCurrent(context);
+    if (StampGetActiveIndex(context) >= 0) StampLoadByIndex(context, StampGetActiveIndex(context));
     if (UserMacroGetIndex(context) >= 0) QualityLoadByIndex(context, UserMacroGetIndex(context));
     DevmodeSyncFromItems(context->devmode, context, 0);
   }
@@ -699,6 +707,24 @@ BOOL SetFileLoad(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD fla
 
   if (whole && status != SETFILE_STATUS_LOCKED) {
     for (WORD n = 0; n < ITEM_SPECIAL_COUNT; n++) ItemSetValueById(context, (WORD)(ITEM_SPECIAL_FIRST + n), specials[n]);
+    // The loaded free sizes, watermark and quality setting become the lists' entries.
+    if (const LONG out = PaperGetOutFreeSizeIndex(context); out >= 0) {
+      FreeSizeSaveByIndex(context, out);
+      FreeSizeCaptureSlot(context, out);
+    }
+    if (const LONG source = PaperGetFreeSizeIndex(context); source >= 0) {
+      FreeSizeCaptureSlotFromSource(context, source);
+      FreeSizeApplySlot(context, source);
+      FreeSizeSaveByIndex(context, source);
+    }
+    if (LONG stamp = StampGetActiveIndex(context); stamp >= 0) {
+      const LONG count = StampGetCount(context);
+      if (stamp >= count) {
+        stamp = count;
+        ItemSetValueById(context, ITEM_WATERMARK_ID, (ULONGLONG)count);
+      }
+      StampSaveByIndex(context, stamp);
+    }
     if (osKind == OS_KIND_95 || osKind == OS_KIND_NT40) {
       ItemSetValueById(context, ITEM_ICM_METHOD, 1);
       ItemSetValueById(context, ITEM_ICM_INTENT, 1);
@@ -711,15 +737,25 @@ BOOL SetFileLoad(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD fla
     fields = (osKind == OS_KIND_95 || osKind == OS_KIND_98) ? fields | DM_MEDIA_TYPE_FIELD : fields & ~DM_MEDIA_TYPE_FIELD;
     ItemSetValueById(context, ITEM_DM_FIELDS, fields);
     ItemSetValueById(context, ITEM_OS_KIND, osKind);
+    if (UserMacroGetIndex(context) >= 0) QualitySaveByIndex(context, UserMacroGetIndex(context));
     ItemSetValueById(context, ITEM_PRESET_NO, kNoPreset);
     const bool modeHeld = ItemGetValueById(context, ITEM_UI_MODE_CHANGE, nullptr) == 1;
     if (modeHeld) ItemSetValueById(context, ITEM_UI_MODE_CHANGE, 0);
     LocaleApplyCountryDefaults(context);
-    JobInfoOpen(context);
-    JobInfoGetByMask(context, 1);
-    JobInfoPutByMask(context, 14494);
-    JobInfoClose(context);
+    // The library's variant decides the job-information exchange and the hold of item 128;
+    // DevmodeMerge runs in the library's own form.
+    const DWORD omit = DevmodeGetVariant()->leavesOut;
+    if (!(omit & DEVMODE_OMIT_JOB_INFO)) {
+      JobInfoOpen(context);
+      JobInfoGetByMask(context, 1);
+      JobInfoPutByMask(context, 14494);
+      JobInfoClose(context);
+    }
+    const bool adjustHeld =
+        (omit & DEVMODE_HOLD_ADJUST_MODE_ON_LOAD) && ItemGetValueById(context, ITEM_ADJUST_MODE, nullptr) == 1;
+    if (adjustHeld) ItemSetValueById(context, ITEM_ADJUST_MODE, 0);
     DevmodeMerge(context, nullptr, 0, 0x10000008);
+    if (adjustHeld) ItemSetValueById(context, ITEM_ADJUST_MODE, 1);
     FeatureNotifyReload(context);
     if (modeHeld) ItemSetValueById(context, ITEM_UI_MODE_CHANGE, 1);
   }

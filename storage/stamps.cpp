@@ -10,6 +10,7 @@
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
 #include "storage/list_section.h"
+#include "storage/presets.h"
 #include "storage/settings_file.h"
 
 namespace {
@@ -50,8 +51,8 @@ BOOL LoadSection(DriverContext *context, LPCWSTR file, LPCWSTR section) {
 }
 
 // Frees the preset snapshots after a change of the watermark list, so that no preset applies a
-// copy taken before it. The snapshots arrive with the presets; until then there is none.
-void FreePresetSnapshots(DriverContext *) {}
+// copy taken before it.
+void FreePresetSnapshots(DriverContext *context) { PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE); }
 
 }  // namespace
 

@@ -25,6 +25,8 @@ constexpr DWORD WORK_PATH_CHARS = 260;
 constexpr DWORD WORK_TEXT_CHARS = 1025;
 // Remembered item rows of the computed items' cached getters, one per getter.
 constexpr DWORD WORK_GETTER_SLOTS = 93;
+// Preset snapshots, one per preset list key (storage/presets.h).
+constexpr DWORD WORK_PRESET_SNAPSHOTS = 16;
 
 // One free paper size as the context keeps it: slots 0-9 the ten free sizes, 10 the
 // user-defined size (paper 256), 11 paper 448. Texts are 8-bit, at most 63 bytes; sizes in
@@ -94,13 +96,15 @@ typedef struct WorkArea {
   ItemRow *getterSlots[WORK_GETTER_SLOTS];  // null until the getter first runs
   FreeSizeSlot freeSizeSlots[WORK_FREE_SIZE_SLOTS];
   SheetState sheet;
-  BYTE reserved[WORK_AREA_SIZE - 8320];
+  BYTE *presetSnapshots[WORK_PRESET_SNAPSHOTS];  // owned blocks; null: none captured
+  BYTE reserved[WORK_AREA_SIZE - 8448];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
 static_assert(offsetof(WorkArea, freeSizeSlots) == 6584, "the free-size slots follow the getter slots");
 static_assert(offsetof(WorkArea, sheet) == 8264, "the sheet state follows the free-size slots");
-static_assert(offsetof(WorkArea, reserved) == 8320, "the reserved tail follows the sheet state");
+static_assert(offsetof(WorkArea, presetSnapshots) == 8320, "the preset snapshots follow the sheet state");
+static_assert(offsetof(WorkArea, reserved) == 8448, "the reserved tail follows the preset snapshots");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

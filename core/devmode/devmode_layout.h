@@ -180,7 +180,8 @@ typedef BOOL (*DevmodeCompanionTestProc)(DWORD kind, DriverContext *context);
 enum DevmodeVariantOmit : DWORD {
   DEVMODE_OMIT_COMMON_IMPORT = 0x1,     // the merge imports no common-block request
   DEVMODE_OMIT_COMPANION_REFRESH = 0x2, // the merge does not test the companion applications
-  DEVMODE_OMIT_JOB_INFO = 0x4,          // the merge fetches no job information
+  DEVMODE_OMIT_JOB_INFO = 0x4,          // the merge and a whole settings-file load exchange no
+                                        // job information
   DEVMODE_OMIT_SCRATCH_ON_LOAD = 0x8,   // no scratch defaults over the printer's stored devmode
   DEVMODE_KEEP_LOCKED_DEFAULTS = 0x10,  // model defaults leave administrator-locked items alone
   DEVMODE_MACRO_QUALITY_LOW_ONLY = 0x20,  // the user macro names quality settings 32-39 only
@@ -188,6 +189,7 @@ enum DevmodeVariantOmit : DWORD {
                                        // 9x, that is never on x64
   DEVMODE_FREE_SIZE_PLAIN_NAME = 0x80,   // a captured free-size slot shows its name without the size
   DEVMODE_QUALITY_SAVE_ITEMS_ONLY = 0x100,  // a quality save leaves the entry's name in the list
+  DEVMODE_HOLD_ADJUST_MODE_ON_LOAD = 0x200,  // a whole settings-file load merges with item 128 at 0
 };
 // The library's forms of shared routines that the devmode building and merge reach; a null
 // entry stands for the shared form.

@@ -5,6 +5,7 @@
 #include "core/system/memory.h"
 #include "core/items/notify_records.h"
 #include "core/items/services.h"
+#include "storage/presets.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ DWORD FeatureHandlersCreateFrom(DriverContext *context, const FeatureHandlerSet 
                                 LONG count) {
   if (!context || !context->workArea) return ERROR_INVALID_PARAMETER;
   FeatureHandlersFree(context);
+  PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FORGET);
   FeatureHandlerHeader *header = (FeatureHandlerHeader *)MemAllocZeroed(sizeof(*header));
   if (!header) return ERROR_NOT_ENOUGH_MEMORY;
   context->workArea->featureSets = header;
@@ -98,6 +100,7 @@ DWORD FeatureHandlersCreateFrom(DriverContext *context, const FeatureHandlerSet 
 }
 
 void FeatureHandlersFree(DriverContext *context) {
+  PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
   FeatureHandlerHeader *header = FeatureGetContextSets(context);
   if (!header) return;
   FeatureDispatchNotify(context, FEATURE_NOTIFY_FREE, nullptr);

@@ -172,6 +172,11 @@ DWORD PathGetDefaultMachineDataDir(LPWSTR buffer, DWORD size) {
   return DirResult(buffer, size, DirCompose(buffer, size, system, DATA_DIR_LEAF));
 }
 
+DWORD PathGetRegistryMachineDataDir(LPWSTR buffer, DWORD size) {
+  if (!buffer || !size) return 0;
+  return DirResult(buffer, size, DirReadRegistryValue(buffer, size));
+}
+
 DWORD PathGetMachineDataDir(LPWSTR buffer, DWORD size, DriverContext *context) {
   if (!context) return DirResult(buffer, size, FALSE);
   return DirMachineData(buffer, size, context->printer, PrnIsClientConnection(context));

@@ -25,6 +25,8 @@ static constexpr WCHAR DATA_DIR_CLIENT_VALUE[] = u"_ZEPTDirectoryClient";
 DWORD PathGetMachineDataDir(LPWSTR buffer, DWORD size, DriverContext *context);
 DWORD PathGetMachineDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer);
 DWORD PathGetMachineDataDirOfInfo(LPWSTR buffer, DWORD size, HANDLE printer, const PRINTER_INFO_2W *info);
+// The machine data directory the registry value names; 0 when the value is missing or empty.
+DWORD PathGetRegistryMachineDataDir(LPWSTR buffer, DWORD size);
 // "_zept" in the root folder of the system drive ("C:\_zept").
 DWORD PathGetDefaultMachineDataDir(LPWSTR buffer, DWORD size);
 // The machine data directory on Windows 2000 and later, the system directory before.

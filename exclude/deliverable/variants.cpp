@@ -16,7 +16,8 @@ static constexpr DevmodeVariant kDevmodeVariant = {
     ZeptDMWriteCommonBlockEmpty,
     CompanionNoneInstalled,
     DEVMODE_OMIT_COMMON_IMPORT | DEVMODE_OMIT_JOB_INFO | DEVMODE_KEEP_LOCKED_DEFAULTS |
-        DEVMODE_MACRO_QUALITY_LOW_ONLY | DEVMODE_LOCKS_ON_WIN9X_ONLY | DEVMODE_QUALITY_SAVE_ITEMS_ONLY,
+        DEVMODE_MACRO_QUALITY_LOW_ONLY | DEVMODE_LOCKS_ON_WIN9X_ONLY | DEVMODE_QUALITY_SAVE_ITEMS_ONLY |
+        DEVMODE_HOLD_ADJUST_MODE_ON_LOAD,
     QualityApplyUserMacroShared,
     PaperApplyOutputSizeShared,
     DevmodeMergePaperFieldsShared,

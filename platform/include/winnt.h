@@ -49,6 +49,7 @@
 #define FILE_ATTRIBUTE_ARCHIVE 0x00000020
 #define FILE_ATTRIBUTE_NORMAL 0x00000080
 #define FILE_ATTRIBUTE_TEMPORARY 0x00000100
+#define FILE_ATTRIBUTE_REPARSE_POINT 0x00000400  // never reported: the machine has no links to follow
 
 // Mutex and process rights.
 #define MUTANT_QUERY_STATE 0x0001

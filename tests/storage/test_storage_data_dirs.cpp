@@ -4,19 +4,86 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <wchar16.h>
 #include <windows.h>
 #include "core/context/driver_paths.h"
+#include "core/system/ini.h"
 #include "storage/data_dirs.h"
 #include "tests/core/ctx_context_support.h"
+#include "zeptsim/users.h"
 
 namespace {
 
 using ctxtest::SheetContextTest;
 using zepttest::Narrow;
 
-class DataDirsTest : public SheetContextTest {};
+class DataDirsTest : public SheetContextTest {
+ protected:
+  void TearDown() override {
+    ZeptProcessSetUser("Administrator", 1);
+    SetRegistryDir(nullptr);
+    SheetContextTest::TearDown();
+  }
+  // The stored descriptor of a path (owner, group and DACL), empty when it cannot be read.
+  static std::vector<BYTE> SecurityOf(const char16_t *path) {
+    DWORD needed = 0;
+    const SECURITY_INFORMATION info = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION |
+                                      DACL_SECURITY_INFORMATION;
+    GetFileSecurityW(path, info, nullptr, 0, &needed);
+    std::vector<BYTE> bytes(needed);
+    if (!needed || !GetFileSecurityW(path, info, bytes.data(), needed, &needed)) bytes.clear();
+    return bytes;
+  }
+  // Whether the owner of path is BUILTIN\Administrators.
+  static bool OwnedByAdministrators(const char16_t *path) {
+    std::vector<BYTE> sd = SecurityOf(path);
+    PSID owner = nullptr;
+    BOOL defaulted = FALSE;
+    if (sd.empty() || !GetSecurityDescriptorOwner(sd.data(), &owner, &defaulted) || !owner) return false;
+    SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+    PSID admins = nullptr;
+    AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0, &admins);
+    bool same = EqualSid(owner, admins);
+    FreeSid(admins);
+    return same;
+  }
+  // The DACL of path as "flags:mask" per entry; "null" for a null DACL.
+  static std::string DaclOf(const char16_t *path) {
+    std::vector<BYTE> sd = SecurityOf(path);
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL acl = nullptr;
+    if (sd.empty() || !GetSecurityDescriptorDacl(sd.data(), &present, &acl, &defaulted)) return "unreadable";
+    if (!present || !acl) return "null";
+    std::string out;
+    for (DWORD i = 0; i < acl->AceCount; i++) {
+      ACCESS_ALLOWED_ACE *ace = nullptr;
+      if (!GetAce(acl, i, (LPVOID *)&ace)) return "bad";
+      char text[40];
+      snprintf(text, sizeof text, "%s%u:%x", i ? " " : "", ace->Header.AceFlags, (unsigned)ace->Mask);
+      out += text;
+    }
+    return out;
+  }
+  static bool WriteText(const char16_t *path, const char *text, DWORD disposition = CREATE_ALWAYS) {
+    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, nullptr, disposition, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD put = 0;
+    BOOL ok = WriteFile(h, text, (DWORD)strlen(text), &put, nullptr);
+    CloseHandle(h);
+    return ok;
+  }
+  static std::string ReadText(const char16_t *path) {
+    HANDLE h = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "<unreadable>";
+    char buffer[256];
+    DWORD got = 0;
+    ReadFile(h, buffer, sizeof buffer, &got, nullptr);
+    CloseHandle(h);
+    return std::string(buffer, got);
+  }
+};
 
 // Paths from lists and inis are taken only when canonical and below a data or the driver
 // directory (machine C:\_zept, user C:\Users\Administrator\_zept, driver folder).
@@ -25,14 +92,15 @@ TEST_F(DataDirsTest, PathsFromSharedTextAreTrustedOnlyCanonicalAndInside) {
   struct Row {
     std::u16string path;
     bool trusted;
+    bool forWrite = false;  // also as a file to write
   };
   const std::u16string longName(MAX_PATH - 9, u'a');
   const Row rows[] = {
-      {u"C:\\_zept\\user0000.zst", true},
-      {u"c:\\_ZEPT\\user0000.zst", true},  // without case
-      {u"C:\\_zept\\sub\\q.zsr", true},
-      {u"C:\\Users\\Administrator\\_zept\\user0001.zst", true},
-      {std::u16string(prntest::kDriverFolder) + u"zeptdef.ini", true},
+      {u"C:\\_zept\\user0000.zst", true, true},
+      {u"c:\\_ZEPT\\user0000.zst", true, true},  // without case
+      {u"C:\\_zept\\sub\\q.zsr", true, true},
+      {u"C:\\Users\\Administrator\\_zept\\user0001.zst", true, true},
+      {std::u16string(prntest::kDriverFolder) + u"zeptdef.ini", true, false},  // read only
       // 5
       {u"C:\\_zept", false},               // the directory itself
       {u"C:\\_zept\\", false},
@@ -60,10 +128,12 @@ TEST_F(DataDirsTest, PathsFromSharedTextAreTrustedOnlyCanonicalAndInside) {
     const Row &r = rows[i];
     EXPECT_EQ(r.trusted, (bool)DataPathIsTrusted(context, r.path.c_str())) << "row " << i << " " << Narrow(r.path);
     EXPECT_EQ(r.trusted, (bool)DataPathIsTrustedOf(printer, r.path.c_str())) << "row " << i << " " << Narrow(r.path);
+    EXPECT_EQ(r.forWrite, (bool)DataPathIsTrustedForWrite(context, r.path.c_str())) << "row " << i;
   }
   EXPECT_FALSE(DataPathIsTrusted(context, nullptr));
   EXPECT_FALSE(DataPathIsTrusted(nullptr, u"C:\\_zept\\a.zst"));
   EXPECT_FALSE(DataPathIsTrustedOf(nullptr, u"C:\\_zept\\a.zst"));
+  EXPECT_FALSE(DataPathIsTrustedForWrite(nullptr, u"C:\\_zept\\a.zst"));
 }
 
 // A registry value that moves the machine data directory moves the trusted place with it.
@@ -72,6 +142,294 @@ TEST_F(DataDirsTest, TrustFollowsTheMachineDirectory) {
   EXPECT_TRUE(DataPathIsTrusted(context, u"D:\\Shared\\_zept\\user0000.zst"));
   EXPECT_FALSE(DataPathIsTrusted(context, u"C:\\_zept\\user0000.zst"));
   SetRegistryDir(nullptr);
+}
+
+// The Everyone descriptor: one allowed entry for S-1-1-0, inheritance 3, mask 0x1301BF, in a
+// list of exactly its size; the owner descriptor names the Administrators.
+TEST_F(DataDirsTest, Descriptors) {
+  PSECURITY_DESCRIPTOR everyone = SecurityCreateEveryoneDescriptor();
+  ASSERT_NE(everyone, nullptr);
+  EXPECT_TRUE(IsValidSecurityDescriptor(everyone));
+  BOOL present = FALSE, defaulted = TRUE;
+  PACL acl = nullptr;
+  ASSERT_TRUE(GetSecurityDescriptorDacl(everyone, &present, &acl, &defaulted));
+  EXPECT_TRUE(present);
+  EXPECT_FALSE(defaulted);
+  ASSERT_NE(acl, nullptr);
+  EXPECT_EQ(acl->AclRevision, ACL_REVISION);
+  EXPECT_EQ(acl->AceCount, 1);
+  EXPECT_EQ(acl->AclSize, 8 + 8 + 12);  // the list header, the entry header and mask, a 12-byte SID
+  ACCESS_ALLOWED_ACE *ace = nullptr;
+  ASSERT_TRUE(GetAce(acl, 0, (LPVOID *)&ace));
+  EXPECT_EQ(ace->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+  EXPECT_EQ(ace->Header.AceFlags, 3);
+  EXPECT_EQ(ace->Header.AceSize, 8 + 12);
+  EXPECT_EQ(ace->Mask, 0x1301BFu);
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+  PSID sid = nullptr;
+  ASSERT_TRUE(AllocateAndInitializeSid(&world, 1, 0, 0, 0, 0, 0, 0, 0, 0, &sid));
+  EXPECT_TRUE(EqualSid(sid, (PSID)&ace->SidStart));
+  FreeSid(sid);
+  SecurityFreeDescriptor(everyone);
+  PSECURITY_DESCRIPTOR owner = SecurityCreateAdminOwnerDescriptor();
+  ASSERT_NE(owner, nullptr);
+  PSID ownerSid = nullptr;
+  ASSERT_TRUE(GetSecurityDescriptorOwner(owner, &ownerSid, &defaulted));
+  ASSERT_NE(ownerSid, nullptr);
+  EXPECT_EQ(GetLengthSid(ownerSid), 16u);
+  SecurityFreeOwnerDescriptor(owner);
+  SecurityFreeDescriptor(nullptr);
+  SecurityFreeOwnerDescriptor(nullptr);
+}
+
+// Creating the machine directory twice succeeds both times and leaves one hidden directory
+// owned by the Administrators with the Everyone list; an ordinary user creates it but cannot
+// give it away; a file under its name is no directory.
+TEST_F(DataDirsTest, CreatingTheMachineDirectory) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  struct Row {
+    const char *user;
+    const char16_t *registry;  // where the directory is
+    bool fileInTheWay;
+    DWORD result;
+    bool adminOwner;
+  };
+  const Row rows[] = {
+      {"Administrator", nullptr, false, 1, true},
+      {"Administrator", nullptr, false, 1, true},  // again
+      {"alice", u"C:\\Users\\alice\\_zept", false, 1, false},  // she cannot give it away
+      {"Administrator", u"C:\\Blocked\\_zept", true, 0, false},
+      {"Administrator", u"C:\\Missing\\Parent\\_zept", false, 0, false},
+  };
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\Blocked", nullptr));
+  ASSERT_TRUE(WriteText(u"C:\\Blocked\\_zept", "x"));
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    SetRegistryDir(r.registry);
+    ASSERT_TRUE(ZeptProcessSetUser(r.user, 1)) << "row " << i;
+    EXPECT_EQ(PathCreateMachineDataDirOf(printer), r.result) << "row " << i;
+    EXPECT_EQ(PathCreateMachineDataDir(context), r.result) << "row " << i;
+    ZeptProcessSetUser("Administrator", 1);
+    if (!r.result) continue;
+    const char16_t *dir = r.registry ? r.registry : u"C:\\_zept";
+    const DWORD attrs = GetFileAttributesW(dir);
+    EXPECT_EQ(attrs, (DWORD)(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN)) << "row " << i;
+    EXPECT_EQ(OwnedByAdministrators(dir), r.adminOwner) << "row " << i;
+    EXPECT_EQ(DaclOf(dir), "3:1301bf") << "row " << i;
+  }
+  EXPECT_EQ(ReadText(u"C:\\Blocked\\_zept"), "x");
+  EXPECT_EQ(PathCreateMachineDataDir(nullptr), 0u);
+}
+
+// Securing sets the directory's owner and list; the entries inside keep their own security
+// (they inherit what the directory had when they were made) and nothing below is touched.
+TEST_F(DataDirsTest, SecuringLeavesEntriesToInheritance) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  ASSERT_EQ(PathCreateMachineDataDirOf(printer), 1u);
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+  ASSERT_TRUE(WriteText(u"C:\\_zept\\alice.zst", "alice"));
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept\\sub", nullptr));
+  ASSERT_TRUE(WriteText(u"C:\\_zept\\sub\\deep.zst", "deep"));
+  ZeptProcessSetUser("Administrator", 1);
+  const char16_t *entries[] = {u"C:\\_zept\\alice.zst", u"C:\\_zept\\sub", u"C:\\_zept\\sub\\deep.zst"};
+  std::vector<std::vector<BYTE>> before;
+  for (const char16_t *e : entries) before.push_back(SecurityOf(e));
+  // The directory's list changed behind the driver's back: securing puts it back.
+  PSECURITY_DESCRIPTOR open = SecurityCreateAdminOwnerDescriptor();
+  ASSERT_TRUE(SetFileSecurityW(u"C:\\_zept", DACL_SECURITY_INFORMATION, open));  // no DACL: a null one
+  SecurityFreeOwnerDescriptor(open);
+  EXPECT_EQ(DaclOf(u"C:\\_zept"), "null");
+  EXPECT_TRUE(PathSecureMachineDataDirOf(printer));
+  EXPECT_TRUE(PathSecureMachineDataDir(context));
+  EXPECT_EQ(DaclOf(u"C:\\_zept"), "3:1301bf");
+  EXPECT_TRUE(OwnedByAdministrators(u"C:\\_zept"));
+  for (size_t i = 0; i < std::size(entries); i++) EXPECT_EQ(SecurityOf(entries[i]), before[i]) << "entry " << i;
+  EXPECT_EQ(DaclOf(u"C:\\_zept\\alice.zst"), "16:1301bf");  // inherited at creation
+}
+
+// The default directory is removed only when the registry value moved the machine directory
+// elsewhere; its tree goes, links lose only their names.
+TEST_F(DataDirsTest, RemovingTheDefaultDirectory) {
+  ASSERT_TRUE(WriteText(u"C:\\Windows\\outside.txt", "outside"));
+  struct Row {
+    const char16_t *registry;
+    BOOL removed;
+  };
+  const Row rows[] = {
+      {nullptr, FALSE},             // local printers still use the default
+      {u"", FALSE},                 // an empty value is no value
+      {u"c:\\_ZEPT", FALSE},        // the default itself
+      {u"D:\\Moved\\_zept", TRUE},
+      {u"D:\\Moved\\_zept", FALSE},  // nothing left to remove
+  };
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept", nullptr));
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept\\a", nullptr));
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept\\a\\b", nullptr));
+  ASSERT_TRUE(WriteText(u"C:\\_zept\\zeptset.ini", "[x]"));
+  ASSERT_TRUE(WriteText(u"C:\\_zept\\a\\b\\user0000.zst", "[y]"));
+  ASSERT_TRUE(CreateHardLinkW(u"C:\\_zept\\a\\link.txt", u"C:\\Windows\\outside.txt", nullptr));
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetRegistryDir(rows[i].registry);
+    EXPECT_EQ(PathRemoveDefaultMachineDataDir(), rows[i].removed) << "row " << i;
+    const bool exists = GetFileAttributesW(u"C:\\_zept") != INVALID_FILE_ATTRIBUTES;
+    EXPECT_EQ(exists, i < 3) << "row " << i;
+  }
+  EXPECT_EQ(ReadText(u"C:\\Windows\\outside.txt"), "outside");
+  EXPECT_FALSE(FileDeleteTreeContents(u"C:\\_zept"));  // cannot be listed
+  EXPECT_FALSE(FileDeleteTreeContents(nullptr));
+}
+
+// An entry whose path would pass MAX_PATH characters is skipped, never overrun.
+TEST_F(DataDirsTest, DeletingSkipsEntriesTooLongForItsBuffer) {
+  std::u16string dir = u"C:\\" + std::u16string(240, u'd');
+  ASSERT_TRUE(CreateDirectoryW(dir.c_str(), nullptr));
+  const std::u16string shortName = dir + u"\\short.txt";
+  ASSERT_TRUE(WriteText(shortName.c_str(), "s"));
+  // The machine makes no such path; the host places it.
+  const std::string longHost = machine->HostPath(dir) + "/" + std::string(20, 'n');  // 244 + 21 characters
+  zepttest::WriteHostFile(longHost, "l");
+  ASSERT_EQ(zepttest::ReadHostFile(longHost), "l");
+  EXPECT_TRUE(FileDeleteTreeContents(dir.c_str()));
+  EXPECT_EQ(GetFileAttributesW(shortName.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(zepttest::ReadHostFile(longHost), "l");
+}
+
+// The ini write keeps the last-write time of an existing file, creates a missing one, and
+// refuses a file with a second name.
+TEST_F(DataDirsTest, IniWriteKeepingTheTime) {
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept", nullptr));
+  ASSERT_TRUE(WriteText(u"C:\\Windows\\admin.ini", "[Install]\r\nKey=kept\r\n"));
+  ASSERT_TRUE(CreateHardLinkW(u"C:\\_zept\\linked.ini", u"C:\\Windows\\admin.ini", nullptr));
+  ASSERT_TRUE(WriteText(u"C:\\_zept\\old.ini", "[Install]\r\nKey=1\r\n"));
+  const FILETIME old = {0x12345678, 0x01c00000};
+  HANDLE h = CreateFileW(u"C:\\_zept\\old.ini", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  ASSERT_TRUE(SetFileTime(h, nullptr, nullptr, &old));
+  CloseHandle(h);
+  struct Row {
+    const char16_t *path;
+    const char16_t *value;  // null deletes
+    BOOL result;
+    const char16_t *read;   // the key afterwards
+    bool oldTime;
+  };
+  const Row rows[] = {
+      {u"C:\\_zept\\old.ini", u"2", TRUE, u"2", true},
+      {u"C:\\_zept\\old.ini", nullptr, TRUE, u"", true},
+      {u"C:\\_zept\\new.ini", u"3", TRUE, u"3", false},
+      {u"C:\\_zept\\linked.ini", u"planted", FALSE, u"kept", false},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    EXPECT_EQ(IniSetStringKeepTime(u"Install", u"Key", r.value, r.path), r.result) << "row " << i;
+    WCHAR read[32] = {};
+    IniGetString(u"Install", u"Key", u"", read, 32, r.path);
+    EXPECT_EQ(Narrow(read), Narrow(r.read)) << "row " << i;
+    if (r.oldTime) {
+      WIN32_FILE_ATTRIBUTE_DATA data = {};
+      ASSERT_TRUE(GetFileAttributesExW(r.path, GetFileExInfoStandard, &data)) << "row " << i;
+      EXPECT_EQ(CompareFileTime(&data.ftLastWriteTime, &old), 0) << "row " << i;
+    }
+  }
+  EXPECT_EQ(ReadText(u"C:\\Windows\\admin.ini"), "[Install]\r\nKey=kept\r\n");
+  EXPECT_FALSE(IniSetStringKeepTime(u"Install", u"Key", u"x", nullptr));
+}
+
+// Two users share the machine directory made at install: each may create, read and change
+// files there, neither may change the directory's owner or list or another user's file's list;
+// on a terminal server each user's own directory is closed to the other. A hard link that bob
+// planted under a fixed name to a file outside keeps that file's security and content through
+// the install-time creation and securing, a time-keeping ini write and the removal of the
+// default directory.
+TEST_F(DataDirsTest, TwoUsersAndAPlantedLink) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
+  ASSERT_TRUE(WriteText(u"C:\\Windows\\System32\\secret.ini", "[s]\r\nk=admin\r\n"));
+  PSECURITY_DESCRIPTOR adminOnly = SecurityCreateAdminOwnerDescriptor();
+  ASSERT_NE(adminOnly, nullptr);
+  {
+    // Administrators alone may use it.
+    SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+    PSID admins = nullptr;
+    ASSERT_TRUE(AllocateAndInitializeSid(&nt, 2, 32, 544, 0, 0, 0, 0, 0, 0, &admins));
+    BYTE aclBytes[64];
+    PACL acl = (PACL)aclBytes;
+    ASSERT_TRUE(InitializeAcl(acl, sizeof aclBytes, ACL_REVISION));
+    ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, admins));
+    SECURITY_DESCRIPTOR sd;
+    ASSERT_TRUE(InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION));
+    ASSERT_TRUE(SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE));
+    ASSERT_TRUE(SetFileSecurityW(u"C:\\Windows\\System32\\secret.ini", DACL_SECURITY_INFORMATION, &sd));
+    FreeSid(admins);
+  }
+  SecurityFreeOwnerDescriptor(adminOnly);
+  const std::vector<BYTE> secretSecurity = SecurityOf(u"C:\\Windows\\System32\\secret.ini");
+
+  // Before the install bob makes the default directory and plants the link under a fixed name.
+  ASSERT_TRUE(ZeptProcessSetUser("bob", 3));
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept", nullptr));
+  ASSERT_TRUE(CreateHardLinkW(u"C:\\_zept\\zeptset.ini", u"C:\\Windows\\System32\\secret.ini", nullptr));
+  ZeptProcessSetUser("Administrator", 1);
+  EXPECT_EQ(PathCreateMachineDataDirOf(printer), 1u);
+  EXPECT_TRUE(PathSecureMachineDataDirOf(printer));
+  EXPECT_FALSE(IniSetStringKeepTime(u"s", u"k", u"install", u"C:\\_zept\\zeptset.ini"));
+  EXPECT_EQ(DataFileOpen(u"C:\\_zept\\zeptset.ini", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING),
+            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED);
+
+  // The users' files.
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 2));
+  ASSERT_TRUE(WriteText(u"C:\\_zept\\user0000.zst", "alice"));
+  ASSERT_TRUE(ZeptProcessSetUser("bob", 3));
+  ASSERT_TRUE(WriteText(u"C:\\_zept\\user0001.zst", "bob"));
+  PSECURITY_DESCRIPTOR everyone = SecurityCreateEveryoneDescriptor();
+  PSECURITY_DESCRIPTOR owner = SecurityCreateAdminOwnerDescriptor();
+  struct Row {
+    const char *user;
+    DWORD session;
+    int op;  // 0 read, 1 rewrite, 2 change the list, 3 change the owner
+    const char16_t *path;
+    bool allowed;
+  };
+  const Row rows[] = {
+      {"bob", 3, 0, u"C:\\_zept\\user0000.zst", true},  // 0
+      {"bob", 3, 1, u"C:\\_zept\\user0000.zst", true},
+      {"bob", 3, 2, u"C:\\_zept\\user0000.zst", false},
+      {"bob", 3, 2, u"C:\\_zept", false},
+      {"bob", 3, 3, u"C:\\_zept", false},
+      {"alice", 2, 2, u"C:\\_zept", false},  // 5
+      {"alice", 2, 2, u"C:\\_zept\\user0000.zst", true},  // her own file
+      {"bob", 3, 0, u"C:\\_zept\\zeptset.ini", false},     // the planted name keeps the file's rights
+      {"bob", 3, 1, u"C:\\_zept\\zeptset.ini", false},
+      {"bob", 3, 1, u"C:\\Users\\alice\\_zept\\user0000.zst", false},
+      {"alice", 2, 1, u"C:\\Users\\alice\\_zept\\user0000.zst", true},  // 10
+  };
+  ASSERT_TRUE(InstallUserEnv());
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 2));
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\Users\\alice\\_zept", nullptr));
+  ASSERT_TRUE(WriteText(u"C:\\Users\\alice\\_zept\\user0000.zst", "alice"));
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    ASSERT_TRUE(ZeptProcessSetUser(r.user, r.session)) << "row " << i;
+    bool ok = false;
+    switch (r.op) {
+      case 0: ok = ReadText(r.path) != "<unreadable>"; break;
+      case 1: ok = WriteText(r.path, "rewritten", OPEN_EXISTING); break;
+      case 2: ok = SetFileSecurityW(r.path, DACL_SECURITY_INFORMATION, everyone); break;
+      case 3: ok = SetFileSecurityW(r.path, OWNER_SECURITY_INFORMATION, owner); break;
+    }
+    EXPECT_EQ(ok, r.allowed) << "row " << i;
+  }
+  ZeptProcessSetUser("Administrator", 1);
+  SecurityFreeDescriptor(everyone);
+  SecurityFreeOwnerDescriptor(owner);
+
+  // The administrator moves the machine directory: the default tree goes, the file stays.
+  SetRegistryDir(u"C:\\Moved\\_zept");
+  EXPECT_TRUE(PathRemoveDefaultMachineDataDir());
+  EXPECT_EQ(GetFileAttributesW(u"C:\\_zept"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(ReadText(u"C:\\Windows\\System32\\secret.ini"), "[s]\r\nk=admin\r\n");
+  EXPECT_EQ(SecurityOf(u"C:\\Windows\\System32\\secret.ini"), secretSecurity);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
 #include "storage/settings_file.h"
+#include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
 
 namespace {
@@ -490,6 +491,50 @@ TEST_F(SettingsFileTest, SelectedQualitySettingLoadsItsFile) {
     Set(kBrightnessText, 0);
     QualityApplyUserMacroShared(context);
     EXPECT_EQ(Get(kBrightnessText), cases[r].brightness) << "row " << r;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A whole-settings load makes its active watermark an entry of the user watermark list: an
+// index beyond the list becomes the next free one. A library whose variant holds item 128 at 0
+// during the load's merge gives it back afterwards.
+TEST_F(SettingsFileTest, WholeLoadStoresItsWatermarkInTheList) {
+  constexpr WORD kSelectWatermark = 60, kWatermarkId = 118, kAdjustMode = 128;
+  struct Row {
+    LONG listed;  // watermarks in the list before
+    ULONGLONG id;
+    ULONGLONG wantId;
+    LONG wantCount;
+    DWORD variantBits;  // DevmodeVariantOmit bits of the library's variant
+  };
+  const Row rows[] = {
+      {0, 7, 0, 1, 0},
+      {3, 1, 1, 3, 0},
+      {3, 9, 3, 4, 0},
+      {2, 5, 2, 3, DEVMODE_OMIT_JOB_INFO | DEVMODE_HOLD_ADJUST_MODE_ON_LOAD},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    const Row &c = rows[r];
+    DevmodeVariant variant = *DevmodeGetVariant();
+    variant.leavesOut |= c.variantBits;
+    DevmodeSetVariant(&variant);
+    DeleteFileW(PathGetUserSettingsFile(context));
+    for (LONG k = 0; k < c.listed; k++) ASSERT_TRUE(StampSaveByIndex(context, k)) << "row " << r;
+    ASSERT_EQ(StampGetCount(context), c.listed) << "row " << r;
+    Set(kSelectWatermark, 1);
+    Set(kWatermarkId, c.id);
+    Set(kAdjustMode, 1);
+    ASSERT_TRUE(SetFileSave(printer, context, kFile, 0)) << "row " << r;
+    EXPECT_EQ(Get(kWatermarkId), c.id) << "row " << r;  // the save leaves the context as it was
+    SetFileLoad(printer, context, kFile, 0);
+    EXPECT_EQ(SetFileGetLastError(context), 0u) << "row " << r;
+    EXPECT_EQ(Get(kWatermarkId), c.wantId) << "row " << r;
+    EXPECT_EQ(StampGetCount(context), c.wantCount) << "row " << r;
+    EXPECT_EQ(Get(kAdjustMode), 1u) << "row " << r;
+    DevmodeSetVariant(nullptr);
   }
 }
 

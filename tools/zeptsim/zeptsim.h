@@ -95,6 +95,16 @@ int CmdPrint(const Args &a);
 int CmdJobInfoSet(const Args &a);
 int CmdJobInfoShow(const Args &a);
 int CmdJobInfoClear(const Args &a);
+// The acting user's presets of a printer (cmd_preset.cpp).
+int CmdPresetList(const Args &a);
+int CmdPresetSave(const Args &a);
+int CmdPresetLoad(const Args &a);
+int CmdPresetDelete(const Args &a);
+// Files of the machine's drive as the acting user (cmd_file.cpp): a folder's entries with their
+// owner and access list, a copy out to a host file, a copy in from one.
+int CmdFileLs(const Args &a);
+int CmdFileGet(const Args &a);
+int CmdFilePut(const Args &a);
 // Text between the command line (UTF-8) and Windows (UTF-16), by the machine's own conversion
 // (text.cpp). Widen gives U+FFFD for each malformed sequence; IsUtf8 tells whether there is
 // none. Narrow gives U+FFFD for a lone surrogate.

@@ -1,0 +1,155 @@
+// The zeptsim tool's presets as users work with them: 'preset list|save|load|delete' as the
+// acting user, each user's own list on a terminal server, the list every user shares on any
+// other machine, a preset file of another model dropped with one warning, and the errors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/zeptsim_fixture.h"
+
+namespace {
+
+using zepttest::CommandResult;
+using zepttest::RunZeptsim;
+
+class ZeptsimPresetTest : public zepttest::ZeptsimOfficeTest {
+ protected:
+  struct Row {
+    std::string args;
+    int exit;
+    const char *output;  // a part of the output
+    bool absent = false;  // the part must not be in the output
+  };
+  void RunRows(const Row *rows, size_t count) {
+    for (size_t i = 0; i < count; i++) {
+      CommandResult r = RunZeptsim(M() + rows[i].args);
+      EXPECT_EQ(r.exit, rows[i].exit) << "row " << i << ": " << rows[i].args << "\n" << r.output;
+      EXPECT_EQ(r.output.find(rows[i].output) == std::string::npos, rows[i].absent)
+          << "row " << i << ": " << rows[i].args << "\n" << r.output;
+    }
+  }
+  std::string Drive(const std::string &path) const { return machine->root() + "/drive_c/" + path; }
+};
+
+// On a terminal server each user keeps a list of their own: alice's preset is not bob's, a
+// preset comes back with its settings, and a deleted one is gone with its file.
+TEST_F(ZeptsimPresetTest, EachUserOfATerminalServerHasTheirOwnPresets) {
+  const Row rows[] = {
+      {"machine set terminal_server 1", 0, ""},  // 0
+      {"user add alice", 0, "added"},
+      {"user add bob", 0, "added"},
+      {"--as alice preset list Office", 0, "No presets of printer Office for alice."},
+      {"--as alice settings set Office \"dmDefaultSource=Tray 1\"", 0, "1 Tray 1"},
+      {"--as alice preset save Office Mine", 0, "saved for alice in C:\\Users\\alice\\_zept\\user0000.zst"},  // 5
+      {"--as alice preset list Office", 0, "   0  Mine"},
+      {"--as alice preset list Office", 0, "C:\\Users\\alice\\_zept\\user0000.zst"},
+      {"--as bob preset list Office", 0, "No presets of printer Office for bob."},
+      {"--as bob preset load Office Mine", 1, "no preset 'Mine' of printer Office"},
+      {"--as bob preset delete Office Mine", 1, "no preset 'Mine'"},  // 10
+      {"--as bob preset save Office Mine", 0, "C:\\Users\\bob\\_zept\\user0000.zst"},
+      {"--as alice settings set Office \"dmDefaultSource=Bypass tray\"", 0, "4 Bypass tray"},
+      {"--as alice preset load Office Mine", 0, "loaded and stored as the default settings of alice"},
+      {"--as alice settings show Office", 0, "1 Tray 1"},
+      {"--as alice preset save Office Other", 0, "user0001.zst"},  // 15
+      {"--as alice preset delete Office Mine", 0, "deleted for alice"},
+      {"--as alice preset list Office", 0, "   0  Other"},
+      {"--as alice preset list Office", 0, "Mine", true},
+      {"--as bob preset list Office", 0, "   0  Mine"},
+  };
+  RunRows(rows, std::size(rows));
+  EXPECT_FALSE(zepttest::HostFileExists(Drive("Users/alice/_zept/user0000.zst")));
+  EXPECT_TRUE(zepttest::HostFileExists(Drive("Users/bob/_zept/user0000.zst")));
+
+  // Neither may rewrite or read the other's preset files.
+  const std::string bobs = Drive("Users/bob/_zept/user0000.zst");
+  const std::string before = zepttest::ReadHostFile(bobs);
+  const std::string host = machine->root() + "/replacement.zst";
+  zepttest::WriteHostFile(host, "[Office]\r\n");
+  const Row access[] = {
+      {"--as alice file put " + host + " 'C:\\Users\\bob\\_zept\\user0000.zst'", 1, "access denied"},
+      {"--as alice file get 'C:\\Users\\bob\\_zept\\user0000.zst' " + host, 1, "access denied"},
+      {"--as bob file ls 'C:\\Users\\bob\\_zept'", 0, "user0000.zst"},
+  };
+  RunRows(access, std::size(access));
+  EXPECT_EQ(zepttest::ReadHostFile(bobs), before);
+}
+
+// On a machine that is no terminal server the list lives in the machine data directory, which
+// every user of the printer shares.
+TEST_F(ZeptsimPresetTest, OtherMachinesShareOneList) {
+  const Row rows[] = {
+      {"user add alice", 0, "added"},
+      {"user add bob", 0, "added"},
+      {"--as alice preset save Office Mine", 0, "C:\\_zept\\user0000.zst"},
+      {"--as alice preset list Office", 0, "   0  Mine"},
+      {"--as bob preset list Office", 0, "   0  Mine"},
+      {"--as bob preset save Office Theirs", 0, "C:\\_zept\\user0001.zst"},  // 5
+      {"preset list Office", 0, "   1  Theirs"},
+  };
+  RunRows(rows, std::size(rows));
+}
+
+// A preset whose file belongs to another model: the load warns once, loads preset 0's settings
+// in its place and drops the file from the entry, which keeps its name.
+TEST_F(ZeptsimPresetTest, PresetOfAnotherModelWarnsOnce) {
+  ASSERT_EQ(RunZeptsim(M() + "preset save Office First").exit, 0);
+  ASSERT_EQ(RunZeptsim(M() + "preset save Office Foreign").exit, 0);
+  const std::string file = Drive("_zept/user0001.zst");
+  std::string text = zepttest::ReadHostFile(file);
+  size_t at = text.find("ZstMachine=148");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, 14, "ZstMachine=7");
+  zepttest::WriteHostFile(file, text);
+  CommandResult first = RunZeptsim(M() + "preset load Office Foreign");
+  EXPECT_EQ(first.exit, 0) << first.output;
+  EXPECT_NE(first.output.find("message 10023"), std::string::npos) << first.output;
+  const Row again[] = {
+      {"preset load Office Foreign", 0, "warning", true},
+      {"preset list Office", 0, "   1  Foreign"},
+      {"preset list Office", 0, "(no file: preset 0's settings)"},
+  };
+  RunRows(again, std::size(again));
+  // The file itself is left as it was.
+  EXPECT_NE(zepttest::ReadHostFile(file).find("ZstMachine=7"), std::string::npos);
+}
+
+// Bad words, and a preset marked read-only, fail cleanly and change nothing.
+TEST_F(ZeptsimPresetTest, Errors) {
+  ASSERT_EQ(RunZeptsim(M() + "preset save Office Kept").exit, 0);
+  const std::string file = Drive("_zept/user0000.zst");
+  zepttest::WriteHostFile(file, zepttest::ReadHostFile(file) + "Readonly=1\r\n");
+  const std::string preset = zepttest::ReadHostFile(file);
+  const std::string list = zepttest::ReadHostFile(Drive("_zept/zeptset.ini"));
+  const Row rows[] = {
+      {"preset list", 2, "usage"},  // 0
+      {"preset list Missing", 1, "no printer 'Missing'"},
+      {"preset save Office", 2, "usage"},
+      {"preset save Office \"\"", 2, "non-empty"},
+      {"preset save Office " + std::string(37, 'x'), 2, "at most 36 bytes"},
+      {"preset save Office \"$(printf 'a\\tb')\"", 2, "control characters"},  // 5
+      {"preset save Office \"$(printf '\\300\\200')\"", 2, "UTF-8"},
+      {"preset load Office Nothing", 1, "no preset 'Nothing'"},
+      {"preset delete Office Nothing", 1, "no preset 'Nothing'"},
+      {"--as nobody preset list Office", 4, "no user nobody"},
+      {"preset save Office Kept", 1, "preset 'Kept' is read-only"},  // 10
+      {"preset delete Office Kept", 1, "preset 'Kept' is read-only"},
+      {"preset list Office", 0, "user0000.zst  read-only"},
+  };
+  RunRows(rows, std::size(rows));
+  EXPECT_EQ(zepttest::ReadHostFile(Drive("_zept/zeptset.ini")), list);
+  EXPECT_EQ(zepttest::ReadHostFile(file), preset);
+}
+
+// The list holds 16 presets; a seventeenth is refused, and replacing one by name still works.
+TEST_F(ZeptsimPresetTest, TheListHoldsSixteen) {
+  for (int i = 0; i < 16; i++) ASSERT_EQ(RunZeptsim(M() + "preset save Office P" + std::to_string(i)).exit, 0) << i;
+  const Row rows[] = {
+      {"preset save Office P16", 1, "is full (16 presets)"},
+      {"preset save Office P3", 0, "replaced"},
+      {"preset list Office", 0, "  15  P15"},
+      {"preset list Office", 0, "P16", true},
+  };
+  RunRows(rows, std::size(rows));
+}
+
+}  // namespace
