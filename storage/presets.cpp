@@ -274,8 +274,10 @@ BOOL PresetSaveItemsByIndex(DriverContext *context, LONG n) {
 BOOL PresetSaveItemsByKey(DriverContext *context, LPCWSTR key) {
   if (!HasDevmode(context) || !key) return FALSE;
   WCHAR path[kPathChars];
-  // A path the list does not name usably is never written: the caller gives the entry a file first.
-  BOOL saved = PresetGetPath(context, key, path) && SetFileSave(context->printer, context, path, SETFILE_PRESET);
+  // Only a file of the data directories is written (never one of the driver directory, which a
+  // process with higher rights could be led to overwrite): the caller gives the entry one first.
+  BOOL saved = PresetGetPath(context, key, path) && DataPathIsTrustedForWrite(context, path) &&
+               SetFileSave(context->printer, context, path, SETFILE_PRESET);
   PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
   return saved;
 }
@@ -327,8 +329,10 @@ BOOL PresetEnsureUserFile(DriverContext *context, LONG n) {
   PresetFormatKey(key, n, PRESET_KEY_PATH);
   WCHAR path[kPathChars];
   const DWORD length = PresetGetPath(context, key, path);
-  // The installed default's copy (".zsr") is never overwritten.
+  // The installed default's copy (".zsr") is never overwritten, nor a file outside the data
+  // directories.
   if (length >= 3 && (path[length - 1] == u'R' || path[length - 1] == u'r')) path[0] = 0;
+  if (path[0] && !DataPathIsTrustedForWrite(context, path)) path[0] = 0;
   if (path[0]) return TRUE;
   WCHAR *name = (WCHAR *)MemAllocZeroed(PRESET_TEXT_CHARS * sizeof(WCHAR));
   if (!name) return FALSE;

@@ -82,14 +82,16 @@ DWORD PresetLoadByKey(DriverContext *context, LPCWSTR key);
 void PresetLoadDefaultsByIndex(DriverContext *context, LONG n);
 
 // Saves the preset items into the key's file and the name and comment into the list; frees
-// every snapshot in every case. FALSE when the key has no usable path or a write failed.
+// every snapshot in every case. FALSE when the key names no file of the data directories
+// (DataPathIsTrustedForWrite) or a write failed.
 BOOL PresetSaveByIndex(DriverContext *context, LONG n);
 BOOL PresetSaveByKey(DriverContext *context, LPCWSTR key);
 // The same without the name and comment.
 BOOL PresetSaveItemsByIndex(DriverContext *context, LONG n);
 BOOL PresetSaveItemsByKey(DriverContext *context, LPCWSTR key);
-// Gives preset n a file of its own that may be written: an empty or unusable path, and the
-// ".zsr" copy of an installed default, are replaced under the key by a free user file name.
+// Gives preset n a file of its own that may be written: an empty or unusable path, a path
+// outside the data directories and the ".zsr" copy of an installed default are replaced under
+// the key by a free user file name.
 // FALSE for n outside 0 .. 15, or when no user file name is free (settings-file status
 // ERROR_FILE_EXISTS) or the list cannot be written.
 BOOL PresetEnsureUserFile(DriverContext *context, LONG n);

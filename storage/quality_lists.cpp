@@ -75,9 +75,11 @@ bool LoadFile(DriverContext *context, LPCWSTR path, DWORD flags) {
   return SetFileGetLastError(context) == SETFILE_STATUS_OK;
 }
 
+// An entry's file is written only inside the data directories, never in the driver directory.
 bool SaveItems(DriverContext *context, LPCWSTR key) {
   WCHAR path[MAX_PATH];
-  return EntryPath(context, key, path) && SetFileSave(context->printer, context, path, SETFILE_QUALITY);
+  return ReadListKey(context, key, path) && DataPathIsTrustedForWrite(context, path) &&
+         SetFileSave(context->printer, context, path, SETFILE_QUALITY);
 }
 
 }  // namespace

@@ -448,6 +448,24 @@ TEST_F(PresetTest, ListPathsMustBeTrustedAndShortEnough) {
   EXPECT_EQ(HostText(outside), before);
 }
 
+// A file of the driver directory may be read as a preset but is never written, not even by an
+// administrator: storing the entry moves it to a user file.
+TEST_F(PresetTest, DriverDirectoryFilesAreNeverWritten) {
+  const std::u16string driverFile = prntest::InDriverFolder(u"preset.zst");
+  WritePreset(driverFile, "148", "dmDefaultSource=2\r\n");
+  const std::string before = HostText(driverFile);
+  ListSet(Key(0), driverFile);
+  Set(kDefaultSource, 3);
+  EXPECT_EQ(PresetLoadByIndex(context, 0), 0u);
+  EXPECT_EQ(Get(kDefaultSource), 2u);
+  Set(kDefaultSource, 3);
+  EXPECT_FALSE(PresetSaveItemsByIndex(context, 0));
+  ASSERT_TRUE(PresetEnsureUserFile(context, 0));
+  EXPECT_EQ(ListGet(Key(0)), Narrow(InMachineDir(u"user0000.zst")));
+  ASSERT_TRUE(PresetSaveItemsByIndex(context, 0));
+  EXPECT_EQ(HostText(driverFile), before);
+}
+
 // The machine copy of a default preset (".zsd" beside nothing, in the machine data directory)
 // gives its language section; without one nothing changes.
 TEST_F(PresetTest, DefaultPresetLanguageData) {

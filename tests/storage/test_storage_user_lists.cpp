@@ -11,6 +11,7 @@
 
 #include <windows.h>
 #include "core/catalogue/item_lookup.h"
+#include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/devmode/free_size_slots.h"
@@ -582,6 +583,18 @@ TEST_F(QualityTest, PathsOutsideTheDataDirectoriesAreNeverUsed) {
     EXPECT_FALSE(QualitySaveItemsByIndex(context, 0)) << "row " << r;
   }
   EXPECT_EQ(HostText(outside), before);
+}
+
+TEST_F(QualityTest, AnEntryInTheDriverDirectoryIsNeverWritten) {
+  const std::u16string inDriverDir = std::u16string(PathGetDriverDir(context)) + u"\\shipped.zsr";
+  WriteHost(inDriverDir, "[" + Narrow(prntest::kPrinter) + "]\r\nZstVersion=322\r\nZstMachine=148\r\nZstLanguage=" +
+                             std::to_string(Get(169)) + "\r\nzdmBrightness=13\r\n");
+  const std::string before = HostText(inDriverDir);
+  ASSERT_TRUE(QualityAppend(context, inDriverDir.c_str(), u"Shipped"));
+  Set(kBrightness, 5);
+  EXPECT_FALSE(QualitySaveByIndex(context, 0));
+  EXPECT_FALSE(QualitySaveItemsByIndex(context, 0));
+  EXPECT_EQ(HostText(inDriverDir), before);
 }
 
 TEST_F(QualityTest, ResetCountKeepsTheKeysForTheNextAppend) {

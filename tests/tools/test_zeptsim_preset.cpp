@@ -59,6 +59,19 @@ TEST_F(ZeptsimPresetTest, EachUserOfATerminalServerHasTheirOwnPresets) {
   RunRows(rows, std::size(rows));
   EXPECT_FALSE(zepttest::HostFileExists(Drive("Users/alice/_zept/user0000.zst")));
   EXPECT_TRUE(zepttest::HostFileExists(Drive("Users/bob/_zept/user0000.zst")));
+
+  // Neither may rewrite or read the other's preset files.
+  const std::string bobs = Drive("Users/bob/_zept/user0000.zst");
+  const std::string before = zepttest::ReadHostFile(bobs);
+  const std::string host = machine->root() + "/replacement.zst";
+  zepttest::WriteHostFile(host, "[Office]\r\n");
+  const Row access[] = {
+      {"--as alice file put " + host + " 'C:\\Users\\bob\\_zept\\user0000.zst'", 1, "access denied"},
+      {"--as alice file get 'C:\\Users\\bob\\_zept\\user0000.zst' " + host, 1, "access denied"},
+      {"--as bob file ls 'C:\\Users\\bob\\_zept'", 0, "user0000.zst"},
+  };
+  RunRows(access, std::size(access));
+  EXPECT_EQ(zepttest::ReadHostFile(bobs), before);
 }
 
 // On a machine that is no terminal server the list lives in the machine data directory, which

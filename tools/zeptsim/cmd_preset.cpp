@@ -287,7 +287,7 @@ int CmdPresetDelete(const Args &a) {
   // section goes, and the file itself when nothing else is left. A file the user may not
   // change keeps the entry too.
   const std::u16string &path = entries[n].path;
-  if (!path.empty()) {
+  if (!path.empty() && DataPathIsTrustedForWrite(s.context, path.c_str())) {
     if (!IniSetString(s.Section(), nullptr, nullptr, path.c_str()) && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
       return Fail(kFailed, "cannot change the preset's file " + Printable(path) + ": " + WinError(GetLastError()));
     WCHAR names[4] = {};

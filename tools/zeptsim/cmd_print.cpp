@@ -777,12 +777,13 @@ std::vector<Form> OfferedForms(HANDLE printer, const std::u16string &device) {
     for (const Form &f : builtin)
       if (f.paper == (short)numbers[i]) offered.push_back(f);
   if (offered.empty()) return builtin;
-  // The driver's papers above the built-in forms' numbers, by the driver's names (64 characters).
+  // The driver's free sizes (papers 384-393, which carry their own size), by the driver's names
+  // (64 characters).
   constexpr size_t kNameChars = 64;
   std::vector<WCHAR> names((size_t)papers * kNameChars + 1, 0);
   if (DeviceCapabilitiesW(device.c_str(), nullptr, DC_PAPERNAMES, names.data(), nullptr) == papers) {
     for (int i = 0; i < papers; ++i) {
-      if ((short)numbers[i] <= (short)builtin.size()) continue;
+      if (numbers[i] < 384 || numbers[i] > 393) continue;
       const WCHAR *name = names.data() + (size_t)i * kNameChars;
       std::u16string text(name, std::find(name, name + kNameChars, 0));
       if (!text.empty()) offered.push_back({text, (short)numbers[i], true});
