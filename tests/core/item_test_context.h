@@ -9,6 +9,7 @@
 
 #include "core/catalogue/context_template.h"
 #include "core/devmode/devmode_layout.h"
+#include "core/items/devmode_history.h"
 
 namespace itemtest {
 
@@ -34,6 +35,10 @@ struct TestContext {
   DriverDescriptor descriptor = {};
   std::vector<BYTE> devmode, previous, lockDefault;
   std::unique_ptr<WorkArea> work;
+
+  // The history levels a routine under test pushed are the driver's allocations: freed as the
+  // driver frees a context's.
+  ~TestContext() { DevmodeHistoryFree(&context); }
 };
 
 // Builds a context from the template; `withPages` false leaves the page table out, as a library
