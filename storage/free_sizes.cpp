@@ -16,7 +16,6 @@
 #include "core/items/storage_services.h"
 #include "core/items/strconv.h"
 #include "core/system/ini.h"
-#include "storage/list_section.h"
 #include "storage/settings_file.h"
 
 namespace {
@@ -49,13 +48,11 @@ void ClearItems(DriverContext *context, WORD first, WORD count) {
   for (WORD i = 0; i < count; i++) ItemSetValueById(context, (WORD)(first + i), 0);
 }
 
-// Loads `section` of `file` under `flags` with the section swapped in; FALSE when nothing was
-// loaded.
+// Loads `section` of `file` under `flags`; FALSE when nothing was loaded.
 BOOL LoadSection(DriverContext *context, LPCWSTR file, LPCWSTR section, DWORD flags) {
   if (!file || !file[0]) return FALSE;
-  ListSectionScope scope(context, section);
   // A section that lacks some keys still loads the others: the status tells whether it was read.
-  SetFileLoad(context->printer, context, file, flags);
+  SetFileLoadIn(context->printer, context, file, flags, section);
   return SetFileGetLastError(context) == SETFILE_STATUS_OK;
 }
 
@@ -114,8 +111,7 @@ BOOL FreeSizeSaveBySection(DriverContext *context, LPCWSTR section) {
   LPCWSTR file = PathGetUserSettingsFile(context);
   BOOL saved = FALSE;
   if (file && file[0]) {
-    ListSectionScope scope(context, section);
-    saved = SetFileSave(context->printer, context, file, SETFILE_FREE_SIZE);
+    saved = SetFileSaveIn(context->printer, context, file, SETFILE_FREE_SIZE, section);
   }
   FreeSizeStoreItemsBySection(context, section);
   return saved;

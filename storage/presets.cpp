@@ -106,16 +106,9 @@ void RestoreBit(BYTE *target, const BYTE *saved, DWORD size, DWORD bit) {
   byte = (saved[bit / 8] & mask) ? (BYTE)(byte | mask) : (BYTE)(byte & ~mask);
 }
 
-// Loads a settings file under the section `section` in place of the printer's: the reader takes
-// the section from the context's printer-name buffer, which is put back afterwards.
+// Loads a settings file under the section `section` in place of the printer's.
 BOOL LoadInSection(DriverContext *context, LPCWSTR path, DWORD flags, LPCWSTR section) {
-  WCHAR kept[WORK_PATH_CHARS];
-  LPWSTR printerName = PrnGetPrinterName(context);
-  if (!printerName || !WcsCpyN(kept, WORK_PATH_CHARS, printerName)) return FALSE;
-  if (!WcsCpyN(printerName, WORK_PATH_CHARS, section)) return FALSE;
-  BOOL loaded = SetFileLoad(context->printer, context, path, flags);
-  WcsCpyN(printerName, WORK_PATH_CHARS, kept);
-  return loaded;
+  return SetFileLoadIn(context->printer, context, path, flags, section);
 }
 
 // The steps every load ends with: the entry's name and comment, the watermark check, the

@@ -648,6 +648,10 @@ BOOL SaveLocked(HANDLE printer, LPCWSTR path, DWORD flags, DriverContext *contex
 }  // namespace
 
 BOOL SetFileSave(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD flags) {
+  return SetFileSaveIn(printer, context, path, flags, nullptr);
+}
+
+BOOL SetFileSaveIn(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD flags, LPCWSTR section) {
   if (!context) return FALSE;
   const bool mask = CustomMediaIsEnabled(context) && (flags == 0 || (flags & SETFILE_SAVE_LANGUAGE)) &&
                     ItemGetValueById(context, 468, nullptr) == 0;
@@ -657,7 +661,7 @@ BOOL SetFileSave(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD fla
     lstrcpynW(own, IniGetLanguageSection(context), kNameChars);
     flags &= ~SETFILE_SAVE_LANGUAGE;
   } else if (flags & ~(SETFILE_WRITE | SETFILE_NO_MESSAGE)) {
-    lstrcpynW(own, PrnGetPrinterName(context), kNameChars);
+    lstrcpynW(own, section ? section : PrnGetPrinterName(context), kNameChars);
   } else {
     lstrcpynW(own, PrnGetDriverName(context), kNameChars);
   }
@@ -678,12 +682,16 @@ BOOL SetFileSaveLastSettings(HANDLE printer, LPCWSTR path, DWORD flags, DriverCo
 }
 
 BOOL SetFileLoad(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD flags) {
+  return SetFileLoadIn(printer, context, path, flags, nullptr);
+}
+
+BOOL SetFileLoadIn(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD flags, LPCWSTR section) {
   if (!context) return FALSE;
   SyncMutexAcquire(context);
   const bool whole = (flags & ~(SETFILE_READ | SETFILE_NO_MESSAGE)) == 0;
   // A whole-settings file names the driver's section; a printer's own file its own.
   WCHAR own[kNameChars] = {};
-  lstrcpynW(own, PrnGetPrinterName(context), kNameChars);
+  lstrcpynW(own, section ? section : PrnGetPrinterName(context), kNameChars);
   if (whole || (flags & SETFILE_DRIVER_SECTION)) {
     WCHAR driver[kNameChars] = {}, found[kNameChars] = {};
     lstrcpynW(driver, PrnGetDriverName(context), kNameChars);

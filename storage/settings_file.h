@@ -42,6 +42,8 @@ enum SetFileStatusCode : DWORD {
 static constexpr WCHAR SETFILE_SECTION_LAST[] = u"ZEPTZsdSection";
 static constexpr WCHAR SETFILE_SECTION_PRINTER[] = u"ZEPTPrnSection";
 static constexpr WCHAR SETFILE_LAST_FILE[] = u"zorlast.txt";
+// Characters of a list entry's own section name ("FreeSize9us", "Stamp256us", ...).
+constexpr DWORD LIST_SECTION_CHARS = 64;
 
 // Header keys.
 static constexpr WCHAR SETFILE_KEY_VERSION[] = u"ZstVersion";
@@ -112,6 +114,12 @@ void CustomMediaUnmaskAfterSave(DriverContext *context);
 // Saves the selected items (and, for whole settings, the printer-level part) into the file.
 // The context's devmode is left as it was.
 BOOL SetFileSave(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD flags);
+// The same with `section` where the printer's own section would be (null: the printer's name),
+// for a list entry kept in a section of its own; the context's printer name is not touched.
+BOOL SetFileSaveIn(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD flags, LPCWSTR section);
+// A load (SetFileLoad) with `section` where the printer's own section would be (null: the
+// printer's name); a file holding the driver's section still gives that one to a whole load.
+BOOL SetFileLoadIn(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD flags, LPCWSTR section);
 // The preset items and the header into "ZEPTZsdSection" of "zorlast.txt" in the machine data
 // directory.
 BOOL SetFileSaveLastSettings(HANDLE printer, LPCWSTR path, DWORD flags, DriverContext *context);

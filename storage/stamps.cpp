@@ -9,7 +9,6 @@
 #include "core/items/locale_codes.h"
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
-#include "storage/list_section.h"
 #include "storage/presets.h"
 #include "storage/settings_file.h"
 
@@ -44,9 +43,8 @@ LPWSTR FormatSection(LPWSTR buffer, LONG n, LPCWSTR lang) {
 
 BOOL LoadSection(DriverContext *context, LPCWSTR file, LPCWSTR section) {
   if (!context || !context->devmode || !file || !file[0] || !section || !section[0]) return FALSE;
-  ListSectionScope scope(context, section);
   // A section that lacks some keys still loads the others: the status tells whether it was read.
-  SetFileLoad(context->printer, context, file, SETFILE_WATERMARK);
+  SetFileLoadIn(context->printer, context, file, SETFILE_WATERMARK, section);
   return SetFileGetLastError(context) == SETFILE_STATUS_OK;
 }
 
@@ -94,8 +92,7 @@ BOOL StampSaveBySection(DriverContext *context, LPCWSTR section) {
   LPCWSTR file = PathGetUserSettingsFile(context);
   BOOL saved = FALSE;
   if (file && file[0]) {
-    ListSectionScope scope(context, section);
-    saved = SetFileSave(context->printer, context, file, SETFILE_WATERMARK);
+    saved = SetFileSaveIn(context->printer, context, file, SETFILE_WATERMARK, section);
   }
   FreePresetSnapshots(context);
   return saved;

@@ -9,7 +9,7 @@
 #include "core/catalogue/tables.h"
 #include "core/devmode/free_size_slots.h"
 #include "storage/free_sizes.h"
-#include "storage/list_section.h"
+#include "storage/settings_file.h"
 
 namespace freesizetest {
 

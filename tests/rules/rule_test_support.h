@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/catalogue/item_lookup.h"
+#include "core/items/devmode_history.h"
 #include "core/items/item_values.h"
 #include "core/model/model_image.h"
 #include "core/model/model_nodes.h"
@@ -55,6 +56,8 @@ struct RuleContext {
     RuleStackAlloc(context);
   }
   ~RuleContext() {
+    // The history levels a walk over the free-size list pushed.
+    DevmodeHistoryFree(context);
     RuleStackFree(context);
     MemFree(model);
   }

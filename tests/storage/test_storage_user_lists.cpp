@@ -15,15 +15,17 @@
 #include "core/context/driver_paths.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/devmode/free_size_slots.h"
+#include "core/items/feature_dispatch.h"
 #include "core/items/item_predicates.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/items/locale_codes.h"
+#include "core/items/notify_records.h"
 #include "core/items/storage_services.h"
 #include "core/system/paths.h"
 #include "storage/free_sizes.h"
-#include "storage/list_section.h"
 #include "storage/quality_lists.h"
+#include "storage/settings_file.h"
 #include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
 
@@ -125,8 +127,49 @@ TEST_F(UserListsTest, FreeSizeRoundTripsThroughItsSectionAndPerSlotItems) {
     EXPECT_EQ(Get(ITEM_FREE_SIZE_TRAY), (ULONGLONG)row.tray) << "row " << r;
     EXPECT_EQ(Get(ITEM_FREE_SIZE_ORIENT), (ULONGLONG)row.orientation) << "row " << r;
   }
-  // The printer's name is back after every swap.
+  // The printer's name is the printer's after every list transfer.
   EXPECT_EQ(Narrow(PrnGetPrinterName(context)), Narrow(prntest::kPrinter));
+}
+
+// The context's printer-name buffer as each settings-file transfer finishes (the written
+// notification is raised from inside the transfer, loads included).
+std::vector<std::string> g_namesSeen;
+INT RecordPrinterName(DriverContext *context, DWORD code, void *, void *) {
+  if (code == FEATURE_NOTIFY_SETFILE_WRITTEN) g_namesSeen.push_back(Narrow(context->workArea->printerName));
+  return 0;
+}
+
+TEST_F(UserListsTest, ListTransfersLeaveThePrinterNameUntouchedDuringAndAfter) {
+  const std::string printerName = Narrow(PrnGetPrinterName(context));
+  ASSERT_EQ(printerName, Narrow(prntest::kPrinter));
+  static const FeatureHandlerSet kRecorder[] = {{0, nullptr, nullptr, nullptr, RecordPrinterName}};
+  FeatureHandlersFree(context);
+  ASSERT_EQ(FeatureHandlersCreateFrom(context, kRecorder, 1), (DWORD)ERROR_SUCCESS);
+  SetFreeSize(u"Card", 4724, 6992, 4, 1);
+  SetText(kWmChar, u"Draft");
+  static const struct {
+    const char *what;
+    BOOL (*transfer)(DriverContext *);
+    const char *section;  // the list section the transfer wrote or read
+  } rows[] = {
+      {"free size save", [](DriverContext *c) { return FreeSizeSaveByIndex(c, 3); }, "FreeSize3"},
+      {"free size load", [](DriverContext *c) { FreeSizeLoadByIndex(c, 3); return TRUE; }, "FreeSize3"},
+      {"source free size load", [](DriverContext *c) { return FreeSizeLoadSourceByIndex(c, 3); }, "FreeSize3"},
+      {"watermark save", [](DriverContext *c) { return StampSaveByIndex(c, 2); }, "Stamp2"},
+      {"watermark load", [](DriverContext *c) { return StampLoadByIndex(c, 2); }, "Stamp2"},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    g_namesSeen.clear();
+    EXPECT_TRUE(rows[r].transfer(context)) << "row " << r << " " << rows[r].what;
+    ASSERT_FALSE(g_namesSeen.empty()) << "row " << r << " " << rows[r].what;
+    for (const std::string &seen : g_namesSeen) EXPECT_EQ(seen, printerName) << "row " << r << " " << rows[r].what;
+    EXPECT_EQ(Narrow(context->workArea->printerName), printerName) << "row " << r << " " << rows[r].what;
+    EXPECT_EQ(SectionKeys(HostText(userFile), Section(rows[r].section)).count("ZstVersion"), 1u)
+        << "row " << r << " " << rows[r].what;
+    // The printer's own section is never written by a list transfer.
+    EXPECT_TRUE(SectionKeys(HostText(userFile), printerName).empty()) << "row " << r << " " << rows[r].what;
+  }
+  g_namesSeen.clear();
 }
 
 TEST_F(UserListsTest, FreeSizeOfAMissingSectionOrIndexLoadsEmptyOrNothing) {
@@ -178,7 +221,9 @@ TEST_F(UserListsTest, ReloadAllFillsTheSlotsOnceAndKeepsTheCurrentSettings) {
     EXPECT_EQ(slot->orientation, 1 + n % 2) << "slot " << n;
     EXPECT_STREQ(slot->name, n % 2 ? "odd" : "even") << "slot " << n;
     // The display name, when the language library gives one, starts with the name.
-    if (slot->displayName[0]) EXPECT_EQ(std::string(slot->displayName).rfind(slot->name, 0), 0u) << "slot " << n;
+    if (slot->displayName[0]) {
+      EXPECT_EQ(std::string(slot->displayName).rfind(slot->name, 0), 0u) << "slot " << n;
+    }
     EXPECT_EQ(Get(FreeSizeGetSlotItems(n)->length), (ULONGLONG)(2000 + n)) << "slot " << n;
   }
   EXPECT_EQ(Text(ITEM_FREE_SIZE_NAME), "current");
@@ -265,7 +310,9 @@ TEST_F(UserListsTest, CaptureAndApplyCarryASlotBothWays) {
   // Captured twice, the display name shows the size once.
   FreeSizeCaptureSlot(context, 5);
   const std::string shown = slot->displayName;
-  if (!shown.empty()) EXPECT_EQ(shown.rfind("Photo", 0), 0u);
+  if (!shown.empty()) {
+    EXPECT_EQ(shown.rfind("Photo", 0), 0u);
+  }
   EXPECT_LE(std::count(shown.begin(), shown.end(), '('), 1);
   FreeSizeCaptureSlotFromSource(context, 6);
   FreeSizeApplySlot(context, 6);  // the source items were empty

@@ -368,7 +368,11 @@ TEST_F(DeviceCapsTest, MediaReadyListsAPaperInTwoTraysOnce) {
   ChangeFlagsAdd(context, 0x4000000);
   FreeSizeSlot *slot = FreeSizeGetSlot(context, PaperIdToFreeSizeIndex(385, context));
   ASSERT_NE(slot, nullptr);
-  strcpy(slot->displayName, "Postcard 100 x 148 with a name longer than sixty-four characters in all");
+  // The longest name the slot holds: 63 characters, as many as the 64-character answer keeps.
+  const char longName[] = "Postcard 100 x 148 with a name longer than sixty-four characters in all";
+  static_assert(sizeof longName > sizeof slot->displayName, "the name is cut to the slot");
+  memcpy(slot->displayName, longName, sizeof slot->displayName - 1);
+  slot->displayName[sizeof slot->displayName - 1] = 0;
   EXPECT_EQ(DevCapsMediaReady(context, nullptr), 3);
   std::vector<WCHAR> names(4 * 64, 0xA5A5);
   EXPECT_EQ(DevCapsMediaReady(context, names.data()), 3);
