@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/catalogue/item_lookup.h"
-#include "core/items/devmode_history.h"
 #include "core/items/item_values.h"
 #include "core/model/model_image.h"
 #include "core/model/model_nodes.h"
@@ -56,8 +55,6 @@ struct RuleContext {
     RuleStackAlloc(context);
   }
   ~RuleContext() {
-    // The history levels a walk over the free-size list pushed.
-    DevmodeHistoryFree(context);
     RuleStackFree(context);
     MemFree(model);
   }
