@@ -50,6 +50,10 @@ struct GlyphStore {
   ULONG face = 0;
   double m[4] = {1, 0, 0, 1};
   bool simBold = false;
+  // The realisation's id: every font made with this face, transform and simulation carries it
+  // as its iUniq, so a driver's per-font state (glyphs sent, the font selected) holds across
+  // calls that realise the same font again.
+  ULONG uniq = 0;
   std::mutex lock;
   std::map<HGLYPH, GlyphEntry> glyphs;
   ~GlyphStore() {
@@ -119,6 +123,7 @@ std::shared_ptr<GlyphStore> StoreFor(ULONG face, const double m[4], bool simBold
   st->face = face;
   std::copy(m, m + 4, st->m);
   st->simBold = simBold;
+  st->uniq = NextUniq();
   stores.push_front(st);
   if (stores.size() > kKeptGlyphStores) stores.pop_back();
   return st;
@@ -437,7 +442,7 @@ ZEPTSIMAPI FONTOBJ *ZeptEngCreateFontEx(const LOGFONTW *plf, const XFORML *world
   f->descent = t.descender * ay;
   f->xform = NewXform(XFORML{(FLOATL)x[0], (FLOATL)x[2], (FLOATL)x[1], (FLOATL)x[3], 0, 0});
   BuildIfi(*f);
-  f->fo.iUniq = NextUniq();
+  f->fo.iUniq = f->glyphs->uniq;
   f->fo.iFace = 1;
   f->fo.cxMax = (ULONG)std::lround(t.maxAdvance * std::hypot(x[0], x[2])) + (simBold ? 1 : 0);
   f->fo.flFontType = FO_TYPE_TRUETYPE | (simBold ? FO_SIM_BOLD : 0) | (simItalic ? FO_SIM_ITALIC : 0);

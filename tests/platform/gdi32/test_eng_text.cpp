@@ -65,6 +65,37 @@ TEST_F(EngText, FacesAreMatchedFromTheFontsFolder) {
   }
 }
 
+// A font made again from the same logical font is the same realisation and keeps its iUniq, so
+// a driver does not select it and send its glyphs anew on every call; another size, turn or
+// face is another realisation.
+TEST_F(EngText, TheSameLogicalFontKeepsItsRealisationId) {
+  struct Row {
+    LONG height, escapement;
+    const char16_t *face;
+    bool same;
+  };
+  const Row rows[] = {
+      {-20, 0, u"DejaVu Sans Mono", true},
+      {-20, 0, u"dejavu sans mono", true},  // the face name matches without case
+      {-21, 0, u"DejaVu Sans Mono", false},
+      {-20, 900, u"DejaVu Sans Mono", false},
+      {-20, 0, u"DejaVu Sans", false},
+  };
+  LOGFONTW base = Logical(-20, u"DejaVu Sans Mono");
+  FONTOBJ *first = ZeptEngCreateFont(&base);
+  ASSERT_NE(first, nullptr);
+  const ULONG uniq = first->iUniq;
+  ZeptEngDeleteFont(first);
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    LOGFONTW lf = Logical(rows[i].height, rows[i].face, DEFAULT_PITCH, rows[i].escapement);
+    FONTOBJ *fo = ZeptEngCreateFont(&lf);
+    ASSERT_NE(fo, nullptr) << "row " << i;
+    EXPECT_NE(fo->iUniq, 0u) << "row " << i;
+    EXPECT_EQ(fo->iUniq == uniq, rows[i].same) << "row " << i;
+    ZeptEngDeleteFont(fo);
+  }
+}
+
 TEST_F(EngText, TransformFollowsHeightWidthAndEscapement) {
   struct Row {
     LONG height, width, escapement;
