@@ -83,6 +83,9 @@ std::vector<BYTE> Seq(size_t n, BYTE seed) {
 const std::vector<BYTE> kPat32 = Seq(128, 1);
 const std::vector<BYTE> kPat16x24 = Seq(768, 3);
 const BYTE kPayload[5] = {1, 2, 3, 4, 5};
+// An outline of one subpath from (0,0) with one line to (5,-6): six words after the count.
+const BYTE kOutline[28] = {6, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                           0, 0, 0, 0, 5, 0, 0, 0, 0xFA, 0xFF, 0xFF, 0xFF};
 const LONG kPositions[3] = {100, 130, 145};
 const WORD kCodes[3] = {0x41, 0x42, 0x43};
 const BYTE kEntries[12] = {1, 0, 2, 0, 0x41, 0, 0xFF, 0xFF, 3, 0, 0x42, 0};
@@ -106,13 +109,13 @@ RecFontFields Font(const BYTE *face) {
 
 RecGlyphBitmapFields Glyph(BYTE flags, DWORD dataLength) {
   RecGlyphBitmapFields g = {};
-  g.rect = kR1;
+  g.rect = {13, 14, 21, 19};  // the bitmap's box: its origin and size
   g.cellX = 11, g.cellY = -12;
   g.originX = 13, g.originY = 14;
-  g.width = 15, g.height = 16;
+  g.width = 8, g.height = 5;  // five rows of one byte: the payload, uncompressed
   g.code = 0x3042;
   g.flags = flags;
-  g.compression = 2;
+  g.compression = 0;
   g.data = kPayload;
   g.dataLength = dataLength;
   return g;
@@ -191,7 +194,7 @@ std::vector<Case> Cases() {
                    Bytes().b({0x50, 0, 128, 0x31}).w(0x2027).w(700).w(90).w(40).w(50).w(32).d(0).w(6).w(0x3F)
                        .raw("Arial", 5).zeros(3).v,
                    "50 font select length 32 charset=128 family=0x31 flags=0x2027 weight=700 angle=90 emwidth=40 "
-                   "emheight=50 leading=6 defchar=63 face=\"Arial\\x00\""});
+                   "emheight=50 leading=6 defchar=63 face=\"Arial\""});
   cases.push_back({"bitmap font select, odd face", [](OutputStream *s) {
                      RecFontFields f = Font(kCourier);
                      f.flags = RecFontFlags(FALSE, FALSE, 2, 3, TRUE, TRUE);
@@ -200,45 +203,46 @@ std::vector<Case> Cases() {
                    Bytes().b({0x56, 128, 0x31, 0}).w(0xD8).w(700).w(90).w(40).w(50).w(44).d(0).w(6).w(0x3F)
                        .zeros(8).raw("Courier", 7).zeros(5).v,
                    "56 bitmap font select length 44 charset=128 family=0x31 flags=0x00d8 weight=700 angle=90 "
-                   "emwidth=40 emheight=50 leading=6 defchar=63 face=\"Courier\\x00\""});
+                   "emwidth=40 emheight=50 leading=6 defchar=63 face=\"Courier\""});
   cases.push_back({"glyph data, code form", [](OutputStream *s) { return RecGlyphData(s, &kR1, -1, 2, 0x1234, FALSE, nullptr, 0); },
                    Bytes().b({0x51, 0, 0, 0}).d(36).rect(10, 20, 110, 220).d(DWORD(-1)).d(2).w(0x1234).zeros(2).v,
                    "51 glyph data length 36 code rect=(10,20,110,220) at=(-1,2) glyph=4660 payload=0"});
-  cases.push_back({"glyph data, outline form", [](OutputStream *s) { return RecGlyphData(s, &kR2, 3, 4, 7, TRUE, kPayload, 5); },
-                   Bytes().b({0x51, 0, 1, 0}).d(44).rect(-5, -6, 7, 8).d(3).d(4).w(7).zeros(2).raw(kPayload, 5).zeros(3).v,
-                   "51 glyph data length 44 outline rect=(-5,-6,7,8) at=(3,4) glyph=7 payload=8"});
+  cases.push_back({"glyph data, outline form", [](OutputStream *s) { return RecGlyphData(s, &kR2, 3, 4, 7, TRUE, kOutline, sizeof kOutline); },
+                   Bytes().b({0x51, 0, 1, 0}).d(64).rect(-5, -6, 7, 8).d(3).d(4).w(7).zeros(2).raw(kOutline, sizeof kOutline).v,
+                   "51 glyph data length 64 outline rect=(-5,-6,7,8) at=(3,4) glyph=7 payload=28 subpaths=1 lines=1 curves=0"});
   // 22
   cases.push_back({"glyph string with positions", [](OutputStream *s) { return RecGlyphString(s, &kR1, 100, 200, 3, kPositions, kCodes); },
                    Bytes().b({0x52, 0, 0x80, 0}).d(48).rect(10, 20, 110, 220).d(100).d(200).w(3).w(0)
                        .w(30).w(15).w(0).w(0x41).w(0x42).w(0x43).v,
-                   "52 glyph string length 48 flags=0x80 rect=(10,20,110,220) at=(100,200) glyphs=3"});
-  cases.push_back({"glyph string without positions", [](OutputStream *s) { return RecGlyphString(s, &kR1, 100, 200, 3, nullptr, kCodes); },
+                   "52 glyph string length 48 flags=0x80 rect=(10,20,110,220) at=(100,200) glyphs=3 advances=30,15,0 text=\"ABC\""});
+  cases.push_back({"glyph string of fixed pitch", [](OutputStream *s) { return RecGlyphStringFixed(s, &kR1, 100, 200, 3, 65, kCodes); },
                    Bytes().b({0x52, 0, 0, 0}).d(44).rect(10, 20, 110, 220).d(100).d(200).w(3).w(0)
-                       .w(0x41).w(0x42).w(0x43).w(0).v,
-                   "52 glyph string length 44 flags=0x00 rect=(10,20,110,220) at=(100,200) glyphs=3"});
+                       .w(65).w(0x41).w(0x42).w(0x43).v,
+                   "52 glyph string length 44 flags=0x00 rect=(10,20,110,220) at=(100,200) glyphs=3 advance=65 text=\"ABC\""});
   cases.push_back({"glyph bitmap with data", [](OutputStream *s) {
                      RecGlyphBitmapFields g = Glyph(kGlyphCodesUnicode, 5);
                      return RecGlyphBitmap(s, FALSE, &g);
                    },
-                   Bytes().b({0x57, 0, 8, 0}).d(72).rect(10, 20, 110, 220).d(11).d(DWORD(-12)).d(64).d(13).d(14)
-                       .d(15).d(16).d(5).d(0).w(0x3042).b({2, 0}).raw(kPayload, 5).zeros(3).v,
-                   "57 glyph bitmap length 72 flags=0x08 rect=(10,20,110,220) cell=(11,-12) origin=(13,14) size=15x16 "
-                   "code=12354 compression=2 data=5"});
+                   Bytes().b({0x57, 0, 8, 0}).d(72).rect(13, 14, 21, 19).d(11).d(DWORD(-12)).d(64).d(13).d(14)
+                       .d(8).d(5).d(5).d(0).w(0x3042).b({0, 0}).raw(kPayload, 5).zeros(3).v,
+                   "57 glyph bitmap length 72 flags=0x08 rect=(13,14,21,19) cell=(11,-12) origin=(13,14) size=8x5 "
+                   "code=12354 compression=0 data=5 ink=7"});
   cases.push_back({"glyph held by the printer", [](OutputStream *s) {
                      RecGlyphBitmapFields g = Glyph(kGlyphCodesIndex | kGlyphHeld, 5);
                      return RecGlyphBitmap(s, TRUE, &g);
                    },
-                   Bytes().b({0x53, 0, 0x44, 0}).d(64).rect(10, 20, 110, 220).d(11).d(DWORD(-12)).d(0).d(13).d(14)
-                       .d(15).d(16).d(0).d(0).w(0x3042).b({2, 0}).v,
-                   "53 glyph bitmap length 64 flags=0x44 rect=(10,20,110,220) cell=(11,-12) origin=(13,14) size=15x16 "
-                   "code=12354 compression=2 data=0"});
+                   Bytes().b({0x53, 0, 0x44, 0}).d(64).rect(13, 14, 21, 19).d(11).d(DWORD(-12)).d(0).d(13).d(14)
+                       .d(8).d(5).d(0).d(0).w(0x3042).b({0, 0}).v,
+                   "53 glyph bitmap length 64 flags=0x44 rect=(13,14,21,19) cell=(11,-12) origin=(13,14) size=8x5 "
+                   "code=12354 compression=0 data=0"});
   // 26
-  cases.push_back({"cached glyph", [](OutputStream *s) { return RecCachedGlyph(s, kGlyphCodesUnicode, 9, 10, 0x41, 0, kPayload, 3, 10); },
-                   Bytes().b({0x54, 0, 8, 0}).d(40).d(3).d(9).d(10).d(0).w(0x41).b({0, 0}).raw(kPayload, 3).zeros(9).v,
-                   "54 cached glyph length 40 flags=0x08 data=3 size=9x10 code=65 compression=0"});
+  cases.push_back({"cached glyph", [](OutputStream *s) { return RecCachedGlyph(s, kGlyphCodesUnicode, 8, 3, 0x41, 0, kPayload, 3, 3); },
+                   Bytes().b({0x54, 0, 8, 0}).d(32).d(3).d(8).d(3).d(0).w(0x41).b({0, 0}).raw(kPayload, 3).zeros(1).v,
+                   "54 cached glyph length 32 flags=0x08 data=3 size=8x3 code=65 compression=0 ink=4"});
   cases.push_back({"cached glyph string", [](OutputStream *s) { return RecCachedGlyphString(s, 4, &kR2, 7, 8, 2, kEntries); },
                    Bytes().b({0x55, 0, 4, 0}).d(48).rect(-5, -6, 7, 8).d(7).d(8).w(2).w(0).raw(kEntries, 12).v,
-                   "55 cached glyph string length 48 flags=0x04 rect=(-5,-6,7,8) at=(7,8) entries=2"});
+                   "55 cached glyph string length 48 flags=0x04 rect=(-5,-6,7,8) at=(7,8) entries=2 [+1,+2 65] [-1,+3 66] "
+                   "text=\"AB\""});
   cases.push_back({"page end", [](OutputStream *s) { return RecPageEnd(s); }, {0x61, 0, 0, 0}, "61 page end length 4"});
   return cases;
 }
