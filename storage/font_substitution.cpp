@@ -6,7 +6,6 @@
 
 #include "core/context/context.h"
 #include "core/context/driver_paths.h"
-#include "core/items/devmode_history.h"
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
 #include "core/system/memory.h"
@@ -61,13 +60,12 @@ void FontSetSubstTable(DriverContext *context, LONG count, FontSubstEntry *table
     return;
   }
   void **live = CtxGetFontListSlot(context, kItemTable, FALSE);
-  SavedSubstTable *saved = CtxGetSavedSubstTable(context);
-  // The table of before the first change stays, for the history to put back or drop.
-  if (!saved->held) {
-    saved->table = *live;
-    saved->count = *live ? (SHORT)ItemGetValueById(context, kItemTableNum, nullptr) : 0;
-    saved->depth = DevmodeHistoryGetDepth(context);
-    saved->held = TRUE;
+  void **saved = CtxGetFontListSlot(context, kItemTable, TRUE);
+  // The table of before the first change stays as the saved table. Only a context with a
+  // previous-values buffer can keep one (and frees it with that buffer).
+  if (context->workArea && context->workArea->previousValues && !*saved) {
+    *saved = *live;
+    ItemSetSavedValueById(context, kItemTableNum, *live ? ItemGetValueById(context, kItemTableNum, nullptr) : 0);
     *live = nullptr;
   }
   if (!table) {

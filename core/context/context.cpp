@@ -57,7 +57,6 @@ typedef struct ContextBlock {
   ItemSideBlock *sides;                  // the side blocks of every item row, one allocation
   void *fontLists[kFontListCount];       // live devmode
   void *savedFontLists[kFontListCount];  // previous-values buffer
-  SavedSubstTable savedSubst;            // the substitution table of before the first change
   BOOL ownsModel;                        // the model is not in the model list: freed here
 } ContextBlock;
 
@@ -135,8 +134,6 @@ void CtxFontListsFree(ContextBlock *block) {
     MemFree(list);
     list = nullptr;
   }
-  MemFree(block->savedSubst.table);
-  block->savedSubst = {};
 }
 
 // Takes the named mutex around the transfer unless the context's creator holds it.
@@ -424,10 +421,6 @@ void **CtxGetFontListSlot(DriverContext *context, WORD itemId, BOOL saved) {
   for (DWORD i = 0; i < kFontListCount; i++)
     if (kFontListItems[i] == itemId) return saved ? &block->savedFontLists[i] : &block->fontLists[i];
   return nullptr;
-}
-
-SavedSubstTable *CtxGetSavedSubstTable(DriverContext *context) {
-  return context ? &CtxBlockOf(context)->savedSubst : nullptr;
 }
 
 DWORD DevmodeSaveSnapshot(DriverContext *context) {

@@ -107,17 +107,6 @@ DWORD DevmodeFreeSnapshot(DriverContext *context);
 // the live devmode or, with `saved`, of the previous-values buffer; null for other items. The
 // 4-byte devmode fields of these items cannot hold a pointer.
 void **CtxGetFontListSlot(DriverContext *context, WORD itemId, BOOL saved);
-// The font substitution table as it was before the first change of the working table (null
-// when no change was made), with its count and the history depth at that change. The history
-// puts it back when a level pushed before the change is popped with restore, and frees it on
-// a pop without restore; the context frees it with its font lists.
-struct SavedSubstTable {
-  void *table;
-  LONG count;
-  DWORD depth;
-  BOOL held;  // a saved table is kept (the table of before may have been none)
-};
-SavedSubstTable *CtxGetSavedSubstTable(DriverContext *context);
 
 // The install-time transfer's marker key in the printer's section of the install ini.
 static constexpr WCHAR CTX_INSTALL_SET_KEY[] = u"DrvInstSet";

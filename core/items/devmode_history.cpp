@@ -3,7 +3,6 @@
 
 #include <string.h>
 
-#include "core/context/context.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
@@ -11,8 +10,6 @@
 #include "core/items/notify_records.h"
 
 namespace {
-
-constexpr WORD kItemSubstCount = 10004, kItemSubstTable = 10005;  // zdmFontTableNum, zdmFontTable
 
 // Allocates the history buffers a context does not have yet.
 BOOL HistoryEnsureBuffers(WorkArea *work) {
@@ -57,31 +54,14 @@ DWORD DevmodeHistoryPop(DriverContext *context, BOOL restore) {
   if (!context || !context->workArea) return HISTORY_FAILED;
   WorkArea *work = context->workArea;
   if (work->historyDepth == 0) return HISTORY_EMPTY;
-  SavedSubstTable *saved = CtxGetSavedSubstTable(context);
   if (restore && context->devmode) {
-    // The substitution table's reference is not part of a level, so its count stays with the
-    // table that is live after the pop: the saved one for a level pushed before the first
-    // change, else the current one.
-    ULONGLONG tableCount = ItemGetValueById(context, kItemSubstCount, nullptr);
     memcpy(context->devmode, work->history[0], DEVMODE_BUFFER_SIZE);
-    if (saved->held && work->historyDepth <= saved->depth) {
-      void **live = CtxGetFontListSlot(context, kItemSubstTable, FALSE);
-      MemFree(*live);
-      *live = saved->table;
-      tableCount = saved->table ? (ULONGLONG)saved->count : 0;
-      *saved = {};
-    }
-    if (ItemGetValueById(context, kItemSubstCount, nullptr) != tableCount)
-      ItemSetValueById(context, kItemSubstCount, tableCount);
     work->changeFlags = work->savedChangeFlags[0];
     work->dirty = 0;
     ItemRowTable *table = context->itemTable;
     LONG count = ItemRowCount(table);
     for (LONG i = 0; i < count; i++) table->rows[i].state &= ~ITEM_STATE_CHANGE_MASK;
     FeatureDispatchNotify(context, FEATURE_NOTIFY_HISTORY_RESTORE, nullptr);
-  } else if (saved->held) {
-    MemFree(saved->table);
-    *saved = {};
   }
   BYTE *newest = work->history[0];
   work->history[0] = work->history[1];

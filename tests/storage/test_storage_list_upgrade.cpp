@@ -12,7 +12,6 @@
 #include "core/context/context.h"
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
-#include "core/items/devmode_history.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/items/locale_codes.h"
@@ -344,65 +343,36 @@ TEST_F(FontSubstTest, LookupTakesTheFirstExactMatchElseTheFirstDeviceFont) {
   EXPECT_EQ(Narrow(FontLookupSubstitute(context, longFace)), "Long");
 }
 
-// The table of before the first change is kept as the saved table through later changes; a
-// history level pushed before that change puts it back when popped with restore, a pop without
-// restore drops it, and a level pushed after the change leaves the current table.
-TEST_F(FontSubstTest, SavedTableThroughChangesAndHistory) {
-  static const struct {
-    bool pushBeforeChange;
-    BOOL restore;
-    const char *live;  // device font of "Arial" after the pop
-    ULONGLONG count;
-    bool held;  // a saved table is still kept
-  } rows[] = {
-      {true, TRUE, "Before", 3, false},
-      {true, FALSE, "Second", 1, false},
-      {false, TRUE, "Second", 1, true},
-      {false, FALSE, "Second", 1, false},
-  };
-  SetDeviceFonts(10006, 10007, {u"Courier"});
-  for (size_t r = 0; r < std::size(rows); r++) {
-    // The context's table as loaded, before any change.
-    void **live = CtxGetFontListSlot(context, 10005, FALSE);
-    MemFree(*live);
-    *live = Table({{u"Arial", u"Before"}, {u"Times", u"Roman"}, {u"Gothic", u"Gothic"}});
-    Set(10004, 3);
-    SavedSubstTable *saved = CtxGetSavedSubstTable(context);
-    ASSERT_FALSE(saved->held) << "row " << r;
-    void *before = *live;
-
-    if (rows[r].pushBeforeChange) ASSERT_NE(DevmodeHistoryPush(context), 0u) << "row " << r;
-    FontSetSubstTable(context, 2, Table({{u"Arial", u"First"}, {u"Times", u"Other"}}));
-    if (!rows[r].pushBeforeChange) ASSERT_NE(DevmodeHistoryPush(context), 0u) << "row " << r;
-    FontSetSubstTable(context, 1, Table({{u"Arial", u"Second"}}));
-    EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Arial")), "Second") << "row " << r;
-    EXPECT_EQ(Get(10004), 1u) << "row " << r;
-    EXPECT_TRUE(saved->held) << "row " << r;
-    EXPECT_EQ(saved->table, before) << "row " << r;
-    EXPECT_EQ(saved->count, 3) << "row " << r;
-
-    ASSERT_EQ(DevmodeHistoryPop(context, rows[r].restore), (DWORD)HISTORY_DONE) << "row " << r;
-    EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Arial")), rows[r].live) << "row " << r;
-    EXPECT_EQ(Get(10004), rows[r].count) << "row " << r;
-    EXPECT_EQ((bool)saved->held, rows[r].held) << "row " << r;
-    // The entry past a shorter table is never read: the count follows the live table.
-    EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Gothic")), rows[r].count == 3 ? "Gothic" : "Courier") << "row " << r;
-    if (saved->held) {  // a later restoring pop of an earlier level would take it; drop it here
-      MemFree(saved->table);
-      *saved = {};
-    }
-  }
+TEST_F(FontSubstTest, TwoChangesKeepTheTableOfBeforeTheFirstAsSaved) {
+  FontSetSubstTable(context, 2, Table({{u"Arial", u"Gothic"}, {u"Times", u"Roman"}}));
+  // The state before the changes of this context.
+  ASSERT_EQ(DevmodeSaveSnapshot(context), 1u);
+  FontSetSubstTable(context, 1, Table({{u"Arial", u"First"}}));
+  FontSetSubstTable(context, 1, Table({{u"Arial", u"Second"}}));
+  EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Arial")), "Second");
+  EXPECT_EQ(Get(10004), 1u);
+  const auto *saved = (const FontSubstEntry *)*CtxGetFontListSlot(context, 10005, TRUE);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(ItemGetSavedValueById(context, 10004, nullptr), 2u);
+  EXPECT_EQ(Narrow(saved[0].deviceFont), "Gothic");
+  EXPECT_EQ(Narrow(saved[1].face), "Times");
+  // Without a table the printer's default table is the working one; the saved one stays.
+  FontSetSubstTable(context, 0, nullptr);
+  EXPECT_EQ(*CtxGetFontListSlot(context, 10005, TRUE), saved);
+  EXPECT_NE(Narrow(FontLookupSubstitute(context, u"Arial")), "Second");
+  // Bad counts are refused and the table is freed (the sanitizer sees a leak otherwise).
+  FontSetSubstTable(context, -1, Table({{u"Arial", u"Bad"}}));
+  EXPECT_NE(Narrow(FontLookupSubstitute(context, u"Arial")), "Bad");
 }
 
-TEST_F(FontSubstTest, WithoutATableTheDefaultTableIsTheWorkingOne) {
-  FontSetSubstTable(context, 1, Table({{u"Arial", u"Set"}}));
-  FontSetSubstTable(context, 0, nullptr);
-  EXPECT_NE(Narrow(FontLookupSubstitute(context, u"Arial")), "Set");
-  EXPECT_TRUE(CtxGetSavedSubstTable(context)->held);
-  // Bad counts are refused and the table is freed (the sanitizer reports a leak otherwise).
-  FontSetSubstTable(context, -1, Table({{u"Arial", u"Bad"}}));
-  FontSetSubstTable(context, 0x8000, Table({{u"Arial", u"Bad"}}));
-  EXPECT_NE(Narrow(FontLookupSubstitute(context, u"Arial")), "Bad");
+TEST_F(FontSubstTest, TheFirstChangeMovesTheTableToTheSavedPlace) {
+  DevmodeFreeSnapshot(context);
+  FontSetSubstTable(context, 1, Table({{u"Arial", u"Before"}}));
+  FontSetSubstTable(context, 1, Table({{u"Arial", u"After"}}));
+  const auto *saved = (const FontSubstEntry *)*CtxGetFontListSlot(context, 10005, TRUE);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(Narrow(saved[0].deviceFont), "Before");
+  EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Arial")), "After");
 }
 
 TEST_F(FontSubstTest, DefaultFaceAndWindowReset) {
