@@ -9,9 +9,5 @@ DWORD InstallHandlePrinterRename(DriverContext *) { return 0; }
 void InstallWriteDefaultZstItems(DriverContext *) {}
 void SetFileSavePrinterItems(LPCWSTR, DWORD, DriverContext *) {}
 
-// No per-user first-run file and no country table: the model's defaults stay.
-void LocaleInitFirstRunDefaults(LPCWSTR, DriverContext *) {}
-void LocaleApplyCountryDefaults(DriverContext *) {}
-
 // No default presets are installed yet.
 BOOL PresetRefreshDefaults(DriverContext *, DWORD) { return FALSE; }

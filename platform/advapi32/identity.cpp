@@ -25,6 +25,7 @@
 #include "platform/internal/host.h"
 #include "platform/internal/host_security.h"
 #include "platform/internal/identity.h"
+#include "platform/internal/locale.h"
 #include "platform/internal/machine.h"
 #include "platform/internal/security.h"
 #include "windows.h"
@@ -41,7 +42,8 @@ const char kSchema[] =
     "  rid INTEGER NOT NULL,"
     "  admin INTEGER NOT NULL,"
     "  profile TEXT NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS security_facts(key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+    "CREATE TABLE IF NOT EXISTS security_facts(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS user_locales(name TEXT PRIMARY KEY COLLATE NOCASE, lcid INTEGER NOT NULL);";
 
 const char16_t kDefaultUser[] = u"Administrator";
 const uint32_t kDefaultSession = 1;
@@ -172,7 +174,8 @@ uint32_t EnsureUsers() {
 uint32_t FindUtf8(const std::string &name, Identity &out) {
   std::lock_guard<std::recursive_mutex> g(DbLock());
   if (uint32_t e = EnsureUsers()) return e;
-  DbStmt q("SELECT name, sid, admin, profile FROM users WHERE name=?1");
+  DbStmt q("SELECT u.name, u.sid, u.admin, u.profile, l.lcid FROM users u LEFT JOIN user_locales l ON l.name=u.name"
+           " WHERE u.name=?1");
   if (!q) return ERROR_GEN_FAILURE;
   sqlite3_bind_text(q.stmt(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
   if (sqlite3_step(q.stmt()) != SQLITE_ROW) return ERROR_NO_SUCH_USER;
@@ -181,6 +184,7 @@ uint32_t FindUtf8(const std::string &name, Identity &out) {
   out.sid = ColumnText(q.stmt(), 1);
   out.admin = sqlite3_column_int(q.stmt(), 2) != 0;
   out.profileDir = host::Utf8ToUtf16(ColumnText(q.stmt(), 3));
+  out.lcid = sqlite3_column_type(q.stmt(), 4) == SQLITE_NULL ? 0 : (uint32_t)sqlite3_column_int64(q.stmt(), 4);
   return 0;
 }
 
@@ -333,11 +337,15 @@ bool ThreadLeaveSpooler() {
 
 using namespace plat;
 
-ZEPTSIMAPI BOOL ZeptUserAdd(const char *name, BOOL admin) {
+ZEPTSIMAPI BOOL ZeptUserAdd(const char *name, BOOL admin) { return ZeptUserAddWithLocale(name, admin, 0); }
+
+ZEPTSIMAPI BOOL ZeptUserAddWithLocale(const char *name, BOOL admin, LCID lcid) {
   DWORD err = 0;
   std::u16string wname = name ? host::Utf8ToUtf16(name) : std::u16string();
   if (!name || !ValidUserName(wname) || wname.find(u'\xfffd') != std::u16string::npos) {
     err = ERROR_INVALID_NAME;
+  } else if (lcid && !LocaleIsKnown(lcid)) {
+    err = ERROR_INVALID_PARAMETER;
   } else if (MachineRoot().empty()) {
     err = ERROR_PATH_NOT_FOUND;
   } else if (!CurrentIdentity().admin) {
@@ -382,6 +390,17 @@ ZEPTSIMAPI BOOL ZeptUserAdd(const char *name, BOOL admin) {
         int rc = sqlite3_step(ins.stmt());
         if (rc == SQLITE_CONSTRAINT) err = ERROR_ALREADY_EXISTS;
         else if (rc != SQLITE_DONE) err = DbError(rc);
+      }
+    }
+    if (!err && lcid) {
+      DbStmt loc("INSERT OR REPLACE INTO user_locales(name, lcid) VALUES(?1, ?2)");
+      if (!loc) {
+        err = ERROR_GEN_FAILURE;
+      } else {
+        sqlite3_bind_text(loc.stmt(), 1, name, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(loc.stmt(), 2, lcid);
+        int rc = sqlite3_step(loc.stmt());
+        if (rc != SQLITE_DONE) err = DbError(rc);
       }
     }
     if (!err) err = MakeProfile(name, sid);

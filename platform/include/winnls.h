@@ -27,6 +27,16 @@ WINBASEAPI LCID WINAPI GetSystemDefaultLCID(void);
 WINBASEAPI LANGID WINAPI GetUserDefaultLangID(void);
 WINBASEAPI LANGID WINAPI GetSystemDefaultLangID(void);
 
+typedef DWORD LCTYPE;
+#define LOCALE_NEUTRAL 0x0000
+#define LOCALE_USER_DEFAULT 0x0400
+#define LOCALE_SYSTEM_DEFAULT 0x0800
+#define LOCALE_NOUSEROVERRIDE 0x80000000
+#define LOCALE_USE_CP_ACP 0x40000000
+#define LOCALE_RETURN_NUMBER 0x20000000
+#define LOCALE_ICOUNTRY 0x00000005
+WINBASEAPI int WINAPI GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData);
+
 // Native forms: convert in the ANSI code page; the sizes are in bytes on both sides.
 typedef LONG NTSTATUS;
 #define STATUS_SUCCESS ((NTSTATUS)0x00000000L)

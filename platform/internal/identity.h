@@ -14,6 +14,7 @@ struct Identity {
   bool admin = false;         // member of BUILTIN\Administrators
   uint32_t session = 0;       // terminal-server session id
   std::u16string profileDir;  // "C:\Users\alice" ("" for service accounts)
+  uint32_t lcid = 0;          // the user's own locale; 0: the machine's
 };
 
 // The identity of the calling thread (its impersonation, else the process's).

@@ -11,12 +11,21 @@ namespace zeptsim {
 
 int CmdUserAdd(const Args &a) {
   if (a.words.empty() || a.words.size() > 2 || (a.words.size() == 2 && a.words[1] != "admin"))
-    return Fail(kUsage, "usage: zeptsim user add NAME [admin]");
+    return Fail(kUsage, "usage: zeptsim user add NAME [admin] [--locale LCID]");
+  unsigned long lcid = 0;
+  if (!a.locale.empty()) {
+    char *end = nullptr;
+    lcid = strtoul(a.locale.c_str(), &end, 0);
+    if (a.locale[0] == '-' || a.locale[0] == '+' || !end || *end || lcid == 0 || lcid > 0xFFFFF)
+      return Fail(kUsage, "--locale takes a locale id (e.g. 1033 or 0x0409)");
+  }
   if (!UseMachine(a)) return kNoMachine;
   const std::string &name = a.words[0];
   bool admin = a.words.size() == 2;
-  if (!ZeptUserAdd(name.c_str(), admin ? TRUE : FALSE)) {
+  if (!ZeptUserAddWithLocale(name.c_str(), admin ? TRUE : FALSE, (LCID)lcid)) {
     switch (GetLastError()) {
+      case ERROR_INVALID_PARAMETER:
+        return Fail(kUsage, "this machine knows no locale " + a.locale);
       case ERROR_INVALID_NAME:
         return Fail(kUsage, "'" + name + "' is not a valid user name (1-20 characters, none of \"/\\[]:;|=,+*?<>@)");
       case ERROR_ALREADY_EXISTS:

@@ -36,6 +36,7 @@ enum OptionBit : unsigned {
   kOptOut = 1u << 15,
   kOptDpi = 1u << 16,
   kOptUnit = 1u << 17,
+  kOptLocale = 1u << 18,
 };
 
 // A command's option: a text (`value` names it in the help), a list of texts (one each time the
@@ -72,6 +73,7 @@ const OptionRow kOptions[] = {
     {kOptOut, "--out", "FILE", &Args::out, nullptr, "the PNG file to write"},
     {kOptDpi, "--dpi", "D", &Args::dpi, nullptr, "dots per inch of the image (default: the page's own)"},
     {kOptUnit, "--unit", "UNIT", &Args::unit, nullptr, "mm or in: the unit of the lengths (default: mm)"},
+    {kOptLocale, "--locale", "LCID", &Args::locale, nullptr, "the user's locale (e.g. 1033, 0x0407; default: the machine's)"},
 };
 
 // A command: its family and verb (none for a family that is a command of its own), its words
@@ -132,7 +134,7 @@ constexpr Command kCommands[] = {
     {"preset", "save", "PRINTER NAME", 0, "save the settings you get now as preset NAME (new or replaced)", CmdPresetSave},
     {"preset", "load", "PRINTER NAME", 0, "apply preset NAME and store the result as your default", CmdPresetLoad},
     {"preset", "delete", "PRINTER NAME", 0, "delete preset NAME and its settings", CmdPresetDelete},
-    {"user", "add", "NAME [KIND]", 0, "add a user (KIND 'admin': an administrator)", CmdUserAdd},
+    {"user", "add", "NAME [KIND]", kOptLocale, "add a user (KIND 'admin': an administrator)", CmdUserAdd},
     {"freesize", "list", "PRINTER", kOptUnit, "your ten free paper sizes of the printer (papers 384-393)", CmdFreeSizeList},
     {"freesize", "set", "PRINTER N W L", kOptUnit, "store your free size N (0-9) as W x L", CmdFreeSizeSet},
     {"quality", "list", "PRINTER", 0, "your quality settings of the printer", CmdQualityList},

@@ -29,6 +29,7 @@ struct Args {
   // job render: --page N, --out FILE, --dpi D
   std::string page, out, dpi;
   std::string unit;                // --unit mm|in (freesize)
+  std::string locale;              // --locale LCID (user add)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.

@@ -22,6 +22,9 @@ typedef struct _ZEPT_USER_INFO {
 // use. The caller must act as an administrator. Errors: ERROR_INVALID_NAME,
 // ERROR_ALREADY_EXISTS, ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND (no machine).
 ZEPTSIMAPI BOOL ZeptUserAdd(const char *name, BOOL admin);
+// The same, giving the user the locale `lcid` (GetUserDefaultLCID for that user); 0 keeps the
+// machine's. A locale the machine does not know fails with ERROR_INVALID_PARAMETER.
+ZEPTSIMAPI BOOL ZeptUserAddWithLocale(const char *name, BOOL admin, LCID lcid);
 // Copies up to `count` users, sorted by name, into `users` (may be null when count is 0);
 // returns the number of users of the machine, or (DWORD)-1 with the last error set.
 ZEPTSIMAPI DWORD ZeptUserList(ZEPT_USER_INFO *users, DWORD count);

@@ -1,0 +1,233 @@
+// First-run locale defaults, the country digit and the copy of the driver keys.
+#include "storage/locale_defaults.h"
+
+#include <string.h>
+
+#include <iterator>
+
+#include "core/catalogue/item_lookup.h"
+#include "core/context/driver_names.h"
+#include "core/context/driver_paths.h"
+#include "core/devmode/environment.h"
+#include "core/items/item_text.h"
+#include "core/items/item_values.h"
+#include "core/items/locale_codes.h"
+#include "core/items/storage_services.h"
+#include "core/system/ini.h"
+#include "core/system/os_tests.h"
+
+namespace {
+
+constexpr WCHAR kUserIni[] = u"zoruser.ini";
+constexpr WCHAR kInstDoneKey[] = u"ZeptInstDone";
+constexpr WCHAR kUserCodeKey[] = u"UserCode";
+constexpr WCHAR kUserCodeFixKey[] = u"UserCodeFIX";
+constexpr WCHAR kUserCodeStringKey[] = u"UserCodeString";
+constexpr WCHAR kDispLangKey[] = u"DispLang";
+constexpr WCHAR kDefPaperKey[] = u"DefPaper";
+constexpr WCHAR kDefUnitKey[] = u"DefUnit";
+constexpr WCHAR kPresetRefreshKey[] = u"PresetRefresh";
+constexpr INT kAbsent = 0x7fff;
+
+constexpr WORD kItemPaperSize = 8;
+constexpr WORD kItemLanguageId = 169;
+constexpr WORD kItemDspLanguageId = 170;
+constexpr WORD kItemDspUnit = 171;
+constexpr WORD kItemLocaleId = 172;
+constexpr WORD kItemLogCodeUse = 10002;
+constexpr WORD kItemLogCode = 10003;
+
+constexpr WORD kPaperLetter = 1;
+constexpr WORD kPaperA4 = 9;
+constexpr DWORD kValueChars = 260;
+
+// The driver keys and the copy mode each belongs to (0: copied from the factory file).
+struct DriverKeyRow {
+  LPCWSTR key;
+  DWORD kind;
+};
+
+static constexpr DriverKeyRow kDriverKeys[] = {
+    {u"MergeKey",               0},
+    {u"MergeSubKey",            0},
+    {u"MergeFilePath",          0},
+    {u"MergeFileName",          0},
+    {u"DrvDefJobMergeFileName", 0},  // 4
+    {u"DrvDefJobMergeFileExt",  0},
+    {u"DrvDefJobMergePath",     0},
+    {u"APIJobMergeFileName",    0},
+    {u"APIJobMergePath",        0},
+    {u"APIUseFlag",             0},  // 9
+    {u"DriverJobMergeFileName", 0},
+    {u"DriverJobMergePath",     0},
+    {u"SAVEPrnMethod",          0},
+    {u"SAVEACT_FILEMERGEPRINT", 0},
+    {u"APIAPLName",             0},  // 14
+    {u"APIAPLInfo",             0},
+    {u"DefaultZst",             1},
+    {u"PresetRefresh",          2},
+    {u"DefaultZst",             3},
+    {u"BatchInstZst",           3},  // 19
+    {u"BatchInstZst",           4},
+    {u"DrvDefPreviewPath",      0},
+};
+static_assert(std::size(kDriverKeys) == 22, "the driver key table has 22 rows");
+
+// The two path keys the factory file holds per system family.
+bool IsPathKey(LPCWSTR key) {
+  return lstrcmpiW(key, u"DrvDefJobMergePath") == 0 || lstrcmpiW(key, u"DrvDefPreviewPath") == 0;
+}
+
+// Whether the country digit gives Letter and inch.
+bool LetterCountry(WORD digit) { return digit == 1 || digit == 2 || digit == 5; }
+
+BOOL UserIniPath(DriverContext *context, WCHAR (&path)[MAX_PATH]) {
+  return PathMakeMachineDirFile(path, MAX_PATH, kUserIni, context) && path[0];
+}
+
+void WriteNumber(LPCWSTR section, LPCWSTR key, DWORD value, LPCWSTR file) {
+  WCHAR text[12];
+  wsprintfW(text, u"%u", value);
+  IniSetString(section, key, text, file);
+}
+
+// The user-code values of the printer as the administrator's install wrote them: the install
+// ini in the driver directory, which only administrators may change. "zoruser.ini" lies in a
+// folder every user may write, so its copies of these keys are not trusted.
+void ReadTrustedUserCode(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record) {
+  LPCWSTR install = PathGetInstallIni(context);
+  record->userCodeUse = 0;
+  record->userCodeFix = 0;
+  record->userCode[0] = 0;
+  if (!install || !install[0]) return;
+  record->userCodeUse = (BYTE)IniGetInt(printerName, kUserCodeKey, 0, install);
+  record->userCodeFix = (BYTE)IniGetInt(printerName, kUserCodeFixKey, 0, install);
+  IniGetString(printerName, kUserCodeStringKey, u"", record->userCode, std::size(record->userCode), install);
+}
+
+}  // namespace
+
+WORD LocaleGetCountryDigit(DriverContext *) {
+  WCHAR country[7] = {};
+  if (!GetLocaleInfoW(GetUserDefaultLCID(), LOCALE_ICOUNTRY, country, (int)std::size(country))) return 0;
+  switch (country[0]) {
+    case u'1': return 1;
+    case u'2': return 2;
+    case u'5': return 5;
+    default: return 0;
+  }
+}
+
+void LocaleApplyCountryDefaults(DriverContext *context) {
+  if (!context) return;
+  WORD digit = LocaleGetCountryDigit(context);
+  ItemSetValueById(context, kItemLocaleId, LetterCountry(digit) ? digit : 0);
+}
+
+BOOL LocaleTakeInstallerDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record) {
+  WCHAR path[MAX_PATH] = {};
+  if (!printerName || !printerName[0] || !record || !UserIniPath(context, path)) return FALSE;
+  if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return FALSE;
+  if ((INT)IniGetInt(printerName, kInstDoneKey, kAbsent, path) != 0) return FALSE;
+  INT lang = (INT)IniGetInt(printerName, kDispLangKey, kAbsent, path);
+  if (lang == kAbsent) return FALSE;
+  ReadTrustedUserCode(printerName, context, record);
+  record->dispLang = (WORD)lang;
+  record->defPaper = (WORD)IniGetInt(printerName, kDefPaperKey, 0, path);
+  record->defUnit = (WORD)IniGetInt(printerName, kDefUnitKey, 0, path);
+  IniSetString(printerName, kInstDoneKey, u"1", path);
+  return TRUE;
+}
+
+DWORD LocaleDeriveDefaults(LPCWSTR, DriverContext *context, FirstRunRecord *record) {
+  WORD lang = LangIdFromUserLocale();
+  if (lang == LANG_ID_END) lang = LangIdFromDriverHelpFile(context);
+  record->dispLang = lang;
+  WORD digit = LocaleGetCountryDigit(context);
+  bool letter = LetterCountry(digit);
+  record->country = letter ? digit : 0;
+  record->defPaper = letter ? kPaperLetter : kPaperA4;
+  record->defUnit = letter ? 1 : 0;
+  return 1;
+}
+
+void LocaleInitFirstRunDefaults(LPCWSTR printerName, DriverContext *context) {
+  if (!context || !printerName) return;
+  FirstRunRecord record = {};
+  WCHAR path[MAX_PATH] = {};
+  BOOL havePath = UserIniPath(context, path);
+  if (LocaleTakeInstallerDefaults(printerName, context, &record)) {
+    ItemSetValueById(context, kItemLogCodeUse, record.userCodeUse);
+    if (ItemRow *row = ItemFindById(context, kItemLogCode)) ItemSetText(context, row, record.userCode);
+    DevmodeSetEnvUserCodeFIX(context, record.userCodeFix);
+    record.country = LocaleGetCountryDigit(context);
+  } else {
+    LocaleDeriveDefaults(printerName, context, &record);
+    if (havePath) {
+      WriteNumber(printerName, kDispLangKey, record.dispLang, path);
+      WriteNumber(printerName, kDefPaperKey, record.defPaper, path);
+      WriteNumber(printerName, kDefUnitKey, record.defUnit, path);
+    }
+  }
+  // The driver's own language wins over the locale's.
+  WORD helpLang = LangIdFromDriverHelpFile(context);
+  if (helpLang != record.dispLang) {
+    record.dispLang = helpLang;
+    if (helpLang == 0) {
+      record.defPaper = kPaperA4;
+      record.defUnit = 0;
+    }
+    if (havePath) {
+      WriteNumber(printerName, kDispLangKey, record.dispLang, path);
+      if (helpLang == 0) {
+        WriteNumber(printerName, kDefPaperKey, record.defPaper, path);
+        WriteNumber(printerName, kDefUnitKey, record.defUnit, path);
+      }
+    }
+  }
+  ItemSetValueById(context, kItemLanguageId, record.dispLang);
+  ItemSetValueById(context, kItemDspLanguageId, record.dispLang);
+  ItemSetValueById(context, kItemLocaleId, record.country);
+  ItemSetValueById(context, kItemDspUnit, record.defUnit);
+  ItemSetValueById(context, kItemPaperSize, record.defPaper);
+}
+
+BOOL SettingsCopyDriverKeys(DriverContext *context, DWORD mode, LPCWSTR text) {
+  if (!context || mode > 4) return FALSE;
+  LPCWSTR file = PathGetUserSettingsFile(context);
+  LPCWSTR section = context->workArea ? context->workArea->printerName : nullptr;
+  if (!file || !file[0] || !section || !section[0]) return FALSE;
+  if (mode == 1 || mode == 3 || mode == 4) {
+    if (mode == 1 && !text) return FALSE;
+    for (const DriverKeyRow &row : kDriverKeys)
+      if (row.kind == mode) IniSetString(section, row.key, text, file);
+    return TRUE;
+  }
+  LPCWSTR lang = IniGetLanguageSection(context);
+  if (!lang || !lang[0]) return FALSE;
+  WCHAR source[MAX_PATH] = {};
+  LPCWSTR factory = PathGetFactorySettingsFile(context);
+  LPCWSTR name = factory;
+  for (LPCWSTR p = factory; p && *p; p++)
+    if (*p == u'\\' || *p == u'/') name = p + 1;
+  if (!name || !name[0] || !PathMakeDriverDirFile(source, MAX_PATH, name, context->printer) || !source[0]) return FALSE;
+  LPCWSTR suffix = OsIsWin2000OrLater() ? u"2k" : u"nt";
+  for (const DriverKeyRow &row : kDriverKeys) {
+    if (row.kind == 2) {
+      DWORD refresh = 0, type = 0, needed = 0;
+      bool on = mode == 2 || (GetPrinterDataW(context->printer, (LPWSTR)kPresetRefreshKey, &type, (LPBYTE)&refresh,
+                                              sizeof refresh, &needed) == ERROR_SUCCESS && refresh != 0);
+      IniSetString(section, row.key, on ? u"1" : u"0", file);
+      continue;
+    }
+    if (row.kind != 0) continue;
+    WCHAR key[64];
+    lstrcpynW(key, row.key, (int)std::size(key));
+    if (IsPathKey(row.key)) lstrcatW(key, suffix);
+    WCHAR value[kValueChars] = {};
+    IniGetString(lang, key, u"", value, kValueChars, source);
+    if (mode == 0 || value[0] == 0) IniSetString(section, row.key, value, file);
+  }
+  DevSettingsSaveJobAreas(context);
+  return TRUE;
+}

@@ -1,0 +1,32 @@
+// First-run locale defaults of a user (display language, paper, unit, user code), the
+// country digit of the user's locale and the copy of the driver keys into the user settings
+// file.
+#pragma once
+#include <windows.h>
+
+struct DriverContext;
+
+// The first-run record: what the installer or the user's locale chose.
+typedef struct FirstRunRecord {
+  BYTE userCodeUse;      // item 10002
+  BYTE userCodeFix;      // item 715
+  WCHAR userCode[9];     // item 10003
+  WORD dispLang;         // items 169 and 170
+  WORD defPaper;         // item 8: 1 Letter, 9 A4
+  WORD defUnit;          // item 171: 0 millimetre, 1 inch
+  WORD country;          // item 172: the country digit
+} FirstRunRecord;
+
+// The first character of the user locale's country code as a number when it is 1, 2 or 5;
+// 0 otherwise.
+WORD LocaleGetCountryDigit(DriverContext *context);
+// Takes the installer's values of "zoruser.ini" once into `record`; FALSE, nothing changed,
+// when there are none to take. The user-code values come from the administrators' copy in the
+// install ini, never from the file every user may write.
+BOOL LocaleTakeInstallerDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record);
+// Derives the defaults from the user's locale into `record`; 1.
+DWORD LocaleDeriveDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record);
+// Copies the driver keys into the printer's section of the user settings file. Mode 0
+// installation and 2 upgrade (from the factory settings file), 1 "DefaultZst" = text, 3
+// "DefaultZst" and "BatchInstZst" = text, 4 "BatchInstZst" = text (null deletes in 3 and 4).
+BOOL SettingsCopyDriverKeys(DriverContext *context, DWORD mode, LPCWSTR text);
