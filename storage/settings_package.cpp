@@ -112,7 +112,12 @@ BOOL IsPackageFileIn(LPCWSTR path, LPCWSTR zeptDir) {
   if (WcsLen(name) != 12 || name[0] != u'Z' || WcsICmp(name + 7, u"1.zsb") != 0) return FALSE;
   for (int i = 1; i <= 6; i++)
     if (DigitValue(name[i]) < 0) return FALSE;
-  return TRUE;
+  // A link planted in place of the folder is never entered.
+  WCHAR folder[MAX_PATH] = {};
+  WcsCpyN(folder, (size_t)(slash - path) + 1, path);
+  const DWORD attrs = GetFileAttributesW(folder);
+  return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY) &&
+         !(attrs & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 // "%sysdir%" "Z" counter digit extension into `value` (32 characters).
