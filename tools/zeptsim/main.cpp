@@ -139,6 +139,8 @@ constexpr Command kCommands[] = {
     {"freesize", "set", "PRINTER N W L", kOptUnit, "store your free size N (0-9) as W x L", CmdFreeSizeSet},
     {"quality", "list", "PRINTER", 0, "your quality settings of the printer", CmdQualityList},
     {"user", "list", "", 0, "list the users ('*' marks the one acting)", CmdUserList},
+    {"package", "export", "PRINTER FILE", 0, "save your settings to FILE with a settings package beside it", CmdPackageExport},
+    {"package", "delete", "PRINTER FILE", 0, "delete the settings package that FILE's list names", CmdPackageDelete},
 };
 
 constexpr char kExitCodes[] =

@@ -106,6 +106,9 @@ int CmdPresetList(const Args &a);
 int CmdPresetSave(const Args &a);
 int CmdPresetLoad(const Args &a);
 int CmdPresetDelete(const Args &a);
+// Settings packages beside a saved settings file (cmd_package.cpp).
+int CmdPackageExport(const Args &a);
+int CmdPackageDelete(const Args &a);
 // Text between the command line (UTF-8) and Windows (UTF-16), by the machine's own conversion
 // (text.cpp). Widen gives U+FFFD for each malformed sequence; IsUtf8 tells whether there is
 // none. Narrow gives U+FFFD for a lone surrogate.

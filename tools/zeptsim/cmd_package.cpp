@@ -1,0 +1,145 @@
+// package export|delete: the settings packages of the settings-file dialog. export saves the
+// acting user's whole settings of a printer into a settings file together with a package in the
+// machine data directory (and a list file beside the settings file); delete removes the package
+// a settings file's list names, and the list file.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <winspool.h>
+
+#include "core/context/context.h"
+#include "core/devmode/devmode_layout.h"
+#include "core/items/storage_services.h"
+#include "core/system/ini.h"
+#include "storage/data_dirs.h"
+#include "storage/free_sizes.h"
+#include "storage/settings_package.h"
+#include "tools/zeptsim/zeptsim.h"
+
+namespace zeptsim {
+
+namespace {
+
+// A printer opened for the acting user, with a driver context whose devmode holds the settings
+// an application of the user gets now.
+struct PackageSession {
+  std::u16string wideName;
+  HANDLE printer = nullptr;
+  DriverContext *context = nullptr;
+
+  ~PackageSession() {
+    if (context) CtxFree(context, CTX_RELEASE_FREE);
+    if (printer) ClosePrinter(printer);
+  }
+
+  int Open(const std::string &name) {
+    wideName = Widen(name);
+    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_USE};
+    if (!OpenPrinterW((LPWSTR)wideName.c_str(), &printer, &defaults)) {
+      printer = nullptr;
+      return Fail(kFailed, GetLastError() == ERROR_INVALID_PRINTER_NAME ? "no printer '" + name + "'"
+                                                                        : "cannot open printer '" + name + "'");
+    }
+    context = CtxCreate(printer, printer, 0, 0, 0, 0, nullptr);
+    if (!context || !context->devmode) return Fail(kFailed, "cannot make a driver context for printer '" + name + "'");
+    DevSettingsLoadByType(context, 2);
+    std::vector<BYTE> stored = StoredDefault(9);
+    if (stored.empty()) stored = StoredDefault(2);
+    std::vector<BYTE> current(DEVMODE_TOTAL_SIZE, 0);
+    BYTE *in = stored.empty() ? nullptr : stored.data();
+    if (DocumentPropertiesW(nullptr, printer, (LPWSTR)wideName.c_str(), (DEVMODEW *)current.data(), (DEVMODEW *)in,
+                            in ? DM_IN_BUFFER | DM_OUT_BUFFER : DM_OUT_BUFFER) != 1)
+      return Fail(kFailed, "the printer's driver gave no settings");
+    memcpy(context->devmode, current.data(), DEVMODE_TOTAL_SIZE);
+    return kOk;
+  }
+
+  // The stored default devmode of `level` (9 the user's, 2 the printer's); empty when none.
+  std::vector<BYTE> StoredDefault(DWORD level) {
+    DWORD needed = 0;
+    GetPrinterW(printer, level, nullptr, 0, &needed);
+    if (!needed) return {};
+    std::vector<BYTE> buf(needed);
+    if (!GetPrinterW(printer, level, buf.data(), needed, &needed)) return {};
+    const DEVMODEW *dm = level == 2 ? ((const PRINTER_INFO_2W *)buf.data())->pDevMode
+                                    : ((const PRINTER_INFO_9W *)buf.data())->pDevMode;
+    if (!dm || dm->dmSize < offsetof(DEVMODEW, dmFormName) || dm->dmSize > sizeof(DEVMODEW)) return {};
+    return std::vector<BYTE>((const BYTE *)dm, (const BYTE *)dm + dm->dmSize + dm->dmDriverExtra);
+  }
+};
+
+bool DrivePath(const std::u16string &path) { return path.size() > 3 && path[1] == u':' && path[2] == u'\\'; }
+
+std::string ListValue(const std::u16string &list, LPCWSTR key) {
+  WCHAR text[MAX_PATH] = {};
+  IniGetString(SCENARIO_SECTION, key, u"", text, MAX_PATH, list.c_str());
+  return Narrow(text);
+}
+
+int Prepare(const Args &a, const char *usage, std::u16string &file) {
+  if (a.words.size() != 2) return Fail(kUsage, usage);
+  if (!UseMachine(a)) return kNoMachine;
+  file = Widen(a.words[1]);
+  if (!DrivePath(file)) return Fail(kUsage, "'" + a.words[1] + "' is not a path with a drive (C:\\...)");
+  return kOk;
+}
+
+}  // namespace
+
+int CmdPackageExport(const Args &a) {
+  std::u16string file;
+  if (int failed = Prepare(a, "usage: package export PRINTER FILE", file)) return failed;
+  PackageSession s;
+  if (int failed = s.Open(a.words[0])) return failed;
+  // The dialog runs inside the property sheet, which has written the ten free sizes of its slots
+  // back to the user's list (whose folder the machine's install made).
+  PathCreateMachineDataDir(s.context);
+  FreeSizeReloadAll(s.context);
+  FreeSizeSaveAll(s.context);
+  if (!ScenarioSaveWithPackage(s.printer, s.context, file.c_str()))
+    return Fail(kFailed, "cannot write the settings file " + a.words[1]);
+  WCHAR list[MAX_PATH] = {};
+  ScenarioListFileName(file.c_str(), list);
+  const std::u16string listPath = list;
+  printf("Settings of printer %s written to %s.\n", a.words[0].c_str(), a.words[1].c_str());
+  const std::string package = ListValue(listPath, u"DefaultZst");
+  if (package.empty() || GetFileAttributesW(listPath.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    printf("No package was made.\n");
+    return kFailed;
+  }
+  printf("list %s\npackage %s\n", Narrow(listPath).c_str(), package.c_str());
+  for (int n = 1;; n++) {
+    WCHAR key[32];
+    wsprintfW(key, u"OtherFiles%d", n);
+    const std::string other = ListValue(listPath, key);
+    if (other.empty()) break;
+    printf("file %s\n", other.c_str());
+  }
+  return kOk;
+}
+
+int CmdPackageDelete(const Args &a) {
+  std::u16string file;
+  if (int failed = Prepare(a, "usage: package delete PRINTER FILE", file)) return failed;
+  PackageSession s;
+  if (int failed = s.Open(a.words[0])) return failed;
+  WCHAR list[MAX_PATH] = {};
+  if (!ScenarioListFileName(file.c_str(), list) || GetFileAttributesW(list) == INVALID_FILE_ATTRIBUTES)
+    return Fail(kFailed, "no package list beside " + a.words[1]);
+  const std::string package = ListValue(list, u"DefaultZst");
+  std::u16string folder = Widen(package);
+  size_t slash = folder.rfind(u'\\');
+  folder = slash == std::u16string::npos ? u"" : folder.substr(0, slash);
+  ScenarioDeletePackage(file.c_str(), s.context);
+  printf("list %s deleted\n", Narrow(list).c_str());
+  if (!folder.empty() && GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
+    printf("package folder %s removed\n", Narrow(folder).c_str());
+  else
+    printf("no package folder removed\n");
+  return kOk;
+}
+
+}  // namespace zeptsim
