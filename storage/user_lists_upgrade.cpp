@@ -13,7 +13,6 @@
 #include "core/system/memory.h"
 #include "core/system/printer_info.h"
 #include "storage/free_sizes.h"
-#include "storage/list_section.h"
 #include "storage/presets.h"
 #include "storage/printer_level_items.h"
 #include "storage/quality_lists.h"
