@@ -5,6 +5,7 @@
 // and end in the next (the writers reserve large raster records in pieces), which the listing
 // notes. A record may not run on past a block of any other type.
 #include "tools/zeptsim/jobdecode/job_decode.h"
+#include "tools/zeptsim/jobdecode/job_bytes.h"
 
 #include "tools/zeptsim/jobdecode/job_decode_text.h"
 
@@ -17,20 +18,6 @@
 namespace jobdecode {
 
 namespace {
-
-uint16_t U16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint64_t Round4(uint64_t n) { return (n + 3) & ~uint64_t(3); }
-
-std::string Format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char *fmt, ...) {
-  char buf[256];
-  va_list ap;
-  va_start(ap, fmt);
-  vsnprintf(buf, sizeof buf, fmt, ap);
-  va_end(ap);
-  return buf;
-}
 
 // Printable ASCII stays, a backslash and a double quote are escaped, other bytes are \r, \n,
 // \t or \xNN.

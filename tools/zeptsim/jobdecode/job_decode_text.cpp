@@ -7,6 +7,7 @@
 // repeats its one byte length code + 2 times, a literal copies its length code + 1 bytes. The
 // glyph's rows are zero wherever no token wrote.
 #include "tools/zeptsim/jobdecode/job_decode_text.h"
+#include "tools/zeptsim/jobdecode/job_bytes.h"
 
 #include <cinttypes>
 #include <cstdarg>
@@ -15,20 +16,6 @@
 namespace jobdecode {
 
 namespace {
-
-uint16_t U16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint64_t Round4(uint64_t n) { return (n + 3) & ~uint64_t(3); }
-
-std::string Format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char *fmt, ...) {
-  char buf[256];
-  va_list ap;
-  va_start(ap, fmt);
-  vsnprintf(buf, sizeof buf, fmt, ap);
-  va_end(ap);
-  return buf;
-}
 
 // Device bytes of a face name: printable ASCII as it is, a backslash and a quote escaped, the
 // rest as \xNN.

@@ -16,6 +16,7 @@
 // stretched from the top-left of the rows sent to the destination, each pixel taking the source
 // pixel under its centre.
 #include "tools/zeptsim/jobdecode/job_render.h"
+#include "tools/zeptsim/jobdecode/job_bytes.h"
 #include "tools/zeptsim/jobdecode/job_render_paths.h"
 
 #include "tools/zeptsim/jobdecode/job_render_text.h"
@@ -30,10 +31,6 @@
 namespace jobdecode {
 
 namespace {
-
-uint16_t U16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-int32_t I32(const uint8_t *p) { return int32_t(U32(p)); }
 
 struct Rgb {
   uint8_t r = 0, g = 0, b = 0;

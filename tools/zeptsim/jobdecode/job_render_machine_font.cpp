@@ -22,23 +22,23 @@ MachineFonts::~MachineFonts() {
     if (kv.second.font) ZeptEngDeleteFont(kv.second.font);
 }
 
-bool MachineFonts::Select(const DeviceFontSpec &spec, std::string &used) {
-  std::string key = spec.face;
-  for (unsigned v : {unsigned(spec.charset), unsigned(spec.family), unsigned(spec.flags), unsigned(spec.weight),
-                     unsigned(spec.angle), unsigned(spec.emHeight)})
+bool MachineFonts::Select(const DeviceFontSpec &font, std::string &used) {
+  std::string key = font.face;
+  for (unsigned v : {unsigned(font.charset), unsigned(font.family), unsigned(font.flags), unsigned(font.weight),
+                     unsigned(font.angle), unsigned(font.emHeight)})
     key += "\x1f" + std::to_string(v);
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
     Realised r;
     LOGFONTW lf{};
-    lf.lfHeight = -LONG(spec.emHeight ? spec.emHeight : 1);
-    lf.lfEscapement = lf.lfOrientation = LONG(spec.angle % 360) * 10;
-    lf.lfWeight = spec.weight ? spec.weight : (spec.flags & 0x2) ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = (spec.flags & 0x1) ? 1 : 0;
-    lf.lfCharSet = spec.charset;
-    lf.lfPitchAndFamily = spec.family;
-    if (!spec.face.empty()) {
-      int n = MultiByteToWideChar(CP_ACP, 0, spec.face.data(), int(spec.face.size()), lf.lfFaceName, LF_FACESIZE - 1);
+    lf.lfHeight = -LONG(font.emHeight ? font.emHeight : 1);
+    lf.lfEscapement = lf.lfOrientation = LONG(font.angle % 360) * 10;
+    lf.lfWeight = font.weight ? font.weight : (font.flags & 0x2) ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = (font.flags & 0x1) ? 1 : 0;
+    lf.lfCharSet = font.charset;
+    lf.lfPitchAndFamily = font.family;
+    if (!font.face.empty()) {
+      int n = MultiByteToWideChar(CP_ACP, 0, font.face.data(), int(font.face.size()), lf.lfFaceName, LF_FACESIZE - 1);
       lf.lfFaceName[n > 0 ? n : 0] = 0;
     }
     r.font = ZeptEngCreateFont(&lf);

@@ -2,6 +2,7 @@
 // piece widened into convex polygons (segment bodies, caps, joins) whose covered pixel centres
 // are gathered per row and merged, so overlapping pieces paint a pixel once.
 #include "tools/zeptsim/jobdecode/job_render_paths.h"
+#include "tools/zeptsim/jobdecode/job_bytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,6 @@
 namespace jobdecode {
 
 namespace {
-
-uint32_t U32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-int32_t I32(const uint8_t *p) { return int32_t(U32(p)); }
-uint16_t U16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
 
 struct Pt {
   double x, y;

@@ -12,6 +12,7 @@
 // the text direction; glyphs follow each other by the record's advances along the baseline (down
 // the page for vertical fonts).
 #include "tools/zeptsim/jobdecode/job_render_text.h"
+#include "tools/zeptsim/jobdecode/job_bytes.h"
 
 #include <cmath>
 #include <cstring>
@@ -20,9 +21,6 @@ namespace jobdecode {
 
 namespace {
 
-uint16_t U16(const uint8_t *p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-int32_t I32(const uint8_t *p) { return int32_t(U32(p)); }
 void Put32(uint8_t *p, uint32_t v) {
   for (int i = 0; i < 4; i++) p[i] = uint8_t(v >> (8 * i));
 }
