@@ -18,7 +18,7 @@ class MachineFonts : public DeviceFonts {
   MachineFonts &operator=(const MachineFonts &) = delete;
   ~MachineFonts() override;
 
-  bool Select(const DeviceFontSpec &spec, std::string &used) override;
+  bool Select(const DeviceFontSpec &font, std::string &used) override;
   int32_t Ascent() override { return ascent_; }
   bool Glyph(uint16_t code, GlyphBitmap &bits, int32_t &dx, int32_t &dy) override;
 

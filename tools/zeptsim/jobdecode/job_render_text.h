@@ -38,8 +38,8 @@ struct DeviceFontSpec {
 class DeviceFonts {
  public:
   virtual ~DeviceFonts() = default;
-  // Makes the nearest font to `spec` current; false when there is none. `used` names its face.
-  virtual bool Select(const DeviceFontSpec &spec, std::string &used) = 0;
+  // Makes the nearest font to `font` current; false when there is none. `used` names its face.
+  virtual bool Select(const DeviceFontSpec &font, std::string &used) = 0;
   // The current font's ascent in pixels.
   virtual int32_t Ascent() = 0;
   // Character `code` of the current font: its bits and the offset of their top-left pixel from
