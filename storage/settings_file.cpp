@@ -36,6 +36,7 @@
 #include "storage/default_section.h"
 #include "storage/free_sizes.h"
 #include "storage/printer_data.h"
+#include "storage/preset_conditions.h"
 #include "storage/printer_level_items.h"
 #include "storage/quality_lists.h"
 #include "storage/settings_text.h"
@@ -703,6 +704,10 @@ BOOL SetFileLoad(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD fla
   if (status != SETFILE_STATUS_LOCKED)
     printerItems = TransferPrinterItems(printer, path, flags | SETFILE_READ, context, own, ITEM_PRINTER_FIRST,
                                         ITEM_PRINTER_LAST);
+  // A quality file of another model, language or version is rebuilt from the machine's default
+  // of the same name once the mutex is released.
+  const bool rebuild = result && printerItems && status == SETFILE_STATUS_HEADER && (flags & SETFILE_QUALITY) &&
+                       !(flags & SETFILE_LANGUAGE);
   if (!printerItems || status != SETFILE_STATUS_OK) result = FALSE;
 
   if (whole && status != SETFILE_STATUS_LOCKED) {
@@ -761,6 +766,14 @@ BOOL SetFileLoad(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD fla
   }
   SetFileSetLastError(context, status);
   SyncMutexRelease(context);
+  if (rebuild) {
+    WCHAR source[MAX_PATH] = {};
+    if (PathMakeMachineDefaultQualityFile(source, path, MAX_PATH, context)) {
+      ListFileCopyFromDefault(path, source, SETFILE_QUALITY, context);
+      SetFileSetLastError(context, status);
+      result = TRUE;
+    }
+  }
   return result;
 }
 

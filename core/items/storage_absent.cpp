@@ -23,5 +23,3 @@ void SetFileSavePrinterItems(LPCWSTR, DWORD, DriverContext *) {}
 void LocaleInitFirstRunDefaults(LPCWSTR, DriverContext *) {}
 void LocaleApplyCountryDefaults(DriverContext *) {}
 
-// No default presets are installed yet.
-BOOL PresetRefreshDefaults(DriverContext *, DWORD) { return FALSE; }
