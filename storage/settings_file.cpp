@@ -26,6 +26,7 @@
 #include "core/items/services.h"
 #include "core/items/storage_services.h"
 #include "core/model/model_nodes.h"
+#include "core/system/files.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
 #include "core/system/sync.h"
@@ -768,7 +769,7 @@ BOOL SetFileLoad(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD fla
   SyncMutexRelease(context);
   if (rebuild) {
     WCHAR source[MAX_PATH] = {};
-    if (PathMakeMachineDefaultQualityFile(source, path, MAX_PATH, context)) {
+    if (PathMakeMachineDefaultQualityFile(source, path, MAX_PATH, context) && FileExists(source)) {
       ListFileCopyFromDefault(path, source, SETFILE_QUALITY, context);
       SetFileSetLastError(context, status);
       result = TRUE;

@@ -20,6 +20,7 @@
 #include "storage/preset_conditions.h"
 #include "storage/presets.h"
 #include "storage/quality_lists.h"
+#include "storage/settings_file.h"
 #include "tests/core/ctx_context_support.h"
 
 namespace {
@@ -202,6 +203,32 @@ TEST_F(DefaultPresetTest, QualityFilesAndCompanionMerge) {
   EXPECT_EQ("1", Narrow(text));
   IniGetString(W(lang).c_str(), u"setname", u"", text, 64, a.c_str());
   EXPECT_EQ("Merged", Narrow(text));
+}
+
+// A quality file of another model is rebuilt from the machine's default of the same name; a
+// file of this model is read as it is.
+TEST_F(DefaultPresetTest, RejectedQualityFileIsRebuiltFromTheMachineDefault) {
+  constexpr WORD kBrightness = 138;
+  const std::string brightness = Narrow(ItemGetName(context, kBrightness));
+  ASSERT_FALSE(brightness.empty());
+  const std::u16string file = Copy(u"soft.zsr"), fallback = Copy(u"soft.zsq");
+  HostWrite(fallback, "[" + lang + "]\r\n" + brightness + "=5\r\n");
+  HostWrite(file, "[" + section + "]\r\nZstVersion=322\r\nZstMachine=OTHER\r\n" + brightness + "=11\r\n");
+  ItemSetValueById(context, kBrightness, 7);
+  EXPECT_TRUE(SetFileLoad(printer, context, file.c_str(), SETFILE_QUALITY | SETFILE_NO_MESSAGE));
+  EXPECT_EQ(7u, ItemGetValueById(context, kBrightness, nullptr));  // nothing of either file taken yet
+  WCHAR text[16] = {};
+  IniGetString(W(section).c_str(), W(brightness).c_str(), u"", text, 16, file.c_str());
+  EXPECT_EQ("5", Narrow(text));
+  // The rebuilt file now loads.
+  EXPECT_TRUE(SetFileLoad(printer, context, file.c_str(), SETFILE_QUALITY | SETFILE_NO_MESSAGE));
+  EXPECT_EQ(5u, ItemGetValueById(context, kBrightness, nullptr));
+  // Without a machine default the rejected file stays as it is and the load fails.
+  const std::u16string lone = Copy(u"lone.zsr");
+  HostWrite(lone, "[" + section + "]\r\nZstVersion=322\r\nZstMachine=OTHER\r\n" + brightness + "=11\r\n");
+  const std::string before = zepttest::ReadHostFile(machine->HostPath(lone));
+  EXPECT_FALSE(SetFileLoad(printer, context, lone.c_str(), SETFILE_QUALITY | SETFILE_NO_MESSAGE));
+  EXPECT_EQ(before, zepttest::ReadHostFile(machine->HostPath(lone)));
 }
 
 INT Answer(DriverContext *, void *data) {
