@@ -332,6 +332,7 @@ DWORD PresetReinstallDefaults(DriverContext *context, BOOL ask) {
   if (!list) return 0;
   struct Entry {
     std::vector<WCHAR> path, zsd, name, comment;
+    WCHAR usable[MAX_PATH] = {};  // the path when it may be read (PresetGetPath), else empty
     bool drop = false;
   };
   Section printer(IniGetPrinterSection(context));
@@ -346,6 +347,7 @@ DWORD PresetReinstallDefaults(DriverContext *context, BOOL ask) {
     WCHAR key[PRESET_KEY_CHARS] = {};
     PresetFormatKey(key, n, PRESET_KEY_PATH);
     IniGetString(printer.name, key, u"", e.path.data(), 512, list);
+    PresetGetPath(context, key, e.usable);
     PathReplaceExtensionZsd(e.zsd.data(), e.path.data(), 512);
     PresetFormatKey(key, n, PRESET_KEY_NAME);
     IniGetString(printer.name, key, u"", e.name.data(), 512, list);
@@ -366,16 +368,17 @@ DWORD PresetReinstallDefaults(DriverContext *context, BOOL ask) {
   }
   bool marked = false;
   for (Entry &e : entries) {
+    // Only a path the list may use is read; any other entry stays as it is.
+    if (!e.usable[0]) continue;
     DWORD length = 0;
-    LPCWSTR extension = PathGetExtension(e.path.data(), &length);
+    LPCWSTR extension = PathGetExtension(e.usable, &length);
     bool matched = false;
     if (length == 3 && PathIsSame(extension, u"zsr")) {
       for (const auto &name : names)
         if (PathIsSame(PathGetFileName(e.zsd.data()), PathGetFileName(name.data()))) matched = true;
-      if (matched)
-        e.drop = !PresetConditionsHold(e.path.data(), context) || !PresetWatermarkAllowed(e.path.data(), context);
+      if (matched) e.drop = !PresetConditionsHold(e.usable, context) || !PresetWatermarkAllowed(e.usable, context);
     }
-    if (!matched && e.path[0]) e.drop = !PresetIsStillValid(e.path.data(), context);
+    if (!matched) e.drop = !PresetIsStillValid(e.usable, context);
     marked = marked || e.drop;
   }
   if (marked && ask) {

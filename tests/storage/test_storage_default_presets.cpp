@@ -259,9 +259,11 @@ TEST_F(DefaultPresetTest, ReinstallAndRefresh) {
   EXPECT_EQ(0u, PresetReinstallDefaults(context, TRUE));  // cancelled: untouched
   EXPECT_EQ(1, state[1]);
   EXPECT_EQ(before, zepttest::ReadHostFile(machine->HostPath(ListFile())));
+  // An entry outside the data directories is not read and stays.
+  PresetAppend(context, u"C:\\Windows\\elsewhere.zsr", u"Outside", u"");
   state[0] = PRESET_ANSWER_OK;
   EXPECT_EQ(1u, PresetReinstallDefaults(context, TRUE));
-  EXPECT_EQ("U0,NoName", Names());  // A dropped; the first listed file is never added back
+  EXPECT_EQ("U0,NoName,Outside", Names());  // A dropped; the first listed file is never added back
 
   // The refresh: the document sheet's question is not accepted, then a terminal-free device
   // sheet and an accepted device sheet run it once.
