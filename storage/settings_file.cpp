@@ -26,6 +26,7 @@
 #include "core/items/services.h"
 #include "core/items/storage_services.h"
 #include "core/model/model_nodes.h"
+#include "core/system/files.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
 #include "core/system/sync.h"
@@ -36,6 +37,7 @@
 #include "storage/default_section.h"
 #include "storage/free_sizes.h"
 #include "storage/printer_data.h"
+#include "storage/preset_conditions.h"
 #include "storage/printer_level_items.h"
 #include "storage/quality_lists.h"
 #include "storage/settings_text.h"
@@ -711,6 +713,10 @@ BOOL SetFileLoadIn(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD f
   if (status != SETFILE_STATUS_LOCKED)
     printerItems = TransferPrinterItems(printer, path, flags | SETFILE_READ, context, own, ITEM_PRINTER_FIRST,
                                         ITEM_PRINTER_LAST);
+  // A quality file of another model, language or version is rebuilt from the machine's default
+  // of the same name once the mutex is released.
+  const bool rebuild = result && printerItems && status == SETFILE_STATUS_HEADER && (flags & SETFILE_QUALITY) &&
+                       !(flags & SETFILE_LANGUAGE);
   if (!printerItems || status != SETFILE_STATUS_OK) result = FALSE;
 
   if (whole && status != SETFILE_STATUS_LOCKED) {
@@ -769,6 +775,14 @@ BOOL SetFileLoadIn(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD f
   }
   SetFileSetLastError(context, status);
   SyncMutexRelease(context);
+  if (rebuild) {
+    WCHAR source[MAX_PATH] = {};
+    if (PathMakeMachineDefaultQualityFile(source, path, MAX_PATH, context) && FileExists(source)) {
+      ListFileCopyFromDefault(path, source, SETFILE_QUALITY, context);
+      SetFileSetLastError(context, status);
+      result = TRUE;
+    }
+  }
   return result;
 }
 

@@ -9,5 +9,3 @@ DWORD InstallHandlePrinterRename(DriverContext *) { return 0; }
 void InstallWriteDefaultZstItems(DriverContext *) {}
 void SetFileSavePrinterItems(LPCWSTR, DWORD, DriverContext *) {}
 
-// No default presets are installed yet.
-BOOL PresetRefreshDefaults(DriverContext *, DWORD) { return FALSE; }

@@ -1,5 +1,6 @@
 // preset list|save|load|delete: the acting user's presets of a printer, as the document property
-// sheet keeps them. list shows the entries of the user's list; save stores the settings an
+// sheet keeps them. list shows the entries of the user's list, marking the copies of the
+// driver's default presets and the read-only ones; save stores the settings an
 // application of the user gets now (the stored default merged by the driver) as a preset, a
 // new one or the one of that name; load applies a preset and stores the result as the user's
 // default; delete removes an entry and the printer's section of its file.
@@ -21,6 +22,7 @@
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
+#include "core/system/paths.h"
 #include "storage/data_dirs.h"
 #include "storage/presets.h"
 #include "storage/settings_file.h"
@@ -40,6 +42,7 @@ constexpr size_t kNameBytes = 36;
 struct Entry {
   std::u16string path, name, comment;
   bool readOnly = false;
+  bool installed = false;  // the user's copy of a default preset the driver installed
 };
 
 // A printer opened for the acting user, with a driver context whose devmode holds the settings
@@ -116,6 +119,9 @@ struct PresetSession {
       e.name = ListText(Key(n, PRESET_KEY_NAME));
       e.comment = ListText(Key(n, PRESET_KEY_COMMENT));
       e.readOnly = !PresetIsIndexWritable(context, n);
+      DWORD length = 0;
+      LPCWSTR extension = PathGetExtension(path, &length);
+      e.installed = length == 3 && WcsICmp(extension, u"zsr") == 0;
       entries.push_back(e);
     }
     return entries;
@@ -199,7 +205,8 @@ int CmdPresetList(const Args &a) {
   for (size_t i = 0; i < entries.size(); i++) {
     const Entry &e = entries[i];
     std::string file = e.path.empty() ? "(no file: preset 0's settings)" : Printable(e.path);
-    printf("  %2zu  %s  %s%s\n", i, Pad(Printable(e.name), 36).c_str(), file.c_str(), e.readOnly ? "  read-only" : "");
+    printf("  %2zu  %s  %s%s%s\n", i, Pad(Printable(e.name), 36).c_str(), file.c_str(), e.installed ? "  default" : "",
+           e.readOnly ? "  read-only" : "");
     if (!e.comment.empty()) printf("      %s\n", Printable(e.comment).c_str());
   }
   return kOk;
