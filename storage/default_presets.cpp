@@ -260,9 +260,9 @@ void MergeSection(LPCWSTR companion, LPCWSTR from, LPCWSTR listed, LPCWSTR to, L
   lstrcpynW(target, to, INI_SECTION_CHARS);
   IniSanitizeName(source);
   IniSanitizeName(target);
-  memset(buffer, 0, LIST_SECTION_CHARS * sizeof(WCHAR));
-  const DWORD n = GetPrivateProfileSectionW(source, buffer, LIST_SECTION_CHARS, companion);
-  if (n == 0 || n >= LIST_SECTION_CHARS - 2) return;
+  memset(buffer, 0, SECTION_COPY_CHARS * sizeof(WCHAR));
+  const DWORD n = GetPrivateProfileSectionW(source, buffer, SECTION_COPY_CHARS, companion);
+  if (n == 0 || n >= SECTION_COPY_CHARS - 2) return;
   WritePrivateProfileSectionW(target, buffer, listed);
   WritePrivateProfileStringW(nullptr, nullptr, nullptr, listed);
 }
@@ -301,7 +301,7 @@ DWORD InstallMergeDefaultFileSections(DriverContext *context) {
   if (!IniGetString(language.name, INSTALL_KEY_DEFAULT_ZST, u"", defaults, kTextChars, factory) || !defaults[0])
     return 1;
   PathResolveInDriverDir(defaults, MAX_PATH + 1, context);
-  LPWSTR buffer = (LPWSTR)MemAllocZeroed(LIST_SECTION_CHARS * sizeof(WCHAR));
+  LPWSTR buffer = (LPWSTR)MemAllocZeroed(SECTION_COPY_CHARS * sizeof(WCHAR));
   if (!buffer) return 0;
   MergeList(defaults, language.name, INSTALL_KEY_PRESET_COUNT, INSTALL_KEY_PRESET_FILE, true, buffer, context);
   MergeList(defaults, language.name, INSTALL_KEY_QUALITY_COUNT, INSTALL_KEY_QUALITY_FILE, false, buffer, context);

@@ -78,9 +78,9 @@ void CopySection(LPCWSTR section, LPCWSTR from, LPCWSTR fromSection, LPCWSTR to,
   lstrcpynW(source, fromSection, INI_SECTION_CHARS);
   IniSanitizeName(source);
   IniSanitizeName(name);
-  memset(buffer, 0, LIST_SECTION_CHARS * sizeof(WCHAR));
-  DWORD n = GetPrivateProfileSectionW(source, buffer, LIST_SECTION_CHARS, from);
-  if (n == 0 || n >= LIST_SECTION_CHARS - 2) return;
+  memset(buffer, 0, SECTION_COPY_CHARS * sizeof(WCHAR));
+  DWORD n = GetPrivateProfileSectionW(source, buffer, SECTION_COPY_CHARS, from);
+  if (n == 0 || n >= SECTION_COPY_CHARS - 2) return;
   WritePrivateProfileSectionW(name, buffer, to);
   WritePrivateProfileStringW(nullptr, nullptr, nullptr, to);
 }
@@ -238,7 +238,7 @@ BOOL SetFileHasVersionKey(LPCWSTR path, DriverContext *context) {
 
 void ListFileCopyFromDefault(LPCWSTR userFile, LPCWSTR installedFile, DWORD flags, DriverContext *context) {
   if (!userFile || !installedFile || !context || !FileExists(installedFile)) return;
-  LPWSTR buffer = (LPWSTR)MemAllocZeroed(LIST_SECTION_CHARS * sizeof(WCHAR));
+  LPWSTR buffer = (LPWSTR)MemAllocZeroed(SECTION_COPY_CHARS * sizeof(WCHAR));
   if (!buffer) return;
   CopySection(PRESET_SECTION_CONDITION, installedFile, PRESET_SECTION_CONDITION, userFile, buffer);
   CopySection(PRESET_SECTION_DISABLE, installedFile, PRESET_SECTION_DISABLE, userFile, buffer);

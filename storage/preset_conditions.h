@@ -19,7 +19,7 @@ static constexpr WCHAR PRESET_SECTION_DISABLE[] = u"disable";
 // Bytes of a term name with its terminator.
 constexpr DWORD CONDITION_NAME_BYTES = 260;
 // Characters of a section copy.
-constexpr DWORD LIST_SECTION_CHARS = 30720;
+constexpr DWORD SECTION_COPY_CHARS = 30720;
 
 // The truth of one term: 1 true, 0 false, -1 the name is no value symbol.
 typedef INT (*ConditionTermTest)(LPCSTR name, void *data);

@@ -286,7 +286,7 @@ TEST_F(ListFileTest, CopyFromDefault) {
 
   // A section longer than the copy buffer is refused, not cut.
   std::string big = "[condition]\r\n";
-  for (int n = 0; big.size() < 2 * LIST_SECTION_CHARS; n++) big += "K" + std::to_string(n) + "=" + std::string(60, 'v') + "\r\n";
+  for (int n = 0; big.size() < 2 * SECTION_COPY_CHARS; n++) big += "K" + std::to_string(n) + "=" + std::string(60, 'v') + "\r\n";
   HostWrite(installed, big + "[" + Language() + "]\r\n");
   ListFileCopyFromDefault(user.c_str(), installed.c_str(), SETFILE_PRESET, context);
   EXPECT_EQ("<none>", Get(user, u"condition", u"K0"));
