@@ -97,14 +97,18 @@ typedef struct WorkArea {
   FreeSizeSlot freeSizeSlots[WORK_FREE_SIZE_SLOTS];
   SheetState sheet;
   BYTE *presetSnapshots[WORK_PRESET_SNAPSHOTS];  // owned blocks; null: none captured
-  BYTE reserved[WORK_AREA_SIZE - 8448];
+  DWORD installUserCodeSet;     // 1 when the install ini's "SetUserCode" set or cleared the code
+  BYTE installAuthFlags;        // the install ini's authentication keys given (storage/install_user_code.h)
+  BYTE installPad[3];
+  BYTE reserved[WORK_AREA_SIZE - 8456];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
 static_assert(offsetof(WorkArea, freeSizeSlots) == 6584, "the free-size slots follow the getter slots");
 static_assert(offsetof(WorkArea, sheet) == 8264, "the sheet state follows the free-size slots");
 static_assert(offsetof(WorkArea, presetSnapshots) == 8320, "the preset snapshots follow the sheet state");
-static_assert(offsetof(WorkArea, reserved) == 8448, "the reserved tail follows the preset snapshots");
+static_assert(offsetof(WorkArea, installUserCodeSet) == 8448, "the install-ini state follows the preset snapshots");
+static_assert(offsetof(WorkArea, reserved) == 8456, "the reserved tail follows the install-ini state");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

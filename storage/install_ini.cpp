@@ -1,0 +1,250 @@
+// The administrator's install ini: pending test, "DefaultZst" readers, markers and the first
+// applier of a printer's section.
+#include "storage/install_ini.h"
+
+#include <iterator>
+
+#include "core/context/driver_names.h"
+#include "core/context/driver_paths.h"
+#include "core/context/switches.h"
+#include "core/system/files.h"
+#include "core/system/ini.h"
+#include "core/system/paths.h"
+#include "storage/data_dirs.h"
+#include "storage/default_presets.h"
+#include "storage/install_user_code.h"
+#include "storage/locale_defaults.h"
+#include "storage/preset_conditions.h"
+#include "storage/printer_data.h"
+
+namespace {
+
+constexpr DWORD kValueChars = MAX_PATH;
+// The authentication keys count where feature level 0 is available.
+constexpr DWORD kAuthFeatureLevel = 0;
+// Characters of the section read that tells an empty section.
+constexpr DWORD kSectionProbeChars = 16;
+// Flags of the default presets and quality files a "DefaultZst" lists: copy them into place
+// and mark the file done.
+constexpr DWORD kIniListFlags = INSTALL_LIST_COPY | INSTALL_LIST_MARK;
+
+// The keys of the pending test in their order; `present` keys count also when empty.
+struct PendingKeyRow {
+  LPCWSTR key;
+  bool present;
+  bool authentication;
+};
+static constexpr PendingKeyRow kPendingKeys[] = {
+    {INSTALL_KEY_DEFAULT_ZST,       false, false},
+    {INSTALL_KEY_SET_USER_CODE,     true,  false},
+    {INSTALL_KEY_SET_USER_ID,       false, false},
+    {INSTALL_KEY_SET_OWNER_ID,      false, false},
+    {INSTALL_KEY_AUTH_MODE,         true,  true},   // 4
+    {INSTALL_KEY_AUTH_SECURE_MODE,  true,  true},
+    {INSTALL_KEY_AUTH_NETWORK_KEY,  true,  true},
+    {INSTALL_KEY_AUTH_USER_NAME,    true,  true},
+    {INSTALL_KEY_DATA_DIR,          true,  false},
+    {INSTALL_KEY_DATA_DIR_CLIENT,   true,  false},  // 9
+};
+static_assert(std::size(kPendingKeys) == 10, "ten keys make a section pending");
+
+// DOS device names, which open a device whatever folder they are put in.
+bool IsDeviceName(LPCWSTR name, DWORD length) {
+  static constexpr LPCWSTR kPlain[] = {u"CON", u"PRN", u"AUX", u"NUL", u"CONIN$", u"CONOUT$"};
+  auto upper = [](WCHAR c) { return c >= u'a' && c <= u'z' ? (WCHAR)(c - 32) : c; };
+  for (LPCWSTR plain : kPlain) {
+    DWORD n = (DWORD)lstrlenW(plain), i = 0;
+    while (i < n && i < length && upper(name[i]) == plain[i]) i++;
+    if (i == n && (length == n || name[n] == u'.')) return true;
+  }
+  if (length >= 4 && (length == 4 || name[4] == u'.') && name[3] >= u'1' && name[3] <= u'9') {
+    WCHAR a = upper(name[0]), b = upper(name[1]), c = upper(name[2]);
+    if ((a == u'C' && b == u'O' && c == u'M') || (a == u'L' && b == u'P' && c == u'T')) return true;
+  }
+  return false;
+}
+
+bool HasDeviceComponent(LPCWSTR path) {
+  for (LPCWSTR start = path; *start;) {
+    LPCWSTR end = start;
+    while (*end && *end != u'\\') end++;
+    if (IsDeviceName(start, (DWORD)(end - start))) return true;
+    start = *end ? end + 1 : end;
+  }
+  return false;
+}
+
+// "DefaultZst" of one ini section; non-zero when not empty and the ini path is absolute.
+DWORD ReadDefaultZst(LPWSTR buffer, LPCWSTR section, LPCWSTR ini) {
+  if (!buffer) return 0;
+  buffer[0] = 0;
+  if (!section || !section[0] || !ini || !PathIsDriveQualified(ini)) return 0;
+  return IniGetString(section, INSTALL_KEY_DEFAULT_ZST, u"", buffer, kValueChars, ini) && buffer[0];
+}
+
+LPCWSTR PrinterSection(DriverContext *context) {
+  return context && context->workArea && context->workArea->printerName[0] ? context->workArea->printerName
+                                                                           : nullptr;
+}
+
+BOOL WriteDecimal(LPCWSTR ini, LPCWSTR section, LPCWSTR key, DWORD value) {
+  if (!ini || !section) return FALSE;
+  WCHAR text[12];
+  wsprintfW(text, u"%u", value);
+  FileClearReadOnly(ini);
+  return IniSetString(section, key, text, ini);
+}
+
+bool SectionPending(LPCWSTR ini, LPCWSTR section) {
+  return InstallSectionHasNoPending(ini, section) == 0;
+}
+
+}  // namespace
+
+LPCWSTR InstallGetIniName() { return INSTALL_INI_NAME; }
+
+BOOL InstallGetIniPathInto(LPWSTR buffer, DWORD size) {
+  if (!buffer || size < MAX_PATH) return FALSE;
+  return PathMakeSystemDirFile(buffer, size, INSTALL_INI_NAME) && buffer[0];
+}
+
+DWORD InstallSectionHasNoPending(LPCWSTR ini, LPCWSTR section) {
+  if (!ini || !section) return 0;
+  const BOOL authLevel = BuildLevelIsSupported(nullptr, kAuthFeatureLevel);
+  WCHAR value[kValueChars];
+  for (const PendingKeyRow &row : kPendingKeys) {
+    if (row.authentication && !authLevel) continue;
+    IniGetString(section, row.key, row.present ? INSTALL_KEY_ABSENT : u"", value, kValueChars, ini);
+    const bool absent = row.present ? (value[0] == u'*' && value[1] == 0) : value[0] == 0;
+    if (!absent) return 0;
+  }
+  return 1;
+}
+
+BOOL InstallIniCanRecord(LPCWSTR ini) {
+  if (!ini || !ini[0] || GetFileAttributesW(ini) == INVALID_FILE_ATTRIBUTES) return FALSE;
+  FileClearReadOnly(ini);
+  HANDLE file = CreateFileW(ini, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return FALSE;
+  CloseHandle(file);
+  return TRUE;
+}
+
+BOOL InstallIniHasPendingSettings(LPCWSTR printerName) {
+  WCHAR ini[MAX_PATH];
+  if (!printerName || !printerName[0] || !InstallGetIniPathInto(ini, MAX_PATH)) return FALSE;
+  if (!FileExists(ini) || !SectionPending(ini, printerName)) return FALSE;
+  return InstallIniCanRecord(ini);
+}
+
+BOOL InstallIniHasPendingSettingsCtx(DriverContext *context) {
+  return InstallIniHasPendingSettings(PrinterSection(context));
+}
+
+BOOL InstallIniHasPendingSettingsOf(HANDLE printer) {
+  WCHAR name[MAX_PATH] = {};
+  WCHAR ini[MAX_PATH];
+  if (!InstallGetPrinterName(printer, name, MAX_PATH) || !name[0] || !InstallGetIniPathInto(ini, MAX_PATH))
+    return FALSE;
+  if (!FileExists(ini)) return FALSE;
+  WCHAR probe[kSectionProbeChars] = {};
+  WCHAR section[INI_SECTION_CHARS] = {};
+  lstrcpynW(section, name, INI_SECTION_CHARS);
+  if (GetPrivateProfileSectionW(IniSanitizeName(section), probe, kSectionProbeChars, ini) == 0) return FALSE;
+  return SectionPending(ini, name) && InstallIniCanRecord(ini);
+}
+
+BOOL InstallFactoryFileHasPendingSettings(LPCWSTR printerName, HANDLE printer) {
+  WCHAR factory[MAX_PATH] = {};
+  if (!printerName || !printerName[0] || !PathGetFactorySettingsFileOf(printer, factory) || !factory[0]) return FALSE;
+  return FileExists(factory) && SectionPending(factory, printerName);
+}
+
+DWORD InstallIniGetDefaultZst(LPWSTR buffer, DriverContext *context) {
+  WCHAR ini[MAX_PATH];
+  if (!buffer) return 0;
+  buffer[0] = 0;
+  if (!InstallGetIniPathInto(ini, MAX_PATH)) return 0;
+  return ReadDefaultZst(buffer, PrinterSection(context), ini);
+}
+
+DWORD InstallFactoryGetDefaultZst(LPWSTR buffer, DriverContext *context) {
+  if (!buffer) return 0;
+  buffer[0] = 0;
+  if (!context) return 0;
+  return ReadDefaultZst(buffer, IniGetLanguageSection(context), PathGetFactorySettingsFile(context));
+}
+
+DWORD InstallUserGetDefaultZst(LPWSTR buffer, DriverContext *context) {
+  if (!buffer) return 0;
+  buffer[0] = 0;
+  if (!context) return 0;
+  return ReadDefaultZst(buffer, PrinterSection(context), PathGetUserSettingsFile(context));
+}
+
+BOOL InstallResolveDefaultZst(LPWSTR buffer, LPCWSTR value, DriverContext *context) {
+  if (!buffer) return FALSE;
+  buffer[0] = 0;
+  if (!value || !value[0] || (DWORD)lstrlenW(value) >= MAX_PATH || !context) return FALSE;
+  lstrcpyW(buffer, value);
+  PathResolveInDriverDir(buffer, MAX_PATH, context);
+  if (!DataPathIsCanonical(buffer) || HasDeviceComponent(buffer)) {
+    buffer[0] = 0;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL InstallSetBatchDone(LPCWSTR ini, LPCWSTR section, DWORD value) {
+  return WriteDecimal(ini, section, INSTALL_KEY_BATCH_DONE, value);
+}
+
+BOOL InstallSetInstSet(LPCWSTR ini, LPCWSTR section, DWORD value) {
+  return WriteDecimal(ini, section, INSTALL_KEY_INST_SET, value);
+}
+
+BOOL InstallIsInstSet(LPCWSTR ini, LPCWSTR section) { return IniKeyIsSet(ini, section, INSTALL_KEY_INST_SET); }
+
+BOOL InstallSetBatchDoneAll(LPCWSTR file, LPCWSTR section, DWORD value, BOOL alsoPrinterData, DriverContext *context) {
+  BOOL ok = InstallSetBatchDone(file, section, value);
+  if (alsoPrinterData && context) ok = PrnSetDataBinary(context->printer, &value, sizeof value, PRN_VALUE_BATCH_DONE) && ok;
+  return ok;
+}
+
+BOOL FileExistsWithExtension(LPCWSTR path) { return path && PathHasShortExtension(path) && FileExists(path); }
+
+BOOL PathIsPackageFile(LPCWSTR path) {
+  DWORD length = 0;
+  LPCWSTR extension = PathGetExtension(path, &length);
+  return FileExistsWithExtension(path) && length == 3 && lstrcmpiW(extension, u"zsb") == 0;
+}
+
+DWORD InstallApplyIniSettings(DriverContext *context) {
+  LPCWSTR section = PrinterSection(context);
+  WCHAR ini[MAX_PATH];
+  if (!section || !InstallGetIniPathInto(ini, MAX_PATH) || !FileExists(ini)) return 0;
+  // What cannot be deleted after it is applied is not applied: it waits for a caller that can.
+  if (!InstallIniCanRecord(ini)) return 0;
+  DWORD result = 1;
+  if (SectionPending(ini, section)) {
+    WCHAR value[MAX_PATH], file[MAX_PATH];
+    if (InstallIniGetDefaultZst(value, context) && !InstallResolveDefaultZst(file, value, context)) {
+      // A name the driver may not use is consumed as a missing one.
+      IniSetString(section, INSTALL_KEY_DEFAULT_ZST, nullptr, ini);
+      value[0] = 0;
+    }
+    if (value[0]) {
+      LPCWSTR language = IniGetLanguageSection(context);
+      InstallDefaultPresets(file, language, kIniListFlags, context, 0, nullptr);
+      InstallDefaultQualityFiles(file, language, kIniListFlags, context);
+    } else {
+      InstallSetBatchDone(ini, section, 1);
+      InstallSetBatchDoneAll(PathGetUserSettingsFile(context), section, 1, TRUE, context);
+      result = 0;
+    }
+  }
+  InstallApplySetUserCode(ini, section, nullptr, context);
+  InstallApplySetUserIds(ini, section, context);
+  return result;
+}
