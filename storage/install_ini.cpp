@@ -19,6 +19,14 @@
 
 namespace {
 
+constexpr WCHAR kIniName[] = u"ZEPT.ini";
+constexpr WCHAR kBatchDoneKey[] = u"BatchInstallDone";
+constexpr WCHAR kDefaultZstNameKey[] = u"DefaultZstName";
+constexpr WCHAR kDataDirKey[] = u"ZEPTDirectory";
+constexpr WCHAR kDataDirClientKey[] = u"ZEPTDirectoryClient";
+// Printer data mirroring the user settings file's "BatchInstallDone" (4 bytes).
+constexpr WCHAR kBatchDoneValue[] = u"BatchInstallDone";
+
 constexpr DWORD kValueChars = MAX_PATH;
 // The authentication keys count where feature level 0 is available.
 constexpr DWORD kAuthFeatureLevel = 0;
@@ -43,8 +51,8 @@ static constexpr PendingKeyRow kPendingKeys[] = {
     {INSTALL_KEY_AUTH_SECURE_MODE,  true,  true},
     {INSTALL_KEY_AUTH_NETWORK_KEY,  true,  true},
     {INSTALL_KEY_AUTH_USER_NAME,    true,  true},
-    {INSTALL_KEY_DATA_DIR,          true,  false},
-    {INSTALL_KEY_DATA_DIR_CLIENT,   true,  false},  // 9
+    {kDataDirKey,                   true,  false},
+    {kDataDirClientKey,             true,  false},  // 9
 };
 static_assert(std::size(kPendingKeys) == 10, "ten keys make a section pending");
 
@@ -101,11 +109,11 @@ bool SectionPending(LPCWSTR ini, LPCWSTR section) {
 
 }  // namespace
 
-LPCWSTR InstallGetIniName() { return INSTALL_INI_NAME; }
+LPCWSTR InstallGetIniName() { return kIniName; }
 
 BOOL InstallGetIniPathInto(LPWSTR buffer, DWORD size) {
   if (!buffer || size < MAX_PATH) return FALSE;
-  return PathMakeSystemDirFile(buffer, size, INSTALL_INI_NAME) && buffer[0];
+  return PathMakeSystemDirFile(buffer, size, kIniName) && buffer[0];
 }
 
 DWORD InstallSectionHasNoPending(LPCWSTR ini, LPCWSTR section) {
@@ -197,7 +205,7 @@ BOOL InstallResolveDefaultZst(LPWSTR buffer, LPCWSTR value, DriverContext *conte
 }
 
 BOOL InstallSetBatchDone(LPCWSTR ini, LPCWSTR section, DWORD value) {
-  return WriteDecimal(ini, section, INSTALL_KEY_BATCH_DONE, value);
+  return WriteDecimal(ini, section, kBatchDoneKey, value);
 }
 
 BOOL InstallSetInstSet(LPCWSTR ini, LPCWSTR section, DWORD value) {
@@ -208,7 +216,7 @@ BOOL InstallIsInstSet(LPCWSTR ini, LPCWSTR section) { return IniKeyIsSet(ini, se
 
 BOOL InstallSetBatchDoneAll(LPCWSTR file, LPCWSTR section, DWORD value, BOOL alsoPrinterData, DriverContext *context) {
   BOOL ok = InstallSetBatchDone(file, section, value);
-  if (alsoPrinterData && context) ok = PrnSetDataBinary(context->printer, &value, sizeof value, PRN_VALUE_BATCH_DONE) && ok;
+  if (alsoPrinterData && context) ok = PrnSetDataBinary(context->printer, &value, sizeof value, kBatchDoneValue) && ok;
   return ok;
 }
 

@@ -13,15 +13,6 @@
 
 #include "core/catalogue/context_template.h"
 
-static constexpr WCHAR INSTALL_INI_NAME[] = u"ZEPT.ini";
-static constexpr WCHAR INSTALL_KEY_BATCH_DONE[] = u"BatchInstallDone";
-static constexpr WCHAR INSTALL_KEY_DEFAULT_ZST_NAME[] = u"DefaultZstName";
-static constexpr WCHAR INSTALL_KEY_BATCH_ZST[] = u"BatchInstZst";
-static constexpr WCHAR INSTALL_KEY_DATA_DIR[] = u"ZEPTDirectory";
-static constexpr WCHAR INSTALL_KEY_DATA_DIR_CLIENT[] = u"ZEPTDirectoryClient";
-// Printer data value mirroring the user settings file's "BatchInstallDone" (4 bytes).
-static constexpr WCHAR PRN_VALUE_BATCH_DONE[] = u"BatchInstallDone";
-
 // The install ini's file name.
 LPCWSTR InstallGetIniName();
 // The system directory joined with the install ini's name into `buffer` of `size` characters

@@ -16,6 +16,7 @@
 #include "core/devmode/environment.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/items/storage_services.h"
 #include "core/system/ini.h"
 #include "storage/data_dirs.h"
 #include "storage/install_ini.h"
@@ -474,6 +475,40 @@ TEST_F(InstallIniTest, UserCodeIniAndRenameRewrite) {
   ASSERT_TRUE(InstallGetPrinterName(printer, name, MAX_PATH));
   EXPECT_EQ(Narrow(name), Narrow(prntest::kPrinter));
   EXPECT_FALSE(InstallGetPrinterName(printer, name, 3));
+}
+
+}  // namespace
+
+namespace {
+
+// The administrator's scenario at the storage level: a "ZEPT.ini" with a user code is put on
+// the machine, the printer's initialisation applies it, and a context that alice makes later
+// carries the code from printer data; the section is left with the driver's markers only.
+TEST_F(InstallIniTest, UserCodeReachesAUsersContext) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  WriteIni({{u"SetUserCode", u"12345678"}});
+  ProtectIni();
+  ASSERT_TRUE(InstallIniHasPendingSettingsOf(printer));
+  EXPECT_EQ(InstallApplyIniSettings(context), 0u);
+  EXPECT_EQ(IniKey(u"SetUserCode"), "(none)");
+  EXPECT_EQ(InstallSectionHasNoPending(kSystemIni, section.c_str()), 1u);
+  CtxFlushCache(TRUE);
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+  DriverContext *alice = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+  ASSERT_NE(alice, nullptr);
+  // Her sheets and jobs load the printer-level items; the code itself is kept under the
+  // user-code item's name, which the job-information transfer reads.
+  DevSettingsLoadByType(alice, (DWORD)DEV_SETTINGS_AREA_ALL);
+  EXPECT_EQ(ItemGetValueById(alice, kLogCodeUse, nullptr), 1u);
+  char code[16] = {};
+  DWORD type = 0, needed = 0;
+  ASSERT_EQ(GetPrinterDataW(printer, (LPWSTR)u"zdmUserCode", &type, (LPBYTE)code, sizeof code, &needed),
+            (DWORD)ERROR_SUCCESS);
+  EXPECT_STREQ(code, "12345678");
+  EXPECT_EQ(Get(ENV_PRINT_LOG), 1u);
+  EXPECT_FALSE(InstallIniHasPendingSettingsCtx(alice));
+  EXPECT_EQ(InstallApplyIniSettings(alice), 0u);
+  CtxFree(alice, CTX_RELEASE_FREE);
 }
 
 }  // namespace
