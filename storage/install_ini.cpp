@@ -7,6 +7,16 @@
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
 #include "core/context/switches.h"
+#include "core/context/context.h"
+#include "core/catalogue/item_lookup.h"
+#include "core/devmode/environment.h"
+#include "core/items/item_text.h"
+#include "core/items/item_values.h"
+#include "core/items/services.h"
+#include "core/items/storage_services.h"
+#include "core/model/model_reader.h"
+#include "core/system/memory.h"
+#include "core/system/os_tests.h"
 #include "core/system/files.h"
 #include "core/system/ini.h"
 #include "core/system/paths.h"
@@ -209,10 +219,10 @@ BOOL InstallSetBatchDone(LPCWSTR ini, LPCWSTR section, DWORD value) {
 }
 
 BOOL InstallSetInstSet(LPCWSTR ini, LPCWSTR section, DWORD value) {
-  return WriteDecimal(ini, section, INSTALL_KEY_INST_SET, value);
+  return WriteDecimal(ini, section, CTX_INSTALL_SET_KEY, value);
 }
 
-BOOL InstallIsInstSet(LPCWSTR ini, LPCWSTR section) { return IniKeyIsSet(ini, section, INSTALL_KEY_INST_SET); }
+BOOL InstallIsInstSet(LPCWSTR ini, LPCWSTR section) { return IniKeyIsSet(ini, section, CTX_INSTALL_SET_KEY); }
 
 BOOL InstallSetBatchDoneAll(LPCWSTR file, LPCWSTR section, DWORD value, BOOL alsoPrinterData, DriverContext *context) {
   BOOL ok = InstallSetBatchDone(file, section, value);
@@ -233,7 +243,8 @@ DWORD InstallApplyIniSettings(DriverContext *context) {
   WCHAR ini[MAX_PATH];
   if (!section || !InstallGetIniPathInto(ini, MAX_PATH) || !FileExists(ini)) return 0;
   // What cannot be deleted after it is applied is not applied: it waits for a caller that can.
-  if (!InstallIniCanRecord(ini)) return 0;
+  // The whole-settings step decides what a user's own re-initialisation takes instead.
+  if (!InstallIniCanRecord(ini)) return 1;
   DWORD result = 1;
   if (SectionPending(ini, section)) {
     WCHAR value[MAX_PATH], file[MAX_PATH];

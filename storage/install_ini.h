@@ -60,8 +60,24 @@ BOOL FileExistsWithExtension(LPCWSTR path);
 BOOL PathIsPackageFile(LPCWSTR path);
 
 // The install ini's settings of the context's printer: the default presets and quality files
-// of its "DefaultZst", the user code, ids and authentication keys. 0 when there is no install
-// ini the caller can record in, or when the section was pending without "DefaultZst" (the
-// section is then marked done); 1 otherwise (the caller goes on with
-// InstallApplyIniDefaultSettings).
+// of its "DefaultZst", the user code, ids and authentication keys, the spool keys (the factory
+// file's, then the install ini's). 0 when there is no install ini, or when the section was
+// pending without "DefaultZst" (the section is then marked done); 1 otherwise, also when the
+// caller cannot record in the install ini (nothing is applied then): the caller goes on with
+// InstallApplyIniDefaultSettings.
 DWORD InstallApplyIniSettings(DriverContext *context);
+// The whole-settings file of the install ini's "DefaultZst" (or, on a per-user
+// re-initialisation of a terminal server with nothing left in the install ini, of the user
+// settings file's "DefaultZst"): its install subset, printer-level items, presets and quality
+// files, free sizes and watermarks, with the ids and authentication values the install ini set
+// kept; the job-information items sent and stored, "DrvInstSet" = 1. The section is marked done
+// and its "DefaultZst" deleted whenever a name was found. 1 when a file was applied.
+DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD perUser);
+// The default package named by the factory file's "DefaultZst" (a ".zsb" file), applied with
+// `flags`; the markers written for `type` (printer data except for type 2); the install ini's
+// "DefaultZstName" and "BatchInstallDone" of the printer deleted. 1.
+DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context);
+// The printer-level items of the language section of `file` (without the user-code items),
+// then its default presets and quality files registered in the user's lists (flags | 1). 1
+// when both were installed.
+DWORD InstallApplyPackage(LPCWSTR file, LPCWSTR language, DWORD flags, DriverContext *context);

@@ -8,6 +8,7 @@
 #include <wincrypt.h>
 
 #include "core/catalogue/item_lookup.h"
+#include "core/context/context.h"
 #include "core/context/driver_paths.h"
 #include "core/context/switches.h"
 #include "core/devmode/environment.h"
@@ -299,7 +300,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
       JobInfoSaveItemsByMask(context, mask);
     }
     FileClearReadOnly(ini);
-    IniSetString(section, INSTALL_KEY_INST_SET, u"1", ini);
+    IniSetString(section, CTX_INSTALL_SET_KEY, u"1", ini);
   }
   Wipe(value, sizeof value);
   return any;

@@ -15,7 +15,6 @@ static constexpr WCHAR INSTALL_KEY_AUTH_MODE[] = u"SetAuthenticationMode";
 static constexpr WCHAR INSTALL_KEY_AUTH_SECURE_MODE[] = u"SetAuthenticationSecureMode";
 static constexpr WCHAR INSTALL_KEY_AUTH_NETWORK_KEY[] = u"SetAuthenticationNetworkKey";
 static constexpr WCHAR INSTALL_KEY_AUTH_USER_NAME[] = u"SetAuthenticationUserName";
-static constexpr WCHAR INSTALL_KEY_INST_SET[] = u"DrvInstSet";
 // The default that tells a key that is absent from one given empty.
 static constexpr WCHAR INSTALL_KEY_ABSENT[] = u"*";
 

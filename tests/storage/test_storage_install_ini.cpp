@@ -12,6 +12,7 @@
 #include <winspool.h>
 #include "core/catalogue/item_lookup.h"
 #include "core/context/context.h"
+#include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
 #include "core/devmode/environment.h"
 #include "core/items/item_text.h"
@@ -356,7 +357,7 @@ TEST_F(InstallIniTest, UnrecordableIniWaitsForAnAdministrator) {
   EXPECT_FALSE(InstallIniCanRecord(kSystemIni));
   EXPECT_FALSE(InstallIniHasPendingSettings(section.c_str()));
   EXPECT_FALSE(InstallIniHasPendingSettingsOf(printer));
-  EXPECT_EQ(InstallApplyIniSettings(context), 0u);
+  EXPECT_EQ(InstallApplyIniSettings(context), 1u);
   EXPECT_EQ(Text(kUserCode), "OLD");
   EXPECT_EQ(Text(kNetKey), "");
   ASSERT_TRUE(ZeptProcessSetUser("Administrator", 1));
@@ -507,8 +508,9 @@ TEST_F(InstallIniTest, UserCodeReachesAUsersContext) {
   EXPECT_STREQ(code, "12345678");
   EXPECT_EQ(Get(ENV_PRINT_LOG), 1u);
   EXPECT_FALSE(InstallIniHasPendingSettingsCtx(alice));
-  EXPECT_EQ(InstallApplyIniSettings(alice), 0u);
+  EXPECT_EQ(InstallApplyIniSettings(alice), 1u);  // nothing applied: she cannot record
   CtxFree(alice, CTX_RELEASE_FREE);
 }
 
 }  // namespace
+
