@@ -41,16 +41,14 @@ static constexpr WCHAR INSTALL_BIDI_INI[] = u"zorbidi.ini";
 // context cannot be created or `type` is not one of InstallInitType.
 DWORD InstallInitPrinter(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type);
 
-// The installation check (declared with the other storage services in
-// core/items/storage_services.h): InstallUpdatePrinterEx and InstallUpdatePrinter.
-
-// Handles a changed printer name (printer data "ZEPTPrinterName" differs from the name): the
-// driver keys, the bidirectional-state section, the default package and the lists follow the
-// new name. 1 when a change was handled, 0 otherwise.
-// (Declared in core/items/storage_services.h: InstallHandlePrinterRename.)
+// The installation check (InstallUpdatePrinterEx, InstallUpdatePrinter), the name-change
+// handling (InstallHandlePrinterRename) and SetFileSavePrinterItems are declared with the other
+// storage services in core/items/storage_services.h. The name-change handling acts when printer
+// data "ZEPTPrinterName" differs from the name: the driver keys, the bidirectional-state section,
+// the default package and the lists follow the new name; 1 when a change was handled.
 
 // The factory settings into the machine user settings file (InstallCreateUserSettingsFile), or
-// into the context's user settings file with `perUser` (…Ex). `versionOnly` copies only
+// into the context's user settings file with `perUser` (the Ex form). `versionOnly` copies only
 // "ZstVersion". 1; 0 without a context or a path.
 DWORD InstallCreateUserSettingsFile(HANDLE printer, DWORD versionOnly, DriverContext *context);
 DWORD InstallCreateUserSettingsFileEx(HANDLE printer, DWORD versionOnly, DriverContext *context, DWORD perUser);
@@ -81,8 +79,8 @@ BOOL CtxHasClientName(DriverContext *context);
 // the user-code items 10001-10003. FALSE when an item could not be transferred.
 BOOL SetFilePrinterItemsIo(LPCWSTR path, DWORD flags, DriverContext *context);
 BOOL SetFileLoadPrinterItems(LPCWSTR path, DWORD flags, DriverContext *context);
-// SetFileSavePrinterItems (core/items/storage_services.h): with flag 8 the file is
-// "zorlast.txt" in the machine data directory and `path` is not read.
+// SetFileSavePrinterItems: with flag 8 the file is "zorlast.txt" in the machine data directory
+// and `path` is not read.
 
 // The driver version text of the descriptor ("7.61").
 LPCWSTR InstallDriverVersionText(const DriverContext *context);

@@ -20,6 +20,9 @@ constexpr WCHAR kKeyOwnLoadDll[] = u"LoadDll32";
 constexpr WCHAR kKeyOwnVersion[] = u"Version32";
 // SW_HIDE of ShowWindow.
 constexpr WORD kShowHidden = 0;
+// Programs of one kind that are read at most: a count that is negative or absurd in the ini
+// (read as a huge unsigned number) must not keep the initialisation reading keys for hours.
+constexpr UINT kExpandProgramsMax = 256;
 
 // One kind of expand program: its count key, its name key and whether it runs in the system
 // directory (else the driver directory).
@@ -210,7 +213,10 @@ DWORD InstallRunExpandPrograms(DriverContext *context) {
   LPCWSTR factoryIni = PathGetFactorySettingsFile(context);
   if (!factoryIni || !factoryIni[0]) return 0;
   UINT counts[2];
-  for (int k = 0; k < 2; k++) counts[k] = IniGetInt(EXPAND_SECTION, kExpandKinds[k].countKey, 0, factoryIni);
+  for (int k = 0; k < 2; k++) {
+    counts[k] = IniGetInt(EXPAND_SECTION, kExpandKinds[k].countKey, 0, factoryIni);
+    if (counts[k] > kExpandProgramsMax) counts[k] = kExpandProgramsMax;
+  }
   if (!counts[0] && !counts[1]) return 0;
   // The folders are copied now: the context's path buffers are rewritten by later calls.
   WCHAR driverDir[MAX_PATH], systemDir[MAX_PATH], factory[MAX_PATH];

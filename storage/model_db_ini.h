@@ -38,8 +38,8 @@ DWORD ModelDbGetSystemEntries(LPWSTR loadDll, DWORD loadDllSize, LPWSTR resDll, 
 // with the system directory as working folder, then "DriverDir1".."DriverDir<DriverDirfiles>"
 // with the driver directory, one after the other, each waited for. A program is a plain file
 // name of the driver directory, started by its full path with an empty command line and a
-// hidden window; a name with a folder, a drive or a parent reference is not started. Returns
-// the number of programs that ran.
+// hidden window; a name with a folder, a drive or a parent reference is not started. At most
+// 256 programs of each kind are read. Returns the number of programs that ran.
 DWORD InstallRunExpandPrograms(DriverContext *context);
 // TRUE when `name` is a plain file name: not empty, no '\', '/' or ':', not "." or "..".
 BOOL ExpandProgramNameIsPlain(LPCWSTR name);

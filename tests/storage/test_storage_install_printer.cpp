@@ -320,6 +320,8 @@ TEST_F(InstallPrinterTest, ExpandProgramsRunOnceInTheirFolders) {
        "DriverDir3=..\\3\\expand.exe\r\nDriverDir4=C:expand.exe\r\nDriverDir5=sub/expand.exe\r\nDriverDir6=..\r\n",
        {}},
       {"SystemDirfiles=0\r\nSystemDir1=expand.exe\r\n", {}},
+      // A negative count reads as a huge number: the keys read stay bounded.
+      {"SystemDirfiles=-1\r\nSystemDir1=expand.exe\r\n", {Narrow(kSystemDir)}},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     DeleteFileW(kExpandLog);
