@@ -23,12 +23,8 @@ BOOL SetDword(HANDLE printer, LPCWSTR name, DWORD value) {
 }  // namespace
 
 // No install ini: nothing is pending, and the factory package does the work.
-BOOL InstallIniHasPendingSettings(LPCWSTR) { return FALSE; }
-BOOL InstallIniHasPendingSettingsCtx(DriverContext *) { return FALSE; }
-DWORD InstallApplyIniSettings(DriverContext *) { return 0; }
 DWORD InstallApplyIniDefaultSettings(DWORD, DriverContext *, DWORD) { return 0; }
 DWORD InstallApplyFactoryPackage(DWORD, DWORD, DriverContext *) { return 1; }
-DWORD LocaleRewriteUserIni(LPCWSTR, DriverContext *) { return 1; }
 
 BOOL InstallApplyFactoryDataDirectory(HANDLE, LPCWSTR, DriverContext *) { return TRUE; }
 BOOL InstallApplyIniDataDirectory(HANDLE, LPCWSTR) { return TRUE; }

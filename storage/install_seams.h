@@ -10,18 +10,14 @@
 #include <winspool.h>
 
 #include "core/catalogue/context_template.h"
+#include "storage/install_ini.h"
+#include "storage/locale_defaults.h"
 
 // Install ini (the administrator's one-time settings).
-BOOL InstallIniHasPendingSettings(LPCWSTR printerName);
-BOOL InstallIniHasPendingSettingsCtx(DriverContext *context);
-// 0 when there is no install ini or the printer's section was pending without "DefaultZst".
-DWORD InstallApplyIniSettings(DriverContext *context);
 // 1 when a whole-settings file was applied.
 DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD perUser);
 // The default package of the factory settings file; 1.
 DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context);
-// After a rename: the first-run user ini written under the new name; 1.
-DWORD LocaleRewriteUserIni(LPCWSTR printerName, DriverContext *context);
 
 // Install-time application: the data-directory keys of the factory file and of the install
 // ini; the default preset and quality files (0 only without memory).
