@@ -144,9 +144,9 @@ bool MachineDirMoved(HANDLE printer, DWORD as, bool perUser) {
   return false;
 }
 
-void ApplyDefaultsAndPackage(HANDLE printer, DriverContext *context, DWORD as, bool perUser, bool *pack,
-                             LPCWSTR printerName) {
-  (void)printer;
+// Step 15 of the initialisation, once the default files are in place: job information, the
+// install ini's or the factory's settings, the driver keys, the markers and the model data base.
+void ApplyDefaultsAndPackage(DriverContext *context, DWORD as, bool perUser, bool *pack, LPCWSTR printerName) {
   JobInfoResetDevmodeFlags(context);
   JobInfoSendByMask(context, kJobInfoSendMask);
   if (as == INSTALL_INIT_CONNECTION && !perUser) {
@@ -178,6 +178,8 @@ void ApplyDefaultsAndPackage(HANDLE printer, DriverContext *context, DWORD as, b
   if (opened) JobInfoClose(context);
 }
 
+// Step 19, for the machine types: the printer-level settings, the administrator's locked
+// defaults and the published names and flags.
 void SavePrinterLevel(HANDLE printer, DriverContext *context) {
   PrintNotifyQuery(context, 0);
   JobInfoClearItemsByMask(context, kJobInfoAllMask);
@@ -315,7 +317,7 @@ BOOL InstallInitPrinter(HANDLE printer, BYTE *output, DWORD outputSize, DWORD ty
   }
   BidiIniDeleteSection(context);
 
-  if (InstallApplyDefaultFiles(context, 0)) ApplyDefaultsAndPackage(printer, context, as, perUser, &pack, printerName);
+  if (InstallApplyDefaultFiles(context, 0)) ApplyDefaultsAndPackage(context, as, perUser, &pack, printerName);
   UserListsRepair(context);
   FeatureDispatchNotify(context, FEATURE_NOTIFY_INIT_PRINTER_DONE, nullptr);
   if (as != INSTALL_INIT_CONNECTION) SavePrinterLevel(printer, context);
