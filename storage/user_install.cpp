@@ -23,6 +23,8 @@
 #include "core/system/sync.h"
 #include "storage/data_dirs.h"
 #include "storage/default_section.h"
+#include "storage/install_printer.h"
+#include "storage/install_seams.h"
 #include "storage/install_steps.h"
 #include "storage/preset_conditions.h"
 #include "storage/presets.h"
@@ -67,12 +69,8 @@ constexpr DWORD kFlags = CTX_NO_MUTEX | CTX_ADMIN;
 // Feature levels of the print-notification query and of the administrator defaults.
 constexpr DWORD kNotifyLevel = 1;
 constexpr DWORD kLockLevel = 2;
-// Initialisation types of InstallInitPrinter run from here.
-constexpr DWORD kInitConnection = 2;
-constexpr DWORD kInitPerUser = 6;
-// Install type word and file mode of the user's stamp.
+// Install type word of the user's stamp.
 constexpr DWORD kStampTypeSetUp = 1;
-constexpr DWORD kStampPerUser = 1;
 // Flags of InstallApplyDefaultFiles at an upgrade.
 constexpr DWORD kApplyUpgrade = 0x1000;
 // Storage area of the batch settings saved for the user.
@@ -384,11 +382,7 @@ BOOL ReadVersion(LPCWSTR file, LPCWSTR section, DWORD *version) {
   return TRUE;
 }
 
-LPCWSTR DriverVersionText() {
-  const ContextTemplate *t = CtxGetTemplate();
-  LPCWSTR text = t && t->descriptor ? t->descriptor->slots[DESC_MODEL_FILE_VERSION].text : nullptr;
-  return text ? text : u"";
-}
+LPCWSTR DriverVersionText() { return InstallDriverVersionText(nullptr); }
 
 DWORD DriverLayoutVersion() {
   const ContextTemplate *t = CtxGetTemplate();
@@ -567,7 +561,7 @@ DWORD InstallUpgradeUserSettings(HANDLE printer, DWORD state) {
       break;
     case kReinit: {
       MutexScope lock;
-      if (!InstallInitPrinter(printer, nullptr, kInitPerUser)) result = 0;
+      if (!InstallInitPrinter(printer, nullptr, 0, INSTALL_INIT_PER_USER)) result = 0;
       else InstallCreateUserSettingsFileEx(printer, FALSE, context, TRUE);
       break;
     }
@@ -578,7 +572,7 @@ DWORD InstallUpgradeUserSettings(HANDLE printer, DWORD state) {
   }
   if (result) {
     SettingsSetUserJobFolders(printer);
-    if (InstallWriteStamps(printer, kStampTypeSetUp, kStampPerUser)) PathSecureMachineDataDir(context);
+    if (InstallWriteStamps(printer, kStampTypeSetUp, INSTALL_STAMPS_USER)) PathSecureMachineDataDir(context);
     else result = 0;
   }
   CtxFree(context, CTX_RELEASE_FREE);
@@ -643,7 +637,7 @@ BOOL InstallUpgradeClientSettings(HANDLE printer, LPCWSTR file, LPCWSTR section)
   } else {
     {
       MutexScope lock;
-      if (!InstallInitPrinter(printer, nullptr, kInitConnection)) return FALSE;
+      if (!InstallInitPrinter(printer, nullptr, 0, INSTALL_INIT_CONNECTION)) return FALSE;
     }
     context = CtxOpenWithFlags(printer, printer, 0, kFlags, kUsage);
     if (!context) return FALSE;
@@ -667,7 +661,7 @@ DWORD InstallUpdateClientConnection(HANDLE printer, const PRINTER_INFO_2W *info)
   return InstallUpgradeClientSettings(printer, nullptr, nullptr) ? 1 : 0;
 }
 
-DWORD InstallUpdatePerUser(HANDLE printer, const PRINTER_INFO_2W *info) {
+DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *info) {
   WCHAR profile[MAX_PATH];
   if (!PathGetUserProfileDirStrict(profile, MAX_PATH, printer)) return 1;  // no profile to set up
   PrinterInfo record(printer, info);

@@ -43,7 +43,7 @@ enum TsIniState : DWORD {
 // may be used (also when the user has no profile to set up), 0 when a step failed. `info` is
 // the printer's level-2 record (null: fetched). Takes the named mutex itself; the caller need
 // not hold it.
-DWORD InstallUpdatePerUser(HANDLE printer, const PRINTER_INFO_2W *info);
+DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *info);
 
 // The user's UserInstallState into *state; 1 on success, 0 (state 0) when the per-user path
 // cannot be formed. The Of form fetches the level-2 record, the For form takes it.

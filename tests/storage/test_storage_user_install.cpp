@@ -190,7 +190,7 @@ TEST_F(UserInstallTest, TwoUsersFirstUseOnce) {
   WriteMachineLists();
   const u16string bob = UserFile("bob"), alice = UserFile("alice");
   As("bob");
-  ASSERT_EQ(1u, InstallUpdatePerUser(printer, nullptr));
+  ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr));
   // Bob's own settings file: stamps, job folders, the lists pointing into his directory.
   EXPECT_EQ(Narrow(kEarly) < Ini(bob, kSection, u"DrvInstTime"), true) << Ini(bob, kSection, u"DrvInstTime");
   EXPECT_EQ("C:\\Users\\bob\\_zept\\ZMP", Ini(bob, kSection, u"DrvDefJobMergePath"));
@@ -228,16 +228,16 @@ TEST_F(UserInstallTest, TwoUsersFirstUseOnce) {
   // Later calls copy nothing: a list file bob deleted stays deleted, his lists stay as they are.
   ASSERT_TRUE(DeleteFileW((UserDir("bob") + u"\\fine.zsq").c_str()));
   SetIni(UserDir("bob") + u"\\office.zst", kSection, u"zdmStaple", u"5");
-  ASSERT_EQ(1u, InstallUpdatePerUser(printer, nullptr));
+  ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr));
   const std::string settled = Bytes(bob);
-  ASSERT_EQ(1u, InstallUpdatePerUser(printer, nullptr));
+  ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr));
   EXPECT_EQ(settled, Bytes(bob));
   EXPECT_FALSE(Exists(UserDir("bob") + u"\\fine.zsq"));
   EXPECT_EQ("5", Ini(UserDir("bob") + u"\\office.zst", kSection, u"zdmStaple"));
 
   // Alice's first use is her own; bob's files are left as they were.
   As("alice");
-  ASSERT_EQ(1u, InstallUpdatePerUser(printer, nullptr));
+  ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr));
   EXPECT_EQ("C:\\Users\\alice\\_zept\\office.zst", Ini(alice, kSection, u"PresetList0"));
   EXPECT_EQ("2", Ini(UserDir("alice") + u"\\office.zst", kSection, u"zdmStaple"));
   EXPECT_TRUE(Exists(UserDir("alice") + u"\\fine.zsq"));
@@ -261,14 +261,14 @@ TEST_F(UserInstallTest, MachineSetUpAgain) {
     WriteMachineLists();
     SetIni(kMachineFile, language, u"ZstVersion", u"322");
     As("bob");
-    ASSERT_EQ(1u, InstallUpdatePerUser(printer, nullptr)) << "row " << i;
+    ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr)) << "row " << i;
     SetIni(UserFile("bob"), language, u"ZstVersion", u"322");
     SetIni(UserFile("bob"), kSection, u"DrvInstTime", u"20100101000001");
     SetIni(kMachineFile, kSection, u"DrvInstTime", u"20100101000002");
     DWORD state = 99;
     ASSERT_EQ(1u, InstallGetUserState(printer, &state));
     EXPECT_EQ(rows[i].state, state) << "row " << i;
-    ASSERT_EQ(1u, InstallUpdatePerUser(printer, nullptr)) << "row " << i;
+    ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr)) << "row " << i;
     EXPECT_LT("20100101000002", Ini(UserFile("bob"), kSection, u"DrvInstTime")) << "row " << i;
     ASSERT_EQ(1u, InstallGetUserState(printer, &state));
     EXPECT_EQ(0u, state) << "row " << i;
@@ -332,7 +332,7 @@ TEST_F(UserInstallTest, ListEntriesMoveOutOfTheMachineDirectory) {
       DWORD state = 99;
       ASSERT_EQ(1u, InstallGetUserState(printer, &state));
       ASSERT_EQ(0u, state) << "row " << i;
-      EXPECT_EQ(1u, InstallUpdatePerUser(printer, nullptr)) << "row " << i;
+      EXPECT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr)) << "row " << i;
       EXPECT_TRUE(Exists(UserDir("bob") + u"\\office.zsd")) << "row " << i;
       EXPECT_EQ("C:\\Users\\bob\\_zept\\office.zst", Ini(bob, kSection, u"PresetList0")) << "row " << i;
       EXPECT_EQ("Office", Ini(bob, kSection, u"PresetList0Name")) << "row " << i;
@@ -465,7 +465,7 @@ TEST_F(UserInstallTest, UntrustedMachineEntriesAreNotCopied) {
   SetIni(UserDir("alice") + u"\\hers.zsd", language, u"zdmStaple", u"9");
   SetIni(UserDir("alice") + u"\\hers.zst", kSection, u"zdmStaple", u"9");
   As("bob");
-  ASSERT_EQ(1u, InstallUpdatePerUser(printer, nullptr));
+  ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr));
   const u16string bob = UserFile("bob");
   EXPECT_EQ("(none)", Ini(bob, kSection, u"PresetList0"));
   EXPECT_EQ("(none)", Ini(bob, kSection, u"PresetList1"));
@@ -481,7 +481,7 @@ TEST_F(UserInstallTest, NoProfileNothingToDo) {
   WriteMachineLists();
   As("bob");
   RemoveUserEnv();
-  EXPECT_EQ(1u, InstallUpdatePerUser(printer, nullptr));
+  EXPECT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr));
   EXPECT_FALSE(Exists(UserFile("bob")));
   WCHAR buffer[MAX_PATH];
   EXPECT_EQ(0u, PathGetLocalAppDataLow(buffer, MAX_PATH));
