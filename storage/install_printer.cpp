@@ -42,6 +42,7 @@
 #include "storage/printer_data.h"
 #include "storage/printer_level_items.h"
 #include "storage/settings_file.h"
+#include "storage/user_install.h"
 #include "storage/user_lists_upgrade.h"
 
 namespace {
