@@ -1,6 +1,6 @@
-// Steps of the install-time application and of the job-information library that the per-user
-// layer runs. Their full forms belong to those parts; until they are built,
-// install_steps_absent.cpp holds forms that behave as on a printer with nothing to apply.
+// Steps of the install-time application that the per-user layer runs. Their full forms belong to
+// that part; until it is built, install_steps_absent.cpp holds forms that behave as on a printer
+// with nothing to apply.
 #pragma once
 #include <windows.h>
 
@@ -10,5 +10,3 @@
 DWORD InstallLoadSettingsFile(LPCWSTR file, LPCWSTR language, DriverContext *context);
 DWORD InstallLoadFreeSizes(LPCWSTR file, LPCWSTR language, DriverContext *context);
 DWORD InstallLoadStamps(LPCWSTR file, LPCWSTR language, DriverContext *context);
-// Brings the job information and the user code in step with the library.
-void JobInfoSync(DriverContext *context);

@@ -653,9 +653,9 @@ BOOL InstallUpgradeClientSettings(HANDLE printer, LPCWSTR file, LPCWSTR section)
 }
 
 DWORD InstallUpdateClientConnection(HANDLE printer, const PRINTER_INFO_2W *info) {
+  // A printer whose record cannot be read is not known to be a client connection.
   PrinterInfo record(printer, info);
-  if (!record.get()) return 0;
-  if (!PrnInfoIsClientConnection(record.get())) return 1;
+  if (!record.get() || !PrnInfoIsClientConnection(record.get())) return 1;
   WCHAR dir[MAX_PATH];
   if (!PathReadClientDataDir(dir, MAX_PATH, printer)) return 1;
   return InstallUpgradeClientSettings(printer, nullptr, nullptr) ? 1 : 0;

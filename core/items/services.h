@@ -54,3 +54,7 @@ void BidiApplyDefaultTrays(DriverContext *context);
 // BidiSetExFlag records it.
 BOOL BidiIsExFlagSet(DriverContext *context);
 void BidiSetExFlag(DriverContext *context);
+
+// Brings the devmode's job-information bytes and the user code in step with the job-information
+// library.
+void JobInfoSync(DriverContext *context);

@@ -64,3 +64,6 @@ void PrintNotifyQuery(DriverContext *, DWORD) {}
 // to copy.
 LONG BidiLoadState(DriverContext *, void *) { return 0; }
 void BidiApplyDefaultTrays(DriverContext *) {}
+
+// Without the job-information library there is nothing to bring in step.
+void JobInfoSync(DriverContext *) {}
