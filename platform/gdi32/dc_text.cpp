@@ -177,17 +177,10 @@ WINBASEAPI UINT WINAPI GetTextAlign(HDC hdc) {
 }
 
 WINBASEAPI COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  if (!dc) return CLR_INVALID;
-  COLORREF was = dc->bkColor;
-  dc->bkColor = color & 0x00FFFFFF;
-  return was;
+  return plat::gdi::SetColour(hdc, &PrinterDc::bkColor, color);
 }
 
-WINBASEAPI COLORREF WINAPI GetBkColor(HDC hdc) {
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  return dc ? dc->bkColor : CLR_INVALID;
-}
+WINBASEAPI COLORREF WINAPI GetBkColor(HDC hdc) { return plat::gdi::ColourOf(hdc, &PrinterDc::bkColor); }
 
 WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
   using namespace plat::gdi;

@@ -662,11 +662,7 @@ WINBASEAPI HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
 
 WINBASEAPI COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
   using namespace plat::gdi;
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  if (!dc) return CLR_INVALID;
-  COLORREF was = dc->textColor;
-  dc->textColor = color & 0x00FFFFFF;
-  return was;
+  return SetColour(hdc, &PrinterDc::textColor, color);
 }
 
 ZEPTSIMAPI DWORD ZeptDcRefusedDrawing(HDC hdc) {

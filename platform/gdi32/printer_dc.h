@@ -146,6 +146,12 @@ void IcmDcRelease(PrinterDc &dc);
 // The live context of a handle, or null (ERROR_INVALID_HANDLE set).
 std::shared_ptr<PrinterDc> DcOf(HDC hdc);
 
+// The colour `field` of a context (dc_state.cpp): SetColour stores `color` (its low 24 bits) and
+// answers the colour it replaced, ColourOf answers it; both CLR_INVALID for a handle that is no
+// printer context.
+COLORREF SetColour(HDC hdc, COLORREF PrinterDc::*field, COLORREF color);
+COLORREF ColourOf(HDC hdc, COLORREF PrinterDc::*field);
+
 // Draws one call on the context's surface: through the library's hook when the surface hooks
 // it, else with the engine's own drawing on a bitmap surface. `origin` is the band's top left
 // on the page (0, 0 without banding). False when it could not be drawn (last error set).
