@@ -415,7 +415,8 @@ WINBASEAPI HDC WINAPI ResetDCW(HDC hdc, const DEVMODEW *lpdm) {
     SetLastError(e);
     return nullptr;
   }
-  // From here the old device is gone.
+  // From here the old device is gone, and with it the fonts realised for it.
+  dc->fonts.Clear();
   Pdev old = PdevOf(*dc);
   DisableSurfaceAndPdev(*dc, old);
   TakePdev(*dc, Pdev{});  // the context has no device until the new surface is enabled

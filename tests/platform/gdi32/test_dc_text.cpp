@@ -360,6 +360,21 @@ TEST_F(DcText, RealisationsLastFromCallToCall) {
   TextLine after = LastText();
   EXPECT_NE(after.font, before.font);
   EXPECT_GT(after.inc, 0u) << "the installed face is fixed-pitch";
+  // A reset gives the context another device: its fonts are realised anew for it.
+  ASSERT_EQ(EndPage(hdc), 1);
+  DEVMODEW dm{};
+  memcpy(dm.dmDeviceName, kPrinter, sizeof kPrinter);
+  dm.dmSpecVersion = 0x401;
+  dm.dmSize = sizeof dm;
+  dm.dmFields = DM_ORIENTATION;
+  dm.dmOrientation = 2;  // landscape
+  ASSERT_EQ(ResetDCW(hdc, &dm), hdc) << GetLastError();
+  ASSERT_EQ(StartPage(hdc), 1);
+  SelectObject(hdc, a);
+  ASSERT_TRUE(ExtTextOutW(hdc, 100, 100, 0, nullptr, u"Again", 5, nullptr));
+  TextLine reset = LastText();
+  ASSERT_TRUE(reset.found);
+  for (size_t k = 0; k < seen.size(); ++k) EXPECT_NE(reset.font, seen[k]) << "row " << k;
   Close(hdc);
   for (HFONT f : {a, small, turned, fresh}) DeleteObject(f);
 }
