@@ -62,6 +62,10 @@ int CmdPrinterDataList(const Args &a);
 // printer handle opened for administration.
 bool PublishDriverData(void *printer, std::string &why);
 int CmdRegistryGet(const Args &a);
+// The stored default devmode of printer `level` 9 (the user's), 8 or 2 (the printer's), its
+// public and private bytes; empty when there is none or it is malformed (cmd_settings.cpp).
+// `printer` is a Windows printer handle.
+std::vector<uint8_t> StoredDefault(void *printer, uint32_t level);
 // The default devmode a driver context builds for a printer (cmd_settings.cpp).
 int CmdSettingsShow(const Args &a);
 // Public fields or private items merged by the driver and stored as the user's default (or,
