@@ -6,6 +6,5 @@
 DWORD InstallUpdatePrinterEx(HANDLE, DWORD, const PRINTER_INFO_2W *) { return 1; }
 DWORD InstallUpdatePrinter(HANDLE printer) { return InstallUpdatePrinterEx(printer, 1, nullptr); }
 DWORD InstallHandlePrinterRename(DriverContext *) { return 0; }
-void InstallWriteDefaultZstItems(DriverContext *) {}
 void SetFileSavePrinterItems(LPCWSTR, DWORD, DriverContext *) {}
 

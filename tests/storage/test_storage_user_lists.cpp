@@ -28,55 +28,23 @@
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/storage/storage_test_support.h"
 
 namespace {
 
+using storagetest::SectionKeys;
 using zepttest::Narrow;
 
 constexpr WORD kPaperSize = 8, kOutPaperSize = 46, kSelectWatermark = 60, kWmKind = 117, kWmId = 118,
                kBrightness = 138, kWmChar = 929, kUserSetName = 927;
 constexpr DWORD kLoaded = 0x4000000;
 
-// The keys and values of one section of a file's text.
-std::map<std::string, std::string> SectionKeys(const std::string &text, const std::string &section) {
-  std::map<std::string, std::string> keys;
-  size_t at = text.find("[" + section + "]");
-  if (at == std::string::npos) return keys;
-  at = text.find('\n', at);
-  while (at != std::string::npos && at + 1 < text.size() && text[at + 1] != '[') {
-    size_t end = text.find('\n', at + 1);
-    std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t eq = line.find('=');
-    if (eq != std::string::npos) keys[line.substr(0, eq)] = line.substr(eq + 1);
-    at = end;
-  }
-  return keys;
-}
-
-class UserListsTest : public ctxtest::SheetContextTest {
+class UserListsTest : public storagetest::StorageContextTest {
  protected:
-  void SetUp() override {
-    SheetContextTest::SetUp();
-    WCHAR dir[MAX_PATH] = {};
-    ASSERT_NE(0u, PathGetMachineDir(dir, MAX_PATH, context));
-    CreateDirectoryW(dir, nullptr);
-    dataDir = dir;
-    userFile = PathGetUserSettingsFile(context);
-    ASSERT_FALSE(userFile.empty());
-    lang = Narrow(LangGetCode(context));
-  }
-  ULONGLONG Get(WORD id) const { return ItemGetValueById(context, id, nullptr); }
-  void Set(WORD id, ULONGLONG v) { ItemSetValueById(context, id, v); }
-  void SetText(WORD id, const char16_t *text) { ItemSetText(context, ItemFindById(context, id), text); }
   std::string Text(WORD id) const {
     WCHAR buffer[WORK_PATH_CHARS] = {};
     ItemGetText(context, ItemFindById(context, id), buffer);
     return Narrow(buffer);
-  }
-  std::string HostText(const std::u16string &path) { return zepttest::ReadHostFile(machine->HostPath(path)); }
-  void WriteHost(const std::u16string &path, const std::string &bytes) {
-    zepttest::WriteHostFile(machine->HostPath(path), bytes);
   }
   std::string Section(const std::string &name) { return name + lang; }
   // The settings-file version of the section headers.
@@ -89,8 +57,6 @@ class UserListsTest : public ctxtest::SheetContextTest {
     Set(ITEM_FREE_SIZE_TRAY, (ULONGLONG)tray);
     Set(ITEM_FREE_SIZE_ORIENT, (ULONGLONG)orientation);
   }
-  std::u16string dataDir, userFile;
-  std::string lang;
 };
 
 // ---- Free sizes ----
