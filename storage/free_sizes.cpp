@@ -235,8 +235,8 @@ BOOL FreeSizeLoadFromFileBySection(LPCWSTR file, LPCWSTR section, DriverContext 
 
 BOOL FreeSizeLoadFromFileByIndex(LPCWSTR file, LPCWSTR language, LONG n, DriverContext *context) {
   if (!context || !language || !ValidIndex(n) || lstrlenW(language) >= (int)LIST_SECTION_CHARS) return FALSE;
-  WCHAR text[LIST_SECTION_CHARS + 16], section[LIST_SECTION_CHARS];
-  wsprintfW(text, u"FreeSize%ld%s", n, language);
-  lstrcpynW(section, text, LIST_SECTION_CHARS);
+  // A name that does not fit is refused, never cut to another section's name.
+  WCHAR section[LIST_SECTION_CHARS + 16];
+  if (wsprintfW(section, u"FreeSize%ld%s", n, language) >= (int)LIST_SECTION_CHARS) return FALSE;
   return FreeSizeLoadFromFileBySection(file, section, context);
 }

@@ -509,6 +509,37 @@ TEST_F(StampTest, FactoryAndGivenFilesLoadByLanguage) {
   EXPECT_FALSE(StampLoadFromFileByIndex(nullptr, u"xx", 0, context));
 }
 
+// A language name too long for a list section's name loads nothing from a given file and is
+// never formatted past the name's buffer; a name that fits but names no section reads as empty.
+// The free sizes of a given file load the same way.
+TEST_F(StampTest, GivenFilesWithOverlongLanguageNames) {
+  const std::u16string given = dataDir + u"\\given.ini";
+  WriteHost(given, "[Stamp0xx]\r\nZstVersion=322\r\nwdmWmChar=Given\r\n[FreeSize1xx]\r\nZstVersion=322\r\n" +
+                       Key(ITEM_FREE_SIZE_WIDTH) + "=4321\r\n");
+  static const struct {
+    size_t length;  // of the language name ("xx" for 2)
+    BOOL stampFits, sizeFits;
+    const char *text;  // item 929 afterwards ("current" before)
+    ULONGLONG width;   // item 916 afterwards (1 before)
+  } rows[] = {
+      {2, TRUE, TRUE, "Given", 4321},     {54, TRUE, TRUE, "current", 0},     {55, TRUE, FALSE, "current", 1},
+      {57, TRUE, FALSE, "current", 1},    {58, FALSE, FALSE, "current", 1},   {63, FALSE, FALSE, "current", 1},
+      {64, FALSE, FALSE, "current", 1},   {200, FALSE, FALSE, "current", 1},  {2000, FALSE, FALSE, "current", 1},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    const std::u16string language = rows[r].length == 2 ? u"xx" : std::u16string(rows[r].length, u'y');
+    SetText(kWmChar, u"current");
+    EXPECT_EQ(StampLoadFromFileByIndex(given.c_str(), language.c_str(), 0, context), rows[r].stampFits)
+        << "row " << r;
+    EXPECT_EQ(Text(kWmChar), rows[r].text) << "row " << r;
+    Set(ITEM_FREE_SIZE_WIDTH, 1);
+    EXPECT_EQ(FreeSizeLoadFromFileByIndex(given.c_str(), language.c_str(), 1, context), rows[r].sizeFits)
+        << "row " << r;
+    EXPECT_EQ(Get(ITEM_FREE_SIZE_WIDTH), rows[r].width) << "row " << r;
+  }
+  EXPECT_EQ(FreeSizeGetCountOf(given.c_str(), std::u16string(300, u'y').c_str()), 0);
+}
+
 // ---- Quality settings ----
 
 class QualityTest : public UserListsTest {
