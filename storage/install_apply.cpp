@@ -334,6 +334,15 @@ DWORD InstallApplyIniDataDirectory(HANDLE printer, LPCWSTR section) {
   return 1;
 }
 
+DWORD InstallApplyDataDirectories(HANDLE printer, DriverContext *context) {
+  if (!context) return 1;
+  Text section(IniGetPrinterSection(context));
+  if (!section.text[0]) return 1;
+  InstallApplyFactoryDataDirectory(printer, section.text, context);
+  InstallApplyIniDataDirectory(printer, section.text);
+  return 1;
+}
+
 BOOL InstallHasBatchSettingsFile(DriverContext *context) {
   if (!context) return FALSE;
   WCHAR file[MAX_PATH] = {}, value[kValueChars] = {};

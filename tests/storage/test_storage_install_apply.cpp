@@ -20,6 +20,7 @@
 #include "storage/free_sizes.h"
 #include "storage/install_apply.h"
 #include "storage/printer_data.h"
+#include "storage/settings_file.h"
 #include "storage/stamps.h"
 #include "storage/user_lists_upgrade.h"
 #include "tests/storage/storage_test_support.h"
@@ -106,6 +107,32 @@ TEST_F(InstallApplyTest, DataDirectoryKeys) {
     EXPECT_EQ(keys.count("ZEPTDirectory"), 0u) << "row " << r;
     EXPECT_EQ(keys.count("Other"), 1u) << "row " << r;
     EXPECT_TRUE(HasOldTime(kIni)) << "row " << r;
+  }
+}
+
+// Both files in one call: the factory settings file first, the install ini second, so that the
+// install ini's folder wins; both files' keys are consumed.
+TEST_F(InstallApplyTest, TheInstallIniWinsOverTheFactoryFile) {
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\Data", nullptr));
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\Windows\\Zd", nullptr));
+  static const struct {
+    const char *factory, *ini;  // null: no key
+    const char *registry;
+  } rows[] = {
+      {"C:\\Data", "C:\\Windows\\Zd", "C:\\Windows\\Zd\\_zept"},
+      {"C:\\Data", nullptr, "C:\\Data\\_zept"},
+      {"C:\\Data", "C:\\Missing", "C:\\Data\\_zept"},
+      {nullptr, "", ""},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    ASSERT_TRUE(RegSetDriverValue(DATA_DIR_REGISTRY_VALUE, u"C:\\Old\\_zept", 26)) << "row " << r;
+    const std::u16string files[2] = {factoryFile, kIni};
+    const char *values[2] = {rows[r].factory, rows[r].ini};
+    for (int f = 0; f < 2; f++)
+      WriteHost(files[f], PrinterSection(values[f] ? std::string("ZEPTDirectory=") + values[f] + "\r\n" : ""));
+    EXPECT_EQ(InstallApplyDataDirectories(printer, context), 1u) << "row " << r;
+    EXPECT_EQ(Registry(DATA_DIR_REGISTRY_VALUE), rows[r].registry) << "row " << r;
+    for (int f = 0; f < 2; f++) EXPECT_TRUE(FileSection(files[f], section).empty()) << "row " << r << " file " << f;
   }
 }
 
@@ -325,8 +352,10 @@ TEST_F(InstallApplyTest, BatchSettingsFileOfTheMachineFile) {
 // ---- Chapter limits and the deferred load ----
 
 ULONGLONG g_deferredAnswer = 0;
+int g_deferredCount = 0;
 INT AnswerDeferredLoad(DriverContext *, DWORD code, void *record, void *) {
   if (code == FEATURE_NOTIFY_DEFERRED_LOAD) {
+    g_deferredCount++;
     auto *load = (NotifyDeferredLoad *)record;
     EXPECT_EQ(load->value, 1u);
     load->value = g_deferredAnswer;
@@ -351,6 +380,17 @@ TEST_F(InstallApplyTest, ChapterLimitsAndTheDeferredLoad) {
   for (size_t r = 0; r < std::size(answers); r++) {
     g_deferredAnswer = answers[r];
     EXPECT_EQ(FeatureRequestDeferredLoad(context), (DWORD)(answers[r] & 0xffffffff)) << "row " << r;
+  }
+  // A whole-settings save asks for the deferred settings once before it writes; a list save
+  // does not.
+  static const struct {
+    DWORD flags;
+    int requests;
+  } saves[] = {{0, 1}, {SETFILE_PRESET, 1}, {SETFILE_QUALITY, 0}, {SETFILE_WATERMARK, 0}};
+  for (size_t r = 0; r < std::size(saves); r++) {
+    g_deferredCount = 0;
+    SetFileSave(printer, context, (dataDir + u"\\saved.zst").c_str(), saves[r].flags);
+    EXPECT_EQ(g_deferredCount, saves[r].requests) << "save " << r;
   }
 }
 
