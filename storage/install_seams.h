@@ -9,6 +9,8 @@
 #include <winspool.h>
 
 #include "core/catalogue/context_template.h"
+#include "storage/factory_import.h"
+#include "storage/install_apply.h"
 #include "storage/install_ini.h"
 #include "storage/locale_defaults.h"
 
@@ -17,17 +19,6 @@
 DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD perUser);
 // The default package of the factory settings file; 1.
 DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context);
-
-// Install-time application: the data-directory keys of the factory file and of the install
-// ini; the default preset and quality files (0 only without memory).
-BOOL InstallApplyFactoryDataDirectory(HANDLE printer, LPCWSTR section, DriverContext *context);
-BOOL InstallApplyIniDataDirectory(HANDLE printer, LPCWSTR section);
-DWORD InstallApplyDefaultFiles(DriverContext *context, DWORD flags);
-
-// Factory imports into a user settings file.
-BOOL FactoryImportLists(LPCWSTR target, LPCWSTR source, DriverContext *context);
-BOOL FactoryImportVersion(LPCWSTR target, LPCWSTR source, DriverContext *context);
-BOOL FactoryImportBatchFreeSizes(LPCWSTR target, LPCWSTR factoryFile, DriverContext *context);
 
 // Job information and bidirectional state.
 void JobInfoResetDevmodeFlags(DriverContext *context);
