@@ -51,8 +51,10 @@ ZEPT_EXPORT LONG WINAPI DrvDocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM
   return DocPropertySheets(info, lParam);
 }
 
-// Not built yet: printer events, the driver upgrade and the device sheet's older entry fail.
-ZEPT_EXPORT BOOL WINAPI DrvPrinterEvent(LPWSTR, INT, DWORD, LPARAM) {
+// Not built yet: printer events, the driver upgrade and the device sheet's older entry fail,
+// except the initialisation of a new printer, which the spooler needs agreed to add it.
+ZEPT_EXPORT BOOL WINAPI DrvPrinterEvent(LPWSTR, INT event, DWORD, LPARAM) {
+  if (event == PRINTER_EVENT_INITIALIZE) return TRUE;
   SetLastError(ERROR_NOT_SUPPORTED);
   return FALSE;
 }
