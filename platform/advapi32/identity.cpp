@@ -282,6 +282,8 @@ uint32_t UserFind(const std::u16string &name, Identity &out) {
   return FindUtf8(host::Utf16ToUtf8(name), out);
 }
 
+Identity SessionUserIdentity() { return ProcessIdentity(); }
+
 Identity SystemIdentity() {
   Identity id;
   id.user = u"SYSTEM";
