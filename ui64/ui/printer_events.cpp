@@ -166,7 +166,7 @@ BOOL DriverDefault(LPCWSTR name, BYTE *output) {
     if (server) {
       Context context(OpenEventContext(printer.get(), PRN_EVENT_CTX_FLAGS));
       if (!context || !context.get()->devmode) {
-        MemFree(server);
+        CtxFreeWiped(server, DEVMODE_TOTAL_SIZE);
         return FALSE;
       }
       DriverContext *ctx = context.get();

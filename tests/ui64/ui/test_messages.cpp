@@ -184,7 +184,9 @@ TEST_F(MessagesTest, WrappersAndSystemErrors) {
   for (size_t i = 0; i < std::size(want); i++) {
     EXPECT_EQ(boxes[i].type, want[i].type) << "box " << i;
     EXPECT_EQ(boxes[i].caption, name) << "box " << i;
-    if (want[i].text) EXPECT_EQ(boxes[i].text, std::u16string(want[i].text)) << "box " << i;
+    if (want[i].text) {
+      EXPECT_EQ(boxes[i].text, std::u16string(want[i].text)) << "box " << i;
+    }
   }
   WCHAR system[512] = {};
   ASSERT_GT(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_ACCESS_DENIED, 0,

@@ -183,7 +183,9 @@ TEST_F(PrinterEventsTest, DriverDefault) {
                                     CDM_DRIVER_DEFAULT);
     DWORD error = GetLastError();
     EXPECT_EQ(answer, k.answer) << "row " << r;
-    if (k.error) EXPECT_EQ(error, k.error) << "row " << r;
+    if (k.error) {
+      EXPECT_EQ(error, k.error) << "row " << r;
+    }
     EXPECT_EQ(size, (LONG)DEVMODE_TOTAL_SIZE) << "row " << r;
     EXPECT_EQ(Joined(gScript.calls), k.calls) << "row " << r;
     EXPECT_FALSE(InstallInProgress()) << "row " << r;
@@ -191,8 +193,12 @@ TEST_F(PrinterEventsTest, DriverDefault) {
       EXPECT_TRUE(DevmodeMatchesDriverVersion(out.data(), DEVMODE_TOTAL_SIZE)) << "row " << r;
       EXPECT_NE(out[DEVMODE_TOTAL_SIZE - 1], 0x11) << "row " << r;
     }
-    if (k.answer && !k.defaults) EXPECT_EQ(out[DEVMODE_TOTAL_SIZE - 1], 0x11) << "row " << r;
-    if (!k.answer && k.error) EXPECT_EQ(out[0], kPattern) << "row " << r;
+    if (k.answer && !k.defaults) {
+      EXPECT_EQ(out[DEVMODE_TOTAL_SIZE - 1], 0x11) << "row " << r;
+    }
+    if (!k.answer && k.error) {
+      EXPECT_EQ(out[0], kPattern) << "row " << r;
+    }
     for (size_t b = DEVMODE_TOTAL_SIZE; b < out.size(); b++)
       ASSERT_EQ(out[b], kPattern) << "row " << r << " byte " << b;
   }
@@ -226,6 +232,7 @@ TEST_F(PrinterEventsTest, ConvertPreparesByVersion) {
     gScript.factoryPending = k.factoryPending;
     gScript.initOk = k.initOk;
     SetUserFile(k.userFile);
+    DeletePrinterDataW(printer, (LPWSTR)u"ZEPTPrinterName");
     std::vector<BYTE> in = WithVersion(k.version);
     std::vector<BYTE> out = own;
     out.resize(DEVMODE_TOTAL_SIZE + 16, kPattern);
@@ -235,6 +242,12 @@ TEST_F(PrinterEventsTest, ConvertPreparesByVersion) {
     EXPECT_EQ(size, (LONG)DEVMODE_TOTAL_SIZE) << "row " << r;
     EXPECT_EQ(Joined(gScript.calls), k.calls) << "row " << r;
     EXPECT_FALSE(InstallInProgress()) << "row " << r;
+    // The preparation stores the printer's name; a printer without its user file is not prepared.
+    DWORD type = 0, needed = 0;
+    WCHAR stored[64] = {};
+    bool prepared = GetPrinterDataW(printer, (LPWSTR)u"ZEPTPrinterName", &type, (LPBYTE)stored, sizeof stored,
+                                    &needed) == ERROR_SUCCESS;
+    EXPECT_EQ(prepared, k.userFile && std::u16string(k.name) == kPrinter) << "row " << r;
     for (size_t b = DEVMODE_TOTAL_SIZE; b < out.size(); b++)
       ASSERT_EQ(out[b], kPattern) << "row " << r << " byte " << b;
   }
@@ -292,7 +305,9 @@ TEST_F(PrinterEventsTest, UpgradePrinter) {
   for (size_t r = 0; r < std::size(rows); r++) {
     SetLastError(0);
     EXPECT_EQ(PrnUpgradePrinter(rows[r].level, (const BYTE *)rows[r].info), rows[r].answer) << "row " << r;
-    if (rows[r].error) EXPECT_EQ(GetLastError(), rows[r].error) << "row " << r;
+    if (rows[r].error) {
+      EXPECT_EQ(GetLastError(), rows[r].error) << "row " << r;
+    }
   }
   // The driver's file names are published in printer data.
   WCHAR value[260] = {};
