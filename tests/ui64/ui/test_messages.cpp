@@ -135,7 +135,9 @@ TEST_F(MessagesTest, RecordsAsTheResponderSeesThem) {
   };
   for (size_t r = 0; r < std::size(rows); r++) {
     const auto &k = rows[r];
-    if (k.queued) ASSERT_TRUE(ZeptUiQueueAnswers(&k.queued, 1)) << "row " << r;
+    if (k.queued) {
+      ASSERT_TRUE(ZeptUiQueueAnswers(&k.queued, 1)) << "row " << r;
+    }
     DWORD before = ZeptUiLogCount();
     EXPECT_EQ(UiShowMessageRecord(context(), &k.record, nullptr), k.answer) << "row " << r;
     std::vector<Box> boxes = LoggedSince(before);
