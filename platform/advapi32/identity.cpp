@@ -328,6 +328,13 @@ void ThreadEnterSpooler() {
   tCtx.push_back(s);
 }
 
+size_t ThreadContextDepth() { return tCtx.size(); }
+
+void ThreadTrimContexts(size_t depth) {
+  if (tCtx.size() > depth) tCtx.resize(depth);
+  Compact();
+}
+
 bool ThreadLeaveSpooler() {
   if (tCtx.empty() || !tCtx.back().spooler) return false;
   tCtx.pop_back();

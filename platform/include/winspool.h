@@ -329,6 +329,10 @@ WINSPOOLAPI BOOL WINAPI SetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinte
 // PRINTER_ALL_ACCESS.
 WINSPOOLAPI HANDLE WINAPI AddPrinterW(LPWSTR pName, DWORD Level, LPBYTE pPrinter);
 WINSPOOLAPI BOOL WINAPI DeletePrinter(HANDLE hPrinter);
+// Connects the calling user to the printer pName / removes the connection; the printer's driver
+// gets PRINTER_EVENT_ADD_CONNECTION / PRINTER_EVENT_DELETE_CONNECTION.
+WINSPOOLAPI BOOL WINAPI AddPrinterConnectionW(LPWSTR pName);
+WINSPOOLAPI BOOL WINAPI DeletePrinterConnectionW(LPWSTR pName);
 
 // ---- document properties -------------------------------------------------------------------
 // Both run the printer's configuration library (its driver's pConfigFile) in the calling
