@@ -62,9 +62,6 @@ void PrintNotifyQuery(DriverContext *, DWORD) {}
 LONG BidiLoadState(DriverContext *, void *) { return 0; }
 void BidiApplyDefaultTrays(DriverContext *) {}
 
-// Without the job-information library there is nothing to bring in step.
-void JobInfoSync(DriverContext *) {}
-
 // Without the data manager there is no server and no server devmode.
 BOOL DataMgrFetchServerDevmode(DriverContext *, BYTE *, DWORD *serverType) {
   if (serverType) *serverType = 0;

@@ -1,8 +1,7 @@
 // Services of the settings storage that the devmode builder, the merge and the sheet workers call: printer-level
 // loads, settings-file loads, quality and watermark lists, administrator lock data, the stored
-// printer devmode and the default font face. The printer-level items and the administrator
-// lock data are the settings storage's (storage/); the forms still built into the core
-// (storage_absent.cpp) behave as on a printer that has nothing stored yet.
+// printer devmode, the default font face and the installation check. All are the settings
+// storage's (storage/).
 #pragma once
 #include <windows.h>
 
@@ -58,36 +57,3 @@ void DevSettingsSaveJobAreas(DriverContext *context);
 BOOL PresetRefreshDefaults(DriverContext *context, DWORD mode);
 // The registry switch "SaveDeviceSetup" of the maker's custom set-up is on.
 BOOL RegIsSaveDeviceSetupOn(DriverContext *context);
-
-// The per-printer and per-user installation steps that the printer events and the devmode
-// conversion run. Until the installation is built they behave as on a printer that has nothing
-// stored and nothing pending (storage_absent.cpp).
-// The per-printer initialisation of `type` (0 first use from the default devmode, 1 printer
-// initialisation or a devmode that does not convert, 2 an added connection, 5 pending install
-// settings); writes the resulting 1236-byte devmode into `output` when one is given (the caller
-// passes only an output that holds 1236 bytes). FALSE on failure.
-BOOL InstallInitPrinter(HANDLE printer, BYTE *output, DWORD type);
-// Writes the install stamps of `kind` (mode 2 also the first-install time); FALSE on failure.
-BOOL InstallWriteStamps(HANDLE printer, DWORD kind, DWORD mode);
-// Printer data "BatchInstallDone" is non-zero.
-BOOL InstallIsBatchDone(HANDLE printer, DWORD ignored);
-// The administrator install ini, or the factory settings file, still holds settings for the
-// printer.
-BOOL InstallIniHasPendingSettings(LPCWSTR printerName);
-BOOL InstallIniHasPendingSettingsOf(HANDLE printer);
-BOOL InstallFactoryFileHasPendingSettings(LPCWSTR printerName, HANDLE printer);
-// Copies the default files into place (flag 4096 on upgrades); FALSE on failure.
-BOOL InstallApplyDefaultFiles(DriverContext *context, DWORD flags);
-// Creates the per-printer user settings file on first use.
-void InstallCreateUserSettingsFile(HANDLE printer, DWORD reserved, DWORD mode, DriverContext *context);
-// The per-user copies of an added connection: list files, the user's settings upgrade of
-// `type`, the batch-install settings (this one answers 0 on success, 1 on failure).
-BOOL InstallCopyListFilesToUser(HANDLE printer);
-BOOL InstallUpgradeUserSettings(HANDLE printer, DWORD type);
-DWORD InstallCopyBatchSettingsToUser(HANDLE printer, const PRINTER_INFO_2W *info);
-// Writes "BatchInstallDone" = `value` into `section` of the ini file `path`.
-void InstallSetBatchDone(LPCWSTR path, LPCWSTR section, DWORD value);
-// Re-registers the model in the model data-base ini when its stored names or version differ.
-void ModelDbUpdate(DriverContext *context);
-// Raises the feature notification that lets the handlers load what they defer (the chapter list).
-DWORD FeatureRequestDeferredLoad(DriverContext *context);

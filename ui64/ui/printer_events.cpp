@@ -27,10 +27,14 @@
 #include "core/system/sync.h"
 #include "storage/data_dirs.h"
 #include "storage/default_section.h"
+#include "storage/install_printer.h"
+#include "storage/install_seams.h"
+#include "storage/model_db_ini.h"
 #include "storage/printer_data.h"
 #include "storage/printer_level_items.h"
 #include "storage/sheet_apply.h"
 #include "storage/user_lists_upgrade.h"
+#include "ui64/ui/printer_event_seams.h"
 
 namespace {
 
@@ -39,7 +43,6 @@ constexpr WORD kItemUserCode = 203;      // zdmUserCode
 constexpr LONG kAreaPrinter = 2;
 constexpr DWORD kSaveAllItems = 0x80000004;
 constexpr DWORD kServerTypeClient = 17;
-constexpr DWORD kStampModeFirst = 2;
 
 // Stamp kinds of the conversion.
 constexpr DWORD kStampInit = 1;
@@ -147,7 +150,7 @@ BOOL DriverDefault(LPCWSTR name, BYTE *output) {
   BOOL client = PrnIsClientConnectionOf(printer.get());
   if (!client && !printer.Open(name, PRN_ACCESS_ALL)) return FALSE;
   InstallInProgressScope installing;
-  if (client || (gSteps->isBatchDone(printer.get(), 0) && PrnHasDevmode(printer.get()))) {
+  if (client || (gSteps->isBatchDone(printer.get()) && PrnHasDevmode(printer.get()))) {
     Context context(OpenEventContext(printer.get(), PRN_EVENT_CTX_FLAGS_ANY_HANDLE));
     if (!context || !context.get()->devmode) return FALSE;
     DevmodeInitDefaults(context.get());
@@ -156,7 +159,7 @@ BOOL DriverDefault(LPCWSTR name, BYTE *output) {
   }
   // The printer's first use.
   SyncMutexAcquire(nullptr);
-  BOOL initialised = gSteps->initPrinter(printer.get(), output, INSTALL_TYPE_FIRST_USE);
+  BOOL initialised = gSteps->initPrinter(printer.get(), output, DEVMODE_TOTAL_SIZE, INSTALL_INIT_DEFAULT_DEVMODE);
   SyncMutexRelease(nullptr);
   if (!initialised) return FALSE;
   installing.Clear();
@@ -187,12 +190,15 @@ BOOL DriverDefault(LPCWSTR name, BYTE *output) {
     }
   }
   BOOL clientStamp = ContainsText(name, u"\\Client") || serverType == kServerTypeClient;
-  return gSteps->writeStamps(printer.get(), kStampInit, clientStamp ? 0 : kStampModeFirst);
+  return gSteps->writeStamps(printer.get(), kStampInit, clientStamp ? 0 : INSTALL_STAMPS_MACHINE_FIRST);
 }
 
-// The output when it can take the driver's whole devmode, else null.
-BYTE *WholeDevmodeOutput(BYTE *output, DWORD outputLength) {
-  return output && outputLength == DEVMODE_TOTAL_SIZE ? output : nullptr;
+// The per-printer initialisation under the named mutex, which it expects its caller to hold.
+DWORD InitPrinterLocked(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type) {
+  SyncMutexAcquire(nullptr);
+  DWORD done = gSteps->initPrinter(printer, output, outputSize, type);
+  SyncMutexRelease(nullptr);
+  return done;
 }
 
 // The first CDM_CONVERT after an installation or an upgrade; `input` (of `inputLength` bytes)
@@ -211,10 +217,9 @@ BOOL PrepareOnConvert(LPCWSTR name, const BYTE *input, DWORD inputLength, BYTE *
   DriverContext *ctx = context.get();
   JobInfoSync(ctx);
   PrnStorePrinterName(h);
-  BYTE *whole = WholeDevmodeOutput(output, outputLength);
   DWORD stampKind;
   if (gSteps->iniHasPending(name) || gSteps->factoryHasPending(name, h)) {
-    if (!gSteps->initPrinter(h, whole, INSTALL_TYPE_PENDING)) return FALSE;
+    if (!InitPrinterLocked(h, output, outputLength, INSTALL_INIT_PENDING)) return FALSE;
     stampKind = kStampPending;
   } else if (version == DEVMODE_VERSION_CONVERT) {
     // An upgrade of this driver.
@@ -228,12 +233,12 @@ BOOL PrepareOnConvert(LPCWSTR name, const BYTE *input, DWORD inputLength, BYTE *
     DevmodeMerge(ctx, nullptr, 0, PRN_EVENT_MERGE_FLAGS);
     UserListsUpgrade(h, ctx);
     CopyContextToOutput(ctx, output, outputLength);
-    InstallCreateUserSettingsFile(h, 0, 1, ctx);
+    InstallCreateUserSettingsFile(h, 0, ctx);
     PathSecureMachineDataDir(ctx);
     if (AdminLockIsInfoOn(ctx) && AdminLockIsDefaultLocked(ctx)) DefaultSettingsRefresh(ctx);
     stampKind = kStampUpgrade;
   } else if (version == DEVMODE_VERSION_TOO_OLD) {
-    if (!gSteps->initPrinter(h, whole, INSTALL_TYPE_PRINTER)) return FALSE;
+    if (!InitPrinterLocked(h, output, outputLength, INSTALL_INIT_PRINTER)) return FALSE;
     if (output) {
       DevmodeInitDefaults(ctx);
       PrintNotifyQuery(ctx, 0);
@@ -243,7 +248,7 @@ BOOL PrepareOnConvert(LPCWSTR name, const BYTE *input, DWORD inputLength, BYTE *
   } else {
     if (!client) ModelDbUpdate(ctx);
     InstallApplyDefaultFiles(ctx, 4096);
-    InstallCreateUserSettingsFile(h, 0, 1, ctx);
+    InstallCreateUserSettingsFile(h, 0, ctx);
     ResetCustomFuncAndSave(h, ctx);
     PathSecureMachineDataDir(ctx);
     stampKind = kStampUpgrade;
@@ -263,14 +268,14 @@ BOOL AddConnection(LPCWSTR name, SpoolerIdentity &identity) {
   {
     InstallInProgressScope installing;
     SyncMutexAcquire(nullptr);
-    if (!gSteps->initPrinter(h, nullptr, INSTALL_TYPE_CONNECTION)) answer = FALSE;
+    if (!gSteps->initPrinter(h, nullptr, 0, INSTALL_INIT_CONNECTION)) answer = FALSE;
     SyncMutexRelease(nullptr);
   }
   if (!gSteps->writeStamps(h, kStampInit, 0)) answer = FALSE;
   identity.ImpersonateClient();
   if (!answer) return FALSE;
   if (!gSteps->copyListFiles(h)) return FALSE;
-  if (!gSteps->upgradeUserSettings(h, INSTALL_TYPE_PRINTER)) return FALSE;
+  if (!gSteps->upgradeUserSettings(h, INSTALL_INIT_PRINTER)) return FALSE;
   PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(h, 2);
   DWORD failed = info ? gSteps->copyBatchSettings(h, info) : 1;
   MemFree(info);
@@ -310,13 +315,13 @@ BOOL Initialize(LPCWSTR name) {
   HANDLE h = printer.get();
   SpoolerIdentity identity;
   InstallInProgressScope installing;
-  if (gSteps->isBatchDone(h, 0)) return TRUE;
+  if (gSteps->isBatchDone(h)) return TRUE;
   BOOL answer = TRUE;
   if (!OsIsWin2000OrLater()) {
-    if (!gSteps->initPrinter(h, nullptr, INSTALL_TYPE_PRINTER)) answer = FALSE;
+    if (!gSteps->initPrinter(h, nullptr, 0, INSTALL_INIT_PRINTER)) answer = FALSE;
   } else if (!gSteps->iniHasPendingOf(h)) {
     SyncMutexAcquire(nullptr);
-    if (!gSteps->initPrinter(h, nullptr, INSTALL_TYPE_PRINTER)) answer = FALSE;
+    if (!gSteps->initPrinter(h, nullptr, 0, INSTALL_INIT_PRINTER)) answer = FALSE;
     SyncMutexRelease(nullptr);
   } else {
     return TRUE;
@@ -339,9 +344,9 @@ void DeletePrinterSteps(LPCWSTR name) {
 }  // namespace
 
 extern const PrnInstallSteps kPrnInstallSteps = {
-    InstallInitPrinter,           InstallWriteStamps,         InstallIsBatchDone,
+    InstallInitPrinter,           InstallWriteStamps,             InstallIsBatchDone,
     InstallIniHasPendingSettings, InstallIniHasPendingSettingsOf, InstallFactoryFileHasPendingSettings,
-    InstallCopyListFilesToUser,   InstallUpgradeUserSettings, InstallCopyBatchSettingsToUser,
+    InstallCopyListFilesToUser,   InstallUpgradeUserSettings,     InstallCopyBatchSettingsToUser,
     InstallSetBatchDone,
 };
 
@@ -352,9 +357,9 @@ const PrnInstallSteps *PrnSetInstallSteps(const PrnInstallSteps *steps) {
 }
 
 BOOL InstallInProgress(void) { return CtxGetPrinterEventFlag() == 1; }
-InstallInProgressScope::InstallInProgressScope() { CtxSetPrinterEventFlag(1); }
+InstallInProgressScope::InstallInProgressScope() : previous_(CtxGetPrinterEventFlag()) { CtxSetPrinterEventFlag(1); }
 InstallInProgressScope::~InstallInProgressScope() { Clear(); }
-void InstallInProgressScope::Clear() { CtxSetPrinterEventFlag(0); }
+void InstallInProgressScope::Clear() { CtxSetPrinterEventFlag(previous_); }
 
 INT PrnIsClientConnectionByName(LPCWSTR printerName) {
   Printer printer;
@@ -367,15 +372,11 @@ BOOL PrnConvertDevMode(LPCWSTR printerName, const DEVMODEW *input, DEVMODEW *out
   LONG converted = DevmodeConvert(printerName, (const BYTE *)input, (BYTE *)output, size ? &room : nullptr, mode);
   if (size) *size = (LONG)room;
   if (converted == DEVMODE_CONVERT_DEFAULT && mode == CDM_DRIVER_DEFAULT) {
-    BOOL done = DriverDefault(printerName, (BYTE *)output);
-    CtxSetPrinterEventFlag(0);
-    return done;
+    return DriverDefault(printerName, (BYTE *)output);
   }
   if (converted == DEVMODE_CONVERT_DONE && mode == CDM_CONVERT) {
     const BYTE *in = (const BYTE *)input;
-    BOOL done = PrepareOnConvert(printerName, in, DevmodeGetDeclaredLength(in), (BYTE *)output, room);
-    CtxSetPrinterEventFlag(0);
-    return done;
+    return PrepareOnConvert(printerName, in, DevmodeGetDeclaredLength(in), (BYTE *)output, room);
   }
   return converted == DEVMODE_CONVERT_DONE;
 }
@@ -395,18 +396,18 @@ BOOL PrnUpgradePrinter(DWORD level, const BYTE *info) {
 
 BOOL PrnPrinterEvent(LPCWSTR printerName, INT event) {
   switch (event) {
-    case PRN_EVENT_ADD_CONNECTION: {
+    case PRINTER_EVENT_ADD_CONNECTION: {
       SpoolerIdentity identity;
       return AddConnection(printerName, identity);
     }
-    case PRN_EVENT_DELETE_CONNECTION: {
+    case PRINTER_EVENT_DELETE_CONNECTION: {
       SpoolerIdentity identity;
       DeleteConnection(printerName, identity);
       return TRUE;
     }
-    case PRN_EVENT_INITIALIZE:
+    case PRINTER_EVENT_INITIALIZE:
       return Initialize(printerName);
-    case PRN_EVENT_DELETE:
+    case PRINTER_EVENT_DELETE:
       DeletePrinterSteps(printerName);
       return TRUE;
     default:

@@ -19,31 +19,19 @@ constexpr DWORD PRN_EVENT_CTX_FLAGS = 0x300;
 // The merge after a first-use initialisation or a conversion, without a devmode.
 constexpr DWORD PRN_EVENT_MERGE_FLAGS = 0x4000008;
 
-// Install types and stamp kinds.
-constexpr DWORD INSTALL_TYPE_FIRST_USE = 0;
-constexpr DWORD INSTALL_TYPE_PRINTER = 1;
-constexpr DWORD INSTALL_TYPE_CONNECTION = 2;
-constexpr DWORD INSTALL_TYPE_PENDING = 5;
-
-// The printer events the library acts on.
-constexpr INT PRN_EVENT_ADD_CONNECTION = 1;
-constexpr INT PRN_EVENT_DELETE_CONNECTION = 2;
-constexpr INT PRN_EVENT_INITIALIZE = 3;
-constexpr INT PRN_EVENT_DELETE = 4;
-
 // The installation steps the events run, in a table a test may replace to see which run, with
 // which arguments and under which identity.
 typedef struct PrnInstallSteps {
-  BOOL (*initPrinter)(HANDLE printer, BYTE *output, DWORD type);
-  BOOL (*writeStamps)(HANDLE printer, DWORD kind, DWORD mode);
-  BOOL (*isBatchDone)(HANDLE printer, DWORD ignored);
+  DWORD (*initPrinter)(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type);
+  DWORD (*writeStamps)(HANDLE printer, DWORD type, DWORD mode);
+  BOOL (*isBatchDone)(HANDLE printer);
   BOOL (*iniHasPending)(LPCWSTR printerName);
   BOOL (*iniHasPendingOf)(HANDLE printer);
   BOOL (*factoryHasPending)(LPCWSTR printerName, HANDLE printer);
-  BOOL (*copyListFiles)(HANDLE printer);
-  BOOL (*upgradeUserSettings)(HANDLE printer, DWORD type);
+  DWORD (*copyListFiles)(HANDLE printer);
+  DWORD (*upgradeUserSettings)(HANDLE printer, DWORD state);
   DWORD (*copyBatchSettings)(HANDLE printer, const PRINTER_INFO_2W *info);  // 0 on success
-  void (*setBatchDone)(LPCWSTR path, LPCWSTR section, DWORD value);
+  BOOL (*setBatchDone)(LPCWSTR ini, LPCWSTR section, DWORD value);
 } PrnInstallSteps;
 // The library's own steps.
 extern const PrnInstallSteps kPrnInstallSteps;
@@ -52,7 +40,8 @@ const PrnInstallSteps *PrnSetInstallSteps(const PrnInstallSteps *steps);
 
 // InstallInProgress: set while this thread runs a per-printer initialisation, so that every
 // context it creates meanwhile gets usage bit 0x40000 (the machine-wide data directories). Kept
-// per thread: contexts of other threads are not affected. The scope clears it on every way out.
+// per thread: contexts of other threads are not affected. The scope sets it and puts the value
+// it found back on every way out (Clear does so early).
 BOOL InstallInProgress(void);
 class InstallInProgressScope {
  public:
@@ -61,6 +50,9 @@ class InstallInProgressScope {
   void Clear();
   InstallInProgressScope(const InstallInProgressScope &) = delete;
   InstallInProgressScope &operator=(const InstallInProgressScope &) = delete;
+
+ private:
+  DWORD previous_;
 };
 
 // The printer is a client connection (its level-2 information names a server); 0 for a null

@@ -56,24 +56,24 @@ void Log(const std::string &what) {
 }
 
 const PrnInstallSteps kRecorder = {
-    [](HANDLE, BYTE *output, DWORD type) {
-      Log("init " + std::to_string(type) + (output ? " out" : ""));
-      if (output) memset(output, 0x11, DEVMODE_TOTAL_SIZE);
+    [](HANDLE, BYTE *output, DWORD size, DWORD type) -> DWORD {
+      Log("init " + std::to_string(type) + (output ? " out=" + std::to_string(size) : ""));
+      if (output && size >= DEVMODE_TOTAL_SIZE) memset(output, 0x11, DEVMODE_TOTAL_SIZE);
       return gScript.initOk;
     },
-    [](HANDLE, DWORD kind, DWORD mode) {
+    [](HANDLE, DWORD kind, DWORD mode) -> DWORD {
       Log("stamps " + std::to_string(kind) + " " + std::to_string(mode));
       return gScript.stampsOk;
     },
-    [](HANDLE, DWORD) { return gScript.batchDone; },
+    [](HANDLE) { return gScript.batchDone; },
     [](LPCWSTR) { return gScript.iniPending; },
     [](HANDLE) { return gScript.iniPending; },
     [](LPCWSTR, HANDLE) { return gScript.factoryPending; },
-    [](HANDLE) {
+    [](HANDLE) -> DWORD {
       Log("copy lists");
       return gScript.copyListsOk;
     },
-    [](HANDLE, DWORD type) {
+    [](HANDLE, DWORD type) -> DWORD {
       Log("upgrade user " + std::to_string(type));
       return gScript.upgradeUserOk;
     },
@@ -81,7 +81,10 @@ const PrnInstallSteps kRecorder = {
       Log("copy batch");
       return gScript.batchCopyFailed;
     },
-    [](LPCWSTR, LPCWSTR, DWORD value) { Log("batch done " + std::to_string(value)); },
+    [](LPCWSTR, LPCWSTR, DWORD value) -> BOOL {
+      Log("batch done " + std::to_string(value));
+      return TRUE;
+    },
 };
 
 std::string Joined(const std::vector<std::string> &calls) {
@@ -157,13 +160,13 @@ TEST_F(PrinterEventsTest, DriverDefault) {
     bool defaults;     // the output holds the model's defaults (else the first use's 0x11 bytes)
     const char *calls;
   } rows[] = {
-      {kPrinter, FALSE, FALSE, TRUE, TRUE, EXACT, TRUE, 0, false, "init 0 out as=Administrator busy; stamps 1 2 as=Administrator"},
-      {kPrinter, TRUE, FALSE, TRUE, TRUE, LARGER, TRUE, 0, false, "init 0 out as=Administrator busy; stamps 1 2 as=Administrator"},
-      {kPrinter, FALSE, TRUE, TRUE, TRUE, EXACT, TRUE, 0, false, "init 0 out as=Administrator busy; stamps 1 2 as=Administrator"},
+      {kPrinter, FALSE, FALSE, TRUE, TRUE, EXACT, TRUE, 0, false, "init 0 out=1236 as=Administrator busy; stamps 1 2 as=Administrator"},
+      {kPrinter, TRUE, FALSE, TRUE, TRUE, LARGER, TRUE, 0, false, "init 0 out=1236 as=Administrator busy; stamps 1 2 as=Administrator"},
+      {kPrinter, FALSE, TRUE, TRUE, TRUE, EXACT, TRUE, 0, false, "init 0 out=1236 as=Administrator busy; stamps 1 2 as=Administrator"},
       {kPrinter, TRUE, TRUE, TRUE, TRUE, EXACT, TRUE, 0, true, ""},  // initialised, stored devmode
       {kClientPrinter, FALSE, FALSE, TRUE, TRUE, EXACT, TRUE, 0, true, ""},  // a client connection
-      {kPrinter, FALSE, FALSE, FALSE, TRUE, EXACT, FALSE, 0, false, "init 0 out as=Administrator busy"},  // 5
-      {kPrinter, FALSE, FALSE, TRUE, FALSE, EXACT, FALSE, 0, false, "init 0 out as=Administrator busy; stamps 1 2 as=Administrator"},
+      {kPrinter, FALSE, FALSE, FALSE, TRUE, EXACT, FALSE, 0, false, "init 0 out=1236 as=Administrator busy"},  // 5
+      {kPrinter, FALSE, FALSE, TRUE, FALSE, EXACT, FALSE, 0, false, "init 0 out=1236 as=Administrator busy; stamps 1 2 as=Administrator"},
       {kPrinter, FALSE, FALSE, TRUE, TRUE, SHORT, FALSE, ERROR_INSUFFICIENT_BUFFER, false, ""},
       {kPrinter, FALSE, FALSE, TRUE, TRUE, NONE, FALSE, ERROR_INSUFFICIENT_BUFFER, false, ""},
       {u"No Such Printer", FALSE, FALSE, TRUE, TRUE, EXACT, FALSE, 0, false, ""},
@@ -217,12 +220,12 @@ TEST_F(PrinterEventsTest, ConvertPreparesByVersion) {
   } rows[] = {
       {kPrinter, 318, false, FALSE, FALSE, TRUE, TRUE, ""},  // no user file: converted only
       {kPrinter, 318, true, FALSE, FALSE, TRUE, TRUE, "stamps 2 0 as=Administrator"},  // an upgrade
-      {kPrinter, 250, true, FALSE, FALSE, TRUE, TRUE, "init 1 out as=Administrator busy; stamps 1 0 as=Administrator"},
+      {kPrinter, 250, true, FALSE, FALSE, TRUE, TRUE, "init 1 out=1236 as=Administrator busy; stamps 1 0 as=Administrator"},
       {kPrinter, kDriverVersion, true, FALSE, FALSE, TRUE, TRUE, "stamps 2 0 as=Administrator"},
-      {kPrinter, 318, true, TRUE, FALSE, TRUE, TRUE, "init 5 out as=Administrator busy; stamps 3 0 as=Administrator"},
-      {kPrinter, kDriverVersion, true, FALSE, TRUE, TRUE, TRUE, "init 5 out as=Administrator busy; stamps 3 0 as=Administrator"},  // 5
-      {kPrinter, 250, true, FALSE, FALSE, FALSE, FALSE, "init 1 out as=Administrator busy"},
-      {kPrinter, 318, true, TRUE, FALSE, FALSE, FALSE, "init 5 out as=Administrator busy"},
+      {kPrinter, 318, true, TRUE, FALSE, TRUE, TRUE, "init 5 out=1236 as=Administrator busy; stamps 3 0 as=Administrator"},
+      {kPrinter, kDriverVersion, true, FALSE, TRUE, TRUE, TRUE, "init 5 out=1236 as=Administrator busy; stamps 3 0 as=Administrator"},  // 5
+      {kPrinter, 250, true, FALSE, FALSE, FALSE, FALSE, "init 1 out=1236 as=Administrator busy"},
+      {kPrinter, 318, true, TRUE, FALSE, FALSE, FALSE, "init 5 out=1236 as=Administrator busy"},
       {u"No Such Printer", 318, true, FALSE, FALSE, TRUE, FALSE, ""},
   };
   for (size_t r = 0; r < std::size(rows); r++) {
@@ -254,7 +257,7 @@ TEST_F(PrinterEventsTest, ConvertPreparesByVersion) {
 }
 
 // An output in a smaller layout than the driver's whole devmode is never written past its own
-// size: the initialisation gets no output then, and the defaults are copied in its layout.
+// size: the initialisation is told the output's size, and the defaults are copied in its layout.
 TEST_F(PrinterEventsTest, ConvertKeepsTheOutputsLayout) {
   SetUserFile(true);
   std::vector<BYTE> in = WithVersion(250);
@@ -265,7 +268,7 @@ TEST_F(PrinterEventsTest, ConvertKeepsTheOutputsLayout) {
   LONG size = DEVMODE_PUBLIC_SIZE;
   EXPECT_TRUE(PrnConvertDevMode(kPrinter, (DEVMODEW *)in.data(), pub, &size, CDM_CONVERT));
   EXPECT_EQ(size, (LONG)DEVMODE_PUBLIC_SIZE);
-  EXPECT_EQ(Joined(gScript.calls), "init 1 as=Administrator busy; stamps 1 0 as=Administrator");
+  EXPECT_EQ(Joined(gScript.calls), "init 1 out=220 as=Administrator busy; stamps 1 0 as=Administrator");
   for (size_t b = DEVMODE_PUBLIC_SIZE; b < out.size(); b++) ASSERT_EQ(out[b], kPattern) << "byte " << b;
 }
 
