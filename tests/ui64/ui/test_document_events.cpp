@@ -98,12 +98,15 @@ class DocumentEventsPrintTest : public prntest::PrinterTest {
     std::string why;
     ASSERT_TRUE(zepttest::InstallRecorderPrinter(*machine, u"Recorder", why)) << why;
     ASSERT_TRUE(prntest::InstallHostFile(*machine, ZEPT_ZEPTUI_PATH, prntest::InDriverFolder(u"zeptui_real.dll")));
+    // The interface library initialises the printer from the sample model when it is added.
+    ASSERT_TRUE(prntest::InstallHostFile(*machine, ZEPT_SOURCE_DIR "/data/models/zept148.zmd",
+                                         prntest::InDriverFolder(u"zept148.zmd")));
     DRIVER_INFO_3W di = {};
     di.cVersion = 3;
     di.pName = (LPWSTR)u"Recorder With Events";
     di.pDriverPath = (LPWSTR)u"zrec_gr.dll";
     di.pConfigFile = (LPWSTR)u"zeptui_real.dll";
-    di.pDataFile = (LPWSTR)u"zrec.dat";
+    di.pDataFile = (LPWSTR)u"zept148.zmd";
     ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, (LPBYTE)&di)) << GetLastError();
     PRINTER_INFO_2W pi = {};
     pi.pPrinterName = (LPWSTR)u"Events";
