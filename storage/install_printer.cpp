@@ -255,7 +255,7 @@ DWORD UpdateClientFirstUse(HANDLE printer, const PRINTER_INFO_2W *info) {
 
 LPCWSTR InstallDriverVersionText(const DriverContext *context) { return VersionText(context); }
 
-DWORD InstallInitPrinter(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type) {
+BOOL InstallInitPrinter(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type) {
   DWORD as = type;
   bool perUser = false, clientFirstUse = false;
   switch (type) {
@@ -438,7 +438,7 @@ void InstallFormatStamp(const SYSTEMTIME *time, LPWSTR buffer) {
             time->wSecond);
 }
 
-DWORD InstallWriteStamps(HANDLE printer, DWORD type, DWORD mode) {
+BOOL InstallWriteStamps(HANDLE printer, DWORD type, DWORD mode) {
   if (!OsIsTerminalServerCached(printer)) return 1;
   SYSTEMTIME now = {};
   GetLocalTime(&now);
