@@ -54,6 +54,15 @@ int CmdUserList(const Args &a);
 // Printers and the registry (cmd_printer.cpp, cmd_registry.cpp).
 int CmdPrinterAdd(const Args &a);
 int CmdPrinterShow(const Args &a);
+// Deletes a printer (its driver is told first) and installs the built driver again over the
+// installed one, which upgrades each of its printers.
+int CmdPrinterDelete(const Args &a);
+int CmdDriverUpgrade(const Args &a);
+// The acting user's printer connections (cmd_connection.cpp) and message boxes (cmd_ui.cpp).
+int CmdConnectionAdd(const Args &a);
+int CmdConnectionDelete(const Args &a);
+int CmdUiAnswer(const Args &a);
+int CmdUiLog(const Args &a);
 int CmdPrinterData(const Args &a);
 // 'printer data list PRINTER' (cmd_printer_data.cpp): every value with its type, size and bytes.
 int CmdPrinterDataList(const Args &a);
