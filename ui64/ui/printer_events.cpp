@@ -194,9 +194,9 @@ BOOL DriverDefault(LPCWSTR name, BYTE *output) {
 }
 
 // The per-printer initialisation under the named mutex, which it expects its caller to hold.
-DWORD InitPrinterLocked(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type) {
+BOOL InitPrinterLocked(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type) {
   SyncMutexAcquire(nullptr);
-  DWORD done = gSteps->initPrinter(printer, output, outputSize, type);
+  BOOL done = gSteps->initPrinter(printer, output, outputSize, type);
   SyncMutexRelease(nullptr);
   return done;
 }

@@ -22,8 +22,8 @@ constexpr DWORD PRN_EVENT_MERGE_FLAGS = 0x4000008;
 // The installation steps the events run, in a table a test may replace to see which run, with
 // which arguments and under which identity.
 typedef struct PrnInstallSteps {
-  DWORD (*initPrinter)(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type);
-  DWORD (*writeStamps)(HANDLE printer, DWORD type, DWORD mode);
+  BOOL (*initPrinter)(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type);
+  BOOL (*writeStamps)(HANDLE printer, DWORD type, DWORD mode);
   BOOL (*isBatchDone)(HANDLE printer);
   BOOL (*iniHasPending)(LPCWSTR printerName);
   BOOL (*iniHasPendingOf)(HANDLE printer);

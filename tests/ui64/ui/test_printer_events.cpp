@@ -56,12 +56,12 @@ void Log(const std::string &what) {
 }
 
 const PrnInstallSteps kRecorder = {
-    [](HANDLE, BYTE *output, DWORD size, DWORD type) -> DWORD {
+    [](HANDLE, BYTE *output, DWORD size, DWORD type) -> BOOL {
       Log("init " + std::to_string(type) + (output ? " out=" + std::to_string(size) : ""));
       if (output && size >= DEVMODE_TOTAL_SIZE) memset(output, 0x11, DEVMODE_TOTAL_SIZE);
       return gScript.initOk;
     },
-    [](HANDLE, DWORD kind, DWORD mode) -> DWORD {
+    [](HANDLE, DWORD kind, DWORD mode) -> BOOL {
       Log("stamps " + std::to_string(kind) + " " + std::to_string(mode));
       return gScript.stampsOk;
     },
