@@ -134,7 +134,8 @@ class Device {
 // One answer of slot 6: a zero-filled buffer of at least the needed size.
 struct Answer {
   BYTE *bytes = nullptr;
-  DWORD size = 0;  // bytes of the buffer
+  DWORD size = 0;      // bytes of the buffer
+  DWORD answered = 0;  // bytes the library said it answers with (the needed size)
   INT count = 0;   // what the second call returned
   ~Answer() { MemFree(bytes); }
   // Entries of 32 bits the answer holds: min(count, size / 4), none for a negative count.
@@ -162,6 +163,7 @@ Asked Ask(const BidiApi *api, HANDLE session, DWORD code, DWORD minimum, Answer 
   if (needed < least) return Asked::Empty;
   if (needed > BIDI_MAX_ANSWER_BYTES) return Asked::Failed;
   answer.size = needed > minimum ? needed : minimum;
+  answer.answered = needed;
   answer.bytes = (BYTE *)MemAllocZeroed(answer.size);
   if (!answer.bytes) return Asked::Failed;
   DWORD again = 0;
@@ -463,7 +465,7 @@ INT BidiQueryCustomMedia(DriverContext *context, const BidiApi *api, HANDLE sess
   if (asked != Asked::Got) return asked == Asked::Empty ? 1 : 0;
   ItemSetUiValueById(context, kItemCustomMediaNum, n);
   // The names' walk keeps within the answer; a name without its zero ends it.
-  const DWORD namesSize = names.size;
+  const DWORD namesSize = names.answered;
   DWORD at = 0;
   bool namesLeft = true;
   const CustomMediaSlot *slot = CustomMediaGetSlotTable();
