@@ -1,5 +1,5 @@
 // The services of the neighbouring subsystems as they behave while their libraries and pages
-// are not present: no page windows, no data manager, no print-notification library and no
+// are not present: no page windows, no data manager and no
 // job-information library.
 #include "core/items/services.h"
 
@@ -37,6 +37,3 @@ DWORD JobInfoNotify(DriverContext *, DWORD) { return 0; }
 
 // Without the data manager no server configuration is fetched.
 BOOL DataMgrFetchServerSettings(DriverContext *) { return FALSE; }
-
-// Without the print-notification library its items keep their values.
-void PrintNotifyQuery(DriverContext *, DWORD) {}

@@ -74,6 +74,11 @@ TEST_F(ZeptsimBidiTest, RefusedCommandLines) {
       {"--as bob printer status set Office trays=3", 1, "needs an administrator"},
       {"--as bob printer attr Office +bidi", 1, "needs an administrator"},  // 9
       {"bidi state Nowhere", 1, "no printer 'Nowhere'"},
+      {"notify set Office caps=3", 2, "usage"},
+      {"notify set Office caps=x values=1", 2, "takes a number"},
+      {"notify set Office caps=1 values=1 fail=both", 2, "capability or value"},
+      {"--as bob notify set Office caps=1 values=1", 1, "needs an administrator"},
+      {"notify set Office caps=1 values=1", 0, ""},  // 15
   };
   ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
   for (size_t i = 0; i < std::size(rows); i++) {

@@ -9,6 +9,8 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "companions/companion_files.h"
+#include "companions/zmpninf/notify_setting.h"
 #include "companions/zor4man64/printer_script.h"
 #include "core/context/context.h"
 #include "core/devmode/environment.h"
@@ -127,7 +129,82 @@ void PrintDeviceItems(DriverContext *context) {
   printf("emulation version: %s\n", TextItem(context, 10272).c_str());
 }
 
+// Puts the print-notification library into the system directory when it is not there.
+bool InstallNotifyLibrary(std::string &why) {
+  WCHAR path[MAX_PATH] = {};
+  UINT n = GetSystemDirectoryW(path, MAX_PATH);
+  if (!n || n + 13 >= MAX_PATH) {
+    why = "no system directory";
+    return false;
+  }
+  lstrcatW(path, u"\\ZMPNInf.dll");
+  if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES) return true;
+  std::string bytes;
+  for (const zeptbuild::CompanionFile &f : zeptbuild::kCompanionFiles)
+    if (std::string(f.winName) == "ZMPNInf.dll" && !ReadBoundedHostFile(f.host, 64u << 20, bytes, why)) return false;
+  if (bytes.empty()) {
+    why = "the print-notification library was not built";
+    return false;
+  }
+  HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    why = "cannot install the print-notification library: " + WinError(GetLastError());
+    return false;
+  }
+  DWORD written = 0;
+  const BOOL ok = WriteFile(file, bytes.data(), (DWORD)bytes.size(), &written, nullptr) && written == bytes.size();
+  const DWORD e = GetLastError();
+  CloseHandle(file);
+  if (!ok) {
+    DeleteFileW(path);
+    why = "cannot install the print-notification library: " + WinError(e);
+  }
+  return ok;
+}
+
 }  // namespace
+
+// zeptsim notify set PRINTER caps=N values=N [fail=capability|value]
+int CmdNotifySet(const Args &a) {
+  const std::string usage = "usage: zeptsim notify set PRINTER caps=N values=N [fail=capability|value]";
+  if (a.words.size() < 2) return Fail(kUsage, usage);
+  std::string caps, values, fail;
+  for (size_t i = 1; i < a.words.size(); i++) {
+    const std::string &w = a.words[i];
+    const size_t eq = w.find('=');
+    const std::string key = eq == std::string::npos ? w : w.substr(0, eq), value = eq == std::string::npos ? "" : w.substr(eq + 1);
+    uint32_t n = 0;
+    if (key == "caps" || key == "values") {
+      if (value.empty() || value[0] == '-' || !printerscript::ParseNumber(value, n))
+        return Fail(kUsage, "'" + key + "' takes a number\n" + usage);
+      (key == "caps" ? caps : values) = std::to_string(n);
+    } else if (key == "fail") {
+      if (value != "capability" && value != "value") return Fail(kUsage, "fail= takes capability or value\n" + usage);
+      fail = value;
+    } else {
+      return Fail(kUsage, "unknown entry '" + w + "'\n" + usage);
+    }
+  }
+  if (caps.empty() || values.empty()) return Fail(kUsage, usage);
+  if (!UseMachine(a)) return kNoMachine;
+  if (!ActsAsAdministrator()) return Fail(kFailed, "changing a printer's notices needs an administrator");
+  HANDLE h = nullptr;
+  int code = kOk;
+  if (!OpenNamed(a.words[0], PRINTER_ACCESS_USE, h, code)) return code;
+  ClosePrinter(h);
+  // The library knows the printer by its 8-bit name.
+  const std::u16string wide = Widen(a.words[0]);
+  char name[520] = {};
+  if (!WideCharToMultiByte(CP_ACP, 0, (LPCWSTR)wide.c_str(), -1, name, sizeof name, nullptr, nullptr))
+    return Fail(kFailed, "the printer's name has no 8-bit form");
+  std::string why;
+  if (!InstallNotifyLibrary(why)) return Fail(kFailed, why);
+  std::string text = "caps=" + caps + " values=" + values;
+  if (!fail.empty()) text += " fail=" + fail;
+  if (!ZeptMachineSetSetting(notifysetting::Key(name).c_str(), text.c_str()))
+    return Fail(kFailed, "cannot store the notices: " + WinError(GetLastError()));
+  return kOk;
+}
 
 // zeptsim printer status set|show|clear PRINTER [KEY=VALUE...]
 int CmdPrinterStatus(const Args &a) {

@@ -149,6 +149,9 @@ constexpr Command kCommands[] = {
      CmdPrinterAttr},
     {"bidi", "refresh", "PRINTER", kOptLight, "ask the printer's device what it has, as the driver does", CmdBidiRefresh},
     {"bidi", "state", "PRINTER", 0, "the bidirectional state the driver stored for the printer", CmdBidiState},
+    {"notify", "set", "PRINTER NOTICE...", 0,
+     "the job notices the print-notification library reports (NOTICE: caps=N values=N [fail=capability|value])",
+     CmdNotifySet},
 };
 
 constexpr char kExitCodes[] =
@@ -185,6 +188,7 @@ constexpr WordHelp kWordHelp[] = {
     {"STATUS", "KEY=VALUE: model, trays, papers, media, caps, options, memory, version, emulation, other, memtype, "
                "cmcount, cmmedia, cmnames, cmcharsets, noterm, count.CODE, size.CODE, fail (an empty VALUE removes it)"},
     {"FLAG", "+bidi or -bidi"},
+    {"NOTICE", "caps=N, values=N (bit 0 job completion, bit 1 job error), fail=capability|value"},
     {"CATEGORY", "usercode, owner, jobpassword, userid, document, telno, telline, storedpassword, authuser, "
                  "authpassword, networkkey"},
 };
