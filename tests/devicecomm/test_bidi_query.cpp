@@ -173,9 +173,12 @@ TEST_F(BidiQueryTest, Failures) {
       area.assign(DevmodeGetExtension(context), DevmodeGetExtension(context) + DevmodeGetExtensionSize());
     }
     const std::u16string library = prntest::InDriverFolder(u"zor4man64.dll");
-    if (r.setup == kNoLibrary) ASSERT_TRUE(DeleteFileW(library.c_str()));
-    if (r.setup == kNoExport)
+    if (r.setup == kNoLibrary) {
+      ASSERT_TRUE(DeleteFileW(library.c_str()));
+    }
+    if (r.setup == kNoExport) {
       ASSERT_TRUE(prntest::InstallHostFile(*machine, zeptbuild::kBidiLibraryWithoutInit, library));
+    }
     if (r.setup == kNoDriverModel)
       WritePrivateProfileStringW(u"Models", nullptr, nullptr, FactoryFile().c_str());
     if (r.setup == kSupportOff)
@@ -208,8 +211,9 @@ TEST_F(BidiQueryTest, Failures) {
       info->Attributes = attributes;
       ASSERT_TRUE(SetPrinterW(printer, 2, (LPBYTE)info, 0));
     }
-    if (r.setup == kNoLibrary || r.setup == kNoExport)
+    if (r.setup == kNoLibrary || r.setup == kNoExport) {
       ASSERT_TRUE(prntest::InstallHostFile(*machine, prntest::CompanionFile("zor4man64.dll"), library));
+    }
     if (r.setup == kNoDriverModel)
       WritePrivateProfileStringW(u"Models", prntest::kDriver, bidites::kDriverModel, FactoryFile().c_str());
     if (r.setup == kSupportOff)
@@ -254,7 +258,9 @@ TEST_F(BidiQueryTest, HostileAnswers) {
     EXPECT_EQ(ByName(u"zdmTrayField1"), r.field1) << "row " << i;
     EXPECT_EQ(ByName(u"zdmTray2Paper"), r.paper2) << "row " << i;
     EXPECT_EQ(ByName(u"zdmTrayLock28"), r.lock28) << "row " << i;
-    if (r.memory) EXPECT_EQ(ByName(u"zdmPrinterMemory"), r.memory) << "row " << i;
+    if (r.memory) {
+      EXPECT_EQ(ByName(u"zdmPrinterMemory"), r.memory) << "row " << i;
+    }
     EXPECT_EQ(Text(10271), r.version) << "row " << i;
   }
 }
