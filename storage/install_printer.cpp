@@ -195,9 +195,9 @@ void SavePrinterLevel(HANDLE printer, DriverContext *context) {
     AdminLockSaveDefaultData(printer, context);
   }
   PrnPublishDriverFileNames(printer, context);
-  BidiSetPrinterFlag(printer, 0);
-  BidiSetPrinterExFlag(printer, 0);
-  BidiSetPrinterFunc(printer, 0);
+  BidiSetPrinterFlag(printer, 0, context);
+  BidiSetPrinterExFlag(printer, 0, context);
+  BidiSetPrinterFunc(printer, 0, context);
   if (BuildFlagIsSet(kBuildOptionCapability) && BuildLevelIsSupported(context, kFeatureLevelCapability))
     PrnGetZCapability(printer, 1, context);
 }

@@ -31,18 +31,4 @@ void JobInfoResetDevmodeFlags(DriverContext *) {}
 void JobInfoClearAndPutByMask(DriverContext *, DWORD) {}
 BOOL DataMgrClearSavedInfo(DriverContext *) { return FALSE; }
 
-DWORD BidiIniDeleteSection(DriverContext *context) {
-  if (!context) return 1;
-  WCHAR path[MAX_PATH] = {};
-  PathMakeMachineDirFile(path, MAX_PATH, kBidiIni, context);
-  WCHAR section[INI_SECTION_CHARS] = {};
-  WcsCpyN(section, INI_SECTION_CHARS, PrnGetPrinterName(context));
-  IniSanitizeName(section);
-  if (path[0] && section[0] && FileExists(path)) WritePrivateProfileStringW(section, nullptr, nullptr, path);
-  return 1;
-}
-
-BOOL BidiSetPrinterFlag(HANDLE printer, DWORD value) { return SetDword(printer, u"BidiFlag", value); }
-BOOL BidiSetPrinterExFlag(HANDLE printer, DWORD value) { return SetDword(printer, u"BidiExFlag", value); }
-BOOL BidiSetPrinterFunc(HANDLE printer, DWORD value) { return SetDword(printer, u"BidiFunc", value); }
 BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *) { return SetDword(printer, u"ZCapability", value); }

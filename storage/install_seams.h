@@ -13,6 +13,7 @@
 #include "storage/install_apply.h"
 #include "storage/install_ini.h"
 #include "storage/locale_defaults.h"
+#include "ui64/devicecomm/bidi_state.h"
 
 // Install ini (the administrator's one-time settings).
 // 1 when a whole-settings file was applied.
@@ -23,13 +24,6 @@ DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context
 // Job information and bidirectional state.
 void JobInfoResetDevmodeFlags(DriverContext *context);
 void JobInfoClearAndPutByMask(DriverContext *context, DWORD mask);
-// Deletes the printer's section of "zorbidi.ini" in the machine data directory; 0 only
-// without memory.
-DWORD BidiIniDeleteSection(DriverContext *context);
-// Printer data "BidiFlag", "BidiExFlag" and "BidiFunc" (REG_DWORD).
-BOOL BidiSetPrinterFlag(HANDLE printer, DWORD value);
-BOOL BidiSetPrinterExFlag(HANDLE printer, DWORD value);
-BOOL BidiSetPrinterFunc(HANDLE printer, DWORD value);
 // Printer data "ZCapability" (REG_DWORD).
 BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *context);
 // Asks the remote-configuration data manager to clear what it saved for the printer.

@@ -3,10 +3,7 @@
 // job-information library.
 #include "core/items/services.h"
 
-#include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
-#include "core/items/notify_records.h"
-#include "core/items/storage_services.h"
 
 namespace {
 
@@ -35,32 +32,8 @@ void JobInfoFetchByMask(DriverContext *context, DWORD) {
 
 DWORD JobInfoNotify(DriverContext *, DWORD) { return 0; }
 
-// Without the bidirectional-status library the printer cannot be asked: the refresh fails.
-DWORD BidiRefreshNoWindow(DriverContext *) { return 0; }
-
-LONG BidiRequestRefresh(DriverContext *context, ULONGLONG parameter) {
-  NotifyBidiRefresh record = {parameter, 0};
-  FeatureDispatchNotify(context, FEATURE_NOTIFY_BIDI_REFRESH, &record);
-  return record.answer;
-}
-
 // Without the data manager no server configuration is fetched.
 BOOL DataMgrFetchServerSettings(DriverContext *) { return FALSE; }
-
-// Every area of the printer-level settings and the font lists from storage; without the
-// bidirectional ini there is nothing more to load.
-DWORD BidiRefreshOnOpen(DriverContext *context) {
-  DevSettingsLoadByType(context, (DWORD)DEV_SETTINGS_AREA_ALL);
-  return 1;
-}
-
-// Without the print-notification library its items keep their values.
-void PrintNotifyQuery(DriverContext *, DWORD) {}
-
-// Without the bidirectional-status library there is no state to load and no tray of the device
-// to copy.
-LONG BidiLoadState(DriverContext *, void *) { return 0; }
-void BidiApplyDefaultTrays(DriverContext *) {}
 
 // Without the job-information library there is nothing to bring in step.
 void JobInfoSync(DriverContext *) {}

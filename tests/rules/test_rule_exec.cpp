@@ -13,9 +13,6 @@ namespace {
 
 using namespace ruletest;
 
-// Message-box answers.
-constexpr LONG IDOK = 1, IDCANCEL = 2, IDYES = 6;
-
 constexpr char kExecModel[] =
     "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: PickOne\n"
     "*ZVX_IDC_PRESET_CHOICE_COLOR IDS_COLOR: \"C\"\n*ZVX_IDC_PRESET_CHOICE_COLOR IDS_MONO: \"M\"\n"

@@ -37,6 +37,7 @@ enum OptionBit : unsigned {
   kOptDpi = 1u << 16,
   kOptUnit = 1u << 17,
   kOptLocale = 1u << 18,
+  kOptLight = 1u << 19,
 };
 
 // A command's option: a text (`value` names it in the help), a list of texts (one each time the
@@ -74,6 +75,7 @@ const OptionRow kOptions[] = {
     {kOptDpi, "--dpi", "D", &Args::dpi, nullptr, "dots per inch of the image (default: the page's own)"},
     {kOptUnit, "--unit", "UNIT", &Args::unit, nullptr, "mm or in: the unit of the lengths (default: mm)"},
     {kOptLocale, "--locale", "LCID", &Args::locale, nullptr, "the user's locale (e.g. 1033, 0x0407; default: the machine's)"},
+    {kOptLight, "--light", nullptr, nullptr, &Args::light, "read the version texts only"},
 };
 
 // A command: its family and verb (none for a family that is a command of its own), its words
@@ -148,6 +150,15 @@ constexpr Command kCommands[] = {
     {"connection", "delete", "PRINTER", 0, "remove your connection to a printer", CmdConnectionDelete},
     {"ui", "answer", "BUTTON...", 0, "queue the answers of your next message boxes, in order", CmdUiAnswer},
     {"ui", "log", "", 0, "the message boxes shown to you: caption, text, style and answer", CmdUiLog},
+    {"printer", "status", "ACTION PRINTER [STATUS...]", 0,
+     "what the printer's device reports (ACTION: set PRINTER KEY=VALUE..., show PRINTER, clear PRINTER)", CmdPrinterStatus},
+    {"printer", "attr", "PRINTER FLAG", 0, "switch the printer's bidirectional attribute (FLAG: +bidi or -bidi)",
+     CmdPrinterAttr},
+    {"bidi", "refresh", "PRINTER", kOptLight, "ask the printer's device what it has, as the driver does", CmdBidiRefresh},
+    {"bidi", "state", "PRINTER", 0, "the bidirectional state the driver stored for the printer", CmdBidiState},
+    {"notify", "set", "PRINTER NOTICE...", 0,
+     "the job notices the print-notification library reports (NOTICE: caps=N values=N [fail=capability|value])",
+     CmdNotifySet},
 };
 
 constexpr char kExitCodes[] =
@@ -182,6 +193,10 @@ constexpr WordHelp kWordHelp[] = {
     {"L", "the length (see --unit)"},
     {"ENTRY", "CATEGORY=TEXT: a category of job information and its text"},
     {"BUTTON", "ok, cancel, abort, retry, ignore, yes, no, tryagain, continue"},
+    {"STATUS", "KEY=VALUE: model, trays, papers, media, caps, options, memory, version, emulation, other, memtype, "
+               "cmcount, cmmedia, cmnames, cmcharsets, noterm, count.CODE, size.CODE, fail (an empty VALUE removes it)"},
+    {"FLAG", "+bidi or -bidi"},
+    {"NOTICE", "caps=N, values=N (bit 0 job completion, bit 1 job error), fail=capability|value"},
     {"CATEGORY", "usercode, owner, jobpassword, userid, document, telno, telline, storedpassword, authuser, "
                  "authpassword, networkkey"},
 };

@@ -30,6 +30,7 @@ struct Args {
   std::string page, out, dpi;
   std::string unit;                // --unit mm|in (freesize)
   std::string locale;              // --locale LCID (user add)
+  bool light = false;              // --light (bidi refresh: the version texts only)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
@@ -122,6 +123,13 @@ int CmdPresetDelete(const Args &a);
 // Settings packages beside a saved settings file (cmd_package.cpp).
 int CmdPackageExport(const Args &a);
 int CmdPackageDelete(const Args &a);
+// What a printer's device reports, its bidirectional attribute, a refresh and the stored state
+// (cmd_bidi.cpp).
+int CmdPrinterStatus(const Args &a);
+int CmdPrinterAttr(const Args &a);
+int CmdBidiRefresh(const Args &a);
+int CmdBidiState(const Args &a);
+int CmdNotifySet(const Args &a);
 // Text between the command line (UTF-8) and Windows (UTF-16), by the machine's own conversion
 // (text.cpp). Widen gives U+FFFD for each malformed sequence; IsUtf8 tells whether there is
 // none. Narrow gives U+FFFD for a lone surrogate.

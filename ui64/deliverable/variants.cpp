@@ -3,13 +3,14 @@
 #include "core/devmode/paper_geometry.h"
 #include "core/devmode/public_fields.h"
 #include "core/system/companions.h"
+#include "core/items/services.h"
 
 static constexpr CtxVariant kContextVariant = {
     CtxPagesCopy,
     CtxPagesFree,
     CtxLibrariesFree,
     CtxInstallTransfer,
-    nullptr,  // no bidirectional refresh until printer communication brings the shared form
+    BidiRefreshOnOpen,
 };
 
 static constexpr DevmodeVariant kDevmodeVariant = {

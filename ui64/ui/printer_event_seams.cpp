@@ -18,5 +18,3 @@ BOOL InstallSetBatchDone(LPCWSTR ini, LPCWSTR section, DWORD value) {
   return IniSetString(section, u"BatchInstallDone", text, ini);
 }
 
-DWORD FeatureRequestDeferredLoad(DriverContext *) { return 0; }
-void JobInfoSync(DriverContext *) {}

@@ -15,7 +15,3 @@ BOOL InstallIniHasPendingSettingsOf(HANDLE printer);
 BOOL InstallFactoryFileHasPendingSettings(LPCWSTR printerName, HANDLE printer);
 // Writes "BatchInstallDone" = `value` into `section` of the ini file `ini`.
 BOOL InstallSetBatchDone(LPCWSTR ini, LPCWSTR section, DWORD value);
-// Raises the feature notification that lets the handlers load what they defer.
-DWORD FeatureRequestDeferredLoad(DriverContext *context);
-// Brings the devmode's job-information bytes and the user code in step with the library.
-void JobInfoSync(DriverContext *context);

@@ -33,6 +33,8 @@
 #include "storage/printer_data.h"
 #include "storage/printer_level_items.h"
 #include "storage/sheet_apply.h"
+#include "storage/user_install.h"
+#include "storage/user_lists_upgrade.h"
 #include "storage/user_lists_upgrade.h"
 #include "ui64/ui/printer_event_seams.h"
 

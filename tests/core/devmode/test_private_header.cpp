@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/context/library_start.h"
+#include "core/items/services.h"
 #include "core/system/companions.h"
 #include "core/system/memory.h"
 #include "core/devmode/devmode_layout.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/context/library_start.h"
+#include "core/items/services.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/devmode/free_size_slots.h"
 #include "core/devmode/paper_geometry.h"
