@@ -1,8 +1,7 @@
 // Services of the settings storage that the devmode builder, the merge and the sheet workers call: printer-level
 // loads, settings-file loads, quality and watermark lists, administrator lock data, the stored
-// printer devmode and the default font face. The printer-level items and the administrator
-// lock data are the settings storage's (storage/); the forms still built into the core
-// (storage_absent.cpp) behave as on a printer that has nothing stored yet.
+// printer devmode, the default font face and the installation check. All are the settings
+// storage's (storage/).
 #pragma once
 #include <windows.h>
 

@@ -1,0 +1,59 @@
+// The forms of the install ini, install-time application, per-user set-up, job-information
+// and bidirectional-state services that the printer initialisation uses until their full
+// forms land; each behaves as on a machine where that piece holds nothing.
+#include "storage/install_seams.h"
+
+#include <wchar16.h>
+
+#include "core/context/driver_names.h"
+#include "core/items/storage_services.h"
+#include "core/system/ini.h"
+#include "core/context/driver_paths.h"
+#include "core/system/files.h"
+#include "storage/printer_data.h"
+
+namespace {
+
+constexpr WCHAR kBidiIni[] = u"zorbidi.ini";
+
+BOOL SetDword(HANDLE printer, LPCWSTR name, DWORD value) {
+  return printer && PrnSetData(printer, &value, sizeof value, REG_DWORD, name);
+}
+
+}  // namespace
+
+// No install ini: nothing is pending, and the factory package does the work.
+BOOL InstallIniHasPendingSettings(LPCWSTR) { return FALSE; }
+BOOL InstallIniHasPendingSettingsCtx(DriverContext *) { return FALSE; }
+DWORD InstallApplyIniSettings(DriverContext *) { return 0; }
+DWORD InstallApplyIniDefaultSettings(DWORD, DriverContext *, DWORD) { return 0; }
+DWORD InstallApplyFactoryPackage(DWORD, DWORD, DriverContext *) { return 1; }
+DWORD LocaleRewriteUserIni(LPCWSTR, DriverContext *) { return 1; }
+
+// No per-user mode and no client data directory: every printer may be used as it is.
+DWORD InstallUpdateUserTerminalServer(HANDLE, const PRINTER_INFO_2W *) { return 1; }
+DWORD InstallUpdateClientConnection(HANDLE, const PRINTER_INFO_2W *) { return 1; }
+DWORD InstallCopyListFilesToUser(HANDLE) { return 1; }
+DWORD InstallUpgradeUserSettings(HANDLE, DWORD) { return 1; }
+DWORD InstallCopyBatchSettingsToUser(HANDLE, const PRINTER_INFO_2W *) { return 0; }
+
+// No job-information library and no data manager.
+void JobInfoResetDevmodeFlags(DriverContext *) {}
+void JobInfoClearAndPutByMask(DriverContext *, DWORD) {}
+BOOL DataMgrClearSavedInfo(DriverContext *) { return FALSE; }
+
+DWORD BidiIniDeleteSection(DriverContext *context) {
+  if (!context) return 1;
+  WCHAR path[MAX_PATH] = {};
+  PathMakeMachineDirFile(path, MAX_PATH, kBidiIni, context);
+  WCHAR section[INI_SECTION_CHARS] = {};
+  WcsCpyN(section, INI_SECTION_CHARS, PrnGetPrinterName(context));
+  IniSanitizeName(section);
+  if (path[0] && section[0] && FileExists(path)) WritePrivateProfileStringW(section, nullptr, nullptr, path);
+  return 1;
+}
+
+BOOL BidiSetPrinterFlag(HANDLE printer, DWORD value) { return SetDword(printer, u"BidiFlag", value); }
+BOOL BidiSetPrinterExFlag(HANDLE printer, DWORD value) { return SetDword(printer, u"BidiExFlag", value); }
+BOOL BidiSetPrinterFunc(HANDLE printer, DWORD value) { return SetDword(printer, u"BidiFunc", value); }
+BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *) { return SetDword(printer, u"ZCapability", value); }
