@@ -17,13 +17,13 @@
 #include "storage/default_presets.h"
 #include "storage/free_sizes.h"
 #include "storage/install_apply.h"
+#include "storage/install_printer.h"
 #include "storage/preset_conditions.h"
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
 
 namespace {
 
-constexpr DWORD kVersionAbsent = 0xffff;
 // The color-matching import's build switch: off in this build.
 constexpr bool kImportColorMatching = false;
 static constexpr WCHAR kBatchDoneSection[] = u"BatchInstallDone";
@@ -129,22 +129,10 @@ struct ValueBuffer {
 
 }  // namespace
 
-BOOL FactoryVersionNeedsRefresh(LPCWSTR file, BOOL *absent, DriverContext *context) {
-  if (absent) *absent = FALSE;
-  if (!context || !context->descriptor || !HasText(file)) return TRUE;
-  Name path(file), lang(IniGetLanguageSection(context));
-  const DWORD version = IniGetInt(lang.text, SETFILE_KEY_VERSION, (INT)kVersionAbsent, path.text);
-  if (version == kVersionAbsent) {
-    if (absent) *absent = TRUE;
-    return TRUE;
-  }
-  return !SetFileVersionSameMajor(version, (DWORD)context->descriptor->slots[DESC_SETTINGS_FILE_VERSION].value);
-}
-
 BOOL FactoryImportLists(LPCWSTR target, LPCWSTR source, DriverContext *context) {
   if (!context || !HasText(target) || !HasText(source)) return FALSE;
   Name to(target), from(source), lang(IniGetLanguageSection(context)), printer(IniGetPrinterSection(context));
-  if (FileExists(to.text) && !FactoryVersionNeedsRefresh(to.text, nullptr, context)) {
+  if (FileExists(to.text) && !SetFileVersionNeedsRefresh(to.text, nullptr, context)) {
     RaiseImportNotify(context, from.text, to.text, 1);
     return TRUE;
   }

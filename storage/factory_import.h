@@ -14,9 +14,6 @@ constexpr DWORD FACTORY_VALUE_CHARS = 1025;
 // Colour-matching entries a settings file holds at most.
 constexpr LONG FACTORY_COLOR_MATCHING_MAX = 16;
 
-// The language section of `file` has no "ZstVersion" (*absent then 1) or one of another major
-// version than the driver's settings version.
-BOOL FactoryVersionNeedsRefresh(LPCWSTR file, BOOL *absent, DriverContext *context);
 // When `target` exists with a current version, only raises feature notification 15 with mode 1.
 // Otherwise copies "FreeSizeCount" and the FreeSize<i><lang> sections, "StampCount" and the
 // Stamp<i><lang> sections (their "ZstVersion" when set and every list item's key), raises

@@ -228,9 +228,11 @@ LONG FreeSizeGetCountOf(LPCWSTR file, LPCWSTR language) {
 }
 
 BOOL FreeSizeLoadFromFileBySection(LPCWSTR file, LPCWSTR section, DriverContext *context) {
-  if (!context || !context->devmode || !section || !section[0]) return FALSE;
+  if (!context || !context->devmode || !section || !section[0] || !file || !file[0]) return FALSE;
   ClearItems(context, kFirstItem, kItemCount);
-  return LoadSection(context, file, section, SETFILE_FREE_SIZE);
+  // Only a size the file holds whole counts as loaded.
+  const BOOL whole = SetFileLoadIn(context->printer, context, file, SETFILE_FREE_SIZE, section);
+  return whole && SetFileGetLastError(context) == SETFILE_STATUS_OK;
 }
 
 BOOL FreeSizeLoadFromFileByIndex(LPCWSTR file, LPCWSTR language, LONG n, DriverContext *context) {

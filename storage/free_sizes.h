@@ -46,6 +46,6 @@ BOOL FreeSizeLoadFactoryBySection(DriverContext *context, LPCWSTR section);
 // "FreeSizeCount" of `language` of `file` (0 when missing or negative).
 LONG FreeSizeGetCountOf(LPCWSTR file, LPCWSTR language);
 // Clears items 915-919 and loads section FreeSize<n><language> / `section` of `file` into them;
-// FALSE when nothing was loaded. The user's list is not touched.
+// TRUE only when the file held every key of the size. The user's list is not touched.
 BOOL FreeSizeLoadFromFileByIndex(LPCWSTR file, LPCWSTR language, LONG n, DriverContext *context);
 BOOL FreeSizeLoadFromFileBySection(LPCWSTR file, LPCWSTR section, DriverContext *context);

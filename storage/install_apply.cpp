@@ -16,6 +16,7 @@
 #include "storage/data_dirs.h"
 #include "storage/default_presets.h"
 #include "storage/free_sizes.h"
+#include "storage/install_printer.h"
 #include "storage/preset_conditions.h"
 #include "storage/printer_data.h"
 #include "storage/settings_file.h"
@@ -38,8 +39,8 @@ static constexpr WCHAR kOff[] = u"OFF";
 static constexpr WCHAR kSystemDrive[] = u"%SYSTEMDRIVE%";
 static constexpr WCHAR kSystemRoot[] = u"%SYSTEMROOT%";
 
-// The printer-level ranges of the install transfers (items 10001-10003 are left out by the
-// install flag).
+// The printer-level ranges written back into the default settings file (items 10001-10003 are
+// left out by the install flag).
 struct ItemRange {
   WORD first;
   WORD last;
@@ -232,9 +233,9 @@ DWORD InstallApplyDefaultFiles(DriverContext *context, DWORD flags) {
 
 DWORD InstallLoadSettingsFile(LPCWSTR file, LPCWSTR language, DriverContext *context) {
   if (!context || !context->devmode || !HasText(file) || !HasText(language)) return 1;
-  Text path(file), section(language);
+  Text path(file);
   SetFileLoad(context->printer, context, path.text, SETFILE_INSTALL);
-  TransferPrinterItems(path.text, SETFILE_READ | SETFILE_INSTALL, section.text, context);
+  SetFileLoadPrinterItems(path.text, SETFILE_INSTALL, context);
   DevmodeSetEnvPresentUIMode(context, ItemGetValueById(context, kItemUiModeChange, nullptr) ? 1 : 0);
   return 1;
 }
@@ -331,15 +332,6 @@ BOOL InstallGetIniPathOf(LPWSTR buffer, DWORD size) {
 DWORD InstallApplyIniDataDirectory(HANDLE printer, LPCWSTR section) {
   WCHAR ini[MAX_PATH] = {};
   if (InstallGetIniPathOf(ini, MAX_PATH)) InstallApplyDataDirectory(printer, section, ini);
-  return 1;
-}
-
-DWORD InstallApplyDataDirectories(HANDLE printer, DriverContext *context) {
-  if (!context) return 1;
-  Text section(IniGetPrinterSection(context));
-  if (!section.text[0]) return 1;
-  InstallApplyFactoryDataDirectory(printer, section.text, context);
-  InstallApplyIniDataDirectory(printer, section.text);
   return 1;
 }
 

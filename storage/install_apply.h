@@ -4,7 +4,8 @@
 // factory settings file and from the install ini, each key deleted once read with the file's
 // time kept), and the printer-level settings written back into the default settings file.
 //
-// The printer initialisation calls InstallApplyDataDirectories first and InstallApplyDefaultFiles
+// The printer initialisation calls InstallApplyFactoryDataDirectory and then
+// InstallApplyIniDataDirectory (so that an install-ini value wins), and InstallApplyDefaultFiles
 // later; the install-ini applier calls InstallApplySpoolDirectory on the factory settings file and
 // then on the install ini.
 //
@@ -63,9 +64,6 @@ BOOL InstallApplyDataDirectory(HANDLE printer, LPCWSTR section, LPCWSTR ini);
 // The same on the factory settings file and on the install ini. 1.
 DWORD InstallApplyFactoryDataDirectory(HANDLE printer, LPCWSTR section, DriverContext *context);
 DWORD InstallApplyIniDataDirectory(HANDLE printer, LPCWSTR section);
-// The data-directory keys of the printer's section of the factory settings file, then of the
-// install ini, so that an install-ini value wins. 1.
-DWORD InstallApplyDataDirectories(HANDLE printer, DriverContext *context);
 // The install ini's path (system directory + "ZEPT.ini") into `buffer` (MAX_PATH characters);
 // FALSE, with an empty buffer, when it cannot be made.
 BOOL InstallGetIniPathOf(LPWSTR buffer, DWORD size);

@@ -110,8 +110,8 @@ TEST_F(InstallApplyTest, DataDirectoryKeys) {
   }
 }
 
-// Both files in one call: the factory settings file first, the install ini second, so that the
-// install ini's folder wins; both files' keys are consumed.
+// The factory settings file first, the install ini second: the install ini's folder wins, a
+// missing one leaves the factory's; both files' keys are consumed.
 TEST_F(InstallApplyTest, TheInstallIniWinsOverTheFactoryFile) {
   ASSERT_TRUE(CreateDirectoryW(u"C:\\Data", nullptr));
   ASSERT_TRUE(CreateDirectoryW(u"C:\\Windows\\Zd", nullptr));
@@ -130,7 +130,9 @@ TEST_F(InstallApplyTest, TheInstallIniWinsOverTheFactoryFile) {
     const char *values[2] = {rows[r].factory, rows[r].ini};
     for (int f = 0; f < 2; f++)
       WriteHost(files[f], PrinterSection(values[f] ? std::string("ZEPTDirectory=") + values[f] + "\r\n" : ""));
-    EXPECT_EQ(InstallApplyDataDirectories(printer, context), 1u) << "row " << r;
+    // In the printer initialisation's order.
+    EXPECT_EQ(InstallApplyFactoryDataDirectory(printer, PrnGetPrinterName(context), context), 1u) << "row " << r;
+    EXPECT_EQ(InstallApplyIniDataDirectory(printer, PrnGetPrinterName(context)), 1u) << "row " << r;
     EXPECT_EQ(Registry(DATA_DIR_REGISTRY_VALUE), rows[r].registry) << "row " << r;
     for (int f = 0; f < 2; f++) EXPECT_TRUE(FileSection(files[f], section).empty()) << "row " << r << " file " << f;
   }
@@ -279,9 +281,14 @@ TEST_F(InstallApplyTest, SettingsFileFreeSizesAndWatermarks) {
   const std::string freeWidth = Key(ITEM_FREE_SIZE_WIDTH), freeName = Key(ITEM_FREE_SIZE_NAME);
   std::string text = "[" + lang + "]\r\n" + Key(kUiModeChange) + "=1\r\n" + Key(kPrinterMemory) + "=64\r\n" +
                      Key(kLogCodeUse) + "=1\r\nFreeSizeCount=12\r\nStampCount=2\r\n";
-  for (int n = 0; n < 12; n++)
+  // Sizes 0-11 whole but size 3, which lacks its tray.
+  for (int n = 0; n < 12; n++) {
     text += "[FreeSize" + std::to_string(n) + lang + "]\r\n" + freeName + "=Size" + std::to_string(n) + "\r\n" +
-            freeWidth + "=" + std::to_string(5000 + n) + "\r\n";
+            freeWidth + "=" + std::to_string(5000 + n) + "\r\n" + Key(ITEM_FREE_SIZE_LENGTH) + "=7000\r\n" +
+            Key(ITEM_FREE_SIZE_ORIENT) + "=1\r\n";
+    if (n != 3) text += Key(ITEM_FREE_SIZE_TRAY) + "=4\r\n";
+  }
+  WriteHost(userFile, "[FreeSize3" + lang + "]\r\n" + freeName + "=Mine\r\n");
   for (int n = 0; n < 2; n++)
     text += "[Stamp" + std::to_string(n) + lang + "]\r\n" + Key(kWmKind) + "=1\r\n" + Key(kWmChar) + "=Mark" +
             std::to_string(n) + "\r\n";
@@ -297,8 +304,11 @@ TEST_F(InstallApplyTest, SettingsFileFreeSizesAndWatermarks) {
   EXPECT_EQ(InstallLoadFreeSizes(file.c_str(), Wide(lang).c_str(), context), 1u);
   for (int n = 0; n < 10; n++) {
     const auto keys = FileSection(userFile, "FreeSize" + std::to_string(n) + lang);
-    EXPECT_EQ(keys.count(freeName) ? keys.at(freeName) : "<none>", "Size" + std::to_string(n)) << "size " << n;
-    EXPECT_EQ(keys.count(freeWidth) ? keys.at(freeWidth) : "<none>", std::to_string(5000 + n)) << "size " << n;
+    const bool whole = n != 3;  // the user's own size 3 stays
+    EXPECT_EQ(keys.count(freeName) ? keys.at(freeName) : "<none>", whole ? "Size" + std::to_string(n) : "Mine")
+        << "size " << n;
+    EXPECT_EQ(keys.count(freeWidth) ? keys.at(freeWidth) : "<none>", whole ? std::to_string(5000 + n) : "<none>")
+        << "size " << n;
   }
   EXPECT_TRUE(FileSection(userFile, "FreeSize10" + lang).empty());  // only ten sizes
 

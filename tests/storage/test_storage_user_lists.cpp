@@ -510,19 +510,21 @@ TEST_F(StampTest, FactoryAndGivenFilesLoadByLanguage) {
 }
 
 // A language name too long for a list section's name loads nothing from a given file and is
-// never formatted past the name's buffer; a name that fits but names no section reads as empty.
-// The free sizes of a given file load the same way.
+// never formatted past the name's buffer; a name that fits but names no section reads as empty
+// (a free size then clears its items and does not count as loaded).
 TEST_F(StampTest, GivenFilesWithOverlongLanguageNames) {
   const std::u16string given = dataDir + u"\\given.ini";
-  WriteHost(given, "[Stamp0xx]\r\nZstVersion=322\r\nwdmWmChar=Given\r\n[FreeSize1xx]\r\nZstVersion=322\r\n" +
-                       Key(ITEM_FREE_SIZE_WIDTH) + "=4321\r\n");
+  std::string size = "[FreeSize1xx]\r\nZstVersion=322\r\n";
+  for (WORD id = ITEM_FREE_SIZE_NAME; id <= ITEM_FREE_SIZE_ORIENT; id++)
+    size += Key(id) + "=" + (id == ITEM_FREE_SIZE_WIDTH ? "4321" : id == ITEM_FREE_SIZE_NAME ? "Card" : "1") + "\r\n";
+  WriteHost(given, "[Stamp0xx]\r\nZstVersion=322\r\nwdmWmChar=Given\r\n" + size);
   static const struct {
     size_t length;  // of the language name ("xx" for 2)
     BOOL stampFits, sizeFits;
     const char *text;  // item 929 afterwards ("current" before)
     ULONGLONG width;   // item 916 afterwards (1 before)
   } rows[] = {
-      {2, TRUE, TRUE, "Given", 4321},     {54, TRUE, TRUE, "current", 0},     {55, TRUE, FALSE, "current", 1},
+      {2, TRUE, TRUE, "Given", 4321},     {54, TRUE, FALSE, "current", 0},    {55, TRUE, FALSE, "current", 1},
       {57, TRUE, FALSE, "current", 1},    {58, FALSE, FALSE, "current", 1},   {63, FALSE, FALSE, "current", 1},
       {64, FALSE, FALSE, "current", 1},   {200, FALSE, FALSE, "current", 1},  {2000, FALSE, FALSE, "current", 1},
   };
