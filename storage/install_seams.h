@@ -1,9 +1,8 @@
 // Services the printer initialisation calls whose full forms belong to other parts of the
-// settings storage and printer communication: the install ini and its pending settings, the
-// install-time application of the default files and data directories, the factory imports, and a
+// settings storage and printer communication: the install ini and its pending settings, and a
 // few job-information and bidirectional-state steps. The forms in install_seams.cpp behave as on
-// a machine where those pieces hold nothing (no install ini, no default files, no
-// job-information library); each goes when its full form lands.
+// a machine where those pieces hold nothing (no install ini, no job-information library); each
+// goes when its full form lands.
 #pragma once
 #include <windows.h>
 #include <winspool.h>
@@ -21,17 +20,6 @@ DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD 
 DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context);
 // After a rename: the first-run user ini written under the new name; 1.
 DWORD LocaleRewriteUserIni(LPCWSTR printerName, DriverContext *context);
-
-// Install-time application: the data-directory keys of the factory file and of the install
-// ini; the default preset and quality files (0 only without memory).
-BOOL InstallApplyFactoryDataDirectory(HANDLE printer, LPCWSTR section, DriverContext *context);
-BOOL InstallApplyIniDataDirectory(HANDLE printer, LPCWSTR section);
-DWORD InstallApplyDefaultFiles(DriverContext *context, DWORD flags);
-
-// Factory imports into a user settings file.
-BOOL FactoryImportLists(LPCWSTR target, LPCWSTR source, DriverContext *context);
-BOOL FactoryImportVersion(LPCWSTR target, LPCWSTR source, DriverContext *context);
-BOOL FactoryImportBatchFreeSizes(LPCWSTR target, LPCWSTR factoryFile, DriverContext *context);
 
 // Job information and bidirectional state.
 void JobInfoResetDevmodeFlags(DriverContext *context);
