@@ -1,6 +1,6 @@
-// The forms of the install ini, install-time application, per-user set-up, job-information
-// and bidirectional-state services that the printer initialisation uses until their full
-// forms land; each behaves as on a machine where that piece holds nothing.
+// The forms of the install ini, job-information and bidirectional-state services that the
+// printer initialisation uses until their full forms land; each behaves as on a machine where
+// that piece holds nothing.
 #include "storage/install_seams.h"
 
 #include <wchar16.h>

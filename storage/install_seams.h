@@ -1,9 +1,8 @@
 // Services the printer initialisation calls whose full forms belong to other parts of the
-// settings storage and printer communication: the install ini and its pending settings, the
-// install-time application of the default files and data directories, the factory imports, and a
+// settings storage and printer communication: the install ini and its pending settings, and a
 // few job-information and bidirectional-state steps. The forms in install_seams.cpp behave as on
-// a machine where those pieces hold nothing (no install ini, no default files, no
-// job-information library); each goes when its full form lands.
+// a machine where those pieces hold nothing (no install ini, no job-information library); each
+// goes when its full form lands.
 #pragma once
 #include <windows.h>
 #include <winspool.h>
