@@ -13,6 +13,8 @@ namespace {
 
 using namespace ruletest;
 
+// Message-box answers IDOK, IDCANCEL and IDYES come from the platform's winuser.h.
+
 constexpr char kExecModel[] =
     "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: PickOne\n"
     "*ZVX_IDC_PRESET_CHOICE_COLOR IDS_COLOR: \"C\"\n*ZVX_IDC_PRESET_CHOICE_COLOR IDS_MONO: \"M\"\n"
