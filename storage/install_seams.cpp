@@ -22,18 +22,6 @@ BOOL SetDword(HANDLE printer, LPCWSTR name, DWORD value) {
 
 }  // namespace
 
-// No install ini: nothing is pending, and the factory package does the work.
-DWORD InstallApplyIniDefaultSettings(DWORD, DriverContext *, DWORD) { return 0; }
-DWORD InstallApplyFactoryPackage(DWORD, DWORD, DriverContext *) { return 1; }
-
-BOOL InstallApplyFactoryDataDirectory(HANDLE, LPCWSTR, DriverContext *) { return TRUE; }
-BOOL InstallApplyIniDataDirectory(HANDLE, LPCWSTR) { return TRUE; }
-DWORD InstallApplyDefaultFiles(DriverContext *, DWORD) { return 1; }
-
-BOOL FactoryImportLists(LPCWSTR, LPCWSTR, DriverContext *) { return TRUE; }
-BOOL FactoryImportVersion(LPCWSTR, LPCWSTR, DriverContext *) { return TRUE; }
-BOOL FactoryImportBatchFreeSizes(LPCWSTR, LPCWSTR, DriverContext *) { return FALSE; }
-
 // No per-user mode and no client data directory: every printer may be used as it is.
 DWORD InstallUpdateUserTerminalServer(HANDLE, const PRINTER_INFO_2W *) { return 1; }
 DWORD InstallUpdateClientConnection(HANDLE, const PRINTER_INFO_2W *) { return 1; }
@@ -61,6 +49,3 @@ BOOL BidiSetPrinterFlag(HANDLE printer, DWORD value) { return SetDword(printer, 
 BOOL BidiSetPrinterExFlag(HANDLE printer, DWORD value) { return SetDword(printer, u"BidiExFlag", value); }
 BOOL BidiSetPrinterFunc(HANDLE printer, DWORD value) { return SetDword(printer, u"BidiFunc", value); }
 BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *) { return SetDword(printer, u"ZCapability", value); }
-
-// Install-time application of the default settings files' items.
-void InstallWriteDefaultZstItems(DriverContext *) {}

@@ -10,25 +10,10 @@
 #include <winspool.h>
 
 #include "core/catalogue/context_template.h"
+#include "storage/factory_import.h"
+#include "storage/install_apply.h"
 #include "storage/install_ini.h"
 #include "storage/locale_defaults.h"
-
-// Install ini (the administrator's one-time settings).
-// 1 when a whole-settings file was applied.
-DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD perUser);
-// The default package of the factory settings file; 1.
-DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context);
-
-// Install-time application: the data-directory keys of the factory file and of the install
-// ini; the default preset and quality files (0 only without memory).
-BOOL InstallApplyFactoryDataDirectory(HANDLE printer, LPCWSTR section, DriverContext *context);
-BOOL InstallApplyIniDataDirectory(HANDLE printer, LPCWSTR section);
-DWORD InstallApplyDefaultFiles(DriverContext *context, DWORD flags);
-
-// Factory imports into a user settings file.
-BOOL FactoryImportLists(LPCWSTR target, LPCWSTR source, DriverContext *context);
-BOOL FactoryImportVersion(LPCWSTR target, LPCWSTR source, DriverContext *context);
-BOOL FactoryImportBatchFreeSizes(LPCWSTR target, LPCWSTR factoryFile, DriverContext *context);
 
 // Per-user set-up: the terminal-server branch of the installation check (1 when the printer
 // may be used), the client-connection check, and the per-user steps after a client connection

@@ -389,6 +389,8 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
     work->previousValues = nullptr;
     work->lockDefault = nullptr;
     work->sheet.devmodeCopy = nullptr;
+    MemFree(work->savedSubst.table);
+    work->savedSubst = {};
   }
   if (evicted || releaseKind == CTX_RELEASE_CACHE || releaseKind == CTX_RELEASE_CAPABILITIES ||
       releaseKind == CTX_RELEASE_FREE)
