@@ -42,6 +42,7 @@
 #include "storage/printer_data.h"
 #include "storage/printer_level_items.h"
 #include "storage/settings_file.h"
+#include "storage/user_install.h"
 #include "storage/user_lists_upgrade.h"
 
 namespace {
@@ -144,9 +145,9 @@ bool MachineDirMoved(HANDLE printer, DWORD as, bool perUser) {
   return false;
 }
 
-void ApplyDefaultsAndPackage(HANDLE printer, DriverContext *context, DWORD as, bool perUser, bool *pack,
-                             LPCWSTR printerName) {
-  (void)printer;
+// Step 15 of the initialisation, once the default files are in place: job information, the
+// install ini's or the factory's settings, the driver keys, the markers and the model data base.
+void ApplyDefaultsAndPackage(DriverContext *context, DWORD as, bool perUser, bool *pack, LPCWSTR printerName) {
   JobInfoResetDevmodeFlags(context);
   JobInfoSendByMask(context, kJobInfoSendMask);
   if (as == INSTALL_INIT_CONNECTION && !perUser) {
@@ -178,6 +179,8 @@ void ApplyDefaultsAndPackage(HANDLE printer, DriverContext *context, DWORD as, b
   if (opened) JobInfoClose(context);
 }
 
+// Step 19, for the machine types: the printer-level settings, the administrator's locked
+// defaults and the published names and flags.
 void SavePrinterLevel(HANDLE printer, DriverContext *context) {
   PrintNotifyQuery(context, 0);
   JobInfoClearItemsByMask(context, kJobInfoAllMask);
@@ -255,7 +258,7 @@ DWORD UpdateClientFirstUse(HANDLE printer, const PRINTER_INFO_2W *info) {
 
 LPCWSTR InstallDriverVersionText(const DriverContext *context) { return VersionText(context); }
 
-DWORD InstallInitPrinter(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type) {
+BOOL InstallInitPrinter(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type) {
   DWORD as = type;
   bool perUser = false, clientFirstUse = false;
   switch (type) {
@@ -315,7 +318,7 @@ DWORD InstallInitPrinter(HANDLE printer, BYTE *output, DWORD outputSize, DWORD t
   }
   BidiIniDeleteSection(context);
 
-  if (InstallApplyDefaultFiles(context, 0)) ApplyDefaultsAndPackage(printer, context, as, perUser, &pack, printerName);
+  if (InstallApplyDefaultFiles(context, 0)) ApplyDefaultsAndPackage(context, as, perUser, &pack, printerName);
   UserListsRepair(context);
   FeatureDispatchNotify(context, FEATURE_NOTIFY_INIT_PRINTER_DONE, nullptr);
   if (as != INSTALL_INIT_CONNECTION) SavePrinterLevel(printer, context);
@@ -438,7 +441,7 @@ void InstallFormatStamp(const SYSTEMTIME *time, LPWSTR buffer) {
             time->wSecond);
 }
 
-DWORD InstallWriteStamps(HANDLE printer, DWORD type, DWORD mode) {
+BOOL InstallWriteStamps(HANDLE printer, DWORD type, DWORD mode) {
   if (!OsIsTerminalServerCached(printer)) return 1;
   SYSTEMTIME now = {};
   GetLocalTime(&now);

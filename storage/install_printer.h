@@ -39,7 +39,7 @@ static constexpr WCHAR INSTALL_BIDI_INI[] = u"zorbidi.ini";
 // 1236-byte devmode for types 0 and 5, and only when it holds that many bytes. The caller
 // holds the named mutex: the context made here does not take it. 1 on success; 0 when the
 // context cannot be created or `type` is not one of InstallInitType.
-DWORD InstallInitPrinter(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type);
+BOOL InstallInitPrinter(HANDLE printer, BYTE *output, DWORD outputSize, DWORD type);
 
 // The installation check (InstallUpdatePrinterEx, InstallUpdatePrinter), the name-change
 // handling (InstallHandlePrinterRename) and SetFileSavePrinterItems are declared with the other
@@ -65,7 +65,7 @@ void InstallFormatStamp(const SYSTEMTIME *time, LPWSTR buffer);
 // time's stamp, "DrvInstType" = `type` and "DrvInstVersion" into the printer's section of the
 // machine (modes 0, 2) or per-user (mode 1) user settings file, under the named mutex. 1, also
 // when nothing is written off a terminal server; 0 when the file path cannot be formed.
-DWORD InstallWriteStamps(HANDLE printer, DWORD type, DWORD mode);
+BOOL InstallWriteStamps(HANDLE printer, DWORD type, DWORD mode);
 
 // Printer data "BatchInstallDone" (4 bytes).
 BOOL PrnGetBatchInstallDone(HANDLE printer, DWORD *value);

@@ -22,12 +22,6 @@ BOOL SetDword(HANDLE printer, LPCWSTR name, DWORD value) {
 
 }  // namespace
 
-// No per-user mode and no client data directory: every printer may be used as it is.
-DWORD InstallUpdateUserTerminalServer(HANDLE, const PRINTER_INFO_2W *) { return 1; }
-DWORD InstallUpdateClientConnection(HANDLE, const PRINTER_INFO_2W *) { return 1; }
-DWORD InstallCopyListFilesToUser(HANDLE) { return 1; }
-DWORD InstallUpgradeUserSettings(HANDLE, DWORD) { return 1; }
-DWORD InstallCopyBatchSettingsToUser(HANDLE, const PRINTER_INFO_2W *) { return 0; }
 
 // No job-information library and no data manager.
 void JobInfoResetDevmodeFlags(DriverContext *) {}

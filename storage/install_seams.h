@@ -1,10 +1,9 @@
 // Services the printer initialisation calls whose full forms belong to other parts of the
 // settings storage and printer communication: the install ini and its pending settings, the
-// install-time application of the default files and data directories, the factory imports, the
-// per-user set-up of a terminal server and a client connection's version check, and a few
-// job-information and bidirectional-state steps. The forms in install_seams.cpp behave as on
-// a machine where those pieces hold nothing (no install ini, no default files, no per-user
-// mode, no job-information library); each goes when its full form lands.
+// install-time application of the default files and data directories, the factory imports, and a
+// few job-information and bidirectional-state steps. The forms in install_seams.cpp behave as on
+// a machine where those pieces hold nothing (no install ini, no default files, no
+// job-information library); each goes when its full form lands.
 #pragma once
 #include <windows.h>
 #include <winspool.h>
@@ -14,15 +13,7 @@
 #include "storage/install_apply.h"
 #include "storage/install_ini.h"
 #include "storage/locale_defaults.h"
-
-// Per-user set-up: the terminal-server branch of the installation check (1 when the printer
-// may be used), the client-connection check, and the per-user steps after a client connection
-// was added.
-DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *info);
-DWORD InstallUpdateClientConnection(HANDLE printer, const PRINTER_INFO_2W *info);
-DWORD InstallCopyListFilesToUser(HANDLE printer);
-DWORD InstallUpgradeUserSettings(HANDLE printer, DWORD state);
-DWORD InstallCopyBatchSettingsToUser(HANDLE printer, const PRINTER_INFO_2W *info);
+#include "storage/user_install.h"
 
 // Job information and bidirectional state.
 void JobInfoResetDevmodeFlags(DriverContext *context);

@@ -54,3 +54,11 @@ void BidiApplyDefaultTrays(DriverContext *context);
 // BidiSetExFlag records it.
 BOOL BidiIsExFlagSet(DriverContext *context);
 void BidiSetExFlag(DriverContext *context);
+
+// Brings the devmode's job-information bytes and the user code in step with the job-information
+// library.
+void JobInfoSync(DriverContext *context);
+
+// Copies the server's devmode (DEVMODE_TOTAL_SIZE bytes) into `buffer` when the data manager is
+// usable and the server holds one; reports the server type. FALSE when nothing was copied.
+BOOL DataMgrFetchServerDevmode(DriverContext *context, BYTE *buffer, DWORD *serverType);

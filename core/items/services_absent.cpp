@@ -15,9 +15,6 @@ constexpr WORD kItemUserCodeDll = 719;  // zdmUserCodeDLL
 
 }  // namespace
 
-// Without page windows there is nothing for the hook to set.
-INT PageBuiltinHook(DriverContext *, PageRecord *, ControlRecord *, UINT) { return 0; }
-
 // Without the data manager the fetch state is 0 and nothing is fetched.
 DWORD DataMgrGetFetchState(DriverContext *) { return 0; }
 DWORD DataMgrSyncStatusConfig(DriverContext *) { return 0; }
@@ -64,3 +61,12 @@ void PrintNotifyQuery(DriverContext *, DWORD) {}
 // to copy.
 LONG BidiLoadState(DriverContext *, void *) { return 0; }
 void BidiApplyDefaultTrays(DriverContext *) {}
+
+// Without the job-information library there is nothing to bring in step.
+void JobInfoSync(DriverContext *) {}
+
+// Without the data manager there is no server and no server devmode.
+BOOL DataMgrFetchServerDevmode(DriverContext *, BYTE *, DWORD *serverType) {
+  if (serverType) *serverType = 0;
+  return FALSE;
+}

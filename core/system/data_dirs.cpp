@@ -172,6 +172,11 @@ DWORD PathGetDefaultMachineDataDir(LPWSTR buffer, DWORD size) {
   return DirResult(buffer, size, DirCompose(buffer, size, system, DATA_DIR_LEAF));
 }
 
+DWORD PathReadClientDataDir(LPWSTR buffer, DWORD size, HANDLE printer) {
+  if (!buffer || !size) return 0;
+  return DirResult(buffer, size, DirReadClientValue(buffer, size, printer));
+}
+
 DWORD PathGetRegistryMachineDataDir(LPWSTR buffer, DWORD size) {
   if (!buffer || !size) return 0;
   return DirResult(buffer, size, DirReadRegistryValue(buffer, size));

@@ -25,6 +25,9 @@ static constexpr WCHAR DATA_DIR_CLIENT_VALUE[] = u"_ZEPTDirectoryClient";
 DWORD PathGetMachineDataDir(LPWSTR buffer, DWORD size, DriverContext *context);
 DWORD PathGetMachineDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer);
 DWORD PathGetMachineDataDirOfInfo(LPWSTR buffer, DWORD size, HANDLE printer, const PRINTER_INFO_2W *info);
+// The folder the client-connection value "_ZEPTDirectoryClient" of the printer names, expanded
+// and with "_zept" appended; 0 when the value is missing, empty, names no folder or is too long.
+DWORD PathReadClientDataDir(LPWSTR buffer, DWORD size, HANDLE printer);
 // The machine data directory the registry value names; 0 when the value is missing or empty.
 DWORD PathGetRegistryMachineDataDir(LPWSTR buffer, DWORD size);
 // "_zept" in the root folder of the system drive ("C:\_zept").

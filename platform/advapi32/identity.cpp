@@ -282,6 +282,8 @@ uint32_t UserFind(const std::u16string &name, Identity &out) {
   return FindUtf8(host::Utf16ToUtf8(name), out);
 }
 
+Identity SessionUserIdentity() { return ProcessIdentity(); }
+
 Identity SystemIdentity() {
   Identity id;
   id.user = u"SYSTEM";
@@ -324,6 +326,13 @@ void ThreadEnterSpooler() {
   ThreadCtx s;
   s.spooler = true;
   tCtx.push_back(s);
+}
+
+size_t ThreadContextDepth() { return tCtx.size(); }
+
+void ThreadTrimContexts(size_t depth) {
+  if (tCtx.size() > depth) tCtx.resize(depth);
+  Compact();
 }
 
 bool ThreadLeaveSpooler() {

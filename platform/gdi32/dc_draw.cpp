@@ -128,16 +128,13 @@ ULONG SurfacePixel(const SURFOBJ *so, COLORREF c) {
 
 bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   SURFOBJ *so = dc.surface;
-  FONTOBJ *pfo = ZeptEngCreateFontEx(&call.font, call.world ? &call.xform : nullptr);
+  FONTOBJ *pfo = dc.fonts.Get(call.font, call.world ? &call.xform : nullptr);
   if (!pfo) return false;
   LONG x = (LONG)((int64_t)call.x - origin.x), y = (LONG)((int64_t)call.y - origin.y);
   const LONG *dx = call.dx.empty() ? nullptr : call.dx.data();
   STROBJ *pstro = ZeptEngCreateString(pfo, (LPCWSTR)call.text.c_str(), (ULONG)call.text.size(), x, y, dx,
                                       call.glyphIndices);
-  if (!pstro) {
-    ZeptEngDeleteFont(pfo);
-    return false;
-  }
+  if (!pstro) return false;
   RECTL extra = Offset(call.clip, origin);
   RECTL opaque = Offset(call.opaqueRect, origin);
   RECTL target = pstro->rclBkGround;
@@ -172,7 +169,6 @@ bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     EngDeleteClip(pco);
   }
   ZeptEngDeleteString(pstro);
-  ZeptEngDeleteFont(pfo);
   return ok;
 }
 

@@ -1,5 +1,5 @@
 // The drawing state of printer device contexts: the clip region, the stretching mode and the
-// colour of the DC brush.
+// colour of the DC brush (and the setting of the contexts' colours).
 //
 // Caveats: the clip is kept in device pixels (the only mapping mode); a context without a clip
 // combines with the whole page.
@@ -95,15 +95,21 @@ WINBASEAPI int WINAPI GetStretchBltMode(HDC hdc) {
   return dc ? dc->stretchMode : 0;
 }
 
-WINBASEAPI COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color) {
+COLORREF plat::gdi::SetColour(HDC hdc, COLORREF PrinterDc::*field, COLORREF color) {
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
   if (!dc) return CLR_INVALID;
-  COLORREF was = dc->dcBrushColor;
-  dc->dcBrushColor = color & 0x00FFFFFF;
+  COLORREF was = (*dc).*field;
+  (*dc).*field = color & 0x00FFFFFF;
   return was;
 }
 
-WINBASEAPI COLORREF WINAPI GetDCBrushColor(HDC hdc) {
+COLORREF plat::gdi::ColourOf(HDC hdc, COLORREF PrinterDc::*field) {
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  return dc ? dc->dcBrushColor : CLR_INVALID;
+  return dc ? (*dc).*field : CLR_INVALID;
 }
+
+WINBASEAPI COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color) {
+  return SetColour(hdc, &PrinterDc::dcBrushColor, color);
+}
+
+WINBASEAPI COLORREF WINAPI GetDCBrushColor(HDC hdc) { return ColourOf(hdc, &PrinterDc::dcBrushColor); }

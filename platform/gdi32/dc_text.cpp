@@ -13,6 +13,7 @@
 
 #include "platform/gdi32/eng_text.h"
 #include "platform/gdi32/printer_dc.h"
+#include "platform/internal/machine.h"
 #include "zeptsim/engine.h"
 
 namespace plat::gdi {
@@ -22,22 +23,21 @@ namespace {
 // Longest string the queries measure (the engine's limit for one string).
 constexpr int kMaxMeasured = 65536;
 
-// A realised font and a string of it at (0, 0), released together.
+// A realised font (the context's) and a string of it at (0, 0), which goes with it.
 struct Measured {
   FONTOBJ *font = nullptr;
   STROBJ *str = nullptr;
   ~Measured() {
     if (str) ZeptEngDeleteString(str);
-    if (font) ZeptEngDeleteFont(font);
   }
 };
 
-bool Realise(const PrinterDc &dc, Measured &m, LOGFONTW &lf) {
+bool Realise(PrinterDc &dc, Measured &m, LOGFONTW &lf) {
   if (GetObjectW(dc.font, sizeof lf, &lf) != (int)sizeof lf) {
     SetLastError(ERROR_INVALID_HANDLE);
     return false;
   }
-  m.font = ZeptEngCreateFont(&lf);
+  m.font = dc.fonts.Get(lf, nullptr);
   return m.font != nullptr;
 }
 
@@ -51,7 +51,44 @@ double Away(double v) { return v >= 0 ? std::ceil(v) : std::floor(v); }
 
 LONG ClampL(double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0); }
 
+bool SameFont(const LOGFONTW &a, const LOGFONTW &b) { return memcmp(&a, &b, sizeof a) == 0; }
+
 }  // namespace
+
+FONTOBJ *RealisedFonts::Get(const LOGFONTW &lf, const XFORML *world) {
+  const FactsStamp stamp = MachineFactsStamp();
+  if (!stamp.valid() || stamp.machine != machine_ || stamp.changes != changes_) {
+    Clear();
+    machine_ = stamp.machine;
+    changes_ = stamp.changes;
+  }
+  const FLOATL m[4] = {world ? world->eM11 : 1, world ? world->eM12 : 0, world ? world->eM21 : 0,
+                       world ? world->eM22 : 1};
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry &e = entries_[i];
+    if (e.world == (world != nullptr) && SameFont(e.lf, lf) && std::equal(m, m + 4, e.m)) {
+      std::rotate(entries_.begin(), entries_.begin() + i, entries_.begin() + i + 1);
+      return entries_.front().font;
+    }
+  }
+  FONTOBJ *font = ZeptEngCreateFontEx(&lf, world);
+  if (!font) return nullptr;
+  if (!stamp.valid()) {
+    // Without a change stamp nothing can be kept: the font lives until the next call.
+    Clear();
+  } else if (entries_.size() == kKept) {
+    ZeptEngDeleteFont(entries_.back().font);
+    entries_.pop_back();
+  }
+  Entry e{lf, world != nullptr, {m[0], m[1], m[2], m[3]}, font};
+  entries_.insert(entries_.begin(), e);
+  return font;
+}
+
+void RealisedFonts::Clear() {
+  for (Entry &e : entries_) ZeptEngDeleteFont(e.font);
+  entries_.clear();
+}
 
 bool TextWorld(HDC hdc, XFORML &world) {
   XFORM w;
@@ -76,12 +113,18 @@ bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y) {
   // With TA_UPDATECP the current position is the reference point.
   POINT cp = {x, y};
   bool updateCp = (dc.textAlign & TA_UPDATECP) && GetCurrentPositionEx(hdc, &cp);
-  // The placement is measured in logical units, with the font as the application made it.
+  // The placement is measured in logical units, with the font as the application made it. The
+  // string itself is measured only where its length counts: an alignment along the baseline,
+  // the current position moved, or advances to scale.
   Measured m;
-  m.font = ZeptEngCreateFont(&call.font);
+  m.font = dc.fonts.Get(call.font, nullptr);
   if (!m.font) return false;
   eng::StringGeometry g;
-  if (!Measure(m, call.text, call.dx.empty() ? nullptr : call.dx.data(), call.glyphIndices, g)) return false;
+  if ((dc.textAlign & TA_CENTER) != TA_LEFT || updateCp || call.world) {
+    if (!Measure(m, call.text, call.dx.empty() ? nullptr : call.dx.data(), call.glyphIndices, g)) return false;
+  } else if (!eng::CellOf(m.font, g)) {
+    return false;
+  }
   double ox = 0, oy = 0;
   switch (dc.textAlign & TA_CENTER) {
     case TA_CENTER: ox = -g.end[0] / 2, oy = -g.end[1] / 2; break;
@@ -134,17 +177,10 @@ WINBASEAPI UINT WINAPI GetTextAlign(HDC hdc) {
 }
 
 WINBASEAPI COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  if (!dc) return CLR_INVALID;
-  COLORREF was = dc->bkColor;
-  dc->bkColor = color & 0x00FFFFFF;
-  return was;
+  return plat::gdi::SetColour(hdc, &PrinterDc::bkColor, color);
 }
 
-WINBASEAPI COLORREF WINAPI GetBkColor(HDC hdc) {
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  return dc ? dc->bkColor : CLR_INVALID;
-}
+WINBASEAPI COLORREF WINAPI GetBkColor(HDC hdc) { return plat::gdi::ColourOf(hdc, &PrinterDc::bkColor); }
 
 WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
   using namespace plat::gdi;

@@ -46,7 +46,12 @@ struct GlyphEntry {
 
 // The glyphs of one face at one transform, shared by every font realised so: the same text
 // drawn by call after call is rendered once. The entries never move while the store lives.
+// Glyph handles below 65536 (every glyph index a face has, and every 16-bit code a caller
+// hands in) are found in pages of a table, a character's glyph index in pages of another, so a
+// string costs no search per character; other handles go to a map.
 struct GlyphStore {
+  static constexpr size_t kPage = 256;
+  static constexpr uint32_t kUnknown = 0xFFFFFFFF;
   ULONG face = 0;
   double m[4] = {1, 0, 0, 1};
   bool simBold = false;
@@ -55,9 +60,34 @@ struct GlyphStore {
   // calls that realise the same font again.
   ULONG uniq = 0;
   std::mutex lock;
-  std::map<HGLYPH, GlyphEntry> glyphs;
+  std::unique_ptr<GlyphEntry[]> pages[65536 / kPage];
+  std::map<HGLYPH, GlyphEntry> far;
+  std::unique_ptr<uint32_t[]> indexPages[65536 / kPage];  // kUnknown: not looked up yet
+
+  // The entry of `hg`, made empty (not rendered) on first use.
+  GlyphEntry &Entry(HGLYPH hg) {
+    if (hg >= 65536) return far[hg];
+    std::unique_ptr<GlyphEntry[]> &page = pages[hg / kPage];
+    if (!page) page = std::make_unique<GlyphEntry[]>(kPage);
+    return page[hg % kPage];
+  }
+  // The glyph index of a character of the face, looked up once.
+  uint32_t Index(host::FontFace &face, char16_t c) {
+    std::unique_ptr<uint32_t[]> &page = indexPages[c / kPage];
+    if (!page) {
+      page = std::make_unique<uint32_t[]>(kPage);
+      std::fill(page.get(), page.get() + kPage, kUnknown);
+    }
+    uint32_t &index = page[c % kPage];
+    if (index == kUnknown) index = host::FontGlyphIndex(face, c);
+    return index;
+  }
   ~GlyphStore() {
-    for (auto &kv : glyphs)
+    for (auto &page : pages)
+      if (page)
+        for (size_t i = 0; i < kPage; ++i)
+          if (page[i].path) EngDeletePath(page[i].path);
+    for (auto &kv : far)
       if (kv.second.path) EngDeletePath(kv.second.path);
   }
 };
@@ -315,7 +345,7 @@ void BuildIfi(Font &f) {
 
 // Renders a glyph into its cache entry (under the lock of the font's glyph store).
 GlyphEntry &Glyph(Font &f, HGLYPH hg) {
-  GlyphEntry &e = f.glyphs->glyphs[hg];
+  GlyphEntry &e = f.glyphs->Entry(hg);
   if (e.rendered) return e;
   e.rendered = true;
   e.gd.hg = hg;
@@ -344,6 +374,14 @@ GlyphEntry &Glyph(Font &f, HGLYPH hg) {
   e.gd.ptqD.y.QuadPart = (LONGLONG)std::llround(-img.advanceY * 65536 * 16);
   e.ok = true;
   return e;
+}
+
+// The font's cell from the baseline: up by the ascent, down by the descent (pixels, y downwards).
+void Cell(const Font &f, StringGeometry &g) {
+  const host::FontFaceFacts &t = f.file.facts;
+  const double down[2] = {f.x[1], f.x[3]};  // per font unit
+  g.ascent[0] = -t.ascender * down[0], g.ascent[1] = -t.ascender * down[1];
+  g.descent[0] = t.descender * down[0], g.descent[1] = t.descender * down[1];
 }
 
 PATHOBJ *GlyphPath(Font &f, GlyphEntry &e) {
@@ -525,7 +563,7 @@ ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, L
   {
     std::lock_guard<std::mutex> g(f->glyphs->lock);
     for (ULONG i = 0; i < count; ++i) {
-      HGLYPH hg = glyphIndices ? s->text[i] : host::FontGlyphIndex(*f->file.face, s->text[i]);
+      HGLYPH hg = glyphIndices ? s->text[i] : f->glyphs->Index(*f->file.face, s->text[i]);
       GlyphEntry &e = Glyph(*f, hg);
       GLYPHPOS &gp = s->pos[i];
       gp.hg = hg;
@@ -555,9 +593,8 @@ ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, L
       double X = x + a[0] + d * down[0], Y = y + a[1] + d * down[1];
       l = std::min(l, X), r = std::max(r, X), top = std::min(top, Y), b = std::max(b, Y);
     }
+  Cell(*f, s->geometry);
   s->geometry.end[0] = px * ux, s->geometry.end[1] = px * uy;
-  s->geometry.ascent[0] = -t.ascender * down[0], s->geometry.ascent[1] = -t.ascender * down[1];
-  s->geometry.descent[0] = t.descender * down[0], s->geometry.descent[1] = t.descender * down[1];
   auto clampL = [](double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0); };
   so.rclBkGround = {clampL(std::floor(l)), clampL(std::floor(top)), clampL(std::ceil(r)), clampL(std::ceil(b))};
   so.pgp = s->pos.empty() ? nullptr : s->pos.data();
@@ -584,6 +621,14 @@ ENGAPI BOOL APIENTRY STROBJ_bEnum(STROBJ *pstro, ULONG *pc, PGLYPHPOS *ppgpos) {
   *ppgpos = n ? s->pos.data() + s->next : nullptr;
   s->next += n;
   return s->next < s->pos.size();
+}
+
+bool plat::eng::CellOf(FONTOBJ *pfo, StringGeometry &out) {
+  Font *f = FontOf(pfo);
+  if (!f) return false;
+  out = StringGeometry();
+  Cell(*f, out);
+  return true;
 }
 
 bool plat::eng::GeometryOf(STROBJ *pstro, StringGeometry &out) {

@@ -14,5 +14,8 @@ struct StringGeometry {
 
 // The geometry of a string the engine made; false for anything else.
 bool GeometryOf(STROBJ *pstro, StringGeometry &out);
+// The geometry of an empty string of a font the engine made (its cell above and below the
+// baseline, no length); false for anything else.
+bool CellOf(FONTOBJ *pfo, StringGeometry &out);
 
 }  // namespace plat::eng

@@ -267,24 +267,24 @@ WINBASEAPI BOOL WINAPI PolyBezierTo(HDC hdc, const POINT *apt, DWORD cpt) {
   return FromPosition(hdc, *st, dc, apt, cpt, true);
 }
 
-WINBASEAPI BOOL WINAPI Polyline(HDC hdc, const POINT *apt, int cpt) {
+namespace {
+
+// Polyline and Polygon: the points joined by lines, a polygon closed and filled.
+BOOL Points(HDC hdc, const POINT *apt, int cpt, bool polygon) {
   DC_STATE(FALSE)
   if (!apt || cpt < 2 || (uint64_t)cpt > kMaxCallPoints) return Fail(ERROR_INVALID_PARAMETER);
   Builder b(*st);
   b.Start(apt[0].x, apt[0].y);
   for (int i = 1; i < cpt; ++i) b.Add(apt[i].x, apt[i].y, false);
-  return Shape(hdc, *st, dc, b, true, false);
+  if (polygon) b.Close();
+  return Shape(hdc, *st, dc, b, true, polygon);
 }
 
-WINBASEAPI BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt) {
-  DC_STATE(FALSE)
-  if (!apt || cpt < 2 || (uint64_t)cpt > kMaxCallPoints) return Fail(ERROR_INVALID_PARAMETER);
-  Builder b(*st);
-  b.Start(apt[0].x, apt[0].y);
-  for (int i = 1; i < cpt; ++i) b.Add(apt[i].x, apt[i].y, false);
-  b.Close();
-  return Shape(hdc, *st, dc, b, true, true);
-}
+}  // namespace
+
+WINBASEAPI BOOL WINAPI Polyline(HDC hdc, const POINT *apt, int cpt) { return Points(hdc, apt, cpt, false); }
+
+WINBASEAPI BOOL WINAPI Polygon(HDC hdc, const POINT *apt, int cpt) { return Points(hdc, apt, cpt, true); }
 
 WINBASEAPI BOOL WINAPI PolyBezier(HDC hdc, const POINT *apt, DWORD cpt) {
   DC_STATE(FALSE)

@@ -415,7 +415,8 @@ WINBASEAPI HDC WINAPI ResetDCW(HDC hdc, const DEVMODEW *lpdm) {
     SetLastError(e);
     return nullptr;
   }
-  // From here the old device is gone.
+  // From here the old device is gone, and with it the fonts realised for it.
+  dc->fonts.Clear();
   Pdev old = PdevOf(*dc);
   DisableSurfaceAndPdev(*dc, old);
   TakePdev(*dc, Pdev{});  // the context has no device until the new surface is enabled
@@ -662,11 +663,7 @@ WINBASEAPI HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
 
 WINBASEAPI COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
   using namespace plat::gdi;
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  if (!dc) return CLR_INVALID;
-  COLORREF was = dc->textColor;
-  dc->textColor = color & 0x00FFFFFF;
-  return was;
+  return SetColour(hdc, &PrinterDc::textColor, color);
 }
 
 ZEPTSIMAPI DWORD ZeptDcRefusedDrawing(HDC hdc) {

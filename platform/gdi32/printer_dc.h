@@ -62,6 +62,33 @@ struct DrawCall {
   std::shared_ptr<const PathCall> path;
 };
 
+// The fonts the engine realised for a context's text calls, by logical font and world transform,
+// the most recent first, as an engine keeps a device's realisations instead of making one per
+// call. They go with the context, and all at once when the machine changed since they were made
+// (a font file added or taken away is seen by the next call). Implemented in dc_text.cpp.
+class RealisedFonts {
+ public:
+  RealisedFonts() = default;
+  RealisedFonts(const RealisedFonts &) = delete;
+  RealisedFonts &operator=(const RealisedFonts &) = delete;
+  ~RealisedFonts() { Clear(); }
+  // The font of `lf` seen through the world transform `world` (null: the identity), owned by the
+  // cache; null with the last error set when the engine cannot realise it.
+  FONTOBJ *Get(const LOGFONTW &lf, const XFORML *world);
+  void Clear();
+
+ private:
+  static constexpr size_t kKept = 8;
+  struct Entry {
+    LOGFONTW lf;
+    bool world;
+    FLOATL m[4];  // eM11, eM12, eM21, eM22 of the world transform
+    FONTOBJ *font;
+  };
+  std::vector<Entry> entries_;
+  uint64_t machine_ = 0, changes_ = 0;  // the machine's change stamp the entries were made under
+};
+
 struct PrinterDc {
   HANDLE printer = nullptr;  // the spooler handle the library gets as hDriver
   std::u16string device;     // printer name
@@ -91,6 +118,7 @@ struct PrinterDc {
   HGDIOBJ brush = nullptr;
   COLORREF dcBrushColor = 0xFFFFFF;
   int stretchMode = BLACKONWHITE;
+  RealisedFonts fonts;  // the engine's fonts of the text calls and queries
   std::shared_ptr<const Rects> clip;  // null: no clip
   ULONG clipId = 0;
   std::map<std::pair<ULONG, LONG>, ULONG> bandClipIds;  // a clip's id within one band
@@ -117,6 +145,12 @@ void IcmDcRelease(PrinterDc &dc);
 
 // The live context of a handle, or null (ERROR_INVALID_HANDLE set).
 std::shared_ptr<PrinterDc> DcOf(HDC hdc);
+
+// The colour `field` of a context (dc_state.cpp): SetColour stores `color` (its low 24 bits) and
+// answers the colour it replaced, ColourOf answers it; both CLR_INVALID for a handle that is no
+// printer context.
+COLORREF SetColour(HDC hdc, COLORREF PrinterDc::*field, COLORREF color);
+COLORREF ColourOf(HDC hdc, COLORREF PrinterDc::*field);
 
 // Draws one call on the context's surface: through the library's hook when the surface hooks
 // it, else with the engine's own drawing on a bitmap surface. `origin` is the band's top left

@@ -52,7 +52,38 @@ typedef struct _DRIVER_UPGRADE_INFO_1W {
 } DRIVER_UPGRADE_INFO_1W, *PDRIVER_UPGRADE_INFO_1W;
 
 static_assert(sizeof(DOCUMENTPROPERTYHEADER) == 48 && offsetof(DOCUMENTPROPERTYHEADER, cbOut) == 40);
+// The old driver of an upgrade (DrvUpgradePrinter level 2).
+typedef struct _DRIVER_UPGRADE_INFO_2W {
+  LPWSTR pPrinterName;
+  LPWSTR pOldDriverDirectory;
+  DWORD cVersion;
+  LPWSTR pName;
+  LPWSTR pEnvironment;
+  LPWSTR pDriverPath;
+  LPWSTR pDataFile;
+  LPWSTR pConfigFile;
+  LPWSTR pHelpFile;
+  LPWSTR pDependentFiles;
+  LPWSTR pMonitorName;
+  LPWSTR pDefaultDataType;
+  LPWSTR pszzPreviousNames;
+} DRIVER_UPGRADE_INFO_2W, *PDRIVER_UPGRADE_INFO_2W;
+
 static_assert(sizeof(DEVQUERYPRINT_INFO) == 40 && sizeof(DRIVER_UPGRADE_INFO_1W) == 16);
+static_assert(sizeof(DRIVER_UPGRADE_INFO_2W) == 104 && offsetof(DRIVER_UPGRADE_INFO_2W, pName) == 24);
+
+// Events of DrvPrinterEvent and its flag.
+#ifndef PRINTER_EVENT_ADD_CONNECTION
+#define PRINTER_EVENT_ADD_CONNECTION 1
+#define PRINTER_EVENT_DELETE_CONNECTION 2
+#define PRINTER_EVENT_INITIALIZE 3
+#define PRINTER_EVENT_DELETE 4
+#define PRINTER_EVENT_CACHE_REFRESH 5
+#define PRINTER_EVENT_CACHE_DELETE 6
+#define PRINTER_EVENT_ATTRIBUTES_CHANGED 7
+#define PRINTER_EVENT_CONFIGURATION_CHANGE 8
+#define PRINTER_EVENT_FLAG_NO_UI 0x00000001
+#endif
 
 // Modes of DrvConvertDevMode.
 #ifndef CDM_CONVERT

@@ -19,6 +19,9 @@ struct Identity {
 
 // The identity of the calling thread (its impersonation, else the process's).
 Identity CurrentIdentity();
+// The user logged on to the process's session (the process's user), whatever the thread
+// impersonates: the user who sees the process's windows.
+Identity SessionUserIdentity();
 
 // Checks that the calling thread may open the file or folder at host path `hostPath` with the
 // Windows access mask `desired` (generic rights allowed). 0 or ERROR_ACCESS_DENIED.

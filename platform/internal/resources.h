@@ -9,8 +9,11 @@
 namespace plat {
 
 // True when `bytes` is a whole, well-formed resource bundle (zeptsim/resource_bundle.h),
-// string tables included.
+// string tables and dialog templates included.
 bool ResourceBundleIsSound(const uint8_t *bytes, size_t size);
+
+// True when `bytes` is a well-formed dialog template (zeptsim/resource_bundle.h).
+bool DialogTemplateIsSound(const uint8_t *bytes, size_t size);
 
 // The bundle of a loaded module: its bytes and size (null and 0 for a module without resources).
 // 0, or ERROR_INVALID_HANDLE for a handle that is no loaded module. The bytes stay valid until

@@ -96,6 +96,10 @@ void ThreadSetImpersonation(const Identity *id, int level);
 // thread is not in one.
 void ThreadEnterSpooler();
 bool ThreadLeaveSpooler();
+// The number of contexts on the thread's stack, and dropping those above `depth` (what a call
+// into a driver left there).
+size_t ThreadContextDepth();
+void ThreadTrimContexts(size_t depth);
 
 // Stores `sd` as the security of the file or folder at host path `hostPath` (self-relative,
 // generic rights mapped for files).

@@ -128,6 +128,7 @@ bool ResourceBundleIsSound(const uint8_t *bytes, size_t size) {
     previous = key;
     if (row.offset % 4 != 0 || row.offset < tableEnd || (uint64_t)row.offset + row.size > size) return false;
     if (row.type == (WORD)(ULONG_PTR)RT_STRING && !StringBlockIsSound(bytes + row.offset, row.size)) return false;
+    if (row.type == (WORD)(ULONG_PTR)RT_DIALOG && !DialogTemplateIsSound(bytes + row.offset, row.size)) return false;
   }
   return true;
 }

@@ -71,12 +71,39 @@ struct Transform {
   DWORD flags = 0;
 };
 
+// The open handles of one kind, numbered by twos from a first number of their own; gLock held.
+template <class T>
+struct HandleTable {
+  std::map<uintptr_t, std::unique_ptr<T>> open;
+  uintptr_t next;
+  uintptr_t Add(std::unique_ptr<T> item) {
+    const uintptr_t h = next;
+    next += 2;
+    open[h] = std::move(item);
+    return h;
+  }
+  T *Find(const void *h) {
+    auto it = open.find(reinterpret_cast<uintptr_t>(h));
+    return it == open.end() ? nullptr : it->second.get();
+  }
+};
+
 // The open handles of the process, each kind numbered apart (odd numbers for profiles, even for
 // transforms), so a handle of one kind is never taken for the other.
 std::mutex gLock;
-std::map<uintptr_t, std::unique_ptr<Profile>> gProfiles;
-std::map<uintptr_t, std::unique_ptr<Transform>> gTransforms;
-uintptr_t gNextProfile = 0x51001, gNextTransform = 0x52002;
+HandleTable<Profile> gProfiles{{}, 0x51001};
+HandleTable<Transform> gTransforms{{}, 0x52002};
+
+// Closes a handle of `table`: FALSE with ERROR_INVALID_HANDLE when it is not open there.
+template <class T>
+BOOL CloseIn(HandleTable<T> &table, const void *h) {
+  std::lock_guard<std::mutex> hold(gLock);
+  if (table.open.erase(reinterpret_cast<uintptr_t>(h)) == 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  return TRUE;
+}
 
 }  // namespace
 
@@ -98,67 +125,46 @@ WINBASEAPI HPROFILE WINAPI OpenColorProfileW(PPROFILE pProfile, DWORD dwDesiredA
       profile->bytes.assign(p, p + Be32(p + kSizeAt));
       profile->access = dwDesiredAccess;
       std::lock_guard<std::mutex> hold(gLock);
-      uintptr_t h = gNextProfile;
-      gNextProfile += 2;
-      gProfiles[h] = std::move(profile);
-      result = reinterpret_cast<HPROFILE>(h);
+      result = reinterpret_cast<HPROFILE>(gProfiles.Add(std::move(profile)));
     }
   }
   if (!result) SetLastError(error);
   return result;
 }
 
-WINBASEAPI BOOL WINAPI CloseColorProfile(HPROFILE hProfile) {
-  std::lock_guard<std::mutex> hold(gLock);
-  if (gProfiles.erase(reinterpret_cast<uintptr_t>(hProfile)) == 0) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
-  return TRUE;
-}
+WINBASEAPI BOOL WINAPI CloseColorProfile(HPROFILE hProfile) { return CloseIn(gProfiles, hProfile); }
 
 WINBASEAPI HTRANSFORM WINAPI CreateColorTransformW(LPLOGCOLORSPACEW pLogColorSpace, HPROFILE hDestProfile,
                                                   HPROFILE hTargetProfile, DWORD dwFlags) {
   DWORD error = ERROR_SUCCESS;
   HTRANSFORM result = nullptr;
   std::lock_guard<std::mutex> hold(gLock);
-  auto dest = gProfiles.find(reinterpret_cast<uintptr_t>(hDestProfile));
+  const Profile *dest = gProfiles.Find(hDestProfile);
   if (!pLogColorSpace || !hDestProfile) {
     error = ERROR_INVALID_PARAMETER;
   } else if (pLogColorSpace->lcsSignature != LCS_SIGNATURE || pLogColorSpace->lcsVersion != 0x400) {
     error = ERROR_INVALID_COLORSPACE;
-  } else if (dest == gProfiles.end() ||
-             (hTargetProfile && !gProfiles.count(reinterpret_cast<uintptr_t>(hTargetProfile)))) {
+  } else if (!dest || (hTargetProfile && !gProfiles.Find(hTargetProfile))) {
     error = ERROR_INVALID_HANDLE;
   } else {
     auto t = std::make_unique<Transform>();
     t->source = *pLogColorSpace;
-    t->destClass = Be32(dest->second->bytes.data() + kClassAt);
-    t->destDataSpace = Be32(dest->second->bytes.data() + kDataSpaceAt);
+    t->destClass = Be32(dest->bytes.data() + kClassAt);
+    t->destDataSpace = Be32(dest->bytes.data() + kDataSpaceAt);
     t->proofed = hTargetProfile != nullptr;
     t->flags = dwFlags;
-    uintptr_t h = gNextTransform;
-    gNextTransform += 2;
-    gTransforms[h] = std::move(t);
-    result = reinterpret_cast<HTRANSFORM>(h);
+    result = reinterpret_cast<HTRANSFORM>(gTransforms.Add(std::move(t)));
   }
   if (!result) SetLastError(error);
   return result;
 }
 
-WINBASEAPI BOOL WINAPI DeleteColorTransform(HTRANSFORM hxform) {
-  std::lock_guard<std::mutex> hold(gLock);
-  if (gTransforms.erase(reinterpret_cast<uintptr_t>(hxform)) == 0) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
-  return TRUE;
-}
+WINBASEAPI BOOL WINAPI DeleteColorTransform(HTRANSFORM hxform) { return CloseIn(gTransforms, hxform); }
 
 ZEPTSIMAPI void ZeptIcmLiveHandles(DWORD *profiles, DWORD *transforms) {
   std::lock_guard<std::mutex> hold(gLock);
-  if (profiles) *profiles = DWORD(gProfiles.size());
-  if (transforms) *transforms = DWORD(gTransforms.size());
+  if (profiles) *profiles = DWORD(gProfiles.open.size());
+  if (transforms) *transforms = DWORD(gTransforms.open.size());
 }
 
 std::vector<uint8_t> plat::icm::BuiltInPrinterProfile() {

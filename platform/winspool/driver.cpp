@@ -14,6 +14,7 @@
 #include "platform/internal/identity.h"
 #include "platform/internal/machine.h"
 #include "platform/winspool/file_names.h"
+#include "platform/winspool/printer_events.h"
 #include "platform/winspool/spool.h"
 
 namespace plat::spool {
@@ -63,6 +64,13 @@ std::vector<std::u16string> SplitList(const OptText &joined) {
   return out;
 }
 
+// Stores the driver's record; `upgraded` receives the printers of a driver that was installed
+// already. A Windows error.
+uint32_t StoreDriver(const DRIVER_INFO_3W *di, const std::u16string &name, const std::u16string &driverPath,
+                     const std::u16string &configFile, const OptText &helpFile, const OptText &monitor,
+                     const OptText &datatype, const OptText &depFiles,
+                     std::vector<std::pair<int64_t, std::u16string>> &upgraded);
+
 uint32_t AddDriver(LPWSTR pName, DWORD Level, LPBYTE pDriverInfo) {
   if (uint32_t e = Ready()) return e;
   if (pName && pName[0]) return ERROR_INVALID_PARAMETER;  // only this machine
@@ -93,8 +101,33 @@ uint32_t AddDriver(LPWSTR pName, DWORD Level, LPBYTE pDriverInfo) {
     }
   }
   std::u16string name(di->pName, Length(di->pName));
+  // A driver installed again is an upgrade: each printer of the driver is told once the new
+  // record is in place.
+  std::vector<std::pair<int64_t, std::u16string>> upgraded;
+  if (uint32_t e = StoreDriver(di, name, driverPath, configFile, helpFile, monitor, datatype, depFiles, upgraded))
+    return e;
+  for (const auto &[id, printer] : upgraded) UpgradePrinter(id, printer);
+  return 0;
+}
+
+uint32_t StoreDriver(const DRIVER_INFO_3W *di, const std::u16string &name, const std::u16string &driverPath,
+                     const std::u16string &configFile, const OptText &helpFile, const OptText &monitor,
+                     const OptText &datatype, const OptText &depFiles,
+                     std::vector<std::pair<int64_t, std::u16string>> &upgraded) {
   DbTxn txn;
   if (!txn.ok()) return ERROR_BUSY;
+  {
+    DbStmt known("SELECT 1 FROM spl_drivers WHERE uname=?");
+    if (!known) return ERROR_GEN_FAILURE;
+    BindText(known.stmt(), 1, Fold(name));
+    if (sqlite3_step(known.stmt()) == SQLITE_ROW) {
+      DbStmt printers("SELECT id, name, driver FROM spl_printers ORDER BY id");
+      if (!printers) return ERROR_GEN_FAILURE;
+      while (sqlite3_step(printers.stmt()) == SQLITE_ROW)
+        if (Fold(ColumnOptText(printers.stmt(), 2).value_or(u"")) == Fold(name))
+          upgraded.emplace_back(sqlite3_column_int64(printers.stmt(), 0), ColumnOptText(printers.stmt(), 1).value_or(u""));
+    }
+  }
   DbStmt q(
       "INSERT OR REPLACE INTO spl_drivers(uname, name, version, driverpath, datafile, configfile,"
       " helpfile, depfiles, monitor, datatype) VALUES(?,?,?,?,?,?,?,?,?,?)");

@@ -4,7 +4,9 @@
 
 #include "platform/internal/db.h"
 #include "platform/internal/identity.h"
+#include "platform/winspool/printer_events.h"
 #include "platform/winspool/spool.h"
+#include "winddiui.h"
 
 namespace plat::spool {
 
@@ -105,17 +107,8 @@ uint32_t CheckNameFree(const std::u16string &name, int64_t self) {
   return other == self ? 0 : ERROR_PRINTER_ALREADY_EXISTS;
 }
 
-uint32_t AddPrinter(LPWSTR pName, DWORD Level, LPBYTE pPrinter, HANDLE &out) {
-  if (uint32_t e = Ready()) return e;
-  if (pName && pName[0]) return ERROR_INVALID_PARAMETER;  // only this machine
-  if (Level != 2) return ERROR_INVALID_LEVEL;
-  if (!pPrinter) return ERROR_INVALID_PARAMETER;
-  if (!CurrentIdentity().admin) return ERROR_ACCESS_DENIED;
-  Fields f;
-  if (uint32_t e = ReadFields((const PRINTER_INFO_2W *)pPrinter, f)) return e;
-  if (!f.port || f.port->empty() || !f.driver || f.driver->empty()) return ERROR_INVALID_PARAMETER;
-  if (!f.printproc) f.printproc = u"winprint";
-  if (!f.datatype) f.datatype = u"RAW";
+// Adds the printer's row; a Windows error.
+uint32_t InsertPrinter(const Fields &f, int64_t &id) {
   DbTxn txn;
   if (!txn.ok()) return ERROR_BUSY;
   if (uint32_t e = CheckNameFree(f.name, 0)) return e;
@@ -129,9 +122,44 @@ uint32_t AddPrinter(LPWSTR pName, DWORD Level, LPBYTE pPrinter, HANDLE &out) {
   BindFields(st, f);
   int rc = sqlite3_step(st);
   if (rc != SQLITE_DONE) return DbError(rc);
-  int64_t id = sqlite3_last_insert_rowid(Db());
-  if (uint32_t e = txn.Commit()) return e;
+  id = sqlite3_last_insert_rowid(Db());
+  return txn.Commit();
+}
+
+uint32_t AddPrinter(LPWSTR pName, DWORD Level, LPBYTE pPrinter, HANDLE &out) {
+  if (uint32_t e = Ready()) return e;
+  if (pName && pName[0]) return ERROR_INVALID_PARAMETER;  // only this machine
+  if (Level != 2) return ERROR_INVALID_LEVEL;
+  if (!pPrinter) return ERROR_INVALID_PARAMETER;
+  if (!CurrentIdentity().admin) return ERROR_ACCESS_DENIED;
+  Fields f;
+  if (uint32_t e = ReadFields((const PRINTER_INFO_2W *)pPrinter, f)) return e;
+  if (!f.port || f.port->empty() || !f.driver || f.driver->empty()) return ERROR_INVALID_PARAMETER;
+  if (!f.printproc) f.printproc = u"winprint";
+  if (!f.datatype) f.datatype = u"RAW";
+  int64_t id = 0;
+  if (uint32_t e = InsertPrinter(f, id)) return e;
   out = AddPrinterHandle(id, PRINTER_ALL_ACCESS);
+  // As the spooler: a printer added without a devmode gets its driver's default one, then the
+  // driver initialises the printer; a refusal undoes the printer.
+  if (!f.hasDevmode) {
+    std::string dm = DriverDefaultDevmode(out, f.name);
+    if (!dm.empty()) StoreDefaultDevmode(id, dm);
+  }
+  DriverAnswer init = SendPrinterEvent(out, f.name, PRINTER_EVENT_INITIALIZE);
+  if (init.called && !init.result) {
+    RemovePrinterHandle(out);
+    out = nullptr;
+    DbTxn undo;
+    if (undo.ok()) {
+      DbStmt d("DELETE FROM spl_printers WHERE id=?");
+      if (d) {
+        sqlite3_bind_int64(d.stmt(), 1, id);
+        if (sqlite3_step(d.stmt()) == SQLITE_DONE) undo.Commit();
+      }
+    }
+    return init.error ? init.error : ERROR_CAN_NOT_COMPLETE;
+  }
   return 0;
 }
 
@@ -358,6 +386,19 @@ uint32_t DeletePrinterRow(HANDLE h) {
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
   if (uint32_t e = Ready()) return e;
   if (!(ref.granted & DELETE)) return ERROR_ACCESS_DENIED;
+  // The driver hears of the deletion while the printer is still there to be opened, as Windows
+  // keeps a printer pending deletion until its last handle is closed. Its answer is not asked.
+  OptText name;
+  {
+    std::lock_guard<std::recursive_mutex> g(DbLock());
+    DbStmt q("SELECT name FROM spl_printers WHERE id=?");
+    if (!q) return ERROR_GEN_FAILURE;
+    sqlite3_bind_int64(q.stmt(), 1, ref.id);
+    int rc = sqlite3_step(q.stmt());
+    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? ERROR_INVALID_HANDLE : DbError(rc);
+    name = ColumnOptText(q.stmt(), 0);
+  }
+  SendPrinterEvent(h, name.value_or(u""), PRINTER_EVENT_DELETE);
   DbTxn txn;
   if (!txn.ok()) return ERROR_BUSY;
   DbStmt q("DELETE FROM spl_printers WHERE id=?");
@@ -370,6 +411,8 @@ uint32_t DeletePrinterRow(HANDLE h) {
 }
 
 }  // namespace
+
+uint32_t FindPrinterByName(std::u16string_view name, int64_t &id) { return FindPrinter(name, id); }
 
 }  // namespace plat::spool
 

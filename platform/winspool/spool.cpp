@@ -46,7 +46,11 @@ const char kSchema[] =
     // Each user's own default devmode of a printer (GetPrinterW/SetPrinterW level 9).
     "CREATE TABLE IF NOT EXISTS spl_user_devmodes("
     "  printer INTEGER NOT NULL REFERENCES spl_printers(id) ON DELETE CASCADE,"
-    "  sid TEXT NOT NULL, devmode BLOB NOT NULL, PRIMARY KEY(printer, sid));";
+    "  sid TEXT NOT NULL, devmode BLOB NOT NULL, PRIMARY KEY(printer, sid));"
+    // The printers each user has connected to (AddPrinterConnectionW).
+    "CREATE TABLE IF NOT EXISTS spl_connections("
+    "  printer INTEGER NOT NULL REFERENCES spl_printers(id) ON DELETE CASCADE,"
+    "  sid TEXT NOT NULL, PRIMARY KEY(printer, sid));";
 
 // Handle values are given out as Windows gives out the addresses of its handle records: a
 // closed handle's value is given to the next handle opened (the last closed first), so a

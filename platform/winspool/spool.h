@@ -41,6 +41,10 @@ void DeleteSpoolFile(DWORD jobId);
 // with what it holds and queued (status 0). Called before the queue is read.
 void EndJobsOfDeadOwners();
 
+// The row id of the printer named `name` (without regard to case); ERROR_INVALID_PRINTER_NAME
+// when there is none (DbLock held).
+uint32_t FindPrinterByName(std::u16string_view name, int64_t &id);
+
 // True when the printer row `id` still exists (DbLock held).
 bool PrinterExists(int64_t id);
 

@@ -110,7 +110,8 @@ TEST_F(ZeptuiForwardTest, DocumentPropertiesAnswerAsTheirWorkers) {
   }
 }
 
-// Entry points whose workers are not part of the library yet answer their failure values.
+// The device sheet's entry points, not part of the library yet, answer their failure values;
+// the conversion, document-event, printer-event and upgrade exports answer through their workers.
 TEST_F(ZeptuiForwardTest, EntryPointsStillToComeAnswerTheirFailures) {
   auto convert = Export<PFN_DrvConvertDevMode>(module, "DrvConvertDevMode");
   auto deviceSheets = Export<PFN_DrvDevicePropertySheets>(module, "DrvDevicePropertySheets");
@@ -119,13 +120,16 @@ TEST_F(ZeptuiForwardTest, EntryPointsStillToComeAnswerTheirFailures) {
   auto upgrade = Export<PFN_DrvUpgradePrinter>(module, "DrvUpgradePrinter");
   auto printerProperties = Export<PFN_PrinterProperties>(module, "PrinterProperties");
   LONG size = DEVMODE_TOTAL_SIZE;
-  EXPECT_FALSE(convert((LPWSTR)kPrinter, nullptr, nullptr, &size, CDM_DRIVER_DEFAULT));
+  SetLastError(0);
+  EXPECT_FALSE(convert((LPWSTR)kPrinter, nullptr, nullptr, &size, CDM_DRIVER_DEFAULT));  // no output
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INSUFFICIENT_BUFFER);
   PROPSHEETUI_INFO info = {};
   info.cbSize = sizeof info;
   info.Reason = PROPSHEETUI_REASON_INIT;
   EXPECT_EQ(deviceSheets(&info, 0), -1);
-  EXPECT_EQ(event(printer, nullptr, 1, 0, nullptr, 0, nullptr), DOCUMENTEVENT_UNSUPPORTED);
-  EXPECT_FALSE(printerEvent((LPWSTR)kPrinter, 1, 0, 0));
+  EXPECT_EQ(event(printer, nullptr, DOCUMENTEVENT_CREATEDCPRE, 0, nullptr, 0, nullptr), DOCUMENTEVENT_SUCCESS);
+  EXPECT_EQ(event(printer, nullptr, DOCUMENTEVENT_ENDDOC, 0, nullptr, 0, nullptr), DOCUMENTEVENT_UNSUPPORTED);
+  EXPECT_TRUE(printerEvent((LPWSTR)kPrinter, 5, 0, 0));  // an event the library ignores
   EXPECT_FALSE(upgrade(1, nullptr));
   EXPECT_FALSE(printerProperties(nullptr, printer));
   auto main = Export<BOOL(WINAPI *)(HINSTANCE, DWORD, LPVOID)>(module, "DllMain");

@@ -132,7 +132,7 @@ TEST_F(InstallPrinterTest, EachTypeInitialisesWhatItOwns) {
     HostWrite(InMachineDir(u"zorbidi.ini"), "[Zept Office]\r\nBidiFlag=1\r\n[Other]\r\nBidiFlag=1\r\n");
     std::vector<BYTE> out(DevmodeGetTotalSize() + 8, 0xCC);
     SetLastError(0xDEAD);
-    ASSERT_EQ(1u, InstallInitPrinter(printer, out.data(), (DWORD)out.size(), rows[i].type)) << "row " << i;
+    ASSERT_TRUE(InstallInitPrinter(printer, out.data(), (DWORD)out.size(), rows[i].type)) << "row " << i;
 
     EXPECT_EQ(rows[i].storesName ? "Zept Office" : "<none>", PrinterString(printer, u"ZEPTPrinterName")) << "row " << i;
     EXPECT_EQ(rows[i].storesName ? "Zept Test Driver" : "<none>", PrinterString(printer, u"DriverName")) << "row " << i;
@@ -178,7 +178,7 @@ TEST_F(InstallPrinterTest, RefusedCallsWriteNothing) {
     std::vector<BYTE> out(DevmodeGetTotalSize(), 0xCC);
     SetLastError(0xDEAD);
     HANDLE h = rows[i].validHandle ? printer : (HANDLE)(ULONG_PTR)0x5151;
-    EXPECT_EQ(0u, InstallInitPrinter(h, rows[i].outputSize ? out.data() : nullptr, rows[i].outputSize, rows[i].type))
+    EXPECT_FALSE(InstallInitPrinter(h, rows[i].outputSize ? out.data() : nullptr, rows[i].outputSize, rows[i].type))
         << "row " << i;
     if (rows[i].error) {
       EXPECT_EQ(rows[i].error, GetLastError()) << "row " << i;
@@ -212,7 +212,7 @@ TEST_F(InstallPrinterTest, RenameFollowsTheNewName) {
     ASSERT_NE(nullptr, added) << "row " << i << " " << GetLastError();
     ClosePrinter(added);
     HANDLE h = Open(u"A");
-    ASSERT_EQ(1u, InstallInitPrinter(h, nullptr, 0, INSTALL_INIT_PRINTER)) << "row " << i;
+    ASSERT_TRUE(InstallInitPrinter(h, nullptr, 0, INSTALL_INIT_PRINTER)) << "row " << i;
     ASSERT_EQ("A", PrinterString(h, u"ZEPTPrinterName")) << "row " << i;
     if (rows[i].clientName) SetPrinterString(h, u"ClientName", rows[i].clientName);
     std::string state = "[A]\r\nBidiFlag=1\r\nBidiFunc=3\r\n";
@@ -286,7 +286,7 @@ TEST_F(InstallPrinterTest, StampsWithAFixedClock) {
       CreateDirectoryW(dir.c_str(), nullptr);
     }
     CreateDirectoryW(machineDir.c_str(), nullptr);
-    EXPECT_EQ(1u, InstallWriteStamps(printer, rows[i].type, rows[i].mode)) << "row " << i;
+    EXPECT_TRUE(InstallWriteStamps(printer, rows[i].type, rows[i].mode)) << "row " << i;
     EXPECT_EQ(rows[i].time, Get(file, u"Zept Office", u"DrvInstTime")) << "row " << i;
     EXPECT_EQ(rows[i].first, Get(file, u"Zept Office", u"DrvFirstInstTime")) << "row " << i;
     EXPECT_EQ(rows[i].typeText, Get(file, u"Zept Office", u"DrvInstType")) << "row " << i;
@@ -335,7 +335,7 @@ TEST_F(InstallPrinterTest, ExpandProgramsRunOnceInTheirFolders) {
   // The initialisation runs them once per call.
   DeleteFileW(kExpandLog);
   HostWrite(Factory(), "[Expand File]\r\nDriverDirfiles=1\r\nDriverDir1=expand.exe\r\n");
-  ASSERT_EQ(1u, InstallInitPrinter(printer, nullptr, 0, INSTALL_INIT_PRINTER));
+  ASSERT_TRUE(InstallInitPrinter(printer, nullptr, 0, INSTALL_INIT_PRINTER));
   EXPECT_EQ(std::vector<std::string>{driverFolder}, ExpandRuns());
 }
 

@@ -12,27 +12,18 @@
 #include <vector>
 
 #include "tests/support/run_command.h"
+#include "tests/tools/job_bytes.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using zepttest::Bytes;
+using zepttest::Cat;
+using zepttest::Put16;
+using zepttest::Put32;
 
 // Little builders of hand-made streams, independent of the driver's writers.
 void Put8(Bytes &b, unsigned v) { b.push_back(uint8_t(v)); }
-void Put16(Bytes &b, unsigned v) {
-  Put8(b, v & 0xFF);
-  Put8(b, v >> 8 & 0xFF);
-}
-void Put32(Bytes &b, uint32_t v) {
-  Put16(b, v & 0xFFFF);
-  Put16(b, v >> 16);
-}
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes b;
-  for (const Bytes &p : parts) b.insert(b.end(), p.begin(), p.end());
-  return b;
-}
 Bytes Block(uint8_t type, const Bytes &payload) {
   Bytes b = {type, 0, 0, 0};
   Put32(b, uint32_t(payload.size()));

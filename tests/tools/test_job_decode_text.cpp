@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "gr64/lib/text/glyph_compress.h"
+#include "tests/tools/job_bytes.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_decode_text.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using zepttest::Bytes;
+using zepttest::Cat;
+using zepttest::Put16;
+using zepttest::Put32;
 
 Bytes Hex(const std::string &s) {
   Bytes b;
@@ -29,19 +33,6 @@ Bytes Hex(const std::string &s) {
   return b;
 }
 Bytes Repeat(uint8_t v, size_t n) { return Bytes(n, v); }
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes b;
-  for (const Bytes &p : parts) b.insert(b.end(), p.begin(), p.end());
-  return b;
-}
-void Put16(Bytes &b, unsigned v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes &b, int64_t v) {
-  Put16(b, unsigned(v & 0xFFFF));
-  Put16(b, unsigned(uint32_t(v) >> 16));
-}
 void Set16(Bytes &b, size_t at, unsigned v) {
   b[at] = uint8_t(v);
   b[at + 1] = uint8_t(v >> 8);

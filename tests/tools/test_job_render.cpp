@@ -9,29 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/job_bytes.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_render.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void Put16(Bytes &b, unsigned v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes &b, int64_t v) {
-  Put16(b, unsigned(v & 0xFFFF));
-  Put16(b, unsigned(uint32_t(v) >> 16));
-}
-void Pad(Bytes &b) {
-  while (b.size() % 4) b.push_back(0);
-}
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes b;
-  for (const Bytes &p : parts) b.insert(b.end(), p.begin(), p.end());
-  return b;
-}
+using zepttest::Bytes;
+using zepttest::Cat;
+using zepttest::Pad;
+using zepttest::Put16;
+using zepttest::Put32;
 // A long-form record: its head, its length filled in, its body, zero padding.
 Bytes Long(uint8_t op, uint8_t b2, const Bytes &body) {
   Bytes b = {op, 0, b2, 0};

@@ -7,21 +7,18 @@
 #include <utility>
 #include <vector>
 
+#include "tests/tools/job_bytes.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_render.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using zepttest::Bytes;
+using zepttest::Cat;
 using Points = std::vector<std::pair<int, int>>;  // whole pixels
 
 void Put(Bytes &b, uint64_t v, int n) {
   for (int i = 0; i < n; i++) b.push_back(uint8_t(v >> (8 * i)));
-}
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes b;
-  for (const Bytes &p : parts) b.insert(b.end(), p.begin(), p.end());
-  return b;
 }
 
 // A path record (op 0x12) of open or closed polylines in `mode`.

@@ -9,30 +9,18 @@
 #include <vector>
 
 #include "tests/support/machine_fixture.h"
+#include "tests/tools/job_bytes.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_render.h"
 #include "tools/zeptsim/jobdecode/job_render_machine_font.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void Put16(Bytes &b, unsigned v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes &b, int64_t v) {
-  Put16(b, unsigned(v & 0xFFFF));
-  Put16(b, unsigned(uint32_t(v) >> 16));
-}
-void Pad(Bytes &b) {
-  while (b.size() % 4) b.push_back(0);
-}
-Bytes Cat(std::initializer_list<Bytes> parts) {
-  Bytes b;
-  for (const Bytes &p : parts) b.insert(b.end(), p.begin(), p.end());
-  return b;
-}
+using zepttest::Bytes;
+using zepttest::Cat;
+using zepttest::Pad;
+using zepttest::Put16;
+using zepttest::Put32;
 void SetLength(Bytes &b) {
   Pad(b);
   uint32_t n = uint32_t(b.size());

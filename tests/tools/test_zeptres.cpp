@@ -2,9 +2,11 @@
 // lines) and bundles read back through the machine's loader.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "tests/support/bundles.h"
+#include "zeptsim/resource_bundle.h"
 #include "tests/support/machine_fixture.h"
 
 namespace {
@@ -31,12 +33,71 @@ TEST(ZeptresSource, RefusedLinesNameTheirLine) {
       {"file bitmap 0 a.bin\n",                 "line 1: expected a resource id"},
       {"file bitmap 1\n",                       "line 1: expected 'file TYPE ID PATH'"},
       {"file bitmap 1 missing.bin\n",           "line 1: cannot read"},  // 15
+      {"file dialog 1 a.bin\n",                 "line 1: a dialog is compiled from its source"},
+      {"dialog 0 a.dlg\n",                      "line 1: expected 'dialog ID PATH'"},
+      {"dialog 1\n",                            "line 1: expected 'dialog ID PATH'"},
+      {"dialog 1 missing.dlg\n",                "line 1: cannot read"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     zeptres::StringSet strings;
     std::vector<zeptres::Resource> files;
     std::string why;
     EXPECT_FALSE(zeptres::ReadSource(rows[i].source, "/nonexistent", strings, files, why)) << "row " << i;
+    EXPECT_EQ(0u, why.rfind(rows[i].why, 0)) << "row " << i << ": " << why;
+  }
+}
+
+// Dialog sources: the layout of a compiled template and the lines refused.
+TEST(ZeptresDialog, CompiledLayout) {
+  std::vector<uint8_t> bytes;
+  std::string why;
+  ASSERT_TRUE(zeptres::CompileDialog("# status\ndialog -1 2 220 52 0x90C008C0\ncaption 7\nexstyle 0x8\n"
+                                     "font 9  Segoe UI \ncontrol 5005 Static 10 -10 200 32 0x50000001 text 12 exstyle 4\n"
+                                     "control 65535 Button 0 0 0 0 0\n",
+                                     bytes, why))
+      << why;
+  ASSERT_EQ(bytes.size(), (size_t)ZRB_DIALOG_HEADER_SIZE + 2 * ZRB_DIALOG_ROW_SIZE);
+  ZRB_DIALOG head;
+  memcpy(&head, bytes.data(), sizeof head);
+  EXPECT_EQ(head.version, ZRB_DIALOG_VERSION);
+  EXPECT_EQ(head.rowSize, ZRB_DIALOG_ROW_SIZE);
+  EXPECT_EQ(head.count, 2);
+  EXPECT_EQ(head.captionId, 7);
+  EXPECT_EQ(head.style, 0x90C008C0u);
+  EXPECT_EQ(head.exStyle, 8u);
+  EXPECT_EQ(head.x, -1);
+  EXPECT_EQ(head.cy, 52);
+  EXPECT_EQ(head.pointSize, 9);
+  EXPECT_EQ(std::u16string((const char16_t *)head.face), u"Segoe UI");
+  ZRB_DIALOG_ITEM item;
+  memcpy(&item, bytes.data() + ZRB_DIALOG_HEADER_SIZE, sizeof item);
+  EXPECT_EQ(item.id, 5005);
+  EXPECT_EQ(item.textId, 12);
+  EXPECT_EQ(item.style, 0x50000001u);
+  EXPECT_EQ(item.exStyle, 4u);
+  EXPECT_EQ(item.y, -10);
+  EXPECT_EQ(std::u16string((const char16_t *)item.className), u"Static");
+  const struct {
+    const char *source;
+    const char *why;
+  } rows[] = {
+      {"",                                                  "no 'dialog"},
+      {"caption 1\n",                                       "line 1: the first statement is 'dialog"},
+      {"dialog 0 0 10 10 0\ndialog 0 0 10 10 0\n",          "line 2: 'dialog' given twice"},
+      {"dialog 0 0 -10 10 0\n",                             "line 1: expected 'dialog X Y CX CY STYLE'"},
+      {"dialog 0 0 10 10\n",                                "line 1: expected 'dialog X Y CX CY STYLE'"},  // 5
+      {"dialog 0 0 10 40000 0\n",                           "line 1: expected 'dialog X Y CX CY STYLE'"},
+      {"dialog 0 0 10 10 0\nfont 0 Arial\n",                "line 2: expected 'font POINTS FACE'"},
+      {"dialog 0 0 10 10 0\nfont 9\n",                      "line 2: expected 'font POINTS FACE'"},
+      {"dialog 0 0 10 10 0\nfont 9 abcdefghijklmnopqrstuvwxyz012345\n", "line 2: expected 'font POINTS FACE'"},
+      {"dialog 0 0 10 10 0\ncontrol 1 Static 0 0 1 1\n",    "line 2: expected 'control ID CLASS"},  // 10
+      {"dialog 0 0 10 10 0\ncontrol 1 Static 0 0 1 1 0 text\n", "line 2: 'text' needs a value"},
+      {"dialog 0 0 10 10 0\ncontrol 1 Static 0 0 1 1 0 colour 3\n", "line 2: unknown control option"},
+      {"dialog 0 0 10 10 0\ncontrol 70000 Static 0 0 1 1 0\n", "line 2: expected 'control ID CLASS"},
+      {"dialog 0 0 10 10 0\nwidget 1\n",                    "line 2: unknown statement 'widget'"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    EXPECT_FALSE(zeptres::CompileDialog(rows[i].source, bytes, why)) << "row " << i;
     EXPECT_EQ(0u, why.rfind(rows[i].why, 0)) << "row " << i << ": " << why;
   }
 }

@@ -14,6 +14,7 @@ namespace zeptres {
 
 namespace {
 
+constexpr uint16_t kTypeDialog = 5;
 constexpr uint16_t kTypeString = 6;
 
 struct TypeName {
@@ -53,6 +54,15 @@ bool ParseNumber(const std::string &word, uint32_t max, uint32_t &value) {
     if (v > max) return false;
   }
   value = (uint32_t)v;
+  return true;
+}
+
+// A signed 16-bit coordinate (decimal, optionally negative); false for anything else.
+bool ParseCoordinate(const std::string &word, int16_t &value) {
+  bool negative = !word.empty() && word[0] == '-';
+  uint32_t v = 0;
+  if (!ParseNumber(negative ? word.substr(1) : word, negative ? 0x8000 : 0x7FFF, v)) return false;
+  value = (int16_t)(negative ? -(int32_t)v : (int32_t)v);
   return true;
 }
 
@@ -249,6 +259,7 @@ bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &
         if (typeWord == t.name) type = t.type, named = true;
       if ((!named && !ParseNumber(typeWord, 0xFFFF, type)) || type == 0 || type == kTypeString)
         return fail("unknown resource type '" + typeWord + "'");
+      if (type == kTypeDialog) return fail("a dialog is compiled from its source: 'dialog ID PATH'");
       if (!ParseNumber(idWord, 0xFFFF, id) || id == 0) return fail("expected a resource id of 1-65535");
       Resource r;
       r.type = (uint16_t)type;
@@ -257,9 +268,118 @@ bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &
       std::string full = (std::filesystem::path(baseDir) / path).string();
       if (!ReadHostFile(full, r.bytes)) return fail("cannot read " + full);
       files.push_back(std::move(r));
+    } else if (verb == "dialog") {
+      std::string idWord, path, extra;
+      words >> idWord >> path >> extra;
+      uint32_t id = 0;
+      if (path.empty() || !extra.empty() || !ParseNumber(idWord, 0xFFFF, id) || id == 0)
+        return fail("expected 'dialog ID PATH' with an id of 1-65535");
+      std::string full = (std::filesystem::path(baseDir) / path).string();
+      std::vector<uint8_t> source;
+      if (!ReadHostFile(full, source)) return fail("cannot read " + full);
+      Resource r;
+      r.type = kTypeDialog;
+      r.id = (uint16_t)id;
+      r.language = (uint16_t)language;
+      std::string inner;
+      if (!CompileDialog(std::string(source.begin(), source.end()), r.bytes, inner)) return fail(full + ": " + inner);
+      files.push_back(std::move(r));
     } else {
       return fail("unknown statement '" + verb + "'");
     }
+  }
+  return true;
+}
+
+bool CompileDialog(const std::string &text, std::vector<uint8_t> &out, std::string &why) {
+  out.assign(ZRB_DIALOG_HEADER_SIZE, 0);
+  ZRB_DIALOG head = {};
+  head.version = ZRB_DIALOG_VERSION;
+  head.rowSize = ZRB_DIALOG_ROW_SIZE;
+  std::vector<ZRB_DIALOG_ITEM> items;
+  bool placed = false;
+  std::istringstream in(text);
+  std::string line;
+  // A name of at most 31 printable UTF-16 units into a zero-filled field.
+  auto putName = [](const std::string &utf8, uint16_t *field) {
+    std::u16string wide;
+    if (!Utf8ToUtf16(utf8, wide) || wide.size() >= ZRB_DIALOG_NAME_UNITS) return false;
+    for (size_t i = 0; i < wide.size(); i++) {
+      if (wide[i] < 0x20 || (wide[i] >= 0x7F && wide[i] < 0xA0)) return false;
+      field[i] = wide[i];
+    }
+    return true;
+  };
+  for (int number = 1; std::getline(in, line); number++) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto fail = [&](const std::string &what) {
+      why = "line " + std::to_string(number) + ": " + what;
+      return false;
+    };
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    const std::string &verb = w[0];
+    if (verb != "dialog" && !placed) return fail("the first statement is 'dialog X Y CX CY STYLE'");
+    uint32_t v = 0;
+    if (verb == "dialog") {
+      if (placed) return fail("'dialog' given twice");
+      if (w.size() != 6 || !ParseCoordinate(w[1], head.x) || !ParseCoordinate(w[2], head.y) ||
+          !ParseCoordinate(w[3], head.cx) || !ParseCoordinate(w[4], head.cy) || head.cx < 0 || head.cy < 0 ||
+          !ParseNumber(w[5], 0xFFFFFFFFu, head.style))
+        return fail("expected 'dialog X Y CX CY STYLE' (sizes not negative)");
+      placed = true;
+    } else if (verb == "exstyle") {
+      if (w.size() != 2 || !ParseNumber(w[1], 0xFFFFFFFFu, head.exStyle)) return fail("expected 'exstyle N'");
+    } else if (verb == "caption") {
+      if (w.size() != 2 || !ParseNumber(w[1], 0xFFFF, v)) return fail("expected 'caption STRING_ID'");
+      head.captionId = (uint16_t)v;
+    } else if (verb == "font") {
+      size_t at = line.find("font") + 4;
+      std::istringstream rest(line.substr(at));
+      std::string points;
+      rest >> points;
+      std::string face;
+      std::getline(rest, face);
+      size_t f = face.find_first_not_of(" \t");
+      face = f == std::string::npos ? std::string() : face.substr(f);
+      while (!face.empty() && (face.back() == ' ' || face.back() == '\t')) face.pop_back();
+      memset(head.face, 0, sizeof head.face);
+      if (!ParseNumber(points, 0xFFFF, v) || v == 0 || face.empty() || !putName(face, head.face))
+        return fail("expected 'font POINTS FACE' (a face of at most 31 characters)");
+      head.pointSize = (uint16_t)v;
+    } else if (verb == "control") {
+      ZRB_DIALOG_ITEM item = {};
+      if (w.size() < 8 || !ParseNumber(w[1], 0xFFFF, v) || !putName(w[2], item.className) ||
+          !ParseCoordinate(w[3], item.x) || !ParseCoordinate(w[4], item.y) || !ParseCoordinate(w[5], item.cx) ||
+          !ParseCoordinate(w[6], item.cy) || item.cx < 0 || item.cy < 0 || !ParseNumber(w[7], 0xFFFFFFFFu, item.style))
+        return fail("expected 'control ID CLASS X Y CX CY STYLE [text ID] [exstyle N]'");
+      item.id = (uint16_t)v;
+      for (size_t k = 8; k < w.size(); k += 2) {
+        uint32_t n = 0;
+        if (k + 1 >= w.size()) return fail("'" + w[k] + "' needs a value");
+        if (w[k] == "text" && ParseNumber(w[k + 1], 0xFFFF, n)) item.textId = (uint16_t)n;
+        else if (w[k] == "exstyle" && ParseNumber(w[k + 1], 0xFFFFFFFFu, n)) item.exStyle = n;
+        else return fail("unknown control option '" + w[k] + " " + w[k + 1] + "'");
+      }
+      if (items.size() == 0xFFFF) return fail("too many controls");
+      items.push_back(item);
+    } else {
+      return fail("unknown statement '" + verb + "'");
+    }
+  }
+  if (!placed) {
+    why = "no 'dialog X Y CX CY STYLE' statement";
+    return false;
+  }
+  head.count = (uint16_t)items.size();
+  memcpy(out.data(), &head, sizeof head);
+  for (const ZRB_DIALOG_ITEM &item : items) {
+    size_t at = out.size();
+    out.resize(at + ZRB_DIALOG_ROW_SIZE);
+    memcpy(out.data() + at, &item, sizeof item);
   }
   return true;
 }

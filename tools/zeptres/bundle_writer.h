@@ -30,13 +30,29 @@ bool BuildBundle(std::vector<Resource> resources, std::vector<uint8_t> &out, std
 //   string ID TEXT             string ID (0-65535); TEXT is the rest of the line after one blank,
 //                              UTF-8, with the escapes \\ \n \t \s (a blank, for leading and
 //                              trailing ones)
-//   file TYPE ID PATH          a resource of TYPE (bitmap, icon, cursor, dialog, menu, rcdata or
-//                              a number) and ID (1-65535) holding the bytes of PATH, taken
-//                              relative to `baseDir`
+//   file TYPE ID PATH          a resource of TYPE (bitmap, icon, cursor, menu, rcdata or a
+//                              number other than 5 and 6) and ID (1-65535) holding the bytes of
+//                              PATH, taken relative to `baseDir`
+//   dialog ID PATH             dialog template ID (1-65535) compiled from the dialog source at
+//                              PATH (see CompileDialog), taken relative to `baseDir`
 // False, with `why` naming the line, for anything else, a repeated string id in one language or
 // an unreadable file.
 bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &strings,
                 std::vector<Resource> &files, std::string &why);
+
+// A dialog source, one statement a line ('#' starts a comment line; blank lines are skipped;
+// numbers decimal or 0x hex, coordinates in dialog units, texts by string id):
+//   dialog X Y CX CY STYLE     the dialog's place, size and window style (first, once)
+//   exstyle N                  its extended style (default 0)
+//   caption ID                 its caption's string id (default 0: none)
+//   font POINTS FACE           its font: size and face name (the rest of the line, at most 31
+//                              characters; default: the system font)
+//   control ID CLASS X Y CX CY STYLE [text ID] [exstyle N]
+//                              a control: id (0-65535, 65535: none), class name (at most 31
+//                              characters), place, size, style, text string id, extended style
+// into the template layout of zeptsim/resource_bundle.h. False, with `why` naming the line,
+// for anything else.
+bool CompileDialog(const std::string &text, std::vector<uint8_t> &out, std::string &why);
 
 // Reads the source file at `path` and writes its bundle to `output` (through a temporary file
 // renamed into place). False with `why`.

@@ -46,8 +46,8 @@ struct PackageSession {
     context = CtxCreate(printer, printer, 0, 0, 0, 0, nullptr);
     if (!context || !context->devmode) return Fail(kFailed, "cannot make a driver context for printer '" + name + "'");
     DevSettingsLoadByType(context, 2);
-    std::vector<BYTE> stored = StoredDefault(9);
-    if (stored.empty()) stored = StoredDefault(2);
+    std::vector<BYTE> stored = StoredDefault(printer, 9);
+    if (stored.empty()) stored = StoredDefault(printer, 2);
     std::vector<BYTE> current(DEVMODE_TOTAL_SIZE, 0);
     BYTE *in = stored.empty() ? nullptr : stored.data();
     if (DocumentPropertiesW(nullptr, printer, (LPWSTR)wideName.c_str(), (DEVMODEW *)current.data(), (DEVMODEW *)in,
@@ -55,19 +55,6 @@ struct PackageSession {
       return Fail(kFailed, "the printer's driver gave no settings");
     memcpy(context->devmode, current.data(), DEVMODE_TOTAL_SIZE);
     return kOk;
-  }
-
-  // The stored default devmode of `level` (9 the user's, 2 the printer's); empty when none.
-  std::vector<BYTE> StoredDefault(DWORD level) {
-    DWORD needed = 0;
-    GetPrinterW(printer, level, nullptr, 0, &needed);
-    if (!needed) return {};
-    std::vector<BYTE> buf(needed);
-    if (!GetPrinterW(printer, level, buf.data(), needed, &needed)) return {};
-    const DEVMODEW *dm = level == 2 ? ((const PRINTER_INFO_2W *)buf.data())->pDevMode
-                                    : ((const PRINTER_INFO_9W *)buf.data())->pDevMode;
-    if (!dm || dm->dmSize < offsetof(DEVMODEW, dmFormName) || dm->dmSize > sizeof(DEVMODEW)) return {};
-    return std::vector<BYTE>((const BYTE *)dm, (const BYTE *)dm + dm->dmSize + dm->dmDriverExtra);
   }
 };
 

@@ -108,13 +108,10 @@ bool OpenNamed(const std::string &name, ACCESS_MASK access, HANDLE &h, int &code
 
 std::string Show(LPCWSTR s) { return s ? Narrow(s) : std::string("(none)"); }
 
-}  // namespace
-
-// Every check comes before the first file is written: a refused command leaves the machine as
-// it was.
-int CmdPrinterAdd(const Args &a) {
-  if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim printer add NAME [--data FILE] [--driver NAME]");
-  const std::string data = a.data.empty() ? std::string(kSampleModel) : a.data;
+// The model description of --data (default: the sample) and the plain name it is installed
+// under, checked before anything is read. kOk, or the exit code with the error printed.
+int ModelFileOf(const Args &a, std::string &data, std::string &dataName) {
+  data = a.data.empty() ? std::string(kSampleModel) : a.data;
   // A path the host cannot look up (a name too long, a loop of links) is named with the host's
   // reason.
   std::error_code ec;
@@ -124,33 +121,33 @@ int CmdPrinterAdd(const Args &a) {
   if (!std::filesystem::is_regular_file(status)) return Fail(kFailed, "no data file " + data);
   // The data file is installed under its host name, which must be a plain Windows file name:
   // on the host '\\' and ':' are ordinary characters.
-  const std::string dataName = a.data.empty() ? std::string(kSampleDataFile) : std::filesystem::path(a.data).filename().string();
+  dataName = a.data.empty() ? std::string(kSampleDataFile) : std::filesystem::path(a.data).filename().string();
   if (!IsUtf8(dataName))
     return Fail(kUsage, "cannot install the data file as '" + dataName + "': the name is not UTF-8"
                         " (copy it to a plain file name first)");
-  const std::u16string dataFile = Widen(dataName);
-  if (plat::spool::FileNameFault f = plat::spool::PlainFileNameFault(dataFile); f != plat::spool::FileNameFault::kNone)
+  if (plat::spool::FileNameFault f = plat::spool::PlainFileNameFault(Widen(dataName)); f != plat::spool::FileNameFault::kNone)
     return Fail(kUsage, "cannot install the data file as '" + dataName + "': the name " + FileNameFaultText(f) +
                             " (copy it to a plain file name first)");
-  const std::u16string name = Widen(a.words[0]);
-  if (plat::spool::PrinterNameServerChars(name) == plat::spool::kBadPrinterName)
-    return Fail(kFailed, "bad printer name '" + a.words[0] + "'");
-  if (!UseMachine(a)) return kNoMachine;
-  if (!ActsAsAdministrator()) return Fail(kFailed, "installing a driver needs an administrator");
-  HANDLE existing = nullptr;
-  PRINTER_DEFAULTSW use = {nullptr, nullptr, PRINTER_ACCESS_USE};
-  if (OpenPrinterW((LPWSTR)name.c_str(), &existing, &use)) {
-    ClosePrinter(existing);
-    return Fail(kFailed, "a printer '" + a.words[0] + "' exists already");
-  }
-  if (GetLastError() != ERROR_INVALID_PRINTER_NAME)
-    return Fail(kFailed, "cannot look for printer '" + a.words[0] + "': " + Error(GetLastError()));
-  std::string text, why;
+  return kOk;
+}
+
+// Reads the model description and checks that it defines an item. kOk or the exit code.
+int ReadModel(const std::string &data, std::string &text) {
+  std::string why;
   if (!ReadHostFile(data, text, why)) return Fail(kFailed, why);
   if (!DefinesAnItem(text))
     return Fail(kFailed, "the data file " + data +
                              " defines no item: it is not a model description (binary, UTF-16 or empty text?);"
                              " nothing installed");
+  return kOk;
+}
+
+// Installs the built libraries, the companions and the model description `text` (as
+// `dataName`) in the driver folder and registers the driver of --driver (default: the first
+// name the driver supports); a driver of that name installed already is upgraded. kOk or the
+// exit code.
+int InstallDriver(const Args &a, const std::string &text, const std::string &dataName, std::string &driverName) {
+  std::string why;
   WCHAR dir[MAX_PATH];
   DWORD needed = 0;
   if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, (LPBYTE)dir, sizeof dir, &needed))
@@ -170,9 +167,10 @@ int CmdPrinterAdd(const Args &a) {
     deps += Widen(f.winName) + u'\0';
   }
   deps += u'\0';
+  const std::u16string dataFile = Widen(dataName);
   // The bytes checked above are the bytes installed, whatever happens to the host file meanwhile.
   if (!InstallInDriverFolder(folder, dataFile, text, why)) return Fail(kFailed, why);
-  const std::string driverName = a.driver.empty() ? std::string(kDefaultDriverName) : a.driver;
+  driverName = a.driver.empty() ? std::string(kDefaultDriverName) : a.driver;
   const std::u16string driver = Widen(driverName);
   DRIVER_INFO_3W di = {};
   di.cVersion = 3;
@@ -188,6 +186,35 @@ int CmdPrinterAdd(const Args &a) {
     return Fail(kFailed, e == ERROR_ACCESS_DENIED ? "installing a driver needs an administrator"
                                                   : "cannot install the driver: " + Error(e));
   }
+  return kOk;
+}
+
+}  // namespace
+
+// Every check comes before the first file is written: a refused command leaves the machine as
+// it was.
+int CmdPrinterAdd(const Args &a) {
+  if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim printer add NAME [--data FILE] [--driver NAME]");
+  std::string data, dataName;
+  if (int code = ModelFileOf(a, data, dataName)) return code;
+  const std::u16string name = Widen(a.words[0]);
+  if (plat::spool::PrinterNameServerChars(name) == plat::spool::kBadPrinterName)
+    return Fail(kFailed, "bad printer name '" + a.words[0] + "'");
+  if (!UseMachine(a)) return kNoMachine;
+  if (!ActsAsAdministrator()) return Fail(kFailed, "installing a driver needs an administrator");
+  HANDLE existing = nullptr;
+  PRINTER_DEFAULTSW use = {nullptr, nullptr, PRINTER_ACCESS_USE};
+  if (OpenPrinterW((LPWSTR)name.c_str(), &existing, &use)) {
+    ClosePrinter(existing);
+    return Fail(kFailed, "a printer '" + a.words[0] + "' exists already");
+  }
+  if (GetLastError() != ERROR_INVALID_PRINTER_NAME)
+    return Fail(kFailed, "cannot look for printer '" + a.words[0] + "': " + Error(GetLastError()));
+  std::string text, why, driverName;
+  if (int code = ReadModel(data, text)) return code;
+  if (int code = InstallDriver(a, text, dataName, driverName)) return code;
+  const std::u16string driver = Widen(driverName);
+  const std::u16string helpFile = Widen(kHelpFile);
   bool connection = name.rfind(u"\\\\", 0) == 0;
   PRINTER_INFO_2W pi = {};
   pi.pPrinterName = (LPWSTR)name.c_str();
@@ -216,6 +243,39 @@ int CmdPrinterAdd(const Args &a) {
   if (!published) return Fail(kFailed, why);
   printf("printer '%s' added with driver '%s' and data file %s%s\n", a.words[0].c_str(), driverName.c_str(),
          dataName.c_str(), a.data.empty() ? " (the sample model description)" : "");
+  return kOk;
+}
+
+int CmdPrinterDelete(const Args &a) {
+  if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim printer delete NAME");
+  if (!UseMachine(a)) return kNoMachine;
+  HANDLE h = nullptr;
+  std::u16string w = Widen(a.words[0]);
+  PRINTER_DEFAULTSW all = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (!OpenPrinterW((LPWSTR)w.c_str(), &h, &all)) {
+    DWORD e = GetLastError();
+    return Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + a.words[0] + "'"
+                         : e == ERROR_ACCESS_DENIED    ? "deleting a printer needs an administrator"
+                                                       : "cannot open printer '" + a.words[0] + "': " + Error(e));
+  }
+  BOOL deleted = DeletePrinter(h);
+  DWORD e = GetLastError();
+  ClosePrinter(h);
+  if (!deleted) return Fail(kFailed, "cannot delete printer '" + a.words[0] + "': " + Error(e));
+  printf("printer '%s' deleted\n", a.words[0].c_str());
+  return kOk;
+}
+
+// Refused, like every install, to a user who is no administrator before anything is written.
+int CmdDriverUpgrade(const Args &a) {
+  if (!a.words.empty()) return Fail(kUsage, "usage: zeptsim driver upgrade [--data FILE] [--driver NAME]");
+  std::string data, dataName, text, driverName;
+  if (int code = ModelFileOf(a, data, dataName)) return code;
+  if (!UseMachine(a)) return kNoMachine;
+  if (!ActsAsAdministrator()) return Fail(kFailed, "upgrading a driver needs an administrator");
+  if (int code = ReadModel(data, text)) return code;
+  if (int code = InstallDriver(a, text, dataName, driverName)) return code;
+  printf("driver '%s' installed again; its printers are upgraded\n", driverName.c_str());
   return kOk;
 }
 

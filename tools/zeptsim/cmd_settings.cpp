@@ -146,19 +146,6 @@ bool OpenSettingsPrinter(const std::string &name, ACCESS_MASK access, HANDLE &pr
   return false;
 }
 
-// The stored default devmode of `level` (9 the user's, 8 and 2 the printer's); empty when none.
-std::vector<BYTE> StoredDefault(HANDLE printer, DWORD level) {
-  DWORD needed = 0;
-  GetPrinterW(printer, level, nullptr, 0, &needed);
-  if (!needed) return {};
-  std::vector<BYTE> buf(needed);
-  if (!GetPrinterW(printer, level, buf.data(), needed, &needed)) return {};
-  const DEVMODEW *dm = level == 2 ? ((const PRINTER_INFO_2W *)buf.data())->pDevMode
-                                  : ((const PRINTER_INFO_9W *)buf.data())->pDevMode;
-  if (!dm || dm->dmSize < offsetof(DEVMODEW, dmFormName) || dm->dmSize > sizeof(DEVMODEW)) return {};
-  return std::vector<BYTE>((const BYTE *)dm, (const BYTE *)dm + dm->dmSize + dm->dmDriverExtra);
-}
-
 // Where the settings an application gets start from.
 enum Origin { kFromUser, kFromPrinter, kFromDriver };
 
@@ -751,6 +738,18 @@ int CmdSettingsImport(const Args &a) {
     return Fail(kFailed, "cannot store the default settings: " + WinError(GetLastError()));
   printf("Settings of %s stored as your default for printer %s.\n", a.words[1].c_str(), a.words[0].c_str());
   return kOk;
+}
+
+std::vector<uint8_t> StoredDefault(void *printer, uint32_t level) {
+  DWORD needed = 0;
+  GetPrinterW(printer, level, nullptr, 0, &needed);
+  if (!needed) return {};
+  std::vector<BYTE> buf(needed);
+  if (!GetPrinterW(printer, level, buf.data(), needed, &needed)) return {};
+  const DEVMODEW *dm = level == 2 ? ((const PRINTER_INFO_2W *)buf.data())->pDevMode
+                                  : ((const PRINTER_INFO_9W *)buf.data())->pDevMode;
+  if (!dm || dm->dmSize < offsetof(DEVMODEW, dmFormName) || dm->dmSize > sizeof(DEVMODEW)) return {};
+  return std::vector<BYTE>((const BYTE *)dm, (const BYTE *)dm + dm->dmSize + dm->dmDriverExtra);
 }
 
 }  // namespace zeptsim

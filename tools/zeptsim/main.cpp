@@ -141,6 +141,13 @@ constexpr Command kCommands[] = {
     {"user", "list", "", 0, "list the users ('*' marks the one acting)", CmdUserList},
     {"package", "export", "PRINTER FILE", 0, "save your settings to FILE with a settings package beside it", CmdPackageExport},
     {"package", "delete", "PRINTER FILE", 0, "delete the settings package that FILE's list names", CmdPackageDelete},
+    {"printer", "delete", "NAME", 0, "delete a printer (its driver is told first)", CmdPrinterDelete},
+    {"driver", "upgrade", "", kOptData | kOptDriver,
+     "install the built driver again over the installed one: each of its printers is upgraded", CmdDriverUpgrade},
+    {"connection", "add", "PRINTER", 0, "connect yourself to a printer", CmdConnectionAdd},
+    {"connection", "delete", "PRINTER", 0, "remove your connection to a printer", CmdConnectionDelete},
+    {"ui", "answer", "BUTTON...", 0, "queue the answers of your next message boxes, in order", CmdUiAnswer},
+    {"ui", "log", "", 0, "the message boxes shown to you: caption, text, style and answer", CmdUiLog},
 };
 
 constexpr char kExitCodes[] =
@@ -174,6 +181,7 @@ constexpr WordHelp kWordHelp[] = {
     {"W", "the width (see --unit)"},
     {"L", "the length (see --unit)"},
     {"ENTRY", "CATEGORY=TEXT: a category of job information and its text"},
+    {"BUTTON", "ok, cancel, abort, retry, ignore, yes, no, tryagain, continue"},
     {"CATEGORY", "usercode, owner, jobpassword, userid, document, telno, telline, storedpassword, authuser, "
                  "authpassword, networkkey"},
 };

@@ -54,6 +54,15 @@ int CmdUserList(const Args &a);
 // Printers and the registry (cmd_printer.cpp, cmd_registry.cpp).
 int CmdPrinterAdd(const Args &a);
 int CmdPrinterShow(const Args &a);
+// Deletes a printer (its driver is told first) and installs the built driver again over the
+// installed one, which upgrades each of its printers.
+int CmdPrinterDelete(const Args &a);
+int CmdDriverUpgrade(const Args &a);
+// The acting user's printer connections (cmd_connection.cpp) and message boxes (cmd_ui.cpp).
+int CmdConnectionAdd(const Args &a);
+int CmdConnectionDelete(const Args &a);
+int CmdUiAnswer(const Args &a);
+int CmdUiLog(const Args &a);
 int CmdPrinterData(const Args &a);
 // 'printer data list PRINTER' (cmd_printer_data.cpp): every value with its type, size and bytes.
 int CmdPrinterDataList(const Args &a);
@@ -62,6 +71,10 @@ int CmdPrinterDataList(const Args &a);
 // printer handle opened for administration.
 bool PublishDriverData(void *printer, std::string &why);
 int CmdRegistryGet(const Args &a);
+// The stored default devmode of printer `level` 9 (the user's), 8 or 2 (the printer's), its
+// public and private bytes; empty when there is none or it is malformed (cmd_settings.cpp).
+// `printer` is a Windows printer handle.
+std::vector<uint8_t> StoredDefault(void *printer, uint32_t level);
 // The default devmode a driver context builds for a printer (cmd_settings.cpp).
 int CmdSettingsShow(const Args &a);
 // Public fields or private items merged by the driver and stored as the user's default (or,

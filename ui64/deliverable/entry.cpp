@@ -6,7 +6,9 @@
 #include "core/context/library_start.h"
 #include "ui64/ui/device_capabilities.h"
 #include "ui64/ui/devquery.h"
+#include "ui64/ui/document_events.h"
 #include "ui64/ui/document_sheets.h"
+#include "ui64/ui/printer_events.h"
 
 #define ZEPT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -21,10 +23,9 @@ ZEPT_EXPORT LONG WINAPI DrvAdvancedDocumentProperties(HWND window, HANDLE printe
   return DocAdvancedProperties(window, printer, deviceName, output, input);
 }
 
-// Not built yet: the devmode conversion entry answers its failure.
-ZEPT_EXPORT BOOL WINAPI DrvConvertDevMode(LPWSTR, PDEVMODEW, PDEVMODEW, PLONG, DWORD) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return FALSE;
+ZEPT_EXPORT BOOL WINAPI DrvConvertDevMode(LPWSTR printerName, PDEVMODEW input, PDEVMODEW output, PLONG size,
+                                          DWORD mode) {
+  return PrnConvertDevMode(printerName, input, output, size, mode);
 }
 
 // Only the low 16 bits of the index count; the worker keeps them.
@@ -36,10 +37,9 @@ ZEPT_EXPORT DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, LPWSTR deviceName
 // Not built yet: the device sheet fails to open.
 ZEPT_EXPORT LONG WINAPI DrvDevicePropertySheets(PPROPSHEETUI_INFO, LPARAM) { return -1; }
 
-// Not built yet: every document event is answered as not supported, so that printing goes on
-// without the library's part in it (a failure answer would refuse every printer DC).
-ZEPT_EXPORT int WINAPI DrvDocumentEvent(HANDLE, HDC, int, ULONG, PVOID, ULONG, PVOID) {
-  return DOCUMENTEVENT_UNSUPPORTED;
+// The sizes and buffers of the event are not used.
+ZEPT_EXPORT int WINAPI DrvDocumentEvent(HANDLE printer, HDC dc, int event, ULONG, PVOID, ULONG, PVOID) {
+  return DocEventRun(printer, dc, event);
 }
 
 ZEPT_EXPORT LONG WINAPI DrvDocumentProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW output,
@@ -51,17 +51,14 @@ ZEPT_EXPORT LONG WINAPI DrvDocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM
   return DocPropertySheets(info, lParam);
 }
 
-// Not built yet: printer events, the driver upgrade and the device sheet's older entry fail.
-ZEPT_EXPORT BOOL WINAPI DrvPrinterEvent(LPWSTR, INT, DWORD, LPARAM) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return FALSE;
+// The flags and lParam of the event are not used.
+ZEPT_EXPORT BOOL WINAPI DrvPrinterEvent(LPWSTR printerName, INT event, DWORD, LPARAM) {
+  return PrnPrinterEvent(printerName, event);
 }
 
-ZEPT_EXPORT BOOL WINAPI DrvUpgradePrinter(DWORD, LPBYTE) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return FALSE;
-}
+ZEPT_EXPORT BOOL WINAPI DrvUpgradePrinter(DWORD level, LPBYTE info) { return PrnUpgradePrinter(level, info); }
 
+// Not built yet: the device sheet's older entry fails.
 ZEPT_EXPORT BOOL WINAPI PrinterProperties(HWND, HANDLE) {
   SetLastError(ERROR_NOT_SUPPORTED);
   return FALSE;

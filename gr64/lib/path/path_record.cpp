@@ -102,13 +102,30 @@ struct Encoder {
     if (data.flags & PD_ENDSUBPATH) End();
     return true;
   }
+  // The word count a record or buffer gives for what was written: 3 a line, 7 a curve, 3 a
+  // subpath, and 1 more when there are several.
+  DWORD Words() const { return 3 * lines + 7 * beziers + 3 * subpaths + (subpaths > 1 ? 1 : 0); }
 };
+
+// Walks the batches of `path` in the engine's order, each handed to `visit`, which returns false
+// to stop the walk (then false). `data` is left holding the last batch walked.
+template <class Visit>
+bool WalkBatches(PATHOBJ *path, PATHDATA &data, Visit &&visit) {
+  PATHOBJ_vEnumStart(path);
+  BOOL more;
+  do {
+    data = {};
+    more = PATHOBJ_bEnum(path, &data);
+    if (!visit(data)) return false;
+  } while (more);
+  return true;
+}
 
 // A 28.4 coordinate in whole pixels (arithmetic shift).
 LONG Whole(FIX v) { return LONG(v) >> 4; }
 
 // Fills in a record's header behind its encoded data of `used` bytes.
-void PutHeader(BYTE *record, const Encoder &enc, BYTE flags, const RECTFX &bounds, DWORD used, bool several) {
+void PutHeader(BYTE *record, const Encoder &enc, BYTE flags, const RECTFX &bounds, DWORD used) {
   record[0] = enc.beziers ? kRecCurvePath : kRecPolylinePath;
   record[1] = 0;
   record[2] = flags;
@@ -118,7 +135,7 @@ void PutHeader(BYTE *record, const Encoder &enc, BYTE flags, const RECTFX &bound
   Put32(record + 12, DWORD(Whole(bounds.yTop)));
   Put32(record + 16, DWORD(Whole(bounds.xRight)));
   Put32(record + 20, DWORD(Whole(bounds.yBottom)));
-  Put32(record + 24, 3 * enc.lines + 7 * enc.beziers + 3 * enc.subpaths + (several ? 1 : 0));
+  Put32(record + 24, enc.Words());
 }
 
 // The reservation of one record for a path of `curves` curves.
@@ -138,17 +155,11 @@ PathWriteResult PathRecordEncode(Pdev *pdev, PATHOBJ *path, BYTE mode, BYTE **ou
   BYTE *record = PathRecordAlloc(pdev, path->cCurves);
   if (!record) return PATH_FAILED;
   Encoder enc{record + kHeader, record + Reserved(path->cCurves)};
-  PATHOBJ_vEnumStart(path);
   PATHDATA data;
-  BOOL more;
-  do {
-    data = {};
-    more = PATHOBJ_bEnum(path, &data);
-    if (!enc.Batch(data)) {
-      StreamTrim(&pdev->stream, record);
-      return PATH_FAILED;
-    }
-  } while (more);
+  if (!WalkBatches(path, data, [&](const PATHDATA &batch) { return enc.Batch(batch); })) {
+    StreamTrim(&pdev->stream, record);
+    return PATH_FAILED;
+  }
   enc.End();
   // Nothing to draw, or a walk that ended on an empty batch closing no subpath.
   if (enc.subpaths == 0 || (data.count == 0 && !(data.flags & PD_ENDSUBPATH))) {
@@ -160,7 +171,7 @@ PathWriteResult PathRecordEncode(Pdev *pdev, PATHOBJ *path, BYTE mode, BYTE **ou
   PATHOBJ_vGetBounds(path, &bounds);
   const bool several = enc.subpaths > 1;
   PutHeader(record, enc, BYTE((mode & 0x7) | (enc.closed ? kPathClosed : 0) | (several ? kPathSeveral : 0)), bounds,
-            used, several);
+            used);
   StreamTrim(&pdev->stream, record + used);
   if (out) *out = record;
   return PATH_WRITTEN;
@@ -175,7 +186,7 @@ BYTE *PathRecordWritePerSubpath(Pdev *pdev, PATHOBJ *path, BYTE mode) {
   auto finish = [&] {
     enc.End();
     const DWORD used = DWORD(enc.cursor - record);
-    PutHeader(record, enc, BYTE((mode & 0x7) | (enc.closed ? kPathClosed : 0)), bounds, used, false);
+    PutHeader(record, enc, BYTE((mode & 0x7) | (enc.closed ? kPathClosed : 0)), bounds, used);
     StreamTrim(&pdev->stream, record + used);
     record = nullptr;
   };
@@ -185,22 +196,20 @@ BYTE *PathRecordWritePerSubpath(Pdev *pdev, PATHOBJ *path, BYTE mode) {
     else if (record) StreamTrim(&pdev->stream, record);
     return nullptr;
   };
-  PATHOBJ_vEnumStart(path);
   PATHDATA data;
-  BOOL more;
-  do {
-    data = {};
-    more = PATHOBJ_bEnum(path, &data);
-    if ((data.flags & PD_BEGINSUBPATH) && record) finish();
-    if (!record && data.count) {
+  const bool walked = WalkBatches(path, data, [&](const PATHDATA &batch) {
+    if ((batch.flags & PD_BEGINSUBPATH) && record) finish();
+    if (!record && batch.count) {
       record = PathRecordAlloc(pdev, path->cCurves);
-      if (!record) return fail();
+      if (!record) return false;
       if (!first) first = record;
       enc = Encoder{record + kHeader, record + Reserved(path->cCurves)};
     }
-    if (record && !enc.Batch(data)) return fail();
-    if (record && (data.flags & PD_ENDSUBPATH)) finish();
-  } while (more);
+    if (record && !enc.Batch(batch)) return false;
+    if (record && (batch.flags & PD_ENDSUBPATH)) finish();
+    return true;
+  });
+  if (!walked) return fail();
   if (record) finish();
   return first;
 }
@@ -211,16 +220,10 @@ DWORD PathDataEncode(Pdev *, PATHOBJ *path, BOOL *closed, BYTE *buffer, LONG dx,
   Encoder enc{buffer + 4, buffer + 40ull * path->cCurves + 16};
   enc.dx = dx;
   enc.dy = dy;
-  PATHOBJ_vEnumStart(path);
   PATHDATA data;
-  BOOL more;
-  do {
-    data = {};
-    more = PATHOBJ_bEnum(path, &data);
-    if (data.count == 0 || !enc.Batch(data)) return 0;
-  } while (more);
+  if (!WalkBatches(path, data, [&](const PATHDATA &batch) { return batch.count != 0 && enc.Batch(batch); })) return 0;
   enc.End();
-  Put32(buffer, 3 * enc.lines + 7 * enc.beziers + 3 * enc.subpaths + (enc.subpaths > 1 ? 1 : 0));
+  Put32(buffer, enc.Words());
   if (closed) *closed = enc.closed ? TRUE : FALSE;
   return RecRound4(DWORD(enc.cursor - buffer));
 }

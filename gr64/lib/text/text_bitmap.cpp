@@ -119,12 +119,14 @@ BOOL TextGlyphsDownload(Pdev *pdev, FONTOBJ *pfo, STROBJ *pstro, FontSelectInfo 
   GlyphWalk walk(pstro);
   GlyphVisit glyph;
   while (walk.Next(&glyph)) {
-    const GLYPHBITS *bits = BitsOf(pfo, glyph.hg);
-    if (!bits) continue;
+    // A glyph the printer holds had bits when it was sent: the cache is asked first, so a held
+    // glyph costs no request for its bits.
     const WORD code = CodeOf(pstro, glyph.index, glyph.hg);
     const WORD generation = pdev->glyphs.generation;
     const DWORD slot = GlyphCacheSlot(pfo->iUniq, generation, code);
     if (GlyphCacheLookup(pdev, slot, pfo->iUniq, generation, code, info->glyphMode)) continue;
+    const GLYPHBITS *bits = BitsOf(pfo, glyph.hg);
+    if (!bits) continue;
     PreparedBits prepared = {};
     if (!PrepareBits(pdev, bits, &prepared)) return FALSE;
     const BOOL written =

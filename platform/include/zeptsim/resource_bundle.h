@@ -28,6 +28,32 @@
 // of UTF-16 characters followed by that many characters (no terminator); an absent string has
 // count 0. The 16 entries fill the resource exactly.
 //
+// A dialog template (type RT_DIALOG) is laid out as follows, coordinates in dialog units,
+// texts by string id of the bundle's own string tables (so that one layout serves every
+// language):
+//
+//   header, 96 bytes
+//     0  2  format version, ZRB_DIALOG_VERSION
+//     2  2  size of one control row, 88
+//     4  2  number of controls n
+//     6  2  caption string id (0: no caption)
+//     8  4  window style (WS_*, DS_*)
+//    12  4  extended window style
+//    16  8  x, y, cx, cy: signed 16-bit; cx and cy not negative
+//    24  2  font size in points (0: the system font, and then no face name)
+//    26  6  reserved, 0
+//    32 64  font face name: 32 UTF-16 units, zero-terminated and zero-filled
+//   controls, n rows of 88 bytes from offset 96
+//     0  2  control id (0xFFFF: none)
+//     2  2  text string id (0: no text)
+//     4  4  window style
+//     8  4  extended window style
+//    12  8  x, y, cx, cy as above
+//    20  4  reserved, 0
+//    24 64  class name ("Button", "Static", ...): 32 UTF-16 units, not empty, no control
+//           characters, zero-terminated and zero-filled
+//   The resource is exactly 96 + 88 * n bytes.
+//
 // A bundle that breaks any of these rules is not loaded at all (ERROR_BAD_EXE_FORMAT), like a
 // file that is no library. Version 1 has numeric types and ids only.
 #pragma once
@@ -60,3 +86,34 @@ typedef struct ZRB_ROW {
 
 static_assert(sizeof(ZRB_HEADER) == ZRB_HEADER_SIZE, "bundle header layout");
 static_assert(sizeof(ZRB_ROW) == ZRB_ROW_SIZE, "bundle row layout");
+
+#define ZRB_DIALOG_VERSION 1
+#define ZRB_DIALOG_HEADER_SIZE 96
+#define ZRB_DIALOG_ROW_SIZE 88
+#define ZRB_DIALOG_NAME_UNITS 32
+
+typedef struct ZRB_DIALOG {
+  uint16_t version;
+  uint16_t rowSize;
+  uint16_t count;
+  uint16_t captionId;
+  uint32_t style;
+  uint32_t exStyle;
+  int16_t x, y, cx, cy;
+  uint16_t pointSize;
+  uint16_t reserved[3];
+  uint16_t face[ZRB_DIALOG_NAME_UNITS];
+} ZRB_DIALOG;
+
+typedef struct ZRB_DIALOG_ITEM {
+  uint16_t id;
+  uint16_t textId;
+  uint32_t style;
+  uint32_t exStyle;
+  int16_t x, y, cx, cy;
+  uint32_t reserved;
+  uint16_t className[ZRB_DIALOG_NAME_UNITS];
+} ZRB_DIALOG_ITEM;
+
+static_assert(sizeof(ZRB_DIALOG) == ZRB_DIALOG_HEADER_SIZE, "dialog header layout");
+static_assert(sizeof(ZRB_DIALOG_ITEM) == ZRB_DIALOG_ROW_SIZE, "dialog row layout");

@@ -14,6 +14,7 @@
 #include <winspool.h>
 #include "tests/support/machine_fixture.h"
 #include "tests/support/recorder_printer.h"
+#include "zeptsim/engine.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct TextLine {
   bool found = false;
   POINTL start{}, last{};
   unsigned accel = 0, inc = 0;
+  unsigned font = 0;   // the realisation's number (the pvConsumer the recorder set)
   std::string opaque;  // "(l,t,r,b) bk=rrggbb", empty without an opaque rectangle
 };
 
@@ -50,6 +52,8 @@ TextLine LastText() {
   if (at == std::string::npos) return t;
   t.found = sscanf(l.c_str() + at, " start=(%d,%d) last=(%d,%d) accel=%x inc=%u", &t.start.x, &t.start.y, &t.last.x,
                    &t.last.y, &t.accel, &t.inc) == 6;
+  size_t fo = l.find(" font=");
+  if (fo != std::string::npos) t.font = (unsigned)strtoul(l.c_str() + fo + 6, nullptr, 10);
   size_t op = l.find(" opaque=");
   if (op != std::string::npos) t.opaque = l.substr(op + 8);
   return t;
@@ -316,6 +320,63 @@ TEST_F(DcText, CurrentPositionAndWorldTransform) {
   }
   Close(hdc);
   DeleteObject(f);
+}
+
+// A library gets the same realisation of a font from call to call (the FONTOBJ keeps the
+// pvConsumer it set) while another size or escapement is another realisation; a face installed
+// on the machine meanwhile is what the next call realises.
+TEST_F(DcText, RealisationsLastFromCallToCall) {
+  HDC hdc = OpenPage();
+  ASSERT_NE(hdc, nullptr);
+  HFONT a = Font(-40, u"DejaVu Sans"), small = Font(-20, u"DejaVu Sans"), turned = Font(-40, u"DejaVu Sans", 900);
+  struct Row {
+    HFONT font;
+    int sameAs;  // the row whose realisation it gets, -1: a new one
+  };
+  const Row rows[] = {{a, -1}, {a, 0}, {small, -1}, {a, 0}, {turned, -1}, {small, 2}};
+  std::vector<unsigned> seen;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SelectObject(hdc, rows[i].font);
+    ASSERT_TRUE(ExtTextOutW(hdc, 100, 100 + 50 * (int)i, 0, nullptr, u"Again", 5, nullptr)) << "row " << i;
+    TextLine t = LastText();
+    ASSERT_TRUE(t.found && t.font) << "row " << i;
+    for (size_t k = 0; k < seen.size(); ++k)
+      EXPECT_EQ(seen[k] == t.font, (int)k == rows[i].sameAs || rows[k].font == rows[i].font) << "row " << i << " vs " << k;
+    seen.push_back(t.font);
+  }
+  // A face that is not installed falls back; installed, it is the face of the next call.
+  HFONT fresh = Font(-30, u"Fresh Face");
+  SelectObject(hdc, fresh);
+  WCHAR name[LF_FACESIZE];
+  ASSERT_GT(GetTextFaceW(hdc, LF_FACESIZE, name), 0);
+  EXPECT_EQ(std::u16string((const char16_t *)name), u"DejaVu Sans");
+  ASSERT_TRUE(ExtTextOutW(hdc, 100, 500, 0, nullptr, u"Fresh", 5, nullptr));
+  const TextLine before = LastText();
+  EXPECT_EQ(before.inc, 0u) << "the fallback face is proportional";
+  ASSERT_TRUE(ZeptEngInstallFace(u"C:\\Windows\\Fonts\\DejaVuSansMono.ttf", u"Fresh Face", u"fresh.ttf"));
+  ASSERT_GT(GetTextFaceW(hdc, LF_FACESIZE, name), 0);
+  EXPECT_EQ(std::u16string((const char16_t *)name), u"Fresh Face");
+  ASSERT_TRUE(ExtTextOutW(hdc, 100, 550, 0, nullptr, u"Fresh", 5, nullptr));
+  TextLine after = LastText();
+  EXPECT_NE(after.font, before.font);
+  EXPECT_GT(after.inc, 0u) << "the installed face is fixed-pitch";
+  // A reset gives the context another device: its fonts are realised anew for it.
+  ASSERT_EQ(EndPage(hdc), 1);
+  DEVMODEW dm{};
+  memcpy(dm.dmDeviceName, kPrinter, sizeof kPrinter);
+  dm.dmSpecVersion = 0x401;
+  dm.dmSize = sizeof dm;
+  dm.dmFields = DM_ORIENTATION;
+  dm.dmOrientation = 2;  // landscape
+  ASSERT_EQ(ResetDCW(hdc, &dm), hdc) << GetLastError();
+  ASSERT_EQ(StartPage(hdc), 1);
+  SelectObject(hdc, a);
+  ASSERT_TRUE(ExtTextOutW(hdc, 100, 100, 0, nullptr, u"Again", 5, nullptr));
+  TextLine reset = LastText();
+  ASSERT_TRUE(reset.found);
+  for (size_t k = 0; k < seen.size(); ++k) EXPECT_NE(reset.font, seen[k]) << "row " << k;
+  Close(hdc);
+  for (HFONT f : {a, small, turned, fresh}) DeleteObject(f);
 }
 
 // Metrics and extents of the selected font as the device realises it.

@@ -179,6 +179,54 @@ TEST_F(EngText, GlyphBitsAndOutlines) {
   ZeptEngDeleteFont(fo);
 }
 
+// Glyph handles anywhere in their range: a glyph the face has is rendered, any other is refused
+// (by FONTOBJ_cGetGlyphs, or a string position without a definition), and a glyph's data stays
+// where it is while more glyphs are rendered, so definitions handed out earlier remain valid.
+TEST_F(EngText, GlyphHandlesAcrossTheirRange) {
+  LOGFONTW lf = Logical(-30, u"DejaVu Sans Mono");
+  FONTOBJ *fo = ZeptEngCreateFont(&lf);
+  ASSERT_NE(fo, nullptr);
+  const struct {
+    HGLYPH hg;
+    bool has;
+  } rows[] = {{36, true}, {0, true}, {255, true}, {256, true}, {0xFFFF, false},
+              {0x10000, false}, {0x7FFFFFFF, false}};
+  std::vector<GLYPHDATA *> first(std::size(rows));
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    HGLYPH hg = rows[i].hg;
+    GLYPHDATA *gd = nullptr;
+    EXPECT_EQ(FONTOBJ_cGetGlyphs(fo, FO_GLYPHBITS, 1, &hg, (PVOID *)&gd), rows[i].has ? 1u : 0u) << "row " << i;
+    first[i] = gd;
+  }
+  // Every 16-bit glyph handle once, as glyph indices: those past the face have no definition.
+  std::u16string all(65536, 0);
+  for (size_t k = 0; k < all.size(); ++k) all[k] = (char16_t)k;
+  STROBJ *so = ZeptEngCreateString(fo, all.c_str(), (ULONG)all.size(), 0, 0, nullptr, TRUE);
+  ASSERT_NE(so, nullptr);
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    if (rows[i].hg > 0xFFFF) continue;
+    const GLYPHPOS &gp = so->pgp[rows[i].hg];
+    EXPECT_EQ(gp.pgdf != nullptr, rows[i].has) << "row " << i;
+    if (rows[i].has) EXPECT_EQ(gp.pgdf, &first[i]->gdf) << "row " << i;
+  }
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    if (!rows[i].has) continue;
+    HGLYPH hg = rows[i].hg;
+    GLYPHDATA *gd = nullptr;
+    ASSERT_EQ(FONTOBJ_cGetGlyphs(fo, FO_GLYPHBITS, 1, &hg, (PVOID *)&gd), 1u) << "row " << i;
+    EXPECT_EQ(gd, first[i]) << "row " << i;
+    EXPECT_EQ(gd->gdf.pgb, first[i]->gdf.pgb) << "row " << i;
+  }
+  // Characters map to the glyphs their indices name.
+  STROBJ *chars = ZeptEngCreateString(fo, u"AA", 2, 0, 0, nullptr, FALSE);
+  ASSERT_NE(chars, nullptr);
+  EXPECT_EQ(chars->pgp[0].hg, chars->pgp[1].hg);
+  EXPECT_EQ(chars->pgp[0].pgdf, so->pgp[chars->pgp[0].hg].pgdf);
+  ZeptEngDeleteString(chars);
+  ZeptEngDeleteString(so);
+  ZeptEngDeleteFont(fo);
+}
+
 TEST_F(EngText, StringPositionsAndEnumeration) {
   LOGFONTW lf = Logical(-20, u"DejaVu Sans Mono");
   FONTOBJ *fo = ZeptEngCreateFont(&lf);

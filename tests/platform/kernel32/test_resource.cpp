@@ -26,6 +26,14 @@ zeptres::Resource Raw(uint16_t type, uint16_t id, uint16_t language, const std::
   return r;
 }
 
+// The bytes of a compiled dialog source.
+std::string DialogBytes(const std::string &source) {
+  std::vector<uint8_t> bytes;
+  std::string why;
+  EXPECT_TRUE(zeptres::CompileDialog(source, bytes, why)) << why;
+  return std::string(bytes.begin(), bytes.end());
+}
+
 class ResourceTest : public MachineTest {
  protected:
   void Place(const std::string &bytes) { zepttest::WriteHostFile(machine->HostPath(kPath), bytes); }
@@ -45,7 +53,7 @@ TEST_F(ResourceTest, RoundTripOfEveryResource) {
       Raw(10, 1, 0x409, "data"),
       Raw(10, 2, 0x409, ""),
       Raw(10, 3, 0x409, big),
-      Raw(5, 1001, 0x409, "dlg"),
+      Raw(5, 1001, 0x409, DialogBytes("dialog 0 0 10 10 0x80000000\ncontrol 1 Static 0 0 5 5 0x50000000\n")),
   };
   Place(BundleBytes({{0x409, {{119, u"PresetList0"}}}}, others));
   HMODULE h = LoadData();
@@ -224,6 +232,48 @@ TEST_F(ResourceTest, DamagedBundlesAreNotLoaded) {
     EXPECT_EQ(nullptr, LoadData()) << "row " << i << ": " << rows[i].what;
     EXPECT_EQ((DWORD)ERROR_BAD_EXE_FORMAT, GetLastError()) << "row " << i << ": " << rows[i].what;
     EXPECT_EQ(nullptr, GetModuleHandleW(u"zres.dll")) << "row " << i << ": " << rows[i].what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResourceTest, DamagedDialogTemplatesAreNotLoaded) {
+  const std::string good = DialogBytes("dialog 0 0 100 40 0x80000000\nfont 9 Segoe UI\ncontrol 7 Static 1 1 10 10 0x50000000\n");
+  ASSERT_EQ(good.size(), (size_t)ZRB_DIALOG_HEADER_SIZE + ZRB_DIALOG_ROW_SIZE);
+  constexpr size_t row = ZRB_DIALOG_HEADER_SIZE;
+  typedef void (*Damage)(std::string &b);
+  const struct {
+    const char *what;
+    Damage damage;
+  } rows[] = {
+      {"header cut",            [](std::string &b) { b.resize(ZRB_DIALOG_HEADER_SIZE - 1); }},
+      {"version",               [](std::string &b) { Put16(b, 0, ZRB_DIALOG_VERSION + 1); }},
+      {"row size",              [](std::string &b) { Put16(b, 2, ZRB_DIALOG_ROW_SIZE + 4); }},
+      {"count past the end",    [](std::string &b) { Put16(b, 4, 2); }},
+      {"row cut",               [](std::string &b) { b.pop_back(); }},  // 5
+      {"reserved not 0",        [](std::string &b) { Put16(b, 26, 1); }},
+      {"negative width",        [](std::string &b) { Put16(b, 20, 0xFFFF); }},
+      {"face unterminated",     [](std::string &b) { for (size_t i = 32; i < 96; i += 2) Put16(b, i, 'a'); }},
+      {"face without a size",   [](std::string &b) { Put16(b, 24, 0); }},
+      {"byte after the face",   [](std::string &b) { Put16(b, 94, 'a'); }},  // 10
+      {"empty class",           [](std::string &b) { Put16(b, row + 24, 0); }},
+      {"control in the class",  [](std::string &b) { Put16(b, row + 26, 7); }},
+      {"row reserved not 0",    [](std::string &b) { Put32(b, row + 20, 1); }},
+      {"negative control size", [](std::string &b) { Put16(b, row + 18, 0x8000); }},
+  };
+  Place(BundleBytes({}, {Raw(5, 1, 0, good)}));
+  HMODULE h = LoadData();
+  ASSERT_NE(nullptr, h);
+  EXPECT_TRUE(FreeLibrary(h));
+  for (size_t i = 0; i < std::size(rows); i++) {
+    std::string bytes = good;
+    rows[i].damage(bytes);
+    Place(BundleBytes({}, {Raw(5, 1, 0, bytes)}));
+    SetLastError(kPoison);
+    EXPECT_EQ(nullptr, LoadData()) << "row " << i << ": " << rows[i].what;
+    EXPECT_EQ((DWORD)ERROR_BAD_EXE_FORMAT, GetLastError()) << "row " << i << ": " << rows[i].what;
   }
 }
 

@@ -16,7 +16,9 @@
 //   ZEPT_TEST_DDI_ENUM=dir,all   how the transfer hooks enumerate their clip: CD_* direction
 //                                and bAll (default 0,0: right-down, the part that matters)
 //   ZEPT_TEST_DDI_TEXT=1         the text lines add the string's first and last glyph position,
-//                                its flAccel and ulCharInc, and the opaque rectangle and colour
+//                                its flAccel and ulCharInc, the font's realisation number (kept in
+//                                pvConsumer: 1, 2, ... in the order first seen) and the opaque
+//                                rectangle and colour
 // The path hooks (DrvStrokePath, DrvFillPath, DrvStrokeAndFillPath) record the path's figures,
 // points and bounds, their brushes (a pattern asks for its realisation, DrvRealizeBrush) and
 // line attributes; the surface hooks them only when ZEPT_TEST_DDI_HOOKS says so.
@@ -26,6 +28,7 @@
 // engine.
 // The page is 1000 x 1400 pixels at 100 dpi (1400 x 1000 in landscape) on a 24-bit device.
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -262,7 +265,10 @@ BOOL APIENTRY NextBand(SURFOBJ *so, POINTL *pptl) {
   return EngEraseSurface(so, &all, 0xFFFFFF);
 }
 
-std::string TextDetails(STROBJ *pstro, RECTL *prclOpaque, BRUSHOBJ *pboOpaque) {
+// Realisations numbered so far.
+uintptr_t gFontsSeen = 0;
+
+std::string TextDetails(STROBJ *pstro, FONTOBJ *pfo, RECTL *prclOpaque, BRUSHOBJ *pboOpaque) {
   const char *on = getenv("ZEPT_TEST_DDI_TEXT");
   if (!on || strcmp(on, "1") != 0) return "";
   std::string out;
@@ -271,6 +277,8 @@ std::string TextDetails(STROBJ *pstro, RECTL *prclOpaque, BRUSHOBJ *pboOpaque) {
     out += Fmt(" start=(%d,%d) last=(%d,%d)", a.x, a.y, z.x, z.y);
   }
   out += Fmt(" accel=%x inc=%u", (unsigned)pstro->flAccel, (unsigned)pstro->ulCharInc);
+  if (!pfo->pvConsumer) pfo->pvConsumer = reinterpret_cast<PVOID>(++gFontsSeen);
+  out += Fmt(" font=%u", (unsigned)reinterpret_cast<uintptr_t>(pfo->pvConsumer));
   if (prclOpaque)
     out += Fmt(" opaque=(%d,%d,%d,%d) bk=%06x", prclOpaque->left, prclOpaque->top, prclOpaque->right,
                prclOpaque->bottom, pboOpaque ? (unsigned)pboOpaque->iSolidColor : 0u);
@@ -281,7 +289,7 @@ BOOL APIENTRY TextOut(SURFOBJ *so, STROBJ *pstro, FONTOBJ *pfo, CLIPOBJ *pco, RE
                       BRUSHOBJ *pboFore, BRUSHOBJ *pboOpaque, POINTL *pptlOrg, MIX mix) {
   Pdev *p = PdevOf(so);
   Log(Fmt("DrvTextOut top=%d ", (int)(pstro->rclBkGround.top + (p->banding ? p->bandTop : 0))) + "\"" +
-      Utf8(pstro->pwszOrg, pstro->cGlyphs) + "\"" + TextDetails(pstro, prclOpaque, pboOpaque));
+      Utf8(pstro->pwszOrg, pstro->cGlyphs) + "\"" + TextDetails(pstro, pfo, prclOpaque, pboOpaque));
   if (Refuse("DrvTextOut")) return FALSE;
   if (p->banding) return EngTextOut(so, pstro, pfo, pco, prclExtra, prclOpaque, pboFore, pboOpaque, pptlOrg, mix);
   return TRUE;
