@@ -2,6 +2,8 @@
 // applier of a printer's section.
 #include "storage/install_ini.h"
 
+#include <string.h>
+
 #include <iterator>
 
 #include "core/context/driver_names.h"
@@ -14,6 +16,7 @@
 #include "core/items/item_values.h"
 #include "core/items/services.h"
 #include "core/items/storage_services.h"
+#include "core/items/strconv.h"
 #include "core/model/model_reader.h"
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
@@ -22,6 +25,8 @@
 #include "core/system/paths.h"
 #include "storage/data_dirs.h"
 #include "storage/default_presets.h"
+#include "storage/install_apply.h"
+#include "storage/install_printer.h"
 #include "storage/install_user_code.h"
 #include "storage/locale_defaults.h"
 #include "storage/preset_conditions.h"
@@ -45,6 +50,26 @@ constexpr DWORD kSectionProbeChars = 16;
 // Flags of the default presets and quality files a "DefaultZst" lists: copy them into place
 // and mark the file done.
 constexpr DWORD kIniListFlags = INSTALL_LIST_COPY | INSTALL_LIST_MARK;
+// Flag of SetFileLoadPrinterItems: the language section, without the user-code items.
+constexpr DWORD kPrinterItemsFromLanguage = 8;
+// The job-information categories a whole-settings file sets: owner name, job password, user
+// id, document name, stored password, authentication user name, password and network key.
+constexpr DWORD kFileJobInfoMask = 14494;
+constexpr DWORD kMaskUserCode = 0x1;
+
+constexpr WORD kItemUserId = 202;
+constexpr WORD kItemOwnerName = 204;
+constexpr WORD kItemAuthUserName = 1112;
+constexpr WORD kItemNetworkKey = 1114;
+constexpr WORD kItemLogCodeUse = 10002;
+constexpr WORD kItemLogCode = 10003;
+constexpr WORD kItemAuthMode = 10354;
+constexpr WORD kItemAuthSecureMode = 10355;
+constexpr WCHAR kUserCodeItemKey[] = u"zdmUserCode";
+// Copy modes of SettingsCopyDriverKeys.
+constexpr DWORD kCopyDefaultZst = 1;
+constexpr DWORD kCopyBothZst = 3;
+constexpr DWORD kCopyBatchZst = 4;
 
 // The keys of the pending test in their order; `present` keys count also when empty.
 struct PendingKeyRow {
@@ -115,6 +140,82 @@ BOOL WriteDecimal(LPCWSTR ini, LPCWSTR section, LPCWSTR key, DWORD value) {
 
 bool SectionPending(LPCWSTR ini, LPCWSTR section) {
   return InstallSectionHasNoPending(ini, section) == 0;
+}
+
+void Wipe(void *block, SIZE_T bytes) {
+  volatile BYTE *p = static_cast<volatile BYTE *>(block);
+  while (bytes--) *p++ = 0;
+}
+
+// What the install ini set and a whole-settings file must not replace: the ids, the two
+// authentication modes and the two authentication texts, and the devmode to fall back to.
+struct KeptValues {
+  BYTE *devmode = nullptr;
+  WCHAR userId[16] = {};
+  WCHAR owner[24] = {};
+  WCHAR networkKey[40] = {};
+  WCHAR authUser[136] = {};
+  ULONGLONG mode = 0, secureMode = 0;
+
+  static void GetText(DriverContext *context, WORD id, LPWSTR buffer) {
+    if (ItemRow *row = ItemFindById(context, id)) ItemGetText(context, row, buffer);
+  }
+  static void SetText(DriverContext *context, WORD id, LPCWSTR text) {
+    if (ItemRow *row = ItemFindById(context, id)) ItemSetText(context, row, text);
+  }
+  static void SetUi(DriverContext *context, WORD id, ULONGLONG value) {
+    if (ItemRow *row = ItemFindById(context, id)) ItemSetUiValue(context, row, value);
+  }
+  void Keep(DriverContext *context) {
+    devmode = (BYTE *)MemAllocZeroed(DEVMODE_BUFFER_SIZE);
+    if (devmode) memcpy(devmode, context->devmode, DEVMODE_BUFFER_SIZE);
+    GetText(context, kItemUserId, userId);
+    GetText(context, kItemOwnerName, owner);
+    GetText(context, kItemNetworkKey, networkKey);
+    GetText(context, kItemAuthUserName, authUser);
+    mode = ItemGetUiValueById(context, kItemAuthMode, nullptr);
+    secureMode = ItemGetUiValueById(context, kItemAuthSecureMode, nullptr);
+  }
+  // After the file's load: the install ini's values win over the file's.
+  void PutBackTexts(DriverContext *context) const {
+    if (userId[0]) SetText(context, kItemUserId, userId);
+    if (owner[0]) SetText(context, kItemOwnerName, owner);
+    const BYTE flags = AuthFlagsByte(context);
+    if (flags & AUTH_FLAG_NETWORK_KEY) SetText(context, kItemNetworkKey, networkKey);
+    if (flags & AUTH_FLAG_USER_NAME) SetText(context, kItemAuthUserName, authUser);
+  }
+  void PutBackModes(DriverContext *context) const {
+    const BYTE flags = AuthFlagsByte(context);
+    if (flags & AUTH_FLAG_MODE) SetUi(context, kItemAuthMode, mode);
+    if (flags & AUTH_FLAG_SECURE_MODE) SetUi(context, kItemAuthSecureMode, secureMode);
+  }
+  void RestoreDevmode(DriverContext *context) const {
+    if (devmode) memcpy(context->devmode, devmode, DEVMODE_BUFFER_SIZE);
+  }
+  ~KeptValues() {
+    Wipe(networkKey, sizeof networkKey);
+    Wipe(authUser, sizeof authUser);
+    if (devmode) CtxFreeWiped(devmode, DEVMODE_BUFFER_SIZE);
+  }
+};
+
+// The whole-settings file's own user code ("zdmUserCode" of its language section) is usable:
+// at most 8 characters, not empty, all digits.
+bool FileHasUserCode(LPCWSTR file, LPCWSTR language) {
+  WCHAR code[9] = {};
+  IniGetString(language, kUserCodeItemKey, u"", code, (DWORD)std::size(code), file);
+  CHAR ansi[9] = {};
+  StrWideToAnsi(ansi, code, (INT)sizeof ansi);
+  ansi[8] = 0;
+  return code[0] && StrIsDigits(ansi);
+}
+
+// Deletes a key of an existing ini (a missing file is not created).
+void DeleteIniKey(LPCWSTR ini, LPCWSTR section, LPCWSTR key) {
+  if (ini && section && FileExists(ini)) {
+    FileClearReadOnly(ini);
+    IniSetString(section, key, nullptr, ini);
+  }
 }
 
 }  // namespace
@@ -265,5 +366,102 @@ DWORD InstallApplyIniSettings(DriverContext *context) {
   }
   InstallApplySetUserCode(ini, section, nullptr, context);
   InstallApplySetUserIds(ini, section, context);
+  // The spool keys: the factory file's first, so that the install ini's win.
+  if (LPCWSTR factory = PathGetFactorySettingsFile(context)) {
+    WCHAR path[MAX_PATH] = {};
+    if (lstrlenW(factory) < MAX_PATH) lstrcpyW(path, factory);
+    if (path[0]) InstallApplySpoolDirectory(path, section, context);
+  }
+  InstallApplySpoolDirectory(ini, section, context);
   return result;
+}
+
+DWORD InstallApplyPackage(LPCWSTR file, LPCWSTR language, DWORD flags, DriverContext *context) {
+  if (!file || !language || !context) return 0;
+  SetFileLoadPrinterItems(file, kPrinterItemsFromLanguage, context);
+  const DWORD presets = InstallDefaultPresets(file, language, flags | INSTALL_LIST_REGISTER, context, 0, nullptr);
+  const DWORD quality = InstallDefaultQualityFiles(file, language, flags | INSTALL_LIST_REGISTER, context);
+  return presets && quality ? 1 : 0;
+}
+
+DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD perUser) {
+  LPCWSTR section = PrinterSection(context);
+  WCHAR ini[MAX_PATH];
+  if (!section || !context->devmode || !InstallGetIniPathInto(ini, MAX_PATH) || !FileExists(ini)) return 0;
+  // A user's own re-initialisation on a terminal server takes the file the administrator's
+  // run applied; the install ini's keys are taken only by a caller that can delete them.
+  const bool userRun = perUser && OsIsTerminalServerCached(context->printer);
+  const bool record = InstallIniCanRecord(ini);
+  if (!record && !userRun) return 0;
+  const bool left = record && SectionPending(ini, section);
+  if (!left && !(userRun && IniGetInt(section, kBatchDoneKey, 0, ini) != 0)) return 0;
+
+  WCHAR value[MAX_PATH] = {};
+  if (!(userRun && !left ? InstallUserGetDefaultZst(value, context) : InstallIniGetDefaultZst(value, context))) {
+    SettingsCopyDriverKeys(context, kCopyBatchZst, nullptr);
+    return 0;
+  }
+  DWORD result = 0;
+  WCHAR file[MAX_PATH] = {};
+  LPCWSTR language = IniGetLanguageSection(context);
+  if (!InstallResolveDefaultZst(file, value, context) || !language || !language[0] || !FileExistsWithExtension(file)) {
+    SettingsCopyDriverKeys(context, kCopyBatchZst, nullptr);
+  } else {
+    KeptValues kept;
+    kept.Keep(context);
+    InstallLoadSettingsFile(file, language, context);
+    kept.PutBackTexts(context);
+    result = InstallApplyPackage(file, language, flags | INSTALL_LIST_MARK, context);
+    if (!result) kept.RestoreDevmode(context);
+    kept.PutBackModes(context);
+    SettingsCopyDriverKeys(context, kCopyBothZst, file);
+    if (result) {
+      InstallLoadFreeSizes(file, language, context);
+      InstallLoadStamps(file, language, context);
+      DWORD mask = kFileJobInfoMask;
+      if (!InstallIniUserCodeFlag(context) && FileHasUserCode(file, language)) {
+        DevmodeClearEnvPrintLog(context);
+        mask |= kMaskUserCode;
+      }
+      JobInfoPutByMask(context, mask);
+      JobInfoSaveItemsByMask(context, mask);
+      if (record) InstallSetInstSet(ini, section, 1);
+      if (mask & kMaskUserCode) {
+        DevSettingsSaveItemToPrinter(context, kItemLogCodeUse);
+        DevSettingsSaveItemToPrinter(context, kItemLogCode);
+      }
+    }
+  }
+  // The name is consumed whatever became of it.
+  InstallSetBatchDoneAll(PathGetUserSettingsFile(context), section, 1, TRUE, context);
+  if (record) {
+    InstallSetBatchDone(ini, section, 1);
+    IniSetString(section, kDefaultZstNameKey, file[0] ? file : value, ini);
+    IniSetString(section, INSTALL_KEY_DEFAULT_ZST, nullptr, ini);
+  }
+  return result;
+}
+
+DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context) {
+  LPCWSTR section = PrinterSection(context);
+  if (!section) return 1;
+  WCHAR value[MAX_PATH] = {}, file[MAX_PATH] = {};
+  LPCWSTR language = IniGetLanguageSection(context);
+  if (InstallFactoryGetDefaultZst(value, context) && InstallResolveDefaultZst(file, value, context) && language &&
+      language[0] && PathIsPackageFile(file)) {
+    const DWORD done = InstallApplyPackage(file, language, flags, context) ? 1 : 0;
+    InstallSetBatchDoneAll(PathGetUserSettingsFile(context), section, done, type != 2, context);
+    if (done)
+      DevmodeSetEnvBatchInstOn(context);
+    else
+      DevmodeClearEnvBatchInst(context);
+    SettingsCopyDriverKeys(context, kCopyDefaultZst, file);
+  }
+  SettingsCopyDriverKeys(context, kCopyBatchZst, nullptr);
+  WCHAR ini[MAX_PATH];
+  if (InstallGetIniPathInto(ini, MAX_PATH)) {
+    DeleteIniKey(ini, section, kDefaultZstNameKey);
+    DeleteIniKey(ini, section, kBatchDoneKey);
+  }
+  return 1;
 }

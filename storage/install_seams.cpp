@@ -1,6 +1,5 @@
-// The forms of the install ini, job-information and bidirectional-state services that the
-// printer initialisation uses until their full forms land; each behaves as on a machine where
-// that piece holds nothing.
+// The job-information and data-manager steps the printer initialisation uses until their full
+// forms land, each as on a machine without that library, and the printer's capability mark.
 #include "storage/install_seams.h"
 
 #include <wchar16.h>
@@ -14,17 +13,11 @@
 
 namespace {
 
-constexpr WCHAR kBidiIni[] = u"zorbidi.ini";
-
 BOOL SetDword(HANDLE printer, LPCWSTR name, DWORD value) {
   return printer && PrnSetData(printer, &value, sizeof value, REG_DWORD, name);
 }
 
 }  // namespace
-
-// No install ini: nothing is pending, and the factory package does the work.
-DWORD InstallApplyIniDefaultSettings(DWORD, DriverContext *, DWORD) { return 0; }
-DWORD InstallApplyFactoryPackage(DWORD, DWORD, DriverContext *) { return 1; }
 
 // No job-information library and no data manager.
 void JobInfoResetDevmodeFlags(DriverContext *) {}

@@ -321,7 +321,7 @@ TEST_F(InstallIniTest, SectionConsumedOnce) {
   EXPECT_EQ(InstallApplyIniSettings(context), 0u);  // pending without "DefaultZst"
   for (const char16_t *key : {u"SetUserCode", u"SetUserID", u"SetOwnerID", u"SetAuthenticationUserName"})
     EXPECT_EQ(IniKey(key), "(none)") << Narrow(key);
-  EXPECT_EQ(IniKey(u"SpoolDirectory"), "D:\\Spool");
+  EXPECT_EQ(IniKey(u"SpoolDirectory"), "(none)");  // the spool keys are consumed too
   EXPECT_EQ(IniKey(u"BatchInstallDone"), "1");
   EXPECT_EQ(IniKey(u"DrvInstSet"), "1");
   EXPECT_TRUE(InstallIsInstSet(kSystemIni, section.c_str()));
@@ -358,6 +358,7 @@ TEST_F(InstallIniTest, UnrecordableIniWaitsForAnAdministrator) {
   EXPECT_FALSE(InstallIniHasPendingSettings(section.c_str()));
   EXPECT_FALSE(InstallIniHasPendingSettingsOf(printer));
   EXPECT_EQ(InstallApplyIniSettings(context), 1u);
+  EXPECT_EQ(InstallApplyIniDefaultSettings(0, context, 0), 0u);
   EXPECT_EQ(Text(kUserCode), "OLD");
   EXPECT_EQ(Text(kNetKey), "");
   ASSERT_TRUE(ZeptProcessSetUser("Administrator", 1));
@@ -509,8 +510,110 @@ TEST_F(InstallIniTest, UserCodeReachesAUsersContext) {
   EXPECT_EQ(Get(ENV_PRINT_LOG), 1u);
   EXPECT_FALSE(InstallIniHasPendingSettingsCtx(alice));
   EXPECT_EQ(InstallApplyIniSettings(alice), 1u);  // nothing applied: she cannot record
+  EXPECT_EQ(InstallApplyIniDefaultSettings(0, alice, 0), 0u);
   CtxFree(alice, CTX_RELEASE_FREE);
 }
 
 }  // namespace
 
+namespace {
+
+// A "DefaultZst" naming no file is consumed all the same: the key goes, the section is marked
+// done, and the default package that follows removes the marks again.
+TEST_F(InstallIniTest, MissingDefaultZstIsConsumed) {
+  const std::u16string driverDir = PathGetDriverDir(context);
+  WriteIni({{u"DefaultZst", u"missing.zst"}});
+  EXPECT_EQ(InstallApplyIniSettings(context), 1u);
+  EXPECT_EQ(InstallApplyIniDefaultSettings(0, context, 0), 0u);
+  EXPECT_EQ(IniKey(u"DefaultZst"), "(none)");
+  EXPECT_EQ(IniKey(u"BatchInstallDone"), "1");
+  EXPECT_EQ(IniKey(u"DefaultZstName"), Narrow((driverDir + u"missing.zst").c_str()));
+  EXPECT_EQ(IniKey(u"BatchInstallDone", PathGetUserSettingsFile(context)), "1");
+  EXPECT_EQ(InstallApplyFactoryPackage(0, 1, context), 1u);
+  EXPECT_EQ(IniKey(u"BatchInstallDone"), "(none)");
+  EXPECT_EQ(IniKey(u"DefaultZstName"), "(none)");
+  EXPECT_FALSE(InstallIniHasPendingSettingsCtx(context));
+  EXPECT_EQ(InstallApplyIniDefaultSettings(0, context, 0), 0u);
+}
+
+// A whole-settings file named by the install ini is applied once; the install ini's own owner
+// and network key win over the file's, the job-information items go to printer data (the key
+// protected) and "DrvInstSet" is set; a second initialisation applies nothing.
+TEST_F(InstallIniTest, WholeSettingsFileAppliedOnce) {
+  const std::u16string driverDir = PathGetDriverDir(context);
+  const std::u16string file = driverDir + u"office.zst";
+  const std::u16string lang = IniGetLanguageSection(context);
+  ASSERT_FALSE(lang.empty());
+  ASSERT_TRUE(IniSetString(lang.c_str(), u"zdmOwnerName", u"FileOwner", file.c_str()));
+  ASSERT_TRUE(IniSetString(lang.c_str(), u"wdmAuthenticationNetworkKey", u"FileKey", file.c_str()));
+  WriteIni({{u"DefaultZst", u"office.zst"}, {u"SetOwnerID", u"IniOwner"}, {u"SetAuthenticationNetworkKey", u"IniKey9"}});
+  ASSERT_EQ(InstallApplyIniSettings(context), 1u);
+  EXPECT_EQ(InstallApplyIniDefaultSettings(0, context, 0), 1u);
+  EXPECT_EQ(Text(kOwner), "IniOwner");
+  EXPECT_EQ(Text(kNetKey), "IniKey9");
+  EXPECT_EQ(Ui(kAuthMode), 1u);
+  EXPECT_EQ(IniKey(u"DefaultZst"), "(none)");
+  EXPECT_EQ(IniKey(u"DefaultZstName"), Narrow(file.c_str()));
+  EXPECT_EQ(IniKey(u"BatchInstallDone"), "1");
+  EXPECT_EQ(IniKey(u"DrvInstSet"), "1");
+  const std::u16string userFile = PathGetUserSettingsFile(context);
+  EXPECT_EQ(IniKey(u"DefaultZst", userFile.c_str()), Narrow(file.c_str()));
+  EXPECT_EQ(IniKey(u"BatchInstZst", userFile.c_str()), Narrow(file.c_str()));
+  BYTE data[512] = {};
+  DWORD type = 0, needed = 0;
+  ASSERT_EQ(GetPrinterDataW(printer, (LPWSTR)u"wdmAuthenticationNetworkKey", &type, data, sizeof data, &needed),
+            (DWORD)ERROR_SUCCESS);
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(data), needed).find("IniKey9"), std::string::npos);
+
+  SetText(kOwner, u"Changed");
+  EXPECT_FALSE(InstallIniHasPendingSettingsCtx(context));
+  EXPECT_EQ(InstallApplyIniSettings(context), 1u);
+  EXPECT_EQ(InstallApplyIniDefaultSettings(0, context, 0), 0u);
+  EXPECT_EQ(Text(kOwner), "Changed");
+}
+
+// The factory file's default package: only an existing ".zsb" file is applied; the install
+// ini's marks of the printer are removed in every case.
+TEST_F(InstallIniTest, FactoryPackage) {
+  const std::u16string driverDir = PathGetDriverDir(context);
+  const std::u16string factory = PathGetFactorySettingsFile(context);
+  const std::u16string lang = IniGetLanguageSection(context);
+  const std::u16string userFile = PathGetUserSettingsFile(context);
+  for (const char16_t *name : {u"pack.zsb", u"pack.zst"})
+    zepttest::WriteHostFile(machine->HostPath(driverDir + name), "[x]\r\n");
+  struct Row {
+    const char16_t *value;
+    DWORD type;
+    const char *userDone;  // "BatchInstallDone" of the user settings file afterwards
+    BYTE batchByte;        // environment byte 708
+    bool printerData;      // printer data "BatchInstallDone" written
+  };
+  const Row rows[] = {
+      {u"pack.zsb", 1, "1", 1, true},
+      {u"pack.zsb", 2, "1", 1, false},
+      {u"pack.zst", 1, "(none)", 0, false},
+      {u"missing.zsb", 1, "(none)", 0, false},
+      {u"\\\\server\\share\\pack.zsb", 1, "(none)", 0, false},  // 4
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    ASSERT_TRUE(IniSetString(lang.c_str(), u"DefaultZst", r.value, factory.c_str())) << "row " << i;
+    IniSetString(section.c_str(), u"BatchInstallDone", nullptr, userFile.c_str());
+    DeletePrinterDataW(printer, (LPWSTR)u"BatchInstallDone");
+    DevmodeSetEnvBatchInst(context, 0);
+    WriteIni({{u"BatchInstallDone", u"1"}, {u"DefaultZstName", u"old.zst"}, {u"SpoolDirectory", u"D:\\S"}});
+    EXPECT_EQ(InstallApplyFactoryPackage(0, r.type, context), 1u) << "row " << i;
+    EXPECT_EQ(IniKey(u"BatchInstallDone", userFile.c_str()), r.userDone) << "row " << i;
+    EXPECT_EQ(Get(ENV_BATCH_INST), r.batchByte) << "row " << i;
+    DWORD done = 0, type = 0, needed = 0;
+    EXPECT_EQ(GetPrinterDataW(printer, (LPWSTR)u"BatchInstallDone", &type, (LPBYTE)&done, 4, &needed) ==
+                  ERROR_SUCCESS,
+              r.printerData)
+        << "row " << i;
+    EXPECT_EQ(IniKey(u"BatchInstallDone"), "(none)") << "row " << i;
+    EXPECT_EQ(IniKey(u"DefaultZstName"), "(none)") << "row " << i;
+    EXPECT_EQ(IniKey(u"SpoolDirectory"), "D:\\S") << "row " << i;
+  }
+}
+
+}  // namespace

@@ -27,6 +27,7 @@
 #include "core/system/sync.h"
 #include "storage/data_dirs.h"
 #include "storage/default_section.h"
+#include "storage/install_ini.h"
 #include "storage/install_printer.h"
 #include "storage/install_seams.h"
 #include "storage/model_db_ini.h"
@@ -36,7 +37,6 @@
 #include "storage/user_install.h"
 #include "storage/user_lists_upgrade.h"
 #include "storage/user_lists_upgrade.h"
-#include "ui64/ui/printer_event_seams.h"
 
 namespace {
 
