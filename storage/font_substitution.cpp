@@ -6,6 +6,7 @@
 
 #include "core/context/context.h"
 #include "core/context/driver_paths.h"
+#include "core/items/devmode_history.h"
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
 #include "core/system/memory.h"
@@ -55,17 +56,20 @@ LPCWSTR FontGetDeviceFontName(DriverContext *context, INT i) {
 }
 
 void FontSetSubstTable(DriverContext *context, LONG count, FontSubstEntry *table) {
-  if (!context || !context->devmode || count < 0 || count > 0x7fff) {
+  void **live = context && context->devmode ? CtxGetFontListSlot(context, kItemTable, FALSE) : nullptr;
+  if (!live || count < 0 || count > 0x7fff) {
     MemFree(table);
     return;
   }
-  void **live = CtxGetFontListSlot(context, kItemTable, FALSE);
-  void **saved = CtxGetFontListSlot(context, kItemTable, TRUE);
-  // The table of before the first change stays as the saved table. Only a context with a
-  // previous-values buffer can keep one (and frees it with that buffer).
-  if (context->workArea && context->workArea->previousValues && !*saved) {
-    *saved = *live;
-    ItemSetSavedValueById(context, kItemTableNum, *live ? ItemGetValueById(context, kItemTableNum, nullptr) : 0);
+  // The table of before the first change of the context stays as the saved table, for the
+  // history to put back or drop.
+  if (WorkArea *work = context->workArea; work && !work->savedSubst.held) {
+    SavedSubstTable &saved = work->savedSubst;
+    saved.table = *live;
+    saved.count = *live ? (SHORT)ItemGetValueById(context, kItemTableNum, nullptr) : 0;
+    if (saved.count < 0) saved.count = 0;
+    saved.depth = DevmodeHistoryGetDepth(context);
+    saved.held = TRUE;
     *live = nullptr;
   }
   if (!table) {
@@ -78,6 +82,13 @@ void FontSetSubstTable(DriverContext *context, LONG count, FontSubstEntry *table
   if (*live != table) MemFree(*live);
   *live = table;
   ItemSetValueById(context, kItemTableNum, (ULONGLONG)count);
+}
+
+const FontSubstEntry *FontGetSavedSubstTable(DriverContext *context, LONG *count, BOOL *held) {
+  const SavedSubstTable *saved = context && context->workArea ? &context->workArea->savedSubst : nullptr;
+  if (count) *count = saved ? saved->count : 0;
+  if (held) *held = saved ? saved->held : FALSE;
+  return saved ? (const FontSubstEntry *)saved->table : nullptr;
 }
 
 LPCWSTR FontLookupSubstitute(DriverContext *context, LPCWSTR face) {

@@ -12,10 +12,12 @@ INT FontGetDeviceFontCount(DriverContext *context);
 // Entry i of the device-font list followed by the option-font list; "" past the end.
 LPCWSTR FontGetDeviceFontName(DriverContext *context, INT i);
 // Replaces the working substitution table (items 10004/10005). The first change of a context
-// keeps the table of before as the saved table (the previous-values reference of item 10005).
-// With a table the context takes ownership of it; with none the printer's default table
-// becomes the working table.
+// keeps the table of before as the saved table of the work area, which the devmode history puts
+// back or drops. With a table the context takes ownership of it; with none the printer's default
+// table becomes the working table.
 void FontSetSubstTable(DriverContext *context, LONG count, FontSubstEntry *table);
+// The saved table (null when there was none or none is kept), its count and whether one is kept.
+const FontSubstEntry *FontGetSavedSubstTable(DriverContext *context, LONG *count, BOOL *held);
 // The device font of the first entry whose TrueType face equals `face` exactly; otherwise the
 // first device font, or "" when the printer has none.
 LPCWSTR FontLookupSubstitute(DriverContext *context, LPCWSTR face);

@@ -218,3 +218,25 @@ BOOL FreeSizeLoadFactoryByIndex(DriverContext *context, LONG n) {
   WCHAR section[LIST_SECTION_CHARS];
   return FreeSizeLoadFactoryBySection(context, FreeSizeFormatSection(section, n, context));
 }
+
+LONG FreeSizeGetCountOf(LPCWSTR file, LPCWSTR language) {
+  if (!file || !file[0] || !language) return 0;
+  WCHAR lang[LIST_SECTION_CHARS];
+  lstrcpynW(lang, language, LIST_SECTION_CHARS);
+  const INT count = (INT)IniGetInt(lang, FREE_SIZE_KEY_COUNT, 0, file);
+  return count < 0 ? 0 : count;
+}
+
+BOOL FreeSizeLoadFromFileBySection(LPCWSTR file, LPCWSTR section, DriverContext *context) {
+  if (!context || !context->devmode || !section || !section[0]) return FALSE;
+  ClearItems(context, kFirstItem, kItemCount);
+  return LoadSection(context, file, section, SETFILE_FREE_SIZE);
+}
+
+BOOL FreeSizeLoadFromFileByIndex(LPCWSTR file, LPCWSTR language, LONG n, DriverContext *context) {
+  if (!context || !language || !ValidIndex(n) || lstrlenW(language) >= (int)LIST_SECTION_CHARS) return FALSE;
+  // A name that does not fit is refused, never cut to another section's name.
+  WCHAR section[LIST_SECTION_CHARS + 16];
+  if (wsprintfW(section, u"FreeSize%ld%s", n, language) >= (int)LIST_SECTION_CHARS) return FALSE;
+  return FreeSizeLoadFromFileBySection(file, section, context);
+}

@@ -42,3 +42,10 @@ BOOL FreeSizeSetCount(DriverContext *context, LONG count);
 // Clears items 915-917 and loads the factory file's section of size n into items 915-919.
 BOOL FreeSizeLoadFactoryByIndex(DriverContext *context, LONG n);
 BOOL FreeSizeLoadFactoryBySection(DriverContext *context, LPCWSTR section);
+
+// "FreeSizeCount" of `language` of `file` (0 when missing or negative).
+LONG FreeSizeGetCountOf(LPCWSTR file, LPCWSTR language);
+// Clears items 915-919 and loads section FreeSize<n><language> / `section` of `file` into them;
+// FALSE when nothing was loaded. The user's list is not touched.
+BOOL FreeSizeLoadFromFileByIndex(LPCWSTR file, LPCWSTR language, LONG n, DriverContext *context);
+BOOL FreeSizeLoadFromFileBySection(LPCWSTR file, LPCWSTR section, DriverContext *context);

@@ -1,6 +1,5 @@
-// The forms of the install ini, install-time application, per-user set-up, job-information
-// and bidirectional-state services that the printer initialisation uses until their full
-// forms land; each behaves as on a machine where that piece holds nothing.
+// The forms of the job-information, data-manager and bidirectional-state services that the
+// printer initialisation uses until their full forms land.
 #include "storage/install_seams.h"
 
 #include <wchar16.h>
@@ -22,22 +21,6 @@ BOOL SetDword(HANDLE printer, LPCWSTR name, DWORD value) {
 
 }  // namespace
 
-// No install ini: nothing is pending, and the factory package does the work.
-BOOL InstallIniHasPendingSettings(LPCWSTR) { return FALSE; }
-BOOL InstallIniHasPendingSettingsCtx(DriverContext *) { return FALSE; }
-DWORD InstallApplyIniSettings(DriverContext *) { return 0; }
-DWORD InstallApplyIniDefaultSettings(DWORD, DriverContext *, DWORD) { return 0; }
-DWORD InstallApplyFactoryPackage(DWORD, DWORD, DriverContext *) { return 1; }
-DWORD LocaleRewriteUserIni(LPCWSTR, DriverContext *) { return 1; }
-
-BOOL InstallApplyFactoryDataDirectory(HANDLE, LPCWSTR, DriverContext *) { return TRUE; }
-BOOL InstallApplyIniDataDirectory(HANDLE, LPCWSTR) { return TRUE; }
-DWORD InstallApplyDefaultFiles(DriverContext *, DWORD) { return 1; }
-
-BOOL FactoryImportLists(LPCWSTR, LPCWSTR, DriverContext *) { return TRUE; }
-BOOL FactoryImportVersion(LPCWSTR, LPCWSTR, DriverContext *) { return TRUE; }
-BOOL FactoryImportBatchFreeSizes(LPCWSTR, LPCWSTR, DriverContext *) { return FALSE; }
-
 // No job-information library and no data manager.
 void JobInfoResetDevmodeFlags(DriverContext *) {}
 void JobInfoClearAndPutByMask(DriverContext *, DWORD) {}
@@ -58,6 +41,3 @@ BOOL BidiSetPrinterFlag(HANDLE printer, DWORD value) { return SetDword(printer, 
 BOOL BidiSetPrinterExFlag(HANDLE printer, DWORD value) { return SetDword(printer, u"BidiExFlag", value); }
 BOOL BidiSetPrinterFunc(HANDLE printer, DWORD value) { return SetDword(printer, u"BidiFunc", value); }
 BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *) { return SetDword(printer, u"ZCapability", value); }
-
-// Install-time application of the default settings files' items.
-void InstallWriteDefaultZstItems(DriverContext *) {}

@@ -1,37 +1,16 @@
-// Services the printer initialisation calls whose full forms belong to other parts of the
-// settings storage and printer communication: the install ini and its pending settings, the
-// install-time application of the default files and data directories, the factory imports, and a
-// few job-information and bidirectional-state steps. The forms in install_seams.cpp behave as on
-// a machine where those pieces hold nothing (no install ini, no default files, no
-// job-information library); each goes when its full form lands.
+// Services of printer communication that the printer initialisation calls: a few
+// job-information, data-manager and bidirectional-state steps. The forms in install_seams.cpp
+// behave as on a machine without the job-information library and data manager; each goes when
+// its full form lands.
 #pragma once
 #include <windows.h>
 #include <winspool.h>
 
 #include "core/catalogue/context_template.h"
-
-// Install ini (the administrator's one-time settings).
-BOOL InstallIniHasPendingSettings(LPCWSTR printerName);
-BOOL InstallIniHasPendingSettingsCtx(DriverContext *context);
-// 0 when there is no install ini or the printer's section was pending without "DefaultZst".
-DWORD InstallApplyIniSettings(DriverContext *context);
-// 1 when a whole-settings file was applied.
-DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD perUser);
-// The default package of the factory settings file; 1.
-DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context);
-// After a rename: the first-run user ini written under the new name; 1.
-DWORD LocaleRewriteUserIni(LPCWSTR printerName, DriverContext *context);
-
-// Install-time application: the data-directory keys of the factory file and of the install
-// ini; the default preset and quality files (0 only without memory).
-BOOL InstallApplyFactoryDataDirectory(HANDLE printer, LPCWSTR section, DriverContext *context);
-BOOL InstallApplyIniDataDirectory(HANDLE printer, LPCWSTR section);
-DWORD InstallApplyDefaultFiles(DriverContext *context, DWORD flags);
-
-// Factory imports into a user settings file.
-BOOL FactoryImportLists(LPCWSTR target, LPCWSTR source, DriverContext *context);
-BOOL FactoryImportVersion(LPCWSTR target, LPCWSTR source, DriverContext *context);
-BOOL FactoryImportBatchFreeSizes(LPCWSTR target, LPCWSTR factoryFile, DriverContext *context);
+#include "storage/factory_import.h"
+#include "storage/install_apply.h"
+#include "storage/install_ini.h"
+#include "storage/locale_defaults.h"
 
 // Job information and bidirectional state.
 void JobInfoResetDevmodeFlags(DriverContext *context);

@@ -2,7 +2,4 @@
 // apply and without the job-information library.
 #include "storage/install_steps.h"
 
-DWORD InstallLoadSettingsFile(LPCWSTR, LPCWSTR, DriverContext *) { return 1; }
-DWORD InstallLoadFreeSizes(LPCWSTR, LPCWSTR, DriverContext *) { return 1; }
-DWORD InstallLoadStamps(LPCWSTR, LPCWSTR, DriverContext *) { return 1; }
 void JobInfoSync(DriverContext *) {}

@@ -15,6 +15,7 @@
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
 #include "core/system/os_tests.h"
+#include "storage/install_user_code.h"
 
 namespace {
 
@@ -190,6 +191,24 @@ void LocaleInitFirstRunDefaults(LPCWSTR printerName, DriverContext *context) {
   ItemSetValueById(context, kItemLocaleId, record.country);
   ItemSetValueById(context, kItemDspUnit, record.defUnit);
   ItemSetValueById(context, kItemPaperSize, record.defPaper);
+}
+
+DWORD LocaleRewriteUserIni(LPCWSTR printerName, DriverContext *context) {
+  WCHAR path[MAX_PATH] = {};
+  if (!printerName || !printerName[0] || !context || !UserIniPath(context, path)) return 1;
+  WORD country = (WORD)ItemGetValueById(context, kItemLocaleId, nullptr);
+  WriteNumber(printerName, kDispLangKey, (DWORD)ItemGetValueById(context, kItemLanguageId, nullptr), path);
+  WriteNumber(printerName, kDefPaperKey, LetterCountry(country) ? kPaperLetter : kPaperA4, path);
+  WriteNumber(printerName, kDefUnitKey, (DWORD)ItemGetValueById(context, kItemDspUnit, nullptr), path);
+  UserCodeIniWrite(printerName, USER_CODE_INI_CURRENT, context);
+  IniSetString(printerName, kInstDoneKey, u"0", path);
+  FirstRunRecord record = {};
+  LocaleTakeInstallerDefaults(printerName, context, &record);
+  return 1;
+}
+
+BOOL InstallGetPrinterName(HANDLE printer, LPWSTR buffer, DWORD size) {
+  return PrnCopyPrinterNameOf(printer, buffer, size);
 }
 
 BOOL SettingsCopyDriverKeys(DriverContext *context, DWORD mode, LPCWSTR text) {

@@ -26,6 +26,13 @@ WORD LocaleGetCountryDigit(DriverContext *context);
 BOOL LocaleTakeInstallerDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record);
 // Derives the defaults from the user's locale into `record`; 1.
 DWORD LocaleDeriveDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record);
+// After a printer rename: writes the context's display language, paper (from the country
+// digit), unit and user code into the first-run ini under `printerName` and takes them back as
+// the installer's values. 1.
+DWORD LocaleRewriteUserIni(LPCWSTR printerName, DriverContext *context);
+// The printer's name for the install routines (PrnCopyPrinterNameOf): FALSE, the buffer
+// untouched, when it cannot be had.
+BOOL InstallGetPrinterName(HANDLE printer, LPWSTR buffer, DWORD size);
 // Copies the driver keys into the printer's section of the user settings file. Mode 0
 // installation and 2 upgrade (from the factory settings file), 1 "DefaultZst" = text, 3
 // "DefaultZst" and "BatchInstZst" = text, 4 "BatchInstZst" = text (null deletes in 3 and 4).

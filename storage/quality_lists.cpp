@@ -82,6 +82,13 @@ bool SaveItems(DriverContext *context, LPCWSTR key) {
          SetFileSave(context->printer, context, path, SETFILE_QUALITY);
 }
 
+// A by-key routine run on the key of entry n ("QualityList<n>"); FALSE for a negative n.
+BOOL ByIndex(DriverContext *context, LONG n, BOOL (*byKey)(DriverContext *, LPCWSTR)) {
+  if (!context || n < 0) return FALSE;
+  WCHAR key[QUALITY_KEY_CHARS];
+  return byKey(context, QualityFormatKey(key, n));
+}
+
 }  // namespace
 
 LONG QualityGetCount(DriverContext *context) {
@@ -111,11 +118,7 @@ BOOL QualityLoadByKey(DriverContext *context, LPCWSTR key) {
   return loaded;
 }
 
-void QualityLoadByIndex(DriverContext *context, LONG n) {
-  if (!context || n < 0) return;
-  WCHAR key[QUALITY_KEY_CHARS];
-  QualityLoadByKey(context, QualityFormatKey(key, n));
-}
+void QualityLoadByIndex(DriverContext *context, LONG n) { ByIndex(context, n, QualityLoadByKey); }
 
 void QualityLoadNameByKey(DriverContext *context, LPCWSTR key) {
   if (!context || !context->devmode) return;
@@ -130,11 +133,7 @@ BOOL QualitySaveItemsByKey(DriverContext *context, LPCWSTR key) {
   return SaveItems(context, key);
 }
 
-BOOL QualitySaveItemsByIndex(DriverContext *context, LONG n) {
-  if (!context || n < 0) return FALSE;
-  WCHAR key[QUALITY_KEY_CHARS];
-  return QualitySaveItemsByKey(context, QualityFormatKey(key, n));
-}
+BOOL QualitySaveItemsByIndex(DriverContext *context, LONG n) { return ByIndex(context, n, QualitySaveItemsByKey); }
 
 BOOL QualitySaveByKey(DriverContext *context, LPCWSTR key) {
   if (!context || !context->devmode) return FALSE;
@@ -146,11 +145,7 @@ BOOL QualitySaveByKey(DriverContext *context, LPCWSTR key) {
   return WriteListKey(context, nameKey, name);
 }
 
-BOOL QualitySaveByIndex(DriverContext *context, LONG n) {
-  if (!context || n < 0) return FALSE;
-  WCHAR key[QUALITY_KEY_CHARS];
-  return QualitySaveByKey(context, QualityFormatKey(key, n));
-}
+BOOL QualitySaveByIndex(DriverContext *context, LONG n) { return ByIndex(context, n, QualitySaveByKey); }
 
 BOOL QualityLoadDefaultsByKey(DriverContext *context, LPCWSTR key) {
   if (!context || !context->devmode) return FALSE;
@@ -161,9 +156,7 @@ BOOL QualityLoadDefaultsByKey(DriverContext *context, LPCWSTR key) {
 }
 
 BOOL QualityLoadDefaultsByIndex(DriverContext *context, LONG n) {
-  if (!context || n < 0) return FALSE;
-  WCHAR key[QUALITY_KEY_CHARS];
-  return QualityLoadDefaultsByKey(context, QualityFormatKey(key, n));
+  return ByIndex(context, n, QualityLoadDefaultsByKey);
 }
 
 BOOL QualityLoadDefaultNameByKey(DriverContext *context, LPCWSTR key) {
@@ -179,9 +172,7 @@ BOOL QualityLoadDefaultNameByKey(DriverContext *context, LPCWSTR key) {
 }
 
 BOOL QualityLoadDefaultNameByIndex(DriverContext *context, LONG n) {
-  if (!context || n < 0) return FALSE;
-  WCHAR key[QUALITY_KEY_CHARS];
-  return QualityLoadDefaultNameByKey(context, QualityFormatKey(key, n));
+  return ByIndex(context, n, QualityLoadDefaultNameByKey);
 }
 
 BOOL QualityAppend(DriverContext *context, LPCWSTR path, LPCWSTR name) {

@@ -43,6 +43,7 @@
 #include "storage/settings_text.h"
 #include "storage/settings_values.h"
 #include "storage/stamps.h"
+#include "storage/user_lists_upgrade.h"
 
 namespace {
 
@@ -632,6 +633,7 @@ BOOL SaveLocked(HANDLE printer, LPCWSTR path, DWORD flags, DriverContext *contex
     if (PaperGetOutFreeSizeIndex(context) >= 0) FreeSizeLoadByIndex(context, PaperGetOutFreeSizeIndex(context));
     if (StampGetActiveIndex(context) >= 0) StampLoadByIndex(context, StampGetActiveIndex(context));
     if (UserMacroGetIndex(context) >= 0) QualityLoadByIndex(context, UserMacroGetIndex(context));
+    FeatureRequestDeferredLoad(context);  // the chapter settings the file keeps
     DevmodeSyncFromItems(context->devmode, context, 0);
   }
   BOOL items = TransferItems(printer, path, flags | SETFILE_WRITE, context, own);

@@ -32,12 +32,13 @@ LONG CountOf(LPCWSTR file, LPCWSTR lang) {
   return ClampCount(IniGetInt(section, STAMP_KEY_COUNT, 0, file));
 }
 
+// Stamp<n><lang>; empty for a negative n or a name that does not fit (never cut to another
+// section's name).
 LPWSTR FormatSection(LPWSTR buffer, LONG n, LPCWSTR lang) {
   buffer[0] = 0;
-  if (n < 0 || !lang) return buffer;
+  if (n < 0 || !lang || lstrlenW(lang) >= (int)LIST_SECTION_CHARS) return buffer;
   WCHAR text[LIST_SECTION_CHARS + 16];
-  wsprintfW(text, u"Stamp%ld%s", n, lang);
-  lstrcpynW(buffer, text, LIST_SECTION_CHARS);
+  if (wsprintfW(text, u"Stamp%ld%s", n, lang) < (int)LIST_SECTION_CHARS) lstrcpyW(buffer, text);
   return buffer;
 }
 
@@ -46,6 +47,15 @@ BOOL LoadSection(DriverContext *context, LPCWSTR file, LPCWSTR section) {
   // A section that lacks some keys still loads the others: the status tells whether it was read.
   SetFileLoadIn(context->printer, context, file, SETFILE_WATERMARK, section);
   return SetFileGetLastError(context) == SETFILE_STATUS_OK;
+}
+
+// Watermark n of `file` in the language `lang` into the items; item 118 becomes n.
+BOOL LoadIndexed(DriverContext *context, LPCWSTR file, LPCWSTR lang, LONG n) {
+  if (!context || n < 0 || n > STAMP_INDEX_SPARE) return FALSE;
+  WCHAR section[LIST_SECTION_CHARS];
+  BOOL loaded = LoadSection(context, file, FormatSection(section, n, lang));
+  ItemSetValueById(context, kItemWatermarkId, (ULONGLONG)n);
+  return loaded;
 }
 
 // Frees the preset snapshots after a change of the watermark list, so that no preset applies a
@@ -80,11 +90,8 @@ BOOL StampLoadBySection(DriverContext *context, LPCWSTR section) {
 }
 
 BOOL StampLoadByIndex(DriverContext *context, LONG n) {
-  if (!context || n < 0 || n > STAMP_INDEX_SPARE) return FALSE;
-  WCHAR section[LIST_SECTION_CHARS];
-  BOOL loaded = StampLoadBySection(context, StampFormatSection(section, n, context));
-  ItemSetValueById(context, kItemWatermarkId, (ULONGLONG)n);
-  return loaded;
+  if (!context) return FALSE;
+  return LoadIndexed(context, PathGetUserSettingsFile(context), LangGetCode(context), n);
 }
 
 BOOL StampSaveBySection(DriverContext *context, LPCWSTR section) {
@@ -144,11 +151,8 @@ BOOL StampLoadFactoryBySection(DriverContext *context, LPCWSTR section) {
 }
 
 BOOL StampLoadFactoryByIndex(DriverContext *context, LONG n) {
-  if (!context || n < 0 || n > STAMP_INDEX_SPARE) return FALSE;
-  WCHAR section[LIST_SECTION_CHARS];
-  BOOL loaded = StampLoadFactoryBySection(context, StampFormatSection(section, n, context));
-  ItemSetValueById(context, kItemWatermarkId, (ULONGLONG)n);
-  return loaded;
+  if (!context) return FALSE;
+  return LoadIndexed(context, PathGetFactorySettingsFile(context), LangGetCode(context), n);
 }
 
 LONG StampGetCountOf(LPCWSTR path, LPCWSTR lang, DriverContext *) { return CountOf(path, lang); }
@@ -158,9 +162,5 @@ BOOL StampLoadFromFileBySection(LPCWSTR path, LPCWSTR section, DriverContext *co
 }
 
 BOOL StampLoadFromFileByIndex(LPCWSTR path, LPCWSTR lang, LONG n, DriverContext *context) {
-  if (!context || n < 0 || n > STAMP_INDEX_SPARE) return FALSE;
-  WCHAR section[LIST_SECTION_CHARS];
-  BOOL loaded = StampLoadFromFileBySection(path, FormatSection(section, n, lang), context);
-  ItemSetValueById(context, kItemWatermarkId, (ULONGLONG)n);
-  return loaded;
+  return LoadIndexed(context, path, lang, n);
 }

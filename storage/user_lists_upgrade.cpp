@@ -7,12 +7,15 @@
 #include "core/context/driver_paths.h"
 #include "core/devmode/free_size_slots.h"
 #include "core/items/devmode_history.h"
+#include "core/items/feature_dispatch.h"
+#include "core/items/notify_records.h"
 #include "core/items/storage_services.h"
 #include "core/items/item_values.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
 #include "core/system/printer_info.h"
 #include "storage/free_sizes.h"
+#include "storage/locale_defaults.h"
 #include "storage/presets.h"
 #include "storage/printer_level_items.h"
 #include "storage/quality_lists.h"
@@ -26,6 +29,8 @@ constexpr WORD kItemWatermarkKind = 117;  // zdmWmKind
 constexpr WORD kItemWmChar = 929, kItemWmImage = 930, kItemWmCharName = 931, kItemWmImageName = 932;
 constexpr DWORD kReadonlyChars = 16;
 constexpr DWORD kValueChars = 8;
+constexpr DWORD kDriverKeysUpgrade = 2;  // SettingsCopyDriverKeys mode of an upgrade
+constexpr WORD kChapterLimitItems[] = {994, 995};  // wdmChapterMax, wdmChapterTrayMax
 
 // One list's entries run inside a history level popped with restore.
 class HistoryLevel {
@@ -105,11 +110,16 @@ void FreeSizeUpgradeAll(DriverContext *context) {
 DWORD UserListsUpgrade(HANDLE printer, DriverContext *context) {
   if (!context) return 1;
   if (!PrnIsClientConnection(context)) DevSettingsSavePrinterAreaWithFonts(printer, context);
+  SettingsRefreshDriverKeys(context);
   PresetUpgradeAll(context);
   QualityUpgradeAll(context);
   StampUpgradeAll(context);
   FreeSizeUpgradeAll(context);
   return 1;
+}
+
+BOOL SettingsRefreshDriverKeys(DriverContext *context) {
+  return context ? SettingsCopyDriverKeys(context, kDriverKeysUpgrade, nullptr) : FALSE;
 }
 
 // ---- Repair ----
@@ -181,4 +191,26 @@ BOOL UserListsRepair(DriverContext *context) {
     }
   }
   return TRUE;
+}
+
+// ---- Chapter limits and the deferred load ----
+
+void ChapterLoadLimits(DriverContext *context) {
+  if (!context || !context->devmode) return;
+  WCHAR file[MAX_PATH + 1] = {}, section[MAX_PATH + 1] = {};
+  LPCWSTR path = PathGetUserSettingsFile(context);
+  if (path) lstrcpynW(file, path, MAX_PATH + 1);
+  if (LPCWSTR name = PrnGetPrinterName(context)) lstrcpynW(section, name, MAX_PATH + 1);
+  for (WORD id : kChapterLimitItems) {
+    ItemRow *row = ItemFindById(context, id);
+    if (!row) continue;
+    const bool readable = file[0] && section[0] && HasText(row->key);
+    ItemSetValueById(context, id, readable ? (ULONGLONG)IniGetInt(section, row->key, 0, file) : 0);
+  }
+}
+
+DWORD FeatureRequestDeferredLoad(DriverContext *context) {
+  NotifyDeferredLoad record = {1};
+  FeatureDispatchNotify(context, FEATURE_NOTIFY_DEFERRED_LOAD, &record);
+  return (DWORD)(record.value & 0xffffffffu);
 }

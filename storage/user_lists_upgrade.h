@@ -7,9 +7,13 @@
 
 #include "core/catalogue/context_template.h"
 
-// Stores the printer-level area and font lists (not for a client connection), then rewrites
-// every entry of the four lists with the current writer; 1.
+// Stores the printer-level area and font lists (not for a client connection), refreshes the
+// driver keys of the user settings file, then rewrites every entry of the four lists with the
+// current writer; 1.
 DWORD UserListsUpgrade(HANDLE printer, DriverContext *context);
+// The driver keys of the user settings file refreshed from the factory settings file as at an
+// upgrade (keys the factory file leaves empty are emptied, the others kept).
+BOOL SettingsRefreshDriverKeys(DriverContext *context);
 // Each entry read with the current reader (which converts older settings) and written back.
 // A preset file's "Readonly" survives its rewrite.
 void PresetUpgradeAll(DriverContext *context);
@@ -25,3 +29,10 @@ BOOL UserListsRepair(DriverContext *context);
 // The two tests of the repair.
 BOOL FreeSizeNeedsRepair(DriverContext *context);
 BOOL StampNeedsRepair(DriverContext *context);
+
+// Items 994 wdmChapterMax and 995 wdmChapterTrayMax from the printer's section of the user
+// settings file under each item's ini key (0 when the item has none or the key is missing).
+void ChapterLoadLimits(DriverContext *context);
+// Raises feature notification 12 with the value 1 preset; the low 32 bits of what the handlers
+// leave there (the chapter handler loads its settings and limits on it once per context).
+DWORD FeatureRequestDeferredLoad(DriverContext *context);

@@ -58,6 +58,17 @@ typedef struct SheetState {
 } SheetState;
 static_assert(sizeof(SheetState) == 56, "sheet state");
 
+// The working font substitution table as it was before the first change in a context, kept for
+// the devmode history: a restoring pop of a level pushed before the change puts it back, a
+// dropping pop of the outermost such level frees it; the context frees one still kept.
+typedef struct SavedSubstTable {
+  void *table;  // owned FontSubstEntry rows; null when there was no table
+  LONG count;
+  DWORD depth;  // history levels filled at the change
+  BOOL held;    // a table of before is kept (it may have been none)
+} SavedSubstTable;
+static_assert(sizeof(SavedSubstTable) == 24, "saved substitution table");
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -97,14 +108,20 @@ typedef struct WorkArea {
   FreeSizeSlot freeSizeSlots[WORK_FREE_SIZE_SLOTS];
   SheetState sheet;
   BYTE *presetSnapshots[WORK_PRESET_SNAPSHOTS];  // owned blocks; null: none captured
-  BYTE reserved[WORK_AREA_SIZE - 8448];
+  SavedSubstTable savedSubst;
+  DWORD installUserCodeSet;     // 1 when the install ini's "SetUserCode" set or cleared the code
+  BYTE installAuthFlags;        // the install ini's authentication keys given (storage/install_user_code.h)
+  BYTE installPad[3];
+  BYTE reserved[WORK_AREA_SIZE - 8480];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
 static_assert(offsetof(WorkArea, freeSizeSlots) == 6584, "the free-size slots follow the getter slots");
 static_assert(offsetof(WorkArea, sheet) == 8264, "the sheet state follows the free-size slots");
 static_assert(offsetof(WorkArea, presetSnapshots) == 8320, "the preset snapshots follow the sheet state");
-static_assert(offsetof(WorkArea, reserved) == 8448, "the reserved tail follows the preset snapshots");
+static_assert(offsetof(WorkArea, savedSubst) == 8448, "the saved substitution table follows the preset snapshots");
+static_assert(offsetof(WorkArea, installUserCodeSet) == 8472, "the install-ini state follows the saved substitution table");
+static_assert(offsetof(WorkArea, reserved) == 8480, "the reserved tail follows the install-ini state");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

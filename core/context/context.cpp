@@ -20,6 +20,7 @@
 #include "core/system/sync.h"
 #include "core/system/thread_values.h"
 #include "rules/rule_eval.h"
+#include "storage/install_ini.h"
 
 namespace {
 
@@ -138,9 +139,10 @@ void CtxFontListsFree(ContextBlock *block) {
 
 // Takes the named mutex around the transfer unless the context's creator holds it.
 void CtxInstallTransferLocked(DriverContext *context) {
-  LPCWSTR ini = PathGetInstallIni(context);
+  // The mark is the administrator's install ini's, where the printer's initialisation set it.
+  WCHAR ini[MAX_PATH];
   LPCWSTR section = PrnGetPrinterName(context);
-  if (!ini || !ini[0] || !section || !section[0]) return;
+  if (!InstallGetIniPathInto(ini, MAX_PATH) || !section || !section[0]) return;
   if (IniGetInt(section, CTX_INSTALL_SET_KEY, 0, ini) == 0) return;
   // The mark is cleared before anything is sent: a caller who cannot write the install ini
   // sends nothing and leaves the transfer to the next caller who can, so the transfer happens
@@ -387,6 +389,8 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
     work->previousValues = nullptr;
     work->lockDefault = nullptr;
     work->sheet.devmodeCopy = nullptr;
+    MemFree(work->savedSubst.table);
+    work->savedSubst = {};
   }
   if (evicted || releaseKind == CTX_RELEASE_CACHE || releaseKind == CTX_RELEASE_CAPABILITIES ||
       releaseKind == CTX_RELEASE_FREE)

@@ -39,9 +39,10 @@ DWORD InstallUpdatePrinterEx(HANDLE printer, DWORD flags, const PRINTER_INFO_2W 
 DWORD InstallUpdatePrinter(HANDLE printer);
 // 1 when a change of the printer's name was handled.
 DWORD InstallHandlePrinterRename(DriverContext *context);
-// Writes the default settings files' items and the printer-level items of the last-settings
-// file (SetFileSavePrinterItems with flag 8 and no file).
-void InstallWriteDefaultZstItems(DriverContext *context);
+// Writes the printer-level items into the default settings file the factory settings file names
+// (storage/install_apply.h); 1. SetFileSavePrinterItems with flag 8 and no file writes them into
+// the last-settings file.
+DWORD InstallWriteDefaultZstItems(DriverContext *context);
 void SetFileSavePrinterItems(LPCWSTR file, DWORD flags, DriverContext *context);
 // Frees the device-font lists the context loaded.
 void FontFreeDeviceLists(DriverContext *context);

@@ -12,6 +12,7 @@
 #include "core/context/context.h"
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
+#include "core/items/devmode_history.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/items/locale_codes.h"
@@ -24,9 +25,11 @@
 #include "storage/stamps.h"
 #include "storage/user_lists_upgrade.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/storage/storage_test_support.h"
 
 namespace {
 
+using storagetest::SectionKeys;
 using zepttest::Narrow;
 
 constexpr WORD kDefaultSource = 13, kMediaType = 54, kPresetName = 925, kPresetComment = 926;
@@ -34,44 +37,8 @@ constexpr WORD kWmKind = 117, kWmChar = 929, kWmImage = 930, kWmCharName = 931, 
                kWmFontName = 945;
 constexpr WORD kFreeWidth = 916, kFreeLength = 917, kFreeTray = 918, kFreeOrient = 919;
 
-// The keys and values of one section of a file's text.
-std::map<std::string, std::string> SectionKeys(const std::string &text, const std::string &section) {
-  std::map<std::string, std::string> keys;
-  size_t at = text.find("[" + section + "]");
-  if (at == std::string::npos) return keys;
-  at = text.find('\n', at);
-  while (at != std::string::npos && at + 1 < text.size() && text[at + 1] != '[') {
-    size_t end = text.find('\n', at + 1);
-    std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t eq = line.find('=');
-    if (eq != std::string::npos) keys[line.substr(0, eq)] = line.substr(eq + 1);
-    at = end;
-  }
-  return keys;
-}
-
-class ListUpgradeTest : public ctxtest::SheetContextTest {
+class ListUpgradeTest : public storagetest::StorageContextTest {
  protected:
-  void SetUp() override {
-    SheetContextTest::SetUp();
-    WCHAR dir[MAX_PATH] = {};
-    ASSERT_NE(0u, PathGetMachineDir(dir, MAX_PATH, context));
-    CreateDirectoryW(dir, nullptr);
-    userFile = PathGetUserSettingsFile(context);
-    factoryFile = PathGetFactorySettingsFile(context);
-    ASSERT_FALSE(userFile.empty());
-    ASSERT_FALSE(factoryFile.empty());
-    lang = Narrow(LangGetCode(context));
-  }
-  ULONGLONG Get(WORD id) const { return ItemGetValueById(context, id, nullptr); }
-  void Set(WORD id, ULONGLONG v) { ItemSetValueById(context, id, v); }
-  void SetText(WORD id, const char16_t *text) { ItemSetText(context, ItemFindById(context, id), text); }
-  std::string Key(WORD id) const { return Narrow(ItemGetName(context, id)); }
-  std::string HostText(const std::u16string &path) { return zepttest::ReadHostFile(machine->HostPath(path)); }
-  void WriteHost(const std::u16string &path, const std::string &bytes) {
-    zepttest::WriteHostFile(machine->HostPath(path), bytes);
-  }
   std::map<std::string, std::string> UserSection(const std::string &name) {
     return SectionKeys(HostText(userFile), name);
   }
@@ -98,8 +65,6 @@ class ListUpgradeTest : public ctxtest::SheetContextTest {
       ASSERT_TRUE(StampSaveByIndex(context, (LONG)n)) << "watermark " << n;
     }
   }
-  std::u16string userFile, factoryFile;
-  std::string lang;
 };
 
 // ---- Upgrade ----
@@ -343,35 +308,105 @@ TEST_F(FontSubstTest, LookupTakesTheFirstExactMatchElseTheFirstDeviceFont) {
   EXPECT_EQ(Narrow(FontLookupSubstitute(context, longFace)), "Long");
 }
 
+// The table of before the first change is kept as the saved table through later changes; a
+// restoring pop of a level pushed before that change puts it back, a dropping pop of the
+// outermost such level frees it, and levels pushed after the change leave it kept.
+TEST_F(FontSubstTest, SavedTableThroughChangesAndHistory) {
+  static const struct {
+    int levelsBefore;  // levels pushed before the first change
+    int levelsAfter;   // levels pushed after it
+    BOOL restore[2];   // how the levels are popped, innermost first
+    const char *live;  // device font of "Arial" after the pops
+    ULONGLONG count;
+    bool held;  // a saved table is still kept
+  } rows[] = {
+      {1, 0, {TRUE, TRUE}, "Before", 3, false},
+      {1, 0, {FALSE, FALSE}, "Second", 1, false},
+      {0, 1, {TRUE, TRUE}, "Second", 1, true},
+      {0, 1, {FALSE, FALSE}, "Second", 1, true},
+      {2, 0, {FALSE, TRUE}, "Before", 3, false},  // the outer level still gives it back
+      {1, 1, {TRUE, FALSE}, "Second", 1, false},
+  };
+  SetDeviceFonts(10006, 10007, {u"Courier"});
+  for (size_t r = 0; r < std::size(rows); r++) {
+    // The context's table as loaded, before any change.
+    void **live = CtxGetFontListSlot(context, 10005, FALSE);
+    MemFree(*live);
+    *live = Table({{u"Arial", u"Before"}, {u"Times", u"Roman"}, {u"Gothic", u"Gothic"}});
+    Set(10004, 3);
+    BOOL held = TRUE;
+    FontGetSavedSubstTable(context, nullptr, &held);
+    ASSERT_FALSE(held) << "row " << r;
+    const void *before = *live;
+
+    for (int i = 0; i < rows[r].levelsBefore; i++) ASSERT_NE(DevmodeHistoryPush(context), 0u) << "row " << r;
+    FontSetSubstTable(context, 2, Table({{u"Arial", u"First"}, {u"Times", u"Other"}}));
+    for (int i = 0; i < rows[r].levelsAfter; i++) ASSERT_NE(DevmodeHistoryPush(context), 0u) << "row " << r;
+    FontSetSubstTable(context, 1, Table({{u"Arial", u"Second"}}));
+    EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Arial")), "Second") << "row " << r;
+    EXPECT_EQ(Get(10004), 1u) << "row " << r;
+    LONG count = 0;
+    EXPECT_EQ((const void *)FontGetSavedSubstTable(context, &count, &held), before) << "row " << r;
+    EXPECT_TRUE(held) << "row " << r;
+    EXPECT_EQ(count, 3) << "row " << r;
+
+    for (int i = 0; i < rows[r].levelsBefore + rows[r].levelsAfter; i++)
+      ASSERT_EQ(DevmodeHistoryPop(context, rows[r].restore[i]), (DWORD)HISTORY_DONE) << "row " << r;
+    EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Arial")), rows[r].live) << "row " << r;
+    EXPECT_EQ(Get(10004), rows[r].count) << "row " << r;
+    FontGetSavedSubstTable(context, nullptr, &held);
+    EXPECT_EQ((bool)held, rows[r].held) << "row " << r;
+    // The entry past a shorter table is never read: the count follows the live table.
+    EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Gothic")), rows[r].count == 3 ? "Gothic" : "Courier")
+        << "row " << r;
+    if (held) {  // no level is left to take it: drop it before the next row
+      SavedSubstTable &saved = context->workArea->savedSubst;
+      MemFree(saved.table);
+      saved = {};
+    }
+  }
+}
+
 TEST_F(FontSubstTest, TwoChangesKeepTheTableOfBeforeTheFirstAsSaved) {
-  FontSetSubstTable(context, 2, Table({{u"Arial", u"Gothic"}, {u"Times", u"Roman"}}));
-  // The state before the changes of this context.
-  ASSERT_EQ(DevmodeSaveSnapshot(context), 1u);
+  void **live = CtxGetFontListSlot(context, 10005, FALSE);
+  MemFree(*live);
+  *live = Table({{u"Arial", u"Gothic"}, {u"Times", u"Roman"}});
+  Set(10004, 2);
   FontSetSubstTable(context, 1, Table({{u"Arial", u"First"}}));
   FontSetSubstTable(context, 1, Table({{u"Arial", u"Second"}}));
   EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Arial")), "Second");
   EXPECT_EQ(Get(10004), 1u);
-  const auto *saved = (const FontSubstEntry *)*CtxGetFontListSlot(context, 10005, TRUE);
+  LONG count = 0;
+  const FontSubstEntry *saved = FontGetSavedSubstTable(context, &count, nullptr);
   ASSERT_NE(saved, nullptr);
-  EXPECT_EQ(ItemGetSavedValueById(context, 10004, nullptr), 2u);
+  EXPECT_EQ(count, 2);
   EXPECT_EQ(Narrow(saved[0].deviceFont), "Gothic");
   EXPECT_EQ(Narrow(saved[1].face), "Times");
+  // A snapshot of the context's values leaves the saved table as it is.
+  ASSERT_EQ(DevmodeSaveSnapshot(context), 1u);
+  EXPECT_EQ(FontGetSavedSubstTable(context, nullptr, nullptr), saved);
   // Without a table the printer's default table is the working one; the saved one stays.
   FontSetSubstTable(context, 0, nullptr);
-  EXPECT_EQ(*CtxGetFontListSlot(context, 10005, TRUE), saved);
+  EXPECT_EQ(FontGetSavedSubstTable(context, nullptr, nullptr), saved);
   EXPECT_NE(Narrow(FontLookupSubstitute(context, u"Arial")), "Second");
-  // Bad counts are refused and the table is freed (the sanitizer sees a leak otherwise).
+  // Bad counts are refused and the table is freed (the sanitizer reports a leak otherwise).
   FontSetSubstTable(context, -1, Table({{u"Arial", u"Bad"}}));
+  FontSetSubstTable(context, 0x8000, Table({{u"Arial", u"Bad"}}));
   EXPECT_NE(Narrow(FontLookupSubstitute(context, u"Arial")), "Bad");
 }
 
-TEST_F(FontSubstTest, TheFirstChangeMovesTheTableToTheSavedPlace) {
-  DevmodeFreeSnapshot(context);
+TEST_F(FontSubstTest, AFirstChangeWithoutATableKeepsNoneAsSaved) {
+  void **live = CtxGetFontListSlot(context, 10005, FALSE);
+  MemFree(*live);
+  *live = nullptr;
+  Set(10004, 0);
   FontSetSubstTable(context, 1, Table({{u"Arial", u"Before"}}));
   FontSetSubstTable(context, 1, Table({{u"Arial", u"After"}}));
-  const auto *saved = (const FontSubstEntry *)*CtxGetFontListSlot(context, 10005, TRUE);
-  ASSERT_NE(saved, nullptr);
-  EXPECT_EQ(Narrow(saved[0].deviceFont), "Before");
+  LONG count = -1;
+  BOOL held = FALSE;
+  EXPECT_EQ(FontGetSavedSubstTable(context, &count, &held), nullptr);
+  EXPECT_TRUE(held);
+  EXPECT_EQ(count, 0);
   EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Arial")), "After");
 }
 

@@ -22,10 +22,12 @@
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/storage/storage_test_support.h"
 
 namespace {
 
 using ctxtest::ContextTest;
+using storagetest::SectionKeys;
 using prntest::kPrinter;
 using zepttest::Narrow;
 
@@ -40,23 +42,6 @@ constexpr WORD kOrientation = 7, kDefaultSource = 13, kPresetNo = 37, kNupPostKi
                kDllUserCode = 10273, kAuthMode = 10354;
 constexpr WORD kSelectNup = 56;
 constexpr WORD kLockTray = 10419, kLockNupKind = 10421, kLockNupKindAll = 10422;
-
-// The keys and values of one section of a file's text.
-std::map<std::string, std::string> SectionKeys(const std::string &text, const std::string &section) {
-  std::map<std::string, std::string> keys;
-  size_t at = text.find("[" + section + "]");
-  if (at == std::string::npos) return keys;
-  at = text.find('\n', at);
-  while (at != std::string::npos && at + 1 < text.size() && text[at + 1] != '[') {
-    size_t end = text.find('\n', at + 1);
-    std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t eq = line.find('=');
-    if (eq != std::string::npos) keys[line.substr(0, eq)] = line.substr(eq + 1);
-    at = end;
-  }
-  return keys;
-}
 
 class SettingsFileTest : public ContextTest {
  protected:

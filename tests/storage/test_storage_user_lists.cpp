@@ -28,55 +28,23 @@
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/storage/storage_test_support.h"
 
 namespace {
 
+using storagetest::SectionKeys;
 using zepttest::Narrow;
 
 constexpr WORD kPaperSize = 8, kOutPaperSize = 46, kSelectWatermark = 60, kWmKind = 117, kWmId = 118,
                kBrightness = 138, kWmChar = 929, kUserSetName = 927;
 constexpr DWORD kLoaded = 0x4000000;
 
-// The keys and values of one section of a file's text.
-std::map<std::string, std::string> SectionKeys(const std::string &text, const std::string &section) {
-  std::map<std::string, std::string> keys;
-  size_t at = text.find("[" + section + "]");
-  if (at == std::string::npos) return keys;
-  at = text.find('\n', at);
-  while (at != std::string::npos && at + 1 < text.size() && text[at + 1] != '[') {
-    size_t end = text.find('\n', at + 1);
-    std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    size_t eq = line.find('=');
-    if (eq != std::string::npos) keys[line.substr(0, eq)] = line.substr(eq + 1);
-    at = end;
-  }
-  return keys;
-}
-
-class UserListsTest : public ctxtest::SheetContextTest {
+class UserListsTest : public storagetest::StorageContextTest {
  protected:
-  void SetUp() override {
-    SheetContextTest::SetUp();
-    WCHAR dir[MAX_PATH] = {};
-    ASSERT_NE(0u, PathGetMachineDir(dir, MAX_PATH, context));
-    CreateDirectoryW(dir, nullptr);
-    dataDir = dir;
-    userFile = PathGetUserSettingsFile(context);
-    ASSERT_FALSE(userFile.empty());
-    lang = Narrow(LangGetCode(context));
-  }
-  ULONGLONG Get(WORD id) const { return ItemGetValueById(context, id, nullptr); }
-  void Set(WORD id, ULONGLONG v) { ItemSetValueById(context, id, v); }
-  void SetText(WORD id, const char16_t *text) { ItemSetText(context, ItemFindById(context, id), text); }
   std::string Text(WORD id) const {
     WCHAR buffer[WORK_PATH_CHARS] = {};
     ItemGetText(context, ItemFindById(context, id), buffer);
     return Narrow(buffer);
-  }
-  std::string HostText(const std::u16string &path) { return zepttest::ReadHostFile(machine->HostPath(path)); }
-  void WriteHost(const std::u16string &path, const std::string &bytes) {
-    zepttest::WriteHostFile(machine->HostPath(path), bytes);
   }
   std::string Section(const std::string &name) { return name + lang; }
   // The settings-file version of the section headers.
@@ -89,8 +57,6 @@ class UserListsTest : public ctxtest::SheetContextTest {
     Set(ITEM_FREE_SIZE_TRAY, (ULONGLONG)tray);
     Set(ITEM_FREE_SIZE_ORIENT, (ULONGLONG)orientation);
   }
-  std::u16string dataDir, userFile;
-  std::string lang;
 };
 
 // ---- Free sizes ----
@@ -541,6 +507,37 @@ TEST_F(StampTest, FactoryAndGivenFilesLoadByLanguage) {
   EXPECT_EQ(Text(kWmChar), "Given");
   EXPECT_EQ(StampGetCountOf(nullptr, u"xx", context), 0);
   EXPECT_FALSE(StampLoadFromFileByIndex(nullptr, u"xx", 0, context));
+}
+
+// A language name too long for a list section's name loads nothing from a given file and is
+// never formatted past the name's buffer; a name that fits but names no section reads as empty.
+// The free sizes of a given file load the same way.
+TEST_F(StampTest, GivenFilesWithOverlongLanguageNames) {
+  const std::u16string given = dataDir + u"\\given.ini";
+  WriteHost(given, "[Stamp0xx]\r\nZstVersion=322\r\nwdmWmChar=Given\r\n[FreeSize1xx]\r\nZstVersion=322\r\n" +
+                       Key(ITEM_FREE_SIZE_WIDTH) + "=4321\r\n");
+  static const struct {
+    size_t length;  // of the language name ("xx" for 2)
+    BOOL stampFits, sizeFits;
+    const char *text;  // item 929 afterwards ("current" before)
+    ULONGLONG width;   // item 916 afterwards (1 before)
+  } rows[] = {
+      {2, TRUE, TRUE, "Given", 4321},     {54, TRUE, TRUE, "current", 0},     {55, TRUE, FALSE, "current", 1},
+      {57, TRUE, FALSE, "current", 1},    {58, FALSE, FALSE, "current", 1},   {63, FALSE, FALSE, "current", 1},
+      {64, FALSE, FALSE, "current", 1},   {200, FALSE, FALSE, "current", 1},  {2000, FALSE, FALSE, "current", 1},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    const std::u16string language = rows[r].length == 2 ? u"xx" : std::u16string(rows[r].length, u'y');
+    SetText(kWmChar, u"current");
+    EXPECT_EQ(StampLoadFromFileByIndex(given.c_str(), language.c_str(), 0, context), rows[r].stampFits)
+        << "row " << r;
+    EXPECT_EQ(Text(kWmChar), rows[r].text) << "row " << r;
+    Set(ITEM_FREE_SIZE_WIDTH, 1);
+    EXPECT_EQ(FreeSizeLoadFromFileByIndex(given.c_str(), language.c_str(), 1, context), rows[r].sizeFits)
+        << "row " << r;
+    EXPECT_EQ(Get(ITEM_FREE_SIZE_WIDTH), rows[r].width) << "row " << r;
+  }
+  EXPECT_EQ(FreeSizeGetCountOf(given.c_str(), std::u16string(300, u'y').c_str()), 0);
 }
 
 // ---- Quality settings ----

@@ -149,7 +149,7 @@ void ProtectAsDriverFile(LPCWSTR path) {
 TEST_F(ContextTest, InstallTimeTransferHappensOnceByACallerWhoCanClearIt) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
   HANDLE printer = Open(kPrinter);
-  const std::u16string ini = prntest::InDriverFolder(u"zorinst.ini");
+  const std::u16string ini = u"C:\\Windows\\System32\\ZEPT.ini";
   struct Row {
     const char *user;
     DWORD flags;
