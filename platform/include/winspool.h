@@ -326,8 +326,11 @@ WINSPOOLAPI BOOL WINAPI GetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinte
 // declared sizes are malformed is refused with ERROR_INVALID_PARAMETER.
 WINSPOOLAPI BOOL WINAPI SetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD Command);
 // Level 2; pName must be null (this machine). Administrators only. Returns a handle with
-// PRINTER_ALL_ACCESS.
+// PRINTER_ALL_ACCESS. A printer added without a devmode gets its driver's default one
+// (DrvConvertDevMode CDM_DRIVER_DEFAULT); then the driver gets PRINTER_EVENT_INITIALIZE, and
+// its refusal undoes the printer and fails the call with the driver's error.
 WINSPOOLAPI HANDLE WINAPI AddPrinterW(LPWSTR pName, DWORD Level, LPBYTE pPrinter);
+// Needs DELETE access; the driver gets PRINTER_EVENT_DELETE first.
 WINSPOOLAPI BOOL WINAPI DeletePrinter(HANDLE hPrinter);
 // Connects the calling user to the printer pName / removes the connection; the printer's driver
 // gets PRINTER_EVENT_ADD_CONNECTION / PRINTER_EVENT_DELETE_CONNECTION.
@@ -351,8 +354,9 @@ WINSPOOLAPI LONG WINAPI AdvancedDocumentPropertiesW(HWND hWnd, HANDLE hPrinter, 
 // ---- drivers ------------------------------------------------------------------------------
 // Levels 2 and 3, environment "Windows x64" (the default), version 3. File names without a
 // folder are taken from the driver directory (GetPrinterDriverDirectoryW + "\3"); the driver
-// and configuration libraries must exist. Replaces a driver of the same name. Administrators
-// only.
+// and configuration libraries must exist. Replaces a driver of the same name, which upgrades
+// each of its printers: DrvUpgradePrinter (level 2, then level 1 when refused) and the
+// conversion of the printer's stored devmode (CDM_CONVERT). Administrators only.
 WINSPOOLAPI BOOL WINAPI AddPrinterDriverW(LPWSTR pName, DWORD Level, LPBYTE pDriverInfo);
 WINSPOOLAPI BOOL WINAPI GetPrinterDriverW(HANDLE hPrinter, LPWSTR pEnvironment, DWORD Level, LPBYTE pDriverInfo,
                                           DWORD cbBuf, LPDWORD pcbNeeded);

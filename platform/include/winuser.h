@@ -1,4 +1,5 @@
-// The user-interface library's names the driver uses: resource ids and types, string loading.
+// The user-interface library's names the driver uses: resource ids and types, string loading,
+// windows, modeless dialogs and message boxes.
 #pragma once
 #include "windef.h"
 

@@ -395,7 +395,11 @@ DWORD Expand(std::u16string_view text, bool ignoreInserts, Arguments &args, unsi
     std::u16string_view format = u"s";
     if (i + 1 < text.size() && text[i + 1] == u'!') {
       size_t close = text.find(u'!', i + 2);
-      if (close == std::u16string_view::npos) return ERROR_INVALID_PARAMETER;
+      if (close == std::u16string_view::npos) {
+        if (!ignoreInserts) return ERROR_INVALID_PARAMETER;
+        out += text.substr(start, i + 1 - start);  // passed through; the rest is text
+        continue;
+      }
       format = text.substr(i + 2, close - i - 2);
       i = close;
     }

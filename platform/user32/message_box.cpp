@@ -51,7 +51,10 @@ static_assert(std::size(kKinds) == MB_CANCELTRYCONTINUE + 1, "one row per box ki
 bool IsAnswer(int a) { return (a >= IDOK && a <= IDNO) || a == IDTRYAGAIN || a == IDCONTINUE; }
 
 uint32_t Ready() {
-  if (!plat::Db()) return ERROR_PATH_NOT_FOUND;
+  {
+    std::lock_guard<std::recursive_mutex> g(plat::DbLock());
+    if (!plat::Db()) return ERROR_PATH_NOT_FOUND;
+  }
   return plat::DbEnsureSchema("ui", kSchema);
 }
 

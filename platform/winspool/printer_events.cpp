@@ -76,9 +76,10 @@ std::string ConvertDevmode(const ConfigLibrary &library, const std::u16string &n
                    mode);
     }
     if (ok) {
+      // The library's devmode must lie inside the buffer it was given.
       std::string bytes;
       const DEVMODEW *dm = (const DEVMODEW *)out.data();
-      if (!DevmodeBytes(dm, bytes) || bytes.size() > size) return {};
+      if (size < sizeof(DEVMODEW) || (DWORD)dm->dmSize + dm->dmDriverExtra > size || !DevmodeBytes(dm, bytes)) return {};
       return bytes;
     }
     if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || cb <= (LONG)size || (DWORD)cb > kMaxDevmode) return {};

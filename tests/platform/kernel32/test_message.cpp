@@ -125,6 +125,7 @@ TEST(FormatMessage, HostileDefinitionsFailCleanly) {
     EXPECT_EQ(ErrorOf(rows[i].flags, rows[i].definition, 0, rows[i].args), rows[i].error) << "row " << i;
   // Inserts pass through when ignored, whatever they hold.
   EXPECT_EQ(Message(kString | FORMAT_MESSAGE_IGNORE_INSERTS, u"%1!n! %2 %s", 0, nullptr), u"%1!n! %2 s");
+  EXPECT_EQ(Message(kString | FORMAT_MESSAGE_IGNORE_INSERTS, u"%1!s and more", 0, nullptr), u"%1!s and more");
 }
 
 TEST(FormatMessage, LineWidths) {

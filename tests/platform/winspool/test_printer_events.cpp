@@ -25,7 +25,8 @@ class PrinterEventTest : public MachineTest {
   void SetUp() override {
     MachineTest::SetUp();
     ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
-    for (const char *v : {"ZEPT_TEST_EVENT_REFUSE", "ZEPT_TEST_EVENT_LEVEL1", "ZEPT_TEST_EVENT_STAY", "ZEPT_TEST_EVENT_BIG"})
+    for (const char *v : {"ZEPT_TEST_EVENT_REFUSE", "ZEPT_TEST_EVENT_LEVEL1", "ZEPT_TEST_EVENT_STAY", "ZEPT_TEST_EVENT_BIG",
+                          "ZEPT_TEST_EVENT_CLAIM"})
       unsetenv(v);
     log = machine->root() + "/events.log";
     setenv("ZEPT_TEST_EVENT_LOG", log.c_str(), 1);
@@ -148,6 +149,14 @@ TEST_F(PrinterEventTest, NewPrinterGetsItsDefaultDevmodeThenTheInitialisation) {
     ClosePrinter(h);
     Lines();
   }
+}
+
+TEST_F(PrinterEventTest, DevmodeClaimingMoreThanItsBufferIsNotStored) {
+  setenv("ZEPT_TEST_EVENT_CLAIM", "1", 1);
+  HANDLE h = Add(u"Office");
+  ASSERT_NE(h, nullptr) << GetLastError();
+  ClosePrinter(h);
+  EXPECT_EQ(StoredDevmode(u"Office"), "");
 }
 
 TEST_F(PrinterEventTest, RefusedInitialisationUndoesThePrinter) {

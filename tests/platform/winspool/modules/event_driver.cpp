@@ -9,7 +9,8 @@
 // Switches: ZEPT_TEST_EVENT_REFUSE=N answers event N with FALSE (ERROR_INVALID_DATA);
 // ZEPT_TEST_EVENT_LEVEL1=1 refuses upgrade level 2 (ERROR_INVALID_PARAMETER);
 // ZEPT_TEST_EVENT_STAY=1 leaves a connection event reverted (no ImpersonatePrinterClient);
-// ZEPT_TEST_EVENT_BIG=1 makes devmodes 8192 bytes. Devmodes it gives have dmDriverVersion
+// ZEPT_TEST_EVENT_BIG=1 makes devmodes 8192 bytes; ZEPT_TEST_EVENT_CLAIM=1 gives devmodes
+// whose private part claims 60000 bytes more than were written. Devmodes it gives have dmDriverVersion
 // 0x0200 and their private bytes start with "DEFAULT!" (CDM_DRIVER_DEFAULT) or "CONVERTD"
 // (CDM_CONVERT).
 #include <cstdio>
@@ -81,6 +82,7 @@ EXPORT BOOL WINAPI DrvConvertDevMode(LPWSTR pPrinterName, PDEVMODEW pdmIn, PDEVM
   pdmOut->dmDriverVersion = 0x0200;
   pdmOut->dmDriverExtra = (WORD)(need - sizeof(DEVMODEW));
   memcpy((BYTE *)pdmOut + sizeof(DEVMODEW), fMode == CDM_DRIVER_DEFAULT ? "DEFAULT!" : "CONVERTD", 8);
+  if (Switch("ZEPT_TEST_EVENT_CLAIM")) pdmOut->dmDriverExtra = 60000;
   *pcbNeeded = (LONG)need;
   return TRUE;
 }
