@@ -13,8 +13,7 @@ namespace {
 
 using namespace ruletest;
 
-// Message-box answers.
-constexpr LONG IDOK = 1, IDCANCEL = 2, IDYES = 6;
+// Message-box answers IDOK, IDCANCEL and IDYES come from the platform's winuser.h.
 
 constexpr char kExecModel[] =
     "*OpenUI *ZVX_IDC_PRESET_CHOICE_COLOR: PickOne\n"
