@@ -20,8 +20,8 @@ using Result = zepttest::CommandResult;  // output holds standard output and sta
 
 Result RunTool(const std::string &args) { return zepttest::RunZeptsim(args); }
 
-// Every capability of the sample model on a fresh printer: nothing stored in printer data and
-// no stored devmode (so DC_DUPLEX and DC_COLORDEVICE fail), the model's default language, the
+// Every capability of the sample model on a fresh printer: the default devmode and printer data
+// its initialisation stored (no duplex unit, no colour), the model's default language, the
 // model's two output resolutions.
 constexpr char kGolden[] = R"(DC_FIELDS            0x00007f03 ORIENTATION PAPERSIZE COPIES DEFAULTSOURCE PRINTQUALITY COLOR DUPLEX YRESOLUTION TTOPTION
 DC_PAPERS            9
@@ -52,7 +52,7 @@ DC_BINS              5
   3
   2
   4
-DC_DUPLEX            -1 (not supported)
+DC_DUPLEX            0
 DC_SIZE              220
 DC_EXTRA             1016
 DC_VERSION           1025
@@ -94,7 +94,7 @@ DC_PRINTERMEM        -1 (not supported)
 DC_MEDIAREADY        0
 DC_STAPLE            0
 DC_PRINTRATEPPM      0
-DC_COLORDEVICE       -1 (not supported)
+DC_COLORDEVICE       0
 DC_NUP               5
   1
   2

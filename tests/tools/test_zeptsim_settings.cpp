@@ -77,16 +77,16 @@ TEST_F(ZeptsimSettingsTest, StoresWhatTheDriverMadeOfTheValues) {
     short printerCopies; // of the printer's default (0: none)
   };
   const Row rows[] = {
-      {"--as alice settings set Office dmCopies=3 zdmNUPPOSTKind=2", 0, "dmCopies                           3 (asked 3)", 3, 0},
-      {"--as alice settings set Office DMCOPIES=0", 1, "DMCOPIES=0: the value is not offered by the driver now (1 to 999); nothing stored", 3, 0},
-      {"--as alice settings set Office dmPaperSize=12345", 1, "dmPaperSize=12345: the value is not offered by the driver now (A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size)", 3, 0},
+      {"--as alice settings set Office dmCopies=3 zdmNUPPOSTKind=2", 0, "dmCopies                           3 (asked 3)", 3, 1},
+      {"--as alice settings set Office DMCOPIES=0", 1, "DMCOPIES=0: the value is not offered by the driver now (1 to 999); nothing stored", 3, 1},
+      {"--as alice settings set Office dmPaperSize=12345", 1, "dmPaperSize=12345: the value is not offered by the driver now (A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size)", 3, 1},
       {"--as alice settings set Office zdmJOBPassword=1234 dmCopies=4", 0,
-       "zdmJOBPassword                     \"\" (asked 1234), not stored", 4, 0},
-      {"--as alice settings set Office dmCopies=x", 2, "dmCopies=x: the value needs a number", 4, 0},  // 4
-      {"--as alice settings set Office dmCopies=70000", 2, "out of range", 4, 0},
-      {"--as alice settings set Office dmSize=2", 2, "'dmSize' is not a setting", 4, 0},
-      {"--as alice settings set Office nothing", 2, "is not NAME=VALUE", 4, 0},
-      {"--as alice settings set Office dmCopies=5 --printer-default", 1, "only administrators", 4, 0},
+       "zdmJOBPassword                     \"\" (asked 1234), not stored", 4, 1},
+      {"--as alice settings set Office dmCopies=x", 2, "dmCopies=x: the value needs a number", 4, 1},  // 4
+      {"--as alice settings set Office dmCopies=70000", 2, "out of range", 4, 1},
+      {"--as alice settings set Office dmSize=2", 2, "'dmSize' is not a setting", 4, 1},
+      {"--as alice settings set Office nothing", 2, "is not NAME=VALUE", 4, 1},
+      {"--as alice settings set Office dmCopies=5 --printer-default", 1, "only administrators", 4, 1},
       {"settings set Office dmCopies=6 --printer-default", 0, "stored for every user", 4, 6},  // 9
       {"--as alice settings set Nowhere dmCopies=2", 1, "no printer 'Nowhere'", 4, 6},
       {"--as alice settings set Office", 2, "usage: settings set", 4, 6},
