@@ -1,6 +1,6 @@
 // The installation check as a user meets it through the tool: the first 'settings show' of a
-// client connection sets the connection up once in its data directory; a later one changes
-// nothing until the stored driver version differs from the driver's.
+// client connection (whose file the printer's initialisation made when it was added) records the
+// driver's version once; a later one changes nothing until the stored version differs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,7 +50,7 @@ class ZeptsimInstallCheckTest : public zepttest::ZeptsimOfficeTest {
 };
 
 TEST_F(ZeptsimInstallCheckTest, ClientConnectionIsSetUpOnceAndAfterADriverUpdate) {
-  ASSERT_FALSE(zepttest::HostFileExists(machine->HostPath(file)));
+  EXPECT_EQ("<none>", Key(u"DrvInstVersion"));
   Result first = Show();
   ASSERT_EQ(first.exit, 0) << first.output;
   EXPECT_EQ("7.61", Key(u"DrvInstVersion"));

@@ -164,9 +164,10 @@ TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
   uint32_t width = 0, height = 0;
   bool timed = true;
   ASSERT_TRUE(PngFacts(bytes, width, height, timed));
-  // A4 at 600 dpi (4760 x 6816 dots) at 50 dpi, rounded up.
-  EXPECT_EQ(width, 397u);
-  EXPECT_EQ(height, 568u);
+  // Letter, the paper of the administrator's locale, at 600 dpi (4900 x 6400 dots) at 50 dpi,
+  // rounded up.
+  EXPECT_EQ(width, 409u);
+  EXPECT_EQ(height, 534u);
   EXPECT_FALSE(timed);
 
   struct Row {

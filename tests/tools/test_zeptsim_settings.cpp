@@ -139,9 +139,9 @@ TEST_F(ZeptsimSettingsTest, SetThenShowAgreeWithThePrintedJob) {
     std::vector<std::string> printed;  // parts of the job she prints afterwards
   };
   const Row rows[] = {
-      {"dmCopies=3",
-       {ShowLine("dmCopies", true, "3"), ShowLine("dmPaperSize", false, "9 A4")},
-       {"@PJL SET COPIES=3\\r\\n", "@PJL SET PAPER=A4\\r\\n", "@PJL SET RESOLUTION=600\\r\\n"}},
+      {"dmCopies=3",  // the paper of the administrator's locale, from the printer's default
+       {ShowLine("dmCopies", true, "3"), ShowLine("dmPaperSize", true, "1 Letter")},
+       {"@PJL SET COPIES=3\\r\\n", "@PJL SET PAPER=LETTER\\r\\n", "@PJL SET RESOLUTION=600\\r\\n"}},
       {"dmPaperSize=letter",
        {ShowLine("dmPaperSize", true, "1 Letter"), ShowLine("dmPaperWidth", true, "2159"), ShowLine("dmCopies", true, "3")},
        {"@PJL SET PAPER=LETTER\\r\\n", "@PJL SET COPIES=3\\r\\n"}},
@@ -203,7 +203,7 @@ TEST_F(ZeptsimSettingsTest, OptionsListWhatTheDriverOffersNow) {
     std::string output;  // the whole output
   };
   const Row rows[] = {
-      {"settings options Office dmPaperSize", 0, paperList("9 A4")},
+      {"settings options Office dmPaperSize", 0, paperList("1 Letter")},
       {"--as alice settings options Office DMPAPERSIZE", 0, paperList("1 Letter")},
       {"settings options Office dmDefaultSource", 0,
        "dmDefaultSource:\n  * 7 Auto select\n    1 Tray 1\n    4 Bypass tray\n"},
@@ -270,7 +270,7 @@ TEST_F(ZeptsimSettingsTest, ShowMarksWhatDiffersAndNamesTheOrigin) {
     std::string line;   // a line of the output
   };
   const Row rows[] = {
-      {"", "", "the driver's defaults (nothing stored), merged by the driver\n", ShowLine("dmCopies", false, "1")},
+      {"", "", "the printer's stored default, merged by the driver\n", ShowLine("dmCopies", false, "1")},
       {"settings set Office dmCopies=6 --printer-default", "--as alice", "the printer's stored default, merged by the driver\n",
        ShowLine("dmCopies", true, "6")},
       {"--as alice settings set Office dmCopies=2", "--as alice", "your stored default, merged by the driver\n",
@@ -287,7 +287,8 @@ TEST_F(ZeptsimSettingsTest, ShowMarksWhatDiffersAndNamesTheOrigin) {
     EXPECT_EQ(shown.output.rfind(first, 0), 0u) << "row " << r << ": " << shown.output;
     EXPECT_NE(shown.output.find(rows[r].line), std::string::npos) << "row " << r << ": " << shown.output;
   }
-  // On a printer without stored settings no value differs from the driver's defaults.
+  // The printer's default differs from the driver's defaults only in the paper, unit and locale its
+  // initialisation chose for the administrator's locale.
   ASSERT_EQ(RunTool(M() + "settings set Office dmCopies=1 --printer-default").exit, 0);
   Result plain = RunTool(M() + "settings show Office");
   Result all = RunTool(M() + "settings show Office --all");
@@ -296,10 +297,15 @@ TEST_F(ZeptsimSettingsTest, ShowMarksWhatDiffersAndNamesTheOrigin) {
   size_t unnamed = 0, marked = 0;
   for (const std::string &line : Lines(all.output)) {
     if (line.size() > 38 && line[0] == ' ' && line[1] == ' ' && isdigit((unsigned char)line[2])) unnamed++;
-    if (line.size() > 38 && line[0] == ' ' && line[37] == '*') marked++;
+    if (line.size() > 38 && line[0] == ' ' && line[37] == '*') {
+      marked++;
+      EXPECT_TRUE(line.find("Paper") != std::string::npos || line.find("zdmDspUnit") != std::string::npos ||
+                  line.find("zdmLocaleID") != std::string::npos)
+          << line;
+    }
   }
   EXPECT_GT(unnamed, 0u) << all.output;
-  EXPECT_EQ(marked, 0u) << all.output;
+  EXPECT_GT(marked, 0u) << all.output;
   EXPECT_EQ(Lines(plain.output).size() + unnamed, Lines(all.output).size());
   for (const std::string &line : Lines(plain.output))
     EXPECT_FALSE(line.size() > 2 && isdigit((unsigned char)line[2])) << line;
