@@ -1,8 +1,20 @@
-// Entry points of the service library.
+// Entry points of the service library: each export passes its arguments to one worker and
+// returns the worker's answer unchanged.
 #include <windows.h>
 
 #include "core/context/library_start.h"
+#include "exclude/api/api_handles.h"
 
-extern "C" __attribute__((visibility("default"))) BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+#define ZEPT_EXPORT extern "C" __attribute__((visibility("default")))
+
+ZEPT_EXPORT BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
   return LibDllMain(module, reason, &gLibraryVariants);
 }
+
+ZEPT_EXPORT LONG WINAPI ZeptDrvCheckAPIVer(LPCSTR name) { return ApiCheckVersion(name); }
+ZEPT_EXPORT LONG WINAPI ZeptDrvDisable(DWORD handle) { return ApiDisable(handle); }
+ZEPT_EXPORT DWORD WINAPI ZeptDrvEnable(LPCSTR name) { return ApiEnable(name); }
+ZEPT_EXPORT LONG WINAPI ZeptDrvGetLastError(DWORD handle) { return ApiGetLastErrorOf(handle); }
+ZEPT_EXPORT LONG WINAPI ZeptDrvInit(DWORD handle, const ApiInitData *data) { return ApiInit(handle, data); }
+ZEPT_EXPORT LONG WINAPI ZeptDrvRestoreQualityData(DWORD handle) { return ApiRestoreQualityData(handle); }
+ZEPT_EXPORT LONG WINAPI ZeptDrvSaveQualityData(DWORD handle) { return ApiSaveQualityData(handle); }
