@@ -19,6 +19,7 @@
 #include "core/items/notify_records.h"
 #include "core/items/services.h"
 #include "core/system/memory.h"
+#include "exclude/api/api_ids.h"
 
 namespace {
 
@@ -310,6 +311,10 @@ LONG ApiCheckVersion(LPCSTR name) {
 DWORD ApiEnable(LPCSTR name) {
   if (!name || !name[0]) return 0;
   ApiCheckVersion(name);
+  DWORD current = gVersion;
+  gVersion = gMaxVersion;
+  ApiBuildSupportMaps();
+  gVersion = current;
   return ApiOpenHandle(name);
 }
 

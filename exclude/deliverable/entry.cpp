@@ -4,6 +4,7 @@
 
 #include "core/context/library_start.h"
 #include "exclude/api/api_handles.h"
+#include "exclude/api/api_ids.h"
 
 #define ZEPT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -18,3 +19,4 @@ ZEPT_EXPORT LONG WINAPI ZeptDrvGetLastError(DWORD handle) { return ApiGetLastErr
 ZEPT_EXPORT LONG WINAPI ZeptDrvInit(DWORD handle, const ApiInitData *data) { return ApiInit(handle, data); }
 ZEPT_EXPORT LONG WINAPI ZeptDrvRestoreQualityData(DWORD handle) { return ApiRestoreQualityData(handle); }
 ZEPT_EXPORT LONG WINAPI ZeptDrvSaveQualityData(DWORD handle) { return ApiSaveQualityData(handle); }
+ZEPT_EXPORT LONG WINAPI ZeptDrvGetCaps(DWORD handle, DWORD id, void *buffer) { return ApiGetCaps(handle, id, buffer); }

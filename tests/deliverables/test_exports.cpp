@@ -20,7 +20,7 @@ const Deliverable kDeliverables[] = {
       "DrvPrinterEvent", "DrvUpgradePrinter", "PrinterProperties"}},
     {ZEPT_ZEPTGR_PATH, {"DllMain", "DrvQueryDriverInfo", "DrvEnableDriver", "DrvDisableDriver"}},
     {ZEPT_ZEPTEXC_PATH,
-     {"DllMain", "ZeptDrvCheckAPIVer", "ZeptDrvDisable", "ZeptDrvEnable", "ZeptDrvGetLastError", "ZeptDrvInit",
+     {"DllMain", "ZeptDrvCheckAPIVer", "ZeptDrvDisable", "ZeptDrvEnable", "ZeptDrvGetCaps", "ZeptDrvGetLastError", "ZeptDrvInit",
       "ZeptDrvRestoreQualityData", "ZeptDrvSaveQualityData"}},
 };
 
