@@ -53,11 +53,13 @@ DWORD gMaxVersion = API_VERSION_HIGHEST;
 
 CRITICAL_SECTION gTableLock;
 INIT_ONCE gTableOnce = INIT_ONCE_STATIC_INIT;
+bool gTableLockMade = false;
 HandleSlot *gSlots = nullptr;
 DWORD gLastHandle = 0;
 
 BOOL CALLBACK InitTableLock(PINIT_ONCE, PVOID, PVOID *) {
   InitializeCriticalSection(&gTableLock);
+  gTableLockMade = true;
   return TRUE;
 }
 
@@ -158,6 +160,16 @@ ApiBlock *ApiGetBlockOfContext(const DriverContext *context) {
   for (HandleSlot *s = gSlots; s; s = s->next)
     if (s->context == context) return s->block;
   return nullptr;
+}
+
+void ApiProcessDetach(void) {
+  if (!gSlots && !gTableLockMade) return;
+  while (gSlots) ApiCloseHandle(gSlots->handle);
+  if (gTableLockMade) {
+    DeleteCriticalSection(&gTableLock);
+    gTableLockMade = false;
+    gTableOnce = INIT_ONCE_STATIC_INIT;
+  }
 }
 
 DWORD ApiOpenHandleCount(void) {

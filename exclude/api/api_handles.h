@@ -62,6 +62,9 @@ DriverContext *ApiGetContext(DWORD handle);
 ApiBlock *ApiGetBlock(DWORD handle);
 // The block of a context that belongs to an open handle; null otherwise.
 ApiBlock *ApiGetBlockOfContext(const DriverContext *context);
+// Process detach of the service library: closes the handles a program left open and deletes
+// the table's lock. Runs before the driver core's own detach, with no other thread inside.
+void ApiProcessDetach(void);
 // The number of open handles.
 DWORD ApiOpenHandleCount(void);
 

@@ -8,7 +8,9 @@
 
 #define ZEPT_EXPORT extern "C" __attribute__((visibility("default")))
 
+// The handles a program left open go before the core frees its caches.
 ZEPT_EXPORT BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_DETACH) ApiProcessDetach();
   return LibDllMain(module, reason, &gLibraryVariants);
 }
 
