@@ -19,7 +19,9 @@ const Deliverable kDeliverables[] = {
       "DrvDevicePropertySheets", "DrvDocumentEvent", "DrvDocumentProperties", "DrvDocumentPropertySheets",
       "DrvPrinterEvent", "DrvUpgradePrinter", "PrinterProperties"}},
     {ZEPT_ZEPTGR_PATH, {"DllMain", "DrvQueryDriverInfo", "DrvEnableDriver", "DrvDisableDriver"}},
-    {ZEPT_ZEPTEXC_PATH, {"DllMain"}},
+    {ZEPT_ZEPTEXC_PATH,
+     {"DllMain", "ZeptDrvCheckAPIVer", "ZeptDrvDisable", "ZeptDrvEnable", "ZeptDrvGetCaps", "ZeptDrvGetLastError", "ZeptDrvInit",
+      "ZeptDrvRestoreQualityData", "ZeptDrvSaveQualityData"}},
 };
 
 // Names the linker itself adds to every shared library.

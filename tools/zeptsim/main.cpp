@@ -156,6 +156,11 @@ constexpr Command kCommands[] = {
      CmdPrinterAttr},
     {"bidi", "refresh", "PRINTER", kOptLight, "ask the printer's device what it has, as the driver does", CmdBidiRefresh},
     {"bidi", "state", "PRINTER", 0, "the bidirectional state the driver stored for the printer", CmdBidiState},
+    {"api", "", "PRINTER CALL...", 0,
+     "call the settings API as a program does (CALL: check, enable, init N, lasterror, caps ID, quality save|restore, "
+     "disable, printer NAME, handle N)",
+     CmdApi},
+    {"driver", "ini", "set KEY [VALUE]", 0, "set or remove a [ZEPTAPI] key of the driver's API ini", CmdDriverIni},
     {"notify", "set", "PRINTER NOTICE...", 0,
      "the job notices the print-notification library reports (NOTICE: caps=N values=N [fail=capability|value])",
      CmdNotifySet},

@@ -129,6 +129,9 @@ int CmdPrinterStatus(const Args &a);
 int CmdPrinterAttr(const Args &a);
 int CmdBidiRefresh(const Args &a);
 int CmdBidiState(const Args &a);
+// The settings API as a program calls it, and the driver's API ini (cmd_api.cpp).
+int CmdApi(const Args &a);
+int CmdDriverIni(const Args &a);
 int CmdNotifySet(const Args &a);
 // Text between the command line (UTF-8) and Windows (UTF-16), by the machine's own conversion
 // (text.cpp). Widen gives U+FFFD for each malformed sequence; IsUtf8 tells whether there is

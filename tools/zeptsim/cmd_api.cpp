@@ -1,0 +1,204 @@
+// zeptsim api and driver ini: a program of the maker using the settings API of the service
+// library, loaded by name from the driver folder and called through its exports, and the
+// [ZEPTAPI] keys of the driver's API ini that decide the version the API allows.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <winspool.h>
+#include "tools/zeptsim/zeptsim.h"
+
+namespace zeptsim {
+
+namespace {
+
+typedef LONG(WINAPI *NameProc)(LPCSTR);
+typedef DWORD(WINAPI *EnableProc)(LPCSTR);
+typedef LONG(WINAPI *HandleProc)(DWORD);
+typedef LONG(WINAPI *InitProc)(DWORD, const DWORD *);
+typedef LONG(WINAPI *CapsProc)(DWORD, DWORD, void *);
+
+struct ApiExports {
+  NameProc check = nullptr;
+  EnableProc enable = nullptr;
+  HandleProc disable = nullptr;
+  InitProc init = nullptr;
+  HandleProc lastError = nullptr;
+  HandleProc saveQuality = nullptr;
+  HandleProc restoreQuality = nullptr;
+  CapsProc caps = nullptr;
+};
+
+// The driver folder of the machine (with the version folder), "" when unknown.
+std::u16string DriverFolder() {
+  WCHAR dir[MAX_PATH];
+  DWORD needed = 0;
+  if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, (LPBYTE)dir, sizeof dir, &needed)) return u"";
+  return std::u16string(dir) + u"\\3\\";
+}
+
+bool LoadExports(HMODULE &module, ApiExports &x, std::string &why) {
+  std::u16string path = DriverFolder() + u"zeptexc.dll";
+  module = LoadLibraryW(path.c_str());
+  if (!module) {
+    why = "cannot load the service library " + Narrow(path) + " (is a printer added?): " + WinError(GetLastError());
+    return false;
+  }
+  x.check = (NameProc)GetProcAddress(module, "ZeptDrvCheckAPIVer");
+  x.enable = (EnableProc)GetProcAddress(module, "ZeptDrvEnable");
+  x.disable = (HandleProc)GetProcAddress(module, "ZeptDrvDisable");
+  x.init = (InitProc)GetProcAddress(module, "ZeptDrvInit");
+  x.lastError = (HandleProc)GetProcAddress(module, "ZeptDrvGetLastError");
+  x.saveQuality = (HandleProc)GetProcAddress(module, "ZeptDrvSaveQualityData");
+  x.restoreQuality = (HandleProc)GetProcAddress(module, "ZeptDrvRestoreQualityData");
+  x.caps = (CapsProc)GetProcAddress(module, "ZeptDrvGetCaps");
+  if (!x.check || !x.enable || !x.disable || !x.init || !x.lastError || !x.saveQuality || !x.restoreQuality ||
+      !x.caps) {
+    why = "the service library lacks an export of the settings API";
+    FreeLibrary(module);
+    module = nullptr;
+    return false;
+  }
+  return true;
+}
+
+// A decimal or 0x-hexadecimal 32-bit number.
+bool ParseNumber32(const std::string &s, DWORD &out) {
+  if (s.empty() || s[0] == '-' || s[0] == '+' || s.size() > 10) return false;
+  char *end = nullptr;
+  unsigned long long v = strtoull(s.c_str(), &end, 0);
+  if (*end || v > 0xFFFFFFFFull) return false;
+  out = (DWORD)v;
+  return true;
+}
+
+// The printer's name in the system's 8-bit code page; false when it has none.
+bool AnsiName(const std::string &utf8, std::string &out) {
+  std::u16string wide = Widen(utf8);
+  BOOL lost = FALSE;
+  int n = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, &lost);
+  if (n <= 0 || lost) return false;
+  out.assign((size_t)n, '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, out.data(), n, nullptr, nullptr);
+  out.resize((size_t)n - 1);
+  return true;
+}
+
+constexpr const char *kApiUsage =
+    "usage: zeptsim api PRINTER CALL...\n"
+    "  CALL: check | enable | init N | lasterror | caps ID | quality save|restore | disable\n"
+    "        | printer NAME (later calls use that printer) | handle N (later calls use handle N)";
+
+}  // namespace
+
+int CmdApi(const Args &a) {
+  if (a.words.size() < 2) return Fail(kUsage, kApiUsage);
+  // Check the whole list before calling anything.
+  for (size_t i = 1; i < a.words.size(); i++) {
+    const std::string &w = a.words[i];
+    DWORD n = 0;
+    if (w == "check" || w == "enable" || w == "lasterror" || w == "disable") continue;
+    if (w == "init" || w == "caps" || w == "handle") {
+      if (i + 1 >= a.words.size() || !ParseNumber32(a.words[i + 1], n))
+        return Fail(kUsage, "'" + w + "' takes a number\n" + kApiUsage);
+      i++;
+      continue;
+    }
+    if (w == "quality") {
+      if (i + 1 >= a.words.size() || (a.words[i + 1] != "save" && a.words[i + 1] != "restore"))
+        return Fail(kUsage, "'quality' takes save or restore\n" + std::string(kApiUsage));
+      i++;
+      continue;
+    }
+    if (w == "printer") {
+      if (i + 1 >= a.words.size()) return Fail(kUsage, "'printer' takes a name\n" + std::string(kApiUsage));
+      i++;
+      continue;
+    }
+    return Fail(kUsage, "unknown call '" + w + "'\n" + kApiUsage);
+  }
+  if (!UseMachine(a)) return kNoMachine;
+  HMODULE module = nullptr;
+  ApiExports x;
+  std::string why;
+  if (!LoadExports(module, x, why)) return Fail(kFailed, why);
+
+  std::string name;
+  if (!AnsiName(a.words[0], name)) {
+    FreeLibrary(module);
+    return Fail(kFailed, "the printer's name has no 8-bit form");
+  }
+  DWORD handle = 0;
+  for (size_t i = 1; i < a.words.size(); i++) {
+    const std::string &w = a.words[i];
+    DWORD n = 0;
+    if (w == "check") {
+      printf("check: %ld\n", (long)x.check(name.c_str()));
+    } else if (w == "enable") {
+      handle = x.enable(name.c_str());
+      printf("enable: %lu\n", (unsigned long)handle);
+    } else if (w == "disable") {
+      printf("disable %lu: %ld\n", (unsigned long)handle, (long)x.disable(handle));
+    } else if (w == "lasterror") {
+      printf("lasterror %lu: %ld\n", (unsigned long)handle, (long)x.lastError(handle));
+    } else if (w == "init") {
+      ParseNumber32(a.words[++i], n);
+      const DWORD data[2] = {0, n};
+      printf("init %lu: %ld\n", (unsigned long)n, (long)x.init(handle, data));
+    } else if (w == "handle") {
+      ParseNumber32(a.words[++i], handle);
+    } else if (w == "printer") {
+      if (!AnsiName(a.words[++i], name)) {
+        FreeLibrary(module);
+        return Fail(kFailed, "the printer's name has no 8-bit form");
+      }
+    } else if (w == "quality") {
+      bool save = a.words[++i] == "save";
+      printf("quality %s: %ld\n", save ? "save" : "restore",
+             (long)(save ? x.saveQuality(handle) : x.restoreQuality(handle)));
+    } else if (w == "caps") {
+      ParseNumber32(a.words[++i], n);
+      // Only identifier 0 (the status support map) fills a buffer so far; 64 bytes hold it.
+      BYTE buffer[64] = {};
+      LONG r = x.caps(handle, n, n == 0 ? buffer : nullptr);
+      printf("caps %lu: %ld", (unsigned long)n, (long)r);
+      if (n == 0 && r > 0 && r <= (LONG)sizeof buffer) {
+        printf(" ");
+        for (LONG k = 0; k < r; k++) printf("%02x", buffer[k]);
+      }
+      printf("\n");
+    }
+  }
+  FreeLibrary(module);
+  return kOk;
+}
+
+int CmdDriverIni(const Args &a) {
+  static const char *kUsageText =
+      "usage: zeptsim driver ini set KEY [VALUE]\n"
+      "  KEY: ZEPTAPIVer | ZEPTAPIFunc1; without VALUE the key is removed";
+  if (a.words.size() < 2 || a.words.size() > 3 || a.words[0] != "set") return Fail(kUsage, kUsageText);
+  const std::string &key = a.words[1];
+  if (key != "ZEPTAPIVer" && key != "ZEPTAPIFunc1") return Fail(kUsage, "unknown key '" + key + "'\n" + kUsageText);
+  if (a.words.size() == 3 && a.words[2].find_first_of("\r\n") != std::string::npos)
+    return Fail(kUsage, "the value holds a line break");
+  if (!UseMachine(a)) return kNoMachine;
+  if (!ActsAsAdministrator()) return Fail(kFailed, "changing the driver's files needs an administrator");
+  std::u16string folder = DriverFolder();
+  if (folder.empty()) return Fail(kFailed, "no driver directory: " + WinError(GetLastError()));
+  std::u16string path = folder + u"zeptdef.ini";
+  std::u16string wideKey = Widen(key);
+  std::u16string value = a.words.size() == 3 ? Widen(a.words[2]) : u"";
+  if (!WritePrivateProfileStringW(u"ZEPTAPI", wideKey.c_str(), a.words.size() == 3 ? value.c_str() : nullptr,
+                                  path.c_str()))
+    return Fail(kFailed, "cannot write " + Narrow(path) + ": " + WinError(GetLastError()));
+  if (a.words.size() == 3)
+    printf("[ZEPTAPI] %s=%s in %s\n", key.c_str(), a.words[2].c_str(), Narrow(path).c_str());
+  else
+    printf("[ZEPTAPI] %s removed from %s\n", key.c_str(), Narrow(path).c_str());
+  return kOk;
+}
+
+}  // namespace zeptsim
