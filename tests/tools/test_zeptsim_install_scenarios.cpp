@@ -1,0 +1,136 @@
+// Installation as users meet it, through the zeptsim tool only: an administrator ships files
+// beside the driver or in the system directory and adds the printer; users connect, list their
+// presets, print and look at their settings.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/machine_fixture.h"
+#include "tests/support/zeptsim_fixture.h"
+#include "zeptsim/users.h"
+
+namespace {
+
+using zepttest::CommandResult;
+using zepttest::RunZeptsim;
+
+constexpr char kDriverDir[] = "C:\\Windows\\System32\\spool\\drivers\\x64\\3\\";
+
+class ZeptsimInstallScenarioTest : public zepttest::MachineTest {
+ protected:
+  void TearDown() override {
+    ZeptProcessSetUser("Administrator", 1);
+    MachineTest::TearDown();
+  }
+  std::string M() const { return "--machine " + machine->root() + " "; }
+  // Runs the tool; the output, with a failure recorded when it does not exit with 0.
+  std::string Run(const std::string &args) {
+    CommandResult r = RunZeptsim(M() + args);
+    EXPECT_EQ(0, r.exit) << args << "\n" << r.output;
+    return r.output;
+  }
+  // Puts `bytes` at the Windows path `to` with 'zeptsim file put', as the acting user of `as`.
+  void Put(const std::string &as, const std::string &bytes, const std::string &to) {
+    const std::string host = machine->root() + "/put.tmp";
+    zepttest::WriteHostFile(host, bytes);
+    Run(as + "file put " + host + " '" + to + "'");
+  }
+  // The host text of a Windows file, read with 'zeptsim file get'.
+  std::string Get(const std::string &from) {
+    const std::string host = machine->root() + "/get.tmp";
+    Run("file get '" + from + "' " + host);
+    return zepttest::ReadHostFile(host);
+  }
+  // The 'file ls' line of `name` in a folder listing, "" when it is not listed.
+  static std::string LineOf(const std::string &listing, const std::string &name) {
+    std::istringstream in(listing);
+    for (std::string line; std::getline(in, line);)
+      if (line.find("  " + name + " ") != std::string::npos ||
+          (line.size() >= name.size() + 2 && line.compare(line.size() - name.size() - 2, std::string::npos, "  " + name) == 0))
+        return line;
+    return "";
+  }
+  // A driver that ships default presets: the factory file names a package whose install list
+  // holds three presets; "Other" is turned off for this driver, "Fine" only for another one.
+  void ShipDefaultPresets() {
+    const std::string d = kDriverDir;
+    Put("", "[us]\r\nDefaultZst=zdefs.zsb\r\n", d + "zeptdef.ini");
+    Put("", "[us]\r\nNumDeficonfiles=3\r\nDeficonfiles1=fine.zsd\r\nDeficonfiles2=draft.zsd\r\nDeficonfiles3=other.zsd\r\n",
+        d + "zdefs.zsb");
+    Put("", "[us]\r\nsetname=Fine\r\nsetcomment=Best quality\r\nReadonly=1\r\n[disable]\r\nZept Z9900=1\r\n",
+        d + "fine.zsd");
+    Put("", "[us]\r\nsetname=Draft\r\nReadonly=1\r\n", d + "draft.zsd");
+    Put("", "[us]\r\nsetname=Other\r\n[disable]\r\nZept Z2200=1\r\n", d + "other.zsd");
+  }
+};
+
+// On a terminal server, a user's connection sets up the user's own list files from the machine's,
+// owned by that user; another user's folder is not touched.
+TEST_F(ZeptsimInstallScenarioTest, ConnectionCopiesAreTheUsersOwn) {
+  Run("machine set terminal_server 1");
+  Run("user add alice");
+  Run("user add bob");
+  ShipDefaultPresets();
+  Run("printer add Office");
+  EXPECT_EQ("connected to 'Office'\n", Run("--as bob connection add Office"));
+  const std::string bob = Run("--as bob file ls 'C:\\Users\\bob\\_zept'");
+  const struct {
+    const char *name;
+    bool present;
+  } rows[] = {
+      {"zeptset.ini", true},
+      {"fine.zsr", true},
+      {"draft.zsr", true},
+      {"other.zsr", true},  // copied with the others; only its registration is refused
+      {"zoruser.ini", false},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const std::string line = LineOf(bob, rows[i].name);
+    if (!rows[i].present) {
+      EXPECT_EQ("", line) << "row " << i << "\n" << bob;
+      continue;
+    }
+    // Owner column: the user, not the administrator who installed or the spooler that ran.
+    EXPECT_NE(std::string::npos, line.find(" bob ")) << "row " << i << "\n" << bob;
+    EXPECT_EQ(std::string::npos, line.find("Administrator ")) << "row " << i << "\n" << bob;
+  }
+  const std::string alice = Run("--as alice file ls 'C:\\Users\\alice'");
+  EXPECT_EQ("", LineOf(alice, "_zept")) << alice;
+  // The machine's copies never become the user's.
+  const std::string machineDir = Run("file ls 'C:\\_zept'");
+  for (const char *name : {"zeptset.ini", "fine.zsr"}) {
+    const std::string line = LineOf(machineDir, name);
+    EXPECT_NE("", line) << name << "\n" << machineDir;
+    EXPECT_EQ(std::string::npos, line.find(" bob ")) << name << "\n" << machineDir;
+  }
+}
+
+// The driver's default presets, after the administrator adds the printer: every user lists the
+// two this driver may use, both read-only; the one turned off for this driver is not listed.
+TEST_F(ZeptsimInstallScenarioTest, DefaultPresetsOfTheDriverAreListedReadOnly) {
+  Run("user add alice");
+  ShipDefaultPresets();
+  Run("printer add Office");
+  const std::string list = Run("--as alice preset list Office");
+  const struct {
+    const char *text;
+    bool present;
+  } rows[] = {
+      {"Fine                                  C:\\_zept\\fine.zsr  default  read-only\n      Best quality\n", true},
+      {"Draft                                 C:\\_zept\\draft.zsr  default  read-only\n", true},
+      {"Other", false},
+      {"other.zsr", false},
+      {"   2  ", false},  // two entries only
+  };
+  for (size_t i = 0; i < std::size(rows); i++)
+    EXPECT_EQ(rows[i].present, list.find(rows[i].text) != std::string::npos) << "row " << i << "\n" << list;
+  // Read-only for the user: saving over it is refused and the list stays as it was.
+  CommandResult save = RunZeptsim(M() + "--as alice preset save Office Fine");
+  EXPECT_EQ(1, save.exit) << save.output;
+  EXPECT_NE(std::string::npos, save.output.find("read-only")) << save.output;
+  EXPECT_EQ(list, Run("--as alice preset list Office"));
+}
+
+}  // namespace
