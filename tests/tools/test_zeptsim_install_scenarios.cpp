@@ -64,6 +64,29 @@ class ZeptsimInstallScenarioTest : public zepttest::MachineTest {
     Put("", "[us]\r\nsetname=Draft\r\nReadonly=1\r\n", d + "draft.zsd");
     Put("", "[us]\r\nsetname=Other\r\n[disable]\r\nZept Z2200=1\r\n", d + "other.zsd");
   }
+  // The administrator's install ini in the system directory, UTF-16 with its byte-order mark:
+  // a user code and a whole-settings file for "Office", and a whole-settings file beside it
+  // whose language section sets copies, colour and duplex.
+  void PutInstallIni() {
+    Put("", "[us]\r\ndmCopies=3\r\ndmColor=1\r\ndmDuplex=2\r\n", "C:\\office.zst");
+    const std::u16string text = u"\xFEFF[Office]\r\nSetUserCode=12345678\r\nDefaultZst=C:\\office.zst\r\n";
+    Put("", std::string(reinterpret_cast<const char *>(text.data()), text.size() * 2), kInstallIni);
+  }
+  // The install ini as text; its section's keys in order.
+  std::vector<std::string> InstallIniKeys() {
+    const std::string bytes = Get(kInstallIni);
+    std::string text;
+    size_t at = bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE ? 2 : 0;
+    for (; at + 1 < bytes.size(); at += 2) text += bytes[at + 1] == 0 ? bytes[at] : '?';
+    std::vector<std::string> keys;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) keys.push_back(line.substr(0, line.find('=')));
+    }
+    return keys;
+  }
+  static constexpr char kInstallIni[] = "C:\\Windows\\System32\\ZEPT.ini";
 };
 
 // On a terminal server, a user's connection sets up the user's own list files from the machine's,
@@ -131,6 +154,55 @@ TEST_F(ZeptsimInstallScenarioTest, DefaultPresetsOfTheDriverAreListedReadOnly) {
   EXPECT_EQ(1, save.exit) << save.output;
   EXPECT_NE(std::string::npos, save.output.find("read-only")) << save.output;
   EXPECT_EQ(list, Run("--as alice preset list Office"));
+}
+
+// The administrator's install ini, applied when the printer is added: a user's print carries the
+// whole-settings file's copies, colour and duplex in its job start, the user code is kept in
+// the printer's data, and the section keeps only the markers of what was done.
+TEST_F(ZeptsimInstallScenarioTest, InstallIniIsAppliedOnceAtInstall) {
+  Run("user add alice");
+  PutInstallIni();
+  Run("printer add Office");
+  const std::vector<std::string> markers = {"[Office]", "DrvInstSet", "BatchInstallDone", "DefaultZstName"};
+  EXPECT_EQ(markers, InstallIniKeys());
+
+  zepttest::WriteHostFile(machine->root() + "/letter.txt", "Dear Sir,\n");
+  EXPECT_EQ("printed page 1 of 1 as job 1 on 'Office'\n",
+            Run("--as alice print Office " + machine->root() + "/letter.txt"));
+  const std::string job = Run("job decode Office 1");
+  const struct {
+    const char *command;
+    bool present;
+  } rows[] = {
+      {"@PJL SET COPIES=3\\r\\n", true},
+      {"@PJL SET DUPLEX=ON\\r\\n", true},
+      {"@PJL SET RENDERMODE=COLOR", false},  // the file's black and white
+      {"@PJL SET COPIES=1", false},
+      {"@PJL SET DUPLEX=OFF", false},
+  };
+  const std::string start = job.substr(0, job.find("block F3 job commands", job.find("block F3") + 1));
+  for (size_t i = 0; i < std::size(rows); i++)
+    EXPECT_EQ(rows[i].present, start.find(rows[i].command) != std::string::npos) << "row " << i << "\n" << start;
+  const std::string settings = Run("--as alice settings show Office");
+  EXPECT_NE(std::string::npos, settings.find("dmCopies                           * 3\n")) << settings;
+  EXPECT_NE(std::string::npos, settings.find("dmColor                            * 1 Black and white\n")) << settings;
+  // The code and its use, as the printer's data holds them for the users' first use.
+  EXPECT_NE(std::string::npos, Run("printer data get Office zdmUserCode").find("3132333435363738")) << "12345678";
+
+  // A second initialisation (the driver installed again) finds nothing left to apply.
+  Run("driver upgrade");
+  EXPECT_EQ(markers, InstallIniKeys());
+}
+
+// Users see the installed user code in their settings once the driver loads it from the
+// printer's data for them; that load is not built yet.
+TEST_F(ZeptsimInstallScenarioTest, InstalledUserCodeShowsInTheUsersSettings) {
+  GTEST_SKIP() << "the user code is not loaded from printer data into a user's settings yet";
+  Run("user add alice");
+  PutInstallIni();
+  Run("printer add Office");
+  const std::string settings = Run("--as alice settings show Office");
+  EXPECT_NE(std::string::npos, settings.find("zdmUserCode                          \"12345678\"")) << settings;
 }
 
 }  // namespace
