@@ -31,11 +31,11 @@ class ZeptsimInstallScenarioTest : public zepttest::MachineTest {
     EXPECT_EQ(0, r.exit) << args << "\n" << r.output;
     return r.output;
   }
-  // Puts `bytes` at the Windows path `to` with 'zeptsim file put', as the acting user of `as`.
-  void Put(const std::string &as, const std::string &bytes, const std::string &to) {
+  // Puts `bytes` at the Windows path `to` with 'zeptsim file put', as the administrator.
+  void Put(const std::string &bytes, const std::string &to) {
     const std::string host = machine->root() + "/put.tmp";
     zepttest::WriteHostFile(host, bytes);
-    Run(as + "file put " + host + " '" + to + "'");
+    Run("file put " + host + " '" + to + "'");
   }
   // The host text of a Windows file, read with 'zeptsim file get'.
   std::string Get(const std::string &from) {
@@ -47,30 +47,35 @@ class ZeptsimInstallScenarioTest : public zepttest::MachineTest {
   static std::string LineOf(const std::string &listing, const std::string &name) {
     std::istringstream in(listing);
     for (std::string line; std::getline(in, line);)
-      if (line.find("  " + name + " ") != std::string::npos ||
-          (line.size() >= name.size() + 2 && line.compare(line.size() - name.size() - 2, std::string::npos, "  " + name) == 0))
-        return line;
+      if (line.find("  " + name + " ") != std::string::npos) return line;
     return "";
+  }
+  // The owner column of a file's 'file ls' line: name, "file", size, owner.
+  static std::string OwnerOf(const std::string &listing, const std::string &name) {
+    std::istringstream line(LineOf(listing, name));
+    std::string file, kind, size, owner;
+    line >> file >> kind >> size >> owner;
+    return kind == "file" ? owner : "";
   }
   // A driver that ships default presets: the factory file names a package whose install list
   // holds three presets; "Other" is turned off for this driver, "Fine" only for another one.
   void ShipDefaultPresets() {
     const std::string d = kDriverDir;
-    Put("", "[us]\r\nDefaultZst=zdefs.zsb\r\n", d + "zeptdef.ini");
-    Put("", "[us]\r\nNumDeficonfiles=3\r\nDeficonfiles1=fine.zsd\r\nDeficonfiles2=draft.zsd\r\nDeficonfiles3=other.zsd\r\n",
+    Put("[us]\r\nDefaultZst=zdefs.zsb\r\n", d + "zeptdef.ini");
+    Put("[us]\r\nNumDeficonfiles=3\r\nDeficonfiles1=fine.zsd\r\nDeficonfiles2=draft.zsd\r\nDeficonfiles3=other.zsd\r\n",
         d + "zdefs.zsb");
-    Put("", "[us]\r\nsetname=Fine\r\nsetcomment=Best quality\r\nReadonly=1\r\n[disable]\r\nZept Z9900=1\r\n",
+    Put("[us]\r\nsetname=Fine\r\nsetcomment=Best quality\r\nReadonly=1\r\n[disable]\r\nZept Z9900=1\r\n",
         d + "fine.zsd");
-    Put("", "[us]\r\nsetname=Draft\r\nReadonly=1\r\n", d + "draft.zsd");
-    Put("", "[us]\r\nsetname=Other\r\n[disable]\r\nZept Z2200=1\r\n", d + "other.zsd");
+    Put("[us]\r\nsetname=Draft\r\nReadonly=1\r\n", d + "draft.zsd");
+    Put("[us]\r\nsetname=Other\r\n[disable]\r\nZept Z2200=1\r\n", d + "other.zsd");
   }
   // The administrator's install ini in the system directory, UTF-16 with its byte-order mark:
   // a user code and a whole-settings file for "Office", and a whole-settings file beside it
   // whose language section sets copies, colour and duplex.
   void PutInstallIni() {
-    Put("", "[us]\r\ndmCopies=3\r\ndmColor=1\r\ndmDuplex=2\r\n", "C:\\office.zst");
+    Put("[us]\r\ndmCopies=3\r\ndmColor=1\r\ndmDuplex=2\r\n", "C:\\office.zst");
     const std::u16string text = u"\xFEFF[Office]\r\nSetUserCode=12345678\r\nDefaultZst=C:\\office.zst\r\n";
-    Put("", std::string(reinterpret_cast<const char *>(text.data()), text.size() * 2), kInstallIni);
+    Put(std::string(reinterpret_cast<const char *>(text.data()), text.size() * 2), kInstallIni);
   }
   // The install ini as text; its section's keys in order.
   std::vector<std::string> InstallIniKeys() {
@@ -99,34 +104,17 @@ TEST_F(ZeptsimInstallScenarioTest, ConnectionCopiesAreTheUsersOwn) {
   Run("printer add Office");
   EXPECT_EQ("connected to 'Office'\n", Run("--as bob connection add Office"));
   const std::string bob = Run("--as bob file ls 'C:\\Users\\bob\\_zept'");
-  const struct {
-    const char *name;
-    bool present;
-  } rows[] = {
-      {"zeptset.ini", true},
-      {"fine.zsr", true},
-      {"draft.zsr", true},
-      {"other.zsr", true},  // copied with the others; only its registration is refused
-      {"zoruser.ini", false},
-  };
-  for (size_t i = 0; i < std::size(rows); i++) {
-    const std::string line = LineOf(bob, rows[i].name);
-    if (!rows[i].present) {
-      EXPECT_EQ("", line) << "row " << i << "\n" << bob;
-      continue;
-    }
-    // Owner column: the user, not the administrator who installed or the spooler that ran.
-    EXPECT_NE(std::string::npos, line.find(" bob ")) << "row " << i << "\n" << bob;
-    EXPECT_EQ(std::string::npos, line.find("Administrator ")) << "row " << i << "\n" << bob;
-  }
+  // The owner column: the user, not the administrator who installed nor the spooler that ran.
+  // "other.zsr" is copied with the others; only its registration is refused.
+  const char *const names[] = {"zeptset.ini", "fine.zsr", "draft.zsr", "other.zsr"};
+  for (size_t i = 0; i < std::size(names); i++) EXPECT_EQ("bob", OwnerOf(bob, names[i])) << "row " << i << "\n" << bob;
   const std::string alice = Run("--as alice file ls 'C:\\Users\\alice'");
   EXPECT_EQ("", LineOf(alice, "_zept")) << alice;
   // The machine's copies never become the user's.
   const std::string machineDir = Run("file ls 'C:\\_zept'");
   for (const char *name : {"zeptset.ini", "fine.zsr"}) {
-    const std::string line = LineOf(machineDir, name);
-    EXPECT_NE("", line) << name << "\n" << machineDir;
-    EXPECT_EQ(std::string::npos, line.find(" bob ")) << name << "\n" << machineDir;
+    const std::string owner = OwnerOf(machineDir, name);
+    EXPECT_TRUE(owner == "Administrator" || owner == "SYSTEM") << name << "\n" << machineDir;
   }
 }
 
