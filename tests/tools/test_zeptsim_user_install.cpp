@@ -38,8 +38,8 @@ TEST_F(ZeptsimUserInstallTest, EachUsersFirstUseIsTheirOwn) {
   Run("user add alice");
   Run("user add bob");
   // The machine's lists and the administrator's batch settings, as an earlier installation left
-  // them in the machine data directory.
-  ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept", nullptr));
+  // them in the machine data directory (which the printer's installation may have made already).
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept", nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
   const char16_t *machine = u"C:\\_zept\\zeptset.ini";
   Put(machine, u"Office", u"DrvFirstInstTime", u"20100101000000");
   Put(machine, u"Office", u"DrvInstTime", u"20100101000000");
