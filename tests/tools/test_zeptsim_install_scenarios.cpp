@@ -164,7 +164,8 @@ TEST_F(ZeptsimInstallScenarioTest, InstallIniIsAppliedOnceAtInstall) {
   } rows[] = {
       {"@PJL SET COPIES=3\\r\\n", true},
       {"@PJL SET DUPLEX=ON\\r\\n", true},
-      {"@PJL SET RENDERMODE=COLOR", false},  // the file's black and white
+      {"@PJL SET ECONOMODE=ON\\r\\n", true},  // the model's job start for black and white
+      {"@PJL SET RENDERMODE=COLOR", false},
       {"@PJL SET COPIES=1", false},
       {"@PJL SET DUPLEX=OFF", false},
   };
