@@ -1,0 +1,197 @@
+// Installation as users meet it, through the zeptsim tool only: an administrator ships files
+// beside the driver or in the system directory and adds the printer; users connect, list their
+// presets, print and look at their settings.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/machine_fixture.h"
+#include "tests/support/zeptsim_fixture.h"
+#include "zeptsim/users.h"
+
+namespace {
+
+using zepttest::CommandResult;
+using zepttest::RunZeptsim;
+
+constexpr char kDriverDir[] = "C:\\Windows\\System32\\spool\\drivers\\x64\\3\\";
+
+class ZeptsimInstallScenarioTest : public zepttest::MachineTest {
+ protected:
+  void TearDown() override {
+    ZeptProcessSetUser("Administrator", 1);
+    MachineTest::TearDown();
+  }
+  std::string M() const { return "--machine " + machine->root() + " "; }
+  // Runs the tool; the output, with a failure recorded when it does not exit with 0.
+  std::string Run(const std::string &args) {
+    CommandResult r = RunZeptsim(M() + args);
+    EXPECT_EQ(0, r.exit) << args << "\n" << r.output;
+    return r.output;
+  }
+  // Puts `bytes` at the Windows path `to` with 'zeptsim file put', as the administrator.
+  void Put(const std::string &bytes, const std::string &to) {
+    const std::string host = machine->root() + "/put.tmp";
+    zepttest::WriteHostFile(host, bytes);
+    Run("file put " + host + " '" + to + "'");
+  }
+  // The host text of a Windows file, read with 'zeptsim file get'.
+  std::string Get(const std::string &from) {
+    const std::string host = machine->root() + "/get.tmp";
+    Run("file get '" + from + "' " + host);
+    return zepttest::ReadHostFile(host);
+  }
+  // The 'file ls' line of `name` in a folder listing, "" when it is not listed.
+  static std::string LineOf(const std::string &listing, const std::string &name) {
+    std::istringstream in(listing);
+    for (std::string line; std::getline(in, line);)
+      if (line.find("  " + name + " ") != std::string::npos) return line;
+    return "";
+  }
+  // The owner column of a file's 'file ls' line: name, "file", size, owner.
+  static std::string OwnerOf(const std::string &listing, const std::string &name) {
+    std::istringstream line(LineOf(listing, name));
+    std::string file, kind, size, owner;
+    line >> file >> kind >> size >> owner;
+    return kind == "file" ? owner : "";
+  }
+  // A driver that ships default presets: the factory file names a package whose install list
+  // holds three presets; "Other" is turned off for this driver, "Fine" only for another one.
+  void ShipDefaultPresets() {
+    const std::string d = kDriverDir;
+    Put("[us]\r\nDefaultZst=zdefs.zsb\r\n", d + "zeptdef.ini");
+    Put("[us]\r\nNumDeficonfiles=3\r\nDeficonfiles1=fine.zsd\r\nDeficonfiles2=draft.zsd\r\nDeficonfiles3=other.zsd\r\n",
+        d + "zdefs.zsb");
+    Put("[us]\r\nsetname=Fine\r\nsetcomment=Best quality\r\nReadonly=1\r\n[disable]\r\nZept Z9900=1\r\n",
+        d + "fine.zsd");
+    Put("[us]\r\nsetname=Draft\r\nReadonly=1\r\n", d + "draft.zsd");
+    Put("[us]\r\nsetname=Other\r\n[disable]\r\nZept Z2200=1\r\n", d + "other.zsd");
+  }
+  // The administrator's install ini in the system directory, UTF-16 with its byte-order mark:
+  // a user code and a whole-settings file for "Office", and a whole-settings file beside it
+  // whose language section sets copies, colour and duplex.
+  void PutInstallIni() {
+    Put("[us]\r\ndmCopies=3\r\ndmColor=1\r\ndmDuplex=2\r\n", "C:\\office.zst");
+    const std::u16string text = u"\xFEFF[Office]\r\nSetUserCode=12345678\r\nDefaultZst=C:\\office.zst\r\n";
+    Put(std::string(reinterpret_cast<const char *>(text.data()), text.size() * 2), kInstallIni);
+  }
+  // The install ini as text; its section's keys in order.
+  std::vector<std::string> InstallIniKeys() {
+    const std::string bytes = Get(kInstallIni);
+    std::string text;
+    size_t at = bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE ? 2 : 0;
+    for (; at + 1 < bytes.size(); at += 2) text += bytes[at + 1] == 0 ? bytes[at] : '?';
+    std::vector<std::string> keys;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty()) keys.push_back(line.substr(0, line.find('=')));
+    }
+    return keys;
+  }
+  static constexpr char kInstallIni[] = "C:\\Windows\\System32\\ZEPT.ini";
+};
+
+// On a terminal server, a user's connection sets up the user's own list files from the machine's,
+// owned by that user; another user's folder is not touched.
+TEST_F(ZeptsimInstallScenarioTest, ConnectionCopiesAreTheUsersOwn) {
+  Run("machine set terminal_server 1");
+  Run("user add alice");
+  Run("user add bob");
+  ShipDefaultPresets();
+  Run("printer add Office");
+  EXPECT_EQ("connected to 'Office'\n", Run("--as bob connection add Office"));
+  const std::string bob = Run("--as bob file ls 'C:\\Users\\bob\\_zept'");
+  // The owner column: the user, not the administrator who installed nor the spooler that ran.
+  // "other.zsr" is copied with the others; only its registration is refused.
+  const char *const names[] = {"zeptset.ini", "fine.zsr", "draft.zsr", "other.zsr"};
+  for (size_t i = 0; i < std::size(names); i++) EXPECT_EQ("bob", OwnerOf(bob, names[i])) << "row " << i << "\n" << bob;
+  const std::string alice = Run("--as alice file ls 'C:\\Users\\alice'");
+  EXPECT_EQ("", LineOf(alice, "_zept")) << alice;
+  // The machine's copies never become the user's.
+  const std::string machineDir = Run("file ls 'C:\\_zept'");
+  for (const char *name : {"zeptset.ini", "fine.zsr"}) {
+    const std::string owner = OwnerOf(machineDir, name);
+    EXPECT_TRUE(owner == "Administrator" || owner == "SYSTEM") << name << "\n" << machineDir;
+  }
+}
+
+// The driver's default presets, after the administrator adds the printer: every user lists the
+// two this driver may use, both read-only; the one turned off for this driver is not listed.
+TEST_F(ZeptsimInstallScenarioTest, DefaultPresetsOfTheDriverAreListedReadOnly) {
+  Run("user add alice");
+  ShipDefaultPresets();
+  Run("printer add Office");
+  const std::string list = Run("--as alice preset list Office");
+  const struct {
+    const char *text;
+    bool present;
+  } rows[] = {
+      {"Fine                                  C:\\_zept\\fine.zsr  default  read-only\n      Best quality\n", true},
+      {"Draft                                 C:\\_zept\\draft.zsr  default  read-only\n", true},
+      {"Other", false},
+      {"other.zsr", false},
+      {"   2  ", false},  // two entries only
+  };
+  for (size_t i = 0; i < std::size(rows); i++)
+    EXPECT_EQ(rows[i].present, list.find(rows[i].text) != std::string::npos) << "row " << i << "\n" << list;
+  // Read-only for the user: saving over it is refused and the list stays as it was.
+  CommandResult save = RunZeptsim(M() + "--as alice preset save Office Fine");
+  EXPECT_EQ(1, save.exit) << save.output;
+  EXPECT_NE(std::string::npos, save.output.find("read-only")) << save.output;
+  EXPECT_EQ(list, Run("--as alice preset list Office"));
+}
+
+// The administrator's install ini, applied when the printer is added: a user's print carries the
+// whole-settings file's copies, colour and duplex in its job start, the user code is kept in
+// the printer's data, and the section keeps only the markers of what was done.
+TEST_F(ZeptsimInstallScenarioTest, InstallIniIsAppliedOnceAtInstall) {
+  Run("user add alice");
+  PutInstallIni();
+  Run("printer add Office");
+  const std::vector<std::string> markers = {"[Office]", "DrvInstSet", "BatchInstallDone", "DefaultZstName"};
+  EXPECT_EQ(markers, InstallIniKeys());
+
+  zepttest::WriteHostFile(machine->root() + "/letter.txt", "Dear Sir,\n");
+  EXPECT_EQ("printed page 1 of 1 as job 1 on 'Office'\n",
+            Run("--as alice print Office " + machine->root() + "/letter.txt"));
+  const std::string job = Run("job decode Office 1");
+  const struct {
+    const char *command;
+    bool present;
+  } rows[] = {
+      {"@PJL SET COPIES=3\\r\\n", true},
+      {"@PJL SET DUPLEX=ON\\r\\n", true},
+      {"@PJL SET ECONOMODE=ON\\r\\n", true},  // the model's job start for black and white
+      {"@PJL SET RENDERMODE=COLOR", false},
+      {"@PJL SET COPIES=1", false},
+      {"@PJL SET DUPLEX=OFF", false},
+  };
+  const std::string start = job.substr(0, job.find("block F3 job commands", job.find("block F3") + 1));
+  for (size_t i = 0; i < std::size(rows); i++)
+    EXPECT_EQ(rows[i].present, start.find(rows[i].command) != std::string::npos) << "row " << i << "\n" << start;
+  const std::string settings = Run("--as alice settings show Office");
+  EXPECT_NE(std::string::npos, settings.find("dmCopies                           * 3\n")) << settings;
+  EXPECT_NE(std::string::npos, settings.find("dmColor                            * 1 Black and white\n")) << settings;
+  // The code and its use, as the printer's data holds them for the users' first use.
+  EXPECT_NE(std::string::npos, Run("printer data get Office zdmUserCode").find("3132333435363738")) << "12345678";
+
+  // A second initialisation (the driver installed again) finds nothing left to apply.
+  Run("driver upgrade");
+  EXPECT_EQ(markers, InstallIniKeys());
+}
+
+// Users see the installed user code in their settings once the driver loads it from the
+// printer's data for them; that load is not built yet.
+TEST_F(ZeptsimInstallScenarioTest, InstalledUserCodeShowsInTheUsersSettings) {
+  GTEST_SKIP() << "the user code is not loaded from printer data into a user's settings yet";
+  Run("user add alice");
+  PutInstallIni();
+  Run("printer add Office");
+  const std::string settings = Run("--as alice settings show Office");
+  EXPECT_NE(std::string::npos, settings.find("zdmUserCode                          \"12345678\"")) << settings;
+}
+
+}  // namespace
