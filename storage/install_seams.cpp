@@ -19,9 +19,8 @@ BOOL SetDword(HANDLE printer, LPCWSTR name, DWORD value) {
 
 }  // namespace
 
-// No job-information library and no data manager.
+// No job-information library.
 void JobInfoResetDevmodeFlags(DriverContext *) {}
 void JobInfoClearAndPutByMask(DriverContext *, DWORD) {}
-BOOL DataMgrClearSavedInfo(DriverContext *) { return FALSE; }
 
 BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *) { return SetDword(printer, u"ZCapability", value); }

@@ -22,6 +22,7 @@
 #include "storage/printer_data.h"
 #include "storage/settings_file.h"
 #include "storage/settings_values.h"
+#include "ui64/devicecomm/data_manager.h"
 
 namespace {
 
@@ -165,15 +166,23 @@ BOOL CustomMediaIsEnabled(const DriverContext *context) {
          DriverModelFlagIsSet(context, MODEL_FLAG_CUSTOM_MEDIA);
 }
 
-BOOL DevSettingsLoadItemFromPrinter(HANDLE printer, DriverContext *context, ItemRow *row, DWORD /*mode*/,
-                                    void * /*state*/) {
-  // There is no data manager: a fetch of the server's settings (mode 0x10) reads the printer
-  // data it would have stored locally.
+BOOL DevSettingsLoadItemFromPrinter(HANDLE printer, DriverContext *context, ItemRow *row, DWORD mode,
+                                    void *state) {
   if (!context || !row) return FALSE;
   if (!row->key) return TRUE;
+  // The data manager's fetch (mode 0x10 with its state) reads the server's value and stores it
+  // locally; any other load reads the printer's own data.
+  const bool server = (mode & DEV_SETTINGS_MODE_DATA_MANAGER) && state;
+  const DWORD regType = row->id == ITEM_LOGGING ? REG_DWORD : REG_BINARY;
+  auto read = [&](void *buffer, DWORD size) -> BOOL {
+    if (server)
+      return DataMgrFetchPrinterData(printer, row->key, nullptr, (BYTE *)buffer, size, nullptr, regType,
+                                     (DataMgrState *)state);
+    return PrnGetData(printer, buffer, size, row->key);
+  };
   if (ItemTypeIsBit(row->type)) {
     DWORD value = 0;
-    if (!PrnGetData(printer, &value, sizeof value, row->key)) return FALSE;
+    if (!read(&value, sizeof value)) return FALSE;
     ItemSetValue(context, row, value);
     return TRUE;
   }
@@ -185,7 +194,7 @@ BOOL DevSettingsLoadItemFromPrinter(HANDLE printer, DriverContext *context, Item
   if (!buffer) return FALSE;
   // Zero first: a stored value shorter than the width leaves zeros after it.
   memset(buffer, 0, width);
-  BOOL ok = PrnGetData(printer, buffer, width, row->key);
+  BOOL ok = read(buffer, width);
   if (ok) memcpy(field, buffer, width);
   if (buffer != small) MemFree(buffer);
   return ok;

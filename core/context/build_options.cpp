@@ -17,8 +17,9 @@ BOOL BuildFlagIsSet(DWORD option) {
 
 DWORD DataMgrSyncIfEnabled(DWORD option, ULONGLONG, DriverContext *context) {
   if (!BuildFlagIsSet(option)) return 0;
-  if (option == BUILD_OPTION_REMOTE_CONFIG) return DataMgrSyncRemoteConfig(context);
-  if (option == BUILD_OPTION_STATUS_MANAGER) return DataMgrSyncStatusConfig(context);
+  // Option 0's manager fetches the status configuration, option 7's the remote configuration.
+  if (option == BUILD_OPTION_REMOTE_CONFIG) return DataMgrSyncStatusConfig(context);
+  if (option == BUILD_OPTION_STATUS_MANAGER) return DataMgrSyncRemoteConfig(context);
   return 0;
 }
 

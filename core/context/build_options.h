@@ -17,8 +17,8 @@ enum BuildOption : DWORD {
 // 1 when option `option` of the fixed set {0x00800080, 0, 0, 0} is on (7 and 23); 0 for every
 // other number.
 BOOL BuildFlagIsSet(DWORD option);
-// For option 0 when on, the remote-configuration fetch; for option 7 when on, the status
-// fetch; their result. 0 for any other option or an option that is off. `ignored` is unused.
+// For option 0 when on, the fetch of TALVENSV.dll (DataMgrSyncStatusConfig); for option 7 when
+// on, the fetch of ZMBIDISS.dll (DataMgrSyncRemoteConfig); their result. 0 for any other option or an option that is off. `ignored` is unused.
 DWORD DataMgrSyncIfEnabled(DWORD option, ULONGLONG ignored, DriverContext *context);
 // 1 when any bit of `mask` is set in the context's model flags (zero in this build).
 BOOL DriverModelFlagIsSet(const DriverContext *context, DWORD mask);

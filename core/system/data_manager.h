@@ -2,7 +2,6 @@
 #pragma once
 #include <windows.h>
 
-// TRUE when the data manager reports server type 17 for the printer `printerName`. The data
-// manager library is not part of this build, so the answer is the one it gives when the library
-// is not installed: FALSE.
+// TRUE when the data manager reports server type 17 for the printer `printerName`: the printer
+// is on a terminal server, the manager is enabled and answers 17 (ui64/devicecomm/data_manager.h).
 BOOL DataMgrServerTypeIs17(HANDLE printer, LPCWSTR printerName);

@@ -38,6 +38,7 @@ enum OptionBit : unsigned {
   kOptUnit = 1u << 17,
   kOptLocale = 1u << 18,
   kOptLight = 1u << 19,
+  kOptApply = 1u << 20,
 };
 
 // A command's option: a text (`value` names it in the help), a list of texts (one each time the
@@ -76,6 +77,7 @@ const OptionRow kOptions[] = {
     {kOptUnit, "--unit", "UNIT", &Args::unit, nullptr, "mm or in: the unit of the lengths (default: mm)"},
     {kOptLocale, "--locale", "LCID", &Args::locale, nullptr, "the user's locale (e.g. 1033, 0x0407; default: the machine's)"},
     {kOptLight, "--light", nullptr, nullptr, &Args::light, "read the version texts only"},
+    {kOptApply, "--apply", nullptr, nullptr, &Args::apply, "also apply the fetched settings for you"},
 };
 
 // A command: its family and verb (none for a family that is a command of its own), its words
@@ -164,6 +166,16 @@ constexpr Command kCommands[] = {
     {"notify", "set", "PRINTER NOTICE...", 0,
      "the job notices the print-notification library reports (NOTICE: caps=N values=N [fail=capability|value])",
      CmdNotifySet},
+    {"server", "add", "SERVER [HOSTFACT...]", 0, "add a print server (HOSTFACT: major=N, platform=N)", CmdServerAdd},
+    {"server", "set", "PRINTER BINDING...", 0, "bind a printer to its print server (an empty VALUE removes the key)",
+     CmdServerSet},
+    {"server", "file", "SERVER PATH FILE", 0, "put a host file on the server's drive (PATH: C:\\..., %SystemDrive%\\...)",
+     CmdServerFile},
+    {"server", "data", "SERVER PRINTER VALUE TYPE DATA", 0, "write a value of the server printer's data", CmdServerData},
+    {"server", "devmode", "SERVER PRINTER SOURCE", 0, "the server printer's devmode (SOURCE: FILE or printer:NAME)",
+     CmdServerDevmode},
+    {"tsfetch", "", "PRINTER", kOptApply, "fetch the printer's configuration from its print server, as its set-up does",
+     CmdTsFetch},
 };
 
 constexpr char kExitCodes[] =
@@ -202,6 +214,11 @@ constexpr WordHelp kWordHelp[] = {
                "cmcount, cmmedia, cmnames, cmcharsets, noterm, count.CODE, size.CODE, fail (an empty VALUE removes it)"},
     {"FLAG", "+bidi or -bidi"},
     {"NOTICE", "caps=N, values=N (bit 0 job completion, bit 1 job error), fail=capability|value"},
+    {"SERVER", "a print server's name (letters, digits, '-', '_')"},
+    {"HOSTFACT", "major=N (the server's major version), platform=N (1: Windows 9x, 2: NT)"},
+    {"BINDING", "KEY=VALUE: server, name, type, noterm, filesize, datasize, devmodesize, fail"},
+    {"PATH", "a path of the drive"},
+    {"SOURCE", "a host file, or printer:NAME for a printer's stored devmode"},
     {"CATEGORY", "usercode, owner, jobpassword, userid, document, telno, telline, storedpassword, authuser, "
                  "authpassword, networkkey"},
 };

@@ -31,6 +31,7 @@ struct Args {
   std::string unit;                // --unit mm|in (freesize)
   std::string locale;              // --locale LCID (user add)
   bool light = false;              // --light (bidi refresh: the version texts only)
+  bool apply = false;              // --apply (tsfetch: apply the fetched settings for you)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
@@ -133,6 +134,13 @@ int CmdBidiState(const Args &a);
 int CmdApi(const Args &a);
 int CmdDriverIni(const Args &a);
 int CmdNotifySet(const Args &a);
+// Print servers and the terminal-server fetch (cmd_server.cpp).
+int CmdServerAdd(const Args &a);
+int CmdServerSet(const Args &a);
+int CmdServerFile(const Args &a);
+int CmdServerData(const Args &a);
+int CmdServerDevmode(const Args &a);
+int CmdTsFetch(const Args &a);
 // Text between the command line (UTF-8) and Windows (UTF-16), by the machine's own conversion
 // (text.cpp). Widen gives U+FFFD for each malformed sequence; IsUtf8 tells whether there is
 // none. Narrow gives U+FFFD for a lone surrogate.
