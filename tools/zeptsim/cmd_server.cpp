@@ -213,11 +213,9 @@ int CmdServerSet(const Args &a) {
   const std::string usage = "usage: zeptsim server set PRINTER KEY=VALUE...";
   if (a.words.size() < 2) return Fail(kUsage, usage);
   if (!UseMachine(a)) return kNoMachine;
+  // A printer may be bound before it is added: its set-up fetches from the server.
   const std::string &printer = a.words[0];
-  HANDLE h = nullptr;
-  int code = kOk;
-  if (!OpenPrinterNamed(printer, PRINTER_ACCESS_USE, h, code)) return code;
-  ClosePrinter(h);
+  if (printer.empty()) return Fail(kUsage, "the printer needs a name");
   if (!ActsAsAdministrator()) return Fail(kFailed, "binding a printer to a print server needs an administrator");
   const std::string key = printserver::BindingKey(printer);
   std::map<std::string, std::string> binding = printserver::Parse(SettingText(key));
