@@ -27,6 +27,7 @@
 #include "core/context/driver_names.h"
 #include "storage/printer_data.h"
 #include "tests/devicecomm/bidi_test_support.h"
+#include "ui64/devicecomm/bidi_query.h"
 #include "ui64/devicecomm/data_manager.h"
 
 namespace {
@@ -557,6 +558,51 @@ TEST_F(DataManagerTest, ApplySettingsFilesToTheUser) {
   GetPrivateProfileStringW(kPrinter, u"zdmFuncSelectDuplex", u"", duplex, 8, (dir + u"\\p0.zst").c_str());
   EXPECT_EQ(std::u16string(duplex), u"1");
   EXPECT_EQ(memcmp(before.data(), context->devmode, before.size()), 0) << "the context's settings changed";
+}
+
+}  // namespace
+
+namespace {
+
+// Off a terminal server nothing is fetched or applied and no server devmode is taken; once the
+// configuration was fetched, the bidirectional refresh leaves the printer alone.
+TEST_F(DataManagerTest, NothingOffATerminalServerAndNoRefreshOnceFetched) {
+  SetTerminalServer(false);
+  ClearLog();
+  std::vector<BYTE> buffer(DevmodeGetTotalSize());
+  EXPECT_EQ(DataMgrSyncRemoteConfig(context), 0u);
+  EXPECT_EQ(DataMgrSyncStatusConfig(context), 0u);
+  EXPECT_FALSE(DataMgrFetchServerSettings(context));
+  EXPECT_FALSE(DataMgrFetchServerDevmode(context, buffer.data(), nullptr));
+  EXPECT_EQ(CallLog(), "");
+  DWORD value = 0;
+  EXPECT_FALSE(PrinterDword(DATAMGR_VALUE_CONNECTION, value));
+  // No device script: a refresh that asked the printer would fail.
+  EXPECT_EQ(BidiRefresh(context, nullptr, 0), 0);
+  SetTerminalServer(true);
+  SetPrinterDword(DATAMGR_VALUE_CONNECTION, 1);
+  EXPECT_EQ(BidiRefresh(context, nullptr, 0), 1);
+}
+
+// The fetch of the other data manager (a client connection's, with the basic exports): the
+// bidi ini into the fetch folder and applied at once, the server's printer data stored, and
+// only "TalvenConnection" set.
+TEST_F(DataManagerTest, StatusFetchAppliesTheBidiStateAtOnce) {
+  ServerValue("RAM", std::string("\x00\x00\x02\x00", 4));
+  ASSERT_TRUE(WritePrivateProfileStringW(kPrinter, u"BidiFlag", u"0", BidiIni().c_str()));
+  EXPECT_EQ(DataMgrSyncStatusConfig(context), 1u);
+  DWORD value = 0;
+  EXPECT_TRUE(PrinterDword(DATAMGR_VALUE_CONNECTION, value) && value == 1);
+  EXPECT_FALSE(PrinterDword(DATAMGR_VALUE_INI, value));
+  EXPECT_TRUE(PrinterDword(u"RAM", value) && value == 0x20000);
+  WCHAR fetchDir[MAX_PATH] = {};
+  ASSERT_TRUE(DataMgrGetFetchDir(context, fetchDir, MAX_PATH));
+  EXPECT_TRUE(FileExists((std::u16string(fetchDir) + u"\\zorbidi.ini").c_str()));
+  EXPECT_EQ(IniKey(u"BidiFlag"), u"1");
+  const std::string log = CallLog();
+  EXPECT_NE(log.find("ZMPrintConfigConnect 17 SRV"), std::string::npos) << log;
+  EXPECT_EQ(log.find("ZMSetDevmode"), std::string::npos) << log;
+  EXPECT_EQ(log.find(UserFileName()), std::string::npos) << log;
 }
 
 }  // namespace
