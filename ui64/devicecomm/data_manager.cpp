@@ -784,6 +784,9 @@ BOOL DataMgrClearSavedInfo(DriverContext *context) {
 BOOL DataMgrFetchServerSettings(DriverContext *context) {
   if (!context) return FALSE;
   HANDLE printer = context->printer;
+  // Asked first, so that a machine without a usable manager (every machine but a terminal
+  // server) has no user set-up run from here.
+  if (!DataMgrIsUsable(context)) return FALSE;
   DWORD userState = 0;
   if (!InstallGetUserState(printer, &userState)) return FALSE;
   if (userState == USER_INSTALL_FIRST_USE) {
@@ -791,7 +794,6 @@ BOOL DataMgrFetchServerSettings(DriverContext *context) {
   } else if (userState != USER_INSTALL_CURRENT) {
     return FALSE;
   }
-  if (!DataMgrIsUsable(context)) return FALSE;
   WCHAR name[MAX_PATH], flagFile[MAX_PATH];
   if (!UserFileName(context, name, MAX_PATH) || !FetchedCopy(context, name, flagFile, MAX_PATH)) return FALSE;
   const DWORD flag = IniGetInt(kFlagSection, kFlagName, 0, flagFile);
