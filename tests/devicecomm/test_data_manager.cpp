@@ -606,3 +606,27 @@ TEST_F(DataManagerTest, StatusFetchAppliesTheBidiStateAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A library of the manager's name without its exports: every use fails quietly.
+TEST_F(DataManagerTest, LibraryWithoutTheExports) {
+  DeleteFileW(ManagerPath().c_str());
+  ASSERT_TRUE(prntest::InstallHostFile(*machine, prntest::CompanionFile("ZMPNInf.dll"), ManagerPath()));
+  ClearLog();
+  EXPECT_EQ(DataMgrGetFetchState(context), 2u);
+  EXPECT_EQ(DataMgrSyncRemoteConfig(context), 0u);
+  EXPECT_FALSE(DataMgrClearSavedInfo(context));
+  std::vector<BYTE> buffer(DevmodeGetTotalSize());
+  DWORD type = 0xFFFF;
+  EXPECT_FALSE(DataMgrFetchServerDevmode(context, buffer.data(), &type));
+  EXPECT_EQ(type, 0xFFFFu);
+  BYTE byte = 0xEE;
+  EXPECT_FALSE(DataMgrGetServerType(printer, kPrinter, &byte));
+  EXPECT_EQ(byte, 0xEE);
+  DWORD value = 0;
+  EXPECT_FALSE(PrinterDword(DATAMGR_VALUE_CONNECTION, value));
+  EXPECT_EQ(CallLog(), "");
+}
+
+}  // namespace
