@@ -19,9 +19,7 @@ BOOL SetDword(HANDLE printer, LPCWSTR name, DWORD value) {
 
 }  // namespace
 
-// No job-information library and no data manager.
-void JobInfoResetDevmodeFlags(DriverContext *) {}
-void JobInfoClearAndPutByMask(DriverContext *, DWORD) {}
+// No data manager.
 BOOL DataMgrClearSavedInfo(DriverContext *) { return FALSE; }
 
 BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *) { return SetDword(printer, u"ZCapability", value); }
