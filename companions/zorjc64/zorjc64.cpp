@@ -15,7 +15,8 @@
 // reports sizes far beyond any buffer, "failtransform" fails every transform. For the state
 // calls, value gets and queries (the table's entries 7-9): "userflag" answers category 9's
 // value with bit 0x100 (the user name is asked for at every job), "failstate" fails every
-// state call, "failvalue" every value get, "failquery" every query; "v516" is an older
+// state call, "failvalue" every value get, "failquery" every query, "failread" every get that
+// is given a buffer (sizing gets still answer); "v516" is an older
 // library that grants only interface 516.
 //
 // Machine setting "jobinfo.log" = "1" records every call with its answer in the machine
@@ -76,6 +77,7 @@ enum class State {
   FailState,
   FailValue,
   FailQuery,
+  FailRead,
   V516
 };
 
@@ -89,7 +91,7 @@ constexpr StateName kStates[] = {
     {"huge", State::Huge},            {"failtransform", State::FailTransform},
     // 5
     {"userflag", State::UserFlag},    {"failstate", State::FailState}, {"failvalue", State::FailValue},
-    {"failquery", State::FailQuery},  {"v516", State::V516},
+    {"failquery", State::FailQuery},  {"v516", State::V516},        {"failread", State::FailRead},
 };
 
 State MachineState() {
@@ -382,6 +384,7 @@ DWORD GetImpl(JcSession handle, DWORD category, DWORD kind, void *buffer, DWORD 
   const DWORD bytes = DWORD(e->data.size());
   *needed = state == State::Huge ? kHugeSize : bytes;
   if (!buffer) return JC_OK;
+  if (state == State::FailRead) return kFailed;
   if (size < bytes) return ERROR_INSUFFICIENT_BUFFER;
   memcpy(buffer, e->data.data(), bytes);
   return JC_OK;
