@@ -1,5 +1,4 @@
-// The job-information and data-manager steps the printer initialisation uses until their full
-// forms land, each as on a machine without that library, and the printer's capability mark.
+// The printer's capability mark, which the printer initialisation writes into printer data.
 #include "storage/install_seams.h"
 
 #include <wchar16.h>
@@ -18,9 +17,5 @@ BOOL SetDword(HANDLE printer, LPCWSTR name, DWORD value) {
 }
 
 }  // namespace
-
-// No job-information library.
-void JobInfoResetDevmodeFlags(DriverContext *) {}
-void JobInfoClearAndPutByMask(DriverContext *, DWORD) {}
 
 BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *) { return SetDword(printer, u"ZCapability", value); }

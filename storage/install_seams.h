@@ -1,6 +1,6 @@
 // Services the printer initialisation calls from other parts of the settings storage and printer
-// communication. The job-information and data-manager forms in install_seams.cpp behave as on a
-// machine without those libraries; each goes when its full form lands.
+// communication. The data-manager forms in install_seams.cpp behave as on a machine without
+// that library; each goes when its full form lands.
 #pragma once
 #include <windows.h>
 #include <winspool.h>
@@ -12,10 +12,8 @@
 #include "storage/locale_defaults.h"
 #include "storage/user_install.h"
 #include "ui64/devicecomm/bidi_state.h"
+#include "ui64/devicecomm/jobinfo_client.h"
 
-// Job information and bidirectional state.
-void JobInfoResetDevmodeFlags(DriverContext *context);
-void JobInfoClearAndPutByMask(DriverContext *context, DWORD mask);
 // Printer data "ZCapability" (REG_DWORD).
 BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *context);
 // Asks the remote-configuration data manager to clear what it saved for the printer.

@@ -317,31 +317,3 @@ BOOL UserCodeIniWrite(LPCWSTR printerName, DWORD mode, DriverContext *context) {
   if (!ItemGetText(context, row, code) || !code[0]) return FALSE;
   return WriteUserCodeBoth(printerName, context, u"1", u"1", code);
 }
-
-void JobInfoSaveItemsByMask(DriverContext *context, DWORD mask) {
-  if (!context || !context->devmode) return;
-  const BOOL authLevel = BuildLevelIsSupported(context, kAuthFeatureLevel);
-  for (const JobInfoCategoryRow &category : kJobInfoCategories) {
-    if (!(mask & category.maskBit) || category.kind == JOB_INFO_SENT_ONLY || !category.item) continue;
-    if (category.maskBit >= kMaskAuthUserName && !authLevel) continue;
-    ItemRow *row = ItemFindById(context, category.item);
-    if (!row) continue;
-    if (!(category.maskBit & JOB_INFO_MASK_SECRETS) || category.maskBit == kMaskUserCode) {
-      DevSettingsSaveItemByAlias(context->printer, context, row);
-      continue;
-    }
-    // A secret is stored only as a blob that the machine's data protection opens.
-    LPCWSTR name = row->side ? row->side->name : nullptr;
-    BYTE *field = ItemGetAddress(context, row);
-    const DWORD width = ItemTypeGetSize(row->type);
-    if (!name || !field || width == 0) continue;
-    DATA_BLOB in = {width, field};
-    DATA_BLOB out = {0, nullptr};
-    if (CryptProtectData(&in, nullptr, nullptr, nullptr, nullptr,
-                         CRYPTPROTECT_UI_FORBIDDEN | CRYPTPROTECT_LOCAL_MACHINE, &out)) {
-      PrnSetDataBinary(context->printer, out.pbData, out.cbData, name);
-      Wipe(out.pbData, out.cbData);
-      LocalFree(out.pbData);
-    }
-  }
-}

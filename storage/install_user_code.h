@@ -55,9 +55,3 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
 // then, when item 10002 is on and item 10003 holds a code, "1", "1" and the code. TRUE when
 // the values were written (for mode 0: a code was written); FALSE for any other mode.
 BOOL UserCodeIniWrite(LPCWSTR printerName, DWORD mode, DriverContext *context);
-
-// Writes the items of the job-information categories in `mask` to printer data under each
-// item's own name. The password and key categories (mask bits 0x4, 0x80, 0x1000, 0x2000) are
-// written only protected for the machine with the platform's data protection; the clear copy
-// is wiped. Categories that are only sent, and unknown bits, are skipped.
-void JobInfoSaveItemsByMask(DriverContext *context, DWORD mask);

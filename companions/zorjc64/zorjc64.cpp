@@ -12,9 +12,20 @@
 //
 // Machine setting "jobinfo.state" makes the library misbehave for tests: "refuse642" grants no
 // cipher, "answer13" answers every get with 13, "empty" reports every category empty, "huge"
-// reports sizes far beyond any buffer, "failtransform" fails every transform.
+// reports sizes far beyond any buffer, "failtransform" fails every transform. For the state
+// calls, value gets and queries (the table's entries 7-9): "userflag" answers category 9's
+// value with bit 0x100 (the user name is asked for at every job), "failstate" fails every
+// state call, "failvalue" every value get, "failquery" every query, "failread" every get that
+// is given a buffer (sizing gets still answer); "v516" is an older
+// library that grants only interface 516.
+//
+// Machine setting "jobinfo.log" = "1" records every call with its answer in the machine
+// setting "jobinfo.calls" (entries separated by "; ", the oldest dropped past 32 KiB). The
+// data of the secret categories (user code, passwords, network key) is shown as "********";
+// no data a get hands out is recorded.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -55,19 +66,116 @@ struct Secret : std::vector<BYTE> {
   ~Secret() { Wipe(data(), size()); }
 };
 
-enum class State { Normal, Refuse642, Answer13, Empty, Huge, FailTransform };
+enum class State {
+  Normal,
+  Refuse642,
+  Answer13,
+  Empty,
+  Huge,
+  FailTransform,
+  UserFlag,
+  FailState,
+  FailValue,
+  FailQuery,
+  FailRead,
+  V516
+};
+
+// The states by their setting text.
+struct StateName {
+  const char *name;
+  State state;
+};
+constexpr StateName kStates[] = {
+    {"refuse642", State::Refuse642},  {"answer13", State::Answer13},   {"empty", State::Empty},
+    {"huge", State::Huge},            {"failtransform", State::FailTransform},
+    // 5
+    {"userflag", State::UserFlag},    {"failstate", State::FailState}, {"failvalue", State::FailValue},
+    {"failquery", State::FailQuery},  {"v516", State::V516},        {"failread", State::FailRead},
+};
 
 State MachineState() {
   char value[32] = {};
   ZeptMachineGetSetting("jobinfo.state", "", value, sizeof value);
-  const std::string s(value);
-  if (s == "refuse642") return State::Refuse642;
-  if (s == "answer13") return State::Answer13;
-  if (s == "empty") return State::Empty;
-  if (s == "huge") return State::Huge;
-  if (s == "failtransform") return State::FailTransform;
+  for (const StateName &s : kStates)
+    if (strcmp(value, s.name) == 0) return s.state;
   return State::Normal;
 }
+
+constexpr WORD kOldVersion = 516;
+constexpr DWORD kUserNameFlag = 0x100;
+constexpr size_t kMaxLogBytes = 32 * 1024;
+constexpr char kLogSeparator[] = "; ";
+
+bool Logging() {
+  char value[4] = {};
+  ZeptMachineGetSetting("jobinfo.log", "", value, sizeof value);
+  return strcmp(value, "1") == 0;
+}
+
+// Appends one entry to the call log, dropping the oldest entries past the bound.
+void Log(const std::string &entry) {
+  if (!Logging()) return;
+  const DWORD length = ZeptMachineGetSetting("jobinfo.calls", "", nullptr, 0);
+  std::string log(length + 1, '\0');
+  ZeptMachineGetSetting("jobinfo.calls", "", log.data(), DWORD(log.size()));
+  log.resize(strnlen(log.c_str(), log.size()));
+  log += (log.empty() ? "" : kLogSeparator) + entry;
+  while (log.size() > kMaxLogBytes) {
+    const size_t next = log.find(kLogSeparator);
+    log.erase(0, next == std::string::npos ? log.size() : next + sizeof kLogSeparator - 1);
+  }
+  ZeptMachineSetSetting("jobinfo.calls", log.c_str());
+}
+
+std::string Number(DWORD value) {
+  char text[16];
+  snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(value));
+  return text;
+}
+std::string Hex(DWORD value) {
+  char text[16];
+  snprintf(text, sizeof text, "0x%lX", static_cast<unsigned long>(value));
+  return text;
+}
+
+// The categories whose data the log never shows.
+bool SecretCategory(DWORD category) {
+  return category == JC_CAT_USER_CODE || category == JC_CAT_JOB_PASSWORD || category == JC_CAT_STORED_PASSWORD ||
+         category == JC_CAT_AUTH_PASSWORD || category == JC_CAT_AUTH_NETWORK_KEY;
+}
+
+// A UTF-16 text of at most `chars` characters as the log shows it: quoted, printable ASCII as
+// it stands, anything else (and the separators) escaped.
+std::string Shown(const char16_t *text, size_t chars) {
+  std::string out = "\"";
+  for (size_t i = 0; i < chars && text[i]; i++) {
+    const char16_t c = text[i];
+    if (c >= 0x20 && c < 0x7F && c != u';' && c != u'"' && c != u'\\') {
+      out += char(c);
+    } else {
+      char escape[8];
+      snprintf(escape, sizeof escape, "\\u%04X", unsigned(c));
+      out += escape;
+    }
+  }
+  return out + "\"";
+}
+
+// The data of a set as the log shows it.
+std::string ShownData(DWORD category, DWORD kind, const void *data, DWORD size) {
+  if (!size) return "(none)";
+  if (SecretCategory(category)) return "********";
+  if (kind == JC_KIND_VALUE && size == 4) {
+    DWORD value;
+    memcpy(&value, data, 4);
+    return Hex(value);
+  }
+  if (kind == JC_KIND_TEXT) return Shown(static_cast<const char16_t *>(data), size / 2);
+  return "(" + Number(size) + " bytes)";
+}
+
+std::string Answer(DWORD result) { return " -> " + Number(result); }
 
 bool KnownCategory(DWORD category) {
   return (category >= JC_CAT_USER_CODE && category <= JC_CAT_AUTH_NETWORK_KEY) ||
@@ -239,7 +347,7 @@ const Entry *Find(const Session *s, DWORD category) {
   return nullptr;
 }
 
-DWORD WINAPI Open(LPCWSTR printerName, JcSession *session) {
+DWORD OpenImpl(LPCWSTR printerName, JcSession *session) {
   if (!session) return ERROR_INVALID_PARAMETER;
   *session = nullptr;
   if (!printerName) return ERROR_INVALID_PARAMETER;
@@ -255,7 +363,7 @@ DWORD WINAPI Open(LPCWSTR printerName, JcSession *session) {
   return JC_OK;
 }
 
-DWORD WINAPI Close(JcSession handle) {
+DWORD CloseImpl(JcSession handle) {
   Session *s = SessionFrom(handle);
   if (!s) return ERROR_INVALID_HANDLE;
   s->tag = 0;
@@ -263,7 +371,7 @@ DWORD WINAPI Close(JcSession handle) {
   return JC_OK;
 }
 
-DWORD WINAPI Get(JcSession handle, DWORD category, DWORD kind, void *buffer, DWORD size, DWORD *needed) {
+DWORD GetImpl(JcSession handle, DWORD category, DWORD kind, void *buffer, DWORD size, DWORD *needed) {
   Session *s = SessionFrom(handle);
   if (!s || !needed) return ERROR_INVALID_PARAMETER;
   *needed = 0;
@@ -276,12 +384,13 @@ DWORD WINAPI Get(JcSession handle, DWORD category, DWORD kind, void *buffer, DWO
   const DWORD bytes = DWORD(e->data.size());
   *needed = state == State::Huge ? kHugeSize : bytes;
   if (!buffer) return JC_OK;
+  if (state == State::FailRead) return kFailed;
   if (size < bytes) return ERROR_INSUFFICIENT_BUFFER;
   memcpy(buffer, e->data.data(), bytes);
   return JC_OK;
 }
 
-DWORD WINAPI Set(JcSession handle, DWORD category, DWORD kind, const void *data, DWORD size) {
+DWORD SetImpl(JcSession handle, DWORD category, DWORD kind, const void *data, DWORD size) {
   Session *s = SessionFrom(handle);
   if (!s || (size && !data) || size > kMaxDataBytes) return ERROR_INVALID_PARAMETER;
   if (!KnownCategory(category)) return JC_UNKNOWN_CATEGORY;
@@ -312,23 +421,34 @@ DWORD WINAPI Set(JcSession handle, DWORD category, DWORD kind, const void *data,
   return JC_OK;
 }
 
-DWORD WINAPI Notify(JcSession handle, DWORD) { return SessionFrom(handle) ? JC_OK : ERROR_INVALID_HANDLE; }
+DWORD NotifyImpl(JcSession handle, DWORD) { return SessionFrom(handle) ? JC_OK : ERROR_INVALID_HANDLE; }
 
-DWORD WINAPI SetEnvironment(JcSession handle, DWORD code, const void *record) {
+DWORD SetEnvironmentImpl(JcSession handle, DWORD code, const void *record) {
   if (!SessionFrom(handle) || code != 1 || !record) return ERROR_INVALID_PARAMETER;
   DWORD size;
   memcpy(&size, record, sizeof size);
   return size == 8 ? JC_OK : ERROR_INVALID_PARAMETER;
 }
 
-DWORD WINAPI StateCall(JcSession handle, DWORD, DWORD) { return SessionFrom(handle) ? JC_OK : ERROR_INVALID_HANDLE; }
+DWORD StateCallImpl(JcSession handle, DWORD, DWORD) {
+  if (!SessionFrom(handle)) return ERROR_INVALID_HANDLE;
+  return MachineState() == State::FailState ? kFailed : JC_OK;
+}
 
-DWORD WINAPI GetValue(JcSession handle, DWORD category, DWORD, DWORD valueKind, void *buffer, DWORD size,
+DWORD GetValueImpl(JcSession handle, DWORD category, DWORD, DWORD valueKind, void *buffer, DWORD size,
                       DWORD *needed) {
   Session *s = SessionFrom(handle);
   if (!s || !needed) return ERROR_INVALID_PARAMETER;
   *needed = 0;
   if (!KnownCategory(category)) return JC_UNKNOWN_CATEGORY;
+  const State state = MachineState();
+  if (state == State::FailValue) return kFailed;
+  if (state == State::UserFlag && category == JC_CAT_AUTH_USER_NAME && valueKind == JC_KIND_VALUE) {
+    *needed = 4;
+    if (!buffer || size < 4) return ERROR_INSUFFICIENT_BUFFER;
+    memcpy(buffer, &kUserNameFlag, 4);
+    return JC_OK;
+  }
   const Entry *e = Find(s, category);
   if (valueKind != JC_KIND_VALUE || !e || e->kind != JC_KIND_VALUE) return JC_NO_DATA;
   *needed = 4;
@@ -337,15 +457,78 @@ DWORD WINAPI GetValue(JcSession handle, DWORD category, DWORD, DWORD valueKind, 
   return JC_OK;
 }
 
-DWORD WINAPI Query(JcSession handle, DWORD category, DWORD *flags) {
+DWORD QueryImpl(JcSession handle, DWORD category, DWORD *flags) {
   Session *s = SessionFrom(handle);
   if (!s || !flags) return ERROR_INVALID_PARAMETER;
   *flags = 0;
   if (!KnownCategory(category)) return JC_UNKNOWN_CATEGORY;
+  const State state = MachineState();
+  if (state == State::FailQuery) return kFailed;
   const Entry *e = Find(s, category);
-  if (e && e->data.size() > (e->kind == JC_KIND_TEXT ? 2u : 0u) && MachineState() != State::Empty)
+  if (e && e->data.size() > (e->kind == JC_KIND_TEXT ? 2u : 0u) && state != State::Empty)
     *flags = JC_QUERY_HAS_DATA;
   return JC_OK;
+}
+
+// The table's entries: each call is answered by its worker above and recorded in the log.
+DWORD WINAPI Open(LPCWSTR printerName, JcSession *session) {
+  const DWORD r = OpenImpl(printerName, session);
+  Log("open " + (printerName ? Shown(printerName, kMaxNameChars) : std::string("(null)")) + Answer(r));
+  return r;
+}
+DWORD WINAPI Close(JcSession handle) {
+  const DWORD r = CloseImpl(handle);
+  Log("close" + Answer(r));
+  return r;
+}
+DWORD WINAPI Get(JcSession handle, DWORD category, DWORD kind, void *buffer, DWORD size, DWORD *needed) {
+  const DWORD r = GetImpl(handle, category, kind, buffer, size, needed);
+  Log("get " + Number(category) + " kind " + Number(kind) + (buffer ? " buffer " : " sizing ") + Number(size) +
+      Answer(r) + " needed " + (needed ? Number(*needed) : std::string("-")));
+  return r;
+}
+DWORD WINAPI Set(JcSession handle, DWORD category, DWORD kind, const void *data, DWORD size) {
+  const DWORD r = SetImpl(handle, category, kind, data, size);
+  Log("set " + Number(category) + " kind " + Number(kind) + " size " + Number(size) + " " +
+      (data || !size ? ShownData(category, kind, data, size) : std::string("(null)")) + Answer(r));
+  return r;
+}
+DWORD WINAPI Notify(JcSession handle, DWORD code) {
+  const DWORD r = NotifyImpl(handle, code);
+  Log("notify " + Number(code) + Answer(r));
+  return r;
+}
+DWORD WINAPI SetEnvironment(JcSession handle, DWORD code, const void *record) {
+  const DWORD r = SetEnvironmentImpl(handle, code, record);
+  std::string shown = "(null)";
+  if (record) {
+    DWORD size;
+    WORD language[2];
+    memcpy(&size, record, 4);
+    memcpy(language, static_cast<const BYTE *>(record) + 4, 4);
+    shown = "{" + Number(size) + " " + Number(language[0]) + " " + Number(language[1]) + "}";
+  }
+  Log("setenvironment " + Number(code) + " " + shown + Answer(r));
+  return r;
+}
+DWORD WINAPI StateCall(JcSession handle, DWORD a, DWORD b) {
+  const DWORD r = StateCallImpl(handle, a, b);
+  Log("state " + Number(a) + " " + Number(b) + Answer(r));
+  return r;
+}
+DWORD WINAPI GetValue(JcSession handle, DWORD category, DWORD kind, DWORD valueKind, void *buffer, DWORD size,
+                      DWORD *needed) {
+  const DWORD r = GetValueImpl(handle, category, kind, valueKind, buffer, size, needed);
+  DWORD value = 0;
+  if (r == JC_OK && buffer && size >= 4) memcpy(&value, buffer, 4);
+  Log("getvalue " + Number(category) + " kind " + Number(kind) + " " + Number(valueKind) + " size " + Number(size) +
+      Answer(r) + (r == JC_OK ? " value " + Hex(value) : std::string()));
+  return r;
+}
+DWORD WINAPI Query(JcSession handle, DWORD category, DWORD *flags) {
+  const DWORD r = QueryImpl(handle, category, flags);
+  Log("query " + Number(category) + Answer(r) + " flags " + (flags ? Number(*flags) : std::string("-")));
+  return r;
 }
 
 constexpr JobInfoOps kJobInfoOps = {Open, Close, Get, Set, Notify, SetEnvironment, StateCall, GetValue, Query};
@@ -461,23 +644,36 @@ constexpr JobInfoCipherOps kCipherOps = {CipherOpen, CipherClose, CipherSet, Cip
 #define ZORJC_EXPORT extern "C" __attribute__((visibility("default")))
 
 // The table of `version`: 517 the job information, 642 the cipher; 1 for any other.
-ZORJC_EXPORT DWORD WINAPI JCGetInterface(WORD version, void **table) {
+namespace {
+
+DWORD GetInterface(WORD version, void **table) {
   if (!table) return ERROR_INVALID_PARAMETER;
   *table = nullptr;
-  if (version == JC_VERSION_JOB_INFO) {
+  const State state = MachineState();
+  if (version == (state == State::V516 ? kOldVersion : JC_VERSION_JOB_INFO)) {
     *table = const_cast<JobInfoOps *>(&kJobInfoOps);
     return JC_OK;
   }
-  if (version == JC_VERSION_CIPHER && MachineState() != State::Refuse642) {
+  if (version == JC_VERSION_CIPHER && state != State::Refuse642) {
     *table = const_cast<JobInfoCipherOps *>(&kCipherOps);
     return JC_OK;
   }
   return kFailed;
 }
 
+}  // namespace
+
+ZORJC_EXPORT DWORD WINAPI JCGetInterface(WORD version, void **table) {
+  const DWORD r = GetInterface(version, table);
+  Log("getinterface " + Number(version) + Answer(r));
+  return r;
+}
+
 #ifndef ZORJC_NO_DISPOSE
 // The tables are static: releasing one only checks that it is ours.
 ZORJC_EXPORT DWORD WINAPI JCDisposeInterface(void *table) {
-  return table == &kJobInfoOps || table == &kCipherOps ? JC_OK : ERROR_INVALID_PARAMETER;
+  const DWORD r = table == &kJobInfoOps || table == &kCipherOps ? JC_OK : ERROR_INVALID_PARAMETER;
+  Log(std::string("dispose ") + (table == &kCipherOps ? "642" : "517") + Answer(r));
+  return r;
 }
 #endif

@@ -69,6 +69,18 @@ typedef struct SavedSubstTable {
 } SavedSubstTable;
 static_assert(sizeof(SavedSubstTable) == 24, "saved substitution table");
 
+// The context's hold on the job-information library (ui64/devicecomm/jobinfo_client.h): the
+// module, the open connection, the two exports, the interface table and the version agreed.
+typedef struct JobInfoBlock {
+  HMODULE library;
+  void *connection;
+  DWORD(WINAPI *getInterface)(WORD version, void **table);
+  DWORD(WINAPI *disposeInterface)(void *table);
+  const void *table;
+  WORD version;
+} JobInfoBlock;
+static_assert(sizeof(JobInfoBlock) == 48, "job-information block");
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -112,7 +124,8 @@ typedef struct WorkArea {
   DWORD installUserCodeSet;     // 1 when the install ini's "SetUserCode" set or cleared the code
   BYTE installAuthFlags;        // the install ini's authentication keys given (storage/install_user_code.h)
   BYTE installPad[3];
-  BYTE reserved[WORK_AREA_SIZE - 8480];
+  JobInfoBlock jobInfo;         // the job-information library while a request holds it
+  BYTE reserved[WORK_AREA_SIZE - 8528];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -121,7 +134,8 @@ static_assert(offsetof(WorkArea, sheet) == 8264, "the sheet state follows the fr
 static_assert(offsetof(WorkArea, presetSnapshots) == 8320, "the preset snapshots follow the sheet state");
 static_assert(offsetof(WorkArea, savedSubst) == 8448, "the saved substitution table follows the preset snapshots");
 static_assert(offsetof(WorkArea, installUserCodeSet) == 8472, "the install-ini state follows the saved substitution table");
-static_assert(offsetof(WorkArea, reserved) == 8480, "the reserved tail follows the install-ini state");
+static_assert(offsetof(WorkArea, jobInfo) == 8480, "the job-information block follows the install-ini state");
+static_assert(offsetof(WorkArea, reserved) == 8528, "the reserved tail follows the job-information block");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "core/catalogue/item_lookup.h"
 #include "core/context/context_cache.h"
 #include "core/items/devmode_history.h"
 #include "core/context/driver_names.h"
@@ -21,6 +22,7 @@
 #include "core/system/thread_values.h"
 #include "rules/rule_eval.h"
 #include "storage/install_ini.h"
+#include "storage/printer_level_items.h"
 
 namespace {
 
@@ -49,6 +51,8 @@ static constexpr SnapshotList kSnapshotLists[] = {
 constexpr WORD kItemJobBinder = 704;  // zdmJobBinder
 // Job-information categories sent by the install-time transfer, and the user-code category.
 constexpr DWORD kInstallJobInfoMask = 0x389e;
+constexpr DWORD kInstallUserCodeMask = 0x1;
+constexpr WORD kItemUserCode = 203;  // zdmUserCode
 
 // A context with what only this file and the caches see. The DriverContext comes first, so
 // the block is reached from the context's address.
@@ -148,10 +152,13 @@ void CtxInstallTransferLocked(DriverContext *context) {
   // sends nothing and leaves the transfer to the next caller who can, so the transfer happens
   // once and is not repeated by every context of an ordinary user.
   if (!IniSetString(section, CTX_INSTALL_SET_KEY, u"0", ini)) return;
-  // The job-information items come from printer data; what is not stored there yet stays 0.
+  // The job-information items come from printer data; what is not stored there stays 0.
+  JobInfoLoadItemsByMask(context, kInstallJobInfoMask);
   JobInfoSendByMask(context, kInstallJobInfoMask);
-  // The user code is sent only when it could be read from printer data under its alias name;
-  // nothing has stored it there yet, so the user-code category is not sent.
+  // The user code is sent only when it could be read from printer data under its alias name.
+  ItemRow *userCode = ItemFindById(context, kItemUserCode);
+  if (userCode && DevSettingsLoadItemByAlias(context->printer, context, userCode))
+    JobInfoSendByMask(context, kInstallUserCodeMask);
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ void JobInfoSendByMask(DriverContext *context, DWORD mask);
 void JobInfoFetchByMask(DriverContext *context, DWORD mask);
 // The library's result for the open session; 0 when no session is open.
 DWORD JobInfoNotify(DriverContext *context, DWORD code);
+// The items of the categories in `mask` from and to printer data, each under the item's own
+// name; the password and key categories (mask bits 0x4, 0x80, 0x1000, 0x2000) kept protected for
+// the user who wrote them (another user's value reads as empty). Load answers 0.
+DWORD JobInfoLoadItemsByMask(DriverContext *context, DWORD mask);
+void JobInfoSaveItemsByMask(DriverContext *context, DWORD mask);
 
 // Refreshes the printer's installed options and state into the context's devmode without a
 // status window; non-zero on success, 0 when the refresh failed.

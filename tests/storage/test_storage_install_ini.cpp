@@ -265,8 +265,8 @@ TEST_F(InstallIniTest, IdsAndAuthenticationKeys) {
   }
 }
 
-// The network key reaches printer data only protected for the machine, and neither the
-// install ini nor printer data keeps it in clear text.
+// The network key reaches printer data only protected for the user who stored it, and neither
+// the install ini nor printer data keeps it in clear text.
 TEST_F(InstallIniTest, NetworkKeyStoredOnlyProtected) {
   const char16_t kKey[] = u"NetKey0123456789";
   const std::string clearNarrow = "NetKey0123456789";
@@ -284,14 +284,16 @@ TEST_F(InstallIniTest, NetworkKeyStoredOnlyProtected) {
   const std::string stored(reinterpret_cast<char *>(data), needed);
   EXPECT_EQ(stored.find(clearNarrow), std::string::npos);
   EXPECT_EQ(stored.find(clearWide), std::string::npos);
-  // The machine's data protection opens it, also for another user, to the item's field.
-  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
-  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+  // The writer's data protection opens it to the item's field; another user's does not.
   DATA_BLOB in = {needed, data}, out = {0, nullptr};
   ASSERT_TRUE(CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out));
   ASSERT_EQ(out.cbData, 33u);
   EXPECT_EQ(std::string(reinterpret_cast<char *>(out.pbData)), clearNarrow);
   LocalFree(out.pbData);
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+  out = {0, nullptr};
+  EXPECT_FALSE(CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out));
   ZeptProcessSetUser("Administrator", 1);
   // The user id is no secret: stored as it stands under the item's name.
   char id[16] = {};

@@ -1,6 +1,7 @@
 // zeptsim jobinfo ...: the current user's job information for a printer, kept by the
 // job-information library in the printer's driver directory, set, shown (secrets masked) and
-// cleared through the library itself.
+// cleared through the library itself; and the library's call log, which it keeps in the
+// machine's settings with the secrets masked.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <winspool.h>
 #include "gr64/lib/jobinfo/job_info_ops.h"
 #include "tools/zeptsim/zeptsim.h"
+#include "zeptsim/machine.h"
 
 namespace zeptsim {
 
@@ -221,6 +223,38 @@ int CmdJobInfoClear(const Args &a) {
   for (const CategoryName *c : chosen)
     if (DWORD e = library.ops->set(library.session, c->category, JC_KIND_TEXT, nullptr, 0))
       return Fail(kFailed, "cannot clear " + std::string(c->name) + ": " + WinError(e));
+  return kOk;
+}
+
+// zeptsim jobinfo log [on|off|clear]: the calls the library recorded, one a line; "on" starts
+// recording afresh, "off" stops it, "clear" empties the log.
+int CmdJobInfoLog(const Args &a) {
+  const std::string verb = a.words.empty() ? "" : a.words[0];
+  if (a.words.size() > 1 || (!verb.empty() && verb != "on" && verb != "off" && verb != "clear"))
+    return Fail(kUsage, "usage: zeptsim jobinfo log [on|off|clear]");
+  if (!UseMachine(a)) return kNoMachine;
+  if (verb == "on" || verb == "clear" || verb == "off") {
+    const bool ok = (verb == "off" || ZeptMachineSetSetting("jobinfo.calls", "")) &&
+                    (verb == "clear" || ZeptMachineSetSetting("jobinfo.log", verb == "on" ? "1" : ""));
+    if (!ok) return Fail(kFailed, "cannot change the call log: " + WinError(GetLastError()));
+    return kOk;
+  }
+  const DWORD length = ZeptMachineGetSetting("jobinfo.calls", "", nullptr, 0);
+  std::string log(length + 1, '\0');
+  ZeptMachineGetSetting("jobinfo.calls", "", log.data(), DWORD(log.size()));
+  log.resize(length);
+  char on[4] = {};
+  ZeptMachineGetSetting("jobinfo.log", "", on, sizeof on);
+  if (log.empty()) {
+    printf("no calls recorded%s\n", std::string(on) == "1" ? "" : " (recording is off: 'jobinfo log on')");
+    return kOk;
+  }
+  for (size_t at = 0; at <= log.size();) {
+    size_t end = log.find("; ", at);
+    if (end == std::string::npos) end = log.size();
+    printf("%s\n", log.substr(at, end - at).c_str());
+    at = end + 2;
+  }
   return kOk;
 }
 

@@ -111,6 +111,10 @@ int CmdPrint(const Args &a);
 int CmdJobInfoSet(const Args &a);
 int CmdJobInfoShow(const Args &a);
 int CmdJobInfoClear(const Args &a);
+// The job-information library's call log, secrets masked (cmd_jobinfo.cpp), and the user code
+// the driver loads for a printer (cmd_usercode.cpp).
+int CmdJobInfoLog(const Args &a);
+int CmdUserCodeShow(const Args &a);
 // Files of the machine's drive as the acting user (cmd_file.cpp): a folder's entries with their
 // owner and access list, a copy out to a host file, a copy in from one.
 int CmdFileLs(const Args &a);

@@ -201,18 +201,6 @@ DWORD RecodeForTransport(const JobInfoCipherOps *cipher, const BYTE *coded, DWOR
 
 }  // namespace
 
-BYTE *JobInfoGetPrinterInfo(HANDLE printer, DWORD level) {
-  DWORD needed = 0;
-  GetPrinterW(printer, level, nullptr, 0, &needed);
-  if (!needed) return nullptr;
-  BYTE *info = static_cast<BYTE *>(MemAllocZeroed(needed));
-  if (info && !GetPrinterW(printer, level, info, needed, &needed)) {
-    MemFree(info);
-    info = nullptr;
-  }
-  return info;
-}
-
 BOOL JobInfoGetText(const JobInfoOps *ops, JcSession session, DWORD category, DWORD kind, DWORD limit, LPSTR output,
                     DWORD outputSize) {
   if (!ops || !output || !outputSize || limit < sizeof(WCHAR)) return FALSE;

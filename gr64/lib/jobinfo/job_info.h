@@ -6,6 +6,7 @@
 
 #include "core/catalogue/context_template.h"
 #include "gr64/lib/jobinfo/job_info_ops.h"
+#include "ui64/devicecomm/jobinfo_client.h"  // JobInfoGetPrinterInfo, shared with the client
 
 // The categories DrvStartDoc reads: 1-5, 8, 9, 10 and 11.
 constexpr DWORD JOB_INFO_START_DOC_MASK = 0x389F;
@@ -22,9 +23,6 @@ BOOL JobInfoFetchAtStartDoc(DriverContext *context, HANDLE printer, DWORD jobId)
 // opened and read. Every failure leaves the items as they were, except the authentication
 // password, which becomes empty when its re-coding fails.
 BOOL JobInfoFetch(DriverContext *context, HANDLE printer, DWORD jobId, DWORD mask);
-// The printer's record of `level` in a zeroed buffer the caller frees with GlobalFree; null
-// when it cannot be had.
-BYTE *JobInfoGetPrinterInfo(HANDLE printer, DWORD level);
 // Reads the text of `category` (at most `limit` bytes of UTF-16 with its terminator, a longer
 // one cut before its last character position) and converts it into `output` of `outputSize`
 // bytes, cut on a character boundary and terminated. FALSE, with `output` untouched, when the

@@ -27,7 +27,7 @@ constexpr DWORD JC_KIND_VALUE = 4;  // a 32-bit value
 constexpr DWORD JC_QUERY_HAS_DATA = 0x1;
 
 // Categories.
-enum JobInfoCategory : DWORD {
+enum JcCategory : DWORD {
   JC_CAT_USER_CODE = 1,
   JC_CAT_OWNER_NAME = 2,
   JC_CAT_JOB_PASSWORD = 3,

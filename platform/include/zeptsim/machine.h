@@ -27,7 +27,9 @@ ZEPTSIMAPI const char *ZeptMachineRoot(void);
 //   "terminal_server"  1 when the machine is a terminal server (0)
 //   "spool.unknown"  1: GetJobW level 1 names every job's owner "UNKNOWN" (0)
 //   "jobinfo.state"  how the job-information library misbehaves: refuse642, answer13, empty,
-//                    huge, failtransform ("" behaves)
+//                    huge, failtransform, userflag, failstate, failvalue, failquery, failread,
+//                    v516 ("" behaves)
+//   "jobinfo.log"    1: the job-information library records its calls in "jobinfo.calls"
 // Get copies the value (or `def`) into buf (size bytes) and returns its length.
 ZEPTSIMAPI BOOL ZeptMachineSetSetting(const char *key, const char *value);
 ZEPTSIMAPI DWORD ZeptMachineGetSetting(const char *key, const char *def, char *buf, DWORD size);
