@@ -16,7 +16,9 @@
 #include "core/model/model_nodes.h"
 #include "exclude/api/api_shared.h"
 #include "exclude/api/api_variants.h"
+#include "storage/data_dirs.h"
 #include "storage/stamps.h"
+#include "ui64/devicecomm/bidi_state.h"
 #include "tests/exclude/api/api_handle_support.h"
 
 namespace {
@@ -329,6 +331,53 @@ TEST_F(ApiShared, VariantsOfTheLibrary) {
   LPCWSTR code = LangGetSectionFromHelpFile(context);
   ASSERT_NE(code, nullptr);
   EXPECT_EQ(2, lstrlenW(code));
+}
+
+TEST_F(ApiShared, BidiStateLoadForTheApi) {
+  PRINTER_DEFAULTSW all = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+  HANDLE printer = nullptr;
+  ASSERT_TRUE(ApiOpenPrinter(context, &printer, &all));
+  PathCreateMachineDataDir(context);
+  // The ini says off; printer data says on. A client connection follows printer data only.
+  struct Row {
+    BYTE clientMode;
+    const char16_t *iniFlag;  // null: no key in the ini
+    DWORD printerFlag;
+    LONG result;
+    BYTE biDirect;
+  };
+  static const Row kRows[] = {
+      {1, u"0", 1, 1, 1},
+      {0, u"0", 1, 0, 0},
+      {0, u"1", 0, 1, 1},
+      {0, nullptr, 1, 1, 1},
+      {1, u"1", 0, 0, 0},  // 4
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    const Row &r = kRows[i];
+    if (r.iniFlag)
+      ASSERT_TRUE(BidiIniSetFlag(context, r.iniFlag[0] == u'1')) << "row " << i;
+    else
+      BidiIniDeleteSection(context);
+    ASSERT_TRUE(BidiSetPrinterFlag(printer, r.printerFlag, context)) << "row " << i;
+    DevmodeSetEnvServerClientMode(context, r.clientMode);
+    DevmodeSetEnvBiDirect(context, 1);
+    EXPECT_EQ(r.result, BidiLoadStateForApi(context, FALSE)) << "row " << i;
+    EXPECT_EQ(r.biDirect, DevmodeGetEnvBiDirect(context) ? 1 : 0) << "row " << i;
+  }
+  EXPECT_EQ(0, BidiLoadStateForApi(nullptr, TRUE));
+  ApiClosePrinter(context, printer);
+}
+
+TEST_F(ApiShared, AlertTrialsKeepTheValueWhenNoAlertIsRaised) {
+  // dmColor's node raises no alert in the sample model: a trial of mono is no alert, and the
+  // trial value stays; mode 0 only asks.
+  ItemSetValueById(context, 15, 2);
+  EXPECT_FALSE(ApiRaisesAlert(context, 15, 1, 1, 0));
+  EXPECT_EQ(2u, ItemGetValueById(context, 15, nullptr));
+  EXPECT_FALSE(ApiRaisesAlert(context, 15, 1, 1, 1));
+  EXPECT_EQ(1u, ItemGetValueById(context, 15, nullptr));
+  EXPECT_FALSE(ApiRaisesAlert(nullptr, 15, 1, 1, 1));
 }
 
 }  // namespace
