@@ -219,13 +219,6 @@ BOOL ApiSetLastError(DWORD handle, DWORD code) {
   return TRUE;
 }
 
-ULONGLONG ItemReadFromImage(const DriverContext *context, const ItemRow *row, const BYTE *image) {
-  if (!context || !row || !image) return 0;
-  DriverContext view = *context;
-  view.devmode = const_cast<BYTE *>(image);
-  return ItemGetValue(&view, row);
-}
-
 DWORD ApiOpenHandle(LPCSTR name) {
   WCHAR wide[API_ENABLE_NAME_CHARS + 1];
   if (!NameToWide(name, wide, API_ENABLE_NAME_CHARS + 1)) return 0;
