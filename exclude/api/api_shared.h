@@ -154,7 +154,7 @@ BOOL WatermarkHasApiSlot(DriverContext *context);
 
 #pragma pack(push, 1)
 typedef struct ChapterEntry {
-  SHORT page;  // 0 ends the list
+  WORD page;   // 0 ends the list; pages 1-65535
   SHORT tray;
   BYTE kind;   // 0-3; 3 a page range
   BYTE print;

@@ -1,0 +1,52 @@
+// Settings-API handles in the tests: the test printer with the sample model and the interface
+// library the spooler runs during an enable, the API ini's version, and a handle opened for
+// each test and closed after it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <winspool.h>
+#include "exclude/api/api_handles.h"
+#include "tests/core/ctx_context_support.h"
+
+namespace apitest {
+
+constexpr char kPrinterA[] = "Zept Office";
+
+class ApiHandleTest : public ctxtest::ContextTest {
+ protected:
+  void SetUp() override {
+    ContextTest::SetUp();
+    ASSERT_TRUE(prntest::InstallHostFile(*machine, ZEPT_ZEPTUI_PATH, prntest::InDriverFolder(u"zeptui.dll")));
+    ApiResetVersions();
+  }
+  void TearDown() override {
+    for (DWORD h : handles) ApiDisable(h);
+    handles.clear();
+    ApiResetVersions();
+    ContextTest::TearDown();
+  }
+  // Sets the API ini's version key (null removes it).
+  static void SetIniVersion(const char16_t *value) {
+    HANDLE printer = Open(prntest::kPrinter);
+    WCHAR path[MAX_PATH + 1];
+    ApiGetIniPath(printer, path);
+    ClosePrinter(printer);
+    ASSERT_NE(0, path[0]);
+    ASSERT_TRUE(WritePrivateProfileStringW(u"ZEPTAPI", u"ZEPTAPIVer", value, path));
+  }
+  // A handle at API version `version` (the ini allows 16; the current version is chosen by the
+  // init call); closed by TearDown.
+  DWORD Enable(DWORD version) {
+    SetIniVersion(u"16");
+    DWORD handle = ApiEnable(kPrinterA);
+    if (!handle) return 0;
+    handles.push_back(handle);
+    ApiInitData data = {0, version};
+    ApiInit(handle, &data);
+    return handle;
+  }
+  std::vector<DWORD> handles;
+};
+
+}  // namespace apitest
