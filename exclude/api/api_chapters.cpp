@@ -205,16 +205,34 @@ INT ApiChapterOnNotify(DriverContext *context, DWORD code, void *record, void *)
   if (!block || !block->chapters) return 0;
   if (!block->chapterLoaded) {
     DevSettingsLoadArea(context->printer, context, kAreaChapters, kLoadChapterItems);
-    ChapterLoadLimits(context);
     // The limit read may be anything; the list keeps the capacity it was made with.
-    ULONGLONG max = Get(context, kItemChapterMax);
-    if (max < 1 || max > block->chapterCapacity) Set(context, kItemChapterMax, block->chapterCapacity);
+    ApiChapterReadLimits(context, block->chapterCapacity);
     ChapterLoadList(context);
     FeatureNotifyReload(context);
     block->chapterLoaded = 1;
   }
   if (load) load->value = 1;
   return 1;
+}
+
+void ApiChapterReadLimits(DriverContext *context, DWORD capacity) {
+  LPCWSTR file = context ? PathGetUserSettingsFile(context) : nullptr;
+  if (!context || !context->devmode) return;
+  static constexpr WORD kLimitItems[] = {kItemChapterMax, kItemChapterTrayMax};
+  for (WORD id : kLimitItems) {
+    LPCWSTR name = ItemGetName(context, id);
+    if (!file || !file[0] || !name) continue;
+    WCHAR text[24];
+    IniGetString(IniGetPrinterSection(context), name, u"", text, 24, file);
+    if (!text[0]) continue;
+    // Digits only, saturating: a hostile number is a large one, not a wrapped one.
+    ULONGLONG value = 0;
+    for (const WCHAR *p = text; *p >= u'0' && *p <= u'9' && value < 0x10000; p++) value = value * 10 + (*p - u'0');
+    Set(context, id, value > 0xFFFF ? 0xFFFF : value);
+  }
+  ULONGLONG max = Get(context, kItemChapterMax);
+  if (max < 1) Set(context, kItemChapterMax, 1);
+  if (max > capacity) Set(context, kItemChapterMax, capacity);
 }
 
 ChapterEntry *ApiGetChapterList(const DriverContext *context, DWORD *capacity) { return List(context, capacity); }

@@ -156,13 +156,11 @@ DWORD RegisterHandle(DriverContext *context, ApiBlock *block) {
   return handle;
 }
 
-// The handle's chapter list, sized once from wdmChapterMax (clamped to 1-999) after the stored
-// limits are read; every later copy of the list has this capacity.
+// The handle's chapter list, sized once from the stored chapter limits (wdmChapterMax clamped
+// to 1-999); every later copy of the list has this capacity.
 BOOL CreateChapterList(DriverContext *context, ApiBlock *block) {
-  ChapterLoadLimits(context);
-  ULONGLONG max = ItemGetValueById(context, kItemChapterMax, nullptr);
-  DWORD capacity = max < 1 ? 1 : max > API_CHAPTER_MAX_LIMIT ? API_CHAPTER_MAX_LIMIT : (DWORD)max;
-  if (capacity != max) ItemSetValueById(context, kItemChapterMax, capacity);
+  ApiChapterReadLimits(context, API_CHAPTER_MAX_LIMIT);
+  DWORD capacity = (DWORD)ItemGetValueById(context, kItemChapterMax, nullptr);
   block->chapters = (ChapterEntry *)MemAllocZeroed((capacity + 1) * sizeof(ChapterEntry));
   if (!block->chapters) return FALSE;
   block->chapterCapacity = capacity;

@@ -190,6 +190,10 @@ BOOL ApiChapterProfileRequest(DriverContext *context, DWORD request, ApiChapterR
 LONG ApiGetColorProfileCount(DriverContext *context);
 BOOL ApiGetColorProfileName(DriverContext *context, DWORD n, LPWSTR text, DWORD chars);
 
+// Reads wdmChapterMax and wdmChapterTrayMax from the printer's section of the user settings
+// file under the items' names (missing keys keep the items' values) and keeps wdmChapterMax
+// within 1-`capacity`.
+void ApiChapterReadLimits(DriverContext *context, DWORD capacity);
 // The context's chapter list (capacity + 1 entries, fixed at enable) and its capacity; null
 // when the context has none.
 ChapterEntry *ApiGetChapterList(const DriverContext *context, DWORD *capacity);
