@@ -180,8 +180,11 @@ LONG CapsListAvailableNames(DriverContext *context, DWORD id, BYTE *output, WORD
   DWORD *all = nullptr;
   BYTE *allNames = nullptr;
   if (available) {
+    {
+      CapsFillLimit sized(count);
+      count = CapsListAvailableValues(context, id, available, item);
+    }
     CapsFillLimit unbounded(CAPS_FILL_UNBOUNDED);
-    count = CapsListAvailableValues(context, id, available, item);
     c = CapsWidenValueList(context, id, nullptr, item, values);
     d = CapsConvertNameList(context, id, nullptr, slot, item, names);
     if (c > 0 && c == d) {
