@@ -338,7 +338,8 @@ TEST_F(CapsGettersTest, UserQualitiesWhenTheMacroIsNotAvailable) {
 // A model that offers the watermark, slip sheets with their paper types and N-up types: the
 // watermark kinds without the overlay and the special kind, the API's slot before the stored
 // watermarks, slip sheets judged from the tray list, the paper types closed by 0, and the N-up
-// types of each of two kinds after the leading 0 (none under the N-up kind lock).
+// types appended for each enabled N-up kind after the leading 0 (no 0 under the N-up kind
+// lock).
 TEST_F(CapsGettersTest, ModelWithWatermarkSlipSheetsAndNupTypes) {
   UseModelWith(
       "*OpenUI *ZVX_IDC_EDIT_CHOICE_STAMP: Boolean\n"
@@ -386,6 +387,67 @@ TEST_F(CapsGettersTest, ModelWithWatermarkSlipSheetsAndNupTypes) {
   ItemSetValueById(context, kItemNupKindLock, 1);
   EXPECT_EQ((std::vector<DWORD>{1, 33, 1, 33, 1, 33, 1, 33}), Fetch(handle, 106).Values());
   ApiDisable(handle);
+}
+
+// Slip-sheet paper types whose node offers no usable choice (a value the item does not know):
+// the count promises the closing 0 and one more, the fill refuses.
+TEST_F(CapsGettersTest, SlipSheetPaperTypesWithoutAChoice) {
+  UseModelWith(
+      "*OpenUI *ZVX_IDC_BASIC_CHOICE_MARKPAPER: Boolean\n"
+      "*DefaultZVX_IDC_BASIC_CHOICE_MARKPAPER: False\n"
+      "*CloseUI\n"
+      "*OpenUI *ZVX_RADIOLIST_10: PickOne\n"
+      "*ZVX_RADIOLIST_10: IDList {IDS_COLOR}\n"
+      "*DefaultZVX_RADIOLIST_10: IDS_COLOR\n"
+      "*CloseUI\n");
+  DWORD handle = Enable16();
+  EXPECT_EQ(1, ApiGetCaps(handle, 23, nullptr));
+  Fetched f = Fetch(handle, 56);
+  EXPECT_EQ(2, f.count);
+  EXPECT_EQ(-1, f.filled);
+  EXPECT_TRUE(f.guardIntact);
+  ApiDisable(handle);
+}
+
+// The API switches of the printer's API ini: switch 0 adds the special watermark kind to id
+// 30 (the same count with and without buffer), switch 2 is id 57, switch 9 is id 118 from
+// version 15 on.
+TEST_F(CapsGettersTest, ApiSwitches) {
+  UseModelWith(
+      "*OpenUI *ZVX_IDC_EDIT_CHOICE_STAMP: Boolean\n"
+      "*DefaultZVX_IDC_EDIT_CHOICE_STAMP: False\n"
+      "*CloseUI\n");
+  struct Row {
+    const char16_t *switches;
+    DWORD version;
+    std::vector<DWORD> kinds;
+    LONG id57, id118;
+  };
+  const Row rows[] = {
+      {u"0", 16, {1, 2}, 0, 0},
+      {u"1", 16, {1, 2, 128}, 0, 0},
+      {u"4", 16, {1, 2}, 1, 0},
+      {u"517", 16, {1, 2, 128}, 1, 1},
+      {u"517", 14, {1, 2, 128}, 1, 0},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    HANDLE printer = Open(prntest::kPrinter);
+    WCHAR path[MAX_PATH + 1];
+    ApiGetIniPath(printer, path);
+    ClosePrinter(printer);
+    ASSERT_TRUE(WritePrivateProfileStringW(u"ZEPTAPI", u"ZEPTAPIFunc1", rows[i].switches, path)) << i;
+    DWORD handle = ApiEnable(kPrinterA);
+    ASSERT_NE(0u, handle) << i;
+    ApiInitData init = {0, rows[i].version};
+    ApiInit(handle, &init);
+    Fetched kinds = Fetch(handle, 30);
+    EXPECT_EQ((LONG)rows[i].kinds.size(), kinds.count) << i;
+    EXPECT_EQ(rows[i].kinds, kinds.Values()) << i;
+    EXPECT_TRUE(kinds.guardIntact) << i;
+    EXPECT_EQ(rows[i].id57, ApiGetCaps(handle, 57, nullptr)) << i;
+    EXPECT_EQ(rows[i].id118, ApiGetCaps(handle, 118, nullptr)) << i;
+    ApiDisable(handle);
+  }
 }
 
 }  // namespace
