@@ -229,3 +229,34 @@ BOOL WatermarkHasApiSlot(DriverContext *context) {
   IniGetString(section, key, u"", value, 16, file);
   return value[0] != 0;
 }
+
+namespace {
+
+struct FontSearch {
+  WCHAR face[LF_FACESIZE + 1];
+  BOOL found;
+};
+
+int CALLBACK MatchFamily(const LOGFONTW *font, const TEXTMETRICW *, DWORD type, LPARAM param) {
+  FontSearch *search = (FontSearch *)param;
+  // Vertical faces ("@" names) stand for the same family turned; they never answer.
+  if (!(type & TRUETYPE_FONTTYPE) || font->lfFaceName[0] == u'@') return 1;
+  if (lstrcmpW(font->lfFaceName, search->face) != 0) return 1;
+  search->found = TRUE;
+  return 0;
+}
+
+}  // namespace
+
+BOOL FontIsInstalled(DriverContext *, LPCSTR face) {
+  if (!face || !face[0]) return FALSE;
+  FontSearch search = {};
+  // A name longer than a face name can be is no installed face.
+  if (MultiByteToWideChar(CP_ACP, 0, face, -1, search.face, LF_FACESIZE) <= 0) return FALSE;
+  // The families are the same for every context; a screen-compatible one stands for the desktop's.
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (!dc) return FALSE;
+  EnumFontFamiliesW(dc, nullptr, MatchFamily, (LPARAM)&search);
+  DeleteDC(dc);
+  return search.found;
+}

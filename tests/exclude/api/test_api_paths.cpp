@@ -9,6 +9,7 @@
 #include <windows.h>
 #include "exclude/api/api_shared.h"
 #include "tests/support/machine_fixture.h"
+#include "zeptsim/engine.h"
 
 namespace {
 
@@ -259,6 +260,27 @@ TEST_F(ApiPaths, OverlayAndBitmapFiles) {
   };
   for (size_t i = 0; i < std::size(kRows); i++)
     EXPECT_EQ(kRows[i].valid, ApiIsValidFile(nullptr, kRows[i].kind, kRows[i].path)) << "row " << i;
+}
+
+TEST_F(ApiPaths, InstalledFontFamilies) {
+  ASSERT_TRUE(ZeptEngInstallFace(nullptr, u"Form Face", u"form.ttf"));
+  ASSERT_TRUE(ZeptEngInstallFace(nullptr, u"@Turned Face", u"turned.ttf"));
+  std::string longName(40, 'F');
+  struct Row {
+    const char *face;
+    BOOL installed;
+  };
+  const Row kRows[] = {
+      {"Form Face", TRUE},
+      {"DejaVu Sans", TRUE},
+      {"form face", FALSE},      // names compare exactly
+      {"@Turned Face", FALSE},   // a vertical face never answers
+      {"Form", FALSE},           // 4
+      {"", FALSE},
+      {nullptr, FALSE},
+      {longName.c_str(), FALSE},  // longer than a face name can be
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) EXPECT_EQ(kRows[i].installed, FontIsInstalled(nullptr, kRows[i].face)) << "row " << i;
 }
 
 }  // namespace
