@@ -21,6 +21,7 @@
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_ids.h"
 #include "exclude/api/caps_lists.h"
+#include "exclude/api/devmode_snapshot.h"
 #include "tests/core/ctx_context_support.h"
 
 namespace {
@@ -161,6 +162,30 @@ TEST_F(CapsGettersTest, NoGetterChangesTheSettings) {
         break;
       }
   }
+  ApiDisable(handle);
+}
+
+// A snapshot put back restores the public and private devmode; one dropped keeps the trial.
+TEST_F(CapsGettersTest, SnapshotsOfTheDevmode) {
+  DWORD handle = Enable16();
+  DriverContext *context = ApiGetContext(handle);
+  const DWORD total = DevmodeGetTotalSize();
+  struct Row {
+    BOOL restore;
+    bool same;
+  };
+  static const Row kRows[] = {{TRUE, true}, {FALSE, false}};
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    std::vector<BYTE> before(CtxGetDevmode(context), CtxGetDevmode(context) + total);
+    BYTE *copy = DevmodeSnapshotTake(context);
+    ASSERT_NE(nullptr, copy) << i;
+    EXPECT_EQ(0, memcmp(copy, before.data(), total)) << i;
+    ItemSetValueById(context, kItemAdjustMode, ItemGetValueById(context, kItemAdjustMode, nullptr) ? 0 : 1);
+    DevmodeSnapshotRestore(context, copy, kRows[i].restore);
+    EXPECT_EQ(kRows[i].same, memcmp(CtxGetDevmode(context), before.data(), total) == 0) << i;
+  }
+  DevmodeSnapshotRestore(context, nullptr, TRUE);  // nothing to put back
+  EXPECT_EQ(nullptr, DevmodeSnapshotTake(nullptr));
   ApiDisable(handle);
 }
 
