@@ -35,7 +35,6 @@ namespace {
 constexpr WORD kItemAdjustMode = 128;        // zdmAdjustMode
 constexpr WORD kItemDuplexOn = 58;           // zdmFuncSelectDuplex
 constexpr WORD kItemUserPrintMacro = 179;    // zdmUserPrintMacro
-constexpr WORD kItemUserSetName = 927;       // wdmUserSetName
 constexpr WORD kItemEdgeCorner = 537;        // zdmFunc2SelectEdgeCorner
 constexpr DWORD kPosterKind = 9;             // zdmNUPPOSTKind: poster
 constexpr DWORD kLockLevel = 2;

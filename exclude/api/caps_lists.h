@@ -1,5 +1,4 @@
-// The list and name routines the capability getters share, the bound on a filling call, and
-// the getters themselves as the identifier table binds them.
+// The list and name routines the capability getters share, and the bound on a filling call.
 //
 // A caller of ZeptDrvGetCaps first asks without a buffer for the number of entries, then
 // passes a buffer of that many. The front end remembers, per handle and identifier, the number
