@@ -398,7 +398,9 @@ TEST_F(CapsGettersTest, ModelWithWatermarkSlipSheetsAndNupTypes) {
   for (size_t i = 0; i < std::size(rows); i++) {
     Fetched f = Fetch(handle, rows[i].id);
     EXPECT_EQ(rows[i].count, f.count) << i;
-    if (!rows[i].values.empty()) EXPECT_EQ(rows[i].values, f.Values()) << i;
+    if (!rows[i].values.empty()) {
+      EXPECT_EQ(rows[i].values, f.Values()) << i;
+    }
     EXPECT_TRUE(f.guardIntact) << i;
   }
   // The watermark numbers and names: the API's slot and an empty name first, then the stored

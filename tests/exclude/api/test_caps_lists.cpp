@@ -180,7 +180,9 @@ TEST_F(CapsListsTest, ValueNameTableAndItsStrings) {
   };
   for (size_t i = 0; i < std::size(kRows); i++) {
     EXPECT_EQ(kRows[i].stringId, ValueNameStringTable(kRows[i].valueId)) << i;
-    if (kRows[i].stringId >= 60401) EXPECT_FALSE(Loaded(kRows[i].stringId, 64).empty()) << i;
+    if (kRows[i].stringId >= 60401) {
+      EXPECT_FALSE(Loaded(kRows[i].stringId, 64).empty()) << i;
+    }
   }
 }
 
