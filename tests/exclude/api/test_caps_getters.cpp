@@ -436,6 +436,31 @@ TEST_F(CapsGettersTest, SlipSheetPaperTypesWithoutAChoice) {
   ApiDisable(handle);
 }
 
+// The stored-job and overlay actions are answered 0 in a terminal-server session, however the
+// model offers them.
+TEST_F(CapsGettersTest, LocalOnlyActionsInATerminalServerSession) {
+  UseModelWith(
+      "*OpenUI *ZVX_IDC_ACTION_CHOICE_STORED: Boolean\n"
+      "*DefaultZVX_IDC_ACTION_CHOICE_STORED: False\n"
+      "*CloseUI\n"
+      "*OpenUI *ZVX_IDC_ACTION_CHOICE_OVERLAY: Boolean\n"
+      "*DefaultZVX_IDC_ACTION_CHOICE_OVERLAY: False\n"
+      "*CloseUI\n");
+  struct Row {
+    bool terminalServer;
+    LONG stored, overlay;
+  };
+  static const Row kRows[] = {{false, 1, 1}, {true, 0, 0}, {false, 1, 1}};
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    SetTerminalServer(kRows[i].terminalServer);
+    CtxFlushCache(TRUE);
+    DWORD handle = Enable16();
+    EXPECT_EQ(kRows[i].stored, ApiGetCaps(handle, 52, nullptr)) << i;
+    EXPECT_EQ(kRows[i].overlay, ApiGetCaps(handle, 53, nullptr)) << i;
+    ApiDisable(handle);
+  }
+}
+
 // The API switches of the printer's API ini: switch 0 adds the special watermark kind to id
 // 30 (the same count with and without buffer), switch 2 is id 57, switch 9 is id 118 from
 // version 15 on.
