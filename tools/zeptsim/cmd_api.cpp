@@ -3,6 +3,7 @@
 // [ZEPTAPI] keys of the driver's API ini that decide the version the API allows.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ typedef DWORD(WINAPI *EnableProc)(LPCSTR);
 typedef LONG(WINAPI *HandleProc)(DWORD);
 typedef LONG(WINAPI *InitProc)(DWORD, const DWORD *);
 typedef LONG(WINAPI *CapsProc)(DWORD, DWORD, void *);
+typedef LONG(WINAPI *DevmodeProc)(DWORD, DWORD, DEVMODEW *, const DEVMODEW *);
 
 struct ApiExports {
   NameProc check = nullptr;
@@ -29,6 +31,7 @@ struct ApiExports {
   HandleProc saveQuality = nullptr;
   HandleProc restoreQuality = nullptr;
   CapsProc caps = nullptr;
+  DevmodeProc devmodeEx = nullptr;
 };
 
 // The driver folder of the machine (with the version folder), "" when unknown.
@@ -54,8 +57,9 @@ bool LoadExports(HMODULE &module, ApiExports &x, std::string &why) {
   x.saveQuality = (HandleProc)GetProcAddress(module, "ZeptDrvSaveQualityData");
   x.restoreQuality = (HandleProc)GetProcAddress(module, "ZeptDrvRestoreQualityData");
   x.caps = (CapsProc)GetProcAddress(module, "ZeptDrvGetCaps");
+  x.devmodeEx = (DevmodeProc)GetProcAddress(module, "ZeptDrvGetDevmodeEx");
   if (!x.check || !x.enable || !x.disable || !x.init || !x.lastError || !x.saveQuality || !x.restoreQuality ||
-      !x.caps) {
+      !x.caps || !x.devmodeEx) {
     why = "the service library lacks an export of the settings API";
     FreeLibrary(module);
     module = nullptr;
@@ -86,10 +90,60 @@ bool AnsiName(const std::string &utf8, std::string &out) {
   return true;
 }
 
+// The devmode of --in: a host file holding at least the header and every byte its dmSize and
+// dmDriverExtra declare, since the service library reads what the devmode declares.
+constexpr uint64_t kDevmodeFileLimit = 0x20000;
+bool ReadDevmodeFile(const std::string &path, std::string &bytes, std::string &why) {
+  if (!ReadBoundedHostFile(path, kDevmodeFileLimit, bytes, why)) return false;
+  if (bytes.size() < offsetof(DEVMODEW, dmFields)) {
+    why = path + " is too short for a devmode (" + std::to_string(bytes.size()) + " bytes)";
+    return false;
+  }
+  WORD size = 0, extra = 0;
+  memcpy(&size, bytes.data() + offsetof(DEVMODEW, dmSize), sizeof size);
+  memcpy(&extra, bytes.data() + offsetof(DEVMODEW, dmDriverExtra), sizeof extra);
+  if ((size_t)size + extra > bytes.size()) {
+    why = path + " declares " + std::to_string((size_t)size + extra) + " bytes of devmode but holds " +
+          std::to_string(bytes.size());
+    return false;
+  }
+  return true;
+}
+
+bool WriteHostBytes(const std::string &path, const void *data, size_t size, std::string &why) {
+  FILE *f = fopen(path.c_str(), "wb");
+  bool ok = f && fwrite(data, 1, size, f) == size;
+  if (f && fclose(f) != 0) ok = false;
+  if (!ok) why = "cannot write " + path;
+  return ok;
+}
+
+// One devmode request: its answer, and for a devmode a few public fields; the devmode goes to
+// --out when given.
+bool CallDevmode(const ApiExports &x, DWORD handle, DWORD flags, const std::string &in, const Args &a, std::string &why) {
+  std::string input;
+  if (!in.empty() && !ReadDevmodeFile(in, input, why)) return false;
+  std::vector<BYTE> out(0x10000);
+  LONG r = x.devmodeEx(handle, flags, (DEVMODEW *)out.data(), input.empty() ? nullptr : (const DEVMODEW *)input.data());
+  printf("devmode 0x%lx: %ld", (unsigned long)flags, (long)r);
+  if (r > 0 && (size_t)r <= out.size()) {
+    const DEVMODEW *d = (const DEVMODEW *)out.data();
+    printf(" fields=0x%08lx paper=%d length=%d width=%d quality=%d yres=%d collate=%d", (unsigned long)d->dmFields,
+           d->dmPaperSize, d->dmPaperLength, d->dmPaperWidth, d->dmPrintQuality, d->dmYResolution, d->dmCollate);
+    if (!a.out.empty() && !WriteHostBytes(a.out, out.data(), (size_t)r, why)) {
+      printf("\n");
+      return false;
+    }
+  }
+  printf("\n");
+  return true;
+}
+
 constexpr const char *kApiUsage =
     "usage: zeptsim api PRINTER CALL...\n"
     "  CALL: check | enable | init N | lasterror | caps ID | quality save|restore | disable\n"
-    "        | printer NAME (later calls use that printer) | handle N (later calls use handle N)";
+    "        | printer NAME (later calls use that printer) | handle N (later calls use handle N)\n"
+    "        | devmode FLAGS (1 refresh, 2 defaults, 4 current, 8 merge --in FILE; --out FILE keeps it)";
 
 }  // namespace
 
@@ -100,7 +154,7 @@ int CmdApi(const Args &a) {
     const std::string &w = a.words[i];
     DWORD n = 0;
     if (w == "check" || w == "enable" || w == "lasterror" || w == "disable") continue;
-    if (w == "init" || w == "caps" || w == "handle") {
+    if (w == "init" || w == "caps" || w == "handle" || w == "devmode") {
       if (i + 1 >= a.words.size() || !ParseNumber32(a.words[i + 1], n))
         return Fail(kUsage, "'" + w + "' takes a number\n" + kApiUsage);
       i++;
@@ -158,6 +212,12 @@ int CmdApi(const Args &a) {
       bool save = a.words[++i] == "save";
       printf("quality %s: %ld\n", save ? "save" : "restore",
              (long)(save ? x.saveQuality(handle) : x.restoreQuality(handle)));
+    } else if (w == "devmode") {
+      ParseNumber32(a.words[++i], n);
+      if (!CallDevmode(x, handle, n, a.in, a, why)) {
+        FreeLibrary(module);
+        return Fail(kFailed, why);
+      }
     } else if (w == "caps") {
       ParseNumber32(a.words[++i], n);
       // Only identifier 0 (the status support map) fills a buffer so far; 64 bytes hold it.

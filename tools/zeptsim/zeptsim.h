@@ -31,6 +31,7 @@ struct Args {
   std::string unit;                // --unit mm|in (freesize)
   std::string locale;              // --locale LCID (user add)
   bool light = false;              // --light (bidi refresh: the version texts only)
+  std::string in;                  // --in FILE (api devmode: the devmode to merge)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
