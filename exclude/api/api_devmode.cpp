@@ -231,6 +231,30 @@ class RequestPrinter {
   HANDLE savedSecond_ = nullptr;
 };
 
+// A copy of the whole working devmode that Restore puts back; with `wanted` false it holds
+// nothing and is ready at once.
+class DevmodeBackup {
+ public:
+  DevmodeBackup(DriverContext *context, bool wanted) : context_(context) {
+    if (!wanted) return;
+    copy_ = (BYTE *)MemAllocZeroed(DevmodeGetBufferSize());
+    if (copy_) memcpy(copy_, context->devmode, DevmodeGetBufferSize());
+    failed_ = copy_ == nullptr;
+  }
+  ~DevmodeBackup() { MemFree(copy_); }
+  DevmodeBackup(const DevmodeBackup &) = delete;
+  DevmodeBackup &operator=(const DevmodeBackup &) = delete;
+  bool ready() const { return !failed_; }
+  void Restore() {
+    if (copy_) memcpy(context_->devmode, copy_, DevmodeGetBufferSize());
+  }
+
+ private:
+  DriverContext *context_;
+  BYTE *copy_ = nullptr;
+  bool failed_ = false;
+};
+
 // The extras of requests 1 and 2 (0x10 only when `bidi`), by API version.
 void RunExtras(DriverContext *context, DWORD flags, bool bidi) {
   if (bidi && (flags & API_DEVMODE_BIDI)) {
@@ -250,7 +274,6 @@ WORD LocaleDefaultPaper(DriverContext *context) {
 
 // Request 1: from the printer and the stored settings.
 BOOL RequestRefresh(DWORD handle, DriverContext *context, DWORD flags) {
-  ApiSetLastError(handle, API_ERROR_NONE);
   bool lockedDefaults = BuildLevelIsSupported(context, kLevelAdminDefaults) && AdminLockIsDefaultLocked(context);
   if (lockedDefaults) {
     DefaultSettingsRefresh(context);
@@ -262,23 +285,25 @@ BOOL RequestRefresh(DWORD handle, DriverContext *context, DWORD flags) {
     BidiRefreshOnOpen(context);
   }
   RunExtras(context, flags, true);
-  if (lockedDefaults) return TRUE;
-  DevSettingsLoadByType(context, 1);
-  JobInfoFetchByMask(context, kJobInfoMask);
-  LocaleApplyCountryDefaults(context);
-  if (context->descriptor && context->descriptor->slots[DESC_DRIVER_TYPE].value == kDriverTypeLocalePaper)
-    Set(context, kItemPaperSize, LocaleDefaultPaper(context));
-  return ApiMergeKeepingFinishing(context, nullptr);
+  if (!lockedDefaults) {
+    DevSettingsLoadByType(context, 1);
+    JobInfoFetchByMask(context, kJobInfoMask);
+    LocaleApplyCountryDefaults(context);
+    if (context->descriptor && context->descriptor->slots[DESC_DRIVER_TYPE].value == kDriverTypeLocalePaper)
+      Set(context, kItemPaperSize, LocaleDefaultPaper(context));
+    if (!ApiMergeKeepingFinishing(context, nullptr)) return FALSE;
+  }
+  ApiSetLastError(handle, API_ERROR_NONE);
+  return TRUE;
 }
 
-// Request 2: the driver defaults. The default devmode is built before the old one goes, so a
-// failure leaves the settings as they were.
+// Request 2: the driver defaults. The default devmode is built before the old one goes, and
+// the old one comes back when a later step fails, so a failure leaves the settings as they were.
 BOOL RequestDefaults(DWORD handle, DriverContext *context, DWORD flags) {
   BYTE *fresh = DevmodeCreateDefault(context, 0);
   if (!fresh) return FALSE;
-  ApiSetLastError(handle, API_ERROR_NONE);
+  BYTE *old = context->devmode;
   FontFreeDeviceLists(context);
-  MemFree(context->devmode);
   context->devmode = fresh;
   BidiRefreshOnOpen(context);
   ApiPrepareDevmodeRequest(context, flags);
@@ -288,7 +313,14 @@ BOOL RequestDefaults(DWORD handle, DriverContext *context, DWORD flags) {
   JobInfoFetchByMask(context, kJobInfoMask);
   DevmodeSetEnvTSE(context, OsIsTerminalServer(context->printer) ? 1 : 0);
   DevmodeSetEnvAdmin(context, SecurityCheckAdministrators() ? 1 : 0);
-  return ApiMergeKeepingFinishing(context, nullptr);
+  if (!ApiMergeKeepingFinishing(context, nullptr)) {
+    context->devmode = old;
+    MemFree(fresh);
+    return FALSE;
+  }
+  MemFree(old);
+  ApiSetLastError(handle, API_ERROR_NONE);
+  return TRUE;
 }
 
 // Request 4: the settings as they are, with the resolution brought in line.
@@ -492,19 +524,26 @@ LONG ApiGetDevmode(DWORD handle, DWORD flags, DEVMODEW *out) {
     ApiSetLastError(handle, API_ERROR_INTERNAL);
     return -1;
   }
+  if (!(flags & (API_DEVMODE_REFRESH | API_DEVMODE_DEFAULTS | API_DEVMODE_CURRENT))) {
+    ApiSetLastError(handle, API_DEVMODE_ERROR_FLAGS);
+    return -1;
+  }
+  // Requests 1 and 4 work on the settings in place: a copy puts them back when a step fails.
+  DevmodeBackup backup(context, (flags & (API_DEVMODE_REFRESH | API_DEVMODE_DEFAULTS)) != API_DEVMODE_DEFAULTS);
+  if (!backup.ready()) {
+    ApiSetLastError(handle, API_ERROR_INTERNAL);
+    return -1;
+  }
   ULONGLONG uiModeChange = ItemGetValueById(context, kItemUiModeChange, nullptr);
   BOOL done;
   if (flags & API_DEVMODE_REFRESH)
     done = RequestRefresh(handle, context, flags);
   else if (flags & API_DEVMODE_DEFAULTS)
     done = RequestDefaults(handle, context, flags);
-  else if (flags & API_DEVMODE_CURRENT)
+  else
     done = RequestCurrent(context, flags);
-  else {
-    ApiSetLastError(handle, API_DEVMODE_ERROR_FLAGS);
-    return -1;
-  }
   if (!done) {
+    backup.Restore();
     ApiSetLastError(handle, API_ERROR_INTERNAL);
     return -1;
   }
@@ -529,6 +568,11 @@ LONG ApiGetDevmodeEx(DWORD handle, DWORD flags, DEVMODEW *out, const DEVMODEW *i
     ApiSetLastError(handle, API_DEVMODE_ERROR_NO_INPUT);
     return -1;
   }
+  DevmodeBackup backup(context, true);
+  if (!backup.ready()) {
+    ApiSetLastError(handle, API_ERROR_INTERNAL);
+    return -1;
+  }
   BOOL done = ApiMergeKeepingFinishing(context, in);
   ULONGLONG uiModeChange = ItemGetValueById(context, kItemUiModeChange, nullptr);
   if (done) {
@@ -539,6 +583,7 @@ LONG ApiGetDevmodeEx(DWORD handle, DWORD flags, DEVMODEW *out, const DEVMODEW *i
     done = ApiMergeKeepingFinishing(context, nullptr);
   }
   if (!done) {
+    backup.Restore();
     ApiSetLastError(handle, API_ERROR_INTERNAL);
     return -1;
   }

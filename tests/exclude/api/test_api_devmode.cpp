@@ -3,11 +3,14 @@
 // 130, and the shared routines (OS-kind byte, shift, margin and tray resets).
 #include <gtest/gtest.h>
 
+#include <errno.h>
+
 #include <cstring>
 #include <vector>
 
 #include <windows.h>
 #include "core/catalogue/tables.h"
+#include "core/devmode/devmode_layout.h"
 #include "core/devmode/environment.h"
 #include "core/items/item_values.h"
 #include "companions/zmpninf/notify_setting.h"
@@ -112,6 +115,48 @@ TEST_F(ApiDevmodeTest, RequestsByFlagsAndVersion) {
       ASSERT_EQ(0xCD, out[k]) << i << " byte " << k;
   }
   FreeLibrary(notify);
+}
+
+// Requests with each of their heap blocks refused in turn: a request either completes or answers
+// -1 with last error 100 and the settings as they were. Request 2's default devmode is among
+// the blocks, so at least one turn of it fails that way.
+TEST_F(ApiDevmodeTest, RequestsWithAFailingAllocation) {
+  struct Row {
+    DWORD flags;
+    bool mustFail;
+  };
+  static const Row kRows[] = {{API_DEVMODE_DEFAULTS, true}, {API_DEVMODE_CURRENT, false}, {API_DEVMODE_MERGE, false}};
+  DWORD handle = Enable(16);
+  ASSERT_NE(0u, handle);
+  DriverContext *context = ApiGetContext(handle);
+  const DWORD size = DevmodeGetBufferSize();
+  std::vector<BYTE> in = Current(handle);
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    int failed = 0;
+    int nth = 1;
+    for (; nth < 2000; nth++) {
+      ItemSetValueById(context, 11, 7);  // dmCopies, the defaults give 1
+      std::vector<BYTE> before(context->devmode, context->devmode + size);
+      ApiSetLastError(handle, kPoison);
+      ASSERT_TRUE(ZeptFaultInject("alloc", nth, ENOMEM));
+      LONG result = ApiGetDevmodeEx(handle, kRows[i].flags, nullptr, (const DEVMODEW *)in.data());
+      // A block of our own tells whether the refusal is still pending: the request made fewer.
+      void *probe = GlobalAlloc(GPTR, 16);
+      ZeptFaultReset();
+      if (!probe) break;
+      GlobalFree(probe);
+      if (result == -1) {
+        failed++;
+        EXPECT_EQ(100, ApiGetLastErrorOf(handle)) << i << " block " << nth;
+        EXPECT_EQ(0, memcmp(before.data(), context->devmode, size)) << i << " block " << nth;
+      } else {
+        EXPECT_EQ(kAnswer, result) << i << " block " << nth;
+      }
+    }
+    EXPECT_LT(1, nth) << i;
+    if (kRows[i].mustFail) EXPECT_LT(0, failed) << i;
+    EXPECT_EQ(kAnswer, ApiGetDevmodeEx(handle, kRows[i].flags, nullptr, (const DEVMODEW *)in.data())) << i;
+  }
 }
 
 TEST_F(ApiDevmodeTest, NoHandleNoRequest) {
