@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "exclude/api/api_handles.h"
+#include "exclude/api/caps_bundle.h"
 
 namespace {
 
@@ -481,8 +482,8 @@ LONG CapsCallGetter(DWORD handle, DWORD id, void *buffer) {
 LONG ApiGetCaps(DWORD handle, DWORD id, void *buffer) {
   if (!handle || !ApiGetContext(handle)) return -1;
   if (id == 0) return CapsGetStatusSupportMap((BYTE *)buffer);
-  // The capability bundle is not built yet: both requests answer 0.
-  if (id == CAPS_ID_BUNDLE_MAKE || id == CAPS_ID_BUNDLE_FREE) return 0;
+  if (id == CAPS_ID_BUNDLE_MAKE) return CapsBundleBuild(handle);
+  if (id == CAPS_ID_BUNDLE_FREE) return CapsBundleFree(buffer);
   if (!ApiIsIdSupported(0, id)) return 0;
   return CapsCallGetter(handle, id, buffer);
 }

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "exclude/api/caps_bundle.h"
 #include "tools/zeptsim/zeptsim.h"
 
 namespace zeptsim {
@@ -139,11 +140,89 @@ bool CallDevmode(const ApiExports &x, DWORD handle, DWORD flags, const std::stri
   return true;
 }
 
+// A name slot's text: printable ASCII as it stands, other bytes as \xNN, up to the slot's zero.
+std::string SlotText(const char *slot, size_t size) {
+  std::string text;
+  for (size_t i = 0; i < size && slot[i]; i++) {
+    unsigned char c = (unsigned char)slot[i];
+    char hex[8];
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      text += (char)c;
+    } else {
+      snprintf(hex, sizeof hex, "\\x%02x", c);
+      text += hex;
+    }
+  }
+  return "\"" + text + "\"";
+}
+
+// Every field of a bundle by the record's offset table.
+void PrintBundle(const CapsBundle *record, LONG mapSize) {
+  const BYTE *base = (const BYTE *)record;
+  printf("  support map:");
+  for (LONG k = 0; record->supportMap && k < mapSize; k++) printf("%s%02x", k ? "" : " ", record->supportMap[k]);
+  printf("\n");
+  for (const CapsBundleField &f : kCapsBundleFields) {
+    LONG value = 0;
+    memcpy(&value, base + f.offset, sizeof value);
+    printf("  %lu @%u:", (unsigned long)f.id, (unsigned)f.offset);
+    if (f.kind == CAPS_FIELD_ANSWER) {
+      printf(" %ld\n", (long)value);
+      continue;
+    }
+    if (f.kind == CAPS_FIELD_PAIR16) {
+      WORD pair[2];
+      memcpy(pair, base + f.offset, sizeof pair);
+      printf(" %u %u\n", pair[0], pair[1]);
+      continue;
+    }
+    if (f.kind == CAPS_FIELD_PAIR32) {
+      LONG pair[2];
+      memcpy(pair, base + f.offset, sizeof pair);
+      printf(" %ld %ld\n", (long)pair[0], (long)pair[1]);
+      continue;
+    }
+    const BYTE *block = nullptr;
+    memcpy(&block, base + f.pointerOffset, sizeof block);
+    printf(" %ld", (long)value);
+    for (LONG k = 0; block && k < value; k++) {
+      const BYTE *entry = block + (size_t)k * f.entrySize;
+      if (f.kind == CAPS_FIELD_VALUES) {
+        DWORD v;
+        memcpy(&v, entry, sizeof v);
+        printf(" %lu", (unsigned long)v);
+      } else if (f.kind == CAPS_FIELD_SIZES) {
+        CapsBundleSize size;
+        memcpy(&size, entry, sizeof size);
+        printf(" %ldx%ld", (long)size.width, (long)size.length);
+      } else {
+        printf(" %s", SlotText((const char *)entry, f.entrySize).c_str());
+      }
+    }
+    printf("\n");
+  }
+}
+
+// Builds a bundle on the handle, prints it and frees it again.
+void CallBundle(const ApiExports &x, DWORD handle) {
+  LONG value = x.caps(handle, 0x80000001, nullptr);
+  if (!value) {
+    printf("bundle %lu: 0\n", (unsigned long)handle);
+    return;
+  }
+  // The value is the record's address, below 2 GB.
+  const CapsBundle *record = (const CapsBundle *)(UINT_PTR)(DWORD)value;
+  printf("bundle %lu: a record%s\n", (unsigned long)handle, (DWORD)value < 0x80000000u ? " below 2 GB" : "");
+  PrintBundle(record, x.caps(handle, 0, nullptr));
+  printf("bundle free: %ld\n", (long)x.caps(handle, 0x80000002, (void *)record));
+}
+
 constexpr const char *kApiUsage =
     "usage: zeptsim api PRINTER CALL...\n"
     "  CALL: check | enable | init N | lasterror | caps ID | quality save|restore | disable\n"
     "        | printer NAME (later calls use that printer) | handle N (later calls use handle N)\n"
-    "        | devmode FLAGS (1 refresh, 2 defaults, 4 current, 8 merge --in FILE; --out FILE keeps it)";
+    "        | devmode FLAGS (1 refresh, 2 defaults, 4 current, 8 merge --in FILE; --out FILE keeps it)\n"
+    "        | bundle (every capability at once, printed and freed)";
 
 }  // namespace
 
@@ -153,7 +232,7 @@ int CmdApi(const Args &a) {
   for (size_t i = 1; i < a.words.size(); i++) {
     const std::string &w = a.words[i];
     DWORD n = 0;
-    if (w == "check" || w == "enable" || w == "lasterror" || w == "disable") continue;
+    if (w == "check" || w == "enable" || w == "lasterror" || w == "disable" || w == "bundle") continue;
     if (w == "init" || w == "caps" || w == "handle" || w == "devmode") {
       if (i + 1 >= a.words.size() || !ParseNumber32(a.words[i + 1], n))
         return Fail(kUsage, "'" + w + "' takes a number\n" + kApiUsage);
@@ -212,6 +291,8 @@ int CmdApi(const Args &a) {
       bool save = a.words[++i] == "save";
       printf("quality %s: %ld\n", save ? "save" : "restore",
              (long)(save ? x.saveQuality(handle) : x.restoreQuality(handle)));
+    } else if (w == "bundle") {
+      CallBundle(x, handle);
     } else if (w == "devmode") {
       ParseNumber32(a.words[++i], n);
       if (!CallDevmode(x, handle, n, a.in, a, why)) {
