@@ -19,7 +19,15 @@
 #include "core/items/notify_records.h"
 #include "core/items/services.h"
 #include "core/system/memory.h"
+#include "core/catalogue/item_lookup.h"
+#include "core/items/devmode_history.h"
+#include "core/items/item_text.h"
+#include "exclude/api/api_devmode.h"
 #include "exclude/api/api_ids.h"
+#include "exclude/api/api_shared.h"
+#include "exclude/api/api_variants.h"
+#include "storage/stamps.h"
+#include "storage/user_lists_upgrade.h"
 
 namespace {
 
@@ -31,6 +39,10 @@ constexpr WORD kItemBalanceMacro = 178;
 constexpr ULONGLONG kStateQualityBits = 0x30;  // bits 4 and 5: items of the quality settings
 constexpr INT kStringQualitySlotName = 922;
 constexpr LONG kQualitySlotApi = 128;
+constexpr LONG kWatermarkSlotApi = 256;
+constexpr WORD kItemChapterMax = 994;
+constexpr WORD kItemWmCharName = 931;
+constexpr WORD kItemPresetNo = 37;
 
 constexpr ApiErrorMapEntry kErrorMap[] = {
     {2, 200},  {7, 200},   {14, 201}, {10, 202}, {5, 200},  //
@@ -90,6 +102,7 @@ BOOL NameToWide(LPCSTR name, LPWSTR out, size_t capacity) {
 
 void FreeBlock(ApiBlock *block) {
   if (!block) return;
+  MemFree(block->chapters);
   MemFree(block->ruleStates);
   MemFree(block->qualityCopy);
   MemFree(block);
@@ -128,6 +141,41 @@ BOOL WriteQualitySlot(DriverContext *context) {
   }
   MemFree(text);
   return TRUE;
+}
+
+// Enters a new handle for the context and block; 0 when no value is left (values are never
+// reused: after the last 32-bit value the table refuses new handles) or without memory.
+DWORD RegisterHandle(DriverContext *context, ApiBlock *block) {
+  TableLock lock;
+  if (gLastHandle == 0xFFFFFFFFu) return 0;
+  HandleSlot *slot = (HandleSlot *)MemAllocZeroed(sizeof(HandleSlot));
+  if (!slot) return 0;
+  DWORD handle = ++gLastHandle;
+  *slot = {handle, context, block, gSlots};
+  gSlots = slot;
+  return handle;
+}
+
+// The handle's chapter list, sized once from the stored chapter limits (wdmChapterMax clamped
+// to 1-999); every later copy of the list has this capacity.
+BOOL CreateChapterList(DriverContext *context, ApiBlock *block) {
+  ApiChapterReadLimits(context, API_CHAPTER_MAX_LIMIT);
+  DWORD capacity = (DWORD)ItemGetValueById(context, kItemChapterMax, nullptr);
+  block->chapters = (ChapterEntry *)MemAllocZeroed((capacity + 1) * sizeof(ChapterEntry));
+  if (!block->chapters) return FALSE;
+  block->chapterCapacity = capacity;
+  block->chapterLoaded = 0;
+  return TRUE;
+}
+
+// Watermark 256, the API's own: user watermark 0 without its character set name, saved inside
+// a history bracket so the handle's settings stay as they were.
+void CreateWatermarkSlot(DriverContext *context) {
+  DevmodeHistoryPush(context);
+  StampLoadByIndex(context, 0);
+  if (ItemRow *row = ItemFindById(context, kItemWmCharName)) ItemSetText(context, row, u"");
+  StampSaveByIndex(context, kWatermarkSlotApi);
+  DevmodeHistoryPop(context, TRUE);
 }
 
 }  // namespace
@@ -219,13 +267,6 @@ BOOL ApiSetLastError(DWORD handle, DWORD code) {
   return TRUE;
 }
 
-ULONGLONG ItemReadFromImage(const DriverContext *context, const ItemRow *row, const BYTE *image) {
-  if (!context || !row || !image) return 0;
-  DriverContext view = *context;
-  view.devmode = const_cast<BYTE *>(image);
-  return ItemGetValue(&view, row);
-}
-
 DWORD ApiOpenHandle(LPCSTR name) {
   WCHAR wide[API_ENABLE_NAME_CHARS + 1];
   if (!NameToWide(name, wide, API_ENABLE_NAME_CHARS + 1)) return 0;
@@ -247,11 +288,14 @@ DWORD ApiOpenHandle(LPCSTR name) {
       context = CtxOpen(printer, printer, 0, kUsageApi);
     }
   }
-  BOOL ok = context != nullptr && context->devmode != nullptr;
+  BOOL ok = context != nullptr && context->devmode != nullptr && ApiInstallFeatureSets(context) == ERROR_SUCCESS;
   if (ok) {
+    ApiResetShiftItems(context);
     lstrcpynW(context->workArea->printerName, wide, WORK_PATH_CHARS);
     block = (ApiBlock *)MemAllocZeroed(sizeof(ApiBlock));
-    ok = block != nullptr;
+    // The handle is registered at once, so the steps below find the block through the
+    // context; its value reaches the caller only when every step succeeded.
+    ok = block != nullptr && (handle = RegisterHandle(context, block)) != 0;
   }
   if (ok) {
     gVersion = gMaxVersion;
@@ -260,33 +304,31 @@ DWORD ApiOpenHandle(LPCSTR name) {
     if (block->qualityCopy) memcpy(block->qualityCopy, context->devmode, DevmodeGetBufferSize());
     block->lastError = API_ERROR_NONE;
     gVersion = saved;
-    ok = block->ruleStates && block->qualityCopy;
+    ok = block->ruleStates && block->qualityCopy && CreateChapterList(context, block);
   }
   if (ok) {
-    NotifyDeferredLoad load = {1};
-    FeatureDispatchNotify(context, FEATURE_NOTIFY_DEFERRED_LOAD, &load);
+    FeatureRequestDeferredLoad(context);
     DevmodeSetEnvFlags(context);
+    DevmodeSetEnvOsKindAuto(context);
     ok = WriteQualitySlot(context);
   }
   if (ok) {
-    TableLock lock;
-    HandleSlot *slot = (HandleSlot *)MemAllocZeroed(sizeof(HandleSlot));
-    // Values are never reused: after the last 32-bit value the table refuses new handles.
-    if (slot && gLastHandle != 0xFFFFFFFFu) {
-      handle = ++gLastHandle;
-      *slot = {handle, context, block, gSlots};
-      gSlots = slot;
-    } else {
-      MemFree(slot);
-    }
+    if (!WatermarkHasApiSlot(context)) CreateWatermarkSlot(context);
+    ApiBindHomeControlNode(kItemPresetNo, context);
+    ApiMarkOfferedLoadShare(context);
   }
   // Later calls open the printer again by the name kept in the work area, so the context
   // keeps no handle that is about to be closed.
   if (context) context->printer = context->printer2 = nullptr;
   ClosePrinter(printer);
-  if (!handle) {
+  if (!ok) {
+    if (handle) {
+      ApiCloseHandle(handle);
+      return 0;
+    }
     FreeBlock(block);
     ReleaseContext(context);
+    return 0;
   }
   return handle;
 }

@@ -413,6 +413,16 @@ PATHOBJ *GlyphPath(Font &f, GlyphEntry &e) {
 
 }  // namespace
 
+std::vector<FaceSummary> MachineFaceSummaries() {
+  std::vector<FaceSummary> out;
+  for (const FaceFile &f : MachineFaces()) {
+    const host::FontFaceFacts &t = f.facts;
+    out.push_back({t.family, t.style, t.weight, t.italic, t.fixedPitch, t.unitsPerEm, t.ascender, t.descender,
+                   t.avgCharWidth, t.maxAdvance});
+  }
+  return out;
+}
+
 }  // namespace plat::eng
 
 using namespace plat::eng;

@@ -2,6 +2,9 @@
 // where a string ends and how far its cell reaches above and below the baseline, to place it
 // by the context's text alignment.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "winddi.h"
 
 namespace plat::eng {
@@ -17,5 +20,15 @@ bool GeometryOf(STROBJ *pstro, StringGeometry &out);
 // The geometry of an empty string of a font the engine made (its cell above and below the
 // baseline, no length); false for anything else.
 bool CellOf(FONTOBJ *pfo, StringGeometry &out);
+
+// What font enumeration reports of each TrueType face of the machine's Fonts folder, in file
+// name order.
+struct FaceSummary {
+  std::u16string family, style;
+  int weight = 400;
+  bool italic = false, fixedPitch = false;
+  int unitsPerEm = 0, ascender = 0, descender = 0, avgCharWidth = 0, maxAdvance = 0;
+};
+std::vector<FaceSummary> MachineFaceSummaries();
 
 }  // namespace plat::eng

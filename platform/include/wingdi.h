@@ -681,3 +681,30 @@ typedef struct _GRADIENT_RECT {
 #define PRINTRATEUNIT_CPS 2
 #define PRINTRATEUNIT_LPM 3
 #define PRINTRATEUNIT_IPM 4
+
+// Font family enumeration.
+#define LF_FULLFACESIZE 64
+#define RASTER_FONTTYPE 0x0001
+#define DEVICE_FONTTYPE 0x0002
+#define TRUETYPE_FONTTYPE 0x0004
+#define NTM_ITALIC 0x00000001
+#define NTM_BOLD 0x00000020
+#define NTM_REGULAR 0x00000040
+typedef struct tagENUMLOGFONTW {
+  LOGFONTW elfLogFont;
+  WCHAR elfFullName[LF_FULLFACESIZE];
+  WCHAR elfStyle[LF_FACESIZE];
+} ENUMLOGFONTW, *LPENUMLOGFONTW;
+typedef struct tagNEWTEXTMETRICW {
+  TEXTMETRICW tm;  // the TEXTMETRICW fields in their order
+  DWORD ntmFlags;
+  UINT ntmSizeEM;
+  UINT ntmCellHeight;
+  UINT ntmAvgWidth;
+} NEWTEXTMETRICW, *LPNEWTEXTMETRICW;
+typedef int(CALLBACK *FONTENUMPROCW)(const LOGFONTW *lpelf, const TEXTMETRICW *lpntm, DWORD FontType, LPARAM lParam);
+// Calls lpProc once per font family of the machine (lpLogfont null) or once per style of the
+// family named by lpLogfont, with an ENUMLOGFONTW and a NEWTEXTMETRICW, until it answers 0.
+// Returns the callback's last answer; 1 when nothing was enumerated; 0 with ERROR_INVALID_HANDLE
+// for a context that is not one, or ERROR_INVALID_PARAMETER without a callback.
+WINBASEAPI int WINAPI EnumFontFamiliesW(HDC hdc, LPCWSTR lpLogfont, FONTENUMPROCW lpProc, LPARAM lParam);

@@ -345,6 +345,15 @@ BOOL BidiIsStateOn(DriverContext *context) {
   return BidiIsPrinterFlagSet(context->printer, context);
 }
 
+LONG BidiLoadStateForApi(DriverContext *context, BOOL refresh) {
+  if (!context) return 0;
+  if (BidiIsStateOn(context)) return (LONG)BidiSetContextFlag(context);
+  // The service library's refresh runs with mode flags 8 where the interface library uses 4.
+  if (refresh) return BidiRefresh(context, nullptr, BIDI_MODE_WIN9X);
+  DevmodeClearEnvBiDirect(context);
+  return 0;
+}
+
 LONG BidiLoadState(DriverContext *context, void *page) {
   if (!context) return 0;
   if (BuildFlagIsSet(kBuildOptionNoBidi) || !BidiIsSupported(context)) return 1;

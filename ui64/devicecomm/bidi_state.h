@@ -63,6 +63,10 @@ DWORD BidiSetContextFlag(DriverContext *context);
 BOOL BidiIsClientConnection(const DriverContext *context);
 // The stored bidi state is on: the ini's "BidiFlag" where it applies, else printer data.
 BOOL BidiIsStateOn(DriverContext *context);
+// The settings library's load of the stored state: a stored state that is on sets the context's
+// flag (1); else, with `refresh`, the refresh without a window gives the answer; else the
+// context's flag is cleared (0).
+LONG BidiLoadStateForApi(DriverContext *context, BOOL refresh);
 
 // The machine data directory's user settings file names a batch-install settings file for the
 // printer ([<printer>] "BatchInstZst" not empty).

@@ -1,0 +1,494 @@
+// The chapter list of a settings-API handle and the requests of the identifier handlers on it
+// and on the registered colour profiles: insert pages with the chapter page's merge rules and
+// limits, delete one entry or all, read a stored chapter, compare two lists, count and name the
+// profiles. The list's capacity is fixed when the handle is made; no request reaches past it.
+#include <cstdio>
+#include <cstring>
+
+#include "core/catalogue/item_lookup.h"
+#include "core/context/context.h"
+#include "core/context/driver_names.h"
+#include "core/context/driver_paths.h"
+#include "core/devmode/public_fields.h"
+#include "core/items/item_text.h"
+#include "core/items/item_values.h"
+#include "core/items/locale_codes.h"
+#include "core/items/notify_records.h"
+#include "core/items/storage_services.h"
+#include "core/system/ini.h"
+#include "core/system/memory.h"
+#include "exclude/api/api_handles.h"
+#include "exclude/api/api_shared.h"
+#include "exclude/api/api_variants.h"
+#include "storage/user_lists_upgrade.h"
+
+namespace {
+
+constexpr WORD kItemChapterMax = 994;
+constexpr WORD kItemChapterTrayMax = 995;
+constexpr WORD kItemChapterNum = 996;
+constexpr WORD kItemChapterTrayNum = 1000;
+constexpr WORD kItemChapterKind = 1002;
+constexpr WORD kItemChapterTray = 1003;
+constexpr WORD kItemChapterPrint = 1004;
+constexpr WORD kItemFuncSelectCover = 65;
+constexpr WORD kItemCoverType = 124;
+constexpr WORD kUseTrayItems[] = {997, 998, 999, 1005, 1006, 1007, 1008, 1009};
+constexpr DWORD kMaxUsedTrays = 8;
+constexpr BYTE kKindTray = 0;
+constexpr BYTE kKindRange = 3;
+constexpr BYTE kPrintFront = 1;
+constexpr BYTE kPrintBack = 2;
+constexpr WORD kPageChapter = 1044;
+constexpr WORD kControlChapterList = 2800;
+constexpr WORD kPageProfileEdit = 4011;
+constexpr WORD kControlProfileName = 2823;
+constexpr WORD kControlProfilePath = 2825;
+constexpr DWORD kProfileTextChars = MAX_PATH + 1;
+constexpr size_t kRangeChars = 16;
+constexpr DWORD kAreaChapters = 3;
+constexpr DWORD kLoadChapterItems = 2;
+
+// The key of field 1-5 of the 1-based chapter n.
+constexpr LPCWSTR kChapterKeys[] = {nullptr, u"wdmChapterPage", u"wdmChapterTray", u"wdmChapterKind",
+                                    u"wdmChapterPrint", u"wdmChapterPageRange"};
+
+// {tray UI value id, tray number} of the installed-options tray table, ended by value id 0.
+struct TrayRow {
+  WORD valueId;
+  LONG tray;
+};
+constexpr TrayRow kTrayRows[] = {
+    {2, 0},     {3, 1},     {5, 2},     {6, 3},     {7, 25},    {169, 25},   {4, 27},     {618, 27},
+    {8, 28},    {800, 25},  {801, 25},  {823, 29},  {439, 4},   {839, 5},    {837, 6},    {865, 3},
+    {866, 4},   {13260, 16}, {13261, 17}, {13262, 18}, {13263, 19}, {13738, 14}, {13663, 15}, {13254, 14},
+    {13255, 15}, {13364, 13}, {13551, 286}, {13552, 299}, {13624, 1}, {13625, 2}, {13626, 3}, {13627, 4},
+    {0, 0},
+};
+
+ULONGLONG Get(DriverContext *context, WORD id) { return ItemGetValueById(context, id, nullptr); }
+void Set(DriverContext *context, WORD id, ULONGLONG value) { ItemSetValueById(context, id, value); }
+
+// The number after the "-" of a range text, or of the whole text without one; 0 for none.
+DWORD RangeLast(const WCHAR *text) {
+  const WCHAR *p = text;
+  for (const WCHAR *q = text; *q; q++)
+    if (*q == u'-') p = q + 1;
+  DWORD value = 0;
+  for (; *p >= u'0' && *p <= u'9'; p++) {
+    value = value * 10 + (DWORD)(*p - u'0');
+    if (value > 0xFFFFFFu) return 0xFFFFFFu;
+  }
+  return value;
+}
+
+void FormatKey(WCHAR *key, size_t chars, DWORD field, ULONGLONG n) {
+  char narrow[48];
+  snprintf(narrow, sizeof narrow, "%llu", (unsigned long long)n);
+  lstrcpynW(key, kChapterKeys[field], (int)chars);
+  size_t at = (size_t)lstrlenW(key);
+  for (size_t i = 0; narrow[i] && at + 1 < chars; i++) key[at++] = (WCHAR)narrow[i];
+  key[at] = 0;
+}
+
+void FormatRange(WCHAR *text, DWORD first, DWORD last) {
+  char narrow[32];
+  if (last && last != first)
+    snprintf(narrow, sizeof narrow, "%lu-%lu", (unsigned long)first, (unsigned long)last);
+  else
+    snprintf(narrow, sizeof narrow, "%lu", (unsigned long)first);
+  size_t i = 0;
+  for (; narrow[i] && i + 1 < kRangeChars; i++) text[i] = (WCHAR)narrow[i];
+  text[i] = 0;
+}
+
+ChapterEntry *List(const DriverContext *context, DWORD *capacity) {
+  ApiBlock *block = ApiGetBlockOfContext(context);
+  if (capacity) *capacity = block ? block->chapterCapacity : 0;
+  return block && block->chapterCapacity ? block->chapters : nullptr;
+}
+
+// Whether [lo, hi] meets the entry: a range entry by overlap or enclosure, a single-page entry
+// only for a new range that holds its page.
+bool Collides(const ChapterEntry &entry, DWORD lo, DWORD hi, BYTE newKind) {
+  if (!entry.page) return false;
+  if (entry.kind == kKindRange) {
+    DWORD d = entry.page;
+    DWORD c = RangeLast(entry.range);
+    if (c < d) c = d;
+    return (lo >= d && lo <= c) || (hi >= d && hi <= c) || (lo < d && hi > c);
+  }
+  return newKind == kKindRange && entry.page >= lo && entry.page <= hi;
+}
+
+// Tray bookkeeping and the print rule over the new list; false when it breaks a limit.
+bool ValidateList(DriverContext *context, const ChapterEntry *list, DWORD capacity) {
+  LONG seen[kMaxUsedTrays];
+  DWORD count = 0;
+  ULONGLONG trayMax = ItemGetUiValueById(context, kItemChapterTrayMax, nullptr);
+  for (DWORD i = 0; i < capacity && list[i].page; i++) {
+    if (list[i].kind != kKindTray) continue;
+    LONG number = ChapterTrayNumberFromValue(context, list[i].tray);
+    bool known = false;
+    for (DWORD k = 0; k < count; k++) known = known || seen[k] == number;
+    if (known) continue;
+    // A ninth tray has no tray item to go to.
+    if (count + 1 > trayMax || count + 1 > kMaxUsedTrays) return false;
+    seen[count++] = number;
+    Set(context, kItemChapterTrayNum, count);
+    Set(context, kUseTrayItems[count - 1], (ULONGLONG)(LONGLONG)list[i].tray);
+  }
+  for (DWORD i = 0; i < capacity && list[i].page; i++) {
+    if (list[i].print != kPrintBack) continue;
+    for (DWORD k = 0; k < capacity && list[k].page; k++)
+      if (list[k].print == kPrintFront && list[k].tray == list[i].tray) return false;
+  }
+  return true;
+}
+
+ControlRecord *FindControl(DriverContext *context, WORD page, WORD control) {
+  PageRecord *record = PageFindById(context, page);
+  return record ? CtlFindById(context, record, control) : nullptr;
+}
+
+ItemRow *ItemOfControl(DriverContext *context, WORD page, WORD control) {
+  ControlRecord *ctl = FindControl(context, page, control);
+  return ctl ? ItemFindBySymbol(context, (WORD)ctl->symbol) : nullptr;
+}
+
+// The colour profiles' section of the user settings file: the code of the display language.
+LPCWSTR ProfileSection(DriverContext *context) { return LangGetCode(context); }
+
+void SetItemTextFrom(DriverContext *context, ItemRow *row, LPCWSTR text) {
+  if (row) ItemSetText(context, row, text);
+}
+
+// Reads the stored chapters into the handle's list: at most its capacity, wdmChapterNum becomes
+// the number read.
+void ChapterLoadList(DriverContext *context) {
+  DWORD capacity = 0;
+  ChapterEntry *list = List(context, &capacity);
+  LPCWSTR file = PathGetUserSettingsFile(context);
+  if (!list || !file || !file[0]) return;
+  LPCWSTR section = IniGetPrinterSection(context);
+  ULONGLONG count = Get(context, kItemChapterNum);
+  if (count > capacity) count = capacity;
+  memset(list, 0, (capacity + 1) * sizeof(ChapterEntry));
+  DWORD i = 0;
+  for (; i < count; i++) {
+    WCHAR key[48];
+    FormatKey(key, 48, 1, i + 1);
+    UINT page = IniGetInt(section, key, 0, file);
+    if (page == 0 || page > API_CHAPTER_LAST_PAGE) break;
+    list[i].page = (WORD)page;
+    list[i].kind = (BYTE)ChapterReadIniInt(context, 3, i + 1);
+    list[i].tray = (SHORT)ChapterReadIniInt(context, 2, i + 1);
+    list[i].print = (BYTE)ChapterReadIniInt(context, 4, i + 1);
+    ChapterReadIniText(context, 5, i + 1, list[i].range, kRangeChars);
+  }
+  Set(context, kItemChapterNum, i);
+}
+
+}  // namespace
+
+INT ApiChapterOnNotify(DriverContext *context, DWORD code, void *record, void *) {
+  if ((code == FEATURE_NOTIFY_SAVE_PRINTER_ITEM || code == FEATURE_NOTIFY_LOAD_PRINTER_ITEM) && record) {
+    // The printer-level alias mode keeps only the chapter work items under their own names.
+    NotifyPrinterItem *item = (NotifyPrinterItem *)record;
+    if (item->row && item->row->id >= kItemChapterNum && item->row->id <= 1009) return 0;
+    item->veto = 1;
+    return 1;
+  }
+  if (code != FEATURE_NOTIFY_DEFERRED_LOAD) return 0;
+  ApiBlock *block = ApiGetBlockOfContext(context);
+  NotifyDeferredLoad *load = (NotifyDeferredLoad *)record;
+  if (!block || !block->chapters) return 0;
+  if (!block->chapterLoaded) {
+    DevSettingsLoadArea(context->printer, context, kAreaChapters, kLoadChapterItems);
+    // The limit read may be anything; the list keeps the capacity it was made with.
+    ApiChapterReadLimits(context, block->chapterCapacity);
+    ChapterLoadList(context);
+    FeatureNotifyReload(context);
+    block->chapterLoaded = 1;
+  }
+  if (load) load->value = 1;
+  return 1;
+}
+
+void ApiChapterReadLimits(DriverContext *context, DWORD capacity) {
+  LPCWSTR file = context ? PathGetUserSettingsFile(context) : nullptr;
+  if (!context || !context->devmode) return;
+  static constexpr WORD kLimitItems[] = {kItemChapterMax, kItemChapterTrayMax};
+  for (WORD id : kLimitItems) {
+    LPCWSTR name = ItemGetName(context, id);
+    if (!file || !file[0] || !name) continue;
+    WCHAR text[24];
+    IniGetString(IniGetPrinterSection(context), name, u"", text, 24, file);
+    if (!text[0]) continue;
+    // Digits only, saturating: a hostile number is a large one, not a wrapped one.
+    ULONGLONG value = 0;
+    for (const WCHAR *p = text; *p >= u'0' && *p <= u'9' && value < 0x10000; p++) value = value * 10 + (*p - u'0');
+    Set(context, id, value > 0xFFFF ? 0xFFFF : value);
+  }
+  ULONGLONG max = Get(context, kItemChapterMax);
+  if (max < 1) Set(context, kItemChapterMax, 1);
+  if (max > capacity) Set(context, kItemChapterMax, capacity);
+}
+
+ChapterEntry *ApiGetChapterList(const DriverContext *context, DWORD *capacity) { return List(context, capacity); }
+
+DWORD ChapterListInsert(DriverContext *context, const DWORD *pages, const WCHAR (*texts)[16]) {
+  DWORD max = 0;
+  ChapterEntry *list = List(context, &max);
+  if (!list || !pages) return 1;
+  SIZE_T bytes = (max + 1) * sizeof(ChapterEntry);
+  ChapterEntry *copy = (ChapterEntry *)MemAllocZeroed(bytes);
+  if (!copy) return 1;
+  memcpy(copy, list, bytes);
+  BYTE kind = (BYTE)Get(context, kItemChapterKind);
+  SHORT tray = (SHORT)Get(context, kItemChapterTray);
+  BYTE print = (BYTE)Get(context, kItemChapterPrint);
+  bool coverPrinted = Get(context, kItemFuncSelectCover) != 0 && Get(context, kItemCoverType) != 1;
+  DWORD i = 0, p = 0, j = 0;
+  bool refused = false;
+  for (;;) {
+    DWORD input = pages[i];
+    if (input > API_CHAPTER_LAST_PAGE) {
+      refused = true;
+      break;
+    }
+    if (copy[p].page == 0 && input == 0) break;
+    if (j >= max) {
+      refused = true;
+      break;
+    }
+    if (input && texts) {
+      DWORD lo = input;
+      DWORD hi = kind == kKindRange ? RangeLast(texts[i]) : lo;
+      if (hi < lo) hi = lo;
+      if (Collides(list[j], lo, hi, kind) || (kind == kKindRange && lo == 1 && coverPrinted)) {
+        refused = true;
+        break;
+      }
+    }
+    if (input && j > 0 && list[j - 1].page == input) {
+      i++;
+      continue;
+    }
+    if (input && (copy[p].page == 0 || copy[p].page >= input)) {
+      if (copy[p].page == input) p++;  // the old entry of the same page is replaced
+      ChapterEntry entry = {};
+      entry.page = (WORD)input;
+      entry.kind = kind;
+      if (kind == kKindTray || kind == kKindRange) {
+        entry.tray = tray;
+        entry.print = print;
+      }
+      if (kind == kKindRange && texts) {
+        memcpy(entry.range, texts[i], sizeof entry.range);
+        entry.range[kRangeChars - 1] = 0;
+      }
+      list[j++] = entry;
+      i++;
+    } else {
+      list[j++] = copy[p++];
+    }
+  }
+  if (!refused) {
+    list[j] = ChapterEntry{};
+    refused = !ValidateList(context, list, max);
+  }
+  if (refused) {
+    memcpy(list, copy, bytes);
+    MemFree(copy);
+    return 1;
+  }
+  Set(context, kItemChapterNum, j);
+  MemFree(copy);
+  return 0;
+}
+
+DWORD ChapterListDelete(DriverContext *context) {
+  DWORD max = 0;
+  ChapterEntry *list = List(context, &max);
+  ApiBlock *block = ApiGetBlockOfContext(context);
+  if (!list || !block || !FindControl(context, kPageChapter, kControlChapterList)) return 1;
+  DWORD count = (DWORD)Get(context, kItemChapterNum);
+  if (block->chapterIndex >= count || block->chapterIndex >= max) return 1;
+  SIZE_T bytes = (max + 1) * sizeof(ChapterEntry);
+  ChapterEntry *copy = (ChapterEntry *)MemAllocZeroed(bytes);
+  if (!copy) return 1;
+  memcpy(copy, list, bytes);
+  DWORD j = 0;
+  for (DWORD p = 0; p <= max; p++)
+    if (p != block->chapterIndex) list[j++] = copy[p];
+  list[max] = ChapterEntry{};
+  MemFree(copy);
+  for (DWORD k = 0; k <= max; k++)
+    if (!list[k].page) {
+      block->chapterPreviousCount = count;
+      Set(context, kItemChapterNum, k);
+      break;
+    }
+  return 0;
+}
+
+DWORD ChapterListClear(DriverContext *context) {
+  DWORD max = 0;
+  ChapterEntry *list = List(context, &max);
+  ApiBlock *block = ApiGetBlockOfContext(context);
+  if (!list || !block) return 0;
+  memset(list, 0, max * sizeof(ChapterEntry));
+  block->chapterPreviousCount = (DWORD)Get(context, kItemChapterNum);
+  Set(context, kItemChapterNum, 0);
+  return 0;
+}
+
+DWORD ChapterListDiffers(DriverContext *context, const ChapterEntry *a, const ChapterEntry *b) {
+  if (!a || !b) return 1;
+  DWORD max = 0;
+  List(context, &max);
+  ULONGLONG count = Get(context, kItemChapterNum);
+  if (count > max) count = max;
+  for (DWORD i = 0; i < count; i++)
+    if (a[i].page != b[i].page || a[i].kind != b[i].kind || a[i].tray != b[i].tray || a[i].print != b[i].print)
+      return 1;
+  return 0;
+}
+
+LONG ChapterReadIniInt(DriverContext *context, DWORD field, DWORD n) {
+  LPCWSTR file = PathGetUserSettingsFile(context);
+  if (field < 1 || field > 4 || !file || !file[0]) return 0;
+  WCHAR key[48];
+  FormatKey(key, 48, field, n);
+  return (LONG)IniGetInt(IniGetPrinterSection(context), key, 0, file);
+}
+
+BOOL ChapterReadIniText(DriverContext *context, DWORD field, DWORD n, LPWSTR text, DWORD chars) {
+  if (!text || !chars) return FALSE;
+  text[0] = 0;
+  LPCWSTR file = PathGetUserSettingsFile(context);
+  if (field != 5 || !file || !file[0]) return FALSE;
+  WCHAR key[48];
+  FormatKey(key, 48, field, n);
+  IniGetString(IniGetPrinterSection(context), key, u"", text, chars, file);
+  return text[0] != 0;
+}
+
+LONG ChapterTrayNumberFromValue(DriverContext *context, LONG tray) {
+  ItemRow *row = ItemFindById(context, kItemChapterTray);
+  if (!row) return 0;
+  ULONGLONG valueId = ItemMapStoredToUi(context, row, (ULONGLONG)(LONGLONG)(SHORT)tray);
+  for (const TrayRow *r = kTrayRows; r->valueId; r++)
+    if (r->valueId == (WORD)valueId) return r->tray;
+  return 0;
+}
+
+LONG ColorProfileGetCount(DriverContext *context) {
+  LPCWSTR file = context ? PathGetUserSettingsFile(context) : nullptr;
+  if (!file || !file[0]) return 0;
+  return (LONG)IniGetInt(ProfileSection(context), u"CmmCount", 0, file);
+}
+
+ControlRecord *ColorProfileFindModeControl(DriverContext *context) {
+  return context ? FindControl(context, kPageProfileEdit, kControlProfileName) : nullptr;
+}
+
+void ColorProfileLoadEntry(DriverContext *context, LONG n) {
+  if (!context) return;
+  LONG count = ColorProfileGetCount(context);
+  if (n >= count) n = 0;
+  WCHAR name[kProfileTextChars] = {};
+  WCHAR path[kProfileTextChars] = {};
+  LPCWSTR file = PathGetUserSettingsFile(context);
+  if (n >= 0 && file && file[0]) {
+    WCHAR section[64];
+    char narrow[24];
+    snprintf(narrow, sizeof narrow, "%ld", (long)n);
+    lstrcpynW(section, u"ColorMatching", 64);
+    size_t at = (size_t)lstrlenW(section);
+    for (size_t i = 0; narrow[i]; i++) section[at++] = (WCHAR)narrow[i];
+    section[at] = 0;
+    lstrcpynW(section + at, ProfileSection(context), (int)(64 - at));
+    IniGetString(section, u"zdmColorMatchingMode", u"", name, kProfileTextChars, file);
+    IniGetString(section, u"wdmColorProfilePath", u"", path, kProfileTextChars, file);
+  }
+  SetItemTextFrom(context, ItemOfControl(context, kPageProfileEdit, kControlProfileName), name);
+  SetItemTextFrom(context, ItemOfControl(context, kPageProfileEdit, kControlProfilePath), path);
+}
+
+BOOL ApiChapterProfileRequest(DriverContext *context, DWORD request, ApiChapterRequest *block) {
+  if (request > API_REQUEST_CHAPTER_DIFFERS) return FALSE;
+  if (!context || !block) return TRUE;
+  switch (request) {
+    case API_REQUEST_PROFILE_COUNT:
+      block->field[0] = (DWORD)ColorProfileGetCount(context);
+      break;
+    case API_REQUEST_PROFILE_NAME: {
+      ControlRecord *control = ColorProfileFindModeControl(context);
+      ItemRow *row = control ? ItemFindBySymbol(context, (WORD)control->symbol) : nullptr;
+      LONG count = ColorProfileGetCount(context);
+      if (!row || !block->text || !block->textChars || block->field[0] >= (DWORD)(count > 0 ? count : 0)) break;
+      ColorProfileLoadEntry(context, (LONG)block->field[0]);
+      // The name is read whole and handed out within the caller's buffer.
+      DWORD chars = ItemTypeGetSize(row->type) + 1;
+      LPWSTR name = (LPWSTR)MemAllocZeroed(chars * sizeof(WCHAR));
+      if (!name) break;
+      if (ItemGetText(context, row, name)) lstrcpynW(block->text, name, (int)block->textChars);
+      MemFree(name);
+      break;
+    }
+    case API_REQUEST_CHAPTER_INSERT: {
+      DWORD first = block->field[0], last = block->field[2];
+      block->field[3] = 1;
+      if (!PageFindById(context, kPageChapter)) break;
+      if (first < 1 || first > API_CHAPTER_LAST_PAGE || last > API_CHAPTER_LAST_PAGE || (last && last < first)) break;
+      WCHAR texts[1][16];
+      FormatRange(texts[0], first, last);
+      DWORD pages[2] = {first, 0};
+      block->field[3] = ChapterListInsert(context, pages, texts);
+      break;
+    }
+    case API_REQUEST_CHAPTER_DELETE: {
+      ApiBlock *api = ApiGetBlockOfContext(context);
+      if (api) api->chapterIndex = block->field[0];
+      block->field[1] = api ? ChapterListDelete(context) : 1;
+      break;
+    }
+    case API_REQUEST_CHAPTER_CLEAR:
+      block->field[0] = ChapterListClear(context);
+      break;
+    case API_REQUEST_CHAPTER_STORED: {
+      ULONGLONG n = (ULONGLONG)block->field[0] + 1;
+      DWORD key = n > 0xFFFFFFFFull ? 0 : (DWORD)n;
+      // A number past the last 32-bit chapter names no stored chapter: everything reads 0.
+      block->field[1] = key ? (DWORD)ChapterReadIniInt(context, 1, key) : 0;
+      block->field[2] = key ? (DWORD)ChapterReadIniInt(context, 3, key) : 0;
+      block->field[3] = key ? (DWORD)ChapterReadIniInt(context, 2, key) : 0;
+      block->field[4] = key ? (DWORD)ChapterReadIniInt(context, 4, key) : 0;
+      if (block->field[2] == kKindRange) {
+        WCHAR text[kRangeChars];
+        ChapterReadIniText(context, 5, key, text, kRangeChars);
+        block->field[5] = text[0] ? RangeLast(text) : block->field[1];
+      }
+      break;
+    }
+    case API_REQUEST_CHAPTER_DIFFERS:
+      block->field[2] = ChapterListDiffers(context, block->listA, block->listB);
+      break;
+  }
+  return TRUE;
+}
+
+LONG ApiGetColorProfileCount(DriverContext *context) {
+  ApiChapterRequest block = {};
+  return ApiChapterProfileRequest(context, API_REQUEST_PROFILE_COUNT, &block) ? (LONG)block.field[0] : 0;
+}
+
+BOOL ApiGetColorProfileName(DriverContext *context, DWORD n, LPWSTR text, DWORD chars) {
+  ApiChapterRequest block = {};
+  block.field[0] = n;
+  block.text = text;
+  block.textChars = chars;
+  return ApiChapterProfileRequest(context, API_REQUEST_PROFILE_NAME, &block);
+}
