@@ -29,6 +29,7 @@
 #include "core/system/os_tests.h"
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_ids.h"
+#include "exclude/api/api_shared.h"
 #include "rules/computed/resolution_fallback.h"
 #include "rules/device_caps.h"
 #include "rules/rule_eval.h"
@@ -119,7 +120,6 @@ constexpr LONG kFixedResolutionCode = 3;
 constexpr LONG kResolutionCode1200 = 4;
 constexpr LONG kMemoryWithCF = 160;
 constexpr LONG kMemoryWithoutCF = 32;
-constexpr LONG kQualityMacroUser = 160;
 constexpr LONG kUserQualityFirst = 32;
 constexpr LONG kUserQualityLast = 39;
 constexpr LONG kQualitySlotApi = 128;
@@ -138,13 +138,6 @@ constexpr DWORD kPaperSizesEnd = offsetof(DEVMODEW, dmPaperWidth) + sizeof(short
 
 LONG Get(const DriverContext *context, WORD item) { return (LONG)ItemGetValueById(context, item, nullptr); }
 void Set(DriverContext *context, WORD item, ULONGLONG value) { ItemSetValueById(context, item, value); }
-
-// The node that governs an item without a property sheet.
-const UiNode *ItemNode(DriverContext *context, WORD item) { return ModelGetEffectiveNode(item, context); }
-
-BOOL IsUserQualityMacro(DriverContext *context) {
-  return Get(context, kItemUseUserMacro) != 0 && Get(context, kItemUserPrintMacro) == kQualityMacroUser;
-}
 
 // The answer of a capability getter called on the context directly (no printer is opened
 // around it); 0 when the identifier has no getter at the current version.
@@ -200,36 +193,24 @@ void StripPaperSides(BYTE *devmode) {
 }
 
 // The printer of the request, opened by the name kept in the work area and put into both
-// handle slots of the context for the request's length; Close gives the slots back.
+// handle slots of the context for the request's length.
 class RequestPrinter {
  public:
-  explicit RequestPrinter(DriverContext *context) : context_(context) {
-    savedFirst_ = context->printer;
-    savedSecond_ = context->printer2;
-    WCHAR *name = context->workArea ? context->workArea->printerName : nullptr;
-    if (name && name[0] && OpenPrinterW(name, &printer_, nullptr) && printer_) {
-      context->printer = context->printer2 = printer_;
-    } else {
-      printer_ = nullptr;
-    }
-  }
-  ~RequestPrinter() {
-    if (!printer_) return;
-    ClosePrinter(printer_);
-    context_->printer = savedFirst_;
-    context_->printer2 = savedSecond_;
-  }
+  explicit RequestPrinter(DriverContext *context) : context_(context) { ApiOpenPrinter(context, &printer_, nullptr); }
+  ~RequestPrinter() { ApiClosePrinter(context_, printer_); }
   RequestPrinter(const RequestPrinter &) = delete;
   RequestPrinter &operator=(const RequestPrinter &) = delete;
   bool opened() const { return printer_ != nullptr; }
-  HANDLE handle() const { return printer_; }
 
  private:
   DriverContext *context_;
   HANDLE printer_ = nullptr;
-  HANDLE savedFirst_ = nullptr;
-  HANDLE savedSecond_ = nullptr;
 };
+
+// The chapter settings are read again when next asked for.
+void ForgetChapterLoad(DWORD handle) {
+  if (ApiBlock *block = ApiGetBlock(handle)) block->chapterLoaded = 0;
+}
 
 // A copy of the whole working devmode that Restore puts back; with `wanted` false it holds
 // nothing and is ready at once.
@@ -335,7 +316,7 @@ BOOL RequestCurrent(DriverContext *context, DWORD flags) {
     DevmodeSyncFromItems(context->devmode, context, 3);
   }
   BOOL merged = ApiMergeKeepingFinishing(context, nullptr);
-  if (merged && IsUserQualityMacro(context)) QualitySaveByIndex(context, kQualitySlotApi);
+  if (merged && ApiIsUserQualityMacro(context)) QualitySaveByIndex(context, kQualitySlotApi);
   return merged;
 }
 
@@ -377,7 +358,7 @@ void ApiReloadUserQuality(DriverContext *context) {
 void ApiRunResolutionRules(DriverContext *context) {
   if (!context || !context->devmode) return;
   Set(context, kItemWorkPrompt, 1);
-  if (const UiNode *node = ItemNode(context, kItemDstResolutionBoth)) RuleRunActions(node, context);
+  if (const UiNode *node = ApiGetItemNode(kItemDstResolutionBoth, context)) RuleRunActions(node, context);
   Set(context, kItemWorkPrompt, 0);
 }
 
@@ -424,7 +405,7 @@ BOOL ApiMergeKeepingFinishing(DriverContext *context, const DEVMODEW *devmode) {
   bool hidden[std::size(kFinishing)] = {};
   ULONGLONG types[std::size(kFinishing)] = {};
   for (size_t i = 0; i < std::size(kFinishing); i++) {
-    const UiNode *node = ItemNode(context, kFinishing[i].onOff);
+    const UiNode *node = ApiGetItemNode(kFinishing[i].onOff, context);
     hidden[i] = node && RuleIsHidden(node, 0, context) == 1;
     if (hidden[i]) types[i] = ItemGetValueById(context, kFinishing[i].type, nullptr);
   }
@@ -434,7 +415,7 @@ BOOL ApiMergeKeepingFinishing(DriverContext *context, const DEVMODEW *devmode) {
   if (adjustHeld) Set(context, kItemAdjustMode, 1);
   for (size_t i = 0; i < std::size(kFinishing); i++) {
     if (!hidden[i]) continue;
-    const UiNode *node = ItemNode(context, kFinishing[i].onOff);
+    const UiNode *node = ApiGetItemNode(kFinishing[i].onOff, context);
     if (node && RuleIsHidden(node, 0, context) == 1) Set(context, kFinishing[i].type, types[i]);
   }
   Set(context, kItemCollate, Get(context, kItemSortFunc) != 0 ? 1 : 0);
@@ -476,7 +457,7 @@ BOOL ApiRemergeDevmode(DriverContext *context, const DEVMODEW *devmode) {
     own->dmPaperLength = sides.length;
   }
   if (const HomeControlRow *row = ItemFindHomeControl(kItemMediaType))
-    if (const UiNode *node = ItemNode(context, row->itemId)) RuleRunActions(node, context);
+    if (const UiNode *node = ApiGetItemNode(row->itemId, context)) RuleRunActions(node, context);
   MemFree(copy);
   return merged;
 }
@@ -524,6 +505,7 @@ LONG ApiGetDevmode(DWORD handle, DWORD flags, DEVMODEW *out) {
     ApiSetLastError(handle, API_ERROR_INTERNAL);
     return -1;
   }
+  ForgetChapterLoad(handle);
   if (!(flags & (API_DEVMODE_REFRESH | API_DEVMODE_DEFAULTS | API_DEVMODE_CURRENT))) {
     ApiSetLastError(handle, API_DEVMODE_ERROR_FLAGS);
     return -1;
@@ -560,6 +542,7 @@ LONG ApiGetDevmodeEx(DWORD handle, DWORD flags, DEVMODEW *out, const DEVMODEW *i
     ApiSetLastError(handle, API_ERROR_INTERNAL);
     return -1;
   }
+  ForgetChapterLoad(handle);
   if (flags != API_DEVMODE_MERGE) {
     ApiSetLastError(handle, API_DEVMODE_ERROR_FLAGS);
     return -1;
