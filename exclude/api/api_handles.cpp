@@ -211,6 +211,7 @@ ApiBlock *ApiGetBlockOfContext(const DriverContext *context) {
 }
 
 void ApiProcessDetach(void) {
+  ApiReleaseOpenedLock();
   if (!gSlots && !gTableLockMade) return;
   while (gSlots) ApiCloseHandle(gSlots->handle);
   if (gTableLockMade) {

@@ -2,11 +2,15 @@
 // and the front end of the capability export. The rows are data: one identifier a line.
 #include "exclude/api/api_ids.h"
 
+#include <climits>
 #include <cstring>
 #include <iterator>
 
 #include "exclude/api/api_handles.h"
+#include "exclude/api/api_shared.h"
 #include "exclude/api/caps_bundle.h"
+#include "exclude/api/caps_getters.h"
+#include "exclude/api/caps_lists.h"
 
 namespace {
 
@@ -330,8 +334,9 @@ constexpr bool IdsFollow(const Row (&rows)[N], DWORD first) {
 static_assert(IdsFollow(kStatusRows1, 1) && IdsFollow(kStatusRows257, 257), "row n holds its id");
 static_assert(IdsFollow(kCapsRows1, 1) && IdsFollow(kCapsRows257, 257), "row n holds its id");
 
-// Records binding each row to its handlers; the handlers of the identifiers are not built
-// yet, so every slot is empty and the identifiers answer as having no handler.
+// Records binding each row to its handlers. The status handlers are not built yet, so their
+// slots are empty and those identifiers answer as having no handler; every capability row is
+// bound to its getter.
 template <size_t N>
 struct StatusRecords {
   StatusIdRecord records[N];
@@ -342,15 +347,16 @@ struct StatusRecords {
 template <size_t N>
 struct CapsRecords {
   CapsIdRecord records[N];
-  constexpr explicit CapsRecords(const CapsIdRow (&rows)[N]) : records{} {
-    for (size_t i = 0; i < N; i++) records[i] = {&rows[i], nullptr};
+  // Built at start-up: the getter table is constant data of another file.
+  explicit CapsRecords(const CapsIdRow (&rows)[N]) : records{} {
+    for (size_t i = 0; i < N; i++) records[i] = {&rows[i], CapsGetterFor(rows[i].id)};
   }
 };
 constexpr StatusRecords kStatus1(kStatusRows1);
 constexpr StatusRecords kStatus257(kStatusRows257);
-constexpr CapsRecords kCaps1(kCapsRows1);
-constexpr CapsRecords kCaps257(kCapsRows257);
-constexpr CapsRecords kCapsExtra(kCapsRowsExtra);
+const CapsRecords kCaps1(kCapsRows1);
+const CapsRecords kCaps257(kCapsRows257);
+const CapsRecords kCapsExtra(kCapsRowsExtra);
 
 struct IdRange {
   DWORD first, last;
@@ -466,24 +472,69 @@ LONG CapsGetStatusSupportMap(BYTE *buffer) {
   return size;
 }
 
+// Identifiers the front end answers with 0 while their row's availability item is not
+// available, and those it answers with 0 in a terminal-server session.
+static bool CapsIsGated(DWORD id) {
+  switch (id) {
+    case 8: case 55: case 61: case 64: case 65: case 70: case 72: case 75: case 126: return true;
+    default: return id >= 262 && id <= 269;
+  }
+}
+static bool CapsIsLocalOnly(DWORD id) { return (id >= 49 && id <= 53) || (id >= 121 && id <= 123); }
+
 LONG CapsCallGetter(DWORD handle, DWORD id, void *buffer) {
   const CapsIdRecord *r = CapsIdFind(id);
   if (!r || !r->row->supported || !r->getter) return 0;
   DriverContext *context = ApiGetContext(handle);
   if (!context) return -1;
-  ApiBlock *block = ApiGetBlock(handle);
-  DWORD remembered = block ? block->lastError : 0;
-  ApiSetLastError(handle, API_ERROR_INTERNAL);
-  LONG result = r->getter(context, id, buffer);
-  if (result != -1) ApiSetLastError(handle, remembered);
+  HANDLE printer = nullptr;
+  if (!ApiOpenPrinter(context, &printer, nullptr)) {
+    ApiSetLastError(handle, API_ERROR_INTERNAL);
+    return -1;
+  }
+  LONG result = 0;
+  if (CapsIsGated(id) && !ApiIsItemAvailable(context, r->row->availabilityItem)) {
+    result = 0;
+  } else if (CapsIsLocalOnly(id) && ApiIsTerminalServerSession(context)) {
+    result = 0;
+  } else {
+    ApiBlock *block = ApiGetBlock(handle);
+    DWORD remembered = block ? block->lastError : 0;
+    ApiSetLastError(handle, API_ERROR_INTERNAL);
+    result = r->getter(context, id, buffer);
+    if (result != -1) ApiSetLastError(handle, remembered);
+  }
+  ApiClosePrinter(context, printer);
   return result;
 }
 
 LONG ApiGetCaps(DWORD handle, DWORD id, void *buffer) {
   if (!handle || !ApiGetContext(handle)) return -1;
-  if (id == 0) return CapsGetStatusSupportMap((BYTE *)buffer);
+  // A filling call writes no more than the caller was last told without a buffer, so a count
+  // that grew in between (another program's preset, a version raised by another handle)
+  // cannot overrun the caller's buffer; it answers what it wrote.
+  LONG sized = 0;
+  BOOL known = buffer ? CapsGetRememberedCount(handle, id, &sized) : FALSE;
+  if (id == 0) {
+    if (!buffer) {
+      LONG size = CapsGetStatusSupportMap(nullptr);
+      CapsRememberCount(handle, id, size);
+      return size;
+    }
+    BYTE map[API_ID_MAP_BYTES];
+    LONG size = CapsGetStatusSupportMap(map);
+    if (known && sized < size) size = sized < 0 ? 0 : sized;
+    memcpy(buffer, map, (size_t)size);
+    return size;
+  }
   if (id == CAPS_ID_BUNDLE_MAKE) return CapsBundleBuild(handle);
   if (id == CAPS_ID_BUNDLE_FREE) return CapsBundleFree(buffer);
   if (!ApiIsIdSupported(0, id)) return 0;
+  if (!buffer) {
+    LONG count = CapsCallGetter(handle, id, nullptr);
+    CapsRememberCount(handle, id, count);
+    return count;
+  }
+  CapsFillLimit bound(known ? sized : CAPS_FILL_UNBOUNDED);
   return CapsCallGetter(handle, id, buffer);
 }

@@ -99,8 +99,11 @@ OpenedPrinter *gOpened = nullptr;
 CRITICAL_SECTION gOpenedLock;
 INIT_ONCE gOpenedOnce = INIT_ONCE_STATIC_INIT;
 
+bool gOpenedLockMade = false;
+
 BOOL CALLBACK InitOpenedLock(PINIT_ONCE, PVOID, PVOID *) {
   InitializeCriticalSection(&gOpenedLock);
+  gOpenedLockMade = true;
   return TRUE;
 }
 
@@ -404,4 +407,11 @@ BOOL DevSettingsSaveActionItem(DriverContext *context, ItemRow *row, LPCWSTR fil
   row->key = key;
   row->type = type;
   return ok;
+}
+
+void ApiReleaseOpenedLock(void) {
+  if (!gOpenedLockMade) return;
+  DeleteCriticalSection(&gOpenedLock);
+  gOpenedLockMade = false;
+  gOpenedOnce = INIT_ONCE_STATIC_INIT;
 }

@@ -100,6 +100,8 @@ BOOL ApiOpenPrinter(DriverContext *context, HANDLE *handle, PRINTER_DEFAULTSW *d
 // Closes a handle of ApiOpenPrinter and gives the context back the slots the open replaced, so
 // a nested open and close leaves the outer handle in place.
 void ApiClosePrinter(DriverContext *context, HANDLE handle);
+// Deletes the lock of the printer opens at process detach (no other thread inside).
+void ApiReleaseOpenedLock(void);
 // An integer of the API ini of the printer named in 8 bits (default -1); -1 when the printer or
 // its ini path is unknown or the name does not fit.
 LONG ApiReadPrinterIniInt(LPCSTR printerName, LPCWSTR section, LPCWSTR key);

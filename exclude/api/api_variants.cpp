@@ -29,7 +29,6 @@ constexpr WORD kItemWmKind = 117;
 constexpr WORD kItemWmId = 118;
 constexpr WORD kItemWatermarkOn = 60;
 constexpr DWORD kPresetLoadFlags = 0x8004;  // a preset, without messages
-constexpr DWORD kPathReadChars = 1025;
 constexpr DWORD kPathChars = MAX_PATH + 1;
 constexpr BYTE kOsKindWin95 = 0;
 constexpr BYTE kOsKindWin98 = 3;
@@ -73,29 +72,26 @@ DWORD ApiInstallFeatureSets(DriverContext *context) {
 
 LONG PresetLoadByKeyForApi(DriverContext *context, LPCWSTR key) {
   if (!context || !context->workArea || !context->devmode || !key) return 0;
-  LPWSTR path = (LPWSTR)MemAllocZeroed(kPathReadChars * sizeof(WCHAR));
-  if (!path) return 0;
-  LPCWSTR section = IniGetPrinterSection(context);
-  LPCWSTR file = PathGetUserSettingsFile(context);
-  IniGetString(section, key, u"", path, kPathChars, file);
+  // The list's path as the preset list reads it: at most 260 characters, and only a path in
+  // one of the driver's data folders (another path is read as empty).
+  WCHAR path[kPathChars];
+  PresetGetPath(context, key, path);
   SetFileSetLastError(context, SETFILE_STATUS_OK);
   if (!path[0]) {
     WCHAR first[PRESET_KEY_CHARS];
     PresetFormatKey(first, 0, PRESET_KEY_PATH);
-    IniGetString(section, first, u"", path, kPathChars, file);
+    PresetGetPath(context, first, path);
   }
   BOOL loaded = path[0] ? SetFileLoad(context->printer, context, path, kPresetLoadFlags) : FALSE;
-  MemFree(path);
-  // The preset's user watermark is loaded when the list still has it; else it is switched off.
+  // The preset's user watermark is loaded when the list still has it and its kind is a user
+  // kind (1-3); anything else switches the watermark off.
   ULONGLONG w = ItemGetUiValueById(context, kItemWmId, nullptr);
   bool on = ItemGetValueById(context, kItemWatermarkOn, nullptr) != 0;
   LONG count = StampGetCount(context);
-  if (on && count > 0 && w < (ULONGLONG)count) {
-    ULONGLONG kind = ItemGetValueById(context, kItemWmKind, nullptr);
-    if (kind >= 1 && kind <= 3) {
-      StampLoadByIndex(context, (LONG)w);
-      ItemSetValueById(context, kItemWmId, w);
-    }
+  ULONGLONG kind = ItemGetValueById(context, kItemWmKind, nullptr);
+  if (on && count > 0 && w < (ULONGLONG)count && kind >= 1 && kind <= 3) {
+    StampLoadByIndex(context, (LONG)w);
+    ItemSetValueById(context, kItemWmId, w);
   } else {
     ItemSetValueById(context, kItemWatermarkOn, 0);
     ItemSetValueById(context, kItemWmId, 0);

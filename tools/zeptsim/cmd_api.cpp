@@ -217,6 +217,102 @@ void CallBundle(const ApiExports &x, DWORD handle) {
   printf("bundle free: %ld\n", (long)x.caps(handle, 0x80000002, (void *)record));
 }
 
+// How a capability identifier answers: a number, a list of 32-bit values, a list of name
+// slots, a list of {width, length} sizes, a pair of 16-bit values or a pair of 32-bit values.
+enum CapsForm { CAPS_NUMBER, CAPS_VALUES, CAPS_NAMES, CAPS_SIZES, CAPS_PAIR16, CAPS_PAIR32 };
+
+struct CapsFormRow {
+  DWORD id;
+  CapsForm form;
+  DWORD slot;  // bytes of a name slot
+};
+
+constexpr CapsFormRow kCapsForms[] = {
+    {2, CAPS_VALUES, 0},    {3, CAPS_NAMES, 24},    {4, CAPS_VALUES, 0},    {5, CAPS_NAMES, 64},
+    {6, CAPS_VALUES, 0},    {7, CAPS_NAMES, 64},    {10, CAPS_VALUES, 0},   {11, CAPS_NAMES, 64},
+    {12, CAPS_SIZES, 0},    {13, CAPS_PAIR16, 0},   {14, CAPS_PAIR16, 0},   {15, CAPS_VALUES, 0},
+    {16, CAPS_NAMES, 64},   {18, CAPS_VALUES, 0},   {20, CAPS_PAIR16, 0},   {21, CAPS_PAIR16, 0},
+    {30, CAPS_VALUES, 0},   {32, CAPS_VALUES, 0},   {33, CAPS_NAMES, 64},   {39, CAPS_VALUES, 0},
+    {40, CAPS_VALUES, 0},   {41, CAPS_VALUES, 0},   {45, CAPS_VALUES, 0},   {47, CAPS_VALUES, 0},
+    {54, CAPS_VALUES, 0},   {56, CAPS_VALUES, 0},   {61, CAPS_VALUES, 0},   {66, CAPS_VALUES, 0},
+    {67, CAPS_VALUES, 0},   {75, CAPS_VALUES, 0},   {77, CAPS_VALUES, 0},   {85, CAPS_VALUES, 0},
+    {86, CAPS_NAMES, 64},   {92, CAPS_VALUES, 0},   {93, CAPS_VALUES, 0},   {103, CAPS_VALUES, 0},
+    {104, CAPS_VALUES, 0},  {105, CAPS_VALUES, 0},  {106, CAPS_VALUES, 0},  {107, CAPS_VALUES, 0},
+    {109, CAPS_VALUES, 0},  {124, CAPS_PAIR32, 0},  {125, CAPS_PAIR32, 0},  {127, CAPS_NAMES, 260},
+    {266, CAPS_VALUES, 0},  {267, CAPS_NAMES, 64},  {268, CAPS_VALUES, 0},  {269, CAPS_NAMES, 64},
+    {271, CAPS_VALUES, 0},  {272, CAPS_NAMES, 64},  {275, CAPS_VALUES, 0},  {277, CAPS_VALUES, 0},
+    {278, CAPS_VALUES, 0},  {279, CAPS_NAMES, 64},  {281, CAPS_VALUES, 0},  {282, CAPS_NAMES, 64},
+};
+
+const CapsFormRow *CapsFormOf(DWORD id) {
+  for (const CapsFormRow &r : kCapsForms)
+    if (r.id == id) return &r;
+  return nullptr;
+}
+
+// Bytes of one list entry of a form.
+DWORD CapsEntryBytes(const CapsFormRow &r) {
+  return r.form == CAPS_NAMES ? r.slot : r.form == CAPS_SIZES ? 8 : 4;
+}
+
+// A name slot as the program sees it: ANSI text up to its zero, shown in UTF-8 and quoted.
+std::string CapsSlotText(const BYTE *slot, DWORD bytes) {
+  DWORD n = 0;
+  while (n < bytes && slot[n]) n++;
+  if (n == bytes) return "<unterminated>";
+  std::u16string wide(n + 1, u'\0');
+  int w = n ? MultiByteToWideChar(CP_ACP, 0, (LPCSTR)slot, (int)n, wide.data(), (int)n + 1) : 0;
+  wide.resize(w > 0 ? (size_t)w : 0);
+  return "\"" + Narrow(wide) + "\"";
+}
+
+// One capability as a program asks for it: the answer without a buffer, then, for a list or a
+// pair, the buffer filled with that many entries; then the handle's last error.
+void PrintCaps(const ApiExports &x, DWORD handle, DWORD id) {
+  const CapsFormRow *form = CapsFormOf(id);
+  LONG n = x.caps(handle, id, nullptr);
+  printf("caps %lu: %ld", (unsigned long)id, (long)n);
+  if (form && (form->form == CAPS_PAIR16 || form->form == CAPS_PAIR32)) {
+    BYTE pair[8] = {};
+    LONG r = x.caps(handle, id, pair);
+    if (r != n) printf(" then %ld", (long)r);
+    if (form->form == CAPS_PAIR16)
+      printf(" {%u %u}", (unsigned)(pair[0] | pair[1] << 8), (unsigned)(pair[2] | pair[3] << 8));
+    else
+      printf(" {%ld %ld}", (long)(LONG)(pair[0] | pair[1] << 8 | pair[2] << 16 | (DWORD)pair[3] << 24),
+             (long)(LONG)(pair[4] | pair[5] << 8 | pair[6] << 16 | (DWORD)pair[7] << 24));
+  } else if (form && n > 0 && n <= 4096) {
+    // A guard after the entries the count asked for: nothing may be written there.
+    DWORD entry = CapsEntryBytes(*form);
+    std::vector<BYTE> buffer((size_t)n * entry + 16, 0xCD);
+    LONG r = x.caps(handle, id, buffer.data());
+    if (r != n) printf(" then %ld", (long)r);
+    printf(" [");
+    for (LONG i = 0; i < r && i < n; i++) {
+      const BYTE *e = buffer.data() + (size_t)i * entry;
+      if (i) printf(" ");
+      if (form->form == CAPS_NAMES) {
+        printf("%s", CapsSlotText(e, entry).c_str());
+      } else {
+        DWORD v = e[0] | e[1] << 8 | e[2] << 16 | (DWORD)e[3] << 24;
+        if (form->form == CAPS_SIZES) {
+          DWORD l = e[4] | e[5] << 8 | e[6] << 16 | (DWORD)e[7] << 24;
+          printf("%ldx%ld", (long)(LONG)v, (long)(LONG)l);
+        } else {
+          printf("%lu", (unsigned long)v);
+        }
+      }
+    }
+    printf("]");
+    for (size_t k = (size_t)n * entry; k < buffer.size(); k++)
+      if (buffer[k] != 0xCD) {
+        printf(" (written past the entries)");
+        break;
+      }
+  }
+  printf(" error %ld\n", (long)x.lastError(handle));
+}
+
 constexpr const char *kApiUsage =
     "usage: zeptsim api PRINTER CALL...\n"
     "  CALL: check | enable | init N | lasterror | caps ID | quality save|restore | disable\n"
@@ -301,15 +397,20 @@ int CmdApi(const Args &a) {
       }
     } else if (w == "caps") {
       ParseNumber32(a.words[++i], n);
-      // Only identifier 0 (the status support map) fills a buffer so far; 64 bytes hold it.
-      BYTE buffer[64] = {};
-      LONG r = x.caps(handle, n, n == 0 ? buffer : nullptr);
-      printf("caps %lu: %ld", (unsigned long)n, (long)r);
-      if (n == 0 && r > 0 && r <= (LONG)sizeof buffer) {
-        printf(" ");
-        for (LONG k = 0; k < r; k++) printf("%02x", buffer[k]);
+      if (n == 0) {
+        // The status support map: its size, then the map (64 bytes at most).
+        BYTE buffer[64] = {};
+        LONG size = x.caps(handle, n, nullptr);
+        LONG r = size > 0 && size <= (LONG)sizeof buffer ? x.caps(handle, n, buffer) : size;
+        printf("caps 0: %ld", (long)r);
+        if (r > 0 && r <= (LONG)sizeof buffer) {
+          printf(" ");
+          for (LONG k = 0; k < r; k++) printf("%02x", buffer[k]);
+        }
+        printf("\n");
+      } else {
+        PrintCaps(x, handle, n);
       }
-      printf("\n");
     }
   }
   FreeLibrary(module);

@@ -16,7 +16,11 @@
 #include "core/model/model_nodes.h"
 #include "exclude/api/api_shared.h"
 #include "exclude/api/api_variants.h"
+#include "storage/data_dirs.h"
+#include "storage/settings_file.h"
+#include "storage/presets.h"
 #include "storage/stamps.h"
+#include "ui64/devicecomm/bidi_state.h"
 #include "tests/exclude/api/api_handle_support.h"
 
 namespace {
@@ -329,6 +333,101 @@ TEST_F(ApiShared, VariantsOfTheLibrary) {
   LPCWSTR code = LangGetSectionFromHelpFile(context);
   ASSERT_NE(code, nullptr);
   EXPECT_EQ(2, lstrlenW(code));
+}
+
+TEST_F(ApiShared, BidiStateLoadForTheApi) {
+  PRINTER_DEFAULTSW all = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+  HANDLE printer = nullptr;
+  ASSERT_TRUE(ApiOpenPrinter(context, &printer, &all));
+  PathCreateMachineDataDir(context);
+  // The ini says off; printer data says on. A client connection follows printer data only.
+  struct Row {
+    BYTE clientMode;
+    const char16_t *iniFlag;  // null: no key in the ini
+    DWORD printerFlag;
+    LONG result;
+    BYTE biDirect;
+  };
+  static const Row kRows[] = {
+      {1, u"0", 1, 1, 1},
+      {0, u"0", 1, 0, 0},
+      {0, u"1", 0, 1, 1},
+      {0, nullptr, 1, 1, 1},
+      {1, u"1", 0, 0, 0},  // 4
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    const Row &r = kRows[i];
+    if (r.iniFlag)
+      ASSERT_TRUE(BidiIniSetFlag(context, r.iniFlag[0] == u'1')) << "row " << i;
+    else
+      BidiIniDeleteSection(context);
+    ASSERT_TRUE(BidiSetPrinterFlag(printer, r.printerFlag, context)) << "row " << i;
+    DevmodeSetEnvServerClientMode(context, r.clientMode);
+    DevmodeSetEnvBiDirect(context, 1);
+    EXPECT_EQ(r.result, BidiLoadStateForApi(context, FALSE)) << "row " << i;
+    EXPECT_EQ(r.biDirect, DevmodeGetEnvBiDirect(context) ? 1 : 0) << "row " << i;
+  }
+  EXPECT_EQ(0, BidiLoadStateForApi(nullptr, TRUE));
+  ApiClosePrinter(context, printer);
+}
+
+TEST_F(ApiShared, AlertTrialsKeepTheValueWhenNoAlertIsRaised) {
+  // dmColor's node raises no alert in the sample model: a trial of mono is no alert, and the
+  // trial value stays; mode 0 only asks.
+  ItemSetValueById(context, 15, 2);
+  EXPECT_FALSE(ApiRaisesAlert(context, 15, 1, 1, 0));
+  EXPECT_EQ(2u, ItemGetValueById(context, 15, nullptr));
+  EXPECT_FALSE(ApiRaisesAlert(context, 15, 1, 1, 1));
+  EXPECT_EQ(1u, ItemGetValueById(context, 15, nullptr));
+  EXPECT_FALSE(ApiRaisesAlert(nullptr, 15, 1, 1, 1));
+}
+
+TEST_F(ApiShared, PresetLoadOfTheApi) {
+  HANDLE printer = nullptr;
+  ASSERT_TRUE(ApiOpenPrinter(context, &printer, nullptr));
+  WCHAR dir[MAX_PATH];
+  ASSERT_NE(0u, PathGetUserDataDir(dir, MAX_PATH, context));
+  CreateDirectoryW(dir, nullptr);
+  std::u16string preset = std::u16string(dir) + u"\\first.zst";
+  std::u16string file = PathGetUserSettingsFile(context);
+  std::u16string section = IniGetPrinterSection(context);
+  CreateDirectoryW(file.substr(0, file.rfind(u'\\')).c_str(), nullptr);
+  // One user watermark, and a first preset with zdmNUPPOSTKind at its first choice.
+  ASSERT_TRUE(StampSaveByIndex(context, 0));
+  ASSERT_TRUE(StampSetCount(context, 1));
+  LONG choices[8];
+  ASSERT_GE(ApiListEnabledChoices(context, choices, 91), 2);
+  ItemSetValueById(context, 91, (ULONGLONG)choices[0]);
+  ItemSetValueById(context, 60, 1);
+  ASSERT_TRUE(SetFileSave(printer, context, preset.c_str(), SETFILE_PRESET));
+  ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), u"PresetList0", preset.c_str(), file.c_str()));
+  const std::u16string outside = u"C:\\elsewhere\\first.zst";
+  struct Row {
+    const char16_t *key;
+    const char16_t *value;  // the key's path (null: none)
+    bool loads;             // zdmNUPPOSTKind comes back to the first choice
+    ULONGLONG wmKind;       // zdmWmKind when the load ends
+    ULONGLONG wmOn;         // zdmFuncSelectWaterMark afterwards
+  };
+  const Row kRows[] = {
+      {u"PresetList3", nullptr, true, 1, 1},          // an empty key loads preset 0's file
+      {u"PresetList4", outside.c_str(), true, 1, 1},  // a path outside the driver's folders reads as
+                                                      // empty: preset 0 again
+      {u"PresetList5", preset.c_str(), true, 4, 0},   // kind 4 is no user watermark
+      {u"PresetList6", preset.c_str(), true, 2, 1},
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    WritePrivateProfileStringW(section.c_str(), kRows[i].key, kRows[i].value, file.c_str());
+    ItemSetValueById(context, 91, (ULONGLONG)choices[1]);
+    ItemSetValueById(context, 117, kRows[i].wmKind);
+    ItemSetValueById(context, 118, 0);
+    PresetLoadByKeyForApi(context, kRows[i].key);
+    EXPECT_EQ(kRows[i].loads ? (ULONGLONG)choices[0] : (ULONGLONG)choices[1], ItemGetValueById(context, 91, nullptr))
+        << "row " << i;
+    EXPECT_EQ(kRows[i].wmOn, ItemGetValueById(context, 60, nullptr)) << "row " << i;
+    EXPECT_EQ(0u, ItemGetValueById(context, 118, nullptr)) << "row " << i;
+  }
+  ApiClosePrinter(context, printer);
 }
 
 }  // namespace
