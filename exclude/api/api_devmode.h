@@ -45,11 +45,14 @@ void DevmodeRefreshOsFields(DriverContext *context);
 void DevmodeSetEnvOsKindAuto(DriverContext *context);
 // Re-merge (from `devmode`, or the context's own when null) keeping the finishing types of
 // hidden finishing functions and the adjustment mode; dmCollate follows the sort function.
-void ApiMergeKeepingFinishing(DriverContext *context, const DEVMODEW *devmode);
+// FALSE when the merge ran out of memory.
+BOOL ApiMergeKeepingFinishing(DriverContext *context, const DEVMODEW *devmode);
 // The merge of a devmode (or of a copy of the context's own) with a custom paper kept: the
 // source's width and length come back after the merge only when both are positive and within
-// the free-size extents.
-void ApiRemergeDevmode(DriverContext *context, const DEVMODEW *devmode);
+// the free-size extents; a declared side outside them is not merged at all, so the context's
+// paper stands. A caller's devmode is read only within its declared dmSize and dmDriverExtra.
+// FALSE when memory ran out.
+BOOL ApiRemergeDevmode(DriverContext *context, const DEVMODEW *devmode);
 // Machine 130 only: the destination resolution must come down to 600 dpi.
 BOOL ApiNeedsResolutionFix(DriverContext *context);
 // The paper geometry recomputed; TRUE when the page fits at the current resolution.

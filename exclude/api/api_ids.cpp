@@ -8,6 +8,7 @@
 
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_shared.h"
+#include "exclude/api/caps_bundle.h"
 #include "exclude/api/caps_getters.h"
 #include "exclude/api/caps_lists.h"
 
@@ -526,8 +527,8 @@ LONG ApiGetCaps(DWORD handle, DWORD id, void *buffer) {
     memcpy(buffer, map, (size_t)size);
     return size;
   }
-  // The capability bundle is not built yet: both requests answer 0.
-  if (id == CAPS_ID_BUNDLE_MAKE || id == CAPS_ID_BUNDLE_FREE) return 0;
+  if (id == CAPS_ID_BUNDLE_MAKE) return CapsBundleBuild(handle);
+  if (id == CAPS_ID_BUNDLE_FREE) return CapsBundleFree(buffer);
   if (!ApiIsIdSupported(0, id)) return 0;
   if (!buffer) {
     LONG count = CapsCallGetter(handle, id, nullptr);

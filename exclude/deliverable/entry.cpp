@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "core/context/library_start.h"
+#include "exclude/api/api_devmode.h"
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_ids.h"
 
@@ -22,3 +23,9 @@ ZEPT_EXPORT LONG WINAPI ZeptDrvInit(DWORD handle, const ApiInitData *data) { ret
 ZEPT_EXPORT LONG WINAPI ZeptDrvRestoreQualityData(DWORD handle) { return ApiRestoreQualityData(handle); }
 ZEPT_EXPORT LONG WINAPI ZeptDrvSaveQualityData(DWORD handle) { return ApiSaveQualityData(handle); }
 ZEPT_EXPORT LONG WINAPI ZeptDrvGetCaps(DWORD handle, DWORD id, void *buffer) { return ApiGetCaps(handle, id, buffer); }
+ZEPT_EXPORT LONG WINAPI ZeptDrvGetDevmode(DWORD handle, DWORD flags, DEVMODEW *out) {
+  return ApiGetDevmode(handle, flags, out);
+}
+ZEPT_EXPORT LONG WINAPI ZeptDrvGetDevmodeEx(DWORD handle, DWORD flags, DEVMODEW *out, const DEVMODEW *in) {
+  return ApiGetDevmodeEx(handle, flags, out, in);
+}

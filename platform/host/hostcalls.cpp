@@ -3,6 +3,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <stdarg.h>
 #include <string.h>
 #include <sys/syscall.h>
@@ -24,14 +25,14 @@ struct FaultRow {
   std::atomic<int> err;
 };
 
-enum FaultIndex { kOpen, kRead, kWrite, kPread, kFsync, kFtruncate, kRename, kUnlink, kLink, kMkdir, kRmdir, kLstat, kFstat, kMmap, kCount };
+enum FaultIndex { kOpen, kRead, kWrite, kPread, kFsync, kFtruncate, kRename, kUnlink, kLink, kMkdir, kRmdir, kLstat, kFstat, kMmap, kAlloc, kCount };
 
 FaultRow gFaults[kCount] = {
     {"open", {0}, {0}},   {"read", {0}, {0}},      {"write", {0}, {0}},  {"pread", {0}, {0}},
     {"fsync", {0}, {0}},  {"ftruncate", {0}, {0}}, {"rename", {0}, {0}}, {"unlink", {0}, {0}},
     {"link", {0}, {0}},
     {"mkdir", {0}, {0}},  {"rmdir", {0}, {0}},     {"lstat", {0}, {0}},  {"fstat", {0}, {0}},
-    {"mmap", {0}, {0}},
+    {"mmap", {0}, {0}},   {"alloc", {0}, {0}},
 };
 
 std::atomic<bool> gAnyFault{false};
@@ -90,7 +91,12 @@ void *Mmap(void *a, size_t n, int p, int f, int fd, off_t o) {
   return Fails(kMmap) ? MAP_FAILED : ::mmap(a, n, p, f, fd, o);
 }
 
-const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Link, Mkdir, Rmdir, Lstat, Fstat, Mmap};
+void *Alloc(size_t n, bool zeroed) {
+  if (Fails(kAlloc)) return nullptr;
+  return zeroed ? ::calloc(1, n ? n : 1) : ::malloc(n ? n : 1);
+}
+
+const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Link, Mkdir, Rmdir, Lstat, Fstat, Mmap, Alloc};
 
 }  // namespace
 

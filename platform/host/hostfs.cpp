@@ -521,8 +521,8 @@ std::string RealPath(const std::string &path) {
   return true;
 }();
 
-void *MemAlloc(size_t len) { return malloc(len ? len : 1); }
-void *MemAllocZeroed(size_t len) { return calloc(1, len ? len : 1); }
+void *MemAlloc(size_t len) { return calls().alloc(len, false); }
+void *MemAllocZeroed(size_t len) { return calls().alloc(len, true); }
 void *MemRealloc(void *p, size_t len) { return realloc(p, len ? len : 1); }
 void MemFree(void *p) { free(p); }
 

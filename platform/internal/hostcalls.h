@@ -21,6 +21,7 @@ struct HostCalls {
   int (*lstat)(const char *, struct stat *);
   int (*fstat)(int, struct stat *);
   void *(*mmap)(void *, size_t, int, int, int, off_t);
+  void *(*alloc)(size_t, bool zeroed);  // a heap block (null when exhausted)
 };
 
 // The calls in force: the real ones, each wrapped so that an injected fault fails it.

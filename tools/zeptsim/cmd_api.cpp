@@ -3,11 +3,13 @@
 // [ZEPTAPI] keys of the driver's API ini that decide the version the API allows.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <windows.h>
 #include <winspool.h>
+#include "exclude/api/caps_bundle.h"
 #include "tools/zeptsim/zeptsim.h"
 
 namespace zeptsim {
@@ -19,6 +21,7 @@ typedef DWORD(WINAPI *EnableProc)(LPCSTR);
 typedef LONG(WINAPI *HandleProc)(DWORD);
 typedef LONG(WINAPI *InitProc)(DWORD, const DWORD *);
 typedef LONG(WINAPI *CapsProc)(DWORD, DWORD, void *);
+typedef LONG(WINAPI *DevmodeProc)(DWORD, DWORD, DEVMODEW *, const DEVMODEW *);
 
 struct ApiExports {
   NameProc check = nullptr;
@@ -29,6 +32,7 @@ struct ApiExports {
   HandleProc saveQuality = nullptr;
   HandleProc restoreQuality = nullptr;
   CapsProc caps = nullptr;
+  DevmodeProc devmodeEx = nullptr;
 };
 
 // The driver folder of the machine (with the version folder), "" when unknown.
@@ -54,8 +58,9 @@ bool LoadExports(HMODULE &module, ApiExports &x, std::string &why) {
   x.saveQuality = (HandleProc)GetProcAddress(module, "ZeptDrvSaveQualityData");
   x.restoreQuality = (HandleProc)GetProcAddress(module, "ZeptDrvRestoreQualityData");
   x.caps = (CapsProc)GetProcAddress(module, "ZeptDrvGetCaps");
+  x.devmodeEx = (DevmodeProc)GetProcAddress(module, "ZeptDrvGetDevmodeEx");
   if (!x.check || !x.enable || !x.disable || !x.init || !x.lastError || !x.saveQuality || !x.restoreQuality ||
-      !x.caps) {
+      !x.caps || !x.devmodeEx) {
     why = "the service library lacks an export of the settings API";
     FreeLibrary(module);
     module = nullptr;
@@ -84,6 +89,132 @@ bool AnsiName(const std::string &utf8, std::string &out) {
   WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, out.data(), n, nullptr, nullptr);
   out.resize((size_t)n - 1);
   return true;
+}
+
+// The devmode of --in: a host file holding at least the header and every byte its dmSize and
+// dmDriverExtra declare, since the service library reads what the devmode declares.
+constexpr uint64_t kDevmodeFileLimit = 0x20000;
+bool ReadDevmodeFile(const std::string &path, std::string &bytes, std::string &why) {
+  if (!ReadBoundedHostFile(path, kDevmodeFileLimit, bytes, why)) return false;
+  if (bytes.size() < offsetof(DEVMODEW, dmFields)) {
+    why = path + " is too short for a devmode (" + std::to_string(bytes.size()) + " bytes)";
+    return false;
+  }
+  WORD size = 0, extra = 0;
+  memcpy(&size, bytes.data() + offsetof(DEVMODEW, dmSize), sizeof size);
+  memcpy(&extra, bytes.data() + offsetof(DEVMODEW, dmDriverExtra), sizeof extra);
+  if ((size_t)size + extra > bytes.size()) {
+    why = path + " declares " + std::to_string((size_t)size + extra) + " bytes of devmode but holds " +
+          std::to_string(bytes.size());
+    return false;
+  }
+  return true;
+}
+
+bool WriteHostBytes(const std::string &path, const void *data, size_t size, std::string &why) {
+  FILE *f = fopen(path.c_str(), "wb");
+  bool ok = f && fwrite(data, 1, size, f) == size;
+  if (f && fclose(f) != 0) ok = false;
+  if (!ok) why = "cannot write " + path;
+  return ok;
+}
+
+// One devmode request: its answer, and for a devmode a few public fields; the devmode goes to
+// --out when given.
+bool CallDevmode(const ApiExports &x, DWORD handle, DWORD flags, const std::string &in, const Args &a, std::string &why) {
+  std::string input;
+  if (!in.empty() && !ReadDevmodeFile(in, input, why)) return false;
+  std::vector<BYTE> out(0x10000);
+  LONG r = x.devmodeEx(handle, flags, (DEVMODEW *)out.data(), input.empty() ? nullptr : (const DEVMODEW *)input.data());
+  printf("devmode 0x%lx: %ld", (unsigned long)flags, (long)r);
+  if (r > 0 && (size_t)r <= out.size()) {
+    const DEVMODEW *d = (const DEVMODEW *)out.data();
+    printf(" fields=0x%08lx paper=%d length=%d width=%d quality=%d yres=%d collate=%d", (unsigned long)d->dmFields,
+           d->dmPaperSize, d->dmPaperLength, d->dmPaperWidth, d->dmPrintQuality, d->dmYResolution, d->dmCollate);
+    if (!a.out.empty() && !WriteHostBytes(a.out, out.data(), (size_t)r, why)) {
+      printf("\n");
+      return false;
+    }
+  }
+  printf("\n");
+  return true;
+}
+
+// A name slot's text: printable ASCII as it stands, other bytes as \xNN, up to the slot's zero.
+std::string SlotText(const char *slot, size_t size) {
+  std::string text;
+  for (size_t i = 0; i < size && slot[i]; i++) {
+    unsigned char c = (unsigned char)slot[i];
+    char hex[8];
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      text += (char)c;
+    } else {
+      snprintf(hex, sizeof hex, "\\x%02x", c);
+      text += hex;
+    }
+  }
+  return "\"" + text + "\"";
+}
+
+// Every field of a bundle by the record's offset table.
+void PrintBundle(const CapsBundle *record, LONG mapSize) {
+  const BYTE *base = (const BYTE *)record;
+  printf("  support map:");
+  for (LONG k = 0; record->supportMap && k < mapSize; k++) printf("%s%02x", k ? "" : " ", record->supportMap[k]);
+  printf("\n");
+  for (const CapsBundleField &f : kCapsBundleFields) {
+    LONG value = 0;
+    memcpy(&value, base + f.offset, sizeof value);
+    printf("  %lu @%u:", (unsigned long)f.id, (unsigned)f.offset);
+    if (f.kind == CAPS_FIELD_ANSWER) {
+      printf(" %ld\n", (long)value);
+      continue;
+    }
+    if (f.kind == CAPS_FIELD_PAIR16) {
+      WORD pair[2];
+      memcpy(pair, base + f.offset, sizeof pair);
+      printf(" %u %u\n", pair[0], pair[1]);
+      continue;
+    }
+    if (f.kind == CAPS_FIELD_PAIR32) {
+      LONG pair[2];
+      memcpy(pair, base + f.offset, sizeof pair);
+      printf(" %ld %ld\n", (long)pair[0], (long)pair[1]);
+      continue;
+    }
+    const BYTE *block = nullptr;
+    memcpy(&block, base + f.pointerOffset, sizeof block);
+    printf(" %ld", (long)value);
+    for (LONG k = 0; block && k < value; k++) {
+      const BYTE *entry = block + (size_t)k * f.entrySize;
+      if (f.kind == CAPS_FIELD_VALUES) {
+        DWORD v;
+        memcpy(&v, entry, sizeof v);
+        printf(" %lu", (unsigned long)v);
+      } else if (f.kind == CAPS_FIELD_SIZES) {
+        CapsBundleSize size;
+        memcpy(&size, entry, sizeof size);
+        printf(" %ldx%ld", (long)size.width, (long)size.length);
+      } else {
+        printf(" %s", SlotText((const char *)entry, f.entrySize).c_str());
+      }
+    }
+    printf("\n");
+  }
+}
+
+// Builds a bundle on the handle, prints it and frees it again.
+void CallBundle(const ApiExports &x, DWORD handle) {
+  LONG value = x.caps(handle, 0x80000001, nullptr);
+  if (!value) {
+    printf("bundle %lu: 0\n", (unsigned long)handle);
+    return;
+  }
+  // The value is the record's address, below 2 GB.
+  const CapsBundle *record = (const CapsBundle *)(UINT_PTR)(DWORD)value;
+  printf("bundle %lu: a record%s\n", (unsigned long)handle, (DWORD)value < 0x80000000u ? " below 2 GB" : "");
+  PrintBundle(record, x.caps(handle, 0, nullptr));
+  printf("bundle free: %ld\n", (long)x.caps(handle, 0x80000002, (void *)record));
 }
 
 // How a capability identifier answers: a number, a list of 32-bit values, a list of name
@@ -185,7 +316,9 @@ void PrintCaps(const ApiExports &x, DWORD handle, DWORD id) {
 constexpr const char *kApiUsage =
     "usage: zeptsim api PRINTER CALL...\n"
     "  CALL: check | enable | init N | lasterror | caps ID | quality save|restore | disable\n"
-    "        | printer NAME (later calls use that printer) | handle N (later calls use handle N)";
+    "        | printer NAME (later calls use that printer) | handle N (later calls use handle N)\n"
+    "        | devmode FLAGS (1 refresh, 2 defaults, 4 current, 8 merge --in FILE; --out FILE keeps it)\n"
+    "        | bundle (every capability at once, printed and freed)";
 
 }  // namespace
 
@@ -195,8 +328,8 @@ int CmdApi(const Args &a) {
   for (size_t i = 1; i < a.words.size(); i++) {
     const std::string &w = a.words[i];
     DWORD n = 0;
-    if (w == "check" || w == "enable" || w == "lasterror" || w == "disable") continue;
-    if (w == "init" || w == "caps" || w == "handle") {
+    if (w == "check" || w == "enable" || w == "lasterror" || w == "disable" || w == "bundle") continue;
+    if (w == "init" || w == "caps" || w == "handle" || w == "devmode") {
       if (i + 1 >= a.words.size() || !ParseNumber32(a.words[i + 1], n))
         return Fail(kUsage, "'" + w + "' takes a number\n" + kApiUsage);
       i++;
@@ -254,6 +387,14 @@ int CmdApi(const Args &a) {
       bool save = a.words[++i] == "save";
       printf("quality %s: %ld\n", save ? "save" : "restore",
              (long)(save ? x.saveQuality(handle) : x.restoreQuality(handle)));
+    } else if (w == "bundle") {
+      CallBundle(x, handle);
+    } else if (w == "devmode") {
+      ParseNumber32(a.words[++i], n);
+      if (!CallDevmode(x, handle, n, a.in, a, why)) {
+        FreeLibrary(module);
+        return Fail(kFailed, why);
+      }
     } else if (w == "caps") {
       ParseNumber32(a.words[++i], n);
       if (n == 0) {

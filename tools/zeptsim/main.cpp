@@ -39,6 +39,7 @@ enum OptionBit : unsigned {
   kOptLocale = 1u << 18,
   kOptLight = 1u << 19,
   kOptApply = 1u << 20,
+  kOptIn = 1u << 21,
 };
 
 // A command's option: a text (`value` names it in the help), a list of texts (one each time the
@@ -72,12 +73,13 @@ const OptionRow kOptions[] = {
     {kOptPassThrough, "--passthrough", "FILE", &Args::passthrough, nullptr,
      "send the host file's bytes unframed on page 1 (PASSTHROUGH; job-binder jobs only)"},
     {kOptPage, "--page", "N", &Args::page, nullptr, "the page to draw, from 1"},
-    {kOptOut, "--out", "FILE", &Args::out, nullptr, "the PNG file to write"},
+    {kOptOut, "--out", "FILE", &Args::out, nullptr, "the file to write (job render: the PNG; api: the last devmode)"},
     {kOptDpi, "--dpi", "D", &Args::dpi, nullptr, "dots per inch of the image (default: the page's own)"},
     {kOptUnit, "--unit", "UNIT", &Args::unit, nullptr, "mm or in: the unit of the lengths (default: mm)"},
     {kOptLocale, "--locale", "LCID", &Args::locale, nullptr, "the user's locale (e.g. 1033, 0x0407; default: the machine's)"},
     {kOptLight, "--light", nullptr, nullptr, &Args::light, "read the version texts only"},
     {kOptApply, "--apply", nullptr, nullptr, &Args::apply, "also apply the fetched settings for you"},
+    {kOptIn, "--in", "FILE", &Args::in, nullptr, "a host file with the devmode to merge (devmode 8)"},
 };
 
 // A command: its family and verb (none for a family that is a command of its own), its words
@@ -162,9 +164,9 @@ constexpr Command kCommands[] = {
      CmdPrinterAttr},
     {"bidi", "refresh", "PRINTER", kOptLight, "ask the printer's device what it has, as the driver does", CmdBidiRefresh},
     {"bidi", "state", "PRINTER", 0, "the bidirectional state the driver stored for the printer", CmdBidiState},
-    {"api", "", "PRINTER CALL...", 0,
+    {"api", "", "PRINTER CALL...", kOptIn | kOptOut,
      "call the settings API as a program does (CALL: check, enable, init N, lasterror, caps ID, quality save|restore, "
-     "disable, printer NAME, handle N)",
+     "disable, printer NAME, handle N, bundle, devmode FLAGS; --out FILE receives the last devmode)",
      CmdApi},
     {"driver", "ini", "set KEY [VALUE]", 0, "set or remove a [ZEPTAPI] key of the driver's API ini", CmdDriverIni},
     {"notify", "set", "PRINTER NOTICE...", 0,

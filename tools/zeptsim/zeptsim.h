@@ -32,6 +32,7 @@ struct Args {
   std::string locale;              // --locale LCID (user add)
   bool light = false;              // --light (bidi refresh: the version texts only)
   bool apply = false;              // --apply (tsfetch: apply the fetched settings for you)
+  std::string in;                  // --in FILE (api devmode: the devmode to merge)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
