@@ -121,3 +121,6 @@ WINUSERAPI HWND WINAPI CreateDialogParamW(HINSTANCE hInstance, LPCWSTR lpTemplat
 // Shows a message box; the machine has no screen, so the box is answered by the logged-on
 // user's scripted responder (zeptsim/ui.h). The button pressed, or 0 on failure.
 WINUSERAPI int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
+
+// The standard controls and the clipboard.
+#include "winuser_ctl.h"
