@@ -64,11 +64,12 @@ std::shared_ptr<Bitmap> MemoryDcBitmap(HDC hdc) {
 }
 
 bool MemoryDcSelect(HDC hdc, HGDIOBJ h, HGDIOBJ &was) {
+  // Fonts and regions go to the drawing context.
+  const DWORD type = GetObjectType(h);
+  if (type == OBJ_FONT || type == OBJ_REGION) return false;
   std::lock_guard<std::mutex> g(gLock);
   auto it = gDcs.find((uintptr_t)hdc);
   if (it == gDcs.end()) return false;
-  // Fonts and regions go to the drawing context.
-  if (GetObjectType(h) == OBJ_FONT || GetObjectType(h) == OBJ_REGION) return false;
   std::shared_ptr<Bitmap> b = BitmapOf(h);
   // A bitmap is selected into one memory context at a time.
   if (!b || (b->selected && h != it->second.bitmap && h != StockBitmap())) {
