@@ -506,7 +506,7 @@ WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth
   if (!lpBits || !lpbmi || iUsage != DIB_RGB_COLORS) return fail(ERROR_INVALID_PARAMETER);
   const BITMAPINFOHEADER &h = lpbmi->bmiHeader;
   plat::gdi::DibLayout dib;
-  if (!plat::gdi::DibLayoutOf(h, false, dib)) return fail(ERROR_INVALID_PARAMETER);
+  if (!plat::gdi::DibLayoutOf(h, dc->display, dib)) return fail(ERROR_INVALID_PARAMETER);  // 32 bits: windows only
   const int64_t width = dib.width, height = dib.height;
   const uint64_t stride = dib.stride;
   const ULONG format = dib.format;
