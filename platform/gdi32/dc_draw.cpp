@@ -85,7 +85,10 @@ CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECT
                   bool &visible) {
   const SURFOBJ *so = dc.surface;
   RECTL band = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
-  Rects region{band};
+  if (dc.display)
+    band = {std::max(band.left, dc.displayClip.left), std::max(band.top, dc.displayClip.top),
+            std::min(band.right, dc.displayClip.right), std::min(band.bottom, dc.displayClip.bottom)};
+  Rects region = RegionFromRect(band.left, band.top, band.right, band.bottom);
   ULONG uniq = 0;
   if (call.region) {
     Rects moved;
@@ -312,7 +315,7 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
     dc.page.push_back(std::move(call));
     return TRUE;
   }
-  if (DrawOnSurface(dc, call, POINTL{0, 0})) return TRUE;
+  if (DrawOnSurface(dc, call, dc.DrawOrigin())) return TRUE;
   ++dc.refused;
   if (!GetLastError()) SetLastError(ERROR_INVALID_FUNCTION);
   return FALSE;

@@ -282,6 +282,21 @@ std::shared_ptr<PrinterDc> DcOf(HDC hdc) {
   return it->second;
 }
 
+HDC AddDisplayContext(std::shared_ptr<PrinterDc> dc) {
+  std::lock_guard<std::mutex> g(gLock);
+  gNextDc += 4;
+  gDcs[gNextDc] = std::move(dc);
+  return (HDC)gNextDc;
+}
+
+bool RemoveDisplayContext(HDC hdc) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gDcs.find((uintptr_t)hdc);
+  if (it == gDcs.end() || !it->second->display) return false;
+  gDcs.erase(it);
+  return true;
+}
+
 }  // namespace plat::gdi
 
 using plat::gdi::DcOf;
@@ -454,6 +469,11 @@ WINBASEAPI BOOL WINAPI DeleteDC(HDC hdc) {
   if (MemoryDcDelete(hdc)) return TRUE;
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
   if (!dc) return FALSE;
+  if (dc->display) {
+    // A window's context goes back with ReleaseDC or EndPaint, never DeleteDC.
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
   MarkSelected(dc->brush, -1);
   dc->brush = nullptr;
   IcmDcRelease(*dc);
