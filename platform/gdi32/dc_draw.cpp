@@ -1,4 +1,4 @@
-// Drawing on printer device contexts: text (ExtTextOutW), device-independent bitmaps
+// Drawing on device contexts (printers', windows' and memory ones): text (ExtTextOutW), device-independent bitmaps
 // (StretchDIBits) and bit-block transfers (PatBlt, BitBlt, StretchBlt). A call is handed to
 // the graphics library's hook when its surface hooks it (DrvTextOut, DrvBitBlt, DrvCopyBits,
 // DrvStretchBlt, DrvStretchBltROP), else drawn by the engine on a bitmap surface. Every call
@@ -343,6 +343,29 @@ void TakeRows(const Bitmap &bm, LONG top, LONG bottom, DrawCall &call) {
   call.colors = bm.colors;
 }
 
+// The bitmap a transfer reads: a memory context's, or a copy of the surface a window's context
+// shows, with `shift` moving the context's coordinates onto it. Null with the last error set.
+std::shared_ptr<Bitmap> SourceOf(HDC src, POINTL &shift) {
+  shift = {0, 0};
+  if (IsMemoryDc(src)) return MemoryDcBitmap(src);
+  std::shared_ptr<PrinterDc> dc = DcOf(src);
+  if (!dc || !dc->display || !dc->surface) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  const SURFOBJ *so = dc->surface;
+  auto b = std::make_shared<Bitmap>();
+  b->format = so->iBitmapFormat;
+  b->size = so->sizlBitmap;
+  b->stride = so->lDelta < 0 ? -so->lDelta : so->lDelta;
+  b->bits.resize((size_t)b->stride * so->sizlBitmap.cy);
+  for (LONG y = 0; y < so->sizlBitmap.cy; ++y)
+    memcpy(b->bits.data() + (size_t)y * b->stride, (const uint8_t *)so->pvScan0 + (ptrdiff_t)so->lDelta * y,
+           (size_t)b->stride);
+  shift = dc->displayOrigin;
+  return b;
+}
+
 // The common checks of the transfer calls: a printer context with an open page and a ROP code
 // whose high byte is clear. Null with the last error set.
 std::shared_ptr<PrinterDc> BltContext(HDC hdc, DWORD rop) {
@@ -446,6 +469,22 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
   call.bkColor = dc->bkColor;
   call.opaque = opaqueGiven;
   call.opaqueRect = opaque;
+  if (dc->display && dc->bkMode == OPAQUE && !opaqueGiven && !call.world) {
+    // A window's text in OPAQUE mode fills its cells with the background colour.
+    TEXTMETRICW tm;
+    SIZE extent{};
+    if (GetTextMetricsW(hdc, &tm) && (lpDx || GetTextExtentPoint32W(hdc, lpString, (int)c, &extent))) {
+      int64_t w = extent.cx;
+      if (lpDx) {
+        w = 0;
+        for (UINT i = 0; i < c; ++i) w += lpDx[i];
+      }
+      int64_t l = call.x, r = (int64_t)call.x + w, t = (int64_t)call.y - tm.tmAscent, b = t + tm.tmHeight;
+      call.opaque = true;
+      call.opaqueRect = {(LONG)std::max<int64_t>(std::min(l, r), INT32_MIN), (LONG)std::max<int64_t>(t, INT32_MIN),
+                         (LONG)std::min<int64_t>(std::max(l, r), INT32_MAX), (LONG)std::min<int64_t>(b, INT32_MAX)};
+    }
+  }
   if (options & ETO_CLIPPED) {
     call.clipped = true;
     call.clip = plat::gdi::MapRect(call, {lprect->left, lprect->top, lprect->right, lprect->bottom});
@@ -529,10 +568,11 @@ WINBASEAPI BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc,
   if (!dc) return FALSE;
   ULONG rop3 = (rop >> 16) & 0xFF;
   if (!plat::gdi::RopUsesSource(rop3)) return PatBlt(hdc, x, y, cx, cy, rop);
-  std::shared_ptr<Bitmap> bm = plat::gdi::MemoryDcBitmap(hdcSrc);
+  POINTL shift;
+  std::shared_ptr<Bitmap> bm = plat::gdi::SourceOf(hdcSrc, shift);
   if (!bm) return FALSE;
   // Negative extents reach to the left of and above both points.
-  int64_t dl = x, dt = y, sl = x1, st = y1, w = cx, h = cy;
+  int64_t dl = x, dt = y, sl = (int64_t)x1 + shift.x, st = (int64_t)y1 + shift.y, w = cx, h = cy;
   if (w < 0) dl += w, sl += w, w = -w;
   if (h < 0) dt += h, st += h, h = -h;
   // The transfer is cut to the source bitmap, then to the page.
@@ -558,10 +598,11 @@ WINBASEAPI BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, 
   if (!dc) return FALSE;
   ULONG rop3 = (rop >> 16) & 0xFF;
   if (!plat::gdi::RopUsesSource(rop3)) return PatBlt(hdcDest, xDest, yDest, wDest, hDest, rop);
-  std::shared_ptr<Bitmap> bm = plat::gdi::MemoryDcBitmap(hdcSrc);
+  POINTL shift;
+  std::shared_ptr<Bitmap> bm = plat::gdi::SourceOf(hdcSrc, shift);
   if (!bm) return FALSE;
   int64_t dl = xDest, dt = yDest, dr = dl + wDest, db = dt + hDest;
-  int64_t sl = xSrc, st = ySrc, sr = sl + wSrc, sb = st + hSrc;
+  int64_t sl = (int64_t)xSrc + shift.x, st = (int64_t)ySrc + shift.y, sr = sl + wSrc, sb = st + hSrc;
   // A mirrored source is a mirrored destination.
   if (sl > sr) std::swap(sl, sr), std::swap(dl, dr);
   if (st > sb) std::swap(st, sb), std::swap(dt, db);

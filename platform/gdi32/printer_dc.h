@@ -159,6 +159,9 @@ void IcmDcRelease(PrinterDc &dc);
 
 // The live context of a handle, or null (ERROR_INVALID_HANDLE set).
 std::shared_ptr<PrinterDc> DcOf(HDC hdc);
+// The drawing context of a memory context over its selected bitmap, or null (no error set) when
+// `hdc` is no memory context (memory_dc.cpp). DcOf answers it too.
+std::shared_ptr<PrinterDc> MemoryDcContext(HDC hdc);
 // Window contexts enter and leave the table of contexts (printer_dc.cpp).
 HDC AddDisplayContext(std::shared_ptr<PrinterDc> dc);
 bool RemoveDisplayContext(HDC hdc);

@@ -690,6 +690,8 @@ typedef struct _GRADIENT_RECT {
 // 0 for a bad context or mode.
 WINBASEAPI int WINAPI SetBkMode(HDC hdc, int mode);
 WINBASEAPI int WINAPI GetBkMode(HDC hdc);
+// The colour text is drawn in; CLR_INVALID for a bad context.
+WINBASEAPI COLORREF WINAPI GetTextColor(HDC hdc);
 
 typedef struct _ABC {
   int abcA;
