@@ -175,9 +175,11 @@ typedef struct tagCOMPAREITEMSTRUCT {
 #define BM_SETIMAGE 0x00F7
 #define BM_SETDONTCLICK 0x00F8
 
+#ifndef BST_UNCHECKED
 #define BST_UNCHECKED 0x0000
 #define BST_CHECKED 0x0001
 #define BST_INDETERMINATE 0x0002
+#endif
 #define BST_PUSHED 0x0004
 #define BST_FOCUS 0x0008
 
@@ -192,13 +194,6 @@ typedef struct tagCOMPAREITEMSTRUCT {
 #define BN_DBLCLK BN_DOUBLECLICKED
 #define BN_SETFOCUS 6
 #define BN_KILLFOCUS 7
-
-// Sets the check state of button nIDButton of hDlg (BM_SETCHECK).
-WINUSERAPI BOOL WINAPI CheckDlgButton(HWND hDlg, int nIDButton, UINT uCheck);
-// The check state of button nIDButton of hDlg (BM_GETCHECK); 0 when there is no such button.
-WINUSERAPI UINT WINAPI IsDlgButtonChecked(HWND hDlg, int nIDButton);
-// Checks nIDCheckButton and clears every other button from nIDFirstButton to nIDLastButton.
-WINUSERAPI BOOL WINAPI CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
 
 // ---- STATIC -------------------------------------------------------------------------------
 #ifndef SS_LEFT
