@@ -12,19 +12,6 @@
 
 #include "windows.h"
 
-// The drawing calls painting uses (the window drawing library declares them with the system
-// colours; the declarations here keep this library building before it does).
-#ifndef COLOR_SCROLLBAR
-#define COLOR_SCROLLBAR 0
-#define COLOR_WINDOW 5
-#define COLOR_WINDOWTEXT 8
-#define COLOR_3DFACE 15
-#define COLOR_3DHILIGHT 20
-#endif
-WINUSERAPI int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
-WINUSERAPI DWORD WINAPI GetSysColor(int nIndex);
-WINUSERAPI HBRUSH WINAPI GetSysColorBrush(int nIndex);
-
 namespace plat::user {
 
 typedef WNDPROC WindowProc;
