@@ -442,6 +442,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: {
       LPCWSTR s = (LPCWSTR)lParam;
       w->text = s ? std::u16string(s) : std::u16string();
+      if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;  // the caption shows it
       return TRUE;
     }
     case WM_GETTEXT: {
@@ -496,6 +497,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         SetFocus(h);
       }
       return 0;
+    case WM_NCPAINT:
     case WM_PAINT:
     case WM_ERASEBKGND:
     case WM_CTLCOLORMSGBOX:
@@ -507,6 +509,9 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
       g.unlock();
       return PaintDefault(h, msg, wParam, lParam);
+    case WM_NCACTIVATE:
+      if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;
+      return TRUE;
     case WM_GETDLGCODE:
       return 0;
     default:
