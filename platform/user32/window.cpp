@@ -171,7 +171,8 @@ void DestroyTree(HWND h, bool created = true) {
     ThreadState &ts = Self();
     bool focusInside = ts.focus && (ts.focus == h || IsChild(h, ts.focus));
     if (ts.capture == h || (ts.capture && IsChild(h, ts.capture))) ts.capture = nullptr;
-    if (focusInside) ts.focus = child && parent && !Find(parent)->dying ? parent : nullptr;
+    Window *p = child ? Find(parent) : nullptr;
+    if (focusInside) ts.focus = p && !p->dying ? parent : nullptr;
     TimersDrop(ts, h);
     QueueDrop(ts, h);
   }
@@ -482,14 +483,20 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETCURSOR:
     case WM_MOUSEACTIVATE: {
-      // The parent has the first say.
+      // The parent has the first say; then the class cursor shows over the client area.
       HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
+      HCURSOR cursor = w->cursor;
       g.unlock();
       if (parent) {
         LRESULT r = WindowSend(parent, msg, wParam, lParam);
-        if (msg == WM_SETCURSOR ? r != 0 : r != 0) return r;
+        if (r) return r;
       }
-      return msg == WM_MOUSEACTIVATE ? MA_ACTIVATE : FALSE;
+      if (msg == WM_MOUSEACTIVATE) return MA_ACTIVATE;
+      if ((SHORT)LOWORD(lParam) == HTCLIENT && cursor) {
+        SetCursor(cursor);
+        return TRUE;
+      }
+      return FALSE;
     }
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_CHILD)) {
