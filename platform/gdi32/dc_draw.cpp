@@ -1,4 +1,4 @@
-// Drawing on printer device contexts: text (ExtTextOutW), device-independent bitmaps
+// Drawing on device contexts (printers', windows' and memory ones): text (ExtTextOutW), device-independent bitmaps
 // (StretchDIBits) and bit-block transfers (PatBlt, BitBlt, StretchBlt). A call is handed to
 // the graphics library's hook when its surface hooks it (DrvTextOut, DrvBitBlt, DrvCopyBits,
 // DrvStretchBlt, DrvStretchBltROP), else drawn by the engine on a bitmap surface. Every call
@@ -85,7 +85,10 @@ CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECT
                   bool &visible) {
   const SURFOBJ *so = dc.surface;
   RECTL band = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
-  Rects region{band};
+  if (dc.display)
+    band = {std::max(band.left, dc.displayClip.left), std::max(band.top, dc.displayClip.top),
+            std::min(band.right, dc.displayClip.right), std::min(band.bottom, dc.displayClip.bottom)};
+  Rects region = RegionFromRect(band.left, band.top, band.right, band.bottom);
   ULONG uniq = 0;
   if (call.region) {
     Rects moved;
@@ -312,7 +315,7 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
     dc.page.push_back(std::move(call));
     return TRUE;
   }
-  if (DrawOnSurface(dc, call, POINTL{0, 0})) return TRUE;
+  if (DrawOnSurface(dc, call, dc.DrawOrigin())) return TRUE;
   ++dc.refused;
   if (!GetLastError()) SetLastError(ERROR_INVALID_FUNCTION);
   return FALSE;
@@ -338,6 +341,29 @@ void TakeRows(const Bitmap &bm, LONG top, LONG bottom, DrawCall &call) {
   call.bits.resize((size_t)bm.stride * (bottom - top));
   for (LONG y = top; y < bottom; ++y) memcpy(call.bits.data() + (size_t)(y - top) * bm.stride, bm.Row(y), bm.stride);
   call.colors = bm.colors;
+}
+
+// The bitmap a transfer reads: a memory context's, or a copy of the surface a window's context
+// shows, with `shift` moving the context's coordinates onto it. Null with the last error set.
+std::shared_ptr<Bitmap> SourceOf(HDC src, POINTL &shift) {
+  shift = {0, 0};
+  if (IsMemoryDc(src)) return MemoryDcBitmap(src);
+  std::shared_ptr<PrinterDc> dc = DcOf(src);
+  if (!dc || !dc->display || !dc->surface) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  const SURFOBJ *so = dc->surface;
+  auto b = std::make_shared<Bitmap>();
+  b->format = so->iBitmapFormat;
+  b->size = so->sizlBitmap;
+  b->stride = so->lDelta < 0 ? -so->lDelta : so->lDelta;
+  b->bits.resize((size_t)b->stride * so->sizlBitmap.cy);
+  for (LONG y = 0; y < so->sizlBitmap.cy; ++y)
+    memcpy(b->bits.data() + (size_t)y * b->stride, (const uint8_t *)so->pvScan0 + (ptrdiff_t)so->lDelta * y,
+           (size_t)b->stride);
+  shift = dc->displayOrigin;
+  return b;
 }
 
 // The common checks of the transfer calls: a printer context with an open page and a ROP code
@@ -443,6 +469,22 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
   call.bkColor = dc->bkColor;
   call.opaque = opaqueGiven;
   call.opaqueRect = opaque;
+  if (dc->display && dc->bkMode == OPAQUE && !opaqueGiven && !call.world) {
+    // A window's text in OPAQUE mode fills its cells with the background colour.
+    TEXTMETRICW tm;
+    SIZE extent{};
+    if (GetTextMetricsW(hdc, &tm) && (lpDx || GetTextExtentPoint32W(hdc, lpString, (int)c, &extent))) {
+      int64_t w = extent.cx;
+      if (lpDx) {
+        w = 0;
+        for (UINT i = 0; i < c; ++i) w += lpDx[i];
+      }
+      int64_t l = call.x, r = (int64_t)call.x + w, t = (int64_t)call.y - tm.tmAscent, b = t + tm.tmHeight;
+      call.opaque = true;
+      call.opaqueRect = {(LONG)std::max<int64_t>(std::min(l, r), INT32_MIN), (LONG)std::max<int64_t>(t, INT32_MIN),
+                         (LONG)std::min<int64_t>(std::max(l, r), INT32_MAX), (LONG)std::min<int64_t>(b, INT32_MAX)};
+    }
+  }
   if (options & ETO_CLIPPED) {
     call.clipped = true;
     call.clip = plat::gdi::MapRect(call, {lprect->left, lprect->top, lprect->right, lprect->bottom});
@@ -464,7 +506,7 @@ WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth
   if (!lpBits || !lpbmi || iUsage != DIB_RGB_COLORS) return fail(ERROR_INVALID_PARAMETER);
   const BITMAPINFOHEADER &h = lpbmi->bmiHeader;
   plat::gdi::DibLayout dib;
-  if (!plat::gdi::DibLayoutOf(h, false, dib)) return fail(ERROR_INVALID_PARAMETER);
+  if (!plat::gdi::DibLayoutOf(h, dc->display, dib)) return fail(ERROR_INVALID_PARAMETER);  // 32 bits: windows only
   const int64_t width = dib.width, height = dib.height;
   const uint64_t stride = dib.stride;
   const ULONG format = dib.format;
@@ -526,10 +568,11 @@ WINBASEAPI BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc,
   if (!dc) return FALSE;
   ULONG rop3 = (rop >> 16) & 0xFF;
   if (!plat::gdi::RopUsesSource(rop3)) return PatBlt(hdc, x, y, cx, cy, rop);
-  std::shared_ptr<Bitmap> bm = plat::gdi::MemoryDcBitmap(hdcSrc);
+  POINTL shift;
+  std::shared_ptr<Bitmap> bm = plat::gdi::SourceOf(hdcSrc, shift);
   if (!bm) return FALSE;
   // Negative extents reach to the left of and above both points.
-  int64_t dl = x, dt = y, sl = x1, st = y1, w = cx, h = cy;
+  int64_t dl = x, dt = y, sl = (int64_t)x1 + shift.x, st = (int64_t)y1 + shift.y, w = cx, h = cy;
   if (w < 0) dl += w, sl += w, w = -w;
   if (h < 0) dt += h, st += h, h = -h;
   // The transfer is cut to the source bitmap, then to the page.
@@ -555,10 +598,11 @@ WINBASEAPI BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, 
   if (!dc) return FALSE;
   ULONG rop3 = (rop >> 16) & 0xFF;
   if (!plat::gdi::RopUsesSource(rop3)) return PatBlt(hdcDest, xDest, yDest, wDest, hDest, rop);
-  std::shared_ptr<Bitmap> bm = plat::gdi::MemoryDcBitmap(hdcSrc);
+  POINTL shift;
+  std::shared_ptr<Bitmap> bm = plat::gdi::SourceOf(hdcSrc, shift);
   if (!bm) return FALSE;
   int64_t dl = xDest, dt = yDest, dr = dl + wDest, db = dt + hDest;
-  int64_t sl = xSrc, st = ySrc, sr = sl + wSrc, sb = st + hSrc;
+  int64_t sl = (int64_t)xSrc + shift.x, st = (int64_t)ySrc + shift.y, sr = sl + wSrc, sb = st + hSrc;
   // A mirrored source is a mirrored destination.
   if (sl > sr) std::swap(sl, sr), std::swap(dl, dr);
   if (st > sb) std::swap(st, sb), std::swap(dt, db);

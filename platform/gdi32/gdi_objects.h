@@ -95,5 +95,7 @@ bool IsMemoryDc(HDC hdc);
 // SelectObject and DeleteDC of a memory context; false when `hdc` is not one.
 bool MemoryDcSelect(HDC hdc, HGDIOBJ h, HGDIOBJ &was);
 bool MemoryDcDelete(HDC hdc);
+// The brush selected into a memory context (paths.cpp keeps it); the white brush before any.
+HGDIOBJ MemoryDcBrush(HDC hdc);
 
 }  // namespace plat::gdi

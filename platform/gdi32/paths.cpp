@@ -213,6 +213,12 @@ void ForgetPathState(HDC hdc) {
   gStates.erase(it);
 }
 
+HGDIOBJ MemoryDcBrush(HDC hdc) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gStates.find((uintptr_t)hdc);
+  return it == gStates.end() ? GetStockObject(WHITE_BRUSH) : it->second.brush;
+}
+
 bool SelectPathObject(HDC hdc, HGDIOBJ h, HGDIOBJ &was) {
   DWORD type = GetObjectType(h);
   bool memory = IsMemoryDc(hdc);

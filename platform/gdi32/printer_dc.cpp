@@ -273,13 +273,39 @@ uint32_t SendPage(PrinterDc &dc) {
 }  // namespace
 
 std::shared_ptr<PrinterDc> DcOf(HDC hdc) {
-  std::lock_guard<std::mutex> g(gLock);
-  auto it = gDcs.find((uintptr_t)hdc);
-  if (it == gDcs.end()) {
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    auto it = gDcs.find((uintptr_t)hdc);
+    if (it != gDcs.end()) return it->second;
+  }
+  if (std::shared_ptr<PrinterDc> m = MemoryDcContext(hdc)) return m;
+  SetLastError(ERROR_INVALID_HANDLE);
+  return nullptr;
+}
+
+// The context of a printer (or information context), refusing windows' and memory contexts.
+std::shared_ptr<PrinterDc> PrinterOnly(HDC hdc) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (dc && dc->display) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
-  return it->second;
+  return dc;
+}
+
+HDC AddDisplayContext(std::shared_ptr<PrinterDc> dc) {
+  std::lock_guard<std::mutex> g(gLock);
+  gNextDc += 4;
+  gDcs[gNextDc] = std::move(dc);
+  return (HDC)gNextDc;
+}
+
+bool RemoveDisplayContext(HDC hdc) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gDcs.find((uintptr_t)hdc);
+  if (it == gDcs.end() || !it->second->display) return false;
+  gDcs.erase(it);
+  return true;
 }
 
 }  // namespace plat::gdi
@@ -386,7 +412,7 @@ WINBASEAPI HDC WINAPI CreateICW(LPCWSTR pszDriver, LPCWSTR pszDevice, LPCWSTR ps
 // runs the same calls without DrvStartDoc.
 WINBASEAPI HDC WINAPI ResetDCW(HDC hdc, const DEVMODEW *lpdm) {
   using namespace plat::gdi;
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  std::shared_ptr<PrinterDc> dc = PrinterOnly(hdc);
   if (!dc) return nullptr;
   uint32_t e = 0;
   std::vector<uint8_t> devmode;
@@ -454,6 +480,11 @@ WINBASEAPI BOOL WINAPI DeleteDC(HDC hdc) {
   if (MemoryDcDelete(hdc)) return TRUE;
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
   if (!dc) return FALSE;
+  if (dc->display) {
+    // A window's context goes back with ReleaseDC or EndPaint, never DeleteDC.
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
   MarkSelected(dc->brush, -1);
   dc->brush = nullptr;
   IcmDcRelease(*dc);
@@ -469,7 +500,7 @@ WINBASEAPI BOOL WINAPI DeleteDC(HDC hdc) {
 
 WINBASEAPI int WINAPI StartDocW(HDC hdc, const DOCINFOW *lpdi) {
   using namespace plat::gdi;
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  std::shared_ptr<PrinterDc> dc = PrinterOnly(hdc);
   if (!dc) return SP_ERROR;
   if (!lpdi || lpdi->cbSize < (int)sizeof(DOCINFOW)) return DocFinish(ERROR_INVALID_PARAMETER, 0);
   if (!dc->surface) return DocFinish(ERROR_INVALID_HANDLE, 0);  // a failed reset left no device
@@ -502,7 +533,7 @@ WINBASEAPI int WINAPI StartDocW(HDC hdc, const DOCINFOW *lpdi) {
 
 WINBASEAPI int WINAPI StartPage(HDC hdc) {
   using namespace plat::gdi;
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  std::shared_ptr<PrinterDc> dc = PrinterOnly(hdc);
   if (!dc) return SP_ERROR;
   if (!dc->docOpen || dc->pageOpen) return DocFinish(ERROR_INVALID_PRINTER_STATE, 0);
   if (Event(*dc, hdc, DOCUMENTEVENT_STARTPAGE, 0, nullptr, 0, nullptr) == DOCUMENTEVENT_FAILURE)
@@ -526,7 +557,7 @@ WINBASEAPI int WINAPI StartPage(HDC hdc) {
 
 WINBASEAPI int WINAPI EndPage(HDC hdc) {
   using namespace plat::gdi;
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  std::shared_ptr<PrinterDc> dc = PrinterOnly(hdc);
   if (!dc) return SP_ERROR;
   if (!dc->pageOpen) return DocFinish(ERROR_INVALID_PRINTER_STATE, 0);
   Event(*dc, hdc, DOCUMENTEVENT_ENDPAGE, 0, nullptr, 0, nullptr);
@@ -544,7 +575,7 @@ WINBASEAPI int WINAPI EndPage(HDC hdc) {
 
 WINBASEAPI int WINAPI EndDoc(HDC hdc) {
   using namespace plat::gdi;
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  std::shared_ptr<PrinterDc> dc = PrinterOnly(hdc);
   if (!dc) return SP_ERROR;
   if (!dc->docOpen) return DocFinish(ERROR_INVALID_PRINTER_STATE, 0);
   Event(*dc, hdc, DOCUMENTEVENT_ENDDOCPRE, 0, nullptr, 0, nullptr);
@@ -569,7 +600,7 @@ WINBASEAPI int WINAPI EndDoc(HDC hdc) {
 
 WINBASEAPI int WINAPI AbortDoc(HDC hdc) {
   using namespace plat::gdi;
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  std::shared_ptr<PrinterDc> dc = PrinterOnly(hdc);
   if (!dc) return SP_ERROR;
   if (!dc->docOpen) return DocFinish(ERROR_INVALID_PRINTER_STATE, 0);
   Event(*dc, hdc, DOCUMENTEVENT_ABORTDOC, 0, nullptr, 0, nullptr);
@@ -579,7 +610,7 @@ WINBASEAPI int WINAPI AbortDoc(HDC hdc) {
 
 WINBASEAPI int WINAPI ExtEscape(HDC hdc, int iEscape, int cjInput, LPCSTR lpInData, int cjOutput, LPSTR lpOutData) {
   using namespace plat::gdi;
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  std::shared_ptr<PrinterDc> dc = PrinterOnly(hdc);
   if (!dc) return 0;
   if (cjInput < 0 || cjOutput < 0 || (cjInput && !lpInData) || (cjOutput && !lpOutData)) {
     SetLastError(ERROR_INVALID_PARAMETER);

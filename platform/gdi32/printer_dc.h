@@ -122,8 +122,22 @@ struct PrinterDc {
   std::shared_ptr<const Rects> clip;  // null: no clip
   ULONG clipId = 0;
   std::map<std::pair<ULONG, LONG>, ULONG> bandClipIds;  // a clip's id within one band
-  // The page's rectangle in device pixels.
-  RECTL PageRect() const { return {0, 0, (LONG)gdiInfo.ulHorzRes, (LONG)gdiInfo.ulVertRes}; }
+  // A window's context (window_surface.cpp): its (0, 0) lies at `displayOrigin` of the surface
+  // and it draws only inside `displayClip` (surface pixels). Its page is always open.
+  bool display = false;
+  POINTL displayOrigin{0, 0};
+  RECTL displayClip{0, 0, 0, 0};
+  int bkMode = OPAQUE;  // SetBkMode; a window context's text fills its cells in OPAQUE mode
+  // The page's rectangle in device pixels (a window context: what it may draw on, in its own
+  // coordinates).
+  RECTL PageRect() const {
+    if (display)
+      return {displayClip.left - displayOrigin.x, displayClip.top - displayOrigin.y,
+              displayClip.right - displayOrigin.x, displayClip.bottom - displayOrigin.y};
+    return {0, 0, (LONG)gdiInfo.ulHorzRes, (LONG)gdiInfo.ulVertRes};
+  }
+  // Where a call's band lies on the context's coordinates: (0, 0) but for window contexts.
+  POINTL DrawOrigin() const { return display ? POINTL{-displayOrigin.x, -displayOrigin.y} : POINTL{0, 0}; }
   std::vector<DrawCall> page;  // a banding surface's calls of the open page
   DWORD refused = 0;           // drawing calls the library refused
   // Colour management (icm_dc.cpp): the mode, the selected colour space (null: the stock sRGB
@@ -145,6 +159,12 @@ void IcmDcRelease(PrinterDc &dc);
 
 // The live context of a handle, or null (ERROR_INVALID_HANDLE set).
 std::shared_ptr<PrinterDc> DcOf(HDC hdc);
+// The drawing context of a memory context over its selected bitmap, or null (no error set) when
+// `hdc` is no memory context (memory_dc.cpp). DcOf answers it too.
+std::shared_ptr<PrinterDc> MemoryDcContext(HDC hdc);
+// Window contexts enter and leave the table of contexts (printer_dc.cpp).
+HDC AddDisplayContext(std::shared_ptr<PrinterDc> dc);
+bool RemoveDisplayContext(HDC hdc);
 
 // The colour `field` of a context (dc_state.cpp): SetColour stores `color` (its low 24 bits) and
 // answers the colour it replaced, ColourOf answers it; both CLR_INVALID for a handle that is no

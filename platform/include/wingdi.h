@@ -708,3 +708,45 @@ typedef int(CALLBACK *FONTENUMPROCW)(const LOGFONTW *lpelf, const TEXTMETRICW *l
 // Returns the callback's last answer; 1 when nothing was enumerated; 0 with ERROR_INVALID_HANDLE
 // for a context that is not one, or ERROR_INVALID_PARAMETER without a callback.
 WINBASEAPI int WINAPI EnumFontFamiliesW(HDC hdc, LPCWSTR lpLogfont, FONTENUMPROCW lpProc, LPARAM lParam);
+
+// Drawing for windows: the background mode of text, character widths, arcs, clip rectangles,
+// nearest colours and device-dependent bitmaps.
+#define TRANSPARENT 1
+#define OPAQUE 2
+// Sets how text fills its cells (OPAQUE: with the background colour); answers the mode before,
+// 0 for a bad context or mode.
+WINBASEAPI int WINAPI SetBkMode(HDC hdc, int mode);
+WINBASEAPI int WINAPI GetBkMode(HDC hdc);
+// The colour text is drawn in; CLR_INVALID for a bad context.
+WINBASEAPI COLORREF WINAPI GetTextColor(HDC hdc);
+
+typedef struct _ABC {
+  int abcA;
+  UINT abcB;
+  int abcC;
+} ABC, *PABC, *LPABC;
+// The widths of characters first..last of the selected font: the space before the glyph's ink
+// (A), the ink (B) and the space after it (C), in logical units.
+WINBASEAPI BOOL WINAPI GetCharABCWidthsW(HDC hdc, UINT wFirst, UINT wLast, LPABC lpABC);
+
+// An elliptical arc of the box (x1, y1)-(x2, y2), counter-clockwise from the radial through
+// (x3, y3) to the one through (x4, y4), drawn with the selected pen.
+WINBASEAPI BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+
+// The clip made smaller by a rectangle: without it (Exclude) or cut to it (Intersect); the
+// complexity of the new clip, ERROR for a bad context.
+WINBASEAPI int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom);
+WINBASEAPI int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
+
+// The colour the device shows for `color`; CLR_INVALID for a bad context.
+WINBASEAPI COLORREF WINAPI GetNearestColor(HDC hdc, COLORREF color);
+
+// A bitmap of the context's format (32 bits a pixel for a window's context, as a screen has).
+WINBASEAPI HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy);
+// Copies rows of a bitmap into a device-independent bitmap; the rows copied, 0 on failure.
+WINBASEAPI int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits, LPBITMAPINFO lpbmi,
+                                UINT usage);
+// Draws a device-independent bitmap unscaled; the rows drawn, 0 on failure.
+WINBASEAPI int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc,
+                                        UINT StartScan, UINT cLines, const VOID *lpvBits, const BITMAPINFO *lpbmi,
+                                        UINT ColorUse);

@@ -5,10 +5,17 @@
 // as on Windows). Each box is logged for that user. Queue and log are rows of the machine's
 // state, so a box shown by one process takes an answer queued by another.
 //
-// Caveats: the box is never drawn and returns at once; MB_HELP's Help button is never pressed.
-// Without a machine a box answers its default button and is not logged.
+// The box is a dialog window (caption, text, one push button per answer) run modally: when its
+// loop would wait and the scripted input's idle handler has nothing to do, the box presses the
+// responder's answer, so a handler can look at (or shoot) the box first. Input that presses
+// another button answers that button instead; Esc answers IDCANCEL on a box with a Cancel
+// button, IDOK on an MB_OK box, and nothing on the others.
+//
+// Caveats: MB_HELP's Help button is not shown; the box has no icon. Without a machine a box
+// answers its default button and is not logged. A box that cannot be built still answers.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <mutex>
@@ -16,6 +23,7 @@
 
 #include "platform/internal/db.h"
 #include "platform/internal/identity.h"
+#include "platform/user32/window_table.h"
 #include "windows.h"
 #include "zeptsim/ui.h"
 
@@ -188,6 +196,80 @@ uint32_t Entry(DWORD index, ZEPT_UI_LOG_ENTRY *entry, LPWSTR caption, DWORD cchC
   return 0;
 }
 
+// The texts of the answers' buttons.
+const char16_t *ButtonText(int id) {
+  static constexpr struct {
+    int id;
+    const char16_t *text;
+  } kTexts[] = {
+      {IDOK, u"OK"},        {IDCANCEL, u"Cancel"},        {IDABORT, u"&Abort"},      {IDRETRY, u"&Retry"}, {IDIGNORE, u"&Ignore"},
+      {IDYES, u"&Yes"},     {IDNO, u"&No"},               {IDTRYAGAIN, u"&Try Again"}, {IDCONTINUE, u"&Continue"},
+  };
+  for (const auto &t : kTexts)
+    if (t.id == id) return t.text;
+  return u"";
+}
+
+// Layout of a box, in pixels.
+constexpr int kMargin = 12, kButtonWidth = 75, kButtonHeight = 23, kButtonGap = 6, kCharWidth = 7, kLineHeight = 16;
+
+INT_PTR CALLBACK BoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg != WM_COMMAND) return FALSE;
+  int id = LOWORD(wParam);
+  UINT type = (UINT)GetWindowLongPtrW(h, GWLP_USERDATA);
+  const BoxKind &kind = kKinds[type & MB_TYPEMASK];
+  bool offered = false, hasCancel = false;
+  for (int i = 0; i < kind.count; i++) {
+    offered = offered || kind.buttons[i] == id;
+    hasCancel = hasCancel || kind.buttons[i] == IDCANCEL;
+  }
+  if (id == IDCANCEL && !hasCancel && (type & MB_TYPEMASK) == MB_OK) id = IDOK, offered = true;
+  if (offered) EndDialog(h, id);
+  return TRUE;
+}
+
+// Builds the box's window (hidden); null when it cannot be built.
+HWND BuildBox(HWND owner, const std::u16string &caption, const std::u16string &text, UINT type) {
+  const BoxKind &kind = kKinds[type & MB_TYPEMASK];
+  int lines = 1, longest = 0, run = 0;
+  for (char16_t c : text) {
+    if (c == u'\n') lines++, run = 0;
+    else longest = std::max(longest, ++run);
+  }
+  int textWidth = std::min(longest * kCharWidth, 600), textHeight = std::min(lines * kLineHeight, 500);
+  int buttonsWidth = kind.count * kButtonWidth + (kind.count - 1) * kButtonGap;
+  int cx = std::max(textWidth, buttonsWidth) + 2 * kMargin;
+  int cy = textHeight + kButtonHeight + 3 * kMargin;
+  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  RECT frame = {0, 0, cx, cy};
+  AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+  int w = frame.right - frame.left, hgt = frame.bottom - frame.top;
+  HWND box = CreateWindowExW(WS_EX_DLGMODALFRAME, u"#32770", caption.c_str(), style, (1024 - w) / 2, (768 - hgt) / 2, w,
+                             hgt, owner, nullptr, nullptr, nullptr);
+  if (!box) return nullptr;
+  SetWindowLongPtrW(box, GWLP_USERDATA, (LONG_PTR)type);
+  SetWindowLongPtrW(box, DWLP_DLGPROC, (LONG_PTR)BoxProc);
+  HWND label = CreateWindowExW(WS_EX_NOPARENTNOTIFY, u"Static", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, kMargin,
+                               kMargin, textWidth, textHeight, box, (HMENU)(LONG_PTR)0xFFFF, nullptr, nullptr);
+  int index = (int)((type & MB_DEFMASK) >> 8);
+  int def = kind.buttons[index < kind.count ? index : 0];
+  int x = cx - kMargin - buttonsWidth, y = cy - kMargin - kButtonHeight;
+  bool built = label != nullptr;
+  for (int i = 0; i < kind.count && built; i++) {
+    DWORD bs = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) | (kind.buttons[i] == def ? 1 : 0);
+    built = CreateWindowExW(WS_EX_NOPARENTNOTIFY, u"Button", ButtonText(kind.buttons[i]), bs, x, y, kButtonWidth,
+                            kButtonHeight, box, (HMENU)(LONG_PTR)kind.buttons[i], nullptr, nullptr) != nullptr;
+    x += kButtonWidth + kButtonGap;
+  }
+  if (!built) {
+    DestroyWindow(box);
+    return nullptr;
+  }
+  SendMessageW(box, DM_SETDEFID, (WPARAM)def, 0);
+  plat::user::WithDialogFocus(box, GetDlgItem(box, def));
+  return box;
+}
+
 BOOL Finish(uint32_t e) {
   if (e) SetLastError(e);
   return e ? FALSE : TRUE;
@@ -209,6 +291,11 @@ WINUSERAPI int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, 
   int answer = 0;
   DWORD saved = GetLastError();
   Respond(caption, text, uType, answer);  // an unreachable responder leaves the default button
+  HWND owner = hWnd ? GetAncestor(hWnd, GA_ROOT) : nullptr;
+  if (HWND box = BuildBox(owner, caption, text, uType)) {
+    INT_PTR pressed = plat::user::DialogRun(box, owner, answer);
+    if (pressed) answer = (int)pressed;
+  }
   SetLastError(saved);
   return answer;
 }

@@ -1,56 +1,105 @@
-// Windows: the table of this process's windows, their texts, destruction and the active
-// window of each thread.
+// Windows: the table of this process's windows and classes, creation, destruction, sending,
+// the default window procedure and the window longs.
 //
-// Handles count up from kFirstHandle and are never given out twice, so a destroyed window's
-// handle fails with ERROR_INVALID_WINDOW_HANDLE for the life of the process. A window belongs
-// to the thread that created it: only that thread may destroy it, and the thread's end
-// destroys the windows it leaves (without messages, as on Windows).
+// Handles count up from the table's first handle and are never given out twice, so a
+// destroyed window's handle fails with ERROR_INVALID_WINDOW_HANDLE for the life of the
+// process. A window belongs to the thread that created it: only that thread may destroy it,
+// and the thread's end destroys the windows it leaves (without messages, as on Windows).
 //
-// Caveats: there are no message queues yet; a message for a window of another thread gets the
-// default handling without its procedure (Windows would wait for that thread to take it). No
-// window is painted. Destroying the active window activates its owner when that is a window of
-// the same thread, else no window (Windows may activate another thread's window).
+// Caveats: a message sent to a window of another thread gets the default handling without its
+// procedure (Windows would wait for that thread to take it), so InSendMessage is always FALSE.
+// Classes are process-wide whatever their instance; menus are not kept.
 #include <algorithm>
-#include <map>
-#include <mutex>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "platform/user32/controls.h"
 #include "platform/user32/window_table.h"
+#include "platform/internal/window_surface.h"
 
 namespace plat::user {
 
 namespace {
 
-constexpr uintptr_t kFirstHandle = 0x10010;
 constexpr uintptr_t kHandleStep = 4;
+constexpr ATOM kFirstAtom = 0xC000;
+constexpr char16_t kDialogClass[] = u"#32770";
+constexpr int kDialogExtra = 48;  // DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER and room after them
 
-struct Window {
-  DWORD thread = 0;
-  HWND parent = nullptr;  // of a child window
-  HWND owner = nullptr;   // of a top-level window
-  WindowInit init;
-  std::u16string text;
-  bool dying = false;  // DestroyWindow has begun
+struct WindowClass {
+  std::u16string name;
+  ATOM atom = 0;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  int wndExtra = 0;
+  HINSTANCE instance = nullptr;
+  HICON icon = nullptr, iconSmall = nullptr;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+  bool system = false;  // the dialog class and the standard controls
 };
 
-struct Table {
-  std::mutex lock;
-  std::map<uintptr_t, Window> windows;
-  std::map<DWORD, HWND> active;  // by thread
-  uintptr_t next = kFirstHandle;
+struct Classes {
+  std::vector<WindowClass> rows;
+  ATOM next = kFirstAtom;
 };
 
-Table &T() {
-  static Table *t = new Table;  // never destroyed: threads may end during process exit
-  return *t;
+Classes &C() {
+  static Classes *c = new Classes;  // guarded by the window table's lock
+  return *c;
 }
 
-Window *Find(Table &t, HWND h) {
-  auto it = t.windows.find((uintptr_t)h);
-  return it == t.windows.end() ? nullptr : &it->second;
+char16_t Upper(char16_t c) { return c >= u'a' && c <= u'z' ? (char16_t)(c - 32) : c; }
+
+bool SameNoCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); i++)
+    if (Upper(a[i]) != Upper(b[i])) return false;
+  return true;
 }
 
-bool IsChild(const Window &w) { return (w.init.style & WS_CHILD) != 0; }
+// The standard control classes by name.
+constexpr const char16_t *kStandard[] = {u"Button", u"ComboBox", u"Edit", u"ListBox", u"ScrollBar", u"Static"};
+
+const char16_t *StandardName(const char16_t *name) {
+  for (const char16_t *c : kStandard)
+    if (SameNoCase(name, c)) return c;
+  return nullptr;
+}
+
+// The class of a name or atom (MAKEINTATOM); the standard classes are added on first use.
+WindowClass *ClassOf(LPCWSTR name) {
+  Classes &c = C();
+  if (!name) return nullptr;
+  if (IS_INTRESOURCE(name)) {
+    for (WindowClass &k : c.rows)
+      if (k.atom == (ATOM)(ULONG_PTR)name) return &k;
+    return nullptr;
+  }
+  for (WindowClass &k : c.rows)
+    if (SameNoCase(k.name, name)) return &k;
+  WindowClass k;
+  if (SameNoCase(name, kDialogClass)) {
+    k.name = kDialogClass;
+    k.proc = DefDlgProcW;
+    k.wndExtra = kDialogExtra;
+    k.style = CS_DBLCLKS | CS_SAVEBITS;
+  } else if (ControlProc p = ControlProcOf(name)) {
+    k.name = name;
+    k.proc = p;
+    k.style = CS_DBLCLKS | CS_PARENTDC;
+  } else if (const char16_t *known = StandardName(name)) {
+    k.name = known;  // a standard class without a procedure of its own: the default handling
+    k.proc = DefWindowProcW;
+  } else {
+    return nullptr;
+  }
+  k.system = true;
+  k.atom = c.next++;
+  c.rows.push_back(k);
+  return &c.rows.back();
+}
 
 // Removes the windows of a thread that ends.
 struct ThreadWindows {
@@ -59,12 +108,24 @@ struct ThreadWindows {
     if (!used) return;
     DWORD self = GetCurrentThreadId();
     Table &t = T();
-    std::lock_guard<std::mutex> g(t.lock);
+    std::lock_guard<std::recursive_mutex> g(t.lock);
     for (auto it = t.windows.begin(); it != t.windows.end();) {
-      if (it->second.thread == self) it = t.windows.erase(it);
-      else ++it;
+      Window &w = it->second;
+      if (w.thread == self) {
+        if (w.update) DeleteObject(w.update);
+        if (w.dlg.font) DeleteObject(w.dlg.font);
+        if (!(w.style & WS_CHILD)) plat::gdi::WindowSurfaceFree(w.self);
+        t.tops.erase(std::remove(t.tops.begin(), t.tops.end(), w.self), t.tops.end());
+        it = t.windows.erase(it);
+      } else {
+        ++it;
+      }
     }
-    t.active.erase(self);
+    for (auto &[value, w] : t.windows) {
+      std::erase_if(w.children, [&](HWND c) { return !t.windows.count((uintptr_t)c); });
+      if (w.owner && !t.windows.count((uintptr_t)w.owner)) w.owner = nullptr;
+    }
+    t.threads.erase(self);
   }
 };
 thread_local ThreadWindows tWindows;
@@ -77,80 +138,250 @@ std::vector<HWND> Dependants(Table &t, HWND h, bool children) {
   return out;
 }
 
-// Destroys `h` and everything below it: the owned windows first, then WM_DESTROY to the
-// window, its children (each in turn), WM_NCDESTROY to the window last.
-void DestroyTree(HWND h) {
+bool IsChildStyle(const Window &w) { return (w.style & WS_CHILD) != 0; }
+
+// Destroys `h` and everything below it: the owned windows first, then the window is hidden,
+// WM_DESTROY goes to it, its children go (each in turn) and WM_NCDESTROY comes last.
+void DestroyTree(HWND h, bool created = true) {
   Table &t = T();
   std::vector<HWND> owned, children;
+  bool visible = false, child = false;
+  HWND parent = nullptr;
   {
-    std::lock_guard<std::mutex> g(t.lock);
-    Window *w = Find(t, h);
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    Window *w = Find(h);
     if (!w || w->dying) return;
     w->dying = true;
+    visible = (w->style & WS_VISIBLE) != 0;
+    child = IsChildStyle(*w);
+    parent = w->parent;
     DWORD self = GetCurrentThreadId();
     for (HWND o : Dependants(t, h, false)) {
-      Window *ow = Find(t, o);
+      Window *ow = Find(o);
       if (ow->thread == self) owned.push_back(o);
       else ow->owner = nullptr;  // another thread's window outlives its owner
     }
   }
   for (HWND o : owned) DestroyTree(o);
-  WindowSend(h, WM_DESTROY, 0, 0);
+  if (visible)
+    SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   {
-    std::lock_guard<std::mutex> g(t.lock);
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    ThreadState &ts = Self();
+    bool focusInside = ts.focus && (ts.focus == h || IsChild(h, ts.focus));
+    if (ts.capture == h || (ts.capture && IsChild(h, ts.capture))) ts.capture = nullptr;
+    Window *p = child ? Find(parent) : nullptr;
+    if (focusInside) ts.focus = p && !p->dying ? parent : nullptr;
+    TimersDrop(ts, h);
+    QueueDrop(ts, h);
+  }
+  if (created && child && parent) {
+    Window *p = nullptr;
+    DWORD ex = 0;
+    {
+      std::lock_guard<std::recursive_mutex> g(t.lock);
+      p = Find(parent);
+      if (Window *w = Find(h)) ex = w->exStyle;
+    }
+    if (p && !(ex & WS_EX_NOPARENTNOTIFY))
+      WindowSend(parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, (WORD)GetWindowLongPtrW(h, GWLP_ID)), (LPARAM)h);
+  }
+  if (created) WindowSend(h, WM_DESTROY, 0, 0);  // a window refused by WM_NCCREATE gets WM_NCDESTROY only
+  {
+    std::lock_guard<std::recursive_mutex> g(t.lock);
     children = Dependants(t, h, true);
   }
   for (HWND c : children) DestroyTree(c);
   WindowSend(h, WM_NCDESTROY, 0, 0);
-  std::lock_guard<std::mutex> g(t.lock);
-  Window *w = Find(t, h);
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  Window *w = Find(h);
   if (!w) return;
   HWND owner = w->owner;
   DWORD thread = w->thread;
+  if (w->update) DeleteObject(w->update);
+  if (w->dlg.font) DeleteObject(w->dlg.font);
+  if (Window *p = Find(w->parent)) std::erase(p->children, h);
+  std::erase(t.tops, h);
+  if (!child) plat::gdi::WindowSurfaceFree(h);
   t.windows.erase((uintptr_t)h);
-  auto act = t.active.find(thread);
-  if (act != t.active.end() && act->second == h) {
-    Window *ow = Find(t, owner);
-    if (ow && ow->thread == thread && !ow->dying) act->second = owner;
-    else t.active.erase(act);
+  ThreadState &ts = ThreadOf(thread);
+  if (ts.focus == h) ts.focus = nullptr;
+  if (ts.active == h) {
+    Window *ow = Find(owner);
+    ts.active = ow && ow->thread == thread && !ow->dying && (ow->style & WS_VISIBLE) ? owner : nullptr;
   }
 }
 
-// 0, or the error of a window handle the calling thread may not use as `h`.
-uint32_t Check(HWND h) {
-  Table &t = T();
-  std::lock_guard<std::mutex> g(t.lock);
-  return Find(t, h) ? 0 : ERROR_INVALID_WINDOW_HANDLE;
+// The non-client insets of a window of these styles: left, top, right, bottom.
+RECT Insets(DWORD style, DWORD exStyle) {
+  int frame = 0;
+  if (style & WS_THICKFRAME) frame = 4;
+  else if ((exStyle & WS_EX_DLGMODALFRAME) || (style & WS_DLGFRAME)) frame = 3;
+  else if (style & WS_BORDER) frame = 1;
+  if (exStyle & WS_EX_CLIENTEDGE) frame += 2;
+  if (exStyle & WS_EX_STATICEDGE) frame += 1;
+  RECT r = {frame, frame, frame, frame};
+  if ((style & WS_CAPTION) == WS_CAPTION) r.top += (exStyle & WS_EX_TOOLWINDOW) ? 16 : 23;
+  if (style & WS_VSCROLL) r.right += 17;
+  if (style & WS_HSCROLL) r.bottom += 17;
+  return r;
+}
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// The largest top-level window: the screen with its sizing frame.
+constexpr int kMaxTrackX = 1024 + 16, kMaxTrackY = 768 + 16;
+
+LONG_PTR ReadExtra(const Window &w, int index) {
+  LONG_PTR v = 0;
+  memcpy(&v, w.extra.data() + index, sizeof v);
+  return v;
 }
 
 }  // namespace
 
-uint32_t WindowAdd(const WindowInit &init, HWND &out) {
+Table &T() {
+  // Never destroyed: threads may end during process exit. The desktop window is the first
+  // window; no thread owns it.
+  static Table *t = [] {
+    Table *n = new Table;
+    Window d;
+    d.self = GetDesktopWindow();
+    d.className = u"#32769";
+    d.style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    d.rect = d.client = {0, 0, 1024, 768};
+    n->windows.emplace((uintptr_t)d.self, std::move(d));
+    return n;
+  }();
+  return *t;
+}
+
+Window *Find(HWND h) {
+  Table &t = T();
+  auto it = t.windows.find((uintptr_t)h);
+  return it == t.windows.end() ? nullptr : &it->second;
+}
+
+ThreadState &ThreadOf(DWORD thread) { return T().threads[thread]; }
+ThreadState &Self() {
+  tWindows.used = true;
+  return ThreadOf(GetCurrentThreadId());
+}
+
+uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   out = nullptr;
   Table &t = T();
-  std::lock_guard<std::mutex> g(t.lock);
-  Window w;
-  w.thread = GetCurrentThreadId();
-  w.init = init;
-  w.text = init.text;
-  if (init.parent) {
-    Window *p = Find(t, init.parent);
-    if (!p || p->dying) return ERROR_INVALID_WINDOW_HANDLE;
-    if (init.style & WS_CHILD) {
-      w.parent = init.parent;
-    } else {
-      HWND top = init.parent;
-      while (p && IsChild(*p)) top = p->parent, p = Find(t, top);
-      w.owner = top;
+  CREATESTRUCTW cs = {};
+  HWND h = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    WindowClass *k = ClassOf(init.className.c_str());
+    if (!k) return ERROR_CANNOT_FIND_WND_CLASS;
+    Window w;
+    w.thread = GetCurrentThreadId();
+    if (init.parent) {
+      Window *p = Find(init.parent);
+      if (!p || p->dying) return ERROR_INVALID_WINDOW_HANDLE;
+      if (init.style & WS_CHILD) {
+        w.parent = init.parent;
+      } else {
+        HWND top = init.parent;
+        while (p && IsChildStyle(*p)) top = p->parent, p = Find(top);
+        w.owner = top;
+      }
+    } else if (init.style & WS_CHILD) {
+      return ERROR_TLW_WITH_WSCHILD;
     }
-  } else if (init.style & WS_CHILD) {
-    return ERROR_TLW_WITH_WSCHILD;
+    w.className = k->name;
+    w.atom = k->atom;
+    w.classStyle = k->style;
+    w.background = k->background;
+    w.cursor = k->cursor;
+    w.proc = k->proc;
+    w.instance = init.instance;
+    w.style = (DWORD)init.style & ~(DWORD)WS_VISIBLE;
+    if (!(w.style & WS_CHILD)) w.style |= WS_CLIPSIBLINGS;
+    if (!(w.style & (WS_CHILD | WS_POPUP))) w.style |= WS_CAPTION;  // overlapped windows have one
+    w.exStyle = init.exStyle;
+    w.id = init.id;
+    w.text = init.text;
+    w.extra.assign((size_t)std::max(k->wndExtra, 0), 0);
+    w.dialog = init.dialog;
+    w.dlg = init.dlg;
+    if (init.dialog && w.extra.size() < (size_t)kDialogExtra) w.extra.resize(kDialogExtra, 0);
+    if (init.dialog) memcpy(w.extra.data() + DWLP_DLGPROC, &init.dialogProc, sizeof init.dialogProc);
+    RECT r = init.rect;
+    int cx = r.right - r.left, cy = r.bottom - r.top;
+    if (w.style & WS_CHILD) {
+      cx = Clamp(cx, 0, 0x7FFF), cy = Clamp(cy, 0, 0x7FFF);
+      r.left = Clamp(r.left, -0x8000, 0x7FFF), r.top = Clamp(r.top, -0x8000, 0x7FFF);
+    } else {
+      cx = Clamp(cx, 0, kMaxTrackX), cy = Clamp(cy, 0, kMaxTrackY);
+      r.left = Clamp(r.left, -0x8000, 0x7FFF), r.top = Clamp(r.top, -0x8000, 0x7FFF);
+    }
+    w.rect = {r.left, r.top, r.left + cx, r.top + cy};
+    RECT in = Insets(w.style, w.exStyle);
+    w.client = {in.left, in.top, std::max((int)in.left, cx - (int)in.right), std::max((int)in.top, cy - (int)in.bottom)};
+    uintptr_t value = t.next;
+    t.next += kHandleStep;
+    h = (HWND)value;
+    w.self = h;
+    tWindows.used = true;
+    Self();
+    if (Window *p = Find(w.parent)) p->children.push_back(h);  // below its siblings: the tab order
+    else t.tops.insert(t.tops.begin(), h);
+    t.windows.emplace(value, std::move(w));
+    cs.hInstance = init.instance;
+    cs.hMenu = (HMENU)(LONG_PTR)init.id;
+    cs.hwndParent = init.parent;
+    cs.x = r.left, cs.y = r.top, cs.cx = cx, cs.cy = cy;
+    cs.style = (LONG)init.style;
+    cs.dwExStyle = init.exStyle;
+    cs.lpCreateParams = init.param;
   }
-  tWindows.used = true;
-  uintptr_t value = t.next;
-  t.next += kHandleStep;
-  t.windows.emplace(value, std::move(w));
-  out = (HWND)value;
+  cs.lpszName = init.text.c_str();
+  cs.lpszClass = init.className.c_str();
+  if (!WindowSend(h, WM_NCCREATE, 0, (LPARAM)&cs)) {
+    DestroyTree(h, false);
+    return ERROR_INVALID_PARAMETER;
+  }
+  {
+    RECT rc;
+    {
+      std::lock_guard<std::recursive_mutex> g(t.lock);
+      Window *w = Find(h);
+      if (!w) return ERROR_INVALID_PARAMETER;
+      rc = w->rect;
+    }
+    RECT outer = rc;
+    WindowSend(h, WM_NCCALCSIZE, FALSE, (LPARAM)&rc);
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    if (Window *w = Find(h)) {
+      int l = rc.left - outer.left, tp = rc.top - outer.top;
+      int cw = std::max(0, (int)(rc.right - rc.left)), ch = std::max(0, (int)(rc.bottom - rc.top));
+      w->client = {l, tp, l + cw, tp + ch};
+    }
+  }
+  if (WindowSend(h, WM_CREATE, 0, (LPARAM)&cs) == -1) {
+    DestroyTree(h);
+    return ERROR_INVALID_PARAMETER;
+  }
+  if (!IsWindow(h)) return ERROR_INVALID_WINDOW_HANDLE;
+  RECT cr;
+  GetClientRect(h, &cr);
+  WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.right, cr.bottom));
+  POINT origin = {0, 0};
+  {
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    if (Window *w = Find(h)) origin = {w->rect.left + w->client.left, w->rect.top + w->client.top};
+  }
+  WindowSend(h, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+  if ((init.style & WS_CHILD) && init.parent && !(init.exStyle & WS_EX_NOPARENTNOTIFY))
+    WindowSend(init.parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, (WORD)init.id), (LPARAM)h);
+  if (!IsWindow(h)) return ERROR_INVALID_WINDOW_HANDLE;
+  if ((init.style & WS_VISIBLE) && !init.dialog) ShowWindow(h, (init.style & WS_CHILD) ? SW_SHOWNA : SW_SHOW);
+  out = h;
   return 0;
 }
 
@@ -159,26 +390,60 @@ LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
   bool own = false;
   {
     Table &t = T();
-    std::lock_guard<std::mutex> g(t.lock);
-    Window *w = Find(t, h);
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    Window *w = Find(h);
     if (sent) *sent = w != nullptr;
     if (!w) return 0;
-    proc = w->init.proc;
+    proc = w->proc;
     own = w->thread == GetCurrentThreadId();
   }
   if (own && proc) return proc(h, msg, wParam, lParam);
   return DefaultProc(h, msg, wParam, lParam);
 }
 
+DLGPROC DialogProcOf(HWND h) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  Window *w = Find(h);
+  if (!w || !w->dialog) return nullptr;
+  return (DLGPROC)ReadExtra(*w, DWLP_DLGPROC);
+}
+
+void WindowActivate(HWND h) {
+  {
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    Window *w = Find(h);
+    if (!w || w->dying || IsChildStyle(*w) || !(w->style & WS_VISIBLE)) return;
+  }
+  ActiveSet(h, false);
+}
+
+// The default window procedure.
 LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Table &t = T();
-  std::lock_guard<std::mutex> g(t.lock);
-  Window *w = Find(t, h);
+  std::unique_lock<std::recursive_mutex> g(t.lock);
+  Window *w = Find(h);
   if (!w) return 0;
   switch (msg) {
+    case WM_NCCREATE: {
+      const CREATESTRUCTW *cs = (const CREATESTRUCTW *)lParam;
+      if (cs && cs->lpszName) w->text = cs->lpszName;
+      return TRUE;
+    }
+    case WM_NCCALCSIZE: {
+      RECT *r = (RECT *)lParam;
+      if (!r) return 0;
+      RECT in = Insets(w->style, w->exStyle);
+      r->left += in.left, r->top += in.top, r->right -= in.right, r->bottom -= in.bottom;
+      if (r->right < r->left) r->right = r->left;
+      if (r->bottom < r->top) r->bottom = r->top;
+      return 0;
+    }
     case WM_SETTEXT: {
       LPCWSTR s = (LPCWSTR)lParam;
       w->text = s ? std::u16string(s) : std::u16string();
+      if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;  // the caption shows it
       return TRUE;
     }
     case WM_GETTEXT: {
@@ -191,35 +456,287 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETTEXTLENGTH:
       return (LRESULT)w->text.size();
+    case WM_CLOSE:
+      g.unlock();
+      DestroyWindow(h);
+      return 0;
+    case WM_WINDOWPOSCHANGED: {
+      const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
+      RECT cr = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+      POINT origin = {w->rect.left + w->client.left, w->rect.top + w->client.top};
+      g.unlock();
+      if (wp && !(wp->flags & SWP_NOMOVE)) WindowSend(h, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+      if (wp && !(wp->flags & SWP_NOSIZE)) WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.right, cr.bottom));
+      return 0;
+    }
+    case WM_NCHITTEST: {
+      POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      g.unlock();
+      RECT wr, cr;
+      if (!GetWindowRect(h, &wr) || !ClientScreenRect(h, &cr)) return HTNOWHERE;
+      if (p.x < wr.left || p.x >= wr.right || p.y < wr.top || p.y >= wr.bottom) return HTNOWHERE;
+      if (p.x >= cr.left && p.x < cr.right && p.y >= cr.top && p.y < cr.bottom) return HTCLIENT;
+      LONG style = GetWindowLongW(h, GWL_STYLE);
+      if ((style & WS_CAPTION) == WS_CAPTION && p.y < cr.top && p.y >= wr.top + 3 && p.x >= cr.left && p.x < cr.right)
+        return HTCAPTION;
+      return HTBORDER;
+    }
+    case WM_SETCURSOR:
+    case WM_MOUSEACTIVATE: {
+      // The parent has the first say; then the class cursor shows over the client area.
+      HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
+      HCURSOR cursor = w->cursor;
+      g.unlock();
+      if (parent) {
+        LRESULT r = WindowSend(parent, msg, wParam, lParam);
+        if (r) return r;
+      }
+      if (msg == WM_MOUSEACTIVATE) return MA_ACTIVATE;
+      if ((SHORT)LOWORD(lParam) == HTCLIENT && cursor) {
+        SetCursor(cursor);
+        return TRUE;
+      }
+      return FALSE;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_CHILD)) {
+        g.unlock();
+        SetFocus(h);
+      }
+      return 0;
+    case WM_NCPAINT:
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      g.unlock();
+      return PaintDefault(h, msg, wParam, lParam);
+    case WM_NCACTIVATE:
+      if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;
+      return TRUE;
+    case WM_GETDLGCODE:
+      return 0;
     default:
       return 0;
   }
-}
-
-DLGPROC DialogProcOf(HWND h) {
-  Table &t = T();
-  std::lock_guard<std::mutex> g(t.lock);
-  Window *w = Find(t, h);
-  return w ? w->init.dialogProc : nullptr;
-}
-
-void WindowActivate(HWND h) {
-  Table &t = T();
-  std::lock_guard<std::mutex> g(t.lock);
-  Window *w = Find(t, h);
-  if (!w || w->dying || IsChild(*w) || !(w->init.style & WS_VISIBLE)) return;
-  t.active[w->thread] = h;
 }
 
 }  // namespace plat::user
 
 using namespace plat::user;
 
-WINUSERAPI HWND WINAPI GetActiveWindow(void) {
+namespace {
+
+// Sets the last error and answers `fail` when `h` is no window.
+template <typename R>
+bool Gone(HWND h, R *) {
   Table &t = T();
-  std::lock_guard<std::mutex> g(t.lock);
-  auto it = t.active.find(GetCurrentThreadId());
-  return it == t.active.end() ? nullptr : it->second;
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  if (Find(h)) return false;
+  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return true;
+}
+bool Gone(HWND h) { return Gone<int>(h, nullptr); }
+
+std::u16string NameOf(LPCWSTR name) {
+  if (!name || IS_INTRESOURCE(name)) return {};
+  return name;
+}
+
+}  // namespace
+
+WINUSERAPI ATOM WINAPI RegisterClassExW(const WNDCLASSEXW *lpwcx) {
+  if (!lpwcx || lpwcx->cbSize != sizeof(WNDCLASSEXW) || !lpwcx->lpszClassName || IS_INTRESOURCE(lpwcx->lpszClassName) ||
+      !lpwcx->lpszClassName[0] || lpwcx->cbWndExtra < 0 || lpwcx->cbClsExtra < 0 || lpwcx->cbWndExtra > 40000) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  Classes &c = C();
+  for (WindowClass &k : c.rows)
+    if (!k.system && SameNoCase(k.name, lpwcx->lpszClassName)) {
+      SetLastError(ERROR_CLASS_ALREADY_EXISTS);
+      return 0;
+    }
+  WindowClass k;
+  k.name = lpwcx->lpszClassName;
+  k.style = lpwcx->style;
+  k.proc = lpwcx->lpfnWndProc;
+  k.wndExtra = lpwcx->cbWndExtra;
+  k.instance = lpwcx->hInstance;
+  k.icon = lpwcx->hIcon;
+  k.iconSmall = lpwcx->hIconSm;
+  k.cursor = lpwcx->hCursor;
+  k.background = lpwcx->hbrBackground;
+  k.atom = c.next++;
+  // A class of the process hides a standard class of the same name.
+  c.rows.insert(c.rows.begin(), k);
+  return k.atom;
+}
+
+WINUSERAPI ATOM WINAPI RegisterClassW(const WNDCLASSW *lpWndClass) {
+  if (!lpWndClass) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  WNDCLASSEXW x = {sizeof x,
+                   lpWndClass->style,
+                   lpWndClass->lpfnWndProc,
+                   lpWndClass->cbClsExtra,
+                   lpWndClass->cbWndExtra,
+                   lpWndClass->hInstance,
+                   lpWndClass->hIcon,
+                   lpWndClass->hCursor,
+                   lpWndClass->hbrBackground,
+                   lpWndClass->lpszMenuName,
+                   lpWndClass->lpszClassName,
+                   nullptr};
+  return RegisterClassExW(&x);
+}
+
+WINUSERAPI BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  Classes &c = C();
+  for (size_t i = 0; i < c.rows.size(); i++) {
+    WindowClass &k = c.rows[i];
+    bool match = IS_INTRESOURCE(lpClassName) ? k.atom == (ATOM)(ULONG_PTR)lpClassName
+                                             : lpClassName && SameNoCase(k.name, lpClassName);
+    if (!match || k.system) continue;
+    for (auto &[value, w] : t.windows)
+      if (w.atom == k.atom) {
+        SetLastError(ERROR_CLASS_HAS_WINDOWS);
+        return FALSE;
+      }
+    c.rows.erase(c.rows.begin() + (ptrdiff_t)i);
+    return TRUE;
+  }
+  SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+  return FALSE;
+}
+
+WINUSERAPI BOOL WINAPI GetClassInfoExW(HINSTANCE, LPCWSTR lpszClass, LPWNDCLASSEXW lpwcx) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  WindowClass *k = ClassOf(lpszClass);
+  if (!k || !lpwcx) {
+    SetLastError(k ? ERROR_INVALID_PARAMETER : ERROR_CLASS_DOES_NOT_EXIST);
+    return FALSE;
+  }
+  lpwcx->style = k->style;
+  lpwcx->lpfnWndProc = k->proc;
+  lpwcx->cbClsExtra = 0;
+  lpwcx->cbWndExtra = k->wndExtra;
+  lpwcx->hInstance = k->instance;
+  lpwcx->hIcon = k->icon;
+  lpwcx->hCursor = k->cursor;
+  lpwcx->hbrBackground = k->background;
+  lpwcx->lpszMenuName = nullptr;
+  lpwcx->lpszClassName = k->name.c_str();  // lives as long as the class
+  lpwcx->hIconSm = k->iconSmall;
+  return TRUE;
+}
+
+WINUSERAPI int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount) {
+  std::u16string name;
+  {
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    Window *w = Find(hWnd);
+    if (!w) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return 0;
+    }
+    name = w->className;
+  }
+  if (!lpClassName || nMaxCount <= 0) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  size_t n = std::min(name.size(), (size_t)nMaxCount - 1);
+  name.copy(lpClassName, n);
+  lpClassName[n] = 0;
+  return (int)n;
+}
+
+WINUSERAPI ULONG_PTR WINAPI GetClassLongPtrW(HWND hWnd, int nIndex) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  Window *w = Find(hWnd);
+  if (!w) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  switch (nIndex) {
+    case GCLP_HBRBACKGROUND: return (ULONG_PTR)w->background;
+    case GCLP_HCURSOR: return (ULONG_PTR)w->cursor;
+    case GCL_STYLE: return w->classStyle;
+    case GCW_ATOM: return w->atom;
+    case GCLP_WNDPROC: {
+      WindowClass *k = ClassOf(MAKEINTRESOURCEW(w->atom));
+      return k ? (ULONG_PTR)k->proc : 0;
+    }
+    default:
+      SetLastError(ERROR_INVALID_INDEX);
+      return 0;
+  }
+}
+
+WINUSERAPI HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWindowName, DWORD dwStyle,
+                                       int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
+                                       HINSTANCE hInstance, LPVOID lpParam) {
+  WindowInit init;
+  if (!lpClassName) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  if (IS_INTRESOURCE(lpClassName)) {
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    WindowClass *k = ClassOf(lpClassName);
+    if (!k) {
+      SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+      return nullptr;
+    }
+    init.className = k->name;
+  } else {
+    init.className = lpClassName;
+  }
+  init.text = lpWindowName ? std::u16string(lpWindowName) : std::u16string();
+  init.style = dwStyle;
+  init.exStyle = dwExStyle;
+  init.parent = hWndParent == HWND_MESSAGE ? nullptr : hWndParent;
+  init.id = (dwStyle & WS_CHILD) ? (int)(LONG_PTR)hMenu : 0;
+  bool child = (dwStyle & WS_CHILD) != 0;
+  if (!child && X == CW_USEDEFAULT) X = 0, Y = 0;
+  if (!child && nWidth == CW_USEDEFAULT) nWidth = 640, nHeight = 480;
+  if (X == CW_USEDEFAULT) X = 0;
+  if (Y == CW_USEDEFAULT) Y = 0;
+  if (nWidth == CW_USEDEFAULT) nWidth = 0;
+  if (nHeight == CW_USEDEFAULT) nHeight = 0;
+  init.rect = {X, Y, X + std::max(0, nWidth), Y + std::max(0, nHeight)};
+  if (nWidth > 0x7FFF) init.rect.right = X + 0x7FFF;
+  if (nHeight > 0x7FFF) init.rect.bottom = Y + 0x7FFF;
+  init.instance = hInstance;
+  init.param = lpParam;
+  {
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    WindowClass *k = ClassOf(init.className.c_str());
+    init.dialog = k && k->proc == DefDlgProcW;
+  }
+  HWND h = nullptr;
+  if (uint32_t e = WindowCreate(init, h)) {
+    SetLastError(e);
+    return nullptr;
+  }
+  return h;
 }
 
 WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
@@ -227,8 +744,8 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
   bool dying = false;
   {
     Table &t = T();
-    std::lock_guard<std::mutex> g(t.lock);
-    Window *w = Find(t, hWnd);
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    Window *w = Find(hWnd);
     if (!w) e = ERROR_INVALID_WINDOW_HANDLE;
     else if (w->thread != GetCurrentThreadId()) e = ERROR_ACCESS_DENIED;
     else dying = w->dying;
@@ -241,14 +758,18 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
   return TRUE;
 }
 
-WINUSERAPI BOOL WINAPI IsWindow(HWND hWnd) { return Check(hWnd) == 0; }
+WINUSERAPI BOOL WINAPI IsWindow(HWND hWnd) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  return Find(hWnd) != nullptr;
+}
 
 WINUSERAPI DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
   DWORD thread = 0;
   {
     Table &t = T();
-    std::lock_guard<std::mutex> g(t.lock);
-    if (Window *w = Find(t, hWnd)) thread = w->thread;
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    if (Window *w = Find(hWnd)) thread = w->thread;
   }
   if (!thread) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -256,18 +777,6 @@ WINUSERAPI DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessI
   }
   if (lpdwProcessId) *lpdwProcessId = GetCurrentProcessId();
   return thread;
-}
-
-WINUSERAPI HWND WINAPI GetParent(HWND hWnd) {
-  Table &t = T();
-  std::lock_guard<std::mutex> g(t.lock);
-  Window *w = Find(t, hWnd);
-  if (!w) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
-  if (IsChild(*w)) return w->parent;
-  return (w->init.style & WS_POPUP) ? w->owner : nullptr;
 }
 
 WINUSERAPI BOOL WINAPI SetWindowTextW(HWND hWnd, LPCWSTR lpString) {
@@ -281,8 +790,7 @@ WINUSERAPI BOOL WINAPI SetWindowTextW(HWND hWnd, LPCWSTR lpString) {
 }
 
 WINUSERAPI int WINAPI GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount) {
-  if (uint32_t e = Check(hWnd)) {
-    SetLastError(e);
+  if (Gone(hWnd)) {
     if (lpString && nMaxCount > 0) lpString[0] = 0;
     return 0;
   }
@@ -297,29 +805,154 @@ WINUSERAPI int WINAPI GetWindowTextLengthW(HWND hWnd) {
   return (int)r;
 }
 
-WINUSERAPI HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
+WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
   Table &t = T();
-  std::lock_guard<std::mutex> g(t.lock);
-  if (!Find(t, hDlg)) {
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  Window *w = Find(hWnd);
+  if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
+    return 0;
   }
-  for (auto &[value, w] : t.windows)
-    if (w.parent == hDlg && (WORD)w.init.id == (WORD)nIDDlgItem && !w.dying) return (HWND)value;
-  SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
+  switch (nIndex) {
+    case GWLP_WNDPROC: return (LONG_PTR)w->proc;
+    case GWLP_HINSTANCE: return (LONG_PTR)w->instance;
+    case GWLP_HWNDPARENT: return (LONG_PTR)((w->style & WS_CHILD) ? w->parent : w->owner);
+    case GWLP_ID: return w->id;
+    case GWL_STYLE: return (LONG_PTR)(DWORD)w->style;
+    case GWL_EXSTYLE: return (LONG_PTR)(DWORD)w->exStyle;
+    case GWLP_USERDATA: return w->userData;
+    default:
+      if (nIndex < 0 || (size_t)nIndex + sizeof(LONG_PTR) > w->extra.size()) {
+        SetLastError(ERROR_INVALID_INDEX);
+        return 0;
+      }
+      return ReadExtra(*w, nIndex);
+  }
+}
+
+WINUSERAPI LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
+  Table &t = T();
+  std::unique_lock<std::recursive_mutex> g(t.lock);
+  Window *w = Find(hWnd);
+  if (!w) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  LONG_PTR old = 0;
+  switch (nIndex) {
+    case GWLP_WNDPROC:
+      if (w->thread != GetCurrentThreadId()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return 0;
+      }
+      old = (LONG_PTR)w->proc;
+      w->proc = (WNDPROC)dwNewLong;
+      return old;
+    case GWLP_HINSTANCE:
+      old = (LONG_PTR)w->instance;
+      w->instance = (HINSTANCE)dwNewLong;
+      return old;
+    case GWLP_ID:
+      old = w->id;
+      w->id = dwNewLong;
+      return old;
+    case GWLP_USERDATA:
+      old = w->userData;
+      w->userData = dwNewLong;
+      return old;
+    case GWLP_HWNDPARENT:
+      if (w->style & WS_CHILD) {
+        g.unlock();
+        return (LONG_PTR)SetParent(hWnd, (HWND)dwNewLong);
+      }
+      old = (LONG_PTR)w->owner;
+      w->owner = Find((HWND)dwNewLong) ? (HWND)dwNewLong : nullptr;
+      return old;
+    case GWL_STYLE:
+    case GWL_EXSTYLE: {
+      DWORD &field = nIndex == GWL_STYLE ? w->style : w->exStyle;
+      STYLESTRUCT ss = {field, (DWORD)dwNewLong};
+      g.unlock();
+      WindowSend(hWnd, WM_STYLECHANGING, (WPARAM)nIndex, (LPARAM)&ss);
+      g.lock();
+      w = Find(hWnd);
+      if (!w) return 0;
+      DWORD &now = nIndex == GWL_STYLE ? w->style : w->exStyle;
+      old = (LONG_PTR)now;
+      // WS_VISIBLE and WS_CHILD keep to what the window is; ShowWindow and SetParent change them.
+      if (nIndex == GWL_STYLE) ss.styleNew = (ss.styleNew & ~(DWORD)(WS_VISIBLE | WS_CHILD)) | (now & (WS_VISIBLE | WS_CHILD));
+      now = ss.styleNew;
+      g.unlock();
+      WindowSend(hWnd, WM_STYLECHANGED, (WPARAM)nIndex, (LPARAM)&ss);
+      return (LONG_PTR)(DWORD)old;
+    }
+    default:
+      if (nIndex < 0 || (size_t)nIndex + sizeof(LONG_PTR) > w->extra.size()) {
+        SetLastError(ERROR_INVALID_INDEX);
+        return 0;
+      }
+      old = ReadExtra(*w, nIndex);
+      memcpy(w->extra.data() + nIndex, &dwNewLong, sizeof dwNewLong);
+      return old;
+  }
+}
+
+WINUSERAPI LONG WINAPI GetWindowLongW(HWND hWnd, int nIndex) { return (LONG)GetWindowLongPtrW(hWnd, nIndex); }
+
+WINUSERAPI LONG WINAPI SetWindowLongW(HWND hWnd, int nIndex, LONG dwNewLong) {
+  if (nIndex == GWL_STYLE || nIndex == GWL_EXSTYLE) return (LONG)SetWindowLongPtrW(hWnd, nIndex, (LONG_PTR)(DWORD)dwNewLong);
+  return (LONG)SetWindowLongPtrW(hWnd, nIndex, dwNewLong);
+}
+
+WINUSERAPI LRESULT WINAPI CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  if (!lpPrevWndFunc) return 0;
+  return lpPrevWndFunc(hWnd, Msg, wParam, lParam);
+}
+
+WINUSERAPI LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  return DefaultProc(hWnd, Msg, wParam, lParam);
+}
+
+WINUSERAPI LRESULT WINAPI SendMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+  bool sent = false;
+  LRESULT r = WindowSend(hWnd, Msg, wParam, lParam, &sent);
+  if (!sent) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return r;
+}
+
+WINUSERAPI BOOL WINAPI InSendMessage(void) { return FALSE; }
+
+WINUSERAPI HWND WINAPI FindWindowW(LPCWSTR lpClassName, LPCWSTR lpWindowName) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  ATOM atom = 0;
+  if (lpClassName && IS_INTRESOURCE(lpClassName)) atom = (ATOM)(ULONG_PTR)lpClassName;
+  std::u16string name = NameOf(lpClassName);
+  for (HWND h : t.tops) {
+    Window *w = Find(h);
+    if (!w || w->dying) continue;
+    if (atom && w->atom != atom) continue;
+    if (!atom && lpClassName && !SameNoCase(w->className, name)) continue;
+    if (lpWindowName && w->text != lpWindowName) continue;
+    return h;
+  }
+  SetLastError(ERROR_FILE_NOT_FOUND);
   return nullptr;
 }
 
-WINUSERAPI BOOL WINAPI SetDlgItemTextW(HWND hDlg, int nIDDlgItem, LPCWSTR lpString) {
-  HWND item = GetDlgItem(hDlg, nIDDlgItem);
-  return item ? SetWindowTextW(item, lpString) : FALSE;
+WINUSERAPI BOOL WINAPI MessageBeep(UINT uType) {
+  char line[32];
+  snprintf(line, sizeof line, "MessageBeep 0x%X", uType);
+  EventLog(line);
+  return TRUE;
 }
 
-WINUSERAPI UINT WINAPI GetDlgItemTextW(HWND hDlg, int nIDDlgItem, LPWSTR lpString, int cchMax) {
-  HWND item = GetDlgItem(hDlg, nIDDlgItem);
-  if (!item) {
-    if (lpString && cchMax > 0) lpString[0] = 0;
-    return 0;
-  }
-  return (UINT)GetWindowTextW(item, lpString, cchMax);
+WINUSERAPI BOOL WINAPI WinHelpW(HWND hWndMain, LPCWSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
+  if (hWndMain && Gone(hWndMain)) return FALSE;
+  char head[64];
+  snprintf(head, sizeof head, "WinHelp 0x%X 0x%llX ", uCommand, (unsigned long long)dwData);
+  std::string line = head;
+  for (const char16_t *c = lpszHelp; c && *c; c++) line += *c < 0x80 ? (char)*c : '?';
+  EventLog(line);
+  return TRUE;
 }

@@ -1,39 +1,122 @@
 // The windows of this process: each belongs to the thread that created it, and its handle is
-// never given to another window. Window procedures are the machine's own C++ functions (the
-// classes' procedures); a dialog's procedure calls the caller's dialog procedure first.
+// never given to another window. One lock guards the windows, the classes and the threads'
+// queues; window procedures always run without it.
 #pragma once
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "windows.h"
 
 namespace plat::user {
 
-typedef LRESULT (*WindowProc)(HWND, UINT, WPARAM, LPARAM);
+typedef WNDPROC WindowProc;
 
-// What a new window starts with.
+// The state a dialog window keeps beside its window bytes.
+struct DialogState {
+  HFONT font = nullptr;    // the template's font (owned), null: the system font
+  int baseX = 8, baseY = 16;  // base units of the font: average width and height in pixels
+  UINT defId = IDOK;         // DM_SETDEFID
+  HWND lastFocus = nullptr;  // the control that had the focus when the dialog was deactivated
+  bool modal = false, ended = false;
+  INT_PTR result = 0;
+};
+
+struct Window {
+  DWORD thread = 0;
+  HWND self = nullptr;
+  HWND parent = nullptr;  // of a child window
+  HWND owner = nullptr;   // of a top-level window
+  std::u16string className;
+  ATOM atom = 0;
+  UINT classStyle = 0;
+  HBRUSH background = nullptr;
+  HCURSOR cursor = nullptr;
+  WNDPROC proc = nullptr;
+  HINSTANCE instance = nullptr;
+  DWORD style = 0, exStyle = 0;
+  LONG_PTR id = 0;  // control id (child windows), menu of a top-level window
+  LONG_PTR userData = 0;
+  std::u16string text;
+  std::vector<uint8_t> extra;   // the class's window bytes
+  RECT rect = {};               // window rectangle in the parent's client coordinates (screen: top-level)
+  RECT client = {};             // client rectangle relative to the window's top-left corner
+  std::vector<HWND> children;   // z-order, top first
+  HRGN update = nullptr;        // update region in client coordinates (null: none)
+  bool erase = false;           // the update region wants WM_ERASEBKGND
+  bool internalPaint = false;   // RDW_INTERNALPAINT without an update region
+  bool ncDirty = false;         // the frame and caption want WM_NCPAINT at the next paint
+  bool dying = false;           // DestroyWindow has begun
+  bool dialog = false;
+  DialogState dlg;
+};
+
+struct Timer {
+  HWND window = nullptr;
+  UINT_PTR id = 0;
+  UINT elapse = 0;
+  uint64_t due = 0;  // tick of the next WM_TIMER
+  TIMERPROC proc = nullptr;
+};
+
+// The message state of one thread (its queue, focus, capture, timers).
+struct ThreadState {
+  std::deque<MSG> posted;  // posted messages
+  std::deque<MSG> input;   // hardware input from the scripted input
+  std::deque<char16_t> packets;  // characters of VK_PACKET key downs, in order
+  bool quit = false;
+  int quitCode = 0;
+  HWND active = nullptr, focus = nullptr, capture = nullptr;
+  std::vector<Timer> timers;
+  DWORD lastMessageTime = 0;
+  uint8_t keys[256] = {};  // key state: 0x80 down, 0x01 toggled
+  std::condition_variable_any wake;
+};
+
+struct Table {
+  std::recursive_mutex lock;
+  std::map<uintptr_t, Window> windows;
+  std::vector<HWND> tops;  // top-level windows in z-order, top first
+  std::map<DWORD, ThreadState> threads;
+  uintptr_t next = 0x10010;
+  POINT cursor = {};  // the cursor's screen position
+};
+
+Table &T();
+// The window of a handle (null when there is none); call with the lock held.
+Window *Find(HWND h);
+// The calling thread's (or another thread's) message state; call with the lock held.
+ThreadState &ThreadOf(DWORD thread);
+ThreadState &Self();
+
+// What a new window starts with (dialogs and their controls).
 struct WindowInit {
   std::u16string className;
   std::u16string text;
   DWORD style = 0, exStyle = 0;
   HWND parent = nullptr;  // the parent of a child window (WS_CHILD), else the owner
   int id = 0;             // control id of a child window
-  RECT units = {};        // position and size in dialog units (dialog windows and controls)
-  WindowProc proc = nullptr;
+  RECT rect = {};         // position and size in pixels (the parent's client coordinates)
+  HINSTANCE instance = nullptr;
+  LPVOID param = nullptr;
+  bool dialog = false;    // the window is a dialog (class "#32770" or DS_CONTROL)
+  DialogState dlg;
   DLGPROC dialogProc = nullptr;
 };
 
-// Adds a window for the calling thread. 0 with `out` set, or ERROR_INVALID_WINDOW_HANDLE for a
-// parent or owner that is no window, ERROR_TLW_WITH_WSCHILD for a child window without parent.
-// An owner given as a child window becomes its top-level window, as on Windows.
-uint32_t WindowAdd(const WindowInit &init, HWND &out);
+// Creates a window with WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE and WM_MOVE; a Windows error.
+uint32_t WindowCreate(const WindowInit &init, HWND &out);
 
 // Sends a message: the window's procedure runs when the calling thread owns the window; a
-// window of another thread gets the default handling (its thread has no message queue yet).
+// window of another thread gets the default handling (Windows would wait for that thread).
 // `sent` is false (and 0 answered) when the window is gone.
 LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent = nullptr);
 
-// The default handling of a message (the text messages); 0 for the others.
+// The default handling of a message.
 LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // The dialog procedure of a dialog window (null when it has none or is gone).
@@ -41,5 +124,50 @@ DLGPROC DialogProcOf(HWND h);
 
 // Makes a visible top-level window the calling thread's active window.
 void WindowActivate(HWND h);
+
+// The top-level window of `h` and the offset of `h`'s window (client: `client`) origin in it.
+bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin);
+// `h`'s client rectangle in screen coordinates; false when gone.
+bool ClientScreenRect(HWND h, RECT *out);
+
+// Adds `r` (client coordinates; null: the whole client area) to the window's update region.
+void Invalidate(Window &w, const RECT *r, bool erase);
+
+// Runs the idle handler of scripted input (if any) before the calling thread would wait.
+bool RunIdle();
+// The tick of the machine's clock (GetTickCount).
+uint64_t Now();
+// Fills `msg` with the next due timer of the thread that matches the filter; false for none.
+bool TimerDue(ThreadState &ts, HWND filter, UINT min, UINT max, bool remove, MSG *msg);
+// Removes the timers of a window that is destroyed.
+void TimersDrop(ThreadState &ts, HWND h);
+// Removes the posted messages of a window that is destroyed.
+void QueueDrop(ThreadState &ts, HWND h);
+// Fills `msg` with WM_PAINT for the first window of the thread that needs painting.
+bool PaintDue(DWORD thread, HWND filter, MSG *msg);
+
+// True when `msg` matches a GetMessage filter.
+bool Matches(const MSG &m, HWND filter, UINT min, UINT max);
+
+// Focus and activation (window.cpp).
+HWND FocusSet(HWND h);
+HWND ActiveSet(HWND h, bool click);
+
+// The default handling of painting, erasing and WM_CTLCOLOR* (paint.cpp).
+LRESULT PaintDefault(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Adds a line to the process's event log (MessageBeep, WinHelpW, scripted input).
+void EventLog(const std::string &line);
+
+// Dialogs (dialog.cpp): builds the dialog of a template (a Windows error), and runs the modal
+// loop of a dialog until EndDialog or WM_QUIT (posted again); with `idleAnswer`, the first time
+// the loop would wait and the idle handler has nothing to do, button `idleAnswer` is pressed.
+uint32_t DialogCreate(HINSTANCE module, LPCWSTR name, HWND owner, DLGPROC proc, LPARAM param, bool show, HWND &out);
+INT_PTR DialogRun(HWND h, HWND owner, int idleAnswer = 0);
+// Sets the control a dialog gives the focus to when it is activated.
+void WithDialogFocus(HWND dlg, HWND control);
+
+// The window under a screen point (visible, enabled, topmost first); null for none.
+HWND HitWindow(POINT screen);
 
 }  // namespace plat::user

@@ -401,8 +401,6 @@ TEST_F(BltTest, BadContextsAndOperationsFail) {
       {"stretch past the coordinate space",
        [](HDC d, HDC s) { return StretchBlt(d, INT_MAX, 0, INT_MAX, 8, s, 0, 0, 4, 4, SRCCOPY); },
        ERROR_INVALID_PARAMETER},
-      {"drawing on a memory context", [](HDC, HDC s) { return PatBlt(s, 0, 0, 1, 1, BLACKNESS); },
-       ERROR_NOT_SUPPORTED},
       {"no context", [](HDC, HDC) { return PatBlt(nullptr, 0, 0, 1, 1, BLACKNESS); }, ERROR_INVALID_HANDLE},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {

@@ -1,0 +1,72 @@
+// A message sent to a window through a subclassed procedure (SendMessageW: the window table,
+// the subclass, CallWindowProcW to the class procedure) against a direct call of the class
+// procedure. x_direct is the ratio of the two times per message.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include <windows.h>
+
+namespace {
+
+LRESULT CALLBACK ClassProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_USER) return (LRESULT)(wParam + (WPARAM)lParam);
+  return DefWindowProcW(h, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK Subclass(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcW((WNDPROC)GetWindowLongPtrW(h, GWLP_USERDATA), h, msg, wParam, lParam);
+}
+
+HWND Window() {
+  static HWND h = [] {
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = ClassProc;
+    wc.lpszClassName = u"ZeptBenchProbe";
+    RegisterClassExW(&wc);
+    HWND w = CreateWindowExW(0, u"ZeptBenchProbe", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    LONG_PTR prev = SetWindowLongPtrW(w, GWLP_WNDPROC, (LONG_PTR)Subclass);
+    SetWindowLongPtrW(w, GWLP_USERDATA, prev);
+    return w;
+  }();
+  return h;
+}
+
+void BM_SendThroughSubclass(benchmark::State &state) {
+  HWND h = Window();
+  WPARAM i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(SendMessageW(h, WM_USER, i++, 1));
+}
+BENCHMARK(BM_SendThroughSubclass);
+
+void BM_DirectCall(benchmark::State &state) {
+  HWND h = Window();
+  WPARAM i = 0;
+  LRESULT (*volatile proc)(HWND, UINT, WPARAM, LPARAM) = ClassProc;  // not inlined away
+  for (auto _ : state) benchmark::DoNotOptimize(proc(h, WM_USER, i++, 1));
+}
+BENCHMARK(BM_DirectCall);
+
+// Both in one run, for the ratio.
+void BM_SendAgainstDirect(benchmark::State &state) {
+  HWND h = Window();
+  LRESULT (*volatile proc)(HWND, UINT, WPARAM, LPARAM) = ClassProc;
+  constexpr int kRounds = 100000;
+  double sendNs = 0, directNs = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; i++) benchmark::DoNotOptimize(SendMessageW(h, WM_USER, (WPARAM)i, 1));
+    auto t1 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; i++) benchmark::DoNotOptimize(proc(h, WM_USER, (WPARAM)i, 1));
+    auto t2 = std::chrono::steady_clock::now();
+    sendNs = std::chrono::duration<double, std::nano>(t1 - t0).count() / kRounds;
+    directNs = std::chrono::duration<double, std::nano>(t2 - t1).count() / kRounds;
+  }
+  state.counters["send_ns"] = sendNs;
+  state.counters["direct_ns"] = directNs;
+  state.counters["x_direct"] = directNs > 0 ? sendNs / directNs : 0;
+}
+BENCHMARK(BM_SendAgainstDirect)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,308 @@
+// Formatted text of windows (DrawTextW), the background mode of text, and the ABC widths of
+// characters.
+//
+// DrawTextW lays its text out in the rectangle: lines broken at line ends (unless DT_SINGLELINE)
+// and between words (DT_WORDBREAK), tabs expanded to every eighth average character width
+// (DT_EXPANDTABS; DT_TABSTOP takes the count from bits 8-15), '&' marking the next character
+// for an underline and "&&" standing for '&' (unless DT_NOPREFIX), a line too wide for the
+// rectangle cut and ended with "..." (DT_END_ELLIPSIS). Lines are placed left, centred or right;
+// a single line also top, centred or at the bottom. The text is clipped to the rectangle
+// unless DT_NOCLIP; DT_CALCRECT measures without drawing.
+//
+// Caveats: a word wider than the rectangle stays whole on its line (clipped); DT_WORD_ELLIPSIS,
+// DT_PATH_ELLIPSIS, DT_MODIFYSTRING, DT_RTLREADING and DT_HIDEPREFIX draw as without them.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/gdi32/printer_dc.h"
+#include "zeptsim/engine.h"
+
+namespace plat::gdi {
+
+namespace {
+
+// Most characters DrawTextW lays out.
+constexpr int kMaxDrawChars = 65536;
+// Most characters of one GetCharABCWidthsW call.
+constexpr UINT kMaxAbcRange = 65536;
+
+struct Line {
+  std::u16string text;
+  std::vector<size_t> underline;  // characters of `text` with a prefix underline
+  LONG width = 0;
+};
+
+// Measures text laid out as DrawTextW does, tabs included.
+struct Measurer {
+  HDC hdc;
+  bool tabs = false;
+  LONG tabWidth = 0;
+  bool ok = true;
+  LONG Plain(const char16_t *s, size_t n) {
+    if (!n) return 0;
+    SIZE sz{};
+    if (!GetTextExtentPoint32W(hdc, (LPCWSTR)s, (int)n, &sz)) ok = false;
+    return sz.cx;
+  }
+  // The width of text starting at x = 0.
+  LONG Width(const std::u16string &s) {
+    if (!tabs) return Plain(s.data(), s.size());
+    LONG x = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= s.size(); ++i) {
+      if (i < s.size() && s[i] != u'\t') continue;
+      x += Plain(s.data() + start, i - start);
+      if (i < s.size() && tabWidth > 0) x = (x / tabWidth + 1) * tabWidth;
+      start = i + 1;
+    }
+    return x;
+  }
+};
+
+// The text with its prefixes resolved: characters, and which of them are underlined.
+void ResolvePrefixes(const std::u16string &in, bool prefixes, std::u16string &out, std::vector<bool> &marked) {
+  out.clear();
+  marked.clear();
+  for (size_t i = 0; i < in.size(); ++i) {
+    if (prefixes && in[i] == u'&' && i + 1 < in.size()) {
+      ++i;
+      out.push_back(in[i]);
+      marked.push_back(in[i] != u'&');
+      continue;
+    }
+    out.push_back(in[i]);
+    marked.push_back(false);
+  }
+}
+
+Line MakeLine(const std::u16string &s, const std::vector<bool> &marked, size_t from, size_t to) {
+  Line l;
+  l.text = s.substr(from, to - from);
+  for (size_t i = from; i < to; ++i)
+    if (marked[i]) l.underline.push_back(i - from);
+  return l;
+}
+
+// Breaks a paragraph [from, to) into lines no wider than `width` between words.
+void WrapParagraph(Measurer &m, const std::u16string &s, const std::vector<bool> &marked, size_t from, size_t to,
+                   LONG width, std::vector<Line> &out) {
+  size_t start = from;
+  while (true) {
+    // Leading spaces of a continued line go.
+    if (start != from)
+      while (start < to && s[start] == u' ') ++start;
+    if (start >= to) {
+      if (start == from) out.push_back(MakeLine(s, marked, from, from));
+      return;
+    }
+    if (m.Width(s.substr(start, to - start)) <= width) {
+      out.push_back(MakeLine(s, marked, start, to));
+      return;
+    }
+    // The longest run of whole words that fits; at least one word.
+    size_t end = start, i = start;
+    while (i < to) {
+      while (i < to && s[i] == u' ') ++i;
+      size_t wordEnd = i;
+      while (wordEnd < to && s[wordEnd] != u' ') ++wordEnd;
+      if (end != start && m.Width(s.substr(start, wordEnd - start)) > width) break;
+      end = wordEnd;
+      i = wordEnd;
+      if (m.Width(s.substr(start, end - start)) > width) break;
+    }
+    size_t trimmed = end;
+    while (trimmed > start && s[trimmed - 1] == u' ') --trimmed;
+    out.push_back(MakeLine(s, marked, start, trimmed));
+    start = end;
+    if (!m.ok) return;
+  }
+}
+
+// Cuts a line to fit `width` with "..." at its end.
+void EndEllipsis(Measurer &m, Line &l, LONG width) {
+  static const std::u16string kDots = u"...";
+  size_t lo = 0, hi = l.text.size();  // the longest prefix that fits with the dots
+  while (lo < hi) {
+    size_t mid = (lo + hi + 1) / 2;
+    if (m.Width(l.text.substr(0, mid) + kDots) <= width) lo = mid;
+    else hi = mid - 1;
+  }
+  l.text = l.text.substr(0, lo) + kDots;
+  l.underline.erase(std::remove_if(l.underline.begin(), l.underline.end(), [&](size_t i) { return i >= lo; }),
+                    l.underline.end());
+}
+
+}  // namespace
+
+}  // namespace plat::gdi
+
+using plat::gdi::DcOf;
+using plat::gdi::PrinterDc;
+
+WINBASEAPI int WINAPI SetBkMode(HDC hdc, int mode) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) return 0;
+  if (mode != TRANSPARENT && mode != OPAQUE) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  int was = dc->bkMode;
+  dc->bkMode = mode;
+  return was;
+}
+
+WINBASEAPI COLORREF WINAPI GetTextColor(HDC hdc) { return plat::gdi::ColourOf(hdc, &PrinterDc::textColor); }
+
+WINBASEAPI int WINAPI GetBkMode(HDC hdc) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  return dc ? dc->bkMode : 0;
+}
+
+WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT format) {
+  using namespace plat::gdi;
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) return 0;
+  if (!lprc || cchText < -1 || (cchText && !lpchText)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  size_t n = cchText == -1 ? std::char_traits<char16_t>::length((const char16_t *)lpchText) : (size_t)cchText;
+  if (n > (size_t)kMaxDrawChars) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  TEXTMETRICW tm;
+  if (!GetTextMetricsW(hdc, &tm)) return 0;
+  const LONG lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
+  Measurer m{hdc};
+  m.tabs = (format & DT_EXPANDTABS) != 0;
+  int tabChars = (format & DT_TABSTOP) ? (int)((format >> 8) & 0xFF) : 8;
+  m.tabWidth = (tabChars ? tabChars : 8) * std::max<LONG>(tm.tmAveCharWidth, 1);
+
+  std::u16string text;
+  std::vector<bool> marked;
+  ResolvePrefixes(std::u16string((const char16_t *)lpchText, n), !(format & DT_NOPREFIX), text, marked);
+  const RECT box = *lprc;
+  const LONG width = box.right - box.left;
+
+  // Lines: the paragraphs between line ends, each broken between words when asked.
+  std::vector<Line> lines;
+  if (format & DT_SINGLELINE) {
+    lines.push_back(MakeLine(text, marked, 0, text.size()));
+  } else {
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+      if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+      if (format & DT_WORDBREAK) WrapParagraph(m, text, marked, start, i, width, lines);
+      else lines.push_back(MakeLine(text, marked, start, i));
+      if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n') ++i;
+      start = i + 1;
+    }
+  }
+  LONG widest = 0;
+  for (Line &l : lines) {
+    l.width = m.Width(l.text);
+    if ((format & DT_END_ELLIPSIS) && l.width > width) {
+      EndEllipsis(m, l, std::max<LONG>(width, 0));
+      l.width = m.Width(l.text);
+    }
+    widest = std::max(widest, l.width);
+  }
+  if (!m.ok) return 0;
+  const LONG height = lineHeight * (LONG)lines.size();
+  if (format & DT_CALCRECT) {
+    lprc->right = box.left + widest;
+    lprc->bottom = box.top + height;
+    return height;
+  }
+  LONG y = box.top;
+  const bool single = (format & DT_SINGLELINE) != 0;
+  if (single && (format & DT_VCENTER)) y = box.top + (box.bottom - box.top - lineHeight) / 2;
+  else if (single && (format & DT_BOTTOM)) y = box.bottom - lineHeight;
+  const LONG firstY = y;
+
+  // Draw from the top left of each line's cell; the context's alignment is put back after.
+  UINT align = SetTextAlign(hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  const UINT clipFlag = (format & DT_NOCLIP) ? 0 : ETO_CLIPPED;
+  bool ok = true;
+  for (const Line &l : lines) {
+    LONG x = box.left;
+    if (format & DT_CENTER) x = box.left + (width - l.width) / 2;
+    else if (format & DT_RIGHT) x = box.right - l.width;
+    // Tab-separated pieces are drawn at their stops.
+    LONG pos = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= l.text.size(); ++i) {
+      if (i < l.text.size() && !(m.tabs && l.text[i] == u'\t')) continue;
+      if (i > start)
+        ok &= ExtTextOutW(hdc, x + pos, y, clipFlag, &box, (LPCWSTR)(l.text.data() + start), (UINT)(i - start),
+                          nullptr) != FALSE;
+      pos += m.Plain(l.text.data() + start, i - start);
+      if (i < l.text.size() && m.tabWidth > 0) pos = (pos / m.tabWidth + 1) * m.tabWidth;
+      start = i + 1;
+    }
+    // Prefix underlines: a line of one pixel under the character, in the text colour.
+    for (size_t u : l.underline) {
+      LONG x0 = x + m.Width(l.text.substr(0, u)), x1 = x + m.Width(l.text.substr(0, u + 1));
+      RECT r = {x0, y + tm.tmAscent + 1, x1, y + tm.tmAscent + 2};
+      if (clipFlag)
+        r = {std::max(r.left, box.left), std::max(r.top, box.top), std::min(r.right, box.right),
+             std::min(r.bottom, box.bottom)};
+      if (r.left >= r.right || r.top >= r.bottom) continue;
+      COLORREF bk = SetBkColor(hdc, GetTextColor(hdc));
+      ok &= ExtTextOutW(hdc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr) != FALSE;
+      SetBkColor(hdc, bk);
+    }
+    y += lineHeight;
+  }
+  if (align != GDI_ERROR) SetTextAlign(hdc, align);
+  if (!ok) return 0;
+  if (single && (format & (DT_VCENTER | DT_BOTTOM))) return firstY - box.top + lineHeight;
+  return height;
+}
+
+WINBASEAPI BOOL WINAPI GetCharABCWidthsW(HDC hdc, UINT wFirst, UINT wLast, LPABC lpABC) {
+  using namespace plat::gdi;
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) return FALSE;
+  if (!lpABC || wLast < wFirst || wLast - wFirst >= kMaxAbcRange || wLast > 0xFFFF) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  LOGFONTW lf;
+  if (GetObjectW(dc->font, sizeof lf, &lf) != (int)sizeof lf) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  FONTOBJ *font = dc->fonts.Get(lf, nullptr);
+  if (!font) return FALSE;
+  for (UINT c = wFirst; c <= wLast; ++c) {
+    WCHAR ch = (WCHAR)c;
+    STROBJ *str = ZeptEngCreateString(font, &ch, 1, 0, 0, nullptr, FALSE);
+    ULONG count = 0;
+    GLYPHPOS *pos = nullptr;
+    GLYPHDATA *gd = nullptr;
+    bool got = str && STROBJ_bEnum(str, &count, &pos) != (BOOL)DDI_ERROR && count == 1 &&
+               FONTOBJ_cGetGlyphs(font, FO_GLYPHBITS, 1, &pos->hg, (PVOID *)&gd) == 1 && gd;
+    ABC abc{};
+    if (got) {
+      LONG advance = (LONG)std::lround(gd->fxD / 16.0);
+      if (gd->rclInk.right > gd->rclInk.left) {
+        abc.abcA = gd->rclInk.left;
+        abc.abcB = (UINT)(gd->rclInk.right - gd->rclInk.left);
+        abc.abcC = advance - abc.abcA - (int)abc.abcB;
+      } else {
+        abc.abcB = (UINT)std::max<LONG>(advance, 0);  // a blank glyph is all advance
+      }
+    }
+    if (str) ZeptEngDeleteString(str);
+    if (!got) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return FALSE;
+    }
+    lpABC[c - wFirst] = abc;
+  }
+  return TRUE;
+}

@@ -1,0 +1,143 @@
+// The surfaces of top-level windows and the device contexts that draw into them. A surface is
+// an engine bitmap of 32 bits a pixel; a window context is a context of the machine's own kind
+// (as printer contexts are) with the surface as its device surface and nothing hooked, so every
+// drawing call of the machine serves it and the engine draws. Its origin and clip place it on
+// the part of the surface its window covers.
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "platform/gdi32/dc_paths.h"
+#include "platform/gdi32/printer_dc.h"
+#include "platform/internal/window_surface.h"
+
+namespace plat::gdi {
+
+namespace {
+
+// The machine draws windows up to this size (the largest window a dialog template can ask for
+// fits many times).
+constexpr int kMaxSide = 16384;
+
+// A surface: its engine bitmap, freed when neither the window nor an open context holds it.
+struct Surface {
+  HSURF hsurf = nullptr;
+  SURFOBJ *so = nullptr;  // locked for the surface's life
+  int width = 0, height = 0;
+  ~Surface() {
+    if (so) EngUnlockSurface(so);
+    if (hsurf) EngDeleteSurface(hsurf);
+  }
+  uint32_t *Row(int y) const { return (uint32_t *)((uint8_t *)so->pvScan0 + (ptrdiff_t)so->lDelta * y); }
+};
+
+std::mutex gLock;
+std::map<uintptr_t, std::shared_ptr<Surface>> gSurfaces;           // by window
+std::map<uintptr_t, std::shared_ptr<Surface>> gOpen;               // the surface of each open context
+
+std::shared_ptr<Surface> MakeSurface(int w, int h) {
+  auto s = std::make_shared<Surface>();
+  s->hsurf = (HSURF)EngCreateBitmap(SIZEL{w, h}, 0, BMF_32BPP, BMF_TOPDOWN, nullptr);
+  if (!s->hsurf) return nullptr;
+  s->so = EngLockSurface(s->hsurf);
+  if (!s->so) return nullptr;
+  s->width = w;
+  s->height = h;
+  // A new surface is white, as a window whose background was never erased shows nothing.
+  for (int y = 0; y < h; ++y) std::fill(s->Row(y), s->Row(y) + w, 0x00FFFFFFu);
+  return s;
+}
+
+}  // namespace
+
+HDC WindowDcOpen(HWND top, int surfaceWidth, int surfaceHeight, POINT origin, const RECT &clip) {
+  if (!top || surfaceWidth < 1 || surfaceHeight < 1 || surfaceWidth > kMaxSide || surfaceHeight > kMaxSide) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  std::shared_ptr<Surface> s;
+  {
+    std::lock_guard<std::mutex> g(gLock);
+    std::shared_ptr<Surface> &slot = gSurfaces[(uintptr_t)top];
+    if (!slot || slot->width != surfaceWidth || slot->height != surfaceHeight) {
+      std::shared_ptr<Surface> made = MakeSurface(surfaceWidth, surfaceHeight);
+      if (!made) {
+        if (!slot) gSurfaces.erase((uintptr_t)top);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+      }
+      if (slot) {
+        int w = std::min(slot->width, surfaceWidth), h = std::min(slot->height, surfaceHeight);
+        for (int y = 0; y < h; ++y) memcpy(made->Row(y), slot->Row(y), (size_t)w * 4);
+      }
+      slot = made;
+    }
+    s = slot;
+  }
+  auto dc = std::make_shared<PrinterDc>();
+  dc->display = true;
+  dc->displayOrigin = {origin.x, origin.y};
+  dc->displayClip = {std::max<LONG>(clip.left, 0), std::max<LONG>(clip.top, 0),
+                     std::min<LONG>(clip.right, surfaceWidth), std::min<LONG>(clip.bottom, surfaceHeight)};
+  if (dc->displayClip.right < dc->displayClip.left) dc->displayClip.right = dc->displayClip.left;
+  if (dc->displayClip.bottom < dc->displayClip.top) dc->displayClip.bottom = dc->displayClip.top;
+  dc->hsurf = s->hsurf;
+  dc->surface = s->so;
+  dc->pageOpen = true;
+  GDIINFO &gi = dc->gdiInfo;
+  gi.ulVersion = 0x4000;
+  gi.ulTechnology = DT_RASDISPLAY;
+  gi.ulHorzRes = 1024;  // the screen's size, as a window's context reports it
+  gi.ulVertRes = 768;
+  gi.ulHorzSize = 271;  // millimetres at 96 dots an inch
+  gi.ulVertSize = 203;
+  gi.ulLogPixelsX = gi.ulLogPixelsY = 96;
+  gi.cBitsPixel = 32;
+  gi.cPlanes = 1;
+  gi.ulNumColors = (ULONG)-1;
+  gi.ulAspectX = gi.ulAspectY = 36;
+  gi.ulAspectXY = 51;
+  gi.szlPhysSize = {0, 0};
+  dc->font = GetStockObject(SYSTEM_FONT);
+  dc->brush = GetStockObject(WHITE_BRUSH);
+  dc->textColor = 0;
+  dc->bkColor = 0xFFFFFF;
+  HDC hdc = AddDisplayContext(dc);
+  std::lock_guard<std::mutex> g(gLock);
+  gOpen[(uintptr_t)hdc] = s;
+  return hdc;
+}
+
+bool WindowDcClose(HDC hdc) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc || !RemoveDisplayContext(hdc)) return false;
+  MarkSelected(dc->brush, -1);
+  dc->brush = nullptr;
+  ForgetPathState(hdc);
+  std::lock_guard<std::mutex> g(gLock);
+  gOpen.erase((uintptr_t)hdc);
+  return true;
+}
+
+bool IsWindowDc(HDC hdc) {
+  std::lock_guard<std::mutex> g(gLock);
+  return gOpen.count((uintptr_t)hdc) != 0;
+}
+
+void WindowSurfaceFree(HWND top) {
+  std::lock_guard<std::mutex> g(gLock);
+  gSurfaces.erase((uintptr_t)top);
+}
+
+bool WindowSurfacePixels(HWND top, const uint32_t **pixels, int *width, int *height) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gSurfaces.find((uintptr_t)top);
+  if (it == gSurfaces.end()) return false;
+  if (pixels) *pixels = it->second->Row(0);
+  if (width) *width = it->second->width;
+  if (height) *height = it->second->height;
+  return true;
+}
+
+}  // namespace plat::gdi

@@ -1,0 +1,36 @@
+// The standard control classes by name.
+#include "platform/user32/controls.h"
+
+#include <iterator>
+
+#include "platform/user32/ctl_common.h"
+
+namespace plat::user {
+
+namespace {
+
+struct ClassRow {
+  const char16_t *name;
+  ControlProc (*proc)();
+};
+constexpr ClassRow kClasses[] = {
+    {u"Button", ButtonControlProc},
+    {u"Static", StaticControlProc},
+    {u"Edit", EditControlProc},
+    {u"ListBox", ListBoxControlProc},
+    {u"ComboBox", ComboBoxControlProc},
+    {u"ComboLBox", ComboListControlProc},
+    {u"ScrollBar", ScrollBarControlProc},
+};
+
+}  // namespace
+
+ControlProc ControlProcOf(const char16_t *className) {
+  if (((uintptr_t)className >> 16) == 0) return nullptr;  // null or a class atom
+  std::u16string_view name(className);
+  for (const ClassRow &row : kClasses)
+    if (ctl::CompareNoCase(name, row.name) == 0) return row.proc();
+  return nullptr;
+}
+
+}  // namespace plat::user

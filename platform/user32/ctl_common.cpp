@@ -1,0 +1,143 @@
+// Pieces the standard controls share.
+#include "platform/user32/ctl_common.h"
+
+#include <algorithm>
+
+namespace plat::user::ctl {
+
+void Notify(HWND from, int code, HWND to) {
+  if (!to) to = GetParent(from);
+  if (!to) return;
+  SendMessageW(to, WM_COMMAND, MAKEWPARAM((WORD)IdOf(from), (WORD)code), (LPARAM)from);
+}
+
+HBRUSH ControlBrush(HWND h, HDC dc, UINT msg, HWND to) {
+  if (!to) to = GetParent(h);
+  HBRUSH b = to ? (HBRUSH)SendMessageW(to, msg, (WPARAM)dc, (LPARAM)h) : nullptr;
+  if (b) return b;
+  // The machine's own colours, as the default handling of the colour messages gives them.
+  bool window = msg == WM_CTLCOLOREDIT || msg == WM_CTLCOLORLISTBOX;
+  SetTextColor(dc, GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+  SetBkColor(dc, GetSysColor(window ? COLOR_WINDOW : COLOR_BTNFACE));
+  if (msg == WM_CTLCOLORSCROLLBAR) return GetSysColorBrush(COLOR_SCROLLBAR);
+  return GetSysColorBrush(window ? COLOR_WINDOW : COLOR_BTNFACE);
+}
+
+std::u16string TextOf(HWND h) {
+  int n = GetWindowTextLengthW(h);
+  if (n <= 0) return {};
+  std::u16string s((size_t)n + 1, u'\0');
+  int got = GetWindowTextW(h, (LPWSTR)s.data(), n + 1);
+  s.resize(got > 0 ? (size_t)got : 0);
+  return s;
+}
+
+namespace {
+
+char16_t Fold(char16_t c) {
+  if (c >= u'a' && c <= u'z') return (char16_t)(c - 32);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return (char16_t)(c - 32);
+  return c;
+}
+
+}  // namespace
+
+int CompareNoCase(std::u16string_view a, std::u16string_view b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; i++) {
+    char16_t x = Fold(a[i]), y = Fold(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool StartsNoCase(std::u16string_view text, std::u16string_view prefix) {
+  return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
+}
+
+HFONT FontOr(HFONT own) { return own ? own : (HFONT)GetStockObject(DEFAULT_GUI_FONT); }
+
+int LineHeight(HFONT font) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (!dc) return 13;
+  HGDIOBJ old = SelectObject(dc, FontOr(font));
+  TEXTMETRICW tm = {};
+  int h = GetTextMetricsW(dc, &tm) ? (int)(tm.tmHeight + tm.tmExternalLeading) : 13;
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return h > 0 ? h : 13;
+}
+
+int TextWidth(HDC dc, std::u16string_view text) {
+  if (text.empty()) return 0;
+  SIZE sz = {};
+  return GetTextExtentPoint32W(dc, (LPCWSTR)text.data(), (int)text.size(), &sz) ? (int)sz.cx : 0;
+}
+
+Painter::Painter(HWND h, WPARAM dcGiven, HFONT font) : h_(h) {
+  GetClientRect(h, &client_);
+  if (dcGiven) {
+    dc_ = (HDC)dcGiven;
+  } else {
+    dc_ = BeginPaint(h, &ps_);
+    own_ = true;
+  }
+  if (dc_) oldFont_ = SelectObject(dc_, FontOr(font));
+}
+
+Painter::~Painter() {
+  if (dc_ && oldFont_) SelectObject(dc_, oldFont_);
+  if (own_) EndPaint(h_, &ps_);
+}
+
+WindowDc::WindowDc(HWND h, HFONT font) : h_(h) {
+  dc_ = GetDC(h);
+  if (dc_) oldFont_ = SelectObject(dc_, FontOr(font));
+}
+
+WindowDc::~WindowDc() {
+  if (!dc_) return;
+  if (oldFont_) SelectObject(dc_, oldFont_);
+  ReleaseDC(h_, dc_);
+}
+
+void FrameSys(HDC dc, const RECT &r, int colour) { FrameRect(dc, &r, GetSysColorBrush(colour)); }
+
+void FillSys(HDC dc, const RECT &r, int colour) { FillRect(dc, &r, GetSysColorBrush(colour)); }
+
+void Arrow(HDC dc, const RECT &r, int dir, COLORREF colour) {
+  int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+  int size = std::min(r.right - r.left, r.bottom - r.top) / 4;
+  if (size < 2) size = 2;
+  HBRUSH b = CreateSolidBrush(colour);
+  // Rows of a triangle, each one pixel high or wide, so that the shape is exact at any size.
+  for (int i = 0; i < size; i++) {
+    RECT line;
+    switch (dir) {
+      case 0: line = {cx - i, cy - size / 2 + i, cx + i + 1, cy - size / 2 + i + 1}; break;
+      case 1: line = {cx - i, cy + size / 2 - i, cx + i + 1, cy + size / 2 - i + 1}; break;
+      case 2: line = {cx - size / 2 + i, cy - i, cx - size / 2 + i + 1, cy + i + 1}; break;
+      default: line = {cx + size / 2 - i, cy - i, cx + size / 2 - i + 1, cy + i + 1}; break;
+    }
+    FillRect(dc, &line, b);
+  }
+  DeleteObject(b);
+}
+
+LRESULT DrawItem(HWND to, UINT type, int id, int item, UINT action, UINT state, HWND control, HDC dc,
+                 const RECT &rc, ULONG_PTR data) {
+  if (!to) return 0;
+  DRAWITEMSTRUCT dis = {};
+  dis.CtlType = type;
+  dis.CtlID = (UINT)id;
+  dis.itemID = (UINT)item;
+  dis.itemAction = action;
+  dis.itemState = state;
+  dis.hwndItem = control;
+  dis.hDC = dc;
+  dis.rcItem = rc;
+  dis.itemData = data;
+  return SendMessageW(to, WM_DRAWITEM, (WPARAM)id, (LPARAM)&dis);
+}
+
+}  // namespace plat::user::ctl

@@ -1,0 +1,136 @@
+// What the standard controls share: their per-window state, notifications to the parent,
+// colours from the parent, fonts and the small drawing pieces of the flat look.
+#pragma once
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/user32/controls.h"
+#include "windows.h"
+
+namespace plat::user::ctl {
+
+// The state of each window of one control class, made at WM_NCCREATE and dropped at
+// WM_NCDESTROY. A window belongs to one thread, so a state is only used by that thread; the
+// table itself is shared.
+template <class T>
+class StateTable {
+ public:
+  T *Make(HWND h) {
+    std::lock_guard<std::mutex> g(lock_);
+    auto &slot = states_[h];
+    slot = std::make_unique<T>();
+    return slot.get();
+  }
+  T *Get(HWND h) {
+    std::lock_guard<std::mutex> g(lock_);
+    auto it = states_.find(h);
+    return it == states_.end() ? nullptr : it->second.get();
+  }
+  void Drop(HWND h) {
+    std::unique_ptr<T> gone;
+    std::lock_guard<std::mutex> g(lock_);
+    auto it = states_.find(h);
+    if (it == states_.end()) return;
+    gone = std::move(it->second);
+    states_.erase(it);
+  }
+
+ private:
+  std::mutex lock_;
+  std::map<HWND, std::unique_ptr<T>> states_;
+};
+
+inline DWORD StyleOf(HWND h) { return (DWORD)GetWindowLongPtrW(h, GWL_STYLE); }
+inline void SetStyle(HWND h, DWORD style) { SetWindowLongPtrW(h, GWL_STYLE, (LONG_PTR)style); }
+inline int IdOf(HWND h) { return (int)GetWindowLongPtrW(h, GWLP_ID); }
+
+// Sends WM_COMMAND with `code` for control `from` (its id) to `to` (null: from's parent).
+void Notify(HWND from, int code, HWND to = nullptr);
+
+// The brush `to` (null: the control's parent) answers to the colour message `msg` for the
+// control's drawing on `dc`, which also sets the text and background colours; when it answers
+// none, the machine's colours for `msg` are set and its brush answered.
+HBRUSH ControlBrush(HWND h, HDC dc, UINT msg, HWND to = nullptr);
+
+// The window's text.
+std::u16string TextOf(HWND h);
+
+// Case-insensitive comparison of texts as lists compare them (<0, 0, >0), and whether `text`
+// begins with `prefix` in that sense.
+int CompareNoCase(std::u16string_view a, std::u16string_view b);
+bool StartsNoCase(std::u16string_view text, std::u16string_view prefix);
+
+// The font a control draws with: its own (WM_SETFONT), else the machine's default GUI font.
+HFONT FontOr(HFONT own);
+
+// Height of a text line in `font` (with its external leading).
+int LineHeight(HFONT font);
+// Width of `text` in `font` on `dc`.
+int TextWidth(HDC dc, std::u16string_view text);
+
+// A paint scope: BeginPaint (or the context of wParam when a caller hands one) and EndPaint,
+// with the control's font selected.
+class Painter {
+ public:
+  Painter(HWND h, WPARAM dcGiven, HFONT font);
+  ~Painter();
+  HDC dc() const { return dc_; }
+  const RECT &client() const { return client_; }
+
+ private:
+  HWND h_;
+  PAINTSTRUCT ps_ = {};
+  HDC dc_ = nullptr;
+  bool own_ = false;
+  HGDIOBJ oldFont_ = nullptr;
+  RECT client_ = {};
+};
+
+// A window context for drawing outside WM_PAINT (owner-draw item updates), font selected.
+class WindowDc {
+ public:
+  WindowDc(HWND h, HFONT font);
+  ~WindowDc();
+  HDC dc() const { return dc_; }
+
+ private:
+  HWND h_;
+  HDC dc_ = nullptr;
+  HGDIOBJ oldFont_ = nullptr;
+};
+
+inline RECT Inset(RECT r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right - dx, r.bottom - dy}; }
+inline bool Inside(const RECT &r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+// Flat-look pieces: a one-pixel frame in a system colour, a filled rectangle in one.
+void FrameSys(HDC dc, const RECT &r, int colour);
+void FillSys(HDC dc, const RECT &r, int colour);
+// A small filled triangle pointing in `dir` (0 up, 1 down, 2 left, 3 right) centred in `r`.
+void Arrow(HDC dc, const RECT &r, int dir, COLORREF colour);
+
+// Sends the owner-draw WM_DRAWITEM for an item to `to` and answers what it answered.
+LRESULT DrawItem(HWND to, UINT type, int id, int item, UINT action, UINT state, HWND control, HDC dc,
+                 const RECT &rc, ULONG_PTR data);
+
+}  // namespace plat::user::ctl
+
+namespace plat::user {
+
+// The procedures of the control classes (controls.cpp names them).
+ControlProc ButtonControlProc();
+ControlProc StaticControlProc();
+ControlProc EditControlProc();
+ControlProc ListBoxControlProc();
+ControlProc ComboBoxControlProc();
+ControlProc ComboListControlProc();
+ControlProc ScrollBarControlProc();
+
+// Between a combo box and its list: the list tells that the user ended a dropped list (a click
+// on an item, Enter: `accepted`; a click elsewhere, Escape: not); the combo box tells the list
+// that it drops (the pointer has not been in it yet).
+void ComboListEnded(HWND combo, bool accepted);
+void ComboListArm(HWND list, bool armed);
+
+}  // namespace plat::user

@@ -1,0 +1,295 @@
+// Scripted hardware input (zeptsim/ui_input.h): mouse and key actions become the messages a
+// user's input would, hit-tested and queued for the window's thread; the idle handler; the
+// event log; advancing the clock through due timers.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/user32/window_table.h"
+#include "zeptsim/ui_input.h"
+
+namespace plat::user {
+
+namespace {
+
+struct Input {
+  ZEPT_UI_IDLE idle = nullptr;
+  void *context = nullptr;
+  bool inIdle = false;  // the handler is running (a wait inside it does not call it again)
+  std::vector<std::string> log;
+  // The last left press, for double clicks.
+  HWND lastWindow = nullptr;
+  uint64_t lastTick = 0;
+  POINT lastPoint = {};
+  bool lastWasDouble = false;
+  uint8_t async[256] = {};
+};
+
+Input &In() {
+  static Input *in = new Input;  // guarded by the window table's lock
+  return *in;
+}
+
+constexpr size_t kLogKeep = 1000;
+constexpr int kDoubleClickDistance = 4;  // SM_CXDOUBLECLK and SM_CYDOUBLECLK
+
+DWORD ThreadOfWindow(HWND h) {
+  Window *w = Find(h);
+  return w ? w->thread : 0;
+}
+
+// The window with the capture (the calling thread's first), or null.
+HWND CaptureWindow() {
+  Table &t = T();
+  if (HWND c = Self().capture) return c;
+  for (auto &[thread, ts] : t.threads)
+    if (ts.capture) return ts.capture;
+  return nullptr;
+}
+
+WPARAM MouseKeys() {
+  Input &in = In();
+  WPARAM k = 0;
+  if (in.async[VK_LBUTTON] & 0x80) k |= MK_LBUTTON;
+  if (in.async[VK_RBUTTON] & 0x80) k |= MK_RBUTTON;
+  if (in.async[VK_SHIFT] & 0x80) k |= MK_SHIFT;
+  if (in.async[VK_CONTROL] & 0x80) k |= MK_CONTROL;
+  return k;
+}
+
+void Queue(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  Table &t = T();
+  DWORD thread = ThreadOfWindow(h);
+  if (!thread) return;
+  ThreadState &ts = ThreadOf(thread);
+  ts.input.push_back(MSG{h, msg, wParam, lParam, (DWORD)Now(), t.cursor});
+  ts.wake.notify_all();
+}
+
+// Moves or clicks: `msg` is WM_MOUSEMOVE or a client button message.
+BOOL Mouse(int x, int y, UINT msg) {
+  if (x < 0 || y < 0 || x >= 1024 || y >= 768) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  POINT pt = {x, y};
+  HWND target = nullptr;
+  LRESULT ht = HTCLIENT;
+  {
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    t.cursor = pt;
+    target = CaptureWindow();
+  }
+  bool captured = target != nullptr;
+  if (!captured) {
+    target = HitWindow(pt);
+    if (!target) return TRUE;  // the desktop takes it
+    ht = WindowSend(target, WM_NCHITTEST, 0, MAKELPARAM(x, y));
+    WindowSend(target, WM_SETCURSOR, (WPARAM)target, MAKELPARAM((WORD)(SHORT)ht, msg));
+  }
+  bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN;
+  if (press && !captured) {
+    HWND top = GetAncestor(target, GA_ROOT);
+    if (top && GetActiveWindow() != top && IsWindowEnabled(top)) {
+      LRESULT ma = WindowSend(target, WM_MOUSEACTIVATE, (WPARAM)top, MAKELPARAM((WORD)(SHORT)ht, msg));
+      if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT) ActiveSet(top, true);
+      if (ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT) return TRUE;
+    }
+  }
+  if (!IsWindow(target)) return TRUE;
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  Input &in = In();
+  if (msg == WM_LBUTTONDOWN) {
+    Window *w = Find(target);
+    uint64_t now = Now();
+    bool dbl = w && (w->classStyle & CS_DBLCLKS) && !in.lastWasDouble && in.lastWindow == target &&
+               now - in.lastTick <= GetDoubleClickTime() && std::abs(pt.x - in.lastPoint.x) <= kDoubleClickDistance / 2 &&
+               std::abs(pt.y - in.lastPoint.y) <= kDoubleClickDistance / 2;
+    in.lastWindow = target, in.lastTick = now, in.lastPoint = pt, in.lastWasDouble = dbl;
+    if (dbl) msg = WM_LBUTTONDBLCLK;
+  }
+  if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) in.async[VK_LBUTTON] |= 0x80;
+  if (msg == WM_LBUTTONUP) in.async[VK_LBUTTON] &= 0x7F;
+  if (msg == WM_RBUTTONDOWN) in.async[VK_RBUTTON] |= 0x80;
+  if (msg == WM_RBUTTONUP) in.async[VK_RBUTTON] &= 0x7F;
+  if (captured || ht == HTCLIENT) {
+    RECT cr;
+    ClientScreenRect(target, &cr);
+    Queue(target, msg, MouseKeys(), MAKELPARAM(x - cr.left, y - cr.top));
+  } else {
+    // Outside the client area: the non-client message of the same action, in screen coordinates.
+    UINT nc = msg - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
+    Queue(target, nc, (WPARAM)ht, MAKELPARAM(x, y));
+  }
+  return TRUE;
+}
+
+// The window keys go to: the focus, else the active window, of the calling thread.
+HWND KeyTarget() {
+  ThreadState &ts = Self();
+  return ts.focus ? ts.focus : ts.active;
+}
+
+}  // namespace
+
+bool RunIdle() {
+  ZEPT_UI_IDLE fn = nullptr;
+  void *context = nullptr;
+  {
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    Input &in = In();
+    if (in.inIdle || !in.idle) return false;
+    fn = in.idle, context = in.context;
+    in.inIdle = true;
+  }
+  BOOL did = fn(context);
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  In().inIdle = false;
+  return did != FALSE;
+}
+
+void EventLog(const std::string &line) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::vector<std::string> &log = In().log;
+  if (log.size() >= kLogKeep) log.erase(log.begin());
+  log.push_back(line);
+}
+
+}  // namespace plat::user
+
+using namespace plat::user;
+
+ZEPTSIMAPI BOOL ZeptUiMouseMove(int x, int y) { return Mouse(x, y, WM_MOUSEMOVE); }
+
+ZEPTSIMAPI BOOL ZeptUiMouseButton(int x, int y, UINT button, BOOL down) {
+  if (button > ZEPT_UI_RIGHT) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  UINT msg = button == ZEPT_UI_LEFT ? (down ? WM_LBUTTONDOWN : WM_LBUTTONUP) : (down ? WM_RBUTTONDOWN : WM_RBUTTONUP);
+  return Mouse(x, y, msg);
+}
+
+ZEPTSIMAPI BOOL ZeptUiKey(UINT vk, BOOL down) {
+  if (vk == 0 || vk > 254) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  HWND target = KeyTarget();
+  if (!target) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  Input &in = In();
+  bool wasDown = (in.async[vk] & 0x80) != 0;
+  if (down) in.async[vk] |= 0x80;
+  else in.async[vk] &= 0x7F;
+  if (vk == VK_LSHIFT || vk == VK_RSHIFT) in.async[VK_SHIFT] = in.async[vk];
+  if (vk == VK_LCONTROL || vk == VK_RCONTROL) in.async[VK_CONTROL] = in.async[vk];
+  bool alt = (in.async[VK_MENU] & 0x80) != 0;
+  LPARAM l = 1 | ((LPARAM)(vk & 0xFF) << 16);  // repeat count 1; the key code stands for the scan code
+  if (wasDown) l |= (LPARAM)1 << 30;
+  if (!down) l |= ((LPARAM)1 << 30) | ((LPARAM)1 << 31);
+  if (alt) l |= (LPARAM)1 << 29;
+  UINT msg = down ? (alt || vk == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt || vk == VK_MENU ? WM_SYSKEYUP : WM_KEYUP);
+  Queue(target, msg, vk, l);
+  return TRUE;
+}
+
+ZEPTSIMAPI BOOL ZeptUiChar(WCHAR ch) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  HWND target = KeyTarget();
+  if (!target) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  ThreadOf(ThreadOfWindow(target)).packets.push_back(ch);
+  Queue(target, WM_KEYDOWN, VK_PACKET, 1);
+  Queue(target, WM_KEYUP, VK_PACKET, 1 | ((LPARAM)3 << 30));
+  return TRUE;
+}
+
+ZEPTSIMAPI DWORD ZeptUiPump(void) {
+  DWORD n = 0;
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage((int)msg.wParam);
+      break;
+    }
+    n++;
+    HWND top = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    bool dialog = false;
+    {
+      Table &t = T();
+      std::lock_guard<std::recursive_mutex> g(t.lock);
+      Window *w = Find(top);
+      dialog = w && w->dialog;
+    }
+    if (dialog && IsDialogMessageW(top, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return n;
+}
+
+ZEPTSIMAPI void ZeptUiAdvance(DWORD milliseconds) {
+  uint64_t end = Now() + milliseconds;
+  ZeptUiPump();
+  for (;;) {
+    uint64_t now = Now(), next = end;
+    {
+      Table &t = T();
+      std::lock_guard<std::recursive_mutex> g(t.lock);
+      for (const Timer &tm : Self().timers) next = std::min(next, std::max(tm.due, now));
+    }
+    if (next > now) ZeptClockAdvance((DWORD)(next - now));
+    ZeptUiPump();
+    if (Now() >= end) break;
+  }
+}
+
+ZEPTSIMAPI void ZeptUiSetIdleHandler(ZEPT_UI_IDLE handler, void *context) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  In().idle = handler;
+  In().context = context;
+}
+
+ZEPTSIMAPI DWORD ZeptUiEventCount(void) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  return (DWORD)In().log.size();
+}
+
+ZEPTSIMAPI DWORD ZeptUiEventLine(DWORD index, char *buf, DWORD size) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::vector<std::string> &log = In().log;
+  if (index >= log.size()) {
+    SetLastError(ERROR_INVALID_INDEX);
+    return 0;
+  }
+  const std::string &line = log[index];
+  if (buf && size) {
+    size_t n = std::min(line.size(), (size_t)size - 1);
+    memcpy(buf, line.data(), n);
+    buf[n] = 0;
+  }
+  return (DWORD)line.size();
+}
+
+ZEPTSIMAPI void ZeptUiEventClear(void) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  In().log.clear();
+}

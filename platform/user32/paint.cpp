@@ -1,0 +1,425 @@
+// Update regions and painting: each window keeps its update region in client coordinates;
+// WM_PAINT comes when the thread's queue is otherwise empty, BeginPaint takes the region (with
+// WM_ERASEBKGND when it asks for erasing) and gives a device context over the top-level
+// window's surface, clipped to what needs painting. A window without an update region paints
+// nothing (a posted WM_PAINT is delivered as posted).
+//
+// The non-client area (frame, caption, client edge) is drawn by the default WM_NCPAINT, sent by
+// BeginPaint when the window was shown, resized, activated or deactivated, or retitled.
+//
+// Caveats: the clip of a paint is the bounding rectangle of the update region; a parent's
+// drawing is not clipped by its children (they paint after it); captions have no buttons or icon.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/internal/window_surface.h"
+#include "platform/user32/window_table.h"
+
+namespace plat::user {
+
+namespace {
+
+RECT ClientBox(const Window &w) { return {0, 0, w.client.right - w.client.left, w.client.bottom - w.client.top}; }
+
+bool Intersect(RECT &r, const RECT &with) {
+  r.left = std::max(r.left, with.left), r.top = std::max(r.top, with.top);
+  r.right = std::min(r.right, with.right), r.bottom = std::min(r.bottom, with.bottom);
+  if (r.right <= r.left || r.bottom <= r.top) {
+    r = {0, 0, 0, 0};
+    return false;
+  }
+  return true;
+}
+
+// Adds or takes away `r` (client coordinates; null: all) of the window's update region, and of
+// its children's when `children`.
+void Mark(Window &w, const RECT *r, bool add, bool erase, bool children) {
+  RECT box = ClientBox(w);
+  RECT part = r ? *r : box;
+  bool any = Intersect(part, box);
+  if (add && any) {
+    HRGN piece = CreateRectRgnIndirect(&part);
+    if (!w.update) {
+      w.update = piece;
+    } else {
+      CombineRgn(w.update, w.update, piece, RGN_OR);
+      DeleteObject(piece);
+    }
+    if (erase) w.erase = true;
+  } else if (!add && w.update) {
+    if (!r) {
+      DeleteObject(w.update);
+      w.update = nullptr;
+    } else {
+      HRGN piece = CreateRectRgnIndirect(&part);
+      int kind = CombineRgn(w.update, w.update, piece, RGN_DIFF);
+      DeleteObject(piece);
+      if (kind == NULLREGION || kind == ERROR) {
+        DeleteObject(w.update);
+        w.update = nullptr;
+      }
+    }
+    if (!w.update) w.erase = false;
+  }
+  if (!children || !any) return;
+  for (HWND c : w.children) {
+    Window *cw = Find(c);
+    if (!cw || !(cw->style & WS_VISIBLE)) continue;
+    RECT inChild = {part.left - cw->rect.left - cw->client.left, part.top - cw->rect.top - cw->client.top,
+                    part.right - cw->rect.left - cw->client.left, part.bottom - cw->rect.top - cw->client.top};
+    Mark(*cw, &inChild, add, erase, !(cw->style & WS_CLIPCHILDREN) || children);
+  }
+}
+
+bool NeedsPaint(const Window &w) { return w.update || w.internalPaint; }
+
+// Depth-first, parents before their children: the first visible window of `thread` to paint.
+HWND FirstToPaint(const std::vector<HWND> &list, DWORD thread, HWND filter) {
+  for (HWND h : list) {
+    Window *w = Find(h);
+    if (!w || w->dying || !(w->style & WS_VISIBLE)) continue;
+    if (w->thread == thread && NeedsPaint(*w) && (!filter || filter == h || IsChild(filter, h))) return h;
+    if (HWND c = FirstToPaint(w->children, thread, filter)) return c;
+  }
+  return nullptr;
+}
+
+// The surface placement of `h`'s client (or whole window) area: the top-level window, its
+// surface size, the area's origin and its visible part, all in surface pixels.
+bool Placement(HWND h, bool client, HWND *top, SIZE *surface, POINT *origin, RECT *visible) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  Window *w = Find(h);
+  if (!w || !w->thread) return false;
+  if (!WindowOrigin(h, client, top, origin)) return false;
+  Window *tw = Find(*top);
+  surface->cx = std::max(1, (int)(tw->rect.right - tw->rect.left));
+  surface->cy = std::max(1, (int)(tw->rect.bottom - tw->rect.top));
+  RECT own = client ? ClientBox(*w) : RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  RECT vis = {origin->x + own.left, origin->y + own.top, origin->x + own.right, origin->y + own.bottom};
+  // Each ancestor's client area clips what a child may draw.
+  for (Window *c = w; c->style & WS_CHILD;) {
+    Window *p = Find(c->parent);
+    if (!p) break;
+    POINT po;
+    HWND ignored;
+    WindowOrigin(p->self, true, &ignored, &po);
+    RECT pr = {po.x, po.y, po.x + p->client.right - p->client.left, po.y + p->client.bottom - p->client.top};
+    Intersect(vis, pr);
+    c = p;
+  }
+  RECT all = {0, 0, surface->cx, surface->cy};
+  Intersect(vis, all);
+  *visible = vis;
+  return true;
+}
+
+HDC OpenDc(HWND h, bool client, const RECT *within) {
+  HWND top;
+  SIZE size;
+  POINT origin;
+  RECT vis;
+  if (!Placement(h, client, &top, &size, &origin, &vis)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  if (within) {
+    RECT w = {within->left + origin.x, within->top + origin.y, within->right + origin.x, within->bottom + origin.y};
+    Intersect(vis, w);
+  }
+  return plat::gdi::WindowDcOpen(top, (int)size.cx, (int)size.cy, origin, vis);
+}
+
+}  // namespace
+
+void Invalidate(Window &w, const RECT *r, bool erase) { Mark(w, r, true, erase, !(w.style & WS_CLIPCHILDREN)); }
+
+bool PaintDue(DWORD thread, HWND filter, MSG *msg) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  HWND h = FirstToPaint(t.tops, thread, filter);
+  if (!h) return false;
+  *msg = MSG{h, WM_PAINT, 0, 0, 0, {}};
+  return true;
+}
+
+// The default WM_NCPAINT: the frame, the caption (active or not) and the client edge.
+void NcPaint(HWND h) {
+  DWORD style = (DWORD)GetWindowLongW(h, GWL_STYLE), ex = (DWORD)GetWindowLongW(h, GWL_EXSTYLE);
+  RECT wr, cr;
+  if (!GetWindowRect(h, &wr) || !ClientScreenRect(h, &cr)) return;
+  if (cr.left == wr.left && cr.top == wr.top && cr.right == wr.right && cr.bottom == wr.bottom) return;
+  HDC dc = OpenDc(h, false, nullptr);
+  if (!dc) return;
+  int w = wr.right - wr.left, hgt = wr.bottom - wr.top;
+  RECT all = {0, 0, w, hgt};
+  RECT client = {cr.left - wr.left, cr.top - wr.top, cr.right - wr.left, cr.bottom - wr.top};
+  bool frame = (style & (WS_THICKFRAME | WS_DLGFRAME)) || (ex & WS_EX_DLGMODALFRAME);
+  if (frame) {
+    // The frame's face, with a dark outer line.
+    RECT parts[4] = {{0, 0, w, client.top}, {0, client.bottom, w, hgt}, {0, 0, client.left, hgt}, {client.right, 0, w, hgt}};
+    for (const RECT &r : parts) FillRect(dc, &r, GetSysColorBrush(COLOR_3DFACE));
+    FrameRect(dc, &all, GetSysColorBrush(COLOR_3DDKSHADOW));
+  } else if (style & WS_BORDER) {
+    FrameRect(dc, &all, GetSysColorBrush(COLOR_WINDOWFRAME));
+  }
+  int edge = frame ? ((style & WS_THICKFRAME) ? 4 : 3) : (style & WS_BORDER) ? 1 : 0;
+  if ((style & WS_CAPTION) == WS_CAPTION) {
+    bool active = GetActiveWindow() == h;
+    int height = (ex & WS_EX_TOOLWINDOW) ? 16 : 23;
+    RECT bar = {edge, edge, w - edge, edge + height};
+    FillRect(dc, &bar, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    WCHAR text[256];
+    int n = GetWindowTextW(h, text, 256);
+    LOGFONTW lf = {};
+    lf.lfHeight = -12;  // 9 points at 96 dpi
+    lf.lfWeight = 400;
+    const char16_t face[] = u"Segoe UI";
+    memcpy(lf.lfFaceName, face, sizeof face);
+    HFONT font = CreateFontIndirectW(&lf);
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    RECT textBox = {bar.left + 6, bar.top, bar.right - 4, bar.bottom};
+    DrawTextW(dc, text, n, &textBox, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    if (font) {
+      SelectObject(dc, old);
+      DeleteObject(font);
+    }
+  }
+  if (ex & WS_EX_CLIENTEDGE) {
+    RECT outer = {client.left - 2, client.top - 2, client.right + 2, client.bottom + 2};
+    RECT inner = {client.left - 1, client.top - 1, client.right + 1, client.bottom + 1};
+    FrameRect(dc, &outer, GetSysColorBrush(COLOR_3DSHADOW));
+    FrameRect(dc, &inner, GetSysColorBrush(COLOR_3DDKSHADOW));
+  } else if (ex & WS_EX_STATICEDGE) {
+    RECT outer = {client.left - 1, client.top - 1, client.right + 1, client.bottom + 1};
+    FrameRect(dc, &outer, GetSysColorBrush(COLOR_3DSHADOW));
+  }
+  plat::gdi::WindowDcClose(dc);
+}
+
+LRESULT PaintDefault(HWND h, UINT msg, WPARAM wParam, LPARAM) {
+  switch (msg) {
+    case WM_NCPAINT:
+      NcPaint(h);
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      if (BeginPaint(h, &ps)) EndPaint(h, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND: {
+      HBRUSH brush = (HBRUSH)GetClassLongPtrW(h, GCLP_HBRBACKGROUND);
+      if (!brush) return 0;
+      if ((ULONG_PTR)brush <= 31) brush = GetSysColorBrush((int)(ULONG_PTR)brush - 1);  // COLOR_* + 1
+      RECT cr;
+      GetClientRect(h, &cr);
+      FillRect((HDC)wParam, &cr, brush);
+      return 1;
+    }
+    case WM_CTLCOLORSCROLLBAR:
+      SetBkColor((HDC)wParam, GetSysColor(COLOR_3DHILIGHT));
+      return (LRESULT)GetSysColorBrush(COLOR_SCROLLBAR);
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      SetTextColor((HDC)wParam, GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor((HDC)wParam, GetSysColor(COLOR_WINDOW));
+      return (LRESULT)GetSysColorBrush(COLOR_WINDOW);
+    default:  // the other WM_CTLCOLOR* messages
+      SetTextColor((HDC)wParam, GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor((HDC)wParam, GetSysColor(COLOR_3DFACE));
+      return (LRESULT)GetSysColorBrush(COLOR_3DFACE);
+  }
+}
+
+// Paints `h` now when it needs painting (and then its children when `children`).
+void PaintNow(HWND h, bool children) {
+  bool needs = false;
+  std::vector<HWND> kids;
+  {
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    Window *w = Find(h);
+    if (!w || w->thread != GetCurrentThreadId()) return;
+    needs = NeedsPaint(*w) && IsWindowVisible(h);
+    kids = w->children;
+  }
+  if (needs) {
+    WindowSend(h, WM_PAINT, 0, 0);
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    if (Window *w = Find(h)) {  // a procedure that leaves its region is not asked again now
+      if (w->update) DeleteObject(w->update);
+      w->update = nullptr;
+      w->erase = w->internalPaint = false;
+    }
+  }
+  if (children)
+    for (HWND c : kids) PaintNow(c, true);
+}
+
+}  // namespace plat::user
+
+using namespace plat::user;
+
+namespace {
+
+// Applies RedrawWindow's invalidation and validation to `h` (null: every top-level window).
+uint32_t Redraw(HWND h, const RECT *r, HRGN rgn, UINT flags) {
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::vector<HWND> targets;
+  if (!h || h == GetDesktopWindow()) targets = t.tops;
+  else if (Find(h)) targets.push_back(h);
+  else return ERROR_INVALID_WINDOW_HANDLE;
+  RECT box;
+  if (rgn) {
+    if (GetRgnBox(rgn, &box) == ERROR) return ERROR_INVALID_HANDLE;
+    r = &box;
+  }
+  for (HWND target : targets) {
+    Window *w = Find(target);
+    if (!w) continue;
+    bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
+    if (!h) children = true;
+    if (flags & RDW_INVALIDATE) Mark(*w, r, true, (flags & RDW_ERASE) != 0, children);
+    if (flags & RDW_VALIDATE) Mark(*w, r, false, false, children);
+    if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
+    if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;
+    if (flags & RDW_NOERASE) w->erase = false;
+  }
+  return 0;
+}
+
+}  // namespace
+
+WINUSERAPI BOOL WINAPI InvalidateRect(HWND hWnd, const RECT *lpRect, BOOL bErase) {
+  if (uint32_t e = Redraw(hWnd, lpRect, nullptr, RDW_INVALIDATE | (bErase ? RDW_ERASE : 0))) {
+    SetLastError(e);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+WINUSERAPI BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+  UINT flags = RDW_INVALIDATE | (bErase ? RDW_ERASE : 0);
+  uint32_t e = hRgn ? Redraw(hWnd, nullptr, hRgn, flags) : Redraw(hWnd, nullptr, nullptr, flags);
+  if (e) {
+    SetLastError(e);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+WINUSERAPI BOOL WINAPI ValidateRect(HWND hWnd, const RECT *lpRect) {
+  if (uint32_t e = Redraw(hWnd, lpRect, nullptr, RDW_VALIDATE | RDW_NOCHILDREN)) {
+    SetLastError(e);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+WINUSERAPI BOOL WINAPI RedrawWindow(HWND hWnd, const RECT *lprcUpdate, HRGN hrgnUpdate, UINT flags) {
+  if (uint32_t e = Redraw(hWnd, lprcUpdate, hrgnUpdate, flags)) {
+    SetLastError(e);
+    return FALSE;
+  }
+  if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
+    bool children = (flags & RDW_ALLCHILDREN) || !(flags & RDW_NOCHILDREN);
+    if (hWnd) PaintNow(hWnd, children);
+  }
+  return TRUE;
+}
+
+WINUSERAPI BOOL WINAPI UpdateWindow(HWND hWnd) {
+  if (!IsWindow(hWnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  PaintNow(hWnd, true);
+  return TRUE;
+}
+
+WINUSERAPI BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
+  bool any = false, erase = false;
+  RECT box = {0, 0, 0, 0};
+  {
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    Window *w = Find(hWnd);
+    if (!w) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return FALSE;
+    }
+    if (w->update) any = GetRgnBox(w->update, &box) != NULLREGION;
+    erase = w->erase;
+  }
+  if (lpRect) *lpRect = box;
+  if (any && bErase && erase) {
+    if (HDC dc = OpenDc(hWnd, true, &box)) {
+      WindowSend(hWnd, WM_ERASEBKGND, (WPARAM)dc, 0);
+      plat::gdi::WindowDcClose(dc);
+      Table &t = T();
+      std::lock_guard<std::recursive_mutex> g(t.lock);
+      if (Window *w = Find(hWnd)) w->erase = false;
+    }
+  }
+  return any ? TRUE : FALSE;
+}
+
+WINUSERAPI HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
+  if (!lpPaint) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  RECT box = {0, 0, 0, 0};
+  bool erase = false, nc = false;
+  {
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    Window *w = Find(hWnd);
+    if (!w) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return nullptr;
+    }
+    if (w->update) {
+      if (GetRgnBox(w->update, &box) == NULLREGION) box = {0, 0, 0, 0};
+      DeleteObject(w->update);
+      w->update = nullptr;
+    }
+    erase = w->erase;
+    nc = w->ncDirty;
+    w->erase = w->internalPaint = w->ncDirty = false;
+  }
+  if (nc) WindowSend(hWnd, WM_NCPAINT, 1, 0);
+  HDC dc = OpenDc(hWnd, true, &box);
+  memset(lpPaint, 0, sizeof *lpPaint);
+  if (!dc) return nullptr;
+  lpPaint->hdc = dc;
+  lpPaint->rcPaint = box;
+  lpPaint->fErase = erase ? !WindowSend(hWnd, WM_ERASEBKGND, (WPARAM)dc, 0) : FALSE;
+  return dc;
+}
+
+WINUSERAPI BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT *lpPaint) {
+  if (!lpPaint || !lpPaint->hdc) return TRUE;
+  plat::gdi::WindowDcClose(lpPaint->hdc);
+  return TRUE;
+}
+
+WINUSERAPI HDC WINAPI GetDC(HWND hWnd) {
+  if (!hWnd || hWnd == GetDesktopWindow()) return CreateCompatibleDC(nullptr);
+  return OpenDc(hWnd, true, nullptr);
+}
+
+WINUSERAPI HDC WINAPI GetWindowDC(HWND hWnd) {
+  if (!hWnd || hWnd == GetDesktopWindow()) return CreateCompatibleDC(nullptr);
+  return OpenDc(hWnd, false, nullptr);
+}
+
+WINUSERAPI int WINAPI ReleaseDC(HWND, HDC hDC) {
+  if (!hDC) return 0;
+  if (plat::gdi::IsWindowDc(hDC)) return plat::gdi::WindowDcClose(hDC) ? 1 : 0;
+  return DeleteDC(hDC) ? 1 : 0;
+}

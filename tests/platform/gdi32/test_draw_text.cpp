@@ -1,0 +1,254 @@
+// Formatted text (DrawTextW) on a memory context over a 32-bit bitmap: the rectangle measured
+// (DT_CALCRECT) for lines, word breaks, prefixes and tabs, where the text lands for each
+// alignment, clipping, prefix underlines, the end ellipsis, the background mode, ABC widths and
+// bad arguments.
+#include <string>
+
+#include <windows.h>
+#include "tests/platform/gdi32/draw_canvas.h"
+#include "tests/support/machine_fixture.h"
+
+namespace {
+
+using zepttest::Canvas;
+using zepttest::Str;
+
+class DrawText : public zepttest::MachineTest {
+ protected:
+  LONG Extent(HDC dc, const char16_t *s) {
+    SIZE sz{};
+    EXPECT_TRUE(GetTextExtentPoint32W(dc, s, (int)std::char_traits<char16_t>::length(s), &sz));
+    return sz.cx;
+  }
+};
+
+TEST_F(DrawText, CalcRectMeasuresLinesPrefixesAndTabs) {
+  Canvas c(200, 100);
+  ASSERT_TRUE(c.ok());
+  TEXTMETRICW tm;
+  ASSERT_TRUE(GetTextMetricsW(c.dc, &tm));
+  ASSERT_GT(tm.tmHeight, 0);
+  const LONG tab = 8 * tm.tmAveCharWidth;
+  const struct {
+    const char16_t *text;
+    UINT format;
+    LONG width;  // of the measured rectangle
+    int lines;
+  } rows[] = {
+      {u"Paper size", DT_SINGLELINE, Extent(c.dc, u"Paper size"), 1},
+      {u"a\nbb\r\nccc", 0, Extent(c.dc, u"ccc"), 3},
+      {u"a\nbb\r\nccc", DT_SINGLELINE | DT_NOPREFIX, Extent(c.dc, u"a\nbb\r\nccc"), 1},
+      {u"&File", 0, Extent(c.dc, u"File"), 1},
+      {u"&File", DT_NOPREFIX, Extent(c.dc, u"&File"), 1},
+      {u"a&&b", 0, Extent(c.dc, u"a&b"), 1},  // 5
+      {u"a\tb", DT_EXPANDTABS, tab + Extent(c.dc, u"b"), 1},
+      {u"", 0, 0, 1},
+      {u"one\n\nthree", 0, Extent(c.dc, u"three"), 3},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    RECT r = {10, 20, 10 + 500, 20 + 5};
+    int h = DrawTextW(c.dc, rows[i].text, -1, &r, rows[i].format | DT_CALCRECT);
+    EXPECT_EQ(h, rows[i].lines * tm.tmHeight) << i;
+    EXPECT_EQ(Str(r), Str({10, 20, 10 + rows[i].width, 20 + rows[i].lines * tm.tmHeight})) << i;
+  }
+  EXPECT_EQ(Str(c.Ink()), "(0,0,0,0)") << "measuring draws nothing";
+}
+
+// DT_WORDBREAK breaks between words so that each line fits; the spaces at a break go.
+TEST_F(DrawText, WordBreakKeepsLinesInsideTheRectangle) {
+  Canvas c(300, 200);
+  ASSERT_TRUE(c.ok());
+  TEXTMETRICW tm;
+  ASSERT_TRUE(GetTextMetricsW(c.dc, &tm));
+  const std::u16string words = u"Print on both sides of the paper";
+  const LONG widest = Extent(c.dc, u"paper") + 2;
+  const struct {
+    LONG width;
+    int lines;
+  } rows[] = {
+      {Extent(c.dc, words.c_str()), 1},
+      {Extent(c.dc, u"Print on both sides"), 2},
+      {std::max(Extent(c.dc, u"Print on both"), Extent(c.dc, u"sides of the")) + 1, 3},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    RECT r = {0, 0, std::max(rows[i].width, widest), 0};
+    int h = DrawTextW(c.dc, words.c_str(), (int)words.size(), &r, DT_WORDBREAK | DT_CALCRECT);
+    EXPECT_EQ(h, rows[i].lines * tm.tmHeight) << i;
+    EXPECT_LE(r.right, std::max(rows[i].width, widest)) << i;
+    // Drawn, no ink leaves the rectangle.
+    c.Fill(0xFFFFFF);
+    RECT box = {0, 0, std::max(rows[i].width, widest), 200};
+    EXPECT_EQ(DrawTextW(c.dc, words.c_str(), -1, &box, DT_WORDBREAK), h) << i;
+    RECT ink = c.Ink();
+    EXPECT_LE(ink.right, box.right) << i << " " << Str(ink);
+    EXPECT_LE(ink.bottom, h) << i << " " << Str(ink);
+  }
+}
+
+// Where one line lands for each alignment: its ink lies in the part of the rectangle the format
+// names; DT_VCENTER and DT_BOTTOM answer the offset from the top to the text's bottom.
+TEST_F(DrawText, AlignmentPlacesTheLine) {
+  Canvas c(300, 100);
+  ASSERT_TRUE(c.ok());
+  TEXTMETRICW tm;
+  ASSERT_TRUE(GetTextMetricsW(c.dc, &tm));
+  SetBkMode(c.dc, TRANSPARENT);
+  const RECT box = {20, 10, 280, 90};
+  const LONG w = Extent(c.dc, u"WWW");
+  const struct {
+    UINT format;
+    LONG left, right;  // the line's cell
+    LONG top;
+    int answer;
+  } rows[] = {
+      {DT_SINGLELINE, box.left, box.left + w, box.top, tm.tmHeight},
+      {DT_SINGLELINE | DT_CENTER, box.left + (260 - w) / 2, box.left + (260 - w) / 2 + w, box.top, tm.tmHeight},
+      {DT_SINGLELINE | DT_RIGHT, box.right - w, box.right, box.top, tm.tmHeight},
+      {DT_SINGLELINE | DT_VCENTER, box.left, box.left + w, box.top + (80 - tm.tmHeight) / 2,
+       (80 - tm.tmHeight) / 2 + tm.tmHeight},
+      {DT_SINGLELINE | DT_BOTTOM, box.left, box.left + w, box.bottom - tm.tmHeight, 80},
+      {DT_VCENTER, box.left, box.left + w, box.top, tm.tmHeight},  // 5: only a single line centres
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    c.Fill(0xFFFFFF);
+    RECT r = box;
+    EXPECT_EQ(DrawTextW(c.dc, u"WWW", 3, &r, rows[i].format), rows[i].answer) << i;
+    RECT ink = c.Ink();
+    ASSERT_LT(ink.left, ink.right) << i;
+    EXPECT_GE(ink.left, rows[i].left - 1) << i << " " << Str(ink);
+    EXPECT_LE(ink.right, rows[i].right + 1) << i << " " << Str(ink);
+    EXPECT_GE(ink.top, rows[i].top) << i << " " << Str(ink);
+    EXPECT_LE(ink.bottom, rows[i].top + tm.tmHeight) << i << " " << Str(ink);
+  }
+}
+
+// The text is clipped to the rectangle unless DT_NOCLIP; an ellipsis keeps a long line inside.
+TEST_F(DrawText, ClippingAndEndEllipsis) {
+  Canvas c(300, 60);
+  ASSERT_TRUE(c.ok());
+  SetBkMode(c.dc, TRANSPARENT);
+  const std::u16string text = u"Watermark text that is far too long";
+  const RECT box = {10, 10, 10 + Extent(c.dc, u"Watermark"), 40};
+  const struct {
+    UINT format;
+    bool outside;
+  } rows[] = {
+      {DT_SINGLELINE, false},
+      {DT_SINGLELINE | DT_NOCLIP, true},
+      {DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP, false},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    c.Fill(0xFFFFFF);
+    RECT r = box;
+    EXPECT_GT(DrawTextW(c.dc, text.c_str(), -1, &r, rows[i].format), 0) << i;
+    EXPECT_EQ(c.InkOutside(box) > 0, rows[i].outside) << i;
+  }
+  // The ellipsis is measured too, and the string is left as it was.
+  RECT r = box;
+  std::u16string copy = text;
+  DrawTextW(c.dc, copy.c_str(), -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
+  EXPECT_LE(r.right, box.right);
+  EXPECT_EQ(copy, text);
+}
+
+// A prefixed character is underlined one pixel below the baseline, across its cell, in the text
+// colour; DT_NOPREFIX draws the '&' instead.
+TEST_F(DrawText, PrefixUnderline) {
+  Canvas c(100, 40);
+  ASSERT_TRUE(c.ok());
+  TEXTMETRICW tm;
+  ASSERT_TRUE(GetTextMetricsW(c.dc, &tm));
+  SetBkMode(c.dc, TRANSPARENT);
+  SetTextColor(c.dc, RGB(0, 0, 255));
+  RECT r = {0, 0, 100, 40};
+  ASSERT_GT(DrawTextW(c.dc, u"a&bc", -1, &r, DT_SINGLELINE), 0);
+  const LONG x0 = Extent(c.dc, u"a"), x1 = Extent(c.dc, u"ab"), y = tm.tmAscent + 1;
+  for (LONG x = x0; x < x1; ++x) EXPECT_EQ(c.At(x, y), 0x0000FFu) << x;
+  EXPECT_NE(c.At(x0 - 1, y), 0x0000FFu);
+  EXPECT_NE(c.At(x1, y), 0x0000FFu);
+  c.Fill(0xFFFFFF);
+  ASSERT_GT(DrawTextW(c.dc, u"a&bc", -1, &r, DT_SINGLELINE | DT_NOPREFIX), 0);
+  EXPECT_GT(c.Ink().right, Extent(c.dc, u"abc"));
+}
+
+// In OPAQUE mode (a context's first mode) text fills its cells with the background colour; in
+// TRANSPARENT mode it leaves them.
+TEST_F(DrawText, BackgroundMode) {
+  Canvas c(100, 40);
+  ASSERT_TRUE(c.ok());
+  EXPECT_EQ(GetBkMode(c.dc), OPAQUE);
+  TEXTMETRICW tm;
+  ASSERT_TRUE(GetTextMetricsW(c.dc, &tm));
+  SetBkColor(c.dc, RGB(0xFF, 0xFF, 0x00));
+  const LONG w = Extent(c.dc, u"ii");
+  const struct {
+    int mode;
+    bool filled;
+  } rows[] = {{OPAQUE, true}, {TRANSPARENT, false}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    c.Fill(0xFFFFFF);
+    EXPECT_NE(SetBkMode(c.dc, rows[i].mode), 0) << i;
+    EXPECT_TRUE(ExtTextOutW(c.dc, 5, 5, 0, nullptr, u"ii", 2, nullptr)) << i;
+    // The cell's top left and bottom right corners.
+    EXPECT_EQ(c.At(5, 5) == 0xFFFF00u, rows[i].filled) << i;
+    EXPECT_EQ(c.At(5 + w - 1, 5 + tm.tmHeight - 1) == 0xFFFF00u, rows[i].filled) << i;
+    EXPECT_EQ(c.At(5 + w, 5), 0xFFFFFFu) << i;
+  }
+  SetLastError(0);
+  EXPECT_EQ(SetBkMode(c.dc, 3), 0);
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_PARAMETER);
+}
+
+// A + B + C is the character's advance; B is its ink's width.
+TEST_F(DrawText, AbcWidthsAddUpToTheAdvance) {
+  Canvas c(10, 10);
+  ASSERT_TRUE(c.ok());
+  ABC abc[26];
+  ASSERT_TRUE(GetCharABCWidthsW(c.dc, 'a', 'z', abc));
+  for (int i = 0; i < 26; ++i) {
+    char16_t ch[2] = {(char16_t)('a' + i), 0};
+    EXPECT_EQ(abc[i].abcA + (LONG)abc[i].abcB + abc[i].abcC, Extent(c.dc, ch)) << (char)('a' + i);
+    EXPECT_GT(abc[i].abcB, 0u) << (char)('a' + i);
+  }
+  const struct {
+    HDC dc;
+    UINT first, last;
+    LPABC out;
+    DWORD error;
+  } bad[] = {
+      {c.dc, 'b', 'a', abc, ERROR_INVALID_PARAMETER},
+      {c.dc, 'a', 'b', nullptr, ERROR_INVALID_PARAMETER},
+      {(HDC)(uintptr_t)0x7777, 'a', 'a', abc, ERROR_INVALID_HANDLE},
+  };
+  for (size_t i = 0; i < std::size(bad); ++i) {
+    SetLastError(0);
+    EXPECT_FALSE(GetCharABCWidthsW(bad[i].dc, bad[i].first, bad[i].last, bad[i].out)) << i;
+    EXPECT_EQ(GetLastError(), bad[i].error) << i;
+  }
+}
+
+TEST_F(DrawText, BadArgumentsFailCleanly) {
+  Canvas c(10, 10);
+  ASSERT_TRUE(c.ok());
+  RECT r = {0, 0, 10, 10};
+  const struct {
+    HDC dc;
+    const char16_t *text;
+    int count;
+    LPRECT rect;
+    DWORD error;
+  } rows[] = {
+      {c.dc, u"x", 1, nullptr, ERROR_INVALID_PARAMETER},
+      {c.dc, nullptr, 3, &r, ERROR_INVALID_PARAMETER},
+      {c.dc, u"x", -2, &r, ERROR_INVALID_PARAMETER},
+      {(HDC)(uintptr_t)0x7777, u"x", 1, &r, ERROR_INVALID_HANDLE},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SetLastError(0);
+    EXPECT_EQ(DrawTextW(rows[i].dc, rows[i].text, rows[i].count, rows[i].rect, 0), 0) << i;
+    EXPECT_EQ(GetLastError(), rows[i].error) << i;
+  }
+  EXPECT_EQ(Str(c.Ink()), "(0,0,0,0)");
+}
+
+}  // namespace

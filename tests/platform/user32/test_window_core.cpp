@@ -1,0 +1,496 @@
+// Windows: creation and destruction orders, window longs and subclassing, sends and nested
+// sends, geometry and z-order, focus, capture and enabling, destroyed and hostile handles.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/machine_fixture.h"
+
+namespace {
+
+using zepttest::MachineTest;
+
+const DWORD kPoison = 0xdeadbeef;
+
+struct Seen {
+  HWND window;
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+thread_local std::vector<Seen> tSeen;
+thread_local LRESULT tCreateAnswer = 0;   // WM_CREATE's answer
+thread_local BOOL tNcCreateAnswer = TRUE;
+
+bool Recorded(UINT msg) {
+  switch (msg) {
+    case WM_NCCREATE: case WM_NCCALCSIZE: case WM_CREATE: case WM_SIZE: case WM_MOVE: case WM_SHOWWINDOW:
+    case WM_WINDOWPOSCHANGING: case WM_WINDOWPOSCHANGED: case WM_ACTIVATE: case WM_NCACTIVATE: case WM_SETFOCUS:
+    case WM_KILLFOCUS: case WM_DESTROY: case WM_NCDESTROY: case WM_ENABLE: case WM_CAPTURECHANGED: case WM_CANCELMODE:
+    case WM_STYLECHANGING: case WM_STYLECHANGED: case WM_PARENTNOTIFY:
+      return true;
+    default:
+      return msg >= WM_USER;
+  }
+}
+
+LRESULT CALLBACK Recorder(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (Recorded(msg)) tSeen.push_back({h, msg, wParam, lParam});
+  if (msg == WM_NCCREATE && !tNcCreateAnswer) return FALSE;
+  if (msg == WM_CREATE) return tCreateAnswer;
+  if (msg >= WM_USER && msg < WM_USER + 100) return (LRESULT)(msg - WM_USER) * 10;
+  return DefWindowProcW(h, msg, wParam, lParam);
+}
+
+class WindowCoreTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    tSeen.clear();
+    tCreateAnswer = 0;
+    tNcCreateAnswer = TRUE;
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Recorder;
+    wc.cbWndExtra = 16;
+    wc.lpszClassName = kClass;
+    static ATOM atom = RegisterClassExW(&wc);  // classes live as long as the process
+    ASSERT_NE(atom, 0);
+  }
+  void TearDown() override {
+    for (HWND h : made)
+      if (IsWindow(h)) DestroyWindow(h);
+    MachineTest::TearDown();
+  }
+  HWND Make(DWORD style, HWND parent = nullptr, int id = 0, RECT r = {10, 20, 110, 80}, DWORD ex = 0) {
+    HWND h = CreateWindowExW(ex, kClass, u"probe", style, r.left, r.top, r.right - r.left, r.bottom - r.top, parent,
+                             (HMENU)(LONG_PTR)id, nullptr, nullptr);
+    if (h) made.push_back(h);
+    return h;
+  }
+  // The recorded messages of `kinds`, in order.
+  static std::vector<Seen> Only(std::initializer_list<UINT> kinds) {
+    std::vector<Seen> out;
+    for (const Seen &s : tSeen)
+      if (std::find(kinds.begin(), kinds.end(), s.msg) != kinds.end()) out.push_back(s);
+    return out;
+  }
+  static constexpr const char16_t *kClass = u"ZeptProbe";
+  std::vector<HWND> made;
+};
+
+TEST_F(WindowCoreTest, CreationSendsItsMessagesInOrder) {
+  HWND h = Make(WS_POPUP | WS_VISIBLE | WS_CAPTION);
+  ASSERT_NE(h, nullptr) << GetLastError();
+  const struct {
+    UINT msg;
+  } want[] = {{WM_NCCREATE}, {WM_NCCALCSIZE}, {WM_CREATE}, {WM_SIZE}, {WM_MOVE}, {WM_SHOWWINDOW},
+              {WM_WINDOWPOSCHANGING}, {WM_WINDOWPOSCHANGED}, {WM_NCACTIVATE}, {WM_ACTIVATE}, {WM_SETFOCUS}};
+  std::vector<Seen> got = Only({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
+                                WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS});
+  ASSERT_EQ(got.size(), std::size(want));
+  for (size_t i = 0; i < std::size(want); i++) EXPECT_EQ(got[i].msg, want[i].msg) << "row " << i;
+  RECT wr, cr;
+  ASSERT_TRUE(GetWindowRect(h, &wr));
+  ASSERT_TRUE(GetClientRect(h, &cr));
+  EXPECT_EQ(wr.left, 10);
+  EXPECT_EQ(wr.bottom - wr.top, 60);
+  EXPECT_EQ(cr.left, 0);
+  EXPECT_LT(cr.bottom, 60) << "the caption takes part of the height";
+  EXPECT_EQ(LOWORD(got[3].lParam), cr.right) << "WM_SIZE carries the client size";
+  EXPECT_EQ(HIWORD(got[3].lParam), cr.bottom);
+  EXPECT_EQ(GetActiveWindow(), h);
+  EXPECT_EQ(GetFocus(), h);
+  EXPECT_TRUE(IsWindowVisible(h));
+  WCHAR name[32];
+  EXPECT_EQ(GetClassNameW(h, name, 32), 9);
+  EXPECT_EQ(std::u16string(name), kClass);
+}
+
+TEST_F(WindowCoreTest, CreationRefusedByTheProcedure) {
+  const struct {
+    BOOL ncCreate;
+    LRESULT create;
+    std::vector<UINT> want;  // the messages the refused window got
+  } rows[] = {
+      {FALSE, 0, {WM_NCCREATE, WM_NCDESTROY}},
+      {TRUE, -1, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY, WM_NCDESTROY}},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    tSeen.clear();
+    tNcCreateAnswer = rows[i].ncCreate;
+    tCreateAnswer = rows[i].create;
+    EXPECT_EQ(Make(WS_POPUP), nullptr) << "row " << i;
+    std::vector<Seen> got = Only({WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_DESTROY, WM_NCDESTROY});
+    ASSERT_EQ(got.size(), rows[i].want.size()) << "row " << i;
+    for (size_t k = 0; k < got.size(); k++) EXPECT_EQ(got[k].msg, rows[i].want[k]) << "row " << i << " message " << k;
+    EXPECT_FALSE(IsWindow(got[0].window)) << "row " << i;
+  }
+}
+
+TEST_F(WindowCoreTest, HostileCreation) {
+  HWND gone = Make(WS_POPUP);
+  ASSERT_TRUE(DestroyWindow(gone));
+  const struct {
+    LPCWSTR cls;
+    DWORD style;
+    HWND parent;
+    DWORD error;
+  } rows[] = {
+      {u"NoSuchClass", WS_POPUP, nullptr, ERROR_CANNOT_FIND_WND_CLASS},
+      {MAKEINTRESOURCEW(0x7777), WS_POPUP, nullptr, ERROR_CANNOT_FIND_WND_CLASS},
+      {kClass, WS_CHILD, nullptr, ERROR_TLW_WITH_WSCHILD},
+      {kClass, WS_CHILD, gone, ERROR_INVALID_WINDOW_HANDLE},
+      {kClass, WS_POPUP, (HWND)(uintptr_t)0x5555, ERROR_INVALID_WINDOW_HANDLE},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetLastError(kPoison);
+    EXPECT_EQ(CreateWindowExW(0, rows[i].cls, u"x", rows[i].style, 0, 0, 10, 10, rows[i].parent, nullptr, nullptr,
+                              nullptr),
+              nullptr)
+        << "row " << i;
+    EXPECT_EQ(GetLastError(), rows[i].error) << "row " << i;
+  }
+  // Sizes past what a window may have are brought within it; none is refused.
+  const struct {
+    int x, y, cx, cy;
+    DWORD style;
+    LONG wantCx, wantCy;
+  } sizes[] = {
+      {0, 0, -50, -50, WS_POPUP, 0, 0},
+      {0, 0, 0x7FFFFFFF, 0x7FFFFFFF, WS_POPUP, 1040, 784},  // a top-level window: the screen and its frame
+      {-100000, 100000, 5, 5, WS_POPUP, 5, 5},
+  };
+  for (size_t i = 0; i < std::size(sizes); i++) {
+    HWND h = CreateWindowExW(0, kClass, nullptr, sizes[i].style, sizes[i].x, sizes[i].y, sizes[i].cx, sizes[i].cy,
+                             nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(h, nullptr) << "size " << i;
+    made.push_back(h);
+    RECT r;
+    ASSERT_TRUE(GetWindowRect(h, &r));
+    EXPECT_EQ(r.right - r.left, sizes[i].wantCx) << "size " << i;
+    EXPECT_EQ(r.bottom - r.top, sizes[i].wantCy) << "size " << i;
+  }
+  HWND parent = Make(WS_POPUP);
+  HWND child = Make(WS_CHILD, parent, 1, {0, 0, 0x7FFFFFF, 0x7FFFFFF});
+  ASSERT_NE(child, nullptr);
+  RECT r;
+  GetWindowRect(child, &r);
+  EXPECT_EQ(r.right - r.left, 0x7FFF);
+}
+
+TEST_F(WindowCoreTest, DestructionOrder) {
+  HWND top = Make(WS_POPUP);
+  HWND first = Make(WS_CHILD, top, 1);
+  HWND second = Make(WS_CHILD, top, 2);
+  HWND grand = Make(WS_CHILD, first, 3);
+  HWND owned = Make(WS_POPUP, top);
+  ASSERT_TRUE(owned && grand && second);
+  tSeen.clear();
+  ASSERT_TRUE(DestroyWindow(top));
+  const struct {
+    HWND window;
+    UINT msg;
+  } want[] = {
+      {owned, WM_DESTROY},  {owned, WM_NCDESTROY},  {top, WM_DESTROY},      {first, WM_DESTROY},
+      {grand, WM_DESTROY},  {grand, WM_NCDESTROY},  {first, WM_NCDESTROY},  {second, WM_DESTROY},
+      {second, WM_NCDESTROY}, {top, WM_NCDESTROY},
+  };
+  std::vector<Seen> got = Only({WM_DESTROY, WM_NCDESTROY});
+  ASSERT_EQ(got.size(), std::size(want));
+  for (size_t i = 0; i < std::size(want); i++) {
+    EXPECT_EQ(got[i].window, want[i].window) << "row " << i;
+    EXPECT_EQ(got[i].msg, want[i].msg) << "row " << i;
+  }
+  for (HWND h : {top, first, second, grand, owned}) EXPECT_FALSE(IsWindow(h));
+}
+
+TEST_F(WindowCoreTest, MessagesToDestroyedWindowsFail) {
+  HWND h = Make(WS_POPUP);
+  ASSERT_TRUE(DestroyWindow(h));
+  RECT r = {1, 2, 3, 4};
+  POINT p = {5, 6};
+  const struct {
+    const char *call;
+    std::function<bool()> failed;
+  } rows[] = {
+      {"SendMessageW", [&] { return SendMessageW(h, WM_USER, 0, 0) == 0; }},
+      {"PostMessageW", [&] { return !PostMessageW(h, WM_USER, 0, 0); }},
+      {"GetWindowLongPtrW", [&] { return GetWindowLongPtrW(h, GWLP_USERDATA) == 0; }},
+      {"SetWindowLongPtrW", [&] { return SetWindowLongPtrW(h, GWLP_USERDATA, 1) == 0; }},
+      {"GetWindowRect", [&] { return !GetWindowRect(h, &r); }},
+      {"SetWindowPos", [&] { return !SetWindowPos(h, nullptr, 0, 0, 1, 1, SWP_NOZORDER); }},
+      {"ShowWindow", [&] { return !ShowWindow(h, SW_SHOW); }},
+      {"EnableWindow", [&] { return !EnableWindow(h, FALSE); }},
+      {"SetFocus", [&] { return SetFocus(h) == nullptr; }},
+      {"SetCapture", [&] { return SetCapture(h) == nullptr; }},
+      {"SetTimer", [&] { return SetTimer(h, 1, 100, nullptr) == 0; }},
+      {"InvalidateRect", [&] { return !InvalidateRect(h, nullptr, TRUE); }},
+      {"GetDC", [&] { return GetDC(h) == nullptr; }},
+      {"ClientToScreen", [&] { return !ClientToScreen(h, &p); }},
+      {"GetWindow", [&] { return GetWindow(h, GW_CHILD) == nullptr; }},
+      {"GetClassNameW", [&] { WCHAR b[8]; return GetClassNameW(h, b, 8) == 0; }},
+      {"PeekMessageW", [&] { MSG m; return !PeekMessageW(&m, h, 0, 0, PM_NOREMOVE); }},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetLastError(kPoison);
+    EXPECT_TRUE(rows[i].failed()) << rows[i].call;
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_WINDOW_HANDLE) << rows[i].call;
+  }
+  MSG m;
+  SetLastError(kPoison);
+  EXPECT_EQ(GetMessageW(&m, h, 0, 0), -1) << "GetMessageW answers -1 for a window that is gone";
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_WINDOW_HANDLE);
+}
+
+TEST_F(WindowCoreTest, WindowLongs) {
+  HWND h = Make(WS_POPUP, nullptr, 0);
+  ASSERT_NE(h, nullptr);
+  const struct {
+    int index;
+    LONG_PTR value;
+    DWORD error;  // 0: the call succeeds
+  } rows[] = {
+      {GWLP_USERDATA, 0x1234567890LL, 0},
+      {GWLP_ID, 77, 0},
+      {0, -5, 0},                      // the first window byte
+      {8, 0x55AA, 0},                  // the last full long of 16 window bytes
+      {9, 1, ERROR_INVALID_INDEX},     // one byte past
+      {16, 1, ERROR_INVALID_INDEX},
+      {-100, 1, ERROR_INVALID_INDEX},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetLastError(kPoison);
+    LONG_PTR old = SetWindowLongPtrW(h, rows[i].index, rows[i].value);
+    if (rows[i].error) {
+      EXPECT_EQ(old, 0) << "row " << i;
+      EXPECT_EQ(GetLastError(), rows[i].error) << "row " << i;
+      continue;
+    }
+    EXPECT_EQ(old, 0) << "row " << i << ": a fresh long is 0";
+    EXPECT_EQ(GetWindowLongPtrW(h, rows[i].index), rows[i].value) << "row " << i;
+    EXPECT_EQ(SetWindowLongPtrW(h, rows[i].index, 3), rows[i].value) << "row " << i << ": the previous value";
+    EXPECT_EQ(GetLastError(), kPoison) << "row " << i;
+  }
+  // A style change is announced before and after; WS_CHILD and WS_VISIBLE stay as they are.
+  tSeen.clear();
+  EXPECT_EQ((DWORD)SetWindowLongPtrW(h, GWL_STYLE, WS_POPUP | WS_BORDER | WS_CHILD), (DWORD)(WS_POPUP | WS_CLIPSIBLINGS));
+  EXPECT_EQ((DWORD)GetWindowLongPtrW(h, GWL_STYLE), (DWORD)(WS_POPUP | WS_BORDER));
+  std::vector<Seen> got = Only({WM_STYLECHANGING, WM_STYLECHANGED});
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].msg, (UINT)WM_STYLECHANGING);
+  EXPECT_EQ(got[0].wParam, (WPARAM)(LONG_PTR)GWL_STYLE);
+  EXPECT_EQ(got[1].msg, (UINT)WM_STYLECHANGED);
+}
+
+thread_local std::vector<std::string> tChain;
+
+LRESULT CALLBACK Subclass(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  WNDPROC prev = (WNDPROC)GetWindowLongPtrW(h, GWLP_USERDATA);
+  if (msg == WM_USER + 1) {
+    tChain.push_back("subclass");
+    return CallWindowProcW(prev, h, msg, wParam, lParam) + 1;
+  }
+  return CallWindowProcW(prev, h, msg, wParam, lParam);
+}
+
+TEST_F(WindowCoreTest, SubclassingChainsToThePreviousProcedure) {
+  HWND h = Make(WS_POPUP);
+  WNDPROC prev = (WNDPROC)SetWindowLongPtrW(h, GWLP_WNDPROC, (LONG_PTR)Subclass);
+  EXPECT_EQ(prev, Recorder);
+  SetWindowLongPtrW(h, GWLP_USERDATA, (LONG_PTR)prev);
+  EXPECT_EQ((WNDPROC)GetWindowLongPtrW(h, GWLP_WNDPROC), Subclass);
+  tChain.clear();
+  tSeen.clear();
+  EXPECT_EQ(SendMessageW(h, WM_USER + 1, 0, 0), 11) << "the class procedure's 10, and the subclass's 1";
+  ASSERT_EQ(tChain.size(), 1u);
+  ASSERT_EQ(tSeen.size(), 1u);
+  EXPECT_EQ(tSeen[0].msg, (UINT)WM_USER + 1);
+  // The class keeps its own procedure.
+  EXPECT_EQ((WNDPROC)GetClassLongPtrW(h, GCLP_WNDPROC), Recorder);
+}
+
+// Nested sends: A's procedure sends to B, whose procedure sends back to A.
+LRESULT CALLBACK Nester(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg >= WM_APP && msg < WM_APP + 10) {
+    tSeen.push_back({h, msg, wParam, lParam});
+    HWND other = (HWND)GetWindowLongPtrW(h, GWLP_USERDATA);
+    LRESULT inner = msg < WM_APP + 2 ? SendMessageW(other, msg + 1, wParam + 1, 0) : 0;
+    tSeen.push_back({h, msg + 100, wParam, inner});  // the send has returned
+    return (LRESULT)(msg - WM_APP) + inner * 10;
+  }
+  return DefWindowProcW(h, msg, wParam, lParam);
+}
+
+TEST_F(WindowCoreTest, NestedSendsRunInOrderAndReturnTheirAnswers) {
+  HWND a = Make(WS_POPUP), b = Make(WS_POPUP);
+  SetWindowLongPtrW(a, GWLP_WNDPROC, (LONG_PTR)Nester);
+  SetWindowLongPtrW(b, GWLP_WNDPROC, (LONG_PTR)Nester);
+  SetWindowLongPtrW(a, GWLP_USERDATA, (LONG_PTR)b);
+  SetWindowLongPtrW(b, GWLP_USERDATA, (LONG_PTR)a);
+  tSeen.clear();
+  PostMessageW(a, WM_APP + 5, 0, 0);  // a posted message waits for the loop
+  EXPECT_EQ(SendMessageW(a, WM_APP, 0, 0), 0 + (1 + 2 * 10) * 10);
+  const struct {
+    HWND window;
+    UINT msg;
+    WPARAM depth;
+  } want[] = {
+      {a, WM_APP, 0},       {b, WM_APP + 1, 1},       {a, WM_APP + 2, 2},
+      {a, WM_APP + 102, 2}, {b, WM_APP + 101, 1},     {a, WM_APP + 100, 0},
+  };
+  ASSERT_EQ(tSeen.size(), std::size(want));
+  for (size_t i = 0; i < std::size(want); i++) {
+    EXPECT_EQ(tSeen[i].window, want[i].window) << "row " << i;
+    EXPECT_EQ(tSeen[i].msg, want[i].msg) << "row " << i;
+    EXPECT_EQ(tSeen[i].wParam, want[i].depth) << "row " << i;
+  }
+  EXPECT_FALSE(InSendMessage());
+  MSG m;
+  ASSERT_TRUE(PeekMessageW(&m, nullptr, WM_APP, WM_APP + 10, PM_REMOVE));
+  EXPECT_EQ(m.message, (UINT)WM_APP + 5);
+}
+
+TEST_F(WindowCoreTest, GeometryAndZOrder) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE, nullptr, 0, {100, 50, 300, 250});
+  HWND a = Make(WS_CHILD | WS_VISIBLE, top, 1, {10, 10, 60, 40});
+  HWND b = Make(WS_CHILD | WS_VISIBLE, top, 2, {70, 10, 120, 40}, WS_EX_CLIENTEDGE);
+  HWND c = Make(WS_CHILD, top, 3, {0, 0, 5, 5});
+  ASSERT_TRUE(a && b && c);
+  // Children follow their creation order; the first created is the top of the z-order.
+  const struct {
+    HWND from;
+    UINT cmd;
+    HWND want;
+  } rel[] = {
+      {top, GW_CHILD, a},    {a, GW_HWNDNEXT, b},  {b, GW_HWNDNEXT, c},  {c, GW_HWNDNEXT, nullptr},
+      {c, GW_HWNDPREV, b},   {b, GW_HWNDFIRST, a}, {a, GW_HWNDLAST, c},  {a, GW_OWNER, nullptr},
+  };
+  for (size_t i = 0; i < std::size(rel); i++) EXPECT_EQ(GetWindow(rel[i].from, rel[i].cmd), rel[i].want) << "row " << i;
+  EXPECT_EQ(GetAncestor(a, GA_PARENT), top);
+  EXPECT_EQ(GetAncestor(a, GA_ROOT), top);
+  EXPECT_EQ(GetAncestor(top, GA_PARENT), GetDesktopWindow());
+  EXPECT_TRUE(IsChild(top, a));
+  EXPECT_FALSE(IsChild(a, top));
+  EXPECT_FALSE(IsWindowVisible(c));
+  ASSERT_TRUE(SetWindowPos(c, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+  EXPECT_EQ(GetWindow(top, GW_CHILD), c);
+  // Points: a child's client area maps through its parent's to the screen.
+  POINT p = {1, 2};
+  ASSERT_TRUE(ClientToScreen(a, &p));
+  EXPECT_EQ(p.x, 100 + 10 + 1);
+  EXPECT_EQ(p.y, 50 + 10 + 2);
+  ASSERT_TRUE(ScreenToClient(a, &p));
+  EXPECT_EQ(p.x, 1);
+  POINT pts[2] = {{0, 0}, {5, 5}};
+  SetLastError(kPoison);
+  int offset = MapWindowPoints(b, a, pts, 2);
+  EXPECT_EQ((SHORT)LOWORD(offset), 60 + 2) << "b's client edge moves its client area";
+  EXPECT_EQ((SHORT)HIWORD(offset), 2);
+  EXPECT_EQ(pts[1].x, 5 + 62);
+  // SetWindowPos: the changing message may adjust the position; the changed message reports it.
+  tSeen.clear();
+  ASSERT_TRUE(SetWindowPos(a, nullptr, 20, 30, 80, 60, SWP_NOZORDER));
+  std::vector<Seen> got = Only({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE});
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].msg, (UINT)WM_WINDOWPOSCHANGING);
+  EXPECT_EQ(got[1].msg, (UINT)WM_WINDOWPOSCHANGED);
+  EXPECT_EQ(got[2].msg, (UINT)WM_MOVE);
+  EXPECT_EQ(got[2].lParam, MAKELPARAM(20, 30));
+  EXPECT_EQ(got[3].msg, (UINT)WM_SIZE);
+  EXPECT_EQ(got[3].lParam, MAKELPARAM(80, 60));
+  // Moving alone sends no WM_SIZE.
+  tSeen.clear();
+  ASSERT_TRUE(MoveWindow(a, 25, 30, 80, 60, TRUE));
+  EXPECT_EQ(Only({WM_SIZE}).size(), 0u);
+  EXPECT_EQ(Only({WM_MOVE}).size(), 1u);
+  SetLastError(kPoison);
+  EXPECT_FALSE(SetWindowPos(a, top, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE)) << "the parent is no sibling";
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_PARAMETER);
+}
+
+TEST_F(WindowCoreTest, FocusEnableAndCapture) {
+  HWND top = Make(WS_POPUP | WS_VISIBLE);
+  HWND a = Make(WS_CHILD | WS_VISIBLE, top, 1);
+  HWND b = Make(WS_CHILD | WS_VISIBLE, top, 2);
+  ASSERT_EQ(GetFocus(), top);
+  tSeen.clear();
+  EXPECT_EQ(SetFocus(a), top);
+  EXPECT_EQ(SetFocus(b), a);
+  EXPECT_EQ(SetFocus(b), b) << "no messages when the focus stays";
+  const struct {
+    HWND window;
+    UINT msg;
+    WPARAM other;
+  } focus[] = {
+      {top, WM_KILLFOCUS, (WPARAM)a}, {a, WM_SETFOCUS, (WPARAM)top},
+      {a, WM_KILLFOCUS, (WPARAM)b},   {b, WM_SETFOCUS, (WPARAM)a},
+  };
+  std::vector<Seen> got = Only({WM_KILLFOCUS, WM_SETFOCUS});
+  ASSERT_EQ(got.size(), std::size(focus));
+  for (size_t i = 0; i < std::size(focus); i++) {
+    EXPECT_EQ(got[i].window, focus[i].window) << "row " << i;
+    EXPECT_EQ(got[i].msg, focus[i].msg) << "row " << i;
+    EXPECT_EQ(got[i].wParam, focus[i].other) << "row " << i;
+  }
+  // Disabling the focus window takes the focus away; WM_ENABLE tells the new state.
+  tSeen.clear();
+  EXPECT_FALSE(EnableWindow(b, FALSE)) << "it was enabled";
+  EXPECT_TRUE(EnableWindow(b, FALSE)) << "it was disabled";
+  EXPECT_FALSE(IsWindowEnabled(b));
+  EXPECT_EQ(GetFocus(), nullptr);
+  got = Only({WM_CANCELMODE, WM_KILLFOCUS, WM_ENABLE});
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].msg, (UINT)WM_CANCELMODE);
+  EXPECT_EQ(got[1].msg, (UINT)WM_KILLFOCUS);
+  EXPECT_EQ(got[2].msg, (UINT)WM_ENABLE);
+  EXPECT_EQ(got[2].wParam, (WPARAM)FALSE);
+  EXPECT_FALSE(EnableWindow(b, TRUE) == FALSE) << "answers that it was disabled";
+  // Capture: the window losing it is told who takes it.
+  tSeen.clear();
+  EXPECT_EQ(SetCapture(a), nullptr);
+  EXPECT_EQ(SetCapture(b), a);
+  EXPECT_EQ(GetCapture(), b);
+  EXPECT_TRUE(ReleaseCapture());
+  EXPECT_EQ(GetCapture(), nullptr);
+  got = Only({WM_CAPTURECHANGED});
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].window, a);
+  EXPECT_EQ(got[0].lParam, (LPARAM)b);
+  EXPECT_EQ(got[1].window, b);
+  EXPECT_EQ(got[1].lParam, 0);
+  // Destroying the focus child leaves the focus with its parent; capture goes with it.
+  SetFocus(a);
+  SetCapture(a);
+  ASSERT_TRUE(DestroyWindow(a));
+  EXPECT_EQ(GetFocus(), top);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(WindowCoreTest, ClassesAndFind) {
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = Recorder;
+  wc.lpszClassName = u"zeptprobe";  // names compare without case
+  SetLastError(kPoison);
+  EXPECT_EQ(RegisterClassExW(&wc), 0);
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_CLASS_ALREADY_EXISTS);
+  wc.cbSize = 12;
+  wc.lpszClassName = u"Other";
+  SetLastError(kPoison);
+  EXPECT_EQ(RegisterClassExW(&wc), 0);
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_PARAMETER);
+  HWND h = Make(WS_POPUP);
+  SetWindowTextW(h, u"Needle");
+  EXPECT_EQ(FindWindowW(u"ZEPTPROBE", u"Needle"), h);
+  EXPECT_EQ(FindWindowW(nullptr, u"Needle"), h);
+  EXPECT_EQ(FindWindowW(u"ZeptProbe", u"needle"), nullptr) << "titles compare exactly";
+  SetLastError(kPoison);
+  EXPECT_FALSE(UnregisterClassW(kClass, nullptr)) << "a window of the class lives";
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_CLASS_HAS_WINDOWS);
+  EXPECT_TRUE(MessageBeep(MB_ICONWARNING));
+  EXPECT_TRUE(WinHelpW(h, u"help.hlp", HELP_CONTEXT, 42));
+}
+
+}  // namespace

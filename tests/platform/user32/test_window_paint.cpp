@@ -1,0 +1,116 @@
+// Painting lands on the top-level window's surface: the class background erased in the client
+// area, a child's painting at its place in its parent, the frame and caption of the default
+// WM_NCPAINT, and nothing outside a paint's update rectangle.
+#include <string>
+#include <vector>
+
+#include "tests/support/machine_fixture.h"
+
+namespace {
+
+using zepttest::MachineTest;
+
+// Surface pixels are 0x00RRGGBB; COLORREF is 0x00BBGGRR.
+uint32_t Pixel(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+
+LRESULT CALLBACK Painter(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PAINT && GetWindowLongPtrW(h, GWLP_USERDATA)) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    RECT all = {0, 0, 1000, 1000};  // more than the window: the paint is clipped
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, &all, red);
+    DeleteObject(red);
+    EndPaint(h, &ps);
+    return 0;
+  }
+  return DefWindowProcW(h, msg, wParam, lParam);
+}
+
+class PaintTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    WNDCLASSEXW wc = {};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = Painter;
+    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+    wc.lpszClassName = u"ZeptPainter";
+    static ATOM atom = RegisterClassExW(&wc);
+    ASSERT_NE(atom, 0);
+  }
+  // The pixel at (x, y) of the window's surface, read through its window DC.
+  uint32_t At(HWND top, int x, int y) {
+    HDC window = GetWindowDC(top);
+    if (!window) return 0xFF000000;
+    HDC mem = CreateCompatibleDC(nullptr);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = 1;
+    bi.bmiHeader.biHeight = -1;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void *bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    uint32_t v = 0xFF000000;
+    if (bits && BitBlt(mem, 0, 0, 1, 1, window, x, y, SRCCOPY)) v = *(const uint32_t *)bits & 0xFFFFFF;
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(top, window);
+    return v;
+  }
+};
+
+TEST_F(PaintTest, PaintsLandWhereTheyBelong) {
+  HWND top = CreateWindowExW(0, u"ZeptPainter", u"Title", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 150,
+                             nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(top, nullptr);
+  HWND child = CreateWindowExW(0, u"ZeptPainter", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, 20, 30, 40, 20, top, nullptr,
+                               nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  SetWindowLongPtrW(child, GWLP_USERDATA, 1);
+  ASSERT_TRUE(UpdateWindow(top));
+  RECT cr;
+  POINT origin = {0, 0};
+  ClientToScreen(top, &origin);
+  int cx = origin.x - 100, cy = origin.y - 100;  // the client area's place on the surface
+  const struct {
+    int x, y;
+    uint32_t want;
+    const char *what;
+  } rows[] = {
+      {cx + 5, cy + 5, Pixel(GetSysColor(COLOR_WINDOW)), "the class background"},
+      {cx + 20 + 5, cy + 30 + 5, Pixel(RGB(255, 0, 0)), "the child's paint"},
+      {cx + 20, cy + 30, Pixel(GetSysColor(COLOR_WINDOWFRAME)), "the child's border"},
+      {cx + 20 + 40 + 2, cy + 30 + 5, Pixel(GetSysColor(COLOR_WINDOW)), "past the child: its paint was clipped"},
+      {100, 8, Pixel(GetSysColor(COLOR_ACTIVECAPTION)), "the caption of the active window"},
+      {0, 0, Pixel(GetSysColor(COLOR_3DDKSHADOW)), "the frame's outer line"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++)
+    EXPECT_EQ(At(top, rows[i].x, rows[i].y), rows[i].want) << "row " << i << ": " << rows[i].what;
+  // A paint only reaches its update rectangle.
+  SetWindowLongPtrW(top, GWLP_USERDATA, 1);
+  RECT part = {0, 0, 10, 10};
+  InvalidateRect(top, &part, FALSE);
+  UpdateWindow(top);
+  EXPECT_EQ(At(top, cx + 5, cy + 5), Pixel(RGB(255, 0, 0)));
+  EXPECT_EQ(At(top, cx + 15, cy + 15), Pixel(GetSysColor(COLOR_WINDOW)));
+  (void)cr;
+  // GetDC draws at once, outside any paint, within the client area only.
+  HDC dc = GetDC(child);
+  ASSERT_NE(dc, nullptr);
+  RECT all = {-50, -50, 500, 500};
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+  FillRect(dc, &all, blue);
+  DeleteObject(blue);
+  EXPECT_EQ(ReleaseDC(child, dc), 1);
+  EXPECT_EQ(At(top, cx + 25, cy + 35), Pixel(RGB(0, 0, 255)));
+  EXPECT_EQ(At(top, cx + 20, cy + 30), Pixel(GetSysColor(COLOR_WINDOWFRAME))) << "the border is outside the client DC";
+  DestroyWindow(top);
+  EXPECT_EQ(GetWindowDC(top), nullptr) << "the window is gone";
+}
+
+}  // namespace
