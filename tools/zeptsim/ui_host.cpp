@@ -424,6 +424,20 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     if (!combo && cls != "listbox") return why = "control " + w[1] + " is no list", false;
     LONG index = FindItem(h, combo, w[2]);
     if (index < 0) return why = "control " + w[1] + " has no entry " + Quoted(w[2]), false;
+    if (!combo) {
+      // The entry is clicked where the list shows it.
+      RECT item{}, client;
+      GetClientRect(h, &client);
+      if (SendMessageW(h, kLbGetItemRect, (WPARAM)index, (LPARAM)&item) != LB_ERR && item.top >= client.top &&
+          item.bottom <= client.bottom) {
+        POINT p = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        ClientToScreen(h, &p);
+        if (!ZeptUiMouseMove(p.x, p.y) || !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) ||
+            !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE))
+          return why = "the click on the entry was refused", false;
+        return true;
+      }
+    }
     if (!Click(h, why)) return false;
     if (combo) {
       // The click dropped the list down: the entry is clicked in it.
