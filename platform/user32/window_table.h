@@ -12,19 +12,6 @@
 
 #include "windows.h"
 
-// The drawing calls painting uses (the window drawing library declares them with the system
-// colours; the declarations here keep this library building before it does).
-#ifndef COLOR_SCROLLBAR
-#define COLOR_SCROLLBAR 0
-#define COLOR_WINDOW 5
-#define COLOR_WINDOWTEXT 8
-#define COLOR_3DFACE 15
-#define COLOR_3DHILIGHT 20
-#endif
-WINUSERAPI int WINAPI FillRect(HDC hDC, const RECT *lprc, HBRUSH hbr);
-WINUSERAPI DWORD WINAPI GetSysColor(int nIndex);
-WINUSERAPI HBRUSH WINAPI GetSysColorBrush(int nIndex);
-
 namespace plat::user {
 
 typedef WNDPROC WindowProc;
@@ -62,6 +49,7 @@ struct Window {
   HRGN update = nullptr;        // update region in client coordinates (null: none)
   bool erase = false;           // the update region wants WM_ERASEBKGND
   bool internalPaint = false;   // RDW_INTERNALPAINT without an update region
+  bool ncDirty = false;         // the frame and caption want WM_NCPAINT at the next paint
   bool dying = false;           // DestroyWindow has begun
   bool dialog = false;
   DialogState dlg;
