@@ -453,7 +453,7 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
   if (msg == WM_NCCREATE) {
     ListState *s = gStates.Make(h);
     const CREATESTRUCTW *cs = (const CREATESTRUCTW *)lParam;
-    if (comboList && cs) s->combo = (HWND)cs->lpCreateParams;
+    if (comboList && cs && cs->lpCreateParams && IsWindow((HWND)cs->lpCreateParams)) s->combo = (HWND)cs->lpCreateParams;
     return DefWindowProcW(h, msg, wParam, lParam);
   }
   ListState *s = gStates.Get(h);
@@ -665,13 +665,11 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
       i = std::clamp(i, 0, std::max(0, (int)s->items.size() - 1));
       return MAKELRESULT(i, outside ? 1 : 0);
     }
-    case LB_INITSTORAGE:
-      try {
-        s->items.reserve(s->items.size() + (size_t)(DWORD)wParam);
-      } catch (const std::bad_alloc &) {
-        return LB_ERRSPACE;
-      }
-      return (LRESULT)s->items.capacity();
+    case LB_INITSTORAGE: {
+      // Room is made as items come; the answer is how many the list may then hold.
+      uint64_t room = (uint64_t)s->items.size() + (DWORD)wParam;
+      return room > 0x7FFFFFFE ? LB_ERRSPACE : (LRESULT)room;
+    }
     case LB_SETCOUNT:
     case LB_DIR:
     case LB_ADDFILE:

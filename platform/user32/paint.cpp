@@ -4,8 +4,11 @@
 // window's surface, clipped to what needs painting. A window without an update region paints
 // nothing (a posted WM_PAINT is delivered as posted).
 //
+// The non-client area (frame, caption, client edge) is drawn by the default WM_NCPAINT, sent by
+// BeginPaint when the window was shown, resized, activated or deactivated, or retitled.
+//
 // Caveats: the clip of a paint is the bounding rectangle of the update region; a parent's
-// drawing is not clipped by its children (they paint after it); no non-client area is drawn.
+// drawing is not clipped by its children (they paint after it); captions have no buttons or icon.
 #include <algorithm>
 #include <cstring>
 
@@ -140,8 +143,67 @@ bool PaintDue(DWORD thread, HWND filter, MSG *msg) {
   return true;
 }
 
+// The default WM_NCPAINT: the frame, the caption (active or not) and the client edge.
+void NcPaint(HWND h) {
+  DWORD style = (DWORD)GetWindowLongW(h, GWL_STYLE), ex = (DWORD)GetWindowLongW(h, GWL_EXSTYLE);
+  RECT wr, cr;
+  if (!GetWindowRect(h, &wr) || !ClientScreenRect(h, &cr)) return;
+  if (cr.left == wr.left && cr.top == wr.top && cr.right == wr.right && cr.bottom == wr.bottom) return;
+  HDC dc = OpenDc(h, false, nullptr);
+  if (!dc) return;
+  int w = wr.right - wr.left, hgt = wr.bottom - wr.top;
+  RECT all = {0, 0, w, hgt};
+  RECT client = {cr.left - wr.left, cr.top - wr.top, cr.right - wr.left, cr.bottom - wr.top};
+  bool frame = (style & (WS_THICKFRAME | WS_DLGFRAME)) || (ex & WS_EX_DLGMODALFRAME);
+  if (frame) {
+    // The frame's face, with a dark outer line.
+    RECT parts[4] = {{0, 0, w, client.top}, {0, client.bottom, w, hgt}, {0, 0, client.left, hgt}, {client.right, 0, w, hgt}};
+    for (const RECT &r : parts) FillRect(dc, &r, GetSysColorBrush(COLOR_3DFACE));
+    FrameRect(dc, &all, GetSysColorBrush(COLOR_3DDKSHADOW));
+  } else if (style & WS_BORDER) {
+    FrameRect(dc, &all, GetSysColorBrush(COLOR_WINDOWFRAME));
+  }
+  int edge = frame ? ((style & WS_THICKFRAME) ? 4 : 3) : (style & WS_BORDER) ? 1 : 0;
+  if ((style & WS_CAPTION) == WS_CAPTION) {
+    bool active = GetActiveWindow() == h;
+    int height = (ex & WS_EX_TOOLWINDOW) ? 16 : 23;
+    RECT bar = {edge, edge, w - edge, edge + height};
+    FillRect(dc, &bar, GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    WCHAR text[256];
+    int n = GetWindowTextW(h, text, 256);
+    LOGFONTW lf = {};
+    lf.lfHeight = -12;  // 9 points at 96 dpi
+    lf.lfWeight = 400;
+    const char16_t face[] = u"Segoe UI";
+    memcpy(lf.lfFaceName, face, sizeof face);
+    HFONT font = CreateFontIndirectW(&lf);
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    RECT textBox = {bar.left + 6, bar.top, bar.right - 4, bar.bottom};
+    DrawTextW(dc, text, n, &textBox, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    if (font) {
+      SelectObject(dc, old);
+      DeleteObject(font);
+    }
+  }
+  if (ex & WS_EX_CLIENTEDGE) {
+    RECT outer = {client.left - 2, client.top - 2, client.right + 2, client.bottom + 2};
+    RECT inner = {client.left - 1, client.top - 1, client.right + 1, client.bottom + 1};
+    FrameRect(dc, &outer, GetSysColorBrush(COLOR_3DSHADOW));
+    FrameRect(dc, &inner, GetSysColorBrush(COLOR_3DDKSHADOW));
+  } else if (ex & WS_EX_STATICEDGE) {
+    RECT outer = {client.left - 1, client.top - 1, client.right + 1, client.bottom + 1};
+    FrameRect(dc, &outer, GetSysColorBrush(COLOR_3DSHADOW));
+  }
+  plat::gdi::WindowDcClose(dc);
+}
+
 LRESULT PaintDefault(HWND h, UINT msg, WPARAM wParam, LPARAM) {
   switch (msg) {
+    case WM_NCPAINT:
+      NcPaint(h);
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       if (BeginPaint(h, &ps)) EndPaint(h, &ps);
@@ -312,7 +374,7 @@ WINUSERAPI HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     return nullptr;
   }
   RECT box = {0, 0, 0, 0};
-  bool erase = false;
+  bool erase = false, nc = false;
   {
     Table &t = T();
     std::lock_guard<std::recursive_mutex> g(t.lock);
@@ -327,8 +389,10 @@ WINUSERAPI HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
       w->update = nullptr;
     }
     erase = w->erase;
-    w->erase = w->internalPaint = false;
+    nc = w->ncDirty;
+    w->erase = w->internalPaint = w->ncDirty = false;
   }
+  if (nc) WindowSend(hWnd, WM_NCPAINT, 1, 0);
   HDC dc = OpenDc(hWnd, true, &box);
   memset(lpPaint, 0, sizeof *lpPaint);
   if (!dc) return nullptr;

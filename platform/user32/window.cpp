@@ -171,7 +171,8 @@ void DestroyTree(HWND h, bool created = true) {
     ThreadState &ts = Self();
     bool focusInside = ts.focus && (ts.focus == h || IsChild(h, ts.focus));
     if (ts.capture == h || (ts.capture && IsChild(h, ts.capture))) ts.capture = nullptr;
-    if (focusInside) ts.focus = child && parent && !Find(parent)->dying ? parent : nullptr;
+    Window *p = child ? Find(parent) : nullptr;
+    if (focusInside) ts.focus = p && !p->dying ? parent : nullptr;
     TimersDrop(ts, h);
     QueueDrop(ts, h);
   }
@@ -442,6 +443,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: {
       LPCWSTR s = (LPCWSTR)lParam;
       w->text = s ? std::u16string(s) : std::u16string();
+      if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;  // the caption shows it
       return TRUE;
     }
     case WM_GETTEXT: {
@@ -481,14 +483,20 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETCURSOR:
     case WM_MOUSEACTIVATE: {
-      // The parent has the first say.
+      // The parent has the first say; then the class cursor shows over the client area.
       HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
+      HCURSOR cursor = w->cursor;
       g.unlock();
       if (parent) {
         LRESULT r = WindowSend(parent, msg, wParam, lParam);
-        if (msg == WM_SETCURSOR ? r != 0 : r != 0) return r;
+        if (r) return r;
       }
-      return msg == WM_MOUSEACTIVATE ? MA_ACTIVATE : FALSE;
+      if (msg == WM_MOUSEACTIVATE) return MA_ACTIVATE;
+      if ((SHORT)LOWORD(lParam) == HTCLIENT && cursor) {
+        SetCursor(cursor);
+        return TRUE;
+      }
+      return FALSE;
     }
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_CHILD)) {
@@ -496,6 +504,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         SetFocus(h);
       }
       return 0;
+    case WM_NCPAINT:
     case WM_PAINT:
     case WM_ERASEBKGND:
     case WM_CTLCOLORMSGBOX:
@@ -507,6 +516,9 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC:
       g.unlock();
       return PaintDefault(h, msg, wParam, lParam);
+    case WM_NCACTIVATE:
+      if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;
+      return TRUE;
     case WM_GETDLGCODE:
       return 0;
     default:

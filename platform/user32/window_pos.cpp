@@ -312,6 +312,7 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
     if (!l.w) return TRUE;
     Window &w = *l.w;
     bool visible = (w.style & WS_VISIBLE) != 0;
+    if (shown || sized || (wp.flags & SWP_FRAMECHANGED)) w.ncDirty = true;
     if (!(wp.flags & SWP_NOREDRAW)) {
       if (hidden || (visible && (moved || sized))) InvalidateParent(w, before);
       if (shown || (visible && (moved || (sized && (classStyle & (CS_HREDRAW | CS_VREDRAW)))) ) ||

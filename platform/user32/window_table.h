@@ -49,6 +49,7 @@ struct Window {
   HRGN update = nullptr;        // update region in client coordinates (null: none)
   bool erase = false;           // the update region wants WM_ERASEBKGND
   bool internalPaint = false;   // RDW_INTERNALPAINT without an update region
+  bool ncDirty = false;         // the frame and caption want WM_NCPAINT at the next paint
   bool dying = false;           // DestroyWindow has begun
   bool dialog = false;
   DialogState dlg;

@@ -340,4 +340,42 @@ TEST_F(CtlTest, ListUserSelectionNotifies) {
   EXPECT_EQ(Codes(loud), lost);
 }
 
+TEST_F(CtlTest, ListMultipleSelectionWithTheMouse) {
+  const struct {
+    DWORD kind;
+    int item;
+    WPARAM keys;
+    std::vector<int> selected;
+  } rows[] = {
+      {LBS_EXTENDEDSEL, 1, 0, {1}},
+      {LBS_EXTENDEDSEL, 4, MK_SHIFT, {1, 2, 3, 4}},          // from the anchor
+      {LBS_EXTENDEDSEL, 2, MK_CONTROL, {1, 3, 4}},           // toggles, and anchors there
+      {LBS_EXTENDEDSEL, 0, MK_SHIFT, {0, 1, 2}},
+      {LBS_EXTENDEDSEL, 5, MK_CONTROL, {0, 1, 2, 5}},        // 5
+      {LBS_EXTENDEDSEL, 3, 0, {3}},
+      {LBS_MULTIPLESEL, 1, 0, {1}},                          // each click toggles its item
+      {LBS_MULTIPLESEL, 3, 0, {1, 3}},
+      {LBS_MULTIPLESEL, 1, 0, {3}},
+  };
+  HWND lists[2] = {MakeList(parent, LBS_EXTENDEDSEL | LBS_NOTIFY, 51), MakeList(parent, LBS_MULTIPLESEL | LBS_NOTIFY, 52)};
+  for (HWND l : lists) {
+    for (const char16_t *t : {u"a", u"b", u"c", u"d", u"e", u"f"}) SendMessageW(l, LB_ADDSTRING, 0, (LPARAM)t);
+    SendMessageW(l, LB_SETITEMHEIGHT, 0, 16);
+  }
+  for (size_t i = 0; i < std::size(rows); i++) {
+    HWND l = lists[rows[i].kind == LBS_EXTENDEDSEL ? 0 : 1];
+    Log().clear();
+    LPARAM at = MAKELPARAM(5, rows[i].item * 16 + 3);
+    SendMessageW(l, WM_LBUTTONDOWN, MK_LBUTTON | rows[i].keys, at);
+    SendMessageW(l, WM_LBUTTONUP, rows[i].keys, at);
+    int got[8] = {};
+    LRESULT n = SendMessageW(l, LB_GETSELITEMS, 8, (LPARAM)got);
+    EXPECT_EQ(std::vector<int>(got, got + std::max<LRESULT>(n, 0)), rows[i].selected) << "row " << i;
+    EXPECT_EQ(SendMessageW(l, LB_GETCARETINDEX, 0, 0), rows[i].item) << "row " << i;
+    int changes = 0;
+    for (int c : Codes(l)) changes += c == LBN_SELCHANGE;
+    EXPECT_EQ(changes, 1) << "row " << i;
+  }
+}
+
 }  // namespace
