@@ -117,9 +117,14 @@ void Layout(HWND h, EditState &s) {
     // The hard line [pos, end), wrapped into soft lines.
     size_t at = pos;
     while (wrap && width > 0 && at < end && m.Width(std::u16string_view(s.text).substr(at, end - at)) > width) {
-      size_t fit = at;
-      while (fit < end && m.Width(std::u16string_view(s.text).substr(at, fit - at + 1)) <= width) fit++;
-      if (fit == at) fit = at + 1;  // not even one character fits: one per line
+      // The most characters from `at` that fit (widths grow with the count: a binary search).
+      size_t lo = 0, hi = end - at;
+      while (lo < hi) {
+        size_t mid = (lo + hi + 1) / 2;
+        if (m.Width(std::u16string_view(s.text).substr(at, mid)) <= width) lo = mid;
+        else hi = mid - 1;
+      }
+      size_t fit = at + std::max<size_t>(lo, 1);  // not even one character fits: one per line
       size_t cut = fit;
       size_t blank = s.text.find_last_of(u" \t", fit);
       if (blank != std::u16string::npos && blank >= at && blank < end) {

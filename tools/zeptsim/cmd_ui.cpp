@@ -1,10 +1,16 @@
 // zeptsim ui ...: the acting user's message boxes, which the machine's responder answers:
-// answers queued for the next boxes, and the log of the boxes shown.
+// answers queued for the next boxes, and the log of the boxes shown; dialog sessions driven by
+// scripted input (ui_host.cpp), their shots and dumps.
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <windows.h>
+#include "tools/zeptsim/ui_host.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "zeptsim/ui.h"
 
@@ -86,6 +92,99 @@ int CmdUiLog(const Args &a) {
   }
   if (!n) printf("no message boxes\n");
   return kOk;
+}
+
+}  // namespace zeptsim
+
+// ---- Sessions: a dialog run with a script, or hosted for later commands ----------------------
+
+namespace zeptsim {
+
+namespace {
+
+// The machine's host folder as the arguments name it, absolute; empty when none.
+std::string MachineDir(const Args &a) {
+  std::string dir = a.machine;
+  if (dir.empty()) {
+    const char *env = getenv(ZEPT_MACHINE_ENV);
+    if (env) dir = env;
+  }
+  char real[PATH_MAX];
+  if (!dir.empty() && realpath(dir.c_str(), real)) dir = real;
+  return dir;
+}
+
+// Sends a request to the open session and prints its reply.
+int Ask(const Args &a, const std::string &request) {
+  if (!UseMachine(a)) return kNoMachine;
+  std::string reply;
+  int code = ui::Request(MachineDir(a), request, reply);
+  if (code < 0) return Fail(kFailed, "no ui session is open (start one with 'zeptsim ui open')");
+  fputs(reply.c_str(), code == kOk ? stdout : stderr);
+  return code;
+}
+
+// A word of a request, quoted when it holds blanks, quotes or backslashes.
+std::string RequestWord(const std::string &w) {
+  if (!w.empty() && w.find_first_of(" \t\"\\") == std::string::npos) return w;
+  std::string q = "\"";
+  for (char c : w) {
+    if (c == '"' || c == '\\') q += '\\';
+    q += c;
+  }
+  return q + "\"";
+}
+
+}  // namespace
+
+int CmdUiOpen(const Args &a) {
+  if (!a.dialog)
+    return Fail(kFailed, "only dialog templates open yet: zeptsim ui open --dialog BUNDLE ID [--script FILE]");
+  if (a.words.size() != 2) return Fail(kUsage, "usage: zeptsim ui open --dialog BUNDLE ID [--script FILE]");
+  const std::string &id = a.words[1];
+  if (id.empty() || id.size() > 5 || id.find_first_not_of("0123456789") != std::string::npos || std::stoi(id) < 1 ||
+      std::stoi(id) > 65535)
+    return Fail(kUsage, "ID must be a dialog id, 1-65535");
+  if (!UseMachine(a)) return kNoMachine;
+  if (const char *host = getenv("ZEPTSIM_UI_HOST")) {
+    // This process hosts the session a parent started.
+    return ui::HostSession(MachineDir(a), a.words[0], std::stoi(id), atoi(host));
+  }
+  if (!a.script.empty()) return ui::OpenDialogScripted(a.words[0], std::stoi(id), a.script);
+  // The hosting process is this command again, without a script.
+  std::vector<std::string> args = {"zeptsim", "--machine", MachineDir(a)};
+  if (!a.as.empty()) args.insert(args.end(), {"--as", a.as});
+  args.insert(args.end(), {"ui", "open", "--dialog", a.words[0], id});
+  std::vector<char *> argv;
+  for (std::string &s : args) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  return ui::StartHost(MachineDir(a), (int)args.size(), argv.data());
+}
+
+int CmdUiDo(const Args &a) {
+  if (a.words.empty()) return Fail(kUsage, "usage: zeptsim ui do STEP...");
+  std::string request = "do";
+  for (const std::string &w : a.words) request += " " + RequestWord(w);
+  return Ask(a, request);
+}
+
+int CmdUiShot(const Args &a) {
+  if (a.out.empty() || a.words.size() > 1) return Fail(kUsage, "usage: zeptsim ui shot [WINDOW] --out FILE");
+  char real[PATH_MAX];
+  std::string out = a.out;
+  // The session writes the file: its path is made absolute here.
+  if (out[0] != '/' && getcwd(real, sizeof real)) out = std::string(real) + "/" + out;
+  return Ask(a, "shot " + RequestWord(out) + (a.words.empty() ? "" : " " + RequestWord(a.words[0])));
+}
+
+int CmdUiDump(const Args &a) {
+  if (!a.words.empty()) return Fail(kUsage, "usage: zeptsim ui dump");
+  return Ask(a, "dump");
+}
+
+int CmdUiClose(const Args &a) {
+  if (!a.words.empty()) return Fail(kUsage, "usage: zeptsim ui close");
+  return Ask(a, "close");
 }
 
 }  // namespace zeptsim

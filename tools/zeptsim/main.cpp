@@ -40,6 +40,8 @@ enum OptionBit : unsigned {
   kOptLight = 1u << 19,
   kOptApply = 1u << 20,
   kOptIn = 1u << 21,
+  kOptDialog = 1u << 22,
+  kOptScript = 1u << 23,
 };
 
 // A command's option: a text (`value` names it in the help), a list of texts (one each time the
@@ -80,6 +82,8 @@ const OptionRow kOptions[] = {
     {kOptLight, "--light", nullptr, nullptr, &Args::light, "read the version texts only"},
     {kOptApply, "--apply", nullptr, nullptr, &Args::apply, "also apply the fetched settings for you"},
     {kOptIn, "--in", "FILE", &Args::in, nullptr, "a host file with the devmode to merge (devmode 8)"},
+    {kOptDialog, "--dialog", nullptr, nullptr, &Args::dialog, "open a dialog template: BUNDLE (C:\\...) and its ID"},
+    {kOptScript, "--script", "FILE", &Args::script, nullptr, "run the actions of FILE ('-': standard input) and end"},
 };
 
 // A command: its family and verb (none for a family that is a command of its own), its words
@@ -158,6 +162,14 @@ constexpr Command kCommands[] = {
     {"connection", "delete", "PRINTER", 0, "remove your connection to a printer", CmdConnectionDelete},
     {"ui", "answer", "BUTTON...", 0, "queue the answers of your next message boxes, in order", CmdUiAnswer},
     {"ui", "log", "", 0, "the message boxes shown to you: caption, text, style and answer", CmdUiLog},
+    {"ui", "open", "TARGET...", kOptDialog | kOptScript,
+     "open a dialog (--dialog BUNDLE ID) with a script, or hosted for 'ui do', 'ui shot', 'ui dump', 'ui close'",
+     CmdUiOpen},
+    {"ui", "do", "STEP...", 0, "make an action of the open session as mouse and keyboard input", CmdUiDo},
+    {"ui", "shot", "[WINDOW]", kOptOut, "write the desktop (or 'dialog', or a control's id) as a PNG (--out FILE)",
+     CmdUiShot},
+    {"ui", "dump", "", 0, "the open session's windows: class, id, text, rectangle, state", CmdUiDump},
+    {"ui", "close", "", 0, "end the open session", CmdUiClose},
     {"printer", "status", "ACTION PRINTER [STATUS...]", 0,
      "what the printer's device reports (ACTION: set PRINTER KEY=VALUE..., show PRINTER, clear PRINTER)", CmdPrinterStatus},
     {"printer", "attr", "PRINTER FLAG", 0, "switch the printer's bidirectional attribute (FLAG: +bidi or -bidi)",
@@ -216,6 +228,10 @@ constexpr WordHelp kWordHelp[] = {
     {"L", "the length (see --unit)"},
     {"ENTRY", "CATEGORY=TEXT: a category of job information and its text"},
     {"BUTTON", "ok, cancel, abort, retry, ignore, yes, no, tryagain, continue"},
+    {"TARGET", "with --dialog: BUNDLE ID (a bundle on the drive and a dialog id)"},
+    {"STEP", "click ID, check ID [on|off], select ID TEXT, type ID TEXT, paste ID TEXT, key NAME, tab [N], "
+               "hover ID, wait MS, ok, cancel, apply, answer BUTTON, expect ID WHAT [TEXT]"},
+    {"WINDOW", "'dialog' or a control's id (default: the desktop)"},
     {"STATUS", "KEY=VALUE: model, trays, papers, media, caps, options, memory, version, emulation, other, memtype, "
                "cmcount, cmmedia, cmnames, cmcharsets, noterm, count.CODE, size.CODE, fail (an empty VALUE removes it)"},
     {"FLAG", "+bidi or -bidi"},

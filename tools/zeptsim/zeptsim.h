@@ -33,6 +33,8 @@ struct Args {
   bool light = false;              // --light (bidi refresh: the version texts only)
   bool apply = false;              // --apply (tsfetch: apply the fetched settings for you)
   std::string in;                  // --in FILE (api devmode: the devmode to merge)
+  bool dialog = false;             // --dialog (ui open: a dialog template of a bundle)
+  std::string script;              // --script FILE (ui open: the actions to run)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
@@ -66,6 +68,11 @@ int CmdConnectionAdd(const Args &a);
 int CmdConnectionDelete(const Args &a);
 int CmdUiAnswer(const Args &a);
 int CmdUiLog(const Args &a);
+int CmdUiOpen(const Args &a);
+int CmdUiDo(const Args &a);
+int CmdUiShot(const Args &a);
+int CmdUiDump(const Args &a);
+int CmdUiClose(const Args &a);
 int CmdPrinterData(const Args &a);
 // 'printer data list PRINTER' (cmd_printer_data.cpp): every value with its type, size and bytes.
 int CmdPrinterDataList(const Args &a);

@@ -347,4 +347,37 @@ TEST_F(CtlTest, EditCaretKeys) {
   EXPECT_EQ(Narrow(Text(e)), Narrow(u"b cd\r\nef"));
 }
 
+TEST_F(CtlTest, EditWrapsWordsWithoutAutoHScroll) {
+  HFONT font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE two = {};
+  GetTextExtentPoint32W(dc, u"aaaa aaaa", 9, &two);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  const struct {
+    DWORD style;
+    std::vector<LRESULT> starts;
+  } rows[] = {
+      {ES_MULTILINE, {0, 5, 10, 16}},            // "aaaa " twice, "aaaa" and the break, "dd"
+      {ES_MULTILINE | ES_AUTOHSCROLL, {0, 16}},  // no wrapping: the hard breaks only
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    HWND e = MakeControl(parent, u"Edit", u"aaaa aaaa aaaa\r\ndd", rows[i].style, 10, 10, 300, 100, 60 + (int)i);
+    ASSERT_NE(e, nullptr) << "row " << i;
+    SendMessageW(e, WM_SETFONT, (WPARAM)font, FALSE);
+    RECT fmt = {0, 0, two.cx - 1, 100};
+    SendMessageW(e, EM_SETRECT, 0, (LPARAM)&fmt);
+    std::string got;
+    for (int k = 0; k < (int)SendMessageW(e, EM_GETLINECOUNT, 0, 0); k++)
+      got += std::to_string(SendMessageW(e, EM_LINEINDEX, k, 0)) + " ";
+    ASSERT_EQ(SendMessageW(e, EM_GETLINECOUNT, 0, 0), (LRESULT)rows[i].starts.size()) << "row " << i << ": " << got;
+    for (size_t k = 0; k < rows[i].starts.size(); k++) {
+      EXPECT_EQ(SendMessageW(e, EM_LINEINDEX, k, 0), rows[i].starts[k]) << "row " << i << " line " << k;
+      EXPECT_EQ(SendMessageW(e, EM_LINEFROMCHAR, (WPARAM)rows[i].starts[k], 0), (LRESULT)k) << "row " << i;
+    }
+    DestroyWindow(e);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,896 @@
+// zeptsim ui: a dialog opened as an application opens it, driven by scripted hardware input and
+// seen in shots and dumps. One process hosts the session: with a script it runs the script's
+// actions and ends; without one it serves the requests of 'ui do', 'ui shot', 'ui dump' and
+// 'ui close' over a local socket in the machine's folder until the dialog ends.
+//
+// The actions run from the machine's idle handler: whenever the session's message loop (the
+// dialog's, or a message box's above it) has nothing left to deliver, the next action is made
+// as mouse and keyboard input (zeptsim/ui_input.h) and the loop delivers it. No action sets a
+// value directly. A watchdog ends a script (or a request) that runs longer than its time.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <windows.h>
+#include "tools/zeptsim/ui_host.h"
+#include "tools/zeptsim/zeptsim.h"
+#include "zeptsim/shot.h"
+#include "zeptsim/ui.h"
+#include "zeptsim/ui_input.h"
+
+extern char **environ;
+
+namespace zeptsim::ui {
+
+namespace {
+
+// Control messages and styles the dump and the actions read (the standard controls' values).
+constexpr UINT kBmGetCheck = 0x00F0;
+constexpr UINT kCbGetCurSel = 0x0147, kCbFindStringExact = 0x0158, kCbGetLbText = 0x0148, kCbGetCount = 0x0146;
+constexpr UINT kLbGetCurSel = 0x0188, kLbFindStringExact = 0x01A2, kLbGetText = 0x0189, kLbGetCount = 0x018B;
+constexpr UINT kLbAddString = 0x0180, kCbAddString = 0x0143, kLbGetItemRect = 0x0198;
+constexpr LONG kEsPassword = 0x0020;
+constexpr int kIdApply = 0x3021;  // a property sheet's Apply button
+
+// Seconds a script (or one request of a hosted session) may run.
+int WatchdogSeconds() {
+  const char *v = getenv("ZEPTSIM_UI_WATCHDOG");
+  int s = v ? atoi(v) : 0;
+  return s > 0 ? std::min(s, 3600) : 60;
+}
+
+std::string Narrow(const std::u16string &s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    uint32_t c = s[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size()) c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+    if (c < 0x80) out += (char)c;
+    else if (c < 0x800) out += (char)(0xC0 | c >> 6), out += (char)(0x80 | (c & 0x3F));
+    else if (c < 0x10000) out += (char)(0xE0 | c >> 12), out += (char)(0x80 | (c >> 6 & 0x3F)), out += (char)(0x80 | (c & 0x3F));
+    else
+      out += (char)(0xF0 | c >> 18), out += (char)(0x80 | (c >> 12 & 0x3F)), out += (char)(0x80 | (c >> 6 & 0x3F)),
+          out += (char)(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+std::u16string TextOf(HWND h) {
+  int n = GetWindowTextLengthW(h);
+  std::u16string s((size_t)std::max(n, 0) + 1, u'\0');
+  int got = GetWindowTextW(h, (LPWSTR)s.data(), (int)s.size());
+  s.resize((size_t)std::max(got, 0));
+  return s;
+}
+
+std::string ClassOf(HWND h) {
+  WCHAR buf[64] = {};
+  GetClassNameW(h, buf, 64);
+  return Narrow((const char16_t *)buf);
+}
+
+bool IsPassword(HWND h) {
+  std::string c = ClassOf(h);
+  std::transform(c.begin(), c.end(), c.begin(), ::tolower);
+  return c == "edit" && (GetWindowLongPtrW(h, GWL_STYLE) & kEsPassword);
+}
+
+// A quoted text for dumps and messages: quotes and backslashes escaped, line ends as \n.
+std::string Quoted(const std::string &s) {
+  std::string q = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') q += '\\', q += c;
+    else if (c == '\n') q += "\\n";
+    else if (c == '\r') q += "\\r";
+    else if (c == '\t') q += "\\t";
+    else q += c;
+  }
+  return q + "\"";
+}
+
+// A window's descendants in child order, depth first.
+void Descendants(HWND h, std::vector<HWND> &out) {
+  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    out.push_back(c);
+    Descendants(c, out);
+  }
+}
+
+HWND FindControl(HWND root, int id) {
+  std::vector<HWND> all;
+  Descendants(root, all);
+  for (HWND h : all)
+    if (GetDlgCtrlID(h) == id) return h;
+  return nullptr;
+}
+
+void DumpWindow(HWND h, int depth, std::string &out) {
+  RECT r{};
+  GetWindowRect(h, &r);
+  std::string cls = ClassOf(h);
+  std::string line(2 * (size_t)depth, ' ');
+  line += cls + " id=" + std::to_string(GetDlgCtrlID(h));
+  line += " " + (IsPassword(h) ? std::string("(password)") : Quoted(Narrow(TextOf(h))));
+  line += " (" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+          std::to_string(r.bottom) + ")";
+  line += IsWindowVisible(h) ? " visible" : " hidden";
+  line += IsWindowEnabled(h) ? " enabled" : " disabled";
+  std::string lower = cls;
+  std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+  LONG type = (LONG)GetWindowLongPtrW(h, GWL_STYLE) & 0x0F;
+  if (lower == "button" && type >= 2 && type <= 9 && type != 7 && type != 8) {
+    LRESULT check = SendMessageW(h, kBmGetCheck, 0, 0);
+    line += check == 1 ? " checked" : check == 2 ? " indeterminate" : " unchecked";
+  }
+  if (lower == "combobox") line += " selection=" + std::to_string((LONG)SendMessageW(h, kCbGetCurSel, 0, 0));
+  if (lower == "listbox") line += " selection=" + std::to_string((LONG)SendMessageW(h, kLbGetCurSel, 0, 0));
+  if (GetFocus() == h) line += " focus";
+  out += line + "\n";
+  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) DumpWindow(c, depth + 1, out);
+}
+
+// The virtual key of a key name ("enter", "esc", "a", "f1", ...); 0 for none.
+UINT KeyOf(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+  static const struct {
+    const char *name;
+    UINT vk;
+  } kKeys[] = {
+      {"enter", VK_RETURN}, {"return", VK_RETURN}, {"esc", VK_ESCAPE}, {"escape", VK_ESCAPE}, {"tab", VK_TAB},
+      {"space", VK_SPACE}, {"backspace", VK_BACK}, {"delete", VK_DELETE}, {"insert", VK_INSERT}, {"home", VK_HOME},
+      {"end", VK_END}, {"pgup", VK_PRIOR}, {"pgdn", VK_NEXT}, {"up", VK_UP}, {"down", VK_DOWN}, {"left", VK_LEFT},
+      {"right", VK_RIGHT}, {"f1", VK_F1}, {"shift", VK_SHIFT}, {"ctrl", VK_CONTROL}, {"alt", VK_MENU},
+  };
+  for (const auto &k : kKeys)
+    if (name == k.name) return k.vk;
+  if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
+    return (UINT)toupper(name[0]);
+  return 0;
+}
+
+// Splits an action line into words; "..." quotes a word with blanks (\" and \\ inside).
+bool Words(const std::string &line, std::vector<std::string> &out, std::string &why) {
+  out.clear();
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    std::string w;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char c = line[i++];
+        if (c == '\\' && i < line.size()) w += line[i++];
+        else if (c == '"') {
+          closed = true;
+          break;
+        } else w += c;
+      }
+      if (!closed) {
+        why = "unclosed quote";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') w += line[i++];
+    }
+    out.push_back(w);
+  }
+  return true;
+}
+
+bool ParseId(const std::string &s, int &id) {
+  if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  id = atoi(s.c_str());
+  return id <= 65535;
+}
+
+// The watchdog: ends the process when armed longer than its time.
+class Watchdog {
+ public:
+  explicit Watchdog(std::function<void()> onExpiry) : onExpiry_(std::move(onExpiry)) {
+    thread_ = std::thread([this] { Run(); });
+    thread_.detach();
+  }
+  void Arm(int seconds) {
+    std::lock_guard<std::mutex> g(lock_);
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    armed_ = true;
+    cv_.notify_all();
+  }
+  void Disarm() {
+    std::lock_guard<std::mutex> g(lock_);
+    armed_ = false;
+    cv_.notify_all();
+  }
+
+ private:
+  void Run() {
+    std::unique_lock<std::mutex> g(lock_);
+    while (true) {
+      if (!armed_) {
+        cv_.wait(g);
+        continue;
+      }
+      if (cv_.wait_until(g, deadline_) == std::cv_status::timeout && armed_ &&
+          std::chrono::steady_clock::now() >= deadline_) {
+        onExpiry_();
+        _exit(kFailed);
+      }
+    }
+  }
+  std::function<void()> onExpiry_;
+  std::mutex lock_;
+  std::condition_variable cv_;
+  std::chrono::steady_clock::time_point deadline_;
+  bool armed_ = false;
+  std::thread thread_;
+};
+
+// Where requests come from: the lines of a script, or the clients of a hosted session.
+struct Session {
+  HWND dialog = nullptr;
+  HMODULE module = nullptr;
+  int dialogId = 0;
+  bool ended = false;
+  int failures = 0;
+  // Script mode.
+  FILE *script = nullptr;
+  int line = 0;
+  std::string out;  // what the session prints (script: at once to standard output)
+  // Hosted mode.
+  int listener = -1;
+  std::string path;    // the socket's
+  int client = -1;     // the client whose 'do' waits for its input to be delivered
+  std::string reply;   // what it gets then
+};
+
+Session *gSession = nullptr;
+
+// The entries of the dialog's list and combo boxes, as the application opening it would add them:
+// the lines "CONTROL-ID TEXT" (UTF-8) of the bundle's RT_RCDATA resource of the dialog's id.
+void FillLists(HWND dialog, HMODULE module, int id) {
+  HRSRC r = FindResourceW(module, MAKEINTRESOURCEW(id), RT_RCDATA);
+  if (!r) return;
+  const char *data = (const char *)LockResource(LoadResource(module, r));
+  if (!data) return;
+  std::stringstream lines(std::string(data, SizeofResource(module, r)));
+  std::string line;
+  while (std::getline(lines, line)) {
+    size_t blank = line.find(' ');
+    int control;
+    if (blank == std::string::npos || !ParseId(line.substr(0, blank), control)) continue;
+    HWND h = GetDlgItem(dialog, control);
+    if (!h) continue;
+    std::string cls = ClassOf(h);
+    std::transform(cls.begin(), cls.end(), cls.begin(), ::tolower);
+    std::u16string text = Widen(line.substr(blank + 1));
+    if (cls == "listbox") SendMessageW(h, kLbAddString, 0, (LPARAM)text.c_str());
+    else if (cls == "combobox") SendMessageW(h, kCbAddString, 0, (LPARAM)text.c_str());
+  }
+}
+
+INT_PTR CALLBACK FixtureProc(HWND h, UINT msg, WPARAM wParam, LPARAM) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      if (gSession && !gSession->dialog) {
+        gSession->dialog = h;
+        FillLists(h, gSession->module, gSession->dialogId);
+      }
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(h, LOWORD(wParam));
+        return TRUE;
+      }
+      return FALSE;
+  }
+  return FALSE;
+}
+
+// The window the input goes to: the active window of the session (a message box above the
+// dialog, or the dialog).
+HWND Current(const Session &s) {
+  HWND a = GetActiveWindow();
+  return a ? a : s.dialog;
+}
+
+bool Click(HWND h, std::string &why) {
+  RECT r;
+  if (!GetWindowRect(h, &r)) {
+    why = "the control is gone";
+    return false;
+  }
+  int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+  if (!ZeptUiMouseMove(x, y) || !ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, TRUE) ||
+      !ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, FALSE)) {
+    why = "the click at " + std::to_string(x) + "," + std::to_string(y) + " was refused";
+    return false;
+  }
+  return true;
+}
+
+bool Key(UINT vk, std::string &why) {
+  if (!ZeptUiKey(vk, TRUE) || !ZeptUiKey(vk, FALSE)) {
+    why = "no window takes keys";
+    return false;
+  }
+  return true;
+}
+
+bool TypeText(const std::string &utf8, std::string &why) {
+  std::u16string t = Widen(utf8);
+  for (char16_t c : t)
+    if (!ZeptUiChar((WCHAR)c)) {
+      why = "no window takes keys";
+      return false;
+    }
+  return true;
+}
+
+// The index of `text` in a list or combo box, or -1.
+LONG FindItem(HWND h, bool combo, const std::string &text) {
+  std::u16string t = Widen(text);
+  LRESULT n = SendMessageW(h, combo ? kCbGetCount : kLbGetCount, 0, 0);
+  for (LRESULT i = 0; i < n && i < 100000; ++i) {
+    WCHAR buf[512] = {};
+    SendMessageW(h, combo ? kCbGetLbText : kLbGetText, (WPARAM)i, (LPARAM)buf);
+    if (std::u16string((const char16_t *)buf) == t) return (LONG)i;
+  }
+  return -1;
+}
+
+// Runs one action; false with `why` when it cannot. `done` is set when the loop should go on
+// without delivering input first (answers that a message box takes).
+bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &handBack) {
+  handBack = false;
+  const std::string &verb = w[0];
+  auto control = [&](size_t at, HWND &h) {
+    int id;
+    if (w.size() <= at || !ParseId(w[at], id)) {
+      why = "'" + verb + "' needs a control id";
+      return false;
+    }
+    h = FindControl(Current(s), id);
+    if (!h && Current(s) != s.dialog) h = FindControl(s.dialog, id);
+    if (!h) {
+      why = "no control " + w[at] + " in the window";
+      return false;
+    }
+    return true;
+  };
+  HWND h = nullptr;
+  if (verb == "click" || verb == "hover") {
+    if (w.size() != 2 || !control(1, h)) return why.empty() ? (why = "usage: " + verb + " ID", false) : false;
+    if (verb == "hover") {
+      RECT r;
+      GetWindowRect(h, &r);
+      return ZeptUiMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2) || (why = "the move was refused", false);
+    }
+    return Click(h, why);
+  }
+  if (verb == "check") {
+    // check ID [on|off]: clicks when the box is not already so.
+    if (w.size() < 2 || w.size() > 3 || !control(1, h)) return why.empty() ? (why = "usage: check ID [on|off]", false) : false;
+    bool on = w.size() == 2 || w[2] == "on";
+    if (w.size() == 3 && w[2] != "on" && w[2] != "off") return why = "usage: check ID [on|off]", false;
+    if ((SendMessageW(h, kBmGetCheck, 0, 0) == 1) == on) return true;
+    return Click(h, why);
+  }
+  if (verb == "type" || verb == "paste") {
+    if (w.size() != 3 || !control(1, h)) return why.empty() ? (why = "usage: " + verb + " ID TEXT", false) : false;
+    if (!Click(h, why)) return false;
+    // What the control holds is selected (Home, Shift+End), so the text replaces it.
+    if (!Key(VK_HOME, why) || !ZeptUiKey(VK_SHIFT, TRUE) || !Key(VK_END, why) || !ZeptUiKey(VK_SHIFT, FALSE))
+      return why.empty() ? (why = "no window takes keys", false) : false;
+    if (verb == "type") return TypeText(w[2], why);
+    // The text goes onto the clipboard, then Ctrl+V.
+    std::u16string t = Widen(w[2]);
+    if (!OpenClipboard(s.dialog)) return why = "the clipboard is busy", false;
+    EmptyClipboard();
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (t.size() + 1) * 2);
+    if (mem) {
+      memcpy(GlobalLock(mem), t.c_str(), (t.size() + 1) * 2);
+      GlobalUnlock(mem);
+      SetClipboardData(CF_UNICODETEXT, mem);
+    }
+    CloseClipboard();
+    return ZeptUiKey(VK_CONTROL, TRUE) && Key('V', why) && ZeptUiKey(VK_CONTROL, FALSE);
+  }
+  if (verb == "select") {
+    // select ID TEXT: focus the list by a click, then the keys Home and Down to the entry.
+    if (w.size() != 3 || !control(1, h)) return why.empty() ? (why = "usage: select ID TEXT", false) : false;
+    std::string cls = ClassOf(h);
+    std::transform(cls.begin(), cls.end(), cls.begin(), ::tolower);
+    bool combo = cls == "combobox";
+    if (!combo && cls != "listbox") return why = "control " + w[1] + " is no list", false;
+    LONG index = FindItem(h, combo, w[2]);
+    if (index < 0) return why = "control " + w[1] + " has no entry " + Quoted(w[2]), false;
+    if (!combo) {
+      // The entry is clicked where the list shows it.
+      RECT item{}, client;
+      GetClientRect(h, &client);
+      if (SendMessageW(h, kLbGetItemRect, (WPARAM)index, (LPARAM)&item) != LB_ERR && item.top >= client.top &&
+          item.bottom <= client.bottom) {
+        POINT p = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        ClientToScreen(h, &p);
+        if (!ZeptUiMouseMove(p.x, p.y) || !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) ||
+            !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE))
+          return why = "the click on the entry was refused", false;
+        return true;
+      }
+    }
+    if (!Click(h, why)) return false;
+    if (combo) {
+      // The click dropped the list down: the entry is clicked in it.
+      ZeptUiPump();
+      for (HWND t = GetTopWindow(nullptr); t; t = GetWindow(t, GW_HWNDNEXT)) {
+        std::string c = ClassOf(t);
+        std::transform(c.begin(), c.end(), c.begin(), ::tolower);
+        if (c != "combolbox" || !IsWindowVisible(t)) continue;
+        RECT item{};
+        if (SendMessageW(t, kLbGetItemRect, (WPARAM)index, (LPARAM)&item) == LB_ERR) break;
+        POINT p = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        RECT client;
+        GetClientRect(t, &client);
+        if (p.y < client.top || p.y >= client.bottom) break;  // scrolled out of sight: the keys below
+        ClientToScreen(t, &p);
+        if (!ZeptUiMouseMove(p.x, p.y) || !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) ||
+            !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE))
+          return why = "the click on the entry was refused", false;
+        return true;
+      }
+    }
+    if (!Key(VK_HOME, why)) return false;
+    for (LONG i = 0; i < index; ++i)
+      if (!Key(VK_DOWN, why)) return false;
+    return true;
+  }
+  if (verb == "key") {
+    // key NAME or key MOD+NAME (ctrl+v, shift+tab).
+    if (w.size() != 2) return why = "usage: key NAME", false;
+    std::vector<UINT> keys;
+    std::stringstream parts(w[1]);
+    std::string part;
+    while (std::getline(parts, part, '+')) {
+      UINT vk = KeyOf(part);
+      if (!vk) return why = "unknown key '" + part + "'", false;
+      keys.push_back(vk);
+    }
+    for (UINT vk : keys)
+      if (!ZeptUiKey(vk, TRUE)) return why = "no window takes keys", false;
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) ZeptUiKey(*it, FALSE);
+    return true;
+  }
+  if (verb == "tab") {
+    int n = 1;
+    if (w.size() > 2 || (w.size() == 2 && (!ParseId(w[1], n) || n < 1 || n > 1000))) return why = "usage: tab [N]", false;
+    for (int i = 0; i < n; ++i)
+      if (!Key(VK_TAB, why)) return false;
+    return true;
+  }
+  if (verb == "wait") {
+    int ms;
+    if (w.size() != 2 || !ParseId(w[1], ms)) return why = "usage: wait MS (0-65535)", false;
+    ZeptUiAdvance((DWORD)ms);
+    return true;
+  }
+  if (verb == "ok" || verb == "cancel" || verb == "apply") {
+    if (w.size() != 1) return why = "usage: " + verb, false;
+    int id = verb == "ok" ? IDOK : verb == "cancel" ? IDCANCEL : kIdApply;
+    h = FindControl(Current(s), id);
+    if (h && IsWindowVisible(h) && IsWindowEnabled(h)) return Click(h, why);
+    if (verb == "apply") return why = "no Apply button", false;
+    return Key(verb == "ok" ? VK_RETURN : VK_ESCAPE, why);
+  }
+  if (verb == "answer") {
+    if (w.size() != 2) return why = "usage: answer N", false;
+    static const struct {
+      const char *name;
+      int answer;
+    } kAnswers[] = {{"ok", IDOK}, {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY}, {"ignore", IDIGNORE},
+                    {"yes", IDYES}, {"no", IDNO}, {"tryagain", IDTRYAGAIN}, {"continue", IDCONTINUE}};
+    int answer = 0;
+    for (const auto &a : kAnswers)
+      if (w[1] == a.name) answer = a.answer;
+    if (!answer && !ParseId(w[1], answer)) return why = "unknown answer '" + w[1] + "'", false;
+    if (!ZeptUiQueueAnswers(&answer, 1)) return why = "answer " + w[1] + " is no button", false;
+    // A message box waiting for its answer takes it now.
+    handBack = Current(s) != s.dialog;
+    return true;
+  }
+  if (verb == "expect") {
+    // expect ID text TEXT | checked | unchecked | enabled | disabled | visible | hidden | focused
+    if (w.size() < 3 || !control(1, h)) return why.empty() ? (why = "usage: expect ID WHAT [TEXT]", false) : false;
+    const std::string &what = w[2];
+    std::string seen;
+    bool ok;
+    if (what == "text" && w.size() == 4) {
+      if (IsPassword(h)) return why = "control " + w[1] + " is a password edit: its text is not shown", false;
+      seen = Narrow(TextOf(h));
+      ok = seen == w[3];
+      seen = Quoted(seen);
+    } else if (w.size() != 3) {
+      return why = "usage: expect ID WHAT [TEXT]", false;
+    } else if (what == "checked" || what == "unchecked") {
+      ok = (SendMessageW(h, kBmGetCheck, 0, 0) == 1) == (what == "checked");
+      seen = ok ? what : what == "checked" ? "unchecked" : "checked";
+    } else if (what == "enabled" || what == "disabled") {
+      ok = (IsWindowEnabled(h) != 0) == (what == "enabled");
+      seen = IsWindowEnabled(h) ? "enabled" : "disabled";
+    } else if (what == "visible" || what == "hidden") {
+      ok = (IsWindowVisible(h) != 0) == (what == "visible");
+      seen = IsWindowVisible(h) ? "visible" : "hidden";
+    } else if (what == "focused") {
+      ok = GetFocus() == h;
+      seen = "not focused";
+    } else {
+      return why = "unknown expectation '" + what + "'", false;
+    }
+    if (!ok) return why = "expected control " + w[1] + " " + what + (w.size() == 4 ? " " + Quoted(w[3]) : "") + ", found " + seen, false;
+    return true;
+  }
+  why = "unknown action '" + verb + "'";
+  return false;
+}
+
+std::string Dump(const Session &s) {
+  std::string out;
+  // The session's windows: the dialog and what is above it, bottom up.
+  std::vector<HWND> tops;
+  for (HWND t = GetTopWindow(nullptr); t; t = GetWindow(t, GW_HWNDNEXT)) tops.push_back(t);
+  for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+    if (IsWindowVisible(*it) || *it == s.dialog) DumpWindow(*it, 0, out);
+  return out;
+}
+
+// Runs a session request or script line other than an action (shot, dump); true when it was one.
+bool SessionCommand(Session &s, const std::vector<std::string> &w, std::string &out, std::string &why, bool &ok) {
+  if (w[0] == "dump" && w.size() == 1) {
+    out += Dump(s);
+    ok = true;
+    return true;
+  }
+  if (w[0] == "shot" && (w.size() == 2 || w.size() == 3)) {
+    HWND target = nullptr;  // the desktop
+    if (w.size() == 3) {
+      int id;
+      if (w[2] == "dialog") target = s.dialog;
+      else if (ParseId(w[2], id)) target = FindControl(s.dialog, id);
+      if (!target) {
+        why = "no window " + w[2] + " to shoot";
+        ok = false;
+        return true;
+      }
+    }
+    ok = ZeptShotWrite(target, w[1].c_str()) != FALSE;
+    if (!ok) why = "cannot write " + w[1];
+    return true;
+  }
+  return false;
+}
+
+// ---- Script mode ------------------------------------------------------------------------------
+
+BOOL ScriptIdle(void *context) {
+  Session &s = *(Session *)context;
+  if (s.ended || !s.dialog) return FALSE;
+  // A message box with its answer queued takes it.
+  if (Current(s) != s.dialog && ZeptUiPendingAnswers() != 0 && ZeptUiPendingAnswers() != (DWORD)-1) return FALSE;
+  char buf[4096];
+  while (true) {
+    if (!s.script || !fgets(buf, sizeof buf, s.script)) {
+      // The script is over: the dialog is closed as its close box would.
+      s.ended = true;
+      PostMessageW(s.dialog, WM_CLOSE, 0, 0);
+      return TRUE;
+    }
+    ++s.line;
+    std::string line = buf;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    std::vector<std::string> w;
+    std::string why;
+    if (!Words(line, w, why)) {
+      fprintf(stderr, "zeptsim: script line %d: %s\n", s.line, why.c_str());
+      ++s.failures;
+      s.ended = true;
+      EndDialog(s.dialog, 0);
+      return TRUE;
+    }
+    if (w.empty() || w[0][0] == '#') continue;
+    bool ok = false, handBack = false;
+    std::string out;
+    if (!SessionCommand(s, w, out, why, ok)) ok = Act(s, w, why, handBack);
+    fputs(out.c_str(), stdout);
+    fflush(stdout);
+    if (!ok) {
+      fprintf(stderr, "zeptsim: script line %d: %s\n", s.line, why.c_str());
+      ++s.failures;
+      s.ended = true;
+      EndDialog(s.dialog, 0);
+      return TRUE;
+    }
+    if (handBack) return FALSE;
+    // Input made: the loop delivers it before the next line.
+    if (w[0] != "dump" && w[0] != "shot" && w[0] != "expect") return TRUE;
+  }
+}
+
+// ---- Hosted mode ------------------------------------------------------------------------------
+
+std::string SocketPath(const std::string &machine) { return machine + "/ui-session.sock"; }
+
+bool SendAll(int fd, const std::string &data) {
+  size_t at = 0;
+  while (at < data.size()) {
+    ssize_t n = send(fd, data.data() + at, data.size() - at, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    at += (size_t)n;
+  }
+  return true;
+}
+
+void Answer(int &fd, int code, const std::string &text) {
+  if (fd < 0) return;
+  SendAll(fd, std::to_string(code) + "\n" + text);
+  close(fd);
+  fd = -1;
+}
+
+std::string ReadRequest(int fd) {
+  std::string line;
+  char c;
+  while (line.size() < 65536 && recv(fd, &c, 1, 0) == 1 && c != '\n') line += c;
+  return line;
+}
+
+Watchdog *gWatchdog = nullptr;
+
+BOOL HostIdle(void *context) {
+  Session &s = *(Session *)context;
+  if (!s.dialog) return FALSE;
+  // The input of the last 'do' is delivered: it is answered.
+  if (s.client >= 0) {
+    gWatchdog->Disarm();
+    Answer(s.client, kOk, s.reply);
+  }
+  while (true) {
+    int fd = accept(s.listener, nullptr, nullptr);
+    if (fd < 0) continue;
+    std::string request = ReadRequest(fd);
+    gWatchdog->Arm(WatchdogSeconds());
+    s.client = fd;
+    std::vector<std::string> w;
+    std::string why, out;
+    if (!Words(request, w, why) || w.empty()) {
+      gWatchdog->Disarm();
+      Answer(s.client, kUsage, "malformed request\n");
+      continue;
+    }
+    if (w[0] == "close") {
+      // The session ends with its windows, whatever is open.
+      gWatchdog->Disarm();
+      close(s.listener);
+      unlink(s.path.c_str());
+      Answer(s.client, kOk, "");
+      exit(kOk);
+    }
+    bool ok = false, handBack = false;
+    if (SessionCommand(s, w, out, why, ok)) {
+      gWatchdog->Disarm();
+      Answer(s.client, ok ? kOk : kFailed, ok ? out : why + "\n");
+      continue;
+    }
+    if (w[0] != "do" || w.size() < 2) {
+      gWatchdog->Disarm();
+      Answer(s.client, kUsage, "unknown request\n");
+      continue;
+    }
+    w.erase(w.begin());
+    ok = Act(s, w, why, handBack);
+    if (!ok) {
+      gWatchdog->Disarm();
+      Answer(s.client, kFailed, why + "\n");
+      continue;
+    }
+    s.reply.clear();
+    if (handBack) {
+      // A message box takes its answer; the request is answered when the loop is idle again.
+      return FALSE;
+    }
+    return TRUE;
+  }
+}
+
+// Opens the dialog and runs it with the session's idle handler; the dialog's result.
+INT_PTR RunDialog(Session &s, const std::string &bundle, int id, ZEPT_UI_IDLE idle, std::string &why) {
+  std::u16string path = Widen(bundle);
+  s.module = LoadLibraryExW((LPCWSTR)path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!s.module) {
+    why = "cannot load the bundle " + bundle + " (error " + std::to_string(GetLastError()) + ")";
+    return -1;
+  }
+  gSession = &s;
+  s.dialogId = id;
+  ZeptUiSetIdleHandler(idle, &s);
+  INT_PTR result = DialogBoxParamW(s.module, MAKEINTRESOURCEW(id), nullptr, FixtureProc, 0);
+  DWORD e = GetLastError();
+  ZeptUiSetIdleHandler(nullptr, nullptr);
+  gSession = nullptr;
+  if (result == -1 || (result == 0 && !s.dialog)) why = "cannot open dialog " + std::to_string(id) + " of " + bundle + " (error " + std::to_string(e) + ")";
+  return result;
+}
+
+}  // namespace
+
+int OpenDialogScripted(const std::string &bundle, int id, const std::string &scriptPath) {
+  Session s;
+  int seconds = WatchdogSeconds();
+  // The watchdog's thread outlives the command: it is never destroyed.
+  Watchdog &dog = *new Watchdog([seconds] {
+    fprintf(stderr, "zeptsim: the script was stopped by the watchdog after %d s\n", seconds);
+    fflush(stderr);
+  });
+  dog.Arm(seconds);
+  s.script = scriptPath == "-" ? stdin : fopen(scriptPath.c_str(), "r");
+  if (!s.script) return Fail(kFailed, "cannot read the script " + scriptPath);
+  std::string why;
+  INT_PTR result = RunDialog(s, bundle, id, ScriptIdle, why);
+  if (s.script != stdin) fclose(s.script);
+  dog.Disarm();
+  if (!why.empty() && !s.failures) return Fail(kFailed, why);
+  if (s.failures) return kFailed;
+  printf("dialog ended: %ld\n", (long)result);
+  fflush(stdout);
+  return kOk;
+}
+
+int HostSession(const std::string &machine, const std::string &bundle, int id, int readyFd) {
+  Session s;
+  std::string path = SocketPath(machine);
+  s.path = path;
+  s.listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (s.listener < 0 || path.size() >= sizeof addr.sun_path) return kFailed;
+  memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  unlink(path.c_str());
+  if (bind(s.listener, (sockaddr *)&addr, sizeof addr) != 0 || listen(s.listener, 4) != 0) return kFailed;
+  static Session *hosted;
+  hosted = &s;
+  // The watchdog's thread outlives the session: it is never destroyed.
+  gWatchdog = new Watchdog([] {
+    if (hosted && hosted->client >= 0)
+      Answer(hosted->client, kFailed, "the request was stopped by the watchdog; the session ends\n");
+  });
+  // The session is ready once the dialog runs: the first idle call tells the parent.
+  struct Ready {
+    int fd;
+    Session *s;
+  } ready{readyFd, &s};
+  static Ready *gReady;
+  gReady = &ready;
+  auto idle = [](void *context) -> BOOL {
+    if (gReady && gReady->fd >= 0) {
+      char ok = 1;
+      (void)!write(gReady->fd, &ok, 1);
+      close(gReady->fd);
+      gReady->fd = -1;
+    }
+    return HostIdle(context);
+  };
+  std::string why;
+  INT_PTR result = RunDialog(s, bundle, id, idle, why);
+  if (readyFd >= 0 && ready.fd >= 0) {
+    // The dialog never ran: the parent reads why.
+    (void)!write(ready.fd, why.c_str(), why.size());
+    close(ready.fd);
+  }
+  if (s.client >= 0) Answer(s.client, kOk, "dialog ended: " + std::to_string((long)result) + "\n");
+  close(s.listener);
+  unlink(path.c_str());
+  return kOk;
+}
+
+int StartHost(const std::string &machine, int argc, char **argv) {
+  std::string path = SocketPath(machine);
+  sockaddr_un addr{};
+  if (path.size() >= sizeof addr.sun_path) return Fail(kFailed, "the machine's folder name is too long for a session");
+  // A session already answering keeps its place.
+  std::string probe;
+  if (Request(machine, "", probe) != -1) return Fail(kFailed, "a ui session is already open (end it with 'zeptsim ui close')");
+  int pipefd[2];
+  if (pipe(pipefd) != 0) return Fail(kFailed, "cannot start the session");
+  fcntl(pipefd[0], F_SETFD, FD_CLOEXEC);
+  std::vector<std::string> env;
+  for (char **e = environ; *e; ++e)
+    if (strncmp(*e, "ZEPTSIM_UI_HOST=", 16) != 0) env.push_back(*e);
+  env.push_back("ZEPTSIM_UI_HOST=" + std::to_string(pipefd[1]));
+  std::vector<char *> envp;
+  for (std::string &e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+  pid_t pid;
+  int r = posix_spawn(&pid, "/proc/self/exe", &fa, &attr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&fa);
+  posix_spawnattr_destroy(&attr);
+  close(pipefd[1]);
+  (void)argc;
+  if (r != 0) {
+    close(pipefd[0]);
+    return Fail(kFailed, "cannot start the session");
+  }
+  // One byte 1: the dialog runs; anything else: why it does not.
+  pollfd p{pipefd[0], POLLIN, 0};
+  std::string got;
+  char buf[512];
+  while (poll(&p, 1, WatchdogSeconds() * 1000) > 0) {
+    ssize_t n = read(pipefd[0], buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, (size_t)n);
+    if (got == "\x01") break;
+  }
+  close(pipefd[0]);
+  if (got != "\x01") return Fail(kFailed, got.empty() ? "the session did not start" : got);
+  printf("session open\n");
+  return kOk;
+}
+
+int Request(const std::string &machine, const std::string &request, std::string &reply) {
+  std::string path = SocketPath(machine);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (path.size() >= sizeof addr.sun_path) return -1;
+  memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  if (connect(fd, (sockaddr *)&addr, sizeof addr) != 0) {
+    close(fd);
+    return -1;
+  }
+  if (request.empty()) {
+    // A probe: the session is there.
+    close(fd);
+    return 0;
+  }
+  SendAll(fd, request + "\n");
+  std::string all;
+  char buf[4096];
+  ssize_t n;
+  while ((n = recv(fd, buf, sizeof buf, 0)) > 0) all.append(buf, (size_t)n);
+  close(fd);
+  size_t nl = all.find('\n');
+  if (nl == std::string::npos) {
+    reply = "the session ended without an answer\n";
+    return kFailed;
+  }
+  reply = all.substr(nl + 1);
+  return atoi(all.substr(0, nl).c_str());
+}
+
+}  // namespace zeptsim::ui
