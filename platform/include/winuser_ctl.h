@@ -251,6 +251,8 @@ typedef struct tagCOMPAREITEMSTRUCT {
 #endif
 
 // ---- EDIT ---------------------------------------------------------------------------------
+// A password control has ES_PASSWORD in its style (GWL_STYLE) for as long as it shows a
+// password character: tools that show windows' texts tell it so and mask its text.
 #define ES_LEFT 0x0000L
 #define ES_CENTER 0x0001L
 #define ES_RIGHT 0x0002L
@@ -543,10 +545,13 @@ WINUSERAPI BOOL WINAPI EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows);
 #define CF_UNICODETEXT 13
 #define CF_LOCALE 16
 
-// The clipboard is one per logged-on session, shared by the session's processes. A process
-// opens it (one opener at a time), empties it to become its owner, and places global memory
-// blocks (GlobalAlloc with GMEM_MOVEABLE) on it: the system then owns the block. Text placed
-// in one of CF_TEXT, CF_OEMTEXT and CF_UNICODETEXT is offered in the others too.
+// The clipboard is one per logged-on session, shared by the session's processes. A thread
+// opens it (one opener at a time: ERROR_ACCESS_DENIED while another has it open), empties it to
+// make the window it opened it for the owner, and places global memory blocks (GlobalAlloc with
+// GMEM_MOVEABLE) on it: the system then owns the block. Opened without a window, emptying
+// leaves no owner and SetClipboardData fails, as documented. The calls that need it open fail
+// with ERROR_CLIPBOARD_NOT_OPEN. Text placed in one of CF_TEXT, CF_OEMTEXT and CF_UNICODETEXT is
+// offered in the others too.
 WINUSERAPI BOOL WINAPI OpenClipboard(HWND hWndNewOwner);
 WINUSERAPI BOOL WINAPI CloseClipboard(void);
 WINUSERAPI BOOL WINAPI EmptyClipboard(void);
