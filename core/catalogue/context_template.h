@@ -112,7 +112,9 @@ typedef struct WorkArea {
   DWORD installUserCodeSet;     // 1 when the install ini's "SetUserCode" set or cleared the code
   BYTE installAuthFlags;        // the install ini's authentication keys given (storage/install_user_code.h)
   BYTE installPad[3];
-  BYTE reserved[WORK_AREA_SIZE - 8480];
+  WORD languageLibraryId;       // the language the context's language library was loaded for
+  BYTE languagePad[6];
+  BYTE reserved[WORK_AREA_SIZE - 8488];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -121,7 +123,8 @@ static_assert(offsetof(WorkArea, sheet) == 8264, "the sheet state follows the fr
 static_assert(offsetof(WorkArea, presetSnapshots) == 8320, "the preset snapshots follow the sheet state");
 static_assert(offsetof(WorkArea, savedSubst) == 8448, "the saved substitution table follows the preset snapshots");
 static_assert(offsetof(WorkArea, installUserCodeSet) == 8472, "the install-ini state follows the saved substitution table");
-static_assert(offsetof(WorkArea, reserved) == 8480, "the reserved tail follows the install-ini state");
+static_assert(offsetof(WorkArea, languageLibraryId) == 8480, "the language library's id follows the install-ini state");
+static_assert(offsetof(WorkArea, reserved) == 8488, "the reserved tail follows the language library's id");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {
