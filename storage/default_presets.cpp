@@ -175,79 +175,92 @@ DWORD PresetListHasFile(LPCWSTR installed, LONG count, LPCWSTR const *savedList,
   return 0;
 }
 
+namespace {
+
+// What differs between the install lists: their keys and the kind of settings file they hold.
+struct InstallListKind {
+  LPCWSTR countKey, fileKey, doneKey;
+  DWORD setFileKind;
+};
+constexpr InstallListKind kPresetList = {INSTALL_KEY_PRESET_COUNT, INSTALL_KEY_PRESET_FILE, INSTALL_KEY_PRESET_DONE,
+                                         SETFILE_PRESET};
+constexpr InstallListKind kQualityList = {INSTALL_KEY_QUALITY_COUNT, INSTALL_KEY_QUALITY_FILE,
+                                          INSTALL_KEY_QUALITY_DONE, SETFILE_QUALITY};
+
+// The install loop of a list in `language` of `file`: for each entry with an installed copy,
+// `registerEntry(i, listed, copy)` under INSTALL_LIST_REGISTER (false stops the loop), then the
+// rewrite, copy and delete steps of `flags`; the done mark when every copy succeeded. 0 when
+// the list file is not an absolute path.
+template <typename Register>
+DWORD InstallListedFiles(LPCWSTR file, LPCWSTR language, DWORD flags, const InstallListKind &kind,
+                         DriverContext *context, Register registerEntry) {
+  const DWORD n = IniGetInt(language, kind.countKey, 0, file);
+  if (n == 0) return 1;
+  LPCWSTR list = ListFile(context);
+  if (!list || !PathIsDriveQualified(list)) return 0;
+  DWORD result = 1;
+  for (DWORD i = 1; i <= n && i <= kEntryLimit; i++) {
+    WCHAR listed[MAX_PATH + 1] = {}, copy[MAX_PATH + 1] = {};
+    if (!ReadListedFile(file, language, kind.fileKey, i, listed, context)) continue;
+    if (!InstalledCopy(listed, copy, context)) continue;
+    if (flags & INSTALL_LIST_REGISTER) {
+      if (!registerEntry(i, listed, copy)) break;
+      if (flags & INSTALL_LIST_REWRITE) ListFileCopyFromDefault(copy, listed, kind.setFileKind, context);
+    }
+    if (flags & INSTALL_LIST_COPY) result = CopyListed(listed, copy, flags, kind.setFileKind, context);
+    if (flags & INSTALL_LIST_DELETE) DeleteFileW(copy);
+  }
+  if ((flags & INSTALL_LIST_MARK) && result) WriteDone(file, language, kind.doneKey);
+  return result;
+}
+
+}  // namespace
+
 DWORD InstallDefaultPresets(LPCWSTR file, LPCWSTR language, DWORD flags, DriverContext *context, LONG count,
                             LPCWSTR const *savedList) {
   if (!file || !language || !context) return 1;
   const bool filter = flags & INSTALL_LIST_FILTER, mark = flags & INSTALL_LIST_MARK;
   if ((flags & INSTALL_LIST_REGISTER) && !(flags & INSTALL_LIST_ADD_MISSING) && !(filter && mark))
     PresetClearAll(context);
-  const DWORD n = IniGetInt(language, INSTALL_KEY_PRESET_COUNT, 0, file);
-  if (n == 0) return 1;
-  LPCWSTR list = ListFile(context);
-  if (!list || !PathIsDriveQualified(list)) return 0;
-  DWORD result = 1;
-  for (DWORD i = 1; i <= n && i <= kEntryLimit; i++) {
-    WCHAR listed[MAX_PATH + 1] = {}, copy[MAX_PATH + 1] = {};
-    if (!ReadListedFile(file, language, INSTALL_KEY_PRESET_FILE, i, listed, context)) continue;
-    if (!InstalledCopy(listed, copy, context)) continue;
-    if (flags & INSTALL_LIST_REGISTER) {
-      WCHAR name[kTextChars] = {}, comment[kTextChars] = {};
-      Section lang(IniGetLanguageSection(context));
-      PresetFileGetNameComment(listed, lang.name, name, comment);
-      const bool full = PresetGetCount(context) >= PRESET_MAX;
-      if (filter && mark) {
-        if (Accepted(listed, context)) {
-          if (full) break;
-          PresetAddFromFile(copy, listed, name, comment, 0, context);
-        }
-      } else if (filter) {
-        LONG at = -1;
-        if ((flags & INSTALL_LIST_ADD_MISSING) && i != 1 && Accepted(listed, context) &&
-            !PresetListHasFile(copy, count, savedList, &at)) {
-          if (full) break;
-          PresetAddFromFile(copy, listed, name, comment, 0, context);
-        }
-        Section printer(IniGetPrinterSection(context));
-        if (!SetFileCheckHeader(copy, printer.name, SETFILE_READ | SETFILE_PRESET, FALSE, context, nullptr, nullptr,
-                                nullptr, FALSE))
-          ListFileCopyFromDefault(copy, listed, SETFILE_PRESET, context);
-      } else if (PresetIsEnabledForDriver(listed, context)) {
-        if (full) break;
+  return InstallListedFiles(file, language, flags, kPresetList, context, [&](DWORD i, LPCWSTR listed, LPCWSTR copy) {
+    WCHAR name[kTextChars] = {}, comment[kTextChars] = {};
+    Section lang(IniGetLanguageSection(context));
+    PresetFileGetNameComment(listed, lang.name, name, comment);
+    const bool full = PresetGetCount(context) >= PRESET_MAX;
+    if (filter && mark) {
+      if (Accepted(listed, context)) {
+        if (full) return false;
         PresetAddFromFile(copy, listed, name, comment, 0, context);
       }
-      if (flags & INSTALL_LIST_REWRITE) ListFileCopyFromDefault(copy, listed, SETFILE_PRESET, context);
+    } else if (filter) {
+      LONG at = -1;
+      if ((flags & INSTALL_LIST_ADD_MISSING) && i != 1 && Accepted(listed, context) &&
+          !PresetListHasFile(copy, count, savedList, &at)) {
+        if (full) return false;
+        PresetAddFromFile(copy, listed, name, comment, 0, context);
+      }
+      Section printer(IniGetPrinterSection(context));
+      if (!SetFileCheckHeader(copy, printer.name, SETFILE_READ | SETFILE_PRESET, FALSE, context, nullptr, nullptr,
+                              nullptr, FALSE))
+        ListFileCopyFromDefault(copy, listed, SETFILE_PRESET, context);
+    } else if (PresetIsEnabledForDriver(listed, context)) {
+      if (full) return false;
+      PresetAddFromFile(copy, listed, name, comment, 0, context);
     }
-    if (flags & INSTALL_LIST_COPY) result = CopyListed(listed, copy, flags, SETFILE_PRESET, context);
-    if (flags & INSTALL_LIST_DELETE) DeleteFileW(copy);
-  }
-  if (mark && result) WriteDone(file, language, INSTALL_KEY_PRESET_DONE);
-  return result;
+    return true;
+  });
 }
 
 DWORD InstallDefaultQualityFiles(LPCWSTR file, LPCWSTR language, DWORD flags, DriverContext *context) {
   if (!file || !language || !context) return 1;
   if (flags & INSTALL_LIST_REGISTER) QualityResetCount(context);
-  const DWORD n = IniGetInt(language, INSTALL_KEY_QUALITY_COUNT, 0, file);
-  if (n == 0) return 1;
-  LPCWSTR list = ListFile(context);
-  if (!list || !PathIsDriveQualified(list)) return 0;
-  DWORD result = 1;
-  for (DWORD i = 1; i <= n && i <= kEntryLimit; i++) {
-    WCHAR listed[MAX_PATH + 1] = {}, copy[MAX_PATH + 1] = {};
-    if (!ReadListedFile(file, language, INSTALL_KEY_QUALITY_FILE, i, listed, context)) continue;
-    if (!InstalledCopy(listed, copy, context)) continue;
-    if (flags & INSTALL_LIST_REGISTER) {
-      WCHAR name[kTextChars] = {};
-      Section lang(IniGetLanguageSection(context));
-      QualityReadDefaultName(listed, lang.name, name);
-      QualityAddFromFile(copy, listed, name[0] ? name : nullptr, (LONG)i, context);
-      if (flags & INSTALL_LIST_REWRITE) ListFileCopyFromDefault(copy, listed, SETFILE_QUALITY, context);
-    }
-    if (flags & INSTALL_LIST_COPY) result = CopyListed(listed, copy, flags, SETFILE_QUALITY, context);
-    if (flags & INSTALL_LIST_DELETE) DeleteFileW(copy);
-  }
-  if ((flags & INSTALL_LIST_MARK) && result) WriteDone(file, language, INSTALL_KEY_QUALITY_DONE);
-  return result;
+  return InstallListedFiles(file, language, flags, kQualityList, context, [&](DWORD i, LPCWSTR listed, LPCWSTR copy) {
+    WCHAR name[kTextChars] = {};
+    Section lang(IniGetLanguageSection(context));
+    QualityReadDefaultName(listed, lang.name, name);
+    QualityAddFromFile(copy, listed, name[0] ? name : nullptr, (LONG)i, context);
+    return true;
+  });
 }
 
 namespace {

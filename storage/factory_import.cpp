@@ -17,6 +17,7 @@
 #include "storage/default_presets.h"
 #include "storage/free_sizes.h"
 #include "storage/install_apply.h"
+#include "storage/install_ini.h"
 #include "storage/install_printer.h"
 #include "storage/preset_conditions.h"
 #include "storage/settings_file.h"
@@ -188,7 +189,7 @@ BOOL FactoryImportBatchFreeSizes(LPCWSTR target, LPCWSTR factory, DriverContext 
 BOOL FactoryImportColorMatching(LPCWSTR target, LPCWSTR, DriverContext *context) {
   if (!kImportColorMatching || !context) return FALSE;
   WCHAR ini[MAX_PATH] = {}, defaults[MAX_PATH + 1] = {};
-  if (!InstallGetIniPathOf(ini, MAX_PATH)) return FALSE;
+  if (!InstallGetIniPathInto(ini, MAX_PATH)) return FALSE;
   Name printer(IniGetPrinterSection(context));
   IniGetString(printer.text, INSTALL_KEY_DEFAULT_ZST, u"", defaults, MAX_PATH, ini);
   if (!defaults[0]) return FALSE;

@@ -16,6 +16,7 @@
 #include "storage/data_dirs.h"
 #include "storage/default_presets.h"
 #include "storage/free_sizes.h"
+#include "storage/install_ini.h"
 #include "storage/install_printer.h"
 #include "storage/preset_conditions.h"
 #include "storage/printer_data.h"
@@ -179,17 +180,8 @@ BOOL TransferPrinterItems(LPCWSTR file, DWORD flags, LPCWSTR section, DriverCont
 BOOL InstallFactoryDefaultZstPath(LPWSTR buffer, DriverContext *context) {
   if (!buffer) return FALSE;
   buffer[0] = 0;
-  if (!context) return FALSE;
-  Text factory(PathGetFactorySettingsFile(context)), language(IniGetLanguageSection(context));
-  if (!HasText(factory.text) || !HasText(language.text) || !FileExists(factory.text)) return FALSE;
-  if (!ReadValue(factory.text, language.text, INSTALL_KEY_DEFAULT_ZST, u"", buffer, kValueChars)) return FALSE;
-  if (!HasText(buffer)) return FALSE;
-  PathResolveInDriverDir(buffer, MAX_PATH, context);
-  if (!DataPathIsCanonical(buffer)) {
-    buffer[0] = 0;
-    return FALSE;
-  }
-  return TRUE;
+  WCHAR value[MAX_PATH] = {};
+  return InstallFactoryGetDefaultZst(value, context) && InstallResolveDefaultZst(buffer, value, context);
 }
 
 DWORD InstallCopyInstallFiles(LPCWSTR factoryFile, LPCWSTR language, DriverContext *context) {
@@ -323,15 +315,9 @@ DWORD InstallApplyFactoryDataDirectory(HANDLE printer, LPCWSTR section, DriverCo
   return 1;
 }
 
-BOOL InstallGetIniPathOf(LPWSTR buffer, DWORD size) {
-  if (!buffer || size == 0) return FALSE;
-  PathMakeSystemDirFile(buffer, size, INSTALL_INI_NAME);
-  return buffer[0] != 0;
-}
-
 DWORD InstallApplyIniDataDirectory(HANDLE printer, LPCWSTR section) {
   WCHAR ini[MAX_PATH] = {};
-  if (InstallGetIniPathOf(ini, MAX_PATH)) InstallApplyDataDirectory(printer, section, ini);
+  if (InstallGetIniPathInto(ini, MAX_PATH)) InstallApplyDataDirectory(printer, section, ini);
   return 1;
 }
 

@@ -26,8 +26,6 @@ static constexpr WCHAR INSTALL_KEY_DATA_DIR_CLIENT[] = u"ZEPTDirectoryClient";
 static constexpr WCHAR INSTALL_KEY_SPOOL_DIR[] = u"SpoolDirectory";
 static constexpr WCHAR INSTALL_KEY_SPOOL_DIR_ALL[] = u"SpoolDirectoryAll";
 static constexpr WCHAR INSTALL_KEY_BATCH_ZST[] = u"BatchInstZst";
-// The administrator's install ini in the system directory.
-static constexpr WCHAR INSTALL_INI_NAME[] = u"ZEPT.ini";
 // Registry and printer-data value of the spool folder.
 static constexpr WCHAR INSTALL_VALUE_SPOOL_DIR[] = u"SpoolDirectory";
 // Flag of InstallApplyDefaultFiles at upgrades (passed on to the install lists).
@@ -64,9 +62,6 @@ BOOL InstallApplyDataDirectory(HANDLE printer, LPCWSTR section, LPCWSTR ini);
 // The same on the factory settings file and on the install ini. 1.
 DWORD InstallApplyFactoryDataDirectory(HANDLE printer, LPCWSTR section, DriverContext *context);
 DWORD InstallApplyIniDataDirectory(HANDLE printer, LPCWSTR section);
-// The install ini's path (system directory + "ZEPT.ini") into `buffer` (MAX_PATH characters);
-// FALSE, with an empty buffer, when it cannot be made.
-BOOL InstallGetIniPathOf(LPWSTR buffer, DWORD size);
 // The machine user settings file has a non-empty "BatchInstZst" in the printer's section.
 BOOL InstallHasBatchSettingsFile(DriverContext *context);
 // Writes the settings header and the printer-level items 10004-10434 and 1453-1543 into the

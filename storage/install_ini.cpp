@@ -55,16 +55,7 @@ constexpr DWORD kPrinterItemsFromLanguage = 8;
 // The job-information categories a whole-settings file sets: owner name, job password, user
 // id, document name, stored password, authentication user name, password and network key.
 constexpr DWORD kFileJobInfoMask = 14494;
-constexpr DWORD kMaskUserCode = 0x1;
 
-constexpr WORD kItemUserId = 202;
-constexpr WORD kItemOwnerName = 204;
-constexpr WORD kItemAuthUserName = 1112;
-constexpr WORD kItemNetworkKey = 1114;
-constexpr WORD kItemLogCodeUse = 10002;
-constexpr WORD kItemLogCode = 10003;
-constexpr WORD kItemAuthMode = 10354;
-constexpr WORD kItemAuthSecureMode = 10355;
 constexpr WCHAR kUserCodeItemKey[] = u"zdmUserCode";
 // Copy modes of SettingsCopyDriverKeys.
 constexpr DWORD kCopyDefaultZst = 1;
@@ -169,25 +160,25 @@ struct KeptValues {
   void Keep(DriverContext *context) {
     devmode = (BYTE *)MemAllocZeroed(DEVMODE_BUFFER_SIZE);
     if (devmode) memcpy(devmode, context->devmode, DEVMODE_BUFFER_SIZE);
-    GetText(context, kItemUserId, userId);
-    GetText(context, kItemOwnerName, owner);
-    GetText(context, kItemNetworkKey, networkKey);
-    GetText(context, kItemAuthUserName, authUser);
-    mode = ItemGetUiValueById(context, kItemAuthMode, nullptr);
-    secureMode = ItemGetUiValueById(context, kItemAuthSecureMode, nullptr);
+    GetText(context, INSTALL_ITEM_USER_ID, userId);
+    GetText(context, INSTALL_ITEM_OWNER_NAME, owner);
+    GetText(context, INSTALL_ITEM_NETWORK_KEY, networkKey);
+    GetText(context, INSTALL_ITEM_AUTH_USER_NAME, authUser);
+    mode = ItemGetUiValueById(context, INSTALL_ITEM_AUTH_MODE, nullptr);
+    secureMode = ItemGetUiValueById(context, INSTALL_ITEM_AUTH_SECURE_MODE, nullptr);
   }
   // After the file's load: the install ini's values win over the file's.
   void PutBackTexts(DriverContext *context) const {
-    if (userId[0]) SetText(context, kItemUserId, userId);
-    if (owner[0]) SetText(context, kItemOwnerName, owner);
+    if (userId[0]) SetText(context, INSTALL_ITEM_USER_ID, userId);
+    if (owner[0]) SetText(context, INSTALL_ITEM_OWNER_NAME, owner);
     const BYTE flags = AuthFlagsByte(context);
-    if (flags & AUTH_FLAG_NETWORK_KEY) SetText(context, kItemNetworkKey, networkKey);
-    if (flags & AUTH_FLAG_USER_NAME) SetText(context, kItemAuthUserName, authUser);
+    if (flags & AUTH_FLAG_NETWORK_KEY) SetText(context, INSTALL_ITEM_NETWORK_KEY, networkKey);
+    if (flags & AUTH_FLAG_USER_NAME) SetText(context, INSTALL_ITEM_AUTH_USER_NAME, authUser);
   }
   void PutBackModes(DriverContext *context) const {
     const BYTE flags = AuthFlagsByte(context);
-    if (flags & AUTH_FLAG_MODE) SetUi(context, kItemAuthMode, mode);
-    if (flags & AUTH_FLAG_SECURE_MODE) SetUi(context, kItemAuthSecureMode, secureMode);
+    if (flags & AUTH_FLAG_MODE) SetUi(context, INSTALL_ITEM_AUTH_MODE, mode);
+    if (flags & AUTH_FLAG_SECURE_MODE) SetUi(context, INSTALL_ITEM_AUTH_SECURE_MODE, secureMode);
   }
   void RestoreDevmode(DriverContext *context) const {
     if (devmode) memcpy(context->devmode, devmode, DEVMODE_BUFFER_SIZE);
@@ -421,14 +412,14 @@ DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD 
       DWORD mask = kFileJobInfoMask;
       if (!InstallIniUserCodeFlag(context) && FileHasUserCode(file, language)) {
         DevmodeClearEnvPrintLog(context);
-        mask |= kMaskUserCode;
+        mask |= INSTALL_JOB_INFO_USER_CODE;
       }
       JobInfoPutByMask(context, mask);
       JobInfoSaveItemsByMask(context, mask);
       if (record) InstallSetInstSet(ini, section, 1);
-      if (mask & kMaskUserCode) {
-        DevSettingsSaveItemToPrinter(context, kItemLogCodeUse);
-        DevSettingsSaveItemToPrinter(context, kItemLogCode);
+      if (mask & INSTALL_JOB_INFO_USER_CODE) {
+        DevSettingsSaveItemToPrinter(context, INSTALL_ITEM_LOG_CODE_USE);
+        DevSettingsSaveItemToPrinter(context, INSTALL_ITEM_LOG_CODE);
       }
     }
   }

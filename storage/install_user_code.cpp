@@ -26,17 +26,7 @@
 
 namespace {
 
-constexpr WORD kItemUserId = 202;
-constexpr WORD kItemUserCode = 203;
-constexpr WORD kItemOwnerName = 204;
-constexpr WORD kItemAuthUserName = 1112;
-constexpr WORD kItemNetworkKey = 1114;
-constexpr WORD kItemLogCodeUse = 10002;
-constexpr WORD kItemLogCode = 10003;
-constexpr WORD kItemAuthMode = 10354;
-constexpr WORD kItemAuthSecureMode = 10355;
 
-constexpr DWORD kMaskUserCode = 0x1;
 constexpr DWORD kMaskOwnerName = 0x2;
 constexpr DWORD kMaskUserId = 0x8;
 constexpr DWORD kMaskAuthUserName = 0x800;
@@ -111,12 +101,12 @@ LONG ReadModeValue(LPCWSTR value) {
 
 // Stores the user code (empty clears it): items 10003 and 203, the library, printer data.
 void StoreUserCode(DriverContext *context, LPCWSTR code) {
-  SetText(context, kItemLogCode, code);
-  SetText(context, kItemUserCode, code);
-  JobInfoPutByMask(context, kMaskUserCode);
-  JobInfoSaveItemsByMask(context, kMaskUserCode);
-  DevSettingsSaveItemToPrinter(context, kItemLogCodeUse);
-  DevSettingsSaveItemToPrinter(context, kItemLogCode);
+  SetText(context, INSTALL_ITEM_LOG_CODE, code);
+  SetText(context, INSTALL_ITEM_USER_CODE, code);
+  JobInfoPutByMask(context, INSTALL_JOB_INFO_USER_CODE);
+  JobInfoSaveItemsByMask(context, INSTALL_JOB_INFO_USER_CODE);
+  DevSettingsSaveItemToPrinter(context, INSTALL_ITEM_LOG_CODE_USE);
+  DevSettingsSaveItemToPrinter(context, INSTALL_ITEM_LOG_CODE);
 }
 
 // Writes the three keys into one ini.
@@ -162,7 +152,7 @@ DWORD InstallApplySetUserCode(LPCWSTR ini, LPCWSTR section, DWORD *given, Driver
   if (given) *given = 1;
   if (value[0] == 0) {
     UserCodeIniWrite(section, USER_CODE_INI_NO_CODE, context);
-    ItemSetValueById(context, kItemLogCodeUse, 0);
+    ItemSetValueById(context, INSTALL_ITEM_LOG_CODE_USE, 0);
     DevmodeSetEnvUserCodeFIX(context, 0);
     context->workArea->installUserCodeSet = 1;
     StoreUserCode(context, u"");
@@ -172,7 +162,7 @@ DWORD InstallApplySetUserCode(LPCWSTR ini, LPCWSTR section, DWORD *given, Driver
     StrWideToAnsi(ansi, value, (INT)sizeof ansi);
     ansi[8] = 0;
     if (StrIsDigits(ansi)) {
-      ItemSetValueById(context, kItemLogCodeUse, 1);
+      ItemSetValueById(context, INSTALL_ITEM_LOG_CODE_USE, 1);
       StoreUserCode(context, value);
       context->workArea->installUserCodeSet = 1;
       DevmodeSetEnvPrintLogOn(context);
@@ -198,7 +188,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
   if (value[0]) {
     any = TRUE;
     if (TextAccepted(kUserIdRule, value)) {
-      SetText(context, kItemUserId, value);
+      SetText(context, INSTALL_ITEM_USER_ID, value);
       mask |= kMaskUserId;
     }
     DeleteKey(ini, section, kUserIdRule.key);
@@ -207,7 +197,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
   if (value[0]) {
     any = TRUE;
     if (TextAccepted(kOwnerRule, value)) {
-      SetText(context, kItemOwnerName, value);
+      SetText(context, INSTALL_ITEM_OWNER_NAME, value);
       mask |= kMaskOwnerName;
     }
     DeleteKey(ini, section, kOwnerRule.key);
@@ -218,17 +208,17 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
     IniGetString(section, kNetworkKeyRule.key, INSTALL_KEY_ABSENT, value, kNetworkKeyRule.readChars, ini);
     if (!IsAbsent(value)) {
       if (value[0] == 0) {
-        SetText(context, kItemNetworkKey, u"");
+        SetText(context, INSTALL_ITEM_NETWORK_KEY, u"");
         flags |= AUTH_FLAG_MODE | AUTH_FLAG_SECURE_MODE | AUTH_FLAG_NETWORK_KEY | AUTH_FLAG_NETWORK_KEY_EMPTY;
         mask |= kMaskNetworkKey;
       } else if (TextAccepted(kNetworkKeyRule, value)) {
-        SetText(context, kItemNetworkKey, value);
+        SetText(context, INSTALL_ITEM_NETWORK_KEY, value);
         flags |= AUTH_FLAG_MODE | AUTH_FLAG_SECURE_MODE | AUTH_FLAG_NETWORK_KEY;
         mask |= kMaskNetworkKey;
       }
       Wipe(value, sizeof value);
-      SetUi(context, kItemAuthSecureMode, 1);
-      SetUi(context, kItemAuthMode, 1);
+      SetUi(context, INSTALL_ITEM_AUTH_SECURE_MODE, 1);
+      SetUi(context, INSTALL_ITEM_AUTH_MODE, 1);
       DeleteKey(ini, section, INSTALL_KEY_AUTH_SECURE_MODE);
       DeleteKey(ini, section, INSTALL_KEY_AUTH_MODE);
       any = TRUE;
@@ -241,11 +231,11 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
     if (!IsAbsent(value)) {
       LONG mode = ReadModeValue(value);
       if (mode >= 0) {
-        SetUi(context, kItemAuthSecureMode, (ULONGLONG)mode);
+        SetUi(context, INSTALL_ITEM_AUTH_SECURE_MODE, (ULONGLONG)mode);
         flags |= AUTH_FLAG_MODE | AUTH_FLAG_SECURE_MODE;
         explicitMode = true;
       }
-      SetUi(context, kItemAuthMode, 1);
+      SetUi(context, INSTALL_ITEM_AUTH_MODE, 1);
       DeleteKey(ini, section, INSTALL_KEY_AUTH_MODE);
       any = TRUE;
       DeleteKey(ini, section, INSTALL_KEY_AUTH_SECURE_MODE);
@@ -254,15 +244,15 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
     IniGetString(section, kUserNameRule.key, INSTALL_KEY_ABSENT, value, kUserNameRule.readChars, ini);
     if (!IsAbsent(value)) {
       if (value[0] == 0) {
-        SetText(context, kItemAuthUserName, u"");
+        SetText(context, INSTALL_ITEM_AUTH_USER_NAME, u"");
         flags |= AUTH_FLAG_MODE | AUTH_FLAG_USER_NAME | AUTH_FLAG_USER_NAME_EMPTY;
         mask |= kMaskAuthUserName;
       } else if (TextAccepted(kUserNameRule, value)) {
-        SetText(context, kItemAuthUserName, value);
+        SetText(context, INSTALL_ITEM_AUTH_USER_NAME, value);
         flags |= AUTH_FLAG_MODE | AUTH_FLAG_USER_NAME;
         mask |= kMaskAuthUserName;
       }
-      SetUi(context, kItemAuthMode, 1);
+      SetUi(context, INSTALL_ITEM_AUTH_MODE, 1);
       DeleteKey(ini, section, INSTALL_KEY_AUTH_MODE);
       any = TRUE;
       DeleteKey(ini, section, kUserNameRule.key);
@@ -272,7 +262,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
     if (!IsAbsent(value)) {
       LONG mode = ReadModeValue(value);
       if (mode >= 0) {
-        SetUi(context, kItemAuthMode, (ULONGLONG)mode);
+        SetUi(context, INSTALL_ITEM_AUTH_MODE, (ULONGLONG)mode);
         explicitMode = true;
       }
       flags |= AUTH_FLAG_MODE;
@@ -286,7 +276,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
       // An emptied key or user name is sent alone (or announced), and stored emptied as well:
       // printer data must not keep the old value for the next process to send again.
       if (flags & AUTH_FLAG_NETWORK_KEY_EMPTY) {
-        SetText(context, kItemNetworkKey, u"");
+        SetText(context, INSTALL_ITEM_NETWORK_KEY, u"");
         JobInfoPutByMask(context, kMaskNetworkKey);
         JobInfoSaveItemsByMask(context, kMaskNetworkKey);
         mask &= ~kMaskNetworkKey;
@@ -311,8 +301,8 @@ BOOL UserCodeIniWrite(LPCWSTR printerName, DWORD mode, DriverContext *context) {
   if (mode == USER_CODE_INI_NO_CODE) return WriteUserCodeBoth(printerName, context, u"0", u"0", nullptr);
   if (mode != USER_CODE_INI_CURRENT) return FALSE;
   WriteUserCodeBoth(printerName, context, u"0", u"0", u"");
-  ItemRow *row = ItemFindById(context, kItemLogCode);
-  if (!row || ItemGetValueById(context, kItemLogCodeUse, nullptr) == 0) return FALSE;
+  ItemRow *row = ItemFindById(context, INSTALL_ITEM_LOG_CODE);
+  if (!row || ItemGetValueById(context, INSTALL_ITEM_LOG_CODE_USE, nullptr) == 0) return FALSE;
   WCHAR code[16] = {};
   if (!ItemGetText(context, row, code) || !code[0]) return FALSE;
   return WriteUserCodeBoth(printerName, context, u"1", u"1", code);

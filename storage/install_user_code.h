@@ -18,6 +18,18 @@ static constexpr WCHAR INSTALL_KEY_AUTH_USER_NAME[] = u"SetAuthenticationUserNam
 // The default that tells a key that is absent from one given empty.
 static constexpr WCHAR INSTALL_KEY_ABSENT[] = u"*";
 
+// The items the install ini's user keys set, and the job-information category of the code.
+constexpr WORD INSTALL_ITEM_USER_ID = 202;
+constexpr WORD INSTALL_ITEM_USER_CODE = 203;
+constexpr WORD INSTALL_ITEM_OWNER_NAME = 204;
+constexpr WORD INSTALL_ITEM_AUTH_USER_NAME = 1112;
+constexpr WORD INSTALL_ITEM_NETWORK_KEY = 1114;
+constexpr WORD INSTALL_ITEM_LOG_CODE_USE = 10002;
+constexpr WORD INSTALL_ITEM_LOG_CODE = 10003;
+constexpr WORD INSTALL_ITEM_AUTH_MODE = 10354;
+constexpr WORD INSTALL_ITEM_AUTH_SECURE_MODE = 10355;
+constexpr DWORD INSTALL_JOB_INFO_USER_CODE = 0x1;
+
 // Bits of AuthFlagsByte: which authentication keys the install ini gave, so that a settings
 // file loaded afterwards does not replace them.
 enum AuthFlag : BYTE {

@@ -3,6 +3,8 @@
 // UTF-8 bytes in hex), separated by tabs. Written by 'zeptsim printer status', read by the
 // library's stand-in.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -125,31 +127,12 @@ inline bool ParseList(const std::string &s, std::vector<uint32_t> &values) {
 
 // UTF-16 to UTF-8 (a lone surrogate becomes U+FFFD).
 inline std::string Utf8(const char16_t *s) {
-  std::string out;
-  for (size_t i = 0; s && s[i]; i++) {
-    uint32_t c = s[i];
-    if (c >= 0xD800 && c <= 0xDBFF && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-      i++;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += (char)c;
-    } else if (c < 0x800) {
-      out += (char)(0xC0 | (c >> 6));
-      out += (char)(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += (char)(0xE0 | (c >> 12));
-      out += (char)(0x80 | ((c >> 6) & 0x3F));
-      out += (char)(0x80 | (c & 0x3F));
-    } else {
-      out += (char)(0xF0 | (c >> 18));
-      out += (char)(0x80 | ((c >> 12) & 0x3F));
-      out += (char)(0x80 | ((c >> 6) & 0x3F));
-      out += (char)(0x80 | (c & 0x3F));
-    }
-  }
+  if (!s || !s[0]) return {};
+  int n = WideCharToMultiByte(CP_UTF8, 0, s, -1, nullptr, 0, nullptr, nullptr);
+  if (n <= 1) return {};
+  std::string out((size_t)n, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, s, -1, out.data(), n, nullptr, nullptr);
+  out.resize((size_t)n - 1);
   return out;
 }
 

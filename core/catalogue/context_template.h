@@ -125,7 +125,9 @@ typedef struct WorkArea {
   BYTE installAuthFlags;        // the install ini's authentication keys given (storage/install_user_code.h)
   BYTE installPad[3];
   JobInfoBlock jobInfo;         // the job-information library while a request holds it
-  BYTE reserved[WORK_AREA_SIZE - 8528];
+  WORD languageLibraryId;       // the language the context's language library was loaded for
+  BYTE languagePad[6];
+  BYTE reserved[WORK_AREA_SIZE - 8536];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -135,7 +137,8 @@ static_assert(offsetof(WorkArea, presetSnapshots) == 8320, "the preset snapshots
 static_assert(offsetof(WorkArea, savedSubst) == 8448, "the saved substitution table follows the preset snapshots");
 static_assert(offsetof(WorkArea, installUserCodeSet) == 8472, "the install-ini state follows the saved substitution table");
 static_assert(offsetof(WorkArea, jobInfo) == 8480, "the job-information block follows the install-ini state");
-static_assert(offsetof(WorkArea, reserved) == 8528, "the reserved tail follows the job-information block");
+static_assert(offsetof(WorkArea, languageLibraryId) == 8528, "the language library's id follows the job-information block");
+static_assert(offsetof(WorkArea, reserved) == 8536, "the reserved tail follows the language library's id");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

@@ -147,6 +147,44 @@ TEST_F(ZeptsimInstallScenarioTest, DefaultPresetsOfTheDriverAreListedReadOnly) {
 // The administrator's install ini, applied when the printer is added: a user's print carries the
 // whole-settings file's copies, colour and duplex in its job start, the user code is kept in
 // the printer's data, and the section keeps only the markers of what was done.
+// A printer's first-run defaults follow the locale of the administrator who adds it (country 1:
+// Letter and inch; 49: A4 and millimetre; 55: Letter and inch with its own digit); users of any
+// locale then see those defaults. Names follow the driver's own language (its help file is the
+// English one), whatever the user's locale.
+TEST_F(ZeptsimInstallScenarioTest, FirstRunDefaultsFollowTheInstallingAdministrator) {
+  // `differs`: the values differ from the model's own defaults (A4, millimetre, country 0), which
+  // 'settings show' marks with '*'.
+  struct Row {
+    const char *admin, *locale, *printer;
+    const char *paper, *unit, *country;
+    bool differs;
+  };
+  const Row rows[] = {
+      {"Administrator", nullptr, "Office", "1 Letter", "1", "1", true},
+      {"hans", "1031", "Buero", "9 A4", "0", "0", false},
+      {"joao", "1046", "Escritorio", "1 Letter", "1", "5", true},
+  };
+  const char *const users[] = {"us", "de", "jp"};
+  for (const char *user : {"us --locale 1033", "de --locale 1031", "jp --locale 1041"})
+    Run(std::string("user add ") + user);
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    if (r.locale) Run(std::string("user add ") + r.admin + " admin --locale " + r.locale);
+    Run(std::string("--as ") + r.admin + " printer add " + r.printer);
+    for (const char *user : users) {
+      const std::string settings = Run(std::string("--as ") + user + " settings show " + r.printer);
+      for (auto [item, value] : {std::pair{"dmPaperSize", r.paper}, {"zdmDspUnit", r.unit}, {"zdmLocaleID", r.country}}) {
+        std::string line = std::string("  ") + item;
+        line.resize(37, ' ');
+        line += std::string(r.differs ? "* " : "  ") + value + "\n";
+        EXPECT_NE(std::string::npos, settings.find(line)) << "row " << i << " user " << user << "\n" << settings;
+      }
+      const std::string bins = Run(std::string("--as ") + user + " caps " + r.printer + " DC_BINNAMES");
+      EXPECT_NE(std::string::npos, bins.find("\"Tray 1\"")) << "row " << i << " user " << user << "\n" << bins;
+    }
+  }
+}
+
 TEST_F(ZeptsimInstallScenarioTest, InstallIniIsAppliedOnceAtInstall) {
   Run("user add alice");
   PutInstallIni();

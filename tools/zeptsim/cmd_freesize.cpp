@@ -14,6 +14,7 @@
 #include "core/items/strconv.h"
 #include "core/items/units.h"
 #include "storage/free_sizes.h"
+#include "tools/zeptsim/driver_session.h"
 #include "tools/zeptsim/zeptsim.h"
 
 namespace zeptsim {
@@ -88,25 +89,7 @@ bool ParseIndex(const std::string &text, LONG &n) {
 }
 
 // A printer opened for use and a driver context of the acting user.
-struct FreeSizeSession {
-  HANDLE printer = nullptr;
-  DriverContext *context = nullptr;
-  ~FreeSizeSession() {
-    if (context) CtxFree(context, CTX_RELEASE_FREE);
-    if (printer) ClosePrinter(printer);
-  }
-  int Open(const std::string &name) {
-    std::u16string wide = Widen(name);
-    PRINTER_DEFAULTSW use = {nullptr, nullptr, PRINTER_ACCESS_USE};
-    if (!OpenPrinterW((LPWSTR)wide.c_str(), &printer, &use)) {
-      printer = nullptr;
-      return Fail(kFailed, GetLastError() == ERROR_INVALID_PRINTER_NAME ? "no printer '" + name + "'"
-                                                                        : "cannot open printer '" + name + "'");
-    }
-    context = CtxCreate(printer, printer, 0, 0, 0, 0, nullptr);
-    if (!context || !context->devmode) return Fail(kFailed, "cannot make a driver context for printer '" + name + "'");
-    return kOk;
-  }
+struct FreeSizeSession : DriverSession {
   DWORD Descriptor(int slot) const { return (DWORD)context->descriptor->slots[slot].value; }
 };
 

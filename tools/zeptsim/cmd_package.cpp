@@ -17,46 +17,12 @@
 #include "storage/data_dirs.h"
 #include "storage/free_sizes.h"
 #include "storage/settings_package.h"
+#include "tools/zeptsim/driver_session.h"
 #include "tools/zeptsim/zeptsim.h"
 
 namespace zeptsim {
 
 namespace {
-
-// A printer opened for the acting user, with a driver context whose devmode holds the settings
-// an application of the user gets now.
-struct PackageSession {
-  std::u16string wideName;
-  HANDLE printer = nullptr;
-  DriverContext *context = nullptr;
-
-  ~PackageSession() {
-    if (context) CtxFree(context, CTX_RELEASE_FREE);
-    if (printer) ClosePrinter(printer);
-  }
-
-  int Open(const std::string &name) {
-    wideName = Widen(name);
-    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_USE};
-    if (!OpenPrinterW((LPWSTR)wideName.c_str(), &printer, &defaults)) {
-      printer = nullptr;
-      return Fail(kFailed, GetLastError() == ERROR_INVALID_PRINTER_NAME ? "no printer '" + name + "'"
-                                                                        : "cannot open printer '" + name + "'");
-    }
-    context = CtxCreate(printer, printer, 0, 0, 0, 0, nullptr);
-    if (!context || !context->devmode) return Fail(kFailed, "cannot make a driver context for printer '" + name + "'");
-    DevSettingsLoadByType(context, 2);
-    std::vector<BYTE> stored = StoredDefault(printer, 9);
-    if (stored.empty()) stored = StoredDefault(printer, 2);
-    std::vector<BYTE> current(DEVMODE_TOTAL_SIZE, 0);
-    BYTE *in = stored.empty() ? nullptr : stored.data();
-    if (DocumentPropertiesW(nullptr, printer, (LPWSTR)wideName.c_str(), (DEVMODEW *)current.data(), (DEVMODEW *)in,
-                            in ? DM_IN_BUFFER | DM_OUT_BUFFER : DM_OUT_BUFFER) != 1)
-      return Fail(kFailed, "the printer's driver gave no settings");
-    memcpy(context->devmode, current.data(), DEVMODE_TOTAL_SIZE);
-    return kOk;
-  }
-};
 
 bool DrivePath(const std::u16string &path) { return path.size() > 3 && path[1] == u':' && path[2] == u'\\'; }
 
@@ -79,8 +45,8 @@ int Prepare(const Args &a, const char *usage, std::u16string &file) {
 int CmdPackageExport(const Args &a) {
   std::u16string file;
   if (int failed = Prepare(a, "usage: package export PRINTER FILE", file)) return failed;
-  PackageSession s;
-  if (int failed = s.Open(a.words[0])) return failed;
+  DriverSession s;
+  if (int failed = s.OpenWithSettings(a.words[0])) return failed;
   // The dialog runs inside the property sheet, which has written the ten free sizes of its slots
   // back to the user's list (whose folder the machine's install made).
   PathCreateMachineDataDir(s.context);
@@ -111,8 +77,8 @@ int CmdPackageExport(const Args &a) {
 int CmdPackageDelete(const Args &a) {
   std::u16string file;
   if (int failed = Prepare(a, "usage: package delete PRINTER FILE", file)) return failed;
-  PackageSession s;
-  if (int failed = s.Open(a.words[0])) return failed;
+  DriverSession s;
+  if (int failed = s.OpenWithSettings(a.words[0])) return failed;
   WCHAR list[MAX_PATH] = {};
   if (!ScenarioListFileName(file.c_str(), list) || GetFileAttributesW(list) == INVALID_FILE_ATTRIBUTES)
     return Fail(kFailed, "no package list beside " + a.words[1]);

@@ -26,6 +26,7 @@
 #include "storage/data_dirs.h"
 #include "storage/presets.h"
 #include "storage/settings_file.h"
+#include "tools/zeptsim/driver_session.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "ui64/ui/resources.h"
 
@@ -47,43 +48,7 @@ struct Entry {
 
 // A printer opened for the acting user, with a driver context whose devmode holds the settings
 // an application of the user gets now.
-struct PresetSession {
-  std::string printerName;
-  std::u16string wideName;
-  HANDLE printer = nullptr;
-  DriverContext *context = nullptr;
-
-  ~PresetSession() {
-    if (context) CtxFree(context, CTX_RELEASE_FREE);
-    if (printer) ClosePrinter(printer);
-  }
-
-  int Open(const std::string &name) {
-    printerName = name;
-    wideName = Widen(name);
-    PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_USE};
-    if (!OpenPrinterW((LPWSTR)wideName.c_str(), &printer, &defaults)) {
-      printer = nullptr;
-      return Fail(kFailed, GetLastError() == ERROR_INVALID_PRINTER_NAME ? "no printer '" + name + "'"
-                                                                        : "cannot open printer '" + name + "'");
-    }
-    context = CtxCreate(printer, printer, 0, 0, 0, 0, nullptr);
-    if (!context || !context->devmode) return Fail(kFailed, "cannot make a driver context for printer '" + name + "'");
-    DevSettingsLoadByType(context, 2);
-    std::vector<BYTE> stored = StoredDefault(printer, 9);
-    if (stored.empty()) stored = StoredDefault(printer, 2);
-    std::vector<BYTE> current(DEVMODE_TOTAL_SIZE, 0);
-    if (Merge(stored.empty() ? nullptr : stored.data(), current.data()) != 1)
-      return Fail(kFailed, "the printer's driver gave no settings");
-    memcpy(context->devmode, current.data(), DEVMODE_TOTAL_SIZE);
-    return kOk;
-  }
-
-  LONG Merge(BYTE *in, BYTE *out) {
-    return DocumentPropertiesW(nullptr, printer, (LPWSTR)wideName.c_str(), (DEVMODEW *)out, (DEVMODEW *)in,
-                               in ? DM_IN_BUFFER | DM_OUT_BUFFER : DM_OUT_BUFFER);
-  }
-
+struct PresetSession : DriverSession {
   LPCWSTR ListFile() { return PathGetUserSettingsFile(context); }
   LPCWSTR Section() { return IniGetPrinterSection(context); }
 
@@ -181,7 +146,7 @@ int CmdPresetList(const Args &a) {
   if (a.words.size() != 1) return Fail(kUsage, "usage: preset list PRINTER");
   if (!UseMachine(a)) return kNoMachine;
   PresetSession s;
-  if (int failed = s.Open(a.words[0])) return failed;
+  if (int failed = s.OpenWithSettings(a.words[0])) return failed;
   std::vector<Entry> entries = s.Entries();
   if (entries.empty()) {
     printf("No presets of printer %s for %s.\n", a.words[0].c_str(), UserName().c_str());
@@ -206,7 +171,7 @@ int CmdPresetSave(const Args &a) {
   std::string why;
   if (!CheckName(a.words[1], name, why)) return Fail(kUsage, why);
   PresetSession s;
-  if (int failed = s.Open(a.words[0])) return failed;
+  if (int failed = s.OpenWithSettings(a.words[0])) return failed;
   std::vector<Entry> entries = s.Entries();
   LONG n = Find(entries, name);
   const bool added = n < 0;
@@ -247,7 +212,7 @@ int CmdPresetLoad(const Args &a) {
   if (a.words.size() != 2) return Fail(kUsage, "usage: preset load PRINTER NAME");
   if (!UseMachine(a)) return kNoMachine;
   PresetSession s;
-  if (int failed = s.Open(a.words[0])) return failed;
+  if (int failed = s.OpenWithSettings(a.words[0])) return failed;
   const LONG n = Find(s.Entries(), Widen(a.words[1]));
   if (n < 0) return Fail(kFailed, "no preset '" + a.words[1] + "' of printer " + a.words[0] + " (see 'preset list')");
   if (DWORD message = PresetLoadByIndex(s.context, n)) {
@@ -272,7 +237,7 @@ int CmdPresetDelete(const Args &a) {
   if (a.words.size() != 2) return Fail(kUsage, "usage: preset delete PRINTER NAME");
   if (!UseMachine(a)) return kNoMachine;
   PresetSession s;
-  if (int failed = s.Open(a.words[0])) return failed;
+  if (int failed = s.OpenWithSettings(a.words[0])) return failed;
   std::vector<Entry> entries = s.Entries();
   const LONG n = Find(entries, Widen(a.words[1]));
   if (n < 0) return Fail(kFailed, "no preset '" + a.words[1] + "' of printer " + a.words[0] + " (see 'preset list')");

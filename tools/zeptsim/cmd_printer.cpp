@@ -214,7 +214,6 @@ int CmdPrinterAdd(const Args &a) {
   if (int code = ReadModel(data, text)) return code;
   if (int code = InstallDriver(a, text, dataName, driverName)) return code;
   const std::u16string driver = Widen(driverName);
-  const std::u16string helpFile = Widen(kHelpFile);
   bool connection = name.rfind(u"\\\\", 0) == 0;
   PRINTER_INFO_2W pi = {};
   pi.pPrinterName = (LPWSTR)name.c_str();
@@ -228,14 +227,6 @@ int CmdPrinterAdd(const Args &a) {
                          : e == ERROR_INVALID_PRINTER_NAME ? "bad printer name '" + a.words[0] + "'"
                          : e == ERROR_ACCESS_DENIED        ? "adding a printer needs an administrator"
                                                            : "cannot add the printer: " + Error(e));
-  }
-  // The help file's name, as the driver publishes it for the printer: the language libraries
-  // are named after it.
-  DWORD e = SetPrinterDataW(h, (LPWSTR)u"HelpFileName", REG_SZ, (LPBYTE)helpFile.c_str(),
-                            (DWORD)((helpFile.size() + 1) * sizeof(WCHAR)));
-  if (e != ERROR_SUCCESS) {
-    ClosePrinter(h);
-    return Fail(kFailed, "cannot record the help file name: " + Error(e));
   }
   // The rest of what the driver keeps in a new printer's data.
   bool published = PublishDriverData(h, why);

@@ -188,9 +188,6 @@ struct Session {
       return Fail(kFailed, "the printer's driver gave no settings (DocumentPropertiesW answered " +
                                std::to_string(answer) + ", " + WinError(GetLastError()) + ")");
     Load(current);
-    // Building the context read texts before the language of the settings was known: the
-    // language library is chosen again from the settings' language at the next text.
-    ResFreeDlls(context);
     return kOk;
   }
 

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr WORD kItemLanguageId = 169;  // zdmLanguageID
+
 enum DecorationKind : INT {
   DECORATE_ITEM_TEXT = 1,  // ":" and the text of the item
   DECORATE_FREE_SIZE = 2,  // a free-size slot (1-10) or a size pair (11, 12)
@@ -334,8 +336,18 @@ BOOL ResIsPlainFileName(LPCWSTR name) {
 }
 
 HMODULE ResLoadLanguageDll(DriverContext *context) {
-  if (!context) return nullptr;
-  if (!context->languageLibrary) context->languageLibrary = ResLoadDataLibrary(context, PathGetLangResDll);
+  if (!context || !context->workArea) return nullptr;
+  // The library is named after the language item, which a merge or the first-run defaults may
+  // change after a text was loaded: a library of another language is let go.
+  WORD language = (WORD)ItemGetValueById(context, kItemLanguageId, nullptr);
+  if (context->languageLibrary && context->workArea->languageLibraryId != language) {
+    FreeLibrary(context->languageLibrary);
+    context->languageLibrary = nullptr;
+  }
+  if (!context->languageLibrary) {
+    context->languageLibrary = ResLoadDataLibrary(context, PathGetLangResDll);
+    context->workArea->languageLibraryId = language;
+  }
   return context->languageLibrary;
 }
 

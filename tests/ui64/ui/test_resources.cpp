@@ -189,6 +189,30 @@ TEST_F(ResourceTest, BuiltLibrariesByLanguage) {
   }
 }
 
+// A language change after a text was loaded (the model defaults load texts before the language
+// items are set; a merge may bring another language) loads the library of the new language.
+TEST_F(ResourceTest, LanguageChangeLoadsTheOtherLibrary) {
+  for (const char16_t *f : {u"zept148rus.dll", u"zept148rjp.dll"})
+    Place(InDriverFolder(f), zepttest::ReadHostFile(ZEPT_BUNDLE_DIR "/" + Narrow(f)));
+  MakeContext("zept148res.dll", kJapanese);
+  const struct {
+    DWORD language;
+    const char16_t *unit;  // string 154
+    const char16_t *loaded, *gone;
+  } steps[] = {
+      {kJapanese, u"\u30a4\u30f3\u30c1", u"zept148rjp.dll", u"zept148rus.dll"},
+      {kEnglish, u"inch", u"zept148rus.dll", u"zept148rjp.dll"},
+      {kEnglish, u"inch", u"zept148rus.dll", u"zept148rjp.dll"},  // kept while the language stays
+      {kJapanese, u"\u30a4\u30f3\u30c1", u"zept148rjp.dll", u"zept148rus.dll"},
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    ItemSetValueById(context(), kItemLanguage, steps[i].language);
+    EXPECT_EQ(Narrow(steps[i].unit), Narrow(Load(154, 256, FALSE))) << "step " << i;
+    EXPECT_NE(nullptr, GetModuleHandleW(steps[i].loaded)) << "step " << i;
+    EXPECT_EQ(nullptr, GetModuleHandleW(steps[i].gone)) << "step " << i;
+  }
+}
+
 // ---- strings and decorations ---------------------------------------------------------------------
 
 // A feature handler that rewrites the text of notification 16 with a long text.
