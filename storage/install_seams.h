@@ -1,6 +1,5 @@
 // Services the printer initialisation calls from other parts of the settings storage and printer
-// communication. The data-manager forms in install_seams.cpp behave as on a machine without
-// that library; each goes when its full form lands.
+// communication, and the printer's capability mark.
 #pragma once
 #include <windows.h>
 #include <winspool.h>
