@@ -195,11 +195,13 @@ struct RegistryNode {
 
 CRITICAL_SECTION gRegistryLock;
 INIT_ONCE gRegistryOnce = INIT_ONCE_STATIC_INIT;
+bool gRegistryLockMade = false;
 RegistryNode *gRegistry = nullptr;
 UINT_PTR gNextLow = kLowFirst;  // where the last search found room; under the lock
 
 BOOL CALLBACK InitRegistryLock(PINIT_ONCE, PVOID, PVOID *) {
   InitializeCriticalSection(&gRegistryLock);
+  gRegistryLockMade = true;
   return TRUE;
 }
 
@@ -412,4 +414,17 @@ BOOL CapsBundleIsRegistered(const void *record) {
   for (RegistryNode *n = gRegistry; n; n = n->next)
     if (n->record == record) return TRUE;
   return FALSE;
+}
+
+void CapsBundleProcessDetach(void) {
+  // The records belong to the program; only the registry's own entries and lock go.
+  while (RegistryNode *node = gRegistry) {
+    gRegistry = node->next;
+    MemFree(node);
+  }
+  if (gRegistryLockMade) {
+    DeleteCriticalSection(&gRegistryLock);
+    gRegistryLockMade = false;
+    gRegistryOnce = INIT_ONCE_STATIC_INIT;
+  }
 }

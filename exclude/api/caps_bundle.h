@@ -645,3 +645,6 @@ LONG CapsBundleBuild(DWORD handle);
 LONG CapsBundleFree(const void *record);
 // Whether `record` is a record handed out and not yet freed.
 BOOL CapsBundleIsRegistered(const void *record);
+// Process detach of the service library: the registry's entries and lock go (records still
+// held by the program stay its own). No other thread may be inside.
+void CapsBundleProcessDetach(void);

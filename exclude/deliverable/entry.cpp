@@ -6,12 +6,16 @@
 #include "exclude/api/api_devmode.h"
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_ids.h"
+#include "exclude/api/caps_bundle.h"
 
 #define ZEPT_EXPORT extern "C" __attribute__((visibility("default")))
 
 // The handles a program left open go before the core frees its caches.
 ZEPT_EXPORT BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_DETACH) ApiProcessDetach();
+  if (reason == DLL_PROCESS_DETACH) {
+    ApiProcessDetach();
+    CapsBundleProcessDetach();
+  }
   return LibDllMain(module, reason, &gLibraryVariants);
 }
 

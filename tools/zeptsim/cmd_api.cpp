@@ -206,8 +206,9 @@ void PrintBundle(const CapsBundle *record, LONG mapSize) {
 // Builds a bundle on the handle, prints it and frees it again.
 void CallBundle(const ApiExports &x, DWORD handle) {
   LONG value = x.caps(handle, 0x80000001, nullptr);
-  if (!value) {
-    printf("bundle %lu: 0\n", (unsigned long)handle);
+  // 0 a failed build, -1 no handle.
+  if (value == 0 || value == -1) {
+    printf("bundle %lu: %ld\n", (unsigned long)handle, (long)value);
     return;
   }
   // The value is the record's address, below 2 GB.
