@@ -513,10 +513,10 @@ WINUSERAPI BOOL WINAPI SetDlgItemInt(HWND hDlg, int nIDDlgItem, UINT uValue, BOO
 
 WINUSERAPI UINT WINAPI GetDlgItemInt(HWND hDlg, int nIDDlgItem, BOOL *lpTranslated, BOOL bSigned) {
   if (lpTranslated) *lpTranslated = FALSE;
-  WCHAR text[64];
   HWND item = GetDlgItem(hDlg, nIDDlgItem);
   if (!item) return 0;
-  int n = GetWindowTextW(item, text, 64);
+  std::vector<WCHAR> text((size_t)std::max(0, GetWindowTextLengthW(item)) + 1);
+  int n = GetWindowTextW(item, text.data(), (int)text.size());
   int i = 0;
   while (i < n && text[i] == u' ') i++;
   bool negative = false;

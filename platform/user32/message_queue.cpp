@@ -256,8 +256,19 @@ WINUSERAPI LRESULT WINAPI DispatchMessageW(const MSG *lpMsg) {
     return 0;
   }
   if (lpMsg->message == WM_TIMER && lpMsg->lParam) {
-    ((TIMERPROC)lpMsg->lParam)(lpMsg->hwnd, WM_TIMER, (UINT_PTR)lpMsg->wParam, (DWORD)Now());
-    return 0;
+    // Only the procedure of a live timer of this thread is called: a WM_TIMER posted with
+    // some other lParam goes to the window like any message.
+    bool live = false;
+    {
+      Table &t = T();
+      std::lock_guard<std::recursive_mutex> g(t.lock);
+      for (const Timer &tm : Self().timers)
+        live = live || (tm.window == lpMsg->hwnd && tm.id == (UINT_PTR)lpMsg->wParam && (LPARAM)tm.proc == lpMsg->lParam);
+    }
+    if (live) {
+      ((TIMERPROC)lpMsg->lParam)(lpMsg->hwnd, WM_TIMER, (UINT_PTR)lpMsg->wParam, (DWORD)Now());
+      return 0;
+    }
   }
   if (!lpMsg->hwnd) return 0;
   bool sent = false;

@@ -221,6 +221,8 @@ TEST_F(DialogTest, DialogLongsAndItems) {
       // 5
       {u"4294967296", FALSE, 0, FALSE},  {u"2147483648", TRUE, 0, FALSE},    {u"-2147483648", TRUE, 0x80000000u, TRUE},
       {u"+7", TRUE, 7, TRUE},
+      // 10: what follows the number is read however long the text is
+      {u"1                                                                                x", TRUE, 0, FALSE},
   };
   for (size_t i = 0; i < std::size(numbers); i++) {
     ASSERT_TRUE(SetDlgItemTextW(dlg, 101, numbers[i].text));

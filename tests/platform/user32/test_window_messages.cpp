@@ -239,6 +239,12 @@ TEST_F(MessageTest, TimersFollowTheMachineClock) {
   ZeptUiAdvance(120);
   EXPECT_EQ(tProcTimers, (std::vector<UINT_PTR>{id, id}));
   KillTimer(nullptr, id);
+  // A WM_TIMER posted with a bogus procedure is no timer: nothing is called through it.
+  tSeen.clear();
+  PostMessageW(h, WM_TIMER, 9, (LPARAM)0x1234);
+  Loop();
+  ASSERT_EQ(tSeen.size(), 1u);
+  EXPECT_EQ(tSeen[0].lParam, (LPARAM)0x1234);
   // A window's timers go with it.
   SetTimer(h, 6, 10, nullptr);
   DestroyWindow(h);
