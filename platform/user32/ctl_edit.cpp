@@ -461,6 +461,8 @@ void Paint(HWND h, EditState &s, WPARAM given) {
   int offset = Multi(h) ? 0 : TextWidth(dc, std::u16string_view(shown).substr(0, std::min(s.first, shown.size())));
   UINT align = style & (ES_CENTER | ES_RIGHT);
   int caretX = -1, caretY = 0;
+  // The background and the selection are filled first; the runs only draw their glyphs.
+  int bkMode = SetBkMode(dc, TRANSPARENT);
   for (size_t i = Multi(h) ? s.first : 0; i < s.lines.size(); i++) {
     int y = fr.top + (int)(i - (Multi(h) ? s.first : 0)) * lh;
     if (y >= fr.bottom) break;
@@ -495,6 +497,7 @@ void Paint(HWND h, EditState &s, WPARAM given) {
       caretY = y;
     }
   }
+  if (bkMode) SetBkMode(dc, bkMode);
   SetTextColor(dc, textColour);
   if (s.focus && s.anchor == s.caret && caretX >= fr.left - 1 && caretX <= fr.right) {
     RECT caret = {caretX, caretY, caretX + 1, caretY + lh};
