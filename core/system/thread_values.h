@@ -13,6 +13,7 @@ typedef enum ThreadValueId {
   THREAD_VALUE_SYNC_ERROR,     // why the outermost of them took it
   THREAD_VALUE_GROUP_DEPTH,    // nesting of the command groups being walked
   THREAD_VALUE_MASKED_MEDIA,   // the custom-media values a settings-file save put aside
+  THREAD_VALUE_CAPS_FILL,      // the settings API's fill bound plus one (0: unbounded)
   THREAD_VALUE_COUNT
 } ThreadValueId;
 

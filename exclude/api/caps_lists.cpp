@@ -13,6 +13,7 @@
 #include "core/items/services.h"
 #include "core/model/model_nodes.h"
 #include "core/system/memory.h"
+#include "core/system/thread_values.h"
 #include "exclude/api/api_shared.h"
 #include "exclude/api/node_queries.h"
 #include "rules/available_values.h"
@@ -24,7 +25,10 @@ constexpr INT kStringUnknown = 204;   // IDS_UNKNOWN
 // At most one non-zero output tray besides the default lists the default alone.
 constexpr LONG kTrayListMinimum = 2;
 
-thread_local LONG tFillCapacity = CAPS_FILL_UNBOUNDED;
+// The calling thread's fill bound, kept plus one so that a thread that set none is unbounded.
+void SetFillCapacity(LONG entries) {
+  ThreadValueSet(THREAD_VALUE_CAPS_FILL, entries == CAPS_FILL_UNBOUNDED ? 0 : (ULONG_PTR)entries + 1);
+}
 
 std::mutex gCountsLock;
 std::map<std::pair<DWORD, DWORD>, LONG> gCounts;
@@ -65,10 +69,13 @@ const UiNode *PickOneNode(DriverContext *context, WORD item, const CompiledModel
 
 }  // namespace
 
-LONG CapsFillCapacity(void) { return tFillCapacity; }
+LONG CapsFillCapacity(void) {
+  ULONG_PTR value = ThreadValueGet(THREAD_VALUE_CAPS_FILL);
+  return value ? (LONG)(value - 1) : CAPS_FILL_UNBOUNDED;
+}
 
-CapsFillLimit::CapsFillLimit(LONG entries) : saved_(tFillCapacity) { tFillCapacity = entries < 0 ? 0 : entries; }
-CapsFillLimit::~CapsFillLimit() { tFillCapacity = saved_; }
+CapsFillLimit::CapsFillLimit(LONG entries) : saved_(CapsFillCapacity()) { SetFillCapacity(entries < 0 ? 0 : entries); }
+CapsFillLimit::~CapsFillLimit() { SetFillCapacity(saved_); }
 
 void CapsRememberCount(DWORD handle, DWORD id, LONG count) {
   std::lock_guard<std::mutex> hold(gCountsLock);

@@ -38,7 +38,7 @@ using plat::DbStmt;
 const char kSchema[] =
     "CREATE TABLE IF NOT EXISTS clip_state("
     "  session INTEGER PRIMARY KEY, window INTEGER NOT NULL, owner INTEGER NOT NULL,"
-    "  sequence INTEGER NOT NULL);"
+    "  sequence INTEGER NOT NULL, ownerprocess INTEGER NOT NULL DEFAULT 0);"
     "CREATE TABLE IF NOT EXISTS clip_data("
     "  session INTEGER NOT NULL, format INTEGER NOT NULL, placed INTEGER NOT NULL,"
     "  bytes BLOB NOT NULL, PRIMARY KEY(session, format));";
@@ -137,11 +137,12 @@ bool OpenHere(Proc &p) {
 // The state row of the session (zeros when it has none yet).
 struct State {
   int64_t window = 0, owner = 0, sequence = 0;
+  int64_t ownerProcess = 0;  // window handles name windows of their own process only
 };
 
 uint32_t ReadState(uint32_t session, State &s) {
   s = State();
-  DbStmt q("SELECT window, owner, sequence FROM clip_state WHERE session=?");
+  DbStmt q("SELECT window, owner, sequence, ownerprocess FROM clip_state WHERE session=?");
   if (!q) return ERROR_GEN_FAILURE;
   sqlite3_bind_int64(q.stmt(), 1, session);
   int rc = sqlite3_step(q.stmt());
@@ -149,18 +150,21 @@ uint32_t ReadState(uint32_t session, State &s) {
     s.window = sqlite3_column_int64(q.stmt(), 0);
     s.owner = sqlite3_column_int64(q.stmt(), 1);
     s.sequence = sqlite3_column_int64(q.stmt(), 2);
+    s.ownerProcess = sqlite3_column_int64(q.stmt(), 3);
     return 0;
   }
   return rc == SQLITE_DONE ? 0 : plat::DbError(rc);
 }
 
 uint32_t WriteState(uint32_t session, const State &s) {
-  DbStmt q("INSERT OR REPLACE INTO clip_state(session, window, owner, sequence) VALUES(?, ?, ?, ?)");
+  DbStmt q(
+      "INSERT OR REPLACE INTO clip_state(session, window, owner, sequence, ownerprocess) VALUES(?, ?, ?, ?, ?)");
   if (!q) return ERROR_GEN_FAILURE;
   sqlite3_bind_int64(q.stmt(), 1, session);
   sqlite3_bind_int64(q.stmt(), 2, s.window);
   sqlite3_bind_int64(q.stmt(), 3, s.owner);
   sqlite3_bind_int64(q.stmt(), 4, s.sequence);
+  sqlite3_bind_int64(q.stmt(), 5, s.ownerProcess);
   int rc = sqlite3_step(q.stmt());
   return rc == SQLITE_DONE ? 0 : plat::DbError(rc);
 }
@@ -328,6 +332,7 @@ uint32_t Empty() {
   int rc = sqlite3_step(d.stmt());
   if (rc != SQLITE_DONE) return plat::DbError(rc);
   s.owner = (int64_t)(uintptr_t)p.window;
+  s.ownerProcess = (int64_t)GetCurrentProcessId();
   s.sequence++;
   if (uint32_t e = WriteState(p.session, s)) return e;
   if (uint32_t e = txn.Commit()) return e;
@@ -505,7 +510,8 @@ WINUSERAPI HWND WINAPI GetClipboardOwner(void) {
     SetLastError(e);
     return nullptr;
   }
-  return (HWND)(uintptr_t)s.owner;
+  // A window of another process has no handle here: its value could name a window of this one.
+  return s.ownerProcess == (int64_t)GetCurrentProcessId() ? (HWND)(uintptr_t)s.owner : nullptr;
 }
 
 WINUSERAPI DWORD WINAPI GetClipboardSequenceNumber(void) {

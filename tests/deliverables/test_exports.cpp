@@ -20,8 +20,8 @@ const Deliverable kDeliverables[] = {
       "DrvPrinterEvent", "DrvUpgradePrinter", "PrinterProperties"}},
     {ZEPT_ZEPTGR_PATH, {"DllMain", "DrvQueryDriverInfo", "DrvEnableDriver", "DrvDisableDriver"}},
     {ZEPT_ZEPTEXC_PATH,
-     {"DllMain", "ZeptDrvCheckAPIVer", "ZeptDrvDisable", "ZeptDrvEnable", "ZeptDrvGetCaps", "ZeptDrvGetLastError", "ZeptDrvInit",
-      "ZeptDrvRestoreQualityData", "ZeptDrvSaveQualityData"}},
+     {"DllMain", "ZeptDrvCheckAPIVer", "ZeptDrvDisable", "ZeptDrvEnable", "ZeptDrvGetCaps", "ZeptDrvGetDevmode",
+      "ZeptDrvGetDevmodeEx", "ZeptDrvGetLastError", "ZeptDrvInit", "ZeptDrvRestoreQualityData", "ZeptDrvSaveQualityData"}},
 };
 
 // Names the linker itself adds to every shared library.

@@ -21,7 +21,7 @@ using Result = zepttest::CommandResult;  // output holds standard output and sta
 Result RunTool(const std::string &args) { return zepttest::RunZeptsim(args); }
 
 // Every capability of the sample model on a fresh printer: the default devmode and printer data
-// its initialisation stored (no duplex unit, no colour), the model's default language, the
+// its initialisation stored (no duplex unit, no colour), the driver's own language (English), the
 // model's two output resolutions.
 constexpr char kGolden[] = R"(DC_FIELDS            0x00007f03 ORIENTATION PAPERSIZE COPIES DEFAULTSOURCE PRINTQUALITY COLOR DUPLEX YRESOLUTION TTOPTION
 DC_PAPERS            9
@@ -58,11 +58,11 @@ DC_EXTRA             1016
 DC_VERSION           1025
 DC_DRIVER            1024
 DC_BINNAMES          5
-  "自動選択"
-  "トレイ1"
-  "トレイ2"
-  "トレイ3"
-  "手差しトレイ"
+  "Auto select"
+  "Tray 1"
+  "Tray 2"
+  "Tray 3"
+  "Bypass tray"
 DC_ENUMRESOLUTIONS   2
   600 x 600 dpi
   1200 x 1200 dpi
@@ -74,10 +74,10 @@ DC_PAPERNAMES        9
   "A5"
   "B4"
   "B5"
-  "レター"
-  "リーガル"
-  "エグゼクティブ"
-  "ユーザー定義サイズ"
+  "Letter"
+  "Legal"
+  "Executive"
+  "Custom size"
 DC_ORIENTATION       90
 DC_COPIES            999
 DC_BINADJUST         -1 (not supported)

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "core/items/item_values.h"
 #include "core/items/services.h"
 #include "exclude/api/api_handles.h"
 #include "exclude/api/caps_lists.h"
@@ -48,6 +49,8 @@ LONG FakeNames(DriverContext *, WCHAR *output, DWORD slotChars, WORD) {
   return (LONG)gFake.names.size();
 }
 
+constexpr WORD kItemLanguage = 169;  // zdmLanguageID
+
 class CapsListsTest : public ctxtest::ContextTest {
  protected:
   void SetUp() override {
@@ -64,6 +67,8 @@ class CapsListsTest : public ctxtest::ContextTest {
     handle = ApiEnable(kPrinterA);
     ASSERT_NE(0u, handle);
     context = ApiGetContext(handle);
+    // Names in Japanese, whose characters take two bytes each.
+    ItemSetValueById(context, kItemLanguage, 0);
   }
   void TearDown() override {
     ApiDisable(handle);
