@@ -1,0 +1,2 @@
+// What the status identifier handlers share.
+#include "exclude/api/status_patterns.h"
