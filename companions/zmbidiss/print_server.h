@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "companions/setting_entries.h"
+
 namespace printserver {
 
 // The entries a binding may hold.
@@ -36,15 +38,7 @@ inline bool IsBindingKey(const std::string &key) {
   return false;
 }
 
-inline std::string Hex(const std::string &bytes) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : bytes) {
-    out += kHex[c >> 4];
-    out += kHex[c & 15];
-  }
-  return out;
-}
+using settingentries::Hex;
 
 // A server's name: 1 to 32 letters, digits, '-' or '_'.
 inline bool IsServerName(const std::string &s) {
@@ -66,29 +60,8 @@ inline std::string PrinterFolder(const std::string &root, const std::string &ser
 }
 inline std::string CallLog(const std::string &root) { return root + "/servers/calls.log"; }
 
-// Entries KEY=VALUE separated by tabs (an entry without '=' is skipped).
-inline std::map<std::string, std::string> Parse(const std::string &text) {
-  std::map<std::string, std::string> entries;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find('\t', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string entry = text.substr(at, end - at);
-    const size_t eq = entry.find('=');
-    if (eq != std::string::npos && eq > 0) entries[entry.substr(0, eq)] = entry.substr(eq + 1);
-    at = end + 1;
-  }
-  return entries;
-}
-
-inline std::string Format(const std::map<std::string, std::string> &entries) {
-  std::string text;
-  for (const auto &[k, v] : entries) {
-    if (!text.empty()) text += '\t';
-    text += k + "=" + v;
-  }
-  return text;
-}
+using settingentries::Format;
+using settingentries::Parse;
 
 // A decimal number of at most 32 bits; false when malformed.
 inline bool ParseNumber(const std::string &s, uint32_t &value) {

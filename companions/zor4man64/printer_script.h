@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "companions/setting_entries.h"
+
 namespace printerscript {
 
 // The keys a script may hold, with what they answer.
@@ -57,38 +59,11 @@ inline bool IsKnownKey(const std::string &key) {
 }
 
 inline std::string SettingKey(const std::string &printerUtf8) {
-  static const char kHex[] = "0123456789abcdef";
-  std::string key = "printer.status.";
-  for (unsigned char c : printerUtf8) {
-    key += kHex[c >> 4];
-    key += kHex[c & 15];
-  }
-  return key;
+  return "printer.status." + settingentries::Hex(printerUtf8);
 }
 
-// The entries of a stored script (an entry without '=' is skipped).
-inline std::map<std::string, std::string> Parse(const std::string &text) {
-  std::map<std::string, std::string> entries;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find('\t', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string entry = text.substr(at, end - at);
-    const size_t eq = entry.find('=');
-    if (eq != std::string::npos && eq > 0) entries[entry.substr(0, eq)] = entry.substr(eq + 1);
-    at = end + 1;
-  }
-  return entries;
-}
-
-inline std::string Format(const std::map<std::string, std::string> &entries) {
-  std::string text;
-  for (const auto &[k, v] : entries) {
-    if (!text.empty()) text += '\t';
-    text += k + "=" + v;
-  }
-  return text;
-}
+using settingentries::Format;
+using settingentries::Parse;
 
 // A decimal number, possibly negative, as its low 32 bits; false when malformed or beyond
 // 64 bits.

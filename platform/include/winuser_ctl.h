@@ -4,77 +4,6 @@
 #include "windef.h"
 #include "wingdi.h"
 
-#ifndef WINUSERAPI
-#define WINUSERAPI WINBASEAPI
-#endif
-
-// ---- messages every control takes or sends ------------------------------------------------
-// (Guarded: the window core may define the same names.)
-#ifndef WM_ENABLE
-#define WM_ENABLE 0x000A
-#endif
-#ifndef WM_SETFONT
-#define WM_SETFONT 0x0030
-#endif
-#ifndef WM_GETFONT
-#define WM_GETFONT 0x0031
-#endif
-#ifndef WM_DRAWITEM
-#define WM_DRAWITEM 0x002B
-#endif
-#ifndef WM_MEASUREITEM
-#define WM_MEASUREITEM 0x002C
-#endif
-#ifndef WM_DELETEITEM
-#define WM_DELETEITEM 0x002D
-#endif
-#ifndef WM_COMPAREITEM
-#define WM_COMPAREITEM 0x0039
-#endif
-#ifndef WM_GETDLGCODE
-#define WM_GETDLGCODE 0x0087
-#endif
-#ifndef WM_COMMAND
-#define WM_COMMAND 0x0111
-#endif
-#ifndef WM_HSCROLL
-#define WM_HSCROLL 0x0114
-#endif
-#ifndef WM_VSCROLL
-#define WM_VSCROLL 0x0115
-#endif
-#ifndef WM_CTLCOLORMSGBOX
-#define WM_CTLCOLORMSGBOX 0x0132
-#define WM_CTLCOLOREDIT 0x0133
-#define WM_CTLCOLORLISTBOX 0x0134
-#define WM_CTLCOLORBTN 0x0135
-#define WM_CTLCOLORDLG 0x0136
-#define WM_CTLCOLORSCROLLBAR 0x0137
-#define WM_CTLCOLORSTATIC 0x0138
-#endif
-#ifndef WM_CUT
-#define WM_CUT 0x0300
-#define WM_COPY 0x0301
-#define WM_PASTE 0x0302
-#define WM_CLEAR 0x0303
-#define WM_UNDO 0x0304
-#endif
-
-// WM_GETDLGCODE answers.
-#ifndef DLGC_WANTARROWS
-#define DLGC_WANTARROWS 0x0001
-#define DLGC_WANTTAB 0x0002
-#define DLGC_WANTALLKEYS 0x0004
-#define DLGC_WANTMESSAGE 0x0004
-#define DLGC_HASSETSEL 0x0008
-#define DLGC_DEFPUSHBUTTON 0x0010
-#define DLGC_UNDEFPUSHBUTTON 0x0020
-#define DLGC_RADIOBUTTON 0x0040
-#define DLGC_WANTCHARS 0x0080
-#define DLGC_STATIC 0x0100
-#define DLGC_BUTTON 0x2000
-#endif
-
 // ---- owner draw ---------------------------------------------------------------------------
 #define ODT_MENU 1
 #define ODT_LISTBOX 2
@@ -175,11 +104,6 @@ typedef struct tagCOMPAREITEMSTRUCT {
 #define BM_SETIMAGE 0x00F7
 #define BM_SETDONTCLICK 0x00F8
 
-#ifndef BST_UNCHECKED
-#define BST_UNCHECKED 0x0000
-#define BST_CHECKED 0x0001
-#define BST_INDETERMINATE 0x0002
-#endif
 #define BST_PUSHED 0x0004
 #define BST_FOCUS 0x0008
 
@@ -196,12 +120,6 @@ typedef struct tagCOMPAREITEMSTRUCT {
 #define BN_KILLFOCUS 7
 
 // ---- STATIC -------------------------------------------------------------------------------
-#ifndef SS_LEFT
-#define SS_LEFT 0x00000000L
-#endif
-#ifndef SS_CENTER
-#define SS_CENTER 0x00000001L
-#endif
 #define SS_RIGHT 0x00000002L
 #define SS_ICON 0x00000003L
 #define SS_BLACKRECT 0x00000004L
