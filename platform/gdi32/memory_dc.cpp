@@ -154,7 +154,9 @@ WINBASEAPI HDC WINAPI CreateCompatibleDC(HDC hdc) {
   HBITMAP stock = StockBitmap();
   std::lock_guard<std::mutex> g(plat::gdi::gLock);
   plat::gdi::gNext += 4;
-  plat::gdi::gDcs[plat::gdi::gNext] = MemoryDc{stock};
+  MemoryDc dc;
+  dc.bitmap = stock;
+  plat::gdi::gDcs[plat::gdi::gNext] = dc;
   return (HDC)plat::gdi::gNext;
 }
 

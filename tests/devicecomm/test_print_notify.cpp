@@ -45,8 +45,9 @@ TEST_F(PrintNotifyTest, NoticesFromTheLibrary) {
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
     DeleteFileW(LibraryPath().c_str());
-    if (r.library)
+    if (r.library) {
       ASSERT_TRUE(prntest::InstallHostFile(*machine, prntest::CompanionFile("ZMPNInf.dll"), LibraryPath()));
+    }
     SetNotices("Zept Office", r.setting ? r.setting : "");
     for (WORD id : {562, 563, 530, 531}) ItemSetValueById(context, id, 1);
     PrintNotifyQuery(context, r.mode);

@@ -236,7 +236,7 @@ TEST_F(ListFileTest, InstallNames) {
     WCHAR buffer[MAX_PATH + 2] = {};
     lstrcpynW(buffer, rows[i].name.c_str(), MAX_PATH + 2);
     EXPECT_EQ(rows[i].ok, PathExpandInstallName(buffer, MAX_PATH, rows[i].mode, context)) << "row " << i;
-    if (rows[i].ok) EXPECT_EQ(Narrow(rows[i].expect), Narrow(buffer)) << "row " << i;
+    if (rows[i].ok) { EXPECT_EQ(Narrow(rows[i].expect), Narrow(buffer)) << "row " << i; }
   }
   // Listed files are plain names from the driver directory.
   struct ListRow {
@@ -251,7 +251,7 @@ TEST_F(ListFileTest, InstallNames) {
     WCHAR buffer[MAX_PATH] = {};
     lstrcpynW(buffer, listRows[i].name, MAX_PATH);
     EXPECT_EQ(listRows[i].ok, PathExpandListFile(buffer, MAX_PATH, context)) << "row " << i;
-    if (listRows[i].ok) EXPECT_EQ(Narrow(driverDir + listRows[i].name), Narrow(buffer)) << "row " << i;
+    if (listRows[i].ok) { EXPECT_EQ(Narrow(driverDir + listRows[i].name), Narrow(buffer)) << "row " << i; }
   }
   WCHAR out[MAX_PATH] = {};
   ASSERT_TRUE(PathMakeMachineDefaultListFile(out, u"D:\\drv\\ABC.zsr", MAX_PATH, SETFILE_QUALITY, context));

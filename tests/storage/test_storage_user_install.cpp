@@ -104,7 +104,7 @@ class UserInstallTest : public ctxtest::ContextTest {
     ASSERT_TRUE(ZeptProcessSetUser(user, 1)) << user;
     CtxFlushCache(TRUE);
     const bool admin = std::string(user) == "Administrator";
-    PRINTER_DEFAULTSW d = {nullptr, nullptr, admin ? PRINTER_ALL_ACCESS : PRINTER_ACCESS_USE};
+    PRINTER_DEFAULTSW d = {nullptr, nullptr, (ACCESS_MASK)(admin ? PRINTER_ALL_ACCESS : PRINTER_ACCESS_USE)};
     ASSERT_TRUE(OpenPrinterW((LPWSTR)name, &printer, &d)) << user << " " << GetLastError();
   }
 

@@ -61,7 +61,7 @@ TEST_F(ZeptsimApiTest, CallsInOrder) {
   for (size_t i = 0; i < std::size(rows); i++) {
     Result r = zepttest::RunZeptsim(M() + rows[i].args);
     EXPECT_EQ(rows[i].exit, r.exit) << i << ": " << r.output;
-    if (rows[i].output) EXPECT_EQ(rows[i].output, r.output) << i;
+    if (rows[i].output) { EXPECT_EQ(rows[i].output, r.output) << i; }
   }
 }
 

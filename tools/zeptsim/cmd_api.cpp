@@ -43,6 +43,12 @@ std::u16string DriverFolder() {
   return std::u16string(dir) + u"\\3\\";
 }
 
+// An export of the library as its own function type.
+template <typename Proc>
+Proc ExportOf(HMODULE module, const char *name) {
+  return reinterpret_cast<Proc>(reinterpret_cast<void (*)(void)>(GetProcAddress(module, name)));
+}
+
 bool LoadExports(HMODULE &module, ApiExports &x, std::string &why) {
   std::u16string path = DriverFolder() + u"zeptexc.dll";
   module = LoadLibraryW(path.c_str());
@@ -50,15 +56,15 @@ bool LoadExports(HMODULE &module, ApiExports &x, std::string &why) {
     why = "cannot load the service library " + Narrow(path) + " (is a printer added?): " + WinError(GetLastError());
     return false;
   }
-  x.check = (NameProc)GetProcAddress(module, "ZeptDrvCheckAPIVer");
-  x.enable = (EnableProc)GetProcAddress(module, "ZeptDrvEnable");
-  x.disable = (HandleProc)GetProcAddress(module, "ZeptDrvDisable");
-  x.init = (InitProc)GetProcAddress(module, "ZeptDrvInit");
-  x.lastError = (HandleProc)GetProcAddress(module, "ZeptDrvGetLastError");
-  x.saveQuality = (HandleProc)GetProcAddress(module, "ZeptDrvSaveQualityData");
-  x.restoreQuality = (HandleProc)GetProcAddress(module, "ZeptDrvRestoreQualityData");
-  x.caps = (CapsProc)GetProcAddress(module, "ZeptDrvGetCaps");
-  x.devmodeEx = (DevmodeProc)GetProcAddress(module, "ZeptDrvGetDevmodeEx");
+  x.check = ExportOf<NameProc>(module, "ZeptDrvCheckAPIVer");
+  x.enable = ExportOf<EnableProc>(module, "ZeptDrvEnable");
+  x.disable = ExportOf<HandleProc>(module, "ZeptDrvDisable");
+  x.init = ExportOf<InitProc>(module, "ZeptDrvInit");
+  x.lastError = ExportOf<HandleProc>(module, "ZeptDrvGetLastError");
+  x.saveQuality = ExportOf<HandleProc>(module, "ZeptDrvSaveQualityData");
+  x.restoreQuality = ExportOf<HandleProc>(module, "ZeptDrvRestoreQualityData");
+  x.caps = ExportOf<CapsProc>(module, "ZeptDrvGetCaps");
+  x.devmodeEx = ExportOf<DevmodeProc>(module, "ZeptDrvGetDevmodeEx");
   if (!x.check || !x.enable || !x.disable || !x.init || !x.lastError || !x.saveQuality || !x.restoreQuality ||
       !x.caps || !x.devmodeEx) {
     why = "the service library lacks an export of the settings API";

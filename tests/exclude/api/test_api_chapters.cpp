@@ -32,7 +32,7 @@ struct Chapter {
   BYTE kind;
   SHORT tray;
   BYTE print;
-  const char16_t *range;
+  const char16_t *range = nullptr;
 };
 
 class ApiChapters : public apitest::ApiHandleTest {
@@ -250,7 +250,7 @@ TEST_F(ApiChapters, DeleteClearAndCompare) {
     EXPECT_EQ(kRows[i].refused, block.field[1]) << "row " << i;
     EXPECT_EQ(kRows[i].after, Show(context)) << "row " << i;
     EXPECT_EQ(kRows[i].count, ItemGetValueById(context, kItemChapterNum, nullptr)) << "row " << i;
-    if (!kRows[i].refused) EXPECT_EQ(3u, api->chapterPreviousCount) << "row " << i;
+    if (!kRows[i].refused) { EXPECT_EQ(3u, api->chapterPreviousCount) << "row " << i; }
   }
   page->controls = controls;
   page->controlCount = controlCount;

@@ -111,7 +111,7 @@ TEST_F(ApiDevmodeTest, RequestsByFlagsAndVersion) {
     if (result == kAnswer) {
       // Item 36 is put back as it was before the request (request 8: as the caller's devmode has it).
       EXPECT_EQ(r.flags == API_DEVMODE_MERGE ? 0 : 1, Item(context, 36)) << i;
-      if (!r.nullOut) EXPECT_EQ(0, memcmp(out.data(), context->devmode, kAnswer)) << i;
+      if (!r.nullOut) { EXPECT_EQ(0, memcmp(out.data(), context->devmode, kAnswer)) << i; }
     }
     for (size_t k = r.nullOut || result != kAnswer ? 0 : kAnswer; k < out.size(); k++)
       ASSERT_EQ(0xCD, out[k]) << i << " byte " << k;
@@ -156,7 +156,7 @@ TEST_F(ApiDevmodeTest, RequestsWithAFailingAllocation) {
       }
     }
     EXPECT_LT(1, nth) << i;
-    if (kRows[i].mustFail) EXPECT_LT(0, failed) << i;
+    if (kRows[i].mustFail) { EXPECT_LT(0, failed) << i; }
     EXPECT_EQ(kAnswer, ApiGetDevmodeEx(handle, kRows[i].flags, nullptr, (const DEVMODEW *)in.data())) << i;
   }
 }

@@ -41,8 +41,8 @@ TEST_F(ApiIdsTest, RowsByVersion) {
     const CapsIdRecord *c = CapsIdFind(r.id);
     EXPECT_EQ(r.status, s != nullptr) << i;
     EXPECT_EQ(r.caps, c != nullptr) << i;
-    if (s) EXPECT_EQ(r.id, s->row->id) << i;
-    if (c) EXPECT_EQ(r.id, c->row->id) << i;
+    if (s) { EXPECT_EQ(r.id, s->row->id) << i; }
+    if (c) { EXPECT_EQ(r.id, c->row->id) << i; }
   }
 }
 
@@ -85,7 +85,7 @@ TEST_F(ApiIdsTest, CountsAndGoverningItems) {
     const StatusGoverningRow *row = reinterpret_cast<const StatusGoverningRow *>(1);
     EXPECT_EQ(kRows[i].item, StatusGetGoverningItem(kRows[i].id, &row)) << i;
     EXPECT_EQ(kRows[i].item != 0, row != nullptr) << i;
-    if (row) EXPECT_EQ(kRows[i].flags, row->flags) << i;
+    if (row) { EXPECT_EQ(kRows[i].flags, row->flags) << i; }
   }
 }
 

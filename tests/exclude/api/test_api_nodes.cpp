@@ -50,7 +50,7 @@ TEST_F(ApiNodes, EnabledChoicesOfListItems) {
     EXPECT_EQ(r.count, ApiListEnabledChoices(context, values, r.item)) << "row " << i;
     EXPECT_EQ(r.count, ApiListEnabledChoicesFor(context, 99, nullptr, r.item)) << "row " << i;
     if (r.count > 0) {
-      if (r.first) EXPECT_EQ(r.first, values[0]) << "row " << i;
+      if (r.first) { EXPECT_EQ(r.first, values[0]) << "row " << i; }
       EXPECT_EQ(-7, values[r.count]) << "row " << i;  // nothing past the count
     } else {
       EXPECT_EQ(-7, values[0]) << "row " << i;

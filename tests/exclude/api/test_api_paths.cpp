@@ -159,8 +159,8 @@ TEST_F(ApiPaths, ShortNamesMakeAndRemoveOnlyTheirOwnFiles) {
       EXPECT_EQ(std::u16string(r.path), out) << "row " << i;
     else
       EXPECT_EQ(0, out[0]) << "row " << i;
-    if (r.thereAfter) EXPECT_TRUE(Exists(r.thereAfter)) << "row " << i;
-    if (r.goneAfter) EXPECT_FALSE(Exists(r.goneAfter)) << "row " << i;
+    if (r.thereAfter) { EXPECT_TRUE(Exists(r.thereAfter)) << "row " << i; }
+    if (r.goneAfter) { EXPECT_FALSE(Exists(r.goneAfter)) << "row " << i; }
   }
 }
 

@@ -81,7 +81,7 @@ TEST_F(ApiShared, SmallTables) {
   for (size_t i = 0; i < std::size(kColors); i++) {
     const ApiColorCodeRow *row = ApiFindColorCode(kColors[i].code);
     ASSERT_EQ(kColors[i].found, row != nullptr) << "row " << i;
-    if (row) EXPECT_EQ(kColors[i].red << 16 | kColors[i].green << 8 | kColors[i].blue, row->red << 16 | row->green << 8 | row->blue) << "row " << i;
+    if (row) { EXPECT_EQ(kColors[i].red << 16 | kColors[i].green << 8 | kColors[i].blue, row->red << 16 | row->green << 8 | row->blue) << "row " << i; }
   }
   LONG count = 0;
   const DWORD *trays = ApiGetTrayTable(&count);

@@ -93,7 +93,7 @@ TEST_F(DrawShapes, ArcRunsCounterClockwise) {
     // Every pixel lies near the circle of radius 20 around (20, 20).
     for (int y = 0; y < 41; ++y)
       for (int x = 0; x < 41; ++x)
-        if (c.At(x, y) != 0xFFFFFFu) EXPECT_NEAR(std::hypot(x - 20.0, y - 20.0), 20.0, 1.5) << i << " " << x << "," << y;
+        if (c.At(x, y) != 0xFFFFFFu) { EXPECT_NEAR(std::hypot(x - 20.0, y - 20.0), 20.0, 1.5) << i << " " << x << "," << y; }
   }
   // Three quarters reach the lower left.
   Canvas c(41, 41);

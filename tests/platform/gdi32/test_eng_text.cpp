@@ -207,7 +207,7 @@ TEST_F(EngText, GlyphHandlesAcrossTheirRange) {
     if (rows[i].hg > 0xFFFF) continue;
     const GLYPHPOS &gp = so->pgp[rows[i].hg];
     EXPECT_EQ(gp.pgdf != nullptr, rows[i].has) << "row " << i;
-    if (rows[i].has) EXPECT_EQ(gp.pgdf, &first[i]->gdf) << "row " << i;
+    if (rows[i].has) { EXPECT_EQ(gp.pgdf, &first[i]->gdf) << "row " << i; }
   }
   for (size_t i = 0; i < std::size(rows); ++i) {
     if (!rows[i].has) continue;

@@ -109,8 +109,9 @@ TEST_F(PaintTest, EachKindPaintsInTheSystemColours) {
     std::set<uint32_t> colours(px.begin(), px.end());
     EXPECT_GT(colours.size(), 1u) << "row " << i << ": something was drawn";
     EXPECT_TRUE(Has(px, Rgb(rows[i].present))) << "row " << i;
-    if (rows[i].absent >= 0 && Rgb(rows[i].absent) != Rgb(rows[i].present))
+    if (rows[i].absent >= 0 && Rgb(rows[i].absent) != Rgb(rows[i].present)) {
       EXPECT_FALSE(Has(px, Rgb(rows[i].absent))) << "row " << i;
+    }
     DestroyWindow(c);
   }
 }

@@ -360,7 +360,7 @@ TEST_F(DialogTest, ModalLoops) {
     MSG m;
     bool quit = PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE) && m.message == WM_QUIT;
     EXPECT_EQ(quit, rows[i].quit) << "row " << i;
-    if (quit) EXPECT_EQ(m.wParam, 3u) << "row " << i;
+    if (quit) { EXPECT_EQ(m.wParam, 3u) << "row " << i; }
   }
   SetLastError(kPoison);
   EXPECT_EQ(DialogBoxParamW(module, MAKEINTRESOURCEW(999), owner, Modal, 1), -1);

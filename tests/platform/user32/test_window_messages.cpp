@@ -122,7 +122,7 @@ TEST_F(MessageTest, SentBeforePostedAndPostedInOrder) {
   for (size_t i = 0; i < std::size(rows); i++) {
     m = {};
     EXPECT_EQ(PeekMessageW(&m, rows[i].filter, rows[i].min, rows[i].max, rows[i].remove), rows[i].found) << "row " << i;
-    if (rows[i].found) EXPECT_EQ(m.message, rows[i].msg) << "row " << i;
+    if (rows[i].found) { EXPECT_EQ(m.message, rows[i].msg) << "row " << i; }
   }
   std::vector<MSG> got = Loop();
   ASSERT_EQ(got.size(), 3u);
@@ -339,7 +339,7 @@ TEST_F(MessageTest, InvalidationReachesChildrenUnlessClipped) {
     }
     EXPECT_TRUE(parentPainted) << "row " << i;
     EXPECT_EQ(childPainted, rows[i].childPainted) << "row " << i;
-    if (childPainted && parentPainted) EXPECT_EQ(tSeen.front().window, parent) << "row " << i << ": parents paint first";
+    if (childPainted && parentPainted) { EXPECT_EQ(tSeen.front().window, parent) << "row " << i << ": parents paint first"; }
     DestroyWindow(parent);
   }
 }
