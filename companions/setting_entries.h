@@ -6,6 +6,12 @@
 
 namespace settingentries {
 
+// A key an entry may have, with what it means (for usage messages).
+struct KeyRow {
+  const char *key;
+  const char *help;
+};
+
 // The bytes of a name in lower-case hex.
 inline std::string Hex(const std::string &bytes) {
   static const char kHex[] = "0123456789abcdef";

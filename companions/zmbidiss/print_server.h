@@ -16,10 +16,7 @@
 namespace printserver {
 
 // The entries a binding may hold.
-struct KeyRow {
-  const char *key;
-  const char *help;
-};
+using settingentries::KeyRow;
 inline constexpr KeyRow kBindingKeys[] = {
     {"server", "the print server (see 'server add')"},
     {"name", "the printer's name on the server (default: the local name)"},

@@ -15,10 +15,7 @@
 namespace printerscript {
 
 // The keys a script may hold, with what they answer.
-struct KeyRow {
-  const char *key;
-  const char *help;
-};
+using settingentries::KeyRow;
 inline constexpr KeyRow kKeys[] = {
     {"model", "the device's model name (slot 4)"},
     {"usable", "0: the device opens unusable (default 1)"},

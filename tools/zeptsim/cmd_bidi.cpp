@@ -229,23 +229,10 @@ int CmdPrinterStatus(const Args &a) {
     script.clear();
   } else {
     if (a.words.size() < 3) return Fail(kUsage, usage);
-    for (size_t i = 2; i < a.words.size(); i++) {
-      const std::string &w = a.words[i];
-      const size_t eq = w.find('=');
-      if (eq == std::string::npos || eq == 0) return Fail(kUsage, "'" + w + "' is not KEY=VALUE\n" + usage);
-      const std::string key = w.substr(0, eq), value = w.substr(eq + 1);
-      if (!printerscript::IsKnownKey(key)) {
-        std::string keys;
-        for (const printerscript::KeyRow &r : printerscript::kKeys) keys += std::string(keys.empty() ? "" : ", ") + r.key;
-        return Fail(kUsage, "unknown key '" + key + "' (" + keys + ")");
-      }
-      std::string why;
-      if (!CheckEntry(key, value, why)) return Fail(kUsage, why);
-      if (value.empty())
-        script.erase(key);
-      else
-        script[key] = value;
-    }
+    static constexpr EntryKeys kScriptKeys = {printerscript::kKeys, std::size(printerscript::kKeys),
+                                              printerscript::IsKnownKey, CheckEntry};
+    std::string why;
+    if (!ApplyEntryWords(a.words, 2, kScriptKeys, script, why)) return Fail(kUsage, why + "\n" + usage);
   }
   const std::string text = printerscript::Format(script);
   if (!ZeptMachineSetSetting(printerscript::SettingKey(printer).c_str(), text.c_str()))

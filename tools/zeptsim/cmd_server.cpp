@@ -219,21 +219,10 @@ int CmdServerSet(const Args &a) {
   if (!ActsAsAdministrator()) return Fail(kFailed, "binding a printer to a print server needs an administrator");
   const std::string key = printserver::BindingKey(printer);
   std::map<std::string, std::string> binding = printserver::Parse(SettingText(key));
-  for (size_t i = 1; i < a.words.size(); i++) {
-    const std::string &w = a.words[i];
-    const size_t eq = w.find('=');
-    if (eq == std::string::npos || eq == 0) return Fail(kUsage, "'" + w + "' is not KEY=VALUE\n" + usage);
-    const std::string k = w.substr(0, eq), v = w.substr(eq + 1);
-    if (!printserver::IsBindingKey(k)) {
-      std::string keys;
-      for (const printserver::KeyRow &r : printserver::kBindingKeys) keys += std::string(keys.empty() ? "" : ", ") + r.key;
-      return Fail(kUsage, "unknown key '" + k + "' (" + keys + ")");
-    }
-    std::string why;
-    if (!CheckEntry(k, v, why)) return Fail(kUsage, why);
-    if (v.empty()) binding.erase(k);
-    else binding[k] = v;
-  }
+  static constexpr EntryKeys kKeys = {printserver::kBindingKeys, std::size(printserver::kBindingKeys),
+                                      printserver::IsBindingKey, CheckEntry};
+  std::string why;
+  if (!ApplyEntryWords(a.words, 1, kKeys, binding, why)) return Fail(kUsage, why + "\n" + usage);
   if (!binding.empty() && !binding.count("server")) return Fail(kUsage, "the binding names no server (server=SERVER)");
   if (!ZeptMachineSetSetting(key.c_str(), printserver::Format(binding).c_str()))
     return Fail(kFailed, "cannot record the binding: " + WinError(GetLastError()));

@@ -1,8 +1,11 @@
 // Commands of the zeptsim tool.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "companions/setting_entries.h"
 
 namespace zeptsim {
 
@@ -183,6 +186,19 @@ std::string HostError(int e);
 // pipe), its size checked before it is read and the read bounded. False with `why` ("cannot
 // read PATH: REASON", "PATH is not a regular file", "PATH is larger than ...").
 bool ReadBoundedHostFile(const std::string &path, uint64_t limit, std::string &bytes, std::string &why);
+
+// The keys a companion's entries may have: the rows listed in messages, the test of a key and of
+// a key's value (false with `why`).
+struct EntryKeys {
+  const settingentries::KeyRow *rows;
+  size_t count;
+  bool (*isKey)(const std::string &key);
+  bool (*check)(const std::string &key, const std::string &value, std::string &why);
+};
+// Applies the KEY=VALUE words from `from` on to `entries` (an empty value removes the key);
+// false with `why` at the first malformed word, unknown key or refused value.
+bool ApplyEntryWords(const std::vector<std::string> &words, size_t from, const EntryKeys &keys,
+                     std::map<std::string, std::string> &entries, std::string &why);
 // A value from its type name ("sz", "expand_sz", "dword", "binary" as hex, "multi_sz" as
 // "a|b") and text; false when either is malformed. FormatValue gives "TYPE TEXT" back.
 bool ParseValue(const std::string &typeName, const std::string &text, unsigned &type, std::string &bytes);
