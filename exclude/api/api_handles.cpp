@@ -18,6 +18,7 @@
 #include "core/items/item_values.h"
 #include "core/items/notify_records.h"
 #include "core/items/services.h"
+#include "core/system/lazy_lock.h"
 #include "core/system/memory.h"
 #include "core/catalogue/item_lookup.h"
 #include "core/items/devmode_history.h"
@@ -63,27 +64,13 @@ struct HandleSlot {
 DWORD gVersion = API_VERSION_INITIAL;
 DWORD gMaxVersion = API_VERSION_HIGHEST;
 
-CRITICAL_SECTION gTableLock;
-INIT_ONCE gTableOnce = INIT_ONCE_STATIC_INIT;
-bool gTableLockMade = false;
+LazyLock gTableLock = LAZY_LOCK_INIT;
 HandleSlot *gSlots = nullptr;
 DWORD gLastHandle = 0;
 
-BOOL CALLBACK InitTableLock(PINIT_ONCE, PVOID, PVOID *) {
-  InitializeCriticalSection(&gTableLock);
-  gTableLockMade = true;
-  return TRUE;
-}
-
-class TableLock {
+class TableLock : LazyLockScope {
  public:
-  TableLock() {
-    InitOnceExecuteOnce(&gTableOnce, InitTableLock, nullptr, nullptr);
-    EnterCriticalSection(&gTableLock);
-  }
-  ~TableLock() { LeaveCriticalSection(&gTableLock); }
-  TableLock(const TableLock &) = delete;
-  TableLock &operator=(const TableLock &) = delete;
+  TableLock() : LazyLockScope(gTableLock) {}
 };
 
 HandleSlot *FindSlot(DWORD handle) {
@@ -212,13 +199,9 @@ ApiBlock *ApiGetBlockOfContext(const DriverContext *context) {
 
 void ApiProcessDetach(void) {
   ApiReleaseOpenedLock();
-  if (!gSlots && !gTableLockMade) return;
+  if (!gSlots && !gTableLock.made) return;
   while (gSlots) ApiCloseHandle(gSlots->handle);
-  if (gTableLockMade) {
-    DeleteCriticalSection(&gTableLock);
-    gTableLockMade = false;
-    gTableOnce = INIT_ONCE_STATIC_INIT;
-  }
+  LazyLockRelease(&gTableLock);
 }
 
 DWORD ApiOpenHandleCount(void) {

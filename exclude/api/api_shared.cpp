@@ -6,6 +6,7 @@
 
 #include <iterator>
 
+#include "core/system/lazy_lock.h"
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/lookup_tables.h"
 #include "core/context/context.h"
@@ -96,26 +97,11 @@ struct OpenedPrinter {
   OpenedPrinter *next;
 };
 OpenedPrinter *gOpened = nullptr;
-CRITICAL_SECTION gOpenedLock;
-INIT_ONCE gOpenedOnce = INIT_ONCE_STATIC_INIT;
+LazyLock gOpenedLock = LAZY_LOCK_INIT;
 
-bool gOpenedLockMade = false;
-
-BOOL CALLBACK InitOpenedLock(PINIT_ONCE, PVOID, PVOID *) {
-  InitializeCriticalSection(&gOpenedLock);
-  gOpenedLockMade = true;
-  return TRUE;
-}
-
-class OpenedLock {
+class OpenedLock : LazyLockScope {
  public:
-  OpenedLock() {
-    InitOnceExecuteOnce(&gOpenedOnce, InitOpenedLock, nullptr, nullptr);
-    EnterCriticalSection(&gOpenedLock);
-  }
-  ~OpenedLock() { LeaveCriticalSection(&gOpenedLock); }
-  OpenedLock(const OpenedLock &) = delete;
-  OpenedLock &operator=(const OpenedLock &) = delete;
+  OpenedLock() : LazyLockScope(gOpenedLock) {}
 };
 
 BOOL NodeIsPickOneList(DriverContext *context, WORD item, const UiNode *node) {
@@ -409,9 +395,4 @@ BOOL DevSettingsSaveActionItem(DriverContext *context, ItemRow *row, LPCWSTR fil
   return ok;
 }
 
-void ApiReleaseOpenedLock(void) {
-  if (!gOpenedLockMade) return;
-  DeleteCriticalSection(&gOpenedLock);
-  gOpenedLockMade = false;
-  gOpenedOnce = INIT_ONCE_STATIC_INIT;
-}
+void ApiReleaseOpenedLock(void) { LazyLockRelease(&gOpenedLock); }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/system/lazy_lock.h"
 #include "core/catalogue/context_template.h"
 #include "core/catalogue/tables.h"
 #include "core/system/memory.h"
@@ -193,27 +194,13 @@ struct RegistryNode {
   RegistryNode *next;
 };
 
-CRITICAL_SECTION gRegistryLock;
-INIT_ONCE gRegistryOnce = INIT_ONCE_STATIC_INIT;
-bool gRegistryLockMade = false;
+LazyLock gRegistryLock = LAZY_LOCK_INIT;
 RegistryNode *gRegistry = nullptr;
 UINT_PTR gNextLow = kLowFirst;  // where the last search found room; under the lock
 
-BOOL CALLBACK InitRegistryLock(PINIT_ONCE, PVOID, PVOID *) {
-  InitializeCriticalSection(&gRegistryLock);
-  gRegistryLockMade = true;
-  return TRUE;
-}
-
-class RegistryLock {
+class RegistryLock : LazyLockScope {
  public:
-  RegistryLock() {
-    InitOnceExecuteOnce(&gRegistryOnce, InitRegistryLock, nullptr, nullptr);
-    EnterCriticalSection(&gRegistryLock);
-  }
-  ~RegistryLock() { LeaveCriticalSection(&gRegistryLock); }
-  RegistryLock(const RegistryLock &) = delete;
-  RegistryLock &operator=(const RegistryLock &) = delete;
+  RegistryLock() : LazyLockScope(gRegistryLock) {}
 };
 
 // A zero-filled record in the lowest 2 GB: the first free unit from where the last search
@@ -422,9 +409,5 @@ void CapsBundleProcessDetach(void) {
     gRegistry = node->next;
     MemFree(node);
   }
-  if (gRegistryLockMade) {
-    DeleteCriticalSection(&gRegistryLock);
-    gRegistryLockMade = false;
-    gRegistryOnce = INIT_ONCE_STATIC_INIT;
-  }
+  LazyLockRelease(&gRegistryLock);
 }
