@@ -196,9 +196,9 @@ INT ExcTextFree(ExcText *buffer) {
   return 0;
 }
 
-// The sum is taken in 64 bits, so no count can wrap it past the limit.
+// The sum is taken in 64 bits of two numbers below the limit, so no count can wrap it.
 INT ExcTextReserve(ExcText *buffer, SIZE_T count) {
-  if (!buffer || buffer->length < 0 || buffer->capacity < 0) return -1;
+  if (!buffer || buffer->length < 0 || buffer->capacity < 0 || count > EXC_TEXT_MAX) return -1;
   const ULONGLONG needed = (ULONGLONG)buffer->length + count;
   if (buffer->buffer && needed <= (ULONGLONG)buffer->capacity) return 0;
   if (needed > EXC_TEXT_MAX) return -1;
