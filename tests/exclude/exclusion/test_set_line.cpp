@@ -232,6 +232,24 @@ TEST(SetLine, DiffTable) {
   EXPECT_EQ(ExcDiffCommands(nullptr, a1.c_str(), a1.c_str(), nullptr), -1);
 }
 
+// A merge whose output would pass the text limit fails and appends nothing.
+TEST(SetLine, MergesAtTheTextLimit) {
+  const std::string base = Line("A", "1") + Line("B", "2");
+  const std::string newText = Line("A", "7") + Line("B", "8");
+  Text out;
+  const INT held = (INT)EXC_TEXT_MAX - 30;  // room for one line, not two
+  ASSERT_EQ(ExcTextReserve(&out.text, (SIZE_T)held), 0);
+  memset(out.text.buffer, 'h', (size_t)held);
+  out.text.length = held;
+  EXPECT_EQ(ExcDiffCommands(&out.text, base.c_str(), newText.c_str(), nullptr), -1);
+  EXPECT_EQ(out.text.length, held);
+  EXPECT_EQ(out.text.buffer[held], 0);
+  EXPECT_EQ(ExcRebuildBase(&out.text, nullptr, base.c_str(), newText.c_str(), nullptr), -1);
+  EXPECT_EQ(out.text.length, held);
+  EXPECT_EQ(out.text.buffer[held], 0);
+  EXPECT_EQ(out.text.buffer[held - 1], 'h');
+}
+
 TEST(SetLine, RebuildTable) {
   struct Row {
     std::string base;
