@@ -25,6 +25,7 @@
 #include "exclude/api/caps_lists.h"
 #include "exclude/api/devmode_snapshot.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/support/zeptsim_fixture.h"
 
 namespace {
 
@@ -261,6 +262,41 @@ TEST_F(CapsGettersTest, PresetAddedBetweenCountAndFill) {
   // Counts from the file are cut to the list's 16 presets.
   ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), u"Count", u"40", file.c_str()));
   EXPECT_EQ(16, ApiGetCaps(handle, 85, nullptr));
+  ApiDisable(handle);
+}
+
+// Another program (the zeptsim tool, a process of its own) saves presets between the count and
+// the fill: the fill writes the entries counted and answers that many, the buffer's guard bytes
+// stay; the next count sees every preset.
+TEST_F(CapsGettersTest, PresetsSavedByAnotherProgramBetweenCountAndFill) {
+  DWORD handle = Enable16();
+  auto save = [this](const char *name) {
+    zepttest::CommandResult r =
+        zepttest::RunZeptsim("--machine " + machine->root() + " preset save 'Zept Office' " + name);
+    EXPECT_EQ(0, r.exit) << r.output;
+  };
+  save("First");
+  save("Second");
+  struct Row {
+    DWORD id, slot;
+    const char *added[2];  // saved by the other program between the two calls
+  };
+  static const Row kRows[] = {{85, 4, {"Third", "Fourth"}}, {86, 64, {"Fifth", "Sixth"}}};
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    const Row &r = kRows[i];
+    LONG count = ApiGetCaps(handle, r.id, nullptr);
+    ASSERT_EQ(2 + 2 * (LONG)i, count) << i;
+    for (const char *name : r.added) save(name);
+    std::vector<BYTE> buffer((size_t)count * r.slot + kGuardBytes, kGuard);
+    EXPECT_EQ(count, ApiGetCaps(handle, r.id, buffer.data())) << i;
+    for (size_t k = (size_t)count * r.slot; k < buffer.size(); k++)
+      ASSERT_EQ(kGuard, buffer[k]) << i << ": written at " << k;
+    if (r.id == 86) {
+      EXPECT_STREQ("First", (const char *)buffer.data());
+      EXPECT_STREQ("Fourth", (const char *)buffer.data() + 3 * 64);
+    }
+    EXPECT_EQ(count + 2, ApiGetCaps(handle, r.id, nullptr)) << i;
+  }
   ApiDisable(handle);
 }
 
