@@ -7,6 +7,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/catalogue/context_template.h"
+#include "core/catalogue/tables.h"
 #include "core/system/memory.h"
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_ids.h"

@@ -66,9 +66,7 @@ TEST_F(CapsBundleTest, DecodedAtVersionsFiveAndSixteen) {
       LONG field = Field32(record, f.offset);
       if (version < 6 && f.offset > offsetof(CapsBundle, answer57)) {
         EXPECT_EQ(0, field) << version << " id " << f.id;
-        if (f.kind >= CAPS_FIELD_VALUES) {
-          EXPECT_EQ(nullptr, Block(record, f)) << version << " id " << f.id;
-        }
+        if (f.kind >= CAPS_FIELD_VALUES) { EXPECT_EQ(nullptr, Block(record, f)) << version << " id " << f.id; }
         continue;
       }
       LONG answer = ApiGetCaps(handle, f.id, nullptr);
