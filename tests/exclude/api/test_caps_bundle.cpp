@@ -80,8 +80,9 @@ TEST_F(CapsBundleTest, DecodedAtVersionsFiveAndSixteen) {
       } else if (f.kind >= CAPS_FIELD_VALUES) {
         const BYTE *block = Block(record, f);
         EXPECT_EQ(field > 0, block != nullptr) << version << " id " << f.id;
+        // A list the export counts is in the record; -1 (none) and 0 leave the field 0.
+        EXPECT_EQ(answer > 0 ? answer : 0, field) << version << " id " << f.id;
         if (field <= 0) continue;
-        EXPECT_EQ(answer, field) << version << " id " << f.id;
         std::vector<BYTE> fresh((size_t)answer * f.entrySize);
         EXPECT_EQ(answer, ApiGetCaps(handle, f.id, fresh.data())) << version << " id " << f.id;
         EXPECT_EQ(0, memcmp(fresh.data(), block, fresh.size())) << version << " id " << f.id;
