@@ -124,6 +124,10 @@ DWORD DescriptorValue(const DriverContext *context, DWORD index) {
   return context && context->descriptor ? (DWORD)context->descriptor->slots[index].value : 0;
 }
 
+// The node type of a paper list: the PickPage node of dmPaperSize, whose disabled options are
+// left out; another paper item (the output size) lists every option of its PickOne node.
+WORD PaperListType(WORD item) { return item == CAPS_ITEM_PAPER ? UI_PICK_PAGE : UI_PICK_ONE; }
+
 // The source and paper number lists: one WORD per counted option, the value of its symbol row.
 // An option without a usable row fails the whole list; the rows are checked before anything is
 // written, so a failed list leaves the buffer as it was.
@@ -291,14 +295,15 @@ LONG CapsListBinNames(DriverContext *context, WCHAR *buffer, DWORD slotChars, WO
 }
 
 LONG CapsListPapers(DriverContext *context, WORD *buffer, WORD item) {
-  return ListNumbers(context, buffer, item, UI_PICK_PAGE, false);
+  return ListNumbers(context, buffer, item, PaperListType(item), item != CAPS_ITEM_PAPER);
 }
 
 LONG CapsListPaperNames(DriverContext *context, WCHAR *buffer, DWORD slotChars, WORD item) {
   OptionWalk walk;
-  if (slotChars == 0 || !OpenWalk(context, item, UI_PICK_PAGE, &walk)) return -1;
+  if (slotChars == 0 || !OpenWalk(context, item, PaperListType(item), &walk)) return -1;
   ReloadFreeSizes(context);
-  return ListCounted(context, walk, false, buffer != nullptr, [&](const UiOption *option, LONG n) {
+  bool all = item != CAPS_ITEM_PAPER;
+  return ListCounted(context, walk, all, buffer != nullptr, [&](const UiOption *option, LONG n) {
     WCHAR *slot = buffer + (SIZE_T)n * slotChars;
     const ValueSymbol *symbol = UsableSymbol(walk, option);
     WCHAR text[kLoadChars] = {0};

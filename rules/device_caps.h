@@ -47,10 +47,11 @@ enum CapsResolutionMode : DWORD {
 LONG CapsListBins(DriverContext *context, WORD *buffer, WORD item);
 // DC_BINNAMES: the name of each enabled source option in a zero-filled slot of `slotChars`.
 LONG CapsListBinNames(DriverContext *context, WCHAR *buffer, DWORD slotChars, WORD item);
-// DC_PAPERS: the dmPaperSize number (WORD) of each enabled option of the paper node of `item`.
+// DC_PAPERS: the dmPaperSize number (WORD) of each enabled option of the paper node of `item`;
+// for another item (the output size), of every option of its PickOne node.
 LONG CapsListPapers(DriverContext *context, WORD *buffer, WORD item);
-// DC_PAPERNAMES: the name of each enabled paper option in a zero-filled slot of `slotChars`;
-// free papers are named after their free-size slot.
+// DC_PAPERNAMES: the name of each paper option of CapsListPapers in a zero-filled slot of
+// `slotChars`; free papers are named after their free-size slot.
 LONG CapsListPaperNames(DriverContext *context, WCHAR *buffer, DWORD slotChars, WORD item);
 // DC_PAPERSIZE: the size of each enabled paper option; free papers and the user size come
 // from their free-size slot.

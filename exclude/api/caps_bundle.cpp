@@ -140,8 +140,16 @@ struct AnswerGate {
 };
 constexpr AnswerGate kAnswerGates[] = {{31, 32, 33, true}, {34, 35, 38, false}, {112, 113, 116, false}};
 
-constexpr DWORD kIdDriverType = 45;   // always -1 under driver type 1; its field stays 0
-constexpr ULONGLONG kDriverTypeOne = 1;
+// Value lists that answer -1 when they have no entry (the enabled print methods, emulations,
+// print areas, resolutions, print and balance macros, toner-save values): an empty list, whose
+// field stays 0. Id 45 always answers so under driver type 1. Any other negative count fails.
+constexpr DWORD kEmptyAnswersMinusOne[] = {18, 45, 47, 54, 266, 268, 275};
+
+bool AnswersMinusOneWhenEmpty(DWORD id) {
+  for (DWORD empty : kEmptyAnswersMinusOne)
+    if (empty == id) return true;
+  return false;
+}
 
 template <size_t N>
 constexpr bool EveryFieldInOneGroup(const CapsBundleGroup (&groups)[N]) {
@@ -276,11 +284,7 @@ bool VersionAllows(DWORD id, DWORD version) {
 
 class Builder {
  public:
-  Builder(DWORD handle, CapsBundle *record) : handle_(handle), record_(record), base_((BYTE *)record) {
-    const DriverContext *context = ApiGetContext(handle);
-    driverTypeOne_ = context && context->descriptor &&
-                     context->descriptor->slots[DESC_DRIVER_TYPE].value == kDriverTypeOne;
-  }
+  Builder(DWORD handle, CapsBundle *record) : handle_(handle), record_(record), base_((BYTE *)record) {}
 
   bool Run() {
     if (!FetchSupportMap()) return false;
@@ -349,7 +353,7 @@ class Builder {
   // holds what the count sized; an answer above it fails the build.
   bool FetchList(const CapsBundleField &f, bool needEntries) {
     LONG count = ApiGetCaps(handle_, f.id, nullptr);
-    if (count < 0) return f.id == kIdDriverType && driverTypeOne_;
+    if (count < 0) return count == -1 && f.kind == CAPS_FIELD_VALUES && AnswersMinusOneWhenEmpty(f.id);
     if (count == 0) return !needEntries;
     void *block = MemAllocZeroed((SIZE_T)count * f.entrySize);
     if (!block) return false;
@@ -367,7 +371,6 @@ class Builder {
   CapsBundle *record_;
   BYTE *base_;
   LONG mapSize_ = 0;
-  bool driverTypeOne_ = false;
 };
 
 }  // namespace

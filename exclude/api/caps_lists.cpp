@@ -67,6 +67,19 @@ const UiNode *PickOneNode(DriverContext *context, WORD item, const CompiledModel
   return *first && *count > 0 ? node : nullptr;
 }
 
+// The number of entries of the item's full value and name lists; FALSE when the two do not
+// match (one can be read and the other not, or their lengths differ). An item the model gives no
+// list (neither can be read) has empty lists: none of its available values is known by name.
+BOOL FullListCount(DriverContext *context, DWORD id, WORD item, DWORD slot, CapsValueListProc values,
+                   CapsNameListProc names, LONG *full) {
+  LONG c = CapsWidenValueList(context, id, nullptr, item, values);
+  LONG d = CapsConvertNameList(context, id, nullptr, slot, item, names);
+  if (c < 0 && d < 0) c = d = 0;
+  if (c < 0 || c != d) return FALSE;
+  *full = c;
+  return TRUE;
+}
+
 }  // namespace
 
 LONG CapsFillCapacity(void) {
@@ -179,46 +192,43 @@ LONG CapsListAvailableNames(DriverContext *context, DWORD id, BYTE *output, WORD
                             CapsValueListProc values, CapsNameListProc names) {
   LONG count = CapsListAvailableValues(context, id, nullptr, item);
   if (count == 0) return -1;
+  // The count answers as the fill will: both fail when the full lists do not match.
+  LONG full = 0;
+  {
+    CapsFillLimit unbounded(CAPS_FILL_UNBOUNDED);
+    if (!FullListCount(context, id, item, slot, values, names, &full)) return -1;
+  }
   if (!output) return count;
   // The same lists without a bound: the bound applies to the caller's slots only.
   LONG limit = CapsFillCapacity();
   DWORD *available = AllocArray<DWORD>(count);
-  LONG c = -1, d = -1;
-  DWORD *all = nullptr;
-  BYTE *allNames = nullptr;
-  if (available) {
+  DWORD *all = AllocArray<DWORD>(full);
+  BYTE *allNames = AllocArray<BYTE>(full * (LONG)slot);
+  LONG answer = -1;
+  if (available && all && allNames) {
     {
       CapsFillLimit sized(count);
       count = CapsListAvailableValues(context, id, available, item);
     }
     CapsFillLimit unbounded(CAPS_FILL_UNBOUNDED);
-    c = CapsWidenValueList(context, id, nullptr, item, values);
-    d = CapsConvertNameList(context, id, nullptr, slot, item, names);
-    if (c > 0 && c == d) {
-      all = AllocArray<DWORD>(c);
-      allNames = AllocArray<BYTE>(c * (LONG)slot);
-      if (all && allNames) {
-        c = CapsWidenValueList(context, id, all, item, values);
-        d = CapsConvertNameList(context, id, allNames, slot, item, names);
+    LONG c = full ? CapsWidenValueList(context, id, all, item, values) : 0;
+    LONG d = full ? CapsConvertNameList(context, id, allNames, slot, item, names) : 0;
+    if (c == full && d == full) {
+      answer = 0;
+      bool failed = false;
+      for (LONG i = 0; i < count && i < limit; i++) {
+        BYTE *out = output + (size_t)i * slot;
+        LONG j = 0;
+        while (j < full && all[j] != available[i]) j++;
+        if (j < full) {
+          memcpy(out, allNames + (size_t)j * slot, slot);
+        } else if (!LoadNameInto(context, kStringUnknown, out, slot, CAPS_LOAD_CHARS)) {
+          failed = true;
+        }
+        answer++;
       }
+      if (failed) answer = -1;
     }
-  }
-  LONG answer = -1;
-  if (available && all && allNames && c > 0 && c == d) {
-    answer = 0;
-    bool failed = false;
-    for (LONG i = 0; i < count && i < limit; i++) {
-      BYTE *out = output + (size_t)i * slot;
-      LONG j = 0;
-      while (j < c && all[j] != available[i]) j++;
-      if (j < c) {
-        memcpy(out, allNames + (size_t)j * slot, slot);
-      } else if (!LoadNameInto(context, kStringUnknown, out, slot, CAPS_LOAD_CHARS)) {
-        failed = true;
-      }
-      answer++;
-    }
-    if (failed) answer = -1;
   }
   MemFree(available);
   MemFree(all);

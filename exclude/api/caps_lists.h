@@ -48,8 +48,9 @@ typedef LONG (*CapsNameListProc)(DriverContext *context, WCHAR *output, DWORD sl
 // available. 0 when none.
 LONG CapsListAvailableValues(DriverContext *context, DWORD id, DWORD *output, WORD item);
 // The names of CapsListAvailableValues' entries in slots of `slot` bytes: the name of the same
-// value in the item's full lists, or the unknown-value string. -1 without available values or
-// when the lists cannot be read or do not match.
+// value in the item's full lists, or the unknown-value string (every value's, when the model
+// gives the item no list). -1 without available values or when the full value and name lists do
+// not match, with a buffer or without (a count the fill would refuse is not answered).
 LONG CapsListAvailableNames(DriverContext *context, DWORD id, BYTE *output, WORD item, DWORD slot,
                             CapsValueListProc values, CapsNameListProc names);
 // Modes of CapsListEnabledNames.

@@ -1,9 +1,12 @@
 // The zeptsim tool's 'api' calls of the devmode export and the capability bundle: requests by
 // flags with the devmode kept in a host file and merged back from one, files that cannot be a
-// devmode, and the bundle decoded field by field and freed at versions 5 and 16.
+// devmode, and the bundle of the sample model decoded field by field and freed at versions 5 and
+// 16.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -17,6 +20,7 @@ namespace {
 using Result = zepttest::CommandResult;
 
 constexpr size_t CAPS_BUNDLE_FIELD_LINES = 150;  // one line per field of the record
+constexpr char kGolden[] = ZEPT_SOURCE_DIR "/tests/golden/api_caps_bundle.txt";
 
 class ZeptsimApiBundle : public zepttest::ZeptsimOfficeTest {
  protected:
@@ -79,26 +83,34 @@ TEST_F(ZeptsimApiBundle, DevmodeRequestsAndFiles) {
   EXPECT_EQ(2, zepttest::RunZeptsim(M() + "api Office enable devmode x1").exit);
 }
 
-// Each field decoded and the record freed; or, where a list of the model counts entries and
-// then fills none, the build refused with last error 100.
+// Each field decoded and the record freed, at versions 16 and 5; the fields are kept in
+// tests/golden/api_caps_bundle.txt (renewed with ZEPT_GOLDEN_WRITE=1 after a deliberate change).
 TEST_F(ZeptsimApiBundle, BundleDecodedAndFreed) {
   const char *kVersions[] = {"16", "5"};
+  std::string all;
   for (const char *version : kVersions) {
     Result r = zepttest::RunZeptsim(M() + "api Office enable init " + version + " bundle lasterror");
     ASSERT_EQ(0, r.exit) << version << r.output;
-    if (r.output.find("bundle 1: 0\n") != std::string::npos) {
-      // Last errors are kept from version 9.
-      const char *error = std::string(version) == "5" ? "lasterror 1: -1\n" : "lasterror 1: 100\n";
-      EXPECT_NE(std::string::npos, r.output.find(error)) << version << r.output;
-      EXPECT_EQ(0u, Lines(r.output, "  ")) << version << r.output;
-      continue;
-    }
     EXPECT_NE(std::string::npos, r.output.find("bundle 1: a record below 2 GB\n  support map: ")) << r.output;
     EXPECT_EQ(CAPS_BUNDLE_FIELD_LINES, Lines(r.output, "  ") - 1) << version << r.output;
     EXPECT_EQ(1u, Lines(r.output, "bundle free: 1")) << version << r.output;
     size_t at = r.output.find("support map: ");
     EXPECT_EQ(std::string(version) == "5" ? 64u : 128u, r.output.find('\n', at) - at - strlen("support map: "));
+    all += "== version " + std::string(version) + "\n" + r.output;
   }
+  if (getenv("ZEPT_GOLDEN_WRITE")) std::ofstream(kGolden, std::ios::binary) << all;
+  std::ifstream in(kGolden, std::ios::binary);
+  ASSERT_TRUE(in) << kGolden;
+  std::ostringstream golden;
+  golden << in.rdbuf();
+  // Line by line, so that a failure names the first field that differs.
+  std::istringstream want(golden.str()), got(all);
+  std::string w, g;
+  for (int line = 1; std::getline(want, w); line++) {
+    ASSERT_TRUE(std::getline(got, g)) << "line " << line;
+    ASSERT_EQ(w, g) << "line " << line;
+  }
+  EXPECT_FALSE(std::getline(got, g)) << g;
   Result r = zepttest::RunZeptsim(M() + "api Office bundle");
   EXPECT_EQ(0, r.exit) << r.output;
   EXPECT_EQ("bundle 0: -1\n", r.output);

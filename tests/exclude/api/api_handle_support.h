@@ -4,6 +4,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include <windows.h>
 #include <winspool.h>
 #include "exclude/api/api_handles.h"
@@ -45,6 +49,19 @@ class ApiHandleTest : public ctxtest::ContextTest {
     ApiInitData data = {0, version};
     ApiInit(handle, &data);
     return handle;
+  }
+  // The text of the sample model description.
+  static std::string SampleModel() {
+    std::ifstream in(ZEPT_SOURCE_DIR "/data/models/zept148.zmd", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // Installs `text` as the printer's model description (read at the next enable).
+  void UseModel(const std::string &text) {
+    std::string path = machine->root() + "/variant.zmd";
+    std::ofstream(path, std::ios::binary) << text;
+    ASSERT_TRUE(prntest::InstallHostFile(*machine, path, prntest::InDriverFolder(u"zept148.zmd")));
   }
   std::vector<DWORD> handles;
 };

@@ -1,7 +1,7 @@
 // The capability bundle: its record decoded field by field at API versions 5 and 16 against
 // the answers of the capability export, the record below 2 GB, failures that leave nothing
-// behind, frees of null, foreign and freed values, a record outliving its handle, and the
-// registry shared by threads.
+// behind, a model whose tray names fail, frees of null, foreign and freed values, a record
+// outliving its handle, and the registry shared by threads.
 #include <gtest/gtest.h>
 
 #include <errno.h>
@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstring>
 #include <thread>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -37,19 +38,6 @@ class CapsBundleTest : public ApiHandleTest {
     memcpy(&v, (const BYTE *)record + offset, sizeof v);
     return v;
   }
-  // A bundle of the handle. On the sample model some name lists count their entries and then
-  // refuse to fill them (ids 5, 7, 16 and 127), and such a list fails every build; the tests of
-  // a record skip while that is so.
-  static bool Refused(DWORD handle, LONG value) {
-    return value == 0 && (ApiGetVersion() < 9 || ApiGetLastErrorOf(handle) == 100) &&
-           !Fills(handle, CapsBundleFindField(5));
-  }
-  static bool Fills(DWORD handle, const CapsBundleField *f) {
-    LONG count = ApiGetCaps(handle, f->id, nullptr);
-    if (count <= 0) return true;
-    std::vector<BYTE> block((size_t)count * f->entrySize);
-    return ApiGetCaps(handle, f->id, block.data()) >= 1;
-  }
   static const BYTE *Block(const CapsBundle *record, const CapsBundleField &f) {
     const BYTE *block;
     memcpy(&block, (const BYTE *)record + f.pointerOffset, sizeof block);
@@ -65,7 +53,6 @@ TEST_F(CapsBundleTest, DecodedAtVersionsFiveAndSixteen) {
     DWORD handle = Enable(version);
     ASSERT_NE(0u, handle) << version;
     LONG value = ApiGetCaps(handle, CAPS_ID_BUNDLE_MAKE, nullptr);
-    if (Refused(handle, value)) GTEST_SKIP() << "the sample model's id 5 refuses its fill";
     ASSERT_NE(0, value) << version;
     CapsBundle *record = Record(value);
     ASSERT_TRUE(CapsBundleIsRegistered(record)) << version;
@@ -83,17 +70,31 @@ TEST_F(CapsBundleTest, DecodedAtVersionsFiveAndSixteen) {
         continue;
       }
       LONG answer = ApiGetCaps(handle, f.id, nullptr);
+      // The shift limits are fetched only when there is a vertical shift (34), the creep
+      // limits only when the inside creep margin is offered (112).
+      if ((f.id >= 35 && f.id <= 38 && ApiGetCaps(handle, 34, nullptr) == 0) ||
+          (f.id >= 113 && f.id <= 116 && ApiGetCaps(handle, 112, nullptr) == 0))
+        answer = 0;
       if (f.kind == CAPS_FIELD_ANSWER) {
         EXPECT_EQ(answer, field) << version << " id " << f.id;
       } else if (f.kind >= CAPS_FIELD_VALUES) {
         const BYTE *block = Block(record, f);
         EXPECT_EQ(field > 0, block != nullptr) << version << " id " << f.id;
+        // A list the export counts is in the record; -1 (none) and 0 leave the field 0.
+        EXPECT_EQ(answer > 0 ? answer : 0, field) << version << " id " << f.id;
         if (field <= 0) continue;
-        EXPECT_EQ(answer, field) << version << " id " << f.id;
         std::vector<BYTE> fresh((size_t)answer * f.entrySize);
         EXPECT_EQ(answer, ApiGetCaps(handle, f.id, fresh.data())) << version << " id " << f.id;
         EXPECT_EQ(0, memcmp(fresh.data(), block, fresh.size())) << version << " id " << f.id;
       }
+    }
+    // The emulations (refused under this driver type) and the print areas (the model has none)
+    // answer -1: empty lists, which leave their fields 0 and do not fail the build.
+    for (DWORD id : {45u, 47u}) {
+      const CapsBundleField *f = CapsBundleFindField(id);
+      EXPECT_EQ(-1, ApiGetCaps(handle, id, nullptr)) << version << " id " << id;
+      EXPECT_EQ(0, Field32(record, f->offset)) << version << " id " << id;
+      EXPECT_EQ(nullptr, Block(record, *f)) << version << " id " << id;
     }
     EXPECT_EQ(1, ApiGetCaps(handle, CAPS_ID_BUNDLE_FREE, record)) << version;
     EXPECT_FALSE(CapsBundleIsRegistered(record)) << version;
@@ -106,7 +107,6 @@ TEST_F(CapsBundleTest, RecordBelowTwoGigabytes) {
   std::vector<LONG> values;
   for (int i = 0; i < 4; i++) {
     LONG value = ApiGetCaps(handle, CAPS_ID_BUNDLE_MAKE, nullptr);
-    if (Refused(handle, value)) GTEST_SKIP() << "the sample model's id 5 refuses its fill";
     ASSERT_GT(value, 0) << i;
     // Widened as signed or as unsigned, the value is the same address.
     EXPECT_EQ((UINT_PTR)(INT_PTR)value, (UINT_PTR)(DWORD)value) << i;
@@ -123,7 +123,6 @@ TEST_F(CapsBundleTest, FreeNullForeignAndTwice) {
   DWORD handle = Enable(16);
   ASSERT_NE(0u, handle);
   LONG value = ApiGetCaps(handle, CAPS_ID_BUNDLE_MAKE, nullptr);
-  if (Refused(handle, value)) GTEST_SKIP() << "the sample model's id 5 refuses its fill";
   CapsBundle *record = Record(value);
   ASSERT_NE(nullptr, record);
   CapsBundle onStack = {};
@@ -149,7 +148,6 @@ TEST_F(CapsBundleTest, RecordOutlivesItsHandle) {
   DWORD handle = Enable(16);
   ASSERT_NE(0u, handle);
   LONG value = ApiGetCaps(handle, CAPS_ID_BUNDLE_MAKE, nullptr);
-  if (Refused(handle, value)) GTEST_SKIP() << "the sample model's id 5 refuses its fill";
   CapsBundle *record = Record(value);
   ASSERT_NE(nullptr, record);
   BYTE map[64];
@@ -165,8 +163,8 @@ TEST_F(CapsBundleTest, RecordOutlivesItsHandle) {
   EXPECT_FALSE(CapsBundleIsRegistered(record));
 }
 
-// Failures: nothing of the attempt stays; the last error is 100, except when the record itself
-// cannot be had.
+// Failures: nothing of the attempt stays (the leak check sees to that); the last error is 100,
+// except when the record itself cannot be had.
 TEST_F(CapsBundleTest, FailuresLeaveNothing) {
   struct Row {
     const char *call;  // host call refused
@@ -176,7 +174,6 @@ TEST_F(CapsBundleTest, FailuresLeaveNothing) {
   static const Row kRows[] = {
       {"mmap", 1, kPoison},  // the record
       {"alloc", 1, 100},     // the support map's copy
-      {"alloc", 2, 100},     // the next block (a list's, or the registry's entry)
   };
   DWORD handle = Enable(16);
   ASSERT_NE(0u, handle);
@@ -187,18 +184,44 @@ TEST_F(CapsBundleTest, FailuresLeaveNothing) {
     ZeptFaultReset();
     EXPECT_EQ((LONG)kRows[i].error, ApiGetLastErrorOf(handle)) << i;
   }
+  // A heap block refused further on (a list's block, a getter's own, the registry's entry):
+  // either the build copes and hands out a whole record, or it answers 0 with last error 100.
+  int failed = 0;
+  for (int nth : {2, 3, 5, 10, 20, 50, 100, 200, 500, 1000, 2000}) {
+    ApiSetLastError(handle, kPoison);
+    ASSERT_TRUE(ZeptFaultInject("alloc", nth, ENOMEM)) << nth;
+    LONG value = ApiGetCaps(handle, CAPS_ID_BUNDLE_MAKE, nullptr);
+    ZeptFaultReset();
+    if (value == 0) {
+      EXPECT_EQ(100, ApiGetLastErrorOf(handle)) << nth;
+      failed++;
+    } else {
+      EXPECT_TRUE(CapsBundleIsRegistered(Record(value))) << nth;
+      EXPECT_EQ(1, CapsBundleFree(Record(value))) << nth;
+    }
+  }
+  EXPECT_GT(failed, 0);
   LONG value = ApiGetCaps(handle, CAPS_ID_BUNDLE_MAKE, nullptr);
-  if (Refused(handle, value)) GTEST_SKIP() << "the sample model's id 5 refuses its fill";
   EXPECT_NE(0, value);
   EXPECT_EQ(1, CapsBundleFree(Record(value)));
 }
 
-// A list that counts its entries and then fills none fails the build: 0, last error 100,
-// nothing registered.
-TEST_F(CapsBundleTest, ListThatFillsNothingFailsTheBuild) {
+// A model whose tray list holds an option that is no paper source: the available trays are
+// still listed (id 2), but their names cannot be (id 3 answers -1, with a buffer or without), so
+// the build answers 0 with last error 100.
+TEST_F(CapsBundleTest, ModelWhoseTrayNamesFailGivesNothing) {
+  std::string model = SampleModel();
+  const std::string tray3 = "*ZVX_IDC_PRESET_CHOICE_SOURCETRAY IDS_SOURCE_TRAY3: \"@PJL SET MEDIASOURCE=TRAY3<0D0A>\"\r\n";
+  size_t at = model.find(tray3);
+  ASSERT_NE(std::string::npos, at);
+  model.insert(at + tray3.size(), "*ZVX_IDC_PRESET_CHOICE_SOURCETRAY IDS_PAPERSIZE_A4: \"\"\r\n");
+  UseModel(model);
   DWORD handle = Enable(16);
   ASSERT_NE(0u, handle);
-  if (Fills(handle, CapsBundleFindField(5))) GTEST_SKIP() << "every list of the sample model fills";
+  EXPECT_EQ(3, ApiGetCaps(handle, 2, nullptr));
+  EXPECT_EQ(-1, ApiGetCaps(handle, 3, nullptr));
+  BYTE names[3 * 24];
+  EXPECT_EQ(-1, ApiGetCaps(handle, 3, names));
   ApiSetLastError(handle, kPoison);
   EXPECT_EQ(0, ApiGetCaps(handle, CAPS_ID_BUNDLE_MAKE, nullptr));
   EXPECT_EQ(100, ApiGetLastErrorOf(handle));
@@ -211,7 +234,6 @@ TEST_F(CapsBundleTest, RegistrySharedByThreads) {
   std::vector<CapsBundle *> records;
   for (int i = 0; i < 16; i++) {
     LONG value = ApiGetCaps(handle, CAPS_ID_BUNDLE_MAKE, nullptr);
-    if (Refused(handle, value)) GTEST_SKIP() << "the sample model's id 5 refuses its fill";
     CapsBundle *r = Record(value);
     ASSERT_NE(nullptr, r) << i;
     records.push_back(r);

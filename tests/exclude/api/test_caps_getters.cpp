@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,11 +19,13 @@
 #include "core/devmode/devmode_layout.h"
 #include "core/devmode/environment.h"
 #include "core/items/item_values.h"
+#include "core/items/services.h"
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_ids.h"
 #include "exclude/api/caps_lists.h"
 #include "exclude/api/devmode_snapshot.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/support/zeptsim_fixture.h"
 
 namespace {
 
@@ -125,6 +128,8 @@ class CapsGettersTest : public ctxtest::ContextTest {
     std::ofstream(path, std::ios::binary) << text.str();
     ASSERT_TRUE(prntest::InstallHostFile(*machine, path, prntest::InDriverFolder(u"zept148.zmd")));
   }
+  // The name lists of media types, output trays and output sizes against the model's lists.
+  void ExpectNameListsFilled(int withLists);
   // An enabled handle at API version 16.
   DWORD Enable16() {
     DWORD handle = ApiEnable(kPrinterA);
@@ -257,6 +262,41 @@ TEST_F(CapsGettersTest, PresetAddedBetweenCountAndFill) {
   // Counts from the file are cut to the list's 16 presets.
   ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), u"Count", u"40", file.c_str()));
   EXPECT_EQ(16, ApiGetCaps(handle, 85, nullptr));
+  ApiDisable(handle);
+}
+
+// Another program (the zeptsim tool, a process of its own) saves presets between the count and
+// the fill: the fill writes the entries counted and answers that many, the buffer's guard bytes
+// stay; the next count sees every preset.
+TEST_F(CapsGettersTest, PresetsSavedByAnotherProgramBetweenCountAndFill) {
+  DWORD handle = Enable16();
+  auto save = [this](const char *name) {
+    zepttest::CommandResult r =
+        zepttest::RunZeptsim("--machine " + machine->root() + " preset save 'Zept Office' " + name);
+    EXPECT_EQ(0, r.exit) << r.output;
+  };
+  save("First");
+  save("Second");
+  struct Row {
+    DWORD id, slot;
+    const char *added[2];  // saved by the other program between the two calls
+  };
+  static const Row kRows[] = {{85, 4, {"Third", "Fourth"}}, {86, 64, {"Fifth", "Sixth"}}};
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    const Row &r = kRows[i];
+    LONG count = ApiGetCaps(handle, r.id, nullptr);
+    ASSERT_EQ(2 + 2 * (LONG)i, count) << i;
+    for (const char *name : r.added) save(name);
+    std::vector<BYTE> buffer((size_t)count * r.slot + kGuardBytes, kGuard);
+    EXPECT_EQ(count, ApiGetCaps(handle, r.id, buffer.data())) << i;
+    for (size_t k = (size_t)count * r.slot; k < buffer.size(); k++)
+      ASSERT_EQ(kGuard, buffer[k]) << i << ": written at " << k;
+    if (r.id == 86) {
+      EXPECT_STREQ("First", (const char *)buffer.data());
+      EXPECT_STREQ("Fourth", (const char *)buffer.data() + 3 * 64);
+    }
+    EXPECT_EQ(count + 2, ApiGetCaps(handle, r.id, nullptr)) << i;
+  }
   ApiDisable(handle);
 }
 
@@ -415,6 +455,72 @@ TEST_F(CapsGettersTest, ModelWithWatermarkSlipSheetsAndNupTypes) {
   EXPECT_EQ((std::vector<DWORD>{1, 33, 1, 33, 1, 33, 1, 33}), Fetch(handle, 106).Values());
   ApiDisable(handle);
 }
+
+// The name lists of media types (5, 127), output trays (7) and output sizes (16) fill the count
+// they answer, with the names of the model's lists (withLists: a media type and an output size
+// list added to the sample model) or, for values no list holds, the unknown-value text.
+void CapsGettersTest::ExpectNameListsFilled(int withLists) {
+  ASSERT_TRUE(prntest::InstallHostFile(*machine, ZEPT_BUNDLE_DIR "/zept148rus.dll",
+                                       prntest::InDriverFolder(u"zept148rus.dll")));
+  ASSERT_TRUE(prntest::InstallHostFile(*machine, ZEPT_BUNDLE_DIR "/zept148rjp.dll",
+                                       prntest::InDriverFolder(u"zept148rjp.dll")));
+  enum List { NONE, MEDIA, SIZES };
+  struct Row {
+    DWORD id, valuesId, slot;
+    List list;  // the list of the second model that names the values
+  };
+  static const Row kRows[] = {{5, 4, 64, MEDIA}, {7, 6, 64, NONE}, {16, 15, 64, SIZES}, {127, 4, 260, MEDIA}};
+  constexpr INT kUnknown = 204;
+  // Value -> string of its name, in the lists of the second model.
+  const std::map<DWORD, INT> kKnown[] = {{}, {{300, 50077}, {1, 10}}, {{1024, 52}, {9, 41}}};
+  if (withLists)
+    UseModelWith(
+        "*OpenUI *ZVX_IDC_PRESET_CHOICE_MEDIATYPE: PickOne\n"
+        "*ZVX_IDC_PRESET_CHOICE_MEDIATYPE: IDList {IDS_MEDIATYPE_AUTO IDS_MEDIATYPE_NORMAL}\n"
+        "*DefaultZVX_IDC_PRESET_CHOICE_MEDIATYPE: IDS_MEDIATYPE_AUTO\n"
+        "*CloseUI\n"
+        "*OpenUI *ZVX_IDC_PRESET_CHOICE_PRINTSIZE: PickOne\n"
+        "*ZVX_IDC_PRESET_CHOICE_PRINTSIZE: IDList {IDS_PRINTSIZE_SAME IDS_PAPERSIZE_A4}\n"
+        "*DefaultZVX_IDC_PRESET_CHOICE_PRINTSIZE: IDS_PRINTSIZE_SAME\n"
+        "*CloseUI\n");
+  DWORD handle = Enable16();
+  DriverContext *context = ApiGetContext(handle);
+  auto loaded = [context](INT id, DWORD slot) {
+    WCHAR text[CAPS_LOAD_CHARS] = {};
+    ResLoadString(context, id, text, CAPS_LOAD_CHARS, TRUE);
+    std::vector<BYTE> out(slot);
+    CapsConvertName(text, out.data(), slot);
+    return std::string((const char *)out.data());
+  };
+  size_t named = 0;
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    const Row &r = kRows[i];
+    std::vector<DWORD> values = Fetch(handle, r.valuesId).Values();
+    Fetched f = Fetch(handle, r.id);
+    // The language library the getter loaded stays with the context.
+    ASSERT_FALSE(loaded(kUnknown, 64).empty());
+    ASSERT_GT(f.count, 0) << withLists << " id " << r.id;
+    EXPECT_EQ((LONG)values.size(), f.count) << withLists << " id " << r.id;
+    EXPECT_EQ(f.count, f.filled) << withLists << " id " << r.id;
+    EXPECT_TRUE(f.guardIntact) << withLists << " id " << r.id;
+    for (LONG k = 0; k < f.filled && (size_t)k < values.size(); k++) {
+      const std::map<DWORD, INT> &names = kKnown[withLists ? r.list : NONE];
+      auto known = names.find(values[k]);
+      bool isKnown = known != names.end();
+      named += isKnown;
+      EXPECT_EQ(loaded(isKnown ? known->second : kUnknown, r.slot), f.Name(k, r.slot))
+          << withLists << " id " << r.id << " value " << values[k];
+    }
+  }
+  // Ids 5 and 127 name two media types each, id 16 two output sizes.
+  EXPECT_EQ(withLists ? 6u : 0u, named);
+  ApiDisable(handle);
+}
+
+// The sample model gives those items no list: every available value is unknown.
+TEST_F(CapsGettersTest, NameListsOfItemsWithoutAListFillTheirCount) { ExpectNameListsFilled(0); }
+
+TEST_F(CapsGettersTest, NameListsOfTheModelFillTheirCount) { ExpectNameListsFilled(1); }
 
 // Slip-sheet paper types whose node offers no usable choice (a value the item does not know):
 // the count promises the closing 0 and one more, the fill refuses.

@@ -1,5 +1,6 @@
 // The list and name routines of the capability getters: names matched to available values
-// (the unknown-value text for a value the full lists lack, a name too long for its slot),
+// (the unknown-value text for a value the full lists lack or for every value of an item without
+// lists, lists that do not match refused with and without a buffer, a name too long for its slot),
 // conversions that stop at the first failure, enabled names by table and by value id with
 // unnamed slots written empty, the value-name table, and fills cut to the bound in force.
 #include <gtest/gtest.h>
@@ -92,27 +93,32 @@ TEST_F(CapsListsTest, NamesOfAvailableValues) {
     std::vector<WORD> values;
     std::vector<std::u16string> names;
     DWORD slot;
-    LONG answer;
+    LONG count;   // without a buffer
+    LONG answer;  // with one
     std::vector<std::string> slots;  // "?" stands for the unknown-value text
   };
   const std::u16string tooLong(20, u'\u3042');  // 20 double-byte characters: 40 bytes
   const Row rows[] = {
       // 7 and 4 are not in the full list: the unknown text; 1 takes its name.
-      {{1, 2}, {u"One", u"Two"}, 24, 3, {"?", "One", "?"}},
-      {{4, 1, 7}, {u"Four", u"One", u"Auto"}, 24, 3, {"Auto", "One", "Four"}},
+      {{1, 2}, {u"One", u"Two"}, 24, 3, 3, {"?", "One", "?"}},
+      {{4, 1, 7}, {u"Four", u"One", u"Auto"}, 24, 3, 3, {"Auto", "One", "Four"}},
       // The first position of a value that occurs twice.
-      {{7, 7, 1, 4}, {u"First", u"Second", u"One", u"Four"}, 24, 3, {"First", "One", "Four"}},
-      // Lists that do not match, cannot be read, or hold a name that does not convert.
-      {{1, 2}, {u"One"}, 24, -1, {}},
-      {{}, {u"One"}, 24, -1, {}},
-      {{7, 1, 4}, {u"Auto", tooLong, u"Four"}, 24, -1, {}},
+      {{7, 7, 1, 4}, {u"First", u"Second", u"One", u"Four"}, 24, 3, 3, {"First", "One", "Four"}},
+      // No list for the item at all: every value is unknown, the count is still filled.
+      {{}, {}, 24, 3, 3, {"?", "?", "?"}},
+      // Lists that do not match or of which one cannot be read: refused with and without buffer.
+      {{1, 2}, {u"One"}, 24, -1, -1, {}},
+      {{}, {u"One"}, 24, -1, -1, {}},
+      {{1}, {}, 24, -1, -1, {}},
+      // A name that does not convert shows only when the names are made.
+      {{7, 1, 4}, {u"Auto", tooLong, u"Four"}, 24, 3, -1, {}},
       // The unknown text does not fit a 4-byte slot: -1, the known name is still written.
-      {{1}, {u"One"}, 4, -1, {"", "One", ""}},
+      {{1}, {u"One"}, 4, 3, -1, {"", "One", ""}},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
     gFake = {r.values, r.names};
-    EXPECT_EQ(3, CapsListAvailableNames(context, 3, nullptr, kItemSource, r.slot, FakeValues, FakeNames)) << i;
+    EXPECT_EQ(r.count, CapsListAvailableNames(context, 3, nullptr, kItemSource, r.slot, FakeValues, FakeNames)) << i;
     std::vector<BYTE> out(3 * r.slot + 16, kGuard);
     EXPECT_EQ(r.answer, CapsListAvailableNames(context, 3, out.data(), kItemSource, r.slot, FakeValues, FakeNames))
         << i;
