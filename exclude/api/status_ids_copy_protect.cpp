@@ -72,7 +72,7 @@ bool Validate(DriverContext *context, StatusData *data, DWORD mode, LPSTR text, 
   if (!StatusTextTake(data, kText, kTextField, text, kTextField)) return false;
   if (!StatusTextTake(data, kFontName, kFontNameField, face, kFontNameField) || !face[0]) return false;
   if (!FontIsInstalled(context, face)) {
-    StatusObjectsSetError(context, kErrorFont);
+    StatusSetLastError(context, kErrorFont);
     return false;
   }
   if (!InItemRange(context, SO_ITEM_CP_FONT_POINT, StatusField(data, kFontPoint))) return false;

@@ -78,7 +78,7 @@ bool UserCodeButtonOffered(DriverContext *context) {
 DWORD SetUserCode(DriverContext *context, StatusData *data) {
   if (!UserCodeButtonOffered(context)) return STATUS_REFUSE;
   if (!SecurityCheckAdministrators()) {
-    StatusObjectsSetError(context, kErrorNotAdministrator);
+    StatusSetLastError(context, kErrorNotAdministrator);
     return STATUS_REFUSE;
   }
   char code[kTextField] = {};
@@ -86,7 +86,7 @@ DWORD SetUserCode(DriverContext *context, StatusData *data) {
   size_t length = strlen(code);
   for (size_t i = 0; i < length; i++)
     if (code[i] < '0' || code[i] > '9') {
-      StatusObjectsSetError(context, kErrorUserCodeChar);
+      StatusSetLastError(context, kErrorUserCodeChar);
       return STATUS_REFUSE;
     }
   if (length == 0 || length > kUserCodeDigits) return STATUS_REFUSE;
@@ -109,7 +109,7 @@ DWORD SetWatermark(DriverContext *context, StatusData *data) {
   if (number == (DWORD)kWatermarkApiSlot || number == 0) return STATUS_REFUSE;
   if (!StatusCapsListHolds(context, kWatermarkIdsCaps, number)) return STATUS_REFUSE;
   if (DevmodeHistoryPush(context) == HISTORY_FAILED) {
-    StatusObjectsSetError(context, kErrorMemory);
+    StatusSetLastError(context, kErrorMemory);
     return STATUS_REFUSE;
   }
   ItemSetValueById(context, SO_ITEM_WM_CHAR, 0);
@@ -132,7 +132,14 @@ DWORD SetTrackId(DriverContext *context, StatusData *data) {
   char text[kTextField] = {};
   if (!StatusTextTake(data, kText, kTextField, text, sizeof text)) return STATUS_REFUSE;
   if (!TrackIdIsClean(text)) return STATUS_REFUSE;
-  // The item holds 20 bytes and its terminator; the text is cut at a character boundary.
+  // The first 20 characters, cut at a character boundary.
+  size_t n = 0;
+  while (text[n]) {
+    size_t step = IsDBCSLeadByte((BYTE)text[n]) && text[n + 1] ? 2 : 1;
+    if (n + step > kTrackIdChars) break;
+    n += step;
+  }
+  text[n] = 0;
   return StatusItemTextSet(context, SO_ITEM_TRACK_ID, text) ? STATUS_ACCEPT : STATUS_REFUSE;
 }
 
@@ -168,7 +175,7 @@ void GetUserCode(DriverContext *context, StatusData *data) {
 LONG GetPunchNames(DriverContext *context, StatusData *data) {
   DWORD mode = StatusField(data, kValue);
   if ((mode != kPunchModeSize && mode != kPunchModeFill) || (mode == kPunchModeFill && StatusField(data, kAddress) == 0)) {
-    StatusObjectsSetError(context, kErrorRefused);
+    StatusSetLastError(context, kErrorRefused);
     return -1;
   }
   return kExtendedSize;
@@ -193,7 +200,7 @@ DWORD StatusSetExtended(DriverContext *context, DWORD, StatusData *data, Changed
       return api >= kApiTrackId ? SetTrackId(context, data) : STATUS_ACCEPT;
     default:
       if (sub >= SUB_PUNCH_NAMES && sub <= SUB_BACK && api >= kApiFinishing) {
-        StatusObjectsSetError(context, kErrorNotAvailable);
+        StatusSetLastError(context, kErrorNotAvailable);
         return STATUS_REFUSE;
       }
       return STATUS_ACCEPT;
@@ -216,7 +223,7 @@ LONG StatusGetExtended(DriverContext *context, DWORD, StatusData *data, DWORD) {
     if (api >= kApiUserCode) GetUserCode(context, data);
   } else if (sub == SUB_WATERMARK) {
     if (api >= kApiFinishing) {
-      StatusObjectsSetError(context, kErrorNoGet);
+      StatusSetLastError(context, kErrorNoGet);
       return -1;
     }
   } else if (sub == SUB_PUNCH_NAMES) {

@@ -73,7 +73,7 @@ DWORD StatusSetHeaderFooter(DriverContext *context, DWORD id, StatusData *data, 
   if (parts) {
     if (!StatusTextTake(data, kFontName, kFontNameField, face, sizeof face) || !face[0]) return STATUS_REFUSE;
     if (!FontIsInstalled(context, face)) {
-      StatusObjectsSetError(context, kErrorFont);
+      StatusSetLastError(context, kErrorFont);
       return STATUS_REFUSE;
     }
     if (!StatusItemAccepts(context, SO_ITEM_HF_FONT_POINT, StatusField(data, kFontPoint))) return STATUS_REFUSE;

@@ -95,9 +95,6 @@ enum StatusObjectItem : WORD {
 constexpr DWORD STATUS_ACCEPT = 1;
 constexpr DWORD STATUS_REFUSE = (DWORD)-1;
 
-// Stores `code` as the last error of the handle the context belongs to (from the API version
-// that keeps last errors on).
-void StatusObjectsSetError(DriverContext *context, DWORD code);
 // The capability's getter answers neither -1 nor 0 (asked without a buffer).
 BOOL StatusCapsOffered(DriverContext *context, DWORD capsId);
 // The capability's getter answer without a buffer (0 for a capability without a getter).
@@ -108,8 +105,6 @@ BOOL StatusCapsListHolds(DriverContext *context, DWORD capsId, DWORD value);
 BOOL StatusItemAccepts(DriverContext *context, WORD item, DWORD value);
 // The item's value as a 32-bit number.
 DWORD StatusItem(DriverContext *context, WORD item);
-// Runs the rules of every node of the compiled model whose item is `item`, in node-list order.
-void StatusRunItemRules(DriverContext *context, WORD item);
 // An 8-bit text item's text into `out` of `outSize` bytes, terminated (empty when none).
 void StatusItemTextGet(DriverContext *context, WORD item, LPSTR out, size_t outSize);
 // An item's text as ANSI into the field at `offset` of `field` bytes (empty when none).

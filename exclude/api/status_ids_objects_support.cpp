@@ -1,5 +1,5 @@
-// Routines the handlers of status identifiers 38-58 and 257-269 share: last errors, capability
-// answers, item texts and ranges, and the rules of an item's nodes.
+// Routines the handlers of status identifiers 38-58 and 257-269 share: capability answers, item
+// texts and numeric ranges.
 #include <cstring>
 #include <vector>
 
@@ -8,18 +8,14 @@
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/items/strconv.h"
-#include "core/model/model_image.h"
 #include "core/model/model_nodes.h"
-#include "exclude/api/api_handles.h"
 #include "exclude/api/caps_getters.h"
 #include "exclude/api/caps_lists.h"
 #include "exclude/api/status_ids_objects.h"
 #include "rules/item_validate.h"
-#include "rules/rule_exec.h"
 
 namespace {
 
-constexpr DWORD kVersionLastErrors = 9;  // last errors are kept from this API version
 // Longest text item this group reads (wdmWmImage holds 521 bytes).
 constexpr size_t kTextItemBytes = 1024;
 
@@ -35,11 +31,6 @@ const BYTE *TextField(DriverContext *context, WORD item, DWORD *size) {
 }
 
 }  // namespace
-
-void StatusObjectsSetError(DriverContext *context, DWORD code) {
-  if (ApiGetVersion() < kVersionLastErrors) return;
-  if (ApiBlock *block = ApiGetBlockOfContext(context)) block->lastError = code;
-}
 
 LONG StatusCapsAnswer(DriverContext *context, DWORD capsId) {
   CapsGetHandler getter = CapsGetterFor(capsId);
@@ -69,13 +60,6 @@ BOOL StatusItemAccepts(DriverContext *context, WORD item, DWORD value) {
 }
 
 DWORD StatusItem(DriverContext *context, WORD item) { return (DWORD)ItemGetValueById(context, item, nullptr); }
-
-void StatusRunItemRules(DriverContext *context, WORD item) {
-  const CompiledModel *model = ModelOfContext(context);
-  if (!model) return;
-  for (const UiNode *node = ModelNodeAt(model, model->header.firstNode); node; node = ModelNodeAt(model, node->next))
-    if (node->itemId == item) RuleRunActions(node, context);
-}
 
 void StatusItemTextGet(DriverContext *context, WORD item, LPSTR out, size_t outSize) {
   if (!outSize) return;

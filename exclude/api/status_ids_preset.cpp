@@ -89,7 +89,7 @@ LONG StatusGetPreset(DriverContext *context, DWORD, StatusData *data, DWORD call
   StatusPutField(data, 0, callerVersion);
   DWORD number = StatusField(data, kNumber);
   if ((number == 0 && ApiGetVersion() < kApiCurrentPreset) || (number != 0 && !PresetNumberValid(context, number))) {
-    StatusObjectsSetError(context, kErrorRefused);
+    StatusSetLastError(context, kErrorRefused);
     return -1;
   }
   LONG preset = number != 0 ? (LONG)number : (LONG)StatusItem(context, SO_ITEM_PRESET_NO) + 1;

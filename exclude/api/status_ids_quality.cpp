@@ -97,7 +97,7 @@ DWORD StatusSetTonerSave(DriverContext *context, DWORD id, StatusData *data, Cha
   LONG page = StatusCapsAnswer(context, kTonerSavePageCaps);
   if (page == 0) return STATUS_REFUSE;
   if (page == kTonerSaveOnOthersPage && !ApiIsUserQualityMacro(context)) {
-    StatusObjectsSetError(context, kErrorUserMacro);
+    StatusSetLastError(context, kErrorUserMacro);
     return STATUS_REFUSE;
   }
   if (StatusFunctionSwitchedOff(context, id, data)) return STATUS_ACCEPT;
