@@ -16,15 +16,14 @@
 #include "core/items/item_values.h"
 #include "exclude/api/api_handles.h"
 #include "core/devmode/devmode_layout.h"
-#include "exclude/api/status_handlers.h"
 #include "exclude/api/status_ids_objects.h"
-#include "exclude/api/status_patterns.h"
-#include "tests/exclude/api/api_handle_support.h"
+#include "tests/exclude/api/status_objects_support.h"
 
 namespace {
 
-constexpr BYTE kGuard = 0xA5;
-constexpr size_t kGuardBytes = 16;
+using statustest::kGuard;
+using statustest::Structure;
+using StatusObjectsTest = statustest::StatusObjectsTest;
 
 // Items the tests read and set.
 constexpr WORD kItemBrightness = 138;        // zdmBrightness
@@ -49,78 +48,6 @@ constexpr WORD kItemTrackId = 598;           // zdmTrackID
 constexpr char kColorModel[] =
     "*OpenUI *ZVX_IDC_USER_QUALITY_EDIT_BRIGHTNESS: Numeric\n*NumericValue: 3 \"1 0 -50 50 0 0 0 0\"\n*CloseUI\n"
     "*OpenUI *ZVX_IDC_USER_QUALITY_EDIT_CONTRAST: Numeric\n*NumericValue: 3 \"1 0 -50 50 0 0 0 0\"\n*CloseUI\n";
-
-// A caller's structure of `size` bytes followed by a guard.
-struct Structure {
-  explicit Structure(size_t size, DWORD version = 1) : bytes(size + kGuardBytes, 0), size(size) {
-    memset(bytes.data() + size, kGuard, kGuardBytes);
-    Put(0, version);
-  }
-  StatusData *data() { return (StatusData *)bytes.data(); }
-  void Put(size_t offset, DWORD value) { memcpy(bytes.data() + offset, &value, 4); }
-  void Put16(size_t offset, SHORT value) { memcpy(bytes.data() + offset, &value, 2); }
-  void PutText(size_t offset, const char *text) { memcpy(bytes.data() + offset, text, strlen(text) + 1); }
-  DWORD At(size_t offset) const {
-    DWORD v;
-    memcpy(&v, bytes.data() + offset, 4);
-    return v;
-  }
-  SHORT At16(size_t offset) const {
-    SHORT v;
-    memcpy(&v, bytes.data() + offset, 2);
-    return v;
-  }
-  std::string Text(size_t offset) const { return std::string((const char *)bytes.data() + offset); }
-  bool GuardIntact() const {
-    for (size_t k = size; k < bytes.size(); k++)
-      if (bytes[k] != kGuard) return false;
-    return true;
-  }
-  std::vector<BYTE> bytes;
-  size_t size;
-};
-
-const StatusHandlerRow *Handlers(DWORD id) {
-  StatusHandlerTable table = StatusHandlersObjects();
-  for (size_t i = 0; i < table.count; i++)
-    if (table.rows[i].id == id) return &table.rows[i];
-  return nullptr;
-}
-
-class StatusObjectsTest : public apitest::ApiHandleTest {
- protected:
-  DWORD Set(DWORD id, Structure &s) {
-    const StatusHandlerRow *h = Handlers(id);
-    return h && h->set ? h->set(context, id, s.data(), nullptr, 0) : 0;
-  }
-  DWORD Check(DWORD id, Structure &s) {
-    const StatusHandlerRow *h = Handlers(id);
-    return h && h->check ? h->check(context, id, s.data(), nullptr, 0) : 0;
-  }
-  LONG Get(DWORD id, Structure *s, DWORD version = 1) {
-    const StatusHandlerRow *h = Handlers(id);
-    return h && h->get ? h->get(context, id, s ? s->data() : nullptr, version) : 0;
-  }
-  // A handle at `version` whose context the handlers run on.
-  void Open(DWORD version) {
-    handle = Enable(version);
-    ASSERT_NE(0u, handle);
-    context = ApiGetContext(handle);
-    ASSERT_NE(nullptr, context);
-  }
-  void ClearError() { ApiGetBlock(handle)->lastError = 0; }
-  LONG Error() { return (LONG)ApiGetBlock(handle)->lastError; }
-  LONG Item(WORD item) { return (LONG)ItemGetValueById(context, item, nullptr); }
-  std::string ItemText(WORD item) {
-    ItemRow *row = nullptr;
-    ULONGLONG address = ItemGetValueById(context, item, &row);
-    if (!address || !row) return std::string();
-    const char *text = (const char *)(ULONG_PTR)address;
-    return std::string(text, strnlen(text, row->type & 0xFFFF));
-  }
-  DWORD handle = 0;
-  DriverContext *context = nullptr;
-};
 
 // A brightness lands in the item the adjustment mode and object choose; the check compares with
 // that item and a get reports the base and the three variants.
@@ -214,6 +141,95 @@ TEST_F(StatusObjectsTest, HeaderFooterPartsMask) {
     EXPECT_EQ(margin, Item(kItemMargin)) << i;
     EXPECT_EQ(1u, Check(47, s)) << i;
   }
+}
+
+// Header and footer nodes: three positions, some forms, and a font size from 6 to 72.
+constexpr char kHeaderFooterModel[] =
+    "*OpenUI *ZVX_IDC_HF_CHOICE_DATE_POS: PickOne\n*ZVX_IDC_HF_CHOICE_DATE_POS: IDList {IDS_HF_POS_TR IDS_HF_POS_TL IDS_HF_POS_BC}\n"
+    "*DefaultZVX_IDC_HF_CHOICE_DATE_POS: IDS_HF_POS_TR\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_HF_CHOICE_DATE_FORM: PickOne\n*ZVX_IDC_HF_CHOICE_DATE_FORM: IDList {IDS_HF_DATE_FORM_MDY_SLASH IDS_HF_DATE_FORM_YMD_DOT}\n"
+    "*DefaultZVX_IDC_HF_CHOICE_DATE_FORM: IDS_HF_DATE_FORM_MDY_SLASH\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_HF_CHOICE_PAGE_POS: PickOne\n*ZVX_IDC_HF_CHOICE_PAGE_POS: IDList {IDS_HF_POS_TR IDS_HF_POS_BC}\n"
+    "*DefaultZVX_IDC_HF_CHOICE_PAGE_POS: IDS_HF_POS_BC\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_HF_CHOICE_PAGE_FORM: PickOne\n*ZVX_IDC_HF_CHOICE_PAGE_FORM: IDList {IDS_HF_PAGE_FORM_NUMONLY IDS_HF_PAGE_FORM_HYPHEN}\n"
+    "*DefaultZVX_IDC_HF_CHOICE_PAGE_FORM: IDS_HF_PAGE_FORM_NUMONLY\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_HF_CHOICE_STR_POS: PickOne\n*ZVX_IDC_HF_CHOICE_STR_POS: IDList {IDS_HF_POS_TC IDS_HF_POS_BL}\n"
+    "*DefaultZVX_IDC_HF_CHOICE_STR_POS: IDS_HF_POS_TC\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_HF_CHOICE_STR_FORM: PickOne\n*ZVX_IDC_HF_CHOICE_STR_FORM: IDList {IDS_HF_STR_FORM_FILE IDS_HF_STR_FORM_STRING}\n"
+    "*DefaultZVX_IDC_HF_CHOICE_STR_FORM: IDS_HF_STR_FORM_FILE\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_HF_EDIT_SIZE: Numeric\n*NumericValue: 3 \"1 10 6 72 0 0 0 0\"\n*CloseUI\n";
+
+// A header and footer the model takes is written with the margin function on and reads back as
+// given; a face that is not installed, an empty string to print, a value the model lacks or a
+// string without its terminator refuses it.
+TEST_F(StatusObjectsTest, HeaderFooterWrittenAndRefused) {
+  UseModelWith(kHeaderFooterModel);
+  Open(16);
+  auto make = [](Structure &s) {
+    s.Put(4, 0x0F);
+    s.PutText(8, "DejaVu Sans");
+    s.Put(40, 12);
+    s.Put(44, 2);
+    s.Put(48, 4);
+    s.Put(52, 6);
+    s.Put(56, 2);
+    s.Put(60, 5);
+    s.Put(64, 2);
+    s.PutText(68, "CONFIDENTIAL");
+  };
+  ItemSetValueById(context, kItemMargin, 0);
+  Structure s(108, 2);
+  make(s);
+  ClearError();
+  EXPECT_EQ(1u, Set(47, s));
+  EXPECT_EQ(7u, s.At(4));
+  for (WORD item : {kItemHfDate, kItemHfPage, kItemHfString, kItemMargin}) EXPECT_EQ(1, Item(item)) << item;
+  EXPECT_EQ("CONFIDENTIAL", ItemText(114));
+  EXPECT_EQ("DejaVu Sans", ItemText(115));
+  EXPECT_EQ(1u, Check(47, s));
+  Structure got(108, 2);
+  EXPECT_EQ(108, Get(47, &got, 2));
+  for (size_t offset = 4; offset < 108; offset += 4)
+    if (offset < 8 || offset >= 40) {
+      if (offset >= 68 && offset < 104) continue;
+      EXPECT_EQ(s.At(offset), got.At(offset)) << offset;
+    }
+  EXPECT_EQ("DejaVu Sans", got.Text(8));
+  EXPECT_EQ("CONFIDENTIAL", got.Text(68));
+  EXPECT_EQ(0u, got.At(104));  // the model does not offer the order
+  // The string differs from the stored one: the check refuses.
+  s.PutText(68, "OTHER");
+  EXPECT_EQ((DWORD)-1, Check(47, s));
+
+  struct Row {
+    size_t offset;
+    const char *text;  // null: the number below
+    DWORD number;
+    LONG error;
+  };
+  static const Row kRows[] = {
+      {8, "No Such Face", 0, 8},
+      {8, "", 0, 0},
+      {68, "", 0, 0},
+      {44, nullptr, 4, 0},   // a position the model lacks
+      {56, nullptr, 3, 0},   // a page form the model lacks
+      {40, nullptr, 80, 0},  // a font size beyond 72
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    Structure bad(108, 2);
+    make(bad);
+    if (kRows[i].text)
+      bad.PutText(kRows[i].offset, kRows[i].text);
+    else
+      bad.Put(kRows[i].offset, kRows[i].number);
+    ClearError();
+    EXPECT_EQ((DWORD)-1, Set(47, bad)) << i;
+    EXPECT_EQ(kRows[i].error, Error()) << i;
+  }
+  Structure open(108, 2);
+  make(open);
+  memset(open.bytes.data() + 68, 'S', 36);  // no terminator inside the field
+  EXPECT_EQ((DWORD)-1, Set(47, open));
 }
 
 // The header and footer's size follows the caller's version and the API version in force.
