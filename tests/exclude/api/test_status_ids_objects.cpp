@@ -10,14 +10,17 @@
 #include <vector>
 
 #include <windows.h>
+#include "core/catalogue/item_lookup.h"
 #include "core/catalogue/tables.h"
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
 #include "core/items/item_values.h"
+#include "core/system/memory.h"
 #include "exclude/api/api_handles.h"
 #include "core/devmode/devmode_layout.h"
 #include "exclude/api/status_ids_objects.h"
 #include "tests/exclude/api/status_objects_support.h"
+#include "zeptsim/users.h"
 
 namespace {
 
@@ -43,6 +46,7 @@ constexpr WORD kItemCopyProtect = 79;        // zdmFuncSelectCopyProtect
 constexpr WORD kItemCopyGuard = 515;         // zdmCopyProtectFuncSelectCopyGuard
 constexpr WORD kItemCopyProtectText = 524;   // zdmCopyProtectChar
 constexpr WORD kItemTrackId = 598;           // zdmTrackID
+constexpr WORD kItemUserCode = 203;          // zdmUserCode
 
 // A brightness and a contrast the model lets range from -50 to 50.
 constexpr char kColorModel[] =
@@ -356,6 +360,69 @@ TEST_F(StatusObjectsTest, ExtendedVersionsAndItems) {
   rotation.Put(24, 77);
   EXPECT_EQ(300, Get(50, &rotation));
   EXPECT_EQ(0u, rotation.At(24));
+}
+
+// Sub-code 246 sets the user code from API version 13: only where the initial dialog shows its
+// user-code button, only for an administrator (14), and only 1 to 8 digits (a character other
+// than a digit: 11). A get reports the button and the code.
+TEST_F(StatusObjectsTest, UserCodeByAdministrator) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  Open(16);
+  struct Row {
+    bool button;
+    const char *user;
+    const char *code;
+    DWORD result;
+    LONG error;
+  };
+  static const Row kRows[] = {
+      {true, "Administrator", "00001234", 1, 0},
+      {true, "Administrator", "87654321", 1, 0},
+      {true, "Administrator", "123456789", (DWORD)-1, 0},
+      {true, "Administrator", "", (DWORD)-1, 0},
+      {true, "Administrator", "12a4", (DWORD)-1, 11},
+      {true, "Administrator", "123456789a", (DWORD)-1, 11},
+      {true, "alice", "1234", (DWORD)-1, 14},
+      {false, "Administrator", "1234", (DWORD)-1, 0},
+  };
+  PageRecord *page = PageFindById(context, 1010);  // ZVX_IDD_DIALOG_INIT
+  ASSERT_NE(nullptr, page);
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    const Row &r = kRows[i];
+    // The button as the dialog's template would bind it.
+    MemFree(page->controls);
+    page->controls = nullptr;
+    page->controlCount = 0;
+    if (r.button) {
+      page->controls = (ControlRecord *)MemAllocZeroed(sizeof(ControlRecord));
+      ASSERT_NE(nullptr, page->controls);
+      page->controls[0].symbol = 585;  // ZVX_IDC_INIT_BUTTON_USERCODE
+      page->controls[0].controlId = 1201;
+      page->controlCount = 1;
+    }
+    ASSERT_TRUE(ZeptProcessSetUser(r.user, 1)) << i;
+    StatusItemTextSet(context, kItemUserCode, "55");
+    ClearError();
+    Structure s(300);
+    s.Put(4, 246);
+    s.PutText(40, r.code);
+    EXPECT_EQ(r.result, Set(50, s)) << i;
+    EXPECT_EQ(r.error, Error()) << i;
+    EXPECT_EQ(r.result == 1 ? std::string(r.code) : "55", ItemText(kItemUserCode)) << i;
+    Structure got(300);
+    got.Put(4, 246);
+    EXPECT_EQ(300, Get(50, &got)) << i;
+    EXPECT_EQ(r.button ? 1u : 0u, got.At(24)) << i;
+    EXPECT_EQ(ItemText(kItemUserCode), got.Text(40)) << i;
+  }
+  ZeptProcessSetUser("Administrator", 1);
+  // Below API version 13 the sub-code is accepted and does nothing.
+  ApiSetVersion(12);
+  Structure s(300);
+  s.Put(4, 246);
+  s.PutText(40, "x");
+  EXPECT_EQ(1u, Set(50, s));
+  EXPECT_EQ("55", ItemText(kItemUserCode));
 }
 
 // The track ID takes the first 20 characters; a text with a control character or a double
