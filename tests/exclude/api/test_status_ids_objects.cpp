@@ -584,6 +584,72 @@ TEST_F(StatusObjectsTest, CopyGuardModes) {
   EXPECT_EQ((DWORD)-1, Set(55, pattern));
 }
 
+// The check of a copy-protection pattern compares what the set wrote. Position 64 is the
+// repeated pattern on a model without that position, and a plain position where the model has
+// it: both forms hold.
+TEST_F(StatusObjectsTest, CopyProtectCheck) {
+  Open(16);
+  struct Row {
+    DWORD mode;
+    DWORD position;    // asked
+    DWORD repeat;      // stored
+    DWORD stored;      // stored position
+    DWORD background;  // asked
+    DWORD outline;
+    DWORD white;
+    DWORD maskAsked;
+    DWORD maskPattern;
+    DWORD result;
+  };
+  static const Row kRows[] = {
+      {3, 64, 1, 0, 0, 0, 0, 0, 0, 1},            // repeated
+      {3, 64, 0, 64, 0, 0, 0, 0, 0, 1},           // a model with position 64
+      {3, 64, 0, 3, 0, 0, 0, 0, 0, (DWORD)-1},
+      {3, 3, 1, 3, 0, 0, 0, 0, 0, (DWORD)-1},     // repeat on where a position was asked
+      {3, 3, 0, 3, 3, 1, 0, 0, 0, 1},
+      {3, 3, 0, 3, 3, 1, 1, 0, 0, (DWORD)-1},
+      {3, 3, 0, 3, 0, 1, 0, 0, 0, (DWORD)-1},
+      {2, 3, 0, 3, 255, 0, 1, 5, 1, 1},
+      {2, 3, 0, 3, 255, 0, 0, 5, 1, (DWORD)-1},   // white background off
+      {2, 3, 0, 3, 0, 0, 0, 0, 1, (DWORD)-1},     // mask pattern on without a mask asked
+      {2, 3, 0, 3, 0, 0, 0, 5, 0, (DWORD)-1},     // mask asked, pattern off
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    const Row &r = kRows[i];
+    ItemSetValueById(context, kItemCopyProtect, 1);
+    ItemSetValueById(context, kItemCopyGuard, r.mode == 3 ? 1 : 0);
+    StatusItemTextSet(context, kItemCopyProtectText, "COPY");
+    StatusItemTextSet(context, 525, "DejaVu Sans");  // zdmCopyProtectFontName
+    ItemSetValueById(context, 527, 36);              // zdmCopyProtectFontPoint
+    ItemSetValueById(context, 526, 1);               // zdmCopyProtectFontStyle
+    ItemSetValueById(context, 519, r.repeat);        // zdmCopyProtectFuncSelectRepeat
+    ItemSetValueById(context, 523, r.stored);        // zdmCopyProtectPosi
+    ItemSetValueById(context, 520, 1);               // zdmCopyProtectFuncSelectReverse
+    ItemSetValueById(context, 529, 40);              // zdmCopyProtectLinePitch
+    ItemSetValueById(context, 528, 45);              // zdmCopyProtectAngle
+    ItemSetValueById(context, 517, r.outline);       // zdmCopyProtectFuncSelectOutline
+    ItemSetValueById(context, 518, r.white);         // zdmCopyProtectFuncSelectWhiteBackground
+    ItemSetValueById(context, 516, r.maskPattern);   // zdmCopyProtectFuncSelectMaskPattern
+    ItemSetValueById(context, 522, 5);               // zdmCopyProtectTileMask
+    Structure s(172);
+    s.Put(4, r.mode);
+    s.Put(16, r.maskAsked);
+    s.PutText(24, "COPY");
+    s.PutText(89, "DejaVu Sans");
+    s.Put(124, 36);
+    s.Put(128, 1);
+    s.Put(132, 45);
+    s.Put(136, r.position);
+    s.Put(140, 40);
+    s.Put(144, 1);
+    s.Put(148, r.background);
+    s.Put(8, (DWORD)Item(512));
+    s.Put(12, (DWORD)Item(513));
+    s.Put(20, (DWORD)Item(514));
+    EXPECT_EQ(r.result, Check(55, s)) << i;
+  }
+}
+
 // The manual tray: 0 switches it off without looking at the orientation; the fold function is
 // switched off by +28 = 0 whatever its type.
 TEST_F(StatusObjectsTest, SwitchedOffSettings) {
