@@ -166,7 +166,8 @@ LONG StatusGetColor(DriverContext *context, DWORD id, StatusData *data, DWORD) {
 
 DWORD StatusSetColorBalance(DriverContext *context, DWORD, StatusData *data, ChangedIdBitmap *, DWORD) {
   for (size_t i = 0; i < 3; i++)
-    if (!StatusItemAccepts(context, kBalanceItems[i], (DWORD)(LONG)Field16(data, kColorValue + 2 * i))) return STATUS_REFUSE;
+    if (!StatusItemAccepts(context, kBalanceItems[i], (DWORD)(LONG)Field16(data, kColorValue + 2 * i)))
+      return STATUS_REFUSE;
   for (size_t i = 0; i < 3; i++)
     ItemSetValueById(context, ApiMapAdjustItem(context, kBalanceItems[i]),
                      (ULONGLONG)(DWORD)(LONG)Field16(data, kColorValue + 2 * i));

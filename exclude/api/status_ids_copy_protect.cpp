@@ -58,15 +58,14 @@ bool ItemTextEmpty(DriverContext *context, WORD item) {
   return first[0] == 0;
 }
 
-// Everything a pattern or guard with text asks is acceptable; `repeat` tells how the position
-// is taken.
+// Validates a pattern or a guard with text; `repeat` tells whether position 64 is the repeat.
 bool Validate(DriverContext *context, StatusData *data, DWORD mode, LPSTR text, LPSTR face, bool *repeat) {
   if (mode == CP_PATTERN) {
     if (!StatusItemAccepts(context, SO_ITEM_CP_COLOR, StatusField(data, kColor)) ||
         !StatusItemAccepts(context, SO_ITEM_CP_DENSITY, StatusField(data, kDensity)))
       return false;
-    if (StatusField(data, kTileMask) != 0 && !StatusItemAccepts(context, SO_ITEM_CP_TILE_MASK, StatusField(data, kTileMask)))
-      return false;
+    DWORD mask = StatusField(data, kTileMask);
+    if (mask != 0 && !StatusItemAccepts(context, SO_ITEM_CP_TILE_MASK, mask)) return false;
     if (!IsBool(StatusField(data, kSwitchPattern))) return false;
   }
   if (!StatusTextTake(data, kText, kTextField, text, kTextField)) return false;
@@ -175,7 +174,8 @@ DWORD StatusCheckCopyProtect(DriverContext *context, DWORD id, StatusData *data,
   if (mode == CP_OFF) return STATUS_ACCEPT;
   if (!On(context, governing)) return STATUS_REFUSE;
   if (mode == CP_GUARD)
-    return On(context, SO_ITEM_CP_COPY_GUARD) && ItemTextEmpty(context, SO_ITEM_CP_TEXT) ? STATUS_ACCEPT : STATUS_REFUSE;
+    return On(context, SO_ITEM_CP_COPY_GUARD) && ItemTextEmpty(context, SO_ITEM_CP_TEXT) ? STATUS_ACCEPT
+                                                                                        : STATUS_REFUSE;
   if (mode == CP_GUARD_TEXT && !On(context, SO_ITEM_CP_COPY_GUARD)) return STATUS_REFUSE;
   if (ItemTextEmpty(context, SO_ITEM_CP_TEXT)) return STATUS_REFUSE;
   if (mode == CP_PATTERN && !CheckPattern(context, data)) return STATUS_REFUSE;
@@ -202,7 +202,8 @@ DWORD StatusCheckCopyProtect(DriverContext *context, DWORD id, StatusData *data,
 
   char text[kTextField] = {};
   char face[kFontNameField] = {};
-  if (!StatusTextTake(data, kText, kTextField, text, sizeof text) || !StatusItemTextEquals(context, SO_ITEM_CP_TEXT, text) ||
+  if (!StatusTextTake(data, kText, kTextField, text, sizeof text) ||
+      !StatusItemTextEquals(context, SO_ITEM_CP_TEXT, text) ||
       !StatusTextTake(data, kFontName, kFontNameField, face, sizeof face) ||
       !StatusItemTextEquals(context, SO_ITEM_CP_FONT_NAME, face))
     return STATUS_REFUSE;
@@ -226,7 +227,8 @@ LONG StatusGetCopyProtect(DriverContext *context, DWORD, StatusData *data, DWORD
   StatusPutField(data, kDensity, StatusItem(context, SO_ITEM_CP_DENSITY));
   StatusPutField(data, kSwitchPattern, StatusItem(context, SO_ITEM_CP_SWITCH_PATTERN));
   StatusPutField(data, kTileMask, On(context, SO_ITEM_CP_MASK_PATTERN) ? StatusItem(context, SO_ITEM_CP_TILE_MASK) : 0);
-  StatusPutField(data, kPosition, On(context, SO_ITEM_CP_REPEAT) ? kPositionRepeat : StatusItem(context, SO_ITEM_CP_POSITION));
+  DWORD position = On(context, SO_ITEM_CP_REPEAT) ? kPositionRepeat : StatusItem(context, SO_ITEM_CP_POSITION);
+  StatusPutField(data, kPosition, position);
   StatusPutField(data, kReverse, StatusItem(context, SO_ITEM_CP_REVERSE));
   StatusPutField(data, kLinePitch, StatusItem(context, SO_ITEM_CP_LINE_PITCH));
   StatusPutField(data, kAngle, StatusItem(context, SO_ITEM_CP_ANGLE));

@@ -120,8 +120,7 @@ DWORD SetWatermark(DriverContext *context, StatusData *data) {
   return saved ? STATUS_ACCEPT : STATUS_REFUSE;
 }
 
-// A track ID is printed into the job's header as a quoted text: control characters and double
-// quotes would break it.
+// A track ID without control characters and double quotes.
 bool TrackIdIsClean(LPCSTR text) {
   for (const unsigned char *p = (const unsigned char *)text; *p; p++)
     if (*p < 0x20 || *p == 0x7F || *p == '"') return false;
@@ -168,13 +167,11 @@ void GetUserCode(DriverContext *context, StatusData *data) {
   if (length >= 1 && length <= kUserCodeDigits) StatusTextPut(data, kText, kTextField, code);
 }
 
-// The value names of the punch command would be listed here; the command table has no command
-// for the punch items, so there is never a list: a size query and a fill both leave the
-// structure as given. The address at +28 is never written through (a 32-bit field cannot carry
-// the address of a 64-bit caller's buffer).
+// Sub-code 248: the mode checked; no command carries the punch items, so no names to size or write.
 LONG GetPunchNames(DriverContext *context, StatusData *data) {
   DWORD mode = StatusField(data, kValue);
-  if ((mode != kPunchModeSize && mode != kPunchModeFill) || (mode == kPunchModeFill && StatusField(data, kAddress) == 0)) {
+  bool known = mode == kPunchModeSize || mode == kPunchModeFill;
+  if (!known || (mode == kPunchModeFill && StatusField(data, kAddress) == 0)) {
     StatusSetLastError(context, kErrorRefused);
     return -1;
   }

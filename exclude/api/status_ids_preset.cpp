@@ -30,7 +30,7 @@ constexpr DWORD kSaveScratchFlags = 2;
 // Characters read for a comment: every "\n" pair may become CR LF, so the field's bytes suffice.
 constexpr DWORD kIniChars = 1025;
 
-// A preset number the list has: 1 to its count, and never past the sixteen slots a load knows.
+// 1 to the list's count, and never past the sixteen presets a load takes.
 bool PresetNumberValid(DriverContext *context, DWORD number) {
   LONG count = PresetGetCount(context);
   return number >= 1 && (LONGLONG)number <= count && number <= (DWORD)PRESET_MAX;

@@ -84,8 +84,8 @@ LONG StatusGetUserMacro(DriverContext *context, DWORD, StatusData *data, DWORD) 
   DWORD user = StatusItem(context, SO_ITEM_USER_PRINT_MACRO);
   DWORD on = StatusItem(context, SO_ITEM_USE_USER_MACRO);
   // Balance macros alone: only the current settings count as the user's quality.
-  if (!StatusCapsOffered(context, kPrintMacroCaps) && StatusCapsOffered(context, kBalanceMacroCaps) && user != kMacroCurrent)
-    on = 0;
+  bool balanceOnly = !StatusCapsOffered(context, kPrintMacroCaps) && StatusCapsOffered(context, kBalanceMacroCaps);
+  if (balanceOnly && user != kMacroCurrent) on = 0;
   StatusPutField(data, kPrintMacro, StatusItem(context, SO_ITEM_PRINT_MACRO));
   StatusPutField(data, kBalanceMacro, StatusItem(context, SO_ITEM_BALANCE_MACRO));
   StatusPutField(data, kUserMacro, user);
