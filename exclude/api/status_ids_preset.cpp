@@ -9,9 +9,9 @@
 #include "core/system/ini.h"
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_shared.h"
+#include "exclude/api/status_core.h"
 #include "exclude/api/status_ids_objects.h"
 #include "storage/presets.h"
-#include "storage/printer_level_items.h"
 
 namespace {
 
@@ -25,8 +25,6 @@ constexpr size_t kNumber = 816;
 constexpr DWORD kFirstVersionWithNumber = 2;
 constexpr DWORD kApiCurrentPreset = 14;  // from this version +816 = 0 asks for the current preset
 constexpr DWORD kErrorRefused = 7;
-constexpr LONG kScratchArea = 3;
-constexpr DWORD kSaveScratchFlags = 2;
 // Characters read for a comment: every "\n" pair may become CR LF, so the field's bytes suffice.
 constexpr DWORD kIniChars = 1025;
 
@@ -72,7 +70,7 @@ DWORD StatusSetPreset(DriverContext *context, DWORD id, StatusData *data, Change
   if (!PresetNumberValid(context, number)) return STATUS_REFUSE;
   ItemSetValueById(context, SO_ITEM_PRESET_NO, number - 1);
   PresetLoadByIndexForApi(context, (LONG)number - 1);
-  DevSettingsSaveArea(context->printer, context, kScratchArea, kSaveScratchFlags);
+  ApiSaveScratchSettings(context);
   return STATUS_ACCEPT;
 }
 
