@@ -53,7 +53,7 @@ TEST_F(StatusQualityTest, QualityByMacros) {
   };
   for (size_t i = 0; i < std::size(kRows); i++) {
     const Row &r = kRows[i];
-    // A changed model is compiled again only once no context holds the old one.
+    // The previous row's model is dropped, so the changed model file is compiled anew.
     CtxFlushCache(TRUE);
     ModelCacheFreeAll();
     UseModelWith(std::string(r.printMacros ? kPrintMacros : "") + kBalanceMacros);
