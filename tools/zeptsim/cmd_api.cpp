@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <winspool.h>
 #include "exclude/api/caps_bundle.h"
+#include "tools/zeptsim/cmd_api_status.h"
 #include "tools/zeptsim/zeptsim.h"
 
 namespace zeptsim {
@@ -336,6 +337,13 @@ int CmdApi(const Args &a) {
       i++;
       continue;
     }
+    if (w == "get" || w == "set") {
+      std::string why;
+      int taken = ApiStatusCallWords(a.words, i, why);
+      if (taken < 0) return Fail(kUsage, why + "\n" + kApiUsage);
+      i += (size_t)taken;
+      continue;
+    }
     if (w == "quality") {
       if (i + 1 >= a.words.size() || (a.words[i + 1] != "save" && a.words[i + 1] != "restore"))
         return Fail(kUsage, "'quality' takes save or restore\n" + std::string(kApiUsage));
@@ -349,6 +357,8 @@ int CmdApi(const Args &a) {
     }
     return Fail(kUsage, "unknown call '" + w + "'\n" + kApiUsage);
   }
+  DWORD mode = 0;
+  if (!a.mode.empty() && !ParseNumber32(a.mode, mode)) return Fail(kUsage, "--mode takes a number");
   if (!UseMachine(a)) return kNoMachine;
   HMODULE module = nullptr;
   ApiExports x;
@@ -390,6 +400,12 @@ int CmdApi(const Args &a) {
              (long)(save ? x.saveQuality(handle) : x.restoreQuality(handle)));
     } else if (w == "bundle") {
       CallBundle(x, handle);
+    } else if (w == "get" || w == "set") {
+      if (!ApiStatusCall(module, handle, a.words, i, mode, why)) {
+        FreeLibrary(module);
+        return Fail(kFailed, why);
+      }
+      i += (size_t)ApiStatusCallWords(a.words, i, why);
     } else if (w == "devmode") {
       ParseNumber32(a.words[++i], n);
       if (!CallDevmode(x, handle, n, a.in, a, why)) {
