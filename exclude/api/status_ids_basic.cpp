@@ -140,10 +140,6 @@ BOOL BasicCanSet(DriverContext *context, WORD item, DWORD value) {
   return ItemCanSet(item, value, context) == 1;
 }
 
-void BasicSetError(DriverContext *context, DWORD code) {
-  if (ApiBlock *block = ApiGetBlockOfContext(context)) block->lastError = code;
-}
-
 BOOL BasicAdminLocksApply(DriverContext *context) {
   return BasicLockLevel(context) && AdminLockIsAnyInfoBitSet(context);
 }
@@ -230,7 +226,7 @@ DWORD StatusSetResolution(DriverContext *context, DWORD, StatusData *data, Chang
     case kResolutionList: {
       const ResolutionEntry *entry = ResolutionFindEntry(value);
       if (!entry) {
-        BasicSetError(context, BASIC_ERROR_MEMORY);
+        StatusSetLastError(context, BASIC_ERROR_MEMORY);
         return BASIC_REFUSED;
       }
       if (!BasicCanSet(context, BASIC_ITEM_DST_RESOLUTION_W, entry->xDpi)) return BASIC_REFUSED;
@@ -239,7 +235,7 @@ DWORD StatusSetResolution(DriverContext *context, DWORD, StatusData *data, Chang
       return BASIC_ACCEPTED;
     }
     default:
-      BasicSetError(context, BASIC_ERROR_MEMORY);
+      StatusSetLastError(context, BASIC_ERROR_MEMORY);
       return BASIC_REFUSED;
   }
 }
@@ -258,7 +254,7 @@ LONG StatusGetResolution(DriverContext *context, DWORD, StatusData *data, DWORD)
       return BASIC_VALUE_SIZE;
     }
     default:
-      BasicSetError(context, BASIC_ERROR_MEMORY);
+      StatusSetLastError(context, BASIC_ERROR_MEMORY);
       return -1;
   }
 }

@@ -87,8 +87,6 @@ DWORD BasicGet(DriverContext *context, WORD item);
 void BasicPut(DriverContext *context, WORD item, DWORD value);
 // The caller's number fits the item's storage kind and ItemCanSet accepts it.
 BOOL BasicCanSet(DriverContext *context, WORD item, DWORD value);
-// Stores the handle's last error for the context.
-void BasicSetError(DriverContext *context, DWORD code);
 // The administrator locks are in force for this build and model (any lock bit set).
 BOOL BasicAdminLocksApply(DriverContext *context);
 // The feature level that lets the duplex and N-up locks decide.

@@ -80,7 +80,7 @@ BOOL DuplexTypeAllowedByLock(DriverContext *context, DWORD type) {
   if (count <= 0) return FALSE;
   LONG *values = new (std::nothrow) LONG[(size_t)count];
   if (!values) {
-    BasicSetError(context, BASIC_ERROR_MEMORY);
+    StatusSetLastError(context, BASIC_ERROR_MEMORY);
     return FALSE;
   }
   const LONG filled = BasicCaps(context, kCapsDuplexTypes, values);
@@ -95,6 +95,12 @@ BOOL TakeMargins(DriverContext *context, const StatusData *data, WORD firstItem,
                  LONG *second) {
   return StatusMarginToDevice(StatusField(data, 8), first) && StatusMarginToDevice(StatusField(data, 12), second) &&
          BasicCanSet(context, firstItem, (DWORD)*first) && BasicCanSet(context, secondItem, (DWORD)*second);
+}
+
+// Both binding margins asked 0 while the model describes neither margin item.
+bool NoBindingMarginsAsked(DriverContext *context, const StatusData *data) {
+  return StatusField(data, 8) == 0 && StatusField(data, 12) == 0 && !ApiIsItemNodeUsable(context, 0, BASIC_ITEM_MARGIN_ODD) &&
+         !ApiIsItemNodeUsable(context, 0, BASIC_ITEM_MARGIN_EVEN);
 }
 
 void PutMargins(DriverContext *context, StatusData *data, WORD firstItem, WORD secondItem) {
@@ -216,7 +222,7 @@ DWORD StatusSetCover(DriverContext *context, DWORD id, StatusData *data, Changed
   // The cover type is judged with the caller's tray in place, on a copy put back afterwards.
   BYTE *copy = DevmodeSnapshotTake(context);
   if (!copy) {
-    BasicSetError(context, BASIC_ERROR_MEMORY);
+    StatusSetLastError(context, BASIC_ERROR_MEMORY);
     return BASIC_REFUSED;
   }
   BasicPut(context, row->tray, tray);
@@ -325,7 +331,9 @@ DWORD StatusSetDuplex(DriverContext *context, DWORD id, StatusData *data, Change
   if (!BasicCanSet(context, BASIC_ITEM_DUPLEX_TYPE, type) ||
       StatusTryWithGoverningOn(context, id, BASIC_ITEM_FUNC_DUPLEX, BASIC_ITEM_DUPLEX_TYPE, type) != 1)
     return BASIC_REFUSED;
-  const bool bound = StatusIsDuplexKindValid(type) != FALSE;
+  // A model without binding margins takes duplex with no margin asked: the margins are left
+  // alone. A margin asked of such a model is refused as ever.
+  const bool bound = StatusIsDuplexKindValid(type) && !NoBindingMarginsAsked(context, data);
   LONG odd = 0, even = 0;
   if (bound && !TakeMargins(context, data, BASIC_ITEM_MARGIN_ODD, BASIC_ITEM_MARGIN_EVEN, &odd, &even))
     return BASIC_REFUSED;

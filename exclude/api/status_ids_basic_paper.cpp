@@ -1,5 +1,6 @@
 // Status identifier handlers of group Basic: the settings file (1), the paper size (7), the
 // output paper size (8) and the paper rotation (28).
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -37,8 +38,8 @@ static constexpr DWORD kMethodsWithoutFile[] = {3, 5, 7};
 // Job-information categories: the user code fetched, then the texts sent, one mask a call.
 constexpr DWORD kJobInfoUserCode = 0x1;
 static constexpr DWORD kJobInfoSent[] = {0x2, 0x4, 0x8, 0x10, 0x80, 0x800};
-constexpr DWORD kSetFileDescribe = 0x8000;  // SetFileLoad only describes the file
-constexpr DWORD kSetFileForeign = 1;         // SetFileGetLastError: another driver's file
+constexpr DWORD kSetFileNoMessage = 0x8000;  // SetFileLoad: no message on a rejected header
+constexpr DWORD kSetFileForeign = SETFILE_STATUS_HEADER;  // another model's or driver's file
 
 constexpr DWORD kPaperUser = 256;         // dmPaperSize: the user's own size
 constexpr DWORD kPaperTableFirst = 384;   // the stored free sizes
@@ -58,7 +59,7 @@ BOOL TakeSettingsFilePath(DriverContext *context, const StatusData *data, LPWSTR
   if (!StatusTextTake(data, kFilePath, kFilePathBytes, path, sizeof path) ||
       MultiByteToWideChar(CP_ACP, 0, path, -1, wide, MAX_PATH) <= 0 || !PathIsAbsolute(wide) ||
       !FileExists(wide)) {
-    BasicSetError(context, BASIC_ERROR_FILE);
+    StatusSetLastError(context, BASIC_ERROR_FILE);
     return FALSE;
   }
   return TRUE;
@@ -126,22 +127,20 @@ DWORD StatusSetSettingsFile(DriverContext *context, DWORD, StatusData *data, Cha
   if (BasicAdminLocksApply(context)) {
     LPCWSTR section = PrnGetPrinterName(context);
     if (!section) {
-      BasicSetError(context, BASIC_ERROR_MEMORY);
+      StatusSetLastError(context, BASIC_ERROR_MEMORY);
       return BASIC_REFUSED;
     }
     if (!AdminLockCheckSetFile(context, path, section, 0)) return BASIC_REFUSED;
   }
   // The file's chapters stand: the deferred load must not replace them with the stored ones.
   if (ApiBlock *block = ApiGetBlockOfContext(context)) block->chapterLoaded = 1;
-  const BOOL loaded = SetFileLoad(context->printer, context, path, 0);
-  // The file's header is judged at once, before any job-information traffic: another driver's
-  // file never reaches the job-information library.
-  if (SetFileGetLastError(context) == kSetFileForeign) {
-    BasicSetError(context, BASIC_ERROR_FOREIGN_FILE);
-    return BASIC_REFUSED;
-  }
-  if (!loaded) {
-    BasicSetError(context, BASIC_ERROR_FILE);
+  SetFileLoad(context->printer, context, path, 0);
+  // The file's status is judged at once, before any job-information traffic: another driver's
+  // file never reaches the job-information library, and a file that could not be read (or
+  // whose locked items differ) is not reported as applied.
+  const DWORD status = SetFileGetLastError(context);
+  if (status != SETFILE_STATUS_OK) {
+    StatusSetLastError(context, status == kSetFileForeign ? BASIC_ERROR_FOREIGN_FILE : BASIC_ERROR_FILE);
     return BASIC_REFUSED;
   }
   if (!BasicGet(context, BASIC_ITEM_FUNC_MARGIN)) ApiResetMarginItems(context);
@@ -162,14 +161,14 @@ LONG StatusGetSettingsFile(DriverContext *context, DWORD, StatusData *data, DWOR
   WCHAR path[MAX_PATH + 1];
   if (!TakeSettingsFilePath(context, data, path)) return -1;
   if (DevmodeHistoryPush(context) == HISTORY_FAILED) {
-    BasicSetError(context, BASIC_ERROR_MEMORY);
+    StatusSetLastError(context, BASIC_ERROR_MEMORY);
     return -1;
   }
-  SetFileLoad(context->printer, context, path, kSetFileDescribe);
+  SetFileLoad(context->printer, context, path, kSetFileNoMessage);
   const DWORD status = SetFileGetLastError(context);
   DevmodeHistoryPop(context, TRUE);
   if (status == kSetFileForeign) {
-    BasicSetError(context, BASIC_ERROR_FOREIGN_FILE);
+    StatusSetLastError(context, BASIC_ERROR_FOREIGN_FILE);
     return -1;
   }
   PutProfileText(context, data, path, u"wdmPresetName", kFileName, kFileNameBytes, false);
@@ -188,8 +187,10 @@ DWORD StatusSetPaperSize(DriverContext *context, DWORD id, StatusData *data, Cha
     return BASIC_REFUSED;
   UserSize size = {};
   if (paper == kPaperUser) {
-    // The extents are compared in one unit whatever the display unit: tenths of a millimetre.
-    if (!TakeUserSize(context, StatusField(data, 8), StatusField(data, 12), &size) ||
+    // The extents are compared in one unit whatever the display unit (tenths of a millimetre),
+    // and to the size as it will be kept: the shorter side as the width.
+    const DWORD width = StatusField(data, 8), length = StatusField(data, 12);
+    if (!TakeUserSize(context, std::min(width, length), std::max(width, length), &size) ||
         !StatusPaperSizeInRange(context, size.tenthsWidth, size.tenthsLength))
       return BASIC_REFUSED;
     if (version >= 2 && !BasicCanSet(context, BASIC_ITEM_PAPER_FREE_ORIENT, StatusField(data, 16)))
@@ -204,8 +205,6 @@ DWORD StatusSetPaperSize(DriverContext *context, DWORD id, StatusData *data, Cha
       const DWORD width = StatusField(data, 8);
       StatusPutField(data, 8, StatusField(data, 12));
       StatusPutField(data, 12, width);
-      std::swap(size.deviceWidth, size.deviceLength);
-      std::swap(size.tenthsWidth, size.tenthsLength);
     }
     const bool over = size.tenthsWidth > kPublicSizeMax || size.tenthsLength > kPublicSizeMax;
     BasicPut(context, BASIC_ITEM_FREE_SHORT_OVER, over ? 1 : 0);
@@ -325,7 +324,7 @@ LONG StatusGetOutPaperSize(DriverContext *context, DWORD id, StatusData *data, D
   const DWORD version = BasicWorkVersion(id, callerVersion);
   // A version-1 structure has no room for the free output size.
   if (paper == kOutPaperFree && version < 2 && (data || callerVersion)) {
-    BasicSetError(context, BASIC_ERROR_VERSION);
+    StatusSetLastError(context, BASIC_ERROR_VERSION);
     return -1;
   }
   if (!data) return size;
