@@ -14,6 +14,7 @@
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
 #include "core/items/units.h"
+#include "core/system/ini.h"
 #include "core/system/files.h"
 #include "exclude/api/api_devmode.h"
 #include "exclude/api/api_handles.h"
@@ -38,7 +39,7 @@ static constexpr DWORD kMethodsWithoutFile[] = {3, 5, 7};
 // Job-information categories: the user code fetched, then the texts sent, one mask a call.
 constexpr DWORD kJobInfoUserCode = 0x1;
 static constexpr DWORD kJobInfoSent[] = {0x2, 0x4, 0x8, 0x10, 0x80, 0x800};
-constexpr DWORD kSetFileNoMessage = 0x8000;  // SetFileLoad: no message on a rejected header
+constexpr DWORD kSetFileNoMessage = SETFILE_NO_MESSAGE;
 constexpr DWORD kSetFileForeign = SETFILE_STATUS_HEADER;  // another model's or driver's file
 
 constexpr DWORD kPaperUser = 256;         // dmPaperSize: the user's own size
@@ -71,7 +72,7 @@ void PutProfileText(DriverContext *context, StatusData *data, LPCWSTR file, LPCW
                     size_t field, bool lineBreaks) {
   WCHAR text[kFileCommentBytes + 1] = {};
   LPCWSTR section = PrnGetPrinterName(context);
-  if (section) GetPrivateProfileStringW(section, key, u"", text, (DWORD)field, file);
+  if (section) IniGetString(section, key, u"", text, (DWORD)field, file);
   if (lineBreaks) {
     for (WCHAR *p = text; p[0] && p[1]; p++)
       if (p[0] == u'\\' && p[1] == u'n') {
@@ -83,6 +84,21 @@ void PutProfileText(DriverContext *context, StatusData *data, LPCWSTR file, LPCW
   CHAR ansi[kFileCommentBytes * 2 + 1] = {};
   if (WideCharToMultiByte(CP_ACP, 0, text, -1, ansi, (int)sizeof ansi - 1, nullptr, nullptr) <= 0) ansi[0] = 0;
   StatusTextPut(data, offset, field, ansi);
+}
+
+// The section a whole load of the file reads: the driver's when the file has one with a header,
+// else the printer's own.
+void SettingsFileSection(DriverContext *context, LPCWSTR path, LPWSTR section) {
+  WCHAR driver[MAX_PATH + 1] = {}, found[16] = {};
+  section[0] = 0;
+  if (LPCWSTR name = PrnGetDriverName(context)) lstrcpynW(driver, name, MAX_PATH + 1);
+  IniSanitizeName(driver);
+  if (driver[0] && IniGetString(driver, SETFILE_KEY_VERSION, u"*", found, 16, path) &&
+      lstrcmpW(found, u"*") != 0) {
+    lstrcpynW(section, PrnGetDriverName(context), MAX_PATH + 1);
+    return;
+  }
+  if (LPCWSTR own = PrnGetPrinterName(context)) lstrcpynW(section, own, MAX_PATH + 1);
 }
 
 // The dmFields bits of the paper: its size (DM_PAPERSIZE) or its width and length.
@@ -160,14 +176,19 @@ LONG StatusGetSettingsFile(DriverContext *context, DWORD, StatusData *data, DWOR
   if (!data) return STATUS_SETTINGS_FILE_FORM_SIZE;
   WCHAR path[MAX_PATH + 1];
   if (!TakeSettingsFilePath(context, data, path)) return -1;
+  // Only the header is judged: a whole load would also store the file's free size, watermark
+  // and quality setting into the user's lists, which a description must leave alone. The
+  // conversion an older header runs on the devmode is undone.
   if (DevmodeHistoryPush(context) == HISTORY_FAILED) {
     StatusSetLastError(context, BASIC_ERROR_MEMORY);
     return -1;
   }
-  SetFileLoad(context->printer, context, path, kSetFileNoMessage);
-  const DWORD status = SetFileGetLastError(context);
+  WCHAR section[MAX_PATH + 1];
+  SettingsFileSection(context, path, section);
+  const BOOL ours = SetFileCheckHeader(path, section, SETFILE_READ | kSetFileNoMessage, FALSE, context, nullptr,
+                                       nullptr, nullptr, TRUE);
   DevmodeHistoryPop(context, TRUE);
-  if (status == kSetFileForeign) {
+  if (!ours) {
     StatusSetLastError(context, BASIC_ERROR_FOREIGN_FILE);
     return -1;
   }

@@ -564,8 +564,8 @@ TEST_F(StatusIdsBasic, PlanesAllOffRefused) {
 
 // Settings files: one of this driver applied (its copies come in), refused during print
 // methods 3, 5 and 7, with a relative, missing or unterminated path (last error 10) and for
-// another driver's file (1001), the settings untouched; a get describes a file without
-// applying it.
+// another driver's file (1001), the settings untouched; a get describes a file by its header
+// and texts without applying it.
 TEST_F(StatusIdsBasic, SettingsFiles) {
   WCHAR dir[MAX_PATH];
   ASSERT_NE(0u, PathGetUserDataDir(dir, MAX_PATH, context));
@@ -624,6 +624,11 @@ TEST_F(StatusIdsBasic, SettingsFiles) {
   EXPECT_EQ("Seven copies", out.Text(264, 37));
   EXPECT_EQ("first\r\nsecond", out.Text(301, 513));
   EXPECT_EQ(kGuard, out.bytes[816]);
+  EXPECT_TRUE(before == Devmode());
+  Data other(1, {});
+  other.PutText(4, ansi(foreign));
+  EXPECT_EQ(-1, Get(1, &other, 1));
+  EXPECT_EQ(1001u, LastError());
   EXPECT_TRUE(before == Devmode());
   Data missing(1, {});
   memset(missing.bytes.data() + 4, 'a', 260);
