@@ -140,6 +140,11 @@ BOOL BasicCanSet(DriverContext *context, WORD item, DWORD value) {
   return ItemCanSet(item, value, context) == 1;
 }
 
+DWORD BasicNodeAnswer(DriverContext *context, WORD item, DWORD value) {
+  const ItemRow *row = ItemFindById(context, item);
+  return row ? ItemValidateByNode(row, item, value, context) : 0;
+}
+
 BOOL BasicAdminLocksApply(DriverContext *context) {
   return BasicLockLevel(context) && AdminLockIsAnyInfoBitSet(context);
 }

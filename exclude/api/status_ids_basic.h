@@ -87,6 +87,8 @@ DWORD BasicGet(DriverContext *context, WORD item);
 void BasicPut(DriverContext *context, WORD item, DWORD value);
 // The caller's number fits the item's storage kind and ItemCanSet accepts it.
 BOOL BasicCanSet(DriverContext *context, WORD item, DWORD value);
+// ItemValidateByNode of the item's row (0 without a row): 1 accepted, 4 disabled, 5 hidden.
+DWORD BasicNodeAnswer(DriverContext *context, WORD item, DWORD value);
 // The administrator locks are in force for this build and model (any lock bit set).
 BOOL BasicAdminLocksApply(DriverContext *context);
 // The feature level that lets the duplex and N-up locks decide.

@@ -227,7 +227,7 @@ DWORD StatusSetCover(DriverContext *context, DWORD id, StatusData *data, Changed
   }
   BasicPut(context, row->tray, tray);
   bool refused = type == kCoverBothSides &&
-                 ItemValidateByNode(ItemFindById(context, row->type), row->type, type, context) == kNodeHidden;
+                 BasicNodeAnswer(context, row->type, type) == kNodeHidden;
   if (!refused && BasicGet(context, BASIC_ITEM_FUNC_DUPLEX)) {
     const DWORD duplex = BasicGet(context, BASIC_ITEM_DUPLEX_TYPE);
     for (DWORD bound : kDuplexTypesForCover)

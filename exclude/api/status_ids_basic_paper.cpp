@@ -299,7 +299,7 @@ DWORD StatusSetOutPaperSize(DriverContext *context, DWORD id, StatusData *data, 
   const DWORD paper = StatusField(data, 4);
   if (!BasicCanSet(context, BASIC_ITEM_OUT_PAPER, paper)) return BASIC_REFUSED;
   if (paper != kOutPaperDocument &&
-      ItemValidateByNode(ItemFindById(context, BASIC_ITEM_OUT_PAPER), BASIC_ITEM_OUT_PAPER, paper, context) != 1)
+      BasicNodeAnswer(context, BASIC_ITEM_OUT_PAPER, paper) != 1)
     return BASIC_REFUSED;
   LONG width = 0, length = 0;
   if (paper == kOutPaperFree) {
@@ -307,10 +307,8 @@ DWORD StatusSetOutPaperSize(DriverContext *context, DWORD id, StatusData *data, 
     if (!StatusDisplayToDevice(context, StatusField(data, 8), &width) ||
         !StatusDisplayToDevice(context, StatusField(data, 12), &length))
       return BASIC_REFUSED;
-    if (ItemValidateByNode(ItemFindById(context, BASIC_ITEM_PRINT_FREE_WIDTH), BASIC_ITEM_PRINT_FREE_WIDTH, (DWORD)width,
-                           context) != 1 ||
-        ItemValidateByNode(ItemFindById(context, BASIC_ITEM_PRINT_FREE_LENGTH), BASIC_ITEM_PRINT_FREE_LENGTH,
-                           (DWORD)length, context) != 1)
+    if (BasicNodeAnswer(context, BASIC_ITEM_PRINT_FREE_WIDTH, (DWORD)width) != 1 ||
+        BasicNodeAnswer(context, BASIC_ITEM_PRINT_FREE_LENGTH, (DWORD)length) != 1)
       return BASIC_REFUSED;
     if (version >= 3 && !BasicCanSet(context, BASIC_ITEM_PRINT_FREE_ORIENT, StatusField(data, 16)))
       return BASIC_REFUSED;
