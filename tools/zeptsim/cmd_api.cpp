@@ -320,7 +320,9 @@ constexpr const char *kApiUsage =
     "  CALL: check | enable | init N | lasterror | caps ID | quality save|restore | disable\n"
     "        | printer NAME (later calls use that printer) | handle N (later calls use handle N)\n"
     "        | devmode FLAGS (1 refresh, 2 defaults, 4 current, 8 merge --in FILE; --out FILE keeps it)\n"
-    "        | bundle (every capability at once, printed and freed)";
+    "        | bundle (every capability at once, printed and freed)\n"
+    "        | get ID [VERSION] | set ID FIELD=VALUE... (fields not given are 0; 'version', and '+N'\n"
+    "          a 32-bit number at byte N; \\xNN in a text is byte NN; --mode M for every set)";
 
 }  // namespace
 

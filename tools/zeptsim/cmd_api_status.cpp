@@ -76,32 +76,23 @@ size_t StructureBytes(const std::vector<StatusFieldRow> &rows) {
   return std::min(n, kStructureBytes);
 }
 
-// A text value in the system's 8-bit code page, with \\, \r, \n, \t and \xNN escapes.
-bool TextValue(const std::string &utf8, std::string &out) {
+// A text value in the system's 8-bit code page; \xNN stands for the byte NN (a CR LF is
+// \x0d\x0a), every other backslash for itself, as paths have them.
+void TextValue(const std::string &utf8, std::string &out) {
   std::u16string wide = Widen(utf8);
   int n = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), (int)wide.size(), nullptr, 0, nullptr, nullptr);
   std::string ansi((size_t)std::max(n, 0), '\0');
   if (n > 0) WideCharToMultiByte(CP_ACP, 0, wide.c_str(), (int)wide.size(), ansi.data(), n, nullptr, nullptr);
   out.clear();
   for (size_t k = 0; k < ansi.size(); k++) {
-    if (ansi[k] != '\\') {
-      out += ansi[k];
-      continue;
-    }
-    if (++k >= ansi.size()) return false;
-    char c = ansi[k];
-    if (c == '\\') out += '\\';
-    else if (c == 'r') out += '\r';
-    else if (c == 'n') out += '\n';
-    else if (c == 't') out += '\t';
-    else if (c == 'x' && k + 2 < ansi.size() && isxdigit((unsigned char)ansi[k + 1]) && isxdigit((unsigned char)ansi[k + 2])) {
-      out += (char)strtoul(ansi.substr(k + 1, 2).c_str(), nullptr, 16);
-      k += 2;
+    if (ansi[k] == '\\' && k + 3 < ansi.size() && ansi[k + 1] == 'x' && isxdigit((unsigned char)ansi[k + 2]) &&
+        isxdigit((unsigned char)ansi[k + 3])) {
+      out += (char)strtoul(ansi.substr(k + 2, 2).c_str(), nullptr, 16);
+      k += 3;
     } else {
-      return false;
+      out += ansi[k];
     }
   }
-  return true;
 }
 
 // Writes one FIELD=VALUE into the structure; false with `why` for an unknown field or value.
@@ -130,10 +121,7 @@ bool PutField(BYTE *s, const std::vector<StatusFieldRow> &rows, const std::strin
   }
   if (row->kind == StatusFieldKind::Text) {
     std::string text;
-    if (!TextValue(value, text)) {
-      why = "a bad escape in '" + value + "'";
-      return false;
-    }
+    TextValue(value, text);
     // As given: a text as long as its field stays without its zero.
     memset(s + row->offset, 0, row->size);
     memcpy(s + row->offset, text.data(), std::min(text.size(), (size_t)row->size));
