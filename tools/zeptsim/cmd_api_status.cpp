@@ -135,6 +135,8 @@ bool PutField(BYTE *s, const std::vector<StatusFieldRow> &rows, const std::strin
   return true;
 }
 
+DWORD Read32(const BYTE *f) { return f[0] | f[1] << 8 | f[2] << 16 | (DWORD)f[3] << 24; }
+
 std::string TextOf(const BYTE *field, size_t size) {
   std::string text;
   size_t k = 0;
@@ -167,8 +169,8 @@ void PrintStructure(const BYTE *s, const std::vector<StatusFieldRow> &rows, size
     const BYTE *f = s + r.offset;
     printf("  %s=", r.name);
     switch (r.kind) {
-      case StatusFieldKind::U32: printf("%lu\n", (unsigned long)(f[0] | f[1] << 8 | f[2] << 16 | (DWORD)f[3] << 24)); break;
-      case StatusFieldKind::I32: printf("%ld\n", (long)(LONG)(f[0] | f[1] << 8 | f[2] << 16 | (DWORD)f[3] << 24)); break;
+      case StatusFieldKind::U32: printf("%lu\n", (unsigned long)Read32(f)); break;
+      case StatusFieldKind::I32: printf("%ld\n", (long)(LONG)Read32(f)); break;
       case StatusFieldKind::I16: printf("%d\n", (int)(SHORT)(f[0] | f[1] << 8)); break;
       case StatusFieldKind::U16: printf("%u\n", (unsigned)(f[0] | f[1] << 8)); break;
       case StatusFieldKind::U8: printf("%u\n", (unsigned)f[0]); break;

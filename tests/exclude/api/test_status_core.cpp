@@ -269,8 +269,11 @@ TEST_F(StatusCoreTest, SetEntryRefusals) {
   };
   for (const Row &r : kRows) {
     ApiGetBlock(handle)->lastError = kPoison;
-    EXPECT_EQ(-1, StatusSetCore(handle, r.record, r.data, nullptr, 0)) << r.name;
+    ChangedIdBitmap bitmap;
+    memset(&bitmap, 0xFF, sizeof bitmap);
+    EXPECT_EQ(-1, StatusSetCore(handle, r.record, r.data, &bitmap, 0)) << r.name;
     EXPECT_EQ(r.error, LastError()) << r.name;
+    EXPECT_FALSE(StatusBitmapTest(&bitmap, 1)) << r.name;  // zeroed on every failure
   }
   EXPECT_EQ(0, gScript.setCalls);
   // The export's worker: handle 0, an identifier not supported, 70 and 71 below version 15.
@@ -372,7 +375,9 @@ TEST_F(StatusCoreTest, SmallRoutines) {
   struct Row {
     DWORD version, record, mode, answer;
   };
-  static const Row kRows[] = {{0, 1, 2, 0}, {1, 1, 2, 0}, {2, 1, 2, 2}, {2, 1, 1, 1}, {2, 1, 0, 1}, {0xFFFFFFFF, 3, 2, 2}};
+  static const Row kRows[] = {
+      {0, 1, 2, 0}, {1, 1, 2, 0}, {2, 1, 2, 2}, {2, 1, 1, 1}, {2, 1, 0, 1}, {0xFFFFFFFF, 3, 2, 2},
+  };
   for (const Row &r : kRows) {
     StatusPutField((StatusData *)data, 0, r.version);
     EXPECT_EQ(r.answer, StatusCompareSetVersion((StatusData *)data, r.record, r.mode)) << r.version << " " << r.mode;
