@@ -41,14 +41,7 @@ class ApiHandleTest : public ctxtest::ContextTest {
   }
   // The sample model with `extra` model statements added at its end, as the printer's model
   // (before the handle is enabled).
-  void UseModelWith(const std::string &extra) {
-    std::ifstream in(std::string(ZEPT_SOURCE_DIR) + "/data/models/zept148.zmd", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf() << "\n" << extra;
-    std::string path = machine->root() + "/variant.zmd";
-    std::ofstream(path, std::ios::binary) << text.str();
-    ASSERT_TRUE(prntest::InstallHostFile(*machine, path, prntest::InDriverFolder(u"zept148.zmd")));
-  }
+  void UseModelWith(const std::string &extra) { UseModel(SampleModel() + "\n" + extra); }
   // A handle at API version `version` (the ini allows 16; the current version is chosen by the
   // init call); closed by TearDown.
   DWORD Enable(DWORD version) {
