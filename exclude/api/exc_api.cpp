@@ -262,7 +262,10 @@ LONG ExcApiGetPrinterValue(ExcHandle *handle, LPCSTR name, LONG size, LPSTR dest
   const ExcOption *option = name ? ExcOptionFindByName(handle, name, EXC_KIND_PRINTER_VALUE) : nullptr;
   if (!option) return 0;
   LONG room = RoomOf(destination, size);
-  return ExcFormatPrinterValue(handle->context, option, room, room ? destination : nullptr, sizeOut);
+  INT needed = 0;
+  LONG result = ExcFormatPrinterValue(handle->context, option, room, room ? destination : nullptr, &needed);
+  StoreSize(sizeOut, needed);
+  return result;
 }
 
 LONG ExcApiGetWaterMarkList(ExcHandle *handle, LONG image, LONG size, LPSTR destination, LONG *sizeOut) {

@@ -7,6 +7,7 @@
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_ids.h"
 #include "exclude/api/caps_bundle.h"
+#include "exclude/api/exc_api.h"
 
 #define ZEPT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -32,4 +33,39 @@ ZEPT_EXPORT LONG WINAPI ZeptDrvGetDevmode(DWORD handle, DWORD flags, DEVMODEW *o
 }
 ZEPT_EXPORT LONG WINAPI ZeptDrvGetDevmodeEx(DWORD handle, DWORD flags, DEVMODEW *out, const DEVMODEW *in) {
   return ApiGetDevmodeEx(handle, flags, out, in);
+}
+
+// The option-exclusion API.
+ZEPT_EXPORT LONG WINAPI ExcGetIniFileName(LPCSTR printer, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetIniFileName(printer, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetDriverDevmode(LPCSTR printer, LONG mode, LONG size, BYTE *out, LONG *sizeOut) {
+  return ExcApiGetDriverDevmode(printer, mode, size, out, sizeOut);
+}
+ZEPT_EXPORT ExcHandle *WINAPI ExcGetExclusive(LPCSTR printer) { return ExcApiGetExclusive(printer); }
+ZEPT_EXPORT void WINAPI ExcFreeExclusive(ExcHandle *handle) { ExcApiFreeExclusive(handle); }
+ZEPT_EXPORT LONG WINAPI ExcGetPrinterOption(ExcHandle *handle, LPCSTR name, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetPrinterOption(handle, name, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetPrinterValue(ExcHandle *handle, LPCSTR name, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetPrinterValue(handle, name, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetWaterMarkList(ExcHandle *handle, LONG image, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetWaterMarkList(handle, image, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcSetCommandBase(ExcHandle *handle, LPCSTR text, LONG *sizeOut) {
+  return ExcApiSetCommandBase(handle, text, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetCommandBase(ExcHandle *handle, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetCommandBase(handle, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcUpdateCommand(ExcHandle *handle, LPCSTR text, LONG *sizeOut) {
+  return ExcApiUpdateCommand(handle, text, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetCommandChange(ExcHandle *handle, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetCommandChange(handle, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetCommandValue(ExcHandle *handle, LPCSTR name, LONG withTrial, LONG size, LPSTR out,
+                                           LONG *sizeOut) {
+  return ExcApiGetCommandValue(handle, name, withTrial, size, out, sizeOut);
 }

@@ -11,15 +11,8 @@
 
 namespace {
 
-// The binding item, which the booklet derivation moves between families.
-constexpr DWORD kItemBinding = 94;  // zdmDuplexType
-
 bool InSlots(const ExcHandle *handle, DWORD item) {
   return handle && handle->recorded && handle->values && item >= 1 && item <= (DWORD)handle->slotCount;
-}
-
-bool IsRecorded(const ExcHandle *handle, DWORD item) {
-  return InSlots(handle, item) && handle->recorded[item - 1];
 }
 
 bool HasFlags(ULONGLONG flags, ULONGLONG mask) { return (flags & mask) == mask; }
@@ -36,10 +29,11 @@ INT StoredValue(const ExcHandle *handle, DWORD item) {
 // A node-based command: the value text through the item's node into its UI value.
 void ApplyNodeCommand(ExcHandle *handle, const ExcOption *option, LPCSTR valueText, INT mode) {
   DWORD item = (DWORD)option->itemId;
-  const UiNode *node = ExcFindNode(handle->context, (WORD)item, option->linkSymbol);
+  const UiNode *node = ExcFindNode(handle->context, item, option->linkSymbol);
   if (!node) return;
-  ULONGLONG ui = 0;
-  if (!ExcNodeTextToValue(handle->context, node, option->valueType, valueText, &ui)) return;
+  // A text that gives no value the item can take leaves the command unapplied.
+  DWORD ui = 0;
+  if (ExcNodeTextToValue(handle->context, node, option->valueType, valueText, &ui) != 0) return;
   ItemSetUiValueById(handle->context, (WORD)item, ui);
   INT stored = StoredValue(handle, item);
   INT changed = ExcRecordDiffers(handle, item, stored);
@@ -55,12 +49,12 @@ void ApplyListCommand(ExcHandle *handle, const ExcOption *option, LPCSTR valueTe
   SetCompanions(handle, row->companions, mode);
   if (row->flags & EXC_VALUE_OFF) {
     // The OFF row only switches its companions; the item keeps what it holds.
-    if (item <= EXC_LAST_DEVMODE_ITEM) ExcRecordValue(handle, item, StoredValue(handle, item));
+    if (item <= EXC_ITEM_LAST_STORED) ExcRecordValue(handle, item, StoredValue(handle, item));
     return;
   }
   INT value = (INT)(DWORD)row->value;
   if (HasFlags(option->flags, EXC_OPTION_BINDING))
-    value = ExcBookletBindingValue(handle, value);
+    value = (INT)ExcBookletBindingValue(handle, (DWORD)value);
   else if (HasFlags(option->flags, EXC_OPTION_BOOKLET))
     value = ExcApplyBooklet(handle, option, row, mode);
   ExcSetItem(handle, item, value, mode);
@@ -82,7 +76,7 @@ INT ExcRecordDiffers(const ExcHandle *handle, DWORD item, INT value) {
 
 void ExcRefreshRecordedValues(ExcHandle *handle) {
   if (!handle || !handle->recorded || !handle->values || !handle->context) return;
-  INT last = handle->slotCount < (INT)EXC_LAST_DEVMODE_ITEM ? handle->slotCount : (INT)EXC_LAST_DEVMODE_ITEM;
+  INT last = handle->slotCount < (INT)EXC_ITEM_LAST_STORED ? handle->slotCount : (INT)EXC_ITEM_LAST_STORED;
   for (INT n = 1; n <= last; n++)
     if (handle->recorded[n - 1]) handle->values[n - 1] = StoredValue(handle, (DWORD)n);
   ExcBookletFromBinding(handle);
@@ -92,12 +86,12 @@ void ExcSetItem(ExcHandle *handle, DWORD item, INT value, INT mode) {
   if (!handle || !handle->context) return;
   if (mode != EXC_APPLY_UPDATE) {
     ExcRecordValue(handle, item, value);
-    if (item <= EXC_LAST_DEVMODE_ITEM) ItemSetValueById(handle->context, (WORD)item, (ULONGLONG)(DWORD)value);
+    if (item <= EXC_ITEM_LAST_STORED) ItemSetValueById(handle->context, (WORD)item, (ULONGLONG)(DWORD)value);
     return;
   }
   if (!ExcRecordDiffers(handle, item, value)) return;
   ExcRecordValue(handle, item, value);
-  if (item > EXC_LAST_DEVMODE_ITEM) return;
+  if (item > EXC_ITEM_LAST_STORED) return;
   ItemSetValueById(handle->context, (WORD)item, (ULONGLONG)(DWORD)value);
   ExcRunItemActions(handle->context, item);
   ExcRefreshRecordedValues(handle);
@@ -115,28 +109,31 @@ INT ExcApplyCommand(ExcHandle *handle, const ExcOption *option, LPCSTR valueText
 
 INT ExcApplyBooklet(ExcHandle *handle, const ExcOption *, const ExcValue *row, INT mode) {
   INT value = (INT)(DWORD)row->value;
-  if (IsRecorded(handle, kItemBinding)) {
+  if (ExcHandleIsRecorded(handle, EXC_ITEM_DUPLEX_TYPE)) {
     ExcSetItem(handle, EXC_ITEM_BOOKLET, value, mode);
-    ExcSetItem(handle, kItemBinding, ExcBookletBindingValue(handle, handle->values[kItemBinding - 1]), mode);
+    ExcSetItem(handle, EXC_ITEM_DUPLEX_TYPE,
+               (INT)ExcBookletBindingValue(handle, (DWORD)handle->values[EXC_ITEM_DUPLEX_TYPE - 1]), mode);
   }
   return value;
 }
 
 INT ExcCommandIsApplicable(const ExcHandle *handle, const ExcOption *option) {
-  if (!option || !IsRecorded(handle, (DWORD)option->itemId)) return 0;
+  if (!option || !ExcHandleIsRecorded(handle, (DWORD)option->itemId)) return 0;
   for (const ExcCondition *c = option->companions; c; c = c->next)
-    if (!IsRecorded(handle, c->itemId)) return 0;
+    if (!ExcHandleIsRecorded(handle, c->itemId)) return 0;
   return 1;
 }
 
 INT ExcHasRequiredCommands(const ExcHandle *handle) {
-  for (INT i = 0; i < ExcRequiredItemCount(); i++)
-    if (!IsRecorded(handle, ExcRequiredItem(i))) return -1;
+  INT count = 0;
+  const DWORD *items = ExcRequiredCommandItems(&count);
+  for (INT i = 0; i < count; i++)
+    if (!ExcHandleIsRecorded(handle, items[i])) return -1;
   return 0;
 }
 
 void ExcRunItemActions(DriverContext *context, DWORD item) {
-  const UiNode *node = ExcFindNode(context, (WORD)item, 0);
+  const UiNode *node = ExcFindNode(context, item, 0);
   if (node) RuleRunActions(node, context);
 }
 

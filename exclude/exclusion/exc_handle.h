@@ -1,24 +1,16 @@
-// The option-exclusion handle: the context and printer a program works on, the recorded slots
-// of the command set (one flag and one value per item 1-724), the command base and the change
-// text waiting to be fetched. The handle's life (opening, binding a context, freeing) is in
-// exclude/api/exc_api.h; this layer only reads and records.
+// The handle of the option-exclusion API, owned by the calling program between ExcGetExclusive
+// and ExcFreeExclusive: the printer and its context, the recorded values of the items a command
+// set covers, the command base and the pending change text.
 #pragma once
 #include <windows.h>
 
 #include "core/catalogue/context_template.h"
 
-// Items 1-724 have a slot each; slot n-1 belongs to item n.
+// Items 1-724 have a recorded slot: slot n-1 for item n.
 constexpr INT EXC_SLOT_COUNT = 724;
-// Items up to this one live in the public and private devmode; the slots above (BOOKLET) are
-// recorded only.
-constexpr WORD EXC_LAST_DEVMODE_ITEM = 722;
-// The scratch item of the BOOKLET command, recorded but never stored.
-constexpr WORD EXC_ITEM_BOOKLET = 724;
-// The usage word of the contexts of exclusion handles.
-constexpr DWORD EXC_CONTEXT_USAGE = 0x100000;
 
 typedef struct ExcHandle {
-  DriverContext *context;  // owned
+  DriverContext *context;  // usage CTX_USAGE_EXCLUSION; owned
   HANDLE printer;          // owned
   INT slotCount;           // EXC_SLOT_COUNT
   BYTE *recorded;          // slotCount flags: 1 when the item's value is recorded
@@ -29,9 +21,19 @@ typedef struct ExcHandle {
   LPSTR change;            // owned
 } ExcHandle;
 
+// 1 when `item` has a slot of the handle and a value is recorded in it.
+inline BOOL ExcHandleIsRecorded(const ExcHandle *handle, DWORD item) {
+  return handle && handle->recorded && item >= 1 && (INT)item <= handle->slotCount &&
+         handle->recorded[item - 1] != 0;
+}
+
+// The usage word of the contexts of exclusion handles.
+constexpr DWORD EXC_CONTEXT_USAGE = 0x100000;
+
 // Drops the pending change text.
 void ExcHandleClearChange(ExcHandle *handle);
-// Zeroes every recorded slot, drops the change text and frees the command base.
+// Zeroes every recorded slot, drops the change text and frees the command base. The context
+// stays (ExcHandleReset in exclude/api/exc_api.h rebinds it).
 void ExcHandleClearRecords(ExcHandle *handle);
 // Replaces the command base by a copy of `text` (`length` bytes with its zero; 0 or a null text
 // leaves no base). FALSE, the old base kept, when memory cannot be had.

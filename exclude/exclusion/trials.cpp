@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr DWORD kItemBinding = 94;  // zdmDuplexType
-
 bool HasFlags(ULONGLONG flags, ULONGLONG mask) { return (flags & mask) == mask; }
 
 // A copy of the handle's recorded slots, put back when it goes.
@@ -52,7 +50,7 @@ class SlotSave {
 
 // Stores (items up to 722) and records one value of a trial.
 void TrySet(ExcHandle *handle, DWORD item, INT value) {
-  if (item <= EXC_LAST_DEVMODE_ITEM) ItemSetValueById(handle->context, (WORD)item, (ULONGLONG)(DWORD)value);
+  if (item <= EXC_ITEM_LAST_STORED) ItemSetValueById(handle->context, (WORD)item, (ULONGLONG)(DWORD)value);
   ExcRecordValue(handle, item, value);
 }
 
@@ -74,9 +72,9 @@ INT RunChoiceTrial(ExcHandle *handle, const ExcOption *option, const ExcValue *r
   ExcTextInit(&diff);
   INT allowed = 0;
   if (ExcWriteSetLine(&line, option->name, row->text) == 0) {
-    if (HasFlags(option->flags, EXC_OPTION_BOOKLET) && handle->recorded[kItemBinding - 1])
-      ItemSetValueById(handle->context, (WORD)kItemBinding,
-                       (ULONGLONG)(DWORD)ExcBookletBindingValue(handle, handle->values[kItemBinding - 1]));
+    if (HasFlags(option->flags, EXC_OPTION_BOOKLET) && handle->recorded[EXC_ITEM_DUPLEX_TYPE - 1])
+      ItemSetValueById(handle->context, (WORD)EXC_ITEM_DUPLEX_TYPE,
+                       (ULONGLONG)ExcBookletBindingValue(handle, (DWORD)handle->values[EXC_ITEM_DUPLEX_TYPE - 1]));
     RuleReapplyDependents(handle->context);
     ExcRefreshRecordedValues(handle);
     if (ExcWriteAllCommands(&all, handle) == 0 &&
@@ -98,7 +96,7 @@ bool AppendEntry(ExcText *out, LPCSTR text) {
 
 // Appends a number as a written value of the node, with its zero kept.
 bool AppendNumberEntry(ExcText *out, DriverContext *context, const UiNode *node, INT value) {
-  if (ExcAppendNodeValue(out, context, node, (ULONGLONG)(DWORD)value, EXC_VALUE_TYPE_NUMBER) != 0) return false;
+  if (ExcAppendNodeValue(out, context, node, (DWORD)value, EXC_VALUE_TYPE_NUMBER) != 0) return false;
   if (ExcTextReserve(out, 1) != 0) return false;
   out->length += 1;
   return true;
@@ -167,7 +165,7 @@ INT ExcListNumberRange(ExcHandle *handle, const ExcOption *option, BOOL withTria
   DriverContext *context = handle->context;
   if (!(option->flags & EXC_OPTION_NODE_VALUE)) return 0;
   if (withTrial && option->limits && !ExcConditionEvaluate(context, option->limits->condition)) return 0;
-  const UiNode *node = ExcFindNode(context, (WORD)option->itemId, option->linkSymbol);
+  const UiNode *node = ExcFindNode(context, (DWORD)option->itemId, option->linkSymbol);
   NumericRange range = {};
   if (!node || !ModelReadNumericRange(ModelOfContext(context), node, &range)) return 0;
   INT minimum = range.minimum;
