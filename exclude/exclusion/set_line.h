@@ -17,8 +17,8 @@ constexpr SIZE_T EXC_TEXT_MAX = 16u * 1024 * 1024;
 // Allocation step of an ExcText; a fresh one starts with one step.
 constexpr INT EXC_TEXT_STEP = 4096;
 
-// The engine's growable output text. The buffer is zero-filled beyond the length; the owner
-// frees it with ExcTextFree.
+// The engine's growable output text. The bytes beyond the length are always zero, so the text
+// is terminated; the owner frees it with ExcTextFree.
 typedef struct ExcText {
   INT capacity;  // bytes allocated
   INT length;    // bytes of text held (callers count a terminating zero where they say so)
@@ -45,6 +45,9 @@ INT ExcTextReserve(ExcText *buffer, SIZE_T count);
 // Copies `string` with its zero after the text; the length grows by the string's length only.
 INT ExcTextAppend(ExcText *buffer, LPCSTR string);
 INT ExcTextAppendByte(ExcText *buffer, BYTE byte);
+// Takes back everything after the first `length` bytes (a shorter length than held), leaving the
+// bytes beyond the length zero as every operation does.
+void ExcTextTruncate(ExcText *buffer, INT length);
 
 // Appends to `output` the lines of `newText` that changed against `base`, in the order of
 // `newText`: a command of the base whose value differs (unless `update`, which may be null, asks
