@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include <initializer_list>
+
 #include "core/devmode/devmode_layout.h"
 #include "core/items/item_values.h"
 #include "core/model/model_nodes.h"
@@ -94,12 +96,18 @@ bool AppendEntry(ExcText *out, LPCSTR text) {
   return true;
 }
 
-// Appends a number as a written value of the node, with its zero kept.
-bool AppendNumberEntry(ExcText *out, DriverContext *context, const UiNode *node, INT value) {
-  if (ExcAppendNodeValue(out, context, node, (DWORD)value, EXC_VALUE_TYPE_NUMBER) != 0) return false;
-  if (ExcTextReserve(out, 1) != 0) return false;
+// How a number entry went.
+enum EntryResult { kEntryWritten, kEntryNoText, kEntryNoMemory };
+
+// Appends a number as a written value of the node, with its zero kept; a number without a text
+// (the node cannot convert it) appends nothing.
+EntryResult AppendNumberEntry(ExcText *out, DriverContext *context, const UiNode *node, INT value) {
+  INT before = out->length;
+  if (ExcAppendNodeValue(out, context, node, (DWORD)value, EXC_VALUE_TYPE_NUMBER) != 0) return kEntryNoMemory;
+  if (out->length == before) return kEntryNoText;
+  if (ExcTextReserve(out, 1) != 0) return kEntryNoMemory;
   out->length += 1;
-  return true;
+  return kEntryWritten;
 }
 
 INT RowCount(const ExcOption *option) {
@@ -128,7 +136,8 @@ INT ExcTryChoice(ExcHandle *handle, const ExcOption *option, const ExcValue *row
 }
 
 INT ExcTryNumber(DriverContext *context, const ExcOption *option, INT ui) {
-  if (!context || !option) return 0;
+  // Only a number is stored as it stands: the UI value of a text item would be taken as an address.
+  if (!context || !option || option->valueType != EXC_VALUE_TYPE_NUMBER) return 0;
   ExcDevmodeSave devmode(context);
   if (!devmode.ready()) return 0;
   WORD item = (WORD)option->itemId;
@@ -174,11 +183,19 @@ INT ExcListNumberRange(ExcHandle *handle, const ExcOption *option, BOOL withTria
     minimum = ExcTryNumber(context, option, minimum);
     maximum = ExcTryNumber(context, option, maximum);
   }
-  // The third entry is the sixth number of the item's numeric statement, never tried.
-  if (!AppendNumberEntry(out, context, node, minimum) || !AppendNumberEntry(out, context, node, maximum) ||
-      !AppendNumberEntry(out, context, node, range.q6) || ExcTextAppendByte(out, 0) != 0)
-    return -1;
-  return 0;
+  // The third entry is the sixth number of the item's numeric statement, never tried. A number
+  // the node cannot write leaves the whole list out: an empty entry would end the multi-string.
+  INT start = out->length;
+  for (INT number : {minimum, maximum, (INT)range.q6}) {
+    EntryResult r = AppendNumberEntry(out, context, node, number);
+    if (r == kEntryNoMemory) return -1;
+    if (r == kEntryNoText) {
+      memset(out->buffer + start, 0, (size_t)(out->length - start));
+      out->length = start;
+      return 0;
+    }
+  }
+  return ExcTextAppendByte(out, 0) != 0 ? -1 : 0;
 }
 
 LONG ExcListChoiceNames(DriverContext *context, WORD item, LONG room, LPSTR destination, LONG *sizeOut) {

@@ -18,7 +18,8 @@ INT ExcChoiceIsAvailable(DriverContext *context, const ExcOption *option, const 
 // a context, for a row that is not available, and when the settings cannot be saved.
 INT ExcTryChoice(ExcHandle *handle, const ExcOption *option, const ExcValue *row);
 // The stored value that the UI value `ui` of the command's item ends as once the settings were
-// re-derived; the devmode buffer is put back. 0 when the settings cannot be saved.
+// re-derived; the devmode buffer is put back. 0 for a command that is not a number, and when
+// the settings cannot be saved.
 INT ExcTryNumber(DriverContext *context, const ExcOption *option, INT ui);
 // The value texts of a list command as a multi-string appended to `out` (nothing when none is
 // listed), by condition or (withTrial) by trial. 0, or -1 when memory ran out.
