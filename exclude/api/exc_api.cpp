@@ -31,7 +31,6 @@ constexpr int kNameChars = 260;
 constexpr int kPathBytes = 260;
 // The 8-bit devmode is the driver's devmode with the two 32-character texts in 8 bits.
 constexpr DWORD kNarrowing = 64;
-constexpr DWORD kWideNameBytes = 64;                                 // dmDeviceName
 constexpr DWORD kNarrowNameBytes = 32;
 constexpr DWORD kSpecVersionOffset = offsetof(DEVMODEW, dmSpecVersion);  // 64
 constexpr DWORD kFormNameOffset = offsetof(DEVMODEW, dmFormName);        // 102
