@@ -196,9 +196,9 @@ INT ExcTextFree(ExcText *buffer) {
   return 0;
 }
 
-// The sum is taken in 64 bits, so no count can wrap it past the limit.
+// The sum is taken in 64 bits of two numbers below the limit, so no count can wrap it.
 INT ExcTextReserve(ExcText *buffer, SIZE_T count) {
-  if (!buffer || buffer->length < 0 || buffer->capacity < 0) return -1;
+  if (!buffer || buffer->length < 0 || buffer->capacity < 0 || count > EXC_TEXT_MAX) return -1;
   const ULONGLONG needed = (ULONGLONG)buffer->length + count;
   if (buffer->buffer && needed <= (ULONGLONG)buffer->capacity) return 0;
   if (needed > EXC_TEXT_MAX) return -1;
@@ -243,6 +243,7 @@ INT ExcDiffCommands(ExcText *output, LPCSTR base, LPCSTR newText, LPCSTR update)
     IndexFree(&baseIndex);
     return -1;
   }
+  const INT start = output->length;
   INT result = 0;
   ParsedLine line;
   for (LPCSTR p = newText; result == 0 && ParseLine(p, &line) == PARSE_LINE; p += line.length) {
@@ -258,6 +259,7 @@ INT ExcDiffCommands(ExcText *output, LPCSTR base, LPCSTR newText, LPCSTR update)
   }
   IndexFree(&updateIndex);
   IndexFree(&baseIndex);
+  if (result != 0) ExcTextTruncate(output, start);
   return result;
 }
 
@@ -270,6 +272,7 @@ INT ExcRebuildBase(ExcText *output, ExcHandle *handle, LPCSTR base, LPCSTR newTe
     IndexFree(&newIndex);
     return -1;
   }
+  const INT start = output->length;
   INT result = 0;
   ParsedLine line;
   char name[EXC_TOKEN_SIZE];
@@ -286,5 +289,6 @@ INT ExcRebuildBase(ExcText *output, ExcHandle *handle, LPCSTR base, LPCSTR newTe
   }
   IndexFree(&updateIndex);
   IndexFree(&newIndex);
+  if (result != 0) ExcTextTruncate(output, start);
   return result;
 }

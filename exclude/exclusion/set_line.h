@@ -52,10 +52,10 @@ void ExcTextTruncate(ExcText *buffer, INT length);
 // Appends to `output` the lines of `newText` that changed against `base`, in the order of
 // `newText`: a command of the base whose value differs (unless `update`, which may be null, asks
 // for that very value), and a command that kept its base value although `update` asked for
-// another. Nothing without a base. 0, or -1 when memory cannot be had.
+// another. Nothing without a base. 0, or -1 when memory cannot be had (nothing appended).
 INT ExcDiffCommands(ExcText *output, LPCSTR base, LPCSTR newText, LPCSTR update);
 // Appends to `output` the command base rebuilt from the old `base`: each of its lines takes its
 // value from `newText`; a line that `newText` lacks is kept (with the value `update` gives it,
 // if any) when `update` is given and it names a command of the command kind, else dropped.
-// `handle` evaluates the command lookups. 0, or -1 when memory cannot be had.
+// `handle` evaluates the command lookups. 0, or -1 when memory cannot be had (nothing appended).
 INT ExcRebuildBase(ExcText *output, ExcHandle *handle, LPCSTR base, LPCSTR newText, LPCSTR update);
