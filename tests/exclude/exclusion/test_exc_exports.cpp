@@ -9,7 +9,11 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "core/context/driver_paths.h"
+#include "core/devmode/devmode_layout.h"
+#include "core/items/item_values.h"
 #include "exclude/api/exc_api.h"
+#include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
 
 namespace {
@@ -321,6 +325,28 @@ TEST_F(ExcExportsTest, DevmodeNameIsCutTo31Bytes) {
   ASSERT_EQ(0, ExcApiGetDriverDevmode("A printer with a name of forty letters!!", 1, 1172, out.data(), nullptr));
   EXPECT_EQ(std::string("A printer with a name of forty "), std::string((const char *)out.data()));
   EXPECT_EQ(0, out[31]);
+}
+
+// The user's watermarks of one kind, one block each; loading them leaves the settings as they
+// were. The sample model gives the watermark items no command strings, so only the literal line
+// of each block is written.
+TEST_F(ExcExportsTest, WatermarksOfOneKind) {
+  DriverContext *context = handle->context;
+  constexpr WORD kItemWmKind = 117;
+  std::u16string file = PathGetUserSettingsFile(context);
+  CreateDirectoryW(file.substr(0, file.rfind(u'\\')).c_str(), nullptr);
+  for (LONG n = 0; n < 3; n++) {
+    ItemSetValueById(context, kItemWmKind, n == 1 ? 2 : 1);  // text, image, text
+    ASSERT_TRUE(StampSaveByIndex(context, n));
+  }
+  ItemSetValueById(context, kItemWmKind, 0);
+  std::vector<BYTE> before(CtxGetDevmode(context), CtxGetDevmode(context) + DevmodeGetBufferSize());
+  const std::string block = std::string("@PJL SET WMKORDER = PAPER \r\n") + '\0';
+  EXPECT_EQ(block + block + '\0',
+            Fetch([this](LONG n, LPSTR out, LONG *s) { return ExcApiGetWaterMarkList(handle, 0, n, out, s); }));
+  EXPECT_EQ(block + '\0',
+            Fetch([this](LONG n, LPSTR out, LONG *s) { return ExcApiGetWaterMarkList(handle, 1, n, out, s); }));
+  EXPECT_EQ(0, memcmp(before.data(), CtxGetDevmode(context), before.size()));
 }
 
 }  // namespace
