@@ -341,4 +341,31 @@ TEST_F(ExcApplyTest, RegenerateReportsChangedCommands) {
   EXPECT_EQ(0, handle->changeLength);
 }
 
+// Memory running out at any allocation of a regeneration leaves the base and the change text
+// as they were; an allocation whose failure is survived gives the full answer.
+TEST_F(ExcApplyTest, RegenerateWithoutMemoryKeepsTheHandle) {
+  ASSERT_GE(SetBase(kBase), 0);
+  const char kOld[] = "@PJL SET TRAY = TRAY1 \r\n@PJL SET PAPER = SAME \r\n";
+  const char kPending[] = "@PJL SET NUP = OFF \r\n";
+  int failures = 0;
+  for (int nth = 1; nth <= 48; nth++) {
+    ASSERT_TRUE(ExcHandleSetBase(handle, kOld, (INT)sizeof kOld));
+    ASSERT_TRUE(ExcHandleSetChange(handle, kPending, (INT)sizeof kPending));
+    ASSERT_TRUE(ZeptFaultInject("alloc", nth, ENOMEM));
+    INT r = ExcRegenerate(handle, nullptr);
+    ZeptFaultReset();
+    if (r == 1) {
+      EXPECT_STREQ("@PJL SET TRAY = ALL \r\n", handle->change) << "allocation " << nth;
+      continue;
+    }
+    failures++;
+    ASSERT_EQ(-1, r) << "allocation " << nth;
+    EXPECT_STREQ(kOld, handle->base) << "allocation " << nth;
+    EXPECT_EQ((INT)sizeof kOld, handle->baseLength) << "allocation " << nth;
+    EXPECT_STREQ(kPending, handle->change) << "allocation " << nth;
+    EXPECT_EQ((INT)sizeof kPending, handle->changeLength) << "allocation " << nth;
+  }
+  EXPECT_GE(failures, 3);
+}
+
 }  // namespace
