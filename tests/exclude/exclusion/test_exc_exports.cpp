@@ -14,7 +14,9 @@
 #include "core/items/item_values.h"
 #include "exclude/api/exc_api.h"
 #include "storage/stamps.h"
+#include "core/items/item_text.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/devicecomm/jobinfo_test_support.h"
 
 namespace {
 
@@ -347,6 +349,37 @@ TEST_F(ExcExportsTest, WatermarksOfOneKind) {
   EXPECT_EQ(block + '\0',
             Fetch([this](LONG n, LPSTR out, LONG *s) { return ExcApiGetWaterMarkList(handle, 1, n, out, s); }));
   EXPECT_EQ(0, memcmp(before.data(), CtxGetDevmode(context), before.size()));
+}
+
+// A new handle asks the job-information library for the user code, kept to 8 bytes, and stores
+// it in zdmUserCode. (The sample model has no node for the item, so USERCODE reads no text.)
+using ExcUserCodeTest = jobinfotest::JobInfoTest;
+
+TEST_F(ExcUserCodeTest, NewHandleTakesTheUserCode) {
+  struct Case {
+    std::u16string stored;  // empty: none stored
+    std::u16string code;    // zdmUserCode of the handle's context
+  };
+  const Case kCases[] = {
+      {u"123456789012", u"12345678"},
+      {u"U1", u"U1"},
+      {u"", u""},
+  };
+  for (size_t i = 0; i < std::size(kCases); i++) {
+    if (kCases[i].stored.empty()) Store({});
+    else Store({{1, kCases[i].stored}});
+    ExcHandle *handle = ExcApiGetExclusive(PrinterName().c_str());
+    ASSERT_NE(handle, nullptr) << "case " << i;
+    WCHAR code[64] = {};
+    ItemRow *row = nullptr;
+    ItemGetValueById(handle->context, 203, &row);
+    ASSERT_NE(nullptr, ItemGetText(handle->context, row, code)) << "case " << i;
+    EXPECT_EQ(kCases[i].code, std::u16string(code)) << "case " << i;
+    LONG size = -1;
+    EXPECT_EQ(0, ExcApiGetPrinterValue(handle, "USERCODE", 0, nullptr, &size)) << "case " << i;
+    EXPECT_EQ(0, size) << "case " << i;
+    ExcApiFreeExclusive(handle);
+  }
 }
 
 }  // namespace
