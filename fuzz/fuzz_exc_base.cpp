@@ -53,6 +53,11 @@ void CheckFetch(LONG size, Call call) {
 
 }  // namespace
 
+// The libraries the driver loads and frees again (companions, the job-information library) are
+// instrumented too, and libFuzzer clears their counters before every input: once loaded they
+// must stay mapped, so freeing a library here keeps it.
+extern "C" int dlclose(void *) { return 0; }
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   if (!Setup()) {
     fprintf(stderr, "fuzz_exc_base: no printer (is zeptsim built?)\n");
