@@ -42,8 +42,8 @@ enum OptionBit : unsigned {
   kOptIn = 1u << 21,
   kOptDialog = 1u << 22,
   kOptScript = 1u << 23,
-  kOptTrial = 1u << 24,
-  kOptImage = 1u << 25,
+  kOptTrial = 1u << 25,
+  kOptImage = 1u << 26,
 };
 
 // A command's option: a text (`value` names it in the help), a list of texts (one each time the
