@@ -168,6 +168,23 @@ TEST_F(ExcExportsTest, UpdateAndChange) {
   EXPECT_EQ(77, size);
 }
 
+// An update of BOOKLET moves the recorded binding into the new family; a trial of BINDING then
+// accepts each binding only in that family.
+TEST_F(ExcExportsTest, BookletUpdateKeepsTheBindingInItsFamily) {
+  const std::string base = std::string(kBase) + "@PJL SET BINDING = LEFT \r\n@PJL SET BOOKLET = OFF \r\n";
+  LONG size = -1;
+  ASSERT_EQ(0, ExcApiSetCommandBase(handle, base.c_str(), &size));
+  EXPECT_EQ(3, (LONG)ItemGetValueById(handle->context, 94, nullptr));
+  EXPECT_EQ(0, ExcApiUpdateCommand(handle, "@PJL SET BOOKLET = BOOKLETC \r\n", &size));
+  EXPECT_EQ(19, (LONG)ItemGetValueById(handle->context, 94, nullptr));
+  EXPECT_EQ(1, handle->values[724 - 1]);
+  EXPECT_EQ(std::string("LEFT\0RIGHT\0TOP\0", 16),
+            Fetch([this](LONG n, LPSTR out, LONG *s) { return ExcApiGetCommandValue(handle, "BINDING", 1, n, out, s); }));
+  EXPECT_EQ(0, ExcApiUpdateCommand(handle, "@PJL SET BINDING = TOP \r\n", &size));
+  EXPECT_EQ(17, (LONG)ItemGetValueById(handle->context, 94, nullptr));
+  EXPECT_EQ(std::string(kBase) + "@PJL SET BINDING = TOP \r\n@PJL SET BOOKLET = BOOKLETC \r\n" + '\0', Base());
+}
+
 TEST_F(ExcExportsTest, ChangeIsHandedOutOnce) {
   LONG size = -1;
   ASSERT_EQ(0, ExcApiSetCommandBase(handle, kBase, &size));
