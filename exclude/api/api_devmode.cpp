@@ -498,7 +498,14 @@ void ApiApplyDefaultTrays(DriverContext *context) {
 }
 
 LONG ApiGetDevmode(DWORD handle, DWORD flags, DEVMODEW *out) {
-  DriverContext *context = ApiGetContext(handle);
+  return ApiRunDevmodeRequest(handle, ApiGetContext(handle), flags, out);
+}
+
+LONG ApiGetDevmodeOfContext(DriverContext *context, DWORD flags, DEVMODEW *out) {
+  return ApiRunDevmodeRequest(0, context, flags, out);
+}
+
+LONG ApiRunDevmodeRequest(DWORD handle, DriverContext *context, DWORD flags, DEVMODEW *out) {
   if (!context || !context->devmode) return -1;
   RequestPrinter printer(context);
   if (!printer.opened()) {

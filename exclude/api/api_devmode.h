@@ -27,6 +27,11 @@ enum ApiDevmodeError : DWORD {
 // `out` may be null; `in` (request 8 only) is a caller's devmode of any origin.
 LONG ApiGetDevmode(DWORD handle, DWORD flags, DEVMODEW *out);
 LONG ApiGetDevmodeEx(DWORD handle, DWORD flags, DEVMODEW *out, const DEVMODEW *in);
+// The requests 1, 2 and 4 on a context of another API (the exclusion handle's): no handle, so
+// no last error is kept.
+LONG ApiGetDevmodeOfContext(DriverContext *context, DWORD flags, DEVMODEW *out);
+// The worker of both: the context of `handle` (0 for none) answers the request.
+LONG ApiRunDevmodeRequest(DWORD handle, DriverContext *context, DWORD flags, DEVMODEW *out);
 
 // The common start of every request: item 36 and the presentation-mode byte cleared, change
 // flag 0x4000000 cleared, the user-quality items by request, the paper function run.

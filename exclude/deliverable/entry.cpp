@@ -8,6 +8,7 @@
 #include "exclude/api/api_ids.h"
 #include "exclude/api/caps_bundle.h"
 #include "exclude/api/status_core.h"
+#include "exclude/api/exc_api.h"
 
 #define ZEPT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -39,4 +40,39 @@ ZEPT_EXPORT LONG WINAPI ZeptDrvGetStatus(DWORD handle, DWORD id, StatusData *dat
 }
 ZEPT_EXPORT LONG WINAPI ZeptDrvSetStatus(DWORD handle, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode) {
   return ApiSetStatus(handle, id, data, bitmap, mode);
+}
+
+// The option-exclusion API.
+ZEPT_EXPORT LONG WINAPI ExcGetIniFileName(LPCSTR printer, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetIniFileName(printer, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetDriverDevmode(LPCSTR printer, LONG mode, LONG size, BYTE *out, LONG *sizeOut) {
+  return ExcApiGetDriverDevmode(printer, mode, size, out, sizeOut);
+}
+ZEPT_EXPORT ExcHandle *WINAPI ExcGetExclusive(LPCSTR printer) { return ExcApiGetExclusive(printer); }
+ZEPT_EXPORT void WINAPI ExcFreeExclusive(ExcHandle *handle) { ExcApiFreeExclusive(handle); }
+ZEPT_EXPORT LONG WINAPI ExcGetPrinterOption(ExcHandle *handle, LPCSTR name, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetPrinterOption(handle, name, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetPrinterValue(ExcHandle *handle, LPCSTR name, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetPrinterValue(handle, name, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetWaterMarkList(ExcHandle *handle, LONG image, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetWaterMarkList(handle, image, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcSetCommandBase(ExcHandle *handle, LPCSTR text, LONG *sizeOut) {
+  return ExcApiSetCommandBase(handle, text, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetCommandBase(ExcHandle *handle, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetCommandBase(handle, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcUpdateCommand(ExcHandle *handle, LPCSTR text, LONG *sizeOut) {
+  return ExcApiUpdateCommand(handle, text, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetCommandChange(ExcHandle *handle, LONG size, LPSTR out, LONG *sizeOut) {
+  return ExcApiGetCommandChange(handle, size, out, sizeOut);
+}
+ZEPT_EXPORT LONG WINAPI ExcGetCommandValue(ExcHandle *handle, LPCSTR name, LONG withTrial, LONG size, LPSTR out,
+                                           LONG *sizeOut) {
+  return ExcApiGetCommandValue(handle, name, withTrial, size, out, sizeOut);
 }

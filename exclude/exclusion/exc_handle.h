@@ -26,3 +26,17 @@ inline BOOL ExcHandleIsRecorded(const ExcHandle *handle, DWORD item) {
   return handle && handle->recorded && item >= 1 && (INT)item <= handle->slotCount &&
          handle->recorded[item - 1] != 0;
 }
+
+// The usage word of the contexts of exclusion handles.
+constexpr DWORD EXC_CONTEXT_USAGE = 0x100000;
+
+// Drops the pending change text.
+void ExcHandleClearChange(ExcHandle *handle);
+// Zeroes every recorded slot, drops the change text and frees the command base. The context
+// stays (ExcHandleReset in exclude/api/exc_api.h rebinds it).
+void ExcHandleClearRecords(ExcHandle *handle);
+// Replaces the command base by a copy of `text` (`length` bytes with its zero; 0 or a null text
+// leaves no base). FALSE, the old base kept, when memory cannot be had.
+BOOL ExcHandleSetBase(ExcHandle *handle, LPCSTR text, INT length);
+// The same for the change text.
+BOOL ExcHandleSetChange(ExcHandle *handle, LPCSTR text, INT length);

@@ -20,7 +20,11 @@ const Deliverable kDeliverables[] = {
       "DrvPrinterEvent", "DrvUpgradePrinter", "PrinterProperties"}},
     {ZEPT_ZEPTGR_PATH, {"DllMain", "DrvQueryDriverInfo", "DrvEnableDriver", "DrvDisableDriver"}},
     {ZEPT_ZEPTEXC_PATH,
-     {"DllMain", "ZeptDrvCheckAPIVer", "ZeptDrvDisable", "ZeptDrvEnable", "ZeptDrvGetCaps", "ZeptDrvGetDevmode",
+     {"DllMain",
+      "ExcFreeExclusive", "ExcGetCommandBase", "ExcGetCommandChange", "ExcGetCommandValue", "ExcGetDriverDevmode",
+      "ExcGetExclusive", "ExcGetIniFileName", "ExcGetPrinterOption", "ExcGetPrinterValue", "ExcGetWaterMarkList",
+      "ExcSetCommandBase", "ExcUpdateCommand",
+      "ZeptDrvCheckAPIVer", "ZeptDrvDisable", "ZeptDrvEnable", "ZeptDrvGetCaps", "ZeptDrvGetDevmode",
       "ZeptDrvGetDevmodeEx", "ZeptDrvGetLastError", "ZeptDrvGetStatus", "ZeptDrvInit", "ZeptDrvRestoreQualityData",
       "ZeptDrvSaveQualityData", "ZeptDrvSetStatus"}},
 };

@@ -332,7 +332,11 @@ constexpr const char *kApiUsage =
 
 }  // namespace
 
+// zeptsim api PRINTER exc CALL... (cmd_api_exc.cpp).
+int CmdApiExc(const Args &a);
+
 int CmdApi(const Args &a) {
+  if (a.words.size() >= 2 && a.words[1] == "exc") return CmdApiExc(a);
   if (a.words.size() < 2) return Fail(kUsage, kApiUsage);
   // Check the whole list before calling anything.
   for (size_t i = 1; i < a.words.size(); i++) {

@@ -39,6 +39,8 @@ struct Args {
   std::string mode;                // --mode M (api set: the mode of every set)
   bool dialog = false;             // --dialog (ui open: a dialog template of a bundle)
   std::string script;              // --script FILE (ui open: the actions to run)
+  bool trial = false;              // --trial (api exc values: by trial)
+  bool image = false;              // --image (api exc watermarks: the image watermarks)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.
