@@ -62,6 +62,7 @@ DWORD TestSet(DriverContext *context, DWORD, StatusData *data, ChangedIdBitmap *
     }
   }
   if (gScript.extraItem) ItemSetValueById(context, gScript.extraItem, gScript.extraValue);
+
   if (gScript.setError) StatusSetLastError(context, gScript.setError);
   return gScript.setResult;
 }
@@ -269,8 +270,11 @@ TEST_F(StatusCoreTest, SetEntryRefusals) {
   };
   for (const Row &r : kRows) {
     ApiGetBlock(handle)->lastError = kPoison;
-    EXPECT_EQ(-1, StatusSetCore(handle, r.record, r.data, nullptr, 0)) << r.name;
+    ChangedIdBitmap bitmap;
+    memset(&bitmap, 0xFF, sizeof bitmap);
+    EXPECT_EQ(-1, StatusSetCore(handle, r.record, r.data, &bitmap, 0)) << r.name;
     EXPECT_EQ(r.error, LastError()) << r.name;
+    EXPECT_FALSE(StatusBitmapTest(&bitmap, 1)) << r.name;  // zeroed on every failure
   }
   EXPECT_EQ(0, gScript.setCalls);
   // The export's worker: handle 0, an identifier not supported, 70 and 71 below version 15.
@@ -367,12 +371,117 @@ TEST_F(StatusCoreTest, BitmapNamesTheDependentIdentifier) {
   for (size_t i = 32; i < sizeof bitmap.bits; i++) EXPECT_EQ(0xCC, bitmap.bits[i]) << i;
 }
 
+TEST_F(StatusCoreTest, SetIdentifierReportsItself) {
+  struct Row {
+    DWORD id;
+    WORD item;       // the item the handler leaves at `value` (0: none)
+    DWORD value;
+    DWORD requested; // the caller's +4
+    bool chapters;   // the handler also changes the chapter list
+    DWORD bit;       // the identifier whose bit is asked for
+    bool set;
+  };
+  static const Row kRows[] = {
+      {14, 92, 3, 1, false, 14, true},   // N-up asked 1, the rules left 3
+      {14, 92, 3, 3, false, 14, false},  // as asked
+      {9, 996, 1, 2, true, 67, false},   // the handler's own chapter change is not a consequence
+  };
+  for (const Row &r : kRows) {
+    gScript = HandlerScript();
+    gScript.touchEverything = r.chapters;
+    gScript.extraItem = r.item;
+    gScript.extraValue = r.value;
+    StatusIdRecord record = Record(r.id);
+    BYTE data[32] = {};
+    StatusPutField((StatusData *)data, 0, 1);
+    StatusPutField((StatusData *)data, 4, r.requested);
+    ChangedIdBitmap bitmap;
+    ASSERT_EQ(0, StatusSetCore(handle, &record, (StatusData *)data, &bitmap, 0)) << r.id << " " << r.value;
+    EXPECT_EQ(r.set, StatusBitmapTest(&bitmap, r.bit) != FALSE) << r.id << " " << r.value;
+  }
+}
+
+TEST_F(StatusCoreTest, CustomPaperThroughTheExport) {
+  // The paper handler and the core's re-sync and merge together: the public fields hold the
+  // user size in tenths of a millimetre, marked as width and length, not as a paper number.
+  // 5 x 7 inches in the user's display unit (zdmDspUnit 0: tenths of a millimetre).
+  DevSettingsLoadByType(context, 1);
+  bool metric = ItemGetValueById(context, 171, nullptr) == 0;
+  DWORD width = metric ? 1270 : 500, length = metric ? 1778 : 700;
+  BYTE data[32] = {};
+  StatusPutField((StatusData *)data, 0, 1);
+  StatusPutField((StatusData *)data, 4, 256);
+  StatusPutField((StatusData *)data, 8, width);
+  StatusPutField((StatusData *)data, 12, length);
+  ASSERT_EQ(0, ApiSetStatus(handle, 7, (StatusData *)data, nullptr, 0)) << LastError();
+  const DEVMODEW *dm = (const DEVMODEW *)CtxGetDevmode(context);
+  EXPECT_EQ(256, dm->dmPaperSize);
+  EXPECT_EQ(1270, dm->dmPaperWidth);
+  EXPECT_EQ(1778, dm->dmPaperLength);
+  EXPECT_EQ((DWORD)(DM_PAPERWIDTH | DM_PAPERLENGTH), dm->dmFields & (DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH));
+  // The get answers the caller's own numbers.
+  BYTE back[32] = {};
+  EXPECT_EQ(32, ApiGetStatus(handle, 7, (StatusData *)back, 1));
+  EXPECT_EQ(width, StatusField((StatusData *)back, 8));
+  EXPECT_EQ(length, StatusField((StatusData *)back, 12));
+}
+
+TEST_F(StatusCoreTest, HostileStructuresThroughTheHandlers) {
+  // Every identifier with a set handler, fed structures no program should send: a refusal
+  // leaves no trace, and nothing reads or writes outside the structure.
+  SeedSettingsFile();
+  struct Pattern {
+    const char *name;
+    BYTE fill;
+    DWORD version;  // written over the fill
+  };
+  static const Pattern kPatterns[] = {
+      {"zeros, version 0", 0x00, 0},
+      {"ones, version 99", 0xFF, 99},
+      {"ones, version 1 (texts unterminated)", 0xFF, 1},
+      {"ones, version 0xFFFFFFFF", 0xFF, 0xFFFFFFFF},
+      {"0x7F, version 2", 0x7F, 2},
+  };
+  constexpr size_t kBytes = 1024;  // past every structure
+  int refused = 0, done = 0;
+  for (DWORD id = 1; id <= 269; id++) {
+    const StatusIdRecord *record = StatusIdFind(id);
+    if (!record || !record->set || !ApiIsIdSupported(1, id)) continue;
+    for (const Pattern &p : kPatterns) {
+      for (DWORD mode : {0u, 2u}) {
+        std::vector<BYTE> data(kBytes, p.fill);
+        StatusPutField((StatusData *)data.data(), 0, p.version);
+        DevSettingsLoadByType(context, 1);
+        State before = Capture();
+        ChangedIdBitmap bitmap;
+        LONG r = ApiSetStatus(handle, id, (StatusData *)data.data(), &bitmap, mode);
+        if (r == -1) {
+          refused++;
+          EXPECT_TRUE(before == Capture()) << id << " " << p.name << " mode " << mode;
+        } else {
+          done++;
+        }
+        EXPECT_EQ(-1, ApiGetStatus(handle, id, nullptr, 99)) << id;
+        std::vector<BYTE> out(kBytes, 0);
+        ApiGetStatus(handle, id, (StatusData *)out.data(), 0);
+        ApiGetStatus(handle, id, nullptr, 0);
+      }
+    }
+  }
+  // The basic group alone has some 30 identifiers: most such structures are refused, a few
+  // (a function switched off) are not.
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(done, 0);
+}
+
 TEST_F(StatusCoreTest, SmallRoutines) {
   BYTE data[32] = {};
   struct Row {
     DWORD version, record, mode, answer;
   };
-  static const Row kRows[] = {{0, 1, 2, 0}, {1, 1, 2, 0}, {2, 1, 2, 2}, {2, 1, 1, 1}, {2, 1, 0, 1}, {0xFFFFFFFF, 3, 2, 2}};
+  static const Row kRows[] = {
+      {0, 1, 2, 0}, {1, 1, 2, 0}, {2, 1, 2, 2}, {2, 1, 1, 1}, {2, 1, 0, 1}, {0xFFFFFFFF, 3, 2, 2},
+  };
   for (const Row &r : kRows) {
     StatusPutField((StatusData *)data, 0, r.version);
     EXPECT_EQ(r.answer, StatusCompareSetVersion((StatusData *)data, r.record, r.mode)) << r.version << " " << r.mode;
