@@ -351,9 +351,9 @@ TEST_F(StatusIdsBasic, ShiftMargins) {
 }
 
 // The custom paper size in both display units: Letter's size accepted a tenth below the
-// model's largest width, the public fields in tenths of a millimetre and the caller reading back its own
-// numbers; the sides ordered (width the shorter) in the caller's structure too; sizes outside
-// the extents, zero and hostile numbers refused with the devmode unchanged.
+// model's largest width, the public fields in tenths of a millimetre and the caller reading
+// back its own numbers; the sides ordered (width the shorter) in the caller's structure too;
+// sizes outside the extents, zero and hostile numbers refused with the devmode unchanged.
 TEST_F(StatusIdsBasic, CustomPaperSizeInBothDisplayUnits) {
   struct Row {
     DWORD unit;  // zdmDspUnit
@@ -536,7 +536,8 @@ TEST_F(StatusIdsBasic, ResolutionCodes) {
     DWORD result;
     DWORD dpi;
   };
-  const Row rows[] = {{code1200, kAccepted, 1200}, {code600, kAccepted, 600}, {0, kRefused, 600}, {0xFFFF, kRefused, 600}};
+  const Row rows[] = {
+      {code1200, kAccepted, 1200}, {code600, kAccepted, 600}, {0, kRefused, 600}, {0xFFFF, kRefused, 600}};
   for (size_t i = 0; i < std::size(rows); i++) {
     Data data(1, {{4, rows[i].code}});
     EXPECT_EQ(rows[i].result, Set(34, data)) << "row " << i;
