@@ -288,6 +288,7 @@ DWORD StatusCheckPlanes(DriverContext *context, DWORD, StatusData *data, Changed
 
 LONG StatusGetPlanes(DriverContext *context, DWORD, StatusData *data, DWORD) {
   if (!data) return BASIC_VALUE_SIZE;
-  for (size_t i = 0; i < std::size(kPlaneItems); i++) StatusPutField(data, 4 + 4 * i, BasicGet(context, kPlaneItems[i]));
+  for (size_t i = 0; i < std::size(kPlaneItems); i++)
+    StatusPutField(data, 4 + 4 * i, BasicGet(context, kPlaneItems[i]));
   return BASIC_VALUE_SIZE;
 }

@@ -99,7 +99,8 @@ BOOL TakeMargins(DriverContext *context, const StatusData *data, WORD firstItem,
 
 // Both binding margins asked 0 while the model describes neither margin item.
 bool NoBindingMarginsAsked(DriverContext *context, const StatusData *data) {
-  return StatusField(data, 8) == 0 && StatusField(data, 12) == 0 && !ApiIsItemNodeUsable(context, 0, BASIC_ITEM_MARGIN_ODD) &&
+  return StatusField(data, 8) == 0 && StatusField(data, 12) == 0 &&
+         !ApiIsItemNodeUsable(context, 0, BASIC_ITEM_MARGIN_ODD) &&
          !ApiIsItemNodeUsable(context, 0, BASIC_ITEM_MARGIN_EVEN);
 }
 

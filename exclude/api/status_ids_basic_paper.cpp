@@ -436,7 +436,8 @@ DWORD StatusCheckRotation(DriverContext *context, DWORD id, StatusData *data, Ch
   if (BasicGet(context, BASIC_ITEM_ROTATION_MODE) != mode) return BASIC_REFUSED;
   if (version >= 3 && mode == kRotationModeLayouts)
     for (size_t i = 0; i < std::size(kLayoutItems); i++)
-      if (LayoutOffered(context, kLayoutItems[i]) && BasicGet(context, kLayoutItems[i]) != StatusField(data, 12 + 4 * i))
+      if (LayoutOffered(context, kLayoutItems[i]) &&
+          BasicGet(context, kLayoutItems[i]) != StatusField(data, 12 + 4 * i))
         return BASIC_REFUSED;
   return BASIC_ACCEPTED;
 }

@@ -38,8 +38,9 @@ void StatusSetLastError(DriverContext *context, DWORD code);
 // The Transact rules of every node of the model whose item is `item`, in node-list order.
 void StatusRunItemRules(DriverContext *context, WORD item);
 
-// Sets (or tests) the bit of `id`; ids 257.. follow the first range's positions as the status
-// rows do. Bytes past the version's size are never touched.
+// Sets (or tests) the bit of `id` by the formula above, as the status support map of the
+// capability export places it (ids 257.. from byte 32). Bytes past the version's size are never
+// touched.
 void StatusBitmapSet(ChangedIdBitmap *bitmap, DWORD id);
 BOOL StatusBitmapTest(const ChangedIdBitmap *bitmap, DWORD id);
 DWORD StatusBitmapSize(void);  // 32 or 64 at the current API version

@@ -3,7 +3,8 @@
 // refused sets, newer structures in modes 1 and 2, hostile values (margins of 0xFFFFFFFF,
 // version 0, a path with CR LF) and the narrower bitmap below version 6. The answers are kept in
 // tests/golden/api_status_sample.txt; to renew it after a deliberate change, run the test with
-// ZEPT_GOLDEN_WRITE=1.
+// ZEPT_GOLDEN_WRITE=1. And a second program that sets copies and duplex through the export and
+// prints with the devmode it then takes: the job carries both.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+#include <winspool.h>
+#include "tests/support/child.h"
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
@@ -22,6 +26,49 @@ using Result = zepttest::CommandResult;
 constexpr char kGolden[] = ZEPT_SOURCE_DIR "/tests/golden/api_status_sample.txt";
 
 class ZeptsimApiStatusTest : public zepttest::ZeptsimOfficeTest {};
+
+typedef DWORD(WINAPI *EnableProc)(LPCSTR);
+typedef LONG(WINAPI *InitProc)(DWORD, const DWORD *);
+typedef LONG(WINAPI *SetStatusProc)(DWORD, DWORD, void *, void *, DWORD);
+typedef LONG(WINAPI *DevmodeProc)(DWORD, DWORD, DEVMODEW *);
+typedef LONG(WINAPI *HandleProc)(DWORD);
+
+// A second program: loads the service library, sets the copies and duplex (type args[0], on
+// args[1]) through the status export, takes the devmode and prints a page with it. Exit 0 when
+// every call answered as it should; the step that failed otherwise.
+ZEPT_CHILD(SetStatusThenPrint) {
+  WCHAR dir[MAX_PATH];
+  DWORD needed = 0;
+  if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, (LPBYTE)dir, sizeof dir, &needed)) return 10;
+  HMODULE lib = LoadLibraryW((std::u16string(dir) + u"\\3\\zeptexc.dll").c_str());
+  if (!lib) return 11;
+  EnableProc enable = (EnableProc)(void *)GetProcAddress(lib, "ZeptDrvEnable");
+  InitProc init = (InitProc)(void *)GetProcAddress(lib, "ZeptDrvInit");
+  SetStatusProc set = (SetStatusProc)(void *)GetProcAddress(lib, "ZeptDrvSetStatus");
+  DevmodeProc devmode = (DevmodeProc)(void *)GetProcAddress(lib, "ZeptDrvGetDevmode");
+  HandleProc disable = (HandleProc)(void *)GetProcAddress(lib, "ZeptDrvDisable");
+  if (!enable || !init || !set || !devmode || !disable) return 12;
+  DWORD handle = enable("Office");
+  const DWORD version[2] = {0, 16};
+  if (!handle || init(handle, version) != 1) return 13;
+  DWORD copies[8] = {1, 3};
+  BYTE bitmap[64] = {};
+  if (set(handle, 9, copies, bitmap, 0) != 0) return 14;
+  DWORD duplex[8] = {1, (DWORD)std::stoul(args[0])};
+  duplex[7] = (DWORD)std::stoul(args[1]);  // the function on or off
+  if (set(handle, 15, duplex, bitmap, 0) != 0) return 15;
+  std::vector<BYTE> dm(0x2000);
+  if (devmode(handle, 4, (DEVMODEW *)dm.data()) <= 0) return 16;
+  disable(handle);
+  HDC dc = CreateDCW(nullptr, u"Office", nullptr, (const DEVMODEW *)dm.data());
+  if (!dc) return 17;
+  DOCINFOW doc = {sizeof doc, u"status", nullptr, nullptr, 0};
+  if (StartDocW(dc, &doc) <= 0 || StartPage(dc) <= 0) return 18;
+  ExtTextOutW(dc, 100, 100, 0, nullptr, u"copies and duplex", 17, nullptr);
+  if (EndPage(dc) <= 0 || EndDoc(dc) <= 0) return 19;
+  DeleteDC(dc);
+  return 0;
+}
 
 std::vector<std::string> Lines(const std::string &text) {
   std::vector<std::string> lines;
@@ -59,6 +106,25 @@ TEST_F(ZeptsimApiStatusTest, SetsAndGetsOfTheSampleModel) {
   std::vector<std::string> want = Lines(golden.str()), got = Lines(all);
   for (size_t i = 0; i < want.size() && i < got.size(); i++) ASSERT_EQ(want[i], got[i]) << "line " << i + 1;
   EXPECT_EQ(want.size(), got.size());
+}
+
+TEST_F(ZeptsimApiStatusTest, ASecondProgramPrintsWithTheDevmodeItSet) {
+  ASSERT_EQ(0, zepttest::RunZeptsim(M() + "driver ini set ZEPTAPIVer 16").exit);
+  struct Row {
+    const char *type, *on;
+    const char *duplex;  // the job's duplex command
+  };
+  static const Row kRows[] = {
+      {"1", "1", "@PJL SET DUPLEX=ON\\r\\n"},
+      {"1", "0", "@PJL SET DUPLEX=OFF\\r\\n"},
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    ASSERT_EQ(0, zepttest::RunChild("SetStatusThenPrint", {kRows[i].type, kRows[i].on})) << i;
+    Result decoded = zepttest::RunZeptsim(M() + "job decode Office " + std::to_string(i + 1));
+    ASSERT_EQ(0, decoded.exit) << decoded.output;
+    EXPECT_NE(std::string::npos, decoded.output.find("@PJL SET COPIES=3\\r\\n")) << i << decoded.output;
+    EXPECT_NE(std::string::npos, decoded.output.find(kRows[i].duplex)) << i << decoded.output;
+  }
 }
 
 TEST_F(ZeptsimApiStatusTest, MalformedCallsCallNothing) {

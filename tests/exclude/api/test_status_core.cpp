@@ -426,6 +426,54 @@ TEST_F(StatusCoreTest, CustomPaperThroughTheExport) {
   EXPECT_EQ(length, StatusField((StatusData *)back, 12));
 }
 
+TEST_F(StatusCoreTest, HostileStructuresThroughTheHandlers) {
+  // Every identifier with a set handler, fed structures no program should send: a refusal
+  // leaves no trace, and nothing reads or writes outside the structure.
+  SeedSettingsFile();
+  struct Pattern {
+    const char *name;
+    BYTE fill;
+    DWORD version;  // written over the fill
+  };
+  static const Pattern kPatterns[] = {
+      {"zeros, version 0", 0x00, 0},
+      {"ones, version 99", 0xFF, 99},
+      {"ones, version 1 (texts unterminated)", 0xFF, 1},
+      {"ones, version 0xFFFFFFFF", 0xFF, 0xFFFFFFFF},
+      {"0x7F, version 2", 0x7F, 2},
+  };
+  constexpr size_t kBytes = 1024;  // past every structure
+  int refused = 0, done = 0;
+  for (DWORD id = 1; id <= 269; id++) {
+    const StatusIdRecord *record = StatusIdFind(id);
+    if (!record || !record->set || !ApiIsIdSupported(1, id)) continue;
+    for (const Pattern &p : kPatterns) {
+      for (DWORD mode : {0u, 2u}) {
+        std::vector<BYTE> data(kBytes, p.fill);
+        StatusPutField((StatusData *)data.data(), 0, p.version);
+        DevSettingsLoadByType(context, 1);
+        State before = Capture();
+        ChangedIdBitmap bitmap;
+        LONG r = ApiSetStatus(handle, id, (StatusData *)data.data(), &bitmap, mode);
+        if (r == -1) {
+          refused++;
+          EXPECT_TRUE(before == Capture()) << id << " " << p.name << " mode " << mode;
+        } else {
+          done++;
+        }
+        EXPECT_EQ(-1, ApiGetStatus(handle, id, nullptr, 99)) << id;
+        std::vector<BYTE> out(kBytes, 0);
+        ApiGetStatus(handle, id, (StatusData *)out.data(), 0);
+        ApiGetStatus(handle, id, nullptr, 0);
+      }
+    }
+  }
+  // The basic group alone has some 30 identifiers: most such structures are refused, a few
+  // (a function switched off) are not.
+  EXPECT_GT(refused, 100);
+  EXPECT_GT(done, 0);
+}
+
 TEST_F(StatusCoreTest, SmallRoutines) {
   BYTE data[32] = {};
   struct Row {

@@ -23,6 +23,7 @@
 #include "core/items/item_values.h"
 #include "core/items/units.h"
 #include "exclude/api/api_shared.h"
+#include "exclude/api/status_core.h"
 #include "exclude/api/status_handlers.h"
 #include "exclude/api/status_patterns.h"
 #include "storage/data_dirs.h"
@@ -350,9 +351,9 @@ TEST_F(StatusIdsBasic, ShiftMargins) {
 }
 
 // The custom paper size in both display units: Letter's size accepted a tenth below the
-// model's largest width, the public fields in tenths of a millimetre and the caller reading back its own
-// numbers; the sides ordered (width the shorter) in the caller's structure too; sizes outside
-// the extents, zero and hostile numbers refused with the devmode unchanged.
+// model's largest width, the public fields in tenths of a millimetre and the caller reading
+// back its own numbers; the sides ordered (width the shorter) in the caller's structure too;
+// sizes outside the extents, zero and hostile numbers refused with the devmode unchanged.
 TEST_F(StatusIdsBasic, CustomPaperSizeInBothDisplayUnits) {
   struct Row {
     DWORD unit;  // zdmDspUnit
@@ -535,7 +536,8 @@ TEST_F(StatusIdsBasic, ResolutionCodes) {
     DWORD result;
     DWORD dpi;
   };
-  const Row rows[] = {{code1200, kAccepted, 1200}, {code600, kAccepted, 600}, {0, kRefused, 600}, {0xFFFF, kRefused, 600}};
+  const Row rows[] = {
+      {code1200, kAccepted, 1200}, {code600, kAccepted, 600}, {0, kRefused, 600}, {0xFFFF, kRefused, 600}};
   for (size_t i = 0; i < std::size(rows); i++) {
     Data data(1, {{4, rows[i].code}});
     EXPECT_EQ(rows[i].result, Set(34, data)) << "row " << i;
@@ -686,6 +688,46 @@ TEST_F(StatusIdsBasic, ActionWordSavedOnlyWhenAccepted) {
       EXPECT_EQ(before, stored()) << "row " << i;
     }
   }
+}
+
+// Through the whole transaction (the exports' workers): a Letter-sized custom paper in either
+// display unit keeps the public fields in tenths of a millimetre after the dependent rules and
+// the merge, and reads back in the caller's unit; copies and duplex set one after the other
+// hold; a refused settings file leaves the devmode as it was.
+TEST_F(StatusIdsBasic, ThroughTheTransaction) {
+  struct Row {
+    DWORD unit;
+    DWORD width, length;
+  };
+  static const Row kRows[] = {{0, 2159, 2794}, {1, 850, 1100}};
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    SetItem(kItemDspUnit, kRows[i].unit);
+    Data data(1, {{4, kPaperUser}, {8, kRows[i].width}, {12, kRows[i].length}});
+    ASSERT_EQ(0, ApiSetStatus(handle, 7, data.s(), nullptr, 0)) << "row " << i << " error " << LastError();
+    EXPECT_EQ(kRows[i].unit, Item(kItemDspUnit)) << "row " << i;
+    EXPECT_EQ(2159, (SHORT)Item(kItemPaperWidth)) << "row " << i;
+    EXPECT_EQ(2794, (SHORT)Item(kItemPaperLength)) << "row " << i;
+    Data out;
+    EXPECT_EQ(32, ApiGetStatus(handle, 7, out.s(), 1)) << "row " << i;
+    EXPECT_EQ(kRows[i].width, out.Get(8)) << "row " << i;
+    EXPECT_EQ(kRows[i].length, out.Get(12)) << "row " << i;
+  }
+  Data a4(1, {{4, kPaperA4}});
+  EXPECT_EQ(0, ApiSetStatus(handle, 7, a4.s(), nullptr, 0)) << LastError();
+  Data copies(1, {{4, 3}});
+  EXPECT_EQ(0, ApiSetStatus(handle, 9, copies.s(), nullptr, 0)) << LastError();
+  Data duplex(1, {{4, 2}, {8, 0}, {12, 0}, {28, 1}});
+  EXPECT_EQ(0, ApiSetStatus(handle, 15, duplex.s(), nullptr, 0)) << LastError();
+  EXPECT_EQ(3u, Item(kItemCopies));
+  EXPECT_EQ(1u, Item(kItemFuncDuplex));
+  EXPECT_EQ(kDuplexVertical, Item(kItemDuplex));
+  SetItem(kItemPrintMethod, 5);
+  const std::vector<BYTE> before = Devmode();
+  Data file(1, {});
+  file.PutText(4, "C:\\nowhere.zst");
+  EXPECT_EQ(-1, ApiSetStatus(handle, 1, file.s(), nullptr, 0));
+  EXPECT_EQ(7u, LastError());
+  EXPECT_TRUE(before == Devmode());
 }
 
 }  // namespace
