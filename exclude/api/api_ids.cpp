@@ -11,6 +11,7 @@
 #include "exclude/api/caps_bundle.h"
 #include "exclude/api/caps_getters.h"
 #include "exclude/api/caps_lists.h"
+#include "exclude/api/status_handlers.h"
 
 namespace {
 
@@ -334,26 +335,30 @@ constexpr bool IdsFollow(const Row (&rows)[N], DWORD first) {
 static_assert(IdsFollow(kStatusRows1, 1) && IdsFollow(kStatusRows257, 257), "row n holds its id");
 static_assert(IdsFollow(kCapsRows1, 1) && IdsFollow(kCapsRows257, 257), "row n holds its id");
 
-// Records binding each row to its handlers. The status handlers are not built yet, so their
-// slots are empty and those identifiers answer as having no handler; every capability row is
-// bound to its getter.
+// Records binding each row to its handlers: a status row to the handlers its group gives for
+// the slots the row has, a capability row to its getter. Built at start-up: the handler and
+// getter tables are constant data of other files.
 template <size_t N>
 struct StatusRecords {
   StatusIdRecord records[N];
-  constexpr explicit StatusRecords(const StatusIdRow (&rows)[N]) : records{} {
-    for (size_t i = 0; i < N; i++) records[i] = {&rows[i], nullptr, nullptr, nullptr};
+  explicit StatusRecords(const StatusIdRow (&rows)[N]) : records{} {
+    for (size_t i = 0; i < N; i++) {
+      const StatusHandlerRow *h = StatusHandlersFor(rows[i].id);
+      BYTE slots = h ? rows[i].slots : 0;
+      records[i] = {&rows[i], (slots & STATUS_SLOT_SET) ? h->set : nullptr,
+                    (slots & STATUS_SLOT_CHECK) ? h->check : nullptr, (slots & STATUS_SLOT_GET) ? h->get : nullptr};
+    }
   }
 };
 template <size_t N>
 struct CapsRecords {
   CapsIdRecord records[N];
-  // Built at start-up: the getter table is constant data of another file.
   explicit CapsRecords(const CapsIdRow (&rows)[N]) : records{} {
     for (size_t i = 0; i < N; i++) records[i] = {&rows[i], CapsGetterFor(rows[i].id)};
   }
 };
-constexpr StatusRecords kStatus1(kStatusRows1);
-constexpr StatusRecords kStatus257(kStatusRows257);
+const StatusRecords kStatus1(kStatusRows1);
+const StatusRecords kStatus257(kStatusRows257);
 const CapsRecords kCaps1(kCapsRows1);
 const CapsRecords kCaps257(kCapsRows257);
 const CapsRecords kCapsExtra(kCapsRowsExtra);

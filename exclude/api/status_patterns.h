@@ -32,6 +32,12 @@ constexpr size_t STATUS_FUNCTION_ON = 28;  // offset of the governing item's val
 DWORD StatusField(const StatusData *data, size_t offset);
 void StatusPutField(StatusData *data, size_t offset, DWORD value);
 
+// Stores `code` as the last error of the handle the context belongs to (from version 9 on, as
+// the export's setter does); a handler's way to name why it refused.
+void StatusSetLastError(DriverContext *context, DWORD code);
+// The Transact rules of every node of the model whose item is `item`, in node-list order.
+void StatusRunItemRules(DriverContext *context, WORD item);
+
 // Sets (or tests) the bit of `id`; ids 257.. follow the first range's positions as the status
 // rows do. Bytes past the version's size are never touched.
 void StatusBitmapSet(ChangedIdBitmap *bitmap, DWORD id);
@@ -40,11 +46,13 @@ DWORD StatusBitmapSize(void);  // 32 or 64 at the current API version
 
 // The size table of an identifier whose structure grew; null (count 0) for the others.
 const StatusVersionRow *StatusVersionTable(DWORD id, DWORD *count);
-// Set gate: TRUE when the caller's structure version is known and its row's API version is in
-// force (identifiers without a table: TRUE).
+// Set gate: TRUE when the caller's structure version has a structure (not row 0) and its row's
+// API version is in force (identifiers without a table: TRUE). A version past the table is a
+// newer caller's structure and is read as the newest row.
 BOOL StatusVersionAllowsSet(DWORD id, const StatusData *data);
-// Get gate: the row's size for `version` (`plainSize` for identifiers without a table); -1 with
-// last error 6 when the row asks for a higher API version or the version is unknown.
+// Get gate: the row's size for `version` (`plainSize` for identifiers without a table); -1 when
+// the row asks for a higher API version or the version is unknown (the get core then stores
+// last error 6, as this has no handle to store it in).
 LONG StatusVersionGetSize(DWORD id, DWORD version, LONG plainSize);
 
 // Plain value identifiers: validate and write +4 / compare +4 / fill +4 (size 32). `fields` is
