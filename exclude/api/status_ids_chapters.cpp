@@ -136,7 +136,11 @@ DWORD StatusCheckChapter(DriverContext *context, DWORD, StatusData *data, Change
 
 LONG StatusGetChapter(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion) {
   LONG size = StatusVersionGetSize(id, callerVersion, 0);
-  if (size < 0 || !data) return size;
+  if (size < 0) {
+    StatusJobSetError(context, STATUS_ERROR_VERSION);
+    return STATUS_GET_FAILED;
+  }
+  if (!data) return size;
   DWORD n = ReloadChapters(context), number = StatusField(data, 16);
   if (number > n) {
     StatusJobSetError(context, STATUS_ERROR_REFUSED);

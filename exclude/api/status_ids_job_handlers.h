@@ -12,6 +12,9 @@
 STATUS_JOB_SET(StatusSetPrintMethod);
 STATUS_JOB_SET(StatusCheckPrintMethod);
 STATUS_JOB_GET(StatusGetPrintMethod);
+// The fields the method and mask of an identifier-10 structure name are valid for the method
+// (the set's judgement of the texts, before anything is written); last error 11 where it says.
+BOOL StatusPrintMethodFieldsValid(DriverContext *context, const StatusData *data);
 STATUS_JOB_SET(StatusSetUserId);
 STATUS_JOB_SET(StatusCheckUserId);
 STATUS_JOB_GET(StatusGetUserId);

@@ -285,6 +285,12 @@ void ClearBytes(StatusData *data, size_t offset, size_t bytes) {
 
 }  // namespace
 
+BOOL StatusPrintMethodFieldsValid(DriverContext *context, const StatusData *data) {
+  MethodTexts t;
+  TextsGuard guard(&t);
+  return ValidateMethod(context, data, StatusField(data, kOffMethod), HonouredMask(data), JobPasswordLength(context), &t);
+}
+
 DWORD StatusSetPrintMethod(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *, DWORD) {
   LONG maxJob = JobPasswordLength(context);
   if (!StatusVersionAllowsSet(id, data) || (maxJob == 8 && data->version == 1)) return STATUS_REFUSE;
@@ -353,12 +359,15 @@ DWORD StatusCheckPrintMethod(DriverContext *context, DWORD, StatusData *data, Ch
 
 LONG StatusGetPrintMethod(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion) {
   LONG size = StatusVersionGetSize(id, callerVersion, kSizeVersion1);
-  if (size < 0) return size;
-  if (JobPasswordLength(context) == 8 && callerVersion == 1) {
+  if (size < 0) {
     StatusJobSetError(context, STATUS_ERROR_VERSION);
     return STATUS_GET_FAILED;
   }
   if (!data) return size;
+  if (JobPasswordLength(context) == 8 && callerVersion == 1) {
+    StatusJobSetError(context, STATUS_ERROR_VERSION);
+    return STATUS_GET_FAILED;
+  }
   LPCWSTR file = PathGetUserSettingsFile(context);
   for (WORD item : {kItemPrintMethod, kItemSharedData})
     if (ItemRow *row = ItemFindById(context, item)) SetFileReadItem(context, row, file, nullptr, nullptr);

@@ -237,7 +237,11 @@ DWORD StatusCheckWatermark(DriverContext *context, DWORD, StatusData *data, Chan
 
 LONG StatusGetWatermark(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion) {
   LONG size = StatusVersionGetSize(id, callerVersion, kSizeVersion1);
-  if (size < 0 || !data) return size;
+  if (size < 0) {
+    StatusJobSetError(context, STATUS_ERROR_VERSION);
+    return STATUS_GET_FAILED;
+  }
+  if (!data) return size;
   if (!WatermarkHasApiSlot(context)) {
     StatusJobSetError(context, STATUS_ERROR_NO_SLOT);
     return STATUS_GET_FAILED;
