@@ -77,8 +77,9 @@ static constexpr MethodVersionRow kVersionRows[] = {
     {0x7FFF, 0x7FF9, 477},  // 3
 };
 
+// A structure newer than the record's is read as the record's version.
 const MethodVersionRow &VersionRow(DWORD version) {
-  return kVersionRows[version < std::size(kVersionRows) ? version : 1];
+  return kVersionRows[version < std::size(kVersionRows) ? version : std::size(kVersionRows) - 1];
 }
 
 // The most job-password characters the model takes: 4 when it does not say.
