@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,14 @@ class StatusJobTest : public apitest::ApiHandleTest {
                                          prntest::InDriverFolder(u"ZORJC64.DLL")));
     ASSERT_TRUE(ZeptMachineSetSetting("acp", "1252"));
     ASSERT_TRUE(ZeptMachineSetSetting("jobinfo.log", "1"));
+    if (const char *extra = ModelExtra()) {
+      std::ifstream in(std::string(ZEPT_SOURCE_DIR) + "/data/models/zept148.zmd", std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf() << "\n" << extra;
+      std::string path = machine->root() + "/variant.zmd";
+      std::ofstream(path, std::ios::binary) << text.str();
+      ASSERT_TRUE(prntest::InstallHostFile(*machine, path, prntest::InDriverFolder(u"zept148.zmd")));
+    }
     handle = Enable(16);
     ASSERT_NE(0u, handle);
     context = ApiGetContext(handle);
@@ -65,6 +75,9 @@ class StatusJobTest : public apitest::ApiHandleTest {
     ZeptProcessSetUser("Administrator", 1);
     ApiHandleTest::TearDown();
   }
+
+  // Model statements added at the end of the sample model for the fixture's printer; null: none.
+  virtual const char *ModelExtra() const { return nullptr; }
 
   static const StatusHandlerRow *Row(DWORD id) {
     StatusHandlerTable table = StatusHandlersJob();

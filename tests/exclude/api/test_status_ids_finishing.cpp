@@ -224,5 +224,28 @@ TEST_F(FinishingTest, ChapterGets) {
   EXPECT_EQ(7u, lastError);
 }
 
+// A model with the margin function's node: the gate of identifiers 68-71 opens, and edge
+// corners can be switched off; the options behind it still need their own nodes.
+class MarginGateTest : public StatusJobTest {
+ protected:
+  const char *ModelExtra() const override {
+    return "*OpenUI *ZVX_IDC_FINISH_CHOICE_MARGIN: Boolean\n*DefaultZVX_IDC_FINISH_CHOICE_MARGIN: False\n*CloseUI\n";
+  }
+};
+
+TEST_F(MarginGateTest, EdgeCornerBehindTheGate) {
+  constexpr WORD kItemEdgeCorner = 537;
+  SetValue(kItemEdgeCorner, 1);
+  Data off(32, 1);
+  off.Put(4, 3);
+  EXPECT_EQ(1, Set(68, off));
+  EXPECT_EQ(0u, Value(kItemEdgeCorner));
+  Data on(32, 1);
+  on.Put(4, 3);
+  on.Put(28, 1);
+  EXPECT_EQ(-1, Set(68, on)) << "no corner-position node";
+  EXPECT_EQ(0u, Value(kItemMargin));
+}
+
 }  // namespace
 }  // namespace statusjobtest
