@@ -7,6 +7,7 @@
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_ids.h"
 #include "exclude/api/caps_bundle.h"
+#include "exclude/api/status_core.h"
 
 #define ZEPT_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -32,4 +33,10 @@ ZEPT_EXPORT LONG WINAPI ZeptDrvGetDevmode(DWORD handle, DWORD flags, DEVMODEW *o
 }
 ZEPT_EXPORT LONG WINAPI ZeptDrvGetDevmodeEx(DWORD handle, DWORD flags, DEVMODEW *out, const DEVMODEW *in) {
   return ApiGetDevmodeEx(handle, flags, out, in);
+}
+ZEPT_EXPORT LONG WINAPI ZeptDrvGetStatus(DWORD handle, DWORD id, StatusData *data, DWORD version) {
+  return ApiGetStatus(handle, id, data, version);
+}
+ZEPT_EXPORT LONG WINAPI ZeptDrvSetStatus(DWORD handle, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode) {
+  return ApiSetStatus(handle, id, data, bitmap, mode);
 }

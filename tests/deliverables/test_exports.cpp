@@ -21,7 +21,8 @@ const Deliverable kDeliverables[] = {
     {ZEPT_ZEPTGR_PATH, {"DllMain", "DrvQueryDriverInfo", "DrvEnableDriver", "DrvDisableDriver"}},
     {ZEPT_ZEPTEXC_PATH,
      {"DllMain", "ZeptDrvCheckAPIVer", "ZeptDrvDisable", "ZeptDrvEnable", "ZeptDrvGetCaps", "ZeptDrvGetDevmode",
-      "ZeptDrvGetDevmodeEx", "ZeptDrvGetLastError", "ZeptDrvInit", "ZeptDrvRestoreQualityData", "ZeptDrvSaveQualityData"}},
+      "ZeptDrvGetDevmodeEx", "ZeptDrvGetLastError", "ZeptDrvGetStatus", "ZeptDrvInit", "ZeptDrvRestoreQualityData",
+      "ZeptDrvSaveQualityData", "ZeptDrvSetStatus"}},
 };
 
 // Names the linker itself adds to every shared library.
