@@ -7,6 +7,7 @@
 
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_shared.h"
+#include "exclude/api/status_core.h"
 #include "exclude/api/status_ids_job_shared.h"
 #include "storage/user_lists_upgrade.h"
 #include "core/devmode/public_fields.h"
@@ -147,7 +148,7 @@ LONG StatusGetChapter(DriverContext *context, DWORD id, StatusData *data, DWORD 
     return STATUS_GET_FAILED;
   }
   FeatureNotifyReload(context);
-  //@@SCRATCH@@
+  ApiSaveScratchSettings(context);
   StatusPutField(data, 4, StatusJobItem(context, kItemChapters));
   StatusPutField(data, 12, n);
   if (number) {

@@ -6,16 +6,16 @@
 
 #include <vector>
 
+#include "exclude/api/status_core.h"
+
 struct DriverContext;
 
 constexpr DWORD STATUS_ACCEPT = 1;
 constexpr DWORD STATUS_REFUSE = (DWORD)-1;
 constexpr LONG STATUS_GET_FAILED = -1;
 
-// Last-error codes the handlers store.
+// Last-error codes the handlers store besides the cores' (6 version, 7 refused).
 enum StatusJobError : DWORD {
-  STATUS_ERROR_VERSION = 6,
-  STATUS_ERROR_REFUSED = 7,
   STATUS_ERROR_FONT = 8,
   STATUS_ERROR_NO_SLOT = 9,
   STATUS_ERROR_FILE = 10,

@@ -347,10 +347,9 @@ DWORD StatusSetPrintMethod(DriverContext *context, DWORD id, StatusData *data, C
 DWORD StatusCheckPrintMethod(DriverContext *context, DWORD, StatusData *data, ChangedIdBitmap *, DWORD) {
   DWORD method = StatusField(data, kOffMethod);
   if (StatusJobItem(context, kItemPrintMethod) != method) return STATUS_REFUSE;
-  // The set holds: the print method (and a new overlay path) go to the user settings file, the
-  // identity texts to the job-information library.
+  // The set holds: a new overlay path goes to the user settings file (the print method is saved
+  // by the set core once the set holds), the identity texts to the job-information library.
   DWORD mask = HonouredMask(data);
-  StatusJobSaveItem(context, kItemPrintMethod);
   if (method == kOverlay && (mask & kMaskOverlay)) StatusJobSaveItem(context, kItemOverlayPath);
   DWORD sent = SentCategories(method, mask);
   for (DWORD category : {kInfoUserId, kInfoJobPassword, kInfoStoredPassword, kInfoOwner, kInfoDocument})

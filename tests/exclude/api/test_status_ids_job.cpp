@@ -5,8 +5,13 @@
 // double quote.
 #include "tests/exclude/api/status_job_support.h"
 
+#include <algorithm>
+
 #include "gr64/lib/jobinfo/job_info_ops.h"
 #include "exclude/api/status_ids_job_handlers.h"
+#include "exclude/api/status_core.h"
+#include "core/context/context.h"
+#include "core/devmode/devmode_layout.h"
 
 namespace statusjobtest {
 namespace {
@@ -316,24 +321,56 @@ TEST_F(PrintMethodTest, UserIdAlone) {
   EXPECT_EQ((LONG)kSize1, Get(26, nullptr, 1));
 }
 
-// A refused set writes neither the user settings file nor the library; an accepted one saves
-// the print method there.
+// Through the set core: a refused set leaves the devmode, the user settings file and the
+// library as they were; an accepted one saves the print method and sends the user ID.
 TEST_F(PrintMethodTest, StoresOnlyAfterTheSetHolds) {
-  SetValue(kItemPrintMethod, 0);
-  Data ok = Method(2, 1, 0x81);
+  struct Row {
+    DWORD id;
+    size_t size;
+    DWORD version, method, mask;
+    const char *user, *password;
+    DWORD error;
+  };
+  const Row kRows[] = {
+      {10, kSize2, 2, 1, 0x81, "ANN1", "12", 7},
+      {10, kSize2, 2, 1, 0x81, "ANN\"1", "1234", 7},
+      {10, kSize2, 2, 3, 0x11, "ANN1", "", 7},  // a method the model does not offer
+      {10, kSize1, 1, 0, 0x1, "ANN1", "", 7},   // version 1 against an 8-digit job password
+      {26, kSize1, 1, 0, 0, "AN N", "", 7},
+  };
+  // The first call through the core loads the user's stores once (creating the settings file);
+  // the comparisons start after it.
+  Data prime(kSize2, 2);
+  prime.Put(4, 11);
+  EXPECT_EQ(-1, ApiSetStatus(handle, 10, prime.Get(), nullptr, 0));
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    const Row &row = kRows[r];
+    Data d(row.size, row.version);
+    d.Put(4, row.method);
+    d.Put(8, row.mask);
+    d.Text(12, row.user);
+    d.Text(390 < row.size ? 390 : 21, row.password);
+    const BYTE *live = CtxGetDevmode(context);
+    const std::vector<BYTE> devmode(live, live + DevmodeGetBufferSize());
+    const std::string file = UserFile();
+    Calls();
+    BYTE bitmap[64];
+    memset(bitmap, 0xAA, sizeof bitmap);
+    EXPECT_EQ(-1, ApiSetStatus(handle, row.id, d.Get(), reinterpret_cast<ChangedIdBitmap *>(bitmap), 0)) << "row " << r;
+    EXPECT_EQ((LONG)row.error, ApiGetLastErrorOf(handle)) << "row " << r;
+    live = CtxGetDevmode(context);
+    EXPECT_TRUE(std::equal(devmode.begin(), devmode.end(), live)) << "row " << r;
+    EXPECT_EQ(file, UserFile()) << "row " << r;
+    EXPECT_EQ("", Calls()) << "row " << r;
+    for (size_t k = 0; k < StatusBitmapSize(); k++) EXPECT_EQ(0, bitmap[k]) << "row " << r << " byte " << k;
+  }
+  Data ok = Method(2, 0, 0x1);
   ok.Text(12, "ANN1");
-  ok.Text(390, "1234");
-  ASSERT_EQ(1, Set(10, ok));
-  Calls();
-  const std::string before = UserFile();
-  EXPECT_NE(std::string::npos, before.find("PrnMethod=1")) << before;
-  SetValue(kItemPrintMethod, 0);
-  Data bad = Method(2, 1, 0x81);
-  bad.Text(12, "ANN1");
-  bad.Text(390, "12");
-  EXPECT_EQ(-1, Set(10, bad));
-  EXPECT_EQ(before, UserFile());
-  EXPECT_EQ("", Calls());
+  EXPECT_EQ(0, ApiSetStatus(handle, 10, ok.Get(), nullptr, 0)) << ApiGetLastErrorOf(handle);
+  EXPECT_NE(std::string::npos, UserFile().find("PrnMethod=0")) << UserFile();
+  const std::string calls = Calls();
+  EXPECT_NE(std::string::npos, calls.find("set 4 kind 1")) << calls;
+  EXPECT_EQ("ANN1", Text(kItemUserId));
 }
 
 }  // namespace
