@@ -18,6 +18,7 @@
 #include "core/items/item_values.h"
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_shared.h"
+#include "exclude/api/status_core.h"
 #include "exclude/api/status_handlers.h"
 #include "exclude/api/status_patterns.h"
 #include "tests/exclude/api/api_handle_support.h"
@@ -86,15 +87,17 @@ class StatusJobTest : public apitest::ApiHandleTest {
     return nullptr;
   }
 
-  // The handler's set and, when it accepted, its check, with the printer open and last error 7
-  // standing, as the set core calls them. 1 or -1; `lastError` receives the handle's code.
+  // The handler's set and, when it accepted, its check, with the printer open, a fresh
+  // previous-values snapshot and last error 7 standing, as the set core calls them (without
+  // the core's snapshots, dependent rules and stores). 1 or -1; `lastError` receives the handle's code.
   LONG Set(DWORD id, Data &data, DWORD mode = 0) {
     const StatusHandlerRow *row = Row(id);
     if (!row || !row->set) return -2;
     HANDLE printer = nullptr;
     if (!ApiOpenPrinter(context, &printer, nullptr)) return -3;
-    ApiGetBlock(handle)->lastError = 7;
     ChangedIdBitmap bitmap = {};
+    StatusPrepareSet(context, StatusIdFind(id), data.Get(), &bitmap);
+    ApiGetBlock(handle)->lastError = 7;
     LONG result = (LONG)row->set(context, id, data.Get(), &bitmap, mode);
     if (result == 1 && row->check) result = (LONG)row->check(context, id, data.Get(), &bitmap, mode);
     lastError = ApiGetBlock(handle)->lastError;

@@ -5,6 +5,8 @@
 // covers, chapters, creep margins and folding.
 #include "tests/exclude/api/status_job_support.h"
 
+#include "exclude/api/status_core.h"
+
 namespace statusjobtest {
 namespace {
 
@@ -222,6 +224,48 @@ TEST_F(FinishingTest, ChapterGets) {
   g.Put(16, 1);
   EXPECT_EQ(-1, Get(67, &g, 2));
   EXPECT_EQ(7u, lastError);
+}
+
+// Chapter operations: switching without chapters, adding (judged first), deleting and clearing.
+// Each set reloads the list from the stores. (The sample model has no chapter node: through the
+// core its rules switch chapters off again and the check refuses an add.)
+TEST_F(FinishingTest, ChapterOperations) {
+  struct Row {
+    const char *what;
+    DWORD apiVersion;
+    std::vector<std::pair<size_t, DWORD>> fields;  // on +4, operation +8, number +16, page +20, kind +24
+    LONG result;
+    DWORD error;     // refused
+    DWORD chapters;  // accepted: zdmFuncSelectChapter afterwards
+    DWORD count;     // wdmChapterNum afterwards
+  };
+  const Row kRows[] = {
+      {"switch on without chapters", 16, {{4, 1}, {8, 0}}, 1, 0, 0, 0},
+      {"add page 0", 16, {{4, 1}, {8, 1}, {20, 0}, {24, 1}}, -1, 7, 0, 0},
+      {"add page 30001", 16, {{4, 1}, {8, 1}, {20, 30001}, {24, 1}}, -1, 7, 0, 0},
+      {"add kind 2", 16, {{4, 1}, {8, 1}, {20, 5}, {24, 2}}, -1, 7, 0, 0},
+      {"add a page range before API 15", 14, {{4, 1}, {8, 1}, {20, 5}, {24, 3}}, -1, 7, 0, 0},
+      {"add with a tray the model has no node for", 16, {{4, 1}, {8, 1}, {20, 5}, {24, 0}, {32, 2}}, -1, 7, 0, 0},
+      {"delete chapter 1 of none", 16, {{4, 1}, {8, 2}, {16, 1}}, -1, 7, 0, 0},
+      {"add page 5", 16, {{4, 1}, {8, 1}, {20, 5}, {24, 1}}, 1, 0, 1, 1},
+      {"clear", 16, {{4, 1}, {8, 3}}, 1, 0, 0, 0},
+      {"operation 7", 16, {{4, 1}, {8, 7}}, -1, 7, 0, 0},
+  };
+  constexpr WORD kItemChapterNum = 996;
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    const Row &row = kRows[r];
+    ApiSetVersion(row.apiVersion);
+    Data d(36, 1);
+    for (const auto &f : row.fields) d.Put(f.first, f.second);
+    EXPECT_EQ(row.result, Set(67, d)) << row.what;
+    if (row.result < 0) {
+      EXPECT_EQ(row.error, lastError) << row.what;
+    } else {
+      EXPECT_EQ(row.chapters, Value(kItemChapters)) << row.what;
+    }
+    EXPECT_EQ(row.count, Value(kItemChapterNum)) << row.what;
+  }
+  ApiSetVersion(16);
 }
 
 // A model with the margin function's node: the gate of identifiers 68-71 opens, and edge
