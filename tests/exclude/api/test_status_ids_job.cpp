@@ -117,6 +117,7 @@ TEST_F(PrintMethodTest, LockedPrintPasswords) {
       {0x81, "ANN1", "", "1234", 1, "ANN1", "1234"},
       {0x81, "ANN1", "", "123", -1, "", ""},
       {0x81, "ANN1", "", "12a4", -1, "", ""},
+      {0x81, "ANN1", "", "123456789", -1, "", ""},  // nine digits: no terminator inside +390's 9 bytes
       {0x83, "ANN1", "12345", "", -1, "", ""},  // "12345" does not end inside +21's 5 bytes
       {0x83, "ANN1", "123", "", -1, "", ""},
       {0x81, "", "", "1234", -1, "", ""},          // given but empty
