@@ -147,7 +147,8 @@ void SnapshotsEnd(DriverContext *context, SetSnapshots *s, BOOL restore, Changed
   if (s->chapters) {
     DWORD capacity = 0;
     ChapterEntry *list = restore ? ApiGetChapterList(context, &capacity) : nullptr;
-    if (list && (SIZE_T)(capacity + 1) * sizeof(ChapterEntry) == s->chapterBytes) memcpy(list, s->chapters, s->chapterBytes);
+    if (list && (SIZE_T)(capacity + 1) * sizeof(ChapterEntry) == s->chapterBytes)
+      memcpy(list, s->chapters, s->chapterBytes);
     MemFree(s->chapters);
   }
   *s = SetSnapshots();
@@ -182,6 +183,8 @@ DWORD StatusCompareSetVersion(const StatusData *data, DWORD recordVersion, DWORD
 LONG StatusSetCore(DWORD handle, const StatusIdRecord *record, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode) {
   DriverContext *context = ApiGetContext(handle);
   if (!context) return -1;
+  // Whatever the answer, the bitmap names only what this set changed.
+  if (bitmap) memset(bitmap, 0, StatusBitmapSize());
   if (!record) {
     ApiSetLastError(handle, API_ERROR_INTERNAL);
     return -1;
@@ -201,7 +204,8 @@ LONG StatusSetCore(DWORD handle, const StatusIdRecord *record, StatusData *data,
   DWORD id = record->row->id;
   HANDLE printer = nullptr;
   PRINTER_DEFAULTSW all = {nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (!ApiOpenPrinter(context, &printer, &all) && !ApiOpenPrinter(context, &printer, nullptr)) {
+  if (ApiIdNeedsPrinter(id) && !ApiOpenPrinter(context, &printer, &all) &&
+      !ApiOpenPrinter(context, &printer, nullptr)) {
     ApiSetLastError(handle, API_ERROR_INTERNAL);
     return -1;
   }
@@ -210,7 +214,6 @@ LONG StatusSetCore(DWORD handle, const StatusIdRecord *record, StatusData *data,
     ApiClosePrinter(context, printer);
     return (LONG)record->row->structVersion;
   }
-  if (bitmap) memset(bitmap, 0, StatusBitmapSize());
   // The copies are allocated first and filled after the stores were read again, so a rollback
   // puts back what the stores hold now, not older values over another program's change.
   SetSnapshots snapshots;
@@ -268,7 +271,7 @@ LONG StatusGetCore(DWORD handle, const StatusIdRecord *record, StatusData *data,
   }
   DWORD id = record->row->id;
   HANDLE printer = nullptr;
-  if (!ApiOpenPrinter(context, &printer, nullptr)) {
+  if (ApiIdNeedsPrinter(id) && !ApiOpenPrinter(context, &printer, nullptr)) {
     ApiSetLastError(handle, API_ERROR_INTERNAL);
     return -1;
   }

@@ -207,7 +207,8 @@ bool RowChanged(DriverContext *context, const StatusIdRow *row, const RuleStateE
         continue;
       }
     }
-    if (id == 34 && ((resolutionKind == 1 && item == kItemResolutionW) || (resolutionKind == 0 && item == kItemResolutionBoth)))
+    if (id == 34 &&
+        ((resolutionKind == 1 && item == kItemResolutionW) || (resolutionKind == 0 && item == kItemResolutionBoth)))
       continue;
     if (id == 18 && item == kItemMarginFunc) continue;
     if (id == 265 || id == 268) {

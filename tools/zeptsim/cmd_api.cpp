@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <winspool.h>
 #include "exclude/api/caps_bundle.h"
+#include "tools/zeptsim/cmd_api_status.h"
 #include "tools/zeptsim/zeptsim.h"
 
 namespace zeptsim {
@@ -319,7 +320,9 @@ constexpr const char *kApiUsage =
     "  CALL: check | enable | init N | lasterror | caps ID | quality save|restore | disable\n"
     "        | printer NAME (later calls use that printer) | handle N (later calls use handle N)\n"
     "        | devmode FLAGS (1 refresh, 2 defaults, 4 current, 8 merge --in FILE; --out FILE keeps it)\n"
-    "        | bundle (every capability at once, printed and freed)";
+    "        | bundle (every capability at once, printed and freed)\n"
+    "        | get ID [VERSION] | set ID FIELD=VALUE... (fields not given are 0; 'version', and '+N'\n"
+    "          a 32-bit number at byte N; \\xNN in a text is byte NN; --mode M for every set)";
 
 }  // namespace
 
@@ -336,6 +339,13 @@ int CmdApi(const Args &a) {
       i++;
       continue;
     }
+    if (w == "get" || w == "set") {
+      std::string why;
+      int taken = ApiStatusCallWords(a.words, i, why);
+      if (taken < 0) return Fail(kUsage, why + "\n" + kApiUsage);
+      i += (size_t)taken;
+      continue;
+    }
     if (w == "quality") {
       if (i + 1 >= a.words.size() || (a.words[i + 1] != "save" && a.words[i + 1] != "restore"))
         return Fail(kUsage, "'quality' takes save or restore\n" + std::string(kApiUsage));
@@ -349,6 +359,8 @@ int CmdApi(const Args &a) {
     }
     return Fail(kUsage, "unknown call '" + w + "'\n" + kApiUsage);
   }
+  DWORD mode = 0;
+  if (!a.mode.empty() && !ParseNumber32(a.mode, mode)) return Fail(kUsage, "--mode takes a number");
   if (!UseMachine(a)) return kNoMachine;
   HMODULE module = nullptr;
   ApiExports x;
@@ -390,6 +402,12 @@ int CmdApi(const Args &a) {
              (long)(save ? x.saveQuality(handle) : x.restoreQuality(handle)));
     } else if (w == "bundle") {
       CallBundle(x, handle);
+    } else if (w == "get" || w == "set") {
+      if (!ApiStatusCall(module, handle, a.words, i, mode, why)) {
+        FreeLibrary(module);
+        return Fail(kFailed, why);
+      }
+      i += (size_t)ApiStatusCallWords(a.words, i, why);
     } else if (w == "devmode") {
       ParseNumber32(a.words[++i], n);
       if (!CallDevmode(x, handle, n, a.in, a, why)) {

@@ -42,6 +42,7 @@ enum OptionBit : unsigned {
   kOptIn = 1u << 21,
   kOptDialog = 1u << 22,
   kOptScript = 1u << 23,
+  kOptMode = 1u << 24,
 };
 
 // A command's option: a text (`value` names it in the help), a list of texts (one each time the
@@ -84,6 +85,7 @@ const OptionRow kOptions[] = {
     {kOptIn, "--in", "FILE", &Args::in, nullptr, "a host file with the devmode to merge (devmode 8)"},
     {kOptDialog, "--dialog", nullptr, nullptr, &Args::dialog, "open a dialog template: BUNDLE (C:\\...) and its ID"},
     {kOptScript, "--script", "FILE", &Args::script, nullptr, "run the actions of FILE ('-': standard input) and end"},
+    {kOptMode, "--mode", "M", &Args::mode, nullptr, "the mode of each status set (2: refuse a newer structure)"},
 };
 
 // A command: its family and verb (none for a family that is a command of its own), its words
@@ -176,9 +178,10 @@ constexpr Command kCommands[] = {
      CmdPrinterAttr},
     {"bidi", "refresh", "PRINTER", kOptLight, "ask the printer's device what it has, as the driver does", CmdBidiRefresh},
     {"bidi", "state", "PRINTER", 0, "the bidirectional state the driver stored for the printer", CmdBidiState},
-    {"api", "", "PRINTER CALL...", kOptIn | kOptOut,
+    {"api", "", "PRINTER CALL...", kOptIn | kOptOut | kOptMode,
      "call the settings API as a program does (CALL: check, enable, init N, lasterror, caps ID, quality save|restore, "
-     "disable, printer NAME, handle N, bundle, devmode FLAGS; --out FILE receives the last devmode)",
+     "disable, printer NAME, handle N, bundle, devmode FLAGS, get ID [VERSION], set ID FIELD=VALUE...; --out FILE "
+     "receives the last devmode)",
      CmdApi},
     {"driver", "ini", "set KEY [VALUE]", 0, "set or remove a [ZEPTAPI] key of the driver's API ini", CmdDriverIni},
     {"notify", "set", "PRINTER NOTICE...", 0,

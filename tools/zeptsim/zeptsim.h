@@ -33,6 +33,7 @@ struct Args {
   bool light = false;              // --light (bidi refresh: the version texts only)
   bool apply = false;              // --apply (tsfetch: apply the fetched settings for you)
   std::string in;                  // --in FILE (api devmode: the devmode to merge)
+  std::string mode;                // --mode M (api set: the mode of every set)
   bool dialog = false;             // --dialog (ui open: a dialog template of a bundle)
   std::string script;              // --script FILE (ui open: the actions to run)
 };

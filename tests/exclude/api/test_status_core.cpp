@@ -62,6 +62,7 @@ DWORD TestSet(DriverContext *context, DWORD, StatusData *data, ChangedIdBitmap *
     }
   }
   if (gScript.extraItem) ItemSetValueById(context, gScript.extraItem, gScript.extraValue);
+
   if (gScript.setError) StatusSetLastError(context, gScript.setError);
   return gScript.setResult;
 }
@@ -269,8 +270,11 @@ TEST_F(StatusCoreTest, SetEntryRefusals) {
   };
   for (const Row &r : kRows) {
     ApiGetBlock(handle)->lastError = kPoison;
-    EXPECT_EQ(-1, StatusSetCore(handle, r.record, r.data, nullptr, 0)) << r.name;
+    ChangedIdBitmap bitmap;
+    memset(&bitmap, 0xFF, sizeof bitmap);
+    EXPECT_EQ(-1, StatusSetCore(handle, r.record, r.data, &bitmap, 0)) << r.name;
     EXPECT_EQ(r.error, LastError()) << r.name;
+    EXPECT_FALSE(StatusBitmapTest(&bitmap, 1)) << r.name;  // zeroed on every failure
   }
   EXPECT_EQ(0, gScript.setCalls);
   // The export's worker: handle 0, an identifier not supported, 70 and 71 below version 15.
@@ -367,12 +371,69 @@ TEST_F(StatusCoreTest, BitmapNamesTheDependentIdentifier) {
   for (size_t i = 32; i < sizeof bitmap.bits; i++) EXPECT_EQ(0xCC, bitmap.bits[i]) << i;
 }
 
+TEST_F(StatusCoreTest, SetIdentifierReportsItself) {
+  struct Row {
+    DWORD id;
+    WORD item;       // the item the handler leaves at `value` (0: none)
+    DWORD value;
+    DWORD requested; // the caller's +4
+    bool chapters;   // the handler also changes the chapter list
+    DWORD bit;       // the identifier whose bit is asked for
+    bool set;
+  };
+  static const Row kRows[] = {
+      {14, 92, 3, 1, false, 14, true},   // N-up asked 1, the rules left 3
+      {14, 92, 3, 3, false, 14, false},  // as asked
+      {9, 996, 1, 2, true, 67, false},   // the handler's own chapter change is not a consequence
+  };
+  for (const Row &r : kRows) {
+    gScript = HandlerScript();
+    gScript.touchEverything = r.chapters;
+    gScript.extraItem = r.item;
+    gScript.extraValue = r.value;
+    StatusIdRecord record = Record(r.id);
+    BYTE data[32] = {};
+    StatusPutField((StatusData *)data, 0, 1);
+    StatusPutField((StatusData *)data, 4, r.requested);
+    ChangedIdBitmap bitmap;
+    ASSERT_EQ(0, StatusSetCore(handle, &record, (StatusData *)data, &bitmap, 0)) << r.id << " " << r.value;
+    EXPECT_EQ(r.set, StatusBitmapTest(&bitmap, r.bit) != FALSE) << r.id << " " << r.value;
+  }
+}
+
+TEST_F(StatusCoreTest, CustomPaperThroughTheExport) {
+  // The paper handler and the core's re-sync and merge together: the public fields hold the
+  // user size in tenths of a millimetre, marked as width and length, not as a paper number.
+  // 5 x 7 inches in the user's display unit (zdmDspUnit 0: tenths of a millimetre).
+  DevSettingsLoadByType(context, 1);
+  bool metric = ItemGetValueById(context, 171, nullptr) == 0;
+  DWORD width = metric ? 1270 : 500, length = metric ? 1778 : 700;
+  BYTE data[32] = {};
+  StatusPutField((StatusData *)data, 0, 1);
+  StatusPutField((StatusData *)data, 4, 256);
+  StatusPutField((StatusData *)data, 8, width);
+  StatusPutField((StatusData *)data, 12, length);
+  ASSERT_EQ(0, ApiSetStatus(handle, 7, (StatusData *)data, nullptr, 0)) << LastError();
+  const DEVMODEW *dm = (const DEVMODEW *)CtxGetDevmode(context);
+  EXPECT_EQ(256, dm->dmPaperSize);
+  EXPECT_EQ(1270, dm->dmPaperWidth);
+  EXPECT_EQ(1778, dm->dmPaperLength);
+  EXPECT_EQ((DWORD)(DM_PAPERWIDTH | DM_PAPERLENGTH), dm->dmFields & (DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH));
+  // The get answers the caller's own numbers.
+  BYTE back[32] = {};
+  EXPECT_EQ(32, ApiGetStatus(handle, 7, (StatusData *)back, 1));
+  EXPECT_EQ(width, StatusField((StatusData *)back, 8));
+  EXPECT_EQ(length, StatusField((StatusData *)back, 12));
+}
+
 TEST_F(StatusCoreTest, SmallRoutines) {
   BYTE data[32] = {};
   struct Row {
     DWORD version, record, mode, answer;
   };
-  static const Row kRows[] = {{0, 1, 2, 0}, {1, 1, 2, 0}, {2, 1, 2, 2}, {2, 1, 1, 1}, {2, 1, 0, 1}, {0xFFFFFFFF, 3, 2, 2}};
+  static const Row kRows[] = {
+      {0, 1, 2, 0}, {1, 1, 2, 0}, {2, 1, 2, 2}, {2, 1, 1, 1}, {2, 1, 0, 1}, {0xFFFFFFFF, 3, 2, 2},
+  };
   for (const Row &r : kRows) {
     StatusPutField((StatusData *)data, 0, r.version);
     EXPECT_EQ(r.answer, StatusCompareSetVersion((StatusData *)data, r.record, r.mode)) << r.version << " " << r.mode;

@@ -1,0 +1,94 @@
+// A status set of the copies (identifier 9) through ZeptDrvSetStatus's worker on the sample
+// model at API version 16, against the plain item write and the re-derivation of the dependent
+// settings on the same context (x_plain: the transaction's time over theirs). The set pays for
+// its snapshots, the re-read of the stores, the rule states, the merge and the changed-id
+// bitmap on top.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "bench/bench_printer.h"
+#include "core/items/item_values.h"
+#include "exclude/api/api_handles.h"
+#include "exclude/api/status_core.h"
+#include "rules/available_values.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr char kPrinterName[] = "Bench Printer";
+constexpr DWORD kIdCopies = 9;
+constexpr WORD kItemCopies = 12;  // dmCopies
+
+// A settings-API handle on the bench printer at version 16; 0 when it cannot be had.
+DWORD Handle() {
+  static DWORD handle = [] {
+    HANDLE printer = benchprinter::Printer().printer;
+    if (!printer) return (DWORD)0;
+    WCHAR ini[MAX_PATH + 1];
+    ApiGetIniPath(printer, ini);
+    if (!ini[0] || !WritePrivateProfileStringW(u"ZEPTAPI", u"ZEPTAPIVer", u"16", ini)) return (DWORD)0;
+    DWORD h = ApiEnable(kPrinterName);
+    ApiInitData data = {0, 16};
+    if (h) ApiInit(h, &data);
+    return h;
+  }();
+  return handle;
+}
+
+// The copies alternate between 2 and 3, so every round changes a value.
+DWORD Copies(int round) { return round & 1 ? 3 : 2; }
+
+double PlainNanoseconds(DriverContext *context) {
+  constexpr int kRounds = 50;
+  auto start = Clock::now();
+  for (int i = 0; i < kRounds; i++) {
+    ItemSetValueById(context, kItemCopies, Copies(i));
+    RuleReapplyDependents(context);
+  }
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / kRounds;
+}
+
+void BM_SetStatusCopies(benchmark::State &state) {
+  DWORD handle = Handle();
+  DriverContext *context = ApiGetContext(handle);
+  if (!context) {
+    state.SkipWithError("no settings-API handle");
+    return;
+  }
+  BYTE data[32] = {};
+  StatusPutField((StatusData *)data, 0, 1);
+  ChangedIdBitmap bitmap;
+  double ns = 0;
+  int round = 0;
+  for (auto _ : state) {
+    StatusPutField((StatusData *)data, 4, Copies(round++));
+    auto start = Clock::now();
+    LONG r = ApiSetStatus(handle, kIdCopies, (StatusData *)data, &bitmap, 0);
+    ns += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    if (r != 0) {
+      state.SkipWithError("the set was refused");
+      break;
+    }
+  }
+  if (state.iterations()) state.counters["x_plain"] = ns / (double)state.iterations() / PlainNanoseconds(context);
+}
+BENCHMARK(BM_SetStatusCopies)->Unit(benchmark::kMicrosecond);
+
+void BM_ItemSetAndReapply(benchmark::State &state) {
+  DriverContext *context = ApiGetContext(Handle());
+  if (!context) {
+    state.SkipWithError("no settings-API handle");
+    return;
+  }
+  int round = 0;
+  for (auto _ : state) {
+    ItemSetValueById(context, kItemCopies, Copies(round++));
+    RuleReapplyDependents(context);
+  }
+}
+BENCHMARK(BM_ItemSetAndReapply)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
