@@ -5,77 +5,75 @@
 
 #include "exclude/api/status_patterns.h"
 
-#define STATUS_JOB_SET(name) DWORD name(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode)
-#define STATUS_JOB_GET(name) LONG name(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion)
 
 // Print method and user ID (status_ids_print_method.cpp).
-STATUS_JOB_SET(StatusSetPrintMethod);
-STATUS_JOB_SET(StatusCheckPrintMethod);
-STATUS_JOB_GET(StatusGetPrintMethod);
+DWORD StatusSetPrintMethod(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckPrintMethod(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetPrintMethod(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
 // The fields the method and mask of an identifier-10 structure name are valid for the method
 // (the set's judgement of the texts, before anything is written); last error 11 where it says.
 BOOL StatusPrintMethodFieldsValid(DriverContext *context, const StatusData *data);
-STATUS_JOB_SET(StatusSetUserId);
-STATUS_JOB_SET(StatusCheckUserId);
-STATUS_JOB_GET(StatusGetUserId);
+DWORD StatusSetUserId(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckUserId(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetUserId(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
 
 // Watermark slot 256 and the watermark selection (status_ids_watermark.cpp).
-STATUS_JOB_SET(StatusSetWatermark);
-STATUS_JOB_SET(StatusCheckWatermark);
-STATUS_JOB_GET(StatusGetWatermark);
-STATUS_JOB_SET(StatusSetWatermarkId);
-STATUS_JOB_GET(StatusGetWatermarkId);
+DWORD StatusSetWatermark(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckWatermark(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetWatermark(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+DWORD StatusSetWatermarkId(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetWatermarkId(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
 
 // Authentication (status_ids_auth.cpp).
 DWORD StatusAuthMode(DriverContext *context);
-STATUS_JOB_SET(StatusSetAuthUser);
-STATUS_JOB_SET(StatusCheckAuthUser);
-STATUS_JOB_GET(StatusGetAuthUser);
-STATUS_JOB_SET(StatusSetAuthKey);
-STATUS_JOB_SET(StatusCheckAuthKey);
-STATUS_JOB_GET(StatusGetAuthKey);
+DWORD StatusSetAuthUser(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckAuthUser(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetAuthUser(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+DWORD StatusSetAuthKey(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckAuthKey(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetAuthKey(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
 
 // Load share, index paper, tray information, covers and cover media (status_ids_trays.cpp).
-STATUS_JOB_SET(StatusSetLoadShare);
-STATUS_JOB_SET(StatusCheckLoadShare);
-STATUS_JOB_GET(StatusGetLoadShare);
-STATUS_JOB_SET(StatusSetIndexRotation);
-STATUS_JOB_SET(StatusCheckIndexRotation);
-STATUS_JOB_GET(StatusGetIndexRotation);
-STATUS_JOB_GET(StatusGetTrayInfo);
-STATUS_JOB_SET(StatusSetBackCover);
-STATUS_JOB_SET(StatusCheckBackCover);
-STATUS_JOB_GET(StatusGetBackCover);
-STATUS_JOB_SET(StatusSetReverseCover);
-STATUS_JOB_SET(StatusCheckReverseCover);
-STATUS_JOB_GET(StatusGetReverseCover);
-STATUS_JOB_SET(StatusSetCoverMedia);
-STATUS_JOB_GET(StatusGetCoverMedia);
+DWORD StatusSetLoadShare(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckLoadShare(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetLoadShare(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+DWORD StatusSetIndexRotation(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckIndexRotation(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetIndexRotation(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+LONG StatusGetTrayInfo(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+DWORD StatusSetBackCover(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckBackCover(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetBackCover(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+DWORD StatusSetReverseCover(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckReverseCover(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetReverseCover(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+DWORD StatusSetCoverMedia(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetCoverMedia(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
 
 // Chapters (status_ids_chapters.cpp).
-STATUS_JOB_SET(StatusSetChapter);
-STATUS_JOB_SET(StatusCheckChapter);
-STATUS_JOB_GET(StatusGetChapter);
+DWORD StatusSetChapter(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckChapter(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetChapter(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
 
 // Margin-governed finishing, single settings and folding (status_ids_finishing.cpp).
-STATUS_JOB_SET(StatusSetEdgeCorner);
-STATUS_JOB_SET(StatusCheckEdgeCorner);
-STATUS_JOB_GET(StatusGetEdgeCorner);
-STATUS_JOB_SET(StatusSetMarginOverlap);
-STATUS_JOB_SET(StatusSetCrops);
-STATUS_JOB_SET(StatusCheckCrops);
-STATUS_JOB_GET(StatusGetCrops);
-STATUS_JOB_SET(StatusSetCreepMargin);
-STATUS_JOB_SET(StatusCheckCreepMargin);
-STATUS_JOB_GET(StatusGetCreepMargin);
-STATUS_JOB_SET(StatusSetPageSeparation);
-STATUS_JOB_GET(StatusGetPageSeparation);
-STATUS_JOB_GET(StatusGetReduceFont);
-STATUS_JOB_SET(StatusSetFolding);
-STATUS_JOB_SET(StatusCheckFolding);
-STATUS_JOB_GET(StatusGetFolding);
+DWORD StatusSetEdgeCorner(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckEdgeCorner(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetEdgeCorner(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+DWORD StatusSetMarginOverlap(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusSetCrops(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckCrops(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetCrops(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+DWORD StatusSetCreepMargin(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckCreepMargin(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetCreepMargin(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+DWORD StatusSetPageSeparation(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetPageSeparation(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+LONG StatusGetReduceFont(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
+DWORD StatusSetFolding(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckFolding(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetFolding(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
 // The plain identifiers of the group (69, 72-74, 76-78): the item of each.
 WORD StatusJobPlainItem(DWORD id);
-STATUS_JOB_SET(StatusSetJobPlain);
-STATUS_JOB_SET(StatusCheckJobPlain);
-STATUS_JOB_GET(StatusGetJobPlain);
+DWORD StatusSetJobPlain(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+DWORD StatusCheckJobPlain(DriverContext *context, DWORD id, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
+LONG StatusGetJobPlain(DriverContext *context, DWORD id, StatusData *data, DWORD callerVersion);
