@@ -5,6 +5,11 @@
 // covers, chapters, creep margins and folding.
 #include "tests/exclude/api/status_job_support.h"
 
+#include <algorithm>
+
+#include "core/context/context.h"
+#include "core/devmode/devmode_layout.h"
+
 #include "exclude/api/status_core.h"
 
 namespace statusjobtest {
@@ -266,6 +271,51 @@ TEST_F(FinishingTest, ChapterOperations) {
     EXPECT_EQ(row.count, Value(kItemChapterNum)) << row.what;
   }
   ApiSetVersion(16);
+}
+
+// Through the set core: refusals leave the devmode, the user settings file and the library as
+// they were, the bitmap zeroed, and the handler's own error code standing.
+TEST_F(FinishingTest, RefusalsThroughTheCore) {
+  struct Row {
+    DWORD id;
+    size_t size;
+    std::vector<std::pair<size_t, DWORD>> fields;
+    const char *text;  // at +44 for identifier 16 (the watermark text), else unused
+    const char *font;  // at +77 for identifier 16
+    LONG error;
+  };
+  const Row kRows[] = {
+      {16, 412, {{0, 2}, {4, 1}, {36, 48}, {32, 50}}, "DRAFT", "No Such Face", 8},
+      {16, 412, {{0, 2}, {4, 1}, {8, 2}, {36, 48}, {40, 45}}, "DRAFT", "DejaVu Sans", 7},
+      {62, 32, {{0, 1}, {4, 1}}, nullptr, nullptr, 15},
+      {64, 32, {{0, 1}, {4, 3}, {8, 1}}, nullptr, nullptr, 15},
+      {67, 36, {{0, 1}, {4, 1}, {8, 2}, {16, 1}}, nullptr, nullptr, 7},
+      {73, 32, {{0, 1}, {4, 1}}, nullptr, nullptr, 7},
+  };
+  // The first call through the core loads the user's stores once.
+  Data prime(32, 1);
+  prime.Put(4, 9);
+  ApiSetStatus(handle, 62, prime.Get(), nullptr, 0);
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    const Row &row = kRows[r];
+    Data d(row.size, 1);
+    for (const auto &f : row.fields) d.Put(f.first, f.second);
+    if (row.text) d.Text(44, row.text);
+    if (row.font) d.Text(77, row.font);
+    const BYTE *live = CtxGetDevmode(context);
+    const std::vector<BYTE> devmode(live, live + DevmodeGetBufferSize());
+    const std::string file = UserFile();
+    Calls();
+    BYTE bitmap[64];
+    memset(bitmap, 0xAA, sizeof bitmap);
+    EXPECT_EQ(-1, ApiSetStatus(handle, row.id, d.Get(), reinterpret_cast<ChangedIdBitmap *>(bitmap), 0)) << "row " << r;
+    EXPECT_EQ(row.error, ApiGetLastErrorOf(handle)) << "row " << r;
+    live = CtxGetDevmode(context);
+    EXPECT_TRUE(std::equal(devmode.begin(), devmode.end(), live)) << "row " << r;
+    EXPECT_EQ(file, UserFile()) << "row " << r;
+    EXPECT_EQ("", Calls()) << "row " << r;
+    for (size_t k = 0; k < StatusBitmapSize(); k++) EXPECT_EQ(0, bitmap[k]) << "row " << r << " byte " << k;
+  }
 }
 
 // A model with the margin function's node: the gate of identifiers 68-71 opens, and edge

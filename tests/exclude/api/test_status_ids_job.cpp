@@ -334,6 +334,9 @@ TEST_F(PrintMethodTest, StoresOnlyAfterTheSetHolds) {
   };
   const Row kRows[] = {
       {10, kSize2, 2, 1, 0x81, "ANN1", "12", 7},
+      // Valid, but the sample model's rule of the job password returns to normal print: the
+      // check refuses, and neither the user ID nor the password has reached the library.
+      {10, kSize2, 2, 1, 0x81, "ANN1", "1234", 7},
       {10, kSize2, 2, 1, 0x81, "ANN\"1", "1234", 7},
       {10, kSize2, 2, 3, 0x11, "ANN1", "", 7},  // a method the model does not offer
       {10, kSize1, 1, 0, 0x1, "ANN1", "", 7},   // version 1 against an 8-digit job password
