@@ -70,8 +70,13 @@ size_t StatusJobItemText(DriverContext *context, WORD item, LPSTR out, size_t ou
   ItemRow *row = nullptr;
   const char *field = (const char *)(ULONG_PTR)ItemGetValueById(context, item, &row);
   if (!row || !field || !IsText8(row->type)) return 0;
-  size_t length = strnlen(field, ItemTypeGetSize(row->type));
-  if (length >= outSize) length = outSize - 1;
+  size_t available = strnlen(field, ItemTypeGetSize(row->type)), length = 0;
+  // Whole characters only: a double-byte character that would not fit is left out.
+  while (length < available) {
+    size_t step = IsDBCSLeadByte((BYTE)field[length]) && length + 1 < available ? 2 : 1;
+    if (length + step > outSize - 1) break;
+    length += step;
+  }
   memcpy(out, field, length);
   out[length] = 0;
   return length;

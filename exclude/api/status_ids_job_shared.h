@@ -39,7 +39,8 @@ DWORD StatusJobItem(DriverContext *context, WORD item);
 void StatusJobSetItem(DriverContext *context, WORD item, DWORD value);
 // ItemCanSet answers 1.
 BOOL StatusJobCanSet(DriverContext *context, WORD item, DWORD value);
-// The 8-bit text of an item into `out` (cut to `outSize` - 1 bytes); its length.
+// The 8-bit text of an item into `out`, cut at a character boundary to fit `outSize` with its
+// terminator; its length.
 size_t StatusJobItemText(DriverContext *context, WORD item, LPSTR out, size_t outSize);
 // Stores an 8-bit text into the item's field, zero-filled behind it; FALSE without the item or
 // when the text does not fit with its terminator.

@@ -158,7 +158,7 @@ BOOL StoredPasswordHolds(DriverContext *context, LPCSTR text, LONG maximum, BOOL
   return length >= 4 && length <= 8 && (maximum != 4 || length <= 4);
 }
 
-// Step 5 of the set: every field the mask names is taken and judged.
+// The fields the mask names, taken and judged for the method.
 BOOL ValidateMethod(DriverContext *context, const StatusData *data, DWORD method, DWORD mask, LONG maxJob,
                     MethodTexts *t) {
   // Every text the mask names must end inside its field and fit its item.
