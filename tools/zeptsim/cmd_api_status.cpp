@@ -153,6 +153,11 @@ std::string TextOf(const BYTE *field, size_t size) {
   return "\"" + text + "\"" + (k == size ? " (unterminated)" : "");
 }
 
+// Fields that hold a secret (passwords, the network key) are never printed in the clear.
+bool IsSecretField(const char *name) {
+  return strstr(name, "password") != nullptr || strcmp(name, "network-key") == 0;
+}
+
 // The structure's fields by name (those of its version), or its bytes in hex.
 void PrintStructure(const BYTE *s, const std::vector<StatusFieldRow> &rows, size_t bytes) {
   DWORD version = 0;
@@ -174,7 +179,12 @@ void PrintStructure(const BYTE *s, const std::vector<StatusFieldRow> &rows, size
       case StatusFieldKind::I16: printf("%d\n", (int)(SHORT)(f[0] | f[1] << 8)); break;
       case StatusFieldKind::U16: printf("%u\n", (unsigned)(f[0] | f[1] << 8)); break;
       case StatusFieldKind::U8: printf("%u\n", (unsigned)f[0]); break;
-      case StatusFieldKind::Text: printf("%s\n", TextOf(f, r.size).c_str()); break;
+      case StatusFieldKind::Text:
+        if (IsSecretField(r.name))
+          printf("(hidden, %zu characters)\n", strnlen((const char *)f, r.size));
+        else
+          printf("%s\n", TextOf(f, r.size).c_str());
+        break;
     }
   }
 }
