@@ -107,6 +107,7 @@ DWORD RefusalOf(DriverContext *context, const StatusIdRecord *record, const Stat
 // The copies a set can be undone from.
 struct SetSnapshots {
   BYTE *devmode = nullptr;
+  BYTE *printerArea = nullptr;  // the printer-level items a handler may write (identifier 60)
   BYTE *scratch = nullptr;
   ChapterEntry *chapters = nullptr;
   SIZE_T chapterBytes = 0;
@@ -117,14 +118,17 @@ BOOL SnapshotsAllocate(DriverContext *context, SetSnapshots *s) {
   DWORD capacity = 0;
   ChapterEntry *list = ApiGetChapterList(context, &capacity);
   s->devmode = (BYTE *)MemAllocZeroed(DevmodeGetTotalSize());
+  s->printerArea = DevmodeGetExtension(context) ? (BYTE *)MemAllocZeroed(DEVMODE_PRINTER_AREA_SIZE) : nullptr;
   s->scratch = (BYTE *)MemAllocZeroed(DevmodeGetScratchSize());
   if (list) {
     s->chapterBytes = (SIZE_T)(capacity + 1) * sizeof(ChapterEntry);
     s->chapters = (ChapterEntry *)MemAllocZeroed(s->chapterBytes);
   }
-  if (s->devmode && s->scratch && (!list || s->chapters) && CtxGetDevmode(context) && DevmodeGetScratchArea(context))
+  if (s->devmode && s->scratch && (!list || s->chapters) && (!DevmodeGetExtension(context) || s->printerArea) &&
+      CtxGetDevmode(context) && DevmodeGetScratchArea(context))
     return TRUE;
   MemFree(s->devmode);
+  MemFree(s->printerArea);
   MemFree(s->scratch);
   MemFree(s->chapters);
   *s = SetSnapshots();
@@ -133,6 +137,7 @@ BOOL SnapshotsAllocate(DriverContext *context, SetSnapshots *s) {
 
 void SnapshotsFill(DriverContext *context, SetSnapshots *s) {
   memcpy(s->devmode, CtxGetDevmode(context), DevmodeGetTotalSize());
+  if (s->printerArea) memcpy(s->printerArea, DevmodeGetExtension(context), DEVMODE_PRINTER_AREA_SIZE);
   memcpy(s->scratch, DevmodeGetScratchArea(context), DevmodeGetScratchSize());
   if (s->chapters) memcpy(s->chapters, ApiGetChapterList(context, nullptr), s->chapterBytes);
 }
@@ -143,6 +148,11 @@ void SnapshotsFill(DriverContext *context, SetSnapshots *s) {
 void SnapshotsEnd(DriverContext *context, SetSnapshots *s, BOOL restore, ChangedIdBitmap *bitmap) {
   DevmodeSnapshotRestore(context, s->devmode, restore);
   if (restore && bitmap) memset(bitmap, 0, StatusBitmapSize());
+  if (s->printerArea) {
+    BYTE *area = restore ? DevmodeGetExtension(context) : nullptr;
+    if (area) memcpy(area, s->printerArea, DEVMODE_PRINTER_AREA_SIZE);
+    MemFree(s->printerArea);
+  }
   ScratchSnapshotRestore(context, s->scratch, restore);
   if (s->chapters) {
     DWORD capacity = 0;

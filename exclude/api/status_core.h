@@ -29,8 +29,8 @@ LONG ApiGetStatus(DWORD handle, DWORD id, StatusData *data, DWORD callerVersion)
 
 // The set transaction on `record` (null: last error 100): 0 done, the record's structure version
 // for a caller with a newer one (done, or in mode 2 refused without a change), -1 with the last
-// error set. A failure after the snapshots leaves the devmode, the scratch area, the chapter
-// list and the stores as they were and the bitmap zeroed.
+// error set. A failure after the snapshots leaves the devmode (its printer-level area too), the
+// scratch area, the chapter list and the stores as they were and the bitmap zeroed.
 LONG StatusSetCore(DWORD handle, const StatusIdRecord *record, StatusData *data, ChangedIdBitmap *bitmap, DWORD mode);
 // The get on `record`: the handler's size, or -1 with the last error set. The version field of
 // a given structure is written after the handler, also when it failed.

@@ -54,6 +54,7 @@ DWORD TestSet(DriverContext *context, DWORD, StatusData *data, ChangedIdBitmap *
   if (gScript.touchEverything) {
     ItemSetValueById(context, kItemCopies, StatusField(data, 4));
     ItemSetValueById(context, kItemPrintMethod, ItemGetValueById(context, kItemPrintMethod, nullptr) == 1 ? 2 : 1);
+    if (BYTE *printerArea = DevmodeGetExtension(context)) printerArea[10] ^= 0xA5;
     if (BYTE *scratch = DevmodeGetScratchArea(context)) scratch[100] ^= 0x5A;
     DWORD capacity = 0;
     if (ChapterEntry *list = ApiGetChapterList(context, &capacity)) {
@@ -118,7 +119,8 @@ class StatusCoreTest : public ApiHandleTest {
   State Capture() {
     State s;
     const BYTE *dm = CtxGetDevmode(context);
-    s.devmode.assign(dm, dm + DevmodeGetTotalSize());
+    // The public and private parts and the printer-level area.
+    s.devmode.assign(dm, dm + DevmodeGetTotalSize() + DEVMODE_PRINTER_AREA_SIZE);
     const BYTE *scratch = DevmodeGetScratchArea(context);
     s.scratch.assign(scratch, scratch + DevmodeGetScratchSize());
     DWORD capacity = 0;
