@@ -12,6 +12,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "tests/support/golden_text.h"
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
@@ -98,19 +99,7 @@ TEST_F(ZeptsimApiBundle, BundleDecodedAndFreed) {
     EXPECT_EQ(std::string(version) == "5" ? 64u : 128u, r.output.find('\n', at) - at - strlen("support map: "));
     all += "== version " + std::string(version) + "\n" + r.output;
   }
-  if (getenv("ZEPT_GOLDEN_WRITE")) std::ofstream(kGolden, std::ios::binary) << all;
-  std::ifstream in(kGolden, std::ios::binary);
-  ASSERT_TRUE(in) << kGolden;
-  std::ostringstream golden;
-  golden << in.rdbuf();
-  // Line by line, so that a failure names the first field that differs.
-  std::istringstream want(golden.str()), got(all);
-  std::string w, g;
-  for (int line = 1; std::getline(want, w); line++) {
-    ASSERT_TRUE(std::getline(got, g)) << "line " << line;
-    ASSERT_EQ(w, g) << "line " << line;
-  }
-  EXPECT_FALSE(std::getline(got, g)) << g;
+  zepttest::ExpectGoldenText(kGolden, all);
   Result r = zepttest::RunZeptsim(M() + "api Office bundle");
   EXPECT_EQ(0, r.exit) << r.output;
   EXPECT_EQ("bundle 0: -1\n", r.output);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/golden_text.h"
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
@@ -21,13 +22,6 @@ using Result = zepttest::CommandResult;
 constexpr char kGolden[] = ZEPT_SOURCE_DIR "/tests/golden/api_caps_sample.txt";
 
 class ZeptsimApiCapsTest : public zepttest::ZeptsimOfficeTest {};
-
-std::vector<std::string> Lines(const std::string &text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // Every identifier a caller may name: 1-127, 257-282 and the extra one (those past the
 // version's limits answer 0).
@@ -48,15 +42,7 @@ TEST_F(ZeptsimApiCapsTest, EveryIdentifierAtThreeVersions) {
     ASSERT_EQ(0, r.exit) << version << ": " << r.output;
     all += "== version " + std::string(version) + "\n" + r.output;
   }
-  if (getenv("ZEPT_GOLDEN_WRITE")) std::ofstream(kGolden, std::ios::binary) << all;
-  std::ifstream in(kGolden, std::ios::binary);
-  ASSERT_TRUE(in) << kGolden;
-  std::ostringstream golden;
-  golden << in.rdbuf();
-  // Line by line, so a failure names the first identifier that differs.
-  std::vector<std::string> want = Lines(golden.str()), got = Lines(all);
-  for (size_t i = 0; i < want.size() && i < got.size(); i++) ASSERT_EQ(want[i], got[i]) << "line " << i + 1;
-  EXPECT_EQ(want.size(), got.size());
+  zepttest::ExpectGoldenText(kGolden, all);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "exclude/exclusion/option_table.h"
+#include "tests/support/golden_text.h"
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
@@ -56,12 +57,7 @@ TEST_F(ZeptsimApiExcTest, ValuesOfEveryCommandWithAndWithoutTrial) {
     ASSERT_EQ(r.exit, 0) << r.output;
     all += r.output;
   }
-  if (getenv("ZEPT_GOLDEN_WRITE")) std::ofstream(kGolden, std::ios::binary) << all;
-  std::ifstream in(kGolden, std::ios::binary);
-  ASSERT_TRUE(in) << kGolden;
-  std::ostringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(golden.str(), all);
+  zepttest::ExpectGoldenText(kGolden, all);
 }
 
 // A second program, another process, works on the printer while the first is gone.

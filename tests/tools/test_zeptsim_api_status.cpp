@@ -15,6 +15,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "tests/support/golden_text.h"
 #include "tests/support/child.h"
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
@@ -98,14 +99,7 @@ TEST_F(ZeptsimApiStatusTest, SetsAndGetsOfTheSampleModel) {
     ASSERT_EQ(0, r.exit) << run << ": " << r.output;
     all += "== " + std::string(run) + "\n" + r.output;
   }
-  if (getenv("ZEPT_GOLDEN_WRITE")) std::ofstream(kGolden, std::ios::binary) << all;
-  std::ifstream in(kGolden, std::ios::binary);
-  ASSERT_TRUE(in) << kGolden;
-  std::ostringstream golden;
-  golden << in.rdbuf();
-  std::vector<std::string> want = Lines(golden.str()), got = Lines(all);
-  for (size_t i = 0; i < want.size() && i < got.size(); i++) ASSERT_EQ(want[i], got[i]) << "line " << i + 1;
-  EXPECT_EQ(want.size(), got.size());
+  zepttest::ExpectGoldenText(kGolden, all);
 }
 
 TEST_F(ZeptsimApiStatusTest, ASecondProgramPrintsWithTheDevmodeItSet) {

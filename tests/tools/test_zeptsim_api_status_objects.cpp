@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/golden_text.h"
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
@@ -23,13 +24,6 @@ using Result = zepttest::CommandResult;
 constexpr char kGolden[] = ZEPT_SOURCE_DIR "/tests/golden/api_status_objects.txt";
 
 class ZeptsimApiStatusObjectsTest : public zepttest::ZeptsimOfficeTest {};
-
-std::vector<std::string> Lines(const std::string &text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 TEST_F(ZeptsimApiStatusObjectsTest, SetsAndGetsOfTheSampleModel) {
   ASSERT_EQ(0, zepttest::RunZeptsim(M() + "driver ini set ZEPTAPIVer 16").exit);
@@ -57,14 +51,7 @@ TEST_F(ZeptsimApiStatusObjectsTest, SetsAndGetsOfTheSampleModel) {
     ASSERT_EQ(0, r.exit) << run << ": " << r.output;
     all += "== " + std::string(run) + "\n" + r.output;
   }
-  if (getenv("ZEPT_GOLDEN_WRITE")) std::ofstream(kGolden, std::ios::binary) << all;
-  std::ifstream in(kGolden, std::ios::binary);
-  ASSERT_TRUE(in) << kGolden;
-  std::ostringstream golden;
-  golden << in.rdbuf();
-  std::vector<std::string> want = Lines(golden.str()), got = Lines(all);
-  for (size_t i = 0; i < want.size() && i < got.size(); i++) ASSERT_EQ(want[i], got[i]) << "line " << i + 1;
-  EXPECT_EQ(want.size(), got.size());
+  zepttest::ExpectGoldenText(kGolden, all);
 }
 
 }  // namespace

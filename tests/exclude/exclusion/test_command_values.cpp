@@ -15,6 +15,7 @@
 
 #include "exclude/exclusion/command_values.h"
 #include "exclude/exclusion/exc_handle.h"
+#include "tests/support/golden_text.h"
 #include "tests/rules/rule_test_support.h"
 
 namespace {
@@ -633,12 +634,7 @@ TEST(CommandValues, SampleBaseGolden) {
   ASSERT_GT(out.text.length, 0);
   const std::string base(out.text.buffer, (size_t)out.text.length - 1);  // without the zero
   EXPECT_EQ(out.text.buffer[out.text.length - 1], 0);
-  if (getenv("ZEPT_GOLDEN_WRITE")) std::ofstream(kGolden, std::ios::binary) << base;
-  std::ifstream in(kGolden, std::ios::binary);
-  ASSERT_TRUE(in) << kGolden;
-  std::ostringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(base, golden.str());
+  zepttest::ExpectGoldenText(kGolden, base);
 }
 
 // Watermark blocks: the rows of the selector and of both, the page range only with a page
