@@ -56,9 +56,9 @@ typedef struct BidiNotifyChapterDefault {
 // The process-wide record of the library's entry points, filled anew by every load.
 BidiApi *BidiGetApi(void);
 
-// `page` is the window of the sheet page that asks, or null.
 // Full refresh with the status window (mode 1, string 7001 while the printer is asked) / without
-// (mode 4); 1 on success or when the refresh is switched off, 0 on failure.
+// (mode 4); 1 on success or when the refresh is switched off, 0 on failure. `page`, here and
+// below, is the window of the sheet page that asks, or null.
 INT BidiRefreshForSheet(DriverContext *context, HWND page);
 DWORD BidiRefreshNoWindow(DriverContext *context);
 // The light query (versions only) with the status window.
