@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include <winspool.h>
-
 #include <compstui.h>
+#include <winspool.h>
 
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
@@ -22,7 +21,7 @@ constexpr WORD kItemWaterMark = 60;             // zdmFuncSelectWaterMark
 constexpr WORD kItemCopyProtect = 79;           // zdmFuncSelectCopyProtect
 constexpr WORD kItemUiCtrlCopyGuard = 541;      // zdmFunc2SelectUICtrlCopyGuard
 constexpr WORD kItemUiCtrlWaterMark = 542;      // zdmFunc2SelectUICtrlWaterMark
-constexpr WORD kItemAuthMode = 10354;          // zdmPrnFuncAuthenticationMode
+constexpr WORD kItemAuthMode = 10354;           // zdmPrnFuncAuthenticationMode
 constexpr DWORD kAskCopyGuard = 1, kAskWaterMark = 2;
 constexpr BYTE kMachineTypeColor = 0x1;         // zdmMachineTypeColor in the machine-type byte
 
