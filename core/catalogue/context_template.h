@@ -81,6 +81,21 @@ typedef struct JobInfoBlock {
 } JobInfoBlock;
 static_assert(sizeof(JobInfoBlock) == 48, "job-information block");
 
+// The authentication page's plug-in (ui64/devicecomm/plugin_ui.h): whether the printer lists it
+// and its install path was found (both written by the devmode merge and by the page's run), and
+// while the device sheet holds it the module, its two exports, its interface table and the
+// handle the table created.
+typedef struct PluginAuthBlock {
+  DWORD listed;      // the printer data lists the plug-in's identifier
+  DWORD installed;   // the plug-in list gives its install path
+  HMODULE library;
+  FARPROC getInterface;
+  FARPROC disposeInterface;
+  void *ops;         // the table getInterface handed out; null none
+  void *handle;      // what the table's create gave; null none
+} PluginAuthBlock;
+static_assert(sizeof(PluginAuthBlock) == 48, "authentication plug-in block");
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -127,7 +142,8 @@ typedef struct WorkArea {
   JobInfoBlock jobInfo;         // the job-information library while a request holds it
   WORD languageLibraryId;       // the language the context's language library was loaded for
   BYTE languagePad[6];
-  BYTE reserved[WORK_AREA_SIZE - 8536];
+  PluginAuthBlock pluginAuth;   // the authentication page's plug-in
+  BYTE reserved[WORK_AREA_SIZE - 8584];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -138,7 +154,8 @@ static_assert(offsetof(WorkArea, savedSubst) == 8448, "the saved substitution ta
 static_assert(offsetof(WorkArea, installUserCodeSet) == 8472, "the install-ini state follows the saved substitution table");
 static_assert(offsetof(WorkArea, jobInfo) == 8480, "the job-information block follows the install-ini state");
 static_assert(offsetof(WorkArea, languageLibraryId) == 8528, "the language library's id follows the job-information block");
-static_assert(offsetof(WorkArea, reserved) == 8536, "the reserved tail follows the language library's id");
+static_assert(offsetof(WorkArea, pluginAuth) == 8536, "the plug-in block follows the language library's id");
+static_assert(offsetof(WorkArea, reserved) == 8584, "the reserved tail follows the plug-in block");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

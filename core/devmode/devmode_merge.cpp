@@ -6,6 +6,7 @@
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/item_types.h"
 #include "core/catalogue/lookup_tables.h"
+#include "core/context/build_options.h"
 #include "core/context/context.h"
 #include "core/context/switches.h"
 #include "core/devmode/common_block.h"
@@ -31,6 +32,7 @@
 #include "rules/item_fallbacks.h"
 #include "rules/item_validate.h"
 #include "rules/rule_exec.h"
+#include "ui64/devicecomm/plugin_ui.h"
 
 namespace {
 
@@ -39,6 +41,13 @@ constexpr WORD ITEM_DST_RESOLUTION_W = 38;
 constexpr WORD ITEM_DST_RESOLUTION_H = 39;
 constexpr WORD ITEM_OUT_PAPER = 46;
 constexpr WORD ITEM_SELECT_SCALE = 55;
+constexpr WORD ITEM_SELECT_NUP = 56;
+constexpr WORD ITEM_SELECT_WATERMARK = 60;
+constexpr WORD ITEM_SELECT_TONER_SAVE = 68;
+constexpr WORD ITEM_SELECT_COPY_PROTECT = 79;
+constexpr WORD ITEM_NUP_KIND = 91;
+constexpr WORD ITEM_NUP_TYPE = 92;
+constexpr WORD ITEM_TINT_BLOCK_UI = 540;
 constexpr WORD ITEM_HF_FONT_NAME = 115;
 constexpr WORD ITEM_QUALITY_TEXT_BITMAP = 166;
 constexpr WORD ITEM_LANGUAGE = 169;
@@ -113,6 +122,33 @@ LONG Classify(const BYTE *work) {
 }
 
 void FreeWork(BYTE *work) { CtxFreeWiped(work, DEVMODE_TOTAL_SIZE); }
+
+// The authentication plug-in: whether the printer lists it and where it is installed, kept in
+// the work area; with both, its page takes over the tint-block settings and the choices it
+// rules out (copy protection on; watermark, toner save and the booklet n-up kinds off).
+void ApplyAuthPlugin(DriverContext *context) {
+  constexpr ULONGLONG kNupKindBookletA = 10, kNupKindBookletB = 11;
+  constexpr ULONGLONG kNupKindPages = 1, kNupTypePortrait = 1, kNupTypeLandscape = 3;
+  constexpr short kOrientPortrait = 1;  // dmOrientation
+  PluginAuthBlock &plugin = context->workArea->pluginAuth;
+  plugin.listed = PluginAuthIsListed(context) ? 1 : 0;
+  plugin.installed = PluginAuthGetInstallPath(context, nullptr) ? 1 : 0;
+  if (!plugin.listed || !plugin.installed) {
+    ItemSetValueById(context, ITEM_TINT_BLOCK_UI, 0);
+    return;
+  }
+  ItemSetValueById(context, ITEM_TINT_BLOCK_UI, 1);
+  ItemSetValueById(context, ITEM_SELECT_COPY_PROTECT, 1);
+  ItemSetValueById(context, ITEM_SELECT_WATERMARK, 0);
+  ItemSetValueById(context, ITEM_SELECT_TONER_SAVE, 0);
+  ULONGLONG kind = Value(context, ITEM_NUP_KIND);
+  if (kind == kNupKindBookletA || kind == kNupKindBookletB) {
+    ItemSetValueById(context, ITEM_SELECT_NUP, 0);
+    ItemSetValueById(context, ITEM_NUP_KIND, kNupKindPages);
+    const bool portrait = ((const DEVMODEW *)context->devmode)->dmOrientation == kOrientPortrait;
+    ItemSetValueById(context, ITEM_NUP_TYPE, portrait ? kNupTypePortrait : kNupTypeLandscape);
+  }
+}
 
 }  // namespace
 
@@ -197,6 +233,9 @@ DWORD DevmodeMerge(DriverContext *context, const BYTE *incoming, DWORD length, D
       FeatureDispatchNotify(context, FEATURE_NOTIFY_STATE_59, nullptr);
     }
   }
+  // The UI plug-ins, before the merged settings are checked against the model.
+  if (BuildFlagIsSet(BUILD_OPTION_AUTH_UI) && (flags & MERGE_AUTH_UI_MASK)) ApplyAuthPlugin(context);
+  if (BuildFlagIsSet(BUILD_OPTION_UI_CONTROL) && (flags & MERGE_UI_CONTROL_MASK)) PluginUiControlQuery(context);
 
   DevmodeMergePublicFields(devmode, w, context);
 

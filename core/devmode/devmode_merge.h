@@ -22,6 +22,10 @@ enum DevmodeMergeFlag : DWORD {
 constexpr DWORD MERGE_LOCKS_MASK = 0xc220004;
 // Any of these runs every item's rule actions after the merge.
 constexpr DWORD MERGE_ACTIONS_MASK = 0x1d220004;
+// Under build option 8, any of these looks for the authentication plug-in and fits the settings
+// to its page; under build option 10, any of these asks the UI-control plug-ins.
+constexpr DWORD MERGE_AUTH_UI_MASK = 0x1023000c;
+constexpr DWORD MERGE_UI_CONTROL_MASK = 0x10220004;
 
 // The flag sets of the callers.
 constexpr DWORD MERGE_FLAGS_DEVICE_SHEETS = 0x400000a;

@@ -2,6 +2,7 @@
 #include "core/context/library_start.h"
 #include "core/devmode/paper_geometry.h"
 #include "core/devmode/public_fields.h"
+#include "core/items/services.h"
 #include "core/system/companions.h"
 
 static constexpr CtxVariant kContextVariant = {
@@ -9,7 +10,7 @@ static constexpr CtxVariant kContextVariant = {
     CtxPagesFree,
     CtxLibrariesFree,
     CtxInstallTransferNone,
-    nullptr,  // no bidirectional refresh until printer communication brings the shared form
+    BidiRefreshOnOpen,
 };
 
 static constexpr DevmodeVariant kDevmodeVariant = {

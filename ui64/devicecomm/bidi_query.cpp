@@ -25,6 +25,7 @@
 #include "storage/admin_lock_store.h"
 #include "storage/printer_level_items.h"
 #include "ui64/devicecomm/bidi_state.h"
+#include "ui64/ui/messages.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ constexpr DWORD kVersionBytes = 16;
 constexpr DWORD kOtherBytes = 33;
 constexpr DWORD kCustomNameBytes = 257;
 constexpr DWORD kLastErrorAccessDenied = 5;
+// The status window's text while the printer is asked, and the warning after a failed refresh.
+constexpr WORD kStringAskingPrinter = 7001;
+constexpr WORD kStringQueryFailed = 7002;
 
 // Tray capability bits.
 constexpr DWORD kCapLocked = 0x1;
@@ -251,6 +255,15 @@ bool SeparatorAllowed(DriverContext *context, DWORD caps, DWORD group) {
   BidiNotifyChapterSeparator record = {caps, group, 0};
   FeatureDispatchNotify(context, BIDI_NOTIFY_CHAPTER_SEPARATOR, &record);
   return (WORD)record.answer != 0;
+}
+
+// The session, with the status window shown around it when `window` asks for it; a window that
+// cannot be shown does not stop the session.
+INT SessionWithStatus(DriverContext *context, WORD mode, bool window) {
+  HWND status = window ? UiShowStatusWindow(context, kStringAskingPrinter) : nullptr;
+  INT result = BidiQuerySession(context, mode);
+  if (status) UiCloseStatusWindow(status);
+  return result;
 }
 
 }  // namespace
@@ -571,7 +584,7 @@ INT BidiQuerySession(DriverContext *context, WORD mode) {
                : BidiQueryAll(context, &gBidiApi, session, device.Handle());
 }
 
-INT BidiRefresh(DriverContext *context, void *, WORD mode) {
+INT BidiRefresh(DriverContext *context, HWND, WORD mode) {
   if (!context) return 0;
   if (BuildFlagIsSet(kBuildOptionNoBidi)) {
     DevmodeClearEnvBiDirect(context);
@@ -588,8 +601,7 @@ INT BidiRefresh(DriverContext *context, void *, WORD mode) {
     DevmodeClearEnvBiDirect(context);
     result = 0;
   } else {
-    // The status window of mode 1 joins when the interface library's windows exist.
-    result = BidiQuerySession(context, mode);
+    result = SessionWithStatus(context, mode, (mode & BIDI_MODE_WINDOW) != 0);
     if (result) {
       BidiSetPrinterFlag(context->printer, 1, context);
       BidiSetPrinterFunc(context->printer, DevmodeGetEnvBidiFunc(context), context);
@@ -606,18 +618,20 @@ INT BidiRefresh(DriverContext *context, void *, WORD mode) {
   return result;
 }
 
-INT BidiRefreshForSheet(DriverContext *context, void *page) { return BidiRefresh(context, page, BIDI_MODE_WINDOW); }
+INT BidiRefreshForSheet(DriverContext *context, HWND page) { return BidiRefresh(context, page, BIDI_MODE_WINDOW); }
 
 DWORD BidiRefreshNoWindow(DriverContext *context) { return (DWORD)BidiRefresh(context, nullptr, BIDI_MODE_NO_WINDOW); }
 
-INT BidiQueryVersions(DriverContext *context, void *) {
+INT BidiQueryVersions(DriverContext *context, HWND) {
   if (!context) return 0;
   if (BuildFlagIsSet(kBuildOptionNoBidi)) return 1;
   INT result = 0;
   if (!BidiIsSupported(context))
     result = 1;
   else if (PrnIsBidiEnabled(context) && BidiProbe(context, BIDI_MODE_LIGHT))
-    result = BidiQuerySession(context, BIDI_MODE_LIGHT);
+    result = SessionWithStatus(context, BIDI_MODE_LIGHT, true);
   if (!result) ClearVersions(context);
   return result;
 }
+
+INT BidiWarnQueryFailed(DriverContext *context, HWND page) { return UiShowWarning(context, page, kStringQueryFailed); }

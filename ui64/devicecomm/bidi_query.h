@@ -56,14 +56,18 @@ typedef struct BidiNotifyChapterDefault {
 // The process-wide record of the library's entry points, filled anew by every load.
 BidiApi *BidiGetApi(void);
 
-// Full refresh with the status window (mode 1) / without (mode 4); 1 on success or when the
-// refresh is switched off, 0 on failure.
-INT BidiRefreshForSheet(DriverContext *context, void *page);
+// Full refresh with the status window (mode 1, string 7001 while the printer is asked) / without
+// (mode 4); 1 on success or when the refresh is switched off, 0 on failure. `page`, here and
+// below, is the window of the sheet page that asks, or null.
+INT BidiRefreshForSheet(DriverContext *context, HWND page);
 DWORD BidiRefreshNoWindow(DriverContext *context);
 // The light query (versions only) with the status window.
-INT BidiQueryVersions(DriverContext *context, void *page);
+INT BidiQueryVersions(DriverContext *context, HWND page);
+// Warns that the printer could not be asked (message 7002), owned by the sheet page's window
+// (null: the active window); the message box's answer.
+INT BidiWarnQueryFailed(DriverContext *context, HWND page);
 // The worker of the refreshes.
-INT BidiRefresh(DriverContext *context, void *page, WORD mode);
+INT BidiRefresh(DriverContext *context, HWND page, WORD mode);
 // The library loads and the device opens usable.
 INT BidiProbe(DriverContext *context, WORD mode);
 // "bIsBIDISupportForZEPTModel" holds: the device model must be one the driver lists.

@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include <compstui.h>
 #include <winspool.h>
 
+#include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
+#include "core/devmode/environment.h"
 #include "core/items/item_values.h"
 #include "storage/printer_data.h"
 #include "ui64/devicecomm/plugin_list.h"
@@ -18,7 +21,9 @@ constexpr WORD kItemWaterMark = 60;             // zdmFuncSelectWaterMark
 constexpr WORD kItemCopyProtect = 79;           // zdmFuncSelectCopyProtect
 constexpr WORD kItemUiCtrlCopyGuard = 541;      // zdmFunc2SelectUICtrlCopyGuard
 constexpr WORD kItemUiCtrlWaterMark = 542;      // zdmFunc2SelectUICtrlWaterMark
+constexpr WORD kItemAuthMode = 10354;           // zdmPrnFuncAuthenticationMode
 constexpr DWORD kAskCopyGuard = 1, kAskWaterMark = 2;
+constexpr BYTE kMachineTypeColor = 0x1;         // zdmMachineTypeColor in the machine-type byte
 
 // The driver directory in 8 bits without its trailing backslash; FALSE when it does not fit.
 BOOL DriverDirectory(DriverContext *context, char (&dir)[kPathBytes]) {
@@ -41,6 +46,40 @@ void Ask(const UiCtrlOps *ops, ULONG_PTR connection, DWORD what, DWORD &result) 
   if (result == 1 || !ops->query) return;
   DWORD answer = 0;
   if (ops->query(connection, what, &answer) && answer) result = 1;
+}
+
+// The authentication plug-in loaded from its install path: exports taken, table and handle made,
+// the run block filled and the page run. TRUE with the page when it ran.
+BOOL RunAuthPlugin(DriverContext *context, PluginAuthBlock &plugin, LPCSTR installPath, HANDLE &page) {
+  WCHAR path[kPathBytes];
+  if (!WidePath(installPath, path)) return FALSE;
+  plugin.library = LoadLibraryW(path);
+  if (!plugin.library) return FALSE;
+  const DriverModelEntry *model = DriverFindModelEntry(context, PrnGetDriverName(context));
+  if (!model) return FALSE;
+  plugin.getInterface = GetProcAddress(plugin.library, "TBUIGetInterface");
+  plugin.disposeInterface = GetProcAddress(plugin.library, "TBUIDisposeInterface");
+  if (!plugin.getInterface || !plugin.disposeInterface) return FALSE;
+  TbuiOps *ops = nullptr;
+  if (((TbuiGetInterfaceProc)(void (*)(void))plugin.getInterface)(PLUGIN_INTERFACE_VERSION, &ops) != 0 || !ops)
+    return FALSE;
+  plugin.ops = ops;
+  if (!ops->create || !ops->run) return FALSE;
+  void *handle = nullptr;
+  ops->create(&handle);
+  if (!handle) return FALSE;
+  plugin.handle = handle;
+  TbuiRunBlock block = {};
+  block.size = sizeof block;
+  block.printerName = (ULONGLONG)(ULONG_PTR)PrnGetPrinterName(context);
+  block.mayChange = DevmodeGetEnvNoPermission(context) == 0 ? 1 : 0;
+  block.color = (DevmodeGetMachineTypeBits(context->devmode) & kMachineTypeColor) ? 1 : 0;
+  block.authMode = (DWORD)ItemGetValueById(context, kItemAuthMode, nullptr);
+  for (int i = 0; i < 3; i++) block.modelValues[i] = model->modelValues[i];
+  block.kind = TBUI_RUN_KIND;
+  block.version = TBUI_RUN_VERSION;
+  page = nullptr;
+  return ops->run(&block, &page, handle) == 0;
 }
 
 }  // namespace
@@ -119,4 +158,42 @@ void PluginUiControlQuery(DriverContext *context) {
   if (copy == 1) ItemSetValueById(context, kItemCopyProtect, 0);
   ItemSetValueById(context, kItemUiCtrlWaterMark, watermark);
   if (watermark == 1) ItemSetValueById(context, kItemWaterMark, 0);
+}
+
+BOOL PluginAuthUiRun(DriverContext *context) {
+  if (!context || !context->workArea || !context->devmode) return FALSE;
+  PluginAuthBlock &plugin = context->workArea->pluginAuth;
+  char installPath[kPathBytes] = {};
+  plugin.listed = PluginAuthIsListed(context) ? 1 : 0;
+  plugin.installed = PluginAuthGetInstallPath(context, installPath) ? 1 : 0;
+  if (!plugin.listed || !plugin.installed) return FALSE;
+  // A plug-in a sheet before this one still holds is released rather than forgotten.
+  if (plugin.library) PluginAuthUiUnload(context);
+  plugin.library = nullptr;
+  plugin.getInterface = plugin.disposeInterface = nullptr;
+  plugin.ops = plugin.handle = nullptr;
+  HANDLE page = nullptr;
+  BOOL ok = RunAuthPlugin(context, plugin, installPath, page);
+  // The page joins the sheet only through the common UI's callback; a sheet without one, or one
+  // that refuses the page, has no use for the plug-in.
+  const SheetState &sheet = context->workArea->sheet;
+  if (ok)
+    ok = sheet.function &&
+         ((PFNCOMPROPSHEET)sheet.function)(sheet.handle, CPSFUNC_ADD_HPROPSHEETPAGE, (LPARAM)page, 0) != 0;
+  if (!ok) PluginAuthUiUnload(context);
+  return ok;
+}
+
+void PluginAuthUiUnload(DriverContext *context) {
+  if (!context || !context->workArea) return;
+  PluginAuthBlock &plugin = context->workArea->pluginAuth;
+  if (!plugin.listed || !plugin.installed || !plugin.library) return;
+  if (TbuiOps *ops = (TbuiOps *)plugin.ops) {
+    if (plugin.handle && ops->destroy) ops->destroy(plugin.handle);
+    plugin.handle = nullptr;
+    if (plugin.disposeInterface) ((TbuiDisposeInterfaceProc)(void (*)(void))plugin.disposeInterface)(ops);
+    plugin.ops = nullptr;
+  }
+  FreeLibrary(plugin.library);
+  plugin.library = nullptr;
 }

@@ -18,6 +18,7 @@
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/items/job_info_items.h"
+#include "core/items/services.h"
 #include "core/items/units.h"
 #include "core/system/companions.h"
 #include "core/system/data_dirs.h"
