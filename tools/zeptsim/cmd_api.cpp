@@ -11,6 +11,7 @@
 #include <winspool.h>
 #include "exclude/api/caps_bundle.h"
 #include "tools/zeptsim/cmd_api_status.h"
+#include "tools/zeptsim/library_export.h"
 #include "tools/zeptsim/zeptsim.h"
 
 namespace zeptsim {
@@ -42,12 +43,6 @@ std::u16string DriverFolder() {
   DWORD needed = 0;
   if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, (LPBYTE)dir, sizeof dir, &needed)) return u"";
   return std::u16string(dir) + u"\\3\\";
-}
-
-// An export of the library as its own function type.
-template <typename Proc>
-Proc ExportOf(HMODULE module, const char *name) {
-  return reinterpret_cast<Proc>(reinterpret_cast<void (*)(void)>(GetProcAddress(module, name)));
 }
 
 bool LoadExports(HMODULE &module, ApiExports &x, std::string &why) {

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "tools/zeptsim/library_export.h"
 #include "tools/zeptsim/zeptsim.h"
 
 namespace zeptsim {
@@ -49,13 +50,6 @@ constexpr size_t kNarrowing = 64;
 // Bytes of a command base file the tool reads.
 constexpr uint64_t kBaseFileLimit = 16u * 1024 * 1024;
 
-// An export as the function type it has; through a plain function pointer, as the loader hands
-// out one type for every export.
-template <typename Proc>
-Proc Export(HMODULE module, const char *name) {
-  return reinterpret_cast<Proc>(reinterpret_cast<void (*)(void)>(GetProcAddress(module, name)));
-}
-
 bool LoadExcExports(HMODULE &module, ExcExports &x, std::string &why) {
   WCHAR dir[MAX_PATH];
   DWORD needed = 0;
@@ -69,18 +63,18 @@ bool LoadExcExports(HMODULE &module, ExcExports &x, std::string &why) {
     why = "cannot load the service library " + Narrow(path) + " (is a printer added?): " + WinError(GetLastError());
     return false;
   }
-  x.ini = Export<IniProc>(module, "ExcGetIniFileName");
-  x.devmode = Export<DevmodeProc>(module, "ExcGetDriverDevmode");
-  x.open = Export<OpenProc>(module, "ExcGetExclusive");
-  x.free = Export<FreeProc>(module, "ExcFreeExclusive");
-  x.option = Export<NamedProc>(module, "ExcGetPrinterOption");
-  x.value = Export<NamedProc>(module, "ExcGetPrinterValue");
-  x.watermarks = Export<WatermarkProc>(module, "ExcGetWaterMarkList");
-  x.setBase = Export<TextInProc>(module, "ExcSetCommandBase");
-  x.getBase = Export<TextOutProc>(module, "ExcGetCommandBase");
-  x.update = Export<TextInProc>(module, "ExcUpdateCommand");
-  x.change = Export<TextOutProc>(module, "ExcGetCommandChange");
-  x.values = Export<ValueProc>(module, "ExcGetCommandValue");
+  x.ini = ExportOf<IniProc>(module, "ExcGetIniFileName");
+  x.devmode = ExportOf<DevmodeProc>(module, "ExcGetDriverDevmode");
+  x.open = ExportOf<OpenProc>(module, "ExcGetExclusive");
+  x.free = ExportOf<FreeProc>(module, "ExcFreeExclusive");
+  x.option = ExportOf<NamedProc>(module, "ExcGetPrinterOption");
+  x.value = ExportOf<NamedProc>(module, "ExcGetPrinterValue");
+  x.watermarks = ExportOf<WatermarkProc>(module, "ExcGetWaterMarkList");
+  x.setBase = ExportOf<TextInProc>(module, "ExcSetCommandBase");
+  x.getBase = ExportOf<TextOutProc>(module, "ExcGetCommandBase");
+  x.update = ExportOf<TextInProc>(module, "ExcUpdateCommand");
+  x.change = ExportOf<TextOutProc>(module, "ExcGetCommandChange");
+  x.values = ExportOf<ValueProc>(module, "ExcGetCommandValue");
   if (!x.ini || !x.devmode || !x.open || !x.free || !x.option || !x.value || !x.watermarks || !x.setBase ||
       !x.getBase || !x.update || !x.change || !x.values) {
     why = "the service library lacks an export of the option-exclusion API";

@@ -11,6 +11,7 @@
 
 #include "tools/zeptsim/api_status_layouts.h"
 #include "tools/zeptsim/zeptsim.h"
+#include "tools/zeptsim/library_export.h"
 
 namespace zeptsim {
 
@@ -228,9 +229,9 @@ int ApiStatusCallWords(const std::vector<std::string> &words, size_t i, std::str
 
 bool ApiStatusCall(HMODULE module, DWORD handle, const std::vector<std::string> &words, size_t i, DWORD mode,
                    std::string &why) {
-  GetStatusProc get = (GetStatusProc)GetProcAddress(module, "ZeptDrvGetStatus");
-  SetStatusProc set = (SetStatusProc)GetProcAddress(module, "ZeptDrvSetStatus");
-  LastErrorProc lastError = (LastErrorProc)GetProcAddress(module, "ZeptDrvGetLastError");
+  GetStatusProc get = ExportOf<GetStatusProc>(module, "ZeptDrvGetStatus");
+  SetStatusProc set = ExportOf<SetStatusProc>(module, "ZeptDrvSetStatus");
+  LastErrorProc lastError = ExportOf<LastErrorProc>(module, "ZeptDrvGetLastError");
   if (!get || !set || !lastError) {
     why = "the service library lacks the status exports";
     return false;

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <winspool.h>
 #include "gr64/lib/jobinfo/job_info_ops.h"
+#include "tools/zeptsim/library_export.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "zeptsim/machine.h"
 
@@ -95,9 +96,8 @@ struct Library {
             WinError(GetLastError());
       return false;
     }
-    auto get = reinterpret_cast<JcGetInterfaceFn>(reinterpret_cast<void (*)()>(GetProcAddress(module, JC_GET_INTERFACE)));
-    dispose = reinterpret_cast<JcDisposeInterfaceFn>(
-        reinterpret_cast<void (*)()>(GetProcAddress(module, JC_DISPOSE_INTERFACE)));
+    auto get = ExportOf<JcGetInterfaceFn>(module, JC_GET_INTERFACE);
+    dispose = ExportOf<JcDisposeInterfaceFn>(module, JC_DISPOSE_INTERFACE);
     void *table = nullptr;
     if (!get || get(JC_VERSION_JOB_INFO, &table) != JC_OK || !table) {
       why = "the job-information library grants no interface " + std::to_string(JC_VERSION_JOB_INFO);
