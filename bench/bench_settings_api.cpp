@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_api_handle.h"
 #include "bench/bench_printer.h"
 #include "core/context/context.h"
 #include "core/devmode/devmode_layout.h"
@@ -23,24 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr char kPrinterName[] = "Bench Printer";
 constexpr DWORD kMergeFlagsOwn = 0x2260000A;
-
-// A settings-API handle on the bench printer at version 16; 0 when it cannot be had.
-DWORD Handle() {
-  static DWORD handle = [] {
-    HANDLE printer = benchprinter::Printer().printer;
-    if (!printer) return (DWORD)0;
-    WCHAR ini[MAX_PATH + 1];
-    ApiGetIniPath(printer, ini);
-    if (!ini[0] || !WritePrivateProfileStringW(u"ZEPTAPI", u"ZEPTAPIVer", u"16", ini)) return (DWORD)0;
-    DWORD h = ApiEnable(kPrinterName);
-    ApiInitData data = {0, 16};
-    if (h) ApiInit(h, &data);
-    return h;
-  }();
-  return handle;
-}
 
 // Every field's getter on the context directly, lists counted and filled.
 LONG GettersOnContext(DriverContext *context, std::vector<BYTE> &buffer) {
@@ -79,7 +63,7 @@ double MergeNanoseconds(DriverContext *context) {
 }
 
 void BM_CapsBundle(benchmark::State &state) {
-  DWORD handle = Handle();
+  DWORD handle = benchprinter::ApiHandle16();
   DriverContext *context = ApiGetContext(handle);
   if (!context) {
     state.SkipWithError("no settings-API handle");
@@ -101,7 +85,7 @@ void BM_CapsBundle(benchmark::State &state) {
 BENCHMARK(BM_CapsBundle)->Unit(benchmark::kMicrosecond);
 
 void BM_GettersOnContext(benchmark::State &state) {
-  DriverContext *context = ApiGetContext(Handle());
+  DriverContext *context = ApiGetContext(benchprinter::ApiHandle16());
   if (!context) {
     state.SkipWithError("no settings-API handle");
     return;
@@ -112,7 +96,7 @@ void BM_GettersOnContext(benchmark::State &state) {
 BENCHMARK(BM_GettersOnContext)->Unit(benchmark::kMicrosecond);
 
 void BM_GetDevmodeCurrent(benchmark::State &state) {
-  DWORD handle = Handle();
+  DWORD handle = benchprinter::ApiHandle16();
   DriverContext *context = ApiGetContext(handle);
   if (!context) {
     state.SkipWithError("no settings-API handle");
@@ -134,7 +118,7 @@ void BM_GetDevmodeCurrent(benchmark::State &state) {
 BENCHMARK(BM_GetDevmodeCurrent)->Unit(benchmark::kMicrosecond);
 
 void BM_DevmodeMergeOwn(benchmark::State &state) {
-  DriverContext *context = ApiGetContext(Handle());
+  DriverContext *context = ApiGetContext(benchprinter::ApiHandle16());
   if (!context) {
     state.SkipWithError("no settings-API handle");
     return;

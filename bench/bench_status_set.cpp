@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "bench/bench_api_handle.h"
 #include "bench/bench_printer.h"
 #include "core/items/item_values.h"
 #include "exclude/api/api_handles.h"
@@ -18,25 +19,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr char kPrinterName[] = "Bench Printer";
 constexpr DWORD kIdCopies = 9;
 constexpr WORD kItemCopies = 12;  // dmCopies
-
-// A settings-API handle on the bench printer at version 16; 0 when it cannot be had.
-DWORD Handle() {
-  static DWORD handle = [] {
-    HANDLE printer = benchprinter::Printer().printer;
-    if (!printer) return (DWORD)0;
-    WCHAR ini[MAX_PATH + 1];
-    ApiGetIniPath(printer, ini);
-    if (!ini[0] || !WritePrivateProfileStringW(u"ZEPTAPI", u"ZEPTAPIVer", u"16", ini)) return (DWORD)0;
-    DWORD h = ApiEnable(kPrinterName);
-    ApiInitData data = {0, 16};
-    if (h) ApiInit(h, &data);
-    return h;
-  }();
-  return handle;
-}
 
 // The copies alternate between 2 and 3, so every round changes a value.
 DWORD Copies(int round) { return round & 1 ? 3 : 2; }
@@ -52,7 +36,7 @@ double PlainNanoseconds(DriverContext *context) {
 }
 
 void BM_SetStatusCopies(benchmark::State &state) {
-  DWORD handle = Handle();
+  DWORD handle = benchprinter::ApiHandle16();
   DriverContext *context = ApiGetContext(handle);
   if (!context) {
     state.SkipWithError("no settings-API handle");
@@ -78,7 +62,7 @@ void BM_SetStatusCopies(benchmark::State &state) {
 BENCHMARK(BM_SetStatusCopies)->Unit(benchmark::kMicrosecond);
 
 void BM_ItemSetAndReapply(benchmark::State &state) {
-  DriverContext *context = ApiGetContext(Handle());
+  DriverContext *context = ApiGetContext(benchprinter::ApiHandle16());
   if (!context) {
     state.SkipWithError("no settings-API handle");
     return;
