@@ -11,22 +11,13 @@
 
 #include "companions/tbui_test/tbui_test.h"
 #include "ui64/devicecomm/plugin_ui.h"
+#include "companions/test_plugin_state.h"
 #include "zeptsim/machine.h"
 
 namespace {
 
-std::string Setting(const char *key) {
-  char buffer[256] = {};
-  ZeptMachineGetSetting(key, "", buffer, sizeof buffer);
-  return buffer;
-}
-
-bool Has(const std::string &word) { return (" " + Setting("tbui.answers") + " ").find(" " + word + " ") != std::string::npos; }
-
-void Log(const char *call) {
-  std::string log = Setting("tbui.log");
-  ZeptMachineSetSetting("tbui.log", (log.empty() ? std::string(call) : log + " " + call).c_str());
-}
+bool Has(const std::string &word) { return testplugin::Has("tbui", word); }
+void Log(const char *call) { testplugin::Log("tbui", call); }
 
 int gHandle;
 

@@ -7,22 +7,13 @@
 #include <string>
 
 #include "ui64/devicecomm/plugin_ui.h"
+#include "companions/test_plugin_state.h"
 #include "zeptsim/machine.h"
 
 namespace {
 
-std::string Setting(const char *key) {
-  char buffer[256] = {};
-  ZeptMachineGetSetting(key, "", buffer, sizeof buffer);
-  return buffer;
-}
-
-bool Has(const std::string &word) { return (" " + Setting("uictrl.answers") + " ").find(" " + word + " ") != std::string::npos; }
-
-void Log(const char *call) {
-  std::string log = Setting("uictrl.log");
-  ZeptMachineSetSetting("uictrl.log", (log.empty() ? std::string(call) : log + " " + call).c_str());
-}
+bool Has(const std::string &word) { return testplugin::Has("uictrl", word); }
+void Log(const char *call) { testplugin::Log("uictrl", call); }
 
 BOOL WINAPI Open(HANDLE, ULONG_PTR *connection) {
   Log("open");
