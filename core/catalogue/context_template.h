@@ -96,6 +96,29 @@ typedef struct PluginAuthBlock {
 } PluginAuthBlock;
 static_assert(sizeof(PluginAuthBlock) == 48, "authentication plug-in block");
 
+// The page engine's state of one context: the sheet's pages and dialogs share it. The brushes
+// live in the work area's gdiObjects (button face, white).
+typedef struct PageEngineState {
+  WORD firstPageId;        // first page initialised in the sheet; only it does the Apply work
+  WORD pad0;
+  DWORD initialising;      // 1 from a page's WM_INITDIALOG until it is fitted and shown
+  DWORD applyInProgress;   // 1 while PSN_APPLY is handled
+  DWORD lastCommandId;     // low word of the last WM_COMMAND's wParam
+  DWORD lockEdited;        // the administrator-lock page changed something
+  DWORD itemsChanged;      // set by item stores, read by the page refresh
+  BYTE *chapterList;       // ChapterEntry rows of 38 bytes; null until the first binding
+  DWORD chapterCount;      // rows allocated
+  COLORREF buttonFace;     // GetSysColor(COLOR_BTNFACE) at binding
+  HCURSOR cursors[2];      // resources 8000 (hand) and 8001 (pressed hand)
+  HCURSOR currentCursor;
+  HDC paintDC;             // set only while a control paints itself
+  UINT_PTR tooltipTimer;   // the page's tooltip timer; 0 none
+  HWND tooltipWindow;
+  void *tooltipControl;    // ControlRecord the tooltip tracks
+  BYTE reserved[64];
+} PageEngineState;
+static_assert(sizeof(PageEngineState) == 160, "page engine state");
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -143,7 +166,8 @@ typedef struct WorkArea {
   WORD languageLibraryId;       // the language the context's language library was loaded for
   BYTE languagePad[6];
   PluginAuthBlock pluginAuth;   // the authentication page's plug-in
-  BYTE reserved[WORK_AREA_SIZE - 8584];
+  PageEngineState pages;        // the property-sheet pages of the context
+  BYTE reserved[WORK_AREA_SIZE - 8744];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -155,7 +179,8 @@ static_assert(offsetof(WorkArea, installUserCodeSet) == 8472, "the install-ini s
 static_assert(offsetof(WorkArea, jobInfo) == 8480, "the job-information block follows the install-ini state");
 static_assert(offsetof(WorkArea, languageLibraryId) == 8528, "the language library's id follows the job-information block");
 static_assert(offsetof(WorkArea, pluginAuth) == 8536, "the plug-in block follows the language library's id");
-static_assert(offsetof(WorkArea, reserved) == 8584, "the reserved tail follows the plug-in block");
+static_assert(offsetof(WorkArea, pages) == 8584, "the page engine's state follows the plug-in block");
+static_assert(offsetof(WorkArea, reserved) == 8744, "the reserved tail follows the page engine's state");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

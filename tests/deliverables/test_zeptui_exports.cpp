@@ -10,7 +10,7 @@
 #include <windows.h>
 #include <winddiui.h>
 #include "tests/core/ctx_context_support.h"
-#include "ui64/ui/document_sheets.h"
+#include "ui64/pages/document_sheets.h"
 
 namespace {
 

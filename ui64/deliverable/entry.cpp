@@ -7,7 +7,7 @@
 #include "ui64/ui/device_capabilities.h"
 #include "ui64/ui/devquery.h"
 #include "ui64/ui/document_events.h"
-#include "ui64/ui/document_sheets.h"
+#include "ui64/pages/document_sheets.h"
 #include "ui64/ui/printer_events.h"
 
 #define ZEPT_EXPORT extern "C" __attribute__((visibility("default")))

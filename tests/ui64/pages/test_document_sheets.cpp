@@ -14,7 +14,7 @@
 #include "core/devmode/environment.h"
 #include "core/items/item_values.h"
 #include "tests/core/ctx_context_support.h"
-#include "ui64/ui/document_sheets.h"
+#include "ui64/pages/document_sheets.h"
 
 namespace {
 

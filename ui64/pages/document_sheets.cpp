@@ -1,7 +1,7 @@
 // The document settings of a printer: the document sheet function for every reason of the
 // common property-sheet UI, the document properties without a dialog, and the older entry
 // points that choose between them.
-#include "ui64/ui/document_sheets.h"
+#include "ui64/pages/document_sheets.h"
 
 #include <cstring>
 

@@ -1,0 +1,10 @@
+// The run-time fix-ups of a context's item and control tables made before its first binding.
+#pragma once
+#include <windows.h>
+
+#include "core/catalogue/context_template.h"
+
+// Item change classes and length flags, control flags, shared symbols, the no-preset value map,
+// the context's extra-record copies and the item aliases. Repeatable: a second run leaves the
+// tables as the first did.
+void PageTablesFixUp(DriverContext *context);
