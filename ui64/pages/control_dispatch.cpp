@@ -11,7 +11,7 @@
 
 namespace {
 
-// The picture kinds' preset icon list; the page never passes its right button on.
+// The preset icon list, whose right button the page never passes on.
 constexpr WORD CTL_PRESET_ICONLIST = 2001;  // ZVX_IDC_PRESET_ICONLIST
 // The owner-drawn scroll bar, whose button-down the kind never sees through the dispatch.
 constexpr SHORT KIND_SCROLL_REVERSED = 84;
@@ -38,12 +38,22 @@ void Subclass(ControlRecord *control, ControlWindowProc proc) {
   SetWindowLongPtrW(control->window, GWLP_USERDATA, (LONG_PTR)control);
 }
 
+// The table ControlTypeFind searches.
+const ControlTypeTable *gSearched = &gControlTypeTable;
+
 }  // namespace
 
 const ControlTypeEntry *ControlTypeFind(SHORT kind) {
-  for (ULONGLONG i = 0; i < gControlTypeTable.count; i++)
-    if (gControlTypeTable.rows[i].kind == kind) return &gControlTypeTable.rows[i];
+  const ControlTypeTable *table = gSearched;
+  for (ULONGLONG i = 0; table->rows && i < table->count; i++)
+    if (table->rows[i].kind == kind) return &table->rows[i];
   return nullptr;
+}
+
+const ControlTypeTable *ControlTypeUseTable(const ControlTypeTable *table) {
+  const ControlTypeTable *previous = gSearched;
+  gSearched = table ? table : &gControlTypeTable;
+  return previous;
 }
 
 INT CtlAttach(DriverContext *context, PageRecord *page, ControlRecord *control) {

@@ -130,8 +130,7 @@ INT DrawCaption(DriverContext *context, HWND window, HDC dc, const RECT &rect, b
   } else if (IsWindowEnabled(window)) {
     DrawTextW(dc, caption, -1, &text, DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS);
   } else {
-    RECT shadow = text;
-    OffsetRect(&shadow, 1, 1);
+    RECT shadow = {text.left + 1, text.top + 1, text.right + 1, text.bottom + 1};
     SetTextColor(dc, RGB(255, 255, 255));
     DrawTextW(dc, caption, -1, &shadow, DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS);
     SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));

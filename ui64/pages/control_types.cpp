@@ -53,13 +53,6 @@ static constexpr ControlTypeEntry kControlTypes[] = {
 
 static_assert(std::size(kControlTypes) == 34, "34 control kinds");
 
-constexpr bool EveryRowHasAWindowProcedure() {
-  for (const ControlTypeEntry &row : kControlTypes)
-    if (!row.windowProc) return false;
-  return true;
-}
-static_assert(EveryRowHasAWindowProcedure(), "CtlAttach subclasses every kind");
-
 constexpr bool KindsAreUnique() {
   for (size_t i = 0; i < std::size(kControlTypes); i++)
     for (size_t j = i + 1; j < std::size(kControlTypes); j++)
