@@ -227,3 +227,36 @@ TEST_F(BindTest, Watermark) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user quality setting (macro value - 32) loads only when the user's list has that entry;
+// its name (item 927) shows whether it was loaded.
+TEST_F(BindTest, UserQualityInsideTheList) {
+  pages.Install(context);
+  DropModel();
+  WriteUserKey(u"QualityCount", u"2");
+  WriteUserKey(u"QualityList0Name", u"Q0");
+  WriteUserKey(u"QualityList1Name", u"Q1");
+  WriteUserKey(u"QualityList3Name", u"Q3");
+  const struct {
+    ULONGLONG use, macro;
+    const char *name;
+  } rows[] = {
+      {1, 33, "Q1"},    // 0
+      {1, 32, "Q0"},
+      {1, 35, "keep"},  // past the count
+      {0, 33, "keep"},  // no user setting in use
+      {1, 31, "keep"},  // below the list
+      {1, 160, "keep"},  // 5
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetText(927, u"keep");
+    Set(176, rows[i].use);
+    Set(179, rows[i].macro);
+    PageBindControls(context, nullptr);
+    EXPECT_EQ(std::string(rows[i].name), Field(927, 32).c_str()) << "row " << i;
+  }
+}
+
+}  // namespace
