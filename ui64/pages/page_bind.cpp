@@ -91,8 +91,10 @@ void BindAll(DriverContext *context) {
       ControlRecord *control = &page->controls[c];
       control->item = ItemFindBySymbol(context, (WORD)control->symbol);
       control->node = NodeOf(context, control->symbol);
-      if (control->node && control->kind == kKindPictureOfBuddy && control->buddy) {
+      if (context->model && control->kind == kKindPictureOfBuddy && control->buddy) {
+        // A buddy is a control id of the page, else a control symbol.
         const ControlRecord *buddy = CtlFindById(context, page, (WORD)control->buddy);
+        if (!buddy) buddy = CtlFindBySymbol(context, page, control->buddy);
         if (buddy) control->node = NodeOf(context, buddy->symbol);
       }
       if (control->aliasId == 0) control->aliasId = control->controlId;

@@ -60,8 +60,12 @@ TEST_F(BindTest, BindsEveryPageOnce) {
   buddyMissing.buddy = 999;
   ControlRecord aliased = Control(2103, Sym("ZVX_IDC_PRESET_EDIT_COPIES"), 61);
   aliased.aliasId = 77;
-  pages.Add(1001, {Control(2017, paper, 41), buddyOfPaper, buddyMissing,
-                   Control(2102, Sym("ZVX_IDC_BASIC_STATIC_PREVIEW"), 84), aliased});
+  const SHORT noNode = Sym("ZVX_IDC_BASIC_STATIC_PREVIEW");
+  ControlRecord pictureById = Control(2104, noNode, 23), pictureBySymbol = Control(2105, noNode, 23);
+  pictureById.buddy = 2017;
+  pictureBySymbol.buddy = paper;
+  pages.Add(1001, {Control(2017, paper, 41), buddyOfPaper, buddyMissing, Control(2102, noNode, 84), aliased,
+                   pictureById, pictureBySymbol});
   pages.Add(1002, {Control(2030, color, 41)});
   pages.Install(context);
   Set(989, 0);
@@ -87,6 +91,8 @@ TEST_F(BindTest, BindsEveryPageOnce) {
       {1001, 2102, 0, nullptr, 2102},
       {1001, 2103, 12, nullptr, 77},
       {1002, 2030, 15, colorNode, 2030},  // 5
+      {1001, 2104, 0, paperNode, 2104},  // a picture without a node of its own
+      {1001, 2105, 0, paperNode, 2105},  // a buddy named by its symbol
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const ControlRecord *c = pages.At(rows[i].page, rows[i].control);
