@@ -266,3 +266,39 @@ TEST_F(BindTest, UserQualityInsideTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The context's own copy of the library's page table: every control bound to the item of its
+// symbol, its alias id set, and the joins of the fix-ups wherever their controls are present.
+TEST_F(BindTest, LibraryPagesBind) {
+  PageBindControls(context, nullptr);
+  const PageRowTable *table = context->pageTable;
+  ASSERT_NE(nullptr, table);
+  for (ULONGLONG p = 0; p < table->count; p++) {
+    const PageRecord &page = table->rows[p];
+    for (SHORT c = 0; c < page.controlCount; c++) {
+      const ControlRecord &control = page.controls[c];
+      EXPECT_EQ(ItemFindBySymbol(context, (WORD)control.symbol), control.item)
+          << "page " << page.pageId << " control " << control.controlId;
+      EXPECT_NE(0, control.aliasId) << "page " << page.pageId << " control " << control.controlId;
+    }
+  }
+  const ControlRecord *combo = CtlFindById(context, PageFindById(context, 1002), 2036);
+  const ControlRecord *edit = CtlFindById(context, PageFindById(context, 1003), 2078);
+  if (combo && edit) {
+    EXPECT_EQ(combo->symbol, edit->symbol);
+  }
+  const ControlRecord *preview = CtlFindById(context, PageFindById(context, 1002), 2039);
+  if (preview && preview->extra) {
+    const WORD *record = (const WORD *)preview->extra;
+    EXPECT_EQ(8, record[0]);
+    EXPECT_EQ(945, record[2]);
+    const ControlRecord *icons = CtlFindById(context, PageFindById(context, 1001), 2001);
+    if (icons) {
+      EXPECT_EQ(preview->extra, icons->extra);
+    }
+  }
+}
+
+}  // namespace
