@@ -302,3 +302,19 @@ TEST_F(BindTest, LibraryPagesBind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under a double-byte code page the preset name is cut before a character that would not fit.
+TEST_F(BindTest, PresetNameCutOnCharacterBoundary) {
+  ASSERT_TRUE(ZeptMachineSetSetting("acp", "932"));
+  pages.Install(context);
+  WriteUserKey(u"PresetList1Name", std::u16string(20, u'\u3042'));
+  Set(37, 1);
+  PageBindControls(context, nullptr);
+  std::string want;
+  for (int i = 0; i < 18; i++) want += "\x82\xa0";
+  EXPECT_EQ(want + std::string(1, '\0'), Field(kItemPresetName, 37));
+}
+
+}  // namespace
