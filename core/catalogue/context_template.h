@@ -115,7 +115,8 @@ typedef struct PageEngineState {
   UINT_PTR tooltipTimer;   // the page's tooltip timer; 0 none
   HWND tooltipWindow;
   void *tooltipControl;    // ControlRecord the tooltip tracks
-  BYTE reserved[64];
+  void *extraCopies;       // the context's copies of extra records (ui64/pages/table_fixups.h)
+  BYTE reserved[56];
 } PageEngineState;
 static_assert(sizeof(PageEngineState) == 160, "page engine state");
 
