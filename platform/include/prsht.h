@@ -57,6 +57,9 @@ typedef const PROPSHEETPAGEW *LPCPROPSHEETPAGEW;
 #define PROPSHEETPAGEW_V3_SIZE 96
 static_assert(sizeof(PROPSHEETPAGEW) == PROPSHEETPAGEW_V3_SIZE, "page description");
 
+// The most pages a sheet holds.
+#define MAXPROPPAGES 100
+
 // Sheet flags.
 #define PSH_DEFAULT 0x00000000
 #define PSH_PROPTITLE 0x00000001
