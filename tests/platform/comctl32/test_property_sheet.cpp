@@ -256,6 +256,7 @@ TEST_F(SheetTest, OkVisitsPagesThenAppliesEveryMadePage) {
   EXPECT_LT(at("1:APPLY 1"), at("0:RELEASE"));
   EXPECT_EQ(std::count(all.begin(), all.end(), "0:RELEASE"), 1);
   EXPECT_EQ(std::count(all.begin(), all.end(), "1:RELEASE"), 1);
+  EXPECT_LT(at("sheet:PRECREATE"), at("0:INIT"));
   EXPECT_LT(at("0:SETACTIVE"), at("sheet:INITIALIZED"));
 }
 
@@ -349,18 +350,29 @@ TEST_F(SheetTest, PageRefusingToLeaveKeepsItsTab) {
   EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "1:INIT"), 0);
 }
 
-TEST_F(SheetTest, SetActiveMinusOnePassesToTheNextPage) {
-  HPROPSHEETPAGE pages[3] = {Make(0, kFirst), Make(1, kSecond), Make(2, kThird)};
-  PROPSHEETHEADERW h = Header(pages, 3);
-  int current = -1;
-  gAnswers[{1, PSN_SETACTIVE}] = -1;
-  gSteps = {[] { SendMessageW(gSheet, PSM_SETCURSEL, 1, 0); },
-            [&] {
-              current = CurrentIndex();
-              Click(IDCANCEL);
-            }};
-  EXPECT_EQ(PropertySheetW(&h), 0);
-  EXPECT_EQ(current, 2);
+TEST_F(SheetTest, SetActiveAnswerPassesTheActivationOn) {
+  struct Case {
+    const char *name;
+    LRESULT answer;  // page 1's answer to PSN_SETACTIVE
+    int shown;
+  };
+  const Case cases[] = {{"-1: the next page", -1, 2}, {"a template id: that page", kThird, 2}, {"0: accepted", 0, 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    HPROPSHEETPAGE pages[3] = {Make(0, kFirst), Make(1, kSecond), Make(2, kThird)};
+    PROPSHEETHEADERW h = Header(pages, 3);
+    int current = -1;
+    gAnswers.clear();
+    gAnswers[{1, PSN_SETACTIVE}] = c.answer;
+    gNextStep = 0;
+    gSteps = {[] { SendMessageW(gSheet, PSM_SETCURSEL, 1, 0); },
+              [&] {
+                current = CurrentIndex();
+                Click(IDCANCEL);
+              }};
+    EXPECT_EQ(PropertySheetW(&h), 0);
+    EXPECT_EQ(current, c.shown);
+  }
 }
 
 TEST_F(SheetTest, SheetMessagesAnswer) {
@@ -449,6 +461,19 @@ TEST_F(SheetTest, KeysDriveTheSheet) {
   std::vector<Case> cases = {
       {"enter presses OK", {[] { Key(VK_RETURN); }}, 1, {"0:INIT", "0:SETACTIVE", "0:KILLACTIVE", "0:APPLY 1"}},
       {"escape cancels", {[] { Key(VK_ESCAPE); }}, 0, {"0:INIT", "0:SETACTIVE", "0:QUERYCANCEL", "0:RESET 0"}},
+      {"the close button", {[] { SendMessageW(gSheet, WM_CLOSE, 0, 0); }}, 0,
+       {"0:INIT", "0:SETACTIVE", "0:QUERYCANCEL", "0:RESET 1"}},
+      {"cancel refused by the page",
+       {[] {
+          gAnswers[{0, PSN_QUERYCANCEL}] = TRUE;
+          Key(VK_ESCAPE);
+        },
+        [] {
+          gAnswers.clear();
+          Key(VK_ESCAPE);
+        }},
+       0,
+       {"0:INIT", "0:SETACTIVE", "0:QUERYCANCEL", "0:QUERYCANCEL", "0:RESET 0"}},
       {"ctrl+tab, ctrl+page up",
        {[] { Key(VK_TAB, true); }, [] { Key(VK_PRIOR, true); }, [] { Click(IDCANCEL); }},
        0,
@@ -691,6 +716,25 @@ TEST_F(SheetTest, IndirectTemplatePage) {
   EXPECT_EQ(PropertySheetW(&h), 1);
   EXPECT_EQ(tabText, u"Second");
   EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "0:INIT"), 1);
+}
+
+// Pages are made from templates in memory, as CreateDialogIndirectParamW makes any dialog: its
+// texts come from the module given beside it.
+TEST_F(SheetTest, DialogFromTemplateInMemory) {
+  std::vector<uint8_t> bytes = Dialog("dialog 0 0 100 50 0x80C00000\ncaption 11\ncontrol 5 Static 4 4 60 8 0x50000000 text 12\n");
+  HWND h = CreateDialogIndirectParamW(module, (LPCDLGTEMPLATEW)bytes.data(), nullptr, nullptr, 0);
+  ASSERT_NE(h, nullptr);
+  WCHAR buf[32] = {};
+  GetWindowTextW(h, buf, 32);
+  EXPECT_EQ(std::u16string(buf), u"First");
+  GetDlgItemTextW(h, 5, buf, 32);
+  EXPECT_EQ(std::u16string(buf), u"Second");
+  DestroyWindow(h);
+  SetLastError(0);
+  EXPECT_EQ(CreateDialogIndirectParamW(module, nullptr, nullptr, nullptr, 0), nullptr);
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_DATA);
+  std::vector<uint8_t> broken(bytes.size(), 0);
+  EXPECT_EQ(CreateDialogIndirectParamW(module, (LPCDLGTEMPLATEW)broken.data(), nullptr, nullptr, 0), nullptr);
 }
 
 }  // namespace
