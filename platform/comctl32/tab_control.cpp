@@ -6,6 +6,9 @@
 // with TCN_SELCHANGE; a click also sends NM_CLICK when the button comes up. TCM_SETCURSEL
 // selects without notifications; TCM_SETCURFOCUS on tabs selects with them, as documented.
 //
+// The control never paints over a visible sibling window that overlaps it (the page a property
+// sheet shows in its display area), as if it had WS_CLIPSIBLINGS.
+//
 // Caveats: one row only (TCS_MULTILINE tabs that do not fit run past the right edge), no image
 // lists, no tooltips, no TCS_BUTTONS look (buttons draw as tabs).
 #include <algorithm>
@@ -108,12 +111,25 @@ bool UserSelect(HWND h, int to) {
 void HLine(HDC dc, int x0, int x1, int y, int colour) { FillSys(dc, RECT{x0, y, x1, y + 1}, colour); }
 void VLine(HDC dc, int x, int y0, int y1, int colour) { FillSys(dc, RECT{x, y0, x + 1, y1}, colour); }
 
+// Leaves out of the painting the visible siblings over the control: what is shown in the
+// display area (a property sheet's page) is not painted over when the control alone repaints.
+void ClipSiblings(HWND h, HDC dc) {
+  for (HWND sib = GetWindow(h, GW_HWNDFIRST); sib; sib = GetWindow(sib, GW_HWNDNEXT)) {
+    if (sib == h || !IsWindowVisible(sib)) continue;
+    RECT r;
+    GetWindowRect(sib, &r);
+    MapWindowPoints(nullptr, h, (LPPOINT)&r, 2);
+    ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+  }
+}
+
 void Paint(HWND h, TabState &s, WPARAM dcGiven) {
   Painter p(h, dcGiven, s.font);
   HDC dc = p.dc();
   if (!dc) return;
+  if (!dcGiven) ClipSiblings(h, dc);
   const RECT &rc = p.client();
-  HBRUSH bg = ControlBrush(h, dc, WM_CTLCOLORDLG);
+  HBRUSH bg = GetSysColorBrush(COLOR_BTNFACE);
   FillRect(dc, &rc, bg);
   int top = RowBottom(s);
   // The display area's raised frame.

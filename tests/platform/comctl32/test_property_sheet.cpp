@@ -12,6 +12,7 @@
 #include <commctrl.h>
 #include "tests/support/bundles.h"
 #include "tests/support/machine_fixture.h"
+#include "zeptsim/shot.h"
 #include "zeptsim/ui_input.h"
 
 namespace {
@@ -735,6 +736,43 @@ TEST_F(SheetTest, DialogFromTemplateInMemory) {
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_DATA);
   std::vector<uint8_t> broken(bytes.size(), 0);
   EXPECT_EQ(CreateDialogIndirectParamW(module, (LPCDLGTEMPLATEW)broken.data(), nullptr, nullptr, 0), nullptr);
+}
+
+// The tab control around the page area never paints over the page: after it alone repaints
+// (a click on the selected tab, which takes the focus), the page's edit control still shows.
+TEST_F(SheetTest, TabRepaintLeavesThePageVisible) {
+  auto editShown = [] {
+    HWND edit = GetDlgItem(Current(), 101);
+    RECT r = {};
+    GetWindowRect(edit, &r);
+    POINT at = {r.left + 4, r.top + 4};
+    ScreenToClient(gSheet, &at);
+    int w = 0, h = 0;
+    ZeptShotPixels(gSheet, nullptr, 0, &w, &h);
+    std::vector<uint32_t> px((size_t)w * h);
+    ZeptShotPixels(gSheet, px.data(), (DWORD)px.size(), &w, &h);
+    RECT wr = {};
+    GetWindowRect(gSheet, &wr);
+    POINT origin = {0, 0};
+    ClientToScreen(gSheet, &origin);
+    int x = at.x + origin.x - wr.left, y = at.y + origin.y - wr.top;
+    return px[(size_t)y * w + x] == 0xFFFFFF;  // the edit's white field
+  };
+  bool before = false, after = false;
+  Run({[&] {
+         UpdateWindow(gSheet);
+         before = editShown();
+         ClickTab(0);
+       },
+       [&] {
+         HWND tab = (HWND)SendMessageW(gSheet, PSM_GETTABCONTROL, 0, 0);
+         InvalidateRect(tab, nullptr, TRUE);
+         UpdateWindow(tab);
+         after = editShown();
+         Click(IDCANCEL);
+       }});
+  EXPECT_TRUE(before);
+  EXPECT_TRUE(after);
 }
 
 }  // namespace
