@@ -47,7 +47,6 @@ struct SheetPage {
 
 struct Sheet {
   HWND h = nullptr, tab = nullptr;
-  DWORD flags = 0;
   HINSTANCE instance = nullptr;
   std::vector<SheetPage> pages;
   int cur = -1;
@@ -599,7 +598,6 @@ WINUSERAPI INT_PTR WINAPI PropertySheetW(LPCPROPSHEETHEADERW lppsph) {
     return -1;
   }
   Sheet s;
-  s.flags = head->dwFlags;
   s.instance = head->hInstance;
   for (HPROPSHEETPAGE page : given) {
     SheetPage row;

@@ -20,6 +20,9 @@ namespace plat::comctl {
 namespace {
 
 constexpr uint32_t kPageMagic = 0x50535047;  // "PSPG"
+// The largest description copied: the record and the caller's data after it. A larger dwSize is
+// taken for a broken description rather than copied.
+constexpr DWORD kMaxDescription = 1u << 20;
 
 struct Pages {
   std::mutex lock;
@@ -105,7 +108,7 @@ using namespace plat::comctl;
 
 WINUSERAPI HPROPSHEETPAGE WINAPI CreatePropertySheetPageW(LPCPROPSHEETPAGEW constPropSheetPagePointer) {
   const PROPSHEETPAGEW *in = constPropSheetPagePointer;
-  if (!in || in->dwSize < PROPSHEETPAGEW_V1_SIZE) {
+  if (!in || in->dwSize < PROPSHEETPAGEW_V1_SIZE || in->dwSize > kMaxDescription) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }

@@ -670,6 +670,8 @@ TEST_F(SheetTest, PageHandles) {
   PROPSHEETPAGEW p = Page(0, kFirst);
   p.dwSize = PROPSHEETPAGEW_V1_SIZE - 1;
   EXPECT_EQ(CreatePropertySheetPageW(&p), nullptr);
+  p.dwSize = 0x7FFFFFF0;  // a broken size is not copied
+  EXPECT_EQ(CreatePropertySheetPageW(&p), nullptr);
   p.dwSize = PROPSHEETPAGEW_V1_SIZE;
   UINT refs = 0;
   p.dwFlags |= PSP_USEREFPARENT;
