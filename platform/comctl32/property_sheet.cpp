@@ -17,6 +17,8 @@
 // 0 when none were, ID_PSRESTARTWINDOWS / ID_PSREBOOTSYSTEM when a page asked for it, -1 on
 // error. The sheet destroys every page it was given when it ends.
 //
+// Commands of controls on the sheet other than its own buttons go to the current page.
+//
 // Keys: the dialog manager's (Enter presses OK, Esc Cancel, Tab through the tab control, the
 // page and the buttons), and Ctrl+Tab / Ctrl+PgDn (Ctrl+Shift+Tab / Ctrl+PgUp) for the next
 // (previous) page.
@@ -300,8 +302,11 @@ void PressButton(Sheet &s, WPARAM which) {
     case PSBTN_HELP: id = IDHELP; break;
     default: return;  // the wizard's buttons: this sheet has none
   }
+  // A disabled button is not pressed. OK and Cancel are pressed even when no button has their id
+  // any more (a page may give the OK button another id and still press OK through the sheet).
   HWND button = GetDlgItem(s.h, id);
-  if (button && IsWindowEnabled(button)) PostMessageW(s.h, WM_COMMAND, MAKEWPARAM(id, kBnClicked), (LPARAM)button);
+  if (button ? !IsWindowEnabled(button) : (id != IDOK && id != IDCANCEL)) return;
+  PostMessageW(s.h, WM_COMMAND, MAKEWPARAM(id, kBnClicked), (LPARAM)button);
 }
 
 // The sheet's own keys (Ctrl+Tab, Ctrl+PgDn and their reverse), then the dialog manager's.
@@ -342,6 +347,11 @@ INT_PTR CALLBACK SheetProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
           Notify(*s, CurrentPage(*s), PSN_HELP, 0);
           return TRUE;
         default:
+          // Commands of other controls on the sheet (buttons a page placed there) go to the page.
+          if (HWND page = CurrentPage(*s)) {
+            SendMessageW(page, WM_COMMAND, wParam, lParam);
+            return TRUE;
+          }
           return FALSE;
       }
     case WM_CLOSE: {

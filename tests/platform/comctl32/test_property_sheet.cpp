@@ -84,6 +84,9 @@ INT_PTR CALLBACK PageProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       SetWindowLongPtrW(h, DWLP_MSGRESULT, it == gAnswers.end() ? 0 : it->second);
       return TRUE;
     }
+    case WM_COMMAND:
+      if (LOWORD(wParam) >= 1000) Log(page, "COMMAND " + std::to_string(LOWORD(wParam)));
+      return TRUE;
     case WM_DESTROY:
       Log(page, "DESTROY");
       return FALSE;
@@ -775,6 +778,25 @@ TEST_F(SheetTest, TabRepaintLeavesThePageVisible) {
        }});
   EXPECT_TRUE(before);
   EXPECT_TRUE(after);
+}
+
+// A page may place a button of its own on the sheet, or give the OK button another id: its
+// commands reach the current page, and pressing OK through the sheet still ends it.
+TEST_F(SheetTest, ButtonsAPagePlacesOnTheSheet) {
+  INT_PTR r = Run({[] { SendMessageW(gSheet, PSM_SETCURSEL, 1, 0); },
+                   [] {
+                     HWND ok = GetDlgItem(gSheet, IDOK);
+                     SetWindowLongPtrW(ok, GWLP_ID, 11111);
+                     HWND extra = CreateWindowExW(0, u"Button", u"New", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 4, 60, 20,
+                                                  gSheet, (HMENU)(LONG_PTR)22222, nullptr, nullptr);
+                     SendMessageW(extra, BM_CLICK, 0, 0);
+                     SendMessageW(ok, BM_CLICK, 0, 0);
+                   },
+                   [] { PropSheet_PressButton(gSheet, PSBTN_OK); }});
+  EXPECT_EQ(r, 1);
+  Lines notes = Notes();
+  Lines tail(notes.end() - std::min<ptrdiff_t>(5, (ptrdiff_t)notes.size()), notes.end());
+  EXPECT_EQ(tail, (Lines{"1:COMMAND 22222", "1:COMMAND 11111", "1:KILLACTIVE", "0:APPLY 1", "1:APPLY 1"}));
 }
 
 }  // namespace
