@@ -799,4 +799,21 @@ TEST_F(PropertySheetTest, ButtonsAPagePlacesOnTheSheet) {
   EXPECT_EQ(tail, (Lines{"1:COMMAND 22222", "1:COMMAND 11111", "1:KILLACTIVE", "0:APPLY 1", "1:APPLY 1"}));
 }
 
+TEST_F(PropertySheetTest, PrematurePageIsMadeWithTheSheet) {
+  PROPSHEETPAGEW early = Page(1, kSecond);
+  early.dwFlags |= PSP_PREMATURE;
+  HPROPSHEETPAGE pages[2] = {Make(0, kFirst), CreatePropertySheetPageW(&early)};
+  PROPSHEETHEADERW h = Header(pages, 2);
+  BOOL visible = TRUE;
+  gSteps = {[&] {
+    for (HWND c = GetWindow(gSheet, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+      if (GetWindowLongPtrW(c, DWLP_USER) == 1) visible = IsWindowVisible(c);
+    Click(IDOK);
+  }};
+  EXPECT_EQ(PropertySheetW(&h), 1);
+  EXPECT_FALSE(visible);
+  // Made before any page was shown, never shown, and applied with the others.
+  EXPECT_EQ(Notes(), (Lines{"1:INIT", "0:INIT", "0:SETACTIVE", "0:KILLACTIVE", "0:APPLY 1", "1:APPLY 1"}));
+}
+
 }  // namespace
