@@ -28,6 +28,8 @@ std::vector<std::string> gLog;
 // What a page answers to a notification (DWLP_MSGRESULT), by page and code; 0 otherwise.
 std::map<std::pair<int, UINT>, LRESULT> gAnswers;
 HWND gSheet = nullptr;
+// A notification on which a page destroys the whole sheet (a hostile page), by page and code.
+std::pair<int, UINT> gDestroyOn = {-1, 0};
 std::vector<std::function<void()>> gSteps;
 size_t gNextStep = 0;
 // What each page's WM_INITDIALOG got: the description's address, lParam, size and the eight
@@ -74,6 +76,10 @@ INT_PTR CALLBACK PageProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (n->hdr.code == PSN_APPLY || n->hdr.code == PSN_RESET) line += n->lParam ? " 1" : " 0";
       if (n->hdr.hwndFrom != GetParent(h)) line += " (not from the sheet)";
       Log(page, line);
+      if (gDestroyOn == std::make_pair(page, n->hdr.code)) {
+        DestroyWindow(GetParent(h));
+        return TRUE;
+      }
       auto it = gAnswers.find({page, n->hdr.code});
       SetWindowLongPtrW(h, DWLP_MSGRESULT, it == gAnswers.end() ? 0 : it->second);
       return TRUE;
@@ -148,6 +154,7 @@ class PropertySheetTest : public MachineTest {
     gSteps.clear();
     gNextStep = 0;
     gSheet = nullptr;
+    gDestroyOn = {-1, 0};
     for (auto &p : gInit) p = InitSeen();
     std::vector<zeptres::Resource> dialogs = {
         {5, kFirst, 0x409, Dialog(PageSource(120, 80, kFirstCaption))},
@@ -814,6 +821,30 @@ TEST_F(PropertySheetTest, PrematurePageIsMadeWithTheSheet) {
   EXPECT_FALSE(visible);
   // Made before any page was shown, never shown, and applied with the others.
   EXPECT_EQ(Notes(), (Lines{"1:INIT", "0:INIT", "0:SETACTIVE", "0:KILLACTIVE", "0:APPLY 1", "1:APPLY 1"}));
+}
+
+// A page that destroys the sheet in the middle of a notification ends it: every page is
+// released once and the sheet answers as if cancelled (or applied, after a successful Apply).
+TEST_F(PropertySheetTest, PageDestroyingTheSheetEndsIt) {
+  struct Case {
+    const char *name;
+    int page;
+    UINT code;
+    std::vector<std::function<void()>> steps;
+  };
+  std::vector<Case> cases = {
+      {"while shown first", 0, PSN_SETACTIVE, {}},
+      {"while applying", 1, PSN_APPLY, {[] { SendMessageW(gSheet, PSM_SETCURSEL, 1, 0); }, [] { Click(IDOK); }}},
+      {"while leaving", 0, PSN_KILLACTIVE, {[] { ClickTab(1); }}},
+  };
+  for (Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    gDestroyOn = {c.page, c.code};
+    gSheet = nullptr;
+    EXPECT_EQ(Run(c.steps), 0);
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "0:RELEASE"), 1);
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "1:RELEASE"), 1);
+  }
 }
 
 }  // namespace
