@@ -3,9 +3,10 @@
 // the buttons OK, Cancel, Apply (ID_APPLY_NOW, unless PSH_NOAPPLYNOW; enabled by PSM_CHANGED)
 // and Help (only with PSH_HASHELP; enabled when the active page has PSP_HASHELP).
 //
-// Pages are dialogs made when first shown (PSP_PREMATURE ones with the sheet), from their template with the style forced to a
-// control child; WM_INITDIALOG gets the page's copy of its description. The pages hear
-// WM_NOTIFY with a PSHNOTIFY whose hwndFrom is the sheet and answer through DWLP_MSGRESULT:
+// Pages are dialogs made when first shown (PSP_PREMATURE ones with the sheet), from their
+// template with the style forced to a control child; WM_INITDIALOG gets the page's copy of its
+// description. The pages hear WM_NOTIFY with a PSHNOTIFY whose hwndFrom is the sheet and
+// answer through DWLP_MSGRESULT:
 //   showing a page: PSN_KILLACTIVE to the page left (TRUE keeps it), PSN_SETACTIVE to the page
 //     shown (0 accepts, -1 passes on to the next page, a template id to that page);
 //   OK and Apply: PSN_KILLACTIVE to the active page, then PSN_APPLY (lParam TRUE for OK) to
