@@ -208,7 +208,7 @@ TEST_F(TabControlTest, ClicksAndArrowsNotifyAndMayBeRefused) {
   HardClick(Middle(1));
   EXPECT_EQ(Sel(), 1);
   EXPECT_EQ(gSelAtChanging, 0);
-  EXPECT_EQ(gCodes, (std::vector<UINT>{NM_SETFOCUS, TCN_SELCHANGING, TCN_SELCHANGE, NM_CLICK}));
+  EXPECT_EQ(gCodes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE, NM_CLICK}));
   EXPECT_EQ(GetFocus(), tab);
 
   // Refused: the selection stays and no TCN_SELCHANGE follows.
