@@ -295,4 +295,40 @@ TEST_F(PageEngineTest, FileDialogTemplatesAreNotEnded) {
   EXPECT_EQ(context->workArea->sheet.accepted, 1u);
 }
 
+TEST_F(PageEngineTest, MaintenanceSelectsATypedPresetOnce) {
+  const struct {
+    const char *name;
+    WORD button;
+    const char16_t *typed;
+    bool selectsFirst;  // the first press selects the preset and keeps the dialog open
+    DWORD accepted;     // after the dialog ended
+  } rows[] = {
+      {"OK on a preset's name", IDOK, u"Draft", true, 1},
+      {"Close on a preset's name", 8, u"Photo", true, 1},
+      {"OK on an unknown name", IDOK, u"Nobody", false, 1},
+      {"Cancel on a preset's name", IDCANCEL, u"Draft", false, 0},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    const auto &k = rows[r];
+    SCOPED_TRACE(testing::Message() << "row " << r << " " << k.name);
+    WritePresets({u"Standard", u"Draft", u"Photo"});
+    HWND page = OpenModal(kMaintenancePage);
+    ASSERT_NE(page, nullptr);
+    for (const char16_t *entry : {u"Standard", u"Draft", u"Photo"})
+      SendDlgItemMessageW(page, kPresetListBox, LB_ADDSTRING, 0, (LPARAM)entry);
+    SetText(kItemPresetName, k.typed);
+    if (k.selectsFirst) {
+      EXPECT_EQ(PageDlgProc(page, WM_COMMAND, k.button, 0), 0) << "kept open";
+      const LRESULT selected = SendDlgItemMessageW(page, kPresetListBox, LB_GETCURSEL, 0, 0);
+      EXPECT_EQ(selected, k.typed == std::u16string(u"Draft") ? 1 : 2);
+      EXPECT_EQ(context->workArea->sheet.accepted, 0u);
+      EXPECT_EQ(GetFocus(), GetDlgItem(page, kNameEdit));
+      ZeptUiPump();
+    }
+    EXPECT_EQ(PageDlgProc(page, WM_COMMAND, k.button, 0), 1) << "the dialog ends";
+    EXPECT_EQ(context->workArea->sheet.accepted, k.accepted);
+    DestroyWindow(page);
+  }
+}
+
 }  // namespace
