@@ -3,9 +3,10 @@
 // the buttons OK, Cancel, Apply (ID_APPLY_NOW, unless PSH_NOAPPLYNOW; enabled by PSM_CHANGED)
 // and Help (only with PSH_HASHELP; enabled when the active page has PSP_HASHELP).
 //
-// Pages are dialogs made when first shown, from their template with the style forced to a
-// control child; WM_INITDIALOG gets the page's copy of its description. The pages hear
-// WM_NOTIFY with a PSHNOTIFY whose hwndFrom is the sheet and answer through DWLP_MSGRESULT:
+// Pages are dialogs made when first shown (PSP_PREMATURE ones with the sheet), from their
+// template with the style forced to a control child; WM_INITDIALOG gets the page's copy of its
+// description. The pages hear WM_NOTIFY with a PSHNOTIFY whose hwndFrom is the sheet and
+// answer through DWLP_MSGRESULT:
 //   showing a page: PSN_KILLACTIVE to the page left (TRUE keeps it), PSN_SETACTIVE to the page
 //     shown (0 accepts, -1 passes on to the next page, a template id to that page);
 //   OK and Apply: PSN_KILLACTIVE to the active page, then PSN_APPLY (lParam TRUE for OK) to
@@ -16,6 +17,8 @@
 // PropertySheetW answers 1 when changes were applied (OK, or a successful Apply before Cancel),
 // 0 when none were, ID_PSRESTARTWINDOWS / ID_PSREBOOTSYSTEM when a page asked for it, -1 on
 // error. The sheet destroys every page it was given when it ends.
+//
+// Commands of controls on the sheet other than its own buttons go to the current page.
 //
 // Keys: the dialog manager's (Enter presses OK, Esc Cancel, Tab through the tab control, the
 // page and the buttons), and Ctrl+Tab / Ctrl+PgDn (Ctrl+Shift+Tab / Ctrl+PgUp) for the next
@@ -300,8 +303,11 @@ void PressButton(Sheet &s, WPARAM which) {
     case PSBTN_HELP: id = IDHELP; break;
     default: return;  // the wizard's buttons: this sheet has none
   }
+  // A disabled button is not pressed. OK and Cancel are pressed even when no button has their id
+  // any more (a page may give the OK button another id and still press OK through the sheet).
   HWND button = GetDlgItem(s.h, id);
-  if (button && IsWindowEnabled(button)) PostMessageW(s.h, WM_COMMAND, MAKEWPARAM(id, kBnClicked), (LPARAM)button);
+  if (button ? !IsWindowEnabled(button) : (id != IDOK && id != IDCANCEL)) return;
+  PostMessageW(s.h, WM_COMMAND, MAKEWPARAM(id, kBnClicked), (LPARAM)button);
 }
 
 // The sheet's own keys (Ctrl+Tab, Ctrl+PgDn and their reverse), then the dialog manager's.
@@ -342,6 +348,11 @@ INT_PTR CALLBACK SheetProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
           Notify(*s, CurrentPage(*s), PSN_HELP, 0);
           return TRUE;
         default:
+          // Commands of other controls on the sheet (buttons a page placed there) go to the page.
+          if (HWND page = CurrentPage(*s)) {
+            SendMessageW(page, WM_COMMAND, wParam, lParam);
+            return TRUE;
+          }
           return FALSE;
       }
     case WM_CLOSE: {
@@ -633,6 +644,9 @@ WINUSERAPI INT_PTR WINAPI PropertySheetW(LPCPROPSHEETHEADERW lppsph) {
   } else if (head->nStartPage < s.pages.size()) {
     start = (int)head->nStartPage;
   }
+  // PSP_PREMATURE pages are made with the sheet, before any is shown.
+  for (size_t i = 0; i < s.pages.size(); i++)
+    if (s.pages[i].page->psp()->dwFlags & PSP_PREMATURE) MakePage(s, i);
   if (!Activate(s, start, 1) && !Activate(s, 0, 1)) {
     Teardown(s);
     SetLastError(ERROR_INVALID_DATA);
