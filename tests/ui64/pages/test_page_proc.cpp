@@ -374,8 +374,27 @@ TEST_F(RealSheetTest, EnterRunsTheSaveButton) {
          EXPECT_EQ(ListGet(PRESET_KEY_COUNT), u"3") << "Enter saved the preset";
          EXPECT_EQ(ListGet(Key(2, PRESET_KEY_NAME)), u"Fresh");
          EXPECT_EQ(ChangeFlagsGet(context) & PAGE_FLAG_BUTTONS_INSTALLED, 0u);
-         if (IsWindow(gRealSheet)) PostMessageW(gRealSheet, WM_COMMAND, IDCANCEL, 0);
        }});
+  EXPECT_FALSE(gRealSheet && IsWindow(gRealSheet)) << "the save pressed the sheet's OK, which closed it";
+  EXPECT_EQ(context->workArea->sheet.accepted, 1u);
+  EXPECT_EQ(ItemGetUiValueById(context, kItemPresetNo, nullptr), 121u) << "the new preset is selected";
+}
+
+TEST_F(RealSheetTest, TheNewPresetButtonReachesThePage) {
+  WritePresets({u"Standard"});
+  ItemSetValueById(context, 712, 1);
+  ChangeFlagsAdd(context, PAGE_FLAG_NEW_PRESET_BUTTON | PAGE_FLAG_SAVE_PRESET_BUTTON);
+  Run({kLayoutPage}, {[&] {
+                        HWND button = GetDlgItem(gRealSheet, PAGE_BUTTON_NEW_PRESET);
+                        ASSERT_NE(button, nullptr);
+                        SendMessageW(button, BM_CLICK, 0, 0);
+                      },
+                      [&] {
+                        EXPECT_NE(ChangeFlagsGet(context) & PAGE_FLAG_PRESET_SAVING, 0u) << "the page ran the button";
+                        EXPECT_EQ(ListGet(PRESET_KEY_COUNT), u"1") << "the save dialog was cancelled";
+                        PostMessageW(gRealSheet, WM_COMMAND, IDCANCEL, 0);
+                      }});
+  EXPECT_EQ(context->workArea->sheet.accepted, 0u);
 }
 
 }  // namespace
