@@ -9,6 +9,9 @@ namespace {
 
 using namespace pagetest;
 
+// This file's own name for the fixture, so that its tests keep names of their own.
+class PageProcTest : public PageEngineTest {};
+
 RECT ClientRectOf(HWND child) {
   RECT r = {};
   GetWindowRect(child, &r);
@@ -18,7 +21,7 @@ RECT ClientRectOf(HWND child) {
 
 bool Visible(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-TEST_F(PageEngineTest, FirstDisplayBindsHidesAndFits) {
+TEST_F(PageProcTest, FirstDisplayBindsHidesAndFits) {
   HWND sheet = MakeSheet();
   ASSERT_NE(sheet, nullptr);
   HWND page = OpenPage(sheet, kPresetPage, false);
@@ -50,7 +53,7 @@ TEST_F(PageEngineTest, FirstDisplayBindsHidesAndFits) {
   EXPECT_EQ(context->currentPageId, kLayoutPage);
 }
 
-TEST_F(PageEngineTest, MessagesBeforeTheContextAreLeftAlone) {
+TEST_F(PageProcTest, MessagesBeforeTheContextAreLeftAlone) {
   // A page whose init parameter carried no context answers nothing afterwards.
   HWND sheet = MakeSheet();
   HWND page = Track(CreateDialogParamW(module, MAKEINTRESOURCEW(kLayoutPage), sheet, PageDlgProc, 0));
@@ -60,7 +63,7 @@ TEST_F(PageEngineTest, MessagesBeforeTheContextAreLeftAlone) {
   EXPECT_TRUE(gRecorder.seen.empty());
 }
 
-TEST_F(PageEngineTest, FitScalesOnlyAnOverflowingPage) {
+TEST_F(PageProcTest, FitScalesOnlyAnOverflowingPage) {
   struct Child {
     WORD id;
     RECT at;    // pixels in the page's client area
@@ -106,7 +109,7 @@ TEST_F(PageEngineTest, FitScalesOnlyAnOverflowingPage) {
   }
 }
 
-TEST_F(PageEngineTest, HitTestTakesTheLastVisibleRow) {
+TEST_F(PageProcTest, HitTestTakesTheLastVisibleRow) {
   HWND sheet = MakeSheet();
   HWND page = OpenPage(sheet, kPresetPage);
   ASSERT_NE(page, nullptr);
@@ -141,7 +144,7 @@ TEST_F(PageEngineTest, HitTestTakesTheLastVisibleRow) {
   EXPECT_EQ(PageHitTestControl(record, origin.x + 20, origin.y + 20), nullptr);
 }
 
-TEST_F(PageEngineTest, CommandsReachTheirTargets) {
+TEST_F(PageProcTest, CommandsReachTheirTargets) {
   HWND sheet = MakeSheet();
   HWND page = OpenPage(sheet, kPresetPage);
   ASSERT_NE(page, nullptr);
@@ -183,7 +186,7 @@ TEST_F(PageEngineTest, CommandsReachTheirTargets) {
   EXPECT_TRUE(offered);
 }
 
-TEST_F(PageEngineTest, SheetNotifications) {
+TEST_F(PageProcTest, SheetNotifications) {
   HWND sheet = MakeSheet();
   HWND first = OpenPage(sheet, kPresetPage);
   HWND second = OpenPage(sheet, kLayoutPage);
@@ -205,7 +208,7 @@ TEST_F(PageEngineTest, SheetNotifications) {
   EXPECT_EQ(EventsSince(events, "WinHelp 0x1").size(), 1u);
 }
 
-TEST_F(PageEngineTest, ConflictMessageShowsTheAlert) {
+TEST_F(PageProcTest, ConflictMessageShowsTheAlert) {
   HWND sheet = MakeSheet();
   HWND page = OpenPage(sheet, kPresetPage);
   AlertRuleEntry alert = {};
@@ -227,7 +230,7 @@ TEST_F(PageEngineTest, ConflictMessageShowsTheAlert) {
   EXPECT_EQ(GetFocus(), GetDlgItem(page, kNameEdit)) << "the focus goes back to the control";
 }
 
-TEST_F(PageEngineTest, HiddenFunctionTrigger) {
+TEST_F(PageProcTest, HiddenFunctionTrigger) {
   HWND sheet = MakeSheet();
   HWND page = OpenPage(sheet, kPresetPage);
   Control(kPresetPage, kList)->flags |= CTL_FLAG_NO_CONTEXT_HELP;
