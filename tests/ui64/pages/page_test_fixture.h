@@ -207,15 +207,19 @@ class PageEngineTest : public ctxtest::ContextTest {
     pages.push_back(p);
     controls.push_back(std::move(rows));
   }
-  // The fixture pages; the controls that read texts are bound to text items as the binding
-  // would bind them.
+  // A control that shows `itemId`: it carries the item's symbol, so that the binding finds the
+  // item again, and it is bound already.
+  ControlRecord BoundTo(WORD id, SHORT kind, WORD itemId) {
+    ControlRecord c = Ctl(id, kind);
+    c.item = ItemFindById(context, itemId);
+    c.symbol = c.item ? (SHORT)c.item->uiSymbol : 0;
+    return c;
+  }
+  // The fixture pages; the controls that read texts show text items.
   void BuildPages() {
-    ControlRecord name = Ctl(kNameEdit, 21);
-    name.item = ItemFindById(context, kItemPresetName);
-    ControlRecord stamp = Ctl(kStampEdit, 21);
-    stamp.item = ItemFindById(context, kItemOverlayFile);
-    ControlRecord overlay = Ctl(kOverlayEdit, 21);
-    overlay.item = ItemFindById(context, kItemOverlayFile);
+    ControlRecord name = BoundTo(kNameEdit, 21, kItemPresetName);
+    ControlRecord stamp = BoundTo(kStampEdit, 21, kItemOverlayFile);
+    ControlRecord overlay = BoundTo(kOverlayEdit, 21, kItemOverlayFile);
     AddPage(kPresetPage, PAGE_DOCUMENT, {Ctl(kList, 50), name, Ctl(kHiddenControl, 1, 0x1)});
     AddPage(kLayoutPage, PAGE_PRESET_APPLY | PAGE_NESTED, {Ctl(2100, 1)});
     AddPage(kDevicePage, PAGE_DEVICE, {Ctl(2200, 1)});
