@@ -18,6 +18,7 @@
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/model/model_nodes.h"
 #include "core/system/ini.h"
 #include "storage/presets.h"
 #include "tests/core/ctx_context_support.h"
@@ -25,6 +26,7 @@
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/engine_services.h"
+#include "ui64/pages/page_bind.h"
 #include "ui64/pages/page_proc.h"
 #include "ui64/ui/resources.h"
 #include "zeptsim/ui.h"
@@ -166,6 +168,14 @@ class PageEngineTest : public ctxtest::ContextTest {
     BuildPages();
     ownPages = context->pageTable;
     context->pageTable = &table;
+    // The first control shows a setting the model has a node for, so that the context counts as
+    // bound once bound: the binding then leaves the pages and the change flags alone.
+    for (size_t i = 0; i < context->itemTable->count && !pages[0].controls[0].symbol; i++) {
+      const WORD symbol = context->itemTable->rows[i].uiSymbol;
+      if (symbol && ModelGetNodeBySymbol(context, (SHORT)symbol)) pages[0].controls[0].symbol = (SHORT)symbol;
+    }
+    ASSERT_NE(pages[0].controls[0].symbol, 0) << "the model has no node";
+    PageBindControls(context, nullptr);
     FeatureHandlersFree(context);
     set = {0, nullptr, RecordCommand, RecordMessage, RecordNotify};
     ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, &set, 1));
