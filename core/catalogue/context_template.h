@@ -116,7 +116,8 @@ typedef struct PageEngineState {
   HWND tooltipWindow;
   void *tooltipControl;    // ControlRecord the tooltip tracks
   void *extraCopies;       // the context's copies of extra records (ui64/pages/table_fixups.h)
-  BYTE reserved[56];
+  DWORD refreshGuard;      // 1 while a page refresh runs: a refresh started inside it does nothing
+  BYTE reserved[52];
 } PageEngineState;
 static_assert(sizeof(PageEngineState) == 160, "page engine state");
 
