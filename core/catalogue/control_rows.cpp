@@ -6,6 +6,13 @@
 // begin with their own kind.
 #include "core/catalogue/control_rows.h"
 
+namespace {
+
+// 8 ZVX_IDC_STAMP_CHAR_EDIT_CHAR ZVX_WmFontName ZVX_IDC_STAMP_CHAR_CHOICE_FONTSTYLE ZVX_IDC_STAMP_CHAR_CHOICE_EFFECT ZVX_IDC_STAMP_CHAR_CHOICE_COLOR ZVX_IDC_STAMP_CHAR_EDIT_DENSITY ZVX_IDC_STAMP_CHAR_EDIT_ANGLE ZVX_IDC_STAMP_CHAR_EDIT_SIZE ZVX_IDC_STAMP_IMAGE_EDIT_FILE ZVX_IDC_STAMP_IMAGE_EDIT_SIZE ZVX_IDC_STAMP_CHAR_CHOICE_POSITION ZVX_IDC_STAMP_CHAR_CHOICE_TILING ZVX_IDC_STAMP_CHAR_CHOICE_OPAQUE ZVX_IDC_STAMP_CHAR_CHOICE_PAGE
+constexpr WORD kExtra1002_Preview[] = {8, 915, 71, 919, 921, 923, 925, 931, 928, 948, 950, 906, 907, 908, 909};
+
+}  // namespace
+
 extern const ControlRecord gControlRows1001[42] = {
     { 364, 2001,  50, 0, 10101,     0,     0, 2039,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_ICONLIST
     { 365, 2002,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_GROUP_COPIES
@@ -49,4 +56,61 @@ extern const ControlRecord gControlRows1001[42] = {
     { 402, 2050,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BMP_PAPERSIZE
     { 403, 2051,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BMP_PRINTSIZE
     { 404, 2052,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BMP_ARROW_SCALE
+};
+
+extern const ControlRecord gControlRows1002[54] = {
+    { 405, 2036,  48, 0, 10201,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_PRESETNAME
+    { 406, 2037,  21, 0, 10202,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_MAINTENANCE
+    { 407, 2038,  21, 0, 10203,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_PRESETSAVE
+    { 408, 2039,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, kExtra1002_Preview, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PREVIEW
+    { 409, 2040,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PRINT_TYPE
+    { 410, 2041,  48, 0, 10206,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_PRINT_TYPE
+    { 411, 2042,  21, 0, 10207,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_PRINT_TYPE
+    { 412, 2043,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_COLOR
+    { 413, 2044,  48, 0, 10209,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_COLOR
+    { 414, 2045,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_COLOR
+    { 415, 2016,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PAPERSIZE
+    { 416, 2017,  48, 0, 10212,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_CHOICE_PAPERSIZE2
+    { 417, 2046,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_PAPERSIZE
+    { 418, 2047,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_ARROW_SCALE
+    { 419, 2048,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_SCALE
+    { 420, 2049,  63, 0, 10217,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_EDIT_SCALE
+    { 421, 2050,  23, 0, 10217,     0,     0, 2049,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_SPIN_SCALE
+    { 422, 2052,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PRINTSIZE
+    { 423, 2053,  48, 0, 10220,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_PRINTSIZE
+    { 424, 2054,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_PRINTSIZE
+    { 425, 2055,  22, 0, 10222,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_SCALE
+    { 426, 2056,  48, 0, 10223,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_SCALE_TYPE
+    { 427, 2057,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_PRINTER
+    { 428, 2058,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_EXTENSIONS
+    { 429, 2059,  21, 0, 10226,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_EXTENSIONS
+    { 430, 2060,  22, 0, 10227,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_COVER
+    { 431, 2061,  21, 0, 10228,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_COVER
+    { 432, 2062,  22, 0, 10229,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_MARKPAPER
+    { 433, 2063,  21, 0, 10230,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_MARKPAPER
+    { 434, 2064,  21, 0, 10231,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_VERSION
+    { 435, 2024,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_GROUP_ORIENTATION
+    { 436, 2025,  41, 0, 10233,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_2
+    { 436, 2026,  41, 0, 10233,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_2
+    { 437, 2002,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_GROUP_COPIES
+    { 438, 2027,   2, 0,     0,     0,     0,  436,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_ORIENTATION
+    { 439, 2028,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_COPIES
+    { 440, 2029,  63, 0, 10238,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_EDIT_COPIES
+    { 441, 2030,  23, 0, 10238,     0,     0, 2029,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_SPIN_COPIES
+    { 442, 2067,  22, 0, 10240,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_CENTERING
+    { 443, 2004,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_MEDIATYPE
+    { 444, 2005,  48, 0, 10242,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_MEDIATYPE
+    { 445, 2006,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_SOURCETRAY
+    { 446, 2007,  48, 0, 10244,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_CHOICE_SOURCETRAY2
+    { 447, 2065,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_OUTPUT
+    { 448, 2066,  48, 0, 10246,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_OUTPUT
+    { 449, 2034,  21, 0, 10247,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_DEFAULT
+    { 450, 2068,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_INPUT
+    { 451, 2069,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_OUTPUT
+    { 452, 2070,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_SCALE_V
+    { 453, 2071,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_SCALE_H
+    { 454, 2419,  63, 0, 10252,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_EDIT_SCALE_V
+    { 455, 2421,  63, 0, 10253,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_EDIT_SCALE_H
+    { 456, 2388,  61, 0, 10254,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_EDIT_NAME
+    { 457, 2072,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PRESETNAME
 };

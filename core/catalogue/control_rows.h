@@ -5,3 +5,4 @@
 #include "core/catalogue/tables.h"
 
 extern const ControlRecord gControlRows1001[42];
+extern const ControlRecord gControlRows1002[54];
