@@ -114,3 +114,51 @@ extern const ControlRecord gControlRows1002[54] = {
     { 456, 2388,  61, 0, 10254,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_EDIT_NAME
     { 457, 2072,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PRESETNAME
 };
+
+extern const ControlRecord gControlRows1003[45] = {
+    { 458, 2078,  48, 0, 10301,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_PRESETNAME
+    { 459, 2079,  21, 0, 10302,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_MAINTENANCE
+    { 460, 2080,  21, 0, 10303,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_PRESETSAVE
+    { 461, 2039,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PREVIEW2
+    { 462, 2034,  21, 0, 10305,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_DEFAULT
+    { 463, 2081,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_MARGIN_POSITION
+    { 464, 2082,  63, 0, 10307,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_EDIT_MARGIN
+    { 465, 2083,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_SHIFT_Y
+    { 466, 2084,  63, 0, 10309,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_EDIT_SHIFT_Y
+    { 467, 2090,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_NUP_TERM
+    { 468, 2091,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_DUPLEX_TERM
+    { 469, 2092,  22, 0, 10312,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_MARGIN
+    { 470, 2093,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_MARGIN_FACE
+    { 471, 2470,  63, 0, 10314,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_EDIT_MARGIN_FACE
+    { 472, 2094,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_MARGIN_BACK
+    { 473, 2602,  63, 0, 10316,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_EDIT_MARGIN_BACK
+    { 474, 2401,  21, 0, 10317,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_MARGIN
+    { 475, 2016,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_PAPERSIZE
+    { 476, 2402,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATUS_PAPERSIZE
+    { 477, 2047,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BMP_ARROW_SCALE
+    { 478, 2052,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_PRINTSIZE
+    { 479, 2403,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATUS_PRINTSIZE
+    { 480, 2404,  22, 0, 10323,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP
+    { 481, 2405,  22, 0, 10324,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_REPEAT
+    { 482, 2406,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_NUP
+    { 483, 2409,  48, 0, 10326,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP_KIND
+    { 484, 2430,  22, 0, 10327,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP_LINE
+    { 485, 2085,  47, 0, 10328,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP_TYPE
+    { 486, 2086,  47, 0, 10328,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP_TYPE_LAND
+    { 487, 2431,  22, 0, 10330,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_DUPLEX
+    { 488, 2432,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_DUPLEX
+    { 489, 2087,  47, 0, 10332,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_DUPLEX_TYPE
+    { 490, 2433,  47, 0, 10332,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_DUPLEX_TYPE_LAND
+    { 491, 2088,  22, 0, 10334,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_STAMP
+    { 492, 2089,  48, 0, 10335,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_STAMP_TYPE
+    { 493, 2434,  21, 0, 10336,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_STAMP
+    { 494, 2435,  21, 0, 10337,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_STAMP_DEL
+    { 495, 2407,  21, 0, 10338,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_OVERLAY
+    { 496, 2436,  21, 0, 10339,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_CHARSTAMP
+    { 497, 2437,  21, 0, 10340,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_IMAGESTAMP
+    { 498, 2438,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BMP_ILLEGALCOPY_PROTECT
+    { 499, 2439,  22, 0, 10342,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_ILLEGALCOPY_PROTECT
+    { 500, 2440,  21, 0, 10343,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_ILLEGALCOPY_PROTECT
+    { 501, 2389,  61, 0, 10344,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_EDIT_NAME
+    { 502, 2072,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_PRESETNAME
+};

@@ -6,3 +6,4 @@
 
 extern const ControlRecord gControlRows1001[42];
 extern const ControlRecord gControlRows1002[54];
+extern const ControlRecord gControlRows1003[45];
