@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -244,6 +245,36 @@ TEST(ControlRows, FaultyTemplatesNameTheirLine) {
   std::string why;
   EXPECT_FALSE(zeptres::ReadPageRows(many, 1, Names(), page, why));
   EXPECT_EQ(0u, why.rfind("line " + std::to_string(2 + 2 * 32767 + 1) + ": more than 32767 rows", 0)) << why;
+}
+
+// The dialog resource of a page source is the same with or without its rows and extra records.
+TEST(ControlRows, RowsLeaveTheDialogAsItIs) {
+  const std::string plain =
+      "dialog 0 0 100 100 0x40000440\ncaption 20101\ncontrol 7 ListBox 0 0 10 10 0\ncontrol 8 Static 0 0 10 10 0 text 3\n";
+  const std::string managed =
+      "dialog 0 0 100 100 0x40000440\ncaption 20101\ncontrol 7 ListBox 0 0 10 10 0\n"
+      "row ZVX_IDC_PRESET_ICONLIST 50 extra A\nextra A 8 1 2\ncontrol 8 Static 0 0 10 10 0 text 3\n"
+      "row ZVX_IDC_PRESET_STATIC_COPIES 1\n";
+  std::vector<uint8_t> a, b;
+  std::string why;
+  ASSERT_TRUE(zeptres::CompileDialog(plain, a, why)) << why;
+  ASSERT_TRUE(zeptres::CompileDialog(managed, b, why)) << why;
+  EXPECT_EQ(a, b);
+}
+
+// Two sources of one page are refused.
+TEST(ControlRows, OneSourcePerPage) {
+  const std::string dir = testing::TempDir() + "control_rows_pages";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  for (const char *name : {"/1001.dlg", "/01001.dlg"}) {
+    std::ofstream(dir + name) << "dialog 0 0 10 10 0\n";
+  }
+  std::string source, header, table, why;
+  EXPECT_FALSE(zeptres::GenerateControlRows(dir, std::string(ZEPT_SOURCE_DIR) + "/core/catalogue/page_table.cpp",
+                                            Names(), source, header, table, why));
+  EXPECT_EQ(why, dir + ": two sources of page 1001");
+  std::filesystem::remove_all(dir);
 }
 
 // Rows, partners by symbol, extra records by name (given after their row) and their output.
