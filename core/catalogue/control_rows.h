@@ -6,6 +6,7 @@
 
 extern const ControlRecord gControlRows1001[42];
 extern const ControlRecord gControlRows1002[54];
+extern const ControlRecord gControlRows1003[45];
 extern const ControlRecord gControlRows1004[30];
 extern const ControlRecord gControlRows1005[20];
 extern const ControlRecord gControlRows1006[39];

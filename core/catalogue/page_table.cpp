@@ -11,7 +11,7 @@ namespace {
 constexpr PageRecord kPageRows[] = {
     {1001,  285, PAGE_DOCUMENT,                     "ZVX_IDD_PRESET",                        20101, const_cast<ControlRecord *>(gControlRows1001), 42, nullptr, 0},  // 0
     {1002,  286, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_BASIC",                         22001, const_cast<ControlRecord *>(gControlRows1002), 54, nullptr, 0},
-    {1003,  287, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_EDIT",                          22301, nullptr, 0, nullptr, 0},
+    {1003,  287, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_EDIT",                          22301, const_cast<ControlRecord *>(gControlRows1003), 45, nullptr, 0},
     {1004,  288, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_FINISH",                        22701, const_cast<ControlRecord *>(gControlRows1004), 30, nullptr, 0},
     {1005,  289, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_OTHERS",                        22801, const_cast<ControlRecord *>(gControlRows1005), 20, nullptr, 0},
     {1006,  290, PAGE_DOCUMENT,                     "ZVX_IDD_PRINTQUALITY",                  21401, const_cast<ControlRecord *>(gControlRows1006), 39, nullptr, 0},  // 5

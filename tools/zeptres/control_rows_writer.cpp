@@ -288,6 +288,11 @@ bool GenerateControlRows(const std::string &pagesDir, const std::string &pageTab
     pages.push_back(std::move(page));
   }
   std::sort(pages.begin(), pages.end(), [](const PageRows &a, const PageRows &b) { return a.pageId < b.pageId; });
+  for (size_t i = 1; i < pages.size(); i++)
+    if (pages[i].pageId == pages[i - 1].pageId) {
+      why = pagesDir + ": two sources of page " + std::to_string(pages[i].pageId);
+      return false;
+    }
   std::vector<uint8_t> tableBytes;
   if (!ReadHostFile(pageTablePath, tableBytes)) {
     why = "cannot read " + pageTablePath;

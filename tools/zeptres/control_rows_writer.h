@@ -65,14 +65,14 @@ std::string ControlRowsHeader(const std::vector<PageRows> &pages);
 bool PageTableWithRows(const std::string &table, const std::vector<PageRows> &pages, std::string &out,
                        std::string &why);
 
-// The three texts for the page sources of `pagesDir` (every file named PAGEID.dlg) and the page
-// table source at `pageTablePath`. False, with `why` naming the file and line.
+// The three texts for the page sources of `pagesDir` (every file named PAGEID.dlg, one per page)
+// and the page table source at `pageTablePath`. False, with `why` naming the file and line.
 bool GenerateControlRows(const std::string &pagesDir, const std::string &pageTablePath, const SymbolNames &names,
                          std::string &source, std::string &header, std::string &table, std::string &why);
 
 // zeptres rows PAGESDIR OUTPUT.cpp: writes OUTPUT.cpp, the header of the same name ending in .h
-// and the page_table.cpp of OUTPUT's folder, which it reads first. False with `why`; nothing is
-// written then.
+// and the page_table.cpp of OUTPUT's folder, which it reads first. False with `why`; when the
+// sources are refused nothing is written.
 bool WriteControlRows(const std::string &pagesDir, const std::string &output, const SymbolNames &names,
                       std::string &why);
 
