@@ -168,7 +168,7 @@ extern const ControlRecord gControlRows1004[30] = {
     { 504, 2096,  21, 0, 10402,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_MAINTENANCE
     { 505, 2097,  21, 0, 10403,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_PRESETSAVE
     { 506, 2039,   2, 0, 10404,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PREVIEW3
-    { 507, 2107,  21, 0, 10405,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_DEFAULT
+    { 507, 2107,  21, 0, 10405,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_DEFAULT
     { 508, 2104,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_STAPLE_TERM
     { 509, 2105,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_PUNCH_TERM
     { 510, 2896,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_Z_FOLD_TERM
@@ -201,7 +201,7 @@ extern const ControlRecord gControlRows1005[20] = {
     { 534, 2114,  21, 0, 10502,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_MAINTENANCE
     { 535, 2115,  21, 0, 10503,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_PRESETSAVE
     { 536, 2039,   2, 0, 10504,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PREVIEW4
-    { 537, 2116,  21, 0, 10505,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_DEFAULT
+    { 537, 2116,  21, 0, 10505,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_DEFAULT
     { 538, 2111,  22, 0, 10506,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_INDEX_ROTATION
     { 539, 2112,  22, 0, 10507,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_INDEX
     { 540, 2113,  22, 0, 10508,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_DIRECTION
@@ -254,7 +254,7 @@ extern const ControlRecord gControlRows1006[39] = {
     { 573, 2150,  48, 0, 10623,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_DENSITY
     { 574, 2133,  22, 0, 10624,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_USER
     { 575, 2136,  21, 0, 10625,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_USER
-    { 576, 2153,  21, 0, 10626,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_DEFAULT
+    { 576, 2153,  21, 0, 10626,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_DEFAULT
     { 577, 2154,   2, 0, 10627,     0,     0, 2565,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_SPEED
     { 578, 2134,  48, 0, 10628,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE
     { 579, 2156,  21, 0, 10629,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_STATUS
@@ -276,7 +276,7 @@ extern const ControlRecord gControlRows1009[10] = {
     { 658, 2385,  47, 0, 10904,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_CHOICE_TTF
     { 659, 2382,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_STATIC_TTF
     { 660, 2384,  47, 0, 10906,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_CHOICE_DEVICEFONT
-    { 661, 2386,  21, 0, 10907,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_BUTTON_DEFAULT
+    { 661, 2386,  21, 0, 10907,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_BUTTON_DEFAULT
     { 662,    1,  21, 0, 10908,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_TTF_OK
     { 663,    2,  21, 0, 10909,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_TTF_CANCEL
     { 664,    9,  21, 0, 10910,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_TTF_HELP
@@ -307,7 +307,7 @@ extern const ControlRecord gControlRows1010[49] = {
     { 602,    1,  21, 0, 11022,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_INIT_OK
     { 603, 2576,  21, 0, 11023,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_MIDFILES
     { 604,    2,  21, 0, 11024,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_INIT_CANCEL
-    { 605, 2577,  21, 0, 11025,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_DEFAULT
+    { 605, 2577,  21, 0, 11025,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_DEFAULT
     { 606, 2578,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_RAMTYPE
     { 607, 2579,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TOTALRAM
     { 608, 2580,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_OPTIONRAM
@@ -321,7 +321,7 @@ extern const ControlRecord gControlRows1010[49] = {
     { 616, 2514,  41, 0, 11036,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_12
     { 616, 2515,  41, 0, 11036,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_12
     { 617,    9,  21, 0, 11038,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_INIT_HELP
-    { 618, 2112,  21, 0, 11039,     0,     0,    0, 250, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_VERSION
+    { 618, 2112,  21, 0, 11039,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_VERSION
     { 619, 2410,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY1
     { 620, 2411,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_MULTITRAY
     { 621, 2770,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY5
@@ -358,7 +358,7 @@ extern const ControlRecord gControlRows1011[27] = {
     { 648,    1,  21, 0, 11121,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_OPTION_OK
     { 649,    2,  21, 0, 11122,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_OPTION_CANCEL
     { 650, 2174,   2, 0, 11123,     0,     0, 2175,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BMP_LANDSCAPE
-    { 651, 2176,  21, 0, 11124,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BUTTON_DEFAULT
+    { 651, 2176,  21, 0, 11124,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BUTTON_DEFAULT
     { 652,    9,  21, 0, 11125,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_OPTION_HELP
     { 653, 2182,  21, 0, 11126,     0,     0,    0, 250, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BUTTON_VERSION
     { 654, 2551,  22, 0, 11127,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_TRAYLOCK
@@ -387,5 +387,5 @@ extern const ControlRecord gControlRows1015[23] = {
     { 689,    1,  21, 0, 11520,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_PRINTPOST_OK
     { 690,    2,  21, 0, 11521,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_PRINTPOST_CANCEL
     { 691,    9,  21, 0, 11522,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_PRINTPOST_HELP
-    { 692, 2210,  21, 0, 11523,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_BUTTON_DEFAULT
+    { 692, 2210,  21, 0, 11523,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_BUTTON_DEFAULT
 };
