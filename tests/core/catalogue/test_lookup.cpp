@@ -275,13 +275,14 @@ struct PagesWithControls {
   HWND windows[3] = {(HWND)0x1000, (HWND)0x2000, (HWND)0x3000};
 
   PagesWithControls() {
+    // Only the controls below: the pages' own rows are left out.
+    for (PageRecord &page : tc->pages) page.controls = nullptr, page.controlCount = 0;
     first[0].controlId = 2001, first[0].symbol = 500;
     first[1].controlId = 2002, first[1].symbol = 501, first[1].window = windows[0];
     second[0].controlId = 2002, second[0].symbol = 600;
     second[1].controlId = 2010, second[1].symbol = 501, second[1].window = windows[1];
     second[2].controlId = 2011, second[2].symbol = 1555;
     tc->pages[0].controls = first, tc->pages[0].controlCount = 2;
-    tc->pages[1].controls = nullptr, tc->pages[1].controlCount = 0;  // the page without controls
     tc->pages[3].controls = second, tc->pages[3].controlCount = 3;
     tc->pages[3].window = windows[2];
   }
