@@ -212,7 +212,7 @@ TEST(SheetPageControls, RadioButtonsStandForTheirValueIds) {
   // A radio button is checked when its item's value id equals its control id, so every radio
   // button must carry the id of one value of its symbol.
   size_t radios = 0;
-  for (WORD pageId : {1004, 1005, 1006, 1010, 1011, 1009, 1008, 1015}) {
+  for (WORD pageId : {1001, 1002, 1003, 1004, 1005, 1006, 1010, 1011, 1009, 1008, 1015}) {
     const PageRecord *page = FindPage(pageId);
     ASSERT_NE(page, nullptr) << pageId;
     for (SHORT c = 0; c < page->controlCount; c++) {
@@ -226,7 +226,8 @@ TEST(SheetPageControls, RadioButtonsStandForTheirValueIds) {
       EXPECT_TRUE(found) << pageId << " radio " << row.controlId;
     }
   }
-  EXPECT_EQ(radios, 18u);  // print mode 8, print balance 3, quality 3, display 2, feed direction 2
+  EXPECT_EQ(radios, 22u);  // orientation 2 + 2, print mode 8, print balance 3, quality 3, display 2, feed
+                           // direction 2
 }
 
 }  // namespace
