@@ -33,9 +33,9 @@ extern const ControlRecord gControlRows1001[42] = {
     { 380, 2022,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 380 ZVX_IDC_PRESET_STATIC_PRINTSIZE
     { 381, 2023,  48, 0, 10118,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 381 ZVX_IDC_PRESET_CHOICE_PRINTSIZE
     { 382, 2024,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 382 ZVX_IDC_PRESET_GROUP_ORIENTATION
-    { 383, 2025,  41, 0, 10120,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 383 ZVX_RADIOLIST_1
     { 383, 2026,  41, 0, 10120,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 383 ZVX_RADIOLIST_1
-    { 384, 2027,   2, 0,     0,     0,     0,  383,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 384 ZVX_IDC_PRESET_BMP_ORIENTATION
+    { 383, 2027,  41, 0, 10120,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 383 ZVX_RADIOLIST_1
+    { 384, 2035,   2, 0,     0,     0,     0,  383,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 384 ZVX_IDC_PRESET_BMP_ORIENTATION
     { 385, 2028,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 385 ZVX_IDC_PRESET_STATIC_COPIES
     { 386, 2029,  63, 0, 10124,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 386 ZVX_IDC_PRESET_EDIT_COPIES
     { 387, 2030,  23, 0, 10124,     0,     0, 2029,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 387 ZVX_IDC_PRESET_SPIN_COPIES
@@ -90,10 +90,10 @@ extern const ControlRecord gControlRows1002[54] = {
     { 433, 2063,  21, 0, 10230,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 433 ZVX_IDC_BASIC_BUTTON_MARKPAPER
     { 434, 2064,  21, 0, 10231,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 434 ZVX_IDC_BASIC_BUTTON_VERSION
     { 435, 2024,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 435 ZVX_IDC_BASIC_GROUP_ORIENTATION
-    { 436, 2025,  41, 0, 10233,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 436 ZVX_RADIOLIST_2
     { 436, 2026,  41, 0, 10233,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 436 ZVX_RADIOLIST_2
+    { 436, 2027,  41, 0, 10233,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 436 ZVX_RADIOLIST_2
     { 437, 2002,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 437 ZVX_IDC_BASIC_GROUP_COPIES
-    { 438, 2027,   2, 0,     0,     0,     0,  436,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 438 ZVX_IDC_BASIC_BMP_ORIENTATION
+    { 438, 2035,   2, 0,     0,     0,     0,  436,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 438 ZVX_IDC_BASIC_BMP_ORIENTATION
     { 439, 2028,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 439 ZVX_IDC_BASIC_STATIC_COPIES
     { 440, 2029,  63, 0, 10238,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 440 ZVX_IDC_BASIC_EDIT_COPIES
     { 441, 2030,  23, 0, 10238,     0,     0, 2029,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 441 ZVX_IDC_BASIC_SPIN_COPIES
