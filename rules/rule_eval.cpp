@@ -321,6 +321,11 @@ BOOL RuleIsLocked(const UiNode *node, WORD value, DriverContext *context) {
   return node ? RuleTestLocked(RuleGetRecord(context, node), value, context) : FALSE;
 }
 
+BOOL RuleIsExcludedBySymbol(DriverContext *context, WORD symbol) {
+  if (!context || !symbol) return FALSE;
+  return RuleIsDisabled(ModelGetNodeBySymbol(context, (SHORT)symbol), 0, context);
+}
+
 const UiNode *ModelGetNodeByRow(DriverContext *context, const ItemRow *row) {
   return row ? ModelGetEffectiveNode(row->id, context) : nullptr;
 }

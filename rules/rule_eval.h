@@ -62,6 +62,10 @@ BOOL RuleIsDisabled(const UiNode *node, WORD value, DriverContext *context);
 BOOL RuleIsHidden(const UiNode *node, WORD value, DriverContext *context);
 BOOL RuleIsLocked(const UiNode *node, WORD value, DriverContext *context);
 
+// Whether the model excludes the UI symbol (a page's or a control's): the first condition of
+// its node's record holds. FALSE for symbol 0, a symbol without a node, a node without a record.
+BOOL RuleIsExcludedBySymbol(DriverContext *context, WORD symbol);
+
 // The custom-media rule of the disabled test, which joins it only with feature level 5, build
 // option 12 and model flag 1 (never in this build): the slot whose media value id is `value`
 // (first in table order), or null.

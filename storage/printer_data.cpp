@@ -98,7 +98,10 @@ BOOL PrnGetData(HANDLE printer, LPVOID buffer, DWORD size, LPCWSTR name) {
 
 BOOL PrnSetData(HANDLE printer, LPCVOID data, DWORD size, DWORD type, LPCWSTR name) {
   if (!data || !size || !name) return FALSE;
-  return SetPrinterDataW(printer, (LPWSTR)name, type, (LPBYTE)data, size) == ERROR_SUCCESS;
+  DWORD status = SetPrinterDataW(printer, (LPWSTR)name, type, (LPBYTE)data, size);
+  if (status == ERROR_SUCCESS) return TRUE;
+  SetLastError(status);  // the spooler's answer, for the caller that reports it
+  return FALSE;
 }
 
 BOOL PrnSetDataBinary(HANDLE printer, LPCVOID data, DWORD size, LPCWSTR name) {

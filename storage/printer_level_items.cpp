@@ -361,6 +361,14 @@ DWORD DevSettingsLoadByType(DriverContext *context, DWORD kind) {
   return 1;
 }
 
+// Keeps the error of the first printer-data write the spooler refused; other failed writes
+// (settings-file items, rows without a field) are not the printer's refusal.
+static void NoteRefusedWrite(const ItemRow *row, DWORD &refused) {
+  if (refused || ItemTypeGetArea(row->type) != ITEM_AREA_PRINTER || row->storeMode != ITEM_STORE_PRINTER_DATA) return;
+  DWORD error = GetLastError();
+  refused = error ? error : ERROR_WRITE_FAULT;
+}
+
 DWORD DevSettingsSaveArea(HANDLE printer, DriverContext *context, LONG area, DWORD flags) {
   if (!context || !context->devmode || !context->workArea || !context->itemTable) return 1;
   SyncMutexAcquire(context);
@@ -374,6 +382,7 @@ DWORD DevSettingsSaveArea(HANDLE printer, DriverContext *context, LONG area, DWO
       PrnIsClientConnection(context) && ItemGetValueById(context, ITEM_SERVER_LOG_CODE, nullptr) == 0;
   LPCWSTR path = PathGetUserSettingsFile(context);
   ItemRow *actions = nullptr;
+  DWORD refused = 0;  // the error of the first refused printer-data write
   ItemRowTable *table = context->itemTable;
   for (SHORT i = 0; i < (SHORT)table->count; i++) {
     ItemRow *row = &table->rows[i];
@@ -408,7 +417,7 @@ DWORD DevSettingsSaveArea(HANDLE printer, DriverContext *context, LONG area, DWO
       if (id == ITEM_ACTION_FIRST) actions = row;
       continue;
     }
-    DevSettingsSaveItem(printer, context, row, path);
+    if (!DevSettingsSaveItem(printer, context, row, path)) NoteRefusedWrite(row, refused);
   }
   if (actions) {
     RowAs packed(actions, PACKED_JOB_ACTIONS, ITEM_KIND_U16);
@@ -420,6 +429,10 @@ DWORD DevSettingsSaveArea(HANDLE printer, DriverContext *context, LONG area, DWO
   SyncMutexRelease(context);
   // The chapter items reach the user settings file under their own names.
   if (area == DEV_SETTINGS_AREA_SCRATCH && n == 0) DevSettingsSaveArea(printer, context, DEV_SETTINGS_AREA_SCRATCH, DEV_SETTINGS_MODE_ALIAS);
+  if (refused) {
+    SetLastError(refused);
+    return 0;
+  }
   return 1;
 }
 

@@ -37,7 +37,8 @@ static constexpr WCHAR PACKED_JOB_ACTIONS[] = u"zdmAction";
 // the global named mutex. `state` is the data manager's (unused: there is none). Always 1.
 DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, DWORD mode, void *state);
 // Saves the items of `area` under `flags` (above); with change detection only what differs
-// from the context's snapshot. Always 1; failed writes are not reported.
+// from the context's snapshot. 1; 0 when a write of printer data was refused, with the last
+// error of the first refusal (every other item is still written).
 DWORD DevSettingsSaveArea(HANDLE printer, DriverContext *context, LONG area, DWORD flags);
 // The printer-level area, then the font lists when changed (or, the second, as the model
 // lists them); TRUE when both succeeded.

@@ -54,8 +54,7 @@ void SaveDeviceJobInfo(DriverContext *context) {
 DWORD SheetSavePrinterEx(DriverContext *context, DWORD mode) {
   if (!context) return 1;
   if (context->devmode) DevmodeSyncFromItems(context->devmode, context, mode);
-  DevSettingsSavePrinterAreaWithFonts(context->printer, context);
-  return 1;
+  return DevSettingsSavePrinterAreaWithFonts(context->printer, context) ? 1 : 0;
 }
 
 DWORD SheetSavePrinter(DriverContext *context) { return SheetSavePrinterEx(context, SYNC_MODE_PRINTER_SAVE); }

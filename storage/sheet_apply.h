@@ -22,10 +22,11 @@ constexpr DWORD JOBINFO_MASK_ALL = 14495;
 DWORD SheetApply(DriverContext *context);
 // The save of the device sheet (job information of the network key, default presets, the
 // printer-level items) or of the document sheet (job information, the document's devmode and
-// device areas). 1.
+// device areas). 1; for the device sheet 0 when the printer-level save was refused.
 DWORD SheetSaveByKind(DriverContext *context);
 // The printer-level save of the device sheet: the public fields from the items (`mode` of
-// DevmodeSyncFromItems), then the printer-level area with the fonts. 1.
+// DevmodeSyncFromItems), then the printer-level area with the fonts. 1; 0 with the last error
+// when the spooler refused a write of printer data.
 DWORD SheetSavePrinterEx(DriverContext *context, DWORD mode);
 DWORD SheetSavePrinter(DriverContext *context);
 

@@ -344,12 +344,17 @@ WINSPOOLAPI BOOL WINAPI DeletePrinterConnectionW(LPWSTR pName);
 // AdvancedDocumentPropertiesW calls its DrvAdvancedDocumentProperties. The library's answer is
 // returned unchanged. hPrinter null: the printer named by pDeviceName is opened for the call.
 // -1 (with the last error set) when the printer or its configuration library cannot be reached.
-// Caveat: the machine has no common property-sheet library, so every dialog fails as the
-// library reports it.
+// The dialogs are the library's property sheets through the common property-sheet library of
+// the system folder (compstui.dll).
 WINSPOOLAPI LONG WINAPI DocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPWSTR pDeviceName,
                                             PDEVMODEW pDevModeOutput, PDEVMODEW pDevModeInput, DWORD fMode);
 WINSPOOLAPI LONG WINAPI AdvancedDocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPWSTR pDeviceName,
                                                     PDEVMODEW pDevModeOutput, PDEVMODEW pDevModeInput);
+// The printer's property sheet: calls the configuration library's PrinterProperties with the
+// handle and returns its answer. FALSE with the last error when the handle is null
+// (ERROR_INVALID_HANDLE), the library cannot be loaded, or it lacks the export
+// (ERROR_PROC_NOT_FOUND).
+WINSPOOLAPI BOOL WINAPI PrinterPropertiesW(HWND hWnd, HANDLE hPrinter);
 
 // ---- drivers ------------------------------------------------------------------------------
 // Levels 2 and 3, environment "Windows x64" (the default), version 3. File names without a

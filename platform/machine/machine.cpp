@@ -47,6 +47,7 @@ struct SystemModule {
 };
 constexpr SystemModule kSystemModules[] = {
     {"userenv.so", "drive_c/Windows/System32/userenv.dll"},
+    {"compstui.so", "drive_c/Windows/System32/compstui.dll"},
 };
 
 // A machine this process has chosen: its root, and its change counter mapped (null when it

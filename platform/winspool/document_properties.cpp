@@ -1,4 +1,5 @@
-// Document properties: the printer's configuration library answers in the calling process.
+// Document and printer properties: the printer's configuration library answers in the calling
+// process.
 #include "platform/winspool/config_library.h"
 #include "winddiui.h"
 
@@ -42,4 +43,22 @@ LONG WINAPI AdvancedDocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPWSTR pDevi
   auto advanced = library.Find<PFN_DrvAdvancedDocumentProperties>("DrvAdvancedDocumentProperties");
   if (!advanced) return Failed(ERROR_PROC_NOT_FOUND);
   return advanced(hWnd, library.printer(), pDeviceName, pDevModeOutput, pDevModeInput);
+}
+
+BOOL WINAPI PrinterPropertiesW(HWND hWnd, HANDLE hPrinter) {
+  if (!hPrinter) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  ConfigLibrary library;
+  if (uint32_t e = library.Load(hPrinter, nullptr)) {
+    SetLastError(e);
+    return FALSE;
+  }
+  auto properties = library.Find<PFN_PrinterProperties>("PrinterProperties");
+  if (!properties) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return FALSE;
+  }
+  return properties(hWnd, library.printer());
 }

@@ -7,6 +7,7 @@
 #include "ui64/ui/device_capabilities.h"
 #include "ui64/ui/devquery.h"
 #include "ui64/ui/document_events.h"
+#include "ui64/pages/device_sheets.h"
 #include "ui64/pages/document_sheets.h"
 #include "ui64/ui/printer_events.h"
 
@@ -34,8 +35,9 @@ ZEPT_EXPORT DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, LPWSTR deviceName
   return DevCapsQuery(printer, deviceName, index, output, devmode);
 }
 
-// Not built yet: the device sheet fails to open.
-ZEPT_EXPORT LONG WINAPI DrvDevicePropertySheets(PPROPSHEETUI_INFO, LPARAM) { return -1; }
+ZEPT_EXPORT LONG WINAPI DrvDevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
+  return DevPropertySheets(info, lParam);
+}
 
 // The sizes and buffers of the event are not used.
 ZEPT_EXPORT int WINAPI DrvDocumentEvent(HANDLE printer, HDC dc, int event, ULONG, PVOID, ULONG, PVOID) {
@@ -58,8 +60,4 @@ ZEPT_EXPORT BOOL WINAPI DrvPrinterEvent(LPWSTR printerName, INT event, DWORD, LP
 
 ZEPT_EXPORT BOOL WINAPI DrvUpgradePrinter(DWORD level, LPBYTE info) { return PrnUpgradePrinter(level, info); }
 
-// Not built yet: the device sheet's older entry fails.
-ZEPT_EXPORT BOOL WINAPI PrinterProperties(HWND, HANDLE) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return FALSE;
-}
+ZEPT_EXPORT BOOL WINAPI PrinterProperties(HWND window, HANDLE printer) { return DevPrinterProperties(window, printer); }

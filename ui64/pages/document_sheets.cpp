@@ -26,6 +26,7 @@
 #include "core/system/os_tests.h"
 #include "core/system/printer_info.h"
 #include "ui64/devicecomm/bidi_state.h"
+#include "ui64/pages/sheet_pages.h"
 
 namespace {
 
@@ -56,8 +57,6 @@ constexpr DWORD kAuthPassword = 2;
 constexpr WCHAR kUserCodeIni[] = u"zoruser.ini";
 constexpr WCHAR kInstDoneKey[] = u"ZeptInstDone";
 constexpr WCHAR kDispLangKey[] = u"DispLang";
-
-typedef LONG(WINAPI *CommonPropertySheetUIWProc)(HWND, PFNPROPSHEETUI, LPARAM, LPDWORD);
 
 // The bytes the caller's devmode declares; the caller gives no length of its own.
 DWORD OutsideLength(const DEVMODEW *devmode) { return DevmodeGetDeclaredLength((const BYTE *)devmode); }
@@ -155,18 +154,6 @@ BidiFacts ReadBidiFacts(DriverContext *context, HANDLE printer) {
   return facts;
 }
 
-// The first-run language of the user-code ini file in the machine data directory.
-void ApplyFirstRunLanguage(DriverContext *context) {
-  WCHAR path[WORK_PATH_CHARS] = {};
-  if (!PathMakeMachineDirFile(path, WORK_PATH_CHARS, kUserCodeIni, context) || !FileExists(path)) return;
-  LPCWSTR section = context->workArea->printerName;
-  INT done = (INT)IniGetInt(section, kInstDoneKey, -1, path);
-  if (done == 1)
-    ItemSetValueById(context, kItemLanguageId, IniGetInt(section, kDispLangKey, 0, path) & 0xFF);
-  else if (done == 0)
-    LocaleInitFirstRunDefaults(section, context);
-}
-
 void ClearItemText(DriverContext *context, WORD id) {
   ItemRow *row = ItemFindById(context, id);
   if (row) ItemSetText(context, row, u"");
@@ -195,7 +182,7 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
     CtxClose(context);
     return -1;
   }
-  ApplyFirstRunLanguage(context);
+  SheetApplyFirstRunLanguage(context);
   DevmodeSetEnvTSE(context, OsIsTerminalServer(printer) ? 1 : 0);
   DevmodeSetEnvAdmin(context, SecurityIsAdministrator(context) ? 1 : 0);
   DWORD mergeFlags = kMergeFlagsSheet;
@@ -239,8 +226,13 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
     memcpy(devmodeCopy, context->devmode, DEVMODE_BUFFER_SIZE);
   }
   StoreSheetState(context, header, info, devmodeCopy);
-  // The pages of the document sheet are added here once the page engine exists; until then
-  // the sheet opens without a page of its own.
+  if (SheetAddPages(context, PAGE_DOCUMENT) < 0) {
+    context->workArea->sheet.devmodeCopy = nullptr;
+    CtxFreeWiped(devmodeCopy, DEVMODE_BUFFER_SIZE);
+    info->UserData = 0;
+    CtxClose(context);
+    return -1;
+  }
   return 1;
 }
 
@@ -301,15 +293,8 @@ LONG SheetReason(PPROPSHEETUI_INFO info, LPARAM lParam, DOCUMENTPROPERTYHEADER *
   if (!context) return -1;
   BidiFacts facts = ReadBidiFacts(context, header->hPrinter);
   switch (info->Reason) {
-    case PROPSHEETUI_REASON_GET_INFO_HEADER: {
-      PPROPSHEETUI_INFO_HEADER out = (PPROPSHEETUI_INFO_HEADER)lParam;
-      if (!out) return -1;
-      out->Flags = PSUIHDRF_NOAPPLYNOW | PSUIHDRF_PROPTITLE;
-      out->pTitle = header->pszPrinterName;
-      out->hInst = LibGetModuleHandle();
-      out->IconID = DOC_SHEET_ICON_ID;
-      return 1;
-    }
+    case PROPSHEETUI_REASON_GET_INFO_HEADER:
+      return SheetFillInfoHeader((PPROPSHEETUI_INFO_HEADER)lParam, header->pszPrinterName);
     case PROPSHEETUI_REASON_DESTROY:
       return SheetDestroy(info, context, facts);
     case PROPSHEETUI_REASON_SET_RESULT: {
@@ -339,7 +324,7 @@ DOCUMENTPROPERTYHEADER MakeHeader(HANDLE printer, LPWSTR deviceName, PDEVMODEW o
 // The sheet through the common UI: the common UI's answer.
 LONG RunSheet(HWND window, DOCUMENTPROPERTYHEADER *header) {
   DWORD result = CPSUI_CANCEL;
-  return CommonUiRun(window, DocPropertySheets, (LPARAM)header, &result);
+  return SheetRunCommonUi(window, DocPropertySheets, (LPARAM)header, &result);
 }
 
 }  // namespace
@@ -373,13 +358,24 @@ void SheetSetCallSource(DriverContext *context, DWORD mode) {
   DevmodeSetEnvOSKind(context, OsIsWin2000OrLater() ? ENV_OS_KIND_2000 : ENV_OS_KIND_NT40);
 }
 
-LONG CommonUiRun(HWND window, PFNPROPSHEETUI function, LPARAM lParam, DWORD *result) {
-  HMODULE library = LoadLibraryW(u"compstui.dll");
-  if (!library) return -1;
-  auto run = (CommonPropertySheetUIWProc)(void (*)(void))GetProcAddress(library, "CommonPropertySheetUIW");
-  LONG answer = run ? run(window, function, lParam, result) : -1;
-  FreeLibrary(library);
-  return answer;
+void SheetApplyFirstRunLanguage(DriverContext *context) {
+  WCHAR path[WORK_PATH_CHARS] = {};
+  if (!PathMakeMachineDirFile(path, WORK_PATH_CHARS, kUserCodeIni, context) || !FileExists(path)) return;
+  LPCWSTR section = context->workArea->printerName;
+  INT done = (INT)IniGetInt(section, kInstDoneKey, -1, path);
+  if (done == 1)
+    ItemSetValueById(context, kItemLanguageId, IniGetInt(section, kDispLangKey, 0, path) & 0xFF);
+  else if (done == 0)
+    LocaleInitFirstRunDefaults(section, context);
+}
+
+LONG SheetFillInfoHeader(PPROPSHEETUI_INFO_HEADER out, LPWSTR title) {
+  if (!out) return -1;
+  out->Flags = PSUIHDRF_NOAPPLYNOW | PSUIHDRF_PROPTITLE;
+  out->pTitle = title;
+  out->hInst = LibGetModuleHandle();
+  out->IconID = DOC_SHEET_ICON_ID;
+  return 1;
 }
 
 LONG DocPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {

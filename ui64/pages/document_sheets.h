@@ -35,7 +35,9 @@ LONG DocAdvancedProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVM
 void SheetCheckOpeningDevmode(DriverContext *context);
 // Items 706 (call source) and 707 (OS kind) for a call with the DM_ `mode`.
 void SheetSetCallSource(DriverContext *context, DWORD mode);
-
-// The common property-sheet UI's entry, loaded by name; -1 when it cannot be loaded, else its
-// answer with the sheet's result in *result.
-LONG CommonUiRun(HWND window, PFNPROPSHEETUI function, LPARAM lParam, DWORD *result);
+// The first-run language of a sheet: the user-code ini file of the machine data directory sets
+// the display language, or the first-run defaults, for the printer's section.
+void SheetApplyFirstRunLanguage(DriverContext *context);
+// The header of either sheet: no Apply button, "Properties" after `title`, this library's icon.
+// 1; -1 without a header record.
+LONG SheetFillInfoHeader(PPROPSHEETUI_INFO_HEADER out, LPWSTR title);
