@@ -54,12 +54,6 @@
 
 extern char **environ;
 
-// TEMPORARY until the common UI's winspool entry is merged.
-static BOOL PrinterPropertiesW(HWND, HANDLE) {
-  SetLastError(ERROR_NOT_SUPPORTED);
-  return FALSE;
-}
-
 namespace zeptsim::ui {
 
 namespace {
