@@ -1,15 +1,17 @@
 // Generated table: regenerate it rather than editing it by hand.
 // The property-sheet pages in table order {page id, symbol, flags, name, title string id,
-// controls, control count, window, open}. The control arrays come with the property-sheet
-// pages; until then every page has none.
+// controls, control count, window, open}. The control arrays are the generated rows of the page
+// templates (core/catalogue/control_rows.cpp); `zeptres rows` rewrites their two fields here. A
+// page without a template has none.
+#include "core/catalogue/control_rows.h"
 #include "core/catalogue/tables.h"
 
 namespace {
 
 constexpr PageRecord kPageRows[] = {
-    {1001,  285, PAGE_DOCUMENT,                     "ZVX_IDD_PRESET",                        20101, nullptr, 0, nullptr, 0},  // 0
-    {1002,  286, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_BASIC",                         22001, nullptr, 0, nullptr, 0},
-    {1003,  287, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_EDIT",                          22301, nullptr, 0, nullptr, 0},
+    {1001,  285, PAGE_DOCUMENT,                     "ZVX_IDD_PRESET",                        20101, const_cast<ControlRecord *>(gControlRows1001), 42, nullptr, 0},  // 0
+    {1002,  286, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_BASIC",                         22001, const_cast<ControlRecord *>(gControlRows1002), 54, nullptr, 0},
+    {1003,  287, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_EDIT",                          22301, const_cast<ControlRecord *>(gControlRows1003), 45, nullptr, 0},
     {1004,  288, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_FINISH",                        22701, nullptr, 0, nullptr, 0},
     {1005,  289, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_OTHERS",                        22801, nullptr, 0, nullptr, 0},
     {1006,  290, PAGE_DOCUMENT,                     "ZVX_IDD_PRINTQUALITY",                  21401, nullptr, 0, nullptr, 0},  // 5

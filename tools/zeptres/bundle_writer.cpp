@@ -12,6 +12,53 @@
 
 namespace zeptres {
 
+bool ParseNumber(const std::string &word, uint32_t max, uint32_t &value) {
+  if (word.empty()) return false;
+  int base = word.size() > 2 && (word.compare(0, 2, "0x") == 0 || word.compare(0, 2, "0X") == 0) ? 16 : 10;
+  size_t start = base == 16 ? 2 : 0;
+  uint64_t v = 0;
+  for (size_t i = start; i < word.size(); i++) {
+    char c = word[i];
+    int d = c >= '0' && c <= '9' ? c - '0' : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (d < 0) return false;
+    v = v * (uint64_t)base + (uint64_t)d;
+    if (v > max) return false;
+  }
+  value = (uint32_t)v;
+  return true;
+}
+
+bool ReadHostFile(const std::string &path, std::vector<uint8_t> &bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool WriteHostFile(const std::string &path, const std::string &bytes, std::string &why) {
+  const std::string temp = path + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), (std::streamsize)bytes.size());
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
+      why = "cannot write " + temp;
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    why = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
 namespace {
 
 constexpr uint16_t kTypeDialog = 5;
@@ -37,24 +84,6 @@ void Put16(std::vector<uint8_t> &out, size_t at, uint16_t v) {
 
 void Put32(std::vector<uint8_t> &out, size_t at, uint32_t v) {
   for (int i = 0; i < 4; i++) out[at + i] = (uint8_t)(v >> (8 * i));
-}
-
-// A decimal or 0x-hexadecimal number up to `max`; false for anything else.
-bool ParseNumber(const std::string &word, uint32_t max, uint32_t &value) {
-  if (word.empty()) return false;
-  int base = word.size() > 2 && (word.compare(0, 2, "0x") == 0 || word.compare(0, 2, "0X") == 0) ? 16 : 10;
-  size_t start = base == 16 ? 2 : 0;
-  uint64_t v = 0;
-  for (size_t i = start; i < word.size(); i++) {
-    char c = word[i];
-    int d = c >= '0' && c <= '9' ? c - '0' : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
-            : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    if (d < 0) return false;
-    v = v * (uint64_t)base + (uint64_t)d;
-    if (v > max) return false;
-  }
-  value = (uint32_t)v;
-  return true;
 }
 
 // A signed 16-bit coordinate (decimal, optionally negative); false for anything else.
@@ -116,13 +145,6 @@ bool Unescape(const std::string &in, std::string &out) {
     }
   }
   return true;
-}
-
-bool ReadHostFile(const std::string &path, std::vector<uint8_t> &bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
 }
 
 // True when a string block holds exactly 16 counted strings.
@@ -366,6 +388,11 @@ bool CompileDialog(const std::string &text, std::vector<uint8_t> &out, std::stri
       }
       if (items.size() == 0xFFFF) return fail("too many controls");
       items.push_back(item);
+    } else if (verb == "row") {
+      // A managed control's row (control_rows_writer.h): no part of the template.
+      if (items.empty()) return fail("'row' follows the 'control' it describes");
+    } else if (verb == "extra") {
+      // An extra record of the page's control rows: no part of the template.
     } else {
       return fail("unknown statement '" + verb + "'");
     }
@@ -404,24 +431,7 @@ bool CompileFile(const std::string &path, const std::string &output, std::string
     why = path + ": " + why;
     return false;
   }
-  const std::string temp = output + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write((const char *)bundle.data(), (std::streamsize)bundle.size());
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temp);
-      why = "cannot write " + temp;
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, output, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    why = "cannot write " + output;
-    return false;
-  }
+  if (!WriteHostFile(output, std::string(bundle.begin(), bundle.end()), why)) return false;
   return true;
 }
 

@@ -50,12 +50,33 @@ bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &
 //   control ID CLASS X Y CX CY STYLE [text ID] [exstyle N]
 //                              a control: id (0-65535, 65535: none), class name (at most 31
 //                              characters), place, size, style, text string id, extended style
-// into the template layout of zeptsim/resource_bundle.h. False, with `why` naming the line,
-// for anything else.
+//   row SYMBOL KIND [help N] [tip N] [info N] [buddy N|SYMBOL] [event N] [flags N] [lock N]
+//       [lockitem N|SYMBOL] [extra NAME]
+//                              makes the control of the line above a managed control of the
+//                              page's control rows: its UI symbol (a name of the symbol
+//                              catalogue), its control kind, help id, tooltip and information
+//                              string ids, partner (a control id, or a symbol for pictures),
+//                              event code, flags, lock string id, lock item (an item id, or a
+//                              symbol naming the item) and extra record
+//   extra NAME KIND WORD...    an extra record of the page's control rows named NAME (letters,
+//                              digits, '_'): its kind word, then words that are numbers
+//                              (0-65535) or symbol names (their symbol numbers)
+// into the template layout of zeptsim/resource_bundle.h. `row` and `extra` lines leave the
+// template as it is; tools/zeptres/control_rows_writer.h turns them into the control rows.
+// False, with `why` naming the line, for anything else.
 bool CompileDialog(const std::string &text, std::vector<uint8_t> &out, std::string &why);
 
 // Reads the source file at `path` and writes its bundle to `output` (through a temporary file
 // renamed into place). False with `why`.
 bool CompileFile(const std::string &path, const std::string &output, std::string &why);
+
+// A decimal or 0x-hexadecimal number up to `max`; false for anything else.
+bool ParseNumber(const std::string &word, uint32_t max, uint32_t &value);
+
+// The bytes of the file at `path`; false when it cannot be read.
+bool ReadHostFile(const std::string &path, std::vector<uint8_t> &bytes);
+
+// Writes `bytes` to `path` through a temporary file renamed into place. False with `why`.
+bool WriteHostFile(const std::string &path, const std::string &bytes, std::string &why);
 
 }  // namespace zeptres

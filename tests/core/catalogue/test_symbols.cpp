@@ -163,7 +163,7 @@ TEST(MessageSymbols, ThirtyMessagesNumbered255To284) {
   }
 }
 
-TEST(PageTable, SeventyNinePagesWithoutControlsYet) {
+TEST(PageTable, SeventyNinePages) {
   ASSERT_EQ(gPageTable.count, 79u);
   std::set<WORD> ids;
   size_t modalOnly = 0, fileDialogs = 0;
@@ -175,8 +175,10 @@ TEST(PageTable, SeventyNinePagesWithoutControlsYet) {
     const ItemSymbol *s = FindSymbol(p.symbol);
     ASSERT_NE(s, nullptr) << "row " << i;
     EXPECT_STREQ(s->name, p.name) << "row " << i;
-    EXPECT_EQ(p.controls, nullptr) << "row " << i;
-    EXPECT_EQ(p.controlCount, 0) << "row " << i;
+    // A page with a template has its control rows (tests/tools/test_control_rows.cpp); the
+    // others have none.
+    EXPECT_EQ(p.controls == nullptr, p.controlCount == 0) << "row " << i;
+    EXPECT_GE(p.controlCount, 0) << "row " << i;
     EXPECT_EQ(p.window, nullptr) << "row " << i;
     if (p.flags == PAGE_MODAL) modalOnly++;
     if (p.flags & fileBits) {

@@ -1,0 +1,333 @@
+// The control rows of the page templates: the committed tables are what the templates generate,
+// the rows agree with the compiled dialogs of both language bundles, the pages carry the
+// controls and items they are known by, and faulty templates are refused with their line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/tables.h"
+#include "tools/zeptres/bundle_writer.h"
+#include "tools/zeptres/control_rows_writer.h"
+#include "zeptsim/resource_bundle.h"
+
+namespace {
+
+std::string ReadText(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+const zeptres::SymbolNames &Names() {
+  static zeptres::SymbolNames names = [] {
+    zeptres::SymbolNames n;
+    for (ULONGLONG i = 0; i < gItemSymbolTable.count; i++)
+      if (gItemSymbolTable.rows[i].name) n[gItemSymbolTable.rows[i].name] = {gItemSymbolTable.rows[i].symbol,
+                                                                               gItemSymbolTable.rows[i].itemId};
+    return n;
+  }();
+  return names;
+}
+
+const PageRecord *Page(WORD id) {
+  for (ULONGLONG i = 0; i < gPageTable.count; i++)
+    if (gPageTable.rows[i].pageId == id) return &gPageTable.rows[i];
+  return nullptr;
+}
+
+// The dialogs and strings of one built language bundle.
+struct Bundle {
+  std::map<uint16_t, std::vector<uint8_t>> dialogs;
+  std::set<uint16_t> strings;  // ids with a non-empty text
+};
+
+Bundle ReadBundle(const std::string &name) {
+  Bundle b;
+  std::string bytes = ReadText(std::string(ZEPT_BUNDLE_DIR) + "/" + name);
+  if (bytes.size() < ZRB_HEADER_SIZE) return b;
+  ZRB_HEADER head;
+  memcpy(&head, bytes.data(), sizeof head);
+  for (uint32_t i = 0; i < head.count && ZRB_HEADER_SIZE + (i + 1) * ZRB_ROW_SIZE <= bytes.size(); i++) {
+    ZRB_ROW row;
+    memcpy(&row, bytes.data() + ZRB_HEADER_SIZE + i * ZRB_ROW_SIZE, sizeof row);
+    if ((uint64_t)row.offset + row.size > bytes.size()) continue;
+    const uint8_t *data = (const uint8_t *)bytes.data() + row.offset;
+    if (row.type == 5) b.dialogs[row.id].assign(data, data + row.size);
+    if (row.type == 6)
+      for (size_t at = 0, k = 0; k < ZRB_STRINGS_PER_BLOCK && at + 2 <= row.size; k++) {
+        uint16_t count = (uint16_t)(data[at] | data[at + 1] << 8);
+        if (count) b.strings.insert((uint16_t)((row.id - 1) * 16 + k));
+        at += 2 + 2 * (size_t)count;
+      }
+  }
+  return b;
+}
+
+TEST(ControlRows, CommittedTablesAreWhatTheTemplatesGenerate) {
+  const std::string catalogue = std::string(ZEPT_SOURCE_DIR) + "/core/catalogue/";
+  std::string source, header, table, why;
+  ASSERT_TRUE(zeptres::GenerateControlRows(std::string(ZEPT_SOURCE_DIR) + "/data/resources/pages",
+                                           catalogue + "page_table.cpp", Names(), source, header, table, why))
+      << why;
+  const char *hint = "regenerate with: cmake --build build --target zeptcontrolrows";
+  EXPECT_EQ(source, ReadText(catalogue + "control_rows.cpp")) << hint;
+  EXPECT_EQ(header, ReadText(catalogue + "control_rows.h")) << hint;
+  EXPECT_EQ(table, ReadText(catalogue + "page_table.cpp")) << hint;
+}
+
+// Every page with rows has its template in both language bundles; every row's control is a
+// control of that template; every text the template names is a string of the bundle.
+TEST(ControlRows, RowsAgreeWithTheCompiledDialogsOfBothLanguages) {
+  int pagesWithRows = 0;
+  for (const char *name : {"zept148rus.dll", "zept148rjp.dll"}) {
+    SCOPED_TRACE(name);
+    Bundle bundle = ReadBundle(name);
+    ASSERT_FALSE(bundle.dialogs.empty());
+    pagesWithRows = 0;
+    for (ULONGLONG p = 0; p < gPageTable.count; p++) {
+      const PageRecord &page = gPageTable.rows[p];
+      if (!page.controls) continue;
+      pagesWithRows++;
+      SCOPED_TRACE(page.pageId);
+      auto dialog = bundle.dialogs.find(page.pageId);
+      ASSERT_NE(dialog, bundle.dialogs.end());
+      const std::vector<uint8_t> &d = dialog->second;
+      ASSERT_GE(d.size(), (size_t)ZRB_DIALOG_HEADER_SIZE);
+      ZRB_DIALOG head;
+      memcpy(&head, d.data(), sizeof head);
+      ASSERT_EQ(d.size(), (size_t)ZRB_DIALOG_HEADER_SIZE + head.count * (size_t)ZRB_DIALOG_ROW_SIZE);
+      EXPECT_EQ(head.captionId, page.titleStringId);
+      EXPECT_TRUE(bundle.strings.count(head.captionId));
+      EXPECT_LE(head.cx, 252);
+      EXPECT_LE(head.cy, 218);
+      std::set<uint16_t> ids;
+      for (uint16_t i = 0; i < head.count; i++) {
+        ZRB_DIALOG_ITEM item;
+        memcpy(&item, d.data() + ZRB_DIALOG_HEADER_SIZE + i * ZRB_DIALOG_ROW_SIZE, sizeof item);
+        ids.insert(item.id);
+        if (item.textId) {
+          EXPECT_TRUE(bundle.strings.count(item.textId)) << "text " << item.textId;
+        }
+        EXPECT_LE(item.x + item.cx, head.cx) << "control " << item.id;
+        // A combo box's height is its dropped-down height.
+        if (std::u16string((const char16_t *)item.className) != u"ComboBox") {
+          EXPECT_LE(item.y + item.cy, head.cy) << "control " << item.id;
+        }
+      }
+      for (SHORT c = 0; c < page.controlCount; c++) {
+        const ControlRecord &row = page.controls[c];
+        EXPECT_TRUE(ids.count(row.controlId)) << "control " << row.controlId;
+        if (row.kind == 23) {
+          EXPECT_TRUE(ids.count((WORD)row.buddy)) << "spin " << row.controlId;
+        }
+      }
+    }
+  }
+  EXPECT_GE(pagesWithRows, 1);
+}
+
+// The pages of the document sheet: their control counts, the items their controls show (each
+// item once, in table order), the controls other code names by id, and the preset list's row.
+TEST(ControlRows, PagesCarryTheirControlsAndItems) {
+  const struct {
+    WORD pageId;
+    SHORT count;
+    std::vector<WORD> items;
+    std::vector<WORD> controlIds;
+  } pages[] = {
+      {1001, 42, {37, 54, 13, 53, 8, 89, 46, 7, 12, 209, 15, 90}, {2001, 2007, 2011, 2017, 2023, 2032, 2408}},
+      {1002, 54, {37, 209, 15, 8, 89, 46, 55, 87, 1544, 65, 64, 7, 12, 88, 54, 13, 53, 90, 925},
+       {2007, 2017, 2036, 2038, 2039, 2041, 2053, 2066, 2388, 2419, 2421}},
+      {1003, 45, {37, 96, 67, 98, 99, 56, 954, 91, 93, 92, 58, 955, 94, 60, 118, 925},
+       {2078, 2080, 2085, 2087, 2088, 2089, 2389, 2407, 2470, 2602}},
+  };
+  for (const auto &expected : pages) {
+    SCOPED_TRACE(expected.pageId);
+    const PageRecord *page = Page(expected.pageId);
+    ASSERT_NE(page, nullptr);
+    if (!page->controls) continue;  // the template comes later
+    ASSERT_EQ(page->controlCount, expected.count);
+    std::vector<WORD> items;
+    std::set<WORD> ids;
+    for (SHORT c = 0; c < page->controlCount; c++) {
+      const ControlRecord &row = page->controls[c];
+      EXPECT_TRUE(ids.insert(row.controlId).second) << "control " << row.controlId << " twice";
+      EXPECT_GE(row.controlId, 2000);
+      EXPECT_LE(row.controlId, 2999);
+      EXPECT_EQ(row.aliasId, 0);
+      const ItemSymbol *symbol = nullptr;
+      for (ULONGLONG i = 0; i < gItemSymbolTable.count; i++)
+        if (gItemSymbolTable.rows[i].symbol == (WORD)row.symbol) symbol = &gItemSymbolTable.rows[i];
+      ASSERT_NE(symbol, nullptr) << "control " << row.controlId;
+      if (symbol->itemId && std::find(items.begin(), items.end(), symbol->itemId) == items.end())
+        items.push_back(symbol->itemId);
+    }
+    EXPECT_EQ(items, expected.items);
+    for (WORD id : expected.controlIds) EXPECT_TRUE(ids.count(id)) << "control " << id;
+  }
+  const PageRecord *preset = Page(1001);
+  ASSERT_TRUE(preset && preset->controls);
+  const ControlRecord &list = preset->controls[0];
+  EXPECT_EQ(list.controlId, 2001);
+  EXPECT_EQ(list.kind, 50);
+  EXPECT_EQ(list.helpId, 10101);
+  EXPECT_EQ(list.buddy, 2039);
+  EXPECT_EQ(list.eventCode, 1);
+  EXPECT_EQ(std::string(gItemSymbolTable.rows[(WORD)list.symbol - 1].name), "ZVX_IDC_PRESET_ICONLIST");
+}
+
+// The page preview's extra record: kind 8 and the UI symbols of the watermark items.
+TEST(ControlRows, PreviewRecordNamesTheWatermarkItems) {
+  const PageRecord *basic = Page(1002);
+  ASSERT_NE(basic, nullptr);
+  if (!basic->controls) GTEST_SKIP() << "page 1002 has no template yet";
+  const ControlRecord *preview = nullptr;
+  for (SHORT c = 0; c < basic->controlCount; c++)
+    if (basic->controls[c].controlId == 2039) preview = &basic->controls[c];
+  ASSERT_TRUE(preview && preview->extra);
+  const WORD *words = (const WORD *)preview->extra;
+  EXPECT_EQ(words[0], 8);
+  const WORD items[] = {929, 945, 951, 938, 947, 937, 944, 946, 930, 952, 939, 940, 935, 941};
+  for (size_t k = 0; k < std::size(items); k++) {
+    if (k == 1) continue;  // word 2 is set by the fix-ups whatever it holds
+    const ItemSymbol *symbol = nullptr;
+    for (ULONGLONG i = 0; i < gItemSymbolTable.count; i++)
+      if (gItemSymbolTable.rows[i].symbol == words[k + 1]) symbol = &gItemSymbolTable.rows[i];
+    ASSERT_NE(symbol, nullptr) << "word " << k + 1;
+    EXPECT_EQ(symbol->itemId, items[k]) << "word " << k + 1;
+  }
+}
+
+// A template the generator refuses names its line.
+TEST(ControlRows, FaultyTemplatesNameTheirLine) {
+  const std::string head = "dialog 0 0 100 100 0x40000440\n";
+  const struct {
+    std::string body;
+    const char *why;  // the start of the message
+  } rows[] = {
+      {"row ZVX_IDC_PRESET_ICONLIST 50\n",                                         "line 2: 'row' follows the 'control'"},
+      {"control 1 Static 0 0 1 1 0\nrow ZVX_NO_SUCH_SYMBOL 1\n",                   "line 3: unknown symbol 'ZVX_NO_SUCH_SYMBOL'"},
+      {"control 1 Static 0 0 1 1 0\nrow ZVX_IDC_PRESET_ICONLIST 7\n",              "line 3: unknown control kind '7'"},
+      {"control 1 Static 0 0 1 1 0\ncontrol 1 Static 0 0 1 1 0\n",                 "line 3: control id 1 given twice"},
+      {"control 65535 Static 0 0 1 1 0\nrow ZVX_IDC_PRESET_ICONLIST 1\n",          "line 3: a managed control needs a control id"},  // 5
+      {"control 1 Static 0 0 1 1 0\nrow ZVX_RADIOLIST_1 41\nrow ZVX_RADIOLIST_1 41\n", "line 4: a second 'row'"},
+      {"control 1 Static 0 0 1 1 0\nrow ZVX_IDC_PRESET_ICONLIST 1 colour 3\n",     "line 3: unknown row option 'colour'"},
+      {"control 1 Static 0 0 1 1 0\nrow ZVX_IDC_PRESET_ICONLIST 1 help\n",         "line 3: 'help' needs a value"},
+      {"control 1 Static 0 0 1 1 0\nrow ZVX_IDC_PRESET_ICONLIST 1 buddy ZVX_NONE\n", "line 3: bad value 'ZVX_NONE'"},
+      {"control 1 Static 0 0 1 1 0\nrow ZVX_IDC_PRESET_ICONLIST 1 buddy 40000\n",  "line 3: bad value '40000'"},  // 10
+      {"control 1 Static 0 0 1 1 0\nrow ZVX_IDC_PRESET_ICONLIST 1 lockitem IDOKBUTTON\n", "line 3: bad value 'IDOKBUTTON'"},
+      {"control 1 ScrollBar 0 0 1 1 0\nrow ZVX_IDC_PRESET_SPIN_COPIES 23 buddy 2\n", "line 3: the spin control 1 needs a partner"},
+      {"control 1 Static 0 0 1 1 0\nrow ZVX_IDC_PRESET_ICONLIST 2 extra Missing\n", "line 3: no extra record 'Missing'"},
+      {"extra A 8 1\nextra A 8 2\n",                                               "line 3: extra record 'A' given twice"},
+      {"extra 8 1\n",                                                              "line 2: expected 'extra NAME KIND WORD...'"},  // 15
+      {"extra A 8 ZVX_NOT_THERE\n",                                                "line 2: 'ZVX_NOT_THERE' is no number"},
+      {"control 1 Static 0 0 1 1 0 colour 2\n",                                    "line 2: unknown control option"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    zeptres::PageRows page;
+    std::string why;
+    EXPECT_FALSE(zeptres::ReadPageRows(head + rows[i].body, 1, Names(), page, why)) << "row " << i;
+    EXPECT_EQ(0u, why.rfind(rows[i].why, 0)) << "row " << i << ": " << why;
+  }
+  // A page counts its rows in 16 bits: the 32768th row is refused.
+  std::string many = head;
+  for (int i = 0; i < 32768; i++) many += "control " + std::to_string(i) + " Static 0 0 1 1 0\nrow ZVX_RADIOLIST_1 41\n";
+  zeptres::PageRows page;
+  std::string why;
+  EXPECT_FALSE(zeptres::ReadPageRows(many, 1, Names(), page, why));
+  EXPECT_EQ(0u, why.rfind("line " + std::to_string(2 + 2 * 32767 + 1) + ": more than 32767 rows", 0)) << why;
+}
+
+// The dialog resource of a page source is the same with or without its rows and extra records.
+TEST(ControlRows, RowsLeaveTheDialogAsItIs) {
+  const std::string plain =
+      "dialog 0 0 100 100 0x40000440\ncaption 20101\ncontrol 7 ListBox 0 0 10 10 0\ncontrol 8 Static 0 0 10 10 0 text 3\n";
+  const std::string managed =
+      "dialog 0 0 100 100 0x40000440\ncaption 20101\ncontrol 7 ListBox 0 0 10 10 0\n"
+      "row ZVX_IDC_PRESET_ICONLIST 50 extra A\nextra A 8 1 2\ncontrol 8 Static 0 0 10 10 0 text 3\n"
+      "row ZVX_IDC_PRESET_STATIC_COPIES 1\n";
+  std::vector<uint8_t> a, b;
+  std::string why;
+  ASSERT_TRUE(zeptres::CompileDialog(plain, a, why)) << why;
+  ASSERT_TRUE(zeptres::CompileDialog(managed, b, why)) << why;
+  EXPECT_EQ(a, b);
+}
+
+// Two sources of one page are refused.
+TEST(ControlRows, OneSourcePerPage) {
+  const std::string dir = testing::TempDir() + "control_rows_pages";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  for (const char *name : {"/1001.dlg", "/01001.dlg"}) {
+    std::ofstream(dir + name) << "dialog 0 0 10 10 0\n";
+  }
+  std::string source, header, table, why;
+  EXPECT_FALSE(zeptres::GenerateControlRows(dir, std::string(ZEPT_SOURCE_DIR) + "/core/catalogue/page_table.cpp",
+                                            Names(), source, header, table, why));
+  EXPECT_EQ(why, dir + ": two sources of page 1001");
+  std::filesystem::remove_all(dir);
+}
+
+// Rows, partners by symbol, extra records by name (given after their row) and their output.
+TEST(ControlRows, RowsAndExtraRecordsAreWritten) {
+  const std::string text =
+      "dialog 0 0 100 100 0x40000440\n"
+      "control 7 ListBox 0 0 10 10 0\n"
+      "row ZVX_IDC_PRESET_ICONLIST 50 help 10101 tip 3 info 4 buddy 2039 event 1 flags 0x80000000 lock 5 lockitem ZVX_IDC_PRESET_EDIT_COPIES extra List\n"
+      "control 8 Static 0 0 10 10 0\n"
+      "row ZVX_IDC_PRESET_BMP_ORIENTATION 2 buddy ZVX_RADIOLIST_1\n"
+      "control 65535 Static 0 0 10 10 0 text 9\n"
+      "extra List 8 ZVX_RADIOLIST_1 0 0x10\n";
+  zeptres::PageRows page;
+  std::string why;
+  ASSERT_TRUE(zeptres::ReadPageRows(text, 1001, Names(), page, why)) << why;
+  ASSERT_EQ(page.rows.size(), 2u);
+  const zeptres::ControlRow &r = page.rows[0];
+  EXPECT_EQ(r.symbol, Names().at("ZVX_IDC_PRESET_ICONLIST").symbol);
+  EXPECT_EQ(r.controlId, 7);
+  EXPECT_EQ(r.kind, 50);
+  EXPECT_EQ(r.helpId, 10101);
+  EXPECT_EQ(r.tooltipId, 3);
+  EXPECT_EQ(r.infoId, 4);
+  EXPECT_EQ(r.buddy, 2039);
+  EXPECT_EQ(r.eventCode, 1);
+  EXPECT_EQ(r.flags, 0x80000000u);
+  EXPECT_EQ(r.lockStringId, 5);
+  EXPECT_EQ(r.lockItem, 12);  // the item of the copies edit
+  EXPECT_EQ(page.rows[1].buddy, Names().at("ZVX_RADIOLIST_1").symbol);
+  ASSERT_EQ(page.extras.size(), 1u);
+  EXPECT_EQ(page.extras[0].words, (std::vector<uint16_t>{8, Names().at("ZVX_RADIOLIST_1").symbol, 0, 0x10}));
+  std::string source = zeptres::ControlRowsSource({page});
+  EXPECT_NE(source.find("constexpr WORD kExtra1001_List[] = {8, 383, 0, 16};"), std::string::npos) << source;
+  EXPECT_NE(source.find("extern const ControlRecord gControlRows1001[2] = {"), std::string::npos);
+  EXPECT_NE(source.find("kExtra1001_List, 0x80000000, 0, nullptr, 0,     5,    12},  // ZVX_IDC_PRESET_ICONLIST"),
+            std::string::npos)
+      << source;
+  EXPECT_NE(zeptres::ControlRowsHeader({page}).find("extern const ControlRecord gControlRows1001[2];"),
+            std::string::npos);
+
+  // The page table: the page's row points at the array; other rows have none; a page without a
+  // row is refused.
+  const std::string table =
+      "    {1001,  285, PAGE_DOCUMENT, \"ZVX_IDD_PRESET\", 20101, nullptr, 0, nullptr, 0},  // 0\n"
+      "    {1002,  286, PAGE_DOCUMENT, \"ZVX_IDD_BASIC\", 22001, const_cast<ControlRecord *>(gControlRows1002), 9, nullptr, 0},\n";
+  std::string out;
+  ASSERT_TRUE(zeptres::PageTableWithRows(table, {page}, out, why)) << why;
+  EXPECT_EQ(out,
+            "    {1001,  285, PAGE_DOCUMENT, \"ZVX_IDD_PRESET\", 20101, const_cast<ControlRecord *>(gControlRows1001), 2, nullptr, 0},  // 0\n"
+            "    {1002,  286, PAGE_DOCUMENT, \"ZVX_IDD_BASIC\", 22001, nullptr, 0, nullptr, 0},\n");
+  page.pageId = 1999;
+  EXPECT_FALSE(zeptres::PageTableWithRows(table, {page}, out, why));
+  EXPECT_EQ(why, "page 1999 has no row in the page table");
+}
+
+}  // namespace
