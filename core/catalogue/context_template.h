@@ -115,7 +115,8 @@ typedef struct PageEngineState {
   UINT_PTR tooltipTimer;   // the page's tooltip timer; 0 none
   HWND tooltipWindow;
   void *tooltipControl;    // ControlRecord the tooltip tracks
-  BYTE reserved[64];
+  DWORD refreshGuard;      // 1 while a page refresh runs: a refresh started inside it does nothing
+  BYTE reserved[60];
 } PageEngineState;
 static_assert(sizeof(PageEngineState) == 160, "page engine state");
 

@@ -177,3 +177,10 @@ BOOL ItemHasValueSubstitution(WORD itemId) {
     if (id == itemId) return TRUE;
   return FALSE;
 }
+
+const ItemValueOverride *ItemGetValueOverrideTable(void) {
+  static constexpr ItemValueOverride kOverrides[] = {
+      {0, 0, 0},
+  };
+  return kOverrides;
+}

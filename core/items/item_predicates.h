@@ -67,3 +67,11 @@ BOOL LangUsesDecimalComma(DriverContext *context);
 DWORD ItemLoadDriverId(DriverContext *context);
 // Items whose values the model description substitutes.
 BOOL ItemHasValueSubstitution(WORD itemId);
+// One value override: `value`, when `conditionItem` is set, stands for `substitute`.
+typedef struct ItemValueOverride {
+  WORD value;
+  WORD substitute;
+  WORD conditionItem;
+} ItemValueOverride;
+// The value-override rows, ended by a zero row. The driver has no overrides: only the end row.
+const ItemValueOverride *ItemGetValueOverrideTable(void);

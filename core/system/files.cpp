@@ -11,6 +11,8 @@ BOOL FileExists(LPCWSTR path) {
   return TRUE;
 }
 
+BOOL FileIsReadable(LPCWSTR path) { return path && path[0] && FileExists(path); }
+
 BOOL FileDeleteForced(LPCWSTR path) {
   if (!path || !SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL)) return FALSE;
   DeleteFileW(path);

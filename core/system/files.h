@@ -6,6 +6,10 @@
 
 // TRUE when the file opens for reading (shared read, existing only).
 BOOL FileExists(LPCWSTR path);
+// TRUE when the file can be opened for reading (and is closed again); FALSE for a null or
+// empty path. The wide path is opened as given, so a name outside the ANSI code page still
+// reads.
+BOOL FileIsReadable(LPCWSTR path);
 // Sets the attributes to normal and, when that succeeds, deletes the file. TRUE when the
 // attributes could be set; the deletion's own result is not reported.
 BOOL FileDeleteForced(LPCWSTR path);

@@ -23,3 +23,28 @@ INT_PTR CALLBACK PageDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 void PageFitControls(DriverContext *context, HWND pageWindow);
 // The last visible control whose window holds the screen point; null none.
 ControlRecord *PageHitTestControl(PageRecord *page, LONG x, LONG y);
+
+// The parts of the procedure in their own files (page_buttons.cpp, page_apply.cpp).
+
+// Button ids the procedure treats itself, and the change flags of the preset buttons.
+constexpr WORD PAGE_CMD_HELP = 9;  // IDHELP
+constexpr DWORD PAGE_FLAG_NEW_PRESET_BUTTON = 0x80000000;   // the sheet gets the new-preset button
+constexpr DWORD PAGE_FLAG_SAVE_PRESET_BUTTON = 0x40000000;  // the sheet gets the save-preset button
+constexpr DWORD PAGE_FLAG_PRESET_SAVING = 0x10000000;       // the preset-save path runs
+constexpr DWORD PAGE_FLAG_FREE_SIZES_LOADED = 0x4000000;
+constexpr DWORD PAGE_FLAG_BUTTONS_INSTALLED = 0x800000;     // the preset buttons redirect Apply
+// Control flags the procedure reads.
+constexpr DWORD CTL_FLAG_PRESET_BUTTON = 0x2000000;  // follows the new-preset path without closing
+constexpr DWORD CTL_FLAG_NO_CONTEXT_HELP = 0x20000000;  // also the hidden-function trigger
+
+// Widens the sheet's OK button and installs the preset buttons asked by change bits 31 and 30.
+void PagePrepareSheetButtons(DriverContext *context, HWND sheet);
+// The page's own rules checked through a proxy control: TRUE when they refuse the settings.
+BOOL PageCheckRules(DriverContext *context, PageRecord *page);
+// The preset buttons: `id` 11111 or 22222; `closing` FALSE for a control flagged as the
+// new-preset button, which keeps the sheet open afterwards.
+void PagePresetButton(DriverContext *context, PageRecord *page, HWND window, WORD id, BOOL closing);
+// The end buttons 1, 2, 6, 7 and 8 of modal pages; the procedure's answer.
+INT_PTR PageEndButton(DriverContext *context, PageRecord *page, HWND window, WORD id);
+// PSN_APPLY: sets the answer in DWLP_MSGRESULT and does the saves on the sheet's first page.
+void PageApply(DriverContext *context, PageRecord *page, HWND window);
