@@ -567,6 +567,7 @@ WINUSERAPI BOOL WINAPI WinHelpW(HWND hWndMain, LPCWSTR lpszHelp, UINT uCommand, 
 #define HELP_QUIT 0x0002L
 #define HELP_FINDER 0x000bL
 #define HELP_CONTEXTPOPUP 0x0008L
+#define HELP_CONTEXTMENU 0x000aL
 #define HELP_WM_HELP 0x000cL
 
 // ---- messages -----------------------------------------------------------------------------

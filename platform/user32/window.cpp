@@ -26,6 +26,7 @@ constexpr uintptr_t kHandleStep = 4;
 constexpr ATOM kFirstAtom = 0xC000;
 constexpr char16_t kDialogClass[] = u"#32770";
 constexpr int kDialogExtra = 48;  // DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER and room after them
+constexpr int kHelpIdsLogged = 16;  // pairs of a help-id array that WinHelpW logs
 
 struct WindowClass {
   std::u16string name;
@@ -950,8 +951,21 @@ WINUSERAPI BOOL WINAPI MessageBeep(UINT uType) {
 WINUSERAPI BOOL WINAPI WinHelpW(HWND hWndMain, LPCWSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
   if (hWndMain && Gone(hWndMain)) return FALSE;
   char head[64];
-  snprintf(head, sizeof head, "WinHelp 0x%X 0x%llX ", uCommand, (unsigned long long)dwData);
-  std::string line = head;
+  std::string line;
+  if ((uCommand == HELP_WM_HELP || uCommand == HELP_CONTEXTMENU) && dwData) {
+    // dwData names pairs of DWORDs {control id, help context id} ended by a zero control id.
+    snprintf(head, sizeof head, "WinHelp 0x%X ids", uCommand);
+    line = head;
+    const DWORD *pair = (const DWORD *)dwData;
+    for (int n = 0; n < kHelpIdsLogged && pair[0]; n++, pair += 2) {
+      snprintf(head, sizeof head, " %u:%u", pair[0], pair[1]);
+      line += head;
+    }
+    line += ' ';
+  } else {
+    snprintf(head, sizeof head, "WinHelp 0x%X 0x%llX ", uCommand, (unsigned long long)dwData);
+    line = head;
+  }
   for (const char16_t *c = lpszHelp; c && *c; c++) line += *c < 0x80 ? (char)*c : '?';
   EventLog(line);
   return TRUE;

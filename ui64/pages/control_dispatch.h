@@ -10,6 +10,9 @@ extern const ControlTypeTable gControlTypeTable;
 
 // The row of `kind`, or null.
 const ControlTypeEntry *ControlTypeFind(SHORT kind);
+// Makes ControlTypeFind search `table` instead of gControlTypeTable (null: gControlTypeTable
+// again) and answers the table it searched before; lets tests give kinds handlers.
+const ControlTypeTable *ControlTypeUseTable(const ControlTypeTable *table);
 // Feature offer of WM_INITDIALOG, subclassing once, then the kind's init; its result or 0.
 INT CtlAttach(DriverContext *context, PageRecord *page, ControlRecord *control);
 // Feature offer of WM_PAINT, then the kind's refresh.

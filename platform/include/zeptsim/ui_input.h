@@ -42,7 +42,8 @@ typedef BOOL (*ZEPT_UI_IDLE)(void *context);
 ZEPTSIMAPI void ZeptUiSetIdleHandler(ZEPT_UI_IDLE handler, void *context);
 
 // The process's event log: beeps (MessageBeep), help requests (WinHelpW) and the input made,
-// one line each ("MessageBeep 0x30", "WinHelp 0x1 0x2A name", ...). The number of lines kept,
+// one line each ("MessageBeep 0x30", "WinHelp 0x1 0x2A name", "WinHelp 0xC ids 2001:10101 name"
+// for the help-id arrays of HELP_WM_HELP and HELP_CONTEXTMENU, ...). The number of lines kept,
 // and line `index` copied (cut, terminated) into buf; 0 and ERROR_INVALID_INDEX past the log.
 ZEPTSIMAPI DWORD ZeptUiEventCount(void);
 ZEPTSIMAPI DWORD ZeptUiEventLine(DWORD index, char *buf, DWORD size);

@@ -1,0 +1,266 @@
+// The control-type table and the dispatch of page and control messages on a page of real
+// windows: the feature offers and what stops them, the kind reached only for the named control,
+// the refused messages, the page repaint, subclassing once, the interim control procedures, and
+// the stepping pictures' activate handler on the sample model.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <vector>
+
+#include "rules/rule_eval.h"
+#include "tests/rules/rule_test_support.h"
+#include "tests/ui64/pages/control_page_fixture.h"
+#include "ui64/pages/control_dispatch.h"
+#include "ui64/pages/control_window.h"
+
+namespace {
+
+using namespace pagetest;
+
+std::vector<WORD> CallsOf(const char *who) {
+  std::vector<WORD> out;
+  for (const Call &c : Calls())
+    if (std::string(c.who) == who) out.push_back(c.control);
+  return out;
+}
+
+TEST(ControlTypes, TableRowsInKindOrder) {
+  const SHORT kinds[] = {1,  2,  3,  4,  5,  6,  21, 24, 22, 41, 42, 43, 44, 45, 46, 47,  48,
+                         49, 50, 61, 62, 63, 23, 64, 65, 81, 82, 83, 84, 85, 101, 102, 104, 105};
+  ASSERT_EQ(gControlTypeTable.count, std::size(kinds));
+  for (size_t i = 0; i < std::size(kinds); i++) {
+    const ControlTypeEntry &row = gControlTypeTable.rows[i];
+    EXPECT_EQ(row.kind, kinds[i]) << "row " << i;
+    EXPECT_EQ(ControlTypeFind(kinds[i]), &row) << "row " << i;
+    const bool pushButton = kinds[i] == 21 || kinds[i] == 24;
+    EXPECT_EQ(row.windowProc, pushButton ? CtlPushButtonWndProc : CtlWindowProc) << "row " << i;
+    const bool picture = kinds[i] == 2 || kinds[i] == 3;
+    EXPECT_EQ(row.activate, picture ? CtlActivateNextOption : nullptr) << "row " << i;
+  }
+  for (SHORT missing : {0, 7, 25, 103, -1}) EXPECT_EQ(ControlTypeFind(missing), nullptr) << missing;
+}
+
+TEST_F(ControlPageTest, AttachStopsOnlyAtAFeatureAnswerOfOneAndSubclassesOnce) {
+  RecordingTypes types;
+  ControlRecord *combo = Control(kCombo);
+  const LONG_PTR own = GetWindowLongPtrW(combo->window, GWLP_WNDPROC);
+  const struct {
+    INT feature;
+    INT want;
+    bool initRuns;
+    bool subclassed;  // after the call
+  } rows[] = {
+      {1, 0, false, false},  // taken care of by a feature: no subclass, no init
+      {2, 7, true, true},
+      {0, 7, true, true},  // attached again: the init runs again, the subclass stays the first
+  };
+  Answer().init = 7;
+  for (size_t i = 0; i < std::size(rows); i++) {
+    Calls().clear();
+    Answer().feature = rows[i].feature;
+    EXPECT_EQ(rows[i].want, CtlAttach(context, &page, combo)) << "row " << i;
+    ASSERT_FALSE(Calls().empty()) << "row " << i;
+    EXPECT_EQ(Calls()[0], (Call{"feature", kCombo, WM_INITDIALOG, 0})) << "row " << i;
+    EXPECT_EQ(rows[i].initRuns, CallsOf("init") == std::vector<WORD>{kCombo}) << "row " << i;
+    EXPECT_EQ(rows[i].subclassed ? own : 0, combo->savedWindowProc) << "row " << i;
+    EXPECT_EQ(rows[i].subclassed ? (LONG_PTR)CtlWindowProc : own, GetWindowLongPtrW(combo->window, GWLP_WNDPROC))
+        << "row " << i;
+    EXPECT_EQ(rows[i].subclassed ? (LONG_PTR)combo : 0, GetWindowLongPtrW(combo->window, GWLP_USERDATA))
+        << "row " << i;
+  }
+  // Push buttons take their own procedure; a kind without a row is left alone.
+  Answer().feature = 0;
+  CtlAttach(context, &page, Control(kButton));
+  EXPECT_EQ((LONG_PTR)CtlPushButtonWndProc, GetWindowLongPtrW(Window(kButton), GWLP_WNDPROC));
+  ControlRecord stranger = *Control(kStatic);
+  stranger.kind = 7;
+  EXPECT_EQ(0, CtlAttach(context, &page, &stranger));
+  EXPECT_EQ(0, stranger.savedWindowProc);
+}
+
+TEST_F(ControlPageTest, RefreshRunsTheKindUnlessAFeatureAnswersOne) {
+  RecordingTypes types;
+  for (INT feature : {0, 1, 2}) {
+    Calls().clear();
+    Answer().feature = feature;
+    CtlRefresh(context, &page, Control(kStatic));
+    ASSERT_FALSE(Calls().empty());
+    EXPECT_EQ(Calls()[0], (Call{"feature", kStatic, WM_PAINT, 0})) << feature;
+    EXPECT_EQ(feature != 1, CallsOf("refresh") == std::vector<WORD>{kStatic}) << feature;
+  }
+}
+
+TEST_F(ControlPageTest, CommandsReachTheKindOfTheNamedControlOnly) {
+  RecordingTypes types;
+  const struct {
+    INT feature;
+    INT kind;
+    WORD named;
+    INT wantNamed;   // result for the named control
+    INT wantOthers;  // result for every other control
+    bool kindAsked;
+    int paints;
+  } rows[] = {
+      {0, 1, kCombo, 1, 0, true, 1},  // 0
+      {0, 0, kCombo, 0, 0, true, 0},
+      {0, 3, kCombo, 3, 0, true, 1},  // any non-zero answer repaints
+      {2, 1, kCombo, 2, 2, false, 6},  // any feature answer keeps the kind out
+      {1, 1, kCombo, 1, 1, false, 6},
+      {0, 1, 999, 0, 0, false, 0},  // 5: a control id the page lacks
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    Calls().clear();
+    Answer().feature = rows[i].feature;
+    Answer().command = rows[i].kind;
+    const WPARAM wParam = MAKEWPARAM(rows[i].named, CBN_SELCHANGE);
+    for (ControlRecord &c : controls) {
+      INT want = c.controlId == rows[i].named ? rows[i].wantNamed : rows[i].wantOthers;
+      EXPECT_EQ(want, PageDispatchCommand(context, &page, &c, wParam, 0)) << "row " << i << " control " << c.controlId;
+    }
+    EXPECT_EQ(kControlCount, CallsOf("feature").size()) << "row " << i;  // every control is offered it
+    EXPECT_EQ(rows[i].kindAsked ? std::vector<WORD>{rows[i].named} : std::vector<WORD>{}, CallsOf("command"))
+        << "row " << i;
+    EXPECT_EQ(rows[i].paints, TakePostedPaints(pageWindow)) << "row " << i;
+  }
+}
+
+TEST_F(ControlPageTest, ControlMessagesRefusedOfferedAndRepainted) {
+  RecordingTypes types;
+  const struct {
+    WORD control;
+    UINT message;
+    WORD state;
+    INT feature;
+    INT kind;
+    INT want;
+    bool offered;
+    bool kindAsked;
+    int paints;
+  } rows[] = {
+      {kIconList, WM_RBUTTONDOWN, 0, 1, 1, 0, false, false, 0},  // 0: never through the page
+      {kIconList, WM_LBUTTONDOWN, 0, 0, 1, 1, true, true, 1},
+      {kCombo, WM_RBUTTONDOWN, 0, 0, 1, 1, true, true, 1},
+      {kCombo, WM_MOUSEMOVE, 1, 1, 1, 0, false, false, 0},  // hidden
+      {kCombo, WM_MOUSEMOVE, 2, 0, 1, 1, true, true, 1},  // hidden bits 2: not "hidden"
+      {kCombo, WM_MOUSEMOVE, 3, 0, 1, 1, true, true, 1},  // 5
+      {kCombo, WM_MOUSEMOVE, 4, 0, 1, 1, true, true, 1},  // disabled only
+      {kCombo, WM_MOUSEMOVE, 0, 2, 1, 2, true, false, 1},
+      {kCombo, WM_MOUSEMOVE, 0, 0, 0, 0, true, true, 0},
+      {kCombo, WM_DRAWITEM, 0, 0, 1, 1, true, true, 0},  // paints itself
+      {kCombo, WM_CTLCOLORLISTBOX, 0, 1, 1, 1, true, false, 0},  // 10
+      {kScroll, WM_CTLCOLORSCROLLBAR, 0, 0, 1, 1, true, true, 0},
+      {kCombo, WM_MEASUREITEM, 0, 0, 1, 1, true, true, 1},
+      {kScroll, WM_LBUTTONDOWN, 0, 0, 1, 0, true, false, 0},  // the kind never sees it
+      {kScroll, WM_LBUTTONUP, 0, 0, 1, 1, true, true, 1},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    Calls().clear();
+    Answer().feature = rows[i].feature;
+    Answer().message = rows[i].kind;
+    ControlRecord *c = Control(rows[i].control);
+    c->state = rows[i].state;
+    EXPECT_EQ(rows[i].want, PageDispatchControlMessage(context, &page, c, rows[i].message, 0, 0)) << "row " << i;
+    EXPECT_EQ(rows[i].offered, !CallsOf("feature").empty()) << "row " << i;
+    EXPECT_EQ(rows[i].kindAsked, !CallsOf("message").empty()) << "row " << i;
+    EXPECT_EQ(rows[i].paints, TakePostedPaints(pageWindow)) << "row " << i;
+    c->state = 0;
+  }
+}
+
+TEST_F(ControlPageTest, KindSlotsWithoutHandlersAnswerZero) {
+  // The built-in table: no kind has a command or message handler yet.
+  for (ControlRecord &c : controls) {
+    EXPECT_EQ(0, CtlDispatchCommand(context, &page, &c, MAKEWPARAM(c.controlId, 0), 0)) << c.controlId;
+    EXPECT_EQ(0, CtlDispatchMessage(context, &page, &c, WM_MOUSEMOVE, 0, 0)) << c.controlId;
+    EXPECT_EQ(0, PageDispatchCommand(context, &page, &c, MAKEWPARAM(c.controlId, 0), 0)) << c.controlId;
+  }
+  EXPECT_EQ(0, TakePostedPaints(pageWindow));
+  EXPECT_EQ(0, CtlDispatchCommand(context, &page, nullptr, 0, 0));
+  EXPECT_EQ(0, PageDispatchControlMessage(context, &page, nullptr, WM_MOUSEMOVE, 0, 0));
+}
+
+TEST_F(ControlPageTest, ControlProcedureOffersMessagesThenPassesThemOn) {
+  ControlRecord *label = Control(kStatic);
+  ASSERT_EQ(0, CtlAttach(context, &page, label));
+  const struct {
+    INT feature;
+    LRESULT want;
+  } rows[] = {
+      {0, 4},  // the static's own answer: the length of "Item"
+      {1, 0},  // consumed
+      {2, 4},  // only 1 consumes
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    Calls().clear();
+    Answer().feature = rows[i].feature;
+    EXPECT_EQ(rows[i].want, SendMessageW(label->window, WM_GETTEXTLENGTH, 0, 0)) << "row " << i;
+    EXPECT_EQ(Calls(), (std::vector<Call>{{"feature", kStatic, WM_GETTEXTLENGTH, 0}})) << "row " << i;
+  }
+  // A page the context does not know: straight to the control's own procedure.
+  Answer().feature = 1;
+  Calls().clear();
+  context->pageTable = ownPages;
+  EXPECT_EQ(4, SendMessageW(label->window, WM_GETTEXTLENGTH, 0, 0));
+  EXPECT_TRUE(Calls().empty());
+  context->pageTable = &pages;
+  // Without a record the push-button procedure answers 0 and the control procedure defaults.
+  HWND loose = CreateWindowExW(0, u"Static", u"abc", WS_CHILD, 0, 0, 10, 10, pageWindow, nullptr, nullptr, nullptr);
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(0, CtlPushButtonWndProc(loose, WM_GETTEXTLENGTH, 0, 0));
+  EXPECT_EQ(3, CtlWindowProc(loose, WM_GETTEXTLENGTH, 0, 0));
+  EXPECT_TRUE(Calls().empty());
+  // With a record the push-button procedure forwards.
+  Answer().feature = 0;
+  ControlRecord *button = Control(kButton);
+  CtlAttach(context, &page, button);
+  Calls().clear();
+  SendMessageW(button->window, WM_GETTEXTLENGTH, 0, 0);
+  EXPECT_EQ(Calls(), (std::vector<Call>{{"feature", kButton, WM_GETTEXTLENGTH, 0}}));
+  DestroyWindow(loose);
+}
+
+// ---- the stepping pictures -------------------------------------------------------------------
+
+using namespace ruletest;
+
+TEST(ActivateNextOption, StepsWrapsAndSkipsExcludedOptions) {
+  RuleContext rc(LockModelText());
+  ASSERT_NE(nullptr, rc.model);
+  const char *nup = "ZVX_IDC_EDIT_CHOICE_NUP_KIND";
+  const char *color = "ZVX_IDC_PRESET_CHOICE_COLOR";
+  const struct {
+    const char *symbol;
+    const char *from;  // null: a value no option has
+    DWORD duplex;      // duplex excludes the mono option of the colour list
+    INT want;
+    const char *to;  // null: unchanged
+  } rows[] = {
+      {nup, "IDS_NUP_2IN1", 0, 1, "IDS_NUP_4IN1"},  // 0
+      {nup, "IDS_NUP_9IN1", 0, 1, "IDS_NUP_16IN1"},
+      {nup, "IDS_NUP_16IN1", 0, 1, "IDS_NUP_2IN1"},  // wraps round
+      {nup, nullptr, 0, 0, nullptr},
+      {color, "IDS_COLOR", 0, 1, "IDS_MONO"},
+      {color, "IDS_COLOR", 1, 1, "IDS_COLOR"},  // 5: the single selectable option stays, handled
+      {color, "IDS_MONO", 1, 1, "IDS_COLOR"},
+      {"ZVX_IDC_PRESET_EDIT_COPIES", nullptr, 0, 0, nullptr},  // not a list
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetUi(rc.context, "ZVX_IDC_EDIT_CHOICE_DUPLEX", rows[i].duplex);
+    ControlRecord control = {};
+    control.symbol = SymbolOf(rows[i].symbol);
+    control.item = ItemFindBySymbol(rc.context, (WORD)control.symbol);
+    control.node = (UiNode *)NodeOf(rc.context, rows[i].symbol);
+    ASSERT_NE(control.node, nullptr) << "row " << i;
+    const ULONGLONG before = rows[i].from ? ValueOf(rows[i].from) : 0x7777;
+    CtlSetUiValue(rc.context, &control, before);
+    const ULONGLONG start = CtlGetUiValue(rc.context, &control);
+    EXPECT_EQ(rows[i].want, CtlActivateNextOption(rc.context, nullptr, &control, WM_LBUTTONUP, 0, 0)) << "row " << i;
+    EXPECT_EQ(rows[i].to ? (ULONGLONG)ValueOf(rows[i].to) : start, CtlGetUiValue(rc.context, &control)) << "row " << i;
+  }
+  // No node, no model.
+  ControlRecord unbound = {};
+  EXPECT_EQ(0, CtlActivateNextOption(rc.context, nullptr, &unbound, WM_LBUTTONUP, 0, 0));
+  EXPECT_EQ(0, CtlActivateNextOption(rc.context, nullptr, nullptr, WM_LBUTTONUP, 0, 0));
+}
+
+}  // namespace
