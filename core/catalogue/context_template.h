@@ -115,8 +115,9 @@ typedef struct PageEngineState {
   UINT_PTR tooltipTimer;   // the page's tooltip timer; 0 none
   HWND tooltipWindow;
   void *tooltipControl;    // ControlRecord the tooltip tracks
+  void *extraCopies;       // the context's copies of extra records (ui64/pages/table_fixups.h)
   DWORD refreshGuard;      // 1 while a page refresh runs: a refresh started inside it does nothing
-  BYTE reserved[60];
+  BYTE reserved[52];
 } PageEngineState;
 static_assert(sizeof(PageEngineState) == 160, "page engine state");
 

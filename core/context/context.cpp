@@ -420,6 +420,11 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
       if (object) DeleteObject(object);
       object = nullptr;
     }
+    // What the page binding made for the context's pages.
+    MemFree(work->pages.chapterList);
+    MemFree(work->pages.extraCopies);
+    work->pages.chapterList = nullptr;
+    work->pages.extraCopies = nullptr;
   }
   CtxFreeWiped(work, sizeof(WorkArea));
   if (block->ownsModel) ModelFreeUnlisted(context->model);

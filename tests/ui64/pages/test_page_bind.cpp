@@ -1,0 +1,262 @@
+// Binding a full context's controls on small page tables: items, nodes, kind-23 buddies and
+// alias ids on every page, once per context with a model and at every page without one; the
+// chapter list's limit; the preset name and comment, the watermark and the first history level;
+// the brushes and record copies made once (the context frees them: the leak checker watches).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include <windows.h>
+#include "core/catalogue/item_lookup.h"
+#include "core/context/driver_names.h"
+#include "core/items/item_text.h"
+#include "core/items/item_values.h"
+#include "core/model/model_nodes.h"
+#include "core/system/ini.h"
+#include "core/system/memory.h"
+#include "storage/stamps.h"
+#include "tests/storage/storage_test_support.h"
+#include "tests/ui64/pages/page_fixture.h"
+#include "ui64/pages/page_bind.h"
+
+namespace {
+
+using pagetest::Control;
+using pagetest::FixturePages;
+using pagetest::Sym;
+
+constexpr WORD kItemPresetName = 925, kItemPresetComment = 926;
+
+class BindTest : public storagetest::StorageContextTest {
+ protected:
+  void TearDown() override {
+    pages.Remove();
+    if (model) context->model = model;
+    StorageContextTest::TearDown();
+  }
+  // Takes the context's model away (restored at the end), as a model-less context has none.
+  void DropModel() {
+    model = context->model;
+    context->model = nullptr;
+  }
+  DWORD Depth() const { return context->workArea->historyDepth; }
+  std::string Field(WORD id, size_t bytes) {
+    const BYTE *at = ItemGetAddress(context, ItemFindById(context, id));
+    return std::string((const char *)at, bytes);
+  }
+  void WriteUserKey(const std::u16string &key, const std::u16string &value) {
+    ASSERT_TRUE(IniSetString(IniGetPrinterSection(context), key.c_str(), value.c_str(), userFile.c_str()));
+  }
+
+  FixturePages pages;
+  CompiledModel *model = nullptr;
+};
+
+TEST_F(BindTest, BindsEveryPageOnce) {
+  const SHORT paper = Sym("ZVX_IDC_PRESET_CHOICE_PAPERSIZE"), color = Sym("ZVX_IDC_PRESET_CHOICE_COLOR");
+  ControlRecord buddyOfPaper = Control(2100, color, 23), buddyMissing = Control(2101, color, 23);
+  buddyOfPaper.buddy = 2017;
+  buddyMissing.buddy = 999;
+  ControlRecord aliased = Control(2103, Sym("ZVX_IDC_PRESET_EDIT_COPIES"), 61);
+  aliased.aliasId = 77;
+  pages.Add(1001, {Control(2017, paper, 41), buddyOfPaper, buddyMissing,
+                   Control(2102, Sym("ZVX_IDC_BASIC_STATIC_PREVIEW"), 84), aliased});
+  pages.Add(1002, {Control(2030, color, 41)});
+  pages.Install(context);
+  Set(989, 0);
+  Set(994, 10);
+  Set(12, 2);
+  ChangeFlagsAdd(context, 0x10000);
+  const UiNode *paperNode = ModelGetNodeBySymbol(context, paper);
+  const UiNode *colorNode = ModelGetNodeBySymbol(context, color);
+  ASSERT_NE(nullptr, paperNode);
+  ASSERT_NE(nullptr, colorNode);
+  const DWORD depth = Depth();
+
+  PageBindControls(context, nullptr);
+  const struct {
+    WORD page, control;
+    WORD item;  // 0: none
+    const UiNode *node;
+    WORD alias;
+  } rows[] = {
+      {1001, 2017, 8, paperNode, 2017},  // 0
+      {1001, 2100, 15, paperNode, 2100},  // the buddy's node
+      {1001, 2101, 15, colorNode, 2101},  // no such buddy: its own
+      {1001, 2102, 0, nullptr, 2102},
+      {1001, 2103, 12, nullptr, 77},
+      {1002, 2030, 15, colorNode, 2030},  // 5
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const ControlRecord *c = pages.At(rows[i].page, rows[i].control);
+    EXPECT_EQ(rows[i].item ? ItemFindById(context, rows[i].item) : nullptr, c->item) << "row " << i;
+    if (rows[i].control != 2103) {
+      EXPECT_EQ(rows[i].node, c->node) << "row " << i;
+    }
+    EXPECT_EQ(rows[i].alias, c->aliasId) << "row " << i;
+  }
+  const PageEngineState &state = context->workArea->pages;
+  EXPECT_EQ(1u, Get(989));
+  EXPECT_NE(nullptr, state.chapterList);
+  EXPECT_EQ(11u, state.chapterCount);
+  EXPECT_EQ(GetSysColor(COLOR_BTNFACE), state.buttonFace);
+  EXPECT_NE(nullptr, context->workArea->gdiObjects[0]);
+  EXPECT_NE(nullptr, context->workArea->gdiObjects[1]);
+  // The accumulated flags start anew; the free-size load marks its own.
+  EXPECT_EQ(0u, ChangeFlagsGet(context) & 0x11f0000);
+  EXPECT_EQ(0u, context->workArea->dirty);
+  for (ULONGLONG i = 0; i < context->itemTable->count; i++)
+    ASSERT_EQ(0u, context->itemTable->rows[i].state & 0x3) << "item row " << i;
+  EXPECT_EQ(depth + 1, Depth()) << "the first display is the Undo state";
+
+  // Bound: a later page's initialisation changes nothing.
+  Set(12, 3);
+  HANDLE brush = context->workArea->gdiObjects[0];
+  PageBindControls(context, pages.Page(1002));
+  EXPECT_EQ(depth + 1, Depth());
+  EXPECT_EQ(1u, context->workArea->dirty);
+  EXPECT_EQ(brush, context->workArea->gdiObjects[0]);
+}
+
+// Without a model nothing gets a node, so every page's initialisation binds again; what the
+// binding makes is made once.
+TEST_F(BindTest, WithoutModelBindsAtEveryPage) {
+  static const WORD tone[9] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+  pages.Add(1001, {Control(2017, Sym("ZVX_IDC_PRESET_CHOICE_PAPERSIZE"), 41)});
+  pages.Add(1038, {Control(2249, 0, 84)});
+  pages.At(1038, 2249)->extra = tone;
+  pages.Install(context);
+  DropModel();
+  PageBindControls(context, nullptr);
+  const WorkArea *work = context->workArea;
+  const HANDLE brushes[2] = {work->gdiObjects[0], work->gdiObjects[1]};
+  const BYTE *chapters = work->pages.chapterList;
+  const void *copies = work->pages.extraCopies;
+  ASSERT_NE(nullptr, copies);
+  EXPECT_EQ(nullptr, pages.At(1001, 2017)->node);
+  EXPECT_EQ(ItemFindById(context, 8), pages.At(1001, 2017)->item);
+  const DWORD depth = Depth();
+  Set(12, 3);
+  PageBindControls(context, pages.Page(1038));
+  EXPECT_EQ(0u, work->dirty) << "bound again";
+  EXPECT_EQ(depth + 1, Depth());
+  EXPECT_EQ(brushes[0], work->gdiObjects[0]);
+  EXPECT_EQ(brushes[1], work->gdiObjects[1]);
+  EXPECT_EQ(chapters, work->pages.chapterList);
+  EXPECT_EQ(copies, work->pages.extraCopies);
+}
+
+// The chapter list holds item 994 + 1 rows, never more than 512.
+TEST_F(BindTest, ChapterListLimit) {
+  pages.Install(context);
+  const struct {
+    ULONGLONG max;
+    DWORD rows;
+  } rows[] = {{0, 1}, {10, 11}, {511, 512}, {512, 512}, {65535, 512}};
+  PageEngineState &state = context->workArea->pages;
+  for (size_t i = 0; i < std::size(rows); i++) {
+    MemFree(state.chapterList);
+    state.chapterList = nullptr;
+    Set(994, rows[i].max);
+    PageBindControls(context, nullptr);
+    ASSERT_NE(nullptr, state.chapterList) << "row " << i;
+    EXPECT_EQ(rows[i].rows, state.chapterCount) << "row " << i;
+    // Every row is there and zeroed.
+    EXPECT_EQ(0, state.chapterList[rows[i].rows * 38 - 1]) << "row " << i;
+  }
+}
+
+// The selected preset's name and comment come from the user's list, cut to their items.
+TEST_F(BindTest, PresetNameAndComment) {
+  pages.Install(context);
+  DropModel();
+  const std::u16string longName(50, u'n'), longComment(600, u'c');
+  WriteUserKey(u"PresetList0Name", longName);
+  WriteUserKey(u"PresetList2Name", u"Second");
+  WriteUserKey(u"PresetList2Comment", longComment);
+  const ItemRow *comment = ItemFindById(context, kItemPresetComment);
+  BYTE *after = ItemGetAddress(context, comment) + 513;
+  const struct {
+    ULONGLONG preset;  // stored zdmPresetNo
+    std::string name, comment;
+  } rows[] = {
+      {(ULONGLONG)-1, std::string("keep\0", 5), std::string("keep\0", 5)},  // no preset
+      {2, std::string("Second\0", 7), std::string(513, 'c')},
+      {0, std::string(37, 'n'), std::string(1, '\0')},
+      {16, std::string("keep\0", 5), std::string("keep\0", 5)},  // no such preset
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetText(kItemPresetName, u"keep");
+    SetText(kItemPresetComment, u"keep");
+    *after = 0x5a;
+    Set(37, rows[i].preset);
+    PageBindControls(context, nullptr);
+    EXPECT_EQ(rows[i].name, Field(kItemPresetName, rows[i].name.size())) << "row " << i;
+    EXPECT_EQ(rows[i].comment, Field(kItemPresetComment, rows[i].comment.size())) << "row " << i;
+    EXPECT_EQ(0x5a, *after) << "row " << i << ": written past the comment";
+  }
+}
+
+// The watermark stays on only for a kind of 1-3 and an index inside the user's list.
+TEST_F(BindTest, Watermark) {
+  pages.Install(context);
+  DropModel();
+  ASSERT_TRUE(StampSaveByIndex(context, 0));
+  ASSERT_TRUE(StampSaveByIndex(context, 1));
+  ASSERT_EQ(2, StampGetCount(context));
+  const struct {
+    ULONGLONG on, kind, index;
+    ULONGLONG wantOn, wantIndex;
+  } rows[] = {
+      {1, 1, 1, 1, 1},  // 0
+      {1, 3, 0, 1, 0},
+      {1, 1, 2, 0, 0},  // the index equals the count
+      {0, 1, 1, 0, 0},
+      {1, 0, 1, 1, 1},  // another kind: left as it is
+      {1, 2, 300, 0, 0},  // 5
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    Set(60, rows[i].on);
+    Set(117, rows[i].kind);
+    Set(118, rows[i].index);
+    PageBindControls(context, nullptr);
+    EXPECT_EQ(rows[i].wantOn, Get(60)) << "row " << i;
+    EXPECT_EQ(rows[i].wantIndex, Get(118)) << "row " << i;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The user quality setting (macro value - 32) loads only when the user's list has that entry;
+// its name (item 927) shows whether it was loaded.
+TEST_F(BindTest, UserQualityInsideTheList) {
+  pages.Install(context);
+  DropModel();
+  WriteUserKey(u"QualityCount", u"2");
+  WriteUserKey(u"QualityList0Name", u"Q0");
+  WriteUserKey(u"QualityList1Name", u"Q1");
+  WriteUserKey(u"QualityList3Name", u"Q3");
+  const struct {
+    ULONGLONG use, macro;
+    const char *name;
+  } rows[] = {
+      {1, 33, "Q1"},    // 0
+      {1, 32, "Q0"},
+      {1, 35, "keep"},  // past the count
+      {0, 33, "keep"},  // no user setting in use
+      {1, 31, "keep"},  // below the list
+      {1, 160, "keep"},  // 5
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetText(927, u"keep");
+    Set(176, rows[i].use);
+    Set(179, rows[i].macro);
+    PageBindControls(context, nullptr);
+    EXPECT_EQ(std::string(rows[i].name), Field(927, 32).c_str()) << "row " << i;
+  }
+}
+
+}  // namespace
