@@ -12,14 +12,14 @@ constexpr PageRecord kPageRows[] = {
     {1001,  285, PAGE_DOCUMENT,                     "ZVX_IDD_PRESET",                        20101, const_cast<ControlRecord *>(gControlRows1001), 42, nullptr, 0},  // 0
     {1002,  286, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_BASIC",                         22001, const_cast<ControlRecord *>(gControlRows1002), 54, nullptr, 0},
     {1003,  287, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_EDIT",                          22301, const_cast<ControlRecord *>(gControlRows1003), 45, nullptr, 0},
-    {1004,  288, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_FINISH",                        22701, nullptr, 0, nullptr, 0},
-    {1005,  289, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_OTHERS",                        22801, nullptr, 0, nullptr, 0},
-    {1006,  290, PAGE_DOCUMENT,                     "ZVX_IDD_PRINTQUALITY",                  21401, nullptr, 0, nullptr, 0},  // 5
-    {1010,  291, PAGE_DOCUMENT | PAGE_MODAL,        "ZVX_IDD_DIALOG_INIT",                   20301, nullptr, 0, nullptr, 0},
-    {1011,  292, PAGE_DEVICE | PAGE_MODAL,          "ZVX_IDD_DIALOG_OPTION",                 21001, nullptr, 0, nullptr, 0},
-    {1009,  293, PAGE_DEVICE,                       "ZVX_IDD_TTF",                           23201, nullptr, 0, nullptr, 0},
-    {1008,  294, PAGE_DEVICE,                       "ZVX_IDD_USER_CODE",                     23301, nullptr, 0, nullptr, 0},
-    {1015,  295, PAGE_DEVICE | PAGE_MODAL,          "ZVX_IDD_DIALOG_PRINTPOST",              20801, nullptr, 0, nullptr, 0},  // 10
+    {1004,  288, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_FINISH",                        22701, const_cast<ControlRecord *>(gControlRows1004), 30, nullptr, 0},
+    {1005,  289, PAGE_DOCUMENT | PAGE_PRESET_APPLY, "ZVX_IDD_OTHERS",                        22801, const_cast<ControlRecord *>(gControlRows1005), 20, nullptr, 0},
+    {1006,  290, PAGE_DOCUMENT,                     "ZVX_IDD_PRINTQUALITY",                  21401, const_cast<ControlRecord *>(gControlRows1006), 39, nullptr, 0},  // 5
+    {1010,  291, PAGE_DOCUMENT | PAGE_MODAL,        "ZVX_IDD_DIALOG_INIT",                   20301, const_cast<ControlRecord *>(gControlRows1010), 49, nullptr, 0},
+    {1011,  292, PAGE_DEVICE | PAGE_MODAL,          "ZVX_IDD_DIALOG_OPTION",                 21001, const_cast<ControlRecord *>(gControlRows1011), 27, nullptr, 0},
+    {1009,  293, PAGE_DEVICE,                       "ZVX_IDD_TTF",                           23201, const_cast<ControlRecord *>(gControlRows1009), 10, nullptr, 0},
+    {1008,  294, PAGE_DEVICE,                       "ZVX_IDD_USER_CODE",                     23301, const_cast<ControlRecord *>(gControlRows1008), 5, nullptr, 0},
+    {1015,  295, PAGE_DEVICE | PAGE_MODAL,          "ZVX_IDD_DIALOG_PRINTPOST",              20801, const_cast<ControlRecord *>(gControlRows1015), 23, nullptr, 0},  // 10
     {1007,  296, PAGE_MODAL,                        "ZVX_IDD_MAINTENANCE",                       0, nullptr, 0, nullptr, 0},
     {1012,  297, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ROTATION",                   0, nullptr, 0, nullptr, 0},
     {1013,  298, PAGE_MODAL,                        "ZVX_IDD_DIALOG_UNIT",                       0, nullptr, 0, nullptr, 0},
