@@ -57,6 +57,9 @@ typedef const PROPSHEETPAGEW *LPCPROPSHEETPAGEW;
 #define PROPSHEETPAGEW_V3_SIZE 96
 static_assert(sizeof(PROPSHEETPAGEW) == PROPSHEETPAGEW_V3_SIZE, "page description");
 
+// The most pages a sheet holds.
+#define MAXPROPPAGES 100
+
 // Sheet flags.
 #define PSH_DEFAULT 0x00000000
 #define PSH_PROPTITLE 0x00000001
@@ -143,6 +146,24 @@ typedef struct _PSHNOTIFY {
 #define PSM_GETTABCONTROL (WM_USER + 116)
 #define PSM_ISDIALOGMESSAGE (WM_USER + 117)
 #define PSM_GETCURRENTPAGEHWND (WM_USER + 118)
+
+// The sheet messages as calls on the sheet window `d`.
+#define PropSheet_SetCurSel(d, hpage, index) SendMessageW((d), PSM_SETCURSEL, (WPARAM)(index), (LPARAM)(hpage))
+#define PropSheet_RemovePage(d, index, hpage) SendMessageW((d), PSM_REMOVEPAGE, (WPARAM)(index), (LPARAM)(hpage))
+#define PropSheet_AddPage(d, hpage) SendMessageW((d), PSM_ADDPAGE, 0, (LPARAM)(hpage))
+#define PropSheet_Changed(d, page) SendMessageW((d), PSM_CHANGED, (WPARAM)(page), 0)
+#define PropSheet_RestartWindows(d) SendMessageW((d), PSM_RESTARTWINDOWS, 0, 0)
+#define PropSheet_RebootSystem(d) SendMessageW((d), PSM_REBOOTSYSTEM, 0, 0)
+#define PropSheet_CancelToClose(d) PostMessageW((d), PSM_CANCELTOCLOSE, 0, 0)
+#define PropSheet_QuerySiblings(d, wp, lp) SendMessageW((d), PSM_QUERYSIBLINGS, (WPARAM)(wp), (LPARAM)(lp))
+#define PropSheet_UnChanged(d, page) SendMessageW((d), PSM_UNCHANGED, (WPARAM)(page), 0)
+#define PropSheet_Apply(d) SendMessageW((d), PSM_APPLY, 0, 0)
+#define PropSheet_SetTitle(d, style, text) SendMessageW((d), PSM_SETTITLEW, (WPARAM)(style), (LPARAM)(text))
+#define PropSheet_PressButton(d, button) PostMessageW((d), PSM_PRESSBUTTON, (WPARAM)(button), 0)
+#define PropSheet_SetCurSelByID(d, id) SendMessageW((d), PSM_SETCURSELID, 0, (LPARAM)(id))
+#define PropSheet_GetTabControl(d) ((HWND)SendMessageW((d), PSM_GETTABCONTROL, 0, 0))
+#define PropSheet_IsDialogMessage(d, msg) ((BOOL)SendMessageW((d), PSM_ISDIALOGMESSAGE, 0, (LPARAM)(msg)))
+#define PropSheet_GetCurrentPageHwnd(d) ((HWND)SendMessageW((d), PSM_GETCURRENTPAGEHWND, 0, 0))
 
 // Buttons of PSM_PRESSBUTTON.
 #define PSBTN_BACK 0

@@ -609,6 +609,12 @@ WINUSERAPI int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 // hWndParent; lpDialogFunc (may be null) gets WM_INITDIALOG with dwInitParam.
 WINUSERAPI HWND WINAPI CreateDialogParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent,
                                           DLGPROC lpDialogFunc, LPARAM dwInitParam);
+// A dialog template in memory: the machine's RT_DIALOG layout (zeptsim/resource_bundle.h), whose
+// texts are string ids of the module passed beside it.
+typedef struct ZRB_DIALOG DLGTEMPLATE;
+typedef const DLGTEMPLATE *LPCDLGTEMPLATEW;
+WINUSERAPI HWND WINAPI CreateDialogIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW lpTemplate, HWND hWndParent,
+                                                  DLGPROC lpDialogFunc, LPARAM dwInitParam);
 // A modal dialog: disables the owner, runs its own message loop until EndDialog and answers
 // EndDialog's result (-1 on failure; a WM_QUIT ends the loop and is posted again).
 WINUSERAPI INT_PTR WINAPI DialogBoxParamW(HINSTANCE hInstance, LPCWSTR lpTemplateName, HWND hWndParent,
@@ -673,6 +679,8 @@ WINUSERAPI LONG WINAPI GetDialogBaseUnits(void);
 #define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
+#define IDCLOSE 8
+#define IDHELP 9
 #define IDTRYAGAIN 10
 #define IDCONTINUE 11
 

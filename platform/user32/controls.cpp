@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "platform/comctl32/tab_control.h"
 #include "platform/user32/ctl_common.h"
 
 namespace plat::user {
@@ -21,6 +22,7 @@ constexpr ClassRow kClasses[] = {
     {u"ComboBox", ComboBoxControlProc},
     {u"ComboLBox", ComboListControlProc},
     {u"ScrollBar", ScrollBarControlProc},
+    {u"SysTabControl32", plat::comctl::TabControlProc},
 };
 
 }  // namespace

@@ -202,6 +202,32 @@ uint32_t DialogCreate(HINSTANCE module, LPCWSTR name, HWND owner, DLGPROC proc, 
   if (!found) return GetLastError();
   const uint8_t *bytes = (const uint8_t *)LockResource(LoadResource(module, found));
   DWORD size = SizeofResource(module, found);
+  return DialogCreateFrom(module, bytes, size, owner, proc, param, show, out);
+}
+
+size_t DialogTemplateSize(const void *bytes) {
+  if (!bytes) return 0;
+  ZRB_DIALOG head;
+  memcpy(&head, bytes, sizeof head);
+  return ZRB_DIALOG_HEADER_SIZE + (size_t)head.count * ZRB_DIALOG_ROW_SIZE;
+}
+
+bool DialogTemplateFont(const uint8_t *bytes, size_t size, HFONT *font, int *baseX, int *baseY) {
+  if (!DialogTemplateIsSound(bytes, size)) return false;
+  ZRB_DIALOG head;
+  memcpy(&head, bytes, sizeof head);
+  DialogState dlg;
+  FontOf(head, dlg);
+  if (baseX) *baseX = dlg.baseX;
+  if (baseY) *baseY = dlg.baseY;
+  if (font) *font = dlg.font;
+  else if (dlg.font) DeleteObject(dlg.font);
+  return true;
+}
+
+uint32_t DialogCreateFrom(HINSTANCE module, const uint8_t *bytes, size_t size, HWND owner, DLGPROC proc, LPARAM param,
+                          bool show, HWND &out) {
+  out = nullptr;
   if (!bytes || !DialogTemplateIsSound(bytes, size)) return ERROR_INVALID_DATA;
   ZRB_DIALOG head;
   memcpy(&head, bytes, sizeof head);
@@ -279,6 +305,16 @@ WINUSERAPI HWND WINAPI CreateDialogParamW(HINSTANCE hInstance, LPCWSTR lpTemplat
                                           DLGPROC lpDialogFunc, LPARAM dwInitParam) {
   HWND h = nullptr;
   if (uint32_t e = DialogCreate(hInstance, lpTemplateName, hWndParent, lpDialogFunc, dwInitParam, true, h))
+    SetLastError(e);
+  return h;
+}
+
+WINUSERAPI HWND WINAPI CreateDialogIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW lpTemplate, HWND hWndParent,
+                                                  DLGPROC lpDialogFunc, LPARAM dwInitParam) {
+  HWND h = nullptr;
+  const uint8_t *bytes = (const uint8_t *)lpTemplate;
+  if (uint32_t e = DialogCreateFrom(hInstance, bytes, DialogTemplateSize(bytes), hWndParent, lpDialogFunc, dwInitParam,
+                                    true, h))
     SetLastError(e);
   return h;
 }

@@ -164,6 +164,14 @@ void EventLog(const std::string &line);
 // the loop would wait and the idle handler has nothing to do, button `idleAnswer` is pressed.
 uint32_t DialogCreate(HINSTANCE module, LPCWSTR name, HWND owner, DLGPROC proc, LPARAM param, bool show, HWND &out);
 INT_PTR DialogRun(HWND h, HWND owner, int idleAnswer = 0);
+// The same from a template in memory (`size` bytes, checked before use), its texts from `module`.
+uint32_t DialogCreateFrom(HINSTANCE module, const uint8_t *bytes, size_t size, HWND owner, DLGPROC proc, LPARAM param,
+                          bool show, HWND &out);
+// The size in bytes a template in memory declares by its control count (0 for null).
+size_t DialogTemplateSize(const void *bytes);
+// The font of a sound template (owned by the caller; null: the system font) and its base units;
+// false for a template that is not sound. A null `font` deletes it.
+bool DialogTemplateFont(const uint8_t *bytes, size_t size, HFONT *font, int *baseX, int *baseY);
 // Sets the control a dialog gives the focus to when it is activated.
 void WithDialogFocus(HWND dlg, HWND control);
 

@@ -1,0 +1,352 @@
+// The tab control (class "SysTabControl32"): one row of tabs above a display area, flat (the
+// machine has no themes), drawn with the font the parent gives it (WM_SETFONT).
+//
+// A click on a tab other than the selected one, or an arrow key, asks the parent with
+// TCN_SELCHANGING (a nonzero answer keeps the selection), selects the tab and tells the parent
+// with TCN_SELCHANGE; a click also sends NM_CLICK when the button comes up. TCM_SETCURSEL
+// selects without notifications; TCM_SETCURFOCUS on tabs selects with them, as documented.
+//
+// The control never paints over a visible sibling window that overlaps it (the page a property
+// sheet shows in its display area), as if it had WS_CLIPSIBLINGS.
+//
+// Caveats: one row only (TCS_MULTILINE tabs that do not fit run past the right edge), no image
+// lists, no tooltips, no TCS_BUTTONS look (buttons draw as tabs).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "commctrl.h"
+#include "platform/comctl32/tab_control.h"
+#include "platform/user32/ctl_common.h"
+
+namespace plat::comctl {
+
+namespace {
+
+using namespace plat::user::ctl;
+
+struct Tab {
+  std::u16string text;
+  LPARAM param = 0;
+  DWORD state = 0;
+  int image = -1;
+};
+
+struct TabState {
+  std::vector<Tab> tabs;
+  int cur = -1, focusTab = -1;
+  bool focus = false;
+  bool clickDown = false;  // a left-button press in the control is being tracked
+  HFONT font = nullptr;
+};
+
+StateTable<TabState> gStates;
+
+// Layout in pixels: the row of tabs starts kRowTop below the control's top; a tab is its
+// text's width plus kPadX each side (at least kMinTab); the selected tab stands kLift higher and
+// wider; the display area lies inside a kBorder frame below the row.
+constexpr int kRowTop = 2, kPadX = 6, kMinTab = 42, kLift = 2, kBorder = 4, kLeft = 2;
+
+int RowHeight(const TabState &s) { return LineHeight(s.font) + 6; }
+
+// The rectangles of the tabs (unselected size) in client coordinates.
+std::vector<RECT> Layout(const TabState &s) {
+  std::vector<RECT> out;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = dc ? SelectObject(dc, FontOr(s.font)) : nullptr;
+  int x = kLeft + kLift, top = kRowTop + kLift, bottom = top + RowHeight(s);
+  for (const Tab &t : s.tabs) {
+    int w = std::max(kMinTab, (dc ? TextWidth(dc, t.text) : (int)t.text.size() * 7) + 2 * kPadX);
+    out.push_back(RECT{x, top, x + w, bottom});
+    x += w;
+  }
+  if (dc) {
+    SelectObject(dc, old);
+    DeleteDC(dc);
+  }
+  return out;
+}
+
+// The bottom of the row of tabs: where the display area's frame begins.
+int RowBottom(const TabState &s) { return kRowTop + kLift + RowHeight(s); }
+
+int HitTab(const TabState &s, POINT p) {
+  std::vector<RECT> rects = Layout(s);
+  // The selected tab is drawn larger and on top of its neighbours.
+  if (s.cur >= 0 && s.cur < (int)rects.size() && Inside(Inset(rects[(size_t)s.cur], -kLift, -kLift), p)) return s.cur;
+  for (size_t i = 0; i < rects.size(); i++)
+    if (Inside(rects[i], p)) return (int)i;
+  return -1;
+}
+
+LRESULT NotifyParent(HWND h, UINT code) {
+  HWND parent = GetParent(h);
+  if (!parent) return 0;
+  NMHDR hdr = {};
+  hdr.hwndFrom = h;
+  hdr.idFrom = (UINT_PTR)IdOf(h);
+  hdr.code = code;
+  return SendMessageW(parent, WM_NOTIFY, hdr.idFrom, (LPARAM)&hdr);
+}
+
+void Redraw(HWND h) { InvalidateRect(h, nullptr, TRUE); }
+
+// Selects tab `to` as the user does: the parent may refuse it. True when it is selected.
+bool UserSelect(HWND h, int to) {
+  TabState *s = gStates.Get(h);
+  if (!s || to < 0 || to >= (int)s->tabs.size()) return false;
+  if (to == s->cur) {
+    s->focusTab = to;
+    return true;
+  }
+  if (NotifyParent(h, TCN_SELCHANGING)) return false;
+  s = gStates.Get(h);  // the parent may have changed (or destroyed) the control
+  if (!s || to >= (int)s->tabs.size()) return false;
+  s->cur = s->focusTab = to;
+  Redraw(h);
+  NotifyParent(h, TCN_SELCHANGE);
+  return true;
+}
+
+void HLine(HDC dc, int x0, int x1, int y, int colour) { FillSys(dc, RECT{x0, y, x1, y + 1}, colour); }
+void VLine(HDC dc, int x, int y0, int y1, int colour) { FillSys(dc, RECT{x, y0, x + 1, y1}, colour); }
+
+// Leaves out of the painting the visible siblings over the control: what is shown in the
+// display area (a property sheet's page) is not painted over when the control alone repaints.
+void ClipSiblings(HWND h, HDC dc) {
+  for (HWND sib = GetWindow(h, GW_HWNDFIRST); sib; sib = GetWindow(sib, GW_HWNDNEXT)) {
+    if (sib == h || !IsWindowVisible(sib)) continue;
+    RECT r;
+    GetWindowRect(sib, &r);
+    MapWindowPoints(nullptr, h, (LPPOINT)&r, 2);
+    ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+  }
+}
+
+void Paint(HWND h, TabState &s, WPARAM dcGiven) {
+  Painter p(h, dcGiven, s.font);
+  HDC dc = p.dc();
+  if (!dc) return;
+  if (!dcGiven) ClipSiblings(h, dc);
+  const RECT &rc = p.client();
+  HBRUSH bg = GetSysColorBrush(COLOR_BTNFACE);
+  FillRect(dc, &rc, bg);
+  int top = RowBottom(s);
+  // The display area's raised frame.
+  HLine(dc, rc.left, rc.right, top, COLOR_BTNHIGHLIGHT);
+  VLine(dc, rc.left, top, rc.bottom, COLOR_BTNHIGHLIGHT);
+  VLine(dc, rc.right - 1, top, rc.bottom, COLOR_3DDKSHADOW);
+  VLine(dc, rc.right - 2, top + 1, rc.bottom - 1, COLOR_BTNSHADOW);
+  HLine(dc, rc.left, rc.right, rc.bottom - 1, COLOR_3DDKSHADOW);
+  HLine(dc, rc.left + 1, rc.right - 1, rc.bottom - 2, COLOR_BTNSHADOW);
+  std::vector<RECT> rects = Layout(s);
+  SetBkMode(dc, TRANSPARENT);
+  bool enabled = IsWindowEnabled(h) != FALSE;
+  for (size_t pass = 0; pass < 2; pass++) {  // the selected tab last, over its neighbours
+    for (size_t i = 0; i < rects.size(); i++) {
+      bool selected = (int)i == s.cur;
+      if (selected != (pass == 1)) continue;
+      RECT r = rects[i];
+      if (selected) r = RECT{r.left - kLift, r.top - kLift, r.right + kLift, r.bottom + 1};
+      FillRect(dc, &r, bg);
+      HLine(dc, r.left + 2, r.right - 2, r.top, COLOR_BTNHIGHLIGHT);
+      VLine(dc, r.left, r.top + 2, r.bottom, COLOR_BTNHIGHLIGHT);
+      FillSys(dc, RECT{r.left + 1, r.top + 1, r.left + 2, r.top + 2}, COLOR_BTNHIGHLIGHT);
+      VLine(dc, r.right - 1, r.top + 2, r.bottom, COLOR_3DDKSHADOW);
+      VLine(dc, r.right - 2, r.top + 1, r.bottom, COLOR_BTNSHADOW);
+      if (!selected) HLine(dc, r.left, r.right, r.bottom, COLOR_BTNHIGHLIGHT);
+      SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+      RECT text = r;
+      const std::u16string &label = s.tabs[i].text;
+      if (!label.empty())
+        DrawTextW(dc, (LPCWSTR)label.c_str(), (int)label.size(), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      if (selected && s.focus) {
+        RECT f = Inset(r, 3, 3);
+        DrawFocusRect(dc, &f);
+      }
+    }
+  }
+}
+
+// Fills `out` from tab `t` as TCM_GETITEMW asks.
+void GetItem(const Tab &t, TCITEMW &out) {
+  if (out.mask & TCIF_TEXT) {
+    if (out.pszText && out.cchTextMax > 0) {
+      size_t n = std::min(t.text.size(), (size_t)out.cchTextMax - 1);
+      std::copy(t.text.begin(), t.text.begin() + (ptrdiff_t)n, out.pszText);
+      out.pszText[n] = 0;
+    }
+  }
+  if (out.mask & TCIF_IMAGE) out.iImage = t.image;
+  if (out.mask & TCIF_PARAM) out.lParam = t.param;
+  if (out.mask & TCIF_STATE) out.dwState = t.state & out.dwStateMask;
+}
+
+void SetItem(Tab &t, const TCITEMW &in) {
+  if ((in.mask & TCIF_TEXT) && in.pszText) t.text = in.pszText;
+  if (in.mask & TCIF_IMAGE) t.image = in.iImage;
+  if (in.mask & TCIF_PARAM) t.param = in.lParam;
+  if (in.mask & TCIF_STATE) t.state = (t.state & ~in.dwStateMask) | (in.dwState & in.dwStateMask);
+}
+
+LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCREATE) {
+    TabState *s = gStates.Make(h);
+    if (HWND parent = GetParent(h)) s->font = (HFONT)SendMessageW(parent, WM_GETFONT, 0, 0);
+    return DefWindowProcW(h, msg, wParam, lParam);
+  }
+  TabState *s = gStates.Get(h);
+  if (!s) return DefWindowProcW(h, msg, wParam, lParam);
+  int count = (int)s->tabs.size();
+  switch (msg) {
+    case WM_NCDESTROY:
+      gStates.Drop(h);
+      return DefWindowProcW(h, msg, wParam, lParam);
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_PAINT:
+      Paint(h, *s, wParam);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_SETFONT:
+      s->font = (HFONT)wParam;
+      if (LOWORD(lParam)) Redraw(h);
+      return 0;
+    case WM_GETFONT:
+      return (LRESULT)s->font;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      s->focus = msg == WM_SETFOCUS;
+      Redraw(h);
+      NotifyParent(h, msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
+      return 0;
+    case WM_ENABLE:
+      Redraw(h);
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      POINT p = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+      s->clickDown = true;
+      int hit = HitTab(*s, p);
+      if (!(GetWindowLongW(h, GWL_STYLE) & TCS_FOCUSNEVER) && GetFocus() != h) SetFocus(h);
+      if (hit >= 0) UserSelect(h, hit);
+      return 0;
+    }
+    case WM_LBUTTONUP:
+      if (s->clickDown) {
+        s->clickDown = false;
+        NotifyParent(h, NM_CLICK);
+      }
+      return 0;
+    case WM_RBUTTONUP:
+      NotifyParent(h, NM_RCLICK);
+      return 0;
+    case WM_KEYDOWN: {
+      if (s->cur < 0) return 0;
+      if (wParam == VK_LEFT || wParam == VK_UP) UserSelect(h, s->cur - 1);
+      else if (wParam == VK_RIGHT || wParam == VK_DOWN) UserSelect(h, s->cur + 1);
+      else if (wParam == VK_HOME) UserSelect(h, 0);
+      else if (wParam == VK_END) UserSelect(h, count - 1);
+      return 0;
+    }
+    case TCM_GETITEMCOUNT:
+      return count;
+    case TCM_GETROWCOUNT:
+      return count ? 1 : 0;
+    case TCM_INSERTITEMW: {
+      const TCITEMW *in = (const TCITEMW *)lParam;
+      if (!in || (int)wParam < 0) return -1;
+      int at = std::min((int)wParam, count);
+      Tab t;
+      SetItem(t, *in);
+      s->tabs.insert(s->tabs.begin() + at, t);
+      if (s->cur >= at) s->cur++;
+      if (s->focusTab >= at) s->focusTab++;
+      if (count == 0) s->cur = s->focusTab = 0;  // the first tab is selected
+      Redraw(h);
+      return at;
+    }
+    case TCM_DELETEITEM: {
+      int at = (int)wParam;
+      if (at < 0 || at >= count) return FALSE;
+      s->tabs.erase(s->tabs.begin() + at);
+      // The selection stays on the tab it was on; a deleted selected tab leaves none.
+      if (s->cur == at) s->cur = -1;
+      else if (s->cur > at) s->cur--;
+      if (s->focusTab == at) s->focusTab = s->cur;
+      else if (s->focusTab > at) s->focusTab--;
+      Redraw(h);
+      return TRUE;
+    }
+    case TCM_DELETEALLITEMS:
+      s->tabs.clear();
+      s->cur = s->focusTab = -1;
+      Redraw(h);
+      return TRUE;
+    case TCM_GETITEMW: {
+      TCITEMW *out = (TCITEMW *)lParam;
+      if (!out || (int)wParam < 0 || (int)wParam >= count) return FALSE;
+      GetItem(s->tabs[wParam], *out);
+      return TRUE;
+    }
+    case TCM_SETITEMW: {
+      const TCITEMW *in = (const TCITEMW *)lParam;
+      if (!in || (int)wParam < 0 || (int)wParam >= count) return FALSE;
+      SetItem(s->tabs[wParam], *in);
+      Redraw(h);
+      return TRUE;
+    }
+    case TCM_GETCURSEL:
+      return s->cur;
+    case TCM_SETCURSEL: {
+      int old = s->cur, to = (int)wParam;
+      if (to < 0 || to >= count) return -1;
+      s->cur = s->focusTab = to;
+      if (old != to) Redraw(h);
+      return old;
+    }
+    case TCM_GETCURFOCUS:
+      return s->focusTab;
+    case TCM_SETCURFOCUS: {
+      int to = (int)wParam;
+      if (to < 0 || to >= count) return 0;
+      if (GetWindowLongW(h, GWL_STYLE) & TCS_BUTTONS) {
+        s->focusTab = to;
+        Redraw(h);
+      } else {
+        UserSelect(h, to);
+      }
+      return 0;
+    }
+    case TCM_GETITEMRECT: {
+      RECT *out = (RECT *)lParam;
+      if (!out || (int)wParam < 0 || (int)wParam >= count) return FALSE;
+      *out = Layout(*s)[wParam];
+      return TRUE;
+    }
+    case TCM_HITTEST: {
+      TCHITTESTINFO *info = (TCHITTESTINFO *)lParam;
+      if (!info) return -1;
+      int hit = HitTab(*s, info->pt);
+      info->flags = hit >= 0 ? TCHT_ONITEMLABEL : TCHT_NOWHERE;
+      return hit;
+    }
+    case TCM_ADJUSTRECT: {
+      RECT *r = (RECT *)lParam;
+      if (!r) return 0;
+      int dy = RowBottom(*s) + kBorder;
+      if (wParam) *r = RECT{r->left - kBorder, r->top - dy, r->right + kBorder, r->bottom + kBorder};
+      else *r = RECT{r->left + kBorder, r->top + dy, r->right - kBorder, r->bottom - kBorder};
+      return 0;
+    }
+    default:
+      return DefWindowProcW(h, msg, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+plat::user::ControlProc TabControlProc() { return TabProc; }
+
+}  // namespace plat::comctl

@@ -1,0 +1,267 @@
+// The tab control: its items (insert, get, set, delete), selection and focus messages, item
+// rectangles, hit-testing and the display rectangle, and the notifications a user's clicks and
+// arrow keys send the parent (TCN_SELCHANGING, which may refuse, then TCN_SELCHANGE).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+#include "tests/support/machine_fixture.h"
+#include "zeptsim/shot.h"
+#include "zeptsim/ui_input.h"
+
+namespace {
+
+std::vector<UINT> gCodes;  // the WM_NOTIFY codes the parent received from the tab control
+bool gRefuse = false;      // the parent's answer to TCN_SELCHANGING
+int gSelAtChanging = -2;   // TCM_GETCURSEL while TCN_SELCHANGING is handled
+
+LRESULT CALLBACK ParentProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NOTIFY) {
+    const NMHDR *hdr = (const NMHDR *)lParam;
+    gCodes.push_back(hdr->code);
+    if (hdr->code == TCN_SELCHANGING) {
+      gSelAtChanging = (int)SendMessageW(hdr->hwndFrom, TCM_GETCURSEL, 0, 0);
+      return gRefuse ? TRUE : FALSE;
+    }
+    return 0;
+  }
+  return DefWindowProcW(h, msg, wParam, lParam);
+}
+
+class TabTest : public zepttest::MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    gCodes.clear();
+    gRefuse = false;
+    static ATOM atom = [] {
+      WNDCLASSW wc = {};
+      wc.lpfnWndProc = ParentProc;
+      wc.lpszClassName = u"TabTestParent";
+      return RegisterClassW(&wc);
+    }();
+    ASSERT_NE(atom, 0);
+    parent = CreateWindowExW(0, u"TabTestParent", u"parent", WS_OVERLAPPED | WS_VISIBLE, 10, 10, 400, 300, nullptr,
+                             nullptr, nullptr, nullptr);
+    ASSERT_NE(parent, nullptr);
+    tab = CreateWindowExW(0, WC_TABCONTROLW, u"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 300, 200, parent,
+                          (HMENU)(LONG_PTR)77, nullptr, nullptr);
+    ASSERT_NE(tab, nullptr);
+  }
+  void TearDown() override {
+    if (parent) DestroyWindow(parent);
+    MachineTest::TearDown();
+  }
+  int Insert(int at, const char16_t *text, LPARAM param = 0) {
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT | TCIF_PARAM;
+    item.pszText = (LPWSTR)text;
+    item.lParam = param;
+    return (int)SendMessageW(tab, TCM_INSERTITEMW, (WPARAM)at, (LPARAM)&item);
+  }
+  std::u16string Text(int at) {
+    WCHAR buf[32] = {};
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = buf;
+    item.cchTextMax = 32;
+    if (!SendMessageW(tab, TCM_GETITEMW, (WPARAM)at, (LPARAM)&item)) return u"<none>";
+    return buf;
+  }
+  int Sel() { return (int)SendMessageW(tab, TCM_GETCURSEL, 0, 0); }
+  POINT Middle(int at) {
+    RECT r = {};
+    EXPECT_TRUE(SendMessageW(tab, TCM_GETITEMRECT, (WPARAM)at, (LPARAM)&r));
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  void HardClick(POINT client) {
+    ClientToScreen(tab, &client);
+    ZeptUiMouseButton(client.x, client.y, ZEPT_UI_LEFT, TRUE);
+    ZeptUiPump();
+    ZeptUiMouseButton(client.x, client.y, ZEPT_UI_LEFT, FALSE);
+    ZeptUiPump();
+  }
+  HWND parent = nullptr, tab = nullptr;
+};
+
+TEST_F(TabTest, ItemsInsertGetSetDelete) {
+  EXPECT_EQ(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), 0);
+  EXPECT_EQ(Sel(), -1);
+  EXPECT_EQ(Insert(0, u"Paper", 10), 0);
+  EXPECT_EQ(Sel(), 0);  // the first tab is selected
+  EXPECT_EQ(Insert(99, u"Layout", 20), 1);  // past the end: appended
+  EXPECT_EQ(Insert(0, u"Main", 30), 0);     // before the selection, which moves with its tab
+  EXPECT_EQ(Sel(), 1);
+  EXPECT_EQ(Insert(-1, u"Bad"), -1);
+  EXPECT_EQ(SendMessageW(tab, TCM_INSERTITEMW, 0, 0), -1);
+  EXPECT_EQ(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), 3);
+  EXPECT_EQ(Text(0), u"Main");
+  EXPECT_EQ(Text(1), u"Paper");
+  EXPECT_EQ(Text(2), u"Layout");
+  EXPECT_EQ(Text(3), u"<none>");
+
+  // A short buffer gets the text cut and terminated; the parameter and the state come back.
+  WCHAR small[4] = {u'x', u'x', u'x', u'x'};
+  TCITEMW item = {};
+  item.mask = TCIF_TEXT | TCIF_PARAM | TCIF_STATE;
+  item.pszText = small;
+  item.cchTextMax = 4;
+  item.dwStateMask = TCIS_HIGHLIGHTED;
+  ASSERT_TRUE(SendMessageW(tab, TCM_GETITEMW, 2, (LPARAM)&item));
+  EXPECT_EQ(std::u16string(small), u"Lay");
+  EXPECT_EQ(item.lParam, 20);
+  EXPECT_EQ(item.dwState, 0u);
+
+  TCITEMW set = {};
+  set.mask = TCIF_TEXT | TCIF_STATE;
+  set.pszText = (LPWSTR)u"Finish";
+  set.dwState = TCIS_HIGHLIGHTED;
+  set.dwStateMask = TCIS_HIGHLIGHTED;
+  EXPECT_TRUE(SendMessageW(tab, TCM_SETITEMW, 2, (LPARAM)&set));
+  EXPECT_FALSE(SendMessageW(tab, TCM_SETITEMW, 3, (LPARAM)&set));
+  EXPECT_EQ(Text(2), u"Finish");
+  item.mask = TCIF_STATE | TCIF_PARAM;
+  ASSERT_TRUE(SendMessageW(tab, TCM_GETITEMW, 2, (LPARAM)&item));
+  EXPECT_EQ(item.dwState, (DWORD)TCIS_HIGHLIGHTED);
+  EXPECT_EQ(item.lParam, 20);  // untouched by a set without TCIF_PARAM
+
+  // Deleting a tab before the selection keeps the selection on its tab.
+  EXPECT_TRUE(SendMessageW(tab, TCM_DELETEITEM, 0, 0));
+  EXPECT_FALSE(SendMessageW(tab, TCM_DELETEITEM, 5, 0));
+  EXPECT_EQ(Text(0), u"Paper");
+  EXPECT_EQ(Sel(), 0);
+  EXPECT_TRUE(SendMessageW(tab, TCM_DELETEALLITEMS, 0, 0));
+  EXPECT_EQ(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), 0);
+  EXPECT_EQ(Sel(), -1);
+  EXPECT_TRUE(gCodes.empty());  // no message above notifies
+}
+
+TEST_F(TabTest, SelectionAndFocusMessages) {
+  Insert(0, u"One");
+  Insert(1, u"Two");
+  Insert(2, u"Three");
+  // TCM_SETCURSEL answers the previous selection and sends no notification.
+  EXPECT_EQ(SendMessageW(tab, TCM_SETCURSEL, 2, 0), 0);
+  EXPECT_EQ(Sel(), 2);
+  EXPECT_EQ(SendMessageW(tab, TCM_SETCURSEL, 3, 0), -1);
+  EXPECT_EQ(Sel(), 2);
+  EXPECT_TRUE(gCodes.empty());
+  // TCM_SETCURFOCUS on tabs (not buttons) selects as a user would: with the notifications.
+  SendMessageW(tab, TCM_SETCURFOCUS, 1, 0);
+  EXPECT_EQ(Sel(), 1);
+  EXPECT_EQ(SendMessageW(tab, TCM_GETCURFOCUS, 0, 0), 1);
+  EXPECT_EQ(gCodes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE}));
+}
+
+TEST_F(TabTest, RectanglesHitTestAndDisplayArea) {
+  Insert(0, u"Short");
+  Insert(1, u"A much longer title");
+  RECT a = {}, b = {};
+  ASSERT_TRUE(SendMessageW(tab, TCM_GETITEMRECT, 0, (LPARAM)&a));
+  ASSERT_TRUE(SendMessageW(tab, TCM_GETITEMRECT, 1, (LPARAM)&b));
+  EXPECT_FALSE(SendMessageW(tab, TCM_GETITEMRECT, 2, (LPARAM)&a));
+  EXPECT_EQ(a.right, b.left);  // side by side, in order
+  EXPECT_EQ(a.top, b.top);
+  EXPECT_GT(b.right - b.left, a.right - a.left);  // sized by their texts
+
+  struct Case {
+    POINT pt;
+    int index;
+    UINT flags;
+  };
+  const Case cases[] = {
+      {Middle(0), 0, TCHT_ONITEMLABEL},
+      {Middle(1), 1, TCHT_ONITEMLABEL},
+      {POINT{150, 150}, -1, TCHT_NOWHERE},  // in the display area
+      {POINT{b.right + 5, Middle(1).y}, -1, TCHT_NOWHERE},
+  };
+  for (const Case &c : cases) {
+    TCHITTESTINFO info = {c.pt, 0};
+    EXPECT_EQ(SendMessageW(tab, TCM_HITTEST, 0, (LPARAM)&info), c.index) << c.pt.x << "," << c.pt.y;
+    EXPECT_EQ(info.flags, c.flags);
+  }
+
+  // The display area lies below the tabs, inside the control; larger gives the rectangle back.
+  RECT client = {};
+  GetClientRect(tab, &client);
+  RECT display = client;
+  SendMessageW(tab, TCM_ADJUSTRECT, FALSE, (LPARAM)&display);
+  EXPECT_GE(display.top, a.bottom);
+  EXPECT_GT(display.left, client.left);
+  EXPECT_LT(display.right, client.right);
+  EXPECT_LT(display.bottom, client.bottom);
+  SendMessageW(tab, TCM_ADJUSTRECT, TRUE, (LPARAM)&display);
+  EXPECT_EQ(display.left, client.left);
+  EXPECT_EQ(display.top, client.top);
+  EXPECT_EQ(display.right, client.right);
+  EXPECT_EQ(display.bottom, client.bottom);
+}
+
+TEST_F(TabTest, ClicksAndArrowsNotifyAndMayBeRefused) {
+  Insert(0, u"One");
+  Insert(1, u"Two");
+  Insert(2, u"Three");
+  // A click on another tab: asked first (the selection still the old one), then told.
+  HardClick(Middle(1));
+  EXPECT_EQ(Sel(), 1);
+  EXPECT_EQ(gSelAtChanging, 0);
+  EXPECT_EQ(gCodes, (std::vector<UINT>{NM_SETFOCUS, TCN_SELCHANGING, TCN_SELCHANGE, NM_CLICK}));
+  EXPECT_EQ(GetFocus(), tab);
+
+  // Refused: the selection stays and no TCN_SELCHANGE follows.
+  gCodes.clear();
+  gRefuse = true;
+  HardClick(Middle(2));
+  EXPECT_EQ(Sel(), 1);
+  EXPECT_EQ(gCodes, (std::vector<UINT>{TCN_SELCHANGING, NM_CLICK}));
+
+  // A click on the selected tab changes nothing.
+  gCodes.clear();
+  gRefuse = false;
+  HardClick(Middle(1));
+  EXPECT_EQ(gCodes, (std::vector<UINT>{NM_CLICK}));
+
+  // Arrow keys move the selection by one, with the same notifications, and stop at the ends.
+  struct Step {
+    UINT vk;
+    int sel;
+    size_t codes;
+  };
+  const Step steps[] = {{VK_RIGHT, 2, 2}, {VK_RIGHT, 2, 0}, {VK_LEFT, 1, 2}, {VK_HOME, 0, 2}, {VK_END, 2, 2}};
+  for (const Step &s : steps) {
+    gCodes.clear();
+    ZeptUiKey(s.vk, TRUE);
+    ZeptUiKey(s.vk, FALSE);
+    ZeptUiPump();
+    EXPECT_EQ(Sel(), s.sel) << s.vk;
+    EXPECT_EQ(gCodes.size(), s.codes) << s.vk;
+  }
+  EXPECT_EQ(SendMessageW(tab, WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
+}
+
+TEST_F(TabTest, TakesTheParentsFontAndPaints) {
+  HFONT font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
+  SendMessageW(tab, WM_SETFONT, (WPARAM)font, TRUE);
+  EXPECT_EQ((HFONT)SendMessageW(tab, WM_GETFONT, 0, 0), font);
+  Insert(0, u"One");
+  UpdateWindow(tab);
+  // The tab's face and the display area are in the button face colour.
+  int w = 0, h = 0;
+  ASSERT_TRUE(ZeptShotPixels(tab, nullptr, 0, &w, &h));
+  std::vector<uint32_t> px((size_t)w * h);
+  ASSERT_TRUE(ZeptShotPixels(tab, px.data(), (DWORD)px.size(), &w, &h));
+  COLORREF c = GetSysColor(COLOR_BTNFACE);
+  uint32_t face = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+  POINT m = Middle(0);
+  EXPECT_EQ(px[(size_t)(m.y - 5) * w + (m.x - 12)], face);
+  EXPECT_EQ(px[(size_t)150 * w + 150], face);
+  // Its frame is drawn: the shadow colour appears.
+  c = GetSysColor(COLOR_BTNSHADOW);
+  uint32_t shadow = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+  EXPECT_NE(std::find(px.begin(), px.end(), shadow), px.end());
+}
+
+}  // namespace
