@@ -36,6 +36,9 @@ class ZeptuiForwardTest : public ctxtest::ContextTest {
   void SetUp() override {
     ContextTest::SetUp();
     ASSERT_TRUE(prntest::InstallHostFile(*machine, ZEPT_ZEPTUI_PATH, InDriverFolder(u"zeptui.dll")));
+    // Without the common property-sheet library the dialogs answer at once, the same on both
+    // sides.
+    ASSERT_TRUE(DeleteFileW((std::u16string(ctxtest::kSystemFolder) + u"compstui.dll").c_str()));
     module = LoadLibraryW(InDriverFolder(u"zeptui.dll").c_str());
     ASSERT_NE(module, nullptr) << GetLastError();
     for (const std::string &name : kExports) ASSERT_NE(GetProcAddress(module, name.c_str()), nullptr) << name;
@@ -110,9 +113,9 @@ TEST_F(ZeptuiForwardTest, DocumentPropertiesAnswerAsTheirWorkers) {
   }
 }
 
-// The device sheet's entry points, not part of the library yet, answer their failure values;
-// the conversion, document-event, printer-event and upgrade exports answer through their workers.
-TEST_F(ZeptuiForwardTest, EntryPointsStillToComeAnswerTheirFailures) {
+// The device sheet's entry points answer their failures (no header; no common UI); the
+// conversion, document-event, printer-event and upgrade exports answer through their workers.
+TEST_F(ZeptuiForwardTest, EntryPointsAnswerTheirFailures) {
   auto convert = Export<PFN_DrvConvertDevMode>(module, "DrvConvertDevMode");
   auto deviceSheets = Export<PFN_DrvDevicePropertySheets>(module, "DrvDevicePropertySheets");
   auto event = Export<PFN_DrvDocumentEvent>(module, "DrvDocumentEvent");

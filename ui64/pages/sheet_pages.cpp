@@ -4,15 +4,14 @@
 
 #include <prsht.h>
 
-#include <iterator>
-
+#include "core/system/paths.h"
+#include "rules/rule_eval.h"
 #include "ui64/pages/page_proc.h"
 #include "ui64/ui/resources.h"
-#include "rules/rule_eval.h"
 
 namespace {
 
-constexpr WCHAR kCommonUiFile[] = u"\\compstui.dll";
+constexpr WCHAR kCommonUiFile[] = u"compstui.dll";
 constexpr char kCommonUiEntry[] = "CommonPropertySheetUIW";
 
 // The description of one page: the page's template in the language library, run by the page
@@ -58,9 +57,7 @@ LONG SheetRunCommonUi(HWND owner, PFNPROPSHEETUI function, LPARAM lParam, DWORD 
   // Only the system folder's library: a file of the same name beside the application or in the
   // current folder is never loaded.
   WCHAR path[MAX_PATH] = {};
-  UINT length = GetSystemDirectoryW(path, MAX_PATH);
-  if (length == 0 || length + std::size(kCommonUiFile) > MAX_PATH) return -1;
-  for (size_t i = 0; i < std::size(kCommonUiFile); i++) path[length + i] = kCommonUiFile[i];
+  if (!PathMakeSystemDirFile(path, MAX_PATH, kCommonUiFile)[0]) return -1;
   HMODULE library = LoadLibraryW(path);
   if (!library) return -1;
   auto run = (PFNCOMMONPROPERTYSHEETUIW)(void (*)(void))GetProcAddress(library, kCommonUiEntry);

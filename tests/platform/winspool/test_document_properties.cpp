@@ -4,9 +4,12 @@
 
 #include <vector>
 
+#include <prsht.h>
 #include <windows.h>
 #include <winspool.h>
 #include "tests/core/ctx_context_support.h"
+#include "zeptsim/spooler.h"
+#include "zeptsim/ui_input.h"
 
 namespace {
 
@@ -14,6 +17,15 @@ using prntest::InDriverFolder;
 using prntest::kPrinter;
 
 constexpr LONG kDevmodeSize = 1236;
+constexpr char16_t kCommonUi[] = u"C:\\Windows\\System32\\compstui.dll";
+
+// Cancels a sheet that shows up, so that a sheet shown by mistake ends the call.
+BOOL CancelSheet(void *) {
+  HWND sheet = GetActiveWindow();
+  if (!sheet) return FALSE;
+  PostMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+  return TRUE;
+}
 
 class DocumentPropertiesTest : public ctxtest::ContextTest {
  protected:
@@ -36,6 +48,8 @@ class DocumentPropertiesTest : public ctxtest::ContextTest {
 };
 
 TEST_F(DocumentPropertiesTest, TheConfigurationLibraryAnswers) {
+  // The machine without its common property-sheet library: every dialog fails.
+  ASSERT_TRUE(DeleteFileW(kCommonUi));
   DEVMODEW input = {};
   input.dmSize = sizeof input;
   input.dmSpecVersion = DM_SPECVERSION;
@@ -98,6 +112,44 @@ TEST_F(DocumentPropertiesTest, UnreachablePrintersFail) {
   zepttest::WriteHostFile(machine->HostPath(InDriverFolder(u"zeptui.dll")), "library");
   EXPECT_EQ(DocumentPropertiesW(nullptr, printer, (LPWSTR)kPrinter, nullptr, nullptr, 0), -1);
   EXPECT_NE(GetLastError(), 0u);
+}
+
+// The printer's sheet through its configuration library and the system folder's common UI:
+// the device sheet runs (the printer is republished) and a cancelled sheet answers FALSE.
+TEST_F(DocumentPropertiesTest, PrinterProperties) {
+  ZeptUiSetIdleHandler(CancelSheet, nullptr);
+  const DWORD before = ZeptPrinterDsUpdateCount(kPrinter);
+  EXPECT_FALSE(PrinterPropertiesW(nullptr, printer));
+  EXPECT_GT(ZeptPrinterDsUpdateCount(kPrinter), before) << "the device sheet ran";
+  ZeptUiSetIdleHandler(nullptr, nullptr);
+  SetLastError(0);
+  EXPECT_FALSE(PrinterPropertiesW(nullptr, nullptr));
+  EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE);
+}
+
+// A common UI planted beside the configuration library or in the current folder is never
+// loaded: without the system folder's, every sheet fails as without any.
+TEST_F(DocumentPropertiesTest, PlantedCommonUiIsNotLoaded) {
+  const std::string bytes = zepttest::ReadHostFile(machine->HostPath(kCommonUi));
+  ASSERT_FALSE(bytes.empty());
+  zepttest::WriteHostFile(machine->HostPath(InDriverFolder(u"compstui.dll")), bytes);
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\Planted", nullptr));
+  zepttest::WriteHostFile(machine->HostPath(u"C:\\Planted\\compstui.dll"), bytes);
+  WCHAR saved[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, saved);
+  ASSERT_TRUE(SetCurrentDirectoryW(u"C:\\Planted"));
+  ASSERT_TRUE(DeleteFileW(kCommonUi));
+  ZeptUiSetIdleHandler(CancelSheet, nullptr);
+  std::vector<BYTE> out(kDevmodeSize, 0);
+  EXPECT_EQ(DocumentPropertiesW(nullptr, printer, (LPWSTR)kPrinter, (DEVMODEW *)out.data(), nullptr,
+                                DM_OUT_BUFFER | DM_PROMPT),
+            -1);
+  EXPECT_EQ(AdvancedDocumentPropertiesW(nullptr, printer, (LPWSTR)kPrinter, (DEVMODEW *)out.data(), nullptr), 0);
+  const DWORD before = ZeptPrinterDsUpdateCount(kPrinter);
+  EXPECT_FALSE(PrinterPropertiesW(nullptr, printer));
+  EXPECT_EQ(ZeptPrinterDsUpdateCount(kPrinter), before) << "no sheet ran";
+  ZeptUiSetIdleHandler(nullptr, nullptr);
+  SetCurrentDirectoryW(saved);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include <prsht.h>
 #include <windows.h>
 #include <winddiui.h>
 #include "core/catalogue/item_lookup.h"
@@ -175,6 +176,8 @@ TEST_F(DocumentSheetsTest, WithoutADialog) {
 }
 
 TEST_F(DocumentSheetsTest, OlderEntryPoints) {
+  // The machine without its common property-sheet library.
+  ASSERT_TRUE(DeleteFileW((std::u16string(ctxtest::kSystemFolder) + u"compstui.dll").c_str()));
   std::vector<BYTE> in = ThisDriver();
   struct Case {
     const char *name;
@@ -260,8 +263,14 @@ struct CallbackCall {
   LPARAM first, second;
 };
 std::vector<CallbackCall> gCalls;
+// The pages handed over; destroyed at the end of the test as the common UI's sheet does.
+std::vector<HPROPSHEETPAGE> gPages;
 
 LONG_PTR CALLBACK RecordCall(HANDLE sheet, UINT function, LPARAM first, LPARAM second) {
+  if (function == CPSFUNC_ADD_HPROPSHEETPAGE) {
+    gPages.push_back((HPROPSHEETPAGE)first);
+    return (LONG_PTR)gPages.size();
+  }
   gCalls.push_back({sheet, function, first, second});
   return 1;
 }
@@ -271,6 +280,7 @@ class SheetScriptTest : public DocumentSheetsTest {
   void SetUp() override {
     DocumentSheetsTest::SetUp();
     gCalls.clear();
+    gPages.clear();
     in = ThisDriver();
     out = OutputBuffer();
     header.cbSize = sizeof header;
@@ -284,6 +294,11 @@ class SheetScriptTest : public DocumentSheetsTest {
     info.hComPropSheet = (HANDLE)0x5150;
     info.pfnComPropSheet = RecordCall;
     info.lParamInit = (LPARAM)&header;
+  }
+  void TearDown() override {
+    for (HPROPSHEETPAGE page : gPages) DestroyPropertySheetPage(page);
+    gPages.clear();
+    DocumentSheetsTest::TearDown();
   }
   LONG Reason(WORD reason, LPARAM lParam = 0) {
     info.Reason = reason;
@@ -314,6 +329,8 @@ TEST_F(SheetScriptTest, ReasonsOfACancelledSheet) {
   EXPECT_EQ(Sheet()->workArea->sheet.mode, header.fMode);
   EXPECT_EQ(Public(Sheet()->devmode)->dmCopies, 3) << "the input devmode is merged";
   EXPECT_EQ(Sheet()->workArea->sheet.devmodeCopy, nullptr) << "bidirectional status is off";
+  EXPECT_EQ(gPages.size(), 7u) << "the pages of the document sheet";
+  EXPECT_EQ(Sheet()->workArea->sheet.accepted, 0u);
 
   PROPSHEETUI_INFO_HEADER head = {};
   head.cbSize = sizeof head;
