@@ -15,16 +15,16 @@ constexpr WORD kExtra1002_Preview[] = {8, 915, 71, 919, 921, 923, 925, 931, 928,
 
 extern const ControlRecord gControlRows1001[42] = {
     { 364, 2001,  50, 0, 10101,     0,     0, 2039,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_ICONLIST
-    { 365, 2002,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_GROUP_COPIES
+    { 365, 2048,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_GROUP_COPIES
     { 366, 2003,  21, 0, 10103,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BUTTON_CHANGE
-    { 367, 2004,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_STATIC_MEDIATYPE
+    { 367, 2012,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_STATIC_MEDIATYPE
     { 368, 2005,  48, 0, 10105,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_CHOICE_MEDIATYPE
     { 369, 2006,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_STATIC_SOURCETRAY
     { 370, 2007,  48, 0, 10107,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_CHOICE_SOURCETRAY
     { 371, 2010,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_STATIC_OUTPUT
     { 372, 2011,  48, 0, 10109,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_CHOICE_OUTPUT
-    { 373, 2012,  21, 0, 10110,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BUTTON_INIT
-    { 374, 2013,  21, 0, 10111,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BUTTON_UTILITY
+    { 373, 2004,  21, 0, 10110,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BUTTON_INIT
+    { 374, 3010,  21, 0, 10111,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BUTTON_UTILITY
     { 375, 2014,  21, 0, 10112,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BUTTON_VERSION
     { 376, 2016,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_STATIC_PAPERSIZE
     { 377, 2017,  48, 0, 10114,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_CHOICE_PAPERSIZE
@@ -51,7 +51,7 @@ extern const ControlRecord gControlRows1001[42] = {
     { 397, 2046,  63, 0, 10135,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_EDIT_SCALE_H
     { 398, 2047,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_STATIC_PRESETNAME
     { 399, 2408,  61, 0, 10137,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_EDIT_PRESETNAME
-    { 400, 2048,  21, 0, 10138,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BUTTON_MAINTENANCE
+    { 400, 2002,  21, 0, 10138,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BUTTON_MAINTENANCE
     { 401, 2049,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BMP_COLOR
     { 402, 2050,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BMP_PAPERSIZE
     { 403, 2051,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRESET_BMP_PRINTSIZE
@@ -80,9 +80,9 @@ extern const ControlRecord gControlRows1002[54] = {
     { 423, 2053,  48, 0, 10220,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_PRINTSIZE
     { 424, 2054,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_PRINTSIZE
     { 425, 2055,  22, 0, 10222,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_SCALE
-    { 426, 2056,  48, 0, 10223,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_SCALE_TYPE
-    { 427, 2057,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_PRINTER
-    { 428, 2058,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_EXTENSIONS
+    { 426, 2070,  48, 0, 10223,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_SCALE_TYPE
+    { 427, 2067,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_PRINTER
+    { 428, 3203,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_EXTENSIONS
     { 429, 2059,  21, 0, 10226,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_EXTENSIONS
     { 430, 2060,  22, 0, 10227,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_COVER
     { 431, 2061,  21, 0, 10228,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_COVER
@@ -97,7 +97,7 @@ extern const ControlRecord gControlRows1002[54] = {
     { 439, 2028,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_COPIES
     { 440, 2029,  63, 0, 10238,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_EDIT_COPIES
     { 441, 2030,  23, 0, 10238,     0,     0, 2029,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_SPIN_COPIES
-    { 442, 2067,  22, 0, 10240,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_CENTERING
+    { 442, 2057,  22, 0, 10240,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_CENTERING
     { 443, 2004,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_MEDIATYPE
     { 444, 2005,  48, 0, 10242,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_CHOICE_MEDIATYPE
     { 445, 2006,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_SOURCETRAY
@@ -107,7 +107,7 @@ extern const ControlRecord gControlRows1002[54] = {
     { 449, 2034,  21, 0, 10247,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BUTTON_DEFAULT
     { 450, 2068,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_INPUT
     { 451, 2069,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_BMP_OUTPUT
-    { 452, 2070,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_SCALE_V
+    { 452, 2056,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_SCALE_V
     { 453, 2071,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_SCALE_H
     { 454, 2419,  63, 0, 10252,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_EDIT_SCALE_V
     { 455, 2421,  63, 0, 10253,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_EDIT_SCALE_H
@@ -120,15 +120,15 @@ extern const ControlRecord gControlRows1003[45] = {
     { 459, 2079,  21, 0, 10302,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_MAINTENANCE
     { 460, 2080,  21, 0, 10303,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_PRESETSAVE
     { 461, 2039,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PREVIEW2
-    { 462, 2034,  21, 0, 10305,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_DEFAULT
+    { 462, 2093,  21, 0, 10305,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_DEFAULT
     { 463, 2081,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_MARGIN_POSITION
     { 464, 2082,  63, 0, 10307,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_EDIT_MARGIN
-    { 465, 2083,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_SHIFT_Y
+    { 465, 2409,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_SHIFT_Y
     { 466, 2084,  63, 0, 10309,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_EDIT_SHIFT_Y
-    { 467, 2090,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_NUP_TERM
-    { 468, 2091,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_DUPLEX_TERM
-    { 469, 2092,  22, 0, 10312,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_MARGIN
-    { 470, 2093,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_MARGIN_FACE
+    { 467, 2434,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_NUP_TERM
+    { 468, 2436,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_DUPLEX_TERM
+    { 469, 2437,  22, 0, 10312,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_MARGIN
+    { 470, 2441,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_MARGIN_FACE
     { 471, 2470,  63, 0, 10314,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_EDIT_MARGIN_FACE
     { 472, 2094,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_MARGIN_BACK
     { 473, 2602,  63, 0, 10316,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_EDIT_MARGIN_BACK
@@ -140,8 +140,8 @@ extern const ControlRecord gControlRows1003[45] = {
     { 479, 2403,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATUS_PRINTSIZE
     { 480, 2404,  22, 0, 10323,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP
     { 481, 2405,  22, 0, 10324,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_REPEAT
-    { 482, 2406,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_NUP
-    { 483, 2409,  48, 0, 10326,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP_KIND
+    { 482, 2435,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_NUP
+    { 483, 2083,  48, 0, 10326,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP_KIND
     { 484, 2430,  22, 0, 10327,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP_LINE
     { 485, 2085,  47, 0, 10328,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP_TYPE
     { 486, 2086,  47, 0, 10328,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_NUP_TYPE_LAND
@@ -151,14 +151,14 @@ extern const ControlRecord gControlRows1003[45] = {
     { 490, 2433,  47, 0, 10332,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_DUPLEX_TYPE_LAND
     { 491, 2088,  22, 0, 10334,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_STAMP
     { 492, 2089,  48, 0, 10335,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_STAMP_TYPE
-    { 493, 2434,  21, 0, 10336,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_STAMP
-    { 494, 2435,  21, 0, 10337,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_STAMP_DEL
+    { 493, 2090,  21, 0, 10336,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_STAMP
+    { 494, 2406,  21, 0, 10337,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_STAMP_DEL
     { 495, 2407,  21, 0, 10338,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_OVERLAY
-    { 496, 2436,  21, 0, 10339,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_CHARSTAMP
-    { 497, 2437,  21, 0, 10340,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_IMAGESTAMP
-    { 498, 2438,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BMP_ILLEGALCOPY_PROTECT
-    { 499, 2439,  22, 0, 10342,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_ILLEGALCOPY_PROTECT
-    { 500, 2440,  21, 0, 10343,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_ILLEGALCOPY_PROTECT
+    { 496, 2091,  21, 0, 10339,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_CHARSTAMP
+    { 497, 2092,  21, 0, 10340,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_IMAGESTAMP
+    { 498, 2928,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BMP_ILLEGALCOPY_PROTECT
+    { 499, 2929,  22, 0, 10342,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_CHOICE_ILLEGALCOPY_PROTECT
+    { 500, 2974,  21, 0, 10343,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_BUTTON_ILLEGALCOPY_PROTECT
     { 501, 2389,  61, 0, 10344,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_EDIT_NAME
     { 502, 2072,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_EDIT_STATIC_PRESETNAME
 };

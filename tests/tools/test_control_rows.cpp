@@ -136,19 +136,45 @@ TEST(ControlRows, RowsAgreeWithTheCompiledDialogsOfBothLanguages) {
 }
 
 // The pages of the document sheet: their control counts, the items their controls show (each
-// item once, in table order), the controls other code names by id, and the preset list's row.
+// item once, in table order) and the controls other code names by id and symbol.
 TEST(ControlRows, PagesCarryTheirControlsAndItems) {
   const struct {
     WORD pageId;
     SHORT count;
     std::vector<WORD> items;
-    std::vector<WORD> controlIds;
   } pages[] = {
-      {1001, 42, {37, 54, 13, 53, 8, 89, 46, 7, 12, 209, 15, 90}, {2001, 2007, 2011, 2017, 2023, 2032, 2408}},
-      {1002, 54, {37, 209, 15, 8, 89, 46, 55, 87, 1544, 65, 64, 7, 12, 88, 54, 13, 53, 90, 925},
-       {2007, 2017, 2036, 2038, 2039, 2041, 2053, 2066, 2388, 2419, 2421}},
-      {1003, 45, {37, 96, 67, 98, 99, 56, 954, 91, 93, 92, 58, 955, 94, 60, 118, 925},
-       {2078, 2080, 2085, 2087, 2088, 2089, 2389, 2407, 2470, 2602}},
+      {1001, 42, {37, 54, 13, 53, 8, 89, 46, 7, 12, 209, 15, 90}},
+      {1002, 54, {37, 209, 15, 8, 89, 46, 55, 87, 1544, 65, 64, 7, 12, 88, 54, 13, 53, 90, 925}},
+      {1003, 45, {37, 96, 67, 98, 99, 56, 954, 91, 93, 92, 58, 955, 94, 60, 118, 925}},
+  };
+  const struct {
+    WORD pageId, controlId;
+    const char *symbol;
+  } named[] = {
+      {1001, 2001, "ZVX_IDC_PRESET_ICONLIST"},            {1001, 2002, "ZVX_IDC_PRESET_BUTTON_MAINTENANCE"},
+      {1001, 2003, "ZVX_IDC_PRESET_BUTTON_CHANGE"},       {1001, 2004, "ZVX_IDC_PRESET_BUTTON_INIT"},
+      {1001, 2007, "ZVX_IDC_PRESET_CHOICE_SOURCETRAY"},   {1001, 2011, "ZVX_IDC_PRESET_CHOICE_OUTPUT"},
+      {1001, 2017, "ZVX_IDC_PRESET_CHOICE_PAPERSIZE"},    {1001, 2023, "ZVX_IDC_PRESET_CHOICE_PRINTSIZE"},
+      {1001, 2032, "ZVX_IDC_PRESET_CHOICE_PRINTTYPE"},    {1001, 2034, "ZVX_IDC_PRESET_BUTTON_DEFAULT"},
+      {1001, 2408, "ZVX_IDC_PRESET_EDIT_PRESETNAME"},     {1001, 3010, "ZVX_IDC_PRESET_BUTTON_UTILITY"},
+      {1002, 2007, "ZVX_IDC_PRESET_CHOICE_SOURCETRAY2"},  {1002, 2017, "ZVX_IDC_PRESET_CHOICE_PAPERSIZE2"},
+      {1002, 2036, "ZVX_IDC_BASIC_CHOICE_PRESETNAME"},    {1002, 2037, "ZVX_IDC_BASIC_BUTTON_MAINTENANCE"},
+      {1002, 2038, "ZVX_IDC_BASIC_BUTTON_PRESETSAVE"},    {1002, 2039, "ZVX_IDC_BASIC_STATIC_PREVIEW"},
+      {1002, 2041, "ZVX_IDC_BASIC_CHOICE_PRINT_TYPE"},    {1002, 2053, "ZVX_IDC_BASIC_CHOICE_PRINTSIZE"},
+      {1002, 2066, "ZVX_IDC_BASIC_CHOICE_OUTPUT"},        {1002, 2067, "ZVX_IDC_BASIC_BMP_PRINTER"},
+      {1002, 2070, "ZVX_IDC_BASIC_CHOICE_SCALE_TYPE"},    {1002, 2388, "ZVX_IDC_BASIC_EDIT_NAME"},
+      {1002, 2419, "ZVX_IDC_BASIC_EDIT_SCALE_V"},         {1002, 2421, "ZVX_IDC_BASIC_EDIT_SCALE_H"},
+      {1002, 3203, "ZVX_IDC_BASIC_BMP_EXTENSIONS"},       {1003, 2039, "ZVX_IDC_BASIC_STATIC_PREVIEW2"},
+      {1003, 2078, "ZVX_IDC_EDIT_CHOICE_PRESETNAME"},     {1003, 2079, "ZVX_IDC_EDIT_BUTTON_MAINTENANCE"},
+      {1003, 2080, "ZVX_IDC_EDIT_BUTTON_PRESETSAVE"},     {1003, 2083, "ZVX_IDC_EDIT_CHOICE_NUP_KIND"},
+      {1003, 2085, "ZVX_IDC_EDIT_CHOICE_NUP_TYPE"},       {1003, 2087, "ZVX_IDC_EDIT_CHOICE_DUPLEX_TYPE"},
+      {1003, 2088, "ZVX_IDC_EDIT_CHOICE_STAMP"},          {1003, 2089, "ZVX_IDC_EDIT_CHOICE_STAMP_TYPE"},
+      {1003, 2090, "ZVX_IDC_EDIT_BUTTON_STAMP"},          {1003, 2091, "ZVX_IDC_EDIT_BUTTON_CHARSTAMP"},
+      {1003, 2092, "ZVX_IDC_EDIT_BUTTON_IMAGESTAMP"},     {1003, 2093, "ZVX_IDC_EDIT_BUTTON_DEFAULT"},
+      {1003, 2389, "ZVX_IDC_EDIT_EDIT_NAME"},             {1003, 2406, "ZVX_IDC_EDIT_BUTTON_STAMP_DEL"},
+      {1003, 2407, "ZVX_IDC_EDIT_BUTTON_OVERLAY"},        {1003, 2470, "ZVX_IDC_EDIT_EDIT_MARGIN_FACE"},
+      {1003, 2602, "ZVX_IDC_EDIT_EDIT_MARGIN_BACK"},      {1003, 2928, "ZVX_IDC_EDIT_BMP_ILLEGALCOPY_PROTECT"},
+      {1003, 2929, "ZVX_IDC_EDIT_CHOICE_ILLEGALCOPY_PROTECT"}, {1003, 2974, "ZVX_IDC_EDIT_BUTTON_ILLEGALCOPY_PROTECT"},
   };
   for (const auto &expected : pages) {
     SCOPED_TRACE(expected.pageId);
@@ -161,18 +187,22 @@ TEST(ControlRows, PagesCarryTheirControlsAndItems) {
     for (SHORT c = 0; c < page->controlCount; c++) {
       const ControlRecord &row = page->controls[c];
       EXPECT_TRUE(ids.insert(row.controlId).second) << "control " << row.controlId << " twice";
-      EXPECT_GE(row.controlId, 2000);
-      EXPECT_LE(row.controlId, 2999);
       EXPECT_EQ(row.aliasId, 0);
-      const ItemSymbol *symbol = nullptr;
-      for (ULONGLONG i = 0; i < gItemSymbolTable.count; i++)
-        if (gItemSymbolTable.rows[i].symbol == (WORD)row.symbol) symbol = &gItemSymbolTable.rows[i];
-      ASSERT_NE(symbol, nullptr) << "control " << row.controlId;
-      if (symbol->itemId && std::find(items.begin(), items.end(), symbol->itemId) == items.end())
-        items.push_back(symbol->itemId);
+      ASSERT_GE(row.symbol, 1);
+      ASSERT_LE((ULONGLONG)row.symbol, gItemSymbolTable.count);
+      WORD item = gItemSymbolTable.rows[row.symbol - 1].itemId;
+      if (item && std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
     }
     EXPECT_EQ(items, expected.items);
-    for (WORD id : expected.controlIds) EXPECT_TRUE(ids.count(id)) << "control " << id;
+  }
+  for (const auto &n : named) {
+    const PageRecord *page = Page(n.pageId);
+    if (!page || !page->controls) continue;
+    const ControlRecord *row = nullptr;
+    for (SHORT c = 0; c < page->controlCount; c++)
+      if (page->controls[c].controlId == n.controlId) row = &page->controls[c];
+    ASSERT_NE(row, nullptr) << n.pageId << " " << n.controlId;
+    EXPECT_STREQ(gItemSymbolTable.rows[row->symbol - 1].name, n.symbol) << n.pageId << " " << n.controlId;
   }
   const PageRecord *preset = Page(1001);
   ASSERT_TRUE(preset && preset->controls);
