@@ -1,0 +1,259 @@
+// The page procedure on real dialog windows: the first display (binding, hidden children, the
+// posted fit), fitting a page into its client area, hit-testing its controls, the routing of
+// commands, the sheet notifications and the deferred conflict message.
+#include "tests/ui64/pages/page_test_fixture.h"
+
+namespace {
+
+using namespace pagetest;
+
+RECT ClientRectOf(HWND child) {
+  RECT r = {};
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, GetParent(child), (POINT *)&r, 2);
+  return r;
+}
+
+bool Visible(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+TEST_F(PageEngineTest, FirstDisplayBindsHidesAndFits) {
+  HWND sheet = MakeSheet();
+  ASSERT_NE(sheet, nullptr);
+  HWND page = OpenPage(sheet, kPresetPage, false);
+  ASSERT_NE(page, nullptr);
+  PageRecord *record = Page(kPresetPage);
+  EXPECT_EQ(context->currentPageId, kPresetPage);
+  EXPECT_EQ(record->window, page);
+  EXPECT_EQ(context->workArea->pages.firstPageId, kPresetPage);
+  EXPECT_EQ(context->workArea->pages.initialising, 1u);
+  EXPECT_FALSE(IsWindowEnabled(page)) << "the page waits disabled for its fit";
+  EXPECT_EQ(GetWindowTextLengthW(page), (int)WcsLen(PrnGetPrinterName(context))) << "an untitled page takes the printer's name";
+  for (WORD id : {kList, kNameEdit, kHiddenControl, kLabel}) {
+    EXPECT_FALSE(Visible(GetDlgItem(page, id))) << "child " << id << " hidden until the fit";
+  }
+  for (WORD id : {kList, kNameEdit, kHiddenControl}) EXPECT_EQ(Control(kPresetPage, id)->window, GetDlgItem(page, id)) << id;
+  EXPECT_TRUE(Queued(page, PAGE_MSG_FIT, 0)) << "the fit is posted";
+
+  ZeptUiPump();
+  EXPECT_TRUE(IsWindowEnabled(page));
+  EXPECT_EQ(context->workArea->pages.initialising, 0u);
+  EXPECT_TRUE(Visible(GetDlgItem(page, kLabel))) << "an unmanaged child is shown by the fit";
+  EXPECT_TRUE(Visible(GetDlgItem(page, kList))) << "a managed control is shown by the refresh";
+  EXPECT_FALSE(Visible(GetDlgItem(page, kHiddenControl))) << "a control whose state is hidden stays hidden";
+  EXPECT_EQ(ItemAnyChanged(context), 0);
+
+  // A second page of the sheet does not take the first page's place.
+  OpenPage(sheet, kLayoutPage);
+  EXPECT_EQ(context->workArea->pages.firstPageId, kPresetPage);
+  EXPECT_EQ(context->currentPageId, kLayoutPage);
+}
+
+TEST_F(PageEngineTest, MessagesBeforeTheContextAreLeftAlone) {
+  // A page whose init parameter carried no context answers nothing afterwards.
+  HWND sheet = MakeSheet();
+  HWND page = Track(CreateDialogParamW(module, MAKEINTRESOURCEW(kLayoutPage), sheet, PageDlgProc, 0));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(PageDlgProc(page, WM_COMMAND, PAGE_CMD_PRESS_OK, 0), 0);
+  EXPECT_EQ(PageDlgProc(page, WM_PAINT, 0, 0), 0);
+  EXPECT_TRUE(gRecorder.seen.empty());
+}
+
+TEST_F(PageEngineTest, FitScalesOnlyAnOverflowingPage) {
+  struct Child {
+    WORD id;
+    RECT at;    // pixels in the page's client area
+    RECT want;  // after the fit
+  };
+  struct Case {
+    const char *name;
+    SIZE client;
+    std::vector<Child> children;
+  } cases[] = {
+      {"overflow: halved both ways", {203, 103}, {{kList, {0, 0, 100, 50}, {0, 0, 50, 25}}, {kNameEdit, {100, 50, 400, 200}, {50, 25, 200, 100}}}},
+      {"overflow in width only", {203, 103}, {{kList, {10, 10, 300, 90}, {7, 10, 200, 90}}, {kNameEdit, {0, 0, 20, 20}, {0, 0, 13, 20}}}},
+      {"fits: untouched", {203, 103}, {{kList, {0, 0, 100, 50}, {0, 0, 100, 50}}, {kNameEdit, {100, 50, 200, 100}, {100, 50, 200, 100}}}},
+      {"no width: untouched", {3, 103}, {{kList, {0, 0, 100, 50}, {0, 0, 100, 50}}, {kNameEdit, {100, 50, 400, 200}, {100, 50, 400, 200}}}},
+      {"no room at all: untouched", {1, 1}, {{kList, {5, 5, 10, 10}, {5, 5, 10, 10}}, {kNameEdit, {100, 50, 400, 200}, {100, 50, 400, 200}}}},
+  };
+  HWND sheet = MakeSheet();
+  HWND page = OpenPage(sheet, kPresetPage);
+  ASSERT_NE(page, nullptr);
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &k = cases[r];
+    SCOPED_TRACE(testing::Message() << "row " << r << " " << k.name);
+    // Every other child out of the way, at the origin with no size.
+    for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      MoveWindow(child, 0, 0, 0, 0, FALSE);
+    SetWindowPos(page, nullptr, 0, 0, k.client.cx, k.client.cy, SWP_NOZORDER | SWP_NOMOVE);
+    RECT client = {};
+    GetClientRect(page, &client);
+    ASSERT_EQ(client.right, k.client.cx);
+    for (const Child &c : k.children)
+      MoveWindow(GetDlgItem(page, c.id), c.at.left, c.at.top, c.at.right - c.at.left, c.at.bottom - c.at.top, FALSE);
+    context->workArea->pages.initialising = 1;
+    PageFitControls(context, page);
+    for (const Child &c : k.children) {
+      const RECT got = ClientRectOf(GetDlgItem(page, c.id));
+      EXPECT_EQ(got.left, c.want.left) << c.id;
+      EXPECT_EQ(got.top, c.want.top) << c.id;
+      EXPECT_EQ(got.right, c.want.right) << c.id;
+      EXPECT_EQ(got.bottom, c.want.bottom) << c.id;
+    }
+    EXPECT_EQ(context->workArea->pages.initialising, 0u);
+    EXPECT_TRUE(IsWindowEnabled(page));
+  }
+}
+
+TEST_F(PageEngineTest, HitTestTakesTheLastVisibleRow) {
+  HWND sheet = MakeSheet();
+  HWND page = OpenPage(sheet, kPresetPage);
+  ASSERT_NE(page, nullptr);
+  // Rows in table order: list, name edit, hidden static. The edit overlaps the list's lower
+  // part; the hidden static lies over both.
+  MoveWindow(GetDlgItem(page, kList), 10, 10, 100, 100, FALSE);
+  MoveWindow(GetDlgItem(page, kNameEdit), 10, 60, 100, 20, FALSE);
+  MoveWindow(GetDlgItem(page, kHiddenControl), 0, 0, 200, 200, FALSE);
+  PageRecord *record = Page(kPresetPage);
+  POINT origin = {0, 0};
+  ClientToScreen(page, &origin);
+  const struct {
+    LONG x, y;  // client coordinates
+    WORD want;  // 0: none
+  } rows[] = {
+      {10, 10, kList},       // the left and top edges are inside
+      {109, 59, kList},
+      {110, 20, 0},          // the right edge is outside
+      {50, 110, 0},          // the bottom edge is outside
+      {50, 60, kNameEdit},   // the later row wins where both lie
+      {50, 79, kNameEdit},   // 5
+      {50, 80, kList},
+      {150, 150, 0},         // only the hidden control lies there
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    ControlRecord *hit = PageHitTestControl(record, origin.x + rows[r].x, origin.y + rows[r].y);
+    EXPECT_EQ(hit ? hit->controlId : 0, rows[r].want) << "row " << r;
+  }
+  EXPECT_EQ(PageHitTestControl(nullptr, origin.x + 20, origin.y + 20), nullptr);
+  // A row without a window is never hit.
+  Control(kPresetPage, kList)->window = nullptr;
+  EXPECT_EQ(PageHitTestControl(record, origin.x + 20, origin.y + 20), nullptr);
+}
+
+TEST_F(PageEngineTest, CommandsReachTheirTargets) {
+  HWND sheet = MakeSheet();
+  HWND page = OpenPage(sheet, kPresetPage);
+  ASSERT_NE(page, nullptr);
+
+  // 32771 presses the sheet's OK button.
+  EXPECT_EQ(PageDlgProc(page, WM_COMMAND, PAGE_CMD_PRESS_OK, 0), 0);
+  EXPECT_EQ(context->workArea->pages.lastCommandId, PAGE_CMD_PRESS_OK);
+  EXPECT_TRUE(Queued(sheet, PSM_PRESSBUTTON, PSBTN_OK));
+  ZeptUiPump();
+  EXPECT_TRUE(gSheet.Has(PSM_PRESSBUTTON, PSBTN_OK));
+
+  // Help opens the help file at the page's title.
+  const DWORD events = ZeptUiEventCount();
+  EXPECT_EQ(PageDlgProc(page, WM_COMMAND, PAGE_CMD_HELP, 0), 0);
+  char help[64];
+  snprintf(help, sizeof help, "WinHelp 0x1 0x%X ", kTitle);
+  const auto lines = EventsSince(events, "WinHelp");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind(help, 0), 0u) << lines[0];
+
+  // A command no one takes answers 0; the feature handlers saw it first, page-level.
+  gRecorder.seen.clear();
+  EXPECT_EQ(PageDlgProc(page, WM_COMMAND, 4242, 0), 0);
+  ASSERT_FALSE(gRecorder.seen.empty());
+  EXPECT_EQ(gRecorder.seen[0].code, (DWORD)WM_COMMAND);
+  EXPECT_EQ(gRecorder.seen[0].control, nullptr);
+
+  // A page-level handler that takes a message ends it with 1.
+  gRecorder.answerMessage = WM_COMMAND;
+  EXPECT_EQ(PageDlgProc(page, WM_COMMAND, 4242, 0), 1);
+  gRecorder.answerMessage = 0;
+
+  // A command of a control is offered to that control once the control kinds exist.
+  if (gControlTypeTable.count == 0) GTEST_SKIP() << "the control kinds are not built yet";
+  gRecorder.seen.clear();
+  PageDlgProc(page, WM_COMMAND, MAKEWPARAM(kNameEdit, EN_CHANGE), (LPARAM)GetDlgItem(page, kNameEdit));
+  bool offered = false;
+  for (const Seen &s : gRecorder.seen) offered = offered || (s.code == WM_COMMAND && s.control == Control(kPresetPage, kNameEdit));
+  EXPECT_TRUE(offered);
+}
+
+TEST_F(PageEngineTest, SheetNotifications) {
+  HWND sheet = MakeSheet();
+  HWND first = OpenPage(sheet, kPresetPage);
+  HWND second = OpenPage(sheet, kLayoutPage);
+  ASSERT_NE(second, nullptr);
+
+  Notify(first, PSN_SETACTIVE);
+  EXPECT_EQ(context->currentPageId, kPresetPage) << "activation makes the page current";
+  ItemSetValueById(context, 12, 2);
+  Notify(second, PSN_SETACTIVE);
+  EXPECT_EQ(context->currentPageId, kLayoutPage);
+  EXPECT_EQ(ItemAnyChanged(context), 0) << "the activation refreshed the page";
+
+  context->workArea->sheet.accepted = 1;
+  Notify(first, PSN_RESET);
+  EXPECT_EQ(context->workArea->sheet.accepted, 0u) << "Cancel clears the accepted word";
+
+  const DWORD events = ZeptUiEventCount();
+  Notify(first, PSN_HELP);
+  EXPECT_EQ(EventsSince(events, "WinHelp 0x1").size(), 1u);
+}
+
+TEST_F(PageEngineTest, ConflictMessageShowsTheAlert) {
+  HWND sheet = MakeSheet();
+  HWND page = OpenPage(sheet, kPresetPage);
+  AlertRuleEntry alert = {};
+  alert.message = 255;  // its text is string 235
+  alert.icon = MB_ICONWARNING;
+  alert.buttons = MB_OKCANCEL;
+  const DWORD boxes = ZeptUiLogCount();
+  // Not a control of the page, or no alert: nothing shown.
+  EXPECT_EQ(PageDlgProc(page, PAGE_MSG_CONFLICT, 4242, (LPARAM)&alert), 0);
+  EXPECT_EQ(PageDlgProc(page, PAGE_MSG_CONFLICT, kNameEdit, 0), 0);
+  EXPECT_TRUE(BoxesSince(boxes).empty());
+
+  EXPECT_EQ(PageDlgProc(page, PAGE_MSG_CONFLICT, kNameEdit, (LPARAM)&alert), 0);
+  const auto shown = BoxesSince(boxes);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, u"Scale out of range");
+  EXPECT_EQ(shown[0].caption, std::u16string(PrnGetPrinterName(context)));
+  EXPECT_EQ(shown[0].type, (UINT)(MB_OKCANCEL | MB_ICONWARNING));
+  EXPECT_EQ(GetFocus(), GetDlgItem(page, kNameEdit)) << "the focus goes back to the control";
+}
+
+TEST_F(PageEngineTest, HiddenFunctionTrigger) {
+  HWND sheet = MakeSheet();
+  HWND page = OpenPage(sheet, kPresetPage);
+  Control(kPresetPage, kList)->flags |= CTL_FLAG_NO_CONTEXT_HELP;
+  MoveWindow(GetDlgItem(page, kList), 10, 10, 50, 50, FALSE);
+  const LPARAM inside = MAKELPARAM(20, 20);
+  const struct {
+    WPARAM keys;
+    bool raised;
+  } rows[] = {
+      {MK_CONTROL | MK_SHIFT, true},
+      {MK_CONTROL, false},
+      {MK_SHIFT, false},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    gRecorder.seen.clear();
+    EXPECT_EQ(PageDlgProc(page, WM_RBUTTONDBLCLK, rows[r].keys, inside), 0);
+    const Seen *s = gRecorder.Find('n', 14);
+    EXPECT_EQ(s != nullptr, rows[r].raised) << "row " << r;
+    if (s) {
+      EXPECT_EQ(s->record[0], (ULONGLONG)(ULONG_PTR)Page(kPresetPage));
+      EXPECT_EQ(s->record[1], (ULONGLONG)(ULONG_PTR)Control(kPresetPage, kList));
+    }
+  }
+  // A control without the flag raises nothing.
+  Control(kPresetPage, kList)->flags = 0;
+  gRecorder.seen.clear();
+  PageDlgProc(page, WM_RBUTTONDBLCLK, MK_CONTROL | MK_SHIFT, inside);
+  EXPECT_FALSE(gRecorder.Has('n', 14));
+}
+
+}  // namespace
