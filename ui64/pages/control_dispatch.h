@@ -10,21 +10,22 @@ extern const ControlTypeTable gControlTypeTable;
 
 // The row of `kind`, or null.
 const ControlTypeEntry *ControlTypeFind(SHORT kind);
-// Makes ControlTypeFind search `table` instead of gControlTypeTable (null: gControlTypeTable
-// again) and answers the table it searched before; lets tests give kinds handlers.
+// Test seam: ControlTypeFind searches `table` (null: gControlTypeTable); answers the previous one.
 const ControlTypeTable *ControlTypeUseTable(const ControlTypeTable *table);
 // Feature offer of WM_INITDIALOG, subclassing once, then the kind's init; its result or 0.
 INT CtlAttach(DriverContext *context, PageRecord *page, ControlRecord *control);
 // Feature offer of WM_PAINT, then the kind's refresh.
 void CtlRefresh(DriverContext *context, PageRecord *page, ControlRecord *control);
+// The kind's command handler with a WM_COMMAND wParam; 0 without a row or handler.
 INT CtlDispatchCommand(DriverContext *context, PageRecord *page, ControlRecord *control, WPARAM wParam,
                        LPARAM lParam);
+// The kind's message handler (never WM_LBUTTONDOWN on kind 84); 0 without a row or handler.
 INT CtlDispatchMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                        WPARAM wParam, LPARAM lParam);
 // The page side of WM_COMMAND for one control; posts WM_PAINT to the page when handled.
 INT PageDispatchCommand(DriverContext *context, PageRecord *page, ControlRecord *control, WPARAM wParam,
                         LPARAM lParam);
-// The page side of another message for one control.
+// The page side of another message for one control; posts WM_PAINT unless the control paints itself.
 INT PageDispatchControlMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                                WPARAM wParam, LPARAM lParam);
 // Activate handler of the picture kinds 2 and 3: the next selectable option; 1 when stored.

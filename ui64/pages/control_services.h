@@ -19,8 +19,7 @@ void UiMeasureText(HDC dc, LPCWSTR text, SIZE *out);
 HDC UiGetControlDC(DriverContext *context, HWND window);
 // Releases a DC of UiGetControlDC (the paint DC stays with its paint).
 void UiReleaseControlDC(DriverContext *context, HWND window, HDC dc);
-// Draws an owner-drawn push button's face with the 3D frame; with `window` also its caption,
-// whose width it returns (0 without a window).
+// Draws a push button's 3D face and, with `window`, its caption; answers the caption's width.
 INT UiDrawButtonFace(DriverContext *context, PageRecord *page, ControlRecord *control, HWND window, HDC dc,
                      RECT *rect, INT style, BOOL pressed, BOOL focused);
 // Fills and outlines `rect` in one colour.

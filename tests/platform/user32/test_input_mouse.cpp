@@ -292,15 +292,20 @@ TEST_F(InputTest, BeepsAndHelpAreLogged) {
   MessageBeep(MB_ICONWARNING);
   HWND h = Make(u"ZeptMouse", WS_POPUP, nullptr, {0, 0, 10, 10});
   WinHelpW(h, u"guide.hlp", HELP_CONTEXT, 0x2A);
-  ASSERT_EQ(ZeptUiEventCount(), 2u);
+  // The help-id arrays of HELP_WM_HELP and HELP_CONTEXTMENU: pairs up to a zero control id.
+  const DWORD ids[] = {2007, 10107, 2008, 10108, 0, 0};
+  WinHelpW(h, u"guide.hlp", HELP_WM_HELP, (ULONG_PTR)ids);
+  WinHelpW(h, u"guide.hlp", HELP_CONTEXTMENU, (ULONG_PTR)(ids + 4));
+  ASSERT_EQ(ZeptUiEventCount(), 4u);
   char line[64];
-  const char *want[] = {"MessageBeep 0x30", "WinHelp 0x1 0x2A guide.hlp"};
-  for (DWORD i = 0; i < 2; i++) {
+  const char *want[] = {"MessageBeep 0x30", "WinHelp 0x1 0x2A guide.hlp", "WinHelp 0xC ids 2007:10107 2008:10108 guide.hlp",
+                        "WinHelp 0xA ids guide.hlp"};
+  for (DWORD i = 0; i < 4; i++) {
     ASSERT_EQ(ZeptUiEventLine(i, line, sizeof line), strlen(want[i])) << "line " << i;
     EXPECT_STREQ(line, want[i]) << "line " << i;
   }
   SetLastError(0);
-  EXPECT_EQ(ZeptUiEventLine(2, line, sizeof line), 0u);
+  EXPECT_EQ(ZeptUiEventLine(4, line, sizeof line), 0u);
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_INDEX);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
