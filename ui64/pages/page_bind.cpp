@@ -52,7 +52,7 @@ constexpr INT kPresetCommentBytes = 513;
 // A user quality setting's list index is the macro value minus 32.
 constexpr LONG kUserMacroFirst = 32;
 
-// Step 1: the first display of the interface is under way.
+// Item 989 records that the interface has been shown.
 void MarkUiStarted(DriverContext *context) {
   ItemRow *row = nullptr;
   if (ItemGetUiValueById(context, kItemUiStart, &row) != 0 || !row) return;
@@ -60,7 +60,7 @@ void MarkUiStarted(DriverContext *context) {
   row->state &= ~ITEM_STATE_CHANGE_MASK;
 }
 
-// Step 2: the chapter list, which the feature handlers fill on the deferred load.
+// The chapter list, which the feature handlers fill on the deferred load.
 void MakeChapterList(DriverContext *context) {
   PageEngineState &pages = context->workArea->pages;
   if (pages.chapterList) return;
@@ -82,17 +82,19 @@ UiNode *NodeOf(const DriverContext *context, SHORT symbol) {
   return context->model ? (UiNode *)ModelGetNodeBySymbol(context, symbol) : nullptr;
 }
 
-// Step 5: every control's item and node; a picture of kind 23 shows its buddy's node.
+// Every control's item and node; a picture of kind 23 shows its buddy's node.
 void BindAll(DriverContext *context) {
   const PageRowTable *pages = context->pageTable;
-  for (ULONGLONG p = 0; p < pages->count; p++) {
+  for (ULONGLONG p = 0; pages->rows && p < pages->count; p++) {
     PageRecord *page = &pages->rows[p];
     for (SHORT c = 0; page->controls && c < page->controlCount; c++) {
       ControlRecord *control = &page->controls[c];
       control->item = ItemFindBySymbol(context, (WORD)control->symbol);
       control->node = NodeOf(context, control->symbol);
-      if (control->node && control->kind == kKindPictureOfBuddy && control->buddy) {
+      if (context->model && control->kind == kKindPictureOfBuddy && control->buddy) {
+        // A buddy is a control id of the page, else a control symbol.
         const ControlRecord *buddy = CtlFindById(context, page, (WORD)control->buddy);
+        if (!buddy) buddy = CtlFindBySymbol(context, page, control->buddy);
         if (buddy) control->node = NodeOf(context, buddy->symbol);
       }
       if (control->aliasId == 0) control->aliasId = control->controlId;
@@ -100,7 +102,7 @@ void BindAll(DriverContext *context) {
   }
 }
 
-// Step 7: the cursors and brushes of the pages, made once per context.
+// The cursors and brushes of the pages, made once per context.
 void MakeDrawingTools(DriverContext *context) {
   WorkArea *work = context->workArea;
   PageEngineState &pages = work->pages;
@@ -117,7 +119,7 @@ void MakeDrawingTools(DriverContext *context) {
   if (!work->gdiObjects[1]) work->gdiObjects[1] = CreateSolidBrush(kWhite);
 }
 
-// Step 8: the name and comment of the selected preset from the user's preset list.
+// The name and comment of the selected preset from the user's preset list.
 void LoadPresetTexts(DriverContext *context) {
   const LONGLONG n = (LONGLONG)ItemGetUiValueById(context, kItemPresetNo, nullptr) - kPresetFirstValueId;
   if (n < 0 || n > kPresetLast) return;
@@ -148,7 +150,7 @@ void LoadPresetTexts(DriverContext *context) {
   MemFree(text);
 }
 
-// Step 9: the watermark the devmode names, or no watermark when it names none of the list.
+// The watermark the devmode names, or no watermark when it names none of the list.
 void LoadWatermark(DriverContext *context) {
   const bool on = ItemGetValueById(context, kItemWatermarkOn, nullptr) != 0;
   const LONGLONG index = (LONGLONG)ItemGetUiValueById(context, kItemWmId, nullptr);
@@ -165,14 +167,14 @@ void LoadWatermark(DriverContext *context) {
   ItemSetValueById(context, kItemWmId, 0);
 }
 
-// Step 10: the user quality setting the devmode selects, when the list has it.
+// The user quality setting the devmode selects, when the list has it.
 void LoadUserQuality(DriverContext *context) {
   if (ItemGetValueById(context, kItemUseUserMacro, nullptr) != 1) return;
   const LONG n = (LONG)ItemGetValueById(context, kItemUserPrintMacro, nullptr) - kUserMacroFirst;
   if (n >= 0 && n < QualityGetCount(context)) QualityLoadByIndex(context, n);
 }
 
-// Step 11: nothing counts as changed at the first display, which becomes the Undo state.
+// Nothing counts as changed at the first display, which becomes the Undo state.
 void StartHistory(DriverContext *context) {
   context->workArea->dirty = 0;
   context->workArea->pages.itemsChanged = 0;

@@ -26,8 +26,9 @@ class ReinitTest : public storagetest::StorageContextTest {
     ASSERT_NE(nullptr, page);
   }
   void TearDown() override {
-    pages.Remove();
+    // The windows first: a subclassed control's procedure reads its record until the end.
     if (page) DestroyWindow(page);
+    pages.Remove();
     StorageContextTest::TearDown();
   }
   HWND Child(const char16_t *cls, WORD id, DWORD style = 0) {
@@ -38,6 +39,54 @@ class ReinitTest : public storagetest::StorageContextTest {
   FixturePages pages;
   HWND page = nullptr;
 };
+
+// Each fixed list re-attaches (here: subclasses) the listed controls of open pages only.
+TEST_F(ReinitTest, FixedListsReattachControlsOfOpenPages) {
+  pages.Add(1001, {Control(2007), Control(2017), Control(2023), Control(2011), Control(2001, 0, 50),
+                   Control(2099)});
+  pages.Add(1002, {Control(2007), Control(2017), Control(2053), Control(2066), Control(2036, 0, 42)});
+  pages.Add(1003, {Control(2087, 0, 47), Control(2089, 0, 41)});
+  pages.Install(context);
+  pages.Page(1001)->window = page;
+  pages.Page(1003)->window = page;
+  for (WORD p : {1001, 1002, 1003})
+    for (SHORT c = 0; c < pages.Page(p)->controlCount; c++) {
+      ControlRecord &control = pages.Page(p)->controls[c];
+      control.window = Child(u"Static", control.controlId);
+      ASSERT_NE(nullptr, control.window);
+    }
+  Set(37, (ULONGLONG)-1);
+  CtlReinitSourceTrays(context);
+  CtlReinitPaperSizes(context);
+  CtlReinitOutputTrays(context);
+  CtlReinitLayoutTypes(context);
+  CtlReinitPresetNames(context);
+  const struct {
+    WORD page, control;
+    bool attached;
+  } rows[] = {
+      {1001, 2007, true},  // 0
+      {1001, 2017, true},
+      {1001, 2023, true},
+      {1001, 2011, true},
+      {1001, 2001, true},
+      {1001, 2099, false},  // 5: in no list
+      {1002, 2007, false},  // the page is not open
+      {1002, 2017, false},
+      {1002, 2053, false},
+      {1002, 2066, false},
+      {1002, 2036, false},  // 10
+      {1003, 2087, true},   // its partner 2085 is missing
+      {1003, 2089, false},
+  };
+  for (size_t i = 0; i < std::size(rows); i++)
+    EXPECT_EQ(rows[i].attached, pages.At(rows[i].page, rows[i].control)->savedWindowProc != 0) << "row " << i;
+  // A list ends at its first pair with page 0.
+  static constexpr PageControlPair kList[] = {{1003, 2089}, {0, 2099}, {1001, 2099}};
+  CtlReinitList(context, kList);
+  EXPECT_NE(0, pages.At(1003, 2089)->savedWindowProc);
+  EXPECT_EQ(0, pages.At(1001, 2099)->savedWindowProc);
+}
 
 // A selection at or past the preset count falls back to the first preset; no preset stays.
 TEST_F(ReinitTest, PresetIconListsCorrectTheSelection) {

@@ -60,8 +60,12 @@ TEST_F(BindTest, BindsEveryPageOnce) {
   buddyMissing.buddy = 999;
   ControlRecord aliased = Control(2103, Sym("ZVX_IDC_PRESET_EDIT_COPIES"), 61);
   aliased.aliasId = 77;
-  pages.Add(1001, {Control(2017, paper, 41), buddyOfPaper, buddyMissing,
-                   Control(2102, Sym("ZVX_IDC_BASIC_STATIC_PREVIEW"), 84), aliased});
+  const SHORT noNode = Sym("ZVX_IDC_BASIC_STATIC_PREVIEW");
+  ControlRecord pictureById = Control(2104, noNode, 23), pictureBySymbol = Control(2105, noNode, 23);
+  pictureById.buddy = 2017;
+  pictureBySymbol.buddy = paper;
+  pages.Add(1001, {Control(2017, paper, 41), buddyOfPaper, buddyMissing, Control(2102, noNode, 84), aliased,
+                   pictureById, pictureBySymbol});
   pages.Add(1002, {Control(2030, color, 41)});
   pages.Install(context);
   Set(989, 0);
@@ -87,6 +91,8 @@ TEST_F(BindTest, BindsEveryPageOnce) {
       {1001, 2102, 0, nullptr, 2102},
       {1001, 2103, 12, nullptr, 77},
       {1002, 2030, 15, colorNode, 2030},  // 5
+      {1001, 2104, 0, paperNode, 2104},  // a picture without a node of its own
+      {1001, 2105, 0, paperNode, 2105},  // a buddy named by its symbol
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const ControlRecord *c = pages.At(rows[i].page, rows[i].control);
@@ -257,6 +263,58 @@ TEST_F(BindTest, UserQualityInsideTheList) {
     PageBindControls(context, nullptr);
     EXPECT_EQ(std::string(rows[i].name), Field(927, 32).c_str()) << "row " << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The context's own copy of the library's page table: every control bound to the item of its
+// symbol, its alias id set, and the joins of the fix-ups wherever their controls are present.
+TEST_F(BindTest, LibraryPagesBind) {
+  PageBindControls(context, nullptr);
+  const PageRowTable *table = context->pageTable;
+  ASSERT_NE(nullptr, table);
+  for (ULONGLONG p = 0; p < table->count; p++) {
+    const PageRecord &page = table->rows[p];
+    for (SHORT c = 0; c < page.controlCount; c++) {
+      const ControlRecord &control = page.controls[c];
+      EXPECT_EQ(ItemFindBySymbol(context, (WORD)control.symbol), control.item)
+          << "page " << page.pageId << " control " << control.controlId;
+      EXPECT_NE(0, control.aliasId) << "page " << page.pageId << " control " << control.controlId;
+    }
+  }
+  const ControlRecord *combo = CtlFindById(context, PageFindById(context, 1002), 2036);
+  const ControlRecord *edit = CtlFindById(context, PageFindById(context, 1003), 2078);
+  if (combo && edit) {
+    EXPECT_EQ(combo->symbol, edit->symbol);
+  }
+  const ControlRecord *preview = CtlFindById(context, PageFindById(context, 1002), 2039);
+  if (preview && preview->extra) {
+    const WORD *record = (const WORD *)preview->extra;
+    EXPECT_EQ(8, record[0]);
+    EXPECT_EQ(945, record[2]);
+    const ControlRecord *icons = CtlFindById(context, PageFindById(context, 1001), 2001);
+    if (icons) {
+      EXPECT_EQ(preview->extra, icons->extra);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Under a double-byte code page the preset name is cut before a character that would not fit.
+TEST_F(BindTest, PresetNameCutOnCharacterBoundary) {
+  ASSERT_TRUE(ZeptMachineSetSetting("acp", "932"));
+  pages.Install(context);
+  WriteUserKey(u"PresetList1Name", std::u16string(20, u'\u3042'));
+  Set(37, 1);
+  PageBindControls(context, nullptr);
+  std::string want;
+  for (int i = 0; i < 18; i++) want += "\x82\xa0";
+  EXPECT_EQ(want + std::string(1, '\0'), Field(kItemPresetName, 37));
 }
 
 }  // namespace
