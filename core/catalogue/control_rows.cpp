@@ -168,7 +168,7 @@ extern const ControlRecord gControlRows1004[30] = {
     { 504, 2096,  21, 0, 10402,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_MAINTENANCE
     { 505, 2097,  21, 0, 10403,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_PRESETSAVE
     { 506, 2039,   2, 0, 10404,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PREVIEW3
-    { 507, 2098,  21, 0, 10405,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_DEFAULT
+    { 507, 2107,  21, 0, 10405,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_DEFAULT
     { 508, 2104,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_STAPLE_TERM
     { 509, 2105,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_PUNCH_TERM
     { 510, 2896,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_Z_FOLD_TERM
@@ -181,7 +181,7 @@ extern const ControlRecord gControlRows1004[30] = {
     { 517, 2106,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_STAPLE
     { 518, 2100,  47, 0, 10417,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_STAPLE_TYPE
     { 519, 2101,  47, 0, 10417,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_STAPLE_TYPE_LAND
-    { 520, 2107,  22, 0, 10419,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_PUNCH
+    { 520, 2098,  22, 0, 10419,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_PUNCH
     { 521, 2108,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_PUNCH
     { 522, 2102,  47, 0, 10421,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_PUNCH_TYPE
     { 523, 2103,  47, 0, 10421,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_PUNCH_TYPE_LAND
@@ -198,18 +198,18 @@ extern const ControlRecord gControlRows1004[30] = {
 
 extern const ControlRecord gControlRows1005[20] = {
     { 533, 2109,  48, 0, 10501,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_PRESETNAME
-    { 534, 2110,  21, 0, 10502,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_MAINTENANCE
+    { 534, 2114,  21, 0, 10502,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_MAINTENANCE
     { 535, 2115,  21, 0, 10503,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_PRESETSAVE
     { 536, 2039,   2, 0, 10504,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PREVIEW4
-    { 537, 2116,  21, 0, 10505,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_DEFAULT
+    { 537, 2116,  21, 0, 10505,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_DEFAULT
     { 538, 2111,  22, 0, 10506,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_INDEX_ROTATION
     { 539, 2112,  22, 0, 10507,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_INDEX
     { 540, 2113,  22, 0, 10508,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_DIRECTION
-    { 541, 2114,  22, 0, 10509,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_ORDER
+    { 541, 2110,  22, 0, 10509,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_ORDER
     { 542, 2117,  22, 0, 10510,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_APPLICATIONSORT
     { 543, 2118,  22, 0, 10511,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_JAMBACKUPOFF
     { 544, 2119,  22, 0, 10512,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_FACE_UP
-    { 545, 2120,  22, 0, 10513,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_EMFSPOOL
+    { 545, 2478,  22, 0, 10513,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_EMFSPOOL
     { 546, 2121,  22, 0, 10514,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_REVERSAL
     { 547, 2123,  22, 0, 10515,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_SPACE
     { 548, 2124,  21, 0, 10516,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_SAVE_RESTORE
@@ -220,10 +220,10 @@ extern const ControlRecord gControlRows1005[20] = {
 };
 
 extern const ControlRecord gControlRows1006[39] = {
-    { 553, 2133,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_GROUP_PRINTMODE
-    { 554, 2134,   2, 0, 10602,     0,     0, 2122,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_STANDARD
+    { 553, 2151,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_GROUP_PRINTMODE
+    { 554, 2152,   2, 0, 10602,     0,     0, 2122,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_STANDARD
     { 555, 2135,   2, 0, 10603,     0,     0, 2126,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_PHOTO
-    { 556, 2136,   2, 0, 10604,     0,     0, 2481,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_TONERSAVE
+    { 556, 2155,   2, 0, 10604,     0,     0, 2481,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_TONERSAVE
     { 557, 2137,   2, 0, 10605,     0,     0, 2127,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_DTP
     { 558, 2138,   2, 0, 10606,     0,     0, 2128,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_CAD
     { 559, 2139,   2, 0, 10607,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_POP
@@ -252,11 +252,11 @@ extern const ControlRecord gControlRows1006[39] = {
     { 571, 2148,  22, 0, 10621,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_INKSAVE_MODE
     { 572, 2149,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_STATIC_DENSITY
     { 573, 2150,  48, 0, 10623,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_DENSITY
-    { 574, 2151,  22, 0, 10624,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_USER
-    { 575, 2152,  21, 0, 10625,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_USER
-    { 576, 2153,  21, 0, 10626,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_DEFAULT
+    { 574, 2133,  22, 0, 10624,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_USER
+    { 575, 2136,  21, 0, 10625,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_USER
+    { 576, 2153,  21, 0, 10626,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_DEFAULT
     { 577, 2154,   2, 0, 10627,     0,     0, 2565,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_SPEED
-    { 578, 2155,  48, 0, 10628,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE
+    { 578, 2134,  48, 0, 10628,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE
     { 579, 2156,  21, 0, 10629,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_STATUS
     { 580, 2157,  48, 0, 10630,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE
 };
@@ -273,10 +273,10 @@ extern const ControlRecord gControlRows1009[10] = {
     { 655, 2380,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_STATIC_LIST
     { 656, 2381,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_STATIC_DEVICE
     { 657, 2383,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_SELECT_TTF
-    { 658, 2385,  42, 0, 10904,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_CHOICE_TTF
+    { 658, 2385,  47, 0, 10904,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_CHOICE_TTF
     { 659, 2382,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_STATIC_TTF
-    { 660, 2384,  48, 0, 10906,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_CHOICE_DEVICEFONT
-    { 661, 2386,  21, 0, 10907,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_BUTTON_DEFAULT
+    { 660, 2384,  47, 0, 10906,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_CHOICE_DEVICEFONT
+    { 661, 2386,  21, 0, 10907,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_BUTTON_DEFAULT
     { 662,    1,  21, 0, 10908,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_TTF_OK
     { 663,    2,  21, 0, 10909,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_TTF_CANCEL
     { 664,    9,  21, 0, 10910,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_TTF_HELP
@@ -285,9 +285,9 @@ extern const ControlRecord gControlRows1009[10] = {
 extern const ControlRecord gControlRows1010[49] = {
     { 581, 2550,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_PRINTAREA
     { 582, 2551,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_GROUP_SHOWTYPE
-    { 583, 2552,  48, 0, 11003,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_CHOICE_PRINTAREA
+    { 583, 2152,  48, 0, 11003,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_CHOICE_PRINTAREA
     { 584, 2553,  22, 0, 11004,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_CHOICE_NEAR_STANDARD_SIZE
-    { 585, 2554,  21, 0, 11005,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_USERCODE
+    { 585, 2570,  21, 0, 11005,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_USERCODE
     { 586, 2555,  21, 0, 11006,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_AUTHENTICATION
     { 587, 2556,  21, 0, 11007,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_ROTATION
     { 588, 2557,  21, 0, 11008,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_COMMAND
@@ -295,19 +295,19 @@ extern const ControlRecord gControlRows1010[49] = {
     { 590, 2559,  21, 0, 11010,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_PRINTPOST
     { 591, 2560,  21, 0, 11011,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_MULTITRAY_ORIENTATION
     { 592, 2561,  21, 0, 11012,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_PAPER_POS
-    { 593, 2562,   2, 0, 11014,     0,     0, 2563,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BMP_A4FIT
-    { 594, 2563,  22, 0, 11014,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_CHOICE_A4FIT
+    { 593, 2562,   2, 0, 11014,     0,     0, 2877,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BMP_A4FIT
+    { 594, 2877,  22, 0, 11014,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_CHOICE_A4FIT
     { 595, 2564,  21, 0, 11015,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_ACTION
-    { 596, 2570,  21, 0, 11016,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_FREESIZE
-    { 597, 2571,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_GROUP_OPTION
+    { 596, 2554,  21, 0, 11016,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_FREESIZE
+    { 597, 2159,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_GROUP_OPTION
     { 598, 2572,   2, 0, 11018,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BMP_PRINTER
     { 599, 2573,   2, 0, 11019,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BMP_EXTENSIONS
     { 600, 2574,  21, 0, 11020,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_EXTENSIONS
-    { 601, 2575,  21, 0, 11021,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_OPTION
+    { 601, 2160,  21, 0, 11021,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_OPTION
     { 602,    1,  21, 0, 11022,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_INIT_OK
     { 603, 2576,  21, 0, 11023,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_MIDFILES
     { 604,    2,  21, 0, 11024,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_INIT_CANCEL
-    { 605, 2577,  21, 0, 11025,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_DEFAULT
+    { 605, 2577,  21, 0, 11025,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_DEFAULT
     { 606, 2578,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_RAMTYPE
     { 607, 2579,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TOTALRAM
     { 608, 2580,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_OPTIONRAM
@@ -321,15 +321,15 @@ extern const ControlRecord gControlRows1010[49] = {
     { 616, 2514,  41, 0, 11036,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_12
     { 616, 2515,  41, 0, 11036,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_12
     { 617,    9,  21, 0, 11038,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_INIT_HELP
-    { 618, 2585,  21, 0, 11039,     0,     0,    0, 250, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_VERSION
+    { 618, 2112,  21, 0, 11039,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_VERSION
     { 619, 2410,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY1
     { 620, 2411,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_MULTITRAY
-    { 621, 2717,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY5
-    { 622, 2809,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_NTRAY5
+    { 621, 2770,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY5
+    { 622, 2566,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_NTRAY5
     { 623, 2412,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY2
     { 624, 2413,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY3
     { 625, 2586,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTTYPE_STATIC_USERID
-    { 626, 2587,  61, 0, 11047,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTTYPE_EDIT_USERID
+    { 626, 2241,  61, 0, 11047,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTTYPE_EDIT_USERID
     { 627, 2588,  61, 0, 11048,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTTYPE_EDIT_USERID_PROOF
     { 628, 2589,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_BORDER
 };
@@ -340,13 +340,13 @@ extern const ControlRecord gControlRows1011[27] = {
     { 631, 2162,  21, 0, 11103,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BUTTON_EXTENSIONS
     { 632, 2163,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_OPTION
     { 633, 2164,  42, 0, 11105,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_OPTION
-    { 634, 2176,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_TOTALRAM
+    { 634, 2187,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_TOTALRAM
     { 635, 2177,  48, 0, 11107,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_TOTALRAM
     { 636, 2178,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_OPTIONRAM
     { 637, 2179,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_OPTIONRAM_TYPE
     { 638, 2180,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_OPTIONRAM_SUB
     { 639, 2165,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_SOURCE
-    { 640, 2166,  48, 0, 11112,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_SOURCE
+    { 640, 2166, 105, 0, 11112,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_SOURCE
     { 641, 2167,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_PAPERSIZE
     { 642, 2168,  48, 0, 11114,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_PAPERSIZE
     { 643, 2169,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_PAPERMEDIA
@@ -358,34 +358,34 @@ extern const ControlRecord gControlRows1011[27] = {
     { 648,    1,  21, 0, 11121,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_OPTION_OK
     { 649,    2,  21, 0, 11122,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_OPTION_CANCEL
     { 650, 2174,   2, 0, 11123,     0,     0, 2175,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BMP_LANDSCAPE
-    { 651, 2181,  21, 0, 11124,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BUTTON_DEFAULT
+    { 651, 2176,  21, 0, 11124,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BUTTON_DEFAULT
     { 652,    9,  21, 0, 11125,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_OPTION_HELP
     { 653, 2182,  21, 0, 11126,     0,     0,    0, 250, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BUTTON_VERSION
-    { 654, 2183,  22, 0, 11127,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_TRAYLOCK
+    { 654, 2551,  22, 0, 11127,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_TRAYLOCK
 };
 
 extern const ControlRecord gControlRows1015[23] = {
-    { 670, 2490,   2, 0, 11501,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_BMP_PRINTER
-    { 671, 2491,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY1
-    { 672, 2492,  61, 0, 11503,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME1
-    { 673, 2493,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY2
-    { 674, 2494,  61, 0, 11505,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME2
-    { 675, 2495,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY3
-    { 676, 2496,  61, 0, 11507,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME3
-    { 677, 2497,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY4
-    { 678, 2498,  61, 0, 11509,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME4
-    { 679, 2499,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY5
-    { 680, 2500,  61, 0, 11511,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME5
-    { 681, 2501,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY6
-    { 682, 2502,  61, 0, 11513,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME6
-    { 683, 2503,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY7
-    { 684, 2504,  61, 0, 11515,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME7
-    { 685, 2505,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY8
-    { 686, 2506,  61, 0, 11517,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME8
-    { 687, 2507,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY9
-    { 688, 2508,  61, 0, 11519,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME9
+    { 670, 2191,   2, 0, 11501,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_BMP_PRINTER
+    { 671, 2192,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY1
+    { 672, 2193,  61, 0, 11503,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME1
+    { 673, 2194,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY2
+    { 674, 2195,  61, 0, 11505,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME2
+    { 675, 2196,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY3
+    { 676, 2197,  61, 0, 11507,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME3
+    { 677, 2198,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY4
+    { 678, 2199,  61, 0, 11509,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME4
+    { 679, 2200,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY5
+    { 680, 2201,  61, 0, 11511,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME5
+    { 681, 2202,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY6
+    { 682, 2203,  61, 0, 11513,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME6
+    { 683, 2204,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY7
+    { 684, 2205,  61, 0, 11515,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME7
+    { 685, 2206,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY8
+    { 686, 2207,  61, 0, 11517,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME8
+    { 687, 2208,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY9
+    { 688, 2209,  61, 0, 11519,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME9
     { 689,    1,  21, 0, 11520,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_PRINTPOST_OK
     { 690,    2,  21, 0, 11521,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_PRINTPOST_CANCEL
     { 691,    9,  21, 0, 11522,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_PRINTPOST_HELP
-    { 692, 2509,  21, 0, 11523,     0,     0,    0, 100, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_BUTTON_DEFAULT
+    { 692, 2210,  21, 0, 11523,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_BUTTON_DEFAULT
 };
