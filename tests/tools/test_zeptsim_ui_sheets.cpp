@@ -27,8 +27,9 @@ namespace {
 using zepttest::CommandResult;
 using zepttest::RunZeptsim;
 
-// The pages of the document sheet, in tab order: each page's template id names its golden shot.
-constexpr int kDocumentPages[] = {1001, 1002, 1003};
+// The pages of the sheets, in tab order: each page's template id names its golden shot.
+constexpr int kDocumentPages[] = {1001, 1002, 1003, 1004, 1005, 1006, 1010};
+constexpr int kDevicePages[] = {1011, 1009, 1008, 1015};
 
 // The common UI of the system folder, and where a planted one is looked for first.
 constexpr char16_t kCommonUi[] = u"C:\\Windows\\System32\\compstui.dll";
@@ -102,82 +103,112 @@ std::vector<std::string> ChangedLines(const std::string &output) {
   return changed;
 }
 
-// A user tabs through every page of the document sheet: each page as the sheet shows it matches
-// its golden shot; Cancel then ends the sheet.
-TEST_F(ZeptsimSheets, EveryDocumentPageMatchesItsGoldenShot) {
-  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+// The script that shows each page of a sheet in turn, by its tab, and shoots the sheet.
+template <size_t N>
+std::string ShootEveryPage(const std::string &folder, const int (&pages)[N]) {
   std::string script;
-  for (size_t i = 0; i < std::size(kDocumentPages); ++i)
-    script += "page " + std::to_string(i + 1) + "\nshot " + machine->root() + "/sheet_" +
-              std::to_string(kDocumentPages[i]) + ".png dialog\n";
-  CommandResult r = Open("document", script + "cancel\n", "alice");
-  ASSERT_EQ(r.exit, 0) << r.output;
-  EXPECT_EQ(r.output.rfind("DocumentPropertiesW answered 2 (Cancel)\n", 0), 0u) << r.output;
-  for (int page : kDocumentPages) {
-    std::string name = "sheet_" + std::to_string(page) + ".png";
-    ExpectGoldenShot(machine->root() + "/" + name, name);
-  }
+  for (size_t i = 0; i < N; ++i)
+    script += "page " + std::to_string(i + 1) + "\nshot " + folder + "/sheet_" + std::to_string(pages[i]) + ".png dialog\n";
+  return script;
 }
 
-// How the sheet ends: OK (button or Enter), Cancel (button, Esc, or the script ending with the
-// sheet open), Apply then Cancel. The settings given back are the user's own, unchanged.
+// A user tabs through every page of the document sheet, an administrator through every page of
+// the device sheet: each page as the sheet shows it matches its golden shot; Cancel then ends
+// the sheet.
+TEST_F(ZeptsimSheets, EveryPageMatchesItsGoldenShot) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  CommandResult r = Open("document", ShootEveryPage(machine->root(), kDocumentPages) + "cancel\n", "alice");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output, "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n");
+  r = Open("device", ShootEveryPage(machine->root(), kDevicePages) + "cancel\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("PrinterPropertiesW answered FALSE\n", 0), 0u) << r.output;
+  for (int page : kDocumentPages) ExpectGoldenShot(machine->root() + "/sheet_" + std::to_string(page) + ".png",
+                                                   "sheet_" + std::to_string(page) + ".png");
+  for (int page : kDevicePages) ExpectGoldenShot(machine->root() + "/sheet_" + std::to_string(page) + ".png",
+                                                 "sheet_" + std::to_string(page) + ".png");
+}
+
+// How the document sheet ends: OK (button or Enter) gives back the user's own settings, Cancel
+// (button, Esc, or the script ending with the sheet open) gives back nothing. The sheet has no
+// Apply button. The settings given back carry what the user stored; the public media type alone
+// is brought in line with the driver's own media item.
 TEST_F(ZeptsimSheets, DocumentSheetEndings) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
   CommandResult r = RunZeptsim(M() + "--as alice settings set Office dmCopies=3 dmOrientation=2");
   ASSERT_EQ(r.exit, 0) << r.output;
+  const char kOk[] = "DocumentPropertiesW answered 1 (OK)\n(* changed by the sheet)\nPublic fields:\n";
+  const char kCancel[] = "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n";
   const struct {
     const char *script;
-    const char *answer;
+    bool ok;
   } rows[] = {
-      {"ok\n", "DocumentPropertiesW answered 1 (OK)\n"},
-      {"key enter\n", "DocumentPropertiesW answered 1 (OK)\n"},
-      {"cancel\n", "DocumentPropertiesW answered 2 (Cancel)\n"},
-      {"key esc\n", "DocumentPropertiesW answered 2 (Cancel)\n"},
-      {"# nothing\n", "DocumentPropertiesW answered 2 (Cancel)\n"},
-      {"apply\ncancel\n", "DocumentPropertiesW answered 1 (OK)\n"},  // 5
+      {"ok\n", true}, {"key enter\n", true}, {"page 3\nok\n", true},
+      {"cancel\n", false}, {"key esc\n", false}, {"# nothing\n", false},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     r = Open("document", rows[i].script, "alice");
     ASSERT_EQ(r.exit, 0) << i << " " << r.output;
-    EXPECT_EQ(r.output.rfind(std::string(rows[i].answer) + "(* changed by the sheet)\nPublic fields:\n", 0), 0u)
-        << i << " " << r.output;
+    if (!rows[i].ok) {
+      EXPECT_EQ(r.output, kCancel) << i;
+      continue;
+    }
+    EXPECT_EQ(r.output.rfind(kOk, 0), 0u) << i << " " << r.output;
     EXPECT_NE(r.output.find("\n  dmCopies                             3\n"), std::string::npos) << i << " " << r.output;
     EXPECT_NE(r.output.find("\n  dmOrientation                        2 Landscape\n"), std::string::npos) << i;
-    EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>()) << i;
+    for (const std::string &line : ChangedLines(r.output))
+      EXPECT_EQ(line.rfind("  dmMediaType ", 0), 0u) << i << " " << line;
   }
+  r = Open("document", "apply\n", "alice");
+  EXPECT_EQ(r.exit, 1) << r.output;
+  EXPECT_EQ(r.output, "zeptsim: script line 1: no Apply button\n");
 }
 
 // The device sheet for an administrator and for a user who may only print: both open and end;
-// only the administrator's OK may store the printer's settings. The sheet function republishes
-// the printer (SetPrinterW level 7) at every call, which only an administrator's handle may do.
+// only the administrator's sheet writes the printer's data (the permission word it probes with). The sheet
+// function republishes the printer (SetPrinterW level 7) at every call, which only an
+// administrator's handle may do.
 TEST_F(ZeptsimSheets, DeviceSheetWithAndWithoutPermission) {
   ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
   CommandResult before = RunZeptsim(M() + "printer data list Office");
   ASSERT_EQ(before.exit, 0) << before.output;
   DWORD published = ZeptPrinterDsUpdateCount(u"Office");
   ASSERT_NE(published, (DWORD)-1);
+  const char kHead[] = "PrinterPropertiesW answered TRUE\n(* changed by the sheet)\nPrinter settings:\n";
 
   CommandResult r = Open("device", "cancel\n", "bob");
   ASSERT_EQ(r.exit, 0) << r.output;
-  EXPECT_EQ(r.output.rfind("PrinterPropertiesW answered TRUE\n(* changed by the sheet)\nPrinter settings:\n", 0), 0u)
+  EXPECT_EQ(r.output.rfind("PrinterPropertiesW answered FALSE\n(* changed by the sheet)\nPrinter settings:\n", 0), 0u)
       << r.output;
   EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>());
-  EXPECT_EQ(ZeptPrinterDsUpdateCount(u"Office"), published) << "a user's handle may not republish the printer";
-  r = Open("device", "ok\n", "bob");
+  r = Open("device", "page 2\nok\n", "bob");
   ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind(kHead, 0), 0u) << r.output;
   EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>());
+  EXPECT_EQ(ZeptPrinterDsUpdateCount(u"Office"), published) << "a user's handle may not republish the printer";
   CommandResult data = RunZeptsim(M() + "printer data list Office");
   EXPECT_EQ(data.output, before.output) << "a user without permission stores nothing";
 
+  r = Open("device", "cancel\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  DWORD calls = ZeptPrinterDsUpdateCount(u"Office") - published;
+  EXPECT_GE(calls, 3u) << "INIT, GET_INFO_HEADER and DESTROY at least";
+  // The administrator's right to change the printer is probed at opening by writing its
+  // permission word; Cancel stores nothing else.
+  const std::string probed = before.output + "Permission                   dword           4  01000000\n";
+  data = RunZeptsim(M() + "printer data list Office");
+  EXPECT_EQ(data.output, probed);
   r = Open("device", "ok\n");
   ASSERT_EQ(r.exit, 0) << r.output;
-  EXPECT_EQ(r.output.rfind("PrinterPropertiesW answered TRUE\n", 0), 0u) << r.output;
+  EXPECT_EQ(r.output.rfind(kHead, 0), 0u) << r.output;
   EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>()) << "OK without a change keeps every setting";
-  // INIT, GET_INFO_HEADER, SET_RESULT (OK applies) and DESTROY at least.
-  EXPECT_GE(ZeptPrinterDsUpdateCount(u"Office"), published + 4);
+  EXPECT_GT(ZeptPrinterDsUpdateCount(u"Office") - published, 2 * calls) << "OK adds SET_RESULT";
   data = RunZeptsim(M() + "printer data list Office");
   ASSERT_EQ(data.exit, 0) << data.output;
-  EXPECT_NE(data.output.find("PrinterDriverData"), std::string::npos) << data.output;
+  EXPECT_EQ(data.output, probed) << "OK without a change stores nothing else";
+  r = Open("device", "apply\n");
+  EXPECT_EQ(r.exit, 1) << r.output;
+  EXPECT_EQ(r.output, "zeptsim: script line 1: no Apply button\n");
 }
 
 // Cancels the sheet the first time its loop is idle, noting which common UI runs it.

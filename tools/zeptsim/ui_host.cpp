@@ -37,6 +37,7 @@
 #include <vector>
 
 #include <windows.h>
+#include <commctrl.h>
 #include <prsht.h>
 #include <winspool.h>
 
@@ -64,18 +65,6 @@ constexpr UINT kCbGetCurSel = 0x0147, kCbFindStringExact = 0x0158, kCbGetLbText 
 constexpr UINT kLbGetCurSel = 0x0188, kLbFindStringExact = 0x01A2, kLbGetText = 0x0189, kLbGetCount = 0x018B;
 constexpr UINT kLbAddString = 0x0180, kCbAddString = 0x0143, kLbGetItemRect = 0x0198;
 constexpr LONG kEsPassword = 0x0020;
-// The tab control of a sheet: its items, their texts and rectangles.
-constexpr UINT kTcmGetItemCount = 0x1304, kTcmGetItemW = 0x133C, kTcmGetItemRect = 0x130A;
-constexpr UINT kTcifText = 0x0001;
-struct TabItem {
-  UINT mask;
-  DWORD dwState;
-  DWORD dwStateMask;
-  LPWSTR pszText;
-  int cchTextMax;
-  int iImage;
-  LPARAM lParam;
-};
 
 // Seconds a script (or one request of a hosted session) may run.
 int WatchdogSeconds() {
@@ -563,7 +552,8 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
   if (verb == "ok" || verb == "cancel" || verb == "apply") {
     if (w.size() != 1) return why = "usage: " + verb, false;
     int id = verb == "ok" ? IDOK : verb == "cancel" ? IDCANCEL : ID_APPLY_NOW;
-    h = SessionControl(s, Current(s), id);
+    // The sheet's own buttons, never a page's buttons of the same ids.
+    h = s.sheet && Current(s) == s.dialog ? FindShownControl(s.dialog, nullptr, id) : FindControl(Current(s), id);
     if (h && IsWindowVisible(h) && IsWindowEnabled(h)) return Click(h, why);
     if (verb == "apply") return why = "no Apply button", false;
     return Key(verb == "ok" ? VK_RETURN : VK_ESCAPE, why);
@@ -573,19 +563,30 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     if (w.size() != 2) return why = "usage: page N|TITLE", false;
     HWND tab = s.sheet ? SessionControl(s, s.dialog, ID_PSTAB) : nullptr;
     if (!tab) return why = "no sheet with tabs", false;
-    LONG count = (LONG)SendMessageW(tab, kTcmGetItemCount, 0, 0), index = -1;
+    LONG count = (LONG)SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), index = -1;
     int n;
     if (ParseId(w[1], n) && n >= 1 && n <= count) index = n - 1;
     for (LONG i = 0; index < 0 && i < count; ++i) {
       WCHAR text[256] = {};
-      TabItem item = {kTcifText, 0, 0, text, 256, 0, 0};
-      if (SendMessageW(tab, kTcmGetItemW, (WPARAM)i, (LPARAM)&item) && Narrow((const char16_t *)text) == w[1])
+      TCITEMW item = {};
+      item.mask = TCIF_TEXT;
+      item.pszText = text;
+      item.cchTextMax = 256;
+      if (SendMessageW(tab, TCM_GETITEMW, (WPARAM)i, (LPARAM)&item) && Narrow((const char16_t *)text) == w[1])
         index = i;
     }
     if (index < 0) return why = "the sheet has no page " + Quoted(w[1]), false;
     RECT r{};
-    if (!SendMessageW(tab, kTcmGetItemRect, (WPARAM)index, (LPARAM)&r)) return why = "page " + w[1] + " shows no tab", false;
-    POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    if (!SendMessageW(tab, TCM_GETITEMRECT, (WPARAM)index, (LPARAM)&r)) return why = "page " + w[1] + " shows no tab", false;
+    // The click goes to the part of the tab in sight: a row of tabs wider than the control cuts
+    // its last tab.
+    RECT client{};
+    GetClientRect(tab, &client);
+    RECT seen = {std::max(r.left, client.left), std::max(r.top, client.top), std::min(r.right, client.right),
+                 std::min(r.bottom, client.bottom)};
+    if (seen.left >= seen.right || seen.top >= seen.bottom)
+      return why = "the tab of page " + w[1] + " is out of sight", false;
+    POINT p = {(seen.left + seen.right) / 2, (seen.top + seen.bottom) / 2};
     ClientToScreen(tab, &p);
     if (!ZeptUiMouseMove(p.x, p.y) || !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) ||
         !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE))
@@ -894,8 +895,9 @@ bool RunDeviceSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle, s
   DWORD e = GetLastError();
   ZeptUiSetIdleHandler(nullptr, nullptr);
   gSession = nullptr;
-  result = std::string("PrinterPropertiesW answered ") + (answer ? "TRUE" : "FALSE (" + WinError(e) + ")") + "\n";
-  if (!answer && !s.dialog) return why = result.substr(0, result.size() - 1), false;
+  result = std::string("PrinterPropertiesW answered ") + (answer ? "TRUE" : "FALSE") + "\n";
+  // A sheet that never ran: why not.
+  if (!answer && !s.dialog) return why = "PrinterPropertiesW answered FALSE (" + WinError(e) + ")", false;
   result += "(* changed by the sheet)\n" + PrinterItemsByNames(d.context, PrinterAreas(d.context), before);
   return true;
 }
