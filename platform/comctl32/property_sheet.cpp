@@ -3,9 +3,10 @@
 // the buttons OK, Cancel, Apply (ID_APPLY_NOW, unless PSH_NOAPPLYNOW; enabled by PSM_CHANGED)
 // and Help (only with PSH_HASHELP; enabled when the active page has PSP_HASHELP).
 //
-// Pages are dialogs made when first shown, from their template with the style forced to a
-// control child; WM_INITDIALOG gets the page's copy of its description. The pages hear
-// WM_NOTIFY with a PSHNOTIFY whose hwndFrom is the sheet and answer through DWLP_MSGRESULT:
+// Pages are dialogs made when first shown (PSP_PREMATURE ones with the sheet), from their
+// template with the style forced to a control child; WM_INITDIALOG gets the page's copy of its
+// description. The pages hear WM_NOTIFY with a PSHNOTIFY whose hwndFrom is the sheet and
+// answer through DWLP_MSGRESULT:
 //   showing a page: PSN_KILLACTIVE to the page left (TRUE keeps it), PSN_SETACTIVE to the page
 //     shown (0 accepts, -1 passes on to the next page, a template id to that page);
 //   OK and Apply: PSN_KILLACTIVE to the active page, then PSN_APPLY (lParam TRUE for OK) to
@@ -643,6 +644,9 @@ WINUSERAPI INT_PTR WINAPI PropertySheetW(LPCPROPSHEETHEADERW lppsph) {
   } else if (head->nStartPage < s.pages.size()) {
     start = (int)head->nStartPage;
   }
+  // PSP_PREMATURE pages are made with the sheet, before any is shown.
+  for (size_t i = 0; i < s.pages.size(); i++)
+    if (s.pages[i].page->psp()->dwFlags & PSP_PREMATURE) MakePage(s, i);
   if (!Activate(s, start, 1) && !Activate(s, 0, 1)) {
     Teardown(s);
     SetLastError(ERROR_INVALID_DATA);

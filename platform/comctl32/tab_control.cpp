@@ -219,7 +219,6 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       s->focus = msg == WM_SETFOCUS;
       Redraw(h);
-      NotifyParent(h, msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
       return 0;
     case WM_ENABLE:
       Redraw(h);

@@ -28,6 +28,8 @@ std::vector<std::string> gLog;
 // What a page answers to a notification (DWLP_MSGRESULT), by page and code; 0 otherwise.
 std::map<std::pair<int, UINT>, LRESULT> gAnswers;
 HWND gSheet = nullptr;
+// A notification on which a page destroys the whole sheet (a hostile page), by page and code.
+std::pair<int, UINT> gDestroyOn = {-1, 0};
 std::vector<std::function<void()>> gSteps;
 size_t gNextStep = 0;
 // What each page's WM_INITDIALOG got: the description's address, lParam, size and the eight
@@ -74,6 +76,10 @@ INT_PTR CALLBACK PageProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (n->hdr.code == PSN_APPLY || n->hdr.code == PSN_RESET) line += n->lParam ? " 1" : " 0";
       if (n->hdr.hwndFrom != GetParent(h)) line += " (not from the sheet)";
       Log(page, line);
+      if (gDestroyOn == std::make_pair(page, n->hdr.code)) {
+        DestroyWindow(GetParent(h));
+        return TRUE;
+      }
       auto it = gAnswers.find({page, n->hdr.code});
       SetWindowLongPtrW(h, DWLP_MSGRESULT, it == gAnswers.end() ? 0 : it->second);
       return TRUE;
@@ -139,7 +145,7 @@ std::string PageSource(int cx, int cy, int caption) {
          "control 102 Button 10 30 100 12 0x50010003\n";
 }
 
-class SheetTest : public MachineTest {
+class PropertySheetTest : public MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
@@ -148,6 +154,7 @@ class SheetTest : public MachineTest {
     gSteps.clear();
     gNextStep = 0;
     gSheet = nullptr;
+    gDestroyOn = {-1, 0};
     for (auto &p : gInit) p = InitSeen();
     std::vector<zeptres::Resource> dialogs = {
         {5, kFirst, 0x409, Dialog(PageSource(120, 80, kFirstCaption))},
@@ -245,7 +252,7 @@ void Key(UINT vk, bool control = false, bool shift = false) {
 
 using Lines = std::vector<std::string>;
 
-TEST_F(SheetTest, OkVisitsPagesThenAppliesEveryMadePage) {
+TEST_F(PropertySheetTest, OkVisitsPagesThenAppliesEveryMadePage) {
   INT_PTR r = Run({[] { ClickTab(1); }, [] { Click(IDOK); }});
   EXPECT_EQ(r, 1);
   EXPECT_EQ(Notes(), (Lines{"0:INIT", "0:SETACTIVE", "0:KILLACTIVE", "1:INIT", "1:SETACTIVE", "1:KILLACTIVE", "0:APPLY 1",
@@ -264,7 +271,7 @@ TEST_F(SheetTest, OkVisitsPagesThenAppliesEveryMadePage) {
   EXPECT_LT(at("0:SETACTIVE"), at("sheet:INITIALIZED"));
 }
 
-TEST_F(SheetTest, CancelResetsOnlyMadePagesAndAnswersZero) {
+TEST_F(PropertySheetTest, CancelResetsOnlyMadePagesAndAnswersZero) {
   INT_PTR r = Run({[] { Click(IDCANCEL); }});
   EXPECT_EQ(r, 0);
   // The second page was never shown, so never made.
@@ -273,7 +280,7 @@ TEST_F(SheetTest, CancelResetsOnlyMadePagesAndAnswersZero) {
   EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "1:RELEASE"), 1);
 }
 
-TEST_F(SheetTest, ApplyThenCancelAnswersChangesSaved) {
+TEST_F(PropertySheetTest, ApplyThenCancelAnswersChangesSaved) {
   bool enabledBefore = true, enabledAfterChange = false, enabledAfterApply = true;
   INT_PTR r = Run({[&] {
                      enabledBefore = IsWindowEnabled(GetDlgItem(gSheet, ID_APPLY_NOW));
@@ -292,7 +299,7 @@ TEST_F(SheetTest, ApplyThenCancelAnswersChangesSaved) {
   EXPECT_EQ(Notes(), (Lines{"0:INIT", "0:SETACTIVE", "0:KILLACTIVE", "0:APPLY 0", "0:QUERYCANCEL", "0:RESET 0"}));
 }
 
-TEST_F(SheetTest, RefusalsKeepTheSheetOpen) {
+TEST_F(PropertySheetTest, RefusalsKeepTheSheetOpen) {
   struct Case {
     const char *name;
     int page;
@@ -336,7 +343,7 @@ TEST_F(SheetTest, RefusalsKeepTheSheetOpen) {
   }
 }
 
-TEST_F(SheetTest, PageRefusingToLeaveKeepsItsTab) {
+TEST_F(PropertySheetTest, PageRefusingToLeaveKeepsItsTab) {
   int tabSel = -1, current = -1;
   INT_PTR r = Run({[] {
                      gAnswers[{0, PSN_KILLACTIVE}] = TRUE;
@@ -354,7 +361,7 @@ TEST_F(SheetTest, PageRefusingToLeaveKeepsItsTab) {
   EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "1:INIT"), 0);
 }
 
-TEST_F(SheetTest, SetActiveAnswerPassesTheActivationOn) {
+TEST_F(PropertySheetTest, SetActiveAnswerPassesTheActivationOn) {
   struct Case {
     const char *name;
     LRESULT answer;  // page 1's answer to PSN_SETACTIVE
@@ -379,7 +386,7 @@ TEST_F(SheetTest, SetActiveAnswerPassesTheActivationOn) {
   }
 }
 
-TEST_F(SheetTest, SheetMessagesAnswer) {
+TEST_F(PropertySheetTest, SheetMessagesAnswer) {
   HWND tab = nullptr, page0 = nullptr;
   int count = 0, countAdded = 0, countRemoved = 0, afterId = -1;
   LRESULT badSel = -1, byId = 0, siblings = 0, added = 0, addedTwice = 1, addedBad = 1;
@@ -455,7 +462,7 @@ TEST_F(SheetTest, SheetMessagesAnswer) {
   EXPECT_EQ(r, ID_PSRESTARTWINDOWS);
 }
 
-TEST_F(SheetTest, KeysDriveTheSheet) {
+TEST_F(PropertySheetTest, KeysDriveTheSheet) {
   struct Case {
     const char *name;
     std::vector<std::function<void()>> steps;
@@ -496,7 +503,7 @@ TEST_F(SheetTest, KeysDriveTheSheet) {
   }
 }
 
-TEST_F(SheetTest, TabMovesFocusThroughTabsPageAndButtons) {
+TEST_F(PropertySheetTest, TabMovesFocusThroughTabsPageAndButtons) {
   std::vector<int> ids;
   auto note = [&] { ids.push_back(GetDlgCtrlID(GetFocus())); };
   Run({[&] {
@@ -522,7 +529,7 @@ TEST_F(SheetTest, TabMovesFocusThroughTabsPageAndButtons) {
   EXPECT_EQ(ids, (std::vector<int>{ID_PSTAB, 101, 102, IDOK, 102}));
 }
 
-TEST_F(SheetTest, HelpFollowsTheActivePage) {
+TEST_F(PropertySheetTest, HelpFollowsTheActivePage) {
   PROPSHEETPAGEW helped = Page(0, kFirst);
   helped.dwFlags |= PSP_HASHELP;
   HPROPSHEETPAGE pages[2] = {CreatePropertySheetPageW(&helped), Make(1, kSecond)};
@@ -554,7 +561,7 @@ TEST_F(SheetTest, HelpFollowsTheActivePage) {
   EXPECT_EQ(apply, nullptr);
 }
 
-TEST_F(SheetTest, LayoutCaptionAndInitParameter) {
+TEST_F(PropertySheetTest, LayoutCaptionAndInitParameter) {
   HPROPSHEETPAGE pages[2] = {Make(0, kFirst), Make(1, kBigPage)};
   PROPSHEETHEADERW h = Header(pages, 2, PSH_PROPTITLE);
   std::u16string caption;
@@ -585,7 +592,7 @@ TEST_F(SheetTest, LayoutCaptionAndInitParameter) {
   EXPECT_EQ(gInit[0].size, sizeof(PROPSHEETPAGEW));
 }
 
-TEST_F(SheetTest, DescriptionsCopiedWithTheirTrailingData) {
+TEST_F(PropertySheetTest, DescriptionsCopiedWithTheirTrailingData) {
   struct WithData {
     PROPSHEETPAGEW psp;
     char mark[8];
@@ -611,7 +618,7 @@ TEST_F(SheetTest, DescriptionsCopiedWithTheirTrailingData) {
   EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "1:RELEASE"), 1);
 }
 
-TEST_F(SheetTest, PageCallbackMayRefuseCreation) {
+TEST_F(PropertySheetTest, PageCallbackMayRefuseCreation) {
   HPROPSHEETPAGE pages[3] = {Make(0, kFirst), Make(1, kSecond), Make(2, kThird)};
   PROPSHEETHEADERW h = Header(pages, 3);
   gAnswers[{1, 0x10000 + PSPCB_CREATE}] = 0;
@@ -626,7 +633,7 @@ TEST_F(SheetTest, PageCallbackMayRefuseCreation) {
   EXPECT_NE(current, 1);
 }
 
-TEST_F(SheetTest, BadArguments) {
+TEST_F(PropertySheetTest, BadArguments) {
   EXPECT_EQ(PropertySheetW(nullptr), -1);
   HPROPSHEETPAGE one[1] = {Make(0, kFirst)};
   PROPSHEETHEADERW h = Header(one, 1);
@@ -668,7 +675,7 @@ TEST_F(SheetTest, BadArguments) {
   EXPECT_EQ(gLog, (Lines{"0:ADDREF", "0:RELEASE"}));
 }
 
-TEST_F(SheetTest, PageHandles) {
+TEST_F(PropertySheetTest, PageHandles) {
   EXPECT_EQ(CreatePropertySheetPageW(nullptr), nullptr);
   PROPSHEETPAGEW p = Page(0, kFirst);
   p.dwSize = PROPSHEETPAGEW_V1_SIZE - 1;
@@ -699,7 +706,7 @@ TEST_F(SheetTest, PageHandles) {
   EXPECT_EQ(CreatePropertySheetPageW(&p), nullptr);
 }
 
-TEST_F(SheetTest, IndirectTemplatePage) {
+TEST_F(PropertySheetTest, IndirectTemplatePage) {
   std::vector<uint8_t> bytes = Dialog(PageSource(110, 70, kSecondCaption));
   PROPSHEETPAGEW p = Page(0, 0);
   p.dwFlags |= PSP_DLGINDIRECT;
@@ -726,7 +733,7 @@ TEST_F(SheetTest, IndirectTemplatePage) {
 
 // Pages are made from templates in memory, as CreateDialogIndirectParamW makes any dialog: its
 // texts come from the module given beside it.
-TEST_F(SheetTest, DialogFromTemplateInMemory) {
+TEST_F(PropertySheetTest, DialogFromTemplateInMemory) {
   std::vector<uint8_t> bytes = Dialog("dialog 0 0 100 50 0x80C00000\ncaption 11\ncontrol 5 Static 4 4 60 8 0x50000000 text 12\n");
   HWND h = CreateDialogIndirectParamW(module, (LPCDLGTEMPLATEW)bytes.data(), nullptr, nullptr, 0);
   ASSERT_NE(h, nullptr);
@@ -745,7 +752,7 @@ TEST_F(SheetTest, DialogFromTemplateInMemory) {
 
 // The tab control around the page area never paints over the page: after it alone repaints
 // (a click on the selected tab, which takes the focus), the page's edit control still shows.
-TEST_F(SheetTest, TabRepaintLeavesThePageVisible) {
+TEST_F(PropertySheetTest, TabRepaintLeavesThePageVisible) {
   auto editShown = [] {
     HWND edit = GetDlgItem(Current(), 101);
     RECT r = {};
@@ -782,7 +789,7 @@ TEST_F(SheetTest, TabRepaintLeavesThePageVisible) {
 
 // A page may place a button of its own on the sheet, or give the OK button another id: its
 // commands reach the current page, and pressing OK through the sheet still ends it.
-TEST_F(SheetTest, ButtonsAPagePlacesOnTheSheet) {
+TEST_F(PropertySheetTest, ButtonsAPagePlacesOnTheSheet) {
   INT_PTR r = Run({[] { SendMessageW(gSheet, PSM_SETCURSEL, 1, 0); },
                    [] {
                      HWND ok = GetDlgItem(gSheet, IDOK);
@@ -797,6 +804,47 @@ TEST_F(SheetTest, ButtonsAPagePlacesOnTheSheet) {
   Lines notes = Notes();
   Lines tail(notes.end() - std::min<ptrdiff_t>(5, (ptrdiff_t)notes.size()), notes.end());
   EXPECT_EQ(tail, (Lines{"1:COMMAND 22222", "1:COMMAND 11111", "1:KILLACTIVE", "0:APPLY 1", "1:APPLY 1"}));
+}
+
+TEST_F(PropertySheetTest, PrematurePageIsMadeWithTheSheet) {
+  PROPSHEETPAGEW early = Page(1, kSecond);
+  early.dwFlags |= PSP_PREMATURE;
+  HPROPSHEETPAGE pages[2] = {Make(0, kFirst), CreatePropertySheetPageW(&early)};
+  PROPSHEETHEADERW h = Header(pages, 2);
+  BOOL visible = TRUE;
+  gSteps = {[&] {
+    for (HWND c = GetWindow(gSheet, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+      if (GetWindowLongPtrW(c, DWLP_USER) == 1) visible = IsWindowVisible(c);
+    Click(IDOK);
+  }};
+  EXPECT_EQ(PropertySheetW(&h), 1);
+  EXPECT_FALSE(visible);
+  // Made before any page was shown, never shown, and applied with the others.
+  EXPECT_EQ(Notes(), (Lines{"1:INIT", "0:INIT", "0:SETACTIVE", "0:KILLACTIVE", "0:APPLY 1", "1:APPLY 1"}));
+}
+
+// A page that destroys the sheet in the middle of a notification ends it: every page is
+// released once and the sheet answers as if cancelled (or applied, after a successful Apply).
+TEST_F(PropertySheetTest, PageDestroyingTheSheetEndsIt) {
+  struct Case {
+    const char *name;
+    int page;
+    UINT code;
+    std::vector<std::function<void()>> steps;
+  };
+  std::vector<Case> cases = {
+      {"while shown first", 0, PSN_SETACTIVE, {}},
+      {"while applying", 1, PSN_APPLY, {[] { SendMessageW(gSheet, PSM_SETCURSEL, 1, 0); }, [] { Click(IDOK); }}},
+      {"while leaving", 0, PSN_KILLACTIVE, {[] { ClickTab(1); }}},
+  };
+  for (Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    gDestroyOn = {c.page, c.code};
+    gSheet = nullptr;
+    EXPECT_EQ(Run(c.steps), 0);
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "0:RELEASE"), 1);
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "1:RELEASE"), 1);
+  }
 }
 
 }  // namespace

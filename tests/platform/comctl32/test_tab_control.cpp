@@ -31,7 +31,7 @@ LRESULT CALLBACK ParentProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(h, msg, wParam, lParam);
 }
 
-class TabTest : public zepttest::MachineTest {
+class TabControlTest : public zepttest::MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
@@ -87,7 +87,7 @@ class TabTest : public zepttest::MachineTest {
   HWND parent = nullptr, tab = nullptr;
 };
 
-TEST_F(TabTest, ItemsInsertGetSetDelete) {
+TEST_F(TabControlTest, ItemsInsertGetSetDelete) {
   EXPECT_EQ(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), 0);
   EXPECT_EQ(Sel(), -1);
   EXPECT_EQ(Insert(0, u"Paper", 10), 0);
@@ -139,7 +139,7 @@ TEST_F(TabTest, ItemsInsertGetSetDelete) {
   EXPECT_TRUE(gCodes.empty());  // no message above notifies
 }
 
-TEST_F(TabTest, SelectionAndFocusMessages) {
+TEST_F(TabControlTest, SelectionAndFocusMessages) {
   Insert(0, u"One");
   Insert(1, u"Two");
   Insert(2, u"Three");
@@ -156,7 +156,7 @@ TEST_F(TabTest, SelectionAndFocusMessages) {
   EXPECT_EQ(gCodes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE}));
 }
 
-TEST_F(TabTest, RectanglesHitTestAndDisplayArea) {
+TEST_F(TabControlTest, RectanglesHitTestAndDisplayArea) {
   Insert(0, u"Short");
   Insert(1, u"A much longer title");
   RECT a = {}, b = {};
@@ -200,7 +200,7 @@ TEST_F(TabTest, RectanglesHitTestAndDisplayArea) {
   EXPECT_EQ(display.bottom, client.bottom);
 }
 
-TEST_F(TabTest, ClicksAndArrowsNotifyAndMayBeRefused) {
+TEST_F(TabControlTest, ClicksAndArrowsNotifyAndMayBeRefused) {
   Insert(0, u"One");
   Insert(1, u"Two");
   Insert(2, u"Three");
@@ -208,7 +208,7 @@ TEST_F(TabTest, ClicksAndArrowsNotifyAndMayBeRefused) {
   HardClick(Middle(1));
   EXPECT_EQ(Sel(), 1);
   EXPECT_EQ(gSelAtChanging, 0);
-  EXPECT_EQ(gCodes, (std::vector<UINT>{NM_SETFOCUS, TCN_SELCHANGING, TCN_SELCHANGE, NM_CLICK}));
+  EXPECT_EQ(gCodes, (std::vector<UINT>{TCN_SELCHANGING, TCN_SELCHANGE, NM_CLICK}));
   EXPECT_EQ(GetFocus(), tab);
 
   // Refused: the selection stays and no TCN_SELCHANGE follows.
@@ -242,7 +242,7 @@ TEST_F(TabTest, ClicksAndArrowsNotifyAndMayBeRefused) {
   EXPECT_EQ(SendMessageW(tab, WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
 }
 
-TEST_F(TabTest, TakesTheParentsFontAndPaints) {
+TEST_F(TabControlTest, TakesTheParentsFontAndPaints) {
   HFONT font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
   SendMessageW(tab, WM_SETFONT, (WPARAM)font, TRUE);
   EXPECT_EQ((HFONT)SendMessageW(tab, WM_GETFONT, 0, 0), font);
