@@ -134,11 +134,13 @@ BOOL FileServes(DriverContext *context, WORD pageId) {
   return FileIsReadable(path) && HasExtension(path, kOverlayExtension);
 }
 
-// The maintenance page selects the preset named in its name field: TRUE when one was found
-// (the dialog stays open showing it).
+// The maintenance page selects the preset named in its name field: TRUE when it found one that
+// its list did not show yet (the dialog stays open showing it). A preset already shown lets the
+// button go on, so that the dialog can always be closed.
 BOOL SelectNamedPreset(DriverContext *context, PageRecord *page, HWND window) {
   const LONG index = PresetSelectByName(context, window, -1);
   if (index < 0) return FALSE;
+  if (SendDlgItemMessageW(window, kPresetListBox, LB_GETCURSEL, 0, 0) == index) return FALSE;
   SendDlgItemMessageW(window, kPresetListBox, LB_SETCURSEL, (WPARAM)index, 0);
   HWND edit = GetDlgItem(window, PRESET_NAME_CONTROL);
   SetFocus(edit);

@@ -73,6 +73,11 @@ TEST_F(Files, Exists) {
   };
   for (size_t i = 0; i < std::size(rows); i++) EXPECT_EQ(FileExists(rows[i].path.c_str()), rows[i].exists) << "row " << i;
   EXPECT_FALSE(FileExists(nullptr));
+  // FileIsReadable answers the same, and FALSE for an empty path.
+  for (size_t i = 0; i < std::size(rows); i++)
+    EXPECT_EQ(FileIsReadable(rows[i].path.c_str()), rows[i].exists) << "row " << i;
+  EXPECT_FALSE(FileIsReadable(nullptr));
+  EXPECT_FALSE(FileIsReadable(u""));
 
   // A file held without read sharing does not open.
   HANDLE h = CreateFileW(kSource.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);

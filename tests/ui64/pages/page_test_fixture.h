@@ -35,9 +35,9 @@ namespace pagetest {
 // Templates of the fixture module: the stand-in sheet and the pages.
 constexpr WORD kSheetTemplate = 900;
 constexpr WORD kPresetPage = 1001, kLayoutPage = 1002, kOptionPage = 1011, kStampPage = 1023, kOverlayPage = 1037,
-               kOtherModal = 1050, kFileOpenPage = 4001, kDevicePage = 1008;
+               kOtherModal = 1050, kFileOpenPage = 4001, kDevicePage = 1008, kMaintenancePage = 1007;
 // Controls of the fixture pages.
-constexpr WORD kList = 2001, kNameEdit = 2145, kStampEdit = 2341, kOverlayEdit = 2586, kLabel = 3000,
+constexpr WORD kList = 2001, kNameEdit = 2145, kPresetListBox = 2139, kStampEdit = 2341, kOverlayEdit = 2586, kLabel = 3000,
                kHiddenControl = 2002;
 constexpr WORD kTitle = 22600;  // every fixture page's title and help context
 constexpr WORD kItemPresetNo = 37, kItemPresetName = 925, kItemStampFile = 940, kItemOverlayFile = 953;
@@ -224,6 +224,8 @@ class PageEngineTest : public ctxtest::ContextTest {
     AddPage(kOverlayPage, PAGE_MODAL, {overlay});
     AddPage(kOtherModal, PAGE_MODAL, {Ctl(IDOK, 30)});
     AddPage(kFileOpenPage, PAGE_MODAL | PAGE_FILE_OPEN, {});
+    ControlRecord maintenanceName = name;
+    AddPage(kMaintenancePage, PAGE_MODAL, {Ctl(kPresetListBox, 45), maintenanceName});
     for (size_t i = 0; i < pages.size(); i++) {
       pages[i].controls = controls[i].empty() ? nullptr : controls[i].data();
       pages[i].controlCount = (SHORT)controls[i].size();
@@ -252,6 +254,9 @@ class PageEngineTest : public ctxtest::ContextTest {
          Dialog(std::string(kModalPage) + kEndButtons + "control 2586 Edit 4 4 150 12 0x50010000\n")},
         {5, kOtherModal, 0x409, Dialog(std::string(kModalPage) + kEndButtons)},
         {5, kFileOpenPage, 0x409, Dialog(std::string(kModalPage) + kEndButtons)},
+        {5, kMaintenancePage, 0x409,
+         Dialog(std::string(kModalPage) + kEndButtons + "control 8 Button 35 80 50 14 0x50010000 text 3\n"
+                "control 2139 ListBox 4 4 100 40 0x50010000\ncontrol 2145 Edit 4 50 100 12 0x50010000\n")},
     };
     const std::u16string modulePath = u"C:\\Windows\\System32\\zpagefix.dll";
     zepttest::WriteHostFile(machine->HostPath(modulePath),

@@ -12,6 +12,9 @@ namespace {
 
 using namespace pagetest;
 
+// This file's own name for the fixture, so that its tests keep names of their own.
+class PageApplyTest : public PageEngineTest {};
+
 constexpr WORD kItemCopies = 12, kItemPresentUiMode = 712, kItemUiStart = 989, kItemLockInfo = 10386,
                kItemDefaultLocked = 10418, kItemTrayLocked = 10419, kItemSmallTrayLocked = 10417;
 
@@ -22,7 +25,7 @@ bool HasPrinterData(HANDLE printer, const char16_t *name) {
   return status != ERROR_FILE_NOT_FOUND && needed > 0;
 }
 
-TEST_F(PageEngineTest, OnlyTheFirstPageApplies) {
+TEST_F(PageApplyTest, OnlyTheFirstPageApplies) {
   const struct {
     const char *name;
     WORD first;    // the sheet's first page
@@ -67,7 +70,7 @@ TEST_F(PageEngineTest, OnlyTheFirstPageApplies) {
   }
 }
 
-TEST_F(PageEngineTest, DeviceApplyWritesLocksOnlyForTheAdministrator) {
+TEST_F(PageApplyTest, DeviceApplyWritesLocksOnlyForTheAdministrator) {
   ASSERT_TRUE(ZeptUserAdd("clerk", FALSE));
   const struct {
     const char *name;
@@ -121,7 +124,7 @@ TEST_F(PageEngineTest, DeviceApplyWritesLocksOnlyForTheAdministrator) {
   }
 }
 
-TEST_F(PageEngineTest, ApplyBeforeTheButtonsRunIsRedirected) {
+TEST_F(PageApplyTest, ApplyBeforeTheButtonsRunIsRedirected) {
   // With the preset buttons installed nothing is saved until one of them ran.
   ChangeFlagsAdd(context, PAGE_FLAG_NEW_PRESET_BUTTON | PAGE_FLAG_SAVE_PRESET_BUTTON);
   context->workArea->sheet.kind = 1;

@@ -7,6 +7,9 @@ namespace {
 
 using namespace pagetest;
 
+// This file's own name for the fixture, so that its tests keep names of their own.
+class PageButtonsTest : public PageEngineTest {};
+
 constexpr DWORD kBit31 = 0x80000000, kBit30 = 0x40000000;
 constexpr ULONGLONG kNoPreset = 118;
 
@@ -23,7 +26,7 @@ std::u16string TextOf(HWND window) {
   return text;
 }
 
-TEST_F(PageEngineTest, PresetButtonsOnTheSheet) {
+TEST_F(PageButtonsTest, PresetButtonsOnTheSheet) {
   const struct {
     DWORD bits;
     bool created;  // a new button 11111 beside OK
@@ -76,7 +79,7 @@ TEST_F(PageEngineTest, PresetButtonsOnTheSheet) {
   }
 }
 
-TEST_F(PageEngineTest, EnterRunsTheSaveButtonWhileInstalled) {
+TEST_F(PageButtonsTest, EnterRunsTheSaveButtonWhileInstalled) {
   ChangeFlagsAdd(context, kBit31 | kBit30);
   HWND sheet = MakeSheet();
   HWND page = OpenPage(sheet, kPresetPage);
@@ -98,7 +101,7 @@ TEST_F(PageEngineTest, EnterRunsTheSaveButtonWhileInstalled) {
   EXPECT_TRUE(Queued(page2, WM_COMMAND, PAGE_BUTTON_NEW_PRESET));
 }
 
-TEST_F(PageEngineTest, SaveButtonChecksTheName) {
+TEST_F(PageButtonsTest, SaveButtonChecksTheName) {
   enum Outcome { REFUSED, SAVED };
   const struct {
     const char *name;
@@ -173,7 +176,7 @@ TEST_F(PageEngineTest, SaveButtonChecksTheName) {
   }
 }
 
-TEST_F(PageEngineTest, SeventeenthPresetIsRefused) {
+TEST_F(PageButtonsTest, SeventeenthPresetIsRefused) {
   std::vector<std::u16string> names;
   for (int n = 0; n < PRESET_MAX; n++) {
     const std::string name = "Preset " + std::to_string(n);
@@ -198,7 +201,7 @@ TEST_F(PageEngineTest, SeventeenthPresetIsRefused) {
   EXPECT_EQ(ChangeFlagsGet(context) & PAGE_FLAG_PRESET_SAVING, 0u);
 }
 
-TEST_F(PageEngineTest, NewPresetButtonEndsWhenTheSaveDialogIsCancelled) {
+TEST_F(PageButtonsTest, NewPresetButtonEndsWhenTheSaveDialogIsCancelled) {
   WritePresets({u"Standard"});
   ChangeFlagsAdd(context, kBit31);
   HWND sheet = MakeSheet();
@@ -211,7 +214,7 @@ TEST_F(PageEngineTest, NewPresetButtonEndsWhenTheSaveDialogIsCancelled) {
   EXPECT_FALSE(Queued(page, WM_COMMAND, PAGE_CMD_PRESS_OK));
 }
 
-TEST_F(PageEngineTest, OkWaitsForAPendingConflictMessage) {
+TEST_F(PageButtonsTest, OkWaitsForAPendingConflictMessage) {
   HWND page = OpenModal(kOtherModal);
   ASSERT_NE(page, nullptr);
   PostMessageW(page, PAGE_MSG_CONFLICT, IDOK, 0);
@@ -224,7 +227,7 @@ TEST_F(PageEngineTest, OkWaitsForAPendingConflictMessage) {
   EXPECT_EQ(Page(kOtherModal)->window, nullptr);
 }
 
-TEST_F(PageEngineTest, EndButtonsByPage) {
+TEST_F(PageButtonsTest, EndButtonsByPage) {
   const std::u16string dib = u"C:\\stamp.bmp", text = u"C:\\notes.bmp", overlay = u"C:\\form.zpo",
                        overlayUpper = u"C:\\FORM2.ZPO", wrongExtension = u"C:\\form.zst";
   std::string dibBytes(54, '\0');
@@ -287,12 +290,48 @@ TEST_F(PageEngineTest, EndButtonsByPage) {
   }
 }
 
-TEST_F(PageEngineTest, FileDialogTemplatesAreNotEnded) {
+TEST_F(PageButtonsTest, FileDialogTemplatesAreNotEnded) {
   HWND page = OpenModal(kFileOpenPage);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(PageDlgProc(page, WM_COMMAND, IDOK, 0), 0);
   EXPECT_EQ(Page(kFileOpenPage)->window, nullptr);  // the file dialog ends itself
   EXPECT_EQ(context->workArea->sheet.accepted, 1u);
+}
+
+TEST_F(PageButtonsTest, MaintenanceSelectsATypedPresetOnce) {
+  const struct {
+    const char *name;
+    WORD button;
+    const char16_t *typed;
+    bool selectsFirst;  // the first press selects the preset and keeps the dialog open
+    DWORD accepted;     // after the dialog ended
+  } rows[] = {
+      {"OK on a preset's name", IDOK, u"Draft", true, 1},
+      {"Close on a preset's name", 8, u"Photo", true, 1},
+      {"OK on an unknown name", IDOK, u"Nobody", false, 1},
+      {"Cancel on a preset's name", IDCANCEL, u"Draft", false, 0},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    const auto &k = rows[r];
+    SCOPED_TRACE(testing::Message() << "row " << r << " " << k.name);
+    WritePresets({u"Standard", u"Draft", u"Photo"});
+    HWND page = OpenModal(kMaintenancePage);
+    ASSERT_NE(page, nullptr);
+    for (const char16_t *entry : {u"Standard", u"Draft", u"Photo"})
+      SendDlgItemMessageW(page, kPresetListBox, LB_ADDSTRING, 0, (LPARAM)entry);
+    SetText(kItemPresetName, k.typed);
+    if (k.selectsFirst) {
+      EXPECT_EQ(PageDlgProc(page, WM_COMMAND, k.button, 0), 0) << "kept open";
+      const LRESULT selected = SendDlgItemMessageW(page, kPresetListBox, LB_GETCURSEL, 0, 0);
+      EXPECT_EQ(selected, k.typed == std::u16string(u"Draft") ? 1 : 2);
+      EXPECT_EQ(context->workArea->sheet.accepted, 0u);
+      EXPECT_EQ(GetFocus(), GetDlgItem(page, kNameEdit));
+      ZeptUiPump();
+    }
+    EXPECT_EQ(PageDlgProc(page, WM_COMMAND, k.button, 0), 1) << "the dialog ends";
+    EXPECT_EQ(context->workArea->sheet.accepted, k.accepted);
+    DestroyWindow(page);
+  }
 }
 
 }  // namespace

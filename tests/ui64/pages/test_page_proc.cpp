@@ -1,11 +1,16 @@
 // The page procedure on real dialog windows: the first display (binding, hidden children, the
 // posted fit), fitting a page into its client area, hit-testing its controls, the routing of
 // commands, the sheet notifications and the deferred conflict message.
+#include <functional>
+
 #include "tests/ui64/pages/page_test_fixture.h"
 
 namespace {
 
 using namespace pagetest;
+
+// This file's own name for the fixture, so that its tests keep names of their own.
+class PageProcTest : public PageEngineTest {};
 
 RECT ClientRectOf(HWND child) {
   RECT r = {};
@@ -16,7 +21,7 @@ RECT ClientRectOf(HWND child) {
 
 bool Visible(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-TEST_F(PageEngineTest, FirstDisplayBindsHidesAndFits) {
+TEST_F(PageProcTest, FirstDisplayBindsHidesAndFits) {
   HWND sheet = MakeSheet();
   ASSERT_NE(sheet, nullptr);
   HWND page = OpenPage(sheet, kPresetPage, false);
@@ -48,7 +53,7 @@ TEST_F(PageEngineTest, FirstDisplayBindsHidesAndFits) {
   EXPECT_EQ(context->currentPageId, kLayoutPage);
 }
 
-TEST_F(PageEngineTest, MessagesBeforeTheContextAreLeftAlone) {
+TEST_F(PageProcTest, MessagesBeforeTheContextAreLeftAlone) {
   // A page whose init parameter carried no context answers nothing afterwards.
   HWND sheet = MakeSheet();
   HWND page = Track(CreateDialogParamW(module, MAKEINTRESOURCEW(kLayoutPage), sheet, PageDlgProc, 0));
@@ -58,7 +63,7 @@ TEST_F(PageEngineTest, MessagesBeforeTheContextAreLeftAlone) {
   EXPECT_TRUE(gRecorder.seen.empty());
 }
 
-TEST_F(PageEngineTest, FitScalesOnlyAnOverflowingPage) {
+TEST_F(PageProcTest, FitScalesOnlyAnOverflowingPage) {
   struct Child {
     WORD id;
     RECT at;    // pixels in the page's client area
@@ -104,7 +109,7 @@ TEST_F(PageEngineTest, FitScalesOnlyAnOverflowingPage) {
   }
 }
 
-TEST_F(PageEngineTest, HitTestTakesTheLastVisibleRow) {
+TEST_F(PageProcTest, HitTestTakesTheLastVisibleRow) {
   HWND sheet = MakeSheet();
   HWND page = OpenPage(sheet, kPresetPage);
   ASSERT_NE(page, nullptr);
@@ -139,7 +144,7 @@ TEST_F(PageEngineTest, HitTestTakesTheLastVisibleRow) {
   EXPECT_EQ(PageHitTestControl(record, origin.x + 20, origin.y + 20), nullptr);
 }
 
-TEST_F(PageEngineTest, CommandsReachTheirTargets) {
+TEST_F(PageProcTest, CommandsReachTheirTargets) {
   HWND sheet = MakeSheet();
   HWND page = OpenPage(sheet, kPresetPage);
   ASSERT_NE(page, nullptr);
@@ -181,7 +186,7 @@ TEST_F(PageEngineTest, CommandsReachTheirTargets) {
   EXPECT_TRUE(offered);
 }
 
-TEST_F(PageEngineTest, SheetNotifications) {
+TEST_F(PageProcTest, SheetNotifications) {
   HWND sheet = MakeSheet();
   HWND first = OpenPage(sheet, kPresetPage);
   HWND second = OpenPage(sheet, kLayoutPage);
@@ -203,7 +208,7 @@ TEST_F(PageEngineTest, SheetNotifications) {
   EXPECT_EQ(EventsSince(events, "WinHelp 0x1").size(), 1u);
 }
 
-TEST_F(PageEngineTest, ConflictMessageShowsTheAlert) {
+TEST_F(PageProcTest, ConflictMessageShowsTheAlert) {
   HWND sheet = MakeSheet();
   HWND page = OpenPage(sheet, kPresetPage);
   AlertRuleEntry alert = {};
@@ -225,7 +230,7 @@ TEST_F(PageEngineTest, ConflictMessageShowsTheAlert) {
   EXPECT_EQ(GetFocus(), GetDlgItem(page, kNameEdit)) << "the focus goes back to the control";
 }
 
-TEST_F(PageEngineTest, HiddenFunctionTrigger) {
+TEST_F(PageProcTest, HiddenFunctionTrigger) {
   HWND sheet = MakeSheet();
   HWND page = OpenPage(sheet, kPresetPage);
   Control(kPresetPage, kList)->flags |= CTL_FLAG_NO_CONTEXT_HELP;
@@ -254,6 +259,145 @@ TEST_F(PageEngineTest, HiddenFunctionTrigger) {
   gRecorder.seen.clear();
   PageDlgProc(page, WM_RBUTTONDBLCLK, MK_CONTROL | MK_SHIFT, inside);
   EXPECT_FALSE(gRecorder.Has('n', 14));
+}
+
+// A real property sheet of the platform runs the pages modally; the tests act from the machine's
+// idle handler, one step each time the sheet would wait.
+std::vector<std::function<void()>> gSteps;
+size_t gNextStep = 0;
+HWND gRealSheet = nullptr;
+
+int CALLBACK SheetCallback(HWND window, UINT message, LPARAM) {
+  if (message == PSCB_INITIALIZED) gRealSheet = window;
+  return 0;
+}
+
+// When the steps run out a sheet still open is torn down, so that a failing test cannot hang.
+BOOL CALLBACK Idle(void *) {
+  if (gNextStep < gSteps.size()) {
+    gSteps[gNextStep++]();
+    return TRUE;
+  }
+  if (gRealSheet && IsWindow(gRealSheet)) {
+    ADD_FAILURE() << "the sheet is still open after the last step";
+    DestroyWindow(gRealSheet);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+class RealSheetTest : public PageEngineTest {
+ protected:
+  void SetUp() override {
+    PageEngineTest::SetUp();
+    gSteps.clear();
+    gNextStep = 0;
+    gRealSheet = nullptr;
+    ZeptUiSetIdleHandler(Idle, nullptr);
+  }
+  void TearDown() override {
+    ZeptUiSetIdleHandler(nullptr, nullptr);
+    PageEngineTest::TearDown();
+  }
+  // Runs a sheet of the fixture pages `ids` with PageDlgEntry as their procedure.
+  INT_PTR Run(std::vector<WORD> ids, std::vector<std::function<void()>> steps) {
+    std::vector<HPROPSHEETPAGE> made;
+    for (WORD id : ids) {
+      PROPSHEETPAGEW description = {};
+      description.dwSize = sizeof description;
+      description.hInstance = module;
+      description.pszTemplate = MAKEINTRESOURCEW(id);
+      description.pfnDlgProc = PageDlgEntry;
+      description.lParam = (LPARAM)context;
+      made.push_back(CreatePropertySheetPageW(&description));
+    }
+    PROPSHEETHEADERW header = {};
+    header.dwSize = sizeof header;
+    header.dwFlags = PSH_USECALLBACK;
+    header.hInstance = module;
+    header.pszCaption = u"Printer";
+    header.nPages = (UINT)made.size();
+    header.phpage = made.data();
+    header.pfnCallback = SheetCallback;
+    gSteps = std::move(steps);
+    gNextStep = 0;
+    return PropertySheetW(&header);
+  }
+  static HWND CurrentPage() { return (HWND)SendMessageW(gRealSheet, PSM_GETCURRENTPAGEHWND, 0, 0); }
+};
+
+TEST_F(RealSheetTest, PagesShowActivateAndAcceptInASheet) {
+  ItemSetValueById(context, 712, 1);  // a preset edits the sheet: the first page saves nothing
+  bool shown = false;
+  const INT_PTR result = Run({kLayoutPage, kPresetPage},
+                             {[&] {
+                                HWND page = CurrentPage();
+                                ASSERT_NE(page, nullptr);
+                                EXPECT_EQ(context->currentPageId, kLayoutPage);
+                                EXPECT_EQ(context->workArea->pages.initialising, 0u) << "fitted before the first wait";
+                                EXPECT_TRUE(IsWindowEnabled(page));
+                                shown = Visible(GetDlgItem(page, 2100));
+                              },
+                              [&] { SendMessageW(gRealSheet, PSM_SETCURSEL, 1, 0); },
+                              [&] {
+                                EXPECT_EQ(context->currentPageId, kPresetPage);
+                                EXPECT_EQ(Page(kPresetPage)->window, CurrentPage());
+                                EXPECT_TRUE(Visible(GetDlgItem(CurrentPage(), kList)));
+                                SendMessageW(gRealSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+                              }});
+  EXPECT_GE(result, 0);
+  EXPECT_TRUE(shown) << "the managed control of the first page is shown";
+  EXPECT_EQ(context->workArea->pages.firstPageId, kLayoutPage);
+  EXPECT_EQ(context->workArea->sheet.accepted, 1u);
+  EXPECT_FALSE(gRealSheet && IsWindow(gRealSheet));
+}
+
+TEST_F(RealSheetTest, CancelClearsTheAcceptedWord) {
+  context->workArea->sheet.accepted = 1;
+  Run({kLayoutPage}, {[&] { PostMessageW(gRealSheet, WM_COMMAND, IDCANCEL, 0); }});
+  EXPECT_EQ(context->workArea->sheet.accepted, 0u);
+}
+
+TEST_F(RealSheetTest, EnterRunsTheSaveButton) {
+  WritePresets({u"Standard", u"Draft"});
+  SetText(kItemPresetName, u"Fresh");
+  ItemSetUiValueById(context, kItemPresetNo, 118);
+  ItemSetValueById(context, 712, 1);
+  ChangeFlagsAdd(context, PAGE_FLAG_NEW_PRESET_BUTTON | PAGE_FLAG_SAVE_PRESET_BUTTON);
+  Run({kLayoutPage},
+      {[&] {
+         EXPECT_NE(GetDlgItem(gRealSheet, PAGE_BUTTON_NEW_PRESET), nullptr);
+         EXPECT_NE(GetDlgItem(gRealSheet, PAGE_BUTTON_SAVE_PRESET), nullptr);
+         EXPECT_EQ(GetDlgItem(gRealSheet, IDOK), nullptr) << "OK became the save button";
+         SetFocus(CurrentPage());
+         ZeptUiKey(VK_RETURN, TRUE);
+         ZeptUiKey(VK_RETURN, FALSE);
+       },
+       [&] {
+         EXPECT_EQ(ListGet(PRESET_KEY_COUNT), u"3") << "Enter saved the preset";
+         EXPECT_EQ(ListGet(Key(2, PRESET_KEY_NAME)), u"Fresh");
+         EXPECT_EQ(ChangeFlagsGet(context) & PAGE_FLAG_BUTTONS_INSTALLED, 0u);
+       }});
+  EXPECT_FALSE(gRealSheet && IsWindow(gRealSheet)) << "the save pressed the sheet's OK, which closed it";
+  EXPECT_EQ(context->workArea->sheet.accepted, 1u);
+  EXPECT_EQ(ItemGetUiValueById(context, kItemPresetNo, nullptr), 121u) << "the new preset is selected";
+}
+
+TEST_F(RealSheetTest, TheNewPresetButtonReachesThePage) {
+  WritePresets({u"Standard"});
+  ItemSetValueById(context, 712, 1);
+  ChangeFlagsAdd(context, PAGE_FLAG_NEW_PRESET_BUTTON | PAGE_FLAG_SAVE_PRESET_BUTTON);
+  Run({kLayoutPage}, {[&] {
+                        HWND button = GetDlgItem(gRealSheet, PAGE_BUTTON_NEW_PRESET);
+                        ASSERT_NE(button, nullptr);
+                        SendMessageW(button, BM_CLICK, 0, 0);
+                      },
+                      [&] {
+                        EXPECT_NE(ChangeFlagsGet(context) & PAGE_FLAG_PRESET_SAVING, 0u) << "the page ran the button";
+                        EXPECT_EQ(ListGet(PRESET_KEY_COUNT), u"1") << "the save dialog was cancelled";
+                        PostMessageW(gRealSheet, WM_COMMAND, IDCANCEL, 0);
+                      }});
+  EXPECT_EQ(context->workArea->sheet.accepted, 0u);
 }
 
 }  // namespace
