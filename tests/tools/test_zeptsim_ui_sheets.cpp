@@ -290,11 +290,28 @@ TEST_F(ZeptsimSheets, HostedDocumentSheet) {
   CommandResult r = RunZeptsim(M() + "ui open Office document");
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_EQ(r.output, "session open\n");
-  r = RunZeptsim(M() + "ui do page 2");
-  EXPECT_EQ(r.exit, 0) << r.output;
-  r = RunZeptsim(M() + "ui do page 99");
-  EXPECT_EQ(r.exit, 1) << r.output;
-  EXPECT_EQ(r.output, "the sheet has no page \"99\"\n");
+  // The presets list of page 1001 and the preset combo box of page 1002, each found only on
+  // its own page.
+  const struct {
+    const char *args;
+    int exit;
+    const char *output;
+  } rows[] = {
+      {"ui do expect 2001 visible", 0, ""},
+      {"ui do expect 2036 visible", 1, "no control 2036 in the window\n"},
+      {"ui do page Basic", 0, ""},
+      {"ui do expect 2036 visible", 0, ""},
+      {"ui do expect 2001 visible", 1, "no control 2001 in the window\n"},
+      {"ui do page 1", 0, ""},  // 5
+      {"ui do expect 2001 visible", 0, ""},
+      {"ui do page 2", 0, ""},
+      {"ui do page 99", 1, "the sheet has no page \"99\"\n"},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    r = RunZeptsim(M() + rows[i].args);
+    EXPECT_EQ(r.exit, rows[i].exit) << i << " " << r.output;
+    EXPECT_EQ(r.output, rows[i].output) << i;
+  }
   r = RunZeptsim(M() + "ui dump");
   ASSERT_EQ(r.exit, 0) << r.output;
   std::string png = machine->root() + "/page.png";
