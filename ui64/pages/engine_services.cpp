@@ -2,6 +2,8 @@
 // says in one line which behaviour arrives later.
 #include "ui64/pages/engine_services.h"
 
+#include <wchar16.h>
+
 #include "core/catalogue/item_lookup.h"
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
@@ -12,7 +14,6 @@
 #include "core/system/ini.h"
 #include "storage/presets.h"
 #include "ui64/pages/control_dispatch.h"
-#include <wchar16.h>
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/model/model_nodes.h"
 #include "core/system/ini.h"
 #include "storage/presets.h"
 #include "tests/core/ctx_context_support.h"
@@ -25,6 +26,7 @@
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/engine_services.h"
+#include "ui64/pages/page_bind.h"
 #include "ui64/pages/page_proc.h"
 #include "ui64/ui/resources.h"
 #include "zeptsim/ui.h"
@@ -166,6 +168,14 @@ class PageEngineTest : public ctxtest::ContextTest {
     BuildPages();
     ownPages = context->pageTable;
     context->pageTable = &table;
+    // The first control shows a setting the model has a node for, so that the context counts as
+    // bound once bound: the binding then leaves the pages and the change flags alone.
+    for (size_t i = 0; i < context->itemTable->count && !pages[0].controls[0].symbol; i++) {
+      const WORD symbol = context->itemTable->rows[i].uiSymbol;
+      if (symbol && ModelGetNodeBySymbol(context, (SHORT)symbol)) pages[0].controls[0].symbol = (SHORT)symbol;
+    }
+    ASSERT_NE(pages[0].controls[0].symbol, 0) << "the model has no node";
+    PageBindControls(context, nullptr);
     FeatureHandlersFree(context);
     set = {0, nullptr, RecordCommand, RecordMessage, RecordNotify};
     ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, &set, 1));
@@ -207,15 +217,19 @@ class PageEngineTest : public ctxtest::ContextTest {
     pages.push_back(p);
     controls.push_back(std::move(rows));
   }
-  // The fixture pages; the controls that read texts are bound to text items as the binding
-  // would bind them.
+  // A control that shows `itemId`: it carries the item's symbol, so that the binding finds the
+  // item again, and it is bound already.
+  ControlRecord BoundTo(WORD id, SHORT kind, WORD itemId) {
+    ControlRecord c = Ctl(id, kind);
+    c.item = ItemFindById(context, itemId);
+    c.symbol = c.item ? (SHORT)c.item->uiSymbol : 0;
+    return c;
+  }
+  // The fixture pages; the controls that read texts show text items.
   void BuildPages() {
-    ControlRecord name = Ctl(kNameEdit, 21);
-    name.item = ItemFindById(context, kItemPresetName);
-    ControlRecord stamp = Ctl(kStampEdit, 21);
-    stamp.item = ItemFindById(context, kItemOverlayFile);
-    ControlRecord overlay = Ctl(kOverlayEdit, 21);
-    overlay.item = ItemFindById(context, kItemOverlayFile);
+    ControlRecord name = BoundTo(kNameEdit, 21, kItemPresetName);
+    ControlRecord stamp = BoundTo(kStampEdit, 21, kItemOverlayFile);
+    ControlRecord overlay = BoundTo(kOverlayEdit, 21, kItemOverlayFile);
     AddPage(kPresetPage, PAGE_DOCUMENT, {Ctl(kList, 50), name, Ctl(kHiddenControl, 1, 0x1)});
     AddPage(kLayoutPage, PAGE_PRESET_APPLY | PAGE_NESTED, {Ctl(2100, 1)});
     AddPage(kDevicePage, PAGE_DEVICE, {Ctl(2200, 1)});

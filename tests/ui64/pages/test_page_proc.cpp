@@ -261,6 +261,53 @@ TEST_F(PageProcTest, HiddenFunctionTrigger) {
   EXPECT_FALSE(gRecorder.Has('n', 14));
 }
 
+TEST_F(PageProcTest, ChangesAreShownOnPaintAndAfterAFeatureAnswer) {
+  HWND sheet = MakeSheet();
+  HWND page = OpenPage(sheet, kPresetPage);
+  ASSERT_NE(page, nullptr);
+  ItemSetValueById(context, 12, 2);
+  ASSERT_EQ(ItemAnyChanged(context), 1);
+  EXPECT_EQ(PageDlgProc(page, WM_PAINT, 0, 0), 0);
+  EXPECT_EQ(ItemAnyChanged(context), 0) << "a paint with changed items refreshes the page";
+
+  // A feature handler that answers a message: the page is refreshed; WM_PAINT still answers 0.
+  const struct {
+    UINT message;
+    INT_PTR answer;
+  } rows[] = {{WM_PAINT, 0}, {WM_USER + 50, 1}};
+  for (size_t r = 0; r < std::size(rows); r++) {
+    gRecorder.answerMessage = rows[r].message;
+    ItemSetValueById(context, 12, 3 + r);
+    EXPECT_EQ(PageDlgProc(page, rows[r].message, 0, 0), rows[r].answer) << "row " << r;
+    EXPECT_EQ(ItemAnyChanged(context), 0) << "row " << r;
+  }
+  gRecorder.answerMessage = 0;
+  // Unanswered, a private message reaches no one.
+  EXPECT_EQ(PageDlgProc(page, WM_USER + 50, 0, 0), 0);
+}
+
+TEST_F(PageProcTest, ContextHelpOnThePage) {
+  HWND sheet = MakeSheet();
+  HWND page = OpenPage(sheet, kPresetPage);
+  ASSERT_NE(page, nullptr);
+  MoveWindow(GetDlgItem(page, kList), 10, 10, 50, 50, FALSE);
+  POINT inside = {20, 20};
+  ClientToScreen(page, &inside);
+  EXPECT_EQ(PageDlgProc(page, WM_CONTEXTMENU, (WPARAM)page, MAKELPARAM(inside.x, inside.y)), 1);
+  EXPECT_EQ(PageDlgProc(page, WM_HELP, 0, 0), 1) << "a help message without its record";
+  if (gControlTypeTable.count == 0) GTEST_SKIP() << "the control services are not built yet";
+  const struct {
+    DWORD flags;
+    size_t lines;
+  } rows[] = {{0, 1}, {CTL_FLAG_NO_CONTEXT_HELP, 0}};
+  for (size_t r = 0; r < std::size(rows); r++) {
+    Control(kPresetPage, kList)->flags = rows[r].flags;
+    const DWORD events = ZeptUiEventCount();
+    PageDlgProc(page, WM_CONTEXTMENU, (WPARAM)page, MAKELPARAM(inside.x, inside.y));
+    EXPECT_EQ(EventsSince(events, "WinHelp 0xA").size(), rows[r].lines) << "row " << r;
+  }
+}
+
 // A real property sheet of the platform runs the pages modally; the tests act from the machine's
 // idle handler, one step each time the sheet would wait.
 std::vector<std::function<void()>> gSteps;
