@@ -202,7 +202,8 @@ TEST_F(ZeptsimSheets, DeviceSheetWithAndWithoutPermission) {
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_EQ(r.output.rfind(kHead, 0), 0u) << r.output;
   EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>()) << "OK without a change keeps every setting";
-  EXPECT_GT(ZeptPrinterDsUpdateCount(u"Office") - published, 2 * calls) << "OK adds SET_RESULT";
+  // OK: the same calls, and the apply republishes the printer too.
+  EXPECT_GT(ZeptPrinterDsUpdateCount(u"Office") - published, 2 * calls);
   data = RunZeptsim(M() + "printer data list Office");
   ASSERT_EQ(data.exit, 0) << data.output;
   EXPECT_EQ(data.output, probed) << "OK without a change stores nothing else";
