@@ -339,7 +339,7 @@ TEST(ControlRows, RowsAndExtraRecordsAreWritten) {
   std::string source = zeptres::ControlRowsSource({page});
   EXPECT_NE(source.find("constexpr WORD kExtra1001_List[] = {8, 383, 0, 16};"), std::string::npos) << source;
   EXPECT_NE(source.find("extern const ControlRecord gControlRows1001[2] = {"), std::string::npos);
-  EXPECT_NE(source.find("kExtra1001_List, 0x80000000, 0, nullptr, 0,     5,    12},  // ZVX_IDC_PRESET_ICONLIST"),
+  EXPECT_NE(source.find("kExtra1001_List, 0x80000000, 0, nullptr, 0,     5,    12},  // 364 ZVX_IDC_PRESET_ICONLIST"),
             std::string::npos)
       << source;
   EXPECT_NE(zeptres::ControlRowsHeader({page}).find("extern const ControlRecord gControlRows1001[2];"),
@@ -355,6 +355,13 @@ TEST(ControlRows, RowsAndExtraRecordsAreWritten) {
   EXPECT_EQ(out,
             "    {1001,  285, PAGE_DOCUMENT, \"ZVX_IDD_PRESET\", 20101, const_cast<ControlRecord *>(gControlRows1001), 2, nullptr, 0},  // 0\n"
             "    {1002,  286, PAGE_DOCUMENT, \"ZVX_IDD_BASIC\", 22001, nullptr, 0, nullptr, 0},\n");
+  // A page without managed controls has no array.
+  zeptres::PageRows bare;
+  bare.pageId = 1002;
+  EXPECT_EQ(zeptres::ControlRowsSource({bare}).find("gControlRows1002"), std::string::npos);
+  EXPECT_EQ(zeptres::ControlRowsHeader({bare}).find("gControlRows1002"), std::string::npos);
+  ASSERT_TRUE(zeptres::PageTableWithRows(table, {page, bare}, out, why)) << why;
+  EXPECT_NE(out.find("22001, nullptr, 0, nullptr, 0},"), std::string::npos) << out;
   page.pageId = 1999;
   EXPECT_FALSE(zeptres::PageTableWithRows(table, {page}, out, why));
   EXPECT_EQ(why, "page 1999 has no row in the page table");

@@ -180,7 +180,8 @@ std::string ControlRowsHeader(const std::vector<PageRows> &pages) {
          "#pragma once\n"
          "#include \"core/catalogue/tables.h\"\n\n";
   for (const PageRows &page : pages)
-    out += Format("extern const ControlRecord %s[%zu];\n", RowsArrayName(page.pageId).c_str(), page.rows.size());
+    if (!page.rows.empty())
+      out += Format("extern const ControlRecord %s[%zu];\n", RowsArrayName(page.pageId).c_str(), page.rows.size());
   return out;
 }
 
@@ -189,8 +190,8 @@ std::string ControlRowsSource(const std::vector<PageRows> &pages) {
   out += "// The managed controls of each page template of data/resources/pages, in template order\n"
          "// {symbol, control id, kind, alias id, help id, tooltip string id, information string id,\n"
          "// buddy, event code, node, item, saved window procedure, extra, flags, state, window,\n"
-         "// run-time flags, lock string id, lock item}; the comment names the symbol. Extra records\n"
-         "// begin with their own kind.\n"
+         "// run-time flags, lock string id, lock item}; the comment gives the symbol's number and\n"
+         "// name. Extra records begin with their own kind.\n"
          "#include \"core/catalogue/control_rows.h\"\n";
   bool anyExtra = false;
   for (const PageRows &page : pages) anyExtra |= !page.extras.empty();
@@ -209,13 +210,14 @@ std::string ControlRowsSource(const std::vector<PageRows> &pages) {
     out += "\n}  // namespace\n";
   }
   for (const PageRows &page : pages) {
+    if (page.rows.empty()) continue;  // a page without managed controls has no array
     out += Format("\nextern const ControlRecord %s[%zu] = {\n", RowsArrayName(page.pageId).c_str(), page.rows.size());
     for (const ControlRow &r : page.rows) {
       std::string extra = r.extra.empty() ? "nullptr" : ExtraArrayName(page.pageId, r.extra);
       out += Format("    {%4u, %4u, %3d, 0, %5u, %5u, %5u, %4d, %3d, nullptr, nullptr, 0, %s, 0x%08X, 0, nullptr, 0, %5u, %5u},"
-                    "  // %s\n",
+                    "  // %u %s\n",
                     r.symbol, r.controlId, r.kind, r.helpId, r.tooltipId, r.infoId, r.buddy, r.eventCode, extra.c_str(),
-                    r.flags, r.lockStringId, r.lockItem, r.symbolName.c_str());
+                    r.flags, r.lockStringId, r.lockItem, r.symbol, r.symbolName.c_str());
     }
     out += "};\n";
   }
@@ -236,14 +238,14 @@ bool PageTableWithRows(const std::string &table, const std::vector<PageRows> &pa
       uint32_t id = 0;
       ParseNumber(fields[0], 0xFFFF, id);
       auto found = byId.find((uint16_t)id);
-      if (found == byId.end()) {
+      if (found == byId.end() || found->second->rows.empty()) {
         fields[5] = " nullptr";
         fields[6] = " 0";
       } else {
         fields[5] = " const_cast<ControlRecord *>(" + RowsArrayName(found->first) + ")";
         fields[6] = " " + std::to_string(found->second->rows.size());
-        placed.insert(found->first);
       }
+      if (found != byId.end()) placed.insert(found->first);
       line = head;
       for (size_t k = 0; k < fields.size(); k++) line += (k ? "," : "") + fields[k];
       line += tail;

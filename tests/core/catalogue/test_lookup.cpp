@@ -275,6 +275,8 @@ struct PagesWithControls {
   HWND windows[3] = {(HWND)0x1000, (HWND)0x2000, (HWND)0x3000};
 
   PagesWithControls() {
+    // Only the controls below: the pages' own rows are left out.
+    for (PageRecord &page : tc->pages) page.controls = nullptr, page.controlCount = 0;
     first[0].controlId = 2001, first[0].symbol = 500;
     first[1].controlId = 2002, first[1].symbol = 501, first[1].window = windows[0];
     second[0].controlId = 2002, second[0].symbol = 600;

@@ -401,7 +401,8 @@ TEST_F(CapsGettersTest, UserQualitiesWhenTheMacroIsNotAvailable) {
 }
 
 // A model that offers the watermark, slip sheets with their paper types and N-up types: the
-// watermark kinds without the overlay and the special kind, the API's slot before the stored
+// watermark kinds with the overlay (the edit page's overlay button is on the page and not
+// hidden) and without the special kind, the API's slot before the stored
 // watermarks, slip sheets judged from the tray list, the paper types closed by 0, and the N-up
 // types appended for each enabled N-up kind after the leading 0 (no 0 under the N-up kind
 // lock).
@@ -430,7 +431,7 @@ TEST_F(CapsGettersTest, ModelWithWatermarkSlipSheetsAndNupTypes) {
   };
   const Row rows[] = {
       {31, 1, {}},
-      {30, 2, {1, 2}},
+      {30, 3, {1, 2, 3}},
       {23, 1, {}},
       {56, 3, {1, 2, 0}},
       {106, 9, {0, 1, 33, 1, 33, 1, 33, 1, 33}},
@@ -582,11 +583,11 @@ TEST_F(CapsGettersTest, ApiSwitches) {
     LONG id57, id118;
   };
   const Row rows[] = {
-      {u"0", 16, {1, 2}, 0, 0},
-      {u"1", 16, {1, 2, 128}, 0, 0},
-      {u"4", 16, {1, 2}, 1, 0},
-      {u"517", 16, {1, 2, 128}, 1, 1},
-      {u"517", 14, {1, 2, 128}, 1, 0},
+      {u"0", 16, {1, 2, 3}, 0, 0},
+      {u"1", 16, {1, 2, 3, 128}, 0, 0},
+      {u"4", 16, {1, 2, 3}, 1, 0},
+      {u"517", 16, {1, 2, 3, 128}, 1, 1},
+      {u"517", 14, {1, 2, 3, 128}, 1, 0},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     HANDLE printer = Open(prntest::kPrinter);
