@@ -164,228 +164,228 @@ extern const ControlRecord gControlRows1003[45] = {
 };
 
 extern const ControlRecord gControlRows1004[30] = {
-    { 503, 2095,  48, 0, 10401,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_PRESETNAME
-    { 504, 2096,  21, 0, 10402,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_MAINTENANCE
-    { 505, 2097,  21, 0, 10403,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_PRESETSAVE
-    { 506, 2039,   2, 0, 10404,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PREVIEW3
-    { 507, 2107,  21, 0, 10405,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_DEFAULT
-    { 508, 2104,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_STAPLE_TERM
-    { 509, 2105,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_PUNCH_TERM
-    { 510, 2896,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_Z_FOLD_TERM
-    { 511, 2090,  22, 0, 10410,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_SORT
-    { 512, 2091,  22, 0, 10411,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_SEPARATIONSHEET
-    { 513, 2092,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_SEPARATIONSHEETCYCLE
-    { 514, 2093,  63, 0, 10413,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_EDIT_SEPARATIONSHEETCYCLE
-    { 515, 2094,  23, 0, 10413,     0,     0, 2093,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_SPIN_SEPARATIONSHEETCYCLE
-    { 516, 2099,  22, 0, 10415,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_STAPLE
-    { 517, 2106,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_STAPLE
-    { 518, 2100,  47, 0, 10417,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_STAPLE_TYPE
-    { 519, 2101,  47, 0, 10417,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_STAPLE_TYPE_LAND
-    { 520, 2098,  22, 0, 10419,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_PUNCH
-    { 521, 2108,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_PUNCH
-    { 522, 2102,  47, 0, 10421,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_PUNCH_TYPE
-    { 523, 2103,  47, 0, 10421,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_PUNCH_TYPE_LAND
-    { 524, 2893,  22, 0, 10423,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_Z_FOLD
-    { 525, 2894,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_Z_FOLD
-    { 526, 2895,  47, 0, 10425,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_Z_FOLD_TYPE
-    { 527, 2897,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_SEPARATE_LINE
-    { 528, 2898,  22, 0, 10427,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_PRINTERSTAMP
-    { 529, 2899,  22, 0, 10428,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_CHOICE_FOLDING
-    { 530, 2900,  21, 0, 10429,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_BUTTON_FOLDING
-    { 531, 2390,  61, 0, 10430,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_EDIT_NAME
-    { 532, 2088,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_FINISH_STATIC_PRESETNAME
+    { 503, 2095,  48, 0, 10401,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 503 ZVX_IDC_FINISH_CHOICE_PRESETNAME
+    { 504, 2096,  21, 0, 10402,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 504 ZVX_IDC_FINISH_BUTTON_MAINTENANCE
+    { 505, 2097,  21, 0, 10403,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 505 ZVX_IDC_FINISH_BUTTON_PRESETSAVE
+    { 506, 2039,   2, 0, 10404,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 506 ZVX_IDC_BASIC_STATIC_PREVIEW3
+    { 507, 2107,  21, 0, 10405,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 507 ZVX_IDC_FINISH_BUTTON_DEFAULT
+    { 508, 2104,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 508 ZVX_IDC_FINISH_STATIC_STAPLE_TERM
+    { 509, 2105,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 509 ZVX_IDC_FINISH_STATIC_PUNCH_TERM
+    { 510, 2896,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 510 ZVX_IDC_FINISH_STATIC_Z_FOLD_TERM
+    { 511, 2090,  22, 0, 10410,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 511 ZVX_IDC_FINISH_CHOICE_SORT
+    { 512, 2091,  22, 0, 10411,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 512 ZVX_IDC_FINISH_CHOICE_SEPARATIONSHEET
+    { 513, 2092,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 513 ZVX_IDC_FINISH_STATIC_SEPARATIONSHEETCYCLE
+    { 514, 2093,  63, 0, 10413,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 514 ZVX_IDC_FINISH_EDIT_SEPARATIONSHEETCYCLE
+    { 515, 2094,  23, 0, 10413,     0,     0, 2093,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 515 ZVX_IDC_FINISH_SPIN_SEPARATIONSHEETCYCLE
+    { 516, 2099,  22, 0, 10415,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 516 ZVX_IDC_FINISH_CHOICE_STAPLE
+    { 517, 2106,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 517 ZVX_IDC_FINISH_STATIC_STAPLE
+    { 518, 2100,  47, 0, 10417,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 518 ZVX_IDC_FINISH_CHOICE_STAPLE_TYPE
+    { 519, 2101,  47, 0, 10417,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 519 ZVX_IDC_FINISH_CHOICE_STAPLE_TYPE_LAND
+    { 520, 2098,  22, 0, 10419,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 520 ZVX_IDC_FINISH_CHOICE_PUNCH
+    { 521, 2108,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 521 ZVX_IDC_FINISH_STATIC_PUNCH
+    { 522, 2102,  47, 0, 10421,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 522 ZVX_IDC_FINISH_CHOICE_PUNCH_TYPE
+    { 523, 2103,  47, 0, 10421,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 523 ZVX_IDC_FINISH_CHOICE_PUNCH_TYPE_LAND
+    { 524, 2893,  22, 0, 10423,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 524 ZVX_IDC_FINISH_CHOICE_Z_FOLD
+    { 525, 2894,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 525 ZVX_IDC_FINISH_STATIC_Z_FOLD
+    { 526, 2895,  47, 0, 10425,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 526 ZVX_IDC_FINISH_CHOICE_Z_FOLD_TYPE
+    { 527, 2897,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 527 ZVX_IDC_FINISH_STATIC_SEPARATE_LINE
+    { 528, 2898,  22, 0, 10427,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 528 ZVX_IDC_FINISH_CHOICE_PRINTERSTAMP
+    { 529, 2899,  22, 0, 10428,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 529 ZVX_IDC_FINISH_CHOICE_FOLDING
+    { 530, 2900,  21, 0, 10429,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 530 ZVX_IDC_FINISH_BUTTON_FOLDING
+    { 531, 2390,  61, 0, 10430,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 531 ZVX_IDC_FINISH_EDIT_NAME
+    { 532, 2088,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 532 ZVX_IDC_FINISH_STATIC_PRESETNAME
 };
 
 extern const ControlRecord gControlRows1005[20] = {
-    { 533, 2109,  48, 0, 10501,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_PRESETNAME
-    { 534, 2114,  21, 0, 10502,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_MAINTENANCE
-    { 535, 2115,  21, 0, 10503,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_PRESETSAVE
-    { 536, 2039,   2, 0, 10504,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_BASIC_STATIC_PREVIEW4
-    { 537, 2116,  21, 0, 10505,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_DEFAULT
-    { 538, 2111,  22, 0, 10506,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_INDEX_ROTATION
-    { 539, 2112,  22, 0, 10507,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_INDEX
-    { 540, 2113,  22, 0, 10508,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_DIRECTION
-    { 541, 2110,  22, 0, 10509,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_ORDER
-    { 542, 2117,  22, 0, 10510,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_APPLICATIONSORT
-    { 543, 2118,  22, 0, 10511,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_JAMBACKUPOFF
-    { 544, 2119,  22, 0, 10512,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_FACE_UP
-    { 545, 2478,  22, 0, 10513,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_EMFSPOOL
-    { 546, 2121,  22, 0, 10514,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_REVERSAL
-    { 547, 2123,  22, 0, 10515,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_SPACE
-    { 548, 2124,  21, 0, 10516,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_SAVE_RESTORE
-    { 549, 2125,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_STATIC_EMULATION
-    { 550, 2126,  48, 0, 10518,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_CHOICE_EMULATION
-    { 551, 2391,  61, 0, 10519,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_EDIT_NAME
-    { 552, 2108,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_STATIC_PRESETNAME
+    { 533, 2109,  48, 0, 10501,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 533 ZVX_IDC_OTHERS_CHOICE_PRESETNAME
+    { 534, 2114,  21, 0, 10502,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 534 ZVX_IDC_OTHERS_BUTTON_MAINTENANCE
+    { 535, 2115,  21, 0, 10503,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 535 ZVX_IDC_OTHERS_BUTTON_PRESETSAVE
+    { 536, 2039,   2, 0, 10504,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 536 ZVX_IDC_BASIC_STATIC_PREVIEW4
+    { 537, 2116,  21, 0, 10505,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 537 ZVX_IDC_OTHERS_BUTTON_DEFAULT
+    { 538, 2111,  22, 0, 10506,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 538 ZVX_IDC_OTHERS_CHOICE_INDEX_ROTATION
+    { 539, 2112,  22, 0, 10507,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 539 ZVX_IDC_OTHERS_CHOICE_INDEX
+    { 540, 2113,  22, 0, 10508,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 540 ZVX_IDC_OTHERS_CHOICE_DIRECTION
+    { 541, 2110,  22, 0, 10509,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 541 ZVX_IDC_OTHERS_CHOICE_ORDER
+    { 542, 2117,  22, 0, 10510,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 542 ZVX_IDC_OTHERS_CHOICE_APPLICATIONSORT
+    { 543, 2118,  22, 0, 10511,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 543 ZVX_IDC_OTHERS_CHOICE_JAMBACKUPOFF
+    { 544, 2119,  22, 0, 10512,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 544 ZVX_IDC_OTHERS_CHOICE_FACE_UP
+    { 545, 2478,  22, 0, 10513,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 545 ZVX_IDC_OTHERS_CHOICE_EMFSPOOL
+    { 546, 2121,  22, 0, 10514,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 546 ZVX_IDC_OTHERS_CHOICE_REVERSAL
+    { 547, 2123,  22, 0, 10515,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 547 ZVX_IDC_OTHERS_CHOICE_SPACE
+    { 548, 2124,  21, 0, 10516,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 548 ZVX_IDC_OTHERS_BUTTON_SAVE_RESTORE
+    { 549, 2125,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 549 ZVX_IDC_OTHERS_STATIC_EMULATION
+    { 550, 2126,  48, 0, 10518,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 550 ZVX_IDC_OTHERS_CHOICE_EMULATION
+    { 551, 2391,  61, 0, 10519,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 551 ZVX_IDC_OTHERS_EDIT_NAME
+    { 552, 2108,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 552 ZVX_IDC_OTHERS_STATIC_PRESETNAME
 };
 
 extern const ControlRecord gControlRows1006[39] = {
-    { 553, 2151,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_GROUP_PRINTMODE
-    { 554, 2152,   2, 0, 10602,     0,     0, 2122,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_STANDARD
-    { 555, 2135,   2, 0, 10603,     0,     0, 2126,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_PHOTO
-    { 556, 2155,   2, 0, 10604,     0,     0, 2481,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_TONERSAVE
-    { 557, 2137,   2, 0, 10605,     0,     0, 2127,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_DTP
-    { 558, 2138,   2, 0, 10606,     0,     0, 2128,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_CAD
-    { 559, 2139,   2, 0, 10607,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_POP
-    { 560, 2122,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_3
-    { 560, 2126,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_3
-    { 560, 2977,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_3
-    { 560, 2481,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_3
-    { 560, 2127,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_3
-    { 560, 2128,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_3
-    { 560, 2565,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_3
-    { 560, 2883,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_3
-    { 561, 2140,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_GROUP_PRINT_BALANCE
-    { 562, 2141,   2, 0, 10610,     0,     0,  565,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_PRINT_BALANCE
-    { 563, 2142,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_STATIC_MEDIATYPE
-    { 564, 2143,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_STATIC_MEDIATYPE_TYPE
-    { 565, 3169,  41, 0, 10613,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_32
-    { 565, 3170,  41, 0, 10613,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_32
-    { 565, 3171,  41, 0, 10613,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_32
-    { 566, 2144,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_HELP
-    { 567, 2145,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_HELP_PRINT_BALANCE
-    { 568, 2146,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_GROUP_BALANCE
-    { 569, 2131,  41, 0, 10617,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_4
-    { 569, 2132,  41, 0, 10617,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_4
-    { 569, 3197,  41, 0, 10617,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_4
-    { 570, 2147,  22, 0, 10620,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE_MODE
-    { 571, 2148,  22, 0, 10621,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_INKSAVE_MODE
-    { 572, 2149,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_STATIC_DENSITY
-    { 573, 2150,  48, 0, 10623,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_DENSITY
-    { 574, 2133,  22, 0, 10624,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_USER
-    { 575, 2136,  21, 0, 10625,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_USER
-    { 576, 2153,  21, 0, 10626,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_DEFAULT
-    { 577, 2154,   2, 0, 10627,     0,     0, 2565,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BMP_SPEED
-    { 578, 2134,  48, 0, 10628,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE
-    { 579, 2156,  21, 0, 10629,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_BUTTON_STATUS
-    { 580, 2157,  48, 0, 10630,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE
+    { 553, 2151,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 553 ZVX_IDC_PRINTQUALITY_GROUP_PRINTMODE
+    { 554, 2152,   2, 0, 10602,     0,     0, 2122,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 554 ZVX_IDC_PRINTQUALITY_BMP_STANDARD
+    { 555, 2135,   2, 0, 10603,     0,     0, 2126,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 555 ZVX_IDC_PRINTQUALITY_BMP_PHOTO
+    { 556, 2155,   2, 0, 10604,     0,     0, 2481,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 556 ZVX_IDC_PRINTQUALITY_BMP_TONERSAVE
+    { 557, 2137,   2, 0, 10605,     0,     0, 2127,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 557 ZVX_IDC_PRINTQUALITY_BMP_DTP
+    { 558, 2138,   2, 0, 10606,     0,     0, 2128,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 558 ZVX_IDC_PRINTQUALITY_BMP_CAD
+    { 559, 2139,   2, 0, 10607,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 559 ZVX_IDC_PRINTQUALITY_BMP_POP
+    { 560, 2122,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 560 ZVX_RADIOLIST_3
+    { 560, 2126,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 560 ZVX_RADIOLIST_3
+    { 560, 2977,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 560 ZVX_RADIOLIST_3
+    { 560, 2481,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 560 ZVX_RADIOLIST_3
+    { 560, 2127,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 560 ZVX_RADIOLIST_3
+    { 560, 2128,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 560 ZVX_RADIOLIST_3
+    { 560, 2565,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 560 ZVX_RADIOLIST_3
+    { 560, 2883,  41, 0, 10608,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 560 ZVX_RADIOLIST_3
+    { 561, 2140,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 561 ZVX_IDC_PRINTQUALITY_GROUP_PRINT_BALANCE
+    { 562, 2141,   2, 0, 10610,     0,     0,  565,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 562 ZVX_IDC_PRINTQUALITY_BMP_PRINT_BALANCE
+    { 563, 2142,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 563 ZVX_IDC_PRINTQUALITY_STATIC_MEDIATYPE
+    { 564, 2143,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 564 ZVX_IDC_PRINTQUALITY_STATIC_MEDIATYPE_TYPE
+    { 565, 3169,  41, 0, 10613,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 565 ZVX_RADIOLIST_32
+    { 565, 3170,  41, 0, 10613,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 565 ZVX_RADIOLIST_32
+    { 565, 3171,  41, 0, 10613,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 565 ZVX_RADIOLIST_32
+    { 566, 2144,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 566 ZVX_IDC_PRINTQUALITY_HELP
+    { 567, 2145,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 567 ZVX_IDC_PRINTQUALITY_HELP_PRINT_BALANCE
+    { 568, 2146,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 568 ZVX_IDC_PRINTQUALITY_GROUP_BALANCE
+    { 569, 2131,  41, 0, 10617,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 569 ZVX_RADIOLIST_4
+    { 569, 2132,  41, 0, 10617,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 569 ZVX_RADIOLIST_4
+    { 569, 3197,  41, 0, 10617,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 569 ZVX_RADIOLIST_4
+    { 570, 2147,  22, 0, 10620,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 570 ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE_MODE
+    { 571, 2148,  22, 0, 10621,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 571 ZVX_IDC_PRINTQUALITY_CHOICE_INKSAVE_MODE
+    { 572, 2149,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 572 ZVX_IDC_PRINTQUALITY_STATIC_DENSITY
+    { 573, 2150,  48, 0, 10623,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 573 ZVX_IDC_PRINTQUALITY_CHOICE_DENSITY
+    { 574, 2133,  22, 0, 10624,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 574 ZVX_IDC_PRINTQUALITY_CHOICE_USER
+    { 575, 2136,  21, 0, 10625,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 575 ZVX_IDC_PRINTQUALITY_BUTTON_USER
+    { 576, 2153,  21, 0, 10626,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 576 ZVX_IDC_PRINTQUALITY_BUTTON_DEFAULT
+    { 577, 2154,   2, 0, 10627,     0,     0, 2565,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 577 ZVX_IDC_PRINTQUALITY_BMP_SPEED
+    { 578, 2134,  48, 0, 10628,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 578 ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE
+    { 579, 2156,  21, 0, 10629,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 579 ZVX_IDC_PRINTQUALITY_BUTTON_STATUS
+    { 580, 2157,  48, 0, 10630,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 580 ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE
 };
 
 extern const ControlRecord gControlRows1008[5] = {
-    { 665, 2375,  22, 0, 10801,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_USERCODE_CHOICE_SERVER
-    { 666, 2376,  22, 0, 10802,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_USERCODE_CHOICE_USERCODE
-    { 667, 2377,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_USERCODE_STATIC_USERCODE
-    { 668, 2378,  61, 0, 10804,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_USERCODE_EDIT_USERCODE
-    { 669, 2379,  21, 0, 10805,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_USERCODE_BUTTON_CHANGE
+    { 665, 2375,  22, 0, 10801,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 665 ZVX_IDC_USERCODE_CHOICE_SERVER
+    { 666, 2376,  22, 0, 10802,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 666 ZVX_IDC_USERCODE_CHOICE_USERCODE
+    { 667, 2377,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 667 ZVX_IDC_USERCODE_STATIC_USERCODE
+    { 668, 2378,  61, 0, 10804,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 668 ZVX_IDC_USERCODE_EDIT_USERCODE
+    { 669, 2379,  21, 0, 10805,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 669 ZVX_IDC_USERCODE_BUTTON_CHANGE
 };
 
 extern const ControlRecord gControlRows1009[10] = {
-    { 655, 2380,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_STATIC_LIST
-    { 656, 2381,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_STATIC_DEVICE
-    { 657, 2383,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_SELECT_TTF
-    { 658, 2385,  47, 0, 10904,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_CHOICE_TTF
-    { 659, 2382,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_STATIC_TTF
-    { 660, 2384,  47, 0, 10906,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_CHOICE_DEVICEFONT
-    { 661, 2386,  21, 0, 10907,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_TTF_BUTTON_DEFAULT
-    { 662,    1,  21, 0, 10908,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_TTF_OK
-    { 663,    2,  21, 0, 10909,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_TTF_CANCEL
-    { 664,    9,  21, 0, 10910,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_TTF_HELP
+    { 655, 2380,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 655 ZVX_IDC_TTF_STATIC_LIST
+    { 656, 2381,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 656 ZVX_IDC_TTF_STATIC_DEVICE
+    { 657, 2383,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 657 ZVX_IDC_TTF_SELECT_TTF
+    { 658, 2385,  47, 0, 10904,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 658 ZVX_IDC_TTF_CHOICE_TTF
+    { 659, 2382,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 659 ZVX_IDC_TTF_STATIC_TTF
+    { 660, 2384,  47, 0, 10906,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 660 ZVX_IDC_TTF_CHOICE_DEVICEFONT
+    { 661, 2386,  21, 0, 10907,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 661 ZVX_IDC_TTF_BUTTON_DEFAULT
+    { 662,    1,  21, 0, 10908,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 662 ZVX_IDD_TTF_OK
+    { 663,    2,  21, 0, 10909,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 663 ZVX_IDD_TTF_CANCEL
+    { 664,    9,  21, 0, 10910,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 664 ZVX_IDD_TTF_HELP
 };
 
 extern const ControlRecord gControlRows1010[49] = {
-    { 581, 2550,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_PRINTAREA
-    { 582, 2551,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_GROUP_SHOWTYPE
-    { 583, 2152,  48, 0, 11003,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_CHOICE_PRINTAREA
-    { 584, 2553,  22, 0, 11004,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_CHOICE_NEAR_STANDARD_SIZE
-    { 585, 2570,  21, 0, 11005,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_USERCODE
-    { 586, 2555,  21, 0, 11006,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_AUTHENTICATION
-    { 587, 2556,  21, 0, 11007,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_ROTATION
-    { 588, 2557,  21, 0, 11008,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_COMMAND
-    { 589, 2558,  21, 0, 11009,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_SORT
-    { 590, 2559,  21, 0, 11010,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_PRINTPOST
-    { 591, 2560,  21, 0, 11011,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_MULTITRAY_ORIENTATION
-    { 592, 2561,  21, 0, 11012,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_PAPER_POS
-    { 593, 2562,   2, 0, 11014,     0,     0, 2877,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BMP_A4FIT
-    { 594, 2877,  22, 0, 11014,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_CHOICE_A4FIT
-    { 595, 2564,  21, 0, 11015,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_ACTION
-    { 596, 2554,  21, 0, 11016,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_FREESIZE
-    { 597, 2159,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_GROUP_OPTION
-    { 598, 2572,   2, 0, 11018,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BMP_PRINTER
-    { 599, 2573,   2, 0, 11019,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BMP_EXTENSIONS
-    { 600, 2574,  21, 0, 11020,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_EXTENSIONS
-    { 601, 2160,  21, 0, 11021,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_OPTION
-    { 602,    1,  21, 0, 11022,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_INIT_OK
-    { 603, 2576,  21, 0, 11023,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_MIDFILES
-    { 604,    2,  21, 0, 11024,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_INIT_CANCEL
-    { 605, 2577,  21, 0, 11025,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BUTTON_DEFAULT
-    { 606, 2578,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_RAMTYPE
-    { 607, 2579,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TOTALRAM
-    { 608, 2580,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_OPTIONRAM
-    { 609, 2581,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_OPTIONRAM_TYPE
-    { 610, 2582,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_OPTIONRAM_SUB
-    { 611, 2538,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY4
-    { 612, 2539,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_LCTTRAY
-    { 613, 2540,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_MANUALTRAY
-    { 614, 2583,   2, 0, 11034,     0,     0, 2514,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BMP_SHOWTYPE_PRESET
-    { 615, 2584,   2, 0, 11035,     0,     0, 2515,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_BMP_SHOWTYPE_TAB
-    { 616, 2514,  41, 0, 11036,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_12
-    { 616, 2515,  41, 0, 11036,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_12
-    { 617,    9,  21, 0, 11038,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_INIT_HELP
-    { 618, 2112,  21, 0, 11039,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OTHERS_BUTTON_VERSION
-    { 619, 2410,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY1
-    { 620, 2411,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_MULTITRAY
-    { 621, 2770,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY5
-    { 622, 2566,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_NTRAY5
-    { 623, 2412,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY2
-    { 624, 2413,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_TRAY3
-    { 625, 2586,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTTYPE_STATIC_USERID
-    { 626, 2241,  61, 0, 11047,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTTYPE_EDIT_USERID
-    { 627, 2588,  61, 0, 11048,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTTYPE_EDIT_USERID_PROOF
-    { 628, 2589,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_INIT_STATIC_BORDER
+    { 581, 2550,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 581 ZVX_IDC_INIT_STATIC_PRINTAREA
+    { 582, 2551,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 582 ZVX_IDC_INIT_GROUP_SHOWTYPE
+    { 583, 2152,  48, 0, 11003,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 583 ZVX_IDC_INIT_CHOICE_PRINTAREA
+    { 584, 2553,  22, 0, 11004,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 584 ZVX_IDC_INIT_CHOICE_NEAR_STANDARD_SIZE
+    { 585, 2570,  21, 0, 11005,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 585 ZVX_IDC_INIT_BUTTON_USERCODE
+    { 586, 2555,  21, 0, 11006,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 586 ZVX_IDC_INIT_BUTTON_AUTHENTICATION
+    { 587, 2556,  21, 0, 11007,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 587 ZVX_IDC_INIT_BUTTON_ROTATION
+    { 588, 2557,  21, 0, 11008,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 588 ZVX_IDC_INIT_BUTTON_COMMAND
+    { 589, 2558,  21, 0, 11009,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 589 ZVX_IDC_INIT_BUTTON_SORT
+    { 590, 2559,  21, 0, 11010,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 590 ZVX_IDC_INIT_BUTTON_PRINTPOST
+    { 591, 2560,  21, 0, 11011,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 591 ZVX_IDC_INIT_BUTTON_MULTITRAY_ORIENTATION
+    { 592, 2561,  21, 0, 11012,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 592 ZVX_IDC_INIT_BUTTON_PAPER_POS
+    { 593, 2562,   2, 0, 11014,     0,     0, 2877,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 593 ZVX_IDC_INIT_BMP_A4FIT
+    { 594, 2877,  22, 0, 11014,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 594 ZVX_IDC_INIT_CHOICE_A4FIT
+    { 595, 2564,  21, 0, 11015,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 595 ZVX_IDC_INIT_BUTTON_ACTION
+    { 596, 2554,  21, 0, 11016,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 596 ZVX_IDC_INIT_BUTTON_FREESIZE
+    { 597, 2159,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 597 ZVX_IDC_INIT_GROUP_OPTION
+    { 598, 2572,   2, 0, 11018,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 598 ZVX_IDC_INIT_BMP_PRINTER
+    { 599, 2573,   2, 0, 11019,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 599 ZVX_IDC_INIT_BMP_EXTENSIONS
+    { 600, 2574,  21, 0, 11020,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 600 ZVX_IDC_INIT_BUTTON_EXTENSIONS
+    { 601, 2160,  21, 0, 11021,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 601 ZVX_IDC_INIT_BUTTON_OPTION
+    { 602,    1,  21, 0, 11022,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 602 ZVX_IDD_DIALOG_INIT_OK
+    { 603, 2576,  21, 0, 11023,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 603 ZVX_IDC_INIT_BUTTON_MIDFILES
+    { 604,    2,  21, 0, 11024,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 604 ZVX_IDD_DIALOG_INIT_CANCEL
+    { 605, 2577,  21, 0, 11025,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 605 ZVX_IDC_INIT_BUTTON_DEFAULT
+    { 606, 2578,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 606 ZVX_IDC_INIT_STATIC_RAMTYPE
+    { 607, 2579,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 607 ZVX_IDC_INIT_STATIC_TOTALRAM
+    { 608, 2580,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 608 ZVX_IDC_INIT_STATIC_OPTIONRAM
+    { 609, 2581,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 609 ZVX_IDC_INIT_STATIC_OPTIONRAM_TYPE
+    { 610, 2582,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 610 ZVX_IDC_INIT_STATIC_OPTIONRAM_SUB
+    { 611, 2538,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 611 ZVX_IDC_INIT_STATIC_TRAY4
+    { 612, 2539,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 612 ZVX_IDC_INIT_STATIC_LCTTRAY
+    { 613, 2540,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 613 ZVX_IDC_INIT_STATIC_MANUALTRAY
+    { 614, 2583,   2, 0, 11034,     0,     0, 2514,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 614 ZVX_IDC_INIT_BMP_SHOWTYPE_PRESET
+    { 615, 2584,   2, 0, 11035,     0,     0, 2515,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 615 ZVX_IDC_INIT_BMP_SHOWTYPE_TAB
+    { 616, 2514,  41, 0, 11036,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 616 ZVX_RADIOLIST_12
+    { 616, 2515,  41, 0, 11036,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 616 ZVX_RADIOLIST_12
+    { 617,    9,  21, 0, 11038,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 617 ZVX_IDD_DIALOG_INIT_HELP
+    { 618, 2112,  21, 0, 11039,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 618 ZVX_IDC_OTHERS_BUTTON_VERSION
+    { 619, 2410,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 619 ZVX_IDC_INIT_STATIC_TRAY1
+    { 620, 2411,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 620 ZVX_IDC_INIT_STATIC_MULTITRAY
+    { 621, 2770,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 621 ZVX_IDC_INIT_STATIC_TRAY5
+    { 622, 2566,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 622 ZVX_IDC_INIT_STATIC_NTRAY5
+    { 623, 2412,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 623 ZVX_IDC_INIT_STATIC_TRAY2
+    { 624, 2413,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 624 ZVX_IDC_INIT_STATIC_TRAY3
+    { 625, 2586,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 625 ZVX_IDC_PRINTTYPE_STATIC_USERID
+    { 626, 2241,  61, 0, 11047,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 626 ZVX_IDC_PRINTTYPE_EDIT_USERID
+    { 627, 2588,  61, 0, 11048,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 627 ZVX_IDC_PRINTTYPE_EDIT_USERID_PROOF
+    { 628, 2589,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 628 ZVX_IDC_INIT_STATIC_BORDER
 };
 
 extern const ControlRecord gControlRows1011[27] = {
-    { 629, 2160,   2, 0, 11101,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BMP_PRINTER
-    { 630, 2161,   2, 0, 11102,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BMP_EXTENSIONS
-    { 631, 2162,  21, 0, 11103,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BUTTON_EXTENSIONS
-    { 632, 2163,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_OPTION
-    { 633, 2164,  42, 0, 11105,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_OPTION
-    { 634, 2187,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_TOTALRAM
-    { 635, 2177,  48, 0, 11107,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_TOTALRAM
-    { 636, 2178,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_OPTIONRAM
-    { 637, 2179,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_OPTIONRAM_TYPE
-    { 638, 2180,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_OPTIONRAM_SUB
-    { 639, 2165,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_SOURCE
-    { 640, 2166, 105, 0, 11112,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_SOURCE
-    { 641, 2167,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_PAPERSIZE
-    { 642, 2168,  48, 0, 11114,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_PAPERSIZE
-    { 643, 2169,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_STATIC_PAPERMEDIA
-    { 644, 2170,  48, 0, 11116,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_PAPERMEDIA
-    { 645, 2171,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_GROUP_ORIENTATION
-    { 646, 2172,   2, 0, 11118,     0,     0, 2173,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BMP_PORTLAIT
-    { 647, 2173,  41, 0, 11119,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_5
-    { 647, 2175,  41, 0, 11119,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_RADIOLIST_5
-    { 648,    1,  21, 0, 11121,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_OPTION_OK
-    { 649,    2,  21, 0, 11122,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_OPTION_CANCEL
-    { 650, 2174,   2, 0, 11123,     0,     0, 2175,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BMP_LANDSCAPE
-    { 651, 2176,  21, 0, 11124,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BUTTON_DEFAULT
-    { 652,    9,  21, 0, 11125,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_OPTION_HELP
-    { 653, 2182,  21, 0, 11126,     0,     0,    0, 250, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_BUTTON_VERSION
-    { 654, 2551,  22, 0, 11127,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_OPTION_CHOICE_TRAYLOCK
+    { 629, 2160,   2, 0, 11101,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 629 ZVX_IDC_OPTION_BMP_PRINTER
+    { 630, 2161,   2, 0, 11102,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 630 ZVX_IDC_OPTION_BMP_EXTENSIONS
+    { 631, 2162,  21, 0, 11103,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 631 ZVX_IDC_OPTION_BUTTON_EXTENSIONS
+    { 632, 2163,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 632 ZVX_IDC_OPTION_STATIC_OPTION
+    { 633, 2164,  42, 0, 11105,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 633 ZVX_IDC_OPTION_CHOICE_OPTION
+    { 634, 2187,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 634 ZVX_IDC_OPTION_STATIC_TOTALRAM
+    { 635, 2177,  48, 0, 11107,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 635 ZVX_IDC_OPTION_CHOICE_TOTALRAM
+    { 636, 2178,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 636 ZVX_IDC_OPTION_STATIC_OPTIONRAM
+    { 637, 2179,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 637 ZVX_IDC_OPTION_STATIC_OPTIONRAM_TYPE
+    { 638, 2180,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 638 ZVX_IDC_OPTION_STATIC_OPTIONRAM_SUB
+    { 639, 2165,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 639 ZVX_IDC_OPTION_STATIC_SOURCE
+    { 640, 2166, 105, 0, 11112,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 640 ZVX_IDC_OPTION_CHOICE_SOURCE
+    { 641, 2167,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 641 ZVX_IDC_OPTION_STATIC_PAPERSIZE
+    { 642, 2168,  48, 0, 11114,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 642 ZVX_IDC_OPTION_CHOICE_PAPERSIZE
+    { 643, 2169,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 643 ZVX_IDC_OPTION_STATIC_PAPERMEDIA
+    { 644, 2170,  48, 0, 11116,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 644 ZVX_IDC_OPTION_CHOICE_PAPERMEDIA
+    { 645, 2171,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 645 ZVX_IDC_OPTION_GROUP_ORIENTATION
+    { 646, 2172,   2, 0, 11118,     0,     0, 2173,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 646 ZVX_IDC_OPTION_BMP_PORTLAIT
+    { 647, 2173,  41, 0, 11119,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 647 ZVX_RADIOLIST_5
+    { 647, 2175,  41, 0, 11119,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 647 ZVX_RADIOLIST_5
+    { 648,    1,  21, 0, 11121,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 648 ZVX_IDD_DIALOG_OPTION_OK
+    { 649,    2,  21, 0, 11122,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 649 ZVX_IDD_DIALOG_OPTION_CANCEL
+    { 650, 2174,   2, 0, 11123,     0,     0, 2175,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 650 ZVX_IDC_OPTION_BMP_LANDSCAPE
+    { 651, 2176,  21, 0, 11124,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 651 ZVX_IDC_OPTION_BUTTON_DEFAULT
+    { 652,    9,  21, 0, 11125,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 652 ZVX_IDD_DIALOG_OPTION_HELP
+    { 653, 2182,  21, 0, 11126,     0,     0,    0, 250, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 653 ZVX_IDC_OPTION_BUTTON_VERSION
+    { 654, 2551,  22, 0, 11127,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 654 ZVX_IDC_OPTION_CHOICE_TRAYLOCK
 };
 
 extern const ControlRecord gControlRows1015[23] = {
-    { 670, 2191,   2, 0, 11501,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_BMP_PRINTER
-    { 671, 2192,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY1
-    { 672, 2193,  61, 0, 11503,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME1
-    { 673, 2194,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY2
-    { 674, 2195,  61, 0, 11505,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME2
-    { 675, 2196,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY3
-    { 676, 2197,  61, 0, 11507,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME3
-    { 677, 2198,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY4
-    { 678, 2199,  61, 0, 11509,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME4
-    { 679, 2200,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY5
-    { 680, 2201,  61, 0, 11511,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME5
-    { 681, 2202,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY6
-    { 682, 2203,  61, 0, 11513,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME6
-    { 683, 2204,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY7
-    { 684, 2205,  61, 0, 11515,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME7
-    { 685, 2206,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY8
-    { 686, 2207,  61, 0, 11517,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME8
-    { 687, 2208,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_STATIC_TRAY9
-    { 688, 2209,  61, 0, 11519,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_EDIT_TRAYNAME9
-    { 689,    1,  21, 0, 11520,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_PRINTPOST_OK
-    { 690,    2,  21, 0, 11521,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_PRINTPOST_CANCEL
-    { 691,    9,  21, 0, 11522,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDD_DIALOG_PRINTPOST_HELP
-    { 692, 2210,  21, 0, 11523,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // ZVX_IDC_PRINTPOST_BUTTON_DEFAULT
+    { 670, 2191,   2, 0, 11501,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 670 ZVX_IDC_PRINTPOST_BMP_PRINTER
+    { 671, 2192,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 671 ZVX_IDC_PRINTPOST_STATIC_TRAY1
+    { 672, 2193,  61, 0, 11503,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 672 ZVX_IDC_PRINTPOST_EDIT_TRAYNAME1
+    { 673, 2194,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 673 ZVX_IDC_PRINTPOST_STATIC_TRAY2
+    { 674, 2195,  61, 0, 11505,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 674 ZVX_IDC_PRINTPOST_EDIT_TRAYNAME2
+    { 675, 2196,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 675 ZVX_IDC_PRINTPOST_STATIC_TRAY3
+    { 676, 2197,  61, 0, 11507,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 676 ZVX_IDC_PRINTPOST_EDIT_TRAYNAME3
+    { 677, 2198,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 677 ZVX_IDC_PRINTPOST_STATIC_TRAY4
+    { 678, 2199,  61, 0, 11509,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 678 ZVX_IDC_PRINTPOST_EDIT_TRAYNAME4
+    { 679, 2200,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 679 ZVX_IDC_PRINTPOST_STATIC_TRAY5
+    { 680, 2201,  61, 0, 11511,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 680 ZVX_IDC_PRINTPOST_EDIT_TRAYNAME5
+    { 681, 2202,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 681 ZVX_IDC_PRINTPOST_STATIC_TRAY6
+    { 682, 2203,  61, 0, 11513,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 682 ZVX_IDC_PRINTPOST_EDIT_TRAYNAME6
+    { 683, 2204,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 683 ZVX_IDC_PRINTPOST_STATIC_TRAY7
+    { 684, 2205,  61, 0, 11515,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 684 ZVX_IDC_PRINTPOST_EDIT_TRAYNAME7
+    { 685, 2206,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 685 ZVX_IDC_PRINTPOST_STATIC_TRAY8
+    { 686, 2207,  61, 0, 11517,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 686 ZVX_IDC_PRINTPOST_EDIT_TRAYNAME8
+    { 687, 2208,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 687 ZVX_IDC_PRINTPOST_STATIC_TRAY9
+    { 688, 2209,  61, 0, 11519,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 688 ZVX_IDC_PRINTPOST_EDIT_TRAYNAME9
+    { 689,    1,  21, 0, 11520,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 689 ZVX_IDD_DIALOG_PRINTPOST_OK
+    { 690,    2,  21, 0, 11521,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 690 ZVX_IDD_DIALOG_PRINTPOST_CANCEL
+    { 691,    9,  21, 0, 11522,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 691 ZVX_IDD_DIALOG_PRINTPOST_HELP
+    { 692, 2210,  21, 0, 11523,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 692 ZVX_IDC_PRINTPOST_BUTTON_DEFAULT
 };
