@@ -87,16 +87,16 @@ TEST_F(StatusQualityTest, QualityByMacros) {
 }
 
 // The user quality (+28 non-zero) needs a stored setting the model offers and that is
-// available on a page; without the pages of a dialog it is refused, and so is a value the model
-// lacks. Balance macros alone report the user quality off unless it is the current settings.
+// available on a page (the print-quality page's list of user settings); a value the model lacks
+// is refused. Balance macros alone report the user quality off unless it is the current settings.
 TEST_F(StatusQualityTest, UserQualityNeedsAnAvailableSetting) {
   UseModelWith(kBalanceMacros);
   Open(16);
-  for (DWORD user : {33u, 39u, 160u, 5u}) {
+  for (DWORD user : {39u, 160u, 5u, 33u}) {
     Structure s(32);
     s.Put(12, user);
     s.Put(28, 1);
-    EXPECT_EQ((DWORD)-1, Set(262, s)) << user;
+    EXPECT_EQ(user == 33 ? 1u : (DWORD)-1, Set(262, s)) << user;
   }
   ItemSetValueById(context, kItemUseUserMacro, 1);
   for (DWORD user : {33u, 160u}) {
