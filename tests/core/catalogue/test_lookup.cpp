@@ -283,7 +283,6 @@ struct PagesWithControls {
     second[1].controlId = 2010, second[1].symbol = 501, second[1].window = windows[1];
     second[2].controlId = 2011, second[2].symbol = 1555;
     tc->pages[0].controls = first, tc->pages[0].controlCount = 2;
-    tc->pages[1].controls = nullptr, tc->pages[1].controlCount = 0;  // the page without controls
     tc->pages[3].controls = second, tc->pages[3].controlCount = 3;
     tc->pages[3].window = windows[2];
   }

@@ -583,7 +583,7 @@ TEST_F(CapsGettersTest, ApiSwitches) {
     LONG id57, id118;
   };
   const Row rows[] = {
-      {u"0", 16, {1, 2, 3}, 0, 0},  // the overlay: the edit page has its overlay button
+      {u"0", 16, {1, 2, 3}, 0, 0},
       {u"1", 16, {1, 2, 3, 128}, 0, 0},
       {u"4", 16, {1, 2, 3}, 1, 0},
       {u"517", 16, {1, 2, 3, 128}, 1, 1},
