@@ -388,7 +388,57 @@ std::string OfferText(DriverContext *context, const ItemRow *row, const Offer &o
   return out.empty() ? "none" : out;
 }
 
+// One line of a listing: the item's name, '*' when its value differs from `before`, the value
+// (secrets masked).
+std::string ItemLine(DriverContext *context, WORD id, const std::string &before, std::string now) {
+  const char *mark = now == before ? " " : "*";
+  // Passwords, keys and user codes are never shown.
+  if (IsSecret(id) && now != "\"\"" && !now.empty()) now = "(secret)";
+  char line[512];
+  snprintf(line, sizeof line, "  %-34s %s %s\n", ItemLabel(context, id).c_str(), mark, now.c_str());
+  return line;
+}
+
 }  // namespace
+
+std::string DevmodeByNames(DriverContext *context, const std::vector<uint8_t> &devmode,
+                           const std::vector<uint8_t> &reference, bool all) {
+  std::string out;
+  if (devmode.size() < DEVMODE_TOTAL_SIZE || reference.size() < DEVMODE_TOTAL_SIZE) return out;
+  std::vector<BYTE> keep(context->devmode, context->devmode + DEVMODE_TOTAL_SIZE);
+  auto list = [&](const char *title, WORD first, WORD last) {
+    out += title;
+    for (WORD id : Items(context, first, last, all)) {
+      ItemRow *row = ItemFindById(context, id);
+      memcpy(context->devmode, reference.data(), DEVMODE_TOTAL_SIZE);
+      std::string before = ValueText(context, row);
+      memcpy(context->devmode, devmode.data(), DEVMODE_TOTAL_SIZE);
+      out += ItemLine(context, id, before, ValueText(context, row));
+    }
+  };
+  list("Public fields:\n", 1, kLastPublicItem);
+  list("Private fields:\n", kLastPublicItem + 1, kLastExchangedItem);
+  memcpy(context->devmode, keep.data(), DEVMODE_TOTAL_SIZE);
+  return out;
+}
+
+std::string PrinterItemsByNames(DriverContext *context, const std::vector<uint8_t> &areas,
+                                const std::vector<uint8_t> &reference) {
+  std::string out = "Printer settings:\n";
+  const size_t areaBytes = DEVMODE_BUFFER_SIZE - DEVMODE_TOTAL_SIZE;
+  if (areas.size() < areaBytes || reference.size() < areaBytes) return out;
+  BYTE *at = context->devmode + DEVMODE_TOTAL_SIZE;
+  std::vector<BYTE> keep(at, at + areaBytes);
+  for (WORD id : PrinterDataItems(context)) {
+    ItemRow *row = ItemFindById(context, id);
+    memcpy(at, reference.data(), areaBytes);
+    std::string before = ValueText(context, row);
+    memcpy(at, areas.data(), areaBytes);
+    out += ItemLine(context, id, before, ValueText(context, row));
+  }
+  memcpy(at, keep.data(), areaBytes);
+  return out;
+}
 
 int CmdSettingsShow(const Args &a) {
   if (a.words.size() != 1) return Fail(kUsage, "usage: settings show PRINTER [--raw] [--all]");
@@ -412,32 +462,12 @@ int CmdSettingsShow(const Args &a) {
   const std::vector<BYTE> loaded(s.context->devmode, s.context->devmode + DEVMODE_BUFFER_SIZE);
   std::vector<BYTE> defaults = s.DriverDefaults();
   const std::vector<BYTE> defaultsWhole(s.context->devmode, s.context->devmode + DEVMODE_BUFFER_SIZE);
-  auto print = [&](WORD first, WORD last) {
-    for (WORD id : Items(s.context, first, last, a.all)) {
-      ItemRow *row = ItemFindById(s.context, id);
-      s.Load(defaults);
-      std::string before = ValueText(s.context, row);
-      s.Load(s.current);
-      std::string now = ValueText(s.context, row);
-      printf("  %-34s %s %s\n", ItemLabel(s.context, id).c_str(), now == before ? " " : "*", now.c_str());
-    }
-  };
-  printf("Public fields:\n");
-  print(1, kLastPublicItem);
-  printf("Private fields:\n");
-  print(kLastPublicItem + 1, kLastExchangedItem);
+  fputs(DevmodeByNames(s.context, s.current, defaults, a.all).c_str(), stdout);
   // The printer's own settings: the items kept in printer data, the same for every user.
-  printf("Printer settings:\n");
-  BYTE *areas = s.context->devmode + DEVMODE_TOTAL_SIZE;
-  const size_t areaBytes = DEVMODE_BUFFER_SIZE - DEVMODE_TOTAL_SIZE;
-  for (WORD id : PrinterDataItems(s.context)) {
-    ItemRow *row = ItemFindById(s.context, id);
-    memcpy(areas, defaultsWhole.data() + DEVMODE_TOTAL_SIZE, areaBytes);
-    std::string before = ValueText(s.context, row);
-    memcpy(areas, loaded.data() + DEVMODE_TOTAL_SIZE, areaBytes);
-    std::string now = ValueText(s.context, row);
-    printf("  %-34s %s %s\n", ItemLabel(s.context, id).c_str(), now == before ? " " : "*", now.c_str());
-  }
+  fputs(PrinterItemsByNames(s.context, std::vector<BYTE>(loaded.begin() + DEVMODE_TOTAL_SIZE, loaded.end()),
+                            std::vector<BYTE>(defaultsWhole.begin() + DEVMODE_TOTAL_SIZE, defaultsWhole.end()))
+            .c_str(),
+        stdout);
   return kOk;
 }
 

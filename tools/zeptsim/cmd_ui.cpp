@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <windows.h>
+#include <winspool.h>
+
 #include "tools/zeptsim/ui_host.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "zeptsim/ui.h"
@@ -138,23 +140,44 @@ std::string RequestWord(const std::string &w) {
 }  // namespace
 
 int CmdUiOpen(const Args &a) {
-  if (!a.dialog)
-    return Fail(kFailed, "only dialog templates open yet: zeptsim ui open --dialog BUNDLE ID [--script FILE]");
-  if (a.words.size() != 2) return Fail(kUsage, "usage: zeptsim ui open --dialog BUNDLE ID [--script FILE]");
-  const std::string &id = a.words[1];
-  if (id.empty() || id.size() > 5 || id.find_first_not_of("0123456789") != std::string::npos || std::stoi(id) < 1 ||
-      std::stoi(id) > 65535)
-    return Fail(kUsage, "ID must be a dialog id, 1-65535");
+  const char *usage = "usage: zeptsim ui open PRINTER document|device [--script FILE] or ui open --dialog BUNDLE ID "
+                      "[--script FILE]";
+  ui::Target target;
+  if (a.dialog) {
+    if (a.words.size() != 2) return Fail(kUsage, usage);
+    const std::string &id = a.words[1];
+    if (id.empty() || id.size() > 5 || id.find_first_not_of("0123456789") != std::string::npos || std::stoi(id) < 1 ||
+        std::stoi(id) > 65535)
+      return Fail(kUsage, "ID must be a dialog id, 1-65535");
+    target.bundle = a.words[0];
+    target.id = std::stoi(id);
+  } else {
+    if (a.words.size() != 2 || (a.words[1] != "document" && a.words[1] != "device")) return Fail(kUsage, usage);
+    target.kind = a.words[1] == "document" ? ui::Target::kDocument : ui::Target::kDevice;
+    target.printer = a.words[0];
+  }
   if (!UseMachine(a)) return kNoMachine;
   if (const char *host = getenv("ZEPTSIM_UI_HOST")) {
     // This process hosts the session a parent started.
-    return ui::HostSession(MachineDir(a), a.words[0], std::stoi(id), atoi(host));
+    return ui::HostSession(MachineDir(a), target, atoi(host));
   }
-  if (!a.script.empty()) return ui::OpenDialogScripted(a.words[0], std::stoi(id), a.script);
+  if (!target.printer.empty()) {
+    // A printer that is not there is told here: a hosting process has no one to tell.
+    std::u16string name = Widen(target.printer);
+    HANDLE printer = nullptr;
+    PRINTER_DEFAULTSW use = {nullptr, nullptr, PRINTER_ACCESS_USE};
+    if (!OpenPrinterW((LPWSTR)name.c_str(), &printer, &use))
+      return Fail(kFailed, GetLastError() == ERROR_INVALID_PRINTER_NAME ? "no printer '" + target.printer + "'"
+                                                                        : "cannot open printer '" + target.printer + "'");
+    ClosePrinter(printer);
+  }
+  if (!a.script.empty()) return ui::OpenScripted(target, a.script);
   // The hosting process is this command again, without a script.
   std::vector<std::string> args = {"zeptsim", "--machine", MachineDir(a)};
   if (!a.as.empty()) args.insert(args.end(), {"--as", a.as});
-  args.insert(args.end(), {"ui", "open", "--dialog", a.words[0], id});
+  args.insert(args.end(), {"ui", "open"});
+  if (a.dialog) args.push_back("--dialog");
+  args.insert(args.end(), {a.words[0], a.words[1]});
   std::vector<char *> argv;
   for (std::string &s : args) argv.push_back(s.data());
   argv.push_back(nullptr);

@@ -169,7 +169,8 @@ constexpr Command kCommands[] = {
     {"ui", "answer", "BUTTON...", 0, "queue the answers of your next message boxes, in order", CmdUiAnswer},
     {"ui", "log", "", 0, "the message boxes shown to you: caption, text, style and answer", CmdUiLog},
     {"ui", "open", "TARGET...", kOptDialog | kOptScript,
-     "open a dialog (--dialog BUNDLE ID) with a script, or hosted for 'ui do', 'ui shot', 'ui dump', 'ui close'",
+     "open a printer's sheet (PRINTER document|device) or a dialog (--dialog BUNDLE ID) with a script, or hosted "
+     "for 'ui do', 'ui shot', 'ui dump', 'ui close'; a sheet's answer and settings are printed when it ends",
      CmdUiOpen},
     {"ui", "do", "STEP...", 0, "make an action of the open session as mouse and keyboard input", CmdUiDo},
     {"ui", "shot", "[WINDOW]", kOptOut, "write the desktop (or 'dialog', or a control's id) as a PNG (--out FILE)",
@@ -235,10 +236,12 @@ constexpr WordHelp kWordHelp[] = {
     {"L", "the length (see --unit)"},
     {"ENTRY", "CATEGORY=TEXT: a category of job information and its text"},
     {"BUTTON", "ok, cancel, abort, retry, ignore, yes, no, tryagain, continue"},
-    {"TARGET", "with --dialog: BUNDLE ID (a bundle on the drive and a dialog id)"},
+    {"TARGET", "PRINTER document|device (the printer's document or device sheet, as an application opens it); "
+               "with --dialog: BUNDLE ID (a bundle on the drive and a dialog id)"},
     {"STEP", "click ID, check ID [on|off], select ID TEXT, type ID TEXT, paste ID TEXT, key NAME, tab [N], "
-               "hover ID, wait MS, ok, cancel, apply, answer BUTTON, expect ID WHAT [TEXT]"},
-    {"WINDOW", "'dialog' or a control's id (default: the desktop)"},
+               "hover ID, wait MS, ok, cancel, apply, page N|TITLE (a sheet's tab), answer BUTTON, expect ID WHAT [TEXT]"},
+    {"WINDOW", "'dialog' (a sheet's whole window), 'page' (a sheet's current page) or a control's id (default: the "
+               "desktop)"},
     {"STATUS", "KEY=VALUE: model, trays, papers, media, caps, options, memory, version, emulation, other, memtype, "
                "cmcount, cmmedia, cmnames, cmcharsets, noterm, count.CODE, size.CODE, fail (an empty VALUE removes it)"},
     {"FLAG", "+bidi or -bidi"},

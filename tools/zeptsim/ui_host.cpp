@@ -1,7 +1,13 @@
-// zeptsim ui: a dialog opened as an application opens it, driven by scripted hardware input and
-// seen in shots and dumps. One process hosts the session: with a script it runs the script's
-// actions and ends; without one it serves the requests of 'ui do', 'ui shot', 'ui dump' and
-// 'ui close' over a local socket in the machine's folder until the dialog ends.
+// zeptsim ui: a dialog, or a printer's document or device sheet, opened as an application opens
+// it, driven by scripted hardware input and seen in shots and dumps. One process hosts the
+// session: with a script it runs the script's actions and ends; without one it serves the
+// requests of 'ui do', 'ui shot', 'ui dump' and 'ui close' over a local socket in the machine's
+// folder until the dialog or sheet ends.
+//
+// A sheet is opened by DocumentPropertiesW (with a prompt, on the user's current settings) or
+// PrinterPropertiesW, which run it modally; the session's window is the sheet's top-level
+// window, its controls are those of the sheet's current page and the sheet's own buttons, and
+// when the call returns the session prints its answer and the settings it left.
 //
 // The actions run from the machine's idle handler: whenever the session's message loop (the
 // dialog's, or a message box's above it) has nothing left to deliver, the next action is made
@@ -31,6 +37,16 @@
 #include <vector>
 
 #include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+#include <winspool.h>
+
+#include "core/catalogue/context_template.h"
+#include "core/context/context.h"
+#include "core/devmode/devmode_convert.h"
+#include "core/devmode/devmode_layout.h"
+#include "core/items/storage_services.h"
+#include "tools/zeptsim/driver_session.h"
 #include "tools/zeptsim/ui_host.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "zeptsim/shot.h"
@@ -49,7 +65,6 @@ constexpr UINT kCbGetCurSel = 0x0147, kCbFindStringExact = 0x0158, kCbGetLbText 
 constexpr UINT kLbGetCurSel = 0x0188, kLbFindStringExact = 0x01A2, kLbGetText = 0x0189, kLbGetCount = 0x018B;
 constexpr UINT kLbAddString = 0x0180, kCbAddString = 0x0143, kLbGetItemRect = 0x0198;
 constexpr LONG kEsPassword = 0x0020;
-constexpr int kIdApply = 0x3021;  // a property sheet's Apply button
 
 // Seconds a script (or one request of a hosted session) may run.
 int WatchdogSeconds() {
@@ -247,7 +262,8 @@ class Watchdog {
 
 // Where requests come from: the lines of a script, or the clients of a hosted session.
 struct Session {
-  HWND dialog = nullptr;
+  HWND dialog = nullptr;  // the dialog, or the sheet's top-level window
+  bool sheet = false;     // a printer's sheet, found once it runs
   HMODULE module = nullptr;
   int dialogId = 0;
   bool ended = false;
@@ -313,6 +329,46 @@ HWND Current(const Session &s) {
   return a ? a : s.dialog;
 }
 
+// The sheet's current page; null for a dialog or a sheet showing none.
+HWND CurrentPage(const Session &s) {
+  return s.sheet && s.dialog ? (HWND)SendMessageW(s.dialog, PSM_GETCURRENTPAGEHWND, 0, 0) : nullptr;
+}
+
+// Control `id` below `root`, depth first, passing over the pages (dialogs) other than `page`.
+HWND FindShownControl(HWND root, HWND page, int id) {
+  for (HWND c = GetWindow(root, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (c != page && ClassOf(c) == "#32770") continue;
+    if (GetDlgCtrlID(c) == id && c != page) return c;
+    if (HWND h = FindShownControl(c, page, id)) return h;
+  }
+  return nullptr;
+}
+
+// Control `id` of window `root`. In the sheet, a control of its current page or one of the
+// sheet's own (its buttons and tabs): never one of a page not shown.
+HWND SessionControl(const Session &s, HWND root, int id) {
+  if (!s.sheet || root != s.dialog) return FindControl(root, id);
+  HWND page = CurrentPage(s);
+  if (page)
+    if (HWND h = FindControl(page, id)) return h;
+  return FindShownControl(root, page, id);
+}
+
+// Finds the sheet's window once it runs: the visible top-level window with the sheet's tabs. True
+// when the session has its window.
+bool FindTarget(Session &s) {
+  if (s.dialog || !s.sheet) return s.dialog != nullptr;
+  for (HWND t = GetTopWindow(nullptr); t; t = GetWindow(t, GW_HWNDNEXT))
+    if (IsWindowVisible(t) && GetDlgItem(t, ID_PSTAB)) return (s.dialog = t) != nullptr;
+  return false;
+}
+
+// Ends the dialog, or cancels the sheet as its Cancel button would: a script that fails.
+void EndTarget(Session &s) {
+  if (s.sheet) PostMessageW(s.dialog, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+  else EndDialog(s.dialog, 0);
+}
+
 bool Click(HWND h, std::string &why) {
   RECT r;
   if (!GetWindowRect(h, &r)) {
@@ -369,8 +425,8 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
       why = "'" + verb + "' needs a control id";
       return false;
     }
-    h = FindControl(Current(s), id);
-    if (!h && Current(s) != s.dialog) h = FindControl(s.dialog, id);
+    h = SessionControl(s, Current(s), id);
+    if (!h && Current(s) != s.dialog) h = SessionControl(s, s.dialog, id);
     if (!h) {
       why = "no control " + w[at] + " in the window";
       return false;
@@ -495,11 +551,47 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
   }
   if (verb == "ok" || verb == "cancel" || verb == "apply") {
     if (w.size() != 1) return why = "usage: " + verb, false;
-    int id = verb == "ok" ? IDOK : verb == "cancel" ? IDCANCEL : kIdApply;
-    h = FindControl(Current(s), id);
+    int id = verb == "ok" ? IDOK : verb == "cancel" ? IDCANCEL : ID_APPLY_NOW;
+    // The sheet's own buttons, never a page's buttons of the same ids.
+    h = s.sheet && Current(s) == s.dialog ? FindShownControl(s.dialog, nullptr, id) : FindControl(Current(s), id);
     if (h && IsWindowVisible(h) && IsWindowEnabled(h)) return Click(h, why);
     if (verb == "apply") return why = "no Apply button", false;
     return Key(verb == "ok" ? VK_RETURN : VK_ESCAPE, why);
+  }
+  if (verb == "page") {
+    // page N|TITLE: the tab at position N (from 1) or with the title, clicked where it shows.
+    if (w.size() != 2) return why = "usage: page N|TITLE", false;
+    HWND tab = s.sheet ? SessionControl(s, s.dialog, ID_PSTAB) : nullptr;
+    if (!tab) return why = "no sheet with tabs", false;
+    LONG count = (LONG)SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), index = -1;
+    int n;
+    if (ParseId(w[1], n) && n >= 1 && n <= count) index = n - 1;
+    for (LONG i = 0; index < 0 && i < count; ++i) {
+      WCHAR text[256] = {};
+      TCITEMW item = {};
+      item.mask = TCIF_TEXT;
+      item.pszText = text;
+      item.cchTextMax = 256;
+      if (SendMessageW(tab, TCM_GETITEMW, (WPARAM)i, (LPARAM)&item) && Narrow((const char16_t *)text) == w[1])
+        index = i;
+    }
+    if (index < 0) return why = "the sheet has no page " + Quoted(w[1]), false;
+    RECT r{};
+    if (!SendMessageW(tab, TCM_GETITEMRECT, (WPARAM)index, (LPARAM)&r)) return why = "page " + w[1] + " shows no tab", false;
+    // The click goes to the part of the tab in sight: a row of tabs wider than the control cuts
+    // its last tab.
+    RECT client{};
+    GetClientRect(tab, &client);
+    RECT seen = {std::max(r.left, client.left), std::max(r.top, client.top), std::min(r.right, client.right),
+                 std::min(r.bottom, client.bottom)};
+    if (seen.left >= seen.right || seen.top >= seen.bottom)
+      return why = "the tab of page " + w[1] + " is out of sight", false;
+    POINT p = {(seen.left + seen.right) / 2, (seen.top + seen.bottom) / 2};
+    ClientToScreen(tab, &p);
+    if (!ZeptUiMouseMove(p.x, p.y) || !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) ||
+        !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE))
+      return why = "the click on the tab was refused", false;
+    return true;
   }
   if (verb == "answer") {
     if (w.size() != 2) return why = "usage: answer N", false;
@@ -574,7 +666,8 @@ bool SessionCommand(Session &s, const std::vector<std::string> &w, std::string &
     if (w.size() == 3) {
       int id;
       if (w[2] == "dialog") target = s.dialog;
-      else if (ParseId(w[2], id)) target = FindControl(s.dialog, id);
+      else if (w[2] == "page") target = CurrentPage(s);
+      else if (ParseId(w[2], id)) target = SessionControl(s, s.dialog, id);
       if (!target) {
         why = "no window " + w[2] + " to shoot";
         ok = false;
@@ -592,7 +685,7 @@ bool SessionCommand(Session &s, const std::vector<std::string> &w, std::string &
 
 BOOL ScriptIdle(void *context) {
   Session &s = *(Session *)context;
-  if (s.ended || !s.dialog) return FALSE;
+  if (s.ended || !FindTarget(s)) return FALSE;
   // A message box with its answer queued takes it.
   if (Current(s) != s.dialog && ZeptUiPendingAnswers() != 0 && ZeptUiPendingAnswers() != (DWORD)-1) return FALSE;
   char buf[4096];
@@ -612,7 +705,7 @@ BOOL ScriptIdle(void *context) {
       fprintf(stderr, "zeptsim: script line %d: %s\n", s.line, why.c_str());
       ++s.failures;
       s.ended = true;
-      EndDialog(s.dialog, 0);
+      EndTarget(s);
       return TRUE;
     }
     if (w.empty() || w[0][0] == '#') continue;
@@ -625,7 +718,7 @@ BOOL ScriptIdle(void *context) {
       fprintf(stderr, "zeptsim: script line %d: %s\n", s.line, why.c_str());
       ++s.failures;
       s.ended = true;
-      EndDialog(s.dialog, 0);
+      EndTarget(s);
       return TRUE;
     }
     if (handBack) return FALSE;
@@ -666,7 +759,7 @@ Watchdog *gWatchdog = nullptr;
 
 BOOL HostIdle(void *context) {
   Session &s = *(Session *)context;
-  if (!s.dialog) return FALSE;
+  if (!FindTarget(s)) return FALSE;
   // The input of the last 'do' is delivered: it is answered.
   if (s.client >= 0) {
     gWatchdog->Disarm();
@@ -739,9 +832,89 @@ INT_PTR RunDialog(Session &s, const std::string &bundle, int id, ZEPT_UI_IDLE id
   return result;
 }
 
+// The text of a call's answer: "NAME answered N (MEANING)".
+std::string AnswerText(const char *call, LONG answer, DWORD error) {
+  std::string text = std::string(call) + " answered " + std::to_string(answer);
+  if (answer == IDOK) text += " (OK)";
+  else if (answer == IDCANCEL) text += " (Cancel)";
+  else if (answer < 0) text += " (" + WinError(error) + ")";
+  return text;
+}
+
+// Runs the document sheet of `printer` as an application does: DocumentPropertiesW with a prompt
+// on the user's current settings. `result` gets the answer and the settings it gave back, each
+// marked where the sheet changed it. False with `why` when the sheet could not run.
+bool RunDocumentSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle, std::string &result,
+                      std::string &why) {
+  DriverSession d;
+  if (d.OpenWithSettings(printer) != kOk) return why = "cannot open printer '" + printer + "'", false;
+  std::vector<BYTE> in(d.context->devmode, d.context->devmode + DEVMODE_TOTAL_SIZE), out(DEVMODE_TOTAL_SIZE, 0);
+  gSession = &s;
+  ZeptUiSetIdleHandler(idle, &s);
+  LONG answer = DocumentPropertiesW(nullptr, d.printer, (LPWSTR)d.wideName.c_str(), (DEVMODEW *)out.data(),
+                                    (DEVMODEW *)in.data(), DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
+  DWORD e = GetLastError();
+  ZeptUiSetIdleHandler(nullptr, nullptr);
+  gSession = nullptr;
+  result = AnswerText("DocumentPropertiesW", answer, e) + "\n";
+  if (answer < 0) return why = result.substr(0, result.size() - 1), false;
+  if (DevmodeGetDeclaredLength(out.data()) != DEVMODE_TOTAL_SIZE) {
+    result += "no settings were given back\n";
+    return true;
+  }
+  result += "(* changed by the sheet)\n" + DevmodeByNames(d.context, out, in, false);
+  return true;
+}
+
+// The printer-level items of the context's printer as its printer data holds them now.
+std::vector<BYTE> PrinterAreas(DriverContext *context) {
+  DevSettingsLoadByType(context, 2);
+  return std::vector<BYTE>(context->devmode + DEVMODE_TOTAL_SIZE, context->devmode + DEVMODE_BUFFER_SIZE);
+}
+
+// Runs the device sheet of `printer` as the printers folder does: PrinterPropertiesW on the
+// printer opened for administration, else for use. `result` gets the answer and the printer's
+// settings, each marked where the sheet changed it.
+bool RunDeviceSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle, std::string &result,
+                    std::string &why) {
+  DriverSession d;
+  d.printerName = printer;
+  d.wideName = Widen(printer);
+  PRINTER_DEFAULTSW admin = {nullptr, nullptr, PRINTER_ALL_ACCESS}, use = {nullptr, nullptr, PRINTER_ACCESS_USE};
+  if (!OpenPrinterW((LPWSTR)d.wideName.c_str(), &d.printer, &admin) &&
+      !OpenPrinterW((LPWSTR)d.wideName.c_str(), &d.printer, &use)) {
+    d.printer = nullptr;
+    return why = "cannot open printer '" + printer + "'", false;
+  }
+  d.context = CtxCreate(d.printer, d.printer, 0, 0, 0, 0, nullptr);
+  if (!d.context || !d.context->devmode) return why = "cannot make a driver context for printer '" + printer + "'", false;
+  std::vector<BYTE> before = PrinterAreas(d.context);
+  gSession = &s;
+  ZeptUiSetIdleHandler(idle, &s);
+  BOOL answer = PrinterPropertiesW(nullptr, d.printer);
+  DWORD e = GetLastError();
+  ZeptUiSetIdleHandler(nullptr, nullptr);
+  gSession = nullptr;
+  result = std::string("PrinterPropertiesW answered ") + (answer ? "TRUE" : "FALSE") + "\n";
+  // A sheet that never ran: why not.
+  if (!answer && !s.dialog) return why = "PrinterPropertiesW answered FALSE (" + WinError(e) + ")", false;
+  result += "(* changed by the sheet)\n" + PrinterItemsByNames(d.context, PrinterAreas(d.context), before);
+  return true;
+}
+
+// Runs the session's target with the idle handler: a dialog (its result in `result`) or a sheet.
+bool RunTarget(Session &s, const Target &t, ZEPT_UI_IDLE idle, std::string &result, std::string &why) {
+  s.sheet = t.kind != Target::kDialog;
+  if (t.kind == Target::kDocument) return RunDocumentSheet(s, t.printer, idle, result, why);
+  if (t.kind == Target::kDevice) return RunDeviceSheet(s, t.printer, idle, result, why);
+  INT_PTR ended = RunDialog(s, t.bundle, t.id, idle, why);
+  result = "dialog ended: " + std::to_string((long)ended) + "\n";
+  return why.empty();
+}
+
 }  // namespace
 
-int OpenDialogScripted(const std::string &bundle, int id, const std::string &scriptPath) {
+int OpenScripted(const Target &target, const std::string &scriptPath) {
   Session s;
   int seconds = WatchdogSeconds();
   // The watchdog's thread outlives the command: it is never destroyed.
@@ -752,18 +925,18 @@ int OpenDialogScripted(const std::string &bundle, int id, const std::string &scr
   dog.Arm(seconds);
   s.script = scriptPath == "-" ? stdin : fopen(scriptPath.c_str(), "r");
   if (!s.script) return Fail(kFailed, "cannot read the script " + scriptPath);
-  std::string why;
-  INT_PTR result = RunDialog(s, bundle, id, ScriptIdle, why);
+  std::string why, result;
+  bool ran = RunTarget(s, target, ScriptIdle, result, why);
   if (s.script != stdin) fclose(s.script);
   dog.Disarm();
-  if (!why.empty() && !s.failures) return Fail(kFailed, why);
+  if (!ran && !s.failures) return Fail(kFailed, why);
   if (s.failures) return kFailed;
-  printf("dialog ended: %ld\n", (long)result);
+  fputs(result.c_str(), stdout);
   fflush(stdout);
   return kOk;
 }
 
-int HostSession(const std::string &machine, const std::string &bundle, int id, int readyFd) {
+int HostSession(const std::string &machine, const Target &target, int readyFd) {
   Session s;
   std::string path = SocketPath(machine);
   s.path = path;
@@ -789,7 +962,7 @@ int HostSession(const std::string &machine, const std::string &bundle, int id, i
   static Ready *gReady;
   gReady = &ready;
   auto idle = [](void *context) -> BOOL {
-    if (gReady && gReady->fd >= 0) {
+    if (gReady && gReady->fd >= 0 && FindTarget(*gReady->s)) {
       char ok = 1;
       (void)!write(gReady->fd, &ok, 1);
       close(gReady->fd);
@@ -797,14 +970,15 @@ int HostSession(const std::string &machine, const std::string &bundle, int id, i
     }
     return HostIdle(context);
   };
-  std::string why;
-  INT_PTR result = RunDialog(s, bundle, id, idle, why);
+  std::string why, result;
+  bool ran = RunTarget(s, target, idle, result, why);
   if (readyFd >= 0 && ready.fd >= 0) {
-    // The dialog never ran: the parent reads why.
+    // The dialog or sheet never ran: the parent reads why.
+    if (why.empty()) why = ran ? "the " + std::string(s.sheet ? "sheet" : "dialog") + " ended before it ran" : "cannot open";
     (void)!write(ready.fd, why.c_str(), why.size());
     close(ready.fd);
   }
-  if (s.client >= 0) Answer(s.client, kOk, "dialog ended: " + std::to_string((long)result) + "\n");
+  if (s.client >= 0) Answer(s.client, kOk, result);
   close(s.listener);
   unlink(path.c_str());
   return kOk;

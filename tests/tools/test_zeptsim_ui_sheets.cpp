@@ -1,0 +1,359 @@
+// zeptsim ui open PRINTER document|device: the printer's sheets opened as applications open them
+// and driven by scripted input. Every page of the document sheet against its golden shot (at most
+// 0.5 % of the pixels may differ); OK, Cancel and Apply-then-Cancel with the settings they give
+// back; the device sheet for an administrator and for a user without permission, the printer
+// republished at every call of its sheet function; the common UI taken from the system folder
+// only, and a machine without it.
+//
+// ZEPT_UPDATE_GOLDEN=1 writes the golden images instead of comparing with them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include <prsht.h>
+#include <winspool.h>
+#include "tests/support/zeptsim_fixture.h"
+#include "zeptsim/shot.h"
+#include "zeptsim/spooler.h"
+#include "zeptsim/ui_input.h"
+#include "zeptsim/users.h"
+
+namespace {
+
+using zepttest::CommandResult;
+using zepttest::RunZeptsim;
+
+// The pages of the sheets, in tab order: each page's template id names its golden shot.
+constexpr int kDocumentPages[] = {1001, 1002, 1003, 1004, 1005, 1006, 1010};
+constexpr int kDevicePages[] = {1011, 1009, 1008, 1015};
+
+// The common UI of the system folder, and where a planted one is looked for first.
+constexpr char16_t kCommonUi[] = u"C:\\Windows\\System32\\compstui.dll";
+constexpr char16_t kCurrentFolder[] = u"C:\\Windows\\Temp";
+
+class ZeptsimSheets : public zepttest::ZeptsimOfficeTest {
+ protected:
+  void SetUp() override {
+    ZeptsimOfficeTest::SetUp();
+    setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
+  }
+  void TearDown() override {
+    RunZeptsim(M() + "ui close");
+    unsetenv("ZEPTSIM_UI_WATCHDOG");
+    ZeptsimOfficeTest::TearDown();
+  }
+  std::string Script(const std::string &text) const {
+    std::string path = machine->root() + "/script.txt";
+    zepttest::WriteHostFile(path, text);
+    return path;
+  }
+  // The sheet of Office opened by the tool with `script`, as `user` (empty: the administrator).
+  CommandResult Open(const char *sheet, const std::string &script, const std::string &user = "") const {
+    return RunZeptsim(M() + (user.empty() ? "" : "--as " + user + " ") + "ui open Office " + sheet + " --script " +
+                      Script(script));
+  }
+  // The machine's folder for its driver files.
+  std::u16string DriverFolder() const {
+    WCHAR dir[MAX_PATH] = {};
+    DWORD needed = 0;
+    if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, (LPBYTE)dir, sizeof dir, &needed)) return u"";
+    return std::u16string((const char16_t *)dir) + u"\\3";
+  }
+
+ public:
+  // Compares the shot at `got` with the golden image `name` (tests/golden/ui): at most 0.5 % of
+  // its pixels may differ; on more, the difference image is written beside the build.
+  void ExpectGoldenShot(const std::string &got, const std::string &name) {
+    std::string golden = std::string(ZEPT_SOURCE_DIR) + "/tests/golden/ui/" + name;
+    ASSERT_TRUE(zepttest::HostFileExists(got)) << got;
+    if (getenv("ZEPT_UPDATE_GOLDEN")) {
+      zepttest::WriteHostFile(golden, zepttest::ReadHostFile(got));
+      return;
+    }
+    std::string png = zepttest::ReadHostFile(golden);
+    ASSERT_GE(png.size(), 24u) << golden;
+    auto be32 = [&](size_t at) {
+      return (uint32_t)(uint8_t)png[at] << 24 | (uint32_t)(uint8_t)png[at + 1] << 16 |
+             (uint32_t)(uint8_t)png[at + 2] << 8 | (uint32_t)(uint8_t)png[at + 3];
+    };
+    uint64_t pixels = (uint64_t)be32(16) * be32(20);  // the IHDR chunk's width and height
+    std::string diff = std::string(ZEPT_BINARY_DIR) + "/diff-" + name;
+    LONG differing = ZeptShotCompare(got.c_str(), golden.c_str(), diff.c_str());
+    ASSERT_GE(differing, 0) << name;
+    EXPECT_LE((uint64_t)differing * 1000, pixels * 5) << name << ": " << differing << " of " << pixels
+                                                      << " pixels differ; see " << diff;
+  }
+};
+
+// The lines of a printed listing whose value the sheet changed (marked '*').
+std::vector<std::string> ChangedLines(const std::string &output) {
+  std::vector<std::string> changed;
+  size_t at = 0;
+  while (at < output.size()) {
+    size_t end = output.find('\n', at);
+    if (end == std::string::npos) end = output.size();
+    std::string line = output.substr(at, end - at);
+    if (line.size() > 37 && line.compare(0, 2, "  ") == 0 && line[37] == '*') changed.push_back(line);
+    at = end + 1;
+  }
+  return changed;
+}
+
+// The script that shows each page of a sheet in turn, by its tab, and shoots the sheet.
+template <size_t N>
+std::string ShootEveryPage(const std::string &folder, const int (&pages)[N]) {
+  std::string script;
+  for (size_t i = 0; i < N; ++i)
+    script += "page " + std::to_string(i + 1) + "\nshot " + folder + "/sheet_" + std::to_string(pages[i]) + ".png dialog\n";
+  return script;
+}
+
+// A user tabs through every page of the document sheet, an administrator through every page of
+// the device sheet: each page as the sheet shows it matches its golden shot; Cancel then ends
+// the sheet.
+TEST_F(ZeptsimSheets, EveryPageMatchesItsGoldenShot) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  CommandResult r = Open("document", ShootEveryPage(machine->root(), kDocumentPages) + "cancel\n", "alice");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output, "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n");
+  r = Open("device", ShootEveryPage(machine->root(), kDevicePages) + "cancel\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("PrinterPropertiesW answered FALSE\n", 0), 0u) << r.output;
+  for (int page : kDocumentPages) ExpectGoldenShot(machine->root() + "/sheet_" + std::to_string(page) + ".png",
+                                                   "sheet_" + std::to_string(page) + ".png");
+  for (int page : kDevicePages) ExpectGoldenShot(machine->root() + "/sheet_" + std::to_string(page) + ".png",
+                                                 "sheet_" + std::to_string(page) + ".png");
+}
+
+// How the document sheet ends: OK (button or Enter) gives back the user's own settings, Cancel
+// (button, Esc, or the script ending with the sheet open) gives back nothing. The sheet has no
+// Apply button. The settings given back carry what the user stored; the public media type alone
+// is brought in line with the driver's own media item.
+TEST_F(ZeptsimSheets, DocumentSheetEndings) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  CommandResult r = RunZeptsim(M() + "--as alice settings set Office dmCopies=3 dmOrientation=2");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  const char kOk[] = "DocumentPropertiesW answered 1 (OK)\n(* changed by the sheet)\nPublic fields:\n";
+  const char kCancel[] = "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n";
+  const struct {
+    const char *script;
+    bool ok;
+  } rows[] = {
+      {"ok\n", true}, {"key enter\n", true}, {"page 3\nok\n", true},
+      {"cancel\n", false}, {"key esc\n", false}, {"# nothing\n", false},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    r = Open("document", rows[i].script, "alice");
+    ASSERT_EQ(r.exit, 0) << i << " " << r.output;
+    if (!rows[i].ok) {
+      EXPECT_EQ(r.output, kCancel) << i;
+      continue;
+    }
+    EXPECT_EQ(r.output.rfind(kOk, 0), 0u) << i << " " << r.output;
+    EXPECT_NE(r.output.find("\n  dmCopies                             3\n"), std::string::npos) << i << " " << r.output;
+    EXPECT_NE(r.output.find("\n  dmOrientation                        2 Landscape\n"), std::string::npos) << i;
+    for (const std::string &line : ChangedLines(r.output))
+      EXPECT_EQ(line.rfind("  dmMediaType ", 0), 0u) << i << " " << line;
+  }
+  r = Open("document", "apply\n", "alice");
+  EXPECT_EQ(r.exit, 1) << r.output;
+  EXPECT_EQ(r.output, "zeptsim: script line 1: no Apply button\n");
+}
+
+// The device sheet for an administrator and for a user who may only print: both open and end;
+// only the administrator's sheet writes the printer's data (the permission word it probes with). The sheet
+// function republishes the printer (SetPrinterW level 7) at every call, which only an
+// administrator's handle may do.
+TEST_F(ZeptsimSheets, DeviceSheetWithAndWithoutPermission) {
+  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
+  CommandResult before = RunZeptsim(M() + "printer data list Office");
+  ASSERT_EQ(before.exit, 0) << before.output;
+  DWORD published = ZeptPrinterDsUpdateCount(u"Office");
+  ASSERT_NE(published, (DWORD)-1);
+  const char kHead[] = "PrinterPropertiesW answered TRUE\n(* changed by the sheet)\nPrinter settings:\n";
+
+  CommandResult r = Open("device", "cancel\n", "bob");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("PrinterPropertiesW answered FALSE\n(* changed by the sheet)\nPrinter settings:\n", 0), 0u)
+      << r.output;
+  EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>());
+  r = Open("device", "page 2\nok\n", "bob");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind(kHead, 0), 0u) << r.output;
+  EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>());
+  EXPECT_EQ(ZeptPrinterDsUpdateCount(u"Office"), published) << "a user's handle may not republish the printer";
+  CommandResult data = RunZeptsim(M() + "printer data list Office");
+  EXPECT_EQ(data.output, before.output) << "a user without permission stores nothing";
+
+  r = Open("device", "cancel\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  DWORD calls = ZeptPrinterDsUpdateCount(u"Office") - published;
+  EXPECT_GE(calls, 3u) << "INIT, GET_INFO_HEADER and DESTROY at least";
+  // The administrator's right to change the printer is probed at opening by writing its
+  // permission word; Cancel stores nothing else.
+  const std::string probed = before.output + "Permission                   dword           4  01000000\n";
+  data = RunZeptsim(M() + "printer data list Office");
+  EXPECT_EQ(data.output, probed);
+  r = Open("device", "ok\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind(kHead, 0), 0u) << r.output;
+  EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>()) << "OK without a change keeps every setting";
+  // OK: the same calls, and the apply republishes the printer too.
+  EXPECT_GT(ZeptPrinterDsUpdateCount(u"Office") - published, 2 * calls);
+  data = RunZeptsim(M() + "printer data list Office");
+  ASSERT_EQ(data.exit, 0) << data.output;
+  EXPECT_EQ(data.output, probed) << "OK without a change stores nothing else";
+  r = Open("device", "apply\n");
+  EXPECT_EQ(r.exit, 1) << r.output;
+  EXPECT_EQ(r.output, "zeptsim: script line 1: no Apply button\n");
+}
+
+// Cancels the sheet the first time its loop is idle, noting which common UI runs it.
+struct CancelFirstIdle {
+  std::u16string commonUi;
+  bool cancelled = false;
+  static BOOL Idle(void *context) {
+    CancelFirstIdle &c = *(CancelFirstIdle *)context;
+    if (c.cancelled) return FALSE;
+    for (HWND t = GetTopWindow(nullptr); t; t = GetWindow(t, GW_HWNDNEXT)) {
+      if (!IsWindowVisible(t) || !GetDlgItem(t, ID_PSTAB)) continue;
+      WCHAR path[MAX_PATH] = {};
+      GetModuleFileNameW(GetModuleHandleW(u"compstui.dll"), path, MAX_PATH);
+      c.commonUi = (const char16_t *)path;
+      c.cancelled = true;
+      PostMessageW(t, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+      return TRUE;
+    }
+    return FALSE;
+  }
+};
+
+// A compstui.dll planted beside the driver's libraries and in the application's current folder
+// (a library without the common UI's entry) is never loaded: the sheet runs with the system's.
+TEST_F(ZeptsimSheets, PlantedCommonUiIsNotLoaded) {
+  std::string impostor = zepttest::ReadHostFile(machine->HostPath(u"C:\\Windows\\System32\\userenv.dll"));
+  ASSERT_FALSE(impostor.empty());
+  std::u16string driverFolder = DriverFolder();
+  ASSERT_FALSE(driverFolder.empty());
+  zepttest::WriteHostFile(machine->HostPath(driverFolder + u"\\compstui.dll"), impostor);
+  zepttest::WriteHostFile(machine->HostPath(std::u16string(kCurrentFolder) + u"\\compstui.dll"), impostor);
+  // The tool's own sheet.
+  CommandResult r = Open("document", "cancel\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("DocumentPropertiesW answered 2 (Cancel)\n", 0), 0u) << r.output;
+  // An application in the folder of the planted library.
+  ASSERT_TRUE(SetCurrentDirectoryW(kCurrentFolder));
+  HANDLE printer = nullptr;
+  ASSERT_TRUE(OpenPrinterW((LPWSTR)u"Office", &printer, nullptr));
+  LONG size = DocumentPropertiesW(nullptr, printer, (LPWSTR)u"Office", nullptr, nullptr, 0);
+  ASSERT_GT(size, 0);
+  std::vector<BYTE> out((size_t)size);
+  CancelFirstIdle seen;
+  ZeptUiSetIdleHandler(CancelFirstIdle::Idle, &seen);
+  LONG answer = DocumentPropertiesW(nullptr, printer, (LPWSTR)u"Office", (DEVMODEW *)out.data(), nullptr,
+                                    DM_IN_PROMPT | DM_OUT_BUFFER);
+  ZeptUiSetIdleHandler(nullptr, nullptr);
+  ClosePrinter(printer);
+  EXPECT_EQ(answer, IDCANCEL);
+  EXPECT_TRUE(seen.cancelled);
+  EXPECT_EQ(zepttest::Narrow(seen.commonUi), zepttest::Narrow(kCommonUi));
+}
+
+// A machine without the common UI: no sheet opens; DocumentPropertiesW answers -1 and
+// PrinterPropertiesW FALSE, and the tool says so.
+TEST_F(ZeptsimSheets, NoCommonUi) {
+  ASSERT_EQ(remove(machine->HostPath(kCommonUi).c_str()), 0);
+  const struct {
+    const char *sheet;
+    const char *says;
+  } rows[] = {
+      {"document", "zeptsim: DocumentPropertiesW answered -1 ("},
+      {"device", "zeptsim: PrinterPropertiesW answered FALSE ("},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    CommandResult r = Open(rows[i].sheet, "ok\n");
+    EXPECT_EQ(r.exit, 1) << i << " " << r.output;
+    EXPECT_EQ(r.output.rfind(rows[i].says, 0), 0u) << i << " " << r.output;
+  }
+  // A hosted session does not start either, and says why.
+  CommandResult r = RunZeptsim(M() + "ui open Office document");
+  EXPECT_EQ(r.exit, 1) << r.output;
+  EXPECT_EQ(r.output.rfind(rows[0].says, 0), 0u) << r.output;
+}
+
+// A hosted sheet: pages switched by title and by number, the current page's controls found and
+// the other pages' not, shots of the page, Cancel printing the answer to the command that ends it.
+TEST_F(ZeptsimSheets, HostedDocumentSheet) {
+  CommandResult r = RunZeptsim(M() + "ui open Office document");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output, "session open\n");
+  // The presets list of page 1001 and the preset combo box of page 1002, each found only on
+  // its own page.
+  const struct {
+    const char *args;
+    int exit;
+    const char *output;
+  } rows[] = {
+      {"ui do expect 2001 visible", 0, ""},
+      {"ui do expect 2036 visible", 1, "no control 2036 in the window\n"},
+      {"ui do page Basic", 0, ""},
+      {"ui do expect 2036 visible", 0, ""},
+      {"ui do expect 2001 visible", 1, "no control 2001 in the window\n"},
+      {"ui do page 1", 0, ""},  // 5
+      {"ui do expect 2001 visible", 0, ""},
+      {"ui do page 2", 0, ""},
+      {"ui do page 99", 1, "the sheet has no page \"99\"\n"},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    r = RunZeptsim(M() + rows[i].args);
+    EXPECT_EQ(r.exit, rows[i].exit) << i << " " << r.output;
+    EXPECT_EQ(r.output, rows[i].output) << i;
+  }
+  r = RunZeptsim(M() + "ui dump");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  std::string png = machine->root() + "/page.png";
+  r = RunZeptsim(M() + "ui shot page --out " + png);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(zepttest::ReadHostFile(png).substr(1, 3), "PNG");
+  r = RunZeptsim(M() + "ui do cancel");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("DocumentPropertiesW answered 2 (Cancel)\n", 0), 0u) << r.output;
+}
+
+// Command lines the tool refuses, and actions a sheet has no use for.
+TEST_F(ZeptsimSheets, Refusals) {
+  const struct {
+    const char *args;
+    int exit;
+    const char *says;
+  } rows[] = {
+      {"ui open Office", 2, "usage: zeptsim ui open PRINTER document|device"},
+      {"ui open Office settings", 2, "usage: zeptsim ui open PRINTER document|device"},
+      {"ui open Nowhere document", 1, "zeptsim: no printer 'Nowhere'"},
+      {"--as nobody ui open Office document", 4, "nobody"},
+  };
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    CommandResult r = RunZeptsim(M() + rows[i].args);
+    EXPECT_EQ(r.exit, rows[i].exit) << i << " " << r.output;
+    EXPECT_NE(r.output.find(rows[i].says), std::string::npos) << i << " " << r.output;
+  }
+  const struct {
+    const char *script;
+    const char *says;
+  } scripts[] = {
+      {"page Nowhere\n", "zeptsim: script line 1: the sheet has no page \"Nowhere\"\n"},
+      {"page\n", "zeptsim: script line 1: usage: page N|TITLE\n"},
+      {"click 4242\n", "zeptsim: script line 1: no control 4242 in the window\n"},
+  };
+  for (size_t i = 0; i < std::size(scripts); ++i) {
+    CommandResult r = Open("document", scripts[i].script);
+    EXPECT_EQ(r.exit, 1) << i << " " << r.output;
+    EXPECT_EQ(r.output, scripts[i].says) << i;
+  }
+}
+
+}  // namespace
