@@ -354,7 +354,7 @@ WINSPOOLAPI LONG WINAPI AdvancedDocumentPropertiesW(HWND hWnd, HANDLE hPrinter, 
 // handle and returns its answer. FALSE with the last error when the handle is null
 // (ERROR_INVALID_HANDLE), the library cannot be loaded, or it lacks the export
 // (ERROR_PROC_NOT_FOUND).
-WINSPOOLAPI BOOL WINAPI PrinterPropertiesW(HWND hWnd, HANDLE hPrinter);
+WINSPOOLAPI BOOL WINAPI PrinterProperties(HWND hWnd, HANDLE hPrinter);
 
 // ---- drivers ------------------------------------------------------------------------------
 // Levels 2 and 3, environment "Windows x64" (the default), version 3. File names without a

@@ -45,7 +45,7 @@ LONG WINAPI AdvancedDocumentPropertiesW(HWND hWnd, HANDLE hPrinter, LPWSTR pDevi
   return advanced(hWnd, library.printer(), pDeviceName, pDevModeOutput, pDevModeInput);
 }
 
-BOOL WINAPI PrinterPropertiesW(HWND hWnd, HANDLE hPrinter) {
+BOOL WINAPI PrinterProperties(HWND hWnd, HANDLE hPrinter) {
   if (!hPrinter) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;

@@ -122,7 +122,7 @@ TEST_F(ZeptsimSheets, EveryPageMatchesItsGoldenShot) {
   EXPECT_EQ(r.output, "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n");
   r = Open("device", ShootEveryPage(machine->root(), kDevicePages) + "cancel\n");
   ASSERT_EQ(r.exit, 0) << r.output;
-  EXPECT_EQ(r.output.rfind("PrinterPropertiesW answered FALSE\n", 0), 0u) << r.output;
+  EXPECT_EQ(r.output.rfind("PrinterProperties answered FALSE\n", 0), 0u) << r.output;
   for (int page : kDocumentPages) ExpectGoldenShot(machine->root() + "/sheet_" + std::to_string(page) + ".png",
                                                    "sheet_" + std::to_string(page) + ".png");
   for (int page : kDevicePages) ExpectGoldenShot(machine->root() + "/sheet_" + std::to_string(page) + ".png",
@@ -174,11 +174,11 @@ TEST_F(ZeptsimSheets, DeviceSheetWithAndWithoutPermission) {
   ASSERT_EQ(before.exit, 0) << before.output;
   DWORD published = ZeptPrinterDsUpdateCount(u"Office");
   ASSERT_NE(published, (DWORD)-1);
-  const char kHead[] = "PrinterPropertiesW answered TRUE\n(* changed by the sheet)\nPrinter settings:\n";
+  const char kHead[] = "PrinterProperties answered TRUE\n(* changed by the sheet)\nPrinter settings:\n";
 
   CommandResult r = Open("device", "cancel\n", "bob");
   ASSERT_EQ(r.exit, 0) << r.output;
-  EXPECT_EQ(r.output.rfind("PrinterPropertiesW answered FALSE\n(* changed by the sheet)\nPrinter settings:\n", 0), 0u)
+  EXPECT_EQ(r.output.rfind("PrinterProperties answered FALSE\n(* changed by the sheet)\nPrinter settings:\n", 0), 0u)
       << r.output;
   EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>());
   r = Open("device", "page 2\nok\n", "bob");
@@ -264,7 +264,7 @@ TEST_F(ZeptsimSheets, PlantedCommonUiIsNotLoaded) {
 }
 
 // A machine without the common UI: no sheet opens; DocumentPropertiesW answers -1 and
-// PrinterPropertiesW FALSE, and the tool says so.
+// PrinterProperties FALSE, and the tool says so.
 TEST_F(ZeptsimSheets, NoCommonUi) {
   ASSERT_EQ(remove(machine->HostPath(kCommonUi).c_str()), 0);
   const struct {
@@ -272,7 +272,7 @@ TEST_F(ZeptsimSheets, NoCommonUi) {
     const char *says;
   } rows[] = {
       {"document", "zeptsim: DocumentPropertiesW answered -1 ("},
-      {"device", "zeptsim: PrinterPropertiesW answered FALSE ("},
+      {"device", "zeptsim: PrinterProperties answered FALSE ("},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     CommandResult r = Open(rows[i].sheet, "ok\n");

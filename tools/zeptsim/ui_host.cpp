@@ -5,7 +5,7 @@
 // folder until the dialog or sheet ends.
 //
 // A sheet is opened by DocumentPropertiesW (with a prompt, on the user's current settings) or
-// PrinterPropertiesW, which run it modally; the session's window is the sheet's top-level
+// PrinterProperties, which run it modally; the session's window is the sheet's top-level
 // window, its controls are those of the sheet's current page and the sheet's own buttons, and
 // when the call returns the session prints its answer and the settings it left.
 //
@@ -872,7 +872,7 @@ std::vector<BYTE> PrinterAreas(DriverContext *context) {
   return std::vector<BYTE>(context->devmode + DEVMODE_TOTAL_SIZE, context->devmode + DEVMODE_BUFFER_SIZE);
 }
 
-// Runs the device sheet of `printer` as the printers folder does: PrinterPropertiesW on the
+// Runs the device sheet of `printer` as the printers folder does: PrinterProperties on the
 // printer opened for administration, else for use. `result` gets the answer and the printer's
 // settings, each marked where the sheet changed it.
 bool RunDeviceSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle, std::string &result,
@@ -891,13 +891,13 @@ bool RunDeviceSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle, s
   std::vector<BYTE> before = PrinterAreas(d.context);
   gSession = &s;
   ZeptUiSetIdleHandler(idle, &s);
-  BOOL answer = PrinterPropertiesW(nullptr, d.printer);
+  BOOL answer = PrinterProperties(nullptr, d.printer);
   DWORD e = GetLastError();
   ZeptUiSetIdleHandler(nullptr, nullptr);
   gSession = nullptr;
-  result = std::string("PrinterPropertiesW answered ") + (answer ? "TRUE" : "FALSE") + "\n";
+  result = std::string("PrinterProperties answered ") + (answer ? "TRUE" : "FALSE") + "\n";
   // A sheet that never ran: why not.
-  if (!answer && !s.dialog) return why = "PrinterPropertiesW answered FALSE (" + WinError(e) + ")", false;
+  if (!answer && !s.dialog) return why = "PrinterProperties answered FALSE (" + WinError(e) + ")", false;
   result += "(* changed by the sheet)\n" + PrinterItemsByNames(d.context, PrinterAreas(d.context), before);
   return true;
 }

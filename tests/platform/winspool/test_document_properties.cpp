@@ -119,11 +119,11 @@ TEST_F(DocumentPropertiesTest, UnreachablePrintersFail) {
 TEST_F(DocumentPropertiesTest, PrinterProperties) {
   ZeptUiSetIdleHandler(CancelSheet, nullptr);
   const DWORD before = ZeptPrinterDsUpdateCount(kPrinter);
-  EXPECT_FALSE(PrinterPropertiesW(nullptr, printer));
+  EXPECT_FALSE(PrinterProperties(nullptr, printer));
   EXPECT_GT(ZeptPrinterDsUpdateCount(kPrinter), before) << "the device sheet ran";
   ZeptUiSetIdleHandler(nullptr, nullptr);
   SetLastError(0);
-  EXPECT_FALSE(PrinterPropertiesW(nullptr, nullptr));
+  EXPECT_FALSE(PrinterProperties(nullptr, nullptr));
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE);
 }
 
@@ -146,7 +146,7 @@ TEST_F(DocumentPropertiesTest, PlantedCommonUiIsNotLoaded) {
             -1);
   EXPECT_EQ(AdvancedDocumentPropertiesW(nullptr, printer, (LPWSTR)kPrinter, (DEVMODEW *)out.data(), nullptr), 0);
   const DWORD before = ZeptPrinterDsUpdateCount(kPrinter);
-  EXPECT_FALSE(PrinterPropertiesW(nullptr, printer));
+  EXPECT_FALSE(PrinterProperties(nullptr, printer));
   EXPECT_EQ(ZeptPrinterDsUpdateCount(kPrinter), before) << "no sheet ran";
   ZeptUiSetIdleHandler(nullptr, nullptr);
   SetCurrentDirectoryW(saved);
