@@ -204,7 +204,9 @@ void OnInitDialog(DriverContext *context, PageRecord *page, HWND window) {
     LPCWSTR name = PrnGetPrinterName(context);
     if (name) SetWindowTextW(window, name);
   }
-  PageBindControls(context, page);
+  // Bound-ness is judged by the first page of the table, as at the start of the message: a page
+  // whose own controls have no node must not bind again and so drop the sheet's change flags.
+  PageBindControls(context, nullptr);
   UiRestoreChildWndProcs(context, window);
   for (SHORT i = 0; i < page->controlCount; i++) {
     ControlRecord *control = PageGetControl(page, i);
