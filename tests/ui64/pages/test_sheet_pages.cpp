@@ -89,9 +89,10 @@ TEST_F(SheetPagesTest, PagesOfEachSheet) {
     EXPECT_EQ(context->workArea->sheet.accepted, 0u) << "a new sheet starts unaccepted";
     EXPECT_EQ(recorder.calls, k.added + (INT)k.refuse.size()) << "every page was offered";
     EXPECT_EQ((INT)recorder.refused.size(), (INT)k.refuse.size());
-    // A refused page was destroyed then and there: its handle is no page any more.
+    // A refused page was destroyed then and there: its handle is no page any more, unless a
+    // page made after it was given the same handle again.
     for (HPROPSHEETPAGE page : recorder.refused) {
-      EXPECT_EQ(std::count(recorder.accepted.begin(), recorder.accepted.end(), page), 0);
+      if (std::count(recorder.accepted.begin(), recorder.accepted.end(), page)) continue;
       EXPECT_FALSE(DestroyPropertySheetPage(page));
     }
   }
