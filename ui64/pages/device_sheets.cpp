@@ -199,15 +199,8 @@ LONG SheetReason(PPROPSHEETUI_INFO info, LPARAM lParam, const DEVICEPROPERTYHEAD
                                  header->pszPrinterName ? header->pszPrinterName : context->workArea->printerName);
     case PROPSHEETUI_REASON_DESTROY:
       return SheetDestroy(info, context);
-    case PROPSHEETUI_REASON_SET_RESULT: {
-      PSETRESULT_INFO result = (PSETRESULT_INFO)lParam;
-      if (result) info->Result = (ULONG_PTR)result->Result;
-      return 1;
-    }
-    case PROPSHEETUI_REASON_GET_ICON:
-      return -1;
     default:
-      return 1;
+      return SheetOtherReason(info, lParam);
   }
 }
 

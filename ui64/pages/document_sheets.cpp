@@ -297,15 +297,8 @@ LONG SheetReason(PPROPSHEETUI_INFO info, LPARAM lParam, DOCUMENTPROPERTYHEADER *
       return SheetFillInfoHeader((PPROPSHEETUI_INFO_HEADER)lParam, header->pszPrinterName);
     case PROPSHEETUI_REASON_DESTROY:
       return SheetDestroy(info, context, facts);
-    case PROPSHEETUI_REASON_SET_RESULT: {
-      PSETRESULT_INFO result = (PSETRESULT_INFO)lParam;
-      if (result) info->Result = (ULONG_PTR)result->Result;
-      return 1;
-    }
-    case PROPSHEETUI_REASON_GET_ICON:
-      return -1;
     default:
-      return 1;
+      return SheetOtherReason(info, lParam);
   }
 }
 
@@ -376,6 +369,20 @@ LONG SheetFillInfoHeader(PPROPSHEETUI_INFO_HEADER out, LPWSTR title) {
   out->hInst = LibGetModuleHandle();
   out->IconID = DOC_SHEET_ICON_ID;
   return 1;
+}
+
+LONG SheetOtherReason(PPROPSHEETUI_INFO info, LPARAM lParam) {
+  switch (info->Reason) {
+    case PROPSHEETUI_REASON_SET_RESULT: {
+      PSETRESULT_INFO result = (PSETRESULT_INFO)lParam;
+      if (result) info->Result = (ULONG_PTR)result->Result;
+      return 1;
+    }
+    case PROPSHEETUI_REASON_GET_ICON:
+      return -1;
+    default:
+      return 1;
+  }
 }
 
 LONG DocPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {

@@ -41,3 +41,6 @@ void SheetApplyFirstRunLanguage(DriverContext *context);
 // The header of either sheet: no Apply button, "Properties" after `title`, this library's icon.
 // 1; -1 without a header record.
 LONG SheetFillInfoHeader(PPROPSHEETUI_INFO_HEADER out, LPWSTR title);
+// The reasons both sheets answer alike: SET_RESULT keeps the result (1), GET_ICON has none (-1),
+// any reason unknown here answers 1.
+LONG SheetOtherReason(PPROPSHEETUI_INFO info, LPARAM lParam);
