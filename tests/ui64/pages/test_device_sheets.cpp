@@ -17,6 +17,7 @@
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/ui64/pages/sheet_call_recorder.h"
 #include "ui64/pages/device_sheets.h"
 #include "ui64/pages/document_sheets.h"
 #include "zeptsim/spooler.h"
@@ -26,49 +27,26 @@ namespace {
 
 using ctxtest::ContextTest;
 using prntest::kPrinter;
+using namespace sheettest;
 
 constexpr WORD kItemCallSource = 706;
 constexpr WORD kItemNoPermission = 711;
 constexpr WORD kItemPropertyType = 718;
 constexpr WORD kAuthItems[] = {1112, 1113, 1114, 1115, 1116};
 
-// What the common UI's callback was asked; pages are taken and destroyed at the end, as the
-// common UI's sheet does.
-struct CallbackCall {
-  UINT function;
-  LPARAM first, second;
-};
-std::vector<CallbackCall> gCalls;
-std::vector<HPROPSHEETPAGE> gPages;
-
-LONG_PTR CALLBACK RecordCall(HANDLE, UINT function, LPARAM first, LPARAM second) {
-  if (function == CPSFUNC_ADD_HPROPSHEETPAGE) {
-    gPages.push_back((HPROPSHEETPAGE)first);
-    return (LONG_PTR)gPages.size();
-  }
-  gCalls.push_back({function, first, second});
-  return 1;
-}
-
 class DeviceSheetTest : public ContextTest {
  public:
   void SetUp() override {
     ContextTest::SetUp();
-    gCalls.clear();
-    gPages.clear();
+    ReleaseRecorded();
     printer = Open(kPrinter);
     header.cbSize = sizeof header;
     header.hPrinter = printer;
     header.pszPrinterName = (LPWSTR)kPrinter;
-    info.cbSize = sizeof info;
-    info.Version = PROPSHEETUI_INFO_VERSION;
-    info.hComPropSheet = (HANDLE)0x5150;
-    info.pfnComPropSheet = RecordCall;
-    info.lParamInit = (LPARAM)&header;
+    FillSheetInfo(info, &header);
   }
   void TearDown() override {
-    for (HPROPSHEETPAGE page : gPages) DestroyPropertySheetPage(page);
-    gPages.clear();
+    ReleaseRecorded();
     ClosePrinter(printer);
     ContextTest::TearDown();
   }

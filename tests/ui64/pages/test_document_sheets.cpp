@@ -15,12 +15,14 @@
 #include "core/devmode/environment.h"
 #include "core/items/item_values.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/ui64/pages/sheet_call_recorder.h"
 #include "ui64/pages/document_sheets.h"
 
 namespace {
 
 using ctxtest::ContextTest;
 using prntest::kPrinter;
+using namespace sheettest;
 
 constexpr BYTE kPattern = 0xa5;
 constexpr DWORD kGuard = 16;  // bytes past the 1236 the caller was told, which stay untouched
@@ -256,31 +258,11 @@ TEST_F(DocumentSheetsTest, OpeningDevmodeCheck) {
   }
 }
 
-// What the common UI's callback was asked.
-struct CallbackCall {
-  HANDLE sheet;
-  UINT function;
-  LPARAM first, second;
-};
-std::vector<CallbackCall> gCalls;
-// The pages handed over; destroyed at the end of the test as the common UI's sheet does.
-std::vector<HPROPSHEETPAGE> gPages;
-
-LONG_PTR CALLBACK RecordCall(HANDLE sheet, UINT function, LPARAM first, LPARAM second) {
-  if (function == CPSFUNC_ADD_HPROPSHEETPAGE) {
-    gPages.push_back((HPROPSHEETPAGE)first);
-    return (LONG_PTR)gPages.size();
-  }
-  gCalls.push_back({sheet, function, first, second});
-  return 1;
-}
-
 class SheetScriptTest : public DocumentSheetsTest {
  public:
   void SetUp() override {
     DocumentSheetsTest::SetUp();
-    gCalls.clear();
-    gPages.clear();
+    ReleaseRecorded();
     in = ThisDriver();
     out = OutputBuffer();
     header.cbSize = sizeof header;
@@ -289,15 +271,10 @@ class SheetScriptTest : public DocumentSheetsTest {
     header.pdmIn = (DEVMODEW *)in.data();
     header.pdmOut = (DEVMODEW *)out.data();
     header.fMode = DM_IN_BUFFER | DM_OUT_BUFFER;
-    info.cbSize = sizeof info;
-    info.Version = PROPSHEETUI_INFO_VERSION;
-    info.hComPropSheet = (HANDLE)0x5150;
-    info.pfnComPropSheet = RecordCall;
-    info.lParamInit = (LPARAM)&header;
+    FillSheetInfo(info, &header);
   }
   void TearDown() override {
-    for (HPROPSHEETPAGE page : gPages) DestroyPropertySheetPage(page);
-    gPages.clear();
+    ReleaseRecorded();
     DocumentSheetsTest::TearDown();
   }
   LONG Reason(WORD reason, LPARAM lParam = 0) {
