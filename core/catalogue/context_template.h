@@ -117,9 +117,36 @@ typedef struct PageEngineState {
   void *tooltipControl;    // ControlRecord the tooltip tracks
   void *extraCopies;       // the context's copies of extra records (ui64/pages/table_fixups.h)
   DWORD refreshGuard;      // 1 while a page refresh runs: a refresh started inside it does nothing
-  BYTE reserved[52];
+  DWORD followUpGuard;     // 1 while the follow-up dialog of followUpNode is open
+  HWND tooltipControlWindow;  // the window of the control the tooltip belongs to
+  HCURSOR savedCursor;     // the cursor the hand replaced; null when the hand is not shown
+  const void *followUpNode;   // UiNode whose follow-up dialog is open
+  LONG tooltipKey;         // tells tooltips of one control apart (list index, anchor x or y)
+  WORD tooltipControlId;   // control whose tooltip the popup shows; 0 none
+  WORD pad1;
+  BYTE reserved[16];
 } PageEngineState;
 static_assert(sizeof(PageEngineState) == 160, "page engine state");
+
+// The picture being drawn: its background, the colour adjustment of the preview and the
+// double buffer of a composition.
+typedef struct PictureState {
+  COLORREF background;     // the background colour of the picture being drawn
+  BYTE tones[6];           // brightness, contrast, saturation, red, green, blue: 0-100, 50 no change
+  BYTE adjustNext;         // 1: the next picture is drawn colour-adjusted
+  BYTE toneAdjusted;       // a feature handler set a tone for the picture
+  DWORD bufferOn;          // 1 while a composition is double-buffered
+  HDC bufferDC;            // off-screen DC of the composition; null until the first drawing
+  HBITMAP bufferBitmap;    // its bitmap
+  HBITMAP bufferPrevious;  // the bitmap it replaced in bufferDC
+  DWORD storedSize;        // 1: storedWidth/storedHeight replace the rectangle's size
+  LONG storedWidth;
+  LONG storedHeight;
+  DWORD pad0;
+  HBITMAP prepared;        // bitmap handed over by the watermark preview; drawn as image 0
+  BYTE reserved[16];
+} PictureState;
+static_assert(sizeof(PictureState) == 80, "picture state");
 
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
@@ -169,7 +196,8 @@ typedef struct WorkArea {
   BYTE languagePad[6];
   PluginAuthBlock pluginAuth;   // the authentication page's plug-in
   PageEngineState pages;        // the property-sheet pages of the context
-  BYTE reserved[WORK_AREA_SIZE - 8744];
+  PictureState pictures;        // the picture being drawn
+  BYTE reserved[WORK_AREA_SIZE - 8824];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -182,7 +210,8 @@ static_assert(offsetof(WorkArea, jobInfo) == 8480, "the job-information block fo
 static_assert(offsetof(WorkArea, languageLibraryId) == 8528, "the language library's id follows the job-information block");
 static_assert(offsetof(WorkArea, pluginAuth) == 8536, "the plug-in block follows the language library's id");
 static_assert(offsetof(WorkArea, pages) == 8584, "the page engine's state follows the plug-in block");
-static_assert(offsetof(WorkArea, reserved) == 8744, "the reserved tail follows the page engine's state");
+static_assert(offsetof(WorkArea, pictures) == 8744, "the picture state follows the page engine's state");
+static_assert(offsetof(WorkArea, reserved) == 8824, "the reserved tail follows the picture state");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

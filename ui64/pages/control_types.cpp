@@ -1,9 +1,16 @@
-// The ControlTypeTable: one row per control kind, in the order the lookup walks. The handlers of
-// the kinds join their rows as the kinds are built; an empty slot means nothing is done then.
+// The ControlTypeTable: one row per control kind, in the order the lookup walks; an empty slot
+// means nothing is done at that moment.
 #include <iterator>
 
 #include "ui64/pages/control_dispatch.h"
+#include "ui64/pages/button_kinds.h"
+#include "ui64/pages/choice_lists.h"
 #include "ui64/pages/control_window.h"
+#include "ui64/pages/edit_kinds.h"
+#include "ui64/pages/preset_list.h"
+#include "ui64/pages/scroll_kinds.h"
+#include "ui64/pages/static_kinds.h"
+#include "ui64/pages/tree_tab.h"
 
 namespace {
 
@@ -12,40 +19,40 @@ namespace {
 
 // Rows {kind; activate; init; refresh; command; message; window procedure}.
 static constexpr ControlTypeEntry kControlTypes[] = {
-    {  1, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // 0: static text
-    {  2, CtlActivateNextOption, nullptr, nullptr, nullptr, nullptr, WP},  // picture stepping its item
-    {  3, CtlActivateNextOption, nullptr, nullptr, nullptr, nullptr, WP},  // picture stepping its item
-    {  4, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // group box
-    {  5, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    {  6, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // 5
-    { 21, nullptr,               nullptr, nullptr, nullptr, nullptr, PB},  // push button
-    { 24, nullptr,               nullptr, nullptr, nullptr, nullptr, PB},  // push button
-    { 22, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 41, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 42, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // 10
-    { 43, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 44, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 45, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 46, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 47, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // 15
-    { 48, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 49, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 50, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // icon list
-    { 61, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // text edit
-    { 62, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // 20
-    { 63, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // numeric edit
-    { 23, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // takes its buddy's node
-    { 64, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 65, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 81, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // 25
-    { 82, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 83, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    { 84, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // owner-drawn scroll bar
-    { 85, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    {101, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},  // 30
-    {102, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    {104, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
-    {105, nullptr,               nullptr, nullptr, nullptr, nullptr, WP},
+    {  1, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},  // static text
+    {  2, CtlActivateNextOption, nullptr,              CtlBitmapRefresh,         nullptr,              nullptr,              WP},  // picture
+    {  3, CtlActivateNextOption, nullptr,              CtlIconRefresh,           nullptr,              nullptr,              WP},  // icon
+    {  4, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},  // group box
+    {  5, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},
+    {  6, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},  // 5
+    { 21, nullptr,               CtlPushButtonInit,    CtlStaticRefresh,         CtlPushButtonCommand, CtlPushButtonDraw,    PB},  // push button
+    { 24, nullptr,               CtlCaptionButtonInit, CtlStaticRefresh,         CtlPushButtonCommand, CtlPushButtonDraw,    PB},  // two-line push button
+    { 22, CtlCheckActivate,      nullptr,              CtlCheckRefresh,          CtlCheckCommand,      nullptr,              WP},  // check box
+    { 41, CtlRadioActivate,      nullptr,              CtlRadioRefresh,          CtlRadioCommand,      nullptr,              WP},  // radio button
+    { 42, nullptr,               CtlListFill,          CtlRefreshListSelection,  CtlListCommand,       nullptr,              WP},  // list box; 10
+    { 43, nullptr,               CtlComboFill,         CtlRefreshComboSelection, CtlComboCommand,      nullptr,              WP},  // combo box
+    { 44, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},
+    { 45, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},
+    { 46, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},
+    { 47, nullptr,               CtlPictureListFill,   nullptr,                  CtlListCommand,       CtlPictureListDraw,   WP},  // owner-drawn picture list; 15
+    { 48, nullptr,               CtlComboFill,         CtlDrawnComboRefresh,     CtlComboCommand,      CtlDrawnComboDraw,    WP},  // owner-drawn combo box
+    { 49, nullptr,               CtlPictureListFill,   nullptr,                  CtlListCommand,       CtlToggleListMessage, WP},  // toggle list
+    { 50, nullptr,               CtlPresetListFill,    nullptr,                  CtlPresetListCommand, CtlPresetListDraw,    WP},  // preset icon list
+    { 61, nullptr,               CtlEditInit,          CtlEditRefresh,           CtlEditCommand,       nullptr,              WP},  // text edit
+    { 62, nullptr,               CtlEditInit,          CtlEditRefresh,           CtlEditCommand,       nullptr,              WP},  // text edit; 20
+    { 63, nullptr,               CtlNumEditInit,       CtlNumEditRefresh,        CtlNumEditCommand,    CtlNumEditMessage,    WP},  // numeric edit
+    { 23, nullptr,               CtlSpinInit,          CtlSpinRefresh,           nullptr,              CtlSpinMessage,       WP},  // spin
+    { 64, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},
+    { 65, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},
+    { 81, nullptr,               CtlSpinInit,          CtlSpinRefresh,           nullptr,              CtlSpinMessage,       WP},  // spin; 25
+    { 82, nullptr,               CtlScrollInit,        CtlScrollRefresh,         nullptr,              CtlScrollMessage,     WP},  // scroll bar
+    { 83, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},
+    { 84, nullptr,               CtlScrollInit,        CtlSliderRefresh,         nullptr,              CtlScrollMessage,     WP},  // owner-drawn scroll bar
+    { 85, nullptr,               CtlTrackInit,         CtlTrackRefresh,          nullptr,              CtlTrackMessage,      WP},  // track bar
+    {101, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},  // 30
+    {102, nullptr,               nullptr,              CtlStaticRefresh,         nullptr,              nullptr,              WP},
+    {104, nullptr,               CtlTabInit,           nullptr,                  nullptr,              CtlTabMessage,        WP},  // tab control
+    {105, nullptr,               CtlTreeFill,          nullptr,                  nullptr,              CtlTreeMessage,       WP},  // tree view
 };
 
 #undef WP

@@ -30,7 +30,5 @@ LRESULT CALLBACK CtlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   return CallSaved(control, window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK CtlPushButtonWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!RecordOf(window)) return 0;
-  return CtlWindowProc(window, message, wParam, lParam);
-}
+// Interim: the digits, the separator and backspace arrive with the control window procedure.
+INT CtlIsNumericChar(DriverContext *, WCHAR) { return 0; }

@@ -16,7 +16,10 @@
 #include "storage/admin_lock_store.h"
 #include "storage/default_section.h"
 #include "storage/sheet_apply.h"
+#include "ui64/pages/change_cascade.h"
 #include "ui64/pages/engine_services.h"
+#include "ui64/pages/page_refresh.h"
+#include "ui64/pages/tooltips.h"
 #include "ui64/pages/page_proc.h"
 
 namespace {

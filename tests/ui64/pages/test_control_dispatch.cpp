@@ -11,6 +11,7 @@
 #include "tests/rules/rule_test_support.h"
 #include "tests/ui64/pages/control_page_fixture.h"
 #include "ui64/pages/control_dispatch.h"
+#include "ui64/pages/button_kinds.h"
 #include "ui64/pages/control_window.h"
 
 namespace {

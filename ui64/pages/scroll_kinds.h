@@ -1,0 +1,27 @@
+// The position kinds: the plain scroll bar (82), the custom-painted scroll bar with end buttons
+// (84), the spins stepping a numeric edit (23, 81) and the track bar (85).
+#pragma once
+#include <windows.h>
+
+#include "core/catalogue/context_template.h"
+
+INT CtlScrollInit(DriverContext *context, PageRecord *page, ControlRecord *control);
+INT CtlScrollRefresh(DriverContext *context, PageRecord *page, ControlRecord *control);
+INT CtlSliderRefresh(DriverContext *context, PageRecord *page, ControlRecord *control);
+INT CtlScrollMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
+                     WPARAM wParam, LPARAM lParam);
+// Paints a kind-84 control, running backwards when `reversed`; the two wrappers are what the
+// control window procedure calls.
+void CtlScrollPaint(DriverContext *context, PageRecord *page, ControlRecord *control, BOOL reversed);
+void CtlScrollPaintNormal(DriverContext *context, PageRecord *page, ControlRecord *control);
+void CtlScrollPaintReversed(DriverContext *context, PageRecord *page, ControlRecord *control);
+// The width of a scroll bar's arrow (SM_CXHSCROLL); the control is not used.
+LONG UiGetScrollArrowWidth(const ControlRecord *control);
+INT CtlSpinInit(DriverContext *context, PageRecord *page, ControlRecord *control);
+INT CtlSpinRefresh(DriverContext *context, PageRecord *page, ControlRecord *control);
+INT CtlSpinMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
+                   WPARAM wParam, LPARAM lParam);
+INT CtlTrackInit(DriverContext *context, PageRecord *page, ControlRecord *control);
+INT CtlTrackRefresh(DriverContext *context, PageRecord *page, ControlRecord *control);
+INT CtlTrackMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
+                    WPARAM wParam, LPARAM lParam);
