@@ -86,7 +86,7 @@ inline INT KindMessage(DriverContext *, PageRecord *, ControlRecord *control, UI
   return Answer().message;
 }
 
-// The built-in table with recording handlers in every empty slot but activate.
+// The built-in table with recording handlers in every slot but activate and the window procedure.
 struct RecordingTypes {
   std::vector<ControlTypeEntry> rows;
   ControlTypeTable table = {};
@@ -94,10 +94,10 @@ struct RecordingTypes {
   RecordingTypes() {
     rows.assign(gControlTypeTable.rows, gControlTypeTable.rows + gControlTypeTable.count);
     for (ControlTypeEntry &row : rows) {
-      row.init = row.init ? row.init : KindInit;
-      row.refresh = row.refresh ? row.refresh : KindRefresh;
-      row.command = row.command ? row.command : KindCommand;
-      row.message = row.message ? row.message : KindMessage;
+      row.init = KindInit;
+      row.refresh = KindRefresh;
+      row.command = KindCommand;
+      row.message = KindMessage;
     }
     table = {rows.size(), rows.data()};
     previous = ControlTypeUseTable(&table);

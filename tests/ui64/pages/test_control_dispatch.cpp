@@ -35,8 +35,11 @@ TEST(ControlTypes, TableRowsInKindOrder) {
     EXPECT_EQ(ControlTypeFind(kinds[i]), &row) << "row " << i;
     const bool pushButton = kinds[i] == 21 || kinds[i] == 24;
     EXPECT_EQ(row.windowProc, pushButton ? CtlPushButtonWndProc : CtlWindowProc) << "row " << i;
-    const bool picture = kinds[i] == 2 || kinds[i] == 3;
-    EXPECT_EQ(row.activate, picture ? CtlActivateNextOption : nullptr) << "row " << i;
+    const ControlActivateProc activate = kinds[i] == 2 || kinds[i] == 3 ? CtlActivateNextOption
+                                         : kinds[i] == 22               ? CtlCheckActivate
+                                         : kinds[i] == 41               ? CtlRadioActivate
+                                                                        : nullptr;
+    EXPECT_EQ(row.activate, activate) << "row " << i;
   }
   for (SHORT missing : {0, 7, 25, 103, -1}) EXPECT_EQ(ControlTypeFind(missing), nullptr) << missing;
 }
