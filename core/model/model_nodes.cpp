@@ -241,18 +241,15 @@ WORD ModelGetOptionValueId(const DriverContext *context, const UiNode *node, con
                            const ExclusiveOption **list) {
   if (list) *list = nullptr;
   if (!node || !option) return 0;
+  // Every list type (PickOne, PickMany, PickPage, PickSlot, FontTbl) begins its option records
+  // with the common option fields.
   WORD valueId = 0;
-  switch (node->type & ~UI_LINK_BITS) {
-    case UI_PICK_ONE:
-    case UI_PICK_MANY:
-      valueId = (WORD)((const UiOption *)option)->valueId;
-      break;
-    case UI_STRING:
-      memcpy(&valueId, option, sizeof valueId);  // String payloads may stand on 2-byte boundaries
-      break;
-    default:
-      return 0;
-  }
+  if (ModelOptionKindOf(node->type) != OPTION_KIND_NONE)
+    valueId = (WORD)((const UiOption *)option)->valueId;
+  else if ((node->type & ~UI_LINK_BITS) == UI_STRING)
+    memcpy(&valueId, option, sizeof valueId);  // String payloads may stand on 2-byte boundaries
+  else
+    return 0;
   const CompiledModel *model = ModelOfContext(context);
   if (list && valueId && model) {
     const ExclusiveRecord *record = ModelExclusiveAt(model, node->exclusive);
@@ -264,9 +261,9 @@ WORD ModelGetOptionValueId(const DriverContext *context, const UiNode *node, con
 const UiOption *ModelGetNextOption(const DriverContext *context, const UiNode *node, const UiOption *option) {
   const CompiledModel *model = ModelOfContext(context);
   if (!model || !node || !option) return nullptr;
-  WORD type = node->type & ~UI_LINK_BITS;
-  if (type != UI_PICK_ONE && type != UI_PICK_MANY) return nullptr;
-  return ModelOptionAt(model, option->next, OPTION_KIND_LIST);
+  const ModelOptionKind kind = ModelOptionKindOf(node->type);
+  if (kind == OPTION_KIND_NONE) return nullptr;
+  return ModelOptionAt(model, option->next, kind);
 }
 
 LPCWSTR ModelGetUIResDLLName(const DriverContext *context) {

@@ -93,14 +93,13 @@ const ExclusiveOption *ModelFindExclusiveOption(const CompiledModel *model,
                                                 const ExclusiveRecord *record, WORD valueId);
 // The node of the UI symbol (ModelFindNodeBySymbol), or null.
 const UiNode *ModelGetNodeBySymbol(const DriverContext *context, SHORT symbol);
-// The value id of an option record of the node: for PickOne and PickMany nodes (UI type 1, 2)
-// the option's value id, for String nodes the first u16 of the record, 0 for other types or
+// The value id of an option record of the node: for the list nodes (PickOne, PickMany, PickPage,
+// PickSlot, FontTbl) the option's value id, for String nodes the first u16 of the record, 0 for other types or
 // without node or option. With `list` it also gives the first per-option entry of the node's
 // ExclusiveRecord when the value id is not 0 and the record and its entries exist, else null.
 WORD ModelGetOptionValueId(const DriverContext *context, const UiNode *node, const void *option,
                            const ExclusiveOption **list);
-// The option after `option` of a PickOne or PickMany node; null at the end of the list and for
-// other node types.
+// The option after `option` of a list node; null at the end of the list and for other node types.
 const UiOption *ModelGetNextOption(const DriverContext *context, const UiNode *node, const UiOption *option);
 // The header's UIResDLLName, or null.
 LPCWSTR ModelGetUIResDLLName(const DriverContext *context);

@@ -179,3 +179,45 @@ TEST(NodeOptions, NextOptionWalksListNodesOnly) {
 }
 
 }  // namespace
+
+// Paper and tray lists have larger option records; their walk steps over them whole.
+TEST(NodeOptions, PageAndSlotListsWalkTheirOwnRecords) {
+  const std::string text =
+      "*OpenUI *ZVX_IDC_PRESET_CHOICE_PAPERSIZE: PickPage\n"
+      "*ZVX_IDC_PRESET_CHOICE_PAPERSIZE IDS_PAPERSIZE_A3: \"A3\"\n"
+      "*ZVX_IDC_PRESET_CHOICE_PAPERSIZE IDS_PAPERSIZE_A4: \"A4\"\n"
+      "*ZVX_IDC_PRESET_CHOICE_PAPERSIZE IDS_PAPERSIZE_A5: \"A5\"\n"
+      "*CloseUI\n"
+      "*OpenUI *ZVX_IDC_PRESET_CHOICE_SOURCETRAY: PickSlot\n"
+      "*ZVX_IDC_PRESET_CHOICE_SOURCETRAY IDS_SOURCE_TRAY1: \"T1\"\n"
+      "*ZVX_IDC_PRESET_CHOICE_SOURCETRAY IDS_SOURCE_TRAY2: \"T2\"\n"
+      "*SlotPaper any IDS_SOURCE_TRAY1: {IDS_PAPERSIZE_A4 IDS_PAPERSIZE_A3}\n"
+      "*CloseUI\n";
+  CompileState *state = zepttest::CompileModelText(text);
+  ASSERT_NE(nullptr, state);
+  CompiledModel *model = ModelImageBuild(state);
+  ASSERT_NE(nullptr, model);
+  DriverContext context = {};
+  context.model = model;
+  const struct {
+    const char *item;
+    std::vector<const char *> values;
+  } rows[] = {
+      {"ZVX_IDC_PRESET_CHOICE_PAPERSIZE", {"IDS_PAPERSIZE_A3", "IDS_PAPERSIZE_A4", "IDS_PAPERSIZE_A5"}},
+      {"ZVX_IDC_PRESET_CHOICE_SOURCETRAY", {"IDS_SOURCE_TRAY1", "IDS_SOURCE_TRAY2"}},
+  };
+  for (const auto &r : rows) {
+    const UiNode *node = ModelGetNodeBySymbol(&context, SymbolOf(r.item));
+    ASSERT_NE(nullptr, node) << r.item;
+    SHORT index = 0;
+    const UiOption *option = (const UiOption *)ModelGetOptionList(node->itemId, &context, &index);
+    std::vector<WORD> seen;
+    for (; option && seen.size() <= r.values.size(); option = ModelGetNextOption(&context, node, option))
+      seen.push_back(ModelGetOptionValueId(&context, node, option, nullptr));
+    std::vector<WORD> want;
+    for (const char *v : r.values) want.push_back(ValueOf(v));
+    EXPECT_EQ(want, seen) << r.item;
+  }
+  CompileStateFree(state);
+  MemFree(model);
+}
