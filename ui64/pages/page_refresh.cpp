@@ -308,11 +308,13 @@ void RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *con
     hidden = RuleIsOptionDisabled(context, control->node, control->controlId) ? 1 : 0;
     if (!hidden && OnAnotherTab(page, control)) hidden = 1;
   }
-  if (page->pageId == kOptionPage && control->controlId == kOptionCancel && context->workArea->cascade.optionFirstUse)
-    hidden = 1;
   control->state = (WORD)((control->state & ~CTL_STATE_HIDE_MASK) | hidden);
-  const WORD disabled = hidden ? 1 : CtlEvalHiddenState(context, page, control);
+  WORD disabled = hidden ? 1 : CtlEvalHiddenState(context, page, control);
   control->state = (WORD)((control->state & ~CTL_STATE_GREY_MASK) | (disabled << CTL_STATE_GREY_SHIFT));
+  // The first-use step hides its Cancel button only while it runs: the stored state of a control
+  // without a node is kept from refresh to refresh, so the step's hiding is not stored.
+  if (page->pageId == kOptionPage && control->controlId == kOptionCancel && context->workArea->cascade.optionFirstUse)
+    hidden = disabled = 1;
 
   if ((IsWindowEnabled(window) ? 1 : 0) == (disabled ? 1 : 0)) {
     if (!(control->controlId == kOptionChoice && disabled)) EnableWindow(window, !disabled);
@@ -322,7 +324,10 @@ void RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *con
   } else {
     IconForSameState(context, page, control, disabled != 0);
   }
-  if ((IsWindowVisible(window) ? 1 : 0) == (hidden ? 1 : 0)) ShowWindow(window, hidden ? SW_HIDE : SW_SHOW);
+  // The window's own visibility: a page that is not shown yet (a sheet shows a page after it
+  // activated it) would make every child look hidden.
+  const bool visible = (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (visible == (hidden != 0)) ShowWindow(window, hidden ? SW_HIDE : SW_SHOW);
   if ((!hidden || (control->flags & kFlagRefreshHidden)) && !(control->kind == kKindSpin && disabled))
     CtlRefresh(context, page, control);
 }
