@@ -215,6 +215,13 @@ bool IsIconOf(HWND child, const ControlRecord *control) {
          (WORD)GetDlgCtrlID(child) != control->controlId;
 }
 
+// The control of this page whose icon `child` is; null when it is none.
+const ControlRecord *IconOwner(const PageRecord *page, HWND child) {
+  const ControlRecord *owner = (const ControlRecord *)GetWindowLongPtrW(child, GWLP_USERDATA);
+  if (!owner || !page->controls || owner < page->controls || owner >= page->controls + page->controlCount) return nullptr;
+  return IsIconOf(child, owner) ? owner : nullptr;
+}
+
 }  // namespace
 
 HWND PageFindControlIcon(PageRecord *page, const ControlRecord *control) {
@@ -253,36 +260,39 @@ namespace {
 
 // The icon of a control whose enabled state has just changed. On printing defaults opened without
 // the right to change them, the control loses its texts and lock item and never shows an icon.
-void IconForChangedState(DriverContext *context, PageRecord *page, ControlRecord *control, bool disabled, bool hidden) {
+void IconForChangedState(DriverContext *context, PageRecord *page, ControlRecord *control, bool disabled, bool hidden,
+                         bool &icons) {
   if ((!control->infoStringId && !control->lockStringId) || hidden) return;
   const ULONGLONG os = Ui(context, kItemOsKind);
   if ((os == 1 || os == 2) && Ui(context, kItemNoPermission) == 1 && Ui(context, kItemCallSource) == 1) {
     control->infoStringId = 0;
     control->lockStringId = 0;
     control->lockItem = 0;
-    PageDestroyControlIcon(page, control);
+    if (icons) PageDestroyControlIcon(page, control);
     return;
   }
   if ((disabled && (control->infoStringId || (control->runtimeFlags & kRuntimeLockWhenDisabled))) ||
       CtlIsLocked(context, control)) {
-    if (!PageFindControlIcon(page, control)) PageCreateControlIcon(context, page, control);
-  } else {
+    if (!icons || !PageFindControlIcon(page, control)) icons = PageCreateControlIcon(context, page, control) || icons;
+  } else if (icons) {
     PageDestroyControlIcon(page, control);
   }
 }
 
 // The icon of a control whose enabled state stayed: a locked control keeps or gets one; an
 // enabled one, or one without a text to show, loses it.
-void IconForSameState(DriverContext *context, PageRecord *page, ControlRecord *control, bool disabled) {
+void IconForSameState(DriverContext *context, PageRecord *page, ControlRecord *control, bool disabled, bool &icons) {
   if (CtlIsLocked(context, control)) {
-    if (!PageFindControlIcon(page, control)) PageCreateControlIcon(context, page, control);
-  } else if (!disabled || (!control->infoStringId && !(control->runtimeFlags & kRuntimeLockWhenDisabled))) {
+    if (!icons || !PageFindControlIcon(page, control)) icons = PageCreateControlIcon(context, page, control) || icons;
+  } else if (icons && (!disabled || (!control->infoStringId && !(control->runtimeFlags & kRuntimeLockWhenDisabled)))) {
     PageDestroyControlIcon(page, control);
   }
 }
 
-// One control of the refresh walk.
-void RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *control, bool full, bool dirty) {
+// One control of the refresh walk. `icons` tells whether the page may have icons at all: the
+// search for a control's icon walks the page's children, so a page without any skips it.
+void RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *control, bool full, bool dirty,
+                    bool &icons) {
   HWND window = ControlWindow(page, control);
   if (!window) return;
   if ((full || dirty) && control->kind == kKindIconList && (control->state & CTL_STATE_HIDE_MASK) == 0)
@@ -320,9 +330,9 @@ void RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *con
     if (!(control->controlId == kOptionChoice && disabled)) EnableWindow(window, !disabled);
     if (control->kind == kKindSpin) EnableScrollBar(window, SB_CTL, disabled ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
     if (control->kind == kKindIconList || control->kind == kKindDrawnList) InvalidateRect(window, nullptr, TRUE);
-    IconForChangedState(context, page, control, disabled != 0, hidden != 0);
+    IconForChangedState(context, page, control, disabled != 0, hidden != 0, icons);
   } else {
-    IconForSameState(context, page, control, disabled != 0);
+    IconForSameState(context, page, control, disabled != 0, icons);
   }
   // The window's own visibility: a page that is not shown yet (a sheet shows a page after it
   // activated it) would make every child look hidden.
@@ -374,18 +384,19 @@ void PageRefresh(DriverContext *context, PageRecord *page, INT full) {
     for (size_t i = 0; table && i < table->count; i++)
       table->rows[i].state = (table->rows[i].state & ~ITEM_STATE_CHANGE_MASK) | ITEM_STATE_CHANGED;
 
+  bool icons = false;
+  if (page->window)
+    for (HWND child = GetWindow(page->window, GW_CHILD); child && !icons; child = GetWindow(child, GW_HWNDNEXT))
+      icons = IconOwner(page, child) != nullptr;
   for (SHORT i = 0; i < page->controlCount; i++) {
     ControlRecord *control = PageGetControl(page, i);
-    if (control) RefreshControl(context, page, control, full != 0, dirty);
+    if (control) RefreshControl(context, page, control, full != 0, dirty, icons);
   }
 
   ItemClearChangeMarks(context);
-  if (page->window)
-    for (HWND child = GetWindow(page->window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-      const ControlRecord *owner = (const ControlRecord *)GetWindowLongPtrW(child, GWLP_USERDATA);
-      if (!owner || owner < page->controls || owner >= page->controls + page->controlCount) continue;
-      if (IsIconOf(child, owner)) InvalidateRect(child, nullptr, FALSE);
-    }
+  if (page->window && icons)
+    for (HWND child = GetWindow(page->window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (IconOwner(page, child)) InvalidateRect(child, nullptr, FALSE);
   MoveFocusOn(focus);
   state.refreshGuard = 0;
 }
