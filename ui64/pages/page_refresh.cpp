@@ -52,7 +52,7 @@ constexpr WORD kSavePresetPage = 1032;
 constexpr WORD kFreeSizeInputPage = 1041;
 constexpr WORD kDensityPage = 4024;
 constexpr WORD kLimitationPage = 4031;
-constexpr WORD kHelpTextControl = 2146;
+constexpr char kHelpTextSymbol[] = "ZVX_IDC_MAINTENANCE_EDIT_HELP";
 constexpr WORD kOptionCancel = 2;
 constexpr WORD kOptionChoice = 2164;
 constexpr WORD kStampDelete = 2406;
@@ -118,14 +118,12 @@ HWND ControlWindow(PageRecord *page, ControlRecord *control) {
   return control->window;
 }
 
-// The item of the maintenance page's help text, searched on all pages; 0 none.
-WORD HelpTextItem(DriverContext *context) {
-  const PageRowTable *pages = context->pageTable;
-  for (size_t p = 0; pages && p < pages->count; p++) {
-    const ControlRecord *control = CtlFindById(context, &pages->rows[p], kHelpTextControl);
-    if (control && control->item) return control->item->id;
-  }
-  return 0;
+// The item of the maintenance page's help text (the preset comment): the item its control's
+// symbol names. The control rows give its control id to another control, so the id alone would
+// find a control without an item.
+WORD HelpTextItem() {
+  const ItemSymbol *symbol = ItemSymbolFindByName(kHelpTextSymbol);
+  return symbol ? symbol->itemId : 0;
 }
 
 // A selected preset is dropped (no preset) when a setting it fixes was changed by hand.
@@ -138,7 +136,7 @@ void DropPreset(DriverContext *context, PageRecord *page) {
     HWND parent = page->window ? GetParent(page->window) : nullptr;
     if (!parent || !PageFindByWindow(context, parent)) return;
   }
-  const WORD helpItem = HelpTextItem(context);
+  const WORD helpItem = HelpTextItem();
   const ItemRowTable *table = context->itemTable;
   for (size_t i = 0; table && i < table->count; i++) {
     const ItemRow &row = table->rows[i];

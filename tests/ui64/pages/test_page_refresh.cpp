@@ -127,6 +127,7 @@ TEST_F(RefreshTest, PresetDrop) {
       {"copies", 1002, 12, 0, false, NONE, true},
       {"paper size", 1002, 8, 0, false, NONE, true},
       {"preset name", 1002, 925, 0, false, NONE, false},
+      {"preset comment (the help text)", 1002, 926, 0, false, NONE, false},
       {"UI mode switch", 1002, 36, 0, false, NONE, false},
       {"log code", 1002, 10003, 0, false, NONE, false},  // 5
       {"chapter count", 1002, 996, 0, false, NONE, false},
