@@ -373,6 +373,48 @@ TEST_F(RefreshTest, LockIconsBesideDisabledControls) {
   for (ControlRecord *c : {shortOne, tall, edge}) EXPECT_EQ(PageFindControlIcon(p, c), nullptr);
 }
 
+TEST_F(RefreshTest, IconShowsTheHandWhileTheMouseIsOverIt) {
+  ControlRecord *c = Add(2500, 30, u"BUTTON", {100, 50, 140, 64}, kStamp);
+  c->infoStringId = kInfoText;
+  PageRecord *p = Make();
+  Set(kScale, 1);
+  PageRefresh(context, p, 1);
+  HWND icon = PageFindControlIcon(p, c);
+  ASSERT_NE(icon, nullptr);
+  PageEngineState &engine = context->workArea->pages;
+  HCURSOR hand = LoadCursorW(nullptr, IDC_HAND), pressed = LoadCursorW(nullptr, IDC_CROSS);
+  HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  ASSERT_NE(hand, nullptr);
+  const HCURSOR savedCursors[3] = {engine.cursors[0], engine.cursors[1], engine.currentCursor};
+  engine.cursors[0] = hand;
+  engine.cursors[1] = pressed;
+  engine.currentCursor = arrow;
+  SetCursor(arrow);
+  RECT r = {};
+  GetWindowRect(icon, &r);
+  EXPECT_EQ(SendMessageW(icon, WM_NCHITTEST, 0, MAKELPARAM(r.left + 5, r.top + 5)), HTCLIENT);
+  EXPECT_EQ(engine.currentCursor, hand);
+  EXPECT_EQ(engine.savedCursor, arrow);
+  EXPECT_EQ(GetCapture(), icon);
+  EXPECT_EQ(SendMessageW(icon, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)), 1) << "inside: the hand stays";
+  SendMessageW(icon, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(engine.currentCursor, pressed);
+  const DWORD boxes = ZeptUiLogCount();
+  SendMessageW(icon, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(engine.currentCursor, hand);
+  EXPECT_EQ(BoxesSince(boxes).size(), 1u);
+  // Leaving the icon gives the capture and the cursor back.
+  SetCapture(icon);
+  SendMessageW(icon, WM_MOUSEMOVE, 0, MAKELPARAM(-5, 30));
+  EXPECT_NE(GetCapture(), icon);
+  EXPECT_EQ(engine.currentCursor, arrow);
+  EXPECT_EQ(engine.savedCursor, nullptr);
+  EXPECT_EQ(SendMessageW(icon, WM_NCPAINT, 1, 0), 0);
+  engine.cursors[0] = savedCursors[0];
+  engine.cursors[1] = savedCursors[1];
+  engine.currentCursor = savedCursors[2];
+}
+
 TEST_F(RefreshTest, NoIconsWithoutPermission) {
   ControlRecord *c = Add(2500, 30, u"BUTTON", {100, 50, 140, 64}, kStamp);
   c->infoStringId = kInfoText;
