@@ -11,6 +11,7 @@
 
 #include "core/items/item_predicates.h"
 #include "core/model/model_state.h"
+#include "tests/support/golden_shot.h"
 #include "tests/ui64/pages/ctlwnd_page_fixture.h"
 #include "ui64/pages/control_window.h"
 #include "ui64/pages/scroll_kinds.h"
@@ -200,6 +201,9 @@ TEST_F(CtlWindowTest, HoverShowsTheHandAndTheTraysTooltipAndAClickSelectsTheTray
   EXPECT_EQ(picture.top + 52, tip.top);
   ZeptUiAdvance(1100);
   EXPECT_TRUE(IsWindowVisible(Engine().tooltipWindow));
+  const std::string shot = machine->root() + "/ctlwnd_tray_tooltip.png";
+  ASSERT_TRUE(ZeptShotWrite(nullptr, shot.c_str()));
+  zepttest::ExpectGoldenShot(shot, "ctlwnd_tray_tooltip.png");
 
   // The click selects the bypass tray and tells the sheet.
   ASSERT_TRUE(ZeptUiMouseButton(bypass.x, bypass.y, ZEPT_UI_LEFT, TRUE));
