@@ -31,6 +31,8 @@ constexpr WORD kPageId = 9002;
 constexpr WORD kDialogId = 301;
 constexpr WORD kPicture = 2067, kCombo = 2007, kStep = 2050, kText = 2400, kNumber = 2401, kIcons = 2001,
                kScroll = 2300;
+constexpr WORD kRadio1 = 2701, kRadio2 = 2702, kRadio3 = 2703, kOptionPicture = 2562;
+constexpr SHORT kRadioSymbol = 777;  // the radio group's symbol, the option picture's buddy
 constexpr WORD kItemPassword = 207;  // zdmJOBPassword: 9 bytes of 8-bit text
 constexpr WORD kItemCopies = 12;     // dmCopies: numeric
 constexpr WORD kBypassString = 8;    // the bypass tray's value and tooltip string
@@ -50,6 +52,10 @@ static constexpr FixtureControl kControls[] = {
     {kNumber, "Edit", 0x50810080, 63, 120, 60, 40, 12},
     {kIcons, "ListBox", 0x50010001, 50, 4, 90, 200, 40},
     {kScroll, "ScrollBar", 0x50000000, 84, 4, 136, 160, 10},
+    {kRadio1, "Button", 0x50000009, 41, 170, 70, 40, 10},
+    {kRadio2, "Button", 0x50000009, 41, 170, 82, 40, 10},
+    {kRadio3, "Button", 0x50000009, 41, 170, 94, 40, 10},
+    {kOptionPicture, "Static", 0x50000000, 2, 215, 70, 30, 30},
 };
 // The step button's extra record: its kind word first.
 static const WORD kStepExtra[] = {5, 0, 0, 0};
@@ -144,6 +150,11 @@ class CtlWindowTest : public ctxtest::SheetContextTest {
       controls.push_back(r);
     }
     Control(kStep)->extra = kStepExtra;
+    for (WORD radio : {kRadio1, kRadio2, kRadio3}) {
+      Control(radio)->symbol = kRadioSymbol;
+      Bind(radio, kItemCopies);
+    }
+    Control(kOptionPicture)->buddy = kRadioSymbol;
     Bind(kText, kItemPassword);
     Bind(kNumber, kItemCopies);
     page = {kPageId, 0, PAGE_DOCUMENT, "ZVX_IDD_TEST", 0, controls.data(), (SHORT)controls.size(), pageWindow, 0};

@@ -249,6 +249,79 @@ TEST_F(CtlWindowTest, TrayLockRefusesAnotherTray) {
   EXPECT_NE(Engine().cursors[0], GetCursor());
 }
 
+// The activate handler of the radio kind, recording the control it was called for.
+std::vector<WORD> &Activated() {
+  static std::vector<WORD> ids;
+  return ids;
+}
+INT RecordActivate(DriverContext *, PageRecord *, ControlRecord *control, UINT, WPARAM, LPARAM) {
+  Activated().push_back(control->controlId);
+  return 1;
+}
+
+TEST_F(CtlWindowTest, PictureClickActivatesTheNextRadioOfItsGroup) {
+  std::vector<ControlTypeEntry> rows(gControlTypeTable.rows, gControlTypeTable.rows + gControlTypeTable.count);
+  for (ControlTypeEntry &row : rows)
+    if (row.kind == 41) row.activate = RecordActivate;
+  const ControlTypeTable table = {rows.size(), rows.data()};
+  const ControlTypeTable *previous = ControlTypeUseTable(&table);
+  const struct {
+    WORD selected;  // 0: none
+    WORD off;       // a radio button made hidden or disabled
+    WORD state;
+    WORD want;
+  } cases[] = {
+      {kRadio1, 0, 0, kRadio2},
+      {kRadio2, 0, 0, kRadio3},
+      {kRadio3, 0, 0, kRadio1},        // wraps to the first
+      {kRadio2, kRadio3, 4, kRadio1},  // the next one is disabled
+      {kRadio1, kRadio2, 1, kRadio3},  // the next one is hidden
+      {0, 0, 0, kRadio1},              // none selected: the first
+  };
+  for (const auto &c : cases) {
+    for (WORD radio : {kRadio1, kRadio2, kRadio3}) Control(radio)->state = radio == c.off ? c.state : 0;
+    CtlSetUiValue(context, Control(kRadio1), c.selected);
+    Activated().clear();
+    SetFocus(Window(kText));
+    EXPECT_EQ(0, SendMessageW(Window(kOptionPicture), WM_LBUTTONUP, 0, MAKELPARAM(3, 3)));
+    EXPECT_EQ(std::vector<WORD>{c.want}, Activated()) << "selected " << c.selected;
+    EXPECT_EQ(Window(c.want), GetFocus()) << "selected " << c.selected;
+  }
+  // A release outside the picture activates nothing.
+  Activated().clear();
+  SendMessageW(Window(kOptionPicture), WM_LBUTTONUP, 0, MAKELPARAM(300, 3));
+  EXPECT_TRUE(Activated().empty());
+  ControlTypeUseTable(previous);
+}
+
+TEST_F(CtlWindowTest, IconListsEraseWhiteOrButtonFace) {
+  // The page's button-face and white brushes, in colours of the test's own.
+  const COLORREF face = RGB(10, 20, 30), white = RGB(250, 251, 252);
+  HANDLE *brushes = context->workArea->gdiObjects;
+  const HANDLE kept[2] = {brushes[0], brushes[1]};
+  brushes[0] = CreateSolidBrush(face);
+  brushes[1] = CreateSolidBrush(white);
+  BITMAPINFO bi = {};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, -4, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  DWORD *bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, (void **)&bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  auto pixel = [&] { return RGB((bits[0] >> 16) & 0xff, (bits[0] >> 8) & 0xff, bits[0] & 0xff); };
+  for (WORD state : {0, 4, 8}) {
+    Control(kIcons)->state = state;
+    EXPECT_EQ(1, SendMessageW(Window(kIcons), WM_ERASEBKGND, (WPARAM)dc, 0));
+    EXPECT_EQ(state ? face : white, pixel()) << state;
+  }
+  for (int i = 0; i < 2; i++) {
+    DeleteObject(brushes[i]);
+    brushes[i] = kept[i];
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+}
+
 // The steps of an idle script, run one per idle turn while the auto-repeat loop waits.
 struct IdleScript {
   std::vector<std::function<void()>> steps;
