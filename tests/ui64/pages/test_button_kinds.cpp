@@ -15,6 +15,7 @@
 #include <wchar16.h>
 #include <windows.h>
 #include "core/catalogue/item_lookup.h"
+#include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
 #include "core/model/model_nodes.h"
 #include "rules/rule_eval.h"
@@ -33,7 +34,7 @@ constexpr WORD kDialogId = 310;
 // Push buttons: the caption table gives 2502 "<", 2503 ">", 2792 and 2802 texts; 2950 has no row.
 constexpr WORD kLeft = 2502, kRight = 2503, kGo = 2792, kStop = 2802, kDots = 2950;
 constexpr WORD kTwoLines = 2960, kTwoLinesOff = 2961, kStepUp = 2970, kStepDown = 2971;
-constexpr WORD kCheck = 2980, kNumber = 2990, kUnbound = 2991;
+constexpr WORD kCheck = 2980, kNumber = 2990, kUnbound = 2991, kPicture = 2995;
 constexpr WORD kFirstLine = 13300, kSecondLine = 13301, kLongLine = 13302;
 
 constexpr CaptionButtonExtra kTwoLineRecord = {EXTRA_KIND_CAPTION_BUTTON, kFirstLine, kSecondLine, 1};
@@ -47,7 +48,25 @@ constexpr StepButtonExtra kDownRecord = {EXTRA_KIND_STEP_BUTTONS, 1, kDownEntrie
 // Dialog styles: a visible popup page; owner-drawn push buttons, one of each disabled; an
 // automatic check box and automatic radio buttons; an edit for the numeric control.
 constexpr DWORD kPageStyle = 0x90C00000, kOwnerDrawn = 0x5000000B, kOwnerDrawnOff = 0x5800000B,
-                kAutoCheck = 0x50010003, kAutoRadio = 0x50000009, kEditStyle = 0x50010080;
+                kAutoCheck = 0x50010003, kAutoRadio = 0x50000009, kEditStyle = 0x50010080, kStaticStyle = 0x50000000;
+
+// What the recording feature handler set saw: commands ('c') and notifications ('n').
+struct Seen {
+  char what;
+  DWORD code;
+  ULONGLONG record[2];
+};
+std::vector<Seen> gSeen;
+INT RecordCommand(DriverContext *, WORD code, void *) {
+  gSeen.push_back({'c', code, {}});
+  return 0;
+}
+INT RecordNotify(DriverContext *, DWORD code, void *record, void *) {
+  Seen s = {'n', code, {}};
+  if (record && code == 47) memcpy(s.record, record, sizeof s.record);
+  gSeen.push_back(s);
+  return 0;
+}
 
 struct Layout {
   WORD id;
@@ -105,6 +124,7 @@ class ButtonKindsTest : public ctxtest::SheetContextTest {
         {radioIds[2], "Button", 4, 116, 60, 10, kAutoRadio, 41, nullptr},
         {kNumber, "Edit", 90, 60, 40, 12, kEditStyle, 63, nullptr},
         {kUnbound, "Edit", 134, 60, 40, 12, kEditStyle, 63, nullptr},
+        {kPicture, "Static", 90, 92, 40, 30, kStaticStyle, 3, nullptr},  // pictures the radio group
     };
     PlaceLanguageLibrary();
     pageWindow = CreateDialogParamW(module, MAKEINTRESOURCEW(kDialogId), nullptr, ButtonPageProc, (LPARAM)context);
@@ -123,14 +143,18 @@ class ButtonKindsTest : public ctxtest::SheetContextTest {
         r.node = (UiNode *)ModelGetNode(item, context);
         r.symbol = (SHORT)r.item->uiSymbol;
       }
+      if (l.id == kPicture) r.buddy = (SHORT)ItemFindById(context, radioItem)->uiSymbol;
       controls.push_back(r);
     }
     page = {9002, 0, PAGE_DOCUMENT, "ZVX_IDD_BUTTONS", 0, controls.data(), (SHORT)controls.size(), pageWindow, 0};
     pages = {1, &page};
     ownPages = context->pageTable;
     context->pageTable = &pages;
+    FeatureHandlersFree(context);
+    ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, &recorder, 1));
     for (ControlRecord &c : controls) CtlAttach(context, &page, &c);
     ZeptUiPump();
+    gSeen.clear();
   }
   void TearDown() override {
     if (pageWindow) DestroyWindow(pageWindow);
@@ -247,6 +271,13 @@ class ButtonKindsTest : public ctxtest::SheetContextTest {
     EXPECT_LE(differing, width * height / 200) << name << ": see " << diff;
   }
 
+  bool Saw(char what, DWORD code) const {
+    for (const Seen &s : gSeen)
+      if (s.what == what && s.code == code) return true;
+    return false;
+  }
+
+  FeatureHandlerSet recorder = {0, nullptr, RecordCommand, nullptr, RecordNotify};
   WORD checkItem = 0, radioItem = 0, numberItem = 0;
   WORD radioIds[3] = {};
   std::vector<Layout> layout;
@@ -396,7 +427,46 @@ TEST_F(ButtonKindsTest, PushButtonCommandsAnswerOne) {
   EXPECT_EQ(1, CtlPushButtonCommand(context, &page, Control(kGo), MAKEWPARAM(kGo, BN_CLICKED), 0))
       << "without a node nothing runs, and the click still counts";
   EXPECT_EQ(0, ItemAnyChanged(context));
+  EXPECT_TRUE(gSeen.empty());
   EXPECT_EQ(1, CtlPushButtonCommand(context, &page, nullptr, 0, 0));
+  // With a node (no alert holds): its actions run, with the button's UI command.
+  ControlRecord *go = Control(kGo);
+  go->node = Control(radioIds[0])->node;
+  go->eventCode = 777;
+  EXPECT_EQ(1, CtlPushButtonCommand(context, &page, go, MAKEWPARAM(kGo, BN_CLICKED), 0));
+  ASSERT_TRUE(Saw('n', 47)) << "the node's actions ran";
+  for (const Seen &seen : gSeen)
+    if (seen.what == 'n' && seen.code == 47) {
+      EXPECT_EQ((ULONGLONG)(ULONG_PTR)&page, seen.record[0]);
+      EXPECT_EQ((ULONGLONG)(ULONG_PTR)go->node, seen.record[1]);
+    }
+  EXPECT_TRUE(Saw('c', 777)) << "and the button's UI command";
+  // A click on the button reaches the command through the page.
+  gSeen.clear();
+  ClickAt(go->window);
+  EXPECT_TRUE(Saw('c', 777));
+}
+
+// A click on a picture whose buddy is the radio group selects the next selectable button after
+// the selected one, wrapping to the first selectable one.
+TEST_F(ButtonKindsTest, PictureClickSelectsTheNextRadioButton) {
+  const WORD a = radioIds[0], b = radioIds[1], c = radioIds[2];
+  const struct {
+    WORD disabled;  // 0 none
+    WORD value;
+    WORD want;
+  } rows[] = {
+      {0, a, b},
+      {0, c, a},  // wraps
+      {a, c, b},  // wraps to the first enabled one
+      {b, a, c},  // passes a disabled one
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    for (WORD id : radioIds) Control(id)->state = id == rows[i].disabled ? 0x4 : 0;
+    SetValue(a, rows[i].value);
+    ClickAt(GetDlgItem(pageWindow, kPicture));
+    EXPECT_EQ(rows[i].want, Value(a)) << i;
+  }
 }
 
 // Patches the numeric range of a node in the context's model for one test.
@@ -452,6 +522,14 @@ TEST_F(ButtonKindsTest, StepsStayWithinTheRange) {
   CtlStepButtonsApply(context, &page, nullptr);
   EXPECT_EQ((ULONGLONG)(DWORD)(lo + 2), Value(kNumber));
   EXPECT_EQ(0u, CtlGetUiValue(context, Control(kUnbound)));
+  // A click on a step button steps once, up to the maximum.
+  SetValue(kNumber, (DWORD)(hi - 1));
+  ClickAt(Control(kStepUp)->window);
+  EXPECT_EQ((ULONGLONG)(DWORD)hi, Value(kNumber));
+  ClickAt(Control(kStepUp)->window);
+  EXPECT_EQ((ULONGLONG)(DWORD)hi, Value(kNumber));
+  ClickAt(Control(kStepDown)->window);
+  EXPECT_EQ((ULONGLONG)(DWORD)(hi - 1), Value(kNumber));
   // A range whose minimum lies above its maximum: the minimum wins, whichever way it steps.
   {
     RangePatch patch(context, Control(kNumber)->node, lo + 3, lo + 1);
