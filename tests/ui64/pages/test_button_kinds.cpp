@@ -46,9 +46,9 @@ constexpr StepButtonExtra kUpRecord = {EXTRA_KIND_STEP_BUTTONS, (SHORT)std::size
 constexpr StepButtonExtra kDownRecord = {EXTRA_KIND_STEP_BUTTONS, 1, kDownEntries};
 
 // Dialog styles: a visible popup page; owner-drawn push buttons, one of each disabled; an
-// automatic check box and automatic radio buttons; an edit for the numeric control.
+// automatic check box and automatic radio buttons; hidden edits for the numeric controls.
 constexpr DWORD kPageStyle = 0x90C00000, kOwnerDrawn = 0x5000000B, kOwnerDrawnOff = 0x5800000B,
-                kAutoCheck = 0x50010003, kAutoRadio = 0x50000009, kEditStyle = 0x50010080, kStaticStyle = 0x50000000;
+                kAutoCheck = 0x50010003, kAutoRadio = 0x50000009, kEditStyle = 0x40010080, kStaticStyle = 0x50000000;
 
 // What the recording feature handler set saw: commands ('c') and notifications ('n').
 struct Seen {
