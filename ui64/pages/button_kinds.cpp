@@ -186,7 +186,9 @@ INT CtlPushButtonInit(DriverContext *context, PageRecord *, ControlRecord *contr
   const WORD id = context->workArea->buttonCaptionId;
   if (id) {
     ResLoadString(context, id, text, WORK_TEXT_CHARS, TRUE);
-    if (control->window) SetWindowTextW(control->window, text);
+    // An empty caption (id 0xffff, or a string the library lacks) keeps the template's text:
+    // the face of an owner-drawn button never shows it, a plain button would lose its label.
+    if (text[0] && control->window) SetWindowTextW(control->window, text);
   }
   CtlClearButtonCaption(context);
   return 1;

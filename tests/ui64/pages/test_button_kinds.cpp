@@ -31,8 +31,9 @@
 namespace {
 
 constexpr WORD kDialogId = 310;
-// Push buttons: the caption table gives 2502 "<", 2503 ">", 2792 and 2802 texts; 2950 has no row.
-constexpr WORD kLeft = 2502, kRight = 2503, kGo = 2792, kStop = 2802, kDots = 2950;
+// Push buttons: the caption table gives 2502 "<", 2503 ">", 2792 and 2802 texts, 2803 a text the
+// library lacks, 2037 no text; 2950 has no row.
+constexpr WORD kLeft = 2502, kRight = 2503, kGo = 2792, kStop = 2802, kMissing = 2803, kBlank = 2037, kDots = 2950;
 constexpr WORD kTwoLines = 2960, kTwoLinesOff = 2961, kStepUp = 2970, kStepDown = 2971;
 constexpr WORD kCheck = 2980, kNumber = 2990, kUnbound = 2991, kPicture = 2995;
 constexpr WORD kFirstLine = 13300, kSecondLine = 13301, kLongLine = 13302;
@@ -118,6 +119,8 @@ class ButtonKindsTest : public ctxtest::SheetContextTest {
         {kTwoLinesOff, "Button", 118, 22, 110, 34, kOwnerDrawnOff, 24, &kTwoLineRecord},
         {kStepUp, "Button", 4, 60, 16, 14, kOwnerDrawn, 21, &kUpRecord},
         {kStepDown, "Button", 24, 60, 16, 14, kOwnerDrawn, 21, &kDownRecord},
+        {kBlank, "Button", 44, 60, 20, 14, kOwnerDrawn, 21, nullptr},
+        {kMissing, "Button", 68, 60, 20, 14, kOwnerDrawn, 21, nullptr},
         {kCheck, "Button", 4, 78, 80, 10, kAutoCheck, 22, nullptr},
         {radioIds[0], "Button", 4, 92, 60, 10, kAutoRadio, 41, nullptr},
         {radioIds[1], "Button", 4, 104, 60, 10, kAutoRadio, 41, nullptr},
@@ -307,7 +310,9 @@ TEST_F(ButtonKindsTest, CaptionsOfTheInitHandlers) {
       {kLeft, u"<"},
       {kRight, u">"},
       {kGo, u"Go"},
-      {kDots, u"Label"},  // no caption row: the template's text stays
+      {kDots, u"Label"},     // no caption row: the template's text stays
+      {kBlank, u"Label"},    // a caption without text, and
+      {kMissing, u"Label"},  // one the library lacks, keep it too
       {kTwoLines, u"Colour Balance"},
       {kStepUp, u"Label"},
   };
