@@ -554,7 +554,7 @@ void UiDrawPicture(DriverContext *context, PageRecord *page, ControlRecord *cont
   } else {
     UiDrawImage(context, page, control, dc, &area, x, y, pictureId, own, themeFlag);
   }
-  if (window) UiReleaseControlDC(context, window, dc);
+  UiReleaseControlDC(context, window, dc);
   ps->background = background;
 }
 
@@ -627,7 +627,7 @@ void UiDrawImage(DriverContext *context, PageRecord *page, ControlRecord *contro
   if (!composed.Make(target, w, h) || !ImageSurface(context, target, picture, &source)) return;
   const bool transparency =
       picture.isDib && picture.dib.bitCount <= 8 &&
-      !(flags & (PICTURE_OPAQUE | PICTURE_FINAL_AND | PICTURE_FINAL_MERGEPAINT));
+      !(flags & (PICTURE_OPAQUE | PICTURE_LINKED_AND | PICTURE_FINAL_AND | PICTURE_FINAL_MERGEPAINT));
   if (!transparency) {
     BitBlt(composed.dc, 0, 0, w, h, target, area.left, area.top, SRCCOPY);
   } else {
@@ -717,7 +717,7 @@ void UiBufferFlush(DriverContext *context, HWND window, const RECT *rect) {
         StretchBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, ps->bufferDC, 0, 0, sw, sh, SRCCOPY);
       else
         BitBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, ps->bufferDC, 0, 0, SRCCOPY);
-      if (window) UiReleaseControlDC(context, window, dc);
+      UiReleaseControlDC(context, window, dc);
     }
   }
   BufferFree(ps);

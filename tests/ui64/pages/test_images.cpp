@@ -415,6 +415,24 @@ TEST_F(ImageTest, DoubleBufferHoldsDrawingsUntilFlush) {
   UiBufferFlush(context(), nullptr, &r);  // nothing buffered: nothing happens
 }
 
+// Image 0 is the prepared bitmap: taken over (freed after the drawing) and centred in the
+// rectangle; without one nothing is drawn.
+TEST_F(ImageTest, PreparedBitmapIsTakenOverAndCentred) {
+  PlaceCaseLibrary();
+  pictures().prepared = ResLoadBitmap(context(), kEightBit);
+  ASSERT_NE(nullptr, pictures().prepared);
+  const RECT r = {0, 0, 4, 3};
+  Canvas(4, 3, kTarget);
+  UiDrawImage(context(), nullptr, nullptr, canvas, &r, 0, 0, 0, PICTURE_OPAQUE, 0);
+  EXPECT_EQ(nullptr, pictures().prepared);
+  EXPECT_EQ(kClear, At(1, 1));  // (4 - 2) / 2, (3 - 1) / 2
+  EXPECT_EQ((COLORREF)0x00FFFF, At(2, 1));
+  EXPECT_EQ(kTarget, At(0, 0));
+  Fill(kTarget);
+  UiDrawImage(context(), nullptr, nullptr, canvas, &r, 0, 0, 0, PICTURE_OPAQUE, 0);
+  EXPECT_TRUE(AllAre(kTarget));
+}
+
 // ---- hostile bitmaps ---------------------------------------------------------------------------
 
 // Every hostile bitmap draws nothing, from a library and from a file, and never crashes.
