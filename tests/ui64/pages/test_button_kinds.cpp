@@ -1,12 +1,13 @@
 // The button kinds on a page of real windows: check boxes and radio buttons following clicks and
 // their pictures (a value of 2, re-storing the current value), push-button captions from the
-// caption table and from two-line records, their faces against golden shots, commands, and step
-// buttons kept within their controls' numeric ranges.
+// caption table and from two-line records, their faces and option images against golden shots,
+// commands, and step buttons kept within their controls' numeric ranges.
 //
 // ZEPT_UPDATE_GOLDEN=1 writes the golden images instead of comparing with them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -36,6 +37,7 @@ constexpr WORD kDialogId = 310;
 constexpr WORD kLeft = 2502, kRight = 2503, kGo = 2792, kStop = 2802, kMissing = 2803, kBlank = 2037, kDots = 2950;
 constexpr WORD kTwoLines = 2960, kTwoLinesOff = 2961, kStepUp = 2970, kStepDown = 2971;
 constexpr WORD kCheck = 2980, kNumber = 2990, kUnbound = 2991, kPicture = 2995;
+constexpr LONG kImageSide = 8;
 constexpr WORD kFirstLine = 13300, kSecondLine = 13301, kLongLine = 13302;
 
 constexpr CaptionButtonExtra kTwoLineRecord = {EXTRA_KIND_CAPTION_BUTTON, kFirstLine, kSecondLine, 1};
@@ -172,8 +174,10 @@ class ButtonKindsTest : public ctxtest::SheetContextTest {
     for (size_t i = 0; i < context->itemTable->count; i++) {
       ItemRow *row = &context->itemTable->rows[i];
       const UiNode *node = ModelGetNode(row->id, context);
-      if (!node || RuleGetRecord(context, node) || !row->uiSymbol) continue;
+      if (!node || !row->uiSymbol) continue;
       const WORD type = node->type & ~UI_LINK_BITS;
+      FindImageNode(node, type, row->id);
+      if (RuleGetRecord(context, node)) continue;
       const ULONGLONG before = ItemGetUiValue(context, row);
       if (!checkItem && (type == UI_BOOLEAN || type == UI_NUMERIC) && Keeps(row, {0, 1, 2})) checkItem = row->id;
       NumericRange range = {};
@@ -197,6 +201,29 @@ class ButtonKindsTest : public ctxtest::SheetContextTest {
       ItemSetUiValue(context, row, before);
     }
   }
+  // A list node whose options all name bitmaps of the language library, none excluded.
+  void FindImageNode(const UiNode *node, WORD type, WORD item) {
+    if (imageItem || (type != UI_PICK_ONE && type != UI_PICK_MANY)) return;
+    std::vector<WORD> ids;
+    bool fits = true;
+    for (const UiOption *o = ModelOptionAt(context->model, node->payload, OPTION_KIND_LIST); o && fits;
+         o = ModelGetNextOption(context, node, o)) {
+      const WORD id = ModelGetOptionValueId(context, node, o, nullptr);
+      if (!id) break;
+      fits = InLanguageBitmapRange(id) && !RuleIsDisabled(node, id, context);
+      ids.push_back(id);
+    }
+    if (!fits || ids.empty()) return;
+    imageItem = item;
+    imageIds = ids;
+  }
+  static bool InLanguageBitmapRange(WORD id) {
+    static constexpr WORD kRanges[][2] = {{6001, 6228}, {6239, 6400}, {7955, 7972},
+                                          {7983, 7999}, {8101, 8169}, {8184, 8212}};
+    for (const auto &r : kRanges)
+      if (id >= r[0] && id <= r[1]) return true;
+    return false;
+  }
   bool Keeps(ItemRow *row, const std::vector<ULONGLONG> &values) {
     for (ULONGLONG v : values) {
       ItemSetUiValue(context, row, v);
@@ -216,6 +243,8 @@ class ButtonKindsTest : public ctxtest::SheetContextTest {
     std::vector<uint8_t> dialog;
     std::string why;
     ASSERT_TRUE(zeptres::CompileDialog(source, dialog, why)) << why;
+    std::vector<zeptres::Resource> resources = {{5, kDialogId, 0x409, dialog}};
+    for (WORD id : imageIds) resources.push_back({2, id, 0x409, RedSquare()});
     longLine.assign(1020, u'x');
     const std::u16string path = prntest::InDriverFolder(u"zept148rus.dll");
     zepttest::WriteHostFile(machine->HostPath(path),
@@ -229,9 +258,43 @@ class ButtonKindsTest : public ctxtest::SheetContextTest {
                                                      {kFirstLine, u"Colour"},
                                                      {kSecondLine, u"Balance"},
                                                      {kLongLine, longLine}}}},
-                                                  {{5, kDialogId, 0x409, dialog}}));
+                                                  resources));
     module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
+  }
+
+  // An 8 x 8 bitmap of 8 bits, every pixel red.
+  static std::vector<uint8_t> RedSquare() {
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = kImageSide;
+    header.biHeight = kImageSide;
+    header.biPlanes = 1;
+    header.biBitCount = 8;
+    header.biClrUsed = 2;
+    std::vector<uint8_t> bytes((const uint8_t *)&header, (const uint8_t *)&header + sizeof header);
+    const uint8_t palette[] = {0, 0, 0, 0, 0, 0, 255, 0};  // black, red
+    bytes.insert(bytes.end(), palette, palette + sizeof palette);
+    bytes.insert(bytes.end(), kImageSide * kImageSide, 1);
+    return bytes;
+  }
+  // The bounding box of the pure red pixels of a window (right and bottom exclusive); empty
+  // when there are none.
+  RECT RedBox(HWND window) {
+    int width = 0, height = 0;
+    EXPECT_TRUE(ZeptShotPixels(window, nullptr, 0, &width, &height));
+    std::vector<uint32_t> pixels((size_t)width * height);
+    EXPECT_TRUE(ZeptShotPixels(window, pixels.data(), (DWORD)pixels.size(), &width, &height));
+    RECT box = {width, height, 0, 0};
+    for (int y = 0; y < height; y++)
+      for (int x = 0; x < width; x++)
+        if (pixels[(size_t)y * width + x] == 0xFF0000) {
+          box.left = std::min<LONG>(box.left, x);
+          box.top = std::min<LONG>(box.top, y);
+          box.right = std::max<LONG>(box.right, x + 1);
+          box.bottom = std::max<LONG>(box.bottom, y + 1);
+        }
+    return box.right ? box : RECT{};
   }
 
   ControlRecord *Control(WORD id) {
@@ -281,7 +344,8 @@ class ButtonKindsTest : public ctxtest::SheetContextTest {
   }
 
   FeatureHandlerSet recorder = {0, nullptr, RecordCommand, nullptr, RecordNotify};
-  WORD checkItem = 0, radioItem = 0, numberItem = 0;
+  WORD checkItem = 0, radioItem = 0, numberItem = 0, imageItem = 0;
+  std::vector<WORD> imageIds;
   WORD radioIds[3] = {};
   std::vector<Layout> layout;
   std::u16string longLine;
@@ -300,6 +364,48 @@ TEST_F(ButtonKindsTest, PushButtonFacesMatchTheirGoldens) {
   SendMessageW(GetDlgItem(pageWindow, kRight), BM_SETSTATE, TRUE, 0);
   SendMessageW(GetDlgItem(pageWindow, kGo), BM_SETSTATE, TRUE, 0);
   ExpectGolden("buttons_pressed_focused.png");
+}
+
+// The images of the button's options: beside the caption of a push button, from its top edge;
+// centred in the image square of a two-line button.
+TEST_F(ButtonKindsTest, OptionImagesBesideTheCaption) {
+  if (!imageItem) GTEST_SKIP() << "the model has no list whose options all name language bitmaps";
+  const UiNode *node = ModelGetNode(imageItem, context);
+  for (WORD id : {kGo, kBlank, kTwoLines}) {
+    Control(id)->node = (UiNode *)node;
+    InvalidateRect(Control(id)->window, nullptr, TRUE);
+  }
+  ZeptUiPump();
+  HDC dc = GetDC(pageWindow);
+  HFONT font = (HFONT)SendMessageW(Control(kGo)->window, WM_GETFONT, 0, 0);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE go = {};
+  GetTextExtentPoint32W(dc, u"Go", 2, &go);
+  SelectObject(dc, old);
+  ReleaseDC(pageWindow, dc);
+  const struct {
+    WORD control;
+    bool textLeft;  // x = width / 2 - caption width / 2 - height; else the middle
+    bool centred;   // centred on (height / 2, height / 2)
+  } rows[] = {
+      {kGo, true, false},
+      {kBlank, false, false},  // an empty caption: the image in the middle
+      {kTwoLines, false, true},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    RECT client = {};
+    GetClientRect(Control(rows[i].control)->window, &client);
+    const LONG w = client.right, h = client.bottom;
+    LONG x = w / 2 - h / 2, y = 2;
+    if (rows[i].textLeft) x = w / 2 - go.cx / 2 - h;
+    if (rows[i].centred) x = h / 2 - kImageSide / 2, y = h / 2 - kImageSide / 2;
+    const RECT box = RedBox(Control(rows[i].control)->window);
+    EXPECT_EQ(x, box.left) << i;
+    EXPECT_EQ(y, box.top) << i;
+    EXPECT_EQ(x + kImageSide, box.right) << i;
+    EXPECT_EQ(y + kImageSide, box.bottom) << i;
+  }
+  ExpectGolden("buttons_images.png");
 }
 
 TEST_F(ButtonKindsTest, CaptionsOfTheInitHandlers) {
