@@ -19,6 +19,7 @@ namespace {
 
 constexpr INT FACE_STYLE_3D = 2;  // the face style every push button draws
 constexpr WORD CAPTION_NONE = 0xffff;
+constexpr INT CAPTION_CHARS = 256;     // the caption buffer of the face
 constexpr LONG CAPTION_MARGIN = 8;     // text inset of a two-line caption
 constexpr LONG CAPTION_LINE_GAP = 7;   // between the two lines
 constexpr LONG SEPARATOR_RAISE = 4;    // the separator above the second line
@@ -30,7 +31,7 @@ LPWSTR TextBuffer(DriverContext *context) {
   return context && context->workArea ? context->workArea->text : nullptr;
 }
 
-// The button caption's text as the face draws it: a string, "..." or empty.
+// Whether the caption that the face draws for the button (a string, "..." or none) is empty.
 bool CaptionIsEmpty(DriverContext *context, const ControlRecord *control) {
   CtlSelectButtonCaption(context, control);
   const WORD id = context && context->workArea ? context->workArea->buttonCaptionId : 0;
@@ -38,8 +39,8 @@ bool CaptionIsEmpty(DriverContext *context, const ControlRecord *control) {
   if (id == CAPTION_NONE) {
     empty = true;
   } else if (id != 0) {
-    WCHAR caption[256] = {};
-    ResLoadString(context, id, caption, 256, TRUE);
+    WCHAR caption[CAPTION_CHARS] = {};
+    ResLoadString(context, id, caption, CAPTION_CHARS, TRUE);
     empty = caption[0] == 0;
   }
   CtlClearButtonCaption(context);
