@@ -20,6 +20,7 @@
 #include "tests/core/ctx_context_support.h"
 #include "tests/support/bundles.h"
 #include "tools/zeptres/bundle_writer.h"
+#include "ui64/pages/button_kinds.h"
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/page_proc.h"
 #include "zeptsim/machine.h"
@@ -57,8 +58,9 @@ static constexpr FixtureControl kControls[] = {
     {kRadio3, "Button", 0x50000009, 41, 170, 94, 40, 10},
     {kOptionPicture, "Static", 0x50000000, 2, 215, 70, 30, 30},
 };
-// The step button's extra record: its kind word first.
-static const WORD kStepExtra[] = {5, 0, 0, 0};
+// The step button's extra record: one step up of the numeric edit.
+static const StepEntry kStepEntries[] = {{(SHORT)kNumber, 0, 1}};
+static const StepButtonExtra kStepExtra = {EXTRA_KIND_STEP_BUTTONS, 1, kStepEntries};
 // Item data of the source-tray combo box entries.
 static constexpr DWORD kTrays[] = {2, 3, 5, 8};
 
@@ -149,7 +151,7 @@ class CtlWindowTest : public ctxtest::SheetContextTest {
       ASSERT_NE(r.window, nullptr) << c.id;
       controls.push_back(r);
     }
-    Control(kStep)->extra = kStepExtra;
+    Control(kStep)->extra = &kStepExtra;
     for (WORD radio : {kRadio1, kRadio2, kRadio3}) {
       Control(radio)->symbol = kRadioSymbol;
       Bind(radio, kItemCopies);

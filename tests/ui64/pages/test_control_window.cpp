@@ -357,6 +357,7 @@ class StepRepeatTest : public CtlWindowTest {
   }
   // Runs the press (mouse or Space) with the script, and what follows for 500 ms more.
   void Hold(IdleScript &script, bool keyboard) {
+    CtlSetUiValue(context, Control(kNumber), kFirstValue);
     ZeptUiSetIdleHandler(IdleScript::Run, &script);
     start = GetTickCount();
     const POINT at = Centre(kStep);
@@ -375,6 +376,9 @@ class StepRepeatTest : public CtlWindowTest {
     ZeptClockAdvance(500);
     ZeptUiPump();
   }
+  // The numeric edit's value: one more per step.
+  LONG Steps() { return (LONG)CtlGetUiValue(context, Control(kNumber)) - kFirstValue; }
+  static constexpr LONG kFirstValue = 10;
   DWORD start = 0;
   size_t afterEnd = 0;
 };
@@ -396,6 +400,7 @@ TEST_F(StepRepeatTest, OneStepAtOnceThenOnePerTickFromTheFourthAndPausedAway) {
   });
   Hold(script, false);
   EXPECT_EQ((std::vector<DWORD>{0, 400, 500, 600, 900}), StepTicks(start));
+  EXPECT_EQ(5, Steps());
   EXPECT_EQ(afterEnd, PagePaints().size()) << "no step after the release";
 }
 
@@ -408,6 +413,7 @@ TEST_F(StepRepeatTest, SpaceIsNotPausedByTheMouse) {
   script.steps.push_back([] { ZeptUiKey(VK_SPACE, FALSE); });
   Hold(script, true);
   EXPECT_EQ((std::vector<DWORD>{0, 400, 500, 600}), StepTicks(start));
+  EXPECT_EQ(4, Steps());
   EXPECT_EQ(afterEnd, PagePaints().size());
 }
 
@@ -433,6 +439,7 @@ TEST_F(StepRepeatTest, EndsOnDestructionLostCaptureAndQuit) {
     std::vector<DWORD> ticks = StepTicks(start);
     ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
     EXPECT_EQ((std::vector<DWORD>{0, 400}), ticks);
+    EXPECT_EQ(2, Steps());
     EXPECT_EQ(afterEnd, PagePaints().size());
     MSG quit = {};
     const bool quitLeft = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
