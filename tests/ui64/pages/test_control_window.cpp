@@ -417,6 +417,14 @@ TEST_F(StepRepeatTest, SpaceIsNotPausedByTheMouse) {
   EXPECT_EQ(afterEnd, PagePaints().size());
 }
 
+TEST_F(StepRepeatTest, ARepeatMessageOutsideAHeldStepButtonReturnsAtOnce) {
+  CtlSetUiValue(context, Control(kNumber), kFirstValue);
+  EXPECT_EQ(0, SendMessageW(Window(kText), CTL_MSG_STEP_REPEAT, WM_LBUTTONDOWN, 0));  // no step button
+  EXPECT_EQ(0, SendMessageW(Window(kStep), CTL_MSG_STEP_REPEAT, 0, 0));             // a release's end mark
+  EXPECT_EQ(0, Steps());
+  EXPECT_FALSE(ZeptUiPump() > 100) << "nothing keeps repeating";
+}
+
 TEST_F(StepRepeatTest, EndsOnDestructionLostCaptureAndQuit) {
   const struct {
     const char *name;
