@@ -177,6 +177,11 @@ TEST_F(CtlWindowTest, ScrollBarArrowsAtTheirLimitOnlyBeep) {
     CtlSetUiValue(context, scroll, (ULONGLONG)(LONGLONG)row.value);
     const LRESULT hit = SendMessageW(Window(kScroll), WM_NCHITTEST, 0, MAKELPARAM(row.x, y));
     EXPECT_EQ(row.error, hit == HTERROR) << row.value << " at " << row.x - r.left;
+    if (!row.error) continue;
+    // A press on the arrow at its limit is dropped: no tracking, no change.
+    EXPECT_EQ(0, SendMessageW(Window(kScroll), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(row.x - r.left, y - r.top)));
+    EXPECT_EQ(row.value, (LONG)CtlGetUiValue(context, scroll));
+    EXPECT_EQ(nullptr, GetCapture());
   }
 }
 
