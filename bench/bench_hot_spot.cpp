@@ -63,9 +63,9 @@ struct BenchPage {
       c.aliasId = c.controlId;
       const int x = i == 0 ? 10 : i == 1 ? 300 : 10 + (int)((i % 16) * 48);
       const int y = i == 0 ? 10 : i == 1 ? 10 : 200 + (int)((i / 16) * 20);
-      c.window = CreateWindowExW(0, i == 1 ? u"ComboBox" : u"Static", u"", WS_CHILD | WS_VISIBLE | (i == 1 ? 3 : 0), x, y,
-                                 i == 0 ? 140 : 44, i == 0 ? 120 : 16, page, (HMENU)(ULONG_PTR)c.controlId, nullptr,
-                                 nullptr);
+      const DWORD style = WS_CHILD | WS_VISIBLE | (i == 1 ? CBS_DROPDOWNLIST : 0);
+      c.window = CreateWindowExW(0, i == 1 ? u"ComboBox" : u"Static", u"", style, x, y, i == 0 ? 140 : 44,
+                                 i == 0 ? 120 : 16, page, (HMENU)(ULONG_PTR)c.controlId, nullptr, nullptr);
     }
     record = {9100, 0, PAGE_DOCUMENT, "ZVX_IDD_BENCH", 0, controls.data(), (SHORT)count, page, 0};
     table = {1, &record};

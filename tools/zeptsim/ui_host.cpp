@@ -445,7 +445,8 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     x += r.left;
     y += r.top;
     if (!ZeptUiMouseMove(x, y)) return why = "the move was refused", false;
-    if (verb == "click" && (!ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, TRUE) || !ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, FALSE)))
+    if (verb == "click" &&
+        (!ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, TRUE) || !ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, FALSE)))
       return why = "the click at " + std::to_string(x) + "," + std::to_string(y) + " was refused", false;
     return true;
   }

@@ -696,7 +696,8 @@ LRESULT CALLBACK CtlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       if (kind == kKindListBox) CtlDispatchMessage(context, page, control, message, wParam, lParam);
       if (kind == kKindNumericEdit && !CtlIsNumericChar(context, (WCHAR)wParam)) return 0;
       StringAttr attr = {};
-      if (kind == kKindTextEdit && StringAttrOf(context, control, &attr) && StringGuardRefuses(env, (WCHAR)wParam, attr))
+      if (kind == kKindTextEdit && StringAttrOf(context, control, &attr) &&
+          StringGuardRefuses(env, (WCHAR)wParam, attr))
         return 0;
       break;
     }

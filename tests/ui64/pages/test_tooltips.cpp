@@ -105,7 +105,8 @@ TEST_F(TooltipTest, TwoLinesAreAsWideAsTheLongerAndTwiceAsTall) {
   EXPECT_EQ(std::u16string(u"Line one\nSecond line is longer"), text);
   EXPECT_EQ(GetWindow(Engine().tooltipWindow, GW_OWNER), sheet);  // the page's top-level window
   EXPECT_FALSE(IsWindowVisible(Engine().tooltipWindow));
-  EXPECT_EQ((LONG_PTR)(WS_POPUP | WS_BORDER), GetWindowLongPtrW(Engine().tooltipWindow, GWL_STYLE) & ~(LONG_PTR)WS_CLIPSIBLINGS);
+  const LONG_PTR style = GetWindowLongPtrW(Engine().tooltipWindow, GWL_STYLE);
+  EXPECT_EQ((LONG_PTR)(WS_POPUP | WS_BORDER), style & ~(LONG_PTR)WS_CLIPSIBLINGS);
 }
 
 TEST_F(TooltipTest, SameKeyKeepsNewKeyReplacesRemovalWhilePendingIsIgnored) {
