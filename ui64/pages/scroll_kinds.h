@@ -5,6 +5,22 @@
 
 #include "core/catalogue/context_template.h"
 
+// The custom-painted scroll bar with minus and plus end buttons.
+constexpr SHORT CTL_KIND_SLIDER = 84;
+// Control flag of a spin whose item is a length shown in display units.
+constexpr DWORD CTL_FLAG_DISPLAY_UNITS = 0x80000000;
+
+// The scroll record of a scroll bar or spin (extra record kind 3). The steps apply only when
+// the record names a track bitmap.
+constexpr WORD SCROLL_EXTRA_KIND = 3;
+typedef struct ScrollExtra {
+  WORD kind;  // SCROLL_EXTRA_KIND
+  SHORT lineStep;
+  SHORT pageStep;
+  WORD trackBitmap;  // bitmap painted in a kind-84 track; 0 none
+} ScrollExtra;
+static_assert(sizeof(ScrollExtra) == 8, "ScrollExtra is 8 bytes");
+
 INT CtlScrollInit(DriverContext *context, PageRecord *page, ControlRecord *control);
 INT CtlScrollRefresh(DriverContext *context, PageRecord *page, ControlRecord *control);
 INT CtlSliderRefresh(DriverContext *context, PageRecord *page, ControlRecord *control);
