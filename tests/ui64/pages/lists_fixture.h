@@ -17,6 +17,7 @@
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
 #include "core/items/feature_dispatch.h"
+#include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/model/model_image.h"
 #include "core/model/model_nodes.h"
@@ -232,20 +233,20 @@ class ListsTest : public ctxtest::SheetContextTest {
   }
   void PlaceLibraries() {
     const std::string page =
-        "dialog 0 0 250 200 0x40000400\n"
+        "dialog 0 0 340 260 0x40000400\n"
         "control 3101 ComboBox 4 4 90 80 0x50210003\n"
         "control 3102 ComboBox 100 4 90 80 0x50210213\n"
         "control 3103 ListBox 4 24 60 44 0x50A10001\n"
         "control 3104 ListBox 70 24 40 60 0x50A10051\n"
         "control 3105 ListBox 116 24 70 44 0x50A10051\n"
         "control 3106 ListBox 4 90 90 44 0x50A10051\n"
-        "control 2001 ListBox 100 90 140 100 0x50A10051\n"
-        "control 2039 Static 196 4 50 70 0x50000000\n";
+        "control 2001 ListBox 196 4 66 164 0x50A10051\n"
+        "control 2039 Static 270 4 60 80 0x50000000\n";
     const std::u16string modulePath = u"C:\\Windows\\System32\\zlistfix.dll";
     zepttest::WriteHostFile(machine->HostPath(modulePath),
                             zepttest::BundleBytes({{0x409, {{1, u"Fixture"}}}},
                                                   {{5, kSheetTemplate, 0x409,
-                                                    Dialog("dialog 0 0 260 215 0x90C80000\ncaption 1\n")},
+                                                    Dialog("dialog 0 0 345 270 0x90C80000\ncaption 1\n")},
                                                    {5, kPageId, 0x409, Dialog(page)}}));
     module = LoadLibraryExW(modulePath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
@@ -338,25 +339,24 @@ class ListsTest : public ctxtest::SheetContextTest {
     return out;
   }
 
-  // The preset list: `names` in order, each with an empty settings file of its own and a comment.
+  // The preset list: `names` in order, each saved into a user file of its own with a comment,
+  // the odd ones in landscape; the settings are put back afterwards.
   void WritePresets(const std::vector<std::u16string> &names) {
     LPCWSTR file = PathGetUserSettingsFile(context);
     const std::u16string section = PrnGetPrinterName(context);
+    ASSERT_TRUE(IniSetString(section.c_str(), PRESET_KEY_COUNT, u"0", file));
+    const std::vector<BYTE> saved(context->devmode, context->devmode + DEVMODE_BUFFER_SIZE);
     for (size_t n = 0; n < names.size(); n++) {
-      const std::string number = std::to_string(9000 + n);
-      std::u16string path = dataDir + u"\\user" + std::u16string(number.begin(), number.end()) + u".zst";
-      zepttest::WriteHostFile(machine->HostPath(path), "[" + zepttest::Narrow(section) + "]\r\n");
-      WCHAR key[PRESET_KEY_CHARS] = {};
-      PresetFormatKey(key, (LONG)n, PRESET_KEY_PATH);
-      ASSERT_TRUE(IniSetString(section.c_str(), key, path.c_str(), file));
-      PresetFormatKey(key, (LONG)n, PRESET_KEY_NAME);
-      ASSERT_TRUE(IniSetString(section.c_str(), key, names[n].c_str(), file));
-      PresetFormatKey(key, (LONG)n, PRESET_KEY_COMMENT);
       const std::u16string comment = u"Comment of " + names[n];
-      ASSERT_TRUE(IniSetString(section.c_str(), key, comment.c_str(), file));
+      ASSERT_TRUE(PresetEnsureUserFile(context, (LONG)n)) << n;
+      ItemSetText(context, ItemFindById(context, 925), names[n].c_str());
+      ItemSetText(context, ItemFindById(context, 926), comment.c_str());
+      ItemSetValueById(context, 7, n % 2 ? 2 : 1);  // dmOrientation
+      ASSERT_TRUE(PresetSaveByIndex(context, (LONG)n)) << n;
+      const std::string count = std::to_string(n + 1);
+      ASSERT_TRUE(IniSetString(section.c_str(), PRESET_KEY_COUNT, std::u16string(count.begin(), count.end()).c_str(), file));
     }
-    const std::string count = std::to_string(names.size());
-    ASSERT_TRUE(IniSetString(section.c_str(), PRESET_KEY_COUNT, std::u16string(count.begin(), count.end()).c_str(), file));
+    memcpy(context->devmode, saved.data(), saved.size());
   }
 
   // Compares the shot at `got` with tests/golden/ui/`name`: at most 0.5 % of its pixels may
