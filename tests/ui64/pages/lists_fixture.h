@@ -1,7 +1,8 @@
 // A page of every list kind for the choice-list, preset-list and toggle-list tests: a sheets
 // context of the test printer running the sample model with rules of its own on the N-up kind
-// (9 in 1 left out in mono, 16 in 1 greyed with duplex, an information alert on 4 in 1) and a
-// node for the preset icon list; language and picture libraries with the texts and small
+// (9 in 1 left out in mono, 16 in 1 greyed with duplex, an information alert on 4 in 1), a node
+// for the preset icon list with an alert on its third preset, and the duplex binding's options
+// (pictures) in the picture list and the preset preview; language and picture libraries with the texts and small
 // bitmaps the lists show; the page opened through the page procedure as a property sheet does,
 // as a child of a visible stand-in sheet.
 #pragma once
@@ -42,12 +43,17 @@ namespace liststest {
 
 constexpr WORD kPageId = 1001;
 constexpr WORD kSheetTemplate = 900;
-constexpr WORD kCombo = 3101, kDrawnCombo = 3102, kList = 3103, kPictureList = 3104, kTextList = 3105,
+// The picture list carries the id of the layout page's duplex binding list, which the flag
+// fix-ups make a list of pictures.
+constexpr WORD kCombo = 3101, kDrawnCombo = 3102, kList = 3103, kPictureList = 2087, kTextList = 3105,
                kToggle = 3106, kPresetList = 2001, kPreview = 2039;
 constexpr WORD kInfoText = 30001;     // the information text of a refused hidden choice
 constexpr WORD kAlertText = 10080;    // ZVX_DuplexSetMessage's string
 constexpr WORD kMark = 7005;          // the mark of a hidden option
 constexpr WORD kNup2 = 64, kNup4 = 65, kNup9 = 66, kNup16 = 67;  // IDS_NUP_*
+// The duplex binding's options, whose value ids are pictures: long edge, right edge, short edge.
+constexpr WORD kDuplexLong = 6327, kDuplexRight = 6328, kDuplexShort = 6329;
+constexpr WORD kItemDuplexType = 94;
 constexpr WORD kItemNupKind = 91, kItemColor = 15, kItemDuplex = 0, kItemPresetNo = 37;
 constexpr WORD kHiddenFunc0 = 349;
 
@@ -98,7 +104,7 @@ inline std::vector<uint8_t> Dialog(const std::string &source) {
 inline std::vector<uint8_t> Bitmap(COLORREF colour, int bars) {
   const int w = 16, h = 16;
   std::vector<uint8_t> bytes(40 + 4 * 256 + w * h, 0);
-  BITMAPINFOHEADER header = {40, w, h, 1, 8, BI_RGB, (DWORD)(w * h), 0, 0, 3, 0};
+  BITMAPINFOHEADER header = {40, w, h, 1, 8, BI_RGB, (DWORD)(w * h), 0, 0, 0, 0};
   memcpy(bytes.data(), &header, 40);
   const RGBQUAD palette[3] = {{0x33, 0x00, 0xCC, 0}, {GetBValue(colour), GetGValue(colour), GetRValue(colour), 0},
                               {0x20, 0x20, 0x20, 0}};
@@ -116,10 +122,9 @@ inline std::vector<uint8_t> Bitmap(COLORREF colour, int bars) {
 inline std::vector<zeptres::Resource> Bitmaps() {
   std::vector<zeptres::Resource> out;
   auto add = [&](WORD id, COLORREF colour, int bars) { out.push_back({2, id, 0x409, Bitmap(colour, bars)}); };
-  add(kNup2, RGB(0x40, 0x80, 0xF0), 1);
-  add(kNup4, RGB(0x40, 0xC0, 0x40), 2);
-  add(kNup9, RGB(0xF0, 0xA0, 0x20), 3);
-  add(kNup16, RGB(0xC0, 0x40, 0xC0), 4);
+  add(kDuplexLong, RGB(0x40, 0x80, 0xF0), 1);
+  add(kDuplexShort, RGB(0x40, 0xC0, 0x40), 2);
+  add(kDuplexRight, RGB(0xF0, 0xA0, 0x20), 3);
   add(7001, RGB(0xFF, 0xFF, 0xFF), 0);
   add(7002, RGB(0xD0, 0xD0, 0xD0), 0);
   add(7003, RGB(0x20, 0x60, 0x20), 0);
@@ -217,9 +222,9 @@ class ListsTest : public ctxtest::SheetContextTest {
   }
   void BuildPage() {
     controls = {Choice(kCombo, 43), Choice(kDrawnCombo, 48), Choice(kList, 42),
-                Choice(kPictureList, 47, CTL_FLAG_PICTURE_LIST), Choice(kTextList, 47),
+                Row(kPictureList, 47, "ZVX_IDC_EDIT_CHOICE_DUPLEX_TYPE"), Choice(kTextList, 47),
                 Row(kToggle, 49, "ZVX_IDC_EDIT_CHOICE_NUP_KIND"), Row(kPresetList, 50, "ZVX_IDC_PRESET_ICONLIST"),
-                Row(kPreview, 2, "ZVX_IDC_BASIC_STATIC_PREVIEW")};
+                Row(kPreview, 2, "ZVX_IDC_EDIT_CHOICE_DUPLEX_TYPE")};  // the duplex binding's picture
     controls[5].extra = kToggleRecord;
     controls[6].buddy = (SHORT)kPreview;
     controls[6].eventCode = 1;
@@ -237,7 +242,7 @@ class ListsTest : public ctxtest::SheetContextTest {
         "control 3101 ComboBox 4 4 90 80 0x50210003\n"
         "control 3102 ComboBox 100 4 90 80 0x50210213\n"
         "control 3103 ListBox 4 24 60 44 0x50A10001\n"
-        "control 3104 ListBox 70 24 40 60 0x50A10051\n"
+        "control 2087 ListBox 70 24 40 60 0x50A10051\n"
         "control 3105 ListBox 116 24 70 44 0x50A10051\n"
         "control 3106 ListBox 4 90 90 44 0x50A10051\n"
         "control 2001 ListBox 196 4 66 164 0x50A10051\n"
@@ -339,8 +344,8 @@ class ListsTest : public ctxtest::SheetContextTest {
     return out;
   }
 
-  // The preset list: `names` in order, each saved into a user file of its own with a comment,
-  // the odd ones in landscape; the settings are put back afterwards.
+  // The preset list: `names` in order, each saved into a user file of its own with a comment and
+  // a duplex binding of its own; the settings are put back afterwards.
   void WritePresets(const std::vector<std::u16string> &names) {
     LPCWSTR file = PathGetUserSettingsFile(context);
     const std::u16string section = PrnGetPrinterName(context);
@@ -351,7 +356,8 @@ class ListsTest : public ctxtest::SheetContextTest {
       ASSERT_TRUE(PresetEnsureUserFile(context, (LONG)n)) << n;
       ItemSetText(context, ItemFindById(context, 925), names[n].c_str());
       ItemSetText(context, ItemFindById(context, 926), comment.c_str());
-      ItemSetValueById(context, 7, n % 2 ? 2 : 1);  // dmOrientation
+      static const WORD kBindings[] = {kDuplexLong, kDuplexShort, kDuplexRight};
+      ItemSetUiValueById(context, kItemDuplexType, kBindings[n % 3]);
       ASSERT_TRUE(PresetSaveByIndex(context, (LONG)n)) << n;
       const std::string count = std::to_string(n + 1);
       ASSERT_TRUE(IniSetString(section.c_str(), PRESET_KEY_COUNT, std::u16string(count.begin(), count.end()).c_str(), file));

@@ -43,8 +43,8 @@ class ChoiceListsTest : public ListsTest {
 };
 
 // Every kind lists the node's options that the rules do not leave out, in model order, each
-// with its value id; an option that is only greyed stays. Combo boxes and text lists show the
-// option's string; the picture list's entries have no text.
+// with its value id; an option that is only greyed stays. Combo boxes and list boxes show the
+// option's string; the picture lists' entries have no text.
 TEST_F(ChoiceListsTest, FillTakesTheOptionsTheRulesLeave) {
   struct Case {
     bool mono, duplex;
@@ -59,7 +59,7 @@ TEST_F(ChoiceListsTest, FillTakesTheOptionsTheRulesLeave) {
   for (const Case &c : cases) {
     Mono(c.mono);
     Duplex(c.duplex);
-    for (WORD id : {kCombo, kDrawnCombo, kList, kPictureList, kTextList, kToggle}) {
+    for (WORD id : {kCombo, kDrawnCombo, kList, kTextList, kToggle}) {
       ControlRecord *control = Ctl(id);
       ASSERT_NE(control->window, nullptr) << id;
       const bool combo = id == kCombo || id == kDrawnCombo;
@@ -70,9 +70,11 @@ TEST_F(ChoiceListsTest, FillTakesTheOptionsTheRulesLeave) {
     }
     EXPECT_EQ(ComboText(kCombo, 1), u"4 in 1");
     WCHAR text[32] = {u'x'};
-    SendMessageW(Window(kPictureList), LB_GETTEXT, 0, (LPARAM)text);
+    SendMessageW(Window(kTextList), LB_GETTEXT, 0, (LPARAM)text);
     EXPECT_EQ(std::u16string(text), u"");
   }
+  CtlPictureListFill(context, &page, Ctl(kPictureList));
+  EXPECT_EQ(Entries(kPictureList, false), (std::vector<DWORD>{kDuplexLong, kDuplexShort, kDuplexRight}));
 }
 
 // A control without an item is left alone; a node without options empties the list.
@@ -208,22 +210,23 @@ TEST_F(ChoiceListsTest, ListPicks) {
   struct Case {
     const char *what;
     WORD control;
+    WORD item;
     bool duplex;
     DWORD before, pick, want;
     LRESULT wantIndex;
     int boxes;
   };
   const Case cases[] = {
-      {"select", kList, false, kNup2, kNup4, kNup4, 1, 1},
-      {"re-select", kList, false, kNup4, kNup4, kNup4, 1, 0},
-      {"picture list", kPictureList, false, kNup2, kNup9, kNup9, 2, 0},
-      {"hidden", kTextList, true, kNup9, kNup16, kNup9, 2, 1},
+      {"select", kList, kItemNupKind, false, kNup2, kNup4, kNup4, 1, 1},
+      {"re-select", kList, kItemNupKind, false, kNup4, kNup4, kNup4, 1, 0},
+      {"picture list", kPictureList, kItemDuplexType, false, kDuplexLong, kDuplexRight, kDuplexRight, 2, 0},
+      {"hidden", kTextList, kItemNupKind, true, kNup9, kNup16, kNup9, 2, 1},
   };
   Open();
   context->currentPageId = kPageId + 1;
   for (const Case &c : cases) {
     Duplex(c.duplex);
-    SetUi(kItemNupKind, c.before);
+    SetUi(c.item, c.before);
     ControlRecord *control = Ctl(c.control);
     ControlTypeFind(control->kind)->init(context, &page, control);
     const std::vector<DWORD> entries = Entries(c.control, false);
@@ -233,7 +236,7 @@ TEST_F(ChoiceListsTest, ListPicks) {
     ASSERT_GE(index, 0) << c.what;
     const DWORD boxes = ZeptUiLogCount();
     Pick(c.control, index, false);
-    EXPECT_EQ(Ui(kItemNupKind), c.want) << c.what;
+    EXPECT_EQ(Ui(c.item), c.want) << c.what;
     EXPECT_EQ(Selection(c.control, false), c.wantIndex) << c.what;
     EXPECT_EQ(BoxesSince(boxes).size(), (size_t)c.boxes) << c.what;
   }
@@ -274,11 +277,13 @@ TEST_F(ChoiceListsTest, DroppedDownComboShot) {
   ExpectGoldenShot(shot, "lists_combo_dropped.png");
 }
 
-// The picture list (each option's picture over the entry's fill) and the text list (16 in 1
-// greyed with the mark), with the selection on 4 in 1.
+// The picture list (each duplex binding's picture over the entry's fill, the short edge
+// selected) and the text list of a kind-47 list without the picture flag (16 in 1 greyed with
+// the mark, 4 in 1 selected).
 TEST_F(ChoiceListsTest, PictureListsShot) {
   Duplex(true);
   SetUi(kItemNupKind, kNup4);
+  SetUi(kItemDuplexType, kDuplexShort);
   Open();
   ShowWindow(pageWindow, SW_SHOW);
   ZeptUiPump();
