@@ -71,12 +71,16 @@ void FillOptions(DriverContext *context, ControlRecord *control, const ListMessa
   }
 }
 
-// The control's UI value as its entries' data compare with it: the low 16 bits for 16-bit items.
-ULONGLONG ComparableValue(DriverContext *context, const ControlRecord *control) {
-  const ULONGLONG value = ItemGetUiValue(context, control->item);
-  const DWORD kind = ItemTypeGetKind(control->item->type);
+// A value of the control's item as a combo box's entries' data compare with it: the low 16 bits
+// for 16-bit items, else the whole 32-bit value.
+ULONGLONG ComboComparable(const ControlRecord *control, ULONGLONG value) {
+  const DWORD kind = control->item ? ItemTypeGetKind(control->item->type) : 0;
   if (kind == ITEM_KIND_I16 || kind == ITEM_KIND_U16) return value & 0xffff;
   return value & 0xffffffff;
+}
+
+ULONGLONG ComparableValue(DriverContext *context, const ControlRecord *control) {
+  return ComboComparable(control, ItemGetUiValue(context, control->item));
 }
 
 // The first entry whose data is `value`, or -1.
@@ -87,9 +91,10 @@ LRESULT FindEntry(HWND window, const ListMessages &m, ULONGLONG value) {
   return -1;
 }
 
-// Selects the entry of the control's value; without one, clears the selection when `clear`.
-void SelectValue(DriverContext *context, ControlRecord *control, const ListMessages &m, bool clear) {
-  const LRESULT index = FindEntry(control->window, m, ComparableValue(context, control));
+// Selects the entry whose data is `value` unless it is selected; without one, clears the
+// selection when `clear`.
+void SelectValue(ControlRecord *control, const ListMessages &m, ULONGLONG value, bool clear) {
+  const LRESULT index = FindEntry(control->window, m, value);
   if (index < 0) {
     if (clear) SendMessageW(control->window, m.setSel, (WPARAM)-1, 0);
     return;
@@ -104,15 +109,13 @@ bool IsRefusedHiddenChoice(DriverContext *context, const ControlRecord *control,
   return extra && extra->hiddenChoice && control->infoStringId && RuleIsHidden(control->node, value, context);
 }
 
-// Shows the information text of a refused hidden choice, then selects the entry of `value`
-// again; without such an entry nothing stays selected.
+// Shows the information text of a refused hidden choice, then selects the entry whose data is
+// `value` again; without such an entry nothing stays selected.
 void RefuseHiddenChoice(DriverContext *context, ControlRecord *control, const ListMessages &m, ULONGLONG value) {
   WCHAR *text = TextBuffer(context);
   ResLoadString(context, control->infoStringId, text, WORK_TEXT_CHARS, TRUE);
   MessageBoxW(control->window, text, kInformationCaption, MB_ICONINFORMATION | MB_OK);
-  const DWORD kind = control->item ? ItemTypeGetKind(control->item->type) : 0;
-  if (kind == ITEM_KIND_I16 || kind == ITEM_KIND_U16) value &= 0xffff;
-  SendMessageW(control->window, m.setSel, (WPARAM)FindEntry(control->window, m, value & 0xffffffff), 0);
+  SendMessageW(control->window, m.setSel, (WPARAM)FindEntry(control->window, m, value), 0);
 }
 
 // The selected entry's value id, or -1 without a selection.
@@ -227,14 +230,14 @@ INT CtlComboFill(DriverContext *context, PageRecord *page, ControlRecord *contro
 
 INT CtlRefreshComboSelection(DriverContext *context, PageRecord *, ControlRecord *control) {
   if (!context || !control || !control->item || !control->window) return 0;
-  SelectValue(context, control, kComboMessages, true);
+  SelectValue(control, kComboMessages, ComparableValue(context, control), true);
   return 0;
 }
 
 INT CtlDrawnComboRefresh(DriverContext *context, PageRecord *, ControlRecord *control) {
   if (!context || !control || !control->item || !control->window) return 0;
   if (!(control->item->state & ITEM_STATE_CHANGE_MASK)) return 0;
-  SelectValue(context, control, kComboMessages, false);
+  SelectValue(control, kComboMessages, ComparableValue(context, control), false);
   return 0;
 }
 
@@ -246,7 +249,7 @@ INT CtlComboCommand(DriverContext *context, PageRecord *page, ControlRecord *con
   const LONGLONG value = SelectedValue(control->window, kComboMessages);
   if (value < 0) return 0;
   if (IsRefusedHiddenChoice(context, control, (WORD)value)) {
-    RefuseHiddenChoice(context, control, kComboMessages, old);
+    RefuseHiddenChoice(context, control, kComboMessages, ComboComparable(control, old));
     return 1;
   }
   if ((ULONGLONG)value == old) {
@@ -291,11 +294,7 @@ INT CtlListFill(DriverContext *context, PageRecord *, ControlRecord *control) {
 
 INT CtlRefreshListSelection(DriverContext *context, PageRecord *, ControlRecord *control) {
   if (!context || !control || !control->item || !control->window) return 0;
-  const LRESULT index = FindEntry(control->window, kListMessages, ItemGetUiValue(context, control->item) & 0xffffffff);
-  if (index < 0)
-    SendMessageW(control->window, LB_SETCURSEL, (WPARAM)-1, 0);
-  else if (SendMessageW(control->window, LB_GETCURSEL, 0, 0) != index)
-    SendMessageW(control->window, LB_SETCURSEL, (WPARAM)index, 0);
+  SelectValue(control, kListMessages, ItemGetUiValue(context, control->item) & 0xffffffff, true);
   return 0;
 }
 
@@ -307,12 +306,7 @@ INT CtlListCommand(DriverContext *context, PageRecord *page, ControlRecord *cont
   const ULONGLONG current = CtlGetUiValue(context, control);
   if ((ULONGLONG)value == current) return 0;
   if (IsRefusedHiddenChoice(context, control, (WORD)value)) {
-    // The list compares whole values, so the reselection does too.
-    WCHAR *text = TextBuffer(context);
-    ResLoadString(context, control->infoStringId, text, WORK_TEXT_CHARS, TRUE);
-    MessageBoxW(control->window, text, kInformationCaption, MB_ICONINFORMATION | MB_OK);
-    SendMessageW(control->window, LB_SETCURSEL, (WPARAM)FindEntry(control->window, kListMessages, current & 0xffffffff),
-                 0);
+    RefuseHiddenChoice(context, control, kListMessages, current & 0xffffffff);
     return 1;
   }
   CtlApplyValue(context, page, control, (ULONGLONG)value);
