@@ -33,10 +33,12 @@ constexpr DWORD kPictureEntryFlags = 0x9;
 struct ListMessages {
   UINT reset, add, setData, getData, count, getSel, setSel, textLength, text;
 };
-static constexpr ListMessages kComboMessages = {CB_RESETCONTENT, CB_ADDSTRING, CB_SETITEMDATA, CB_GETITEMDATA, CB_GETCOUNT,
-                                                CB_GETCURSEL,    CB_SETCURSEL, CB_GETLBTEXTLEN, CB_GETLBTEXT};
-static constexpr ListMessages kListMessages = {LB_RESETCONTENT, LB_ADDSTRING, LB_SETITEMDATA, LB_GETITEMDATA, LB_GETCOUNT,
-                                               LB_GETCURSEL,    LB_SETCURSEL, LB_GETTEXTLEN,  LB_GETTEXT};
+static constexpr ListMessages kComboMessages = {CB_RESETCONTENT, CB_ADDSTRING,    CB_SETITEMDATA,
+                                                CB_GETITEMDATA,  CB_GETCOUNT,     CB_GETCURSEL,
+                                                CB_SETCURSEL,    CB_GETLBTEXTLEN, CB_GETLBTEXT};
+static constexpr ListMessages kListMessages = {LB_RESETCONTENT, LB_ADDSTRING,  LB_SETITEMDATA,
+                                               LB_GETITEMDATA,  LB_GETCOUNT,   LB_GETCURSEL,
+                                               LB_SETCURSEL,    LB_GETTEXTLEN, LB_GETTEXT};
 
 bool IsDisabled(const ControlRecord *control) { return (control->state & CTL_STATE_DISABLED) != 0; }
 
@@ -49,26 +51,6 @@ const UiOption *FirstOption(const DriverContext *context, const UiNode *node) {
   const WORD type = node->type & ~UI_LINK_BITS;
   if (type != UI_PICK_ONE && type != UI_PICK_MANY) return nullptr;
   return ModelOptionAt(model, node->payload, OPTION_KIND_LIST);
-}
-
-// Fills the list with the node's options that the rules do not exclude; `withText` gives each
-// entry its option's string, else an empty one.
-void FillOptions(DriverContext *context, ControlRecord *control, const ListMessages &m, bool withText) {
-  SendMessageW(control->window, m.reset, 0, 0);
-  const UiNode *node = control->node;
-  LONG walked = 0;
-  for (const UiOption *option = FirstOption(context, node); option && walked < kMaxOptions;
-       option = ModelGetNextOption(context, node, option), walked++) {
-    const ExclusiveOption *entries = nullptr;
-    const WORD valueId = ModelGetOptionValueId(context, node, option, &entries);
-    if (!valueId) break;
-    if (entries && RuleIsDisabled(node, valueId, context)) continue;
-    WCHAR *text = TextBuffer(context);
-    text[0] = 0;
-    if (withText) ResLoadString(context, valueId, text, WORK_TEXT_CHARS, TRUE);
-    const LRESULT index = SendMessageW(control->window, m.add, 0, (LPARAM)text);
-    if (index >= 0) SendMessageW(control->window, m.setData, (WPARAM)index, (LPARAM)valueId);
-  }
 }
 
 // A value of the control's item as a combo box's entries' data compare with it: the low 16 bits
@@ -196,6 +178,26 @@ void ShowEntryTooltip(DriverContext *context, PageRecord *page, ControlRecord *c
 
 }  // namespace
 
+void CtlFillWithOptions(DriverContext *context, ControlRecord *control, BOOL combo, BOOL withText, LONG maxEntries) {
+  const ListMessages &m = combo ? kComboMessages : kListMessages;
+  SendMessageW(control->window, m.reset, 0, 0);
+  const UiNode *node = control->node;
+  LONG walked = 0;
+  for (const UiOption *option = FirstOption(context, node); option && walked < kMaxOptions;
+       option = ModelGetNextOption(context, node, option), walked++) {
+    if (maxEntries >= 0 && SendMessageW(control->window, m.count, 0, 0) >= maxEntries) break;
+    const ExclusiveOption *entries = nullptr;
+    const WORD valueId = ModelGetOptionValueId(context, node, option, &entries);
+    if (!valueId) break;
+    if (entries && RuleIsDisabled(node, valueId, context)) continue;
+    WCHAR *text = TextBuffer(context);
+    text[0] = 0;
+    if (withText) ResLoadString(context, valueId, text, WORK_TEXT_CHARS, TRUE);
+    const LRESULT index = SendMessageW(control->window, m.add, 0, (LPARAM)text);
+    if (index >= 0) SendMessageW(control->window, m.setData, (WPARAM)index, (LPARAM)valueId);
+  }
+}
+
 void CtlDrawEntryFocus(const DRAWITEMSTRUCT *item) {
   if (item->itemAction == ODA_FOCUS || (item->itemState & ODS_FOCUS)) DrawFocusRect(item->hDC, &item->rcItem);
 }
@@ -223,7 +225,7 @@ BOOL CtlReadEntryText(HWND window, BOOL combo, LONG index, LPWSTR buffer, INT ca
 
 INT CtlComboFill(DriverContext *context, PageRecord *page, ControlRecord *control) {
   if (!context || !context->workArea || !control || !control->item || !control->window) return 0;
-  FillOptions(context, control, kComboMessages, true);
+  CtlFillWithOptions(context, control, TRUE, TRUE, -1);
   CtlRefreshComboSelection(context, page, control);
   return 0;
 }
@@ -288,7 +290,7 @@ INT CtlDrawnComboDraw(DriverContext *context, PageRecord *page, ControlRecord *c
 
 INT CtlListFill(DriverContext *context, PageRecord *, ControlRecord *control) {
   if (!context || !context->workArea || !control || !control->item || !control->window) return 0;
-  FillOptions(context, control, kListMessages, true);
+  CtlFillWithOptions(context, control, FALSE, TRUE, -1);
   return 0;
 }
 
@@ -315,7 +317,7 @@ INT CtlListCommand(DriverContext *context, PageRecord *page, ControlRecord *cont
 
 INT CtlPictureListFill(DriverContext *context, PageRecord *page, ControlRecord *control) {
   if (!context || !context->workArea || !control || !control->item || !control->window) return 0;
-  FillOptions(context, control, kListMessages, false);
+  CtlFillWithOptions(context, control, FALSE, FALSE, -1);
   CtlRefreshListSelection(context, page, control);
   return 0;
 }

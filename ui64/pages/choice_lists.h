@@ -25,6 +25,10 @@ constexpr DWORD FEATURE_NOTIFY_COMBO_CHANGED = 67;
 // `capacity` characters when it fits; FALSE, with an empty buffer, when it does not or there is
 // no such entry.
 BOOL CtlReadEntryText(HWND window, BOOL combo, LONG index, LPWSTR buffer, INT capacity);
+// Empties the combo box (`combo`) or list box and adds the options of the control's node that the
+// rules do not leave out, in model order, each with its value id as data and, `withText`, its
+// string as text (else an empty one); at most `maxEntries` entries (-1: no limit).
+void CtlFillWithOptions(DriverContext *context, ControlRecord *control, BOOL combo, BOOL withText, LONG maxEntries);
 // Answers WM_CTLCOLORLISTBOX when `lParam` is the control's own list: the button-face brush
 // while the control is disabled, else white, through the page's message result. 1 when answered.
 INT CtlAnswerListColour(DriverContext *context, PageRecord *page, ControlRecord *control, LPARAM lParam);

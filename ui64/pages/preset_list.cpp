@@ -12,9 +12,6 @@
 #include "core/items/devmode_history.h"
 #include "core/items/item_values.h"
 #include "core/items/services.h"
-#include "core/model/model_image.h"
-#include "core/model/model_nodes.h"
-#include "core/model/model_state.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
 #include "rules/rule_eval.h"
@@ -30,7 +27,6 @@
 namespace {
 
 constexpr WORD CTL_STATE_DISABLED = 0xc;
-constexpr LONG kMaxOptions = 0x7fff;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 // The name band below an entry's picture is the text height plus this.
@@ -215,24 +211,7 @@ void PresetReadListEntryText(DriverContext *context, HWND list, LONG index, DWOR
 
 INT CtlPresetListFill(DriverContext *context, PageRecord *page, ControlRecord *control) {
   if (!context || !context->workArea || !control || !control->item || !control->window) return 0;
-  SendMessageW(control->window, LB_RESETCONTENT, 0, 0);
-  const LONG presets = PresetGetCount(context);
-  const UiNode *node = control->node;
-  const CompiledModel *model = ModelOfContext(context);
-  const WORD type = node ? (WORD)(node->type & ~UI_LINK_BITS) : 0;
-  const UiOption *option =
-      model && (type == UI_PICK_ONE || type == UI_PICK_MANY) ? ModelOptionAt(model, node->payload, OPTION_KIND_LIST) : nullptr;
-  for (LONG walked = 0; option && walked < kMaxOptions; option = ModelGetNextOption(context, node, option), walked++) {
-    if (SendMessageW(control->window, LB_GETCOUNT, 0, 0) >= presets) break;
-    const ExclusiveOption *entries = nullptr;
-    const WORD valueId = ModelGetOptionValueId(context, node, option, &entries);
-    if (!valueId) break;
-    if (entries && RuleIsDisabled(node, valueId, context)) continue;
-    WCHAR *text = context->workArea->text;
-    ResLoadString(context, valueId, text, WORK_TEXT_CHARS, TRUE);
-    const LRESULT index = SendMessageW(control->window, LB_ADDSTRING, 0, (LPARAM)text);
-    if (index >= 0) SendMessageW(control->window, LB_SETITEMDATA, (WPARAM)index, (LPARAM)valueId);
-  }
+  CtlFillWithOptions(context, control, FALSE, TRUE, PresetGetCount(context));
   CtlRefreshListSelection(context, page, control);
   return 0;
 }

@@ -360,7 +360,8 @@ class ListsTest : public ctxtest::SheetContextTest {
       ItemSetUiValueById(context, kItemDuplexType, kBindings[n % 3]);
       ASSERT_TRUE(PresetSaveByIndex(context, (LONG)n)) << n;
       const std::string count = std::to_string(n + 1);
-      ASSERT_TRUE(IniSetString(section.c_str(), PRESET_KEY_COUNT, std::u16string(count.begin(), count.end()).c_str(), file));
+      const std::u16string wide(count.begin(), count.end());
+      ASSERT_TRUE(IniSetString(section.c_str(), PRESET_KEY_COUNT, wide.c_str(), file));
     }
     memcpy(context->devmode, saved.data(), saved.size());
   }

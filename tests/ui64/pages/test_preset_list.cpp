@@ -24,8 +24,7 @@ class PresetListTest : public ListsTest {
     return name ? std::string((const char *)name) : std::string();
   }
   // Draws entry `index` of the control into a memory DC, as the list asks for it.
-  void DrawEntry(ControlRecord *control, UINT index, UINT action, UINT state, INT (*draw)(DriverContext *, PageRecord *,
-                                                                                         ControlRecord *, UINT, WPARAM, LPARAM)) {
+  void DrawEntry(ControlRecord *control, UINT index, UINT action, UINT state, ControlMessageProc draw) {
     HDC screen = GetDC(nullptr);
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 120, 120);
