@@ -226,13 +226,14 @@ INT CtlPresetListCommand(DriverContext *context, PageRecord *page, ControlRecord
   const ULONGLONG value = (DWORD)SendMessageW(control->window, LB_GETITEMDATA, (WPARAM)index, 0);
 
   PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
-  DevmodeHistoryPush(context);
+  // A level that could not be pushed is not popped: the pop would take an older one.
+  const bool pushed = DevmodeHistoryPush(context) != HISTORY_FAILED;
   DWORD message = PresetLoadByKey(context, key);
   if (message) UiShowWarning(context, page->window, (WORD)message);
   ItemSetUiValue(context, control->item, value);
 
   if (CtlApplyChange(context, page, control, value, 0)) {
-    DevmodeHistoryPop(context, TRUE);
+    if (pushed) DevmodeHistoryPop(context, TRUE);
     MessageBeep(0xFFFFFFFF);
     message = 0;
     if (LoadEntryPreset(context, control->window, 0, &message)) {
@@ -243,7 +244,7 @@ INT CtlPresetListCommand(DriverContext *context, PageRecord *page, ControlRecord
         ItemGetUiValueById(context, ITEM_HIDDEN_FUNC_14, nullptr))
       PageRunNodeActions(context, page, control->node, control->eventCode);
     CtlRefreshListSelection(context, page, control);
-  } else {
+  } else if (pushed) {
     DevmodeHistoryPop(context, FALSE);
   }
   PageRefresh(context, page, 1);
