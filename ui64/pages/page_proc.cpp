@@ -356,9 +356,11 @@ INT_PTR CALLBACK PageDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       OnHiddenTrigger(context, page, window, wParam, lParam);
       return 0;
     case PAGE_MSG_CONFLICT: {
+      // Only the alert the cascade posted to this page is shown; any other lParam is ignored.
       ControlRecord *control = page ? CtlFindById(context, page, (WORD)wParam) : nullptr;
-      if (control && lParam) {
-        UiShowAlertMessage(context, (const AlertRuleEntry *)lParam, window);
+      const AlertRuleEntry *entry = control ? PageTakeDeferredAlert(context, window, wParam, lParam) : nullptr;
+      if (entry) {
+        UiShowAlertMessage(context, entry, window);
         SetFocus(control->window);
       }
       return 0;
