@@ -4,6 +4,7 @@
 // accepted, and keep partial input (a number followed by the separator) through refreshes.
 #include "ui64/pages/edit_kinds.h"
 
+#include <cstring>
 #include <iterator>
 
 #include <wchar16.h>
@@ -106,7 +107,7 @@ void DecodeLineBreaks(LPWSTR text) {
     if (text[0] == u'\\' && text[1] == u'n') text[0] = u'\r', text[1] = u'\n';
 }
 
-// Cuts `text` to what the row's field holds: 8-bit kinds to size - 1 bytes of the ANSI code
+// Cuts `text` (a buffer of TEXT_CHARS characters) to what the row's field holds: 8-bit kinds to size - 1 bytes of the ANSI code
 // page on a character boundary, wide kinds to size / 2 - 1 characters.
 void CutToItem(const ItemRow *row, LPWSTR text) {
   const DWORD size = SizeOf(row);
@@ -297,12 +298,12 @@ INT CtlEditCommand(DriverContext *context, PageRecord *, ControlRecord *control,
   while (first < end && (text[first] == u' ' || text[first] == u'\t')) first++;
   while (end > first && (text[end - 1] == u' ' || text[end - 1] == u'\t')) end--;
   if (end - first == length) return 0;
-  text[end] = 0;
-  LPWSTR trimmed = text + first;
-  CutToItem(row, trimmed);
-  ItemSetText(context, row, trimmed);
-  if (multiLine) DecodeLineBreaks(trimmed);
-  SetWindowTextW(control->window, trimmed);
+  memmove(text, text + first, (end - first) * sizeof(WCHAR));
+  text[end - first] = 0;
+  CutToItem(row, text);
+  ItemSetText(context, row, text);
+  if (multiLine) DecodeLineBreaks(text);
+  SetWindowTextW(control->window, text);
   return 0;
 }
 
