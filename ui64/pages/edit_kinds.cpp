@@ -175,14 +175,22 @@ void KeepAccepted(DriverContext *context, const ControlRecord *control, LPCWSTR 
   kept.window = WcsCpyN(kept.text, std::size(kept.text), text) ? control->window : nullptr;
 }
 
-// Puts back the text the numeric edit last accepted, or the text of the item's value when it
-// has none kept; the caret goes to its end.
+// Puts back the text the numeric edit last accepted when it is still acceptable, else the text
+// of the item's value; the caret goes to its end. The text put back is not refused again: a
+// restore inside a restore does nothing.
 void RestoreAccepted(DriverContext *context, const ControlRecord *control, const NumericRange *range) {
+  if (!context->workArea || context->workArea->edits.restoring) return;
+  EditTypingState &kept = context->workArea->edits;
   WCHAR text[TEXT_CHARS];
-  const EditTypingState *kept = context->workArea ? &context->workArea->edits : nullptr;
-  if (kept && kept->window == control->window) WcsCpyN(text, TEXT_CHARS, kept->text);
-  else FormatCurrent(context, control, range, UiValueOf(context, control), text);
+  LONG display = 0, device = 0;
+  if (kept.window == control->window && ParseTyped(context, control, range, kept.text, &display, &device) &&
+      Acceptable(context, control, display, device))
+    WcsCpyN(text, TEXT_CHARS, kept.text);
+  else
+    FormatCurrent(context, control, range, UiValueOf(context, control), text);
+  kept.restoring = 1;
   SetWindowTextW(control->window, text);
+  kept.restoring = 0;
   const LPARAM end = (LPARAM)WcsLen(text);
   SendMessageW(control->window, EM_SETSEL, (WPARAM)end, end);
 }
@@ -314,7 +322,7 @@ INT CtlNumEditInit(DriverContext *context, PageRecord *, ControlRecord *control)
   if (RangeOf(context, control, &range)) {
     WCHAR unit[UNIT_CHARS] = {};
     if (range.n) ResLoadString(context, (WORD)range.n, unit, UNIT_CHARS, TRUE);
-    limit = range.q1 + (INT)WcsLen(unit);
+    limit = range.q1 > 0 ? range.q1 + (INT)WcsLen(unit) : (INT)WcsLen(unit);
   }
   SendMessageW(control->window, EM_LIMITTEXT, (WPARAM)limit, 0);
   return 0;
@@ -368,7 +376,8 @@ INT CtlNumEditCommand(DriverContext *context, PageRecord *, ControlRecord *contr
     GetWindowTextW(control->window, text, TEXT_CHARS);
     const size_t textLength = WcsLen(text), unitLength = WcsLen(unit);
     const bool suffixed = unitLength && textLength >= unitLength && !WcsCmp(text + textLength - unitLength, unit);
-    SendMessageW(control->window, EM_LIMITTEXT, (WPARAM)(range.q1 + (suffixed ? unitLength : 0)), 0);
+    const size_t characters = range.q1 > 0 ? (size_t)range.q1 : 0;
+    SendMessageW(control->window, EM_LIMITTEXT, (WPARAM)(characters + (suffixed ? unitLength : 0)), 0);
     return 0;
   }
   if (code != EN_CHANGE || !control->item) return 0;

@@ -28,6 +28,8 @@
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/display_range.h"
 #include "ui64/pages/edit_kinds.h"
+#include "ui64/ui/resources.h"
+#include "zeptsim/machine.h"
 #include "zeptsim/shot.h"
 #include "zeptsim/ui.h"
 #include "zeptsim/ui_input.h"
@@ -325,6 +327,28 @@ TEST_F(EditKindsTest, TypingStoresTextCutToTheItem) {
   EXPECT_EQ(std::u16string(512, u'y'), ItemText(kComment));
 }
 
+// In a double-byte code page the text is cut before a character that would not fit whole, and
+// one byte stays for the terminator.
+TEST_F(EditKindsTest, StoredTextIsCutOnACharacterBoundary) {
+  ASSERT_TRUE(ZeptMachineSetSetting("acp", "932"));
+  static const struct {
+    WORD id;
+    std::u16string typed, stored;
+  } rows[] = {
+      {kUserId, u"abcdefg\u3042", u"abcdefg"},       // 9 bytes: 8 of text
+      {kUserId, u"abcdef\u3042", u"abcdef\u3042"},  // exactly 8
+      {kName, std::u16string(31, u'a') + u"\u3044\u3046", std::u16string(31, u'a')},
+      {kName, std::u16string(30, u'a') + u"\u3044\u3046", std::u16string(30, u'a') + u"\u3044"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    Type(rows[i].id, rows[i].typed);
+    EXPECT_EQ(rows[i].stored, ItemText(rows[i].id)) << "row " << i;
+    Leave(rows[i].id);
+    EXPECT_EQ(rows[i].stored, ItemText(rows[i].id)) << "row " << i;
+  }
+  ZeptMachineSetSetting("acp", "1252");
+}
+
 TEST_F(EditKindsTest, MultiLineTextShowsLinesAndStoresBackUnchanged) {
   ItemSetText(context, Control(kComment)->item, u"one\\ntwo");
   ItemClearChangeMarks(context);
@@ -456,6 +480,17 @@ TEST_F(EditKindsTest, RefusedInputRestoresThePreviousText) {
   SendMessageW(Window(kPoints), EM_REPLACESEL, TRUE, (LPARAM)u"99999999999");
   EXPECT_EQ(u"1,0pt", Text(kPoints));
   EXPECT_EQ(10, Ui(kPoints));
+  // A kept text that the new display unit refuses is not put back: the item's value is shown.
+  SetLanguage(false);
+  SendMessageW(Window(kWidth), EM_LIMITTEXT, 0, 0);
+  Type(kWidth, u"45455070");
+  const LONG width = Ui(kWidth);
+  SetMetric(false);
+  Type(kWidth, u"45455071");
+  EXPECT_EQ(width, Ui(kWidth));
+  WCHAR shown[32] = {};
+  StrFormatFixedPoint(shown, 100, UnitDeviceToDisplay(context, 0, width), context);
+  EXPECT_EQ(std::u16string(shown), Text(kWidth));
 }
 
 TEST_F(EditKindsTest, RefreshKeepsEquivalentInputAndShowsOtherValues) {
