@@ -148,6 +148,27 @@ typedef struct PictureState {
 } PictureState;
 static_assert(sizeof(PictureState) == 80, "picture state");
 
+// What the change cascade and the page refresh keep between messages: the deferred alert the
+// cascade posted to a page (only that one is shown when the page receives it), and the first-use
+// flag of the installed-options dialog.
+typedef struct CascadeState {
+  HWND alertPage;          // page the deferred alert was posted to; null none
+  const void *alertEntry;  // the AlertRuleEntry posted
+  WORD alertControl;       // the control id posted with it
+  BYTE optionFirstUse;     // 1 while the installed-options dialog runs as a mandatory first-use step
+  BYTE pad[5];
+} CascadeState;
+static_assert(sizeof(CascadeState) == 24, "cascade state");
+
+// The numeric edit being typed in: the last text it accepted, which a refused input restores.
+typedef struct EditTypingState {
+  HWND window;      // the edit whose text this is; null none (or the text was too long to keep)
+  WCHAR text[64];
+  DWORD restoring;  // 1 while a refused input is being replaced
+  DWORD pad;
+} EditTypingState;
+static_assert(sizeof(EditTypingState) == 144, "edit typing state");
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -197,7 +218,9 @@ typedef struct WorkArea {
   PluginAuthBlock pluginAuth;   // the authentication page's plug-in
   PageEngineState pages;        // the property-sheet pages of the context
   PictureState pictures;        // the picture being drawn
-  BYTE reserved[WORK_AREA_SIZE - 8824];
+  CascadeState cascade;         // the change cascade's deferred alert and the first-use flag
+  EditTypingState edits;        // the numeric edit being typed in
+  BYTE reserved[WORK_AREA_SIZE - 8992];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -211,7 +234,9 @@ static_assert(offsetof(WorkArea, languageLibraryId) == 8528, "the language libra
 static_assert(offsetof(WorkArea, pluginAuth) == 8536, "the plug-in block follows the language library's id");
 static_assert(offsetof(WorkArea, pages) == 8584, "the page engine's state follows the plug-in block");
 static_assert(offsetof(WorkArea, pictures) == 8744, "the picture state follows the page engine's state");
-static_assert(offsetof(WorkArea, reserved) == 8824, "the reserved tail follows the picture state");
+static_assert(offsetof(WorkArea, cascade) == 8824, "the cascade state follows the picture state");
+static_assert(offsetof(WorkArea, edits) == 8848, "the edit typing state follows the cascade state");
+static_assert(offsetof(WorkArea, reserved) == 8992, "the reserved tail follows the edit typing state");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

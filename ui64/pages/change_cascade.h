@@ -21,6 +21,12 @@ INT CtlApplyChange(DriverContext *context, PageRecord *page, ControlRecord *cont
 INT CtlApplyValue(DriverContext *context, PageRecord *page, ControlRecord *control, ULONGLONG value);
 // The message box of an alert owned by `owner`: its answer, 0 when the message number has no row.
 INT UiShowAlertMessage(DriverContext *context, const AlertRuleEntry *entry, HWND owner);
+// Posts the deferred alert `entry` of control `controlId` to the page and remembers it as the
+// one alert the page may show when the message arrives.
+void PagePostDeferredAlert(DriverContext *context, PageRecord *page, WORD controlId, const AlertRuleEntry *entry);
+// The alert the cascade posted to `pageWindow` with these message arguments, forgotten once
+// taken; null for any other arguments (a message the cascade did not post shows nothing).
+const AlertRuleEntry *PageTakeDeferredAlert(DriverContext *context, HWND pageWindow, WPARAM wParam, LPARAM lParam);
 // Shows the node's first holding alert, runs the action of the answer and opens the follow-up
 // dialog it names: the box's answer, 0 when no alert holds.
 INT PageRunNodeAlert(DriverContext *context, PageRecord *page, const UiNode *node);

@@ -145,31 +145,35 @@ INT_PTR OnNotify(DriverContext *context, PageRecord *page, HWND window, LPARAM l
   return -1;
 }
 
-// The tooltip timer: shows the prepared tooltip when the mouse still rests on its control.
+// The tooltip timer: reveals the prepared tooltip when the mouse still rests on its control (its
+// dropped-down list for the combo boxes) and the focus is on this page or on the sheet.
 void OnTooltipTimer(DriverContext *context, HWND window) {
   PageEngineState &engine = Engine(context);
   if (engine.tooltipTimer) {
     KillTimer(window, engine.tooltipTimer);
     engine.tooltipTimer = 0;
   }
-  const ControlRecord *tracked = (const ControlRecord *)engine.tooltipControl;
-  if (!tracked || !tracked->window || !engine.tooltipWindow) return;
+  HWND trackedWindow = engine.tooltipControlWindow;
+  if (!trackedWindow || !engine.tooltipWindow) return;
+  const ControlRecord *tracked = CtlFindByWindow(context, nullptr, trackedWindow);
   POINT cursor = {};
   GetCursorPos(&cursor);
   RECT reference = {};
   bool list = false;
-  for (SHORT kind : kListKinds) list = list || tracked->kind == kind;
+  for (SHORT kind : kListKinds) list = list || (tracked && tracked->kind == kind);
   if (list) {
-    SendMessageW(tracked->window, CB_GETDROPPEDCONTROLRECT, 0, (LPARAM)&reference);
+    SendMessageW(trackedWindow, CB_GETDROPPEDCONTROLRECT, 0, (LPARAM)&reference);
   } else {
-    GetWindowRect(tracked->window, &reference);
+    GetWindowRect(trackedWindow, &reference);
   }
-  if (!Contains(reference, cursor.x, cursor.y)) return;
+  if (cursor.x < reference.left || cursor.x > reference.right || cursor.y < reference.top ||
+      cursor.y > reference.bottom)
+    return;
   const HWND focusParent = GetParent(GetFocus());
-  const HWND parent = GetParent(tracked->window);
+  const HWND parent = GetParent(trackedWindow);
   if (!focusParent || (focusParent != parent && focusParent != GetParent(parent))) return;
-  // Interim: the tooltip's own painting arrives with the tooltips; it is shown here.
   ShowWindow(engine.tooltipWindow, SW_SHOWNOACTIVATE);
+  UiPaintTooltip(context);
 }
 
 // Mouse moves and button releases: the control with the capture, else the one under the point.
@@ -356,9 +360,11 @@ INT_PTR CALLBACK PageDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       OnHiddenTrigger(context, page, window, wParam, lParam);
       return 0;
     case PAGE_MSG_CONFLICT: {
+      // Only the alert the cascade posted to this page is shown; any other lParam is ignored.
       ControlRecord *control = page ? CtlFindById(context, page, (WORD)wParam) : nullptr;
-      if (control && lParam) {
-        UiShowAlertMessage(context, (const AlertRuleEntry *)lParam, window);
+      const AlertRuleEntry *entry = control ? PageTakeDeferredAlert(context, window, wParam, lParam) : nullptr;
+      if (entry) {
+        UiShowAlertMessage(context, entry, window);
         SetFocus(control->window);
       }
       return 0;

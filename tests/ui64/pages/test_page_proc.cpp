@@ -216,11 +216,14 @@ TEST_F(PageProcTest, ConflictMessageShowsTheAlert) {
   alert.icon = MB_ICONWARNING;
   alert.buttons = MB_OKCANCEL;
   const DWORD boxes = ZeptUiLogCount();
-  // Not a control of the page, or no alert: nothing shown.
+  // Not a control of the page, no alert, or an alert the cascade did not post: nothing shown.
   EXPECT_EQ(PageDlgProc(page, PAGE_MSG_CONFLICT, 4242, (LPARAM)&alert), 0);
   EXPECT_EQ(PageDlgProc(page, PAGE_MSG_CONFLICT, kNameEdit, 0), 0);
+  EXPECT_EQ(PageDlgProc(page, PAGE_MSG_CONFLICT, kNameEdit, (LPARAM)&alert), 0);
   EXPECT_TRUE(BoxesSince(boxes).empty());
 
+  PagePostDeferredAlert(context, Page(kPresetPage), kNameEdit, &alert);
+  EXPECT_TRUE(Queued(page, PAGE_MSG_CONFLICT, kNameEdit));
   EXPECT_EQ(PageDlgProc(page, PAGE_MSG_CONFLICT, kNameEdit, (LPARAM)&alert), 0);
   const auto shown = BoxesSince(boxes);
   ASSERT_EQ(shown.size(), 1u);
