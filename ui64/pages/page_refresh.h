@@ -10,5 +10,16 @@
 // control (activation), 0 what changed. Nothing for a null page, while the page initialises or
 // from inside another refresh.
 void PageRefresh(DriverContext *context, PageRecord *page, INT full);
+// The icon of `control` among the page's children (a child whose user data is the control and
+// whose id differs from the control's); null none.
+HWND PageFindControlIcon(PageRecord *page, const ControlRecord *control);
+// Creates the 20 x 20 lock or information icon of `control` left of its window, right after it
+// in the z-order; null when it could not be made.
+HWND PageCreateControlIcon(DriverContext *context, PageRecord *page, ControlRecord *control);
+// Destroys the control's icon, when it has one.
+void PageDestroyControlIcon(PageRecord *page, const ControlRecord *control);
+// Marks the installed-options dialog as running as a mandatory first-use step (its Cancel
+// button is hidden then).
+void PageSetOptionFirstUse(DriverContext *context, BOOL on);
 // The window procedure of the lock and information icons placed beside controls.
 LRESULT CALLBACK LockIconWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
