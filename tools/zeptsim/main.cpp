@@ -238,8 +238,8 @@ constexpr WordHelp kWordHelp[] = {
     {"BUTTON", "ok, cancel, abort, retry, ignore, yes, no, tryagain, continue"},
     {"TARGET", "PRINTER document|device (the printer's document or device sheet, as an application opens it); "
                "with --dialog: BUNDLE ID (a bundle on the drive and a dialog id)"},
-    {"STEP", "click ID, check ID [on|off], select ID TEXT, type ID TEXT, paste ID TEXT, key NAME, tab [N], "
-               "hover ID, wait MS, ok, cancel, apply, page N|TITLE (a sheet's tab), answer BUTTON, expect ID WHAT [TEXT]"},
+    {"STEP", "click ID [X Y], check ID [on|off], select ID TEXT, type ID TEXT, paste ID TEXT, key NAME, tab [N], "
+               "hover ID [X Y], wait MS, ok, cancel, apply, page N|TITLE (a sheet's tab), answer BUTTON, expect ID WHAT [TEXT]"},
     {"WINDOW", "'dialog' (a sheet's whole window), 'page' (a sheet's current page) or a control's id (default: the "
                "desktop)"},
     {"STATUS", "KEY=VALUE: model, trays, papers, media, caps, options, memory, version, emulation, other, memtype, "

@@ -434,6 +434,21 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     return true;
   };
   HWND h = nullptr;
+  // click ID X Y, hover ID X Y: at the point X, Y pixels from the control's top-left corner
+  // (an area of a picture).
+  if ((verb == "click" || verb == "hover") && w.size() == 4) {
+    int x, y;
+    if (!control(1, h)) return false;
+    if (!ParseId(w[2], x) || !ParseId(w[3], y)) return why = "usage: " + verb + " ID [X Y]", false;
+    RECT r;
+    if (!GetWindowRect(h, &r)) return why = "the control is gone", false;
+    x += r.left;
+    y += r.top;
+    if (!ZeptUiMouseMove(x, y)) return why = "the move was refused", false;
+    if (verb == "click" && (!ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, TRUE) || !ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, FALSE)))
+      return why = "the click at " + std::to_string(x) + "," + std::to_string(y) + " was refused", false;
+    return true;
+  }
   if (verb == "click" || verb == "hover") {
     if (w.size() != 2 || !control(1, h)) return why.empty() ? (why = "usage: " + verb + " ID", false) : false;
     if (verb == "hover") {

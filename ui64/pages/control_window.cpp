@@ -718,6 +718,10 @@ LRESULT CALLBACK CtlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
       if (kind == kKindTextEdit && StringAttrOf(context, control, &attr) && PasteRefused(env)) return 0;
       break;
     }
+    case WM_CAPTURECHANGED:
+      // A held step button that loses the mouse is released: its auto-repeat ends.
+      if ((HWND)lParam != window && IsStepButton(control)) PostMessageW(window, CTL_MSG_STEP_REPEAT, 0, 0);
+      break;
     case CTL_MSG_STEP_REPEAT:
       return OnStepRepeat(env, wParam);
     default:

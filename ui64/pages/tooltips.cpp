@@ -126,16 +126,17 @@ RECT WorkLimits() {
 // Removes the popup and its timer; a popup that was shown leaves its area to be repainted.
 void DestroyPopup(PageEngineState &engine, HWND pageWindow) {
   const bool pending = engine.tooltipTimer != 0;
-  HWND owner = engine.tooltipWindow ? GetWindow(engine.tooltipWindow, GW_OWNER) : nullptr;
-  if (!owner) owner = pageWindow;
+  // The timer runs on the page of the control the tooltip belongs to.
+  HWND page = engine.tooltipControlWindow ? GetParent(engine.tooltipControlWindow) : nullptr;
+  if (!page) page = pageWindow;
   if (pending) {
-    KillTimer(owner, engine.tooltipTimer);
+    KillTimer(page, engine.tooltipTimer);
     engine.tooltipTimer = 0;
   }
   if (engine.tooltipWindow) {
     DestroyWindow(engine.tooltipWindow);
     engine.tooltipWindow = nullptr;
-    if (!pending && owner) PostMessageW(owner, WM_PAINT, 0, 0);
+    if (!pending && page) PostMessageW(page, WM_PAINT, 0, 0);
   }
   engine.tooltipControlId = 0;
   engine.tooltipKey = 0;
