@@ -18,6 +18,7 @@
 #include "tests/support/machine_fixture.h"
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/control_dispatch.h"
+#include "ui64/pages/control_window.h"
 #include "ui64/pages/scroll_kinds.h"
 #include "zeptsim/machine.h"
 #include "zeptsim/shot.h"
@@ -348,8 +349,10 @@ TEST_F(ScrollKindsTest, ScrollCodesStepTheValueWithinTheRange) {
       {kPlain, &withoutBitmap, false, 50, SB_PAGERIGHT, 0, 60},  // steps apply only with a bitmap
       {kSlider, &withBitmap, false, 50, SB_PAGERIGHT, 0, 75},
       {kSlider, &withBitmap, false, 50, SB_LINELEFT, 0, 48},
-      {kSlider, nullptr, true, 50, SB_LINERIGHT, 0, 139},  // reversed: maximum - position
-      {kSlider, nullptr, true, 190, SB_ENDSCROLL, 0, 0},
+      // Reversed: the position's mirror in the range 10-190, which stays inside it.
+      {kSlider, nullptr, true, 50, SB_LINERIGHT, 0, 149},
+      {kSlider, nullptr, true, 190, SB_ENDSCROLL, 0, 10},
+      {kSlider, nullptr, true, 10, SB_LINELEFT, 0, 190},
   };
   for (size_t i = 0; i < std::size(cases); i++) {
     const Case &c = cases[i];
@@ -517,12 +520,12 @@ TEST_F(ScrollKindsTest, CustomBarPaintsPlainAndReversed) {
   EXPECT_EQ(BarPos(kSlider), 60);
   ValidateRect(slider->window, nullptr);
   ExpectGolden(slider->window, "scroll_custom_plain.png");
-  // Reversed: the thumb at maximum - value, the plus sign on the left button.
+  // Reversed: the thumb at the value's mirror in the range, the plus sign on the left button.
   gFeature.reversed = true;
   clear();
   CtlSliderRefresh(context, &page, slider);
   ValidateRect(slider->window, nullptr);
-  EXPECT_EQ(BarPos(kSlider), 130);
+  EXPECT_EQ(BarPos(kSlider), 140);
   ExpectGolden(slider->window, "scroll_custom_reversed.png");
   // A bar whose minimum equals its maximum is not painted at all.
   SendMessageW(slider->window, SBM_SETRANGE, 50, 50);
@@ -629,6 +632,40 @@ TEST_F(ScrollKindsTest, TrackBarTakesRangeAndPositionAndStoresWhatTheUserMoves) 
   ControlRecord unbound = *Control(kTrack);
   unbound.item = nullptr;
   EXPECT_EQ(CtlTrackInit(context, &page, &unbound), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Subclassed with the control window procedure, the custom-painted bar's arrow at its limit
+// answers HTERROR, so that a click there only beeps; a reversed bar has its limits swapped.
+TEST_F(ScrollKindsTest, AnArrowAtItsLimitOnlyBeeps) {
+  SetWindowLongPtrW(pageWindow, DWLP_USER, (LONG_PTR)context);
+  ControlRecord *slider = Control(kSlider);
+  ASSERT_EQ(CtlAttach(context, &page, slider), 1);
+  RECT r = {};
+  GetWindowRect(slider->window, &r);
+  const LONG y = (r.top + r.bottom) / 2, left = r.left + 2, right = r.right - 2;
+  struct Case {
+    LONG value;
+    bool reversed;
+    LONG x;
+    bool error;
+  };
+  const Case cases[] = {
+      {10, false, left, true},    {11, false, left, false},   {190, false, right, true},
+      {189, false, right, false}, {10, false, right, false},  {190, false, left, false},
+      {190, true, left, true},    {100, true, left, false},
+  };
+  for (size_t i = 0; i < std::size(cases); i++) {
+    gFeature.reversed = cases[i].reversed;
+    SetUiValue(kSlider, cases[i].value);
+    CtlSliderRefresh(context, &page, slider);
+    const LRESULT hit = SendMessageW(slider->window, WM_NCHITTEST, 0, MAKELPARAM(cases[i].x, y));
+    EXPECT_EQ(hit == HTERROR, cases[i].error) << "case " << i;
+  }
+  SetWindowLongPtrW(pageWindow, DWLP_USER, 0);
 }
 
 }  // namespace
