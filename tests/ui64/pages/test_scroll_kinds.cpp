@@ -669,3 +669,53 @@ TEST_F(ScrollKindsTest, AnArrowAtItsLimitOnlyBeeps) {
 }
 
 }  // namespace
+
+namespace {
+
+// The thumb of a bar whose range spans nearly all 32-bit values still lands where its position
+// says: the geometry is worked out in 64 bits.
+TEST_F(ScrollKindsTest, ThumbGeometryHoldsForTheWidestRanges) {
+  ControlRecord *slider = Control(kSlider);
+  HWND h = slider->window;
+  RECT client = {};
+  GetClientRect(h, &client);
+  const LONG arrow = UiGetScrollArrowWidth(slider);
+  const uint32_t white = 0xFFFFFF;
+  struct Case {
+    int minimum, maximum, position;
+    LONG thumbLeft;  // where the thumb must begin
+  };
+  const LONG travel = client.right - 3 * arrow;
+  const Case cases[] = {
+      {-1000000000, 1000000000, 1000000000, arrow + travel},  // a span of at most MAXLONG
+      {-1000000000, 1000000000, -1000000000, arrow},
+      {-1000000000, 1000000000, 0, arrow + travel / 2},
+      {0, 2147483646, 2147483646, arrow + travel},
+  };
+  for (size_t i = 0; i < std::size(cases); i++) {
+    const Case &c = cases[i];
+    SendMessageW(h, SBM_SETRANGE, (WPARAM)c.minimum, (LPARAM)c.maximum);
+    SendMessageW(h, SBM_SETPOS, (WPARAM)c.position, FALSE);
+    UpdateWindow(h);
+    HDC dc = GetDC(h);
+    FillRect(dc, &client, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    ReleaseDC(h, dc);
+    CtlScrollPaintNormal(context, &page, slider);
+    ValidateRect(h, nullptr);
+    int w = 0, height = 0;
+    ASSERT_TRUE(ZeptShotPixels(h, nullptr, 0, &w, &height));
+    std::vector<uint32_t> px((size_t)w * height);
+    ASSERT_TRUE(ZeptShotPixels(h, px.data(), (DWORD)px.size(), &w, &height));
+    auto at = [&](LONG x) { return px[(size_t)(height / 2) * w + x] & 0xFFFFFF; };
+    // Painted from the thumb's left edge on, white (the untouched track) just before it.
+    EXPECT_NE(at(c.thumbLeft + arrow / 2), white) << "case " << i;
+    if (c.thumbLeft > arrow) {
+      EXPECT_EQ(at(c.thumbLeft - 2), white) << "case " << i;
+    }
+    if (c.thumbLeft + arrow < client.right - arrow) {
+      EXPECT_EQ(at(c.thumbLeft + arrow + 1), white) << "case " << i;
+    }
+  }
+}
+
+}  // namespace
