@@ -160,6 +160,15 @@ typedef struct CascadeState {
 } CascadeState;
 static_assert(sizeof(CascadeState) == 24, "cascade state");
 
+// The numeric edit being typed in: the last text it accepted, which a refused input restores.
+typedef struct EditTypingState {
+  HWND window;      // the edit whose text this is; null none (or the text was too long to keep)
+  WCHAR text[64];
+  DWORD restoring;  // 1 while a refused input is being replaced
+  DWORD pad;
+} EditTypingState;
+static_assert(sizeof(EditTypingState) == 144, "edit typing state");
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -210,7 +219,8 @@ typedef struct WorkArea {
   PageEngineState pages;        // the property-sheet pages of the context
   PictureState pictures;        // the picture being drawn
   CascadeState cascade;         // the change cascade's deferred alert and the first-use flag
-  BYTE reserved[WORK_AREA_SIZE - 8848];
+  EditTypingState edits;        // the numeric edit being typed in
+  BYTE reserved[WORK_AREA_SIZE - 8992];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -225,7 +235,8 @@ static_assert(offsetof(WorkArea, pluginAuth) == 8536, "the plug-in block follows
 static_assert(offsetof(WorkArea, pages) == 8584, "the page engine's state follows the plug-in block");
 static_assert(offsetof(WorkArea, pictures) == 8744, "the picture state follows the page engine's state");
 static_assert(offsetof(WorkArea, cascade) == 8824, "the cascade state follows the picture state");
-static_assert(offsetof(WorkArea, reserved) == 8848, "the reserved tail follows the cascade state");
+static_assert(offsetof(WorkArea, edits) == 8848, "the edit typing state follows the cascade state");
+static_assert(offsetof(WorkArea, reserved) == 8992, "the reserved tail follows the edit typing state");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

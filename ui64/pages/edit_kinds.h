@@ -15,5 +15,8 @@ INT CtlNumEditCommand(DriverContext *context, PageRecord *page, ControlRecord *c
                       LPARAM lParam);
 INT CtlNumEditMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                       WPARAM wParam, LPARAM lParam);
-// Parses decimal display text into an integer in units of 1/scale.
-LONG NumParseDisplayText(LPCWSTR text, LONG scale, DriverContext *context);
+// Parses decimal display text into `*value`, an integer in units of 1/scale: characters before
+// the first digit are skipped (a '-' among them makes it negative), the decimals are cut or
+// padded to the scale's, and a text without digits is 0. FALSE, with `*value` 0, when the
+// value leaves the signed 32-bit range.
+BOOL NumParseDisplayText(LPCWSTR text, LONG scale, DriverContext *context, LONG *value);

@@ -14,6 +14,7 @@
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/control_services.h"
+#include "ui64/pages/display_range.h"
 #include "ui64/pages/images.h"
 #include "ui64/pages/page_refresh.h"
 #include "ui64/ui/resources.h"
@@ -81,28 +82,20 @@ LONG ThumbPosition(HWND window, WPARAM wParam) {
   return SendMessageW(window, SBM_GETSCROLLINFO, 0, (LPARAM)&info) ? info.nTrackPos : word;
 }
 
-// Whether a feature handler makes the bar run backwards (position = maximum - value).
+// Whether a feature handler makes the bar run backwards.
 bool AskReversed(DriverContext *context, ControlRecord *control) {
   ULONGLONG record[2] = {(ULONGLONG)(ULONG_PTR)control, 0};
   FeatureDispatchNotify(context, kNotifyReversed, record);
   return record[1] != 0;
 }
 
+// A backwards bar shows a value at its mirror image in the range, and the mirror of a position
+// is the value again: minimum + maximum - value keeps both inside the range, also for a range
+// that does not start at 0.
+LONGLONG Mirror(LONGLONG value, LONG minimum, LONG maximum) { return (LONGLONG)minimum + maximum - value; }
+
 void DisableWindowOfDisabled(const ControlRecord *control) {
   if (IsDisabled(control) && IsWindowEnabled(control->window)) EnableWindow(control->window, FALSE);
-}
-
-// The display-unit range of a length spin: the free-size limits of its item when it has them,
-// else the node's range converted, rounded inward so that both ends convert back inside it.
-void DisplayRange(DriverContext *context, const ControlRecord *control, const NumericRange &range, LONG *minimum,
-                  LONG *maximum) {
-  if (control->item && FreeSizeGetRange(context, control->item->id, minimum, maximum)) return;
-  LONG low = UnitDeviceToDisplay(context, 0, range.minimum);
-  if (UnitDisplayToDevice(context, 0, low) < range.minimum) low++;
-  LONG high = UnitDeviceToDisplay(context, 0, range.maximum);
-  if (UnitDisplayToDevice(context, 0, high) > range.maximum && high > 0) high--;
-  *minimum = low;
-  *maximum = high;
 }
 
 // Turns visual styles off for a bar that paints itself; a missing theme library is no error.
@@ -217,7 +210,7 @@ INT OnHorizontalScroll(DriverContext *context, PageRecord *page, ControlRecord *
   LONG minimum = 0, maximum = 0;
   GetBarRange(control->window, &minimum, &maximum);
   position = Clamp(position, minimum, maximum);
-  if (AskReversed(context, control)) position = (LONGLONG)maximum - position;
+  if (AskReversed(context, control)) position = Mirror(position, minimum, maximum);
   CtlApplyValue(context, page, control, ValueOfPosition(position));
   PageRefresh(context, page, 0);
   return 1;
@@ -256,7 +249,7 @@ INT CtlSliderRefresh(DriverContext *context, PageRecord *page, ControlRecord *co
   if (reversed) {
     LONG minimum = 0, maximum = 0;
     GetBarRange(control->window, &minimum, &maximum);
-    value = Clamp((LONGLONG)maximum - value, minimum, maximum);
+    value = Clamp(Mirror(value, minimum, maximum), minimum, maximum);
   }
   SendMessageW(control->window, SBM_SETPOS, (WPARAM)(LONG)value, TRUE);
   DisableWindowOfDisabled(control);
@@ -336,7 +329,7 @@ INT CtlSpinInit(DriverContext *context, PageRecord *page, ControlRecord *control
   if (ReadRange(context, control, &range)) {
     minimum = range.minimum;
     maximum = range.maximum;
-    if (IsLength(control)) DisplayRange(context, control, range, &minimum, &maximum);
+    if (IsLength(control)) CtlGetDisplayRange(context, control, &minimum, &maximum);
   }
   ULONGLONG record[4] = {(ULONGLONG)(ULONG_PTR)control, (ULONGLONG)(LONGLONG)maximum, (ULONGLONG)(LONGLONG)minimum,
                          0};
@@ -353,12 +346,10 @@ INT CtlSpinInit(DriverContext *context, PageRecord *page, ControlRecord *control
 INT CtlSpinRefresh(DriverContext *context, PageRecord *, ControlRecord *control) {
   if (!control || !control->window) return 0;
   LONG value = UiValueOf(context, control);
-  NumericRange range = {};
   if (IsLength(control)) {
-    if (ReadRange(context, control, &range)) {
-      // The display unit may have changed since the range was set.
-      LONG minimum = 0, maximum = 0, shownMinimum = 0, shownMaximum = 0;
-      DisplayRange(context, control, range, &minimum, &maximum);
+    // The display unit may have changed since the range was set.
+    LONG minimum = 0, maximum = 0, shownMinimum = 0, shownMaximum = 0;
+    if (CtlGetDisplayRange(context, control, &minimum, &maximum)) {
       GetBarRange(control->window, &shownMinimum, &shownMaximum);
       if (minimum != shownMinimum || maximum != shownMaximum)
         SendMessageW(control->window, SBM_SETRANGE, (WPARAM)minimum, (LPARAM)maximum);
