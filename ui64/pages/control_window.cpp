@@ -58,7 +58,6 @@ constexpr DWORD kFlagNoArrowKeys = 0x200000;
 constexpr DWORD kFlagDisplayUnits = 0x80000000;
 // Feature notifications raised here.
 constexpr DWORD kNotifyNumericStep = 55;
-constexpr DWORD kNotifyScrollReversed = 58;
 // The auto-repeat timer of a step button, its period and the ticks it waits before repeating.
 constexpr UINT_PTR kRepeatTimer = 2;
 constexpr UINT kRepeatPeriodMs = 100;
@@ -75,11 +74,6 @@ constexpr int kGuardBytes = 2 * WORK_TEXT_CHARS;
 struct NumericStepRecord {
   ControlRecord *control;
   LONG value;
-};
-// Notification 58: whether a scroll bar runs backwards.
-struct ScrollDirectionRecord {
-  ControlRecord *control;
-  LONG answer;
 };
 
 ControlRecord *RecordOf(HWND window) { return (ControlRecord *)GetWindowLongPtrW(window, GWLP_USERDATA); }
@@ -272,22 +266,14 @@ ControlRecord *ActivationTarget(const Env &env, PageRecord **targetPage) {
   return nullptr;
 }
 
-// Whether a feature handler says the scroll bar runs backwards.
-bool ScrollReversed(DriverContext *context, ControlRecord *control) {
-  ScrollDirectionRecord record = {control, 0};
-  FeatureDispatchNotify(context, kNotifyScrollReversed, &record);
-  return record.answer != 0;
-}
-
 // Whether a screen point lies on an arrow of the owner-drawn scroll bar that is at its limit.
 bool ScrollArrowAtLimit(const Env &env, const NumericRange &range, POINT screen) {
   LONG value = (LONG)CtlGetUiValue(env.context, env.control);
-  if (ScrollReversed(env.context, env.control)) {
+  if (CtlScrollIsReversed(env.context, env.control)) {
     INT minimum = 0, maximum = 0;
     SendMessageW(env.window, SBM_GETRANGE, (WPARAM)&minimum, (LPARAM)&maximum);
-    value = maximum - value;
-    if (value < minimum) value = minimum;
-    if (value > maximum) value = maximum;
+    const LONGLONG mirrored = CtlScrollMirror(value, minimum, maximum);
+    value = (LONG)(mirrored < minimum ? minimum : mirrored > maximum ? maximum : mirrored);
   }
   RECT r = {};
   GetWindowRect(env.window, &r);
@@ -627,7 +613,7 @@ LRESULT OnPaint(const Env &env) {
     CtlPaintPicture(env.context, env.page, control, nullptr, nullptr);
   } else {
     env.engine.paintDC = nullptr;
-    if (ScrollReversed(env.context, control)) {
+    if (CtlScrollIsReversed(env.context, control)) {
       CtlScrollPaintReversed(env.context, env.page, control);
     } else {
       CtlScrollPaintNormal(env.context, env.page, control);

@@ -82,17 +82,6 @@ LONG ThumbPosition(HWND window, WPARAM wParam) {
   return SendMessageW(window, SBM_GETSCROLLINFO, 0, (LPARAM)&info) ? info.nTrackPos : word;
 }
 
-// Whether a feature handler makes the bar run backwards.
-bool AskReversed(DriverContext *context, ControlRecord *control) {
-  ULONGLONG record[2] = {(ULONGLONG)(ULONG_PTR)control, 0};
-  FeatureDispatchNotify(context, kNotifyReversed, record);
-  return record[1] != 0;
-}
-
-// A backwards bar shows a value at its mirror image in the range, and the mirror of a position
-// is the value again: minimum + maximum - value keeps both inside the range, also for a range
-// that does not start at 0.
-LONGLONG Mirror(LONGLONG value, LONG minimum, LONG maximum) { return (LONGLONG)minimum + maximum - value; }
 
 void DisableWindowOfDisabled(const ControlRecord *control) {
   if (IsDisabled(control) && IsWindowEnabled(control->window)) EnableWindow(control->window, FALSE);
@@ -170,7 +159,7 @@ INT ShowPressedArrow(DriverContext *context, PageRecord *scratch, ControlRecord 
                                (HINSTANCE)ResLoadLanguageDll(context), nullptr);
   if (!popup) return 0;
   ShowWindow(popup, SW_SHOWNOACTIVATE);
-  const bool plus = left == AskReversed(context, control);
+  const bool plus = left == CtlScrollIsReversed(context, control);
   HDC dc = GetDC(popup);
   if (dc) {
     RECT face = {0, 0, arrow, height};
@@ -210,7 +199,7 @@ INT OnHorizontalScroll(DriverContext *context, PageRecord *page, ControlRecord *
   LONG minimum = 0, maximum = 0;
   GetBarRange(control->window, &minimum, &maximum);
   position = Clamp(position, minimum, maximum);
-  if (AskReversed(context, control)) position = Mirror(position, minimum, maximum);
+  if (CtlScrollIsReversed(context, control)) position = CtlScrollCtlScrollMirror(position, minimum, maximum);
   CtlApplyValue(context, page, control, ValueOfPosition(position));
   PageRefresh(context, page, 0);
   return 1;
@@ -245,11 +234,11 @@ INT CtlScrollRefresh(DriverContext *context, PageRecord *, ControlRecord *contro
 INT CtlSliderRefresh(DriverContext *context, PageRecord *page, ControlRecord *control) {
   if (!control || !control->window) return 0;
   LONGLONG value = UiValueOf(context, control);
-  const bool reversed = AskReversed(context, control);
+  const bool reversed = CtlScrollIsReversed(context, control);
   if (reversed) {
     LONG minimum = 0, maximum = 0;
     GetBarRange(control->window, &minimum, &maximum);
-    value = Clamp(Mirror(value, minimum, maximum), minimum, maximum);
+    value = Clamp(CtlScrollMirror(value, minimum, maximum), minimum, maximum);
   }
   SendMessageW(control->window, SBM_SETPOS, (WPARAM)(LONG)value, TRUE);
   DisableWindowOfDisabled(control);
@@ -425,3 +414,11 @@ INT CtlTrackMessage(DriverContext *context, PageRecord *, ControlRecord *control
   ItemSetUiValue(context, control->item, ValueOfPosition(position));
   return 1;
 }
+
+BOOL CtlScrollIsReversed(DriverContext *context, ControlRecord *control) {
+  ULONGLONG record[2] = {(ULONGLONG)(ULONG_PTR)control, 0};
+  FeatureDispatchNotify(context, kNotifyReversed, record);
+  return record[1] != 0;
+}
+
+LONGLONG CtlScrollMirror(LONGLONG value, LONG minimum, LONG maximum) { return (LONGLONG)minimum + maximum - value; }

@@ -31,6 +31,12 @@ INT CtlScrollMessage(DriverContext *context, PageRecord *page, ControlRecord *co
 void CtlScrollPaint(DriverContext *context, PageRecord *page, ControlRecord *control, BOOL reversed);
 void CtlScrollPaintNormal(DriverContext *context, PageRecord *page, ControlRecord *control);
 void CtlScrollPaintReversed(DriverContext *context, PageRecord *page, ControlRecord *control);
+// Whether a feature handler makes the scroll bar run backwards (notification 58).
+BOOL CtlScrollIsReversed(DriverContext *context, ControlRecord *control);
+// A backwards bar shows a value at its mirror image in the range, and the mirror of a position
+// is the value again: minimum + maximum - value keeps both inside the range, also for a range
+// that does not start at 0.
+LONGLONG CtlScrollMirror(LONGLONG value, LONG minimum, LONG maximum);
 // The width of a scroll bar's arrow (SM_CXHSCROLL); the control is not used.
 LONG UiGetScrollArrowWidth(const ControlRecord *control);
 INT CtlSpinInit(DriverContext *context, PageRecord *page, ControlRecord *control);
