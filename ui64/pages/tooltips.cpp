@@ -4,12 +4,10 @@
 #include "ui64/pages/tooltips.h"
 
 #include "core/context/driver_names.h"
-#include "core/context/driver_paths.h"
 #include "core/items/control_rules.h"
 #include "core/items/devmode_history.h"
-#include "core/system/ini.h"
-#include "storage/presets.h"
 #include "ui64/pages/control_services.h"
+#include "ui64/pages/preset_list.h"
 #include "ui64/ui/resources.h"
 
 namespace {
@@ -23,7 +21,6 @@ constexpr SHORT kKindIconList = 50;
 constexpr LONG kPadWidth = 8, kPadHeight = 6;
 constexpr LONG kEdgeX = 16, kEdgeY = 12;
 constexpr COLORREF kTooltipColour = RGB(255, 255, 216);
-constexpr WCHAR kCommentSuffix[] = u"Comment";
 
 PageEngineState &Engine(DriverContext *context) { return context->workArea->pages; }
 
@@ -60,19 +57,6 @@ void ExpandLineBreaks(LPWSTR text) {
   }
 }
 
-// The comment of the preset whose key is entry `index` of the list, into `buffer`; empty when
-// the entry's key is too long to be one.
-void ReadPresetComment(DriverContext *context, HWND list, LONG index, LPWSTR buffer, DWORD capacity) {
-  buffer[0] = 0;
-  const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
-  WCHAR key[PRESET_KEY_CHARS + 8];
-  if (length <= 0 || length + (LRESULT)(sizeof kCommentSuffix / sizeof(WCHAR)) > (LRESULT)PRESET_KEY_CHARS) return;
-  if (SendMessageW(list, LB_GETTEXT, index, (LPARAM)key) != length) return;
-  key[length] = 0;
-  for (size_t i = 0; i < sizeof kCommentSuffix / sizeof(WCHAR); i++) key[length + i] = kCommentSuffix[i];
-  IniGetString(IniGetPrinterSection(context), key, u"", buffer, capacity, PathGetUserSettingsFile(context));
-}
-
 // The icon list's tooltip: the comment of the preset under (x, y), whose anchor moves to the
 // centre of its cell; FALSE when the point is on no entry. `x`, `y` are page coordinates.
 bool IconListText(DriverContext *context, ControlRecord *control, HWND pageWindow, LONG *x, LONG *y, LPWSTR text) {
@@ -90,7 +74,7 @@ bool IconListText(DriverContext *context, ControlRecord *control, HWND pageWindo
   *x = r.left + column * cell->width + cell->width / 2;
   *y = r.top + cell->height / 2;
   DevmodeHistoryPush(context);
-  ReadPresetComment(context, control->window, index, text, WORK_TEXT_CHARS);
+  PresetReadListEntryText(context, control->window, index, PRESET_ENTRY_COMMENT, text);
   DevmodeHistoryPop(context, TRUE);
   ExpandLineBreaks(text);
   return true;
