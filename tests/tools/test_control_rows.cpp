@@ -108,7 +108,7 @@ TEST(ControlRows, RowsAgreeWithTheCompiledDialogsOfBothLanguages) {
       EXPECT_EQ(head.captionId, page.titleStringId);
       EXPECT_TRUE(bundle.strings.count(head.captionId));
       EXPECT_LE(head.cx, 252);
-      EXPECT_LE(head.cy, 218);
+      EXPECT_LE(head.cy, 250);  // the sheet still fits a 1024 x 768 screen
       std::set<uint16_t> ids;
       for (uint16_t i = 0; i < head.count; i++) {
         ZRB_DIALOG_ITEM item;
