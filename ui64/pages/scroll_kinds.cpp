@@ -199,7 +199,7 @@ INT OnHorizontalScroll(DriverContext *context, PageRecord *page, ControlRecord *
   LONG minimum = 0, maximum = 0;
   GetBarRange(control->window, &minimum, &maximum);
   position = Clamp(position, minimum, maximum);
-  if (CtlScrollIsReversed(context, control)) position = CtlScrollCtlScrollMirror(position, minimum, maximum);
+  if (CtlScrollIsReversed(context, control)) position = CtlScrollMirror(position, minimum, maximum);
   CtlApplyValue(context, page, control, ValueOfPosition(position));
   PageRefresh(context, page, 0);
   return 1;
