@@ -36,13 +36,12 @@ constexpr DWORD CONTROL_LIMIT_CAPPED = 0x400000;  // the text limit stops at 260
 constexpr WORD EXTRA_CHOICE_OPTIONS = 4;          // a text edit with it belongs to a feature page
 constexpr SHORT DISPLAY_PASSWORD = 0x100;         // StringAttr display bit of a password
 constexpr WORD ITEM_DISPLAY_UNIT = 171;           // zdmDspUnit
-constexpr WORD PAGE_FREE_SIZE_LIST = 1017, PAGE_FREE_SIZE_INPUT = 1041;
 
 // Feature notifications of the numeric edit, each with the record {control; value}.
-constexpr DWORD NOTIFY_SHOWN_VALUE = 38;   // refresh: a display value to show instead
-constexpr DWORD NOTIFY_TYPED_VALUE = 39;   // typing: the parsed display value
-constexpr DWORD NOTIFY_COMPARE_VALUE = 40; // focus loss: a display value to compare with
-constexpr DWORD NOTIFY_STORE_VALUE = 41;   // focus loss: the device value about to be stored
+constexpr DWORD NOTIFY_SHOWN_VALUE = 38;     // refresh: a display value to show instead
+constexpr DWORD NOTIFY_TYPED_VALUE = 39;     // typing: the parsed display value
+constexpr DWORD NOTIFY_COMPARE_VALUE = 40;   // focus loss: a display value to compare with
+constexpr DWORD NOTIFY_STORE_VALUE = 41;     // focus loss: the device value about to be stored
 constexpr DWORD NOTIFY_KEEP_INCH_TEXT = 51;  // refresh in inches: keep text of two decimals
 
 // Largest integer parts of a length whose 1/1200-inch value stays within a signed 32-bit number.
@@ -433,7 +432,7 @@ INT CtlNumEditMessage(DriverContext *context, PageRecord *page, ControlRecord *c
 
   // The free-size dialogs hold a length inside the range the dialog allows.
   LONG low = 0, high = 0;
-  if (page && length && (page->pageId == PAGE_FREE_SIZE_LIST || page->pageId == PAGE_FREE_SIZE_INPUT) &&
+  if (page && length && (page->pageId == RES_PAGE_FREESIZE_LIST || page->pageId == RES_PAGE_FREESIZE_INPUT) &&
       CtlGetDisplayRange(context, control, &low, &high)) {
     const LONG shownDisplay = UnitDeviceToDisplay(context, 0, UiValueOf(context, control));
     if (shownDisplay < low || shownDisplay > high) {

@@ -620,3 +620,30 @@ TEST_F(EditKindsTest, PageShot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Mouse and keyboard as the user gives them: a click into the field, characters typed one by one
+// (the control window procedure drops what a number cannot hold; the kind refuses the digit that
+// passes the item's width), the focus taken away.
+TEST_F(EditKindsTest, TypedByHand) {
+  ShowWindow(pageWindow, SW_SHOW);
+  ZeptUiPump();
+  RECT r = {};
+  GetWindowRect(Window(kPlain), &r);
+  const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+  ASSERT_TRUE(ZeptUiMouseMove(x, y));
+  ASSERT_TRUE(ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, TRUE));
+  ASSERT_TRUE(ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, FALSE));
+  ZeptUiPump();
+  ASSERT_EQ(Window(kPlain), GetFocus());
+  SendMessageW(Window(kPlain), EM_SETSEL, 0, -1);
+  for (WCHAR c : std::u16string(u"6x5536")) ASSERT_TRUE(ZeptUiChar(c));
+  ZeptUiPump();
+  EXPECT_EQ(u"6553", Text(kPlain));
+  EXPECT_EQ(6553, Ui(kPlain));
+  SetFocus(GetDlgItem(pageWindow, 3100));
+  EXPECT_EQ(6553, Ui(kPlain));
+}
+
+}  // namespace
