@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/comctl32/tab_control.h"
+#include "platform/comctl32/tree_view.h"
 #include "platform/user32/ctl_common.h"
 
 namespace plat::user {
@@ -23,6 +24,7 @@ constexpr ClassRow kClasses[] = {
     {u"ComboLBox", ComboListControlProc},
     {u"ScrollBar", ScrollBarControlProc},
     {u"SysTabControl32", plat::comctl::TabControlProc},
+    {u"SysTreeView32", plat::comctl::TreeViewProc},
 };
 
 }  // namespace
