@@ -41,8 +41,10 @@ static constexpr PagePictureList kPagePictureLists[] = {
 constexpr BYTE kToneNeutral = 50;
 constexpr WORD kUiTypeLowPickOne = 1;  // PickOne, PickPage and PickSlot
 
-// A tone value from an item value + 50, kept within 0-100 whatever the devmode held.
-BYTE ToneOf(LONGLONG value) {
+// A tone value from an item value + 50, kept within 0-100 whatever the devmode held. Item values
+// come as 32-bit words, the signed kinds sign-extended within them.
+BYTE ToneOf(ULONGLONG word) {
+  const LONG value = (LONG)(DWORD)word;
   if (value < -50) return 0;
   if (value > 50) return 100;
   return (BYTE)(value + kToneNeutral);
@@ -265,7 +267,7 @@ void CtlPaintPicture(DriverContext *context, PageRecord *page, ControlRecord *co
   bool toneFlag = false;
   if (const auto *tones = (const PictureToneExtra *)CtlGetExtra(control, EXTRA_PICTURE_TONES)) {
     for (int i = 0; i < 6; i++)
-      pictures->tones[i] = ToneOf((LONGLONG)ItemGetUiValueById(context, tones->items[i], nullptr));
+      pictures->tones[i] = ToneOf(ItemGetUiValueById(context, tones->items[i], nullptr));
     toneFlag = true;
   }
   const HDC previousPaint = work->pages.paintDC;
@@ -289,7 +291,7 @@ void CtlPaintPicture(DriverContext *context, PageRecord *page, ControlRecord *co
     FeatureDispatchNotify(context, FEATURE_NOTIFY_PICTURE_TONE, &tone);
     if (tone.answer != PICTURE_TONE_NONE) {
       ResetTones(pictures);
-      pictures->tones[0] = ToneOf((LONGLONG)tone.answer);
+      pictures->tones[0] = ToneOf(tone.answer);
       pictures->toneAdjusted = 1;
       toneFlag = true;
     }
