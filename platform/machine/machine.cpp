@@ -48,6 +48,8 @@ struct SystemModule {
 constexpr SystemModule kSystemModules[] = {
     {"userenv.so", "drive_c/Windows/System32/userenv.dll"},
     {"compstui.so", "drive_c/Windows/System32/compstui.dll"},
+    {"uxtheme.so", "drive_c/Windows/System32/uxtheme.dll"},
+    {"comctl32.so", "drive_c/Windows/System32/comctl32.dll"},
 };
 
 // A machine this process has chosen: its root, and its change counter mapped (null when it

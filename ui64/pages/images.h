@@ -52,6 +52,9 @@ void UiDrawPictureAdjusted(DriverContext *context, HDC dc, const RECT *rect, LON
 void UiBufferBegin(DriverContext *context);
 // Copies the off-screen picture into `rect` of `window` (its client area when null) and frees it.
 void UiBufferFlush(DriverContext *context, HWND window, const RECT *rect);
+// The tone value (0-100, 50 no change) of an item value: value + 50, kept within 0-100, since
+// item values come from any devmode.
+BYTE UiToneFromItemValue(LONGLONG value);
 // `colour` after the context's six adjustment values; `grey` makes it its luma.
 COLORREF ColorAdjust(DriverContext *context, COLORREF colour, BOOL grey);
 // The display's shared palette: without a DC, whether the display uses a palette (1) or not (0);

@@ -30,6 +30,8 @@ ZEPTSIMAPI const char *ZeptMachineRoot(void);
 //                    huge, failtransform, userflag, failstate, failvalue, failquery, failread,
 //                    v516 ("" behaves)
 //   "jobinfo.log"    1: the job-information library records its calls in "jobinfo.calls"
+//   "theme.active"   1: visual styles are on (uxtheme.dll answers IsThemeActive TRUE and draws
+//                    the "Tab" pane flat) (0)
 // Get copies the value (or `def`) into buf (size bytes) and returns its length.
 ZEPTSIMAPI BOOL ZeptMachineSetSetting(const char *key, const char *value);
 ZEPTSIMAPI DWORD ZeptMachineGetSetting(const char *key, const char *def, char *buf, DWORD size);

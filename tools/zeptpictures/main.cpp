@@ -1,0 +1,307 @@
+// zeptpictures FOLDER: draws the pictures and cursors of the resource libraries from simple
+// shapes and writes them into FOLDER (data/resources/pictures) as the bytes of their resources:
+// a bitmap as information header, palette and bottom-up rows; a cursor as its hot spot (two
+// words) before a bitmap of twice its height whose second half is the AND mask. Every picture
+// shares one 16-colour palette whose entry 0 is the transparent colour 0x3300CC.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Palette indices.
+enum : uint8_t {
+  CLEAR = 0,   // the transparent colour (red 0xCC, green 0x00, blue 0x33)
+  BLACK,
+  WHITE,
+  LIGHT,       // light grey
+  MID,         // mid grey
+  DARK,        // dark grey
+  BODY,        // warm light grey of the printer's casing
+  BLUE,
+  PALE_BLUE,
+  GREEN,
+  ORANGE,
+  RED,
+  PAPER,
+  TEXT,        // grey lines standing for text
+  SHADOW,
+  YELLOW,
+};
+
+// Red, green, blue of each index.
+static constexpr uint8_t kPalette[16][3] = {
+    {0xCC, 0x00, 0x33}, {0x00, 0x00, 0x00}, {0xFF, 0xFF, 0xFF}, {0xC8, 0xC8, 0xC8},
+    {0x90, 0x90, 0x90}, {0x50, 0x50, 0x50}, {0xE6, 0xE6, 0xE0}, {0x3A, 0x6E, 0xA5},
+    {0xB8, 0xD0, 0xEC}, {0x3C, 0x9A, 0x5A}, {0xE8, 0x91, 0x2E}, {0xC8, 0x3C, 0x3C},
+    {0xF8, 0xF8, 0xF4}, {0xA8, 0xA8, 0xA8}, {0x70, 0x70, 0x70}, {0xF2, 0xD2, 0x4B},
+};
+
+// A picture of palette indices, top-down.
+struct Canvas {
+  int width, height;
+  std::vector<uint8_t> px;
+  Canvas(int w, int h, uint8_t fill = CLEAR) : width(w), height(h), px((size_t)w * h, fill) {}
+  void Set(int x, int y, uint8_t c) {
+    if (x >= 0 && y >= 0 && x < width && y < height) px[(size_t)y * width + x] = c;
+  }
+  uint8_t At(int x, int y) const { return px[(size_t)y * width + x]; }
+  // Fills x0..x1, y0..y1 (inclusive).
+  void Fill(int x0, int y0, int x1, int y1, uint8_t c) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) Set(x, y, c);
+  }
+  void Frame(int x0, int y0, int x1, int y1, uint8_t c) {
+    for (int x = x0; x <= x1; ++x) Set(x, y0, c), Set(x, y1, c);
+    for (int y = y0; y <= y1; ++y) Set(x0, y, c), Set(x1, y, c);
+  }
+  // A box: filled, with a frame.
+  void Box(int x0, int y0, int x1, int y1, uint8_t fill, uint8_t frame) {
+    Fill(x0, y0, x1, y1, fill);
+    Frame(x0, y0, x1, y1, frame);
+  }
+  void Line(int x0, int y0, int x1, int y1, uint8_t c) {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+      Set(x0, y0, c);
+      if (x0 == x1 && y0 == y1) break;
+      int e2 = 2 * err;
+      if (e2 >= dy) err += dy, x0 += sx;
+      if (e2 <= dx) err += dx, y0 += sy;
+    }
+  }
+};
+
+void Put16(std::string &out, unsigned v) { out += (char)(v & 0xFF), out += (char)(v >> 8 & 0xFF); }
+void Put32(std::string &out, uint32_t v) { Put16(out, v & 0xFFFF), Put16(out, v >> 16); }
+
+// The information header and palette of a `bits`-deep bitmap of `rows` rows.
+std::string Header(int width, int rows, int bits) {
+  std::string out;
+  const uint32_t stride = ((uint32_t)width * bits + 31) / 32 * 4;
+  Put32(out, 40), Put32(out, (uint32_t)width), Put32(out, (uint32_t)rows);
+  Put16(out, 1), Put16(out, (unsigned)bits);
+  Put32(out, 0), Put32(out, stride * (uint32_t)rows), Put32(out, 2835), Put32(out, 2835);
+  Put32(out, 16), Put32(out, 0);
+  for (const auto &c : kPalette) out += (char)c[2], out += (char)c[1], out += (char)c[0], out += '\0';
+  return out;
+}
+
+// One row of `bits` (4 or 8) per pixel, padded to four bytes.
+std::string Row(const Canvas &c, int y, int bits) {
+  std::string row(((size_t)c.width * bits + 31) / 32 * 4, '\0');
+  for (int x = 0; x < c.width; ++x) {
+    if (bits == 8)
+      row[x] = (char)c.At(x, y);
+    else
+      row[x / 2] = (char)(row[x / 2] | (x % 2 ? c.At(x, y) : c.At(x, y) << 4));
+  }
+  return row;
+}
+
+std::string Bitmap(const Canvas &c, int bits) {
+  std::string out = Header(c.width, c.height, bits);
+  for (int y = c.height - 1; y >= 0; --y) out += Row(c, y, bits);
+  return out;
+}
+
+// A cursor: the transparent pixels make the AND mask (1: the screen shows) and are black in the
+// image.
+std::string Cursor(const Canvas &c, int hotX, int hotY) {
+  std::string out;
+  Put16(out, (unsigned)hotX), Put16(out, (unsigned)hotY);
+  out += Header(c.width, 2 * c.height, 4);
+  Canvas image = c;
+  for (auto &p : image.px)
+    if (p == CLEAR) p = BLACK;
+  for (int y = c.height - 1; y >= 0; --y) out += Row(image, y, 4);
+  const size_t maskStride = ((size_t)c.width + 31) / 32 * 4;
+  for (int y = c.height - 1; y >= 0; --y) {
+    std::string row(maskStride, '\0');
+    for (int x = 0; x < c.width; ++x)
+      if (c.At(x, y) == CLEAR) row[x / 8] = (char)(row[x / 8] | 0x80 >> (x % 8));
+    out += row;
+  }
+  return out;
+}
+
+// ---- The printer: a casing with its output tray, control panel, bypass flap and first tray
+// drawer (6229); the optional second and third trays are drawers of their own stacked below it
+// (6230, 6231). The three share one size, so that they are drawn over each other; the tray
+// areas of the printer picture (picture_areas.cpp) lie on them.
+constexpr int kPrinterW = 128, kPrinterH = 112;
+
+void Drawer(Canvas &c, int top, int bottom) {
+  c.Box(12, top, 115, bottom, BODY, DARK);
+  c.Fill(13, bottom - 1, 114, bottom - 1, LIGHT);
+  c.Box(52, top + 4, 75, top + 6, MID, DARK);  // the handle
+}
+
+Canvas PrinterBase() {
+  Canvas c(kPrinterW, kPrinterH);
+  c.Box(8, 10, 119, 69, BODY, DARK);              // the casing
+  c.Fill(9, 11, 118, 13, WHITE);                  // light along the top
+  c.Box(20, 4, 70, 10, PAPER, MID);               // printed sheets in the output tray
+  c.Line(20, 4, 70, 4, TEXT);
+  c.Box(16, 14, 76, 20, DARK, BLACK);             // the output slot
+  c.Box(86, 16, 112, 30, PALE_BLUE, BLUE);        // the control panel
+  c.Fill(89, 19, 100, 22, BLUE);                  //   its display
+  c.Fill(104, 19, 106, 21, GREEN);                //   ready light
+  c.Fill(104, 25, 106, 27, ORANGE);               //   attention light
+  c.Line(10, 44, 117, 44, LIGHT);                 // the front cover's seam
+  c.Fill(84, 56, 118, 66, LIGHT);                 // the bypass flap, folded down
+  c.Frame(84, 56, 118, 66, DARK);
+  c.Line(119, 57, 126, 64, DARK);
+  c.Line(119, 58, 125, 64, MID);
+  c.Fill(88, 60, 112, 61, PAPER);
+  Drawer(c, 70, 85);
+  return c;
+}
+
+Canvas PrinterTray(int top, int bottom) {
+  Canvas c(kPrinterW, kPrinterH);
+  Drawer(c, top, bottom);
+  return c;
+}
+
+// ---- Page previews: a sheet with its shadow and lines of text; the bottom-left pixel stays
+// transparent, which names the transparent colour of a 4-bit picture.
+Canvas Sheet(int width, int height) {
+  Canvas c(width, height);
+  const int right = width - 5, bottom = height - 5;
+  c.Fill(4, 4, right + 3, bottom + 3, SHADOW);
+  c.Box(1, 1, right, bottom, PAPER, DARK);
+  for (int y = 6; y + 2 < bottom - 3; y += 4) {
+    const int end = (y / 4) % 3 == 2 ? right - 14 : right - 5;
+    c.Fill(5, y, end, y + 1, TEXT);
+  }
+  return c;
+}
+
+// ---- Duplex binding: two sheets, the front one with its binding edge marked and an arrow
+// that turns the page over that edge. `edge` 0 left (long edge), 1 top (short edge), 2 right.
+Canvas Duplex(int edge) {
+  Canvas c(48, 48);
+  c.Box(12, 4, 41, 41, LIGHT, MID);    // the back sheet
+  c.Box(6, 8, 35, 45, PAPER, DARK);    // the front sheet
+  for (int y = 14; y < 40; y += 5) c.Fill(10, y, 31, y + 1, TEXT);
+  switch (edge) {
+    case 0:
+      c.Fill(6, 8, 8, 45, BLUE);
+      for (int y = 12; y < 44; y += 6) c.Set(7, y, WHITE);
+      break;
+    case 1:
+      c.Fill(6, 8, 35, 10, BLUE);
+      for (int x = 10; x < 34; x += 6) c.Set(x, 9, WHITE);
+      break;
+    default:
+      c.Fill(33, 8, 35, 45, BLUE);
+      for (int y = 12; y < 44; y += 6) c.Set(34, y, WHITE);
+      break;
+  }
+  return c;
+}
+
+// ---- Check marks of the toggle list (13 x 13, 8 bits): a box, checked or not, enabled or not.
+Canvas Check(bool checked, bool enabled) {
+  Canvas c(13, 13);
+  c.Box(0, 0, 12, 12, enabled ? WHITE : LIGHT, enabled ? DARK : MID);
+  if (checked) {
+    const uint8_t mark = enabled ? BLACK : MID;
+    for (int i = 0; i < 3; ++i) {
+      c.Line(3, 5 + i, 5, 7 + i, mark);
+      c.Line(5, 7 + i, 9, 3 + i, mark);
+    }
+  }
+  return c;
+}
+
+// The mark in front of a hidden option: a small grey diamond.
+Canvas HiddenMark() {
+  Canvas c(13, 13);
+  for (int y = 0; y < 9; ++y) {
+    const int half = y < 5 ? y : 8 - y;
+    c.Fill(6 - half, y + 2, 6 + half, y + 2, MID);
+  }
+  return c;
+}
+
+// The lock beside a locked control (16 x 16): a padlock.
+Canvas Lock() {
+  Canvas c(16, 16);
+  c.Frame(4, 1, 11, 8, DARK);
+  c.Frame(5, 2, 10, 8, MID);
+  c.Box(2, 7, 13, 14, YELLOW, DARK);
+  c.Fill(7, 9, 8, 12, DARK);
+  return c;
+}
+
+// ---- The hand cursors (32 x 32): a hand pointing up with its index finger; pressed, the
+// finger is bent down onto the palm.
+Canvas Hand(bool pressed) {
+  Canvas c(32, 32);
+  const int tip = pressed ? 8 : 1;
+  c.Box(6, tip, 10, 16, WHITE, BLACK);                  // the index finger
+  c.Box(10, 9, 14, 16, WHITE, BLACK);                   // the other fingers
+  c.Box(14, 10, 18, 16, WHITE, BLACK);
+  c.Box(18, 11, 22, 17, WHITE, BLACK);
+  c.Box(1, 13, 6, 19, WHITE, BLACK);                    // the thumb
+  c.Box(4, 16, 22, 26, WHITE, BLACK);                   // the palm
+  c.Fill(7, 16, 21, 17, WHITE);
+  c.Fill(5, 17, 6, 18, WHITE);
+  c.Line(10, 16, 10, 14, BLACK);
+  if (pressed) c.Line(7, tip + 2, 9, tip + 2, BLACK);   // the fold of the bent finger
+  return c;
+}
+
+struct Output {
+  std::string name;
+  std::string bytes;
+};
+
+bool Write(const std::string &folder, const Output &o) {
+  const std::string path = folder + "/" + o.name, temp = path + ".tmp";
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    f.write(o.bytes.data(), (std::streamsize)o.bytes.size());
+    if (!f.good()) return false;
+  }
+  return std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    fprintf(stderr, "usage: zeptpictures FOLDER\n");
+    return 2;
+  }
+  const Output outputs[] = {
+      {"6001.dib", Bitmap(Sheet(50, 69), 4)},  // the page, portrait
+      {"6002.dib", Bitmap(Sheet(68, 50), 4)},  // the page, landscape
+      {"6229.dib", Bitmap(PrinterBase(), 4)},
+      {"6230.dib", Bitmap(PrinterTray(86, 98), 4)},
+      {"6231.dib", Bitmap(PrinterTray(99, 111), 4)},
+      {"6327.dib", Bitmap(Duplex(0), 8)},      // binding on the long (left) edge
+      {"6328.dib", Bitmap(Duplex(2), 8)},      // binding on the right edge
+      {"6329.dib", Bitmap(Duplex(1), 8)},      // binding on the short (top) edge
+      {"7001.dib", Bitmap(Check(false, true), 8)},
+      {"7002.dib", Bitmap(Check(false, false), 8)},
+      {"7003.dib", Bitmap(Check(true, true), 8)},
+      {"7004.dib", Bitmap(Check(true, false), 8)},
+      {"7005.dib", Bitmap(HiddenMark(), 8)},
+      {"7006.dib", Bitmap(Lock(), 4)},
+      {"cursor_8000.bin", Cursor(Hand(false), 8, 1)},
+      {"cursor_8001.bin", Cursor(Hand(true), 8, 8)},
+  };
+  for (const Output &o : outputs)
+    if (!Write(argv[1], o)) {
+      fprintf(stderr, "zeptpictures: cannot write %s/%s\n", argv[1], o.name.c_str());
+      return 1;
+    }
+  return 0;
+}
