@@ -21,6 +21,8 @@
 #include "tests/support/bundles.h"
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/static_kinds.h"
+#include "ui64/ui/resources.h"
+#include "zeptsim/shot.h"
 
 namespace statictest {
 
@@ -228,6 +230,34 @@ class StaticsTest : public ctxtest::ContextTest {
     return buffer;
   }
   void SetUi(const char *symbol, ULONGLONG value) { ruletest::SetUi(context, symbol, value); }
+  // The shipped language and picture libraries in place of the fixture's, for the pictures.
+  void PlaceBuiltLibraries() {
+    ResFreeDlls(context);
+    if (module) FreeLibrary(module);  // the page is made: its template is no longer needed
+    module = nullptr;
+    for (const char16_t *f : {u"zept148rus.dll", u"zept14CrXX.dll"}) {
+      const std::u16string name(f);
+      const std::string bytes = zepttest::ReadHostFile(ZEPT_BUNDLE_DIR "/" + std::string(name.begin(), name.end()));
+      ASSERT_FALSE(bytes.empty());
+      zepttest::WriteHostFile(machine->HostPath(prntest::InDriverFolder(f)), bytes);
+    }
+  }
+  // Compares the shot of `window` with the golden image `name` (tests/golden/ui): at most 0.5 %
+  // of its pixels may differ. ZEPT_UPDATE_GOLDEN=1 writes the golden image instead.
+  void ExpectGoldenShot(HWND window, const std::string &name) {
+    const std::string got = machine->HostPath(u"C:\\" + std::u16string(name.begin(), name.end()));
+    ASSERT_TRUE(ZeptShotWrite(window, got.c_str())) << name;
+    const std::string golden = std::string(ZEPT_SOURCE_DIR) + "/tests/golden/ui/" + name;
+    if (getenv("ZEPT_UPDATE_GOLDEN")) {
+      zepttest::WriteHostFile(golden, zepttest::ReadHostFile(got));
+      return;
+    }
+    int w = 0, h = 0;
+    ASSERT_TRUE(ZeptShotPixels(window, nullptr, 0, &w, &h));
+    const LONG differing = ZeptShotCompare(got.c_str(), golden.c_str(), (got + ".diff.png").c_str());
+    ASSERT_GE(differing, 0) << golden;
+    EXPECT_LE((int64_t)differing * 200, (int64_t)w * h) << name << ": " << differing << " pixels differ";
+  }
   std::vector<ULONGLONG> ToneValues() {
     std::vector<ULONGLONG> out;
     for (const Seen &s : SeenList())

@@ -284,3 +284,68 @@ TEST_F(StaticsTest, GivenDeviceContextIsThePaintDcForTheCompositionOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace statictest;
+
+// The options of a list node in the compiled model, for a test to rename: the test model can
+// only name pictures that have value names, and the page pictures have none.
+std::vector<UiOption *> OptionsOf(DriverContext *context, const UiNode *node) {
+  std::vector<UiOption *> out;
+  const CompiledModel *model = ModelOfContext(context);
+  for (const UiOption *o = ModelOptionAt(model, node->payload, OPTION_KIND_LIST); o && out.size() < 16;
+       o = ModelOptionAt(model, o->next, OPTION_KIND_LIST))
+    out.push_back(const_cast<UiOption *>(o));
+  return out;
+}
+
+// The printer picture on its page, drawn into its own window: all three layers, and the printer
+// alone when the trays' layers are left out; the page preview on white, portrait and landscape.
+TEST_F(StaticsTest, GoldenPicturesOnThePage) {
+  PlaceBuiltLibraries();
+  context->workArea->pictures.background = GetSysColor(COLOR_BTNFACE);
+  ShowWindow(sheet, SW_SHOW);
+  ShowWindow(pageWindow, SW_SHOW);
+  UpdateWindow(sheet);
+  UpdateWindow(pageWindow);
+  ControlRecord *printer = Control(kPrinter);
+  const struct {
+    DWORD duplex;  // leaves the second tray's layer out
+    const char *golden;
+  } printers[] = {{0, "statics_printer_options.png"}, {1, "statics_printer_tray2_out.png"}};
+  for (const auto &row : printers) {
+    SetUi("ZVX_IDC_EDIT_CHOICE_DUPLEX", row.duplex);
+    InvalidateRect(printer->window, nullptr, TRUE);
+    UpdateWindow(printer->window);
+    CtlPaintPicture(context, &page, printer, nullptr, nullptr);
+    ExpectGoldenShot(printer->window, row.golden);
+  }
+  ControlRecord *preview = Control(kPreview);
+  static constexpr WORD previewExtra[] = {EXTRA_PREVIEW, 915, 71};
+  preview->extra = previewExtra;
+  std::vector<UiOption *> options = OptionsOf(context, preview->node);
+  ASSERT_EQ(options.size(), 2u);
+  options[1]->valueId = 0;  // the list ends after the first option
+  const struct {
+    WORD picture;
+    const char *golden;
+    LONG width, height;
+  } previews[] = {{6001, "statics_preview_portrait.png", 50, 69}, {6002, "statics_preview_landscape.png", 68, 50}};
+  for (const auto &row : previews) {
+    options[0]->valueId = row.picture;
+    SeenList().clear();
+    InvalidateRect(preview->window, nullptr, TRUE);
+    UpdateWindow(preview->window);
+    CtlPaintPicture(context, &page, preview, nullptr, nullptr);
+    ExpectGoldenShot(preview->window, row.golden);
+    std::vector<const Seen *> overlays = Overlays();
+    ASSERT_EQ(overlays.size(), 1u) << row.golden;
+    EXPECT_EQ(overlays[0]->a, (ULONGLONG)row.width) << row.golden;
+    EXPECT_EQ(overlays[0]->b, (ULONGLONG)row.height) << row.golden;
+    EXPECT_EQ(UiGetPictureTable()[overlays[0]->row].pictureId, row.picture) << row.golden;
+  }
+  preview->extra = nullptr;
+}
+
+}  // namespace
