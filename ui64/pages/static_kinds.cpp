@@ -214,7 +214,7 @@ BOOL CtlIsPagePicture(DWORD pictureId, LONG *width, LONG *height) {
 INT CtlStaticRefresh(DriverContext *context, PageRecord *, ControlRecord *control) {
   if (!context || !context->workArea || !control || !control->node || !control->window) return 0;
   WCHAR format[WORK_TEXT_CHARS];
-  LPWSTR text = context->workArea->text;
+  WCHAR label[WORK_TEXT_CHARS];
   bool any = false;
   OptionWalk options(context, control->node);
   for (WORD valueId = options.Next(); valueId; valueId = options.Next()) {
@@ -223,10 +223,13 @@ INT CtlStaticRefresh(DriverContext *context, PageRecord *, ControlRecord *contro
     ResLoadString(context, valueId, format, WORK_TEXT_CHARS, TRUE);
     if (!format[0]) continue;
     // The last option with a text wins.
-    CtlFormatLabel(text, WORK_TEXT_CHARS, format, (LONGLONG)CtlGetUiValue(context, control));
+    CtlFormatLabel(label, WORK_TEXT_CHARS, format, (LONGLONG)CtlGetUiValue(context, control));
     any = true;
   }
   if (!any) return 0;
+  // The work area's shared text buffer carries the label, as every kind's text.
+  LPWSTR text = context->workArea->text;
+  WcsCpyN(text, WORK_TEXT_CHARS, label);
   SetWindowTextW(control->window, text);
   return 1;
 }

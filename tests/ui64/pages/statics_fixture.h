@@ -152,6 +152,25 @@ inline INT RecordPictureNotify(DriverContext *context, DWORD code, void *record,
 }
 static const FeatureHandlerSet kPictureRecorder[] = {{0, nullptr, nullptr, nullptr, RecordPictureNotify}};
 
+// A 16 x 16 icon image of one colour (24 bits, no transparent pixel), as an icon resource holds it.
+inline std::vector<uint8_t> IconOf(COLORREF colour) {
+  BITMAPINFOHEADER h = {};
+  h.biSize = sizeof h;
+  h.biWidth = 16;
+  h.biHeight = 32;  // the colour rows and the mask rows
+  h.biPlanes = 1;
+  h.biBitCount = 24;
+  std::vector<uint8_t> out((const uint8_t *)&h, (const uint8_t *)&h + sizeof h);
+  for (int i = 0; i < 16 * 16; i++) {
+    out.push_back(GetBValue(colour));
+    out.push_back(GetGValue(colour));
+    out.push_back(GetRValue(colour));
+  }
+  out.resize(out.size() + 16 * 4, 0);  // the mask: every pixel drawn
+  return out;
+}
+constexpr COLORREF kLeftEdgeIcon = RGB(0xFF, 0, 0), kTopEdgeIcon = RGB(0, 0, 0xFF);
+
 inline INT_PTR CALLBACK FixturePageProc(HWND window, UINT message, WPARAM, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     SetWindowLongPtrW(window, DWLP_USER, lParam);
@@ -179,7 +198,9 @@ class StaticsTest : public ctxtest::ContextTest {
     zeptres::StringSet strings;
     for (const auto &[id, text] : Strings()) strings[0x409][id] = text;
     const std::u16string path = prntest::InDriverFolder(u"zept148rus.dll");
-    zepttest::WriteHostFile(machine->HostPath(path), zepttest::BundleBytes(strings, {{5, kDialogId, 0x409, dialog}}));
+    zepttest::WriteHostFile(machine->HostPath(path), zepttest::BundleBytes(strings, {{5, kDialogId, 0x409, dialog},
+                                                                     {3, ValueOf("IDB_E_DUP_L_P"), 0x409, IconOf(kLeftEdgeIcon)},
+                                                                     {3, ValueOf("IDB_E_DUP_T_P"), 0x409, IconOf(kTopEdgeIcon)}}));
     printer = Open(prntest::kPrinter);
     context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
     ASSERT_NE(context, nullptr);

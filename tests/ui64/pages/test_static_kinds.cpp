@@ -349,3 +349,52 @@ TEST_F(StaticsTest, GoldenPicturesOnThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace statictest;
+
+// Icons chosen by the value: a pick-one control shows the icon of its value, unless the rules
+// leave that value out; with a buddy every enabled option's icon is drawn, the later over the
+// earlier.
+TEST_F(StaticsTest, IconsOfTheValueOrOfEveryEnabledOption) {
+  ShowWindow(sheet, SW_SHOW);
+  ShowWindow(pageWindow, SW_SHOW);
+  UpdateWindow(sheet);
+  ControlRecord *icon = Control(kIcon);
+  const COLORREF none = RGB(1, 2, 3);
+  const struct {
+    const char *value;
+    DWORD duplex;  // leaves the top edge out
+    SHORT buddy;
+    COLORREF want;
+  } rows[] = {
+      {"IDB_E_DUP_L_P", 0, 0, kLeftEdgeIcon},
+      {"IDB_E_DUP_T_P", 0, 0, kTopEdgeIcon},
+      {"IDB_E_DUP_T_P", 1, 0, none},
+      {"IDB_E_DUP_R_P", 0, 0, none},  // 3: no option of that value
+      {"IDB_E_DUP_R_P", 0, 2122, kTopEdgeIcon},
+      {"IDB_E_DUP_R_P", 1, 2122, kLeftEdgeIcon},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetUi("ZVX_IDC_EDIT_CHOICE_DUPLEX", rows[i].duplex);
+    SetUi("ZVX_IDC_EDIT_CHOICE_DUPLEX_TYPE", ValueOf(rows[i].value));
+    icon->buddy = rows[i].buddy;
+    HDC dc = GetDC(icon->window);
+    RECT all = {0, 0, 16, 16};
+    HBRUSH brush = CreateSolidBrush(none);
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    ReleaseDC(icon->window, dc);
+    EXPECT_EQ(CtlIconRefresh(context, &page, icon), 0) << "row " << i;
+    int w = 0, h = 0;
+    ASSERT_TRUE(ZeptShotPixels(icon->window, nullptr, 0, &w, &h));
+    std::vector<uint32_t> px((size_t)w * h);
+    ASSERT_TRUE(ZeptShotPixels(icon->window, px.data(), (DWORD)px.size(), &w, &h));
+    const COLORREF c = rows[i].want;
+    EXPECT_EQ(px[(size_t)8 * w + 8], (uint32_t)(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c))) << "row " << i;
+  }
+  icon->buddy = 0;
+}
+
+}  // namespace
