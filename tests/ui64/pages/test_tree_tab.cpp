@@ -95,6 +95,19 @@ TEST_F(TreeTabTest, OutlineListsEveryPageAndControlWithSecretsHidden) {
   EXPECT_EQ(CtlTreeFill(context, &page, &loose), 0);
   EXPECT_EQ(CtlTreeFill(nullptr, &page, tree), 0);
   EXPECT_EQ(Outline(), want);
+  // As the page shows it: the first page opened, the copies selected.
+  HWND window = tree->window;
+  HTREEITEM first = (HTREEITEM)SendMessageW(window, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+  HTREEITEM second = (HTREEITEM)SendMessageW(window, TVM_GETNEXTITEM, TVGN_NEXT, (LPARAM)first);
+  EXPECT_TRUE(SendMessageW(window, TVM_EXPAND, TVE_EXPAND, (LPARAM)first));
+  EXPECT_TRUE(SendMessageW(window, TVM_SELECTITEM, TVGN_CARET,
+                           SendMessageW(window, TVM_GETNEXTITEM, TVGN_CHILD, (LPARAM)second)));
+  ShowWindow(sheet, SW_SHOW);
+  ShowWindow(pageWindow, SW_SHOW);
+  UpdateWindow(sheet);
+  SetFocus(window);
+  UpdateWindow(window);
+  ExpectGoldenShot(window, "statics_tree_outline.png");
 }
 
 TEST_F(TreeTabTest, TabsShowTheirControlsAndHideTheOthers) {
