@@ -41,14 +41,9 @@ static constexpr PagePictureList kPagePictureLists[] = {
 constexpr BYTE kToneNeutral = 50;
 constexpr WORD kUiTypeLowPickOne = 1;  // PickOne, PickPage and PickSlot
 
-// A tone value from an item value + 50, kept within 0-100 whatever the devmode held. Item values
-// come as 32-bit words, the signed kinds sign-extended within them.
-BYTE ToneOf(ULONGLONG word) {
-  const LONG value = (LONG)(DWORD)word;
-  if (value < -50) return 0;
-  if (value > 50) return 100;
-  return (BYTE)(value + kToneNeutral);
-}
+// A tone value from an item value: item values and answers come as 32-bit words, the signed
+// kinds sign-extended within them.
+BYTE ToneOf(ULONGLONG word) { return UiToneFromItemValue((LONG)(DWORD)word); }
 
 void ResetTones(PictureState *pictures) {
   for (BYTE &tone : pictures->tones) tone = kToneNeutral;

@@ -345,6 +345,40 @@ TEST_F(StaticsTest, GoldenPicturesOnThePage) {
     EXPECT_EQ(overlays[0]->b, (ULONGLONG)row.height) << row.golden;
     EXPECT_EQ(UiGetPictureTable()[overlays[0]->row].pictureId, row.picture) << row.golden;
   }
+  // Into a rectangle of a given device context (as a list entry draws it): the page picture is
+  // centred in the rectangle, nothing is drawn outside it, and the paint DC is given back.
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = 200;
+  bi.bmiHeader.biHeight = -200;  // top-down
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void *bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(bitmap, nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  const RECT all = {0, 0, 200, 200}, rect = {20, 30, 128, 137};
+  HBRUSH fill = CreateSolidBrush(RGB(1, 2, 3));
+  FillRect(dc, &all, fill);
+  DeleteObject(fill);
+  options[0]->valueId = 6001;
+  CtlPaintPicture(context, &page, preview, dc, &rect);
+  const uint32_t *px = (const uint32_t *)bits;
+  const uint32_t fillColour = 0x010203;
+  int changed = 0, outside = 0;
+  for (LONG y = 0; y < 200; y++)
+    for (LONG x = 0; x < 200; x++) {
+      const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+      const bool differs = (px[(size_t)y * 200 + x] & 0xFFFFFF) != fillColour;
+      (inside ? changed : outside) += differs;
+    }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(changed, 50 * 69 / 2);
+  EXPECT_EQ(context->workArea->pages.paintDC, nullptr);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
   preview->extra = nullptr;
 }
 
