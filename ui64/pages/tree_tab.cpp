@@ -6,6 +6,7 @@
 
 #include <wchar16.h>
 #include "core/catalogue/item_lookup.h"
+#include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/items/strconv.h"
 #include "storage/settings_file.h"
@@ -28,6 +29,12 @@ HTREEITEM InsertItem(HWND tree, HTREEITEM parent, LPWSTR text, DriverContext *co
   return (HTREEITEM)SendMessageW(tree, TVM_INSERTITEMW, 0, (LPARAM)&insert);
 }
 
+bool IsTextKind(DWORD type) {
+  const DWORD kind = ItemTypeGetKind(type);
+  return kind == ITEM_KIND_TEXT8 || kind == ITEM_KIND_TEXTW || kind == ITEM_KIND_TEXT8_TABLE ||
+         kind == ITEM_KIND_TEXTW_TABLE;
+}
+
 // Whether an item's value is kept out of sight: passwords, keys and the user's code.
 bool HoldsSecret(const ItemRow *row) {
   return row && (SetFileIsSecretItem(row->id) || SetFileIsUserCodeItem(row->id));
@@ -46,6 +53,14 @@ void DescribeControl(DriverContext *context, ControlRecord *control, LPWSTR text
   const ItemRow *row = control->item ? control->item : ItemFindBySymbol(context, (WORD)control->symbol);
   if (HoldsSecret(row)) {
     WcsCatN(text, (size_t)capacity, kHidden);
+    return;
+  }
+  // A text item's UI value is the address of its text: the outline shows the text instead.
+  if (row && IsTextKind(row->type)) {
+    WCHAR value[WORK_TEXT_CHARS] = {};
+    ItemGetText(context, row, value);
+    value[WORK_TEXT_CHARS - 1] = 0;
+    WcsCatN(text, (size_t)capacity, value);
     return;
   }
   const ULONGLONG value = row ? ItemGetUiValue(context, row) : 0;

@@ -62,7 +62,8 @@ TEST_F(TreeTabTest, OutlineListsEveryPageAndControlWithSecretsHidden) {
                      pagetest::Control(2002, SymbolOf("ZVX_IDC_PRINTTYPE_EDIT_PASSWORD")),
                      pagetest::Control(2003, SymbolOf("ZVX_IDC_VERSION_EDIT_USERCODE")),
                      pagetest::Control(2004, SymbolOf("ZVX_IDC_OPTION_BMP_PRINTER")),  // no item: value 0
-                     pagetest::Control(2005, 0)});
+                     pagetest::Control(2005, 0),
+                     pagetest::Control(2006, SymbolOf("ZVX_IDC_PRINTTYPE_EDIT_USERID"))});
   fixture.Add(1002, {pagetest::Control(2101, SymbolOf("ZVX_IDC_PRESET_EDIT_COPIES"))});
   fixture.Add(1003, {});
   fixture.Install(context);
@@ -71,6 +72,8 @@ TEST_F(TreeTabTest, OutlineListsEveryPageAndControlWithSecretsHidden) {
   for (ULONGLONG p = 0; p < table->count; p++) table->rows[p].name = names[p];
   // Some text to store in the secrets, which must not show.
   ItemSetText(context, ItemFindBySymbol(context, (WORD)SymbolOf("ZVX_IDC_PRINTTYPE_EDIT_PASSWORD")), u"1234");
+  // A text item shows its text, never the address its UI value is.
+  ItemSetText(context, ItemFindBySymbol(context, (WORD)SymbolOf("ZVX_IDC_PRINTTYPE_EDIT_USERID")), u"alice");
   const std::u16string colon(1, (char16_t)0xFF1A);
   const std::vector<std::u16string> want = {
       u"ZVX_IDD_PRESET",
@@ -79,6 +82,7 @@ TEST_F(TreeTabTest, OutlineListsEveryPageAndControlWithSecretsHidden) {
       u"  ZVX_IDC_VERSION_EDIT_USERCODE" + colon + u"***",
       u"  ZVX_IDC_OPTION_BMP_PRINTER" + colon + u"0",
       u"  none",
+      u"  ZVX_IDC_PRINTTYPE_EDIT_USERID" + colon + u"alice",
       u"ZVX_IDD_BASIC",
       u"  ZVX_IDC_PRESET_EDIT_COPIES" + colon + u"12",
       u"",
