@@ -13,7 +13,7 @@
 // Caveats: no scroll bars (the outline scrolls with TVM_SELECTITEM TVGN_FIRSTVISIBLE,
 // TVM_ENSUREVISIBLE, the keyboard and the mouse wheel), no image lists, no label editing, no
 // drag and drop, no tooltips, no check boxes. Deleting the selected item leaves no item
-// selected and sends no selection notifications.
+// selected and sends no selection notifications. TVM_SETINDENT keeps the width within 4-1024.
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -57,6 +57,7 @@ StateTable<TreeState> gStates;
 // Layout in pixels: rows of the line height plus kRowPad; an item's button box and lines take
 // one indent column left of its text, which starts kTextPad after it.
 constexpr int kRowPad = 3, kTextPad = 3, kButton = 9;
+constexpr int kMinIndent = 4, kMaxIndent = 1024;
 constexpr int kWheelDelta = 120;  // one notch of the mouse wheel scrolls three rows
 
 struct Row {
@@ -633,7 +634,8 @@ LRESULT CALLBACK TreeProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case TVM_GETINDENT:
       return s->indent;
     case TVM_SETINDENT:
-      s->indent = std::max(4, (int)wParam);
+      // Below the minimum the minimum; the machine also keeps widths within kMaxIndent.
+      s->indent = (int)std::min<WPARAM>(std::max<WPARAM>(wParam, kMinIndent), kMaxIndent);
       Redraw(h);
       return 0;
     case TVM_GETITEMHEIGHT:

@@ -354,6 +354,15 @@ TEST_F(TreeViewTest, HitTestAndPaint) {
   hit.pt = {-3, 5};
   SendMessageW(tree, TVM_HITTEST, 0, (LPARAM)&hit);
   EXPECT_EQ(hit.flags, (UINT)TVHT_TOLEFT);
+  // The indent: at least the minimum, at most the machine's maximum.
+  const struct {
+    WPARAM set;
+    LRESULT want;
+  } indents[] = {{25, 25}, {0, 4}, {(WPARAM)-1, 1024}, {19, 19}};
+  for (const auto &i : indents) {
+    SendMessageW(tree, TVM_SETINDENT, i.set, 0);
+    EXPECT_EQ(SendMessageW(tree, TVM_GETINDENT, 0, 0), i.want) << i.set;
+  }
   // A collapsed item's child has no rectangle.
   RECT r = {};
   HTREEITEM child = Next(TVGN_CHILD, a);
