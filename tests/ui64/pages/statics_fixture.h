@@ -30,8 +30,9 @@ using ruletest::ReplaceOnce;
 using ruletest::SymbolOf;
 using ruletest::ValueOf;
 
-// The sample model with the rules of the lock tests and three picture nodes. The second tray's
-// layer of the printer and the landscape page of the preview are left out in duplex.
+// The sample model with the rules of the lock tests and three picture nodes. In duplex (a stand-in
+// for options not installed) the printer's optional trays, the preview's landscape page and the
+// top binding edge are left out.
 inline std::string PictureModelText() {
   std::string text = ruletest::LockModelText();
   text = ReplaceOnce(text, "*% ---- Command strings and command groups",
@@ -45,7 +46,7 @@ inline std::string PictureModelText() {
   text = ReplaceOnce(text, "{IDB_E_DUP_T_P \"@PJL SET BINDING=SHORTEDGE<0D0A>\"} {IDB_E_DUP_R_P \"@PJL SET BINDING=RIGHTEDGE<0D0A>\"}",
                      "{IDB_E_DUP_T_P \"@PJL SET BINDING=SHORTEDGE<0D0A>\"}");
   text = ReplaceOnce(text, "*Action 1=StapleOff:",
-                     "*Item 4=PrinterLayers: { {IDB_M_TRAY2_VOSK IsDuplex NULL NULL} }\n"
+                     "*Item 4=PrinterLayers: { {IDB_M_TRAY2_VOSK IsDuplex NULL NULL} {IDB_M_TRAY3_VOSK IsDuplex NULL NULL} }\n"
                      "*Item 5=PreviewPages: { {IDB_I_1_M_L IsDuplex NULL NULL} }\n"
                      "*Item 6=BindingValues: { {IDB_E_DUP_T_P IsDuplex NULL NULL} }\n"
                      "*Action 1=StapleOff:");

@@ -300,7 +300,7 @@ std::vector<UiOption *> OptionsOf(DriverContext *context, const UiNode *node) {
   return out;
 }
 
-// The printer picture on its page, drawn into its own window: all three layers, and the printer
+// The printer picture on its page, drawn into its own window: with both optional trays, and
 // alone when the trays' layers are left out; the page preview on white, portrait and landscape.
 TEST_F(StaticsTest, GoldenPicturesOnThePage) {
   PlaceBuiltLibraries();
@@ -311,9 +311,9 @@ TEST_F(StaticsTest, GoldenPicturesOnThePage) {
   UpdateWindow(pageWindow);
   ControlRecord *printer = Control(kPrinter);
   const struct {
-    DWORD duplex;  // leaves the second tray's layer out
+    DWORD duplex;  // leaves the optional trays' layers out
     const char *golden;
-  } printers[] = {{0, "statics_printer_options.png"}, {1, "statics_printer_tray2_out.png"}};
+  } printers[] = {{0, "statics_printer_options.png"}, {1, "statics_printer.png"}};
   for (const auto &row : printers) {
     SetUi("ZVX_IDC_EDIT_CHOICE_DUPLEX", row.duplex);
     InvalidateRect(printer->window, nullptr, TRUE);
