@@ -5,6 +5,7 @@
 
 #include "platform/comctl32/tab_control.h"
 #include "platform/comctl32/trackbar.h"
+#include "platform/comctl32/tree_view.h"
 #include "platform/user32/ctl_common.h"
 
 namespace plat::user {
@@ -25,6 +26,7 @@ constexpr ClassRow kClasses[] = {
     {u"ScrollBar", ScrollBarControlProc},
     {u"SysTabControl32", plat::comctl::TabControlProc},
     {u"msctls_trackbar32", plat::comctl::TrackBarControlProc},
+    {u"SysTreeView32", plat::comctl::TreeViewProc},
 };
 
 }  // namespace

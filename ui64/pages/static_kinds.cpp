@@ -41,12 +41,9 @@ static constexpr PagePictureList kPagePictureLists[] = {
 constexpr BYTE kToneNeutral = 50;
 constexpr WORD kUiTypeLowPickOne = 1;  // PickOne, PickPage and PickSlot
 
-// A tone value from an item value + 50, kept within 0-100 whatever the devmode held.
-BYTE ToneOf(LONGLONG value) {
-  if (value < -50) return 0;
-  if (value > 50) return 100;
-  return (BYTE)(value + kToneNeutral);
-}
+// A tone value from an item value: item values and answers come as 32-bit words, the signed
+// kinds sign-extended within them.
+BYTE ToneOf(ULONGLONG word) { return UiToneFromItemValue((LONG)(DWORD)word); }
 
 void ResetTones(PictureState *pictures) {
   for (BYTE &tone : pictures->tones) tone = kToneNeutral;
@@ -212,7 +209,7 @@ BOOL CtlIsPagePicture(DWORD pictureId, LONG *width, LONG *height) {
 INT CtlStaticRefresh(DriverContext *context, PageRecord *, ControlRecord *control) {
   if (!context || !context->workArea || !control || !control->node || !control->window) return 0;
   WCHAR format[WORK_TEXT_CHARS];
-  LPWSTR text = context->workArea->text;
+  WCHAR label[WORK_TEXT_CHARS];
   bool any = false;
   OptionWalk options(context, control->node);
   for (WORD valueId = options.Next(); valueId; valueId = options.Next()) {
@@ -221,10 +218,13 @@ INT CtlStaticRefresh(DriverContext *context, PageRecord *, ControlRecord *contro
     ResLoadString(context, valueId, format, WORK_TEXT_CHARS, TRUE);
     if (!format[0]) continue;
     // The last option with a text wins.
-    CtlFormatLabel(text, WORK_TEXT_CHARS, format, (LONGLONG)CtlGetUiValue(context, control));
+    CtlFormatLabel(label, WORK_TEXT_CHARS, format, (LONGLONG)CtlGetUiValue(context, control));
     any = true;
   }
   if (!any) return 0;
+  // The work area's shared text buffer carries the label, as every kind's text.
+  LPWSTR text = context->workArea->text;
+  WcsCpyN(text, WORK_TEXT_CHARS, label);
   SetWindowTextW(control->window, text);
   return 1;
 }
@@ -265,7 +265,7 @@ void CtlPaintPicture(DriverContext *context, PageRecord *page, ControlRecord *co
   bool toneFlag = false;
   if (const auto *tones = (const PictureToneExtra *)CtlGetExtra(control, EXTRA_PICTURE_TONES)) {
     for (int i = 0; i < 6; i++)
-      pictures->tones[i] = ToneOf((LONGLONG)ItemGetUiValueById(context, tones->items[i], nullptr));
+      pictures->tones[i] = ToneOf(ItemGetUiValueById(context, tones->items[i], nullptr));
     toneFlag = true;
   }
   const HDC previousPaint = work->pages.paintDC;
@@ -289,7 +289,7 @@ void CtlPaintPicture(DriverContext *context, PageRecord *page, ControlRecord *co
     FeatureDispatchNotify(context, FEATURE_NOTIFY_PICTURE_TONE, &tone);
     if (tone.answer != PICTURE_TONE_NONE) {
       ResetTones(pictures);
-      pictures->tones[0] = ToneOf((LONGLONG)tone.answer);
+      pictures->tones[0] = ToneOf(tone.answer);
       pictures->toneAdjusted = 1;
       toneFlag = true;
     }
