@@ -3,9 +3,15 @@
 
 namespace {
 
-// Zero images that new contexts start their devmode and work area from.
+// Images that new contexts start their devmode and work area from: zeros, but for the picture
+// tones, which start at 50 (no adjustment).
 constexpr BYTE kZeroDevmode[DEVMODE_BUFFER_SIZE] = {};
-constexpr WorkArea kZeroWorkArea = {};
+constexpr WorkArea MakeWorkAreaTemplate() {
+  WorkArea work = {};
+  for (BYTE &tone : work.pictures.tones) tone = 50;
+  return work;
+}
+constexpr WorkArea kWorkAreaTemplate = MakeWorkAreaTemplate();
 
 constexpr ContextTemplate kContextTemplate = {
     nullptr,               // printer handle
@@ -20,7 +26,7 @@ constexpr ContextTemplate kContextTemplate = {
     &gDriverDescriptor,
     kZeroDevmode,
     nullptr,               // compiled model
-    &kZeroWorkArea,
+    &kWorkAreaTemplate,
     nullptr,               // language resource library
     nullptr,               // picture resource library
 };

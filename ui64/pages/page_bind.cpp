@@ -115,6 +115,7 @@ void MakeDrawingTools(DriverContext *context) {
   }
   pages.currentCursor = nullptr;
   pages.buttonFace = GetSysColor(COLOR_BTNFACE);
+  work->pictures.background = pages.buttonFace;  // pictures are drawn over the page's face
   if (!work->gdiObjects[0]) work->gdiObjects[0] = CreateSolidBrush(pages.buttonFace);
   if (!work->gdiObjects[1]) work->gdiObjects[1] = CreateSolidBrush(kWhite);
 }

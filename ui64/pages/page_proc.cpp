@@ -75,6 +75,9 @@ void AfterControlCommand(DriverContext *context, PageRecord *page, HWND window) 
     for (size_t i = 0; i < std::size(kKeptItems); i++) kept[i] = ItemGetUiValueById(context, kKeptItems[i], nullptr);
     PresetLoadByIndex(context, index);
     for (size_t i = 0; i < std::size(kKeptItems); i++) ItemSetUiValueById(context, kKeptItems[i], kept[i]);
+    // The kept choices are the sheet's own, not a hand change: the preset stays selected through
+    // the refresh below.
+    ItemSetUiValueById(context, kItemPresetNo, (ULONGLONG)(index + kPresetValueBase));
     PageRunNodeActions(context, page, list->node, list->eventCode);
   }
   if (ItemAnyChanged(context)) SendMessageW(GetParent(window), PSM_CHANGED, (WPARAM)window, 0);

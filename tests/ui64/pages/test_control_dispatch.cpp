@@ -172,11 +172,13 @@ TEST_F(ControlPageTest, ControlMessagesRefusedOfferedAndRepainted) {
 }
 
 TEST_F(ControlPageTest, KindSlotsWithoutHandlersAnswerZero) {
-  // The built-in table: no kind has a command or message handler yet.
-  for (ControlRecord &c : controls) {
-    EXPECT_EQ(0, CtlDispatchCommand(context, &page, &c, MAKEWPARAM(c.controlId, 0), 0)) << c.controlId;
-    EXPECT_EQ(0, CtlDispatchMessage(context, &page, &c, WM_MOUSEMOVE, 0, 0)) << c.controlId;
-    EXPECT_EQ(0, PageDispatchCommand(context, &page, &c, MAKEWPARAM(c.controlId, 0), 0)) << c.controlId;
+  // A kind without a row, and the static text, whose row has no command or message handler.
+  for (SHORT kind : {7, 1}) {
+    ControlRecord c = *Control(kStatic);
+    c.kind = kind;
+    EXPECT_EQ(0, CtlDispatchCommand(context, &page, &c, MAKEWPARAM(c.controlId, 0), 0)) << kind;
+    EXPECT_EQ(0, CtlDispatchMessage(context, &page, &c, WM_MOUSEMOVE, 0, 0)) << kind;
+    EXPECT_EQ(0, PageDispatchCommand(context, &page, &c, MAKEWPARAM(c.controlId, 0), 0)) << kind;
   }
   EXPECT_EQ(0, TakePostedPaints(pageWindow));
   EXPECT_EQ(0, CtlDispatchCommand(context, &page, nullptr, 0, 0));
@@ -207,11 +209,11 @@ TEST_F(ControlPageTest, ControlProcedureOffersMessagesThenPassesThemOn) {
   EXPECT_EQ(4, SendMessageW(label->window, WM_GETTEXTLENGTH, 0, 0));
   EXPECT_TRUE(Calls().empty());
   context->pageTable = &pages;
-  // Without a record the push-button procedure answers 0 and the control procedure defaults.
+  // Without a record both procedures drop the message.
   HWND loose = CreateWindowExW(0, u"Static", u"abc", WS_CHILD, 0, 0, 10, 10, pageWindow, nullptr, nullptr, nullptr);
   ASSERT_NE(loose, nullptr);
   EXPECT_EQ(0, CtlPushButtonWndProc(loose, WM_GETTEXTLENGTH, 0, 0));
-  EXPECT_EQ(3, CtlWindowProc(loose, WM_GETTEXTLENGTH, 0, 0));
+  EXPECT_EQ(0, CtlWindowProc(loose, WM_GETTEXTLENGTH, 0, 0));
   EXPECT_TRUE(Calls().empty());
   // With a record the push-button procedure forwards.
   Answer().feature = 0;
