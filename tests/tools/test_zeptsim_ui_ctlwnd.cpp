@@ -46,6 +46,10 @@ TEST_F(ZeptsimCtlWnd, BypassTrayTooltipAndClick) {
   if (width < 128 || height < 71)
     GTEST_SKIP() << "the basic page's printer picture is " << width << "x" << height
                  << " pixels: its template does not hold the bypass tray's area";
+  // The click selects the bypass tray in the paper-source combo; a model that fills that combo
+  // with nothing leaves the combo empty and nothing to select.
+  if (Open("page 2\ndump\ncancel\n").output.find("ComboBox id=2007 \"\" (") != std::string::npos)
+    GTEST_SKIP() << "the basic page's paper-source combo is empty on this model";
   const std::string shot = machine->root() + "/tray.png";
   CommandResult r = Open("page 2\nhover 2067 100 60\nwait 1100\nshot " + shot + "\nclick 2067 100 60\nok\n");
   ASSERT_EQ(r.exit, 0) << r.output;

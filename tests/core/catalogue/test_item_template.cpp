@@ -38,13 +38,17 @@ TEST(ContextTemplate, PointsToTheTables) {
   for (size_t r = 0; r < std::size(counts); r++) EXPECT_EQ(counts[r].actual, counts[r].expected) << "row " << r;
 }
 
-TEST(ContextTemplate, ZeroImages) {
+TEST(ContextTemplate, ZeroImagesButThePictureTones) {
   const ContextTemplate *t = CtxGetTemplate();
   ASSERT_NE(t->devmode, nullptr);
   for (DWORD i = 0; i < DEVMODE_BUFFER_SIZE; i++) ASSERT_EQ(t->devmode[i], 0) << "byte " << i;
   ASSERT_NE(t->workArea, nullptr);
   const BYTE *w = (const BYTE *)t->workArea;
-  for (DWORD i = 0; i < sizeof(WorkArea); i++) ASSERT_EQ(w[i], 0) << "byte " << i;
+  const DWORD tones = offsetof(WorkArea, pictures) + offsetof(PictureState, tones);
+  for (DWORD i = 0; i < sizeof(WorkArea); i++) {
+    const bool tone = i >= tones && i < tones + sizeof(PictureState::tones);
+    ASSERT_EQ(w[i], tone ? 50 : 0) << "byte " << i;  // 50: no colour adjustment
+  }
   EXPECT_EQ(sizeof(WorkArea), 18520u);
   EXPECT_EQ(DEVMODE_BUFFER_SIZE, 10076u);
 }
