@@ -258,6 +258,11 @@ WORD ModelGetOptionValueId(const DriverContext *context, const UiNode *node, con
   return valueId;
 }
 
+const UiOption *ModelGetFirstOption(const DriverContext *context, const UiNode *node) {
+  const CompiledModel *model = ModelOfContext(context);
+  return model && node ? FirstOption(model, node) : nullptr;
+}
+
 const UiOption *ModelGetNextOption(const DriverContext *context, const UiNode *node, const UiOption *option) {
   const CompiledModel *model = ModelOfContext(context);
   if (!model || !node || !option) return nullptr;

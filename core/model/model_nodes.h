@@ -99,6 +99,9 @@ const UiNode *ModelGetNodeBySymbol(const DriverContext *context, SHORT symbol);
 // ExclusiveRecord when the value id is not 0 and the record and its entries exist, else null.
 WORD ModelGetOptionValueId(const DriverContext *context, const UiNode *node, const void *option,
                            const ExclusiveOption **list);
+// The first option of a list node (PickOne, PickMany, PickPage, PickSlot, FontTbl); null for
+// other node types.
+const UiOption *ModelGetFirstOption(const DriverContext *context, const UiNode *node);
 // The option after `option` of a list node; null at the end of the list and for other node types.
 const UiOption *ModelGetNextOption(const DriverContext *context, const UiNode *node, const UiOption *option);
 // The header's UIResDLLName, or null.

@@ -122,8 +122,8 @@ void DrawOptionImages(DriverContext *context, PageRecord *page, ControlRecord *c
     x = r.left + (CaptionIsEmpty(context, control) ? width / 2 - height / 2 : width / 2 - captionWidth / 2 - height);
     y = r.top + 2;
   }
-  const LONG count = ListCount(model, ModelOptionAt(model, node->payload, OPTION_KIND_LIST));
-  const UiOption *option = ModelOptionAt(model, node->payload, OPTION_KIND_LIST);
+  const UiOption *option = ModelGetFirstOption(context, node);
+  const LONG count = ListCount(model, option);
   for (LONG n = 0; option && n < count; n++, option = ModelGetNextOption(context, node, option)) {
     const WORD valueId = ModelGetOptionValueId(context, node, option, nullptr);
     if (!valueId) break;

@@ -45,13 +45,6 @@ bool IsDisabled(const ControlRecord *control) { return (control->state & CTL_STA
 WCHAR *TextBuffer(DriverContext *context) { return context->workArea->text; }
 
 // The first option of a list node, or null.
-const UiOption *FirstOption(const DriverContext *context, const UiNode *node) {
-  const CompiledModel *model = ModelOfContext(context);
-  if (!model || !node) return nullptr;
-  const WORD type = node->type & ~UI_LINK_BITS;
-  if (type != UI_PICK_ONE && type != UI_PICK_MANY) return nullptr;
-  return ModelOptionAt(model, node->payload, OPTION_KIND_LIST);
-}
 
 // A value of the control's item as a combo box's entries' data compare with it: the low 16 bits
 // for 16-bit items, else the whole 32-bit value.
@@ -183,7 +176,7 @@ void CtlFillWithOptions(DriverContext *context, ControlRecord *control, BOOL com
   SendMessageW(control->window, m.reset, 0, 0);
   const UiNode *node = control->node;
   LONG walked = 0;
-  for (const UiOption *option = FirstOption(context, node); option && walked < kMaxOptions;
+  for (const UiOption *option = ModelGetFirstOption(context, node); option && walked < kMaxOptions;
        option = ModelGetNextOption(context, node, option), walked++) {
     if (maxEntries >= 0 && SendMessageW(control->window, m.count, 0, 0) >= maxEntries) break;
     const ExclusiveOption *entries = nullptr;

@@ -113,9 +113,8 @@ INT CtlActivateNextOption(DriverContext *context, PageRecord *, ControlRecord *c
   if (!control || !control->node) return 0;
   const CompiledModel *model = ModelOfContext(context);
   const UiNode *node = control->node;
-  WORD type = node->type & ~UI_LINK_BITS;
-  if (!model || (type != UI_PICK_ONE && type != UI_PICK_MANY)) return 0;
-  const UiOption *first = ModelOptionAt(model, node->payload, OPTION_KIND_LIST);
+  const UiOption *first = ModelGetFirstOption(context, node);
+  if (!model || !first) return 0;
   LONG count = ListCount(model, first);
   const ULONGLONG current = CtlGetUiValue(context, control);
   const UiOption *at = first;

@@ -180,11 +180,9 @@ const PictureArea *HitTrayArea(const Env &env, POINT relative, RECT *area, WORD 
 bool OptionPictureHot(DriverContext *context, const ControlRecord *control, POINT relative) {
   const UiNode *node = control->node;
   const CompiledModel *model = ModelOfContext(context);
-  const WORD type = NodeType(control);
-  if (!model || (type != UI_PICK_ONE && type != UI_PICK_MANY)) return false;
   const PictureEntry *table = UiGetPictureTable();
-  if (!table) return false;
-  const UiOption *option = ModelOptionAt(model, node->payload, OPTION_KIND_LIST);
+  const UiOption *option = ModelGetFirstOption(context, node);
+  if (!model || !table || !option) return false;
   // A malformed list cannot loop: no node offers more options than value ids exist.
   for (LONG guard = 0; option && guard < 0x10000; guard++, option = ModelGetNextOption(context, node, option)) {
     const ExclusiveOption *entries = nullptr;
