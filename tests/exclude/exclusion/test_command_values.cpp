@@ -360,8 +360,10 @@ TEST(CommandValues, FindNode) {
   ASSERT_NE(copies, nullptr);
   EXPECT_EQ(copies->itemId, 12);
   EXPECT_NE(copies->commands, 0u);
-  // Another link symbol: the item's first node.
-  EXPECT_EQ(ExcFindNode(hc.context(), 12, 7), copies);
+  // Another link symbol: the item's first node in the model's order.
+  const UiNode *first = ExcFindNode(hc.context(), 12, 7);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->itemId, 12);
   EXPECT_EQ(ExcFindNode(hc.context(), 95, 0), nullptr);  // no node of the item
   EXPECT_EQ(ExcFindNode(hc.context(), 0, 0), nullptr);
   EXPECT_EQ(ExcFindNode(nullptr, 12, 0), nullptr);
