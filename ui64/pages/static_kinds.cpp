@@ -95,9 +95,10 @@ void Append(LPWSTR out, INT capacity, INT *at, const char *text, size_t length) 
   for (size_t i = 0; i < length && *at + 1 < capacity; i++) out[(*at)++] = (WCHAR)(BYTE)text[i];
 }
 
-// Parses the integer directive at format[0] == '%'. On success `spec` holds a host format for
+// Parses the integer directive at format[0] == '%'. On success `hostFormat` holds a host format for
 // the value and *length the directive's units; false when the text there is no such directive.
-bool ParseIntegerDirective(LPCWSTR format, char *spec, size_t specSize, size_t *length, int *size, bool *isSigned) {
+bool ParseIntegerDirective(LPCWSTR format, char *hostFormat, size_t hostFormatSize, size_t *length, int *size,
+                           bool *isSigned) {
   size_t i = 1;
   std::string_view flags = "-+ #0";
   char built[32];
@@ -141,8 +142,8 @@ bool ParseIntegerDirective(LPCWSTR format, char *spec, size_t specSize, size_t *
   built[b++] = 'l';
   built[b++] = (char)conversion;
   built[b] = 0;
-  if (b + 1 > specSize) return false;
-  memcpy(spec, built, b + 1);
+  if (b + 1 > hostFormatSize) return false;
+  memcpy(hostFormat, built, b + 1);
   *length = i + 1;
   return true;
 }
@@ -177,14 +178,14 @@ void CtlFormatLabel(LPWSTR out, INT capacity, LPCWSTR format, LONGLONG value) {
       i += 2;
       continue;
     }
-    char spec[40];
+    char hostFormat[40];
     size_t length = 0;
     int size = 32;
     bool isSigned = true;
-    if (!filled && ParseIntegerDirective(format + i, spec, sizeof spec, &length, &size, &isSigned)) {
+    if (!filled && ParseIntegerDirective(format + i, hostFormat, sizeof hostFormat, &length, &size, &isSigned)) {
       char number[256];
       const LONGLONG argument = ArgumentOf(value, size, isSigned);
-      const int written = snprintf(number, sizeof number, spec, argument);
+      const int written = snprintf(number, sizeof number, hostFormat, argument);
       if (written > 0) Append(out, capacity, &at, number, (size_t)written < sizeof number ? (size_t)written : sizeof number - 1);
       filled = true;
       i += length;
