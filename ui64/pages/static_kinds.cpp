@@ -49,30 +49,28 @@ void ResetTones(PictureState *pictures) {
   for (BYTE &tone : pictures->tones) tone = kToneNeutral;
 }
 
-// The options of a list node in model order, bounded by the chain's length.
+// The options of a list node in model order, bounded by the chain's length. Font tables hold
+// no pictures.
 class OptionWalk {
  public:
-  OptionWalk(const DriverContext *context, const UiNode *node) {
-    model_ = ModelOfContext(context);
-    if (!model_ || !node) return;
-    kind_ = ModelOptionKindOf((WORD)(node->type & ~UI_LINK_BITS));
-    if (kind_ == OPTION_KIND_NONE || kind_ == OPTION_KIND_FONT) return;
-    at_ = ModelOptionAt(model_, node->payload, kind_);
-    left_ = ListCount(model_, at_);
+  OptionWalk(const DriverContext *context, const UiNode *node) : context_(context), node_(node) {
+    if (!node || ModelOptionKindOf(node->type) == OPTION_KIND_FONT) return;
+    at_ = ModelGetFirstOption(context, node);
+    left_ = ListCount(ModelOfContext(context), at_);
   }
   // The next option's value id; 0 at the end (a value id 0 ends the list as well).
   WORD Next() {
     if (!at_ || left_ <= 0) return 0;
-    const WORD valueId = (WORD)at_->valueId;
-    at_ = ModelOptionAt(model_, at_->next, kind_);
+    const WORD valueId = ModelGetOptionValueId(context_, node_, at_, nullptr);
+    at_ = ModelGetNextOption(context_, node_, at_);
     left_--;
     if (!valueId) left_ = 0;
     return valueId;
   }
 
  private:
-  const CompiledModel *model_ = nullptr;
-  ModelOptionKind kind_ = OPTION_KIND_NONE;
+  const DriverContext *context_;
+  const UiNode *node_;
   const UiOption *at_ = nullptr;
   LONG left_ = 0;
 };
