@@ -27,6 +27,9 @@ constexpr DWORD WORK_TEXT_CHARS = 1025;
 constexpr DWORD WORK_GETTER_SLOTS = 93;
 // Preset snapshots, one per preset list key (storage/presets.h).
 constexpr DWORD WORK_PRESET_SNAPSHOTS = 16;
+// Levels of the devmode history: a sheet, its nested sheets, sub-dialogs, file dialogs and the
+// test loads inside them each hold one while they are open.
+constexpr DWORD WORK_HISTORY_LEVELS = 16;
 
 // One free paper size as the context keeps it: slots 0-9 the ten free sizes, 10 the
 // user-defined size (paper 256), 11 paper 448. Texts are 8-bit, at most 63 bytes; sizes in
@@ -169,6 +172,17 @@ typedef struct EditTypingState {
 } EditTypingState;
 static_assert(sizeof(EditTypingState) == 144, "edit typing state");
 
+// What the file dialogs leave for the page engine and the preset pages: the result the hook's
+// buttons asked for, and the last file chosen in any file dialog with where its name starts.
+typedef struct FileDialogState {
+  INT resultCode;                      // 0, or 5001 save, 5002 load, 5003 delete
+  DWORD fileNameOffset;                // offset of the file name in chosenPath
+  WCHAR chosenPath[WORK_TEXT_CHARS];   // the last file chosen; empty none
+  WORD pad0;
+  BYTE reserved[20];
+} FileDialogState;
+static_assert(sizeof(FileDialogState) == 2080, "file dialog state");
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -189,7 +203,7 @@ typedef struct WorkArea {
   DWORD serverKind;             // 1 client connection, 2 local printer
   DWORD printerAttributes;
   DWORD printerFactsFetched;
-  BYTE *history[3];             // devmode history, whole DevmodeBuffers
+  BYTE *history[WORK_HISTORY_LEVELS];  // devmode history, whole DevmodeBuffers; null until used
   BYTE *previousValues;         // DevmodeBuffer of the last snapshot
   BYTE *lockDefault;            // DevmodeBuffer of the administrator's defaults
   BYTE *ruleStack;              // 1024 bytes, full contexts only
@@ -197,8 +211,8 @@ typedef struct WorkArea {
   HANDLE gdiObjects[2];         // created by the pages, deleted with the context
   DWORD dirty;                  // 1 after a write of a live value; a restoring pop clears it
   DWORD changeFlags;            // low 16 bits one code, high 16 bits accumulated flags
-  DWORD savedChangeFlags[3];    // the change-flag word kept with each history level
-  DWORD historyDepth;           // filled history levels, 0-3
+  DWORD savedChangeFlags[WORK_HISTORY_LEVELS];  // the change-flag word kept with each level
+  DWORD historyDepth;           // filled history levels
   DWORD setFileStatus;          // status of the last settings-file transfer
   WORD buttonCaptionId;         // caption string id selected for a button; 0 none
   WORD ruleStackDepth;          // entries in use on the rule stack
@@ -220,23 +234,25 @@ typedef struct WorkArea {
   PictureState pictures;        // the picture being drawn
   CascadeState cascade;         // the change cascade's deferred alert and the first-use flag
   EditTypingState edits;        // the numeric edit being typed in
-  BYTE reserved[WORK_AREA_SIZE - 8992];
+  FileDialogState fileDialogs;  // the file dialogs' result and chosen file
+  BYTE reserved[WORK_AREA_SIZE - 11232];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
-static_assert(offsetof(WorkArea, freeSizeSlots) == 6584, "the free-size slots follow the getter slots");
-static_assert(offsetof(WorkArea, sheet) == 8264, "the sheet state follows the free-size slots");
-static_assert(offsetof(WorkArea, presetSnapshots) == 8320, "the preset snapshots follow the sheet state");
-static_assert(offsetof(WorkArea, savedSubst) == 8448, "the saved substitution table follows the preset snapshots");
-static_assert(offsetof(WorkArea, installUserCodeSet) == 8472, "the install-ini state follows the saved substitution table");
-static_assert(offsetof(WorkArea, jobInfo) == 8480, "the job-information block follows the install-ini state");
-static_assert(offsetof(WorkArea, languageLibraryId) == 8528, "the language library's id follows the job-information block");
-static_assert(offsetof(WorkArea, pluginAuth) == 8536, "the plug-in block follows the language library's id");
-static_assert(offsetof(WorkArea, pages) == 8584, "the page engine's state follows the plug-in block");
-static_assert(offsetof(WorkArea, pictures) == 8744, "the picture state follows the page engine's state");
-static_assert(offsetof(WorkArea, cascade) == 8824, "the cascade state follows the picture state");
-static_assert(offsetof(WorkArea, edits) == 8848, "the edit typing state follows the cascade state");
-static_assert(offsetof(WorkArea, reserved) == 8992, "the reserved tail follows the edit typing state");
+static_assert(offsetof(WorkArea, freeSizeSlots) == 6744, "the free-size slots follow the getter slots");
+static_assert(offsetof(WorkArea, sheet) == 8424, "the sheet state follows the free-size slots");
+static_assert(offsetof(WorkArea, presetSnapshots) == 8480, "the preset snapshots follow the sheet state");
+static_assert(offsetof(WorkArea, savedSubst) == 8608, "the saved substitution table follows the preset snapshots");
+static_assert(offsetof(WorkArea, installUserCodeSet) == 8632, "the install-ini state follows the saved substitution table");
+static_assert(offsetof(WorkArea, jobInfo) == 8640, "the job-information block follows the install-ini state");
+static_assert(offsetof(WorkArea, languageLibraryId) == 8688, "the language library's id follows the job-information block");
+static_assert(offsetof(WorkArea, pluginAuth) == 8696, "the plug-in block follows the language library's id");
+static_assert(offsetof(WorkArea, pages) == 8744, "the page engine's state follows the plug-in block");
+static_assert(offsetof(WorkArea, pictures) == 8904, "the picture state follows the page engine's state");
+static_assert(offsetof(WorkArea, cascade) == 8984, "the cascade state follows the picture state");
+static_assert(offsetof(WorkArea, edits) == 9008, "the edit typing state follows the cascade state");
+static_assert(offsetof(WorkArea, fileDialogs) == 9152, "the file dialog state follows the edit typing state");
+static_assert(offsetof(WorkArea, reserved) == 11232, "the reserved tail follows the file dialog state");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

@@ -55,6 +55,7 @@ enum PageFlag : WORD {
   PAGE_FILE_OVERLAY_SAVE = 0x800,
   PAGE_FILE_OVERLAY_REFER = 0x1000,
   PAGE_FILE_SAVE = 0x2000,
+  PAGE_FILE_PROFILE = 0x4000,   // colour profiles: set beside 0x400 while the profile dialog opens it
   PAGE_FILE_FOLDER = 0x8000,
 };
 

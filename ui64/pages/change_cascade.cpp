@@ -13,6 +13,7 @@
 #include "rules/rule_exec.h"
 #include "storage/presets.h"
 #include "ui64/pages/engine_services.h"
+#include "ui64/pages/sub_dialogs.h"
 #include "ui64/pages/page_refresh.h"
 #include "ui64/pages/tooltips.h"
 

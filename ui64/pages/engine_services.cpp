@@ -1,4 +1,4 @@
-// Sub-dialogs and their guard, and finding presets by name. The sub-dialogs are interim forms.
+// Finding presets by name.
 #include "ui64/pages/engine_services.h"
 
 #include <wchar16.h>
@@ -13,12 +13,6 @@
 #include "core/system/ini.h"
 #include "storage/presets.h"
 #include "ui64/pages/control_dispatch.h"
-
-// Interim: sub-dialogs and nested sheets arrive later; every dialog counts as cancelled.
-INT PageOpenDialog(DriverContext *, WORD, WORD, HWND) { return 2; }
-
-// Interim: the follow-up dialog guard arrives with the sub-dialogs.
-void FileDlgClearState(DriverContext *, UINT, WPARAM, LPARAM, INT) {}
 
 LONG PresetFindByName(DriverContext *context, LPCWSTR name, LONG current) {
   if (!context || !name || !context->workArea) return -1;

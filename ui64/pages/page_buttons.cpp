@@ -19,6 +19,7 @@
 #include "storage/presets.h"
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/engine_services.h"
+#include "ui64/pages/sub_dialogs.h"
 #include "ui64/pages/images.h"
 #include "ui64/pages/page_refresh.h"
 #include "ui64/pages/tooltips.h"

@@ -19,6 +19,7 @@
 #include "ui64/pages/control_services.h"
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/engine_services.h"
+#include "ui64/pages/file_dialogs.h"
 #include "ui64/pages/page_refresh.h"
 #include "ui64/pages/tooltips.h"
 #include "ui64/pages/page_bind.h"
