@@ -182,6 +182,25 @@ Canvas Sheet(int width, int height) {
   return c;
 }
 
+// ---- Tray lines (12 x 12): how the paper lies in a tray, a sheet with the feed edge marked in
+// blue at the top; `landscape` lays the sheet with its long edge leading.
+Canvas TrayOrientation(bool landscape) {
+  Canvas c(12, 12);
+  if (landscape) {
+    c.Box(0, 3, 11, 10, PAPER, DARK);
+    c.Fill(1, 3, 10, 3, BLUE);
+    c.Fill(3, 6, 8, 6, TEXT);
+    c.Fill(3, 8, 6, 8, TEXT);
+  } else {
+    c.Box(2, 0, 9, 11, PAPER, DARK);
+    c.Fill(3, 0, 8, 0, BLUE);
+    c.Fill(4, 3, 7, 3, TEXT);
+    c.Fill(4, 5, 7, 5, TEXT);
+    c.Fill(4, 7, 6, 7, TEXT);
+  }
+  return c;
+}
+
 // ---- Duplex binding: two sheets, the front one with its binding edge marked and an arrow
 // that turns the page over that edge. `edge` 0 left (long edge), 1 top (short edge), 2 right.
 Canvas Duplex(int edge) {
@@ -283,6 +302,8 @@ int main(int argc, char **argv) {
   const Output outputs[] = {
       {"6001.dib", Bitmap(Sheet(50, 69), 4)},  // the page, portrait
       {"6002.dib", Bitmap(Sheet(68, 50), 4)},  // the page, landscape
+      {"6193.dib", Bitmap(TrayOrientation(false), 8)},  // a tray's paper, short edge leading
+      {"6194.dib", Bitmap(TrayOrientation(true), 8)},   // a tray's paper, long edge leading
       {"6229.dib", Bitmap(PrinterBase(), 4)},
       {"6230.dib", Bitmap(PrinterTray(86, 98), 4)},
       {"6231.dib", Bitmap(PrinterTray(99, 111), 4)},
