@@ -106,14 +106,14 @@ void LoadMappedText(DriverContext *context, const ControlRecord *control, WORD i
 }
 
 // The label's text: the window text on the initial-settings page, else the string of the
-// control's UI value, followed by the separator string unless only the label shows.
+// control's UI value; the separator string follows unless only the label shows, so that the
+// paper name never runs into the tray's name.
 void LoadLabel(DriverContext *context, const PageRecord *page, const ControlRecord *control, DWORD style, LPWSTR text) {
   text[0] = 0;
-  if (page && page->pageId == PAGE_INIT) {
+  if (page && page->pageId == PAGE_INIT)
     GetWindowTextW(control->window, text, (INT)WORK_TEXT_CHARS);
-    return;
-  }
-  ResLoadString(context, (INT)CtlGetUiValue(context, control), text, (INT)WORK_TEXT_CHARS, TRUE);
+  else
+    ResLoadString(context, (INT)CtlGetUiValue(context, control), text, (INT)WORK_TEXT_CHARS, TRUE);
   if (style == TRAY_STYLE_LABEL) return;
   const size_t used = WcsLen(text);
   if (used + 1 < WORK_TEXT_CHARS)
