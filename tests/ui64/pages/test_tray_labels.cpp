@@ -366,6 +366,33 @@ TEST_F(TrayLabelTest, WithoutThePaperListThePictureFollowsTheLabel) {
   Shot(Label(kTray4)->window, "traylabels_no_paper_list.png");
 }
 
+// On the other pages the label is the string of the control's UI value; the separator follows
+// it unless only the label shows.
+TEST_F(TrayLabelTest, OtherPagesTakeTheLabelFromTheControlsValue) {
+  ControlRecord *c = Label(kTray4);
+  ControlRecord bound = *c;
+  bound.item = ItemFindById(context, kItemPaper);  // its UI value names "A4"
+  PageRecord cover = *page;
+  cover.pageId = 1030;
+  gPainter = [&](ControlRecord *control, UINT m) -> INT {
+    return control == c ? CtlPaintTrayStatus(context, &cover, &bound, m, 3, TRAY_STYLE_PAPER_MEDIA) : 0;
+  };
+  Repaint();
+  EXPECT_EQ(TextWidth(u"A4: ") + TextWidth(u"Letter") + 3, FirstColumnOf(c->window, kBlue));
+  // Style 2 draws the bare label: only its pixels differ from a bare "A4" drawn in its place.
+  gPainter = [&](ControlRecord *control, UINT m) -> INT {
+    return control == c ? CtlPaintTrayStatus(context, &cover, &bound, m, 3, TRAY_STYLE_LABEL) : 0;
+  };
+  Repaint();
+  const std::vector<uint32_t> labelOnly = Pixels(c->window);
+  SetWindowTextW(c->window, u"A4");
+  gPainter = [&](ControlRecord *control, UINT m) -> INT {
+    return control == c ? CtlPaintTrayStatus(context, page, control, m, 3, TRAY_STYLE_LABEL) : 0;
+  };
+  Repaint();
+  EXPECT_EQ(labelOnly, Pixels(c->window));
+}
+
 // The orientation picture by the machine's feed type and the tray's orientation: the portrait
 // picture's feed edge is 6 pixels long, the landscape one's 10.
 TEST_F(TrayLabelTest, PictureByFeedTypeAndOrientation) {
