@@ -214,7 +214,12 @@ void Ok(FileDialog &d) {
     return;
   }
   size_t nameAt = full.rfind(u'\\') + 1;
-  if (d.ofn->lpstrDefExt && *d.ofn->lpstrDefExt && full.find(u'.', nameAt) == std::u16string::npos) {
+  // The name as typed decides about the extension: a name ending in '.' keeps the dot that the
+  // full path lost, and gets no default extension.
+  std::u16string typedName = text.substr(text.find_last_of(u"\\:") == std::u16string::npos ? 0 : text.find_last_of(u"\\:") + 1);
+  bool typedDot = typedName.find(u'.') != std::u16string::npos;
+  if (!typedName.empty() && typedName.back() == u'.' && full.back() != u'.') full += u'.';
+  if (d.ofn->lpstrDefExt && *d.ofn->lpstrDefExt && !typedDot) {
     std::u16string ext = d.ofn->lpstrDefExt;
     if (ext[0] == u'.') ext.erase(0, 1);
     full += u'.' + ext.substr(0, 3);  // at most three characters are appended
@@ -382,12 +387,13 @@ INT_PTR CALLBACK FileDlgProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam
     d->window = window;
     Bind(window, d);
     Init(*d);
+    d->hookReady = true;
     if (d->hook) return (INT_PTR)d->hook(window, msg, wParam, (LPARAM)d->ofn);
     return TRUE;
   }
   FileDialog *d = StateOf(window);
   if (!d) return FALSE;
-  if (d->hook)
+  if (d->hook && d->hookReady)
     if (UINT_PTR answer = d->hook(window, msg, wParam, lParam)) return (INT_PTR)answer;
   if (msg == WM_NCDESTROY) Bind(window, nullptr);
   if (msg == WM_COMMAND) return Command(*d, LOWORD(wParam), HIWORD(wParam));
