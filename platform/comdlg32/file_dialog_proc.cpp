@@ -360,12 +360,13 @@ void Init(FileDialog &d) {
     SendMessageW(drives, CB_ADDSTRING, 0, (LPARAM)u"c:");
     SendMessageW(drives, CB_SETCURSEL, 0, 0);
   }
-  // The starting name: the caller's (within nMaxFile), else the patterns.
+  // The starting name: the caller's (within nMaxFile), else the filter's patterns; without a
+  // filter the name stays empty and every file is listed.
   std::u16string name;
   if (ofn->lpstrFile)
     for (DWORD i = 0; i < ofn->nMaxFile && ofn->lpstrFile[i]; i++) name += ofn->lpstrFile[i];
   if (HasWildcard(name) && name.find_first_of(u"\\:") == std::u16string::npos) d.patterns = name;
-  if (name.empty()) name = d.patterns;
+  if (name.empty() && !d.filters.empty()) name = d.patterns;
   SetDlgItemTextW(w, edt1, name.c_str());
   bool moved = ofn->lpstrInitialDir && *ofn->lpstrInitialDir && FileDlgMoveTo(d, ofn->lpstrInitialDir);
   if (!moved) {

@@ -190,6 +190,43 @@ TEST_F(FileDialogTest, ListsOfTheStartingFolderAndATypedName) {
   EXPECT_EQ(std::u16string(cur), u"C:\\Data") << "the current directory follows the dialog";
 }
 
+// Without a filter the name starts empty and every file is listed; a caller's name starts the
+// edit, a caller's pattern the list, and a title the caption.
+TEST_F(FileDialogTest, StartingNameTitleAndNoFilter) {
+  const struct {
+    bool filter;
+    const char16_t *name, *title;
+    std::u16string edit;
+    Names files;
+    const char16_t *caption;
+  } rows[] = {
+      {false, u"", nullptr, u"", {u"a.zst", u"b.zst", u"c.txt", u"d.LOG", u"Long name.zst"}, u"Save As"},
+      {true, u"x.zst", u"Keep settings", u"x.zst", {u"a.zst", u"b.zst", u"Long name.zst"}, u"Keep settings"},
+      {true, u"*.log", u"", u"*.log", {u"d.LOG"}, u"Save As"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ofn.lpstrFilter = rows[i].filter ? filter.c_str() : nullptr;
+    ofn.lpstrTitle = rows[i].title;
+    std::u16string(rows[i].name).copy(file, 16);
+    file[std::u16string(rows[i].name).size()] = 0;
+    std::u16string edit, caption;
+    Names files;
+    EXPECT_FALSE(Open(
+        {[&](HWND dlg) {
+          edit = Text(dlg, edt1);
+          files = Entries(dlg, lst1);
+          WCHAR buf[64] = {};
+          GetWindowTextW(dlg, buf, 64);
+          caption = buf;
+          Click(dlg, IDCANCEL);
+        }},
+        true));
+    EXPECT_EQ(edit, rows[i].edit) << "row " << i;
+    EXPECT_EQ(files, rows[i].files) << "row " << i;
+    EXPECT_EQ(caption, rows[i].caption) << "row " << i;
+  }
+}
+
 // Names typed one after the other (the dialog may stay open after each), with the flags and the
 // answers of the questions the flags ask.
 TEST_F(FileDialogTest, TypedNamesAndTheQuestionsOfTheFlags) {
