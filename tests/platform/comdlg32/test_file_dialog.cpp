@@ -122,15 +122,15 @@ class FileDialogTest : public MachineTest {
     return ok;
   }
   static DWORD Boxes() { return ZeptUiLogCount(); }
-  // A template library holding the old-style dialog 4001 with the dialog's controls and a
-  // button of its own (5001).
+  // A template library holding the old-style dialog 4001 with the dialog's controls (its lists
+  // without LBS_NOTIFY) and a button of its own (5001).
   void LoadTemplates() {
     std::vector<uint8_t> bytes;
     std::string why;
     ASSERT_TRUE(zeptres::CompileDialog("dialog 10 10 240 140 0x80C80000\ncaption 1\nfont 9 Segoe UI\n"
                                        "control 1152 Edit 6 16 90 12 0x50810080\n"
-                                       "control 1120 ListBox 6 32 90 68 0x50A10001\n"
-                                       "control 1121 ListBox 104 32 90 68 0x50A10001\n"
+                                       "control 1120 ListBox 6 32 90 68 0x50A10000\n"
+                                       "control 1121 ListBox 104 32 90 68 0x50A10000\n"
                                        "control 1088 Static 104 18 90 9 0x50000080\n"
                                        "control 1136 ComboBox 6 110 90 60 0x50210003\n"
                                        "control 1 Button 200 6 36 14 0x50010001 text 2\n"
@@ -416,6 +416,7 @@ TEST_F(FileDialogTest, CancelAndTheErrors) {
       {sizeof(OPENFILENAMEW), OFN_ENABLETEMPLATE, true, true, MAKEINTRESOURCEW(4999), CDERR_FINDRESFAILURE},
       {sizeof(OPENFILENAMEW), OFN_ENABLETEMPLATE, true, true, nullptr, CDERR_NOTEMPLATE},
       {sizeof(OPENFILENAMEW), OFN_ENABLEHOOK, false, true, nullptr, CDERR_NOHOOK},  // 5
+      {sizeof(OPENFILENAMEW), OFN_ENABLETEMPLATEHANDLE, false, true, nullptr, CDERR_NOHINSTANCE},
       {sizeof(OPENFILENAMEW), 0, false, false, nullptr, CDERR_INITIALIZATION},
   };
   LoadTemplates();
@@ -572,6 +573,47 @@ TEST_F(FileDialogTest, HookSeesEveryMessageFirst) {
   EXPECT_EQ(commands, (std::vector<WORD>{IDOK, 5001, IDOK}));
   DestroyWindow(owner);
   gOfn = nullptr;
+}
+
+// The middle of item `index` of a list box, in screen coordinates.
+POINT ItemPoint(HWND dlg, int id, int index) {
+  HWND list = GetDlgItem(dlg, id);
+  RECT r = {};
+  SendMessageW(list, LB_GETITEMRECT, index, (LPARAM)&r);
+  POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(list, &p);
+  return p;
+}
+
+void ClickAt(POINT p, int times) {
+  for (int i = 0; i < times; i++) {
+    ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE);
+    ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE);
+  }
+}
+
+// A user with the mouse on a custom template whose lists do not notify: the dialog makes them
+// notify, a click names the file, a double-click in the folders moves, one in the files is OK.
+TEST_F(FileDialogTest, MouseOnACustomTemplate) {
+  LoadTemplates();
+  ofn.hInstance = module;
+  ofn.lpTemplateName = MAKEINTRESOURCEW(4001);
+  ofn.Flags = OFN_ENABLETEMPLATE | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+  std::u16string afterClick;
+  Names inSub;
+  BOOL ok = Open({[](HWND dlg) { ClickAt(ItemPoint(dlg, lst1, 1), 1); },
+                  [&](HWND dlg) {
+                    afterClick = Text(dlg, edt1);
+                    ClickAt(ItemPoint(dlg, lst2, 2), 2);  // "sub"
+                  },
+                  [&](HWND dlg) {
+                    inSub = Entries(dlg, lst1);
+                    ClickAt(ItemPoint(dlg, lst1, 0), 2);
+                  }});
+  EXPECT_EQ(afterClick, u"b.zst");
+  EXPECT_EQ(inSub, (Names{u"d.zst"}));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(std::u16string(file), u"C:\\Data\\sub\\d.zst");
 }
 
 // The machine's own dialog looks like a dialog.
