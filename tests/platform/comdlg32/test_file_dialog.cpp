@@ -140,8 +140,9 @@ class FileDialogTest : public MachineTest {
         << why;
     const std::u16string path = u"C:\\Windows\\System32\\zcdlg.dll";
     zepttest::WriteHostFile(machine->HostPath(path),
-                            zepttest::BundleBytes({{0x409, {{1, u"Templated"}, {2, u"OK"}, {3, u"Cancel"}, {4, u"Save"}}}},
-                                                  {{5, 4001, 0x409, bytes}}));
+                            zepttest::BundleBytes(
+                                {{0x409, {{1, u"Templated"}, {2, u"OK"}, {3, u"Cancel"}, {4, u"Save"}}}},
+                                {{5, 4001, 0x409, bytes}}));
     module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
   }
@@ -531,8 +532,8 @@ TEST_F(FileDialogTest, HookSeesEveryMessageFirst) {
   gHookSeen.clear();
   gOfn = &ofn;
   gRefuseOk = 1;
-  HWND owner = CreateWindowExW(0, u"Static", u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
-                               nullptr, nullptr);
+  HWND owner = CreateWindowExW(0, u"Static", u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                               nullptr, nullptr, nullptr);
   ASSERT_NE(owner, nullptr);
   ofn.hwndOwner = owner;
   ofn.hInstance = module;
@@ -562,7 +563,8 @@ TEST_F(FileDialogTest, HookSeesEveryMessageFirst) {
   ASSERT_EQ(gHookSeen[0].msg, (UINT)WM_INITDIALOG);
   EXPECT_EQ(gHookSeen[0].lParam, (LPARAM)&ofn);
   EXPECT_EQ(((OPENFILENAMEW *)gHookSeen[0].lParam)->lCustData, 0x1234);
-  EXPECT_EQ(gFoldersAtInit, (Names{u"c:\\", u"Data", u"sub"})) << "the lists are filled before the hook's WM_INITDIALOG";
+  EXPECT_EQ(gFoldersAtInit, (Names{u"c:\\", u"Data", u"sub"}))
+      << "the lists are filled before the hook's WM_INITDIALOG";
   // OK refused, the button, then OK sent by the hook: seen before the dialog filled the buffer.
   std::vector<WORD> commands;
   for (const HookSeen &s : gHookSeen)
