@@ -172,7 +172,7 @@ TEST_F(FileDialogTest, ListsOfTheStartingFolderAndATypedName) {
     SetFocus(GetDlgItem(dlg, edt1));
     Key(VK_RETURN);
   }});
-  EXPECT_EQ(files, (Names{u"a.zst", u"b.zst", u"Long name.zst"}));
+  EXPECT_EQ(files, (Names{u"a.zst", u"b.zst", u"LONGNA~1.ZST"})) << "a name with a blank: its short form";
   EXPECT_EQ(folders, (Names{u"c:\\", u"Data", u"sub"}));
   EXPECT_EQ(current, 1) << "the current folder";
   EXPECT_EQ(types, (Names{u"Settings (*.zst)", u"Text", u"All files"}));
@@ -201,8 +201,8 @@ TEST_F(FileDialogTest, StartingNameTitleAndNoFilter) {
     Names files;
     const char16_t *caption;
   } rows[] = {
-      {false, u"", nullptr, u"", {u"a.zst", u"b.zst", u"c.txt", u"d.LOG", u"Long name.zst"}, u"Save As"},
-      {true, u"x.zst", u"Keep settings", u"x.zst", {u"a.zst", u"b.zst", u"Long name.zst"}, u"Keep settings"},
+      {false, u"", nullptr, u"", {u"a.zst", u"b.zst", u"c.txt", u"d.LOG", u"LONGNA~1.ZST"}, u"Save As"},
+      {true, u"x.zst", u"Keep settings", u"x.zst", {u"a.zst", u"b.zst", u"LONGNA~1.ZST"}, u"Keep settings"},
       {true, u"*.log", u"", u"*.log", {u"d.LOG"}, u"Save As"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
@@ -259,6 +259,11 @@ TEST_F(FileDialogTest, TypedNamesAndTheQuestionsOfTheFlags) {
       {0, true, {u"a"}, {}, 0, TRUE, u"C:\\Data\\a.zst", 8, 10},
       {OFN_OVERWRITEPROMPT, false, {u"a"}, {}, 0, TRUE, u"C:\\Data\\a.zst", 8, 10},  // open: never asked
       {0, false, {u"a<b", u"<cancel>"}, {}, 1, FALSE, u"", 0, 0},  // not a name: told
+      // 15: a name with a blank is given in its short form unless OFN_LONGNAMES asks otherwise.
+      {0, false, {u"Long name.zst"}, {}, 0, TRUE, u"C:\\Data\\LONGNA~1.ZST", 8, 17},
+      {OFN_NOLONGNAMES, false, {u"Long name.zst"}, {}, 0, TRUE, u"C:\\Data\\LONGNA~1.ZST", 8, 17},
+      {OFN_LONGNAMES, false, {u"Long name.zst"}, {}, 0, TRUE, u"C:\\Data\\Long name.zst", 8, 18},
+      {OFN_NOLONGNAMES, false, {u"b"}, {}, 0, TRUE, u"C:\\Data\\b.zst", 8, 10},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const auto &r = rows[i];
@@ -342,12 +347,17 @@ TEST_F(FileDialogTest, MultipleSelection) {
   const struct {
     DWORD flags;
     bool doubleClick;
+    int second;  // the second item picked (the first is item 0)
     std::u16string edit, result;
   } rows[] = {
-      {OFN_ALLOWMULTISELECT, false, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
-      {OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES, false, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
-      {OFN_ALLOWMULTISELECT, true, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},  // a double-click is OK
-      {0, false, u"b.zst", u"C:\\Data\\b.zst"},  // without the flag one name only
+      {OFN_ALLOWMULTISELECT, false, 1, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
+      {OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES, false, 1, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
+      {OFN_ALLOWMULTISELECT, true, 1, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},  // a double-click is OK
+      {0, false, 1, u"b.zst", u"C:\\Data\\b.zst"},  // without the flag one name only
+      // Names with blanks are short in a multiple selection, whatever OFN_LONGNAMES says.
+      {OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES, false, 2, u"a.zst LONGNA~1.ZST", u"C:\\Data a.zst LONGNA~1.ZST"},
+      {OFN_ALLOWMULTISELECT | OFN_LONGNAMES, false, 2, u"a.zst LONGNA~1.ZST", u"C:\\Data a.zst LONGNA~1.ZST"},
+      {OFN_LONGNAMES, false, 2, u"Long name.zst", u"C:\\Data\\Long name.zst"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     if (i) Fresh();
@@ -359,9 +369,9 @@ TEST_F(FileDialogTest, MultipleSelection) {
       style = GetWindowLongW(list, GWL_STYLE);
       if (style & LBS_EXTENDEDSEL) {
         SendMessageW(list, LB_SETSEL, TRUE, 0);
-        SendMessageW(list, LB_SETSEL, TRUE, 1);
+        SendMessageW(list, LB_SETSEL, TRUE, rows[i].second);
       } else {
-        SendMessageW(list, LB_SETCURSEL, 1, 0);
+        SendMessageW(list, LB_SETCURSEL, rows[i].second, 0);
       }
       Notify(dlg, lst1, LBN_SELCHANGE);
       edit = Text(dlg, edt1);
