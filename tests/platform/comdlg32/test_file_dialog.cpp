@@ -628,6 +628,72 @@ TEST_F(FileDialogTest, MouseOnACustomTemplate) {
   EXPECT_EQ(std::u16string(file), u"C:\\Data\\sub\\d.zst");
 }
 
+// What a hook reading the old-style controls finds: the current folder from the folder list
+// (entry 0 the drive root, then entries 1 to the selected one, each followed by '\\') and the name.
+std::u16string gHookFolder, gHookName;
+
+UINT_PTR CALLBACK ReadingHook(HWND dlg, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg != WM_COMMAND || LOWORD(wParam) != IDOK) return 0;
+  Names folders = Entries(dlg, lst2);
+  int current = Selected(dlg, lst2);
+  gHookFolder = folders.empty() ? u"" : folders[0];
+  for (int i = 1; i <= current && i < (int)folders.size(); i++) gHookFolder += folders[(size_t)i] + u"\\";
+  gHookName = Text(dlg, edt1);
+  return 0;
+}
+
+// The language library's own templates, with the flags the driver gives them: the settings
+// files to add as presets (4001: several, short names) and the folder picker (4015: no filter).
+TEST_F(FileDialogTest, TheDriversTemplates) {
+  const std::u16string path = u"C:\\Windows\\Temp\\zept148rus.dll";
+  zepttest::WriteHostFile(machine->HostPath(path),
+                          zepttest::ReadHostFile(std::string(ZEPT_BUNDLE_DIR) + "/zept148rus.dll"));
+  module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(module, nullptr);
+  ofn.hInstance = module;
+  ofn.lpfnHook = ReadingHook;
+  ofn.lpTemplateName = MAKEINTRESOURCEW(4001);
+  ofn.Flags = OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES;
+  ASSERT_EQ(ofn.Flags, 0x40264u);
+  ASSERT_TRUE(Open({[](HWND dlg) {
+    Type(dlg, u"sub");
+    Click(dlg, IDOK);
+    Type(dlg, u"..");
+    Click(dlg, IDOK);
+    HWND list = GetDlgItem(dlg, lst1);
+    SendMessageW(list, LB_SETSEL, TRUE, 0);
+    SendMessageW(list, LB_SETSEL, TRUE, 2);
+    Notify(dlg, lst1, LBN_SELCHANGE);
+    Click(dlg, IDOK);
+  }}));
+  EXPECT_EQ(gHookFolder, u"c:\\Data\\");
+  EXPECT_EQ(gHookName, u"a.zst LONGNA~1.ZST");
+  EXPECT_EQ(std::u16string(file), u"C:\\Data a.zst LONGNA~1.ZST");
+
+  ofn.lpTemplateName = MAKEINTRESOURCEW(4015);
+  ofn.Flags = OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY;
+  ofn.lpstrFilter = nullptr;
+  ofn.nFilterIndex = 0;
+  ofn.lpstrDefExt = nullptr;
+  ofn.lpstrTitle = u"";
+  file[0] = 0;
+  std::u16string edit;
+  Names folders;
+  bool hasDefaultButton = false;
+  EXPECT_FALSE(Open({[&](HWND dlg) {
+    edit = Text(dlg, edt1);
+    hasDefaultButton = GetDlgItem(dlg, 2887) != nullptr;
+    Type(dlg, u"sub");
+    Click(dlg, IDOK);
+    folders = Entries(dlg, lst2);
+    Click(dlg, IDCANCEL);
+  }}));
+  EXPECT_EQ(edit, u"");
+  EXPECT_TRUE(hasDefaultButton);
+  EXPECT_EQ(folders, (Names{u"c:\\", u"Data", u"sub"}));
+  EXPECT_EQ(gHookFolder, u"c:\\Data\\") << "the hook saw OK before the dialog moved";
+}
+
 // The machine's own dialog looks like a dialog.
 TEST_F(FileDialogTest, DefaultDialogShot) {
   ofn.Flags = OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT;
