@@ -723,6 +723,20 @@ TEST_F(RunDialogTest, PathTooLongForTheItemIsNotStored) {
   EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", ItemText(kItemFormName));
 }
 
+// An 8-bit item cannot hold a name outside the code page: it would name another file.
+TEST_F(RunDialogTest, NameOutsideTheCodePageIsNotStored) {
+  PutFile(u"C:\\Data\\Pick\\pr\u00e9\u8a2d.bmp", "BM");  // in neither the Western nor the Japanese code page
+  ItemSetText(context, ItemFindById(context, kItemOverlayPath), u"C:\\Data\\Pick\\s.bmp");
+  EXPECT_EQ(0, Run(4003, {Type(u"pr\u00e9\u8a2d.bmp")}));
+  EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", ItemText(kItemOverlayPath));
+  // A name the code page has is stored.
+  PutFile(u"C:\\Data\\Pick\\pr\u00e9set.bmp", "BM");
+  PutFile(u"C:\\Data\\Pick\\\u8a2d\u5b9a.bmp", "BM");
+  const std::u16string name = GetACP() == 932 ? u"\u8a2d\u5b9a.bmp" : u"pr\u00e9set.bmp";
+  ASSERT_NE(0, Run(4003, {Type(name)}));
+  EXPECT_EQ(u"C:\\Data\\Pick\\" + name, ItemText(kItemOverlayPath));
+}
+
 // A cancelled dialog keeps the follow-up guard: only a dialog failure clears it.
 TEST_F(RunDialogTest, CancelKeepsTheGuard) {
   PageEngineState &state = context->workArea->pages;
