@@ -177,7 +177,8 @@ TEST_F(FileDialogTest, KindsPatternsAndFolderKeysPerPageFlag) {
 // The profile dialog's pattern follows the selection of its file-type combo: the profiles
 // first, all files second; without a window it is the profiles'.
 TEST_F(FileDialogTest, ProfilePatternFollowsTheFileTypeCombo) {
-  HWND dialog = CreateWindowExW(0, u"Static", u"dlg", WS_OVERLAPPED, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  HWND dialog =
+      CreateWindowExW(0, u"Static", u"dlg", WS_OVERLAPPED, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(nullptr, dialog);
   HWND combo = CreateWindowExW(0, u"ComboBox", u"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 100, 100, dialog,
                                (HMENU)(INT_PTR)FILE_DLG_TYPE_COMBO, nullptr, nullptr);
@@ -592,7 +593,8 @@ TEST_F(FileDialogTest, RegisteredFilesByIdentity) {
       {u"C:\\Data\\Sets\\Missing.zst", false},
       {u"", false},
   };
-  for (const auto &c : cases) EXPECT_EQ(c.second, SetFileIsRegistered(context, c.first) != 0) << zepttest::Narrow(Str(c.first));
+  for (const auto &c : cases)
+    EXPECT_EQ(c.second, SetFileIsRegistered(context, c.first) != 0) << zepttest::Narrow(Str(c.first));
   EXPECT_FALSE(SetFileIsRegistered(context, nullptr));
   EXPECT_FALSE(SetFileIsRegistered(nullptr, u"C:\\Data\\Sets\\office.zst"));
   for (size_t i = 0; i < before.size(); i++) {
