@@ -739,6 +739,18 @@ TEST_F(RunDialogTest, NameOutsideTheCodePageIsNotStored) {
   EXPECT_EQ(u"C:\\Data\\Pick\\" + name, ItemText(kItemOverlayPath));
 }
 
+// The profile dialog borrows the reference page: what it chooses is the chosen file only, never
+// the stamp image of the reference page, and no folder is remembered for it.
+TEST_F(RunDialogTest, ProfileDialogLeavesTheStampImageAlone) {
+  PutFile(u"C:\\Data\\Pick\\p.zcm", "acsp");
+  ItemSetText(context, ItemFindById(context, kItemOverlayPath), u"C:\\Data\\Pick\\s.bmp");
+  Page(4003)->flags = PAGE_FILE_PROFILE | PAGE_FILE_REFER;
+  ASSERT_NE(0, Run(4003, {Type(u"p.zcm")}));
+  EXPECT_EQ(u"C:\\Data\\Pick\\p.zcm", Chosen());
+  EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", ItemText(kItemOverlayPath));
+  EXPECT_EQ(u"", UserKey(u"RefFilePath"));
+}
+
 // A cancelled dialog keeps the follow-up guard: only a dialog failure clears it.
 TEST_F(RunDialogTest, CancelKeepsTheGuard) {
   PageEngineState &state = context->workArea->pages;
