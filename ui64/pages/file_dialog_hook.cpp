@@ -570,11 +570,10 @@ BOOL FileNameReplaceExtension(const PageRecord *page, LPWSTR name, DWORD chars) 
 }
 
 BOOL FileNameNamesNoFile(LPCWSTR text) {
-  if (!text || !text[0]) return TRUE;
-  const WCHAR *dot = WcsRChr(text, u'.'), *slash = WcsRChr(text, u'\\');
-  const WCHAR *last = dot > slash ? dot : slash;
-  if (!last) return FALSE;
-  return last == text || *last == u'\\' || last[-1] == u'\\';
+  if (!text) return TRUE;
+  // The file name after the last backslash: none, or only an extension.
+  LPCWSTR name = text + NameStart(text);
+  return name[0] == 0 || name[0] == u'.';
 }
 
 BOOL FileDlgCurrentFolder(HWND dialog, LPWSTR out, DWORD chars) {
