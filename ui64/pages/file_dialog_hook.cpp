@@ -300,10 +300,6 @@ UINT_PTR OkBitmap(DriverContext *context, HWND dialog, LPCWSTR path) {
 
 // OK on the overlay save page: a name with the overlay extension, asked before an overwrite.
 UINT_PTR OkOverlaySave(DriverContext *context, const PageRecord *page, HWND dialog, LPWSTR text, LPWSTR path) {
-  if (!text[0]) {
-    Warn(context, dialog, MSG_BAD_NAME);
-    return kKeep;
-  }
   if (!HasPatternExtension(page, path)) {
     if (!AskOk(context, dialog, MSG_OVERLAY_EXTENSION)) return kKeep;
     if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
@@ -388,17 +384,17 @@ UINT_PTR OnOk(DriverContext *context, HWND dialog, UINT message, WPARAM wParam, 
     return OkMultipleSelection(context, page, dialog, text);
   if (context->currentPageId == kPageSpoolFolder) return OkSpoolFolder(context, dialog, text);
   if (HasWildcard(text)) return kGoOn;
-  if (text[0]) {
-    if (!FileNameAddExtension(page, text, FILE_DLG_TEXT_CHARS)) {
-      Warn(context, dialog, MSG_BAD_NAME);
-      return kKeep;
-    }
-    SetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, text);
+  // A name that is empty, a folder or only an extension would save or load a file named only
+  // by the extension added to it.
+  if (FileNameNamesNoFile(text) || !FileNameAddExtension(page, text, FILE_DLG_TEXT_CHARS)) {
+    Warn(context, dialog, MSG_BAD_NAME);
+    return kKeep;
   }
+  SetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, text);
   if (HasFlag(page, PAGE_FILE_SAVE)) return OkSettingsSave(context, page, dialog, text);
   if (HasFlag(page, PAGE_FILE_REFER | PAGE_FILE_OVERLAY_SAVE | PAGE_FILE_OVERLAY_REFER)) {
-    WCHAR path[FILE_DLG_TEXT_CHARS] = {};
-    if (text[0] && !BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
+    WCHAR path[FILE_DLG_TEXT_CHARS];
+    if (!BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
     if (HasFlag(page, PAGE_FILE_REFER)) return OkBitmap(context, dialog, path);
     if (HasFlag(page, PAGE_FILE_OVERLAY_SAVE)) return OkOverlaySave(context, page, dialog, text, path);
     return OkOverlayRefer(context, page, dialog, path);

@@ -248,7 +248,7 @@ TEST_F(FileDialogHookTest, FoldersAndFullPaths) {
     BOOL fromRoot;
     const char16_t *path;
   } kRows[] = {
-      {u"name.zst", FALSE, u"c:\\hook\\dir.v2\\name.zst"},
+      {u"name.zst", FALSE, u"c:\\hook\\dir.v2\\name.zst"},  // 0
       {u"\\name.zst", FALSE, u"\\name.zst"},
       {u"\\name.zst", TRUE, u"c:\\name.zst"},
       {u"d:\\x\\name.zst", TRUE, u"d:\\x\\name.zst"},
@@ -269,6 +269,13 @@ TEST_F(FileDialogHookTest, FoldersAndFullPaths) {
   ASSERT_NE(deep, nullptr);
   EXPECT_FALSE(FileDlgCurrentFolder(deep, out, FILE_DLG_TEXT_CHARS));
   EXPECT_FALSE(FileDlgFullPath(deep, u"n.zst", FALSE, out, FILE_DLG_TEXT_CHARS));
+  // The hook refuses the name in such a folder on every page.
+  for (WORD page : {kOpen, kSettings, kRefer, kOverlaySave, kOverlayRefer, kSave}) {
+    HWND dialog = Open(page, u"n", {u"c:\\", std::u16string(600, u'f')});
+    EXPECT_EQ(Press(dialog, IDOK), std::vector<WORD>{10024}) << page;
+    EXPECT_TRUE(gEnds.empty()) << page;
+    DestroyWindow(dialog);
+  }
 }
 
 // The settings-file dialog's Save, Load and Delete buttons and its OK: the messages, the name
@@ -276,6 +283,7 @@ TEST_F(FileDialogHookTest, FoldersAndFullPaths) {
 TEST_F(FileDialogHookTest, SettingsFileButtons) {
   MakeSettingsFile(u"C:\\hook\\old.zst", 1);
   MakeSettingsFile(u"C:\\hook\\dir.v2\\inner.zst", 1);
+  MakeSettingsFile(u"C:\\hook\\設定.zst", 1);
   WriteHost(u"C:\\hook\\junk.zst", "not settings\r\n");
   WriteHost(u"C:\\hook\\locked.zst", "[" + zepttest::Narrow(IniGetPrinterSection(context)) + "]\r\nReadonly=1\r\n");
   WriteHost(u"C:\\hook\\plain.txt", "text\r\n");
@@ -304,19 +312,20 @@ TEST_F(FileDialogHookTest, SettingsFileButtons) {
       {SAVE, at258, {}, {}, SAVE, at258 + u".zst", true},  // 10
       {SAVE, at259, {}, {10024}, 0, at259, false},
       {SAVE, u"préset.zst", {}, {}, SAVE, u"préset.zst", true},
-      {SAVE, u"設定.zst", {}, {}, SAVE, u"設定.zst", true},
+      {SAVE, u"設定.zst", {IDOK}, {10026}, SAVE, u"設定.zst", true},
       {SAVE, u"*.zst", {}, {}, 0, u"*.zst", true},  // a filter: the dialog lists the files
       {SAVE, u"ol?.zst", {}, {}, 0, u"ol?.zst", true},  // 15
       {LOAD, u"old", {}, {}, LOAD, u"old.zst", true},  // the OK adds the extension to the name
       {LOAD, u"missing.zst", {}, {10023}, 0, u"missing.zst", false},
+      {LOAD, u"設定", {}, {}, LOAD, u"設定.zst", true},
       {LOAD, u".zst", {}, {}, 0, u".zst", false},
-      {LOAD, u"dir.v2\\", {}, {}, 0, u"dir.v2\\", false},
-      {LOAD, u"junk.zst", {}, {}, 0, u"junk.zst", false},  // 20: the test load refuses it
+      {LOAD, u"dir.v2\\", {}, {}, 0, u"dir.v2\\", false},  // 20
+      {LOAD, u"junk.zst", {}, {}, 0, u"junk.zst", false},  // the test load refuses it
       {LOAD, u"plain.txt", {IDCANCEL}, {10025}, 0, u"plain.txt", false},
       {LOAD, u"plain.txt", {IDOK}, {10025, 10023}, 0, u"plain.zst", false},
       {DEL, u"missing.zst", {}, {10027}, 0, u"missing.zst", false},
-      {DEL, u".zst", {}, {}, 0, u".zst", false},
-      {DEL, u"old.zst", {IDCANCEL}, {10028}, 0, u"old.zst", false},  // 25
+      {DEL, u".zst", {}, {}, 0, u".zst", false},  // 25
+      {DEL, u"old.zst", {IDCANCEL}, {10028}, 0, u"old.zst", false},
       {DEL, u"old.zst", {IDOK}, {10028}, DEL, u"old.zst", true},
       {DEL, u"locked.zst", {}, {374}, 0, u"locked.zst", false},
   };
@@ -384,20 +393,23 @@ TEST_F(FileDialogHookTest, OkPerPage) {
       {kSave, u"\\old", {IDOK}, {10026}, u"ok \\old.zst", FILE_RESULT_SAVE, 0},  // from the drive root
       {kSave, at259, {}, {10024}, u"", 0, 0},
       {kSave, u"x*", {}, {}, u"ok x*", 0, 0},
+      {kSave, u"", {}, {10024}, u"", 0, 0},
+      {kSave, u"dir.v2\\", {}, {10024}, u"", 0, 0},  // 10
+      {kSave, u".zst", {}, {10024}, u"", 0, 0},
       {kRefer, u"stamp.bmp", {}, {}, u"ok stamp.bmp", 0, 1},
-      {kRefer, u"stamp", {}, {}, u"ok stamp.bmp", 0, 1},  // 10
+      {kRefer, u"stamp", {}, {}, u"ok stamp.bmp", 0, 1},
       {kRefer, u"fake.bmp", {}, {10043}, u"", 0, 0},
-      {kRefer, u"none.bmp", {}, {10043}, u"", 0, 0},
+      {kRefer, u"none.bmp", {}, {10043}, u"", 0, 0},  // 15
       {kRefer, at259, {}, {10024}, u"", 0, 0},
       {kOverlaySave, u"", {}, {10024}, u"", 0, 0},
-      {kOverlaySave, u"new", {}, {}, u"ok new.zpo", 0, 1},  // 15
+      {kOverlaySave, u"new", {}, {}, u"ok new.zpo", 0, 1},
       {kOverlaySave, u"new.txt", {IDOK}, {10060}, u"ok new.zpo", 0, 1},
-      {kOverlaySave, u"new.txt", {IDCANCEL}, {10060}, u"", 0, 0},
+      {kOverlaySave, u"new.txt", {IDCANCEL}, {10060}, u"", 0, 0},  // 20
       {kOverlaySave, u"form", {IDOK}, {10026}, u"ok form.zpo", 0, 1},
       {kOverlaySave, u"form", {IDCANCEL}, {10026}, u"", 0, 0},
-      {kOverlayRefer, u"form", {}, {}, u"ok form.zpo", 0, 1},  // 20
+      {kOverlayRefer, u"form", {}, {}, u"ok form.zpo", 0, 1},
       {kOverlayRefer, u"form.txt", {}, {10024}, u"", 0, 0},
-      {kOverlayRefer, u"none", {}, {10043}, u"", 0, 0},
+      {kOverlayRefer, u"none", {}, {10043}, u"", 0, 0},  // 25
       {kOverlayRefer, u"*.zpo", {}, {}, u"ok *.zpo", 0, 0},
   };
   for (size_t r = 0; r < std::size(kRows); r++) {
@@ -428,7 +440,7 @@ TEST_F(FileDialogHookTest, MultipleSelectionTestLoadsEachName) {
     std::u16string end;
     DWORD accepted;
   } kRows[] = {
-      {u"a b c d e", {10049}, u"", 0},
+      {u"a b c d e", {10049}, u"", 0},  // 0
       {u"a b c d", {}, u"ok a.zst b.zst c.zst d.zst", 1},  // sixteen presets
       {u"a b.zst c", {}, u"ok a.zst b.zst c.zst", 1},
       {u"a junk c", {}, u"", 0},  // the second name's load is refused
@@ -520,7 +532,7 @@ TEST_F(FileDialogHookTest, SpoolFolderAsAdministrator) {
     std::vector<WORD> boxes;
     std::u16string printerValue, machineValue;
   } kRows[] = {
-      {0, {u"c:\\", u"hook", u"spool"}, u"", {}, u"c:\\hook\\spool", u"<none>"},
+      {0, {u"c:\\", u"hook", u"spool"}, u"", {}, u"c:\\hook\\spool", u"<none>"},  // 0
       {0, {u"c:\\", u"hook", u"spool"}, u"*.*", {}, u"c:\\hook\\spool", u"<none>"},
       {1, {u"c:\\", u"hook", u"spool"}, u"", {}, u"<none>", u"c:\\hook\\spool"},
       {0, {drive, windowsName, u"TEMP"}, u"", {}, u"", u"<none>"},
@@ -580,6 +592,55 @@ TEST_F(FileDialogHookTest, SpoolFolderRefusedToAUser) {
   ZeptProcessSetUser("Administrator", 1);
   EXPECT_EQ(PrinterSpoolValue(), u"c:\\kept");
   EXPECT_EQ(MachineSpoolValue(), u"c:\\kept");
+}
+
+}  // namespace
+
+namespace {
+
+// Deleting a file registered as a preset under another spelling of its path is refused with
+// message 375; the registered files are not written.
+TEST_F(FileDialogHookTest, DeleteOfARegisteredFile) {
+  const std::u16string path = u"C:\\hook\\registered settings.zst";
+  MakeSettingsFile(path, 1, SETFILE_PRESET);
+  WCHAR shortName[MAX_PATH] = {};
+  ASSERT_NE(GetShortPathNameW(path.c_str(), shortName, MAX_PATH), 0u);
+  const std::string bytes = HostText(path);
+  const struct {
+    std::u16string registered;  // the preset list's spelling
+    std::vector<WORD> boxes;
+  } kRows[] = {
+      {u"c:\\HOOK\\REGISTERED SETTINGS.ZST", {375}},  // 0
+      {shortName, {375}},
+      {u"C:\\hook\\other.zst", {10028}},
+  };
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    LPCWSTR section = IniGetPrinterSection(context);
+    WCHAR key[PRESET_KEY_CHARS] = {};
+    PresetFormatKey(key, 0, PRESET_KEY_PATH);
+    ASSERT_TRUE(IniSetString(section, key, kRows[r].registered.c_str(), userFile.c_str()));
+    SetPresetCount(1);
+    HWND dialog = Open(kSettings, u"registered settings.zst");
+    const std::vector<int> answers = kRows[r].boxes == std::vector<WORD>{10028} ? std::vector<int>{IDCANCEL} : std::vector<int>{};
+    EXPECT_EQ(Press(dialog, (WORD)FILE_RESULT_DELETE, answers), kRows[r].boxes) << "row " << r;
+    EXPECT_EQ(Result(), 0) << "row " << r;
+    EXPECT_EQ(HostText(path), bytes) << "row " << r;
+    DestroyWindow(dialog);
+  }
+}
+
+// A settings file opened on the open page of a printer named other than its driver is saved
+// back after its test load.
+TEST_F(FileDialogHookTest, OpenPageSavesTheFileBack) {
+  ASSERT_NE(std::u16string(PrnGetPrinterName(context)), std::u16string(PrnGetDriverName(context)));
+  MakeSettingsFile(u"C:\\hook\\two.zst", 1);
+  const std::string bytes = HostText(u"C:\\hook\\two.zst");
+  HWND dialog = Open(kOpen, u"two");
+  EXPECT_EQ(Press(dialog, IDOK), std::vector<WORD>{});
+  EXPECT_EQ(gEnds, std::vector<std::u16string>{u"ok two.zst"});
+  const std::string section = "[" + zepttest::Narrow(PrnGetPrinterName(context)) + "]";
+  EXPECT_EQ(bytes.find(section), std::string::npos);
+  EXPECT_NE(HostText(u"C:\\hook\\two.zst").find(section), std::string::npos);
 }
 
 }  // namespace
