@@ -154,8 +154,10 @@ const ItemRow *ControlItem(DriverContext *context, WORD controlId) {
 // restore. The settings-file status: 0 when the file loaded.
 DWORD TestLoad(DriverContext *context, LPCWSTR path, DWORD flags, BOOL saveBack) {
   if (!context->workArea) return SETFILE_STATUS_UNREADABLE;
-  // Without a level of its own the load would change the sheet's settings for good.
-  if (DevmodeHistoryPush(context) == HISTORY_FAILED) return SETFILE_STATUS_UNREADABLE;
+  // Without a level of its own the load would change the sheet's settings for good; on a full
+  // history a push would drop the oldest level, which the sheet's own Cancel needs.
+  if (DevmodeHistoryGetDepth(context) >= DEVMODE_HISTORY_DEPTH || DevmodeHistoryPush(context) == HISTORY_FAILED)
+    return SETFILE_STATUS_UNREADABLE;
   context->workArea->setFileStatus = SETFILE_STATUS_OK;
   SetFileLoad(context->printer, context, path, flags);
   const DWORD status = context->workArea->setFileStatus;

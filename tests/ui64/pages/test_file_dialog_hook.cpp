@@ -483,6 +483,24 @@ TEST_F(FileDialogHookTest, TestLoadLeavesTheSettings) {
   }
 }
 
+// A test load needs a history level of its own: on a full history the file is refused and no
+// level of the dialogs below is dropped.
+TEST_F(FileDialogHookTest, TestLoadNeedsAFreeHistoryLevel) {
+  MakeSettingsFile(u"C:\\hook\\two.zst", Get(kItemPreset) ? 0 : 1);
+  while (DevmodeHistoryGetDepth(context) < DEVMODE_HISTORY_DEPTH) ASSERT_EQ(DevmodeHistoryPush(context), (DWORD)HISTORY_DONE);
+  const std::vector<BYTE> before = Devmode();
+  HWND dialog = Open(kOpen, u"two");
+  Press(dialog, IDOK);
+  EXPECT_TRUE(gEnds.empty());
+  EXPECT_EQ(DevmodeHistoryGetDepth(context), DEVMODE_HISTORY_DEPTH);
+  EXPECT_TRUE(Devmode() == before);
+  DevmodeHistoryPop(context, TRUE);
+  Press(dialog, IDOK);
+  EXPECT_EQ(gEnds, std::vector<std::u16string>{u"ok two.zst"});
+  EXPECT_EQ(DevmodeHistoryGetDepth(context), DEVMODE_HISTORY_DEPTH - 1);
+  while (DevmodeHistoryGetDepth(context)) DevmodeHistoryPop(context, TRUE);
+}
+
 // The overlay save page deletes a file inside the dialog after confirmation and lists the
 // overlay files again; the page engine has nothing to carry out.
 TEST_F(FileDialogHookTest, OverlayDeleteInsideTheDialog) {
