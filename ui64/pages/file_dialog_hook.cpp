@@ -43,18 +43,18 @@ constexpr WCHAR kAllFiles[] = u"*.*";
 
 // The hook's messages (language library string ids).
 enum HookMessage : WORD {
-  MSG_READ_ONLY = 374,         // the file to overwrite or delete is marked read-only
-  MSG_REGISTERED = 375,        // the file to delete is a registered preset or quality setting
-  MSG_LOAD_MISSING = 10023,    // the file to load does not exist
-  MSG_BAD_NAME = 10024,        // no file name, a path too long, a bad overlay name
-  MSG_WRONG_EXTENSION = 10025, // OK puts the page's extension in place
-  MSG_OVERWRITE = 10026,       // the file exists: OK overwrites
-  MSG_DELETE_MISSING = 10027,  // the file to delete does not exist
+  MSG_READ_ONLY = 374,          // the file to overwrite or delete is marked read-only
+  MSG_REGISTERED = 375,         // the file to delete is a registered preset or quality setting
+  MSG_LOAD_MISSING = 10023,     // the file to load does not exist
+  MSG_BAD_NAME = 10024,         // no file name, a path too long, a bad overlay name
+  MSG_WRONG_EXTENSION = 10025,  // OK puts the page's extension in place
+  MSG_OVERWRITE = 10026,        // the file exists: OK overwrites
+  MSG_DELETE_MISSING = 10027,   // the file to delete does not exist
   MSG_CONFIRM_DELETE = 10028,
-  MSG_NOT_USABLE = 10043,      // not a readable bitmap, a missing file or folder
+  MSG_NOT_USABLE = 10043,  // not a readable bitmap, a missing file or folder
   MSG_TOO_MANY_PRESETS = 10049,
   MSG_OVERLAY_EXTENSION = 10060,  // OK puts the overlay extension in place
-  MSG_FOLDER_LOCKED = 10200,   // the spool folder cannot be changed by this user
+  MSG_FOLDER_LOCKED = 10200,      // the spool folder cannot be changed by this user
 };
 
 // Answers of the hook: 0 lets the dialog go on (for OK: end), 1 keeps the message from it.
@@ -304,7 +304,8 @@ UINT_PTR OkBitmap(DriverContext *context, HWND dialog, LPCWSTR path) {
 UINT_PTR OkOverlaySave(DriverContext *context, const PageRecord *page, HWND dialog, LPWSTR text, LPWSTR path) {
   if (!HasPatternExtension(page, path)) {
     if (!AskOk(context, dialog, MSG_OVERLAY_EXTENSION)) return kKeep;
-    if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
+    if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path))
+      return kKeep;
   }
   if (!PathFitsItem(ItemFindById(context, kItemOverlayPath), path)) {
     Warn(context, dialog, MSG_BAD_NAME);
@@ -342,7 +343,8 @@ UINT_PTR OkSettingsSave(DriverContext *context, const PageRecord *page, HWND dia
     }
     if (HasPatternExtension(page, path)) break;
     if (!AskOk(context, dialog, MSG_WRONG_EXTENSION)) return kKeep;
-    if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, TRUE, path)) return kKeep;
+    if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, TRUE, path))
+      return kKeep;
     if (!HasPatternExtension(page, path)) return kKeep;
   }
   SetResultCode(context, FILE_RESULT_SAVE);
@@ -365,7 +367,8 @@ UINT_PTR OkSettingsFile(DriverContext *context, const PageRecord *page, HWND dia
   if (ResultCode(context) != FILE_RESULT_SAVE) {
     const DWORD flags = SETFILE_PRESET | SETFILE_DRIVER_SECTION;
     LPCWSTR printerName = PrnGetPrinterName(context), driverName = PrnGetDriverName(context);
-    const BOOL saveBack = HasFlag(page, PAGE_FILE_OPEN) && printerName && driverName && WcsCmp(printerName, driverName) != 0;
+    const BOOL saveBack =
+        HasFlag(page, PAGE_FILE_OPEN) && printerName && driverName && WcsCmp(printerName, driverName) != 0;
     if (TestLoad(context, path, flags, saveBack) != SETFILE_STATUS_OK) {
       SetResultCode(context, 0);
       return kKeep;
@@ -428,14 +431,16 @@ UINT_PTR OnFileButton(DriverContext *context, HWND dialog, WORD button) {
     if (button != FILE_RESULT_SAVE) return kGoOn;
     if (!HasPatternExtension(page, path)) {
       if (!AskOk(context, dialog, MSG_WRONG_EXTENSION)) return kGoOn;
-      if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
+      if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path))
+        return kKeep;
     }
     present = FileIsReadable(path);
   }
   if (present) {
     if (!HasPatternExtension(page, path)) {
       if (!AskOk(context, dialog, MSG_WRONG_EXTENSION)) return kGoOn;
-      if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
+      if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path))
+        return kKeep;
       present = FileIsReadable(path);
       // The name now names another file: one to load or delete must exist.
       if (!present && button != FILE_RESULT_SAVE) {
@@ -509,7 +514,8 @@ UINT_PTR OnCommand(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case FILE_DLG_ALL_PRINTERS:
       if (context)
-        ItemSetValueById(context, kItemSpoolFolderAll, IsDlgButtonChecked(dialog, FILE_DLG_ALL_PRINTERS) == BST_CHECKED);
+        ItemSetValueById(context, kItemSpoolFolderAll,
+                         IsDlgButtonChecked(dialog, FILE_DLG_ALL_PRINTERS) == BST_CHECKED);
       return kGoOn;
     case FILE_RESULT_SAVE:
     case FILE_RESULT_LOAD:

@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr WORD kOpen = 4001, kSettings = 4002, kRefer = 4003, kOverlaySave = 4007, kOverlayRefer = 4008,
-               kSave = 4009, kFolder = 4015;
+constexpr WORD kOpen = 4001, kSettings = 4002, kRefer = 4003, kOverlaySave = 4007, kOverlayRefer = 4008, kSave = 4009,
+               kFolder = 4015;
 constexpr WORD kItemSpoolAll = 1106;
 constexpr WORD kItemPreset = 60;  // an item of the preset set
 // A box whose text is none of the hook's messages (the settings-file code's own).
@@ -69,9 +69,13 @@ class FileDialogHookTest : public storagetest::StorageContextTest {
     for (WORD id : {kOpen, kSettings, kRefer, kOverlaySave, kOverlayRefer, kSave, kFolder}) {
       PageRecord page = {};
       page.pageId = id;
-      page.flags = id == kOpen ? PAGE_FILE_OPEN : id == kSettings ? PAGE_FILE_SETTINGS : id == kRefer ? PAGE_FILE_REFER
-                 : id == kOverlaySave ? PAGE_FILE_OVERLAY_SAVE : id == kOverlayRefer ? PAGE_FILE_OVERLAY_REFER
-                 : id == kSave ? PAGE_FILE_SAVE : PAGE_FILE_FOLDER;
+      page.flags = id == kOpen           ? PAGE_FILE_OPEN
+                   : id == kSettings     ? PAGE_FILE_SETTINGS
+                   : id == kRefer        ? PAGE_FILE_REFER
+                   : id == kOverlaySave  ? PAGE_FILE_OVERLAY_SAVE
+                   : id == kOverlayRefer ? PAGE_FILE_OVERLAY_REFER
+                   : id == kSave         ? PAGE_FILE_SAVE
+                                         : PAGE_FILE_FOLDER;
       page.name = "file dialog";
       pages.push_back(page);
     }
@@ -170,7 +174,8 @@ class FileDialogHookTest : public storagetest::StorageContextTest {
   }
   void SetPresetCount(LONG count) {
     const std::string n = std::to_string(count);
-    ASSERT_TRUE(IniSetString(IniGetPrinterSection(context), PRESET_KEY_COUNT, storagetest::Wide(n).c_str(), userFile.c_str()));
+    ASSERT_TRUE(
+        IniSetString(IniGetPrinterSection(context), PRESET_KEY_COUNT, storagetest::Wide(n).c_str(), userFile.c_str()));
   }
   std::u16string PrinterSpoolValue() {
     WCHAR value[MAX_PATH] = {};
@@ -313,9 +318,9 @@ TEST_F(FileDialogHookTest, SettingsFileButtons) {
       {SAVE, at259, {}, {10024}, 0, at259, false},
       {SAVE, u"préset.zst", {}, {}, SAVE, u"préset.zst", true},
       {SAVE, u"設定.zst", {IDOK}, {10026}, SAVE, u"設定.zst", true},
-      {SAVE, u"*.zst", {}, {}, 0, u"*.zst", true},  // a filter: the dialog lists the files
+      {SAVE, u"*.zst", {}, {}, 0, u"*.zst", true},      // a filter: the dialog lists the files
       {SAVE, u"ol?.zst", {}, {}, 0, u"ol?.zst", true},  // 15
-      {LOAD, u"old", {}, {}, LOAD, u"old.zst", true},  // the OK adds the extension to the name
+      {LOAD, u"old", {}, {}, LOAD, u"old.zst", true},   // the OK adds the extension to the name
       {LOAD, u"missing.zst", {}, {10023}, 0, u"missing.zst", false},
       {LOAD, u"設定", {}, {}, LOAD, u"設定.zst", true},
       {LOAD, u".zst", {}, {}, 0, u".zst", false},
@@ -388,8 +393,8 @@ TEST_F(FileDialogHookTest, OkPerPage) {
       {kSave, u"new.txt", {IDOK}, {10025}, u"ok new.zst", FILE_RESULT_SAVE, 0},
       {kSave, u"new.txt", {IDCANCEL}, {10025}, u"", 0, 0},
       {kSave, u"new.", {IDOK}, {10025}, u"ok new.zst", FILE_RESULT_SAVE, 0},
-      {kSave, u"old.txt", {IDOK, IDCANCEL}, {10025, 10026}, u"", 0, 0},  // the new name exists
-      {kSave, u"old", {IDOK}, {10026}, u"ok old.zst", FILE_RESULT_SAVE, 0},  // 5
+      {kSave, u"old.txt", {IDOK, IDCANCEL}, {10025, 10026}, u"", 0, 0},          // the new name exists
+      {kSave, u"old", {IDOK}, {10026}, u"ok old.zst", FILE_RESULT_SAVE, 0},      // 5
       {kSave, u"\\old", {IDOK}, {10026}, u"ok \\old.zst", FILE_RESULT_SAVE, 0},  // from the drive root
       {kSave, at259, {}, {10024}, u"", 0, 0},
       {kSave, u"x*", {}, {}, u"ok x*", 0, 0},
@@ -440,11 +445,11 @@ TEST_F(FileDialogHookTest, MultipleSelectionTestLoadsEachName) {
     std::u16string end;
     DWORD accepted;
   } kRows[] = {
-      {u"a b c d e", {10049}, u"", 0},  // 0
+      {u"a b c d e", {10049}, u"", 0},                     // 0
       {u"a b c d", {}, u"ok a.zst b.zst c.zst d.zst", 1},  // sixteen presets
       {u"a b.zst c", {}, u"ok a.zst b.zst c.zst", 1},
-      {u"a junk c", {}, u"", 0},  // the second name's load is refused
-      {u"a b*", {}, u"ok a b*", 0},     // a filter
+      {u"a junk c", {}, u"", 0},     // the second name's load is refused
+      {u"a b*", {}, u"ok a b*", 0},  // a filter
   };
   for (size_t r = 0; r < std::size(kRows); r++) {
     context->workArea->sheet.accepted = 0;
@@ -487,7 +492,8 @@ TEST_F(FileDialogHookTest, TestLoadLeavesTheSettings) {
 // level of the dialogs below is dropped.
 TEST_F(FileDialogHookTest, TestLoadNeedsAFreeHistoryLevel) {
   MakeSettingsFile(u"C:\\hook\\two.zst", Get(kItemPreset) ? 0 : 1);
-  while (DevmodeHistoryGetDepth(context) < DEVMODE_HISTORY_DEPTH) ASSERT_EQ(DevmodeHistoryPush(context), (DWORD)HISTORY_DONE);
+  while (DevmodeHistoryGetDepth(context) < DEVMODE_HISTORY_DEPTH)
+    ASSERT_EQ(DevmodeHistoryPush(context), (DWORD)HISTORY_DONE);
   const std::vector<BYTE> before = Devmode();
   HWND dialog = Open(kOpen, u"two");
   Press(dialog, IDOK);
@@ -639,7 +645,8 @@ TEST_F(FileDialogHookTest, DeleteOfARegisteredFile) {
     ASSERT_TRUE(IniSetString(section, key, kRows[r].registered.c_str(), userFile.c_str()));
     SetPresetCount(1);
     HWND dialog = Open(kSettings, u"registered settings.zst");
-    const std::vector<int> answers = kRows[r].boxes == std::vector<WORD>{10028} ? std::vector<int>{IDCANCEL} : std::vector<int>{};
+    const std::vector<int> answers =
+        kRows[r].boxes == std::vector<WORD>{10028} ? std::vector<int>{IDCANCEL} : std::vector<int>{};
     EXPECT_EQ(Press(dialog, (WORD)FILE_RESULT_DELETE, answers), kRows[r].boxes) << "row " << r;
     EXPECT_EQ(Result(), 0) << "row " << r;
     EXPECT_EQ(HostText(path), bytes) << "row " << r;
