@@ -133,15 +133,17 @@ BOOL BuildPath(DriverContext *context, const PageRecord *page, HWND dialog, LPCW
 }
 
 // TRUE when `path` fits the text item `row`: wide items hold size / 2 - 1 characters, 8-bit
-// items their size less the terminator in the system code page. No row: no limit.
+// items their size less the terminator in the system code page, which must have every character
+// (a replaced one would name another file). No row: no limit.
 BOOL PathFitsItem(const ItemRow *row, LPCWSTR path) {
   if (!row) return TRUE;
   const DWORD size = ItemTypeGetSize(row->type);
   const int length = (int)WcsLen(path);
   const DWORD kind = ItemTypeGetKind(row->type);
   if (kind == ITEM_KIND_TEXTW || kind == ITEM_KIND_TEXTW_TABLE) return (DWORD)length + 1 <= size / 2;
-  const int bytes = WideCharToMultiByte(CP_ACP, 0, path, length, nullptr, 0, nullptr, nullptr);
-  return bytes >= 0 && (DWORD)bytes + 1 <= size;
+  BOOL replaced = FALSE;
+  const int bytes = WideCharToMultiByte(CP_ACP, 0, path, length, nullptr, 0, nullptr, &replaced);
+  return !replaced && bytes >= 0 && (DWORD)bytes + 1 <= size;
 }
 
 const ItemRow *ControlItem(DriverContext *context, WORD controlId) {
@@ -177,8 +179,8 @@ UINT_PTR OkMultipleSelection(DriverContext *context, const PageRecord *page, HWN
     count++;
     while (*p && *p != u' ') p++;
   }
-  // The first name takes the place the dialog already counts.
-  if (count - 1 >= kPresetLimit) {
+  // The names would make more presets than the list holds.
+  if (count > kPresetLimit) {
     Warn(context, dialog, MSG_TOO_MANY_PRESETS);
     return kKeep;
   }

@@ -380,6 +380,7 @@ TEST_F(FileDialogHookTest, OkPerPage) {
   WriteHost(u"C:\\hook\\form.zpo", "overlay");
   WriteHost(u"C:\\hook\\form.txt", "overlay");
   const std::u16string at259 = std::u16string(259 - 12, u'a');
+  ASSERT_EQ(GetACP(), 1252u) << "the rows of the overlay item's 8-bit text";
   const struct {
     WORD page;
     std::u16string name;
@@ -412,9 +413,11 @@ TEST_F(FileDialogHookTest, OkPerPage) {
       {kOverlaySave, u"new.txt", {IDCANCEL}, {10060}, u"", 0, 0},  // 20
       {kOverlaySave, u"form", {IDOK}, {10026}, u"ok form.zpo", 0, 1},
       {kOverlaySave, u"form", {IDCANCEL}, {10026}, u"", 0, 0},
-      {kOverlayRefer, u"form", {}, {}, u"ok form.zpo", 0, 1},
+      {kOverlaySave, u"préset", {}, {}, u"ok préset.zpo", 0, 1},  // the overlay item holds 8-bit text
+      {kOverlaySave, u"設定", {}, {10024}, u"", 0, 0},
+      {kOverlayRefer, u"form", {}, {}, u"ok form.zpo", 0, 1},  // 25
       {kOverlayRefer, u"form.txt", {}, {10024}, u"", 0, 0},
-      {kOverlayRefer, u"none", {}, {10043}, u"", 0, 0},  // 25
+      {kOverlayRefer, u"none", {}, {10043}, u"", 0, 0},
       {kOverlayRefer, u"*.zpo", {}, {}, u"ok *.zpo", 0, 0},
   };
   for (size_t r = 0; r < std::size(kRows); r++) {
