@@ -16,6 +16,7 @@ struct FileDialog {
   LPOPENFILENAMEW ofn = nullptr;
   bool save = false;
   LPOFNHOOKPROC hook = nullptr;       // the caller's hook (OFN_ENABLEHOOK), null without one
+  bool hookReady = false;             // the hook has been given WM_INITDIALOG
   HWND window = nullptr;
   std::u16string folder;              // the current folder: "C:\" for a root, else no trailing '\'
   std::u16string patterns;            // the current patterns, ';'-separated ("*.zst;*.txt")

@@ -214,7 +214,13 @@ void Ok(FileDialog &d) {
     return;
   }
   size_t nameAt = full.rfind(u'\\') + 1;
-  if (d.ofn->lpstrDefExt && *d.ofn->lpstrDefExt && full.find(u'.', nameAt) == std::u16string::npos) {
+  // The name as typed decides about the extension: a name ending in '.' keeps the dot that the
+  // full path lost, and gets no default extension.
+  size_t typedAt = text.find_last_of(u"\\:");
+  std::u16string typedName = text.substr(typedAt == std::u16string::npos ? 0 : typedAt + 1);
+  bool typedDot = typedName.find(u'.') != std::u16string::npos;
+  if (!typedName.empty() && typedName.back() == u'.' && full.back() != u'.') full += u'.';
+  if (d.ofn->lpstrDefExt && *d.ofn->lpstrDefExt && !typedDot) {
     std::u16string ext = d.ofn->lpstrDefExt;
     if (ext[0] == u'.') ext.erase(0, 1);
     full += u'.' + ext.substr(0, 3);  // at most three characters are appended
@@ -231,7 +237,8 @@ void Ok(FileDialog &d) {
       return;
     }
     if (!exists && (flags & OFN_CREATEPROMPT) &&
-        Ask(d, name + u"\nThis file does not exist.\nDo you want to create the file?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        Ask(d, name + u"\nThis file does not exist.\nDo you want to create the file?", MB_YESNO | MB_ICONQUESTION) !=
+            IDYES)
       return;
     if (exists && d.save && (flags & OFN_OVERWRITEPROMPT) &&
         Ask(d, name + u" already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONWARNING) != IDYES)
@@ -341,7 +348,8 @@ void Init(FileDialog &d) {
     else style &= ~(LONG)(LBS_EXTENDEDSEL | LBS_MULTIPLESEL);
     SetWindowLongW(files, GWL_STYLE, style);
   }
-  if (HWND folders = GetDlgItem(w, lst2)) SetWindowLongW(folders, GWL_STYLE, GetWindowLongW(folders, GWL_STYLE) | LBS_NOTIFY);
+  if (HWND folders = GetDlgItem(w, lst2))
+    SetWindowLongW(folders, GWL_STYLE, GetWindowLongW(folders, GWL_STYLE) | LBS_NOTIFY);
   ReadFilters(d);
   size_t index = ofn->nFilterIndex ? ofn->nFilterIndex - 1 : 0;
   if (index >= d.filters.size()) index = 0;
@@ -355,12 +363,13 @@ void Init(FileDialog &d) {
     SendMessageW(drives, CB_ADDSTRING, 0, (LPARAM)u"c:");
     SendMessageW(drives, CB_SETCURSEL, 0, 0);
   }
-  // The starting name: the caller's (within nMaxFile), else the patterns.
+  // The starting name: the caller's (within nMaxFile), else the filter's patterns; without a
+  // filter the name stays empty and every file is listed.
   std::u16string name;
   if (ofn->lpstrFile)
     for (DWORD i = 0; i < ofn->nMaxFile && ofn->lpstrFile[i]; i++) name += ofn->lpstrFile[i];
   if (HasWildcard(name) && name.find_first_of(u"\\:") == std::u16string::npos) d.patterns = name;
-  if (name.empty()) name = d.patterns;
+  if (name.empty() && !d.filters.empty()) name = d.patterns;
   SetDlgItemTextW(w, edt1, name.c_str());
   bool moved = ofn->lpstrInitialDir && *ofn->lpstrInitialDir && FileDlgMoveTo(d, ofn->lpstrInitialDir);
   if (!moved) {
@@ -382,12 +391,13 @@ INT_PTR CALLBACK FileDlgProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam
     d->window = window;
     Bind(window, d);
     Init(*d);
+    d->hookReady = true;
     if (d->hook) return (INT_PTR)d->hook(window, msg, wParam, (LPARAM)d->ofn);
     return TRUE;
   }
   FileDialog *d = StateOf(window);
   if (!d) return FALSE;
-  if (d->hook)
+  if (d->hook && d->hookReady)
     if (UINT_PTR answer = d->hook(window, msg, wParam, lParam)) return (INT_PTR)answer;
   if (msg == WM_NCDESTROY) Bind(window, nullptr);
   if (msg == WM_COMMAND) return Command(*d, LOWORD(wParam), HIWORD(wParam));

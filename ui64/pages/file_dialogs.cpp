@@ -120,9 +120,9 @@ BOOL ItemCanHoldText(const ItemRow *row, LPCWSTR text) {
   const DWORD length = (DWORD)lstrlenW(text);
   if (kind == ITEM_KIND_TEXTW || kind == ITEM_KIND_TEXTW_TABLE) return size / 2 && length <= size / 2 - 1;
   if (kind != ITEM_KIND_TEXT8 && kind != ITEM_KIND_TEXT8_TABLE) return FALSE;
-  // Converted into one byte more than the field: a text that fills it all has no room left for
-  // its terminator.
-  LPSTR bytes = (LPSTR)MemAllocZeroed(size + 1);
+  // Converted into one byte more than the field (a text that fills it all has no room left for
+  // its terminator); the byte after those stays 0.
+  LPSTR bytes = (LPSTR)MemAllocZeroed(size + 2);
   LPWSTR back = (LPWSTR)MemAllocZeroed((size + 2) * sizeof(WCHAR));
   BOOL fits = FALSE;
   if (bytes && back) {

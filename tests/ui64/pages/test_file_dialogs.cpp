@@ -4,11 +4,13 @@
 // the dialogs, the follow-up guard, the chosen file and the registered-file test.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <prsht.h>
 #include <shlobj.h>
+#include <dlgs.h>
 #include <windows.h>
 #include "core/catalogue/item_lookup.h"
 #include "core/context/driver_names.h"
@@ -25,6 +27,8 @@
 #include "ui64/pages/file_dialog_hook.h"
 #include "ui64/pages/file_dialogs.h"
 #include "ui64/ui/resources.h"
+#include "zeptsim/ui.h"
+#include "zeptsim/ui_input.h"
 #include "zeptsim/users.h"
 
 namespace {
@@ -101,6 +105,7 @@ class FileDialogTest : public storagetest::StorageContextTest {
     pages.At(kOverlayPage, kOverlayEdit)->item = ItemFindById(context, kItemFormName);
     pages.At(kProfilePage, kProfileEdit)->item = ItemFindById(context, kItemOverlayPath);
     CreateDirectoryW(u"C:\\Data", nullptr);
+    Documents();
   }
   void TearDown() override {
     ZeptProcessSetUser("Administrator", 1);
@@ -114,10 +119,12 @@ class FileDialogTest : public storagetest::StorageContextTest {
     p.flags = flags;
     return p;
   }
+  // The user's documents folder, made for the test: the folder a dialog opens in when there is
+  // no better one.
   std::u16string Documents() {
     WCHAR path[MAX_PATH] = {};
-    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path)) && path[0]) return path;
-    PathGetSystemDir(path, MAX_PATH, context);
+    EXPECT_EQ(S_OK, SHGetFolderPathW(nullptr, CSIDL_PERSONAL | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path));
+    EXPECT_NE(0, path[0]);
     return path;
   }
   std::u16string UserKey(const char16_t *key) {
@@ -170,7 +177,8 @@ TEST_F(FileDialogTest, KindsPatternsAndFolderKeysPerPageFlag) {
 // The profile dialog's pattern follows the selection of its file-type combo: the profiles
 // first, all files second; without a window it is the profiles'.
 TEST_F(FileDialogTest, ProfilePatternFollowsTheFileTypeCombo) {
-  HWND dialog = CreateWindowExW(0, u"Static", u"dlg", WS_OVERLAPPED, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  HWND dialog =
+      CreateWindowExW(0, u"Static", u"dlg", WS_OVERLAPPED, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(nullptr, dialog);
   HWND combo = CreateWindowExW(0, u"ComboBox", u"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 100, 100, dialog,
                                (HMENU)(INT_PTR)FILE_DLG_TYPE_COMBO, nullptr, nullptr);
@@ -585,7 +593,8 @@ TEST_F(FileDialogTest, RegisteredFilesByIdentity) {
       {u"C:\\Data\\Sets\\Missing.zst", false},
       {u"", false},
   };
-  for (const auto &c : cases) EXPECT_EQ(c.second, SetFileIsRegistered(context, c.first) != 0) << zepttest::Narrow(Str(c.first));
+  for (const auto &c : cases)
+    EXPECT_EQ(c.second, SetFileIsRegistered(context, c.first) != 0) << zepttest::Narrow(Str(c.first));
   EXPECT_FALSE(SetFileIsRegistered(context, nullptr));
   EXPECT_FALSE(SetFileIsRegistered(nullptr, u"C:\\Data\\Sets\\office.zst"));
   for (size_t i = 0; i < before.size(); i++) {
@@ -594,6 +603,162 @@ TEST_F(FileDialogTest, RegisteredFilesByIdentity) {
     ASSERT_TRUE(GetFileAttributesExW(files[i], GetFileExInfoStandard, &data));
     EXPECT_EQ(0, CompareFileTime(&times[i], &data.ftLastWriteTime)) << i;
   }
+}
+
+
+// The real open and save dialogs, driven from the idle handler: each step acts on the dialog
+// that is waiting. A dialog still open after the last step is cancelled so a failing test ends.
+std::vector<std::function<void(HWND)>> gSteps;
+size_t gNextStep = 0;
+BOOL CALLBACK DriveDialog(void *) {
+  HWND dialog = GetActiveWindow();
+  const bool fileDialog = dialog && GetDlgItem(dialog, edt1);
+  if (gNextStep < gSteps.size() && fileDialog) {
+    gSteps[gNextStep++](dialog);
+    return TRUE;
+  }
+  if (fileDialog) {
+    ADD_FAILURE() << "the file dialog is still open after the last step";
+    SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    return TRUE;
+  }
+  return FALSE;  // a message box takes its scripted answer
+}
+std::function<void(HWND)> Type(const std::u16string &text) {
+  return [text](HWND dialog) {
+    SetDlgItemTextW(dialog, edt1, text.c_str());
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDOK));
+  };
+}
+std::function<void(HWND)> Cancel() {
+  return [](HWND dialog) { SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); };
+}
+
+class RunDialogTest : public FileDialogTest {
+ protected:
+  void SetUp() override {
+    FileDialogTest::SetUp();
+    gSteps.clear();
+    gNextStep = 0;
+    ZeptUiSetIdleHandler(DriveDialog, nullptr);
+    CreateDirectoryW(u"C:\\Data\\Pick", nullptr);
+    PutFile(u"C:\\Data\\Pick\\s.bmp", "BM");
+    PutFile(u"C:\\Data\\Pick\\a.zst", "[ZEPT]\r\n");
+    PutFile(u"C:\\Data\\Pick\\b.zst", "[ZEPT]\r\n");
+  }
+  void TearDown() override {
+    ZeptUiSetIdleHandler(nullptr, nullptr);
+    FileDialogTest::TearDown();
+  }
+  // Prepares page `id` and runs its dialog with `steps`; the machine's own template stands for
+  // the page's, which this fixture's language library does not hold.
+  INT Run(WORD id, std::vector<std::function<void(HWND)>> steps) {
+    Prepare(Page(id));
+    block.ofn.Flags &= ~(DWORD)OFN_ENABLETEMPLATE;
+    gSteps = std::move(steps);
+    gNextStep = 0;
+    const INT result = FileDlgRun(context, Page(id), &block, block.file);
+    EXPECT_EQ(gSteps.size(), gNextStep);
+    return result;
+  }
+  std::u16string Chosen() { return PresetGetFilePathBuffer(context); }
+  std::u16string ItemText(WORD id) {
+    WCHAR text[WORK_TEXT_CHARS] = {};
+    ItemGetText(context, ItemFindById(context, id), text);
+    return text;
+  }
+};
+
+// An opened file goes into the page's item, its folder is remembered and it becomes the chosen
+// file with the offset of its name.
+TEST_F(RunDialogTest, OpenStoresRemembersAndKeepsTheChosenFile) {
+  ItemSetText(context, ItemFindById(context, kItemOverlayPath), u"C:\\Data\\Pick\\s.bmp");
+  ASSERT_NE(0, Run(4003, {Type(u"s.bmp")}));
+  EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", ItemText(kItemOverlayPath));
+  EXPECT_EQ(u"C:\\Data\\Pick", UserKey(u"RefFilePath"));
+  EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", Chosen());
+  EXPECT_EQ(13u, PresetGetFileNameOffset(context));
+}
+
+// The save dialogs save: a new name is taken with the default extension.
+TEST_F(RunDialogTest, SaveDialogTakesANewName) {
+  FileDlgRememberFolder(context, Page(4009), u"C:\\Data\\Pick\\x");
+  ASSERT_NE(0, Run(4009, {Type(u"new")}));
+  EXPECT_EQ(u"C:\\Data\\Pick\\new.zst", Chosen());
+  EXPECT_EQ(u"C:\\Data\\Pick", UserKey(u"ZstSavePath"));
+}
+
+// Several files at once: the chosen text is the folder and the names; the folder remembered is
+// the folder, not the text.
+TEST_F(RunDialogTest, SeveralFilesRememberTheirFolder) {
+  FileDlgRememberFolder(context, Page(4001), u"C:\\Data\\Pick\\x");
+  ASSERT_NE(0, Run(4001, {Type(u"a.zst b.zst")}));
+  const std::u16string chosen = Chosen();
+  const DWORD offset = PresetGetFileNameOffset(context);
+  ASSERT_GT(offset, 0u);
+  EXPECT_EQ(u' ', chosen[offset - 1]);
+  EXPECT_EQ(u"a.zst b.zst", chosen.substr(offset));
+  const std::u16string folder = chosen.substr(0, offset - 1);
+  EXPECT_EQ(folder, UserKey(u"OpenFilePath"));
+  EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(folder.c_str())) << zepttest::Narrow(folder);
+}
+
+// A path the page's item cannot hold is refused with message 10024 and stored nowhere.
+TEST_F(RunDialogTest, PathTooLongForTheItemIsNotStored) {
+  ItemSetText(context, ItemFindById(context, kItemFormName), u"C:\\Data\\Pick\\s.bmp");  // 31 characters at most
+  lstrcpynW(PresetGetFilePathBuffer(context), u"before", WORK_TEXT_CHARS);
+  CreateDirectoryW(u"C:\\Data\\Pick\\A folder with a long name", nullptr);
+  PutFile(u"C:\\Data\\Pick\\A folder with a long name\\o.zpo", "ZPO");
+  const DWORD boxes = ZeptUiLogCount();
+  EXPECT_EQ(0, Run(4008, {Type(u"C:\\Data\\Pick\\A folder with a long name\\o.zpo")}));
+  EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", ItemText(kItemFormName));
+  EXPECT_EQ(u"before", Chosen());
+  EXPECT_EQ(u"", UserKey(u"ZporefPath"));
+  ASSERT_EQ(boxes + 1, ZeptUiLogCount());
+  ZEPT_UI_LOG_ENTRY entry = {};
+  WCHAR caption[MAX_PATH] = {}, text[MAX_PATH] = {};
+  ASSERT_TRUE(ZeptUiLogEntry(boxes, &entry, caption, MAX_PATH, text, MAX_PATH));
+  EXPECT_EQ(u"Bad name", std::u16string(text));
+  EXPECT_EQ(std::u16string(PrnGetPrinterName(context)), std::u16string(caption));
+  // A shorter one fits.
+  ASSERT_NE(0, Run(4008, {Type(u"C:\\Data\\Pick\\s.bmp")}));
+  EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", ItemText(kItemFormName));
+}
+
+// An 8-bit item cannot hold a name outside the code page: it would name another file.
+TEST_F(RunDialogTest, NameOutsideTheCodePageIsNotStored) {
+  PutFile(u"C:\\Data\\Pick\\pr\u00e9\u8a2d.bmp", "BM");  // in neither the Western nor the Japanese code page
+  ItemSetText(context, ItemFindById(context, kItemOverlayPath), u"C:\\Data\\Pick\\s.bmp");
+  EXPECT_EQ(0, Run(4003, {Type(u"pr\u00e9\u8a2d.bmp")}));
+  EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", ItemText(kItemOverlayPath));
+  // A name the code page has is stored.
+  PutFile(u"C:\\Data\\Pick\\pr\u00e9set.bmp", "BM");
+  PutFile(u"C:\\Data\\Pick\\\u8a2d\u5b9a.bmp", "BM");
+  const std::u16string name = GetACP() == 932 ? u"\u8a2d\u5b9a.bmp" : u"pr\u00e9set.bmp";
+  ASSERT_NE(0, Run(4003, {Type(name)}));
+  EXPECT_EQ(u"C:\\Data\\Pick\\" + name, ItemText(kItemOverlayPath));
+}
+
+// The profile dialog borrows the reference page: what it chooses is the chosen file only, never
+// the stamp image of the reference page, and no folder is remembered for it.
+TEST_F(RunDialogTest, ProfileDialogLeavesTheStampImageAlone) {
+  PutFile(u"C:\\Data\\Pick\\p.zcm", "acsp");
+  ItemSetText(context, ItemFindById(context, kItemOverlayPath), u"C:\\Data\\Pick\\s.bmp");
+  Page(4003)->flags = PAGE_FILE_PROFILE | PAGE_FILE_REFER;
+  ASSERT_NE(0, Run(4003, {Type(u"p.zcm")}));
+  EXPECT_EQ(u"C:\\Data\\Pick\\p.zcm", Chosen());
+  EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", ItemText(kItemOverlayPath));
+  EXPECT_EQ(u"", UserKey(u"RefFilePath"));
+}
+
+// A cancelled dialog keeps the follow-up guard: only a dialog failure clears it.
+TEST_F(RunDialogTest, CancelKeepsTheGuard) {
+  PageEngineState &state = context->workArea->pages;
+  state.followUpGuard = 1;
+  state.followUpNode = &state;
+  EXPECT_EQ(0, Run(4002, {Cancel()}));
+  EXPECT_EQ(1u, state.followUpGuard);
+  EXPECT_EQ(&state, state.followUpNode);
 }
 
 }  // namespace
