@@ -433,6 +433,16 @@ TEST_F(FileDialogHookTest, OkPerPage) {
   }
 }
 
+// The colour-profile dialog on the reference page: its OK is let through unchecked.
+TEST_F(FileDialogHookTest, ProfileDialogIsNotChecked) {
+  pages[2].flags = PAGE_FILE_PROFILE | PAGE_FILE_REFER;
+  ASSERT_EQ(Page(kRefer)->flags, PAGE_FILE_PROFILE | PAGE_FILE_REFER);
+  HWND dialog = Open(kRefer, u"p.zcm");
+  EXPECT_EQ(Press(dialog, IDOK), std::vector<WORD>{});
+  EXPECT_EQ(gEnds, std::vector<std::u16string>{u"ok p.zcm"});
+  EXPECT_EQ(Accepted(), 1u);
+}
+
 // The open page's multiple selection: the preset limit, and a test load of each name that
 // leaves the sheet's settings as they were.
 TEST_F(FileDialogHookTest, MultipleSelectionTestLoadsEachName) {
@@ -632,6 +642,7 @@ TEST_F(FileDialogHookTest, DeleteOfARegisteredFile) {
   MakeSettingsFile(path, 1, SETFILE_PRESET);
   WCHAR shortName[MAX_PATH] = {};
   ASSERT_NE(GetShortPathNameW(path.c_str(), shortName, MAX_PATH), 0u);
+  ASSERT_NE(std::u16string(shortName), path) << "the drive keeps short names";
   const std::string bytes = HostText(path);
   const struct {
     std::u16string registered;  // the preset list's spelling
