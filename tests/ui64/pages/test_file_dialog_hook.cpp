@@ -5,6 +5,7 @@
 // its log tells which messages were shown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "ui64/pages/file_dialogs.h"
 #include "ui64/ui/resources.h"
 #include "zeptsim/ui.h"
+#include "zeptsim/ui_input.h"
 #include "zeptsim/users.h"
 
 namespace {
@@ -680,6 +682,109 @@ TEST_F(FileDialogHookTest, OpenPageSavesTheFileBack) {
   const std::string section = "[" + zepttest::Narrow(PrnGetPrinterName(context)) + "]";
   EXPECT_EQ(bytes.find(section), std::string::npos);
   EXPECT_NE(HostText(u"C:\\hook\\two.zst").find(section), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The real old-style dialogs with the hook, driven from the idle handler: each step acts on the
+// file dialog that waits; one still open after the last step is cancelled.
+std::vector<std::function<void(HWND)>> gSteps;
+size_t gNextStep = 0;
+BOOL CALLBACK DriveDialog(void *) {
+  HWND dialog = GetActiveWindow();
+  if (!dialog || !GetDlgItem(dialog, FILE_DLG_NAME_EDIT)) return FALSE;  // a box takes its answer
+  if (gNextStep < gSteps.size()) {
+    gSteps[gNextStep++](dialog);
+  } else {
+    ADD_FAILURE() << "the file dialog is still open after the last step";
+    SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  }
+  return TRUE;
+}
+std::function<void(HWND)> TypeAndPress(const std::u16string &text, WORD button) {
+  return [text, button](HWND dialog) {
+    SetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, text.c_str());
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(dialog, button));
+  };
+}
+
+class RealDialogHookTest : public FileDialogHookTest {
+ protected:
+  void SetUp() override {
+    FileDialogHookTest::SetUp();
+    ZeptUiSetIdleHandler(DriveDialog, nullptr);
+  }
+  void TearDown() override {
+    ZeptUiSetIdleHandler(nullptr, nullptr);
+    FileDialogHookTest::TearDown();
+  }
+  // Runs page `id`'s dialog as the page engine does, starting in C:\hook.
+  INT Run(WORD id, std::vector<std::function<void(HWND)>> steps) {
+    PageRecord *page = PageFindById(context, id);
+    FileDlgRememberFolder(context, page, u"C:\\hook\\x");
+    context->currentPageId = id;
+    context->workArea->fileDialogs.resultCode = 0;
+    context->workArea->sheet.accepted = 0;
+    run = {};
+    EXPECT_TRUE(FileDlgBlockInit(context, page, &run, nullptr, language));
+    FileDlgPrepare(context, page, &run);
+    gSteps = std::move(steps);
+    gNextStep = 0;
+    const INT result = FileDlgRun(context, page, &run, run.file);
+    EXPECT_EQ(gNextStep, gSteps.size());
+    return result;
+  }
+  FileDialogBlock run = {};
+};
+
+// The settings-file dialog's buttons and the save page's OK end the real dialog with the file
+// chosen and the result the page engine carries out.
+TEST_F(RealDialogHookTest, ButtonsEndTheDialogWithTheirResult) {
+  MakeSettingsFile(u"C:\\hook\\old.zst", 1);
+  const struct {
+    WORD page;
+    std::u16string name;
+    WORD button;
+    std::vector<int> answers;
+    INT result;
+    std::u16string chosen;
+  } kRows[] = {
+      {kSettings, u"new", (WORD)FILE_RESULT_SAVE, {}, FILE_RESULT_SAVE, u"c:\\hook\\new.zst"},  // 0
+      {kSettings, u"new.txt", (WORD)FILE_RESULT_SAVE, {IDOK}, FILE_RESULT_SAVE, u"c:\\hook\\new.zst"},
+      {kSettings, u"old", (WORD)FILE_RESULT_LOAD, {}, FILE_RESULT_LOAD, u"c:\\hook\\old.zst"},
+      {kSettings, u"old.zst", (WORD)FILE_RESULT_DELETE, {IDOK}, FILE_RESULT_DELETE, u"c:\\hook\\old.zst"},
+      {kSettings, u"fresh", IDOK, {}, FILE_RESULT_SAVE, u"c:\\hook\\fresh.zst"},
+      {kSave, u"new", IDOK, {}, FILE_RESULT_SAVE, u"c:\\hook\\new.zst"},  // 5
+      {kOpen, u"old", IDOK, {}, 0, u"c:\\hook\\old.zst"},
+  };
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    if (!kRows[r].answers.empty()) {
+      ASSERT_TRUE(ZeptUiQueueAnswers(kRows[r].answers.data(), (DWORD)kRows[r].answers.size()));
+    }
+    EXPECT_NE(0, Run(kRows[r].page, {TypeAndPress(kRows[r].name, kRows[r].button)})) << "row " << r;
+    EXPECT_EQ(Result(), kRows[r].result) << "row " << r;
+    std::u16string chosen = PresetGetFilePathBuffer(context);
+    EXPECT_EQ(WcsICmp(chosen.c_str(), kRows[r].chosen.c_str()), 0) << "row " << r << " " << zepttest::Narrow(chosen);
+    EXPECT_EQ(0u, ZeptUiPendingAnswers()) << "row " << r;
+  }
+}
+
+// A refused name keeps the real dialog open for another; the spool folder picker stores the
+// folder it shows and ends as cancelled.
+TEST_F(RealDialogHookTest, RefusalsKeepTheDialogAndThePickerStores) {
+  const DWORD from = ZeptUiLogCount();
+  EXPECT_NE(0, Run(kSettings,
+                   {TypeAndPress(u".zst", (WORD)FILE_RESULT_SAVE), TypeAndPress(u"missing", (WORD)FILE_RESULT_LOAD),
+                    TypeAndPress(u"kept", (WORD)FILE_RESULT_SAVE)}));
+  EXPECT_EQ(ZeptUiLogCount(), from + 2);  // 10024, 10023
+  EXPECT_EQ(Result(), FILE_RESULT_SAVE);
+  ASSERT_TRUE(PrnSetData(printer, u"C:\\hook\\spool", 28, REG_SZ, u"SpoolDirectory"));
+  ItemSetValueById(context, kItemSpoolAll, 0);
+  // A typed folder is opened; the empty name then stores it.
+  EXPECT_EQ(0, Run(kFolder, {TypeAndPress(u"C:\\hook\\dir.v2", IDOK), TypeAndPress(u"", IDOK)}));
+  EXPECT_EQ(WcsICmp(PrinterSpoolValue().c_str(), u"C:\\hook\\dir.v2"), 0) << zepttest::Narrow(PrinterSpoolValue());
 }
 
 }  // namespace
