@@ -383,8 +383,9 @@ UINT_PTR OkSettingsFile(DriverContext *context, const PageRecord *page, HWND dia
 // OK (IDOK, also sent by the hook itself): 0 lets the dialog end, 1 keeps it open.
 UINT_PTR OnOk(DriverContext *context, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   FileDlgClearState(context, message, wParam, lParam, 0);
-  if (!context) return kGoOn;
+  // Without its context or page the hook cannot judge the name: the dialog goes on.
   const PageRecord *page = CurrentPage(context);
+  if (!page) return kGoOn;
   WCHAR text[FILE_DLG_TEXT_CHARS];
   ReadName(dialog, text);
   if (context->currentPageId == kPageFileOpen && WcsChr(text, u' '))
@@ -417,8 +418,9 @@ UINT_PTR OnOk(DriverContext *context, HWND dialog, UINT message, WPARAM wParam, 
 // The settings-file buttons: save, load and delete. The result code they set is carried out
 // by the page engine once the OK they send has ended the dialog.
 UINT_PTR OnFileButton(DriverContext *context, HWND dialog, WORD button) {
-  if (!context) return kGoOn;
+  // Without its context or page the hook cannot judge the name: the dialog goes on.
   const PageRecord *page = CurrentPage(context);
+  if (!page) return kGoOn;
   WCHAR text[FILE_DLG_TEXT_CHARS];
   ReadName(dialog, text);
   if (HasWildcard(text)) {

@@ -557,6 +557,11 @@ TEST_F(FileDialogHookTest, SetupHelpCancelAndFileTypes) {
   SetDlgItemTextW(bare, FILE_DLG_NAME_EDIT, u"x");
   EXPECT_EQ(FileDlgHookProc(bare, WM_COMMAND, IDOK, 0), 0u);
   EXPECT_EQ(FileDlgHookProc(bare, WM_COMMAND, FILE_RESULT_SAVE, 0), 0u);
+  // Nor without the page the dialog runs for.
+  context->currentPageId = 0;
+  SetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, u".zst");
+  EXPECT_EQ(Press(dialog, IDOK), std::vector<WORD>{});
+  EXPECT_EQ(gEnds, std::vector<std::u16string>{u"ok .zst"});
 }
 
 // The spool folder picker: the check box follows item 1106; an empty name stores the current
