@@ -768,14 +768,14 @@ TEST_F(RunDialogTest, ProfileDialogLeavesTheStampImageAlone) {
   EXPECT_EQ(u"", UserKey(u"RefFilePath"));
 }
 
-// A cancelled dialog keeps the follow-up guard: only a dialog failure clears it.
-TEST_F(RunDialogTest, CancelKeepsTheGuard) {
+// Cancel ends the follow-up dialog's guard too: the hook clears it on the Cancel command.
+TEST_F(RunDialogTest, CancelClearsTheGuard) {
   PageEngineState &state = context->workArea->pages;
   state.followUpGuard = 1;
   state.followUpNode = &state;
   EXPECT_EQ(0, Run(4002, {Cancel()}));
-  EXPECT_EQ(1u, state.followUpGuard);
-  EXPECT_EQ(&state, state.followUpNode);
+  EXPECT_EQ(0u, state.followUpGuard);
+  EXPECT_EQ(nullptr, state.followUpNode);
 }
 
 }  // namespace
