@@ -84,8 +84,8 @@ uint32_t ProfileSecurity(const std::string &hostDir, const std::string &userSid)
   return SecWriteHostSd(hostDir, sd);
 }
 
-// Makes C:\Users\<name> (when missing) with its descriptor; a folder that has a descriptor
-// already keeps it.
+// Makes C:\Users\<name> (when missing) with its descriptor and its Documents folder, which
+// inherits the profile's descriptor; a folder that has a descriptor already keeps it.
 uint32_t MakeProfile(const std::string &name, const std::string &sid) {
   const std::string &root = MachineRoot();
   std::string users = root + "/drive_c/Users";
@@ -98,7 +98,12 @@ uint32_t MakeProfile(const std::string &name, const std::string &sid) {
     std::string existing;
     if (host::SdAttrGet(dir, existing) == 0) return 0;
   }
-  return ProfileSecurity(dir, sid);
+  if (uint32_t e = ProfileSecurity(dir, sid)) return e;
+  if (host::FindNameNoCase(dir, u"Documents").empty()) {
+    uint32_t e = host::MakeDir(dir + "/Documents", 0755);
+    if (e && e != ERROR_ALREADY_EXISTS && e != ERROR_FILE_EXISTS) return e;
+  }
+  return 0;
 }
 
 // Makes the tables and the default users of the machine in use (once per process and machine).

@@ -44,6 +44,12 @@ TEST_F(FoldersTest, EachUserHasDocumentsInTheProfile) {
   for (const auto &r : rows) {
     ASSERT_TRUE(ZeptProcessSetUser(r.user, 2)) << r.user;
     std::u16string path;
+    // A new profile comes with its documents folder.
+    EXPECT_EQ(Get(CSIDL_PERSONAL, nullptr, path), S_OK) << r.user;
+    EXPECT_EQ(path, r.documents) << r.user;
+    ASSERT_TRUE(ZeptProcessSetUser("Administrator", 1));
+    ASSERT_TRUE(RemoveDirectoryW(r.documents)) << r.user;
+    ASSERT_TRUE(ZeptProcessSetUser(r.user, 2)) << r.user;
     // Missing: E_FAIL and no path; nothing is made without the create flag.
     EXPECT_EQ(Get(CSIDL_PERSONAL, nullptr, path), E_FAIL) << r.user;
     EXPECT_EQ(path, u"") << r.user;
