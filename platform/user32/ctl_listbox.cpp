@@ -180,9 +180,12 @@ void DrawOne(HWND h, ListState &s, HDC dc, int i, UINT action) {
   bool sel = IsSelected(s, i, Multiple(h));
   bool enabled = IsWindowEnabled(h);
   COLORREF text = GetTextColor(dc);
+  COLORREF back = GetBkColor(dc);
   if (sel) {
+    // The text's own background is the highlight too, so an opaque DC does not box it in white.
     FillSys(dc, r, COLOR_HIGHLIGHT);
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
   }
   if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
   const std::u16string &t = s.items[(size_t)i].text;
@@ -191,6 +194,7 @@ void DrawOne(HWND h, ListState &s, HDC dc, int i, UINT action) {
   if (Style(h) & LBS_USETABSTOPS) f |= DT_EXPANDTABS;
   if (!t.empty()) DrawTextW(dc, (LPCWSTR)t.c_str(), (int)t.size(), &tr, f);
   SetTextColor(dc, text);
+  SetBkColor(dc, back);
   if (s.focus && i == s.caret) DrawFocusRect(dc, &r);
 }
 
