@@ -536,6 +536,44 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
       if (!Key(VK_DOWN, why)) return false;
     return true;
   }
+  // ---- List entries of the file dialogs: a double click (a folder of the folder list, a file of
+  // the file list, or any control) and an entry added to a multiple selection.
+  if (verb == "dblclick" || verb == "select-also") {
+    // dblclick ID [TEXT]: the control, or its list entry TEXT, pressed twice at one point;
+    // select-also ID TEXT: the list entry clicked with Ctrl held, kept with what is selected.
+    const bool twice = verb == "dblclick";
+    const char *usage = twice ? "usage: dblclick ID [TEXT]" : "usage: select-also ID TEXT";
+    if (w.size() < (twice ? 2u : 3u) || w.size() > 3 || !control(1, h)) return why.empty() ? (why = usage, false) : false;
+    RECT r{};
+    if (!GetWindowRect(h, &r)) return why = "the control is gone", false;
+    POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    if (w.size() == 3) {
+      std::string cls = ClassOf(h);
+      std::transform(cls.begin(), cls.end(), cls.begin(), ::tolower);
+      if (cls != "listbox") return why = "control " + w[1] + " is no list box", false;
+      LONG index = FindItem(h, false, w[2]);
+      if (index < 0) return why = "control " + w[1] + " has no entry " + Quoted(w[2]), false;
+      RECT item{}, client{};
+      GetClientRect(h, &client);
+      if (SendMessageW(h, kLbGetItemRect, (WPARAM)index, (LPARAM)&item) == LB_ERR || item.top < client.top ||
+          item.bottom > client.bottom)
+        return why = "entry " + Quoted(w[2]) + " of control " + w[1] + " is out of sight", false;
+      p = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+      ClientToScreen(h, &p);
+    }
+    auto press = [&] {
+      return ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) && ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE);
+    };
+    if (!ZeptUiMouseMove(p.x, p.y)) return why = "the move was refused", false;
+    bool done;
+    if (twice) {
+      done = press() && press();
+    } else {
+      done = ZeptUiKey(VK_CONTROL, TRUE) && press();
+      ZeptUiKey(VK_CONTROL, FALSE);
+    }
+    return done || (why = "the click at " + std::to_string(p.x) + "," + std::to_string(p.y) + " was refused", false);
+  }
   if (verb == "key") {
     // key NAME or key MOD+NAME (ctrl+v, shift+tab).
     if (w.size() != 2) return why = "usage: key NAME", false;
