@@ -29,8 +29,8 @@ BOOL FileNameAddExtension(const PageRecord *page, LPWSTR name, DWORD chars);
 // extension ("zst"): the text after its last '.' is cut and replaced; a name without a '.' gets
 // the pattern extension. FALSE when the result would not fit.
 BOOL FileNameReplaceExtension(const PageRecord *page, LPWSTR name, DWORD chars);
-// TRUE when `text` names no file: empty, or its last '.' or '\' is its first character, is a
-// '\', or follows a '\'.
+// TRUE when `text` names no file: its file name (after the last '\') is empty or only an
+// extension (it begins with '.'). "dir.v2\name" names a file.
 BOOL FileNameNamesNoFile(LPCWSTR text);
 // The current folder of an old-style dialog: folder-list entry 0 (the drive root) and the
 // entries up to the selected one, each followed by '\'. FALSE when it does not fit.
