@@ -267,6 +267,7 @@ struct Session {
   HMODULE module = nullptr;
   int dialogId = 0;
   bool ended = false;
+  HWND closed = nullptr;  // the last window above the dialog closed after the script ended
   int failures = 0;
   // Script mode.
   FILE *script = nullptr;
@@ -327,6 +328,13 @@ INT_PTR CALLBACK FixtureProc(HWND h, UINT msg, WPARAM wParam, LPARAM) {
 HWND Current(const Session &s) {
   HWND a = GetActiveWindow();
   return a ? a : s.dialog;
+}
+
+// Whether `h` is a message box: a dialog whose text is the static of id 0xFFFF. The dialogs a
+// page opens (sub-dialogs, file dialogs) are not: they take no scripted answer.
+bool IsMessageBox(HWND h) {
+  HWND text = h ? GetDlgItem(h, 0xFFFF) : nullptr;
+  return text && ClassOf(h) == "#32770" && ClassOf(text) == "Static";
 }
 
 // The sheet's current page; null for a dialog or a sheet showing none.
@@ -537,13 +545,10 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     return true;
   }
   // ---- List entries of the file dialogs: a double click (a folder of the folder list, a file of
-  // the file list, or any control) and an entry added to a multiple selection.
-  if (verb == "dblclick" || verb == "select-also") {
-    // dblclick ID [TEXT]: the control, or its list entry TEXT, pressed twice at one point;
-    // select-also ID TEXT: the list entry clicked with Ctrl held, kept with what is selected.
-    const bool twice = verb == "dblclick";
-    const char *usage = twice ? "usage: dblclick ID [TEXT]" : "usage: select-also ID TEXT";
-    if (w.size() < (twice ? 2u : 3u) || w.size() > 3 || !control(1, h)) return why.empty() ? (why = usage, false) : false;
+  // the file list, or any control).
+  if (verb == "dblclick") {
+    // dblclick ID [TEXT]: the control, or its list entry TEXT, pressed twice at one point.
+    if (w.size() < 2 || w.size() > 3 || !control(1, h)) return why.empty() ? (why = "usage: dblclick ID [TEXT]", false) : false;
     RECT r{};
     if (!GetWindowRect(h, &r)) return why = "the control is gone", false;
     POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -561,18 +566,11 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
       p = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
       ClientToScreen(h, &p);
     }
-    auto press = [&] {
-      return ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) && ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE);
-    };
-    if (!ZeptUiMouseMove(p.x, p.y)) return why = "the move was refused", false;
-    bool done;
-    if (twice) {
-      done = press() && press();
-    } else {
-      done = ZeptUiKey(VK_CONTROL, TRUE) && press();
-      ZeptUiKey(VK_CONTROL, FALSE);
-    }
-    return done || (why = "the click at " + std::to_string(p.x) + "," + std::to_string(p.y) + " was refused", false);
+    for (int press = 0; press < 2; ++press)
+      if (!ZeptUiMouseMove(p.x, p.y) || !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) ||
+          !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE))
+        return why = "the click at " + std::to_string(p.x) + "," + std::to_string(p.y) + " was refused", false;
+    return true;
   }
   if (verb == "key") {
     // key NAME or key MOD+NAME (ctrl+v, shift+tab).
@@ -660,7 +658,7 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     if (!answer && !ParseId(w[1], answer)) return why = "unknown answer '" + w[1] + "'", false;
     if (!ZeptUiQueueAnswers(&answer, 1)) return why = "answer " + w[1] + " is no button", false;
     // A message box waiting for its answer takes it now.
-    handBack = Current(s) != s.dialog;
+    handBack = IsMessageBox(Current(s));
     return true;
   }
   if (verb == "expect") {
@@ -739,9 +737,18 @@ bool SessionCommand(Session &s, const std::vector<std::string> &w, std::string &
 
 BOOL ScriptIdle(void *context) {
   Session &s = *(Session *)context;
-  if (s.ended || !FindTarget(s)) return FALSE;
+  if (!FindTarget(s)) return FALSE;
+  if (s.ended) {
+    // What the script left open above the dialog (a file dialog, a sub-dialog) is closed first,
+    // each window once, so that the dialog's own close can end it.
+    HWND top = Current(s);
+    if (top == s.dialog || top == s.closed) return FALSE;
+    s.closed = top;
+    PostMessageW(top, WM_CLOSE, 0, 0);
+    return TRUE;
+  }
   // A message box with its answer queued takes it.
-  if (Current(s) != s.dialog && ZeptUiPendingAnswers() != 0 && ZeptUiPendingAnswers() != (DWORD)-1) return FALSE;
+  if (IsMessageBox(Current(s)) && ZeptUiPendingAnswers() != 0 && ZeptUiPendingAnswers() != (DWORD)-1) return FALSE;
   char buf[4096];
   while (true) {
     if (!s.script || !fgets(buf, sizeof buf, s.script)) {
