@@ -81,7 +81,10 @@ class ZeptsimFiles : public zepttest::ZeptsimOfficeTest {
 // time.
 TEST_F(ZeptsimFiles, SaveWritesTheSettingsFileAndItsPackage) {
   EXPECT_EQ(UserIniValue("SaveFilePath"), "(none)");
-  const std::string save = std::string(kOpenSettingsFiles) + "type 1152 C:\\Users\\alice\\office.zst\nclick 5001\n";
+  // Without a remembered folder the dialog opens in the user's documents.
+  ASSERT_TRUE(CreateDirectoryW((LPCWSTR)u"C:\\Users\\alice\\Documents", nullptr));
+  const std::string save = std::string(kOpenSettingsFiles) + "expect 1088 text c:\\Users\\alice\\Documents\n" +
+                           "type 1152 C:\\Users\\alice\\office.zst\nclick 5001\n";
   CommandResult r = Sheet(save + "cancel\n");
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_TRUE(DriveHas(u"C:\\Users\\alice\\office.zst"));
@@ -142,8 +145,8 @@ TEST_F(ZeptsimFiles, DeleteKeepsARegisteredFile) {
   std::string script = kOpenSettingsFiles;
   for (const char *name : spellings)
     script += std::string("type 1152 ") + name + "\nclick 5003\nok\n";
-  // The unregistered file, after the confirmation.
-  script += "type 1152 C:\\Users\\alice\\old.zst\nclick 5003\nok\ncancel\n";
+  // The unregistered file, with the confirmation's answer queued before.
+  script += "type 1152 C:\\Users\\alice\\old.zst\nanswer ok\nclick 5003\ncancel\n";
   CommandResult r = Sheet(script);
   ASSERT_EQ(r.exit, 0) << r.output;
   std::string boxes = Boxes();
@@ -151,6 +154,7 @@ TEST_F(ZeptsimFiles, DeleteKeepsARegisteredFile) {
   for (size_t at = boxes.find(kRegisteredText); at != std::string::npos; at = boxes.find(kRegisteredText, at + 1))
     ++refused;
   EXPECT_EQ(refused, std::size(spellings)) << boxes;
+  EXPECT_NE(boxes.find("style: 0x00000031 okcancel warning default 1\n  answer: ok (queued)"), std::string::npos) << boxes;
   EXPECT_TRUE(DriveHas(u"C:\\_zept\\user0000.zst"));
   EXPECT_NE(Run("--as alice preset list Office").find("Mine"), std::string::npos);
   EXPECT_FALSE(DriveHas(u"C:\\Users\\alice\\old.zst"));
@@ -213,6 +217,14 @@ TEST_F(ZeptsimFiles, SpoolFolderPicker) {
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_NE(Boxes().find(kAdminOnlyText), std::string::npos);
   EXPECT_EQ(Run(driverValue) + Run("printer data list Office"), before);
+}
+
+// A script that ends with a file dialog open above the sheet: the dialog is closed, then the
+// sheet, as their close boxes would.
+TEST_F(ZeptsimFiles, ScriptEndingInsideAFileDialog) {
+  CommandResult r = Sheet(kOpenSettingsFiles);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output, "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n");
 }
 
 // The double click of a script: an entry that is not in the list, or a control that is no list.
