@@ -67,7 +67,8 @@ void ListFolders(FileDialog &d) {
   size_t current = entries.size() - 1;
   std::vector<std::u16string> subs;
   Each(Join(d.folder, u"*"), [&](const WIN32_FIND_DATAW &fd) {
-    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) subs.push_back(FileDlgShownName(d, fd.cFileName, fd.cAlternateFileName));
+    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+      subs.push_back(FileDlgShownName(d, fd.cFileName, fd.cAlternateFileName));
   });
   SortNames(subs);
   for (const std::u16string &s : subs) {
@@ -86,21 +87,28 @@ void ListFolders(FileDialog &d) {
 
 }  // namespace
 
-bool FileDlgNameLess(const std::u16string &a, const std::u16string &b) { return lstrcmpiW(a.c_str(), b.c_str()) < 0; }
-bool FileDlgNameEqual(const std::u16string &a, const std::u16string &b) { return lstrcmpiW(a.c_str(), b.c_str()) == 0; }
+bool FileDlgNameLess(const std::u16string &a, const std::u16string &b) {
+  return lstrcmpiW(a.c_str(), b.c_str()) < 0;
+}
+bool FileDlgNameEqual(const std::u16string &a, const std::u16string &b) {
+  return lstrcmpiW(a.c_str(), b.c_str()) == 0;
+}
+
+// Whether `text` is shown in its short form: always with OFN_NOLONGNAMES; else a name with a
+// blank, unless OFN_LONGNAMES asks for long names without a multiple selection.
+static bool WantsShort(const FileDialog &d, const std::u16string &text) {
+  DWORD flags = d.ofn->Flags;
+  if (flags & OFN_NOLONGNAMES) return true;
+  if ((flags & OFN_LONGNAMES) && !(flags & OFN_ALLOWMULTISELECT)) return false;
+  return text.find(u' ') != std::u16string::npos;
+}
 
 std::u16string FileDlgShownName(const FileDialog &d, const std::u16string &name, const std::u16string &alternate) {
-  DWORD flags = d.ofn->Flags;
-  bool shortName = (flags & OFN_NOLONGNAMES) ||
-                   (!((flags & OFN_LONGNAMES) && !(flags & OFN_ALLOWMULTISELECT)) && name.find(u' ') != std::u16string::npos);
-  return shortName && !alternate.empty() ? alternate : name;
+  return WantsShort(d, name) && !alternate.empty() ? alternate : name;
 }
 
 std::u16string FileDlgShownPath(const FileDialog &d, const std::u16string &path) {
-  DWORD flags = d.ofn->Flags;
-  bool wanted = (flags & OFN_NOLONGNAMES) ||
-                (!((flags & OFN_LONGNAMES) && !(flags & OFN_ALLOWMULTISELECT)) && path.find(u' ') != std::u16string::npos);
-  if (!wanted) return path;
+  if (!WantsShort(d, path)) return path;
   std::vector<WCHAR> buf(path.size() + 1);
   DWORD n = GetShortPathNameW(path.c_str(), buf.data(), (DWORD)buf.size());
   if (n && n < buf.size()) return std::u16string(buf.data(), n);

@@ -216,7 +216,8 @@ void Ok(FileDialog &d) {
   size_t nameAt = full.rfind(u'\\') + 1;
   // The name as typed decides about the extension: a name ending in '.' keeps the dot that the
   // full path lost, and gets no default extension.
-  std::u16string typedName = text.substr(text.find_last_of(u"\\:") == std::u16string::npos ? 0 : text.find_last_of(u"\\:") + 1);
+  size_t typedAt = text.find_last_of(u"\\:");
+  std::u16string typedName = text.substr(typedAt == std::u16string::npos ? 0 : typedAt + 1);
   bool typedDot = typedName.find(u'.') != std::u16string::npos;
   if (!typedName.empty() && typedName.back() == u'.' && full.back() != u'.') full += u'.';
   if (d.ofn->lpstrDefExt && *d.ofn->lpstrDefExt && !typedDot) {
@@ -236,7 +237,8 @@ void Ok(FileDialog &d) {
       return;
     }
     if (!exists && (flags & OFN_CREATEPROMPT) &&
-        Ask(d, name + u"\nThis file does not exist.\nDo you want to create the file?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        Ask(d, name + u"\nThis file does not exist.\nDo you want to create the file?", MB_YESNO | MB_ICONQUESTION) !=
+            IDYES)
       return;
     if (exists && d.save && (flags & OFN_OVERWRITEPROMPT) &&
         Ask(d, name + u" already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONWARNING) != IDYES)
@@ -346,7 +348,8 @@ void Init(FileDialog &d) {
     else style &= ~(LONG)(LBS_EXTENDEDSEL | LBS_MULTIPLESEL);
     SetWindowLongW(files, GWL_STYLE, style);
   }
-  if (HWND folders = GetDlgItem(w, lst2)) SetWindowLongW(folders, GWL_STYLE, GetWindowLongW(folders, GWL_STYLE) | LBS_NOTIFY);
+  if (HWND folders = GetDlgItem(w, lst2))
+    SetWindowLongW(folders, GWL_STYLE, GetWindowLongW(folders, GWL_STYLE) | LBS_NOTIFY);
   ReadFilters(d);
   size_t index = ofn->nFilterIndex ? ofn->nFilterIndex - 1 : 0;
   if (index >= d.filters.size()) index = 0;

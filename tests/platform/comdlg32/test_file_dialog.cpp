@@ -122,15 +122,15 @@ class FileDialogTest : public MachineTest {
     return ok;
   }
   static DWORD Boxes() { return ZeptUiLogCount(); }
-  // A template library holding the old-style dialog 4001 with the dialog's controls and a
-  // button of its own (5001).
+  // A template library holding the old-style dialog 4001 with the dialog's controls (its lists
+  // without LBS_NOTIFY) and a button of its own (5001).
   void LoadTemplates() {
     std::vector<uint8_t> bytes;
     std::string why;
     ASSERT_TRUE(zeptres::CompileDialog("dialog 10 10 240 140 0x80C80000\ncaption 1\nfont 9 Segoe UI\n"
                                        "control 1152 Edit 6 16 90 12 0x50810080\n"
-                                       "control 1120 ListBox 6 32 90 68 0x50A10001\n"
-                                       "control 1121 ListBox 104 32 90 68 0x50A10001\n"
+                                       "control 1120 ListBox 6 32 90 68 0x50A10000\n"
+                                       "control 1121 ListBox 104 32 90 68 0x50A10000\n"
                                        "control 1088 Static 104 18 90 9 0x50000080\n"
                                        "control 1136 ComboBox 6 110 90 60 0x50210003\n"
                                        "control 1 Button 200 6 36 14 0x50010001 text 2\n"
@@ -140,8 +140,9 @@ class FileDialogTest : public MachineTest {
         << why;
     const std::u16string path = u"C:\\Windows\\System32\\zcdlg.dll";
     zepttest::WriteHostFile(machine->HostPath(path),
-                            zepttest::BundleBytes({{0x409, {{1, u"Templated"}, {2, u"OK"}, {3, u"Cancel"}, {4, u"Save"}}}},
-                                                  {{5, 4001, 0x409, bytes}}));
+                            zepttest::BundleBytes(
+                                {{0x409, {{1, u"Templated"}, {2, u"OK"}, {3, u"Cancel"}, {4, u"Save"}}}},
+                                {{5, 4001, 0x409, bytes}}));
     module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
   }
@@ -171,7 +172,7 @@ TEST_F(FileDialogTest, ListsOfTheStartingFolderAndATypedName) {
     SetFocus(GetDlgItem(dlg, edt1));
     Key(VK_RETURN);
   }});
-  EXPECT_EQ(files, (Names{u"a.zst", u"b.zst", u"Long name.zst"}));
+  EXPECT_EQ(files, (Names{u"a.zst", u"b.zst", u"LONGNA~1.ZST"})) << "a name with a blank: its short form";
   EXPECT_EQ(folders, (Names{u"c:\\", u"Data", u"sub"}));
   EXPECT_EQ(current, 1) << "the current folder";
   EXPECT_EQ(types, (Names{u"Settings (*.zst)", u"Text", u"All files"}));
@@ -200,8 +201,8 @@ TEST_F(FileDialogTest, StartingNameTitleAndNoFilter) {
     Names files;
     const char16_t *caption;
   } rows[] = {
-      {false, u"", nullptr, u"", {u"a.zst", u"b.zst", u"c.txt", u"d.LOG", u"Long name.zst"}, u"Save As"},
-      {true, u"x.zst", u"Keep settings", u"x.zst", {u"a.zst", u"b.zst", u"Long name.zst"}, u"Keep settings"},
+      {false, u"", nullptr, u"", {u"a.zst", u"b.zst", u"c.txt", u"d.LOG", u"LONGNA~1.ZST"}, u"Save As"},
+      {true, u"x.zst", u"Keep settings", u"x.zst", {u"a.zst", u"b.zst", u"LONGNA~1.ZST"}, u"Keep settings"},
       {true, u"*.log", u"", u"*.log", {u"d.LOG"}, u"Save As"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
@@ -258,6 +259,11 @@ TEST_F(FileDialogTest, TypedNamesAndTheQuestionsOfTheFlags) {
       {0, true, {u"a"}, {}, 0, TRUE, u"C:\\Data\\a.zst", 8, 10},
       {OFN_OVERWRITEPROMPT, false, {u"a"}, {}, 0, TRUE, u"C:\\Data\\a.zst", 8, 10},  // open: never asked
       {0, false, {u"a<b", u"<cancel>"}, {}, 1, FALSE, u"", 0, 0},  // not a name: told
+      // 15: a name with a blank is given in its short form unless OFN_LONGNAMES asks otherwise.
+      {0, false, {u"Long name.zst"}, {}, 0, TRUE, u"C:\\Data\\LONGNA~1.ZST", 8, 17},
+      {OFN_NOLONGNAMES, false, {u"Long name.zst"}, {}, 0, TRUE, u"C:\\Data\\LONGNA~1.ZST", 8, 17},
+      {OFN_LONGNAMES, false, {u"Long name.zst"}, {}, 0, TRUE, u"C:\\Data\\Long name.zst", 8, 18},
+      {OFN_NOLONGNAMES, false, {u"b"}, {}, 0, TRUE, u"C:\\Data\\b.zst", 8, 10},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const auto &r = rows[i];
@@ -341,12 +347,17 @@ TEST_F(FileDialogTest, MultipleSelection) {
   const struct {
     DWORD flags;
     bool doubleClick;
+    int second;  // the second item picked (the first is item 0)
     std::u16string edit, result;
   } rows[] = {
-      {OFN_ALLOWMULTISELECT, false, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
-      {OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES, false, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
-      {OFN_ALLOWMULTISELECT, true, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},  // a double-click is OK
-      {0, false, u"b.zst", u"C:\\Data\\b.zst"},  // without the flag one name only
+      {OFN_ALLOWMULTISELECT, false, 1, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
+      {OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES, false, 1, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
+      {OFN_ALLOWMULTISELECT, true, 1, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},  // a double-click is OK
+      {0, false, 1, u"b.zst", u"C:\\Data\\b.zst"},  // without the flag one name only
+      // Names with blanks are short in a multiple selection, whatever OFN_LONGNAMES says.
+      {OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES, false, 2, u"a.zst LONGNA~1.ZST", u"C:\\Data a.zst LONGNA~1.ZST"},
+      {OFN_ALLOWMULTISELECT | OFN_LONGNAMES, false, 2, u"a.zst LONGNA~1.ZST", u"C:\\Data a.zst LONGNA~1.ZST"},
+      {OFN_LONGNAMES, false, 2, u"Long name.zst", u"C:\\Data\\Long name.zst"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     if (i) Fresh();
@@ -358,9 +369,9 @@ TEST_F(FileDialogTest, MultipleSelection) {
       style = GetWindowLongW(list, GWL_STYLE);
       if (style & LBS_EXTENDEDSEL) {
         SendMessageW(list, LB_SETSEL, TRUE, 0);
-        SendMessageW(list, LB_SETSEL, TRUE, 1);
+        SendMessageW(list, LB_SETSEL, TRUE, rows[i].second);
       } else {
-        SendMessageW(list, LB_SETCURSEL, 1, 0);
+        SendMessageW(list, LB_SETCURSEL, rows[i].second, 0);
       }
       Notify(dlg, lst1, LBN_SELCHANGE);
       edit = Text(dlg, edt1);
@@ -416,6 +427,7 @@ TEST_F(FileDialogTest, CancelAndTheErrors) {
       {sizeof(OPENFILENAMEW), OFN_ENABLETEMPLATE, true, true, MAKEINTRESOURCEW(4999), CDERR_FINDRESFAILURE},
       {sizeof(OPENFILENAMEW), OFN_ENABLETEMPLATE, true, true, nullptr, CDERR_NOTEMPLATE},
       {sizeof(OPENFILENAMEW), OFN_ENABLEHOOK, false, true, nullptr, CDERR_NOHOOK},  // 5
+      {sizeof(OPENFILENAMEW), OFN_ENABLETEMPLATEHANDLE, false, true, nullptr, CDERR_NOHINSTANCE},
       {sizeof(OPENFILENAMEW), 0, false, false, nullptr, CDERR_INITIALIZATION},
   };
   LoadTemplates();
@@ -530,8 +542,8 @@ TEST_F(FileDialogTest, HookSeesEveryMessageFirst) {
   gHookSeen.clear();
   gOfn = &ofn;
   gRefuseOk = 1;
-  HWND owner = CreateWindowExW(0, u"Static", u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
-                               nullptr, nullptr);
+  HWND owner = CreateWindowExW(0, u"Static", u"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                               nullptr, nullptr, nullptr);
   ASSERT_NE(owner, nullptr);
   ofn.hwndOwner = owner;
   ofn.hInstance = module;
@@ -561,7 +573,8 @@ TEST_F(FileDialogTest, HookSeesEveryMessageFirst) {
   ASSERT_EQ(gHookSeen[0].msg, (UINT)WM_INITDIALOG);
   EXPECT_EQ(gHookSeen[0].lParam, (LPARAM)&ofn);
   EXPECT_EQ(((OPENFILENAMEW *)gHookSeen[0].lParam)->lCustData, 0x1234);
-  EXPECT_EQ(gFoldersAtInit, (Names{u"c:\\", u"Data", u"sub"})) << "the lists are filled before the hook's WM_INITDIALOG";
+  EXPECT_EQ(gFoldersAtInit, (Names{u"c:\\", u"Data", u"sub"}))
+      << "the lists are filled before the hook's WM_INITDIALOG";
   // OK refused, the button, then OK sent by the hook: seen before the dialog filled the buffer.
   std::vector<WORD> commands;
   for (const HookSeen &s : gHookSeen)
@@ -572,6 +585,113 @@ TEST_F(FileDialogTest, HookSeesEveryMessageFirst) {
   EXPECT_EQ(commands, (std::vector<WORD>{IDOK, 5001, IDOK}));
   DestroyWindow(owner);
   gOfn = nullptr;
+}
+
+// The middle of item `index` of a list box, in screen coordinates.
+POINT ItemPoint(HWND dlg, int id, int index) {
+  HWND list = GetDlgItem(dlg, id);
+  RECT r = {};
+  SendMessageW(list, LB_GETITEMRECT, index, (LPARAM)&r);
+  POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(list, &p);
+  return p;
+}
+
+void ClickAt(POINT p, int times) {
+  for (int i = 0; i < times; i++) {
+    ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE);
+    ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE);
+  }
+}
+
+// A user with the mouse on a custom template whose lists do not notify: the dialog makes them
+// notify, a click names the file, a double-click in the folders moves, one in the files is OK.
+TEST_F(FileDialogTest, MouseOnACustomTemplate) {
+  LoadTemplates();
+  ofn.hInstance = module;
+  ofn.lpTemplateName = MAKEINTRESOURCEW(4001);
+  ofn.Flags = OFN_ENABLETEMPLATE | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+  std::u16string afterClick;
+  Names inSub;
+  BOOL ok = Open({[](HWND dlg) { ClickAt(ItemPoint(dlg, lst1, 1), 1); },
+                  [&](HWND dlg) {
+                    afterClick = Text(dlg, edt1);
+                    ClickAt(ItemPoint(dlg, lst2, 2), 2);  // "sub"
+                  },
+                  [&](HWND dlg) {
+                    inSub = Entries(dlg, lst1);
+                    ClickAt(ItemPoint(dlg, lst1, 0), 2);
+                  }});
+  EXPECT_EQ(afterClick, u"b.zst");
+  EXPECT_EQ(inSub, (Names{u"d.zst"}));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(std::u16string(file), u"C:\\Data\\sub\\d.zst");
+}
+
+// What a hook reading the old-style controls finds: the current folder from the folder list
+// (entry 0 the drive root, then entries 1 to the selected one, each followed by '\\') and the name.
+std::u16string gHookFolder, gHookName;
+
+UINT_PTR CALLBACK ReadingHook(HWND dlg, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg != WM_COMMAND || LOWORD(wParam) != IDOK) return 0;
+  Names folders = Entries(dlg, lst2);
+  int current = Selected(dlg, lst2);
+  gHookFolder = folders.empty() ? u"" : folders[0];
+  for (int i = 1; i <= current && i < (int)folders.size(); i++) gHookFolder += folders[(size_t)i] + u"\\";
+  gHookName = Text(dlg, edt1);
+  return 0;
+}
+
+// The language library's own templates, with the flags the driver gives them: the settings
+// files to add as presets (4001: several, short names) and the folder picker (4015: no filter).
+TEST_F(FileDialogTest, TheDriversTemplates) {
+  const std::u16string path = u"C:\\Windows\\Temp\\zept148rus.dll";
+  zepttest::WriteHostFile(machine->HostPath(path),
+                          zepttest::ReadHostFile(std::string(ZEPT_BUNDLE_DIR) + "/zept148rus.dll"));
+  module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(module, nullptr);
+  ofn.hInstance = module;
+  ofn.lpfnHook = ReadingHook;
+  ofn.lpTemplateName = MAKEINTRESOURCEW(4001);
+  ofn.Flags = OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES;
+  ASSERT_EQ(ofn.Flags, 0x40264u);
+  ASSERT_TRUE(Open({[](HWND dlg) {
+    Type(dlg, u"sub");
+    Click(dlg, IDOK);
+    Type(dlg, u"..");
+    Click(dlg, IDOK);
+    HWND list = GetDlgItem(dlg, lst1);
+    SendMessageW(list, LB_SETSEL, TRUE, 0);
+    SendMessageW(list, LB_SETSEL, TRUE, 2);
+    Notify(dlg, lst1, LBN_SELCHANGE);
+    Click(dlg, IDOK);
+  }}));
+  EXPECT_EQ(gHookFolder, u"c:\\Data\\");
+  EXPECT_EQ(gHookName, u"a.zst LONGNA~1.ZST");
+  EXPECT_EQ(std::u16string(file), u"C:\\Data a.zst LONGNA~1.ZST");
+
+  ofn.lpTemplateName = MAKEINTRESOURCEW(4015);
+  ofn.Flags = OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY;
+  ofn.lpstrFilter = nullptr;
+  ofn.nFilterIndex = 0;
+  ofn.lpstrDefExt = nullptr;
+  ofn.lpstrTitle = u"";
+  file[0] = 0;
+  std::u16string edit;
+  Names folders;
+  bool hasDefaultButton = false;
+  EXPECT_FALSE(Open({[&](HWND dlg) {
+    edit = Text(dlg, edt1);
+    hasDefaultButton = GetDlgItem(dlg, 2887) != nullptr;
+    Type(dlg, u"sub");
+    Click(dlg, IDOK);
+    folders = Entries(dlg, lst2);
+    Click(dlg, IDCANCEL);
+  }}));
+  EXPECT_EQ(edit, u"");
+  EXPECT_TRUE(hasDefaultButton);
+  EXPECT_EQ(folders, (Names{u"c:\\", u"Data", u"sub"}));
+  EXPECT_EQ(gHookFolder, u"c:\\Data\\") << "the hook saw OK before the dialog moved";
 }
 
 // The machine's own dialog looks like a dialog.
