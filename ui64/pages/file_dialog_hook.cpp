@@ -43,18 +43,18 @@ constexpr WCHAR kAllFiles[] = u"*.*";
 
 // The hook's messages (language library string ids).
 enum HookMessage : WORD {
-  MSG_READ_ONLY = 374,         // the file to overwrite or delete is marked read-only
-  MSG_REGISTERED = 375,        // the file to delete is a registered preset or quality setting
-  MSG_LOAD_MISSING = 10023,    // the file to load does not exist
-  MSG_BAD_NAME = 10024,        // no file name, a path too long, a bad overlay name
-  MSG_WRONG_EXTENSION = 10025, // OK puts the page's extension in place
-  MSG_OVERWRITE = 10026,       // the file exists: OK overwrites
-  MSG_DELETE_MISSING = 10027,  // the file to delete does not exist
+  MSG_READ_ONLY = 374,          // the file to overwrite or delete is marked read-only
+  MSG_REGISTERED = 375,         // the file to delete is a registered preset or quality setting
+  MSG_LOAD_MISSING = 10023,     // the file to load does not exist
+  MSG_BAD_NAME = 10024,         // no file name, a path too long, a bad overlay name
+  MSG_WRONG_EXTENSION = 10025,  // OK puts the page's extension in place
+  MSG_OVERWRITE = 10026,        // the file exists: OK overwrites
+  MSG_DELETE_MISSING = 10027,   // the file to delete does not exist
   MSG_CONFIRM_DELETE = 10028,
-  MSG_NOT_USABLE = 10043,      // not a readable bitmap, a missing file or folder
+  MSG_NOT_USABLE = 10043,  // not a readable bitmap, a missing file or folder
   MSG_TOO_MANY_PRESETS = 10049,
   MSG_OVERLAY_EXTENSION = 10060,  // OK puts the overlay extension in place
-  MSG_FOLDER_LOCKED = 10200,   // the spool folder cannot be changed by this user
+  MSG_FOLDER_LOCKED = 10200,      // the spool folder cannot be changed by this user
 };
 
 // Answers of the hook: 0 lets the dialog go on (for OK: end), 1 keeps the message from it.
@@ -133,15 +133,17 @@ BOOL BuildPath(DriverContext *context, const PageRecord *page, HWND dialog, LPCW
 }
 
 // TRUE when `path` fits the text item `row`: wide items hold size / 2 - 1 characters, 8-bit
-// items their size less the terminator in the system code page. No row: no limit.
+// items their size less the terminator in the system code page, which must have every character
+// (a replaced one would name another file). No row: no limit.
 BOOL PathFitsItem(const ItemRow *row, LPCWSTR path) {
   if (!row) return TRUE;
   const DWORD size = ItemTypeGetSize(row->type);
   const int length = (int)WcsLen(path);
   const DWORD kind = ItemTypeGetKind(row->type);
   if (kind == ITEM_KIND_TEXTW || kind == ITEM_KIND_TEXTW_TABLE) return (DWORD)length + 1 <= size / 2;
-  const int bytes = WideCharToMultiByte(CP_ACP, 0, path, length, nullptr, 0, nullptr, nullptr);
-  return bytes >= 0 && (DWORD)bytes + 1 <= size;
+  BOOL replaced = FALSE;
+  const int bytes = WideCharToMultiByte(CP_ACP, 0, path, length, nullptr, 0, nullptr, &replaced);
+  return !replaced && bytes >= 0 && (DWORD)bytes + 1 <= size;
 }
 
 const ItemRow *ControlItem(DriverContext *context, WORD controlId) {
@@ -154,8 +156,10 @@ const ItemRow *ControlItem(DriverContext *context, WORD controlId) {
 // restore. The settings-file status: 0 when the file loaded.
 DWORD TestLoad(DriverContext *context, LPCWSTR path, DWORD flags, BOOL saveBack) {
   if (!context->workArea) return SETFILE_STATUS_UNREADABLE;
-  // Without a level of its own the load would change the sheet's settings for good.
-  if (DevmodeHistoryPush(context) == HISTORY_FAILED) return SETFILE_STATUS_UNREADABLE;
+  // Without a level of its own the load would change the sheet's settings for good; on a full
+  // history a push would drop the oldest level, which the sheet's own Cancel needs.
+  if (DevmodeHistoryGetDepth(context) >= DEVMODE_HISTORY_DEPTH || DevmodeHistoryPush(context) == HISTORY_FAILED)
+    return SETFILE_STATUS_UNREADABLE;
   context->workArea->setFileStatus = SETFILE_STATUS_OK;
   SetFileLoad(context->printer, context, path, flags);
   const DWORD status = context->workArea->setFileStatus;
@@ -175,8 +179,8 @@ UINT_PTR OkMultipleSelection(DriverContext *context, const PageRecord *page, HWN
     count++;
     while (*p && *p != u' ') p++;
   }
-  // The first name takes the place the dialog already counts.
-  if (count - 1 >= kPresetLimit) {
+  // The names would make more presets than the list holds.
+  if (count > kPresetLimit) {
     Warn(context, dialog, MSG_TOO_MANY_PRESETS);
     return kKeep;
   }
@@ -300,13 +304,10 @@ UINT_PTR OkBitmap(DriverContext *context, HWND dialog, LPCWSTR path) {
 
 // OK on the overlay save page: a name with the overlay extension, asked before an overwrite.
 UINT_PTR OkOverlaySave(DriverContext *context, const PageRecord *page, HWND dialog, LPWSTR text, LPWSTR path) {
-  if (!text[0]) {
-    Warn(context, dialog, MSG_BAD_NAME);
-    return kKeep;
-  }
   if (!HasPatternExtension(page, path)) {
     if (!AskOk(context, dialog, MSG_OVERLAY_EXTENSION)) return kKeep;
-    if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
+    if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path))
+      return kKeep;
   }
   if (!PathFitsItem(ItemFindById(context, kItemOverlayPath), path)) {
     Warn(context, dialog, MSG_BAD_NAME);
@@ -344,7 +345,8 @@ UINT_PTR OkSettingsSave(DriverContext *context, const PageRecord *page, HWND dia
     }
     if (HasPatternExtension(page, path)) break;
     if (!AskOk(context, dialog, MSG_WRONG_EXTENSION)) return kKeep;
-    if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, TRUE, path)) return kKeep;
+    if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, TRUE, path))
+      return kKeep;
     if (!HasPatternExtension(page, path)) return kKeep;
   }
   SetResultCode(context, FILE_RESULT_SAVE);
@@ -367,7 +369,8 @@ UINT_PTR OkSettingsFile(DriverContext *context, const PageRecord *page, HWND dia
   if (ResultCode(context) != FILE_RESULT_SAVE) {
     const DWORD flags = SETFILE_PRESET | SETFILE_DRIVER_SECTION;
     LPCWSTR printerName = PrnGetPrinterName(context), driverName = PrnGetDriverName(context);
-    const BOOL saveBack = HasFlag(page, PAGE_FILE_OPEN) && printerName && driverName && WcsCmp(printerName, driverName) != 0;
+    const BOOL saveBack =
+        HasFlag(page, PAGE_FILE_OPEN) && printerName && driverName && WcsCmp(printerName, driverName) != 0;
     if (TestLoad(context, path, flags, saveBack) != SETFILE_STATUS_OK) {
       SetResultCode(context, 0);
       return kKeep;
@@ -380,25 +383,31 @@ UINT_PTR OkSettingsFile(DriverContext *context, const PageRecord *page, HWND dia
 // OK (IDOK, also sent by the hook itself): 0 lets the dialog end, 1 keeps it open.
 UINT_PTR OnOk(DriverContext *context, HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   FileDlgClearState(context, message, wParam, lParam, 0);
-  if (!context) return kGoOn;
+  // Without its context or page the hook cannot judge the name: the dialog goes on.
   const PageRecord *page = CurrentPage(context);
+  if (!page) return kGoOn;
   WCHAR text[FILE_DLG_TEXT_CHARS];
   ReadName(dialog, text);
   if (context->currentPageId == kPageFileOpen && WcsChr(text, u' '))
     return OkMultipleSelection(context, page, dialog, text);
   if (context->currentPageId == kPageSpoolFolder) return OkSpoolFolder(context, dialog, text);
   if (HasWildcard(text)) return kGoOn;
-  if (text[0]) {
-    if (!FileNameAddExtension(page, text, FILE_DLG_TEXT_CHARS)) {
-      Warn(context, dialog, MSG_BAD_NAME);
-      return kKeep;
-    }
-    SetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, text);
+  // The colour-profile dialog borrows a reference page; its names are not this hook's to check.
+  if (HasFlag(page, PAGE_FILE_PROFILE)) {
+    SetAccepted(context, 1);
+    return kGoOn;
   }
+  // A name that is empty, a folder or only an extension would save or load a file named only
+  // by the extension added to it.
+  if (FileNameNamesNoFile(text) || !FileNameAddExtension(page, text, FILE_DLG_TEXT_CHARS)) {
+    Warn(context, dialog, MSG_BAD_NAME);
+    return kKeep;
+  }
+  SetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, text);
   if (HasFlag(page, PAGE_FILE_SAVE)) return OkSettingsSave(context, page, dialog, text);
   if (HasFlag(page, PAGE_FILE_REFER | PAGE_FILE_OVERLAY_SAVE | PAGE_FILE_OVERLAY_REFER)) {
-    WCHAR path[FILE_DLG_TEXT_CHARS] = {};
-    if (text[0] && !BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
+    WCHAR path[FILE_DLG_TEXT_CHARS];
+    if (!BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
     if (HasFlag(page, PAGE_FILE_REFER)) return OkBitmap(context, dialog, path);
     if (HasFlag(page, PAGE_FILE_OVERLAY_SAVE)) return OkOverlaySave(context, page, dialog, text, path);
     return OkOverlayRefer(context, page, dialog, path);
@@ -409,8 +418,9 @@ UINT_PTR OnOk(DriverContext *context, HWND dialog, UINT message, WPARAM wParam, 
 // The settings-file buttons: save, load and delete. The result code they set is carried out
 // by the page engine once the OK they send has ended the dialog.
 UINT_PTR OnFileButton(DriverContext *context, HWND dialog, WORD button) {
-  if (!context) return kGoOn;
+  // Without its context or page the hook cannot judge the name: the dialog goes on.
   const PageRecord *page = CurrentPage(context);
+  if (!page) return kGoOn;
   WCHAR text[FILE_DLG_TEXT_CHARS];
   ReadName(dialog, text);
   if (HasWildcard(text)) {
@@ -430,14 +440,16 @@ UINT_PTR OnFileButton(DriverContext *context, HWND dialog, WORD button) {
     if (button != FILE_RESULT_SAVE) return kGoOn;
     if (!HasPatternExtension(page, path)) {
       if (!AskOk(context, dialog, MSG_WRONG_EXTENSION)) return kGoOn;
-      if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
+      if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path))
+        return kKeep;
     }
     present = FileIsReadable(path);
   }
   if (present) {
     if (!HasPatternExtension(page, path)) {
       if (!AskOk(context, dialog, MSG_WRONG_EXTENSION)) return kGoOn;
-      if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path)) return kKeep;
+      if (!ReplaceExtensionInEdit(page, dialog, text) || !BuildPath(context, page, dialog, text, FALSE, path))
+        return kKeep;
       present = FileIsReadable(path);
       // The name now names another file: one to load or delete must exist.
       if (!present && button != FILE_RESULT_SAVE) {
@@ -511,7 +523,8 @@ UINT_PTR OnCommand(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case FILE_DLG_ALL_PRINTERS:
       if (context)
-        ItemSetValueById(context, kItemSpoolFolderAll, IsDlgButtonChecked(dialog, FILE_DLG_ALL_PRINTERS) == BST_CHECKED);
+        ItemSetValueById(context, kItemSpoolFolderAll,
+                         IsDlgButtonChecked(dialog, FILE_DLG_ALL_PRINTERS) == BST_CHECKED);
       return kGoOn;
     case FILE_RESULT_SAVE:
     case FILE_RESULT_LOAD:

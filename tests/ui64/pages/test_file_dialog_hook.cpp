@@ -5,6 +5,7 @@
 // its log tells which messages were shown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,13 @@
 #include "ui64/pages/file_dialogs.h"
 #include "ui64/ui/resources.h"
 #include "zeptsim/ui.h"
+#include "zeptsim/ui_input.h"
 #include "zeptsim/users.h"
 
 namespace {
 
-constexpr WORD kOpen = 4001, kSettings = 4002, kRefer = 4003, kOverlaySave = 4007, kOverlayRefer = 4008,
-               kSave = 4009, kFolder = 4015;
+constexpr WORD kOpen = 4001, kSettings = 4002, kRefer = 4003, kOverlaySave = 4007, kOverlayRefer = 4008, kSave = 4009,
+               kFolder = 4015;
 constexpr WORD kItemSpoolAll = 1106;
 constexpr WORD kItemPreset = 60;  // an item of the preset set
 // A box whose text is none of the hook's messages (the settings-file code's own).
@@ -69,9 +71,13 @@ class FileDialogHookTest : public storagetest::StorageContextTest {
     for (WORD id : {kOpen, kSettings, kRefer, kOverlaySave, kOverlayRefer, kSave, kFolder}) {
       PageRecord page = {};
       page.pageId = id;
-      page.flags = id == kOpen ? PAGE_FILE_OPEN : id == kSettings ? PAGE_FILE_SETTINGS : id == kRefer ? PAGE_FILE_REFER
-                 : id == kOverlaySave ? PAGE_FILE_OVERLAY_SAVE : id == kOverlayRefer ? PAGE_FILE_OVERLAY_REFER
-                 : id == kSave ? PAGE_FILE_SAVE : PAGE_FILE_FOLDER;
+      page.flags = id == kOpen           ? PAGE_FILE_OPEN
+                   : id == kSettings     ? PAGE_FILE_SETTINGS
+                   : id == kRefer        ? PAGE_FILE_REFER
+                   : id == kOverlaySave  ? PAGE_FILE_OVERLAY_SAVE
+                   : id == kOverlayRefer ? PAGE_FILE_OVERLAY_REFER
+                   : id == kSave         ? PAGE_FILE_SAVE
+                                         : PAGE_FILE_FOLDER;
       page.name = "file dialog";
       pages.push_back(page);
     }
@@ -170,7 +176,8 @@ class FileDialogHookTest : public storagetest::StorageContextTest {
   }
   void SetPresetCount(LONG count) {
     const std::string n = std::to_string(count);
-    ASSERT_TRUE(IniSetString(IniGetPrinterSection(context), PRESET_KEY_COUNT, storagetest::Wide(n).c_str(), userFile.c_str()));
+    ASSERT_TRUE(
+        IniSetString(IniGetPrinterSection(context), PRESET_KEY_COUNT, storagetest::Wide(n).c_str(), userFile.c_str()));
   }
   std::u16string PrinterSpoolValue() {
     WCHAR value[MAX_PATH] = {};
@@ -248,7 +255,7 @@ TEST_F(FileDialogHookTest, FoldersAndFullPaths) {
     BOOL fromRoot;
     const char16_t *path;
   } kRows[] = {
-      {u"name.zst", FALSE, u"c:\\hook\\dir.v2\\name.zst"},
+      {u"name.zst", FALSE, u"c:\\hook\\dir.v2\\name.zst"},  // 0
       {u"\\name.zst", FALSE, u"\\name.zst"},
       {u"\\name.zst", TRUE, u"c:\\name.zst"},
       {u"d:\\x\\name.zst", TRUE, u"d:\\x\\name.zst"},
@@ -269,6 +276,13 @@ TEST_F(FileDialogHookTest, FoldersAndFullPaths) {
   ASSERT_NE(deep, nullptr);
   EXPECT_FALSE(FileDlgCurrentFolder(deep, out, FILE_DLG_TEXT_CHARS));
   EXPECT_FALSE(FileDlgFullPath(deep, u"n.zst", FALSE, out, FILE_DLG_TEXT_CHARS));
+  // The hook refuses the name in such a folder on every page.
+  for (WORD page : {kOpen, kSettings, kRefer, kOverlaySave, kOverlayRefer, kSave}) {
+    HWND dialog = Open(page, u"n", {u"c:\\", std::u16string(600, u'f')});
+    EXPECT_EQ(Press(dialog, IDOK), std::vector<WORD>{10024}) << page;
+    EXPECT_TRUE(gEnds.empty()) << page;
+    DestroyWindow(dialog);
+  }
 }
 
 // The settings-file dialog's Save, Load and Delete buttons and its OK: the messages, the name
@@ -276,6 +290,7 @@ TEST_F(FileDialogHookTest, FoldersAndFullPaths) {
 TEST_F(FileDialogHookTest, SettingsFileButtons) {
   MakeSettingsFile(u"C:\\hook\\old.zst", 1);
   MakeSettingsFile(u"C:\\hook\\dir.v2\\inner.zst", 1);
+  MakeSettingsFile(u"C:\\hook\\設定.zst", 1);
   WriteHost(u"C:\\hook\\junk.zst", "not settings\r\n");
   WriteHost(u"C:\\hook\\locked.zst", "[" + zepttest::Narrow(IniGetPrinterSection(context)) + "]\r\nReadonly=1\r\n");
   WriteHost(u"C:\\hook\\plain.txt", "text\r\n");
@@ -304,19 +319,20 @@ TEST_F(FileDialogHookTest, SettingsFileButtons) {
       {SAVE, at258, {}, {}, SAVE, at258 + u".zst", true},  // 10
       {SAVE, at259, {}, {10024}, 0, at259, false},
       {SAVE, u"préset.zst", {}, {}, SAVE, u"préset.zst", true},
-      {SAVE, u"設定.zst", {}, {}, SAVE, u"設定.zst", true},
-      {SAVE, u"*.zst", {}, {}, 0, u"*.zst", true},  // a filter: the dialog lists the files
+      {SAVE, u"設定.zst", {IDOK}, {10026}, SAVE, u"設定.zst", true},
+      {SAVE, u"*.zst", {}, {}, 0, u"*.zst", true},      // a filter: the dialog lists the files
       {SAVE, u"ol?.zst", {}, {}, 0, u"ol?.zst", true},  // 15
-      {LOAD, u"old", {}, {}, LOAD, u"old.zst", true},  // the OK adds the extension to the name
+      {LOAD, u"old", {}, {}, LOAD, u"old.zst", true},   // the OK adds the extension to the name
       {LOAD, u"missing.zst", {}, {10023}, 0, u"missing.zst", false},
+      {LOAD, u"設定", {}, {}, LOAD, u"設定.zst", true},
       {LOAD, u".zst", {}, {}, 0, u".zst", false},
-      {LOAD, u"dir.v2\\", {}, {}, 0, u"dir.v2\\", false},
-      {LOAD, u"junk.zst", {}, {}, 0, u"junk.zst", false},  // 20: the test load refuses it
+      {LOAD, u"dir.v2\\", {}, {}, 0, u"dir.v2\\", false},  // 20
+      {LOAD, u"junk.zst", {}, {}, 0, u"junk.zst", false},  // the test load refuses it
       {LOAD, u"plain.txt", {IDCANCEL}, {10025}, 0, u"plain.txt", false},
       {LOAD, u"plain.txt", {IDOK}, {10025, 10023}, 0, u"plain.zst", false},
       {DEL, u"missing.zst", {}, {10027}, 0, u"missing.zst", false},
-      {DEL, u".zst", {}, {}, 0, u".zst", false},
-      {DEL, u"old.zst", {IDCANCEL}, {10028}, 0, u"old.zst", false},  // 25
+      {DEL, u".zst", {}, {}, 0, u".zst", false},  // 25
+      {DEL, u"old.zst", {IDCANCEL}, {10028}, 0, u"old.zst", false},
       {DEL, u"old.zst", {IDOK}, {10028}, DEL, u"old.zst", true},
       {DEL, u"locked.zst", {}, {374}, 0, u"locked.zst", false},
   };
@@ -366,6 +382,7 @@ TEST_F(FileDialogHookTest, OkPerPage) {
   WriteHost(u"C:\\hook\\form.zpo", "overlay");
   WriteHost(u"C:\\hook\\form.txt", "overlay");
   const std::u16string at259 = std::u16string(259 - 12, u'a');
+  ASSERT_EQ(GetACP(), 1252u) << "the rows of the overlay item's 8-bit text";
   const struct {
     WORD page;
     std::u16string name;
@@ -379,23 +396,28 @@ TEST_F(FileDialogHookTest, OkPerPage) {
       {kSave, u"new.txt", {IDOK}, {10025}, u"ok new.zst", FILE_RESULT_SAVE, 0},
       {kSave, u"new.txt", {IDCANCEL}, {10025}, u"", 0, 0},
       {kSave, u"new.", {IDOK}, {10025}, u"ok new.zst", FILE_RESULT_SAVE, 0},
-      {kSave, u"old.txt", {IDOK, IDCANCEL}, {10025, 10026}, u"", 0, 0},  // the new name exists
-      {kSave, u"old", {IDOK}, {10026}, u"ok old.zst", FILE_RESULT_SAVE, 0},  // 5
+      {kSave, u"old.txt", {IDOK, IDCANCEL}, {10025, 10026}, u"", 0, 0},          // the new name exists
+      {kSave, u"old", {IDOK}, {10026}, u"ok old.zst", FILE_RESULT_SAVE, 0},      // 5
       {kSave, u"\\old", {IDOK}, {10026}, u"ok \\old.zst", FILE_RESULT_SAVE, 0},  // from the drive root
       {kSave, at259, {}, {10024}, u"", 0, 0},
       {kSave, u"x*", {}, {}, u"ok x*", 0, 0},
+      {kSave, u"", {}, {10024}, u"", 0, 0},
+      {kSave, u"dir.v2\\", {}, {10024}, u"", 0, 0},  // 10
+      {kSave, u".zst", {}, {10024}, u"", 0, 0},
       {kRefer, u"stamp.bmp", {}, {}, u"ok stamp.bmp", 0, 1},
-      {kRefer, u"stamp", {}, {}, u"ok stamp.bmp", 0, 1},  // 10
+      {kRefer, u"stamp", {}, {}, u"ok stamp.bmp", 0, 1},
       {kRefer, u"fake.bmp", {}, {10043}, u"", 0, 0},
-      {kRefer, u"none.bmp", {}, {10043}, u"", 0, 0},
+      {kRefer, u"none.bmp", {}, {10043}, u"", 0, 0},  // 15
       {kRefer, at259, {}, {10024}, u"", 0, 0},
       {kOverlaySave, u"", {}, {10024}, u"", 0, 0},
-      {kOverlaySave, u"new", {}, {}, u"ok new.zpo", 0, 1},  // 15
+      {kOverlaySave, u"new", {}, {}, u"ok new.zpo", 0, 1},
       {kOverlaySave, u"new.txt", {IDOK}, {10060}, u"ok new.zpo", 0, 1},
-      {kOverlaySave, u"new.txt", {IDCANCEL}, {10060}, u"", 0, 0},
+      {kOverlaySave, u"new.txt", {IDCANCEL}, {10060}, u"", 0, 0},  // 20
       {kOverlaySave, u"form", {IDOK}, {10026}, u"ok form.zpo", 0, 1},
       {kOverlaySave, u"form", {IDCANCEL}, {10026}, u"", 0, 0},
-      {kOverlayRefer, u"form", {}, {}, u"ok form.zpo", 0, 1},  // 20
+      {kOverlaySave, u"préset", {}, {}, u"ok préset.zpo", 0, 1},  // the overlay item holds 8-bit text
+      {kOverlaySave, u"設定", {}, {10024}, u"", 0, 0},
+      {kOverlayRefer, u"form", {}, {}, u"ok form.zpo", 0, 1},  // 25
       {kOverlayRefer, u"form.txt", {}, {10024}, u"", 0, 0},
       {kOverlayRefer, u"none", {}, {10043}, u"", 0, 0},
       {kOverlayRefer, u"*.zpo", {}, {}, u"ok *.zpo", 0, 0},
@@ -413,6 +435,16 @@ TEST_F(FileDialogHookTest, OkPerPage) {
   }
 }
 
+// The colour-profile dialog on the reference page: its OK is let through unchecked.
+TEST_F(FileDialogHookTest, ProfileDialogIsNotChecked) {
+  pages[2].flags = PAGE_FILE_PROFILE | PAGE_FILE_REFER;
+  ASSERT_EQ(Page(kRefer)->flags, PAGE_FILE_PROFILE | PAGE_FILE_REFER);
+  HWND dialog = Open(kRefer, u"p.zcm");
+  EXPECT_EQ(Press(dialog, IDOK), std::vector<WORD>{});
+  EXPECT_EQ(gEnds, std::vector<std::u16string>{u"ok p.zcm"});
+  EXPECT_EQ(Accepted(), 1u);
+}
+
 // The open page's multiple selection: the preset limit, and a test load of each name that
 // leaves the sheet's settings as they were.
 TEST_F(FileDialogHookTest, MultipleSelectionTestLoadsEachName) {
@@ -428,11 +460,11 @@ TEST_F(FileDialogHookTest, MultipleSelectionTestLoadsEachName) {
     std::u16string end;
     DWORD accepted;
   } kRows[] = {
-      {u"a b c d e", {10049}, u"", 0},
+      {u"a b c d e", {10049}, u"", 0},                     // 0
       {u"a b c d", {}, u"ok a.zst b.zst c.zst d.zst", 1},  // sixteen presets
       {u"a b.zst c", {}, u"ok a.zst b.zst c.zst", 1},
-      {u"a junk c", {}, u"", 0},  // the second name's load is refused
-      {u"a b*", {}, u"ok a b*", 0},     // a filter
+      {u"a junk c", {}, u"", 0},     // the second name's load is refused
+      {u"a b*", {}, u"ok a b*", 0},  // a filter
   };
   for (size_t r = 0; r < std::size(kRows); r++) {
     context->workArea->sheet.accepted = 0;
@@ -471,6 +503,25 @@ TEST_F(FileDialogHookTest, TestLoadLeavesTheSettings) {
   }
 }
 
+// A test load needs a history level of its own: on a full history the file is refused and no
+// level of the dialogs below is dropped.
+TEST_F(FileDialogHookTest, TestLoadNeedsAFreeHistoryLevel) {
+  MakeSettingsFile(u"C:\\hook\\two.zst", Get(kItemPreset) ? 0 : 1);
+  while (DevmodeHistoryGetDepth(context) < DEVMODE_HISTORY_DEPTH)
+    ASSERT_EQ(DevmodeHistoryPush(context), (DWORD)HISTORY_DONE);
+  const std::vector<BYTE> before = Devmode();
+  HWND dialog = Open(kOpen, u"two");
+  Press(dialog, IDOK);
+  EXPECT_TRUE(gEnds.empty());
+  EXPECT_EQ(DevmodeHistoryGetDepth(context), DEVMODE_HISTORY_DEPTH);
+  EXPECT_TRUE(Devmode() == before);
+  DevmodeHistoryPop(context, TRUE);
+  Press(dialog, IDOK);
+  EXPECT_EQ(gEnds, std::vector<std::u16string>{u"ok two.zst"});
+  EXPECT_EQ(DevmodeHistoryGetDepth(context), DEVMODE_HISTORY_DEPTH - 1);
+  while (DevmodeHistoryGetDepth(context)) DevmodeHistoryPop(context, TRUE);
+}
+
 // The overlay save page deletes a file inside the dialog after confirmation and lists the
 // overlay files again; the page engine has nothing to carry out.
 TEST_F(FileDialogHookTest, OverlayDeleteInsideTheDialog) {
@@ -506,6 +557,11 @@ TEST_F(FileDialogHookTest, SetupHelpCancelAndFileTypes) {
   SetDlgItemTextW(bare, FILE_DLG_NAME_EDIT, u"x");
   EXPECT_EQ(FileDlgHookProc(bare, WM_COMMAND, IDOK, 0), 0u);
   EXPECT_EQ(FileDlgHookProc(bare, WM_COMMAND, FILE_RESULT_SAVE, 0), 0u);
+  // Nor without the page the dialog runs for.
+  context->currentPageId = 0;
+  SetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, u".zst");
+  EXPECT_EQ(Press(dialog, IDOK), std::vector<WORD>{});
+  EXPECT_EQ(gEnds, std::vector<std::u16string>{u"ok .zst"});
 }
 
 // The spool folder picker: the check box follows item 1106; an empty name stores the current
@@ -520,7 +576,7 @@ TEST_F(FileDialogHookTest, SpoolFolderAsAdministrator) {
     std::vector<WORD> boxes;
     std::u16string printerValue, machineValue;
   } kRows[] = {
-      {0, {u"c:\\", u"hook", u"spool"}, u"", {}, u"c:\\hook\\spool", u"<none>"},
+      {0, {u"c:\\", u"hook", u"spool"}, u"", {}, u"c:\\hook\\spool", u"<none>"},  // 0
       {0, {u"c:\\", u"hook", u"spool"}, u"*.*", {}, u"c:\\hook\\spool", u"<none>"},
       {1, {u"c:\\", u"hook", u"spool"}, u"", {}, u"<none>", u"c:\\hook\\spool"},
       {0, {drive, windowsName, u"TEMP"}, u"", {}, u"", u"<none>"},
@@ -580,6 +636,160 @@ TEST_F(FileDialogHookTest, SpoolFolderRefusedToAUser) {
   ZeptProcessSetUser("Administrator", 1);
   EXPECT_EQ(PrinterSpoolValue(), u"c:\\kept");
   EXPECT_EQ(MachineSpoolValue(), u"c:\\kept");
+}
+
+}  // namespace
+
+namespace {
+
+// Deleting a file registered as a preset under another spelling of its path is refused with
+// message 375; the registered files are not written.
+TEST_F(FileDialogHookTest, DeleteOfARegisteredFile) {
+  const std::u16string path = u"C:\\hook\\registered settings.zst";
+  MakeSettingsFile(path, 1, SETFILE_PRESET);
+  WCHAR shortName[MAX_PATH] = {};
+  ASSERT_NE(GetShortPathNameW(path.c_str(), shortName, MAX_PATH), 0u);
+  ASSERT_NE(std::u16string(shortName), path) << "the drive keeps short names";
+  const std::string bytes = HostText(path);
+  const struct {
+    std::u16string registered;  // the preset list's spelling
+    std::vector<WORD> boxes;
+  } kRows[] = {
+      {u"c:\\HOOK\\REGISTERED SETTINGS.ZST", {375}},  // 0
+      {shortName, {375}},
+      {u"C:\\hook\\other.zst", {10028}},
+  };
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    LPCWSTR section = IniGetPrinterSection(context);
+    WCHAR key[PRESET_KEY_CHARS] = {};
+    PresetFormatKey(key, 0, PRESET_KEY_PATH);
+    ASSERT_TRUE(IniSetString(section, key, kRows[r].registered.c_str(), userFile.c_str()));
+    SetPresetCount(1);
+    HWND dialog = Open(kSettings, u"registered settings.zst");
+    const std::vector<int> answers =
+        kRows[r].boxes == std::vector<WORD>{10028} ? std::vector<int>{IDCANCEL} : std::vector<int>{};
+    EXPECT_EQ(Press(dialog, (WORD)FILE_RESULT_DELETE, answers), kRows[r].boxes) << "row " << r;
+    EXPECT_EQ(Result(), 0) << "row " << r;
+    EXPECT_EQ(HostText(path), bytes) << "row " << r;
+    DestroyWindow(dialog);
+  }
+}
+
+// A settings file opened on the open page of a printer named other than its driver is saved
+// back after its test load.
+TEST_F(FileDialogHookTest, OpenPageSavesTheFileBack) {
+  ASSERT_NE(std::u16string(PrnGetPrinterName(context)), std::u16string(PrnGetDriverName(context)));
+  MakeSettingsFile(u"C:\\hook\\two.zst", 1);
+  const std::string bytes = HostText(u"C:\\hook\\two.zst");
+  HWND dialog = Open(kOpen, u"two");
+  EXPECT_EQ(Press(dialog, IDOK), std::vector<WORD>{});
+  EXPECT_EQ(gEnds, std::vector<std::u16string>{u"ok two.zst"});
+  const std::string section = "[" + zepttest::Narrow(PrnGetPrinterName(context)) + "]";
+  EXPECT_EQ(bytes.find(section), std::string::npos);
+  EXPECT_NE(HostText(u"C:\\hook\\two.zst").find(section), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The real old-style dialogs with the hook, driven from the idle handler: each step acts on the
+// file dialog that waits; one still open after the last step is cancelled.
+std::vector<std::function<void(HWND)>> gSteps;
+size_t gNextStep = 0;
+BOOL CALLBACK DriveDialog(void *) {
+  HWND dialog = GetActiveWindow();
+  if (!dialog || !GetDlgItem(dialog, FILE_DLG_NAME_EDIT)) return FALSE;  // a box takes its answer
+  if (gNextStep < gSteps.size()) {
+    gSteps[gNextStep++](dialog);
+  } else {
+    ADD_FAILURE() << "the file dialog is still open after the last step";
+    SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  }
+  return TRUE;
+}
+std::function<void(HWND)> TypeAndPress(const std::u16string &text, WORD button) {
+  return [text, button](HWND dialog) {
+    SetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, text.c_str());
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(dialog, button));
+  };
+}
+
+class RealDialogHookTest : public FileDialogHookTest {
+ protected:
+  void SetUp() override {
+    FileDialogHookTest::SetUp();
+    ZeptUiSetIdleHandler(DriveDialog, nullptr);
+  }
+  void TearDown() override {
+    ZeptUiSetIdleHandler(nullptr, nullptr);
+    FileDialogHookTest::TearDown();
+  }
+  // Runs page `id`'s dialog as the page engine does, starting in C:\hook.
+  INT Run(WORD id, std::vector<std::function<void(HWND)>> steps) {
+    PageRecord *page = PageFindById(context, id);
+    FileDlgRememberFolder(context, page, u"C:\\hook\\x");
+    context->currentPageId = id;
+    context->workArea->fileDialogs.resultCode = 0;
+    context->workArea->sheet.accepted = 0;
+    run = {};
+    EXPECT_TRUE(FileDlgBlockInit(context, page, &run, nullptr, language));
+    FileDlgPrepare(context, page, &run);
+    gSteps = std::move(steps);
+    gNextStep = 0;
+    const INT result = FileDlgRun(context, page, &run, run.file);
+    EXPECT_EQ(gNextStep, gSteps.size());
+    return result;
+  }
+  FileDialogBlock run = {};
+};
+
+// The settings-file dialog's buttons and the save page's OK end the real dialog with the file
+// chosen and the result the page engine carries out.
+TEST_F(RealDialogHookTest, ButtonsEndTheDialogWithTheirResult) {
+  MakeSettingsFile(u"C:\\hook\\old.zst", 1);
+  const struct {
+    WORD page;
+    std::u16string name;
+    WORD button;
+    std::vector<int> answers;
+    INT result;
+    std::u16string chosen;
+  } kRows[] = {
+      {kSettings, u"new", (WORD)FILE_RESULT_SAVE, {}, FILE_RESULT_SAVE, u"c:\\hook\\new.zst"},  // 0
+      {kSettings, u"new.txt", (WORD)FILE_RESULT_SAVE, {IDOK}, FILE_RESULT_SAVE, u"c:\\hook\\new.zst"},
+      {kSettings, u"old", (WORD)FILE_RESULT_LOAD, {}, FILE_RESULT_LOAD, u"c:\\hook\\old.zst"},
+      {kSettings, u"old.zst", (WORD)FILE_RESULT_DELETE, {IDOK}, FILE_RESULT_DELETE, u"c:\\hook\\old.zst"},
+      {kSettings, u"fresh", IDOK, {}, FILE_RESULT_SAVE, u"c:\\hook\\fresh.zst"},
+      {kSave, u"new", IDOK, {}, FILE_RESULT_SAVE, u"c:\\hook\\new.zst"},  // 5
+      {kOpen, u"old", IDOK, {}, 0, u"c:\\hook\\old.zst"},
+  };
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    if (!kRows[r].answers.empty()) {
+      ASSERT_TRUE(ZeptUiQueueAnswers(kRows[r].answers.data(), (DWORD)kRows[r].answers.size()));
+    }
+    EXPECT_NE(0, Run(kRows[r].page, {TypeAndPress(kRows[r].name, kRows[r].button)})) << "row " << r;
+    EXPECT_EQ(Result(), kRows[r].result) << "row " << r;
+    std::u16string chosen = PresetGetFilePathBuffer(context);
+    EXPECT_EQ(WcsICmp(chosen.c_str(), kRows[r].chosen.c_str()), 0) << "row " << r << " " << zepttest::Narrow(chosen);
+    EXPECT_EQ(0u, ZeptUiPendingAnswers()) << "row " << r;
+  }
+}
+
+// A refused name keeps the real dialog open for another; the spool folder picker stores the
+// folder it shows and ends as cancelled.
+TEST_F(RealDialogHookTest, RefusalsKeepTheDialogAndThePickerStores) {
+  const DWORD from = ZeptUiLogCount();
+  EXPECT_NE(0, Run(kSettings,
+                   {TypeAndPress(u".zst", (WORD)FILE_RESULT_SAVE), TypeAndPress(u"missing", (WORD)FILE_RESULT_LOAD),
+                    TypeAndPress(u"kept", (WORD)FILE_RESULT_SAVE)}));
+  EXPECT_EQ(ZeptUiLogCount(), from + 2);  // 10024, 10023
+  EXPECT_EQ(Result(), FILE_RESULT_SAVE);
+  ASSERT_TRUE(PrnSetData(printer, u"C:\\hook\\spool", 28, REG_SZ, u"SpoolDirectory"));
+  ItemSetValueById(context, kItemSpoolAll, 0);
+  // A typed folder is opened; the empty name then stores it.
+  EXPECT_EQ(0, Run(kFolder, {TypeAndPress(u"C:\\hook\\dir.v2", IDOK), TypeAndPress(u"", IDOK)}));
+  EXPECT_EQ(WcsICmp(PrinterSpoolValue().c_str(), u"C:\\hook\\dir.v2"), 0) << zepttest::Narrow(PrinterSpoolValue());
 }
 
 }  // namespace
