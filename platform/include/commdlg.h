@@ -1,6 +1,8 @@
 // The common file dialogs (comdlg32): the open-file-name record, its flags, the hook of an
 // old-style dialog and the extended error codes.
 #pragma once
+#include <stddef.h>
+
 #include "windef.h"
 #include "winuser.h"
 
@@ -32,6 +34,9 @@ typedef struct tagOFNW {
   DWORD dwReserved;
   DWORD FlagsEx;
 } OPENFILENAMEW, *LPOPENFILENAMEW;
+
+// The size of the record before its last three members, which callers of older systems pass.
+#define OPENFILENAME_SIZE_VERSION_400W (offsetof(OPENFILENAMEW, lpTemplateName) + sizeof(LPCWSTR))
 
 #define OFN_READONLY 0x00000001
 #define OFN_OVERWRITEPROMPT 0x00000002

@@ -65,7 +65,8 @@ DeviceName DeviceNameOf(std::u16string_view component);
 uint32_t PathNormalize(std::u16string_view path, std::u16string &full, bool keepTrailingSlash = false);
 
 // Resolves a Windows path onto the machine: every folder of the path must exist (else
-// ERROR_PATH_NOT_FOUND) and is matched without case; symbolic links are never followed
+// ERROR_PATH_NOT_FOUND) and is matched without case, by its long name or its 8.3 alias
+// (short_names.h: looked up only when no long name matches); symbolic links are never followed
 // (ERROR_ACCESS_DENIED). The last component may be missing (exists false).
 // A device name is never a file or folder of the drive, whatever the host holds: as a folder of
 // the path it is ERROR_PATH_NOT_FOUND; as the last component ERROR_INVALID_NAME, except with

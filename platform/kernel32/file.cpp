@@ -9,6 +9,9 @@
 // Share modes are honoured between the handles of this process: a table of open files keyed
 // by host device and inode holds each handle's granted access and share mode.
 //
+// Every component of a path may be given by its 8.3 alias (platform/internal/short_names.h);
+// deleting or renaming a name drops its alias (a renamed name gets a new one from its new name).
+//
 // Device names (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, also with an extension) are never
 // files or folders here; path resolution decides that for every function. CreateFileW and
 // CopyFileW open NUL, in any folder, as the null device.
@@ -34,6 +37,7 @@
 #include "platform/internal/files.h"
 #include "platform/internal/host.h"
 #include "platform/internal/identity.h"
+#include "platform/internal/short_names.h"
 #include "windows.h"
 
 namespace plat {
@@ -198,6 +202,9 @@ bool SameNoCase(const std::u16string &a, const std::u16string &b) {
     if (host::FoldCase(a[i]) != host::FoldCase(b[i])) return false;
   return true;
 }
+
+// The last component of a host path.
+std::string HostBaseName(const std::string &hostPath) { return hostPath.substr(hostPath.rfind('/') + 1); }
 
 // Resolves a caller's path; null and empty names are "path not found" as on Windows.
 uint32_t Resolve(LPCWSTR name, ResolvedPath &rp, unsigned flags = 0) {
@@ -912,6 +919,7 @@ uint32_t DoMove(LPCWSTR from, LPCWSTR to, DWORD flags) {
     if (uint32_t e = ShareCheckPathLocked(t, dst.host, DELETE, 0)) return e;
   }
   if (uint32_t e = host::Rename(src.host, target)) return e;
+  ShortNameForget(src.parent, HostBaseName(src.host));  // the new name gets its own alias
   if (flags & MOVEFILE_WRITE_THROUGH) {
     host::SyncDir(dst.parent);
     if (src.parent != dst.parent) host::SyncDir(src.parent);
@@ -929,7 +937,9 @@ uint32_t DoDelete(LPCWSTR name) {
   OpenFiles &t = Opened();
   std::lock_guard<std::mutex> g(t.lock);
   if (uint32_t e = ShareCheckPathLocked(t, rp.host, DELETE, 0)) return e;
-  return host::Unlink(rp.host);
+  if (uint32_t e = host::Unlink(rp.host)) return e;
+  ShortNameForget(rp.parent, HostBaseName(rp.host));
+  return 0;
 }
 
 uint32_t DoCreateDirectory(LPCWSTR name, LPSECURITY_ATTRIBUTES sa) {
@@ -960,7 +970,12 @@ uint32_t DoRemoveDirectory(LPCWSTR name) {
   OpenFiles &t = Opened();
   std::lock_guard<std::mutex> g(t.lock);
   if (uint32_t e = ShareCheckPathLocked(t, rp.host, DELETE, 0)) return e;
-  return host::RemoveDir(rp.host);
+  host::Stat st;
+  const bool known = !host::StatPath(rp.host, st) && st.exists;
+  if (uint32_t e = host::RemoveDir(rp.host)) return e;
+  if (known) ShortNamesForgetFolder(st.dev, st.ino);
+  ShortNameForget(rp.parent, HostBaseName(rp.host));
+  return 0;
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 // case, "*.*" matches every name (with or without a dot), "*." matches names without a dot,
 // and a '?' just before a dot or the end may match nothing ("a?.txt" finds "a.txt"). A
 // folder's listing starts with "." and ".." (not at a drive root), sorted like the rest by the
-// upper-case form of the name, the order NTFS returns.
+// upper-case form of the name, the order NTFS returns. cAlternateFileName holds the entry's 8.3
+// alias (short_names.h), empty when its long name is itself a valid 8.3 name.
+//
+// Caveat: patterns match long names only. Windows also matches a pattern against each name's
+// alias (so "*1*" finds "Long name.txt" through "LONGNA~1.TXT"); the drive here does not.
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +20,7 @@
 #include "platform/internal/host.h"
 #include "platform/internal/identity.h"
 #include "platform/internal/machine.h"
+#include "platform/internal/short_names.h"
 #include "windows.h"
 
 namespace plat {
@@ -103,6 +109,7 @@ std::u16string Upper(const std::u16string &s) {
 struct FindEntry {
   std::u16string name;  // as reported
   std::string host;     // host path whose facts are reported
+  std::u16string alias;  // its 8.3 alias ("" when it needs none)
 };
 
 struct FindObject : KObject {
@@ -126,6 +133,7 @@ bool FillData(const FindEntry &e, WIN32_FIND_DATAW &d) {
   std::fill(std::begin(d.cFileName), std::end(d.cFileName), u'\0');
   std::fill(std::begin(d.cAlternateFileName), std::end(d.cAlternateFileName), u'\0');
   e.name.copy(d.cFileName, e.name.size());
+  if (e.alias.size() < std::size(d.cAlternateFileName)) e.alias.copy(d.cAlternateFileName, e.alias.size());
   return true;
 }
 
@@ -160,7 +168,7 @@ uint32_t Collect(const std::u16string &pattern, std::vector<FindEntry> &out) {
     if (!rp.exists || rp.name.empty()) return ERROR_FILE_NOT_FOUND;
     if (uint32_t e = SecCheckFileAccess(rp.parent, true, FILE_LIST_DIRECTORY)) return e;
     std::string stored = rp.host.substr(rp.host.rfind('/') + 1);
-    out.push_back({host::Utf8ToUtf16(stored), rp.host});
+    out.push_back({host::Utf8ToUtf16(stored), rp.host, ShortNameOf(rp.parent, stored)});
     return 0;
   }
   for (char16_t c : namePart) {
@@ -179,9 +187,10 @@ uint32_t Collect(const std::u16string &pattern, std::vector<FindEntry> &out) {
   if (uint32_t e = host::ListDir(dir.host, names)) return e;
   std::u16string pat = TranslatePattern(namePart);
   std::vector<std::pair<std::u16string, FindEntry>> found;  // (sort key, entry)
+  std::vector<std::string> matched;                          // host names of the entries found
   auto consider = [&](const std::u16string &name, const std::string &hostPath) {
     std::u16string key = Upper(name);
-    if (Matcher(pat, key).Run()) found.push_back({key, FindEntry{name, hostPath}});
+    if (Matcher(pat, key).Run()) found.push_back({key, FindEntry{name, hostPath, u""}});
   };
   if (!dir.name.empty()) {
     consider(u".", dir.host);
@@ -191,9 +200,17 @@ uint32_t Collect(const std::u16string &pattern, std::vector<FindEntry> &out) {
     host::Stat st;
     std::string hostPath = dir.host + "/" + n;
     if (host::StatPath(hostPath, st) || !st.exists || st.isLink) continue;  // links are not ours
+    const size_t before = found.size();
     consider(host::Utf8ToUtf16(n), hostPath);
+    if (found.size() > before) matched.push_back(n);
   }
   if (found.empty()) return ERROR_FILE_NOT_FOUND;
+  const std::map<std::string, std::u16string> aliases = ShortNamesOf(dir.host, matched);
+  for (auto &f : found) {
+    if (f.second.host.size() <= dir.host.size() || f.second.host.compare(0, dir.host.size(), dir.host)) continue;
+    auto it = aliases.find(f.second.host.substr(dir.host.size() + 1));
+    if (it != aliases.end()) f.second.alias = it->second;
+  }
   std::stable_sort(found.begin(), found.end(),
                    [](const auto &a, const auto &b) { return a.first < b.first; });
   for (auto &f : found) out.push_back(std::move(f.second));

@@ -1,8 +1,10 @@
 // Folder queries and Windows path names: full, short, current and temporary paths.
 #include <string>
 
+#include "platform/internal/host.h"
 #include "platform/internal/identity.h"
 #include "platform/internal/machine.h"
+#include "platform/internal/short_names.h"
 #include "windows.h"
 
 namespace {
@@ -67,22 +69,67 @@ WINBASEAPI DWORD WINAPI GetFullPathNameW(LPCWSTR lpFileName, DWORD nBufferLength
   return n;
 }
 
-// Caveat: the simulated drive keeps no 8.3 names, so the short form of an existing path is the
-// path as given.
-WINBASEAPI DWORD WINAPI GetShortPathNameW(LPCWSTR lpszLongPath, LPWSTR lpszShortPath, DWORD cchBuffer) {
-  uint32_t e = 0;
+namespace {
+
+// The form of `given` with each component that names a file or folder in its short form (an
+// alias for a long name that is not a valid 8.3 name, the rest as given) or its long form (the
+// name as stored). The drive, "." and ".." and the separators stay as given, so a relative path
+// stays relative. ERROR_FILE_NOT_FOUND when the path names nothing.
+uint32_t ConvertPath(LPCWSTR given, bool toShort, std::u16string &out) {
+  if (!given) return ERROR_INVALID_PARAMETER;
+  if (!*given) return ERROR_PATH_NOT_FOUND;
   plat::ResolvedPath rp;
-  if (!lpszLongPath)
-    e = ERROR_INVALID_PARAMETER;
-  else if (!*lpszLongPath)
-    e = ERROR_PATH_NOT_FOUND;
-  else if (!(e = plat::PathResolve(lpszLongPath, rp)) && !rp.exists)
-    e = ERROR_FILE_NOT_FOUND;
-  if (e) {
+  if (uint32_t e = plat::PathResolve(given, rp)) return e;
+  if (!rp.exists) return ERROR_FILE_NOT_FOUND;
+  const std::u16string in(given);
+  auto isSep = [](char16_t c) { return c == u'\\' || c == u'/'; };
+  size_t start = 0;
+  if (in.size() >= 4 && isSep(in[0]) && isSep(in[1]) && in[2] == u'?' && isSep(in[3])) start = 4;
+  out.assign(in, 0, start);
+  size_t at = start;
+  while (at < in.size()) {
+    size_t end = at;
+    while (end < in.size() && !isSep(in[end])) end++;
+    const std::u16string comp = in.substr(at, end - at);
+    std::u16string form = comp;
+    const bool drive = at == start && comp.size() == 2 && comp[1] == u':';
+    if (!comp.empty() && comp != u"." && comp != u".." && !drive) {
+      plat::ResolvedPath part;
+      if (!plat::PathResolve(in.substr(0, end), part) && part.exists && !part.name.empty()) {
+        const std::string stored = part.host.substr(part.host.rfind('/') + 1);
+        if (!toShort) {
+          form = host::Utf8ToUtf16(stored);
+        } else if (!plat::ShortNameIsValid83(comp)) {
+          std::u16string alias = plat::ShortNameOf(part.parent, stored);
+          form = alias.empty() ? host::Utf8ToUtf16(stored) : alias;
+        }
+      }
+    }
+    out += form;
+    if (end < in.size()) out += in[end];
+    at = end + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+WINBASEAPI DWORD WINAPI GetShortPathNameW(LPCWSTR lpszLongPath, LPWSTR lpszShortPath, DWORD cchBuffer) {
+  std::u16string out;
+  if (uint32_t e = ConvertPath(lpszLongPath, true, out)) {
     SetLastError(e);
     return 0;
   }
-  return CopyOut(lpszLongPath, lpszShortPath, cchBuffer);
+  return CopyOut(out, lpszShortPath, cchBuffer);
+}
+
+WINBASEAPI DWORD WINAPI GetLongPathNameW(LPCWSTR lpszShortPath, LPWSTR lpszLongPath, DWORD cchBuffer) {
+  std::u16string out;
+  if (uint32_t e = ConvertPath(lpszShortPath, false, out)) {
+    SetLastError(e);
+    return 0;
+  }
+  return CopyOut(out, lpszLongPath, cchBuffer);
 }
 
 WINBASEAPI DWORD WINAPI GetCurrentDirectoryW(DWORD nBufferLength, LPWSTR lpBuffer) {

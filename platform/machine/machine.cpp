@@ -11,6 +11,7 @@
 #include "platform/internal/file_facts.h"
 #include "platform/internal/host.h"
 #include "platform/internal/host_sysmodules.h"
+#include "platform/internal/short_names.h"
 #include "platform/internal/utf.h"
 #include "windows.h"
 #include "zeptsim/machine.h"
@@ -474,6 +475,8 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
     if (host::StatPath(cand, st)) return ERROR_ACCESS_DENIED;
     if (!st.exists) {
       std::string stored = host::FindNameNoCase(cur, std::u16string(part));
+      // Not a long name of the folder: it may be the alias of one (short_names.h).
+      if (stored.empty()) stored = ShortNameFind(cur, part);
       if (!stored.empty()) {
         cand = cur + "/" + stored;
         if (host::StatPath(cand, st)) return ERROR_ACCESS_DENIED;

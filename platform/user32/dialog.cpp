@@ -335,6 +335,24 @@ WINUSERAPI INT_PTR WINAPI DialogBoxParamW(HINSTANCE hInstance, LPCWSTR lpTemplat
   return DialogRun(h, owner);
 }
 
+WINUSERAPI INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDialogTemplate,
+                                                  HWND hWndParent, DLGPROC lpDialogFunc, LPARAM dwInitParam) {
+  if (hWndParent && !IsWindow(hWndParent)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  HWND owner = hWndParent ? GetAncestor(hWndParent, GA_ROOT) : nullptr;
+  const uint8_t *bytes = (const uint8_t *)hDialogTemplate;
+  HWND h = nullptr;
+  if (uint32_t e = DialogCreateFrom(hInstance, bytes, DialogTemplateSize(bytes), owner, lpDialogFunc, dwInitParam,
+                                    false, h)) {
+    SetLastError(e);
+    return -1;
+  }
+  if (!h) return -1;
+  return DialogRun(h, owner);
+}
+
 namespace plat::user {
 
 void WithDialogFocus(HWND dlg, HWND control) {

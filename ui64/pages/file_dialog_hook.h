@@ -10,10 +10,10 @@
 #include "core/catalogue/tables.h"
 
 // Controls of the old-style file dialogs the hook reads.
-constexpr WORD FILE_DLG_NAME_EDIT = 1152;     // the file name
-constexpr WORD FILE_DLG_FILE_LIST = 1120;     // the files of the current folder
-constexpr WORD FILE_DLG_FOLDER_LIST = 1121;   // the folders of the current path, entry 0 the drive root
-constexpr WORD FILE_DLG_TYPE_COMBO = 1136;    // the file types
+constexpr WORD FILE_DLG_NAME_EDIT = 1152;       // the file name
+constexpr WORD FILE_DLG_FILE_LIST = 1120;       // the files of the current folder
+constexpr WORD FILE_DLG_FOLDER_LIST = 1121;     // the folders of the current path, entry 0 the drive root
+constexpr WORD FILE_DLG_TYPE_COMBO = 1136;      // the file types
 constexpr WORD FILE_DLG_DEFAULT_FOLDER = 2887;  // page 4015: the default spool folder
 constexpr WORD FILE_DLG_ALL_PRINTERS = 2897;    // page 4015: the folder applies to all printers
 // Paths the hook builds are shorter than this (a longer one gets message 10024).
@@ -29,8 +29,8 @@ BOOL FileNameAddExtension(const PageRecord *page, LPWSTR name, DWORD chars);
 // extension ("zst"): the text after its last '.' is cut and replaced; a name without a '.' gets
 // the pattern extension. FALSE when the result would not fit.
 BOOL FileNameReplaceExtension(const PageRecord *page, LPWSTR name, DWORD chars);
-// TRUE when `text` names no file: empty, or its last '.' or '\' is its first character, is a
-// '\', or follows a '\'.
+// TRUE when `text` names no file: its file name (after the last '\') is empty or only an
+// extension (it begins with '.'). "dir.v2\name" names a file.
 BOOL FileNameNamesNoFile(LPCWSTR text);
 // The current folder of an old-style dialog: folder-list entry 0 (the drive root) and the
 // entries up to the selected one, each followed by '\'. FALSE when it does not fit.
