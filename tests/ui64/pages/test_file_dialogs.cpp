@@ -571,8 +571,18 @@ TEST_F(FileDialogTest, RegisteredFilesByIdentity) {
   WritePrivateProfileStringW(s, u"Count", u"2", f);
   WritePrivateProfileStringW(s, u"PresetList0", u"C:\\Data\\Sets\\Missing.zst", f);
   WritePrivateProfileStringW(s, u"PresetList1", u"C:\\Data\\Sets\\office.zst", f);
-  WritePrivateProfileStringW(s, u"QualityCount", u"1", f);
+  WritePrivateProfileStringW(s, u"QualityCount", u"2", f);
   WritePrivateProfileStringW(s, u"QualityList0", u"C:\\Data\\Sets\\quality.zst", f);
+  // Listed under its short name, asked for under its long one; and the other way round.
+  PutFile(u"C:\\Data\\Sets\\Long Quality Name.zst", "[ZEPT]\r\nD=4\r\n");
+  PutFile(u"C:\\Data\\Sets\\Office Settings.zst", "[ZEPT]\r\nE=5\r\n");
+  WCHAR shortQuality[MAX_PATH] = {}, shortOffice[MAX_PATH] = {};
+  ASSERT_NE(0u, GetShortPathNameW(u"C:\\Data\\Sets\\Long Quality Name.zst", shortQuality, MAX_PATH));
+  ASSERT_NE(0u, GetShortPathNameW(u"C:\\Data\\Sets\\Office Settings.zst", shortOffice, MAX_PATH));
+  ASSERT_NE(std::u16string(shortOffice), u"C:\\Data\\Sets\\Office Settings.zst");
+  WritePrivateProfileStringW(s, u"QualityList1", shortQuality, f);
+  WritePrivateProfileStringW(s, u"Count", u"3", f);
+  WritePrivateProfileStringW(s, u"PresetList2", u"C:\\Data\\Sets\\Office Settings.zst", f);
   WritePrivateProfileStringW(nullptr, nullptr, nullptr, f);
   const char16_t *files[] = {u"C:\\Data\\Sets\\office.zst", u"C:\\Data\\Sets\\quality.zst",
                              u"C:\\Data\\Sets\\other.zst", userFile.c_str()};
@@ -592,6 +602,9 @@ TEST_F(FileDialogTest, RegisteredFilesByIdentity) {
       {u"C:\\Data\\Sets\\other.zst", false},
       {u"C:\\Data\\Sets\\Missing.zst", false},
       {u"", false},
+      {u"C:\\Data\\Sets\\Long Quality Name.zst", true},
+      {u"c:\\data\\sets\\long quality name.ZST", true},
+      {shortOffice, true},
   };
   for (const auto &c : cases)
     EXPECT_EQ(c.second, SetFileIsRegistered(context, c.first) != 0) << zepttest::Narrow(Str(c.first));
@@ -707,10 +720,12 @@ TEST_F(RunDialogTest, SeveralFilesRememberTheirFolder) {
 TEST_F(RunDialogTest, PathTooLongForTheItemIsNotStored) {
   ItemSetText(context, ItemFindById(context, kItemFormName), u"C:\\Data\\Pick\\s.bmp");  // 31 characters at most
   lstrcpynW(PresetGetFilePathBuffer(context), u"before", WORK_TEXT_CHARS);
-  CreateDirectoryW(u"C:\\Data\\Pick\\A folder with a long name", nullptr);
-  PutFile(u"C:\\Data\\Pick\\A folder with a long name\\o.zpo", "ZPO");
+  // 8.3 names throughout: the old-style dialog gives them as they are.
+  CreateDirectoryW(u"C:\\Data\\Pick\\FOLDER01", nullptr);
+  CreateDirectoryW(u"C:\\Data\\Pick\\FOLDER01\\FOLDER02", nullptr);
+  PutFile(u"C:\\Data\\Pick\\FOLDER01\\FOLDER02\\O.ZPO", "ZPO");
   const DWORD boxes = ZeptUiLogCount();
-  EXPECT_EQ(0, Run(4008, {Type(u"C:\\Data\\Pick\\A folder with a long name\\o.zpo")}));
+  EXPECT_EQ(0, Run(4008, {Type(u"C:\\Data\\Pick\\FOLDER01\\FOLDER02\\O.ZPO")}));
   EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", ItemText(kItemFormName));
   EXPECT_EQ(u"before", Chosen());
   EXPECT_EQ(u"", UserKey(u"ZporefPath"));
@@ -729,8 +744,10 @@ TEST_F(RunDialogTest, PathTooLongForTheItemIsNotStored) {
 TEST_F(RunDialogTest, NameOutsideTheCodePageIsNotStored) {
   PutFile(u"C:\\Data\\Pick\\pr\u00e9\u8a2d.bmp", "BM");  // in neither the Western nor the Japanese code page
   ItemSetText(context, ItemFindById(context, kItemOverlayPath), u"C:\\Data\\Pick\\s.bmp");
+  const DWORD boxes = ZeptUiLogCount();
   EXPECT_EQ(0, Run(4003, {Type(u"pr\u00e9\u8a2d.bmp")}));
   EXPECT_EQ(u"C:\\Data\\Pick\\s.bmp", ItemText(kItemOverlayPath));
+  EXPECT_EQ(boxes + 1, ZeptUiLogCount());  // message 10024
   // A name the code page has is stored.
   PutFile(u"C:\\Data\\Pick\\pr\u00e9set.bmp", "BM");
   PutFile(u"C:\\Data\\Pick\\\u8a2d\u5b9a.bmp", "BM");
