@@ -172,7 +172,7 @@ TEST_F(FileDialogTest, ListsOfTheStartingFolderAndATypedName) {
     SetFocus(GetDlgItem(dlg, edt1));
     Key(VK_RETURN);
   }});
-  EXPECT_EQ(files, (Names{u"a.zst", u"b.zst", u"Long name.zst"}));
+  EXPECT_EQ(files, (Names{u"a.zst", u"b.zst", u"LONGNA~1.ZST"})) << "a name with a blank: its short form";
   EXPECT_EQ(folders, (Names{u"c:\\", u"Data", u"sub"}));
   EXPECT_EQ(current, 1) << "the current folder";
   EXPECT_EQ(types, (Names{u"Settings (*.zst)", u"Text", u"All files"}));
@@ -201,8 +201,8 @@ TEST_F(FileDialogTest, StartingNameTitleAndNoFilter) {
     Names files;
     const char16_t *caption;
   } rows[] = {
-      {false, u"", nullptr, u"", {u"a.zst", u"b.zst", u"c.txt", u"d.LOG", u"Long name.zst"}, u"Save As"},
-      {true, u"x.zst", u"Keep settings", u"x.zst", {u"a.zst", u"b.zst", u"Long name.zst"}, u"Keep settings"},
+      {false, u"", nullptr, u"", {u"a.zst", u"b.zst", u"c.txt", u"d.LOG", u"LONGNA~1.ZST"}, u"Save As"},
+      {true, u"x.zst", u"Keep settings", u"x.zst", {u"a.zst", u"b.zst", u"LONGNA~1.ZST"}, u"Keep settings"},
       {true, u"*.log", u"", u"*.log", {u"d.LOG"}, u"Save As"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
@@ -259,6 +259,11 @@ TEST_F(FileDialogTest, TypedNamesAndTheQuestionsOfTheFlags) {
       {0, true, {u"a"}, {}, 0, TRUE, u"C:\\Data\\a.zst", 8, 10},
       {OFN_OVERWRITEPROMPT, false, {u"a"}, {}, 0, TRUE, u"C:\\Data\\a.zst", 8, 10},  // open: never asked
       {0, false, {u"a<b", u"<cancel>"}, {}, 1, FALSE, u"", 0, 0},  // not a name: told
+      // 15: a name with a blank is given in its short form unless OFN_LONGNAMES asks otherwise.
+      {0, false, {u"Long name.zst"}, {}, 0, TRUE, u"C:\\Data\\LONGNA~1.ZST", 8, 17},
+      {OFN_NOLONGNAMES, false, {u"Long name.zst"}, {}, 0, TRUE, u"C:\\Data\\LONGNA~1.ZST", 8, 17},
+      {OFN_LONGNAMES, false, {u"Long name.zst"}, {}, 0, TRUE, u"C:\\Data\\Long name.zst", 8, 18},
+      {OFN_NOLONGNAMES, false, {u"b"}, {}, 0, TRUE, u"C:\\Data\\b.zst", 8, 10},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const auto &r = rows[i];
@@ -342,12 +347,17 @@ TEST_F(FileDialogTest, MultipleSelection) {
   const struct {
     DWORD flags;
     bool doubleClick;
+    int second;  // the second item picked (the first is item 0)
     std::u16string edit, result;
   } rows[] = {
-      {OFN_ALLOWMULTISELECT, false, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
-      {OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES, false, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
-      {OFN_ALLOWMULTISELECT, true, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},  // a double-click is OK
-      {0, false, u"b.zst", u"C:\\Data\\b.zst"},  // without the flag one name only
+      {OFN_ALLOWMULTISELECT, false, 1, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
+      {OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES, false, 1, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},
+      {OFN_ALLOWMULTISELECT, true, 1, u"a.zst b.zst", u"C:\\Data a.zst b.zst"},  // a double-click is OK
+      {0, false, 1, u"b.zst", u"C:\\Data\\b.zst"},  // without the flag one name only
+      // Names with blanks are short in a multiple selection, whatever OFN_LONGNAMES says.
+      {OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES, false, 2, u"a.zst LONGNA~1.ZST", u"C:\\Data a.zst LONGNA~1.ZST"},
+      {OFN_ALLOWMULTISELECT | OFN_LONGNAMES, false, 2, u"a.zst LONGNA~1.ZST", u"C:\\Data a.zst LONGNA~1.ZST"},
+      {OFN_LONGNAMES, false, 2, u"Long name.zst", u"C:\\Data\\Long name.zst"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     if (i) Fresh();
@@ -359,9 +369,9 @@ TEST_F(FileDialogTest, MultipleSelection) {
       style = GetWindowLongW(list, GWL_STYLE);
       if (style & LBS_EXTENDEDSEL) {
         SendMessageW(list, LB_SETSEL, TRUE, 0);
-        SendMessageW(list, LB_SETSEL, TRUE, 1);
+        SendMessageW(list, LB_SETSEL, TRUE, rows[i].second);
       } else {
-        SendMessageW(list, LB_SETCURSEL, 1, 0);
+        SendMessageW(list, LB_SETCURSEL, rows[i].second, 0);
       }
       Notify(dlg, lst1, LBN_SELCHANGE);
       edit = Text(dlg, edt1);
@@ -616,6 +626,72 @@ TEST_F(FileDialogTest, MouseOnACustomTemplate) {
   EXPECT_EQ(inSub, (Names{u"d.zst"}));
   ASSERT_TRUE(ok);
   EXPECT_EQ(std::u16string(file), u"C:\\Data\\sub\\d.zst");
+}
+
+// What a hook reading the old-style controls finds: the current folder from the folder list
+// (entry 0 the drive root, then entries 1 to the selected one, each followed by '\\') and the name.
+std::u16string gHookFolder, gHookName;
+
+UINT_PTR CALLBACK ReadingHook(HWND dlg, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg != WM_COMMAND || LOWORD(wParam) != IDOK) return 0;
+  Names folders = Entries(dlg, lst2);
+  int current = Selected(dlg, lst2);
+  gHookFolder = folders.empty() ? u"" : folders[0];
+  for (int i = 1; i <= current && i < (int)folders.size(); i++) gHookFolder += folders[(size_t)i] + u"\\";
+  gHookName = Text(dlg, edt1);
+  return 0;
+}
+
+// The language library's own templates, with the flags the driver gives them: the settings
+// files to add as presets (4001: several, short names) and the folder picker (4015: no filter).
+TEST_F(FileDialogTest, TheDriversTemplates) {
+  const std::u16string path = u"C:\\Windows\\Temp\\zept148rus.dll";
+  zepttest::WriteHostFile(machine->HostPath(path),
+                          zepttest::ReadHostFile(std::string(ZEPT_BUNDLE_DIR) + "/zept148rus.dll"));
+  module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(module, nullptr);
+  ofn.hInstance = module;
+  ofn.lpfnHook = ReadingHook;
+  ofn.lpTemplateName = MAKEINTRESOURCEW(4001);
+  ofn.Flags = OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES;
+  ASSERT_EQ(ofn.Flags, 0x40264u);
+  ASSERT_TRUE(Open({[](HWND dlg) {
+    Type(dlg, u"sub");
+    Click(dlg, IDOK);
+    Type(dlg, u"..");
+    Click(dlg, IDOK);
+    HWND list = GetDlgItem(dlg, lst1);
+    SendMessageW(list, LB_SETSEL, TRUE, 0);
+    SendMessageW(list, LB_SETSEL, TRUE, 2);
+    Notify(dlg, lst1, LBN_SELCHANGE);
+    Click(dlg, IDOK);
+  }}));
+  EXPECT_EQ(gHookFolder, u"c:\\Data\\");
+  EXPECT_EQ(gHookName, u"a.zst LONGNA~1.ZST");
+  EXPECT_EQ(std::u16string(file), u"C:\\Data a.zst LONGNA~1.ZST");
+
+  ofn.lpTemplateName = MAKEINTRESOURCEW(4015);
+  ofn.Flags = OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY;
+  ofn.lpstrFilter = nullptr;
+  ofn.nFilterIndex = 0;
+  ofn.lpstrDefExt = nullptr;
+  ofn.lpstrTitle = u"";
+  file[0] = 0;
+  std::u16string edit;
+  Names folders;
+  bool hasDefaultButton = false;
+  EXPECT_FALSE(Open({[&](HWND dlg) {
+    edit = Text(dlg, edt1);
+    hasDefaultButton = GetDlgItem(dlg, 2887) != nullptr;
+    Type(dlg, u"sub");
+    Click(dlg, IDOK);
+    folders = Entries(dlg, lst2);
+    Click(dlg, IDCANCEL);
+  }}));
+  EXPECT_EQ(edit, u"");
+  EXPECT_TRUE(hasDefaultButton);
+  EXPECT_EQ(folders, (Names{u"c:\\", u"Data", u"sub"}));
+  EXPECT_EQ(gHookFolder, u"c:\\Data\\") << "the hook saw OK before the dialog moved";
 }
 
 // The machine's own dialog looks like a dialog.
