@@ -912,14 +912,18 @@ uint32_t DoMove(LPCWSTR from, LPCWSTR to, DWORD flags) {
   }
   if (uint32_t e = FileCheckAccess(src, DELETE)) return e;
 
-  OpenFiles &t = Opened();
-  std::lock_guard<std::mutex> g(t.lock);
-  if (uint32_t e = ShareCheckPathLocked(t, src.host, DELETE, 0)) return e;
-  if (dst.exists && !sameObject) {
-    if (uint32_t e = ShareCheckPathLocked(t, dst.host, DELETE, 0)) return e;
+  {
+    OpenFiles &t = Opened();
+    std::lock_guard<std::mutex> g(t.lock);
+    if (uint32_t e = ShareCheckPathLocked(t, src.host, DELETE, 0)) return e;
+    if (dst.exists && !sameObject) {
+      if (uint32_t e = ShareCheckPathLocked(t, dst.host, DELETE, 0)) return e;
+    }
+    if (uint32_t e = host::Rename(src.host, target)) return e;
   }
-  if (uint32_t e = host::Rename(src.host, target)) return e;
-  ShortNameForget(src.parent, HostBaseName(src.host));  // the new name gets its own alias
+  // The new name gets its own alias when one is needed (outside the table's lock: the aliases
+  // take the machine database's).
+  ShortNameForget(src.parent, HostBaseName(src.host));
   if (flags & MOVEFILE_WRITE_THROUGH) {
     host::SyncDir(dst.parent);
     if (src.parent != dst.parent) host::SyncDir(src.parent);
@@ -934,10 +938,12 @@ uint32_t DoDelete(LPCWSTR name) {
   if (rp.isDir) return ERROR_ACCESS_DENIED;
   if (uint32_t e = ReadOnlyCheck(rp)) return e;
   if (uint32_t e = FileCheckAccess(rp, DELETE)) return e;
-  OpenFiles &t = Opened();
-  std::lock_guard<std::mutex> g(t.lock);
-  if (uint32_t e = ShareCheckPathLocked(t, rp.host, DELETE, 0)) return e;
-  if (uint32_t e = host::Unlink(rp.host)) return e;
+  {
+    OpenFiles &t = Opened();
+    std::lock_guard<std::mutex> g(t.lock);
+    if (uint32_t e = ShareCheckPathLocked(t, rp.host, DELETE, 0)) return e;
+    if (uint32_t e = host::Unlink(rp.host)) return e;
+  }
   ShortNameForget(rp.parent, HostBaseName(rp.host));
   return 0;
 }
@@ -967,12 +973,14 @@ uint32_t DoRemoveDirectory(LPCWSTR name) {
   if (uint32_t e = ReadOnlyCheck(rp)) return e;
   if (uint32_t e = FileCheckAccess(rp, DELETE)) return e;
   if (SameNoCase(CurrentDir(), rp.full)) return ERROR_SHARING_VIOLATION;  // the process holds it
-  OpenFiles &t = Opened();
-  std::lock_guard<std::mutex> g(t.lock);
-  if (uint32_t e = ShareCheckPathLocked(t, rp.host, DELETE, 0)) return e;
   host::Stat st;
   const bool known = !host::StatPath(rp.host, st) && st.exists;
-  if (uint32_t e = host::RemoveDir(rp.host)) return e;
+  {
+    OpenFiles &t = Opened();
+    std::lock_guard<std::mutex> g(t.lock);
+    if (uint32_t e = ShareCheckPathLocked(t, rp.host, DELETE, 0)) return e;
+    if (uint32_t e = host::RemoveDir(rp.host)) return e;
+  }
   if (known) ShortNamesForgetFolder(st.dev, st.ino);
   ShortNameForget(rp.parent, HostBaseName(rp.host));
   return 0;

@@ -94,6 +94,20 @@ bool LoadRows(const FolderKey &key, std::map<std::string, std::u16string> &rows)
   return rc == SQLITE_DONE;
 }
 
+// The alias of `name` in a folder, or its name by `alias` (`byAlias`): "" when it has no row. The
+// caller holds DbLock().
+std::string LookUp(const FolderKey &key, const std::string &text, bool byAlias) {
+  DbStmt q(byAlias ? "SELECT name FROM short_names WHERE dev=? AND ino=? AND alias=?"
+                   : "SELECT alias FROM short_names WHERE dev=? AND ino=? AND name=?");
+  if (!q) return "";
+  sqlite3_bind_int64(q.stmt(), 1, key.dev);
+  sqlite3_bind_int64(q.stmt(), 2, key.ino);
+  sqlite3_bind_text(q.stmt(), 3, text.data(), (int)text.size(), SQLITE_TRANSIENT);
+  if (sqlite3_step(q.stmt()) != SQLITE_ROW) return "";
+  const char *v = (const char *)sqlite3_column_text(q.stmt(), 0);
+  return v ? v : "";
+}
+
 bool DeleteRow(const FolderKey &key, const std::string &name) {
   DbStmt q("DELETE FROM short_names WHERE dev=? AND ino=? AND name=?");
   if (!q) return false;
@@ -224,8 +238,13 @@ std::u16string ShortNameMake(std::u16string_view longName, unsigned n) {
 }
 
 std::u16string ShortNameOf(const std::string &folder, const std::string &name) {
-  if (ShortNameIsValid83(Wide(name))) return u"";
-  std::map<std::string, std::u16string> rows = AliasesFor(folder, {name});
+  FolderKey key;
+  if (ShortNameIsValid83(Wide(name)) || Ready() || !KeyOf(folder, key)) return u"";
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  std::string alias = LookUp(key, name, false);
+  if (!alias.empty()) return Wide(alias);
+  std::map<std::string, std::u16string> rows;
+  if (!AssignLocked(folder, key, rows)) return u"";
   auto it = rows.find(name);
   return it == rows.end() ? std::u16string() : it->second;
 }
@@ -247,21 +266,17 @@ std::string ShortNameFind(const std::string &folder, std::u16string_view alias) 
   if (alias.find(u'~') == std::u16string_view::npos || !ShortNameIsValid83(alias)) return "";
   FolderKey key;
   if (Ready() || !KeyOf(folder, key)) return "";
-  const std::u16string want = Upper(alias);
+  const std::string want = host::Utf16ToUtf8(Upper(alias));
   std::lock_guard<std::recursive_mutex> g(DbLock());
-  std::map<std::string, std::u16string> rows;
-  if (!LoadRows(key, rows)) return "";
   auto find = [&]() -> std::string {
-    for (const auto &r : rows) {
-      if (r.second != want) continue;
-      host::Stat st;
-      if (host::StatPath(folder + "/" + r.first, st) || !st.exists) return "";
-      return r.first;
-    }
-    return "";
+    std::string name = LookUp(key, want, true);
+    host::Stat st;
+    if (name.empty() || host::StatPath(folder + "/" + name, st) || !st.exists) return "";
+    return name;
   };
   std::string found = find();
   // Not given yet, or given to a name that is gone: every name of the folder gets its alias now.
+  std::map<std::string, std::u16string> rows;
   if (found.empty() && AssignLocked(folder, key, rows)) found = find();
   return found;
 }
@@ -270,16 +285,8 @@ void ShortNameForget(const std::string &folder, const std::string &name) {
   FolderKey key;
   if (ShortNameIsValid83(Wide(name)) || Ready() || !KeyOf(folder, key)) return;
   std::lock_guard<std::recursive_mutex> g(DbLock());
-  {
-    // Most names never had one: a read answers them without a write.
-    DbStmt q("SELECT 1 FROM short_names WHERE dev=? AND ino=? AND name=?");
-    if (!q) return;
-    sqlite3_bind_int64(q.stmt(), 1, key.dev);
-    sqlite3_bind_int64(q.stmt(), 2, key.ino);
-    sqlite3_bind_text(q.stmt(), 3, name.data(), (int)name.size(), SQLITE_TRANSIENT);
-    if (sqlite3_step(q.stmt()) != SQLITE_ROW) return;
-  }
-  DeleteRow(key, name);
+  // Most names never had one: a read answers them without a write.
+  if (!LookUp(key, name, false).empty()) DeleteRow(key, name);
 }
 
 void ShortNamesForgetFolder(uint64_t dev, uint64_t ino) {
