@@ -169,8 +169,8 @@ TEST_F(ZeptsimFiles, DeleteKeepsARegisteredFileUnderItsShortName) {
   WCHAR shortName[MAX_PATH] = {};
   DWORD n = GetShortPathNameW((LPCWSTR)kLong, shortName, MAX_PATH);
   const std::string shortText = zepttest::Narrow((const char16_t *)shortName);
-  if (!n || shortText.find('~') == std::string::npos)
-    GTEST_SKIP() << "the machine's 8.3 short names arrive with the shortnames branch";
+  ASSERT_NE(n, 0u);
+  ASSERT_NE(shortText.find('~'), std::string::npos) << shortText;
   Run("--as alice package export Office 'C:\\Users\\alice\\Registered settings.zst'");
   Run("--as alice preset save Office Mine");
   // The preset's entry names the file by its long name.

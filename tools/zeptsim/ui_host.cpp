@@ -268,6 +268,8 @@ struct Session {
   int dialogId = 0;
   bool ended = false;
   HWND closed = nullptr;  // the last window above the dialog closed after the script ended
+  HWND box = nullptr;     // the last message box seen, and whether it took a queued answer
+  bool boxQueued = false;
   int failures = 0;
   // Script mode.
   FILE *script = nullptr;
@@ -330,11 +332,20 @@ HWND Current(const Session &s) {
   return a ? a : s.dialog;
 }
 
-// Whether `h` is a message box: a dialog whose text is the static of id 0xFFFF. The dialogs a
-// page opens (sub-dialogs, file dialogs) are not: they take no scripted answer.
+// Whether `h` is a message box: a dialog holding its text (a static of id 0xFFFF) and push
+// buttons of the answers (IDOK ... IDCONTINUE), nothing else. The dialogs a page opens
+// (sub-dialogs, file dialogs) are not: they take no scripted answer.
 bool IsMessageBox(HWND h) {
-  HWND text = h ? GetDlgItem(h, 0xFFFF) : nullptr;
-  return text && ClassOf(h) == "#32770" && ClassOf(text) == "Static";
+  if (!h || ClassOf(h) != "#32770") return false;
+  int texts = 0, buttons = 0;
+  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    const int id = GetDlgCtrlID(c) & 0xFFFF;
+    const std::string cls = ClassOf(c);
+    if (cls == "Static" && id == 0xFFFF) ++texts;
+    else if (cls == "Button" && id >= IDOK && id <= IDCONTINUE) ++buttons;
+    else return false;
+  }
+  return texts == 1 && buttons > 0;
 }
 
 // The sheet's current page; null for a dialog or a sheet showing none.
@@ -735,6 +746,20 @@ bool SessionCommand(Session &s, const std::vector<std::string> &w, std::string &
 
 // ---- Script mode ------------------------------------------------------------------------------
 
+// Whether the active window is a message box that took an answer queued before it was shown (the
+// responder's log tells): the box presses it once the script hands the loop back.
+bool BoxTookQueuedAnswer(Session &s) {
+  HWND top = Current(s);
+  if (!IsMessageBox(top)) return false;
+  if (top != s.box) {
+    s.box = top;
+    ZEPT_UI_LOG_ENTRY e{};
+    DWORD n = ZeptUiLogCount();
+    s.boxQueued = n && n != (DWORD)-1 && ZeptUiLogEntry(n - 1, &e, nullptr, 0, nullptr, 0) && e.how == ZEPT_UI_ANSWER_QUEUED;
+  }
+  return s.boxQueued;
+}
+
 BOOL ScriptIdle(void *context) {
   Session &s = *(Session *)context;
   if (!FindTarget(s)) return FALSE;
@@ -749,6 +774,7 @@ BOOL ScriptIdle(void *context) {
   }
   // A message box with its answer queued takes it.
   if (IsMessageBox(Current(s)) && ZeptUiPendingAnswers() != 0 && ZeptUiPendingAnswers() != (DWORD)-1) return FALSE;
+  if (BoxTookQueuedAnswer(s)) return FALSE;
   char buf[4096];
   while (true) {
     if (!s.script || !fgets(buf, sizeof buf, s.script)) {
