@@ -556,6 +556,31 @@ TEST_F(FileResultTest, FailedDeleteKeepsThePackage) {
   EXPECT_TRUE(Exists(ListFile(file)));
 }
 
+// A save in the settings save dialog that fails shows the system's text of the settings-file
+// status with the printer name as caption; the settings-file dialog leaves that to the save.
+TEST_F(FileResultTest, FailedSaveInTheSaveDialogIsShown) {
+  const std::u16string file = u"C:\\sets\\fixed.zst";
+  // A settings file of before, now read-only.
+  HANDLE made = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(made, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(made, "[ZEPT]\r\n", 8, &written, nullptr);
+  CloseHandle(made);
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  const DWORD boxes = ZeptUiLogCount();
+  // The replace question is answered OK; the save then fails on the read-only file.
+  EXPECT_NE(Run(kSavePage, u"fixed", IDOK, {IDOK, IDOK}), 1);
+  const std::vector<Box> shown = BoxesSince(boxes);
+  ASSERT_EQ(shown.size(), 2u);
+  WCHAR system[512] = {};
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, SetFileGetLastError(context), 0,
+                 system, 512, nullptr);
+  EXPECT_NE(system[0], 0) << "the status has a system text";
+  EXPECT_EQ(shown[1].text, std::u16string(system));
+  EXPECT_EQ(shown[1].caption, std::u16string(PrnGetPrinterName(context)));
+  EXPECT_EQ(shown[1].type & 0xF0, (UINT)MB_ICONWARNING);
+}
+
 // Cancelling a file dialog opens no file and gives back what was changed inside it.
 TEST_F(FileResultTest, CancelledFileDialog) {
   Set(kItem, 4);
