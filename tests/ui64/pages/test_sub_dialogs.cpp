@@ -8,6 +8,11 @@
 
 #include "core/items/devmode_history.h"
 #include "core/items/item_values.h"
+#include "core/system/data_dirs.h"
+#include "storage/free_sizes.h"
+#include "storage/settings_package.h"
+#include "ui64/pages/file_dialog_hook.h"
+#include "ui64/pages/file_dialogs.h"
 #include "tests/ui64/pages/page_test_fixture.h"
 #include "ui64/pages/sub_dialogs.h"
 #include "zeptsim/shot.h"
@@ -37,6 +42,19 @@ BOOL CALLBACK Idle(void *) {
     return TRUE;
   }
   return FALSE;
+}
+
+// The same for file dialogs, which a message box above them leaves to its scripted answer.
+BOOL CALLBACK IdleFile(void *) {
+  HWND active = GetActiveWindow();
+  if (!active || !GetDlgItem(active, FILE_DLG_NAME_EDIT)) return FALSE;
+  if (gNextStep < gSteps.size()) {
+    gSteps[gNextStep++]();
+    return TRUE;
+  }
+  ADD_FAILURE() << "the file dialog is still open after the last step";
+  PostMessageW(active, WM_COMMAND, IDCANCEL, 0);
+  return TRUE;
 }
 
 // Notifications 34 and 35 with their page record.
@@ -416,6 +434,165 @@ TEST_F(SubDialogTest, FiveLevelsCancelledOneByOne) {
   std::vector<DWORD> codes;
   for (const Closed &c : gClosed) codes.push_back(c.code);
   EXPECT_EQ(codes, (std::vector<DWORD>{34, 34, 34}));
+}
+
+// The settings-file dialogs of the language library compiled from the sample model's source,
+// run by the machine's old-style common dialog with the driver's hook: what their buttons chose
+// is carried out once they have ended.
+class FileResultTest : public PageEngineTest {
+ protected:
+  void SetUp() override {
+    PageEngineTest::SetUp();
+    if (HasFatalFailure()) return;
+    AddPage(kSettingsPage, PAGE_MODAL | PAGE_FILE_SETTINGS, {});
+    AddPage(kSavePage, PAGE_MODAL | PAGE_FILE_SAVE, {});
+    for (size_t i = 0; i < pages.size(); i++) {
+      pages[i].controls = controls[i].empty() ? nullptr : controls[i].data();
+      pages[i].controlCount = (SHORT)controls[i].size();
+    }
+    table = {pages.size(), pages.data()};
+    ResFreeDlls(context);
+    std::string why;
+    ASSERT_TRUE(zeptres::CompileFile(ZEPT_SOURCE_DIR "/data/resources/zept148rus.txt",
+                                     machine->HostPath(PathGetLangResDll(context)), why))
+        << why;
+    ASSERT_NE(ResLoadLanguageDll(context), nullptr);
+    CreateDirectoryW(kFolder, nullptr);
+    // The packages go into the machine's data directory.
+    WCHAR data[MAX_PATH] = {};
+    ASSERT_NE(0u, PathGetMachineDataDir(data, MAX_PATH, context));
+    CreateDirectoryW(data, nullptr);
+    // A user's settings file holds the ten free paper sizes, which a package carries.
+    WCHAR section[64] = {};
+    for (LONG n = 0; n < FreeSizeGetCount(context); n++)
+      ASSERT_TRUE(IniSetString(FreeSizeFormatSection(section, n, context), u"ZstVersion", u"322",
+                               PathGetUserSettingsFile(context)));
+    // The dialogs start in the test's folder.
+    for (WORD id : {kSettingsPage, kSavePage}) FileDlgRememberFolder(context, Page(id), u"C:\\sets\\x");
+    gSteps.clear();
+    gNextStep = 0;
+    ZeptUiSetIdleHandler(IdleFile, nullptr);
+  }
+  void TearDown() override {
+    ZeptUiSetIdleHandler(nullptr, nullptr);
+    PageEngineTest::TearDown();
+  }
+  // Runs the file dialog of `pageId`: types `name` and presses `button` when it waits; the boxes
+  // it shows get `answers`.
+  INT Run(WORD pageId, const std::u16string &name, WORD button, std::vector<int> answers = {}) {
+    gSteps = {[name, button, answers] {
+      if (!answers.empty()) ZeptUiQueueAnswers(answers.data(), (DWORD)answers.size());
+      HWND dialog = GetActiveWindow();
+      ASSERT_NE(GetDlgItem(dialog, FILE_DLG_NAME_EDIT), nullptr) << "the file dialog waits";
+      SetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, name.c_str());
+      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(dialog, button));
+    }};
+    gNextStep = 0;
+    const INT result = PageOpenDialog(context, DIALOG_MODE_MODAL, pageId, nullptr);
+    EXPECT_EQ(gNextStep, gSteps.size());
+    return result;
+  }
+  ULONGLONG Get(WORD item) { return ItemGetValueById(context, item, nullptr); }
+  void Set(WORD item, ULONGLONG value) { ItemSetValueById(context, item, value); }
+  static bool Exists(const std::u16string &path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+  // The package folder a saved file's list file names, or empty.
+  std::u16string PackageOf(const std::u16string &saved) {
+    WCHAR list[MAX_PATH] = {}, package[MAX_PATH] = {};
+    if (!ScenarioListFileName(saved.c_str(), list)) return u"";
+    IniGetString(u"ScenarioInstallData", u"DefaultZst", u"", package, MAX_PATH, list);
+    return package;
+  }
+  static std::u16string ListFile(const std::u16string &saved) {
+    WCHAR list[MAX_PATH] = {};
+    ScenarioListFileName(saved.c_str(), list);
+    return list;
+  }
+
+  static constexpr WORD kSettingsPage = 4002, kSavePage = 4009;
+  static constexpr WCHAR kFolder[] = u"C:\\sets";
+  static constexpr WORD kItem = 12;
+};
+
+// Save writes the settings file and its package; load reads the file back into the settings and
+// keeps them; delete removes the file and its package.
+TEST_F(FileResultTest, SaveLoadAndDelete) {
+  const std::u16string file = u"C:\\sets\\office.zst";
+  Set(kItem, 3);
+  EXPECT_EQ(Run(kSettingsPage, u"office", (WORD)FILE_RESULT_SAVE), 1) << "the save's result";
+  EXPECT_TRUE(Exists(file));
+  const std::u16string package = PackageOf(file);
+  ASSERT_FALSE(package.empty()) << "the list file names the package";
+  EXPECT_TRUE(Exists(package));
+  EXPECT_EQ(ItemFindById(context, kItem)->state & ITEM_STATE_CHANGE_MASK, 0u) << "the saved settings are unmarked";
+
+  Set(kItem, 5);
+  const DWORD depth = DevmodeHistoryGetDepth(context);
+  EXPECT_NE(Run(kSettingsPage, u"office", (WORD)FILE_RESULT_LOAD), 0);
+  EXPECT_EQ(Get(kItem), 3u) << "the loaded settings are kept";
+  EXPECT_EQ(DevmodeHistoryGetDepth(context), depth);
+
+  const DWORD boxes = ZeptUiLogCount();
+  EXPECT_NE(Run(kSettingsPage, u"office.zst", (WORD)FILE_RESULT_DELETE, {IDOK}), 0);
+  EXPECT_EQ(BoxesSince(boxes).size(), 1u) << "the delete is confirmed";
+  EXPECT_FALSE(Exists(file));
+  EXPECT_FALSE(Exists(package)) << "the package goes with its file";
+  EXPECT_FALSE(Exists(ListFile(file)));
+  EXPECT_EQ(context->currentPageId, 0);
+}
+
+// A file that cannot be deleted keeps its package.
+TEST_F(FileResultTest, FailedDeleteKeepsThePackage) {
+  const std::u16string file = u"C:\\sets\\kept.zst";
+  ASSERT_EQ(Run(kSettingsPage, u"kept", (WORD)FILE_RESULT_SAVE), 1);
+  const std::u16string package = PackageOf(file);
+  ASSERT_TRUE(Exists(package));
+  // Held open without sharing delete: the delete fails.
+  HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Run(kSettingsPage, u"kept.zst", (WORD)FILE_RESULT_DELETE, {IDOK});
+  CloseHandle(held);
+  EXPECT_TRUE(Exists(file));
+  EXPECT_TRUE(Exists(package));
+  EXPECT_TRUE(Exists(ListFile(file)));
+}
+
+// A save in the settings save dialog that fails shows the system's text of the settings-file
+// status with the printer name as caption; the settings-file dialog leaves that to the save.
+TEST_F(FileResultTest, FailedSaveInTheSaveDialogIsShown) {
+  const std::u16string file = u"C:\\sets\\fixed.zst";
+  // A settings file of before, now read-only.
+  HANDLE made = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(made, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(made, "[ZEPT]\r\n", 8, &written, nullptr);
+  CloseHandle(made);
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  const DWORD boxes = ZeptUiLogCount();
+  // The replace question is answered OK; the save then fails on the read-only file.
+  EXPECT_NE(Run(kSavePage, u"fixed", IDOK, {IDOK, IDOK}), 1);
+  const std::vector<Box> shown = BoxesSince(boxes);
+  ASSERT_EQ(shown.size(), 2u);
+  WCHAR system[512] = {};
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, SetFileGetLastError(context), 0,
+                 system, 512, nullptr);
+  EXPECT_NE(system[0], 0) << "the status has a system text";
+  EXPECT_EQ(shown[1].text, std::u16string(system));
+  EXPECT_EQ(shown[1].caption, std::u16string(PrnGetPrinterName(context)));
+  EXPECT_EQ(shown[1].type & 0xF0, (UINT)MB_ICONWARNING);
+}
+
+// Cancelling a file dialog opens no file and gives back what was changed inside it.
+TEST_F(FileResultTest, CancelledFileDialog) {
+  Set(kItem, 4);
+  gSteps = {[&] {
+    Set(kItem, 6);
+    PostMessageW(GetActiveWindow(), WM_COMMAND, IDCANCEL, 0);
+  }};
+  gNextStep = 0;
+  EXPECT_EQ(PageOpenDialog(context, DIALOG_MODE_MODAL, kSavePage, nullptr), 0);
+  EXPECT_EQ(gNextStep, 1u);
+  EXPECT_EQ(Get(kItem), 4u);
+  EXPECT_FALSE(Exists(u"C:\\sets\\office.zst"));
 }
 
 }  // namespace
