@@ -765,9 +765,10 @@ BOOL ScriptIdle(void *context) {
   if (!FindTarget(s)) return FALSE;
   if (s.ended) {
     // What the script left open above the dialog (a file dialog, a sub-dialog) is closed first,
-    // each window once, so that the dialog's own close can end it.
+    // each window once, so that the dialog's own close can end it; a message box presses its
+    // answer.
     HWND top = Current(s);
-    if (top == s.dialog || top == s.closed) return FALSE;
+    if (top == s.dialog || top == s.closed || IsMessageBox(top)) return FALSE;
     s.closed = top;
     PostMessageW(top, WM_CLOSE, 0, 0);
     return TRUE;
