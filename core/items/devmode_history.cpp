@@ -14,13 +14,10 @@ namespace {
 
 constexpr WORD kItemSubstCount = 10004, kItemSubstTable = 10005;  // zdmFontTableNum, zdmFontTable
 
-// Allocates the history buffers a context does not have yet.
-BOOL HistoryEnsureBuffers(WorkArea *work) {
-  for (BYTE *&buffer : work->history) {
-    if (!buffer) buffer = DevmodeBufferAlloc();
-    if (!buffer) return FALSE;
-  }
-  return TRUE;
+// The slot of the buffer the next push fills: the one past the filled levels, or on a full
+// history the oldest level's.
+DWORD HistoryNextSlot(const WorkArea *work) {
+  return work->historyDepth < DEVMODE_HISTORY_DEPTH ? work->historyDepth : DEVMODE_HISTORY_DEPTH - 1;
 }
 
 LONG ItemRowCount(const ItemRowTable *table) {
@@ -34,21 +31,31 @@ LONG ItemRowCount(const ItemRowTable *table) {
 DWORD DevmodeHistoryPush(DriverContext *context) {
   if (!context || !context->devmode || !context->workArea) return HISTORY_FAILED;
   WorkArea *work = context->workArea;
-  if (!HistoryEnsureBuffers(work)) return HISTORY_FAILED;
-  // The buffers rotate: the oldest level's buffer takes the new copy.
-  BYTE *oldest = work->history[2];
-  work->history[2] = work->history[1];
-  work->history[1] = work->history[0];
-  work->history[0] = oldest;
+  // A level's buffer is allocated when the level is first used and kept until the history is
+  // freed; the allocated buffers stay the first slots of the array.
+  const DWORD last = HistoryNextSlot(work);
+  if (!work->history[last]) work->history[last] = DevmodeBufferAlloc();
+  BYTE *taken = work->history[last];
+  if (!taken) return HISTORY_FAILED;
+  // The levels move back by one and the taken buffer becomes the newest level.
+  for (DWORD i = last; i > 0; i--) {
+    work->history[i] = work->history[i - 1];
+    work->savedChangeFlags[i] = work->savedChangeFlags[i - 1];
+  }
+  work->history[0] = taken;
   memcpy(work->history[0], context->devmode, DEVMODE_BUFFER_SIZE);
-  work->savedChangeFlags[2] = work->savedChangeFlags[1];
-  work->savedChangeFlags[1] = work->savedChangeFlags[0];
   work->savedChangeFlags[0] = work->changeFlags;
   DWORD result = HISTORY_DONE;
   if (work->historyDepth >= DEVMODE_HISTORY_DEPTH) {
     result = HISTORY_OLDEST_DROPPED;
     // The levels below move down by one; so does the one the saved substitution table belongs to.
-    if (work->savedSubst.held && work->savedSubst.depth > 0) work->savedSubst.depth--;
+    // When the dropped level was the last one pushed before the change, no level can give the
+    // table back: it is freed as a kept change frees it, and the next change saves its own.
+    SavedSubstTable &saved = work->savedSubst;
+    if (saved.held && saved.depth > 0 && --saved.depth == 0) {
+      MemFree(saved.table);
+      saved = {};
+    }
   } else {
     work->historyDepth++;
   }
@@ -94,13 +101,15 @@ DWORD DevmodeHistoryPop(DriverContext *context, BOOL restore) {
       *saved = {};
     }
   }
+  // The older levels move forward; the newest level's buffer goes past them for the next push.
+  const DWORD last = work->historyDepth - 1;
   BYTE *newest = work->history[0];
-  work->history[0] = work->history[1];
-  work->history[1] = work->history[2];
-  work->history[2] = newest;
-  work->savedChangeFlags[0] = work->savedChangeFlags[1];
-  work->savedChangeFlags[1] = work->savedChangeFlags[2];
-  work->savedChangeFlags[2] = 0;
+  for (DWORD i = 0; i < last; i++) {
+    work->history[i] = work->history[i + 1];
+    work->savedChangeFlags[i] = work->savedChangeFlags[i + 1];
+  }
+  work->history[last] = newest;
+  work->savedChangeFlags[last] = 0;
   work->historyDepth--;
   return HISTORY_DONE;
 }

@@ -1,22 +1,23 @@
-// The three-level devmode history of a context, with a saved change-flag word per level, and
-// the snapshot of a context's item table.
+// The devmode history of a context (up to sixteen levels, one per open sheet, dialog or test
+// load), with a saved change-flag word per level, and the snapshot of a context's item table.
 #pragma once
 #include <windows.h>
 
 #include "core/catalogue/context_template.h"
 
-constexpr DWORD DEVMODE_HISTORY_DEPTH = 3;
+constexpr DWORD DEVMODE_HISTORY_DEPTH = WORK_HISTORY_LEVELS;
 
 // Results of the history routines.
 enum DevmodeHistoryResult : DWORD {
   HISTORY_FAILED = 0,          // no context, no devmode or no memory; nothing changed
   HISTORY_DONE = 1,
-  HISTORY_OLDEST_DROPPED = 2,  // a push onto three levels: the oldest level was dropped
+  HISTORY_OLDEST_DROPPED = 2,  // a push onto a full history: the oldest level was dropped
   HISTORY_EMPTY = 3,           // a pop without a level: nothing changed
 };
 
 // Keeps the live devmode and the change-flag word as the newest level and raises notification
-// 26. On three filled levels the oldest is dropped.
+// 26. A level's buffer is allocated when the level is first used; on a full history the oldest
+// level is dropped (bulk changes rely on their push and pop pairing up).
 DWORD DevmodeHistoryPush(DriverContext *context);
 // Takes the newest level off. With `restore` the live devmode and the change-flag word become
 // the level's, the dirty flag and every change mark are cleared and notification 27 is raised;

@@ -7,7 +7,8 @@
 // selects without notifications; TCM_SETCURFOCUS on tabs selects with them, as documented.
 //
 // The control never paints over a visible sibling window that overlaps it (the page a property
-// sheet shows in its display area), as if it had WS_CLIPSIBLINGS.
+// sheet shows in its display area), as if it had WS_CLIPSIBLINGS; outside its tabs it answers
+// WM_NCHITTEST with HTTRANSPARENT, so the pointer reaches that page.
 //
 // Caveats: one row only (TCS_MULTILINE tabs that do not fit run past the right edge), no image
 // lists, no tooltips, no TCS_BUTTONS look (buttons draw as tabs).
@@ -223,6 +224,13 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
       Redraw(h);
       return 0;
+    case WM_NCHITTEST: {
+      // Outside its tabs the control is transparent to the pointer: the page a property sheet
+      // shows in the display area, a sibling below it, takes the clicks there.
+      POINT p = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+      ScreenToClient(h, &p);
+      return HitTab(*s, p) >= 0 ? HTCLIENT : HTTRANSPARENT;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       POINT p = {(short)LOWORD(lParam), (short)HIWORD(lParam)};

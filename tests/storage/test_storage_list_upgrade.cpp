@@ -367,6 +367,32 @@ TEST_F(FontSubstTest, SavedTableThroughChangesAndHistory) {
   }
 }
 
+// When a full history drops the last level pushed before the change, no level can give the
+// saved table back: it is freed, and a later change inside a new level is restored on its own.
+TEST_F(FontSubstTest, DroppedLevelFreesTheSavedTable) {
+  void **live = CtxGetFontListSlot(context, 10005, FALSE);
+  MemFree(*live);
+  *live = Table({{u"Arial", u"Before"}});
+  Set(10004, 1);
+  ASSERT_EQ(DevmodeHistoryPush(context), (DWORD)HISTORY_DONE);
+  FontSetSubstTable(context, 1, Table({{u"Arial", u"Second"}}));
+  while (DevmodeHistoryGetDepth(context) < DEVMODE_HISTORY_DEPTH) DevmodeHistoryPush(context);
+  BOOL held = FALSE;
+  FontGetSavedSubstTable(context, nullptr, &held);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(DevmodeHistoryPush(context), (DWORD)HISTORY_OLDEST_DROPPED);
+  FontGetSavedSubstTable(context, nullptr, &held);
+  EXPECT_FALSE(held) << "the level that could give it back is gone";
+  // A change inside the newest level is kept as saved again, and that level's restore takes it back.
+  FontSetSubstTable(context, 1, Table({{u"Arial", u"Third"}}));
+  FontGetSavedSubstTable(context, nullptr, &held);
+  EXPECT_TRUE(held);
+  ASSERT_EQ(DevmodeHistoryPop(context, TRUE), (DWORD)HISTORY_DONE);
+  EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Arial")), "Second");
+  while (DevmodeHistoryGetDepth(context) > 0) DevmodeHistoryPop(context, TRUE);
+  EXPECT_EQ(Narrow(FontLookupSubstitute(context, u"Arial")), "Second") << "the dropped level took the first table with it";
+}
+
 TEST_F(FontSubstTest, TwoChangesKeepTheTableOfBeforeTheFirstAsSaved) {
   void **live = CtxGetFontListSlot(context, 10005, FALSE);
   MemFree(*live);

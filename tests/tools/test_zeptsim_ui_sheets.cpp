@@ -4,8 +4,6 @@
 // back; the device sheet for an administrator and for a user without permission, the printer
 // republished at every call of its sheet function; the common UI taken from the system folder
 // only, and a machine without it.
-//
-// ZEPT_UPDATE_GOLDEN=1 writes the golden images instead of comparing with them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +15,7 @@
 #include <prsht.h>
 #include <winspool.h>
 #include "tests/support/zeptsim_fixture.h"
-#include "zeptsim/shot.h"
+#include "tests/tools/ui_golden.h"
 #include "zeptsim/spooler.h"
 #include "zeptsim/ui_input.h"
 #include "zeptsim/users.h"
@@ -25,6 +23,7 @@
 namespace {
 
 using zepttest::CommandResult;
+using zepttest::ExpectGoldenShot;
 using zepttest::RunZeptsim;
 
 // The pages of the sheets, in tab order: each page's template id names its golden shot.
@@ -62,30 +61,6 @@ class ZeptsimSheets : public zepttest::ZeptsimOfficeTest {
     DWORD needed = 0;
     if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, (LPBYTE)dir, sizeof dir, &needed)) return u"";
     return std::u16string((const char16_t *)dir) + u"\\3";
-  }
-
- public:
-  // Compares the shot at `got` with the golden image `name` (tests/golden/ui): at most 0.5 % of
-  // its pixels may differ; on more, the difference image is written beside the build.
-  void ExpectGoldenShot(const std::string &got, const std::string &name) {
-    std::string golden = std::string(ZEPT_SOURCE_DIR) + "/tests/golden/ui/" + name;
-    ASSERT_TRUE(zepttest::HostFileExists(got)) << got;
-    if (getenv("ZEPT_UPDATE_GOLDEN")) {
-      zepttest::WriteHostFile(golden, zepttest::ReadHostFile(got));
-      return;
-    }
-    std::string png = zepttest::ReadHostFile(golden);
-    ASSERT_GE(png.size(), 24u) << golden;
-    auto be32 = [&](size_t at) {
-      return (uint32_t)(uint8_t)png[at] << 24 | (uint32_t)(uint8_t)png[at + 1] << 16 |
-             (uint32_t)(uint8_t)png[at + 2] << 8 | (uint32_t)(uint8_t)png[at + 3];
-    };
-    uint64_t pixels = (uint64_t)be32(16) * be32(20);  // the IHDR chunk's width and height
-    std::string diff = std::string(ZEPT_BINARY_DIR) + "/diff-" + name;
-    LONG differing = ZeptShotCompare(got.c_str(), golden.c_str(), diff.c_str());
-    ASSERT_GE(differing, 0) << name;
-    EXPECT_LE((uint64_t)differing * 1000, pixels * 5) << name << ": " << differing << " of " << pixels
-                                                      << " pixels differ; see " << diff;
   }
 };
 

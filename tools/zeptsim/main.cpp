@@ -239,7 +239,8 @@ constexpr WordHelp kWordHelp[] = {
     {"TARGET", "PRINTER document|device (the printer's document or device sheet, as an application opens it); "
                "with --dialog: BUNDLE ID (a bundle on the drive and a dialog id)"},
     {"STEP", "click ID [X Y], check ID [on|off], select ID TEXT, type ID TEXT, paste ID TEXT, key NAME, tab [N], "
-               "hover ID [X Y], wait MS, ok, cancel, apply, page N|TITLE (a sheet's tab), answer BUTTON, expect ID WHAT [TEXT]"},
+               "hover ID [X Y], wait MS, ok, cancel, apply, page N|TITLE (a sheet's tab), answer BUTTON, expect ID WHAT [TEXT], "
+               "dblclick ID [TEXT] (a control or a list entry)"},
     {"WINDOW", "'dialog' (a sheet's whole window), 'page' (a sheet's current page) or a control's id (default: the "
                "desktop)"},
     {"STATUS", "KEY=VALUE: model, trays, papers, media, caps, options, memory, version, emulation, other, memtype, "

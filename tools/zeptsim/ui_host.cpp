@@ -267,6 +267,9 @@ struct Session {
   HMODULE module = nullptr;
   int dialogId = 0;
   bool ended = false;
+  HWND closed = nullptr;  // the last window above the dialog closed after the script ended
+  HWND box = nullptr;     // the last message box seen, and whether it took a queued answer
+  bool boxQueued = false;
   int failures = 0;
   // Script mode.
   FILE *script = nullptr;
@@ -327,6 +330,22 @@ INT_PTR CALLBACK FixtureProc(HWND h, UINT msg, WPARAM wParam, LPARAM) {
 HWND Current(const Session &s) {
   HWND a = GetActiveWindow();
   return a ? a : s.dialog;
+}
+
+// Whether `h` is a message box: a dialog holding its text (a static of id 0xFFFF) and push
+// buttons of the answers (IDOK ... IDCONTINUE), nothing else. The dialogs a page opens
+// (sub-dialogs, file dialogs) are not: they take no scripted answer.
+bool IsMessageBox(HWND h) {
+  if (!h || ClassOf(h) != "#32770") return false;
+  int texts = 0, buttons = 0;
+  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    const int id = GetDlgCtrlID(c) & 0xFFFF;
+    const std::string cls = ClassOf(c);
+    if (cls == "Static" && id == 0xFFFF) ++texts;
+    else if (cls == "Button" && id >= IDOK && id <= IDCONTINUE) ++buttons;
+    else return false;
+  }
+  return texts == 1 && buttons > 0;
 }
 
 // The sheet's current page; null for a dialog or a sheet showing none.
@@ -536,6 +555,34 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
       if (!Key(VK_DOWN, why)) return false;
     return true;
   }
+  // ---- List entries of the file dialogs: a double click (a folder of the folder list, a file of
+  // the file list, or any control).
+  if (verb == "dblclick") {
+    // dblclick ID [TEXT]: the control, or its list entry TEXT, pressed twice at one point.
+    if (w.size() < 2 || w.size() > 3 || !control(1, h)) return why.empty() ? (why = "usage: dblclick ID [TEXT]", false) : false;
+    RECT r{};
+    if (!GetWindowRect(h, &r)) return why = "the control is gone", false;
+    POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    if (w.size() == 3) {
+      std::string cls = ClassOf(h);
+      std::transform(cls.begin(), cls.end(), cls.begin(), ::tolower);
+      if (cls != "listbox") return why = "control " + w[1] + " is no list box", false;
+      LONG index = FindItem(h, false, w[2]);
+      if (index < 0) return why = "control " + w[1] + " has no entry " + Quoted(w[2]), false;
+      RECT item{}, client{};
+      GetClientRect(h, &client);
+      if (SendMessageW(h, kLbGetItemRect, (WPARAM)index, (LPARAM)&item) == LB_ERR || item.top < client.top ||
+          item.bottom > client.bottom)
+        return why = "entry " + Quoted(w[2]) + " of control " + w[1] + " is out of sight", false;
+      p = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+      ClientToScreen(h, &p);
+    }
+    for (int press = 0; press < 2; ++press)
+      if (!ZeptUiMouseMove(p.x, p.y) || !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) ||
+          !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE))
+        return why = "the click at " + std::to_string(p.x) + "," + std::to_string(p.y) + " was refused", false;
+    return true;
+  }
   if (verb == "key") {
     // key NAME or key MOD+NAME (ctrl+v, shift+tab).
     if (w.size() != 2) return why = "usage: key NAME", false;
@@ -622,7 +669,7 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     if (!answer && !ParseId(w[1], answer)) return why = "unknown answer '" + w[1] + "'", false;
     if (!ZeptUiQueueAnswers(&answer, 1)) return why = "answer " + w[1] + " is no button", false;
     // A message box waiting for its answer takes it now.
-    handBack = Current(s) != s.dialog;
+    handBack = IsMessageBox(Current(s));
     return true;
   }
   if (verb == "expect") {
@@ -699,11 +746,36 @@ bool SessionCommand(Session &s, const std::vector<std::string> &w, std::string &
 
 // ---- Script mode ------------------------------------------------------------------------------
 
+// Whether the active window is a message box that took an answer queued before it was shown (the
+// responder's log tells): the box presses it once the script hands the loop back.
+bool BoxTookQueuedAnswer(Session &s) {
+  HWND top = Current(s);
+  if (!IsMessageBox(top)) return false;
+  if (top != s.box) {
+    s.box = top;
+    ZEPT_UI_LOG_ENTRY e{};
+    DWORD n = ZeptUiLogCount();
+    s.boxQueued = n && n != (DWORD)-1 && ZeptUiLogEntry(n - 1, &e, nullptr, 0, nullptr, 0) && e.how == ZEPT_UI_ANSWER_QUEUED;
+  }
+  return s.boxQueued;
+}
+
 BOOL ScriptIdle(void *context) {
   Session &s = *(Session *)context;
-  if (s.ended || !FindTarget(s)) return FALSE;
+  if (!FindTarget(s)) return FALSE;
+  if (s.ended) {
+    // What the script left open above the dialog (a file dialog, a sub-dialog) is closed first,
+    // each window once, so that the dialog's own close can end it; a message box presses its
+    // answer.
+    HWND top = Current(s);
+    if (top == s.dialog || top == s.closed || IsMessageBox(top)) return FALSE;
+    s.closed = top;
+    PostMessageW(top, WM_CLOSE, 0, 0);
+    return TRUE;
+  }
   // A message box with its answer queued takes it.
-  if (Current(s) != s.dialog && ZeptUiPendingAnswers() != 0 && ZeptUiPendingAnswers() != (DWORD)-1) return FALSE;
+  if (IsMessageBox(Current(s)) && ZeptUiPendingAnswers() != 0 && ZeptUiPendingAnswers() != (DWORD)-1) return FALSE;
+  if (BoxTookQueuedAnswer(s)) return FALSE;
   char buf[4096];
   while (true) {
     if (!s.script || !fgets(buf, sizeof buf, s.script)) {

@@ -1,7 +1,8 @@
-// The devmode history with its saved change-flag words, its limit of three levels, and the
+// The devmode history with its saved change-flag words, its limit of sixteen levels, and the
 // item-table snapshot.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "core/items/devmode_history.h"
@@ -65,14 +66,6 @@ TEST_F(DevmodeHistory, PushAndPopWithAndWithoutRestore) {
       {POP_KEEP,    8, 0x80008, HISTORY_DONE,           8, 0x80008, 1},  //   B dropped, live kept
       {POP_RESTORE, 7, 0x80007, HISTORY_DONE,           1, 0x10001, 0},  // 5 back to A
       {POP_RESTORE, 6, 0x80006, HISTORY_EMPTY,          6, 0x80006, 0},  //   nothing to pop
-      {PUSH,        4, 0x10004, HISTORY_DONE,           4, 0x10004, 1},
-      {PUSH,        5, 0x10005, HISTORY_DONE,           5, 0x10005, 2},
-      {PUSH,        6, 0x10006, HISTORY_DONE,           6, 0x10006, 3},
-      {PUSH,        7, 0x10007, HISTORY_OLDEST_DROPPED, 7, 0x10007, 3},  // 10 level 4 dropped
-      {POP_RESTORE, 0, 0,       HISTORY_DONE,           7, 0x10007, 2},
-      {POP_RESTORE, 0, 0,       HISTORY_DONE,           6, 0x10006, 1},
-      {POP_RESTORE, 0, 0,       HISTORY_DONE,           5, 0x10005, 0},  //   the oldest is intact
-      {POP_RESTORE, 0, 0,       HISTORY_EMPTY,          5, 0x10005, 0},
   };
   for (size_t r = 0; r < std::size(steps); r++) {
     const Step &s = steps[r];
@@ -89,6 +82,65 @@ TEST_F(DevmodeHistory, PushAndPopWithAndWithoutRestore) {
     if (s.op == POP_RESTORE && s.result == HISTORY_DONE) wantCodes = {FEATURE_NOTIFY_HISTORY_RESTORE};
     EXPECT_EQ(gCodes, wantCodes) << "row " << r;
   }
+}
+
+// Sixteen levels fill one by one, each buffer allocated when its level is first used; a push onto
+// the full history drops the oldest level and allocates nothing; every kept level comes back.
+TEST_F(DevmodeHistory, SixteenLevelsThenTheOldestDrops) {
+  ASSERT_EQ(DEVMODE_HISTORY_DEPTH, 16u);
+  BYTE **buffers = tc->work->history;
+  auto allocated = [&] {
+    DWORD n = 0;
+    for (DWORD i = 0; i < WORK_HISTORY_LEVELS; i++) n += buffers[i] != nullptr;
+    return n;
+  };
+  for (DWORD level = 1; level <= 16; level++) {
+    Set(level, 0x10000 + level);
+    ASSERT_EQ(DevmodeHistoryPush(&tc->context), (DWORD)HISTORY_DONE) << level;
+    EXPECT_EQ(DevmodeHistoryGetDepth(&tc->context), level);
+    EXPECT_EQ(allocated(), level) << "one buffer per level used";
+  }
+  // Popping and pushing again reuses the buffers.
+  std::vector<BYTE *> before(buffers, buffers + WORK_HISTORY_LEVELS);
+  DevmodeHistoryPop(&tc->context, FALSE);
+  Set(16, 0x10010);
+  DevmodeHistoryPush(&tc->context);
+  EXPECT_EQ(allocated(), 16u);
+  EXPECT_EQ(std::set<BYTE *>(buffers, buffers + WORK_HISTORY_LEVELS), std::set<BYTE *>(before.begin(), before.end()));
+
+  Set(17, 0x10011);
+  gCodes.clear();
+  EXPECT_EQ(DevmodeHistoryPush(&tc->context), (DWORD)HISTORY_OLDEST_DROPPED);
+  EXPECT_EQ(gCodes, std::vector<DWORD>{FEATURE_NOTIFY_HISTORY_PUSH});
+  EXPECT_EQ(DevmodeHistoryGetDepth(&tc->context), 16u);
+  EXPECT_EQ(allocated(), 16u);
+  Set(99, 0x10099);
+  for (DWORD level = 17; level >= 2; level--) {
+    ASSERT_EQ(DevmodeHistoryPop(&tc->context, TRUE), (DWORD)HISTORY_DONE) << level;
+    EXPECT_EQ(ItemGetValueById(&tc->context, 12, nullptr), level);
+    EXPECT_EQ(ChangeFlagsGet(&tc->context), 0x10000 + level);
+  }
+  EXPECT_EQ(DevmodeHistoryPop(&tc->context, TRUE), (DWORD)HISTORY_EMPTY) << "level 1 was dropped";
+  EXPECT_EQ(ItemGetValueById(&tc->context, 12, nullptr), 2u);
+  for (DWORD saved : tc->work->savedChangeFlags) EXPECT_EQ(saved, 0u) << "vacated levels keep no word";
+  DevmodeHistoryFree(&tc->context);
+  EXPECT_EQ(allocated(), 0u);
+  EXPECT_EQ(DevmodeHistoryGetDepth(&tc->context), 0u);
+}
+
+// The saved change-flag words move with their levels in both directions, and a high mask cleared
+// reaches every saved word, however deep.
+TEST_F(DevmodeHistory, SavedWordsOfSixteenLevels) {
+  for (DWORD level = 0; level < 16; level++) {
+    Set(level + 1, 0x30000000 + level);
+    DevmodeHistoryPush(&tc->context);
+  }
+  for (DWORD i = 0; i < 16; i++) EXPECT_EQ(tc->work->savedChangeFlags[i], 0x30000000u + 15 - i) << i;
+  ChangeFlagsClear(&tc->context, 0x20000000);
+  for (DWORD i = 0; i < 16; i++) EXPECT_EQ(tc->work->savedChangeFlags[i], 0x10000000u + 15 - i) << i;
+  DevmodeHistoryPop(&tc->context, FALSE);
+  for (DWORD i = 0; i < 15; i++) EXPECT_EQ(tc->work->savedChangeFlags[i], 0x10000000u + 14 - i) << i;
+  EXPECT_EQ(tc->work->savedChangeFlags[15], 0u);
 }
 
 TEST_F(DevmodeHistory, RestoreClearsMarksAndDirtyFlag) {

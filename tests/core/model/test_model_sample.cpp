@@ -65,12 +65,19 @@ TEST(ModelSample, CompiledContent) {
   EXPECT_EQ(header.cartridgeFontCount, 2);
   for (DWORD number = 1; number <= 9; number++)
     EXPECT_NE(JudgeFindByNumber(state, number), nullptr) << "judge " << number;
-  int records = 0;
+  int records = 0, dialogButtons = 0;
   for (const RuleEntry *record = header.exclusives; record; record = record->next) {
     EXPECT_NE(record->field[EXCL_F_SYMBOL], 0) << "record " << records;
+    // The settings-file button (548) and the spool-folder button (603) run the actions that
+    // open their dialogs.
+    if (record->field[EXCL_F_SYMBOL] == 548 || record->field[EXCL_F_SYMBOL] == 603) {
+      EXPECT_NE(record->field[EXCL_F_TRANSACT], 0) << "record " << records;
+      dialogButtons++;
+    }
     records++;
   }
-  EXPECT_EQ(records, 7);
+  EXPECT_EQ(records, 9);
+  EXPECT_EQ(dialogButtons, 2);
   CompileStateFree(state);
 }
 

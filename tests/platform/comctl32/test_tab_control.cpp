@@ -1,6 +1,7 @@
 // The tab control: its items (insert, get, set, delete), selection and focus messages, item
-// rectangles, hit-testing and the display rectangle, and the notifications a user's clicks and
-// arrow keys send the parent (TCN_SELCHANGING, which may refuse, then TCN_SELCHANGE).
+// rectangles, hit-testing (the pointer passes outside the tabs) and the display rectangle, and
+// the notifications a user's clicks and arrow keys send the parent (TCN_SELCHANGING, which may
+// refuse, then TCN_SELCHANGE).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,6 +183,11 @@ TEST_F(TabControlTest, RectanglesHitTestAndDisplayArea) {
     TCHITTESTINFO info = {c.pt, 0};
     EXPECT_EQ(SendMessageW(tab, TCM_HITTEST, 0, (LPARAM)&info), c.index) << c.pt.x << "," << c.pt.y;
     EXPECT_EQ(info.flags, c.flags);
+    // Outside its tabs the control lets the pointer through to the window below (a sheet's page).
+    POINT screen = c.pt;
+    ClientToScreen(tab, &screen);
+    EXPECT_EQ(SendMessageW(tab, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)), c.index >= 0 ? HTCLIENT : HTTRANSPARENT)
+        << c.pt.x << "," << c.pt.y;
   }
 
   // The display area lies below the tabs, inside the control; larger gives the rectangle back.

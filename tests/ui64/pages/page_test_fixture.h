@@ -40,7 +40,8 @@ namespace pagetest {
 // Templates of the fixture module: the stand-in sheet and the pages.
 constexpr WORD kSheetTemplate = 900;
 constexpr WORD kPresetPage = 1001, kLayoutPage = 1002, kOptionPage = 1011, kStampPage = 1023, kOverlayPage = 1037,
-               kOtherModal = 1050, kFileOpenPage = 4001, kDevicePage = 1008, kMaintenancePage = 1007;
+               kOtherModal = 1050, kFileOpenPage = 4001, kDevicePage = 1008, kMaintenancePage = 1007,
+               kSavePresetPage = 1032;
 // Controls of the fixture pages.
 constexpr WORD kList = 2001, kNameEdit = 2145, kPresetListBox = 2139, kStampEdit = 2341, kOverlayEdit = 2586, kLabel = 3000,
                kHiddenControl = 2002;
@@ -243,6 +244,7 @@ class PageEngineTest : public ctxtest::ContextTest {
     AddPage(kFileOpenPage, PAGE_MODAL | PAGE_FILE_OPEN, {});
     ControlRecord maintenanceName = name;
     AddPage(kMaintenancePage, PAGE_MODAL, {Ctl(kPresetListBox, 45), maintenanceName});
+    AddPage(kSavePresetPage, PAGE_MODAL, {});
     for (size_t i = 0; i < pages.size(); i++) {
       pages[i].controls = controls[i].empty() ? nullptr : controls[i].data();
       pages[i].controlCount = (SHORT)controls[i].size();
@@ -294,7 +296,10 @@ class PageEngineTest : public ctxtest::ContextTest {
                                        {10049, u"Presets full"},
                                    }}};
     ResFreeDlls(context);
-    zepttest::WriteHostFile(machine->HostPath(PathGetLangResDll(context)), zepttest::BundleBytes(strings));
+    // The save-preset dialog opens from the language library, as the sub-dialogs do.
+    zepttest::WriteHostFile(machine->HostPath(PathGetLangResDll(context)),
+                            zepttest::BundleBytes(strings, {{5, kSavePresetPage, 0x409,
+                                                             Dialog(std::string(kModalPage) + kEndButtons)}}));
   }
 
   HWND Track(HWND window) {

@@ -208,7 +208,19 @@ TEST_F(PageButtonsTest, NewPresetButtonEndsWhenTheSaveDialogIsCancelled) {
   HWND page = OpenPage(sheet, kPresetPage);
   SetText(kItemPresetName, u"Fresh");
   ItemSetUiValueById(context, kItemPresetNo, kNoPreset);
+  // The save-preset dialog opens; the user cancels it as soon as it waits.
+  static bool cancelled;
+  cancelled = false;
+  ZeptUiSetIdleHandler(
+      [](void *) -> BOOL {
+        if (cancelled) return FALSE;
+        cancelled = true;
+        return PostMessageW(GetActiveWindow(), WM_COMMAND, IDCANCEL, 0);
+      },
+      nullptr);
   PageDlgProc(page, WM_COMMAND, PAGE_BUTTON_NEW_PRESET, 0);
+  ZeptUiSetIdleHandler(nullptr, nullptr);
+  EXPECT_TRUE(cancelled) << "the save-preset dialog opened";
   EXPECT_EQ(ListGet(PRESET_KEY_COUNT), u"1") << "the save-preset dialog was cancelled";
   EXPECT_NE(ChangeFlagsGet(context) & PAGE_FLAG_PRESET_SAVING, 0u) << "the preset-save path was entered";
   EXPECT_FALSE(Queued(page, WM_COMMAND, PAGE_CMD_PRESS_OK));

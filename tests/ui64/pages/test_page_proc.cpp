@@ -440,7 +440,13 @@ TEST_F(RealSheetTest, TheNewPresetButtonReachesThePage) {
   Run({kLayoutPage}, {[&] {
                         HWND button = GetDlgItem(gRealSheet, PAGE_BUTTON_NEW_PRESET);
                         ASSERT_NE(button, nullptr);
-                        SendMessageW(button, BM_CLICK, 0, 0);
+                        // Posted: the save-preset dialog it opens waits outside this step.
+                        PostMessageW(button, BM_CLICK, 0, 0);
+                      },
+                      [&] {
+                        // The save-preset dialog waits above the sheet: the user cancels it.
+                        EXPECT_EQ(context->currentPageId, kSavePresetPage);
+                        PostMessageW(GetActiveWindow(), WM_COMMAND, IDCANCEL, 0);
                       },
                       [&] {
                         EXPECT_NE(ChangeFlagsGet(context) & PAGE_FLAG_PRESET_SAVING, 0u) << "the page ran the button";
