@@ -81,8 +81,7 @@ class ZeptsimFiles : public zepttest::ZeptsimOfficeTest {
 // time.
 TEST_F(ZeptsimFiles, SaveWritesTheSettingsFileAndItsPackage) {
   EXPECT_EQ(UserIniValue("SaveFilePath"), "(none)");
-  // Without a remembered folder the dialog opens in the user's documents.
-  ASSERT_TRUE(CreateDirectoryW((LPCWSTR)u"C:\\Users\\alice\\Documents", nullptr));
+  // Without a remembered folder the dialog opens in the user's documents (made with the profile).
   const std::string save = std::string(kOpenSettingsFiles) + "expect 1088 text c:\\Users\\alice\\Documents\n" +
                            "type 1152 C:\\Users\\alice\\office.zst\nclick 5001\n";
   CommandResult r = Sheet(save + "cancel\n");
