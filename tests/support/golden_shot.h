@@ -34,4 +34,10 @@ inline void ExpectGoldenShot(const std::string &got, const std::string &name) {
       << name << ": " << differing << " of " << pixels << " pixels differ; see " << diff;
 }
 
+// Writes the shot of `window` to the host path `got` and compares it as above.
+inline void ExpectGoldenShot(HWND window, const std::string &got, const std::string &name) {
+  ASSERT_TRUE(ZeptShotWrite(window, got.c_str())) << name;
+  ExpectGoldenShot(got, name);
+}
+
 }  // namespace zepttest

@@ -13,7 +13,7 @@
 
 #include <windows.h>
 #include "tests/support/zeptsim_fixture.h"
-#include "tests/tools/ui_golden.h"
+#include "tests/support/golden_shot.h"
 #include "zeptsim/users.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <prsht.h>
 #include <winspool.h>
 #include "tests/support/zeptsim_fixture.h"
-#include "tests/tools/ui_golden.h"
+#include "tests/support/golden_shot.h"
 #include "zeptsim/spooler.h"
 #include "zeptsim/ui_input.h"
 #include "zeptsim/users.h"

@@ -28,6 +28,7 @@
 #include "tests/core/ctx_context_support.h"
 #include "tests/core/model_test_support.h"
 #include "tests/support/bundles.h"
+#include "tests/support/golden_shot.h"
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/choice_lists.h"
 #include "ui64/pages/control_dispatch.h"
@@ -366,28 +367,8 @@ class ListsTest : public ctxtest::SheetContextTest {
     memcpy(context->devmode, saved.data(), saved.size());
   }
 
-  // Compares the shot at `got` with tests/golden/ui/`name`: at most 0.5 % of its pixels may
-  // differ. ZEPT_UPDATE_GOLDEN=1 writes the golden image instead.
-  void ExpectGoldenShot(const std::string &got, const std::string &name) {
-    const std::string golden = std::string(ZEPT_SOURCE_DIR) + "/tests/golden/ui/" + name;
-    ASSERT_TRUE(zepttest::HostFileExists(got)) << got;
-    if (getenv("ZEPT_UPDATE_GOLDEN")) {
-      zepttest::WriteHostFile(golden, zepttest::ReadHostFile(got));
-      return;
-    }
-    const std::string diff = std::string(ZEPT_BINARY_DIR) + "/diff-" + name;
-    const LONG differing = ZeptShotCompare(got.c_str(), golden.c_str(), diff.c_str());
-    ASSERT_GE(differing, 0) << name;
-    const std::string png = zepttest::ReadHostFile(golden);
-    ASSERT_GE(png.size(), 24u) << golden;
-    auto be32 = [&](size_t at) {
-      return (uint32_t)(uint8_t)png[at] << 24 | (uint32_t)(uint8_t)png[at + 1] << 16 |
-             (uint32_t)(uint8_t)png[at + 2] << 8 | (uint32_t)(uint8_t)png[at + 3];
-    };
-    const uint64_t pixels = (uint64_t)be32(16) * be32(20);
-    EXPECT_LE((uint64_t)differing * 1000, pixels * 5)
-        << name << ": " << differing << " of " << pixels << " pixels differ; see " << diff;
-  }
+  // Compares the shot at `got` with tests/golden/ui/`name` (ZEPT_UPDATE_GOLDEN=1 rewrites it).
+  void ExpectGoldenShot(const std::string &got, const std::string &name) { zepttest::ExpectGoldenShot(got, name); }
   std::string ShotPath(const std::string &name) { return machine->root() + "/" + name; }
 
   FeatureHandlerSet recorderSet = {0, nullptr, nullptr, nullptr, RecordNotify};

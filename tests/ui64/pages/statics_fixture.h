@@ -19,6 +19,7 @@
 #include "tests/core/ctx_context_support.h"
 #include "tests/rules/rule_test_support.h"
 #include "tests/support/bundles.h"
+#include "tests/support/golden_shot.h"
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/static_kinds.h"
 #include "ui64/ui/resources.h"
@@ -264,21 +265,9 @@ class StaticsTest : public ctxtest::ContextTest {
       zepttest::WriteHostFile(machine->HostPath(prntest::InDriverFolder(f)), bytes);
     }
   }
-  // Compares the shot of `window` with the golden image `name` (tests/golden/ui): at most 0.5 %
-  // of its pixels may differ. ZEPT_UPDATE_GOLDEN=1 writes the golden image instead.
+  // Compares the shot of `window` with tests/golden/ui/`name` (ZEPT_UPDATE_GOLDEN=1 rewrites it).
   void ExpectGoldenShot(HWND window, const std::string &name) {
-    const std::string got = machine->HostPath(u"C:\\" + std::u16string(name.begin(), name.end()));
-    ASSERT_TRUE(ZeptShotWrite(window, got.c_str())) << name;
-    const std::string golden = std::string(ZEPT_SOURCE_DIR) + "/tests/golden/ui/" + name;
-    if (getenv("ZEPT_UPDATE_GOLDEN")) {
-      zepttest::WriteHostFile(golden, zepttest::ReadHostFile(got));
-      return;
-    }
-    int w = 0, h = 0;
-    ASSERT_TRUE(ZeptShotPixels(window, nullptr, 0, &w, &h));
-    const LONG differing = ZeptShotCompare(got.c_str(), golden.c_str(), (got + ".diff.png").c_str());
-    ASSERT_GE(differing, 0) << golden;
-    EXPECT_LE((int64_t)differing * 200, (int64_t)w * h) << name << ": " << differing << " pixels differ";
+    zepttest::ExpectGoldenShot(window, machine->HostPath(u"C:\\" + std::u16string(name.begin(), name.end())), name);
   }
   std::vector<ULONGLONG> ToneValues() {
     std::vector<ULONGLONG> out;

@@ -14,6 +14,7 @@
 #include "ui64/pages/file_dialog_hook.h"
 #include "ui64/pages/file_dialogs.h"
 #include "tests/ui64/pages/page_test_fixture.h"
+#include "tests/support/golden_shot.h"
 #include "ui64/pages/sub_dialogs.h"
 #include "zeptsim/shot.h"
 
@@ -171,21 +172,9 @@ class SubDialogTest : public PageEngineTest {
   std::vector<BYTE> Devmode() const { return {context->devmode, context->devmode + DEVMODE_BUFFER_SIZE}; }
   ULONGLONG Get(WORD item) { return ItemGetValueById(context, item, nullptr); }
   void Set(WORD item, ULONGLONG value) { ItemSetValueById(context, item, value); }
-  // Compares the shot of `window` with tests/golden/ui/`name`: at most 0.5 % of its pixels may
-  // differ. ZEPT_UPDATE_GOLDEN=1 writes the golden image instead.
+  // Compares the shot of `window` with tests/golden/ui/`name` (ZEPT_UPDATE_GOLDEN=1 rewrites it).
   void ExpectGoldenShot(HWND window, const std::string &name) {
-    const std::string got = machine->HostPath(u"C:\\" + std::u16string(name.begin(), name.end()));
-    ASSERT_TRUE(ZeptShotWrite(window, got.c_str())) << name;
-    const std::string golden = std::string(ZEPT_SOURCE_DIR) + "/tests/golden/ui/" + name;
-    if (getenv("ZEPT_UPDATE_GOLDEN")) {
-      zepttest::WriteHostFile(golden, zepttest::ReadHostFile(got));
-      return;
-    }
-    int w = 0, h = 0;
-    ASSERT_TRUE(ZeptShotPixels(window, nullptr, 0, &w, &h));
-    const LONG differing = ZeptShotCompare(got.c_str(), golden.c_str(), (got + ".diff.png").c_str());
-    ASSERT_GE(differing, 0) << golden;
-    EXPECT_LE((int64_t)differing * 200, (int64_t)w * h) << name << ": " << differing << " pixels differ";
+    zepttest::ExpectGoldenShot(window, machine->HostPath(u"C:\\" + std::u16string(name.begin(), name.end())), name);
   }
 
   HWND opener = nullptr;
