@@ -17,11 +17,11 @@ std::u16string Join(const std::u16string &folder, const std::u16string &name) {
   return folder.empty() || folder.back() == u'\\' ? folder + name : folder + u'\\' + name;
 }
 
-// Walks the entries of `spec` (a folder and a pattern).
+// Walks the entries that `search` (a folder and a pattern) finds.
 template <typename F>
-void Each(const std::u16string &spec, F f) {
+void Each(const std::u16string &search, F f) {
   WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileW(spec.c_str(), &fd);
+  HANDLE h = FindFirstFileW(search.c_str(), &fd);
   if (h == INVALID_HANDLE_VALUE) return;
   do {
     if (!IsDots(fd.cFileName) && !(fd.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))) f(fd);
