@@ -85,9 +85,16 @@ BOOL ReadString(HANDLE printer, LPCWSTR name, LPWSTR buffer, DWORD chars) {
 
 BOOL PrnGetDataSize(HANDLE printer, LPVOID buffer, DWORD size, LPCWSTR name, DWORD *read) {
   if (read) *read = 0;
-  if (!buffer || !size || !name) return FALSE;
+  if (!buffer || !size || !name) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
   DWORD type = 0, needed = 0;
-  if (GetPrinterDataW(printer, (LPWSTR)name, &type, (LPBYTE)buffer, size, &needed) != ERROR_SUCCESS) return FALSE;
+  DWORD status = GetPrinterDataW(printer, (LPWSTR)name, &type, (LPBYTE)buffer, size, &needed);
+  if (status != ERROR_SUCCESS) {
+    SetLastError(status);  // a missing value and one too long for the buffer differ here
+    return FALSE;
+  }
   if (read) *read = needed;
   return TRUE;
 }
@@ -118,13 +125,20 @@ BOOL PrnDeleteData(HANDLE printer, LPCWSTR name) {
 }
 
 BOOL RegReadMachineValue(LPCWSTR key, LPCWSTR name, LPVOID buffer, DWORD size) {
-  if (!key || !buffer || !size) return FALSE;
+  if (!key || !buffer || !size) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
   HKEY opened = nullptr;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened) != ERROR_SUCCESS) return FALSE;
-  DWORD type = 0, bytes = size;
-  LSTATUS status = RegQueryValueExW(opened, name, nullptr, &type, (LPBYTE)buffer, &bytes);
-  RegCloseKey(opened);
-  return status == ERROR_SUCCESS;
+  LSTATUS status = RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, &opened);
+  if (status == ERROR_SUCCESS) {
+    DWORD type = 0, bytes = size;
+    status = RegQueryValueExW(opened, name, nullptr, &type, (LPBYTE)buffer, &bytes);
+    RegCloseKey(opened);
+  }
+  if (status == ERROR_SUCCESS) return TRUE;
+  SetLastError((DWORD)status);  // a missing key or value and one too long for the buffer differ here
+  return FALSE;
 }
 
 BOOL RegWriteMachineValue(LPCWSTR key, LPCWSTR name, LPCVOID data, DWORD size, DWORD type) {

@@ -28,6 +28,9 @@ static constexpr WCHAR PRN_VALUE_PERMISSION[] = u"Permission";
 // Printer data of an open printer. Each returns FALSE without asking the spooler when the
 // buffer, the size or the name is missing, and otherwise TRUE exactly when the spooler call
 // succeeds. A read fills at most `size` bytes; a value longer than that is not read at all.
+// A failed read leaves the reason as the thread's last error: ERROR_FILE_NOT_FOUND for a
+// missing value, ERROR_MORE_DATA for one longer than the buffer, ERROR_INVALID_PARAMETER for a
+// missing buffer, size or name.
 BOOL PrnGetData(HANDLE printer, LPVOID buffer, DWORD size, LPCWSTR name);
 // The same, giving the number of bytes the value holds in *read (0 unless the read succeeds).
 BOOL PrnGetDataSize(HANDLE printer, LPVOID buffer, DWORD size, LPCWSTR name, DWORD *read);
@@ -38,7 +41,9 @@ BOOL PrnSetDataString(HANDLE printer, LPCWSTR text, DWORD bytes, LPCWSTR name);
 // Deletes a value; TRUE when it was deleted.
 BOOL PrnDeleteData(HANDLE printer, LPCWSTR name);
 
-// Values under HKEY_LOCAL_MACHINE\`key`. The write creates the key when it is missing.
+// Values under HKEY_LOCAL_MACHINE\`key`. The write creates the key when it is missing. A failed
+// read leaves the reason as the thread's last error, as the printer-data reads do (a missing
+// key is ERROR_FILE_NOT_FOUND too).
 BOOL RegReadMachineValue(LPCWSTR key, LPCWSTR name, LPVOID buffer, DWORD size);
 BOOL RegWriteMachineValue(LPCWSTR key, LPCWSTR name, LPCVOID data, DWORD size, DWORD type);
 // The same for the driver's key; the write is REG_SZ of `bytes` bytes.

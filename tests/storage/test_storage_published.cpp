@@ -165,6 +165,38 @@ TEST_F(PublishedTest, WrappersReportTheSpoolersAnswer) {
   EXPECT_FALSE(RegGetDriverValue(u"Missing", text, sizeof text));
 }
 
+// A failed read tells why in the thread's last error: a missing value (or key) from one too long
+// for the buffer, so that a caller creates only what is missing.
+TEST_F(PublishedTest, FailedReadsKeepTheReason) {
+  ASSERT_TRUE(PrnSetDataString(printer, u"abcdef", 14, u"Long"));
+  ASSERT_TRUE(RegSetDriverValue(u"Long", u"abcdef", 14));
+  BYTE got[8] = {};
+  const struct {
+    const char *what;
+    std::function<BOOL()> read;
+    DWORD error;
+  } kCases[] = {
+      {"printer value missing", [&] { return PrnGetData(printer, got, sizeof got, u"Missing"); }, ERROR_FILE_NOT_FOUND},
+      {"printer value too long", [&] { return PrnGetData(printer, got, sizeof got, u"Long"); }, ERROR_MORE_DATA},
+      {"printer read without buffer", [&] { return PrnGetData(printer, nullptr, 8, u"Long"); }, ERROR_INVALID_PARAMETER},
+      {"machine value missing", [&] { return RegGetDriverValue(u"Missing", got, sizeof got); }, ERROR_FILE_NOT_FOUND},
+      {"machine value too long", [&] { return RegGetDriverValue(u"Long", got, sizeof got); }, ERROR_MORE_DATA},
+      {"machine key missing",
+       [&] { return RegReadMachineValue(u"SOFTWARE\\ZORVA\\Nowhere", u"Long", got, sizeof got); },
+       ERROR_FILE_NOT_FOUND},
+      {"machine read without buffer", [&] { return RegGetDriverValue(u"Long", nullptr, 8); }, ERROR_INVALID_PARAMETER},
+  };
+  for (const auto &c : kCases) {
+    SetLastError(0);
+    EXPECT_FALSE(c.read()) << c.what;
+    EXPECT_EQ(c.error, GetLastError()) << c.what;
+  }
+  WCHAR text[8] = {};
+  EXPECT_TRUE(PrnGetData(printer, text, sizeof text, u"Long"));
+  EXPECT_TRUE(RegGetDriverValue(u"Long", text, sizeof text));
+  EXPECT_EQ("abcdef", Narrow(text));
+}
+
 // The help file name is delivered terminated, and only when it fits and is a string.
 TEST_F(PublishedTest, HelpFileNameReader) {
   struct Row {

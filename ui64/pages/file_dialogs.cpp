@@ -176,7 +176,8 @@ void DocumentsFolder(DriverContext *context, LPWSTR out) {
 // The spool-folder picker: the machine-wide folder (which then applies to all printers), else
 // the printer's own, else the Windows directory's "temp" folder, else the Windows directory.
 // The empty values are created where they are missing when the caller may write them; a
-// refusal changes nothing of what is shown.
+// refusal changes nothing of what is shown. A value that cannot be read for another reason (one
+// too long for the buffer among them) counts as empty and is left as it is.
 void PrepareSpoolFolder(DriverContext *context, FileDialogBlock *block) {
   ItemRow *all = ItemFindById(context, ITEM_SPOOL_ALL);
   if (all) ItemSetValue(context, all, 0);
@@ -184,14 +185,16 @@ void PrepareSpoolFolder(DriverContext *context, FileDialogBlock *block) {
   const DWORD readBytes = (FILE_DLG_TEXT_CHARS - 1) * sizeof(WCHAR);  // the last character stays 0
   memset(folder, 0, sizeof block->folder);
   if (!RegGetDriverValue(kSpoolValue, folder, readBytes)) {
+    const DWORD reason = GetLastError();
     memset(folder, 0, sizeof block->folder);
-    RegSetDriverValue(kSpoolValue, u"", sizeof(WCHAR));
+    if (reason == ERROR_FILE_NOT_FOUND) RegSetDriverValue(kSpoolValue, u"", sizeof(WCHAR));
   }
   if (folder[0]) {
     if (all) ItemSetValue(context, all, 1);
   } else if (!PrnGetData(context->printer, folder, readBytes, kSpoolValue)) {
+    const DWORD reason = GetLastError();
     memset(folder, 0, sizeof block->folder);
-    PrnSetData(context->printer, u"", sizeof(WCHAR), REG_SZ, kSpoolValue);
+    if (reason == ERROR_FILE_NOT_FOUND) PrnSetData(context->printer, u"", sizeof(WCHAR), REG_SZ, kSpoolValue);
   }
   if (!folder[0]) {
     WCHAR windows[MAX_PATH] = {};

@@ -472,6 +472,48 @@ TEST_F(SpoolFolderTest, NeitherValueGivesTheTempFolderOrTheWindowsDirectory) {
   CheckPicker();
 }
 
+// A stored folder too long for the picker's buffer (1100 characters) cannot be read: the picker
+// opens on the fallback folder as when there is none, and leaves the value as it is while it
+// creates the other level's missing value empty.
+TEST_F(SpoolFolderTest, ValueTooLongIsLeftAsItIs) {
+  const std::u16string tooLong = u"D:\\" + std::u16string(1097, u'a');
+  ASSERT_EQ(1100u, tooLong.size());
+  const DWORD bytes = (DWORD)((tooLong.size() + 1) * sizeof(WCHAR));
+  RemoveDirectoryW(temp.c_str());
+  for (const bool machineLevel : {true, false}) {
+    SCOPED_TRACE(machineLevel ? "machine value" : "printer value");
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, REG_DRIVER_KEY, 0, KEY_WRITE, &key) == ERROR_SUCCESS) {
+      RegDeleteValueW(key, u"SpoolDirectory");
+      RegCloseKey(key);
+    }
+    PrnDeleteData(context->printer, u"SpoolDirectory");
+    if (machineLevel)
+      ASSERT_TRUE(RegSetDriverValue(u"SpoolDirectory", tooLong.c_str(), bytes));
+    else
+      ASSERT_TRUE(PrnSetData(context->printer, tooLong.c_str(), bytes, REG_SZ, u"SpoolDirectory"));
+    ItemSetValueById(context, kItemSpoolAll, 1);
+    Prepare(Page(4015));
+    EXPECT_EQ(windows, std::u16string(block.folder));
+    EXPECT_EQ(0u, ItemGetValueById(context, kItemSpoolAll, nullptr));
+    CheckPicker();
+    WCHAR stored[2048] = {};
+    if (machineLevel) {
+      EXPECT_TRUE(RegGetDriverValue(u"SpoolDirectory", stored, sizeof stored));
+      EXPECT_EQ(tooLong, std::u16string(stored));
+      std::u16string text;
+      EXPECT_TRUE(Printer(&text));  // the missing printer value is still created empty
+      EXPECT_EQ(u"", text);
+    } else {
+      EXPECT_TRUE(PrnGetData(context->printer, stored, sizeof stored, u"SpoolDirectory"));
+      EXPECT_EQ(tooLong, std::u16string(stored));
+      std::u16string text;
+      EXPECT_TRUE(Machine(&text));
+      EXPECT_EQ(u"", text);
+    }
+  }
+}
+
 // A user may not create the values: the picker still opens on what can be read.
 TEST_F(SpoolFolderTest, UserReadsWithoutCreating) {
   ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
