@@ -820,4 +820,19 @@ TEST_F(RunDialogTest, CancelClearsTheGuard) {
   EXPECT_EQ(nullptr, state.followUpNode);
 }
 
+// The spool-folder picker opens over stored folders too long for it at both levels, and leaves
+// them as they are.
+TEST_F(RunDialogTest, SpoolPickerOpensOverFoldersTooLong) {
+  const std::u16string tooLong = u"D:\\" + std::u16string(1097, u'b');
+  const DWORD bytes = (DWORD)((tooLong.size() + 1) * sizeof(WCHAR));
+  ASSERT_TRUE(RegSetDriverValue(u"SpoolDirectory", tooLong.c_str(), bytes));
+  ASSERT_TRUE(PrnSetData(context->printer, tooLong.c_str(), bytes, REG_SZ, u"SpoolDirectory"));
+  EXPECT_EQ(0, Run(4015, {Cancel()}));
+  WCHAR machine[2048] = {}, printer[2048] = {};
+  EXPECT_TRUE(RegGetDriverValue(u"SpoolDirectory", machine, sizeof machine));
+  EXPECT_TRUE(tooLong == machine);
+  EXPECT_TRUE(PrnGetData(context->printer, printer, sizeof printer, u"SpoolDirectory"));
+  EXPECT_TRUE(tooLong == printer);
+}
+
 }  // namespace
