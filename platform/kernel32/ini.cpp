@@ -161,6 +161,8 @@ IniText IniParse(std::string_view bytes, uint32_t codePage) {
   // The character at byte `i`: a byte of an 8-bit file (a line end is never part of a
   // double-byte character), a code unit of a UTF-16 one.
   auto at = [&](size_t i) -> char16_t { return unit == 1 ? (char16_t)(uint8_t)bytes[i] : UnitAt(ini.encoding, bytes, i); };
+  // A line per line feed byte at most (and one more for a last line without one).
+  ini.lines.reserve((size_t)std::count(bytes.begin(), bytes.end(), '\n') + 1);
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = start;
@@ -251,28 +253,32 @@ std::u16string EntryText(std::u16string_view key, std::u16string_view value) {
 }
 
 // Sets `key` of `section` to `value`: an existing key keeps its line and its spelling, a new key
-// goes after the section's last line, a new section at the end of the file.
-void IniSet(IniText &ini, std::u16string_view section, std::u16string_view key, std::u16string_view value) {
+// goes after the section's last line, a new section at the end of the file. Returns whether the
+// file's bytes changed.
+bool IniSet(IniText &ini, std::u16string_view section, std::u16string_view key, std::u16string_view value) {
   size_t header = FindSection(ini, section);
   if (header == kNone) {
     EndLastLine(ini);
     ini.lines.push_back(MakeLine(ini, u"[" + std::u16string(section) + u"]"));
     ini.lines.push_back(MakeLine(ini, EntryText(key, value)));
-    return;
+    return true;
   }
   size_t at = FindKey(ini, header, key);
   if (at != kNone) {
     IniLine &old = ini.lines[at];
-    if (old.hasEquals && old.value == value) return;
+    if (old.hasEquals && old.value == value) return false;
     std::string eol = old.eol;
-    old = MakeLine(ini, EntryText(old.name, value));
-    old.eol = eol;
-    return;
+    IniLine line = MakeLine(ini, EntryText(old.name, value));
+    line.eol = eol;
+    bool changed = line.body != old.body;
+    old = std::move(line);
+    return changed;
   }
   size_t pos = SectionBodyEnd(ini, header);
   if (pos == ini.lines.size()) EndLastLine(ini);
   IniLine line = MakeLine(ini, EntryText(key, value));
   ini.lines.insert(ini.lines.begin() + (ptrdiff_t)pos, std::move(line));
+  return true;
 }
 
 // Deletes the first `key` of `section`; false when there is none.
@@ -618,11 +624,7 @@ WINBASEAPI BOOL WINAPI WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpK
     } else {
       std::u16string key(Trim(lpKeyName));
       std::u16string value(lpString);
-      error = ModifyProfile(lpFileName, true, [&](IniText &ini) {
-        std::string before = IniSerialize(ini);
-        IniSet(ini, section, key, value);
-        return IniSerialize(ini) != before;
-      });
+      error = ModifyProfile(lpFileName, true, [&](IniText &ini) { return IniSet(ini, section, key, value); });
     }
   }
   if (error) SetLastError(error);
