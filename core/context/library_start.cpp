@@ -20,6 +20,7 @@ BOOL LibProcessAttach(HINSTANCE module, const LibraryVariants *variants) {
     CtxSetVariant(variants->context);
     DevmodeSetVariant(variants->devmode);
     RuleSetUiServices(variants->ruleUi);
+    FeatureSetVariant(variants->featureSets);
   }
   SyncInit(CtxCacheInit);
   gLibAttached = TRUE;

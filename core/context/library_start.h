@@ -5,6 +5,7 @@
 
 #include "core/context/context.h"
 #include "core/devmode/devmode_layout.h"
+#include "core/items/feature_dispatch.h"
 #include "rules/rule_exec.h"
 
 // What differs between the three libraries.
@@ -13,6 +14,7 @@ typedef struct LibraryVariants {
   const CtxVariant *context;  // its variant of the context routines
   const DevmodeVariant *devmode;  // its variant of the devmode building
   const RuleUiServices *ruleUi;  // what its property-page engine lends the rules; null none
+  const FeatureHandlerSet *featureSets;  // its ten feature handler sets; null: the core's
 } LibraryVariants;
 
 // Process attach: takes the slots of the per-thread values, records the module handle (when

@@ -1,40 +1,29 @@
-// The feature handler sets and their dispatchers. The sets' own handlers belong to the feature
-// pages; until a page provides its handlers its set answers nothing.
+// The feature handler sets and their dispatchers. The core's table serves the libraries without
+// pages of their own; a library with pages selects its own table (FeatureSetVariant).
 #include "core/items/feature_dispatch.h"
 
 #include "core/system/memory.h"
 #include "core/items/notify_records.h"
 #include "core/items/services.h"
+#include "storage/admin_lock_marks.h"
 #include "storage/presets.h"
 
 namespace {
 
-// The shared handlers of the sets that handle no command and no notification.
-INT FeatureCommandNone(DriverContext *, WORD, void *) { return 0; }
-INT FeatureNotifyNone(DriverContext *, DWORD, void *, void *) { return 0; }
-
-// The chapter set's part in the printer-level alias mode: only the chapter items 996-1009 may
-// be kept under their own names; every other item is vetoed, which ends the dispatch.
-INT ChapterOnNotify(DriverContext *, DWORD code, void *record, void *) {
-  if ((code != FEATURE_NOTIFY_SAVE_PRINTER_ITEM && code != FEATURE_NOTIFY_LOAD_PRINTER_ITEM) || !record) return 0;
-  NotifyPrinterItem *item = (NotifyPrinterItem *)record;
-  if (item->row && item->row->id >= 996 && item->row->id <= 1009) return 0;
-  item->veto = 1;
-  return 1;
-}
+const FeatureHandlerSet *gFeatureVariant = nullptr;
 
 constexpr FeatureHandlerSet kFeatureSets[] = {
-    // work size, work,  onCommand,           onMessage, onNotify
-    {0,           nullptr, FeatureCommandNone, nullptr,   nullptr},            // 0 presets
-    {0,           nullptr, nullptr,            nullptr,   nullptr},            // watermarks
-    {0,           nullptr, nullptr,            nullptr,   nullptr},            // colour matching
-    {0,           nullptr, nullptr,            nullptr,   nullptr},            // custom paper
-    {8,           nullptr, nullptr,            nullptr,   ChapterOnNotify},    // chapters, covers
-    {0,           nullptr, FeatureCommandNone, nullptr,   FeatureNotifyNone},  // 5 options
-    {0,           nullptr, FeatureCommandNone, nullptr,   nullptr},            // font substitution
-    {0,           nullptr, FeatureCommandNone, nullptr,   FeatureNotifyNone},  // printer status
-    {0,           nullptr, nullptr,            nullptr,   nullptr},            // admin locks
-    {0,           nullptr, nullptr,            nullptr,   nullptr},            // print method
+    // work size, work,  onCommand,             onMessage,        onNotify
+    {0,           nullptr, FeatureNoCommand,      nullptr,          nullptr},                      // 0 presets
+    {0,           nullptr, nullptr,               nullptr,          nullptr},                      // watermarks
+    {0,           nullptr, nullptr,               nullptr,          nullptr},                      // colour matching
+    {0,           nullptr, nullptr,               nullptr,          nullptr},                      // custom paper
+    {8,           nullptr, nullptr,               nullptr,          FeatureChapterAliasOnNotify},  // chapters, covers
+    {0,           nullptr, FeatureNoCommand,      nullptr,          FeatureNoNotify},              // 5 options
+    {0,           nullptr, FeatureNoCommand,      nullptr,          nullptr},                      // font substitution
+    {0,           nullptr, FeatureNoCommand,      nullptr,          FeatureNoNotify},              // printer status
+    {0,           nullptr, AdminLockApiOnCommand, FeatureNoMessage, AdminLockApiOnNotify},         // admin locks
+    {0,           nullptr, nullptr,               nullptr,          nullptr},                      // print method
 };
 
 static_assert(sizeof(kFeatureSets) / sizeof(kFeatureSets[0]) == FEATURE_SET_COUNT,
@@ -57,12 +46,27 @@ void FeatureFreeRows(FeatureHandlerHeader *header) {
 
 }  // namespace
 
+INT FeatureNoCommand(DriverContext *, WORD, void *) { return 0; }
+INT FeatureNoMessage(DriverContext *, PageRecord *, ControlRecord *, UINT, WPARAM, LPARAM, void *) { return 0; }
+INT FeatureNoNotify(DriverContext *, DWORD, void *, void *) { return 0; }
+
+INT FeatureChapterAliasOnNotify(DriverContext *, DWORD code, void *record, void *) {
+  if ((code != FEATURE_NOTIFY_SAVE_PRINTER_ITEM && code != FEATURE_NOTIFY_LOAD_PRINTER_ITEM) || !record) return 0;
+  NotifyPrinterItem *item = (NotifyPrinterItem *)record;
+  if (item->row && item->row->id >= 996 && item->row->id <= 1009) return 0;
+  item->veto = 1;
+  return 1;
+}
+
+void FeatureSetVariant(const FeatureHandlerSet *rows) { gFeatureVariant = rows; }
+
 const FeatureHandlerSet *FeatureGetHandlerSets(LONG *count) {
   if (count) *count = FEATURE_SET_COUNT;
   return kFeatureSets;
 }
 
 DWORD FeatureHandlersCreate(DriverContext *context) {
+  if (gFeatureVariant) return FeatureHandlersCreateFrom(context, gFeatureVariant, FEATURE_SET_COUNT);
   LONG count = 0;
   const FeatureHandlerSet *table = FeatureGetHandlerSets(&count);
   return FeatureHandlersCreateFrom(context, table, count);

@@ -41,9 +41,21 @@ enum FeatureSetIndex {
   FEATURE_SET_COUNT = 10,
 };
 
-// The static table; `count` receives 10.
+// The shared handlers of a set that handles nothing: each answers 0.
+INT FeatureNoCommand(DriverContext *context, WORD code, void *work);
+INT FeatureNoMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam,
+                     LPARAM lParam, void *work);
+INT FeatureNoNotify(DriverContext *context, DWORD code, void *record, void *work);
+// The chapter set's part in the printer-level alias mode: vetoes every item but the chapter
+// items 996-1009, which ends the dispatch.
+INT FeatureChapterAliasOnNotify(DriverContext *context, DWORD code, void *record, void *work);
+
+// The core's static table; `count` receives 10.
 const FeatureHandlerSet *FeatureGetHandlerSets(LONG *count);
-// Copies the static table into the context, with a zero-filled work block for each set with a
+// Selects the library's table of FEATURE_SET_COUNT rows that FeatureHandlersCreate copies;
+// null: the core's.
+void FeatureSetVariant(const FeatureHandlerSet *rows);
+// Copies the library's table into the context, with a zero-filled work block for each set with a
 // positive work size, and raises notification 1. ERROR_SUCCESS, or ERROR_NOT_ENOUGH_MEMORY
 // with the context left without sets.
 DWORD FeatureHandlersCreate(DriverContext *context);

@@ -19,6 +19,7 @@
 #include "core/system/os_tests.h"
 #include "exclude/api/api_shared.h"
 #include "rules/item_validate.h"
+#include "storage/admin_lock_marks.h"
 #include "storage/presets.h"
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
@@ -33,14 +34,6 @@ constexpr DWORD kPathChars = MAX_PATH + 1;
 constexpr BYTE kOsKindWin95 = 0;
 constexpr BYTE kOsKindWin98 = 3;
 
-}  // namespace
-
-INT FeatureNoCommand(DriverContext *, WORD, void *) { return 0; }
-INT FeatureNoMessage(DriverContext *, PageRecord *, ControlRecord *, UINT, WPARAM, LPARAM, void *) { return 0; }
-INT FeatureNoNotify(DriverContext *, DWORD, void *, void *) { return 0; }
-
-namespace {
-
 // The sets of the service library, in the order and with the work sizes of the interface
 // library's. Sets whose handlers this library does not have yet answer nothing.
 constexpr FeatureHandlerSet kApiFeatureSets[] = {
@@ -53,7 +46,7 @@ constexpr FeatureHandlerSet kApiFeatureSets[] = {
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // options
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // font substitution
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // settings summary
-    {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // locks and presets
+    {0,           nullptr, AdminLockApiOnCommand, FeatureNoMessage, AdminLockApiOnNotify},  // locks and presets
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // print method
 };
 static_assert(sizeof kApiFeatureSets / sizeof kApiFeatureSets[0] == FEATURE_SET_COUNT, "ten sets");

@@ -4,11 +4,6 @@
 
 #include "core/items/feature_dispatch.h"
 
-// Handlers that handle nothing and answer 0, so a dispatch goes on to the next set.
-INT FeatureNoCommand(DriverContext *context, WORD code, void *work);
-INT FeatureNoMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam,
-                     LPARAM lParam, void *work);
-INT FeatureNoNotify(DriverContext *context, DWORD code, void *record, void *work);
 // The chapter set's notifications in this library: the printer-level alias mode lets only the
 // chapter work items through, and the deferred load reads the chapter settings once into the
 // handle's chapter list.

@@ -30,4 +30,5 @@ extern const LibraryVariants gLibraryVariants = {
     &kContextVariant,
     &kDevmodeVariant,
     nullptr,  // actions on item 1018 store their value
+    nullptr,  // each handle installs the service sets (ApiInstallFeatureSets)
 };

@@ -30,4 +30,5 @@ extern const LibraryVariants gLibraryVariants = {
     &kContextVariant,
     &kDevmodeVariant,
     nullptr,  // actions on item 1018 store their value
+    nullptr,  // the core's feature handler sets
 };

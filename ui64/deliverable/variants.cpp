@@ -4,6 +4,7 @@
 #include "core/devmode/public_fields.h"
 #include "core/system/companions.h"
 #include "core/items/services.h"
+#include "ui64/pages/feature_sets.h"
 
 static constexpr CtxVariant kContextVariant = {
     CtxPagesCopy,
@@ -34,4 +35,5 @@ extern const LibraryVariants gLibraryVariants = {
     &kContextVariant,
     &kDevmodeVariant,
     &kRuleUi,
+    gUiFeatureSets,
 };

@@ -17,6 +17,7 @@
 #include "core/devmode/public_fields.h"
 #include "gr64/lib/settings/render_settings.h"
 #include "tests/core/item_test_context.h"
+#include "ui64/pages/feature_sets.h"
 
 // Each library's own variant table, compiled here under a namespace of its own.
 namespace ui {

@@ -23,6 +23,7 @@
 // The variant tables of the graphics library and of the interface library.
 namespace gr {
 #include "gr64/deliverable/variants.cpp"
+#include "ui64/pages/feature_sets.h"
 }
 namespace ui {
 #include "ui64/deliverable/variants.cpp"

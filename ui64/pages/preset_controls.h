@@ -1,0 +1,14 @@
+// The preset controls of the settings pages (feature set 1): the preset combos, the preset name
+// and comment edits, the preset buttons and menu, and the save-preset dialog (page 1032).
+#pragma once
+#include <windows.h>
+
+#include "core/catalogue/context_template.h"
+
+// The set's message handler: 1 when it handled the message, else 0.
+INT PresetOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam,
+                    LPARAM lParam, void *work);
+// Fills the save dialog's name item before the dialog opens.
+void PresetSaveDialogInit(DriverContext *context);
+// The save dialog's check of its name when OK is pressed: 1 keeps the dialog open.
+INT PresetSaveDialogCheck(DriverContext *context, PageRecord *page);
