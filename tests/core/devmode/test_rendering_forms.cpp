@@ -19,11 +19,11 @@
 #include "tests/core/free_size_list.h"
 #include "tests/rules/rule_test_support.h"
 #include "tests/support/machine_fixture.h"
+#include "ui64/pages/feature_sets.h"
 
 // The variant tables of the graphics library and of the interface library.
 namespace gr {
 #include "gr64/deliverable/variants.cpp"
-#include "ui64/pages/feature_sets.h"
 }
 namespace ui {
 #include "ui64/deliverable/variants.cpp"
