@@ -155,9 +155,10 @@ void PresetRemoveLastListEntry(DriverContext *context, HWND list, LONG i) {
   if (count <= 0 || n != count - 1) return;
   ListSection section(context);
   LPCWSTR file = PathGetUserSettingsFile(context);
+  // The path as the list may use it: one that is too long or lies outside the data directories
+  // reads as empty, so no file of the user's choosing is opened.
   WCHAR path[MAX_PATH] = {};
-  IniGetString(section.name, key, u"", path, MAX_PATH, file);
-  path[MAX_PATH - 1] = 0;
+  PresetGetPath(context, key, path);
   IniSetString(section.name, key, u"", file);
   // A whole-settings file that no preset or quality setting names any more stays on disk: the
   // test only tells, and nothing is deleted.
@@ -170,7 +171,12 @@ void PresetRemoveLastListEntry(DriverContext *context, HWND list, LONG i) {
 }
 
 BOOL PresetDeleteListEntry(DriverContext *context, HWND list, LONG p, LONG count) {
-  if (!Usable(context) || p < 1 || p >= count) return FALSE;
+  if (!Usable(context) || p < 1 || p >= count || count != PresetGetCount(context)) return FALSE;
+  // Every entry on the way must name its key, or the entry would stop half-way and be lost.
+  for (LONG k = p; k < count; k++) {
+    WCHAR key[PRESET_KEY_CHARS];
+    if (!PresetListKeyAt(list, k, key, nullptr)) return FALSE;
+  }
   for (LONG k = p; k < count - 1; k++) PresetSwapListEntries(context, list, k, k + 1);
   const LONG before = PresetGetCount(context);
   PresetRemoveLastListEntry(context, list, count - 1);

@@ -24,7 +24,9 @@ void PresetSetListEntryText(DriverContext *context, HWND list, LONG i, LPCWSTR n
 void PresetRemoveLastListEntry(DriverContext *context, HWND list, LONG i);
 // Deletes the preset shown at position `p` of a list of `count` entries: it is moved to the end
 // past the entries after it, which keep their order, and the end is removed. Position 0 (the
-// built-in preset) and positions outside the list are refused. TRUE when an entry was removed.
+// built-in preset), positions outside the list, a `count` other than the list's "Count" and a
+// list text on the way that is no key are refused before anything changes. TRUE when an entry
+// was removed.
 BOOL PresetDeleteListEntry(DriverContext *context, HWND list, LONG p, LONG count);
 // The key shown at position `i` of `list` into `key` (PRESET_KEY_CHARS) and its number into
 // `n` (may be null). FALSE, with an empty key, unless the text is PresetList0 .. PresetList15.

@@ -191,11 +191,22 @@ TEST_F(PresetListOpsTest, DeleteMovesTheEntryToTheEndAndRemovesIt) {
   EXPECT_EQ("||", Entry(3));  // present, empty
   EXPECT_EQ("3", Narrow(Get(PRESET_KEY_COUNT)));
 
-  for (const LONG p : {0L, -1L, 4L, 7L}) {
+  const struct {
+    const char *what;
+    LONG p, count;
+    const char16_t *lastText;  // the list text at position 3
+  } refused[] = {
+      {"the built-in preset", 0, 4, u"PresetList3"}, {"before the list", -1, 4, u"PresetList3"},
+      {"past the list", 4, 4, u"PresetList3"},       {"far past", 7, 4, u"PresetList3"},
+      {"more than Count", 2, 5, u"PresetList3"},     {"less than Count", 1, 3, u"PresetList3"},
+      {"no key on the way", 1, 4, u"Eco"},
+  };
+  for (const auto &r : refused) {
     List({u"Standard", u"Draft", u"Photo", u"Eco"});
+    Show({Key(0, 0), Key(1, 0), Key(2, 0), r.lastText});
     const std::string before = ListText();
-    EXPECT_FALSE(PresetDeleteListEntry(context, list, p, 4)) << p;
-    EXPECT_EQ(before, ListText()) << p;
+    EXPECT_FALSE(PresetDeleteListEntry(context, list, r.p, r.count)) << r.what;
+    EXPECT_EQ(before, ListText()) << r.what;
   }
   // The last one.
   List({u"Standard", u"Draft", u"Photo"});
@@ -215,6 +226,12 @@ TEST_F(PresetListOpsTest, RemoveLastEntry) {
   EXPECT_EQ("||", Entry(2));
   EXPECT_EQ("2", Narrow(Get(PRESET_KEY_COUNT)));
   EXPECT_EQ(file, HostText(Path(2)));
+  // A path outside the data directories is not opened; the entry still goes.
+  List({u"Standard", u"Draft"});
+  Put(Key(1, PRESET_KEY_PATH), u"C:\\Windows\\elsewhere.zst");
+  PresetRemoveLastListEntry(context, list, 1);
+  EXPECT_EQ("||", Entry(1));
+  EXPECT_EQ("1", Narrow(Get(PRESET_KEY_COUNT)));
 
   struct Row {
     const char *what;
