@@ -52,7 +52,6 @@ constexpr WORD kPageMaintenance = 1007;
 constexpr WORD kPageStampImage = 1023;
 constexpr WORD kPageOverlay = 1037;
 constexpr WORD kPageSavePreset = 1032;
-constexpr WORD kPresetListBox = 2139;
 constexpr WORD kStampFileEdit = 2341;
 constexpr WORD kOverlayFileEdit = 2586;
 constexpr WCHAR kOverlayExtension[] = u".zpo";
@@ -284,7 +283,7 @@ INT_PTR PageEndButton(DriverContext *context, PageRecord *page, HWND window, WOR
           SetFocus(close);
           if (GetFocus() != close) return 1;
         }
-        // Cancel and No close the dialog whatever the name field holds.
+        // Cancel and No close the dialog even while two presets share a name.
         if (id != IDCANCEL && id != IDNO && SelectNamedPreset(context, window)) {
           accepted = 0;
           return 0;
