@@ -142,9 +142,7 @@ void DeleteEntry(DriverContext *context, PageRecord *page, ControlRecord *list, 
   if (s <= 0) return;
   if (PageRunNodeAlert(context, page, button->node) != IDOK) return;
   const LONG c = EntryCount(window);
-  if (s >= c) return;
-  for (LONG k = s; k < c - 1; k++) PresetSwapListEntries(context, window, k, k + 1);
-  PresetRemoveLastListEntry(context, window, c - 1);
+  if (!PresetDeleteListEntry(context, window, s, c)) return;
   CtlReinitPresetNames(context);
   if (s >= c - 1) s = c - 2;
   if (s < 0) s = 0;

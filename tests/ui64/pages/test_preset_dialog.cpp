@@ -328,7 +328,9 @@ TEST_F(PresetDialogTest, DeleteAsksAndSelectsTheNeighbour) {
       ASSERT_TRUE(ZeptUiQueueAnswers(&r.answer, 1));
     }
     const DWORD boxes = ZeptUiLogCount();
-    EXPECT_EQ(Command(kDelete), r.handled);
+    EXPECT_EQ(PresetDialogOnMessage(context, &pages[1], Ctl(kDelete), WM_COMMAND, MAKEWPARAM(kDelete, BN_CLICKED), 0),
+              r.handled);
+    ZeptUiPump();
     const auto shown = BoxesSince(boxes);
     ASSERT_EQ(shown.size(), r.answer ? 1u : 0u);
     if (r.answer) {
