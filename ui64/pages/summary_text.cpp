@@ -88,11 +88,10 @@ void SummaryBuildText(DriverContext *context, PageRecord *, ControlRecord *contr
     else
       BuildPlain(context, control, text, capacity);
     if (GetWindowLongW(control->window, GWL_STYLE) & ES_MULTILINE) BreakLines(text);
-    // A window text longer than the buffer differs even when its start matches.
-    const INT length = (INT)WcsLen(text);
-    const BOOL same = GetWindowTextLengthW(control->window) == length &&
-                      GetWindowTextW(control->window, current, capacity) == length && WcsCmp(text, current) == 0;
-    if (!same) SetWindowTextW(control->window, text);
+    // Both texts are read within the same capacity, so a control's own text longer than that
+    // compares equal and is not cut.
+    GetWindowTextW(control->window, current, capacity);
+    if (WcsCmp(text, current) != 0) SetWindowTextW(control->window, text);
   }
   MemFree(text);
   MemFree(current);
