@@ -200,6 +200,14 @@ LPCWSTR PresetNameKey(DriverContext *context) {
   return row && row->side && row->side->name ? row->side->name : kPresetNameKey;
 }
 
+// A printer-level or enabled custom-media item whose value the refresh keeps. Only numbers and
+// bits fit the list's 32-bit values: the value of a text item is the address of its field.
+bool IsKeptPrinterItem(const DriverContext *context, const ItemRow *row) {
+  if (!DevSettingsIsPrinterItem(context, row) && !DevSettingsIsCustomMediaItem(context, row)) return false;
+  const DWORD kind = ItemTypeGetKind(row->type);
+  return (kind >= ITEM_KIND_I8 && kind <= ITEM_KIND_U32) || ItemTypeIsBit(row->type);
+}
+
 // Refresh: the printer's state asked again, the printer-level values kept for the pages, the
 // default presets installed again, and a preset selected (a name used twice is shown).
 void RefreshPresets(DriverContext *context, PageRecord *page, ControlRecord *list) {
@@ -211,14 +219,13 @@ void RefreshPresets(DriverContext *context, PageRecord *page, ControlRecord *lis
   const DWORD rows = items && items->rows ? (DWORD)items->count : 0;
   DWORD count = 0;
   for (DWORD i = 0; i < rows; i++)
-    if (DevSettingsIsPrinterItem(context, &items->rows[i]) || DevSettingsIsCustomMediaItem(context, &items->rows[i]))
-      count++;
+    if (IsKeptPrinterItem(context, &items->rows[i])) count++;
   if (count) {
     PresetSavedValue *saved = (PresetSavedValue *)MemAllocZeroed((count + 1) * sizeof(PresetSavedValue));
     DWORD n = 0;
     for (DWORD i = 0; saved && i < rows && n < count; i++) {
       ItemRow *row = &items->rows[i];
-      if (!DevSettingsIsPrinterItem(context, row) && !DevSettingsIsCustomMediaItem(context, row)) continue;
+      if (!IsKeptPrinterItem(context, row)) continue;
       saved[n++] = {i, (DWORD)ItemGetUiValue(context, row)};
     }
     context->workArea->savedPrinterValues = saved;
@@ -427,7 +434,8 @@ BOOL PresetRestoreSavedValues(DriverContext *context) {
   ItemRowTable *items = context->itemTable;
   const DWORD rows = items && items->rows ? (DWORD)items->count : 0;
   for (const PresetSavedValue *v = saved; v->position || v->uiValue; v++)
-    if (v->position < rows) ItemSetUiValue(context, &items->rows[v->position], v->uiValue);
+    if (v->position < rows && IsKeptPrinterItem(context, &items->rows[v->position]))
+      ItemSetUiValue(context, &items->rows[v->position], v->uiValue);
   PresetFreeSavedValues(context);
   return TRUE;
 }

@@ -18,6 +18,7 @@
 #include "core/items/feature_dispatch.h"
 #include "core/items/notify_records.h"
 #include "ui64/pages/engine_services.h"
+#include "ui64/pages/summary_text.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr WORD kList = 2139, kDelete = 2140, kRefresh = 2141, kLoad = 2142, kBac
                kName = 2145, kComment = 2146, kStatus = 2148, kSave = 2705, kClose = 8;
 constexpr WORD kItemSelection = 1545, kItemName = 925;
 constexpr SHORT kFakeLoadKind = 99;
+constexpr WORD kCopiesLabel = 30001;
 
 // The model: the maintenance list offers the 16 presets, and the delete button asks (OK or
 // Cancel) whenever the selection is not the first preset.
@@ -129,9 +131,11 @@ class PresetDialogTest : public ctxtest::SheetContextTest {
               Row(kNext, 21, "ZVX_IDC_MAINTENANCE_BUTTON_MOVENEXT"),
               Row(kName, 61, "ZVX_IDC_MAINTENANCE_EDIT_PRESETNAME"),
               Row(kComment, 61, "ZVX_IDC_MAINTENANCE_EDIT_HELP"),
-              Row(kStatus, 62, "ZVX_IDC_MAINTENANCE_STATUS"),
+              Row(kStatus, 61, "ZVX_IDC_MAINTENANCE_STATUS"),
               Row(kSave, 21, "ZVX_IDC_MAINTENANCE_BUTTON_PRESET_SAVE"),
               Row(kClose, 21, "ZVX_IDD_MAINTENANCE_CLOSE")};
+    summary[3] = (WORD)pagetest::Sym("ZVX_IDC_PRESET_EDIT_COPIES");
+    dialog[8].extra = summary;
     pages[0] = {};
     pages[0].pageId = kQualityPage;
     pages[0].flags = PAGE_DOCUMENT;
@@ -167,7 +171,9 @@ class PresetDialogTest : public ctxtest::SheetContextTest {
     module = LoadLibraryExW(modulePath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
     zeptres::StringSet strings = {
-        {0x409, {{10031, u"No name"}, {10049, u"Presets full"}, {10052, u"Name used twice"}, {10080, u"Delete it?"}}}};
+        {0x409,
+         {{10031, u"No name"}, {10049, u"Presets full"}, {10052, u"Name used twice"}, {10080, u"Delete it?"},
+          {kCopiesLabel, u"Copies: "}}}};
     for (WORD n = 0; n < 16; n++) strings[0x409][(uint16_t)(119 + n)] = Key(n, PRESET_KEY_PATH);
     ResFreeDlls(context);
     zepttest::WriteHostFile(machine->HostPath(PathGetLangResDll(context)), zepttest::BundleBytes(strings));
@@ -267,6 +273,7 @@ class PresetDialogTest : public ctxtest::SheetContextTest {
   ControlTypeTable typeTable = {};
   const ControlTypeTable *ownTypes = nullptr;
   std::vector<ControlRecord> quality, dialog;
+  WORD summary[5] = {SUMMARY_EXTRA_KIND, 1, kCopiesLabel, 0, 0};  // one line: the copies
   PageRecord pages[2] = {};
   PageRowTable table = {};
   PageRowTable *ownPages = nullptr;
@@ -515,6 +522,8 @@ TEST_F(PresetDialogTest, ButtonStates) {
 // Refresh: the printer-level values are kept for the pages (ended by {0, 0}), the defaults are
 // installed again, and a name used twice is shown with 10052 once the posted selection arrives.
 TEST_F(PresetDialogTest, RefreshKeepsPrinterValuesAndShowsARepeatedName) {
+  // A list that was never taken back is freed when the dialog opens.
+  context->workArea->savedPrinterValues = (PresetSavedValue *)MemAllocZeroed(2 * sizeof(PresetSavedValue));
   Open({u"Std", u"Twice", u"Other", u"Twice"}, 2);
   EXPECT_EQ(context->workArea->savedPrinterValues, nullptr) << "the dialog starts with none";
   const DWORD boxes = ZeptUiLogCount();
@@ -525,12 +534,22 @@ TEST_F(PresetDialogTest, RefreshKeepsPrinterValuesAndShowsARepeatedName) {
   for (const PresetSavedValue *v = saved; v->position || v->uiValue; v++, listed++) {
     ItemRow *row = &context->itemTable->rows[v->position];
     EXPECT_TRUE(DevSettingsIsPrinterItem(context, row) || DevSettingsIsCustomMediaItem(context, row)) << row->id;
+    EXPECT_TRUE(ItemTypeGetKind(row->type) < ITEM_KIND_TEXT8 || ItemTypeIsBit(row->type)) << row->id;
     EXPECT_EQ(v->uiValue, (DWORD)ItemGetUiValue(context, row)) << row->id;
   }
-  for (ULONGLONG i = 0; i < context->itemTable->count; i++)
-    printerItems += DevSettingsIsPrinterItem(context, &context->itemTable->rows[i]) ||
-                    DevSettingsIsCustomMediaItem(context, &context->itemTable->rows[i]);
+  // Every numeric printer-level item is kept; a text one, whose value is no number, is not.
+  DWORD textItems = 0;
+  for (ULONGLONG i = 0; i < context->itemTable->count; i++) {
+    const ItemRow *row = &context->itemTable->rows[i];
+    if (!DevSettingsIsPrinterItem(context, row) && !DevSettingsIsCustomMediaItem(context, row)) continue;
+    const DWORD kind = ItemTypeGetKind(row->type);
+    if (kind >= ITEM_KIND_TEXT8 && kind <= ITEM_KIND_TEXTW_TABLE)
+      textItems++;
+    else
+      printerItems++;
+  }
   EXPECT_EQ(listed, printerItems);
+  EXPECT_GT(textItems, 0u);
   MSG pending = {};
   ASSERT_TRUE(PeekMessageW(&pending, window, PRESET_MSG_SELECT, PRESET_MSG_SELECT, PM_NOREMOVE));
   EXPECT_EQ(pending.wParam, 3u);
@@ -542,7 +561,11 @@ TEST_F(PresetDialogTest, RefreshKeepsPrinterValuesAndShowsARepeatedName) {
   EXPECT_EQ(SelectionItem(), 3);
 
   // The values go back into their items once the dialog closed; the list is freed.
-  ItemRow *first = &context->itemTable->rows[saved->position];
+  const PresetSavedValue *number = saved;
+  while ((number->position || number->uiValue) && ItemTypeIsBit(context->itemTable->rows[number->position].type))
+    number++;
+  ASSERT_TRUE(number->position || number->uiValue) << "a numeric item is kept";
+  ItemRow *first = &context->itemTable->rows[number->position];
   const ULONGLONG kept = ItemGetUiValue(context, first);
   ItemSetUiValue(context, first, kept + 1);
   EXPECT_TRUE(PresetRestoreSavedValues(context));
@@ -566,6 +589,23 @@ TEST_F(PresetDialogTest, HostileAndForeignMessages) {
   EXPECT_EQ(PresetDialogOnMessage(context, &pages[1], Ctl(kBack), WM_COMMAND, kNext, 0), 0) << "another id";
   EXPECT_EQ(PresetDialogOnMessage(context, &pages[1], Ctl(kList), WM_COMMAND, kList, 0), 0) << "the list's own";
   EXPECT_EQ(Names(), Five());
+}
+
+// The status edit sums up the selected preset's settings each time it paints, and leaves the
+// painting itself to the edit.
+TEST_F(PresetDialogTest, StatusEditShowsTheSummaryOnPaint) {
+  Open(Five(), 1);
+  const struct {
+    ULONGLONG copies;
+    const char16_t *text;
+  } rows[] = {{3, u"Copies: 3"}, {7, u"Copies: 7"}};
+  for (const auto &r : rows) {
+    ItemSetUiValueById(context, 12, r.copies);  // dmCopies
+    EXPECT_EQ(PresetDialogOnMessage(context, &pages[1], Ctl(kStatus), WM_PAINT, 0, 0), 0);
+    WCHAR text[64] = {};
+    GetDlgItemTextW(window, kStatus, text, 64);
+    EXPECT_EQ(std::u16string(text), r.text);
+  }
 }
 
 }  // namespace
