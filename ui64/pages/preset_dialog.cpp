@@ -241,6 +241,25 @@ void RefreshPresets(DriverContext *context, PageRecord *page, ControlRecord *lis
   PageRefresh(context, page, 1);
 }
 
+// Saves preset `s` after its name or comment changed. A read-only preset file is not written:
+// only the list takes the new name and comment. The copy of an installed default and a file
+// that may not be written in place are first replaced by a user file of their own.
+void SaveRenamedPreset(DriverContext *context, HWND list, LONG s) {
+  if (!PresetIsIndexWritable(context, s)) {
+    LPWSTR name = (LPWSTR)MemAllocZeroed(PRESET_TEXT_CHARS * sizeof(WCHAR));
+    LPWSTR comment = (LPWSTR)MemAllocZeroed(PRESET_TEXT_CHARS * sizeof(WCHAR));
+    if (name && comment) {
+      ItemGetText(context, ItemFindById(context, kItemPresetName), name);
+      ItemGetText(context, ItemFindById(context, kItemPresetComment), comment);
+      PresetSetListEntryText(context, list, s, name, comment);
+    }
+    MemFree(name);
+    MemFree(comment);
+    return;
+  }
+  if (PresetEnsureUserFile(context, s)) PresetSaveByIndex(context, s);
+}
+
 // The name and comment edits: the edit's kind stores the text; leaving the edit saves the
 // selected preset under a name that is not empty (never preset 0).
 INT EditCommand(DriverContext *context, PageRecord *page, ControlRecord *list, ControlRecord *edit, WPARAM wParam,
@@ -254,7 +273,7 @@ INT EditCommand(DriverContext *context, PageRecord *page, ControlRecord *list, C
   CtlDispatchCommand(context, page, edit, wParam, lParam);
   const LONG s = Selected(ListWindow(list));
   if (s > 0 && s < PresetGetCount(context) && !PresetCheckNameNotEmpty(context, page, ListWindow(list), s))
-    PresetSaveByIndex(context, s);
+    SaveRenamedPreset(context, ListWindow(list), s);
   return 1;
 }
 

@@ -193,8 +193,12 @@ class PresetDialogTest : public ctxtest::SheetContextTest {
     ASSERT_EQ(Entries(), (LONG)names.size());
     Select(selected);
   }
+  // Picks entry `n` as a user does (the list loads its preset); -1 clears the selection.
   void Select(LONG n) {
-    SendDlgItemMessageW(window, kList, LB_SETCURSEL, (WPARAM)n, 0);
+    HWND list = GetDlgItem(window, kList);
+    SendMessageW(list, LB_SETCURSEL, (WPARAM)n, 0);
+    if (n >= 0) PageDlgProc(window, WM_COMMAND, MAKEWPARAM(kList, LBN_SELCHANGE), (LPARAM)list);
+    ZeptUiPump();
     ItemSetUiValueById(context, kItemSelection, (ULONGLONG)(n < 0 ? 118 : 119 + n));
   }
   ControlRecord *Ctl(WORD id) { return CtlFindById(context, &pages[1], id); }
@@ -387,6 +391,38 @@ TEST_F(PresetDialogTest, LeavingTheNameEdit) {
     EXPECT_EQ(ListGet(Key(r.selected, PRESET_KEY_NAME)), r.stored);
     EXPECT_EQ(Selection(), r.selected);
   }
+}
+
+// The comment is saved as the name is; a read-only preset file keeps its bytes (only the list
+// takes the new texts), and the copy of an installed default is left for a user file of its own.
+TEST_F(PresetDialogTest, LeavingTheCommentEditAndProtectedFiles) {
+  Open(Five(), 2);
+  SetDlgItemTextW(window, kComment, u"Fresh comment");
+  ZeptUiPump();
+  EXPECT_EQ(ItemText(926), u"Fresh comment");
+  EXPECT_EQ(Command(kComment, EN_KILLFOCUS), 1);
+  EXPECT_EQ(ListGet(Key(2, PRESET_KEY_COMMENT)), u"Fresh comment");
+  EXPECT_EQ(ListGet(Key(2, PRESET_KEY_NAME)), u"P2");
+
+  const std::u16string readOnly = ListGet(Key(3, PRESET_KEY_PATH));
+  ASSERT_TRUE(IniSetString(Section().c_str(), PRESET_KEY_READONLY, u"1", readOnly.c_str()));
+  const std::u16string copy = PutFile(u"default1.zsr", {});
+  ASSERT_TRUE(IniSetString(Section().c_str(), Key(4, PRESET_KEY_PATH).c_str(), copy.c_str(),
+                           PathGetUserSettingsFile(context)));
+  const std::string readOnlyBytes = zepttest::ReadHostFile(machine->HostPath(readOnly));
+  const std::string copyBytes = zepttest::ReadHostFile(machine->HostPath(copy));
+  for (LONG n : {3, 4}) {
+    Select(n);
+    SetDlgItemTextW(window, kName, u"Renamed");
+    EXPECT_EQ(Command(kName, EN_KILLFOCUS), 1);
+    EXPECT_EQ(ListGet(Key(n, PRESET_KEY_NAME)), u"Renamed") << n;
+  }
+  EXPECT_EQ(zepttest::ReadHostFile(machine->HostPath(readOnly)), readOnlyBytes);
+  EXPECT_EQ(ListGet(Key(3, PRESET_KEY_PATH)), readOnly);
+  EXPECT_EQ(zepttest::ReadHostFile(machine->HostPath(copy)), copyBytes);
+  const std::u16string moved = ListGet(Key(4, PRESET_KEY_PATH));
+  EXPECT_NE(moved, copy);
+  EXPECT_EQ(moved.substr(moved.size() - 4), u".zst");
 }
 
 // One chosen file is registered under its section's name, or its file name without the
