@@ -183,6 +183,13 @@ typedef struct FileDialogState {
 } FileDialogState;
 static_assert(sizeof(FileDialogState) == 2080, "file dialog state");
 
+// One printer-level value kept by the preset maintenance dialog's refresh: the item's position
+// in the context's item table and its UI value. A list of them ends with the pair {0, 0}.
+typedef struct PresetSavedValue {
+  DWORD position;
+  DWORD uiValue;
+} PresetSavedValue;
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -235,7 +242,8 @@ typedef struct WorkArea {
   CascadeState cascade;         // the change cascade's deferred alert and the first-use flag
   EditTypingState edits;        // the numeric edit being typed in
   FileDialogState fileDialogs;  // the file dialogs' result and chosen file
-  BYTE reserved[WORK_AREA_SIZE - 11232];
+  PresetSavedValue *savedPrinterValues;  // the maintenance dialog's refresh left them; null: none
+  BYTE reserved[WORK_AREA_SIZE - 11240];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -252,7 +260,8 @@ static_assert(offsetof(WorkArea, pictures) == 8904, "the picture state follows t
 static_assert(offsetof(WorkArea, cascade) == 8984, "the cascade state follows the picture state");
 static_assert(offsetof(WorkArea, edits) == 9008, "the edit typing state follows the cascade state");
 static_assert(offsetof(WorkArea, fileDialogs) == 9152, "the file dialog state follows the edit typing state");
-static_assert(offsetof(WorkArea, reserved) == 11232, "the reserved tail follows the file dialog state");
+static_assert(offsetof(WorkArea, savedPrinterValues) == 11232, "the saved printer values follow the file dialog state");
+static_assert(offsetof(WorkArea, reserved) == 11240, "the reserved tail follows the saved printer values");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

@@ -398,6 +398,8 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
     work->sheet.devmodeCopy = nullptr;
     MemFree(work->savedSubst.table);
     work->savedSubst = {};
+    MemFree(work->savedPrinterValues);
+    work->savedPrinterValues = nullptr;
   }
   if (evicted || releaseKind == CTX_RELEASE_CACHE || releaseKind == CTX_RELEASE_CAPABILITIES ||
       releaseKind == CTX_RELEASE_FREE)
