@@ -106,11 +106,12 @@ PresetRefreshUi *PresetSetRefreshUi(PresetRefreshUi *ui) {
   return old;
 }
 
-void PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR comment) {
-  if (!context) return;
+BOOL PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR comment) {
+  if (!context || !context->workArea) return FALSE;
+  const LONG n = PresetGetCount(context);
+  if (n >= PRESET_MAX) return FALSE;
   Section printer(IniGetPrinterSection(context));
   LPCWSTR list = ListFile(context);
-  const LONG n = (LONG)IniGetInt(printer.name, PRESET_KEY_COUNT, 0, list);
   WCHAR key[PRESET_KEY_CHARS] = {};
   PresetFormatKey(key, n, PRESET_KEY_PATH);
   IniSetString(printer.name, key, path ? path : u"", list);
@@ -120,6 +121,7 @@ void PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR co
   IniSetString(printer.name, key, comment ? comment : u"", list);
   WriteCount(context, PRESET_KEY_COUNT, n + 1);
   PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
+  return TRUE;
 }
 
 void PresetClearAll(DriverContext *context) {

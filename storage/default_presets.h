@@ -54,8 +54,10 @@ struct PresetRefreshUi {
 // Sets the handler (null: none); the previous one.
 PresetRefreshUi *PresetSetRefreshUi(PresetRefreshUi *ui);
 
-// The preset list of the user settings file: append an entry (no limit checked) and empty it.
-void PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR comment);
+// The preset list of the user settings file: append an entry and empty it. An append to a list
+// that holds PRESET_MAX entries (a "Count" above it reads as PRESET_MAX) writes nothing and
+// returns FALSE.
+BOOL PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR comment);
 void PresetClearAll(DriverContext *context);
 
 // "setname" and "setcomment" of the file's section (259 characters each, buffers of 260).

@@ -299,3 +299,60 @@ TEST_F(DefaultPresetTest, ReinstallAndRefresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// Appending writes the path, the name, the comment and then "Count", in that order, at the
+// entry "Count" names (absent, negative or not a number: 0); a list of sixteen, or a "Count"
+// above sixteen, receives nothing and the file stays as it was. Clearing keeps the old keys and
+// the next append reuses PresetList0.
+TEST_F(DefaultPresetTest, AppendStopsAtSixteenAndClearKeepsTheKeys) {
+  const struct {
+    const char *what;
+    const char16_t *count;  // null: no "Count" key
+    bool appended;
+    LONG at;
+  } rows[] = {
+      {"no Count", nullptr, true, 0}, {"Count 0", u"0", true, 0},     {"Count -3", u"-3", true, 0},
+      {"Count abc", u"abc", true, 0}, {"Count 15", u"15", true, 15},  {"Count 16", u"16", false, 0},
+      {"Count 999", u"999", false, 0},
+  };
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.what);
+    HostWrite(ListFile(), "");
+    if (r.count) ListSet(PRESET_KEY_COUNT, r.count);
+    const std::string before = zepttest::ReadHostFile(machine->HostPath(ListFile()));
+    EXPECT_EQ(r.appended, PresetAppend(context, u"C:\\Sets\\new.zst", u"New", u"Fresh") != FALSE);
+    const std::string after = zepttest::ReadHostFile(machine->HostPath(ListFile()));
+    if (!r.appended) {
+      EXPECT_EQ(before, after);
+      continue;
+    }
+    EXPECT_EQ(std::to_string(r.at + 1), ListGet(PRESET_KEY_COUNT));
+    EXPECT_EQ("C:\\Sets\\new.zst", ListGet(Key(r.at, PRESET_KEY_PATH)));
+    EXPECT_EQ("New", ListGet(Key(r.at, PRESET_KEY_NAME)));
+    EXPECT_EQ("Fresh", ListGet(Key(r.at, PRESET_KEY_COMMENT)));
+    if (!r.count) {
+      // A new section holds its keys in the order they were written.
+      const size_t path = after.find("PresetList0="), name = after.find("PresetList0Name="),
+                   comment = after.find("PresetList0Comment="), count = after.find("Count=");
+      ASSERT_NE(count, std::string::npos);
+      EXPECT_LT(path, name);
+      EXPECT_LT(name, comment);
+      EXPECT_LT(comment, count);
+    }
+  }
+  // Clear, then append: the old keys stay until the append overwrites entry 0.
+  HostWrite(ListFile(), "");
+  UserList(3);
+  PresetClearAll(context);
+  EXPECT_EQ("0", ListGet(PRESET_KEY_COUNT));
+  EXPECT_EQ("U2", ListGet(Key(2, PRESET_KEY_NAME)));
+  EXPECT_TRUE(PresetAppend(context, u"C:\\Sets\\again.zst", u"Again", u""));
+  EXPECT_EQ("Again", Names());
+  EXPECT_EQ("U1", ListGet(Key(1, PRESET_KEY_NAME)));
+  // No context: nothing.
+  EXPECT_FALSE(PresetAppend(nullptr, u"C:\\Sets\\x.zst", u"X", u""));
+}
+
+}  // namespace

@@ -3,40 +3,42 @@
 
 #include <wchar16.h>
 
-#include "core/catalogue/item_lookup.h"
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
-#include "core/items/item_text.h"
-#include "core/items/item_values.h"
-#include "core/items/services.h"
-#include "core/system/files.h"
 #include "core/system/ini.h"
 #include "storage/presets.h"
-#include "ui64/pages/control_dispatch.h"
+#include "ui64/pages/preset_list_ops.h"
 
-LONG PresetFindByName(DriverContext *context, LPCWSTR name, LONG current) {
+namespace {
+
+// Characters of a stored name read for the comparison: its first 259 count.
+constexpr DWORD kNameChars = 260;
+
+}  // namespace
+
+LONG PresetFindByName(DriverContext *context, LPCWSTR name, LONG preferred) {
   if (!context || !name || !context->workArea) return -1;
-  const LONG count = PresetGetCount(context);
+  WCHAR section[INI_SECTION_CHARS] = {};
+  LPCWSTR printer = IniGetPrinterSection(context);
+  WcsCpyN(section, INI_SECTION_CHARS, printer ? printer : u"");
   LONG found = -1;
-  for (LONG n = 0; n < count; n++) {
+  // "Count" is read again at each step: the list is never cached.
+  for (LONG n = 0; n < PresetGetCount(context); n++) {
     WCHAR key[PRESET_KEY_CHARS];
-    WCHAR text[PRESET_TEXT_CHARS];
+    WCHAR text[kNameChars] = {};
     PresetFormatKey(key, n, PRESET_KEY_NAME);
-    text[0] = 0;
-    IniGetString(IniGetPrinterSection(context), key, u"", text, PRESET_TEXT_CHARS, PathGetUserSettingsFile(context));
+    IniGetString(section, key, u"", text, kNameChars, PathGetUserSettingsFile(context));
+    text[kNameChars - 1] = 0;
     if (WcsCmp(text, name) != 0) continue;
-    if (n == current) return n;
+    if (n == preferred) return n;
     if (found < 0) found = n;
   }
   return found;
 }
 
-LONG PresetSelectByName(DriverContext *context, HWND window, LONG current) {
+LONG PresetSelectByName(DriverContext *context, HWND dialog, LONG) {
   if (!context || !context->workArea) return -1;
-  WCHAR name[PRESET_TEXT_CHARS] = {};
-  CtlGetText(context, PRESET_NAME_CONTROL, name);
-  if (!name[0]) return -1;
-  const LONG index = PresetFindByName(context, name, current);
-  if (index >= 0 && window) PostMessageW(window, PRESET_MSG_SELECT, (WPARAM)index, 0);
+  const LONG index = PresetFindDuplicateName(context);
+  if (index >= 0 && dialog) PostMessageW(dialog, PRESET_MSG_SELECT, (WPARAM)index, 0);
   return index;
 }

@@ -52,7 +52,6 @@ constexpr WORD kPageMaintenance = 1007;
 constexpr WORD kPageStampImage = 1023;
 constexpr WORD kPageOverlay = 1037;
 constexpr WORD kPageSavePreset = 1032;
-constexpr WORD kPresetListBox = 2139;
 constexpr WORD kStampFileEdit = 2341;
 constexpr WORD kOverlayFileEdit = 2586;
 constexpr WCHAR kOverlayExtension[] = u".zpo";
@@ -139,26 +138,9 @@ BOOL FileServes(DriverContext *context, WORD pageId) {
   return FileIsReadable(path) && HasExtension(path, kOverlayExtension);
 }
 
-// The maintenance page selects the preset named in its name field: TRUE when it found one that
-// its list did not show yet (the dialog stays open showing it). A preset already shown lets the
-// button go on, so that the dialog can always be closed.
-BOOL SelectNamedPreset(DriverContext *context, PageRecord *page, HWND window) {
-  const LONG index = PresetSelectByName(context, window, -1);
-  if (index < 0) return FALSE;
-  if (SendDlgItemMessageW(window, kPresetListBox, LB_GETCURSEL, 0, 0) == index) return FALSE;
-  SendDlgItemMessageW(window, kPresetListBox, LB_SETCURSEL, (WPARAM)index, 0);
-  HWND edit = GetDlgItem(window, PRESET_NAME_CONTROL);
-  SetFocus(edit);
-  SendMessageW(edit, EM_SETSEL, 0, -1);
-  PresetLoadByIndex(context, index);
-  ControlRecord *list = CtlFindById(context, page, kPresetListBox);
-  if (list) {
-    CtlSetUiValue(context, list, (ULONGLONG)(index + kPresetValueBase));
-    CtlApplyChange(context, page, list, 0, 0);
-  }
-  PageRefresh(context, page, 1);
-  return TRUE;
-}
+// The maintenance page stays open while two presets share a name: PresetSelectByName posts the
+// second one's index to the dialog, which selects it with a warning. TRUE keeps it open.
+BOOL SelectNamedPreset(DriverContext *context, HWND window) { return PresetSelectByName(context, window, -1) >= 0; }
 
 }  // namespace
 
@@ -301,8 +283,8 @@ INT_PTR PageEndButton(DriverContext *context, PageRecord *page, HWND window, WOR
           SetFocus(close);
           if (GetFocus() != close) return 1;
         }
-        // Cancel and No close the dialog whatever the name field holds.
-        if (id != IDCANCEL && id != IDNO && SelectNamedPreset(context, page, window)) {
+        // Cancel and No close the dialog even while two presets share a name.
+        if (id != IDCANCEL && id != IDNO && SelectNamedPreset(context, window)) {
           accepted = 0;
           return 0;
         }

@@ -310,37 +310,38 @@ TEST_F(PageButtonsTest, FileDialogTemplatesAreNotEnded) {
   EXPECT_EQ(context->workArea->sheet.accepted, 1u);
 }
 
-TEST_F(PageButtonsTest, MaintenanceSelectsATypedPresetOnce) {
+// The maintenance dialog stays open while two presets share a name: the button posts the
+// dialog the second one's index (the dialog selects it) and the dialog ends once the names differ.
+TEST_F(PageButtonsTest, MaintenanceStaysOpenWhileNamesRepeat) {
   const struct {
     const char *name;
     WORD button;
-    const char16_t *typed;
-    bool selectsFirst;  // the first press selects the preset and keeps the dialog open
+    std::vector<std::u16string> names;
+    LONG posted;        // the index posted by the first press; -1: the first press ends the dialog
     DWORD accepted;     // after the dialog ended
   } rows[] = {
-      {"OK on a preset's name", IDOK, u"Draft", true, 1},
-      {"Close on a preset's name", 8, u"Photo", true, 1},
-      {"OK on an unknown name", IDOK, u"Nobody", false, 1},
-      {"Cancel on a preset's name", IDCANCEL, u"Draft", false, 0},
+      {"OK with a repeated name", IDOK, {u"Standard", u"Draft", u"Draft"}, 2, 1},
+      {"Close with a repeated name", 8, {u"Standard", u"Photo", u"Draft", u"Photo"}, 3, 1},
+      {"OK with names that differ in case", IDOK, {u"Standard", u"Draft", u"draft"}, -1, 1},
+      {"Cancel with a repeated name", IDCANCEL, {u"Standard", u"Draft", u"Draft"}, -1, 0},
   };
   for (size_t r = 0; r < std::size(rows); r++) {
     const auto &k = rows[r];
     SCOPED_TRACE(testing::Message() << "row " << r << " " << k.name);
-    WritePresets({u"Standard", u"Draft", u"Photo"});
+    WritePresets(k.names);
     HWND page = OpenModal(kMaintenancePage);
     ASSERT_NE(page, nullptr);
-    for (const char16_t *entry : {u"Standard", u"Draft", u"Photo"})
-      SendDlgItemMessageW(page, kPresetListBox, LB_ADDSTRING, 0, (LPARAM)entry);
-    SetText(kItemPresetName, k.typed);
-    if (k.selectsFirst) {
+    if (k.posted >= 0) {
       EXPECT_EQ(PageDlgProc(page, WM_COMMAND, k.button, 0), 0) << "kept open";
-      const LRESULT selected = SendDlgItemMessageW(page, kPresetListBox, LB_GETCURSEL, 0, 0);
-      EXPECT_EQ(selected, k.typed == std::u16string(u"Draft") ? 1 : 2);
+      EXPECT_TRUE(Queued(page, PRESET_MSG_SELECT, (WPARAM)k.posted));
       EXPECT_EQ(context->workArea->sheet.accepted, 0u);
-      EXPECT_EQ(GetFocus(), GetDlgItem(page, kNameEdit));
       ZeptUiPump();
+      std::vector<std::u16string> renamed = k.names;
+      renamed[(size_t)k.posted] += u" 2";
+      WritePresets(renamed);
     }
     EXPECT_EQ(PageDlgProc(page, WM_COMMAND, k.button, 0), 1) << "the dialog ends";
+    EXPECT_FALSE(Queued(page, PRESET_MSG_SELECT, (WPARAM)k.posted));
     EXPECT_EQ(context->workArea->sheet.accepted, k.accepted);
     DestroyWindow(page);
   }
