@@ -1,0 +1,89 @@
+// The preset controls as a user meets them in the document sheet driven by zeptsim scripts: the
+// preset page showing three presets (golden shot), and the preset page's change button, whose
+// edit sheet saves the settings as a new preset at the end of the user's list. The printer's
+// model is the sample model with the preset list and the preset combos of the basic and edit
+// pages added (the sample has no node for them, so its pages list no preset).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <windows.h>
+#include "tests/support/golden_shot.h"
+#include "tests/support/temp_machine.h"
+#include "tests/support/zeptsim_fixture.h"
+#include "zeptsim/users.h"
+
+namespace {
+
+using zepttest::CommandResult;
+using zepttest::RunZeptsim;
+
+// The sample model with the nodes of the preset controls: the list of the preset page offers
+// the 16 presets, the combos of the basic and edit pages show the same.
+std::string PresetModel() {
+  std::string ids;
+  for (int n = 1; n <= 16; n++) ids += " IDS_PRESET_KEY" + std::to_string(n);
+  std::string text = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
+  text += "\r\n*OpenUI *ZVX_IDC_PRESET_ICONLIST: PickOne\r\n*ZVX_IDC_PRESET_ICONLIST: IDList {" + ids +
+          "}\r\n*DefaultZVX_IDC_PRESET_ICONLIST: IDS_PRESET_KEY1\r\n*CloseUI\r\n";
+  for (const char *combo : {"ZVX_IDC_BASIC_CHOICE_PRESETNAME", "ZVX_IDC_EDIT_CHOICE_PRESETNAME"})
+    text += std::string("*OpenUI *") + combo + ": Identity *ZVX_IDC_PRESET_ICONLIST\r\n*Default" + combo +
+            ": IDS_PRESET_KEY1\r\n*CloseUI\r\n";
+  return text;
+}
+
+class ZeptsimPresetPage : public zepttest::ZeptsimOfficeTest {
+ protected:
+  void SetUp() override {
+    ZeptsimOfficeTest::SetUp();
+    setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
+    const std::string model = machine->root() + "/zept148.zmd";
+    zepttest::WriteHostFile(model, PresetModel());
+    CommandResult add = RunZeptsim(M() + "printer add Shelf --data " + model);
+    ASSERT_EQ(add.exit, 0) << add.output;
+    ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+    // Three presets of alice, each with settings of its own.
+    const char *const steps[] = {
+        "settings set Shelf dmCopies=2", "preset save Shelf Everyday",
+        "settings set Shelf dmOrientation=2", "preset save Shelf Landscape",
+        "settings set Shelf dmCopies=5", "preset save Shelf Handouts",
+    };
+    for (const char *step : steps) {
+      CommandResult r = RunZeptsim(M() + "--as alice " + step);
+      ASSERT_EQ(r.exit, 0) << step << ": " << r.output;
+    }
+  }
+  void TearDown() override {
+    RunZeptsim(M() + "ui close");
+    unsetenv("ZEPTSIM_UI_WATCHDOG");
+    ZeptsimOfficeTest::TearDown();
+  }
+  CommandResult Open(const std::string &script) const {
+    const std::string path = machine->root() + "/script.txt";
+    zepttest::WriteHostFile(path, script);
+    return RunZeptsim(M() + "--as alice ui open Shelf document --script " + path);
+  }
+  std::string List() const { return RunZeptsim(M() + "--as alice preset list Shelf").output; }
+};
+
+// The preset page lists the user's three presets.
+TEST_F(ZeptsimPresetPage, PresetPageShowsThreePresets) {
+  const std::string shot = machine->root() + "/preset_page_three.png";
+  CommandResult r = Open("page 1\nshot " + shot + " dialog\ncancel\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  zepttest::ExpectGoldenShot(shot, "preset_page_three.png");
+}
+
+// The change button opens the edit sheet with the button for a new preset; a name typed in the
+// save dialog appends the settings as PresetList3 of the user's list.
+TEST_F(ZeptsimPresetPage, ChangeButtonAppendsAPreset) {
+  ASSERT_EQ(List().find("   3  "), std::string::npos) << List();
+  CommandResult r = Open("page 1\nclick 2003\nclick 11111\ntype 2452 Fourth\nok\nok\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  const std::string list = List();
+  EXPECT_NE(list.find("   3  Fourth"), std::string::npos) << list;
+  EXPECT_NE(list.find("   2  Handouts"), std::string::npos) << list;
+}
+
+}  // namespace
