@@ -45,9 +45,9 @@ class ZeptsimPresetPage : public zepttest::ZeptsimOfficeTest {
     ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
     // Three presets of alice, each with settings of its own.
     const char *const steps[] = {
-        "settings set Shelf dmCopies=2", "preset save Shelf Everyday",
-        "settings set Shelf dmOrientation=2", "preset save Shelf Landscape",
-        "settings set Shelf dmCopies=5", "preset save Shelf Handouts",
+        "settings set Shelf dmCopies=2 dmDefaultSource=1", "preset save Shelf Everyday",
+        "settings set Shelf dmOrientation=2 dmDefaultSource=4", "preset save Shelf Landscape",
+        "settings set Shelf dmCopies=5 dmDefaultSource=1", "preset save Shelf Handouts",
     };
     for (const char *step : steps) {
       CommandResult r = RunZeptsim(M() + "--as alice " + step);
@@ -73,6 +73,25 @@ TEST_F(ZeptsimPresetPage, PresetPageShowsThreePresets) {
   CommandResult r = Open("page 1\nshot " + shot + " dialog\ncancel\n");
   ASSERT_EQ(r.exit, 0) << r.output;
   zepttest::ExpectGoldenShot(shot, "preset_page_three.png");
+}
+
+// The line of `name` in a settings listing.
+std::string Line(const std::string &output, const std::string &name) {
+  const size_t at = output.find("\n  " + name + " ");
+  if (at == std::string::npos) return "";
+  return output.substr(at + 1, output.find('\n', at + 1) - at - 1);
+}
+
+// Preset "Landscape" chosen in the basic page's combo gives its settings (the bypass tray) in
+// place of the user's own and becomes the current preset; the sheet's OK hands them back.
+TEST_F(ZeptsimPresetPage, ChoosingAPresetOnTheBasicPage) {
+  CommandResult r = RunZeptsim(M() + "--as alice settings set Shelf dmDefaultSource=1");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  r = Open("page 2\nselect 2036 Landscape\nok\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("DocumentPropertiesW answered 1 (OK)\n", 0), 0u) << r.output;
+  EXPECT_NE(Line(r.output, "dmDefaultSource").find("4 Bypass tray"), std::string::npos) << r.output;
+  EXPECT_NE(Line(r.output, "zdmPresetNo").find("1 PresetList1"), std::string::npos) << r.output;
 }
 
 // The change button opens the edit sheet with the button for a new preset; a name typed in the

@@ -269,6 +269,11 @@ TEST_F(PresetControlsTest, ComboListsOnlyThePresetsOfTheList) {
   EXPECT_EQ(3, SendMessageW(window, CB_GETCOUNT, 0, 0));
   EXPECT_EQ(CB_ERR, SendMessageW(window, CB_GETCURSEL, 0, 0));
 
+  // A hostile count is read as 16: never more entries than presets.
+  SetCount(999);
+  WithComboModel([&] { EXPECT_EQ(1, Send(1002, 2036, WM_INITDIALOG)); });
+  EXPECT_EQ(16, SendMessageW(window, CB_GETCOUNT, 0, 0));
+
   pages.At(1002, 2036)->item = nullptr;
   EXPECT_EQ(0, Send(1002, 2036, WM_INITDIALOG));
 }
