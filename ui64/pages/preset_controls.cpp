@@ -112,10 +112,12 @@ const PresetPageControls *RowOfPage(const PageRecord *page) {
 
 LONG CurrentValue(DriverContext *context) { return (LONG)(WORD)ItemGetUiValueById(context, kItemPresetNo, nullptr); }
 
-// The current preset 0-15, or -1 for none (118 or any value outside the presets).
+// The current preset 0-15, or -1 for none (118 or any value outside the presets). A value
+// past the end of the list names no preset either: saving under it would write an entry that
+// the list does not count.
 LONG CurrentIndex(DriverContext *context) {
   const LONG n = CurrentValue(context) - kPresetFirst;
-  return n >= 0 && n < PRESET_MAX ? n : -1;
+  return n >= 0 && n < PresetGetCount(context) ? n : -1;
 }
 
 void SetCurrent(DriverContext *context, LONG n) {

@@ -594,6 +594,8 @@ TEST_F(PresetControlsTest, SaveDialogChecksTheName) {
       {u"Preset 5", 118, 8, -1, IDNO, 1, 10032, 118},
       {u"Preset 4", 123, 8, 4, 0, 1, 10024, 123},        // the current one is read-only
       {u"New name", 123, 16, -1, 0, 0, 0, 123},          // 10: full, but the current one is renamed
+      {u"New name", 125, 3, -1, 0, 0, 0, 118},           // a current value past the list: a new preset
+      {u"Preset 6", 125, 3, -1, 0, 0, 0, 118},           // its name is no listed preset's either
   };
   SavePresets(Names(16));
   for (size_t r = 0; r < std::size(rows); r++) {
