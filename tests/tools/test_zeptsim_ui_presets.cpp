@@ -105,4 +105,19 @@ TEST_F(ZeptsimPresetPage, ChangeButtonAppendsAPreset) {
   EXPECT_NE(list.find("   2  Handouts"), std::string::npos) << list;
 }
 
+// With 16 presets the change button's edit sheet offers saving the current preset only: there is
+// no button for a new one, and the list stays as it was.
+TEST_F(ZeptsimPresetPage, AtSixteenNoNewPresetIsOffered) {
+  for (int n = 3; n < 16; n++) {
+    CommandResult r = RunZeptsim(M() + "--as alice preset save Shelf Extra" + std::to_string(n));
+    ASSERT_EQ(r.exit, 0) << n << ": " << r.output;
+  }
+  const std::string before = List();
+  ASSERT_NE(before.find("  15  Extra15"), std::string::npos) << before;
+  CommandResult r = Open("page 1\nclick 2003\nexpect 22222 visible\nclick 11111\n");
+  EXPECT_EQ(r.exit, 1) << r.output;
+  EXPECT_NE(r.output.find("line 4: no control 11111 in the window"), std::string::npos) << r.output;
+  EXPECT_EQ(List(), before);
+}
+
 }  // namespace
