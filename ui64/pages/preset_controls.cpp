@@ -192,14 +192,21 @@ INT ChooseInCombo(DriverContext *context, PageRecord *page, ControlRecord *contr
   return 1;
 }
 
-// A maintenance button: the dialog opens on the current preset; afterwards the pages show the
-// preset it left selected (preset 0 when that one is gone).
+// A maintenance button: the dialog opens on the current preset; afterwards the printer-level
+// values its refresh kept come back and the pages show the preset it left selected (preset 0
+// when that one is gone).
 INT OpenMaintenance(DriverContext *context, PageRecord *page, ControlRecord *control, WPARAM wParam, LPARAM lParam) {
   ControlRecord *list = CtlFindById(context, PageFindById(context, PRESET_PAGE_MAINTENANCE), kMaintenanceList);
   if (list) CtlSetUiValue(context, list, (ULONGLONG)CurrentValue(context));
   PresetLoadByIndex(context, CurrentIndex(context));
   ApplyThroughIconList(context, page);
   CtlDispatchCommand(context, page, control, wParam, lParam);
+  // The dialog's refresh of the default presets kept the printer-level values: put them back.
+  if (PresetRestoreSavedValues(context)) {
+    CtlReinitSourceTrays(context);
+    CtlReinitOutputTrays(context);
+    CtlReinitPaperSizes(context);
+  }
   LONG n = list ? (LONG)(WORD)CtlGetUiValue(context, list) - kPresetFirst : CurrentIndex(context);
   if (n >= PresetGetCount(context)) n = 0;
   SelectPreset(context, page, n);
