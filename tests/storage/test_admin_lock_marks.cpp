@@ -292,7 +292,7 @@ TEST_F(AdminLockMarksTest, MarksGoOnlyIntoListedFilesThatMayBeWritten) {
   EXPECT_EQ("4", Narrow(Read(good, section, src + u"Lock")));
   EXPECT_EQ("1200", Narrow(Read(goodQuality, section, w)));
   EXPECT_EQ("300", Narrow(Read(goodQuality, section, w + u"Lock")));
-  for (const auto &file : {readOnly, outside, cut, host}) {
+  for (const auto &file : {readOnly, outside, cut, host, link}) {
     SCOPED_TRACE(Narrow(file));
     EXPECT_EQ("4", Narrow(Read(file, section, src)));
     EXPECT_EQ("<none>", Narrow(Read(file, section, src + u"Lock")));
