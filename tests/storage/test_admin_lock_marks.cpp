@@ -101,7 +101,8 @@ class AdminLockMarksTest : public storagetest::StorageContextTest {
 TEST_F(AdminLockMarksTest, CommandTablePairsEachCodeWithTheItemOfItsName) {
   std::map<WORD, WORD> rows;
   LONG count = 0;
-  for (const AdminLockCommandPair *row = AdminLockGetCommandTable(); row->code; row++, count++) rows[row->code] = row->item;
+  for (const AdminLockCommandPair *row = AdminLockGetCommandTable(); row->code; row++, count++)
+    rows[row->code] = row->item;
   EXPECT_EQ(ADMIN_LOCK_COMMAND_ROWS, count);
   EXPECT_EQ(607, count);  // of the 1977 codes, those whose name is one item's
 

@@ -49,20 +49,21 @@ LONG NotifyAnsweredBy(DriverContext *context, DWORD code, void *record) {
 // default settings are locked (kNoSet: none).
 void ExpectOnlyTheLockCodes(DriverContext *context) {
   ItemSetValueById(context, kItemLockDefault, 1);
+  constexpr LONG kLock = FEATURE_SET_ADMIN_LOCK;
   const std::pair<WORD, LONG> commands[] = {
-      {312, FEATURE_SET_ADMIN_LOCK},   {318, kNoSet}, {319, kNoSet}, {320, kNoSet}, {321, kNoSet},
-      {322, kNoSet},                   {323, kNoSet}, {326, kNoSet}, {9999, kNoSet}, {10000, FEATURE_SET_ADMIN_LOCK},  // 5
-      {11976, FEATURE_SET_ADMIN_LOCK}, {11977, kNoSet}, {10020, kNoSet}, {124, kNoSet}, {1, kNoSet},
+      {312, kLock},    {318, kNoSet},   {319, kNoSet},   {320, kNoSet}, {321, kNoSet},
+      {322, kNoSet},   {323, kNoSet},   {326, kNoSet},   {9999, kNoSet}, {10000, kLock},  // 5
+      {11976, kLock},  {11977, kNoSet}, {10020, kNoSet}, {124, kNoSet},  {1, kNoSet},
   };
   for (size_t r = 0; r < std::size(commands); r++)
     EXPECT_EQ(commands[r].second, CommandAnsweredBy(context, commands[r].first)) << "command row " << r;
   ItemSetValueById(context, kItemLockDefault, 0);
   EXPECT_EQ(kNoSet, CommandAnsweredBy(context, 10000));
-  EXPECT_EQ(FEATURE_SET_ADMIN_LOCK, CommandAnsweredBy(context, 312));
+  EXPECT_EQ(kLock, CommandAnsweredBy(context, 312));
 
   NotifyPackageName package = {u"C:\\nowhere\\ZLZ81BR1.zsb"};
-  const std::pair<DWORD, LONG> notes[] = {{59, FEATURE_SET_ADMIN_LOCK}, {60, FEATURE_SET_ADMIN_LOCK},
-                                          {61, kNoSet}, {62, kNoSet}, {63, kNoSet}, {64, kNoSet}};
+  const std::pair<DWORD, LONG> notes[] = {{59, kLock},  {60, kLock},  {61, kNoSet},
+                                          {62, kNoSet}, {63, kNoSet}, {64, kNoSet}};
   for (size_t r = 0; r < std::size(notes); r++) {
     void *record = notes[r].first >= 63 ? &package : nullptr;
     EXPECT_EQ(notes[r].second, NotifyAnsweredBy(context, notes[r].first, record)) << "notify row " << r;
