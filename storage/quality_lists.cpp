@@ -24,8 +24,8 @@ void PrinterSection(DriverContext *context, LPWSTR section) {
   lstrcpynW(section, name ? name : u"", WORK_PATH_CHARS);
 }
 
-// The text of `key` of the printer's section into `value` (MAX_PATH characters); FALSE when
-// the file or the key is missing or empty.
+// The text of `key` of the printer's section into `value` (MAX_PATH characters, a longer text
+// cut); FALSE when the file or the key is missing or empty.
 bool ReadListKey(DriverContext *context, LPCWSTR key, LPWSTR value) {
   value[0] = 0;
   LPCWSTR file = PathGetUserSettingsFile(context);
@@ -35,6 +35,20 @@ bool ReadListKey(DriverContext *context, LPCWSTR key, LPWSTR value) {
   IniGetString(section, key, u"", value, MAX_PATH, file);
   value[MAX_PATH - 1] = 0;
   return value[0] != 0;
+}
+
+// A listed file path into `path` (MAX_PATH characters): a path too long for it is refused
+// rather than cut, as its first characters may name another file.
+bool ReadListPath(DriverContext *context, LPCWSTR key, LPWSTR path) {
+  path[0] = 0;
+  LPCWSTR file = PathGetUserSettingsFile(context);
+  if (!key || !file || !file[0]) return false;
+  WCHAR section[WORK_PATH_CHARS];
+  PrinterSection(context, section);
+  WCHAR read[MAX_PATH + 1];
+  if (IniGetString(section, key, u"", read, MAX_PATH + 1, file) >= MAX_PATH) return false;
+  lstrcpynW(path, read, MAX_PATH);
+  return path[0] != 0;
 }
 
 bool WriteListKey(DriverContext *context, LPCWSTR key, LPCWSTR value) {
@@ -47,7 +61,7 @@ bool WriteListKey(DriverContext *context, LPCWSTR key, LPCWSTR value) {
 
 // The entry's file path, when the list holds one that may be used.
 bool EntryPath(DriverContext *context, LPCWSTR key, LPWSTR path) {
-  return ReadListKey(context, key, path) && QualityPathIsAllowed(context, path);
+  return ReadListPath(context, key, path) && QualityPathIsAllowed(context, path);
 }
 
 // key + "Name".
@@ -78,7 +92,7 @@ bool LoadFile(DriverContext *context, LPCWSTR path, DWORD flags) {
 // An entry's file is written only inside the data directories, never in the driver directory.
 bool SaveItems(DriverContext *context, LPCWSTR key) {
   WCHAR path[MAX_PATH];
-  return ReadListKey(context, key, path) && DataPathIsTrustedForWrite(context, path) &&
+  return ReadListPath(context, key, path) && DataPathIsTrustedForWrite(context, path) &&
          SetFileSave(context->printer, context, path, SETFILE_QUALITY);
 }
 

@@ -629,6 +629,20 @@ TEST_F(QualityTest, PathsOutsideTheDataDirectoriesAreNeverUsed) {
     EXPECT_FALSE(QualitySaveItemsByIndex(context, 0)) << "row " << r;
   }
   EXPECT_EQ(HostText(outside), before);
+
+  // A listed path longer than a path may be whose first 259 characters name a trusted file:
+  // the entry names no file at all, so that file is neither read nor written.
+  const std::u16string prefix = dataDir + u"\" + std::u16string(MAX_PATH - 2 - dataDir.size(), u'q');
+  ASSERT_EQ(prefix.size(), (size_t)MAX_PATH - 1);
+  WriteHost(prefix, "[" + Narrow(prntest::kPrinter) + "]\r\nZstVersion=322\r\nzdmBrightness=15\r\n");
+  const std::string prefixBefore = HostText(prefix);
+  DeleteFileW(userFile.c_str());
+  ASSERT_TRUE(QualityAppend(context, (prefix + u".zsr" + std::u16string(37, u'z')).c_str(), u"Long"));
+  Set(kBrightness, 4);
+  QualityLoadByIndex(context, 0);
+  EXPECT_EQ(Get(kBrightness), 4u);
+  EXPECT_FALSE(QualitySaveByIndex(context, 0));
+  EXPECT_EQ(HostText(prefix), prefixBefore);
 }
 
 TEST_F(QualityTest, AnEntryInTheDriverDirectoryIsNeverWritten) {
