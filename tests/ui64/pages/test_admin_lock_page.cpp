@@ -5,6 +5,7 @@
 // and nothing is written.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ class AdminLockPageTest : public ctxtest::SheetContextTest {
     CreateDirectoryW(dir, nullptr);
     ASSERT_TRUE(ZeptUserAdd("clerk", FALSE));
     AsAdministrator(true);
+    PageBindControls(context, nullptr);
   }
   void TearDown() override {
     if (dialog && IsWindow(dialog)) DestroyWindow(dialog);
@@ -164,6 +166,25 @@ class AdminLockPageTest : public ctxtest::SheetContextTest {
     return text;
   }
   ULONGLONG Value(WORD item) { return ItemGetValueById(context, item, nullptr); }
+  // A stored value of the setting with a UI value of its own: that of the last option of its
+  // node, or else one its value map gives a value id.
+  ULONGLONG StoredOfLastOption(WORD setting) {
+    ItemRow *row = ItemFindById(context, setting);
+    const UiNode *node = row ? ModelGetNodeBySymbol(context, (SHORT)row->uiSymbol) : nullptr;
+    WORD last = 0;
+    for (const UiOption *option = node ? ModelGetFirstOption(context, node) : nullptr; option;
+         option = ModelGetNextOption(context, node, option)) {
+      const WORD value = ModelGetOptionValueId(context, node, option, nullptr);
+      if (!value) break;
+      last = value;
+    }
+    if (last) return ItemMapUiToStored(context, row, last);
+    ULONGLONG found = 0;
+    for (ULONGLONG stored = 1; stored < 1024 && row && !found; stored++)
+      if (ItemHasUiValue(context, row, stored) && ItemMapStoredToUi(context, row, stored) > 100) found = stored;
+    EXPECT_NE(found, 0u) << "setting " << setting;
+    return found;
+  }
   WORD UiString(WORD setting, ULONGLONG stored) {
     return (WORD)ItemMapStoredToUi(context, ItemFindById(context, setting), stored);
   }
@@ -264,6 +285,254 @@ TEST_F(AdminLockPageTest, LockedWatermarkCopiesFollowTheDefaultLock) {
   WCHAR own[LIST_SECTION_CHARS] = {};
   EXPECT_EQ(IniText(StampFormatSection(own, 1, context), u"wdmWmChar"), u"CHANGED")
       << "the list's own watermark stays";
+}
+
+// A logged message box since `from`.
+struct Box {
+  std::u16string caption, text;
+  UINT type = 0;
+};
+std::vector<Box> BoxesSince(DWORD from) {
+  std::vector<Box> out;
+  for (DWORD i = from; i < ZeptUiLogCount(); i++) {
+    ZEPT_UI_LOG_ENTRY entry = {};
+    std::vector<WCHAR> caption(1024), text(4096);
+    if (!ZeptUiLogEntry(i, &entry, caption.data(), (DWORD)caption.size(), text.data(), (DWORD)text.size())) break;
+    out.push_back({caption.data(), text.data(), entry.type});
+  }
+  return out;
+}
+
+TEST_F(AdminLockPageTest, OkAsksAndConfirmsTheLocks) {
+  PlaceLanguage({});
+  OpenLimitation();
+  const struct {
+    const char *name;
+    bool administrator;
+    int answer;       // the responder's answer to the question; 0: no question
+    INT result;       // 1 keeps the dialog open
+    DWORD confirmed;  // the limitation-confirmed flag afterwards
+  } rows[] = {
+      {"the administrator cancels the question", true, IDCANCEL, 1, 0},
+      {"the administrator confirms", true, IDOK, 0, 1},
+      {"an ordinary user: no question, nothing confirmed", false, 0, 0, 0},
+  };
+  for (const auto &k : rows) {
+    SCOPED_TRACE(k.name);
+    AsAdministrator(k.administrator);
+    context->workArea->pages.lockEdited = 0;
+    ItemSetValueById(context, kItemLockedResolution, 600);
+    ItemSetValueById(context, kItemLockResolution, 5);
+    if (k.answer) {
+      ASSERT_TRUE(ZeptUiQueueAnswers(&k.answer, 1));
+    }
+    const DWORD from = ZeptUiLogCount();
+    EXPECT_EQ(PageMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED)), k.result);
+    const auto boxes = BoxesSince(from);
+    ASSERT_EQ(boxes.size(), k.answer ? 1u : 0u);
+    if (k.answer) {
+      EXPECT_EQ(boxes[0].text, u"Lock these settings?");
+      EXPECT_EQ(boxes[0].caption, std::u16string(PrnGetPrinterName(context)));
+      EXPECT_EQ(boxes[0].type, (UINT)(MB_ICONWARNING | MB_OKCANCEL));
+    }
+    EXPECT_EQ(context->workArea->pages.lockEdited, k.confirmed);
+    EXPECT_EQ(Value(kItemLockResolution), k.confirmed ? 600u : 5u);
+  }
+  // Other page-level commands are the engine's.
+  AsAdministrator(true);
+  EXPECT_EQ(PageMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED)), 0);
+  EXPECT_EQ(PageMessage(WM_COMMAND, MAKEWPARAM(kCtlResolutionLock, BN_CLICKED)), 0);
+}
+
+TEST_F(AdminLockPageTest, LockBoxesSetTheirBits) {
+  PlaceLanguage({});
+  OpenLimitation();
+  ItemSetValueById(context, kItemLockNup, 0);
+  // The resolution lock follows its box both ways.
+  for (UINT state : {BST_CHECKED, BST_UNCHECKED}) {
+    CheckDlgButton(dialog, kCtlResolutionLock, state);
+    EXPECT_EQ(Click(kCtlResolutionLock), 1);
+    EXPECT_EQ(Value(kItemLockBitResolution), state == BST_CHECKED ? 1u : 0u);
+  }
+  // A command offered to another control of the page is not this one's.
+  CheckDlgButton(dialog, kCtlResolutionLock, BST_CHECKED);
+  EXPECT_EQ(Click(kCtlResolutionLock, kCtlNupAllLock), 0);
+  EXPECT_EQ(Value(kItemLockBitResolution), 0u);
+
+  // All N-up kinds: only a box that differs from its item changes the bit and the kinds shown.
+  ItemSetValueById(context, kItemLockNupAll, 0);
+  CheckDlgButton(dialog, kCtlNupAllLock, BST_UNCHECKED);
+  EXPECT_EQ(Click(kCtlNupAllLock), 0);
+  EXPECT_EQ(Value(kItemLockNupAll), 0u);
+  CheckDlgButton(dialog, kCtlNupAllLock, BST_CHECKED);
+  EXPECT_EQ(Click(kCtlNupAllLock), 1);
+  EXPECT_EQ(Value(kItemLockNupAll), 1u);
+  EXPECT_NE(Text(kCtlNupText).find(u"\r\n"), std::u16string::npos) << "every kind, one a line";
+  CheckDlgButton(dialog, kCtlNupAllLock, BST_UNCHECKED);
+  EXPECT_EQ(Click(kCtlNupAllLock), 1);
+  EXPECT_EQ(Value(kItemLockNupAll), 0u);
+  EXPECT_EQ(Text(kCtlNupText).find(u"\r\n"), std::u16string::npos) << "the captured kind alone";
+
+  // An ordinary user's commands go nowhere.
+  AsAdministrator(false);
+  CheckDlgButton(dialog, kCtlResolutionLock, BST_CHECKED);
+  EXPECT_EQ(Click(kCtlResolutionLock), 1);
+  EXPECT_EQ(Value(kItemLockBitResolution), 0u);
+  CheckDlgButton(dialog, kCtlNupAllLock, BST_CHECKED);
+  EXPECT_EQ(Click(kCtlNupAllLock), 1);
+  EXPECT_EQ(Value(kItemLockNupAll), 0u);
+}
+
+TEST_F(AdminLockPageTest, LockControlsAreGreyedForAnOrdinaryUser) {
+  PlaceLanguage({});
+  OpenLimitation();
+  PageRecord other = page;
+  other.pageId = 1003;
+  const struct {
+    const char *name;
+    bool administrator;
+    PageRecord *page;
+    WORD control;
+    bool greyed;
+  } rows[] = {
+      {"user, tray lock", false, &page, kCtlTrayLock, true},
+      {"user, default lock", false, &page, kCtlDefaultLock, true},
+      {"user, resolution lock", false, &page, kCtlResolutionLock, true},
+      {"user, default button", false, &page, kCtlDefaultButton, true},
+      {"user, status button", false, &page, kCtlStatusButton, false},
+      {"user, same id on another page", false, &other, kCtlTrayLock, false},
+      {"administrator, tray lock", true, &page, kCtlTrayLock, false},
+  };
+  for (const auto &k : rows) {
+    SCOPED_TRACE(k.name);
+    AsAdministrator(k.administrator);
+    ControlRecord *control = Control(k.control);
+    control->state = 0;
+    NotifyCtlHiddenState record = {control, k.page, 0};
+    FeatureDispatchNotify(context, FEATURE_NOTIFY_CTL_HIDDEN_STATE, &record);
+    EXPECT_EQ(record.handled != 0, k.greyed);
+    EXPECT_EQ((control->state & CTL_STATE_GREY_MASK) != 0, k.greyed);
+  }
+}
+
+TEST_F(AdminLockPageTest, InitShowsTheCapturedValues) {
+  // Each captured value shows as the string of its UI value as a value of its setting.
+  const ULONGLONG tray = StoredOfLastOption(kItemTray), media = StoredOfLastOption(kItemMedia),
+                  method = StoredOfLastOption(kItemPrnMethod), color = StoredOfLastOption(kItemColor),
+                  nup = StoredOfLastOption(kItemNupKind);
+  ItemSetValueById(context, kItemLockTray, tray);
+  ItemSetValueById(context, kItemLockMedia, media);
+  ItemSetValueById(context, kItemLockPrnMethod, method);
+  ItemSetValueById(context, kItemLockColor, color);
+  ItemSetValueById(context, kItemLockNup, nup);
+  ItemSetValueById(context, kItemLockNupAll, 0);
+  const struct {
+    WORD control;
+    WORD string;
+    std::u16string text;
+  } shown[] = {
+      {kCtlTrayText, UiString(kItemTray, tray), u"Tray shown"},
+      {kCtlMediaText, UiString(kItemMedia, media), u"Media shown"},
+      {kCtlPrintTypeText, UiString(kItemPrnMethod, method), u"Method shown"},
+      {kCtlColorText, UiString(kItemColor, color), u"Colour shown"},
+      {kCtlNupText, UiString(kItemNupKind, nup), u"Kind shown"},
+  };
+  std::vector<std::pair<WORD, std::u16string>> strings;
+  for (const auto &k : shown) strings.push_back({k.string, k.text});
+  std::set<WORD> ids;
+  for (const auto &k : shown) ids.insert(k.string);
+  ASSERT_EQ(ids.size(), std::size(shown)) << "each text its own string";
+  PlaceLanguage(strings);
+  OpenLimitation();
+  EXPECT_EQ(PageMessage(WM_INITDIALOG, 0), 0);
+  for (const auto &k : shown) {
+    SCOPED_TRACE(k.control);
+    ASSERT_NE(k.string, 0);
+    EXPECT_EQ(Text(k.control), k.text);
+  }
+}
+
+TEST_F(AdminLockPageTest, AllNupKindsListsTheKindsTheModelAllows) {
+  const ControlRecord *combo = CtlFindById(context, PageFindById(context, 1003), 2083);
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(combo->node, nullptr);
+  // The expected lines: the kinds of the combo's node in order, without the ones a rule disables.
+  std::vector<std::pair<WORD, std::u16string>> strings;
+  std::u16string expected;
+  LONG shown = 0, disabled = 0;
+  for (const UiOption *option = ModelGetFirstOption(context, combo->node); option;
+       option = ModelGetNextOption(context, combo->node, option)) {
+    const WORD value = ModelGetOptionValueId(context, combo->node, option, nullptr);
+    if (!value) break;
+    const std::string number = std::to_string(value);
+    strings.push_back({value, u"Kind " + std::u16string(number.begin(), number.end())});
+    if (RuleIsDisabled(combo->node, value, context)) {
+      disabled++;
+      continue;
+    }
+    if (shown++) expected += u"\r\n";
+    expected += strings.back().second;
+  }
+  ASSERT_GE(shown, 2);
+  PlaceLanguage(strings);
+  OpenLimitation();
+  ItemSetValueById(context, kItemLockNupAll, 1);
+  AdminLockShowNupKinds(context, &page);
+  EXPECT_EQ(Text(kCtlNupText), expected) << disabled << " disabled";
+  // The default button shows the kinds again after its own work.
+  SetDlgItemTextW(dialog, kCtlNupText, u"stale");
+  EXPECT_EQ(Click(kCtlDefaultButton), 1);
+  EXPECT_EQ(Text(kCtlNupText), expected);
+}
+
+TEST_F(AdminLockPageTest, PresetNameFollowsTheCurrentPreset) {
+  LPCWSTR file = PathGetUserSettingsFile(context);
+  const std::u16string section = PrnGetPrinterName(context);
+  const std::u16string longName(300, u'N');
+  WCHAR key[PRESET_KEY_CHARS];
+  for (LONG n : {0L, 15L}) {
+    PresetFormatKey(key, n, PRESET_KEY_NAME);
+    ASSERT_TRUE(IniSetString(section.c_str(), key, n ? longName.c_str() : u"Office", file));
+    PresetFormatKey(key, n, PRESET_KEY_COMMENT);
+    ASSERT_TRUE(IniSetString(section.c_str(), key, n ? u"Last one" : u"Two-sided", file));
+  }
+  const struct {
+    ULONGLONG ui;  // zdmPresetNo's UI value
+    std::u16string name, comment;
+  } rows[] = {
+      {119, u"Office", u"Two-sided"},
+      {134, std::u16string(37, u'N'), u"Last one"},  // cut to the item's 37 bytes
+      {120, u"", u""},                               // listed nowhere
+      {118, u"", u""},                               // no user preset
+  };
+  for (const auto &k : rows) {
+    SCOPED_TRACE(k.ui);
+    ItemSetText(context, ItemFindById(context, kItemPresetName), u"before");
+    ItemSetText(context, ItemFindById(context, kItemPresetComment), u"before");
+    ItemSetUiValueById(context, kItemPresetNo, k.ui);
+    ASSERT_EQ(ItemGetUiValueById(context, kItemPresetNo, nullptr), k.ui);
+    AdminLockShowPresetName(context);
+    WCHAR text[1025] = {};
+    ItemGetText(context, ItemFindById(context, kItemPresetName), text);
+    EXPECT_EQ(std::u16string(text), k.name);
+    ItemGetText(context, ItemFindById(context, kItemPresetComment), text);
+    EXPECT_EQ(std::u16string(text), k.comment);
+  }
+}
+
+TEST_F(AdminLockPageTest, MessagesOfOtherPagesAndNotificationsAreNotTaken) {
+  PageRecord status = {};
+  status.pageId = kPageStatus;
+  ControlRecord list = {};
+  list.controlId = 3164;
+  list.kind = 62;
+  EXPECT_EQ(AdminLockOnMessage(context, &status, &list, WM_PAINT, 0, 0, nullptr), 0);
+  EXPECT_EQ(AdminLockOnMessage(context, nullptr, nullptr, WM_COMMAND, IDOK, 0, nullptr), 0);
+  for (DWORD code : {1u, 3u, 58u, 65u}) EXPECT_EQ(AdminLockOnNotify(context, code, nullptr, nullptr), 0) << code;
+  // A package notification without a name is answered and does nothing.
+  EXPECT_EQ(AdminLockOnNotify(context, FEATURE_NOTIFY_EXPORT_PRESETS, nullptr, nullptr), 1);
+  NotifyPackageName none = {nullptr};
+  EXPECT_EQ(AdminLockOnNotify(context, FEATURE_NOTIFY_EXPORT_QUALITIES, &none, nullptr), 1);
 }
 
 }  // namespace
