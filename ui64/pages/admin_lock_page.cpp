@@ -20,7 +20,6 @@
 #include "core/items/notify_records.h"
 #include "core/items/storage_services.h"
 #include "core/model/model_nodes.h"
-#include "core/system/admin_test.h"
 #include "core/system/ini.h"
 #include "rules/rule_eval.h"
 #include "storage/admin_lock_marks.h"
@@ -94,7 +93,7 @@ static constexpr CapturedText kCapturedTexts[] = {
 constexpr DWORD kNupTextChars = 4096;
 constexpr WCHAR kLineBreak[] = u"\r\n";
 
-bool IsAdministrator(DriverContext *context) { return SecurityIsAdministrator(context) != 0; }
+bool IsAdministrator(DriverContext *context) { return AdminLockMayWrite(context) != 0; }
 
 bool IsLockControl(WORD id) {
   for (WORD lock : kLockControls)
@@ -215,13 +214,13 @@ INT AdminLockOnNotify(DriverContext *context, DWORD code, void *record, void *) 
   switch (code) {
     case FEATURE_NOTIFY_CTL_HIDDEN_STATE:
       return OnHiddenState(context, (NotifyCtlHiddenState *)record);
-    // The lock marks and the locked copies change the user's files for the printer's locks: only
-    // the printer's administrator writes them.
+    // The lock marks and the locked copies change the user's files for the printer's locks: each
+    // routine writes only for the printer's administrator.
     case FEATURE_NOTIFY_STATE_59:
-      if (IsAdministrator(context)) AdminLockWritePresets(context);
+      AdminLockWritePresets(context);
       return 1;
     case FEATURE_NOTIFY_STATE_60:
-      if (IsAdministrator(context)) AdminLockWriteQualitySets(context);
+      AdminLockWriteQualitySets(context);
       return 1;
     case FEATURE_NOTIFY_DEFAULTS_LOCKED:
       AdminLockSaveStampLocks(context);

@@ -9,8 +9,8 @@
 #include "core/context/driver_paths.h"
 #include "core/items/devmode_history.h"
 #include "core/items/item_values.h"
-#include "core/system/admin_test.h"
 #include "core/system/ini.h"
+#include "storage/admin_lock_marks.h"
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
 
@@ -49,7 +49,7 @@ void DeleteCopiesFrom(DriverContext *context, LONG first) {
 }  // namespace
 
 void AdminLockSaveStampLocks(DriverContext *context) {
-  if (!context || !context->devmode || !SecurityIsAdministrator(context)) return;
+  if (!context || !context->devmode || !AdminLockMayWrite(context)) return;
   // Each watermark is loaded into the live settings to be saved; the history level gives the
   // settings back afterwards. Without one nothing is written.
   if (DevmodeHistoryPush(context) != HISTORY_DONE) return;
@@ -66,7 +66,7 @@ void AdminLockSaveStampLocks(DriverContext *context) {
 }
 
 void AdminLockDeleteStampLocks(DriverContext *context) {
-  if (!context || !SecurityIsAdministrator(context)) return;
+  if (!context || !AdminLockMayWrite(context)) return;
   DeleteCopiesFrom(context, 0);
 }
 

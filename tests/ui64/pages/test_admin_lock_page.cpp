@@ -18,13 +18,16 @@
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/items/locale_codes.h"
 #include "core/items/notify_records.h"
 #include "core/model/model_nodes.h"
 #include "core/system/admin_test.h"
+#include "core/system/data_dirs.h"
 #include "core/system/ini.h"
 #include "rules/rule_eval.h"
 #include "storage/presets.h"
 #include "storage/settings_file.h"
+#include "storage/settings_package.h"
 #include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/support/bundles.h"
@@ -47,7 +50,8 @@ constexpr WORD kItemTray = 13, kItemColor = 15, kItemPresetNo = 37, kItemMedia =
                kItemPresetName = 925, kItemPresetComment = 926, kItemWatermarkText = 929, kItemLockTray = 1202,
                kItemLockMedia = 1203, kItemLockNup = 1204, kItemLockPrnMethod = 1207, kItemLockResolution = 1208,
                kItemLockColor = 1209, kItemLockDefault = 10418, kItemLockNupAll = 10422,
-               kItemLockBitResolution = 10425, kItemLockedResolution = 10434;
+               kItemLockBitResolution = 10425, kItemLockedResolution = 10434, kItemLockBitTray = 10419,
+               kItemLockedPrnMethod = 689;
 constexpr WORD kMessageConfirm = 12034;
 
 // A sheets context of the test printer with the interface library's feature sets, a data
@@ -533,6 +537,118 @@ TEST_F(AdminLockPageTest, MessagesOfOtherPagesAndNotificationsAreNotTaken) {
   EXPECT_EQ(AdminLockOnNotify(context, FEATURE_NOTIFY_EXPORT_PRESETS, nullptr, nullptr), 1);
   NotifyPackageName none = {nullptr};
   EXPECT_EQ(AdminLockOnNotify(context, FEATURE_NOTIFY_EXPORT_QUALITIES, &none, nullptr), 1);
+}
+
+TEST_F(AdminLockPageTest, CommandsCaptureResetAndKeepThePrintMethod) {
+  // 312 captures whatever the lock bits say.
+  ItemSetValueById(context, kItemTray, 7);
+  ItemSetValueById(context, kItemLockTray, 0);
+  EXPECT_EQ(AdminLockOnCommand(context, 312, nullptr), 1);
+  EXPECT_EQ(Value(kItemLockTray), 7u);
+
+  // 326 keeps the print method unless it is proof, merge or overlay printing.
+  const struct {
+    ULONGLONG method;
+    ULONGLONG kept;
+  } methods[] = {{0, 0}, {1, 1}, {2, 9}, {3, 3}, {5, 9}, {7, 9}};
+  for (const auto &k : methods) {
+    SCOPED_TRACE(k.method);
+    ItemSetValueById(context, kItemPrnMethod, k.method);
+    ItemSetValueById(context, kItemLockedPrnMethod, 9);
+    EXPECT_EQ(AdminLockOnCommand(context, 326, nullptr), 1);
+    EXPECT_EQ(Value(kItemLockedPrnMethod), k.kept);
+  }
+
+  // An item's code resets it to the lock default only while the default settings are locked.
+  ASSERT_NE(context->workArea->lockDefault, nullptr);
+  const ULONGLONG lockDefault = ItemGetLockDefaultValueById(context, kItemMedia, nullptr);
+  for (ULONGLONG locked : {0u, 1u}) {
+    SCOPED_TRACE(locked);
+    ItemSetValueById(context, kItemLockDefault, locked);
+    ItemSetValueById(context, kItemMedia, lockDefault + 1);
+    EXPECT_EQ(AdminLockOnCommand(context, 10019, nullptr), locked ? 1 : 0);  // BF_zdmMediaType
+    EXPECT_EQ(Value(kItemMedia), locked ? lockDefault : lockDefault + 1);
+  }
+}
+
+// The device page's apply raises 60 and 59 after the limitation dialog was confirmed: the
+// administrator's locks go into the user's preset files, and come out again when unlocked.
+TEST_F(AdminLockPageTest, AppliedLocksRewriteThePresetFilesForTheAdministratorOnly) {
+  WCHAR dir[MAX_PATH] = {};
+  ASSERT_NE(0u, PathGetMachineDir(dir, MAX_PATH, context));
+  const std::u16string preset = std::u16string(dir) + u"\\office.zsd";
+  const std::u16string section = IniGetPrinterSection(context);
+  ASSERT_TRUE(IniSetString(section.c_str(), u"dmDefaultSource", u"4", preset.c_str()));
+  ASSERT_TRUE(IniSetString(section.c_str(), PRESET_KEY_COUNT, u"1", UserFile().c_str()));
+  ASSERT_TRUE(IniSetString(section.c_str(), u"PresetList0", preset.c_str(), UserFile().c_str()));
+  auto read = [&](const char16_t *key) {
+    WCHAR text[64] = {};
+    IniGetString(section.c_str(), key, u"<none>", text, 64, preset.c_str());
+    return std::u16string(text);
+  };
+  auto apply = [&]() {
+    FeatureDispatchNotify(context, FEATURE_NOTIFY_STATE_60, nullptr);
+    FeatureDispatchNotify(context, FEATURE_NOTIFY_STATE_59, nullptr);
+  };
+  ItemSetValueById(context, kItemTray, 7);
+  ItemSetValueById(context, kItemLockBitTray, 1);
+
+  AsAdministrator(false);
+  const std::string before = FileBytes(preset);
+  apply();
+  EXPECT_EQ(FileBytes(preset), before) << "an ordinary user's apply writes no mark";
+
+  AsAdministrator(true);
+  apply();
+  EXPECT_EQ(read(u"dmDefaultSource"), u"7");
+  EXPECT_EQ(read(u"dmDefaultSourceLock"), u"4");
+  ItemSetValueById(context, kItemLockBitTray, 0);
+  apply();
+  EXPECT_EQ(read(u"dmDefaultSource"), u"4");
+  EXPECT_EQ(read(u"dmDefaultSourceLock"), u"<none>");
+}
+
+// A settings package exported while a category is locked holds the presets without their marks;
+// the user's own preset file keeps them.
+TEST_F(AdminLockPageTest, ExportedPackageCopiesLoseTheLockMarks) {
+  WCHAR dir[MAX_PATH] = {};
+  ASSERT_NE(0u, PathGetMachineDataDir(dir, MAX_PATH, context));
+  CreateDirectoryW(dir, nullptr);
+  const std::u16string preset = std::u16string(dir) + u"\\office.zsd";
+  const std::u16string section = IniGetPrinterSection(context);
+  ASSERT_TRUE(IniSetString(section.c_str(), u"dmDefaultSource", u"7", preset.c_str()));
+  ASSERT_TRUE(IniSetString(section.c_str(), u"dmDefaultSourceLock", u"4", preset.c_str()));
+  ASSERT_TRUE(IniSetString(section.c_str(), PRESET_KEY_COUNT, u"1", UserFile().c_str()));
+  ASSERT_TRUE(IniSetString(section.c_str(), u"PresetList0", preset.c_str(), UserFile().c_str()));
+  ItemSetValueById(context, kItemLockBitTray, 1);
+  AsAdministrator(false);  // the user's own export
+  // The package folder is named after the time of the export.
+  SYSTEMTIME t = {2011, 5, 5, 6, 9, 7, 3, 0};
+  FILETIME ft = {};
+  ASSERT_TRUE(SystemTimeToFileTime(&t, &ft));
+  ZeptClockSet(&ft, TRUE);
+
+  const std::u16string saved = std::u16string(dir) + u"\\mine.zst";
+  // The user file's lists that a package carries: the ten free sizes, no watermark.
+  for (int n = 0; n < 10; n++) {
+    const std::string number = std::to_string(n);
+    const std::u16string freeSize = u"FreeSize" + std::u16string(number.begin(), number.end()) + LangGetCode(context);
+    ASSERT_TRUE(IniSetString(freeSize.c_str(), u"ZstVersion", u"322", UserFile().c_str()));
+  }
+  WCHAR package[MAX_PATH] = {};
+  ASSERT_TRUE(ScenarioMakePackagePath(saved.c_str(), package, context));
+  ASSERT_TRUE(ScenarioExport(saved.c_str(), package, context));
+  const std::u16string copyPath = std::u16string(dir) + u"\\zept\\20110506090703mine\\ZLZ81BR0.zsd";
+  LPCWSTR copy = copyPath.c_str();
+  ASSERT_NE(GetFileAttributesW(copy), INVALID_FILE_ATTRIBUTES);
+  const std::u16string language = IniGetLanguageSection(context);
+  WCHAR text[64] = {};
+  IniGetString(language.c_str(), u"dmDefaultSource", u"<none>", text, 64, copy);
+  EXPECT_EQ(std::u16string(text), u"7");
+  IniGetString(language.c_str(), u"dmDefaultSourceLock", u"<none>", text, 64, copy);
+  EXPECT_EQ(std::u16string(text), u"<none>");
+  IniGetString(section.c_str(), u"dmDefaultSourceLock", u"<none>", text, 64, preset.c_str());
+  EXPECT_EQ(std::u16string(text), u"4");
 }
 
 }  // namespace
