@@ -233,10 +233,26 @@ TEST_F(AdminLockPageTest, CommandsAnswerTheirCodesOnly) {
 }
 
 TEST_F(AdminLockPageTest, ReloadingThePrinterSettingsKeepsTheBidirectionalItems) {
+  // The printer's own devmode: five copies, no bidirectional settings.
+  constexpr WORD kItemCopies = 12;
+  ItemSetValueById(context, kItemCopies, 5);
+  ItemSetValueById(context, kItemBiDirect, 0);
+  ItemSetValueById(context, kItemBidiFunc, 0);
+  DWORD needed = 0;
+  GetPrinterW(printer, 2, nullptr, 0, &needed);
+  std::vector<BYTE> info(needed ? needed : 1);
+  ASSERT_TRUE(GetPrinterW(printer, 2, info.data(), needed, &needed));
+  PRINTER_INFO_2W *printerInfo = (PRINTER_INFO_2W *)info.data();
+  printerInfo->pDevMode = (DEVMODEW *)context->devmode;
+  printerInfo->pSecurityDescriptor = nullptr;
+  ASSERT_TRUE(SetPrinterW(printer, 2, (LPBYTE)printerInfo, 0));
+
+  ItemSetValueById(context, kItemCopies, 1);
   ItemSetValueById(context, kItemBiDirect, 1);
   ItemSetValueById(context, kItemBidiFunc, 3);
   const std::u16string name = PrnGetPrinterName(context);
   EXPECT_EQ(AdminLockOnCommand(context, 323, nullptr), 1);
+  EXPECT_EQ(Value(kItemCopies), 5u) << "the printer's settings";
   EXPECT_EQ(Value(kItemBiDirect), 1u);
   EXPECT_EQ(Value(kItemBidiFunc), 3u);
   EXPECT_EQ(name, PrnGetPrinterName(context));
