@@ -57,6 +57,7 @@ constexpr WORD kCtlStatusList = 3164;
 static constexpr WORD kLockControls[] = {3141, 3143, 3145, 3147, 3148, 3149, 3151, 3152, 3153, 3156, 3158};
 
 constexpr WORD kMessageConfirmLocks = 12034;
+constexpr SHORT kKindCheckBox = 22;
 
 // Items.
 constexpr WORD kItemPresetNo = 37;          // zdmPresetNo
@@ -119,6 +120,13 @@ void Append(LPWSTR buffer, DWORD capacity, LPCWSTR text) {
   DWORD at = (DWORD)lstrlenW(buffer);
   for (; at + 1 < capacity && *text; text++) buffer[at++] = *text;
   buffer[at] = 0;
+}
+
+// A lock check box shows and sets its lock bit: the box's symbol names no item, so the item is
+// its lock item. Done as the control is attached, after the page's controls were bound.
+void BindLockBox(DriverContext *context, ControlRecord *control) {
+  if (control->kind != kKindCheckBox || control->item || !control->lockItem) return;
+  control->item = ItemFindById(context, control->lockItem);
 }
 
 // Greys the lock controls of the limitation dialog for a caller without the right to change them.
@@ -254,6 +262,10 @@ INT AdminLockPageOnMessage(DriverContext *context, PageRecord *page, ControlReco
       return 0;
     }
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) return OnConfirm(context, page);
+    return 0;
+  }
+  if (message == WM_INITDIALOG) {
+    BindLockBox(context, control);
     return 0;
   }
   // Every control of the page is offered each command: only the one it names answers.
