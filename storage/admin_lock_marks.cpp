@@ -228,7 +228,8 @@ BOOL AdminLockMayWrite(DriverContext *context) { return context && SecurityIsAdm
 
 void AdminLockCaptureValues(DriverContext *context) {
   if (!HasItems(context)) return;
-  for (const CaptureRow &row : kCaptures) ItemSetValueById(context, row.to, ItemGetValueById(context, row.from, nullptr));
+  for (const CaptureRow &row : kCaptures)
+    ItemSetValueById(context, row.to, ItemGetValueById(context, row.from, nullptr));
 }
 
 void AdminLockCapturePrnMethod(DriverContext *context) {

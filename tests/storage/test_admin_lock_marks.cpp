@@ -101,7 +101,8 @@ class AdminLockMarksTest : public storagetest::StorageContextTest {
 TEST_F(AdminLockMarksTest, CommandTablePairsEachCodeWithTheItemOfItsName) {
   std::map<WORD, WORD> rows;
   LONG count = 0;
-  for (const AdminLockCommandPair *row = AdminLockGetCommandTable(); row->code; row++, count++) rows[row->code] = row->item;
+  for (const AdminLockCommandPair *row = AdminLockGetCommandTable(); row->code; row++, count++)
+    rows[row->code] = row->item;
   EXPECT_EQ(ADMIN_LOCK_COMMAND_ROWS, count);
   EXPECT_EQ(607, count);  // of the 1977 codes, those whose name is one item's
 
@@ -292,7 +293,7 @@ TEST_F(AdminLockMarksTest, MarksGoOnlyIntoListedFilesThatMayBeWritten) {
   EXPECT_EQ("4", Narrow(Read(good, section, src + u"Lock")));
   EXPECT_EQ("1200", Narrow(Read(goodQuality, section, w)));
   EXPECT_EQ("300", Narrow(Read(goodQuality, section, w + u"Lock")));
-  for (const auto &file : {readOnly, outside, cut, host}) {
+  for (const auto &file : {readOnly, outside, cut, host, link}) {
     SCOPED_TRACE(Narrow(file));
     EXPECT_EQ("4", Narrow(Read(file, section, src)));
     EXPECT_EQ("<none>", Narrow(Read(file, section, src + u"Lock")));
