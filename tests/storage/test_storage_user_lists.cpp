@@ -632,7 +632,7 @@ TEST_F(QualityTest, PathsOutsideTheDataDirectoriesAreNeverUsed) {
 
   // A listed path longer than a path may be whose first 259 characters name a trusted file:
   // the entry names no file at all, so that file is neither read nor written.
-  const std::u16string prefix = dataDir + u"\" + std::u16string(MAX_PATH - 2 - dataDir.size(), u'q');
+  const std::u16string prefix = dataDir + u"\\" + std::u16string(MAX_PATH - 2 - dataDir.size(), u'q');
   ASSERT_EQ(prefix.size(), (size_t)MAX_PATH - 1);
   WriteHost(prefix, "[" + Narrow(prntest::kPrinter) + "]\r\nZstVersion=322\r\nzdmBrightness=15\r\n");
   const std::string prefixBefore = HostText(prefix);
