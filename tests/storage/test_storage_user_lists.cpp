@@ -632,12 +632,13 @@ TEST_F(QualityTest, PathsOutsideTheDataDirectoriesAreNeverUsed) {
 
   // A listed path longer than a path may be whose first 259 characters name a trusted file:
   // the entry names no file at all, so that file is neither read nor written.
-  const std::u16string prefix = dataDir + u"\\" + std::u16string(MAX_PATH - 2 - dataDir.size(), u'q');
+  const std::u16string prefix = dataDir + u"\\" + std::u16string(MAX_PATH - 6 - dataDir.size(), u'q') + u".zsr";
   ASSERT_EQ(prefix.size(), (size_t)MAX_PATH - 1);
-  WriteHost(prefix, "[" + Narrow(prntest::kPrinter) + "]\r\nZstVersion=322\r\nzdmBrightness=15\r\n");
+  WriteHost(prefix, "[" + Narrow(prntest::kPrinter) + "]\r\nZstVersion=322\r\nZstMachine=148\r\nZstLanguage=" +
+                        std::to_string(Get(169)) + "\r\nzdmBrightness=15\r\n");
   const std::string prefixBefore = HostText(prefix);
   DeleteFileW(userFile.c_str());
-  ASSERT_TRUE(QualityAppend(context, (prefix + u".zsr" + std::u16string(37, u'z')).c_str(), u"Long"));
+  ASSERT_TRUE(QualityAppend(context, (prefix + std::u16string(37, u'z') + u".zsr").c_str(), u"Long"));
   Set(kBrightness, 4);
   QualityLoadByIndex(context, 0);
   EXPECT_EQ(Get(kBrightness), 4u);
