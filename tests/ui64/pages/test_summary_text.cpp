@@ -420,4 +420,33 @@ TEST_F(SummaryTest, StatusDialogRebuildsItsListOnPaint) {
   EXPECT_EQ(Text(kQualityEdit), text);
 }
 
+TEST_F(SummaryTest, PaintOfTheAttachedListSetsItsTextOnce) {
+  // The status dialog of its own: the engine's window procedure offers the list's paint to the
+  // sets, which set the text; later paints find it unchanged.
+  LONG count = 0;
+  const FeatureHandlerSet *sets = UiGetFeatureSets(&count);
+  ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, sets, count));
+  HWND dialog = CreateDialogParamW(module, MAKEINTRESOURCEW(kDialogId), nullptr, FixturePageProc, (LPARAM)context);
+  ASSERT_NE(dialog, nullptr);
+  ControlRecord list = *Control(kQualityEdit);
+  list.window = GetDlgItem(dialog, kQualityEdit);
+  pageRows[1].controls = &list;
+  pageRows[1].window = dialog;
+  CtlAttach(context, &pageRows[1], &list);
+  ShowWindow(dialog, SW_SHOW);
+  gSetTexts = 0;
+  gEditProc = (WNDPROC)SetWindowLongPtrW(list.window, GWLP_WNDPROC, (LONG_PTR)CountingProc);
+  InvalidateRect(list.window, nullptr, TRUE);
+  MSG m;
+  for (int i = 0; i < 50 && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE); i++) DispatchMessageW(&m);
+  UpdateWindow(list.window);
+  UpdateWindow(list.window);
+  EXPECT_EQ(gSetTexts, 1);
+  WCHAR start[6] = {};
+  GetWindowTextW(list.window, start, 6);
+  EXPECT_EQ(std::u16string(start), u"<240>");
+  SetWindowLongPtrW(list.window, GWLP_WNDPROC, (LONG_PTR)gEditProc);
+  DestroyWindow(dialog);
+}
+
 }  // namespace
