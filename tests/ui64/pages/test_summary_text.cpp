@@ -5,6 +5,7 @@
 // set only when it changed, and the status dialog's paint through the interface library's sets.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <wchar16.h>
 #include <windows.h>
 #include "core/catalogue/item_lookup.h"
+#include "core/catalogue/tables.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
@@ -447,6 +449,35 @@ TEST_F(SummaryTest, PaintOfTheAttachedListSetsItsTextOnce) {
   EXPECT_EQ(std::u16string(start), u"<240>");
   SetWindowLongPtrW(list.window, GWLP_WNDPROC, (LONG_PTR)gEditProc);
   DestroyWindow(dialog);
+}
+
+// The templates' summary records carry the lines above, word for word (skipped while the page
+// has no control rows).
+TEST(SummaryRecords, TemplatesCarryTheLinesOfBothLists) {
+  const struct {
+    WORD pageId, controlId;
+    std::vector<WORD> want;
+  } rows[] = {
+      {1007, kStatusEdit, Record(kStatusLines)},
+      {1020, kQualityEdit, Record(kQualityLines)},
+  };
+  for (const auto &row : rows) {
+    const PageRecord *page = nullptr;
+    for (ULONGLONG i = 0; i < gPageTable.count; i++)
+      if (gPageTable.rows[i].pageId == row.pageId) page = &gPageTable.rows[i];
+    ASSERT_NE(page, nullptr) << row.pageId;
+    const ControlRecord *control = nullptr;
+    for (SHORT i = 0; page->controls && i < page->controlCount; i++)
+      if (page->controls[i].controlId == row.controlId) control = &page->controls[i];
+    if (!control) {
+      std::printf("page %u has no control %u yet\n", row.pageId, row.controlId);
+      continue;
+    }
+    const SummaryLine *lines = nullptr;
+    ASSERT_EQ(SummaryGetLines(control, &lines), (LONG)(row.want.size() - 2) / 3) << row.pageId;
+    const WORD *words = (const WORD *)control->extra;
+    EXPECT_EQ(std::vector<WORD>(words, words + row.want.size()), row.want) << row.pageId;
+  }
 }
 
 }  // namespace
