@@ -10,6 +10,10 @@ namespace {
 
 // 8 ZVX_IDC_STAMP_CHAR_EDIT_CHAR ZVX_WmFontName ZVX_IDC_STAMP_CHAR_CHOICE_FONTSTYLE ZVX_IDC_STAMP_CHAR_CHOICE_EFFECT ZVX_IDC_STAMP_CHAR_CHOICE_COLOR ZVX_IDC_STAMP_CHAR_EDIT_DENSITY ZVX_IDC_STAMP_CHAR_EDIT_ANGLE ZVX_IDC_STAMP_CHAR_EDIT_SIZE ZVX_IDC_STAMP_IMAGE_EDIT_FILE ZVX_IDC_STAMP_IMAGE_EDIT_SIZE ZVX_IDC_STAMP_CHAR_CHOICE_POSITION ZVX_IDC_STAMP_CHAR_CHOICE_TILING ZVX_IDC_STAMP_CHAR_CHOICE_OPAQUE ZVX_IDC_STAMP_CHAR_CHOICE_PAGE
 constexpr WORD kExtra1002_Preview[] = {8, 915, 71, 919, 921, 923, 925, 931, 928, 948, 950, 906, 907, 908, 909};
+// 4 71 1001 0 ZVX_IDC_PRESET_CHOICE_SOURCETRAY 1002 0 ZVX_IDC_PRESET_CHOICE_MEDIATYPE 1003 0 ZVX_IDC_PRESET_CHOICE_OUTPUT 1004 0 ZVX_IDC_PRESET_CHOICE_PRINTTYPE 253 ZVX_IDC_BASIC_CHOICE_SCALE ZVX_IDC_BASIC_CHOICE_SCALE_TYPE 1006 0 ZVX_IDC_BASIC_EDIT_SCALE_V 1007 0 ZVX_IDC_BASIC_EDIT_SCALE_H 1008 0 ZVX_IDC_BASIC_EDIT_SCALE 1009 ZVX_IDC_BASIC_CHOICE_COVER 0 1010 0 ZVX_IDC_COVER_CHOICE_TRAY 1011 0 ZVX_RADIOLIST_9 1145 0 ZVX_IDC_COVER_CHOICE_MEDIATYPE 1015 ZVX_IDC_BASIC_CHOICE_MARKPAPER 0 1016 0 ZVX_IDC_MARK_CHOICE_TRAY 1017 0 ZVX_RADIOLIST_10 1145 0 ZVX_IDC_MARK_CHOICE_MEDIATYPE 254 ZVX_IDC_EDIT_CHOICE_NUP ZVX_IDC_EDIT_STATIC_NUP 1201 0 ZVX_IDC_EDIT_CHOICE_NUP_KIND 1201 0 ZVX_IDC_EDIT_STATIC_NUP 1020 ZVX_IDC_EDIT_CHOICE_NUP_LINE 0 255 ZVX_IDC_EDIT_CHOICE_DUPLEX ZVX_IDC_EDIT_STATIC_DUPLEX 256 ZVX_IDC_EDIT_CHOICE_STAMP 0 1021 0 ZVX_IDC_EDIT_CHOICE_STAMP_TYPE 1022 0 ZVX_IDC_STAMP_CHAR_EDIT_CHAR 1023 0 ZVX_WmFontName 1024 0 ZVX_IDC_STAMP_CHAR_CHOICE_FONTSTYLE 1025 0 ZVX_IDC_STAMP_CHAR_CHOICE_EFFECT 1026 0 ZVX_IDC_STAMP_CHAR_CHOICE_COLOR 1027 0 ZVX_IDC_STAMP_CHAR_EDIT_DENSITY 1028 0 ZVX_IDC_STAMP_CHAR_EDIT_SIZE 1029 0 ZVX_IDC_STAMP_CHAR_EDIT_ANGLE 1030 0 ZVX_IDC_STAMP_CHAR_CHOICE_POSITION 1031 ZVX_IDC_STAMP_CHAR_CHOICE_TILING 0 1032 ZVX_IDC_STAMP_CHAR_CHOICE_OPAQUE 0 1033 ZVX_IDC_STAMP_CHAR_CHOICE_PAGE 0 1021 0 ZVX_IDC_EDIT_CHOICE_STAMP_TYPE 1030 0 ZVX_IDC_STAMP_IMAGE_CHOICE_POSITION 1034 0 ZVX_IDC_STAMP_IMAGE_EDIT_SIZE 1031 ZVX_IDC_STAMP_IMAGE_CHOICE_TILING 0 1032 ZVX_IDC_STAMP_IMAGE_CHOICE_OPAQUE 0 1033 ZVX_IDC_STAMP_IMAGE_CHOICE_PAGE 0 1035 0 ZVX_IDC_EDIT_CHOICE_STAMP_TYPE 1036 ZVX_IDC_OVERLAY_CHOICE_FRONT 0 1033 ZVX_IDC_OVERLAY_CHOICE_PAGE 0 258 ZVX_IDC_FINISH_CHOICE_MARGIN 0 1037 0 0 1038 0 ZVX_HFFontName 1039 0 ZVX_IDC_HF_EDIT_SIZE 1040 ZVX_IDC_HF_CHOICE_DATE 0 1043 0 ZVX_IDC_HF_CHOICE_DATE_POS 1044 0 ZVX_IDC_HF_CHOICE_DATE_FORM 1041 ZVX_IDC_HF_CHOICE_PAGE 0 1043 0 ZVX_IDC_HF_CHOICE_PAGE_POS 1044 0 ZVX_IDC_HF_CHOICE_PAGE_FORM 1042 ZVX_IDC_HF_CHOICE_STR 0 1043 0 ZVX_IDC_HF_CHOICE_STR_POS 1044 0 ZVX_IDC_HF_CHOICE_STR_FORM 1045 0 0 1046 0 ZVX_IDC_MARGIN_CHOICE_POSITION 1047 0 ZVX_IDC_MARGIN_EDIT_MARGIN 1048 0 ZVX_IDC_MARGIN_EDIT_MARGIN 1049 0 ZVX_IDC_MARGIN_EDIT_MARGIN_TB 1050 0 ZVX_IDC_MARGIN_EDIT_MARGIN_TB 1051 0 0 1052 0 ZVX_IDC_MARGIN_EDIT_FACE_MM 1053 0 ZVX_IDC_MARGIN_EDIT_BACK_MM 257 ZVX_IDC_FINISH_CHOICE_SORT 0 1054 ZVX_IDC_OTHERS_CHOICE_DIRECTION 0 1055 ZVX_IDC_OTHERS_CHOICE_ORDER 0 1056 ZVX_IDC_OTHERS_CHOICE_REVERSAL 0 1057 ZVX_IDC_OTHERS_CHOICE_EMFSPOOL 0
+constexpr WORD kExtra1007_Summary[] = {4, 71, 1001, 0, 370, 1002, 0, 368, 1003, 0, 372, 1004, 0, 389, 253, 425, 426, 1006, 0, 454, 1007, 0, 455, 1008, 0, 420, 1009, 430, 0, 1010, 0, 1027, 1011, 0, 1033, 1145, 0, 1044, 1015, 432, 0, 1016, 0, 1048, 1017, 0, 1055, 1145, 0, 1065, 254, 480, 482, 1201, 0, 483, 1201, 0, 482, 1020, 484, 0, 255, 487, 488, 256, 491, 0, 1021, 0, 492, 1022, 0, 915, 1023, 0, 71, 1024, 0, 919, 1025, 0, 921, 1026, 0, 923, 1027, 0, 925, 1028, 0, 928, 1029, 0, 931, 1030, 0, 906, 1031, 907, 0, 1032, 908, 0, 1033, 909, 0, 1021, 0, 492, 1030, 0, 939, 1034, 0, 950, 1031, 940, 0, 1032, 941, 0, 1033, 942, 0, 1035, 0, 492, 1036, 1127, 0, 1033, 1128, 0, 258, 469, 0, 1037, 0, 0, 1038, 0, 129, 1039, 0, 963, 1040, 966, 0, 1043, 0, 968, 1044, 0, 970, 1041, 971, 0, 1043, 0, 973, 1044, 0, 975, 1042, 976, 0, 1043, 0, 978, 1044, 0, 980, 1045, 0, 0, 1046, 0, 992, 1047, 0, 994, 1048, 0, 994, 1049, 0, 998, 1050, 0, 998, 1051, 0, 0, 1052, 0, 1005, 1053, 0, 1009, 257, 511, 0, 1054, 540, 0, 1055, 541, 0, 1056, 546, 0, 1057, 545, 0};
+// 4 25 240 0 ZVX_IDC_USER_QUALITY_CHOICE_RESOLUTION 388 0 ZVX_IDC_USER_QUALITY_CHOICE_SMOOTHING 241 0 ZVX_IDC_USER_QUALITY_CHOICE_IMAGE 1101 ZVX_IDC_USER_QUALITY_CHOICE_CHARBLACK 0 1105 ZVX_IDC_USER_OTHERS_CHOICE_IMAGE 0 1106 ZVX_IDC_USER_OTHERS_CHOICE_APPLICATION 0 1149 ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE_MODE ZVX_IDC_PRINTQUALITY_CHOICE_DENSITY 1202 0 0 1112 0 0 244 0 ZVX_IDC_USER_QUALITY_CHOICE_DITHERING 1114 0 ZVX_IDC_USER_QUALITY_EDIT_BRIGHTNESS 1115 0 ZVX_IDC_USER_QUALITY_EDIT_CONTRAST 1121 0 0 1122 0 0 244 0 ZVX_DitherTypeText 1114 0 ZVX_BrightnessText 1115 0 ZVX_ContrastText 1123 0 0 244 0 ZVX_DitherTypeLine 1114 0 ZVX_BrightnessLine 1115 0 ZVX_ContrastLine 1124 0 0 244 0 ZVX_DitherTypeImage 1114 0 ZVX_BrightnessImage 1115 0 ZVX_ContrastImage
+constexpr WORD kExtra1020_Quality[] = {4, 25, 240, 0, 847, 388, 0, 835, 241, 0, 851, 1101, 842, 0, 1105, 889, 0, 1106, 890, 0, 1149, 570, 573, 1202, 0, 0, 1112, 0, 0, 244, 0, 853, 1114, 0, 860, 1115, 0, 863, 1121, 0, 0, 1122, 0, 0, 244, 0, 136, 1114, 0, 139, 1115, 0, 142, 1123, 0, 0, 244, 0, 137, 1114, 0, 140, 1115, 0, 143, 1124, 0, 0, 244, 0, 138, 1114, 0, 141, 1115, 0, 144};
 
 }  // namespace
 
@@ -261,6 +265,23 @@ extern const ControlRecord gControlRows1006[39] = {
     { 580, 2157,  48, 0, 10630,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 580 ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE
 };
 
+extern const ControlRecord gControlRows1007[14] = {
+    { 693, 2139,  50, 0, 10701,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 693 ZVX_IDC_MAINTENANCE_ICONLIST
+    { 703, 2143,  21, 0, 10702,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 703 ZVX_IDC_MAINTENANCE_BUTTON_MOVEBACK
+    { 704, 2144,  21, 0, 10703,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 704 ZVX_IDC_MAINTENANCE_BUTTON_MOVENEXT
+    { 698, 2147,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 698 ZVX_IDC_MAINTENANCE_STATIC_PRESETNAME
+    { 699, 2145,  61, 0, 10704,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 699 ZVX_IDC_MAINTENANCE_EDIT_PRESETNAME
+    { 706, 2146,  61, 0, 10705,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 706 ZVX_IDC_MAINTENANCE_EDIT_HELP
+    { 694, 2149,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 694 ZVX_IDC_MAINTENANCE_STATIC_STATUS
+    { 705, 2148,  61, 0, 10706,     0,     0,    0,   0, nullptr, nullptr, 0, kExtra1007_Summary, 0x00000000, 0, nullptr, 0,     0,     0},  // 705 ZVX_IDC_MAINTENANCE_STATUS
+    { 697, 2705,  21, 0, 10707,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 697 ZVX_IDC_MAINTENANCE_BUTTON_PRESET_SAVE
+    { 700, 2142,  21, 0, 10708,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 700 ZVX_IDC_MAINTENANCE_BUTTON_PRESET_LOAD
+    { 696, 2140,  21, 0, 10709,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 696 ZVX_IDC_MAINTENANCE_BUTTON_PRESET_DELETE
+    { 695, 2141,  21, 0, 10710,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 695 ZVX_IDC_MAINTENANCE_BUTTON_REFRESH
+    { 701,    8,  21, 0, 10711,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 701 ZVX_IDD_MAINTENANCE_CLOSE
+    { 702,    9,  21, 0, 10712,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 702 ZVX_IDD_MAINTENANCE_HELP
+};
+
 extern const ControlRecord gControlRows1008[5] = {
     { 665, 2375,  22, 0, 10801,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 665 ZVX_IDC_USERCODE_CHOICE_SERVER
     { 666, 2376,  22, 0, 10802,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 666 ZVX_IDC_USERCODE_CHOICE_USERCODE
@@ -388,4 +409,50 @@ extern const ControlRecord gControlRows1015[23] = {
     { 690,    2,  21, 0, 11521,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 690 ZVX_IDD_DIALOG_PRINTPOST_CANCEL
     { 691,    9,  21, 0, 11522,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 691 ZVX_IDD_DIALOG_PRINTPOST_HELP
     { 692, 2210,  21, 0, 11523,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 692 ZVX_IDC_PRINTPOST_BUTTON_DEFAULT
+};
+
+extern const ControlRecord gControlRows1020[3] = {
+    { 820, 2247,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 820 ZVX_IDC_STATUS_STATIC_LIST
+    { 821, 2248,  61, 0, 12001,     0,     0,    0,   0, nullptr, nullptr, 0, kExtra1020_Quality, 0x00000000, 0, nullptr, 0,     0,     0},  // 821 ZVX_IDC_STATUS_LIST
+    { 822,    1,  21, 0, 12002,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 822 ZVX_IDD_DIALOG_STATUS_OK
+};
+
+extern const ControlRecord gControlRows1032[7] = {
+    {1537, 2450,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1537 ZVX_IDC_SAVE_PRESET_STATIC_PRESETNAME
+    {1538, 2452,  61, 0, 13201,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1538 ZVX_IDC_SAVE_PRESET_EDIT_PRESETNAME
+    {1539, 2451,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1539 ZVX_IDC_SAVE_PRESET_STATIC_PRESETHELP
+    {1540, 2453,  61, 0, 13202,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1540 ZVX_IDC_SAVE_PRESET_EDIT_HELP
+    {1541,    1,  21, 0, 13203,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1541 ZVX_IDD_DIALOG_SAVE_PRESET_OK
+    {1542,    2,  21, 0, 13204,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1542 ZVX_IDD_DIALOG_SAVE_PRESET_CANCEL
+    {1543,    9,  21, 0, 13205,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1543 ZVX_IDD_DIALOG_SAVE_PRESET_HELP
+};
+
+extern const ControlRecord gControlRows4031[21] = {
+    {1495, 3141,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0, 10419},  // 1495 ZVX_IDC_LIMITATION_CHOICE_SOURCETRAY
+    {1496, 3142,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1496 ZVX_IDC_LIMITATION_EDIT_SOURCETRAY
+    {1497, 3143,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0, 10424},  // 1497 ZVX_IDC_LIMITATION_CHOICE_PRINT_TYPE
+    {1498, 3144,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1498 ZVX_IDC_LIMITATION_EDIT_PRINT_TYPE
+    {1499, 3145,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0, 10420},  // 1499 ZVX_IDC_LIMITATION_CHOICE_MEDIATYPE
+    {1500, 3146,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1500 ZVX_IDC_LIMITATION_EDIT_MEDIATYPE
+    {1501, 3147,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0, 10425},  // 1501 ZVX_IDC_LIMITATION_CHOICE_RESOLUTION
+    {1502, 3148,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1502 ZVX_IDC_LIMITATION_CHOICE_COMBO_RESOLUTION
+    {1503, 3149,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0, 10421},  // 1503 ZVX_IDC_LIMITATION_CHOICE_NUP
+    {1504, 3150,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1504 ZVX_IDC_LIMITATION_EDIT_NUP
+    {1505, 3151,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0, 10422},  // 1505 ZVX_IDC_LIMITATION_CHOICE_NUP_ALL_EFFECTIVELY
+    {1506, 3152,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0, 10423},  // 1506 ZVX_IDC_LIMITATION_CHOICE_DUPLEX
+    {1507, 3153,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0, 10426},  // 1507 ZVX_IDC_LIMITATION_CHOICE_COLOR
+    {1508, 3154,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1508 ZVX_IDC_LIMITATION_EDIT_COLOR
+    {1509, 3155,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1509 ZVX_IDC_LIMITATION_GROUP_DRIVER_DEFAULT_SETTING
+    {1510, 3156,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0, 10418},  // 1510 ZVX_IDC_LIMITATION_CHOICE_DOCUMENT_DEFAULT
+    {1511, 3157,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1511 ZVX_IDC_LIMITATION_BUTTON_STATUS
+    {1512, 3158,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1512 ZVX_IDC_LIMITATION_BUTTON_DEFAULT
+    {1513,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1513 ZVX_IDD_DIALOG_LIMITATION_OK
+    {1514,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1514 ZVX_IDD_DIALOG_LIMITATION_CANCEL
+    {1515,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1515 ZVX_IDD_DIALOG_LIMITATION_HELP
+};
+
+extern const ControlRecord gControlRows4032[3] = {
+    {1516, 3163,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1516 ZVX_IDC_LIMITATION_STATUS_STATIC_LIST
+    {1517, 3164,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1517 ZVX_IDC_LIMITATION_STATUS_EDIT_LIST
+    {1518,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1518 ZVX_IDD_DIALOG_LIMITATION_STATUS_OK
 };

@@ -20,7 +20,7 @@ constexpr PageRecord kPageRows[] = {
     {1009,  293, PAGE_DEVICE,                       "ZVX_IDD_TTF",                           23201, const_cast<ControlRecord *>(gControlRows1009), 10, nullptr, 0},
     {1008,  294, PAGE_DEVICE,                       "ZVX_IDD_USER_CODE",                     23301, const_cast<ControlRecord *>(gControlRows1008), 5, nullptr, 0},
     {1015,  295, PAGE_DEVICE | PAGE_MODAL,          "ZVX_IDD_DIALOG_PRINTPOST",              20801, const_cast<ControlRecord *>(gControlRows1015), 23, nullptr, 0},  // 10
-    {1007,  296, PAGE_MODAL,                        "ZVX_IDD_MAINTENANCE",                       0, nullptr, 0, nullptr, 0},
+    {1007,  296, PAGE_MODAL,                        "ZVX_IDD_MAINTENANCE",                       0, const_cast<ControlRecord *>(gControlRows1007), 14, nullptr, 0},
     {1012,  297, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ROTATION",                   0, nullptr, 0, nullptr, 0},
     {1013,  298, PAGE_MODAL,                        "ZVX_IDD_DIALOG_UNIT",                       0, nullptr, 0, nullptr, 0},
     {1014,  299, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SORT",                       0, nullptr, 0, nullptr, 0},
@@ -28,7 +28,7 @@ constexpr PageRecord kPageRows[] = {
     {1017,  301, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FREESIZE",                   0, nullptr, 0, nullptr, 0},
     {1018,  302, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SCALE",                      0, nullptr, 0, nullptr, 0},
     {1019,  303, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PRINTTYPE",                  0, nullptr, 0, nullptr, 0},
-    {1020,  304, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STATUS",                     0, nullptr, 0, nullptr, 0},
+    {1020,  304, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STATUS",                     0, const_cast<ControlRecord *>(gControlRows1020), 3, nullptr, 0},
     {1021,  305, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_PQC",               21601, nullptr, 0, nullptr, 0},  // 20
     {1038,  306, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_BALANCE",           23601, nullptr, 0, nullptr, 0},
     {4004,  307, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_TTF",               21701, nullptr, 0, nullptr, 0},
@@ -65,12 +65,12 @@ constexpr PageRecord kPageRows[] = {
     {4028,  338, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ROTATION3",                  0, nullptr, 0, nullptr, 0},
     {4029,  339, PAGE_MODAL,                        "ZVX_IDD_DIALOG_DISKLIMIT",                  0, nullptr, 0, nullptr, 0},
     {4030,  340, PAGE_MODAL,                        "ZVX_IDD_MASTERPRINT2",                      0, nullptr, 0, nullptr, 0},  // 55
-    {4031,  341, PAGE_MODAL,                        "ZVX_IDD_DIALOG_LIMITATION",                 0, nullptr, 0, nullptr, 0},
-    {4032,  342, PAGE_MODAL,                        "ZVX_IDD_DIALOG_LIMITATION_STATUS",          0, nullptr, 0, nullptr, 0},
+    {4031,  341, PAGE_MODAL,                        "ZVX_IDD_DIALOG_LIMITATION",                 0, const_cast<ControlRecord *>(gControlRows4031), 21, nullptr, 0},
+    {4032,  342, PAGE_MODAL,                        "ZVX_IDD_DIALOG_LIMITATION_STATUS",          0, const_cast<ControlRecord *>(gControlRows4032), 3, nullptr, 0},
     {4033,  343, PAGE_MODAL,                        "ZVX_IDD_DIALOG_EXTENSIONS",                 0, nullptr, 0, nullptr, 0},
     {4034,  344, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FOLDING",                    0, nullptr, 0, nullptr, 0},
     {1065,  345, PAGE_MODAL,                        "ZVX_IDD_DIALOG_HIDDEN_FUNC",                0, nullptr, 0, nullptr, 0},  // 60
-    {1032,  346, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_PRESET",            21301, nullptr, 0, nullptr, 0},
+    {1032,  346, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_PRESET",            21301, const_cast<ControlRecord *>(gControlRows1032), 7, nullptr, 0},
     {1033,  347, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_USER",                  0, nullptr, 0, nullptr, 0},
     {1025,  348, PAGE_MODAL,                        "ZVX_IDD_DIALOG_VERSION",                    0, nullptr, 0, nullptr, 0},
     {1026,  349, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CHANGE",            0, nullptr, 0, nullptr, 0},

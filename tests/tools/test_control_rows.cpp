@@ -106,7 +106,12 @@ TEST(ControlRows, RowsAgreeWithTheCompiledDialogsOfBothLanguages) {
       memcpy(&head, d.data(), sizeof head);
       ASSERT_EQ(d.size(), (size_t)ZRB_DIALOG_HEADER_SIZE + head.count * (size_t)ZRB_DIALOG_ROW_SIZE);
       EXPECT_EQ(head.captionId, page.titleStringId);
-      EXPECT_TRUE(bundle.strings.count(head.captionId));
+      // A modal dialog without a title of its own shows the printer's name as its caption.
+      if (head.captionId) {
+        EXPECT_TRUE(bundle.strings.count(head.captionId));
+      } else {
+        EXPECT_TRUE(page.flags & PAGE_MODAL);
+      }
       EXPECT_LE(head.cx, 252);
       EXPECT_LE(head.cy, 250);  // the sheet still fits a 1024 x 768 screen
       std::set<uint16_t> ids;
@@ -146,6 +151,11 @@ TEST(ControlRows, PagesCarryTheirControlsAndItems) {
       {1001, 42, {37, 54, 13, 53, 8, 89, 46, 7, 12, 209, 15, 90}},
       {1002, 54, {37, 209, 15, 8, 89, 46, 55, 87, 1544, 65, 64, 7, 12, 88, 54, 13, 53, 90, 925}},
       {1003, 45, {37, 96, 67, 98, 99, 56, 954, 91, 93, 92, 58, 955, 94, 60, 118, 925}},
+      {1007, 14, {1545, 925, 926}},
+      {1020, 3, {}},
+      {1032, 7, {1551}},
+      {4031, 21, {}},
+      {4032, 3, {}},
   };
   const struct {
     WORD pageId, controlId;
@@ -175,6 +185,17 @@ TEST(ControlRows, PagesCarryTheirControlsAndItems) {
       {1003, 2407, "ZVX_IDC_EDIT_BUTTON_OVERLAY"},        {1003, 2470, "ZVX_IDC_EDIT_EDIT_MARGIN_FACE"},
       {1003, 2602, "ZVX_IDC_EDIT_EDIT_MARGIN_BACK"},      {1003, 2928, "ZVX_IDC_EDIT_BMP_ILLEGALCOPY_PROTECT"},
       {1003, 2929, "ZVX_IDC_EDIT_CHOICE_ILLEGALCOPY_PROTECT"}, {1003, 2974, "ZVX_IDC_EDIT_BUTTON_ILLEGALCOPY_PROTECT"},
+      {1007, 2139, "ZVX_IDC_MAINTENANCE_ICONLIST"},       {1007, 2140, "ZVX_IDC_MAINTENANCE_BUTTON_PRESET_DELETE"},
+      {1007, 2141, "ZVX_IDC_MAINTENANCE_BUTTON_REFRESH"}, {1007, 2142, "ZVX_IDC_MAINTENANCE_BUTTON_PRESET_LOAD"},
+      {1007, 2143, "ZVX_IDC_MAINTENANCE_BUTTON_MOVEBACK"}, {1007, 2144, "ZVX_IDC_MAINTENANCE_BUTTON_MOVENEXT"},
+      {1007, 2145, "ZVX_IDC_MAINTENANCE_EDIT_PRESETNAME"}, {1007, 2146, "ZVX_IDC_MAINTENANCE_EDIT_HELP"},
+      {1007, 2148, "ZVX_IDC_MAINTENANCE_STATUS"},         {1007, 2705, "ZVX_IDC_MAINTENANCE_BUTTON_PRESET_SAVE"},
+      {1007, 8, "ZVX_IDD_MAINTENANCE_CLOSE"},             {1020, 2248, "ZVX_IDC_STATUS_LIST"},
+      {1032, 2452, "ZVX_IDC_SAVE_PRESET_EDIT_PRESETNAME"}, {1032, 2453, "ZVX_IDC_SAVE_PRESET_EDIT_HELP"},
+      {1032, 1, "ZVX_IDD_DIALOG_SAVE_PRESET_OK"},         {4031, 3148, "ZVX_IDC_LIMITATION_CHOICE_COMBO_RESOLUTION"},
+      {4031, 3150, "ZVX_IDC_LIMITATION_EDIT_NUP"},        {4031, 3157, "ZVX_IDC_LIMITATION_BUTTON_STATUS"},
+      {4031, 3158, "ZVX_IDC_LIMITATION_BUTTON_DEFAULT"},  {4031, 1, "ZVX_IDD_DIALOG_LIMITATION_OK"},
+      {4032, 3164, "ZVX_IDC_LIMITATION_STATUS_EDIT_LIST"},
   };
   for (const auto &expected : pages) {
     SCOPED_TRACE(expected.pageId);
@@ -235,6 +256,106 @@ TEST(ControlRows, PreviewRecordNamesTheWatermarkItems) {
     ASSERT_NE(symbol, nullptr) << "word " << k + 1;
     EXPECT_EQ(symbol->itemId, items[k]) << "word " << k + 1;
   }
+}
+
+// The summary lines of the maintenance dialog's status edit (2148) and of the status dialog's
+// list (2248): kind 4, the line count, then {label, symbol A, symbol B} per line; each symbol
+// names the item the line shows, and each label is a string of both language bundles.
+TEST(ControlRows, SummaryLinesNameTheirLabelsAndItems) {
+  const struct Line {
+    size_t line;
+    WORD label, itemA, itemB;  // 0: no symbol
+  } lines2148[] = {
+      {0, 1001, 0, 13},      {3, 1004, 0, 209},     {4, 253, 55, 87},      {7, 1008, 0, 89},  // dmDefaultSource ...
+      {11, 1145, 0, 404},    {15, 1145, 0, 406},    {16, 254, 56, 954},    {17, 1201, 0, 91},
+      {18, 1201, 0, 954},    {19, 1020, 93, 0},     {21, 256, 60, 0},      {24, 1023, 0, 945},
+      {35, 1021, 0, 118},    {42, 1036, 935, 0},    {44, 258, 67, 0},      {45, 1037, 0, 0},
+      {59, 1047, 0, 96},     {62, 1050, 0, 97},     {66, 257, 61, 0},      {70, 1057, 193, 0},
+  },
+    lines2248[] = {
+      {0, 240, 0, 38},       {1, 388, 0, 182},      {6, 1149, 68, 200},    {7, 1202, 0, 0},
+      {9, 244, 0, 137},      {14, 244, 0, 967},     {20, 1115, 0, 974},    {24, 1115, 0, 975},
+  };
+  const struct {
+    WORD pageId, controlId;
+    SHORT count;
+    const Line *lines;
+    size_t lineCount;
+  } lists[] = {
+      {1007, 2148, 71, lines2148, std::size(lines2148)},
+      {1020, 2248, 25, lines2248, std::size(lines2248)},
+  };
+  auto itemOf = [](WORD symbol) -> WORD {
+    for (ULONGLONG i = 0; i < gItemSymbolTable.count; i++)
+      if (gItemSymbolTable.rows[i].symbol == symbol) return gItemSymbolTable.rows[i].itemId;
+    return 0xFFFF;  // no such symbol
+  };
+  const Bundle bundles[] = {ReadBundle("zept148rus.dll"), ReadBundle("zept148rjp.dll")};
+  for (const auto &list : lists) {
+    SCOPED_TRACE(list.controlId);
+    const PageRecord *page = Page(list.pageId);
+    ASSERT_TRUE(page && page->controls);
+    const ControlRecord *control = nullptr;
+    for (SHORT c = 0; c < page->controlCount; c++)
+      if (page->controls[c].controlId == list.controlId) control = &page->controls[c];
+    ASSERT_TRUE(control && control->extra);
+    EXPECT_EQ(control->kind, 61);  // a text edit: its kind leaves the text to the summary
+    const WORD *words = (const WORD *)control->extra;
+    ASSERT_EQ(words[0], 4);
+    ASSERT_EQ((SHORT)words[1], list.count);
+    for (SHORT n = 0; n < list.count; n++) {
+      const WORD *row = words + 2 + 3 * n;
+      for (const Bundle &bundle : bundles) EXPECT_TRUE(bundle.strings.count(row[0])) << "line " << n;
+      for (int k = 1; k <= 2; k++) {
+        if (!row[k]) continue;
+        const WORD item = itemOf(row[k]);
+        EXPECT_NE(item, 0xFFFF) << "line " << n << " symbol " << row[k];
+        EXPECT_NE(item, 0) << "line " << n << " symbol " << row[k] << " names no item";
+      }
+    }
+    for (size_t i = 0; i < list.lineCount; i++) {
+      const Line &expected = list.lines[i];
+      const WORD *row = words + 2 + 3 * expected.line;
+      EXPECT_EQ(row[0], expected.label) << "line " << expected.line;
+      EXPECT_EQ(row[1] ? itemOf(row[1]) : 0, expected.itemA) << "line " << expected.line;
+      EXPECT_EQ(row[2] ? itemOf(row[2]) : 0, expected.itemB) << "line " << expected.line;
+    }
+  }
+  // Only these two controls carry summary lines: no other text control has a kind-4 record.
+  for (ULONGLONG p = 0; p < gPageTable.count; p++) {
+    const PageRecord &page = gPageTable.rows[p];
+    for (SHORT c = 0; page.controls && c < page.controlCount; c++) {
+      const ControlRecord &control = page.controls[c];
+      if (!control.extra || *(const WORD *)control.extra != 4) continue;
+      if (control.kind == 1 || control.kind == 61 || control.kind == 62) {
+        EXPECT_TRUE(control.controlId == 2148 || control.controlId == 2248) << page.pageId << " " << control.controlId;
+      }
+    }
+  }
+}
+
+// The check boxes of the limitation dialog name the lock bit each stands for as their lock item,
+// without a lock string (which would show a lock icon beside them).
+TEST(ControlRows, LimitationChecksCarryTheirLockBits) {
+  const struct {
+    WORD controlId, lockItem;
+  } checks[] = {
+      {3141, 10419}, {3143, 10424}, {3145, 10420}, {3147, 10425}, {3149, 10421},
+      {3151, 10422}, {3152, 10423}, {3153, 10426}, {3156, 10418},
+  };
+  const PageRecord *page = Page(4031);
+  ASSERT_TRUE(page && page->controls);
+  size_t found = 0;
+  for (SHORT c = 0; c < page->controlCount; c++) {
+    const ControlRecord &control = page->controls[c];
+    EXPECT_EQ(control.lockStringId, 0) << control.controlId;
+    WORD expected = 0;
+    for (const auto &check : checks)
+      if (check.controlId == control.controlId) expected = check.lockItem, found++;
+    EXPECT_EQ(control.lockItem, expected) << control.controlId;
+    EXPECT_EQ(control.kind == 22, expected != 0) << control.controlId;
+  }
+  EXPECT_EQ(found, std::size(checks));
 }
 
 // A template the generator refuses names its line.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "tests/support/bundles.h"
@@ -36,7 +38,11 @@ TEST(ZeptresSource, RefusedLinesNameTheirLine) {
       {"file dialog 1 a.bin\n",                 "line 1: a dialog is compiled from its source"},
       {"dialog 0 a.dlg\n",                      "line 1: expected 'dialog ID PATH'"},
       {"dialog 1\n",                            "line 1: expected 'dialog ID PATH'"},
-      {"dialog 1 missing.dlg\n",                "line 1: cannot read"},
+      {"dialog 1 missing.dlg\n",                "line 1: cannot read"},  // 20
+      {"menu 0 a.menu\n",                       "line 1: expected 'menu ID PATH'"},
+      {"menu 1\n",                              "line 1: expected 'menu ID PATH'"},
+      {"menu 1 a.menu b\n",                     "line 1: expected 'menu ID PATH'"},
+      {"string 1 a\nmenu 1 missing.menu\n",    "line 2: cannot read"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     zeptres::StringSet strings;
@@ -157,7 +163,96 @@ TEST(ZeptresBundle, RefusedResources) {
   }
 }
 
+// Menu sources: the standard template's words, item by item, with nested popups and the texts of
+// strings named from the bundle's source.
+TEST(ZeptresMenu, CompiledTemplate) {
+  const std::map<uint16_t, std::u16string> strings = {{1201, u"Change"}, {1202, u"\u30da"}};
+  std::vector<uint8_t> bytes;
+  std::string why;
+  ASSERT_TRUE(zeptres::CompileMenu("# context menu\r\n"
+                                   "popup \"\"\n"
+                                   "  item 20003 \"&Maint\\\"x\\\\\" grayed checked\n"
+                                   "  separator\n"
+                                   "  popup string 1202\n"
+                                   "    item 7 string 1201 disabled\n"
+                                   "  end\n"
+                                   "  item 20002 string 1201\n"
+                                   "end\n"
+                                   "item 9 \"B\"\n",
+                                   &strings, bytes, why))
+      << why;
+  const std::vector<uint16_t> words = {
+      0, 0,                                                        // header: version 0, offset 0
+      0x0010, 0,                                                   // popup "" (MF_POPUP, no id)
+      0x0009, 20003, u'&', u'M', u'a', u'i', u'n', u't', u'"', u'x', u'\\', 0,  // grayed, checked
+      0x0000, 0, 0,                                                // separator
+      0x0010, 0x30DA, 0,                                           // nested popup
+      0x0082, 7, u'C', u'h', u'a', u'n', u'g', u'e', 0,            // its last item: MF_END | disabled
+      0x0080, 20002, u'C', u'h', u'a', u'n', u'g', u'e', 0,        // the popup's last item
+      0x0080, 9, u'B', 0,                                          // the menu's last item
+  };
+  ASSERT_EQ(words.size() * 2, bytes.size());
+  for (size_t i = 0; i < words.size(); i++)
+    EXPECT_EQ(words[i], (uint16_t)(bytes[2 * i] | bytes[2 * i + 1] << 8)) << "word " << i;
+
+  const struct {
+    const char *source;
+    const char *why;  // the start of the message
+  } rows[] = {
+      {"",                                  "the menu has no items"},
+      {"popup \"a\"\n",                     "the popup of line 1 has no 'end'"},
+      {"popup \"a\"\nend\n",                "line 2: the popup of line 1 has no items"},
+      {"end\n",                             "line 1: 'end' without its 'popup'"},
+      {"item 1 \"a\" bold\n",                "line 1: unknown item state 'bold'"},  // 5
+      {"item 65536 \"a\"\n",                 "line 1: expected 'item ID TEXT"},
+      {"item 1\n",                          "line 1: expected 'item ID TEXT"},
+      {"item 1 string 99\n",                "line 1: expected 'item ID TEXT"},  // no such string
+      {"item 1 \"a\n",                       "line 1: unclosed quote"},
+      {"item 1 \"a\\q\"\n",                  "line 1: unclosed quote or unknown escape"},  // 10
+      {"popup a\n",                         "line 1: expected 'popup TEXT'"},
+      {"separator x\n",                     "line 1: expected 'separator'"},
+      {"menu\n",                            "line 1: unknown statement 'menu'"},
+      {"item 1 \"\xC3\x28\"\n",              "line 1: expected 'item ID TEXT"},  // not UTF-8
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    EXPECT_FALSE(zeptres::CompileMenu(rows[i].source, &strings, bytes, why)) << "row " << i;
+    EXPECT_EQ(0u, why.rfind(rows[i].why, 0)) << "row " << i << ": " << why;
+  }
+  // Without strings no text may name one.
+  EXPECT_FALSE(zeptres::CompileMenu("item 1 string 1201\n", nullptr, bytes, why));
+}
+
 class ZeptresLoadTest : public zepttest::MachineTest {};
+
+// A menu statement takes the strings of its own language, given before or after it, and a bad
+// source names the bundle's line and the menu's.
+TEST_F(ZeptresLoadTest, MenuStatementsCompileWithTheirLanguage) {
+  const std::string dir = machine->HostPath(u"C:\\src");
+  std::filesystem::create_directories(dir);
+  zepttest::WriteHostFile(dir + "/m.menu", "popup \"\"\n item 5 string 40\nend\n");
+  zepttest::WriteHostFile(dir + "/bad.menu", "item 5 \"a\"\nend\n");
+  zeptres::StringSet strings;
+  std::vector<zeptres::Resource> files;
+  std::string why;
+  ASSERT_TRUE(zeptres::ReadSource("menu 20001 m.menu\nstring 40 Go\nlanguage 0x411\nstring 40 \xE3\x83\x9A\n"
+                                  "menu 20001 m.menu\n",
+                                  dir, strings, files, why))
+      << why;
+  ASSERT_EQ(2u, files.size());
+  for (const zeptres::Resource &r : files) {
+    EXPECT_EQ(4, r.type);
+    EXPECT_EQ(20001, r.id);
+    const std::u16string text = r.language == 0x411 ? u"\u30da" : u"Go";
+    ASSERT_EQ(4u + 4 + 4 + 2 * text.size() + 2, r.bytes.size());  // header, popup "", item 5
+    EXPECT_EQ(0, memcmp(r.bytes.data() + 12, text.data(), 2 * text.size())) << r.language;
+  }
+  zeptres::StringSet fresh;
+  EXPECT_FALSE(zeptres::ReadSource("string 1 a\nmenu 3 bad.menu\n", dir, fresh, files, why));
+  EXPECT_EQ(0u, why.rfind("line 2: " + dir + "/bad.menu: line 2: 'end' without", 0)) << why;
+  zeptres::StringSet none;
+  EXPECT_FALSE(zeptres::ReadSource("menu 3 m.menu\n", dir, none, files, why));  // no string 40
+  EXPECT_EQ(0u, why.rfind("line 1: " + dir + "/m.menu: line 2: expected 'item ID TEXT", 0)) << why;
+}
 
 // Strings of two languages and of every block position round-trip through the loader.
 TEST_F(ZeptresLoadTest, StringsReadBackThroughTheLoader) {

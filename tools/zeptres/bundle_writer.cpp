@@ -61,6 +61,7 @@ bool WriteHostFile(const std::string &path, const std::string &bytes, std::strin
 
 namespace {
 
+constexpr uint16_t kTypeMenu = 4;
 constexpr uint16_t kTypeDialog = 5;
 constexpr uint16_t kTypeString = 6;
 
@@ -241,6 +242,13 @@ bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &
   std::istringstream in(text);
   std::string line;
   uint32_t language = 0;
+  // Menus name strings that may come later in the source: they are compiled once it is read.
+  struct PendingMenu {
+    int number;
+    std::string path;
+    size_t index;  // of its resource in `files`
+  };
+  std::vector<PendingMenu> menus;
   for (int number = 1; std::getline(in, line); number++) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     auto fail = [&](const std::string &what) {
@@ -306,10 +314,185 @@ bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &
       std::string inner;
       if (!CompileDialog(std::string(source.begin(), source.end()), r.bytes, inner)) return fail(full + ": " + inner);
       files.push_back(std::move(r));
+    } else if (verb == "menu") {
+      std::string idWord, path, extra;
+      words >> idWord >> path >> extra;
+      uint32_t id = 0;
+      if (path.empty() || !extra.empty() || !ParseNumber(idWord, 0xFFFF, id) || id == 0)
+        return fail("expected 'menu ID PATH' with an id of 1-65535");
+      std::string full = (std::filesystem::path(baseDir) / path).string();
+      Resource r;
+      r.type = kTypeMenu;
+      r.id = (uint16_t)id;
+      r.language = (uint16_t)language;
+      // The source's bytes until the strings are known.
+      if (!ReadHostFile(full, r.bytes)) return fail("cannot read " + full);
+      menus.push_back({number, full, files.size()});
+      files.push_back(std::move(r));
     } else {
       return fail("unknown statement '" + verb + "'");
     }
   }
+  for (const PendingMenu &m : menus) {
+    Resource &r = files[m.index];
+    auto byLanguage = strings.find(r.language);
+    std::string source(r.bytes.begin(), r.bytes.end()), inner;
+    if (!CompileMenu(source, byLanguage == strings.end() ? nullptr : &byLanguage->second, r.bytes, inner)) {
+      why = "line " + std::to_string(m.number) + ": " + m.path + ": " + inner;
+      return false;
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// One item of a menu source.
+struct MenuItem {
+  uint16_t option = 0;  // MF_ state flags (MF_POPUP and MF_END are added when written)
+  uint16_t id = 0;
+  std::u16string text;
+  bool popup = false;
+  std::vector<MenuItem> items;  // of a popup
+};
+
+constexpr uint16_t kMenuGrayed = 0x0001, kMenuDisabled = 0x0002, kMenuChecked = 0x0008, kMenuPopup = 0x0010,
+                   kMenuEnd = 0x0080;
+
+// Splits a menu source line into words; "..." is one word (kept with its quotes, escapes
+// resolved). False for an unclosed quote or an unknown escape.
+bool MenuWords(const std::string &line, std::vector<std::string> &out) {
+  out.clear();
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t') {
+      i++;
+      continue;
+    }
+    std::string w;
+    if (line[i] == '"') {
+      w += '"';
+      bool closed = false;
+      for (i++; i < line.size() && !closed; i++) {
+        char c = line[i];
+        if (c == '"') {
+          closed = true;
+        } else if (c == '\\') {
+          if (++i == line.size()) return false;
+          char e = line[i];
+          if (e == '"' || e == '\\') w += e;
+          else if (e == 't') w += '\t';
+          else return false;
+        } else {
+          w += c;
+        }
+      }
+      if (!closed) return false;
+      w += '"';
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') w += line[i++];
+    }
+    out.push_back(w);
+  }
+  return true;
+}
+
+void PutMenuLevel(const std::vector<MenuItem> &items, std::vector<uint8_t> &out) {
+  auto put16 = [&](uint16_t v) {
+    out.push_back((uint8_t)v);
+    out.push_back((uint8_t)(v >> 8));
+  };
+  for (size_t i = 0; i < items.size(); i++) {
+    const MenuItem &m = items[i];
+    put16((uint16_t)(m.option | (m.popup ? kMenuPopup : 0) | (i + 1 == items.size() ? kMenuEnd : 0)));
+    if (!m.popup) put16(m.id);
+    for (char16_t c : m.text) put16((uint16_t)c);
+    put16(0);
+    if (m.popup) PutMenuLevel(m.items, out);
+  }
+}
+
+}  // namespace
+
+bool CompileMenu(const std::string &text, const std::map<uint16_t, std::u16string> *strings,
+                 std::vector<uint8_t> &out, std::string &why) {
+  out.clear();
+  MenuItem root;
+  root.popup = true;
+  std::vector<MenuItem *> open = {&root};
+  std::vector<int> openedAt = {0};
+  std::istringstream in(text);
+  std::string line;
+  int number = 1;
+  for (; std::getline(in, line); number++) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto fail = [&](const std::string &what) {
+      why = "line " + std::to_string(number) + ": " + what;
+      return false;
+    };
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    std::vector<std::string> w;
+    if (!MenuWords(line, w)) return fail("unclosed quote or unknown escape (\\\" \\\\ \\t)");
+    const std::string &verb = w[0];
+    // The item's text from w[at] (and w[at + 1]); the index after it, 0 when there is none.
+    auto textAt = [&](size_t at, std::u16string &wide) -> size_t {
+      if (at < w.size() && w[at].size() >= 2 && w[at][0] == '"') {
+        if (!Utf8ToUtf16(w[at].substr(1, w[at].size() - 2), wide)) return 0;
+        return at + 1;
+      }
+      uint32_t n = 0;
+      if (at + 1 < w.size() && w[at] == "string" && ParseNumber(w[at + 1], 0xFFFF, n) && strings) {
+        auto found = strings->find((uint16_t)n);
+        if (found == strings->end()) return 0;
+        wide = found->second;
+        return at + 2;
+      }
+      return 0;
+    };
+    MenuItem item;
+    if (verb == "popup") {
+      size_t next = textAt(1, item.text);
+      if (!next || next != w.size()) return fail("expected 'popup TEXT' (\"...\" or 'string N' of a string given)");
+      item.popup = true;
+      open.back()->items.push_back(std::move(item));
+      open.push_back(&open.back()->items.back());
+      openedAt.push_back(number);
+    } else if (verb == "item") {
+      uint32_t id = 0;
+      size_t next = w.size() >= 3 && ParseNumber(w[1], 0xFFFF, id) ? textAt(2, item.text) : 0;
+      if (!next) return fail("expected 'item ID TEXT [grayed] [disabled] [checked]' (TEXT \"...\" or 'string N' of a string given)");
+      item.id = (uint16_t)id;
+      for (; next < w.size(); next++) {
+        if (w[next] == "grayed") item.option |= kMenuGrayed;
+        else if (w[next] == "disabled") item.option |= kMenuDisabled;
+        else if (w[next] == "checked") item.option |= kMenuChecked;
+        else return fail("unknown item state '" + w[next] + "' (grayed, disabled, checked)");
+      }
+      open.back()->items.push_back(std::move(item));
+    } else if (verb == "separator") {
+      if (w.size() != 1) return fail("expected 'separator'");
+      open.back()->items.push_back(std::move(item));
+    } else if (verb == "end") {
+      if (w.size() != 1) return fail("expected 'end'");
+      if (open.size() == 1) return fail("'end' without its 'popup'");
+      if (open.back()->items.empty()) return fail("the popup of line " + std::to_string(openedAt.back()) + " has no items");
+      open.pop_back();
+      openedAt.pop_back();
+    } else {
+      return fail("unknown statement '" + verb + "'");
+    }
+  }
+  if (open.size() > 1) {
+    why = "the popup of line " + std::to_string(openedAt.back()) + " has no 'end'";
+    return false;
+  }
+  if (root.items.empty()) {
+    why = "the menu has no items";
+    return false;
+  }
+  out.assign(4, 0);  // versionNumber 0, offset 0
+  PutMenuLevel(root.items, out);
   return true;
 }
 

@@ -35,6 +35,9 @@ bool BuildBundle(std::vector<Resource> resources, std::vector<uint8_t> &out, std
 //                              PATH, taken relative to `baseDir`
 //   dialog ID PATH             dialog template ID (1-65535) compiled from the dialog source at
 //                              PATH (see CompileDialog), taken relative to `baseDir`
+//   menu ID PATH               menu ID (1-65535) compiled from the menu source at PATH (see
+//                              CompileMenu), taken relative to `baseDir`; its `string N` texts
+//                              are the strings of the menu's language in this source
 // False, with `why` naming the line, for anything else, a repeated string id in one language or
 // an unreadable file.
 bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &strings,
@@ -65,6 +68,23 @@ bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &
 // template as it is; tools/zeptres/control_rows_writer.h turns them into the control rows.
 // False, with `why` naming the line, for anything else.
 bool CompileDialog(const std::string &text, std::vector<uint8_t> &out, std::string &why);
+
+// A menu source, one statement a line ('#' starts a comment line; blank lines are skipped):
+//   popup TEXT                 a popup item of the current menu; the statements up to its
+//                              'end' are the items of its submenu
+//   item ID TEXT [grayed] [disabled] [checked]
+//                              a command item: its id (0-65535), text and initial state
+//   separator                  a separator line
+//   end                        closes the innermost open popup
+// where TEXT is "..." (UTF-8; \" and \\ escape a quote and a backslash, \t a tab) or
+// `string N`, string N of `strings` (null: none may be named). The outermost level holds at
+// least one item; every level that is opened is closed and holds at least one item. Compiled
+// into the standard menu template: the header {version 0, offset 0}, then each item's option
+// word (MF_POPUP, MF_END on the last item of a level, the state flags), its id (not for a popup)
+// and its text (zero-terminated UTF-16), each level's items followed in place by the items of
+// its popups. False, with `why` naming the line, for anything else.
+bool CompileMenu(const std::string &text, const std::map<uint16_t, std::u16string> *strings,
+                 std::vector<uint8_t> &out, std::string &why);
 
 // Reads the source file at `path` and writes its bundle to `output` (through a temporary file
 // renamed into place). False with `why`.
