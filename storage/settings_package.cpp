@@ -49,21 +49,6 @@ LPWSTR PackageDot(LPWSTR path) {
   return dot && dot - name >= 8 ? dot : nullptr;
 }
 
-// The six counter digits of a package path, or null.
-LPWSTR PackageCounter(LPWSTR path) {
-  LPWSTR dot = PackageDot(path);
-  return dot ? dot - 7 : nullptr;
-}
-
-// Gives a package path the file digit `digit` and the extension `ext` (three characters).
-BOOL PackageSetFile(LPWSTR path, WCHAR digit, LPCWSTR ext) {
-  LPWSTR dot = PackageDot(path);
-  if (!dot || !digit || WcsLen(dot + 1) != 3) return FALSE;
-  dot[-1] = digit;
-  for (int i = 0; i < 3; i++) dot[1 + i] = ext[i];
-  return TRUE;
-}
-
 BOOL SetString(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR path) {
   return IniSetString(section, key, value, path);
 }
@@ -130,6 +115,19 @@ void InstallListValue(LPWSTR value, LPCWSTR counter, WCHAR digit, LPCWSTR ext) {
 }
 
 }  // namespace
+
+LPWSTR PackageCounter(LPWSTR path) {
+  LPWSTR dot = PackageDot(path);
+  return dot ? dot - 7 : nullptr;
+}
+
+BOOL PackageSetFile(LPWSTR path, WCHAR digit, LPCWSTR ext) {
+  LPWSTR dot = PackageDot(path);
+  if (!dot || !digit || WcsLen(dot + 1) != 3) return FALSE;
+  dot[-1] = digit;
+  for (int i = 0; i < 3; i++) dot[1 + i] = ext[i];
+  return TRUE;
+}
 
 DWORD ScenarioTimeCounter(const SYSTEMTIME *time) {
   DWORD days = (DWORD)(time->wYear - 1970) * 372u + (DWORD)(time->wMonth - 1) * 31u + (DWORD)(time->wDay - 1);

@@ -31,6 +31,12 @@ void StrIncrementBase36(LPWSTR digits);
 void StrDecrementBase36(LPWSTR digits);
 // The one-character number of file k of a kind; 0 for k outside 0 .. 35.
 WCHAR ScenarioFileDigit(LONG k);
+// The six counter digits inside a package path (a file name of "Z", six digits, the file
+// digit, a dot and the extension), or null when its file name is too short for them.
+LPWSTR PackageCounter(LPWSTR path);
+// Gives a package path the file digit `digit` and the extension `ext` (three characters) in
+// place. FALSE, with the path unchanged, for digit 0 or a file name without that form.
+BOOL PackageSetFile(LPWSTR path, WCHAR digit, LPCWSTR ext);
 // The local time as 14 digits "%04d%02d%02d%02d%02d%02d" into `buffer` (15 characters).
 void InstallStamp(const SYSTEMTIME *time, LPWSTR buffer);
 
