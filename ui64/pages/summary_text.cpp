@@ -36,7 +36,10 @@ void BuildLines(DriverContext *context, const SummaryLine *lines, LONG count, LP
     // switch), and the switch's own text otherwise.
     const ULONGLONG on = line.symbolA ? ItemGetUiValueBySymbol(context, line.symbolA, nullptr) : 1;
     const WORD shown = on == 1 && line.symbolB ? line.symbolB : line.symbolA;
-    if (shown && length < capacity - 1) length += (INT)ItemFormatValueText(context, shown, text + length, (DWORD)(capacity - length));
+    if (shown && length < capacity - 1) {
+      ItemFormatValueText(context, shown, text + length, (DWORD)(capacity - length));
+      length += (INT)WcsLen(text + length);
+    }
     if (i == count - 1) return;
     Append(text, capacity, length, u"\r\n");
     if (capacity - length < SUMMARY_MIN_ROOM) {

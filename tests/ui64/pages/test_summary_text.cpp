@@ -5,6 +5,7 @@
 // set only when it changed, and the status dialog's paint through the interface library's sets.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <wchar16.h>
 #include <windows.h>
 #include "core/catalogue/item_lookup.h"
+#include "core/catalogue/tables.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
@@ -418,6 +420,64 @@ TEST_F(SummaryTest, StatusDialogRebuildsItsListOnPaint) {
   EXPECT_NE(text.find(u"<1124>\r\n<244>"), std::u16string::npos);
   EXPECT_EQ(StatusOnMessage(context, status, list, WM_PAINT, 0, 0, nullptr), 0);
   EXPECT_EQ(Text(kQualityEdit), text);
+}
+
+TEST_F(SummaryTest, PaintOfTheAttachedListSetsItsTextOnce) {
+  // The status dialog of its own: the engine's window procedure offers the list's paint to the
+  // sets, which set the text; later paints find it unchanged.
+  LONG count = 0;
+  const FeatureHandlerSet *sets = UiGetFeatureSets(&count);
+  ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, sets, count));
+  HWND dialog = CreateDialogParamW(module, MAKEINTRESOURCEW(kDialogId), nullptr, FixturePageProc, (LPARAM)context);
+  ASSERT_NE(dialog, nullptr);
+  ControlRecord list = *Control(kQualityEdit);
+  list.window = GetDlgItem(dialog, kQualityEdit);
+  pageRows[1].controls = &list;
+  pageRows[1].window = dialog;
+  CtlAttach(context, &pageRows[1], &list);
+  ShowWindow(dialog, SW_SHOW);
+  gSetTexts = 0;
+  gEditProc = (WNDPROC)SetWindowLongPtrW(list.window, GWLP_WNDPROC, (LONG_PTR)CountingProc);
+  InvalidateRect(list.window, nullptr, TRUE);
+  MSG m;
+  for (int i = 0; i < 50 && PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE); i++) DispatchMessageW(&m);
+  UpdateWindow(list.window);
+  UpdateWindow(list.window);
+  EXPECT_EQ(gSetTexts, 1);
+  WCHAR start[6] = {};
+  GetWindowTextW(list.window, start, 6);
+  EXPECT_EQ(std::u16string(start), u"<240>");
+  SetWindowLongPtrW(list.window, GWLP_WNDPROC, (LONG_PTR)gEditProc);
+  DestroyWindow(dialog);
+}
+
+// The templates' summary records carry the lines above, word for word (skipped while the page
+// has no control rows).
+TEST(SummaryRecords, TemplatesCarryTheLinesOfBothLists) {
+  const struct {
+    WORD pageId, controlId;
+    std::vector<WORD> want;
+  } rows[] = {
+      {1007, kStatusEdit, Record(kStatusLines)},
+      {1020, kQualityEdit, Record(kQualityLines)},
+  };
+  for (const auto &row : rows) {
+    const PageRecord *page = nullptr;
+    for (ULONGLONG i = 0; i < gPageTable.count; i++)
+      if (gPageTable.rows[i].pageId == row.pageId) page = &gPageTable.rows[i];
+    ASSERT_NE(page, nullptr) << row.pageId;
+    const ControlRecord *control = nullptr;
+    for (SHORT i = 0; page->controls && i < page->controlCount; i++)
+      if (page->controls[i].controlId == row.controlId) control = &page->controls[i];
+    if (!control) {
+      std::printf("page %u has no control %u yet\n", row.pageId, row.controlId);
+      continue;
+    }
+    const SummaryLine *lines = nullptr;
+    ASSERT_EQ(SummaryGetLines(control, &lines), (LONG)(row.want.size() - 2) / 3) << row.pageId;
+    const WORD *words = (const WORD *)control->extra;
+    EXPECT_EQ(std::vector<WORD>(words, words + row.want.size()), row.want) << row.pageId;
+  }
 }
 
 }  // namespace
