@@ -94,6 +94,14 @@ class ZeptsimPresetsE2e : public zepttest::ZeptsimOfficeTest {
     Do("tab");
   }
 
+  // Empties the maintenance dialog's name edit with the keys and leaves it with Tab.
+  void EmptyName() {
+    Do("click " + std::to_string(kName));
+    for (const char *key : {"end", "shift+home", "delete"}) Do(std::string("key ") + key);
+    Do("expect " + std::to_string(kName) + " text ''");
+    Do("tab");
+  }
+
   // alice's preset list as her user settings file holds it: "Count=N" then, for each of the 16
   // entries that has a key, "n=FILE NAME" (the file without its folder).
   std::string ListKeys() const {
@@ -113,6 +121,29 @@ class ZeptsimPresetsE2e : public zepttest::ZeptsimOfficeTest {
     }
     return out;
   }
+
+  // Locks the tray of printer Office as the administrator's limitation dialog stores the lock:
+  // the lock bit in the printer's own settings, written with the administrator's handle.
+  void LockTray() {
+    PRINTER_DEFAULTSW all = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+    HANDLE printer = nullptr;
+    ASSERT_TRUE(OpenPrinterW((LPWSTR)u"Office", &printer, &all));
+    DriverContext *context = CtxCreate(printer, printer, 0, 0, 0, 0, nullptr);
+    ASSERT_NE(context, nullptr);
+    DevSettingsLoadByType(context, 2);
+    ItemSetValueById(context, kItemLockBitTray, 1);
+    EXPECT_TRUE(DevSettingsSaveItemToPrinter(context, kItemLockBitTray));
+    CtxFree(context, CTX_RELEASE_FREE);
+    ClosePrinter(printer);
+  }
+  // The bytes of alice's preset files, in list order.
+  std::vector<std::string> PresetFiles() const {
+    std::vector<std::string> files;
+    for (int n = 0; n < 4; n++)
+      files.push_back(zepttest::ReadHostFile(machine->HostPath(u"C:\\_zept\\user000" + Wide(std::to_string(n)) + u".zst")));
+    return files;
+  }
+  static std::u16string Wide(const std::string &s) { return std::u16string(s.begin(), s.end()); }
 
   std::string listFile;  // alice's user settings file (machine path)
   size_t boxesSeen = 0;  // how much of the box log was seen
@@ -197,6 +228,66 @@ TEST_F(ZeptsimPresetsE2e, MaintenanceDialogStepByStep) {
   EXPECT_EQ(ListKeys(), "Count=3 0=user0000.zst Everyday 1=user0002.zst Handouts 2=user0001.zst Wide");
   CommandResult list = RunZeptsim(M() + "--as alice preset list Office");
   EXPECT_NE(list.output.find("   2  Wide "), std::string::npos) << list.output;
+}
+
+// An emptied name: the first preset's is neither saved nor refused (nothing is said).
+TEST_F(ZeptsimPresetsE2e, EmptiedNameOfTheFirstPreset) {
+  const std::string initial = ListKeys();
+  OpenSession("document");
+  Do("page 1");
+  Do("click " + std::to_string(kMaintenanceButton));
+  Choose(0);
+  EmptyName();
+  EXPECT_EQ(NewBoxes(), "");
+  EXPECT_EQ(ListKeys(), initial);
+}
+
+// An emptied name of another preset is refused with message 10031, the focus back in the name,
+// and nothing saved. Disabled: the message box shown while the edit loses the focus makes the
+// machine's focus change send the edit WM_KILLFOCUS again, without end (stack overflow in
+// FocusSet under EnableWindow of the box's owner); enable once that is mended.
+TEST_F(ZeptsimPresetsE2e, DISABLED_EmptiedNameIsRefused) {
+  const std::string initial = ListKeys();
+  OpenSession("document");
+  Do("page 1");
+  Do("click " + std::to_string(kMaintenanceButton));
+  Choose(2);
+  EmptyName();
+  Do("click 1");
+  const std::string boxes = NewBoxes();
+  EXPECT_NE(boxes.find("text: Enter a name for the preset.\n"), std::string::npos) << boxes;
+  EXPECT_EQ(ListKeys(), initial);
+  Do("expect " + std::to_string(kName) + " focused");
+}
+
+// An ordinary user under the administrator's tray lock: neither sheet offers the limitation
+// dialog (no page shows its lock boxes, and the page that would open it is not part of the
+// sheets), and going through every page of both sheets and leaving them with OK changes no
+// preset file, not alice's list and not the printer's data.
+TEST_F(ZeptsimPresetsE2e, UserWithoutRightsUnderATrayLock) {
+  LockTray();
+  const std::vector<std::string> files = PresetFiles();
+  for (const std::string &file : files) ASSERT_NE(file.find("dmDefaultSource="), std::string::npos);
+  const std::string list = ListKeys();
+  const std::string printerData = RunZeptsim(M() + "printer data list Office").output;
+  const struct {
+    const char *sheet;
+    int pages;
+  } sheets[] = {{"device", 4}, {"document", 7}};
+  for (const auto &sheet : sheets) {
+    OpenSession(sheet.sheet);
+    for (int page = 1; page <= sheet.pages; page++) {
+      Do("page " + std::to_string(page));
+      const std::string dump = RunZeptsim(M() + "ui dump").output;
+      for (int box : kLockBoxes)
+        EXPECT_EQ(dump.find(" id=" + std::to_string(box) + " "), std::string::npos) << sheet.sheet << " page " << page;
+    }
+    Do("ok");
+  }
+  EXPECT_EQ(PresetFiles(), files) << "no lock marks for a user's presets";
+  EXPECT_EQ(ListKeys(), list);
+  EXPECT_EQ(zepttest::ReadHostFile(machine->HostPath(Wide(listFile))).find("Lock"), std::string::npos);
+  EXPECT_EQ(RunZeptsim(M() + "printer data list Office").output, printerData);
 }
 
 }  // namespace
