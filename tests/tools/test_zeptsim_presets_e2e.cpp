@@ -230,6 +230,34 @@ TEST_F(ZeptsimPresetsE2e, MaintenanceDialogStepByStep) {
   EXPECT_NE(list.output.find("   2  Wide "), std::string::npos) << list.output;
 }
 
+// The maintenance buttons of the basic, layout, finishing and other-settings pages open the same
+// dialog; the preset chosen there when it closes becomes the current preset, named on the page,
+// and the sheet's OK gives it back.
+TEST_F(ZeptsimPresetsE2e, EveryPagesMaintenanceButtonChoosesAPreset) {
+  const struct {
+    int page, button, nameEdit, preset;
+    const char *name;
+  } rows[] = {
+      {2, 2037, 2388, 2, "Handouts"},
+      {3, 2079, 2389, 1, "Landscape"},
+      {4, 2096, 2390, 2, "Handouts"},
+      {5, 2114, 2391, 3, "Drafts"},
+  };
+  std::string script;
+  for (const auto &row : rows) {
+    script += "page " + std::to_string(row.page) + "\nclick " + std::to_string(row.button) + "\nexpect " +
+              std::to_string(kList) + " visible\nselect " + std::to_string(kList) + " PresetList" +
+              std::to_string(row.preset) + "\nclick " + std::to_string(kClose) + "\nexpect " +
+              std::to_string(row.nameEdit) + " text " + row.name + "\n";
+  }
+  const std::string path = machine->root() + "/script.txt";
+  zepttest::WriteHostFile(path, script + "ok\n");
+  CommandResult r = RunZeptsim(M() + "--as alice ui open Office document --script " + path);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("DocumentPropertiesW answered 1 (OK)\n", 0), 0u) << r.output;
+  EXPECT_NE(r.output.find("\n  zdmPresetNo                        * 3 PresetList3\n"), std::string::npos) << r.output;
+}
+
 // An emptied name: the first preset's is neither saved nor refused (nothing is said).
 TEST_F(ZeptsimPresetsE2e, EmptiedNameOfTheFirstPreset) {
   const std::string initial = ListKeys();
