@@ -258,6 +258,18 @@ TEST_F(ZeptsimPresetsE2e, EveryPagesMaintenanceButtonChoosesAPreset) {
   EXPECT_NE(r.output.find("\n  zdmPresetNo                        * 3 PresetList3\n"), std::string::npos) << r.output;
 }
 
+// The print quality page's status button opens the status dialog, whose read-only list sums up
+// the quality settings; its OK closes it.
+TEST_F(ZeptsimPresetsE2e, QualityStatusDialog) {
+  const std::string path = machine->root() + "/script.txt";
+  zepttest::WriteHostFile(path, "page 6\nclick 2156\nexpect 2248 visible\ndump\nclick 1\nexpect 2156 visible\ncancel\n");
+  CommandResult r = RunZeptsim(M() + "--as alice ui open Office document --script " + path);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  const size_t list = r.output.find("  Edit id=2248 \"Resolution: ");
+  ASSERT_NE(list, std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\\r\\nSmoothing: ", list), std::string::npos) << r.output;
+}
+
 // An emptied name: the first preset's is neither saved nor refused (nothing is said).
 TEST_F(ZeptsimPresetsE2e, EmptiedNameOfTheFirstPreset) {
   const std::string initial = ListKeys();
