@@ -2,6 +2,9 @@
 // with the controls the old-style common dialog looks for under their standard ids, its caption
 // and its own buttons; the styles the dialog relies on (a sorted file list, the multiple
 // selection of 4001 only, drop-down lists); the settings-file dialog 4002 against its golden shot.
+// The templates of the preset, status and limitation dialogs (1007, 1032, 1020, 4031, 4032) the
+// same way: each opens with its controls, the styles their handlers rely on, and the bare
+// maintenance (1007) and limitation (4031) dialogs against their golden shots.
 //
 // ZEPT_UPDATE_GOLDEN=1 writes the golden image instead of comparing with it.
 #include <gtest/gtest.h>
@@ -137,6 +140,156 @@ TEST_F(FileTemplates, SettingsFileDialogMatchesItsGoldenShot) {
   CommandResult r = Open(kBundles[0], 4002, "shot " + shot + " dialog\ncancel\n");
   ASSERT_EQ(r.exit, 0) << r.output;
   zepttest::ExpectGoldenShot(shot, "shortnames_4002.png");
+}
+
+// The dialogs of the preset, status and limitation handlers: their English caption (empty: the
+// page engine shows the printer's name) and the starts of the dump lines of their controls.
+struct FeatureTemplate {
+  int id;
+  const char *caption;
+  std::vector<std::string> controls;
+};
+const FeatureTemplate kFeatureTemplates[] = {
+    {1007, "",
+     {"  ListBox id=2139 ", "  Button id=2143 \"Up\"", "  Button id=2144 \"Down\"", "  Static id=2147 \"Preset name:\"",
+      "  Edit id=2145 ", "  Edit id=2146 ", "  Static id=2149 ", "  Edit id=2148 ", "  Button id=2705 \"Save\"",
+      "  Button id=2142 \"Add...\"", "  Button id=2140 \"Delete\"", "  Button id=2141 \"Refresh\"",
+      "  Button id=8 \"Close\"", "  Button id=9 \"Help\""}},
+    {1032, "Save Preset",
+     {"  Static id=2450 \"Preset name:\"", "  Edit id=2452 ", "  Static id=2451 \"Comment:\"", "  Edit id=2453 ",
+      "  Button id=1 \"OK\"", "  Button id=2 \"Cancel\"", "  Button id=9 \"Help\""}},
+    {1020, "", {"  Static id=2247 ", "  Edit id=2248 ", "  Button id=1 \"OK\""}},
+    {4031, "",
+     {"  Button id=3141 \"Paper source\"", "  Edit id=3142 ", "  Button id=3143 \"Print type\"", "  Edit id=3144 ",
+      "  Button id=3145 \"Media type\"", "  Edit id=3146 ", "  Button id=3147 \"Resolution\"", "  ComboBox id=3148 ",
+      "  Button id=3149 \"Combine pages\"", "  Edit id=3150 ", "  Button id=3151 ", "  Button id=3152 \"Duplex\"",
+      "  Button id=3153 \"Colour\"", "  Edit id=3154 ", "  Button id=3155 ", "  Button id=3156 ",
+      "  Button id=3157 \"Status...\"", "  Button id=3158 ", "  Button id=1 \"OK\"", "  Button id=2 \"Cancel\"",
+      "  Button id=9 \"Help\""}},
+    {4032, "", {"  Static id=3163 ", "  Edit id=3164 ", "  Button id=1 \"OK\""}},
+};
+
+// Every feature dialog opens in both languages as a dialog with all its controls; the English
+// caption and texts are the bundle's strings.
+TEST_F(FileTemplates, FeatureDialogsOpenWithTheirControls) {
+  for (size_t b = 0; b < std::size(kBundles); ++b) {
+    for (const FeatureTemplate &t : kFeatureTemplates) {
+      CommandResult r = Open(kBundles[b], t.id, "dump\ncancel\n");
+      ASSERT_EQ(r.exit, 0) << t.id << " " << r.output;
+      const std::string &dump = r.output;
+      EXPECT_EQ(dump.rfind("#32770 id=0 \"", 0), 0u) << t.id << " " << dump;
+      if (b == 0) {
+        EXPECT_EQ(dump.rfind(std::string("#32770 id=0 \"") + t.caption + "\"", 0), 0u) << t.id << " " << dump;
+      }
+      for (const std::string &control : t.controls) {
+        const std::string start = b == 0 ? control : control.substr(0, control.find('"'));
+        EXPECT_TRUE(Has(dump, start)) << t.id << " lacks " << start << "\n" << dump;
+      }
+      EXPECT_NE(dump.find("\ndialog ended: 2\n"), std::string::npos) << t.id;
+    }
+  }
+}
+
+// The styles the handlers rely on: modal popups; the preset list owner-drawn with strings (its
+// entries are the preset keys); the summaries and lists multi-line and read-only (the summary
+// turns "\n" into line breaks only in a multi-line edit); the locks auto check boxes; the value
+// texts of the locks read-only.
+TEST_F(FileTemplates, StylesTheFeatureDialogsRelyOn) {
+  const struct {
+    int dialog, control;
+    DWORD mask, style;
+  } styles[] = {
+      {1007, 2139, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY},
+      {1007, 2148, ES_MULTILINE | ES_READONLY | WS_VSCROLL, ES_MULTILINE | ES_READONLY | WS_VSCROLL},
+      {1007, 2145, ES_MULTILINE | ES_READONLY, 0},
+      {1007, 2146, ES_MULTILINE | ES_READONLY, 0},
+      {1007, 8, 0xF, BS_DEFPUSHBUTTON},
+      {1032, 2452, ES_MULTILINE | ES_READONLY, 0},
+      {1032, IDOK, 0xF, BS_DEFPUSHBUTTON},
+      {1020, 2248, ES_MULTILINE | ES_READONLY | WS_VSCROLL, ES_MULTILINE | ES_READONLY | WS_VSCROLL},
+      {4032, 3164, ES_MULTILINE | ES_READONLY | WS_VSCROLL, ES_MULTILINE | ES_READONLY | WS_VSCROLL},
+      {4031, 3150, ES_MULTILINE | ES_READONLY, ES_MULTILINE | ES_READONLY},
+      {4031, 3142, ES_MULTILINE | ES_READONLY, ES_READONLY},
+      {4031, 3144, ES_MULTILINE | ES_READONLY, ES_READONLY},
+      {4031, 3146, ES_MULTILINE | ES_READONLY, ES_READONLY},
+      {4031, 3154, ES_MULTILINE | ES_READONLY, ES_READONLY},
+      {4031, 3148, 3, CBS_DROPDOWNLIST},
+      {4031, 3155, 0xF, BS_GROUPBOX},
+      {4031, IDOK, 0xF, BS_DEFPUSHBUTTON},
+  };
+  for (const char16_t *path : kBundlePaths) {
+    HMODULE module = LoadLibraryExW((LPCWSTR)path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr) << zepttest::Narrow(path);
+    for (const FeatureTemplate &t : kFeatureTemplates) {
+      HWND dlg = CreateDialogParamW(module, MAKEINTRESOURCEW(t.id), nullptr, nullptr, 0);
+      ASSERT_NE(dlg, nullptr) << t.id << " " << GetLastError();
+      DWORD own = (DWORD)GetWindowLongW(dlg, GWL_STYLE);
+      EXPECT_EQ(own & (WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME), (DWORD)(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME))
+          << t.id;
+      for (const auto &s : styles) {
+        if (s.dialog != t.id) continue;
+        HWND control = GetDlgItem(dlg, s.control);
+        ASSERT_NE(control, nullptr) << t.id << " " << s.control;
+        EXPECT_EQ((DWORD)GetWindowLongW(control, GWL_STYLE) & s.mask, s.style) << t.id << " " << s.control;
+      }
+      if (t.id == 4031) {
+        for (int check : {3141, 3143, 3145, 3147, 3149, 3151, 3152, 3153, 3156}) {
+          EXPECT_EQ((DWORD)GetWindowLongW(GetDlgItem(dlg, check), GWL_STYLE) & 0xF, (DWORD)BS_AUTOCHECKBOX) << check;
+        }
+      }
+      DestroyWindow(dlg);
+    }
+    FreeLibrary(module);
+  }
+}
+
+// The context menu of the preset list (menu 20001) in both languages: one popup whose item at
+// position 0 opens the maintenance dialog (20003) and at position 1 the change sheet (20002),
+// named as the page's maintenance (20124) and change (20104) buttons are.
+TEST_F(FileTemplates, PresetListMenuHoldsItsTwoCommands) {
+  for (const char16_t *path : kBundlePaths) {
+    SCOPED_TRACE(zepttest::Narrow(path));
+    HMODULE module = LoadLibraryExW((LPCWSTR)path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(20001), MAKEINTRESOURCEW(4));  // RT_MENU
+    ASSERT_NE(found, nullptr);
+    const WORD *words = (const WORD *)LockResource(LoadResource(module, found));
+    const DWORD size = SizeofResource(module, found);
+    ASSERT_TRUE(words && size >= 4);
+    std::vector<WORD> menu(words, words + size / 2);
+    auto text = [&](int id) {
+      WCHAR buffer[64] = {};
+      LoadStringW(module, (UINT)id, buffer, 64);
+      return std::u16string((const char16_t *)buffer);
+    };
+    // {version 0, offset 0}, then the popup {MF_POPUP | MF_END, text}, then its items
+    // {option, id, text}, the last with MF_END.
+    std::vector<WORD> expected = {0, 0, 0x10 | 0x80};
+    auto put = [&](const std::u16string &t) {
+      expected.insert(expected.end(), t.begin(), t.end());
+      expected.push_back(0);
+    };
+    put(text(20101));
+    expected.insert(expected.end(), {0, 20003});
+    put(text(20124));
+    expected.insert(expected.end(), {0x80, 20002});
+    put(text(20104));
+    EXPECT_FALSE(text(20124).empty());
+    EXPECT_EQ(menu, expected);
+    FreeLibrary(module);
+  }
+}
+
+// The bare maintenance and limitation dialogs as the template lays them out, before a handler
+// fills them.
+TEST_F(FileTemplates, MaintenanceAndLimitationDialogsMatchTheirGoldenShots) {
+  for (int id : {1007, 4031}) {
+    const std::string name = "templates_" + std::to_string(id) + ".png";
+    const std::string shot = machine->root() + "/" + name;
+    CommandResult r = Open(kBundles[0], id, "shot " + shot + " dialog\ncancel\n");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    zepttest::ExpectGoldenShot(shot, name);
+  }
 }
 
 }  // namespace
