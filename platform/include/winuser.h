@@ -147,6 +147,8 @@ typedef HICON HCURSOR;
 #define WM_NCLBUTTONDOWN 0x00A1
 #define WM_NCLBUTTONUP 0x00A2
 #define WM_NCLBUTTONDBLCLK 0x00A3
+#define WM_NCRBUTTONDOWN 0x00A4
+#define WM_NCRBUTTONUP 0x00A5
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
@@ -162,7 +164,12 @@ typedef HICON HCURSOR;
 #define WM_TIMER 0x0113
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
+#define WM_INITMENU 0x0116
+#define WM_INITMENUPOPUP 0x0117
+#define WM_MENUSELECT 0x011F
+#define WM_MENUCHAR 0x0120
 #define WM_ENTERIDLE 0x0121
+#define WM_UNINITMENUPOPUP 0x0125
 #define WM_CHANGEUISTATE 0x0127
 #define WM_UPDATEUISTATE 0x0128
 #define WM_QUERYUISTATE 0x0129
@@ -181,6 +188,9 @@ typedef HICON HCURSOR;
 #define WM_RBUTTONDOWN 0x0204
 #define WM_RBUTTONUP 0x0205
 #define WM_RBUTTONDBLCLK 0x0206
+#define WM_MBUTTONDOWN 0x0207
+#define WM_MBUTTONUP 0x0208
+#define WM_MBUTTONDBLCLK 0x0209
 #define WM_MOUSEWHEEL 0x020A
 #define WM_MOUSELAST 0x020E
 #define WM_PARENTNOTIFY 0x0210
@@ -643,6 +653,107 @@ WINUSERAPI BOOL WINAPI IsDialogMessageW(HWND hDlg, LPMSG lpMsg);
 // Converts dialog units to pixels with the dialog's base units (from its font).
 WINUSERAPI BOOL WINAPI MapDialogRect(HWND hDlg, LPRECT lpRect);
 WINUSERAPI LONG WINAPI GetDialogBaseUnits(void);
+
+// ---- menus -------------------------------------------------------------------------------
+// Item flags (of templates, EnableMenuItem, CheckMenuItem and GetMenuState answers).
+#define MF_INSERT 0x00000000L
+#define MF_CHANGE 0x00000080L
+#define MF_APPEND 0x00000100L
+#define MF_DELETE 0x00000200L
+#define MF_REMOVE 0x00001000L
+#define MF_BYCOMMAND 0x00000000L
+#define MF_BYPOSITION 0x00000400L
+#define MF_SEPARATOR 0x00000800L
+#define MF_ENABLED 0x00000000L
+#define MF_GRAYED 0x00000001L
+#define MF_DISABLED 0x00000002L
+#define MF_UNCHECKED 0x00000000L
+#define MF_CHECKED 0x00000008L
+#define MF_USECHECKBITMAPS 0x00000200L
+#define MF_STRING 0x00000000L
+#define MF_BITMAP 0x00000004L
+#define MF_OWNERDRAW 0x00000100L
+#define MF_POPUP 0x00000010L
+#define MF_MENUBARBREAK 0x00000020L
+#define MF_MENUBREAK 0x00000040L
+#define MF_UNHILITE 0x00000000L
+#define MF_HILITE 0x00000080L
+#define MF_DEFAULT 0x00001000L
+#define MF_SYSMENU 0x00002000L
+#define MF_HELP 0x00004000L
+#define MF_RIGHTJUSTIFY 0x00004000L
+#define MF_MOUSESELECT 0x00008000L
+#define MF_END 0x00000080L
+// TrackPopupMenu flags.
+#define TPM_LEFTBUTTON 0x0000L
+#define TPM_RIGHTBUTTON 0x0002L
+#define TPM_LEFTALIGN 0x0000L
+#define TPM_CENTERALIGN 0x0004L
+#define TPM_RIGHTALIGN 0x0008L
+#define TPM_TOPALIGN 0x0000L
+#define TPM_VCENTERALIGN 0x0010L
+#define TPM_BOTTOMALIGN 0x0020L
+#define TPM_HORIZONTAL 0x0000L
+#define TPM_VERTICAL 0x0040L
+#define TPM_NONOTIFY 0x0080L
+#define TPM_RETURNCMD 0x0100L
+// The message a menu's popup window answers with its menu; WM_ENTERIDLE's source of a menu.
+#define MN_GETHMENU 0x01E1
+#define MSGF_DIALOGBOX 0
+#define MSGF_MENU 2
+
+// The normal menu template of RT_MENU resources: the header, then per item its option word
+// (MF_POPUP for an item opening a submenu, whose items follow it; MF_END on the last item of a
+// level), its id (absent for MF_POPUP items) and its zero-terminated text.
+typedef struct {
+  WORD versionNumber;  // 0
+  WORD offset;         // bytes from the header's end to the first item
+} MENUITEMTEMPLATEHEADER, *PMENUITEMTEMPLATEHEADER;
+typedef struct {
+  WORD mtOption;
+  WORD mtID;
+  WCHAR mtString[1];
+} MENUITEMTEMPLATE, *PMENUITEMTEMPLATE;
+
+// The menu of RT_MENU resource lpMenuName of hInstance; null when there is none (the lookup's
+// error) or its template is malformed (ERROR_INVALID_DATA).
+WINUSERAPI HMENU WINAPI LoadMenuW(HINSTANCE hInstance, LPCWSTR lpMenuName);
+// An empty menu (bar) or popup menu.
+WINUSERAPI HMENU WINAPI CreateMenu(void);
+WINUSERAPI HMENU WINAPI CreatePopupMenu(void);
+// Destroys a menu and its submenus; FALSE with ERROR_INVALID_MENU_HANDLE for no menu.
+WINUSERAPI BOOL WINAPI DestroyMenu(HMENU hMenu);
+WINUSERAPI BOOL WINAPI IsMenu(HMENU hMenu);
+// Appends an item: a command (uIDNewItem its id), a popup (MF_POPUP: uIDNewItem its submenu) or
+// a separator (MF_SEPARATOR), with the state flags of uFlags.
+WINUSERAPI BOOL WINAPI AppendMenuW(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCWSTR lpNewItem);
+// The submenu of the popup item at nPos; null for any other item.
+WINUSERAPI HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos);
+// The number of items; -1 for no menu.
+WINUSERAPI int WINAPI GetMenuItemCount(HMENU hMenu);
+// The id of the command item at nPos; (UINT)-1 for a popup item or no item.
+WINUSERAPI UINT WINAPI GetMenuItemID(HMENU hMenu, int nPos);
+// The item's flags (a popup item: its flags in the low byte, its submenu's item count in the
+// high byte); (UINT)-1 for no item. By command, submenus are searched too.
+WINUSERAPI UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags);
+// Copies the item's text (cut to cchMax - 1 characters and terminated; lpString null: none) and
+// answers its length; 0 for no item.
+WINUSERAPI int WINAPI GetMenuStringW(HMENU hMenu, UINT uIDItem, LPWSTR lpString, int cchMax, UINT flags);
+// Sets the item's MF_GRAYED and MF_DISABLED state; answers the one before, -1 for no item.
+WINUSERAPI BOOL WINAPI EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable);
+// Sets the item's check mark; answers MF_CHECKED or MF_UNCHECKED as it was, (DWORD)-1 for no item.
+WINUSERAPI DWORD WINAPI CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck);
+// Shows a popup menu at (x, y) in screen coordinates and runs its modal loop until an item is
+// chosen (a click, Enter or its mnemonic) or the menu is cancelled (Esc, a click outside it, the
+// owner gone). With TPM_RETURNCMD it answers the chosen item's id (0: none); without it a chosen
+// item posts WM_COMMAND to hWnd (not with TPM_NONOTIFY) and it answers nonzero. Grayed and
+// disabled items cannot be chosen. Zero on failure: ERROR_INVALID_MENU_HANDLE,
+// ERROR_INVALID_WINDOW_HANDLE, ERROR_POPUP_ALREADY_ACTIVE.
+WINUSERAPI BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd,
+                                      const RECT *prcRect);
+// The screen rectangle of the item at uItem of a menu shown by TrackPopupMenu; FALSE when the
+// menu is not shown.
+WINUSERAPI BOOL WINAPI GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem);
 
 // ---- message boxes ------------------------------------------------------------------------
 #define MB_OK 0x00000000L

@@ -7,6 +7,7 @@
 #include "platform/comctl32/trackbar.h"
 #include "platform/comctl32/tree_view.h"
 #include "platform/user32/ctl_common.h"
+#include "platform/user32/menu_table.h"
 
 namespace plat::user {
 
@@ -27,6 +28,7 @@ constexpr ClassRow kClasses[] = {
     {u"SysTabControl32", plat::comctl::TabControlProc},
     {u"msctls_trackbar32", plat::comctl::TrackBarControlProc},
     {u"SysTreeView32", plat::comctl::TreeViewProc},
+    {u"#32768", MenuWindowControlProc},
 };
 
 }  // namespace

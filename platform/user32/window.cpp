@@ -522,6 +522,22 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_GETDLGCODE:
       return 0;
+    case WM_RBUTTONUP:
+    case WM_NCRBUTTONUP: {
+      // A right click asks the window for its context menu, at the pointer's screen position.
+      POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      g.unlock();
+      if (msg == WM_RBUTTONUP) ClientToScreen(h, &p);
+      WindowSend(h, WM_CONTEXTMENU, (WPARAM)h, MAKELPARAM(p.x, p.y));
+      return 0;
+    }
+    case WM_CONTEXTMENU: {
+      // A child window that shows none passes the request to its parent.
+      HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
+      g.unlock();
+      if (parent) WindowSend(parent, WM_CONTEXTMENU, wParam, lParam);
+      return 0;
+    }
     default:
       return 0;
   }

@@ -112,10 +112,12 @@ const PresetPageControls *RowOfPage(const PageRecord *page) {
 
 LONG CurrentValue(DriverContext *context) { return (LONG)(WORD)ItemGetUiValueById(context, kItemPresetNo, nullptr); }
 
-// The current preset 0-15, or -1 for none (118 or any value outside the presets).
+// The current preset 0-15, or -1 for none (118 or any value outside the presets). A value
+// past the end of the list names no preset either: saving under it would write an entry that
+// the list does not count.
 LONG CurrentIndex(DriverContext *context) {
   const LONG n = CurrentValue(context) - kPresetFirst;
-  return n >= 0 && n < PRESET_MAX ? n : -1;
+  return n >= 0 && n < PresetGetCount(context) ? n : -1;
 }
 
 void SetCurrent(DriverContext *context, LONG n) {
@@ -246,13 +248,24 @@ INT OpenEditSheet(DriverContext *context, PageRecord *page, ControlRecord *contr
   return 1;
 }
 
-// The icon list's menu at the cursor: its entries follow the state of the buttons they stand for.
+// The icon list's menu at the cursor, after the entry under it was selected: its entries follow
+// the state of the buttons they stand for; a chosen one posts its command to the page.
 void ShowIconListMenu(DriverContext *context, PageRecord *page, ControlRecord *control, WPARAM wParam, LPARAM lParam) {
   SendMessageW(control->window, WM_LBUTTONDOWN, wParam, lParam);
   SendMessageW(control->window, WM_LBUTTONUP, wParam, lParam);
   HMODULE library = ResLoadLanguageDll(context);
-  if (!library || !page) return;
-  // MENU-PENDING: LoadMenuW(library, 20001) and the popup come with the machine's menus.
+  HMENU menu = library ? LoadMenuW(library, MAKEINTRESOURCEW(kMenuIconList)) : nullptr;
+  if (!menu) return;
+  if (HMENU popup = GetSubMenu(menu, 0)) {
+    const UINT maintenance = IsEnabled(PageControlWindow(page, kMaintenanceButton)) ? MF_ENABLED : MF_GRAYED;
+    const UINT change = IsEnabled(PageControlWindow(page, kChangeButton)) ? MF_ENABLED : MF_GRAYED;
+    EnableMenuItem(popup, 0, MF_BYPOSITION | maintenance);
+    EnableMenuItem(popup, 1, MF_BYPOSITION | change);
+    POINT at = {(SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)};
+    ClientToScreen(control->window, &at);
+    TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, page->window, nullptr);
+  }
+  DestroyMenu(menu);
 }
 
 // The icon list of the preset page: its menu commands, double click and right button.

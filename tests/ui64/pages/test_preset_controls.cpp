@@ -26,7 +26,9 @@
 #include "ui64/pages/page_refresh.h"
 #include "ui64/pages/preset_controls.h"
 #include "ui64/ui/resources.h"
+#include "tools/zeptres/bundle_writer.h"
 #include "zeptsim/ui.h"
+#include "zeptsim/ui_input.h"
 
 namespace {
 
@@ -75,8 +77,18 @@ class PresetControlsTest : public storagetest::StorageContextTest {
     zeptres::StringSet strings = {{0x409, {{564, u"Copy of "}, {10024, u"Cannot write"}, {10032, u"Replace?"},
                                            {10049, u"Presets full"}, {10052, u"Another preset"}}}};
     for (int n = 0; n < 16; n++) strings[0x409][(WORD)(119 + n)] = u"PresetList" + storagetest::Wide(std::to_string(n));
+    // The icon list's menu from its source, its texts with the mnemonics M and C.
+    strings[0x409][20101] = u"Presets";
+    strings[0x409][20124] = u"&Manage presets...";
+    strings[0x409][20104] = u"&Change settings...";
+    zeptres::Resource menu;
+    menu.type = 4, menu.id = 20001, menu.language = 0x409;
+    std::string why;
+    ASSERT_TRUE(zeptres::CompileMenu(zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/resources/menus/20001.menu"),
+                                     &strings[0x409], menu.bytes, why))
+        << why;
     ResFreeDlls(context);
-    zepttest::WriteHostFile(machine->HostPath(PathGetLangResDll(context)), zepttest::BundleBytes(strings));
+    zepttest::WriteHostFile(machine->HostPath(PathGetLangResDll(context)), zepttest::BundleBytes(strings, {menu}));
     ASSERT_NE(nullptr, ResLoadLanguageDll(context));  // loaded now: the combo model names no library
     FeatureHandlersFree(context);
     LONG n = 0;
@@ -269,6 +281,11 @@ TEST_F(PresetControlsTest, ComboListsOnlyThePresetsOfTheList) {
   EXPECT_EQ(3, SendMessageW(window, CB_GETCOUNT, 0, 0));
   EXPECT_EQ(CB_ERR, SendMessageW(window, CB_GETCURSEL, 0, 0));
 
+  // A hostile count is read as 16: never more entries than presets.
+  SetCount(999);
+  WithComboModel([&] { EXPECT_EQ(1, Send(1002, 2036, WM_INITDIALOG)); });
+  EXPECT_EQ(16, SendMessageW(window, CB_GETCOUNT, 0, 0));
+
   pages.At(1002, 2036)->item = nullptr;
   EXPECT_EQ(0, Send(1002, 2036, WM_INITDIALOG));
 }
@@ -449,6 +466,20 @@ TEST_F(PresetControlsTest, CancelledEditSheetPutsTheWatermarkRight) {
   ChangeFlagsAdd(context, 0);
 }
 
+// The scripted user of the icon list's menu: one key, then Esc until the menu is gone.
+struct MenuKeys {
+  WORD key;
+  int steps = 0;
+};
+BOOL MenuStep(void *context) {
+  MenuKeys &m = *(MenuKeys *)context;
+  if (m.steps++ > 5) return FALSE;
+  const WORD key = m.steps == 1 ? m.key : (WORD)VK_ESCAPE;
+  ZeptUiKey(key, TRUE);
+  ZeptUiKey(key, FALSE);
+  return TRUE;
+}
+
 // The preset page: the default button loads preset 0 and lets the engine go on; a control left
 // to run its actions runs at the page's next own message; the icon list's menu commands and
 // double click post the button commands, the double click only while the change button is
@@ -492,8 +523,46 @@ TEST_F(PresetControlsTest, PresetPageButtonsAndIconList) {
   for (BOOL enabled : {FALSE, TRUE}) {
     SendMessageW(list, LB_SETCURSEL, 0, 0);
     EnableWindow(list, enabled);
+    MenuKeys keys{VK_ESCAPE};  // the menu is dismissed
+    ZeptUiSetIdleHandler(MenuStep, &keys);
     EXPECT_EQ(0, Send(1001, 2001, WM_RBUTTONDOWN, 0, third));
+    ZeptUiSetIdleHandler(nullptr, nullptr);
+    EXPECT_EQ(enabled ? 1 : 0, keys.steps > 0 ? 1 : 0);
     EXPECT_EQ(enabled ? 2 : 0, SendMessageW(list, LB_GETCURSEL, 0, 0));
+  }
+  Drain(page);
+}
+
+// The icon list's menu offers the maintenance dialog and the change button's sheet, each only
+// while its button is enabled; the entry chosen posts its command to the page.
+TEST_F(PresetControlsTest, IconListMenuFollowsTheButtons) {
+  StandardPages();
+  HWND page = Open(1001);
+  HWND list = Window(1001, 2001);
+  SendMessageW(list, LB_ADDSTRING, 0, (LPARAM)u"a");
+  const struct {
+    BOOL maintenance, change;
+    WORD key;      // the mnemonic typed
+    WPARAM posted;  // the command the page gets; 0 none
+  } rows[] = {
+      {TRUE, TRUE, 'M', 20003}, {TRUE, TRUE, 'C', 20002}, {FALSE, TRUE, 'M', 0}, {TRUE, FALSE, 'C', 0},
+      {FALSE, TRUE, 'C', 20002},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    EnableWindow(Window(1001, 2002), rows[r].maintenance);
+    EnableWindow(Window(1001, 2003), rows[r].change);
+    Drain(page);
+    MenuKeys keys{rows[r].key};
+    ZeptUiSetIdleHandler(MenuStep, &keys);
+    EXPECT_EQ(0, Send(1001, 2001, WM_RBUTTONDOWN, 0, MAKELPARAM(5, 5)));
+    ZeptUiSetIdleHandler(nullptr, nullptr);
+    EXPECT_GT(keys.steps, 0) << "row " << r << ": no menu was tracked";
+    MSG msg = {};
+    const bool got = PeekMessageW(&msg, page, WM_COMMAND, WM_COMMAND, PM_NOREMOVE);
+    EXPECT_EQ(rows[r].posted != 0, got) << "row " << r;
+    if (got) {
+      EXPECT_EQ(rows[r].posted, msg.wParam) << "row " << r;
+    }
   }
   Drain(page);
 }
@@ -525,6 +594,8 @@ TEST_F(PresetControlsTest, SaveDialogChecksTheName) {
       {u"Preset 5", 118, 8, -1, IDNO, 1, 10032, 118},
       {u"Preset 4", 123, 8, 4, 0, 1, 10024, 123},        // the current one is read-only
       {u"New name", 123, 16, -1, 0, 0, 0, 123},          // 10: full, but the current one is renamed
+      {u"New name", 125, 3, -1, 0, 0, 0, 118},           // a current value past the list: a new preset
+      {u"Preset 6", 125, 3, -1, 0, 0, 0, 118},           // its name is no listed preset's either
   };
   SavePresets(Names(16));
   for (size_t r = 0; r < std::size(rows); r++) {
