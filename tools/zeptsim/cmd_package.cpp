@@ -12,8 +12,11 @@
 
 #include "core/context/context.h"
 #include "core/devmode/devmode_layout.h"
+#include "core/items/feature_dispatch.h"
+#include "core/items/notify_records.h"
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
+#include "storage/admin_lock_marks.h"
 #include "storage/data_dirs.h"
 #include "storage/free_sizes.h"
 #include "storage/settings_package.h"
@@ -40,6 +43,33 @@ int Prepare(const Args &a, const char *usage, std::u16string &file) {
   return kOk;
 }
 
+// The settings-file dialog runs in the interface library, whose lock set takes the lock marks out
+// of the package's copies of the user's presets and quality settings; the driver library's lock
+// set, which this session has, leaves them. The other codes stay the driver library's.
+INT StripLockMarksOnNotify(DriverContext *context, DWORD code, void *record, void *work) {
+  const NotifyPackageName *package = (const NotifyPackageName *)record;
+  if (code != FEATURE_NOTIFY_EXPORT_PRESETS && code != FEATURE_NOTIFY_EXPORT_QUALITIES)
+    return AdminLockApiOnNotify(context, code, record, work);
+  if (!package || !package->packageName) return 1;
+  if (code == FEATURE_NOTIFY_EXPORT_PRESETS)
+    AdminLockStripPackagePresets(context, package->packageName);
+  else
+    AdminLockStripPackageQualitySets(context, package->packageName);
+  return 1;
+}
+
+// Gives the session the lock set's part of the settings-file dialog.
+bool UseDialogLockSet(DriverContext *context) {
+  LONG count = 0;
+  const FeatureHandlerSet *core = FeatureGetHandlerSets(&count);
+  if (!core || count != FEATURE_SET_COUNT) return false;
+  FeatureHandlerSet rows[FEATURE_SET_COUNT];
+  for (LONG i = 0; i < count; i++) rows[i] = core[i];
+  rows[FEATURE_SET_ADMIN_LOCK].onNotify = StripLockMarksOnNotify;
+  FeatureHandlersFree(context);
+  return FeatureHandlersCreateFrom(context, rows, count) == ERROR_SUCCESS;
+}
+
 }  // namespace
 
 int CmdPackageExport(const Args &a) {
@@ -47,6 +77,7 @@ int CmdPackageExport(const Args &a) {
   if (int failed = Prepare(a, "usage: package export PRINTER FILE", file)) return failed;
   DriverSession s;
   if (int failed = s.OpenWithSettings(a.words[0])) return failed;
+  if (!UseDialogLockSet(s.context)) return Fail(kFailed, "cannot set up the driver's feature handlers");
   // The dialog runs inside the property sheet, which has written the ten free sizes of its slots
   // back to the user's list (whose folder the machine's install made).
   PathCreateMachineDataDir(s.context);
