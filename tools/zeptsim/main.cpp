@@ -240,7 +240,8 @@ constexpr WordHelp kWordHelp[] = {
                "with --dialog: BUNDLE ID (a bundle on the drive and a dialog id)"},
     {"STEP", "click ID [X Y], check ID [on|off], select ID TEXT, type ID TEXT, paste ID TEXT, key NAME, tab [N], "
                "hover ID [X Y], wait MS, ok, cancel, apply, page N|TITLE (a sheet's tab), answer BUTTON, expect ID WHAT [TEXT], "
-               "dblclick ID [TEXT] (a control or a list entry)"},
+               "dblclick ID [TEXT] (a control or a list entry), rclick ID [X Y], menu N|TEXT|cancel (an item of the open "
+               "popup menu, N from 0)"},
     {"WINDOW", "'dialog' (a sheet's whole window), 'page' (a sheet's current page) or a control's id (default: the "
                "desktop)"},
     {"STATUS", "KEY=VALUE: model, trays, papers, media, caps, options, memory, version, emulation, other, memtype, "

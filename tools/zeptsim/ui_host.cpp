@@ -137,6 +137,46 @@ HWND FindControl(HWND root, int id) {
   return nullptr;
 }
 
+// The window of the popup menu being shown (class "#32768"), or null.
+HWND OpenMenu() {
+  for (HWND t = GetTopWindow(nullptr); t; t = GetWindow(t, GW_HWNDNEXT))
+    if (IsWindowVisible(t) && ClassOf(t) == "#32768") return t;
+  return nullptr;
+}
+
+// An item's text as the menu shows it: its label without the mnemonic marks, then its shortcut.
+std::string MenuItemText(HMENU menu, int position) {
+  WCHAR buf[256] = {};
+  GetMenuStringW(menu, (UINT)position, buf, 256, MF_BYPOSITION);
+  std::u16string text = (const char16_t *)buf, shown;
+  for (size_t i = 0; i < text.size(); i++) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return Narrow(shown);
+}
+
+// The items of a shown popup menu, one line each: position, id, text and state.
+void DumpMenuItems(HWND popup, int depth, std::string &out) {
+  HMENU menu = (HMENU)SendMessageW(popup, MN_GETHMENU, 0, 0);
+  int n = menu ? GetMenuItemCount(menu) : 0;
+  for (int i = 0; i < n; i++) {
+    UINT state = GetMenuState(menu, (UINT)i, MF_BYPOSITION);
+    std::string line(2 * (size_t)depth, ' ');
+    line += "item " + std::to_string(i);
+    if (state & MF_SEPARATOR) {
+      out += line + " separator\n";
+      continue;
+    }
+    if (!(state & MF_POPUP)) line += " id=" + std::to_string(GetMenuItemID(menu, i));
+    line += " " + Quoted(MenuItemText(menu, i));
+    line += (state & (MF_GRAYED | MF_DISABLED)) ? " disabled" : " enabled";
+    if (state & MF_CHECKED) line += " checked";
+    if (state & MF_POPUP) line += " popup";
+    out += line + "\n";
+  }
+}
+
 void DumpWindow(HWND h, int depth, std::string &out) {
   RECT r{};
   GetWindowRect(h, &r);
@@ -159,6 +199,7 @@ void DumpWindow(HWND h, int depth, std::string &out) {
   if (lower == "listbox") line += " selection=" + std::to_string((LONG)SendMessageW(h, kLbGetCurSel, 0, 0));
   if (GetFocus() == h) line += " focus";
   out += line + "\n";
+  if (cls == "#32768") DumpMenuItems(h, depth + 1, out);
   for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) DumpWindow(c, depth + 1, out);
 }
 
@@ -267,6 +308,7 @@ struct Session {
   HMODULE module = nullptr;
   int dialogId = 0;
   bool ended = false;
+  bool closePosted = false;  // the dialog was asked to close when the script ended
   HWND closed = nullptr;  // the last window above the dialog closed after the script ended
   HWND box = nullptr;     // the last message box seen, and whether it took a queued answer
   bool boxQueued = false;
@@ -307,7 +349,28 @@ void FillLists(HWND dialog, HMODULE module, int id) {
   }
 }
 
-INT_PTR CALLBACK FixtureProc(HWND h, UINT msg, WPARAM wParam, LPARAM) {
+// Tells what the dialog saw: at once in script mode, with the request's answer when hosted.
+void Tell(const std::string &line) {
+  if (!gSession) return;
+  if (gSession->script) {
+    fputs(line.c_str(), stdout);
+    fflush(stdout);
+  } else {
+    gSession->reply += line;
+  }
+}
+
+// The context menu of the dialog, as the application opening it would show it on a right click:
+// the first popup of the bundle's RT_MENU resource of the dialog's id, at the pointer. The
+// command chosen comes back as WM_COMMAND and is told ("menu command ID").
+void ShowContextMenu(HWND dialog, LPARAM at) {
+  HMENU menu = gSession ? LoadMenuW(gSession->module, MAKEINTRESOURCEW(gSession->dialogId)) : nullptr;
+  if (!menu) return;
+  if (HMENU popup = GetSubMenu(menu, 0)) TrackPopupMenu(popup, TPM_RIGHTBUTTON, GET_X_LPARAM(at), GET_Y_LPARAM(at), 0, dialog, nullptr);
+  DestroyMenu(menu);
+}
+
+INT_PTR CALLBACK FixtureProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
     case WM_INITDIALOG:
       if (gSession && !gSession->dialog) {
@@ -315,9 +378,16 @@ INT_PTR CALLBACK FixtureProc(HWND h, UINT msg, WPARAM wParam, LPARAM) {
         FillLists(h, gSession->module, gSession->dialogId);
       }
       return TRUE;
+    case WM_CONTEXTMENU:
+      ShowContextMenu(h, lParam);
+      return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
         EndDialog(h, LOWORD(wParam));
+        return TRUE;
+      }
+      if (HIWORD(wParam) == 0 && lParam == 0) {
+        Tell("menu command " + std::to_string(LOWORD(wParam)) + "\n");
         return TRUE;
       }
       return FALSE;
@@ -384,6 +454,9 @@ bool FindTarget(Session &s) {
 
 // Ends the dialog, or cancels the sheet as its Cancel button would: a script that fails.
 void EndTarget(Session &s) {
+  // A popup menu shown is cancelled first: its loop runs above the dialog's.
+  if (OpenMenu()) ZeptUiKey(VK_ESCAPE, TRUE), ZeptUiKey(VK_ESCAPE, FALSE);
+  s.closePosted = true;
   if (s.sheet) PostMessageW(s.dialog, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
   else EndDialog(s.dialog, 0);
 }
@@ -453,6 +526,48 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     return true;
   };
   HWND h = nullptr;
+  if (verb == "rclick") {
+    // rclick ID [X Y]: the right button pressed and released over the control (its centre, or X, Y
+    // pixels from its top-left corner); the window may answer with a context menu.
+    int x = -1, y = -1;
+    if ((w.size() != 2 && w.size() != 4) || !control(1, h))
+      return why.empty() ? (why = "usage: rclick ID [X Y]", false) : false;
+    if (w.size() == 4 && (!ParseId(w[2], x) || !ParseId(w[3], y))) return why = "usage: rclick ID [X Y]", false;
+    RECT r;
+    if (!GetWindowRect(h, &r)) return why = "the control is gone", false;
+    x = w.size() == 4 ? r.left + x : (r.left + r.right) / 2;
+    y = w.size() == 4 ? r.top + y : (r.top + r.bottom) / 2;
+    if (!ZeptUiMouseMove(x, y) || !ZeptUiMouseButton(x, y, ZEPT_UI_RIGHT, TRUE) ||
+        !ZeptUiMouseButton(x, y, ZEPT_UI_RIGHT, FALSE))
+      return why = "the right click at " + std::to_string(x) + "," + std::to_string(y) + " was refused", false;
+    return true;
+  }
+  if (verb == "menu") {
+    // menu N|TEXT|cancel: the item at position N (from 0) or with the text shown (or its label
+    // before the shortcut) of the popup menu open, clicked; cancel: Esc. A grayed item takes the
+    // click and the menu stays open.
+    if (w.size() != 2) return why = "usage: menu N|TEXT|cancel", false;
+    HWND popup = OpenMenu();
+    if (!popup) return why = "no menu is open", false;
+    if (w[1] == "cancel") return Key(VK_ESCAPE, why);
+    HMENU menu = (HMENU)SendMessageW(popup, MN_GETHMENU, 0, 0);
+    int n = menu ? GetMenuItemCount(menu) : 0, index = -1;
+    if (!ParseId(w[1], index) || index >= n) index = -1;
+    for (int i = 0; index < 0 && i < n; i++) {
+      // Its whole text, or the label before its shortcut.
+      const std::string text = MenuItemText(menu, i);
+      if (!(GetMenuState(menu, (UINT)i, MF_BYPOSITION) & MF_SEPARATOR) && (text == w[1] || text.substr(0, text.find('\t')) == w[1]))
+        index = i;
+    }
+    if (index < 0) return why = "the menu has no item " + Quoted(w[1]), false;
+    RECT r{};
+    if (!GetMenuItemRect(nullptr, menu, (UINT)index, &r)) return why = "item " + w[1] + " of the menu is not shown", false;
+    int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    if (!ZeptUiMouseMove(x, y) || !ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, TRUE) ||
+        !ZeptUiMouseButton(x, y, ZEPT_UI_LEFT, FALSE))
+      return why = "the click on item " + w[1] + " was refused", false;
+    return true;
+  }
   // click ID X Y, hover ID X Y: at the point X, Y pixels from the control's top-left corner
   // (an area of a picture).
   if ((verb == "click" || verb == "hover") && w.size() == 4) {
@@ -763,6 +878,13 @@ bool BoxTookQueuedAnswer(Session &s) {
 BOOL ScriptIdle(void *context) {
   Session &s = *(Session *)context;
   if (!FindTarget(s)) return FALSE;
+  if (s.ended && !s.closePosted) {
+    // A menu left open when the script ended is cancelled first (its loop runs above the
+    // dialog's); then the dialog is closed.
+    if (OpenMenu()) ZeptUiKey(VK_ESCAPE, TRUE), ZeptUiKey(VK_ESCAPE, FALSE);
+    else s.closePosted = PostMessageW(s.dialog, WM_CLOSE, 0, 0) != FALSE;
+    return TRUE;
+  }
   if (s.ended) {
     // What the script left open above the dialog (a file dialog, a sub-dialog) is closed first,
     // each window once, so that the dialog's own close can end it; a message box presses its
@@ -779,9 +901,11 @@ BOOL ScriptIdle(void *context) {
   char buf[4096];
   while (true) {
     if (!s.script || !fgets(buf, sizeof buf, s.script)) {
-      // The script is over: the dialog is closed as its close box would.
+      // The script is over: the dialog is closed as its close box would (a menu left open is
+      // cancelled first).
       s.ended = true;
-      PostMessageW(s.dialog, WM_CLOSE, 0, 0);
+      if (OpenMenu()) ZeptUiKey(VK_ESCAPE, TRUE), ZeptUiKey(VK_ESCAPE, FALSE);
+      else s.closePosted = PostMessageW(s.dialog, WM_CLOSE, 0, 0) != FALSE;
       return TRUE;
     }
     ++s.line;
