@@ -104,12 +104,12 @@ class ZeptsimPresetsE2e : public zepttest::ZeptsimOfficeTest {
 
   // alice's preset list as her user settings file holds it: "Count=N" then, for each of the 16
   // entries that has a key, "n=FILE NAME" (the file without its folder).
-  std::string ListKeys() const {
+  std::string ListKeys(const char16_t *printer = u"Office") const {
     const std::u16string file(listFile.begin(), listFile.end());
     auto read = [&](const std::string &key) {
       const std::u16string wideKey(key.begin(), key.end());
       WCHAR text[1025] = {};
-      IniGetString(u"Office", wideKey.c_str(), u"", text, 1025, file.c_str());
+      IniGetString(printer, wideKey.c_str(), u"", text, 1025, file.c_str());
       return zepttest::Narrow(std::u16string((const char16_t *)text));
     };
     std::string out = "Count=" + read("Count");
@@ -228,6 +228,32 @@ TEST_F(ZeptsimPresetsE2e, MaintenanceDialogStepByStep) {
   EXPECT_EQ(ListKeys(), "Count=3 0=user0000.zst Everyday 1=user0002.zst Handouts 2=user0001.zst Wide");
   CommandResult list = RunZeptsim(M() + "--as alice preset list Office");
   EXPECT_NE(list.output.find("   2  Wide "), std::string::npos) << list.output;
+}
+
+// The preset page's list offers the dialog in its context menu too. The sample model has no node
+// for that list (its default would make preset 0 every new user's current preset), so the
+// printer here adds one, as a model with the preset page's list has it.
+TEST_F(ZeptsimPresetsE2e, PresetListContextMenuOpensTheDialog) {
+  std::string ids;
+  for (int n = 1; n <= 16; n++) ids += " IDS_PRESET_KEY" + std::to_string(n);
+  const std::string model = machine->root() + "/shelf.zmd";
+  zepttest::WriteHostFile(model, zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd") +
+                                     "\r\n*OpenUI *ZVX_IDC_PRESET_ICONLIST: PickOne\r\n*ZVX_IDC_PRESET_ICONLIST: IDList {" +
+                                     ids + "}\r\n*DefaultZVX_IDC_PRESET_ICONLIST: IDS_PRESET_KEY1\r\n*CloseUI\r\n");
+  CommandResult r = RunZeptsim(M() + "printer add Shelf --data " + model);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  for (const char *name : {"Everyday", "Landscape", "Handouts"}) {
+    r = RunZeptsim(M() + "--as alice preset save Shelf " + name);
+    ASSERT_EQ(r.exit, 0) << r.output;
+  }
+  const std::string path = machine->root() + "/script.txt";
+  zepttest::WriteHostFile(path,
+                          "page 1\nrclick 2001\nmenu \"Manage presets...\"\nexpect 2139 visible\n"
+                          "select 2139 PresetList2\nclick 2143\nclick 8\nexpect 2408 text Handouts\ncancel\n");
+  r = RunZeptsim(M() + "--as alice ui open Shelf document --script " + path);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(ListKeys(u"Shelf"),
+            "Count=3 0=user0000.zst Everyday 1=user0002.zst Handouts 2=user0001.zst Landscape");
 }
 
 // The maintenance buttons of the basic, layout, finishing and other-settings pages open the same
