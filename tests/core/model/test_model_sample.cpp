@@ -2,6 +2,8 @@
 // compile state holds what the model declares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/model/judge_compiler.h"
@@ -63,21 +65,32 @@ TEST(ModelSample, CompiledContent) {
     }
   EXPECT_EQ(header.deviceFontCount, 6);
   EXPECT_EQ(header.cartridgeFontCount, 2);
-  for (DWORD number = 1; number <= 9; number++)
+  for (DWORD number = 1; number <= 10; number++)
     EXPECT_NE(JudgeFindByNumber(state, number), nullptr) << "judge " << number;
-  int records = 0, dialogButtons = 0;
+  // The buttons that run the actions opening their dialogs: the settings-file button (548), the
+  // spool-folder button (603), the maintenance buttons of the preset, basic, edit, finishing and
+  // others pages (400, 406, 459, 504, 534), the maintenance dialog's load button (700), the
+  // print quality page's status button (579) and the limitation dialog's status button (1511).
+  static constexpr SHORT kDialogButtons[] = {548, 603, 400, 406, 459, 504, 534, 700, 579, 1511};
+  // The maintenance dialog's delete button (696) asks first.
+  constexpr SHORT kDeleteButton = 696;
+  int records = 0, dialogButtons = 0, alerts = 0;
   for (const RuleEntry *record = header.exclusives; record; record = record->next) {
-    EXPECT_NE(record->field[EXCL_F_SYMBOL], 0) << "record " << records;
-    // The settings-file button (548) and the spool-folder button (603) run the actions that
-    // open their dialogs.
-    if (record->field[EXCL_F_SYMBOL] == 548 || record->field[EXCL_F_SYMBOL] == 603) {
+    const SHORT symbol = (SHORT)record->field[EXCL_F_SYMBOL];
+    EXPECT_NE(symbol, 0) << "record " << records;
+    if (std::find(std::begin(kDialogButtons), std::end(kDialogButtons), symbol) != std::end(kDialogButtons)) {
       EXPECT_NE(record->field[EXCL_F_TRANSACT], 0) << "record " << records;
       dialogButtons++;
     }
+    if (symbol == kDeleteButton) {
+      EXPECT_NE(record->field[EXCL_F_ALERT], 0) << "record " << records;
+      alerts++;
+    }
     records++;
   }
-  EXPECT_EQ(records, 9);
-  EXPECT_EQ(dialogButtons, 2);
+  EXPECT_EQ(records, 18);
+  EXPECT_EQ(dialogButtons, (int)std::size(kDialogButtons));
+  EXPECT_EQ(alerts, 1);
   CompileStateFree(state);
 }
 
