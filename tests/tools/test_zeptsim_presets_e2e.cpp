@@ -309,10 +309,8 @@ TEST_F(ZeptsimPresetsE2e, EmptiedNameOfTheFirstPreset) {
 }
 
 // An emptied name of another preset is refused with message 10031, the focus back in the name,
-// and nothing saved. Disabled: the message box shown while the edit loses the focus makes the
-// machine's focus change send the edit WM_KILLFOCUS again, without end (stack overflow in
-// FocusSet under EnableWindow of the box's owner); enable once that is mended.
-TEST_F(ZeptsimPresetsE2e, DISABLED_EmptiedNameIsRefused) {
+// and nothing saved.
+TEST_F(ZeptsimPresetsE2e, EmptiedNameIsRefused) {
   const std::string initial = ListKeys();
   OpenSession("document");
   Do("page 1");

@@ -260,6 +260,14 @@ void SaveRenamedPreset(DriverContext *context, HWND list, LONG s) {
   if (PresetEnsureUserFile(context, s)) PresetSaveByIndex(context, s);
 }
 
+// TRUE when the preset name item is empty.
+bool NameIsEmpty(DriverContext *context) {
+  WCHAR *name = context->workArea->text;
+  name[0] = 0;
+  ItemGetText(context, ItemFindById(context, kItemPresetName), name);
+  return name[0] == 0;
+}
+
 // The name and comment edits: the edit's kind stores the text; leaving the edit saves the
 // selected preset under a name that is not empty (never preset 0).
 INT EditCommand(DriverContext *context, PageRecord *page, ControlRecord *list, ControlRecord *edit, WPARAM wParam,
@@ -272,8 +280,23 @@ INT EditCommand(DriverContext *context, PageRecord *page, ControlRecord *list, C
   if (notification != EN_KILLFOCUS) return 0;
   CtlDispatchCommand(context, page, edit, wParam, lParam);
   const LONG s = Selected(ListWindow(list));
-  if (s > 0 && s < PresetGetCount(context) && !PresetCheckNameNotEmpty(context, page, ListWindow(list), s))
+  if (s <= 0 || s >= PresetGetCount(context)) return 1;
+  if (!NameIsEmpty(context)) {
     SaveRenamedPreset(context, ListWindow(list), s);
+    return 1;
+  }
+  // No window may be shown while the focus is leaving a window: the complaint comes once the
+  // focus has moved.
+  if (page->window && PostMessageW(page->window, PRESET_MSG_NAME_EMPTY, (WPARAM)s, 0)) return 1;
+  PresetCheckNameNotEmpty(context, page, ListWindow(list), s);
+  return 1;
+}
+
+// PRESET_MSG_NAME_EMPTY: the name left empty is refused, unless it was typed again meanwhile.
+INT RefuseEmptyName(DriverContext *context, PageRecord *page, ControlRecord *list, WPARAM wParam) {
+  if (wParam == 0 || wParam >= (WPARAM)PresetGetCount(context)) return 1;
+  if (!PresetCheckNameNotEmpty(context, page, ListWindow(list), (LONG)wParam))
+    SaveRenamedPreset(context, ListWindow(list), (LONG)wParam);
   return 1;
 }
 
@@ -302,6 +325,7 @@ INT PresetDialogOnMessage(DriverContext *context, PageRecord *page, ControlRecor
   if (!list) return 0;
   if (!control) {
     if (message == PRESET_MSG_SELECT) return SelectNamedTwice(context, page, list, wParam);
+    if (message == PRESET_MSG_NAME_EMPTY) return RefuseEmptyName(context, page, list, wParam);
     if (message == WM_INITDIALOG) PresetFreeSavedValues(context);
     return 0;
   }
@@ -335,11 +359,7 @@ INT PresetDialogOnMessage(DriverContext *context, PageRecord *page, ControlRecor
 }
 
 INT PresetCheckNameNotEmpty(DriverContext *context, PageRecord *page, HWND list, LONG s) {
-  if (!context || !context->workArea) return 0;
-  WCHAR *name = context->workArea->text;
-  name[0] = 0;
-  ItemGetText(context, ItemFindById(context, kItemPresetName), name);
-  if (name[0]) return 0;
+  if (!context || !context->workArea || !NameIsEmpty(context)) return 0;
   UiShowMessage(context, page ? page->window : nullptr, kMessageNoName, MB_ICONWARNING, MB_OK);
   if (page) FocusNameEdit(page, false);
   if (list) SendMessageW(list, LB_SETCURSEL, (WPARAM)s, 0);
