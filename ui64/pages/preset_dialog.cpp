@@ -281,22 +281,14 @@ INT EditCommand(DriverContext *context, PageRecord *page, ControlRecord *list, C
   CtlDispatchCommand(context, page, edit, wParam, lParam);
   const LONG s = Selected(ListWindow(list));
   if (s <= 0 || s >= PresetGetCount(context)) return 1;
-  if (!NameIsEmpty(context)) {
-    SaveRenamedPreset(context, ListWindow(list), s);
-    return 1;
-  }
-  // No window may be shown while the focus is leaving a window: the complaint comes once the
-  // focus has moved.
-  if (page->window && PostMessageW(page->window, PRESET_MSG_NAME_EMPTY, (WPARAM)s, 0)) return 1;
-  PresetCheckNameNotEmpty(context, page, ListWindow(list), s);
-  return 1;
-}
-
-// PRESET_MSG_NAME_EMPTY: the name left empty is refused, unless it was typed again meanwhile.
-INT RefuseEmptyName(DriverContext *context, PageRecord *page, ControlRecord *list, WPARAM wParam) {
-  if (wParam == 0 || wParam >= (WPARAM)PresetGetCount(context)) return 1;
-  if (!PresetCheckNameNotEmpty(context, page, ListWindow(list), (LONG)wParam))
-    SaveRenamedPreset(context, ListWindow(list), (LONG)wParam);
+  // The complaint's message box takes the focus from the edit again: that second leave is not
+  // checked once more.
+  static bool checking = false;
+  if (checking) return 1;
+  checking = true;
+  const INT refused = PresetCheckNameNotEmpty(context, page, ListWindow(list), s);
+  checking = false;
+  if (!refused) SaveRenamedPreset(context, ListWindow(list), s);
   return 1;
 }
 
@@ -325,7 +317,6 @@ INT PresetDialogOnMessage(DriverContext *context, PageRecord *page, ControlRecor
   if (!list) return 0;
   if (!control) {
     if (message == PRESET_MSG_SELECT) return SelectNamedTwice(context, page, list, wParam);
-    if (message == PRESET_MSG_NAME_EMPTY) return RefuseEmptyName(context, page, list, wParam);
     if (message == WM_INITDIALOG) PresetFreeSavedValues(context);
     return 0;
   }

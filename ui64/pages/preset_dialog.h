@@ -7,8 +7,6 @@
 
 // The page of the maintenance dialog.
 constexpr WORD PRESET_PAGE_MAINTENANCE = 1007;
-// Posted to the dialog when a preset's name was left empty; wParam is the preset's position.
-constexpr UINT PRESET_MSG_NAME_EMPTY = WM_APP + 16;
 
 // The dialog's messages: 1 when handled, 0 to let the page engine go on.
 INT PresetDialogOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
