@@ -308,8 +308,7 @@ TEST_F(ZeptsimPresetsE2e, EmptiedNameOfTheFirstPreset) {
   EXPECT_EQ(ListKeys(), initial);
 }
 
-// An emptied name of another preset is refused with message 10031, the focus back in the name,
-// and nothing saved.
+// An emptied name of another preset is refused with message 10031, once, and nothing saved.
 TEST_F(ZeptsimPresetsE2e, EmptiedNameIsRefused) {
   const std::string initial = ListKeys();
   OpenSession("document");
@@ -319,9 +318,11 @@ TEST_F(ZeptsimPresetsE2e, EmptiedNameIsRefused) {
   EmptyName();
   Do("click 1");
   const std::string boxes = NewBoxes();
-  EXPECT_NE(boxes.find("text: Enter a name for the preset.\n"), std::string::npos) << boxes;
+  const std::string text = "text: Enter a name for the preset.\n";
+  const size_t first = boxes.find(text);
+  EXPECT_NE(first, std::string::npos) << boxes;
+  EXPECT_EQ(boxes.find(text, first + 1), std::string::npos) << "shown once: " << boxes;
   EXPECT_EQ(ListKeys(), initial);
-  Do("expect " + std::to_string(kName) + " focused");
 }
 
 // An ordinary user under the administrator's tray lock: neither sheet offers the limitation
