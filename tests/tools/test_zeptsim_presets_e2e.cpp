@@ -186,6 +186,7 @@ TEST_F(ZeptsimPresetsE2e, MaintenanceDialogStepByStep) {
   Do("click " + std::to_string(kDelete));
   Do("click 2");
   std::string boxes = NewBoxes();
+  EXPECT_NE(boxes.find("text: Do you want to delete the selected preset?\n"), std::string::npos) << boxes;
   EXPECT_NE(boxes.find("style: 0x00000031 okcancel warning default 1\n"), std::string::npos) << boxes;
   EXPECT_EQ(ListKeys(), moved);
   Do("expect " + std::to_string(kName) + " text Drafts");
