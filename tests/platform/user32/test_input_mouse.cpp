@@ -7,18 +7,14 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/ui.h"
 #include "zeptsim/ui_input.h"
+#include "tests/platform/user32/seen_messages.h"
 
 namespace {
 
 using zepttest::MachineTest;
 
-struct Seen {
-  HWND window;
-  UINT msg;
-  WPARAM wParam;
-  LPARAM lParam;
-};
-thread_local std::vector<Seen> tSeen;
+using zepttest::Seen;
+using zepttest::tSeen;
 thread_local LRESULT tHit = HTCLIENT;           // WM_NCHITTEST answer of windows with user data 1
 thread_local LRESULT tActivate = MA_ACTIVATE;   // WM_MOUSEACTIVATE answer
 

@@ -8,18 +8,14 @@
 #include "tests/support/bundles.h"
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/ui_input.h"
+#include "tests/platform/user32/seen_messages.h"
 
 namespace {
 
 using zepttest::MachineTest;
 
-struct Seen {
-  HWND window;
-  UINT msg;
-  WPARAM wParam;
-  LPARAM lParam;
-};
-thread_local std::vector<Seen> tSeen;
+using zepttest::Seen;
+using zepttest::tSeen;
 
 LRESULT CALLBACK Recorder(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {

@@ -9,6 +9,7 @@
 
 #include "tests/support/bundles.h"
 #include "tests/support/machine_fixture.h"
+#include "tests/platform/user32/seen_messages.h"
 
 namespace {
 
@@ -120,13 +121,8 @@ TEST_F(WindowTest, DialogRefusals) {
   DestroyWindow(parent);
 }
 
-struct Seen {
-  HWND window;
-  UINT msg;
-  WPARAM wParam;
-  LPARAM lParam;
-};
-thread_local std::vector<Seen> tSeen;
+using zepttest::Seen;
+using zepttest::tSeen;
 
 INT_PTR CALLBACK Recorder(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   tSeen.push_back({h, msg, wParam, lParam});
