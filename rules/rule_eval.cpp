@@ -18,6 +18,7 @@
 #include "core/model/model_nodes.h"
 #include "core/system/memory.h"
 #include "rules/item_validate.h"
+#include "storage/color_profiles.h"
 
 namespace {
 
@@ -210,10 +211,9 @@ LONG RuleEvaluateLink(ULONGLONG tagged, DriverContext *context) {
 }
 
 LONG CalcJudgeHookUcf(DriverContext *context, WORD id) {
-  // Groups 2 (1292-1307) and 9 (1404-1419) belong to the colour-profile and print-method pages'
-  // handlers; until those pages answer, every hook of this family reads 0.
-  (void)context;
-  (void)id;
+  // Group 2 (1292-1307) describes the colour-profile list; group 9 (1404-1419) belongs to the
+  // print-method pages, which answer 0 until they are built.
+  if (id >= 1292 && id <= 1307) return ColorProfileEvalComputed(context, id);
   return 0;
 }
 

@@ -190,6 +190,13 @@ typedef struct PresetSavedValue {
   DWORD uiValue;
 } PresetSavedValue;
 
+// The colour-matching values a chosen profile replaces, kept to be put back.
+typedef struct ColorMatchMemory {
+  BYTE values[4];  // items 133, 961, 962, 963
+  BYTE flags;      // bits 1, 2, 4, 8: which of the four values is kept
+  BYTE pad[3];
+} ColorMatchMemory;
+
 // The context's work block. The fields the context itself sets come first; the later parts of
 // the driver keep theirs in the reserved tail, which keeps the block at its fixed size.
 typedef struct WorkArea {
@@ -243,7 +250,11 @@ typedef struct WorkArea {
   EditTypingState edits;        // the numeric edit being typed in
   FileDialogState fileDialogs;  // the file dialogs' result and chosen file
   PresetSavedValue *savedPrinterValues;  // the maintenance dialog's refresh left them; null: none
-  BYTE reserved[WORK_AREA_SIZE - 11240];
+  ColorMatchMemory colorMatch;  // the colour-matching values kept while a profile is chosen
+  WORD sampleExtras[4][9];      // the rebinding commands' copies of the sample picture record
+  LONG freeSizeCurrentSlot;     // the slot the custom-paper list dialog edits
+  DWORD freeSizePad;
+  BYTE reserved[WORK_AREA_SIZE - 11328];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -261,7 +272,10 @@ static_assert(offsetof(WorkArea, cascade) == 8984, "the cascade state follows th
 static_assert(offsetof(WorkArea, edits) == 9008, "the edit typing state follows the cascade state");
 static_assert(offsetof(WorkArea, fileDialogs) == 9152, "the file dialog state follows the edit typing state");
 static_assert(offsetof(WorkArea, savedPrinterValues) == 11232, "the saved printer values follow the file dialog state");
-static_assert(offsetof(WorkArea, reserved) == 11240, "the reserved tail follows the saved printer values");
+static_assert(offsetof(WorkArea, colorMatch) == 11240, "the colour-matching memory follows the saved printer values");
+static_assert(offsetof(WorkArea, sampleExtras) == 11248, "the sample copies follow the colour-matching memory");
+static_assert(offsetof(WorkArea, freeSizeCurrentSlot) == 11320, "the custom-paper slot follows the sample copies");
+static_assert(offsetof(WorkArea, reserved) == 11328, "the reserved tail follows the custom-paper slot");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

@@ -6,7 +6,11 @@
 #include "core/items/notify_records.h"
 #include "core/items/services.h"
 #include "storage/admin_lock_marks.h"
+#include "storage/color_profiles.h"
+#include "storage/font_subst_notify.h"
+#include "storage/free_size_notify.h"
 #include "storage/presets.h"
+#include "storage/stamp_commands.h"
 
 namespace {
 
@@ -15,12 +19,12 @@ const FeatureHandlerSet *gFeatureVariant = nullptr;
 constexpr FeatureHandlerSet kFeatureSets[] = {
     // work size, work,  onCommand,             onMessage,        onNotify
     {0,           nullptr, FeatureNoCommand,      nullptr,          nullptr},                      // 0 presets
-    {0,           nullptr, nullptr,               nullptr,          nullptr},                      // watermarks
-    {0,           nullptr, nullptr,               nullptr,          nullptr},                      // colour matching
-    {0,           nullptr, nullptr,               nullptr,          nullptr},                      // custom paper
+    {0,           nullptr, WatermarkOnCommand,    FeatureNoMessage, FeatureNoNotify},              // watermarks
+    {0,           nullptr, ColorApiOnCommand,     FeatureNoMessage, ColorProfileOnNotify},         // colour matching
+    {0,           nullptr, FeatureNoCommand,      FeatureNoMessage, FreeSizeRenderOnNotify},       // custom paper
     {8,           nullptr, nullptr,               nullptr,          FeatureChapterAliasOnNotify},  // chapters, covers
     {0,           nullptr, FeatureNoCommand,      nullptr,          FeatureNoNotify},              // 5 options
-    {0,           nullptr, FeatureNoCommand,      nullptr,          nullptr},                      // font substitution
+    {0,           nullptr, FeatureNoCommand,      FeatureNoMessage, FontSubOnNotify},              // font substitution
     {0,           nullptr, FeatureNoCommand,      nullptr,          FeatureNoNotify},              // printer status
     {0,           nullptr, AdminLockApiOnCommand, FeatureNoMessage, AdminLockApiOnNotify},         // admin locks
     {0,           nullptr, nullptr,               nullptr,          nullptr},                      // print method

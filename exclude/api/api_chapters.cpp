@@ -20,6 +20,7 @@
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_shared.h"
 #include "exclude/api/api_variants.h"
+#include "storage/color_profiles.h"
 #include "storage/user_lists_upgrade.h"
 
 namespace {

@@ -213,13 +213,6 @@ LONG ChapterReadIniInt(DriverContext *context, DWORD field, DWORD n);
 BOOL ChapterReadIniText(DriverContext *context, DWORD field, DWORD n, LPWSTR text, DWORD chars);
 // The physical tray number of a stored wdmChapterTray value; 0 when unlisted.
 LONG ChapterTrayNumberFromValue(DriverContext *context, LONG tray);
-// The colour profiles of the user settings file.
-LONG ColorProfileGetCount(DriverContext *context);
-// Sets the profile-name and path items to profile n's texts (n at or past the count: 0; below
-// 0: empty texts).
-void ColorProfileLoadEntry(DriverContext *context, LONG n);
-// The profile-name control (2823 of page 4011), or null.
-ControlRecord *ColorProfileFindModeControl(DriverContext *context);
 
 // ---- Variants of the service library ----
 

@@ -20,9 +20,13 @@
 #include "exclude/api/api_shared.h"
 #include "rules/item_validate.h"
 #include "storage/admin_lock_marks.h"
+#include "storage/color_profiles.h"
+#include "storage/font_subst_notify.h"
+#include "storage/free_size_notify.h"
 #include "storage/presets.h"
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
+#include "storage/stamp_commands.h"
 
 namespace {
 
@@ -39,12 +43,12 @@ constexpr BYTE kOsKindWin98 = 3;
 constexpr FeatureHandlerSet kApiFeatureSets[] = {
     // work size, work,  onCommand,        onMessage,        onNotify
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // presets
-    {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // watermarks
-    {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // colour matching
-    {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // custom paper
+    {0,           nullptr, WatermarkOnCommand, FeatureNoMessage, FeatureNoNotify},   // watermarks
+    {0,           nullptr, ColorApiOnCommand, FeatureNoMessage, ColorProfileOnNotify},  // colour matching
+    {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FreeSizeOnNotify},   // custom paper
     {8,           nullptr, FeatureNoCommand, FeatureNoMessage, ApiChapterOnNotify},  // chapters
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // options
-    {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // font substitution
+    {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FontSubOnNotify},    // font substitution
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // settings summary
     {0,           nullptr, AdminLockApiOnCommand, FeatureNoMessage, AdminLockApiOnNotify},  // locks and presets
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // print method

@@ -19,7 +19,7 @@
 #include "core/model/model_nodes.h"
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/control_services.h"
-#include "ui64/pages/display_range.h"
+#include "core/items/display_range.h"
 #include "ui64/ui/resources.h"
 
 namespace {

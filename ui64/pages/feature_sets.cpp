@@ -2,20 +2,27 @@
 // core's handlers.
 #include "ui64/pages/feature_sets.h"
 
+#include "storage/font_subst_notify.h"
+#include "storage/free_size_notify.h"
+#include "storage/stamp_commands.h"
 #include "ui64/pages/admin_lock_page.h"
+#include "ui64/pages/color_profile_page.h"
+#include "ui64/pages/font_subst_page.h"
+#include "ui64/pages/free_size_page.h"
 #include "ui64/pages/preset_controls.h"
 #include "ui64/pages/preset_dialog.h"
 #include "ui64/pages/summary_text.h"
+#include "ui64/pages/watermark_page.h"
 
 extern const FeatureHandlerSet gUiFeatureSets[FEATURE_SET_COUNT] = {
     // work size, work,  onCommand,          onMessage,          onNotify
     {0,           nullptr, FeatureNoCommand,   PresetOnMessage,    PresetOnNotify},               // presets
-    {0,           nullptr, nullptr,            nullptr,            nullptr},                      // watermarks
-    {0,           nullptr, nullptr,            nullptr,            nullptr},                      // colour matching
-    {0,           nullptr, nullptr,            nullptr,            nullptr},                      // custom paper
+    {0,           nullptr, WatermarkOnCommand, WatermarkOnMessage, WatermarkOnNotify},            // watermarks
+    {0,           nullptr, ColorOnCommand,     ColorOnMessage,     ColorOnNotify},                // colour matching
+    {0,           nullptr, FreeSizeOnCommand,  FreeSizeOnMessage,  FreeSizeOnNotify},             // custom paper
     {8,           nullptr, nullptr,            nullptr,            FeatureChapterAliasOnNotify},  // chapters, covers
     {0,           nullptr, FeatureNoCommand,   nullptr,            FeatureNoNotify},              // options
-    {0,           nullptr, FeatureNoCommand,   nullptr,            nullptr},                      // font substitution
+    {0,           nullptr, FeatureNoCommand,   FontSubOnMessage,   FontSubOnNotify},              // font substitution
     {0,           nullptr, FeatureNoCommand,   StatusOnMessage,    FeatureNoNotify},              // settings summary
     {0,           nullptr, AdminLockOnCommand, AdminLockOnMessage, AdminLockOnNotify},            // admin locks
     {0,           nullptr, nullptr,            nullptr,            nullptr},                      // print method

@@ -22,6 +22,7 @@
 #include "storage/presets.h"
 #include "storage/printer_data.h"
 #include "storage/quality_lists.h"
+#include "ui64/pages/color_profile_page.h"
 #include "ui64/pages/file_dialog_hook.h"
 #include "ui64/ui/messages.h"
 #include "ui64/ui/resources.h"
@@ -328,7 +329,7 @@ BOOL FileDlgBlockInit(DriverContext *context, const PageRecord *page, FileDialog
   const bool folderOnly = KindIndex(page) < 0 && !(page->flags & PAGE_FILE_PROFILE);
   ofn.lpstrDefExt = folderOnly ? nullptr : FileDlgGetPattern(page) + 2;
   ofn.lCustData = (LPARAM)context;
-  ofn.lpfnHook = FileDlgHookProc;
+  ofn.lpfnHook = (page->flags & PAGE_FILE_PROFILE) ? ColorProfileFileDlgHook : FileDlgHookProc;
   ofn.lpTemplateName = MAKEINTRESOURCEW(page->pageId);
   return TRUE;
 }

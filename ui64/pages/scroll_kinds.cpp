@@ -14,7 +14,7 @@
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/control_services.h"
-#include "ui64/pages/display_range.h"
+#include "core/items/display_range.h"
 #include "ui64/pages/images.h"
 #include "ui64/pages/page_refresh.h"
 #include "ui64/ui/resources.h"

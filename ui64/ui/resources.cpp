@@ -17,6 +17,7 @@
 #include "core/items/units.h"
 #include "core/devmode/free_size_slots.h"
 #include "core/model/model_nodes.h"
+#include "storage/free_size_ranges.h"
 
 namespace {
 
@@ -191,13 +192,6 @@ void UnitName(DriverContext *context, WCHAR (&name)[kUnitNameChars + 1]) {
   ResLoadString(context, UnitIsMetric(context) ? kStringMillimetre : kStringInch, name, kUnitNameChars + 1, FALSE);
 }
 
-// The allowed range of a free size for a tray and orientation, in 1/1200 inch. The range tables
-// of this build are empty, so no range is ever found.
-BOOL FreeSizeRangeOf(DriverContext * /*context*/, WORD /*tray*/, WORD /*orientation*/, LONG * /*upper*/,
-                     LONG * /*lower*/, BOOL /*length*/) {
-  return FALSE;
-}
-
 // Kind 2's size: "(W x L" in display units with one (metric) or two (inch) decimals, the
 // unit's name and ")", then the decimal-comma rule. Width and length in display units.
 void AppendSize(DriverContext *context, LONG width, LONG length, LPWSTR buffer, INT capacity) {
@@ -238,7 +232,7 @@ void DecorateFreeSizeSlot(DriverContext *context, INT slot, LPWSTR buffer, INT c
   } sides[] = {{&width, FALSE}, {&length, TRUE}};
   for (const auto &side : sides) {
     LONG upper = 0, lower = 0;
-    if (!FreeSizeRangeOf(context, (WORD)s->tray, (WORD)s->orientation, &upper, &lower, side.length)) continue;
+    if (!FreeSizeGetTrayRange(context, (SHORT)s->tray, (SHORT)s->orientation, &upper, &lower, side.length)) continue;
     if (*side.value > upper) *side.value = upper;
     if (*side.value < lower) *side.value = lower;
   }
@@ -314,7 +308,7 @@ void DecorateRange(DriverContext *context, INT stringId, LPWSTR buffer, INT capa
   if (known) {
     WORD trayValue = (WORD)ItemGetUiValueById(context, tray, nullptr);
     WORD orientationValue = (WORD)ItemGetUiValueById(context, orientation, nullptr);
-    if (!FreeSizeRangeOf(context, trayValue, orientationValue, &upper, &lower, length)) upper = lower = 0;
+    if (!FreeSizeGetTrayRange(context, (SHORT)trayValue, (SHORT)orientationValue, &upper, &lower, length)) upper = lower = 0;
   }
   WCHAR minimum[STR_FIXED_POINT_CHARS], maximum[STR_FIXED_POINT_CHARS];
   RangeBoundText(context, lower, minimum);

@@ -26,7 +26,7 @@
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/control_dispatch.h"
-#include "ui64/pages/display_range.h"
+#include "core/items/display_range.h"
 #include "ui64/pages/edit_kinds.h"
 #include "ui64/ui/resources.h"
 #include "zeptsim/machine.h"

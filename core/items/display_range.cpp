@@ -1,5 +1,5 @@
 // The range of a length control in display units.
-#include "ui64/pages/display_range.h"
+#include "core/items/display_range.h"
 
 #include "core/items/units.h"
 #include "core/model/model_nodes.h"
