@@ -146,7 +146,7 @@ void UiDrawCopyProtectPreview(DriverContext *context, ControlRecord *control, LO
   const LONG density = !printed && guard ? (LONG)ModelGetDefaultValue(kItemDensity, context)
                                          : PreviewItemValue(context, kItemDensity);
   const COLORREF colour = PreviewColour(PreviewItemValue(context, kItemColour), density, kDensityFull);
-  if (GetNearestColor(canvas.dc, colour) != colour) PreviewCanvasAddMask(&canvas, areaWidth, areaHeight);
+  if (GetNearestColor(composition, colour) != colour) PreviewCanvasAddMask(&canvas, areaWidth, areaHeight);
   const HDC target = canvas.maskDC ? canvas.maskDC : canvas.dc;
   const COLORREF ink = canvas.maskDC ? RGB(0, 0, 0) : colour;
 

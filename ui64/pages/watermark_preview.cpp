@@ -129,11 +129,11 @@ constexpr DWORD kPathChars = MAX_PATH + 1;
 
 // The text and its boxes at each place, over the canvas (step 4 of the drawing).
 void DrawTextWatermark(DriverContext *context, ControlRecord *control, const WORD *words, LONG areaWidth,
-                       LONG areaHeight, LONG inches, BOOL opaque, PreviewCanvas *canvas) {
+                       LONG areaHeight, LONG inches, BOOL opaque, HDC composition, PreviewCanvas *canvas) {
   const LONG colourCode = PreviewItemValue(context, words[WORD_COLOUR]);
   const COLORREF colour = PreviewColour(colourCode, PreviewItemValue(context, words[WORD_DENSITY]), kDensityFull);
   // A display that cannot show the colour gets the text black through a mask.
-  if (GetNearestColor(canvas->dc, colour) != colour) PreviewCanvasAddMask(canvas, areaWidth, areaHeight);
+  if (GetNearestColor(composition, colour) != colour) PreviewCanvasAddMask(canvas, areaWidth, areaHeight);
   const HDC dc = canvas->maskDC ? canvas->maskDC : canvas->dc;
   const COLORREF ink = canvas->maskDC ? RGB(0, 0, 0) : colour;
 
@@ -521,7 +521,7 @@ void UiDrawWatermarkPreview(DriverContext *context, ControlRecord *control, LONG
   PreviewCanvas canvas;
   if (!PreviewCanvasOpen(&canvas, composition, areaWidth, areaHeight, at, opaque)) return;
   if (kind == kKindText)
-    DrawTextWatermark(context, control, words, areaWidth, areaHeight, inches, opaque, &canvas);
+    DrawTextWatermark(context, control, words, areaWidth, areaHeight, inches, opaque, composition, &canvas);
   else
     DrawImageWatermark(context, words, areaWidth, areaHeight, shortSide, resolution, &canvas);
   // White lets the page picture show through a watermark that is not opaque.

@@ -118,16 +118,28 @@ class PreviewTest : public ctxtest::CtxPrinterTest {
   void Text(WORD item, const char16_t *text) { ASSERT_NE(nullptr, ItemSetText(context(), ItemFindById(context(), item), text)); }
 
   // The composition with a page picture: light paper with blue lines every fourth row.
-  void Canvas() {
+  void Canvas(WORD bitCount = 32) {
     FreeCanvas();
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = kCanvasW;
-    bi.bmiHeader.biHeight = kCanvasH;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    struct {
+      BITMAPINFOHEADER header;
+      RGBQUAD colours[16];
+    } bi = {};
+    bi.header.biSize = sizeof bi.header;
+    bi.header.biWidth = kCanvasW;
+    bi.header.biHeight = kCanvasH;
+    bi.header.biPlanes = 1;
+    bi.header.biBitCount = bitCount;
+    // A 16-colour display: black, the primaries at half and full strength, greys and white.
+    static constexpr COLORREF kSixteen[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
+                                              0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00, 0x00FFFF,
+                                              0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+    if (bitCount == 4) {
+      bi.header.biClrUsed = 16;
+      for (int i = 0; i < 16; i++)
+        bi.colours[i] = {GetBValue(kSixteen[i]), GetGValue(kSixteen[i]), GetRValue(kSixteen[i]), 0};
+    }
     void *bits = nullptr;
-    bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap = CreateDIBSection(nullptr, (const BITMAPINFO *)&bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     canvas = CreateCompatibleDC(nullptr);
     previous = SelectObject(canvas, bitmap);
     Fill(canvas, {0, 0, kCanvasW, kCanvasH}, kPaper);
@@ -486,6 +498,24 @@ TEST_F(PreviewTest, TheCompositionBufferTakesTheDrawingWhileItIsOn) {
   SelectObject(paint, old);
   DeleteObject(paintBitmap);
   DeleteDC(paint);
+}
+
+TEST_F(PreviewTest, AColourTheDisplayLacksIsMixedInThroughAMask) {
+  Set(kItemDensity, 50), Set(kItemEffect, 1);  // light red (255, 128, 128)
+  for (int opaque = 0; opaque < 2; opaque++) {
+    Set(kItemOpaque, (ULONGLONG)opaque);
+    Canvas(4);
+    ASSERT_NE(RGB(255, 128, 128), GetNearestColor(canvas, RGB(255, 128, 128)));
+    const std::vector<uint32_t> page = Pixels();
+    const RECT rect = {0, 0, kCanvasW, kCanvasH};
+    UiDrawWatermarkPreview(context(), &control, kPageW, kPageH, canvas, &rect);
+    const std::vector<uint32_t> px = Pixels();
+    size_t changed = 0, black = 0;
+    for (size_t i = 0; i < px.size(); i++) changed += px[i] != page[i], black += px[i] == 0;
+    EXPECT_GT(changed, 20u) << opaque;
+    EXPECT_EQ(0u, black) << opaque;  // the mask's black text became the colour
+    ExpectGolden(px, opaque ? "wm_mask_opaque.png" : "wm_mask.png");
+  }
 }
 
 // ---- the image ------------------------------------------------------------------------------------
