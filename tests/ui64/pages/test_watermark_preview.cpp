@@ -605,6 +605,9 @@ TEST_F(PreviewTest, CopiedShowsTheTextAndTheCopyGuardTakesTheModelsDensity) {
   EXPECT_GT(blue, 10u);
   EXPECT_EQ(kPaper, At(px, 2, 2));  // no tint without the guard
   ExpectGolden(px, "cp_copied.png");
+  Set(kCpOutline, 1), Set(kCpPoint, 230), Set(kCpAngle, 90);
+  ExpectGolden(CopyProtect(kCopied), "cp_outline.png");
+  Set(kCpOutline, 0), Set(kCpPoint, 160), Set(kCpAngle, 0);
   // The guard tints the copy at the model's density (this model has none: 0, white), while the
   // printed picture keeps the chosen one.
   Set(kCpGuard, 1);
