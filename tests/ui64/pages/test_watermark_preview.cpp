@@ -4,6 +4,7 @@
 // (tests/golden/ui/wm_*.png and cp_*.png; ZEPT_UPDATE_GOLDEN=1 writes them instead of comparing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -455,6 +456,41 @@ TEST_F(PreviewTest, HostileAnglesFacesAndDensitiesDrawAsTheirSoundValues) {
   EXPECT_EQ(FW_BOLD, made.lfWeight);
   EXPECT_EQ(1, made.lfItalic);
   EXPECT_EQ(DEFAULT_CHARSET, made.lfCharSet);
+}
+
+TEST_F(PreviewTest, TheTextWidthTakesTheOverhangsOfItsFirstAndLastCharacters) {
+  LOGFONTW made = {};
+  HFONT font = PreviewCreateFont(nullptr, PREVIEW_FONT_FACE | PREVIEW_FONT_POINT | PREVIEW_FONT_STYLE, u"DejaVu Sans",
+                                 2, 400, 0, 1, &made);
+  ASSERT_NE(nullptr, font);
+  HGDIOBJ old = SelectObject(canvas, font);
+  // Italic glyphs that reach past their cells: the first's A and the last's C are negative.
+  WCHAR left = 0, right = 0;
+  ABC leftAbc = {}, rightAbc = {};
+  for (WCHAR c : std::u16string(u"jfyJTVW/")) {
+    ABC abc = {};
+    ASSERT_TRUE(GetCharABCWidthsW(canvas, c, c, &abc));
+    if (!left && abc.abcA < 0) left = c, leftAbc = abc;
+    if (!right && abc.abcC < 0) right = c, rightAbc = abc;
+  }
+  ASSERT_TRUE(left && right) << "the face has no overhanging glyphs";
+  const auto sum = [](const ABC &a) { return a.abcA + (LONG)a.abcB + a.abcC; };
+  SIZE size = {}, extent = {};
+  // One character: its A overhang once (its C is not the last of several).
+  const WCHAR one[2] = {left, 0};
+  ASSERT_TRUE(PreviewMeasureText(canvas, one, &size));
+  ASSERT_TRUE(GetTextExtentPoint32W(canvas, one, 1, &extent));
+  EXPECT_LT(extent.cx, sum(leftAbc) - leftAbc.abcA);  // the overhang counts here
+  EXPECT_EQ(std::max(extent.cx, sum(leftAbc) - leftAbc.abcA), size.cx);
+  // Two: the first's A and the last's C.
+  const WCHAR two[3] = {left, right, 0};
+  ASSERT_TRUE(PreviewMeasureText(canvas, two, &size));
+  ASSERT_TRUE(GetTextExtentPoint32W(canvas, two, 2, &extent));
+  EXPECT_EQ(std::max(extent.cx, sum(leftAbc) - leftAbc.abcA + sum(rightAbc) - rightAbc.abcC), size.cx);
+  EXPECT_EQ(extent.cy, size.cy);
+  EXPECT_FALSE(PreviewMeasureText(canvas, u"", &size));
+  SelectObject(canvas, old);
+  DeleteObject(font);
 }
 
 TEST_F(PreviewTest, APaperUnderAnInchCountsAsOne) {
