@@ -293,6 +293,23 @@ TEST(PreviewRotation, FrameAndTextOriginOfAnUprightAndAQuarterTurnedText) {
   EXPECT_EQ(0, turned[2].y);
 }
 
+TEST(PreviewRotation, AHalfTurnedBoxMirrorsTheUprightOneAtEveryAngle) {
+  // A reversed row places its text at x - P4.x with the upright box's origin P4: that is where
+  // the turned box (width w2, origin Q4) ending at x has its origin, x - w2 + Q4.x.
+  const LONG cx = 53, cy = 19;
+  for (LONG angle = 0; angle < 360; angle++) {
+    POINT p[5] = {{0, 0}, {0, cy}, {cx, cy}, {cx, 0}, {0, 0}};
+    POINT q[5] = {{0, 0}, {0, cy}, {cx, cy}, {cx, 0}, {0, 0}};
+    SIZE box = {}, turned = {};
+    PreviewTurnBox(p, angle, &box);
+    PreviewTurnBox(q, (angle + 180) % 360, &turned);
+    ASSERT_EQ(box.cx, turned.cx) << angle;
+    ASSERT_EQ(box.cy, turned.cy) << angle;
+    ASSERT_EQ(p[4].x, turned.cx - q[4].x) << angle;
+    ASSERT_EQ(p[4].y, turned.cy - q[4].y) << angle;
+  }
+}
+
 TEST(PreviewPlacement, PositionsOfTheTableAndTopLeftForAnyOther) {
   struct Row {
     LONG position, x, y;
