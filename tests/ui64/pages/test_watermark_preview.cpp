@@ -20,6 +20,7 @@
 #include "tests/core/ctx_test_support.h"
 #include "tests/core/item_test_context.h"
 #include "tests/core/model_test_support.h"
+#include "tests/ui64/pages/statics_fixture.h"
 #include "ui64/pages/images.h"
 #include "ui64/pages/static_kinds.h"
 #include "ui64/pages/watermark_preview.h"
@@ -693,6 +694,61 @@ TEST_F(PreviewTest, RowsRepeatWithEverySecondTurnedAndAnyPitchEnds) {
   // A text too small to have a box height still ends its rows.
   Set(kCpPoint, 1), Set(kCpAngle, 90), Set(kCpPitch, 0);
   CopyProtect(kCopied);
+}
+
+// ---- in a paint of the page's preview --------------------------------------------------------
+
+// The watermark feature's part of notification 7: the preview drawn with the record's arguments.
+INT DrawOverlay(DriverContext *context, DWORD code, void *record, void *) {
+  if (code != FEATURE_NOTIFY_PICTURE_OVERLAY) return 0;
+  const auto *r = (const NotifyPictureOverlay *)record;
+  UiDrawWatermarkPreview(context, r->control, (LONG)r->width, (LONG)r->height, r->dc, r->rect);
+  return 0;
+}
+const FeatureHandlerSet kOverlayDrawer[] = {{0, nullptr, nullptr, nullptr, DrawOverlay}};
+
+class PagePreviewTest : public statictest::StaticsTest {};
+
+TEST_F(PagePreviewTest, APaintIntoTheWindowTakesTheWatermarkFromTheComposition) {
+  // The picture composes off-screen and the notification names no DC: the watermark goes into
+  // the composition before it is shown.
+  PlaceBuiltLibraries();
+  FeatureHandlersFree(context);
+  ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, kOverlayDrawer, 1));
+  ControlRecord *preview = Control(statictest::kPreview);
+  ASSERT_NE(nullptr, preview);
+  preview->extra = kPreviewRecord;
+  // The fixture model's first preview option becomes the portrait page picture, alone.
+  const CompiledModel *compiled = ModelOfContext(context);
+  auto *first = const_cast<UiOption *>(ModelOptionAt(compiled, preview->node->payload, OPTION_KIND_LIST));
+  ASSERT_NE(nullptr, first);
+  auto *second = const_cast<UiOption *>(ModelOptionAt(compiled, first->next, OPTION_KIND_LIST));
+  first->valueId = 6001;
+  if (second) second->valueId = 0;
+  const struct {
+    WORD item;
+    ULONGLONG value;
+  } kItems[] = {{kItemLength, 7016}, {kItemWidth, 4960}, {kItemResolution, 600}, {kItemOn, 1}, {kItemKind, 1},
+                {kItemEffect, 1},    {kItemColour, 1},   {kItemDensity, 100},   {kItemPoint, 250}, {kItemOpaque, 1}};
+  for (const auto &i : kItems) ItemSetValueById(context, i.item, i.value);
+  ASSERT_NE(nullptr, ItemSetText(context, ItemFindById(context, kItemText), u"WM"));
+  ASSERT_NE(nullptr, ItemSetText(context, ItemFindById(context, kItemFace), u"DejaVu Sans"));
+  // The control as large as the page picture, which the picture table places at its top left.
+  SetWindowPos(preview->window, nullptr, 0, 0, kCanvasW, kCanvasH, SWP_NOMOVE | SWP_NOZORDER);
+  ShowWindow(sheet, SW_SHOW);
+  ShowWindow(pageWindow, SW_SHOW);
+  UpdateWindow(pageWindow);
+  InvalidateRect(preview->window, nullptr, TRUE);
+  UpdateWindow(preview->window);
+  CtlPaintPicture(context, &page, preview, nullptr, nullptr);
+  int width = 0, height = 0;
+  ASSERT_TRUE(ZeptShotPixels(preview->window, nullptr, 0, &width, &height));
+  std::vector<uint32_t> px((size_t)width * height);
+  ASSERT_TRUE(ZeptShotPixels(preview->window, px.data(), (DWORD)px.size(), &width, &height));
+  size_t red = 0;
+  for (uint32_t p : px) red += (p & 0xFFFFFF) == 0xFF0000;
+  EXPECT_GT(red, 20u);
+  ExpectGoldenShot(preview->window, "wm_page_preview.png");
 }
 
 }  // namespace
