@@ -1,7 +1,8 @@
 // The custom-paper pages of the interface library: the commands of the model's actions (the
 // length order, the rebinding of the size dialog, the trays, the capture), the list dialog of the
 // ten sizes opened from its real template (fill, selection, edits, the default button, the
-// owner-drawn entries), the size dialog's answers and the unit switch of the unit dialog.
+// owner-drawn entries), the size dialog's answers and the unit switch of the unit dialog, also
+// against a model whose size edits have ranges and range rows for a tray.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "storage/free_sizes.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/platform/gdi32/draw_canvas.h"
+#include "tests/storage/free_size_test_support.h"
 #include "tests/support/bundles.h"
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/feature_sets.h"
@@ -437,6 +439,97 @@ TEST_F(FreeSizePageTest, UnitSwitchConvertsTheCustomPaperSize) {
   UserPaper(true);
   EXPECT_EQ(0, FreeSizeOnMessage(context, unitPage, nullptr, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0, nullptr));
   EXPECT_EQ(Value(kItemSeenDspUnit), 0u);
+}
+
+// The unit switch and the size dialog's inch sync against the range fixture: size edits with
+// node ranges (length default 14031, 1200-60000; width default 9921, 1200-36000) and range rows
+// for tray 4 portrait.
+class FreeSizeUnitTest : public freesizetest::FreeSizeTest {
+ protected:
+  void SetUp() override {
+    FreeSizeTest::SetUp();
+    Set(freesizetest::kItemPaperSize, freesizetest::kUserSize);
+    Set(freesizetest::kItemInputType, 1);
+  }
+  // The unit dialog accepted with the display unit now `inch`.
+  void SwitchTo(bool inch) {
+    Set(freesizetest::kItemDisplayUnit, inch ? 1 : 0);
+    ItemSetValueById(context, 1117, inch ? 0 : 1);
+    FreeSizeUnitSwitch(context);
+  }
+};
+
+// To inches: the model's default length converts straight from the device value (14031 is
+// 1169.25 hundredths, shown as 1170); another length goes through whole tenths of a millimetre
+// (14032 is 297.01 mm, 1169 hundredths) and is held within the edit's range (tray 4: 2.00 to
+// 20.00 inches; another tray: the node's 1.00 to 50.00 inches).
+TEST_F(FreeSizeUnitTest, MillimetresToInches) {
+  const struct {
+    SHORT tray;
+    DWORD length;
+    DWORD inch;
+  } rows[] = {
+      {5, 14031, 1170},  // the default, straight
+      {5, 14032, 1169},  // through tenths of a millimetre
+      {4, 14032, 1169},  // within tray 4's range
+      {4, 30000, 2000},  // 25 inches, above tray 4's 20
+      {4, 1200, 200},    // 1 inch, below tray 4's 2
+      {5, 30000, 2500},  // within the node's range
+      {5, 72000, 5000},  // 60 inches, above the node's 50
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.length);
+    OpenInput(row.tray, 1);
+    Set(freesizetest::kItemPaperLength, row.length);
+    Set(freesizetest::kItemPaperWidth, 9921);
+    SwitchTo(true);
+    EXPECT_EQ(Get(freesizetest::kItemInchLength), row.inch) << row.tray;
+    EXPECT_EQ(Get(freesizetest::kItemInchWidth), 827u);  // the width's default, straight
+  }
+}
+
+// Back to millimetres: the device length is rebuilt from the hundredths of an inch and held
+// within the device values of the edit's range (tray 4: 50.8 mm to 508.0 mm); the model's default
+// length stays as it is whatever the inch item says.
+TEST_F(FreeSizeUnitTest, InchesToMillimetres) {
+  const struct {
+    SHORT tray;
+    DWORD length, inch, rebuilt;
+  } rows[] = {
+      {5, 12000, 1100, 13200},  // 11 inches
+      {4, 12000, 2500, 24000},  // 25 inches, held at 508.0 mm
+      {4, 12000, 100, 2400},    // 1 inch, raised to 50.8 mm
+      {5, 14031, 1100, 14031},  // the default stays
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.inch);
+    OpenInput(row.tray, 1);
+    Set(freesizetest::kItemPaperLength, row.length);
+    Set(freesizetest::kItemInchLength, row.inch);
+    SwitchTo(false);
+    EXPECT_NEAR((double)Get(freesizetest::kItemPaperLength), (double)row.rebuilt, 1200.0 / 254.0) << row.tray;
+  }
+}
+
+// In inch paper mode the size dialog's tray, orientation and default controls bring the inch
+// sizes up to date from the device sizes; outside it they are left alone.
+TEST_F(FreeSizeUnitTest, SizeDialogControlsSyncTheInchSizesInInchMode) {
+  PageRecord *page = Page(freesizetest::kInputPage);
+  ControlRecord *tray = Control(freesizetest::kInputPage, 2697);
+  ASSERT_NE(tray, nullptr);
+  for (bool inch : {false, true}) {
+    SCOPED_TRACE(inch);
+    OpenInput(5, 1);
+    SetInch(inch);
+    Set(freesizetest::kItemPaperLength, 13200);
+    Set(freesizetest::kItemPaperWidth, 10200);
+    Set(freesizetest::kItemInchLength, 1);
+    Set(freesizetest::kItemInchWidth, 1);
+    EXPECT_EQ(inch ? 1 : 0, FreeSizeInputDialogOnMessage(context, page, tray, WM_COMMAND,
+                                                         MAKEWPARAM(2697, CBN_SELCHANGE), 0));
+    EXPECT_EQ(Get(freesizetest::kItemInchLength), inch ? 1100u : 1u);
+    EXPECT_EQ(Get(freesizetest::kItemInchWidth), inch ? 850u : 1u);
+  }
 }
 
 }  // namespace
