@@ -385,6 +385,15 @@ extern const ControlRecord gControlRows1011[27] = {
     { 654, 2551,  22, 0, 11127,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 654 ZVX_IDC_OPTION_CHOICE_TRAYLOCK
 };
 
+extern const ControlRecord gControlRows1013[6] = {
+    { 715, 2366,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 715 ZVX_IDC_UNIT_GROUP_UNIT
+    { 716, 2367,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 716 ZVX_RADIOLIST_6
+    { 716, 2368,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 716 ZVX_RADIOLIST_6
+    { 717,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 717 ZVX_IDD_DIALOG_UNIT_OK
+    { 718,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 718 ZVX_IDD_DIALOG_UNIT_CANCEL
+    { 719,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 719 ZVX_IDD_DIALOG_UNIT_HELP
+};
+
 extern const ControlRecord gControlRows1015[23] = {
     { 670, 2191,   2, 0, 11501,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 670 ZVX_IDC_PRINTPOST_BMP_PRINTER
     { 671, 2192,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 671 ZVX_IDC_PRINTPOST_STATIC_TRAY1
@@ -411,6 +420,35 @@ extern const ControlRecord gControlRows1015[23] = {
     { 692, 2210,  21, 0, 11523,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 692 ZVX_IDC_PRINTPOST_BUTTON_DEFAULT
 };
 
+extern const ControlRecord gControlRows1017[26] = {
+    { 762, 2363,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 762 ZVX_IDC_FREESIZE_STATIC_ENTRY
+    { 763, 2364,  42, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 763 ZVX_IDC_FREESIZE_CHOICE_ENTRY
+    { 764, 2369,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 764 ZVX_IDC_FREESIZE_STATIC_NAME
+    { 765, 2365,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 765 ZVX_IDC_FREESIZE_EDIT_NAME
+    { 743, 2216,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 743 ZVX_IDC_FREESIZE_STATIC_SOURCETRAY
+    { 744, 2217,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 744 ZVX_IDC_FREESIZE_CHOICE_SOURCETRAY
+    { 755, 2219,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 755 ZVX_IDC_FREESIZE_STATIC_LENGTH
+    { 756, 2220,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 756 ZVX_IDC_FREESIZE_EDIT_LENGTH_MM
+    { 757, 2221,  23, 0,     0,     0,     0, 2220,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 757 ZVX_IDC_FREESIZE_SPIN_LENGTH_MM
+    { 770, 2392,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 770 ZVX_IDC_FREESIZE_EDIT_LENGTH_INCH
+    { 771, 2393,  23, 0,     0,     0,     0, 2392,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 771 ZVX_IDC_FREESIZE_SPIN_LENGTH_INCH
+    { 772, 2400,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 772 ZVX_IDC_FREESIZE_EDIT_LENGTH_MISC
+    { 773, 2401,  23, 0,     0,     0,     0, 2400,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 773 ZVX_IDC_FREESIZE_SPIN_LENGTH_MISC
+    { 778, 2222,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 778 ZVX_IDC_FREESIZE_STATIC_LENGTHRANGE
+    { 758, 2223,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 758 ZVX_IDC_FREESIZE_STATIC_WIDTH
+    { 759, 2224,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 759 ZVX_IDC_FREESIZE_EDIT_WIDTH_MM
+    { 760, 2225,  23, 0,     0,     0,     0, 2224,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 760 ZVX_IDC_FREESIZE_SPIN_WIDTH_MM
+    { 774, 2394,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 774 ZVX_IDC_FREESIZE_EDIT_WIDTH_INCH
+    { 775, 2395,  23, 0,     0,     0,     0, 2394,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 775 ZVX_IDC_FREESIZE_SPIN_WIDTH_INCH
+    { 776, 2398,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 776 ZVX_IDC_FREESIZE_EDIT_WIDTH_MISC
+    { 777, 2399,  23, 0,     0,     0,     0, 2398,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 777 ZVX_IDC_FREESIZE_SPIN_WIDTH_MISC
+    { 779, 2226,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 779 ZVX_IDC_FREESIZE_STATIC_WIDTHRANGE
+    { 761, 2227,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 761 ZVX_IDC_FREESIZE_BUTTON_DEFAULT
+    { 767,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 767 ZVX_IDD_DIALOG_FREESIZE_OK
+    { 768,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 768 ZVX_IDD_DIALOG_FREESIZE_CANCEL
+    { 769,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 769 ZVX_IDD_DIALOG_FREESIZE_HELP
+};
+
 extern const ControlRecord gControlRows1020[3] = {
     { 820, 2247,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 820 ZVX_IDC_STATUS_STATIC_LIST
     { 821, 2248,  61, 0, 12001,     0,     0,    0,   0, nullptr, nullptr, 0, kExtra1020_Quality, 0x00000000, 0, nullptr, 0,     0,     0},  // 821 ZVX_IDC_STATUS_LIST
@@ -425,6 +463,36 @@ extern const ControlRecord gControlRows1032[7] = {
     {1541,    1,  21, 0, 13203,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1541 ZVX_IDD_DIALOG_SAVE_PRESET_OK
     {1542,    2,  21, 0, 13204,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1542 ZVX_IDD_DIALOG_SAVE_PRESET_CANCEL
     {1543,    9,  21, 0, 13205,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1543 ZVX_IDD_DIALOG_SAVE_PRESET_HELP
+};
+
+extern const ControlRecord gControlRows1041[27] = {
+    {1075, 2681,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1075 ZVX_IDC_FREE_STATIC_LENGTH
+    {1076, 2682,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1076 ZVX_IDC_FREE_EDIT_LENGTH1
+    {1077, 2685,  23, 0,     0,     0,     0, 2682,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1077 ZVX_IDC_FREE_SPIN_LENGTH1
+    {1078, 2683,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1078 ZVX_IDC_FREE_EDIT_LENGTH2
+    {1079, 2686,  23, 0,     0,     0,     0, 2683,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1079 ZVX_IDC_FREE_SPIN_LENGTH2
+    {1080, 2684,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1080 ZVX_IDC_FREE_EDIT_LENGTH3
+    {1081, 2687,  23, 0,     0,     0,     0, 2684,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1081 ZVX_IDC_FREE_SPIN_LENGTH3
+    {1089, 2695,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1089 ZVX_IDC_FREE_STATIC_LENGTHRANGE
+    {1082, 2688,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1082 ZVX_IDC_FREE_STATIC_WIDTH
+    {1083, 2689,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1083 ZVX_IDC_FREE_EDIT_WIDTH1
+    {1084, 2692,  23, 0,     0,     0,     0, 2689,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1084 ZVX_IDC_FREE_SPIN_WIDTH1
+    {1085, 2690,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1085 ZVX_IDC_FREE_EDIT_WIDTH2
+    {1086, 2693,  23, 0,     0,     0,     0, 2690,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1086 ZVX_IDC_FREE_SPIN_WIDTH2
+    {1087, 2691,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1087 ZVX_IDC_FREE_EDIT_WIDTH3
+    {1088, 2694,  23, 0,     0,     0,     0, 2691,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1088 ZVX_IDC_FREE_SPIN_WIDTH3
+    {1090, 2696,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1090 ZVX_IDC_FREE_STATIC_WIDTHRANGE
+    {1092, 2698,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1092 ZVX_IDC_FREE_STATIC_SOURCETRAY
+    {1093, 2697,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1093 ZVX_IDC_FREE_CHOICE_SOURCETRAY
+    {1094, 2700,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1094 ZVX_IDC_FREE_GROUP_ORIENTATION
+    {1101, 2701,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1101 ZVX_RADIOLIST_19
+    {1101, 2702,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1101 ZVX_RADIOLIST_19
+    {1102, 3073,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1102 ZVX_RADIOLIST_28
+    {1102, 3074,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1102 ZVX_RADIOLIST_28
+    {1105, 2704,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1105 ZVX_IDC_FREE_BUTTON_DEFAULT
+    {1106,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1106 ZVX_IDD_DIALOG_FREESIZE_INPUT_OK
+    {1107,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1107 ZVX_IDD_DIALOG_FREESIZE_INPUT_CANCEL
+    {1108,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1108 ZVX_IDD_DIALOG_FREESIZE_INPUT_HELP
 };
 
 extern const ControlRecord gControlRows4031[21] = {
