@@ -147,7 +147,8 @@ typedef struct PictureState {
   LONG storedHeight;
   DWORD pad0;
   HBITMAP prepared;        // bitmap handed over by the watermark preview; drawn as image 0
-  BYTE reserved[16];
+  POINT bufferOrigin;      // where the composition's rectangle lies on its target
+  SHORT lastImage[4];      // left, top, right, bottom of the last image drawn, on its target
 } PictureState;
 static_assert(sizeof(PictureState) == 80, "picture state");
 

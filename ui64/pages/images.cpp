@@ -123,18 +123,16 @@ PictureState *PicturesOf(DriverContext *context) {
   return context && context->workArea ? &context->workArea->pictures : nullptr;
 }
 
-// Where the off-screen composition's rectangle lies on its target: kept in the picture state's
-// reserved bytes.
-struct BufferOrigin {
-  LONG x, y;
-};
-static_assert(sizeof(BufferOrigin) <= sizeof(PictureState::reserved), "buffer origin fits");
-BufferOrigin GetOrigin(const PictureState *ps) {
-  BufferOrigin o;
-  memcpy(&o, ps->reserved, sizeof o);
-  return o;
+// Where the off-screen composition's rectangle lies on its target.
+typedef POINT BufferOrigin;
+BufferOrigin GetOrigin(const PictureState *ps) { return ps->bufferOrigin; }
+void SetOrigin(PictureState *ps, BufferOrigin o) { ps->bufferOrigin = o; }
+
+// Keeps where an image landed on its target; a composition is at most 16384 pixels a side.
+void KeepImagePlace(PictureState *ps, LONG left, LONG top, LONG right, LONG bottom) {
+  const LONG sides[4] = {left, top, right, bottom};
+  for (int i = 0; i < 4; i++) ps->lastImage[i] = (SHORT)(sides[i] < -32768 ? -32768 : sides[i] > 32767 ? 32767 : sides[i]);
 }
-void SetOrigin(PictureState *ps, BufferOrigin o) { memcpy(ps->reserved, &o, sizeof o); }
 
 // Frees the off-screen composition.
 void BufferFree(PictureState *ps) {
@@ -593,6 +591,7 @@ void UiDrawImage(DriverContext *context, PageRecord *page, ControlRecord *contro
     y = area.top + (area.bottom - area.top - picture.height) / 2;
   }
   if (flags & PICTURE_PLAIN) {
+    KeepImagePlace(ps, area.left, area.top, area.right, area.bottom);
     if (picture.isDib) {
       SetDib(context, target, 0, 0, picture.dib, picture.dib.bitCount <= 8, grey);
       ps->storedSize = 1;
@@ -622,6 +621,7 @@ void UiDrawImage(DriverContext *context, PageRecord *page, ControlRecord *contro
     else if (flags & PICTURE_CENTRE_Y)
       y -= picture.height / 2;
   }
+  KeepImagePlace(ps, x, y, x + picture.width, y + picture.height);
   const LONG ix = x - area.left, iy = y - area.top;  // the image's place in the picture
   Surface composed, source;
   if (!composed.Make(target, w, h) || !ImageSurface(context, target, picture, &source)) return;

@@ -294,11 +294,15 @@ void CtlPaintPicture(DriverContext *context, PageRecord *page, ControlRecord *co
     }
     if (RuleIsDisabled(control->node, valueId, context)) continue;
     const DWORD flags = drawnOne ? (DWORD)PICTURE_OVER_TARGET : toneFlag ? (DWORD)PICTURE_PLAIN : 0;
+    pictures->lastImage[0] = pictures->lastImage[1] = pictures->lastImage[2] = pictures->lastImage[3] = 0;
     UiDrawPicture(context, page, control, dc ? nullptr : control->window, dc ? rect : nullptr, valueId, flags, 0);
     drawnOne = true;
     LONG width = 0, height = 0;
     if (!overlaid && CtlIsPagePicture(valueId, &width, &height)) {
       overlaid = true;
+      // The overlay lies on the page picture itself, where it landed in the composition.
+      const SHORT *place = pictures->lastImage;
+      if (place[2] > place[0] && place[3] > place[1]) target = {place[0], place[1], place[2], place[3]};
       NotifyPictureOverlay overlay = {control, (ULONGLONG)width, (ULONGLONG)height, work->pages.paintDC, &target,
                                       PictureRowOf(valueId)};
       FeatureDispatchNotify(context, FEATURE_NOTIFY_PICTURE_OVERLAY, &overlay);
