@@ -740,21 +740,35 @@ TEST_F(PagePreviewTest, APaintIntoTheWindowTakesTheWatermarkFromTheComposition) 
   for (const auto &i : kItems) ItemSetValueById(context, i.item, i.value);
   ASSERT_NE(nullptr, ItemSetText(context, ItemFindById(context, kItemText), u"WM"));
   ASSERT_NE(nullptr, ItemSetText(context, ItemFindById(context, kItemFace), u"DejaVu Sans"));
-  // The control as large as the page picture, which the picture table places at its top left.
-  SetWindowPos(preview->window, nullptr, 0, 0, kCanvasW, kCanvasH, SWP_NOMOVE | SWP_NOZORDER);
+  // The picture table places the page picture at the control's top left; the watermark lies on
+  // the page, also when the control is larger than it.
   ShowWindow(sheet, SW_SHOW);
   ShowWindow(pageWindow, SW_SHOW);
-  UpdateWindow(pageWindow);
-  InvalidateRect(preview->window, nullptr, TRUE);
+  const SIZE kSizes[] = {{kCanvasW, kCanvasH}, {kCanvasW + 40, kCanvasH + 30}};
+  for (const SIZE &size : kSizes) {
+    SCOPED_TRACE(size.cx);
+    SetWindowPos(preview->window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    UpdateWindow(pageWindow);
+    InvalidateRect(preview->window, nullptr, TRUE);
+    UpdateWindow(preview->window);
+    CtlPaintPicture(context, &page, preview, nullptr, nullptr);
+    int width = 0, height = 0;
+    ASSERT_TRUE(ZeptShotPixels(preview->window, nullptr, 0, &width, &height));
+    std::vector<uint32_t> px((size_t)width * height);
+    ASSERT_TRUE(ZeptShotPixels(preview->window, px.data(), (DWORD)px.size(), &width, &height));
+    size_t red = 0, offPage = 0;
+    for (int y = 0; y < height; y++)
+      for (int x = 0; x < width; x++) {
+        if ((px[(size_t)y * width + x] & 0xFFFFFF) != 0xFF0000) continue;
+        red++;
+        offPage += x >= kPageW || y >= kPageH;
+      }
+    EXPECT_GT(red, 20u);
+    EXPECT_EQ(0u, offPage);
+  }
+  SetWindowPos(preview->window, nullptr, 0, 0, kCanvasW, kCanvasH, SWP_NOMOVE | SWP_NOZORDER);
   UpdateWindow(preview->window);
   CtlPaintPicture(context, &page, preview, nullptr, nullptr);
-  int width = 0, height = 0;
-  ASSERT_TRUE(ZeptShotPixels(preview->window, nullptr, 0, &width, &height));
-  std::vector<uint32_t> px((size_t)width * height);
-  ASSERT_TRUE(ZeptShotPixels(preview->window, px.data(), (DWORD)px.size(), &width, &height));
-  size_t red = 0;
-  for (uint32_t p : px) red += (p & 0xFFFFFF) == 0xFF0000;
-  EXPECT_GT(red, 20u);
   ExpectGoldenShot(preview->window, "wm_page_preview.png");
 }
 
