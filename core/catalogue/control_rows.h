@@ -18,5 +18,8 @@ extern const ControlRecord gControlRows1011[27];
 extern const ControlRecord gControlRows1015[23];
 extern const ControlRecord gControlRows1020[3];
 extern const ControlRecord gControlRows1032[7];
+extern const ControlRecord gControlRows4010[2];
+extern const ControlRecord gControlRows4011[5];
+extern const ControlRecord gControlRows4012[5];
 extern const ControlRecord gControlRows4031[21];
 extern const ControlRecord gControlRows4032[3];
