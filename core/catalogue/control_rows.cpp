@@ -495,6 +495,27 @@ extern const ControlRecord gControlRows1041[27] = {
     {1108,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1108 ZVX_IDD_DIALOG_FREESIZE_INPUT_HELP
 };
 
+extern const ControlRecord gControlRows4010[2] = {
+    { 832, 2256,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 832 ZVX_IDC_USER_QUALITY_CHOICE_ICMMODE
+    { 841, 2574,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 841 ZVX_IDC_ICM_CHOICE_INTENT
+};
+
+extern const ControlRecord gControlRows4011[5] = {
+    {1676, 2823,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1676 ZVX_IDC_CMM_EDIT_NAME
+    {1678, 2825,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1678 ZVX_IDC_CMM_EDIT_FILE
+    {1679, 2826,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1679 ZVX_IDC_CMM_BUTTON_REFERENCE
+    {1680,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1680 ZVX_IDD_CMMADDPROFILE_OK
+    {1681,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1681 ZVX_IDD_CMMADDPROFILE_CANCEL
+};
+
+extern const ControlRecord gControlRows4012[5] = {
+    {1684, 2823,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1684 ZVX_IDC_CMM_EDIT_NAME2
+    {1686, 2825,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1686 ZVX_IDC_CMM_EDIT_FILE2
+    {1687, 2826,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1687 ZVX_IDC_CMM_BUTTON_REFERENCE2
+    {1688,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1688 ZVX_IDD_CMMMODPROFILE_OK
+    {1689,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1689 ZVX_IDD_CMMMODPROFILE_CANCEL
+};
+
 extern const ControlRecord gControlRows4031[21] = {
     {1495, 3141,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0, 10419},  // 1495 ZVX_IDC_LIMITATION_CHOICE_SOURCETRAY
     {1496, 3142,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1496 ZVX_IDC_LIMITATION_EDIT_SOURCETRAY

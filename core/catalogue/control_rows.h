@@ -21,5 +21,8 @@ extern const ControlRecord gControlRows1017[26];
 extern const ControlRecord gControlRows1020[3];
 extern const ControlRecord gControlRows1032[7];
 extern const ControlRecord gControlRows1041[27];
+extern const ControlRecord gControlRows4010[2];
+extern const ControlRecord gControlRows4011[5];
+extern const ControlRecord gControlRows4012[5];
 extern const ControlRecord gControlRows4031[21];
 extern const ControlRecord gControlRows4032[3];
