@@ -29,6 +29,7 @@
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/color_adjust_page.h"
 #include "ui64/pages/control_dispatch.h"
+#include "ui64/pages/page_bind.h"
 #include "ui64/pages/static_kinds.h"
 #include "ui64/pages/table_fixups.h"
 #include "ui64/ui/resources.h"
@@ -721,6 +722,49 @@ TEST_F(ColorAdjustTest, DrawingAnEntryReadsItsNameAndLeavesTheSettings) {
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(bitmap);
+}
+
+// ---- The library's own pages ----
+
+// The shipped templates of the adjustment dialogs, bound in a full sheets context: the rebinding
+// finds the controls of pages 1021 and 1038 and the sample's record, and leaves the colour
+// revision of page 1029, which its row looks for on page 1021, on its own item.
+class ColorAdjustTemplates : public ctxtest::SheetContextTest {
+ protected:
+  WORD ItemOf(WORD pageId, WORD controlId) {
+    const ControlRecord *control = CtlFindById(context, PageFindById(context, pageId), controlId);
+    return control && control->item ? control->item->id : 0;
+  }
+};
+
+TEST_F(ColorAdjustTemplates, TheDialogsFollowTheObject) {
+  PageBindControls(context, nullptr);
+  const ControlRecord *sample = CtlFindById(context, PageFindById(context, 1038), kCtlSample);
+  ASSERT_NE(sample, nullptr);
+  const PictureToneExtra *tones = (const PictureToneExtra *)sample->extra;
+  ASSERT_NE(tones, nullptr);
+  EXPECT_EQ(std::vector<WORD>(tones->items, tones->items + 6), (std::vector<WORD>{138, 139, 140, 141, 142, 143}));
+  const WORD revision = ItemOf(1029, kCtlRevision);
+  static const struct {
+    DWORD column;
+    WORD dither, matching, colorMode, intent, brightnessBar, blueEdit, firstTone;
+  } rows[] = {
+      {3, 969, 963, 966, 960, 972, 987, 972},
+      {1, 967, 961, 964, 958, 970, 985, 970},
+      {0, 137, 133, 134, 132, 138, 143, 138},
+  };
+  for (const auto &row : rows) {
+    ColorRebind(context, row.column);
+    EXPECT_EQ(ItemOf(1021, kCtlDither), row.dither) << row.column;
+    EXPECT_EQ(ItemOf(1021, kCtlMatching), row.matching) << row.column;
+    EXPECT_EQ(ItemOf(1021, kCtlColorMode), row.colorMode) << row.column;
+    EXPECT_EQ(ItemOf(1021, kCtlIntent), row.intent) << row.column;
+    EXPECT_EQ(ItemOf(1038, kCtlBrightnessBar), row.brightnessBar) << row.column;
+    EXPECT_EQ(ItemOf(1038, kCtlBlueEdit), row.blueEdit) << row.column;
+    EXPECT_EQ(ItemOf(1029, kCtlRevision), revision) << row.column;
+    EXPECT_EQ(sample->extra, (const void *)context->workArea->sampleExtras[row.column]);
+    EXPECT_EQ(((const PictureToneExtra *)sample->extra)->items[0], row.firstTone) << row.column;
+  }
 }
 
 }  // namespace
