@@ -14,6 +14,8 @@ constexpr WORD kExtra1002_Preview[] = {8, 915, 71, 919, 921, 923, 925, 931, 928,
 constexpr WORD kExtra1007_Summary[] = {4, 71, 1001, 0, 370, 1002, 0, 368, 1003, 0, 372, 1004, 0, 389, 253, 425, 426, 1006, 0, 454, 1007, 0, 455, 1008, 0, 420, 1009, 430, 0, 1010, 0, 1027, 1011, 0, 1033, 1145, 0, 1044, 1015, 432, 0, 1016, 0, 1048, 1017, 0, 1055, 1145, 0, 1065, 254, 480, 482, 1201, 0, 483, 1201, 0, 482, 1020, 484, 0, 255, 487, 488, 256, 491, 0, 1021, 0, 492, 1022, 0, 915, 1023, 0, 71, 1024, 0, 919, 1025, 0, 921, 1026, 0, 923, 1027, 0, 925, 1028, 0, 928, 1029, 0, 931, 1030, 0, 906, 1031, 907, 0, 1032, 908, 0, 1033, 909, 0, 1021, 0, 492, 1030, 0, 939, 1034, 0, 950, 1031, 940, 0, 1032, 941, 0, 1033, 942, 0, 1035, 0, 492, 1036, 1127, 0, 1033, 1128, 0, 258, 469, 0, 1037, 0, 0, 1038, 0, 129, 1039, 0, 963, 1040, 966, 0, 1043, 0, 968, 1044, 0, 970, 1041, 971, 0, 1043, 0, 973, 1044, 0, 975, 1042, 976, 0, 1043, 0, 978, 1044, 0, 980, 1045, 0, 0, 1046, 0, 992, 1047, 0, 994, 1048, 0, 994, 1049, 0, 998, 1050, 0, 998, 1051, 0, 0, 1052, 0, 1005, 1053, 0, 1009, 257, 511, 0, 1054, 540, 0, 1055, 541, 0, 1056, 546, 0, 1057, 545, 0};
 // 4 25 240 0 ZVX_IDC_USER_QUALITY_CHOICE_RESOLUTION 388 0 ZVX_IDC_USER_QUALITY_CHOICE_SMOOTHING 241 0 ZVX_IDC_USER_QUALITY_CHOICE_IMAGE 1101 ZVX_IDC_USER_QUALITY_CHOICE_CHARBLACK 0 1105 ZVX_IDC_USER_OTHERS_CHOICE_IMAGE 0 1106 ZVX_IDC_USER_OTHERS_CHOICE_APPLICATION 0 1149 ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE_MODE ZVX_IDC_PRINTQUALITY_CHOICE_DENSITY 1202 0 0 1112 0 0 244 0 ZVX_IDC_USER_QUALITY_CHOICE_DITHERING 1114 0 ZVX_IDC_USER_QUALITY_EDIT_BRIGHTNESS 1115 0 ZVX_IDC_USER_QUALITY_EDIT_CONTRAST 1121 0 0 1122 0 0 244 0 ZVX_DitherTypeText 1114 0 ZVX_BrightnessText 1115 0 ZVX_ContrastText 1123 0 0 244 0 ZVX_DitherTypeLine 1114 0 ZVX_BrightnessLine 1115 0 ZVX_ContrastLine 1124 0 0 244 0 ZVX_DitherTypeImage 1114 0 ZVX_BrightnessImage 1115 0 ZVX_ContrastImage
 constexpr WORD kExtra1020_Quality[] = {4, 25, 240, 0, 847, 388, 0, 835, 241, 0, 851, 1101, 842, 0, 1105, 889, 0, 1106, 890, 0, 1149, 570, 573, 1202, 0, 0, 1112, 0, 0, 244, 0, 853, 1114, 0, 860, 1115, 0, 863, 1121, 0, 0, 1122, 0, 0, 244, 0, 136, 1114, 0, 139, 1115, 0, 142, 1123, 0, 0, 244, 0, 137, 1114, 0, 140, 1115, 0, 143, 1124, 0, 0, 244, 0, 138, 1114, 0, 141, 1115, 0, 144};
+// 1 0 0 2264 2267 2270 2273 2275 2277
+constexpr WORD kExtra1038_Tones[] = {1, 0, 0, 2264, 2267, 2270, 2273, 2275, 2277};
 
 }  // namespace
 
@@ -455,6 +457,24 @@ extern const ControlRecord gControlRows1020[3] = {
     { 822,    1,  21, 0, 12002,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 822 ZVX_IDD_DIALOG_STATUS_OK
 };
 
+extern const ControlRecord gControlRows1021[11] = {
+    { 825, 2281,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 825 ZVX_IDC_USER_QUALITY_EDIT_NAME
+    { 828, 2632,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 828 ZVX_IDC_USER_QUALITY_CHOICE_MODE
+    { 829, 2633,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 829 ZVX_RADIOLIST_13
+    { 829, 2634,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 829 ZVX_RADIOLIST_13
+    { 830, 2635,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 830 ZVX_RADIOLIST_14
+    { 830, 2636,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 830 ZVX_RADIOLIST_14
+    { 830, 2637,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 830 ZVX_RADIOLIST_14
+    { 853, 2258,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 853 ZVX_IDC_USER_QUALITY_CHOICE_DITHERING
+    { 832, 2256,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 832 ZVX_IDC_USER_QUALITY_CHOICE_ICMMODE
+    { 834, 2260,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 834 ZVX_IDC_USER_QUALITY_CHOICE_GLAYMODE
+    { 841, 2574,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 841 ZVX_IDC_ICM_CHOICE_INTENT
+};
+
+extern const ControlRecord gControlRows1029[1] = {
+    { 836, 2820,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 836 ZVX_IDC_USER_OTHERS_CHOICE_COLORREVISION
+};
+
 extern const ControlRecord gControlRows1032[7] = {
     {1537, 2450,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1537 ZVX_IDC_SAVE_PRESET_STATIC_PRESETNAME
     {1538, 2452,  61, 0, 13201,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1538 ZVX_IDC_SAVE_PRESET_EDIT_PRESETNAME
@@ -463,6 +483,30 @@ extern const ControlRecord gControlRows1032[7] = {
     {1541,    1,  21, 0, 13203,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1541 ZVX_IDD_DIALOG_SAVE_PRESET_OK
     {1542,    2,  21, 0, 13204,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1542 ZVX_IDD_DIALOG_SAVE_PRESET_CANCEL
     {1543,    9,  21, 0, 13205,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1543 ZVX_IDD_DIALOG_SAVE_PRESET_HELP
+};
+
+extern const ControlRecord gControlRows1033[5] = {
+    {1545, 2455,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1545 ZVX_IDC_SAVE_USER_EDIT_NAME
+    {1547, 2457,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1547 ZVX_IDC_SAVE_USER_CHOICE_USER_TYPE
+    {1549,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1549 ZVX_IDD_DIALOG_SAVE_USER_OK
+    {1550,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1550 ZVX_IDD_DIALOG_SAVE_USER_CANCEL
+    {1551,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1551 ZVX_IDD_DIALOG_SAVE_USER_HELP
+};
+
+extern const ControlRecord gControlRows1038[13] = {
+    { 858, 2249,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, kExtra1038_Tones, 0x00000000, 0, nullptr, 0,     0,     0},  // 858 ZVX_IDC_USER_QUALITY_SAMPLE
+    { 861, 2264,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 861 ZVX_IDC_USER_QUALITY_SCROLLBAR_BRIGHTNESS
+    { 860, 2263,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 860 ZVX_IDC_USER_QUALITY_EDIT_BRIGHTNESS
+    { 864, 2267,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 864 ZVX_IDC_USER_QUALITY_SCROLLBAR_CONTRAST
+    { 863, 2266,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 863 ZVX_IDC_USER_QUALITY_EDIT_CONTRAST
+    { 867, 2270,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 867 ZVX_IDC_USER_QUALITY_SCROLLBAR_SATURATION
+    { 866, 2269,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 866 ZVX_IDC_USER_QUALITY_EDIT_SATURATION
+    { 870, 2273,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 870 ZVX_IDC_USER_QUALITY_SCROLLBAR_COLORBALANCER
+    { 869, 2272,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 869 ZVX_IDC_USER_QUALITY_EDIT_COLORBALANCER
+    { 872, 2275,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 872 ZVX_IDC_USER_QUALITY_SCROLLBAR_COLORBALANCEG
+    { 871, 2274,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 871 ZVX_IDC_USER_QUALITY_EDIT_COLORBALANCEG
+    { 874, 2277,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 874 ZVX_IDC_USER_QUALITY_SCROLLBAR_COLORBALANCEB
+    { 873, 2276,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 873 ZVX_IDC_USER_QUALITY_EDIT_COLORBALANCEB
 };
 
 extern const ControlRecord gControlRows1041[27] = {
@@ -514,6 +558,20 @@ extern const ControlRecord gControlRows4012[5] = {
     {1687, 2826,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1687 ZVX_IDC_CMM_BUTTON_REFERENCE2
     {1688,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1688 ZVX_IDD_CMMMODPROFILE_OK
     {1689,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1689 ZVX_IDD_CMMMODPROFILE_CANCEL
+};
+
+extern const ControlRecord gControlRows4024[11] = {
+    {1389, 3039,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1389 ZVX_IDC_DENSITY_BMP_SAMPLE
+    {1391, 3029,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1391 ZVX_IDC_DENSITY_CHOICE_TYPE_DENSITY
+    {1396, 3032,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1396 ZVX_IDC_DENSITY_SCROLLBAR_TEXT
+    {1395, 3031,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1395 ZVX_IDC_DENSITY_EDIT_TEXT
+    {1399, 3035,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1399 ZVX_IDC_DENSITY_SCROLLBAR_LINE
+    {1398, 3034,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1398 ZVX_IDC_DENSITY_EDIT_LINE
+    {1402, 3038,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1402 ZVX_IDC_DENSITY_SCROLLBAR_PHOTO
+    {1401, 3037,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1401 ZVX_IDC_DENSITY_EDIT_PHOTO
+    {1404,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1404 ZVX_IDD_DIALOG_DENSITY_OK
+    {1405,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1405 ZVX_IDD_DIALOG_DENSITY_CANCEL
+    {1406,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1406 ZVX_IDD_DIALOG_DENSITY_HELP
 };
 
 extern const ControlRecord gControlRows4031[21] = {
