@@ -52,11 +52,13 @@ BOOL CALLBACK Idle(void *) {
   return FALSE;
 }
 
-// The nodes whose actions ran (notification 47).
+// The nodes whose actions ran (notification 47), seen before the first set answers it: the
+// first set's notify handler, wrapped.
 std::vector<const UiNode *> gActed;
-INT RecordActions(DriverContext *, DWORD code, void *record, void *) {
+FeatureNotifyProc gFirstNotify = nullptr;
+INT RecordActions(DriverContext *context, DWORD code, void *record, void *work) {
   if (code == FEATURE_NOTIFY_NODE_ACTIONS && record) gActed.push_back(((const NotifyNodeActions *)record)->node);
-  return 0;
+  return gFirstNotify ? gFirstNotify(context, code, record, work) : 0;
 }
 
 INT_PTR CALLBACK Plain(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
@@ -131,9 +133,10 @@ class WatermarkPageTest : public PageEngineTest {
     FeatureHandlersFree(context);
     LONG count = 0;
     const FeatureHandlerSet *sets = UiGetFeatureSets(&count);
-    // The interface library's sets, then one that sees which nodes' actions run.
+    // The interface library's sets, the first one seeing which nodes' actions run.
     featureRows.assign(sets, sets + count);
-    featureRows.push_back({0, nullptr, FeatureNoCommand, FeatureNoMessage, RecordActions});
+    gFirstNotify = featureRows[0].onNotify;
+    featureRows[0].onNotify = RecordActions;
     ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, featureRows.data(), (LONG)featureRows.size()));
     gActed.clear();
 
