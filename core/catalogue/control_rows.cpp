@@ -522,6 +522,43 @@ extern const ControlRecord gControlRows1023[16] = {
     { 955,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 955 ZVX_IDD_DIALOG_STAMP_IMAGE_HELP
 };
 
+extern const ControlRecord gControlRows1024[34] = {
+    { 960, 2646,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 960 ZVX_IDC_HF_STATIC_FONT
+    { 961, 2647,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 961 ZVX_IDC_HF_CHOICE_FONT
+    { 957, 2664,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 957 ZVX_IDC_MARGIN_STATIC_POSITION
+    { 993, 2395,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 993 ZVX_IDC_MARGIN_STATIC_MARGIN
+    { 994, 2396,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 994 ZVX_IDC_MARGIN_EDIT_MARGIN
+    { 997, 2604,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 997 ZVX_IDC_MARGIN_STATIC_MARGIN_TB
+    { 998, 2605,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 998 ZVX_IDC_MARGIN_EDIT_MARGIN_TB
+    {1004, 2351,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1004 ZVX_IDC_MARGIN_STATIC_FACE
+    {1005, 2352,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1005 ZVX_IDC_MARGIN_EDIT_FACE_MM
+    {1008, 2354,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1008 ZVX_IDC_MARGIN_STATIC_BACK
+    {1009, 2355,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1009 ZVX_IDC_MARGIN_EDIT_BACK_MM
+    {1023, 3199,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1023 ZVX_IDC_MARGIN_STATIC_POINT
+    { 981, 3181,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 981 ZVX_IDC_MARGIN_GROUP_EDGECORNER
+    { 982, 3182,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 982 ZVX_IDC_MARGIN_CHOICE_EDGE_CORNER
+    { 983, 3183,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 983 ZVX_IDC_MARGIN_BMP_EDGECORNER
+    { 984, 3184,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 984 ZVX_IDC_MARGIN_CHOICE_EDGECORNER
+    { 985, 3185,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 985 ZVX_IDC_MARGIN_CHOICE_COMMBO_EDGECORNER
+    { 986, 3186,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 986 ZVX_IDC_MARGIN_CHOICE_CROPS
+    { 987, 3187,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 987 ZVX_IDC_MARGIN_CHOICE_CROPS_FIRST_PAGE
+    {1012, 3198,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1012 ZVX_IDC_MARGIN_GROUP_CREEP
+    {1013, 3209,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1013 ZVX_IDC_MARGIN_BMP_CREEP
+    {1014, 3188,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1014 ZVX_IDC_MARGIN_STATIC_CREEP_INSIDE_PAGE
+    {1015, 3189,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1015 ZVX_IDC_MARGIN_EDIT_CREEP_INSIDE_PAGE
+    {1016, 3190,  23, 0,     0,     0,     0, 3189,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1016 ZVX_IDC_MARGIN_SPIN_CREEP_INSIDE_PAGE
+    {1017, 3191,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1017 ZVX_IDC_MARGIN_STATIC_RANGE_CREEP_INSIDE_PAGE
+    {1018, 3192,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1018 ZVX_IDC_MARGIN_STATIC_CREEP_OUTSIDE_PAGE
+    {1019, 3193,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1019 ZVX_IDC_MARGIN_EDIT_CREEP_OUTSIDE_PAGE
+    {1020, 3194,  23, 0,     0,     0,     0, 3193,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1020 ZVX_IDC_MARGIN_SPIN_CREEP_OUTSIDE_PAGE
+    {1021, 3195,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1021 ZVX_IDC_MARGIN_STATIC_RANGE_CREEP_OUTSIDE_PAGE
+    {1003, 2505,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1003 ZVX_IDC_MARGIN_BUTTON_UNIT
+    {1022, 2357,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1022 ZVX_IDC_MARGIN_BUTTON_DEFAULT
+    { 990,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 990 ZVX_IDD_DIALOG_MARGIN_OK
+    { 991,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 991 ZVX_IDD_DIALOG_MARGIN_CANCEL
+    {1024,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1024 ZVX_IDD_DIALOG_MARGIN_HELP
+};
+
 extern const ControlRecord gControlRows1029[1] = {
     { 836, 2820,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 836 ZVX_IDC_USER_OTHERS_CHOICE_COLORREVISION
 };
@@ -602,6 +639,15 @@ extern const ControlRecord gControlRows1041[27] = {
     {1108,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1108 ZVX_IDD_DIALOG_FREESIZE_INPUT_HELP
 };
 
+extern const ControlRecord gControlRows4004[6] = {
+    { 881, 2292,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 881 ZVX_IDC_USER_TTF_STATIC_LIST
+    { 883, 2293,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 883 ZVX_IDC_USER_TTF_STATIC_TTF
+    { 880, 2385,  47, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 880 ZVX_IDC_TTF_CHOICE_TTF2
+    { 882, 2291,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 882 ZVX_IDC_USER_TTF_SELECT_TTF
+    { 879, 2294,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 879 ZVX_IDC_USER_TTF_STATIC_DEVICE
+    { 884, 2384,  47, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 884 ZVX_IDC_TTF_CHOICE_DEVICEFONT2
+};
+
 extern const ControlRecord gControlRows4010[2] = {
     { 832, 2256,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 832 ZVX_IDC_USER_QUALITY_CHOICE_ICMMODE
     { 841, 2574,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 841 ZVX_IDC_ICM_CHOICE_INTENT
@@ -621,6 +667,49 @@ extern const ControlRecord gControlRows4012[5] = {
     {1687, 2826,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1687 ZVX_IDC_CMM_BUTTON_REFERENCE2
     {1688,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1688 ZVX_IDD_CMMMODPROFILE_OK
     {1689,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1689 ZVX_IDD_CMMMODPROFILE_CANCEL
+};
+
+extern const ControlRecord gControlRows4017[40] = {
+    {1291, 2932,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1291 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_PRINDED
+    {1290, 2931,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1290 ZVX_IDC_ILLEGALCOPY_PROTECT_BMP_PRINDED
+    {1295, 2944,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1295 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_COPIED
+    {1294, 2943,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1294 ZVX_IDC_ILLEGALCOPY_PROTECT_BMP_COPIED
+    {1297, 2945,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1297 ZVX_IDC_ILLEGALCOPY_PROTECT_GROUP_PATTERN
+    {1298, 2946,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1298 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_COPY_GUARD
+    {1299, 2933,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1299 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_COLOR
+    {1300, 2934,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1300 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_COLOR
+    {1301, 2935,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1301 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_DENSITY
+    {1302, 2936,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1302 ZVX_IDC_ILLEGALCOPY_PROTECT_EDIT_DENSITY
+    {1303, 2937,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1303 ZVX_IDC_ILLEGALCOPY_PROTECT_SCROLLBAR_DENSITY
+    {1305, 2939,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1305 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_PATTERN_TYPE
+    {1306, 2940,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1306 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_PATTERN_TYPE
+    {1307, 2941,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1307 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_SWITCH
+    {1308, 2942,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1308 ZVX_IDC_ILLEGALCOPY_PROTECT_GROUP_TEXT
+    {1309, 2949,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1309 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_CHAR
+    {1310, 2950,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1310 ZVX_IDC_ILLEGALCOPY_PROTECT_EDIT_CHAR
+    {1311, 2947,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1311 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_FONT
+    {1312, 2948,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1312 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_FONT
+    {1313, 2951,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1313 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_FONTSTYLE
+    {1314, 2952,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1314 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_FONTSTYLE
+    {1315, 2953,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1315 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_POSITION
+    {1316, 2954,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1316 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_POSITION
+    {1317, 2955,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1317 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_SIZE
+    {1318, 2956,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1318 ZVX_IDC_ILLEGALCOPY_PROTECT_EDIT_SIZE
+    {1319, 2957,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1319 ZVX_IDC_ILLEGALCOPY_PROTECT_SCROLLBAR_SIZE
+    {1320, 2958,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1320 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_ANGLE
+    {1321, 2959,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1321 ZVX_IDC_ILLEGALCOPY_PROTECT_EDIT_ANGLE
+    {1322, 2960,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1322 ZVX_IDC_ILLEGALCOPY_PROTECT_SCROLLBAR_ANGLE
+    {1323, 2961,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1323 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_SPACE
+    {1324, 2962,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1324 ZVX_IDC_ILLEGALCOPY_PROTECT_EDIT_SPACE
+    {1325, 2963,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1325 ZVX_IDC_ILLEGALCOPY_PROTECT_SCROLLBAR_SPACE
+    {1327, 2964,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1327 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_TILING
+    {1328, 2965,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1328 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_RETURN
+    {1329, 2966,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1329 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_OUTLINE
+    {1330, 2967,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1330 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_BG_WHITE
+    {1334, 2973,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1334 ZVX_IDC_ILLEGALCOPY_PROTECT_BUTTON_DEFAULT
+    {1331,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1331 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_OK
+    {1332,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1332 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_CANCEL
+    {1333,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1333 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_HELP
 };
 
 extern const ControlRecord gControlRows4024[11] = {
