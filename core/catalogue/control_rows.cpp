@@ -417,6 +417,57 @@ extern const ControlRecord gControlRows1020[3] = {
     { 822,    1,  21, 0, 12002,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 822 ZVX_IDD_DIALOG_STATUS_OK
 };
 
+extern const ControlRecord gControlRows1022[29] = {
+    { 912, 2309,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 912 ZVX_IDC_STAMP_CHAR_STATIC_NAME
+    { 913, 2310,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 913 ZVX_IDC_STAMP_CHAR_EDIT_NAME
+    { 914, 2311,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 914 ZVX_IDC_STAMP_CHAR_STATIC_CHAR
+    { 915, 2312,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 915 ZVX_IDC_STAMP_CHAR_EDIT_CHAR
+    { 916, 2313,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 916 ZVX_IDC_STAMP_CHAR_STATIC_FONT
+    { 917, 2314,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 917 ZVX_IDC_STAMP_CHAR_CHOICE_FONT
+    { 918, 2315,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 918 ZVX_IDC_STAMP_CHAR_STATIC_FONTSTYLE
+    { 919, 2316,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 919 ZVX_IDC_STAMP_CHAR_CHOICE_FONTSTYLE
+    { 920, 2317,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 920 ZVX_IDC_STAMP_CHAR_STATIC_EFFECT
+    { 921, 2318,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 921 ZVX_IDC_STAMP_CHAR_CHOICE_EFFECT
+    { 922, 2319,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 922 ZVX_IDC_STAMP_CHAR_STATIC_COLOR
+    { 923, 2320,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 923 ZVX_IDC_STAMP_CHAR_CHOICE_COLOR
+    { 924, 2321,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 924 ZVX_IDC_STAMP_CHAR_STATIC_DENSITY
+    { 925, 2322,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 925 ZVX_IDC_STAMP_CHAR_EDIT_DENSITY
+    { 926, 2323,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 926 ZVX_IDC_STAMP_CHAR_SCROLLBAR_DENSITY
+    { 927, 2324,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 927 ZVX_IDC_STAMP_CHAR_STATIC_SIZE
+    { 928, 2325,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 928 ZVX_IDC_STAMP_CHAR_EDIT_SIZE
+    { 929, 2326,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 929 ZVX_IDC_STAMP_CHAR_SCROLLBAR_SIZE
+    { 930, 2327,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 930 ZVX_IDC_STAMP_CHAR_STATIC_ANGLE
+    { 931, 2328,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 931 ZVX_IDC_STAMP_CHAR_EDIT_ANGLE
+    { 932, 2329,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 932 ZVX_IDC_STAMP_CHAR_SCROLLBAR_ANGLE
+    { 905, 2331,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 905 ZVX_IDC_STAMP_CHAR_STATIC_POSITION
+    { 906, 2332,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 906 ZVX_IDC_STAMP_CHAR_CHOICE_POSITION
+    { 907, 2333,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 907 ZVX_IDC_STAMP_CHAR_CHOICE_TILING
+    { 908, 2334,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 908 ZVX_IDC_STAMP_CHAR_CHOICE_OPAQUE
+    { 935, 2330,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 935 ZVX_IDC_STAMP_CHAR_BUTTON_DEFAULT
+    { 933,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 933 ZVX_IDD_DIALOG_STAMP_CHAR_OK
+    { 934,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 934 ZVX_IDD_DIALOG_STAMP_CHAR_CANCEL
+    { 936,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 936 ZVX_IDD_DIALOG_STAMP_CHAR_HELP
+};
+
+extern const ControlRecord gControlRows1023[16] = {
+    { 945, 2338,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 945 ZVX_IDC_STAMP_IMAGE_STATIC_NAME
+    { 946, 2339,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 946 ZVX_IDC_STAMP_IMAGE_EDIT_NAME
+    { 947, 2340,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 947 ZVX_IDC_STAMP_IMAGE_STATIC_FILE
+    { 948, 2341,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 948 ZVX_IDC_STAMP_IMAGE_EDIT_FILE
+    { 956, 2342,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 956 ZVX_IDC_STAMP_IMAGE_BUTTON_REFERENCE
+    { 949, 2343,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 949 ZVX_IDC_STAMP_IMAGE_STATIC_SIZE
+    { 950, 2344,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 950 ZVX_IDC_STAMP_IMAGE_EDIT_SIZE
+    { 951, 2345,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 951 ZVX_IDC_STAMP_IMAGE_SCROLLBAR_SIZE
+    { 938, 2336,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 938 ZVX_IDC_STAMP_IMAGE_STATIC_POSITION
+    { 939, 2337,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 939 ZVX_IDC_STAMP_IMAGE_CHOICE_POSITION
+    { 940, 2346,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 940 ZVX_IDC_STAMP_IMAGE_CHOICE_TILING
+    { 941, 2348,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 941 ZVX_IDC_STAMP_IMAGE_CHOICE_OPAQUE
+    { 954, 2347,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 954 ZVX_IDC_STAMP_IMAGE_BUTTON_DEFAULT
+    { 952,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 952 ZVX_IDD_DIALOG_STAMP_IMAGE_OK
+    { 953,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 953 ZVX_IDD_DIALOG_STAMP_IMAGE_CANCEL
+    { 955,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 955 ZVX_IDD_DIALOG_STAMP_IMAGE_HELP
+};
+
 extern const ControlRecord gControlRows1032[7] = {
     {1537, 2450,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1537 ZVX_IDC_SAVE_PRESET_STATIC_PRESETNAME
     {1538, 2452,  61, 0, 13201,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1538 ZVX_IDC_SAVE_PRESET_EDIT_PRESETNAME
@@ -425,6 +476,18 @@ extern const ControlRecord gControlRows1032[7] = {
     {1541,    1,  21, 0, 13203,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1541 ZVX_IDD_DIALOG_SAVE_PRESET_OK
     {1542,    2,  21, 0, 13204,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1542 ZVX_IDD_DIALOG_SAVE_PRESET_CANCEL
     {1543,    9,  21, 0, 13205,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1543 ZVX_IDD_DIALOG_SAVE_PRESET_HELP
+};
+
+extern const ControlRecord gControlRows1037[9] = {
+    {1129, 2583,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1129 ZVX_IDC_OVERLAY_STATIC_NAME
+    {1130, 2584,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1130 ZVX_IDC_OVERLAY_EDIT_NAME
+    {1131, 2585,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1131 ZVX_IDC_OVERLAY_STATIC_FILE
+    {1132, 2586,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1132 ZVX_IDC_OVERLAY_EDIT_FILE
+    {1133, 2587,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1133 ZVX_IDC_OVERLAY_BUTTON_REFERENCE
+    {1136, 2581,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1136 ZVX_IDC_OVERLAY_BUTTON_DEFAULT
+    {1134,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1134 ZVX_IDD_DIALOG_OVERLAY_OK
+    {1135,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1135 ZVX_IDD_DIALOG_OVERLAY_CANCEL
+    {1137,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1137 ZVX_IDD_DIALOG_OVERLAY_HELP
 };
 
 extern const ControlRecord gControlRows4031[21] = {

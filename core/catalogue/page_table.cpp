@@ -33,8 +33,8 @@ constexpr PageRecord kPageRows[] = {
     {1038,  306, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_BALANCE",           23601, nullptr, 0, nullptr, 0},
     {4004,  307, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_TTF",               21701, nullptr, 0, nullptr, 0},
     {1029,  308, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_OTHERS",            21801, nullptr, 0, nullptr, 0},
-    {1022,  309, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STAMP_CHAR",                 0, nullptr, 0, nullptr, 0},
-    {1023,  310, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STAMP_IMAGE",                0, nullptr, 0, nullptr, 0},  // 25
+    {1022,  309, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STAMP_CHAR",                 0, const_cast<ControlRecord *>(gControlRows1022), 29, nullptr, 0},
+    {1023,  310, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STAMP_IMAGE",                0, const_cast<ControlRecord *>(gControlRows1023), 16, nullptr, 0},  // 25
     {1024,  311, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARGIN",                     0, nullptr, 0, nullptr, 0},
     {1030,  312, PAGE_MODAL,                        "ZVX_IDD_DIALOG_COVER",                      0, nullptr, 0, nullptr, 0},
     {1031,  313, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARK",                       0, nullptr, 0, nullptr, 0},
@@ -42,7 +42,7 @@ constexpr PageRecord kPageRows[] = {
     {1041,  315, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FREESIZE_INPUT",             0, nullptr, 0, nullptr, 0},  // 30
     {1035,  316, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ADDRESS",                    0, nullptr, 0, nullptr, 0},
     {1036,  317, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ICM",                        0, nullptr, 0, nullptr, 0},
-    {1037,  318, PAGE_MODAL,                        "ZVX_IDD_DIALOG_OVERLAY",                    0, nullptr, 0, nullptr, 0},
+    {1037,  318, PAGE_MODAL,                        "ZVX_IDD_DIALOG_OVERLAY",                    0, const_cast<ControlRecord *>(gControlRows1037), 9, nullptr, 0},
     {1039,  319, PAGE_MODAL,                        "ZVX_IDD_DIALOG_INPUT_HFSTRING",             0, nullptr, 0, nullptr, 0},
     {1040,  320, PAGE_MODAL,                        "ZVX_IDD_DIALOG_COMMAND",                    0, nullptr, 0, nullptr, 0},  // 35
     {1042,  321, PAGE_MODAL,                        "ZVX_IDD_CVRMARK",                           0, nullptr, 0, nullptr, 0},
