@@ -9,6 +9,10 @@
 constexpr LONG COLOR_PROFILE_VALUE_FIRST = 200;     // stored value of profile 0
 constexpr LONG COLOR_PROFILE_VALUE_ID_FIRST = 565;  // value id of profile 0
 constexpr LONG COLOR_PROFILE_SLOTS = 16;            // value ids 565-580
+// The two signatures a profile made for this driver carries in its header: the colour-management
+// module type (bytes 4-7) and the device manufacturer (bytes 48-51).
+constexpr char COLOR_PROFILE_CMM_SIGNATURE[] = "ZCMM";
+constexpr char COLOR_PROFILE_MAKER_SIGNATURE[] = "ZRVA";
 
 LONG ColorProfileGetCount(DriverContext *context);         // "CmmCount", 0 when absent
 LONG ColorProfileGetDefaultCount(DriverContext *context);  // "CmmDefault", 4 when absent
@@ -32,7 +36,8 @@ ControlRecord *ColorProfileFindListControl(DriverContext *context);
 // The profile-name control (2823 of page 4011), or null.
 ControlRecord *ColorProfileFindModeControl(DriverContext *context);
 ControlRecord *ColorProfileFindPathControl(DriverContext *context);
-// Whether the file at the path starts with a colour-profile header.
+// Whether the file at the wide path starts with the header of a profile this driver accepts:
+// the two signatures above, the output-device class "prtr", RGB data and the "acsp" file mark.
 BOOL ColorProfileCheckHeader(LPCWSTR path);
 // The computed items 1292-1307 of the profile list; 0 for the others.
 LONG ColorProfileEvalComputed(DriverContext *context, WORD id);
@@ -40,5 +45,12 @@ void ColorMatchingRememberValue(DriverContext *context);
 void ColorMatchingFixMissingProfiles(DriverContext *context);
 // 15, 16 and 36, in every library.
 INT ColorProfileOnNotify(DriverContext *context, DWORD code, void *record, void *work);
+// Command 111's work: a new last entry from the dialogs' items when the list is not full. FALSE
+// when it is full (nothing changes); without the items nothing is stored.
+BOOL ColorProfileAdd(DriverContext *context);
+// Command 112's deletion of the entry the list control selects; the index it had (-1 none).
+LONG ColorProfileDeleteSelected(DriverContext *context);
+// Command 124: the profile in effect for the adjustment mode and object into the dialogs' items.
+void ColorProfileLoadForAdjustment(DriverContext *context);
 // The profile list's commands without windows (the service and graphics libraries).
 INT ColorApiOnCommand(DriverContext *context, WORD code, void *work);

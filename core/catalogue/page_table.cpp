@@ -84,9 +84,9 @@ constexpr PageRecord kPageRows[] = {
     {4007,  357, PAGE_FILE_OVERLAY_SAVE,            "ZVX_ZPOSAVE",                               0, nullptr, 0, nullptr, 0},
     {4008,  358, PAGE_FILE_OVERLAY_REFER,           "ZVX_ZPOREFER",                              0, nullptr, 0, nullptr, 0},
     {4009,  359, PAGE_FILE_SAVE,                    "ZVX_FILESAVE",                              0, nullptr, 0, nullptr, 0},
-    {4010,  360, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USER_ICMMODE",               0, nullptr, 0, nullptr, 0},  // 75
-    {4011,  361, PAGE_MODAL,                        "ZVX_IDD_CMMADDPROFILE",                     0, nullptr, 0, nullptr, 0},
-    {4012,  362, PAGE_MODAL,                        "ZVX_IDD_CMMMODPROFILE",                     0, nullptr, 0, nullptr, 0},
+    {4010,  360, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USER_ICMMODE",               0, const_cast<ControlRecord *>(gControlRows4010), 2, nullptr, 0},  // 75
+    {4011,  361, PAGE_MODAL,                        "ZVX_IDD_CMMADDPROFILE",                     0, const_cast<ControlRecord *>(gControlRows4011), 5, nullptr, 0},
+    {4012,  362, PAGE_MODAL,                        "ZVX_IDD_CMMMODPROFILE",                     0, const_cast<ControlRecord *>(gControlRows4012), 5, nullptr, 0},
     {4013,  363, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ORIENTATION",                0, nullptr, 0, nullptr, 0},
 };
 

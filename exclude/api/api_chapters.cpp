@@ -42,10 +42,6 @@ constexpr BYTE kPrintFront = 1;
 constexpr BYTE kPrintBack = 2;
 constexpr WORD kPageChapter = 1044;
 constexpr WORD kControlChapterList = 2800;
-constexpr WORD kPageProfileEdit = 4011;
-constexpr WORD kControlProfileName = 2823;
-constexpr WORD kControlProfilePath = 2825;
-constexpr DWORD kProfileTextChars = MAX_PATH + 1;
 constexpr size_t kRangeChars = 16;
 constexpr DWORD kAreaChapters = 3;
 constexpr DWORD kLoadChapterItems = 2;
@@ -150,18 +146,6 @@ bool ValidateList(DriverContext *context, const ChapterEntry *list, DWORD capaci
 ControlRecord *FindControl(DriverContext *context, WORD page, WORD control) {
   PageRecord *record = PageFindById(context, page);
   return record ? CtlFindById(context, record, control) : nullptr;
-}
-
-ItemRow *ItemOfControl(DriverContext *context, WORD page, WORD control) {
-  ControlRecord *ctl = FindControl(context, page, control);
-  return ctl ? ItemFindBySymbol(context, (WORD)ctl->symbol) : nullptr;
-}
-
-// The colour profiles' section of the user settings file: the code of the display language.
-LPCWSTR ProfileSection(DriverContext *context) { return LangGetCode(context); }
-
-void SetItemTextFrom(DriverContext *context, ItemRow *row, LPCWSTR text) {
-  if (row) ItemSetText(context, row, text);
 }
 
 // Reads the stored chapters into the handle's list: at most its capacity, wdmChapterNum becomes
@@ -383,39 +367,6 @@ LONG ChapterTrayNumberFromValue(DriverContext *context, LONG tray) {
   for (const TrayRow *r = kTrayRows; r->valueId; r++)
     if (r->valueId == (WORD)valueId) return r->tray;
   return 0;
-}
-
-LONG ColorProfileGetCount(DriverContext *context) {
-  LPCWSTR file = context ? PathGetUserSettingsFile(context) : nullptr;
-  if (!file || !file[0]) return 0;
-  return (LONG)IniGetInt(ProfileSection(context), u"CmmCount", 0, file);
-}
-
-ControlRecord *ColorProfileFindModeControl(DriverContext *context) {
-  return context ? FindControl(context, kPageProfileEdit, kControlProfileName) : nullptr;
-}
-
-void ColorProfileLoadEntry(DriverContext *context, LONG n) {
-  if (!context) return;
-  LONG count = ColorProfileGetCount(context);
-  if (n >= count) n = 0;
-  WCHAR name[kProfileTextChars] = {};
-  WCHAR path[kProfileTextChars] = {};
-  LPCWSTR file = PathGetUserSettingsFile(context);
-  if (n >= 0 && file && file[0]) {
-    WCHAR section[64];
-    char narrow[24];
-    snprintf(narrow, sizeof narrow, "%ld", (long)n);
-    lstrcpynW(section, u"ColorMatching", 64);
-    size_t at = (size_t)lstrlenW(section);
-    for (size_t i = 0; narrow[i]; i++) section[at++] = (WCHAR)narrow[i];
-    section[at] = 0;
-    lstrcpynW(section + at, ProfileSection(context), (int)(64 - at));
-    IniGetString(section, u"zdmColorMatchingMode", u"", name, kProfileTextChars, file);
-    IniGetString(section, u"wdmColorProfilePath", u"", path, kProfileTextChars, file);
-  }
-  SetItemTextFrom(context, ItemOfControl(context, kPageProfileEdit, kControlProfileName), name);
-  SetItemTextFrom(context, ItemOfControl(context, kPageProfileEdit, kControlProfilePath), path);
 }
 
 BOOL ApiChapterProfileRequest(DriverContext *context, DWORD request, ApiChapterRequest *block) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "icm.h"
@@ -42,6 +43,15 @@ inline std::vector<uint8_t> ProfileBytes(const char *profileClass = "prtr", uint
     PutBe32(p.data() + 140 + 12 * i, tags[i].length);
   }
   return p;
+}
+
+// The header bytes of a profile made for this driver: `ProfileBytes` of the output class with
+// the driver's module and manufacturer signatures, as a string of bytes to write.
+inline std::string DriverProfileBytes(const char *cmm, const char *maker) {
+  std::vector<uint8_t> p = ProfileBytes("prtr");
+  memcpy(p.data() + 4, cmm, 4);
+  memcpy(p.data() + 48, maker, 4);
+  return std::string(p.begin(), p.end());
 }
 
 // The sRGB logical colour space applications select by default.

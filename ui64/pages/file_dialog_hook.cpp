@@ -392,11 +392,6 @@ UINT_PTR OnOk(DriverContext *context, HWND dialog, UINT message, WPARAM wParam, 
     return OkMultipleSelection(context, page, dialog, text);
   if (context->currentPageId == kPageSpoolFolder) return OkSpoolFolder(context, dialog, text);
   if (HasWildcard(text)) return kGoOn;
-  // The colour-profile dialog borrows a reference page; its names are not this hook's to check.
-  if (HasFlag(page, PAGE_FILE_PROFILE)) {
-    SetAccepted(context, 1);
-    return kGoOn;
-  }
   // A name that is empty, a folder or only an extension would save or load a file named only
   // by the extension added to it.
   if (FileNameNamesNoFile(text) || !FileNameAddExtension(page, text, FILE_DLG_TEXT_CHARS)) {

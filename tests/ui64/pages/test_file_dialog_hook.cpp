@@ -25,7 +25,10 @@
 #include "storage/printer_data.h"
 #include "storage/settings_file.h"
 #include "tests/storage/storage_test_support.h"
+#include "storage/color_profiles.h"
+#include "tests/support/color_profile_bytes.h"
 #include "tools/zeptres/bundle_writer.h"
+#include "ui64/pages/color_profile_page.h"
 #include "ui64/pages/file_dialog_hook.h"
 #include "ui64/pages/file_dialogs.h"
 #include "ui64/ui/resources.h"
@@ -41,18 +44,22 @@ constexpr WORD kItemSpoolAll = 1106;
 constexpr WORD kItemPreset = 60;  // an item of the preset set
 // A box whose text is none of the hook's messages (the settings-file code's own).
 constexpr WORD kOther = 1;
-constexpr WORD kHookMessages[] = {374, 375, 10023, 10024, 10025, 10026, 10027, 10028, 10043, 10049, 10060, 10200};
+constexpr WORD kHookMessages[] = {374,   375,   10023, 10024, 10025, 10026, 10027,
+                                  10028, 10043, 10049, 10060, 10077, 10200};
+constexpr WORD kNotAProfile = 10077;
 
 // What the stand-in dialog did: "ok <name>" when an OK went through to it, "cancel".
 std::vector<std::u16string> gEnds;
+// The hook the stand-in dialog runs: the engine's, or the profile dialog's.
+LPOFNHOOKPROC gHook = FileDlgHookProc;
 
 INT_PTR CALLBACK OldStyleDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    FileDlgHookProc(dialog, message, wParam, lParam);
+    gHook(dialog, message, wParam, lParam);
     return TRUE;
   }
   if (message != WM_COMMAND) return FALSE;
-  if (FileDlgHookProc(dialog, message, wParam, lParam)) return TRUE;
+  if (gHook(dialog, message, wParam, lParam)) return TRUE;
   if (LOWORD(wParam) == IDOK) {
     WCHAR name[FILE_DLG_TEXT_CHARS] = {};
     GetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, name, (int)FILE_DLG_TEXT_CHARS);
@@ -68,6 +75,7 @@ class FileDialogHookTest : public storagetest::StorageContextTest {
   void SetUp() override {
     StorageContextTest::SetUp();
     gEnds.clear();
+    gHook = FileDlgHookProc;
     for (WORD id : {kOpen, kSettings, kRefer, kOverlaySave, kOverlayRefer, kSave, kFolder}) {
       PageRecord page = {};
       page.pageId = id;
@@ -435,14 +443,76 @@ TEST_F(FileDialogHookTest, OkPerPage) {
   }
 }
 
-// The colour-profile dialog on the reference page: its OK is let through unchecked.
-TEST_F(FileDialogHookTest, ProfileDialogIsNotChecked) {
+// The profile dialog's hook on the reference page: a pattern filters, a name is made a full
+// path from the folder list and taken only when the file's header is a profile this driver
+// accepts; a refused file keeps the dialog open with message 10077.
+TEST_F(FileDialogHookTest, ProfileHookTakesOnlyProfiles) {
   pages[2].flags = PAGE_FILE_PROFILE | PAGE_FILE_REFER;
-  ASSERT_EQ(Page(kRefer)->flags, PAGE_FILE_PROFILE | PAGE_FILE_REFER);
-  HWND dialog = Open(kRefer, u"p.zcm");
+  gHook = ColorProfileFileDlgHook;
+  const std::string good = zept_test::DriverProfileBytes(COLOR_PROFILE_CMM_SIGNATURE, COLOR_PROFILE_MAKER_SIGNATURE);
+  WriteHost(u"C:\\hook\\good.zcm", good);
+  WriteHost(u"C:\\hook\\dir.v2\\inner.zcm", good);
+  WriteHost(u"C:\\hook\\\u043f\u0440\u043e\u0444.zcm", good);
+  WriteHost(u"C:\\hook\\other.zcm", zept_test::DriverProfileBytes("ABCD", COLOR_PROFILE_MAKER_SIGNATURE));
+  const std::u16string longName(FILE_DLG_TEXT_CHARS, u'n');
+  const struct {
+    std::u16string name;
+    std::vector<std::u16string> folders;
+    std::vector<WORD> boxes;
+    std::vector<std::u16string> ends;
+    DWORD accepted;
+  } kRows[] = {
+      {u"*.zcm", {u"c:\\", u"hook"}, {}, {u"ok *.zcm"}, 0},  // 0: a pattern is the dialog's
+      {u"g?od.zcm", {u"c:\\", u"hook"}, {}, {u"ok g?od.zcm"}, 0},
+      {u"good.zcm", {u"c:\\", u"hook"}, {}, {u"ok good.zcm"}, 1},
+      {u"inner.zcm", {u"c:\\", u"hook", u"dir.v2"}, {}, {u"ok inner.zcm"}, 1},
+      {u"\\hook\\good.zcm", {u"c:\\", u"hook", u"dir.v2"}, {}, {u"ok \\hook\\good.zcm"}, 1},
+      {u"c:\\hook\\good.zcm", {u"c:\\"}, {}, {u"ok c:\\hook\\good.zcm"}, 1},  // 5
+      {u"\u043f\u0440\u043e\u0444.zcm", {u"c:\\", u"hook"}, {}, {u"ok \u043f\u0440\u043e\u0444.zcm"}, 1},
+      {u"other.zcm", {u"c:\\", u"hook"}, {kNotAProfile}, {}, 0},  // another module's profile
+      {u"missing.zcm", {u"c:\\", u"hook"}, {kNotAProfile}, {}, 0},
+      {u"good.zcm", {u"c:\\", u"hook", u"dir.v2"}, {kNotAProfile}, {}, 0},  // not in that folder
+      {longName, {u"c:\\", u"hook"}, {kNotAProfile}, {}, 0},                 // 10: too long, never cut
+  };
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    context->workArea->sheet.accepted = 0;
+    HWND dialog = Open(kRefer, kRows[r].name, kRows[r].folders);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Press(dialog, IDOK), kRows[r].boxes) << "row " << r;
+    EXPECT_EQ(gEnds, kRows[r].ends) << "row " << r;
+    EXPECT_EQ(Accepted(), kRows[r].accepted) << "row " << r;
+    DestroyWindow(dialog);
+  }
+  // Cancel clears the accepted flag.
+  HWND dialog = Open(kRefer, u"good.zcm");
   EXPECT_EQ(Press(dialog, IDOK), std::vector<WORD>{});
-  EXPECT_EQ(gEnds, std::vector<std::u16string>{u"ok p.zcm"});
   EXPECT_EQ(Accepted(), 1u);
+  EXPECT_EQ(Press(dialog, IDCANCEL), std::vector<WORD>{});
+  EXPECT_EQ(gEnds, std::vector<std::u16string>{u"cancel"});
+  EXPECT_EQ(Accepted(), 0u);
+}
+
+// A new file type in the profile dialog puts its pattern in the name edit and applies it with
+// an OK; the page keeps no window afterwards.
+TEST_F(FileDialogHookTest, ProfileHookAppliesTheFileType) {
+  pages[2].flags = PAGE_FILE_PROFILE | PAGE_FILE_REFER;
+  gHook = ColorProfileFileDlgHook;
+  HWND dialog = Open(kRefer, u"good.zcm");
+  HWND types = GetDlgItem(dialog, FILE_DLG_TYPE_COMBO);
+  ASSERT_NE(types, nullptr);
+  for (const char16_t *type : {u"profiles", u"all"}) SendMessageW(types, CB_ADDSTRING, 0, (LPARAM)type);
+  for (const auto &[index, pattern] : {std::pair{1, u"*.*"}, std::pair{0, u"*.zcm"}}) {
+    SendMessageW(types, CB_SETCURSEL, (WPARAM)index, 0);
+    gEnds.clear();
+    EXPECT_EQ(ColorProfileFileDlgHook(dialog, WM_COMMAND, MAKEWPARAM(FILE_DLG_TYPE_COMBO, CBN_SELCHANGE), (LPARAM)types), 1u);
+    EXPECT_EQ(Edit(dialog), pattern);
+    EXPECT_EQ(gEnds, std::vector<std::u16string>{u"ok " + std::u16string(pattern)});
+    EXPECT_EQ(Page(kRefer)->window, nullptr);
+  }
+  // Other notifications of the combo and messages the hook does not know go on.
+  EXPECT_EQ(ColorProfileFileDlgHook(dialog, WM_COMMAND, MAKEWPARAM(FILE_DLG_TYPE_COMBO, CBN_DROPDOWN), (LPARAM)types), 0u);
+  EXPECT_EQ(ColorProfileFileDlgHook(dialog, WM_HELP, 0, 0), 1u);
+  EXPECT_EQ(ColorProfileFileDlgHook(dialog, WM_SIZE, 0, 0), 0u);
 }
 
 // The open page's multiple selection: the preset limit, and a test load of each name that
