@@ -17,6 +17,7 @@
 #include "rules/rule_eval.h"
 #include "storage/presets.h"
 #include "ui64/pages/change_cascade.h"
+#include "ui64/pages/change_marks.h"
 #include "ui64/pages/choice_lists.h"
 #include "ui64/pages/control_services.h"
 #include "ui64/pages/images.h"
@@ -74,34 +75,6 @@ BOOL LoadEntryPreset(DriverContext *context, HWND list, LONG index, DWORD *messa
   if (message) *message = raised;
   return TRUE;
 }
-
-// The change marks, the items-changed word and the dirty flag, which a restoring history pop
-// clears: drawing keeps them as it found them.
-struct ChangeMarks {
-  BYTE *marks = nullptr;
-  LONG count = 0;
-  DWORD itemsChanged = 0;
-  DWORD dirty = 0;
-
-  void Keep(DriverContext *context) {
-    ItemRowTable *table = context->itemTable;
-    count = table && table->rows ? (LONG)(SHORT)table->count : 0;
-    if (count < 0) count = 0;
-    marks = count ? (BYTE *)MemAllocZeroed((SIZE_T)count) : nullptr;
-    for (LONG i = 0; marks && i < count; i++) marks[i] = (BYTE)(table->rows[i].state & ITEM_STATE_CHANGE_MASK);
-    itemsChanged = context->workArea->pages.itemsChanged;
-    dirty = context->workArea->dirty;
-  }
-  void Restore(DriverContext *context) {
-    ItemRowTable *table = context->itemTable;
-    for (LONG i = 0; marks && table && i < count; i++)
-      table->rows[i].state = (table->rows[i].state & ~ITEM_STATE_CHANGE_MASK) | marks[i];
-    context->workArea->pages.itemsChanged = itemsChanged;
-    context->workArea->dirty = dirty;
-    MemFree(marks);
-    marks = nullptr;
-  }
-};
 
 // Draws the entry's name centred in the band at the item's bottom and the buddy picture above it.
 void DrawPresetEntry(DriverContext *context, PageRecord *page, ControlRecord *control, const DRAWITEMSTRUCT *item) {

@@ -360,9 +360,19 @@ WORD ItemIdOfSymbol(const DriverContext *context, WORD symbol) {
   return row ? row->id : 0;
 }
 
+// Whether `record` is one of the colour rebinding's copies of the sample record (all objects,
+// text, line art, image), which already name their items.
+bool IsRebindCopy(const DriverContext *context, const void *record) {
+  const WorkArea *work = context->workArea;
+  for (const WORD *copy : work->sampleExtras)
+    if (record == copy) return true;
+  return false;
+}
+
 void FixToneRecord(DriverContext *context) {
   ControlRecord *sample = FindControl(context, kToneSample);
-  if (!sample) return;
+  // A sample the rebinding pointed at its own copy keeps it: its words are items, not bars.
+  if (!sample || IsRebindCopy(context, sample->extra)) return;
   ExtraCopies *copies = nullptr;
   const WORD *record = TableRecord(context, sample, copies, &ExtraCopies::toneSource, kExtraKindTones);
   if (!record) return;
