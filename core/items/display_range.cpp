@@ -3,6 +3,7 @@
 
 #include "core/items/units.h"
 #include "core/model/model_nodes.h"
+#include "storage/free_size_ranges.h"
 
 namespace {
 
@@ -19,17 +20,33 @@ bool WithinMaximum(DriverContext *context, LONG display, LONG maximum) {
 
 }  // namespace
 
-BOOL CtlGetDisplayRange(DriverContext *context, const ControlRecord *control, LONG *minimum, LONG *maximum) {
+void UnitRoundRangeInward(DriverContext *context, LONG minimum, LONG maximum, LONG *low, LONG *high) {
+  // The smallest display value whose device value is not below the minimum.
+  LONG l = UnitDeviceToDisplay(context, 0, minimum);
+  for (int i = 0; i < BOUND_STEPS && UnitDisplayToDevice(context, 0, l) < minimum; i++) l++;
+  // The largest display value whose device value does not pass the maximum.
+  LONG h = UnitDeviceToDisplay(context, 0, maximum);
+  for (int i = 0; i < BOUND_STEPS && h > 0 && !WithinMaximum(context, h, maximum); i++) h--;
+  if (low) *low = l;
+  if (high) *high = h;
+}
+
+BOOL CtlGetNodeDisplayRange(DriverContext *context, const ControlRecord *control, LONG *minimum, LONG *maximum) {
   NumericRange range;
   if (!context || !control || !control->node || !ModelReadNumericRange(ModelOfContext(context), control->node, &range))
     return FALSE;
-  // The smallest display value whose device value is not below the minimum.
-  LONG low = UnitDeviceToDisplay(context, 0, range.minimum);
-  for (int i = 0; i < BOUND_STEPS && UnitDisplayToDevice(context, 0, low) < range.minimum; i++) low++;
-  // The largest display value whose device value does not pass the maximum.
-  LONG high = UnitDeviceToDisplay(context, 0, range.maximum);
-  for (int i = 0; i < BOUND_STEPS && high > 0 && !WithinMaximum(context, high, range.maximum); i++) high--;
-  if (minimum) *minimum = low;
-  if (maximum) *maximum = high;
+  UnitRoundRangeInward(context, range.minimum, range.maximum, minimum, maximum);
   return TRUE;
+}
+
+BOOL CtlGetDisplayRange(DriverContext *context, const ControlRecord *control, LONG *minimum, LONG *maximum) {
+  if (!context || !control) return FALSE;
+  // The limits are whole display units already: they convert exactly.
+  LONG upper = 0, lower = 0;
+  if (FreeSizeGetControlLimits(context, control, &upper, &lower)) {
+    if (minimum) *minimum = UnitDeviceToDisplay(context, 0, lower);
+    if (maximum) *maximum = UnitDeviceToDisplay(context, 0, upper);
+    return TRUE;
+  }
+  return CtlGetNodeDisplayRange(context, control, minimum, maximum);
 }

@@ -233,11 +233,11 @@ LONG StatusGetTrayInfo(DriverContext *context, DWORD, StatusData *data, DWORD) {
     StatusPutField(data, 16, StatusJobItem(context, (WORD)(kTrayMediaFirst + i)));
     StatusPutField(data, 20, StatusJobItem(context, (WORD)(kTrayLockFirst + i)));
   }
-  const FreeSizeRangeRow *row = FreeSizeGetModelRangeTable(context);
-  if (!row) row = FreeSizeGetDefaultRangeTable();
+  // The tray's rows for the Windows NT family: the first half from orientation 1, the second
+  // from any other, until both were written.
   BOOL first = FALSE, second = FALSE;
-  for (; row && row->tray != 0 && !(first && second); row++) {
-    if ((WORD)row->tray != (WORD)tray || (row->osKind != 2 && row->osKind != 3)) continue;
+  for (const FreeSizeRangeRow *row = FreeSizeNextTrayRow(FreeSizeGetRangeTable(context), (SHORT)tray, FREE_SIZE_OS_NT);
+       row && !(first && second); row = FreeSizeNextTrayRow(row + 1, (SHORT)tray, FREE_SIZE_OS_NT)) {
     size_t at = row->orientation == 1 ? 24 : 40;
     const LONG bounds[4] = {row->lengthMaxMm, row->lengthMinMm, row->widthMaxMm, row->widthMinMm};
     for (int k = 0; k < 4; k++) StatusPutField(data, at + 4 * k, (DWORD)UnitDeviceToDisplay(context, 0, bounds[k]));
