@@ -22,10 +22,10 @@ constexpr PageRecord kPageRows[] = {
     {1015,  295, PAGE_DEVICE | PAGE_MODAL,          "ZVX_IDD_DIALOG_PRINTPOST",              20801, const_cast<ControlRecord *>(gControlRows1015), 23, nullptr, 0},  // 10
     {1007,  296, PAGE_MODAL,                        "ZVX_IDD_MAINTENANCE",                       0, const_cast<ControlRecord *>(gControlRows1007), 14, nullptr, 0},
     {1012,  297, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ROTATION",                   0, nullptr, 0, nullptr, 0},
-    {1013,  298, PAGE_MODAL,                        "ZVX_IDD_DIALOG_UNIT",                       0, nullptr, 0, nullptr, 0},
+    {1013,  298, PAGE_MODAL,                        "ZVX_IDD_DIALOG_UNIT",                       0, const_cast<ControlRecord *>(gControlRows1013), 6, nullptr, 0},
     {1014,  299, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SORT",                       0, nullptr, 0, nullptr, 0},
     {1016,  300, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ACTION",                     0, nullptr, 0, nullptr, 0},  // 15
-    {1017,  301, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FREESIZE",                   0, nullptr, 0, nullptr, 0},
+    {1017,  301, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FREESIZE",                   0, const_cast<ControlRecord *>(gControlRows1017), 26, nullptr, 0},
     {1018,  302, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SCALE",                      0, nullptr, 0, nullptr, 0},
     {1019,  303, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PRINTTYPE",                  0, nullptr, 0, nullptr, 0},
     {1020,  304, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STATUS",                     0, const_cast<ControlRecord *>(gControlRows1020), 3, nullptr, 0},
@@ -39,7 +39,7 @@ constexpr PageRecord kPageRows[] = {
     {1030,  312, PAGE_MODAL,                        "ZVX_IDD_DIALOG_COVER",                      0, nullptr, 0, nullptr, 0},
     {1031,  313, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARK",                       0, nullptr, 0, nullptr, 0},
     {1034,  314, PAGE_MODAL,                        "ZVX_IDD_DIALOG_REMOTE",                     0, nullptr, 0, nullptr, 0},
-    {1041,  315, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FREESIZE_INPUT",             0, nullptr, 0, nullptr, 0},  // 30
+    {1041,  315, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FREESIZE_INPUT",             0, const_cast<ControlRecord *>(gControlRows1041), 27, nullptr, 0},  // 30
     {1035,  316, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ADDRESS",                    0, nullptr, 0, nullptr, 0},
     {1036,  317, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ICM",                        0, nullptr, 0, nullptr, 0},
     {1037,  318, PAGE_MODAL,                        "ZVX_IDD_DIALOG_OVERLAY",                    0, const_cast<ControlRecord *>(gControlRows1037), 9, nullptr, 0},
