@@ -14,6 +14,8 @@ constexpr WORD kExtra1002_Preview[] = {8, 915, 71, 919, 921, 923, 925, 931, 928,
 constexpr WORD kExtra1007_Summary[] = {4, 71, 1001, 0, 370, 1002, 0, 368, 1003, 0, 372, 1004, 0, 389, 253, 425, 426, 1006, 0, 454, 1007, 0, 455, 1008, 0, 420, 1009, 430, 0, 1010, 0, 1027, 1011, 0, 1033, 1145, 0, 1044, 1015, 432, 0, 1016, 0, 1048, 1017, 0, 1055, 1145, 0, 1065, 254, 480, 482, 1201, 0, 483, 1201, 0, 482, 1020, 484, 0, 255, 487, 488, 256, 491, 0, 1021, 0, 492, 1022, 0, 915, 1023, 0, 71, 1024, 0, 919, 1025, 0, 921, 1026, 0, 923, 1027, 0, 925, 1028, 0, 928, 1029, 0, 931, 1030, 0, 906, 1031, 907, 0, 1032, 908, 0, 1033, 909, 0, 1021, 0, 492, 1030, 0, 939, 1034, 0, 950, 1031, 940, 0, 1032, 941, 0, 1033, 942, 0, 1035, 0, 492, 1036, 1127, 0, 1033, 1128, 0, 258, 469, 0, 1037, 0, 0, 1038, 0, 129, 1039, 0, 963, 1040, 966, 0, 1043, 0, 968, 1044, 0, 970, 1041, 971, 0, 1043, 0, 973, 1044, 0, 975, 1042, 976, 0, 1043, 0, 978, 1044, 0, 980, 1045, 0, 0, 1046, 0, 992, 1047, 0, 994, 1048, 0, 994, 1049, 0, 998, 1050, 0, 998, 1051, 0, 0, 1052, 0, 1005, 1053, 0, 1009, 257, 511, 0, 1054, 540, 0, 1055, 541, 0, 1056, 546, 0, 1057, 545, 0};
 // 4 25 240 0 ZVX_IDC_USER_QUALITY_CHOICE_RESOLUTION 388 0 ZVX_IDC_USER_QUALITY_CHOICE_SMOOTHING 241 0 ZVX_IDC_USER_QUALITY_CHOICE_IMAGE 1101 ZVX_IDC_USER_QUALITY_CHOICE_CHARBLACK 0 1105 ZVX_IDC_USER_OTHERS_CHOICE_IMAGE 0 1106 ZVX_IDC_USER_OTHERS_CHOICE_APPLICATION 0 1149 ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE_MODE ZVX_IDC_PRINTQUALITY_CHOICE_DENSITY 1202 0 0 1112 0 0 244 0 ZVX_IDC_USER_QUALITY_CHOICE_DITHERING 1114 0 ZVX_IDC_USER_QUALITY_EDIT_BRIGHTNESS 1115 0 ZVX_IDC_USER_QUALITY_EDIT_CONTRAST 1121 0 0 1122 0 0 244 0 ZVX_DitherTypeText 1114 0 ZVX_BrightnessText 1115 0 ZVX_ContrastText 1123 0 0 244 0 ZVX_DitherTypeLine 1114 0 ZVX_BrightnessLine 1115 0 ZVX_ContrastLine 1124 0 0 244 0 ZVX_DitherTypeImage 1114 0 ZVX_BrightnessImage 1115 0 ZVX_ContrastImage
 constexpr WORD kExtra1020_Quality[] = {4, 25, 240, 0, 847, 388, 0, 835, 241, 0, 851, 1101, 842, 0, 1105, 889, 0, 1106, 890, 0, 1149, 570, 573, 1202, 0, 0, 1112, 0, 0, 244, 0, 853, 1114, 0, 860, 1115, 0, 863, 1121, 0, 0, 1122, 0, 0, 244, 0, 136, 1114, 0, 139, 1115, 0, 142, 1123, 0, 0, 244, 0, 137, 1114, 0, 140, 1115, 0, 143, 1124, 0, 0, 244, 0, 138, 1114, 0, 141, 1115, 0, 144};
+// 1 0 0 2264 2267 2270 2273 2275 2277
+constexpr WORD kExtra1038_Tones[] = {1, 0, 0, 2264, 2267, 2270, 2273, 2275, 2277};
 
 }  // namespace
 
@@ -385,6 +387,15 @@ extern const ControlRecord gControlRows1011[27] = {
     { 654, 2551,  22, 0, 11127,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 654 ZVX_IDC_OPTION_CHOICE_TRAYLOCK
 };
 
+extern const ControlRecord gControlRows1013[6] = {
+    { 715, 2366,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 715 ZVX_IDC_UNIT_GROUP_UNIT
+    { 716, 2367,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 716 ZVX_RADIOLIST_6
+    { 716, 2368,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 716 ZVX_RADIOLIST_6
+    { 717,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 717 ZVX_IDD_DIALOG_UNIT_OK
+    { 718,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 718 ZVX_IDD_DIALOG_UNIT_CANCEL
+    { 719,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 719 ZVX_IDD_DIALOG_UNIT_HELP
+};
+
 extern const ControlRecord gControlRows1015[23] = {
     { 670, 2191,   2, 0, 11501,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 670 ZVX_IDC_PRINTPOST_BMP_PRINTER
     { 671, 2192,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 671 ZVX_IDC_PRINTPOST_STATIC_TRAY1
@@ -411,10 +422,53 @@ extern const ControlRecord gControlRows1015[23] = {
     { 692, 2210,  21, 0, 11523,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 692 ZVX_IDC_PRINTPOST_BUTTON_DEFAULT
 };
 
+extern const ControlRecord gControlRows1017[26] = {
+    { 762, 2363,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 762 ZVX_IDC_FREESIZE_STATIC_ENTRY
+    { 763, 2364,  42, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 763 ZVX_IDC_FREESIZE_CHOICE_ENTRY
+    { 764, 2369,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 764 ZVX_IDC_FREESIZE_STATIC_NAME
+    { 765, 2365,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 765 ZVX_IDC_FREESIZE_EDIT_NAME
+    { 743, 2216,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 743 ZVX_IDC_FREESIZE_STATIC_SOURCETRAY
+    { 744, 2217,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 744 ZVX_IDC_FREESIZE_CHOICE_SOURCETRAY
+    { 755, 2219,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 755 ZVX_IDC_FREESIZE_STATIC_LENGTH
+    { 756, 2220,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 756 ZVX_IDC_FREESIZE_EDIT_LENGTH_MM
+    { 757, 2221,  23, 0,     0,     0,     0, 2220,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 757 ZVX_IDC_FREESIZE_SPIN_LENGTH_MM
+    { 770, 2392,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 770 ZVX_IDC_FREESIZE_EDIT_LENGTH_INCH
+    { 771, 2393,  23, 0,     0,     0,     0, 2392,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 771 ZVX_IDC_FREESIZE_SPIN_LENGTH_INCH
+    { 772, 2400,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 772 ZVX_IDC_FREESIZE_EDIT_LENGTH_MISC
+    { 773, 2401,  23, 0,     0,     0,     0, 2400,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 773 ZVX_IDC_FREESIZE_SPIN_LENGTH_MISC
+    { 778, 2222,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 778 ZVX_IDC_FREESIZE_STATIC_LENGTHRANGE
+    { 758, 2223,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 758 ZVX_IDC_FREESIZE_STATIC_WIDTH
+    { 759, 2224,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 759 ZVX_IDC_FREESIZE_EDIT_WIDTH_MM
+    { 760, 2225,  23, 0,     0,     0,     0, 2224,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 760 ZVX_IDC_FREESIZE_SPIN_WIDTH_MM
+    { 774, 2394,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 774 ZVX_IDC_FREESIZE_EDIT_WIDTH_INCH
+    { 775, 2395,  23, 0,     0,     0,     0, 2394,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 775 ZVX_IDC_FREESIZE_SPIN_WIDTH_INCH
+    { 776, 2398,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 776 ZVX_IDC_FREESIZE_EDIT_WIDTH_MISC
+    { 777, 2399,  23, 0,     0,     0,     0, 2398,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 777 ZVX_IDC_FREESIZE_SPIN_WIDTH_MISC
+    { 779, 2226,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 779 ZVX_IDC_FREESIZE_STATIC_WIDTHRANGE
+    { 761, 2227,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 761 ZVX_IDC_FREESIZE_BUTTON_DEFAULT
+    { 767,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 767 ZVX_IDD_DIALOG_FREESIZE_OK
+    { 768,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 768 ZVX_IDD_DIALOG_FREESIZE_CANCEL
+    { 769,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 769 ZVX_IDD_DIALOG_FREESIZE_HELP
+};
+
 extern const ControlRecord gControlRows1020[3] = {
     { 820, 2247,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 820 ZVX_IDC_STATUS_STATIC_LIST
     { 821, 2248,  61, 0, 12001,     0,     0,    0,   0, nullptr, nullptr, 0, kExtra1020_Quality, 0x00000000, 0, nullptr, 0,     0,     0},  // 821 ZVX_IDC_STATUS_LIST
     { 822,    1,  21, 0, 12002,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 822 ZVX_IDD_DIALOG_STATUS_OK
+};
+
+extern const ControlRecord gControlRows1021[11] = {
+    { 825, 2281,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 825 ZVX_IDC_USER_QUALITY_EDIT_NAME
+    { 828, 2632,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 828 ZVX_IDC_USER_QUALITY_CHOICE_MODE
+    { 829, 2633,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 829 ZVX_RADIOLIST_13
+    { 829, 2634,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 829 ZVX_RADIOLIST_13
+    { 830, 2635,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 830 ZVX_RADIOLIST_14
+    { 830, 2636,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 830 ZVX_RADIOLIST_14
+    { 830, 2637,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 830 ZVX_RADIOLIST_14
+    { 853, 2258,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 853 ZVX_IDC_USER_QUALITY_CHOICE_DITHERING
+    { 832, 2256,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 832 ZVX_IDC_USER_QUALITY_CHOICE_ICMMODE
+    { 834, 2260,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 834 ZVX_IDC_USER_QUALITY_CHOICE_GLAYMODE
+    { 841, 2574,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 841 ZVX_IDC_ICM_CHOICE_INTENT
 };
 
 extern const ControlRecord gControlRows1022[29] = {
@@ -468,6 +522,47 @@ extern const ControlRecord gControlRows1023[16] = {
     { 955,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 955 ZVX_IDD_DIALOG_STAMP_IMAGE_HELP
 };
 
+extern const ControlRecord gControlRows1024[34] = {
+    { 960, 2646,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 960 ZVX_IDC_HF_STATIC_FONT
+    { 961, 2647,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 961 ZVX_IDC_HF_CHOICE_FONT
+    { 957, 2664,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 957 ZVX_IDC_MARGIN_STATIC_POSITION
+    { 993, 2395,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 993 ZVX_IDC_MARGIN_STATIC_MARGIN
+    { 994, 2396,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 994 ZVX_IDC_MARGIN_EDIT_MARGIN
+    { 997, 2604,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 997 ZVX_IDC_MARGIN_STATIC_MARGIN_TB
+    { 998, 2605,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 998 ZVX_IDC_MARGIN_EDIT_MARGIN_TB
+    {1004, 2351,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1004 ZVX_IDC_MARGIN_STATIC_FACE
+    {1005, 2352,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1005 ZVX_IDC_MARGIN_EDIT_FACE_MM
+    {1008, 2354,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1008 ZVX_IDC_MARGIN_STATIC_BACK
+    {1009, 2355,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1009 ZVX_IDC_MARGIN_EDIT_BACK_MM
+    {1023, 3199,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1023 ZVX_IDC_MARGIN_STATIC_POINT
+    { 981, 3181,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 981 ZVX_IDC_MARGIN_GROUP_EDGECORNER
+    { 982, 3182,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 982 ZVX_IDC_MARGIN_CHOICE_EDGE_CORNER
+    { 983, 3183,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 983 ZVX_IDC_MARGIN_BMP_EDGECORNER
+    { 984, 3184,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 984 ZVX_IDC_MARGIN_CHOICE_EDGECORNER
+    { 985, 3185,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 985 ZVX_IDC_MARGIN_CHOICE_COMMBO_EDGECORNER
+    { 986, 3186,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 986 ZVX_IDC_MARGIN_CHOICE_CROPS
+    { 987, 3187,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 987 ZVX_IDC_MARGIN_CHOICE_CROPS_FIRST_PAGE
+    {1012, 3198,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1012 ZVX_IDC_MARGIN_GROUP_CREEP
+    {1013, 3209,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1013 ZVX_IDC_MARGIN_BMP_CREEP
+    {1014, 3188,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1014 ZVX_IDC_MARGIN_STATIC_CREEP_INSIDE_PAGE
+    {1015, 3189,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1015 ZVX_IDC_MARGIN_EDIT_CREEP_INSIDE_PAGE
+    {1016, 3190,  23, 0,     0,     0,     0, 3189,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1016 ZVX_IDC_MARGIN_SPIN_CREEP_INSIDE_PAGE
+    {1017, 3191,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1017 ZVX_IDC_MARGIN_STATIC_RANGE_CREEP_INSIDE_PAGE
+    {1018, 3192,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1018 ZVX_IDC_MARGIN_STATIC_CREEP_OUTSIDE_PAGE
+    {1019, 3193,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1019 ZVX_IDC_MARGIN_EDIT_CREEP_OUTSIDE_PAGE
+    {1020, 3194,  23, 0,     0,     0,     0, 3193,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1020 ZVX_IDC_MARGIN_SPIN_CREEP_OUTSIDE_PAGE
+    {1021, 3195,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1021 ZVX_IDC_MARGIN_STATIC_RANGE_CREEP_OUTSIDE_PAGE
+    {1003, 2505,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1003 ZVX_IDC_MARGIN_BUTTON_UNIT
+    {1022, 2357,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1022 ZVX_IDC_MARGIN_BUTTON_DEFAULT
+    { 990,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 990 ZVX_IDD_DIALOG_MARGIN_OK
+    { 991,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 991 ZVX_IDD_DIALOG_MARGIN_CANCEL
+    {1024,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1024 ZVX_IDD_DIALOG_MARGIN_HELP
+};
+
+extern const ControlRecord gControlRows1029[1] = {
+    { 836, 2820,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 836 ZVX_IDC_USER_OTHERS_CHOICE_COLORREVISION
+};
+
 extern const ControlRecord gControlRows1032[7] = {
     {1537, 2450,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1537 ZVX_IDC_SAVE_PRESET_STATIC_PRESETNAME
     {1538, 2452,  61, 0, 13201,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1538 ZVX_IDC_SAVE_PRESET_EDIT_PRESETNAME
@@ -476,6 +571,14 @@ extern const ControlRecord gControlRows1032[7] = {
     {1541,    1,  21, 0, 13203,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1541 ZVX_IDD_DIALOG_SAVE_PRESET_OK
     {1542,    2,  21, 0, 13204,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1542 ZVX_IDD_DIALOG_SAVE_PRESET_CANCEL
     {1543,    9,  21, 0, 13205,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1543 ZVX_IDD_DIALOG_SAVE_PRESET_HELP
+};
+
+extern const ControlRecord gControlRows1033[5] = {
+    {1545, 2455,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1545 ZVX_IDC_SAVE_USER_EDIT_NAME
+    {1547, 2457,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1547 ZVX_IDC_SAVE_USER_CHOICE_USER_TYPE
+    {1549,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1549 ZVX_IDD_DIALOG_SAVE_USER_OK
+    {1550,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1550 ZVX_IDD_DIALOG_SAVE_USER_CANCEL
+    {1551,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1551 ZVX_IDD_DIALOG_SAVE_USER_HELP
 };
 
 extern const ControlRecord gControlRows1037[9] = {
@@ -488,6 +591,139 @@ extern const ControlRecord gControlRows1037[9] = {
     {1134,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1134 ZVX_IDD_DIALOG_OVERLAY_OK
     {1135,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1135 ZVX_IDD_DIALOG_OVERLAY_CANCEL
     {1137,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1137 ZVX_IDD_DIALOG_OVERLAY_HELP
+};
+
+extern const ControlRecord gControlRows1038[13] = {
+    { 858, 2249,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, kExtra1038_Tones, 0x00000000, 0, nullptr, 0,     0,     0},  // 858 ZVX_IDC_USER_QUALITY_SAMPLE
+    { 861, 2264,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 861 ZVX_IDC_USER_QUALITY_SCROLLBAR_BRIGHTNESS
+    { 860, 2263,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 860 ZVX_IDC_USER_QUALITY_EDIT_BRIGHTNESS
+    { 864, 2267,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 864 ZVX_IDC_USER_QUALITY_SCROLLBAR_CONTRAST
+    { 863, 2266,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 863 ZVX_IDC_USER_QUALITY_EDIT_CONTRAST
+    { 867, 2270,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 867 ZVX_IDC_USER_QUALITY_SCROLLBAR_SATURATION
+    { 866, 2269,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 866 ZVX_IDC_USER_QUALITY_EDIT_SATURATION
+    { 870, 2273,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 870 ZVX_IDC_USER_QUALITY_SCROLLBAR_COLORBALANCER
+    { 869, 2272,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 869 ZVX_IDC_USER_QUALITY_EDIT_COLORBALANCER
+    { 872, 2275,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 872 ZVX_IDC_USER_QUALITY_SCROLLBAR_COLORBALANCEG
+    { 871, 2274,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 871 ZVX_IDC_USER_QUALITY_EDIT_COLORBALANCEG
+    { 874, 2277,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 874 ZVX_IDC_USER_QUALITY_SCROLLBAR_COLORBALANCEB
+    { 873, 2276,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 873 ZVX_IDC_USER_QUALITY_EDIT_COLORBALANCEB
+};
+
+extern const ControlRecord gControlRows1041[27] = {
+    {1075, 2681,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1075 ZVX_IDC_FREE_STATIC_LENGTH
+    {1076, 2682,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1076 ZVX_IDC_FREE_EDIT_LENGTH1
+    {1077, 2685,  23, 0,     0,     0,     0, 2682,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1077 ZVX_IDC_FREE_SPIN_LENGTH1
+    {1078, 2683,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1078 ZVX_IDC_FREE_EDIT_LENGTH2
+    {1079, 2686,  23, 0,     0,     0,     0, 2683,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1079 ZVX_IDC_FREE_SPIN_LENGTH2
+    {1080, 2684,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1080 ZVX_IDC_FREE_EDIT_LENGTH3
+    {1081, 2687,  23, 0,     0,     0,     0, 2684,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1081 ZVX_IDC_FREE_SPIN_LENGTH3
+    {1089, 2695,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1089 ZVX_IDC_FREE_STATIC_LENGTHRANGE
+    {1082, 2688,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1082 ZVX_IDC_FREE_STATIC_WIDTH
+    {1083, 2689,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1083 ZVX_IDC_FREE_EDIT_WIDTH1
+    {1084, 2692,  23, 0,     0,     0,     0, 2689,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1084 ZVX_IDC_FREE_SPIN_WIDTH1
+    {1085, 2690,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1085 ZVX_IDC_FREE_EDIT_WIDTH2
+    {1086, 2693,  23, 0,     0,     0,     0, 2690,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1086 ZVX_IDC_FREE_SPIN_WIDTH2
+    {1087, 2691,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1087 ZVX_IDC_FREE_EDIT_WIDTH3
+    {1088, 2694,  23, 0,     0,     0,     0, 2691,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1088 ZVX_IDC_FREE_SPIN_WIDTH3
+    {1090, 2696,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1090 ZVX_IDC_FREE_STATIC_WIDTHRANGE
+    {1092, 2698,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1092 ZVX_IDC_FREE_STATIC_SOURCETRAY
+    {1093, 2697,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1093 ZVX_IDC_FREE_CHOICE_SOURCETRAY
+    {1094, 2700,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1094 ZVX_IDC_FREE_GROUP_ORIENTATION
+    {1101, 2701,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1101 ZVX_RADIOLIST_19
+    {1101, 2702,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1101 ZVX_RADIOLIST_19
+    {1102, 3073,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1102 ZVX_RADIOLIST_28
+    {1102, 3074,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1102 ZVX_RADIOLIST_28
+    {1105, 2704,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1105 ZVX_IDC_FREE_BUTTON_DEFAULT
+    {1106,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1106 ZVX_IDD_DIALOG_FREESIZE_INPUT_OK
+    {1107,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1107 ZVX_IDD_DIALOG_FREESIZE_INPUT_CANCEL
+    {1108,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1108 ZVX_IDD_DIALOG_FREESIZE_INPUT_HELP
+};
+
+extern const ControlRecord gControlRows4004[6] = {
+    { 881, 2292,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 881 ZVX_IDC_USER_TTF_STATIC_LIST
+    { 883, 2293,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 883 ZVX_IDC_USER_TTF_STATIC_TTF
+    { 880, 2385,  47, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 880 ZVX_IDC_TTF_CHOICE_TTF2
+    { 882, 2291,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 882 ZVX_IDC_USER_TTF_SELECT_TTF
+    { 879, 2294,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 879 ZVX_IDC_USER_TTF_STATIC_DEVICE
+    { 884, 2384,  47, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 884 ZVX_IDC_TTF_CHOICE_DEVICEFONT2
+};
+
+extern const ControlRecord gControlRows4010[2] = {
+    { 832, 2256,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 832 ZVX_IDC_USER_QUALITY_CHOICE_ICMMODE
+    { 841, 2574,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 841 ZVX_IDC_ICM_CHOICE_INTENT
+};
+
+extern const ControlRecord gControlRows4011[5] = {
+    {1676, 2823,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1676 ZVX_IDC_CMM_EDIT_NAME
+    {1678, 2825,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1678 ZVX_IDC_CMM_EDIT_FILE
+    {1679, 2826,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1679 ZVX_IDC_CMM_BUTTON_REFERENCE
+    {1680,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1680 ZVX_IDD_CMMADDPROFILE_OK
+    {1681,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1681 ZVX_IDD_CMMADDPROFILE_CANCEL
+};
+
+extern const ControlRecord gControlRows4012[5] = {
+    {1684, 2823,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1684 ZVX_IDC_CMM_EDIT_NAME2
+    {1686, 2825,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1686 ZVX_IDC_CMM_EDIT_FILE2
+    {1687, 2826,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1687 ZVX_IDC_CMM_BUTTON_REFERENCE2
+    {1688,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1688 ZVX_IDD_CMMMODPROFILE_OK
+    {1689,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1689 ZVX_IDD_CMMMODPROFILE_CANCEL
+};
+
+extern const ControlRecord gControlRows4017[40] = {
+    {1291, 2932,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1291 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_PRINDED
+    {1290, 2931,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1290 ZVX_IDC_ILLEGALCOPY_PROTECT_BMP_PRINDED
+    {1295, 2944,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1295 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_COPIED
+    {1294, 2943,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1294 ZVX_IDC_ILLEGALCOPY_PROTECT_BMP_COPIED
+    {1297, 2945,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1297 ZVX_IDC_ILLEGALCOPY_PROTECT_GROUP_PATTERN
+    {1298, 2946,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1298 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_COPY_GUARD
+    {1299, 2933,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1299 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_COLOR
+    {1300, 2934,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1300 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_COLOR
+    {1301, 2935,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1301 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_DENSITY
+    {1302, 2936,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1302 ZVX_IDC_ILLEGALCOPY_PROTECT_EDIT_DENSITY
+    {1303, 2937,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1303 ZVX_IDC_ILLEGALCOPY_PROTECT_SCROLLBAR_DENSITY
+    {1305, 2939,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1305 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_PATTERN_TYPE
+    {1306, 2940,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1306 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_PATTERN_TYPE
+    {1307, 2941,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1307 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_SWITCH
+    {1308, 2942,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1308 ZVX_IDC_ILLEGALCOPY_PROTECT_GROUP_TEXT
+    {1309, 2949,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1309 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_CHAR
+    {1310, 2950,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1310 ZVX_IDC_ILLEGALCOPY_PROTECT_EDIT_CHAR
+    {1311, 2947,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1311 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_FONT
+    {1312, 2948,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1312 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_FONT
+    {1313, 2951,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1313 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_FONTSTYLE
+    {1314, 2952,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1314 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_FONTSTYLE
+    {1315, 2953,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1315 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_POSITION
+    {1316, 2954,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1316 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_POSITION
+    {1317, 2955,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1317 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_SIZE
+    {1318, 2956,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1318 ZVX_IDC_ILLEGALCOPY_PROTECT_EDIT_SIZE
+    {1319, 2957,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1319 ZVX_IDC_ILLEGALCOPY_PROTECT_SCROLLBAR_SIZE
+    {1320, 2958,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1320 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_ANGLE
+    {1321, 2959,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1321 ZVX_IDC_ILLEGALCOPY_PROTECT_EDIT_ANGLE
+    {1322, 2960,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1322 ZVX_IDC_ILLEGALCOPY_PROTECT_SCROLLBAR_ANGLE
+    {1323, 2961,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1323 ZVX_IDC_ILLEGALCOPY_PROTECT_STATIC_SPACE
+    {1324, 2962,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1324 ZVX_IDC_ILLEGALCOPY_PROTECT_EDIT_SPACE
+    {1325, 2963,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1325 ZVX_IDC_ILLEGALCOPY_PROTECT_SCROLLBAR_SPACE
+    {1327, 2964,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1327 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_TILING
+    {1328, 2965,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1328 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_RETURN
+    {1329, 2966,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1329 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_OUTLINE
+    {1330, 2967,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1330 ZVX_IDC_ILLEGALCOPY_PROTECT_CHOICE_BG_WHITE
+    {1334, 2973,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1334 ZVX_IDC_ILLEGALCOPY_PROTECT_BUTTON_DEFAULT
+    {1331,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1331 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_OK
+    {1332,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1332 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_CANCEL
+    {1333,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1333 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_HELP
+};
+
+extern const ControlRecord gControlRows4024[11] = {
+    {1389, 3039,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1389 ZVX_IDC_DENSITY_BMP_SAMPLE
+    {1391, 3029,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1391 ZVX_IDC_DENSITY_CHOICE_TYPE_DENSITY
+    {1396, 3032,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1396 ZVX_IDC_DENSITY_SCROLLBAR_TEXT
+    {1395, 3031,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1395 ZVX_IDC_DENSITY_EDIT_TEXT
+    {1399, 3035,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1399 ZVX_IDC_DENSITY_SCROLLBAR_LINE
+    {1398, 3034,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1398 ZVX_IDC_DENSITY_EDIT_LINE
+    {1402, 3038,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1402 ZVX_IDC_DENSITY_SCROLLBAR_PHOTO
+    {1401, 3037,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1401 ZVX_IDC_DENSITY_EDIT_PHOTO
+    {1404,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1404 ZVX_IDD_DIALOG_DENSITY_OK
+    {1405,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1405 ZVX_IDD_DIALOG_DENSITY_CANCEL
+    {1406,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1406 ZVX_IDD_DIALOG_DENSITY_HELP
 };
 
 extern const ControlRecord gControlRows4031[21] = {

@@ -29,13 +29,13 @@ constexpr PageRecord kPageRows[] = {
     {1018,  302, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SCALE",                      0, nullptr, 0, nullptr, 0},
     {1019,  303, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PRINTTYPE",                  0, nullptr, 0, nullptr, 0},
     {1020,  304, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STATUS",                     0, const_cast<ControlRecord *>(gControlRows1020), 3, nullptr, 0},
-    {1021,  305, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_PQC",               21601, nullptr, 0, nullptr, 0},  // 20
-    {1038,  306, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_BALANCE",           23601, nullptr, 0, nullptr, 0},
-    {4004,  307, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_TTF",               21701, nullptr, 0, nullptr, 0},
-    {1029,  308, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_OTHERS",            21801, nullptr, 0, nullptr, 0},
+    {1021,  305, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_PQC",               21601, const_cast<ControlRecord *>(gControlRows1021), 11, nullptr, 0},  // 20
+    {1038,  306, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_BALANCE",           23601, const_cast<ControlRecord *>(gControlRows1038), 13, nullptr, 0},
+    {4004,  307, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_TTF",               21701, const_cast<ControlRecord *>(gControlRows4004), 6, nullptr, 0},
+    {1029,  308, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_OTHERS",            21801, const_cast<ControlRecord *>(gControlRows1029), 1, nullptr, 0},
     {1022,  309, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STAMP_CHAR",                 0, const_cast<ControlRecord *>(gControlRows1022), 29, nullptr, 0},
     {1023,  310, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STAMP_IMAGE",                0, const_cast<ControlRecord *>(gControlRows1023), 16, nullptr, 0},  // 25
-    {1024,  311, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARGIN",                     0, nullptr, 0, nullptr, 0},
+    {1024,  311, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARGIN",                     0, const_cast<ControlRecord *>(gControlRows1024), 34, nullptr, 0},
     {1030,  312, PAGE_MODAL,                        "ZVX_IDD_DIALOG_COVER",                      0, nullptr, 0, nullptr, 0},
     {1031,  313, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARK",                       0, nullptr, 0, nullptr, 0},
     {1034,  314, PAGE_MODAL,                        "ZVX_IDD_DIALOG_REMOTE",                     0, nullptr, 0, nullptr, 0},
@@ -51,14 +51,14 @@ constexpr PageRecord kPageRows[] = {
     {4014,  324, PAGE_MODAL,                        "ZVX_IDD_DIALOG_REVERSECOVER",               0, nullptr, 0, nullptr, 0},
     {4015,  325, PAGE_FILE_FOLDER,                  "ZVX_IDD_DIALOG_CREATE_MIDFILES",            0, nullptr, 0, nullptr, 0},  // 40
     {4016,  326, PAGE_MODAL,                        "ZVX_IDD_MASTERPRINT",                       0, nullptr, 0, nullptr, 0},
-    {4017,  327, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT",        0, nullptr, 0, nullptr, 0},
+    {4017,  327, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT",        0, const_cast<ControlRecord *>(gControlRows4017), 40, nullptr, 0},
     {4018,  328, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PAPER_POS",                  0, nullptr, 0, nullptr, 0},
     {4019,  329, PAGE_MODAL,                        "ZVX_IDD_ADVANCED",                          0, nullptr, 0, nullptr, 0},
     {4020,  330, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ATPASSWORD_INPUT",           0, nullptr, 0, nullptr, 0},  // 45
     {4021,  331, PAGE_MODAL,                        "ZVX_IDD_DIALOG_NETWORK_KEY_INPUT",          0, nullptr, 0, nullptr, 0},
     {4022,  332, PAGE_MODAL,                        "ZVX_IDD_DIALOG_AUTHENTICATION",             0, nullptr, 0, nullptr, 0},
     {4023,  333, PAGE_MODAL,                        "ZVX_IDD_UTILITY",                           0, nullptr, 0, nullptr, 0},
-    {4024,  334, PAGE_MODAL,                        "ZVX_IDD_DIALOG_DENSITY",                    0, nullptr, 0, nullptr, 0},
+    {4024,  334, PAGE_MODAL,                        "ZVX_IDD_DIALOG_DENSITY",                    0, const_cast<ControlRecord *>(gControlRows4024), 11, nullptr, 0},
     {4025,  335, PAGE_MODAL,                        "ZVX_IDD_DIALOG_IMAGEOVERLAY",               0, nullptr, 0, nullptr, 0},  // 50
     {4026,  336, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ROTATION2",                  0, nullptr, 0, nullptr, 0},
     {4027,  337, PAGE_MODAL,                        "ZVX_IDD_DIALOG_VERSION2",                   0, nullptr, 0, nullptr, 0},
@@ -71,7 +71,7 @@ constexpr PageRecord kPageRows[] = {
     {4034,  344, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FOLDING",                    0, nullptr, 0, nullptr, 0},
     {1065,  345, PAGE_MODAL,                        "ZVX_IDD_DIALOG_HIDDEN_FUNC",                0, nullptr, 0, nullptr, 0},  // 60
     {1032,  346, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_PRESET",            21301, const_cast<ControlRecord *>(gControlRows1032), 7, nullptr, 0},
-    {1033,  347, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_USER",                  0, nullptr, 0, nullptr, 0},
+    {1033,  347, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_USER",                  0, const_cast<ControlRecord *>(gControlRows1033), 5, nullptr, 0},
     {1025,  348, PAGE_MODAL,                        "ZVX_IDD_DIALOG_VERSION",                    0, nullptr, 0, nullptr, 0},
     {1026,  349, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CHANGE",            0, nullptr, 0, nullptr, 0},
     {1027,  350, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_INPUT",             0, nullptr, 0, nullptr, 0},  // 65
