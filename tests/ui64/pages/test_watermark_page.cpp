@@ -52,6 +52,13 @@ BOOL CALLBACK Idle(void *) {
   return FALSE;
 }
 
+// The nodes whose actions ran (notification 47).
+std::vector<const UiNode *> gActed;
+INT RecordActions(DriverContext *, DWORD code, void *record, void *) {
+  if (code == FEATURE_NOTIFY_NODE_ACTIONS && record) gActed.push_back(((const NotifyNodeActions *)record)->node);
+  return 0;
+}
+
 INT_PTR CALLBACK Plain(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 class WatermarkPageTest : public PageEngineTest {
@@ -124,7 +131,11 @@ class WatermarkPageTest : public PageEngineTest {
     FeatureHandlersFree(context);
     LONG count = 0;
     const FeatureHandlerSet *sets = UiGetFeatureSets(&count);
-    ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, sets, count));
+    // The interface library's sets, then one that sees which nodes' actions run.
+    featureRows.assign(sets, sets + count);
+    featureRows.push_back({0, nullptr, FeatureNoCommand, FeatureNoMessage, RecordActions});
+    ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, featureRows.data(), (LONG)featureRows.size()));
+    gActed.clear();
 
     // The edit page as a plain window: the tests offer its messages to the handler as the engine does.
     editPage = Track(CreateDialogParamW(language, MAKEINTRESOURCEW(kPageEdit), nullptr, Plain, 0));
@@ -238,6 +249,7 @@ class WatermarkPageTest : public PageEngineTest {
   }
 
   HWND editPage = nullptr;
+  std::vector<FeatureHandlerSet> featureRows;
 };
 
 TEST_F(WatermarkPageTest, ListShowsTheNamesByKindAndChangesNothing) {
@@ -302,6 +314,31 @@ TEST_F(WatermarkPageTest, NewTextWatermarkIsSavedAfterTheFixedEntries) {
   EXPECT_EQ(Stored(5, u"wdmWmCharName"), u"Draft");
   EXPECT_EQ(Stored(5, u"wdmWmChar"), u"DRAFT");
   EXPECT_EQ(Stored(5, u"zdmWmKind"), u"1");
+}
+
+// A new watermark starts from the defaults of its dialog's default button; an edit does not.
+TEST_F(WatermarkPageTest, NewWatermarkRunsTheDefaultButtonsActions) {
+  const UiNode *node = ModelGetNodeBySymbol(context, pages[0].controls[0].symbol);
+  ASSERT_NE(node, nullptr);
+  Control(kPageText, kCtlTextDefault)->node = const_cast<UiNode *>(node);
+  StoreTexts(6);
+  ASSERT_EQ(Init(), 1);
+  EXPECT_EQ(ClickWith(kCtlNewText, {Press(IDCANCEL)}), 1);
+  EXPECT_EQ(gActed, std::vector<const UiNode *>{node});
+  gActed.clear();
+  Choose(5);
+  EXPECT_EQ(ClickWith(kCtlEdit, {Press(IDCANCEL)}), 1);
+  EXPECT_TRUE(gActed.empty());
+}
+
+// The page's default button reloads the watermark in use after the model's defaults.
+TEST_F(WatermarkPageTest, DefaultButtonReloadsTheWatermarkInUse) {
+  StoreTexts(6);
+  Set(kItemId, 4);
+  SetText(kItemTextName, u"Changed");
+  EXPECT_EQ(Click(kCtlDefault), 1);
+  EXPECT_EQ(ItemText(kItemTextName), u"W4");
+  EXPECT_EQ(Get(kItemId), 4u);
 }
 
 TEST_F(WatermarkPageTest, CancelledDialogsChangeNothing) {
