@@ -41,11 +41,13 @@ LONG ListText(HWND list, LRESULT index, LPWSTR text) {
 }
 
 // The TrueType part of a row: cut at column 32, trailing blanks removed, at most a face name.
+// Only the face's own characters are written, so a zero-filled entry stays zero past them.
 void TrueTypePart(LPCWSTR row, LPWSTR face) {
   DWORD n = 0;
-  for (; n < kTrueTypeColumns && row[n]; n++) face[n] = row[n];
-  while (n && face[n - 1] == u' ') n--;
+  while (n < kTrueTypeColumns && row[n]) n++;
+  while (n && row[n - 1] == u' ') n--;
   if (n > kFaceChars) n = kFaceChars;
+  for (DWORD i = 0; i < n; i++) face[i] = row[i];
   face[n] = 0;
 }
 

@@ -60,7 +60,12 @@ class FontSubstPage : public FontPageTest {
     void **slot = CtxGetFontListSlot(context, kItemTable, FALSE);
     const auto *table = slot ? (const FontSubstEntry *)*slot : nullptr;
     const LONG count = (SHORT)Value(kItemTableNum);
-    for (LONG i = 0; table && i < count; i++) out.push_back({table[i].face, table[i].deviceFont});
+    for (LONG i = 0; table && i < count; i++) {
+      out.push_back({table[i].face, table[i].deviceFont});
+      // The entries are zero past their names, as the printer data stores them.
+      for (size_t c = out.back().first.size(); c < 32; c++) EXPECT_EQ(table[i].face[c], 0) << i << " " << c;
+      for (size_t c = out.back().second.size(); c < 32; c++) EXPECT_EQ(table[i].deviceFont[c], 0) << i << " " << c;
+    }
     return out;
   }
   // Page 1009 (device) or 4004 (document), its lists initialised as the engine does.

@@ -8,6 +8,7 @@
 #include "storage/font_substitution.h"
 #include "tests/ui64/pages/font_page_fixture.h"
 #include "ui64/pages/margin_dialogs.h"
+#include "ui64/pages/page_bind.h"
 
 namespace {
 
@@ -199,6 +200,35 @@ TEST_F(MarginDialogs, RectScreenToClientConvertsBothCorners) {
   EXPECT_EQ(rect.top, 4);
   EXPECT_EQ(rect.right, 30);
   EXPECT_EQ(rect.bottom, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// The generated rows of the three templates, bound in a sheets context: the controls the font
+// handlers and the compact layout use are there, with their kinds and items.
+class FontTemplatesBind : public ctxtest::SheetContextTest {};
+
+TEST_F(FontTemplatesBind, TheTemplatesHoldTheControlsTheHandlersUse) {
+  PageBindControls(context, nullptr);
+  static const struct {
+    WORD page, control;
+    SHORT kind;
+    WORD item;
+  } rows[] = {
+      {4004, 2385, 47, 0},  {4004, 2384, 47, 0},  {4004, 2291, 1, 0},   {1009, 2385, 47, 0},  {1009, 2384, 47, 0},
+      {1009, 2383, 1, 0},   {1009, 2386, 21, 0},  {1024, 2647, 43, 988}, {1024, 2357, 21, 0},  {1024, 2352, 63, 98},
+      {1024, 2355, 63, 99}, {1024, 2396, 63, 96}, {1024, 2605, 63, 97}, {1024, 3199, 1, 0},   {1024, 2505, 21, 0},
+      {1024, 2664, 1, 0},   {4017, 2931, 2, 0},   {4017, 2943, 2, 0},   {4017, 2948, 43, 0},  {4017, 2973, 21, 0},
+  };
+  for (const auto &r : rows) {
+    const ControlRecord *control = CtlFindById(context, PageFindById(context, r.page), r.control);
+    ASSERT_NE(control, nullptr) << r.page << " " << r.control;
+    EXPECT_EQ(control->kind, r.kind) << r.page << " " << r.control;
+    EXPECT_EQ(control->item ? control->item->id : 0, r.item) << r.page << " " << r.control;
+  }
+  for (WORD id : kFolded) EXPECT_NE(CtlFindById(context, PageFindById(context, 1024), id), nullptr) << id;
 }
 
 }  // namespace
