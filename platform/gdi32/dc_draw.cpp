@@ -3,7 +3,8 @@
 // the graphics library's hook when its surface hooks it (DrvTextOut, DrvBitBlt, DrvCopyBits,
 // DrvStretchBlt, DrvStretchBltROP), else drawn by the engine on a bitmap surface. Every call
 // goes through the context's clip region, handed over as a CLIPOBJ. On a banding surface the
-// calls of the open page are recorded and replayed per band.
+// calls of the open page are recorded and replayed per band. Between BeginPath and EndPath the
+// text draws nothing: the outlines of its glyphs are added to the path instead.
 //
 // Caveats: one mapping mode (MM_TEXT); text has a transparent background outside its
 // ETO_OPAQUE rectangle; StretchDIBits refuses negative extents (StretchBlt mirrors); a source
@@ -11,6 +12,7 @@
 // instead); DIB_PAL_COLORS and compressed bitmaps are refused; hatched and pattern brushes are
 // made (and realised by the library) anew for each call and band.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gdi32/dc_paths.h"
@@ -397,6 +399,54 @@ bool OnPage(const PrinterDc &dc, int64_t l, int64_t t, int64_t r, int64_t b, REC
 
 }  // namespace
 
+namespace {
+
+// The outlines of a text call's glyphs at their places, in device pixels (28.4), as figures of a
+// path; false when the font or the string cannot be made.
+bool TextOutlines(PrinterDc &dc, const DrawCall &call, std::vector<eng::SubPath> &out) {
+  FONTOBJ *pfo = dc.fonts.Get(call.font, call.world ? &call.xform : nullptr);
+  if (!pfo) return false;
+  const LONG *dx = call.dx.empty() ? nullptr : call.dx.data();
+  STROBJ *str = ZeptEngCreateString(pfo, (LPCWSTR)call.text.c_str(), (ULONG)call.text.size(), call.x, call.y, dx,
+                                    call.glyphIndices);
+  if (!str) return false;
+  constexpr LONG kLimit = 1 << 27;  // glyph origins whose 28.4 numbers stay in range
+  STROBJ_vEnumStart(str);
+  for (BOOL more = TRUE; more;) {
+    ULONG count = 0;
+    GLYPHPOS *pos = nullptr;
+    more = STROBJ_bEnum(str, &count, &pos);
+    if (more == (BOOL)DDI_ERROR) break;
+    for (ULONG i = 0; i < count; ++i) {
+      GLYPHDATA *gd = nullptr;
+      HGLYPH hg = pos[i].hg;
+      // A blank glyph has no outline and adds nothing.
+      if (FONTOBJ_cGetGlyphs(pfo, FO_PATHOBJ, 1, &hg, (PVOID *)&gd) != 1 || !gd || !gd->gdf.ppo) continue;
+      if (std::abs(pos[i].ptl.x) >= kLimit || std::abs(pos[i].ptl.y) >= kLimit) continue;
+      const FIX ox = pos[i].ptl.x * 16, oy = pos[i].ptl.y * 16;
+      PATHOBJ *po = gd->gdf.ppo;
+      PATHOBJ_vEnumStart(po);
+      for (BOOL morePath = TRUE; morePath;) {
+        PATHDATA pd = {};
+        morePath = PATHOBJ_bEnum(po, &pd);
+        if (!pd.count || !pd.pptfx) continue;
+        if ((pd.flags & PD_BEGINSUBPATH) || out.empty()) out.emplace_back();
+        eng::SubPath &f = out.back();
+        for (ULONG k = 0; k < pd.count; ++k) {
+          f.pts.push_back({pd.pptfx[k].x + ox, pd.pptfx[k].y + oy});
+          const bool start = (pd.flags & PD_BEGINSUBPATH) && k == 0;
+          f.bezier.push_back((pd.flags & PD_BEZIERS) && !start ? 1 : 0);
+        }
+        if (pd.flags & PD_CLOSEFIGURE) f.closed = true;
+      }
+    }
+  }
+  ZeptEngDeleteString(str);
+  return true;
+}
+
+}  // namespace
+
 bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   switch (call.kind) {
     case DrawCall::kText: return DrawText(dc, call, origin);
@@ -465,6 +515,13 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
   call.glyphIndices = (options & ETO_GLYPH_INDEX) != 0;
   // The reference point becomes the start of the baseline by the context's alignment.
   if (!plat::gdi::TextStart(*dc, hdc, call, x, y)) return FALSE;
+  if (plat::gdi::PathIsOpen(hdc)) {
+    // Inside a path bracket the text draws nothing: its glyph outlines join the path.
+    std::vector<plat::eng::SubPath> outlines;
+    if (!plat::gdi::TextOutlines(*dc, call, outlines)) return FALSE;
+    SetLastError(0);
+    return plat::gdi::PathAddFigures(hdc, std::move(outlines));
+  }
   call.color = dc->textColor;
   call.bkColor = dc->bkColor;
   call.opaque = opaqueGiven;

@@ -52,6 +52,12 @@ class SurfaceBrush {
 CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, bool &visible);
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call);
 
+// Whether the context is between BeginPath and EndPath: text then adds its outlines to the path.
+bool PathIsOpen(HDC hdc);
+// Adds figures in device pixels (28.4) to the context's open path; FALSE with the last error set
+// (ERROR_CAN_NOT_COMPLETE without an open path, ERROR_NOT_ENOUGH_MEMORY past the path's limit).
+BOOL PathAddFigures(HDC hdc, std::vector<eng::SubPath> &&figures);
+
 // The path state of a context goes with it (DeleteDC).
 void ForgetPathState(HDC hdc);
 // SelectObject of a pen into any context, or of a brush into a memory context; false when `h`

@@ -3,7 +3,8 @@
 // fill mode and the path being built. Points go through the world transform into device pixels
 // (28.4) as they are given. Outside a path each call draws at once: on a printer context as a
 // drawing call of the page (path_draw.cpp hands it to the library), on a memory context with
-// the engine on its bitmap. Between BeginPath and EndPath the calls add figures instead.
+// the engine on its bitmap. Between BeginPath and EndPath the calls add figures instead, and
+// ExtTextOutW adds the outlines of its glyphs (dc_draw.cpp).
 //
 // Caveats: one mapping mode (device pixels); a point beyond 2^27 device pixels (or not a finite
 // number) refuses the call whole; in GM_COMPATIBLE Rectangle and Ellipse leave out the right
@@ -203,6 +204,20 @@ bool Identity(const XFORM &m) {
 }
 
 }  // namespace
+
+bool PathIsOpen(HDC hdc) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gStates.find((uintptr_t)hdc);
+  return it != gStates.end() && it->second.path == State::kOpen;
+}
+
+BOOL PathAddFigures(HDC hdc, std::vector<eng::SubPath> &&figures) {
+  std::shared_ptr<PrinterDc> dc;
+  State *st = StateOf(hdc, dc);
+  if (!st) return FALSE;
+  if (st->path != State::kOpen) return Fail(ERROR_CAN_NOT_COMPLETE);
+  return AddToPath(*st, std::move(figures));
+}
 
 void ForgetPathState(HDC hdc) {
   std::lock_guard<std::mutex> g(gLock);

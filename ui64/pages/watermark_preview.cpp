@@ -123,9 +123,10 @@ enum PreviewWord : DWORD {
   WORD_OPAQUE = 13,
 };
 
-// Text fields the drawing reads: the watermark text (33 bytes) and the image path (521 bytes).
+// Text fields the drawing reads whole: the watermark text (33 bytes) and the image path (521
+// bytes).
 constexpr DWORD kTextChars = 80;
-constexpr DWORD kPathChars = MAX_PATH + 1;
+constexpr DWORD kPathChars = 522;
 
 // The text and its boxes at each place, over the canvas (step 4 of the drawing).
 void DrawTextWatermark(DriverContext *context, ControlRecord *control, const WORD *words, LONG areaWidth,
@@ -231,7 +232,10 @@ void DrawTextWatermark(DriverContext *context, ControlRecord *control, const WOR
 LONG ImageSide(LONG side, LONG scale, LONG resolution, LONG shortSide, LONG areaSide) {
   if (side <= 0) return 0;
   if (scale < 0) scale = 0;
-  const ULONGLONG scaled = (ULONGLONG)side * (ULONGLONG)scale * (ULONGLONG)resolution * 50 / 10000 / (ULONGLONG)shortSide;
+  const ULONGLONG perInch = (ULONGLONG)resolution * 50;
+  const ULONGLONG sized = (ULONGLONG)side * (ULONGLONG)scale;  // below 2^62: both below 2^31
+  if (perInch && sized > ~0ULL / perInch) return areaSide;
+  const ULONGLONG scaled = sized * perInch / 10000 / (ULONGLONG)shortSide;
   if (scaled < 1) return 1;
   return scaled > (ULONGLONG)areaSide ? areaSide : (LONG)scaled;
 }

@@ -4,6 +4,7 @@
 // (tests/golden/ui/wm_*.png and cp_*.png; ZEPT_UPDATE_GOLDEN=1 writes them instead of comparing).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "tests/core/ctx_test_support.h"
 #include "tests/core/item_test_context.h"
 #include "tests/core/model_test_support.h"
+#include "tests/ui64/pages/statics_fixture.h"
 #include "ui64/pages/images.h"
 #include "ui64/pages/static_kinds.h"
 #include "ui64/pages/watermark_preview.h"
@@ -292,6 +294,23 @@ TEST(PreviewRotation, FrameAndTextOriginOfAnUprightAndAQuarterTurnedText) {
   EXPECT_EQ(0, turned[2].y);
 }
 
+TEST(PreviewRotation, AHalfTurnedBoxMirrorsTheUprightOneAtEveryAngle) {
+  // A reversed row places its text at x - P4.x with the upright box's origin P4: that is where
+  // the turned box (width w2, origin Q4) ending at x has its origin, x - w2 + Q4.x.
+  const LONG cx = 53, cy = 19;
+  for (LONG angle = 0; angle < 360; angle++) {
+    POINT p[5] = {{0, 0}, {0, cy}, {cx, cy}, {cx, 0}, {0, 0}};
+    POINT q[5] = {{0, 0}, {0, cy}, {cx, cy}, {cx, 0}, {0, 0}};
+    SIZE box = {}, turned = {};
+    PreviewTurnBox(p, angle, &box);
+    PreviewTurnBox(q, (angle + 180) % 360, &turned);
+    ASSERT_EQ(box.cx, turned.cx) << angle;
+    ASSERT_EQ(box.cy, turned.cy) << angle;
+    ASSERT_EQ(p[4].x, turned.cx - q[4].x) << angle;
+    ASSERT_EQ(p[4].y, turned.cy - q[4].y) << angle;
+  }
+}
+
 TEST(PreviewPlacement, PositionsOfTheTableAndTopLeftForAnyOther) {
   struct Row {
     LONG position, x, y;
@@ -457,6 +476,41 @@ TEST_F(PreviewTest, HostileAnglesFacesAndDensitiesDrawAsTheirSoundValues) {
   EXPECT_EQ(DEFAULT_CHARSET, made.lfCharSet);
 }
 
+TEST_F(PreviewTest, TheTextWidthTakesTheOverhangsOfItsFirstAndLastCharacters) {
+  LOGFONTW made = {};
+  HFONT font = PreviewCreateFont(nullptr, PREVIEW_FONT_FACE | PREVIEW_FONT_POINT | PREVIEW_FONT_STYLE, u"DejaVu Sans",
+                                 2, 400, 0, 1, &made);
+  ASSERT_NE(nullptr, font);
+  HGDIOBJ old = SelectObject(canvas, font);
+  // Italic glyphs that reach past their cells: the first's A and the last's C are negative.
+  WCHAR left = 0, right = 0;
+  ABC leftAbc = {}, rightAbc = {};
+  for (WCHAR c : std::u16string(u"jfyJTVW/")) {
+    ABC abc = {};
+    ASSERT_TRUE(GetCharABCWidthsW(canvas, c, c, &abc));
+    if (!left && abc.abcA < 0) left = c, leftAbc = abc;
+    if (!right && abc.abcC < 0) right = c, rightAbc = abc;
+  }
+  ASSERT_TRUE(left && right) << "the face has no overhanging glyphs";
+  const auto sum = [](const ABC &a) { return a.abcA + (LONG)a.abcB + a.abcC; };
+  SIZE size = {}, extent = {};
+  // One character: its A overhang once (its C is not the last of several).
+  const WCHAR one[2] = {left, 0};
+  ASSERT_TRUE(PreviewMeasureText(canvas, one, &size));
+  ASSERT_TRUE(GetTextExtentPoint32W(canvas, one, 1, &extent));
+  EXPECT_LT(extent.cx, sum(leftAbc) - leftAbc.abcA);  // the overhang counts here
+  EXPECT_EQ(std::max(extent.cx, sum(leftAbc) - leftAbc.abcA), size.cx);
+  // Two: the first's A and the last's C.
+  const WCHAR two[3] = {left, right, 0};
+  ASSERT_TRUE(PreviewMeasureText(canvas, two, &size));
+  ASSERT_TRUE(GetTextExtentPoint32W(canvas, two, 2, &extent));
+  EXPECT_EQ(std::max(extent.cx, sum(leftAbc) - leftAbc.abcA + sum(rightAbc) - rightAbc.abcC), size.cx);
+  EXPECT_EQ(extent.cy, size.cy);
+  EXPECT_FALSE(PreviewMeasureText(canvas, u"", &size));
+  SelectObject(canvas, old);
+  DeleteObject(font);
+}
+
 TEST_F(PreviewTest, APaperUnderAnInchCountsAsOne) {
   LONG inches = 0, side = 0, dpi = 0;
   ASSERT_TRUE(PreviewPaperInches(context(), &inches, &side, &dpi));
@@ -605,6 +659,9 @@ TEST_F(PreviewTest, CopiedShowsTheTextAndTheCopyGuardTakesTheModelsDensity) {
   EXPECT_GT(blue, 10u);
   EXPECT_EQ(kPaper, At(px, 2, 2));  // no tint without the guard
   ExpectGolden(px, "cp_copied.png");
+  Set(kCpOutline, 1), Set(kCpPoint, 230), Set(kCpAngle, 90);
+  ExpectGolden(CopyProtect(kCopied), "cp_outline.png");
+  Set(kCpOutline, 0), Set(kCpPoint, 160), Set(kCpAngle, 0);
   // The guard tints the copy at the model's density (this model has none: 0, white), while the
   // printed picture keeps the chosen one.
   Set(kCpGuard, 1);
@@ -637,6 +694,61 @@ TEST_F(PreviewTest, RowsRepeatWithEverySecondTurnedAndAnyPitchEnds) {
   // A text too small to have a box height still ends its rows.
   Set(kCpPoint, 1), Set(kCpAngle, 90), Set(kCpPitch, 0);
   CopyProtect(kCopied);
+}
+
+// ---- in a paint of the page's preview --------------------------------------------------------
+
+// The watermark feature's part of notification 7: the preview drawn with the record's arguments.
+INT DrawOverlay(DriverContext *context, DWORD code, void *record, void *) {
+  if (code != FEATURE_NOTIFY_PICTURE_OVERLAY) return 0;
+  const auto *r = (const NotifyPictureOverlay *)record;
+  UiDrawWatermarkPreview(context, r->control, (LONG)r->width, (LONG)r->height, r->dc, r->rect);
+  return 0;
+}
+const FeatureHandlerSet kOverlayDrawer[] = {{0, nullptr, nullptr, nullptr, DrawOverlay}};
+
+class PagePreviewTest : public statictest::StaticsTest {};
+
+TEST_F(PagePreviewTest, APaintIntoTheWindowTakesTheWatermarkFromTheComposition) {
+  // The picture composes off-screen and the notification names no DC: the watermark goes into
+  // the composition before it is shown.
+  PlaceBuiltLibraries();
+  FeatureHandlersFree(context);
+  ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, kOverlayDrawer, 1));
+  ControlRecord *preview = Control(statictest::kPreview);
+  ASSERT_NE(nullptr, preview);
+  preview->extra = kPreviewRecord;
+  // The fixture model's first preview option becomes the portrait page picture, alone.
+  const CompiledModel *compiled = ModelOfContext(context);
+  auto *first = const_cast<UiOption *>(ModelOptionAt(compiled, preview->node->payload, OPTION_KIND_LIST));
+  ASSERT_NE(nullptr, first);
+  auto *second = const_cast<UiOption *>(ModelOptionAt(compiled, first->next, OPTION_KIND_LIST));
+  first->valueId = 6001;
+  if (second) second->valueId = 0;
+  const struct {
+    WORD item;
+    ULONGLONG value;
+  } kItems[] = {{kItemLength, 7016}, {kItemWidth, 4960}, {kItemResolution, 600}, {kItemOn, 1}, {kItemKind, 1},
+                {kItemEffect, 1},    {kItemColour, 1},   {kItemDensity, 100},   {kItemPoint, 250}, {kItemOpaque, 1}};
+  for (const auto &i : kItems) ItemSetValueById(context, i.item, i.value);
+  ASSERT_NE(nullptr, ItemSetText(context, ItemFindById(context, kItemText), u"WM"));
+  ASSERT_NE(nullptr, ItemSetText(context, ItemFindById(context, kItemFace), u"DejaVu Sans"));
+  // The control as large as the page picture, which the picture table places at its top left.
+  SetWindowPos(preview->window, nullptr, 0, 0, kCanvasW, kCanvasH, SWP_NOMOVE | SWP_NOZORDER);
+  ShowWindow(sheet, SW_SHOW);
+  ShowWindow(pageWindow, SW_SHOW);
+  UpdateWindow(pageWindow);
+  InvalidateRect(preview->window, nullptr, TRUE);
+  UpdateWindow(preview->window);
+  CtlPaintPicture(context, &page, preview, nullptr, nullptr);
+  int width = 0, height = 0;
+  ASSERT_TRUE(ZeptShotPixels(preview->window, nullptr, 0, &width, &height));
+  std::vector<uint32_t> px((size_t)width * height);
+  ASSERT_TRUE(ZeptShotPixels(preview->window, px.data(), (DWORD)px.size(), &width, &height));
+  size_t red = 0;
+  for (uint32_t p : px) red += (p & 0xFFFFFF) == 0xFF0000;
+  EXPECT_GT(red, 20u);
+  ExpectGoldenShot(preview->window, "wm_page_preview.png");
 }
 
 }  // namespace
