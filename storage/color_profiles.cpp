@@ -345,9 +345,13 @@ void ColorMatchingFixMissingProfiles(DriverContext *context) {
   BYTE before[4], defaults[4];
   for (int i = 0; i < 4; i++) before[i] = defaults[i] = (BYTE)ItemGetValueById(context, kMatchItems[i], nullptr);
   // The quality setting's defaults are read inside a history level and the live settings put
-  // back afterwards; without the level nothing is loaded and nothing repaired.
+  // back afterwards; without the level or the copy of the items nothing is loaded or repaired.
   if (DevmodeHistoryPush(context) == HISTORY_FAILED) return;
   ItemRowTable *snapshot = ItemSaveTable(context);
+  if (!snapshot) {
+    DevmodeHistoryPop(context, TRUE);
+    return;
+  }
   QualityLoadDefaultsByIndex(context, quality);
   for (int i = 0; i < 4; i++) defaults[i] = (BYTE)ItemGetValueById(context, kMatchItems[i], nullptr);
   DevmodeHistoryPop(context, TRUE);

@@ -863,3 +863,21 @@ TEST_F(RealDialogHookTest, RefusalsKeepTheDialogAndThePickerStores) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page engine opens the reference page with the profile flag as the profile file dialog: a
+// file that is no profile is refused and the dialog stays, a profile ends it chosen.
+TEST_F(RealDialogHookTest, ProfileDialogTakesAProfile) {
+  pages[2].flags = PAGE_FILE_PROFILE | PAGE_FILE_REFER;
+  WriteHost(u"C:\\hook\\good.zcm",
+            zept_test::DriverProfileBytes(COLOR_PROFILE_CMM_SIGNATURE, COLOR_PROFILE_MAKER_SIGNATURE));
+  WriteHost(u"C:\\hook\\plain.zcm", "not a profile");
+  const DWORD from = ZeptUiLogCount();
+  EXPECT_NE(0, Run(kRefer, {TypeAndPress(u"C:\\hook\\plain.zcm", IDOK), TypeAndPress(u"C:\\hook\\good.zcm", IDOK)}));
+  ASSERT_EQ(ZeptUiLogCount(), from + 1);
+  EXPECT_EQ(Accepted(), 1u);
+  EXPECT_EQ(WcsICmp(run.file, u"C:\\hook\\good.zcm"), 0) << zepttest::Narrow(run.file);
+}
+
+}  // namespace
