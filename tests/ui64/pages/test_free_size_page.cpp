@@ -441,6 +441,19 @@ TEST_F(FreeSizePageTest, UnitSwitchConvertsTheCustomPaperSize) {
   EXPECT_EQ(Value(kItemSeenDspUnit), 0u);
 }
 
+// The unit dialog opened from its template: its OK reaches the set before the engine closes it.
+TEST_F(FreeSizePageTest, UnitDialogOkSwitchesThroughThePage) {
+  UserPaper(true);
+  Set(kItemPaperWidth, 9921);
+  Set(kItemPaperLength, 14032);
+  HWND dialog = Open(kPageUnit);
+  ASSERT_NE(Page(kPageUnit)->window, nullptr);
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(dialog, IDOK));
+  ZeptUiPump();
+  EXPECT_EQ(Value(kItemSeenDspUnit), 1u);
+  EXPECT_EQ(Value(kItemInchLength), 1169u);
+}
+
 // The unit switch and the size dialog's inch sync against the range fixture: size edits with
 // node ranges (length default 14031, 1200-60000; width default 9921, 1200-36000) and range rows
 // for tray 4 portrait.
