@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -38,13 +39,19 @@ class ZeptsimFeatures : public zepttest::ZeptsimOfficeTest {
     return RunZeptsim(M() + (admin ? "" : "--as alice ") + "ui open " + printer + " " + sheet + " --script " + path);
   }
   // Adds printer "Layout", whose model is the sample with a print size (the sample's pages offer
-  // none, so the printed paper's size in dots that the previews draw to stays 0), and makes it
-  // the printer under test.
+  // none, so the printed paper's size in dots that the previews draw to stays 0) and the print
+  // quality page's list of user quality settings (which the sample leaves out: with it the
+  // settings API refuses quality sets while no user setting is in use), and makes it the printer
+  // under test.
   void UseLayoutPrinter() {
     std::string text = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
     text += "\r\n*OpenUI *ZVX_IDC_PRESET_CHOICE_PRINTSIZE: PickOne\r\n"
             "*ZVX_IDC_PRESET_CHOICE_PRINTSIZE: IDList {IDS_PRINTSIZE_SAME IDS_PAPERSIZE_A4 IDS_PAPERSIZE_LETTER}\r\n"
-            "*DefaultZVX_IDC_PRESET_CHOICE_PRINTSIZE: IDS_PRINTSIZE_SAME\r\n*CloseUI\r\n";
+            "*DefaultZVX_IDC_PRESET_CHOICE_PRINTSIZE: IDS_PRINTSIZE_SAME\r\n*CloseUI\r\n"
+            "*OpenUI *ZVX_IDC_PRINTQUALITY_CHOICE_USER: Boolean\r\n*CloseUI\r\n"
+            "*OpenUI *ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: PickOne\r\n"
+            "*ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDList {IDS_QUALITY_KEY1 IDS_QUALITY_KEY2}\r\n"
+            "*DefaultZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDS_QUALITY_KEY1\r\n*CloseUI\r\n";
     const std::string model = machine->root() + "/layout.zmd";
     zepttest::WriteHostFile(model, text);
     CommandResult add = RunZeptsim(M() + "printer add Layout --data " + model);
@@ -58,13 +65,13 @@ class ZeptsimFeatures : public zepttest::ZeptsimOfficeTest {
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     return text;
   }
-  // The lines of section [name] of the settings file, empty when there is none.
+  // The lines of section [name] of the settings file, each ended by "\n"; empty when there is none.
   std::string Section(const std::string &name) const {
     const std::string text = SettingsFile();
     const size_t at = text.find("[" + name + "]");
     if (at == std::string::npos) return "";
     const size_t end = text.find("\n[", at + 1);
-    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
   }
 };
 
@@ -115,6 +122,44 @@ TEST_F(ZeptsimFeatures, NewTextWatermarkBecomesEntryFiveAndShowsInThePreview) {
   EXPECT_NE(Section("Stamp4us").find("wdmWmCharName=Standard5\n"), std::string::npos) << SettingsFile();
 }
 
+// A 24-bit bitmap file of 600 x 600 pixels: red where both halves agree (bottom left and top
+// right, the rows stored bottom up), blue elsewhere.
+std::string QuarteredBitmap() {
+  constexpr uint32_t kSide = 600, kPixels = kSide * kSide * 3;
+  std::string file = "BM";
+  auto put = [&](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; i++) file += (char)(value >> (8 * i) & 0xff);
+  };
+  put(14 + 40 + kPixels, 4), put(0, 4), put(54, 4);
+  put(40, 4), put(kSide, 4), put(kSide, 4), put(1, 2), put(24, 2), put(0, 4), put(kPixels, 4), put(2835, 4),
+      put(2835, 4), put(0, 4), put(0, 4);
+  for (uint32_t y = 0; y < kSide; y++)
+    for (uint32_t x = 0; x < kSide; x++)
+      file += ((x < kSide / 2) == (y < kSide / 2)) ? std::string("\x00\x00\xff", 3) : std::string("\xff\x00\x00", 3);
+  return file;
+}
+
+// An image watermark: the file chosen through the image dialog's browse button (the file dialog
+// of stamp images), its size at 400 %, saved as the list's first entry and drawn in the preview
+// (golden shot).
+TEST_F(ZeptsimFeatures, ImageWatermarkChosenThroughTheFileDialog) {
+  UseLayoutPrinter();
+  zepttest::WriteHostFile(machine->HostPath(u"C:\\Users\\alice\\mark.bmp"), QuarteredBitmap());
+  const std::string shot = machine->root() + "/wm_image_preview.png";
+  CommandResult r = Open("document",
+                         "page 3\nclick 2092\nclick 2339\ntype 2339 Logo\nclick 2342\nclick 1152\n"
+                         "type 1152 C:\\Users\\alice\\mark.bmp\nok\nexpect 2341 text C:\\Users\\alice\\mark.bmp\n"
+                         "click 2344\ntype 2344 400\nok\nexpect 2089 text Logo\ncheck 2088 on\nshot " +
+                             shot + " 2039\nok\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  zepttest::ExpectGoldenShot(shot, "wm_image_preview.png");
+  EXPECT_NE(Line(r.output, "zdmWmKind").find("* 2"), std::string::npos) << r.output;
+  const std::string entry = Section("Stamp0us");
+  for (const char *key : {"zdmWmKind=2", "wdmWmImageName=Logo", "wdmWmImage=C:\\Users\\alice\\mark.bmp",
+                          "wdmWmFontScale=400"})
+    EXPECT_NE(entry.find(std::string(key) + "\n"), std::string::npos) << key << "\n" << entry;
+}
+
 // The value of printer data `name` in 'printer data list' (its hex bytes), empty when absent.
 std::string DataValue(const std::string &list, const std::string &name) {
   const size_t at = list.find("\n" + name + " ");
@@ -162,8 +207,9 @@ TEST_F(ZeptsimFeatures, FontSubstitutionChangedAndResetOnTheDeviceSheet) {
 }
 
 // On the document sheet the user quality pages (the print quality page's edit button, with a
-// quality setting chosen) show the same font table read-only: the printer fonts cannot be chosen.
+// quality setting chosen in its list) show the same font table read-only: the printer fonts cannot be chosen.
 TEST_F(ZeptsimFeatures, FontPageOfTheDocumentSheetIsReadOnly) {
+  UseLayoutPrinter();
   CommandResult r = Open("document",
                          "page 6\nselect 2134 QualityList0\nclick 2136\nkey ctrl+tab\nkey ctrl+tab\n"
                          "expect 2291 text \"DejaVu Sans\"\nexpect 2385 enabled\nexpect 2384 disabled\ncancel\ncancel\n");
