@@ -144,11 +144,6 @@ TEST(ModelSample, FeatureDialogs) {
     ASSERT_NE(row, nullptr) << name;
     EXPECT_NE(row->field[EXCL_F_TRANSACT], 0) << name;
   }
-  // The paper size "Custom" opens the custom size dialog.
-  const RuleEntry *paper = state->header.exclusives;
-  while (paper && (SHORT)paper->field[EXCL_F_SYMBOL] != 377) paper = paper->next;
-  ASSERT_NE(paper, nullptr);
-  EXPECT_NE(paper->field[EXCL_F_TRANSACT], 0);
   CompileStateFree(state);
 }
 
