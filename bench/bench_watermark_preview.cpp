@@ -1,8 +1,8 @@
-// Painting the page preview with a tiled, turned text watermark (frame effect, 30 degrees, over
-// the whole area, one box per font size step) against painting it without one: the page picture
+// Painting the page preview with a tiled, turned text watermark (frame effect, 30 degrees, boxes
+// over the whole area) against painting it without one: the page picture
 // copied into the off-screen composition and the composition shown, as every paint of the preview
-// does. The argument is the watermark's point size: smaller texts give more boxes (at 250 points
-// two rows of two, at 40 points some sixty). with_us and without_us are the medians of one paint;
+// does. The argument is the watermark's point size: smaller texts give more boxes (about a dozen
+// at 40 points, six at 100, two at 250). with_us and without_us are the medians of one paint;
 // x_with is their ratio (with over without).
 #include <benchmark/benchmark.h>
 

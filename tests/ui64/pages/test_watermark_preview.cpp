@@ -403,7 +403,14 @@ TEST_F(PreviewTest, OpaqueReplacesThePagePictureAndTheOtherCombinesWithIt) {
   ExpectGolden(combined, "wm_frame_0.png");
   Set(kItemOpaque, 1);
   const std::vector<uint32_t> opaque = Watermark();
-  EXPECT_EQ(opaque.size(), page.size());
+  // Where a line of the page crosses the text: ANDed it darkens, opaque the text covers it.
+  const auto crossings = [](const std::vector<uint32_t> &px) {
+    size_t n = 0;
+    for (uint32_t p : px) n += Ref(p) == (kLines & kRed);
+    return n;
+  };
+  EXPECT_GT(crossings(combined), 5u);
+  EXPECT_EQ(0u, crossings(opaque));
   ExpectGolden(opaque, "wm_opaque.png");
   // Opaque: what the page shows outside the text stays (the area was copied first).
   EXPECT_EQ(At(page, 47, 66), At(opaque, 47, 66));
