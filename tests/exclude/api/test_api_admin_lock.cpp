@@ -50,10 +50,11 @@ LONG NotifyAnsweredBy(DriverContext *context, DWORD code, void *record) {
 void ExpectOnlyTheLockCodes(DriverContext *context) {
   ItemSetValueById(context, kItemLockDefault, 1);
   constexpr LONG kLock = FEATURE_SET_ADMIN_LOCK;
+  constexpr LONG kColor = FEATURE_SET_COLOR;  // 124 follows each devmode merge
   const std::pair<WORD, LONG> commands[] = {
       {312, kLock},    {318, kNoSet},   {319, kNoSet},   {320, kNoSet}, {321, kNoSet},
       {322, kNoSet},   {323, kNoSet},   {326, kNoSet},   {9999, kNoSet}, {10000, kLock},  // 5
-      {11976, kLock},  {11977, kNoSet}, {10020, kNoSet}, {124, kNoSet},  {1, kNoSet},
+      {11976, kLock},  {11977, kNoSet}, {10020, kNoSet}, {124, kColor},  {1, kNoSet},
   };
   for (size_t r = 0; r < std::size(commands); r++)
     EXPECT_EQ(commands[r].second, CommandAnsweredBy(context, commands[r].first)) << "command row " << r;

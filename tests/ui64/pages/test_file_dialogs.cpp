@@ -19,9 +19,11 @@
 #include "core/items/item_values.h"
 #include "core/system/ini.h"
 #include "core/system/paths.h"
+#include "storage/color_profiles.h"
 #include "storage/printer_data.h"
 #include "tests/storage/storage_test_support.h"
 #include "tests/support/bundles.h"
+#include "tests/support/color_profile_bytes.h"
 #include "tests/ui64/pages/page_fixture.h"
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/file_dialog_hook.h"
@@ -801,7 +803,8 @@ TEST_F(RunDialogTest, NameOutsideTheCodePageIsNotStored) {
 // The profile dialog borrows the reference page: what it chooses is the chosen file only, never
 // the stamp image of the reference page, and no folder is remembered for it.
 TEST_F(RunDialogTest, ProfileDialogLeavesTheStampImageAlone) {
-  PutFile(u"C:\\Data\\Pick\\p.zcm", "acsp");
+  PutFile(u"C:\\Data\\Pick\\p.zcm",
+          zept_test::DriverProfileBytes(COLOR_PROFILE_CMM_SIGNATURE, COLOR_PROFILE_MAKER_SIGNATURE));
   ItemSetText(context, ItemFindById(context, kItemOverlayPath), u"C:\\Data\\Pick\\s.bmp");
   Page(4003)->flags = PAGE_FILE_PROFILE | PAGE_FILE_REFER;
   ASSERT_NE(0, Run(4003, {Type(u"p.zcm")}));
