@@ -134,7 +134,7 @@ void NodeActions(DriverContext *context, const NotifyNodeActions *record) {
     const LONG count = FreeSizeGetCount(context);
     for (LONG n = 0; n < count; n++) FreeSizeStoreSlotItems(context, n);
   }
-  if (!record->node) return;
+  if (!record->node || !record->node->symbol) return;
   const ControlRecord *control = CtlFindBySymbol(context, nullptr, record->node->symbol);
   if (!control) return;
   if (control->controlId == kControlPaperFreeSize) BuiltInRunPaperFunc(context, kPaperFuncFreeSize);

@@ -253,6 +253,35 @@ TEST_F(FreeSizeNotifyTest, AcceptedListDialogStoresEverySlotAndTheGraphicsFormHa
   EXPECT_EQ(1, FreeSizeOnNotify(context, 47, &none, nullptr));
 }
 
+TEST_F(FreeSizeNotifyTest, ThePaperAndPrintSizeControlsReloadTheirFreeSize) {
+  // Controls 2017 (paper size) and 2023, 2053 (print size) on any page, found by the node's
+  // symbol; the reload clears the edited size's items 915-919 before reading the user's list.
+  constexpr WORD kItemPaper = 8, kItemOutPaper = 46, kItemEditedWidth = 916;
+  constexpr SHORT kFirstFreeSize = 384;
+  const struct {
+    WORD control;
+    bool reloads;
+  } cases[] = {{2017, true}, {2023, true}, {2053, true}, {2018, false}};
+  SHORT symbol = 30001;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.control);
+    ControlRecord r = {};
+    r.controlId = c.control;
+    r.symbol = symbol;
+    listControls.push_back(r);
+    pageRows[0].controls = listControls.data();
+    pageRows[0].controlCount = (SHORT)listControls.size();
+    Set(kItemPaper, kFirstFreeSize + 2);
+    Set(kItemOutPaper, kFirstFreeSize + 3);
+    Set(kItemEditedWidth, 777);
+    UiNode node = {};
+    node.symbol = symbol++;
+    NotifyNodeActions record = {Page(kInputPage), &node};
+    EXPECT_EQ(1, FreeSizeOnNotify(context, 47, &record, nullptr));
+    EXPECT_EQ(c.reloads, Get(kItemEditedWidth) != 777u);
+  }
+}
+
 TEST_F(FreeSizeNotifyTest, OtherCodesAreLeftToLaterSets) {
   for (DWORD code : {1u, 3u, 36u, 37u, 48u, 50u, 52u, 54u, 56u}) {
     NotifyControlValue record = {Control(kInputPage, 2682), 0};
