@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string>
 
 #include "core/model/judge_compiler.h"
+#include "core/model/model_index.h"
+#include "core/model/model_names.h"
 #include "core/model/model_state.h"
 #include "tests/core/model_test_support.h"
 
@@ -88,9 +91,59 @@ TEST(ModelSample, CompiledContent) {
     }
     records++;
   }
-  EXPECT_EQ(records, 18);
+  // 18 rows of the settings pages and their dialogs, 19 of the feature dialogs (FeatureDialogs).
+  EXPECT_EQ(records, 37);
   EXPECT_EQ(dialogButtons, (int)std::size(kDialogButtons));
   EXPECT_EQ(alerts, 1);
+  CompileStateFree(state);
+}
+
+// The UI symbol of a catalogue name, or 0.
+SHORT SymbolOf(const char *name) {
+  const NameKey key = NameKeyOf(name, strlen(name));
+  const ItemSymbol *row = CompNameFindKey(&key).item;
+  return row ? (SHORT)row->symbol : 0;
+}
+
+// The nodes of the feature dialogs: the watermark controls of the layout page and the three
+// watermark dialogs, the custom paper dialogs, the unit dialog; and the buttons that run actions:
+// each opens its dialog or runs its colour-profile command.
+TEST(ModelSample, FeatureDialogs) {
+  const std::string text = ReadSample();
+  CompileState *state = zepttest::CompileModelText(text);
+  ASSERT_NE(state, nullptr);
+  static constexpr const char *kNodes[] = {
+      "ZVX_IDC_EDIT_CHOICE_STAMP", "ZVX_StampKind", "ZVX_WmID", "ZVX_IDC_EDIT_BUTTON_STAMP_DEL",
+      "ZVX_IDC_STAMP_CHAR_EDIT_NAME", "ZVX_IDC_STAMP_CHAR_CHOICE_EFFECT", "ZVX_IDC_STAMP_CHAR_CHOICE_COLOR",
+      "ZVX_IDC_STAMP_CHAR_SCROLLBAR_DENSITY", "ZVX_IDC_STAMP_CHAR_SCROLLBAR_ANGLE",
+      "ZVX_IDC_STAMP_IMAGE_CHOICE_POSITION", "ZVX_IDC_OVERLAY_EDIT_FILE", "ZVX_RADIOLIST_6",
+      "ZVX_IDC_FREESIZE_SPIN_WIDTH_MISC", "ZVX_IDC_FREESIZE_EDIT_NAME", "ZVX_IDC_FREE_SPIN_LENGTH3",
+      "ZVX_IDC_FREE_CHOICE_SOURCETRAY", "ZVX_IDC_BASIC_STATIC_PREVIEW2",
+  };
+  for (const char *name : kNodes) {
+    const SHORT symbol = SymbolOf(name);
+    ASSERT_NE(symbol, 0) << name;
+    EXPECT_NE(CompFindNode(state, symbol), nullptr) << name;
+  }
+  static constexpr const char *kButtons[] = {
+      "ZVX_IDC_STAMP_CHAR_BUTTON_DEFAULT", "ZVX_IDC_STAMP_IMAGE_BUTTON_DEFAULT",
+      "ZVX_IDC_STAMP_IMAGE_BUTTON_REFERENCE", "ZVX_IDC_OVERLAY_BUTTON_REFERENCE",
+      "ZVX_IDC_FINISH_BUTTON_MARGIN", "ZVX_IDC_EDIT_BUTTON_ILLEGALCOPY_PROTECT",
+      "ZVX_IDC_MARGIN_BUTTON_UNIT", "ZVX_IDC_FREESIZE_BUTTON_UNIT", "ZVX_IDC_FREE_BUTTON_UNIT",
+      "ZVX_IDC_INIT_BUTTON_FREESIZE", "ZVX_IDC_FREE_BUTTON_FREESIZE", "ZVX_IDC_PRINTQUALITY_BUTTON_USER",
+      "ZVX_IDC_EDIT_BUTTON_ICMMODE_ADD", "ZVX_IDC_EDIT_BUTTON_ICMMODE_MOD",
+      "ZVX_IDC_EDIT_BUTTON_ICMMODE_DELL", "ZVX_IDD_CMMADDPROFILE_OK", "ZVX_IDD_CMMMODPROFILE_OK",
+      "ZVX_IDC_CMM_BUTTON_REFERENCE", "ZVX_IDC_CMM_BUTTON_REFERENCE2",
+  };
+  for (const char *name : kButtons) {
+    const SHORT symbol = SymbolOf(name);
+    ASSERT_NE(symbol, 0) << name;
+    EXPECT_NE(CompFindNode(state, symbol), nullptr) << name;
+    const RuleEntry *row = state->header.exclusives;
+    while (row && (SHORT)row->field[EXCL_F_SYMBOL] != symbol) row = row->next;
+    ASSERT_NE(row, nullptr) << name;
+    EXPECT_NE(row->field[EXCL_F_TRANSACT], 0) << name;
+  }
   CompileStateFree(state);
 }
 
