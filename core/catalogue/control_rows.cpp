@@ -389,8 +389,8 @@ extern const ControlRecord gControlRows1011[27] = {
 
 extern const ControlRecord gControlRows1013[6] = {
     { 715, 2366,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 715 ZVX_IDC_UNIT_GROUP_UNIT
-    { 716, 2367,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 716 ZVX_RADIOLIST_6
-    { 716, 2368,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 716 ZVX_RADIOLIST_6
+    { 716, 2182,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 716 ZVX_RADIOLIST_6
+    { 716, 2183,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 716 ZVX_RADIOLIST_6
     { 717,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 717 ZVX_IDD_DIALOG_UNIT_OK
     { 718,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 718 ZVX_IDD_DIALOG_UNIT_CANCEL
     { 719,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 719 ZVX_IDD_DIALOG_UNIT_HELP
@@ -430,20 +430,20 @@ extern const ControlRecord gControlRows1017[26] = {
     { 743, 2216,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 743 ZVX_IDC_FREESIZE_STATIC_SOURCETRAY
     { 744, 2217,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 744 ZVX_IDC_FREESIZE_CHOICE_SOURCETRAY
     { 755, 2219,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 755 ZVX_IDC_FREESIZE_STATIC_LENGTH
-    { 756, 2220,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 756 ZVX_IDC_FREESIZE_EDIT_LENGTH_MM
-    { 757, 2221,  23, 0,     0,     0,     0, 2220,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 757 ZVX_IDC_FREESIZE_SPIN_LENGTH_MM
-    { 770, 2392,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 770 ZVX_IDC_FREESIZE_EDIT_LENGTH_INCH
-    { 771, 2393,  23, 0,     0,     0,     0, 2392,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 771 ZVX_IDC_FREESIZE_SPIN_LENGTH_INCH
-    { 772, 2400,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 772 ZVX_IDC_FREESIZE_EDIT_LENGTH_MISC
-    { 773, 2401,  23, 0,     0,     0,     0, 2400,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 773 ZVX_IDC_FREESIZE_SPIN_LENGTH_MISC
+    { 756, 2220,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 756 ZVX_IDC_FREESIZE_EDIT_LENGTH_MM
+    { 757, 2221,  23, 0,     0,     0,     0, 2220,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 757 ZVX_IDC_FREESIZE_SPIN_LENGTH_MM
+    { 770, 2392,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 770 ZVX_IDC_FREESIZE_EDIT_LENGTH_INCH
+    { 771, 2393,  23, 0,     0,     0,     0, 2392,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 771 ZVX_IDC_FREESIZE_SPIN_LENGTH_INCH
+    { 772, 2400,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 772 ZVX_IDC_FREESIZE_EDIT_LENGTH_MISC
+    { 773, 2401,  23, 0,     0,     0,     0, 2400,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 773 ZVX_IDC_FREESIZE_SPIN_LENGTH_MISC
     { 778, 2222,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 778 ZVX_IDC_FREESIZE_STATIC_LENGTHRANGE
     { 758, 2223,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 758 ZVX_IDC_FREESIZE_STATIC_WIDTH
-    { 759, 2224,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 759 ZVX_IDC_FREESIZE_EDIT_WIDTH_MM
-    { 760, 2225,  23, 0,     0,     0,     0, 2224,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 760 ZVX_IDC_FREESIZE_SPIN_WIDTH_MM
-    { 774, 2394,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 774 ZVX_IDC_FREESIZE_EDIT_WIDTH_INCH
-    { 775, 2395,  23, 0,     0,     0,     0, 2394,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 775 ZVX_IDC_FREESIZE_SPIN_WIDTH_INCH
-    { 776, 2398,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 776 ZVX_IDC_FREESIZE_EDIT_WIDTH_MISC
-    { 777, 2399,  23, 0,     0,     0,     0, 2398,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 777 ZVX_IDC_FREESIZE_SPIN_WIDTH_MISC
+    { 759, 2224,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 759 ZVX_IDC_FREESIZE_EDIT_WIDTH_MM
+    { 760, 2225,  23, 0,     0,     0,     0, 2224,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 760 ZVX_IDC_FREESIZE_SPIN_WIDTH_MM
+    { 774, 2394,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 774 ZVX_IDC_FREESIZE_EDIT_WIDTH_INCH
+    { 775, 2395,  23, 0,     0,     0,     0, 2394,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 775 ZVX_IDC_FREESIZE_SPIN_WIDTH_INCH
+    { 776, 2398,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 776 ZVX_IDC_FREESIZE_EDIT_WIDTH_MISC
+    { 777, 2399,  23, 0,     0,     0,     0, 2398,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 777 ZVX_IDC_FREESIZE_SPIN_WIDTH_MISC
     { 779, 2226,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 779 ZVX_IDC_FREESIZE_STATIC_WIDTHRANGE
     { 761, 2227,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 761 ZVX_IDC_FREESIZE_BUTTON_DEFAULT
     { 767,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 767 ZVX_IDD_DIALOG_FREESIZE_OK
@@ -611,20 +611,20 @@ extern const ControlRecord gControlRows1038[13] = {
 
 extern const ControlRecord gControlRows1041[27] = {
     {1075, 2681,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1075 ZVX_IDC_FREE_STATIC_LENGTH
-    {1076, 2682,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1076 ZVX_IDC_FREE_EDIT_LENGTH1
-    {1077, 2685,  23, 0,     0,     0,     0, 2682,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1077 ZVX_IDC_FREE_SPIN_LENGTH1
-    {1078, 2683,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1078 ZVX_IDC_FREE_EDIT_LENGTH2
-    {1079, 2686,  23, 0,     0,     0,     0, 2683,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1079 ZVX_IDC_FREE_SPIN_LENGTH2
-    {1080, 2684,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1080 ZVX_IDC_FREE_EDIT_LENGTH3
-    {1081, 2687,  23, 0,     0,     0,     0, 2684,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1081 ZVX_IDC_FREE_SPIN_LENGTH3
+    {1076, 2682,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1076 ZVX_IDC_FREE_EDIT_LENGTH1
+    {1077, 2685,  23, 0,     0,     0,     0, 2682,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1077 ZVX_IDC_FREE_SPIN_LENGTH1
+    {1078, 2683,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1078 ZVX_IDC_FREE_EDIT_LENGTH2
+    {1079, 2686,  23, 0,     0,     0,     0, 2683,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1079 ZVX_IDC_FREE_SPIN_LENGTH2
+    {1080, 2684,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1080 ZVX_IDC_FREE_EDIT_LENGTH3
+    {1081, 2687,  23, 0,     0,     0,     0, 2684,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1081 ZVX_IDC_FREE_SPIN_LENGTH3
     {1089, 2695,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1089 ZVX_IDC_FREE_STATIC_LENGTHRANGE
     {1082, 2688,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1082 ZVX_IDC_FREE_STATIC_WIDTH
-    {1083, 2689,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1083 ZVX_IDC_FREE_EDIT_WIDTH1
-    {1084, 2692,  23, 0,     0,     0,     0, 2689,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1084 ZVX_IDC_FREE_SPIN_WIDTH1
-    {1085, 2690,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1085 ZVX_IDC_FREE_EDIT_WIDTH2
-    {1086, 2693,  23, 0,     0,     0,     0, 2690,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1086 ZVX_IDC_FREE_SPIN_WIDTH2
-    {1087, 2691,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1087 ZVX_IDC_FREE_EDIT_WIDTH3
-    {1088, 2694,  23, 0,     0,     0,     0, 2691,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1088 ZVX_IDC_FREE_SPIN_WIDTH3
+    {1083, 2689,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1083 ZVX_IDC_FREE_EDIT_WIDTH1
+    {1084, 2692,  23, 0,     0,     0,     0, 2689,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1084 ZVX_IDC_FREE_SPIN_WIDTH1
+    {1085, 2690,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1085 ZVX_IDC_FREE_EDIT_WIDTH2
+    {1086, 2693,  23, 0,     0,     0,     0, 2690,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1086 ZVX_IDC_FREE_SPIN_WIDTH2
+    {1087, 2691,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1087 ZVX_IDC_FREE_EDIT_WIDTH3
+    {1088, 2694,  23, 0,     0,     0,     0, 2691,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1088 ZVX_IDC_FREE_SPIN_WIDTH3
     {1090, 2696,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1090 ZVX_IDC_FREE_STATIC_WIDTHRANGE
     {1092, 2698,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1092 ZVX_IDC_FREE_STATIC_SOURCETRAY
     {1093, 2697,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1093 ZVX_IDC_FREE_CHOICE_SOURCETRAY
