@@ -210,6 +210,8 @@ TEST_F(FreeSizePageTest, TrayRegisterAndOtherCommands) {
 // Opening the list dialog lists the ten sizes, selects the first and shows its values; choosing
 // another keeps what was typed for the first and shows the other's.
 TEST_F(FreeSizePageTest, ListDialogListsTheTenSizesAndFollowsTheSelection) {
+  // Sizes within the edits' ranges: the size edits show lengths and keep them in range.
+  for (LONG n = 0; n < FREE_SIZE_LIST_COUNT; n++) SetSlot(n, 7000 + 100 * n, 8000 + 100 * n, (SHORT)(n + 1));
   Current() = 6;
   HWND dialog = Open(kPageList);
   HWND list = GetDlgItem(dialog, kCtlEntryList);
@@ -220,16 +222,16 @@ TEST_F(FreeSizePageTest, ListDialogListsTheTenSizesAndFollowsTheSelection) {
   EXPECT_EQ(std::u16string(text), u"Fixture size D");
   EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(Current(), 0);
-  EXPECT_EQ(Value(ITEM_FREE_SIZE_LENGTH), 2000u);
+  EXPECT_EQ(Value(ITEM_FREE_SIZE_LENGTH), 8000u);
   EXPECT_EQ(Value(ITEM_FREE_SIZE_TRAY), 1u);
 
-  Set(ITEM_FREE_SIZE_LENGTH, 3333);
+  Set(ITEM_FREE_SIZE_LENGTH, 9333);
   SendMessageW(list, LB_SETCURSEL, 3, 0);
   SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kCtlEntryList, LBN_SELCHANGE), (LPARAM)list);
-  EXPECT_EQ(Slot(0).length, 3333);
+  EXPECT_EQ(Slot(0).length, 9333);
   EXPECT_EQ(Current(), 3);
-  EXPECT_EQ(Value(ITEM_FREE_SIZE_LENGTH), 2300u);
-  EXPECT_EQ(Value(ITEM_FREE_SIZE_WIDTH), 1300u);
+  EXPECT_EQ(Value(ITEM_FREE_SIZE_LENGTH), 8300u);
+  EXPECT_EQ(Value(ITEM_FREE_SIZE_WIDTH), 7300u);
   EXPECT_EQ(Value(ITEM_FREE_SIZE_TRAY), 4u);
 
   // The list taking the focus selects the current slot again.
@@ -242,10 +244,10 @@ TEST_F(FreeSizePageTest, ListDialogListsTheTenSizesAndFollowsTheSelection) {
   SetWindowTextW(GetDlgItem(dialog, kCtlName), u"Poster");
   SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kCtlName, EN_KILLFOCUS), (LPARAM)GetDlgItem(dialog, kCtlName));
   EXPECT_STREQ(Slot(3).name, "Poster");
-  Set(ITEM_FREE_SIZE_WIDTH, 1717);
+  Set(ITEM_FREE_SIZE_WIDTH, 7717);
   EXPECT_EQ(0, FreeSizeListDialogOnMessage(context, Page(kPageList), Control(kPageList, kCtlListTray), WM_COMMAND,
                                            MAKEWPARAM(kCtlListTray, CBN_SELCHANGE), 0));
-  EXPECT_EQ(Slot(3).width, 1717);
+  EXPECT_EQ(Slot(3).width, 7717);
 }
 
 // The default button gives all ten sizes their factory values and selects the first.

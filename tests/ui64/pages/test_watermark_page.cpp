@@ -30,7 +30,8 @@ constexpr WORD kCtlTextName = 2310, kCtlText = 2312, kCtlTextFont = 2314, kCtlTe
 constexpr WORD kItemSelect = 60, kItemKind = 117, kItemId = 118, kItemText = 929, kItemFile = 930,
                kItemTextName = 931, kItemImageName = 932, kItemFontName = 945, kItemValidDefault = 1218;
 constexpr WORD kMessageFixed = 10041, kMessageDelete = 10029, kMessageDeleteOverlay = 10063;
-constexpr char16_t kDialogFace[] = u"Tahoma";
+// An installed family other than the default face: the face combo keeps it.
+constexpr char16_t kDialogFace[] = u"DejaVu Sans Mono";
 
 std::vector<std::function<void()>> gSteps;
 size_t gNextStep = 0;
@@ -95,7 +96,7 @@ class WatermarkPageTest : public PageEngineTest {
     }
     table = {pages.size(), pages.data()};
 
-    const std::string modal = "dialog 10 10 200 100 0x90C80040\ncaption 1\nfont 9 Tahoma\n";
+    const std::string modal = "dialog 10 10 200 100 0x90C80040\ncaption 1\nfont 9 DejaVu Sans Mono\n";
     const std::string edit = " Edit 4 4 150 12 0x50810080\n";
     std::vector<zeptres::Resource> dialogs = {
         {5, kPageEdit, 0x409,
