@@ -130,14 +130,16 @@ INT AppendBytes(ExcText *buffer, LPCSTR bytes, SIZE_T length) {
   return 0;
 }
 
-// The first command string of `node` and its second; empty when missing.
-void NodeCommandStrings(DriverContext *context, const UiNode *node, LPCSTR *first, LPCSTR *second) {
+// The first command string of `node` and its second, empty when missing; false when the node
+// has no command text at all (its value alone is no command line).
+bool NodeCommandStrings(DriverContext *context, const UiNode *node, LPCSTR *first, LPCSTR *second) {
   *first = *second = "";
   const CompiledModel *model = ModelOfContext(context);
   const OptionCommand *commands = node && model ? ModelOptionCommandAt(model, node->commands) : nullptr;
-  if (!commands) return;
+  if (!commands) return false;
   if (LPCSTR s = ModelStringAt(model, commands->first)) *first = s;
   if (LPCSTR s = ModelStringAt(model, commands->second)) *second = s;
+  return **first != 0 || **second != 0;
 }
 
 // The scale of a number of `node`: numerator and denominator from the stored value to the value
@@ -414,14 +416,15 @@ INT ExcWriteChoiceCommand(ExcText *buffer, ExcHandle *handle, const ExcOption *c
   return ExcWriteSetLine(buffer, command->name, text);
 }
 
-// A line without a value text is taken back, as a list command without a row is.
+// A line without a value text is taken back, as a list command without a row is; a node without
+// command text writes nothing.
 INT ExcWriteNodeCommand(ExcText *buffer, ExcHandle *handle, const ExcOption *command, DWORD value) {
   DriverContext *context = ContextOf(handle);
   if (!buffer || !context || !command) return -1;
   const UiNode *node = ExcFindNode(context, (DWORD)command->itemId, command->linkSymbol);
   if (!node) return 0;
   LPCSTR first, second;
-  NodeCommandStrings(context, node, &first, &second);
+  if (!NodeCommandStrings(context, node, &first, &second)) return 0;
   const INT start = buffer->length;
   INT result = AppendBytes(buffer, first, strlen(first));
   const INT beforeValue = buffer->length;
@@ -478,9 +481,8 @@ INT ExcWriteWatermarkCommands(ExcText *buffer, DriverContext *context, DWORD sel
       result = ExcWriteSetLine(buffer, kWatermarkLiterals[row.item], kWatermarkLiterals[row.item + 1]);
     } else {
       const UiNode *node = ExcFindNode(context, (DWORD)row.item, 0);
-      if (!node) continue;
       LPCSTR first, second;
-      NodeCommandStrings(context, node, &first, &second);
+      if (!node || !NodeCommandStrings(context, node, &first, &second)) continue;
       // The strings bracket a quoted value: their own quotes give way to the value's.
       SIZE_T firstLength = strlen(first);
       if (firstLength && first[firstLength - 1] == '"') firstLength--;

@@ -49,14 +49,6 @@ const char kExtraNodes[] =
     "*OpenUI *ZVX_IDC_USERCODE_EDIT_USERCODE: String\n"
     "*StringValue: 8 Numeric\n"
     "*CloseUI\n"
-    "*OpenUI *ZVX_IDC_STAMP_CHAR_EDIT_CHAR: String\n"
-    "*StringValue: 32 Numeric\n"
-    "*OptionCommand: {\"@PJL SET WMKCHAR = %\"\" \"%\" <0D0A>\"}\n"
-    "*CloseUI\n"
-    "*OpenUI *ZVX_IDC_STAMP_IMAGE_EDIT_FILE: String\n"
-    "*StringValue: 32 Numeric\n"
-    "*OptionCommand: {\"@PJL SET WMKIMAGE = %\"\" \"%\" <0D0A>\"}\n"
-    "*CloseUI\n"
     "*OpenUI *ZVX_IDC_STAMP_CHAR_CHOICE_PAGE: Boolean\n"
     "*ZVX_IDC_STAMP_CHAR_CHOICE_PAGE True: \"FIRST\"\n"
     "*ZVX_IDC_STAMP_CHAR_CHOICE_PAGE False: \"ALL\"\n"
@@ -70,47 +62,9 @@ const char kExtraNodes[] =
     "*NumericValue: 3 \"1 1 1 999 0 0 1 1\"\n"
     "*OptionCommand: {\"@PJL SET WMKEND = \" \" <0D0A>\"}\n"
     "*CloseUI\n"
-    "*OpenUI *ZVX_IDC_STAMP_CHAR_CHOICE_POSITION: PickOne\n"
-    "*ZVX_IDC_STAMP_CHAR_CHOICE_POSITION IDS_STAMP_POS_CENTER: \"CENTER\"\n"
-    "*ZVX_IDC_STAMP_CHAR_CHOICE_POSITION IDS_STAMP_POS_TL: \"TOPLEFT\"\n"
-    "*DefaultZVX_IDC_STAMP_CHAR_CHOICE_POSITION: IDS_STAMP_POS_CENTER\n"
-    "*OptionCommand: {\"@PJL SET WMKPOS = \" \" <0D0A>\"}\n"
-    "*CloseUI\n"
-    "*OpenUI *ZVX_IDC_STAMP_CHAR_CHOICE_OPAQUE: Boolean\n"
-    "*ZVX_IDC_STAMP_CHAR_CHOICE_OPAQUE True: \"ON\"\n"
-    "*ZVX_IDC_STAMP_CHAR_CHOICE_OPAQUE False: \"OFF\"\n"
-    "*OptionCommand: {\"@PJL SET WMKOPAQUE = \" \" <0D0A>\"}\n"
-    "*CloseUI\n"
-    "*OpenUI *ZVX_IDC_STAMP_CHAR_EDIT_DENSITY: Numeric\n"
-    "*NumericValue: 3 \"1 50 0 100 0 0 1 1\"\n"
-    "*OptionCommand: {\"@PJL SET WMKDENSITY = \" \" <0D0A>\"}\n"
-    "*CloseUI\n"
-    "*OpenUI *ZVX_IDC_STAMP_IMAGE_EDIT_SIZE: Numeric\n"
-    "*NumericValue: 3 \"1 100 25 400 0 0 1 1\"\n"
-    "*OptionCommand: {\"@PJL SET WMKSCALE = \" \" <0D0A>\"}\n"
-    "*CloseUI\n"
-    "*OpenUI *ZVX_IDC_STAMP_CHAR_CHOICE_EFFECT: PickOne\n"
-    "*ZVX_IDC_STAMP_CHAR_CHOICE_EFFECT IDS_STAMP_EFFECT_OFF: \"NONE\"\n"
-    "*DefaultZVX_IDC_STAMP_CHAR_CHOICE_EFFECT: IDS_STAMP_EFFECT_OFF\n"
-    "*OptionCommand: {\"@PJL SET WMKEFFECT = \" \" <0D0A>\"}\n"
-    "*CloseUI\n"
-    "*OpenUI *ZVX_IDC_STAMP_CHAR_EDIT_ANGLE: Numeric\n"
-    "*NumericValue: 3 \"1 0 0 359 0 0 1 1\"\n"
-    "*OptionCommand: {\"@PJL SET WMKANGLE = \" \" <0D0A>\"}\n"
-    "*CloseUI\n"
     "*OpenUI *ZVX_WmFontName: String\n"
     "*StringValue: 31 Numeric\n"
     "*OptionCommand: {\"@PJL SET WMKFONT = %\"\" \"%\" <0D0A>\"}\n"
-    "*CloseUI\n"
-    "*OpenUI *ZVX_IDC_STAMP_CHAR_EDIT_SIZE: Numeric\n"
-    "*NumericValue: 3 \"1 36 8 300 0 0 1 1\"\n"
-    "*OptionCommand: {\"@PJL SET WMKPOINT = \" \" <0D0A>\"}\n"
-    "*CloseUI\n"
-    "*OpenUI *ZVX_IDC_STAMP_CHAR_CHOICE_FONTSTYLE: PickOne\n"
-    "*ZVX_IDC_STAMP_CHAR_CHOICE_FONTSTYLE IDS_STAMP_FONTSTYLE_NORMAL: \"NORMAL\"\n"
-    "*ZVX_IDC_STAMP_CHAR_CHOICE_FONTSTYLE IDS_STAMP_FONTSTYLE_BOLD: \"BOLD\"\n"
-    "*DefaultZVX_IDC_STAMP_CHAR_CHOICE_FONTSTYLE: IDS_STAMP_FONTSTYLE_NORMAL\n"
-    "*OptionCommand: {\"@PJL SET WMKSTYLE = \" \" <0D0A>\"}\n"
     "*CloseUI\n"
     "*OpenUI *ZVX_WmColorR: Numeric\n"
     "*NumericValue: 3 \"1 0 0 255 0 0 1 1\"\n"
@@ -684,18 +638,31 @@ TEST(CommandValues, WatermarkBlocks) {
   // An empty text leaves its row out; the page row without a text is left out and skips nothing.
   text[0] = 0;
   ItemSetValueById(c, 929, (ULONGLONG)(ULONG_PTR)text);
-  ItemSetValueById(c, 939, 4);  // a position the model has no option for
+  ItemSetValueById(c, 939, 64);  // a position the model has no option for
   {
     Text out;
     ASSERT_EQ(ExcWriteWatermarkCommands(&out.text, c, EXC_WATERMARK_TEXT), 0);
     EXPECT_EQ(out.str(), Line("WMKPAGE", "FIRST") + range + Line("WMKORDER", "PAPER") + Line("WMKOPAQUE", "ON") +
                              textRows + zero);
   }
-  // Without watermark nodes only the literal line is written.
+  // Nodes without command text write nothing, not their bare values: only the literal line.
+  std::string bare = ruletest::SampleModelText();
+  for (size_t at; (at = bare.find("*OptionCommand: {\"@PJL SET WMK")) != std::string::npos;)
+    bare.erase(at, bare.find('\n', at) + 1 - at);
+  {
+    HandleContext model(bare);
+    Text out;
+    ASSERT_EQ(ExcWriteWatermarkCommands(&out.text, model.context(), EXC_WATERMARK_TEXT), 0);
+    EXPECT_EQ(out.str(), Line("WMKORDER", "PAPER") + zero);
+  }
+  // The sample model's own block, on a context whose watermark items hold 0: every option has its
+  // text, and the items the model has no node for (page range, font name, colours) are left out.
   HandleContext sample(ruletest::SampleModelText());
   Text out;
   ASSERT_EQ(ExcWriteWatermarkCommands(&out.text, sample.context(), EXC_WATERMARK_TEXT), 0);
-  EXPECT_EQ(out.str(), Line("WMKORDER", "PAPER") + zero);
+  EXPECT_EQ(out.str(), Line("WMKORDER", "PAPER") + Line("WMKPOS", "CENTER") + Line("WMKOPAQUE", "OFF") +
+                           Line("WMKDENSITY", "0") + Line("WMKEFFECT", "NONE") + Line("WMKANGLE", "0") +
+                           Line("WMKPOINT", "0") + Line("WMKSTYLE", "NORMAL") + zero);
   EXPECT_EQ(ExcWriteWatermarkCommands(&out.text, nullptr, EXC_WATERMARK_TEXT), -1);
 }
 

@@ -346,9 +346,9 @@ TEST_F(ExcExportsTest, DevmodeNameIsCutTo31Bytes) {
   EXPECT_EQ(0, out[31]);
 }
 
-// The user's watermarks of one kind, one block each; loading them leaves the settings as they
-// were. The sample model gives the watermark items no command strings, so only the literal line
-// of each block is written.
+// The user's watermarks of one kind, one block each with the starting values of its dialog (no
+// text or file was entered, so those rows are left out); loading them leaves the settings as they
+// were.
 TEST_F(ExcExportsTest, WatermarksOfOneKind) {
   DriverContext *context = handle->context;
   constexpr WORD kItemWmKind = 117;
@@ -360,10 +360,16 @@ TEST_F(ExcExportsTest, WatermarksOfOneKind) {
   }
   ItemSetValueById(context, kItemWmKind, 0);
   std::vector<BYTE> before(CtxGetDevmode(context), CtxGetDevmode(context) + DevmodeGetBufferSize());
-  const std::string block = std::string("@PJL SET WMKORDER = PAPER \r\n") + '\0';
+  const std::string both = "@PJL SET WMKORDER = PAPER \r\n@PJL SET WMKPOS = CENTER \r\n"
+                           "@PJL SET WMKOPAQUE = OFF \r\n";
+  const std::string block = both +
+                            "@PJL SET WMKDENSITY = 50 \r\n@PJL SET WMKEFFECT = NONE \r\n"
+                            "@PJL SET WMKANGLE = 0 \r\n@PJL SET WMKPOINT = 72 \r\n"
+                            "@PJL SET WMKSTYLE = NORMAL \r\n" + '\0';
+  const std::string image = both + "@PJL SET WMKSCALE = 100 \r\n" + '\0';
   EXPECT_EQ(block + block + '\0',
             Fetch([this](LONG n, LPSTR out, LONG *s) { return ExcApiGetWaterMarkList(handle, 0, n, out, s); }));
-  EXPECT_EQ(block + '\0',
+  EXPECT_EQ(image + '\0',
             Fetch([this](LONG n, LPSTR out, LONG *s) { return ExcApiGetWaterMarkList(handle, 1, n, out, s); }));
   EXPECT_EQ(0, memcmp(before.data(), CtxGetDevmode(context), before.size()));
 }
