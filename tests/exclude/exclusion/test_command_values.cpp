@@ -476,7 +476,8 @@ TEST(CommandValues, PrinterValues) {
   EXPECT_EQ(size, 3);
 }
 
-// Node lines: the node's strings bracket the value text; a value that has no text writes nothing.
+// Node lines: the node's strings bracket the value text; a value that has no text, or a node
+// without command text, writes nothing.
 TEST(CommandValues, WriteNodeAndChoiceCommands) {
   struct Row {
     const char *command;
@@ -505,6 +506,14 @@ TEST(CommandValues, WriteNodeAndChoiceCommands) {
     EXPECT_EQ(result, 0) << "row " << r;
     EXPECT_EQ(out.str(), "before\r\n" + rows[r].expected) << "row " << r;
     EXPECT_EQ(out.text.buffer[out.text.length], 0) << "row " << r;
+  }
+  {
+    // A node without command text writes nothing, not its bare value.
+    HandleContext hc(ruletest::ReplaceOnce(FixtureModelText(),
+                                           "*OptionCommand: {\"@PJL SET PAPERSCALEW = \" \" <0D0A>\"}\n", ""));
+    Text out;
+    EXPECT_EQ(ExcWriteNodeCommand(&out.text, &hc.handle, Command("PAPERSCALEW"), 250), 0);
+    EXPECT_EQ(out.text.length, 0);
   }
   Text out;
   EXPECT_EQ(ExcWriteChoiceCommand(&out.text, nullptr, Command("DUPLEX"), 1), -1);
@@ -664,6 +673,46 @@ TEST(CommandValues, WatermarkBlocks) {
                            Line("WMKDENSITY", "0") + Line("WMKEFFECT", "NONE") + Line("WMKANGLE", "0") +
                            Line("WMKPOINT", "0") + Line("WMKSTYLE", "NORMAL") + zero);
   EXPECT_EQ(ExcWriteWatermarkCommands(&out.text, nullptr, EXC_WATERMARK_TEXT), -1);
+}
+
+// Every option of the sample model's watermark lists has its text in the block.
+TEST(CommandValues, SampleWatermarkOptionTexts) {
+  struct Row {
+    WORD item;
+    DWORD value;
+    const char *name;
+    const char *text;
+  };
+  static constexpr Row kRows[] = {
+      {939, 0, "WMKPOS", "CENTER"},        {939, 1, "WMKPOS", "TOPLEFT"},
+      {939, 2, "WMKPOS", "TOPCENTER"},     {939, 4, "WMKPOS", "TOPRIGHT"},
+      {939, 8, "WMKPOS", "BOTTOMLEFT"},    {939, 16, "WMKPOS", "BOTTOMCENTER"},
+      {939, 32, "WMKPOS", "BOTTOMRIGHT"},  {938, 0, "WMKEFFECT", "NONE"},
+      {938, 1, "WMKEFFECT", "RECTANGLE"},  {938, 2, "WMKEFFECT", "CIRCLE"},
+      {938, 3, "WMKEFFECT", "OUTLINE"},    {951, 0, "WMKSTYLE", "NORMAL"},
+      {951, 1, "WMKSTYLE", "BOLD"},        {951, 2, "WMKSTYLE", "ITALIC"},
+      {951, 3, "WMKSTYLE", "BOLDITALIC"},  {935, 1, "WMKOPAQUE", "ON"},
+      {937, 75, "WMKDENSITY", "75"},       {944, 90, "WMKANGLE", "90"},
+      {946, 120, "WMKPOINT", "120"},
+  };
+  HandleContext sample(ruletest::SampleModelText());
+  DriverContext *c = sample.context();
+  for (const Row &row : kRows) {
+    const DWORD before = (DWORD)ItemGetValueById(c, row.item, nullptr);
+    ItemSetValueById(c, row.item, row.value);
+    Text out;
+    ASSERT_EQ(ExcWriteWatermarkCommands(&out.text, c, EXC_WATERMARK_TEXT), 0);
+    EXPECT_NE(out.str().find(Line(row.name, row.text)), std::string::npos) << row.name << " " << row.value;
+    ItemSetValueById(c, row.item, before);
+  }
+  // The image block's scale and its file in quotes.
+  char file[] = "seal.bmp";
+  ItemSetValueById(c, 930, (ULONGLONG)(ULONG_PTR)file);
+  ItemSetValueById(c, 952, 150);
+  Text out;
+  ASSERT_EQ(ExcWriteWatermarkCommands(&out.text, c, EXC_WATERMARK_IMAGE), 0);
+  EXPECT_EQ(out.str(), Line("WMKIMAGE", "\"seal.bmp\"") + Line("WMKORDER", "PAPER") + Line("WMKPOS", "CENTER") +
+                           Line("WMKOPAQUE", "OFF") + Line("WMKSCALE", "150") + std::string(1, '\0'));
 }
 
 }  // namespace
