@@ -24,7 +24,8 @@ constexpr char kGolden[] = ZEPT_SOURCE_DIR "/tests/golden/exc_base_sample.txt";
 
 // Nodes the fixture model adds to the sample model: number commands with their scale factors
 // (MARGINODD a length with q7 = q8 = 1, MARGINEVEN with q7 = 0, PAPERSCALEW scaled by 5/2,
-// PAPERSCALEH without a range), the printer values, and the watermark items.
+// PAPERSCALEH without a range), the printer values, and the watermark items that the sample has no
+// node for (page range, font name, colour parts).
 const char kExtraNodes[] =
     "*OpenUI *ZVX_IDC_MARGIN_EDIT_FACE_MM: Numeric\n"
     "*NumericValue: 3 \"1 0 0 500 0 0 1 1\"\n"
