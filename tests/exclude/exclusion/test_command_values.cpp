@@ -707,7 +707,7 @@ TEST(CommandValues, SampleWatermarkOptionTexts) {
     ItemSetValueById(c, row.item, before);
   }
   // The image block's scale and its file in quotes.
-  char file[] = "seal.bmp";
+  char file[521] = "seal.bmp";  // the item copies its whole field
   ItemSetValueById(c, 930, (ULONGLONG)(ULONG_PTR)file);
   ItemSetValueById(c, 952, 150);
   Text out;
