@@ -23,6 +23,7 @@
 #include "storage/presets.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/support/bundles.h"
+#include "tests/support/message_boxes.h"
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/change_cascade.h"
@@ -93,22 +94,8 @@ inline INT RecordNotify(DriverContext *, DWORD code, void *record, void *) {
 }
 
 // A logged message box.
-struct Box {
-  std::u16string caption, text;
-  UINT type = 0;
-  int answer = 0;
-};
-inline std::vector<Box> BoxesSince(DWORD from) {
-  std::vector<Box> out;
-  const DWORD count = ZeptUiLogCount();
-  for (DWORD i = from; i < count; i++) {
-    ZEPT_UI_LOG_ENTRY entry = {};
-    std::vector<WCHAR> caption(4096), text(8192);
-    if (!ZeptUiLogEntry(i, &entry, caption.data(), (DWORD)caption.size(), text.data(), (DWORD)text.size())) break;
-    out.push_back({caption.data(), text.data(), entry.type, entry.answer});
-  }
-  return out;
-}
+using Box = zepttest::LoggedBox;
+using zepttest::BoxesSince;
 // The machine's event lines since `from` that begin with `prefix`.
 inline std::vector<std::string> EventsSince(DWORD from, const std::string &prefix) {
   std::vector<std::string> out;

@@ -31,6 +31,7 @@
 #include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/support/bundles.h"
+#include "tests/support/message_boxes.h"
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/admin_lock_page.h"
 #include "ui64/pages/feature_sets.h"
@@ -307,21 +308,8 @@ TEST_F(AdminLockPageTest, LockedWatermarkCopiesFollowTheDefaultLock) {
       << "the list's own watermark stays";
 }
 
-// A logged message box since `from`.
-struct Box {
-  std::u16string caption, text;
-  UINT type = 0;
-};
-std::vector<Box> BoxesSince(DWORD from) {
-  std::vector<Box> out;
-  for (DWORD i = from; i < ZeptUiLogCount(); i++) {
-    ZEPT_UI_LOG_ENTRY entry = {};
-    std::vector<WCHAR> caption(1024), text(4096);
-    if (!ZeptUiLogEntry(i, &entry, caption.data(), (DWORD)caption.size(), text.data(), (DWORD)text.size())) break;
-    out.push_back({caption.data(), text.data(), entry.type});
-  }
-  return out;
-}
+using Box = zepttest::LoggedBox;
+using zepttest::BoxesSince;
 
 TEST_F(AdminLockPageTest, OkAsksAndConfirmsTheLocks) {
   PlaceLanguage({});

@@ -20,6 +20,7 @@
 #include "storage/color_profiles.h"
 #include "tests/storage/storage_test_support.h"
 #include "tests/support/bundles.h"
+#include "tests/support/message_boxes.h"
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/color_profile_page.h"
 #include "ui64/pages/feature_sets.h"
@@ -36,20 +37,8 @@ constexpr WORD kMatchAll = 133;
 constexpr WORD kListFull = 10079;
 constexpr WORD kPageMode = 4010, kPageAdd = 4011, kPageModify = 4012, kPageRefer = 4003;
 
-struct Box {
-  std::u16string caption, text;
-  UINT type = 0;
-};
-std::vector<Box> BoxesSince(DWORD from) {
-  std::vector<Box> out;
-  for (DWORD i = from; i < ZeptUiLogCount(); i++) {
-    ZEPT_UI_LOG_ENTRY entry = {};
-    std::vector<WCHAR> caption(1024), text(4096);
-    if (!ZeptUiLogEntry(i, &entry, caption.data(), (DWORD)caption.size(), text.data(), (DWORD)text.size())) break;
-    out.push_back({caption.data(), text.data(), entry.type});
-  }
-  return out;
-}
+using Box = zepttest::LoggedBox;
+using zepttest::BoxesSince;
 
 class ColorProfilePageTest : public storagetest::StorageContextTest {
  protected:
