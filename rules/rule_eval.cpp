@@ -19,6 +19,7 @@
 #include "core/system/memory.h"
 #include "rules/item_validate.h"
 #include "storage/color_profiles.h"
+#include "storage/print_type_notify.h"
 
 namespace {
 
@@ -211,9 +212,9 @@ LONG RuleEvaluateLink(ULONGLONG tagged, DriverContext *context) {
 }
 
 LONG CalcJudgeHookUcf(DriverContext *context, WORD id) {
-  // Group 2 (1292-1307) describes the colour-profile list; group 9 (1404-1419) belongs to the
-  // print-method pages, which answer 0 until they are built.
+  // Group 2 (1292-1307) describes the colour-profile list; group 9 (1404-1419) the print method.
   if (id >= 1292 && id <= 1307) return ColorProfileEvalComputed(context, id);
+  if (id >= 1404 && id <= 1419) return PrintTypeEvalComputed(context, id);
   return 0;
 }
 

@@ -255,7 +255,11 @@ typedef struct WorkArea {
   WORD sampleExtras[4][9];      // the rebinding commands' copies of the sample picture record
   LONG freeSizeCurrentSlot;     // the slot the custom-paper list dialog edits
   DWORD freeSizePad;
-  BYTE reserved[WORK_AREA_SIZE - 11328];
+  DWORD chapterLoaded;          // 1 once the chapter settings were loaded for this context
+  DWORD chapterCountBeforeDelete;  // wdmChapterNum before the chapter dialog's last deletion
+  CHAR savedDriverVersion[12];  // wdmDriverVersion while a version dialog shows a substitute
+  CHAR passwordConfirm[12];     // the password dialog's second entry, wiped after the check
+  BYTE reserved[WORK_AREA_SIZE - 11360];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -276,7 +280,9 @@ static_assert(offsetof(WorkArea, savedPrinterValues) == 11232, "the saved printe
 static_assert(offsetof(WorkArea, colorMatch) == 11240, "the colour-matching memory follows the saved printer values");
 static_assert(offsetof(WorkArea, sampleExtras) == 11248, "the sample copies follow the colour-matching memory");
 static_assert(offsetof(WorkArea, freeSizeCurrentSlot) == 11320, "the custom-paper slot follows the sample copies");
-static_assert(offsetof(WorkArea, reserved) == 11328, "the reserved tail follows the custom-paper slot");
+static_assert(offsetof(WorkArea, chapterLoaded) == 11328, "the chapter flags follow the custom-paper slot");
+static_assert(offsetof(WorkArea, savedDriverVersion) == 11336, "the saved version follows the chapter flags");
+static_assert(offsetof(WorkArea, reserved) == 11360, "the reserved tail follows the password confirmation");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

@@ -50,18 +50,6 @@ constexpr DWORD kLoadChapterItems = 2;
 constexpr LPCWSTR kChapterKeys[] = {nullptr, u"wdmChapterPage", u"wdmChapterTray", u"wdmChapterKind",
                                     u"wdmChapterPrint", u"wdmChapterPageRange"};
 
-// {tray UI value id, tray number} of the installed-options tray table, ended by value id 0.
-struct TrayRow {
-  WORD valueId;
-  LONG tray;
-};
-constexpr TrayRow kTrayRows[] = {
-    {2, 0},     {3, 1},     {5, 2},     {6, 3},     {7, 25},    {169, 25},   {4, 27},     {618, 27},
-    {8, 28},    {800, 25},  {801, 25},  {823, 29},  {439, 4},   {839, 5},    {837, 6},    {865, 3},
-    {866, 4},   {13260, 16}, {13261, 17}, {13262, 18}, {13263, 19}, {13738, 14}, {13663, 15}, {13254, 14},
-    {13255, 15}, {13364, 13}, {13551, 286}, {13552, 299}, {13624, 1}, {13625, 2}, {13626, 3}, {13627, 4},
-    {0, 0},
-};
 
 ULONGLONG Get(DriverContext *context, WORD id) { return ItemGetValueById(context, id, nullptr); }
 void Set(DriverContext *context, WORD id, ULONGLONG value) { ItemSetValueById(context, id, value); }
@@ -358,15 +346,6 @@ BOOL ChapterReadIniText(DriverContext *context, DWORD field, DWORD n, LPWSTR tex
   FormatKey(key, 48, field, n);
   IniGetString(IniGetPrinterSection(context), key, u"", text, chars, file);
   return text[0] != 0;
-}
-
-LONG ChapterTrayNumberFromValue(DriverContext *context, LONG tray) {
-  ItemRow *row = ItemFindById(context, kItemChapterTray);
-  if (!row) return 0;
-  ULONGLONG valueId = ItemMapStoredToUi(context, row, (ULONGLONG)(LONGLONG)(SHORT)tray);
-  for (const TrayRow *r = kTrayRows; r->valueId; r++)
-    if (r->valueId == (WORD)valueId) return r->tray;
-  return 0;
 }
 
 BOOL ApiChapterProfileRequest(DriverContext *context, DWORD request, ApiChapterRequest *block) {

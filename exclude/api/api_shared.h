@@ -8,6 +8,7 @@
 #include <winspool.h>
 
 #include "exclude/api/node_queries.h"
+#include "storage/chapter_list.h"
 
 struct DriverContext;
 struct ItemRow;
@@ -154,16 +155,6 @@ BOOL WatermarkHasApiSlot(DriverContext *context);
 
 // ---- Chapter list and colour-profile requests ----
 
-#pragma pack(push, 1)
-typedef struct ChapterEntry {
-  WORD page;   // 0 ends the list; pages 1-65535
-  SHORT tray;
-  BYTE kind;   // 0-3; 3 a page range
-  BYTE print;
-  WCHAR range[16];
-} ChapterEntry;
-#pragma pack(pop)
-static_assert(sizeof(ChapterEntry) == 38, "a packed chapter entry");
 
 constexpr DWORD API_CHAPTER_MAX_LIMIT = 999;  // wdmChapterMax is clamped to 1-999 at enable
 constexpr DWORD API_CHAPTER_LAST_PAGE = 65535;
@@ -211,8 +202,6 @@ DWORD ChapterListDiffers(DriverContext *context, const ChapterEntry *a, const Ch
 // "Kind", 4 "Print", 5 "PageRange" for the 1-based chapter n.
 LONG ChapterReadIniInt(DriverContext *context, DWORD field, DWORD n);
 BOOL ChapterReadIniText(DriverContext *context, DWORD field, DWORD n, LPWSTR text, DWORD chars);
-// The physical tray number of a stored wdmChapterTray value; 0 when unlisted.
-LONG ChapterTrayNumberFromValue(DriverContext *context, LONG tray);
 
 // ---- Variants of the service library ----
 

@@ -1,0 +1,70 @@
+// The chapter list of a document (chapters and covers feature): its entries, their storage in
+// the per-printer user settings file, the tray bookkeeping items derived from it, the answers
+// about the printer's default chapter trays and the cover media-type copies.
+#pragma once
+#include <windows.h>
+
+#include "core/catalogue/context_template.h"
+
+// One chapter. The used entries are contiguous and sorted by page; page 0 ends the list.
+#pragma pack(push, 1)
+typedef struct ChapterEntry {
+  WORD page;   // first page of the chapter; 0 marks a free entry
+  SHORT tray;  // stored value of wdmChapterTray; 0 for kinds 1 and 2
+  BYTE kind;   // 0-3; 3 a page range
+  BYTE print;  // stored value of wdmChapterPrint; 0 for kinds 1 and 2
+  WCHAR range[16];  // kind 3: "%d" or "%d-%d"; empty otherwise
+} ChapterEntry;
+#pragma pack(pop)
+static_assert(sizeof(ChapterEntry) == 38, "a packed chapter entry");
+
+constexpr WORD CHAPTER_ITEM_MAX = 994;       // wdmChapterMax
+constexpr WORD CHAPTER_ITEM_TRAY_MAX = 995;  // wdmChapterTrayMax
+constexpr WORD CHAPTER_ITEM_NUM = 996;       // wdmChapterNum
+constexpr WORD CHAPTER_ITEM_TRAY_NUM = 1000;  // wdmChapterTrayNum
+constexpr WORD CHAPTER_ITEM_PAGE = 1001;     // wdmChapterPage
+constexpr WORD CHAPTER_ITEM_KIND = 1002;     // wdmChapterKind
+constexpr WORD CHAPTER_ITEM_TRAY = 1003;     // wdmChapterTray
+constexpr WORD CHAPTER_ITEM_PRINT = 1004;    // wdmChapterPrint
+// wdmChapterUseTray1-8 in the order the tray bookkeeping fills them.
+constexpr WORD CHAPTER_USE_TRAY_ITEMS[8] = {997, 998, 999, 1005, 1006, 1007, 1008, 1009};
+// The most chapters a list holds whatever wdmChapterMax says (the Add arrays have 512 slots,
+// the last always 0), and the most distinct trays the bookkeeping items can name.
+constexpr DWORD CHAPTER_LIST_LIMIT = 511;
+constexpr DWORD CHAPTER_TRAY_LIMIT = 8;
+
+// Entry n when 0 <= n < wdmChapterNum and n lies within the list's allocated capacity; the list
+// (wdmChapterMax + 1 entries, at most CHAPTER_LIST_LIMIT + 1) is allocated on first use. Null
+// otherwise, without a work area, or when the allocation fails.
+ChapterEntry *ChapterGetEntry(DriverContext *context, LONG n);
+// wdmChapterNum.
+DWORD ChapterGetNum(DriverContext *context);
+// Reads the list from the file (null: the per-printer user settings file); flag 8 reads the
+// language section. Returns wdmChapterNum.
+DWORD ChapterLoadAll(DriverContext *context, LPCWSTR file, DWORD flags);
+// Writes the used entries to the printer's section of the file (null: the user settings file).
+void ChapterSaveAll(DriverContext *context, LPCWSTR file);
+// The key of field 0-4 (page, tray, kind, print, range text) of the 0-based entry n.
+void ChapterFormatKey(WCHAR *key, DWORD chars, DWORD field, DWORD n);
+// The physical tray number of a stored wdmChapterTray value; 0 when unlisted.
+LONG ChapterTrayNumberFromValue(DriverContext *context, LONG tray);
+// Rebuilds wdmChapterUseTray1-8 and wdmChapterTrayNum from the kind-0 entries.
+void ChapterRecountTrays(DriverContext *context);
+// Runs each entry's tray and print value through the items' rules (after settings loads).
+void ChapterValidateTrays(DriverContext *context);
+// Loads the chapter settings once per context; the load's result.
+LONG ChapterLoadDeviceSettingsOnce(DriverContext *context);
+// The cover media-type items follow the source item (404, 405, 406, 407 or 409).
+void CoverSyncMediaTypes(DriverContext *context, WORD source);
+// The printer's default chapter trays (printer-state import).
+BOOL ChapterTrayHasDefFlag(DWORD word, DWORD group);
+void ChapterSetDefTrayFromFlags(DriverContext *context, DWORD word, LONG tray, BYTE *flags);
+void ChapterResetDefTrays(DriverContext *context);
+// Items 996-1009.
+BOOL ChapterIsChapterItem(WORD id);
+
+// The set's handlers. The full notify handler serves the interface library; the reduced
+// command (303-307) and notify handlers serve the settings and graphics libraries.
+INT ChapterOnNotify(DriverContext *context, DWORD code, void *record, void *work);
+INT ChapterApiOnCommand(DriverContext *context, WORD code, void *work);
+INT ChapterApiOnNotify(DriverContext *context, DWORD code, void *record, void *work);
