@@ -155,6 +155,12 @@ class OptionsPageTest : public ctxtest::ContextTest {
     pageWindow = CreateDialogParamW(language, MAKEINTRESOURCEW(kPageOptions), sheet, PageDlgEntry, (LPARAM)&description);
     ASSERT_NE(pageWindow, nullptr);
     ZeptUiPump();
+    // Shown and made the current page, as the sheet does.
+    ShowWindow(pageWindow, SW_SHOW);
+    PSHNOTIFY active = {};
+    active.hdr = {sheet, 0, PSN_SETACTIVE};
+    SendMessageW(pageWindow, WM_NOTIFY, 0, (LPARAM)&active);
+    ZeptUiPump();
     ASSERT_EQ(Page()->window, pageWindow);
   }
   HWND Item(WORD id) const { return GetDlgItem(pageWindow, id); }
