@@ -410,11 +410,12 @@ INT DrawTrayRow(DriverContext *context, PageRecord *page, ControlRecord *control
 
 INT TrayListChanged(DriverContext *context, PageRecord *page, ControlRecord *control, const NMLISTVIEW *change) {
   FeatureNotifyReload(context);
-  if (!(change->uNewState & LVIS_SELECTED) || change->iItem < 0) return 1;
+  if (!(change->uNewState & LVIS_SELECTED)) return 1;
+  // The row's own parameter when the row can be read, else the one the notification carries.
   HWND list = WindowOf(page, control, kCtlTrayList);
   WCHAR text[WORK_TEXT_CHARS];
   LPARAM param = change->lParam;
-  if (list) ReadTrayRow(list, change->iItem, text, &param);
+  if (list && change->iItem >= 0) ReadTrayRow(list, change->iItem, text, &param);
   const WORD valueId = (WORD)param;
   if (!valueId || valueId == (WORD)CtlGetUiValue(context, control)) return 1;
   // Only listed trays carry a parameter; a tray without items is never listed.
