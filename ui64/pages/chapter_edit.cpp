@@ -373,7 +373,8 @@ void AddPages(DriverContext *context, PageRecord *page) {
     } else {
       const LONG count = ChapterParsePageText(context, page, values, text, texts);
       if (count > 0) {
-        ChapterSortPages(values, count, texts);
+        // Only range chapters keep their texts.
+        ChapterSortPages(values, count, Get(context, CHAPTER_ITEM_KIND) == kKindRange ? texts : nullptr);
         ChapterMergePages(context, page, values, count, texts);
       }
     }
