@@ -74,7 +74,12 @@ ChapterEntry *ChapterList(DriverContext *context, DWORD *max) {
   *max = 0;
   if (!context->workArea) return nullptr;
   PageEngineState &pages = context->workArea->pages;
-  if (!pages.chapterList) ChapterGetEntry(context, 0);  // allocates the list on first use
+  if (!pages.chapterList) {
+    // Made as the page binding makes it, when the binding has not.
+    const DWORD entries = (DWORD)ChapterMax(context) + 1;
+    pages.chapterList = (BYTE *)MemAllocZeroed((SIZE_T)entries * sizeof(ChapterEntry));
+    pages.chapterCount = pages.chapterList ? entries : 0;
+  }
   if (!pages.chapterList || pages.chapterCount < 2) return nullptr;
   DWORD limit = (DWORD)ChapterMax(context);
   if (limit > pages.chapterCount - 1) limit = pages.chapterCount - 1;
