@@ -17,6 +17,7 @@
 #include "core/context/driver_paths.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/items/notify_records.h"
 #include "core/system/memory.h"
 #include "storage/chapter_list.h"
 #include "tests/storage/storage_test_support.h"
@@ -317,6 +318,32 @@ TEST_F(ChapterEditTest, HostileTextsAndLimits) {
   EXPECT_EQ(0, list[511].page);
   EXPECT_EQ(10065, Add(u"600"));
   EXPECT_EQ(511u, Get(CHAPTER_ITEM_NUM));
+}
+
+// The dialog as a user goes through it: "1-5" added as a range chapter and kept with OK; on
+// the next opening "3" is refused as overlapping it, the chapter is deleted, and Cancel takes
+// back both the entry (the history copy made at the opening) and the count (saved by the
+// deletion).
+TEST_F(ChapterEditTest, ScriptedDialogCancelTakesBackTheDeletion) {
+  void *work[1] = {nullptr};  // the set's work block: the history copy
+  NotifyDialogButton ok = {page, nullptr, IDOK}, cancel = {page, nullptr, IDCANCEL};
+  Fill({});
+  Choose(3, 2, 0);
+  ChapterOnNotify(context, FEATURE_NOTIFY_HISTORY_PUSH, nullptr, work);
+  EXPECT_EQ(0, Add(u"1-5"));
+  EXPECT_EQ("1/3/2/0/1-5", Show());
+  ChapterOnNotify(context, FEATURE_NOTIFY_DIALOG_BUTTON, &ok, work);
+
+  ChapterOnNotify(context, FEATURE_NOTIFY_HISTORY_PUSH, nullptr, work);
+  EXPECT_EQ(12045, Add(u"3"));
+  EXPECT_EQ("1/3/2/0/1-5", Show());
+  SendMessageW(controls[1].window, LB_SETCURSEL, 0, 0);
+  EXPECT_EQ(std::vector<WORD>{10064}, Run(301, {IDOK}));
+  EXPECT_EQ("", Show());
+  ChapterOnNotify(context, FEATURE_NOTIFY_DIALOG_BUTTON, &cancel, work);
+  ChapterOnNotify(context, FEATURE_NOTIFY_HISTORY_RESTORE, nullptr, work);
+  EXPECT_EQ("1/3/2/0/1-5", Show());
+  ChapterOnNotify(context, FEATURE_NOTIFY_FREE, nullptr, work);
 }
 
 // The readers on their own: 512 distinct single pages do not fit the 511 value slots (the
