@@ -46,10 +46,6 @@ constexpr size_t kRangeChars = 16;
 constexpr DWORD kAreaChapters = 3;
 constexpr DWORD kLoadChapterItems = 2;
 
-// The key of field 1-5 of the 1-based chapter n.
-constexpr LPCWSTR kChapterKeys[] = {nullptr, u"wdmChapterPage", u"wdmChapterTray", u"wdmChapterKind",
-                                    u"wdmChapterPrint", u"wdmChapterPageRange"};
-
 
 ULONGLONG Get(DriverContext *context, WORD id) { return ItemGetValueById(context, id, nullptr); }
 void Set(DriverContext *context, WORD id, ULONGLONG value) { ItemSetValueById(context, id, value); }
@@ -67,13 +63,9 @@ DWORD RangeLast(const WCHAR *text) {
   return value;
 }
 
-void FormatKey(WCHAR *key, size_t chars, DWORD field, ULONGLONG n) {
-  char narrow[48];
-  snprintf(narrow, sizeof narrow, "%llu", (unsigned long long)n);
-  lstrcpynW(key, kChapterKeys[field], (int)chars);
-  size_t at = (size_t)lstrlenW(key);
-  for (size_t i = 0; narrow[i] && at + 1 < chars; i++) key[at++] = (WCHAR)narrow[i];
-  key[at] = 0;
+// The key of field 1-5 of the 1-based chapter n (n at least 1).
+void FormatKey(WCHAR *key, size_t chars, DWORD field, DWORD n) {
+  ChapterFormatKey(key, (DWORD)chars, field - 1, n - 1);
 }
 
 void FormatRange(WCHAR *text, DWORD first, DWORD last) {
@@ -165,13 +157,9 @@ void ChapterLoadList(DriverContext *context) {
 }  // namespace
 
 INT ApiChapterOnNotify(DriverContext *context, DWORD code, void *record, void *) {
-  if ((code == FEATURE_NOTIFY_SAVE_PRINTER_ITEM || code == FEATURE_NOTIFY_LOAD_PRINTER_ITEM) && record) {
-    // The printer-level alias mode keeps only the chapter work items under their own names.
-    NotifyPrinterItem *item = (NotifyPrinterItem *)record;
-    if (item->row && item->row->id >= kItemChapterNum && item->row->id <= 1009) return 0;
-    item->veto = 1;
-    return 1;
-  }
+  // The printer-level alias mode keeps only the chapter work items under their own names.
+  if (code == FEATURE_NOTIFY_SAVE_PRINTER_ITEM || code == FEATURE_NOTIFY_LOAD_PRINTER_ITEM)
+    return FeatureChapterAliasOnNotify(context, code, record, nullptr);
   if (code != FEATURE_NOTIFY_DEFERRED_LOAD) return 0;
   ApiBlock *block = ApiGetBlockOfContext(context);
   NotifyDeferredLoad *load = (NotifyDeferredLoad *)record;
