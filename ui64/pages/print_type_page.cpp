@@ -83,6 +83,7 @@ constexpr WCHAR kValueMergeSave[] = u"ZMFSave";
 constexpr WCHAR kValueDiskSave[] = u"ZDFSave";
 constexpr WCHAR kValueDiskLimit[] = u"DiskLimit";
 constexpr LONG kDiskLimitInvalid = -1;
+constexpr INT kDiskLimitChars = 64;
 
 // The user id takes pasted ASCII letters and digits only, from the first 8 bytes of the text.
 constexpr SIZE_T kUserIdPasteBytes = 8;
@@ -313,9 +314,25 @@ INT OnHiddenFunctions(DriverContext *context, PageRecord *page, ControlRecord *c
   return 0;
 }
 
+// The disk-limit field has no item of its own: its text becomes zdmDiskSpace when the dialog
+// is confirmed, -1 when it holds no number (digits only, at most 2147483647).
+void ReadDiskLimit(DriverContext *context, PageRecord *page) {
+  const ControlRecord *field = CtlFindById(context, page, kCtlDiskLimit);
+  if ((field && field->item) || !page->window || !GetDlgItem(page->window, kCtlDiskLimit)) return;
+  WCHAR text[kDiskLimitChars] = {};
+  GetDlgItemTextW(page->window, kCtlDiskLimit, text, kDiskLimitChars);
+  LONGLONG value = text[0] ? 0 : -1;
+  for (const WCHAR *c = text; *c && value >= 0; c++) {
+    if (*c < u'0' || *c > u'9') value = -1;
+    else if ((value = value * 10 + (*c - u'0')) > 0x7FFFFFFF) value = -1;
+  }
+  ItemSetValueById(context, kItemDiskSpace, (ULONGLONG)(DWORD)(LONG)value);
+}
+
 INT OnDiskLimit(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam) {
   if (control && control->controlId == kCtlDiskLimit && message == WM_PASTE) return 1;
   if (!PageCommand(control, message, wParam, IDOK)) return 0;
+  ReadDiskLimit(context, page);
   const LONG limit = (LONG)(DWORD)ItemGetValueById(context, kItemDiskSpace, nullptr);
   if (limit == kDiskLimitInvalid) {
     if (page->window) SetFocus(GetDlgItem(page->window, kCtlDiskLimit));
