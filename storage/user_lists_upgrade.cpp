@@ -197,15 +197,22 @@ BOOL UserListsRepair(DriverContext *context) {
 
 void ChapterLoadLimits(DriverContext *context) {
   if (!context || !context->devmode) return;
-  WCHAR file[MAX_PATH + 1] = {}, section[MAX_PATH + 1] = {};
-  LPCWSTR path = PathGetUserSettingsFile(context);
-  if (path) lstrcpynW(file, path, MAX_PATH + 1);
-  if (LPCWSTR name = PrnGetPrinterName(context)) lstrcpynW(section, name, MAX_PATH + 1);
+  LPCWSTR file = PathGetUserSettingsFile(context);
+  if (!file || !file[0]) return;
   for (WORD id : kChapterLimitItems) {
     ItemRow *row = ItemFindById(context, id);
     if (!row) continue;
-    const bool readable = file[0] && section[0] && HasText(row->key);
-    ItemSetValueById(context, id, readable ? (ULONGLONG)IniGetInt(section, row->key, 0, file) : 0);
+    // The items have no ini key of their own: they are kept under their names.
+    LPCWSTR key = HasText(row->key) ? row->key : ItemGetName(context, id);
+    if (!HasText(key)) continue;
+    WCHAR text[24];
+    IniGetString(IniGetPrinterSection(context), key, u"", text, 24, file);
+    if (!text[0]) continue;
+    // Digits only, saturating at the items' 16 bits: a hostile number is a large one, not a
+    // wrapped one.
+    ULONGLONG value = 0;
+    for (const WCHAR *p = text; *p >= u'0' && *p <= u'9' && value <= 0xFFFF; p++) value = value * 10 + (*p - u'0');
+    ItemSetValueById(context, id, value > 0xFFFF ? 0xFFFF : value);
   }
 }
 

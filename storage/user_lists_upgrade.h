@@ -31,7 +31,8 @@ BOOL FreeSizeNeedsRepair(DriverContext *context);
 BOOL StampNeedsRepair(DriverContext *context);
 
 // Items 994 wdmChapterMax and 995 wdmChapterTrayMax from the printer's section of the user
-// settings file under each item's ini key (0 when the item has none or the key is missing).
+// settings file under each item's ini key, or its name when it has none; a missing or empty key
+// keeps the item's value (the model's default), so the chapter dialog keeps a capacity.
 void ChapterLoadLimits(DriverContext *context);
 // Raises feature notification 12 with the value 1 preset; the low 32 bits of what the handlers
 // leave there (the chapter handler loads its settings and limits on it once per context).

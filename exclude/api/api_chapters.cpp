@@ -116,20 +116,8 @@ INT ApiChapterOnNotify(DriverContext *context, DWORD code, void *record, void *)
 }
 
 void ApiChapterReadLimits(DriverContext *context, DWORD capacity) {
-  LPCWSTR file = context ? PathGetUserSettingsFile(context) : nullptr;
   if (!context || !context->devmode) return;
-  static constexpr WORD kLimitItems[] = {kItemChapterMax, kItemChapterTrayMax};
-  for (WORD id : kLimitItems) {
-    LPCWSTR name = ItemGetName(context, id);
-    if (!file || !file[0] || !name) continue;
-    WCHAR text[24];
-    IniGetString(IniGetPrinterSection(context), name, u"", text, 24, file);
-    if (!text[0]) continue;
-    // Digits only, saturating: a hostile number is a large one, not a wrapped one.
-    ULONGLONG value = 0;
-    for (const WCHAR *p = text; *p >= u'0' && *p <= u'9' && value < 0x10000; p++) value = value * 10 + (*p - u'0');
-    Set(context, id, value > 0xFFFF ? 0xFFFF : value);
-  }
+  ChapterLoadLimits(context);
   ULONGLONG max = Get(context, kItemChapterMax);
   if (max < 1) Set(context, kItemChapterMax, 1);
   if (max > capacity) Set(context, kItemChapterMax, capacity);

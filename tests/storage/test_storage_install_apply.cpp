@@ -374,13 +374,18 @@ INT AnswerDeferredLoad(DriverContext *, DWORD code, void *record, void *) {
 }
 
 TEST_F(InstallApplyTest, ChapterLimitsAndTheDeferredLoad) {
-  // The item table gives the limits no ini key: whatever the file holds, both become 0.
-  WriteHost(userFile, PrinterSection(Key(kChapterMax) + "=5\r\nwdmChapterMax=5\r\n"));
+  // The limits are kept under the items' names; a missing key keeps the item's value, and a
+  // number past 16 bits saturates.
+  WriteHost(userFile, PrinterSection("wdmChapterMax=5\r\n"));
   Set(kChapterMax, 9);
   Set(kChapterTrayMax, 9);
   ChapterLoadLimits(context);
-  EXPECT_EQ(Get(kChapterMax), 0u);
-  EXPECT_EQ(Get(kChapterTrayMax), 0u);
+  EXPECT_EQ(Get(kChapterMax), 5u);
+  EXPECT_EQ(Get(kChapterTrayMax), 9u);
+  WriteHost(userFile, PrinterSection("wdmChapterMax=\r\nwdmChapterTrayMax=4294967299\r\n"));
+  ChapterLoadLimits(context);
+  EXPECT_EQ(Get(kChapterMax), 5u);
+  EXPECT_EQ(Get(kChapterTrayMax), 0xFFFFu);
 
   static const FeatureHandlerSet kAnswer[] = {{0, nullptr, nullptr, nullptr, AnswerDeferredLoad}};
   FeatureHandlersFree(context);
