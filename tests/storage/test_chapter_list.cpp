@@ -374,6 +374,10 @@ TEST_F(ChapterList, MediaTypeCommandsCopyTheirItemIntoTheOtherFour) {
   for (WORD code : {0, 300, 301, 302, 308, 0xFFFF}) EXPECT_EQ(ChapterApiOnCommand(context, code, nullptr), 0) << code;
   CoverSyncMediaTypes(context, 408);  // not a media-type item: nothing changes
   for (WORD id : kMedia) EXPECT_EQ(Get(id), 33u) << id;
+  // The context's own handler sets route the built-in function to the chapter set.
+  Set(407, 4);
+  FeatureDispatchCommand(context, CHAPTER_COMMAND_CHAPTER_MEDIA);
+  for (WORD id : kMedia) EXPECT_EQ(Get(id), 4u) << id;
 }
 
 TEST_F(ChapterList, DefaultChapterTraysFollowTheCapabilityBits) {
