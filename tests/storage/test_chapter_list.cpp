@@ -256,6 +256,11 @@ TEST_F(ChapterList, CapacityBoundsLoadsWhateverTheItemsSay) {
   Set(CHAPTER_ITEM_NUM, 600);
   EXPECT_EQ(ChapterLoadAll(context, nullptr, 0), 3u);
   EXPECT_EQ(Raw()[3].page, 0);
+  // A limit lowered after the list was made (the limits read 0 without their keys) cuts nothing.
+  Set(CHAPTER_ITEM_MAX, 0);
+  Set(CHAPTER_ITEM_NUM, 3);
+  EXPECT_EQ(ChapterLoadAll(context, nullptr, 0), 3u);
+  EXPECT_EQ(Raw()[2].page, 3);
 }
 
 TEST_F(ChapterList, FlagEightLoadsFromTheLanguageSectionAndSavesGoToThePrinters) {
