@@ -185,18 +185,20 @@ INT OnControlState(DriverContext *context, NotifyCtlHiddenState *record) {
   return 1;
 }
 
-// Ok recounts the trays; Cancel takes back the count saved before the last deletion.
+// Ok recounts the trays; Cancel takes back the count the dialog opened with (a count saved at a
+// deletion would drop chapters added before it, or stored ones when nothing was deleted).
 void OnDialogButton(DriverContext *context, const NotifyDialogButton *record) {
   if (!record || !record->page || record->page->pageId != kPageChapter) return;
   if (record->buttonId == IDOK) ChapterRecountTrays(context);
   if (record->buttonId == IDCANCEL && context->workArea)
-    Set(context, CHAPTER_ITEM_NUM, context->workArea->chapterCountBeforeDelete);
+    Set(context, CHAPTER_ITEM_NUM, context->workArea->chapterCountAtOpen);
 }
 
 // The history copy of the list kept in the set's work block.
 ChapterEntry **HistorySlot(void *work) { return (ChapterEntry **)work; }
 
 void HistoryPush(DriverContext *context, void *work) {
+  if (context->workArea) context->workArea->chapterCountAtOpen = ChapterGetNum(context);
   DWORD capacity = 0;
   PageEngineState *pages = Pages(context);
   ChapterEntry *list = pages && pages->chapterList ? List(context, &capacity) : nullptr;

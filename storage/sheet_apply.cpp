@@ -15,6 +15,7 @@
 #include "core/devmode/sheet_save.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/items/job_info_items.h"
 #include "core/items/services.h"
 #include "core/items/storage_services.h"
 #include "core/system/memory.h"
@@ -44,7 +45,11 @@ void SaveDeviceJobInfo(DriverContext *context) {
     // refreshes it from the cleared item.
     if (ItemRow *row = ItemFindById(context, ITEM_AUTH_NETWORK_KEY)) ItemSetText(context, row, u"");
   }
-  JobInfoPutByMask(context, JOBINFO_MASK_NETWORK_KEY);
+  if (JobInfoMaskWithoutHandedOver(context, JOBINFO_MASK_NETWORK_KEY)) {
+    JobInfoPutByMask(context, JOBINFO_MASK_NETWORK_KEY);
+    // The library holds a key it was given; the context keeps no copy.
+    if (entered & AUTH_FIELD_NETWORK_KEY_SECURE) JobInfoSecretHandedOver(context, JOBINFO_MASK_NETWORK_KEY);
+  }
   if (ItemGetValueById(context, ITEM_AUTH_MODE, nullptr) == 0) ItemSetValueById(context, ITEM_AUTH_SECURE_MODE, 0);
   JobInfoClose(context);
 }
@@ -67,7 +72,7 @@ DWORD SheetSaveByKind(DriverContext *context) {
     return SheetSavePrinter(context);
   }
   JobInfoOpen(context);
-  JobInfoPutByMask(context, JOBINFO_MASK_DOCUMENT);
+  JobInfoPutByMask(context, JobInfoMaskWithoutHandedOver(context, JOBINFO_MASK_DOCUMENT));
   JobInfoGetByMask(context, JOBINFO_MASK_USER_CODE);
   JobInfoClose(context);
   SheetSaveDocumentEx(context, SYNC_MODE_DOCUMENT_APPLY);

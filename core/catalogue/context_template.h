@@ -256,10 +256,11 @@ typedef struct WorkArea {
   LONG freeSizeCurrentSlot;     // the slot the custom-paper list dialog edits
   DWORD freeSizePad;
   DWORD chapterLoaded;          // 1 once the chapter settings were loaded for this context
-  DWORD chapterCountBeforeDelete;  // wdmChapterNum before the chapter dialog's last deletion
+  DWORD chapterCountAtOpen;     // wdmChapterNum when the last dialog opened; Cancel on the chapter dialog restores it
   CHAR savedDriverVersion[12];  // wdmDriverVersion while a version dialog shows a substitute
   CHAR passwordConfirm[12];     // the password dialog's second entry, wiped after the check
-  BYTE reserved[WORK_AREA_SIZE - 11360];
+  DWORD secretsHandedOver;      // job-information categories whose secret the library holds
+  BYTE reserved[WORK_AREA_SIZE - 11364];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -282,7 +283,7 @@ static_assert(offsetof(WorkArea, sampleExtras) == 11248, "the sample copies foll
 static_assert(offsetof(WorkArea, freeSizeCurrentSlot) == 11320, "the custom-paper slot follows the sample copies");
 static_assert(offsetof(WorkArea, chapterLoaded) == 11328, "the chapter flags follow the custom-paper slot");
 static_assert(offsetof(WorkArea, savedDriverVersion) == 11336, "the saved version follows the chapter flags");
-static_assert(offsetof(WorkArea, reserved) == 11360, "the reserved tail follows the password confirmation");
+static_assert(offsetof(WorkArea, reserved) == 11364, "the reserved tail follows the handed-over secrets");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

@@ -7,6 +7,7 @@
 #include "core/catalogue/item_types.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/system/secret_wipe.h"
 
 namespace {
 
@@ -47,4 +48,44 @@ void JobInfoClearDevmodeItemsByMask(const DriverContext *context, BYTE *devmode,
     BYTE *field = ItemGetBufferAddress(devmode, length, item);
     if (field) memset(field, 0, ItemTypeGetSize(item->type));
   }
+}
+
+namespace {
+
+constexpr DWORD kHandOverCategories = 0x1000 | 0x2000;
+
+// The item of the category with mask bit `maskBit`; null when the context has none.
+ItemRow *ItemOfMaskBit(DriverContext *context, DWORD maskBit) {
+  for (const JobInfoCategoryRow &row : kJobInfoCategories)
+    if (row.maskBit == maskBit) return ItemFindById(context, row.item);
+  return nullptr;
+}
+
+bool ItemTextEmpty(DriverContext *context, ItemRow *row) {
+  const BYTE *field = row ? ItemGetAddress(context, row) : nullptr;
+  return !field || field[0] == 0;
+}
+
+}  // namespace
+
+void JobInfoSecretHandedOver(DriverContext *context, DWORD maskBit) {
+  if (!context || !context->devmode || !context->workArea || !(maskBit & kHandOverCategories)) return;
+  ItemRow *row = ItemOfMaskBit(context, maskBit);
+  if (!row) return;
+  ItemSetText(context, row, u"");
+  if (BYTE *field = ItemGetAddress(context, row)) SecretWipe(field, ItemTypeGetSize(row->type));
+  context->workArea->secretsHandedOver |= maskBit;
+}
+
+DWORD JobInfoMaskWithoutHandedOver(DriverContext *context, DWORD mask) {
+  if (!context || !context->devmode || !context->workArea) return mask;
+  DWORD &handed = context->workArea->secretsHandedOver;
+  for (DWORD bit : {0x1000u, 0x2000u}) {
+    if (!(handed & bit) || !(mask & bit)) continue;
+    if (ItemTextEmpty(context, ItemOfMaskBit(context, bit)))
+      mask &= ~bit;
+    else
+      handed &= ~bit;  // a new entry: sent as any other
+  }
+  return mask;
 }

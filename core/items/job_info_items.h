@@ -74,6 +74,14 @@ constexpr DWORD JOB_INFO_MASK_SECRETS = 0x1 | 0x4 | 0x80 | 0x1000 | 0x2000;
 // Answer for a category outside the table or one that is only sent.
 constexpr DWORD JOB_INFO_NO_CATEGORY = 0x20000001;
 
+// The job-information library now holds the secret of `maskBit` (0x1000 the authentication
+// password, 0x2000 the network key): the context's copy is emptied and its bytes wiped, and
+// later sends leave the category out while the item stays empty, so an emptied field never
+// replaces what the library holds. A new entry is sent again.
+void JobInfoSecretHandedOver(DriverContext *context, DWORD maskBit);
+// `mask` without the handed-over categories whose item is still empty.
+DWORD JobInfoMaskWithoutHandedOver(DriverContext *context, DWORD mask);
+
 // The table row of `category`; null when the table has none.
 const JobInfoCategoryRow *JobInfoFindCategory(DWORD category);
 

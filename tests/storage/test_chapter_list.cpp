@@ -557,7 +557,7 @@ TEST_F(ChapterList, DialogButtonsRecountOrTakeBackTheCount) {
   Raw()[1].tray = 7;
   Raw()[2].tray = 6;
   Set(CHAPTER_ITEM_TRAY_NUM, 0);
-  context->workArea->chapterCountBeforeDelete = 5;
+  context->workArea->chapterCountAtOpen = 5;
 
   NotifyDialogButton ok = {&other, nullptr, IDOK};
   EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_DIALOG_BUTTON, &ok, &work), 0);
@@ -570,6 +570,14 @@ TEST_F(ChapterList, DialogButtonsRecountOrTakeBackTheCount) {
   NotifyDialogButton cancel = {&dialog, nullptr, IDCANCEL};
   EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_DIALOG_BUTTON, &cancel, &work), 0);
   EXPECT_EQ(Get(CHAPTER_ITEM_NUM), 5u);
+  // Opening a dialog (its history push) takes the count Cancel restores: a chapter added and
+  // then cancelled goes, the stored ones stay.
+  Set(CHAPTER_ITEM_NUM, 3);
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_HISTORY_PUSH, nullptr, &work), 0);
+  Set(CHAPTER_ITEM_NUM, 4);
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_DIALOG_BUTTON, &cancel, &work), 0);
+  EXPECT_EQ(Get(CHAPTER_ITEM_NUM), 3u);
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_FREE, nullptr, &work), 0);
   EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_DIALOG_BUTTON, nullptr, &work), 0);
   // The reduced handler leaves the dialog alone.
   Set(CHAPTER_ITEM_NUM, 3);

@@ -336,9 +336,7 @@ void ChapterDeleteSelected(DriverContext *context) {
   // Without a selection (or beyond the list) there is nothing to delete.
   if (selected < 0 || (ULONGLONG)selected >= max) return;
   const DWORD sel = (DWORD)selected;
-  const DWORD before = (DWORD)Get(context, CHAPTER_ITEM_NUM);
   const DWORD count = ChapterEntriesRemove(list, max, sel);
-  context->workArea->chapterCountBeforeDelete = before;
   ItemSetValueById(context, CHAPTER_ITEM_NUM, count);
   SendMessageW(box, LB_SETCURSEL, (WPARAM)(sel == count && count ? count - 1 : sel), 0);
   InvalidateRect(box, nullptr, TRUE);
@@ -349,7 +347,6 @@ void ChapterDeleteAll(DriverContext *context) {
   ChapterEntry *list = ChapterList(context, &max);
   if (!list) return;
   memset(list, 0, (SIZE_T)max * sizeof(ChapterEntry));
-  context->workArea->chapterCountBeforeDelete = (DWORD)Get(context, CHAPTER_ITEM_NUM);
   ItemSetValueById(context, CHAPTER_ITEM_NUM, 0);
   HWND box = ControlWindow(context, PageFindById(context, kPageChapter), kCtlChapterList);
   if (!box) return;

@@ -16,6 +16,7 @@
 #include "core/devmode/sheet_save.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/items/job_info_items.h"
 #include "core/items/services.h"
 #include "core/items/storage_services.h"
 #include "core/system/admin_test.h"
@@ -248,7 +249,8 @@ void SendJobInformation(DriverContext *context) {
   }
   if (!(entered & kAuthPassword)) {
     ClearItemText(context, kItemAuthPassword);
-    JobInfoPutByMask(context, kJobInfoNoPassword);
+    // A password the authentication dialog handed over stays with the library.
+    if (JobInfoMaskWithoutHandedOver(context, kJobInfoNoPassword)) JobInfoPutByMask(context, kJobInfoNoPassword);
   }
   JobInfoGetByMask(context, kJobInfoUserCode);
   JobInfoClose(context);

@@ -11,6 +11,7 @@
 #include "core/items/item_predicates.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/items/job_info_items.h"
 #include "core/items/services.h"
 #include "core/model/model_nodes.h"
 #include "core/system/files.h"
@@ -581,8 +582,9 @@ INT AuthenticationOk(DriverContext *context, PageRecord *page) {
     JobInfoPutByMask(context, kJobInfoPassword);
   }
   JobInfoClose(context);
-  // The library holds the password now; the context keeps no copy.
-  WipeItem(context, kItemAuthPassword);
+  // The library holds the password now; the context keeps no copy, and the sheet's later sends
+  // do not replace it with the emptied field.
+  if (entered & kAuthEnteredPassword) JobInfoSecretHandedOver(context, kJobInfoPassword);
   return 0;
 }
 

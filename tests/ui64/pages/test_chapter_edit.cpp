@@ -401,14 +401,14 @@ TEST_F(ChapterEditTest, DeleteSelectedAndAll) {
   for (size_t i = 0; i < std::size(kRows); i++) {
     Limits(3, 8);  // a full list: the last position is the one cleared
     Fill(three);
-    context->workArea->chapterCountBeforeDelete = 77;
+    context->workArea->chapterCountAtOpen = 77;
     SendMessageW(controls[1].window, LB_SETCURSEL, (WPARAM)kRows[i].selected, 0);
     EXPECT_EQ(std::vector<WORD>{10064}, Run(301, {kRows[i].answer})) << "row " << i;
     EXPECT_EQ(std::vector<UINT>{MB_OKCANCEL}, types) << "row " << i;
     EXPECT_EQ(kRows[i].after, Show()) << "row " << i;
     EXPECT_EQ(kRows[i].selectedAfter, Selection()) << "row " << i;
-    const bool deleted = kRows[i].answer == IDOK && kRows[i].selected >= 0;
-    EXPECT_EQ(deleted ? 3u : 77u, context->workArea->chapterCountBeforeDelete) << "row " << i;
+    // The count Cancel restores is the one the dialog opened with, whatever is deleted.
+    EXPECT_EQ(77u, context->workArea->chapterCountAtOpen) << "row " << i;
   }
 
   Limits(10, 8);
@@ -419,7 +419,7 @@ TEST_F(ChapterEditTest, DeleteSelectedAndAll) {
   EXPECT_EQ(std::vector<WORD>{12001}, Run(302, {IDOK}));
   EXPECT_EQ("", Show());
   EXPECT_EQ(0, Selection());
-  EXPECT_EQ(3u, context->workArea->chapterCountBeforeDelete);
+  EXPECT_EQ(77u, context->workArea->chapterCountAtOpen);
   for (DWORD k = 0; k < 11; k++) EXPECT_EQ(0, list[k].range[0]) << k;
 
   // Codes outside the dialog's three are not this handler's.

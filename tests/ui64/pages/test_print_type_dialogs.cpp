@@ -25,6 +25,7 @@
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/system/ini.h"
+#include "storage/sheet_apply.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/support/bundles.h"
 #include "tests/support/message_boxes.h"
@@ -530,6 +531,14 @@ TEST_F(PrintTypeDialogsTest, AuthenticationHandsTheTextsOverAndWipesThem) {
   EXPECT_TRUE(Wiped(kItemAuthAgain));
   EXPECT_NE(Get(kItemUserCharSet), 0u);
   EXPECT_NE(Get(kItemPasswordCharSet), 0u);
+
+  // The sheet's Apply leaves the handed-over password with the library rather than sending the
+  // emptied field; a password typed again is sent again.
+  SheetSaveByKind(context);
+  EXPECT_EQ(Calls().find("set 10 kind"), std::string::npos);
+  ItemSetText(context, ItemFindById(context, kItemAuthPassword), u"n3w");
+  SheetSaveByKind(context);
+  EXPECT_NE(Calls().find("set 10 kind"), std::string::npos);
 }
 
 TEST_F(PrintTypeDialogsTest, AuthenticationPasswordMistypedOrCancelledKeepsTheDialog) {
