@@ -116,6 +116,17 @@ class PrintTypePageTest : public PageEngineTest {
     ItemGetText(context, ItemFindById(context, kDriverVersion), text);
     return text;
   }
+  // Puts `text` on the clipboard as Unicode text (offered as 8-bit text too).
+  static void PutClipboard(HWND owner, const char16_t *text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    ASSERT_TRUE(EmptyClipboard());
+    const SIZE_T bytes = (std::char_traits<char16_t>::length(text) + 1) * sizeof(char16_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(GlobalLock(memory), text, bytes);
+    GlobalUnlock(memory);
+    EXPECT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+    ASSERT_TRUE(CloseClipboard());
+  }
   static void Press(WORD id) {
     HWND dialog = GetActiveWindow();
     ASSERT_NE(dialog, nullptr);
@@ -296,18 +307,6 @@ TEST_F(PrintTypePageTest, PresetPageListsRefreshThePage) {
   EXPECT_EQ(Send(kPresetPage, Control(kPresetPage, 2007), WM_COMMAND, MAKEWPARAM(2008, CBN_SELCHANGE)), 0);
 }
 
-// Puts `text` on the clipboard as Unicode text (offered as 8-bit text too).
-void PutClipboard(const char16_t *text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  const SIZE_T bytes = (std::char_traits<char16_t>::length(text) + 1) * sizeof(char16_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  memcpy(GlobalLock(memory), text, bytes);
-  GlobalUnlock(memory);
-  EXPECT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
-  CloseClipboard();
-}
-
 TEST_F(PrintTypePageTest, UserIdTakesPastedLettersAndDigitsOnly) {
   const struct {
     const char16_t *text;
@@ -316,8 +315,9 @@ TEST_F(PrintTypePageTest, UserIdTakesPastedLettersAndDigitsOnly) {
       {u"ab12", 0}, {u"ab-1", 1}, {u"ABCdef90", 0}, {u"ABCdef90-", 0},  // only the first 8 bytes count
       {u"a b", 1},  {u"", 0},     {u"\u00e9t", 1},
   };
+  HWND owner = Track(CreateWindowExW(0, u"Static", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
   for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
-    PutClipboard(rows[i].text);
+    PutClipboard(owner, rows[i].text);
     EXPECT_EQ(Send(kOptionsDialog, Control(kOptionsDialog, kUserIdEdit), WM_PASTE, 0), rows[i].refused) << "row " << i;
   }
 }
