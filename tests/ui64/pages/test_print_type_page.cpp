@@ -206,7 +206,9 @@ TEST_F(PrintTypePageTest, DiskLimitTakesOnlyANumber) {
     EXPECT_EQ(PressOk(kDiskPage), rows[i].handled) << "row " << i;
     EXPECT_EQ(Data(u"DiskLimit"), rows[i].handled ? -1 : rows[i].stored) << "row " << i;
     EXPECT_EQ((LONG)(DWORD)Get(681), (LONG)rows[i].stored) << "row " << i;
-    if (rows[i].handled) EXPECT_EQ(GetFocus(), GetDlgItem(window, kDiskEdit)) << "row " << i;
+    if (rows[i].handled) {
+      EXPECT_EQ(GetFocus(), GetDlgItem(window, kDiskEdit)) << "row " << i;
+    }
   }
   EXPECT_EQ(Send(kDiskPage, Control(kDiskPage, kDiskEdit), WM_PASTE, 0), 1) << "pasting is refused";
   EXPECT_EQ(Send(kDiskPage, Control(kDiskPage, kDiskEdit), WM_CHAR, '5'), 0);
