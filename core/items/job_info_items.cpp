@@ -52,7 +52,7 @@ void JobInfoClearDevmodeItemsByMask(const DriverContext *context, BYTE *devmode,
 
 namespace {
 
-constexpr DWORD kHandOverCategories = 0x1000 | 0x2000;
+constexpr DWORD kHandOverCategories = 0x1000 | 0x2000;  // the authentication password, the network key
 
 // The item of the category with mask bit `maskBit`; null when the context has none.
 ItemRow *ItemOfMaskBit(DriverContext *context, DWORD maskBit) {
@@ -80,7 +80,8 @@ void JobInfoSecretHandedOver(DriverContext *context, DWORD maskBit) {
 DWORD JobInfoMaskWithoutHandedOver(DriverContext *context, DWORD mask) {
   if (!context || !context->devmode || !context->workArea) return mask;
   DWORD &handed = context->workArea->secretsHandedOver;
-  for (DWORD bit : {0x1000u, 0x2000u}) {
+  static constexpr DWORD kBits[] = {0x1000, 0x2000};
+  for (DWORD bit : kBits) {
     if (!(handed & bit) || !(mask & bit)) continue;
     if (ItemTextEmpty(context, ItemOfMaskBit(context, bit)))
       mask &= ~bit;

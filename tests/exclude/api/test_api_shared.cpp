@@ -264,7 +264,7 @@ TEST_F(ApiShared, OptionsFoundByStoredValue) {
   EXPECT_EQ(ModelGetEffectiveNode(15, context), ApiGetItemNode(15, context));
   EXPECT_TRUE(ApiIsItemOffered(context, 15, 0, API_OFFER_ENABLED | API_OFFER_SHOWN));
   EXPECT_FALSE(ApiIsItemOffered(context, 130, 0, 0));
-  EXPECT_FALSE(ApiIsControlOffered(context, 1044, 2800, 0));
+  EXPECT_FALSE(ApiIsControlOffered(context, 1044, 9999, 0));  // no such control on the page
 }
 
 TEST_F(ApiShared, EnableMakesTheWatermarkSlotOnce) {
