@@ -10,6 +10,7 @@
 #include "core/context/context_cache.h"
 #include "core/model/model_cache.h"
 #include "tests/core/ctx_test_support.h"
+#include "tests/support/machine_fixture.h"
 #include "zeptsim/machine.h"
 
 namespace ctxtest {
@@ -29,6 +30,16 @@ class ContextTest : public CtxPrinterTest {
     ModelCacheFreeAll();
     ZeptClockReset();
     CtxPrinterTest::TearDown();
+  }
+
+  // The shipped language and picture libraries of model 148 in the driver folder.
+  void InstallShippedLibraries() {
+    for (const char16_t *f : {u"zept148rus.dll", u"zept14CrXX.dll"}) {
+      const std::u16string name(f);
+      const std::string bytes = zepttest::ReadHostFile(ZEPT_BUNDLE_DIR "/" + std::string(name.begin(), name.end()));
+      ASSERT_FALSE(bytes.empty());
+      zepttest::WriteHostFile(machine->HostPath(prntest::InDriverFolder(f)), bytes);
+    }
   }
 
   // Whether the context sits in cache 1 or 2.

@@ -258,12 +258,7 @@ class StaticsTest : public ctxtest::ContextTest {
     ResFreeDlls(context);
     if (module) FreeLibrary(module);  // the page is made: its template is no longer needed
     module = nullptr;
-    for (const char16_t *f : {u"zept148rus.dll", u"zept14CrXX.dll"}) {
-      const std::u16string name(f);
-      const std::string bytes = zepttest::ReadHostFile(ZEPT_BUNDLE_DIR "/" + std::string(name.begin(), name.end()));
-      ASSERT_FALSE(bytes.empty());
-      zepttest::WriteHostFile(machine->HostPath(prntest::InDriverFolder(f)), bytes);
-    }
+    ASSERT_NO_FATAL_FAILURE(InstallShippedLibraries());
   }
   // Compares the shot of `window` with tests/golden/ui/`name` (ZEPT_UPDATE_GOLDEN=1 rewrites it).
   void ExpectGoldenShot(HWND window, const std::string &name) {

@@ -85,12 +85,7 @@ class ChapterPageTest : public ctxtest::ContextTest {
   void SetUp() override {
     ContextTest::SetUp();
     zepttest::WriteHostFile(machine->HostPath(prntest::InDriverFolder(u"zept148.zmd")), FixtureModel());
-    for (const char16_t *f : {u"zept148rus.dll", u"zept14CrXX.dll"}) {
-      const std::u16string name(f);
-      const std::string bytes = zepttest::ReadHostFile(ZEPT_BUNDLE_DIR "/" + std::string(name.begin(), name.end()));
-      ASSERT_FALSE(bytes.empty());
-      zepttest::WriteHostFile(machine->HostPath(prntest::InDriverFolder(f)), bytes);
-    }
+    ASSERT_NO_FATAL_FAILURE(InstallShippedLibraries());
     printer = Open(prntest::kPrinter);
     context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
     ASSERT_NE(context, nullptr);

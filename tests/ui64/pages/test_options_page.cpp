@@ -89,12 +89,7 @@ class OptionsPageTest : public ctxtest::ContextTest {
  protected:
   void SetUp() override {
     ContextTest::SetUp();
-    for (const char16_t *f : {u"zept148rus.dll", u"zept14CrXX.dll"}) {
-      const std::u16string name(f);
-      const std::string bytes = zepttest::ReadHostFile(ZEPT_BUNDLE_DIR "/" + std::string(name.begin(), name.end()));
-      ASSERT_FALSE(bytes.empty());
-      zepttest::WriteHostFile(machine->HostPath(prntest::InDriverFolder(f)), bytes);
-    }
+    ASSERT_NO_FATAL_FAILURE(InstallShippedLibraries());
     zepttest::WriteHostFile(machine->HostPath(prntest::InDriverFolder(u"zept148.zmd")), OptionsModelText());
     printer = Open(prntest::kPrinter);
     context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
