@@ -313,12 +313,13 @@ void ChapterDrawListRow(DriverContext *context, PageRecord *page, ControlRecord 
   if ((item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) && item->itemID != (UINT)-1) {
     const bool grey = page->pageId == kPageOverview;
     const bool selected = (item->itemState & ODS_SELECTED) != 0;
-    const COLORREF background = GetSysColor(grey ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+    const ListRowColours colours = UiListRowColours(grey, selected);
+    const COLORREF background = colours.background;
     if (HBRUSH brush = CreateSolidBrush(background)) {
       FillRect(dc, &row, brush);
       DeleteObject(brush);
     }
-    SetTextColor(dc, GetSysColor(grey ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+    SetTextColor(dc, colours.text);
     const COLORREF previous = SetBkColor(dc, background);
 
     const LONG w = row.left + row.right;

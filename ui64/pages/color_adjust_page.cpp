@@ -23,6 +23,7 @@
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/change_marks.h"
 #include "ui64/pages/control_dispatch.h"
+#include "ui64/pages/control_services.h"
 #include "ui64/pages/images.h"
 #include "ui64/pages/page_refresh.h"
 #include "ui64/pages/static_kinds.h"
@@ -284,9 +285,8 @@ INT DrawUserEntry(DriverContext *context, PageRecord *page, ControlRecord *contr
     WCHAR name[WORK_TEXT_CHARS];
     ReadEntryName(context, (WORD)item->itemData, name, WORK_TEXT_CHARS);
     RECT text = {box.right, item->rcItem.top, item->rcItem.right, item->rcItem.bottom};
-    const int textColour = disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT;
     const int oldMode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF oldColour = SetTextColor(dc, GetSysColor(textColour));
+    const COLORREF oldColour = SetTextColor(dc, UiListRowColours(disabled, selected).text);
     DrawTextW(dc, name, -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);

@@ -175,6 +175,11 @@ INT CtlGetNotifyCode(WPARAM wParam) { return (INT)((wParam >> 16) & 0xFFFF); }
 
 INT CtlIsOwnWindow(void *, HWND window, HWND controlWindow) { return window == controlWindow; }
 
+ListRowColours UiListRowColours(BOOL grey, BOOL selected) {
+  return {GetSysColor(grey ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW),
+          GetSysColor(grey ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT)};
+}
+
 void UiMeasureText(HDC dc, LPCWSTR text, SIZE *out) {
   if (!out) return;
   *out = {};

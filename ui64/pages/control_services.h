@@ -22,6 +22,13 @@ void UiReleaseControlDC(DriverContext *context, HWND window, HDC dc);
 // Draws a push button's 3D face and, with `window`, its caption; answers the caption's width.
 INT UiDrawButtonFace(DriverContext *context, PageRecord *page, ControlRecord *control, HWND window, HDC dc,
                      RECT *rect, INT style, BOOL pressed, BOOL focused);
+// The colours of an owner-drawn list row: button face and grey text when greyed, highlight when
+// selected, else window and menu text.
+typedef struct ListRowColours {
+  COLORREF background;
+  COLORREF text;
+} ListRowColours;
+ListRowColours UiListRowColours(BOOL grey, BOOL selected);
 // Fills and outlines `rect` in one colour.
 void UiFillSolidRect(HDC dc, const RECT *rect, COLORREF colour);
 // The icon cell of a control, or null.

@@ -6,6 +6,7 @@
 // device-font choice commits them all at once, keeping only the faces whose device font is not
 // the first one. A row too short to hold a device part (not one this page wrote) counts as the
 // first device font and is never read past its end.
+#include "ui64/pages/control_services.h"
 #include "ui64/pages/font_subst_page.h"
 
 #include <prsht.h>
@@ -191,12 +192,13 @@ void DrawEntry(ControlRecord *control, const DRAWITEMSTRUCT *item) {
   if ((item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) && item->itemID != (UINT)-1) {
     const bool disabled = item->hwndItem ? !IsWindowEnabled(item->hwndItem) : (item->itemState & ODS_DISABLED) != 0;
     const bool selected = (item->itemState & ODS_SELECTED) != 0;
-    const COLORREF background = GetSysColor(disabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+    const ListRowColours colours = UiListRowColours(disabled, selected);
+    const COLORREF background = colours.background;
     if (HBRUSH brush = CreateSolidBrush(background)) {
       FillRect(dc, &rect, brush);
       DeleteObject(brush);
     }
-    SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+    SetTextColor(dc, colours.text);
     const COLORREF previous = SetBkColor(dc, background);
     WCHAR row[kRowChars];
     const LONG length = ListText(item->hwndItem, (LRESULT)item->itemID, row);

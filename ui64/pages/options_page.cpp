@@ -5,6 +5,7 @@
 //
 // The tray items exist for tray numbers 0-31 only. A tray whose number has no items (the table
 // has two) is never listed, and nothing reads or writes items for it.
+#include "ui64/pages/control_services.h"
 #include "ui64/pages/options_page.h"
 
 #include <commctrl.h>
@@ -188,9 +189,11 @@ INT DrawOptionLine(DriverContext *context, PageRecord *page, ControlRecord *cont
     const bool checked = LineChecked(context, rule);
     const ULONG_PTR picture = checked ? (grey ? kPictureCheckedGrey : kPictureChecked)
                                       : (grey ? kPictureUncheckedGrey : kPictureUnchecked);
-    const COLORREF background = GetSysColor(grey ? COLOR_BTNFACE : COLOR_WINDOW);
+    // The option lines never show a selection.
+    const ListRowColours colours = UiListRowColours(grey, FALSE);
+    const COLORREF background = colours.background;
     FillSolid(dc, rect, background);
-    const COLORREF previousText = SetTextColor(dc, GetSysColor(grey ? COLOR_GRAYTEXT : COLOR_MENUTEXT));
+    const COLORREF previousText = SetTextColor(dc, colours.text);
     const COLORREF previousBack = SetBkColor(dc, background);
     WCHAR text[WORK_TEXT_CHARS] = {};
     ResLoadString(context, (INT)(WORD)valueId, text, WORK_TEXT_CHARS, TRUE);
@@ -363,10 +366,9 @@ INT DrawTrayRow(DriverContext *context, PageRecord *page, ControlRecord *control
   if (AsksForDrawing(item) && list && ReadTrayRow(list, (int)item->itemID, text, &param)) {
     const bool disabled = ControlDisabled(control, list);
     const bool selected = (item->itemState & ODS_SELECTED) != 0;
-    const COLORREF background = GetSysColor(disabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
-    const COLORREF foreground =
-        GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
-    const COLORREF previousText = SetTextColor(dc, foreground);
+    const ListRowColours colours = UiListRowColours(disabled, selected);
+    const COLORREF background = colours.background;
+    const COLORREF previousText = SetTextColor(dc, colours.text);
     const COLORREF previousBack = SetBkColor(dc, background);
     const LONG tray = TrayNumberFromValue((WORD)param);
     const bool items = TrayNumberHasItems(tray) != 0;
