@@ -55,8 +55,8 @@ struct TrayOption {
 };
 constexpr TrayOption kTray1 = {2, 1}, kTray2 = {3, 3}, kTray3 = {5, 2}, kBypass = {8, 4};
 
-// The sample model lacks a node for the cover trays: one with the four trays, the bypass tray
-// disabled while duplex printing is on.
+// The cover trays' node with the four trays (added when the sample model has none), the bypass
+// tray disabled while duplex printing is on.
 const char kCoverNode[] =
     "*OpenUI *ZVX_IDC_COVER_CHOICE_TRAY: PickOne\n"
     "*ZVX_IDC_COVER_CHOICE_TRAY: IDList {IDS_SOURCE_TRAY1 IDS_SOURCE_TRAY2 IDS_SOURCE_TRAY3 IDS_SOURCE_MULTI}\n"
@@ -65,8 +65,9 @@ const char kCoverNode[] =
 
 std::string FixtureModel() {
   std::string text = ruletest::SampleModelText();
-  text = ruletest::ReplaceOnce(text, "*% ---- Command strings and command groups",
-                               std::string(kCoverNode) + "*% ---- Command strings and command groups");
+  if (text.find("*OpenUI *ZVX_IDC_COVER_CHOICE_TRAY:") == std::string::npos)
+    text = ruletest::ReplaceOnce(text, "*% ---- Command strings and command groups",
+                                 std::string(kCoverNode) + "*% ---- Command strings and command groups");
   text = ruletest::ReplaceOnce(text, "*Action 1=StapleOff:",
                                "*Item 3=CoverTrayValues: { {IDS_SOURCE_MULTI IsDuplex NULL NULL} }\r\n*Action 1=StapleOff:");
   return ruletest::ReplaceOnce(text, "*Exclusive: {",
