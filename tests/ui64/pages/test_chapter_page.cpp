@@ -23,6 +23,7 @@
 #include "core/model/model_cache.h"
 #include "core/model/model_nodes.h"
 #include "core/system/ini.h"
+#include "rules/rule_exec.h"
 #include "storage/chapter_list.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/rules/rule_test_support.h"
@@ -42,6 +43,7 @@ namespace {
 constexpr WORD kPageCover = 1030, kPageMark = 1031, kPageOverview = 1042, kPageBackCover = 1043,
                kPageChapter = 1044, kPageReverseCover = 4014;
 constexpr WORD kCoverTray = 2440, kBackCoverTray = 2752, kMarkTray = 2443, kReverseCoverTray = 2846;
+constexpr WORD kAdd = 2792, kDelete = 2802;
 constexpr WORD kPageText = 2776, kChapterTray = 2771, kChapterList = 2800, kOverviewList = 2813, kChaptersOn = 2726;
 constexpr WORD kItemCoverTray = 125, kItemPageText = 1001, kItemChaptersOn = 69, kItemDefaultSource = 13;
 constexpr WORD kItemCoverDef = 10276, kItemMarkDef = 10277, kItemReverseDef = 10288;
@@ -113,11 +115,15 @@ class ChapterPageTest : public ctxtest::ContextTest {
     ASSERT_NE(ChapterGetEntry(context, 0), nullptr);
     ItemSetValueById(context, CHAPTER_ITEM_NUM, 0);
     PageBindControls(context, nullptr);
+    // Actions on the built-in function item run the commands, as in the interface library.
+    savedUi = RuleGetUiServices();
+    RuleSetUiServices(&kPagesUi);
     module = LoadLibraryExW(prntest::InDriverFolder(u"zept148rus.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
     gContext = context;
   }
   void TearDown() override {
+    RuleSetUiServices(savedUi);
     gContext = nullptr;
     gPage = nullptr;
     Close();
@@ -250,12 +256,19 @@ class ChapterPageTest : public ctxtest::ContextTest {
     CheckDlgButton(dialog, id, BST_CHECKED);
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
   }
-  // Runs chapter command `code` (the Add, Delete and Delete all buttons' model actions) with the
-  // message boxes answered by `answers`; the texts of the boxes shown.
-  std::vector<std::u16string> Command(WORD code, std::vector<int> answers = {}) {
+  // Presses button `id` of the chapter dialog with the message boxes answered by `answers`; the
+  // texts of the boxes shown. The button runs its model action, which runs chapter command `code`;
+  // a model without a node for the button gets the command run directly.
+  std::vector<std::u16string> Press(WORD id, WORD code, std::vector<int> answers = {}) {
     if (!answers.empty()) ZeptUiQueueAnswers(answers.data(), (DWORD)answers.size());
     const DWORD from = ZeptUiLogCount();
-    EXPECT_EQ(ChapterOnCommand(context, code, nullptr), 1);
+    const ControlRecord *button = Control(id);
+    if (button && button->node) {
+      SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+      ZeptUiPump();
+    } else {
+      EXPECT_EQ(ChapterOnCommand(context, code, nullptr), 1);
+    }
     std::vector<std::u16string> texts;
     for (const auto &box : zepttest::BoxesSince(from)) texts.push_back(box.text);
     return texts;
@@ -271,6 +284,8 @@ class ChapterPageTest : public ctxtest::ContextTest {
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
   }
 
+  static constexpr RuleUiServices kPagesUi = {RuleRunBuiltInFunc, nullptr};
+  const RuleUiServices *savedUi = nullptr;
   HANDLE printer = nullptr;
   DriverContext *context = nullptr;
   HMODULE module = nullptr;
@@ -654,7 +669,7 @@ TEST_F(ChapterPageTest, ChapterDialogThroughItsControls) {
   WCHAR text[WORK_TEXT_CHARS] = {};
   ItemGetText(context, ItemFindById(context, kItemPageText), text);
   EXPECT_EQ(std::u16string(text), u"1-5");
-  EXPECT_TRUE(Command(300).empty());
+  EXPECT_TRUE(Press(kAdd, 300).empty());
   ASSERT_EQ(ChapterGetNum(context), 1u);
   const ChapterEntry *first = ChapterGetEntry(context, 0);
   EXPECT_EQ(first->page, 1);
@@ -665,16 +680,16 @@ TEST_F(ChapterPageTest, ChapterDialogThroughItsControls) {
 
   // A page inside the range is refused; a single page of kind 0 joins after it.
   SetDlgItemTextW(dialog, kPageText, u"3");
-  EXPECT_EQ(Command(300), std::vector<std::u16string>{Str(12045)});
+  EXPECT_EQ(Press(kAdd, 300), std::vector<std::u16string>{Str(12045)});
   EXPECT_EQ(ChapterGetNum(context), 1u);
   Choose(2778, 0);
   SetDlgItemTextW(dialog, kPageText, u"8");
-  EXPECT_TRUE(Command(300).empty());
+  EXPECT_TRUE(Press(kAdd, 300).empty());
   ASSERT_EQ(ChapterGetNum(context), 2u);
 
   // Delete the range (row 0), confirmed.
   SendDlgItemMessageW(dialog, kChapterList, LB_SETCURSEL, 0, 0);
-  EXPECT_EQ(Command(301, {IDOK}), std::vector<std::u16string>{Str(10064)});
+  EXPECT_EQ(Press(kDelete, 301, {IDOK}), std::vector<std::u16string>{Str(10064)});
   ASSERT_EQ(ChapterGetNum(context), 1u);
   EXPECT_EQ(ChapterGetEntry(context, 0)->page, 8);
 
