@@ -620,9 +620,9 @@ extern const ControlRecord gControlRows1030[17] = {
     {1041, 2462,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1041 ZVX_IDC_COVER_STATIC_TRAY1_NORMAL
     {1042, 2463,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1042 ZVX_IDC_COVER_STATIC_TRAY2_NORMAL
     {1029, 2442,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1029 ZVX_IDC_COVER_GROUP_PRINTTYPE
-    {1033, 2444,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1033 ZVX_RADIOLIST_9
-    {1033, 2445,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1033 ZVX_RADIOLIST_9
-    {1033, 2446,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1033 ZVX_RADIOLIST_9
+    {1033, 2431,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1033 ZVX_RADIOLIST_9
+    {1033, 2435,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1033 ZVX_RADIOLIST_9
+    {1033, 2436,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1033 ZVX_RADIOLIST_9
     {1043, 2447,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1043 ZVX_IDC_COVER_STATIC_MEDIATYPE
     {1044, 2448,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1044 ZVX_IDC_COVER_CHOICE_MEDIATYPE
     {1036, 2449,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1036 ZVX_IDC_COVER_BUTTON_DEFAULT
@@ -637,8 +637,8 @@ extern const ControlRecord gControlRows1031[13] = {
     {1049, 2518,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1049 ZVX_IDC_MARK_STATIC_TRAY1_MARK
     {1050, 2519,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1050 ZVX_IDC_MARK_STATIC_TRAY2_MARK
     {1052, 2522,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1052 ZVX_IDC_MARK_GROUP_PRINTTYPE
-    {1055, 2523,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1055 ZVX_RADIOLIST_10
-    {1055, 2524,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1055 ZVX_RADIOLIST_10
+    {1055, 2447,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1055 ZVX_RADIOLIST_10
+    {1055, 2448,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1055 ZVX_RADIOLIST_10
     {1064, 2525,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1064 ZVX_IDC_MARK_STATIC_MEDIATYPE
     {1065, 2526,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1065 ZVX_IDC_MARK_CHOICE_MEDIATYPE
     {1058, 2517,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1058 ZVX_IDC_MARK_BUTTON_DEFAULT
@@ -753,9 +753,9 @@ extern const ControlRecord gControlRows1043[14] = {
     {1178, 2754,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1178 ZVX_IDC_BACKCOVER_STATIC_TRAY1_BACKCOVER
     {1179, 2760,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1179 ZVX_IDC_BACKCOVER_STATIC_TRAY2_BACKCOVER
     {1186, 2753,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1186 ZVX_IDC_BACKCOVER_GROUP_PRINTTYPE
-    {1190, 2755,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1190 ZVX_RADIOLIST_20
-    {1190, 2756,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1190 ZVX_RADIOLIST_20
-    {1190, 2757,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1190 ZVX_RADIOLIST_20
+    {1190, 2747,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1190 ZVX_RADIOLIST_20
+    {1190, 2746,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1190 ZVX_RADIOLIST_20
+    {1190, 2745,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1190 ZVX_RADIOLIST_20
     {1184, 2758,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1184 ZVX_IDC_BACKCOVER_STATIC_MEDIATYPE
     {1185, 2759,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1185 ZVX_IDC_BACKCOVER_CHOICE_MEDIATYPE
     {1192, 2749,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1192 ZVX_IDC_BACKCOVER_BUTTON_DEFAULT
@@ -840,8 +840,8 @@ extern const ControlRecord gControlRows4014[13] = {
     {1237, 2847,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1237 ZVX_IDC_REVERSECOVER_STATIC_TRAY1_REVERSECOVER
     {1238, 2848,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1238 ZVX_IDC_REVERSECOVER_STATIC_TRAY2_REVERSECOVER
     {1245, 2849,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1245 ZVX_IDC_REVERSECOVER_GROUP_PRINTTYPE
-    {1248, 2850,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1248 ZVX_RADIOLIST_24
-    {1248, 2851,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1248 ZVX_RADIOLIST_24
+    {1248, 2856,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1248 ZVX_RADIOLIST_24
+    {1248, 2857,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1248 ZVX_RADIOLIST_24
     {1243, 2852,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1243 ZVX_IDC_REVERSECOVER_STATIC_MEDIATYPE
     {1244, 2853,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1244 ZVX_IDC_REVERSECOVER_CHOICE_MEDIATYPE
     {1250, 2854,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1250 ZVX_IDC_REVERSECOVER_BUTTON_DEFAULT

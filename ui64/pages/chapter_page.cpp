@@ -33,7 +33,7 @@ constexpr WORD kPageCover = 1030, kPageMark = 1031, kPageOverview = 1042, kPageB
 
 constexpr WORD kCtlCoverTray = 2440, kCtlBackCoverTray = 2752, kCtlMarkTray = 2443, kCtlReverseCoverTray = 2846;
 constexpr WORD kCtlPageText = 2776, kCtlChapterTray = 2771, kCtlChapterList = 2800, kCtlOverviewList = 2813,
-               kCtlChaptersOn = 2726;
+               kCtlChaptersOn = 2726, kCtlChapterKind = 2778, kCtlChapterPrint = 2790;
 
 constexpr WORD kItemChapterMax = CHAPTER_ITEM_MAX, kItemChapterTrayMax = CHAPTER_ITEM_TRAY_MAX;
 constexpr WORD kItemDefaultSource = 13;  // dmDefaultSource
@@ -45,8 +45,9 @@ constexpr BYTE kBidiChapterBits[3] = {4, 8, 16};
 
 constexpr LONG kSourceAuto = 7;  // DMBIN_AUTO
 constexpr WORD kMsgPaperSourceChapter = 10074;
-constexpr WORD kKindStrings[4] = {906, 907, 908, 13535};
-constexpr WORD kPrintStrings[3] = {915, 909, 910};
+constexpr DWORD kKindCount = 4, kPrintCount = 3;
+constexpr WORD kKindStrings[kKindCount] = {906, 907, 908, 13535};
+constexpr WORD kPrintStrings[kPrintCount] = {915, 909, 910};
 constexpr char16_t kPlaceholderRow[] = u"ABCDEFG";
 constexpr char16_t kLabelGap[] = u"   ";
 constexpr LONG kMaxOptions = 4096;  // a guard against a model whose option chain loops
@@ -132,6 +133,24 @@ INT FillTrayCombo(DriverContext *context, PageRecord *page, ControlRecord *contr
     }
     const LRESULT index = SendMessageW(control->window, CB_ADDSTRING, 0, (LPARAM)text);
     if (index >= 0) SendMessageW(control->window, CB_SETITEMDATA, (WPARAM)index, (LPARAM)valueId);
+  }
+  CtlRefreshComboSelection(context, page, control);
+  return 1;
+}
+
+// Empties the combo box and adds one entry per stored value 0..count-1 with the text of
+// `strings[value]` (the texts the chapter lists show) and the value as its data; then selects the
+// control's value. The chapter's kind and print have no model values: the value is the entry.
+INT FillStoredValueCombo(DriverContext *context, PageRecord *page, ControlRecord *control, const WORD *strings,
+                         DWORD count) {
+  if (!control->item || !control->window || !context->workArea) return 1;
+  SendMessageW(control->window, CB_RESETCONTENT, 0, 0);
+  WCHAR *text = context->workArea->text;
+  for (DWORD value = 0; value < count; value++) {
+    text[0] = 0;
+    ResLoadString(context, strings[value], text, WORK_TEXT_CHARS, FALSE);
+    const LRESULT index = SendMessageW(control->window, CB_ADDSTRING, 0, (LPARAM)text);
+    if (index >= 0) SendMessageW(control->window, CB_SETITEMDATA, (WPARAM)index, (LPARAM)value);
   }
   CtlRefreshComboSelection(context, page, control);
   return 1;
@@ -299,6 +318,12 @@ INT ChapterOnPageMessage(DriverContext *context, PageRecord *page, ControlRecord
     case kCtlChapterTray:
       if (message != WM_INITDIALOG) return 0;
       return FillTrayCombo(context, page, control, ChapterLabelOf, nullptr);
+    case kCtlChapterKind:
+    case kCtlChapterPrint:
+      if (message != WM_INITDIALOG || page->pageId != kPageChapter) return 0;
+      if (control->controlId == kCtlChapterKind)
+        return FillStoredValueCombo(context, page, control, kKindStrings, kKindCount);
+      return FillStoredValueCombo(context, page, control, kPrintStrings, kPrintCount);
     default: {
       const INT painted = PaintStatusLabel(context, page, control, message);
       return painted < 0 ? 0 : painted;

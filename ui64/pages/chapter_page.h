@@ -17,8 +17,8 @@ INT ChapterOnMessage(DriverContext *context, PageRecord *page, ControlRecord *co
 // The tray lists and tray status labels of the cover pages; non-zero when handled.
 INT CoverOnPageMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                        WPARAM wParam, LPARAM lParam);
-// The page field, tray list, chapter lists, chapters check box and tray status labels of the
-// chapter dialog and the covers overview; non-zero when handled.
+// The page field, kind, tray and print lists, chapter lists, chapters check box and tray status
+// labels of the chapter dialog and the covers overview; non-zero when handled.
 INT ChapterOnPageMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                          WPARAM wParam, LPARAM lParam);
 // Fills a tray combo box with its node's options; the option whose stored value is the value of

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "core/catalogue/item_lookup.h"
+#include "core/catalogue/value_maps.h"
 #include "core/context/switches.h"
 #include "core/items/item_values.h"
 #include "core/system/memory.h"
@@ -283,6 +284,53 @@ static constexpr FixedItemRow kFixedItems[] = {
     {{4021, 2999}, 1116},  // wdmChkAuthenticationNetworkKey
     {{4022, 3003}, 1112},  // wdmAuthenticationUserName
     {{4022, 3006}, 1113},  // wdmAuthenticationPassword
+    {{1042, 2729}, 70},    // reverse cover on -> zdmFuncSelectReverseCover
+    {{1042, 2726}, 69},    // 15: chapters on -> zdmFuncSelectChapter
+    {{1043, 2752}, 127},   // back cover tray and its status labels -> zdmBackCoverInputTray
+    {{1043, 2754}, 127},
+    {{1043, 2760}, 127},
+    {{1043, 2747}, 126},   // back cover print -> zdmBackCoverType
+    {{1043, 2746}, 126},   // 20
+    {{1043, 2745}, 126},
+    {{1043, 2759}, 405},   // zdmBackCoverMediaType
+    {{1044, 2776}, 1001},  // page text -> wdmChapterPage
+    {{1044, 2778}, 1002},  // wdmChapterKind
+    {{1044, 2771}, 1003},  // 25: chapter tray and its status labels -> wdmChapterTray
+    {{1044, 2772}, 1003},
+    {{1044, 2782}, 1003},
+    {{1044, 2781}, 407},   // zdmChapterMediaType
+    {{1044, 2790}, 1004},  // wdmChapterPrint
+    {{4014, 2846}, 408},   // 30: reverse cover tray and its status labels -> zdmReverseCoverInputTray
+    {{4014, 2847}, 408},
+    {{4014, 2848}, 408},
+    {{4014, 2856}, 410},   // reverse cover print -> zdmReverseCoverType
+    {{4014, 2857}, 410},
+    {{4014, 2853}, 409},   // 35: zdmReverseCoverMediaType
+};
+
+// ---- value maps of the items those fields show -----------------------------------------------------
+
+// Back cover print as the front cover's (1 not printed, 2 one side, 3 both sides), reverse cover
+// print as the slip sheets' (1 not printed, 2 printed); the value ids are the radio buttons' ids.
+static constexpr ValueMapEntry kBackCoverTypeMap[] = {{0, ITEM_VALUE_NONE}, {1, 2747}, {2, 2746}, {3, 2745}, {0, 0}};
+static constexpr ValueMapEntry kReverseCoverTypeMap[] = {{0, ITEM_VALUE_NONE}, {1, 2856}, {2, 2857}, {0, 0}};
+
+typedef struct ItemMapRow {
+  WORD item;
+  const ValueMapEntry *map;
+} ItemMapRow;
+
+// The trays and media types take the front cover's maps. Kind and print of a chapter have none:
+// their lists show the stored values themselves.
+static const ItemMapRow kItemMaps[] = {
+    {126, kBackCoverTypeMap},
+    {127, gValueMapPool + VALUE_MAP_zdmMPInputTray},
+    {405, gValueMapPool + VALUE_MAP_zdmCoverMediaType},
+    {407, gValueMapPool + VALUE_MAP_zdmCoverMediaType},
+    {408, gValueMapPool + VALUE_MAP_zdmMPInputTray},  // 5
+    {409, gValueMapPool + VALUE_MAP_zdmCoverMediaType},
+    {410, kReverseCoverTypeMap},
+    {1003, gValueMapPool + VALUE_MAP_zdmMPInputTray},
 };
 
 // ---- the steps -----------------------------------------------------------------------------------
@@ -341,6 +389,14 @@ void FixPresetValueMap(DriverContext *context) {
   SetValueMap(preset);
   ControlRecord *maintenance = FindControl(context, {1007, 2139});
   if (maintenance) SetValueMap(ItemFindBySymbol(context, (WORD)maintenance->symbol));
+}
+
+// Only an item without a map of its own gets one.
+void FixFixedItemMaps(DriverContext *context) {
+  for (const ItemMapRow &row : kItemMaps) {
+    ItemRow *item = ItemFindById(context, row.item);
+    if (item && item->side && !item->side->valueMap) item->side->valueMap = row.map;
+  }
 }
 
 void FixSharedSymbols(DriverContext *context) {
@@ -450,6 +506,7 @@ void PageTablesFixUp(DriverContext *context) {
   FixItemFlags(context);
   FixAllControlFlags(context);
   FixPresetValueMap(context);
+  FixFixedItemMaps(context);
   FixSharedSymbols(context);
   if (context->workArea) {
     FixToneRecord(context);

@@ -2,7 +2,8 @@
 // their default-tray labels (options the rules disable left out), the chapter tray list's group
 // labels, the chapter list boxes (placeholder rows, the page field emptied), the warning of the
 // chapters check box, the routing of the set's messages and commands, and the drawing of the
-// chapter lists. Golden shots in tests/golden/ui/chapters_*.png (ZEPT_UPDATE_GOLDEN=1 writes them).
+// chapter lists; the binding of the pages' controls to their items, and the chapter dialog and a
+// cover page run by the page engine on the sample model. Golden shots in tests/golden/ui/chapters_*.png (ZEPT_UPDATE_GOLDEN=1 writes them).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,8 @@
 #include <windows.h>
 #include "core/catalogue/item_lookup.h"
 #include "core/context/context.h"
+#include "core/context/driver_names.h"
+#include "core/context/driver_paths.h"
 #include "core/devmode/environment.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_text.h"
@@ -19,6 +22,8 @@
 #include "core/items/option_tables.h"
 #include "core/model/model_cache.h"
 #include "core/model/model_nodes.h"
+#include "core/system/ini.h"
+#include "rules/rule_exec.h"
 #include "storage/chapter_list.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/rules/rule_test_support.h"
@@ -27,15 +32,18 @@
 #include "ui64/pages/chapter_page.h"
 #include "ui64/pages/feature_sets.h"
 #include "ui64/pages/page_bind.h"
+#include "ui64/pages/page_proc.h"
 #include "ui64/ui/resources.h"
 #include "zeptsim/shot.h"
 #include "zeptsim/ui.h"
+#include "zeptsim/ui_input.h"
 
 namespace {
 
 constexpr WORD kPageCover = 1030, kPageMark = 1031, kPageOverview = 1042, kPageBackCover = 1043,
                kPageChapter = 1044, kPageReverseCover = 4014;
 constexpr WORD kCoverTray = 2440, kBackCoverTray = 2752, kMarkTray = 2443, kReverseCoverTray = 2846;
+constexpr WORD kAdd = 2792, kDelete = 2802;
 constexpr WORD kPageText = 2776, kChapterTray = 2771, kChapterList = 2800, kOverviewList = 2813, kChaptersOn = 2726;
 constexpr WORD kItemCoverTray = 125, kItemPageText = 1001, kItemChaptersOn = 69, kItemDefaultSource = 13;
 constexpr WORD kItemCoverDef = 10276, kItemMarkDef = 10277, kItemReverseDef = 10288;
@@ -49,8 +57,8 @@ struct TrayOption {
 };
 constexpr TrayOption kTray1 = {2, 1}, kTray2 = {3, 3}, kTray3 = {5, 2}, kBypass = {8, 4};
 
-// The sample model lacks a node for the cover trays: one with the four trays, the bypass tray
-// disabled while duplex printing is on.
+// The cover trays' node with the four trays (added when the sample model has none), the bypass
+// tray disabled while duplex printing is on.
 const char kCoverNode[] =
     "*OpenUI *ZVX_IDC_COVER_CHOICE_TRAY: PickOne\n"
     "*ZVX_IDC_COVER_CHOICE_TRAY: IDList {IDS_SOURCE_TRAY1 IDS_SOURCE_TRAY2 IDS_SOURCE_TRAY3 IDS_SOURCE_MULTI}\n"
@@ -59,8 +67,9 @@ const char kCoverNode[] =
 
 std::string FixtureModel() {
   std::string text = ruletest::SampleModelText();
-  text = ruletest::ReplaceOnce(text, "*% ---- Command strings and command groups",
-                               std::string(kCoverNode) + "*% ---- Command strings and command groups");
+  if (text.find("*OpenUI *ZVX_IDC_COVER_CHOICE_TRAY:") == std::string::npos)
+    text = ruletest::ReplaceOnce(text, "*% ---- Command strings and command groups",
+                                 std::string(kCoverNode) + "*% ---- Command strings and command groups");
   text = ruletest::ReplaceOnce(text, "*Action 1=StapleOff:",
                                "*Item 3=CoverTrayValues: { {IDS_SOURCE_MULTI IsDuplex NULL NULL} }\r\n*Action 1=StapleOff:");
   return ruletest::ReplaceOnce(text, "*Exclusive: {",
@@ -101,11 +110,15 @@ class ChapterPageTest : public ctxtest::ContextTest {
     ASSERT_NE(ChapterGetEntry(context, 0), nullptr);
     ItemSetValueById(context, CHAPTER_ITEM_NUM, 0);
     PageBindControls(context, nullptr);
+    // Actions on the built-in function item run the commands, as in the interface library.
+    savedUi = RuleGetUiServices();
+    RuleSetUiServices(&kPagesUi);
     module = LoadLibraryExW(prntest::InDriverFolder(u"zept148rus.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
     gContext = context;
   }
   void TearDown() override {
+    RuleSetUiServices(savedUi);
     gContext = nullptr;
     gPage = nullptr;
     Close();
@@ -213,11 +226,61 @@ class ChapterPageTest : public ctxtest::ContextTest {
       lstrcpynW(e->range, chapters[i].range, 16);
     }
   }
+  // The page as the page engine shows it: its procedure binds the windows and fills the lists.
+  HWND OpenLive(WORD pageId) {
+    Close();
+    context->currentPageId = pageId;
+    dialog = CreateDialogParamW(ResLoadLanguageDll(context), MAKEINTRESOURCEW(pageId), nullptr, PageDlgProc,
+                                (LPARAM)context);
+    EXPECT_NE(dialog, nullptr) << pageId;
+    ZeptUiPump();
+    page = gPage = PageFindById(context, pageId);
+    return dialog;
+  }
+  // Picks the entry of combo `id` whose data is `data`, as a click on it does.
+  void Choose(WORD id, LRESULT data) {
+    HWND combo = GetDlgItem(dialog, id);
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    LRESULT index = 0;
+    while (index < count && SendMessageW(combo, CB_GETITEMDATA, (WPARAM)index, 0) != data) index++;
+    ASSERT_LT(index, count) << id << " has no entry " << data;
+    SendMessageW(combo, CB_SETCURSEL, (WPARAM)index, 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)combo);
+  }
+  void Click(WORD id) {
+    CheckDlgButton(dialog, id, BST_CHECKED);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+  }
+  // Presses button `id` of the chapter dialog with the message boxes answered by `answers`; the
+  // texts of the boxes shown. The button runs its model action, which runs chapter command `code`;
+  // a model without a node for the button gets the command run directly.
+  std::vector<std::u16string> Press(WORD id, WORD code, std::vector<int> answers = {}) {
+    if (!answers.empty()) ZeptUiQueueAnswers(answers.data(), (DWORD)answers.size());
+    const DWORD from = ZeptUiLogCount();
+    const ControlRecord *button = Control(id);
+    if (button && button->node) {
+      SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dialog, id));
+      ZeptUiPump();
+    } else {
+      EXPECT_EQ(ChapterOnCommand(context, code, nullptr), 1);
+    }
+    std::vector<std::u16string> texts;
+    for (const auto &box : zepttest::BoxesSince(from)) texts.push_back(box.text);
+    return texts;
+  }
+  std::string ChapterKey(DWORD field, DWORD n) {
+    WCHAR key[48] = {}, text[64] = {};
+    ChapterFormatKey(key, 48, field, n);
+    IniGetString(IniGetPrinterSection(context), key, u"<none>", text, 64, PathGetUserSettingsFile(context));
+    return std::string(text, text + lstrlenW(text));
+  }
   static void Pump() {
     MSG m;
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
   }
 
+  static constexpr RuleUiServices kPagesUi = {RuleRunBuiltInFunc, nullptr};
+  const RuleUiServices *savedUi = nullptr;
   HANDLE printer = nullptr;
   DriverContext *context = nullptr;
   HMODULE module = nullptr;
@@ -231,9 +294,19 @@ TEST_F(ChapterPageTest, TemplatesBindTheirItems) {
   const struct {
     WORD pageId, controlId, item;
   } rows[] = {
-      {kPageCover, kCoverTray, 125}, {kPageCover, 2458, 125}, {kPageCover, 2462, 13}, {kPageCover, 2444, 124},
-      {kPageCover, 2448, 404},       {kPageMark, kMarkTray, 123}, {kPageMark, 2518, 123}, {kPageMark, 2523, 122},
+      {kPageCover, kCoverTray, 125}, {kPageCover, 2458, 125}, {kPageCover, 2462, 13}, {kPageCover, 2435, 124},
+      {kPageCover, 2448, 404},       {kPageMark, kMarkTray, 123}, {kPageMark, 2518, 123}, {kPageMark, 2447, 122},
       {kPageMark, 2526, 406},        {kPageOverview, 2721, 65}, {kPageOverview, 2725, 64}, {kPageOverview, 2713, 37},
+      // Fields whose symbols name no item.
+      {kPageOverview, 2729, 70},     {kPageOverview, kChaptersOn, 69}, {kPageBackCover, kBackCoverTray, 127},
+      {kPageBackCover, 2754, 127},   {kPageBackCover, 2760, 127}, {kPageBackCover, 2747, 126}, {kPageBackCover, 2745, 126},
+      {kPageBackCover, 2759, 405},   {kPageChapter, kPageText, 1001}, {kPageChapter, 2778, 1002},
+      {kPageChapter, kChapterTray, 1003}, {kPageChapter, 2772, 1003}, {kPageChapter, 2782, 1003},
+      {kPageChapter, 2781, 407},     {kPageChapter, 2790, 1004}, {kPageReverseCover, kReverseCoverTray, 408},
+      {kPageReverseCover, 2847, 408}, {kPageReverseCover, 2848, 408}, {kPageReverseCover, 2856, 410},
+      {kPageReverseCover, 2857, 410}, {kPageReverseCover, 2853, 409},
+      // The print radio buttons carry the ids of the values they stand for.
+      {kPageCover, 2431, 124},       {kPageCover, 2436, 124},     {kPageMark, 2448, 122},
   };
   for (const auto &r : rows) {
     const ControlRecord *c = CtlFindById(context, PageFindById(context, r.pageId), r.controlId);
@@ -565,6 +638,90 @@ TEST_F(ChapterPageTest, DrawActions) {
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
+}
+
+// The chapter dialog as the page engine runs it on the sample model: the kind, tray and print
+// lists set the chapter items, the typed pages reach the page text item, Add keeps a range as one
+// chapter and refuses a page inside it, Delete removes the selected chapter, and the list is saved
+// to the user's settings file.
+TEST_F(ChapterPageTest, ChapterDialogThroughItsControls) {
+  ItemSetValueById(context, CHAPTER_ITEM_KIND, 0);
+  ItemSetValueById(context, CHAPTER_ITEM_PRINT, 0);
+  ItemSetUiValueById(context, CHAPTER_ITEM_TRAY_MAX, 3);
+  ASSERT_NE(OpenLive(kPageChapter), nullptr);
+  EXPECT_EQ(ComboEntries(2778), (std::vector<std::u16string>{Str(906), Str(907), Str(908), Str(13535)}));
+  EXPECT_EQ(ComboEntries(2790), (std::vector<std::u16string>{Str(915), Str(909), Str(910)}));
+  EXPECT_EQ(ComboEntries(kChapterTray).size(), 4u);
+  EXPECT_EQ(SelectedData(2778), 0);
+
+  Choose(2778, 3);
+  Choose(2790, 2);
+  Choose(kChapterTray, kTray2.valueId);
+  EXPECT_EQ(ItemGetValueById(context, CHAPTER_ITEM_KIND, nullptr), 3u);
+  EXPECT_EQ(ItemGetValueById(context, CHAPTER_ITEM_PRINT, nullptr), 2u);
+  EXPECT_EQ(ItemGetValueById(context, CHAPTER_ITEM_TRAY, nullptr), (ULONGLONG)kTray2.stored);
+  SetDlgItemTextW(dialog, kPageText, u"1-5");
+  WCHAR text[WORK_TEXT_CHARS] = {};
+  ItemGetText(context, ItemFindById(context, kItemPageText), text);
+  EXPECT_EQ(std::u16string(text), u"1-5");
+  EXPECT_TRUE(Press(kAdd, 300).empty());
+  ASSERT_EQ(ChapterGetNum(context), 1u);
+  const ChapterEntry *first = ChapterGetEntry(context, 0);
+  EXPECT_EQ(first->page, 1);
+  EXPECT_EQ(first->kind, 3);
+  EXPECT_EQ(first->tray, kTray2.stored);
+  EXPECT_EQ(first->print, 2);
+  EXPECT_EQ(std::u16string(first->range), u"1-5");
+
+  // A page inside the range is refused; a single page of kind 0 joins after it.
+  SetDlgItemTextW(dialog, kPageText, u"3");
+  EXPECT_EQ(Press(kAdd, 300), std::vector<std::u16string>{Str(12045)});
+  EXPECT_EQ(ChapterGetNum(context), 1u);
+  Choose(2778, 0);
+  SetDlgItemTextW(dialog, kPageText, u"8");
+  EXPECT_TRUE(Press(kAdd, 300).empty());
+  ASSERT_EQ(ChapterGetNum(context), 2u);
+
+  // Delete the range (row 0), confirmed.
+  SendDlgItemMessageW(dialog, kChapterList, LB_SETCURSEL, 0, 0);
+  EXPECT_EQ(Press(kDelete, 301, {IDOK}), std::vector<std::u16string>{Str(10064)});
+  ASSERT_EQ(ChapterGetNum(context), 1u);
+  EXPECT_EQ(ChapterGetEntry(context, 0)->page, 8);
+
+  // The user's settings file lives in the machine's data folder.
+  WCHAR folder[MAX_PATH] = {};
+  ASSERT_NE(0u, PathGetMachineDir(folder, MAX_PATH, context));
+  CreateDirectoryW(folder, nullptr);
+  ChapterSaveAll(context, nullptr);
+  const char *saved[CHAPTER_FIELD_COUNT] = {"8", "3", "0", "2", ""};
+  for (DWORD f = 0; f < CHAPTER_FIELD_COUNT; f++) EXPECT_EQ(ChapterKey(f, 0), saved[f]) << f;
+  EXPECT_EQ(ChapterKey(CHAPTER_FIELD_PAGE, 1), "<none>");
+}
+
+// The back cover page as the page engine runs it on the sample model: its tray list offers the
+// model's trays with the printer's default tray marked, its media list the model's media types,
+// and its controls set the back cover's items.
+TEST_F(ChapterPageTest, BackCoverPageThroughItsControls) {
+  ItemSetValueById(context, 127, (ULONGLONG)kTray2.stored);
+  ItemSetValueById(context, 126, 2);
+  ItemSetValueById(context, 405, 257);  // thick paper
+  ItemSetValueById(context, kItemCoverDef, (ULONGLONG)kTray3.stored);
+  DevmodeSetEnvBidiFunc(context, 1);
+  ASSERT_NE(OpenLive(kPageBackCover), nullptr);
+  EXPECT_EQ(ComboEntries(kBackCoverTray),
+            (std::vector<std::u16string>{T(kTray1), T(kTray2), Labelled(kTray3, 916), T(kBypass)}));
+  EXPECT_EQ(SelectedData(kBackCoverTray), kTray2.valueId);
+  EXPECT_EQ(ComboEntries(2759).size(), 4u);
+  EXPECT_EQ(SelectedData(2759), 15);  // IDS_MEDIATYPE_THICK
+  EXPECT_EQ(IsDlgButtonChecked(dialog, 2746), (UINT)BST_CHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, 2745), (UINT)BST_UNCHECKED);
+
+  Choose(kBackCoverTray, kBypass.valueId);
+  EXPECT_EQ(ItemGetValueById(context, 127, nullptr), (ULONGLONG)kBypass.stored);
+  Choose(2759, 10);  // IDS_MEDIATYPE_NORMAL
+  EXPECT_EQ(ItemGetValueById(context, 405, nullptr), 1u);
+  Click(2745);
+  EXPECT_EQ(ItemGetValueById(context, 126, nullptr), 3u);
 }
 
 }  // namespace
