@@ -24,6 +24,7 @@ static constexpr PictureArea kOutputAreas[] = {
 // built yet add their rows with those pages.
 static constexpr IconSizeRow kIconSizes[] = {
     {2001, 108, 107},  // ZVX_IDC_PRESET_ICONLIST
+    {2164, 0, 15},     // ZVX_IDC_OPTION_CHOICE_OPTION: a line holds its 13 x 13 check picture
     {0, 0, 0},         // end
 };
 

@@ -23,7 +23,7 @@ constexpr FeatureHandlerSet kFeatureSets[] = {
     {0,           nullptr, ColorApiOnCommand,     FeatureNoMessage, ColorProfileOnNotify},         // colour matching
     {0,           nullptr, FeatureNoCommand,      FeatureNoMessage, FreeSizeRenderOnNotify},       // custom paper
     {8,           nullptr, nullptr,               nullptr,          FeatureChapterAliasOnNotify},  // chapters, covers
-    {0,           nullptr, FeatureNoCommand,      nullptr,          FeatureNoNotify},              // 5 options
+    {0,           nullptr, FeatureNoCommand,      FeatureNoMessage, FeatureNoNotify},              // 5 options
     {0,           nullptr, FeatureNoCommand,      FeatureNoMessage, FontSubOnNotify},              // font substitution
     {0,           nullptr, FeatureNoCommand,      nullptr,          FeatureNoNotify},              // printer status
     {0,           nullptr, AdminLockApiOnCommand, FeatureNoMessage, AdminLockApiOnNotify},         // admin locks

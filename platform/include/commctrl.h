@@ -1,5 +1,5 @@
-// The common controls (comctl32): the tab control, the tree view, the notification codes every
-// common control shares, and the property sheets (prsht.h).
+// The common controls (comctl32): the tab control, the track bar, the tree view, the list view,
+// the notification codes every common control shares, and the property sheets (prsht.h).
 #pragma once
 #include "windef.h"
 #include "winuser.h"
@@ -330,3 +330,281 @@ typedef struct tagNMTREEVIEWW {
   TVITEMW itemNew;
   POINT ptDrag;
 } NMTREEVIEWW, *LPNMTREEVIEWW;
+
+// The list view.
+#define WC_LISTVIEWW u"SysListView32"
+
+// List view styles.
+#define LVS_ICON 0x0000
+#define LVS_REPORT 0x0001
+#define LVS_SMALLICON 0x0002
+#define LVS_LIST 0x0003
+#define LVS_TYPEMASK 0x0003
+#define LVS_SINGLESEL 0x0004
+#define LVS_SHOWSELALWAYS 0x0008
+#define LVS_SORTASCENDING 0x0010
+#define LVS_SORTDESCENDING 0x0020
+#define LVS_SHAREIMAGELISTS 0x0040
+#define LVS_NOLABELWRAP 0x0080
+#define LVS_AUTOARRANGE 0x0100
+#define LVS_EDITLABELS 0x0200
+#define LVS_OWNERDRAWFIXED 0x0400
+#define LVS_ALIGNTOP 0x0000
+#define LVS_ALIGNLEFT 0x0800
+#define LVS_OWNERDATA 0x1000
+#define LVS_NOSCROLL 0x2000
+#define LVS_NOCOLUMNHEADER 0x4000
+#define LVS_NOSORTHEADER 0x8000
+
+// Extended list view styles (LVM_SETEXTENDEDLISTVIEWSTYLE).
+#define LVS_EX_GRIDLINES 0x00000001
+#define LVS_EX_SUBITEMIMAGES 0x00000002
+#define LVS_EX_CHECKBOXES 0x00000004
+#define LVS_EX_TRACKSELECT 0x00000008
+#define LVS_EX_HEADERDRAGDROP 0x00000010
+#define LVS_EX_FULLROWSELECT 0x00000020
+#define LVS_EX_ONECLICKACTIVATE 0x00000040
+#define LVS_EX_TWOCLICKACTIVATE 0x00000080
+#define LVS_EX_DOUBLEBUFFER 0x00010000
+
+// List view messages.
+#define LVM_FIRST 0x1000
+#define LVM_GETBKCOLOR (LVM_FIRST + 0)
+#define LVM_SETBKCOLOR (LVM_FIRST + 1)
+#define LVM_GETITEMCOUNT (LVM_FIRST + 4)
+#define LVM_DELETEITEM (LVM_FIRST + 8)
+#define LVM_DELETEALLITEMS (LVM_FIRST + 9)
+#define LVM_GETNEXTITEM (LVM_FIRST + 12)
+#define LVM_GETITEMRECT (LVM_FIRST + 14)
+#define LVM_HITTEST (LVM_FIRST + 18)
+#define LVM_ENSUREVISIBLE (LVM_FIRST + 19)
+#define LVM_REDRAWITEMS (LVM_FIRST + 21)
+#define LVM_DELETECOLUMN (LVM_FIRST + 28)
+#define LVM_GETCOLUMNWIDTH (LVM_FIRST + 29)
+#define LVM_SETCOLUMNWIDTH (LVM_FIRST + 30)
+#define LVM_GETHEADER (LVM_FIRST + 31)
+#define LVM_GETTOPINDEX (LVM_FIRST + 39)
+#define LVM_GETCOUNTPERPAGE (LVM_FIRST + 40)
+#define LVM_SETITEMSTATE (LVM_FIRST + 43)
+#define LVM_GETITEMSTATE (LVM_FIRST + 44)
+#define LVM_GETSELECTEDCOUNT (LVM_FIRST + 50)
+#define LVM_SETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 54)
+#define LVM_GETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 55)
+#define LVM_GETSUBITEMRECT (LVM_FIRST + 56)
+#define LVM_SUBITEMHITTEST (LVM_FIRST + 57)
+#define LVM_GETSELECTIONMARK (LVM_FIRST + 66)
+#define LVM_SETSELECTIONMARK (LVM_FIRST + 67)
+#define LVM_GETITEMW (LVM_FIRST + 75)
+#define LVM_SETITEMW (LVM_FIRST + 76)
+#define LVM_INSERTITEMW (LVM_FIRST + 77)
+#define LVM_FINDITEMW (LVM_FIRST + 83)
+#define LVM_GETCOLUMNW (LVM_FIRST + 95)
+#define LVM_SETCOLUMNW (LVM_FIRST + 96)
+#define LVM_INSERTCOLUMNW (LVM_FIRST + 97)
+#define LVM_GETITEMTEXTW (LVM_FIRST + 115)
+#define LVM_SETITEMTEXTW (LVM_FIRST + 116)
+
+// Parts of an LVITEMW.
+#define LVIF_TEXT 0x0001
+#define LVIF_IMAGE 0x0002
+#define LVIF_PARAM 0x0004
+#define LVIF_STATE 0x0008
+#define LVIF_INDENT 0x0010
+#define LVIF_NORECOMPUTE 0x0800
+
+// States of an item.
+#define LVIS_FOCUSED 0x0001
+#define LVIS_SELECTED 0x0002
+#define LVIS_CUT 0x0004
+#define LVIS_DROPHILITED 0x0008
+#define LVIS_ACTIVATING 0x0020
+#define LVIS_OVERLAYMASK 0x0F00
+#define LVIS_STATEIMAGEMASK 0xF000
+
+// LVM_GETNEXTITEM relations and states.
+#define LVNI_ALL 0x0000
+#define LVNI_FOCUSED 0x0001
+#define LVNI_SELECTED 0x0002
+#define LVNI_CUT 0x0004
+#define LVNI_DROPHILITED 0x0008
+#define LVNI_ABOVE 0x0100
+#define LVNI_BELOW 0x0200
+#define LVNI_TOLEFT 0x0400
+#define LVNI_TORIGHT 0x0800
+
+// LVM_GETITEMRECT portions.
+#define LVIR_BOUNDS 0
+#define LVIR_ICON 1
+#define LVIR_LABEL 2
+#define LVIR_SELECTBOUNDS 3
+
+// Parts of an LVCOLUMNW.
+#define LVCF_FMT 0x0001
+#define LVCF_WIDTH 0x0002
+#define LVCF_TEXT 0x0004
+#define LVCF_SUBITEM 0x0008
+#define LVCF_IMAGE 0x0010
+#define LVCF_ORDER 0x0020
+
+// Column alignments.
+#define LVCFMT_LEFT 0x0000
+#define LVCFMT_RIGHT 0x0001
+#define LVCFMT_CENTER 0x0002
+#define LVCFMT_JUSTIFYMASK 0x0003
+
+// LVM_SETCOLUMNWIDTH special widths.
+#define LVSCW_AUTOSIZE -1
+#define LVSCW_AUTOSIZE_USEHEADER -2
+
+// Owner-drawn list views (DRAWITEMSTRUCT.CtlType).
+#define ODT_LISTVIEW 102
+
+typedef struct tagLVITEMW {
+  UINT mask;
+  int iItem;
+  int iSubItem;
+  UINT state;
+  UINT stateMask;
+  LPWSTR pszText;
+  int cchTextMax;
+  int iImage;
+  LPARAM lParam;
+  int iIndent;
+  int iGroupId;
+  UINT cColumns;
+  UINT *puColumns;
+  int *piColFmt;
+  int iGroup;
+} LVITEMW, *LPLVITEMW;
+
+typedef struct tagLVCOLUMNW {
+  UINT mask;
+  int fmt;
+  int cx;
+  LPWSTR pszText;
+  int cchTextMax;
+  int iSubItem;
+  int iImage;
+  int iOrder;
+  int cxMin;
+  int cxDefault;
+  int cxIdeal;
+} LVCOLUMNW, *LPLVCOLUMNW;
+
+// Where LVM_HITTEST found a point.
+#define LVHT_NOWHERE 0x0001
+#define LVHT_ONITEMICON 0x0002
+#define LVHT_ONITEMLABEL 0x0004
+#define LVHT_ONITEMSTATEICON 0x0008
+#define LVHT_ONITEM (LVHT_ONITEMICON | LVHT_ONITEMLABEL | LVHT_ONITEMSTATEICON)
+#define LVHT_ABOVE 0x0008
+#define LVHT_BELOW 0x0010
+#define LVHT_TORIGHT 0x0020
+#define LVHT_TOLEFT 0x0040
+
+typedef struct tagLVHITTESTINFO {
+  POINT pt;
+  UINT flags;
+  int iItem;
+  int iSubItem;
+  int iGroup;
+} LVHITTESTINFO, *LPLVHITTESTINFO;
+
+// List view notifications.
+#define LVN_FIRST (0U - 100U)
+#define LVN_ITEMCHANGING (LVN_FIRST - 0)
+#define LVN_ITEMCHANGED (LVN_FIRST - 1)
+#define LVN_INSERTITEM (LVN_FIRST - 2)
+#define LVN_DELETEITEM (LVN_FIRST - 3)
+#define LVN_DELETEALLITEMS (LVN_FIRST - 4)
+#define LVN_COLUMNCLICK (LVN_FIRST - 8)
+#define LVN_ITEMACTIVATE (LVN_FIRST - 14)
+#define LVN_KEYDOWN (LVN_FIRST - 55)
+
+typedef struct tagNMLISTVIEW {
+  NMHDR hdr;
+  int iItem;
+  int iSubItem;
+  UINT uNewState;
+  UINT uOldState;
+  UINT uChanged;
+  POINT ptAction;
+  LPARAM lParam;
+} NMLISTVIEW, *LPNMLISTVIEW;
+
+// Modifier keys of an NMITEMACTIVATE.
+#define LVKF_ALT 0x0001
+#define LVKF_CONTROL 0x0002
+#define LVKF_SHIFT 0x0004
+
+// The list view's NM_CLICK, NM_DBLCLK and LVN_ITEMACTIVATE carry this.
+typedef struct tagNMITEMACTIVATE {
+  NMHDR hdr;
+  int iItem;
+  int iSubItem;
+  UINT uNewState;
+  UINT uOldState;
+  UINT uChanged;
+  POINT ptAction;
+  LPARAM lParam;
+  UINT uKeyFlags;
+} NMITEMACTIVATE, *LPNMITEMACTIVATE;
+
+// List view message helpers.
+#define ListView_GetItemCount(w) ((int)SendMessageW((w), LVM_GETITEMCOUNT, 0, 0))
+#define ListView_GetItem(w, pitem) SendMessageW((w), LVM_GETITEMW, 0, (LPARAM)(LVITEMW *)(pitem))
+#define ListView_SetItem(w, pitem) SendMessageW((w), LVM_SETITEMW, 0, (LPARAM)(const LVITEMW *)(pitem))
+#define ListView_InsertItem(w, pitem) SendMessageW((w), LVM_INSERTITEMW, 0, (LPARAM)(const LVITEMW *)(pitem))
+#define ListView_DeleteItem(w, i) SendMessageW((w), LVM_DELETEITEM, (WPARAM)(int)(i), 0)
+#define ListView_DeleteAllItems(w) SendMessageW((w), LVM_DELETEALLITEMS, 0, 0)
+#define ListView_GetNextItem(w, i, flags) \
+  ((int)SendMessageW((w), LVM_GETNEXTITEM, (WPARAM)(int)(i), MAKELPARAM((flags), 0)))
+#define ListView_GetItemRect(w, i, prc, code) \
+  ((prc) ? ((prc)->left = (code), \
+                  SendMessageW((w), LVM_GETITEMRECT, (WPARAM)(int)(i), (LPARAM)(RECT *)(prc))) \
+               : SendMessageW((w), LVM_GETITEMRECT, (WPARAM)(int)(i), 0))
+#define ListView_HitTest(w, pinfo) ((int)SendMessageW((w), LVM_HITTEST, 0, (LPARAM)(LVHITTESTINFO *)(pinfo)))
+#define ListView_EnsureVisible(w, i, partialOk) \
+  SendMessageW((w), LVM_ENSUREVISIBLE, (WPARAM)(int)(i), MAKELPARAM((partialOk), 0))
+#define ListView_RedrawItems(w, first, last) \
+  SendMessageW((w), LVM_REDRAWITEMS, (WPARAM)(int)(first), (LPARAM)(int)(last))
+#define ListView_GetColumn(w, i, pcol) SendMessageW((w), LVM_GETCOLUMNW, (WPARAM)(int)(i), (LPARAM)(LVCOLUMNW *)(pcol))
+#define ListView_SetColumn(w, i, pcol) \
+  SendMessageW((w), LVM_SETCOLUMNW, (WPARAM)(int)(i), (LPARAM)(const LVCOLUMNW *)(pcol))
+#define ListView_InsertColumn(w, i, pcol) \
+  SendMessageW((w), LVM_INSERTCOLUMNW, (WPARAM)(int)(i), (LPARAM)(const LVCOLUMNW *)(pcol))
+#define ListView_DeleteColumn(w, i) SendMessageW((w), LVM_DELETECOLUMN, (WPARAM)(int)(i), 0)
+#define ListView_GetColumnWidth(w, i) ((int)SendMessageW((w), LVM_GETCOLUMNWIDTH, (WPARAM)(int)(i), 0))
+#define ListView_SetColumnWidth(w, i, cx) \
+  SendMessageW((w), LVM_SETCOLUMNWIDTH, (WPARAM)(int)(i), MAKELPARAM((int)(cx), 0))
+#define ListView_GetHeader(w) ((HWND)SendMessageW((w), LVM_GETHEADER, 0, 0))
+#define ListView_GetTopIndex(w) ((int)SendMessageW((w), LVM_GETTOPINDEX, 0, 0))
+#define ListView_GetCountPerPage(w) ((int)SendMessageW((w), LVM_GETCOUNTPERPAGE, 0, 0))
+#define ListView_SetItemState(w, i, data, mask) \
+  do { \
+    LVITEMW lvis_ = {}; \
+    lvis_.stateMask = (mask); \
+    lvis_.state = (data); \
+    SendMessageW((w), LVM_SETITEMSTATE, (WPARAM)(int)(i), (LPARAM)&lvis_); \
+  } while (0)
+#define ListView_GetItemState(w, i, mask) ((UINT)SendMessageW((w), LVM_GETITEMSTATE, (WPARAM)(int)(i), (LPARAM)(mask)))
+#define ListView_GetItemText(w, i, sub, text, max) \
+  do { \
+    LVITEMW lvit_ = {}; \
+    lvit_.iSubItem = (sub); \
+    lvit_.cchTextMax = (max); \
+    lvit_.pszText = (text); \
+    SendMessageW((w), LVM_GETITEMTEXTW, (WPARAM)(int)(i), (LPARAM)&lvit_); \
+  } while (0)
+#define ListView_SetItemText(w, i, sub, text) \
+  do { \
+    LVITEMW lvst_ = {}; \
+    lvst_.iSubItem = (sub); \
+    lvst_.pszText = (text); \
+    SendMessageW((w), LVM_SETITEMTEXTW, (WPARAM)(int)(i), (LPARAM)&lvst_); \
+  } while (0)
+#define ListView_GetSelectedCount(w) ((UINT)SendMessageW((w), LVM_GETSELECTEDCOUNT, 0, 0))
+#define ListView_GetSelectionMark(w) ((int)SendMessageW((w), LVM_GETSELECTIONMARK, 0, 0))
+#define ListView_SetExtendedListViewStyle(w, ex) \
+  SendMessageW((w), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, (LPARAM)(ex))
+#define ListView_GetExtendedListViewStyle(w) ((DWORD)SendMessageW((w), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0))

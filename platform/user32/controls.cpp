@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "platform/comctl32/list_view.h"
 #include "platform/comctl32/tab_control.h"
 #include "platform/comctl32/trackbar.h"
 #include "platform/comctl32/tree_view.h"
@@ -28,6 +29,7 @@ constexpr ClassRow kClasses[] = {
     {u"SysTabControl32", plat::comctl::TabControlProc},
     {u"msctls_trackbar32", plat::comctl::TrackBarControlProc},
     {u"SysTreeView32", plat::comctl::TreeViewProc},
+    {u"SysListView32", plat::comctl::ListViewProc},
     {u"#32768", MenuWindowControlProc},
 };
 

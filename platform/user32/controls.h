@@ -11,7 +11,7 @@ typedef LRESULT(CALLBACK *ControlProc)(HWND, UINT, WPARAM, LPARAM);
 
 // The procedure of the standard control class `className` (compared without regard to case:
 // "Button", "Static", "Edit", "ListBox", "ComboBox", "ScrollBar", and the combo box's own list
-// "ComboLBox", and the common controls' tab control "SysTabControl32"); null for any other name.
+// "ComboLBox", and the common controls' classes); null for any other name.
 ControlProc ControlProcOf(const char16_t *className);
 
 }  // namespace plat::user

@@ -18,8 +18,9 @@ struct Input {
   void *context = nullptr;
   bool inIdle = false;  // the handler is running (a wait inside it does not call it again)
   std::vector<std::string> log;
-  // The last left press, for double clicks.
+  // The last press, for double clicks.
   HWND lastWindow = nullptr;
+  UINT lastButton = 0;  // the press message of the last press
   uint64_t lastTick = 0;
   POINT lastPoint = {};
   bool lastWasDouble = false;
@@ -102,18 +103,19 @@ BOOL Mouse(int x, int y, UINT msg) {
   Table &t = T();
   std::lock_guard<std::recursive_mutex> g(t.lock);
   Input &in = In();
-  if (msg == WM_LBUTTONDOWN) {
+  if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) {
     Window *w = Find(target);
     uint64_t now = Now();
     bool dbl = w && (w->classStyle & CS_DBLCLKS) && !in.lastWasDouble && in.lastWindow == target &&
-               now - in.lastTick <= GetDoubleClickTime() && std::abs(pt.x - in.lastPoint.x) <= kDoubleClickDistance / 2 &&
+               in.lastButton == msg && now - in.lastTick <= GetDoubleClickTime() &&
+               std::abs(pt.x - in.lastPoint.x) <= kDoubleClickDistance / 2 &&
                std::abs(pt.y - in.lastPoint.y) <= kDoubleClickDistance / 2;
-    in.lastWindow = target, in.lastTick = now, in.lastPoint = pt, in.lastWasDouble = dbl;
-    if (dbl) msg = WM_LBUTTONDBLCLK;
+    in.lastWindow = target, in.lastButton = msg, in.lastTick = now, in.lastPoint = pt, in.lastWasDouble = dbl;
+    if (dbl) msg = msg == WM_LBUTTONDOWN ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK;
   }
   if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) in.async[VK_LBUTTON] |= 0x80;
   if (msg == WM_LBUTTONUP) in.async[VK_LBUTTON] &= 0x7F;
-  if (msg == WM_RBUTTONDOWN) in.async[VK_RBUTTON] |= 0x80;
+  if (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK) in.async[VK_RBUTTON] |= 0x80;
   if (msg == WM_RBUTTONUP) in.async[VK_RBUTTON] &= 0x7F;
   if (captured || ht == HTCLIENT) {
     RECT cr;

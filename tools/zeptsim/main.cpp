@@ -238,10 +238,12 @@ constexpr WordHelp kWordHelp[] = {
     {"BUTTON", "ok, cancel, abort, retry, ignore, yes, no, tryagain, continue"},
     {"TARGET", "PRINTER document|device (the printer's document or device sheet, as an application opens it); "
                "with --dialog: BUNDLE ID (a bundle on the drive and a dialog id)"},
-    {"STEP", "click ID [X Y], check ID [on|off], select ID TEXT, type ID TEXT, paste ID TEXT, key NAME, tab [N], "
-               "hover ID [X Y], wait MS, ok, cancel, apply, page N|TITLE (a sheet's tab), answer BUTTON, expect ID WHAT [TEXT], "
-               "dblclick ID [TEXT] (a control or a list entry), rclick ID [X Y], menu N|TEXT|cancel (an item of the open "
-               "popup menu, N from 0)"},
+    {"STEP", "click ID [X Y|TEXT] (TEXT: an entry of a list box or list view), check ID [on|off], select ID TEXT "
+               "(a list, combo box or list view entry), type ID TEXT, paste ID TEXT, key NAME, tab [N], "
+               "hover ID [X Y], wait MS, ok, cancel, apply, page N|TITLE (a sheet's tab), answer BUTTON, expect ID WHAT [TEXT] "
+               "(WHAT: text, selected, checked, unchecked, enabled, disabled, visible, hidden, focused), "
+               "dblclick ID [TEXT] (a control or a list entry), rclick ID [X Y], rdblclick ID [X Y] [KEYS] (the right "
+               "button twice, KEYS such as ctrl+shift held), menu N|TEXT|cancel (an item of the open popup menu, N from 0)"},
     {"WINDOW", "'dialog' (a sheet's whole window), 'page' (a sheet's current page) or a control's id (default: the "
                "desktop)"},
     {"STATUS", "KEY=VALUE: model, trays, papers, media, caps, options, memory, version, emulation, other, memtype, "

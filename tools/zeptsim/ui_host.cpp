@@ -64,6 +64,7 @@ constexpr UINT kBmGetCheck = 0x00F0;
 constexpr UINT kCbGetCurSel = 0x0147, kCbFindStringExact = 0x0158, kCbGetLbText = 0x0148, kCbGetCount = 0x0146;
 constexpr UINT kLbGetCurSel = 0x0188, kLbFindStringExact = 0x01A2, kLbGetText = 0x0189, kLbGetCount = 0x018B;
 constexpr UINT kLbAddString = 0x0180, kCbAddString = 0x0143, kLbGetItemRect = 0x0198;
+constexpr UINT kLbGetTextLen = 0x018A, kCbGetLbTextLen = 0x0149;
 constexpr LONG kEsPassword = 0x0020;
 
 // Seconds a script (or one request of a hosted session) may run.
@@ -197,6 +198,8 @@ void DumpWindow(HWND h, int depth, std::string &out) {
   }
   if (lower == "combobox") line += " selection=" + std::to_string((LONG)SendMessageW(h, kCbGetCurSel, 0, 0));
   if (lower == "listbox") line += " selection=" + std::to_string((LONG)SendMessageW(h, kLbGetCurSel, 0, 0));
+  if (lower == "syslistview32")
+    line += " selection=" + std::to_string((LONG)SendMessageW(h, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED));
   if (GetFocus() == h) line += " focus";
   out += line + "\n";
   if (cls == "#32768") DumpMenuItems(h, depth + 1, out);
@@ -326,8 +329,40 @@ struct Session {
 
 Session *gSession = nullptr;
 
-// The entries of the dialog's list and combo boxes, as the application opening it would add them:
-// the lines "CONTROL-ID TEXT" (UTF-8) of the bundle's RT_RCDATA resource of the dialog's id.
+// The entries of the dialog's list and combo boxes and the rows of its list views, as the
+// application opening it would add them: the lines "CONTROL-ID TEXT" (UTF-8) of the bundle's
+// RT_RCDATA resource of the dialog's id. A list view row's TEXT holds its column texts separated
+// by tabs; a list view without columns gets one per text, untitled, sharing its width.
+void AddRow(HWND view, const std::u16string &line) {
+  std::vector<std::u16string> texts;
+  for (size_t at = 0;;) {
+    const size_t tab = line.find(u'\t', at);
+    texts.push_back(line.substr(at, tab == std::u16string::npos ? std::u16string::npos : tab - at));
+    if (tab == std::u16string::npos) break;
+    at = tab + 1;
+  }
+  if (SendMessageW(view, LVM_GETCOLUMNWIDTH, 0, 0) == 0 && SendMessageW(view, LVM_GETITEMCOUNT, 0, 0) == 0) {
+    RECT client{};
+    GetClientRect(view, &client);
+    for (size_t c = 0; c < texts.size(); ++c) {
+      LVCOLUMNW column{};
+      column.mask = LVCF_WIDTH;
+      column.cx = (int)(client.right / (LONG)texts.size());
+      SendMessageW(view, LVM_INSERTCOLUMNW, c, (LPARAM)&column);
+    }
+  }
+  LVITEMW item{};
+  item.mask = LVIF_TEXT;
+  item.iItem = (int)SendMessageW(view, LVM_GETITEMCOUNT, 0, 0);
+  item.pszText = (LPWSTR)texts[0].c_str();
+  const int row = (int)SendMessageW(view, LVM_INSERTITEMW, 0, (LPARAM)&item);
+  for (size_t c = 1; row >= 0 && c < texts.size(); ++c) {
+    item.iSubItem = (int)c;
+    item.pszText = (LPWSTR)texts[c].c_str();
+    SendMessageW(view, LVM_SETITEMTEXTW, (WPARAM)row, (LPARAM)&item);
+  }
+}
+
 void FillLists(HWND dialog, HMODULE module, int id) {
   HRSRC r = FindResourceW(module, MAKEINTRESOURCEW(id), RT_RCDATA);
   if (!r) return;
@@ -346,6 +381,7 @@ void FillLists(HWND dialog, HMODULE module, int id) {
     std::u16string text = Widen(line.substr(blank + 1));
     if (cls == "listbox") SendMessageW(h, kLbAddString, 0, (LPARAM)text.c_str());
     else if (cls == "combobox") SendMessageW(h, kCbAddString, 0, (LPARAM)text.c_str());
+    else if (cls == "syslistview32") AddRow(h, text);
   }
 }
 
@@ -380,6 +416,9 @@ INT_PTR CALLBACK FixtureProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_CONTEXTMENU:
       ShowContextMenu(h, lParam);
+      return TRUE;
+    case WM_RBUTTONDBLCLK:
+      Tell(std::string("right double click") + (wParam & MK_CONTROL ? " ctrl" : "") + (wParam & MK_SHIFT ? " shift" : "") + "\n");
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
@@ -506,6 +545,84 @@ LONG FindItem(HWND h, bool combo, const std::string &text) {
   return -1;
 }
 
+// The index of the list view row whose first column shows `text`, or -1.
+LONG FindRow(HWND h, const std::string &text) {
+  std::u16string t = Widen(text);
+  LRESULT n = SendMessageW(h, LVM_GETITEMCOUNT, 0, 0);
+  for (LRESULT i = 0; i < n && i < 100000; ++i) {
+    WCHAR buf[512] = {};
+    LVITEMW item{};
+    item.pszText = buf;
+    item.cchTextMax = (int)std::size(buf);
+    SendMessageW(h, LVM_GETITEMTEXTW, (WPARAM)i, (LPARAM)&item);
+    if (std::u16string((const char16_t *)buf) == t) return (LONG)i;
+  }
+  return -1;
+}
+
+std::string LowerClass(HWND h) {
+  std::string cls = ClassOf(h);
+  std::transform(cls.begin(), cls.end(), cls.begin(), ::tolower);
+  return cls;
+}
+
+// The entry `text` of list box or list view `h`: its index (-1 when it has none) and, when it is
+// in sight, the screen point of its middle (`shown`).
+LONG FindEntry(HWND h, const std::string &text, POINT &p, bool &shown) {
+  const bool view = LowerClass(h) == "syslistview32";
+  const LONG index = view ? FindRow(h, text) : FindItem(h, false, text);
+  shown = false;
+  if (index < 0) return index;
+  RECT item{}, client{};
+  GetClientRect(h, &client);
+  if (view) {
+    const LONG top = (LONG)SendMessageW(h, LVM_GETTOPINDEX, 0, 0);
+    item.left = LVIR_BOUNDS;
+    if (index < top || index >= top + (LONG)SendMessageW(h, LVM_GETCOUNTPERPAGE, 0, 0) ||
+        !SendMessageW(h, LVM_GETITEMRECT, (WPARAM)index, (LPARAM)&item))
+      return index;
+  } else if (SendMessageW(h, kLbGetItemRect, (WPARAM)index, (LPARAM)&item) == LB_ERR) {
+    return index;
+  }
+  if (item.top < client.top || item.bottom > client.bottom) return index;
+  p = {(std::max(item.left, client.left) + std::min(item.right, client.right)) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(h, &p);
+  shown = true;
+  return index;
+}
+
+// Presses and releases `button` at screen point `p`, `times` times.
+bool Press(POINT p, UINT button, int times, std::string &why) {
+  for (int press = 0; press < times; ++press)
+    if (!ZeptUiMouseMove(p.x, p.y) || !ZeptUiMouseButton(p.x, p.y, button, TRUE) ||
+        !ZeptUiMouseButton(p.x, p.y, button, FALSE))
+      return why = "the click at " + std::to_string(p.x) + "," + std::to_string(p.y) + " was refused", false;
+  return true;
+}
+
+// The text of the selected entry of list box, combo box or list view `h` ("" when none is);
+// false when `h` is none of them.
+bool SelectedText(HWND h, std::string &out) {
+  const std::string cls = LowerClass(h);
+  WCHAR buf[512] = {};
+  if (cls == "syslistview32") {
+    const LRESULT i = SendMessageW(h, LVM_GETNEXTITEM, (WPARAM)-1, LVNI_SELECTED);
+    LVITEMW item{};
+    item.pszText = buf;
+    item.cchTextMax = (int)std::size(buf);
+    if (i >= 0) SendMessageW(h, LVM_GETITEMTEXTW, (WPARAM)i, (LPARAM)&item);
+  } else if (cls == "listbox" || cls == "combobox") {
+    const bool combo = cls == "combobox";
+    const LRESULT i = SendMessageW(h, combo ? kCbGetCurSel : kLbGetCurSel, 0, 0);
+    const LRESULT length = i >= 0 ? SendMessageW(h, combo ? kCbGetLbTextLen : kLbGetTextLen, (WPARAM)i, 0) : -1;
+    if (length >= 0 && length < (LRESULT)std::size(buf)) SendMessageW(h, combo ? kCbGetLbText : kLbGetText, (WPARAM)i, (LPARAM)buf);
+  } else {
+    return false;
+  }
+  out = Narrow((const char16_t *)buf);
+  return true;
+}
+
 // Runs one action; false with `why` when it cannot. `done` is set when the loop should go on
 // without delivering input first (answers that a message box takes).
 bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &handBack) {
@@ -584,6 +701,17 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
       return why = "the click at " + std::to_string(x) + "," + std::to_string(y) + " was refused", false;
     return true;
   }
+  if (verb == "click" && w.size() == 3) {
+    // click ID TEXT: the entry TEXT of a list box or list view, where it is shown.
+    if (!control(1, h)) return false;
+    const std::string cls = LowerClass(h);
+    if (cls != "listbox" && cls != "syslistview32") return why = "control " + w[1] + " is no list", false;
+    POINT p{};
+    bool shown = false;
+    if (FindEntry(h, w[2], p, shown) < 0) return why = "control " + w[1] + " has no entry " + Quoted(w[2]), false;
+    if (!shown) return why = "entry " + Quoted(w[2]) + " of control " + w[1] + " is out of sight", false;
+    return Press(p, ZEPT_UI_LEFT, 1, why);
+  }
   if (verb == "click" || verb == "hover") {
     if (w.size() != 2 || !control(1, h)) return why.empty() ? (why = "usage: " + verb + " ID", false) : false;
     if (verb == "hover") {
@@ -622,28 +750,17 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     return ZeptUiKey(VK_CONTROL, TRUE) && Key('V', why) && ZeptUiKey(VK_CONTROL, FALSE);
   }
   if (verb == "select") {
-    // select ID TEXT: focus the list by a click, then the keys Home and Down to the entry.
+    // select ID TEXT: the entry clicked where the list shows it; else the list focused by a
+    // click, then the keys Home and Down to the entry.
     if (w.size() != 3 || !control(1, h)) return why.empty() ? (why = "usage: select ID TEXT", false) : false;
-    std::string cls = ClassOf(h);
-    std::transform(cls.begin(), cls.end(), cls.begin(), ::tolower);
+    const std::string cls = LowerClass(h);
     bool combo = cls == "combobox";
-    if (!combo && cls != "listbox") return why = "control " + w[1] + " is no list", false;
-    LONG index = FindItem(h, combo, w[2]);
+    if (!combo && cls != "listbox" && cls != "syslistview32") return why = "control " + w[1] + " is no list", false;
+    POINT p{};
+    bool shown = false;
+    LONG index = combo ? FindItem(h, true, w[2]) : FindEntry(h, w[2], p, shown);
     if (index < 0) return why = "control " + w[1] + " has no entry " + Quoted(w[2]), false;
-    if (!combo) {
-      // The entry is clicked where the list shows it.
-      RECT item{}, client;
-      GetClientRect(h, &client);
-      if (SendMessageW(h, kLbGetItemRect, (WPARAM)index, (LPARAM)&item) != LB_ERR && item.top >= client.top &&
-          item.bottom <= client.bottom) {
-        POINT p = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-        ClientToScreen(h, &p);
-        if (!ZeptUiMouseMove(p.x, p.y) || !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) ||
-            !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE))
-          return why = "the click on the entry was refused", false;
-        return true;
-      }
-    }
+    if (shown) return Press(p, ZEPT_UI_LEFT, 1, why) || (why = "the click on the entry was refused", false);
     if (!Click(h, why)) return false;
     if (combo) {
       // The click dropped the list down: the entry is clicked in it.
@@ -679,24 +796,43 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     if (!GetWindowRect(h, &r)) return why = "the control is gone", false;
     POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     if (w.size() == 3) {
-      std::string cls = ClassOf(h);
-      std::transform(cls.begin(), cls.end(), cls.begin(), ::tolower);
-      if (cls != "listbox") return why = "control " + w[1] + " is no list box", false;
-      LONG index = FindItem(h, false, w[2]);
-      if (index < 0) return why = "control " + w[1] + " has no entry " + Quoted(w[2]), false;
-      RECT item{}, client{};
-      GetClientRect(h, &client);
-      if (SendMessageW(h, kLbGetItemRect, (WPARAM)index, (LPARAM)&item) == LB_ERR || item.top < client.top ||
-          item.bottom > client.bottom)
-        return why = "entry " + Quoted(w[2]) + " of control " + w[1] + " is out of sight", false;
-      p = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-      ClientToScreen(h, &p);
+      const std::string cls = LowerClass(h);
+      if (cls != "listbox" && cls != "syslistview32") return why = "control " + w[1] + " is no list box", false;
+      bool shown = false;
+      if (FindEntry(h, w[2], p, shown) < 0) return why = "control " + w[1] + " has no entry " + Quoted(w[2]), false;
+      if (!shown) return why = "entry " + Quoted(w[2]) + " of control " + w[1] + " is out of sight", false;
     }
-    for (int press = 0; press < 2; ++press)
-      if (!ZeptUiMouseMove(p.x, p.y) || !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, TRUE) ||
-          !ZeptUiMouseButton(p.x, p.y, ZEPT_UI_LEFT, FALSE))
-        return why = "the click at " + std::to_string(p.x) + "," + std::to_string(p.y) + " was refused", false;
-    return true;
+    return Press(p, ZEPT_UI_LEFT, 2, why);
+  }
+  if (verb == "rdblclick") {
+    // rdblclick ID [X Y] [KEYS]: the right button pressed twice at one point of the control (its
+    // centre, or X, Y pixels from its top-left corner), with KEYS (ctrl, shift, alt joined by
+    // '+') held down meanwhile.
+    const std::string usage = "usage: rdblclick ID [X Y] [ctrl|shift|alt[+...]]";
+    if (w.size() < 2 || w.size() > 5 || !control(1, h)) return why.empty() ? (why = usage, false) : false;
+    const bool hasPoint = w.size() >= 4;
+    const bool hasKeys = w.size() == 3 || w.size() == 5;
+    int x = 0, y = 0;
+    if (hasPoint && (!ParseId(w[2], x) || !ParseId(w[3], y))) return why = usage, false;
+    std::vector<UINT> keys;
+    if (hasKeys) {
+      std::stringstream parts(w.back());
+      std::string part;
+      while (std::getline(parts, part, '+')) {
+        const UINT vk = KeyOf(part);
+        if (vk != VK_CONTROL && vk != VK_SHIFT && vk != VK_MENU) return why = "'" + part + "' is no modifier key", false;
+        keys.push_back(vk);
+      }
+      if (keys.empty()) return why = usage, false;
+    }
+    RECT r{};
+    if (!GetWindowRect(h, &r)) return why = "the control is gone", false;
+    POINT p = {hasPoint ? r.left + x : (r.left + r.right) / 2, hasPoint ? r.top + y : (r.top + r.bottom) / 2};
+    for (UINT vk : keys)
+      if (!ZeptUiKey(vk, TRUE)) return why = "no window takes keys", false;
+    const bool pressed = Press(p, ZEPT_UI_RIGHT, 2, why);
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) ZeptUiKey(*it, FALSE);
+    return pressed;
   }
   if (verb == "key") {
     // key NAME or key MOD+NAME (ctrl+v, shift+tab).
@@ -788,7 +924,8 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     return true;
   }
   if (verb == "expect") {
-    // expect ID text TEXT | checked | unchecked | enabled | disabled | visible | hidden | focused
+    // expect ID text TEXT | selected TEXT | checked | unchecked | enabled | disabled | visible |
+    // hidden | focused. `selected`: the text of a list's selected entry ("" for none).
     if (w.size() < 3 || !control(1, h)) return why.empty() ? (why = "usage: expect ID WHAT [TEXT]", false) : false;
     const std::string &what = w[2];
     std::string seen;
@@ -796,6 +933,10 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     if (what == "text" && w.size() == 4) {
       if (IsPassword(h)) return why = "control " + w[1] + " is a password edit: its text is not shown", false;
       seen = Narrow(TextOf(h));
+      ok = seen == w[3];
+      seen = Quoted(seen);
+    } else if (what == "selected" && w.size() == 4) {
+      if (!SelectedText(h, seen)) return why = "control " + w[1] + " is no list", false;
       ok = seen == w[3];
       seen = Quoted(seen);
     } else if (w.size() != 3) {

@@ -9,6 +9,7 @@
 #include "ui64/pages/color_profile_page.h"
 #include "ui64/pages/font_subst_page.h"
 #include "ui64/pages/free_size_page.h"
+#include "ui64/pages/options_page.h"
 #include "ui64/pages/preset_controls.h"
 #include "ui64/pages/preset_dialog.h"
 #include "ui64/pages/summary_text.h"
@@ -21,7 +22,7 @@ extern const FeatureHandlerSet gUiFeatureSets[FEATURE_SET_COUNT] = {
     {0,           nullptr, ColorOnCommand,     ColorOnMessage,     ColorOnNotify},                // colour matching
     {0,           nullptr, FreeSizeOnCommand,  FreeSizeOnMessage,  FreeSizeOnNotify},             // custom paper
     {8,           nullptr, nullptr,            nullptr,            FeatureChapterAliasOnNotify},  // chapters, covers
-    {0,           nullptr, FeatureNoCommand,   nullptr,            FeatureNoNotify},              // options
+    {0,           nullptr, FeatureNoCommand,   OptionsOnMessage,   FeatureNoNotify},              // options
     {0,           nullptr, FeatureNoCommand,   FontSubOnMessage,   FontSubOnNotify},              // font substitution
     {0,           nullptr, FeatureNoCommand,   StatusOnMessage,    FeatureNoNotify},              // settings summary
     {0,           nullptr, AdminLockOnCommand, AdminLockOnMessage, AdminLockOnNotify},            // admin locks

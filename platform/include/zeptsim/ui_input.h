@@ -19,8 +19,8 @@
 // Moves the mouse to screen point (x, y). FALSE (ERROR_INVALID_PARAMETER) off the screen.
 ZEPTSIMAPI BOOL ZeptUiMouseMove(int x, int y);
 // Presses (down TRUE) or releases a mouse button at screen point (x, y); a second press of the
-// left button within the double-click time and distance on a window of a CS_DBLCLKS class
-// becomes WM_LBUTTONDBLCLK.
+// same button within the double-click time and distance on a window of a CS_DBLCLKS class
+// becomes WM_LBUTTONDBLCLK or WM_RBUTTONDBLCLK.
 ZEPTSIMAPI BOOL ZeptUiMouseButton(int x, int y, UINT button, BOOL down);
 // Presses or releases virtual key `vk` (1-254). FALSE (ERROR_INVALID_WINDOW_HANDLE) when no
 // window has the focus or is active.

@@ -27,7 +27,7 @@ LRESULT CALLBACK Recorder(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       tSeen.push_back({h, msg, wParam, lParam});
       return tActivate;
     case WM_SETCURSOR: case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN: case WM_NCLBUTTONDOWN: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR:
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_NCLBUTTONDOWN: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR:
       tSeen.push_back({h, msg, wParam, lParam});
       return msg == WM_SETCURSOR ? TRUE : 0;
     default:
@@ -172,30 +172,44 @@ TEST_F(InputTest, CaptureAndDoubleClicks) {
   POINT pos;
   GetCursorPos(&pos);
   EXPECT_EQ(pos.x, 250);
-  // Double clicks: a second press soon enough, near enough, on a CS_DBLCLKS window.
+  // Double clicks: a second press of the same button soon enough, near enough, on a CS_DBLCLKS
+  // window; the keys held come with it.
+  const UINT L = ZEPT_UI_LEFT, R = ZEPT_UI_RIGHT;
   const struct {
     HWND window;
-    POINT second;
+    UINT first, second;  // the buttons pressed
+    POINT at;            // the second press
     DWORD wait;
+    bool ctrlShift;      // held for the second press
     UINT want;
+    WPARAM keys;
   } rows[] = {
-      {a, {11, 11}, 100, WM_LBUTTONDBLCLK},
-      {a, {11, 11}, 600, WM_LBUTTONDOWN},  // too late
-      {a, {30, 30}, 100, WM_LBUTTONDOWN},  // too far
-      {b, {211, 11}, 100, WM_LBUTTONDOWN}, // no CS_DBLCLKS
+      {a, L, L, {11, 11}, 100, false, WM_LBUTTONDBLCLK, MK_LBUTTON},
+      {a, L, L, {11, 11}, 600, false, WM_LBUTTONDOWN, MK_LBUTTON},  // too late
+      {a, L, L, {30, 30}, 100, false, WM_LBUTTONDOWN, MK_LBUTTON},  // too far
+      {b, L, L, {211, 11}, 100, false, WM_LBUTTONDOWN, MK_LBUTTON}, // no CS_DBLCLKS
+      {a, R, R, {11, 11}, 100, true, WM_RBUTTONDBLCLK, MK_RBUTTON | MK_CONTROL | MK_SHIFT},  // 5
+      {a, R, R, {11, 11}, 100, false, WM_RBUTTONDBLCLK, MK_RBUTTON},
+      {a, L, R, {11, 11}, 100, false, WM_RBUTTONDOWN, MK_RBUTTON},  // another button
+      {a, R, L, {11, 11}, 100, false, WM_LBUTTONDOWN, MK_LBUTTON},
+      {b, R, R, {211, 11}, 100, false, WM_RBUTTONDOWN, MK_RBUTTON},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     POINT first = {rows[i].window == a ? 10 : 210, 10};
     ZeptClockAdvance(2000);  // a fresh start
-    ZeptUiMouseButton(first.x, first.y, ZEPT_UI_LEFT, TRUE);
-    ZeptUiMouseButton(first.x, first.y, ZEPT_UI_LEFT, FALSE);
+    ZeptUiMouseButton(first.x, first.y, rows[i].first, TRUE);
+    ZeptUiMouseButton(first.x, first.y, rows[i].first, FALSE);
     ZeptClockAdvance(rows[i].wait);
     ZeptUiPump();
     tSeen.clear();
-    ZeptUiMouseButton(rows[i].second.x, rows[i].second.y, ZEPT_UI_LEFT, TRUE);
-    ZeptUiMouseButton(rows[i].second.x, rows[i].second.y, ZEPT_UI_LEFT, FALSE);
+    if (rows[i].ctrlShift) ZeptUiKey(VK_CONTROL, TRUE), ZeptUiKey(VK_SHIFT, TRUE);
+    ZeptUiMouseButton(rows[i].at.x, rows[i].at.y, rows[i].second, TRUE);
+    ZeptUiMouseButton(rows[i].at.x, rows[i].at.y, rows[i].second, FALSE);
+    if (rows[i].ctrlShift) ZeptUiKey(VK_SHIFT, FALSE), ZeptUiKey(VK_CONTROL, FALSE);
     ZeptUiPump();
-    EXPECT_EQ(Only(rows[i].want).size(), 1u) << "row " << i;
+    std::vector<Seen> seen = Only(rows[i].want);
+    ASSERT_EQ(seen.size(), 1u) << "row " << i;
+    EXPECT_EQ(seen[0].wParam, rows[i].keys) << "row " << i;
   }
   EXPECT_FALSE(ZeptUiMouseMove(-1, 5));
   EXPECT_FALSE(ZeptUiMouseButton(5, 5, 7, TRUE));
