@@ -33,6 +33,26 @@ constexpr WORD CHAPTER_USE_TRAY_ITEMS[8] = {997, 998, 999, 1005, 1006, 1007, 100
 constexpr DWORD CHAPTER_LIST_LIMIT = 511;
 constexpr DWORD CHAPTER_TRAY_LIMIT = 8;
 
+// The fields of an entry in the order of ChapterFormatKey's field numbers.
+enum ChapterField : DWORD {
+  CHAPTER_FIELD_PAGE = 0,
+  CHAPTER_FIELD_TRAY = 1,
+  CHAPTER_FIELD_KIND = 2,
+  CHAPTER_FIELD_PRINT = 3,
+  CHAPTER_FIELD_RANGE = 4,
+  CHAPTER_FIELD_COUNT = 5,
+};
+
+// Built-in functions that copy one cover media type into the other four (items 404, 405, 406,
+// 407 and 409 in this order).
+enum ChapterCommand : WORD {
+  CHAPTER_COMMAND_COVER_MEDIA = 303,
+  CHAPTER_COMMAND_BACK_COVER_MEDIA = 304,
+  CHAPTER_COMMAND_MARK_MEDIA = 305,
+  CHAPTER_COMMAND_CHAPTER_MEDIA = 306,
+  CHAPTER_COMMAND_REVERSE_COVER_MEDIA = 307,
+};
+
 // Entry n when 0 <= n < wdmChapterNum and n lies within the list's allocated capacity; the list
 // (wdmChapterMax + 1 entries, at most CHAPTER_LIST_LIMIT + 1) is allocated on first use. Null
 // otherwise, without a work area, or when the allocation fails.
@@ -40,11 +60,16 @@ ChapterEntry *ChapterGetEntry(DriverContext *context, LONG n);
 // wdmChapterNum.
 DWORD ChapterGetNum(DriverContext *context);
 // Reads the list from the file (null: the per-printer user settings file); flag 8 reads the
-// language section. Returns wdmChapterNum.
+// language section. Nothing happens while wdmChapterNum is 0. The list keeps its rules: the
+// first entry whose page is not 1-30000 above the previous one, whose kind is not 0-3, print
+// not 0-2 or tray not a 16-bit number ends it, and wdmChapterNum counts the entries kept;
+// entries up to wdmChapterMax past the last one are cleared. Returns wdmChapterNum.
 DWORD ChapterLoadAll(DriverContext *context, LPCWSTR file, DWORD flags);
-// Writes the used entries to the printer's section of the file (null: the user settings file).
+// Writes the used entries to the printer's section of the file (null: the user settings file);
+// an entry with page 0 is written too and ends the list there (wdmChapterNum follows).
 void ChapterSaveAll(DriverContext *context, LPCWSTR file);
-// The key of field 0-4 (page, tray, kind, print, range text) of the 0-based entry n.
+// The key of field 0-4 (page, tray, kind, print, range text) of the 0-based entry n: the
+// field's name and n + 1 in decimal, cut to `chars` with the terminator; empty for another field.
 void ChapterFormatKey(WCHAR *key, DWORD chars, DWORD field, DWORD n);
 // The physical tray number of a stored wdmChapterTray value; 0 when unlisted.
 LONG ChapterTrayNumberFromValue(DriverContext *context, LONG tray);
@@ -52,9 +77,13 @@ LONG ChapterTrayNumberFromValue(DriverContext *context, LONG tray);
 void ChapterRecountTrays(DriverContext *context);
 // Runs each entry's tray and print value through the items' rules (after settings loads).
 void ChapterValidateTrays(DriverContext *context);
-// Loads the chapter settings once per context; the load's result.
+// Loads the chapter settings once per context; the load's result (1 when they were loaded
+// before, 0 without a work area).
 LONG ChapterLoadDeviceSettingsOnce(DriverContext *context);
-// The cover media-type items follow the source item (404, 405, 406, 407 or 409).
+// Asks for the deferred load while chapters are switched on.
+void ChapterLoadIfSelected(DriverContext *context);
+// The cover media-type items follow the source item (404, 405, 406, 407 or 409; another
+// source changes nothing).
 void CoverSyncMediaTypes(DriverContext *context, WORD source);
 // The printer's default chapter trays (printer-state import).
 BOOL ChapterTrayHasDefFlag(DWORD word, DWORD group);
@@ -64,7 +93,9 @@ void ChapterResetDefTrays(DriverContext *context);
 BOOL ChapterIsChapterItem(WORD id);
 
 // The set's handlers. The full notify handler serves the interface library; the reduced
-// command (303-307) and notify handlers serve the settings and graphics libraries.
+// command (303-307) and notify handlers serve the settings and graphics libraries. The full
+// handler adds the history copy (its work block holds the copy's pointer), the Delete button's
+// state on the chapter dialog and the dialog's Ok and Cancel.
 INT ChapterOnNotify(DriverContext *context, DWORD code, void *record, void *work);
 INT ChapterApiOnCommand(DriverContext *context, WORD code, void *work);
 INT ChapterApiOnNotify(DriverContext *context, DWORD code, void *record, void *work);

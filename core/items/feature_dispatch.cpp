@@ -6,6 +6,7 @@
 #include "core/items/notify_records.h"
 #include "core/items/services.h"
 #include "storage/admin_lock_marks.h"
+#include "storage/chapter_list.h"
 #include "storage/color_profiles.h"
 #include "storage/font_subst_notify.h"
 #include "storage/free_size_notify.h"
@@ -22,7 +23,7 @@ constexpr FeatureHandlerSet kFeatureSets[] = {
     {0,           nullptr, WatermarkOnCommand,    FeatureNoMessage, FeatureNoNotify},              // watermarks
     {0,           nullptr, ColorApiOnCommand,     FeatureNoMessage, ColorProfileOnNotify},         // colour matching
     {0,           nullptr, FeatureNoCommand,      FeatureNoMessage, FreeSizeRenderOnNotify},       // custom paper
-    {8,           nullptr, nullptr,               nullptr,          FeatureChapterAliasOnNotify},  // chapters, covers
+    {8,           nullptr, ChapterApiOnCommand,   nullptr,          ChapterApiOnNotify},           // chapters, covers
     {0,           nullptr, FeatureNoCommand,      FeatureNoMessage, FeatureNoNotify},              // 5 options
     {0,           nullptr, FeatureNoCommand,      FeatureNoMessage, FontSubOnNotify},              // font substitution
     {0,           nullptr, FeatureNoCommand,      nullptr,          FeatureNoNotify},              // printer status
@@ -57,7 +58,7 @@ INT FeatureNoNotify(DriverContext *, DWORD, void *, void *) { return 0; }
 INT FeatureChapterAliasOnNotify(DriverContext *, DWORD code, void *record, void *) {
   if ((code != FEATURE_NOTIFY_SAVE_PRINTER_ITEM && code != FEATURE_NOTIFY_LOAD_PRINTER_ITEM) || !record) return 0;
   NotifyPrinterItem *item = (NotifyPrinterItem *)record;
-  if (item->row && item->row->id >= 996 && item->row->id <= 1009) return 0;
+  if (item->row && ChapterIsChapterItem(item->row->id)) return 0;
   item->veto = 1;
   return 1;
 }

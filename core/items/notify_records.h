@@ -23,6 +23,7 @@ enum FeatureNotifyCode : DWORD {
   FEATURE_NOTIFY_AREA_LOADED = 18,          // NotifyAreaTransfer
   FEATURE_NOTIFY_AREA_SAVED = 23,           // NotifyAreaTransfer
   FEATURE_NOTIFY_SETFILE_WRITTEN = 24,      // NotifySetFileWritten
+  FEATURE_NOTIFY_DIALOG_BUTTON = 25,        // NotifyDialogButton
   FEATURE_NOTIFY_HISTORY_PUSH = 26,         // no record
   FEATURE_NOTIFY_HISTORY_RESTORE = 27,      // no record
   FEATURE_NOTIFY_CAPS_RESOLUTIONS = 30,     // NotifyAnswer
@@ -104,6 +105,13 @@ typedef struct NotifySetFileWritten {
   ULONGLONG flags;
   LPCWSTR fileName;
 } NotifySetFileWritten;
+
+// 25: a button that ends a sub-dialog was pressed (before the dialog closes).
+typedef struct NotifyDialogButton {
+  PageRecord *page;
+  ControlRecord *control;
+  ULONGLONG buttonId;  // IDOK, IDCANCEL, ...
+} NotifyDialogButton;
 
 // 32: when an incoming resolution is rejected; the replacement is taken.
 typedef struct NotifyMergePrintQuality {

@@ -20,6 +20,7 @@
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_shared.h"
 #include "exclude/api/api_variants.h"
+#include "storage/chapter_merge.h"
 #include "storage/color_profiles.h"
 #include "storage/user_lists_upgrade.h"
 
@@ -28,52 +29,20 @@ namespace {
 constexpr WORD kItemChapterMax = 994;
 constexpr WORD kItemChapterTrayMax = 995;
 constexpr WORD kItemChapterNum = 996;
-constexpr WORD kItemChapterTrayNum = 1000;
-constexpr WORD kItemChapterKind = 1002;
-constexpr WORD kItemChapterTray = 1003;
-constexpr WORD kItemChapterPrint = 1004;
-constexpr WORD kItemFuncSelectCover = 65;
-constexpr WORD kItemCoverType = 124;
-constexpr WORD kUseTrayItems[] = {997, 998, 999, 1005, 1006, 1007, 1008, 1009};
-constexpr DWORD kMaxUsedTrays = 8;
-constexpr BYTE kKindTray = 0;
 constexpr BYTE kKindRange = 3;
-constexpr BYTE kPrintFront = 1;
-constexpr BYTE kPrintBack = 2;
 constexpr WORD kPageChapter = 1044;
 constexpr WORD kControlChapterList = 2800;
 constexpr size_t kRangeChars = 16;
 constexpr DWORD kAreaChapters = 3;
 constexpr DWORD kLoadChapterItems = 2;
 
-// The key of field 1-5 of the 1-based chapter n.
-constexpr LPCWSTR kChapterKeys[] = {nullptr, u"wdmChapterPage", u"wdmChapterTray", u"wdmChapterKind",
-                                    u"wdmChapterPrint", u"wdmChapterPageRange"};
-
 
 ULONGLONG Get(DriverContext *context, WORD id) { return ItemGetValueById(context, id, nullptr); }
 void Set(DriverContext *context, WORD id, ULONGLONG value) { ItemSetValueById(context, id, value); }
 
-// The number after the "-" of a range text, or of the whole text without one; 0 for none.
-DWORD RangeLast(const WCHAR *text) {
-  const WCHAR *p = text;
-  for (const WCHAR *q = text; *q; q++)
-    if (*q == u'-') p = q + 1;
-  DWORD value = 0;
-  for (; *p >= u'0' && *p <= u'9'; p++) {
-    value = value * 10 + (DWORD)(*p - u'0');
-    if (value > 0xFFFFFFu) return 0xFFFFFFu;
-  }
-  return value;
-}
-
-void FormatKey(WCHAR *key, size_t chars, DWORD field, ULONGLONG n) {
-  char narrow[48];
-  snprintf(narrow, sizeof narrow, "%llu", (unsigned long long)n);
-  lstrcpynW(key, kChapterKeys[field], (int)chars);
-  size_t at = (size_t)lstrlenW(key);
-  for (size_t i = 0; narrow[i] && at + 1 < chars; i++) key[at++] = (WCHAR)narrow[i];
-  key[at] = 0;
+// The key of field 1-5 of the 1-based chapter n (n at least 1).
+void FormatKey(WCHAR *key, size_t chars, DWORD field, DWORD n) {
+  ChapterFormatKey(key, (DWORD)chars, field - 1, n - 1);
 }
 
 void FormatRange(WCHAR *text, DWORD first, DWORD last) {
@@ -91,44 +60,6 @@ ChapterEntry *List(const DriverContext *context, DWORD *capacity) {
   ApiBlock *block = ApiGetBlockOfContext(context);
   if (capacity) *capacity = block ? block->chapterCapacity : 0;
   return block && block->chapterCapacity ? block->chapters : nullptr;
-}
-
-// Whether [lo, hi] meets the entry: a range entry by overlap or enclosure, a single-page entry
-// only for a new range that holds its page.
-bool Collides(const ChapterEntry &entry, DWORD lo, DWORD hi, BYTE newKind) {
-  if (!entry.page) return false;
-  if (entry.kind == kKindRange) {
-    DWORD d = entry.page;
-    DWORD c = RangeLast(entry.range);
-    if (c < d) c = d;
-    return (lo >= d && lo <= c) || (hi >= d && hi <= c) || (lo < d && hi > c);
-  }
-  return newKind == kKindRange && entry.page >= lo && entry.page <= hi;
-}
-
-// Tray bookkeeping and the print rule over the new list; false when it breaks a limit.
-bool ValidateList(DriverContext *context, const ChapterEntry *list, DWORD capacity) {
-  LONG seen[kMaxUsedTrays];
-  DWORD count = 0;
-  ULONGLONG trayMax = ItemGetUiValueById(context, kItemChapterTrayMax, nullptr);
-  for (DWORD i = 0; i < capacity && list[i].page; i++) {
-    if (list[i].kind != kKindTray) continue;
-    LONG number = ChapterTrayNumberFromValue(context, list[i].tray);
-    bool known = false;
-    for (DWORD k = 0; k < count; k++) known = known || seen[k] == number;
-    if (known) continue;
-    // A ninth tray has no tray item to go to.
-    if (count + 1 > trayMax || count + 1 > kMaxUsedTrays) return false;
-    seen[count++] = number;
-    Set(context, kItemChapterTrayNum, count);
-    Set(context, kUseTrayItems[count - 1], (ULONGLONG)(LONGLONG)list[i].tray);
-  }
-  for (DWORD i = 0; i < capacity && list[i].page; i++) {
-    if (list[i].print != kPrintBack) continue;
-    for (DWORD k = 0; k < capacity && list[k].page; k++)
-      if (list[k].print == kPrintFront && list[k].tray == list[i].tray) return false;
-  }
-  return true;
 }
 
 ControlRecord *FindControl(DriverContext *context, WORD page, WORD control) {
@@ -165,13 +96,9 @@ void ChapterLoadList(DriverContext *context) {
 }  // namespace
 
 INT ApiChapterOnNotify(DriverContext *context, DWORD code, void *record, void *) {
-  if ((code == FEATURE_NOTIFY_SAVE_PRINTER_ITEM || code == FEATURE_NOTIFY_LOAD_PRINTER_ITEM) && record) {
-    // The printer-level alias mode keeps only the chapter work items under their own names.
-    NotifyPrinterItem *item = (NotifyPrinterItem *)record;
-    if (item->row && item->row->id >= kItemChapterNum && item->row->id <= 1009) return 0;
-    item->veto = 1;
-    return 1;
-  }
+  // The printer-level alias mode keeps only the chapter work items under their own names.
+  if (code == FEATURE_NOTIFY_SAVE_PRINTER_ITEM || code == FEATURE_NOTIFY_LOAD_PRINTER_ITEM)
+    return FeatureChapterAliasOnNotify(context, code, record, nullptr);
   if (code != FEATURE_NOTIFY_DEFERRED_LOAD) return 0;
   ApiBlock *block = ApiGetBlockOfContext(context);
   NotifyDeferredLoad *load = (NotifyDeferredLoad *)record;
@@ -210,75 +137,14 @@ void ApiChapterReadLimits(DriverContext *context, DWORD capacity) {
 
 ChapterEntry *ApiGetChapterList(const DriverContext *context, DWORD *capacity) { return List(context, capacity); }
 
-DWORD ChapterListInsert(DriverContext *context, const DWORD *pages, const WCHAR (*texts)[16]) {
+DWORD ChapterListInsert(DriverContext *context, const LONG *pages, const WCHAR (*texts)[16]) {
   DWORD max = 0;
   ChapterEntry *list = List(context, &max);
   if (!list || !pages) return 1;
-  SIZE_T bytes = (max + 1) * sizeof(ChapterEntry);
-  ChapterEntry *copy = (ChapterEntry *)MemAllocZeroed(bytes);
-  if (!copy) return 1;
-  memcpy(copy, list, bytes);
-  BYTE kind = (BYTE)Get(context, kItemChapterKind);
-  SHORT tray = (SHORT)Get(context, kItemChapterTray);
-  BYTE print = (BYTE)Get(context, kItemChapterPrint);
-  bool coverPrinted = Get(context, kItemFuncSelectCover) != 0 && Get(context, kItemCoverType) != 1;
-  DWORD i = 0, p = 0, j = 0;
-  bool refused = false;
-  for (;;) {
-    DWORD input = pages[i];
-    if (input > API_CHAPTER_LAST_PAGE) {
-      refused = true;
-      break;
-    }
-    if (copy[p].page == 0 && input == 0) break;
-    if (j >= max) {
-      refused = true;
-      break;
-    }
-    if (input && texts) {
-      DWORD lo = input;
-      DWORD hi = kind == kKindRange ? RangeLast(texts[i]) : lo;
-      if (hi < lo) hi = lo;
-      if (Collides(list[j], lo, hi, kind) || (kind == kKindRange && lo == 1 && coverPrinted)) {
-        refused = true;
-        break;
-      }
-    }
-    if (input && j > 0 && list[j - 1].page == input) {
-      i++;
-      continue;
-    }
-    if (input && (copy[p].page == 0 || copy[p].page >= input)) {
-      if (copy[p].page == input) p++;  // the old entry of the same page is replaced
-      ChapterEntry entry = {};
-      entry.page = (WORD)input;
-      entry.kind = kind;
-      if (kind == kKindTray || kind == kKindRange) {
-        entry.tray = tray;
-        entry.print = print;
-      }
-      if (kind == kKindRange && texts) {
-        memcpy(entry.range, texts[i], sizeof entry.range);
-        entry.range[kRangeChars - 1] = 0;
-      }
-      list[j++] = entry;
-      i++;
-    } else {
-      list[j++] = copy[p++];
-    }
-  }
-  if (!refused) {
-    list[j] = ChapterEntry{};
-    refused = !ValidateList(context, list, max);
-  }
-  if (refused) {
-    memcpy(list, copy, bytes);
-    MemFree(copy);
-    return 1;
-  }
-  Set(context, kItemChapterNum, j);
-  MemFree(copy);
-  return 0;
+  DWORD count = 0;
+  for (; pages[count]; count++)
+    if (pages[count] < 0 || (DWORD)pages[count] > API_CHAPTER_LAST_PAGE) return 1;
+  return ChapterMergeEntries(context, list, max, pages, count, texts) == CHAPTER_MERGE_DONE ? 0 : 1;
 }
 
 DWORD ChapterListDelete(DriverContext *context) {
@@ -288,21 +154,8 @@ DWORD ChapterListDelete(DriverContext *context) {
   if (!list || !block || !FindControl(context, kPageChapter, kControlChapterList)) return 1;
   DWORD count = (DWORD)Get(context, kItemChapterNum);
   if (block->chapterIndex >= count || block->chapterIndex >= max) return 1;
-  SIZE_T bytes = (max + 1) * sizeof(ChapterEntry);
-  ChapterEntry *copy = (ChapterEntry *)MemAllocZeroed(bytes);
-  if (!copy) return 1;
-  memcpy(copy, list, bytes);
-  DWORD j = 0;
-  for (DWORD p = 0; p <= max; p++)
-    if (p != block->chapterIndex) list[j++] = copy[p];
-  list[max] = ChapterEntry{};
-  MemFree(copy);
-  for (DWORD k = 0; k <= max; k++)
-    if (!list[k].page) {
-      block->chapterPreviousCount = count;
-      Set(context, kItemChapterNum, k);
-      break;
-    }
+  block->chapterPreviousCount = count;
+  Set(context, kItemChapterNum, ChapterEntriesRemove(list, max, block->chapterIndex));
   return 0;
 }
 
@@ -376,7 +229,7 @@ BOOL ApiChapterProfileRequest(DriverContext *context, DWORD request, ApiChapterR
       if (first < 1 || first > API_CHAPTER_LAST_PAGE || last > API_CHAPTER_LAST_PAGE || (last && last < first)) break;
       WCHAR texts[1][16];
       FormatRange(texts[0], first, last);
-      DWORD pages[2] = {first, 0};
+      LONG pages[2] = {(LONG)first, 0};
       block->field[3] = ChapterListInsert(context, pages, texts);
       break;
     }
@@ -400,7 +253,7 @@ BOOL ApiChapterProfileRequest(DriverContext *context, DWORD request, ApiChapterR
       if (block->field[2] == kKindRange) {
         WCHAR text[kRangeChars];
         ChapterReadIniText(context, 5, key, text, kRangeChars);
-        block->field[5] = text[0] ? RangeLast(text) : block->field[1];
+        block->field[5] = text[0] ? ChapterRangeLast(text) : block->field[1];
       }
       break;
     }

@@ -192,7 +192,7 @@ void ApiChapterReadLimits(DriverContext *context, DWORD capacity);
 ChapterEntry *ApiGetChapterList(const DriverContext *context, DWORD *capacity);
 // 0 inserted, 1 refused (the list unchanged). `pages` ends with 0; `texts` holds one range text
 // per page or is null.
-DWORD ChapterListInsert(DriverContext *context, const DWORD *pages, const WCHAR (*texts)[16]);
+DWORD ChapterListInsert(DriverContext *context, const LONG *pages, const WCHAR (*texts)[16]);
 // Removes the entry at the block's chapter index; 0, or 1 when refused.
 DWORD ChapterListDelete(DriverContext *context);
 DWORD ChapterListClear(DriverContext *context);

@@ -20,6 +20,7 @@
 #include "exclude/api/api_shared.h"
 #include "rules/item_validate.h"
 #include "storage/admin_lock_marks.h"
+#include "storage/chapter_list.h"
 #include "storage/color_profiles.h"
 #include "storage/font_subst_notify.h"
 #include "storage/free_size_notify.h"
@@ -46,7 +47,7 @@ constexpr FeatureHandlerSet kApiFeatureSets[] = {
     {0,           nullptr, WatermarkOnCommand, FeatureNoMessage, FeatureNoNotify},   // watermarks
     {0,           nullptr, ColorApiOnCommand, FeatureNoMessage, ColorProfileOnNotify},  // colour matching
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FreeSizeOnNotify},   // custom paper
-    {8,           nullptr, FeatureNoCommand, FeatureNoMessage, ApiChapterOnNotify},  // chapters
+    {8,           nullptr, ChapterApiOnCommand, FeatureNoMessage, ApiChapterOnNotify},  // chapters
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // options
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FontSubOnNotify},    // font substitution
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // settings summary

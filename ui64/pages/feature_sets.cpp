@@ -2,6 +2,7 @@
 // core's handlers.
 #include "ui64/pages/feature_sets.h"
 
+#include "storage/chapter_list.h"
 #include "storage/font_subst_notify.h"
 #include "storage/free_size_notify.h"
 #include "storage/stamp_commands.h"
@@ -21,7 +22,7 @@ extern const FeatureHandlerSet gUiFeatureSets[FEATURE_SET_COUNT] = {
     {0,           nullptr, WatermarkOnCommand, WatermarkOnMessage, WatermarkOnNotify},            // watermarks
     {0,           nullptr, ColorOnCommand,     ColorOnMessage,     ColorOnNotify},                // colour matching
     {0,           nullptr, FreeSizeOnCommand,  FreeSizeOnMessage,  FreeSizeOnNotify},             // custom paper
-    {8,           nullptr, nullptr,            nullptr,            FeatureChapterAliasOnNotify},  // chapters, covers
+    {8,           nullptr, nullptr,            nullptr,            ChapterOnNotify},              // chapters, covers
     {0,           nullptr, FeatureNoCommand,   OptionsOnMessage,   FeatureNoNotify},              // options
     {0,           nullptr, FeatureNoCommand,   FontSubOnMessage,   FontSubOnNotify},              // font substitution
     {0,           nullptr, FeatureNoCommand,   StatusOnMessage,    FeatureNoNotify},              // settings summary

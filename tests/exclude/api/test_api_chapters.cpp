@@ -20,6 +20,7 @@ constexpr WORD kItemChapterMax = 994;
 constexpr WORD kItemChapterTrayMax = 995;
 constexpr WORD kItemChapterNum = 996;
 constexpr WORD kItemChapterTrayNum = 1000;
+constexpr WORD kItemUseTray1 = 997;
 constexpr WORD kItemKind = 1002;
 constexpr WORD kItemTray = 1003;
 constexpr WORD kItemPrint = 1004;
@@ -139,9 +140,14 @@ TEST_F(ApiChapters, TraysAndCoversLimitInsertion) {
   DriverContext *context = EnableWith(u"20", u"1");
   ASSERT_NE(context, nullptr);
   Fill(context, {{3, 0, 2, 0}});
+  // A refused insertion leaves the tray items as they were.
+  ItemSetValueById(context, kItemChapterTrayNum, 7);
+  ItemSetValueById(context, kItemUseTray1, 99);
   Choose(context, 0, 5, 0);  // tray value 5 is another tray than 2
   EXPECT_EQ(1u, Insert(context, 6, 0));
   EXPECT_EQ("3/0/2/0", Show(context));
+  EXPECT_EQ(7u, ItemGetValueById(context, kItemChapterTrayNum, nullptr));
+  EXPECT_EQ(99u, ItemGetValueById(context, kItemUseTray1, nullptr));
   Choose(context, 0, 2, 0);
   EXPECT_EQ(0u, Insert(context, 6, 0));
   EXPECT_EQ(1u, ItemGetValueById(context, kItemChapterTrayNum, nullptr));
