@@ -563,6 +563,42 @@ extern const ControlRecord gControlRows1029[1] = {
     { 836, 2820,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 836 ZVX_IDC_USER_OTHERS_CHOICE_COLORREVISION
 };
 
+extern const ControlRecord gControlRows1030[17] = {
+    {1026, 2438,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1026 ZVX_IDC_COVER_STATIC_TRAYC
+    {1027, 2440,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1027 ZVX_IDC_COVER_CHOICE_TRAY
+    {1040, 2458,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1040 ZVX_IDC_COVER_STATIC_TRAY1_COVER
+    {1045, 2459,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1045 ZVX_IDC_COVER_STATIC_TRAY2_COVER
+    {1028, 2439,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1028 ZVX_IDC_COVER_STATIC_TRAYN
+    {1041, 2462,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1041 ZVX_IDC_COVER_STATIC_TRAY1_NORMAL
+    {1042, 2463,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1042 ZVX_IDC_COVER_STATIC_TRAY2_NORMAL
+    {1029, 2442,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1029 ZVX_IDC_COVER_GROUP_PRINTTYPE
+    {1033, 2444,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1033 ZVX_RADIOLIST_9
+    {1033, 2445,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1033 ZVX_RADIOLIST_9
+    {1033, 2446,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1033 ZVX_RADIOLIST_9
+    {1043, 2447,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1043 ZVX_IDC_COVER_STATIC_MEDIATYPE
+    {1044, 2448,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1044 ZVX_IDC_COVER_CHOICE_MEDIATYPE
+    {1036, 2449,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1036 ZVX_IDC_COVER_BUTTON_DEFAULT
+    {1034,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1034 ZVX_IDD_DIALOG_COVER_OK
+    {1035,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1035 ZVX_IDD_DIALOG_COVER_CANCEL
+    {1037,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1037 ZVX_IDD_DIALOG_COVER_HELP
+};
+
+extern const ControlRecord gControlRows1031[13] = {
+    {1047, 2516,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1047 ZVX_IDC_MARK_STATIC_TRAYM
+    {1048, 2443,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1048 ZVX_IDC_MARK_CHOICE_TRAY
+    {1049, 2518,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1049 ZVX_IDC_MARK_STATIC_TRAY1_MARK
+    {1050, 2519,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1050 ZVX_IDC_MARK_STATIC_TRAY2_MARK
+    {1052, 2522,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1052 ZVX_IDC_MARK_GROUP_PRINTTYPE
+    {1055, 2523,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1055 ZVX_RADIOLIST_10
+    {1055, 2524,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1055 ZVX_RADIOLIST_10
+    {1064, 2525,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1064 ZVX_IDC_MARK_STATIC_MEDIATYPE
+    {1065, 2526,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1065 ZVX_IDC_MARK_CHOICE_MEDIATYPE
+    {1058, 2517,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1058 ZVX_IDC_MARK_BUTTON_DEFAULT
+    {1056,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1056 ZVX_IDD_DIALOG_MARK_OK
+    {1057,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1057 ZVX_IDD_DIALOG_MARK_CANCEL
+    {1059,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1059 ZVX_IDD_DIALOG_MARK_HELP
+};
+
 extern const ControlRecord gControlRows1032[7] = {
     {1537, 2450,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1537 ZVX_IDC_SAVE_PRESET_STATIC_PRESETNAME
     {1538, 2452,  61, 0, 13201,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1538 ZVX_IDC_SAVE_PRESET_EDIT_PRESETNAME
@@ -639,6 +675,70 @@ extern const ControlRecord gControlRows1041[27] = {
     {1108,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1108 ZVX_IDD_DIALOG_FREESIZE_INPUT_HELP
 };
 
+extern const ControlRecord gControlRows1042[17] = {
+    {1154, 2721,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1154 ZVX_IDC_BASIC_CHOICE_COVER2
+    {1155, 2722,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1155 ZVX_IDC_CVRMARK_BUTTON_COVER
+    {1156, 2723,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1156 ZVX_IDC_CVRMARK_CHOICE_BACKCOVER
+    {1157, 2724,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1157 ZVX_IDC_CVRMARK_BUTTON_BACKCOVER
+    {1158, 2729,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1158 ZVX_IDC_CVRMARK_CHOICE_REVERSECOVER
+    {1159, 2730,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1159 ZVX_IDC_CVRMARK_BUTTON_REVERSECOVER
+    {1162, 2725,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1162 ZVX_IDC_BASIC_CHOICE_MARKPAPER2
+    {1163, 2727,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1163 ZVX_IDC_CVRMARK_BUTTON_MARKPAPER
+    {1160, 2726,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1160 ZVX_IDC_CVRMARK_CHOICE_CHAPTER
+    {1161, 2728,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1161 ZVX_IDC_CVRMARK_BUTTON_CHAPTER
+    {1165, 2731,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1165 ZVX_IDC_CVRMARK_STATIC_NUMBER
+    {1166, 2732,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1166 ZVX_IDC_CVRMARK_STATIC_PAGE
+    {1167, 2733,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1167 ZVX_IDC_CVRMARK_STATIC_KIND
+    {1169, 2734,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1169 ZVX_IDC_CVRMARK_STATIC_TRAY
+    {1170, 2735,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1170 ZVX_IDC_CVRMARK_STATIC_PRINT
+    {1171, 2813,  47, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1171 ZVX_IDC_CVRMARK_CHOICE_CHAPTERLIST
+    {1173, 2736,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1173 ZVX_IDC_CVRMARK_BUTTON_DEFAULT
+};
+
+extern const ControlRecord gControlRows1043[14] = {
+    {1176, 2750,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1176 ZVX_IDC_BACKCOVER_STATIC_TRAY
+    {1177, 2752,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1177 ZVX_IDC_BACKCOVER_CHOICE_TRAY
+    {1178, 2754,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1178 ZVX_IDC_BACKCOVER_STATIC_TRAY1_BACKCOVER
+    {1179, 2760,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1179 ZVX_IDC_BACKCOVER_STATIC_TRAY2_BACKCOVER
+    {1186, 2753,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1186 ZVX_IDC_BACKCOVER_GROUP_PRINTTYPE
+    {1190, 2755,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1190 ZVX_RADIOLIST_20
+    {1190, 2756,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1190 ZVX_RADIOLIST_20
+    {1190, 2757,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1190 ZVX_RADIOLIST_20
+    {1184, 2758,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1184 ZVX_IDC_BACKCOVER_STATIC_MEDIATYPE
+    {1185, 2759,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1185 ZVX_IDC_BACKCOVER_CHOICE_MEDIATYPE
+    {1192, 2749,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1192 ZVX_IDC_BACKCOVER_BUTTON_DEFAULT
+    {1193,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1193 ZVX_IDD_DIALOG_BACKCOVER_OK
+    {1194,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1194 ZVX_IDD_DIALOG_BACKCOVER_CANCEL
+    {1195,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1195 ZVX_IDD_DIALOG_BACKCOVER_HELP
+};
+
+extern const ControlRecord gControlRows1044[24] = {
+    {1197, 2774,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1197 ZVX_IDC_CHAPTER_STATIC_ORDER1
+    {1198, 2776,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1198 ZVX_IDC_CHAPTER_PAGE
+    {1200, 2777,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1200 ZVX_IDC_CHAPTER_STATIC_ORDER2
+    {1201, 2778,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1201 ZVX_IDC_CHAPTER_CHOICE_KIND
+    {1203, 2779,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1203 ZVX_IDC_CHAPTER_STATIC_ORDER3
+    {1204, 2771,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1204 ZVX_IDC_CHAPTER_CHOICE_TRAY
+    {1205, 2772,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1205 ZVX_IDC_CHAPTER_STATIC_TRAY1_COVER
+    {1206, 2782,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1206 ZVX_IDC_CHAPTER_STATIC_TRAY2_COVER
+    {1207, 2780,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1207 ZVX_IDC_CHAPTER_STATIC_MEDIATYPE
+    {1208, 2781,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1208 ZVX_IDC_CHAPTER_CHOICE_MEDIATYPE
+    {1213, 2789,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1213 ZVX_IDC_CHAPTER_STATIC_ORDER4
+    {1214, 2790,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1214 ZVX_IDC_CHAPTER_CHOICE_PRINT
+    {1215, 2792,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1215 ZVX_IDC_CHAPTER_BUTTON_ADD
+    {1217, 2794,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1217 ZVX_IDC_CHAPTER_STATIC_NUMBER
+    {1218, 2795,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1218 ZVX_IDC_CHAPTER_STATIC_PAGE
+    {1219, 2796,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1219 ZVX_IDC_CHAPTER_STATIC_KIND
+    {1221, 2797,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1221 ZVX_IDC_CHAPTER_STATIC_TRAY
+    {1222, 2798,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1222 ZVX_IDC_CHAPTER_STATIC_PRINT
+    {1223, 2800,  47, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1223 ZVX_IDC_CHAPTER_CHOICE_CHAPTER
+    {1225, 2802,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1225 ZVX_IDC_CHAPTER_BUTTON_DELL
+    {1226, 2803,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1226 ZVX_IDC_CHAPTER_BUTTON_DELLALL
+    {1227,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1227 ZVX_IDD_DIALOG_CHAPTER_OK
+    {1228,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1228 ZVX_IDD_DIALOG_CHAPTER_CANCEL
+    {1229,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1229 ZVX_IDD_DIALOG_CHAPTER_HELP
+};
+
 extern const ControlRecord gControlRows4004[6] = {
     { 881, 2292,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 881 ZVX_IDC_USER_TTF_STATIC_LIST
     { 883, 2293,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 883 ZVX_IDC_USER_TTF_STATIC_TTF
@@ -667,6 +767,22 @@ extern const ControlRecord gControlRows4012[5] = {
     {1687, 2826,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1687 ZVX_IDC_CMM_BUTTON_REFERENCE2
     {1688,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1688 ZVX_IDD_CMMMODPROFILE_OK
     {1689,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1689 ZVX_IDD_CMMMODPROFILE_CANCEL
+};
+
+extern const ControlRecord gControlRows4014[13] = {
+    {1235, 2844,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1235 ZVX_IDC_REVERSECOVER_STATIC_TRAY
+    {1236, 2846,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1236 ZVX_IDC_REVERSECOVER_CHOICE_TRAY
+    {1237, 2847,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1237 ZVX_IDC_REVERSECOVER_STATIC_TRAY1_REVERSECOVER
+    {1238, 2848,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1238 ZVX_IDC_REVERSECOVER_STATIC_TRAY2_REVERSECOVER
+    {1245, 2849,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1245 ZVX_IDC_REVERSECOVER_GROUP_PRINTTYPE
+    {1248, 2850,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1248 ZVX_RADIOLIST_24
+    {1248, 2851,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1248 ZVX_RADIOLIST_24
+    {1243, 2852,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1243 ZVX_IDC_REVERSECOVER_STATIC_MEDIATYPE
+    {1244, 2853,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1244 ZVX_IDC_REVERSECOVER_CHOICE_MEDIATYPE
+    {1250, 2854,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1250 ZVX_IDC_REVERSECOVER_BUTTON_DEFAULT
+    {1251,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1251 ZVX_IDD_DIALOG_REVERSECOVER_OK
+    {1252,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1252 ZVX_IDD_DIALOG_REVERSECOVER_CANCEL
+    {1253,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1253 ZVX_IDD_DIALOG_REVERSECOVER_HELP
 };
 
 extern const ControlRecord gControlRows4017[40] = {

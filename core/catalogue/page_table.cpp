@@ -36,8 +36,8 @@ constexpr PageRecord kPageRows[] = {
     {1022,  309, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STAMP_CHAR",                 0, const_cast<ControlRecord *>(gControlRows1022), 29, nullptr, 0},
     {1023,  310, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STAMP_IMAGE",                0, const_cast<ControlRecord *>(gControlRows1023), 16, nullptr, 0},  // 25
     {1024,  311, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARGIN",                     0, const_cast<ControlRecord *>(gControlRows1024), 34, nullptr, 0},
-    {1030,  312, PAGE_MODAL,                        "ZVX_IDD_DIALOG_COVER",                      0, nullptr, 0, nullptr, 0},
-    {1031,  313, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARK",                       0, nullptr, 0, nullptr, 0},
+    {1030,  312, PAGE_MODAL,                        "ZVX_IDD_DIALOG_COVER",                      0, const_cast<ControlRecord *>(gControlRows1030), 17, nullptr, 0},
+    {1031,  313, PAGE_MODAL,                        "ZVX_IDD_DIALOG_MARK",                       0, const_cast<ControlRecord *>(gControlRows1031), 13, nullptr, 0},
     {1034,  314, PAGE_MODAL,                        "ZVX_IDD_DIALOG_REMOTE",                     0, nullptr, 0, nullptr, 0},
     {1041,  315, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FREESIZE_INPUT",             0, const_cast<ControlRecord *>(gControlRows1041), 27, nullptr, 0},  // 30
     {1035,  316, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ADDRESS",                    0, nullptr, 0, nullptr, 0},
@@ -45,10 +45,10 @@ constexpr PageRecord kPageRows[] = {
     {1037,  318, PAGE_MODAL,                        "ZVX_IDD_DIALOG_OVERLAY",                    0, const_cast<ControlRecord *>(gControlRows1037), 9, nullptr, 0},
     {1039,  319, PAGE_MODAL,                        "ZVX_IDD_DIALOG_INPUT_HFSTRING",             0, nullptr, 0, nullptr, 0},
     {1040,  320, PAGE_MODAL,                        "ZVX_IDD_DIALOG_COMMAND",                    0, nullptr, 0, nullptr, 0},  // 35
-    {1042,  321, PAGE_MODAL,                        "ZVX_IDD_CVRMARK",                           0, nullptr, 0, nullptr, 0},
-    {1043,  322, PAGE_MODAL,                        "ZVX_IDD_DIALOG_BACKCOVER",                  0, nullptr, 0, nullptr, 0},
-    {1044,  323, PAGE_MODAL,                        "ZVX_IDD_DIALOG_CHAPTER",                    0, nullptr, 0, nullptr, 0},
-    {4014,  324, PAGE_MODAL,                        "ZVX_IDD_DIALOG_REVERSECOVER",               0, nullptr, 0, nullptr, 0},
+    {1042,  321, PAGE_MODAL,                        "ZVX_IDD_CVRMARK",                           0, const_cast<ControlRecord *>(gControlRows1042), 17, nullptr, 0},
+    {1043,  322, PAGE_MODAL,                        "ZVX_IDD_DIALOG_BACKCOVER",                  0, const_cast<ControlRecord *>(gControlRows1043), 14, nullptr, 0},
+    {1044,  323, PAGE_MODAL,                        "ZVX_IDD_DIALOG_CHAPTER",                    0, const_cast<ControlRecord *>(gControlRows1044), 24, nullptr, 0},
+    {4014,  324, PAGE_MODAL,                        "ZVX_IDD_DIALOG_REVERSECOVER",               0, const_cast<ControlRecord *>(gControlRows4014), 13, nullptr, 0},
     {4015,  325, PAGE_FILE_FOLDER,                  "ZVX_IDD_DIALOG_CREATE_MIDFILES",            0, nullptr, 0, nullptr, 0},  // 40
     {4016,  326, PAGE_MODAL,                        "ZVX_IDD_MASTERPRINT",                       0, nullptr, 0, nullptr, 0},
     {4017,  327, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT",        0, const_cast<ControlRecord *>(gControlRows4017), 40, nullptr, 0},

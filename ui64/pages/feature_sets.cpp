@@ -7,6 +7,7 @@
 #include "storage/free_size_notify.h"
 #include "storage/stamp_commands.h"
 #include "ui64/pages/admin_lock_page.h"
+#include "ui64/pages/chapter_page.h"
 #include "ui64/pages/color_profile_page.h"
 #include "ui64/pages/font_subst_page.h"
 #include "ui64/pages/free_size_page.h"
@@ -22,7 +23,7 @@ extern const FeatureHandlerSet gUiFeatureSets[FEATURE_SET_COUNT] = {
     {0,           nullptr, WatermarkOnCommand, WatermarkOnMessage, WatermarkOnNotify},            // watermarks
     {0,           nullptr, ColorOnCommand,     ColorOnMessage,     ColorOnNotify},                // colour matching
     {0,           nullptr, FreeSizeOnCommand,  FreeSizeOnMessage,  FreeSizeOnNotify},             // custom paper
-    {8,           nullptr, nullptr,            nullptr,            ChapterOnNotify},              // chapters, covers
+    {8,           nullptr, ChapterOnCommand,   ChapterOnMessage,   ChapterOnNotify},              // chapters, covers
     {0,           nullptr, FeatureNoCommand,   OptionsOnMessage,   FeatureNoNotify},              // options
     {0,           nullptr, FeatureNoCommand,   FontSubOnMessage,   FontSubOnNotify},              // font substitution
     {0,           nullptr, FeatureNoCommand,   StatusOnMessage,    FeatureNoNotify},              // settings summary
