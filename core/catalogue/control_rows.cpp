@@ -451,6 +451,23 @@ extern const ControlRecord gControlRows1017[26] = {
     { 769,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 769 ZVX_IDD_DIALOG_FREESIZE_HELP
 };
 
+extern const ControlRecord gControlRows1019[14] = {
+    { 626, 2241,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 626 ZVX_IDC_PRINTTYPE_EDIT_USERID
+    { 819, 2423,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 819 ZVX_IDC_PRINTTYPE_EDIT_OWNER
+    { 814, 2532,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 814 ZVX_IDC_PRINTTYPE_EDIT_DOCUMENT
+    { 797, 2243,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 797 ZVX_IDC_PRINTTYPE_EDIT_NAME
+    { 815, 3058,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 815 ZVX_IDC_PRINTTYPE_EDIT_NAME_HOLD
+    { 816, 3059,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 816 ZVX_IDC_PRINTTYPE_EDIT_NAME_SAVE
+    { 817, 3107,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 817 ZVX_IDC_PRINTTYPE_EDIT_NAME_PRINT_AND_SAVE
+    { 799, 2245,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 799 ZVX_IDC_PRINTTYPE_EDIT_PASSWORD
+    { 804, 2533,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 804 ZVX_IDC_PRINTTYPE_EDIT_PASSWORD_STORED
+    { 805, 3060,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 805 ZVX_IDC_PRINTTYPE_EDIT_PASSWORD_SAVE
+    { 806, 3108,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 806 ZVX_IDC_PRINTTYPE_EDIT_PASSWORD_PRINT_AND_SAVE
+    { 800,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 800 ZVX_IDD_DIALOG_PRINTTYPE_OK
+    { 801,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 801 ZVX_IDD_DIALOG_PRINTTYPE_CANCEL
+    { 802,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 802 ZVX_IDD_DIALOG_PRINTTYPE_HELP
+};
+
 extern const ControlRecord gControlRows1020[3] = {
     { 820, 2247,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 820 ZVX_IDC_STATUS_STATIC_LIST
     { 821, 2248,  61, 0, 12001,     0,     0,    0,   0, nullptr, nullptr, 0, kExtra1020_Quality, 0x00000000, 0, nullptr, 0,     0,     0},  // 821 ZVX_IDC_STATUS_LIST
@@ -748,6 +765,11 @@ extern const ControlRecord gControlRows4004[6] = {
     { 884, 2384,  47, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 884 ZVX_IDC_TTF_CHOICE_DEVICEFONT2
 };
 
+extern const ControlRecord gControlRows4005[2] = {
+    {1582,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1582 ZVX_IDD_DIALOG_PASSWORD_INPUT_OK
+    {1583,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1583 ZVX_IDD_DIALOG_PASSWORD_INPUT_CANCEL
+};
+
 extern const ControlRecord gControlRows4010[2] = {
     { 832, 2256,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 832 ZVX_IDC_USER_QUALITY_CHOICE_ICMMODE
     { 841, 2574,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 841 ZVX_IDC_ICM_CHOICE_INTENT
@@ -826,6 +848,30 @@ extern const ControlRecord gControlRows4017[40] = {
     {1331,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1331 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_OK
     {1332,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1332 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_CANCEL
     {1333,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1333 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_HELP
+};
+
+extern const ControlRecord gControlRows4019[1] = {
+    {1348, 2988,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1348 ZVX_IDC_ADVANCED_EDIT_NETWORK_KEY
+};
+
+extern const ControlRecord gControlRows4020[3] = {
+    {1357, 2996,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1357 ZVX_IDC_ATPASSWORD_INPUT_EDIT_PASSWORD
+    {1359,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1359 ZVX_IDD_DIALOG_ATPASSWORD_INPUT_OK
+    {1360,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1360 ZVX_IDD_DIALOG_ATPASSWORD_INPUT_CANCEL
+};
+
+extern const ControlRecord gControlRows4021[3] = {
+    {1362, 2999,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1362 ZVX_IDC_NETWORK_KEY_INPUT_EDIT_KEY
+    {1364,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1364 ZVX_IDD_DIALOG_NETWORK_KEY_INPUT_OK
+    {1365,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1365 ZVX_IDD_DIALOG_NETWORK_KEY_INPUT_CANCEL
+};
+
+extern const ControlRecord gControlRows4022[5] = {
+    {1369, 3003,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1369 ZVX_IDC_AUTHENTICATION_EDIT_USER
+    {1372, 3006,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1372 ZVX_IDC_AUTHENTICATION_EDIT_PASSWORD
+    {1375,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1375 ZVX_IDD_DIALOG_AUTHENTICATION_OK
+    {1376,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1376 ZVX_IDD_DIALOG_AUTHENTICATION_CANCEL
+    {1377,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1377 ZVX_IDD_DIALOG_AUTHENTICATION_HELP
 };
 
 extern const ControlRecord gControlRows4024[11] = {

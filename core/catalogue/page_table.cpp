@@ -27,7 +27,7 @@ constexpr PageRecord kPageRows[] = {
     {1016,  300, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ACTION",                     0, nullptr, 0, nullptr, 0},  // 15
     {1017,  301, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FREESIZE",                   0, const_cast<ControlRecord *>(gControlRows1017), 26, nullptr, 0},
     {1018,  302, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SCALE",                      0, nullptr, 0, nullptr, 0},
-    {1019,  303, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PRINTTYPE",                  0, nullptr, 0, nullptr, 0},
+    {1019,  303, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PRINTTYPE",                  0, const_cast<ControlRecord *>(gControlRows1019), 14, nullptr, 0},
     {1020,  304, PAGE_MODAL,                        "ZVX_IDD_DIALOG_STATUS",                     0, const_cast<ControlRecord *>(gControlRows1020), 3, nullptr, 0},
     {1021,  305, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_PQC",               21601, const_cast<ControlRecord *>(gControlRows1021), 11, nullptr, 0},  // 20
     {1038,  306, PAGE_NESTED,                       "ZVX_IDD_DIALOG_USER_BALANCE",           23601, const_cast<ControlRecord *>(gControlRows1038), 13, nullptr, 0},
@@ -53,10 +53,10 @@ constexpr PageRecord kPageRows[] = {
     {4016,  326, PAGE_MODAL,                        "ZVX_IDD_MASTERPRINT",                       0, nullptr, 0, nullptr, 0},
     {4017,  327, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT",        0, const_cast<ControlRecord *>(gControlRows4017), 40, nullptr, 0},
     {4018,  328, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PAPER_POS",                  0, nullptr, 0, nullptr, 0},
-    {4019,  329, PAGE_MODAL,                        "ZVX_IDD_ADVANCED",                          0, nullptr, 0, nullptr, 0},
-    {4020,  330, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ATPASSWORD_INPUT",           0, nullptr, 0, nullptr, 0},  // 45
-    {4021,  331, PAGE_MODAL,                        "ZVX_IDD_DIALOG_NETWORK_KEY_INPUT",          0, nullptr, 0, nullptr, 0},
-    {4022,  332, PAGE_MODAL,                        "ZVX_IDD_DIALOG_AUTHENTICATION",             0, nullptr, 0, nullptr, 0},
+    {4019,  329, PAGE_MODAL,                        "ZVX_IDD_ADVANCED",                          0, const_cast<ControlRecord *>(gControlRows4019), 1, nullptr, 0},
+    {4020,  330, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ATPASSWORD_INPUT",           0, const_cast<ControlRecord *>(gControlRows4020), 3, nullptr, 0},  // 45
+    {4021,  331, PAGE_MODAL,                        "ZVX_IDD_DIALOG_NETWORK_KEY_INPUT",          0, const_cast<ControlRecord *>(gControlRows4021), 3, nullptr, 0},
+    {4022,  332, PAGE_MODAL,                        "ZVX_IDD_DIALOG_AUTHENTICATION",             0, const_cast<ControlRecord *>(gControlRows4022), 5, nullptr, 0},
     {4023,  333, PAGE_MODAL,                        "ZVX_IDD_UTILITY",                           0, nullptr, 0, nullptr, 0},
     {4024,  334, PAGE_MODAL,                        "ZVX_IDD_DIALOG_DENSITY",                    0, const_cast<ControlRecord *>(gControlRows4024), 11, nullptr, 0},
     {4025,  335, PAGE_MODAL,                        "ZVX_IDD_DIALOG_IMAGEOVERLAY",               0, nullptr, 0, nullptr, 0},  // 50
@@ -76,7 +76,7 @@ constexpr PageRecord kPageRows[] = {
     {1026,  349, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CHANGE",            0, nullptr, 0, nullptr, 0},
     {1027,  350, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_INPUT",             0, nullptr, 0, nullptr, 0},  // 65
     {1028,  351, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CONFIRMATION",      0, nullptr, 0, nullptr, 0},
-    {4005,  352, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PASSWORD_INPUT",             0, nullptr, 0, nullptr, 0},
+    {4005,  352, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PASSWORD_INPUT",             0, const_cast<ControlRecord *>(gControlRows4005), 2, nullptr, 0},
     {4006,  353, PAGE_MODAL,                        "ZVX_IDD_DLG_STATUS",                        0, nullptr, 0, nullptr, 0},
     {4001,  354, PAGE_FILE_OPEN,                    "ZVX_FILEOPEN",                              0, nullptr, 0, nullptr, 0},
     {4002,  355, PAGE_FILE_SETTINGS,                "ZVX_ZSTOPENSAVE",                           0, nullptr, 0, nullptr, 0},  // 70

@@ -8,7 +8,7 @@
 #include "core/system/memory.h"
 #include "core/system/printer_info.h"
 #include "gr64/lib/jobinfo/job_info_ops.h"
-#include "gr64/lib/jobinfo/secret_wipe.h"
+#include "core/system/secret_wipe.h"
 #include "ui64/devicecomm/jobinfo_client.h"
 #include "wchar16.h"
 

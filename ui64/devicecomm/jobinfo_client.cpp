@@ -23,7 +23,7 @@
 #include "core/model/model_nodes.h"
 #include "core/system/memory.h"
 #include "core/system/printer_info.h"
-#include "gr64/lib/jobinfo/secret_wipe.h"
+#include "core/system/secret_wipe.h"
 #include "storage/printer_data.h"
 #include "storage/printer_level_items.h"
 #include "ui64/devicecomm/user_code.h"

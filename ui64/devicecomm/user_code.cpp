@@ -14,7 +14,7 @@
 #include "core/system/ini.h"
 #include "core/system/memory.h"
 #include "core/system/printer_info.h"
-#include "gr64/lib/jobinfo/secret_wipe.h"
+#include "core/system/secret_wipe.h"
 #include "storage/printer_data.h"
 #include "wchar16.h"
 

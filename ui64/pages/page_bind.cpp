@@ -90,6 +90,10 @@ void BindAll(DriverContext *context) {
     for (SHORT c = 0; page->controls && c < page->controlCount; c++) {
       ControlRecord *control = &page->controls[c];
       control->item = ItemFindBySymbol(context, (WORD)control->symbol);
+      // A few fields show an item that their symbol does not name.
+      if (!control->item)
+        if (const WORD fixed = PageFixedItemOf(page->pageId, control->controlId))
+          control->item = ItemFindById(context, fixed);
       control->node = NodeOf(context, control->symbol);
       if (context->model && control->kind == kKindPictureOfBuddy && control->buddy) {
         // A buddy is a control id of the page, else a control symbol.

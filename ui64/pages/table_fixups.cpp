@@ -262,6 +262,29 @@ static constexpr AliasRow kAliases[] = {
     {1168, 919},
 };
 
+// ---- fields whose symbol names no item -----------------------------------------------------------
+
+typedef struct FixedItemRow {
+  PageControl control;
+  WORD item;
+} FixedItemRow;
+
+static constexpr FixedItemRow kFixedItems[] = {
+    {{1019, 2423}, 204},   // owner -> zdmOwnerName
+    {{1019, 2532}, 206},   // document -> zdmDocumentName
+    {{1019, 3058}, 206},   // job names of hold, save, print and save -> zdmDocumentName
+    {{1019, 3059}, 206},
+    {{1019, 3107}, 206},   // 5
+    {{1019, 2533}, 208},   // passwords of stored job, save, the others -> zdmStoredPassword
+    {{1019, 3060}, 208},
+    {{1019, 3108}, 208},
+    {{4019, 2988}, 1114},  // wdmAuthenticationNetworkKey
+    {{4020, 2996}, 1115},  // 10: wdmChkAuthenticationPassword
+    {{4021, 2999}, 1116},  // wdmChkAuthenticationNetworkKey
+    {{4022, 3003}, 1112},  // wdmAuthenticationUserName
+    {{4022, 3006}, 1113},  // wdmAuthenticationPassword
+};
+
 // ---- the steps -----------------------------------------------------------------------------------
 
 ControlRecord *FindControl(const DriverContext *context, const PageControl &at) {
@@ -433,4 +456,10 @@ void PageTablesFixUp(DriverContext *context) {
     FixPreviewRecord(context);
   }
   FixAliases(context);
+}
+
+WORD PageFixedItemOf(WORD pageId, WORD controlId) {
+  for (const FixedItemRow &row : kFixedItems)
+    if (row.control.pageId == pageId && row.control.controlId == controlId) return row.item;
+  return 0;
 }

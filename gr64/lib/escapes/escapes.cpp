@@ -12,7 +12,7 @@
 #include "core/system/data_dirs.h"
 #include "wchar16.h"
 #include "gr64/lib/escapes/named_string_table.h"
-#include "gr64/lib/jobinfo/secret_wipe.h"
+#include "core/system/secret_wipe.h"
 #include "gr64/lib/pdev/hooks.h"
 #include "gr64/lib/pdev/pdev.h"
 #include "gr64/lib/pdev/pool.h"

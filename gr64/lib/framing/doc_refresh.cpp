@@ -14,7 +14,7 @@
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
 #include "gr64/lib/jobinfo/job_info.h"
-#include "gr64/lib/jobinfo/secret_wipe.h"
+#include "core/system/secret_wipe.h"
 #include "gr64/lib/settings/render_settings.h"
 #include "ui64/devicecomm/bidi_state.h"
 

@@ -16,7 +16,7 @@
 #include "core/items/strconv.h"
 #include "core/system/memory.h"
 #include "core/system/printer_info.h"
-#include "gr64/lib/jobinfo/secret_wipe.h"
+#include "core/system/secret_wipe.h"
 #include "securitybaseapi.h"
 #include "wchar16.h"
 

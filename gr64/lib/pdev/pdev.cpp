@@ -11,7 +11,7 @@
 #include "core/system/memory.h"
 #include "gr64/lib/color/color_transform.h"
 #include "gr64/lib/jobinfo/job_info.h"
-#include "gr64/lib/jobinfo/secret_wipe.h"
+#include "core/system/secret_wipe.h"
 #include "gr64/lib/pdev/hooks.h"
 #include "gr64/lib/pdev/reset_takeover.h"
 
