@@ -576,6 +576,37 @@ extern const ControlRecord gControlRows1024[34] = {
     {1024,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1024 ZVX_IDD_DIALOG_MARGIN_HELP
 };
 
+extern const ControlRecord gControlRows1025[11] = {
+    {1552, 2360,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1552 ZVX_IDC_VERSION_STATIC_DRIVER_NAME
+    {1554, 2361,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1554 ZVX_IDC_VERSION_STATIC_DRIVER_VERSION
+    {1555, 2362,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1555 ZVX_IDC_VERSION_EDIT_DRIVER_VERSION
+    {1559, 2367,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1559 ZVX_IDC_VERSION_STATIC_USERCODE
+    {1560, 3084,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1560 ZVX_IDC_VERSION_EDIT_USERCODE
+    {1561, 2368,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1561 ZVX_IDC_VERSION_STATIC_SYSTEM
+    {1563, 2370,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1563 ZVX_IDC_VERSION_EDIT_SYSTEM
+    {1562, 3083,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1562 ZVX_IDC_VERSION_STATIC_ZEPT
+    {1564, 2371,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1564 ZVX_IDC_VERSION_EDIT_ZEPT
+    {1435, 3086,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1435 ZVX_IDC_VERSION2_STATUS_LIST
+    {1553,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1553 ZVX_IDD_DIALOG_VERSION_OK
+};
+
+extern const ControlRecord gControlRows1027[6] = {
+    {1568, 3091,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1568 ZVX_IDC_USERCODE_INPUT_STATIC_INPUT
+    {1569, 3092,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1569 ZVX_IDC_USERCODE_INPUT_STATIC_USERCODE
+    {1570, 3093,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1570 ZVX_IDC_USERCODE_INPUT_EDIT_USERCODE
+    {1571, 3094,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1571 ZVX_IDC_USERCODE_INPUT_STATIC_MAX
+    {1572,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1572 ZVX_IDD_DIALOG_USERCODE_INPUT_OK
+    {1573,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1573 ZVX_IDD_DIALOG_USERCODE_INPUT_CANCEL
+};
+
+extern const ControlRecord gControlRows1028[5] = {
+    {1574, 3095,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1574 ZVX_IDC_USERCODE_CONFIRMATION_STATIC_USERCODE
+    {1575, 3096,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1575 ZVX_IDC_USERCODE_CONFIRMATION_USERCODE
+    {1576, 3097,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1576 ZVX_IDC_USERCODE_CONFIRMATION_STATIC_CONFIRMATION
+    {1577,    6,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1577 ZVX_IDD_DIALOG_USERCODE_CONFIRMATION_YES
+    {1578,    7,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1578 ZVX_IDD_DIALOG_USERCODE_CONFIRMATION_NO
+};
+
 extern const ControlRecord gControlRows1029[1] = {
     { 836, 2820,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 836 ZVX_IDC_USER_OTHERS_CHOICE_COLORREVISION
 };
@@ -756,6 +787,14 @@ extern const ControlRecord gControlRows1044[24] = {
     {1229,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1229 ZVX_IDD_DIALOG_CHAPTER_HELP
 };
 
+extern const ControlRecord gControlRows1065[5] = {
+    { 194, 3111,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 194 ZVX_HiddenFunc35
+    { 195, 3112,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 195 ZVX_HiddenFunc36
+    { 196, 3113,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 196 ZVX_HiddenFunc37
+    {1534,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1534 ZVX_IDD_DIALOG_HIDDEN_FUNC_OK
+    {1535,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1535 ZVX_IDD_DIALOG_HIDDEN_FUNC_CANCEL
+};
+
 extern const ControlRecord gControlRows4004[6] = {
     { 881, 2292,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 881 ZVX_IDC_USER_TTF_STATIC_LIST
     { 883, 2293,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 883 ZVX_IDC_USER_TTF_STATIC_TTF
@@ -886,6 +925,18 @@ extern const ControlRecord gControlRows4024[11] = {
     {1404,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1404 ZVX_IDD_DIALOG_DENSITY_OK
     {1405,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1405 ZVX_IDD_DIALOG_DENSITY_CANCEL
     {1406,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1406 ZVX_IDD_DIALOG_DENSITY_HELP
+};
+
+extern const ControlRecord gControlRows4027[3] = {
+    {1434, 3085,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1434 ZVX_IDC_VERSION2_BMP_BRAND
+    {1435, 3086,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1435 ZVX_IDC_VERSION2_STATUS_LIST
+    {1436,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1436 ZVX_IDD_DIALOG_VERSION2_OK
+};
+
+extern const ControlRecord gControlRows4029[3] = {
+    {1457, 3110,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1457 ZVX_IDC_DISKLIMIT_EDIT_DISKLIMIT
+    {1458,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1458 ZVX_IDD_DIALOG_DISKLIMIT_OK
+    {1459,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1459 ZVX_IDD_DIALOG_DISKLIMIT_CANCEL
 };
 
 extern const ControlRecord gControlRows4031[21] = {

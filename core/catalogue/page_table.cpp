@@ -61,21 +61,21 @@ constexpr PageRecord kPageRows[] = {
     {4024,  334, PAGE_MODAL,                        "ZVX_IDD_DIALOG_DENSITY",                    0, const_cast<ControlRecord *>(gControlRows4024), 11, nullptr, 0},
     {4025,  335, PAGE_MODAL,                        "ZVX_IDD_DIALOG_IMAGEOVERLAY",               0, nullptr, 0, nullptr, 0},  // 50
     {4026,  336, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ROTATION2",                  0, nullptr, 0, nullptr, 0},
-    {4027,  337, PAGE_MODAL,                        "ZVX_IDD_DIALOG_VERSION2",                   0, nullptr, 0, nullptr, 0},
+    {4027,  337, PAGE_MODAL,                        "ZVX_IDD_DIALOG_VERSION2",                   0, const_cast<ControlRecord *>(gControlRows4027), 3, nullptr, 0},
     {4028,  338, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ROTATION3",                  0, nullptr, 0, nullptr, 0},
-    {4029,  339, PAGE_MODAL,                        "ZVX_IDD_DIALOG_DISKLIMIT",                  0, nullptr, 0, nullptr, 0},
+    {4029,  339, PAGE_MODAL,                        "ZVX_IDD_DIALOG_DISKLIMIT",                  0, const_cast<ControlRecord *>(gControlRows4029), 3, nullptr, 0},
     {4030,  340, PAGE_MODAL,                        "ZVX_IDD_MASTERPRINT2",                      0, nullptr, 0, nullptr, 0},  // 55
     {4031,  341, PAGE_MODAL,                        "ZVX_IDD_DIALOG_LIMITATION",                 0, const_cast<ControlRecord *>(gControlRows4031), 21, nullptr, 0},
     {4032,  342, PAGE_MODAL,                        "ZVX_IDD_DIALOG_LIMITATION_STATUS",          0, const_cast<ControlRecord *>(gControlRows4032), 3, nullptr, 0},
     {4033,  343, PAGE_MODAL,                        "ZVX_IDD_DIALOG_EXTENSIONS",                 0, nullptr, 0, nullptr, 0},
     {4034,  344, PAGE_MODAL,                        "ZVX_IDD_DIALOG_FOLDING",                    0, nullptr, 0, nullptr, 0},
-    {1065,  345, PAGE_MODAL,                        "ZVX_IDD_DIALOG_HIDDEN_FUNC",                0, nullptr, 0, nullptr, 0},  // 60
+    {1065,  345, PAGE_MODAL,                        "ZVX_IDD_DIALOG_HIDDEN_FUNC",                0, const_cast<ControlRecord *>(gControlRows1065), 5, nullptr, 0},  // 60
     {1032,  346, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_PRESET",            21301, const_cast<ControlRecord *>(gControlRows1032), 7, nullptr, 0},
     {1033,  347, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_USER",                  0, const_cast<ControlRecord *>(gControlRows1033), 5, nullptr, 0},
-    {1025,  348, PAGE_MODAL,                        "ZVX_IDD_DIALOG_VERSION",                    0, nullptr, 0, nullptr, 0},
+    {1025,  348, PAGE_MODAL,                        "ZVX_IDD_DIALOG_VERSION",                    0, const_cast<ControlRecord *>(gControlRows1025), 11, nullptr, 0},
     {1026,  349, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CHANGE",            0, nullptr, 0, nullptr, 0},
-    {1027,  350, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_INPUT",             0, nullptr, 0, nullptr, 0},  // 65
-    {1028,  351, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CONFIRMATION",      0, nullptr, 0, nullptr, 0},
+    {1027,  350, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_INPUT",             0, const_cast<ControlRecord *>(gControlRows1027), 6, nullptr, 0},  // 65
+    {1028,  351, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CONFIRMATION",      0, const_cast<ControlRecord *>(gControlRows1028), 5, nullptr, 0},
     {4005,  352, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PASSWORD_INPUT",             0, const_cast<ControlRecord *>(gControlRows4005), 2, nullptr, 0},
     {4006,  353, PAGE_MODAL,                        "ZVX_IDD_DLG_STATUS",                        0, nullptr, 0, nullptr, 0},
     {4001,  354, PAGE_FILE_OPEN,                    "ZVX_FILEOPEN",                              0, nullptr, 0, nullptr, 0},

@@ -11,6 +11,7 @@
 #include "storage/font_subst_notify.h"
 #include "storage/free_size_notify.h"
 #include "storage/presets.h"
+#include "storage/print_type_notify.h"
 #include "storage/stamp_commands.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr FeatureHandlerSet kFeatureSets[] = {
     {0,           nullptr, FeatureNoCommand,      FeatureNoMessage, FontSubOnNotify},              // font substitution
     {0,           nullptr, FeatureNoCommand,      nullptr,          FeatureNoNotify},              // printer status
     {0,           nullptr, AdminLockApiOnCommand, FeatureNoMessage, AdminLockApiOnNotify},         // admin locks
-    {0,           nullptr, nullptr,               nullptr,          nullptr},                      // print method
+    {0,           nullptr, PrintTypeApiOnCommand, FeatureNoMessage, PrintTypeRenderOnNotify},      // print method
 };
 
 static_assert(sizeof(kFeatureSets) / sizeof(kFeatureSets[0]) == FEATURE_SET_COUNT,

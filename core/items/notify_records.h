@@ -17,6 +17,7 @@ enum FeatureNotifyCode : DWORD {
   FEATURE_NOTIFY_RELOAD = 11,               // no record
   FEATURE_NOTIFY_DEFERRED_LOAD = 12,        // NotifyDeferredLoad
   FEATURE_NOTIFY_AFTER_MERGE = 13,          // no record
+  FEATURE_NOTIFY_HIDDEN_FUNCTION = 14,      // NotifyPageControl
   FEATURE_NOTIFY_IMPORT_LISTS = 15,         // NotifyImportLists
   FEATURE_NOTIFY_DECORATE_TEXT = 16,        // NotifyDecorateText
   FEATURE_NOTIFY_BIDI_REFRESH = 17,         // NotifyBidiRefresh
@@ -29,6 +30,8 @@ enum FeatureNotifyCode : DWORD {
   FEATURE_NOTIFY_CAPS_RESOLUTIONS = 30,     // NotifyAnswer
   FEATURE_NOTIFY_MERGE_PRINT_QUALITY = 32,  // NotifyMergePrintQuality
   FEATURE_NOTIFY_CAPS_SOURCES = 33,         // NotifyAnswer
+  FEATURE_NOTIFY_DIALOG_CANCELLED = 34,     // NotifyPage
+  FEATURE_NOTIFY_DIALOG_ACCEPTED = 35,      // NotifyPage
   FEATURE_NOTIFY_PUBLIC_APPLIED = 36,       // no record
   FEATURE_NOTIFY_MERGE_PUBLIC_FIELDS = 44,  // NotifyDevmode
   FEATURE_NOTIFY_PAPER_SOURCE_SIZE = 45,    // NotifyPaperSourceSize
@@ -44,7 +47,13 @@ enum FeatureNotifyCode : DWORD {
   FEATURE_NOTIFY_DEFAULTS_UNLOCKED = 62,    // no record
   FEATURE_NOTIFY_EXPORT_PRESETS = 63,       // NotifyPackageName
   FEATURE_NOTIFY_EXPORT_QUALITIES = 64,     // NotifyPackageName
+  FEATURE_NOTIFY_CTL_TAKEN_OVER = 66,       // NotifyPageControl
+  FEATURE_NOTIFY_COMBO_CHANGED = 67,        // NotifyControl
 };
+
+// Run-time flag of a control record that notification 67 sets: the next page refresh keeps the
+// list as it is (and clears the flag).
+constexpr DWORD CTL_RUNTIME_KEEP_LIST_ONCE = 0x2;
 
 // Area number of the printer-level items in NotifyPrinterItem.
 constexpr ULONGLONG NOTIFY_AREA_PRINTER = 2;
@@ -55,6 +64,23 @@ typedef struct NotifyCtlHiddenState {
   PageRecord *page;
   ULONGLONG handled;
 } NotifyCtlHiddenState;
+
+// 14: a right double click with Ctrl and Shift on a control flagged for the hidden functions.
+// 66: per control while a page is refreshed; a handler may set the control's hidden bits.
+typedef struct NotifyPageControl {
+  PageRecord *page;
+  ControlRecord *control;
+} NotifyPageControl;
+
+// 34 and 35: a nested sub-dialog was cancelled or accepted; the dialog's page (null never raised).
+typedef struct NotifyPage {
+  PageRecord *page;
+} NotifyPage;
+
+// 67: a list control's choice changed its item.
+typedef struct NotifyControl {
+  ControlRecord *control;
+} NotifyControl;
 
 // 4 and 5: for each item of the printer area saved or loaded; veto 1 skips the item.
 typedef struct NotifyPrinterItem {

@@ -25,6 +25,7 @@
 #include "storage/font_subst_notify.h"
 #include "storage/free_size_notify.h"
 #include "storage/presets.h"
+#include "storage/print_type_notify.h"
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
 #include "storage/stamp_commands.h"
@@ -52,7 +53,7 @@ constexpr FeatureHandlerSet kApiFeatureSets[] = {
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FontSubOnNotify},    // font substitution
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // settings summary
     {0,           nullptr, AdminLockApiOnCommand, FeatureNoMessage, AdminLockApiOnNotify},  // locks and presets
-    {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // print method
+    {0,           nullptr, PrintTypeApiOnCommand, FeatureNoMessage, PrintTypeApiOnNotify},  // print method
 };
 static_assert(sizeof kApiFeatureSets / sizeof kApiFeatureSets[0] == FEATURE_SET_COUNT, "ten sets");
 static_assert(kApiFeatureSets[FEATURE_SET_CHAPTERS].workSize == 8, "the chapter set has 8 bytes of work");

@@ -253,8 +253,8 @@ INT CtlComboCommand(DriverContext *context, PageRecord *page, ControlRecord *con
   }
   CtlApplyValue(context, page, control, (ULONGLONG)value);
   if (CtlGetUiValue(context, control) != old) {
-    ControlRecord *record[1] = {control};
-    FeatureDispatchNotify(context, FEATURE_NOTIFY_COMBO_CHANGED, record);
+    NotifyControl record = {control};
+    FeatureDispatchNotify(context, FEATURE_NOTIFY_COMBO_CHANGED, &record);
   }
   return 1;
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "core/catalogue/context_template.h"
+#include "core/items/notify_records.h"
 
 // Extra record kind 4 of the choice lists (shared by the preset page's choice boxes); the fields
 // after the mark image belong to the feature pages.
@@ -17,9 +18,8 @@ typedef struct ChoiceExtra {
 
 // Flag of a kind-47 list whose entries are pictures rather than texts.
 constexpr DWORD CTL_FLAG_PICTURE_LIST = 0x8000000;
-// Feature notification raised when a combo box's choice changed the control's value; the record
-// is one slot holding the ControlRecord.
-constexpr DWORD FEATURE_NOTIFY_COMBO_CHANGED = 67;
+// A combo box whose choice changed the control's value raises FEATURE_NOTIFY_COMBO_CHANGED with
+// a NotifyControl record.
 
 // Reads the text of entry `index` of a combo box (`combo`) or list box into `buffer` of
 // `capacity` characters when it fits; FALSE, with an empty buffer, when it does not or there is

@@ -14,6 +14,7 @@
 #include "ui64/pages/options_page.h"
 #include "ui64/pages/preset_controls.h"
 #include "ui64/pages/preset_dialog.h"
+#include "ui64/pages/print_type_page.h"
 #include "ui64/pages/summary_text.h"
 #include "ui64/pages/watermark_page.h"
 
@@ -28,7 +29,7 @@ extern const FeatureHandlerSet gUiFeatureSets[FEATURE_SET_COUNT] = {
     {0,           nullptr, FeatureNoCommand,   FontSubOnMessage,   FontSubOnNotify},              // font substitution
     {0,           nullptr, FeatureNoCommand,   StatusOnMessage,    FeatureNoNotify},              // settings summary
     {0,           nullptr, AdminLockOnCommand, AdminLockOnMessage, AdminLockOnNotify},            // admin locks
-    {0,           nullptr, nullptr,            nullptr,            nullptr},                      // print method
+    {0,           nullptr, PrintTypeOnCommand, PrintTypeOnMessage, PrintTypeOnNotify},            // print method
 };
 
 const FeatureHandlerSet *UiGetFeatureSets(LONG *count) {

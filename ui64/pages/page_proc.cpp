@@ -12,6 +12,7 @@
 #include "core/context/driver_paths.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
+#include "core/items/notify_records.h"
 #include "core/system/os_tests.h"
 #include "storage/font_substitution.h"
 #include "storage/presets.h"
@@ -39,8 +40,6 @@ constexpr WORD kIdClose = 8;
 constexpr WORD kStateHidden = 0x3;
 // Kinds whose tooltip follows their dropped-down list.
 constexpr SHORT kListKinds[] = {43, 45, 48};
-// Feature notification of the hidden-function trigger.
-constexpr DWORD kNotifyHiddenFunction = 14;
 // Pixels kept free at the right and bottom of a fitted page.
 constexpr LONG kFitMargin = 3;
 
@@ -202,8 +201,8 @@ void OnHiddenTrigger(DriverContext *context, PageRecord *page, HWND window, WPAR
   ClientToScreen(window, &point);
   ControlRecord *control = PageHitTestControl(page, point.x, point.y);
   if (!control || !(control->flags & CTL_FLAG_NO_CONTEXT_HELP)) return;
-  ULONGLONG record[2] = {(ULONGLONG)(ULONG_PTR)page, (ULONGLONG)(ULONG_PTR)control};
-  FeatureDispatchNotify(context, kNotifyHiddenFunction, record);
+  NotifyPageControl record = {page, control};
+  FeatureDispatchNotify(context, FEATURE_NOTIFY_HIDDEN_FUNCTION, &record);
 }
 
 void OnInitDialog(DriverContext *context, PageRecord *page, HWND window) {

@@ -11,7 +11,9 @@
 #include "core/context/driver_names.h"
 #include "core/context/switches.h"
 #include "core/items/control_rules.h"
+#include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
+#include "core/items/notify_records.h"
 #include "core/items/services.h"
 #include "storage/presets.h"
 #include "ui64/pages/change_cascade.h"
@@ -69,7 +71,7 @@ constexpr DWORD kFlagChangeClasses = 0x11F0000;
 constexpr DWORD kFlagKeepListOnState = 0x4000000;
 constexpr DWORD kFlagRefreshHidden = 0x80000000;
 constexpr DWORD kRuntimeLockWhenDisabled = 0x1;
-constexpr DWORD kRuntimeKeepListOnce = 0x2;
+constexpr DWORD kRuntimeKeepListOnce = CTL_RUNTIME_KEEP_LIST_ONCE;
 
 // Extra records read here: their kind words.
 constexpr WORD kExtraTones = 1;
@@ -317,6 +319,12 @@ void RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *con
     if (!hidden && OnAnotherTab(page, control)) hidden = 1;
   }
   control->state = (WORD)((control->state & ~CTL_STATE_HIDE_MASK) | hidden);
+  // A feature handler may hide a control whose part of the interface a plug-in took over.
+  if (!hidden) {
+    NotifyPageControl takenOver = {page, control};
+    FeatureDispatchNotify(context, FEATURE_NOTIFY_CTL_TAKEN_OVER, &takenOver);
+    hidden = control->state & CTL_STATE_HIDE_MASK;
+  }
   WORD disabled = hidden ? 1 : CtlEvalHiddenState(context, page, control);
   control->state = (WORD)((control->state & ~CTL_STATE_GREY_MASK) | (disabled << CTL_STATE_GREY_SHIFT));
   // The first-use step hides its Cancel button only while it runs: the stored state of a control

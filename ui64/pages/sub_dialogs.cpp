@@ -9,6 +9,7 @@
 #include "core/items/devmode_history.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
+#include "core/items/notify_records.h"
 #include "core/items/storage_services.h"
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
@@ -24,10 +25,6 @@
 
 namespace {
 
-// Notifications to the feature handlers, each with the record {page}: the dialog was cancelled,
-// or accepted.
-constexpr DWORD kNotifyDialogCancelled = 34;
-constexpr DWORD kNotifyDialogAccepted = 35;
 // The page of the settings save dialog, whose failed save is shown to the user here.
 constexpr WORD kPageSettingsSave = 4009;
 // Caption of a nested sheet of the nested pages (mask PAGE_NESTED).
@@ -170,13 +167,13 @@ INT PageOpenDialog(DriverContext *context, WORD mode, WORD pageId, HWND owner) {
 
   PageRecord *dialogPage = PageFindById(context, context->currentPageId);
   context->currentPageId = previousPageId;
-  ULONGLONG record[1] = {(ULONGLONG)(ULONG_PTR)dialogPage};
+  NotifyPage record = {dialogPage};
   if (work->sheet.accepted == 0) {
     DevmodeHistoryPop(context, TRUE);
-    if (dialogPage) FeatureDispatchNotify(context, kNotifyDialogCancelled, record);
+    if (dialogPage) FeatureDispatchNotify(context, FEATURE_NOTIFY_DIALOG_CANCELLED, &record);
   } else {
     DevmodeHistoryPop(context, FALSE);
-    if (dialogPage) FeatureDispatchNotify(context, kNotifyDialogAccepted, record);
+    if (dialogPage) FeatureDispatchNotify(context, FEATURE_NOTIFY_DIALOG_ACCEPTED, &record);
     PageRecord *previous = owner ? PageFindById(context, previousPageId) : nullptr;
     if (previous) {
       if (previous->window && PageChangesSettings(dialogPage ? dialogPage->pageId : pageId))
