@@ -10,7 +10,7 @@
 #include "core/items/item_values.h"
 #include "core/system/memory.h"
 #include "core/system/sync.h"
-#include "gr64/lib/jobinfo/secret_wipe.h"
+#include "core/system/secret_wipe.h"
 
 namespace {
 
