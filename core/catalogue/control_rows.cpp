@@ -723,7 +723,11 @@ extern const ControlRecord gControlRows1041[27] = {
     {1108,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1108 ZVX_IDD_DIALOG_FREESIZE_INPUT_HELP
 };
 
-extern const ControlRecord gControlRows1042[17] = {
+extern const ControlRecord gControlRows1042[21] = {
+    {1148, 2712,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1148 ZVX_IDC_CVRMARK_PRESETNAME
+    {1149, 2713,  48, 0,     0,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1149 ZVX_IDC_CVRMARK_CHOICE_PRESETNAME
+    {1152, 2715,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1152 ZVX_IDC_CVRMARK_BUTTON_PRESETSAVE
+    {1151, 2714,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1151 ZVX_IDC_CVRMARK_BUTTON_MAINTENANCE
     {1154, 2721,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1154 ZVX_IDC_BASIC_CHOICE_COVER2
     {1155, 2722,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1155 ZVX_IDC_CVRMARK_BUTTON_COVER
     {1156, 2723,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1156 ZVX_IDC_CVRMARK_CHOICE_BACKCOVER

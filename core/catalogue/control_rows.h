@@ -35,7 +35,7 @@ extern const ControlRecord gControlRows1033[5];
 extern const ControlRecord gControlRows1037[9];
 extern const ControlRecord gControlRows1038[13];
 extern const ControlRecord gControlRows1041[27];
-extern const ControlRecord gControlRows1042[17];
+extern const ControlRecord gControlRows1042[21];
 extern const ControlRecord gControlRows1043[14];
 extern const ControlRecord gControlRows1044[24];
 extern const ControlRecord gControlRows1065[5];

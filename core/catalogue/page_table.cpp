@@ -45,7 +45,7 @@ constexpr PageRecord kPageRows[] = {
     {1037,  318, PAGE_MODAL,                        "ZVX_IDD_DIALOG_OVERLAY",                    0, const_cast<ControlRecord *>(gControlRows1037), 9, nullptr, 0},
     {1039,  319, PAGE_MODAL,                        "ZVX_IDD_DIALOG_INPUT_HFSTRING",             0, nullptr, 0, nullptr, 0},
     {1040,  320, PAGE_MODAL,                        "ZVX_IDD_DIALOG_COMMAND",                    0, nullptr, 0, nullptr, 0},  // 35
-    {1042,  321, PAGE_MODAL,                        "ZVX_IDD_CVRMARK",                           0, const_cast<ControlRecord *>(gControlRows1042), 17, nullptr, 0},
+    {1042,  321, PAGE_MODAL,                        "ZVX_IDD_CVRMARK",                           0, const_cast<ControlRecord *>(gControlRows1042), 21, nullptr, 0},
     {1043,  322, PAGE_MODAL,                        "ZVX_IDD_DIALOG_BACKCOVER",                  0, const_cast<ControlRecord *>(gControlRows1043), 14, nullptr, 0},
     {1044,  323, PAGE_MODAL,                        "ZVX_IDD_DIALOG_CHAPTER",                    0, const_cast<ControlRecord *>(gControlRows1044), 24, nullptr, 0},
     {4014,  324, PAGE_MODAL,                        "ZVX_IDD_DIALOG_REVERSECOVER",               0, const_cast<ControlRecord *>(gControlRows4014), 13, nullptr, 0},
