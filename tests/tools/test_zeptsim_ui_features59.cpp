@@ -34,12 +34,12 @@ class ZeptsimFeatures59 : public zepttest::ZeptsimOfficeTest {
     unsetenv("ZEPTSIM_UI_WATCHDOG");
     ZeptsimOfficeTest::TearDown();
   }
-  // The `sheet` (document or device) of "Office" opened by alice (or the administrator) with
+  // The `sheet` (document or device) of the printer under test opened by alice (or the administrator) with
   // `script`; its output is kept for the secrets test.
   CommandResult Open(const char *sheet, const std::string &script, bool admin = false) {
     const std::string path = machine->root() + "/script.txt";
     zepttest::WriteHostFile(path, script);
-    CommandResult r = RunZeptsim(M() + (admin ? "" : "--as alice ") + "ui open Office " + sheet + " --script " + path);
+    CommandResult r = RunZeptsim(M() + (admin ? "" : "--as alice ") + "ui open " + printer + " " + sheet + " --script " + path);
     std::filesystem::remove(path);  // the script holds what was typed
     seen += r.output;
     return r;
@@ -55,7 +55,8 @@ class ZeptsimFeatures59 : public zepttest::ZeptsimOfficeTest {
     seen += list;
     return list;
   }
-  std::string seen;  // every output of the tool in this test
+  std::string printer = "Office";  // the printer whose sheets Open opens
+  std::string seen;                 // every output of the tool in this test
 };
 
 // The line of `name` in a settings listing.
@@ -75,8 +76,8 @@ std::string DataValue(const std::string &list, const std::string &name) {
 
 // As administrator on the device sheet's options page: the 64 MB line sets the memory type and
 // size, tray 2 (chosen in the tray list) gets A3, thick paper and the long edge first (golden
-// shot of the page); OK stores all of it in the printer's data. The line taken off again puts
-// back the standard 32 MB.
+// shot of the page); OK stores all of it in the printer's data, and a user's initial settings
+// page labels the tray with it. The line taken off again puts back the standard 32 MB.
 TEST_F(ZeptsimFeatures59, InstalledOptionsStoredForThePrinter) {
   const std::string shot = machine->root() + "/options_tray2.png";
   CommandResult r = Open("device",
@@ -101,6 +102,11 @@ TEST_F(ZeptsimFeatures59, InstalledOptionsStoredForThePrinter) {
   EXPECT_EQ(DataValue(data, "Tray2Media"), "0101") << data;
   EXPECT_EQ(DataValue(data, "Tray2Orient"), "01000000") << data;
   EXPECT_EQ(DataValue(data, "Tray1Paper"), "0000") << data;
+  // Every user's initial settings page labels tray 2 with its paper and media now (golden shot).
+  const std::string labels = machine->root() + "/init_tray_labels.png";
+  r = Open("document", "page 7\nshot " + labels + " page\ncancel\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  zepttest::ExpectGoldenShot(labels, "init_tray_labels.png");
 
   r = Open("device", "page 1\nclick 2164 \"64 MB\"\nok\n", true);
   ASSERT_EQ(r.exit, 0) << r.output;
@@ -130,10 +136,21 @@ TEST_F(ZeptsimFeatures59, JobPasswordConfirmedMistypedAndCancelled) {
   ASSERT_EQ(r.exit, 0) << r.output;
 }
 
-// Merge print: a merge name with a colon is refused (10051), and so is the name of a merge file
-// that the merge folder (the Windows folder's Temp\Zmp) already holds (10050); the dialog stays
-// with the focus on the name. A free name is taken.
+// Merge print (a printer whose model offers it besides the sample's two print types): a merge
+// name with a colon is refused (10051), and so is the name of a merge file that the merge folder
+// (the Windows folder's Temp\Zmp) already holds (10050); the dialog stays with the focus on the
+// name. A free name is taken.
 TEST_F(ZeptsimFeatures59, MergeNamesCheckedAgainstTheMergeFolder) {
+  std::string model = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
+  const std::string secure = "*ZVX_IDC_PRESET_CHOICE_PRINTTYPE IDS_PRINTTYPE_SECURITY: \"@PJL SET HOLD=STORE<0D0A>\"\r\n";
+  const size_t at = model.find(secure);
+  ASSERT_NE(at, std::string::npos);
+  model.insert(at + secure.size(), "*ZVX_IDC_PRESET_CHOICE_PRINTTYPE IDS_PRINTTYPE_MARGE: \"@PJL SET HOLD=MERGE<0D0A>\"\r\n");
+  const std::string path = machine->root() + "/merge.zmd";
+  zepttest::WriteHostFile(path, model);
+  CommandResult added = RunZeptsim(M() + "printer add Merge --data " + path);
+  ASSERT_EQ(added.exit, 0) << added.output;
+  printer = "Merge";
   const std::string merged = machine->root() + "/drive_c/Windows/Temp/Zmp/weekly.zmp";
   std::filesystem::create_directories(std::filesystem::path(merged).parent_path());
   zepttest::WriteHostFile(merged, "merge job");
