@@ -34,12 +34,13 @@ class ZeptsimFeatures59 : public zepttest::ZeptsimOfficeTest {
     unsetenv("ZEPTSIM_UI_WATCHDOG");
     ZeptsimOfficeTest::TearDown();
   }
-  // The `sheet` (document or device) of the printer under test opened by alice (or the administrator) with
-  // `script`; its output is kept for the secrets test.
+  // The `sheet` (document or device) of the printer under test opened by alice (or the
+  // administrator) with `script`; its output is kept for the secrets test.
   CommandResult Open(const char *sheet, const std::string &script, bool admin = false) {
     const std::string path = machine->root() + "/script.txt";
     zepttest::WriteHostFile(path, script);
-    CommandResult r = RunZeptsim(M() + (admin ? "" : "--as alice ") + "ui open " + printer + " " + sheet + " --script " + path);
+    CommandResult r =
+        RunZeptsim(M() + (admin ? "" : "--as alice ") + "ui open " + printer + " " + sheet + " --script " + path);
     std::filesystem::remove(path);  // the script holds what was typed
     seen += r.output;
     return r;
@@ -142,10 +143,12 @@ TEST_F(ZeptsimFeatures59, JobPasswordConfirmedMistypedAndCancelled) {
 // name. A free name is taken.
 TEST_F(ZeptsimFeatures59, MergeNamesCheckedAgainstTheMergeFolder) {
   std::string model = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
-  const std::string secure = "*ZVX_IDC_PRESET_CHOICE_PRINTTYPE IDS_PRINTTYPE_SECURITY: \"@PJL SET HOLD=STORE<0D0A>\"\r\n";
+  const std::string secure =
+      "*ZVX_IDC_PRESET_CHOICE_PRINTTYPE IDS_PRINTTYPE_SECURITY: \"@PJL SET HOLD=STORE<0D0A>\"\r\n";
   const size_t at = model.find(secure);
   ASSERT_NE(at, std::string::npos);
-  model.insert(at + secure.size(), "*ZVX_IDC_PRESET_CHOICE_PRINTTYPE IDS_PRINTTYPE_MARGE: \"@PJL SET HOLD=MERGE<0D0A>\"\r\n");
+  model.insert(at + secure.size(),
+               "*ZVX_IDC_PRESET_CHOICE_PRINTTYPE IDS_PRINTTYPE_MARGE: \"@PJL SET HOLD=MERGE<0D0A>\"\r\n");
   const std::string path = machine->root() + "/merge.zmd";
   zepttest::WriteHostFile(path, model);
   CommandResult added = RunZeptsim(M() + "printer add Merge --data " + path);
