@@ -86,7 +86,8 @@ bool LineChecked(const DriverContext *context, const OptionRule *rule) {
 }
 
 bool RuleDisabled(const DriverContext *context, const OptionRule *rule) {
-  return rule && rule->disable && SameValue(ItemGetUiValueById(context, rule->disable->item, nullptr), rule->disable->value);
+  if (!rule || !rule->disable) return false;
+  return SameValue(ItemGetUiValueById(context, rule->disable->item, nullptr), rule->disable->value);
 }
 
 void ApplyPairs(DriverContext *context, const OptionItemValue *pairs) {
@@ -127,7 +128,8 @@ void RebuildTrayList(DriverContext *context, PageRecord *page) {
 // The tray number of the tray list's value; -1 when that tray has no tray items.
 LONG SelectedTray(DriverContext *context, PageRecord *page) {
   const ControlRecord *list = CtlFindById(context, page, kCtlTrayList);
-  const ULONGLONG value = list && list->item ? CtlGetUiValue(context, list) : ItemGetUiValueById(context, kItemTrayList, nullptr);
+  const ULONGLONG value =
+      list && list->item ? CtlGetUiValue(context, list) : ItemGetUiValueById(context, kItemTrayList, nullptr);
   const LONG tray = TrayNumberFromValue((WORD)value);
   return TrayNumberHasItems(tray) ? tray : -1;
 }
@@ -199,7 +201,7 @@ INT DrawOptionLine(DriverContext *context, PageRecord *page, ControlRecord *cont
     DrawCentred(dc, clip.left, rect, clip, text);
     SetTextColor(dc, previousText);
     SetBkColor(dc, previousBack);
-    // The check picture in the line's left part, over the background just filled.
+    // The check picture left of the text, over the background just filled.
     const RECT box = {rect.left, rect.top, clip.left, rect.bottom};
     UiDrawImage(context, page, control, dc, &box, (rect.left + clip.left) / 2, (rect.top + rect.bottom) / 2, picture,
                 PICTURE_OVER_TARGET | PICTURE_CENTRE_X | PICTURE_CENTRE_Y, 0);
@@ -362,7 +364,8 @@ INT DrawTrayRow(DriverContext *context, PageRecord *page, ControlRecord *control
     const bool disabled = ControlDisabled(control, list);
     const bool selected = (item->itemState & ODS_SELECTED) != 0;
     const COLORREF background = GetSysColor(disabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
-    const COLORREF foreground = GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+    const COLORREF foreground =
+        GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
     const COLORREF previousText = SetTextColor(dc, foreground);
     const COLORREF previousBack = SetBkColor(dc, background);
     const LONG tray = TrayNumberFromValue((WORD)param);

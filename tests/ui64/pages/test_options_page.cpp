@@ -276,6 +276,28 @@ TEST_F(OptionsPageTest, OptionLinesSetTheirItems) {
   }
 }
 
+// A click while the list is disabled toggles nothing, yet the sheet still hears of a change.
+TEST_F(OptionsPageTest, DisabledListTogglesNothing) {
+  OpenPage();
+  for (bool byWindow : {false, true}) {
+    SetUi(kItemDuplex, 0);
+    if (byWindow)
+      EnableWindow(Item(kCtlOptions), FALSE);
+    else
+      Control(kCtlOptions)->state |= 0x4;
+    gChanged.clear();
+    const LRESULT count = SendMessageW(Item(kCtlOptions), LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; i++)
+      if (SendMessageW(Item(kCtlOptions), LB_GETITEMDATA, (WPARAM)i, 0) == 146)
+        SendMessageW(Item(kCtlOptions), LB_SETCURSEL, (WPARAM)i, 0);
+    OptionsPageOnMessage(context, Page(), Control(kCtlOptions), WM_LBUTTONUP, 0, 0);
+    EXPECT_EQ(Value(kItemDuplex), 0u) << byWindow;
+    EXPECT_EQ(gChanged, std::vector<WPARAM>{(WPARAM)pageWindow}) << byWindow;
+    Control(kCtlOptions)->state &= (WORD)~0xC;
+    EnableWindow(Item(kCtlOptions), TRUE);
+  }
+}
+
 // A line with a rule that rebuilds the tray list brings back rows deleted behind its back; the
 // default button does the same.
 TEST_F(OptionsPageTest, TogglesThatRebuildTheTrayList) {
