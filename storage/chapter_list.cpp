@@ -267,7 +267,6 @@ LONG ChapterTrayNumberFromValue(DriverContext *context, LONG tray) {
 BOOL ChapterIsChapterItem(WORD id) { return id >= CHAPTER_ITEM_NUM && id <= 1009; }
 
 DWORD ChapterLoadAll(DriverContext *context, LPCWSTR file, DWORD flags) {
-  const DWORD max = GetWord(context, CHAPTER_ITEM_MAX);
   const DWORD count = ChapterGetNum(context);
   ChapterEntry *first = ChapterGetEntry(context, 0);
   if (!first) return count;
@@ -276,10 +275,11 @@ DWORD ChapterLoadAll(DriverContext *context, LPCWSTR file, DWORD flags) {
   WCHAR path[MAX_PATH + 1], section[MAX_PATH + 1];
   const bool readable = ResolveFile(context, file, path) &&
                         CopySection((flags & 8) ? IniGetLanguageSection(context) : IniGetPrinterSection(context), section);
-  const DWORD last = max < capacity ? max : capacity;
+  // The list's own size bounds the load: it was made from wdmChapterMax, and a limit read
+  // later (0 when the file has none) must not cut a stored list.
   DWORD good = 0;
   bool ended = !readable;
-  for (DWORD i = 0; i < last; i++) {
+  for (DWORD i = 0; i < capacity; i++) {
     if (!ended && i < count && ReadEntry(section, path, i, i ? list[i - 1].page : 0, &list[i])) {
       good = i + 1;
       continue;

@@ -63,7 +63,7 @@ DWORD ChapterGetNum(DriverContext *context);
 // language section. Nothing happens while wdmChapterNum is 0. The list keeps its rules: the
 // first entry whose page is not 1-30000 above the previous one, whose kind is not 0-3, print
 // not 0-2 or tray not a 16-bit number ends it, and wdmChapterNum counts the entries kept;
-// entries up to wdmChapterMax past the last one are cleared. Returns wdmChapterNum.
+// the entries of the list past the last one are cleared. Returns wdmChapterNum.
 DWORD ChapterLoadAll(DriverContext *context, LPCWSTR file, DWORD flags);
 // Writes the used entries to the printer's section of the file (null: the user settings file);
 // an entry with page 0 is written too and ends the list there (wdmChapterNum follows).

@@ -138,6 +138,7 @@ typedef struct NotifyDialogButton {
   ControlRecord *control;
   ULONGLONG buttonId;  // IDOK, IDCANCEL, ...
 } NotifyDialogButton;
+static_assert(sizeof(NotifyDialogButton) == 24, "three 8-byte slots");
 
 // 32: when an incoming resolution is rejected; the replacement is taken.
 typedef struct NotifyMergePrintQuality {

@@ -256,6 +256,11 @@ TEST_F(ChapterList, CapacityBoundsLoadsWhateverTheItemsSay) {
   Set(CHAPTER_ITEM_NUM, 600);
   EXPECT_EQ(ChapterLoadAll(context, nullptr, 0), 3u);
   EXPECT_EQ(Raw()[3].page, 0);
+  // A limit lowered after the list was made (the limits read 0 without their keys) cuts nothing.
+  Set(CHAPTER_ITEM_MAX, 0);
+  Set(CHAPTER_ITEM_NUM, 3);
+  EXPECT_EQ(ChapterLoadAll(context, nullptr, 0), 3u);
+  EXPECT_EQ(Raw()[2].page, 3);
 }
 
 TEST_F(ChapterList, FlagEightLoadsFromTheLanguageSectionAndSavesGoToThePrinters) {
@@ -374,6 +379,10 @@ TEST_F(ChapterList, MediaTypeCommandsCopyTheirItemIntoTheOtherFour) {
   for (WORD code : {0, 300, 301, 302, 308, 0xFFFF}) EXPECT_EQ(ChapterApiOnCommand(context, code, nullptr), 0) << code;
   CoverSyncMediaTypes(context, 408);  // not a media-type item: nothing changes
   for (WORD id : kMedia) EXPECT_EQ(Get(id), 33u) << id;
+  // The context's own handler sets route the built-in function to the chapter set.
+  Set(407, 4);
+  FeatureDispatchCommand(context, CHAPTER_COMMAND_CHAPTER_MEDIA);
+  for (WORD id : kMedia) EXPECT_EQ(Get(id), 4u) << id;
 }
 
 TEST_F(ChapterList, DefaultChapterTraysFollowTheCapabilityBits) {
