@@ -230,6 +230,23 @@ class ChapterPageTest : public ctxtest::ContextTest {
   PageRecord *page = nullptr;
 };
 
+// The templates' controls take the items their symbols name: tray lists and status labels, media
+// lists, the print radio lists and the overview's on/off boxes.
+TEST_F(ChapterPageTest, TemplatesBindTheirItems) {
+  const struct {
+    WORD pageId, controlId, item;
+  } rows[] = {
+      {kPageCover, kCoverTray, 125}, {kPageCover, 2458, 125}, {kPageCover, 2462, 13}, {kPageCover, 2444, 124},
+      {kPageCover, 2448, 404},       {kPageMark, kMarkTray, 123}, {kPageMark, 2518, 123}, {kPageMark, 2523, 122},
+      {kPageMark, 2526, 406},        {kPageOverview, 2721, 65}, {kPageOverview, 2725, 64}, {kPageOverview, 2713, 37},
+  };
+  for (const auto &r : rows) {
+    const ControlRecord *c = CtlFindById(context, PageFindById(context, r.pageId), r.controlId);
+    ASSERT_NE(c, nullptr) << r.pageId << " " << r.controlId;
+    EXPECT_EQ(c->item ? c->item->id : 0, r.item) << r.pageId << " " << r.controlId;
+  }
+}
+
 // Each cover tray list marks the default tray of its own item with its own label, only while the
 // printer reports that default (its bit of the bidirectional functions).
 TEST_F(ChapterPageTest, CoverTrayListsMarkTheirDefaultTray) {
