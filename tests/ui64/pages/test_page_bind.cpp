@@ -19,6 +19,7 @@
 #include "tests/storage/storage_test_support.h"
 #include "tests/ui64/pages/page_fixture.h"
 #include "ui64/pages/page_bind.h"
+#include "ui64/pages/table_fixups.h"
 
 namespace {
 
@@ -279,8 +280,11 @@ TEST_F(BindTest, LibraryPagesBind) {
     const PageRecord &page = table->rows[p];
     for (SHORT c = 0; c < page.controlCount; c++) {
       const ControlRecord &control = page.controls[c];
-      EXPECT_EQ(ItemFindBySymbol(context, (WORD)control.symbol), control.item)
-          << "page " << page.pageId << " control " << control.controlId;
+      // A field whose symbol names no item shows the item the fix-ups give it.
+      ItemRow *expected = ItemFindBySymbol(context, (WORD)control.symbol);
+      if (!expected && PageFixedItemOf(page.pageId, control.controlId))
+        expected = ItemFindById(context, PageFixedItemOf(page.pageId, control.controlId));
+      EXPECT_EQ(expected, control.item) << "page " << page.pageId << " control " << control.controlId;
       EXPECT_NE(0, control.aliasId) << "page " << page.pageId << " control " << control.controlId;
     }
   }
