@@ -84,9 +84,13 @@ TEST_F(FeatureDispatch, StaticTable) {
       EXPECT_EQ(header->rows[i].work, nullptr) << "row " << i;
     }
   }
-  // Until the pages provide handlers every set answers nothing.
+  // The print-method set asks for the small default output paper; a code no set of the core's
+  // table answers leaves its record alone.
   NotifyAnswer answer = {0};
   FeatureDispatchNotify(&tc->context, FEATURE_NOTIFY_DEFAULT_OUTPUT_SIZE, &answer);
+  EXPECT_EQ(answer.answer, 1u);
+  answer.answer = 0;
+  FeatureDispatchNotify(&tc->context, FEATURE_NOTIFY_CAPS_SOURCES, &answer);
   EXPECT_EQ(answer.answer, 0u);
   FeatureDispatchCommand(&tc->context, 124);
   EXPECT_EQ(FeatureDispatchMessage(&tc->context, nullptr, nullptr, 0x110, 0, 0), 0);

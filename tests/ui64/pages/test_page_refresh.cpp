@@ -4,6 +4,7 @@
 // the focus walk and the re-entrancy guard.
 #include <commctrl.h>
 
+#include "core/items/notify_records.h"
 #include "core/model/model_image.h"
 #include "core/system/memory.h"
 #include "tests/core/model_test_support.h"
@@ -258,6 +259,36 @@ TEST_F(RefreshTest, ListsRebuiltOnAStateChange) {
     if (s.what == 'm' && s.code == WM_INITDIALOG) attached.push_back(s.control);
   EXPECT_EQ(attached, std::vector<const ControlRecord *>{list});
   EXPECT_EQ(once->runtimeFlags & 0x2, 0u) << "the one-time keep is used up";
+}
+
+// A feature handler hides a control whose part of the interface a plug-in took over: it is
+// asked for each control that the rules leave shown.
+std::vector<WORD> gAskedToHide;
+INT HideTakenOver(DriverContext *, DWORD code, void *record, void *) {
+  if (code != FEATURE_NOTIFY_CTL_TAKEN_OVER || !record) return 0;
+  const NotifyPageControl *asked = (const NotifyPageControl *)record;
+  gAskedToHide.push_back(asked->control->controlId);
+  if (asked->control->controlId == 2501) asked->control->state = (WORD)((asked->control->state & ~0x3) | 1);
+  return 1;
+}
+
+TEST_F(RefreshTest, FeatureHandlersHideWhatAPlugInTookOver) {
+  ControlRecord *stamp = Add(2500, 30, u"BUTTON", {100, 50, 140, 64}, kStamp);
+  ControlRecord *taken = Add(2501, 30, u"BUTTON", {100, 80, 140, 94});
+  ControlRecord *plain = Add(2502, 30, u"BUTTON", {100, 110, 140, 124});
+  PageRecord *p = Make();
+  FeatureHandlersFree(context);
+  FeatureHandlerSet hide = {0, nullptr, nullptr, nullptr, HideTakenOver};
+  ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, &hide, 1));
+  Set(kDuplex, 1);  // the rules hide the stamp switch: the handlers are not asked about it
+  gAskedToHide.clear();
+  PageRefresh(context, p, 1);
+  EXPECT_EQ(gAskedToHide, (std::vector<WORD>{2501, 2502}));
+  EXPECT_FALSE(Visible(taken->window));
+  EXPECT_FALSE(IsWindowEnabled(taken->window)) << "hidden is disabled too";
+  EXPECT_EQ(taken->state & 0x3, 1);
+  EXPECT_TRUE(Visible(plain->window));
+  EXPECT_FALSE(Visible(stamp->window));
 }
 
 TEST_F(RefreshTest, TabHidesControlsOfOtherTabs) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/devmode/environment.h"
+#include "core/items/item_predicates.h"
 #include "core/items/notify_records.h"
 #include "tests/ui64/pages/page_test_fixture.h"
 #include "ui64/pages/print_type_page.h"
@@ -17,6 +18,7 @@ using namespace pagetest;
 
 constexpr WORD kHiddenPage = 1065, kDiskPage = 4029, kVersionPage = 1025, kVersion2Page = 4027;
 constexpr WORD kDiskEdit = 3110;
+constexpr WORD kOptionsDialog = 1010, kUserIdEdit = 2241, kFitToA4 = 2877;
 constexpr WORD kHiddenFunc3 = 450, kHiddenFunc4 = 451, kHiddenFunc5 = 452, kDriverVersion = 1250;
 constexpr WORD kMsgNotSaved = 10210;
 constexpr char16_t kNotSavedText[] = u"Not saved";
@@ -49,6 +51,7 @@ class PrintTypePageTest : public PageEngineTest {
     AddPage(kDiskPage, PAGE_MODAL, {Ctl(kDiskEdit, 1), Ctl(IDOK, 21), Ctl(IDCANCEL, 21)});
     AddPage(kVersionPage, PAGE_MODAL, {});
     AddPage(kVersion2Page, PAGE_MODAL, {});
+    AddPage(kOptionsDialog, PAGE_MODAL, {Ctl(kUserIdEdit, 1), Ctl(kFitToA4, 1)});
     // The preset page gains the source-tray list and a list that does not refresh the page.
     controls[0].push_back(Ctl(2007, 1));
     controls[0].push_back(Ctl(2008, 1));
@@ -64,7 +67,8 @@ class PrintTypePageTest : public PageEngineTest {
          Dialog(std::string(kModalPage) + kEndButtons + "control 3110 Edit 4 4 100 12 0x50810080\n")},
     };
     zeptres::StringSet strings = {
-        {0x409, {{1, u"Dialog"}, {2, u"OK"}, {3, u"Cancel"}, {kMsgNotSaved, kNotSavedText}, {kTitle, u"Page"}}}};
+        {0x409, {{1, u"Dialog"}, {2, u"OK"}, {3, u"Cancel"}, {kMsgNotSaved, kNotSavedText}, {kTitle, u"Page"},
+                  {10100, u"Letter to A4"}, {10101, u"A4 to Letter"}}}};
     ResFreeDlls(context);
     zepttest::WriteHostFile(machine->HostPath(PathGetLangResDll(context)), zepttest::BundleBytes(strings, dialogs));
     ASSERT_NE(ResLoadLanguageDll(context), nullptr);
@@ -111,6 +115,17 @@ class PrintTypePageTest : public PageEngineTest {
     WCHAR text[64] = {};
     ItemGetText(context, ItemFindById(context, kDriverVersion), text);
     return text;
+  }
+  // Puts `text` on the clipboard as Unicode text (offered as 8-bit text too).
+  static void PutClipboard(HWND owner, const char16_t *text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    ASSERT_TRUE(EmptyClipboard());
+    const SIZE_T bytes = (std::char_traits<char16_t>::length(text) + 1) * sizeof(char16_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(GlobalLock(memory), text, bytes);
+    GlobalUnlock(memory);
+    EXPECT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+    ASSERT_TRUE(CloseClipboard());
   }
   static void Press(WORD id) {
     HWND dialog = GetActiveWindow();
@@ -191,7 +206,9 @@ TEST_F(PrintTypePageTest, DiskLimitTakesOnlyANumber) {
     EXPECT_EQ(PressOk(kDiskPage), rows[i].handled) << "row " << i;
     EXPECT_EQ(Data(u"DiskLimit"), rows[i].handled ? -1 : rows[i].stored) << "row " << i;
     EXPECT_EQ((LONG)(DWORD)Get(681), (LONG)rows[i].stored) << "row " << i;
-    if (rows[i].handled) EXPECT_EQ(GetFocus(), GetDlgItem(window, kDiskEdit)) << "row " << i;
+    if (rows[i].handled) {
+      EXPECT_EQ(GetFocus(), GetDlgItem(window, kDiskEdit)) << "row " << i;
+    }
   }
   EXPECT_EQ(Send(kDiskPage, Control(kDiskPage, kDiskEdit), WM_PASTE, 0), 1) << "pasting is refused";
   EXPECT_EQ(Send(kDiskPage, Control(kDiskPage, kDiskEdit), WM_CHAR, '5'), 0);
@@ -290,6 +307,37 @@ TEST_F(PrintTypePageTest, PresetPageListsRefreshThePage) {
   }
   // Another control's command offered with this control is not its own.
   EXPECT_EQ(Send(kPresetPage, Control(kPresetPage, 2007), WM_COMMAND, MAKEWPARAM(2008, CBN_SELCHANGE)), 0);
+}
+
+TEST_F(PrintTypePageTest, UserIdTakesPastedLettersAndDigitsOnly) {
+  const struct {
+    const char16_t *text;
+    INT refused;
+  } rows[] = {
+      {u"ab12", 0}, {u"ab-1", 1}, {u"ABCdef90", 0}, {u"ABCdef90-", 0},  // only the first 8 bytes count
+      {u"a b", 1},  {u"", 0},     {u"\u00e9t", 1},
+  };
+  HWND owner = Track(CreateWindowExW(0, u"Static", u"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+  for (size_t i = 0; i < sizeof rows / sizeof rows[0]; i++) {
+    PutClipboard(owner, rows[i].text);
+    EXPECT_EQ(Send(kOptionsDialog, Control(kOptionsDialog, kUserIdEdit), WM_PASTE, 0), rows[i].refused) << "row " << i;
+  }
+}
+
+TEST_F(PrintTypePageTest, FitToA4ShowsTheTextOfThePaperSizesInUse) {
+  HWND window = Track(CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr));
+  ControlRecord *fit = Control(kOptionsDialog, kFitToA4);
+  fit->window = window;
+  EXPECT_EQ(Send(kOptionsDialog, fit, WM_PAINT, 0), 0) << "the control paints itself";
+  WCHAR text[64] = {};
+  GetWindowTextW(window, text, 64);
+  EXPECT_EQ(std::u16string(text), PaperUsesLetterSizes(context) ? u"A4 to Letter" : u"Letter to A4");
+  SetWindowTextW(window, u"");
+  ShowWindow(window, SW_HIDE);
+  Send(kOptionsDialog, fit, WM_PAINT, 0);
+  GetWindowTextW(window, text, 64);
+  EXPECT_EQ(std::u16string(text), u"") << "not while hidden";
+  fit->window = nullptr;
 }
 
 TEST_F(PrintTypePageTest, MessageAfterAnAlertCountsAsHandled) {
