@@ -5,14 +5,21 @@
 
 #include "core/context/context.h"
 #include "core/context/driver_names.h"
+#include "core/catalogue/item_lookup.h"
+#include "core/catalogue/item_types.h"
 #include "core/items/item_values.h"
 #include "core/system/memory.h"
 #include "core/system/sync.h"
+#include "core/system/secret_wipe.h"
 
 namespace {
 
 constexpr WORD kItemJobBinder = 704;    // zdmJobBinder: bit 0 keeps a context out of the caches
 constexpr DWORD kRequestFlagsMask = 0xffff;
+// The authentication password, the network key and their second entries: a parked context
+// keeps none of them.
+constexpr WORD kSecretItemFirst = 1113;  // wdmAuthenticationPassword
+constexpr WORD kSecretItemLast = 1116;   // wdmChkAuthenticationNetworkKey
 
 CtxCacheEntry gCtxCaches[CTX_CACHE_COUNT][CTX_CACHE_SLOTS];
 
@@ -30,6 +37,15 @@ BOOL CtxCacheMatches(const DriverContext *cached, HANDLE printer, DWORD flags, D
       work->documentMode != CTX_DOCUMENT_MODE_COMPARED)
     return FALSE;
   return CtxCallerEquals(CtxGetOwner(cached), caller);
+}
+
+// Zeroes the secret items of a context about to wait in a cache for its next user.
+void CtxCacheWipeSecrets(DriverContext *context) {
+  for (WORD id = kSecretItemFirst; id <= kSecretItemLast; id++) {
+    const ItemRow *row = ItemFindById(context, id);
+    BYTE *field = row ? ItemGetAddress(context, row) : NULL;
+    if (field) SecretWipe(field, ItemTypeGetSize(row->type));
+  }
 }
 
 }  // namespace
@@ -112,6 +128,7 @@ DriverContext *CtxCachePut(DriverContext *context, DWORD releaseKind) {
   if (releaseKind != CTX_RELEASE_CACHE && releaseKind != CTX_RELEASE_CAPABILITIES) return context;
   if (ItemGetValueById(context, kItemJobBinder, NULL) & 1) return context;
   DWORD cache = releaseKind == CTX_RELEASE_CAPABILITIES ? CTX_CACHE_CAPABILITIES : CTX_CACHE_GENERAL;
+  CtxCacheWipeSecrets(context);
   SyncEnter(cache);
   DriverContext *evicted = CtxCacheInsert(CtxCacheGetSlots(cache), context, GetTickCount());
   SyncLeave(cache);

@@ -265,6 +265,8 @@ void MergeFolder(DriverContext *context, LPWSTR folder, DWORD size) {
   WCHAR value[kPathChars] = {};
   IniGetString(IniGetPrinterSection(context), kKeyMergePath, kDefaultMergePath, value, kPathChars,
                PathGetUserSettingsFile(context));
+  // The installation writes the key empty: an empty folder is the default one.
+  if (!value[0]) WcsCpyN(value, kPathChars, kDefaultMergePath);
   WCHAR windows[kPathChars] = {};
   GetWindowsDirectoryW(windows, kPathChars);
   const size_t osLength = WcsLen(kTagOs), driveLength = WcsLen(kTagOsDrive);
@@ -292,6 +294,7 @@ WORD MergeNameProblem(DriverContext *context, PageRecord *page) {
   MergeFolder(context, folder, kPathChars);
   IniGetString(IniGetPrinterSection(context), kKeyMergeExt, kDefaultMergeExt, extension, kPathChars,
                PathGetUserSettingsFile(context));
+  if (!extension[0]) WcsCpyN(extension, kPathChars, kDefaultMergeExt);
   WCHAR path[kPathChars * 2 + kNameChars] = {};
   const size_t size = sizeof path / sizeof path[0];
   const bool whole = WcsCpyN(path, size, folder) && WcsCatN(path, size, u"\\") && WcsCatN(path, size, name) &&

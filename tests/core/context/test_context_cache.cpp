@@ -7,6 +7,8 @@
 
 #include <windows.h>
 #include <winspool.h>
+#include "core/catalogue/item_lookup.h"
+#include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/model/model_cache.h"
 #include "tests/core/ctx_context_support.h"
@@ -294,6 +296,35 @@ TEST_F(ContextTest, GdiObjectsGoWithTheirContext) {
     for (HFONT o : objects) EXPECT_EQ(cached ? (DWORD)OBJ_FONT : 0u, GetObjectType(o)) << "row " << i;
     CtxFlushCache(TRUE);
     for (HFONT o : objects) EXPECT_EQ(0u, GetObjectType(o)) << "row " << i;
+  }
+  ClosePrinter(printer);
+}
+
+// A context parked in either cache keeps no authentication password, network key or second
+// entry of them (a later caller of the cache could read them); the user name stays, and a
+// context freed at once is not touched here (freeing wipes it).
+TEST_F(ContextTest, ParkedContextKeepsNoSecrets) {
+  HANDLE printer = Open(kPrinter);
+  const DWORD releases[] = {CTX_RELEASE_CACHE, CTX_RELEASE_CAPABILITIES};
+  for (DWORD release : releases) {
+    DriverContext *context = CtxCreate(printer, printer, 0, 0, kSheets, 0, nullptr);
+    ASSERT_NE(nullptr, context);
+    for (WORD id = 1112; id <= 1116; id++) {
+      ItemRow *row = ItemFindById(context, id);
+      ASSERT_NE(nullptr, row) << id;
+      ASSERT_NE(nullptr, ItemSetText(context, row, u"Secret-42")) << id;
+    }
+    CtxFree(context, release);
+    ASSERT_TRUE(InCache(release == CTX_RELEASE_CAPABILITIES ? 1 : 2, context)) << release;
+    for (WORD id = 1112; id <= 1116; id++) {
+      const ItemRow *row = ItemFindById(context, id);
+      const BYTE *field = ItemGetAddress(context, row);
+      const DWORD size = ItemTypeGetSize(row->type);
+      bool zero = true;
+      for (DWORD k = 0; k < size; k++) zero = zero && field[k] == 0;
+      EXPECT_EQ(id != 1112, zero) << "item " << id << " release " << release;
+    }
+    CtxFlushCache(TRUE);
   }
   ClosePrinter(printer);
 }

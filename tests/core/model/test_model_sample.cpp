@@ -91,8 +91,10 @@ TEST(ModelSample, CompiledContent) {
     }
     records++;
   }
-  // 18 rows of the settings pages and their dialogs, 19 of the feature dialogs (FeatureDialogs).
-  EXPECT_EQ(records, 37);
+  // 18 rows of the settings pages and their dialogs, 19 of the feature dialogs (FeatureDialogs),
+  // 18 of the buttons that open the print-method, authentication, version, user code, cover and
+  // chapter dialogs and run the chapter commands.
+  EXPECT_EQ(records, 55);
   EXPECT_EQ(dialogButtons, (int)std::size(kDialogButtons));
   EXPECT_EQ(alerts, 1);
   CompileStateFree(state);

@@ -62,6 +62,14 @@ LRESULT CALLBACK SheetProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 // the model is loaded: the model's names have no value with their ids).
 std::string OptionsModelText() {
   std::string text = ruletest::SampleModelText();
+  // The sample's own options page nodes give way to the fixture's: only its option list stays.
+  const size_t from = text.find("*% ---- Installed options"), to = text.find("*% ---- Duplex and binding edge");
+  EXPECT_TRUE(from != std::string::npos && to != std::string::npos && from < to);
+  if (from != std::string::npos && to != std::string::npos && from < to)
+    text.replace(from, to - from,
+                 "*OpenUI *ZVX_IDC_OPTION_CHOICE_OPTION: PickMany\n"
+                 "*ZVX_IDC_OPTION_CHOICE_OPTION: IDList {IDS_OPTION_TRAY2 IDS_OPTION_TRAY3 IDS_OPTION_DUPLEX IDS_OPTION_HDD}\n"
+                 "*CloseUI\n\n");
   text = ruletest::ReplaceOnce(
       text, "IDList {IDS_OPTION_TRAY2 IDS_OPTION_TRAY3 IDS_OPTION_DUPLEX IDS_OPTION_HDD}",
       "IDList {IDS_OPTION_TRAY2 IDS_OPTION_TRAY3 IDS_OPTION_DUPLEX IDS_OPTION_HDD IDS_OPTION_RAM64 IDS_OPTION_RAM192 "
