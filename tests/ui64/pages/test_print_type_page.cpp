@@ -1,8 +1,12 @@
 // The print-method set's page hooks: the hidden-functions and disk-limit dialogs writing their
 // printer data (read back through the spooler), the hidden-functions trigger for an
 // administrator only, the version dialogs' substitute version, the preset page's lists that
-// refresh the page, and the message after an alert. The dialogs run modally; the tests act from
-// the machine's idle handler, one step each time a dialog would wait.
+// refresh the page, and the message after an alert; the version and alert commands, the
+// printer-options dialog's buttons (against the logs of the bidirectional-status and
+// job-information libraries), its print-area notice, fit-to-A4 text and tray labels, the
+// print-post dialog's bin-name focus, the finishing page's Default button and the user-code
+// confirmation. The dialogs run modally; the tests act from the machine's idle handler, one step
+// each time a dialog would wait.
 #include <functional>
 #include <map>
 
@@ -101,7 +105,8 @@ class PrintTypePageTest : public PageEngineTest {
     AddPage(kVersion2Page, PAGE_MODAL, {});
     AddPage(kOptionsDialog, PAGE_MODAL,
             {Ctl(kUserIdEdit, 1), Ctl(kFitToA4, 1), Ctl(kVersionButton, 1), BoundTo(kPrintArea, 1, kItemPrintArea),
-             Ctl(kOptionGroup, 1), Ctl(kOptionRefresh, 1), Ctl(kUserCodeButton, 1)});
+             Ctl(kOptionGroup, 1), Ctl(kOptionRefresh, 1), Ctl(kUserCodeButton, 1), Ctl(2410, 1), Ctl(2411, 1),
+             Ctl(2538, 1)});
     // The print-post dialog's nine bin-name fields and the ids between and after them.
     std::vector<ControlRecord> binNames;
     for (WORD id = 2193; id <= 2211; id++) binNames.push_back(Ctl(id, 1));
@@ -469,16 +474,59 @@ TEST_F(PrintTypePageTest, FitToA4ShowsTheTextOfThePaperSizesInUse) {
   HWND window = Track(CreateWindowExW(0, u"Static", u"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 20, nullptr, nullptr, nullptr, nullptr));
   ControlRecord *fit = Control(kOptionsDialog, kFitToA4);
   fit->window = window;
-  EXPECT_EQ(Send(kOptionsDialog, fit, WM_PAINT, 0), 0) << "the control paints itself";
+  // The letter family: driver type and locale set, turned round by the hidden function 16.
+  const struct {
+    ULONGLONG driverType, locale, hidden16;
+    bool letter;
+  } rows[] = {{0, 0, 0, false}, {1, 1, 0, true}, {1, 1, 1, false}, {0, 1, 1, true}};
   WCHAR text[64] = {};
-  GetWindowTextW(window, text, 64);
-  EXPECT_EQ(std::u16string(text), PaperUsesLetterSizes(context) ? u"A4 to Letter" : u"Letter to A4");
+  for (size_t i = 0; i < std::size(rows); i++) {
+    Set(242, rows[i].driverType);
+    Set(172, rows[i].locale);
+    Set(365, rows[i].hidden16);
+    ASSERT_EQ(PaperUsesLetterSizes(context) != FALSE, rows[i].letter) << "row " << i;
+    SetWindowTextW(window, u"");
+    EXPECT_EQ(Send(kOptionsDialog, fit, WM_PAINT, 0), 0) << "row " << i << ": the control paints itself";
+    GetWindowTextW(window, text, 64);
+    EXPECT_EQ(std::u16string(text), rows[i].letter ? u"A4 to Letter" : u"Letter to A4") << "row " << i;
+  }
   SetWindowTextW(window, u"");
   ShowWindow(window, SW_HIDE);
   Send(kOptionsDialog, fit, WM_PAINT, 0);
   GetWindowTextW(window, text, 64);
   EXPECT_EQ(std::u16string(text), u"") << "not while hidden";
   fit->window = nullptr;
+}
+
+TEST_F(PrintTypePageTest, OptionGroupPaintsTheTrayLabels) {
+  HWND window = StandIn(kOptionsDialog);
+  ShowWindow(window, SW_SHOW);
+  const WORD labels[] = {2410, 2411, 2538};
+  for (WORD id : labels) {
+    Control(kOptionsDialog, id)->window = CreateWindowExW(0, u"Static", u"", WS_CHILD | WS_VISIBLE, 0, 20 * (id % 10), 150, 18,
+                                                          window, (HMENU)(ULONG_PTR)id, nullptr, nullptr);
+    ASSERT_NE(Control(kOptionsDialog, id)->window, nullptr);
+  }
+  Control(kOptionsDialog, 2411)->state = 2;  // hidden by the rules: not painted
+  // Whether a label still waits for its paint.
+  auto waiting = [&](WORD id) { return GetUpdateRect(Control(kOptionsDialog, id)->window, nullptr, FALSE) != FALSE; };
+  auto invalidate = [&] {
+    for (WORD id : labels) InvalidateRect(Control(kOptionsDialog, id)->window, nullptr, TRUE);
+  };
+  ControlRecord *group = Control(kOptionsDialog, kOptionGroup);
+  invalidate();
+  EXPECT_EQ(Send(kOptionsDialog, group, WM_COMMAND, MAKEWPARAM(kOptionGroup, BN_CLICKED)), 0);
+  EXPECT_TRUE(waiting(2410) && waiting(2411) && waiting(2538)) << "only a paint paints";
+  EXPECT_EQ(Send(kOptionsDialog, group, WM_PAINT, 0), 0);
+  EXPECT_FALSE(waiting(2410));
+  EXPECT_TRUE(waiting(2411));
+  EXPECT_FALSE(waiting(2538));
+  // A label's own paint is the label engine's, with its answer.
+  invalidate();
+  EXPECT_EQ(Send(kOptionsDialog, Control(kOptionsDialog, 2538), WM_PAINT, 0), 1);
+  EXPECT_FALSE(waiting(2538));
+  EXPECT_TRUE(waiting(2410));
+  for (WORD id : labels) Control(kOptionsDialog, id)->window = nullptr;
 }
 
 TEST_F(PrintTypePageTest, VersionCommandAndButtonAskThePrinterAndTheJobInformation) {
