@@ -2,8 +2,8 @@
 // printer data (read back through the spooler), the hidden-functions trigger for an
 // administrator only, the version dialogs' substitute version, the preset page's lists that
 // refresh the page, and the message after an alert; the version and alert commands, the
-// printer-options dialog's buttons (against the logs of the bidirectional-status and
-// job-information libraries), its print-area notice, fit-to-A4 text and tray labels, the
+// printer-options dialog's buttons (against the scripted printer and the job-information
+// library's call log), its print-area notice, fit-to-A4 text and tray labels, the
 // print-post dialog's bin-name focus, the finishing page's Default button and the user-code
 // confirmation. The dialogs run modally; the tests act from the machine's idle handler, one step
 // each time a dialog would wait.
@@ -39,6 +39,7 @@ constexpr WORD kVersionButton = 2112, kPrintArea = 2152, kOptionGroup = 2159, kO
                kUserCodeButton = 2570;
 constexpr WORD kPrintPostPage = 1015, kFinishPage = 1004, kUserCodePage = 1027, kUserCodeConfirm = 1028;
 constexpr WORD kFinishDefault = 2107, kStapleType = 2100, kPunchType = 2102;
+constexpr WORD kItemFirstTrayPresent = 10111;  // zdmTrayField0: device tray 3
 constexpr WORD kItemPrintArea = 173, kItemPrintPostTrayNo = 1021, kItemSystemVersion = 10271;
 constexpr WORD kItemSelectPunch = 62, kItemSelectStaple = 63, kItemDefaultLocked = 10418;
 constexpr char16_t kPrintAreaText[] = u"Print area changed", kQueryFailedText[] = u"No answer";
@@ -550,9 +551,11 @@ TEST_F(PrintTypePageTest, VersionCommandAndButtonAskThePrinterAndTheJobInformati
   for (const Row &r : rows) {
     SCOPED_TRACE(r.what);
     SetText(kItemSystemVersion, u"old");
+    Set(kItemFirstTrayPresent, 0);
     JobInfoCalls();
     EXPECT_EQ(r.run(), r.answer);
     EXPECT_EQ(Text(kItemSystemVersion), r.versions ? "V1.23" : "old");
+    EXPECT_EQ(Get(kItemFirstTrayPresent), 0u) << "the versions only, not the trays";
     const std::vector<std::string> calls = JobInfoCalls();
     EXPECT_TRUE(HasCallStarting(calls, "query 1")) << "the user code is fetched:\n" << ::testing::PrintToString(calls);
   }
@@ -584,6 +587,7 @@ TEST_F(PrintTypePageTest, OptionRefreshWarnsWhenThePrinterDoesNotAnswer) {
     SCOPED_TRACE(r.what);
     PlaceBidiLibrary(r.script);
     DevmodeClearEnvBiDirect(context);
+    Set(kItemFirstTrayPresent, 0);
     const DWORD boxes = ZeptUiLogCount();
     EXPECT_EQ(Send(kOptionsDialog, refresh, WM_COMMAND, MAKEWPARAM(kOptionRefresh, BN_CLICKED)), r.handled);
     const std::vector<Box> shown = BoxesSince(boxes);
@@ -594,6 +598,7 @@ TEST_F(PrintTypePageTest, OptionRefreshWarnsWhenThePrinterDoesNotAnswer) {
       EXPECT_TRUE(shown.empty());
     }
     EXPECT_EQ(DevmodeGetEnvBiDirect(context), 1) << "on after a failure as after an answer";
+    EXPECT_EQ(Get(kItemFirstTrayPresent), r.handled ? 0u : 1u) << "the full refresh reads the trays";
   }
 }
 
