@@ -6,11 +6,10 @@
 #include "core/context/context.h"
 #include "core/context/driver_names.h"
 #include "core/catalogue/item_lookup.h"
-#include "core/catalogue/item_types.h"
+#include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/system/memory.h"
 #include "core/system/sync.h"
-#include "core/system/secret_wipe.h"
 
 namespace {
 
@@ -41,11 +40,7 @@ BOOL CtxCacheMatches(const DriverContext *cached, HANDLE printer, DWORD flags, D
 
 // Zeroes the secret items of a context about to wait in a cache for its next user.
 void CtxCacheWipeSecrets(DriverContext *context) {
-  for (WORD id = kSecretItemFirst; id <= kSecretItemLast; id++) {
-    const ItemRow *row = ItemFindById(context, id);
-    BYTE *field = row ? ItemGetAddress(context, row) : NULL;
-    if (field) SecretWipe(field, ItemTypeGetSize(row->type));
-  }
+  for (WORD id = kSecretItemFirst; id <= kSecretItemLast; id++) ItemWipeById(context, id);
 }
 
 }  // namespace

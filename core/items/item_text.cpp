@@ -14,6 +14,7 @@
 #include "core/items/services.h"
 #include "core/items/strconv.h"
 #include "core/items/units.h"
+#include "core/system/secret_wipe.h"
 
 namespace {
 
@@ -368,4 +369,10 @@ DWORD AuthGetEnteredFields(DriverContext *context, DWORD mask) {
       filled(kItemAuthNetworkKey))
     entered |= 0x4;
   return entered;
+}
+
+void ItemWipeById(DriverContext *context, WORD id) {
+  const ItemRow *row = context ? ItemFindById(context, id) : nullptr;
+  BYTE *field = row ? ItemGetAddress(context, row) : nullptr;
+  if (field) SecretWipe(field, ItemTypeGetSize(row->type));
 }

@@ -42,6 +42,9 @@ WORD ItemValueStringId(WORD valueId);
 
 // The character-set value of the system ANSI code page; 0 when it has none in the table.
 DWORD CharsetFromCodePage(void);
+// Zeroes every byte of item `id`'s field in the context (a secret's), without recording a
+// change; nothing when the context has no such item.
+void ItemWipeById(DriverContext *context, WORD id);
 // Writes that value into item `item`.
 void ItemSetAnsiCharset(DriverContext *context, WORD item);
 // Mask bit 0: item 613 zdmAuthUserNameCharSet; bit 1: item 614 zdmAuthPasswordCharSet.

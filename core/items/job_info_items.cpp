@@ -7,7 +7,6 @@
 #include "core/catalogue/item_types.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
-#include "core/system/secret_wipe.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ void JobInfoSecretHandedOver(DriverContext *context, DWORD maskBit) {
   ItemRow *row = ItemOfMaskBit(context, maskBit);
   if (!row) return;
   ItemSetText(context, row, u"");
-  if (BYTE *field = ItemGetAddress(context, row)) SecretWipe(field, ItemTypeGetSize(row->type));
+  ItemWipeById(context, row->id);
   context->workArea->secretsHandedOver |= maskBit;
 }
 

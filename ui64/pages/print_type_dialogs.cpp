@@ -145,8 +145,7 @@ bool SameText(const CHAR *a, DWORD aSize, const CHAR *b, DWORD bSize) {
 // Empties item `id` (recorded as a change, so that its field shows it) and wipes its bytes.
 void WipeItem(DriverContext *context, WORD id) {
   if (ItemRow *row = ItemFindById(context, id)) ItemSetText(context, row, u"");
-  DWORD size = 0;
-  if (CHAR *field = TextField(context, id, &size)) SecretWipe(field, size);
+  ItemWipeById(context, id);
 }
 
 // Empties the item of field `controlId`, shows it and puts the focus on the field.
