@@ -42,7 +42,6 @@ TEST_F(FinishingTest, RefusedWithoutTheModel) {
       {64, 32, {{4, 1}, {8, 1}}, 7},         // no tray node
       {64, 32, {{4, 4}}, 7},
       {65, 32, {{4, 3}}, 7},
-      {66, 32, {{4, 1}}, 7},
       {67, 36, {{4, 2}}, 7},                 // on is 0 or 1
       {67, 36, {{4, 1}, {8, 2}, {16, 1}}, 7},  // no chapter to delete
       {67, 36, {{4, 1}, {8, 7}}, 7},
@@ -66,6 +65,10 @@ TEST_F(FinishingTest, RefusedWithoutTheModel) {
     EXPECT_EQ(row.error, lastError) << "id " << row.id << " row " << r;
   }
   EXPECT_EQ("", Calls()) << "nothing reached the job-information library";
+  // The sample model lists the cover media types, so the cover media is taken.
+  Data media(32, 1);
+  media.Put(4, 1);
+  EXPECT_EQ(1, Set(66, media));
 }
 
 // Switching off needs no model node; the rest of the structure is not looked at.
