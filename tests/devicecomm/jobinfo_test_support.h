@@ -16,6 +16,7 @@
 #include "core/items/item_values.h"
 #include "gr64/lib/jobinfo/job_info_ops.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/support/jobinfo_log.h"
 #include "zeptsim/machine.h"
 #include "zeptsim/users.h"
 
@@ -46,21 +47,7 @@ class JobInfoTest : public ctxtest::SheetContextTest {
   static std::string PrinterName() { return zepttest::Narrow(prntest::kPrinter); }
 
   // The calls the library recorded since the last look; the log is emptied.
-  static std::vector<std::string> Calls() {
-    const DWORD length = ZeptMachineGetSetting("jobinfo.calls", "", nullptr, 0);
-    std::string log(length + 1, '\0');
-    ZeptMachineGetSetting("jobinfo.calls", "", log.data(), DWORD(log.size()));
-    log.resize(length);
-    ZeptMachineSetSetting("jobinfo.calls", "");
-    std::vector<std::string> calls;
-    for (size_t at = 0; at < log.size();) {
-      size_t end = log.find("; ", at);
-      if (end == std::string::npos) end = log.size();
-      calls.push_back(log.substr(at, end - at));
-      at = end + 2;
-    }
-    return calls;
-  }
+  static std::vector<std::string> Calls() { return zepttest::TakeJobInfoCalls(); }
   static std::string Joined(const std::vector<std::string> &calls) {
     std::string all;
     for (const std::string &c : calls) all += c + "\n";

@@ -22,6 +22,7 @@
 #include "exclude/api/status_handlers.h"
 #include "exclude/api/status_patterns.h"
 #include "tests/exclude/api/api_handle_support.h"
+#include "tests/support/jobinfo_log.h"
 #include "zeptsim/machine.h"
 
 namespace statusjobtest {
@@ -125,14 +126,7 @@ class StatusJobTest : public apitest::ApiHandleTest {
   }
 
   // The job-information library's calls since the last look; the log is emptied.
-  static std::string Calls() {
-    const DWORD length = ZeptMachineGetSetting("jobinfo.calls", "", nullptr, 0);
-    std::string log(length + 1, '\0');
-    ZeptMachineGetSetting("jobinfo.calls", "", log.data(), DWORD(log.size()));
-    log.resize(length);
-    ZeptMachineSetSetting("jobinfo.calls", "");
-    return log;
-  }
+  static std::string Calls() { return zepttest::TakeJobInfoLog(); }
   // The user settings file's bytes.
   std::string UserFile() const {
     HANDLE file = CreateFileW(PathGetUserSettingsFile(context), GENERIC_READ, FILE_SHARE_READ, nullptr,

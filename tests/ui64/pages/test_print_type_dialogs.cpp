@@ -28,6 +28,7 @@
 #include "storage/sheet_apply.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/support/bundles.h"
+#include "tests/support/jobinfo_log.h"
 #include "tests/support/message_boxes.h"
 #include "tools/zeptres/bundle_writer.h"
 #include "ui64/pages/change_cascade.h"
@@ -220,14 +221,7 @@ class PrintTypeDialogsTest : public ctxtest::SheetContextTest {
     return true;
   }
   // The job-information library's calls since the last look.
-  static std::string Calls() {
-    const DWORD length = ZeptMachineGetSetting("jobinfo.calls", "", nullptr, 0);
-    std::string log(length + 1, '\0');
-    ZeptMachineGetSetting("jobinfo.calls", "", log.data(), DWORD(log.size()));
-    log.resize(length);
-    ZeptMachineSetSetting("jobinfo.calls", "");
-    return log;
-  }
+  static std::string Calls() { return zepttest::TakeJobInfoLog(); }
   // Places `text` on the clipboard, owned by a window of the test.
   void SetClipboard(const std::u16string &text) {
     if (!clipOwner) {

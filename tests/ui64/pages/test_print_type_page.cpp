@@ -18,6 +18,7 @@
 #include "storage/data_dirs.h"
 #include "tests/core/model_test_support.h"
 #include "tests/core/prn_test_support.h"
+#include "tests/support/jobinfo_log.h"
 #include "tests/ui64/pages/page_fixture.h"
 #include "core/items/item_predicates.h"
 #include "core/items/notify_records.h"
@@ -166,21 +167,7 @@ class PrintTypePageTest : public PageEngineTest {
     JobInfoCalls();
   }
   // The calls the job-information library recorded since the last look.
-  static std::vector<std::string> JobInfoCalls() {
-    const DWORD length = ZeptMachineGetSetting("jobinfo.calls", "", nullptr, 0);
-    std::string log(length + 1, '\0');
-    ZeptMachineGetSetting("jobinfo.calls", "", log.data(), DWORD(log.size()));
-    log.resize(length);
-    ZeptMachineSetSetting("jobinfo.calls", "");
-    std::vector<std::string> calls;
-    for (size_t at = 0; at < log.size();) {
-      size_t end = log.find("; ", at);
-      if (end == std::string::npos) end = log.size();
-      calls.push_back(log.substr(at, end - at));
-      at = end + 2;
-    }
-    return calls;
-  }
+  static std::vector<std::string> JobInfoCalls() { return zepttest::TakeJobInfoCalls(); }
   static bool HasCallStarting(const std::vector<std::string> &calls, const std::string &prefix) {
     for (const std::string &c : calls)
       if (c.rfind(prefix, 0) == 0) return true;
