@@ -76,23 +76,6 @@ ChapterEntry *List(DriverContext *context, DWORD *capacity) {
   return (ChapterEntry *)pages->chapterList;
 }
 
-// A decimal number of the file, saturated to the 32-bit signed range ("-" allowed; no digits
-// read 0): a long digit run is a large number, never a wrapped one.
-LONGLONG ReadNumber(LPCWSTR section, LPCWSTR key, LPCWSTR file) {
-  WCHAR text[kNumberChars] = {};
-  IniGetString(section, key, u"", text, kNumberChars, file);
-  const WCHAR *p = text;
-  while (*p == u' ' || *p == u'\t') p++;
-  bool negative = false;
-  if (*p == u'-' || *p == u'+') negative = *p++ == u'-';
-  LONGLONG value = 0;
-  for (; *p >= u'0' && *p <= u'9'; p++) {
-    value = value * 10 + (*p - u'0');
-    if (value > 0x80000000LL) value = 0x80000000LL;
-  }
-  return negative ? -value : (value > 0x7FFFFFFFLL ? 0x7FFFFFFFLL : value);
-}
-
 void WriteNumber(LPCWSTR section, LPCWSTR key, LONG value, LPCWSTR file) {
   WCHAR text[kNumberChars];
   wsprintfW(text, u"%d", value);
@@ -123,7 +106,7 @@ bool ReadEntry(LPCWSTR section, LPCWSTR file, DWORD n, WORD previousPage, Chapte
   const DWORD order[4] = {CHAPTER_FIELD_PAGE, CHAPTER_FIELD_KIND, CHAPTER_FIELD_TRAY, CHAPTER_FIELD_PRINT};
   for (DWORD i = 0; i < 4; i++) {
     ChapterFormatKey(key, kKeyChars, order[i], n);
-    value[i] = ReadNumber(section, key, file);
+    value[i] = ChapterReadNumber(section, key, file);
   }
   const LONGLONG page = value[0], kind = value[1], tray = value[2], print = value[3];
   if (page < 1 || page > kLastPage || page <= previousPage) return false;
@@ -225,6 +208,23 @@ void HistoryFree(void *work) {
 }
 
 }  // namespace
+
+// A decimal number of the file, saturated to the 32-bit signed range ("-" allowed; no digits
+// read 0): a long digit run is a large number, never a wrapped one.
+LONGLONG ChapterReadNumber(LPCWSTR section, LPCWSTR key, LPCWSTR file) {
+  WCHAR text[kNumberChars] = {};
+  IniGetString(section, key, u"", text, kNumberChars, file);
+  const WCHAR *p = text;
+  while (*p == u' ' || *p == u'\t') p++;
+  bool negative = false;
+  if (*p == u'-' || *p == u'+') negative = *p++ == u'-';
+  LONGLONG value = 0;
+  for (; *p >= u'0' && *p <= u'9'; p++) {
+    value = value * 10 + (*p - u'0');
+    if (value > 0x80000000LL) value = 0x80000000LL;
+  }
+  return negative ? -value : (value > 0x7FFFFFFFLL ? 0x7FFFFFFFLL : value);
+}
 
 void ChapterFormatKey(WCHAR *key, DWORD chars, DWORD field, DWORD n) {
   if (!key || !chars) return;

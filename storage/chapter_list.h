@@ -68,6 +68,9 @@ DWORD ChapterLoadAll(DriverContext *context, LPCWSTR file, DWORD flags);
 // Writes the used entries to the printer's section of the file (null: the user settings file);
 // an entry with page 0 is written too and ends the list there (wdmChapterNum follows).
 void ChapterSaveAll(DriverContext *context, LPCWSTR file);
+// A decimal number of the file's section, saturated to the 32-bit signed range (a long digit
+// run reads as a large number, never a wrapped one); no digits read 0.
+LONGLONG ChapterReadNumber(LPCWSTR section, LPCWSTR key, LPCWSTR file);
 // The key of field 0-4 (page, tray, kind, print, range text) of the 0-based entry n: the
 // field's name and n + 1 in decimal, cut to `chars` with the terminator; empty for another field.
 void ChapterFormatKey(WCHAR *key, DWORD chars, DWORD field, DWORD n);

@@ -82,8 +82,8 @@ void ChapterLoadList(DriverContext *context) {
   for (; i < count; i++) {
     WCHAR key[48];
     FormatKey(key, 48, 1, i + 1);
-    UINT page = IniGetInt(section, key, 0, file);
-    if (page == 0 || page > API_CHAPTER_LAST_PAGE) break;
+    const LONGLONG page = ChapterReadNumber(section, key, file);
+    if (page <= 0 || page > API_CHAPTER_LAST_PAGE) break;
     list[i].page = (WORD)page;
     list[i].kind = (BYTE)ChapterReadIniInt(context, 3, i + 1);
     list[i].tray = (SHORT)ChapterReadIniInt(context, 2, i + 1);
@@ -175,7 +175,7 @@ LONG ChapterReadIniInt(DriverContext *context, DWORD field, DWORD n) {
   if (field < 1 || field > 4 || !file || !file[0]) return 0;
   WCHAR key[48];
   FormatKey(key, 48, field, n);
-  return (LONG)IniGetInt(IniGetPrinterSection(context), key, 0, file);
+  return (LONG)ChapterReadNumber(IniGetPrinterSection(context), key, file);
 }
 
 BOOL ChapterReadIniText(DriverContext *context, DWORD field, DWORD n, LPWSTR text, DWORD chars) {
