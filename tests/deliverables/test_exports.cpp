@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+namespace test_exports {
+
 namespace {
 
 struct Deliverable {
@@ -74,3 +76,5 @@ TEST(Deliverables, ExportOnlyTheirEntryPoints) {
 }
 
 }  // namespace
+
+}  // namespace test_exports

@@ -10,6 +10,8 @@
 #include <windows.h>
 #include "tests/support/machine_fixture.h"
 
+namespace test_loader {
+
 namespace {
 
 using zepttest::Narrow;
@@ -91,3 +93,5 @@ TEST_F(LoaderTest, SecondLoadSharesTheInstance) {
 }
 
 }  // namespace
+
+}  // namespace test_loader

@@ -12,6 +12,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "ui64/pages/document_sheets.h"
 
+namespace test_zeptui_exports {
+
 namespace {
 
 using prntest::InDriverFolder;
@@ -141,3 +143,5 @@ TEST_F(ZeptuiForwardTest, EntryPointsAnswerTheirFailures) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptui_exports

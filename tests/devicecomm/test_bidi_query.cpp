@@ -10,6 +10,8 @@
 #include "core/items/storage_services.h"
 #include "tests/devicecomm/bidi_test_support.h"
 
+namespace test_bidi_query {
+
 namespace {
 
 using bidites::BidiTest;
@@ -343,3 +345,5 @@ TEST(BidiLookups, PreferredTrayAndPaperDirection) {
 }
 
 }  // namespace
+
+}  // namespace test_bidi_query

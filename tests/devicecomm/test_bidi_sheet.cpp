@@ -17,6 +17,8 @@
 #include "ui64/ui/resources.h"
 #include "zeptsim/ui.h"
 
+namespace test_bidi_sheet {
+
 namespace {
 
 using bidites::BidiTest;
@@ -154,3 +156,5 @@ TEST_F(BidiSheetTest, WarningAfterAFailedRefresh) {
 }
 
 }  // namespace
+
+}  // namespace test_bidi_sheet

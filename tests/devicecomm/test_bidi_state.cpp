@@ -12,6 +12,8 @@
 #include "core/items/storage_services.h"
 #include "tests/devicecomm/bidi_test_support.h"
 
+namespace test_bidi_state {
+
 namespace {
 
 using bidites::BidiTest;
@@ -219,3 +221,5 @@ TEST_F(BidiStateTest, DefaultTraysOnce) {
 }
 
 }  // namespace
+
+}  // namespace test_bidi_state

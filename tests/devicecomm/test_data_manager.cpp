@@ -30,6 +30,8 @@
 #include "ui64/devicecomm/bidi_query.h"
 #include "ui64/devicecomm/data_manager.h"
 
+namespace test_data_manager {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -630,3 +632,5 @@ TEST_F(DataManagerTest, LibraryWithoutTheExports) {
 }
 
 }  // namespace
+
+}  // namespace test_data_manager

@@ -14,6 +14,8 @@
 #include "tests/devicecomm/jobinfo_test_support.h"
 #include "ui64/devicecomm/jobinfo_client.h"
 
+namespace test_jobinfo_client {
+
 namespace {
 
 using jobinfotest::JobInfoTest;
@@ -408,3 +410,5 @@ TEST_F(JobInfoTest, SyncAtDocumentStart) {
 }
 
 }  // namespace
+
+}  // namespace test_jobinfo_client

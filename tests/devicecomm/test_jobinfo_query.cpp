@@ -10,6 +10,8 @@
 #include "exclude/api/api_jobinfo.h"
 #include "tests/devicecomm/jobinfo_test_support.h"
 
+namespace test_jobinfo_query {
+
 namespace {
 
 using namespace jobinfotest;
@@ -78,3 +80,5 @@ TEST_F(JobInfoTest, QueryValueRules) {
 }
 
 }  // namespace
+
+}  // namespace test_jobinfo_query

@@ -13,12 +13,19 @@
 #include "tests/devicecomm/bidi_test_support.h"
 #include "ui64/devicecomm/plugin_ui.h"
 
+namespace test_plugin_merge {
 namespace {
 std::set<DWORD> gTurnedOn;
 }  // namespace
+}  // namespace test_plugin_merge
 
-// The fixed set, with the options a test turned on.
-BOOL BuildFlagIsSet(DWORD option) { return BuildOptionInFixedSet(option) || gTurnedOn.count(option) ? 1 : 0; }
+// The fixed set, with the options a test turned on; it replaces the library's at link time, so
+// this file is a test program of its own.
+BOOL BuildFlagIsSet(DWORD option) {
+  return BuildOptionInFixedSet(option) || test_plugin_merge::gTurnedOn.count(option) ? 1 : 0;
+}
+
+namespace test_plugin_merge {
 
 namespace {
 
@@ -161,3 +168,5 @@ TEST_F(PluginMergeTest, UiControlAskedForItsFlags) {
 }
 
 }  // namespace
+
+}  // namespace test_plugin_merge

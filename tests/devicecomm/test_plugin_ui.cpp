@@ -16,6 +16,8 @@
 #include "tests/devicecomm/bidi_test_support.h"
 #include "ui64/devicecomm/plugin_ui.h"
 
+namespace test_plugin_ui {
+
 namespace {
 
 using bidites::BidiTest;
@@ -276,3 +278,5 @@ TEST_F(PluginAuthTest, UnloadReleasesOnce) {
 }
 
 }  // namespace
+
+}  // namespace test_plugin_ui

@@ -8,6 +8,8 @@
 #include "core/items/services.h"
 #include "tests/devicecomm/bidi_test_support.h"
 
+namespace test_print_notify {
+
 namespace {
 
 using bidites::BidiTest;
@@ -85,3 +87,5 @@ TEST_F(PrintNotifyTest, OverlongNameHasNoNotices) {
 }
 
 }  // namespace
+
+}  // namespace test_print_notify

@@ -12,6 +12,8 @@
 #include "tests/devicecomm/jobinfo_test_support.h"
 #include "ui64/devicecomm/user_code.h"
 
+namespace test_user_code {
+
 namespace {
 
 using namespace jobinfotest;
@@ -123,3 +125,5 @@ TEST_F(UserCodeTest, SwitchedOffForms) {
 }
 
 }  // namespace
+
+}  // namespace test_user_code

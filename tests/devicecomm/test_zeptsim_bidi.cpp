@@ -6,6 +6,8 @@
 
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_bidi {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -115,3 +117,5 @@ TEST_F(ZeptsimBidiTest, RefusedCommandLines) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_bidi

@@ -8,6 +8,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_jobinfo_log {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -87,3 +89,5 @@ TEST_F(ZeptsimJobInfoLogTest, UserCodeShow) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_jobinfo_log

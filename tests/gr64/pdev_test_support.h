@@ -21,12 +21,7 @@
 #include "gr64/lib/pdev/pdev.h"
 #include "tests/core/ctx_context_support.h"
 #include "zeptsim/engine.h"
-
-// The graphics library's variant table, compiled here under a namespace of its own (its
-// headers are included above, outside the namespace).
-namespace grtest {
-#include "gr64/deliverable/variants.cpp"
-}  // namespace grtest
+#include "tests/support/library_variants.h"
 
 namespace pdevtest {
 
@@ -44,7 +39,7 @@ class PdevTest : public ctxtest::ContextTest {
  protected:
   void SetUp() override {
     ctxtest::ContextTest::SetUp();
-    LibProcessAttach(TestModule(), &grtest::gLibraryVariants);
+    LibProcessAttach(TestModule(), &gr::gLibraryVariants);
     printer = Open(prntest::kPrinter);
     ASSERT_NE(nullptr, printer);
   }

@@ -13,6 +13,8 @@
 #include "rules/available_values.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_available_values {
+
 namespace {
 
 using ruletest::RuleContext;
@@ -317,3 +319,5 @@ TEST_F(AvailableValues, LockTable) {
 }
 
 }  // namespace
+
+}  // namespace test_available_values

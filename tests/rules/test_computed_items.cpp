@@ -16,6 +16,8 @@
 #include "rules/computed/resolution_fallback.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_computed_items {
+
 namespace {
 
 using ruletest::RuleContext;
@@ -191,3 +193,5 @@ TEST(CalcItemValue, DrawnSettingsGiveBooleanAnswers) {
 }
 
 }  // namespace
+
+}  // namespace test_computed_items

@@ -15,6 +15,8 @@
 #include "rules/device_caps.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_device_caps {
+
 namespace {
 
 using ruletest::RuleContext;
@@ -321,3 +323,5 @@ TEST_F(DeviceCaps, ColorDevice) {
 }
 
 }  // namespace
+
+}  // namespace test_device_caps

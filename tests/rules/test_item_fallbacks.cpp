@@ -7,6 +7,8 @@
 #include "rules/item_fallbacks.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_item_fallbacks {
+
 namespace {
 
 using namespace ruletest;
@@ -100,3 +102,5 @@ TEST(ItemFallbacks, TableRows) {
 }
 
 }  // namespace
+
+}  // namespace test_item_fallbacks

@@ -6,6 +6,8 @@
 #include "rules/item_validate.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_item_validate {
+
 namespace {
 
 using namespace ruletest;
@@ -347,3 +349,5 @@ TEST(ItemValidate, SampleModel) {
 }
 
 }  // namespace
+
+}  // namespace test_item_validate

@@ -9,6 +9,8 @@
 #include "core/items/item_text.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_rule_eval {
+
 namespace {
 
 using ruletest::RuleContext;
@@ -201,3 +203,5 @@ TEST(RuleEvaluate, CoreHook) {
 }
 
 }  // namespace
+
+}  // namespace test_rule_eval

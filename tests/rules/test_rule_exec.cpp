@@ -9,6 +9,8 @@
 #include "rules/rule_exec.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_rule_exec {
+
 namespace {
 
 using namespace ruletest;
@@ -293,3 +295,5 @@ TEST_F(RuleExec, SampleModelRules) {
 }
 
 }  // namespace
+
+}  // namespace test_rule_exec

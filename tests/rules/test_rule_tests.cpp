@@ -5,6 +5,8 @@
 #include "core/catalogue/lookup_tables.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_rule_tests {
+
 namespace {
 
 using namespace ruletest;
@@ -186,3 +188,5 @@ TEST(RuleTests, CustomMediaRule) {
 }
 
 }  // namespace
+
+}  // namespace test_rule_tests

@@ -4,6 +4,8 @@
 
 #include "tests/rules/rule_test_support.h"
 
+namespace test_usable_node {
+
 namespace {
 
 using namespace ruletest;
@@ -85,3 +87,5 @@ TEST(UsableNode, EffectiveFreeSizeNode) {
 }
 
 }  // namespace
+
+}  // namespace test_usable_node

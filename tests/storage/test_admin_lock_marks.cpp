@@ -20,6 +20,8 @@
 #include "storage/settings_package.h"
 #include "tests/storage/storage_test_support.h"
 
+namespace test_admin_lock_marks {
+
 namespace {
 
 using zepttest::Narrow;
@@ -450,3 +452,5 @@ TEST_F(AdminLockMarksTest, PackageCopiesLoseTheMarksOfLockedCategories) {
 }
 
 }  // namespace
+
+}  // namespace test_admin_lock_marks

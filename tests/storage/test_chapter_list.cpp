@@ -18,6 +18,8 @@
 #include "tests/storage/storage_test_support.h"
 #include "ui64/devicecomm/bidi_query.h"
 
+namespace test_chapter_list {
+
 namespace {
 
 using storagetest::Wide;
@@ -629,3 +631,5 @@ TEST_F(ChapterList, OtherCodesPass) {
 }
 
 }  // namespace
+
+}  // namespace test_chapter_list

@@ -22,6 +22,8 @@
 #include "tests/storage/storage_test_support.h"
 #include "tests/support/color_profile_bytes.h"
 
+namespace test_color_profiles {
+
 namespace {
 
 using storagetest::Wide;
@@ -395,3 +397,5 @@ TEST_F(ColorProfileTest, WindowFreeCommands) {
 }
 
 }  // namespace
+
+}  // namespace test_color_profiles

@@ -10,6 +10,8 @@
 #include "storage/font_subst_notify.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_font_subst_notify {
+
 namespace {
 
 constexpr WORD kPageDevice = 1009, kPageDocument = 4004;
@@ -60,3 +62,5 @@ TEST_F(FontSubstNotify, TheDeviceListIsReadOnlyOnDocumentSheetsAndPage4004) {
 }
 
 }  // namespace
+
+}  // namespace test_font_subst_notify

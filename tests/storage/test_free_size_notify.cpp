@@ -13,6 +13,8 @@
 #include "storage/free_sizes.h"
 #include "tests/storage/free_size_test_support.h"
 
+namespace test_free_size_notify {
+
 namespace {
 
 using namespace freesizetest;
@@ -302,3 +304,5 @@ TEST_F(FreeSizeNotifyTest, OtherCodesAreLeftToLaterSets) {
 }
 
 }  // namespace
+
+}  // namespace test_free_size_notify

@@ -13,6 +13,8 @@
 #include "core/items/display_range.h"
 #include "tests/storage/free_size_test_support.h"
 
+namespace test_free_size_ranges {
+
 namespace {
 
 using namespace freesizetest;
@@ -284,3 +286,5 @@ TEST_F(FreeSizeTest, InchSizesFollowTheDeviceSizesWithinTheEditsRange) {
 }
 
 }  // namespace
+
+}  // namespace test_free_size_ranges

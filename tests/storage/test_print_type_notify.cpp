@@ -13,6 +13,8 @@
 #include "tests/storage/storage_test_support.h"
 #include "ui64/devicecomm/bidi_query.h"
 
+namespace test_print_type_notify {
+
 namespace {
 
 constexpr WORD kCopies = 12, kCycle = 411, kCopyGuardTaken = 541, kWatermarkTaken = 542;
@@ -176,3 +178,5 @@ TEST_F(PrintTypeNotifyTest, OnlyTheSettingsLibraryAnswersTheTrayImportAndRefresh
 }
 
 }  // namespace
+
+}  // namespace test_print_type_notify

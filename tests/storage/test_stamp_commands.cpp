@@ -10,6 +10,8 @@
 #include "storage/stamps.h"
 #include "tests/storage/storage_test_support.h"
 
+namespace test_stamp_commands {
+
 namespace {
 
 using storagetest::SectionKeys;
@@ -85,3 +87,5 @@ TEST_F(StampCommandTest, TheCoreDispatchRunsTheCommand) {
 }
 
 }  // namespace
+
+}  // namespace test_stamp_commands

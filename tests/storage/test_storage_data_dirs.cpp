@@ -14,6 +14,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "zeptsim/users.h"
 
+namespace test_storage_data_dirs {
+
 namespace {
 
 using ctxtest::SheetContextTest;
@@ -433,3 +435,5 @@ TEST_F(DataDirsTest, TwoUsersAndAPlantedLink) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_data_dirs

@@ -23,6 +23,8 @@
 #include "storage/settings_file.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_storage_default_presets {
+
 namespace {
 
 using zepttest::Narrow;
@@ -356,3 +358,5 @@ TEST_F(DefaultPresetTest, AppendStopsAtSixteenAndClearKeepsTheKeys) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_default_presets

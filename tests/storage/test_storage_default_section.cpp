@@ -20,6 +20,8 @@
 #include "storage/default_section.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_storage_default_section {
+
 namespace {
 
 using ctxtest::SheetContextTest;
@@ -147,3 +149,5 @@ TEST_F(DefaultSectionTest, PathExpansions) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_default_section

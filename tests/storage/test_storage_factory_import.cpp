@@ -13,6 +13,8 @@
 #include "storage/free_sizes.h"
 #include "tests/storage/storage_test_support.h"
 
+namespace test_storage_factory_import {
+
 namespace {
 
 using storagetest::Wide;
@@ -200,3 +202,5 @@ TEST_F(FactoryImportTest, ColorMatching) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_factory_import

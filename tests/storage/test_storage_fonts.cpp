@@ -16,6 +16,8 @@
 #include "storage/printer_data.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_storage_fonts {
+
 namespace {
 
 using prntest::kPrinter;
@@ -348,3 +350,5 @@ TEST_F(ContextTest, ModelWithoutCartridgeFonts) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_fonts

@@ -25,6 +25,8 @@
 #include "storage/user_lists_upgrade.h"
 #include "tests/storage/storage_test_support.h"
 
+namespace test_storage_install_apply {
+
 namespace {
 
 using storagetest::Wide;
@@ -410,3 +412,5 @@ TEST_F(InstallApplyTest, ChapterLimitsAndTheDeferredLoad) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_install_apply

@@ -26,6 +26,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "zeptsim/users.h"
 
+namespace test_storage_install_ini {
+
 namespace {
 
 using ctxtest::SheetContextTest;
@@ -619,3 +621,5 @@ TEST_F(InstallIniTest, FactoryPackage) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_install_ini

@@ -27,6 +27,8 @@
 #include "storage/settings_file.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_storage_install_printer {
+
 namespace {
 
 using zepttest::Narrow;
@@ -509,3 +511,5 @@ TEST_F(InstallPrinterTest, BatchInstallDoneMarker) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_install_printer

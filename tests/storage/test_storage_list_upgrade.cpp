@@ -27,6 +27,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "tests/storage/storage_test_support.h"
 
+namespace test_storage_list_upgrade {
+
 namespace {
 
 using storagetest::SectionKeys;
@@ -450,3 +452,5 @@ TEST_F(FontSubstTest, DefaultFaceAndWindowReset) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_list_upgrade

@@ -21,6 +21,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "zeptsim/users.h"
 
+namespace test_storage_locale_defaults {
+
 namespace {
 
 using ctxtest::SheetContextTest;
@@ -209,3 +211,5 @@ TEST_F(LocaleDefaultsTest, CopyModes) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_locale_defaults

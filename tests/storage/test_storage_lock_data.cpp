@@ -17,6 +17,8 @@
 #include "storage/admin_lock_store.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_storage_lock_data {
+
 namespace {
 
 using ctxtest::SheetContextTest;
@@ -330,3 +332,5 @@ TEST_F(LockDataTest, UserSettingsSwitchIsMapped) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_lock_data

@@ -21,6 +21,8 @@
 #include "storage/settings_file.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_storage_preset_conditions {
+
 namespace {
 
 using zepttest::Narrow;
@@ -299,3 +301,5 @@ TEST_F(ListFileTest, CopyFromDefault) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_preset_conditions

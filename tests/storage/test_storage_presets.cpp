@@ -25,6 +25,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "zeptsim/users.h"
 
+namespace test_storage_presets {
+
 namespace {
 
 using zepttest::Narrow;
@@ -541,3 +543,5 @@ TEST_F(PresetTest, TwoUsersOfATerminalServer) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_presets

@@ -19,6 +19,8 @@
 #include "storage/printer_level_items.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_storage_printer_items {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -389,3 +391,5 @@ TEST_F(PrinterItemsTest, SheetOpenRefreshLoadsTheStoredPrinterSettings) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_printer_items

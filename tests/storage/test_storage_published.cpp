@@ -14,6 +14,8 @@
 #include "storage/printer_data.h"
 #include "tests/core/ctx_test_support.h"
 
+namespace test_storage_published {
+
 namespace {
 
 using prntest::kPrinter;
@@ -367,3 +369,5 @@ TEST_F(PublishedTest, DataDirectoryValue) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_published

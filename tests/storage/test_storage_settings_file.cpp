@@ -24,6 +24,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "tests/storage/storage_test_support.h"
 
+namespace test_storage_settings_file {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -524,3 +526,5 @@ TEST_F(SettingsFileTest, WholeLoadStoresItsWatermarkInTheList) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_settings_file

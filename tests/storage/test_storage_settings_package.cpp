@@ -19,6 +19,8 @@
 #include "storage/settings_package.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_storage_settings_package {
+
 namespace {
 
 using zepttest::Narrow;
@@ -293,3 +295,5 @@ TEST(SettingsPackageFiles, RemoveFolderOf) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_settings_package

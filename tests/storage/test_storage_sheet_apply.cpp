@@ -19,6 +19,8 @@
 #include "storage/sheet_apply.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_storage_sheet_apply {
+
 namespace {
 
 using ctxtest::SheetContextTest;
@@ -109,3 +111,5 @@ TEST_F(SheetApplyTest, DeviceSheetApply) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_sheet_apply

@@ -15,6 +15,8 @@
 #include "zeptsim/machine.h"
 #include "zeptsim/users.h"
 
+namespace test_storage_text {
+
 namespace {
 
 using zepttest::Narrow;
@@ -408,3 +410,5 @@ TEST_F(SettingsTextTest, UsersRewriteTheirFiles) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_text

@@ -17,6 +17,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/machine.h"
 
+namespace test_storage_text_values {
+
 namespace {
 
 using zepttest::Narrow;
@@ -300,3 +302,5 @@ TEST_F(SettingsValuesTest, GuardsAndTheSectionOfTheRow) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_text_values

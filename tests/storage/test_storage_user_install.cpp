@@ -21,6 +21,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "zeptsim/users.h"
 
+namespace test_storage_user_install {
+
 namespace {
 
 using zepttest::Narrow;
@@ -550,3 +552,5 @@ TEST_F(UserInstallTest, ClientConnectionVersionCheck) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_user_install

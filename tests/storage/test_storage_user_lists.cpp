@@ -30,6 +30,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "tests/storage/storage_test_support.h"
 
+namespace test_storage_user_lists {
+
 namespace {
 
 using storagetest::SectionKeys;
@@ -689,3 +691,5 @@ TEST_F(QualityTest, DefaultsComeFromTheLanguageSectionOfTheQualityFile) {
 }
 
 }  // namespace
+
+}  // namespace test_storage_user_lists

@@ -18,6 +18,8 @@
 #include "tools/zeptres/control_rows_writer.h"
 #include "zeptsim/resource_bundle.h"
 
+namespace test_control_rows {
+
 namespace {
 
 std::string ReadText(const std::string &path) {
@@ -489,3 +491,5 @@ TEST(ControlRows, RowsAndExtraRecordsAreWritten) {
 }
 
 }  // namespace
+
+}  // namespace test_control_rows

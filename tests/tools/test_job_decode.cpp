@@ -15,6 +15,8 @@
 #include "tests/tools/job_bytes.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
+namespace test_job_decode {
+
 namespace {
 
 using zepttest::Bytes;
@@ -469,3 +471,5 @@ TEST(JobDecode, ToolListsAndFails) {
 }
 
 }  // namespace
+
+}  // namespace test_job_decode

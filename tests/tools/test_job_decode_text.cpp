@@ -13,6 +13,8 @@
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_decode_text.h"
 
+namespace test_job_decode_text {
+
 namespace {
 
 using zepttest::Bytes;
@@ -405,3 +407,5 @@ TEST(JobDecodeText, ReadsTheBitmapOfAGlyphRecord) {
 }
 
 }  // namespace
+
+}  // namespace test_job_decode_text

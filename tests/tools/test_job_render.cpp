@@ -13,6 +13,8 @@
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_render.h"
 
+namespace test_job_render {
+
 namespace {
 
 using zepttest::Bytes;
@@ -327,3 +329,5 @@ TEST(JobRender, RefusesPagesItCannotDraw) {
 }
 
 }  // namespace
+
+}  // namespace test_job_render

@@ -11,6 +11,8 @@
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_render.h"
 
+namespace test_job_render_paths {
+
 namespace {
 
 using zepttest::Bytes;
@@ -267,3 +269,5 @@ TEST(JobRenderStrokes, WidthsCapsJoinsAndDashes) {
 }
 
 }  // namespace
+
+}  // namespace test_job_render_paths

@@ -15,6 +15,8 @@
 #include "tools/zeptsim/jobdecode/job_render.h"
 #include "zeptsim/engine.h"
 
+namespace test_job_render_seen_paths {
+
 namespace {
 
 constexpr LONG kW = 160, kH = 120;
@@ -294,3 +296,5 @@ TEST_F(SeenPathsTest, HookRecordsDrawAsTheEngineDraws) {
 }
 
 }  // namespace
+
+}  // namespace test_job_render_seen_paths

@@ -14,6 +14,8 @@
 #include "tools/zeptsim/jobdecode/job_render.h"
 #include "tools/zeptsim/jobdecode/job_render_machine_font.h"
 
+namespace test_job_render_text {
+
 namespace {
 
 using zepttest::Bytes;
@@ -345,3 +347,5 @@ TEST_F(JobRenderDeviceText, DrawsPrinterFontTextWithTheMachinesFaces) {
 }
 
 }  // namespace
+
+}  // namespace test_job_render_text

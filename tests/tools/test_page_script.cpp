@@ -10,6 +10,8 @@
 
 #include "tools/zeptsim/pagescript/page_script.h"
 
+namespace test_page_script {
+
 namespace {
 
 using pagescript::Call;
@@ -304,3 +306,5 @@ TEST(PageScript, ImagesAreReadWhenTheScriptIsLoaded) {
 }
 
 }  // namespace
+
+}  // namespace test_page_script

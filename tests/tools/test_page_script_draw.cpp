@@ -11,6 +11,8 @@
 #include "tests/support/recorder_printer.h"
 #include "tools/zeptsim/pagescript/page_script.h"
 
+namespace test_page_script_draw {
+
 namespace {
 
 constexpr char16_t kPrinter[] = u"Recorder";
@@ -112,3 +114,5 @@ TEST_F(PageScriptDrawTest, FillsAndStrokesReachThePathHooks) {
 }
 
 }  // namespace
+
+}  // namespace test_page_script_draw

@@ -13,6 +13,8 @@
 #include "tests/support/recorder_printer.h"
 #include "tools/zeptsim/pagescript/page_script.h"
 
+namespace test_page_script_text {
+
 namespace {
 
 using pagescript::Call;
@@ -138,3 +140,5 @@ TEST_F(PageScriptTextRun, TextReachesTheLibrary) {
 }
 
 }  // namespace
+
+}  // namespace test_page_script_text

@@ -13,6 +13,8 @@
 
 #include "tests/support/run_command.h"
 
+namespace test_pictures {
+
 namespace {
 
 std::string ReadBytes(const std::filesystem::path &path) {
@@ -51,3 +53,5 @@ TEST(Pictures, CommittedFilesAreWhatTheToolDraws) {
 }
 
 }  // namespace
+
+}  // namespace test_pictures

@@ -11,6 +11,8 @@
 #include "zeptsim/resource_bundle.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_zeptres {
+
 namespace {
 
 using zepttest::Narrow;
@@ -276,3 +278,5 @@ TEST_F(ZeptresLoadTest, StringsReadBackThroughTheLoader) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptres

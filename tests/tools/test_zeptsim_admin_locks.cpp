@@ -12,6 +12,8 @@
 #include "tests/support/machine_fixture.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_admin_locks {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -61,3 +63,5 @@ TEST_F(ZeptsimAdminLocksTest, PackageExportStripsTheLockMarksOfTheUsersPresets) 
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_admin_locks

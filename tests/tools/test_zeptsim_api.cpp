@@ -9,6 +9,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_api {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -66,3 +68,5 @@ TEST_F(ZeptsimApiTest, CallsInOrder) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_api

@@ -16,6 +16,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_api_bundle {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -106,3 +108,5 @@ TEST_F(ZeptsimApiBundle, BundleDecodedAndFreed) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_api_bundle

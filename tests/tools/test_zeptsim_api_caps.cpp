@@ -15,6 +15,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_api_caps {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -46,3 +48,5 @@ TEST_F(ZeptsimApiCapsTest, EveryIdentifierAtThreeVersions) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_api_caps

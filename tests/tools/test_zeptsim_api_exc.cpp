@@ -17,6 +17,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_api_exc {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -150,3 +152,5 @@ TEST_F(ZeptsimApiExcTest, UsageAndFailures) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_api_exc

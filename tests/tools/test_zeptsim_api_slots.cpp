@@ -9,6 +9,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_api_slots {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -65,3 +67,5 @@ TEST_F(ZeptsimApiSlots, EnableWithHostileSettingsFiles) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_api_slots

@@ -20,6 +20,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_api_status {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -145,3 +147,5 @@ TEST_F(ZeptsimApiStatusTest, MalformedCallsCallNothing) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_api_status

@@ -16,6 +16,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_api_status_job {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -56,3 +58,5 @@ TEST_F(ZeptsimApiStatusJobTest, PrintMethodWatermarksAndFinishing) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_api_status_job

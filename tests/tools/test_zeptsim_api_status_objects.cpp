@@ -17,6 +17,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_api_status_objects {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -55,3 +57,5 @@ TEST_F(ZeptsimApiStatusObjectsTest, SetsAndGetsOfTheSampleModel) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_api_status_objects

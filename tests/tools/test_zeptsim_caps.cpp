@@ -14,6 +14,8 @@
 #include "zeptsim/spooler.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_caps {
+
 namespace {
 
 using Result = zepttest::CommandResult;  // output holds standard output and standard error
@@ -187,3 +189,5 @@ TEST_F(ZeptsimCapsTest, JobCheckShowsTheVerdictAndTheForm) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_caps

@@ -10,6 +10,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_cli {
+
 namespace {
 
 using Result = zepttest::CommandResult;  // output holds standard output and standard error
@@ -123,3 +125,5 @@ TEST_F(ZeptsimCliTest, OptionFormsAndDoubleDash) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_cli

@@ -11,6 +11,8 @@
 #include <winspool.h>
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_connection {
+
 namespace {
 
 using zepttest::RunZeptsim;
@@ -101,3 +103,5 @@ TEST_F(ZeptsimConnectionTest, DriverUpgradeIsForAdministrators) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_connection

@@ -7,6 +7,8 @@
 #include "tests/support/machine_fixture.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_default_presets {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -64,3 +66,5 @@ TEST_F(ZeptsimDefaultPresetTest, ListMarksDefaultAndReadOnlyPresets) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_default_presets

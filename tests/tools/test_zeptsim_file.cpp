@@ -9,6 +9,8 @@
 #include "storage/data_dirs.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_file {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -60,3 +62,5 @@ TEST_F(ZeptsimFileTest, FilesAsEachUserSeesThem) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_file

@@ -11,6 +11,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_free_sizes {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -178,3 +180,5 @@ TEST_F(ZeptsimFreeSizeTest, QualityListShowsEntriesAndMarksPathsNeverUsed) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_free_sizes

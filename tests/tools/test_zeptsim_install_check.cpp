@@ -12,6 +12,8 @@
 #include "core/system/printer_info.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_install_check {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -70,3 +72,5 @@ TEST_F(ZeptsimInstallCheckTest, ClientConnectionIsSetUpOnceAndAfterADriverUpdate
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_install_check

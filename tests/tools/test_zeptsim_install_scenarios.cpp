@@ -11,6 +11,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_install_scenarios {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -233,3 +235,5 @@ TEST_F(ZeptsimInstallScenarioTest, InstalledUserCodeShowsInTheUsersSettings) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_install_scenarios

@@ -12,6 +12,8 @@
 #include "tests/support/run_command.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_job {
+
 namespace {
 
 using Result = zepttest::CommandResult;  // output holds standard output and standard error
@@ -88,3 +90,5 @@ TEST_F(ZeptsimJobTest, ListSaveDelete) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_job

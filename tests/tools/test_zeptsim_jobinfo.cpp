@@ -13,6 +13,8 @@
 #include "zeptsim/machine.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_jobinfo {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -200,3 +202,5 @@ TEST_F(JobInfoToolTest, PrintEscapesAndPassThrough) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_jobinfo

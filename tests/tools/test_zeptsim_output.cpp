@@ -15,6 +15,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_output {
+
 namespace {
 
 using Result = zepttest::CommandResult;  // output holds standard output and standard error
@@ -149,3 +151,5 @@ TEST_F(ZeptsimOutputTest, HostInputsAreBoundedAndTheirFaultsNamed) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_output

@@ -9,6 +9,8 @@
 #include "tests/support/machine_fixture.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_package {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -67,3 +69,5 @@ TEST_F(ZeptsimPackageTest, ExportAndDeleteAsAUser) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_package

@@ -7,6 +7,8 @@
 
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_preset {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -153,3 +155,5 @@ TEST_F(ZeptsimPresetTest, TheListHoldsSixteen) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_preset

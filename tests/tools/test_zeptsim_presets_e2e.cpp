@@ -21,6 +21,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_presets_e2e {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -357,3 +359,5 @@ TEST_F(ZeptsimPresetsE2e, UserWithoutRightsUnderATrayLock) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_presets_e2e

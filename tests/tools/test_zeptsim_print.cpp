@@ -17,6 +17,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_print {
+
 namespace {
 
 using Result = zepttest::CommandResult;  // output holds standard output and standard error
@@ -550,3 +552,5 @@ TEST_F(ZeptsimPrintOfficeTest, JobCheckJudgesThePaperTheJobWasPrintedOn) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_print

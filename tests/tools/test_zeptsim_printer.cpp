@@ -16,6 +16,8 @@
 #include "tests/support/run_command.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_printer {
+
 namespace {
 
 struct Result {
@@ -389,3 +391,5 @@ TEST_F(ZeptsimPrinterTest, AddInstallsTheResourceLibraries) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_printer

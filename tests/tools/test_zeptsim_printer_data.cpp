@@ -9,6 +9,8 @@
 
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_printer_data {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -132,3 +134,5 @@ TEST_F(ZeptsimPrinterDataTest, ListRefusals) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_printer_data

@@ -10,6 +10,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_repeat {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -62,3 +64,5 @@ TEST_F(ZeptsimRepeatTest, SettingsSetThreeTimesInARow) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_repeat

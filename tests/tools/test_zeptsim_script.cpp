@@ -15,6 +15,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_script {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -209,3 +211,5 @@ TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_script

@@ -14,6 +14,8 @@
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_render.h"
 
+namespace test_zeptsim_seen {
+
 namespace {
 
 using zepttest::RunZeptsim;
@@ -219,3 +221,5 @@ TEST_F(ZeptsimSeenTest, HostileCallsLeaveWholeJobStreams) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_seen

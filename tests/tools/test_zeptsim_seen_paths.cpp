@@ -14,6 +14,8 @@
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "tools/zeptsim/jobdecode/job_render.h"
 
+namespace test_zeptsim_seen_paths {
+
 namespace {
 
 using zepttest::RunZeptsim;
@@ -199,3 +201,5 @@ TEST_F(ZeptsimSeenPathsTest, RecordsAndRasterOnlyComeOutAlike) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_seen_paths

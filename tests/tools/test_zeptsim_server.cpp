@@ -10,6 +10,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_server {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -191,3 +193,5 @@ TEST_F(ZeptsimServerTest, RefusedCommandLines) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_server

@@ -9,6 +9,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_settings_file {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -84,3 +86,5 @@ TEST_F(ZeptsimSettingsFileTest, RefusedImportsStoreNothing) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_settings_file

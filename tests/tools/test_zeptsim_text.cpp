@@ -16,6 +16,8 @@
 #include "tools/zeptsim/jobdecode/job_render.h"
 #include "tools/zeptsim/jobdecode/job_render_machine_font.h"
 
+namespace test_zeptsim_text {
+
 namespace {
 
 using zepttest::RunZeptsim;
@@ -124,3 +126,5 @@ TEST_F(ZeptsimTextTest, TheLetterAsTextAsGlyphBitmapsAndAsRaster) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_text

@@ -6,6 +6,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/ui.h"
 
+namespace test_zeptsim_ui {
+
 namespace {
 
 using zepttest::RunZeptsim;
@@ -59,3 +61,5 @@ TEST_F(ZeptsimUiTest, CommandLineErrors) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui

@@ -6,6 +6,8 @@
 #include "tests/support/golden_shot.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_ui_ctlwnd {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -80,3 +82,5 @@ TEST_F(ZeptsimCtlWnd, PointedStepsNeedBothCoordinates) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_ctlwnd

@@ -14,6 +14,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_ui_features58 {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -248,3 +250,5 @@ TEST_F(ZeptsimFeatures, TenCustomSizesNamedAndBackToTheirFactoryValues) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_features58

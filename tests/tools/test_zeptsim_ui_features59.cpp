@@ -17,6 +17,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_ui_features59 {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -219,3 +221,5 @@ TEST_F(ZeptsimFeatures59, SecretsLeaveNoTrace) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_features59

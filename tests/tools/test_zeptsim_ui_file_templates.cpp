@@ -19,6 +19,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_ui_file_templates {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -293,3 +295,5 @@ TEST_F(FileTemplates, MaintenanceAndLimitationDialogsMatchTheirGoldenShots) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_file_templates

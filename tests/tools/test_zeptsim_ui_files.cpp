@@ -16,6 +16,8 @@
 #include "tests/support/golden_shot.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_ui_files {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -244,3 +246,5 @@ TEST_F(ZeptsimFiles, DoubleClickRefusals) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_files

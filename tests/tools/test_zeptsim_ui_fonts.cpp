@@ -10,6 +10,8 @@
 #include "tests/support/run_command.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_zeptsim_ui_fonts {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -84,3 +86,5 @@ TEST_F(ZeptsimFontsPage, AFamilysPrinterFontIsChangedKeptAndReset) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_fonts

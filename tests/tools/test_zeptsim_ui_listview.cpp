@@ -11,6 +11,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "tools/zeptres/bundle_writer.h"
 
+namespace test_zeptsim_ui_listview {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -74,3 +76,5 @@ TEST_F(ZeptsimUiListView, RowsArePickedByTheirText) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_listview

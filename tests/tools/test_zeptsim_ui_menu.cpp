@@ -12,6 +12,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "tools/zeptres/bundle_writer.h"
 
+namespace test_zeptsim_ui_menu {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -130,3 +132,5 @@ TEST_F(ZeptsimUiMenu, HostedSessionAnswersTheCommandChosen) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_menu

@@ -14,6 +14,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_ui_presets {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -121,3 +123,5 @@ TEST_F(ZeptsimPresetPage, AtSixteenNoNewPresetIsOffered) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_presets

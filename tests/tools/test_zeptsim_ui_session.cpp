@@ -15,6 +15,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "tools/zeptres/bundle_writer.h"
 
+namespace test_zeptsim_ui_session {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -196,3 +198,5 @@ TEST_F(ZeptsimUi, HostedSession) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_session

@@ -20,6 +20,8 @@
 #include "zeptsim/ui_input.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_ui_sheets {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -344,3 +346,5 @@ TEST_F(ZeptsimSheets, Refusals) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_ui_sheets

@@ -9,6 +9,8 @@
 #include "tests/support/machine_fixture.h"
 #include "tests/support/run_command.h"
 
+namespace test_zeptsim_user {
+
 namespace {
 
 using Result = zepttest::CommandResult;  // output holds standard output and standard error
@@ -57,3 +59,5 @@ TEST_F(ZeptsimUserTest, Commands) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_user

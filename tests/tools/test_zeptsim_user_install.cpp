@@ -10,6 +10,8 @@
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_user_install {
+
 namespace {
 
 using zepttest::CommandResult;
@@ -81,3 +83,5 @@ TEST_F(ZeptsimUserInstallTest, EachUsersFirstUseIsTheirOwn) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_user_install

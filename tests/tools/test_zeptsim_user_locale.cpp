@@ -9,6 +9,8 @@
 #include "tests/support/run_command.h"
 #include "zeptsim/users.h"
 
+namespace test_zeptsim_user_locale {
+
 namespace {
 
 using Result = zepttest::CommandResult;
@@ -61,3 +63,5 @@ TEST_F(ZeptsimUserLocaleTest, AddWithLocale) {
 }
 
 }  // namespace
+
+}  // namespace test_zeptsim_user_locale

@@ -5,6 +5,8 @@
 #include "core/catalogue/context_template.h"
 #include "tests/core/devmode/layout_table.h"
 
+namespace test_devmode_layout {
+
 namespace {
 
 using namespace layouttest;
@@ -94,3 +96,5 @@ TEST(DevmodeLayout, HeaderBytesHoldNoItem) {
 }
 
 }  // namespace
+
+}  // namespace test_devmode_layout

@@ -11,6 +11,8 @@
 #include "core/catalogue/context_template.h"
 #include "core/catalogue/value_maps.h"
 
+namespace test_item_catalogue {
+
 namespace {
 
 const ItemDescriptor *Rows() { return gItemTable.rows; }
@@ -322,3 +324,5 @@ TEST(ValueMaps, LandscapeListsFollowThePortraitLists) {
 }
 
 }  // namespace
+
+}  // namespace test_item_catalogue

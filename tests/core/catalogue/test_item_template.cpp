@@ -6,6 +6,8 @@
 #include "core/catalogue/item_lookup.h"
 #include "tests/core/item_test_context.h"
 
+namespace test_item_template {
+
 namespace {
 
 TEST(ContextTemplate, PointsToTheTables) {
@@ -171,3 +173,5 @@ TEST(DriverFindModelEntry, ExactNamesOnly) {
 }
 
 }  // namespace
+
+}  // namespace test_item_template

@@ -7,6 +7,8 @@
 #include "core/catalogue/item_lookup.h"
 #include "tests/core/item_test_context.h"
 
+namespace test_lookup {
+
 namespace {
 
 using itemtest::MakeTestContext;
@@ -475,3 +477,5 @@ TEST(ItemAddresses, BasesAreReadFromTheAddressedBuffer) {
 }
 
 }  // namespace
+
+}  // namespace test_lookup

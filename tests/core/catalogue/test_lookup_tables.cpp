@@ -17,6 +17,8 @@
 #include "core/items/notify_records.h"
 #include "tests/core/item_test_context.h"
 
+namespace test_lookup_tables {
+
 namespace {
 
 using itemtest::MakeTestContext;
@@ -861,3 +863,5 @@ TEST(PageTables, CustomMediaSlots) {
 }
 
 }  // namespace
+
+}  // namespace test_lookup_tables

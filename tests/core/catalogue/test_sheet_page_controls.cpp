@@ -11,6 +11,8 @@
 
 #include "core/catalogue/tables.h"
 
+namespace test_sheet_page_controls {
+
 namespace {
 
 const PageRecord *FindPage(WORD pageId) {
@@ -231,3 +233,5 @@ TEST(SheetPageControls, RadioButtonsStandForTheirValueIds) {
 }
 
 }  // namespace
+
+}  // namespace test_sheet_page_controls

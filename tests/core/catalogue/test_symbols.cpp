@@ -9,6 +9,8 @@
 #include "core/catalogue/context_template.h"
 #include "core/catalogue/item_lookup.h"
 
+namespace test_symbols {
+
 namespace {
 
 const ItemDescriptor *FindItem(WORD id) {
@@ -219,3 +221,5 @@ TEST(PageTable, QuotedRows) {
 }
 
 }  // namespace
+
+}  // namespace test_symbols

@@ -13,6 +13,8 @@
 #include "core/model/model_cache.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_context_cache {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -330,3 +332,5 @@ TEST_F(ContextTest, ParkedContextKeepsNoSecrets) {
 }
 
 }  // namespace
+
+}  // namespace test_context_cache

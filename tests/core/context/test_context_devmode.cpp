@@ -13,6 +13,8 @@
 #include "core/system/memory.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_context_devmode {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -133,3 +135,5 @@ TEST_F(ContextTest, LightContextHasNoDevmode) {
 }
 
 }  // namespace
+
+}  // namespace test_context_devmode

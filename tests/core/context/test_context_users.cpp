@@ -20,6 +20,8 @@
 #include "core/system/printer_info.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_context_users {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -227,3 +229,5 @@ TEST_F(ContextTest, PrinterAddedByTheToolCompilesItsModelBesideTheDataFile) {
 }
 
 }  // namespace
+
+}  // namespace test_context_users

@@ -22,6 +22,8 @@
 #include "tests/core/item_test_context.h"
 #include "tests/core/model_test_support.h"
 
+namespace test_driver_paths {
+
 namespace {
 
 using prntest::InDriverFolder;
@@ -391,3 +393,5 @@ TEST(Switches, FixedAtBuildTime) {
 }
 
 }  // namespace
+
+}  // namespace test_driver_paths

@@ -12,6 +12,8 @@
 #include "core/items/item_values.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_common_block {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -230,3 +232,5 @@ TEST_F(CommonBlockTest, MergeImportsTheRequest) {
 }
 
 }  // namespace
+
+}  // namespace test_common_block

@@ -14,6 +14,8 @@
 #include "rules/rule_eval.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_devmode_convert {
+
 namespace {
 
 constexpr DWORD kGuard = 32;
@@ -425,3 +427,5 @@ TEST(DevmodeConvert, StepsStopWhenARuleMovesTheVersion) {
 }
 
 }  // namespace
+
+}  // namespace test_devmode_convert

@@ -25,11 +25,9 @@
 #include "core/system/memory.h"
 #include "tests/core/ctx_context_support.h"
 #include "zeptsim/users.h"
+#include "tests/support/library_variants.h"
 
-// The service library's variant table, compiled here under a namespace of its own.
-namespace exc {
-#include "exclude/deliverable/variants.cpp"
-}
+namespace test_devmode_merge {
 
 namespace {
 
@@ -645,3 +643,5 @@ TEST_F(DevmodeMergeTest, QualityPathsStayInsideTheDataDirectories) {
 }
 
 }  // namespace
+
+}  // namespace test_devmode_merge

@@ -15,6 +15,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "tests/core/item_test_context.h"
 
+namespace test_environment {
+
 namespace {
 
 using itemtest::MakeTestContext;
@@ -291,3 +293,5 @@ TEST_F(EnvironmentDefaults, DevmodeSetEnvFlags) {
 }
 
 }  // namespace
+
+}  // namespace test_environment

@@ -11,6 +11,8 @@
 #include "tests/core/devmode/layout_table.h"
 #include "tests/core/item_test_context.h"
 
+namespace test_layout_conformance {
+
 namespace {
 
 using namespace layouttest;
@@ -141,3 +143,5 @@ TEST(DevmodeLayoutConformance, SizeConstants) {
 }
 
 }  // namespace
+
+}  // namespace test_layout_conformance

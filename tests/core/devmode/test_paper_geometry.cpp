@@ -15,6 +15,8 @@
 #include "tests/rules/rule_test_support.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_paper_geometry {
+
 namespace {
 
 constexpr WORD kOrientation = 7, kPaperSize = 8, kPaperLength = 9, kPaperWidth = 10, kPrintQuality = 14;
@@ -275,3 +277,5 @@ TEST(PaperGeometry, ResolutionPair) {
 }
 
 }  // namespace
+
+}  // namespace test_paper_geometry

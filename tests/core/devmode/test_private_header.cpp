@@ -18,17 +18,9 @@
 #include "gr64/lib/settings/render_settings.h"
 #include "tests/core/item_test_context.h"
 #include "ui64/pages/feature_sets.h"
+#include "tests/support/library_variants.h"
 
-// Each library's own variant table, compiled here under a namespace of its own.
-namespace ui {
-#include "ui64/deliverable/variants.cpp"
-}
-namespace gr {
-#include "gr64/deliverable/variants.cpp"
-}
-namespace exc {
-#include "exclude/deliverable/variants.cpp"
-}
+namespace test_private_header {
 
 namespace {
 
@@ -325,3 +317,5 @@ TEST(DevmodeHeader, ContextAddresses) {
 }
 
 }  // namespace
+
+}  // namespace test_private_header

@@ -7,6 +7,8 @@
 #include "core/items/item_values.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_public_fields {
+
 namespace {
 
 using ruletest::RuleContext;
@@ -138,3 +140,5 @@ TEST(PublicFields, NullArguments) {
 }
 
 }  // namespace
+
+}  // namespace test_public_fields

@@ -20,14 +20,9 @@
 #include "tests/rules/rule_test_support.h"
 #include "tests/support/machine_fixture.h"
 #include "ui64/pages/feature_sets.h"
+#include "tests/support/library_variants.h"
 
-// The variant tables of the graphics library and of the interface library.
-namespace gr {
-#include "gr64/deliverable/variants.cpp"
-}
-namespace ui {
-#include "ui64/deliverable/variants.cpp"
-}
+namespace test_rendering_forms {
 
 namespace {
 
@@ -233,3 +228,5 @@ TEST_F(RenderingFormsTest, MergedPaperFields) {
 }
 
 }  // namespace
+
+}  // namespace test_rendering_forms

@@ -8,6 +8,8 @@
 #include "core/items/notify_records.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_control_rules {
+
 namespace {
 
 using namespace ruletest;
@@ -242,3 +244,5 @@ TEST(ControlRules, PictureAndCaptionTables) {
 }
 
 }  // namespace
+
+}  // namespace test_control_rules

@@ -12,6 +12,8 @@
 #include "core/items/notify_records.h"
 #include "tests/core/item_test_context.h"
 
+namespace test_devmode_history {
+
 namespace {
 
 using itemtest::MakeTestContext;
@@ -212,3 +214,5 @@ TEST(ItemTableSnapshot, SaveAndRestore) {
 }
 
 }  // namespace
+
+}  // namespace test_devmode_history

@@ -11,6 +11,8 @@
 #include "core/items/services.h"
 #include "tests/core/item_test_context.h"
 
+namespace test_feature_dispatch {
+
 namespace {
 
 using itemtest::MakeTestContext;
@@ -169,3 +171,5 @@ TEST(BuildOptions, FixedSet) {
 }
 
 }  // namespace
+
+}  // namespace test_feature_dispatch

@@ -6,6 +6,8 @@
 #include "tests/core/item_test_context.h"
 #include "tests/core/prn_test_support.h"
 
+namespace test_item_driver_id {
+
 namespace {
 
 class DriverIdTest : public prntest::PrinterTest {};
@@ -43,3 +45,5 @@ TEST_F(DriverIdTest, FromTheFactoryIni) {
 }
 
 }  // namespace
+
+}  // namespace test_item_driver_id

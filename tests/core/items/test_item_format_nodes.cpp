@@ -11,6 +11,8 @@
 #include "tests/core/item_test_context.h"
 #include "tests/core/model_test_support.h"
 
+namespace test_item_format_nodes {
+
 namespace {
 
 TEST(ItemFormatNodes, NodeTypeDecides) {
@@ -46,3 +48,5 @@ TEST(ItemFormatNodes, NodeTypeDecides) {
 }
 
 }  // namespace
+
+}  // namespace test_item_format_nodes

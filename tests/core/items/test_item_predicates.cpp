@@ -9,6 +9,8 @@
 #include "core/items/notify_records.h"
 #include "tests/core/item_test_context.h"
 
+namespace test_item_predicates {
+
 namespace {
 
 using itemtest::MakeTestContext;
@@ -213,3 +215,5 @@ TEST(ItemPredicates, ScaleToFit) {
 }
 
 }  // namespace
+
+}  // namespace test_item_predicates

@@ -13,6 +13,8 @@
 #include "tests/core/item_test_context.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_item_values {
+
 namespace {
 
 using itemtest::kAreaBases;
@@ -498,3 +500,5 @@ TEST_F(Charsets, FromCodePageAndAuthentication) {
 }
 
 }  // namespace
+
+}  // namespace test_item_values

@@ -12,6 +12,8 @@
 #include "tests/core/item_test_context.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_job_info_items {
+
 namespace {
 
 using itemtest::MakeTestContext;
@@ -153,3 +155,5 @@ TEST_F(JobInfoItems, ClearWithinTheLength) {
 }
 
 }  // namespace
+
+}  // namespace test_job_info_items

@@ -12,6 +12,8 @@
 #include "tests/core/item_test_context.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_locale_codes {
+
 namespace {
 
 std::u16string Str(LPCWSTR s) { return s ? std::u16string(s) : u"(null)"; }
@@ -135,3 +137,5 @@ TEST_F(LangLocale, FromUserLocale) {
 }
 
 }  // namespace
+
+}  // namespace test_locale_codes

@@ -9,6 +9,8 @@
 
 #include "core/items/option_tables.h"
 
+namespace test_option_tables {
+
 namespace {
 
 constexpr WORD kMemory = 10012, kMemoryType = 10013, kDuplex = 10014, kOneStep = 10023, kHardDisk = 10070,
@@ -115,3 +117,5 @@ TEST(OptionTables, TrayNumbersWithItems) {
 }
 
 }  // namespace
+
+}  // namespace test_option_tables

@@ -9,6 +9,8 @@
 #include "core/items/strconv.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_strconv {
+
 namespace {
 
 class StrConv : public zepttest::MachineTest {};
@@ -113,3 +115,5 @@ TEST(StrText, DecimalCommaAndLines) {
 }
 
 }  // namespace
+
+}  // namespace test_strconv

@@ -6,6 +6,8 @@
 #include "core/items/units.h"
 #include "tests/core/item_test_context.h"
 
+namespace test_units {
+
 namespace {
 
 using itemtest::MakeTestContext;
@@ -156,3 +158,5 @@ TEST(Units, ContextConversionsAndFreeSizeRange) {
 }
 
 }  // namespace
+
+}  // namespace test_units

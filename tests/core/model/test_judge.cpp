@@ -12,6 +12,8 @@
 #include "core/model/model_reader.h"
 #include "core/system/memory.h"
 
+namespace test_judge {
+
 namespace {
 
 // Item names of the catalogue used below: PS is item 8, CO item 15.
@@ -409,3 +411,5 @@ TEST(Judge, PendingValuesCountThroughNamedCopies) {
 }
 
 }  // namespace
+
+}  // namespace test_judge

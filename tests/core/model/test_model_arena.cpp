@@ -8,6 +8,8 @@
 
 #include "core/model/model_arena.h"
 
+namespace test_model_arena {
+
 namespace {
 
 struct ArenaCase {
@@ -81,3 +83,5 @@ TEST(ModelArena, CopiesAreTerminated) {
 }
 
 }  // namespace
+
+}  // namespace test_model_arena

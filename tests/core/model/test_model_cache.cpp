@@ -15,6 +15,8 @@
 #include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_model_cache {
+
 namespace {
 
 constexpr WCHAR kDir[] = u"C:\\Users\\Public\\Drv";
@@ -370,3 +372,5 @@ TEST_F(ModelCacheTest, ProcessesLoadOneModelAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace test_model_cache

@@ -13,6 +13,8 @@
 #include "tests/core/model_test_support.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_model_image {
+
 namespace {
 
 using zepttest::CompileModelText;
@@ -493,3 +495,5 @@ TEST(ModelImage, FixturesPassTheChecks) {
 }
 
 }  // namespace
+
+}  // namespace test_model_image

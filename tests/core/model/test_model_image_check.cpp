@@ -15,6 +15,8 @@
 #include "core/model/model_image.h"
 #include "tests/core/model_test_support.h"
 
+namespace test_model_image_check {
+
 namespace {
 
 constexpr SHORT kColor = 393;  // ZVX_IDC_PRESET_CHOICE_COLOR, item 15
@@ -446,3 +448,5 @@ TEST(ModelImageCheck, TruncatedAndFlippedImagesStayInside) {
 }
 
 }  // namespace
+
+}  // namespace test_model_image_check

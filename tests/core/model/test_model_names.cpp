@@ -9,6 +9,8 @@
 #include "core/catalogue/item_lookup.h"
 #include "core/model/model_names.h"
 
+namespace test_model_names {
+
 namespace {
 
 const ContextTemplate *Template() { return CtxGetTemplate(); }
@@ -56,3 +58,5 @@ TEST(ModelNames, EveryCatalogueNameGivesTheSearchedRow) {
 }
 
 }  // namespace
+
+}  // namespace test_model_names

@@ -16,6 +16,8 @@
 #include "tests/core/item_test_context.h"
 #include "tests/core/model_test_support.h"
 
+namespace test_model_nodes {
+
 namespace {
 
 using zepttest::CompileModelText;
@@ -534,3 +536,5 @@ TEST(ModelNodes, EffectiveFreeSizeNode) {
 }
 
 }  // namespace
+
+}  // namespace test_model_nodes

@@ -13,6 +13,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/machine.h"
 
+namespace test_model_reader {
+
 namespace {
 
 // Shows line ends and bytes outside ASCII so that traces compare as plain text.
@@ -509,3 +511,5 @@ TEST_F(ModelReaderMachine, LeadByteTakesTheBraceWithIt) {
 }
 
 }  // namespace
+
+}  // namespace test_model_reader

@@ -14,6 +14,8 @@
 #include "core/system/memory.h"
 #include "tests/core/model_test_support.h"
 
+namespace test_model_regress {
+
 namespace {
 
 std::vector<std::string> FilesIn(const std::string &dir) {
@@ -183,3 +185,5 @@ TEST(ModelRegress, SavedInputs) {
 }
 
 }  // namespace
+
+}  // namespace test_model_regress

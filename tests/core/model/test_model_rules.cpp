@@ -8,6 +8,8 @@
 #include "core/model/model_state.h"
 #include "tests/core/model_test_support.h"
 
+namespace test_model_rules {
+
 namespace {
 
 using zepttest::CompiledFixture;
@@ -268,3 +270,5 @@ TEST(ModelRules, ActionDefault) {
 }
 
 }  // namespace
+
+}  // namespace test_model_rules

@@ -13,6 +13,8 @@
 #include "core/model/model_state.h"
 #include "tests/core/model_test_support.h"
 
+namespace test_model_sample {
+
 namespace {
 
 std::string ReadSample() {
@@ -150,3 +152,5 @@ TEST(ModelSample, FeatureDialogs) {
 }
 
 }  // namespace
+
+}  // namespace test_model_sample

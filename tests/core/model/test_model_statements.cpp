@@ -12,6 +12,8 @@
 #include "core/system/memory.h"
 #include "tests/core/model_test_support.h"
 
+namespace test_model_statements {
+
 namespace {
 
 using zepttest::CompiledFixture;
@@ -542,3 +544,5 @@ TEST(ModelStatements, VariantKeepsTheCommandPairItCopied) {
 }
 
 }  // namespace
+
+}  // namespace test_model_statements

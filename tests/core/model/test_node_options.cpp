@@ -10,6 +10,8 @@
 #include "core/model/model_nodes.h"
 #include "tests/core/model_test_support.h"
 
+namespace test_node_options {
+
 namespace {
 
 // The options.zmd fixture compiled and written, with a bare context that reads it.
@@ -221,3 +223,5 @@ TEST(NodeOptions, PageAndSlotListsWalkTheirOwnRecords) {
   CompileStateFree(state);
   MemFree(model);
 }
+
+}  // namespace test_node_options

@@ -7,6 +7,8 @@
 #include "tests/core/prn_test_support.h"
 #include "zeptsim/users.h"
 
+namespace test_admin_test {
+
 namespace {
 
 using prntest::LightContext;
@@ -68,3 +70,5 @@ TEST_F(AdminTest, AnswersForTheCaller) {
 }
 
 }  // namespace
+
+}  // namespace test_admin_test

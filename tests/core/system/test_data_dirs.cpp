@@ -12,6 +12,8 @@
 #include "core/system/printer_info.h"
 #include "tests/core/ctx_test_support.h"
 
+namespace test_data_dirs {
+
 namespace {
 
 using prntest::kClientPrinter;
@@ -174,3 +176,5 @@ TEST_F(DataDirTest, BuffersThatAreTooSmallGiveEmptyPaths) {
 }
 
 }  // namespace
+
+}  // namespace test_data_dirs

@@ -7,6 +7,8 @@
 #include "core/system/files.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_files {
+
 namespace {
 
 using zepttest::Narrow;
@@ -309,3 +311,5 @@ TEST_F(Files, Sync) {
 }
 
 }  // namespace
+
+}  // namespace test_files

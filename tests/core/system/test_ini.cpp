@@ -7,6 +7,8 @@
 #include "core/system/ini.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_ini {
+
 namespace {
 
 using zepttest::Narrow;
@@ -124,3 +126,5 @@ TEST_F(Ini, WriteFailureIsReported) {
 }
 
 }  // namespace
+
+}  // namespace test_ini

@@ -13,6 +13,8 @@
 #include "tests/core/prn_test_support.h"
 #include "tests/support/child.h"
 
+namespace test_os_tests {
+
 namespace {
 
 using prntest::InDriverFolder;
@@ -212,3 +214,5 @@ TEST_F(OsTest, ExplorerProcessIsTheWindowsDirectorysExplorer) {
 }
 
 }  // namespace
+
+}  // namespace test_os_tests

@@ -7,6 +7,8 @@
 #include "core/system/paths.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_paths {
+
 namespace {
 
 using zepttest::Narrow;
@@ -272,3 +274,5 @@ TEST(Paths, DriveQualifiedAndSame) {
 }
 
 }  // namespace
+
+}  // namespace test_paths

@@ -12,6 +12,8 @@
 #include "core/system/printer_info.h"
 #include "tests/core/prn_test_support.h"
 
+namespace test_printer_info {
+
 namespace {
 
 using prntest::kClientPrinter;
@@ -283,3 +285,5 @@ TEST_F(PrnInfoTest, DriverDirectory) {
 }
 
 }  // namespace
+
+}  // namespace test_printer_info

@@ -21,6 +21,8 @@
 #include "tests/support/child.h"
 #include "zeptsim/users.h"
 
+namespace test_sync {
+
 namespace {
 
 using prntest::LightContext;
@@ -399,3 +401,5 @@ TEST_F(SyncTest, TwoLibrariesOfOneProcessShareTheMutexRecursively) {
 }
 
 }  // namespace
+
+}  // namespace test_sync

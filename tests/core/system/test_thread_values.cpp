@@ -9,6 +9,8 @@
 
 #include "core/system/thread_values.h"
 
+namespace test_thread_values {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -95,3 +97,5 @@ TEST(ThreadValuesTest, AttachTakesAllOrNone) {
 }
 
 }  // namespace
+
+}  // namespace test_thread_values

@@ -17,6 +17,8 @@
 #include "storage/admin_lock_marks.h"
 #include "tests/exclude/api/api_handle_support.h"
 
+namespace test_api_admin_lock {
+
 namespace {
 
 using zepttest::Narrow;
@@ -127,3 +129,5 @@ TEST_F(ApiAdminLock, NotificationInTheSettingsLibraryMarksPresets) {
 }
 
 }  // namespace
+
+}  // namespace test_api_admin_lock

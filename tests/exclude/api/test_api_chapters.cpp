@@ -14,6 +14,8 @@
 #include "exclude/api/api_shared.h"
 #include "tests/exclude/api/api_handle_support.h"
 
+namespace test_api_chapters {
+
 namespace {
 
 constexpr WORD kItemChapterMax = 994;
@@ -346,3 +348,5 @@ TEST_F(ApiChapters, StoredChaptersAndProfiles) {
 }
 
 }  // namespace
+
+}  // namespace test_api_chapters

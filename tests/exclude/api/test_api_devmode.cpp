@@ -19,6 +19,8 @@
 #include "tests/exclude/api/api_handle_support.h"
 #include "zeptsim/machine.h"
 
+namespace test_api_devmode {
+
 namespace {
 
 using apitest::ApiHandleTest;
@@ -401,3 +403,5 @@ TEST_F(ApiDevmodeTest, MergeKeepsAdjustModeAndCollatesBySort) {
 }
 
 }  // namespace
+
+}  // namespace test_api_devmode

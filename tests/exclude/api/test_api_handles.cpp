@@ -13,6 +13,8 @@
 #include "exclude/api/api_handles.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_api_handles {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -219,3 +221,5 @@ TEST_F(ApiTest, QualitySlotOfTheApi) {
 }
 
 }  // namespace
+
+}  // namespace test_api_handles

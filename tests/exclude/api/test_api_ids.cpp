@@ -8,6 +8,8 @@
 #include "exclude/api/api_handles.h"
 #include "exclude/api/api_ids.h"
 
+namespace test_api_ids {
+
 namespace {
 
 class ApiIdsTest : public ::testing::Test {
@@ -126,3 +128,5 @@ TEST_F(ApiIdsTest, CapabilityFrontEndWithoutHandle) {
 }
 
 }  // namespace
+
+}  // namespace test_api_ids

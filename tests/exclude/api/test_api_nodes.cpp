@@ -8,6 +8,8 @@
 #include "exclude/api/api_shared.h"
 #include "tests/exclude/api/api_handle_support.h"
 
+namespace test_api_nodes {
+
 namespace {
 
 constexpr WORD kItemDisplayUnit = 171;
@@ -129,3 +131,5 @@ TEST_F(ApiNodes, ConstraintTestsCountMissingEntriesAsDisabled) {
 }
 
 }  // namespace
+
+}  // namespace test_api_nodes

@@ -11,6 +11,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/engine.h"
 
+namespace test_api_paths {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -284,3 +286,5 @@ TEST_F(ApiPaths, InstalledFontFamilies) {
 }
 
 }  // namespace
+
+}  // namespace test_api_paths

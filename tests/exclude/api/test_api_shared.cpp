@@ -23,6 +23,8 @@
 #include "ui64/devicecomm/bidi_state.h"
 #include "tests/exclude/api/api_handle_support.h"
 
+namespace test_api_shared {
+
 namespace {
 
 class ApiShared : public apitest::ApiHandleTest {
@@ -431,3 +433,5 @@ TEST_F(ApiShared, PresetLoadOfTheApi) {
 }
 
 }  // namespace
+
+}  // namespace test_api_shared

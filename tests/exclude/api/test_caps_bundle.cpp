@@ -18,6 +18,8 @@
 #include "tests/exclude/api/api_handle_support.h"
 #include "zeptsim/machine.h"
 
+namespace test_caps_bundle {
+
 namespace {
 
 using apitest::ApiHandleTest;
@@ -252,3 +254,5 @@ TEST_F(CapsBundleTest, RegistrySharedByThreads) {
 }
 
 }  // namespace
+
+}  // namespace test_caps_bundle

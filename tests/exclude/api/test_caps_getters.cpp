@@ -27,6 +27,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "tests/support/zeptsim_fixture.h"
 
+namespace test_caps_getters {
+
 namespace {
 
 constexpr char kPrinterA[] = "Zept Office";
@@ -610,3 +612,5 @@ TEST_F(CapsGettersTest, ApiSwitches) {
 }
 
 }  // namespace
+
+}  // namespace test_caps_getters

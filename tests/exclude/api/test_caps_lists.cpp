@@ -18,6 +18,8 @@
 #include "zeptsim/machine.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_caps_lists {
+
 namespace {
 
 constexpr char kPrinterA[] = "Zept Office";
@@ -221,3 +223,5 @@ TEST_F(CapsListsTest, FillsKeepToTheBound) {
 }
 
 }  // namespace
+
+}  // namespace test_caps_lists

@@ -22,6 +22,8 @@
 #include "rules/rule_eval.h"
 #include "tests/exclude/api/api_handle_support.h"
 
+namespace test_status_core {
+
 namespace {
 
 using apitest::ApiHandleTest;
@@ -511,3 +513,5 @@ TEST_F(StatusCoreTest, SmallRoutines) {
 }
 
 }  // namespace
+
+}  // namespace test_status_core

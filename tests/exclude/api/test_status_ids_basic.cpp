@@ -31,6 +31,8 @@
 #include "core/items/storage_services.h"
 #include "tests/exclude/api/api_handle_support.h"
 
+namespace test_status_ids_basic {
+
 namespace {
 
 constexpr BYTE kGuard = 0xCD;
@@ -731,3 +733,5 @@ TEST_F(StatusIdsBasic, ThroughTheTransaction) {
 }
 
 }  // namespace
+
+}  // namespace test_status_ids_basic

@@ -13,6 +13,7 @@
 #include "exclude/api/status_core.h"
 
 namespace statusjobtest {
+namespace test_status_ids_finishing {
 namespace {
 
 constexpr WORD kItemMediaType = 54, kItemBack = 66, kItemMargin = 67, kItemChapters = 69,
@@ -345,4 +346,5 @@ TEST_F(MarginGateTest, EdgeCornerBehindTheGate) {
 }
 
 }  // namespace
+}  // namespace test_status_ids_finishing
 }  // namespace statusjobtest

@@ -14,6 +14,7 @@
 #include "core/devmode/devmode_layout.h"
 
 namespace statusjobtest {
+namespace test_status_ids_job {
 namespace {
 
 constexpr WORD kItemUserId = 202, kItemOwner = 204, kItemDocument = 206, kItemJobPassword = 207,
@@ -378,4 +379,5 @@ TEST_F(PrintMethodTest, StoresOnlyAfterTheSetHolds) {
 }
 
 }  // namespace
+}  // namespace test_status_ids_job
 }  // namespace statusjobtest

@@ -22,6 +22,8 @@
 #include "tests/exclude/api/status_objects_support.h"
 #include "zeptsim/users.h"
 
+namespace test_status_ids_objects {
+
 namespace {
 
 using statustest::kGuard;
@@ -680,3 +682,5 @@ TEST_F(StatusObjectsTest, SwitchedOffSettings) {
 }
 
 }  // namespace
+
+}  // namespace test_status_ids_objects

@@ -17,6 +17,8 @@
 #include "exclude/api/status_core.h"
 #include "tests/exclude/api/status_objects_support.h"
 
+namespace test_status_ids_objects_core {
+
 namespace {
 
 using statustest::Structure;
@@ -96,3 +98,5 @@ TEST_F(StatusObjectsCoreTest, PresetNumberKeptOnlyByThePreset) {
 }
 
 }  // namespace
+
+}  // namespace test_status_ids_objects_core

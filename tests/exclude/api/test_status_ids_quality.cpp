@@ -8,6 +8,8 @@
 #include "core/items/item_values.h"
 #include "tests/exclude/api/status_objects_support.h"
 
+namespace test_status_ids_quality {
+
 namespace {
 
 using statustest::Structure;
@@ -129,3 +131,5 @@ TEST_F(StatusQualityTest, TonerSave) {
 }
 
 }  // namespace
+
+}  // namespace test_status_ids_quality

@@ -9,6 +9,7 @@
 #include "core/items/devmode_history.h"
 
 namespace statusjobtest {
+namespace test_status_ids_watermark {
 namespace {
 
 constexpr WORD kItemWatermarkOn = 60, kItemWmId = 118, kItemWmKind = 117, kItemColor = 947, kItemColorR = 948;
@@ -200,4 +201,5 @@ TEST_F(WatermarkTest, Selection) {
 }
 
 }  // namespace
+}  // namespace test_status_ids_watermark
 }  // namespace statusjobtest

@@ -19,6 +19,8 @@
 #include "tests/exclude/api/api_handle_support.h"
 #include "zeptsim/machine.h"
 
+namespace test_status_patterns {
+
 namespace {
 
 using apitest::ApiHandleTest;
@@ -345,3 +347,5 @@ TEST_F(StatusPatternsHandleTest, RecordsBoundToTheirGroups) {
 }
 
 }  // namespace
+
+}  // namespace test_status_patterns

@@ -9,6 +9,7 @@
 #include "storage/free_size_ranges.h"
 
 namespace statusjobtest {
+namespace test_status_tray_ranges {
 namespace {
 
 using TrayRangeTest = StatusJobTest;
@@ -36,4 +37,5 @@ TEST_F(TrayRangeTest, TheTraysRowsFillTheTwoHalves) {
 }
 
 }  // namespace
+}  // namespace test_status_tray_ranges
 }  // namespace statusjobtest

@@ -20,6 +20,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "zeptsim/machine.h"
 
+namespace test_apply {
+
 namespace {
 
 constexpr char kPrinterName[] = "Zept Office";
@@ -369,3 +371,5 @@ TEST_F(ExcApplyTest, RegenerateWithoutMemoryKeepsTheHandle) {
 }
 
 }  // namespace
+
+}  // namespace test_apply

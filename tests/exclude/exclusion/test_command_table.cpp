@@ -9,6 +9,8 @@
 
 #include "exclude/exclusion/option_table.h"
 
+namespace test_command_table {
+
 namespace {
 
 // One chain as "(c) item = value, ..." with the connectors, or "item = value, ..." without.
@@ -249,3 +251,5 @@ TEST(ExcCommandTable, ListCountOfOtherLists) {
 }
 
 }  // namespace
+
+}  // namespace test_command_table

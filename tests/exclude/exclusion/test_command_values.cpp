@@ -18,6 +18,8 @@
 #include "tests/support/golden_text.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_command_values {
+
 namespace {
 
 constexpr char kGolden[] = ZEPT_SOURCE_DIR "/tests/golden/exc_base_sample.txt";
@@ -717,3 +719,5 @@ TEST(CommandValues, SampleWatermarkOptionTexts) {
 }
 
 }  // namespace
+
+}  // namespace test_command_values

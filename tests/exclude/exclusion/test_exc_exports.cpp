@@ -18,6 +18,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "tests/devicecomm/jobinfo_test_support.h"
 
+namespace test_exc_exports {
+
 namespace {
 
 constexpr char kPrinterName[] = "Zept Office";
@@ -406,3 +408,5 @@ TEST_F(ExcUserCodeTest, NewHandleTakesTheUserCode) {
 }
 
 }  // namespace
+
+}  // namespace test_exc_exports

@@ -6,6 +6,8 @@
 
 #include "exclude/exclusion/option_table.h"
 
+namespace test_option_table {
+
 namespace {
 
 constexpr ExcCondition kNeedsB = {nullptr, EXC_CONDITION_REQUIRED, 10020, 1};
@@ -47,3 +49,5 @@ TEST(ExcOptionTable, ConstantRows) {
 }
 
 }  // namespace
+
+}  // namespace test_option_table

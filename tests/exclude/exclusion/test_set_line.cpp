@@ -9,6 +9,8 @@
 
 #include "exclude/exclusion/set_line.h"
 
+namespace test_set_line {
+
 namespace {
 
 const std::string kToken271(271, 'N');
@@ -326,3 +328,5 @@ TEST(SetLine, LargeBases) {
 }
 
 }  // namespace
+
+}  // namespace test_set_line

@@ -8,6 +8,8 @@
 #include "gr64/lib/draw/draw_state.h"
 #include "tests/gr64/draw_test_support.h"
 
+namespace test_device_brush {
+
 namespace {
 
 using drawtest::Bytes;
@@ -191,3 +193,5 @@ TEST_F(BrushTest, BrushForDraw) {
 }
 
 }  // namespace
+
+}  // namespace test_device_brush

@@ -10,6 +10,8 @@
 #include "tests/gr64/draw_test_support.h"
 #include "zeptsim/engine.h"
 
+namespace test_realize_brush {
+
 namespace {
 
 // A pattern bitmap over the test's own memory, rows given in picture order (top first) and laid
@@ -384,3 +386,5 @@ TEST_F(RealizeBrushTest, UnreadablePatternsFailCleanly) {
 }
 
 }  // namespace
+
+}  // namespace test_realize_brush

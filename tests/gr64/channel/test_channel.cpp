@@ -9,6 +9,7 @@
 #include "tests/gr64/channel/channel_support.h"
 
 namespace channeltest {
+namespace test_channel {
 namespace {
 
 // The output library as loaded from the drive.
@@ -177,4 +178,5 @@ TEST_F(ChannelTest, TestFilterPassesTheChainOn) {
 }
 
 }  // namespace
+}  // namespace test_channel
 }  // namespace channeltest

@@ -6,6 +6,8 @@
 
 #include "gr64/lib/channel/filter_chain.h"
 
+namespace test_filter_chain {
+
 namespace {
 
 TEST(FilterChain, ListsFiltersThenTheLibraryThenNull) {
@@ -42,3 +44,5 @@ TEST(FilterChain, ListsFiltersThenTheLibraryThenNull) {
 }
 
 }  // namespace
+
+}  // namespace test_filter_chain

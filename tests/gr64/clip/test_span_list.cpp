@@ -9,6 +9,8 @@
 #include "gr64/lib/clip/clip_cache.h"
 #include "tests/gr64/draw_test_support.h"
 
+namespace test_span_list {
+
 namespace {
 
 using drawtest::Bytes;
@@ -151,3 +153,5 @@ TEST_F(SpanListTest, FailuresReturnNoList) {
 }
 
 }  // namespace
+
+}  // namespace test_span_list

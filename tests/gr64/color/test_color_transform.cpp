@@ -11,6 +11,8 @@
 #include "tests/gr64/pdev_test_support.h"
 #include "tests/support/color_profile_bytes.h"
 
+namespace test_color_transform {
+
 namespace {
 
 using zept_test::ProfileBytes;
@@ -167,3 +169,5 @@ TEST_F(ColorTransformHooks, BadPdevFailsWithInvalidParameter) {
 }
 
 }  // namespace
+
+}  // namespace test_color_transform

@@ -23,6 +23,8 @@
 #include "tests/rules/rule_test_support.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
+namespace test_command_expand {
+
 namespace {
 
 using prntest::kPrinter;
@@ -486,3 +488,5 @@ TEST_F(CommandExpandTest, StreamBlocksCarryTheSampleTemplates) {
 }
 
 }  // namespace
+
+}  // namespace test_command_expand

@@ -10,6 +10,8 @@
 #include "gr64/lib/draw/draw_state.h"
 #include "tests/gr64/draw_test_support.h"
 
+namespace test_blt_hooks {
+
 namespace {
 
 using drawtest::Bytes;
@@ -461,3 +463,5 @@ TEST_F(BltHooksTest, HostileFillRectangles) {
 }
 
 }  // namespace
+
+}  // namespace test_blt_hooks

@@ -9,6 +9,8 @@
 #include "gr64/lib/draw/draw_state.h"
 #include "tests/gr64/draw_test_support.h"
 
+namespace test_blt_images {
+
 namespace {
 
 using drawtest::Bytes;
@@ -188,3 +190,5 @@ TEST_F(BltImagesTest, HostileSourcesFailWithoutAnImage) {
 }
 
 }  // namespace
+
+}  // namespace test_blt_images

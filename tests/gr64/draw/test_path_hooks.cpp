@@ -13,6 +13,8 @@
 #include "tests/gr64/draw_test_support.h"
 #include "zeptsim/engine.h"
 
+namespace test_path_hooks {
+
 namespace {
 
 using drawtest::Bytes;
@@ -213,3 +215,5 @@ TEST_F(PathHooksTest, RefusalsAndFailures) {
 }
 
 }  // namespace
+
+}  // namespace test_path_hooks

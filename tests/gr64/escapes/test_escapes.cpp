@@ -14,6 +14,8 @@
 #include "gr64/lib/stream/output_stream.h"
 #include "tests/gr64/pdev_test_support.h"
 
+namespace test_escapes {
+
 namespace {
 
 constexpr DWORD kPoison = 0xDEADBEEF;
@@ -367,3 +369,5 @@ TEST_F(EscapeTest, PassThroughSizes) {
 }
 
 }  // namespace
+
+}  // namespace test_escapes

@@ -9,6 +9,8 @@
 
 #include "gr64/lib/escapes/named_string_table.h"
 
+namespace test_named_string_table {
+
 namespace {
 
 constexpr size_t kRow = sizeof(NamedStringRecord);
@@ -97,3 +99,5 @@ TEST(NamedStringTable, RowsByOptionValueId) {
 }
 
 }  // namespace
+
+}  // namespace test_named_string_table

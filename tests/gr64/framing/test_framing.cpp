@@ -27,6 +27,8 @@
 #include "tools/zeptsim/jobdecode/job_decode.h"
 #include "zeptsim/spooler.h"
 
+namespace test_framing {
+
 namespace {
 
 using channeltest::FilterControl;
@@ -657,3 +659,5 @@ TEST_F(FramingTest, SecretsLeaveNothingBehind) {
 }
 
 }  // namespace
+
+}  // namespace test_framing

@@ -20,6 +20,8 @@
 #include "tests/rules/rule_test_support.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
+namespace test_job_lines {
+
 namespace {
 
 using prntest::kPrinter;
@@ -216,3 +218,5 @@ TEST_F(JobLinesTest, ItemIsOfferedByTheModel) {
 }
 
 }  // namespace
+
+}  // namespace test_job_lines

@@ -16,6 +16,8 @@
 #include "zeptsim/spooler.h"
 #include "zeptsim/users.h"
 
+namespace test_job_info {
+
 namespace {
 
 // A scripted library: one category's text, the results and sizes it answers.
@@ -434,3 +436,5 @@ TEST_F(JobInfoFetchTest, RecodeThroughTheCipher) {
 }
 
 }  // namespace
+
+}  // namespace test_job_info

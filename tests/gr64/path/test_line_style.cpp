@@ -11,6 +11,8 @@
 #include "tests/gr64/draw_test_support.h"
 #include "zeptsim/engine.h"
 
+namespace test_line_style {
+
 namespace {
 
 using drawtest::Bytes;
@@ -206,3 +208,5 @@ TEST_F(LineStyleTest, RecordsOnlyForWhatChanged) {
 }
 
 }  // namespace
+
+}  // namespace test_line_style

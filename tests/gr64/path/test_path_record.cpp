@@ -8,6 +8,8 @@
 #include "gr64/lib/path/path_record.h"
 #include "tests/gr64/draw_test_support.h"
 
+namespace test_path_record {
+
 namespace {
 
 using drawtest::Bytes;
@@ -132,3 +134,5 @@ TEST_F(PathRecordTest, LargePathsGoToTheEngineOnlyWhenAsked) {
 }
 
 }  // namespace
+
+}  // namespace test_path_record

@@ -8,6 +8,8 @@
 #include "gr64/lib/pdev/pool.h"
 #include "tests/gr64/draw_test_support.h"
 
+namespace test_path_subpaths {
+
 namespace {
 
 using drawtest::Bytes;
@@ -156,3 +158,5 @@ TEST_F(PathSubpathTest, PathDataWithOffsets) {
 }
 
 }  // namespace
+
+}  // namespace test_path_subpaths

@@ -9,6 +9,8 @@
 
 #include "tests/gr64/pdev_test_support.h"
 
+namespace test_device_info {
+
 namespace {
 
 using pdevtest::Enabled;
@@ -346,3 +348,5 @@ TEST_F(PdevTest, PartialRecordsAreCopiedOnlyAsFarAsTheyReach) {
 }
 
 }  // namespace
+
+}  // namespace test_device_info

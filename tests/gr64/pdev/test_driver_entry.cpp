@@ -9,6 +9,8 @@
 #include "core/context/context_cache.h"
 #include "tests/gr64/pdev_test_support.h"
 
+namespace test_driver_entry {
+
 namespace {
 
 TEST(DriverInfoTest, OnlyTheUserModeQueryIsAnswered) {
@@ -128,3 +130,5 @@ TEST_F(EnableAgainTest, CachedContextSurvives) {
 }
 
 }  // namespace
+
+}  // namespace test_driver_entry

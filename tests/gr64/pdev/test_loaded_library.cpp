@@ -12,6 +12,8 @@
 #include "tests/gr64/channel/channel_support.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
+namespace test_loaded_library {
+
 namespace {
 
 typedef BOOL(APIENTRY *QueryDriverInfoFn)(DWORD, PVOID, DWORD, PDWORD);
@@ -116,3 +118,5 @@ TEST_F(LoadedLibraryTest, AResetBetweenPagesCarriesTheJobThroughTheMachine) {
 }
 
 }  // namespace
+
+}  // namespace test_loaded_library

@@ -9,6 +9,8 @@
 
 #include "tests/gr64/pdev_test_support.h"
 
+namespace test_pdev {
+
 namespace {
 
 using pdevtest::Enabled;
@@ -136,7 +138,7 @@ TEST_F(PdevTest, DevmodeIsCopiedIntoThePool) {
 TEST_F(PdevTest, NoModuleHandleNoPdev) {
   LibProcessDetach();  // forgets the module handle
   EXPECT_EQ(nullptr, Enable().pdev);
-  LibProcessAttach(nullptr, &grtest::gLibraryVariants);
+  LibProcessAttach(nullptr, &gr::gLibraryVariants);
   EXPECT_EQ(nullptr, Enable().pdev);
 }
 
@@ -346,3 +348,5 @@ TEST(PoolTest, BlocksLinkedFreedAndDestroyed) {
 }
 
 }  // namespace
+
+}  // namespace test_pdev

@@ -11,6 +11,8 @@
 #include "gr64/lib/channel/driver_dir.h"
 #include "tests/gr64/pdev_test_support.h"
 
+namespace test_pdev_settings {
+
 namespace {
 
 using pdevtest::Enabled;
@@ -173,3 +175,5 @@ TEST_F(PdevSettingsTest, NoFiltersWithoutAList) {
 }
 
 }  // namespace
+
+}  // namespace test_pdev_settings

@@ -11,6 +11,8 @@
 #include "gr64/lib/pdev/reset_takeover.h"
 #include "tests/gr64/pdev_test_support.h"
 
+namespace test_reset_takeover {
+
 namespace {
 
 struct Set {
@@ -125,3 +127,5 @@ TEST_F(TakeOverTest, ResetTakesTheJobBinderBitWithTheDevmode) {
 }
 
 }  // namespace
+
+}  // namespace test_reset_takeover

@@ -14,6 +14,8 @@
 #include "tests/gr64/pdev_test_support.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
+namespace test_raster_out {
+
 namespace {
 
 struct MemoryChannel {
@@ -661,3 +663,5 @@ TEST_F(BandOutputTest, ABandThatCannotBeSentFailsThePage) {
 }
 
 }  // namespace
+
+}  // namespace test_raster_out

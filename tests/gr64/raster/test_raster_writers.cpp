@@ -15,6 +15,8 @@
 #include "gr64/lib/stream/output_stream.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
+namespace test_raster_writers {
+
 namespace {
 
 constexpr BYTE kPattern = 0xA5;
@@ -467,3 +469,5 @@ TEST(RasterPaletteTest, FromTheTranslationTable) {
 }
 
 }  // namespace
+
+}  // namespace test_raster_writers

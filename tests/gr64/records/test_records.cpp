@@ -12,6 +12,8 @@
 #include "gr64/lib/records/records.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
+namespace test_records {
+
 namespace {
 
 constexpr BYTE kPattern = 0xA5;
@@ -421,3 +423,5 @@ TEST_F(RecordsTest, FailedReservationAndLongFace) {
 }
 
 }  // namespace
+
+}  // namespace test_records

@@ -4,6 +4,8 @@
 
 #include "gr64/lib/rop/rop_codes.h"
 
+namespace test_rop_codes {
+
 namespace {
 
 // Bit i of a ROP3 is its result for pattern (i >> 2) & 1, source (i >> 1) & 1, destination
@@ -70,3 +72,5 @@ TEST(RopCodesTest, NamedValues) {
 }
 
 }  // namespace
+
+}  // namespace test_rop_codes

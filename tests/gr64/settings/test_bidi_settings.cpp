@@ -16,10 +16,9 @@
 #include "core/system/companions.h"
 #include "gr64/lib/settings/render_settings.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/support/library_variants.h"
 
-namespace gr {
-#include "gr64/deliverable/variants.cpp"
-}
+namespace test_bidi_settings {
 
 namespace {
 
@@ -140,3 +139,5 @@ TEST_F(BidiSettingsTest, ContextOpenTakesTheIniState) {
 }
 
 }  // namespace
+
+}  // namespace test_bidi_settings

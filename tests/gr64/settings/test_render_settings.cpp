@@ -5,6 +5,8 @@
 #include "gr64/lib/settings/render_settings.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_render_settings {
+
 namespace {
 
 // The node whose link symbol is the number asked for; an Identity node answers every number.
@@ -58,3 +60,5 @@ TEST(RenderSettings, LogFileNameRefusals) {
 }
 
 }  // namespace
+
+}  // namespace test_render_settings

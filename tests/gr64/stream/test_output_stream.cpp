@@ -10,6 +10,8 @@
 #include "gr64/lib/stream/output_stream.h"
 #include "tools/zeptsim/jobdecode/job_decode.h"
 
+namespace test_output_stream {
+
 namespace {
 
 // A channel that keeps what it is given. `failAt` (0-based call) returns FALSE, `shortAt` takes
@@ -361,3 +363,5 @@ TEST_F(OutputStreamTest, TrimAndPassThrough) {
 }
 
 }  // namespace
+
+}  // namespace test_output_stream

@@ -8,6 +8,8 @@
 #include "gr64/lib/surface/surface.h"
 #include "tests/gr64/pdev_test_support.h"
 
+namespace test_surface {
+
 namespace {
 
 using pdevtest::Enabled;
@@ -245,3 +247,5 @@ TEST_F(SurfaceTest, BandLoopSelectsCopyRopAndNoClip) {
 }
 
 }  // namespace
+
+}  // namespace test_surface

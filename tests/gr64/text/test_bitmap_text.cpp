@@ -9,6 +9,8 @@
 #include "gr64/lib/records/records.h"
 #include "tests/gr64/text/text_test_support.h"
 
+namespace test_bitmap_text {
+
 namespace {
 
 using texttest::Bytes;
@@ -357,3 +359,5 @@ TEST_F(BitmapTextTest, GlyphPastWhatARecordCarriesFailsTheCall) {
 }
 
 }  // namespace
+
+}  // namespace test_bitmap_text

@@ -8,6 +8,8 @@
 #include "gr64/lib/text/device_text.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_device_text {
+
 namespace {
 
 class DeviceText : public zepttest::MachineTest {};
@@ -59,3 +61,5 @@ TEST_F(DeviceText, ConvertsUnitByUnitInTheAnsiCodePage) {
 }
 
 }  // namespace
+
+}  // namespace test_device_text

@@ -4,6 +4,8 @@
 
 #include "tests/gr64/pdev_test_support.h"
 
+namespace test_font_queries {
+
 namespace {
 
 using pdevtest::Enabled;
@@ -93,3 +95,5 @@ TEST_F(FontQueryTest, AdvanceWidths) {
 }
 
 }  // namespace
+
+}  // namespace test_font_queries

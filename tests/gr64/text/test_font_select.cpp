@@ -10,6 +10,8 @@
 #include "tests/gr64/text/text_test_support.h"
 #include "zeptsim/machine.h"
 
+namespace test_font_select {
+
 namespace {
 
 using texttest::Bytes;
@@ -255,3 +257,5 @@ TEST_F(FontSelectTest, BitmapPathResidentFacesAndRecord) {
 }
 
 }  // namespace
+
+}  // namespace test_font_select

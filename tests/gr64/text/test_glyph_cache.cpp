@@ -7,6 +7,8 @@
 
 #include "tests/gr64/text/text_test_support.h"
 
+namespace test_glyph_cache {
+
 namespace {
 
 using texttest::Opcodes;
@@ -97,3 +99,5 @@ TEST_F(GlyphCacheTest, GlyphWhoseRecordFailsIsNotEntered) {
 }
 
 }  // namespace
+
+}  // namespace test_glyph_cache

@@ -8,6 +8,8 @@
 #include "gr64/lib/text/glyph_compress.h"
 #include "tests/gr64/text/glyph_expand.h"
 
+namespace test_glyph_compress {
+
 namespace {
 
 using Data = std::vector<BYTE>;
@@ -138,3 +140,5 @@ TEST(GlyphCompress, RoundTripsRandomAndGlyphShapedBytes) {
 }
 
 }  // namespace
+
+}  // namespace test_glyph_compress

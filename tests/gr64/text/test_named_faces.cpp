@@ -9,6 +9,8 @@
 #include "tests/gr64/text/text_test_support.h"
 #include "zeptsim/machine.h"
 
+namespace test_named_faces {
+
 namespace {
 
 using texttest::Opcodes;
@@ -121,3 +123,5 @@ TEST_F(NamedFacesTest, ResidentFaceByName) {
 }
 
 }  // namespace
+
+}  // namespace test_named_faces

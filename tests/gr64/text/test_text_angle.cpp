@@ -5,6 +5,8 @@
 
 #include "gr64/lib/text/text_angle.h"
 
+namespace test_text_angle {
+
 namespace {
 
 TEST(TextAngle, TablesHoldTheRoundedValues) {
@@ -107,3 +109,5 @@ TEST(TextAngle, SinAndCosByQuadrant) {
 }
 
 }  // namespace
+
+}  // namespace test_text_angle

@@ -9,6 +9,8 @@
 #include "gr64/lib/records/records.h"
 #include "tests/gr64/text/text_test_support.h"
 
+namespace test_text_out {
+
 namespace {
 
 using texttest::Bytes;
@@ -313,3 +315,5 @@ TEST_F(TextOutTest, PatternBrushUnderTheText) {
 }
 
 }  // namespace
+
+}  // namespace test_text_out

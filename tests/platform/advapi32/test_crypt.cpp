@@ -12,6 +12,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_crypt {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -213,3 +215,5 @@ TEST_F(CryptTest, Arguments) {
 }
 
 }  // namespace
+
+}  // namespace test_crypt

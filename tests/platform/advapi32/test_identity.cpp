@@ -14,6 +14,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_identity {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -222,3 +224,5 @@ TEST_F(IdentityTest, ChildrenInheritUserAndSession) {
 }
 
 }  // namespace
+
+}  // namespace test_identity

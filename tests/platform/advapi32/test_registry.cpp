@@ -12,6 +12,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_registry {
+
 namespace {
 
 constexpr DWORD kPoison = 0xdeadbeef;
@@ -427,3 +429,5 @@ TEST_F(RegistryTest, AdministratorHandleOpenedForReadingCannotWrite) {
 }
 
 }  // namespace
+
+}  // namespace test_registry

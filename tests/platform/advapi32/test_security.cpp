@@ -11,6 +11,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_security {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -611,3 +613,5 @@ TEST_F(SecurityTest, GetFileSecuritySizeLadder) {
 }
 
 }  // namespace
+
+}  // namespace test_security

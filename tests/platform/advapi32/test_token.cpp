@@ -11,6 +11,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_token {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -248,3 +250,5 @@ TEST_F(TokenTest, Sessions) {
 }
 
 }  // namespace
+
+}  // namespace test_token

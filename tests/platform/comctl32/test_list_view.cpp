@@ -13,6 +13,8 @@
 #include "zeptsim/shot.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_list_view {
+
 namespace {
 
 struct Seen {
@@ -574,3 +576,5 @@ TEST_F(ListViewTest, PaintsHeaderRowsAndSelection) {
 }
 
 }  // namespace
+
+}  // namespace test_list_view

@@ -15,6 +15,8 @@
 #include "zeptsim/shot.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_property_sheet {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -848,3 +850,5 @@ TEST_F(PropertySheetTest, PageDestroyingTheSheetEndsIt) {
 }
 
 }  // namespace
+
+}  // namespace test_property_sheet

@@ -13,6 +13,8 @@
 #include "zeptsim/shot.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_tab_control {
+
 namespace {
 
 std::vector<UINT> gCodes;  // the WM_NOTIFY codes the parent received from the tab control
@@ -271,3 +273,5 @@ TEST_F(TabControlTest, TakesTheParentsFontAndPaints) {
 }
 
 }  // namespace
+
+}  // namespace test_tab_control

@@ -12,6 +12,8 @@
 #include "zeptsim/shot.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_trackbar {
+
 namespace {
 
 struct Heard {
@@ -271,3 +273,5 @@ TEST_F(TrackBarTest, PaintsChannelAndThumb) {
 }
 
 }  // namespace
+
+}  // namespace test_trackbar

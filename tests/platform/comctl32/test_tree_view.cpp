@@ -13,6 +13,8 @@
 #include "zeptsim/shot.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_tree_view {
+
 namespace {
 
 struct Seen {
@@ -389,3 +391,5 @@ TEST_F(TreeViewTest, HitTestAndPaint) {
 }
 
 }  // namespace
+
+}  // namespace test_tree_view

@@ -18,6 +18,8 @@
 #include "zeptsim/ui.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_file_dialog {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -707,3 +709,5 @@ TEST_F(FileDialogTest, DefaultDialogShot) {
 }
 
 }  // namespace
+
+}  // namespace test_file_dialog

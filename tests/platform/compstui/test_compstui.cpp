@@ -13,6 +13,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_compstui {
+
 namespace {
 
 using zepttest::Narrow;
@@ -290,3 +292,5 @@ TEST_F(CommonUiTest, ComPropSheetRefusals) {
 }
 
 }  // namespace
+
+}  // namespace test_compstui

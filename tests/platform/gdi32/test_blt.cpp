@@ -12,6 +12,8 @@
 #include "tests/support/machine_fixture.h"
 #include "tests/support/recorder_printer.h"
 
+namespace test_blt {
+
 namespace {
 
 using zepttest::RecorderLinesOf;
@@ -425,3 +427,5 @@ TEST_F(BltTest, BadContextsAndOperationsFail) {
 }
 
 }  // namespace
+
+}  // namespace test_blt

@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <wingdi.h>
 
+namespace test_charset {
+
 namespace {
 
 TEST(Charset, TranslateTable) {
@@ -44,3 +46,5 @@ TEST(Charset, TranslateTable) {
 }
 
 }  // namespace
+
+}  // namespace test_charset

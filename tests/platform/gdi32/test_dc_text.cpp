@@ -16,6 +16,8 @@
 #include "tests/support/recorder_printer.h"
 #include "zeptsim/engine.h"
 
+namespace test_dc_text {
+
 namespace {
 
 using zepttest::RecorderLines;
@@ -520,3 +522,5 @@ TEST_F(DcText, InformationContext) {
 }
 
 }  // namespace
+
+}  // namespace test_dc_text

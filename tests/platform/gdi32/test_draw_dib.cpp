@@ -9,6 +9,8 @@
 #include "tests/platform/gdi32/draw_canvas.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_draw_dib {
+
 namespace {
 
 using zepttest::Canvas;
@@ -121,3 +123,5 @@ TEST_F(DrawDib, StretchesA32BitDib) {
 }
 
 }  // namespace
+
+}  // namespace test_draw_dib

@@ -9,6 +9,8 @@
 #include "tests/platform/gdi32/draw_canvas.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_draw_rop3 {
+
 namespace {
 
 using zepttest::Canvas;
@@ -152,3 +154,5 @@ TEST_F(DrawRop3, CompatibleBitmapsTakeTheContextsFormat) {
 }
 
 }  // namespace
+
+}  // namespace test_draw_rop3

@@ -7,6 +7,8 @@
 #include "tests/platform/gdi32/draw_canvas.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_draw_shapes {
+
 namespace {
 
 using zepttest::Canvas;
@@ -224,3 +226,5 @@ TEST_F(DrawShapes, IconsAndCursors) {
 }
 
 }  // namespace
+
+}  // namespace test_draw_shapes

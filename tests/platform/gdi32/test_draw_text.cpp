@@ -8,6 +8,8 @@
 #include "tests/platform/gdi32/draw_canvas.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_draw_text {
+
 namespace {
 
 using zepttest::Canvas;
@@ -252,3 +254,5 @@ TEST_F(DrawText, BadArgumentsFailCleanly) {
 }
 
 }  // namespace
+
+}  // namespace test_draw_text

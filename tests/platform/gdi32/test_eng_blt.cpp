@@ -11,6 +11,8 @@
 #include "tests/platform/gdi32/engine_support.h"
 #include "zeptsim/engine.h"
 
+namespace test_eng_blt {
+
 namespace {
 
 using engtest::Bitmap;
@@ -299,3 +301,5 @@ TEST(EngBitBlt, RefusalsAndHostileRectangles) {
 }
 
 }  // namespace
+
+}  // namespace test_eng_blt

@@ -10,6 +10,8 @@
 
 #include "tests/platform/gdi32/engine_support.h"
 
+namespace test_eng_fallback {
+
 namespace {
 
 using engtest::Bitmap;
@@ -279,3 +281,5 @@ TEST(EngFallback, BitmapLimitRefusesTemporaries) {
 }
 
 }  // namespace
+
+}  // namespace test_eng_fallback

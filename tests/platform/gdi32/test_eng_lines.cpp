@@ -9,6 +9,8 @@
 #include "tests/platform/gdi32/engine_support.h"
 #include "zeptsim/engine.h"
 
+namespace test_eng_lines {
+
 namespace {
 
 using engtest::Bitmap;
@@ -158,3 +160,5 @@ TEST(EngLines, TransformsComeAsFloats) {
 }
 
 }  // namespace
+
+}  // namespace test_eng_lines

@@ -10,6 +10,8 @@
 #include "tests/platform/gdi32/engine_support.h"
 #include "zeptsim/engine.h"
 
+namespace test_eng_path {
+
 namespace {
 
 using engtest::Bitmap;
@@ -292,3 +294,5 @@ TEST(EngXform, KindsAndApplication) {
 }
 
 }  // namespace
+
+}  // namespace test_eng_path

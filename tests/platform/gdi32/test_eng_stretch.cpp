@@ -9,6 +9,8 @@
 #include "tests/platform/gdi32/engine_support.h"
 #include "zeptsim/engine.h"
 
+namespace test_eng_stretch {
+
 namespace {
 
 using engtest::Bitmap;
@@ -146,3 +148,5 @@ TEST(EngStretchBlt, RefusalsAndHugeTargets) {
 }
 
 }  // namespace
+
+}  // namespace test_eng_stretch

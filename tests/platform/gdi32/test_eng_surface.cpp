@@ -10,6 +10,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/engine.h"
 
+namespace test_eng_surface {
+
 namespace {
 
 using engtest::Bitmap;
@@ -243,3 +245,5 @@ TEST_F(EngServices, CodePagesAndConversion) {
 }
 
 }  // namespace
+
+}  // namespace test_eng_surface

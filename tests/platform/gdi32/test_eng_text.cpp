@@ -11,6 +11,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/engine.h"
 
+namespace test_eng_text {
+
 namespace {
 
 using engtest::Bitmap;
@@ -423,3 +425,5 @@ TEST_F(EngText, NoFontsNoFont) {
 }
 
 }  // namespace
+
+}  // namespace test_eng_text

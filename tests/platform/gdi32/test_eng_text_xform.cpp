@@ -13,6 +13,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/engine.h"
 
+namespace test_eng_text_xform {
+
 namespace {
 
 using engtest::Bitmap;
@@ -371,3 +373,5 @@ TEST_F(EngTextXform, HostileStringsAndSizes) {
 }
 
 }  // namespace
+
+}  // namespace test_eng_text_xform

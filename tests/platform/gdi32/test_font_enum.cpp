@@ -10,6 +10,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/engine.h"
 
+namespace test_font_enum {
+
 namespace {
 
 class FontEnum : public zepttest::MachineTest {
@@ -97,3 +99,5 @@ TEST_F(FontEnum, BadArguments) {
 }
 
 }  // namespace
+
+}  // namespace test_font_enum

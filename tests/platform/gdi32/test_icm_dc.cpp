@@ -11,6 +11,8 @@
 #include "tests/support/machine_fixture.h"
 #include "tests/support/recorder_printer.h"
 
+namespace test_icm_dc {
+
 namespace {
 
 constexpr DWORD kPoison = 0xdeadbeef;
@@ -183,3 +185,5 @@ TEST_F(IcmDcTest, BadArgumentsFailCleanly) {
 }
 
 }  // namespace
+
+}  // namespace test_icm_dc

@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <wingdi.h>
 
+namespace test_objects {
+
 namespace {
 
 TEST(GdiObjects, FontsRoundTripAndDelete) {
@@ -64,3 +66,5 @@ TEST(GdiObjects, StockObjects) {
 }
 
 }  // namespace
+
+}  // namespace test_objects

@@ -16,6 +16,8 @@
 #include "tests/support/machine_fixture.h"
 #include "tests/support/recorder_printer.h"
 
+namespace test_paths {
+
 namespace {
 
 constexpr DWORD kPoison = 0xdeadbeef;
@@ -677,3 +679,5 @@ TEST_F(PrinterPathTest, DrawingOutsideAPageIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace test_paths

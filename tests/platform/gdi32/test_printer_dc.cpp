@@ -13,6 +13,8 @@
 #include "tests/support/recorder_printer.h"
 #include "zeptsim/printing.h"
 
+namespace test_printer_dc {
+
 namespace {
 
 using zepttest::RecorderLines;
@@ -641,3 +643,5 @@ TEST_F(PrinterDcTest, CallsCheckTheHandleAndTheDocumentState) {
 }
 
 }  // namespace
+
+}  // namespace test_printer_dc

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+namespace test_regions {
+
 namespace {
 
 constexpr DWORD kPoison = 0xdeadbeef;
@@ -203,3 +205,5 @@ TEST(Regions, BadHandlesAndModesFail) {
 }
 
 }  // namespace
+
+}  // namespace test_regions

@@ -7,6 +7,8 @@
 #include "tests/platform/gdi32/draw_canvas.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_text_path {
+
 namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -102,3 +104,5 @@ TEST_F(TextPathTest, OutsideAnOpenBracketTextDrawsAsAlways) {
 }
 
 }  // namespace
+
+}  // namespace test_text_path

@@ -15,6 +15,8 @@
 #include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_codepage {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -438,3 +440,5 @@ TEST(CodePageMachines, FollowTheMachineChosen) {
     EXPECT_EQ(rows[i].want, GetACP()) << "row " << i << " after a conversion";
   }
 }
+
+}  // namespace test_codepage

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+namespace test_environ {
+
 namespace {
 
 const WCHAR kName[] = u"ZEPT_TEST_ENV_VALUE";
@@ -129,3 +131,5 @@ TEST_F(Environ, TextIsUtf8OnTheHost) {
 }
 
 }  // namespace
+
+}  // namespace test_environ

@@ -16,6 +16,8 @@
 #include "zeptsim/machine.h"
 #include "zeptsim/users.h"
 
+namespace test_file {
+
 namespace {
 
 using zepttest::HostFileExists;
@@ -1036,3 +1038,5 @@ TEST_F(FileTest, FailedReplaceKeepsTheOldFile) {
 }
 
 }  // namespace
+
+}  // namespace test_file

@@ -12,6 +12,8 @@
 #include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_file_facts {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -359,3 +361,5 @@ TEST_F(MachineTest, RememberedPathsNameWhatTheirTextNamesNow) {
     EXPECT_EQ(r.want, OpenedText(r.path)) << "row " << i << " again";
   }
 }
+
+}  // namespace test_file_facts

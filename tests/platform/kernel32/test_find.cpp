@@ -10,6 +10,8 @@
 #include <windows.h>
 #include "tests/support/machine_fixture.h"
 
+namespace test_find {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -172,3 +174,5 @@ TEST_F(FindTest, OverlongPatterns) {
 }
 
 }  // namespace
+
+}  // namespace test_find

@@ -15,6 +15,8 @@
 #include "platform/machine/utf.cpp"
 #include "tests/support/machine_fixture.h"
 
+namespace test_host {
+
 namespace {
 
 class HostTest : public ::testing::Test {
@@ -156,3 +158,5 @@ TEST_F(HostTest, StatOfMissingAndLinks) {
 }
 
 }  // namespace
+
+}  // namespace test_host

@@ -12,6 +12,8 @@
 #include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_ini {
+
 namespace {
 
 using zepttest::DescribeDifference;
@@ -496,3 +498,5 @@ TEST_F(Ini, WriteIsSeenAtOnceByAnotherProcess) {
 }
 
 }  // namespace
+
+}  // namespace test_ini

@@ -9,6 +9,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_locale {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -110,3 +112,5 @@ TEST_F(LocaleTest, CountryAsNumber) {
 }
 
 }  // namespace
+
+}  // namespace test_locale

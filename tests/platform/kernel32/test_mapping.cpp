@@ -7,6 +7,8 @@
 #include <windows.h>
 #include "tests/support/machine_fixture.h"
 
+namespace test_mapping {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -170,3 +172,5 @@ TEST_F(MappingTest, SectionBlocksTruncation) {
 }
 
 }  // namespace
+
+}  // namespace test_mapping

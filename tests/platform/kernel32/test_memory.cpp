@@ -7,6 +7,8 @@
 #include <windows.h>
 #include "zeptsim/machine.h"
 
+namespace test_memory {
+
 namespace {
 
 TEST(GlobalMemory, ZeroInitAndFixedPattern) {
@@ -217,3 +219,5 @@ TEST(Handles, CloseUnknownHandleFails) {
 }
 
 }  // namespace
+
+}  // namespace test_memory

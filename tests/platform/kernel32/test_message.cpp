@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+namespace test_message {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -183,3 +185,5 @@ TEST(FormatMessage, BufferLadderAndAllocation) {
 }
 
 }  // namespace
+
+}  // namespace test_message

@@ -14,6 +14,8 @@
 #include "companions/companion_files.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_module {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -462,7 +464,7 @@ TEST_F(ModuleTest, MainModule) {
   std::u16string name = FileName(nullptr);
   EXPECT_EQ(name, FileName(main));
   // The test program is not on the drive: it answers from the system folder.
-  EXPECT_EQ(u"C:\\Windows\\System32\\platform_kernel32_test_module.exe", name);
+  EXPECT_EQ(u"C:\\Windows\\System32\\platform_kernel32_tests.exe", name);
   EXPECT_TRUE(FreeLibrary(main));  // freeing the executable does nothing
   SetLastError(kPoison);
   EXPECT_EQ(nullptr, GetModuleHandleW(u"nothing.dll"));
@@ -504,3 +506,5 @@ TEST_F(ModuleTest, TerminalServerCompanionAnswersFromTheMachine) {
 }
 
 }  // namespace
+
+}  // namespace test_module

@@ -9,6 +9,8 @@
 #include <windows.h>
 #include "tests/support/machine_fixture.h"
 
+namespace test_path {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -241,3 +243,5 @@ TEST_F(PathTest, TempPath) {
 }
 
 }  // namespace
+
+}  // namespace test_path

@@ -11,6 +11,8 @@
 
 #include "tests/support/machine_fixture.h"
 
+namespace test_process {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -295,3 +297,5 @@ TEST_F(ProcessTest, CurrentProcess) {
 }
 
 }  // namespace
+
+}  // namespace test_process

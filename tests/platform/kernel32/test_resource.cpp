@@ -9,6 +9,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/resource_bundle.h"
 
+namespace test_resource {
+
 namespace {
 
 using zepttest::BundleBytes;
@@ -278,3 +280,5 @@ TEST_F(ResourceTest, DamagedDialogTemplatesAreNotLoaded) {
 }
 
 }  // namespace
+
+}  // namespace test_resource

@@ -12,6 +12,8 @@
 #include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_short_names {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -326,8 +328,6 @@ TEST_F(ShortNames, OneIdentityUnderEverySpelling) {
   }
 }
 
-}  // namespace
-
 // args: a path and the short form it must have; 0 when it has it and opens under it.
 ZEPT_CHILD(ShortFormIs) {
   const std::u16string path = Wide(args[0]), want = Wide(args[1]);
@@ -348,3 +348,7 @@ TEST_F(ShortNames, TwoProcessesSeeTheSameAliases) {
   EXPECT_EQ(Narrow(ShortOf(u"C:\\T\\Shared settings C.zst")), "C:\\T\\SHARED~3.ZST");
   EXPECT_EQ(0, zepttest::RunChild("ShortFormIs", {"C:\\T\\Shared settings C.zst", "C:\\T\\SHARED~3.ZST"}));
 }
+
+}  // namespace
+
+}  // namespace test_short_names

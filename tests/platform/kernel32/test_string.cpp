@@ -7,6 +7,8 @@
 #include <wchar16.h>
 #include "tests/support/machine_fixture.h"
 
+namespace test_string {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -337,3 +339,5 @@ TEST_F(Strings, Wchar16Helpers) {
 }
 
 }  // namespace
+
+}  // namespace test_string

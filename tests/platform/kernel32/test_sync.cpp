@@ -11,6 +11,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_sync {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -451,3 +453,5 @@ TEST_F(MachineTest, OpenMutexHonoursTheCreatorsDescriptor) {
 }
 
 }  // namespace
+
+}  // namespace test_sync

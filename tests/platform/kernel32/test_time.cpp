@@ -7,6 +7,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/machine.h"
 
+namespace test_time {
+
 namespace {
 
 class TimeTest : public zepttest::MachineTest {};
@@ -225,3 +227,5 @@ TEST_F(TimeTest, SleepMovesTheTickCountUnlessTheClockIsFrozen) {
 }
 
 }  // namespace
+
+}  // namespace test_time

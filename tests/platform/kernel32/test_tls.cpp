@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+namespace test_tls {
+
 namespace {
 
 const DWORD kPoison = 0xdeadbeef;
@@ -121,3 +123,5 @@ TEST(TlsTest, RunningOutOfIndexes) {
 }
 
 }  // namespace
+
+}  // namespace test_tls

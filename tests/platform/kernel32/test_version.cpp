@@ -8,6 +8,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/machine.h"
 
+namespace test_version {
+
 namespace {
 
 class VersionTest : public zepttest::MachineTest {
@@ -231,3 +233,5 @@ TEST_F(VersionTest, VerifyOnDefaultWorkstation) {
 }
 
 }  // namespace
+
+}  // namespace test_version

@@ -12,6 +12,8 @@
 #include <windows.h>
 #include "zeptsim/machine.h"
 
+namespace test_virtual_memory {
+
 namespace {
 
 constexpr DWORD kPoison = 0xDEADBEEF;
@@ -209,3 +211,5 @@ TEST_F(VirtualMemory, HeapBlockTheHostRefuses) {
 }
 
 }  // namespace
+
+}  // namespace test_virtual_memory

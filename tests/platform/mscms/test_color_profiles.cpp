@@ -11,6 +11,8 @@
 
 #include "tests/support/color_profile_bytes.h"
 
+namespace test_color_profiles {
+
 namespace {
 
 using zept_test::ProfileBytes;
@@ -193,3 +195,5 @@ TEST(ColorProfiles, EachHandleIsClosedOnceAndOnlyByItsOwnCall) {
 }
 
 }  // namespace
+
+}  // namespace test_color_profiles

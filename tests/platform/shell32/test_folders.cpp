@@ -7,6 +7,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_folders {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -100,3 +102,5 @@ TEST_F(FoldersTest, BadArguments) {
 }
 
 }  // namespace
+
+}  // namespace test_folders

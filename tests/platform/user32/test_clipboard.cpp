@@ -15,6 +15,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_clipboard {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -307,3 +309,5 @@ TEST_F(ClipboardTest, AProcessThatDiesWithItOpenLeavesItClosed) {
 }
 
 }  // namespace
+
+}  // namespace test_clipboard

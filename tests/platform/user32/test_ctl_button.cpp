@@ -7,6 +7,8 @@
 
 #include "tests/platform/user32/ctl_test_parent.h"
 
+namespace test_ctl_button {
+
 namespace {
 
 using namespace ctltest;
@@ -184,3 +186,5 @@ TEST_F(CtlTest, ButtonOwnerDrawGetsDrawItem) {
 }
 
 }  // namespace
+
+}  // namespace test_ctl_button

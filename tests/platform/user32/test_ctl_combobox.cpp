@@ -9,6 +9,8 @@
 
 #include "tests/platform/user32/ctl_test_parent.h"
 
+namespace test_ctl_combobox {
+
 namespace {
 
 using namespace ctltest;
@@ -286,3 +288,5 @@ TEST_F(CtlTest, ComboOwnerDraw) {
 }
 
 }  // namespace
+
+}  // namespace test_ctl_combobox

@@ -9,6 +9,8 @@
 
 #include "tests/platform/user32/ctl_test_parent.h"
 
+namespace test_ctl_edit {
+
 namespace {
 
 using namespace ctltest;
@@ -381,3 +383,5 @@ TEST_F(CtlTest, EditWrapsWordsWithoutAutoHScroll) {
 }
 
 }  // namespace
+
+}  // namespace test_ctl_edit

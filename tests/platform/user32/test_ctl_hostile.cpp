@@ -5,6 +5,8 @@
 
 #include "tests/platform/user32/ctl_test_parent.h"
 
+namespace test_ctl_hostile {
+
 namespace {
 
 using namespace ctltest;
@@ -75,3 +77,5 @@ TEST_F(CtlTest, ClassNamesMatchWithoutCase) {
 }
 
 }  // namespace
+
+}  // namespace test_ctl_hostile

@@ -9,6 +9,8 @@
 
 #include "tests/platform/user32/ctl_test_parent.h"
 
+namespace test_ctl_listbox {
+
 namespace {
 
 using namespace ctltest;
@@ -379,3 +381,5 @@ TEST_F(CtlTest, ListMultipleSelectionWithTheMouse) {
 }
 
 }  // namespace
+
+}  // namespace test_ctl_listbox

@@ -10,6 +10,8 @@
 #include "tests/platform/user32/ctl_test_parent.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_ctl_paint_input {
+
 namespace {
 
 using namespace ctltest;
@@ -57,7 +59,7 @@ bool Has(const std::vector<uint32_t> &px, uint32_t c) {
   return false;
 }
 
-class PaintTest : public CtlTest {
+class CtlPaintTest : public CtlTest {
  protected:
   void SetUp() override {
     CtlTest::SetUp();
@@ -70,7 +72,7 @@ class PaintTest : public CtlTest {
   }
 };
 
-TEST_F(PaintTest, EachKindPaintsInTheSystemColours) {
+TEST_F(CtlPaintTest, EachKindPaintsInTheSystemColours) {
   const struct {
     const char16_t *cls;
     DWORD style;
@@ -116,7 +118,7 @@ TEST_F(PaintTest, EachKindPaintsInTheSystemColours) {
   }
 }
 
-TEST_F(PaintTest, APasswordControlShowsOnlyItsCharacter) {
+TEST_F(CtlPaintTest, APasswordControlShowsOnlyItsCharacter) {
   HWND secret = MakeControl(parent, u"Edit", u"hunter2", ES_PASSWORD | ES_AUTOHSCROLL, 10, 10, 150, 24, 1);
   HWND stars = MakeControl(parent, u"Edit", u"*******", ES_AUTOHSCROLL, 10, 50, 150, 24, 2);
   HWND plain = MakeControl(parent, u"Edit", u"hunter2", ES_AUTOHSCROLL, 10, 90, 150, 24, 3);
@@ -134,7 +136,7 @@ TEST_F(PaintTest, APasswordControlShowsOnlyItsCharacter) {
   EXPECT_EQ(Pixels(secret), Pixels(stars));
 }
 
-TEST_F(PaintTest, TheDroppedListIsOnTheScreen) {
+TEST_F(CtlPaintTest, TheDroppedListIsOnTheScreen) {
   HWND c = MakeControl(parent, u"ComboBox", nullptr, CBS_DROPDOWNLIST, 20, 20, 120, 100, 5);
   ASSERT_NE(c, nullptr);
   for (const char16_t *t : {u"one", u"two", u"three"}) SendMessageW(c, CB_ADDSTRING, 0, (LPARAM)t);
@@ -171,7 +173,7 @@ void HardClick(HWND h, int x, int y) {
   ZeptUiPump();
 }
 
-TEST_F(PaintTest, HardwareInputReachesTheControls) {
+TEST_F(CtlPaintTest, HardwareInputReachesTheControls) {
   HWND box = MakeControl(parent, u"Button", u"Check", BS_AUTOCHECKBOX, 10, 10, 100, 20, 1);
   HWND edit = MakeControl(parent, u"Edit", u"", ES_AUTOHSCROLL, 10, 40, 150, 22, 2);
   HWND label = MakeControl(parent, u"Static", u"under", SS_LEFT, 10, 70, 100, 20, 3);
@@ -204,7 +206,7 @@ TEST_F(PaintTest, HardwareInputReachesTheControls) {
   EXPECT_TRUE(Codes(label).empty());
 }
 
-TEST_F(PaintTest, AHeldArrowRepeatsOnTheClock) {
+TEST_F(CtlPaintTest, AHeldArrowRepeatsOnTheClock) {
   HWND bar = MakeControl(parent, u"ScrollBar", nullptr, SBS_VERT, 10, 10, 16, 200, 9);
   ASSERT_NE(bar, nullptr);
   SetScrollRange(bar, SB_CTL, 0, 100, TRUE);
@@ -230,3 +232,5 @@ TEST_F(PaintTest, AHeldArrowRepeatsOnTheClock) {
 }
 
 }  // namespace
+
+}  // namespace test_ctl_paint_input

@@ -7,6 +7,8 @@
 
 #include "tests/platform/user32/ctl_test_parent.h"
 
+namespace test_ctl_scrollbar {
+
 namespace {
 
 using namespace ctltest;
@@ -226,3 +228,5 @@ TEST_F(CtlTest, ScrollDisabledArrowsAndBars) {
 }
 
 }  // namespace
+
+}  // namespace test_ctl_scrollbar

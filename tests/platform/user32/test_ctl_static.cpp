@@ -6,6 +6,8 @@
 
 #include "tests/platform/user32/ctl_test_parent.h"
 
+namespace test_ctl_static {
+
 namespace {
 
 using namespace ctltest;
@@ -83,3 +85,5 @@ TEST_F(CtlTest, StaticTextAndOwnerDraw) {
 }
 
 }  // namespace
+
+}  // namespace test_ctl_static

@@ -7,6 +7,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_dialog_manager {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -372,3 +374,5 @@ TEST_F(DialogTest, ModalLoops) {
 }
 
 }  // namespace
+
+}  // namespace test_dialog_manager

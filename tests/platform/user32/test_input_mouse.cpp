@@ -9,6 +9,8 @@
 #include "zeptsim/ui_input.h"
 #include "tests/platform/user32/seen_messages.h"
 
+namespace test_input_mouse {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -320,3 +322,5 @@ TEST_F(InputTest, BeepsAndHelpAreLogged) {
 }
 
 }  // namespace
+
+}  // namespace test_input_mouse

@@ -10,6 +10,8 @@
 #include "zeptsim/ui_input.h"
 #include "tests/platform/user32/seen_messages.h"
 
+namespace test_menu {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -424,3 +426,5 @@ TEST_F(MenuTest, RightClickAsksForTheContextMenu) {
 }
 
 }  // namespace
+
+}  // namespace test_menu

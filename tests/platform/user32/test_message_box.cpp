@@ -7,6 +7,8 @@
 #include "zeptsim/ui.h"
 #include "zeptsim/users.h"
 
+namespace test_message_box {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -194,3 +196,5 @@ TEST_F(MessageBoxTest, LogEntryBuffers) {
 }
 
 }  // namespace
+
+}  // namespace test_message_box

@@ -7,6 +7,8 @@
 #include "tests/support/bundles.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_resource {
+
 namespace {
 
 using zepttest::BundleBytes;
@@ -116,3 +118,5 @@ TEST_F(LoadStringTest, BadArgumentsAndModules) {
 }
 
 }  // namespace
+
+}  // namespace test_resource

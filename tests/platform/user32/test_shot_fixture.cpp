@@ -17,6 +17,8 @@
 #include "zeptsim/ui.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_shot_fixture {
+
 namespace {
 
 const std::u16string kBundle = u"C:\\Windows\\Temp\\fixture.dll";
@@ -214,3 +216,5 @@ TEST_F(ShotTest, BytesAndComparisons) {
 }
 
 }  // namespace
+
+}  // namespace test_shot_fixture

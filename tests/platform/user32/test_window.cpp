@@ -11,6 +11,8 @@
 #include "tests/support/machine_fixture.h"
 #include "tests/platform/user32/seen_messages.h"
 
+namespace test_window {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -308,3 +310,5 @@ TEST_F(WindowTest, ActivationFallsBackToTheOwner) {
 }
 
 }  // namespace
+
+}  // namespace test_window

@@ -7,6 +7,8 @@
 
 #include "tests/support/machine_fixture.h"
 
+namespace test_window_core {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -494,3 +496,5 @@ TEST_F(WindowCoreTest, ClassesAndFind) {
 }
 
 }  // namespace
+
+}  // namespace test_window_core

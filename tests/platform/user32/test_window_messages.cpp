@@ -6,6 +6,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_window_messages {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -345,3 +347,5 @@ TEST_F(MessageTest, InvalidationReachesChildrenUnlessClipped) {
 }
 
 }  // namespace
+
+}  // namespace test_window_messages

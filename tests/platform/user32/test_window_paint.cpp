@@ -6,6 +6,8 @@
 
 #include "tests/support/machine_fixture.h"
 
+namespace test_window_paint {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -114,3 +116,5 @@ TEST_F(PaintTest, PaintsLandWhereTheyBelong) {
 }
 
 }  // namespace
+
+}  // namespace test_window_paint

@@ -10,6 +10,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_userenv {
+
 namespace {
 
 using zepttest::Narrow;
@@ -151,3 +153,5 @@ TEST_F(UserEnvTest, NoSizeIsAnInvalidParameter) {
 }
 
 }  // namespace
+
+}  // namespace test_userenv

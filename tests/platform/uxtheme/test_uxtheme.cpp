@@ -13,6 +13,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/machine.h"
 
+namespace test_uxtheme {
+
 namespace {
 
 constexpr int kTabPane = 9;
@@ -147,3 +149,5 @@ TEST_F(ThemeTest, CommonControlsDllGetVersion) {
 }
 
 }  // namespace
+
+}  // namespace test_uxtheme

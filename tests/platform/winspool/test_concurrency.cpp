@@ -6,6 +6,8 @@
 #include "tests/platform/winspool/spool_fixture.h"
 #include "tests/support/child.h"
 
+namespace test_concurrency {
+
 namespace {
 
 using namespace spooltest;
@@ -82,3 +84,5 @@ TEST_F(ConcurrencyTest, EveryWriteOfEveryProcessIsSeen) {
 }
 
 }  // namespace
+
+}  // namespace test_concurrency

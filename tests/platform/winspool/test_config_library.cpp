@@ -16,6 +16,8 @@
 #include "zeptsim/spooler.h"
 #include "zeptsim/users.h"
 
+namespace test_config_library {
+
 namespace {
 
 constexpr char16_t kOffice[] = u"Office";
@@ -260,3 +262,5 @@ TEST_F(ConfigLibraryTest, CompleteJobsAreCheckedOnlyOnADevqPrinter) {
 }
 
 }  // namespace
+
+}  // namespace test_config_library

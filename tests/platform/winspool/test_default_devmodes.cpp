@@ -4,6 +4,8 @@
 
 #include "tests/platform/winspool/spool_fixture.h"
 
+namespace test_default_devmodes {
+
 namespace {
 
 using namespace spooltest;
@@ -110,3 +112,5 @@ TEST_F(DefaultDevmodeTest, MalformedRequestsAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace test_default_devmodes

@@ -11,6 +11,8 @@
 #include "zeptsim/spooler.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_document_properties {
+
 namespace {
 
 using prntest::InDriverFolder;
@@ -153,3 +155,5 @@ TEST_F(DocumentPropertiesTest, PlantedCommonUiIsNotLoaded) {
 }
 
 }  // namespace
+
+}  // namespace test_document_properties

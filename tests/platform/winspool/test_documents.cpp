@@ -13,6 +13,7 @@
 #include "tests/support/child.h"
 
 namespace spooltest {
+namespace test_documents {
 namespace {
 
 // Waits (bounded) until a host file exists.
@@ -446,4 +447,5 @@ TEST_F(DocumentTest, EnumerateAndDeleteJobs) {
 }
 
 }  // namespace
+}  // namespace test_documents
 }  // namespace spooltest

@@ -8,6 +8,8 @@
 #include "platform/winspool/file_names.h"
 #include "tests/support/machine_fixture.h"
 
+namespace test_file_names {
+
 namespace {
 
 using plat::spool::FileNameFault;
@@ -90,3 +92,5 @@ TEST(FileNamesTest, DriverFileNameFaults) {
 }
 
 }  // namespace
+
+}  // namespace test_file_names

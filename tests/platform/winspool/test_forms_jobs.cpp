@@ -2,6 +2,8 @@
 // records with exact sizes and packed strings.
 #include "tests/platform/winspool/spool_fixture.h"
 
+namespace test_forms_jobs {
+
 namespace {
 
 using namespace spooltest;
@@ -153,3 +155,5 @@ TEST_F(FormsJobsTest, JobRecordsAreExactAndPacked) {
 }
 
 }  // namespace
+
+}  // namespace test_forms_jobs

@@ -2,6 +2,8 @@
 // and packed strings, adding, renaming, client connections and deleting.
 #include "tests/platform/winspool/spool_fixture.h"
 
+namespace test_printer {
+
 namespace {
 
 using namespace spooltest;
@@ -315,3 +317,5 @@ TEST_F(PrinterTest, DeletePrinterTakesItsDataAndJobs) {
 }
 
 }  // namespace
+
+}  // namespace test_printer

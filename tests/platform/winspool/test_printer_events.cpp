@@ -11,6 +11,8 @@
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_printer_events {
+
 namespace {
 
 using zepttest::MachineTest;
@@ -284,3 +286,5 @@ TEST_F(PrinterEventTest, UpgradeReachesEveryPrinterOfTheDriver) {
 }
 
 }  // namespace
+
+}  // namespace test_printer_events

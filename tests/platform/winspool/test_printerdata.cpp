@@ -2,6 +2,8 @@
 // enumeration's size probe, and the administer access that writes need.
 #include "tests/platform/winspool/spool_fixture.h"
 
+namespace test_printerdata {
+
 namespace {
 
 using namespace spooltest;
@@ -359,3 +361,5 @@ TEST_F(PrinterDataTest, AddPrinterDriverTakesOnlyPlainFileNames) {
 }
 
 }  // namespace
+
+}  // namespace test_printerdata

@@ -7,6 +7,8 @@
 #include "rules/rule_eval.h"
 #include "tests/rules/computed/finishing_test_support.h"
 
+namespace test_finish_side {
+
 namespace {
 
 using namespace finishtest;
@@ -97,3 +99,5 @@ TEST(CalcFinishSide, TurnedPagesSwapTheSides) {
 }
 
 }  // namespace
+
+}  // namespace test_finish_side

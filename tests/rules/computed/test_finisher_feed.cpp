@@ -6,6 +6,8 @@
 #include "rules/rule_eval.h"
 #include "tests/rules/computed/finishing_test_support.h"
 
+namespace test_finisher_feed {
+
 namespace {
 
 using namespace finishtest;
@@ -147,3 +149,5 @@ TEST(CalcFinisherFeed, DocumentSizeStandsForTheOutputPaper) {
 }
 
 }  // namespace
+
+}  // namespace test_finisher_feed

@@ -8,6 +8,8 @@
 #include "rules/computed/model_lists.h"
 #include "tests/core/ctx_context_support.h"
 
+namespace test_getters_context {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -50,3 +52,5 @@ TEST_F(ContextTest, GetterSlotsLiveWithTheContext) {
 }
 
 }  // namespace
+
+}  // namespace test_getters_context

@@ -11,6 +11,8 @@
 #include "rules/computed/item_getters.h"
 #include "tests/rules/computed/computed_test_context.h"
 
+namespace test_item_getters {
+
 namespace {
 
 using computedtest::MakeModelContext;
@@ -316,3 +318,5 @@ TEST(CalcGetters, FinisherPresenceByModelAndOptionItem) {
 }
 
 }  // namespace
+
+}  // namespace test_item_getters

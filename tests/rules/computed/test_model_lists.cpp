@@ -7,6 +7,8 @@
 #include "rules/computed/model_lists.h"
 #include "tests/rules/computed/computed_test_context.h"
 
+namespace test_model_lists {
+
 namespace {
 
 using computedtest::MakeModelContext;
@@ -415,3 +417,5 @@ TEST(CalcModelLists, FittingConditionAndTheFittedPaper) {
 }
 
 }  // namespace
+
+}  // namespace test_model_lists

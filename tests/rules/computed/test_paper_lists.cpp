@@ -5,6 +5,8 @@
 #include "rules/computed/paper_lists.h"
 #include "tests/rules/computed/computed_test_context.h"
 
+namespace test_paper_lists {
+
 namespace {
 
 using computedtest::MakeModelContext;
@@ -172,3 +174,5 @@ TEST(CalcPaperLists, SecondListsAndLongPapers) {
 }
 
 }  // namespace
+
+}  // namespace test_paper_lists

@@ -5,6 +5,8 @@
 #include "rules/computed/print_orientation.h"
 #include "tests/rules/computed/computed_test_context.h"
 
+namespace test_print_orientation {
+
 namespace {
 
 TEST(CalcPrintOrientation, FlagByOrientationNupAndDuplex) {
@@ -41,3 +43,5 @@ TEST(CalcPrintOrientation, FlagByOrientationNupAndDuplex) {
 }
 
 }  // namespace
+
+}  // namespace test_print_orientation

@@ -10,6 +10,8 @@
 #include "tests/rules/computed/computed_test_context.h"
 #include "tests/rules/rule_test_support.h"
 
+namespace test_resolution_fallback {
+
 namespace {
 
 enum : WORD {
@@ -150,3 +152,5 @@ TEST(ResolutionFallback, SampleModelGeometry) {
 }
 
 }  // namespace
+
+}  // namespace test_resolution_fallback

@@ -9,6 +9,8 @@
 #include "rules/rule_eval.h"
 #include "tests/rules/computed/finishing_test_support.h"
 
+namespace test_staple_punch {
+
 namespace {
 
 using namespace finishtest;
@@ -246,3 +248,5 @@ TEST(CalcStaplePunch, SwitchesDoNotMatter) {
 }
 
 }  // namespace
+
+}  // namespace test_staple_punch

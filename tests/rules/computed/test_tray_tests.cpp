@@ -10,6 +10,8 @@
 #include "rules/computed/tray_tests.h"
 #include "tests/rules/computed/computed_test_context.h"
 
+namespace test_tray_tests {
+
 namespace {
 
 using computedtest::MakeModelContext;
@@ -382,3 +384,5 @@ TEST(CalcTrays, FeedAgreesWithHoldingOnGeneralModels) {
 }
 
 }  // namespace
+
+}  // namespace test_tray_tests

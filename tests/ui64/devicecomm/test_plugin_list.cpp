@@ -11,6 +11,8 @@
 #include "ui64/devicecomm/plugin_list.h"
 #include "zeptsim/users.h"
 
+namespace test_plugin_list {
+
 namespace {
 
 struct RegValue {
@@ -155,3 +157,5 @@ TEST_F(PluginListTest, MergesRegistryAndIniForAnOrdinaryUser) {
 }
 
 }  // namespace
+
+}  // namespace test_plugin_list

@@ -28,6 +28,8 @@
 #include "zeptsim/ui_input.h"
 #include "zeptsim/users.h"
 
+namespace test_admin_lock_dialog {
+
 namespace {
 
 constexpr WORD kPageLimitation = 4031;
@@ -162,3 +164,5 @@ TEST_F(LimitationDialogTest, OrdinaryUserFindsTheLocksDisabled) {
 }
 
 }  // namespace
+
+}  // namespace test_admin_lock_dialog

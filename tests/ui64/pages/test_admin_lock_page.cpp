@@ -40,6 +40,8 @@
 #include "zeptsim/ui.h"
 #include "zeptsim/users.h"
 
+namespace test_admin_lock_page {
+
 namespace {
 
 constexpr WORD kPageLimitation = 4031, kPageStatus = 4032;
@@ -656,3 +658,5 @@ TEST_F(AdminLockPageTest, ExportedPackageCopiesLoseTheLockMarks) {
 }
 
 }  // namespace
+
+}  // namespace test_admin_lock_page

@@ -29,6 +29,8 @@
 #include "zeptsim/shot.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_button_kinds {
+
 namespace {
 
 constexpr WORD kDialogId = 310;
@@ -653,3 +655,5 @@ TEST_F(ButtonKindsTest, StepsStayWithinTheRange) {
 }
 
 }  // namespace
+
+}  // namespace test_button_kinds

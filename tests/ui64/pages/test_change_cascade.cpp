@@ -13,6 +13,8 @@
 #include "tests/ui64/pages/page_fixture.h"
 #include "tests/ui64/pages/page_test_fixture.h"
 
+namespace test_change_cascade {
+
 namespace {
 
 using namespace pagetest;
@@ -407,3 +409,5 @@ TEST_F(CascadeTest, ChangeMarks) {
 }
 
 }  // namespace
+
+}  // namespace test_change_cascade

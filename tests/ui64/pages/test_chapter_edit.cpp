@@ -28,6 +28,8 @@
 #include "ui64/ui/resources.h"
 #include "zeptsim/ui.h"
 
+namespace test_chapter_edit {
+
 namespace {
 
 constexpr WORD kPageChapter = 1044, kCtlPageText = 2776, kCtlChapterList = 2800;
@@ -428,3 +430,5 @@ TEST_F(ChapterEditTest, DeleteSelectedAndAll) {
 }
 
 }  // namespace
+
+}  // namespace test_chapter_edit

@@ -38,6 +38,8 @@
 #include "zeptsim/ui.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_chapter_page {
+
 namespace {
 
 constexpr WORD kPageCover = 1030, kPageMark = 1031, kPageOverview = 1042, kPageBackCover = 1043,
@@ -725,3 +727,5 @@ TEST_F(ChapterPageTest, BackCoverPageThroughItsControls) {
 }
 
 }  // namespace
+
+}  // namespace test_chapter_page

@@ -11,6 +11,8 @@
 #include "tests/ui64/pages/lists_fixture.h"
 #include "ui64/pages/tooltips.h"
 
+namespace test_choice_lists {
+
 namespace {
 
 using namespace liststest;
@@ -322,3 +324,5 @@ TEST_F(ChoiceListsTest, EntryTextReadOnlyWhenItFits) {
 }
 
 }  // namespace
+
+}  // namespace test_choice_lists

@@ -34,6 +34,8 @@
 #include "ui64/pages/table_fixups.h"
 #include "ui64/ui/resources.h"
 
+namespace test_color_adjust_page {
+
 namespace {
 
 constexpr WORD kPageUserQuality = 1021, kPageBalance = 1038, kPageMatching = 4010, kPagePrintQuality = 1006,
@@ -768,3 +770,5 @@ TEST_F(ColorAdjustTemplates, TheDialogsFollowTheObject) {
 }
 
 }  // namespace
+
+}  // namespace test_color_adjust_page

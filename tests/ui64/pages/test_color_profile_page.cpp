@@ -27,6 +27,8 @@
 #include "ui64/ui/resources.h"
 #include "zeptsim/ui.h"
 
+namespace test_color_profile_page {
+
 namespace {
 
 using storagetest::Wide;
@@ -210,3 +212,5 @@ TEST_F(ColorProfilePageTest, DispatchRoutesTheProfileCodes) {
 }
 
 }  // namespace
+
+}  // namespace test_color_profile_page

@@ -14,6 +14,8 @@
 #include "ui64/pages/button_kinds.h"
 #include "ui64/pages/control_window.h"
 
+namespace test_control_dispatch {
+
 namespace {
 
 using namespace pagetest;
@@ -270,3 +272,5 @@ TEST(ActivateNextOption, StepsWrapsAndSkipsExcludedOptions) {
 }
 
 }  // namespace
+
+}  // namespace test_control_dispatch

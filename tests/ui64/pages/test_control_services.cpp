@@ -14,6 +14,8 @@
 #include "ui64/pages/control_services.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_control_services {
+
 namespace {
 
 using namespace pagetest;
@@ -365,3 +367,5 @@ TEST(ControlServices, SmallLookups) {
 }
 
 }  // namespace
+
+}  // namespace test_control_services

@@ -16,6 +16,8 @@
 #include "ui64/pages/control_window.h"
 #include "ui64/pages/scroll_kinds.h"
 
+namespace test_control_window {
+
 namespace {
 
 using namespace ctlwndtest;
@@ -472,3 +474,5 @@ TEST_F(StepRepeatTest, EndsOnDestructionLostCaptureAndQuit) {
 }
 
 }  // namespace
+
+}  // namespace test_control_window

@@ -23,6 +23,8 @@
 #include "zeptsim/spooler.h"
 #include "zeptsim/ui.h"
 
+namespace test_device_sheets {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -189,3 +191,5 @@ TEST_F(DeviceSheetTest, PrinterPropertiesWithoutTheCommonUi) {
 }
 
 }  // namespace
+
+}  // namespace test_device_sheets

@@ -18,6 +18,8 @@
 #include "tests/ui64/pages/sheet_call_recorder.h"
 #include "ui64/pages/document_sheets.h"
 
+namespace test_document_sheets {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -386,3 +388,5 @@ TEST_F(SheetScriptTest, InitFailsForAPrinterThatCannotBeRead) {
 }
 
 }  // namespace
+
+}  // namespace test_document_sheets

@@ -34,6 +34,8 @@
 #include "zeptsim/ui.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_edit_kinds {
+
 namespace {
 
 constexpr WORD kDialogId = 300, kPageId = 9002;
@@ -647,3 +649,5 @@ TEST_F(EditKindsTest, TypedByHand) {
 }
 
 }  // namespace
+
+}  // namespace test_edit_kinds

@@ -10,6 +10,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "ui64/pages/page_bind.h"
 
+namespace test_feature_templates_bind {
+
 namespace {
 
 class FeatureTemplatesBind : public ctxtest::SheetContextTest {
@@ -52,3 +54,5 @@ TEST_F(FeatureTemplatesBind, ControlsTakeTheirItems) {
 }
 
 }  // namespace
+
+}  // namespace test_feature_templates_bind

@@ -36,6 +36,8 @@
 #include "zeptsim/ui_input.h"
 #include "zeptsim/users.h"
 
+namespace test_file_dialog_hook {
+
 namespace {
 
 constexpr WORD kOpen = 4001, kSettings = 4002, kRefer = 4003, kOverlaySave = 4007, kOverlayRefer = 4008, kSave = 4009,
@@ -881,3 +883,5 @@ TEST_F(RealDialogHookTest, ProfileDialogTakesAProfile) {
 }
 
 }  // namespace
+
+}  // namespace test_file_dialog_hook

@@ -33,6 +33,8 @@
 #include "zeptsim/ui_input.h"
 #include "zeptsim/users.h"
 
+namespace test_file_dialogs {
+
 namespace {
 
 using pagetest::Control;
@@ -839,3 +841,5 @@ TEST_F(RunDialogTest, SpoolPickerOpensOverFoldersTooLong) {
 }
 
 }  // namespace
+
+}  // namespace test_file_dialogs

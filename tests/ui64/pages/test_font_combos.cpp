@@ -11,6 +11,8 @@
 #include "tests/ui64/pages/font_page_fixture.h"
 #include "ui64/pages/font_combos.h"
 
+namespace test_font_combos {
+
 namespace {
 
 using fonttest::FontPageTest;
@@ -213,3 +215,5 @@ TEST_F(FontCombos, TheCallbackBuildsNamesOrSubstitutionRows) {
 }
 
 }  // namespace
+
+}  // namespace test_font_combos

@@ -14,6 +14,8 @@
 #include "tests/ui64/pages/font_page_fixture.h"
 #include "ui64/pages/font_subst_page.h"
 
+namespace test_font_subst_page {
+
 namespace {
 
 using fonttest::FontPageTest;
@@ -331,3 +333,5 @@ TEST_F(FontSubstPage, EntriesAreDrawnByStateWithTheColumnLines) {
 }
 
 }  // namespace
+
+}  // namespace test_font_subst_page

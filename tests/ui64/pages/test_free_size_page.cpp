@@ -31,6 +31,8 @@
 #include "zeptsim/ui.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_free_size_page {
+
 namespace {
 
 constexpr WORD kPageUnit = 1013, kPageList = 1017, kPageInput = 1041;
@@ -548,3 +550,5 @@ TEST_F(FreeSizeUnitTest, SizeDialogControlsSyncTheInchSizesInInchMode) {
 }
 
 }  // namespace
+
+}  // namespace test_free_size_page

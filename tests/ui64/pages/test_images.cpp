@@ -24,6 +24,8 @@
 #include "zeptsim/machine.h"
 #include "zeptsim/shot.h"
 
+namespace test_images {
+
 namespace {
 
 using prntest::InDriverFolder;
@@ -653,3 +655,5 @@ TEST_F(ImageTest, GoldenThemedBackground) {
 }
 
 }  // namespace
+
+}  // namespace test_images

@@ -11,6 +11,8 @@
 #include "ui64/pages/list_reinit.h"
 #include "ui64/pages/table_fixups.h"
 
+namespace test_list_reinit {
+
 namespace {
 
 using pagetest::Control;
@@ -154,3 +156,5 @@ TEST_F(ReinitTest, StampListEmptiedWhileAWatermarkIsOn) {
 }
 
 }  // namespace
+
+}  // namespace test_list_reinit

@@ -10,6 +10,8 @@
 #include "ui64/pages/margin_dialogs.h"
 #include "ui64/pages/page_bind.h"
 
+namespace test_margin_dialogs {
+
 namespace {
 
 using fonttest::FontPageTest;
@@ -232,3 +234,5 @@ TEST_F(FontTemplatesBind, TheTemplatesHoldTheControlsTheHandlersUse) {
 }
 
 }  // namespace
+
+}  // namespace test_margin_dialogs

@@ -33,6 +33,8 @@
 #include "zeptsim/ui_input.h"
 #include "zeptsim/users.h"
 
+namespace test_options_page {
+
 namespace {
 
 constexpr WORD kPageOptions = 1011;
@@ -425,3 +427,5 @@ TEST_F(OptionsPageTest, GoldenShot) {
 }
 
 }  // namespace
+
+}  // namespace test_options_page

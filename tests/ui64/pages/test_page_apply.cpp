@@ -8,6 +8,8 @@
 #include "tests/ui64/pages/page_test_fixture.h"
 #include "zeptsim/users.h"
 
+namespace test_page_apply {
+
 namespace {
 
 using namespace pagetest;
@@ -140,3 +142,5 @@ TEST_F(PageApplyTest, ApplyBeforeTheButtonsRunIsRedirected) {
 }
 
 }  // namespace
+
+}  // namespace test_page_apply

@@ -21,6 +21,8 @@
 #include "ui64/pages/page_bind.h"
 #include "ui64/pages/table_fixups.h"
 
+namespace test_page_bind {
+
 namespace {
 
 using pagetest::Control;
@@ -322,3 +324,5 @@ TEST_F(BindTest, PresetNameCutOnCharacterBoundary) {
 }
 
 }  // namespace
+
+}  // namespace test_page_bind

@@ -3,6 +3,8 @@
 // a new preset, refused at 16 presets), and the end buttons of modal pages by page id.
 #include "tests/ui64/pages/page_test_fixture.h"
 
+namespace test_page_buttons {
+
 namespace {
 
 using namespace pagetest;
@@ -348,3 +350,5 @@ TEST_F(PageButtonsTest, MaintenanceStaysOpenWhileNamesRepeat) {
 }
 
 }  // namespace
+
+}  // namespace test_page_buttons

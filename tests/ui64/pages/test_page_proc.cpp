@@ -5,6 +5,8 @@
 
 #include "tests/ui64/pages/page_test_fixture.h"
 
+namespace test_page_proc {
+
 namespace {
 
 using namespace pagetest;
@@ -457,3 +459,5 @@ TEST_F(RealSheetTest, TheNewPresetButtonReachesThePage) {
 }
 
 }  // namespace
+
+}  // namespace test_page_proc

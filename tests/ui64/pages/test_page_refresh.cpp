@@ -11,6 +11,8 @@
 #include "tests/ui64/pages/page_fixture.h"
 #include "tests/ui64/pages/page_test_fixture.h"
 
+namespace test_page_refresh {
+
 namespace {
 
 using namespace pagetest;
@@ -534,3 +536,5 @@ TEST_F(RefreshTest, NothingWhileInitialisingOrInsideARefresh) {
 }
 
 }  // namespace
+
+}  // namespace test_page_refresh

@@ -30,6 +30,8 @@
 #include "zeptsim/ui.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_preset_controls {
+
 namespace {
 
 using pagetest::Control;
@@ -660,3 +662,5 @@ TEST_F(PresetControlsTest, SaveDialogMessages) {
 }
 
 }  // namespace
+
+}  // namespace test_preset_controls

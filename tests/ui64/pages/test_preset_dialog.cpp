@@ -20,6 +20,8 @@
 #include "ui64/pages/engine_services.h"
 #include "ui64/pages/summary_text.h"
 
+namespace test_preset_dialog {
+
 namespace {
 
 constexpr WORD kQualityPage = 1006, kPage = PRESET_PAGE_MAINTENANCE;
@@ -645,3 +647,5 @@ TEST_F(PresetDialogTest, StatusEditShowsTheSummaryOnPaint) {
 }
 
 }  // namespace
+
+}  // namespace test_preset_dialog

@@ -13,6 +13,8 @@
 #include "core/items/devmode_history.h"
 #include "tests/ui64/pages/lists_fixture.h"
 
+namespace test_preset_list {
+
 namespace {
 
 using namespace liststest;
@@ -241,3 +243,5 @@ TEST_F(PresetListTest, ToggleListShot) {
 }
 
 }  // namespace
+
+}  // namespace test_preset_list

@@ -18,6 +18,8 @@
 #include "ui64/pages/engine_services.h"
 #include "ui64/pages/preset_list_ops.h"
 
+namespace test_preset_list_ops {
+
 namespace {
 
 using storagetest::Wide;
@@ -294,3 +296,5 @@ TEST_F(PresetListOpsTest, TextsThatAreNoKeysChangeNothing) {
 }
 
 }  // namespace
+
+}  // namespace test_preset_list_ops

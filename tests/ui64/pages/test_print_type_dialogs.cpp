@@ -43,6 +43,8 @@
 #include "zeptsim/ui.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_print_type_dialogs {
+
 namespace {
 
 constexpr WORD kPagePrintType = 1019, kPagePassword = 4005, kPageAdvanced = 4019, kPageAuthAgain = 4020,
@@ -762,3 +764,5 @@ TEST_F(PrintTypeDialogsTest, FocusAfterAnAlert) {
 }
 
 }  // namespace
+
+}  // namespace test_print_type_dialogs

@@ -26,6 +26,8 @@
 #include "ui64/pages/print_type_page.h"
 #include "ui64/pages/sub_dialogs.h"
 
+namespace test_print_type_page {
+
 namespace {
 
 using namespace pagetest;
@@ -751,3 +753,5 @@ TEST_F(PrintTypePageTest, SeparationCycleCommand) {
 }
 
 }  // namespace
+
+}  // namespace test_print_type_page

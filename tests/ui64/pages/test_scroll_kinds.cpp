@@ -24,6 +24,8 @@
 #include "zeptsim/shot.h"
 #include "zeptsim/ui_input.h"
 
+namespace test_scroll_kinds {
+
 namespace {
 
 using namespace ruletest;
@@ -719,3 +721,5 @@ TEST_F(ScrollKindsTest, ThumbGeometryHoldsForTheWidestRanges) {
 }
 
 }  // namespace
+
+}  // namespace test_scroll_kinds

@@ -14,6 +14,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "ui64/pages/sheet_pages.h"
 
+namespace test_sheet_pages {
+
 namespace {
 
 using ctxtest::SheetContextTest;
@@ -204,3 +206,5 @@ TEST_F(CommonUiRunTest, LoadedFromTheSystemFolderOnly) {
 }
 
 }  // namespace
+
+}  // namespace test_sheet_pages

@@ -13,6 +13,8 @@
 #include "tests/ui64/pages/statics_fixture.h"
 #include "ui64/pages/static_kinds.h"
 
+namespace test_static_kinds {
+
 namespace {
 
 using namespace statictest;
@@ -432,3 +434,5 @@ TEST_F(StaticsTest, IconsOfTheValueOrOfEveryEnabledOption) {
 }
 
 }  // namespace
+
+}  // namespace test_static_kinds

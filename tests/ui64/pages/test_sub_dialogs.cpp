@@ -18,6 +18,8 @@
 #include "ui64/pages/sub_dialogs.h"
 #include "zeptsim/shot.h"
 
+namespace test_sub_dialogs {
+
 namespace {
 
 using namespace pagetest;
@@ -585,3 +587,5 @@ TEST_F(FileResultTest, CancelledFileDialog) {
 }
 
 }  // namespace
+
+}  // namespace test_sub_dialogs

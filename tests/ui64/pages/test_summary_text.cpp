@@ -27,6 +27,8 @@
 #include "ui64/pages/summary_text.h"
 #include "ui64/ui/resources.h"
 
+namespace test_summary_text {
+
 namespace {
 
 using namespace summarytest;
@@ -481,3 +483,5 @@ TEST(SummaryRecords, TemplatesCarryTheLinesOfBothLists) {
 }
 
 }  // namespace
+
+}  // namespace test_summary_text

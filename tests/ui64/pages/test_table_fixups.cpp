@@ -15,6 +15,8 @@
 #include "tests/ui64/pages/page_fixture.h"
 #include "ui64/pages/table_fixups.h"
 
+namespace test_table_fixups {
+
 namespace {
 
 using pagetest::Control;
@@ -280,3 +282,5 @@ TEST_F(FixUpTest, NoPageTable) {
 }
 
 }  // namespace
+
+}  // namespace test_table_fixups

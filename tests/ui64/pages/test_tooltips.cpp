@@ -14,6 +14,8 @@
 #include "ui64/pages/control_services.h"
 #include "ui64/pages/tooltips.h"
 
+namespace test_tooltips {
+
 namespace {
 
 using namespace ctlwndtest;
@@ -288,3 +290,5 @@ TEST_F(TooltipTest, PresetIconsShowTheirCommentCellByCell) {
 }
 
 }  // namespace
+
+}  // namespace test_tooltips

@@ -21,6 +21,8 @@
 #include "ui64/ui/resources.h"
 #include "zeptsim/shot.h"
 
+namespace test_tray_labels {
+
 namespace {
 
 constexpr WORD kInitPage = 1010, kOptionPage = 1011;
@@ -411,3 +413,5 @@ TEST_F(TrayLabelTest, PictureByFeedTypeAndOrientation) {
 }
 
 }  // namespace
+
+}  // namespace test_tray_labels

@@ -13,6 +13,8 @@
 #include "tests/ui64/pages/statics_fixture.h"
 #include "ui64/pages/tree_tab.h"
 
+namespace test_tree_tab {
+
 namespace {
 
 using namespace statictest;
@@ -180,3 +182,5 @@ TEST_F(TreeTabTest, TabControlWithoutRecordGetsNoTabsAndHidesNothing) {
 }
 
 }  // namespace
+
+}  // namespace test_tree_tab

@@ -17,6 +17,8 @@
 #include "ui64/pages/static_kinds.h"
 #include "ui64/pages/watermark_page.h"
 
+namespace test_watermark_page {
+
 namespace {
 
 using namespace pagetest;
@@ -546,3 +548,5 @@ TEST_F(WatermarkPageTest, DispatchByPage) {
 }
 
 }  // namespace
+
+}  // namespace test_watermark_page

@@ -26,6 +26,8 @@
 #include "ui64/pages/watermark_preview.h"
 #include "zeptsim/shot.h"
 
+namespace test_watermark_preview {
+
 namespace {
 
 using prntest::kPrinter;
@@ -773,3 +775,5 @@ TEST_F(PagePreviewTest, APaintIntoTheWindowTakesTheWatermarkFromTheComposition) 
 }
 
 }  // namespace
+
+}  // namespace test_watermark_preview

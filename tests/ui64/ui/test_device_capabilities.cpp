@@ -18,6 +18,8 @@
 #include "zeptsim/machine.h"
 #include "zeptsim/users.h"
 
+namespace test_device_capabilities {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -384,3 +386,5 @@ TEST_F(DeviceCapsTest, MediaReadyListsAPaperInTwoTraysOnce) {
 }
 
 }  // namespace
+
+}  // namespace test_device_capabilities

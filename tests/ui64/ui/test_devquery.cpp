@@ -11,6 +11,8 @@
 #include "tests/core/ctx_context_support.h"
 #include "ui64/ui/devquery.h"
 
+namespace test_devquery {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -199,3 +201,5 @@ TEST_F(DevQueryTest, RecordsWithoutADevmodeOrTooShort) {
 }
 
 }  // namespace
+
+}  // namespace test_devquery

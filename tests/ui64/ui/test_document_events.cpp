@@ -16,6 +16,8 @@
 #include "tests/support/recorder_printer.h"
 #include "ui64/ui/document_events.h"
 
+namespace test_document_events {
+
 namespace {
 
 std::vector<std::string> gSteps;
@@ -141,3 +143,5 @@ TEST_F(DocumentEventsPrintTest, ThreePagesSendTheNamedStringsOnce) {
 }
 
 }  // namespace
+
+}  // namespace test_document_events

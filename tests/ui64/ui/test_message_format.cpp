@@ -8,6 +8,8 @@
 #include "tests/support/machine_fixture.h"
 #include "ui64/ui/message_format.h"
 
+namespace test_message_format {
+
 namespace {
 
 TEST(MessageFormat, PlaceholdersAreFilledOnlyByTheirInserts) {
@@ -91,3 +93,5 @@ TEST(MessageFormat, OutputIsBounded) {
 }
 
 }  // namespace
+
+}  // namespace test_message_format

@@ -23,6 +23,8 @@
 #include "ui64/ui/resources.h"
 #include "zeptsim/ui.h"
 
+namespace test_messages {
+
 namespace {
 
 using prntest::InDriverFolder;
@@ -229,3 +231,5 @@ TEST_F(MessagesTest, StatusWindow) {
 }
 
 }  // namespace
+
+}  // namespace test_messages

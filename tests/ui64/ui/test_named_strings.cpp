@@ -14,6 +14,8 @@
 #include "tests/support/recorder_printer.h"
 #include "ui64/ui/named_strings.h"
 
+namespace test_named_strings {
+
 namespace {
 
 using prntest::InDriverFolder;
@@ -142,3 +144,5 @@ TEST_F(NamedStringsTest, SendReachesTheGraphicsLibraryAsEscape122) {
 }
 
 }  // namespace
+
+}  // namespace test_named_strings

@@ -16,6 +16,8 @@
 #include "tests/storage/storage_test_support.h"
 #include "tests/ui64/pages/page_fixture.h"
 
+namespace test_page_builtin_hook {
+
 namespace {
 
 using pagetest::Control;
@@ -159,3 +161,5 @@ TEST_F(HookTest, OtherCallsTouchNothing) {
 }
 
 }  // namespace
+
+}  // namespace test_page_builtin_hook

@@ -19,6 +19,8 @@
 #include "ui64/ui/printer_events.h"
 #include "zeptsim/users.h"
 
+namespace test_printer_events {
+
 namespace {
 
 using ctxtest::ContextTest;
@@ -397,3 +399,5 @@ TEST_F(PrinterEventsTest, InstallFlagIsPerThread) {
 }
 
 }  // namespace
+
+}  // namespace test_printer_events

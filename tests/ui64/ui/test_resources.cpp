@@ -24,6 +24,8 @@
 #include "tests/support/bundles.h"
 #include "ui64/ui/resources.h"
 
+namespace test_resources {
+
 namespace {
 
 using prntest::InDriverFolder;
@@ -357,3 +359,5 @@ TEST_F(ResourceTest, PlainFileNames) {
 }
 
 }  // namespace
+
+}  // namespace test_resources
