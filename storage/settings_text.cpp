@@ -3,6 +3,7 @@
 
 #include <wchar16.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "core/items/item_values.h"
@@ -96,56 +97,104 @@ LPSTR ReadWhole(HANDLE file, DWORD *length) {
   return text;
 }
 
-// The name of the file a rewrite is made in, beside the settings file; FALSE when it does not fit.
+// Every rewrite of this process takes the next number for its file's name.
+std::atomic<DWORD> rewriteSerial{0};
+
+// The name of the file a rewrite is made in, beside the settings file and used by no other
+// rewrite: "<file>.<process>-<serial>.new" in hexadecimal. FALSE when it does not fit.
 BOOL RewritePath(LPCWSTR path, WCHAR (&out)[MAX_PATH]) {
+  WCHAR tail[24];
+  DWORD at = 0;
+  auto hex = [&tail, &at](DWORD value) {
+    WCHAR digits[8];
+    DWORD n = 0;
+    do {
+      digits[n++] = u"0123456789abcdef"[value & 15];
+      value >>= 4;
+    } while (value);
+    while (n) tail[at++] = digits[--n];
+  };
+  tail[at++] = u'.';
+  hex(GetCurrentProcessId());
+  tail[at++] = u'-';
+  hex(++rewriteSerial);
+  tail[at] = 0;
   out[0] = 0;
-  return WcsCatN(out, MAX_PATH, path) && WcsCatN(out, MAX_PATH, u".new");
+  return WcsCatN(out, MAX_PATH, path) && WcsCatN(out, MAX_PATH, tail) && WcsCatN(out, MAX_PATH, u".new");
 }
 
 // Attributes a replacement takes over from the file it replaces.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+// Names a rewrite tries before it gives up (another process or a planted entry holds each).
+constexpr int kRewriteNameTries = 8;
 
-// Gives `to` the access list of `from`; FALSE when it cannot be read or set.
-BOOL CopyAccessList(LPCWSTR from, LPCWSTR to) {
+// The access list of `path` as a new descriptor (MemFree); null when it cannot be read.
+PSECURITY_DESCRIPTOR ReadAccessList(LPCWSTR path) {
   DWORD needed = 0;
-  GetFileSecurityW(from, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
-  if (needed == 0) return FALSE;
+  GetFileSecurityW(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+  if (needed == 0) return nullptr;
   PSECURITY_DESCRIPTOR sd = MemAllocZeroed(needed);
-  if (!sd) return FALSE;
-  BOOL ok = GetFileSecurityW(from, DACL_SECURITY_INFORMATION, sd, needed, &needed) &&
-            SetFileSecurityW(to, DACL_SECURITY_INFORMATION, sd);
-  MemFree(sd);
-  return ok;
+  if (sd && !GetFileSecurityW(path, DACL_SECURITY_INFORMATION, sd, needed, &needed)) {
+    MemFree(sd);
+    sd = nullptr;
+  }
+  return sd;
+}
+
+// Creates the file a rewrite is made in: a name no entry holds yet (CREATE_NEW), made with the
+// replaced file's access list and attributes, so no list is ever set on a path afterwards, and
+// refused unless it has exactly one name. INVALID_HANDLE_VALUE with the error code in *error.
+HANDLE CreateRewriteFile(LPCWSTR path, PSECURITY_DESCRIPTOR access, DWORD attributes, WCHAR (&temp)[MAX_PATH],
+                         DWORD *error) {
+  SECURITY_ATTRIBUTES sa = {sizeof(SECURITY_ATTRIBUTES), access, FALSE};
+  for (int attempt = 0; attempt < kRewriteNameTries; attempt++) {
+    if (!RewritePath(path, temp)) {
+      *error = ERROR_FILENAME_EXCED_RANGE;
+      return INVALID_HANDLE_VALUE;
+    }
+    HANDLE file = CreateFileW(temp, GENERIC_READ | GENERIC_WRITE, 0, access ? &sa : nullptr, CREATE_NEW,
+                              attributes | FILE_FLAG_WRITE_THROUGH | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      *error = GetLastError();
+      if (*error == ERROR_FILE_EXISTS || *error == ERROR_ALREADY_EXISTS) continue;
+      return INVALID_HANDLE_VALUE;
+    }
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (GetFileInformationByHandle(file, &info) && info.nNumberOfLinks == 1) return file;
+    CloseHandle(file);
+    *error = ERROR_ACCESS_DENIED;
+    return INVALID_HANDLE_VALUE;  // not ours to remove: another process made a second name
+  }
+  return INVALID_HANDLE_VALUE;
 }
 
 // Writes the pieces into a new file beside `path` and puts it in the place of `path`. Returns 0
 // or the platform's error code; on failure the new file is removed and `path` is untouched.
 DWORD ReplaceWhole(LPCWSTR path, BOOL existed, const LPCSTR *pieces, const DWORD *lengths, DWORD count) {
   WCHAR temp[MAX_PATH];
-  if (!RewritePath(path, temp)) return ERROR_FILENAME_EXCED_RANGE;
   DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+  PSECURITY_DESCRIPTOR access = nullptr;
   if (existed) {
     attributes = GetFileAttributesW(path);
     if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError();
     // A read-only file is not replaced, as it would not be rewritten in place.
     if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
+    attributes &= kKeptAttributes;
+    if (!attributes) attributes = FILE_ATTRIBUTE_NORMAL;
+    access = ReadAccessList(path);
+    if (!access) return GetLastError() ? GetLastError() : ERROR_ACCESS_DENIED;
   }
-  HANDLE file = CreateFileW(temp, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return GetLastError();
   DWORD error = 0;
+  HANDLE file = CreateRewriteFile(path, access, attributes, temp, &error);
+  MemFree(access);
+  if (file == INVALID_HANDLE_VALUE) return error ? error : ERROR_ACCESS_DENIED;
   for (DWORD i = 0; i < count && !error; i++) {
     if (!lengths[i]) continue;
     if (FileWrite(file, pieces[i], lengths[i]) != (LONG)lengths[i]) error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
   }
   if (!error && !FlushFileBuffers(file)) error = GetLastError();
   CloseHandle(file);
-  if (!error && existed) {
-    if (!CopyAccessList(path, temp)) error = GetLastError() ? GetLastError() : ERROR_ACCESS_DENIED;
-    DWORD kept = attributes & kKeptAttributes;
-    if (!error && kept && !SetFileAttributesW(temp, kept)) error = GetLastError();
-  }
   if (!error && !MoveFileExW(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) error = GetLastError();
   if (error) {
     SetFileAttributesW(temp, FILE_ATTRIBUTE_NORMAL);

@@ -50,6 +50,18 @@ class SettingsTextTest : public zepttest::MachineTest {
     return IniBufWriteSection(&tc->context, kFile, section, composed.data(), (DWORD)composed.size());
   }
 
+  // The names of the rewrite files left in the folder, space-separated.
+  static std::string RewritesLeft() {
+    std::string names;
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW(u"C:\\zept\\*.new", &found);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do names += Narrow(found.cFileName) + " ";
+    while (FindNextFileW(find, &found));
+    FindClose(find);
+    return names;
+  }
+
   std::unique_ptr<itemtest::TestContext> tc;
 };
 
@@ -247,7 +259,7 @@ TEST_F(SettingsTextTest, RewriteMovesTheSectionToTheFront) {
   Write("[A]\r\na=1\r\n" + big + "[B]\r\nb=1\r\n");
   ASSERT_TRUE(Save(u"B", Compose(u"B", {{u"new", u"1"}})));
   EXPECT_EQ(B + "[A]\r\na=1\r\n" + big, Read());
-  EXPECT_FALSE(zepttest::HostFileExists(machine->HostPath(u"C:\\zept\\settings.ini.new")));
+  EXPECT_EQ("", RewritesLeft());
 }
 
 // A rewrite that fails at any step leaves the old file whole and records the error; the file
@@ -289,7 +301,7 @@ TEST_F(SettingsTextTest, FailedRewriteKeepsTheOldFile) {
     if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
     EXPECT_NE(0u, SetFileGetLastError(&tc->context)) << "row " << i;
     EXPECT_EQ(old, Read()) << "row " << i;
-    EXPECT_FALSE(zepttest::HostFileExists(machine->HostPath(u"C:\\zept\\settings.ini.new"))) << "row " << i;
+    EXPECT_EQ("", RewritesLeft()) << "row " << i;
   }
   SetFileAttributesW(kFile, FILE_ATTRIBUTE_NORMAL);
 }
@@ -405,6 +417,38 @@ TEST_F(SettingsTextTest, UsersRewriteTheirFiles) {
   ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
   EXPECT_TRUE(WritePrivateProfileStringW(u"C", u"c", u"1", shared.c_str()));
   ASSERT_TRUE(ZeptProcessSetUser("Administrator", 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A rewrite never writes through an entry someone planted beside the file: a hard link to a
+// file the user cannot read, under the name earlier rewrites used, is left as it was, its access
+// list too, and the settings file is rewritten under a name of its own.
+TEST_F(SettingsTextTest, RewriteIgnoresAPlantedLink) {
+  const std::string secret = "[Keys]\r\nkey=private\r\n";
+  zepttest::WriteHostFile(machine->HostPath(u"C:\\Windows\\private.ini"), secret);
+  Write("[B]\r\nb=1\r\n");
+  ASSERT_TRUE(zepttest::GrantEveryoneOnly(kFile, GENERIC_ALL));
+  auto dacl = [](const char16_t *path) {
+    DWORD needed = 0;
+    GetFileSecurityW(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::string sd(needed, '\0');
+    EXPECT_TRUE(GetFileSecurityW(path, DACL_SECURITY_INFORMATION, sd.data(), needed, &needed));
+    return sd;
+  };
+  const std::string secretAccess = dacl(u"C:\\Windows\\private.ini");
+  const char16_t *planted[] = {u"C:\\zept\\settings.ini.new", u"C:\\zept\\settings.ini.tmp"};
+  for (const char16_t *name : planted)
+    ASSERT_TRUE(CreateHardLinkW(name, u"C:\\Windows\\private.ini", nullptr)) << Narrow(name);
+  for (int round = 0; round < 3; round++) {
+    ASSERT_TRUE(Save(u"B", Compose(u"B", {{u"round", round ? u"2" : u"1"}}))) << "round " << round;
+  }
+  EXPECT_EQ("[B]\r\nround=2\r\n", Read());
+  EXPECT_EQ(secret, zepttest::ReadHostFile(machine->HostPath(u"C:\\Windows\\private.ini")));
+  EXPECT_EQ(secretAccess, dacl(u"C:\\Windows\\private.ini"));
+  EXPECT_EQ("settings.ini.new ", RewritesLeft());
 }
 
 }  // namespace
