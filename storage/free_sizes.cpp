@@ -224,7 +224,7 @@ LONG FreeSizeGetCountOf(LPCWSTR file, LPCWSTR language) {
   WCHAR lang[LIST_SECTION_CHARS];
   lstrcpynW(lang, language, LIST_SECTION_CHARS);
   const INT count = (INT)IniGetInt(lang, FREE_SIZE_KEY_COUNT, 0, file);
-  return count < 0 ? 0 : count;
+  return count < 0 ? 0 : count > FREE_SIZE_LIST_COUNT ? FREE_SIZE_LIST_COUNT : count;
 }
 
 BOOL FreeSizeLoadFromFileBySection(LPCWSTR file, LPCWSTR section, DriverContext *context) {

@@ -111,7 +111,7 @@ LONG QualityGetCount(DriverContext *context) {
   WCHAR section[WORK_PATH_CHARS];
   PrinterSection(context, section);
   const INT count = (INT)IniGetInt(section, QUALITY_KEY_COUNT, 0, file);
-  return count < 0 ? 0 : count;
+  return count < 0 ? 0 : count > QUALITY_LIST_MAX ? QUALITY_LIST_MAX : count;
 }
 
 LPWSTR QualityFormatKey(LPWSTR buffer, LONG n) { return QualityFormatKeyName(buffer, n, QUALITY_KEY_PATH); }
@@ -192,6 +192,7 @@ BOOL QualityLoadDefaultNameByIndex(DriverContext *context, LONG n) {
 BOOL QualityAppend(DriverContext *context, LPCWSTR path, LPCWSTR name) {
   if (!context || !path || !name) return FALSE;
   const LONG count = QualityGetCount(context);
+  if (count >= QUALITY_LIST_MAX) return FALSE;
   WCHAR key[QUALITY_KEY_CHARS], nameKey[QUALITY_KEY_CHARS], text[16];
   QualityFormatKey(key, count);
   QualityFormatKeyName(nameKey, count, QUALITY_KEY_NAME);

@@ -82,10 +82,15 @@ BOOL AppendLine(DWORD *cursor, LPSTR buffer, LPCWSTR a, LPCWSTR b, LPCWSTR c) {
   return FALSE;
 }
 
-// Reads a whole file opened for reading; null when the read fails or comes up short.
+// Reads a whole file opened for reading; null when the read fails or comes up short, and
+// (ERROR_FILE_TOO_LARGE, nothing read) when the file is larger than a settings file may be.
 LPSTR ReadWhole(HANDLE file, DWORD *length) {
   LARGE_INTEGER size = {};
-  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0 || size.QuadPart >= 0x7fffffff) return nullptr;
+  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) return nullptr;
+  if (size.QuadPart > (LONGLONG)INI_BUF_FILE_MAX_BYTES) {
+    SetLastError(ERROR_FILE_TOO_LARGE);
+    return nullptr;
+  }
   DWORD bytes = (DWORD)size.QuadPart;
   LPSTR text = (LPSTR)MemAllocZeroed((SIZE_T)bytes + 1);
   if (!text) return nullptr;
@@ -209,7 +214,9 @@ LPSTR IniBufReadFile(LPCWSTR path) {
   HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return nullptr;
   LPSTR text = ReadWhole(file, nullptr);
+  const DWORD error = text ? 0 : GetLastError();
   CloseHandle(file);
+  if (!text) SetLastError(error);
   return text;
 }
 

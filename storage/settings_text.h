@@ -16,11 +16,15 @@
 // section fail too.
 constexpr DWORD INI_BUF_WRITE_BYTES = 32768;
 constexpr DWORD INI_BUF_OVERFLOW = 0xffffffff;
+// Bytes of the largest settings file read: its sections are bounded by INI_BUF_WRITE_BYTES,
+// and a file past this total is refused whole (ERROR_FILE_TOO_LARGE), none of it read.
+constexpr DWORD INI_BUF_FILE_MAX_BYTES = 16u << 20;
 // Characters of the 8-bit copy of a section or key name.
 constexpr DWORD INI_BUF_NAME_BYTES = 522;
 
 // The whole file and a terminating zero, freed with IniBufFree; null when the path is not
-// drive-qualified or the file cannot be read. A missing file is created empty.
+// drive-qualified, the file cannot be read or it is larger than INI_BUF_FILE_MAX_BYTES. A
+// missing file is created empty.
 LPSTR IniBufLoadFile(LPCWSTR path);
 LPSTR IniBufReadFile(LPCWSTR path);
 BOOL IniBufFree(LPSTR buffer);

@@ -452,3 +452,35 @@ TEST_F(SettingsTextTest, RewriteIgnoresAPlantedLink) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file past the settings files' bound is refused whole, with its own error: the reader gives
+// nothing, and a rewrite leaves it as it was. A file of exactly the bound is read.
+TEST_F(SettingsTextTest, FilePastTheBoundIsRefusedWhole) {
+  const std::string head = "[B]\r\nb=1\r\n";
+  struct Row {
+    DWORD size;
+    bool read;
+  };
+  const Row rows[] = {{INI_BUF_FILE_MAX_BYTES, true}, {INI_BUF_FILE_MAX_BYTES + 1, false}};
+  for (const Row &r : rows) {
+    Write(head + std::string(r.size - head.size(), ';'));
+    SetLastError(0);
+    LPSTR text = IniBufLoadFile(kFile);
+    EXPECT_EQ(r.read, text != nullptr) << r.size;
+    if (text) {
+      EXPECT_NE(nullptr, IniBufFindSection(u"B", text));
+      IniBufFree(text);
+      continue;
+    }
+    EXPECT_EQ((DWORD)ERROR_FILE_TOO_LARGE, GetLastError());
+    tc->work->setFileStatus = 0;
+    EXPECT_FALSE(Save(u"B", Compose(u"B", {{u"new", u"1"}})));
+    EXPECT_EQ((DWORD)ERROR_FILE_TOO_LARGE, SetFileGetLastError(&tc->context));
+    EXPECT_EQ(r.size, Read().size());
+    EXPECT_EQ("", RewritesLeft());
+  }
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "core/items/storage_services.h"
 #include "core/system/paths.h"
 #include "storage/free_sizes.h"
+#include "storage/presets.h"
 #include "storage/quality_lists.h"
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
@@ -686,6 +687,53 @@ TEST_F(QualityTest, DefaultsComeFromTheLanguageSectionOfTheQualityFile) {
   // An entry without a default file leaves the name alone.
   EXPECT_FALSE(QualityLoadDefaultNameByIndex(context, 1));
   EXPECT_EQ(Text(kUserSetName), "Vivid");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Counts read from the file ----
+
+// A count planted in the settings file never reaches past its list: every list reader cuts it
+// to the list's size, so no loop over a list runs for billions of entries, and an append to a
+// full quality list is refused instead of numbering an entry no reader sees.
+TEST_F(QualityTest, EveryListCountReadFromTheFileIsCutToItsList) {
+  const std::string printer = Narrow(prntest::kPrinter);
+  struct Reader {
+    const char *name;
+    std::string section, key;
+    LONG (*read)(DriverContext *, LPCWSTR file, LPCWSTR lang);
+    LONG max;
+  };
+  const Reader readers[] = {
+      {"quality", printer, "QualityCount", [](DriverContext *c, LPCWSTR, LPCWSTR) { return QualityGetCount(c); },
+       QUALITY_LIST_MAX},
+      {"preset", printer, "Count", [](DriverContext *c, LPCWSTR, LPCWSTR) { return PresetGetCount(c); }, PRESET_MAX},
+      {"watermark", lang, "StampCount", [](DriverContext *c, LPCWSTR, LPCWSTR) { return StampGetCount(c); },
+       STAMP_LIST_MAX},
+      {"free size", lang, "FreeSizeCount", [](DriverContext *, LPCWSTR f, LPCWSTR l) { return FreeSizeGetCountOf(f, l); },
+       FREE_SIZE_LIST_COUNT},
+  };
+  const std::u16string language(lang.begin(), lang.end());
+  for (const Reader &reader : readers) {
+    const struct {
+      std::string stored;
+      LONG count;
+    } rows[] = {{"3", 3}, {std::to_string(reader.max), reader.max}, {std::to_string(reader.max + 1), reader.max},
+                {"2000000000", reader.max}, {"4294967295", 0}, {"-7", 0}};
+    for (const auto &row : rows) {
+      WriteHost(userFile, "[" + reader.section + "]\r\n" + reader.key + "=" + row.stored + "\r\n");
+      EXPECT_EQ(reader.read(context, userFile.c_str(), language.c_str()), row.count)
+          << reader.name << " " << row.stored;
+    }
+  }
+
+  WriteHost(userFile, "[" + printer + "]\r\nQualityCount=" + std::to_string(QUALITY_LIST_MAX) + "\r\n");
+  const std::u16string extra = dataDir + u"\\extra.zsr";
+  EXPECT_FALSE(QualityAppend(context, extra.c_str(), u"Extra"));
+  EXPECT_EQ(Key("QualityCount"), std::to_string(QUALITY_LIST_MAX));
+  EXPECT_EQ(Key("QualityList" + std::to_string(QUALITY_LIST_MAX)), "<none>");
 }
 
 }  // namespace
