@@ -121,7 +121,9 @@ BOOL StampDeleteByIndex(DriverContext *context, LONG n) {
   // The moves load each later watermark into the live settings; the history level gives them
   // back afterwards. Without one the delete is not made.
   if (DevmodeHistoryPush(context) == HISTORY_FAILED) return FALSE;
-  BOOL moved = StampSetCount(context, 0);
+  // The count stays until every later watermark has moved down, so a delete cut short anywhere
+  // leaves each watermark listed (one of them twice at most), never a shorter list.
+  BOOL moved = TRUE;
   for (LONG k = n + 1; k < count && moved; k++) {
     StampLoadByIndex(context, k);
     moved = StampSaveByIndex(context, k - 1);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -30,6 +32,7 @@
 #include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/storage/storage_test_support.h"
+#include "zeptsim/machine.h"
 
 namespace {
 
@@ -463,6 +466,42 @@ TEST_F(StampTest, DeleteMovesTheLaterWatermarksDownAndKeepsTheCurrentSettings) {
     for (size_t k = 0; k < rows[r].texts.size(); k++) EXPECT_EQ(StoredText((LONG)k), rows[r].texts[k]) << "row " << r;
     EXPECT_EQ(Text(kWmChar), "current") << "row " << r;
     EXPECT_EQ(Get(kWmId), 2u) << "row " << r;
+  }
+}
+
+// A delete cut short at any write (every rename in turn fails) leaves every other watermark in
+// the list, and one interrupted for good (the process ends) would too: the count is written
+// after the moves and is never lower than the list's final size while they run, as a reader
+// beside the delete sees.
+TEST_F(StampTest, DeleteCutShortAnywhereLosesNoOtherWatermark) {
+  for (int round = 0; round < 3; round++) {
+    WriteHost(userFile, "");
+    StoreAll({u"A", u"B", u"C", u"D", u"E", u"F"});
+    std::atomic<bool> done{false};
+    std::atomic<UINT> lowest{99};
+    const std::u16string file = userFile, section(lang.begin(), lang.end());
+    std::thread reader([&] {
+      while (!done) {
+        const UINT seen = GetPrivateProfileIntW(section.c_str(), u"StampCount", 99, file.c_str());
+        if (seen < lowest) lowest = seen;
+      }
+    });
+    EXPECT_TRUE(StampDeleteByIndex(context, 0));
+    done = true;
+    reader.join();
+    EXPECT_GE(lowest.load(), 5u) << "round " << round;
+  }
+  for (int nth = 1; nth <= 24; nth++) {
+    WriteHost(userFile, "");
+    StoreAll({u"A", u"B", u"C", u"D"});
+    ASSERT_TRUE(ZeptFaultInject("rename", nth, 5 /* EIO */));
+    StampDeleteByIndex(context, 0);
+    ZeptFaultReset();
+    const LONG count = StampGetCount(context);
+    std::vector<std::string> listed;
+    for (LONG k = 0; k < count; k++) listed.push_back(StoredText(k));
+    for (const char *kept : {"B", "C", "D"})
+      EXPECT_NE(std::find(listed.begin(), listed.end(), kept), listed.end()) << "rename " << nth << " lost " << kept;
   }
 }
 
