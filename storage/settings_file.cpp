@@ -19,6 +19,7 @@
 #include "core/devmode/devmode_merge.h"
 #include "core/devmode/free_size_slots.h"
 #include "core/devmode/public_fields.h"
+#include "core/items/job_info_items.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_predicates.h"
 #include "core/items/item_values.h"
@@ -104,10 +105,10 @@ bool InRange(WORD id, WORD first, WORD last) { return id >= first && id <= last;
 
 bool DriveQualified(LPCWSTR path) { return path && path[0] && path[1] == u':'; }
 
-// The items of the secrets: passwords, the authentication keys and the log password.
-constexpr WORD kSecretItems[] = {207, 208, 610, 682, 10003, 1113, 1114, 1115, 1116};
-// The items that hold the user's code.
-constexpr WORD kUserCodeItems[] = {203, 10273};
+// The job-information category of the user's code: its items may enter the user's own files;
+// those of the other secret categories enter no file.
+constexpr DWORD kUserCodeCategory = 0x1;
+
 
 // Gives a row the transfer's section and key for its lifetime.
 class RowKey {
@@ -414,17 +415,9 @@ BOOL SetFileIsWholeSaveItem(const ItemRow *row) {
   return !(id == 207 || id == 208 || InRange(id, 608, 610) || id == 681 || id == 682 || id == 683);
 }
 
-BOOL SetFileIsSecretItem(WORD id) {
-  for (WORD secret : kSecretItems)
-    if (id == secret) return TRUE;
-  return FALSE;
-}
+BOOL SetFileIsSecretItem(WORD id) { return JobInfoIsSecretItemOf(id, JOB_INFO_MASK_SECRETS & ~kUserCodeCategory); }
 
-BOOL SetFileIsUserCodeItem(WORD id) {
-  for (WORD code : kUserCodeItems)
-    if (id == code) return TRUE;
-  return FALSE;
-}
+BOOL SetFileIsUserCodeItem(WORD id) { return JobInfoIsSecretItemOf(id, kUserCodeCategory); }
 
 BOOL DevSettingsIsPrinterItem(const DriverContext *, const ItemRow *row) {
   return row && InRange(row->id, ITEM_PRINTER_FIRST, ITEM_PRINTER_LAST) && row->id > ITEM_PRINTER_OWN_LAST &&
