@@ -95,6 +95,10 @@ void JobInfoSecretHandedOver(DriverContext *context, DWORD maskBit) {
   context->workArea->secretsHandedOver |= maskBit;
 }
 
+void JobInfoSecretWithdrawn(DriverContext *context, DWORD maskBit) {
+  if (context && context->workArea) context->workArea->secretsHandedOver &= ~(maskBit & kHandOverCategories);
+}
+
 DWORD JobInfoMaskWithoutHandedOver(DriverContext *context, DWORD mask) {
   if (!context || !context->devmode || !context->workArea) return mask;
   DWORD &handed = context->workArea->secretsHandedOver;

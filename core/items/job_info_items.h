@@ -102,6 +102,9 @@ constexpr DWORD JOB_INFO_NO_CATEGORY = 0x20000001;
 // later sends leave the category out while the item stays empty, so an emptied field never
 // replaces what the library holds. A new entry is sent again.
 void JobInfoSecretHandedOver(DriverContext *context, DWORD maskBit);
+// The secret of `maskBit` is to be cleared in the library too: the category's emptied item is
+// sent again like any other.
+void JobInfoSecretWithdrawn(DriverContext *context, DWORD maskBit);
 // `mask` without the handed-over categories whose item is still empty.
 DWORD JobInfoMaskWithoutHandedOver(DriverContext *context, DWORD mask);
 
