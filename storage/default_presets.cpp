@@ -20,6 +20,7 @@
 #include "core/system/os_tests.h"
 #include "core/system/paths.h"
 #include "rules/rule_exec.h"
+#include "storage/install_ini.h"
 #include "storage/preset_conditions.h"
 #include "storage/presets.h"
 #include "storage/printer_level_items.h"
@@ -369,9 +370,12 @@ DWORD PresetReinstallDefaults(DriverContext *context, BOOL ask) {
     PresetFormatKey(key, n, PRESET_KEY_COMMENT);
     IniGetString(printer.name, key, u"", e.comment.data(), 512, list);
   }
-  WCHAR defaults[MAX_PATH + 1] = {};
-  if (!IniGetString(printer.name, INSTALL_KEY_DEFAULT_ZST, u"", defaults, kTextChars, list) || !defaults[0]) return 0;
-  PathResolveInDriverDir(defaults, MAX_PATH + 1, context);
+  // The list file is the user's: its "DefaultZst" passes the install's check of such a value
+  // before anything is read through it.
+  WCHAR value[MAX_PATH + 1] = {}, defaults[MAX_PATH] = {};
+  if (!IniGetString(printer.name, INSTALL_KEY_DEFAULT_ZST, u"", value, kTextChars, list) || !value[0] ||
+      !InstallResolveDefaultZst(defaults, value, context))
+    return 0;
   Section language(IniGetLanguageSection(context));
   const DWORD listed = IniGetInt(language.name, INSTALL_KEY_PRESET_COUNT, 0xffffffffu, defaults);
   if (listed == 0xffffffffu) return 0;
