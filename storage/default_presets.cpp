@@ -19,6 +19,7 @@
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "core/system/paths.h"
+#include "core/system/sync.h"
 #include "rules/rule_exec.h"
 #include "storage/install_ini.h"
 #include "storage/preset_conditions.h"
@@ -109,6 +110,7 @@ PresetRefreshUi *PresetSetRefreshUi(PresetRefreshUi *ui) {
 
 BOOL PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR comment) {
   if (!context || !context->workArea) return FALSE;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   const LONG n = PresetGetCount(context);
   if (n >= PRESET_MAX) return FALSE;
   Section printer(IniGetPrinterSection(context));
@@ -127,6 +129,7 @@ BOOL PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR co
 
 void PresetClearAll(DriverContext *context) {
   if (!context) return;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   WriteCount(context, PRESET_KEY_COUNT, 0);
   PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
 }

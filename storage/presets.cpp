@@ -18,6 +18,7 @@
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "core/system/paths.h"
+#include "core/system/sync.h"
 #include "storage/data_dirs.h"
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
@@ -238,7 +239,10 @@ DWORD PresetLoadByKey(DriverContext *context, LPCWSTR key) {
     if (SetFileGetLastError(context) != SETFILE_STATUS_OK) {
       // Preset 0 takes its place; the entry stops naming a file that is lost for good.
       message = PRESET_MESSAGE_DROPPED;
-      if (PresetFileIsLost(context, path, existed)) IniSetString(ListSection(context), key, u"", ListFile(context));
+      if (PresetFileIsLost(context, path, existed)) {
+        SyncMutexHold hold;
+        IniSetString(ListSection(context), key, u"", ListFile(context));
+      }
       SetFileSetLastError(context, SETFILE_STATUS_OK);
       if (PresetGetPath(context, first, path)) SetFileLoad(context->printer, context, path, SETFILE_PRESET);
     }
@@ -301,6 +305,7 @@ BOOL PresetSaveByKey(DriverContext *context, LPCWSTR key) {
   if (!HasDevmode(context) || !key) return FALSE;
   BOOL saved = PresetSaveItemsByKey(context, key);
   if (!saved) return FALSE;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   WCHAR suffixed[PRESET_KEY_CHARS];
   WCHAR text[PRESET_TEXT_CHARS];
   for (WORD kind = PRESET_KEY_NAME; kind <= PRESET_KEY_COMMENT; kind++) {
@@ -340,6 +345,7 @@ BOOL PresetMakeUserFileName(DriverContext *context, LPWSTR buffer) {
 
 BOOL PresetEnsureUserFile(DriverContext *context, LONG n) {
   if (!context || !context->workArea || n < 0 || n >= PRESET_MAX) return FALSE;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   WCHAR key[PRESET_KEY_CHARS];
   PresetFormatKey(key, n, PRESET_KEY_PATH);
   WCHAR path[kPathChars];

@@ -675,6 +675,7 @@ BOOL SetFileSaveLastSettings(HANDLE printer, LPCWSTR path, DWORD flags, DriverCo
             kNameChars);
   WCHAR last[MAX_PATH] = {};
   LPCWSTR target = PathMakeMachineDirFile(last, MAX_PATH, SETFILE_LAST_FILE, context) ? last : path;
+  SyncMutexHold hold;  // one writer of the file at a time, as for every settings file
   return TransferItems(printer, target, flags | SETFILE_LAST | SETFILE_WRITE, context, own);
 }
 

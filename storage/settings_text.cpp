@@ -10,6 +10,7 @@
 #include "core/items/strconv.h"
 #include "core/system/files.h"
 #include "core/system/memory.h"
+#include "core/system/sync.h"
 
 namespace {
 
@@ -385,6 +386,7 @@ BOOL IniBufWriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, L
   }
   CHAR name[INI_BUF_NAME_BYTES];
   ToAnsiName(section, name);
+  SyncMutexHold hold;  // no other writer of the file between the read and the replacement
 
   // The old text. Only a file that does not exist counts as empty: one that cannot be read is
   // never replaced by the section alone.

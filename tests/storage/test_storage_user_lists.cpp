@@ -29,9 +29,11 @@
 #include "storage/presets.h"
 #include "storage/quality_lists.h"
 #include "storage/settings_file.h"
+#include "storage/settings_text.h"
 #include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/storage/storage_test_support.h"
+#include "tests/support/child.h"
 #include "zeptsim/machine.h"
 
 namespace {
@@ -776,3 +778,74 @@ TEST_F(QualityTest, EveryListCountReadFromTheFileIsCutToItsList) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- One writer of a settings file at a time, across processes ----
+
+// A sheets context of the test printer in a child process; null when it cannot be made.
+DriverContext *ChildContext(HANDLE *printer) {
+  PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_USE};
+  if (!OpenPrinterW((LPWSTR)prntest::kPrinter, printer, &defaults)) return nullptr;
+  return CtxCreate(*printer, *printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+}
+
+// Appends quality entries "q0" .. "q<count - 1>" to the list.
+ZEPT_CHILD(QualityAppender) {
+  HANDLE printer = nullptr;
+  DriverContext *context = ChildContext(&printer);
+  if (!context) return 10;
+  const int count = std::stoi(args.at(0));
+  int failed = 0;
+  for (int i = 0; i < count; i++) {
+    const std::u16string n = storagetest::Wide(std::to_string(i));
+    if (!QualityAppend(context, (u"C:\\_zept\\q" + n + u".zsr").c_str(), (u"q" + n).c_str())) failed++;
+  }
+  CtxFree(context, CTX_RELEASE_FREE);
+  ClosePrinter(printer);
+  return failed ? 11 : 0;
+}
+
+// Rewrites section [Other] of the user settings file `rounds` times.
+ZEPT_CHILD(SectionRewriter) {
+  HANDLE printer = nullptr;
+  DriverContext *context = ChildContext(&printer);
+  if (!context) return 10;
+  const int rounds = std::stoi(args.at(0));
+  const std::u16string file = PathGetUserSettingsFile(context);
+  int failed = 0;
+  for (int i = 0; i < rounds; i++) {
+    std::string composed(INI_BUF_WRITE_BYTES, '\0');
+    DWORD cursor = 0;
+    IniBufPutSection(&cursor, u"Other", composed.data());
+    IniBufPutKey(&cursor, u"round", storagetest::Wide(std::to_string(i)).c_str(), composed.data());
+    if (!IniBufWriteSection(context, file.c_str(), u"Other", composed.data(), cursor)) failed++;
+  }
+  CtxFree(context, CTX_RELEASE_FREE);
+  ClosePrinter(printer);
+  return failed ? 11 : 0;
+}
+
+// A list writer in one process and a whole-section rewrite of the same file in another: every
+// one of 1,000 appends (four lists of 250) keeps its keys, and the count names them all.
+TEST_F(QualityTest, ListWritesAndASectionRewriteInTwoProcessesLoseNoKey) {
+  constexpr int kBatches = 4, kEntries = QUALITY_LIST_MAX - 6;
+  for (int batch = 0; batch < kBatches; batch++) {
+    WriteHost(userFile, "");
+    zepttest::Child appender = zepttest::StartChild("QualityAppender", {std::to_string(kEntries)});
+    zepttest::Child rewriter = zepttest::StartChild("SectionRewriter", {std::to_string(kEntries)});
+    ASSERT_GT(appender.pid, 0);
+    ASSERT_GT(rewriter.pid, 0);
+    EXPECT_EQ(0, zepttest::WaitChild(appender)) << "batch " << batch;
+    EXPECT_EQ(0, zepttest::WaitChild(rewriter)) << "batch " << batch;
+    EXPECT_EQ(Key("QualityCount"), std::to_string(kEntries)) << "batch " << batch;
+    int lost = 0;
+    for (int i = 0; i < kEntries; i++)
+      if (Key("QualityList" + std::to_string(i) + "Name") != "q" + std::to_string(i)) lost++;
+    EXPECT_EQ(0, lost) << "batch " << batch;
+    EXPECT_EQ(storagetest::SectionKeys(HostText(userFile), "Other").at("round"), std::to_string(kEntries - 1));
+  }
+}
+
+}  // namespace
+
