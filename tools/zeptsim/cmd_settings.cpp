@@ -30,6 +30,7 @@
 #include "core/items/services.h"
 #include "core/items/storage_services.h"
 #include "core/model/model_nodes.h"
+#include "core/system/sync.h"
 #include "rules/available_values.h"
 #include "rules/rule_eval.h"
 #include "storage/settings_file.h"
@@ -637,6 +638,9 @@ int CmdSettingsSet(const Args &a) {
   if (!UseMachine(a)) return kNoMachine;
   if (a.printerDefault && !ActsAsAdministrator())
     return Fail(kFailed, "only administrators may change the printer's default settings");
+  // The stored default is read, changed and stored again: under the driver's lock, so that two
+  // commands changing different settings at once both keep their change.
+  SyncMutexHold hold;
   Session s;
   if (int failed = s.Open(a.words[0], a.printerDefault ? PRINTER_ALL_ACCESS : PRINTER_ACCESS_USE)) return failed;
   DriverContext *context = s.context;
