@@ -542,25 +542,45 @@ BOOL SetFileTransferItemRange(LPCWSTR path, DWORD flags, DriverContext *context,
     fonts[id - ITEM_FONT_LISTS_FIRST] = ItemGetValueById(context, id, nullptr);
     if (write) ItemSetValueById(context, id, 0);
   }
-  BOOL result = TRUE;
-  for (DWORD id = first; id <= last; id++) {
-    if ((flags & SETFILE_INSTALL) && InRange((WORD)id, ITEM_PRINTER_FIRST, 10003)) continue;
-    if (SetFileIsSecretItem((WORD)id)) continue;
-    if (write && SetFileIsUserCodeItem((WORD)id) && InSharedDirectory(context, path)) continue;
-    ItemRow *row = ItemFindById(context, (WORD)id);
-    LPCWSTR name = row ? ItemGetName(context, row->id) : nullptr;
-    if (!name || !name[0]) continue;
-    RowKey scope(row, section, name);
-    if (write) {
-      const ULONGLONG kept = ItemGetValue(context, row);
-      const bool lockInfo = id == ITEM_LOCK_INFO && BuildLevelIsSupported(context, kLockFeatureLevel);
-      if (lockInfo) ItemSetValue(context, row, AdminLockIsAnyInfoBitSet(context) ? 1 : 0);
-      if (!SetFileWriteItem(context->printer, context, row, path, nullptr, nullptr)) result = FALSE;
-      if (lockInfo) ItemSetValue(context, row, kept);
-    } else if (!SetFileReadItem(context, row, path, nullptr, nullptr)) {
-      result = FALSE;
+  // Every item of the range read, or written into `composed` at *cursor (null: key by key into
+  // the file). FALSE when an item failed; a composer that overflowed is left to the caller.
+  auto transfer = [&](LPSTR composed, DWORD *cursor) {
+    BOOL result = TRUE;
+    for (DWORD id = first; id <= last; id++) {
+      if ((flags & SETFILE_INSTALL) && InRange((WORD)id, ITEM_PRINTER_FIRST, 10003)) continue;
+      if (SetFileIsSecretItem((WORD)id)) continue;
+      if (write && SetFileIsUserCodeItem((WORD)id) && InSharedDirectory(context, path)) continue;
+      ItemRow *row = ItemFindById(context, (WORD)id);
+      LPCWSTR name = row ? ItemGetName(context, row->id) : nullptr;
+      if (!name || !name[0]) continue;
+      RowKey scope(row, section, name);
+      if (write) {
+        const ULONGLONG kept = ItemGetValue(context, row);
+        const bool lockInfo = id == ITEM_LOCK_INFO && BuildLevelIsSupported(context, kLockFeatureLevel);
+        if (lockInfo) ItemSetValue(context, row, AdminLockIsAnyInfoBitSet(context) ? 1 : 0);
+        if (!SetFileWriteItem(context->printer, context, row, path, composed, cursor) &&
+            !(cursor && *cursor == INI_BUF_OVERFLOW))
+          result = FALSE;
+        if (lockInfo) ItemSetValue(context, row, kept);
+      } else if (!SetFileReadItem(context, row, path, nullptr, nullptr)) {
+        result = FALSE;
+      }
     }
+    return result;
+  };
+  BOOL result = TRUE;
+  // A write stores the range's keys in one rewrite of the section; keys that do not fit the
+  // composer go key by key, as does everything when the composer cannot be had.
+  LPSTR composed = write ? (LPSTR)MemAllocZeroed(INI_BUF_WRITE_BYTES) : nullptr;
+  DWORD cursor = 0;
+  if (!composed) {
+    result = transfer(nullptr, nullptr);
+  } else {
+    result = transfer(composed, &cursor);
+    if (cursor == INI_BUF_OVERFLOW) result = transfer(nullptr, nullptr);
+    else if (!IniBufMergeSection(context, path, section, composed, cursor)) result = FALSE;
   }
+  MemFree(composed);
   for (WORD id = ITEM_FONT_LISTS_FIRST; id <= ITEM_FONT_LISTS_LAST; id++)
     ItemSetValueById(context, id, fonts[id - ITEM_FONT_LISTS_FIRST]);
   return result;

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/items/item_values.h"
 #include "core/items/strconv.h"
@@ -378,12 +380,28 @@ LPCSTR IniTextFindSection(LPCSTR name, LPCSTR text, DWORD length, DWORD *section
   return nullptr;
 }
 
-BOOL IniBufWriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, LPCSTR buffer, DWORD length) {
-  if (!path || !section || !buffer) return FALSE;
-  if (length >= INI_BUF_WRITE_BYTES) {  // INI_BUF_OVERFLOW included
-    SetFileSetLastError(context, ERROR_INSUFFICIENT_BUFFER);
-    return FALSE;
-  }
+namespace {
+
+// The key of a section line: the bytes before its first '=' (0 when the line has none).
+DWORD LineKeyLength(LPCSTR line, LPCSTR end) {
+  for (LPCSTR p = line; p < end && *p != '\r' && *p != '\n'; p++)
+    if (*p == '=') return (DWORD)(p - line);
+  return 0;
+}
+
+BOOL SameKey(LPCSTR a, DWORD aLength, LPCSTR b, DWORD bLength) {
+  if (aLength != bLength) return FALSE;
+  for (DWORD i = 0; i < aLength; i++)
+    if (FoldCase(a[i]) != FoldCase(b[i])) return FALSE;
+  return TRUE;
+}
+
+// Reads the file at `path`, puts the section that `compose` makes of the old one (its text from
+// the header line on and its length; null and 0 when there is none) at the front in place of
+// the old one and replaces the file, all under the settings files' lock. The status goes to the
+// context; FALSE on failure, the file untouched.
+template <typename Compose>
+BOOL RewriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, Compose compose) {
   CHAR name[INI_BUF_NAME_BYTES];
   ToAnsiName(section, name);
   SyncMutexHold hold;  // no other writer of the file between the read and the replacement
@@ -414,18 +432,97 @@ BOOL IniBufWriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, L
   // The new section first, then the old text before the old section, then the rest after it.
   DWORD sectionLength = 0;
   LPCSTR found = old ? IniTextFindSection(name, old, oldLength, &sectionLength) : nullptr;
-  LPCSTR pieces[3] = {buffer, old, nullptr};
-  DWORD lengths[3] = {length, oldLength, 0};
-  if (found) {
-    lengths[1] = (DWORD)(found - old);
-    pieces[2] = found + sectionLength;
-    lengths[2] = oldLength - lengths[1] - sectionLength;
+  LPCSTR made = nullptr;
+  DWORD madeLength = 0;
+  DWORD error = compose(found, sectionLength, &made, &madeLength);
+  if (!error) {
+    LPCSTR pieces[3] = {made, old, nullptr};
+    DWORD lengths[3] = {madeLength, oldLength, 0};
+    if (found) {
+      lengths[1] = (DWORD)(found - old);
+      pieces[2] = found + sectionLength;
+      lengths[2] = oldLength - lengths[1] - sectionLength;
+    }
+    error = ReplaceWhole(path, existed, pieces, lengths, 3);
   }
-  DWORD error = ReplaceWhole(path, existed, pieces, lengths, 3);
   MemFree(old);
   if (error) {
     SetFileSetLastError(context, error);
     return FALSE;
   }
   return TRUE;
+}
+
+}  // namespace
+
+BOOL IniBufWriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, LPCSTR buffer, DWORD length) {
+  if (!path || !section || !buffer) return FALSE;
+  if (length >= INI_BUF_WRITE_BYTES) {  // INI_BUF_OVERFLOW included
+    SetFileSetLastError(context, ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  return RewriteSection(context, path, section, [buffer, length](LPCSTR, DWORD, LPCSTR *made, DWORD *madeLength) {
+    *made = buffer;
+    *madeLength = length;
+    return (DWORD)0;
+  });
+}
+
+BOOL IniBufMergeSection(DriverContext *context, LPCWSTR path, LPCWSTR section, LPCSTR keys, DWORD length) {
+  if (!path || !section || !section[0] || !keys) return FALSE;
+  if (length >= INI_BUF_WRITE_BYTES) {  // INI_BUF_OVERFLOW included
+    SetFileSetLastError(context, ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  std::string merged;
+  return RewriteSection(context, path, section, [&](LPCSTR found, DWORD foundLength, LPCSTR *made, DWORD *madeLength) {
+    // The given lines, each with its key, and whether it took the place of an old line.
+    struct Line {
+      LPCSTR text;
+      DWORD length, keyLength;
+      bool placed;
+    };
+    std::vector<Line> lines;
+    for (LPCSTR p = keys, end = keys + length; p < end;) {
+      LPCSTR next = (LPCSTR)memchr(p, '\n', (size_t)(end - p));
+      next = next ? next + 1 : end;
+      const DWORD keyLength = LineKeyLength(p, next);
+      if (keyLength) lines.push_back({p, (DWORD)(next - p), keyLength, false});
+      p = next;
+    }
+    CHAR header[INI_BUF_NAME_BYTES + 4];
+    StrWideToAnsi(header, section, INI_BUF_NAME_BYTES - 1);
+    header[INI_BUF_NAME_BYTES - 1] = 0;
+    merged.append("[").append(header).append("]\r\n");
+    if (found) {
+      // The old lines in their order, a key's first line in the new value.
+      LPCSTR end = found + foundLength;
+      LPCSTR p = (LPCSTR)memchr(found, '\n', foundLength);
+      p = p ? p + 1 : end;
+      while (p < end) {
+        LPCSTR next = (LPCSTR)memchr(p, '\n', (size_t)(end - p));
+        next = next ? next + 1 : end;
+        const DWORD keyLength = LineKeyLength(p, next);
+        Line *replaced = nullptr;
+        for (Line &line : lines)
+          if (keyLength && !line.placed && SameKey(line.text, line.keyLength, p, keyLength)) {
+            replaced = &line;
+            break;
+          }
+        if (replaced) {
+          merged.append(replaced->text, replaced->length);
+          replaced->placed = true;
+        } else {
+          merged.append(p, (size_t)(next - p));
+          if (next == end && merged.back() != '\n') merged.append("\r\n");
+        }
+        p = next;
+      }
+    }
+    for (const Line &line : lines)
+      if (!line.placed) merged.append(line.text, line.length);
+    *made = merged.data();
+    *madeLength = (DWORD)merged.size();
+    return (DWORD)0;
+  });
 }

@@ -66,6 +66,12 @@ BOOL IniBufPutKey(DWORD *cursor, LPCWSTR key, LPCWSTR value, LPSTR buffer);
 // access list and then replaces it, so a failure at any step leaves the old file as it was. A
 // failure records the platform's error code as the context's settings-file status.
 BOOL IniBufWriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, LPCSTR buffer, DWORD length);
+// Writes composed "key=value" lines (`length` bytes, no header) into section `section` of the
+// file at `path` in one replacement, as one profile write per key would: a key the section
+// holds gets the new value in its first line, the others are appended; every other line stays.
+// The section moves to the front of the file, as with IniBufWriteSection, and the same errors
+// apply.
+BOOL IniBufMergeSection(DriverContext *context, LPCWSTR path, LPCWSTR section, LPCSTR keys, DWORD length);
 
 // The header line of the section `name` (8-bit, letter case ignored) in the first `length`
 // bytes of `text`, or null. With `sectionLength`, the bytes from the header line's start up to

@@ -484,3 +484,38 @@ TEST_F(SettingsTextTest, FilePastTheBoundIsRefusedWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys merged into a section in one rewrite end as one profile write per key would leave them:
+// a key the section holds (letter case ignored) gets its new value in its first line, new keys
+// follow the old lines, and every other line and section stays.
+TEST_F(SettingsTextTest, MergedKeysLandAsProfileWritesWould) {
+  struct Row {
+    const char *before;  // null: no file
+    const char *after;
+  };
+  const Row rows[] = {
+      {nullptr, "[P]\r\nb=3\r\nc=4\r\n"},
+      {"[Q]\r\nq=1\r\n", "[P]\r\nb=3\r\nc=4\r\n[Q]\r\nq=1\r\n"},
+      {"[Q]\r\nq=1\r\n[P]\r\na=1\r\n; note\r\nB=2\r\nb=dup\r\n[R]\r\nr=1",
+       "[P]\r\na=1\r\n; note\r\nb=3\r\nb=dup\r\nc=4\r\n[Q]\r\nq=1\r\n[R]\r\nr=1"},
+      {"[p]\r\nc=0", "[P]\r\nc=4\r\nb=3\r\n"},
+  };
+  const std::string keys = "b=3\r\nc=4\r\n";
+  for (size_t i = 0; i < std::size(rows); i++) {
+    DeleteFileW(kFile);
+    if (rows[i].before) Write(rows[i].before);
+    tc->work->setFileStatus = 0;
+    ASSERT_TRUE(IniBufMergeSection(&tc->context, kFile, u"P", keys.data(), (DWORD)keys.size())) << "row " << i;
+    EXPECT_EQ(rows[i].after, Read()) << "row " << i;
+    for (const char16_t *key : {u"b", u"c"}) {
+      WCHAR value[8];
+      GetPrivateProfileStringW(u"P", key, u"", value, 8, kFile);
+      EXPECT_EQ(key[0] == u'b' ? "3" : "4", Narrow(value)) << "row " << i;
+    }
+  }
+  EXPECT_EQ("", RewritesLeft());
+}
+
+}  // namespace
