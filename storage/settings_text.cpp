@@ -3,9 +3,13 @@
 
 #include <wchar16.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/items/item_values.h"
@@ -213,13 +217,85 @@ DWORD ReplaceWhole(LPCWSTR path, BOOL existed, const LPCSTR *pieces, const DWORD
 
 }  // namespace
 
+namespace {
+
+// The key index of the sections of a file buffer, made the first time a key of a section is not
+// where the cursor expects it, so that reading a section's keys in any order costs one pass
+// over the section rather than one per key. Only buffers read by IniBufReadFile have one: they
+// do not change until IniBufFree, which drops the index.
+struct SectionIndex {
+  LPCSTR section;
+  // The offsets (from the section's text) of the lines of each key, letters folded, in order.
+  std::unordered_map<std::string, std::vector<DWORD>> lines;
+};
+struct BufferIndex {
+  LPCSTR text;
+  DWORD length;
+  std::vector<std::unique_ptr<SectionIndex>> sections;
+};
+std::mutex indexLock;
+std::vector<std::unique_ptr<BufferIndex>> indexedBuffers;
+
+std::string FoldedKey(LPCSTR key, size_t length) {
+  std::string folded(key, length);
+  for (CHAR &c : folded) c = FoldCase(c);
+  return folded;
+}
+
+// The index of the section text at `section`, made when missing; null when `section` lies in no
+// buffer of IniBufReadFile. The caller holds indexLock.
+SectionIndex *FindSectionIndex(LPCSTR section) {
+  for (const auto &buffer : indexedBuffers) {
+    if (section < buffer->text || section > buffer->text + buffer->length) continue;
+    for (const auto &known : buffer->sections)
+      if (known->section == section) return known.get();
+    auto made = std::make_unique<SectionIndex>();
+    made->section = section;
+    for (LPCSTR line = section; *line && *line != '['; line = IniBufNextLine(line)) {
+      LPCSTR p = line;
+      while (!IsLineEnd(*p) && *p != '=') p++;
+      if (*p == '=') made->lines[FoldedKey(line, (size_t)(p - line))].push_back((DWORD)(line - section));
+    }
+    buffer->sections.push_back(std::move(made));
+    return buffer->sections.back().get();
+  }
+  return nullptr;
+}
+
+// Looks `name` up in the index of the section text at `section` as the wrapping search would
+// find it from `start`: the key's first line at or after it, else its first line. Sets *line
+// (null: no such key) and returns TRUE; FALSE when the section has no index.
+BOOL IndexedLookup(LPCSTR section, LPCSTR name, DWORD start, LPCSTR *line) {
+  std::lock_guard<std::mutex> guard(indexLock);
+  SectionIndex *index = FindSectionIndex(section);
+  if (!index) return FALSE;
+  *line = nullptr;
+  auto found = index->lines.find(FoldedKey(name, strlen(name)));
+  if (found == index->lines.end()) return TRUE;
+  const std::vector<DWORD> &offsets = found->second;
+  auto at = std::lower_bound(offsets.begin(), offsets.end(), start);
+  *line = section + (at != offsets.end() ? *at : offsets.front());
+  return TRUE;
+}
+
+}  // namespace
+
 LPSTR IniBufReadFile(LPCWSTR path) {
   HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return nullptr;
-  LPSTR text = ReadWhole(file, nullptr);
+  DWORD length = 0;
+  LPSTR text = ReadWhole(file, &length);
   const DWORD error = text ? 0 : GetLastError();
   CloseHandle(file);
-  if (!text) SetLastError(error);
+  if (!text) {
+    SetLastError(error);
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> guard(indexLock);
+  auto buffer = std::make_unique<BufferIndex>();
+  buffer->text = text;
+  buffer->length = length;
+  indexedBuffers.push_back(std::move(buffer));
   return text;
 }
 
@@ -229,6 +305,14 @@ LPSTR IniBufLoadFile(LPCWSTR path) {
 }
 
 BOOL IniBufFree(LPSTR buffer) {
+  if (buffer) {
+    std::lock_guard<std::mutex> guard(indexLock);
+    for (auto it = indexedBuffers.begin(); it != indexedBuffers.end(); ++it)
+      if ((*it)->text == buffer) {
+        indexedBuffers.erase(it);
+        break;
+      }
+  }
   MemFree(buffer);
   return TRUE;
 }
@@ -301,6 +385,18 @@ DWORD IniBufGetString(LPCWSTR key, LPCWSTR def, LPWSTR destination, DWORD capaci
   LPCSTR start = section + *cursor;
   LPCSTR line = start;
   BOOL wrap = TRUE;
+  // A key not on the cursor's line is looked up in the section's index, when it has one: the
+  // line found is then matched as the search below would match it.
+  LPCSTR value = line;
+  LPCSTR indexed = nullptr;
+  if (!(*line != '[' && *line && IniBufMatchKey(name, &value)) && !strchr(name, '=') &&
+      IndexedLookup(section, name, *cursor, &indexed)) {
+    if (!indexed) {
+      if (*start == '[' || *start == 0) *cursor = 0;
+      return DeliverDefault(def, destination, capacity);
+    }
+    line = indexed;
+  }
   for (;;) {
     if (*line == '[' || *line == 0) {
       if (!wrap) {

@@ -519,3 +519,32 @@ TEST_F(SettingsTextTest, MergedKeysLandAsProfileWritesWould) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys of a section read from a file are found through the section's index exactly as the
+// wrapping search finds them in text held elsewhere: the same values, defaults and cursors for
+// keys in and out of order, repeated keys, letter case, missing keys and a cursor at the end.
+TEST_F(SettingsTextTest, IndexedLookupsMatchTheWrappingSearch) {
+  const std::string text =
+      "[A]\r\nk=a\r\n[B]\r\nb1=1\r\nb2=2\r\ndup=first\r\nB3=3\r\n; b4=no\r\ndup=second\r\n=empty\r\nlast=L\r\n[C]\r\nc=1\r\n";
+  Write(text);
+  LPSTR loaded = IniBufLoadFile(kFile);
+  ASSERT_NE(nullptr, loaded);
+  const std::string copy(loaded);
+  const char16_t *keys[] = {u"b2", u"missing", u"dup", u"b1", u"dup", u"dup", u"b3", u"last", u"missing",
+                            u"", u"c", u"k", u"b4", u"DUP", u"last", u"missing", u"b1", u"b2"};
+  DWORD indexedCursor = 0, scannedCursor = 0;
+  const LPCSTR indexedSection = IniBufFindSection(u"B", loaded), scannedSection = IniBufFindSection(u"B", copy.c_str());
+  ASSERT_NE(nullptr, indexedSection);
+  for (size_t i = 0; i < std::size(keys); i++) {
+    WCHAR indexed[16], scanned[16];
+    const DWORD n = IniBufGetString(keys[i], u"<none>", indexed, 16, indexedSection, &indexedCursor);
+    EXPECT_EQ(IniBufGetString(keys[i], u"<none>", scanned, 16, scannedSection, &scannedCursor), n) << "key " << i;
+    EXPECT_EQ(Narrow(scanned), Narrow(indexed)) << "key " << i;
+    EXPECT_EQ(scannedCursor, indexedCursor) << "key " << i;
+  }
+  IniBufFree(loaded);
+}
+
+}  // namespace
