@@ -34,6 +34,7 @@
 #include "rules/available_values.h"
 #include "rules/rule_eval.h"
 #include "storage/settings_file.h"
+#include "storage/settings_text.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "ui64/ui/resources.h"
 
@@ -756,6 +757,11 @@ int CmdSettingsImport(const Args &a) {
   static const char *const kStatusText[] = {"loaded", "the file is of another model, language or settings version",
                                             "the file cannot be read",
                                             "a setting the administrator locked has another value in the file"};
+  WIN32_FILE_ATTRIBUTE_DATA facts = {};
+  if (status == 2 && GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &facts) &&
+      (facts.nFileSizeHigh || facts.nFileSizeLow > INI_BUF_FILE_MAX_BYTES))
+    return Fail(kFailed, "the file is larger than a settings file may be (" +
+                             std::to_string(INI_BUF_FILE_MAX_BYTES >> 20) + " MiB); nothing stored");
   if (status != 0) {
     return Fail(kFailed, std::string(status < std::size(kStatusText) ? kStatusText[status] : "failed") +
                              "; nothing stored");
