@@ -50,6 +50,14 @@ class SettingsTextTest : public zepttest::MachineTest {
     return IniBufWriteSection(&tc->context, kFile, section, composed.data(), (DWORD)composed.size());
   }
 
+  // The DACL of a path as the bytes of its descriptor.
+  static std::string Dacl(const char16_t *path) {
+    DWORD needed = 0;
+    GetFileSecurityW(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::string sd(needed, '\0');
+    EXPECT_TRUE(GetFileSecurityW(path, DACL_SECURITY_INFORMATION, sd.data(), needed, &needed));
+    return sd;
+  }
   // The names of the rewrite files left in the folder, space-separated.
   static std::string RewritesLeft() {
     std::string names;
@@ -311,18 +319,11 @@ TEST_F(SettingsTextTest, RewriteKeepsAttributesAndAccessList) {
   Write("[B]\r\nb=1\r\n");
   ASSERT_TRUE(zepttest::GrantEveryoneOnly(kFile, GENERIC_READ | GENERIC_WRITE | DELETE | READ_CONTROL | WRITE_DAC));
   ASSERT_TRUE(SetFileAttributesW(kFile, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
-  auto dacl = [](const char16_t *path) {
-    DWORD needed = 0;
-    GetFileSecurityW(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
-    std::string sd(needed, '\0');
-    EXPECT_TRUE(GetFileSecurityW(path, DACL_SECURITY_INFORMATION, sd.data(), needed, &needed));
-    return sd;
-  };
-  std::string before = dacl(kFile);
+  std::string before = Dacl(kFile);
   ASSERT_TRUE(Save(u"B", Compose(u"B", {{u"new", u"1"}})));
   EXPECT_EQ("[B]\r\nnew=1\r\n", Read());
   EXPECT_EQ((DWORD)(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE), GetFileAttributesW(kFile));
-  EXPECT_EQ(before, dacl(kFile));
+  EXPECT_EQ(before, Dacl(kFile));
 }
 
 // The profile functions read a section the rewrite wrote, and the byte reader reads a file the
@@ -431,14 +432,7 @@ TEST_F(SettingsTextTest, RewriteIgnoresAPlantedLink) {
   zepttest::WriteHostFile(machine->HostPath(u"C:\\Windows\\private.ini"), secret);
   Write("[B]\r\nb=1\r\n");
   ASSERT_TRUE(zepttest::GrantEveryoneOnly(kFile, GENERIC_ALL));
-  auto dacl = [](const char16_t *path) {
-    DWORD needed = 0;
-    GetFileSecurityW(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
-    std::string sd(needed, '\0');
-    EXPECT_TRUE(GetFileSecurityW(path, DACL_SECURITY_INFORMATION, sd.data(), needed, &needed));
-    return sd;
-  };
-  const std::string secretAccess = dacl(u"C:\\Windows\\private.ini");
+  const std::string secretAccess = Dacl(u"C:\\Windows\\private.ini");
   const char16_t *planted[] = {u"C:\\zept\\settings.ini.new", u"C:\\zept\\settings.ini.tmp"};
   for (const char16_t *name : planted)
     ASSERT_TRUE(CreateHardLinkW(name, u"C:\\Windows\\private.ini", nullptr)) << Narrow(name);
@@ -447,7 +441,7 @@ TEST_F(SettingsTextTest, RewriteIgnoresAPlantedLink) {
   }
   EXPECT_EQ("[B]\r\nround=2\r\n", Read());
   EXPECT_EQ(secret, zepttest::ReadHostFile(machine->HostPath(u"C:\\Windows\\private.ini")));
-  EXPECT_EQ(secretAccess, dacl(u"C:\\Windows\\private.ini"));
+  EXPECT_EQ(secretAccess, Dacl(u"C:\\Windows\\private.ini"));
   EXPECT_EQ("settings.ini.new ", RewritesLeft());
 }
 
