@@ -10,6 +10,7 @@
 #include "core/context/build_options.h"
 #include "core/context/context.h"
 #include "core/devmode/devmode_layout.h"
+#include "core/items/job_info_items.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_predicates.h"
 #include "core/items/item_values.h"
@@ -62,8 +63,6 @@ constexpr LockValue kLockValues[] = {
     {AdminLockIsDuplexLocked,    ITEM_FUNC_SELECT_DUPLEX, u"LockDuplexTypeData",  {ITEM_DUPLEX_TYPE, 0},                   ITEM_DUPLEX_TYPE},
 };
 
-// Items stored empty in "LockDefaultData": passwords, keys and user codes.
-constexpr WORD kSecretItems[] = {203, 207, 208, 610, 682, 1113, 1114, 1115};
 // Items that describe the context's own font lists: never taken from a stored buffer.
 constexpr WORD kFontListItems[] = {10004, 10005, 10006, 10007, 10008, 10009, 10010, 10011};
 
@@ -141,11 +140,8 @@ BOOL AdminLockSaveDefaultData(HANDLE printer, DriverContext *context) {
   BYTE *copy = (BYTE *)MemAllocZeroed(DEVMODE_BUFFER_SIZE);
   if (!copy) return FALSE;
   memcpy(copy, context->workArea->lockDefault, DEVMODE_BUFFER_SIZE);
-  for (WORD id : kSecretItems) {
-    const ItemRow *row = ItemFindById(context, id);
-    if (BYTE *field = ItemGetBufferAddress(copy, DEVMODE_BUFFER_SIZE, row))
-      memset(field, 0, ItemTypeGetSize(row->type));
-  }
+  // Printer data is read by every user of the printer: no password, key or user code enters it.
+  JobInfoWipeSecretFields(context, copy, DEVMODE_BUFFER_SIZE);
   BOOL ok = PrnSetDataBinary(printer, copy, DEVMODE_BUFFER_SIZE, LOCK_VALUE_DEFAULT);
   CtxFreeWiped(copy, DEVMODE_BUFFER_SIZE);
   return ok;

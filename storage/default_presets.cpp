@@ -19,7 +19,9 @@
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "core/system/paths.h"
+#include "core/system/sync.h"
 #include "rules/rule_exec.h"
+#include "storage/install_ini.h"
 #include "storage/preset_conditions.h"
 #include "storage/presets.h"
 #include "storage/printer_level_items.h"
@@ -108,6 +110,7 @@ PresetRefreshUi *PresetSetRefreshUi(PresetRefreshUi *ui) {
 
 BOOL PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR comment) {
   if (!context || !context->workArea) return FALSE;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   const LONG n = PresetGetCount(context);
   if (n >= PRESET_MAX) return FALSE;
   Section printer(IniGetPrinterSection(context));
@@ -126,6 +129,7 @@ BOOL PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR co
 
 void PresetClearAll(DriverContext *context) {
   if (!context) return;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   WriteCount(context, PRESET_KEY_COUNT, 0);
   PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
 }
@@ -369,9 +373,12 @@ DWORD PresetReinstallDefaults(DriverContext *context, BOOL ask) {
     PresetFormatKey(key, n, PRESET_KEY_COMMENT);
     IniGetString(printer.name, key, u"", e.comment.data(), 512, list);
   }
-  WCHAR defaults[MAX_PATH + 1] = {};
-  if (!IniGetString(printer.name, INSTALL_KEY_DEFAULT_ZST, u"", defaults, kTextChars, list) || !defaults[0]) return 0;
-  PathResolveInDriverDir(defaults, MAX_PATH + 1, context);
+  // The list file is the user's: its "DefaultZst" passes the install's check of such a value
+  // before anything is read through it.
+  WCHAR value[MAX_PATH + 1] = {}, defaults[MAX_PATH] = {};
+  if (!IniGetString(printer.name, INSTALL_KEY_DEFAULT_ZST, u"", value, kTextChars, list) || !value[0] ||
+      !InstallResolveDefaultZst(defaults, value, context))
+    return 0;
   Section language(IniGetLanguageSection(context));
   const DWORD listed = IniGetInt(language.name, INSTALL_KEY_PRESET_COUNT, 0xffffffffu, defaults);
   if (listed == 0xffffffffu) return 0;

@@ -16,6 +16,7 @@
 #include "core/items/storage_services.h"
 #include "core/items/strconv.h"
 #include "core/system/ini.h"
+#include "core/system/sync.h"
 #include "storage/settings_file.h"
 
 namespace {
@@ -203,6 +204,7 @@ BOOL FreeSizeSetCount(DriverContext *context, LONG count) {
   WCHAR lang[LIST_SECTION_CHARS], text[16];
   lstrcpynW(lang, IniGetLanguageSectionName(context), LIST_SECTION_CHARS);
   CountText(text, count);
+  SyncMutexHold hold;
   return IniSetString(lang, FREE_SIZE_KEY_COUNT, text, file);
 }
 
@@ -224,7 +226,7 @@ LONG FreeSizeGetCountOf(LPCWSTR file, LPCWSTR language) {
   WCHAR lang[LIST_SECTION_CHARS];
   lstrcpynW(lang, language, LIST_SECTION_CHARS);
   const INT count = (INT)IniGetInt(lang, FREE_SIZE_KEY_COUNT, 0, file);
-  return count < 0 ? 0 : count;
+  return count < 0 ? 0 : count > FREE_SIZE_LIST_COUNT ? FREE_SIZE_LIST_COUNT : count;
 }
 
 BOOL FreeSizeLoadFromFileBySection(LPCWSTR file, LPCWSTR section, DriverContext *context) {

@@ -43,7 +43,8 @@ BOOL FreeSizeSetCount(DriverContext *context, LONG count);
 BOOL FreeSizeLoadFactoryByIndex(DriverContext *context, LONG n);
 BOOL FreeSizeLoadFactoryBySection(DriverContext *context, LPCWSTR section);
 
-// "FreeSizeCount" of `language` of `file` (0 when missing or negative).
+// "FreeSizeCount" of `language` of `file`, 0 .. FREE_SIZE_LIST_COUNT (0 when missing or
+// negative, the list's size when larger).
 LONG FreeSizeGetCountOf(LPCWSTR file, LPCWSTR language);
 // Clears items 915-919 and loads section FreeSize<n><language> / `section` of `file` into them;
 // TRUE only when the file held every key of the size. The user's list is not touched.

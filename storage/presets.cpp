@@ -18,6 +18,7 @@
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "core/system/paths.h"
+#include "core/system/sync.h"
 #include "storage/data_dirs.h"
 #include "storage/settings_file.h"
 #include "storage/stamps.h"
@@ -29,6 +30,7 @@ constexpr WORD ITEM_PRESET_COMMENT = 926;
 constexpr WORD ITEM_WATERMARK_ON = 60;
 constexpr WORD ITEM_WM_KIND = 117;
 constexpr WORD ITEM_WM_ID = 118;
+constexpr WORD ITEM_LANGUAGE = 169;
 
 constexpr DWORD kLoadFlags = SETFILE_PRESET | SETFILE_NO_MESSAGE;  // 0x8004
 constexpr DWORD kPathChars = MAX_PATH;
@@ -62,6 +64,26 @@ DWORD UserFileDir(DriverContext *context, LPWSTR buffer) {
   if (!(context->workArea->usage & CTX_USAGE_PRINTER_EVENT) && OsIsTerminalServerCached(context->printer))
     return PathGetUserDataDir(buffer, kPathChars, context);
   return PathGetMachineDir(buffer, kPathChars, context);
+}
+
+// FALSE only when `path` is known not to exist; a file that cannot even be asked about counts.
+BOOL PresetFileExists(LPCWSTR path) {
+  if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES) return TRUE;
+  const DWORD error = GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+// After a failed load: TRUE when the preset file is lost for good, so its entry may be
+// cleared. It is gone, or its header is missing or names another model or settings version. A
+// file that could not be read at the moment (held without read sharing, access refused), one
+// written in another display language and one holding a value an administrator has locked
+// since keep their entry.
+BOOL PresetFileIsLost(DriverContext *context, LPCWSTR path, BOOL existed) {
+  if (!existed) return TRUE;
+  if (SetFileGetLastError(context) != SETFILE_STATUS_HEADER) return FALSE;
+  constexpr UINT kAbsent = 0xffffffffu;
+  const UINT language = IniGetInt(IniGetPrinterSection(context), SETFILE_KEY_LANGUAGE, kAbsent, path);
+  return language == kAbsent || language == (UINT)ItemGetValueById(context, ITEM_LANGUAGE, nullptr);
 }
 
 // Copies an item's 8-bit text from list text, cut to fit.
@@ -212,11 +234,15 @@ DWORD PresetLoadByKey(DriverContext *context, LPCWSTR key) {
   SetFileSetLastError(context, SETFILE_STATUS_OK);
   if (!path[0]) PresetGetPath(context, first, path);
   if (path[0]) {
+    const BOOL existed = PresetFileExists(path);
     SetFileLoad(context->printer, context, path, kLoadFlags);
     if (SetFileGetLastError(context) != SETFILE_STATUS_OK) {
-      // The entry no longer names the file; preset 0 takes its place.
+      // Preset 0 takes its place; the entry stops naming a file that is lost for good.
       message = PRESET_MESSAGE_DROPPED;
-      IniSetString(ListSection(context), key, u"", ListFile(context));
+      if (PresetFileIsLost(context, path, existed)) {
+        SyncMutexHold hold;
+        IniSetString(ListSection(context), key, u"", ListFile(context));
+      }
       SetFileSetLastError(context, SETFILE_STATUS_OK);
       if (PresetGetPath(context, first, path)) SetFileLoad(context->printer, context, path, SETFILE_PRESET);
     }
@@ -279,6 +305,7 @@ BOOL PresetSaveByKey(DriverContext *context, LPCWSTR key) {
   if (!HasDevmode(context) || !key) return FALSE;
   BOOL saved = PresetSaveItemsByKey(context, key);
   if (!saved) return FALSE;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   WCHAR suffixed[PRESET_KEY_CHARS];
   WCHAR text[PRESET_TEXT_CHARS];
   for (WORD kind = PRESET_KEY_NAME; kind <= PRESET_KEY_COMMENT; kind++) {
@@ -318,6 +345,7 @@ BOOL PresetMakeUserFileName(DriverContext *context, LPWSTR buffer) {
 
 BOOL PresetEnsureUserFile(DriverContext *context, LONG n) {
   if (!context || !context->workArea || n < 0 || n >= PRESET_MAX) return FALSE;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   WCHAR key[PRESET_KEY_CHARS];
   PresetFormatKey(key, n, PRESET_KEY_PATH);
   WCHAR path[kPathChars];

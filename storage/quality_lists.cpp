@@ -10,6 +10,7 @@
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
 #include "core/system/paths.h"
+#include "core/system/sync.h"
 #include "storage/data_dirs.h"
 #include "storage/settings_file.h"
 
@@ -54,6 +55,7 @@ bool ReadListPath(DriverContext *context, LPCWSTR key, LPWSTR path) {
 bool WriteListKey(DriverContext *context, LPCWSTR key, LPCWSTR value) {
   LPCWSTR file = PathGetUserSettingsFile(context);
   if (!file || !file[0]) return false;
+  SyncMutexHold hold;
   WCHAR section[WORK_PATH_CHARS];
   PrinterSection(context, section);
   return IniSetString(section, key, value, file) != FALSE;
@@ -111,7 +113,7 @@ LONG QualityGetCount(DriverContext *context) {
   WCHAR section[WORK_PATH_CHARS];
   PrinterSection(context, section);
   const INT count = (INT)IniGetInt(section, QUALITY_KEY_COUNT, 0, file);
-  return count < 0 ? 0 : count;
+  return count < 0 ? 0 : count > QUALITY_LIST_MAX ? QUALITY_LIST_MAX : count;
 }
 
 LPWSTR QualityFormatKey(LPWSTR buffer, LONG n) { return QualityFormatKeyName(buffer, n, QUALITY_KEY_PATH); }
@@ -191,7 +193,9 @@ BOOL QualityLoadDefaultNameByIndex(DriverContext *context, LONG n) {
 
 BOOL QualityAppend(DriverContext *context, LPCWSTR path, LPCWSTR name) {
   if (!context || !path || !name) return FALSE;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   const LONG count = QualityGetCount(context);
+  if (count >= QUALITY_LIST_MAX) return FALSE;
   WCHAR key[QUALITY_KEY_CHARS], nameKey[QUALITY_KEY_CHARS], text[16];
   QualityFormatKey(key, count);
   QualityFormatKeyName(nameKey, count, QUALITY_KEY_NAME);

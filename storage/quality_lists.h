@@ -13,7 +13,11 @@ constexpr DWORD QUALITY_KEY_CHARS = 32;
 // Kinds of QualityFormatKeyName.
 enum QualityKeyKind : DWORD { QUALITY_KEY_PATH = 0, QUALITY_KEY_NAME = 1 };
 
-// "QualityCount" of the user file; a negative count reads 0.
+// Entries the quality list holds at most: a larger "QualityCount" reads as this, and an append
+// to a full list is refused.
+constexpr LONG QUALITY_LIST_MAX = 256;
+// "QualityCount" of the user file, 0 .. QUALITY_LIST_MAX (a larger or negative count is cut to
+// that range).
 LONG QualityGetCount(DriverContext *context);
 // QualityList<n> into `buffer` (QUALITY_KEY_CHARS characters); with kind 1 followed by "Name".
 LPWSTR QualityFormatKey(LPWSTR buffer, LONG n);

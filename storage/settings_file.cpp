@@ -19,6 +19,7 @@
 #include "core/devmode/devmode_merge.h"
 #include "core/devmode/free_size_slots.h"
 #include "core/devmode/public_fields.h"
+#include "core/items/job_info_items.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_predicates.h"
 #include "core/items/item_values.h"
@@ -104,10 +105,10 @@ bool InRange(WORD id, WORD first, WORD last) { return id >= first && id <= last;
 
 bool DriveQualified(LPCWSTR path) { return path && path[0] && path[1] == u':'; }
 
-// The items of the secrets: passwords, the authentication keys and the log password.
-constexpr WORD kSecretItems[] = {207, 208, 610, 682, 10003, 1113, 1114, 1115, 1116};
-// The items that hold the user's code.
-constexpr WORD kUserCodeItems[] = {203, 10273};
+// The job-information category of the user's code: its items may enter the user's own files;
+// those of the other secret categories enter no file.
+constexpr DWORD kUserCodeCategory = 0x1;
+
 
 // Gives a row the transfer's section and key for its lifetime.
 class RowKey {
@@ -414,17 +415,9 @@ BOOL SetFileIsWholeSaveItem(const ItemRow *row) {
   return !(id == 207 || id == 208 || InRange(id, 608, 610) || id == 681 || id == 682 || id == 683);
 }
 
-BOOL SetFileIsSecretItem(WORD id) {
-  for (WORD secret : kSecretItems)
-    if (id == secret) return TRUE;
-  return FALSE;
-}
+BOOL SetFileIsSecretItem(WORD id) { return JobInfoIsSecretItemOf(id, JOB_INFO_MASK_SECRETS & ~kUserCodeCategory); }
 
-BOOL SetFileIsUserCodeItem(WORD id) {
-  for (WORD code : kUserCodeItems)
-    if (id == code) return TRUE;
-  return FALSE;
-}
+BOOL SetFileIsUserCodeItem(WORD id) { return JobInfoIsSecretItemOf(id, kUserCodeCategory); }
 
 BOOL DevSettingsIsPrinterItem(const DriverContext *, const ItemRow *row) {
   return row && InRange(row->id, ITEM_PRINTER_FIRST, ITEM_PRINTER_LAST) && row->id > ITEM_PRINTER_OWN_LAST &&
@@ -549,25 +542,45 @@ BOOL SetFileTransferItemRange(LPCWSTR path, DWORD flags, DriverContext *context,
     fonts[id - ITEM_FONT_LISTS_FIRST] = ItemGetValueById(context, id, nullptr);
     if (write) ItemSetValueById(context, id, 0);
   }
-  BOOL result = TRUE;
-  for (DWORD id = first; id <= last; id++) {
-    if ((flags & SETFILE_INSTALL) && InRange((WORD)id, ITEM_PRINTER_FIRST, 10003)) continue;
-    if (SetFileIsSecretItem((WORD)id)) continue;
-    if (write && SetFileIsUserCodeItem((WORD)id) && InSharedDirectory(context, path)) continue;
-    ItemRow *row = ItemFindById(context, (WORD)id);
-    LPCWSTR name = row ? ItemGetName(context, row->id) : nullptr;
-    if (!name || !name[0]) continue;
-    RowKey scope(row, section, name);
-    if (write) {
-      const ULONGLONG kept = ItemGetValue(context, row);
-      const bool lockInfo = id == ITEM_LOCK_INFO && BuildLevelIsSupported(context, kLockFeatureLevel);
-      if (lockInfo) ItemSetValue(context, row, AdminLockIsAnyInfoBitSet(context) ? 1 : 0);
-      if (!SetFileWriteItem(context->printer, context, row, path, nullptr, nullptr)) result = FALSE;
-      if (lockInfo) ItemSetValue(context, row, kept);
-    } else if (!SetFileReadItem(context, row, path, nullptr, nullptr)) {
-      result = FALSE;
+  // Every item of the range read, or written into `composed` at *cursor (null: key by key into
+  // the file). FALSE when an item failed; a composer that overflowed is left to the caller.
+  auto transfer = [&](LPSTR composed, DWORD *cursor) {
+    BOOL result = TRUE;
+    for (DWORD id = first; id <= last; id++) {
+      if ((flags & SETFILE_INSTALL) && InRange((WORD)id, ITEM_PRINTER_FIRST, 10003)) continue;
+      if (SetFileIsSecretItem((WORD)id)) continue;
+      if (write && SetFileIsUserCodeItem((WORD)id) && InSharedDirectory(context, path)) continue;
+      ItemRow *row = ItemFindById(context, (WORD)id);
+      LPCWSTR name = row ? ItemGetName(context, row->id) : nullptr;
+      if (!name || !name[0]) continue;
+      RowKey scope(row, section, name);
+      if (write) {
+        const ULONGLONG kept = ItemGetValue(context, row);
+        const bool lockInfo = id == ITEM_LOCK_INFO && BuildLevelIsSupported(context, kLockFeatureLevel);
+        if (lockInfo) ItemSetValue(context, row, AdminLockIsAnyInfoBitSet(context) ? 1 : 0);
+        if (!SetFileWriteItem(context->printer, context, row, path, composed, cursor) &&
+            !(cursor && *cursor == INI_BUF_OVERFLOW))
+          result = FALSE;
+        if (lockInfo) ItemSetValue(context, row, kept);
+      } else if (!SetFileReadItem(context, row, path, nullptr, nullptr)) {
+        result = FALSE;
+      }
     }
+    return result;
+  };
+  BOOL result = TRUE;
+  // A write stores the range's keys in one rewrite of the section; keys that do not fit the
+  // composer go key by key, as does everything when the composer cannot be had.
+  LPSTR composed = write ? (LPSTR)MemAllocZeroed(INI_BUF_WRITE_BYTES) : nullptr;
+  DWORD cursor = 0;
+  if (!composed) {
+    result = transfer(nullptr, nullptr);
+  } else {
+    result = transfer(composed, &cursor);
+    if (cursor == INI_BUF_OVERFLOW) result = transfer(nullptr, nullptr);
+    else if (!IniBufMergeSection(context, path, section, composed, cursor)) result = FALSE;
   }
+  MemFree(composed);
   for (WORD id = ITEM_FONT_LISTS_FIRST; id <= ITEM_FONT_LISTS_LAST; id++)
     ItemSetValueById(context, id, fonts[id - ITEM_FONT_LISTS_FIRST]);
   return result;
@@ -682,6 +695,7 @@ BOOL SetFileSaveLastSettings(HANDLE printer, LPCWSTR path, DWORD flags, DriverCo
             kNameChars);
   WCHAR last[MAX_PATH] = {};
   LPCWSTR target = PathMakeMachineDirFile(last, MAX_PATH, SETFILE_LAST_FILE, context) ? last : path;
+  SyncMutexHold hold;  // one writer of the file at a time, as for every settings file
   return TransferItems(printer, target, flags | SETFILE_LAST | SETFILE_WRITE, context, own);
 }
 

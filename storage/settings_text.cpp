@@ -3,12 +3,20 @@
 
 #include <wchar16.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/items/item_values.h"
 #include "core/items/strconv.h"
 #include "core/system/files.h"
 #include "core/system/memory.h"
+#include "core/system/sync.h"
 
 namespace {
 
@@ -81,10 +89,15 @@ BOOL AppendLine(DWORD *cursor, LPSTR buffer, LPCWSTR a, LPCWSTR b, LPCWSTR c) {
   return FALSE;
 }
 
-// Reads a whole file opened for reading; null when the read fails or comes up short.
+// Reads a whole file opened for reading; null when the read fails or comes up short, and
+// (ERROR_FILE_TOO_LARGE, nothing read) when the file is larger than a settings file may be.
 LPSTR ReadWhole(HANDLE file, DWORD *length) {
   LARGE_INTEGER size = {};
-  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0 || size.QuadPart >= 0x7fffffff) return nullptr;
+  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) return nullptr;
+  if (size.QuadPart > (LONGLONG)INI_BUF_FILE_MAX_BYTES) {
+    SetLastError(ERROR_FILE_TOO_LARGE);
+    return nullptr;
+  }
   DWORD bytes = (DWORD)size.QuadPart;
   LPSTR text = (LPSTR)MemAllocZeroed((SIZE_T)bytes + 1);
   if (!text) return nullptr;
@@ -96,56 +109,104 @@ LPSTR ReadWhole(HANDLE file, DWORD *length) {
   return text;
 }
 
-// The name of the file a rewrite is made in, beside the settings file; FALSE when it does not fit.
+// Every rewrite of this process takes the next number for its file's name.
+std::atomic<DWORD> rewriteSerial{0};
+
+// The name of the file a rewrite is made in, beside the settings file and used by no other
+// rewrite: "<file>.<process>-<serial>.new" in hexadecimal. FALSE when it does not fit.
 BOOL RewritePath(LPCWSTR path, WCHAR (&out)[MAX_PATH]) {
+  WCHAR tail[24];
+  DWORD at = 0;
+  auto hex = [&tail, &at](DWORD value) {
+    WCHAR digits[8];
+    DWORD n = 0;
+    do {
+      digits[n++] = u"0123456789abcdef"[value & 15];
+      value >>= 4;
+    } while (value);
+    while (n) tail[at++] = digits[--n];
+  };
+  tail[at++] = u'.';
+  hex(GetCurrentProcessId());
+  tail[at++] = u'-';
+  hex(++rewriteSerial);
+  tail[at] = 0;
   out[0] = 0;
-  return WcsCatN(out, MAX_PATH, path) && WcsCatN(out, MAX_PATH, u".new");
+  return WcsCatN(out, MAX_PATH, path) && WcsCatN(out, MAX_PATH, tail) && WcsCatN(out, MAX_PATH, u".new");
 }
 
 // Attributes a replacement takes over from the file it replaces.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+// Names a rewrite tries before it gives up (another process or a planted entry holds each).
+constexpr int kRewriteNameTries = 8;
 
-// Gives `to` the access list of `from`; FALSE when it cannot be read or set.
-BOOL CopyAccessList(LPCWSTR from, LPCWSTR to) {
+// The access list of `path` as a new descriptor (MemFree); null when it cannot be read.
+PSECURITY_DESCRIPTOR ReadAccessList(LPCWSTR path) {
   DWORD needed = 0;
-  GetFileSecurityW(from, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
-  if (needed == 0) return FALSE;
+  GetFileSecurityW(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+  if (needed == 0) return nullptr;
   PSECURITY_DESCRIPTOR sd = MemAllocZeroed(needed);
-  if (!sd) return FALSE;
-  BOOL ok = GetFileSecurityW(from, DACL_SECURITY_INFORMATION, sd, needed, &needed) &&
-            SetFileSecurityW(to, DACL_SECURITY_INFORMATION, sd);
-  MemFree(sd);
-  return ok;
+  if (sd && !GetFileSecurityW(path, DACL_SECURITY_INFORMATION, sd, needed, &needed)) {
+    MemFree(sd);
+    sd = nullptr;
+  }
+  return sd;
+}
+
+// Creates the file a rewrite is made in: a name no entry holds yet (CREATE_NEW), made with the
+// replaced file's access list and attributes, so no list is ever set on a path afterwards, and
+// refused unless it has exactly one name. INVALID_HANDLE_VALUE with the error code in *error.
+HANDLE CreateRewriteFile(LPCWSTR path, PSECURITY_DESCRIPTOR access, DWORD attributes, WCHAR (&temp)[MAX_PATH],
+                         DWORD *error) {
+  SECURITY_ATTRIBUTES sa = {sizeof(SECURITY_ATTRIBUTES), access, FALSE};
+  for (int attempt = 0; attempt < kRewriteNameTries; attempt++) {
+    if (!RewritePath(path, temp)) {
+      *error = ERROR_FILENAME_EXCED_RANGE;
+      return INVALID_HANDLE_VALUE;
+    }
+    HANDLE file = CreateFileW(temp, GENERIC_READ | GENERIC_WRITE, 0, access ? &sa : nullptr, CREATE_NEW,
+                              attributes | FILE_FLAG_WRITE_THROUGH | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      *error = GetLastError();
+      if (*error == ERROR_FILE_EXISTS || *error == ERROR_ALREADY_EXISTS) continue;
+      return INVALID_HANDLE_VALUE;
+    }
+    BY_HANDLE_FILE_INFORMATION info = {};
+    if (GetFileInformationByHandle(file, &info) && info.nNumberOfLinks == 1) return file;
+    CloseHandle(file);
+    *error = ERROR_ACCESS_DENIED;
+    return INVALID_HANDLE_VALUE;  // not ours to remove: another process made a second name
+  }
+  return INVALID_HANDLE_VALUE;
 }
 
 // Writes the pieces into a new file beside `path` and puts it in the place of `path`. Returns 0
 // or the platform's error code; on failure the new file is removed and `path` is untouched.
 DWORD ReplaceWhole(LPCWSTR path, BOOL existed, const LPCSTR *pieces, const DWORD *lengths, DWORD count) {
   WCHAR temp[MAX_PATH];
-  if (!RewritePath(path, temp)) return ERROR_FILENAME_EXCED_RANGE;
   DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+  PSECURITY_DESCRIPTOR access = nullptr;
   if (existed) {
     attributes = GetFileAttributesW(path);
     if (attributes == INVALID_FILE_ATTRIBUTES) return GetLastError();
     // A read-only file is not replaced, as it would not be rewritten in place.
     if (attributes & FILE_ATTRIBUTE_READONLY) return ERROR_ACCESS_DENIED;
+    attributes &= kKeptAttributes;
+    if (!attributes) attributes = FILE_ATTRIBUTE_NORMAL;
+    access = ReadAccessList(path);
+    if (!access) return GetLastError() ? GetLastError() : ERROR_ACCESS_DENIED;
   }
-  HANDLE file = CreateFileW(temp, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return GetLastError();
   DWORD error = 0;
+  HANDLE file = CreateRewriteFile(path, access, attributes, temp, &error);
+  MemFree(access);
+  if (file == INVALID_HANDLE_VALUE) return error ? error : ERROR_ACCESS_DENIED;
   for (DWORD i = 0; i < count && !error; i++) {
     if (!lengths[i]) continue;
     if (FileWrite(file, pieces[i], lengths[i]) != (LONG)lengths[i]) error = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
   }
   if (!error && !FlushFileBuffers(file)) error = GetLastError();
   CloseHandle(file);
-  if (!error && existed) {
-    if (!CopyAccessList(path, temp)) error = GetLastError() ? GetLastError() : ERROR_ACCESS_DENIED;
-    DWORD kept = attributes & kKeptAttributes;
-    if (!error && kept && !SetFileAttributesW(temp, kept)) error = GetLastError();
-  }
   if (!error && !MoveFileExW(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) error = GetLastError();
   if (error) {
     SetFileAttributesW(temp, FILE_ATTRIBUTE_NORMAL);
@@ -156,11 +217,85 @@ DWORD ReplaceWhole(LPCWSTR path, BOOL existed, const LPCSTR *pieces, const DWORD
 
 }  // namespace
 
+namespace {
+
+// The key index of the sections of a file buffer, made the first time a key of a section is not
+// where the cursor expects it, so that reading a section's keys in any order costs one pass
+// over the section rather than one per key. Only buffers read by IniBufReadFile have one: they
+// do not change until IniBufFree, which drops the index.
+struct SectionIndex {
+  LPCSTR section;
+  // The offsets (from the section's text) of the lines of each key, letters folded, in order.
+  std::unordered_map<std::string, std::vector<DWORD>> lines;
+};
+struct BufferIndex {
+  LPCSTR text;
+  DWORD length;
+  std::vector<std::unique_ptr<SectionIndex>> sections;
+};
+std::mutex indexLock;
+std::vector<std::unique_ptr<BufferIndex>> indexedBuffers;
+
+std::string FoldedKey(LPCSTR key, size_t length) {
+  std::string folded(key, length);
+  for (CHAR &c : folded) c = FoldCase(c);
+  return folded;
+}
+
+// The index of the section text at `section`, made when missing; null when `section` lies in no
+// buffer of IniBufReadFile. The caller holds indexLock.
+SectionIndex *FindSectionIndex(LPCSTR section) {
+  for (const auto &buffer : indexedBuffers) {
+    if (section < buffer->text || section > buffer->text + buffer->length) continue;
+    for (const auto &known : buffer->sections)
+      if (known->section == section) return known.get();
+    auto made = std::make_unique<SectionIndex>();
+    made->section = section;
+    for (LPCSTR line = section; *line && *line != '['; line = IniBufNextLine(line)) {
+      LPCSTR p = line;
+      while (!IsLineEnd(*p) && *p != '=') p++;
+      if (*p == '=') made->lines[FoldedKey(line, (size_t)(p - line))].push_back((DWORD)(line - section));
+    }
+    buffer->sections.push_back(std::move(made));
+    return buffer->sections.back().get();
+  }
+  return nullptr;
+}
+
+// Looks `name` up in the index of the section text at `section` as the wrapping search would
+// find it from `start`: the key's first line at or after it, else its first line. Sets *line
+// (null: no such key) and returns TRUE; FALSE when the section has no index.
+BOOL IndexedLookup(LPCSTR section, LPCSTR name, DWORD start, LPCSTR *line) {
+  std::lock_guard<std::mutex> guard(indexLock);
+  SectionIndex *index = FindSectionIndex(section);
+  if (!index) return FALSE;
+  *line = nullptr;
+  auto found = index->lines.find(FoldedKey(name, strlen(name)));
+  if (found == index->lines.end()) return TRUE;
+  const std::vector<DWORD> &offsets = found->second;
+  auto at = std::lower_bound(offsets.begin(), offsets.end(), start);
+  *line = section + (at != offsets.end() ? *at : offsets.front());
+  return TRUE;
+}
+
+}  // namespace
+
 LPSTR IniBufReadFile(LPCWSTR path) {
   HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return nullptr;
-  LPSTR text = ReadWhole(file, nullptr);
+  DWORD length = 0;
+  LPSTR text = ReadWhole(file, &length);
+  const DWORD error = text ? 0 : GetLastError();
   CloseHandle(file);
+  if (!text) {
+    SetLastError(error);
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> guard(indexLock);
+  auto buffer = std::make_unique<BufferIndex>();
+  buffer->text = text;
+  buffer->length = length;
+  indexedBuffers.push_back(std::move(buffer));
   return text;
 }
 
@@ -170,6 +305,14 @@ LPSTR IniBufLoadFile(LPCWSTR path) {
 }
 
 BOOL IniBufFree(LPSTR buffer) {
+  if (buffer) {
+    std::lock_guard<std::mutex> guard(indexLock);
+    for (auto it = indexedBuffers.begin(); it != indexedBuffers.end(); ++it)
+      if ((*it)->text == buffer) {
+        indexedBuffers.erase(it);
+        break;
+      }
+  }
   MemFree(buffer);
   return TRUE;
 }
@@ -242,6 +385,18 @@ DWORD IniBufGetString(LPCWSTR key, LPCWSTR def, LPWSTR destination, DWORD capaci
   LPCSTR start = section + *cursor;
   LPCSTR line = start;
   BOOL wrap = TRUE;
+  // A key not on the cursor's line is looked up in the section's index, when it has one: the
+  // line found is then matched as the search below would match it.
+  LPCSTR value = line;
+  LPCSTR indexed = nullptr;
+  if (!(*line != '[' && *line && IniBufMatchKey(name, &value)) && !strchr(name, '=') &&
+      IndexedLookup(section, name, *cursor, &indexed)) {
+    if (!indexed) {
+      if (*start == '[' || *start == 0) *cursor = 0;
+      return DeliverDefault(def, destination, capacity);
+    }
+    line = indexed;
+  }
   for (;;) {
     if (*line == '[' || *line == 0) {
       if (!wrap) {
@@ -321,14 +476,31 @@ LPCSTR IniTextFindSection(LPCSTR name, LPCSTR text, DWORD length, DWORD *section
   return nullptr;
 }
 
-BOOL IniBufWriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, LPCSTR buffer, DWORD length) {
-  if (!path || !section || !buffer) return FALSE;
-  if (length >= INI_BUF_WRITE_BYTES) {  // INI_BUF_OVERFLOW included
-    SetFileSetLastError(context, ERROR_INSUFFICIENT_BUFFER);
-    return FALSE;
-  }
+namespace {
+
+// The key of a section line: the bytes before its first '=' (0 when the line has none).
+DWORD LineKeyLength(LPCSTR line, LPCSTR end) {
+  for (LPCSTR p = line; p < end && *p != '\r' && *p != '\n'; p++)
+    if (*p == '=') return (DWORD)(p - line);
+  return 0;
+}
+
+BOOL SameKey(LPCSTR a, DWORD aLength, LPCSTR b, DWORD bLength) {
+  if (aLength != bLength) return FALSE;
+  for (DWORD i = 0; i < aLength; i++)
+    if (FoldCase(a[i]) != FoldCase(b[i])) return FALSE;
+  return TRUE;
+}
+
+// Reads the file at `path`, puts the section that `compose` makes of the old one (its text from
+// the header line on and its length; null and 0 when there is none) at the front in place of
+// the old one and replaces the file, all under the settings files' lock. The status goes to the
+// context; FALSE on failure, the file untouched.
+template <typename Compose>
+BOOL RewriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, Compose compose) {
   CHAR name[INI_BUF_NAME_BYTES];
   ToAnsiName(section, name);
+  SyncMutexHold hold;  // no other writer of the file between the read and the replacement
 
   // The old text. Only a file that does not exist counts as empty: one that cannot be read is
   // never replaced by the section alone.
@@ -356,18 +528,97 @@ BOOL IniBufWriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, L
   // The new section first, then the old text before the old section, then the rest after it.
   DWORD sectionLength = 0;
   LPCSTR found = old ? IniTextFindSection(name, old, oldLength, &sectionLength) : nullptr;
-  LPCSTR pieces[3] = {buffer, old, nullptr};
-  DWORD lengths[3] = {length, oldLength, 0};
-  if (found) {
-    lengths[1] = (DWORD)(found - old);
-    pieces[2] = found + sectionLength;
-    lengths[2] = oldLength - lengths[1] - sectionLength;
+  LPCSTR made = nullptr;
+  DWORD madeLength = 0;
+  DWORD error = compose(found, sectionLength, &made, &madeLength);
+  if (!error) {
+    LPCSTR pieces[3] = {made, old, nullptr};
+    DWORD lengths[3] = {madeLength, oldLength, 0};
+    if (found) {
+      lengths[1] = (DWORD)(found - old);
+      pieces[2] = found + sectionLength;
+      lengths[2] = oldLength - lengths[1] - sectionLength;
+    }
+    error = ReplaceWhole(path, existed, pieces, lengths, 3);
   }
-  DWORD error = ReplaceWhole(path, existed, pieces, lengths, 3);
   MemFree(old);
   if (error) {
     SetFileSetLastError(context, error);
     return FALSE;
   }
   return TRUE;
+}
+
+}  // namespace
+
+BOOL IniBufWriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, LPCSTR buffer, DWORD length) {
+  if (!path || !section || !buffer) return FALSE;
+  if (length >= INI_BUF_WRITE_BYTES) {  // INI_BUF_OVERFLOW included
+    SetFileSetLastError(context, ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  return RewriteSection(context, path, section, [buffer, length](LPCSTR, DWORD, LPCSTR *made, DWORD *madeLength) {
+    *made = buffer;
+    *madeLength = length;
+    return (DWORD)0;
+  });
+}
+
+BOOL IniBufMergeSection(DriverContext *context, LPCWSTR path, LPCWSTR section, LPCSTR keys, DWORD length) {
+  if (!path || !section || !section[0] || !keys) return FALSE;
+  if (length >= INI_BUF_WRITE_BYTES) {  // INI_BUF_OVERFLOW included
+    SetFileSetLastError(context, ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  std::string merged;
+  return RewriteSection(context, path, section, [&](LPCSTR found, DWORD foundLength, LPCSTR *made, DWORD *madeLength) {
+    // The given lines, each with its key, and whether it took the place of an old line.
+    struct Line {
+      LPCSTR text;
+      DWORD length, keyLength;
+      bool placed;
+    };
+    std::vector<Line> lines;
+    for (LPCSTR p = keys, end = keys + length; p < end;) {
+      LPCSTR next = (LPCSTR)memchr(p, '\n', (size_t)(end - p));
+      next = next ? next + 1 : end;
+      const DWORD keyLength = LineKeyLength(p, next);
+      if (keyLength) lines.push_back({p, (DWORD)(next - p), keyLength, false});
+      p = next;
+    }
+    CHAR header[INI_BUF_NAME_BYTES + 4];
+    StrWideToAnsi(header, section, INI_BUF_NAME_BYTES - 1);
+    header[INI_BUF_NAME_BYTES - 1] = 0;
+    merged.append("[").append(header).append("]\r\n");
+    if (found) {
+      // The old lines in their order, a key's first line in the new value.
+      LPCSTR end = found + foundLength;
+      LPCSTR p = (LPCSTR)memchr(found, '\n', foundLength);
+      p = p ? p + 1 : end;
+      while (p < end) {
+        LPCSTR next = (LPCSTR)memchr(p, '\n', (size_t)(end - p));
+        next = next ? next + 1 : end;
+        const DWORD keyLength = LineKeyLength(p, next);
+        Line *replaced = nullptr;
+        for (Line &line : lines)
+          if (keyLength && !line.placed && SameKey(line.text, line.keyLength, p, keyLength)) {
+            replaced = &line;
+            break;
+          }
+        if (replaced) {
+          merged.append(replaced->text, replaced->length);
+          replaced->placed = true;
+        } else {
+          merged.append(p, (size_t)(next - p));
+          if (next == end && merged.back() != '\n') merged.append("\r\n");
+        }
+        p = next;
+      }
+    }
+    for (const Line &line : lines)
+      if (!line.placed) merged.append(line.text, line.length);
+    *made = merged.data();
+    *madeLength = (DWORD)merged.size();
+    return (DWORD)0;
+  });
 }

@@ -16,11 +16,15 @@
 // section fail too.
 constexpr DWORD INI_BUF_WRITE_BYTES = 32768;
 constexpr DWORD INI_BUF_OVERFLOW = 0xffffffff;
+// Bytes of the largest settings file read: its sections are bounded by INI_BUF_WRITE_BYTES,
+// and a file past this total is refused whole (ERROR_FILE_TOO_LARGE), none of it read.
+constexpr DWORD INI_BUF_FILE_MAX_BYTES = 16u << 20;
 // Characters of the 8-bit copy of a section or key name.
 constexpr DWORD INI_BUF_NAME_BYTES = 522;
 
 // The whole file and a terminating zero, freed with IniBufFree; null when the path is not
-// drive-qualified or the file cannot be read. A missing file is created empty.
+// drive-qualified, the file cannot be read or it is larger than INI_BUF_FILE_MAX_BYTES. A
+// missing file is created empty.
 LPSTR IniBufLoadFile(LPCWSTR path);
 LPSTR IniBufReadFile(LPCWSTR path);
 BOOL IniBufFree(LPSTR buffer);
@@ -62,6 +66,12 @@ BOOL IniBufPutKey(DWORD *cursor, LPCWSTR key, LPCWSTR value, LPSTR buffer);
 // access list and then replaces it, so a failure at any step leaves the old file as it was. A
 // failure records the platform's error code as the context's settings-file status.
 BOOL IniBufWriteSection(DriverContext *context, LPCWSTR path, LPCWSTR section, LPCSTR buffer, DWORD length);
+// Writes composed "key=value" lines (`length` bytes, no header) into section `section` of the
+// file at `path` in one replacement, as one profile write per key would: a key the section
+// holds gets the new value in its first line, the others are appended; every other line stays.
+// The section moves to the front of the file, as with IniBufWriteSection, and the same errors
+// apply.
+BOOL IniBufMergeSection(DriverContext *context, LPCWSTR path, LPCWSTR section, LPCSTR keys, DWORD length);
 
 // The header line of the section `name` (8-bit, letter case ignored) in the first `length`
 // bytes of `text`, or null. With `sectionLength`, the bytes from the header line's start up to

@@ -45,6 +45,9 @@ void SaveDeviceJobInfo(DriverContext *context) {
     // refreshes it from the cleared item.
     if (ItemRow *row = ItemFindById(context, ITEM_AUTH_NETWORK_KEY)) ItemSetText(context, row, u"");
   }
+  // With authentication off the library clears a key it was handed earlier too: the emptied
+  // field is sent.
+  if (ItemGetValueById(context, ITEM_AUTH_MODE, nullptr) == 0) JobInfoSecretWithdrawn(context, JOBINFO_MASK_NETWORK_KEY);
   if (JobInfoMaskWithoutHandedOver(context, JOBINFO_MASK_NETWORK_KEY)) {
     JobInfoPutByMask(context, JOBINFO_MASK_NETWORK_KEY);
     // The library holds a key it was given; the context keeps no copy.

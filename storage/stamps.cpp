@@ -9,6 +9,7 @@
 #include "core/items/locale_codes.h"
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
+#include "core/system/sync.h"
 #include "storage/presets.h"
 #include "storage/settings_file.h"
 
@@ -76,6 +77,7 @@ BOOL StampSetCount(DriverContext *context, LONG count) {
   WCHAR lang[LIST_SECTION_CHARS], text[16];
   lstrcpynW(lang, IniGetLanguageSectionName(context), LIST_SECTION_CHARS);
   wsprintfW(text, u"%ld", count < 0 ? 0L : count);
+  SyncMutexHold hold;
   return IniSetString(lang, STAMP_KEY_COUNT, text, file);
 }
 
@@ -108,6 +110,7 @@ BOOL StampSaveBySection(DriverContext *context, LPCWSTR section) {
 BOOL StampSaveByIndex(DriverContext *context, LONG n) {
   if (!context || !context->devmode) return FALSE;
   if (n < 0 || (n >= STAMP_LIST_MAX && n != STAMP_INDEX_SPARE)) return FALSE;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   if (n != STAMP_INDEX_SPARE && n >= StampGetCount(context) && !StampSetCount(context, n + 1)) return FALSE;
   ItemSetValueById(context, kItemWatermarkId, (ULONGLONG)n);
   WCHAR section[LIST_SECTION_CHARS];
@@ -116,12 +119,15 @@ BOOL StampSaveByIndex(DriverContext *context, LONG n) {
 
 BOOL StampDeleteByIndex(DriverContext *context, LONG n) {
   if (!context || !context->devmode) return FALSE;
+  SyncMutexHold hold;  // the list is read and written by one writer at a time
   const LONG count = StampGetCount(context);
   if (n < 0 || n >= count) return FALSE;
   // The moves load each later watermark into the live settings; the history level gives them
   // back afterwards. Without one the delete is not made.
   if (DevmodeHistoryPush(context) == HISTORY_FAILED) return FALSE;
-  BOOL moved = StampSetCount(context, 0);
+  // The count stays until every later watermark has moved down, so a delete cut short anywhere
+  // leaves each watermark listed (one of them twice at most), never a shorter list.
+  BOOL moved = TRUE;
   for (LONG k = n + 1; k < count && moved; k++) {
     StampLoadByIndex(context, k);
     moved = StampSaveByIndex(context, k - 1);

@@ -94,15 +94,6 @@ class PrinterInfo {
   LPBYTE owned_ = nullptr;
 };
 
-// Holds the named mutex for a scope (no context: it is always waited for).
-class MutexScope {
- public:
-  MutexScope() { SyncMutexAcquire(nullptr); }
-  ~MutexScope() { SyncMutexRelease(nullptr); }
-  MutexScope(const MutexScope &) = delete;
-  MutexScope &operator=(const MutexScope &) = delete;
-};
-
 // A heap block of `count` wide characters, freed with the holder (the large section buffers).
 class WideBuffer {
  public:
@@ -431,7 +422,7 @@ DWORD InstallGetUserStateEx(HANDLE printer, DWORD *state, const PRINTER_INFO_2W 
   if (!PathGetDataFileOfInfo(machine, 0, PATH_DATA_MACHINE, printer, info) ||
       !PrinterName(printer, info, name, INI_SECTION_CHARS))
     return 0;
-  MutexScope lock;
+  SyncMutexHold lock;
   WCHAR mine[kKeyChars], first[kKeyChars], latest[kKeyChars];
   ReadKey(user, name, kInstTime, mine, kKeyChars);
   ReadKey(machine, name, kFirstInstTime, first, kKeyChars);
@@ -523,7 +514,7 @@ DWORD InstallCopyListFilesToUser(HANDLE printer) {
   UserPaths paths;
   if (!info.get() || !GetUserPaths(printer, info.get(), &paths)) return 0;
   if (!FileCreateDirectory(paths.userDir)) return 0;
-  MutexScope lock;
+  SyncMutexHold lock;
   CopyListFiles(kPresets, printer, paths.machine, paths.name, paths.userDir, PathReplaceExtensionZsd);
   CopyListFiles(kQualities, printer, paths.machine, paths.name, paths.userDir, PathMakeQualityFile);
   return 1;
@@ -540,7 +531,7 @@ DWORD InstallUpgradeUserSettings(HANDLE printer, DWORD state) {
                  PathGetDataFileOf(machine, 0, PATH_DATA_MACHINE, printer);
     BOOL both = FALSE;
     if (paths) {
-      MutexScope lock;
+      SyncMutexHold lock;
       LPCWSTR language = LangGetSection(context);
       both = ReadVersion(user, language, &mine) && ReadVersion(machine, language, &theirs);
     }
@@ -559,7 +550,7 @@ DWORD InstallUpgradeUserSettings(HANDLE printer, DWORD state) {
       RunUpgradeSteps(printer, context);
       break;
     case kReinit: {
-      MutexScope lock;
+      SyncMutexHold lock;
       if (!InstallInitPrinter(printer, nullptr, 0, INSTALL_INIT_PER_USER)) result = 0;
       else InstallCreateUserSettingsFileEx(printer, FALSE, context, TRUE);
       break;
@@ -584,7 +575,7 @@ DWORD InstallCopyBatchSettingsToUser(HANDLE printer, const PRINTER_INFO_2W *info
   if (!GetUserPaths(printer, info, &paths)) return 1;
   WideBuffer buffer(USER_SECTION_COPY_CHARS);
   if (!buffer.get()) return 1;
-  MutexScope lock;
+  SyncMutexHold lock;
   WCHAR defaults[kEntryChars], batch[kEntryChars], batchFile[MAX_PATH];
   if (!ReadKey(paths.machine, paths.name, kDefaultZst, defaults, kEntryChars)) return 0;
   IniSetString(paths.name, kDefaultZst, defaults, paths.user);
@@ -635,7 +626,7 @@ BOOL InstallUpgradeClientSettings(HANDLE printer, LPCWSTR file, LPCWSTR section)
     RunUpgradeSteps(printer, context);
   } else {
     {
-      MutexScope lock;
+      SyncMutexHold lock;
       if (!InstallInitPrinter(printer, nullptr, 0, INSTALL_INIT_CONNECTION)) return FALSE;
     }
     context = CtxOpenWithFlags(printer, printer, 0, kFlags, kUsage);
@@ -666,12 +657,12 @@ DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *inf
   PrinterInfo record(printer, info);
   if (!record.get()) return 0;
   if (OsIsVistaOrLater()) {
-    MutexScope lock;
+    SyncMutexHold lock;
     if (!InstallMigrateLocalLow(printer, record.get())) return 0;
   }
   BOOL forceFirstUse = FALSE;
   {
-    MutexScope lock;
+    SyncMutexHold lock;
     DWORD tsIni = InstallGetTsIniState(printer, record.get());
     if (tsIni == TS_INI_NEEDED) {
       tsIni = InstallMigrateTsIni(printer, record.get());

@@ -49,6 +49,25 @@ void JobInfoClearDevmodeItemsByMask(const DriverContext *context, BYTE *devmode,
   }
 }
 
+BOOL JobInfoIsSecretItemOf(WORD id, DWORD mask) {
+  mask &= JOB_INFO_MASK_SECRETS;
+  for (const JobInfoCategoryRow &row : kJobInfoCategories)
+    if ((mask & row.maskBit) && Stored(row) && row.item == id) return TRUE;
+  for (const JobInfoSecretCopyRow &copy : kJobInfoSecretCopies)
+    if ((mask & copy.maskBit) && copy.item == id) return TRUE;
+  return FALSE;
+}
+
+void JobInfoWipeSecretFields(const DriverContext *context, BYTE *devmode, DWORD length) {
+  if (!context || !devmode) return;
+  JobInfoClearDevmodeItemsByMask(context, devmode, length, JOB_INFO_MASK_SECRETS);
+  for (const JobInfoSecretCopyRow &copy : kJobInfoSecretCopies) {
+    const ItemRow *item = ItemFindById(context, copy.item);
+    BYTE *field = item ? ItemGetBufferAddress(devmode, length, item) : nullptr;
+    if (field) memset(field, 0, ItemTypeGetSize(item->type));
+  }
+}
+
 namespace {
 
 constexpr DWORD kHandOverCategories = 0x1000 | 0x2000;  // the authentication password, the network key
@@ -74,6 +93,10 @@ void JobInfoSecretHandedOver(DriverContext *context, DWORD maskBit) {
   ItemSetText(context, row, u"");
   ItemWipeById(context, row->id);
   context->workArea->secretsHandedOver |= maskBit;
+}
+
+void JobInfoSecretWithdrawn(DriverContext *context, DWORD maskBit) {
+  if (context && context->workArea) context->workArea->secretsHandedOver &= ~(maskBit & kHandOverCategories);
 }
 
 DWORD JobInfoMaskWithoutHandedOver(DriverContext *context, DWORD mask) {

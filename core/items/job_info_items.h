@@ -71,6 +71,29 @@ constexpr DWORD JOB_INFO_MASK_ALL = 14495;  // 0x389f
 // The user code, the passwords and the network key.
 constexpr DWORD JOB_INFO_MASK_SECRETS = 0x1 | 0x4 | 0x80 | 0x1000 | 0x2000;
 
+// Items that repeat a secret of a category of JOB_INFO_MASK_SECRETS outside the category's own
+// item: the user code's log copies, the saved-print passwords, the entry confirmations.
+struct JobInfoSecretCopyRow {
+  DWORD maskBit;  // the category whose secret the item repeats
+  WORD item;
+};
+inline constexpr JobInfoSecretCopyRow kJobInfoSecretCopies[] = {
+    {0x1, 10273},    // zdmDllLogCode
+    {0x4, 610},      // zdmSavePrintPassword
+    {0x4, 10003},    // zdmLogCode
+    {0x80, 682},     // zdmPrintAndSavePassword
+    {0x1000, 1115},  // wdmChkAuthenticationPassword
+    {0x2000, 1116},  // wdmChkAuthenticationNetworkKey
+};
+// TRUE for an item that holds a secret: the item of a category of `mask` (within
+// JOB_INFO_MASK_SECRETS) or one of its copies above. Every store shared with other users wipes
+// these (JobInfoWipeSecretFields).
+BOOL JobInfoIsSecretItemOf(WORD id, DWORD mask);
+inline BOOL JobInfoIsSecretItem(WORD id) { return JobInfoIsSecretItemOf(id, JOB_INFO_MASK_SECRETS); }
+// Zeroes every secret item's field (JobInfoIsSecretItem) in `devmode`, a copy in the driver's
+// layout of `length` bytes; a field not wholly inside the length is left alone.
+void JobInfoWipeSecretFields(const DriverContext *context, BYTE *devmode, DWORD length);
+
 // Answer for a category outside the table or one that is only sent.
 constexpr DWORD JOB_INFO_NO_CATEGORY = 0x20000001;
 
@@ -79,6 +102,9 @@ constexpr DWORD JOB_INFO_NO_CATEGORY = 0x20000001;
 // later sends leave the category out while the item stays empty, so an emptied field never
 // replaces what the library holds. A new entry is sent again.
 void JobInfoSecretHandedOver(DriverContext *context, DWORD maskBit);
+// The secret of `maskBit` is to be cleared in the library too: the category's emptied item is
+// sent again like any other.
+void JobInfoSecretWithdrawn(DriverContext *context, DWORD maskBit);
 // `mask` without the handed-over categories whose item is still empty.
 DWORD JobInfoMaskWithoutHandedOver(DriverContext *context, DWORD mask);
 

@@ -40,6 +40,18 @@ void SyncMutexRelease(struct DriverContext *context);
 // The library's handle of the named mutex, or null when none is open.
 HANDLE SyncMutexGetHandle(void);
 
+// Holds the named mutex for its lifetime, whatever a context's mutex flag says (the calls above
+// without a context). Every writer of a settings file holds it around its read, change and
+// write, so that a writer in another thread or process never slips in between and no key is
+// lost.
+class SyncMutexHold {
+ public:
+  SyncMutexHold() { SyncMutexAcquire(nullptr); }
+  ~SyncMutexHold() { SyncMutexRelease(nullptr); }
+  SyncMutexHold(const SyncMutexHold &) = delete;
+  SyncMutexHold &operator=(const SyncMutexHold &) = delete;
+};
+
 // The mutex's descriptor: a DACL with one entry granting Everyone SYNCHRONIZE and
 // MUTEX_MODIFY_STATE, owner and group left to the creator.
 typedef struct SyncMutexSecurity {

@@ -300,6 +300,31 @@ TEST_F(DefaultPresetTest, ReinstallAndRefresh) {
   EXPECT_EQ(0, state[2]);
 }
 
+// "DefaultZst" of the user's list file is checked as the install checks it before the
+// reinstall reads through it: a value that is not canonical, or names a device, is refused and
+// the list stays as it was, even when it leads to the very file of the defaults.
+TEST_F(DefaultPresetTest, ReinstallTakesOnlyATrustedDefaultZst) {
+  UserList(1);
+  std::u16string slashed = Defaults();
+  for (char16_t &c : slashed)
+    if (c == u'\\') c = u'/';
+  slashed[2] = u'\\';
+  const std::u16string dotted = machineDir + u"\\..\\" + Defaults().substr(3);
+  struct Row {
+    std::u16string value;
+    DWORD result;
+  };
+  const Row rows[] = {
+      {dotted, 0}, {slashed, 0}, {u"C:\\Windows\\CON\\defs.zst", 0}, {u"defs.zst", 1},
+  };
+  for (const Row &r : rows) {
+    UserList(1);
+    ListSet(INSTALL_KEY_DEFAULT_ZST, r.value);
+    EXPECT_EQ(r.result, PresetReinstallDefaults(context, FALSE)) << Narrow(r.value);
+    EXPECT_EQ(r.result ? "U0,NoName" : "U0", Names()) << Narrow(r.value);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,8 @@
 // exact size and stored without secrets, the custom media list, the user-settings switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include <winspool.h>
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/lookup_tables.h"
+#include "core/items/job_info_items.h"
 #include "core/context/context.h"
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
@@ -224,12 +227,18 @@ TEST_F(LockDataTest, DefaultDataIsTakenOnlyAtItsExactSize) {
   EXPECT_FALSE(AdminLockLoadDefaultData(printer, context)) << "missing value";
 }
 
-// The stored default devmode carries no password, key or user code, and copied back over the
+// The stored default devmode carries no password, key or user code, their confirmation and log
+// copies included (every user of the printer reads printer data), and copied back over the
 // context's devmode it leaves the context's font lists described as they are.
 TEST_F(LockDataTest, DefaultDataIsStoredWithoutSecretsAndCopiedBackWithTheContextsFonts) {
   BYTE *admin = context->workArea->lockDefault;
   memcpy(admin, context->devmode, DEVMODE_BUFFER_SIZE);
-  const WORD kSecrets[] = {203, 207, 208, 610, 682, 1113, 1114, 1115};
+  const WORD kSecrets[] = {203, 207, 208, 610, 682, 1113, 1114, 1115, 1116, 10003, 10273};
+  // Every secret category's own item is among them.
+  for (const JobInfoCategoryRow &category : kJobInfoCategories)
+    if (category.maskBit & JOB_INFO_MASK_SECRETS)
+      EXPECT_NE(std::find(std::begin(kSecrets), std::end(kSecrets), category.item), std::end(kSecrets))
+          << category.item;
   for (WORD id : kSecrets) {
     const ItemRow *row = ItemFindById(context, id);
     ASSERT_NE(row, nullptr) << id;

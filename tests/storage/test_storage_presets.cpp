@@ -229,7 +229,7 @@ TEST_F(PresetTest, SnapshotsSpareTheSecondRead) {
   }
 }
 
-// A preset file of another model, or one that cannot be read, is dropped from its entry: preset
+// A preset file of another model, or one that is gone, is dropped from its entry: preset
 // 0 is loaded in its place, the entry keeps its name, and the message comes once.
 TEST_F(PresetTest, PresetOfAnotherModelIsDroppedOnce) {
   SavePreset(0, 3, 5, u"Base", u"");
@@ -256,6 +256,42 @@ TEST_F(PresetTest, PresetOfAnotherModelIsDroppedOnce) {
     Set(kDefaultSource, 1);
     EXPECT_EQ(PresetLoadByIndex(context, 1), 0u) << "row " << r;
     EXPECT_EQ(Get(kDefaultSource), cases[r].message ? 3u : 2u) << "row " << r;
+  }
+}
+
+// A preset file that cannot be used just now is not lost: held open by another handle without
+// read sharing, or written in another display language, it is passed over for preset 0 with
+// the message, and its entry keeps naming it, so the preset loads again once it can.
+TEST_F(PresetTest, APresetThatCannotBeUsedNowKeepsItsEntry) {
+  SavePreset(0, 3, 5, u"Base", u"");
+  enum Obstacle { kHeld, kOtherLanguage };
+  const Obstacle cases[] = {kHeld, kOtherLanguage};
+  const std::u16string path = InMachineDir(u"mine.zst");
+  for (size_t r = 0; r < std::size(cases); r++) {
+    PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
+    // The preset's file is written in the display language of the moment.
+    const ULONGLONG language = Get(kLanguage), written = cases[r] == kOtherLanguage ? language + 1 : language;
+    Set(kLanguage, written);
+    WritePreset(path, "148", "dmDefaultSource=2\r\n");
+    Set(kLanguage, language);
+    ListSet(Key(1), path);
+    HANDLE holder = INVALID_HANDLE_VALUE;
+    if (cases[r] == kHeld) {
+      holder = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(INVALID_HANDLE_VALUE, holder) << "row " << r;
+    }
+    Set(kDefaultSource, 1);
+    EXPECT_EQ(PresetLoadByIndex(context, 1), PRESET_MESSAGE_DROPPED) << "row " << r;
+    EXPECT_EQ(Get(kDefaultSource), 3u) << "row " << r;
+    EXPECT_EQ(ListGet(Key(1)), Narrow(path)) << "row " << r;
+    if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
+    // Back in the file's language, or with the file free again, the preset loads.
+    Set(kLanguage, written);
+    PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
+    Set(kDefaultSource, 1);
+    EXPECT_EQ(PresetLoadByIndex(context, 1), 0u) << "row " << r;
+    EXPECT_EQ(Get(kDefaultSource), 2u) << "row " << r;
+    Set(kLanguage, language);
   }
 }
 

@@ -372,10 +372,12 @@ TEST_F(SettingsFileTest, LastSettingsRecord) {
 // No password, key or access code reaches any file, whatever the transfer; the user's code
 // stays out of the shared machine data directory.
 TEST_F(SettingsFileTest, NoSecretReachesAFile) {
+  // With the entry confirmations and the log code: every secret item of every category.
   const WORD secrets[] = {kJobPassword, kStoredPassword, kSavePassword, kPrintAndSavePassword, kAuthPassword,
-                          kAuthNetworkKey};
+                          kAuthNetworkKey, 1115, 1116, 10003};
   for (WORD id : secrets) SetText(id, "SECRET");
   SetText(kUserCode, "CODE123");
+  SetText(10273, "CODE123");
   const DWORD saves[] = {0, 0x4, 0x10, 0x100, 0x10000};
   for (size_t r = 0; r < std::size(saves); r++) {
     DeleteFileW(kFile);
@@ -386,6 +388,7 @@ TEST_F(SettingsFileTest, NoSecretReachesAFile) {
   EXPECT_TRUE(SetFileTransferItemRange(kFile, 0x2, context, u"Range", nullptr, 200, 215));
   EXPECT_TRUE(SetFileTransferItemRange(kFile, 0x2, context, u"Range", nullptr, 600, 690));
   EXPECT_TRUE(SetFileTransferItemRange(kFile, 0x2, context, u"Range", nullptr, 1110, 1120));
+  EXPECT_TRUE(SetFileTransferItemRange(kFile, 0x2, context, u"Range", nullptr, 10000, 10280));
   EXPECT_EQ(Text().find("SECRET"), std::string::npos);
   ASSERT_TRUE(SetFileSaveLastSettings(printer, kFile, 0x4, context));
   WCHAR last[MAX_PATH] = {};

@@ -13,11 +13,13 @@
 #include "core/devmode/devmode_layout.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/items/job_info_items.h"
 #include "core/items/storage_services.h"
 #include "core/system/memory.h"
 #include "core/system/printer_info.h"
 #include "storage/sheet_apply.h"
 #include "tests/core/ctx_context_support.h"
+#include "tests/support/jobinfo_log.h"
 
 namespace test_storage_sheet_apply {
 
@@ -108,6 +110,31 @@ TEST_F(SheetApplyTest, DeviceSheetApply) {
               GetPrinterDataW(printer, (LPWSTR)u"RAM", &type, (LPBYTE)&stored, sizeof stored, &needed));
     EXPECT_EQ(stored, 64 + r) << "row " << r;
   }
+}
+
+// Once a key was handed over, an Apply with authentication off still sends the network key's
+// category, cleared, so the job-information library does not keep the old key; with
+// authentication on the emptied field does not replace the handed-over key.
+TEST_F(SheetApplyTest, ApplyWithAuthenticationOffClearsAHandedOverKey) {
+  ASSERT_TRUE(prntest::InstallHostFile(*machine, prntest::CompanionFile("ZORJC64.DLL"),
+                                       prntest::InDriverFolder(u"ZORJC64.DLL")));
+  ASSERT_TRUE(ZeptMachineSetSetting("jobinfo.log", "1"));
+  context->workArea->sheet.kind = 2;
+  auto apply = [&](ULONGLONG authMode) {
+    ItemSetValueById(context, kAuthMode, authMode);
+    ItemSetValueById(context, kAuthSecureMode, authMode);
+    zepttest::TakeJobInfoLog();
+    EXPECT_EQ(SheetApply(context), 1u);
+    return zepttest::TakeJobInfoLog().find("set 11 ") != std::string::npos;
+  };
+  ItemSetText(context, ItemFindById(context, kNetworkKey), u"KEY");
+  JobInfoSecretHandedOver(context, 0x2000);
+  EXPECT_FALSE(apply(1)) << "the emptied field replaces nothing";
+  EXPECT_TRUE(apply(0)) << "authentication off: the library's key is cleared";
+  WCHAR key[300] = {u'x'};
+  ItemGetText(context, ItemFindById(context, kNetworkKey), key);
+  EXPECT_EQ(key[0], 0);
+  EXPECT_TRUE(apply(0)) << "from then on the category is sent as any other";
 }
 
 }  // namespace

@@ -52,6 +52,26 @@ class SettingsTextTest : public zepttest::MachineTest {
     return IniBufWriteSection(&tc->context, kFile, section, composed.data(), (DWORD)composed.size());
   }
 
+  // The DACL of a path as the bytes of its descriptor.
+  static std::string Dacl(const char16_t *path) {
+    DWORD needed = 0;
+    GetFileSecurityW(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::string sd(needed, '\0');
+    EXPECT_TRUE(GetFileSecurityW(path, DACL_SECURITY_INFORMATION, sd.data(), needed, &needed));
+    return sd;
+  }
+  // The names of the rewrite files left in the folder, space-separated.
+  static std::string RewritesLeft() {
+    std::string names;
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW(u"C:\\zept\\*.new", &found);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do names += Narrow(found.cFileName) + " ";
+    while (FindNextFileW(find, &found));
+    FindClose(find);
+    return names;
+  }
+
   std::unique_ptr<itemtest::TestContext> tc;
 };
 
@@ -249,7 +269,7 @@ TEST_F(SettingsTextTest, RewriteMovesTheSectionToTheFront) {
   Write("[A]\r\na=1\r\n" + big + "[B]\r\nb=1\r\n");
   ASSERT_TRUE(Save(u"B", Compose(u"B", {{u"new", u"1"}})));
   EXPECT_EQ(B + "[A]\r\na=1\r\n" + big, Read());
-  EXPECT_FALSE(zepttest::HostFileExists(machine->HostPath(u"C:\\zept\\settings.ini.new")));
+  EXPECT_EQ("", RewritesLeft());
 }
 
 // A rewrite that fails at any step leaves the old file whole and records the error; the file
@@ -291,7 +311,7 @@ TEST_F(SettingsTextTest, FailedRewriteKeepsTheOldFile) {
     if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
     EXPECT_NE(0u, SetFileGetLastError(&tc->context)) << "row " << i;
     EXPECT_EQ(old, Read()) << "row " << i;
-    EXPECT_FALSE(zepttest::HostFileExists(machine->HostPath(u"C:\\zept\\settings.ini.new"))) << "row " << i;
+    EXPECT_EQ("", RewritesLeft()) << "row " << i;
   }
   SetFileAttributesW(kFile, FILE_ATTRIBUTE_NORMAL);
 }
@@ -301,18 +321,11 @@ TEST_F(SettingsTextTest, RewriteKeepsAttributesAndAccessList) {
   Write("[B]\r\nb=1\r\n");
   ASSERT_TRUE(zepttest::GrantEveryoneOnly(kFile, GENERIC_READ | GENERIC_WRITE | DELETE | READ_CONTROL | WRITE_DAC));
   ASSERT_TRUE(SetFileAttributesW(kFile, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
-  auto dacl = [](const char16_t *path) {
-    DWORD needed = 0;
-    GetFileSecurityW(path, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
-    std::string sd(needed, '\0');
-    EXPECT_TRUE(GetFileSecurityW(path, DACL_SECURITY_INFORMATION, sd.data(), needed, &needed));
-    return sd;
-  };
-  std::string before = dacl(kFile);
+  std::string before = Dacl(kFile);
   ASSERT_TRUE(Save(u"B", Compose(u"B", {{u"new", u"1"}})));
   EXPECT_EQ("[B]\r\nnew=1\r\n", Read());
   EXPECT_EQ((DWORD)(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE), GetFileAttributesW(kFile));
-  EXPECT_EQ(before, dacl(kFile));
+  EXPECT_EQ(before, Dacl(kFile));
 }
 
 // The profile functions read a section the rewrite wrote, and the byte reader reads a file the
@@ -407,6 +420,127 @@ TEST_F(SettingsTextTest, UsersRewriteTheirFiles) {
   ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
   EXPECT_TRUE(WritePrivateProfileStringW(u"C", u"c", u"1", shared.c_str()));
   ASSERT_TRUE(ZeptProcessSetUser("Administrator", 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A rewrite never writes through an entry someone planted beside the file: a hard link to a
+// file the user cannot read, under the name earlier rewrites used, is left as it was, its access
+// list too, and the settings file is rewritten under a name of its own.
+TEST_F(SettingsTextTest, RewriteIgnoresAPlantedLink) {
+  const std::string secret = "[Keys]\r\nkey=private\r\n";
+  zepttest::WriteHostFile(machine->HostPath(u"C:\\Windows\\private.ini"), secret);
+  Write("[B]\r\nb=1\r\n");
+  ASSERT_TRUE(zepttest::GrantEveryoneOnly(kFile, GENERIC_ALL));
+  const std::string secretAccess = Dacl(u"C:\\Windows\\private.ini");
+  const char16_t *planted[] = {u"C:\\zept\\settings.ini.new", u"C:\\zept\\settings.ini.tmp"};
+  for (const char16_t *name : planted)
+    ASSERT_TRUE(CreateHardLinkW(name, u"C:\\Windows\\private.ini", nullptr)) << Narrow(name);
+  for (int round = 0; round < 3; round++) {
+    ASSERT_TRUE(Save(u"B", Compose(u"B", {{u"round", round ? u"2" : u"1"}}))) << "round " << round;
+  }
+  EXPECT_EQ("[B]\r\nround=2\r\n", Read());
+  EXPECT_EQ(secret, zepttest::ReadHostFile(machine->HostPath(u"C:\\Windows\\private.ini")));
+  EXPECT_EQ(secretAccess, Dacl(u"C:\\Windows\\private.ini"));
+  EXPECT_EQ("settings.ini.new ", RewritesLeft());
+}
+
+}  // namespace
+
+namespace {
+
+// A file past the settings files' bound is refused whole, with its own error: the reader gives
+// nothing, and a rewrite leaves it as it was. A file of exactly the bound is read.
+TEST_F(SettingsTextTest, FilePastTheBoundIsRefusedWhole) {
+  const std::string head = "[B]\r\nb=1\r\n";
+  struct Row {
+    DWORD size;
+    bool read;
+  };
+  const Row rows[] = {{INI_BUF_FILE_MAX_BYTES, true}, {INI_BUF_FILE_MAX_BYTES + 1, false}};
+  for (const Row &r : rows) {
+    Write(head + std::string(r.size - head.size(), ';'));
+    SetLastError(0);
+    LPSTR text = IniBufLoadFile(kFile);
+    EXPECT_EQ(r.read, text != nullptr) << r.size;
+    if (text) {
+      EXPECT_NE(nullptr, IniBufFindSection(u"B", text));
+      IniBufFree(text);
+      continue;
+    }
+    EXPECT_EQ((DWORD)ERROR_FILE_TOO_LARGE, GetLastError());
+    tc->work->setFileStatus = 0;
+    EXPECT_FALSE(Save(u"B", Compose(u"B", {{u"new", u"1"}})));
+    EXPECT_EQ((DWORD)ERROR_FILE_TOO_LARGE, SetFileGetLastError(&tc->context));
+    EXPECT_EQ(r.size, Read().size());
+    EXPECT_EQ("", RewritesLeft());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Keys merged into a section in one rewrite end as one profile write per key would leave them:
+// a key the section holds (letter case ignored) gets its new value in its first line, new keys
+// follow the old lines, and every other line and section stays.
+TEST_F(SettingsTextTest, MergedKeysLandAsProfileWritesWould) {
+  struct Row {
+    const char *before;  // null: no file
+    const char *after;
+  };
+  const Row rows[] = {
+      {nullptr, "[P]\r\nb=3\r\nc=4\r\n"},
+      {"[Q]\r\nq=1\r\n", "[P]\r\nb=3\r\nc=4\r\n[Q]\r\nq=1\r\n"},
+      {"[Q]\r\nq=1\r\n[P]\r\na=1\r\n; note\r\nB=2\r\nb=dup\r\n[R]\r\nr=1",
+       "[P]\r\na=1\r\n; note\r\nb=3\r\nb=dup\r\nc=4\r\n[Q]\r\nq=1\r\n[R]\r\nr=1"},
+      {"[p]\r\nc=0", "[P]\r\nc=4\r\nb=3\r\n"},
+  };
+  const std::string keys = "b=3\r\nc=4\r\n";
+  for (size_t i = 0; i < std::size(rows); i++) {
+    DeleteFileW(kFile);
+    if (rows[i].before) Write(rows[i].before);
+    tc->work->setFileStatus = 0;
+    ASSERT_TRUE(IniBufMergeSection(&tc->context, kFile, u"P", keys.data(), (DWORD)keys.size())) << "row " << i;
+    EXPECT_EQ(rows[i].after, Read()) << "row " << i;
+    for (const char16_t *key : {u"b", u"c"}) {
+      WCHAR value[8];
+      GetPrivateProfileStringW(u"P", key, u"", value, 8, kFile);
+      EXPECT_EQ(key[0] == u'b' ? "3" : "4", Narrow(value)) << "row " << i;
+    }
+  }
+  EXPECT_EQ("", RewritesLeft());
+}
+
+}  // namespace
+
+namespace {
+
+// Keys of a section read from a file are found through the section's index exactly as the
+// wrapping search finds them in text held elsewhere: the same values, defaults and cursors for
+// keys in and out of order, repeated keys, letter case, missing keys and a cursor at the end.
+TEST_F(SettingsTextTest, IndexedLookupsMatchTheWrappingSearch) {
+  const std::string text =
+      "[A]\r\nk=a\r\n[B]\r\nb1=1\r\nb2=2\r\ndup=first\r\nB3=3\r\n; b4=no\r\ndup=second\r\n=empty\r\nlast=L\r\n[C]\r\nc=1\r\n";
+  Write(text);
+  LPSTR loaded = IniBufLoadFile(kFile);
+  ASSERT_NE(nullptr, loaded);
+  const std::string copy(loaded);
+  const char16_t *keys[] = {u"b2", u"missing", u"dup", u"b1", u"dup", u"dup", u"b3", u"last", u"missing",
+                            u"", u"c", u"k", u"b4", u"DUP", u"last", u"missing", u"b1", u"b2"};
+  DWORD indexedCursor = 0, scannedCursor = 0;
+  const LPCSTR indexedSection = IniBufFindSection(u"B", loaded), scannedSection = IniBufFindSection(u"B", copy.c_str());
+  ASSERT_NE(nullptr, indexedSection);
+  for (size_t i = 0; i < std::size(keys); i++) {
+    WCHAR indexed[16], scanned[16];
+    const DWORD n = IniBufGetString(keys[i], u"<none>", indexed, 16, indexedSection, &indexedCursor);
+    EXPECT_EQ(IniBufGetString(keys[i], u"<none>", scanned, 16, scannedSection, &scannedCursor), n) << "key " << i;
+    EXPECT_EQ(Narrow(scanned), Narrow(indexed)) << "key " << i;
+    EXPECT_EQ(scannedCursor, indexedCursor) << "key " << i;
+  }
+  IniBufFree(loaded);
 }
 
 }  // namespace

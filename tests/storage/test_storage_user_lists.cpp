@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -24,11 +26,15 @@
 #include "core/items/storage_services.h"
 #include "core/system/paths.h"
 #include "storage/free_sizes.h"
+#include "storage/presets.h"
 #include "storage/quality_lists.h"
 #include "storage/settings_file.h"
+#include "storage/settings_text.h"
 #include "storage/stamps.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/storage/storage_test_support.h"
+#include "tests/support/child.h"
+#include "zeptsim/machine.h"
 
 namespace test_storage_user_lists {
 
@@ -467,6 +473,42 @@ TEST_F(StampTest, DeleteMovesTheLaterWatermarksDownAndKeepsTheCurrentSettings) {
   }
 }
 
+// A delete cut short at any write (every rename in turn fails) leaves every other watermark in
+// the list, and one interrupted for good (the process ends) would too: the count is written
+// after the moves and is never lower than the list's final size while they run, as a reader
+// beside the delete sees.
+TEST_F(StampTest, DeleteCutShortAnywhereLosesNoOtherWatermark) {
+  for (int round = 0; round < 3; round++) {
+    WriteHost(userFile, "");
+    StoreAll({u"A", u"B", u"C", u"D", u"E", u"F"});
+    std::atomic<bool> done{false};
+    std::atomic<UINT> lowest{99};
+    const std::u16string file = userFile, section(lang.begin(), lang.end());
+    std::thread reader([&] {
+      while (!done) {
+        const UINT seen = GetPrivateProfileIntW(section.c_str(), u"StampCount", 99, file.c_str());
+        if (seen < lowest) lowest = seen;
+      }
+    });
+    EXPECT_TRUE(StampDeleteByIndex(context, 0));
+    done = true;
+    reader.join();
+    EXPECT_GE(lowest.load(), 5u) << "round " << round;
+  }
+  for (int nth = 1; nth <= 24; nth++) {
+    WriteHost(userFile, "");
+    StoreAll({u"A", u"B", u"C", u"D"});
+    ASSERT_TRUE(ZeptFaultInject("rename", nth, 5 /* EIO */));
+    StampDeleteByIndex(context, 0);
+    ZeptFaultReset();
+    const LONG count = StampGetCount(context);
+    std::vector<std::string> listed;
+    for (LONG k = 0; k < count; k++) listed.push_back(StoredText(k));
+    for (const char *kept : {"B", "C", "D"})
+      EXPECT_NE(std::find(listed.begin(), listed.end(), kept), listed.end()) << "rename " << nth << " lost " << kept;
+  }
+}
+
 TEST_F(StampTest, CountsFromTheFileAreCutToTheList) {
   static const struct {
     const char *stored;
@@ -688,6 +730,123 @@ TEST_F(QualityTest, DefaultsComeFromTheLanguageSectionOfTheQualityFile) {
   // An entry without a default file leaves the name alone.
   EXPECT_FALSE(QualityLoadDefaultNameByIndex(context, 1));
   EXPECT_EQ(Text(kUserSetName), "Vivid");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Counts read from the file ----
+
+// A count planted in the settings file never reaches past its list: every list reader cuts it
+// to the list's size, so no loop over a list runs for billions of entries, and an append to a
+// full quality list is refused instead of numbering an entry no reader sees.
+TEST_F(QualityTest, EveryListCountReadFromTheFileIsCutToItsList) {
+  const std::string printer = Narrow(prntest::kPrinter);
+  struct Reader {
+    const char *name;
+    std::string section, key;
+    LONG (*read)(DriverContext *, LPCWSTR file, LPCWSTR lang);
+    LONG max;
+  };
+  const Reader readers[] = {
+      {"quality", printer, "QualityCount", [](DriverContext *c, LPCWSTR, LPCWSTR) { return QualityGetCount(c); },
+       QUALITY_LIST_MAX},
+      {"preset", printer, "Count", [](DriverContext *c, LPCWSTR, LPCWSTR) { return PresetGetCount(c); }, PRESET_MAX},
+      {"watermark", lang, "StampCount", [](DriverContext *c, LPCWSTR, LPCWSTR) { return StampGetCount(c); },
+       STAMP_LIST_MAX},
+      {"free size", lang, "FreeSizeCount", [](DriverContext *, LPCWSTR f, LPCWSTR l) { return FreeSizeGetCountOf(f, l); },
+       FREE_SIZE_LIST_COUNT},
+  };
+  const std::u16string language(lang.begin(), lang.end());
+  for (const Reader &reader : readers) {
+    const struct {
+      std::string stored;
+      LONG count;
+    } rows[] = {{"3", 3}, {std::to_string(reader.max), reader.max}, {std::to_string(reader.max + 1), reader.max},
+                {"2000000000", reader.max}, {"4294967295", 0}, {"-7", 0}};
+    for (const auto &row : rows) {
+      WriteHost(userFile, "[" + reader.section + "]\r\n" + reader.key + "=" + row.stored + "\r\n");
+      EXPECT_EQ(reader.read(context, userFile.c_str(), language.c_str()), row.count)
+          << reader.name << " " << row.stored;
+    }
+  }
+
+  WriteHost(userFile, "[" + printer + "]\r\nQualityCount=" + std::to_string(QUALITY_LIST_MAX) + "\r\n");
+  const std::u16string extra = dataDir + u"\\extra.zsr";
+  EXPECT_FALSE(QualityAppend(context, extra.c_str(), u"Extra"));
+  EXPECT_EQ(Key("QualityCount"), std::to_string(QUALITY_LIST_MAX));
+  EXPECT_EQ(Key("QualityList" + std::to_string(QUALITY_LIST_MAX)), "<none>");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- One writer of a settings file at a time, across processes ----
+
+// A sheets context of the test printer in a child process; null when it cannot be made.
+DriverContext *ChildContext(HANDLE *printer) {
+  PRINTER_DEFAULTSW defaults = {nullptr, nullptr, PRINTER_ACCESS_USE};
+  if (!OpenPrinterW((LPWSTR)prntest::kPrinter, printer, &defaults)) return nullptr;
+  return CtxCreate(*printer, *printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+}
+
+// Appends quality entries "q0" .. "q<count - 1>" to the list.
+ZEPT_CHILD(QualityAppender) {
+  HANDLE printer = nullptr;
+  DriverContext *context = ChildContext(&printer);
+  if (!context) return 10;
+  const int count = std::stoi(args.at(0));
+  int failed = 0;
+  for (int i = 0; i < count; i++) {
+    const std::u16string n = storagetest::Wide(std::to_string(i));
+    if (!QualityAppend(context, (u"C:\\_zept\\q" + n + u".zsr").c_str(), (u"q" + n).c_str())) failed++;
+  }
+  CtxFree(context, CTX_RELEASE_FREE);
+  ClosePrinter(printer);
+  return failed ? 11 : 0;
+}
+
+// Rewrites section [Other] of the user settings file `rounds` times.
+ZEPT_CHILD(SectionRewriter) {
+  HANDLE printer = nullptr;
+  DriverContext *context = ChildContext(&printer);
+  if (!context) return 10;
+  const int rounds = std::stoi(args.at(0));
+  const std::u16string file = PathGetUserSettingsFile(context);
+  int failed = 0;
+  for (int i = 0; i < rounds; i++) {
+    std::string composed(INI_BUF_WRITE_BYTES, '\0');
+    DWORD cursor = 0;
+    IniBufPutSection(&cursor, u"Other", composed.data());
+    IniBufPutKey(&cursor, u"round", storagetest::Wide(std::to_string(i)).c_str(), composed.data());
+    if (!IniBufWriteSection(context, file.c_str(), u"Other", composed.data(), cursor)) failed++;
+  }
+  CtxFree(context, CTX_RELEASE_FREE);
+  ClosePrinter(printer);
+  return failed ? 11 : 0;
+}
+
+// A list writer in one process and a whole-section rewrite of the same file in another: every
+// one of 1,000 appends (four lists of 250) keeps its keys, and the count names them all.
+TEST_F(QualityTest, ListWritesAndASectionRewriteInTwoProcessesLoseNoKey) {
+  constexpr int kBatches = 4, kEntries = QUALITY_LIST_MAX - 6;
+  for (int batch = 0; batch < kBatches; batch++) {
+    WriteHost(userFile, "");
+    zepttest::Child appender = zepttest::StartChild("QualityAppender", {std::to_string(kEntries)});
+    zepttest::Child rewriter = zepttest::StartChild("SectionRewriter", {std::to_string(kEntries)});
+    ASSERT_GT(appender.pid, 0);
+    ASSERT_GT(rewriter.pid, 0);
+    EXPECT_EQ(0, zepttest::WaitChild(appender)) << "batch " << batch;
+    EXPECT_EQ(0, zepttest::WaitChild(rewriter)) << "batch " << batch;
+    EXPECT_EQ(Key("QualityCount"), std::to_string(kEntries)) << "batch " << batch;
+    int lost = 0;
+    for (int i = 0; i < kEntries; i++)
+      if (Key("QualityList" + std::to_string(i) + "Name") != "q" + std::to_string(i)) lost++;
+    EXPECT_EQ(0, lost) << "batch " << batch;
+    EXPECT_EQ(storagetest::SectionKeys(HostText(userFile), "Other").at("round"), std::to_string(kEntries - 1));
+  }
 }
 
 }  // namespace

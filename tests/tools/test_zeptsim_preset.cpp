@@ -3,6 +3,7 @@
 // other machine, a preset file of another model dropped with one warning, and the errors.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/support/zeptsim_fixture.h"
@@ -152,6 +153,35 @@ TEST_F(ZeptsimPresetTest, TheListHoldsSixteen) {
       {"preset list Office", 0, "P16", true},
   };
   RunRows(rows, std::size(rows));
+}
+
+}  // namespace
+
+namespace {
+
+// Two 'preset save' of different names run at once, eight rounds: every preset is in the list
+// afterwards, each at its own index with a file of its own.
+TEST_F(ZeptsimPresetTest, TwoSavesAtOnceKeepBothPresets) {
+  ASSERT_EQ(RunZeptsim(M() + "user add alice").exit, 0);
+  const std::string tool = std::string(ZEPT_ZEPTSIM_PATH) + " " + M() + "--as alice preset save Office ";
+  for (int round = 0; round < 8; round++) {
+    const std::string r = std::to_string(round);
+    CommandResult both = zepttest::RunCommand("(" + tool + "A" + r + " >/dev/null 2>&1 & " + tool + "B" + r +
+                                              " >/dev/null 2>&1 & wait)");
+    ASSERT_EQ(both.exit, 0) << "round " << round;
+  }
+  CommandResult list = RunZeptsim(M() + "--as alice preset list Office");
+  ASSERT_EQ(list.exit, 0) << list.output;
+  for (int round = 0; round < 8; round++)
+    for (const char *prefix : {"A", "B"}) {
+      const std::string name = prefix + std::to_string(round);
+      EXPECT_NE(list.output.find("  " + name + " "), std::string::npos) << name << "\n" << list.output;
+    }
+  for (int n = 0; n < 16; n++) {
+    char file[32];
+    snprintf(file, sizeof file, "user%04d.zst", n);
+    EXPECT_NE(list.output.find(file), std::string::npos) << file << "\n" << list.output;
+  }
 }
 
 }  // namespace

@@ -322,4 +322,25 @@ TEST_F(ZeptsimSettingsTest, ShowMarksWhatDiffersAndNamesTheOrigin) {
 
 }  // namespace
 
+namespace {
+
+// Two 'settings set' of different settings run at once, eight rounds: the stored default keeps
+// both changes every time, as each command reads, changes and stores it under the driver's lock.
+TEST_F(ZeptsimSettingsTest, TwoSetsAtOnceKeepBothChanges) {
+  const std::string tool = std::string(ZEPT_ZEPTSIM_PATH) + " " + M() + "--as alice settings set Office ";
+  for (int round = 0; round < 8; round++) {
+    const std::string copies = std::to_string(round + 2), orientation = round % 2 ? "1" : "2";
+    zepttest::CommandResult both = zepttest::RunCommand("(" + tool + "dmCopies=" + copies + " >/dev/null 2>&1 & " + tool +
+                                                        "dmOrientation=" + orientation + " >/dev/null 2>&1 & wait)");
+    ASSERT_EQ(both.exit, 0) << "round " << round;
+    const std::vector<BYTE> stored = Stored("alice", 9);
+    ASSERT_GE(stored.size(), sizeof(DEVMODEW)) << "round " << round;
+    const DEVMODEW *dm = (const DEVMODEW *)stored.data();
+    EXPECT_EQ(dm->dmCopies, std::stoi(copies)) << "round " << round;
+    EXPECT_EQ(dm->dmOrientation, std::stoi(orientation)) << "round " << round;
+  }
+}
+
+}  // namespace
+
 }  // namespace test_zeptsim_settings

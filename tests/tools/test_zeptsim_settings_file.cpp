@@ -53,7 +53,8 @@ TEST_F(ZeptsimSettingsFileTest, ExportedSettingsReachAJobOnAnotherPrinter) {
   EXPECT_NE(decoded.output.find("@PJL SET COPIES=3\\r\\n"), std::string::npos) << decoded.output;
 }
 
-// Refused imports: the status word and the exit, and the user's default is not touched.
+// Refused imports: the status word and the exit, and the user's default is not touched; a file
+// past the settings files' size limit is refused whole with its own message.
 TEST_F(ZeptsimSettingsFileTest, RefusedImportsStoreNothing) {
   Result exported = RunTool(M() + "--as alice settings export Office 'C:\\zept-office.zst'");
   ASSERT_EQ(exported.exit, 0) << exported.output;
@@ -62,6 +63,9 @@ TEST_F(ZeptsimSettingsFileTest, RefusedImportsStoreNothing) {
   ASSERT_NE(at, std::string::npos) << text;
   text.replace(at, 14, "ZstMachine=149");
   zepttest::WriteHostFile(Host(u"C:\\zept-other.zst"), text);
+  // The driver's own file, grown past the 16 MiB a settings file may hold.
+  const std::string own = zepttest::ReadHostFile(Host(u"C:\\zept-office.zst"));
+  zepttest::WriteHostFile(Host(u"C:\\zept-huge.zst"), own + std::string((16u << 20) + 1 - own.size(), ';'));
   struct Row {
     std::string args;
     int exit;
@@ -74,6 +78,7 @@ TEST_F(ZeptsimSettingsFileTest, RefusedImportsStoreNothing) {
       {"--as alice settings import Annex", 2, "FILE is required"},
       {"--as alice settings export Annex office.zst", 2, "is not a path with a drive"},  // 4
       {"--as alice settings import Annex C:office.zst", 2, "is not a path with a drive"},
+      {"--as alice settings import Annex 'C:\\zept-huge.zst'", 1, "larger than a settings file may be (16 MiB)"},
   };
   for (size_t r = 0; r < std::size(rows); r++) {
     Result got = RunTool(M() + rows[r].args);

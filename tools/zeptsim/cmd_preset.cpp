@@ -23,6 +23,7 @@
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
 #include "core/system/paths.h"
+#include "core/system/sync.h"
 #include "storage/data_dirs.h"
 #include "storage/presets.h"
 #include "storage/settings_file.h"
@@ -167,6 +168,9 @@ int CmdPresetList(const Args &a) {
 int CmdPresetSave(const Args &a) {
   if (a.words.size() != 2) return Fail(kUsage, "usage: preset save PRINTER NAME");
   if (!UseMachine(a)) return kNoMachine;
+  // The list (and the stored default) is read, changed and written by one command at a time,
+  // in whatever process: the driver's own lock of its settings files.
+  SyncMutexHold hold;
   std::u16string name;
   std::string why;
   if (!CheckName(a.words[1], name, why)) return Fail(kUsage, why);
@@ -211,6 +215,7 @@ int CmdPresetSave(const Args &a) {
 int CmdPresetLoad(const Args &a) {
   if (a.words.size() != 2) return Fail(kUsage, "usage: preset load PRINTER NAME");
   if (!UseMachine(a)) return kNoMachine;
+  SyncMutexHold hold;  // one reader-and-writer of the list at a time, as for preset save
   PresetSession s;
   if (int failed = s.OpenWithSettings(a.words[0])) return failed;
   const LONG n = Find(s.Entries(), Widen(a.words[1]));
@@ -236,6 +241,7 @@ int CmdPresetLoad(const Args &a) {
 int CmdPresetDelete(const Args &a) {
   if (a.words.size() != 2) return Fail(kUsage, "usage: preset delete PRINTER NAME");
   if (!UseMachine(a)) return kNoMachine;
+  SyncMutexHold hold;  // one reader-and-writer of the list at a time, as for preset save
   PresetSession s;
   if (int failed = s.OpenWithSettings(a.words[0])) return failed;
   std::vector<Entry> entries = s.Entries();

@@ -30,9 +30,11 @@
 #include "core/items/services.h"
 #include "core/items/storage_services.h"
 #include "core/model/model_nodes.h"
+#include "core/system/sync.h"
 #include "rules/available_values.h"
 #include "rules/rule_eval.h"
 #include "storage/settings_file.h"
+#include "storage/settings_text.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "ui64/ui/resources.h"
 
@@ -637,6 +639,9 @@ int CmdSettingsSet(const Args &a) {
   if (!UseMachine(a)) return kNoMachine;
   if (a.printerDefault && !ActsAsAdministrator())
     return Fail(kFailed, "only administrators may change the printer's default settings");
+  // The stored default is read, changed and stored again: under the driver's lock, so that two
+  // commands changing different settings at once both keep their change.
+  SyncMutexHold hold;
   Session s;
   if (int failed = s.Open(a.words[0], a.printerDefault ? PRINTER_ALL_ACCESS : PRINTER_ACCESS_USE)) return failed;
   DriverContext *context = s.context;
@@ -752,6 +757,11 @@ int CmdSettingsImport(const Args &a) {
   static const char *const kStatusText[] = {"loaded", "the file is of another model, language or settings version",
                                             "the file cannot be read",
                                             "a setting the administrator locked has another value in the file"};
+  WIN32_FILE_ATTRIBUTE_DATA facts = {};
+  if (status == 2 && GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &facts) &&
+      (facts.nFileSizeHigh || facts.nFileSizeLow > INI_BUF_FILE_MAX_BYTES))
+    return Fail(kFailed, "the file is larger than a settings file may be (" +
+                             std::to_string(INI_BUF_FILE_MAX_BYTES >> 20) + " MiB); nothing stored");
   if (status != 0) {
     return Fail(kFailed, std::string(status < std::size(kStatusText) ? kStatusText[status] : "failed") +
                              "; nothing stored");
