@@ -228,7 +228,7 @@ TEST_F(ZeptsimSettingsTest, OptionsListWhatTheDriverOffersNow) {
 
 // A value the driver does not take fails with its name and a non-zero exit, and nothing of the
 // request is stored, not even the values it took: names it does not know, values it does not
-// offer now, and values it changes while merging.
+// offer now, values it changes while merging and public fields whose dmFields bit it clears.
 TEST_F(ZeptsimSettingsTest, ValuesTheDriverDoesNotTakeStoreNothing) {
   ASSERT_EQ(RunTool(M() + "--as alice settings set Office dmCopies=2").exit, 0);
   struct Row {
@@ -244,6 +244,9 @@ TEST_F(ZeptsimSettingsTest, ValuesTheDriverDoesNotTakeStoreNothing) {
       {"dmCopies=5 dmYResolution=1200", 1, "  dmYResolution                      600 (asked 1200), not taken\n"},  // 4
       {"dmCopies=5 dmYResolution=1200", 1, "zeptsim: the driver did not take dmYResolution=1200\n"},
       {"dmCopies=5 dmOrientation=0", 1, "zeptsim: dmOrientation=0: the value is not offered by the driver now (Portrait, Landscape); nothing stored\n"},
+      // The merge keeps the value but clears its dmFields bit: the next merge would drop it.
+      {"dmCopies=5 dmScale=90", 1, "  dmScale                            90 (asked 90), not taken\n"},
+      {"dmCopies=5 dmScale=90", 1, "zeptsim: the driver did not take dmScale=90\n"},
   };
   for (size_t r = 0; r < std::size(rows); r++) {
     Result res = RunTool(M() + "--as alice settings set Office " + rows[r].set);
