@@ -376,11 +376,8 @@ void DevmodeCheckPublicFields(DriverContext *context) {
     dm->dmTTOption = (short)DevmodePublicDefault(context, ITEM_TT_OPTION);
   dm->dmFields |= DM_TTOPTION;
 
-  BOOL selectable = SortIsSelectable(context);
-  if (!(selectable && (dm->dmFields & DM_COLLATE))) {
-    dm->dmCollate = selectable && Value(context, ITEM_SELECT_SORT) ? 1 : 0;
-    SetBit(dm, DM_COLLATE, selectable);
-  }
+  if (!((dm->dmFields & DM_COLLATE) && SortIsSelectable(context)))
+    DevmodeSettleCollate(context, reinterpret_cast<BYTE *>(dm));
 
   if (FieldNode(context, ITEM_FORM_NAME) && dm->dmFormName[0]) {
     dm->dmFields |= DM_FORMNAME;
@@ -821,4 +818,25 @@ BOOL SortHasAvailableValues(DriverContext *context) {
   return ItemListAvailableValues(context, ITEM_SORT_TYPE, 1, &value, &count) == 0 && count == 1 && value != 0;
 }
 
-BOOL SortIsSelectable(DriverContext *context) { return SortHasAvailableValues(context); }
+// A model whose sort choice is its on/off item alone (no sorter types to offer) still lets the
+// user collate: the sort is selectable when the sort types offer a choice or the model has a
+// choice node for item 61.
+BOOL SortIsSelectable(DriverContext *context) {
+  if (SortHasAvailableValues(context)) return TRUE;
+  const WORD type = TypeOf(FieldNode(context, ITEM_SELECT_SORT));
+  return type == UI_BOOLEAN || type == UI_PICK_ONE;
+}
+
+void DevmodeApplyCollateToSort(const BYTE *devmode, const BYTE *incoming, DriverContext *context) {
+  if (!devmode || !incoming || !context) return;
+  if (Dm(incoming)->dmFields & Dm(devmode)->dmFields & DM_COLLATE)
+    ItemSetValueById(context, ITEM_SELECT_SORT, Dm(devmode)->dmCollate == 1 ? 1 : 0);
+}
+
+void DevmodeSettleCollate(DriverContext *context, BYTE *devmode) {
+  if (!context || !devmode) return;
+  DEVMODEW *dm = reinterpret_cast<DEVMODEW *>(devmode);
+  BOOL selectable = SortIsSelectable(context);
+  dm->dmCollate = selectable && Value(context, ITEM_SELECT_SORT) ? 1 : 0;
+  SetBit(dm, DM_COLLATE, selectable);
+}

@@ -185,6 +185,52 @@ TEST_F(ZeptsimSettingsTest, SetThenShowAgreeWithThePrintedJob) {
   }
 }
 
+// Collation from the user's settings to the job: the sample model sorts by default, so a job of
+// two copies carries COLLATE; 'settings set dmCollate' is taken both ways, and 'settings show', the
+// settings API's devmode and the next job agree on it.
+TEST_F(ZeptsimSettingsTest, CollationReachesTheJob) {
+  struct Row {
+    std::string set;      // the printer's default settings the administrator sets first; "" none
+    const char *shown;    // dmCollate in 'settings show'
+    const char *api;      // the settings API's devmode
+    bool collates;        // the job's PJL has COLLATE=ON
+  };
+  const Row rows[] = {
+      {"", "1", "fields=0x0000ff03 paper=1 length=2794 width=2159 quality=600 yres=600 collate=1", true},
+      {"dmCollate=0", "0", "fields=0x0000ff03 paper=1 length=2794 width=2159 quality=600 yres=600 collate=0", false},
+      {"dmCollate=1", "1", "fields=0x0000ff03 paper=1 length=2794 width=2159 quality=600 yres=600 collate=1", true},
+  };
+  std::string text = machine->root() + "/letter.txt";
+  zepttest::WriteHostFile(text, "Dear reader\n");
+  for (size_t r = 0; r < std::size(rows); r++) {
+    if (!rows[r].set.empty()) {
+      Result set = RunTool(M() + "settings set Office " + rows[r].set + " --printer-default");
+      ASSERT_EQ(set.exit, 0) << "row " << r << ": " << set.output;
+      EXPECT_NE(set.output.find("dmCollate                          " + rows[r].set.substr(10) + " (asked "),
+                std::string::npos) << "row " << r << ": " << set.output;
+      EXPECT_EQ(set.output.find("not taken"), std::string::npos) << "row " << r << ": " << set.output;
+    }
+    Result shown = RunTool(M() + "--as alice settings show Office");
+    ASSERT_EQ(shown.exit, 0) << "row " << r << ": " << shown.output;
+    const bool differs = std::string(rows[r].shown) == "0";
+    EXPECT_NE(shown.output.find(ShowLine("dmCollate", differs, rows[r].shown)), std::string::npos)
+        << "row " << r << ": " << shown.output;
+    EXPECT_NE(shown.output.find(ShowLine("zdmFuncSelectSort", differs, rows[r].shown)), std::string::npos)
+        << "row " << r << ": " << shown.output;
+    Result api = RunTool(M() + "--as alice api Office enable init 16 devmode 4 disable");
+    ASSERT_EQ(api.exit, 0) << "row " << r << ": " << api.output;
+    EXPECT_NE(api.output.find(std::string("devmode 0x4: 1236 ") + rows[r].api), std::string::npos)
+        << "row " << r << ": " << api.output;
+    Result print = RunTool(M() + "--as alice print Office " + text + " --copies 2");
+    ASSERT_EQ(print.exit, 0) << "row " << r << ": " << print.output;
+    Result decoded = RunTool(M() + "--as alice job decode Office " + std::to_string(r + 1));
+    ASSERT_EQ(decoded.exit, 0) << "row " << r << ": " << decoded.output;
+    EXPECT_NE(decoded.output.find("@PJL SET COPIES=2\\r\\n"), std::string::npos) << "row " << r << decoded.output;
+    EXPECT_EQ(decoded.output.find("@PJL SET COLLATE=ON\\r\\n") != std::string::npos, rows[r].collates)
+        << "row " << r << ": " << decoded.output;
+  }
+}
+
 // 'settings options' lists what the driver offers under the user's settings now, the current
 // value marked: the model's papers, the trays whose units are installed (none but the first on
 // a fresh printer), a number's range, the output resolutions of the model.

@@ -380,7 +380,7 @@ TEST_F(ApiDevmodeTest, DefaultTraysFromTheirDefaultItems) {
     EXPECT_EQ(ItemGetValueById(context, kRows[i].from, nullptr), ItemGetValueById(context, kRows[i].tray, nullptr)) << i;
 }
 
-// The re-merge keeps the adjustment mode and sets dmCollate from the sort function.
+// The re-merge keeps the adjustment mode and sets dmCollate and DM_COLLATE from the sort function.
 TEST_F(ApiDevmodeTest, MergeKeepsAdjustModeAndCollatesBySort) {
   DWORD handle = Enable(16);
   ASSERT_NE(0u, handle);
@@ -396,6 +396,8 @@ TEST_F(ApiDevmodeTest, MergeKeepsAdjustModeAndCollatesBySort) {
     EXPECT_TRUE(ApiMergeKeepingFinishing(context, nullptr)) << i;
     EXPECT_EQ(kRows[i].adjust, Item(context, 128)) << i;
     EXPECT_EQ(kRows[i].collate, Item(context, 19)) << i;
+    // The sample model's sort is selectable: the flag is set as the other libraries set it.
+    EXPECT_NE(0u, reinterpret_cast<const DEVMODEW *>(context->devmode)->dmFields & DM_COLLATE) << i;
   }
   EXPECT_FALSE(ApiMergeKeepingFinishing(nullptr, nullptr));
 }
