@@ -264,6 +264,7 @@ DWORD DevmodeMerge(DriverContext *context, const BYTE *incoming, DWORD length, D
     if (PaperIsFreeSizeTableId(paper, context)) devmode_seam::FreeSizeToSource(context, paper);
     devmode_seam::ApplyOutputSize((SHORT)Value(context, ITEM_OUT_PAPER), ITEM_OUT_PAPER, context, devmode);
   }
+  DevmodeFormNameFromPaper(context, devmode);
   FreeWork(w);
   return 1;
 }

@@ -394,6 +394,26 @@ void DevmodeCheckPublicFields(DriverContext *context) {
   CheckPickOneDword(context, dm, ITEM_DITHER_TYPE, &dm->dmDitherType, DM_DITHERTYPE);
 }
 
+// The machine's built-in forms are numbered as the papers: form n is paper n.
+void DevmodeFormNameFromPaper(DriverContext *context, BYTE *devmode) {
+  if (!context || !devmode || !context->printer) return;
+  DEVMODEW *dm = Dm(devmode);
+  if (!dm->dmFormName[0] || dm->dmPaperSize < 1) return;
+  DWORD needed = 0, returned = 0;
+  EnumFormsW(context->printer, 1, nullptr, 0, &needed, &returned);
+  if (needed == 0) return;
+  BYTE *buffer = (BYTE *)MemAllocZeroed(needed);
+  if (!buffer) return;
+  if (EnumFormsW(context->printer, 1, buffer, needed, &needed, &returned) && (DWORD)dm->dmPaperSize <= returned) {
+    const FORM_INFO_1W &form = ((const FORM_INFO_1W *)buffer)[dm->dmPaperSize - 1];
+    if ((form.Flags & FORM_BUILTIN) && form.pName && form.pName[0]) {
+      memset(dm->dmFormName, 0, sizeof dm->dmFormName);
+      lstrcpynW(dm->dmFormName, form.pName, CCHFORMNAME);
+    }
+  }
+  MemFree(buffer);
+}
+
 void DevmodeInitPublicFields(DriverContext *context, DWORD type) {
   if (type == PUBLIC_FIELDS_CHECK) DevmodeCheckPublicFields(context);
 }

@@ -85,6 +85,10 @@ BOOL SortIsSelectable(DriverContext *context);
 // set and dmCollate is 1 when item 61 is set, else 0; otherwise DM_COLLATE is clear and dmCollate 0.
 // `devmode` holds at least the public part.
 void DevmodeSettleCollate(DriverContext *context, BYTE *devmode);
+// A devmode the driver hands out never names another form than its paper: a non-empty dmFormName
+// becomes the name of the machine's built-in form for dmPaperSize when there is one. The bit
+// stays as the merge left it.
+void DevmodeFormNameFromPaper(DriverContext *context, BYTE *devmode);
 // After the merge of an outside devmode that gives a collation the merge kept: item 61 follows
 // dmCollate, so the private item, the settings API's dmCollate and the job say the same.
 void DevmodeApplyCollateToSort(const BYTE *devmode, const BYTE *incoming, DriverContext *context);

@@ -231,6 +231,35 @@ TEST_F(ZeptsimSettingsTest, CollationReachesTheJob) {
   }
 }
 
+// The form name a devmode of the driver carries is its paper's: the printer's fresh default (the
+// administrator's locale gives Letter), a form name set, and a paper set.
+TEST_F(ZeptsimSettingsTest, FormNameFollowsThePaper) {
+  struct Row {
+    std::string set;  // "" nothing
+    const char *paper, *form;
+  };
+  const Row rows[] = {
+      {"", "1 Letter", "\"Letter\""},
+      {"dmFormName=Legal", "5 Legal", "\"Legal\""},
+      {"dmPaperSize=9", "9 A4", "\"A4\""},
+      {"dmFormName=letter", "1 Letter", "\"Letter\""},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    if (!rows[r].set.empty()) {
+      Result set = RunTool(M() + "--as alice settings set Office " + rows[r].set);
+      ASSERT_EQ(set.exit, 0) << "row " << r << ": " << set.output;
+    }
+    Result shown = RunTool(M() + "--as alice settings show Office");
+    ASSERT_EQ(shown.exit, 0) << "row " << r << ": " << shown.output;
+    for (const std::string &field : {std::string("dmPaperSize"), std::string("dmFormName")}) {
+      const std::string value = field == "dmPaperSize" ? rows[r].paper : rows[r].form;
+      const bool found = shown.output.find(ShowLine(field.c_str(), true, value)) != std::string::npos ||
+                         shown.output.find(ShowLine(field.c_str(), false, value)) != std::string::npos;
+      EXPECT_TRUE(found) << "row " << r << ": no " << field << " " << value << "\n" << shown.output;
+    }
+  }
+}
+
 // 'settings options' lists what the driver offers under the user's settings now, the current
 // value marked: the model's papers, the trays whose units are installed (none but the first on
 // a fresh printer), a number's range, the output resolutions of the model.
@@ -336,8 +365,8 @@ TEST_F(ZeptsimSettingsTest, ShowMarksWhatDiffersAndNamesTheOrigin) {
     EXPECT_EQ(shown.output.rfind(first, 0), 0u) << "row " << r << ": " << shown.output;
     EXPECT_NE(shown.output.find(rows[r].line), std::string::npos) << "row " << r << ": " << shown.output;
   }
-  // The printer's default differs from the driver's defaults only in the paper, unit and locale its
-  // initialisation chose for the administrator's locale.
+  // The printer's default differs from the driver's defaults only in the paper (its form name with
+  // it), unit and locale its initialisation chose for the administrator's locale.
   ASSERT_EQ(RunTool(M() + "settings set Office dmCopies=1 --printer-default").exit, 0);
   Result plain = RunTool(M() + "settings show Office");
   Result all = RunTool(M() + "settings show Office --all");
@@ -348,8 +377,8 @@ TEST_F(ZeptsimSettingsTest, ShowMarksWhatDiffersAndNamesTheOrigin) {
     if (line.size() > 38 && line[0] == ' ' && line[1] == ' ' && isdigit((unsigned char)line[2])) unnamed++;
     if (line.size() > 38 && line[0] == ' ' && line[37] == '*') {
       marked++;
-      EXPECT_TRUE(line.find("Paper") != std::string::npos || line.find("zdmDspUnit") != std::string::npos ||
-                  line.find("zdmLocaleID") != std::string::npos)
+      EXPECT_TRUE(line.find("Paper") != std::string::npos || line.find("dmFormName") != std::string::npos ||
+                  line.find("zdmDspUnit") != std::string::npos || line.find("zdmLocaleID") != std::string::npos)
           << line;
     }
   }
