@@ -209,7 +209,7 @@ class RequestPrinter {
 
 // The chapter settings are read again when next asked for.
 void ForgetChapterLoad(DWORD handle) {
-  if (ApiBlock *block = ApiGetBlock(handle)) block->chapterLoaded = 0;
+  ApiSetChapterLoaded(ApiGetContext(handle), FALSE);
 }
 
 // A copy of the whole working devmode that Restore puts back; with `wanted` false it holds

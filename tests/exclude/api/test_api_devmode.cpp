@@ -92,7 +92,7 @@ TEST_F(ApiDevmodeTest, RequestsByFlagsAndVersion) {
     std::vector<BYTE> in = Current(handle);
     ApiSetLastError(handle, kPoison);
     ItemSetValueById(context, 36, 1);
-    ApiGetBlock(handle)->chapterLoaded = 1;
+    ApiGetContext(handle)->workArea->chapterLoaded = 1;
     DWORD notices = 0;
     ASSERT_EQ(0u, capability("Other", &notices)) << i;
     const BYTE *before = context->devmode;
@@ -104,7 +104,7 @@ TEST_F(ApiDevmodeTest, RequestsByFlagsAndVersion) {
     ApiSetVersion(16);
     EXPECT_EQ((LONG)r.error, ApiGetLastErrorOf(handle)) << i;
     EXPECT_EQ(r.replaced, context->devmode != before) << i;
-    EXPECT_EQ(0u, ApiGetBlock(handle)->chapterLoaded) << i;  // the chapter settings are read again
+    EXPECT_EQ(0u, ApiGetContext(handle)->workArea->chapterLoaded) << i;  // the chapter settings are read again
     notices = 0;
     EXPECT_EQ(0u, value(&notices)) << i;
     EXPECT_EQ(r.notified ? 3u : 0u, notices) << i;
