@@ -30,7 +30,6 @@ constexpr WORD kControlChapterDelete = 2802;
 constexpr LONG kAreaChapters = 3;
 constexpr DWORD kModeChapterItems = 2;
 constexpr DWORD kDeviceTrayDefault = 3;
-constexpr WORD kLastPage = 30000;
 constexpr BYTE kKindTray = 0;
 constexpr BYTE kKindLast = 3;
 constexpr BYTE kPrintLast = 2;
@@ -109,7 +108,7 @@ bool ReadEntry(LPCWSTR section, LPCWSTR file, DWORD n, WORD previousPage, Chapte
     value[i] = ChapterReadNumber(section, key, file);
   }
   const LONGLONG page = value[0], kind = value[1], tray = value[2], print = value[3];
-  if (page < 1 || page > kLastPage || page <= previousPage) return false;
+  if (page < 1 || page > CHAPTER_LAST_PAGE || page <= previousPage) return false;
   if (kind < 0 || kind > kKindLast || print < 0 || print > kPrintLast) return false;
   if (tray < -0x8000 || tray > 0x7FFF) return false;
   ChapterEntry read = {};
@@ -255,6 +254,8 @@ ChapterEntry *ChapterGetEntry(DriverContext *context, LONG n) {
   if (!list || (DWORD)n >= capacity) return nullptr;
   return &list[n];
 }
+
+ChapterEntry *ChapterGetList(DriverContext *context, DWORD *capacity) { return List(context, capacity); }
 
 DWORD ChapterGetNum(DriverContext *context) { return GetWord(context, CHAPTER_ITEM_NUM); }
 

@@ -31,6 +31,7 @@ constexpr WORD CHAPTER_USE_TRAY_ITEMS[8] = {997, 998, 999, 1005, 1006, 1007, 100
 // The most chapters a list holds whatever wdmChapterMax says (the Add arrays have 512 slots,
 // the last always 0), and the most distinct trays the bookkeeping items can name.
 constexpr DWORD CHAPTER_LIST_LIMIT = 511;
+constexpr WORD CHAPTER_LAST_PAGE = 30000;  // the last page a chapter may start on
 constexpr DWORD CHAPTER_TRAY_LIMIT = 8;
 
 // The fields of an entry in the order of ChapterFormatKey's field numbers.
@@ -57,6 +58,10 @@ enum ChapterCommand : WORD {
 // (wdmChapterMax + 1 entries, at most CHAPTER_LIST_LIMIT + 1) is allocated on first use. Null
 // otherwise, without a work area, or when the allocation fails.
 ChapterEntry *ChapterGetEntry(DriverContext *context, LONG n);
+// The context's one chapter list, which the pages and the settings API share: allocated on first
+// use as ChapterGetEntry says; `capacity` (optional) receives the entries it may use. Null
+// without a work area or memory.
+ChapterEntry *ChapterGetList(DriverContext *context, DWORD *capacity);
 // wdmChapterNum.
 DWORD ChapterGetNum(DriverContext *context);
 // Reads the list from the file (null: the per-printer user settings file); flag 8 reads the

@@ -164,6 +164,9 @@ DWORD InstallApplySetUserCode(LPCWSTR ini, LPCWSTR section, DWORD *given, Driver
     if (StrIsDigits(ansi)) {
       ItemSetValueById(context, INSTALL_ITEM_LOG_CODE_USE, 1);
       StoreUserCode(context, value);
+      // Recorded in the user-code ini too: every user's document start reads it there when the
+      // job-information library holds no code for that user.
+      UserCodeIniWrite(section, USER_CODE_INI_CURRENT, context);
       context->workArea->installUserCodeSet = 1;
       DevmodeSetEnvPrintLogOn(context);
     } else {

@@ -260,7 +260,8 @@ typedef struct WorkArea {
   CHAR savedDriverVersion[12];  // wdmDriverVersion while a version dialog shows a substitute
   CHAR passwordConfirm[12];     // the password dialog's second entry, wiped after the check
   DWORD secretsHandedOver;      // job-information categories whose secret the library holds
-  BYTE reserved[WORK_AREA_SIZE - 11364];
+  DWORD settingsPathSet;        // 1 once a printer escape named userSettingsPath; it is kept then
+  BYTE reserved[WORK_AREA_SIZE - 11368];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -283,7 +284,7 @@ static_assert(offsetof(WorkArea, sampleExtras) == 11248, "the sample copies foll
 static_assert(offsetof(WorkArea, freeSizeCurrentSlot) == 11320, "the custom-paper slot follows the sample copies");
 static_assert(offsetof(WorkArea, chapterLoaded) == 11328, "the chapter flags follow the custom-paper slot");
 static_assert(offsetof(WorkArea, savedDriverVersion) == 11336, "the saved version follows the chapter flags");
-static_assert(offsetof(WorkArea, reserved) == 11364, "the reserved tail follows the handed-over secrets");
+static_assert(offsetof(WorkArea, reserved) == 11368, "the reserved tail follows the settings path's flag");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

@@ -146,6 +146,8 @@ LPWSTR PathMakeDriverDirFile(LPWSTR buffer, DWORD size, LPCWSTR name, HANDLE pri
 LPWSTR PathGetUserSettingsFile(DriverContext *context) {
   if (!context || !context->workArea) return nullptr;
   LPWSTR path = context->workArea->userSettingsPath;
+  // A path an application set through the printer escape stays for the context's life.
+  if (context->workArea->settingsPathSet && path[0]) return path;
   LPCWSTR name = PathDescriptorText(context, DESC_SETTINGS_INI);
   if (PathIsDriveQualified(name)) {
     if (!WcsCpyN(path, WORK_PATH_CHARS, name)) path[0] = 0;

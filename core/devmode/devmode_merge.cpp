@@ -249,6 +249,7 @@ DWORD DevmodeMerge(DriverContext *context, const BYTE *incoming, DWORD length, D
     DevSettingsLoadArea(context->printer, context, PRINTER_LEVEL_AREA, 0);
 
   DevmodeMergeApplyToItems(devmode, w, context);
+  if (incoming) DevmodeApplyCollateToSort(devmode, w, context);
 
   NotifyMergeDone done = {flags};
   FeatureDispatchNotify(context, FEATURE_NOTIFY_MERGE_DONE, &done);
@@ -263,6 +264,7 @@ DWORD DevmodeMerge(DriverContext *context, const BYTE *incoming, DWORD length, D
     if (PaperIsFreeSizeTableId(paper, context)) devmode_seam::FreeSizeToSource(context, paper);
     devmode_seam::ApplyOutputSize((SHORT)Value(context, ITEM_OUT_PAPER), ITEM_OUT_PAPER, context, devmode);
   }
+  DevmodeFormNameFromPaper(context, devmode);
   FreeWork(w);
   return 1;
 }

@@ -376,11 +376,8 @@ void DevmodeCheckPublicFields(DriverContext *context) {
     dm->dmTTOption = (short)DevmodePublicDefault(context, ITEM_TT_OPTION);
   dm->dmFields |= DM_TTOPTION;
 
-  BOOL selectable = SortIsSelectable(context);
-  if (!(selectable && (dm->dmFields & DM_COLLATE))) {
-    dm->dmCollate = selectable && Value(context, ITEM_SELECT_SORT) ? 1 : 0;
-    SetBit(dm, DM_COLLATE, selectable);
-  }
+  if (!((dm->dmFields & DM_COLLATE) && SortIsSelectable(context)))
+    DevmodeSettleCollate(context, reinterpret_cast<BYTE *>(dm));
 
   if (FieldNode(context, ITEM_FORM_NAME) && dm->dmFormName[0]) {
     dm->dmFields |= DM_FORMNAME;
@@ -395,6 +392,26 @@ void DevmodeCheckPublicFields(DriverContext *context) {
   CheckPickOneDword(context, dm, ITEM_ICM_INTENT, &dm->dmICMIntent, DM_ICMINTENT);
   CheckPickOneDword(context, dm, ITEM_MEDIA_TYPE, &dm->dmMediaType, 0);
   CheckPickOneDword(context, dm, ITEM_DITHER_TYPE, &dm->dmDitherType, DM_DITHERTYPE);
+}
+
+// The machine's built-in forms are numbered as the papers: form n is paper n.
+void DevmodeFormNameFromPaper(DriverContext *context, BYTE *devmode) {
+  if (!context || !devmode || !context->printer) return;
+  DEVMODEW *dm = Dm(devmode);
+  if (!dm->dmFormName[0] || dm->dmPaperSize < 1) return;
+  DWORD needed = 0, returned = 0;
+  EnumFormsW(context->printer, 1, nullptr, 0, &needed, &returned);
+  if (needed == 0) return;
+  BYTE *buffer = (BYTE *)MemAllocZeroed(needed);
+  if (!buffer) return;
+  if (EnumFormsW(context->printer, 1, buffer, needed, &needed, &returned) && (DWORD)dm->dmPaperSize <= returned) {
+    const FORM_INFO_1W &form = ((const FORM_INFO_1W *)buffer)[dm->dmPaperSize - 1];
+    if ((form.Flags & FORM_BUILTIN) && form.pName && form.pName[0]) {
+      memset(dm->dmFormName, 0, sizeof dm->dmFormName);
+      lstrcpynW(dm->dmFormName, form.pName, CCHFORMNAME);
+    }
+  }
+  MemFree(buffer);
 }
 
 void DevmodeInitPublicFields(DriverContext *context, DWORD type) {
@@ -821,4 +838,25 @@ BOOL SortHasAvailableValues(DriverContext *context) {
   return ItemListAvailableValues(context, ITEM_SORT_TYPE, 1, &value, &count) == 0 && count == 1 && value != 0;
 }
 
-BOOL SortIsSelectable(DriverContext *context) { return SortHasAvailableValues(context); }
+// A model whose sort choice is its on/off item alone (no sorter types to offer) still lets the
+// user collate: the sort is selectable when the sort types offer a choice or the model has a
+// choice node for item 61.
+BOOL SortIsSelectable(DriverContext *context) {
+  if (SortHasAvailableValues(context)) return TRUE;
+  const WORD type = TypeOf(FieldNode(context, ITEM_SELECT_SORT));
+  return type == UI_BOOLEAN || type == UI_PICK_ONE;
+}
+
+void DevmodeApplyCollateToSort(const BYTE *devmode, const BYTE *incoming, DriverContext *context) {
+  if (!devmode || !incoming || !context) return;
+  if (Dm(incoming)->dmFields & Dm(devmode)->dmFields & DM_COLLATE)
+    ItemSetValueById(context, ITEM_SELECT_SORT, Dm(devmode)->dmCollate == 1 ? 1 : 0);
+}
+
+void DevmodeSettleCollate(DriverContext *context, BYTE *devmode) {
+  if (!context || !devmode) return;
+  DEVMODEW *dm = reinterpret_cast<DEVMODEW *>(devmode);
+  BOOL selectable = SortIsSelectable(context);
+  dm->dmCollate = selectable && Value(context, ITEM_SELECT_SORT) ? 1 : 0;
+  SetBit(dm, DM_COLLATE, selectable);
+}

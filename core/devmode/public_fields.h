@@ -78,7 +78,20 @@ void RuleRunActionsForItem(DriverContext *context, WORD id);
 void DevmodeApplyFallbacks(const BYTE *devmode, DriverContext *context, DWORD mode);
 // Item 119 zdmSortType has more than one available value, or one non-zero value.
 BOOL SortHasAvailableValues(DriverContext *context);
+// Sorting can be chosen: item 119's values above, or the model has a Boolean or PickOne node for
+// item 61 zdmFuncSelectSort.
 BOOL SortIsSelectable(DriverContext *context);
+// The one collation rule of every library's devmode: when sorting is selectable DM_COLLATE is
+// set and dmCollate is 1 when item 61 is set, else 0; otherwise DM_COLLATE is clear and dmCollate 0.
+// `devmode` holds at least the public part.
+void DevmodeSettleCollate(DriverContext *context, BYTE *devmode);
+// A devmode the driver hands out never names another form than its paper: a non-empty dmFormName
+// becomes the name of the machine's built-in form for dmPaperSize when there is one. The bit
+// stays as the merge left it.
+void DevmodeFormNameFromPaper(DriverContext *context, BYTE *devmode);
+// After the merge of an outside devmode that gives a collation the merge kept: item 61 follows
+// dmCollate, so the private item, the settings API's dmCollate and the job say the same.
+void DevmodeApplyCollateToSort(const BYTE *devmode, const BYTE *incoming, DriverContext *context);
 
 // The descriptor default of public field `item` (2-34) as a number; 0 for text fields and
 // fields without a default.

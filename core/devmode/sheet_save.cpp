@@ -69,9 +69,7 @@ BOOL SheetPrepareSave(DriverContext *context) {
     return 1;
   }
   if (sheet.outDevmode) WriteOutput(context, sheet);
-  BOOL sortable = SortIsSelectable(context);
-  SetCollate(context->devmode, DEVMODE_TOTAL_SIZE, sortable,
-             sortable && ItemGetValueById(context, ITEM_FUNC_SELECT_SORT, nullptr) ? 1 : 0);
+  DevmodeSettleCollate(context, context->devmode);
   return 1;
 }
 

@@ -1,7 +1,7 @@
-// The chapter list of a settings-API handle and the requests of the identifier handlers on it
-// and on the registered colour profiles: insert pages with the chapter page's merge rules and
-// limits, delete one entry or all, read a stored chapter, compare two lists, count and name the
-// profiles. The list's capacity is fixed when the handle is made; no request reaches past it.
+// The requests of the settings API's identifier handlers on the context's chapter list (the one
+// the chapter page edits, with its limits) and on the registered colour profiles: insert pages
+// with the chapter page's merge rules, delete one entry or all, read a stored chapter, compare
+// two lists, count and name the profiles. No request reaches past the list's capacity.
 #include <cstdio>
 #include <cstring>
 
@@ -56,63 +56,17 @@ void FormatRange(WCHAR *text, DWORD first, DWORD last) {
   text[i] = 0;
 }
 
-ChapterEntry *List(const DriverContext *context, DWORD *capacity) {
-  ApiBlock *block = ApiGetBlockOfContext(context);
-  if (capacity) *capacity = block ? block->chapterCapacity : 0;
-  return block && block->chapterCapacity ? block->chapters : nullptr;
-}
+ChapterEntry *List(DriverContext *context, DWORD *capacity) { return ChapterGetList(context, capacity); }
 
 ControlRecord *FindControl(DriverContext *context, WORD page, WORD control) {
   PageRecord *record = PageFindById(context, page);
   return record ? CtlFindById(context, record, control) : nullptr;
 }
 
-// Reads the stored chapters into the handle's list: at most its capacity, wdmChapterNum becomes
-// the number read.
-void ChapterLoadList(DriverContext *context) {
-  DWORD capacity = 0;
-  ChapterEntry *list = List(context, &capacity);
-  LPCWSTR file = PathGetUserSettingsFile(context);
-  if (!list || !file || !file[0]) return;
-  LPCWSTR section = IniGetPrinterSection(context);
-  ULONGLONG count = Get(context, kItemChapterNum);
-  if (count > capacity) count = capacity;
-  memset(list, 0, (capacity + 1) * sizeof(ChapterEntry));
-  DWORD i = 0;
-  for (; i < count; i++) {
-    WCHAR key[48];
-    FormatKey(key, 48, 1, i + 1);
-    const LONGLONG page = ChapterReadNumber(section, key, file);
-    if (page <= 0 || page > API_CHAPTER_LAST_PAGE) break;
-    list[i].page = (WORD)page;
-    list[i].kind = (BYTE)ChapterReadIniInt(context, 3, i + 1);
-    list[i].tray = (SHORT)ChapterReadIniInt(context, 2, i + 1);
-    list[i].print = (BYTE)ChapterReadIniInt(context, 4, i + 1);
-    ChapterReadIniText(context, 5, i + 1, list[i].range, kRangeChars);
-  }
-  Set(context, kItemChapterNum, i);
-}
-
 }  // namespace
 
-INT ApiChapterOnNotify(DriverContext *context, DWORD code, void *record, void *) {
-  // The printer-level alias mode keeps only the chapter work items under their own names.
-  if (code == FEATURE_NOTIFY_SAVE_PRINTER_ITEM || code == FEATURE_NOTIFY_LOAD_PRINTER_ITEM)
-    return FeatureChapterAliasOnNotify(context, code, record, nullptr);
-  if (code != FEATURE_NOTIFY_DEFERRED_LOAD) return 0;
-  ApiBlock *block = ApiGetBlockOfContext(context);
-  NotifyDeferredLoad *load = (NotifyDeferredLoad *)record;
-  if (!block || !block->chapters) return 0;
-  if (!block->chapterLoaded) {
-    DevSettingsLoadArea(context->printer, context, kAreaChapters, kLoadChapterItems);
-    // The limit read may be anything; the list keeps the capacity it was made with.
-    ApiChapterReadLimits(context, block->chapterCapacity);
-    ChapterLoadList(context);
-    FeatureNotifyReload(context);
-    block->chapterLoaded = 1;
-  }
-  if (load) load->value = 1;
-  return 1;
+void ApiSetChapterLoaded(DriverContext *context, BOOL loaded) {
+  if (context && context->workArea) context->workArea->chapterLoaded = loaded ? 1 : 0;
 }
 
 void ApiChapterReadLimits(DriverContext *context, DWORD capacity) {
@@ -123,7 +77,7 @@ void ApiChapterReadLimits(DriverContext *context, DWORD capacity) {
   if (max > capacity) Set(context, kItemChapterMax, capacity);
 }
 
-ChapterEntry *ApiGetChapterList(const DriverContext *context, DWORD *capacity) { return List(context, capacity); }
+ChapterEntry *ApiGetChapterList(DriverContext *context, DWORD *capacity) { return List(context, capacity); }
 
 DWORD ChapterListInsert(DriverContext *context, const LONG *pages, const WCHAR (*texts)[16]) {
   DWORD max = 0;

@@ -209,7 +209,7 @@ class RequestPrinter {
 
 // The chapter settings are read again when next asked for.
 void ForgetChapterLoad(DWORD handle) {
-  if (ApiBlock *block = ApiGetBlock(handle)) block->chapterLoaded = 0;
+  ApiSetChapterLoaded(ApiGetContext(handle), FALSE);
 }
 
 // A copy of the whole working devmode that Restore puts back; with `wanted` false it holds
@@ -418,7 +418,7 @@ BOOL ApiMergeKeepingFinishing(DriverContext *context, const DEVMODEW *devmode) {
     const UiNode *node = ApiGetItemNode(kFinishing[i].onOff, context);
     if (node && RuleIsHidden(node, 0, context) == 1) Set(context, kFinishing[i].type, types[i]);
   }
-  Set(context, kItemCollate, Get(context, kItemSortFunc) != 0 ? 1 : 0);
+  DevmodeSettleCollate(context, context->devmode);
   return merged;
 }
 
@@ -435,6 +435,9 @@ BOOL ApiRemergeDevmode(DriverContext *context, const DEVMODEW *devmode) {
     copy = (BYTE *)MemAllocZeroed(total);
     if (!copy) return FALSE;
     memcpy(copy, context->devmode, total);
+    // The settings written since the last merge are the API's word: the copy's collation
+    // follows the sort item rather than the other way round.
+    DevmodeSettleCollate(context, copy);
     source = copy;
     length = total;
     flags = kMergeFlagsOwn;

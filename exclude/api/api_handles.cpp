@@ -41,7 +41,6 @@ constexpr ULONGLONG kStateQualityBits = 0x30;  // bits 4 and 5: items of the qua
 constexpr INT kStringQualitySlotName = 922;
 constexpr LONG kQualitySlotApi = 128;
 constexpr LONG kWatermarkSlotApi = 256;
-constexpr WORD kItemChapterMax = 994;
 constexpr WORD kItemWmCharName = 931;
 constexpr WORD kItemPresetNo = 37;
 
@@ -89,7 +88,6 @@ BOOL NameToWide(LPCSTR name, LPWSTR out, size_t capacity) {
 
 void FreeBlock(ApiBlock *block) {
   if (!block) return;
-  MemFree(block->chapters);
   MemFree(block->ruleStates);
   MemFree(block->qualityCopy);
   MemFree(block);
@@ -143,15 +141,12 @@ DWORD RegisterHandle(DriverContext *context, ApiBlock *block) {
   return handle;
 }
 
-// The handle's chapter list, sized once from the stored chapter limits (wdmChapterMax clamped
-// to 1-999); every later copy of the list has this capacity.
-BOOL CreateChapterList(DriverContext *context, ApiBlock *block) {
+// The context's chapter list, sized once from the stored chapter limits (wdmChapterMax clamped
+// to the list's 1-511); every later copy of the list has this capacity.
+BOOL CreateChapterList(DriverContext *context, ApiBlock *) {
   ApiChapterReadLimits(context, API_CHAPTER_MAX_LIMIT);
-  DWORD capacity = (DWORD)ItemGetValueById(context, kItemChapterMax, nullptr);
-  block->chapters = (ChapterEntry *)MemAllocZeroed((capacity + 1) * sizeof(ChapterEntry));
-  if (!block->chapters) return FALSE;
-  block->chapterCapacity = capacity;
-  block->chapterLoaded = 0;
+  if (!ApiGetChapterList(context, nullptr)) return FALSE;
+  ApiSetChapterLoaded(context, FALSE);
   return TRUE;
 }
 

@@ -18,12 +18,7 @@ typedef struct ApiBlock {
   DWORD reserved1;
   DWORD chapterIndex;          // the entry the next chapter delete removes
   DWORD reserved2;
-  // The handle's chapter list: capacity + 1 entries, the capacity fixed at enable for the
-  // handle's life, so every copy and snapshot has the same size.
-  struct ChapterEntry *chapters;
-  DWORD chapterCapacity;
   DWORD chapterPreviousCount;  // wdmChapterNum before the last delete or clear
-  DWORD chapterLoaded;         // the deferred load of the chapter settings ran
   DWORD loadShareMarks;        // bit n: row n of the load-share table is offered
 } ApiBlock;
 

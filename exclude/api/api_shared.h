@@ -156,8 +156,9 @@ BOOL WatermarkHasApiSlot(DriverContext *context);
 // ---- Chapter list and colour-profile requests ----
 
 
-constexpr DWORD API_CHAPTER_MAX_LIMIT = 999;  // wdmChapterMax is clamped to 1-999 at enable
-constexpr DWORD API_CHAPTER_LAST_PAGE = 65535;
+// The chapter list's limits, the pages' own: the API keeps no list of its own.
+constexpr DWORD API_CHAPTER_MAX_LIMIT = CHAPTER_LIST_LIMIT;  // wdmChapterMax is clamped to 1-511 at enable
+constexpr DWORD API_CHAPTER_LAST_PAGE = CHAPTER_LAST_PAGE;
 
 // The block of ApiChapterProfileRequest: the 32-bit fields and, beside them, the pointers.
 typedef struct ApiChapterRequest {
@@ -187,9 +188,12 @@ BOOL ApiGetColorProfileName(DriverContext *context, DWORD n, LPWSTR text, DWORD 
 // file under the items' names (missing keys keep the items' values) and keeps wdmChapterMax
 // within 1-`capacity`.
 void ApiChapterReadLimits(DriverContext *context, DWORD capacity);
-// The context's chapter list (capacity + 1 entries, fixed at enable) and its capacity; null
+// The context's chapter list, the one the pages use (ChapterGetList), and its capacity; null
 // when the context has none.
-ChapterEntry *ApiGetChapterList(const DriverContext *context, DWORD *capacity);
+ChapterEntry *ApiGetChapterList(DriverContext *context, DWORD *capacity);
+// Marks the chapter settings as loaded (the deferred load leaves the list alone) or not (the
+// next deferred load reads them again).
+void ApiSetChapterLoaded(DriverContext *context, BOOL loaded);
 // 0 inserted, 1 refused (the list unchanged). `pages` ends with 0; `texts` holds one range text
 // per page or is null.
 DWORD ChapterListInsert(DriverContext *context, const LONG *pages, const WCHAR (*texts)[16]);

@@ -48,7 +48,7 @@ constexpr FeatureHandlerSet kApiFeatureSets[] = {
     {0,           nullptr, WatermarkOnCommand, FeatureNoMessage, FeatureNoNotify},   // watermarks
     {0,           nullptr, ColorApiOnCommand, FeatureNoMessage, ColorProfileOnNotify},  // colour matching
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FreeSizeOnNotify},   // custom paper
-    {8,           nullptr, ChapterApiOnCommand, FeatureNoMessage, ApiChapterOnNotify},  // chapters
+    {8,           nullptr, ChapterApiOnCommand, FeatureNoMessage, ChapterApiOnNotify},  // chapters
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // options
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FontSubOnNotify},    // font substitution
     {0,           nullptr, FeatureNoCommand, FeatureNoMessage, FeatureNoNotify},    // settings summary

@@ -149,7 +149,7 @@ DWORD StatusSetSettingsFile(DriverContext *context, DWORD, StatusData *data, Cha
     if (!AdminLockCheckSetFile(context, path, section, 0)) return BASIC_REFUSED;
   }
   // The file's chapters stand: the deferred load must not replace them with the stored ones.
-  if (ApiBlock *block = ApiGetBlockOfContext(context)) block->chapterLoaded = 1;
+  ApiSetChapterLoaded(context, TRUE);
   SetFileLoad(context->printer, context, path, 0);
   // The file's status is judged at once, before any job-information traffic: another driver's
   // file never reaches the job-information library, and a file that could not be read (or

@@ -31,7 +31,7 @@ enum ChapterKind : DWORD { kKindWithTray = 0, kKindPlain = 1, kKindRange = 3 };
 
 // Loads the chapter settings once more from the stores and answers wdmChapterNum.
 DWORD ReloadChapters(DriverContext *context) {
-  if (ApiBlock *block = ApiGetBlockOfContext(context)) block->chapterLoaded = 0;
+  ApiSetChapterLoaded(context, FALSE);
   FeatureRequestDeferredLoad(context);
   return StatusJobItem(context, kItemChapterNum);
 }

@@ -30,5 +30,5 @@ extern const LibraryVariants gLibraryVariants = {
     &kContextVariant,
     &kDevmodeVariant,
     nullptr,  // actions on item 1018 store their value
-    nullptr,  // the core's feature handler sets
+    RenderGetFeatureSets(),  // the core's feature handler sets with its own chapter handler
 };

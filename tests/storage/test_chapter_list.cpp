@@ -14,6 +14,7 @@
 #include "core/items/notify_records.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
+#include "gr64/lib/settings/render_settings.h"
 #include "storage/chapter_list.h"
 #include "tests/storage/storage_test_support.h"
 #include "ui64/devicecomm/bidi_query.h"
@@ -428,6 +429,16 @@ TEST_F(ChapterList, DefaultChapterTraysFollowTheCapabilityBits) {
   EXPECT_NE(reset, 1234u);
   EXPECT_EQ(Get(kDefTrays[1]), reset);
   EXPECT_EQ(Get(kDefTrays[2]), reset);
+
+  // The graphics library's chapter set leaves them as they are, and passes other codes on.
+  const FeatureHandlerSet &render = RenderGetFeatureSets()[FEATURE_SET_CHAPTERS];
+  ASSERT_NE(render.onNotify, nullptr);
+  for (WORD id : kDefTrays) Set(id, 1234);
+  EXPECT_EQ(render.onNotify(context, BIDI_NOTIFY_CHAPTER_RESET, nullptr, nullptr), 1);
+  for (WORD id : kDefTrays) EXPECT_EQ(Get(id), 1234u) << id;
+  BidiNotifyChapterDefault third = {0x80, 5, nullptr};
+  EXPECT_EQ(render.onNotify(context, BIDI_NOTIFY_CHAPTER_DEFAULT, &third, nullptr), 1);
+  EXPECT_EQ(Get(kDefTrays[2]), 5u);
 }
 
 TEST_F(ChapterList, PrinterLevelAliasModePassesOnlyTheChapterWorkItems) {

@@ -174,8 +174,8 @@ TEST_F(InstallIniTest, UserCodeValidation) {
     const char *userIniUse; // "UserCode" of "zoruser.ini"
   };
   const Row rows[] = {
-      {u"12345678", 1, 1, 1, "12345678", 1, "(none)"},
-      {u"123456789012", 1, 1, 1, "12345678", 1, "(none)"},  // the first 8 digits
+      {u"12345678", 1, 1, 1, "12345678", 1, "1"},  // recorded for every user's document start
+      {u"123456789012", 1, 1, 1, "12345678", 1, "1"},  // the first 8 digits
       {u"12AB", 1, 0, 1, "OLD", 0, "(none)"},
       {u"1234 678", 1, 0, 1, "OLD", 0, "(none)"},
       {u"\xFF11\xFF12", 1, 0, 1, "OLD", 0, "(none)"},  // 4: full-width digits are no digits

@@ -25,7 +25,7 @@ Result RunTool(const std::string &args) { return zepttest::RunZeptsim(args); }
 // Every capability of the sample model on a fresh printer: the default devmode and printer data
 // its initialisation stored (no duplex unit, no colour), the driver's own language (English), the
 // model's two output resolutions.
-constexpr char kGolden[] = R"(DC_FIELDS            0x00007f03 ORIENTATION PAPERSIZE COPIES DEFAULTSOURCE PRINTQUALITY COLOR DUPLEX YRESOLUTION TTOPTION
+constexpr char kGolden[] = R"(DC_FIELDS            0x0000ff03 ORIENTATION PAPERSIZE COPIES DEFAULTSOURCE PRINTQUALITY COLOR DUPLEX YRESOLUTION TTOPTION COLLATE
 DC_PAPERS            9
   8
   9
@@ -85,7 +85,7 @@ DC_COPIES            999
 DC_BINADJUST         -1 (not supported)
 DC_EMF_COMPLIANT     -1 (not supported)
 DC_DATATYPE_PRODUCED -1 (not supported)
-DC_COLLATE           0
+DC_COLLATE           1
 DC_MANUFACTURER      -1 (not supported)
 DC_MODEL             -1 (not supported)
 DC_PERSONALITY       1

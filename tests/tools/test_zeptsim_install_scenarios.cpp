@@ -223,15 +223,19 @@ TEST_F(ZeptsimInstallScenarioTest, InstallIniIsAppliedOnceAtInstall) {
   EXPECT_EQ(markers, InstallIniKeys());
 }
 
-// Users see the installed user code in their settings once the driver loads it from the
-// printer's data for them; that load is not built yet.
-TEST_F(ZeptsimInstallScenarioTest, InstalledUserCodeShowsInTheUsersSettings) {
-  GTEST_SKIP() << "the user code is not loaded from printer data into a user's settings yet";
+// The installed user code is recorded in the machine's user-code ini, where the document start
+// of every user reads it when the job-information library cannot supply a code; printer data
+// keeps it and its use.
+TEST_F(ZeptsimInstallScenarioTest, InstalledUserCodeIsRecordedForEveryUser) {
   Run("user add alice");
   PutInstallIni();
   Run("printer add Office");
-  const std::string settings = Run("--as alice settings show Office");
-  EXPECT_NE(std::string::npos, settings.find("zdmUserCode                          \"12345678\"")) << settings;
+  const std::string ini = Get("C:\\_zept\\zoruser.ini");
+  for (const char *line : {"UserCode=1\r\n", "UserCodeFIX=1\r\n", "UserCodeString=12345678\r\n"})
+    EXPECT_NE(std::string::npos, ini.find(line)) << line << "\n" << ini;
+  EXPECT_NE(std::string::npos, Run("printer data get Office UserCodeUse").find("01")) << "in use";
+  const std::string settings = Run("--as alice settings show Office --all");
+  EXPECT_NE(std::string::npos, settings.find("zdmLogCodeUse                      * 1\n")) << settings;
 }
 
 }  // namespace

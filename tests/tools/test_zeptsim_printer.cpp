@@ -239,6 +239,38 @@ TEST_F(ZeptsimPrinterTest, ClearErrorsAndExitCodes) {
   EXPECT_NE(show.out.find("terminal_server  0 "), std::string::npos) << show.out;
 }
 
+// A printer name with control characters (CR, LF, ESC and others) is taken, but every line the
+// tool prints shows them escaped: nothing of the name reaches the terminal as a control.
+TEST_F(ZeptsimPrinterTest, ControlCharactersInNamesAreShownEscaped) {
+  struct Row {
+    std::string name;
+    std::string shown;
+  };
+  const Row rows[] = {
+      {"Fake\rOffice", "Fake\\rOffice"},
+      {"Two\nLines", "Two\\nLines"},
+      {"Red\x1b[31mText", "Red\\x1b[31mText"},
+      {"Bell\x07Tab\t", "Bell\\x07Tab\\t"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &row = rows[i];
+    Result add = Run({"printer", "add", row.name});
+    ASSERT_EQ(add.code, 0) << "row " << i << ": " << add.err;
+    EXPECT_EQ(add.out.find(row.name), std::string::npos) << "row " << i << ": " << add.out;
+    EXPECT_NE(add.out.find("printer '" + row.shown + "' added"), std::string::npos) << "row " << i << ": " << add.out;
+    Result show = Run({"printer", "show", row.name});
+    ASSERT_EQ(show.code, 0) << "row " << i << ": " << show.err;
+    EXPECT_EQ(show.out.find(row.name), std::string::npos) << "row " << i << ": " << show.out;
+    EXPECT_NE(show.out.find("name: " + row.shown + "\n"), std::string::npos) << "row " << i << ": " << show.out;
+    Result again = Run({"printer", "add", row.name});
+    EXPECT_EQ(again.code, 1) << "row " << i;
+    EXPECT_EQ(again.err.find(row.name), std::string::npos) << "row " << i << ": " << again.err;
+    EXPECT_NE(again.err.find("'" + row.shown + "' exists already"), std::string::npos) << "row " << i << ": " << again.err;
+    for (char c : show.out + add.out + again.err)
+      EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << "row " << i << ": control " << int(c);
+  }
+}
+
 // A refused 'printer add' writes nothing: names that are not plain Windows file names (on the
 // host '\\' and ':' are ordinary characters, and the tool reads the name as UTF-8), and any add by
 // a standard user.

@@ -2,6 +2,7 @@
 // graphics library with the script's values, page by page; a malformed script prints nothing;
 // 'job render' writes the same PNG bytes for the same page and refuses what it cannot draw.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -208,6 +209,41 @@ TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
   EXPECT_NE(r.output.find("malformed job stream at offset"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("; the page is drawn from the records before it"), std::string::npos) << r.output;
   EXPECT_FALSE(zepttest::ReadHostFile(cut).empty());
+}
+
+// A text's opaque box drawn over a black square after a hatch fill elsewhere: the printer fills
+// the box with the box's own white, not with the hatch the fill left in force (white hatch lines
+// over the black), as the raster-only path draws it.
+TEST_F(ZeptsimScriptTest, AnOpaqueTextBoxAfterAHatchIsWhite) {
+  ASSERT_EQ(RunZeptsim(M() + "printer add Office").exit, 0);
+  const std::string script = File("box.gdi",
+                                  "brush solid 000000\n"
+                                  "rect 600 600 4200 4200\n"
+                                  "brush hatch cross 000000\n"
+                                  "rect 4300 600 4600 900\n"
+                                  "text 1300 1300 100 0 left,top \"DejaVu Sans\" \" \" opaque 1200 1200 3600 3600\n");
+  Result r = RunZeptsim(M() + "print Office " + script);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  const std::string job = std::to_string(std::stoul(r.output.substr(r.output.find(" as job ") + 8)));
+  const std::string out = machine->root() + "/box.png";
+  r = RunZeptsim(M() + "job render Office " + job + " --page 1 --dpi 50 --out " + out);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, out.c_str())) << image.message;
+  image.format = PNG_FORMAT_GRAY;
+  std::vector<png_byte> grey(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, grey.data(), 0, nullptr)) << image.message;
+  // At 50 dpi the box covers about 100-300 in both directions (plus the page's margin), the black
+  // square around it 50-350: the middle of the box, and a strip of the square beside it.
+  auto inked = [&](uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
+    size_t n = 0;
+    for (uint32_t y = y0; y < y1 && y < image.height; y++)
+      for (uint32_t x = x0; x < x1 && x < image.width; x++) n += grey[size_t(y) * image.width + x] < 128;
+    return n;
+  };
+  EXPECT_GT(inked(60, 170, 90, 230), 0u) << "the black square beside the box";
+  EXPECT_EQ(inked(170, 170, 240, 240), 0u) << "the box's middle";
 }
 
 }  // namespace

@@ -187,6 +187,81 @@ TEST_F(ZeptsimSettingsTest, SetThenShowAgreeWithThePrintedJob) {
   }
 }
 
+// Collation from the user's settings to the job: the sample model sorts by default, so a job of
+// two copies carries COLLATE; 'settings set dmCollate' is taken both ways, and 'settings show', the
+// settings API's devmode and the next job agree on it.
+TEST_F(ZeptsimSettingsTest, CollationReachesTheJob) {
+  struct Row {
+    std::string set;      // the printer's default settings the administrator sets first; "" none
+    const char *shown;    // dmCollate in 'settings show'
+    const char *api;      // the settings API's devmode
+    bool collates;        // the job's PJL has COLLATE=ON
+  };
+  const Row rows[] = {
+      {"", "1", "fields=0x0000ff03 paper=1 length=2794 width=2159 quality=600 yres=600 collate=1", true},
+      {"dmCollate=0", "0", "fields=0x0000ff03 paper=1 length=2794 width=2159 quality=600 yres=600 collate=0", false},
+      {"dmCollate=1", "1", "fields=0x0000ff03 paper=1 length=2794 width=2159 quality=600 yres=600 collate=1", true},
+  };
+  std::string text = machine->root() + "/letter.txt";
+  zepttest::WriteHostFile(text, "Dear reader\n");
+  for (size_t r = 0; r < std::size(rows); r++) {
+    if (!rows[r].set.empty()) {
+      Result set = RunTool(M() + "settings set Office " + rows[r].set + " --printer-default");
+      ASSERT_EQ(set.exit, 0) << "row " << r << ": " << set.output;
+      EXPECT_NE(set.output.find("dmCollate                          " + rows[r].set.substr(10) + " (asked "),
+                std::string::npos) << "row " << r << ": " << set.output;
+      EXPECT_EQ(set.output.find("not taken"), std::string::npos) << "row " << r << ": " << set.output;
+    }
+    Result shown = RunTool(M() + "--as alice settings show Office");
+    ASSERT_EQ(shown.exit, 0) << "row " << r << ": " << shown.output;
+    const bool differs = std::string(rows[r].shown) == "0";
+    EXPECT_NE(shown.output.find(ShowLine("dmCollate", differs, rows[r].shown)), std::string::npos)
+        << "row " << r << ": " << shown.output;
+    EXPECT_NE(shown.output.find(ShowLine("zdmFuncSelectSort", differs, rows[r].shown)), std::string::npos)
+        << "row " << r << ": " << shown.output;
+    Result api = RunTool(M() + "--as alice api Office enable init 16 devmode 4 disable");
+    ASSERT_EQ(api.exit, 0) << "row " << r << ": " << api.output;
+    EXPECT_NE(api.output.find(std::string("devmode 0x4: 1236 ") + rows[r].api), std::string::npos)
+        << "row " << r << ": " << api.output;
+    Result print = RunTool(M() + "--as alice print Office " + text + " --copies 2");
+    ASSERT_EQ(print.exit, 0) << "row " << r << ": " << print.output;
+    Result decoded = RunTool(M() + "--as alice job decode Office " + std::to_string(r + 1));
+    ASSERT_EQ(decoded.exit, 0) << "row " << r << ": " << decoded.output;
+    EXPECT_NE(decoded.output.find("@PJL SET COPIES=2\\r\\n"), std::string::npos) << "row " << r << decoded.output;
+    EXPECT_EQ(decoded.output.find("@PJL SET COLLATE=ON\\r\\n") != std::string::npos, rows[r].collates)
+        << "row " << r << ": " << decoded.output;
+  }
+}
+
+// The form name a devmode of the driver carries is its paper's: the printer's fresh default (the
+// administrator's locale gives Letter), a form name set, and a paper set.
+TEST_F(ZeptsimSettingsTest, FormNameFollowsThePaper) {
+  struct Row {
+    std::string set;  // "" nothing
+    const char *paper, *form;
+  };
+  const Row rows[] = {
+      {"", "1 Letter", "\"Letter\""},
+      {"dmFormName=Legal", "5 Legal", "\"Legal\""},
+      {"dmPaperSize=9", "9 A4", "\"A4\""},
+      {"dmFormName=letter", "1 Letter", "\"Letter\""},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    if (!rows[r].set.empty()) {
+      Result set = RunTool(M() + "--as alice settings set Office " + rows[r].set);
+      ASSERT_EQ(set.exit, 0) << "row " << r << ": " << set.output;
+    }
+    Result shown = RunTool(M() + "--as alice settings show Office");
+    ASSERT_EQ(shown.exit, 0) << "row " << r << ": " << shown.output;
+    for (const std::string &field : {std::string("dmPaperSize"), std::string("dmFormName")}) {
+      const std::string value = field == "dmPaperSize" ? rows[r].paper : rows[r].form;
+      const bool found = shown.output.find(ShowLine(field.c_str(), true, value)) != std::string::npos ||
+                         shown.output.find(ShowLine(field.c_str(), false, value)) != std::string::npos;
+      EXPECT_TRUE(found) << "row " << r << ": no " << field << " " << value << "\n" << shown.output;
+    }
+  }
+}
+
 // 'settings options' lists what the driver offers under the user's settings now, the current
 // value marked: the model's papers, the trays whose units are installed (none but the first on
 // a fresh printer), a number's range, the output resolutions of the model.
@@ -230,7 +305,7 @@ TEST_F(ZeptsimSettingsTest, OptionsListWhatTheDriverOffersNow) {
 
 // A value the driver does not take fails with its name and a non-zero exit, and nothing of the
 // request is stored, not even the values it took: names it does not know, values it does not
-// offer now, and values it changes while merging.
+// offer now, values it changes while merging and public fields whose dmFields bit it clears.
 TEST_F(ZeptsimSettingsTest, ValuesTheDriverDoesNotTakeStoreNothing) {
   ASSERT_EQ(RunTool(M() + "--as alice settings set Office dmCopies=2").exit, 0);
   struct Row {
@@ -246,6 +321,9 @@ TEST_F(ZeptsimSettingsTest, ValuesTheDriverDoesNotTakeStoreNothing) {
       {"dmCopies=5 dmYResolution=1200", 1, "  dmYResolution                      600 (asked 1200), not taken\n"},  // 4
       {"dmCopies=5 dmYResolution=1200", 1, "zeptsim: the driver did not take dmYResolution=1200\n"},
       {"dmCopies=5 dmOrientation=0", 1, "zeptsim: dmOrientation=0: the value is not offered by the driver now (Portrait, Landscape); nothing stored\n"},
+      // The merge keeps the value but clears its dmFields bit: the next merge would drop it.
+      {"dmCopies=5 dmScale=90", 1, "  dmScale                            90 (asked 90), not taken\n"},
+      {"dmCopies=5 dmScale=90", 1, "zeptsim: the driver did not take dmScale=90\n"},
   };
   for (size_t r = 0; r < std::size(rows); r++) {
     Result res = RunTool(M() + "--as alice settings set Office " + rows[r].set);
@@ -289,8 +367,8 @@ TEST_F(ZeptsimSettingsTest, ShowMarksWhatDiffersAndNamesTheOrigin) {
     EXPECT_EQ(shown.output.rfind(first, 0), 0u) << "row " << r << ": " << shown.output;
     EXPECT_NE(shown.output.find(rows[r].line), std::string::npos) << "row " << r << ": " << shown.output;
   }
-  // The printer's default differs from the driver's defaults only in the paper, unit and locale its
-  // initialisation chose for the administrator's locale.
+  // The printer's default differs from the driver's defaults only in the paper (its form name with
+  // it), unit and locale its initialisation chose for the administrator's locale.
   ASSERT_EQ(RunTool(M() + "settings set Office dmCopies=1 --printer-default").exit, 0);
   Result plain = RunTool(M() + "settings show Office");
   Result all = RunTool(M() + "settings show Office --all");
@@ -301,8 +379,8 @@ TEST_F(ZeptsimSettingsTest, ShowMarksWhatDiffersAndNamesTheOrigin) {
     if (line.size() > 38 && line[0] == ' ' && line[1] == ' ' && isdigit((unsigned char)line[2])) unnamed++;
     if (line.size() > 38 && line[0] == ' ' && line[37] == '*') {
       marked++;
-      EXPECT_TRUE(line.find("Paper") != std::string::npos || line.find("zdmDspUnit") != std::string::npos ||
-                  line.find("zdmLocaleID") != std::string::npos)
+      EXPECT_TRUE(line.find("Paper") != std::string::npos || line.find("dmFormName") != std::string::npos ||
+                  line.find("zdmDspUnit") != std::string::npos || line.find("zdmLocaleID") != std::string::npos)
           << line;
     }
   }

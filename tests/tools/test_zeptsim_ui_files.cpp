@@ -130,6 +130,25 @@ TEST_F(ZeptsimFiles, LoadRebuildsTheLists) {
   EXPECT_EQ(Boxes(), "no message boxes\n");
 }
 
+// A settings file whose tray differs from the tray the administrator locked loads nothing, and
+// the user is told why (message 12041); the sheet keeps its settings.
+TEST_F(ZeptsimFiles, LoadRefusedForALockedSettingIsShown) {
+  Run("--as alice settings set Office dmCopies=3 dmDefaultSource=1");
+  Run("--as alice package export Office C:\\\\Users\\\\alice\\\\tray1.zst");
+  Run("--as alice settings set Office dmCopies=1 dmDefaultSource=7");
+  Run("printer data set Office zdmLock000InfoBit binary 02");  // the tray is locked
+  CommandResult r = Sheet(std::string(kOpenSettingsFiles) + "type 1152 C:\\Users\\alice\\tray1.zst\nanswer ok\nclick 5002\nok\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("\n  dmCopies                             1\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\n  dmDefaultSource                      7 Auto select\n"), std::string::npos) << r.output;
+  const std::string boxes = Boxes();
+  EXPECT_NE(boxes.find("The settings file was not loaded: it holds a setting that the administrator has locked to "
+                       "another value."),
+            std::string::npos)
+      << boxes;
+  EXPECT_NE(boxes.find("warning"), std::string::npos) << boxes;
+}
+
 // Delete: a file registered as the user's preset is refused (message 375) under its own spelling
 // and in other letter case, and stays; an unregistered file goes with its list and package.
 TEST_F(ZeptsimFiles, DeleteKeepsARegisteredFile) {

@@ -122,6 +122,35 @@ TEST_F(ZeptsimPresetPage, AtSixteenNoNewPresetIsOffered) {
   EXPECT_EQ(List(), before);
 }
 
+// Preset "Landscape" whose file another model wrote, chosen in the basic page's combo: the user is
+// told once (message 10023), preset 0's settings are loaded in its place and the entry no longer
+// names the file.
+TEST_F(ZeptsimPresetPage, ABrokenPresetChosenInTheComboIsShown) {
+  const std::string ini = zepttest::ReadHostFile(machine->HostPath(u"C:\\_zept\\zeptset.ini"));
+  const size_t key = ini.find("PresetList1=");
+  ASSERT_NE(key, std::string::npos) << ini;
+  const size_t start = key + 12;
+  const std::string path = ini.substr(start, ini.find("\r\n", start) - start);
+  ASSERT_EQ(path.rfind("C:\\", 0), 0u) << path;
+  std::u16string windowsPath(path.begin(), path.end());
+  const std::string file = machine->HostPath(windowsPath);
+  std::string text = zepttest::ReadHostFile(file);
+  const size_t at = text.find("ZstMachine=148");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, 14, "ZstMachine=7");
+  zepttest::WriteHostFile(file, text);
+
+  CommandResult r = Open("answer ok\npage 2\nselect 2036 Landscape\nok\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(Line(r.output, "dmDefaultSource").find("1 Tray 1"), std::string::npos) << "preset 0's tray\n" << r.output;
+  CommandResult log = RunZeptsim(M() + "--as alice ui log");
+  ASSERT_EQ(log.exit, 0) << log.output;
+  EXPECT_NE(log.output.find("The file cannot be found. Check the file name."), std::string::npos) << log.output;
+  EXPECT_NE(log.output.find("warning"), std::string::npos) << log.output;
+  const std::string after = zepttest::ReadHostFile(machine->HostPath(u"C:\\_zept\\zeptset.ini"));
+  EXPECT_NE(after.find("PresetList1=\r\n"), std::string::npos) << after;
+}
+
 }  // namespace
 
 }  // namespace test_zeptsim_ui_presets

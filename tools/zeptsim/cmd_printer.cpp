@@ -94,19 +94,23 @@ bool InstallBuiltFile(const std::u16string &folder, const char *host, const char
   return ReadHostFile(host, bytes, why) && InstallInDriverFolder(folder, Widen(winName), bytes, why);
 }
 
+// A printer name as given on the command line, its control characters escaped.
+std::string Named(const std::string &name) { return Printable(Widen(name)); }
+
 // Opens a printer, with a clear message when there is none.
 bool OpenNamed(const std::string &name, ACCESS_MASK access, HANDLE &h, int &code) {
   std::u16string w = Widen(name);
   PRINTER_DEFAULTSW d = {nullptr, nullptr, access};
   if (OpenPrinterW((LPWSTR)w.c_str(), &h, &d)) return true;
   DWORD e = GetLastError();
-  code = Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + name + "'"
-                       : e == ERROR_ACCESS_DENIED    ? "access denied to printer '" + name + "'"
-                                                     : "cannot open printer '" + name + "': " + Error(e));
+  code = Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + Named(name) + "'"
+                       : e == ERROR_ACCESS_DENIED    ? "access denied to printer '" + Named(name) + "'"
+                                                     : "cannot open printer '" + Named(name) + "': " + Error(e));
   return false;
 }
 
-std::string Show(LPCWSTR s) { return s ? Narrow(s) : std::string("(none)"); }
+// Names and paths come from whoever added the printer: control characters are shown escaped.
+std::string Show(LPCWSTR s) { return s ? Printable(s) : std::string("(none)"); }
 
 // The model description of --data (default: the sample) and the plain name it is installed
 // under, checked before anything is read. kOk, or the exit code with the error printed.
@@ -199,17 +203,17 @@ int CmdPrinterAdd(const Args &a) {
   if (int code = ModelFileOf(a, data, dataName)) return code;
   const std::u16string name = Widen(a.words[0]);
   if (plat::spool::PrinterNameServerChars(name) == plat::spool::kBadPrinterName)
-    return Fail(kFailed, "bad printer name '" + a.words[0] + "'");
+    return Fail(kFailed, "bad printer name '" + Named(a.words[0]) + "'");
   if (!UseMachine(a)) return kNoMachine;
   if (!ActsAsAdministrator()) return Fail(kFailed, "installing a driver needs an administrator");
   HANDLE existing = nullptr;
   PRINTER_DEFAULTSW use = {nullptr, nullptr, PRINTER_ACCESS_USE};
   if (OpenPrinterW((LPWSTR)name.c_str(), &existing, &use)) {
     ClosePrinter(existing);
-    return Fail(kFailed, "a printer '" + a.words[0] + "' exists already");
+    return Fail(kFailed, "a printer '" + Named(a.words[0]) + "' exists already");
   }
   if (GetLastError() != ERROR_INVALID_PRINTER_NAME)
-    return Fail(kFailed, "cannot look for printer '" + a.words[0] + "': " + Error(GetLastError()));
+    return Fail(kFailed, "cannot look for printer '" + Named(a.words[0]) + "': " + Error(GetLastError()));
   std::string text, why, driverName;
   if (int code = ReadModel(data, text)) return code;
   if (int code = InstallDriver(a, text, dataName, driverName)) return code;
@@ -223,8 +227,8 @@ int CmdPrinterAdd(const Args &a) {
   HANDLE h = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
   if (!h) {
     DWORD e = GetLastError();
-    return Fail(kFailed, e == ERROR_PRINTER_ALREADY_EXISTS  ? "a printer '" + a.words[0] + "' exists already"
-                         : e == ERROR_INVALID_PRINTER_NAME ? "bad printer name '" + a.words[0] + "'"
+    return Fail(kFailed, e == ERROR_PRINTER_ALREADY_EXISTS  ? "a printer '" + Named(a.words[0]) + "' exists already"
+                         : e == ERROR_INVALID_PRINTER_NAME ? "bad printer name '" + Named(a.words[0]) + "'"
                          : e == ERROR_ACCESS_DENIED        ? "adding a printer needs an administrator"
                                                            : "cannot add the printer: " + Error(e));
   }
@@ -232,7 +236,7 @@ int CmdPrinterAdd(const Args &a) {
   bool published = PublishDriverData(h, why);
   ClosePrinter(h);
   if (!published) return Fail(kFailed, why);
-  printf("printer '%s' added with driver '%s' and data file %s%s\n", a.words[0].c_str(), driverName.c_str(),
+  printf("printer '%s' added with driver '%s' and data file %s%s\n", Named(a.words[0]).c_str(), driverName.c_str(),
          dataName.c_str(), a.data.empty() ? " (the sample model description)" : "");
   return kOk;
 }
@@ -245,15 +249,15 @@ int CmdPrinterDelete(const Args &a) {
   PRINTER_DEFAULTSW all = {nullptr, nullptr, PRINTER_ALL_ACCESS};
   if (!OpenPrinterW((LPWSTR)w.c_str(), &h, &all)) {
     DWORD e = GetLastError();
-    return Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + a.words[0] + "'"
+    return Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + Named(a.words[0]) + "'"
                          : e == ERROR_ACCESS_DENIED    ? "deleting a printer needs an administrator"
-                                                       : "cannot open printer '" + a.words[0] + "': " + Error(e));
+                                                       : "cannot open printer '" + Named(a.words[0]) + "': " + Error(e));
   }
   BOOL deleted = DeletePrinter(h);
   DWORD e = GetLastError();
   ClosePrinter(h);
-  if (!deleted) return Fail(kFailed, "cannot delete printer '" + a.words[0] + "': " + Error(e));
-  printf("printer '%s' deleted\n", a.words[0].c_str());
+  if (!deleted) return Fail(kFailed, "cannot delete printer '" + Named(a.words[0]) + "': " + Error(e));
+  printf("printer '%s' deleted\n", Named(a.words[0]).c_str());
   return kOk;
 }
 
@@ -293,7 +297,7 @@ int CmdPrinterShow(const Args &a) {
     const DRIVER_INFO_3W *di = (const DRIVER_INFO_3W *)d3.data();
     printf("driver path: %s\nconfig file: %s\ndata file: %s\n", Show(di->pDriverPath).c_str(),
            Show(di->pConfigFile).c_str(), Show(di->pDataFile).c_str());
-    for (LPCWSTR f = di->pDependentFiles; f && *f; f += lstrlenW(f) + 1) printf("dependent file: %s\n", Narrow(f).c_str());
+    for (LPCWSTR f = di->pDependentFiles; f && *f; f += lstrlenW(f) + 1) printf("dependent file: %s\n", Show(f).c_str());
   }
   DWORD cbName = 0, cbData = 0, type = 0;
   if (EnumPrinterDataW(h, 0, nullptr, 0, &cbName, &type, nullptr, 0, &cbData) == ERROR_SUCCESS) {
@@ -303,7 +307,7 @@ int CmdPrinterShow(const Args &a) {
       DWORD gotName = 0, gotData = 0;
       if (EnumPrinterDataW(h, i, name.data(), cbName, &gotName, &type, (LPBYTE)data.data(), cbData, &gotData))
         break;
-      printf("data %s: %s\n", Narrow(name.data()).c_str(), FormatValue(type, data.substr(0, gotData)).c_str());
+      printf("data %s: %s\n", Show(name.data()).c_str(), FormatValue(type, data.substr(0, gotData)).c_str());
     }
   }
   ClosePrinter(h);

@@ -113,7 +113,7 @@ std::string FormatValue(unsigned type, const std::string &bytes) {
     while (!w.empty() && w.back() == u'\0') w.pop_back();
     for (char16_t &c : w)
       if (c == u'\0') c = u'|';
-    text = Narrow(w);
+    text = Printable(w);  // a value may hold a name with control characters
   } else if (type == REG_DWORD && bytes.size() == 4) {
     DWORD d;
     memcpy(&d, bytes.data(), 4);

@@ -618,9 +618,13 @@ bool WriteValue(DriverContext *context, Request &r, std::string &why, bool &usag
   return true;
 }
 
-// Whether the merged devmode in the context holds what `r` asked.
+// Whether the merged devmode in the context holds what `r` asked. A public field counts only
+// with its dmFields bit: without it an application's next merge drops the value.
 bool Took(DriverContext *context, const Request &r) {
-  if (r.id == kItemFormName) return (DWORD)ItemGetValueById(context, kItemPaperSize, nullptr) == (DWORD)r.number;
+  const DWORD fields = ((const DEVMODEW *)context->devmode)->dmFields;
+  if (r.id == kItemFormName)
+    return (fields & DM_PAPERSIZE) && (DWORD)ItemGetValueById(context, kItemPaperSize, nullptr) == (DWORD)r.number;
+  if (r.fieldBit && !(fields & r.fieldBit)) return false;
   ItemRow *row = ItemFindById(context, r.id);
   if (IsText(ItemTypeGetKind(row->type))) {
     std::u16string text(ItemTypeGetSize(row->type) + 1, u'\0');

@@ -13,6 +13,7 @@
 #include "rules/rule_exec.h"
 #include "storage/presets.h"
 #include "ui64/pages/engine_services.h"
+#include "ui64/pages/preset_controls.h"
 #include "ui64/pages/sub_dialogs.h"
 #include "ui64/pages/page_refresh.h"
 #include "ui64/pages/tooltips.h"
@@ -81,7 +82,7 @@ void TrackPreset(DriverContext *context, PageRecord *page, WORD before) {
   if (now == before) return;
   LONG index = (LONG)now - kPresetValueBase;
   if (index < 0 || index >= kPresetCount) index = -1;
-  PresetLoadByIndex(context, index);
+  PresetLoadWarning(context, page ? page->window : nullptr, index);
   ItemSetUiValueById(context, kItemPresetNo, (ULONGLONG)(index + kPresetValueBase));
   ControlRecord *list = CtlFindById(context, page, kPresetList);
   if (!list) return;

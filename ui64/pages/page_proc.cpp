@@ -22,6 +22,7 @@
 #include "ui64/pages/engine_services.h"
 #include "ui64/pages/file_dialogs.h"
 #include "ui64/pages/page_refresh.h"
+#include "ui64/pages/preset_controls.h"
 #include "ui64/pages/tooltips.h"
 #include "ui64/pages/page_bind.h"
 
@@ -73,7 +74,7 @@ void AfterControlCommand(DriverContext *context, PageRecord *page, HWND window) 
   if (list && index >= 0 && index < PRESET_MAX) {
     ULONGLONG kept[std::size(kKeptItems)];
     for (size_t i = 0; i < std::size(kKeptItems); i++) kept[i] = ItemGetUiValueById(context, kKeptItems[i], nullptr);
-    PresetLoadByIndex(context, index);
+    PresetLoadWarning(context, page->window, index);
     for (size_t i = 0; i < std::size(kKeptItems); i++) ItemSetUiValueById(context, kKeptItems[i], kept[i]);
     // The kept choices are the sheet's own, not a hand change: the preset stays selected through
     // the refresh below.

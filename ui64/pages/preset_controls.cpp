@@ -130,9 +130,13 @@ void ApplyThroughIconList(DriverContext *context, PageRecord *page) {
   if (list) CtlApplyChange(context, page, list, 0, 0);
 }
 
+void LoadPreset(DriverContext *context, PageRecord *page, LONG n) {
+  PresetLoadWarning(context, page ? page->window : nullptr, n);
+}
+
 // Loads preset n as the current one and brings the pages up to date.
 void SelectPreset(DriverContext *context, PageRecord *page, LONG n) {
-  PresetLoadByIndex(context, n);
+  LoadPreset(context, page, n);
   SetCurrent(context, n);
   ApplyThroughIconList(context, page);
   CtlReinitPresetNames(context);
@@ -183,7 +187,7 @@ INT ChooseInCombo(DriverContext *context, PageRecord *page, ControlRecord *contr
   const ULONGLONG chosen = (ULONGLONG)SendMessageW(control->window, CB_GETITEMDATA, (WPARAM)s, 0);
   if (chosen == CtlGetUiValue(context, control)) return 1;
   PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
-  PresetLoadByIndex(context, (LONG)s);
+  LoadPreset(context, page, (LONG)s);
   CtlSetUiValue(context, control, chosen);
   ApplyThroughIconList(context, page);
   CtlReinitPresetNames(context);
@@ -198,7 +202,7 @@ INT ChooseInCombo(DriverContext *context, PageRecord *page, ControlRecord *contr
 INT OpenMaintenance(DriverContext *context, PageRecord *page, ControlRecord *control, WPARAM wParam, LPARAM lParam) {
   ControlRecord *list = CtlFindById(context, PageFindById(context, PRESET_PAGE_MAINTENANCE), kMaintenanceList);
   if (list) CtlSetUiValue(context, list, (ULONGLONG)CurrentValue(context));
-  PresetLoadByIndex(context, CurrentIndex(context));
+  LoadPreset(context, page, CurrentIndex(context));
   ApplyThroughIconList(context, page);
   CtlDispatchCommand(context, page, control, wParam, lParam);
   // The dialog's refresh of the default presets kept the printer-level values: put them back.
@@ -247,7 +251,7 @@ INT OpenEditSheet(DriverContext *context, PageRecord *page, ControlRecord *contr
   }
   const LONG now = PresetGetCount(context);
   if (now == count + 1) {
-    PresetLoadByIndex(context, now - 1);
+    LoadPreset(context, page, now - 1);
     SetCurrent(context, now - 1);
     ApplyThroughIconList(context, page);
   }
@@ -440,4 +444,10 @@ INT PresetSaveDialogCheck(DriverContext *context, PageRecord *page) {
   }
   SetCurrent(context, f);
   return 0;
+}
+
+DWORD PresetLoadWarning(DriverContext *context, HWND owner, LONG n) {
+  const DWORD message = PresetLoadByIndex(context, n);
+  if (message) UiShowWarning(context, owner, (WORD)message);
+  return message;
 }

@@ -12,3 +12,7 @@ INT PresetOnMessage(DriverContext *context, PageRecord *page, ControlRecord *con
 void PresetSaveDialogInit(DriverContext *context);
 // The save dialog's check of its name when OK is pressed: 1 keeps the dialog open.
 INT PresetSaveDialogCheck(DriverContext *context, PageRecord *page);
+// Loads preset n (PresetLoadByIndex); a preset whose file was broken was dropped from its entry
+// and preset 0 loaded in its place, which the user is told in a warning box owned by `owner`.
+// The message shown, or 0.
+DWORD PresetLoadWarning(DriverContext *context, HWND owner, LONG n);

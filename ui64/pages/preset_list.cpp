@@ -240,7 +240,10 @@ INT CtlPresetListDraw(DriverContext *context, PageRecord *page, ControlRecord *c
     if (pushed) {
       ULONGLONG values[kKeptCount];
       for (DWORD i = 0; i < kKeptCount; i++) values[i] = ItemGetUiValueById(context, kKeptForSelection[i], nullptr);
-      LoadEntryPreset(context, item->hwndItem, (LONG)item->itemID, nullptr);
+      DWORD raised = 0;
+      LoadEntryPreset(context, item->hwndItem, (LONG)item->itemID, &raised);
+      // The entry of a broken file was dropped: told once, the next drawing finds it empty.
+      if (raised) UiShowWarning(context, page->window, (WORD)raised);
       if ((item->itemState & ODS_SELECTED) && item->itemAction != ODA_SELECT)
         for (DWORD i = 0; i < kKeptCount; i++) ItemSetUiValueById(context, kKeptForSelection[i], values[i]);
       // Without a page the actions open no follow-up dialog.

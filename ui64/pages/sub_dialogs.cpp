@@ -14,6 +14,7 @@
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "rules/rule_eval.h"
+#include "storage/settings_file.h"
 #include "storage/settings_package.h"
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/file_dialogs.h"
@@ -27,6 +28,7 @@ namespace {
 
 // The page of the settings save dialog, whose failed save is shown to the user here.
 constexpr WORD kPageSettingsSave = 4009;
+constexpr WORD kMessageLockedFile = 12041;  // a settings file differing in a locked item
 // Caption of a nested sheet of the nested pages (mask PAGE_NESTED).
 constexpr INT kNestedCaptionString = 5001;
 constexpr INT kCaptionChars = 261;
@@ -48,6 +50,8 @@ INT CarryOutFileResult(DriverContext *context, const PageRecord *page, LPCWSTR f
     }
     case FILE_RESULT_LOAD:
       SetFileLoad(context->printer, context, file, 0);
+      // A file refused for a locked setting loads nothing: the user is told why.
+      if (SetFileGetLastError(context) == SETFILE_STATUS_LOCKED) UiShowWarning(context, owner, kMessageLockedFile);
       CtlReinitStampList(context);
       CtlReinitLayoutTypes(context);
       CtlReinitSourceTrays(context);

@@ -138,7 +138,7 @@ constexpr CapsRow kRows[] = {
     {DC_BINADJUST, PATH_CONTEXT, Unsupported},
     {DC_EMF_COMPLIANT, PATH_CONTEXT, Unsupported},  // 20
     {DC_DATATYPE_PRODUCED, PATH_CONTEXT_NO_MERGE, Unsupported},
-    {DC_COLLATE, PATH_CONTEXT, [](const CapsQuery &q) { return (LONG)(SortHasAvailableValues(q.context) ? 1 : 0); }},
+    {DC_COLLATE, PATH_CONTEXT, [](const CapsQuery &q) { return (LONG)(SortIsSelectable(q.context) ? 1 : 0); }},
     {DC_MANUFACTURER, PATH_CONSTANT, Unsupported},
     {DC_MODEL, PATH_CONSTANT, Unsupported},
     {DC_PERSONALITY, PATH_CONSTANT, Personality},  // 25

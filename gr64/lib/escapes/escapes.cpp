@@ -211,6 +211,7 @@ ULONG EscapeSettingsFile(Pdev *pdev, const EscapeRow &, ULONG inputSize, const v
   if (!inData) inData = PathGetUserDataDirOf(dir, WORK_PATH_CHARS, pdev->printer) && DirectlyIn(full, dirLength, dir);
   if (!inData) return 0;
   memcpy(context->workArea->userSettingsPath, full, (WideLength(full) + 1) * sizeof(WCHAR));
+  context->workArea->settingsPathSet = 1;
   return 1;
 }
 

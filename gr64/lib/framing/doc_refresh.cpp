@@ -165,8 +165,9 @@ void DocApplyCollateAndPaper(DriverContext *context, PaperSubstitutions *substit
   if (!context || !context->devmode || !substitutions) return;
   *substitutions = {};
   const DEVMODEW *dm = reinterpret_cast<const DEVMODEW *>(context->devmode);
-  if (!(dm->dmFields & DM_COLLATE)) ItemSetValueById(context, kItemSelectSort, 0);
-  else if (dm->dmCollate == 1) ItemSetValueById(context, kItemSelectSort, 1);
+  // The devmode's collation is the application's word: with DM_COLLATE the sort follows
+  // dmCollate both ways, so a job never collates against a dmCollate of 0.
+  ItemSetValueById(context, kItemSelectSort, (dm->dmFields & DM_COLLATE) && dm->dmCollate == 1 ? 1 : 0);
   const DWORD front = DWORD(Value(context, kItemFrontFunc));
   if (front & kFrontFuncFit) PaperSubstituteFit(context, &substitutions->fit);
   if (front & kFrontFuncClass) PaperSubstituteClass(context, &substitutions->paperClass);

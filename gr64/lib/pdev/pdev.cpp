@@ -234,7 +234,9 @@ BOOL APIENTRY DrvResetPDEV(DHPDEV oldHandle, DHPDEV newHandle) {
     old->colorTransforms[i] = {};
   }
 
-  if (pdev->settings.rasterOnly) JobStringsCopy(pdev->context, old->context);
+  // The job strings an application set (by escape or job information) belong to the job, not to
+  // the page settings the reset changes: the repeated job start carries them in every mode.
+  JobStringsCopy(pdev->context, old->context);
 
   GlyphCacheFlush(old);
   pdev->glyphs.generation = old->glyphs.generation;

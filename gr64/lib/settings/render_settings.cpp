@@ -6,6 +6,8 @@
 #include "core/devmode/environment.h"
 #include "core/items/storage_services.h"
 #include "core/model/model_nodes.h"
+#include "storage/chapter_list.h"
+#include "ui64/devicecomm/bidi_query.h"
 #include "ui64/devicecomm/bidi_state.h"
 
 namespace {
@@ -62,4 +64,27 @@ DWORD BidiRefreshOnOpenRendering(DriverContext *context) {
   DevSettingsLoadByType(context, (DWORD)DEV_SETTINGS_AREA_ALL);
   if (DevmodeGetEnvServerClientMode(context) != kClientConnection && BidiIniGetFlag(context)) BidiIniLoad(context);
   return 1;
+}
+
+void ChapterResetDefTraysRendering(DriverContext *) {}
+
+INT ChapterOnNotifyRendering(DriverContext *context, DWORD code, void *record, void *work) {
+  if (code == BIDI_NOTIFY_CHAPTER_RESET) {
+    ChapterResetDefTraysRendering(context);
+    return 1;
+  }
+  return ChapterApiOnNotify(context, code, record, work);
+}
+
+const FeatureHandlerSet *RenderGetFeatureSets(void) {
+  static const struct Sets {
+    FeatureHandlerSet rows[FEATURE_SET_COUNT];
+    Sets() {
+      LONG count = 0;
+      const FeatureHandlerSet *core = FeatureGetHandlerSets(&count);
+      for (LONG i = 0; i < FEATURE_SET_COUNT; i++) rows[i] = i < count ? core[i] : FeatureHandlerSet{};
+      rows[FEATURE_SET_CHAPTERS].onNotify = ChapterOnNotifyRendering;
+    }
+  } sets;
+  return sets.rows;
 }

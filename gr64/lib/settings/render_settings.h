@@ -1,10 +1,12 @@
 // The graphics library's own routines that stand beside shared settings routines: the log-file
 // name of the printer, the node lookup of the command templates, the bidirectional flag of a
-// document's settings, and its form of the bidirectional refresh when a context opens.
+// document's settings, its form of the bidirectional refresh when a context opens, and its
+// chapter handler, whose reset of the chapter default trays does nothing.
 #pragma once
 #include <windows.h>
 
 #include "core/catalogue/context_template.h"
+#include "core/items/feature_dispatch.h"
 #include "core/model/model_image.h"
 
 // Printer data "LogFileName" of the context's printer into `buffer` of `size` bytes. 0 for a
@@ -25,3 +27,12 @@ void BidiSyncEnvFlag(DriverContext *context);
 // and the fonts, then, for a printer that is no client connection whose ini state is set, the
 // printer-level items and zdmBidiFunc from the ini file. Nothing is written back. 1.
 DWORD BidiRefreshOnOpenRendering(DriverContext *context);
+
+// The graphics library's form of the chapter default trays' reset: does nothing, so the
+// printer-state notification leaves zdmChapterDefTray1-3 (items 10278-10280) as they are.
+void ChapterResetDefTraysRendering(DriverContext *context);
+// The chapter set's notification handler of the graphics library: the shared handler, with the
+// reset notification (10) answered by the form above.
+INT ChapterOnNotifyRendering(DriverContext *context, DWORD code, void *record, void *work);
+// The graphics library's ten feature handler sets: the core's, with the chapter handler above.
+const FeatureHandlerSet *RenderGetFeatureSets(void);

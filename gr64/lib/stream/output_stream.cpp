@@ -92,12 +92,26 @@ BYTE *StreamReserve(OutputStream *stream, DWORD size) {
   return record;
 }
 
+// A point inside an earlier block (a run of records that opened blocks behind it) ends the
+// stream there: the blocks behind are freed and that block becomes the tail again.
 void StreamTrim(OutputStream *stream, BYTE *recordEnd) {
-  StreamBlock *tail = stream->tail;
-  BYTE *data = tail == &stream->first.link ? stream->first.data : StreamBlockData(tail);
-  if (recordEnd < data || recordEnd > tail->cursor) return;
-  SIZE_T used = (SIZE_T(recordEnd - data) + 3) & ~SIZE_T(3);
-  tail->cursor = data + used;
+  for (StreamBlock *block = stream->head; block; block = block->next) {
+    BYTE *data = block == &stream->first.link ? stream->first.data : StreamBlockData(block);
+    if (recordEnd < data || recordEnd > block->cursor) continue;
+    SIZE_T used = (SIZE_T(recordEnd - data) + 3) & ~SIZE_T(3);
+    block->cursor = data + used;
+    if (block != stream->tail) {
+      StreamBlock *behind = block->next;
+      block->next = nullptr;
+      stream->tail = block;
+      while (behind) {
+        StreamBlock *next = behind->next;
+        PoolFree(stream, behind);
+        behind = next;
+      }
+    }
+    return;
+  }
 }
 
 BOOL StreamFlush(OutputStream *stream) {

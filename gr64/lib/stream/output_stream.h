@@ -81,8 +81,9 @@ void StreamFreeBlocks(OutputStream *stream);
 // `size` bytes at the tail's cursor for a record the caller fills in place, or null: a size of
 // 0, a block size past 32 bits, a failed flush or no memory.
 BYTE *StreamReserve(OutputStream *stream, DWORD size);
-// Gives back the unused tail of an over-sized reservation: the cursor moves to `recordEnd`
-// rounded up to 4 bytes.
+// Gives back everything behind `recordEnd` (the unused tail of an over-sized reservation, or
+// records written since): the cursor of the block holding it moves to `recordEnd` rounded up to
+// 4 bytes and the blocks behind that one are freed. A point in no buffered block is ignored.
 void StreamTrim(OutputStream *stream, BYTE *recordEnd);
 BOOL StreamFlush(OutputStream *stream);
 BOOL StreamWriteBlocks(OutputStream *stream);

@@ -37,10 +37,14 @@ BOOL SelectPaint(Pdev *pdev, PaintRequest *request, const BRUSHOBJ *brush, WORD 
          DrawSelectRop(pdev, RopFromMix(request->foregroundMix));
 }
 
+// The box is filled with the opaque brush itself (white without a realisation): the printer fills
+// a box with the pattern in force, which would otherwise be whatever the last fill left.
 BOOL OpaqueBox(Pdev *pdev, SURFOBJ *pso, RECTL *rect, BRUSHOBJ *brush, POINTL *origin, MIX mix) {
   PaintRequest request = {};
   if (!PaintRequestFromMix(pdev, mix, &request, 0)) return FALSE;
-  const DeviceBrush *device = BrushForDraw(pdev, pso, brush, origin);
+  DeviceBrush *device = BrushForDraw(pdev, pso, brush, origin);
+  DeviceBrush *fill = device ? device : SolidBrush(pdev, kWhite, kWhite, HostIcmOf(brush));
+  if (!fill || !DrawSelectBrush(pdev, fill)) return FALSE;
   BOOL ok;
   if (brush->iSolidColor != kSolidNone)
     ok = SelectPaint(pdev, &request, brush, BKMODE_TRANSPARENT, brush->iSolidColor, 0);

@@ -88,7 +88,7 @@ TEST_F(DevmodeMergeTest, DefaultPublicFieldsOfTheSampleModel) {
       {"dmDriverVersion", dm->dmDriverVersion, 0x400},
       {"dmSize", dm->dmSize, 220},
       {"dmDriverExtra", dm->dmDriverExtra, 1016},
-      {"dmFields", (LONG)dm->dmFields, 0x7f03},  // 4: collate and form name bits cleared
+      {"dmFields", (LONG)dm->dmFields, 0xff03},  // 4: the form name bit cleared; collation selectable
       {"dmOrientation", dm->dmOrientation, 1},
       {"dmPaperSize", dm->dmPaperSize, 9},
       {"dmPaperLength", dm->dmPaperLength, 2970},  // the model's A4
@@ -101,7 +101,7 @@ TEST_F(DevmodeMergeTest, DefaultPublicFieldsOfTheSampleModel) {
       {"dmDuplex", dm->dmDuplex, 1},  // 14
       {"dmYResolution", dm->dmYResolution, 600},
       {"dmTTOption", dm->dmTTOption, 3},
-      {"dmCollate", dm->dmCollate, 0},
+      {"dmCollate", dm->dmCollate, 1},  // the model sorts by default
       {"dmICMMethod", (LONG)dm->dmICMMethod, 1},
       {"dmICMIntent", (LONG)dm->dmICMIntent, 1},  // 19
       {"dmMediaType", (LONG)dm->dmMediaType, 1},
@@ -480,10 +480,23 @@ TEST_F(DevmodeMergeTest, PublicFieldsMerge) {
          EXPECT_EQ(dm->dmDuplex, 3) << r;
          EXPECT_EQ(t->Get(58), 1u) << r;
        }},
-      {"collate without a sort choice", DM_COLLATE, [](DEVMODEW *dm) { dm->dmCollate = 1; },
-       [](const DEVMODEW *dm, DevmodeMergeTest *, size_t r) {
+      // The sample's sort is selectable: the caller's collation is kept and decides the sort item.
+      {"collate off", DM_COLLATE, [](DEVMODEW *dm) { dm->dmCollate = 0; },
+       [](const DEVMODEW *dm, DevmodeMergeTest *t, size_t r) {
          EXPECT_EQ(dm->dmCollate, 0) << r;
-         EXPECT_EQ(dm->dmFields & DM_COLLATE, 0u) << r;
+         EXPECT_NE(dm->dmFields & DM_COLLATE, 0u) << r;
+         EXPECT_EQ(t->Get(61), 0u) << r;
+       }},
+      {"collate 2 is no collation", DM_COLLATE, [](DEVMODEW *dm) { dm->dmCollate = 2; },
+       [](const DEVMODEW *dm, DevmodeMergeTest *t, size_t r) {
+         EXPECT_EQ(dm->dmCollate, 0) << r;
+         EXPECT_EQ(t->Get(61), 0u) << r;
+       }},
+      {"collate on", DM_COLLATE, [](DEVMODEW *dm) { dm->dmCollate = 1; },
+       [](const DEVMODEW *dm, DevmodeMergeTest *t, size_t r) {
+         EXPECT_EQ(dm->dmCollate, 1) << r;
+         EXPECT_NE(dm->dmFields & DM_COLLATE, 0u) << r;
+         EXPECT_EQ(t->Get(61), 1u) << r;
        }},
       {"device-independent quality", DM_PRINTQUALITY, [](DEVMODEW *dm) { dm->dmPrintQuality = -4; },
        [](const DEVMODEW *dm, DevmodeMergeTest *, size_t r) {
@@ -491,7 +504,7 @@ TEST_F(DevmodeMergeTest, PublicFieldsMerge) {
          EXPECT_EQ(dm->dmYResolution, dm->dmPrintQuality) << r;
        }},
       {"form name into a devmode without one", DM_FORMNAME, [](DEVMODEW *dm) { memcpy(dm->dmFormName, u"Letter", 14); },
-       [](const DEVMODEW *dm, DevmodeMergeTest *, size_t r) {  // 12
+       [](const DEVMODEW *dm, DevmodeMergeTest *, size_t r) {  // 14, the last
          EXPECT_EQ(dm->dmFormName[0], 0) << r;
          EXPECT_EQ(dm->dmFields & DM_FORMNAME, 0u) << r;
        }},
@@ -500,7 +513,7 @@ TEST_F(DevmodeMergeTest, PublicFieldsMerge) {
     CtxFree(context, CTX_RELEASE_FREE);
     context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
     ASSERT_NE(context, nullptr);
-    if (r == 12) memset(Public(context->devmode)->dmFormName, 0, sizeof(DEVMODEW::dmFormName));
+    if (r == std::size(cases) - 1) memset(Public(context->devmode)->dmFormName, 0, sizeof(DEVMODEW::dmFormName));
     std::vector<BYTE> d = Own();
     Public(d.data())->dmFields = cases[r].fields;
     cases[r].set(Public(d.data()));

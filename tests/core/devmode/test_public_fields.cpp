@@ -57,10 +57,11 @@ TEST(PublicFields, CheckAgainstTheSampleModel) {
          EXPECT_EQ(0, memcmp(dm->dmFormName, u"A4", 6)) << r;
          EXPECT_EQ(dm->dmFields & DM_FORMNAME, 0u) << r;
        }},
-      {"collate without a sort choice", [](DEVMODEW *dm) { dm->dmCollate = 1, dm->dmFields |= DM_COLLATE; },  // 12
+      // The sample model's sort is its on/off node alone: collation is selectable.
+      {"collate off kept", [](DEVMODEW *dm) { dm->dmCollate = 0, dm->dmFields |= DM_COLLATE; },  // 12
        [](const DEVMODEW *dm, size_t r) {
          EXPECT_EQ(dm->dmCollate, 0) << r;
-         EXPECT_EQ(dm->dmFields & DM_COLLATE, 0u) << r;
+         EXPECT_NE(dm->dmFields & DM_COLLATE, 0u) << r;
        }},
       {"size fields", [](DEVMODEW *dm) { dm->dmSize = 12, dm->dmDriverExtra = 3, dm->dmSpecVersion = 1; },
        [](const DEVMODEW *dm, size_t r) {
@@ -121,7 +122,15 @@ TEST(PublicFields, MediaTypeAndIndexes) {
   ItemSetValueById(c, 118, 3);
   EXPECT_EQ(StampGetActiveIndex(c), 3);
   EXPECT_EQ(UserMacroGetIndex(c), -1);
-  EXPECT_FALSE(SortIsSelectable(c));
+  EXPECT_TRUE(SortIsSelectable(c));  // the sample's sort on/off node
+  for (int sort : {0, 1}) {  // the flag and the field follow the sort item
+    ItemSetValueById(c, 61, ULONGLONG(sort));
+    Dm(c)->dmFields &= ~DWORD(DM_COLLATE);
+    Dm(c)->dmCollate = short(1 - sort);
+    DevmodeSettleCollate(c, c->devmode);
+    EXPECT_EQ(Dm(c)->dmCollate, sort);
+    EXPECT_NE(Dm(c)->dmFields & DM_COLLATE, 0u);
+  }
   EXPECT_EQ(DevmodePublicDefault(c, 14), 600);
   EXPECT_EQ(DevmodePublicDefault(c, 20), 0);  // the form name is text
 }

@@ -1,7 +1,7 @@
 // The chapter list of a settings-API handle and the requests on it: insertion with the merge
 // rules, range collisions, the cover rule, tray limits and the print rule; deletion, clearing,
 // stored chapters and comparisons; the capacity fixed at enable against hostile limits and
-// page numbers.
+// page numbers; the list is the one the chapter page loads and saves.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "core/context/driver_paths.h"
 #include "core/items/item_values.h"
 #include "exclude/api/api_shared.h"
+#include "storage/chapter_list.h"
 #include "tests/exclude/api/api_handle_support.h"
 
 namespace test_api_chapters {
@@ -185,8 +186,8 @@ TEST_F(ApiChapters, HostilePagesAndLimits) {
   ASSERT_NE(context, nullptr);
   DWORD capacity = 0;
   ASSERT_NE(ApiGetChapterList(context, &capacity), nullptr);
-  EXPECT_EQ(API_CHAPTER_MAX_LIMIT, capacity);
-  EXPECT_EQ(API_CHAPTER_MAX_LIMIT, ItemGetValueById(context, kItemChapterMax, nullptr));
+  // The chapter page's limits: 511 entries, pages 1-30000.
+  EXPECT_EQ(CHAPTER_LIST_LIMIT, capacity);
   Choose(context, 0, 2, 0);
   struct Row {
     DWORD first, last, refused;
@@ -194,15 +195,15 @@ TEST_F(ApiChapters, HostilePagesAndLimits) {
   static const Row kRows[] = {
       {0, 0, 1},
       {4294967295u, 0, 1},
-      {65536, 0, 1},
-      {65535, 0, 0},
+      {30001, 0, 1},
+      {30000, 0, 0},
       {7, 3, 1},  // 4: the last page before the first
-      {7, 65536, 1},
-      {8, 65535, 0},
+      {7, 30001, 1},
+      {8, 30000, 0},
   };
   for (size_t i = 0; i < std::size(kRows); i++)
     EXPECT_EQ(kRows[i].refused, Insert(context, kRows[i].first, kRows[i].last)) << "row " << i;
-  EXPECT_EQ("8/0/2/0 65535/0/2/0", Show(context));
+  EXPECT_EQ("8/0/2/0 30000/0/2/0", Show(context));
   // Deleting past the count and reading a stored chapter past the last number touch nothing.
   ApiChapterRequest block = {};
   block.field[0] = 4294967295u;
@@ -216,7 +217,7 @@ TEST_F(ApiChapters, HostilePagesAndLimits) {
   EXPECT_EQ(77u, block.field[5]);
   EXPECT_FALSE(ApiChapterProfileRequest(context, 7, &block));
   EXPECT_TRUE(ApiChapterProfileRequest(context, API_REQUEST_CHAPTER_CLEAR, nullptr));
-  EXPECT_EQ("8/0/2/0 65535/0/2/0", Show(context));
+  EXPECT_EQ("8/0/2/0 30000/0/2/0", Show(context));
 }
 
 TEST_F(ApiChapters, DeleteClearAndCompare) {
@@ -345,6 +346,38 @@ TEST_F(ApiChapters, StoredChaptersAndProfiles) {
   EXPECT_EQ(std::u16string(u"#"), name);
   page->controls = controls;
   page->controlCount = controlCount;
+}
+
+// A list the API writes is the chapter page's own: saved, loaded by the page's loader and saved
+// again (as the sheet's OK does), it stays as written; a page past the page's last is refused at
+// once rather than cut from the list later.
+TEST_F(ApiChapters, AListTheApiWritesSurvivesThePages) {
+  DriverContext *context = EnableWith(u"600", u"8");
+  ASSERT_NE(context, nullptr);
+  DWORD capacity = 0;
+  ASSERT_NE(ApiGetChapterList(context, &capacity), nullptr);
+  EXPECT_EQ(CHAPTER_LIST_LIMIT, capacity) << "the page's limit, not the stored 600";
+  Choose(context, 0, 2, 0);
+  for (DWORD page : {5u, 40u, 30000u}) EXPECT_EQ(0u, Insert(context, page, 0)) << page;
+  EXPECT_EQ(1u, Insert(context, 40000, 0));
+  const std::string written = Show(context);
+  ASSERT_EQ("5/0/2/0 40/0/2/0 30000/0/2/0", written);
+  ChapterSaveAll(context, nullptr);
+  auto stored = [&] {
+    std::string out;
+    for (DWORD n = 1; n <= 4; n++) {
+      WCHAR text[16] = {};
+      const std::u16string key = u"wdmChapterPage" + std::u16string(1, char16_t(u'0' + n));
+      GetPrivateProfileStringW(section.c_str(), key.c_str(), u"-", text, 16, file.c_str());
+      out += std::string(text, text + lstrlenW(text)) + " ";
+    }
+    return out;
+  };
+  const std::string before = stored();
+  EXPECT_EQ(3u, ChapterLoadAll(context, nullptr, 0));
+  EXPECT_EQ(written, Show(context));
+  ChapterSaveAll(context, nullptr);
+  EXPECT_EQ(before, stored());
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(ApiDevmodeTest, RequestsByFlagsAndVersion) {
     std::vector<BYTE> in = Current(handle);
     ApiSetLastError(handle, kPoison);
     ItemSetValueById(context, 36, 1);
-    ApiGetBlock(handle)->chapterLoaded = 1;
+    ApiGetContext(handle)->workArea->chapterLoaded = 1;
     DWORD notices = 0;
     ASSERT_EQ(0u, capability("Other", &notices)) << i;
     const BYTE *before = context->devmode;
@@ -106,7 +106,7 @@ TEST_F(ApiDevmodeTest, RequestsByFlagsAndVersion) {
     ApiSetVersion(16);
     EXPECT_EQ((LONG)r.error, ApiGetLastErrorOf(handle)) << i;
     EXPECT_EQ(r.replaced, context->devmode != before) << i;
-    EXPECT_EQ(0u, ApiGetBlock(handle)->chapterLoaded) << i;  // the chapter settings are read again
+    EXPECT_EQ(0u, ApiGetContext(handle)->workArea->chapterLoaded) << i;  // the chapter settings are read again
     notices = 0;
     EXPECT_EQ(0u, value(&notices)) << i;
     EXPECT_EQ(r.notified ? 3u : 0u, notices) << i;
@@ -382,7 +382,7 @@ TEST_F(ApiDevmodeTest, DefaultTraysFromTheirDefaultItems) {
     EXPECT_EQ(ItemGetValueById(context, kRows[i].from, nullptr), ItemGetValueById(context, kRows[i].tray, nullptr)) << i;
 }
 
-// The re-merge keeps the adjustment mode and sets dmCollate from the sort function.
+// The re-merge keeps the adjustment mode and sets dmCollate and DM_COLLATE from the sort function.
 TEST_F(ApiDevmodeTest, MergeKeepsAdjustModeAndCollatesBySort) {
   DWORD handle = Enable(16);
   ASSERT_NE(0u, handle);
@@ -398,6 +398,8 @@ TEST_F(ApiDevmodeTest, MergeKeepsAdjustModeAndCollatesBySort) {
     EXPECT_TRUE(ApiMergeKeepingFinishing(context, nullptr)) << i;
     EXPECT_EQ(kRows[i].adjust, Item(context, 128)) << i;
     EXPECT_EQ(kRows[i].collate, Item(context, 19)) << i;
+    // The sample model's sort is selectable: the flag is set as the other libraries set it.
+    EXPECT_NE(0u, reinterpret_cast<const DEVMODEW *>(context->devmode)->dmFields & DM_COLLATE) << i;
   }
   EXPECT_FALSE(ApiMergeKeepingFinishing(nullptr, nullptr));
 }

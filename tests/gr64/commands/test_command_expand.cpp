@@ -456,6 +456,7 @@ TEST_F(CommandExpandTest, StreamBlocksCarryTheSampleTemplates) {
   ItemSetUiValueById(context, ItemOf("ZVX_IDC_PRESET_CHOICE_COLOR"), ValueOf("IDS_COLOR"));
   ItemSetUiValueById(context, ItemOf("ZVX_YResolution"), ValueOf("DMRESO_600DPI"));
   ItemSetValueById(context, ItemOf("ZVX_IDC_PRESET_EDIT_COPIES"), 1);
+  ItemSetValueById(context, ItemOf("ZVX_IDC_FINISH_CHOICE_SORT"), 1);
   ItemSetUiValueById(context, ItemOf("ZVX_IDC_PRESET_CHOICE_PAPERSIZE"), ValueOf("IDS_PAPERSIZE_A4"));
   ItemSetUiValueById(context, ItemOf("ZVX_IDC_PRESET_CHOICE_SOURCETRAY"), ValueOf("IDS_SOURCE_AUTO"));
   MemoryChannel channel;
@@ -472,7 +473,7 @@ TEST_F(CommandExpandTest, StreamBlocksCarryTheSampleTemplates) {
   ASSERT_TRUE(r.ok) << r.error << " at " << r.errorOffset;
   ASSERT_EQ(r.blocks.size(), 4u);
   const std::string job = "\x1b%-12345X@PJL\r\n@PJL JOB\r\n@PJL SET RENDERMODE=COLOR\r\n@PJL SET RESOLUTION=600\r\n@PJL SET COPIES=1\r\n"
-                          "@PJL SET DUPLEX=OFF\r\n@PJL ENTER LANGUAGE=ZPDL\r\n";
+                          "@PJL SET COLLATE=ON\r\n@PJL SET DUPLEX=OFF\r\n@PJL ENTER LANGUAGE=ZPDL\r\n";
   const std::string pageStart = "@PJL COMMENT PAGE START\r\n@PJL SET PAPER=A4\r\n@PJL SET MEDIASOURCE=AUTO\r\n"
                                 "@PJL SET DEVFONTID = \"1+Courier/2+Helvetica\" \r\n";
   const struct {

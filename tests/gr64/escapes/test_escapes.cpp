@@ -9,6 +9,7 @@
 
 #include "gr64/lib/escapes/escapes.h"
 #include "core/catalogue/item_lookup.h"
+#include "core/context/driver_paths.h"
 #include "core/system/data_dirs.h"
 #include "gr64/lib/escapes/named_string_table.h"
 #include "gr64/lib/stream/output_stream.h"
@@ -329,6 +330,11 @@ TEST_F(EscapeTest, SettingsFilePaths) {
     const Row &row = kRows[r];
     EXPECT_EQ(row.result, Escape(pdev, ESCAPE_SETTINGS_FILE, ULONG((row.path.size() + 1) * 2), row.path.c_str())) << "row " << r;
     EXPECT_EQ(row.result ? row.taken : before, std::u16string(kept)) << "row " << r;
+    // A path taken is the one the context's later reads and writes of the file use.
+    if (row.result) {
+      EXPECT_EQ(row.taken, std::u16string(PathGetUserSettingsFile(pdev->context))) << "row " << r;
+      EXPECT_EQ(row.taken, std::u16string(PathGetUserSettingsFile(pdev->context))) << "row " << r << ", again";
+    }
   }
   // Not terminated within the input, or no input: unchanged.
   const std::u16string good = m + u"\\mine.ini";

@@ -157,7 +157,7 @@ TEST_F(FramingTest, GoldenTwoPageReport) {
   EXPECT_EQ(pdev->printableWidth, 4760);  // 210 mm less two 100-dot margins
   EXPECT_EQ(pdev->printableLength, 6816);
   const std::string bytes = Document(pdev, u"Report", 2);
-  EXPECT_EQ(Shape(bytes), "F3:143 F3:29 F4:71 F0:0 F5:20 F1:1 F4:71 F0:0 F5:20 F1:1");
+  EXPECT_EQ(Shape(bytes), "F3:164 F3:29 F4:71 F0:0 F5:20 F1:1 F4:71 F0:0 F5:20 F1:1");
   EXPECT_EQ(Payload(bytes, 0xF3, 1), "@PJL SET JOBNAME = \"Report\"\r\n");
   EXPECT_EQ(Payload(bytes, 0xF5, 0), Page(pdev).substr(24, 20));
   const std::string golden = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/tests/gr64/framing/fixtures/report.zjob");
@@ -170,7 +170,7 @@ TEST_F(FramingTest, GoldenTwoPageReport) {
   zepttest::CommandResult printed =
       zepttest::RunCommand(ZEPT_ZEPTSIM_PATH " job decode --file " ZEPT_SOURCE_DIR "/tests/gr64/framing/fixtures/report.zjob");
   EXPECT_EQ(printed.exit, 0);
-  EXPECT_EQ(printed.output, listing + "10 blocks, 4 records, 436 bytes\n");
+  EXPECT_EQ(printed.output, listing + "10 blocks, 4 records, 457 bytes\n");
 }
 
 // The job name as the JOBNAME line carries it: cut to 232 bytes without splitting a two-byte
@@ -280,7 +280,7 @@ TEST_F(FramingTest, BinderPageAndRepeatedPageStart) {
   Pdev *pdev = Make([](DriverContext *c) { ItemSetValueById(c, 704, ItemGetValueById(c, 704, nullptr) | 1); });
   ASSERT_NE(pdev, nullptr);
   ASSERT_TRUE(pdev->settings.jobBinderBit);
-  EXPECT_EQ(Shape(Document(pdev, u"Bound", 2)), "F3:143 F3:28 F4:71 F0:0 F5:20 F1:1");
+  EXPECT_EQ(Shape(Document(pdev, u"Bound", 2)), "F3:164 F3:28 F4:71 F0:0 F5:20 F1:1");
 
   pdev = Make();
   ASSERT_NE(pdev, nullptr);
@@ -289,7 +289,7 @@ TEST_F(FramingTest, BinderPageAndRepeatedPageStart) {
   EXPECT_TRUE(StartPage(pdev)) << "a page already open";
   ASSERT_TRUE(SendPage(pdev));
   EXPECT_EQ(pdev->pageCount, 1u);
-  EXPECT_EQ(Shape(EndDoc(pdev)), "F3:143 F3:28 F4:71 F0:0 F5:20 F1:1");
+  EXPECT_EQ(Shape(EndDoc(pdev)), "F3:164 F3:28 F4:71 F0:0 F5:20 F1:1");
 }
 
 // The private devmode goes with the job when item 1420 holds (the value DrvStartDoc cached),
@@ -303,7 +303,7 @@ TEST_F(FramingTest, PrivateDevmodeWithoutSecrets) {
   ASSERT_TRUE(StartPage(pdev));
   ASSERT_TRUE(SendPage(pdev));
   const std::string bytes = EndDoc(pdev);
-  EXPECT_EQ(Shape(bytes), "F3:143 F3:29 F7:1236 F4:71 F0:0 F5:20 F1:1");
+  EXPECT_EQ(Shape(bytes), "F3:164 F3:29 F7:1236 F4:71 F0:0 F5:20 F1:1");
   const std::string devmode = Payload(bytes, 0xF7);
   EXPECT_EQ(devmode.find("hidden12"), std::string::npos);
   EXPECT_EQ(devmode.substr(0, 220 + 20), std::string(reinterpret_cast<const char *>(pdev->context->devmode), 240));
@@ -325,7 +325,7 @@ TEST_F(FramingTest, ResetInTheMiddleOfAJob) {
   ASSERT_TRUE(DrvStartDoc(&s, (LPWSTR)u"Reset", job)) << "carried over: no second channel";
   ASSERT_TRUE(StartPage(second));
   ASSERT_TRUE(SendPage(second));
-  EXPECT_EQ(Shape(EndDoc(second)), "F3:143 F3:28 F4:71 F0:0 F5:20 F1:1 F3:143 F4:71 F0:0 F5:20 F1:1");
+  EXPECT_EQ(Shape(EndDoc(second)), "F3:164 F3:28 F4:71 F0:0 F5:20 F1:1 F3:164 F4:71 F0:0 F5:20 F1:1");
 }
 
 // A spooler write that fails or takes nothing in the middle of a page fails the page end, sets
@@ -350,7 +350,7 @@ TEST_F(FramingTest, WriteFailureInTheMiddleOfAPage) {
     EXPECT_EQ(pdev->stream.buffered, 0u) << "row " << i << ": the failed page's records are dropped";
     EXPECT_FALSE(StartPage(pdev)) << "row " << i;
     EXPECT_FALSE(SendPage(pdev)) << "row " << i;
-    EXPECT_EQ(Shape(EndDoc(pdev)), "F3:143 F3:27 F4:71 F0:0 F5:20 F1:1 F4:71 F0:0") << "row " << i;
+    EXPECT_EQ(Shape(EndDoc(pdev)), "F3:164 F3:27 F4:71 F0:0 F5:20 F1:1 F4:71 F0:0") << "row " << i;
   }
 }
 
@@ -375,7 +375,7 @@ TEST_F(FramingTest, WriteFailureOutlivesAReset) {
   EXPECT_EQ(second->jobId, job) << "job 0 keeps the job";
   EXPECT_FALSE(StartPage(second));
   EXPECT_FALSE(SendPage(second));
-  EXPECT_EQ(Shape(EndDoc(second)), "F3:143 F3:27 F4:71 F0:0 F5:20 F1:1 F4:71 F0:0");
+  EXPECT_EQ(Shape(EndDoc(second)), "F3:164 F3:27 F4:71 F0:0 F5:20 F1:1 F4:71 F0:0");
 }
 
 // An output library without DrvSplWritePrinter would drop every byte: the document fails.
@@ -418,7 +418,7 @@ TEST_F(FramingTest, FiltersCarryTheJob) {
   ASSERT_TRUE(SendPage(pdev));
   const std::string log = a.Log();
   const std::string bytes = EndDoc(pdev);
-  EXPECT_EQ(Shape(bytes), "F3:143 F3:31 F4:71 F0:0 F5:20 F1:1");
+  EXPECT_EQ(Shape(bytes), "F3:164 F3:31 F4:71 F0:0 F5:20 F1:1");
   EXPECT_EQ(log.substr(0, log.find('\n', log.find("Open"))),
             "GetInterface 256\nOpen " + dir + "filterA.dll " + dir + "filterB.dll " + dir + "zeptout.DLL");
   EXPECT_NE(log.find("StartDoc " + std::to_string(job) + "\nStartPage\n"), std::string::npos) << log;
@@ -435,7 +435,7 @@ TEST_F(FramingTest, FiltersCarryTheJob) {
   EXPECT_NE(pdev->stream.channel.library, nullptr);
   ASSERT_TRUE(StartPage(pdev));
   ASSERT_TRUE(SendPage(pdev));
-  EXPECT_EQ(Shape(EndDoc(pdev)), "F3:143 F3:31 F4:71 F0:0 F5:20 F1:1");
+  EXPECT_EQ(Shape(EndDoc(pdev)), "F3:164 F3:31 F4:71 F0:0 F5:20 F1:1");
 
   // A first name that is no filter cannot be bound: the document fails.
   writeIni("zeptout.DLL");
@@ -469,7 +469,7 @@ TEST_F(FramingTest, FiltersCarryTheJob) {
   ASSERT_TRUE(StartPage(pdev));
   EXPECT_FALSE(SendPage(pdev));
   EXPECT_TRUE(pdev->flags & PDEV_WRITE_FAILED);
-  EXPECT_EQ(Shape(EndDoc(pdev)), "F3:143 F3:30 F4:71 F0:0");
+  EXPECT_EQ(Shape(EndDoc(pdev)), "F3:164 F3:30 F4:71 F0:0");
 }
 
 // Job strings set by escape before DrvStartDoc survive its refresh when they are not empty; an
@@ -538,12 +538,13 @@ TEST_F(FramingTest, CollateAndPaperSubstitutions) {
   const Row kRows[] = {
       {0x8, 1025, 8, 0, 0, 0, TRUE, 1, 0, 9, 1, 2, 1},      // fit: A3 to A4, scaling on with type 2
       {0x8, 1025, 8, 1, 0, 0, FALSE, 0, 1, 9, 0, 0, 0},     // N-up: the size only; no collate field: no sort
-      {0x8, 1025, 9, 0, 0, 0, TRUE, 0, 0, 1025, 0, 0, 0},   // A4 itself: no fit; collate 0 keeps the sort item
+      {0x8, 1025, 9, 0, 0, 0, TRUE, 0, 0, 1025, 0, 0, 0},   // A4 itself: no fit; collate 0: no sort
       {0x20, 1024, 12, 0, 0, 0, TRUE, 1, 0, 9, 1, 1, 1},    // paper class: B4 to A4, scale type 1
       {0x20, 1024, 12, 0, 1, 3, TRUE, 1, 0, 9, 1, 3, 1},    // scaled otherwise: the size only
       // 5
-      {0x20, 1026, 11, 0, 0, 0, TRUE, 2, 1, 1026, 0, 0, 1},  // A5 is of no class: the record only; collate 2 keeps
+      {0x20, 1026, 11, 0, 0, 0, TRUE, 2, 1, 1026, 0, 0, 0},  // A5 is of no class: the record only; collate 2: no sort
       {0x28, 5, 8, 0, 0, 0, TRUE, 1, 0, 5, 0, 0, 1},         // no automatic output paper
+      {0x8, 1025, 9, 0, 0, 0, TRUE, 0, 1, 1025, 0, 0, 0},    // the application's collate 0 turns the sort off
   };
   const ItemRow *row46 = nullptr;
   for (size_t i = 0; i < std::size(kRows); i++) {
@@ -597,8 +598,8 @@ TEST_F(FramingTest, PassThroughOnTheBinderPage) {
   Pdev *plain = Make(binder);
   ASSERT_NE(plain, nullptr);
   const std::string without = Document(plain, u"Bound", 2);
-  ASSERT_EQ(Shape(without), "F3:143 F3:28 F4:71 F0:0 F5:20 F1:1");
-  const size_t jobStart = 8 + 143 + 8 + 28;
+  ASSERT_EQ(Shape(without), "F3:164 F3:28 F4:71 F0:0 F5:20 F1:1");
+  const size_t jobStart = 8 + 164 + 8 + 28;
 
   Pdev *pdev = Make(binder);
   ASSERT_NE(pdev, nullptr);

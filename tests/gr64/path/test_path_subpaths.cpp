@@ -119,6 +119,34 @@ TEST_F(PathSubpathTest, PointsBeyondTheCurveCountFailCleanly) {
   EngDeletePath(path);
 }
 
+// A stroke of closed figures whose records run out of stream memory after the first figure
+// opened a block: every record of the path is given back, the opened block included, so the
+// engine's stroke of the whole path is the only ink.
+TEST_F(PathSubpathTest, StrokeOutOfMemoryMidPathLeavesNothing) {
+  // Three closed figures of 84, 84 and 83 lines: 254 curves, a reservation of 10200 bytes. The
+  // first figure's record fits the stream's block, the second opens a block of 10240 bytes, the
+  // third finds no room behind it and no memory for another.
+  std::vector<Figure> figures;
+  for (LONG f = 0; f < 3; f++) {
+    Figure fig{{16, 32 + 320 * f}, {}, true};
+    for (LONG k = 1; k <= (f == 2 ? 83 : 84); k++) fig.lines.push_back({16 + 16 * k, 32 + 320 * f + (k % 2) * 160});
+    figures.push_back(fig);
+  }
+  PATHOBJ *path = MakePath(figures);
+  ASSERT_NE(nullptr, path);
+  ASSERT_EQ(254u, path->cCurves);
+  Starve(40 * 254 + 40 + 8);
+  AllowBlocks(1);
+  StreamBlock *tail = pdev->stream.tail;
+  BYTE *cursor = tail->cursor;
+  EXPECT_EQ(nullptr, PathRecordWrite(pdev, path, PATH_STROKE));
+  EXPECT_EQ(tail, pdev->stream.tail);
+  EXPECT_EQ(nullptr, tail->next);
+  EXPECT_EQ(cursor, tail->cursor);
+  EXPECT_EQ(std::vector<BYTE>(), Written());
+  EngDeletePath(path);
+}
+
 TEST_F(PathSubpathTest, PathDataWithOffsets) {
   struct Row {
     std::vector<Figure> figures;

@@ -105,7 +105,7 @@ TEST_F(LoadedLibraryTest, AResetBetweenPagesCarriesTheJobThroughTheMachine) {
     snprintf(word, sizeof word, "%s%02X:%u", shape.empty() ? "" : " ", b.type, b.length);
     shape += word;
   }
-  EXPECT_EQ(shape, "F3:143 F3:28 F4:71 F0:0 F5:20 F1:1 F3:143 F4:71 F0:0 F5:20 F1:1");
+  EXPECT_EQ(shape, "F3:164 F3:28 F4:71 F0:0 F5:20 F1:1 F3:164 F4:71 F0:0 F5:20 F1:1");
   HANDLE printer = Open(prntest::kPrinter);
   ASSERT_NE(nullptr, printer);
   EXPECT_EQ(2u, channeltest::SpoolPages(printer, DWORD(job)));

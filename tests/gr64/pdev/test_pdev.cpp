@@ -296,8 +296,9 @@ TEST_F(PdevTest, ResetCarriesTheDocumentAndWriteFailedFlags) {
   }
 }
 
-// A raster-only Pdev made by the reset also takes the job strings the old context was given.
-TEST_F(PdevTest, ResetIntoRasterOnlyTakesTheJobStrings) {
+// A Pdev made by the reset takes the job strings the old context was given, raster-only or not:
+// the job start it repeats carries them.
+TEST_F(PdevTest, ResetTakesTheJobStrings) {
   for (SHORT rasterOnly : {0, 1}) {
     Enabled a = Enable(), b = Enable();
     ASSERT_NE(nullptr, a.pdev);
@@ -308,13 +309,14 @@ TEST_F(PdevTest, ResetIntoRasterOnlyTakesTheJobStrings) {
     ItemSetValueById(a.pdev->context, 204, reinterpret_cast<ULONG_PTR>(kOwner));  // zdmOwnerName
     ItemSetValueById(a.pdev->context, 232, 3);                                    // zdmTelLine
     b.pdev->settings.rasterOnly = rasterOnly;
-    const ULONGLONG ownLine = ItemGetValueById(b.pdev->context, 232, nullptr);
-    ASSERT_NE(3u, ownLine);
+    static const char kNone[64] = "";
+    ItemSetValueById(b.pdev->context, 204, reinterpret_cast<ULONG_PTR>(kNone));
+    ItemSetValueById(b.pdev->context, 232, 0);
     ASSERT_TRUE(DrvResetPDEV(Dh(a.pdev), Dh(b.pdev)));
     const char *owner = reinterpret_cast<const char *>(ItemGetValueById(b.pdev->context, 204, nullptr));
     ASSERT_NE(nullptr, owner);
-    EXPECT_EQ(rasterOnly ? std::string(kOwner) : std::string(), std::string(owner)) << rasterOnly;
-    EXPECT_EQ(rasterOnly ? 3u : ownLine, ItemGetValueById(b.pdev->context, 232, nullptr)) << rasterOnly;
+    EXPECT_EQ(std::string(kOwner), std::string(owner)) << rasterOnly;
+    EXPECT_EQ(3u, ItemGetValueById(b.pdev->context, 232, nullptr)) << rasterOnly;
     DrvDisablePDEV(Dh(a.pdev));
     DrvDisablePDEV(Dh(b.pdev));
   }

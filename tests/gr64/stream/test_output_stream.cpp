@@ -362,6 +362,31 @@ TEST_F(OutputStreamTest, TrimAndPassThrough) {
   EXPECT_EQ(channel.bytes, expected);
 }
 
+// Trimming back to a record in an earlier block drops the blocks opened behind it: the flush
+// sends that block alone, and the next reservation continues behind the kept record.
+TEST_F(OutputStreamTest, TrimAcrossBlocks) {
+  std::vector<BYTE> kept = Record(8, 3);
+  BYTE *second = StreamReserve(stream, 10240);  // opens a block
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(StreamReserve(stream, 20480), nullptr);  // and another
+  ASSERT_NE(stream->tail, stream->head->next);
+  StreamTrim(stream, second);
+  EXPECT_EQ(stream->tail, stream->head->next);
+  EXPECT_EQ(stream->tail->next, nullptr);
+  EXPECT_EQ(stream->tail->cursor, second);
+  StreamTrim(stream, stream->first.data + 8);
+  EXPECT_EQ(stream->tail, stream->head);
+  EXPECT_EQ(stream->head->next, nullptr);
+  std::vector<BYTE> next = Record(4, 0);
+  ASSERT_TRUE(StreamFlush(stream));
+  jobdecode::Result r = Decode();
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(DrawingBlockLengths(r), std::vector<uint32_t>({12}));
+  ASSERT_EQ(r.records.size(), 2u);
+  EXPECT_EQ(r.records[0].bytes, kept);
+  EXPECT_EQ(r.records[1].bytes, next);
+}
+
 }  // namespace
 
 }  // namespace test_output_stream

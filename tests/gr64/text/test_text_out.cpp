@@ -192,8 +192,8 @@ TEST_F(TextOutTest, OpaqueAndExtraBoxes) {
     const char *opcodes;
   };
   const Row kRows[] = {
-      {"the opaque box in white (a solid brush: transparent), then the text paint and the text", s, &opaque, nullptr,
-       "30 32 31 10 40 30 50 52"},
+      {"the solid pattern and the opaque box in white (a solid brush: transparent), then the text paint and the text",
+       s, &opaque, nullptr, "40 30 32 31 10 30 50 52"},
       {"an empty string: the boxes alone", empty, &opaque, extra, "30 10 30 10 10"},
       {"an opaque box without area is left out", s, &flat, nullptr, "52"},
       {"the extra boxes end at the first without area", s, nullptr, extra, "52 10 10"},
@@ -208,12 +208,21 @@ TEST_F(TextOutTest, OpaqueAndExtraBoxes) {
         EXPECT_EQ(r.bytes.size(), 40u) << "row " << i;
       }
   }
-  // The opaque box in white, the text in black.
+  // After a hatch fill the opaque box is filled solid white again, not with the hatch; the text
+  // in black.
+  struct {
+    DeviceBrush brush;
+    BYTE tile[128];
+  } hatch = {};
+  hatch.brush = {BRUSH_PATTERN_1BPP, 0, 0, 0x000000, 0xFFFFFF, 1, 32, 0};
+  ASSERT_TRUE(DrawSelectBrush(pdev, &hatch.brush));
+  Written();
   ASSERT_TRUE(Text(s, f, &opaque));
   const std::vector<Record> records = Split(Written());
-  ASSERT_EQ(Opcodes(records), "30 10 30 52");
-  EXPECT_EQ(records[0].bytes, drawtest::Colour(0xFFFFFF, nullptr, 0x40).v) << "the text usage";
-  EXPECT_EQ(records[1].bytes, drawtest::OpaqueBox(opaque).v);
+  ASSERT_EQ(Opcodes(records), "40 30 10 30 52");
+  EXPECT_EQ(records[0].bytes, drawtest::SolidPattern().v);
+  EXPECT_EQ(records[1].bytes, drawtest::Colour(0xFFFFFF, nullptr, 0x40).v) << "the text usage";
+  EXPECT_EQ(records[2].bytes, drawtest::OpaqueBox(opaque).v);
 }
 
 TEST_F(TextOutTest, RefusalsAndFailures) {
@@ -306,10 +315,12 @@ TEST_F(TextOutTest, PatternBrushUnderTheText) {
   Prime(f);
   ASSERT_TRUE(DrvTextOut(&device, s, f, nullptr, nullptr, &opaque, &black, patterned, nullptr, 0x0D0D));
   const std::vector<Record> records = Split(Written());
-  ASSERT_EQ(Opcodes(records), "30 32 10 30 32 50 52");
+  // The box is filled with the opaque brush's pattern, the text with the solid foreground.
+  ASSERT_EQ(Opcodes(records), "40 30 32 10 40 30 32 50 52");
   const DWORD back = 0x445566;
-  EXPECT_EQ(records[0].bytes, drawtest::Colour(0x112233, &back, 0x40).v) << "the pattern's colours, opaque";
-  EXPECT_EQ(records[1].bytes, drawtest::Short(0x32, 2).v);
+  EXPECT_EQ(records[1].bytes, drawtest::Colour(0x112233, &back, 0x40).v) << "the pattern's colours, opaque";
+  EXPECT_EQ(records[2].bytes, drawtest::Short(0x32, 2).v);
+  EXPECT_EQ(records[4].bytes, drawtest::SolidPattern().v);
   patterned->pvRbrush = nullptr;
   ZeptEngDeleteBrush(patterned);
 }

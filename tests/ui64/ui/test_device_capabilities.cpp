@@ -87,7 +87,7 @@ TEST_F(DeviceCapsTest, EveryIndexOfTheSampleModel) {
   const Row rows[] = {
       {0, kFail},
       {DC_FIELDS, DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_DEFAULTSOURCE | DM_PRINTQUALITY | DM_COLOR |
-                      DM_DUPLEX | DM_YRESOLUTION | DM_TTOPTION},
+                      DM_DUPLEX | DM_YRESOLUTION | DM_TTOPTION | DM_COLLATE},
       {DC_PAPERS, 9},
       {DC_PAPERSIZE, 9},
       {DC_MINEXTENT, (1397u << 16) | 900},
@@ -108,7 +108,7 @@ TEST_F(DeviceCapsTest, EveryIndexOfTheSampleModel) {
       {DC_BINADJUST, kFail},
       {DC_EMF_COMPLIANT, kFail},  // 20
       {DC_DATATYPE_PRODUCED, kFail},
-      {DC_COLLATE, 0},
+      {DC_COLLATE, 1},  // the model's sort on/off node
       {DC_MANUFACTURER, kFail},
       {DC_MODEL, kFail},
       {DC_PERSONALITY, 1},  // 25
