@@ -82,8 +82,8 @@ TEST_F(ZeptsimSettingsTest, StoresWhatTheDriverMadeOfTheValues) {
       {"--as alice settings set Office dmPaperSize=12345", 1, "dmPaperSize=12345: the value is not offered by the driver now (A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size)", 3, 1},
       {"--as alice settings set Office zdmJOBPassword=1234 dmCopies=4", 0,
        "zdmJOBPassword                     \"\" (asked 1234), not stored", 4, 1},
-      {"--as alice settings set Office dmCopies=x", 2, "dmCopies=x: the value needs a number", 4, 1},  // 4
-      {"--as alice settings set Office dmCopies=70000", 2, "out of range", 4, 1},
+      {"--as alice settings set Office dmCopies=x", 1, "dmCopies=x: the value needs a number", 4, 1},  // 4
+      {"--as alice settings set Office dmCopies=70000", 1, "out of range", 4, 1},
       {"--as alice settings set Office dmSize=2", 2, "'dmSize' is not a setting", 4, 1},
       {"--as alice settings set Office nothing", 2, "is not NAME=VALUE", 4, 1},
       {"--as alice settings set Office dmCopies=5 --printer-default", 1, "only administrators", 4, 1},
@@ -239,7 +239,7 @@ TEST_F(ZeptsimSettingsTest, ValuesTheDriverDoesNotTakeStoreNothing) {
   const Row rows[] = {
       {"dmCopies=5 dmPaperSize=70", 1, "zeptsim: dmPaperSize=70: the value is not offered by the driver now (A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size); nothing stored\n"},
       {"dmCopies=5 'dmDefaultSource=Tray 2'", 1, "zeptsim: dmDefaultSource=Tray 2: the value is not offered by the driver now (Auto select, Tray 1, Bypass tray); nothing stored\n"},
-      {"dmCopies=5 dmPaperSize=A6", 2, "zeptsim: dmPaperSize=A6: the value needs a number or one of: A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size; nothing stored\n"},
+      {"dmCopies=5 dmPaperSize=A6", 1, "zeptsim: dmPaperSize=A6: the value needs a number or one of: A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size; nothing stored\n"},
       {"dmCopies=5 dmFormName=Nope", 1, "zeptsim: dmFormName=Nope: the value names no form of this machine; nothing stored\n"},
       {"dmCopies=5 dmYResolution=1200", 1, "  dmYResolution                      600 (asked 1200), not taken\n"},  // 4
       {"dmCopies=5 dmYResolution=1200", 1, "zeptsim: the driver did not take dmYResolution=1200\n"},

@@ -286,14 +286,14 @@ TEST_F(ZeptsimSheets, HostedDocumentSheet) {
     const char *output;
   } rows[] = {
       {"ui do expect 2001 visible", 0, ""},
-      {"ui do expect 2036 visible", 1, "no control 2036 in the window\n"},
+      {"ui do expect 2036 visible", 1, "zeptsim: no control 2036 in the window\n"},
       {"ui do page Basic", 0, ""},
       {"ui do expect 2036 visible", 0, ""},
-      {"ui do expect 2001 visible", 1, "no control 2001 in the window\n"},
+      {"ui do expect 2001 visible", 1, "zeptsim: no control 2001 in the window\n"},
       {"ui do page 1", 0, ""},  // 5
       {"ui do expect 2001 visible", 0, ""},
       {"ui do page 2", 0, ""},
-      {"ui do page 99", 1, "the sheet has no page \"99\"\n"},
+      {"ui do page 99", 1, "zeptsim: the sheet has no page \"99\"\n"},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     r = RunZeptsim(M() + rows[i].args);

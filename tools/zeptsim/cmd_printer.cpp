@@ -101,7 +101,7 @@ bool OpenNamed(const std::string &name, ACCESS_MASK access, HANDLE &h, int &code
   if (OpenPrinterW((LPWSTR)w.c_str(), &h, &d)) return true;
   DWORD e = GetLastError();
   code = Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + name + "'"
-                       : e == ERROR_ACCESS_DENIED    ? "access denied to printer '" + name + "'"
+                       : e == ERROR_ACCESS_DENIED    ? "access denied to printer '" + name + "': " + Error(e)
                                                      : "cannot open printer '" + name + "': " + Error(e));
   return false;
 }

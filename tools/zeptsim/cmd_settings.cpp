@@ -546,10 +546,9 @@ short PaperOfForm(HANDLE printer, const std::u16string &form) {
 
 // A form name asks for the form's paper: the driver takes the paper fields from the paper
 // number, and keeps a form name only as a text beside them, so the name is sent with its paper.
-bool WriteForm(Session &s, Request &r, std::string &why, bool &usage) {
+bool WriteForm(Session &s, Request &r, std::string &why) {
   std::u16string form = Widen(r.value);
   short paper = IsUtf8(r.value) && form.size() < CCHFORMNAME ? PaperOfForm(s.printer, form) : 0;
-  usage = false;
   if (!paper) {
     why = "names no form of this machine";
     return false;
@@ -570,11 +569,9 @@ bool WriteForm(Session &s, Request &r, std::string &why, bool &usage) {
 
 // Writes a request's value into the context's devmode: a number, or an option's name, for
 // number and one-bit kinds, the text as given for text kinds. False with the reason when the
-// value does not fit the kind or is not one the driver offers; `usage` tells a malformed value
-// from one the driver does not take.
-bool WriteValue(DriverContext *context, Request &r, std::string &why, bool &usage) {
+// value does not fit the kind or is not one the driver offers.
+bool WriteValue(DriverContext *context, Request &r, std::string &why) {
   ItemRow *row = ItemFindById(context, r.id);
-  usage = true;
   if (IsText(ItemTypeGetKind(row->type))) {
     if (!IsUtf8(r.value)) {
       why = "is not UTF-8 text";
@@ -606,7 +603,6 @@ bool WriteValue(DriverContext *context, Request &r, std::string &why, bool &usag
     why = "is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")";
     return false;
   }
-  usage = false;
   if (!Offers(offer, v)) {
     why = "is not offered by the driver now (" + OfferText(context, row, offer) + ")";
     return false;
@@ -666,9 +662,10 @@ int CmdSettingsSet(const Args &a) {
   DWORD asked = 0;
   for (Request &r : requests) {
     std::string why;
-    bool malformed = true;
-    if (!(r.id == kItemFormName ? WriteForm(s, r, why, malformed) : WriteValue(context, r, why, malformed)))
-      return Fail(malformed ? kUsage : kFailed, r.name + "=" + r.value + ": the value " + why + "; nothing stored");
+    // A value the driver does not take, however it is written, fails the command (exit 1); only
+    // the shape of the command line is a usage error.
+    if (!(r.id == kItemFormName ? WriteForm(s, r, why) : WriteValue(context, r, why)))
+      return Fail(kFailed, r.name + "=" + r.value + ": the value " + why + "; nothing stored");
     asked |= r.fieldBit;
   }
   DEVMODEW *request = (DEVMODEW *)context->devmode;
@@ -729,8 +726,20 @@ int CmdSettingsExport(const Args &a) {
   Session s;
   if (int failed = s.Open(a.words[0], PRINTER_ACCESS_USE)) return failed;
   if (!SetFileSave(s.printer, s.context, file.c_str(), 0)) {
-    DWORD status = SetFileGetLastError(s.context);
-    return Fail(kFailed, "cannot write the settings file" + (status > 3 ? ": " + WinError(status) : std::string()));
+    const DWORD status = SetFileGetLastError(s.context);
+    // The driver's own status (1-3) names no Windows error: the file's folder is looked up for
+    // the error the host gives.
+    DWORD error = status > 3 ? status : 0;
+    if (!error) {
+      const size_t slash = file.rfind(u'\\');
+      const std::u16string folder = file.substr(0, slash <= 2 ? 3 : slash);
+      const DWORD attributes = GetFileAttributesW((LPCWSTR)folder.c_str());
+      const DWORD e = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : 0;
+      // A folder that is not there (or is a file) is a path not found, as creating the file says.
+      error = e == ERROR_FILE_NOT_FOUND || (!e && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) ? ERROR_PATH_NOT_FOUND : e;
+    }
+    return Fail(kFailed, "cannot write the settings file " + a.words[1] + ": " +
+                             (error ? WinError(error) : "the driver's status " + std::to_string(status)));
   }
   printf("Settings of printer %s written to %s (section of driver %s).\n", a.words[0].c_str(), a.words[1].c_str(),
          Narrow(PrnGetDriverName(s.context)).c_str());
@@ -746,6 +755,11 @@ int CmdSettingsImport(const Args &a) {
   if (!DriveQualified(file)) return Fail(kUsage, "'" + a.words[1] + "' is not a path with a drive (C:\\...)");
   Session s;
   if (int failed = s.Open(a.words[0], PRINTER_ACCESS_USE)) return failed;
+  // The driver answers a file it cannot open as one of another model; the file is looked up
+  // first so that the message names the real cause.
+  if (GetFileAttributesW((LPCWSTR)file.c_str()) == INVALID_FILE_ATTRIBUTES)
+    return Fail(kFailed, "cannot read the settings file " + a.words[1] + ": " + WinError(GetLastError()) +
+                             "; nothing stored");
   SetFileLoad(s.printer, s.context, file.c_str(), 0);
   const DWORD status = SetFileGetLastError(s.context);
   printf("status %lu\n", (unsigned long)status);
@@ -753,8 +767,8 @@ int CmdSettingsImport(const Args &a) {
                                             "the file cannot be read",
                                             "a setting the administrator locked has another value in the file"};
   if (status != 0) {
-    return Fail(kFailed, std::string(status < std::size(kStatusText) ? kStatusText[status] : "failed") +
-                             "; nothing stored");
+    return Fail(kFailed, "the driver's status " + std::to_string(status) + ": " +
+                             (status < std::size(kStatusText) ? kStatusText[status] : "failed") + "; nothing stored");
   }
   // The driver merges the loaded settings as it would an application's devmode.
   std::vector<BYTE> in = s.Take(), merged(DEVMODE_TOTAL_SIZE, 0);

@@ -105,7 +105,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"machine", "init", "DIR", 0, "make a fresh machine in the host folder DIR", CmdMachineInit},
+    {"machine", "init", "DIR", 0, "make a fresh machine in the host folder DIR (new or empty; refused where a machine is)", CmdMachineInit},
     {"machine", "show", "", 0, "describe the machine", CmdMachineShow},
     {"machine", "set", "KEY VALUE", 0, "change a machine setting (see 'machine show')", CmdMachineSet},
     {"printer", "add", "NAME", kOptData | kOptDriver, "install the driver and add a printer", CmdPrinterAdd},
@@ -131,7 +131,7 @@ constexpr Command kCommands[] = {
     {"job", "save", "PRINTER JOB FILE", 0, "copy a job's spool file to a host file", CmdJobSave},
     {"job", "delete", "PRINTER JOB", 0, "delete a job and its spool file", CmdJobDelete},
     {"job", "check", "PRINTER JOB", 0, "the driver's verdict on a job and the form it writes back", CmdJobCheck},
-    {"caps", "", "PRINTER [NAME...]", 0, "the printer's device capabilities (NAME: DC_PAPERS, papers, ...)", CmdCaps},
+    {"caps", "", "PRINTER [CAPABILITY...]", 0, "the printer's device capabilities (default: every one)", CmdCaps},
     {"registry", "get", "KEY VALUE", 0, "read a registry value (KEY: HKLM\\..., HKCU\\...)", CmdRegistryGet},
     {"registry", "set", "KEY VALUE TYPE DATA", 0, "write a registry value (TYPE: sz, expand_sz, dword, binary, multi_sz)",
      CmdRegistrySet},
@@ -293,9 +293,10 @@ void AddWords(CLI::App *app, const Command &c, std::vector<WordSlot> &slots) {
     WordSlot &slot = slots.emplace_back();
     slot.isMany = name.size() > 3 && name.compare(name.size() - 3, 3, "...") == 0;
     if (slot.isMany) name.resize(name.size() - 3);
-    const char *help = "";
+    std::string help;
     for (const WordHelp &w : kWordHelp)
       if (name == w.name) help = w.help;
+    if (name == "CAPABILITY") help = "DC_NAME or NAME, any case: " + CapabilityNames();
     slot.option = slot.isMany ? app->add_option(name, slot.many, help) : app->add_option(name, slot.one, help);
     slot.option->type_name("")->required(!optional);
   }
@@ -304,6 +305,8 @@ void AddWords(CLI::App *app, const Command &c, std::vector<WordSlot> &slots) {
 }  // namespace
 
 int Fail(int code, const std::string &message) {
+  // What was printed before the failure comes first when both outputs go to one place.
+  fflush(stdout);
   fprintf(stderr, "zeptsim: %s\n", message.c_str());
   return code;
 }

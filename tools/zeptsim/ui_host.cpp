@@ -630,12 +630,17 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
   const std::string &verb = w[0];
   auto control = [&](size_t at, HWND &h) {
     int id;
-    if (w.size() <= at || !ParseId(w[at], id)) {
+    const bool digits = w.size() > at && !w[at].empty() && w[at].find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) {
       why = "'" + verb + "' needs a control id";
       return false;
     }
-    h = SessionControl(s, Current(s), id);
-    if (!h && Current(s) != s.dialog) h = SessionControl(s, s.dialog, id);
+    // An id past the ids a control may have names no control, as one no window has.
+    h = nullptr;
+    if (ParseId(w[at], id)) {
+      h = SessionControl(s, Current(s), id);
+      if (!h && Current(s) != s.dialog) h = SessionControl(s, s.dialog, id);
+    }
     if (!h) {
       why = "no control " + w[at] + " in the window";
       return false;

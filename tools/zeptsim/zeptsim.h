@@ -130,6 +130,8 @@ int CmdJobDelete(const Args &a);
 // capabilities as an application asks for them (cmd_caps.cpp).
 int CmdJobCheck(const Args &a);
 int CmdCaps(const Args &a);
+// The capabilities 'caps' takes, by their short names ("fields, papers, ..."), for its help.
+const std::string &CapabilityNames();
 // Printing host files through a printer device context (cmd_print.cpp).
 int CmdPrint(const Args &a);
 // The current user's job information for a printer, through the printer's job-information
