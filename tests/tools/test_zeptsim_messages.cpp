@@ -90,4 +90,34 @@ TEST_F(ZeptsimMessagesTest, FailuresNameTheirCause) {
   EXPECT_NE(users.output.find("alice"), std::string::npos) << users.output;
 }
 
+// Every command takes a paper by its form name and by its short name, any case, and lists the
+// papers the same way when it takes none of them.
+TEST_F(ZeptsimMessagesTest, PaperNamesAgreeAcrossCommands) {
+  const std::string text = machine->root() + "/note.txt";
+  zepttest::WriteHostFile(text, "note\n");
+  const std::string papers =
+      "A3, A4, A5, B4 (JIS) or B4, B5 (JIS) or B5, Letter, Legal, Executive, Custom size";
+  const std::vector<Row> rows = {
+      {M() + "--as alice settings set Office dmPaperSize=B4", 0, {"dmPaperSize                        12 "}, {}},
+      {M() + "--as alice settings set Office 'dmPaperSize=B4 (JIS)'", 0, {"dmPaperSize                        12 "}, {}},
+      {M() + "--as alice settings set Office dmFormName=b4", 0, {"dmPaperSize 12 "}, {}},
+      {M() + "--as alice settings set Office 'dmFormName=B4 (JIS)'", 0, {"dmPaperSize 12 "}, {}},
+      {M() + "--as alice print Office " + text + " --paper B4", 0, {"as job 1 "}, {}},
+      {M() + "--as alice print Office " + text + " --paper 'b4 (jis)'", 0, {"as job 2 "}, {}},  // 5
+      {M() + "--as alice print Office " + text + " --paper 'Custom size'", 0, {"as job 3 "}, {}},
+      // A paper of the driver's own has no form to name.
+      {M() + "--as alice settings set Office 'dmFormName=Custom size'", 1, {"a paper without a form"}, {}},
+      // One list of the names, wherever a name is refused.
+      {M() + "--as alice settings set Office dmPaperSize=Tabloid", 1, {"names no paper of the printer (" + papers + ")"}, {}},
+      {M() + "--as alice settings set Office dmFormName=Tabloid", 1, {"names no paper of the printer (" + papers + ")"}, {}},
+      {M() + "--as alice print Office " + text + " --paper Tabloid", 1, {"the papers it offers: " + papers + "\n"}, {}},
+  };
+  Check(rows);
+  // Both jobs named B4 went out on paper 12.
+  for (const char *job : {"1", "2"}) {
+    Result check = RunZeptsim(M() + "--as alice job check Office " + job);
+    EXPECT_NE(check.output.find("\"B4 (JIS)\", paper 12"), std::string::npos) << job << ": " << check.output;
+  }
+}
+
 }  // namespace

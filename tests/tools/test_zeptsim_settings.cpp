@@ -239,8 +239,8 @@ TEST_F(ZeptsimSettingsTest, ValuesTheDriverDoesNotTakeStoreNothing) {
   const Row rows[] = {
       {"dmCopies=5 dmPaperSize=70", 1, "zeptsim: dmPaperSize=70: the value is not offered by the driver now (A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size); nothing stored\n"},
       {"dmCopies=5 'dmDefaultSource=Tray 2'", 1, "zeptsim: dmDefaultSource=Tray 2: the value is not offered by the driver now (Auto select, Tray 1, Bypass tray); nothing stored\n"},
-      {"dmCopies=5 dmPaperSize=A6", 1, "zeptsim: dmPaperSize=A6: the value needs a number or one of: A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size; nothing stored\n"},
-      {"dmCopies=5 dmFormName=Nope", 1, "zeptsim: dmFormName=Nope: the value names no form of this machine; nothing stored\n"},
+      {"dmCopies=5 dmPaperSize=A6", 1, "zeptsim: dmPaperSize=A6: the value names no paper of the printer (A3, A4, A5, B4 (JIS) or B4, B5 (JIS) or B5, Letter, Legal, Executive, Custom size); nothing stored\n"},
+      {"dmCopies=5 dmFormName=Nope", 1, "zeptsim: dmFormName=Nope: the value names no paper of the printer (A3, A4, A5, B4 (JIS) or B4, B5 (JIS) or B5, Letter, Legal, Executive, Custom size); nothing stored\n"},
       {"dmCopies=5 dmYResolution=1200", 1, "  dmYResolution                      600 (asked 1200), not taken\n"},  // 4
       {"dmCopies=5 dmYResolution=1200", 1, "zeptsim: the driver did not take dmYResolution=1200\n"},
       {"dmCopies=5 dmOrientation=0", 1, "zeptsim: dmOrientation=0: the value is not offered by the driver now (Portrait, Landscape); nothing stored\n"},

@@ -531,40 +531,38 @@ struct Request {
 constexpr WORD kItemPaperSize = 8;
 constexpr WORD kItemFormName = 20;
 
-// The paper number of the machine's built-in form `form` (its place in the form list, any case),
-// 0 when there is none.
-short PaperOfForm(HANDLE printer, const std::u16string &form) {
-  DWORD need = 0, count = 0;
-  EnumFormsW(printer, 1, nullptr, 0, &need, &count);
-  std::vector<BYTE> buf(need ? need : 1);
-  if (!EnumFormsW(printer, 1, buf.data(), need, &need, &count)) return 0;
-  const FORM_INFO_1W *forms = (const FORM_INFO_1W *)buf.data();
-  for (DWORD i = 0; i < count && i < 0x7FFF; ++i)
-    if ((forms[i].Flags & FORM_BUILTIN) && forms[i].pName && SameName(forms[i].pName, form)) return (short)(i + 1);
-  return 0;
-}
-
-// A form name asks for the form's paper: the driver takes the paper fields from the paper
-// number, and keeps a form name only as a text beside them, so the name is sent with its paper.
-bool WriteForm(Session &s, Request &r, std::string &why) {
-  std::u16string form = Widen(r.value);
-  short paper = IsUtf8(r.value) && form.size() < CCHFORMNAME ? PaperOfForm(s.printer, form) : 0;
+// A paper by name, for dmPaperSize (a name, not a number) and dmFormName: the form's name or the
+// paper's short name, as every command takes them. The driver takes the paper fields from the
+// paper number and keeps a form name only as a text beside them, so a form name is sent with
+// its paper.
+bool WritePaper(Session &s, const std::vector<Paper> &papers, Request &r, std::string &why) {
+  const Paper *paper = IsUtf8(r.value) ? FindPaper(papers, Widen(r.value)) : nullptr;
   if (!paper) {
-    why = "names no form of this machine";
+    why = "names no paper of the printer (" + PaperNamesText(papers) + ")";
+    return false;
+  }
+  if (r.id == kItemFormName && paper->form.empty()) {
+    why = "names a paper without a form (give it as dmPaperSize)";
     return false;
   }
   ItemRow *row = ItemFindById(s.context, kItemPaperSize);
   Offer offer = OfferedValues(s.context, kItemPaperSize);
-  if (!Offers(offer, paper)) {
-    why = "is a form whose paper (" + std::to_string(paper) + ") the driver does not offer now (" +
+  if (!Offers(offer, paper->number)) {
+    why = "is a paper (" + std::to_string(paper->number) + ") the driver does not offer now (" +
           OfferText(s.context, row, offer) + ")";
     return false;
   }
-  r.number = paper;
-  ItemSetValue(s.context, row, (ULONGLONG)(DWORD)paper);
-  ItemSetText(s.context, ItemFindById(s.context, kItemFormName), form.c_str());
+  r.number = paper->number;
+  ItemSetValue(s.context, row, (ULONGLONG)(DWORD)paper->number);
+  if (r.id == kItemFormName) ItemSetText(s.context, ItemFindById(s.context, kItemFormName), paper->form.c_str());
   r.fieldBit |= DM_PAPERSIZE;
   return true;
+}
+
+// Whether a request names a paper rather than giving its number.
+bool NamesPaper(const Request &r) {
+  return r.id == kItemFormName ||
+         (r.id == kItemPaperSize && (r.value.empty() || r.value.find_first_not_of("0123456789") != std::string::npos));
 }
 
 // Writes a request's value into the context's devmode: a number, or an option's name, for
@@ -660,11 +658,13 @@ int CmdSettingsSet(const Args &a) {
     s.Load(merged);
   }
   DWORD asked = 0;
+  std::vector<Paper> papers;
   for (Request &r : requests) {
     std::string why;
     // A value the driver does not take, however it is written, fails the command (exit 1); only
     // the shape of the command line is a usage error.
-    if (!(r.id == kItemFormName ? WriteForm(s, r, why) : WriteValue(context, r, why)))
+    if (NamesPaper(r) && papers.empty()) papers = OfferedPapers(s.printer, Widen(a.words[0]));
+    if (!(NamesPaper(r) ? WritePaper(s, papers, r, why) : WriteValue(context, r, why)))
       return Fail(kFailed, r.name + "=" + r.value + ": the value " + why + "; nothing stored");
     asked |= r.fieldBit;
   }

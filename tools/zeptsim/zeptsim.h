@@ -25,7 +25,7 @@ struct Args {
   bool raw = false;                // --raw (settings show: the devmode's bytes)
   bool all = false;                // --all (settings show: internal items too)
   bool printerDefault = false;     // --printer-default (settings set: the printer's, not the user's)
-  // print: --copies N, --pages A-B, --landscape, --paper FORM, --title TEXT
+  // print: --copies N, --pages A-B, --landscape, --paper PAPER, --title TEXT
   std::string copies, pages, paper, title;
   bool landscape = false;
   // print: --escape N=TEXT (each time given) before the document, --passthrough FILE on page 1
@@ -173,6 +173,21 @@ int CmdServerFile(const Args &a);
 int CmdServerData(const Args &a);
 int CmdServerDevmode(const Args &a);
 int CmdTsFetch(const Args &a);
+// A paper a printer offers, by the names every command takes: its number, the machine's form
+// name (empty for a paper of the driver's own, such as a free size) and the driver's short name
+// (empty where it is the form's name).
+struct Paper {
+  short number;
+  std::u16string form;
+  std::u16string shortName;
+};
+// The papers the driver of `printer` (a Windows printer handle; `device` its name) lists, or every
+// built-in form of the machine when the driver lists none of them (paper_names.cpp).
+std::vector<Paper> OfferedPapers(void *printer, const std::u16string &device);
+// The paper named `name` by its form or short name, any case; null when none.
+const Paper *FindPaper(const std::vector<Paper> &papers, const std::u16string &name);
+// The papers' names as messages list them: "A4, B4 (JIS) or B4, Custom size".
+std::string PaperNamesText(const std::vector<Paper> &papers);
 // Text between the command line (UTF-8) and Windows (UTF-16), by the machine's own conversion
 // (text.cpp). Widen gives U+FFFD for each malformed sequence; IsUtf8 tells whether there is
 // none. Narrow gives U+FFFD for a lone surrogate.
