@@ -22,7 +22,7 @@ struct Args {
   std::string driver;              // --driver NAME (printer add: the driver's name)
   std::string file;                // --file PATH (job decode: a job stream on the host)
   bool hex = false;                // --hex (job decode: dump every block)
-  bool raw = false;                // --raw (settings show: the devmode's bytes)
+  bool raw = false;                // --raw (settings show: the devmode's bytes; job list: the status number)
   bool all = false;                // --all (settings show: internal items too)
   bool printerDefault = false;     // --printer-default (settings set: the printer's, not the user's)
   // print: --copies N, --pages A-B, --landscape, --paper PAPER, --title TEXT
@@ -82,7 +82,8 @@ int CmdUiShot(const Args &a);
 int CmdUiDump(const Args &a);
 int CmdUiClose(const Args &a);
 int CmdPrinterData(const Args &a);
-// 'printer data list PRINTER' (cmd_printer_data.cpp): every value with its type, size and bytes.
+// 'printer data list PRINTER' (cmd_printer_data.cpp): every value with its type, size and value
+// (string types as text, a dword as its number, others as hex bytes).
 int CmdPrinterDataList(const Args &a);
 // What the driver writes into a new printer's data: its published names, the printer-level
 // values and the model's font lists. False with `why` when that fails. `printer` is a Windows
