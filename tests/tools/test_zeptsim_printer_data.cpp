@@ -98,10 +98,12 @@ TEST_F(ZeptsimPrinterDataTest, AnAdministratorsTraySettingShowsInAUsersSettings)
       if (line.rfind("  zdmTray1Paper ", 0) == 0) return line;
     return std::string();
   };
-  Result before = RunTool(M() + "--as alice settings show Office");
+  // Equal to the driver's default, the item shows with --all only.
+  Result before = RunTool(M() + "--as alice settings show Office --all");
   ASSERT_EQ(before.exit, 0) << before.output;
   ASSERT_FALSE(trayLine(before.output).empty()) << before.output;
   EXPECT_EQ(trayLine(before.output)[37], ' ') << trayLine(before.output);
+  EXPECT_EQ(trayLine(RunTool(M() + "--as alice settings show Office").output), "");
 
   Result refused = RunTool(M() + "--as alice printer data set Office Tray1Paper binary 0900");
   EXPECT_EQ(refused.exit, 1) << refused.output;

@@ -168,7 +168,8 @@ TEST_F(ZeptsimSettingsTest, SetThenShowAgreeWithThePrintedJob) {
   for (size_t r = 0; r < std::size(rows); r++) {
     Result set = RunTool(M() + "--as alice settings set Office " + rows[r].set);
     ASSERT_EQ(set.exit, 0) << "row " << r << ": " << set.output;
-    Result shown = RunTool(M() + "--as alice settings show Office");
+    // --all: the items equal to the driver's defaults show too.
+    Result shown = RunTool(M() + "--as alice settings show Office --all");
     ASSERT_EQ(shown.exit, 0) << "row " << r << ": " << shown.output;
     EXPECT_EQ(shown.output.rfind("Settings of printer Office as your applications get them: your stored default", 0), 0u)
         << "row " << r << ": " << shown.output;
@@ -306,9 +307,31 @@ TEST_F(ZeptsimSettingsTest, ShowMarksWhatDiffersAndNamesTheOrigin) {
   }
   EXPECT_GT(unnamed, 0u) << all.output;
   EXPECT_GT(marked, 0u) << all.output;
-  EXPECT_EQ(Lines(plain.output).size() + unnamed, Lines(all.output).size());
-  for (const std::string &line : Lines(plain.output))
+  // Without --all: every public field, of the rest only what differs (no unnamed item), and a
+  // last line that counts the items left out.
+  size_t allItems = 0, plainItems = 0;
+  bool pastPublic = false;
+  for (const std::string &line : Lines(all.output)) allItems += line.rfind("  ", 0) == 0;
+  for (const std::string &line : Lines(plain.output)) {
+    if (line == "Private fields:") pastPublic = true;
+    if (line.rfind("  ", 0) != 0) continue;
+    plainItems++;
     EXPECT_FALSE(line.size() > 2 && isdigit((unsigned char)line[2])) << line;
+    if (pastPublic) {
+      EXPECT_EQ(line.size() > 37 ? line[37] : ' ', '*') << line;
+    }
+  }
+  for (const std::string &line : Lines(all.output)) {
+    if (line.size() > 38 && line[0] == ' ' && line[37] == '*') {
+      EXPECT_NE(plain.output.find("\n" + line + "\n"), std::string::npos) << line;
+    }
+  }
+  EXPECT_GT(plainItems, 30u) << plain.output;  // the public fields
+  EXPECT_NE(plain.output.find("\n(" + std::to_string(allItems - plainItems - unnamed) +
+                              " more items as the driver's defaults: 'zeptsim settings show Office --all' lists every "
+                              "item)\n"),
+            std::string::npos)
+      << plain.output;
   // --raw: the 1236 bytes, 16 to a line.
   Result raw = RunTool(M() + "settings show Office --raw");
   ASSERT_EQ(raw.exit, 0) << raw.output;

@@ -170,7 +170,7 @@ TEST_F(ZeptsimSheets, DeviceSheetWithAndWithoutPermission) {
   EXPECT_GE(calls, 3u) << "INIT, GET_INFO_HEADER and DESTROY at least";
   // The administrator's right to change the printer is probed at opening by writing its
   // permission word; Cancel stores nothing else.
-  const std::string probed = before.output + "Permission                   dword           4  01000000\n";
+  const std::string probed = before.output + "Permission                   dword           4  1\n";
   data = RunZeptsim(M() + "printer data list Office");
   EXPECT_EQ(data.output, probed);
   r = Open("device", "ok\n");

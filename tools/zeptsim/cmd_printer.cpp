@@ -295,17 +295,16 @@ int CmdPrinterShow(const Args &a) {
            Show(di->pConfigFile).c_str(), Show(di->pDataFile).c_str());
     for (LPCWSTR f = di->pDependentFiles; f && *f; f += lstrlenW(f) + 1) printf("dependent file: %s\n", Narrow(f).c_str());
   }
-  DWORD cbName = 0, cbData = 0, type = 0;
+  // The printer's data by its count: 'printer data list' shows the values.
+  DWORD cbName = 0, cbData = 0, type = 0, values = 0;
   if (EnumPrinterDataW(h, 0, nullptr, 0, &cbName, &type, nullptr, 0, &cbData) == ERROR_SUCCESS) {
     std::vector<WCHAR> name(cbName / 2 + 1);
     std::string data(cbData, '\0');
-    for (DWORD i = 0;; i++) {
-      DWORD gotName = 0, gotData = 0;
-      if (EnumPrinterDataW(h, i, name.data(), cbName, &gotName, &type, (LPBYTE)data.data(), cbData, &gotData))
-        break;
-      printf("data %s: %s\n", Narrow(name.data()).c_str(), FormatValue(type, data.substr(0, gotData)).c_str());
-    }
+    for (DWORD gotName = 0, gotData = 0;
+         !EnumPrinterDataW(h, values, name.data(), cbName, &gotName, &type, (LPBYTE)data.data(), cbData, &gotData);)
+      values++;
   }
+  printf("printer data: %u values (see 'zeptsim printer data list %s')\n", (unsigned)values, a.words[0].c_str());
   ClosePrinter(h);
   return kOk;
 }

@@ -402,29 +402,36 @@ std::string ItemLine(DriverContext *context, WORD id, const std::string &before,
 }  // namespace
 
 std::string DevmodeByNames(DriverContext *context, const std::vector<uint8_t> &devmode,
-                           const std::vector<uint8_t> &reference, bool all) {
+                           const std::vector<uint8_t> &reference, Listing listing, size_t *omitted) {
   std::string out;
+  if (omitted) *omitted = 0;
   if (devmode.size() < DEVMODE_TOTAL_SIZE || reference.size() < DEVMODE_TOTAL_SIZE) return out;
   std::vector<BYTE> keep(context->devmode, context->devmode + DEVMODE_TOTAL_SIZE);
-  auto list = [&](const char *title, WORD first, WORD last) {
+  auto list = [&](const char *title, WORD first, WORD last, bool every) {
     out += title;
-    for (WORD id : Items(context, first, last, all)) {
+    for (WORD id : Items(context, first, last, listing == Listing::kEvery)) {
       ItemRow *row = ItemFindById(context, id);
       memcpy(context->devmode, reference.data(), DEVMODE_TOTAL_SIZE);
       std::string before = ValueText(context, row);
       memcpy(context->devmode, devmode.data(), DEVMODE_TOTAL_SIZE);
-      out += ItemLine(context, id, before, ValueText(context, row));
+      std::string now = ValueText(context, row);
+      if (!every && now == before) {
+        if (omitted) ++*omitted;
+        continue;
+      }
+      out += ItemLine(context, id, before, now);
     }
   };
-  list("Public fields:\n", 1, kLastPublicItem);
-  list("Private fields:\n", kLastPublicItem + 1, kLastExchangedItem);
+  list("Public fields:\n", 1, kLastPublicItem, listing != Listing::kChanged);
+  list("Private fields:\n", kLastPublicItem + 1, kLastExchangedItem, listing == Listing::kEvery);
   memcpy(context->devmode, keep.data(), DEVMODE_TOTAL_SIZE);
   return out;
 }
 
 std::string PrinterItemsByNames(DriverContext *context, const std::vector<uint8_t> &areas,
-                                const std::vector<uint8_t> &reference) {
+                                const std::vector<uint8_t> &reference, bool every, size_t *omitted) {
   std::string out = "Printer settings:\n";
+  if (omitted) *omitted = 0;
   const size_t areaBytes = DEVMODE_BUFFER_SIZE - DEVMODE_TOTAL_SIZE;
   if (areas.size() < areaBytes || reference.size() < areaBytes) return out;
   BYTE *at = context->devmode + DEVMODE_TOTAL_SIZE;
@@ -434,7 +441,12 @@ std::string PrinterItemsByNames(DriverContext *context, const std::vector<uint8_
     memcpy(at, reference.data(), areaBytes);
     std::string before = ValueText(context, row);
     memcpy(at, areas.data(), areaBytes);
-    out += ItemLine(context, id, before, ValueText(context, row));
+    std::string now = ValueText(context, row);
+    if (!every && now == before) {
+      if (omitted) ++*omitted;
+      continue;
+    }
+    out += ItemLine(context, id, before, now);
   }
   memcpy(at, keep.data(), areaBytes);
   return out;
@@ -456,18 +468,27 @@ int CmdSettingsShow(const Args &a) {
                                          "the driver's defaults (nothing stored)"};
   printf("Settings of printer %s as your applications get them: %s, merged by the driver\n", a.words[0].c_str(),
          kOrigins[s.origin]);
-  printf("(* differs from the driver's default)\n");
+  printf("(* differs from the driver's default%s)\n",
+         a.all ? "" : "; the public fields and the items that differ, --all: every item");
   // The printer-level items as the context loaded them from printer data; the driver's
   // defaults below reset them.
   const std::vector<BYTE> loaded(s.context->devmode, s.context->devmode + DEVMODE_BUFFER_SIZE);
   std::vector<BYTE> defaults = s.DriverDefaults();
   const std::vector<BYTE> defaultsWhole(s.context->devmode, s.context->devmode + DEVMODE_BUFFER_SIZE);
-  fputs(DevmodeByNames(s.context, s.current, defaults, a.all).c_str(), stdout);
+  // By default a person's listing: every public field, of the rest what differs from the
+  // driver's defaults.
+  size_t equal = 0, equalPrinter = 0;
+  fputs(DevmodeByNames(s.context, s.current, defaults, a.all ? Listing::kEvery : Listing::kDiffering, &equal).c_str(),
+        stdout);
   // The printer's own settings: the items kept in printer data, the same for every user.
   fputs(PrinterItemsByNames(s.context, std::vector<BYTE>(loaded.begin() + DEVMODE_TOTAL_SIZE, loaded.end()),
-                            std::vector<BYTE>(defaultsWhole.begin() + DEVMODE_TOTAL_SIZE, defaultsWhole.end()))
+                            std::vector<BYTE>(defaultsWhole.begin() + DEVMODE_TOTAL_SIZE, defaultsWhole.end()),
+                            a.all, &equalPrinter)
             .c_str(),
         stdout);
+  if (equal + equalPrinter)
+    printf("(%zu more items as the driver's defaults: 'zeptsim settings show %s --all' lists every item)\n",
+           equal + equalPrinter, a.words[0].c_str());
   return kOk;
 }
 

@@ -1220,7 +1220,10 @@ bool RunDocumentSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle,
     result += "no settings were given back\n";
     return true;
   }
-  result += "(* changed by the sheet)\n" + DevmodeByNames(d.context, out, in, false);
+  // The public fields and what the sheet changed of the rest.
+  size_t unchanged = 0;
+  result += "(* changed by the sheet)\n" + DevmodeByNames(d.context, out, in, Listing::kDiffering, &unchanged);
+  result += "(" + std::to_string(unchanged) + " other items unchanged)\n";
   return true;
 }
 
@@ -1256,7 +1259,9 @@ bool RunDeviceSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle, s
   result = std::string("PrinterProperties answered ") + (answer ? "TRUE" : "FALSE") + "\n";
   // A sheet that never ran: why not.
   if (!answer && !s.dialog) return why = "PrinterProperties answered FALSE (" + WinError(e) + ")", false;
-  result += "(* changed by the sheet)\n" + PrinterItemsByNames(d.context, PrinterAreas(d.context), before);
+  size_t unchanged = 0;
+  result += "(* changed by the sheet)\n" + PrinterItemsByNames(d.context, PrinterAreas(d.context), before, false, &unchanged);
+  result += "(" + std::to_string(unchanged) + " other items unchanged)\n";
   return true;
 }
 

@@ -94,16 +94,22 @@ int CmdRegistryGet(const Args &a);
 // public and private bytes; empty when there is none or it is malformed (cmd_settings.cpp).
 // `printer` is a Windows printer handle.
 std::vector<uint8_t> StoredDefault(void *printer, uint32_t level);
+// Which items a listing of settings shows: every item, the internal ones without a name too
+// (kEvery); every public field and the other named items that differ from the reference
+// (kDiffering); only the named items that differ (kChanged).
+enum class Listing { kEvery, kDiffering, kChanged };
 // The devmode items of `devmode` (DEVMODE_TOTAL_SIZE bytes) by name, public fields then private
-// ones, each value with the name of its option and marked '*' where it differs from `reference`;
-// unnamed internal items only with `all`. `context` lends its item table and names; its devmode
-// is kept. Secrets are masked (cmd_settings.cpp).
+// ones, each value with the name of its option and marked '*' where it differs from `reference`,
+// as `listing` chooses; `omitted` (when given) gets how many named items were left out as equal.
+// `context` lends its item table and names; its devmode is kept. Secrets are masked
+// (cmd_settings.cpp).
 std::string DevmodeByNames(DriverContext *context, const std::vector<uint8_t> &devmode,
-                           const std::vector<uint8_t> &reference, bool all);
+                           const std::vector<uint8_t> &reference, Listing listing, size_t *omitted = nullptr);
 // The printer-level items kept in printer data, by name, from `areas` (the bytes of a devmode
-// buffer after its DEVMODE_TOTAL_SIZE devmode), marked '*' where they differ from `reference`.
+// buffer after its DEVMODE_TOTAL_SIZE devmode), marked '*' where they differ from `reference`;
+// without `every` only those that differ (`omitted` gets how many were left out).
 std::string PrinterItemsByNames(DriverContext *context, const std::vector<uint8_t> &areas,
-                                const std::vector<uint8_t> &reference);
+                                const std::vector<uint8_t> &reference, bool every, size_t *omitted = nullptr);
 // The default devmode a driver context builds for a printer (cmd_settings.cpp).
 int CmdSettingsShow(const Args &a);
 // Public fields or private items merged by the driver and stored as the user's default (or,
