@@ -270,6 +270,44 @@ int CmdDriverUpgrade(const Args &a) {
   return kOk;
 }
 
+int CmdPrinterList(const Args &a) {
+  if (!a.words.empty()) return Fail(kUsage, "usage: zeptsim printer list");
+  if (!UseMachine(a)) return kNoMachine;
+  DWORD needed = 0, count = 0;
+  std::vector<BYTE> buf;
+  // A printer added between the two calls makes the answer larger: ask again.
+  for (;;) {
+    if (EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, buf.data(), (DWORD)buf.size(), &needed, &count)) break;
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= buf.size())
+      return Fail(kFailed, "cannot list the printers: " + Error(GetLastError()));
+    buf.resize(needed);
+  }
+  if (!count) {
+    printf("(no printers: add one with 'zeptsim printer add NAME')\n");
+    return kOk;
+  }
+  printf("%s %s %s\n", Pad("name", 24).c_str(), Pad("driver", 24).c_str(), "jobs");
+  const PRINTER_INFO_4W *printers = (const PRINTER_INFO_4W *)buf.data();
+  for (DWORD i = 0; i < count; i++) {
+    std::string driver = "?", jobs = "?";
+    HANDLE h = nullptr;
+    PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ACCESS_USE};
+    if (OpenPrinterW(printers[i].pPrinterName, &h, &d)) {
+      DWORD size = 0;
+      GetPrinterW(h, 2, nullptr, 0, &size);
+      std::vector<BYTE> p2(size);
+      if (size && GetPrinterW(h, 2, p2.data(), size, &size)) {
+        const PRINTER_INFO_2W *pi = (const PRINTER_INFO_2W *)p2.data();
+        driver = pi->pDriverName ? Printable(pi->pDriverName) : "(none)";
+        jobs = std::to_string(pi->cJobs);
+      }
+      ClosePrinter(h);
+    }
+    printf("%s %s %s\n", Pad(Printable(printers[i].pPrinterName), 24).c_str(), Pad(driver, 24).c_str(), jobs.c_str());
+  }
+  return kOk;
+}
+
 int CmdPrinterShow(const Args &a) {
   if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim printer show NAME");
   if (!UseMachine(a)) return kNoMachine;

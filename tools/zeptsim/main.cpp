@@ -111,6 +111,7 @@ constexpr Command kCommands[] = {
     {"machine", "set", "KEY VALUE", 0, "change a machine setting (see 'machine show')", CmdMachineSet},
     {"printer", "add", "NAME", kOptData | kOptDriver, "install the driver and add a printer", CmdPrinterAdd},
     {"printer", "show", "NAME", 0, "describe a printer, its driver and data", CmdPrinterShow},
+    {"printer", "list", "", 0, "list the machine's printers: name, driver, queued jobs", CmdPrinterList},
     {"printer", "data", "ACTION PRINTER [VALUE] [TYPE] [DATA]", 0,
      "read, write or list printer data (ACTION: get PRINTER VALUE, set PRINTER VALUE TYPE DATA, list PRINTER)",
      CmdPrinterData},

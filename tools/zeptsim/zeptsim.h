@@ -67,6 +67,8 @@ int CmdUserList(const Args &a);
 // Printers and the registry (cmd_printer.cpp, cmd_registry.cpp).
 int CmdPrinterAdd(const Args &a);
 int CmdPrinterShow(const Args &a);
+// The machine's printers with their drivers and queued jobs.
+int CmdPrinterList(const Args &a);
 // Deletes a printer (its driver is told first) and installs the built driver again over the
 // installed one, which upgrades each of its printers.
 int CmdPrinterDelete(const Args &a);
