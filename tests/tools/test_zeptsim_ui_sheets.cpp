@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,11 @@ TEST_F(ZeptsimSheets, DocumentSheetEndings) {
     EXPECT_NE(r.output.find("\n  dmOrientation                        2 Landscape\n"), std::string::npos) << i;
     for (const std::string &line : ChangedLines(r.output))
       EXPECT_EQ(line.rfind("  dmMediaType ", 0), 0u) << i << " " << line;
+    // Past the public fields only what the sheet changed, and a count of the rest.
+    const std::string privateFields = r.output.substr(r.output.find("\nPrivate fields:\n") + 17);
+    EXPECT_EQ(privateFields.find("\n  "), std::string::npos) << i << " " << privateFields;
+    EXPECT_TRUE(std::regex_match(privateFields, std::regex(R"(\([1-9][0-9]* other items unchanged\)\n)")))
+        << i << " " << privateFields;
   }
   r = Open("document", "apply\n", "alice");
   EXPECT_EQ(r.exit, 1) << r.output;
