@@ -191,8 +191,9 @@ TEST_F(ZeptsimSettingsTest, SetThenShowAgreeWithThePrintedJob) {
 // a fresh printer), a number's range, the output resolutions of the model.
 TEST_F(ZeptsimSettingsTest, OptionsListWhatTheDriverOffersNow) {
   ASSERT_EQ(RunTool(M() + "--as alice settings set Office dmPaperSize=Letter").exit, 0);
-  const std::string papers[] = {"8 A3", "9 A4", "11 A5", "12 B4", "13 B5", "1 Letter", "5 Legal", "7 Executive",
-                                "256 Custom size"};
+  // Each paper by its form name and its short name where they differ, as every command takes them.
+  const std::string papers[] = {"8 A3", "9 A4", "11 A5", "12 B4 (JIS) or B4", "13 B5 (JIS) or B5", "1 Letter", "5 Legal",
+                                "7 Executive", "256 Custom size"};
   auto paperList = [&](const char *current) {
     std::string out = "dmPaperSize:\n";
     for (const std::string &p : papers) out += std::string(p == current ? "  * " : "    ") + p + "\n";
@@ -225,6 +226,14 @@ TEST_F(ZeptsimSettingsTest, OptionsListWhatTheDriverOffersNow) {
   ASSERT_EQ(all.exit, 0) << all.output;
   EXPECT_NE(all.output.find(paperList("1 Letter")), std::string::npos) << all.output;
   EXPECT_NE(all.output.find("dmCopies: 1 to 999 (now 1)\n"), std::string::npos) << all.output;
+  // A form name: the papers that have a form, by both their names.
+  Result forms = RunTool(M() + "settings options Office dmFormName");
+  ASSERT_EQ(forms.exit, 0) << forms.output;
+  EXPECT_EQ(forms.output.rfind("dmFormName: a paper by name, one of: A3, A4, A5, B4 (JIS) or B4, B5 (JIS) or B5, Letter, "
+                               "Legal, Executive (now ",
+                               0),
+            0u)
+      << forms.output;
 }
 
 // A value the driver does not take fails with its name and a non-zero exit, and nothing of the

@@ -9,6 +9,7 @@
 // settings export / import: the whole settings of the acting user written to a settings file
 // (in the section of the driver, so any printer of the driver can load it), and such a file
 // loaded and stored as the user's default; import prints the settings-file status word.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -90,6 +91,10 @@ bool IsSigned(const ItemRow *row) {
   DWORD kind = ItemTypeGetKind(row->type);
   return !ItemTypeIsBit(row->type) && (kind == ITEM_KIND_I8 || kind == ITEM_KIND_I16 || kind == ITEM_KIND_I32);
 }
+
+// The paper size and form name items.
+constexpr WORD kItemPaperSize = 8;
+constexpr WORD kItemFormName = 20;
 
 // Case-insensitive comparison for ASCII letters; other characters compare exactly.
 bool SameName(const std::u16string &a, const std::u16string &b) {
@@ -522,6 +527,11 @@ int CmdSettingsOptions(const Args &a) {
     if (offer.kind == Offer::kRange) {
       printf("%s: %s to %s (now %s)\n", label.c_str(), std::to_string(offer.minimum).c_str(),
              std::to_string(offer.maximum).c_str(), now.c_str());
+    } else if (id == kItemFormName) {
+      // A form name takes a paper that has a form by either of its names.
+      std::vector<Paper> forms = OfferedPapers(s.printer, Widen(a.words[0]));
+      forms.erase(std::remove_if(forms.begin(), forms.end(), [](const Paper &p) { return p.form.empty(); }), forms.end());
+      printf("%s: a paper by name, one of: %s (now %s)\n", label.c_str(), PaperNamesText(forms).c_str(), now.c_str());
     } else if (offer.kind == Offer::kNone) {
       printf("%s: no list of values (now %s)\n", label.c_str(), now.c_str());
     } else if (offer.values.empty()) {
@@ -529,8 +539,13 @@ int CmdSettingsOptions(const Args &a) {
     } else {
       printf("%s:\n", label.c_str());
       LONGLONG current = NumberOf(row, ItemGetValue(s.context, row));
+      // Papers by the names every command takes them by.
+      const std::vector<Paper> papers =
+          id == kItemPaperSize ? OfferedPapers(s.printer, Widen(a.words[0])) : std::vector<Paper>();
       for (LONGLONG v : offer.values) {
         std::string name = OptionName(s.context, row, (ULONGLONG)v);
+        for (const Paper &p : papers)
+          if (p.number == v) name = PaperName(p);
         if (!name.empty()) name = " " + name;
         printf("  %s %s%s\n", (DWORD)v == (DWORD)current ? "*" : " ", std::to_string(v).c_str(), name.c_str());
       }
@@ -549,8 +564,6 @@ struct Request {
   LONGLONG number = 0; // number kinds: the value asked; dmFormName: the form's paper
 };
 
-constexpr WORD kItemPaperSize = 8;
-constexpr WORD kItemFormName = 20;
 
 // A paper by name, for dmPaperSize (a name, not a number) and dmFormName: the form's name or the
 // paper's short name, as every command takes them. The driver takes the paper fields from the

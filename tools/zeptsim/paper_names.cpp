@@ -68,13 +68,15 @@ const Paper *FindPaper(const std::vector<Paper> &papers, const std::u16string &n
   return nullptr;
 }
 
+std::string PaperName(const Paper &paper) {
+  std::string name = Narrow(paper.form.empty() ? paper.shortName : paper.form);
+  if (!paper.form.empty() && !paper.shortName.empty()) name += " or " + Narrow(paper.shortName);
+  return name;
+}
+
 std::string PaperNamesText(const std::vector<Paper> &papers) {
   std::string list;
-  for (const Paper &p : papers) {
-    if (!list.empty()) list += ", ";
-    list += Narrow(p.form.empty() ? p.shortName : p.form);
-    if (!p.form.empty() && !p.shortName.empty()) list += " or " + Narrow(p.shortName);
-  }
+  for (const Paper &p : papers) list += (list.empty() ? "" : ", ") + PaperName(p);
   return list.empty() ? "none" : list;
 }
 

@@ -195,6 +195,8 @@ struct Paper {
 std::vector<Paper> OfferedPapers(void *printer, const std::u16string &device);
 // The paper named `name` by its form or short name, any case; null when none.
 const Paper *FindPaper(const std::vector<Paper> &papers, const std::u16string &name);
+// A paper's names as listings show them: "B4 (JIS) or B4", "A4", "Custom size".
+std::string PaperName(const Paper &paper);
 // The papers' names as messages list them: "A4, B4 (JIS) or B4, Custom size".
 std::string PaperNamesText(const std::vector<Paper> &papers);
 // Text between the command line (UTF-8) and Windows (UTF-16), by the machine's own conversion
