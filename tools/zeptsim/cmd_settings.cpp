@@ -474,7 +474,7 @@ int CmdSettingsShow(const Args &a) {
   printf("Settings of printer %s as your applications get them: %s, merged by the driver\n", a.words[0].c_str(),
          kOrigins[s.origin]);
   printf("(* differs from the driver's default%s)\n",
-         a.all ? "" : "; the public fields and the items that differ, --all: every item");
+         a.all ? "" : "; shown: every public field and the other items that differ");
   // The printer-level items as the context loaded them from printer data; the driver's
   // defaults below reset them.
   const std::vector<BYTE> loaded(s.context->devmode, s.context->devmode + DEVMODE_BUFFER_SIZE);
