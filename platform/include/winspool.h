@@ -215,6 +215,13 @@ typedef struct _PRINTER_INFO_2W {
   DWORD AveragePPM;
 } PRINTER_INFO_2W, *PPRINTER_INFO_2W, *LPPRINTER_INFO_2W;
 
+// The printer's name, its server (null for this machine's) and attributes (EnumPrintersW).
+typedef struct _PRINTER_INFO_4W {
+  LPWSTR pPrinterName;
+  LPWSTR pServerName;
+  DWORD Attributes;
+} PRINTER_INFO_4W, *PPRINTER_INFO_4W, *LPPRINTER_INFO_4W;
+
 typedef struct _PRINTER_INFO_7W {
   LPWSTR pszObjectGUID;
   DWORD dwAction;
@@ -315,6 +322,14 @@ WINSPOOLAPI BOOL WINAPI OpenPrinterW(LPWSTR pPrinterName, LPHANDLE phPrinter, LP
 WINSPOOLAPI BOOL WINAPI ResetPrinterW(HANDLE hPrinter, LPPRINTER_DEFAULTSW pDefault);
 // A document still open on the handle is abandoned: its job and spool file are deleted.
 WINSPOOLAPI BOOL WINAPI ClosePrinter(HANDLE hPrinter);
+// Level 4 of this machine's printers (Flags PRINTER_ENUM_LOCAL; Name null or empty), in the
+// order they were added; every user may list them. Gaps: other levels fail with
+// ERROR_INVALID_LEVEL; PRINTER_ENUM_CONNECTIONS, remote names and the other enumeration flags
+// add no printer.
+#define PRINTER_ENUM_LOCAL 0x00000002
+#define PRINTER_ENUM_CONNECTIONS 0x00000004
+WINSPOOLAPI BOOL WINAPI EnumPrintersW(DWORD Flags, LPWSTR Name, DWORD Level, LPBYTE pPrinterEnum, DWORD cbBuf,
+                                      LPDWORD pcbNeeded, LPDWORD pcReturned);
 // Levels 2, 7, 8 and 9. Level 2's devmode and level 8's are the printer's default; level 9's
 // is the calling user's own default for the printer, null when the user has stored none.
 WINSPOOLAPI BOOL WINAPI GetPrinterW(HANDLE hPrinter, DWORD Level, LPBYTE pPrinter, DWORD cbBuf,

@@ -229,8 +229,10 @@ std::u16string ShortNameMake(std::u16string_view longName, unsigned n) {
   std::u16string tail = u"~";
   for (char c : std::to_string(n)) tail += (char16_t)c;
   // Six characters of the base with "~1" to "~9"; a number of more digits takes their room.
+  // A base with no character left becomes "_"; appended rather than assigned, as the copy of
+  // a literal over the string's own buffer is what GCC 12 wrongly reports as overlapping.
   std::u16string out = AliasChars(base, std::min<size_t>(6, 8 - tail.size()));
-  if (out.empty()) out = u"_";
+  if (out.empty()) out.push_back(u'_');
   out += tail;
   const std::u16string e = AliasChars(ext, 3);
   if (!e.empty()) out += u"." + e;

@@ -311,7 +311,7 @@ TEST(JobRender, RefusesPagesItCannotDraw) {
     return s;
   };
   const Row kRows[] = {
-      {Stream({}), 2, 0, "the job has no drawing records on page 2"},
+      {Stream({}), 2, 0, "no page 2: the job has 1 page"},
       {bare(100000, 100000), 1, 0,
        "page 1 of 100000 x 100000 dots at 600 x 600 dpi cannot be drawn (at most 400000000 dots)"},
       {bare(20000, 20000), 1, 1200, "page 1 at 1200 dpi would be larger than 400000000 pixels"},

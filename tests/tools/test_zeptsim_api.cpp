@@ -29,11 +29,11 @@ TEST_F(ZeptsimApiTest, CallsInOrder) {
   const Row rows[] = {
       // No key: version 3, no last errors.
       {"api Office check enable lasterror caps 0 disable", 0,
-       "check: 3\nenable: 1\nlasterror 1: -1\ncaps 0: 32 ffffffffe0000000000000000000000000000000000000000000000000000000\n"
+       "check: 3 (API version 3)\nenable: 1\nlasterror 1: -1\ncaps 0: 32 ffffffffe0000000000000000000000000000000000000000000000000000000\n"
        "disable 1: 1\n"},
       {"driver ini set ZEPTAPIVer 20", 0, "[ZEPTAPI] ZEPTAPIVer=20 in C:\\Windows\\System32\\spool\\drivers\\x64\\3\\zeptdef.ini\n"},
       {"api Office check enable init 12 lasterror caps 0 disable", 0,
-       "check: 16\nenable: 1\ninit 12: 1\nlasterror 1: 0\ncaps 0: 64 "
+       "check: 16 (API version 16)\nenable: 1\ninit 12: 1\nlasterror 1: 0\ncaps 0: 64 "
        "fffffffff7effff0000000000000000000000000000000000000000000000000fdf8000000000000000000000000000000000000000000000000000000000000\n"
        "disable 1: 1\n"},
       // As a standard user; the quality copy round trip; a stale handle afterwards.
@@ -48,12 +48,12 @@ TEST_F(ZeptsimApiTest, CallsInOrder) {
       {"api Office enable printer Second enable init 9 lasterror handle 1 lasterror disable handle 2 disable", 0,
        "enable: 1\nenable: 2\ninit 9: 1\nlasterror 2: 0\nlasterror 1: 0\ndisable 1: 1\ndisable 2: 1\n"},
       {"driver ini set ZEPTAPIVer 2", 0, "[ZEPTAPI] ZEPTAPIVer=2 in C:\\Windows\\System32\\spool\\drivers\\x64\\3\\zeptdef.ini\n"},
-      {"api Office check enable init 9 lasterror disable", 0, "check: 2\nenable: 1\ninit 9: 1\nlasterror 1: -1\ndisable 1: 1\n"},
+      {"api Office check enable init 9 lasterror disable", 0, "check: 2 (API version 2)\nenable: 1\ninit 9: 1\nlasterror 1: -1\ndisable 1: 1\n"},
       {"--as alice driver ini set ZEPTAPIVer 16", 1, "zeptsim: changing the driver's files needs an administrator\n"},
       {"driver ini set ZEPTAPIVer", 0, "[ZEPTAPI] ZEPTAPIVer removed from C:\\Windows\\System32\\spool\\drivers\\x64\\3\\zeptdef.ini\n"},
       // Names the API refuses: none of these reaches a printer.
-      {"api " + longName + " check enable lasterror", 0, "check: 3\nenable: 0\nlasterror 0: -1\n"},
-      {"api Nowhere check enable", 0, "check: 3\nenable: 0\n"},
+      {"api " + longName + " check enable lasterror", 0, "check: 3 (API version 3)\nenable: 0\nlasterror 0: -1\n"},
+      {"api Nowhere check enable", 0, "check: 3 (API version 3)\nenable: 0\n"},
       {"api Office frobnicate", 2, nullptr},
       {"api Office init", 2, nullptr},
       {"api Office caps 4294967296", 2, nullptr},

@@ -56,7 +56,7 @@ TEST_F(ZeptsimApiSlots, EnableWithHostileSettingsFiles) {
     PutSettings(std::string("[Office]\r\n") + kRows[i].keys);
     Result r = zepttest::RunZeptsim(M() + "api Office check enable init 9 lasterror disable");
     EXPECT_EQ(0, r.exit) << i << ": " << r.output;
-    EXPECT_EQ("check: 16\nenable: 1\ninit 9: 1\nlasterror 1: 0\ndisable 1: 1\n", r.output) << i;
+    EXPECT_EQ("check: 16 (API version 16)\nenable: 1\ninit 9: 1\nlasterror 1: 0\ndisable 1: 1\n", r.output) << i;
     std::string after = GetSettings();
     if (kRows[i].slot)
       EXPECT_NE(std::string::npos, after.find(kRows[i].slot)) << i << ": " << after;

@@ -98,8 +98,9 @@ TEST_F(ZeptsimApiStatusTest, SetsAndGetsOfTheSampleModel) {
   std::string all;
   for (const char *run : kRuns) {
     Result r = zepttest::RunZeptsim(M() + run);
-    ASSERT_EQ(0, r.exit) << run << ": " << r.output;
-    all += "== " + std::string(run) + "\n" + r.output;
+    // A run whose status call answers -1 fails (exit 1), naming how many did.
+    ASSERT_TRUE(r.exit == 0 || r.exit == 1) << run << ": " << r.output;
+    all += "== " + std::string(run) + "\n" + r.output + "exit " + std::to_string(r.exit) + "\n";
   }
   zepttest::ExpectGoldenText(kGolden, all);
 }

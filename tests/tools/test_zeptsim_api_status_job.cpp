@@ -50,9 +50,10 @@ TEST_F(ZeptsimApiStatusJobTest, PrintMethodWatermarksAndFinishing) {
   std::string all;
   for (const char *run : kRuns) {
     Result r = zepttest::RunZeptsim(M() + run);
-    ASSERT_EQ(0, r.exit) << run << ": " << r.output;
+    // A run whose status call answers -1 fails (exit 1), naming how many did.
+    ASSERT_TRUE(r.exit == 0 || r.exit == 1) << run << ": " << r.output;
     EXPECT_EQ(std::string::npos, r.output.find("12a4")) << "a password printed in the clear";
-    all += "== " + std::string(run) + "\n" + r.output;
+    all += "== " + std::string(run) + "\n" + r.output + "exit " + std::to_string(r.exit) + "\n";
   }
   zepttest::ExpectGoldenText(kGolden, all);
 }

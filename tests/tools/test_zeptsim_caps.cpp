@@ -126,7 +126,12 @@ TEST_F(ZeptsimCapsTest, ChosenCapabilitiesAndErrors) {
       {"caps Office copies DC_SIZE Dc_Extra", 0, "DC_COPIES            999\nDC_SIZE              220\nDC_EXTRA             1016\n"},
       {"--as alice caps Office enumresolutions", 0, "DC_ENUMRESOLUTIONS   2\n  600 x 600 dpi\n  1200 x 1200 dpi\n"},
       {"caps Office DC_MEDIATYPES", 0, "DC_MEDIATYPES        -1 (not supported)\n"},
-      {"caps Office bogus", 2, "zeptsim: unknown capability 'bogus'\n"},
+      {"caps Office bogus", 2,
+       "zeptsim: unknown capability 'bogus' (one of: fields, papers, papersize, minextent, maxextent, bins, duplex, "
+       "size, extra, version, driver, binnames, enumresolutions, filedependencies, truetype, papernames, "
+       "orientation, copies, binadjust, emf_compliant, datatype_produced, collate, manufacturer, model, personality, "
+       "printrate, printrateunit, printermem, mediaready, staple, printrateppm, colordevice, nup, mediatypenames, "
+       "mediatypes; with or without DC_, any case)\n"},
       {"caps Nope", 1, "zeptsim: no printer 'Nope'\n"},  // 5
   };
   for (size_t r = 0; r < std::size(rows); r++) {

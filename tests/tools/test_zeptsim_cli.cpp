@@ -47,7 +47,7 @@ TEST(ZeptsimCli, HelpAndVersion) {
       // Each command's help lists its own options with their ranges, and only those.
       {"print --help", 0,
        {"Usage: zeptsim print", "PRINTER", "FILE", "standard input", "--copies N", "1 to 9999", "--pages A-B",
-        "--landscape", "--paper FORM", "--title TEXT", exitCodes},
+        "--landscape", "--paper PAPER", "--title TEXT", exitCodes},
        {"--raw", "--data", "--printer-default"}},
       {"settings show --help", 0, {"Usage: zeptsim settings show", "--raw", "--all"}, {"--copies"}},
       {"settings set --help", 0, {"--printer-default", "NAME=VALUE"}, {"--raw"}},

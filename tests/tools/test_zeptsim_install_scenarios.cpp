@@ -174,7 +174,8 @@ TEST_F(ZeptsimInstallScenarioTest, FirstRunDefaultsFollowTheInstallingAdministra
     if (r.locale) Run(std::string("user add ") + r.admin + " admin --locale " + r.locale);
     Run(std::string("--as ") + r.admin + " printer add " + r.printer);
     for (const char *user : users) {
-      const std::string settings = Run(std::string("--as ") + user + " settings show " + r.printer);
+      // --all: an item equal to the driver's default shows too.
+      const std::string settings = Run(std::string("--as ") + user + " settings show " + r.printer + " --all");
       for (auto [item, value] : {std::pair{"dmPaperSize", r.paper}, {"zdmDspUnit", r.unit}, {"zdmLocaleID", r.country}}) {
         std::string line = std::string("  ") + item;
         line.resize(37, ' ');

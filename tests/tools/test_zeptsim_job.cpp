@@ -10,6 +10,7 @@
 #include <winspool.h>
 #include "tests/support/machine_fixture.h"
 #include "tests/support/run_command.h"
+#include "zeptsim/spooler.h"
 #include "zeptsim/users.h"
 
 namespace test_zeptsim_job {
@@ -87,6 +88,40 @@ TEST_F(ZeptsimJobTest, ListSaveDelete) {
   char five[8];
   snprintf(five, sizeof five, "%05u", job);
   EXPECT_FALSE(zepttest::HostFileExists(machine->root() + "/drive_c/Windows/System32/spool/PRINTERS/" + five + ".SPL"));
+}
+
+// 'job list' names a job's status by its JOB_STATUS_* bits ("queued" for none, a bit without a
+// name in hex); --raw gives the number.
+TEST_F(ZeptsimJobTest, ListNamesTheStatus) {
+  Result add = RunTool(M() + "printer add Office");
+  ASSERT_EQ(add.exit, 0) << add.output;
+  struct Row {
+    DWORD status;
+    const char *shown;  // after the id
+    const char *raw;
+  };
+  const Row rows[] = {
+      {0, "queued ", "0x00000000 "},
+      {JOB_STATUS_PAUSED, "PAUSED ", "0x00000001 "},
+      {JOB_STATUS_BLOCKED_DEVQ, "BLOCKED_DEVQ ", "0x00000200 "},
+      {JOB_STATUS_PRINTING | JOB_STATUS_PAPEROUT, "PRINTING|PAPEROUT ", "0x00000050 "},
+      {JOB_STATUS_COMPLETE | 0x00100000, "COMPLETE|0x100000 ", "0x00101000 "},
+  };
+  for (const Row &r : rows) {
+    ZEPT_JOB job = {};
+    job.pDocument = u"report";
+    job.Status = r.status;
+    ASSERT_NE(ZeptAddJob(u"Office", &job), 0u);
+  }
+  Result named = RunTool(M() + "job list Office"), raw = RunTool(M() + "job list Office --raw");
+  ASSERT_EQ(named.exit, 0) << named.output;
+  ASSERT_EQ(raw.exit, 0) << raw.output;
+  for (size_t r = 0; r < std::size(rows); r++) {
+    char id[16];
+    snprintf(id, sizeof id, "\n%-6zu ", r + 1);
+    EXPECT_NE(named.output.find(id + std::string(rows[r].shown)), std::string::npos) << "row " << r << "\n" << named.output;
+    EXPECT_NE(raw.output.find(id + std::string(rows[r].raw)), std::string::npos) << "row " << r << "\n" << raw.output;
+  }
 }
 
 }  // namespace

@@ -309,7 +309,7 @@ TEST_F(ZeptsimPrintTest, BadFilesAndOptionsPrintNothing) {
       {"print Recorder " + text + " --pages 3-2", 2, "--pages takes"},
       {"print Recorder " + text + " --copies 0", 2, "--copies takes"},
       {"print Recorder " + text + " --paper Nonsense", 1,
-       "no form 'Nonsense' on printer 'Recorder'; the forms it offers: Letter, Letter Small, Tabloid,"},
+       "no paper 'Nonsense' on printer 'Recorder'; the papers it offers: Letter, Letter Small, Tabloid,"},
       {"print Nowhere " + text, 1, "no printer 'Nowhere'"},
       {"print Recorder", 2, "usage: zeptsim print"},  // 10
       {"print Recorder " + machine->root(), 1, "cannot read " + machine->root() + ": Is a directory"},
@@ -492,8 +492,8 @@ TEST_F(ZeptsimPrintOfficeTest, FormsAndCopiesTheDriverDoesNotTakeAreRefusedSayin
   };
   const Row rows[] = {
       {" --paper Tabloid", 1,
-       "zeptsim: no form 'Tabloid' on printer 'Office'; the forms it offers: A3, A4, A5, B4 (JIS), B5 (JIS), Letter, "
-       "Legal, Executive\n"},
+       "zeptsim: no paper 'Tabloid' on printer 'Office'; the papers it offers: A3, A4, A5, B4 (JIS) or B4, B5 (JIS) or "
+       "B5, Letter, Legal, Executive, Custom size\n"},
       {" --copies 1000", 1, "zeptsim: --copies 1000: printer 'Office' takes at most 999 copies (its driver made "},
       {" --copies 999 --paper letter", 0, "printed page 1 of 1 as job 1 on 'Office' (999 copies asked of the driver)"},
   };

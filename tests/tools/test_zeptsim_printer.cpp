@@ -14,6 +14,7 @@
 #include <winspool.h>
 #include "tests/support/machine_fixture.h"
 #include "tests/support/run_command.h"
+#include "zeptsim/spooler.h"
 #include "zeptsim/users.h"
 
 namespace test_zeptsim_printer {
@@ -269,6 +270,40 @@ TEST_F(ZeptsimPrinterTest, ControlCharactersInNamesAreShownEscaped) {
     for (char c : show.out + add.out + again.err)
       EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << "row " << i << ": control " << int(c);
   }
+}
+
+// 'printer list': every printer of the machine with its driver and queued jobs, for any user;
+// 'printer show' names what was installed and counts the printer data 'printer data list' shows.
+TEST_F(ZeptsimPrinterTest, ListAndShowSayWhatIsInstalled) {
+  Result empty = Run({"printer", "list"});
+  ASSERT_EQ(empty.code, 0) << empty.err;
+  EXPECT_EQ(empty.out, "(no printers: add one with 'zeptsim printer add NAME')\n");
+  ASSERT_EQ(Run({"printer", "add", "Office"}).code, 0);
+  ASSERT_EQ(Run({"printer", "add", "Annex West"}).code, 0);
+  ZEPT_JOB job = {};
+  job.pDocument = u"report";
+  ASSERT_NE(ZeptAddJob(u"Annex West", &job), 0u);
+  const std::string want = std::string("name                     driver                   jobs\n") +
+                           "Office                   Zept Z2200               0\n" +
+                           "Annex West               Zept Z2200               1\n";
+  for (const char *user : {"Administrator", "alice"}) {
+    Result list = Run({"--as", user, "printer", "list"});
+    ASSERT_EQ(list.code, 0) << user << ": " << list.err;
+    EXPECT_EQ(list.out, want) << user;
+  }
+  EXPECT_EQ(Run({"printer", "list", "Office"}).code, 2);
+
+  Result show = Run({"printer", "show", "Office"});
+  ASSERT_EQ(show.code, 0) << show.err;
+  Result data = Run({"printer", "data", "list", "Office"});
+  ASSERT_EQ(data.code, 0) << data.err;
+  const size_t values = (size_t)std::count(data.out.begin(), data.out.end(), '\n') - 1;  // less the heading
+  EXPECT_NE(show.out.find("printer data: " + std::to_string(values) + " values (see 'zeptsim printer data list Office')\n"),
+            std::string::npos)
+      << show.out;
+  for (const char *value : {": binary ", ": sz ", ": dword "})
+    EXPECT_EQ(show.out.find(value), std::string::npos) << "no value of the data itself: " << show.out;
+  EXPECT_LT(std::count(show.out.begin(), show.out.end(), '\n'), 30) << show.out;
 }
 
 // A refused 'printer add' writes nothing: names that are not plain Windows file names (on the

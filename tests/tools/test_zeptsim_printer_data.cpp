@@ -24,23 +24,19 @@ std::vector<std::string> Lines(const std::string &text) {
   return lines;
 }
 
-// The line of `name` in a listing split into its columns; empty when none.
+// The line of `name` in a listing split into its columns (name, type, size, value: the rest of
+// the line); empty when none.
 std::vector<std::string> Row(const std::string &listing, const std::string &name) {
   for (const std::string &line : Lines(listing)) {
     std::istringstream in(line);
-    std::vector<std::string> columns;
-    for (std::string c; in >> c;) columns.push_back(c);
-    if (!columns.empty() && columns[0] == name) return columns;
+    std::vector<std::string> columns(3);
+    if (!(in >> columns[0] >> columns[1] >> columns[2]) || columns[0] != name) continue;
+    std::string value;
+    std::getline(in >> std::ws, value);
+    columns.push_back(value);
+    return columns;
   }
   return {};
-}
-
-// The UTF-16 bytes of an ASCII text as hex, with or without the terminator.
-std::string Utf16Hex(const std::string &text, bool terminator) {
-  std::string out;
-  char two[3];
-  for (unsigned char c : text) snprintf(two, sizeof two, "%02x", c), out += two, out += "00";
-  return terminator ? out + "0000" : out;
 }
 
 class ZeptsimPrinterDataTest : public zepttest::ZeptsimOfficeTest {};
@@ -53,29 +49,38 @@ TEST_F(ZeptsimPrinterDataTest, ListShowsWhatTheDriverKeepsForANewPrinter) {
   struct Want {
     const char *name;
     const char *type;
-    std::string bytes;  // hex; empty: any
+    const char *size;   // bytes; null: any
+    const char *value;  // as shown: strings as quoted text; null: any
   };
+  // Strings show as text; their size tells a value stored without its terminator.
   const Want want[] = {
-      {"SPLUserModePrinterDriver", "sz", Utf16Hex("zeptout.DLL", false)},
-      {"DriverIniFileName", "sz", Utf16Hex("zeptset.ini", false)},
-      {"DriverGRFileName", "sz", Utf16Hex("zeptgr.dll", true)},
-      {"ZEPTPrinterName", "sz", Utf16Hex("Office", true)},
-      {"LogFileName", "sz", Utf16Hex("zeptgr.log", true)},  // 4
-      {"DriverName", "sz", ""},
-      {"HelpFileName", "sz", ""},
-      {"zdmLockInfo", "binary", ""},
-      {"zdmLock000InfoBit", "binary", ""},
-      {"DeviceFontNum", "binary", ""},  // 9
-      {"DeviceFont", "binary", ""},
-      {"FontTableNum", "binary", ""},
+      {"SPLUserModePrinterDriver", "sz", "22", "\"zeptout.DLL\""},
+      {"DriverIniFileName", "sz", "22", "\"zeptset.ini\""},
+      {"DriverGRFileName", "sz", "22", "\"zeptgr.dll\""},
+      {"ZEPTPrinterName", "sz", "14", "\"Office\""},
+      {"LogFileName", "sz", "22", "\"zeptgr.log\""},  // 4
+      {"DriverName", "sz", nullptr, "\"Zept Z2200\""},
+      {"HelpFileName", "sz", nullptr, nullptr},
+      {"zdmLockInfo", "binary", nullptr, nullptr},
+      {"zdmLock000InfoBit", "binary", nullptr, nullptr},
+      {"DeviceFontNum", "binary", "2", nullptr},  // 9
+      {"DeviceFont", "binary", nullptr, nullptr},
+      {"FontTableNum", "binary", "2", "0500"},
   };
   for (size_t r = 0; r < std::size(want); r++) {
     std::vector<std::string> row = Row(list.output, want[r].name);
     ASSERT_EQ(row.size(), 4u) << "row " << r << " " << want[r].name << "\n" << list.output;
     EXPECT_EQ(row[1], want[r].type) << "row " << r;
-    EXPECT_EQ(std::to_string(row[3].size() / 2), row[2]) << "row " << r << ": the size counts the bytes shown";
-    if (!want[r].bytes.empty()) {
-      EXPECT_EQ(row[3], want[r].bytes) << "row " << r << " " << want[r].name;
+    if (want[r].size) {
+      EXPECT_EQ(row[2], want[r].size) << "row " << r << " " << want[r].name;
+    }
+    if (want[r].value) {
+      EXPECT_EQ(row[3], want[r].value) << "row " << r << " " << want[r].name;
+    }
+    if (row[1] == "binary") {
+      EXPECT_EQ(std::to_string(row[3].size() / 2), row[2]) << "row " << r << ": the size counts the bytes shown";
+    } else {
+      EXPECT_EQ(row[3].front(), '"') << "row " << r << ": a string shows as text";
     }
   }
   // The device fonts: as many 68-byte records as their count says, and at least one.
@@ -95,10 +100,12 @@ TEST_F(ZeptsimPrinterDataTest, AnAdministratorsTraySettingShowsInAUsersSettings)
       if (line.rfind("  zdmTray1Paper ", 0) == 0) return line;
     return std::string();
   };
-  Result before = RunTool(M() + "--as alice settings show Office");
+  // Equal to the driver's default, the item shows with --all only.
+  Result before = RunTool(M() + "--as alice settings show Office --all");
   ASSERT_EQ(before.exit, 0) << before.output;
   ASSERT_FALSE(trayLine(before.output).empty()) << before.output;
   EXPECT_EQ(trayLine(before.output)[37], ' ') << trayLine(before.output);
+  EXPECT_EQ(trayLine(RunTool(M() + "--as alice settings show Office").output), "");
 
   Result refused = RunTool(M() + "--as alice printer data set Office Tray1Paper binary 0900");
   EXPECT_EQ(refused.exit, 1) << refused.output;

@@ -182,7 +182,7 @@ TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
       {"job render Office " + job + " --page 1", 2, "usage: zeptsim job render PRINTER JOB --page N --out FILE.png"},
       {"job render Office " + job + " --out " + a + " --page 0", 2, "--page takes a page number from 1"},
       {"job render Office " + job + " --out " + a + " --page 1 --dpi 0", 2, "--dpi takes a number from 1 to 9600"},
-      {"job render Office " + job + " --out " + a + " --page 2", 1, "the job has no drawing records on page 2"},
+      {"job render Office " + job + " --out " + a + " --page 2", 1, "no page 2: the job has 1 page"},
       {"job render Office 999 --out " + a + " --page 1", 1, "no job 999 on printer 'Office'"},
       // 5
       {"job render Office " + job + " --out " + machine->root() + "/no/such/dir/x.png --page 1 --dpi 10", 1,

@@ -84,8 +84,8 @@ TEST_F(ZeptsimSettingsTest, StoresWhatTheDriverMadeOfTheValues) {
       {"--as alice settings set Office dmPaperSize=12345", 1, "dmPaperSize=12345: the value is not offered by the driver now (A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size)", 3, 1},
       {"--as alice settings set Office zdmJOBPassword=1234 dmCopies=4", 0,
        "zdmJOBPassword                     \"\" (asked 1234), not stored", 4, 1},
-      {"--as alice settings set Office dmCopies=x", 2, "dmCopies=x: the value needs a number", 4, 1},  // 4
-      {"--as alice settings set Office dmCopies=70000", 2, "out of range", 4, 1},
+      {"--as alice settings set Office dmCopies=x", 1, "dmCopies=x: the value needs a number", 4, 1},  // 4
+      {"--as alice settings set Office dmCopies=70000", 1, "out of range", 4, 1},
       {"--as alice settings set Office dmSize=2", 2, "'dmSize' is not a setting", 4, 1},
       {"--as alice settings set Office nothing", 2, "is not NAME=VALUE", 4, 1},
       {"--as alice settings set Office dmCopies=5 --printer-default", 1, "only administrators", 4, 1},
@@ -170,7 +170,8 @@ TEST_F(ZeptsimSettingsTest, SetThenShowAgreeWithThePrintedJob) {
   for (size_t r = 0; r < std::size(rows); r++) {
     Result set = RunTool(M() + "--as alice settings set Office " + rows[r].set);
     ASSERT_EQ(set.exit, 0) << "row " << r << ": " << set.output;
-    Result shown = RunTool(M() + "--as alice settings show Office");
+    // --all: the items equal to the driver's defaults show too.
+    Result shown = RunTool(M() + "--as alice settings show Office --all");
     ASSERT_EQ(shown.exit, 0) << "row " << r << ": " << shown.output;
     EXPECT_EQ(shown.output.rfind("Settings of printer Office as your applications get them: your stored default", 0), 0u)
         << "row " << r << ": " << shown.output;
@@ -267,8 +268,9 @@ TEST_F(ZeptsimSettingsTest, FormNameFollowsThePaper) {
 // a fresh printer), a number's range, the output resolutions of the model.
 TEST_F(ZeptsimSettingsTest, OptionsListWhatTheDriverOffersNow) {
   ASSERT_EQ(RunTool(M() + "--as alice settings set Office dmPaperSize=Letter").exit, 0);
-  const std::string papers[] = {"8 A3", "9 A4", "11 A5", "12 B4", "13 B5", "1 Letter", "5 Legal", "7 Executive",
-                                "256 Custom size"};
+  // Each paper by its form name and its short name where they differ, as every command takes them.
+  const std::string papers[] = {"8 A3", "9 A4", "11 A5", "12 B4 (JIS) or B4", "13 B5 (JIS) or B5", "1 Letter", "5 Legal",
+                                "7 Executive", "256 Custom size"};
   auto paperList = [&](const char *current) {
     std::string out = "dmPaperSize:\n";
     for (const std::string &p : papers) out += std::string(p == current ? "  * " : "    ") + p + "\n";
@@ -301,6 +303,14 @@ TEST_F(ZeptsimSettingsTest, OptionsListWhatTheDriverOffersNow) {
   ASSERT_EQ(all.exit, 0) << all.output;
   EXPECT_NE(all.output.find(paperList("1 Letter")), std::string::npos) << all.output;
   EXPECT_NE(all.output.find("dmCopies: 1 to 999 (now 1)\n"), std::string::npos) << all.output;
+  // A form name: the papers that have a form, by both their names.
+  Result forms = RunTool(M() + "settings options Office dmFormName");
+  ASSERT_EQ(forms.exit, 0) << forms.output;
+  EXPECT_EQ(forms.output.rfind("dmFormName: a paper by name, one of: A3, A4, A5, B4 (JIS) or B4, B5 (JIS) or B5, Letter, "
+                               "Legal, Executive (now ",
+                               0),
+            0u)
+      << forms.output;
 }
 
 // A value the driver does not take fails with its name and a non-zero exit, and nothing of the
@@ -316,8 +326,8 @@ TEST_F(ZeptsimSettingsTest, ValuesTheDriverDoesNotTakeStoreNothing) {
   const Row rows[] = {
       {"dmCopies=5 dmPaperSize=70", 1, "zeptsim: dmPaperSize=70: the value is not offered by the driver now (A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size); nothing stored\n"},
       {"dmCopies=5 'dmDefaultSource=Tray 2'", 1, "zeptsim: dmDefaultSource=Tray 2: the value is not offered by the driver now (Auto select, Tray 1, Bypass tray); nothing stored\n"},
-      {"dmCopies=5 dmPaperSize=A6", 2, "zeptsim: dmPaperSize=A6: the value needs a number or one of: A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size; nothing stored\n"},
-      {"dmCopies=5 dmFormName=Nope", 1, "zeptsim: dmFormName=Nope: the value names no form of this machine; nothing stored\n"},
+      {"dmCopies=5 dmPaperSize=A6", 1, "zeptsim: dmPaperSize=A6: the value names no paper of the printer (A3, A4, A5, B4 (JIS) or B4, B5 (JIS) or B5, Letter, Legal, Executive, Custom size); nothing stored\n"},
+      {"dmCopies=5 dmFormName=Nope", 1, "zeptsim: dmFormName=Nope: the value names no paper of the printer (A3, A4, A5, B4 (JIS) or B4, B5 (JIS) or B5, Letter, Legal, Executive, Custom size); nothing stored\n"},
       {"dmCopies=5 dmYResolution=1200", 1, "  dmYResolution                      600 (asked 1200), not taken\n"},  // 4
       {"dmCopies=5 dmYResolution=1200", 1, "zeptsim: the driver did not take dmYResolution=1200\n"},
       {"dmCopies=5 dmOrientation=0", 1, "zeptsim: dmOrientation=0: the value is not offered by the driver now (Portrait, Landscape); nothing stored\n"},
@@ -386,9 +396,31 @@ TEST_F(ZeptsimSettingsTest, ShowMarksWhatDiffersAndNamesTheOrigin) {
   }
   EXPECT_GT(unnamed, 0u) << all.output;
   EXPECT_GT(marked, 0u) << all.output;
-  EXPECT_EQ(Lines(plain.output).size() + unnamed, Lines(all.output).size());
-  for (const std::string &line : Lines(plain.output))
+  // Without --all: every public field, of the rest only what differs (no unnamed item), and a
+  // last line that counts the items left out.
+  size_t allItems = 0, plainItems = 0;
+  bool pastPublic = false;
+  for (const std::string &line : Lines(all.output)) allItems += line.rfind("  ", 0) == 0;
+  for (const std::string &line : Lines(plain.output)) {
+    if (line == "Private fields:") pastPublic = true;
+    if (line.rfind("  ", 0) != 0) continue;
+    plainItems++;
     EXPECT_FALSE(line.size() > 2 && isdigit((unsigned char)line[2])) << line;
+    if (pastPublic) {
+      EXPECT_EQ(line.size() > 37 ? line[37] : ' ', '*') << line;
+    }
+  }
+  for (const std::string &line : Lines(all.output)) {
+    if (line.size() > 38 && line[0] == ' ' && line[37] == '*') {
+      EXPECT_NE(plain.output.find("\n" + line + "\n"), std::string::npos) << line;
+    }
+  }
+  EXPECT_GT(plainItems, 30u) << plain.output;  // the public fields
+  EXPECT_NE(plain.output.find("\n(" + std::to_string(allItems - plainItems - unnamed) +
+                              " more items as the driver's defaults: 'zeptsim settings show Office --all' lists every "
+                              "item)\n"),
+            std::string::npos)
+      << plain.output;
   // --raw: the 1236 bytes, 16 to a line.
   Result raw = RunTool(M() + "settings show Office --raw");
   ASSERT_EQ(raw.exit, 0) << raw.output;

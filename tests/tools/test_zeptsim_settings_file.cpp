@@ -73,7 +73,8 @@ TEST_F(ZeptsimSettingsFileTest, RefusedImportsStoreNothing) {
   };
   const Row rows[] = {
       {"--as alice settings import Annex 'C:\\zept-other.zst'", 1, "status 1\n"},
-      {"--as alice settings import Annex 'C:\\no-folder\\x.zst'", 1, "status 2\n"},
+      {"--as alice settings import Annex 'C:\\no-folder\\x.zst'", 1,
+       "cannot read the settings file C:\\no-folder\\x.zst: ERROR_PATH_NOT_FOUND (3)"},
       {"--as alice settings import Annex zept-office.zst", 2, "is not a path with a drive"},
       {"--as alice settings import Annex", 2, "FILE is required"},
       {"--as alice settings export Annex office.zst", 2, "is not a path with a drive"},  // 4

@@ -227,8 +227,8 @@ TEST_F(ZeptsimFiles, SpoolFolderPicker) {
   // For this printer only: its printer data.
   r = Sheet(pick + "check 2897 off\nok\ncancel\n", "");
   ASSERT_EQ(r.exit, 0) << r.output;
-  std::string data = Run("printer data list Office");  // "c:\Spool" in UTF-16
-  EXPECT_TRUE(std::regex_search(data, std::regex(R"(\nSpoolDirectory +sz +18  63003a005c00530070006f006f006c000000\n)"))) << data;
+  std::string data = Run("printer data list Office");  // "c:\Spool" in UTF-16, with its terminator
+  EXPECT_TRUE(std::regex_search(data, std::regex(R"(\nSpoolDirectory +sz +18  "c:\\Spool"\n)"))) << data;
   EXPECT_EQ(Boxes(""), "no message boxes\n");
 
   // A user.

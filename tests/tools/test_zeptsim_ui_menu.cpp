@@ -112,7 +112,7 @@ TEST_F(ZeptsimUiMenu, HostedSessionAnswersTheCommandChosen) {
     int exit;
     const char *output;
   } rows[] = {
-      {"ui do menu 0", 1, "no menu is open\n"},
+      {"ui do menu 0", 1, "zeptsim: no menu is open\n"},
       {"ui do rclick 1010", 0, ""},
       {"ui do menu Copy", 0, "menu command 20004\n"},
       {"ui do rclick 1010", 0, ""},

@@ -169,8 +169,10 @@ TEST_F(ZeptsimUi, HostedSession) {
       {"ui do type 1020 \"12\"", 0, ""},
       {"ui do check 1001", 0, ""},
       {"ui do expect 1020 text 12", 0, ""},
-      {"ui do click 4242", 1, "no control 4242 in the window\n"},
-      {"ui do expect 1001 unchecked", 1, "expected control 1001 unchecked, found checked\n"},
+      {"ui do click 4242", 1, "zeptsim: no control 4242 in the window\n"},
+      {"ui do click 99999", 1, "zeptsim: no control 99999 in the window\n"},  // past the ids there are
+      {"ui do click x", 1, "zeptsim: 'click' needs a control id\n"},
+      {"ui do expect 1001 unchecked", 1, "zeptsim: expected control 1001 unchecked, found checked\n"},
       {"ui do type 1022 hidden", 0, ""},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,11 @@ TEST_F(ZeptsimSheets, DocumentSheetEndings) {
     EXPECT_NE(r.output.find("\n  dmOrientation                        2 Landscape\n"), std::string::npos) << i;
     for (const std::string &line : ChangedLines(r.output))
       EXPECT_EQ(line.rfind("  dmMediaType ", 0), 0u) << i << " " << line;
+    // Past the public fields only what the sheet changed, and a count of the rest.
+    const std::string privateFields = r.output.substr(r.output.find("\nPrivate fields:\n") + 17);
+    EXPECT_EQ(privateFields.find("\n  "), std::string::npos) << i << " " << privateFields;
+    EXPECT_TRUE(std::regex_match(privateFields, std::regex(R"(\([1-9][0-9]* other items unchanged\)\n)")))
+        << i << " " << privateFields;
   }
   r = Open("document", "apply\n", "alice");
   EXPECT_EQ(r.exit, 1) << r.output;
@@ -172,7 +178,7 @@ TEST_F(ZeptsimSheets, DeviceSheetWithAndWithoutPermission) {
   EXPECT_GE(calls, 3u) << "INIT, GET_INFO_HEADER and DESTROY at least";
   // The administrator's right to change the printer is probed at opening by writing its
   // permission word; Cancel stores nothing else.
-  const std::string probed = before.output + "Permission                   dword           4  01000000\n";
+  const std::string probed = before.output + "Permission                   dword           4  1\n";
   data = RunZeptsim(M() + "printer data list Office");
   EXPECT_EQ(data.output, probed);
   r = Open("device", "ok\n");
@@ -288,14 +294,14 @@ TEST_F(ZeptsimSheets, HostedDocumentSheet) {
     const char *output;
   } rows[] = {
       {"ui do expect 2001 visible", 0, ""},
-      {"ui do expect 2036 visible", 1, "no control 2036 in the window\n"},
+      {"ui do expect 2036 visible", 1, "zeptsim: no control 2036 in the window\n"},
       {"ui do page Basic", 0, ""},
       {"ui do expect 2036 visible", 0, ""},
-      {"ui do expect 2001 visible", 1, "no control 2001 in the window\n"},
+      {"ui do expect 2001 visible", 1, "zeptsim: no control 2001 in the window\n"},
       {"ui do page 1", 0, ""},  // 5
       {"ui do expect 2001 visible", 0, ""},
       {"ui do page 2", 0, ""},
-      {"ui do page 99", 1, "the sheet has no page \"99\"\n"},
+      {"ui do page 99", 1, "zeptsim: the sheet has no page \"99\"\n"},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     r = RunZeptsim(M() + rows[i].args);

@@ -378,11 +378,17 @@ int CmdApi(const Args &a) {
     return Fail(kFailed, "the printer's name has no 8-bit form");
   }
   DWORD handle = 0;
+  // Every call runs, as a program's would; a status call that answers its failure fails the
+  // command at the end.
+  size_t failedCalls = 0;
   for (size_t i = 1; i < a.words.size(); i++) {
     const std::string &w = a.words[i];
     DWORD n = 0;
     if (w == "check") {
-      printf("check: %ld\n", (long)x.check(name.c_str()));
+      // The answer is the highest API version the printer's driver offers; 0 none.
+      const LONG version = x.check(name.c_str());
+      printf("check: %ld (%s)\n", (long)version,
+             version > 0 ? ("API version " + std::to_string(version)).c_str() : "no API version");
     } else if (w == "enable") {
       handle = x.enable(name.c_str());
       printf("enable: %lu\n", (unsigned long)handle);
@@ -408,10 +414,12 @@ int CmdApi(const Args &a) {
     } else if (w == "bundle") {
       CallBundle(x, handle);
     } else if (w == "get" || w == "set") {
-      if (!ApiStatusCall(module, handle, a.words, i, mode, why)) {
+      bool callFailed = false;
+      if (!ApiStatusCall(module, handle, a.words, i, mode, callFailed, why)) {
         FreeLibrary(module);
         return Fail(kFailed, why);
       }
+      failedCalls += callFailed;
       i += (size_t)ApiStatusCallWords(a.words, i, why);
     } else if (w == "devmode") {
       ParseNumber32(a.words[++i], n);
@@ -438,6 +446,9 @@ int CmdApi(const Args &a) {
     }
   }
   FreeLibrary(module);
+  if (failedCalls)
+    return Fail(kFailed, std::to_string(failedCalls) + (failedCalls == 1 ? " status call" : " status calls") +
+                             " answered -1 (see each one's error above)");
   return kOk;
 }
 

@@ -227,8 +227,31 @@ int ApiStatusCallWords(const std::vector<std::string> &words, size_t i, std::str
   return taken;
 }
 
+std::string ApiErrorText(LONG error) {
+  struct Meaning {
+    LONG error;
+    const char *text;
+  };
+  static const Meaning kMeanings[] = {
+      {-1, "no such handle"},
+      {2, "not supported at this API version"},
+      {5, "no structure given"},
+      {6, "the structure's version is not available here"},
+      {7, "refused: a conflict, a value not taken or a failed check"},
+      {10, "the settings file's path or file"},
+      {100, "internal error"},
+      {200, "communication with the printer"},
+      {1000, "colour and resolution locked by the user's quality macro"},
+      {1001, "a settings file of another driver"},
+      {1002, "a job action in a terminal-server session"},
+  };
+  for (const Meaning &m : kMeanings)
+    if (m.error == error) return std::to_string(error) + " (" + m.text + ")";
+  return std::to_string(error);
+}
+
 bool ApiStatusCall(HMODULE module, DWORD handle, const std::vector<std::string> &words, size_t i, DWORD mode,
-                   std::string &why) {
+                   bool &failed, std::string &why) {
   GetStatusProc get = ExportOf<GetStatusProc>(module, "ZeptDrvGetStatus");
   SetStatusProc set = ExportOf<SetStatusProc>(module, "ZeptDrvSetStatus");
   LastErrorProc lastError = ExportOf<LastErrorProc>(module, "ZeptDrvGetLastError");
@@ -245,7 +268,9 @@ bool ApiStatusCall(HMODULE module, DWORD handle, const std::vector<std::string> 
     if (i + 2 < words.size()) ParseValue(words[i + 2], version);
     memcpy(s.data(), &version, 4);
     LONG r = get(handle, id, s.data(), version);
-    printf("get %lu: %ld error %ld\n", (unsigned long)id, (long)r, (long)lastError(handle));
+    failed = r == -1;
+    printf("get %lu: %ld%s error %s\n", (unsigned long)id, (long)r, failed ? " (failed)" : "",
+           ApiErrorText(lastError(handle)).c_str());
     PrintStructure(s.data(), rows, r > 0 && (size_t)r <= kStructureBytes ? (size_t)r : StructureBytes(rows));
     return true;
   }
@@ -257,8 +282,9 @@ bool ApiStatusCall(HMODULE module, DWORD handle, const std::vector<std::string> 
   for (int k = 2; k <= taken; k++) PutField(s.data(), rows, words[i + k], why);
   BYTE bitmap[kBitmapBytes] = {};
   LONG r = set(handle, id, s.data(), bitmap, mode);
-  printf("set %lu: %ld error %ld changed%s\n", (unsigned long)id, (long)r, (long)lastError(handle),
-         ChangedIds(bitmap).c_str());
+  failed = r == -1;
+  printf("set %lu: %ld%s error %s changed%s\n", (unsigned long)id, (long)r, failed ? " (failed)" : "",
+         ApiErrorText(lastError(handle)).c_str(), ChangedIds(bitmap).c_str());
   PrintStructure(s.data(), rows, StructureBytes(rows));
   return true;
 }

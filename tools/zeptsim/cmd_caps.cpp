@@ -181,12 +181,27 @@ bool Show(const std::u16string &printer, const Capability &c) {
 
 }  // namespace
 
+const std::string &CapabilityNames() {
+  static const std::string names = [] {
+    std::string list;
+    for (const Capability &c : kCapabilities) {
+      std::string shortName = c.name + 3;
+      for (char &ch : shortName) ch = (char)(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+      list += (list.empty() ? "" : ", ") + shortName;
+    }
+    return list;
+  }();
+  return names;
+}
+
 int CmdCaps(const Args &a) {
-  if (a.words.empty()) return Fail(kUsage, "usage: zeptsim caps PRINTER [NAME...]");
+  if (a.words.empty()) return Fail(kUsage, "usage: zeptsim caps PRINTER [CAPABILITY...]");
   std::vector<const Capability *> chosen;
   for (size_t i = 1; i < a.words.size(); i++) {
     const Capability *c = Find(a.words[i]);
-    if (!c) return Fail(kUsage, "unknown capability '" + a.words[i] + "'");
+    if (!c)
+      return Fail(kUsage, "unknown capability '" + a.words[i] + "' (one of: " + CapabilityNames() +
+                              "; with or without DC_, any case)");
     chosen.push_back(c);
   }
   if (chosen.empty())

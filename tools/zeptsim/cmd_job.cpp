@@ -82,8 +82,44 @@ bool ReadSpoolFile(const std::string &printer, const std::string &jobText, DWORD
 // Lists the jobs of a printer, one line each: id, status bits, pages, bytes, owner, document.
 // Names come from other users: their control characters are shown escaped, never sent to the
 // terminal, and the owner column is padded by the columns its name takes.
+namespace {
+
+// A job's status by the names of its JOB_STATUS_* bits joined by '|' ("queued" when none is
+// set, a bit without a name in hex); with `raw` the number.
+std::string JobStatusText(DWORD status, bool raw) {
+  char hex[16];
+  snprintf(hex, sizeof hex, "0x%08x", (unsigned)status);
+  if (raw) return hex;
+  static const struct {
+    DWORD bit;
+    const char *name;
+  } kBits[] = {
+      {JOB_STATUS_PAUSED, "PAUSED"},     {JOB_STATUS_ERROR, "ERROR"},
+      {JOB_STATUS_DELETING, "DELETING"}, {JOB_STATUS_SPOOLING, "SPOOLING"},
+      {JOB_STATUS_PRINTING, "PRINTING"}, {JOB_STATUS_OFFLINE, "OFFLINE"},
+      {JOB_STATUS_PAPEROUT, "PAPEROUT"}, {JOB_STATUS_PRINTED, "PRINTED"},
+      {JOB_STATUS_DELETED, "DELETED"},   {JOB_STATUS_BLOCKED_DEVQ, "BLOCKED_DEVQ"},
+      {JOB_STATUS_USER_INTERVENTION, "USER_INTERVENTION"}, {JOB_STATUS_RESTART, "RESTART"},
+      {JOB_STATUS_COMPLETE, "COMPLETE"},
+  };
+  std::string text;
+  DWORD rest = status;
+  for (const auto &b : kBits)
+    if (status & b.bit) {
+      text += (text.empty() ? "" : "|") + std::string(b.name);
+      rest &= ~b.bit;
+    }
+  if (rest) {
+    snprintf(hex, sizeof hex, "0x%x", (unsigned)rest);
+    text += (text.empty() ? "" : "|") + std::string(hex);
+  }
+  return text.empty() ? "queued" : text;
+}
+
+}  // namespace
+
 int CmdJobList(const Args &a) {
-  if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim job list PRINTER");
+  if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim job list PRINTER [--raw]");
   if (!UseMachine(a)) return kNoMachine;
   HANDLE h = nullptr;
   int code = kOk;
@@ -96,13 +132,13 @@ int CmdJobList(const Args &a) {
     ClosePrinter(h);
     return Fail(kFailed, "cannot list the jobs: " + WinError(e));
   }
-  printf("%-6s %-10s %-5s %-10s %s %s\n", "id", "status", "pages", "bytes", Pad("owner", 16).c_str(), "document");
+  printf("%-6s %-12s %-5s %-10s %s %s\n", "id", "status", "pages", "bytes", Pad("owner", 16).c_str(), "document");
   const JOB_INFO_2W *j = (const JOB_INFO_2W *)buf.data();
   for (DWORD i = 0; i < count; ++i) {
     std::string owner = j[i].pUserName ? Printable(j[i].pUserName) : "";
     std::string document = j[i].pDocument ? Printable(j[i].pDocument) : "";
-    printf("%-6u 0x%08x %-5u %-10u %s %s\n", j[i].JobId, j[i].Status, j[i].TotalPages, j[i].Size, Pad(owner, 16).c_str(),
-           document.c_str());
+    printf("%-6u %-12s %-5u %-10u %s %s\n", j[i].JobId, JobStatusText(j[i].Status, a.raw).c_str(), j[i].TotalPages,
+           j[i].Size, Pad(owner, 16).c_str(), document.c_str());
   }
   ClosePrinter(h);
   return kOk;

@@ -1,5 +1,7 @@
 // zeptsim machine ...
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include <windows.h>
 #include "tools/zeptsim/zeptsim.h"
@@ -33,6 +35,11 @@ constexpr SettingRow kSettings[] = {
 int CmdMachineInit(const Args &a) {
   if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim machine init DIR");
   const std::string &dir = a.words[0];
+  // A machine is never made over another: its users, printers and jobs would stay behind.
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::path(dir) / "machine.conf", ec))
+    return Fail(kFailed, "a machine already exists in " + dir +
+                             "; nothing changed (remove the folder first for a fresh machine)");
   if (!ZeptMachineCreate(dir.c_str()))
     return Fail(kFailed, "cannot make a machine in " + dir + ": " + WinError(GetLastError()));
   printf("machine ready in %s\n", dir.c_str());

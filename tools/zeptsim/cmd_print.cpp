@@ -746,63 +746,12 @@ std::vector<uint8_t> StartingDevmode(HANDLE printer, const std::u16string &name)
   return out;
 }
 
-// A form the printer offers: its name in the machine's form list and its paper number (its
-// place in that list); or a paper of the driver's own without a form (a free size), by the name
-// the driver gives it.
-struct Form {
-  std::u16string name;
-  short paper;
-  bool driverOnly = false;
-};
-
-// The machine's built-in forms the printer offers: the papers its driver lists (DC_PAPERS) that
-// have a built-in form, or every built-in form when the driver lists none.
-std::vector<Form> OfferedForms(HANDLE printer, const std::u16string &device) {
-  DWORD need = 0, count = 0;
-  EnumFormsW(printer, 1, nullptr, 0, &need, &count);
-  std::vector<uint8_t> buf(need ? need : 1);
-  std::vector<Form> builtin;
-  if (EnumFormsW(printer, 1, buf.data(), need, &need, &count)) {
-    const FORM_INFO_1W *forms = (const FORM_INFO_1W *)buf.data();
-    for (DWORD i = 0; i < count && i < 0x7FFF; ++i)
-      if ((forms[i].Flags & FORM_BUILTIN) && forms[i].pName) builtin.push_back({forms[i].pName, (short)(i + 1)});
-  }
-  int papers = DeviceCapabilitiesW(device.c_str(), nullptr, DC_PAPERS, nullptr, nullptr);
-  if (papers <= 0 || papers > 0x7FFF) return builtin;
-  std::vector<WORD> numbers((size_t)papers + 1);
-  papers = DeviceCapabilitiesW(device.c_str(), nullptr, DC_PAPERS, (LPWSTR)numbers.data(), nullptr);
-  if (papers <= 0 || (size_t)papers >= numbers.size()) return builtin;
-  std::vector<Form> offered;
-  for (int i = 0; i < papers; ++i)
-    for (const Form &f : builtin)
-      if (f.paper == (short)numbers[i]) offered.push_back(f);
-  if (offered.empty()) return builtin;
-  // The driver's free sizes (papers 384-393, which carry their own size), by the driver's names
-  // (64 characters).
-  constexpr size_t kNameChars = 64;
-  std::vector<WCHAR> names((size_t)papers * kNameChars + 1, 0);
-  if (DeviceCapabilitiesW(device.c_str(), nullptr, DC_PAPERNAMES, names.data(), nullptr) == papers) {
-    for (int i = 0; i < papers; ++i) {
-      if (numbers[i] < 384 || numbers[i] > 393) continue;
-      const WCHAR *name = names.data() + (size_t)i * kNameChars;
-      std::u16string text(name, std::find(name, name + kNameChars, 0));
-      if (!text.empty()) offered.push_back({text, (short)numbers[i], true});
-    }
-  }
-  return offered;
-}
-
-std::u16string Fold(std::u16string s) {
-  for (char16_t &c : s)
-    if (c >= u'a' && c <= u'z') c = (char16_t)(c - 32);
-  return s;
-}
 
 }  // namespace
 
 int CmdPrint(const Args &a) {
   static const char kUsageText[] =
-      "usage: zeptsim print PRINTER FILE... [--copies N] [--pages A-B] [--landscape] [--paper FORM] [--title TEXT]";
+      "usage: zeptsim print PRINTER FILE... [--copies N] [--pages A-B] [--landscape] [--paper PAPER] [--title TEXT]";
   if (a.words.size() < 2) return Fail(kUsage, kUsageText);
   unsigned first = 1, last = ~0u;
   if (!a.pages.empty() && !ParsePages(a.pages, first, last)) return Fail(kUsage, "--pages takes A-B or A (from 1)");
@@ -858,23 +807,18 @@ int CmdPrint(const Args &a) {
     dm->dmFields |= DM_ORIENTATION;
   }
   if (!a.paper.empty()) {
-    std::u16string form = Widen(a.paper);
-    std::vector<Form> offered = OfferedForms(h, printer);
-    const Form *chosen = nullptr;
-    for (const Form &f : offered)
-      if (Fold(f.name) == Fold(form)) chosen = &f;
-    if (!chosen || (!chosen->driverOnly && form.size() >= CCHFORMNAME)) {
-      std::string list;
-      for (const Form &f : offered) list += (list.empty() ? "" : ", ") + Narrow(f.name);
-      return finish(Fail(kFailed, "no form '" + a.paper + "' on printer '" + a.words[0] + "'; the forms it offers: " +
-                                      (list.empty() ? "none" : list)));
-    }
-    dm->dmPaperSize = chosen->paper;
+    const std::vector<Paper> offered = OfferedPapers(h, printer);
+    const Paper *chosen = FindPaper(offered, Widen(a.paper));
+    if (!chosen)
+      return finish(Fail(kFailed, "no paper '" + a.paper + "' on printer '" + a.words[0] +
+                                      "'; the papers it offers: " + PaperNamesText(offered)));
+    dm->dmPaperSize = chosen->number;
     memset(dm->dmFormName, 0, sizeof dm->dmFormName);
-    if (chosen->driverOnly) {
+    if (chosen->form.empty()) {
+      // A paper of the driver's own (a free size) has no form: its number alone names it.
       dm->dmFields = (dm->dmFields | DM_PAPERSIZE) & ~DM_FORMNAME;
     } else {
-      memcpy(dm->dmFormName, chosen->name.data(), std::min(chosen->name.size(), (size_t)CCHFORMNAME - 1) * sizeof(WCHAR));
+      memcpy(dm->dmFormName, chosen->form.data(), std::min(chosen->form.size(), (size_t)CCHFORMNAME - 1) * sizeof(WCHAR));
       dm->dmFields |= DM_PAPERSIZE | DM_FORMNAME;
     }
   }

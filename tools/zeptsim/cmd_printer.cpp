@@ -104,7 +104,7 @@ bool OpenNamed(const std::string &name, ACCESS_MASK access, HANDLE &h, int &code
   if (OpenPrinterW((LPWSTR)w.c_str(), &h, &d)) return true;
   DWORD e = GetLastError();
   code = Fail(kFailed, e == ERROR_INVALID_PRINTER_NAME ? "no printer '" + Named(name) + "'"
-                       : e == ERROR_ACCESS_DENIED    ? "access denied to printer '" + Named(name) + "'"
+                       : e == ERROR_ACCESS_DENIED    ? "access denied to printer '" + Named(name) + "': " + Error(e)
                                                      : "cannot open printer '" + Named(name) + "': " + Error(e));
   return false;
 }
@@ -274,6 +274,44 @@ int CmdDriverUpgrade(const Args &a) {
   return kOk;
 }
 
+int CmdPrinterList(const Args &a) {
+  if (!a.words.empty()) return Fail(kUsage, "usage: zeptsim printer list");
+  if (!UseMachine(a)) return kNoMachine;
+  DWORD needed = 0, count = 0;
+  std::vector<BYTE> buf;
+  // A printer added between the two calls makes the answer larger: ask again.
+  for (;;) {
+    if (EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 4, buf.data(), (DWORD)buf.size(), &needed, &count)) break;
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed <= buf.size())
+      return Fail(kFailed, "cannot list the printers: " + Error(GetLastError()));
+    buf.resize(needed);
+  }
+  if (!count) {
+    printf("(no printers: add one with 'zeptsim printer add NAME')\n");
+    return kOk;
+  }
+  printf("%s %s %s\n", Pad("name", 24).c_str(), Pad("driver", 24).c_str(), "jobs");
+  const PRINTER_INFO_4W *printers = (const PRINTER_INFO_4W *)buf.data();
+  for (DWORD i = 0; i < count; i++) {
+    std::string driver = "?", jobs = "?";
+    HANDLE h = nullptr;
+    PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ACCESS_USE};
+    if (OpenPrinterW(printers[i].pPrinterName, &h, &d)) {
+      DWORD size = 0;
+      GetPrinterW(h, 2, nullptr, 0, &size);
+      std::vector<BYTE> p2(size);
+      if (size && GetPrinterW(h, 2, p2.data(), size, &size)) {
+        const PRINTER_INFO_2W *pi = (const PRINTER_INFO_2W *)p2.data();
+        driver = pi->pDriverName ? Printable(pi->pDriverName) : "(none)";
+        jobs = std::to_string(pi->cJobs);
+      }
+      ClosePrinter(h);
+    }
+    printf("%s %s %s\n", Pad(Printable(printers[i].pPrinterName), 24).c_str(), Pad(driver, 24).c_str(), jobs.c_str());
+  }
+  return kOk;
+}
+
 int CmdPrinterShow(const Args &a) {
   if (a.words.size() != 1) return Fail(kUsage, "usage: zeptsim printer show NAME");
   if (!UseMachine(a)) return kNoMachine;
@@ -299,17 +337,16 @@ int CmdPrinterShow(const Args &a) {
            Show(di->pConfigFile).c_str(), Show(di->pDataFile).c_str());
     for (LPCWSTR f = di->pDependentFiles; f && *f; f += lstrlenW(f) + 1) printf("dependent file: %s\n", Show(f).c_str());
   }
-  DWORD cbName = 0, cbData = 0, type = 0;
+  // The printer's data by its count: 'printer data list' shows the values.
+  DWORD cbName = 0, cbData = 0, type = 0, values = 0;
   if (EnumPrinterDataW(h, 0, nullptr, 0, &cbName, &type, nullptr, 0, &cbData) == ERROR_SUCCESS) {
     std::vector<WCHAR> name(cbName / 2 + 1);
     std::string data(cbData, '\0');
-    for (DWORD i = 0;; i++) {
-      DWORD gotName = 0, gotData = 0;
-      if (EnumPrinterDataW(h, i, name.data(), cbName, &gotName, &type, (LPBYTE)data.data(), cbData, &gotData))
-        break;
-      printf("data %s: %s\n", Show(name.data()).c_str(), FormatValue(type, data.substr(0, gotData)).c_str());
-    }
+    for (DWORD gotName = 0, gotData = 0;
+         !EnumPrinterDataW(h, values, name.data(), cbName, &gotName, &type, (LPBYTE)data.data(), cbData, &gotData);)
+      values++;
   }
+  printf("printer data: %u values (see 'zeptsim printer data list %s')\n", (unsigned)values, Named(a.words[0]).c_str());
   ClosePrinter(h);
   return kOk;
 }

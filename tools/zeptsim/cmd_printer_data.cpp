@@ -1,4 +1,4 @@
-// zeptsim printer data list: every value of a printer's data with its type, size and bytes;
+// zeptsim printer data list: every value of a printer's data with its type, size and value;
 // and the driver's own values of a printer just added (what the driver publishes about itself,
 // the printer-level settings and the model's font lists), as the driver writes them when a
 // printer is set up.
@@ -21,6 +21,21 @@ namespace {
 std::string TypeName(DWORD type) {
   std::string text = FormatValue(type, std::string());
   return text.substr(0, text.find(' '));
+}
+
+// A value as the list shows it: string types as their text in quotes (safe for a terminal; the
+// strings of a multi_sz joined by '|', as 'printer data set' takes them), a dword as its number,
+// every other type as its bytes in hex.
+std::string ValueText(DWORD type, const BYTE *data, DWORD size) {
+  if ((type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ) && size % 2 == 0) {
+    std::u16string text((const char16_t *)data, size / 2);
+    while (!text.empty() && text.back() == u'\0') text.pop_back();
+    for (char16_t &c : text)
+      if (c == u'\0') c = u'|';
+    return "\"" + Printable(text) + "\"";
+  }
+  if (type == REG_DWORD && size == 4) return std::to_string(*(const DWORD *)data);
+  return HexBytes(data, size);
 }
 
 }  // namespace
@@ -71,14 +86,14 @@ int CmdPrinterDataList(const Args &a) {
   // The first call gave the largest name and value.
   std::vector<WCHAR> valueName(cbName / sizeof(WCHAR) + 1);
   std::vector<BYTE> data(cbData + 1);
-  printf("%-28s %-10s %6s  %s\n", "NAME", "TYPE", "SIZE", "BYTES");
+  printf("%-28s %-10s %6s  %s\n", "NAME", "TYPE", "SIZE", "VALUE");
   for (DWORD i = 0;; i++) {
     DWORD gotName = 0, gotData = 0;
     e = EnumPrinterDataW(h, i, valueName.data(), (DWORD)(valueName.size() * sizeof(WCHAR)), &gotName, &type,
                          data.data(), (DWORD)data.size(), &gotData);
     if (e != ERROR_SUCCESS) break;
     printf("%-28s %-10s %6u  %s\n", Printable(valueName.data()).c_str(), TypeName(type).c_str(), (unsigned)gotData,
-           HexBytes(data.data(), gotData).c_str());
+           ValueText(type, data.data(), gotData).c_str());
   }
   ClosePrinter(h);
   if (e != ERROR_NO_MORE_ITEMS) return Fail(kFailed, "cannot list the printer data: " + WinError(e));

@@ -9,6 +9,7 @@
 // settings export / import: the whole settings of the acting user written to a settings file
 // (in the section of the driver, so any printer of the driver can load it), and such a file
 // loaded and stored as the user's default; import prints the settings-file status word.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -92,6 +93,10 @@ bool IsSigned(const ItemRow *row) {
   DWORD kind = ItemTypeGetKind(row->type);
   return !ItemTypeIsBit(row->type) && (kind == ITEM_KIND_I8 || kind == ITEM_KIND_I16 || kind == ITEM_KIND_I32);
 }
+
+// The paper size and form name items.
+constexpr WORD kItemPaperSize = 8;
+constexpr WORD kItemFormName = 20;
 
 // Case-insensitive comparison for ASCII letters; other characters compare exactly.
 bool SameName(const std::u16string &a, const std::u16string &b) {
@@ -404,29 +409,36 @@ std::string ItemLine(DriverContext *context, WORD id, const std::string &before,
 }  // namespace
 
 std::string DevmodeByNames(DriverContext *context, const std::vector<uint8_t> &devmode,
-                           const std::vector<uint8_t> &reference, bool all) {
+                           const std::vector<uint8_t> &reference, Listing listing, size_t *omitted) {
   std::string out;
+  if (omitted) *omitted = 0;
   if (devmode.size() < DEVMODE_TOTAL_SIZE || reference.size() < DEVMODE_TOTAL_SIZE) return out;
   std::vector<BYTE> keep(context->devmode, context->devmode + DEVMODE_TOTAL_SIZE);
-  auto list = [&](const char *title, WORD first, WORD last) {
+  auto list = [&](const char *title, WORD first, WORD last, bool every) {
     out += title;
-    for (WORD id : Items(context, first, last, all)) {
+    for (WORD id : Items(context, first, last, listing == Listing::kEvery)) {
       ItemRow *row = ItemFindById(context, id);
       memcpy(context->devmode, reference.data(), DEVMODE_TOTAL_SIZE);
       std::string before = ValueText(context, row);
       memcpy(context->devmode, devmode.data(), DEVMODE_TOTAL_SIZE);
-      out += ItemLine(context, id, before, ValueText(context, row));
+      std::string now = ValueText(context, row);
+      if (!every && now == before) {
+        if (omitted) ++*omitted;
+        continue;
+      }
+      out += ItemLine(context, id, before, now);
     }
   };
-  list("Public fields:\n", 1, kLastPublicItem);
-  list("Private fields:\n", kLastPublicItem + 1, kLastExchangedItem);
+  list("Public fields:\n", 1, kLastPublicItem, listing != Listing::kChanged);
+  list("Private fields:\n", kLastPublicItem + 1, kLastExchangedItem, listing == Listing::kEvery);
   memcpy(context->devmode, keep.data(), DEVMODE_TOTAL_SIZE);
   return out;
 }
 
 std::string PrinterItemsByNames(DriverContext *context, const std::vector<uint8_t> &areas,
-                                const std::vector<uint8_t> &reference) {
+                                const std::vector<uint8_t> &reference, bool every, size_t *omitted) {
   std::string out = "Printer settings:\n";
+  if (omitted) *omitted = 0;
   const size_t areaBytes = DEVMODE_BUFFER_SIZE - DEVMODE_TOTAL_SIZE;
   if (areas.size() < areaBytes || reference.size() < areaBytes) return out;
   BYTE *at = context->devmode + DEVMODE_TOTAL_SIZE;
@@ -436,7 +448,12 @@ std::string PrinterItemsByNames(DriverContext *context, const std::vector<uint8_
     memcpy(at, reference.data(), areaBytes);
     std::string before = ValueText(context, row);
     memcpy(at, areas.data(), areaBytes);
-    out += ItemLine(context, id, before, ValueText(context, row));
+    std::string now = ValueText(context, row);
+    if (!every && now == before) {
+      if (omitted) ++*omitted;
+      continue;
+    }
+    out += ItemLine(context, id, before, now);
   }
   memcpy(at, keep.data(), areaBytes);
   return out;
@@ -458,18 +475,27 @@ int CmdSettingsShow(const Args &a) {
                                          "the driver's defaults (nothing stored)"};
   printf("Settings of printer %s as your applications get them: %s, merged by the driver\n", a.words[0].c_str(),
          kOrigins[s.origin]);
-  printf("(* differs from the driver's default)\n");
+  printf("(* differs from the driver's default%s)\n",
+         a.all ? "" : "; shown: every public field and the other items that differ");
   // The printer-level items as the context loaded them from printer data; the driver's
   // defaults below reset them.
   const std::vector<BYTE> loaded(s.context->devmode, s.context->devmode + DEVMODE_BUFFER_SIZE);
   std::vector<BYTE> defaults = s.DriverDefaults();
   const std::vector<BYTE> defaultsWhole(s.context->devmode, s.context->devmode + DEVMODE_BUFFER_SIZE);
-  fputs(DevmodeByNames(s.context, s.current, defaults, a.all).c_str(), stdout);
+  // By default a person's listing: every public field, of the rest what differs from the
+  // driver's defaults.
+  size_t equal = 0, equalPrinter = 0;
+  fputs(DevmodeByNames(s.context, s.current, defaults, a.all ? Listing::kEvery : Listing::kDiffering, &equal).c_str(),
+        stdout);
   // The printer's own settings: the items kept in printer data, the same for every user.
   fputs(PrinterItemsByNames(s.context, std::vector<BYTE>(loaded.begin() + DEVMODE_TOTAL_SIZE, loaded.end()),
-                            std::vector<BYTE>(defaultsWhole.begin() + DEVMODE_TOTAL_SIZE, defaultsWhole.end()))
+                            std::vector<BYTE>(defaultsWhole.begin() + DEVMODE_TOTAL_SIZE, defaultsWhole.end()),
+                            a.all, &equalPrinter)
             .c_str(),
         stdout);
+  if (equal + equalPrinter)
+    printf("(%zu more items as the driver's defaults: 'zeptsim settings show %s --all' lists every item)\n",
+           equal + equalPrinter, a.words[0].c_str());
   return kOk;
 }
 
@@ -503,6 +529,11 @@ int CmdSettingsOptions(const Args &a) {
     if (offer.kind == Offer::kRange) {
       printf("%s: %s to %s (now %s)\n", label.c_str(), std::to_string(offer.minimum).c_str(),
              std::to_string(offer.maximum).c_str(), now.c_str());
+    } else if (id == kItemFormName) {
+      // A form name takes a paper that has a form by either of its names.
+      std::vector<Paper> forms = OfferedPapers(s.printer, Widen(a.words[0]));
+      forms.erase(std::remove_if(forms.begin(), forms.end(), [](const Paper &p) { return p.form.empty(); }), forms.end());
+      printf("%s: a paper by name, one of: %s (now %s)\n", label.c_str(), PaperNamesText(forms).c_str(), now.c_str());
     } else if (offer.kind == Offer::kNone) {
       printf("%s: no list of values (now %s)\n", label.c_str(), now.c_str());
     } else if (offer.values.empty()) {
@@ -510,8 +541,13 @@ int CmdSettingsOptions(const Args &a) {
     } else {
       printf("%s:\n", label.c_str());
       LONGLONG current = NumberOf(row, ItemGetValue(s.context, row));
+      // Papers by the names every command takes them by.
+      const std::vector<Paper> papers =
+          id == kItemPaperSize ? OfferedPapers(s.printer, Widen(a.words[0])) : std::vector<Paper>();
       for (LONGLONG v : offer.values) {
         std::string name = OptionName(s.context, row, (ULONGLONG)v);
+        for (const Paper &p : papers)
+          if (p.number == v) name = PaperName(p);
         if (!name.empty()) name = " " + name;
         printf("  %s %s%s\n", (DWORD)v == (DWORD)current ? "*" : " ", std::to_string(v).c_str(), name.c_str());
       }
@@ -530,53 +566,46 @@ struct Request {
   LONGLONG number = 0; // number kinds: the value asked; dmFormName: the form's paper
 };
 
-constexpr WORD kItemPaperSize = 8;
-constexpr WORD kItemFormName = 20;
 
-// The paper number of the machine's built-in form `form` (its place in the form list, any case),
-// 0 when there is none.
-short PaperOfForm(HANDLE printer, const std::u16string &form) {
-  DWORD need = 0, count = 0;
-  EnumFormsW(printer, 1, nullptr, 0, &need, &count);
-  std::vector<BYTE> buf(need ? need : 1);
-  if (!EnumFormsW(printer, 1, buf.data(), need, &need, &count)) return 0;
-  const FORM_INFO_1W *forms = (const FORM_INFO_1W *)buf.data();
-  for (DWORD i = 0; i < count && i < 0x7FFF; ++i)
-    if ((forms[i].Flags & FORM_BUILTIN) && forms[i].pName && SameName(forms[i].pName, form)) return (short)(i + 1);
-  return 0;
-}
-
-// A form name asks for the form's paper: the driver takes the paper fields from the paper
-// number, and keeps a form name only as a text beside them, so the name is sent with its paper.
-bool WriteForm(Session &s, Request &r, std::string &why, bool &usage) {
-  std::u16string form = Widen(r.value);
-  short paper = IsUtf8(r.value) && form.size() < CCHFORMNAME ? PaperOfForm(s.printer, form) : 0;
-  usage = false;
+// A paper by name, for dmPaperSize (a name, not a number) and dmFormName: the form's name or the
+// paper's short name, as every command takes them. The driver takes the paper fields from the
+// paper number and keeps a form name only as a text beside them, so a form name is sent with
+// its paper.
+bool WritePaper(Session &s, const std::vector<Paper> &papers, Request &r, std::string &why) {
+  const Paper *paper = IsUtf8(r.value) ? FindPaper(papers, Widen(r.value)) : nullptr;
   if (!paper) {
-    why = "names no form of this machine";
+    why = "names no paper of the printer (" + PaperNamesText(papers) + ")";
+    return false;
+  }
+  if (r.id == kItemFormName && paper->form.empty()) {
+    why = "names a paper without a form (give it as dmPaperSize)";
     return false;
   }
   ItemRow *row = ItemFindById(s.context, kItemPaperSize);
   Offer offer = OfferedValues(s.context, kItemPaperSize);
-  if (!Offers(offer, paper)) {
-    why = "is a form whose paper (" + std::to_string(paper) + ") the driver does not offer now (" +
+  if (!Offers(offer, paper->number)) {
+    why = "is a paper (" + std::to_string(paper->number) + ") the driver does not offer now (" +
           OfferText(s.context, row, offer) + ")";
     return false;
   }
-  r.number = paper;
-  ItemSetValue(s.context, row, (ULONGLONG)(DWORD)paper);
-  ItemSetText(s.context, ItemFindById(s.context, kItemFormName), form.c_str());
+  r.number = paper->number;
+  ItemSetValue(s.context, row, (ULONGLONG)(DWORD)paper->number);
+  if (r.id == kItemFormName) ItemSetText(s.context, ItemFindById(s.context, kItemFormName), paper->form.c_str());
   r.fieldBit |= DM_PAPERSIZE;
   return true;
 }
 
+// Whether a request names a paper rather than giving its number.
+bool NamesPaper(const Request &r) {
+  return r.id == kItemFormName ||
+         (r.id == kItemPaperSize && (r.value.empty() || r.value.find_first_not_of("0123456789") != std::string::npos));
+}
+
 // Writes a request's value into the context's devmode: a number, or an option's name, for
 // number and one-bit kinds, the text as given for text kinds. False with the reason when the
-// value does not fit the kind or is not one the driver offers; `usage` tells a malformed value
-// from one the driver does not take.
-bool WriteValue(DriverContext *context, Request &r, std::string &why, bool &usage) {
+// value does not fit the kind or is not one the driver offers.
+bool WriteValue(DriverContext *context, Request &r, std::string &why) {
   ItemRow *row = ItemFindById(context, r.id);
-  usage = true;
   if (IsText(ItemTypeGetKind(row->type))) {
     if (!IsUtf8(r.value)) {
       why = "is not UTF-8 text";
@@ -608,7 +637,6 @@ bool WriteValue(DriverContext *context, Request &r, std::string &why, bool &usag
     why = "is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")";
     return false;
   }
-  usage = false;
   if (!Offers(offer, v)) {
     why = "is not offered by the driver now (" + OfferText(context, row, offer) + ")";
     return false;
@@ -673,11 +701,14 @@ int CmdSettingsSet(const Args &a) {
     s.Load(merged);
   }
   DWORD asked = 0;
+  std::vector<Paper> papers;
   for (Request &r : requests) {
     std::string why;
-    bool malformed = true;
-    if (!(r.id == kItemFormName ? WriteForm(s, r, why, malformed) : WriteValue(context, r, why, malformed)))
-      return Fail(malformed ? kUsage : kFailed, r.name + "=" + r.value + ": the value " + why + "; nothing stored");
+    // A value the driver does not take, however it is written, fails the command (exit 1); only
+    // the shape of the command line is a usage error.
+    if (NamesPaper(r) && papers.empty()) papers = OfferedPapers(s.printer, Widen(a.words[0]));
+    if (!(NamesPaper(r) ? WritePaper(s, papers, r, why) : WriteValue(context, r, why)))
+      return Fail(kFailed, r.name + "=" + r.value + ": the value " + why + "; nothing stored");
     asked |= r.fieldBit;
   }
   DEVMODEW *request = (DEVMODEW *)context->devmode;
@@ -738,8 +769,20 @@ int CmdSettingsExport(const Args &a) {
   Session s;
   if (int failed = s.Open(a.words[0], PRINTER_ACCESS_USE)) return failed;
   if (!SetFileSave(s.printer, s.context, file.c_str(), 0)) {
-    DWORD status = SetFileGetLastError(s.context);
-    return Fail(kFailed, "cannot write the settings file" + (status > 3 ? ": " + WinError(status) : std::string()));
+    const DWORD status = SetFileGetLastError(s.context);
+    // The driver's own status (1-3) names no Windows error: the file's folder is looked up for
+    // the error the host gives.
+    DWORD error = status > 3 ? status : 0;
+    if (!error) {
+      const size_t slash = file.rfind(u'\\');
+      const std::u16string folder = file.substr(0, slash <= 2 ? 3 : slash);
+      const DWORD attributes = GetFileAttributesW((LPCWSTR)folder.c_str());
+      const DWORD e = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : 0;
+      // A folder that is not there (or is a file) is a path not found, as creating the file says.
+      error = e == ERROR_FILE_NOT_FOUND || (!e && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) ? ERROR_PATH_NOT_FOUND : e;
+    }
+    return Fail(kFailed, "cannot write the settings file " + a.words[1] + ": " +
+                             (error ? WinError(error) : "the driver's status " + std::to_string(status)));
   }
   printf("Settings of printer %s written to %s (section of driver %s).\n", a.words[0].c_str(), a.words[1].c_str(),
          Narrow(PrnGetDriverName(s.context)).c_str());
@@ -755,6 +798,11 @@ int CmdSettingsImport(const Args &a) {
   if (!DriveQualified(file)) return Fail(kUsage, "'" + a.words[1] + "' is not a path with a drive (C:\\...)");
   Session s;
   if (int failed = s.Open(a.words[0], PRINTER_ACCESS_USE)) return failed;
+  // The driver answers a file it cannot open as one of another model; the file is looked up
+  // first so that the message names the real cause.
+  if (GetFileAttributesW((LPCWSTR)file.c_str()) == INVALID_FILE_ATTRIBUTES)
+    return Fail(kFailed, "cannot read the settings file " + a.words[1] + ": " + WinError(GetLastError()) +
+                             "; nothing stored");
   SetFileLoad(s.printer, s.context, file.c_str(), 0);
   const DWORD status = SetFileGetLastError(s.context);
   printf("status %lu\n", (unsigned long)status);
@@ -767,8 +815,8 @@ int CmdSettingsImport(const Args &a) {
     return Fail(kFailed, "the file is larger than a settings file may be (" +
                              std::to_string(INI_BUF_FILE_MAX_BYTES >> 20) + " MiB); nothing stored");
   if (status != 0) {
-    return Fail(kFailed, std::string(status < std::size(kStatusText) ? kStatusText[status] : "failed") +
-                             "; nothing stored");
+    return Fail(kFailed, "the driver's status " + std::to_string(status) + ": " +
+                             (status < std::size(kStatusText) ? kStatusText[status] : "failed") + "; nothing stored");
   }
   // The driver merges the loaded settings as it would an application's devmode.
   std::vector<BYTE> in = s.Take(), merged(DEVMODE_TOTAL_SIZE, 0);

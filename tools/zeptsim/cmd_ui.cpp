@@ -122,6 +122,8 @@ int Ask(const Args &a, const std::string &request) {
   std::string reply;
   int code = ui::Request(MachineDir(a), request, reply);
   if (code < 0) return Fail(kFailed, "no ui session is open (start one with 'zeptsim ui open')");
+  // The session's errors read as every other command's.
+  if (code != kOk && reply.rfind("zeptsim: ", 0) != 0) reply = "zeptsim: " + reply;
   fputs(reply.c_str(), code == kOk ? stdout : stderr);
   return code;
 }

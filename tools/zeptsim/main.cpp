@@ -64,14 +64,15 @@ const OptionRow kOptions[] = {
     {kOptDriver, "--driver", "NAME", &Args::driver, nullptr, "the driver's name (default: the first the driver supports)"},
     {kOptFile, "--file", "PATH", &Args::file, nullptr, "decode a job stream in a host file instead of a queued job"},
     {kOptHex, "--hex", nullptr, nullptr, &Args::hex, "dump every block's bytes"},
-    {kOptRaw, "--raw", nullptr, nullptr, &Args::raw, "the devmode's bytes in hex"},
+    {kOptRaw, "--raw", nullptr, nullptr, &Args::raw, "numbers as they are (settings show: the devmode's bytes in hex; job list: the status)"},
     {kOptAll, "--all", nullptr, nullptr, &Args::all, "also the internal items without a catalogue name"},
     {kOptPrinterDefault, "--printer-default", nullptr, nullptr, &Args::printerDefault,
      "store the printer's default (every user's; administrators only) instead of yours"},
     {kOptCopies, "--copies", "N", &Args::copies, nullptr, "copies asked of the driver, 1 to 9999"},
     {kOptPages, "--pages", "A-B", &Args::pages, nullptr, "print only pages A to B (or page A), counted from 1 across all files"},
     {kOptLandscape, "--landscape", nullptr, nullptr, &Args::landscape, "print across the long edge"},
-    {kOptPaper, "--paper", "FORM", &Args::paper, nullptr, "a form or paper the printer offers, by name (e.g. A4, Letter)"},
+    {kOptPaper, "--paper", "PAPER", &Args::paper, nullptr,
+     "a paper the printer offers, by its form name or short name (e.g. A4, B4 (JIS) or B4, Letter)"},
     {kOptTitle, "--title", "TEXT", &Args::title, nullptr, "the document's name in the queue (default: the first file's name)"},
     {kOptEscape, "--escape", "N=TEXT", nullptr, nullptr,
      "send the driver text escape N before the document (111-118, 121, 123-125; may be repeated)", &Args::escapes},
@@ -105,11 +106,12 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"machine", "init", "DIR", 0, "make a fresh machine in the host folder DIR", CmdMachineInit},
+    {"machine", "init", "DIR", 0, "make a fresh machine in the host folder DIR (new or empty; refused where a machine is)", CmdMachineInit},
     {"machine", "show", "", 0, "describe the machine", CmdMachineShow},
     {"machine", "set", "KEY VALUE", 0, "change a machine setting (see 'machine show')", CmdMachineSet},
     {"printer", "add", "NAME", kOptData | kOptDriver, "install the driver and add a printer", CmdPrinterAdd},
     {"printer", "show", "NAME", 0, "describe a printer, its driver and data", CmdPrinterShow},
+    {"printer", "list", "", 0, "list the machine's printers: name, driver, queued jobs", CmdPrinterList},
     {"printer", "data", "ACTION PRINTER [VALUE] [TYPE] [DATA]", 0,
      "read, write or list printer data (ACTION: get PRINTER VALUE, set PRINTER VALUE TYPE DATA, list PRINTER)",
      CmdPrinterData},
@@ -127,11 +129,12 @@ constexpr Command kCommands[] = {
      "list the blocks and records of a queued job's stream (PRINTER JOB) or of a host file (--file PATH)", CmdJobDecode},
     {"job", "render", "PRINTER JOB", kOptPage | kOptOut | kOptDpi,
      "draw a page of a queued job from its records into a PNG file (--page N --out FILE)", CmdJobRender},
-    {"job", "list", "PRINTER", 0, "list the jobs in a printer's queue", CmdJobList},
+    {"job", "list", "PRINTER", kOptRaw, "list the jobs in a printer's queue (the status by name; --raw: its number)",
+     CmdJobList},
     {"job", "save", "PRINTER JOB FILE", 0, "copy a job's spool file to a host file", CmdJobSave},
     {"job", "delete", "PRINTER JOB", 0, "delete a job and its spool file", CmdJobDelete},
     {"job", "check", "PRINTER JOB", 0, "the driver's verdict on a job and the form it writes back", CmdJobCheck},
-    {"caps", "", "PRINTER [NAME...]", 0, "the printer's device capabilities (NAME: DC_PAPERS, papers, ...)", CmdCaps},
+    {"caps", "", "PRINTER [CAPABILITY...]", 0, "the printer's device capabilities (default: every one)", CmdCaps},
     {"registry", "get", "KEY VALUE", 0, "read a registry value (KEY: HKLM\\..., HKCU\\...)", CmdRegistryGet},
     {"registry", "set", "KEY VALUE TYPE DATA", 0, "write a registry value (TYPE: sz, expand_sz, dword, binary, multi_sz)",
      CmdRegistrySet},
@@ -293,9 +296,10 @@ void AddWords(CLI::App *app, const Command &c, std::vector<WordSlot> &slots) {
     WordSlot &slot = slots.emplace_back();
     slot.isMany = name.size() > 3 && name.compare(name.size() - 3, 3, "...") == 0;
     if (slot.isMany) name.resize(name.size() - 3);
-    const char *help = "";
+    std::string help;
     for (const WordHelp &w : kWordHelp)
       if (name == w.name) help = w.help;
+    if (name == "CAPABILITY") help = "DC_NAME or NAME, any case: " + CapabilityNames();
     slot.option = slot.isMany ? app->add_option(name, slot.many, help) : app->add_option(name, slot.one, help);
     slot.option->type_name("")->required(!optional);
   }
@@ -304,6 +308,8 @@ void AddWords(CLI::App *app, const Command &c, std::vector<WordSlot> &slots) {
 }  // namespace
 
 int Fail(int code, const std::string &message) {
+  // What was printed before the failure comes first when both outputs go to one place.
+  fflush(stdout);
   fprintf(stderr, "zeptsim: %s\n", message.c_str());
   return code;
 }

@@ -630,12 +630,17 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
   const std::string &verb = w[0];
   auto control = [&](size_t at, HWND &h) {
     int id;
-    if (w.size() <= at || !ParseId(w[at], id)) {
+    const bool digits = w.size() > at && !w[at].empty() && w[at].find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) {
       why = "'" + verb + "' needs a control id";
       return false;
     }
-    h = SessionControl(s, Current(s), id);
-    if (!h && Current(s) != s.dialog) h = SessionControl(s, s.dialog, id);
+    // An id past the ids a control may have names no control, as one no window has.
+    h = nullptr;
+    if (ParseId(w[at], id)) {
+      h = SessionControl(s, Current(s), id);
+      if (!h && Current(s) != s.dialog) h = SessionControl(s, s.dialog, id);
+    }
     if (!h) {
       why = "no control " + w[at] + " in the window";
       return false;
@@ -1215,7 +1220,10 @@ bool RunDocumentSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle,
     result += "no settings were given back\n";
     return true;
   }
-  result += "(* changed by the sheet)\n" + DevmodeByNames(d.context, out, in, false);
+  // The public fields and what the sheet changed of the rest.
+  size_t unchanged = 0;
+  result += "(* changed by the sheet)\n" + DevmodeByNames(d.context, out, in, Listing::kDiffering, &unchanged);
+  result += "(" + std::to_string(unchanged) + " other items unchanged)\n";
   return true;
 }
 
@@ -1251,7 +1259,9 @@ bool RunDeviceSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle, s
   result = std::string("PrinterProperties answered ") + (answer ? "TRUE" : "FALSE") + "\n";
   // A sheet that never ran: why not.
   if (!answer && !s.dialog) return why = "PrinterProperties answered FALSE (" + WinError(e) + ")", false;
-  result += "(* changed by the sheet)\n" + PrinterItemsByNames(d.context, PrinterAreas(d.context), before);
+  size_t unchanged = 0;
+  result += "(* changed by the sheet)\n" + PrinterItemsByNames(d.context, PrinterAreas(d.context), before, false, &unchanged);
+  result += "(" + std::to_string(unchanged) + " other items unchanged)\n";
   return true;
 }
 

@@ -22,10 +22,10 @@ struct Args {
   std::string driver;              // --driver NAME (printer add: the driver's name)
   std::string file;                // --file PATH (job decode: a job stream on the host)
   bool hex = false;                // --hex (job decode: dump every block)
-  bool raw = false;                // --raw (settings show: the devmode's bytes)
+  bool raw = false;                // --raw (settings show: the devmode's bytes; job list: the status number)
   bool all = false;                // --all (settings show: internal items too)
   bool printerDefault = false;     // --printer-default (settings set: the printer's, not the user's)
-  // print: --copies N, --pages A-B, --landscape, --paper FORM, --title TEXT
+  // print: --copies N, --pages A-B, --landscape, --paper PAPER, --title TEXT
   std::string copies, pages, paper, title;
   bool landscape = false;
   // print: --escape N=TEXT (each time given) before the document, --passthrough FILE on page 1
@@ -67,6 +67,8 @@ int CmdUserList(const Args &a);
 // Printers and the registry (cmd_printer.cpp, cmd_registry.cpp).
 int CmdPrinterAdd(const Args &a);
 int CmdPrinterShow(const Args &a);
+// The machine's printers with their drivers and queued jobs.
+int CmdPrinterList(const Args &a);
 // Deletes a printer (its driver is told first) and installs the built driver again over the
 // installed one, which upgrades each of its printers.
 int CmdPrinterDelete(const Args &a);
@@ -82,7 +84,8 @@ int CmdUiShot(const Args &a);
 int CmdUiDump(const Args &a);
 int CmdUiClose(const Args &a);
 int CmdPrinterData(const Args &a);
-// 'printer data list PRINTER' (cmd_printer_data.cpp): every value with its type, size and bytes.
+// 'printer data list PRINTER' (cmd_printer_data.cpp): every value with its type, size and value
+// (string types as text, a dword as its number, others as hex bytes).
 int CmdPrinterDataList(const Args &a);
 // What the driver writes into a new printer's data: its published names, the printer-level
 // values and the model's font lists. False with `why` when that fails. `printer` is a Windows
@@ -93,16 +96,22 @@ int CmdRegistryGet(const Args &a);
 // public and private bytes; empty when there is none or it is malformed (cmd_settings.cpp).
 // `printer` is a Windows printer handle.
 std::vector<uint8_t> StoredDefault(void *printer, uint32_t level);
+// Which items a listing of settings shows: every item, the internal ones without a name too
+// (kEvery); every public field and the other named items that differ from the reference
+// (kDiffering); only the named items that differ (kChanged).
+enum class Listing { kEvery, kDiffering, kChanged };
 // The devmode items of `devmode` (DEVMODE_TOTAL_SIZE bytes) by name, public fields then private
-// ones, each value with the name of its option and marked '*' where it differs from `reference`;
-// unnamed internal items only with `all`. `context` lends its item table and names; its devmode
-// is kept. Secrets are masked (cmd_settings.cpp).
+// ones, each value with the name of its option and marked '*' where it differs from `reference`,
+// as `listing` chooses; `omitted` (when given) gets how many named items were left out as equal.
+// `context` lends its item table and names; its devmode is kept. Secrets are masked
+// (cmd_settings.cpp).
 std::string DevmodeByNames(DriverContext *context, const std::vector<uint8_t> &devmode,
-                           const std::vector<uint8_t> &reference, bool all);
+                           const std::vector<uint8_t> &reference, Listing listing, size_t *omitted = nullptr);
 // The printer-level items kept in printer data, by name, from `areas` (the bytes of a devmode
-// buffer after its DEVMODE_TOTAL_SIZE devmode), marked '*' where they differ from `reference`.
+// buffer after its DEVMODE_TOTAL_SIZE devmode), marked '*' where they differ from `reference`;
+// without `every` only those that differ (`omitted` gets how many were left out).
 std::string PrinterItemsByNames(DriverContext *context, const std::vector<uint8_t> &areas,
-                                const std::vector<uint8_t> &reference);
+                                const std::vector<uint8_t> &reference, bool every, size_t *omitted = nullptr);
 // The default devmode a driver context builds for a printer (cmd_settings.cpp).
 int CmdSettingsShow(const Args &a);
 // Public fields or private items merged by the driver and stored as the user's default (or,
@@ -130,6 +139,8 @@ int CmdJobDelete(const Args &a);
 // capabilities as an application asks for them (cmd_caps.cpp).
 int CmdJobCheck(const Args &a);
 int CmdCaps(const Args &a);
+// The capabilities 'caps' takes, by their short names ("fields, papers, ..."), for its help.
+const std::string &CapabilityNames();
 // Printing host files through a printer device context (cmd_print.cpp).
 int CmdPrint(const Args &a);
 // The current user's job information for a printer, through the printer's job-information
@@ -171,6 +182,23 @@ int CmdServerFile(const Args &a);
 int CmdServerData(const Args &a);
 int CmdServerDevmode(const Args &a);
 int CmdTsFetch(const Args &a);
+// A paper a printer offers, by the names every command takes: its number, the machine's form
+// name (empty for a paper of the driver's own, such as a free size) and the driver's short name
+// (empty where it is the form's name).
+struct Paper {
+  short number;
+  std::u16string form;
+  std::u16string shortName;
+};
+// The papers the driver of `printer` (a Windows printer handle; `device` its name) lists, or every
+// built-in form of the machine when the driver lists none of them (paper_names.cpp).
+std::vector<Paper> OfferedPapers(void *printer, const std::u16string &device);
+// The paper named `name` by its form or short name, any case; null when none.
+const Paper *FindPaper(const std::vector<Paper> &papers, const std::u16string &name);
+// A paper's names as listings show them: "B4 (JIS) or B4", "A4", "Custom size".
+std::string PaperName(const Paper &paper);
+// The papers' names as messages list them: "A4, B4 (JIS) or B4, Custom size".
+std::string PaperNamesText(const std::vector<Paper> &papers);
 // Text between the command line (UTF-8) and Windows (UTF-16), by the machine's own conversion
 // (text.cpp). Widen gives U+FFFD for each malformed sequence; IsUtf8 tells whether there is
 // none. Narrow gives U+FFFD for a lone surrogate.

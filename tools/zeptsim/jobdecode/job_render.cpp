@@ -371,7 +371,11 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
                 std::vector<std::string> *notes) {
   auto first = std::find_if(records.begin(), records.end(), [&](const Record &r) { return r.page == page; });
   if (first == records.end()) {
-    why = "the job has no drawing records on page " + std::to_string(page);
+    unsigned pages = 0;
+    for (const Record &r : records) pages = std::max(pages, r.page);
+    why = pages && page > pages ? "no page " + std::to_string(page) + ": the job has " + std::to_string(pages) +
+                                      (pages == 1 ? " page" : " pages")
+                                : "the job has no drawing records on page " + std::to_string(page);
     return false;
   }
   if (first->opcode != 0x60) {
