@@ -208,4 +208,35 @@ TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
   EXPECT_FALSE(zepttest::ReadHostFile(cut).empty());
 }
 
+// A job whose page claims 14000 x 14000 dots (588 MB as RGB) is drawn in bands: the render
+// succeeds with 400 MB of address space, at a small --dpi and a larger one.
+TEST_F(ZeptsimScriptTest, JobRenderDrawsAHugePageInBands) {
+  std::string text = File("one.txt", "one page\n");
+  Result r = RunZeptsim(M() + "printer add Office");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  r = RunZeptsim(M() + "print Office " + text);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  std::string job = std::to_string(std::stoul(r.output.substr(r.output.find(" as job ") + 8)));
+  std::string number = job;
+  while (number.size() < 5) number = "0" + number;
+  // A job header, one page of a page-begin record (14000 x 14000 dots at 600 dpi) and its end.
+  const unsigned char kHuge[] = {0xF4, 0, 0, 0, 0, 0, 0, 0, 0xF5, 0, 0, 0, 20, 0, 0, 0, 0x60, 0, 0, 0,
+                                 0xB0, 0x36, 0, 0, 0xB0, 0x36, 0, 0, 0x58, 0x02, 0x58, 0x02, 0x61, 0, 0, 0};
+  zepttest::WriteHostFile(machine->root() + "/drive_c/Windows/System32/spool/PRINTERS/" + number + ".SPL",
+                          std::string((const char *)kHuge, sizeof kHuge));
+  std::string out = machine->root() + "/huge.png";
+  for (const char *dpi : {"12", "50"}) {
+    zepttest::CommandResult run = zepttest::RunCommand("ulimit -v 400000; " + std::string(ZEPT_ZEPTSIM_PATH) + " " + M() +
+                                                       "job render Office " + job + " --page 1 --dpi " + dpi +
+                                                       " --out " + out + " 2>&1");
+    EXPECT_EQ(run.exit, 0) << dpi << ": " << run.output;
+    uint32_t width = 0, height = 0;
+    bool timed = true;
+    ASSERT_TRUE(PngFacts(zepttest::ReadHostFile(out), width, height, timed)) << dpi;
+    const uint32_t side = (14000 * (uint32_t)atoi(dpi) + 599) / 600;
+    EXPECT_EQ(width, side) << dpi;
+    EXPECT_EQ(height, side) << dpi;
+  }
+}
+
 }  // namespace
