@@ -219,7 +219,7 @@ uint32_t Be32(const uint8_t *b) { return (uint32_t)b[0] << 24 | (uint32_t)b[1] <
 // (IHDR) first, every chunk whole with a right checksum, a palette before the image data of a
 // palette image, image data (IDAT), and the end chunk (IEND). False with `why`.
 bool CheckPng(SourceBytes &bytes, std::string &why) {
-  uint8_t head[8], ihdr[13];
+  uint8_t head[8], ihdr[13] = {};
   size_t got = 0;
   if (!bytes.Take(head, 8, got, why)) return false;
   if (got < 8 || png_sig_cmp(head, 0, 8) != 0) return why = "no PNG signature", false;
