@@ -14,13 +14,12 @@
 //
 // While a job spools, its bytes go only to the spool file, appended through a host descriptor
 // of its own (the file's last-write time is set once, when the document ends, not on every
-// call); its size and pages are not committed
-// to the job's row on every call but kept in a progress record at the head of the job's lock
-// file, mapped into the spooling process and stored to after each write has reached the spool
-// file (no host call). Readers of the queue take a spooling job's size and pages from it; the
-// row gets them when the document ends. A job ended for a dead process takes the last record,
-// and its spool file is cut back to the recorded size: bytes of a write the process did not
-// finish are not kept as if they were whole.
+// call). Its size and pages are not committed to the job's row on every call but kept in a
+// progress record at the head of the job's lock file, mapped into the spooling process and
+// stored to after each write has reached the spool file (no host call). Readers of the queue
+// take a spooling job's size and pages from it; the row gets them when the document ends. A job
+// ended for a dead process takes the last record, and its spool file is cut back to the
+// recorded size: bytes of a write the process did not finish are not kept as if they were whole.
 //
 // Caveats: only RAW data is spooled and nothing prints it; pOutputFile is not supported; a job
 // ended for a dead process skips the DevQueryPrintEx check of EndDocPrinter (it would load the
@@ -432,7 +431,7 @@ void EndJobsOfDeadOwners() {
       DWORD pages = 0;
       sqlite3_stmt *ending = end.stmt();
       if (ProgressRead(id, size, pages)) {
-        if (!SpoolFileCut(id, size)) return;
+        SpoolFileCut(id, size);  // a file that cannot be cut keeps bytes past the size, not counted
         ending = endAt.stmt();
         sqlite3_reset(ending);
         sqlite3_bind_int64(ending, 1, (int64_t)size);
