@@ -185,6 +185,10 @@ class Painter {
 
   // Paints pixels [x0, x1) of line y with the paint as the source.
   void FillRun(int64_t y, int64_t x0, int64_t x1) {
+    if (!tileSize_ && rop_ == 0xCC) {  // a solid paint copied: the usual case, at once
+      const Rgb s = fore_;
+      return Run(y, x0, x1, [&](int64_t, int64_t, uint8_t *d) { d[0] = s.r, d[1] = s.g, d[2] = s.b; });
+    }
     Run(y, x0, x1, [&](int64_t x, int64_t yy, uint8_t *d) {
       Rgb s;
       if (!PaintAt(x, yy, s)) return;
