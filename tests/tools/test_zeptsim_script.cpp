@@ -146,10 +146,10 @@ bool PngFacts(const std::string &bytes, uint32_t &width, uint32_t &height, bool 
   return true;
 }
 
-// Adds printer Office (of the sample model) on the machine `m` names and prints the text file
-// `text` on it; the job's number, or "" with the tool's output in `why`.
-std::string PrintOnOffice(const std::string &m, const std::string &text, std::string &why) {
-  Result r = RunZeptsim(m + "printer add Office");
+// Adds printer Office (of the sample model) on the machine `m` names, unless `added`, and prints
+// the text file `text` on it; the job's number, or "" with the tool's output in `why`.
+std::string PrintOnOffice(const std::string &m, const std::string &text, std::string &why, bool added = false) {
+  Result r = added ? Result{0, ""} : RunZeptsim(m + "printer add Office");
   if (r.exit == 0) r = RunZeptsim(m + "print Office " + text);
   if (r.exit != 0 || r.output.find(" as job ") == std::string::npos) return why = r.output, "";
   return std::to_string(std::stoul(r.output.substr(r.output.find(" as job ") + 8)));
@@ -182,6 +182,20 @@ TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
   EXPECT_EQ(width, 409u);
   EXPECT_EQ(height, 534u);
   EXPECT_FALSE(timed);
+  // A page of black text is written grey (PNG colour type 0); a page with a red box in colour (2).
+  EXPECT_EQ(bytes[25], 0);
+  std::string other = PrintOnOffice(M(), File("two.txt", "another page\n"), why, true);
+  ASSERT_FALSE(other.empty()) << why;
+  const unsigned char kRedBox[] = {0xF4, 0, 0, 0, 0, 0, 0, 0, 0xF5, 0, 0, 0, 68, 0, 0, 0,
+                                   0x60, 0, 0, 0, 16, 0, 0, 0, 16, 0, 0, 0, 0x58, 0x02, 0x58, 0x02,  // 16 x 16
+                                   0x30, 8, 1, 0, 0xFF, 0, 0, 0,                                    // red
+                                   0x10, 0, 1, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 8, 0, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 8, 0, 0, 0,  // a box (0, 0, 8, 8)
+                                   0x61, 0, 0, 0};
+  zepttest::WriteHostFile(SpoolFileOf(machine->root(), other), std::string((const char *)kRedBox, sizeof kRedBox));
+  r = RunZeptsim(M() + "job render Office " + other + " --page 1 --out " + b);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(zepttest::ReadHostFile(b)[25], 2);
 
   struct Row {
     std::string args;
