@@ -139,6 +139,10 @@ static void Transfer(SURFOBJ *trg, const std::vector<RECTL> &rects, ULONG rop4, 
         for (LONG i = 0; i < n; ++i) d[i] = s[i] & pmask;
       } else if (!usePat && !useMask) {
         for (LONG i = 0; i < n; ++i) d[i] = Rop3(fg, 0, s[i], d[i]) & pmask;
+      } else if (!useMask && brush.pix.empty() && fg == 0xF0) {
+        std::fill(d.begin(), d.end(), brush.color & pmask);
+      } else if (!useMask && brush.pix.empty()) {
+        for (LONG i = 0; i < n; ++i) d[i] = Rop3(fg, brush.color, s[i], d[i]) & pmask;
       } else {
         for (LONG i = 0; i < n; ++i) {
           LONG x = r.left + i;
