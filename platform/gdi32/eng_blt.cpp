@@ -6,6 +6,7 @@
 // stretches sample like COLORONCOLOR; source and mask pixels outside their bitmaps are never
 // read: the part of the target they would paint is left out.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/internal/engine.h"
@@ -23,22 +24,51 @@ ULONG PixelMask(const SURFOBJ *so) {
 
 bool RopUsesSource(ULONG rop3) { return ((rop3 >> 2) ^ rop3) & 0x33; }
 bool RopUsesPattern(ULONG rop3) { return ((rop3 >> 4) ^ rop3) & 0x0F; }
+bool RopUsesDest(ULONG rop3) { return ((rop3 >> 1) ^ rop3) & 0x55; }
 
-// A copy of a source rectangle, so that a transfer within one bitmap reads the old pixels.
+// The source pixels of a transfer: the bitmap itself, or a copy of the source rectangle's bytes
+// so that a transfer within one bitmap reads the old pixels. The copy is a bitmap of the same
+// format whose pixel (0, 0) is the source's (x0, y0).
 struct SourceView {
   const SURFOBJ *so = nullptr;
-  std::vector<ULONG> copy;
-  LONG x0 = 0, y0 = 0, w = 0;
-  ULONG At(LONG x, LONG y) const {
-    return copy.empty() ? GetPixel(so, x, y) : copy[(size_t)(y - y0) * w + (x - x0)];
+  SURFOBJ view{};
+  std::vector<uint8_t> copy;
+  LONG x0 = 0, y0 = 0;
+  const SURFOBJ *Bits() const { return copy.empty() ? so : &view; }
+  ULONG At(LONG x, LONG y) const { return GetPixel(Bits(), x - x0, y - y0); }
+  void Row(LONG x, LONG y, LONG n, ULONG *out) const { ReadRow(Bits(), x - x0, y - y0, n, out); }
+  // The bytes of row y from pixel x on (formats of whole bytes per pixel).
+  const uint8_t *RowBytes(LONG x, LONG y) const {
+    const SURFOBJ *b = Bits();
+    return (const uint8_t *)b->pvScan0 + (ptrdiff_t)(y - y0) * b->lDelta + (size_t)(x - x0) * (FormatBits(b->iBitmapFormat) / 8);
   }
   void Snapshot(LONG l, LONG t, LONG r, LONG b) {
-    x0 = l, y0 = t, w = r - l;
-    copy.resize((size_t)(r - l) * (b - t));
+    int bits = FormatBits(so->iBitmapFormat);
+    // Start on a whole byte so that pixels keep their place within it.
+    x0 = bits < 8 ? l / (8 / bits) * (8 / bits) : l;
+    y0 = t;
+    size_t rowBytes = ((size_t)(r - x0) * bits + 7) / 8, from = (size_t)x0 * bits / 8;
+    copy.resize(std::max<size_t>(rowBytes * (b - t), 1));
     for (LONG y = t; y < b; ++y)
-      for (LONG x = l; x < r; ++x) copy[(size_t)(y - t) * w + (x - l)] = GetPixel(so, x, y);
+      memcpy(copy.data() + (size_t)(y - t) * rowBytes,
+             (const uint8_t *)so->pvScan0 + (ptrdiff_t)y * so->lDelta + from, rowBytes);
+    view = *so;
+    view.pvScan0 = copy.data();
+    view.lDelta = (LONG)rowBytes;
+    view.sizlBitmap = SIZEL{r - x0, b - t};
   }
 };
+
+// Translates a row of pixel values in place; a translation that is not trivial is asked once
+// per run of equal values.
+void XlateRow(XLATEOBJ *xo, ULONG *v, LONG n) {
+  if (!xo || (xo->flXlate & XO_TRIVIAL)) return;
+  ULONG lastIn = 0, lastOut = 0;
+  for (LONG i = 0; i < n; ++i) {
+    if (i == 0 || v[i] != lastIn) lastIn = v[i], lastOut = XlateColor(xo, v[i]);
+    v[i] = lastOut;
+  }
+}
 
 // Narrows [lo, hi) of the target so that target + offset stays inside [0, limit).
 void FitRange(LONG &lo, LONG &hi, int64_t offset, LONG limit) {
@@ -73,29 +103,57 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
   if (RopUsesPattern(rop3)) BrushSample(pbo, org, brush);
   std::vector<RECTL> clip = ClipRects(pco, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy}, so);
   ULONG mask = PixelMask(so);
+  bool useDst = RopUsesDest(rop3);
+  std::vector<ULONG> row;
   for (const Span &s : spans)
     for (const RECTL &c : clip) {
       if (s.y < c.top || s.y >= c.bottom) continue;
       LONG x0 = std::max(s.x0, c.left), x1 = std::min(s.x1, c.right);
+      if (x0 >= x1) continue;
+      row.resize(x1 - x0);
+      if (useDst) ReadRow(so, x0, s.y, x1 - x0, row.data());
       for (LONG x = x0; x < x1; ++x)
-        PutPixel(so, x, s.y, Rop3(rop3, brush.At(x, s.y), 0, GetPixel(so, x, s.y)) & mask);
+        row[x - x0] = Rop3(rop3, brush.At(x, s.y), 0, row[x - x0]) & mask;
+      WriteRow(so, x0, s.y, x1 - x0, row.data());
     }
 }
 
-// The transfer common to EngBitBlt and the stretches: for every target pixel of `trg` inside
-// the clip, `srcAt` and `maskAt` give the source value (already translated) and the mask bit.
-template <class SrcFn, class MaskFn>
+// The transfer common to EngBitBlt and the stretches, a row at a time: for the target pixels
+// of `trg` inside the clip, `srcRow(x, y, n, out)` gives n source values from (x, y) on (already
+// translated) and `maskAt` the mask bit of a pixel.
+template <class SrcRowFn, class MaskFn>
 static void Transfer(SURFOBJ *trg, const std::vector<RECTL> &rects, ULONG rop4, const BrushSampler &brush,
-                     bool useSrc, bool usePat, bool useMask, SrcFn srcAt, MaskFn maskAt) {
+                     bool useSrc, bool usePat, bool useMask, SrcRowFn srcRow, MaskFn maskAt) {
   ULONG fg = rop4 & 0xFF, bg = (rop4 >> 8) & 0xFF, pmask = PixelMask(trg);
-  for (const RECTL &r : rects)
-    for (LONG y = r.top; y < r.bottom; ++y)
-      for (LONG x = r.left; x < r.right; ++x) {
-        ULONG s = useSrc ? srcAt(x, y) : 0;
-        ULONG p = usePat ? brush.At(x, y) : 0;
-        ULONG rop = useMask && !maskAt(x, y) ? bg : fg;
-        PutPixel(trg, x, y, Rop3(rop, p, s, GetPixel(trg, x, y)) & pmask);
+  bool useDst = RopUsesDest(fg) || RopUsesDest(bg);
+  std::vector<ULONG> s, d;
+  for (const RECTL &r : rects) {
+    LONG n = r.right - r.left;
+    if (n <= 0) continue;
+    s.assign(n, 0);
+    d.assign(n, 0);
+    for (LONG y = r.top; y < r.bottom; ++y) {
+      if (useSrc) srcRow(r.left, y, n, s.data());
+      if (useDst) ReadRow(trg, r.left, y, n, d.data());
+      if (!usePat && !useMask && fg == 0xCC) {
+        for (LONG i = 0; i < n; ++i) d[i] = s[i] & pmask;
+      } else if (!usePat && !useMask) {
+        for (LONG i = 0; i < n; ++i) d[i] = Rop3(fg, 0, s[i], d[i]) & pmask;
+      } else if (!useMask && brush.pix.empty() && fg == 0xF0) {
+        std::fill(d.begin(), d.end(), brush.color & pmask);
+      } else if (!useMask && brush.pix.empty()) {
+        for (LONG i = 0; i < n; ++i) d[i] = Rop3(fg, brush.color, s[i], d[i]) & pmask;
+      } else {
+        for (LONG i = 0; i < n; ++i) {
+          LONG x = r.left + i;
+          ULONG p = usePat ? brush.At(x, y) : 0;
+          ULONG rop = useMask && !maskAt(x, y) ? bg : fg;
+          d[i] = Rop3(rop, p, s[i], d[i]) & pmask;
+        }
       }
+      WriteRow(trg, r.left, y, n, d.data());
+    }
+  }
 }
 
 }  // namespace plat::eng
@@ -104,10 +162,12 @@ using namespace plat::eng;
 
 ENGAPI BOOL APIENTRY EngEraseSurface(SURFOBJ *pso, RECTL *prcl, ULONG iColor) {
   if (!IsDrawable(pso) || !prcl) return Fail(ERROR_INVALID_PARAMETER);
-  ULONG mask = FormatBits(pso->iBitmapFormat) >= 32 ? 0xFFFFFFFF : (1u << FormatBits(pso->iBitmapFormat)) - 1;
-  for (const RECTL &r : ClipRects(nullptr, *prcl, pso))
-    for (LONG y = r.top; y < r.bottom; ++y)
-      for (LONG x = r.left; x < r.right; ++x) PutPixel(pso, x, y, iColor & mask);
+  std::vector<ULONG> row;
+  for (const RECTL &r : ClipRects(nullptr, *prcl, pso)) {
+    if (r.left >= r.right) continue;
+    row.assign(r.right - r.left, iColor & PixelMask(pso));
+    for (LONG y = r.top; y < r.bottom; ++y) WriteRow(pso, r.left, y, r.right - r.left, row.data());
+  }
   return TRUE;
 }
 
@@ -144,9 +204,25 @@ ENGAPI BOOL APIENTRY EngBitBlt(SURFOBJ *psoTrg, SURFOBJ *psoSrc, SURFOBJ *psoMas
   src.so = psoSrc;
   if (useSrc && psoSrc == psoTrg)
     src.Snapshot((LONG)(t.left + sdx), (LONG)(t.top + sdy), (LONG)(t.right + sdx), (LONG)(t.bottom + sdy));
+  int bits = FormatBits(psoTrg->iBitmapFormat);
+  if (rop4 == 0xCCCC && bits >= 8 && psoSrc->iBitmapFormat == psoTrg->iBitmapFormat &&
+      (!pxlo || (pxlo->flXlate & XO_TRIVIAL))) {
+    // A plain copy between bitmaps of one format of whole bytes: the rows' bytes as they are.
+    for (const RECTL &r : rects) {
+      if (r.left >= r.right) continue;
+      size_t bytes = (size_t)(r.right - r.left) * (bits / 8);
+      for (LONG y = r.top; y < r.bottom; ++y)
+        memmove((uint8_t *)psoTrg->pvScan0 + (ptrdiff_t)y * psoTrg->lDelta + (size_t)r.left * (bits / 8),
+               src.RowBytes((LONG)(r.left + sdx), (LONG)(y + sdy)), bytes);
+    }
+    return TRUE;
+  }
   Transfer(
       psoTrg, rects, rop4, brush, useSrc, usePat, useMask,
-      [&](LONG x, LONG y) { return XlateColor(pxlo, src.At((LONG)(x + sdx), (LONG)(y + sdy))); },
+      [&](LONG x, LONG y, LONG n, ULONG *out) {
+        src.Row((LONG)(x + sdx), (LONG)(y + sdy), n, out);
+        XlateRow(pxlo, out, n);
+      },
       [&](LONG x, LONG y) { return GetPixel(psoMask, (LONG)(x + mdx), (LONG)(y + mdy)); });
   return TRUE;
 }
@@ -226,7 +302,12 @@ ENGAPI BOOL APIENTRY EngStretchBltROP(SURFOBJ *psoDest, SURFOBJ *psoSrc, SURFOBJ
   auto maskAt = [&](LONG x, LONG y) -> ULONG {
     return GetPixel(psoMask, mo.x + cxc[x - vis.left], mo.y + cyc[y - vis.top]);
   };
-  Transfer(psoDest, rects, rop4, brush, useSrc, usePat, useMask, srcAt, maskAt);
+  Transfer(
+      psoDest, rects, rop4, brush, useSrc, usePat, useMask,
+      [&](LONG x, LONG y, LONG n, ULONG *out) {
+        for (LONG i = 0; i < n; ++i) out[i] = srcAt(x + i, y);
+      },
+      maskAt);
   return TRUE;
 }
 

@@ -155,6 +155,45 @@ void PutPixel(SURFOBJ *so, LONG x, LONG y, ULONG v) {
   }
 }
 
+void ReadRow(const SURFOBJ *so, LONG x, LONG y, LONG n, ULONG *out) {
+  const uint8_t *row = (const uint8_t *)so->pvScan0 + (ptrdiff_t)y * so->lDelta;
+  switch (so->iBitmapFormat) {
+    case BMF_8BPP:
+      for (LONG i = 0; i < n; ++i) out[i] = row[x + i];
+      return;
+    case BMF_16BPP:
+      for (LONG i = 0, b = 2 * x; i < n; ++i, b += 2) out[i] = row[b] | (row[b + 1] << 8);
+      return;
+    case BMF_24BPP:
+      for (LONG i = 0, b = 3 * x; i < n; ++i, b += 3)
+        out[i] = row[b] | (row[b + 1] << 8) | ((ULONG)row[b + 2] << 16);
+      return;
+    case BMF_32BPP: memcpy(out, row + 4 * (size_t)x, 4 * (size_t)n); return;
+  }
+  for (LONG i = 0; i < n; ++i) out[i] = GetPixel(so, x + i, y);
+}
+
+void WriteRow(SURFOBJ *so, LONG x, LONG y, LONG n, const ULONG *in) {
+  uint8_t *row = (uint8_t *)so->pvScan0 + (ptrdiff_t)y * so->lDelta;
+  switch (so->iBitmapFormat) {
+    case BMF_8BPP:
+      for (LONG i = 0; i < n; ++i) row[x + i] = (uint8_t)in[i];
+      return;
+    case BMF_16BPP:
+      for (LONG i = 0, b = 2 * x; i < n; ++i, b += 2) row[b] = (uint8_t)in[i], row[b + 1] = (uint8_t)(in[i] >> 8);
+      return;
+    case BMF_24BPP:
+      for (LONG i = 0, b = 3 * x; i < n; ++i, b += 3) {
+        row[b] = (uint8_t)in[i];
+        row[b + 1] = (uint8_t)(in[i] >> 8);
+        row[b + 2] = (uint8_t)(in[i] >> 16);
+      }
+      return;
+    case BMF_32BPP: memcpy(row + 4 * (size_t)x, in, 4 * (size_t)n); return;
+  }
+  for (LONG i = 0; i < n; ++i) PutPixel(so, x + i, y, in[i]);
+}
+
 const Palette &DefaultPalette(int bits) {
   switch (bits) {
     case 1: return gDefault1;

@@ -48,6 +48,9 @@ bool IsDrawable(SURFOBJ *so);
 // 5-5-5 for 16 bits). The caller keeps x, y inside the bitmap.
 ULONG GetPixel(const SURFOBJ *so, LONG x, LONG y);
 void PutPixel(SURFOBJ *so, LONG x, LONG y, ULONG v);
+// The same for `n` pixels of row y from x on: one format decision per row instead of per pixel.
+void ReadRow(const SURFOBJ *so, LONG x, LONG y, LONG n, ULONG *out);
+void WriteRow(SURFOBJ *so, LONG x, LONG y, LONG n, const ULONG *in);
 
 // Colours as 0x00RRGGBB.
 ULONG PaletteColor(const Palette &p, ULONG index, int bits);

@@ -12,15 +12,26 @@
 // is kept with the bytes and pages it was given. Whoever reads the queue next ends such jobs
 // (there is no spooler process to notice the death).
 //
+// While a job spools, its bytes go only to the spool file, appended through a host descriptor
+// of its own (the file's last-write time is set once, when the document ends, not on every
+// call). Its size and pages are not committed to the job's row on every call but kept in a
+// progress record at the head of the job's lock file, mapped into the spooling process and
+// stored to after each write has reached the spool file (no host call). Readers of the queue
+// take a spooling job's size and pages from it; the row gets them when the document ends. A job
+// ended for a dead process takes the last record, and its spool file is cut back to the
+// recorded size: bytes of a write the process did not finish are not kept as if they were whole.
+//
 // Caveats: only RAW data is spooled and nothing prints it; pOutputFile is not supported; a job
 // ended for a dead process skips the DevQueryPrintEx check of EndDocPrinter (it would load the
 // configuration library into whichever process reads the queue), and a page it began but never
 // ended is not counted.
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <mutex>
 
 #include "platform/internal/db.h"
+#include "platform/internal/files.h"
 #include "platform/internal/host.h"
 #include "platform/internal/host_sync.h"
 #include "platform/internal/identity.h"
@@ -35,12 +46,15 @@ namespace {
 
 struct Document {
   DWORD jobId = 0;
-  HANDLE file = INVALID_HANDLE_VALUE;
+  HANDLE file = INVALID_HANDLE_VALUE;  // held open without sharing while the job spools
+  int data = -1;                       // host descriptor the job's bytes are written through
   std::u16string path;
   bool inPage = false;
   uint64_t size = 0;
   DWORD pages = 0;
   int ownerLock = -1;  // host descriptor of the job's lock file, locked while the job spools
+  void *progress = nullptr;  // the lock file's progress record, mapped; null: the row is updated
+  uint32_t sequence = 0;     // of the record's slot written last
 };
 
 std::mutex gLock;
@@ -114,12 +128,76 @@ uint32_t OwnerLockTake(DWORD jobId, int &fd) {
   return 0;
 }
 
-// Drops the lock (once the job is off the list) and removes the lock file.
-void OwnerLockDrop(DWORD jobId, int &fd) {
-  if (fd < 0) return;
-  host::Close(fd);
-  fd = -1;
+// The progress record at the head of a job's lock file: two slots, each with the bytes and pages
+// spooled, a sequence number and a check word, written in turn. A process killed while it stores
+// one slot leaves the other whole; a reader racing a store finds the slot's check word wrong.
+struct ProgressSlot {
+  uint64_t size;
+  uint32_t pages;
+  uint32_t sequence;
+  uint64_t check;
+};
+struct ProgressRecord {
+  ProgressSlot slot[2];
+};
+constexpr uint64_t kProgressMagic = 0x5a45505453504c31ull;
+
+uint64_t ProgressCheck(const ProgressSlot &s) {
+  return (s.size * 0x9e3779b97f4a7c15ull) ^ ((uint64_t)s.pages << 32 | s.sequence) ^ kProgressMagic;
+}
+
+// Stores the document's size and pages into the slot after the last one written; the check word
+// last, so a reader sees the new values once it matches them.
+void ProgressPublish(Document &d) {
+  ProgressSlot &to = static_cast<ProgressRecord *>(d.progress)->slot[++d.sequence & 1];
+  ProgressSlot v = {d.size, d.pages, d.sequence, 0};
+  std::atomic_ref<uint64_t>(to.check).store(0, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  std::atomic_ref<uint64_t>(to.size).store(v.size, std::memory_order_relaxed);
+  std::atomic_ref<uint32_t>(to.pages).store(v.pages, std::memory_order_relaxed);
+  std::atomic_ref<uint32_t>(to.sequence).store(v.sequence, std::memory_order_relaxed);
+  std::atomic_ref<uint64_t>(to.check).store(ProgressCheck(v), std::memory_order_release);
+}
+
+// Writes a record of nothing spooled into the held lock file and maps it. Without the mapping the
+// document's row is updated on every write instead.
+void ProgressMap(Document &d) {
+  ProgressRecord zero = {};
+  zero.slot[0].check = ProgressCheck(zero.slot[0]);
+  if (d.ownerLock < 0 || host::WriteAt(d.ownerLock, &zero, sizeof zero, 0)) return;
+  d.progress = host::LockFileMap(d.ownerLock, sizeof(ProgressRecord));
+  d.sequence = 0;
+}
+
+// The size and pages a spooling job's process last recorded (its whole slot of the higher
+// sequence); false when there is no whole slot (no lock file, or none written yet).
+bool ProgressRead(DWORD jobId, uint64_t &size, DWORD &pages) {
   std::string path = OwnerLockPath(jobId);
+  int f = -1;
+  if (path.empty() || host::OpenFile(path, host::kRead, 0, f)) return false;
+  bool ok = false;
+  for (int tries = 0; tries < 100 && !ok; tries++) {
+    ProgressRecord r = {};
+    size_t got = 0;
+    if (host::ReadAt(f, &r, sizeof r, 0, got) || got != sizeof r) break;
+    const ProgressSlot *best = nullptr;
+    for (const ProgressSlot &s : r.slot)
+      if (s.check == ProgressCheck(s) && (!best || (int32_t)(s.sequence - best->sequence) > 0)) best = &s;
+    if ((ok = best != nullptr)) size = best->size, pages = best->pages;
+  }
+  host::Close(f);
+  return ok;
+}
+
+// Unmaps the progress record, drops the lock (once the job is off the list) and removes the lock
+// file.
+void OwnerLockDrop(Document &d) {
+  host::LockFileUnmap(d.progress, sizeof(ProgressRecord));
+  d.progress = nullptr;
+  if (d.ownerLock < 0) return;
+  host::Close(d.ownerLock);
+  d.ownerLock = -1;
+  std::string path = OwnerLockPath(d.jobId);
   if (!path.empty()) host::Unlink(path);
 }
 
@@ -133,6 +211,20 @@ bool OwnerAlive(DWORD jobId) {
   bool held = host::LockHeldElsewhere(f, host::kLockRef);
   host::Close(f);
   return held;
+}
+
+// Cuts job `jobId`'s spool file back to `size` bytes when it holds more; false when it cannot.
+bool SpoolFileCut(DWORD jobId, uint64_t size) {
+  char path[4096];
+  if (!ZeptHostPathOf((LPCWSTR)SpoolPath(jobId).c_str(), path, sizeof path)) return false;
+  host::Stat st;
+  if (host::StatPath(path, st)) return false;
+  if (!st.exists || st.size <= size) return true;
+  int f = -1;
+  if (host::OpenFile(path, host::kWrite, 0, f)) return false;
+  bool ok = host::Truncate(f, size) == 0;
+  host::Close(f);
+  return ok;
 }
 
 // The listed jobs (DbLock held by the caller or taken here).
@@ -164,6 +256,8 @@ uint32_t UpdateJob(DWORD jobId, int64_t status, uint64_t size, DWORD pages) {
 
 // Deletes a job's row and spool file (the file first closed), then drops the job's lock.
 void DeleteJob(Document &d) {
+  if (d.data >= 0) host::Close(d.data);
+  d.data = -1;
   if (d.file != INVALID_HANDLE_VALUE) CloseHandle(d.file);
   d.file = INVALID_HANDLE_VALUE;
   AsSpooler([&] { return DeleteFileW((LPCWSTR)d.path.c_str()); });
@@ -177,7 +271,7 @@ void DeleteJob(Document &d) {
       if (sqlite3_step(q.stmt()) == SQLITE_DONE && sqlite3_step(listed.stmt()) == SQLITE_DONE) txn.Commit();
     }
   }
-  OwnerLockDrop(d.jobId, d.ownerLock);
+  OwnerLockDrop(d);
 }
 
 // The end of spooling: the job's final size and pages, status 0 (queued), off the list of jobs
@@ -246,10 +340,11 @@ uint32_t StartDoc(HANDLE h, DWORD level, LPBYTE info, DWORD &jobId) {
     rc = sqlite3_step(listed.stmt());
     uint32_t e = rc == SQLITE_DONE ? txn.Commit() : DbError(rc);
     if (e) {
-      OwnerLockDrop(d.jobId, d.ownerLock);
+      OwnerLockDrop(d);
       return e;
     }
   }
+  ProgressMap(d);
   d.path = SpoolPath(d.jobId);
   SdRec sd;
   uint32_t err = OwnerOnly(me, sd);
@@ -262,6 +357,7 @@ uint32_t StartDoc(HANDLE h, DWORD level, LPBYTE info, DWORD &jobId) {
   if (!err) {
     char host[4096];
     err = ZeptHostPathOf((LPCWSTR)d.path.c_str(), host, sizeof host) ? SecWriteHostSd(host, sd) : ERROR_PATH_NOT_FOUND;
+    if (!err) err = host::OpenFile(host, host::kWrite, 0, d.data);
   }
   if (err) {
     DeleteJob(d);
@@ -291,11 +387,16 @@ uint32_t Write(HANDLE h, LPVOID buf, DWORD cb, LPDWORD written) {
   return WithDoc(h, [&](Document &d) -> uint32_t {
     if (gWriteState == ZEPT_SPOOL_WRITE_FAIL) return gWriteValue ? gWriteValue : ERROR_WRITE_FAULT;
     DWORD n = gWriteState == ZEPT_SPOOL_WRITE_SHORT && cb > gWriteValue ? gWriteValue : cb;
-    DWORD done = 0;
-    if (n && !WriteFile(d.file, buf, n, &done, nullptr)) return GetLastError();
+    size_t done = 0;
+    uint32_t e = n ? host::Write(d.data, buf, n, done) : 0;
     d.size += done;
-    *written = done;
-    return UpdateJob(d.jobId, -1, d.size, d.pages);
+    *written = (DWORD)done;
+    if (d.progress) {
+      ProgressPublish(d);
+      return e;
+    }
+    uint32_t u = UpdateJob(d.jobId, -1, d.size, d.pages);
+    return e ? e : u;
   });
 }
 
@@ -314,8 +415,9 @@ void EndJobsOfDeadOwners() {
     DbTxn txn;
     DbStmt listed("SELECT 1 FROM spl_spooling WHERE job=?");
     DbStmt end("UPDATE spl_jobs SET status=0 WHERE id=?");
+    DbStmt endAt("UPDATE spl_jobs SET status=0, size=?, totalpages=? WHERE id=?");
     DbStmt unlist("DELETE FROM spl_spooling WHERE job=?");
-    if (!txn.ok() || !listed || !end || !unlist) return;
+    if (!txn.ok() || !listed || !end || !endAt || !unlist) return;
     for (DWORD id : dead) {
       // Again inside the transaction: a live owner takes its job off the list before it lets go
       // of the lock, and cannot do so while this transaction runs.
@@ -324,11 +426,24 @@ void EndJobsOfDeadOwners() {
       int rc = sqlite3_step(listed.stmt());
       if (rc == SQLITE_DONE) done.push_back(id);
       if (rc != SQLITE_ROW || OwnerAlive(id)) continue;
-      sqlite3_reset(end.stmt());
-      sqlite3_bind_int64(end.stmt(), 1, id);
+      // The job keeps what its process last recorded, and its spool file no more than that.
+      uint64_t size = 0;
+      DWORD pages = 0;
+      sqlite3_stmt *ending = end.stmt();
+      if (ProgressRead(id, size, pages)) {
+        SpoolFileCut(id, size);  // a file that cannot be cut keeps bytes past the size, not counted
+        ending = endAt.stmt();
+        sqlite3_reset(ending);
+        sqlite3_bind_int64(ending, 1, (int64_t)size);
+        sqlite3_bind_int64(ending, 2, pages);
+        sqlite3_bind_int64(ending, 3, id);
+      } else {
+        sqlite3_reset(ending);
+        sqlite3_bind_int64(ending, 1, id);
+      }
       sqlite3_reset(unlist.stmt());
       sqlite3_bind_int64(unlist.stmt(), 1, id);
-      if (sqlite3_step(end.stmt()) != SQLITE_DONE || sqlite3_step(unlist.stmt()) != SQLITE_DONE) return;
+      if (sqlite3_step(ending) != SQLITE_DONE || sqlite3_step(unlist.stmt()) != SQLITE_DONE) return;
       done.push_back(id);
     }
     if (txn.Commit()) return;
@@ -338,6 +453,8 @@ void EndJobsOfDeadOwners() {
     if (!path.empty()) host::Unlink(path);
   }
 }
+
+bool SpoolingProgress(DWORD jobId, uint64_t &size, DWORD &pages) { return ProgressRead(jobId, size, pages); }
 
 void DeleteSpoolFile(DWORD jobId) {
   std::u16string path = SpoolPath(jobId);
@@ -375,6 +492,10 @@ BOOL WINAPI EndPagePrinter(HANDLE hPrinter) {
     if (!d.inPage) return ERROR_INVALID_PRINTER_STATE;
     d.inPage = false;
     ++d.pages;
+    if (d.progress) {
+      ProgressPublish(d);
+      return 0;
+    }
     return UpdateJob(d.jobId, -1, d.size, d.pages);
   }));
 }
@@ -393,14 +514,17 @@ BOOL WINAPI EndDocPrinter(HANDLE hPrinter) {
   uint32_t e = WithDoc(hPrinter, [&](Document &d) -> uint32_t {
     jobId = d.jobId;
     if (d.inPage) ++d.pages, d.inPage = false;
-    uint32_t err = FlushFileBuffers(d.file) ? 0 : GetLastError();
+    uint32_t err = host::Sync(d.data);
+    if (!err) err = host::SetTimes(d.data, -1, plat::HostNsFromFileTime(plat::ClockNowFileTime()));
+    if (uint32_t e = host::Close(d.data); e && !err) err = e;
+    d.data = -1;
     if (!CloseHandle(d.file) && !err) err = GetLastError();
     d.file = INVALID_HANDLE_VALUE;
     if (!err) err = FinishJob(d.jobId, d.size, d.pages);
     if (err)
       DeleteJob(d);
     else
-      OwnerLockDrop(d.jobId, d.ownerLock);
+      OwnerLockDrop(d);
     gDocs.erase((uintptr_t)hPrinter);
     return err;
   });

@@ -30,6 +30,10 @@ uint32_t PackJob(const PrinterRef &ref, DWORD jobId, DWORD Level, Packer &p) {
     return PrinterExists(ref.id) ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE;
   }
   auto num = [&](int col) { return (DWORD)sqlite3_column_int64(st, col); };
+  // A job being spooled: its process's record of what it has written so far.
+  uint64_t size = (uint64_t)sqlite3_column_int64(st, 11);
+  DWORD pages = num(8);
+  if (num(5) & JOB_STATUS_SPOOLING) SpoolingProgress(jobId, size, pages);
   SYSTEMTIME submitted = SystemTimeOf(sqlite3_column_int64(st, 10));
   if (Level == 1) {
     JOB_INFO_1W rec = {};
@@ -37,7 +41,7 @@ uint32_t PackJob(const PrinterRef &ref, DWORD jobId, DWORD Level, Packer &p) {
     rec.Status = num(5);
     rec.Priority = num(6);
     rec.Position = num(7);
-    rec.TotalPages = num(8);
+    rec.TotalPages = pages;
     rec.PagesPrinted = num(9);
     rec.Submitted = submitted;
     size_t at = p.Record(&rec, sizeof rec);
@@ -54,9 +58,9 @@ uint32_t PackJob(const PrinterRef &ref, DWORD jobId, DWORD Level, Packer &p) {
     rec.Status = num(5);
     rec.Priority = num(6);
     rec.Position = num(7);
-    rec.TotalPages = num(8);
+    rec.TotalPages = pages;
     rec.PagesPrinted = num(9);
-    rec.Size = num(11);
+    rec.Size = (DWORD)size;
     rec.Submitted = submitted;
     size_t at = p.Record(&rec, sizeof rec);
     p.Bytes(at + offsetof(JOB_INFO_2W, pDevMode), ColumnBlob(st, 15), alignof(void *));

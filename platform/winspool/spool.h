@@ -40,6 +40,9 @@ void DeleteSpoolFile(DWORD jobId);
 // Ends the jobs whose spooling process has died, as EndDocPrinter ends a document: each is kept
 // with what it holds and queued (status 0). Called before the queue is read.
 void EndJobsOfDeadOwners();
+// The size and pages a job being spooled has reached, as its process last recorded them; false
+// when there is no record (the job's row holds them).
+bool SpoolingProgress(DWORD jobId, uint64_t &size, DWORD &pages);
 
 // The row id of the printer named `name` (without regard to case); ERROR_INVALID_PRINTER_NAME
 // when there is none (DbLock held).

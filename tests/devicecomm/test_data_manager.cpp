@@ -180,6 +180,21 @@ TEST_F(DataManagerTest, FetchStateFollowsServerFlagAndLibrary) {
   }
 }
 
+// The terminal-server answer is the one decided first in the process: the helper library is not
+// asked again on every call, so a later change of the machine is not seen until the process
+// starts again.
+TEST_F(DataManagerTest, TerminalServerAnswerIsKeptForTheProcess) {
+  SetFlag(1);
+  InstallManager(true);
+  for (bool first : {true, false}) {
+    SetTerminalServer(first);
+    EXPECT_EQ(DataMgrIsUsable(context), first);
+    ASSERT_TRUE(ZeptMachineSetSetting("terminal_server", first ? "0" : "1"));
+    EXPECT_EQ(DataMgrIsUsable(context), first);
+    EXPECT_EQ(DataMgrGetFetchState(context) != 0, first);
+  }
+}
+
 // Option 7's fetch at the printer's initialisation: the server's files in the printer folder,
 // the server's printer data stored locally, the server's bidi state under the printer's own
 // name, the flags set; a second call fetches nothing.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -162,6 +163,52 @@ TEST(JobDecode, ReadsARecordAcrossDrawingBlocksAndNotesIt) {
   EXPECT_EQ(r.records[3].page, 2u);
   EXPECT_NE(r.listing.find("crosses a block boundary"), std::string::npos);
   EXPECT_NE(r.listing.find("    00000000  f4 00 00 00 00 00 00 00"), std::string::npos) << r.listing;
+}
+
+// A stream read through a reader is read a megabyte at a time at most: a drawing block of 3 MiB
+// whose rasters straddle the pieces gives the records and listing of the stream in memory, and
+// without kept records only their counts, the listing going to the sink as it is made.
+TEST(JobDecode, ReadsAStreamInPiecesAsItDecodes) {
+  Bytes drawing = PageBegin(100, 100, 300);
+  while (drawing.size() < (3u << 20)) drawing = Cat({drawing, Raster24(1000, 20)});  // 56 + 20 * 3000 bytes
+  drawing = Cat({drawing, PageEnd()});
+  Bytes s = Cat({Block(0xF4, Text("@PJL PAGE\r\n")), Block(0xF5, drawing), Block(0xF1, Text("@PJL EOP\r\n"))});
+  for (bool hex : {false, true}) {
+    jobdecode::Result whole = jobdecode::Decode(s.data(), s.size(), hex);
+    ASSERT_TRUE(whole.ok) << whole.error << " at " << whole.errorOffset;
+    size_t largest = 0;
+    jobdecode::ReadAt read = [&](uint64_t at, uint8_t *out, size_t n, std::string &) {
+      largest = std::max(largest, n);
+      std::copy(s.begin() + at, s.begin() + at + n, out);
+      return true;
+    };
+    std::string listing;
+    size_t pieces = 0;
+    jobdecode::DecodeOptions options;
+    options.hex = hex;
+    options.keepRecords = false;
+    options.listing = [&](const std::string &text) { listing += text, pieces++; };
+    jobdecode::Result streamed = jobdecode::Decode(read, s.size(), options);
+    ASSERT_TRUE(streamed.ok) << streamed.error;
+    EXPECT_LE(largest, size_t(1) << 20);
+    EXPECT_TRUE(streamed.records.empty());
+    EXPECT_EQ(streamed.recordCount, whole.records.size());
+    EXPECT_EQ(streamed.blockCount, whole.blocks.size());
+    EXPECT_EQ(listing, whole.listing);
+    if (hex) EXPECT_GT(pieces, 1u);  // the dump is long
+    for (const jobdecode::Record &r : whole.records) EXPECT_FALSE(r.crossesBlock) << r.offset;
+  }
+  // A reader that fails names its reason at the offset of the piece it could not read.
+  jobdecode::ReadAt broken = [&](uint64_t at, uint8_t *out, size_t n, std::string &why) {
+    if (at >= (2u << 20)) return why = "I/O error", false;
+    std::copy(s.begin() + at, s.begin() + at + n, out);
+    return true;
+  };
+  jobdecode::Result failed = jobdecode::Decode(broken, s.size(), jobdecode::DecodeOptions());
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.readError, "I/O error");
+  EXPECT_GE(failed.errorOffset, size_t(2) << 20);  // the piece read from there
+  EXPECT_LT(failed.errorOffset, size_t(3) << 20);
 }
 
 // One well-formed record of every form, each alone in a page's drawing block.
@@ -467,6 +514,21 @@ TEST(JobDecode, ToolListsAndFails) {
     EXPECT_NE(out.find(c.out), std::string::npos) << "case " << i << "\n" << out;
     EXPECT_NE(err.find(c.err), std::string::npos) << "case " << i << "\n" << err;
   }
+  // A file of 3 GiB (sparse: an empty block, then zeros) is read as it is decoded: it fails at
+  // its first malformed byte within 600 MB of address space.
+  const std::string big = dir + "/big";
+  {
+    FILE *f = fopen(big.c_str(), "wb");
+    ASSERT_TRUE(f);
+    const uint8_t empty[8] = {0xF0, 0, 0, 0, 0, 0, 0, 0};
+    fwrite(empty, 1, sizeof empty, f);
+    fclose(f);
+  }
+  std::filesystem::resize_file(big, uint64_t(3) << 30);
+  zepttest::CommandResult run = zepttest::RunCommand("ulimit -v 600000; " + std::string(ZEPT_ZEPTSIM_PATH) +
+                                                     " job decode --file " + big + " 2>&1");
+  EXPECT_EQ(run.exit, 1) << run.output;
+  EXPECT_NE(run.output.find("offset 0x8 (8): unknown block type 0x00"), std::string::npos) << run.output;
   std::filesystem::remove_all(dir);
 }
 

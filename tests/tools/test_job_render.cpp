@@ -298,6 +298,58 @@ TEST(JobRender, NamesWhatItDoesNotDrawAndScalesToTheAskedResolution) {
             "##..\n");
 }
 
+// Drawn a band of rows at a time (bands of 1, 2 and 5 rows; the page's own resolution, smaller
+// and larger) the page is the one drawn whole; the page has colour exactly when one of its
+// records can paint one (a mark is magenta), and without it every pixel is a grey.
+TEST(JobRender, BandsDrawTheWholePageAndTellWhetherItHasColour) {
+  const Bytes kRgb2x2 = {0, 0, 0xFF, 0, 0xFF, 0, 0, 0,  // red, green, padding
+                         0xFF, 0, 0, 0, 0, 0, 0, 0};  // blue, black, padding
+  struct Row {
+    Bytes records;
+    bool colour;
+  };
+  const Row kRows[] = {
+      {Cat({Colours(0x808080, 0xFFFFFF), Box(1, 1, 6, 5), StripePattern(), RectPath(1, {{2, 0, 7, 6}}), ClipBox(0, 2, 8, 4),
+            Spans({{2, 0, 7}, {3, 1, 3}, {5, 0, 7}}), ClipReset(), Rop(0x66), Box(0, 0, 3, 3)}),
+       false},
+      {Cat({Raster(0x12, 0, 0, 4, 3, 4, 1, {}, {0, 0x80, 0xFF, 0x40}), Raster(0x20, 4, 3, 4, 2, 4, 1, {}, {0x50, 0, 0, 0})}),
+       false},
+      {Cat({Colour(0xFF0000), Box(1, 1, 6, 5)}), true},
+      {Cat({Raster(0x24, 0, 0, 5, 4, 2, 2, {}, kRgb2x2)}), true},
+      {Cat({Raster(0x00, 0, 0, 3, 2, 3, 2, {0, 0, 0xFF, 0xFF, 0, 0}, {0xA0, 0, 0, 0, 0x40, 0, 0, 0})}), true},
+      // 5: a record not drawn, marked
+      {Cat({Box(0, 0, 8, 6), Long(0x10, 6, Rect4(1, 1, 7, 5))}), true},
+  };
+  for (size_t i = 0; i < std::size(kRows); i++) {
+    Bytes s = Stream(kRows[i].records);
+    jobdecode::Result r = jobdecode::Decode(s.data(), s.size(), false);
+    ASSERT_TRUE(r.ok) << "row " << i << ": " << r.error;
+    for (unsigned dpi : {0u, 50u, 70u, 250u}) {
+      jobdecode::Canvas whole;
+      std::vector<jobdecode::NotDrawn> notDrawn;
+      std::string why;
+      ASSERT_TRUE(jobdecode::RenderPage(r.records, 1, dpi, whole, notDrawn, why)) << "row " << i << ": " << why;
+      bool grey = true;
+      for (size_t at = 0; at < whole.rgb.size(); at += 3)
+        grey = grey && whole.rgb[at] == whole.rgb[at + 1] && whole.rgb[at + 1] == whole.rgb[at + 2];
+      if (!kRows[i].colour) EXPECT_TRUE(grey) << "row " << i << " at " << dpi << " dpi";
+      for (uint32_t band : {1u, 2u, 5u}) {
+        jobdecode::PageRenderer page;
+        ASSERT_TRUE(page.Begin(r.records, 1, dpi, why)) << why;
+        EXPECT_EQ(page.colour(), kRows[i].colour) << "row " << i;
+        ASSERT_EQ(page.width(), whole.width);
+        ASSERT_EQ(page.height(), whole.height);
+        std::vector<uint8_t> rows;
+        for (uint32_t y = 0; y < page.height(); y += band) {
+          const uint8_t *got = page.Rows(y, band);
+          rows.insert(rows.end(), got, got + size_t(std::min(band, page.height() - y)) * page.width() * 3);
+        }
+        EXPECT_TRUE(rows == whole.rgb) << "row " << i << " at " << dpi << " dpi in bands of " << band;
+      }
+    }
+  }
+}
+
 TEST(JobRender, RefusesPagesItCannotDraw) {
   struct Row {
     Bytes stream;

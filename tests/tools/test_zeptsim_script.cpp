@@ -149,14 +149,27 @@ bool PngFacts(const std::string &bytes, uint32_t &width, uint32_t &height, bool 
   return true;
 }
 
+// Adds printer Office (of the sample model) on the machine `m` names, unless `added`, and prints
+// the text file `text` on it; the job's number, or "" with the tool's output in `why`.
+std::string PrintOnOffice(const std::string &m, const std::string &text, std::string &why, bool added = false) {
+  Result r = added ? Result{0, ""} : RunZeptsim(m + "printer add Office");
+  if (r.exit == 0) r = RunZeptsim(m + "print Office " + text);
+  if (r.exit != 0 || r.output.find(" as job ") == std::string::npos) return why = r.output, "";
+  return std::to_string(std::stoul(r.output.substr(r.output.find(" as job ") + 8)));
+}
+
+// The host path of job `job`'s spool file on the machine in `root`.
+std::string SpoolFileOf(const std::string &root, std::string job) {
+  while (job.size() < 5) job = "0" + job;
+  return root + "/drive_c/Windows/System32/spool/PRINTERS/" + job + ".SPL";
+}
+
 TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
   // A job of the sample printer: its pages carry drawing records.
-  std::string text = File("one.txt", "one page\n");
-  Result r = RunZeptsim(M() + "printer add Office");
-  ASSERT_EQ(r.exit, 0) << r.output;
-  r = RunZeptsim(M() + "print Office " + text);
-  ASSERT_EQ(r.exit, 0) << r.output;
-  std::string job = std::to_string(std::stoul(r.output.substr(r.output.find(" as job ") + 8)));
+  std::string why;
+  std::string job = PrintOnOffice(M(), File("one.txt", "one page\n"), why);
+  ASSERT_FALSE(job.empty()) << why;
+  Result r;
   std::string a = machine->root() + "/a.png", b = machine->root() + "/b.png";
   for (const std::string &out : {a, b}) {
     r = RunZeptsim(M() + "job render Office " + job + " --page 1 --dpi 50 --out " + out);
@@ -172,6 +185,20 @@ TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
   EXPECT_EQ(width, 409u);
   EXPECT_EQ(height, 534u);
   EXPECT_FALSE(timed);
+  // A page of black text is written grey (PNG colour type 0); a page with a red box in colour (2).
+  EXPECT_EQ(bytes[25], 0);
+  std::string other = PrintOnOffice(M(), File("two.txt", "another page\n"), why, true);
+  ASSERT_FALSE(other.empty()) << why;
+  const unsigned char kRedBox[] = {0xF4, 0, 0, 0, 0, 0, 0, 0, 0xF5, 0, 0, 0, 68, 0, 0, 0,
+                                   0x60, 0, 0, 0, 16, 0, 0, 0, 16, 0, 0, 0, 0x58, 0x02, 0x58, 0x02,  // 16 x 16
+                                   0x30, 8, 1, 0, 0xFF, 0, 0, 0,                                    // red
+                                   0x10, 0, 1, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 8, 0, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 8, 0, 0, 0,  // a box (0, 0, 8, 8)
+                                   0x61, 0, 0, 0};
+  zepttest::WriteHostFile(SpoolFileOf(machine->root(), other), std::string((const char *)kRedBox, sizeof kRedBox));
+  r = RunZeptsim(M() + "job render Office " + other + " --page 1 --out " + b);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(zepttest::ReadHostFile(b)[25], 2);
 
   struct Row {
     std::string args;
@@ -197,9 +224,7 @@ TEST_F(ZeptsimScriptTest, JobRenderWritesTheSameBytesForTheSamePage) {
   EXPECT_EQ(zepttest::ReadHostFile(a), bytes);
 
   // A stream cut short: the page is drawn from the records before the fault, which is named.
-  std::string number = job;
-  while (number.size() < 5) number = "0" + number;
-  std::string spool = machine->root() + "/drive_c/Windows/System32/spool/PRINTERS/" + number + ".SPL";
+  std::string spool = SpoolFileOf(machine->root(), job);
   std::string stream = zepttest::ReadHostFile(spool);
   ASSERT_GT(stream.size(), 8u);
   zepttest::WriteHostFile(spool, stream.substr(0, stream.size() - 3));
@@ -244,6 +269,31 @@ TEST_F(ZeptsimScriptTest, AnOpaqueTextBoxAfterAHatchIsWhite) {
   };
   EXPECT_GT(inked(60, 170, 90, 230), 0u) << "the black square beside the box";
   EXPECT_EQ(inked(170, 170, 240, 240), 0u) << "the box's middle";
+}
+
+// A job whose page claims 14000 x 14000 dots (588 MB as RGB) is drawn in bands: the render
+// succeeds with 400 MB of address space, at a small --dpi and a larger one.
+TEST_F(ZeptsimScriptTest, JobRenderDrawsAHugePageInBands) {
+  std::string why;
+  std::string job = PrintOnOffice(M(), File("one.txt", "one page\n"), why);
+  ASSERT_FALSE(job.empty()) << why;
+  // A job header, one page of a page-begin record (14000 x 14000 dots at 600 dpi) and its end.
+  const unsigned char kHuge[] = {0xF4, 0, 0, 0, 0, 0, 0, 0, 0xF5, 0, 0, 0, 20, 0, 0, 0, 0x60, 0, 0, 0,
+                                 0xB0, 0x36, 0, 0, 0xB0, 0x36, 0, 0, 0x58, 0x02, 0x58, 0x02, 0x61, 0, 0, 0};
+  zepttest::WriteHostFile(SpoolFileOf(machine->root(), job), std::string((const char *)kHuge, sizeof kHuge));
+  std::string out = machine->root() + "/huge.png";
+  for (const char *dpi : {"12", "50"}) {
+    zepttest::CommandResult run = zepttest::RunCommand("ulimit -v 400000; " + std::string(ZEPT_ZEPTSIM_PATH) + " " + M() +
+                                                       "job render Office " + job + " --page 1 --dpi " + dpi +
+                                                       " --out " + out + " 2>&1");
+    EXPECT_EQ(run.exit, 0) << dpi << ": " << run.output;
+    uint32_t width = 0, height = 0;
+    bool timed = true;
+    ASSERT_TRUE(PngFacts(zepttest::ReadHostFile(out), width, height, timed)) << dpi;
+    const uint32_t side = (14000 * (uint32_t)atoi(dpi) + 599) / 600;
+    EXPECT_EQ(width, side) << dpi;
+    EXPECT_EQ(height, side) << dpi;
+  }
 }
 
 }  // namespace

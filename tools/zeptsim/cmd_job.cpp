@@ -1,7 +1,10 @@
 // zeptsim job decode: the readable listing of a job stream, spooled or in a host file; job list,
 // save and delete: the jobs in a printer's queue and their spool files.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -186,30 +189,49 @@ int CmdJobDelete(const Args &a) {
 }
 
 // Lists the stream of a spooled job (read as the acting user) or of a host file, and exits 1 at
-// the first malformed byte, naming its offset.
+// the first malformed byte, naming its offset. A host file is read as it is decoded, and the
+// listing written as it is made.
 int CmdJobDecode(const Args &a) {
   DWORD job = 0;
   bool spooled = a.file.empty() && a.words.size() == 2 && ParseJobId(a.words[1], job);
   if (!spooled && (a.file.empty() || !a.words.empty()))
     return Fail(kUsage, "usage: zeptsim job decode PRINTER JOB [--hex] | job decode --file PATH [--hex]");
   std::string bytes;
+  FILE *file = nullptr;
+  uint64_t size = 0;
   if (spooled) {
     if (!UseMachine(a)) return kNoMachine;
     int code = kOk;
     if (!ReadSpoolFile(a.words[0], a.words[1], job, bytes, code)) return code;
+    size = bytes.size();
   } else {
     // A host file is read only when it is a regular file no larger than a job can be.
     std::string why;
-    if (!ReadBoundedHostFile(a.file, kMaxJobBytes, bytes, why)) return Fail(kFailed, why);
+    if (!(file = OpenBoundedHostFile(a.file, kMaxJobBytes, size, why))) return Fail(kFailed, why);
   }
-  jobdecode::Result r = jobdecode::Decode((const uint8_t *)bytes.data(), bytes.size(), a.hex);
-  fwrite(r.listing.data(), 1, r.listing.size(), stdout);
+  jobdecode::ReadAt read = [&](uint64_t at, uint8_t *out, size_t n, std::string &why) {
+    if (!file) return memcpy(out, bytes.data() + at, n), true;
+    for (size_t got = 0; got < n;) {
+      ssize_t k = pread(fileno(file), out + got, n - got, off_t(at + got));
+      if (k < 0 && errno == EINTR) continue;
+      if (k <= 0) return why = k < 0 ? HostError(errno) : "the file shrank while it was read", false;
+      got += size_t(k);
+    }
+    return true;
+  };
+  jobdecode::DecodeOptions options;
+  options.hex = a.hex;
+  options.keepRecords = false;
+  options.listing = [](const std::string &text) { fwrite(text.data(), 1, text.size(), stdout); };
+  jobdecode::Result r = jobdecode::Decode(read, size, options);
+  if (file) fclose(file);
+  if (!r.readError.empty()) return Fail(kFailed, "cannot read " + (spooled ? "the spool file" : a.file) + ": " + r.readError);
   if (!r.ok) {
     char where[64];
     snprintf(where, sizeof where, "malformed job stream at offset 0x%zx (%zu): ", r.errorOffset, r.errorOffset);
     return Fail(kFailed, where + r.error);
   }
-  printf("%zu blocks, %zu records, %zu bytes\n", r.blocks.size(), r.records.size(), bytes.size());
+  printf("%zu blocks, %zu records, %zu bytes\n", r.blockCount, r.recordCount, size_t(size));
   return kOk;
 }
 

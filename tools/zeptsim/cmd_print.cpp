@@ -19,6 +19,7 @@
 #include <setjmp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -214,27 +215,11 @@ class SourceBytes {
 
 uint32_t Be32(const uint8_t *b) { return (uint32_t)b[0] << 24 | (uint32_t)b[1] << 16 | (uint32_t)b[2] << 8 | b[3]; }
 
-// The PNG chunk checksum (CRC-32 of ISO 3309) of `n` bytes, continuing `crc` (0 to start).
-uint32_t Crc32(uint32_t crc, const uint8_t *p, size_t n) {
-  static const auto kTable = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-      uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
-      t[i] = c;
-    }
-    return t;
-  }();
-  crc = ~crc;
-  for (size_t i = 0; i < n; ++i) crc = kTable[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-  return ~crc;
-}
-
 // Reads a PNG's chunks through without decoding its pixels: the signature, a valid header
 // (IHDR) first, every chunk whole with a right checksum, a palette before the image data of a
 // palette image, image data (IDAT), and the end chunk (IEND). False with `why`.
 bool CheckPng(SourceBytes &bytes, std::string &why) {
-  uint8_t head[8], ihdr[13];
+  uint8_t head[8], ihdr[13] = {};
   size_t got = 0;
   if (!bytes.Take(head, 8, got, why)) return false;
   if (got < 8 || png_sig_cmp(head, 0, 8) != 0) return why = "no PNG signature", false;
@@ -248,12 +233,13 @@ bool CheckPng(SourceBytes &bytes, std::string &why) {
     if (length > 0x7FFFFFFFu) return why = "chunk " + std::to_string(index) + " is too long", false;
     if ((index == 0) != (type == "IHDR") || (index == 0 && length != 13))
       return why = "the file does not start with a valid header", false;
-    uint32_t crc = Crc32(0, head + 4, 4);
+    // The chunk checksum is CRC-32 of ISO 3309, zlib's.
+    uLong crc = crc32(0, head + 4, 4);
     for (uint32_t left = length; left;) {
       size_t n = std::min<size_t>(left, buffer.size());
       if (!bytes.Take(buffer.data(), n, got, why)) return false;
       if (got < n) return why = "the file ends before its last chunk", false;
-      crc = Crc32(crc, buffer.data(), n);
+      crc = crc32(crc, buffer.data(), (uInt)n);
       if (index == 0) memcpy(ihdr, buffer.data(), 13);
       left -= (uint32_t)n;
     }
@@ -414,6 +400,9 @@ bool PrintPng(HDC hdc, const Source &s, const std::vector<std::string> &kept, co
   d.info = d.png ? png_create_info_struct(d.png) : nullptr;
   if (!d.info) return why = "out of memory", false;
   png_set_read_fn(d.png, &d, PngReadBytes);
+  // Every chunk's checksum was checked before printing; the image data still carries the zlib
+  // stream's own checksum, which libpng checks.
+  png_set_crc_action(d.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
   if (!PngGuarded(d, PngStart, nullptr)) return why = d.why, false;
   const uint32_t width = d.width, height = d.height;
   const size_t stride = ((size_t)width * (d.indexed ? 1 : 3) + 3) & ~(size_t)3;

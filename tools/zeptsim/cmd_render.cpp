@@ -1,6 +1,8 @@
-// zeptsim job render: one page of a queued job drawn from its records, as a PNG file.
+// zeptsim job render: one page of a queued job drawn from its records, band by band, as a PNG
+// file (grey when the page has no colour).
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -25,27 +27,45 @@ bool Number(const std::string &s, unsigned most, unsigned &v) {
   return true;
 }
 
-// Encodes the canvas into `f` through libpng; false when libpng gave up (it returns here by a
-// jump, so this function keeps no state that changes after setting the jump).
-bool EncodePng(png_structp png, png_infop info, FILE *f, const jobdecode::Canvas &c) {
+// The page's pixels a band holds at most, so that a page of any size is drawn in bounded memory.
+constexpr size_t kBandBytes = 16u << 20;
+
+// Draws the page band by band and encodes its rows into `f` through libpng: grey when the page
+// has no colour, else RGB. False when libpng gave up (it returns here by a jump, so this function
+// keeps no state read after a jump back; its row buffer `grey` is the caller's).
+bool EncodePng(png_structp png, png_infop info, FILE *f, jobdecode::PageRenderer &page, std::vector<uint8_t> &grey) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, f);
   png_set_compression_level(png, 6);
-  png_set_IHDR(png, info, c.width, c.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, page.width(), page.height(), 8, page.colour() ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // The resolution in dots per metre, rounded.
-  png_set_pHYs(png, info, png_uint_32((c.dpiX * 10000ull + 127) / 254), png_uint_32((c.dpiY * 10000ull + 127) / 254),
-               PNG_RESOLUTION_METER);
+  png_set_pHYs(png, info, png_uint_32((page.dpiX() * 10000ull + 127) / 254),
+               png_uint_32((page.dpiY() * 10000ull + 127) / 254), PNG_RESOLUTION_METER);
   png_write_info(png, info);
-  for (uint32_t y = 0; y < c.height; y++) png_write_row(png, c.rgb.data() + size_t(y) * c.width * 3);
+  const uint32_t width = page.width(), band = page.BandRows(kBandBytes);
+  grey.resize(width);
+  for (uint32_t y = 0; y < page.height(); y += band) {
+    const uint32_t count = std::min(band, page.height() - y);
+    const uint8_t *rows = page.Rows(y, count);
+    for (uint32_t k = 0; k < count; k++) {
+      const uint8_t *rgb = rows + size_t(k) * width * 3;
+      if (page.colour()) {
+        png_write_row(png, rgb);
+        continue;
+      }
+      for (uint32_t x = 0; x < width; x++) grey[x] = rgb[x * 3];
+      png_write_row(png, grey.data());
+    }
+  }
   png_write_end(png, info);
   return true;
 }
 
-// Writes the canvas as an 8-bit RGB PNG of fixed compression and no time chunk, so that the same
-// page gives the same bytes; the file is written beside its name and renamed into place, so a
-// failure leaves no half-written image.
-bool WritePng(const std::string &path, const jobdecode::Canvas &c, std::string &why) {
+// Writes the page as an 8-bit PNG of fixed compression and no time chunk, so that the same page
+// gives the same bytes; the file is written beside its name and renamed into place, so a failure
+// leaves no half-written image.
+bool WritePng(const std::string &path, jobdecode::PageRenderer &page, std::string &why) {
   std::string part = path + ".part";
   FILE *f = fopen(part.c_str(), "wb");
   if (!f) {
@@ -54,7 +74,8 @@ bool WritePng(const std::string &path, const jobdecode::Canvas &c, std::string &
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool ok = png && info && EncodePng(png, info, f, c);
+  std::vector<uint8_t> grey;
+  bool ok = png && info && EncodePng(png, info, f, page, grey);
   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
   int e = errno;
   if (fclose(f) != 0 && ok) ok = false, e = errno;
@@ -84,21 +105,20 @@ int CmdJobRender(const Args &a) {
   if (!ReadSpoolFile(a.words[0], a.words[1], job, bytes, code)) return code;
   jobdecode::Result r = jobdecode::Decode((const uint8_t *)bytes.data(), bytes.size(), false);
   bytes = std::string();
-  jobdecode::Canvas canvas;
-  std::vector<jobdecode::NotDrawn> notDrawn;
+  jobdecode::PageRenderer renderer;
   std::string why;
   jobdecode::MachineFonts fonts;  // the machine's faces for the printer's own fonts
-  std::vector<std::string> notes;
-  if (!jobdecode::RenderPage(r.records, page, dpi, canvas, notDrawn, why, &fonts, &notes)) {
+  if (!renderer.Begin(r.records, page, dpi, why, &fonts)) {
     if (!r.ok) why += " (the stream is malformed at offset " + std::to_string(r.errorOffset) + ": " + r.error + ")";
     return Fail(kFailed, why);
   }
-  for (const jobdecode::NotDrawn &n : notDrawn)
+  for (const jobdecode::NotDrawn &n : renderer.notDrawn())
     fprintf(stderr, "zeptsim: not drawn: %llu %s record(s)%s\n", (unsigned long long)n.count, n.name.c_str(),
             n.marked ? ", marked by boxes" : "");
-  if (!WritePng(a.out, canvas, why)) return Fail(kFailed, why);
-  printf("page %u of job %u drawn as %s (%u x %u pixels)\n", page, job, a.out.c_str(), canvas.width, canvas.height);
-  for (const std::string &n : notes) printf("note: %s\n", n.c_str());
+  if (!WritePng(a.out, renderer, why)) return Fail(kFailed, why);
+  printf("page %u of job %u drawn as %s (%u x %u pixels)\n", page, job, a.out.c_str(), renderer.width(),
+         renderer.height());
+  for (const std::string &n : renderer.notes()) printf("note: %s\n", n.c_str());
   if (!r.ok) {
     char where[80];
     snprintf(where, sizeof where, "malformed job stream at offset 0x%zx (%zu): ", r.errorOffset, r.errorOffset);

@@ -240,12 +240,11 @@ std::string HostError(int e) {
 
 namespace zeptsim {
 
-bool ReadBoundedHostFile(const std::string &path, uint64_t limit, std::string &bytes, std::string &why) {
-  bytes.clear();
+FILE *OpenBoundedHostFile(const std::string &path, uint64_t limit, uint64_t &size, std::string &why) {
   FILE *f = fopen(path.c_str(), "rb");
   if (!f) {
     why = "cannot read " + path + ": " + HostError(errno);
-    return false;
+    return nullptr;
   }
   struct stat st;
   if (fstat(fileno(f), &st) != 0) {
@@ -255,15 +254,27 @@ bool ReadBoundedHostFile(const std::string &path, uint64_t limit, std::string &b
   } else if ((uint64_t)st.st_size > limit) {
     why = path + " is larger than " + std::to_string(limit) + " bytes";
   } else {
-    // The read stops one byte past the size found, so a file that grows meanwhile is refused
-    // rather than read without end.
-    bytes.resize((size_t)st.st_size + 1);
-    size_t got = 0, n;
-    while (got < bytes.size() && (n = fread(bytes.data() + got, 1, bytes.size() - got, f)) > 0) got += n;
-    if (ferror(f)) why = "cannot read " + path + ": " + HostError(errno);
-    else if (got > (uint64_t)st.st_size) why = path + " grew while it was read";
-    bytes.resize(got);
+    size = (uint64_t)st.st_size;
+    return f;
   }
+  fclose(f);
+  return nullptr;
+}
+
+bool ReadBoundedHostFile(const std::string &path, uint64_t limit, std::string &bytes, std::string &why) {
+  bytes.clear();
+  why.clear();
+  uint64_t size = 0;
+  FILE *f = OpenBoundedHostFile(path, limit, size, why);
+  if (!f) return false;
+  // The read stops one byte past the size found, so a file that grows meanwhile is refused
+  // rather than read without end.
+  bytes.resize((size_t)size + 1);
+  size_t got = 0, n;
+  while (got < bytes.size() && (n = fread(bytes.data() + got, 1, bytes.size() - got, f)) > 0) got += n;
+  if (ferror(f)) why = "cannot read " + path + ": " + HostError(errno);
+  else if (got > size) why = path + " grew while it was read";
+  bytes.resize(got);
   fclose(f);
   if (!why.empty()) bytes.clear();
   return why.empty();

@@ -1,6 +1,7 @@
 // Commands of the zeptsim tool.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -229,6 +230,9 @@ std::string HostError(int e);
 // pipe), its size checked before it is read and the read bounded. False with `why` ("cannot
 // read PATH: REASON", "PATH is not a regular file", "PATH is larger than ...").
 bool ReadBoundedHostFile(const std::string &path, uint64_t limit, std::string &bytes, std::string &why);
+// The host file `path` opened for reading when it is a regular file of at most `limit` bytes
+// (its size in `size`); null with `why` (the same reasons) otherwise.
+FILE *OpenBoundedHostFile(const std::string &path, uint64_t limit, uint64_t &size, std::string &why);
 
 // The keys a companion's entries may have: the rows listed in messages, the test of a key and of
 // a key's value (false with `why`).

@@ -421,7 +421,11 @@ BOOL DataMgrIsEnabled(HANDLE printer) {
 
 BOOL DataMgrIsEnabled(DriverContext *context) { return context && DataMgrIsEnabled(context->printer); }
 
-BOOL DataMgrIsUsable(HANDLE printer) { return printer && OsIsTerminalServer(printer) && DataMgrIsEnabled(printer); }
+// The terminal-server fact is the one kept for the process: asking the helper library on every
+// call loads and frees it each time, and the answer cannot change while the process runs.
+BOOL DataMgrIsUsable(HANDLE printer) {
+  return printer && OsIsTerminalServerCached(printer) && DataMgrIsEnabled(printer);
+}
 
 BOOL DataMgrIsUsable(DriverContext *context) { return context && DataMgrIsUsable(context->printer); }
 

@@ -52,7 +52,8 @@ static constexpr WCHAR DATAMGR_VALUE_INI[] = u"TalvenIni";
 
 // Enabling. The context forms ask for the context's printer; the handle forms serve
 // DataMgrGetServerType. IsEnabled: a data-manager option is set, the machine's flag of the
-// selected manager is 1 and its file exists; IsUsable: also the printer is on a terminal server.
+// selected manager is 1 and its file exists; IsUsable: also the machine is a terminal server (the
+// fact kept for the process).
 BOOL DataMgrGetLibraryPath(DriverContext *context, LPWSTR buffer, DWORD size);
 BOOL DataMgrGetLibraryPath(HANDLE printer, LPWSTR buffer, DWORD size);
 BOOL DataMgrIsEnabled(DriverContext *context);

@@ -65,6 +65,56 @@ void CheckAllRop3(ULONG format, int bits) {
 TEST(EngBitBlt, EveryRop3OnOneBit) { CheckAllRop3(BMF_1BPP, 1); }
 TEST(EngBitBlt, EveryRop3On24Bits) { CheckAllRop3(BMF_24BPP, 24); }
 TEST(EngBitBlt, EveryRop3On4Bits) { CheckAllRop3(BMF_4BPP, 4); }
+TEST(EngBitBlt, EveryRop3On8Bits) { CheckAllRop3(BMF_8BPP, 8); }
+TEST(EngBitBlt, EveryRop3On16Bits) { CheckAllRop3(BMF_16BPP, 16); }
+TEST(EngBitBlt, EveryRop3On32Bits) { CheckAllRop3(BMF_32BPP, 32); }
+
+// A copy within one bitmap, in every direction and through a clip of two rectangles, on every
+// format and both row orders: each target pixel inside the clip gets the source pixel as it was
+// before the copy, every other pixel keeps its value.
+TEST(EngBitBlt, CopyWithinOneBitmapReadsThePixelsAsTheyWere) {
+  const LONG W = 37, H = 9;
+  const struct {
+    ULONG format;
+    int bits;
+  } formats[] = {{BMF_1BPP, 1}, {BMF_4BPP, 4}, {BMF_8BPP, 8}, {BMF_16BPP, 16}, {BMF_24BPP, 24}, {BMF_32BPP, 32}};
+  const POINTL shifts[] = {{3, 0}, {-3, 0}, {0, 2}, {0, -2}, {5, 1}, {-7, -1}, {1, -3}, {-1, 3}};
+  const RECTL parts[] = {{0, 0, 20, 5}, {22, 3, W, H}};
+  CLIPOBJ *co = ZeptEngCreateClip(parts, 2);
+  ASSERT_NE(co, nullptr);
+  for (const auto &f : formats)
+    for (bool topDown : {true, false})
+      for (const POINTL &d : shifts) {
+        const ULONG mask = f.bits >= 32 ? 0xFFFFFFFF : (1u << f.bits) - 1;
+        Bitmap bm(W, H, f.format, topDown);
+        ASSERT_NE(bm.so(), nullptr);
+        std::vector<ULONG> before(W * H);
+        for (LONG y = 0; y < H; ++y)
+          for (LONG x = 0; x < W; ++x) bm.Set(x, y, before[y * W + x] = Noise(x, y, 5, mask));
+        RECTL to{2 + d.x, 2 + d.y, W - 8 + d.x, H - 2 + d.y};
+        POINTL from{2, 2};
+        for (CLIPOBJ *clip : {(CLIPOBJ *)nullptr, co}) {
+          for (LONG y = 0; y < H; ++y)
+            for (LONG x = 0; x < W; ++x) bm.Set(x, y, before[y * W + x]);
+          ASSERT_TRUE(EngBitBlt(bm.so(), bm.so(), nullptr, clip, nullptr, &to, &from, nullptr, nullptr, nullptr,
+                                0xCCCC));
+          for (LONG y = 0; y < H; ++y)
+            for (LONG x = 0; x < W; ++x) {
+              bool in = x >= to.left && x < to.right && y >= to.top && y < to.bottom;
+              if (clip) {
+                bool inClip = false;
+                for (const RECTL &r : parts) inClip |= x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                in &= inClip;
+              }
+              ULONG want = in ? before[(y - d.y) * W + (x - d.x)] : before[y * W + x];
+              ASSERT_EQ(bm.Get(x, y), want) << "bits " << f.bits << " top-down " << topDown << " shift " << d.x
+                                            << "," << d.y << " clip " << (clip != nullptr) << " at " << x << ","
+                                            << y;
+            }
+        }
+      }
+  EngDeleteClip(co);
+}
 
 TEST(EngBitBlt, Rop4WithMask) {
   struct Row {

@@ -331,8 +331,9 @@ TEST_F(DocumentTest, AJobTakesTheDevmodeOfItsHandle) {
 
 // A process killed while it spools leaves no job spooling for ever: whoever reads the queue next
 // ends the job as the spooler ends the document of a client that died (with EndDocPrinter's
-// processing), so it is queued with the bytes and pages it holds. A live process's job is
-// left spooling until its own EndDocPrinter.
+// processing), so it is queued with the bytes and pages it holds. Bytes of a write the process
+// did not finish (here appended to its spool file after the kill) are cut off, not counted as
+// whole. A live process's job is left spooling until its own EndDocPrinter.
 TEST_F(DocumentTest, TheJobOfAKilledProcessIsEndedWithWhatItHolds) {
   const std::string dir = machine->root();
   const bool kKilled[] = {true, false, true};
@@ -355,6 +356,7 @@ TEST_F(DocumentTest, TheJobOfAKilledProcessIsEndedWithWhatItHolds) {
     if (!kKilled[i]) continue;
     zepttest::KillChild(kids[i]);
     EXPECT_EQ(zepttest::WaitChild(kids[i]), 128 + 9) << i;
+    std::ofstream(machine->HostPath(SpoolFile(jobs[i])), std::ios::app) << "half a write";
   }
   // Listing the queue ends the dead processes' jobs, and only theirs.
   DWORD need = 0, count = 0;

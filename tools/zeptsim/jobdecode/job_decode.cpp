@@ -12,7 +12,9 @@
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace jobdecode {
@@ -345,45 +347,69 @@ const char *BlockName(uint8_t type) {
   return nullptr;
 }
 
+// The bytes of a drawing or text block read at a time, so that memory does not grow with a block.
+constexpr size_t kChunkBytes = 1u << 20;
+
 class Decoder {
  public:
-  Decoder(const uint8_t *data, size_t size, bool hex) : data_(data), size_(size), hex_(hex) {}
+  Decoder(const ReadAt &read, uint64_t size, const DecodeOptions &options)
+      : read_(read), size_(size), hex_(options.hex), keep_(options.keepRecords), sink_(options.listing) {}
 
   Result Run() {
-    size_t o = 0;
+    uint64_t o = 0;
+    uint8_t head[8];
+    std::vector<uint8_t> chunk;
     while (o < size_) {
-      if (size_ - o < 8) return Fail(o, Format("block header cut: %zu of 8 bytes", size_ - o));
-      uint8_t type = data_[o];
+      if (size_ - o < 8) return Fail(o, Format("block header cut: %zu of 8 bytes", size_t(size_ - o)));
+      if (!Read(o, head, 8)) return Finish();
+      uint8_t type = head[0];
       const char *name = BlockName(type);
       if (!name) return Fail(o, Format("unknown block type 0x%02x", type));
       for (size_t i = 1; i < 4; i++)
-        if (data_[o + i]) return Fail(o + i, Format("reserved header byte is 0x%02x, not 0", data_[o + i]));
-      uint32_t length = U32(data_ + o + 4);
+        if (head[i]) return Fail(o + i, Format("reserved header byte is 0x%02x, not 0", head[i]));
+      uint32_t length = U32(head + 4);
       if (length > size_ - o - 8)
-        return Fail(o + 4, Format("payload length %u runs past the end (%zu bytes left)", length, size_ - o - 8));
+        return Fail(o + 4, Format("payload length %u runs past the end (%zu bytes left)", length, size_t(size_ - o - 8)));
       if (type == 0xF0 && length != 0) return Fail(o + 4, Format("empty block with length %u", length));
-      res_.blocks.push_back({o, type, length});
-      out_ += Format("%08zx  block %02X %-20s length %u\n", o, type, name, length);
-      if (hex_) HexDump(out_, data_ + o, size_t(length) + 8, o);
-      const uint8_t *payload = data_ + o + 8;
+      if (keep_) res_.blocks.push_back({size_t(o), type, length});
+      res_.blockCount++;
+      Emit(Format("%08zx  block %02X %-20s length %u\n", size_t(o), type, name, length));
+      if (hex_ && !Hex(o, uint64_t(length) + 8, chunk)) return Finish();
+      const uint64_t payload = o + 8;
       if (type == 0xF5) {
         if (!pageOpen_) OpenPage();
-        if (length) {
-          segments_.push_back({seq_.size(), o + 8, length});
-          seq_.insert(seq_.end(), payload, payload + length);
-        }
-        if (!TakeRecords()) return Finish();
+        uint64_t done = 0;
+        do {
+          const size_t n = size_t(std::min<uint64_t>(length - done, kChunkBytes));
+          if (n) {
+            segments_.push_back({seq_.size(), size_t(payload + done), n});
+            size_t at = seq_.size();
+            seq_.resize(at + n);
+            if (!Read(payload + done, seq_.data() + at, n)) return Finish();
+          }
+          done += n;
+          if (!TakeRecords()) return Finish();
+        } while (done < length);
       } else {
         if (!ClosePending(o)) return Finish();
         if (type == 0xF4) OpenPage();
         if (type == 0xF1) pageOpen_ = false;
-        if (type == 0xF1 || type == 0xF3 || type == 0xF4)
-          out_ += "          text \"" + Escape(payload, length) + "\"\n";
-        if (type == 0xF7 && !Devmode(o + 8, length)) return Finish();
+        if (type == 0xF1 || type == 0xF3 || type == 0xF4) {
+          Emit("          text \"");
+          for (uint64_t done = 0; done < length;) {
+            const size_t n = size_t(std::min<uint64_t>(length - done, kChunkBytes));
+            chunk.resize(n);
+            if (!Read(payload + done, chunk.data(), n)) return Finish();
+            Emit(Escape(chunk.data(), n));
+            done += n;
+          }
+          Emit("\"\n");
+        }
+        if (type == 0xF7 && !Devmode(payload, length)) return Finish();
       }
-      o += 8 + size_t(length);
+      o += 8 + uint64_t(length);
     }
-    ClosePending(size_);
+    ClosePending(size_t(size_));
     return Finish();
   }
 
@@ -394,12 +420,46 @@ class Decoder {
     size_t length;
   };
 
+  // `n` bytes at stream offset `at`; false (with the result failed there) when they cannot be read.
+  bool Read(uint64_t at, uint8_t *out, size_t n) {
+    std::string why;
+    if (read_(at, out, n, why)) return true;
+    res_.readError = why;
+    return SetFault(size_t(at), "cannot read the stream: " + why);
+  }
+
+  // The hex dump of `n` bytes from `at`, 16 a line, read a chunk at a time.
+  bool Hex(uint64_t at, uint64_t n, std::vector<uint8_t> &chunk) {
+    for (uint64_t done = 0; done < n;) {
+      const size_t k = size_t(std::min<uint64_t>(n - done, kChunkBytes));  // a multiple of 16 but the last
+      chunk.resize(k);
+      if (!Read(at + done, chunk.data(), k)) return false;
+      HexDump(out_, chunk.data(), k, size_t(at + done));
+      Flush(false);
+      done += k;
+    }
+    return true;
+  }
+
+  // Listing text: kept in the result, or handed to the sink once enough has gathered.
+  void Emit(const std::string &text) {
+    out_ += text;
+    Flush(false);
+  }
+  void Flush(bool all) {
+    if (sink_ && !out_.empty() && (all || out_.size() >= kChunkBytes / 16)) {
+      sink_(out_);
+      out_.clear();
+    }
+  }
+
   Result Finish() {
+    Flush(true);
     res_.listing = std::move(out_);
     return std::move(res_);
   }
-  Result Fail(size_t offset, std::string what) {
-    SetFault(offset, std::move(what));
+  Result Fail(uint64_t offset, std::string what) {
+    SetFault(size_t(offset), std::move(what));
     return Finish();
   }
   bool SetFault(size_t offset, std::string what) {
@@ -412,13 +472,13 @@ class Decoder {
   void OpenPage() {
     pageOpen_ = true;
     page_++;
-    out_ += Format("          page %u\n", page_);
+    Emit(Format("          page %u\n", page_));
   }
 
   size_t StreamOffset(size_t seqOffset) const {
     for (const Segment &s : segments_)
       if (seqOffset < s.seqStart + s.length) return s.streamOffset + (seqOffset - s.seqStart);
-    return size_;
+    return size_t(size_);
   }
 
   // Records still waiting for bytes when a block of another type (or the end) comes at `at`.
@@ -468,9 +528,10 @@ class Decoder {
       size_t start = StreamOffset(pos_);
       bool crosses = StreamOffset(pos_ + length - 1) - start != length - 1;
       if (!form->check(r)) return SetFault(StreamOffset(pos_ + r.at), Format("%s record: %s", form->name, r.what.c_str()));
-      res_.records.push_back({start, page_, p[0], uint32_t(length), crosses, std::vector<uint8_t>(p, p + length)});
-      out_ += Format("%08zx    %02X %s length %" PRIu64 "%s%s\n", start, p[0], form->name, length, r.text.c_str(),
-                     crosses ? " (crosses a block boundary)" : "");
+      if (keep_) res_.records.push_back({start, page_, p[0], uint32_t(length), crosses, std::vector<uint8_t>(p, p + length)});
+      res_.recordCount++;
+      Emit(Format("%08zx    %02X %s length %" PRIu64 "%s%s\n", start, p[0], form->name, length, r.text.c_str(),
+                  crosses ? " (crosses a block boundary)" : ""));
       pos_ += length;
     }
     Compact();
@@ -498,27 +559,30 @@ class Decoder {
     pos_ = 0;
   }
 
-  // The private devmode: the public part's sizes must lie inside the block.
-  bool Devmode(size_t at, uint32_t length) {
-    const uint8_t *d = data_ + at;
-    if (length < 76) return SetFault(at - 4, Format("devmode of %u bytes, below its fixed head", length));
+  // The private devmode: the public part's sizes must lie inside the block (its first 88 bytes
+  // are read).
+  bool Devmode(uint64_t at, uint32_t length) {
+    if (length < 76) return SetFault(size_t(at - 4), Format("devmode of %u bytes, below its fixed head", length));
+    uint8_t d[88] = {};
+    if (!Read(at, d, std::min<size_t>(length, sizeof d))) return false;
     uint32_t size = U16(d + 68), extra = U16(d + 70);
     if (size < 76 || size + extra > length)
-      return SetFault(at + 68, Format("devmode size %u + driver extra %u against a block of %u", size, extra, length));
+      return SetFault(size_t(at + 68), Format("devmode size %u + driver extra %u against a block of %u", size, extra, length));
     std::u16string name;
     for (size_t i = 0; i < 32 && U16(d + 2 * i); i++) name += char16_t(U16(d + 2 * i));
     std::string shown;
     for (char16_t c : name) shown += c >= 0x20 && c < 0x7F ? char(c) : '?';
-    out_ += Format("          devmode \"%s\" specversion=0x%04x driver=0x%04x size=%u extra=%u fields=0x%08x",
-                   shown.c_str(), U16(d + 64), U16(d + 66), size, extra, U32(d + 72));
-    if (size >= 88) out_ += Format(" orientation=%d paper=%d copies=%d", int16_t(U16(d + 76)), int16_t(U16(d + 78)), int16_t(U16(d + 86)));
-    out_ += "\n";
+    std::string line = Format("          devmode \"%s\" specversion=0x%04x driver=0x%04x size=%u extra=%u fields=0x%08x",
+                              shown.c_str(), U16(d + 64), U16(d + 66), size, extra, U32(d + 72));
+    if (size >= 88) line += Format(" orientation=%d paper=%d copies=%d", int16_t(U16(d + 76)), int16_t(U16(d + 78)), int16_t(U16(d + 86)));
+    Emit(line + "\n");
     return true;
   }
 
-  const uint8_t *data_;
-  size_t size_;
-  bool hex_;
+  const ReadAt &read_;
+  uint64_t size_;
+  bool hex_, keep_;
+  std::function<void(const std::string &)> sink_;
   Result res_;
   std::string out_;
   bool pageOpen_ = false;
@@ -532,6 +596,18 @@ class Decoder {
 
 }  // namespace
 
-Result Decode(const uint8_t *data, size_t size, bool hex) { return Decoder(data, size, hex).Run(); }
+Result Decode(const ReadAt &read, uint64_t size, const DecodeOptions &options) {
+  return Decoder(read, size, options).Run();
+}
+
+Result Decode(const uint8_t *data, size_t size, bool hex) {
+  ReadAt read = [&](uint64_t at, uint8_t *out, size_t n, std::string &) {
+    memcpy(out, data + at, n);
+    return true;
+  };
+  DecodeOptions options;
+  options.hex = hex;
+  return Decode(read, size, options);
+}
 
 }  // namespace jobdecode

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,27 @@ struct Result {
   bool ok = true;
   size_t errorOffset = 0;   // stream offset of the first malformed byte when !ok
   std::string error;        // what is wrong there
-  std::vector<Block> blocks;
-  std::vector<Record> records;
-  std::string listing;      // the readable listing, up to the error
+  std::string readError;    // when the stream could not be read (then !ok at the offset)
+  std::vector<Block> blocks;    // with DecodeOptions::keepRecords
+  std::vector<Record> records;  // with DecodeOptions::keepRecords
+  size_t blockCount = 0, recordCount = 0;
+  std::string listing;      // the readable listing, up to the error (what the sink did not take)
 };
 
 // Decodes `size` bytes. With `hex` the listing carries a hex dump of every block.
 Result Decode(const uint8_t *data, size_t size, bool hex);
+
+// Reads `n` bytes of the stream at offset `at` into `out`; false with `why` when it cannot.
+typedef std::function<bool(uint64_t at, uint8_t *out, size_t n, std::string &why)> ReadAt;
+struct DecodeOptions {
+  bool hex = false;
+  bool keepRecords = true;  // false: only their counts (the blocks' too)
+  // Takes the listing a piece at a time as it is made (null: it is kept in the result).
+  std::function<void(const std::string &)> listing;
+};
+// Decodes a stream of `size` bytes read through `read` in order, a block or a megabyte at a
+// time: memory holds the longest record and the listing not yet handed to the sink. In a hex
+// listing a drawing block's dump comes whole before its records, as from the bytes in memory.
+Result Decode(const ReadAt &read, uint64_t size, const DecodeOptions &options);
 
 }  // namespace jobdecode

@@ -39,6 +39,14 @@ struct Rgb {
 // A ROP3 applied bit by bit: each set bit i of the code adds the combination of pattern (bit 2
 // of i), source (bit 1) and destination (bit 0) it stands for.
 uint8_t Rop3(uint8_t rop, uint8_t p, uint8_t s, uint8_t d) {
+  switch (rop) {  // the common ones at once
+    case 0xCC: return s;
+    case 0xF0: return p;
+    case 0xAA: return d;
+    case 0x00: return 0;
+    case 0xFF: return 0xFF;
+    default: break;
+  }
   uint8_t out = 0;
   for (int i = 0; i < 8; i++)
     if (rop >> i & 1) out |= uint8_t((i & 4 ? p : ~p) & (i & 2 ? s : ~s) & (i & 1 ? d : ~d));
@@ -141,9 +149,11 @@ Area PathArea(const Record &rec, bool winding, int64_t height) {
   return area;
 }
 
+// Paints the rows of the page a band canvas holds: `c` is `c.height` rows of the page's width
+// from page row `top`, of a page `pageHeight` rows high.
 class Painter {
  public:
-  Painter(Canvas &c) : c_(c) {}
+  Painter(Canvas &c, int64_t top, int64_t pageHeight) : c_(c), top_(top), end_(top + c.height), pageHeight_(pageHeight) {}
 
   void Colour(const Record &r) {
     const uint8_t *b = r.bytes.data();
@@ -160,6 +170,9 @@ class Painter {
     tile_.assign(b + 6, b + 6 + U16(b + 4));
   }
   void Rop(uint8_t rop) { rop_ = rop; }
+  // The page rows [top, end) the band holds.
+  int64_t top() const { return top_; }
+  int64_t end() const { return end_; }
   void ClipNone() { clip_ = kNone; }
   void ClipRect(Box b) {
     clip_ = kRect;
@@ -172,6 +185,10 @@ class Painter {
 
   // Paints pixels [x0, x1) of line y with the paint as the source.
   void FillRun(int64_t y, int64_t x0, int64_t x1) {
+    if (!tileSize_ && rop_ == 0xCC) {  // a solid paint copied: the usual case, at once
+      const Rgb s = fore_;
+      return Run(y, x0, x1, [&](int64_t, int64_t, uint8_t *d) { d[0] = s.r, d[1] = s.g, d[2] = s.b; });
+    }
     Run(y, x0, x1, [&](int64_t x, int64_t yy, uint8_t *d) {
       Rgb s;
       if (!PaintAt(x, yy, s)) return;
@@ -190,18 +207,19 @@ class Painter {
     });
   }
   void FillBox(Box b) {
-    for (int64_t y = std::max<int64_t>(b.t, 0); y < std::min<int64_t>(b.b, c_.height); y++) FillRun(y, b.l, b.r);
+    for (int64_t y = std::max<int64_t>(b.t, top_); y < std::min<int64_t>(b.b, end_); y++) FillRun(y, b.l, b.r);
   }
   void FillArea(const Area &a) {
-    for (size_t i = 0; i < a.rows.size(); i++)
-      for (auto [x0, x1] : a.rows[i]) FillRun(a.top + int64_t(i), x0, x1);
+    const int64_t last = std::min<int64_t>(int64_t(a.rows.size()), end_ - a.top);
+    for (int64_t i = std::max<int64_t>(0, top_ - a.top); i < last; i++)
+      for (auto [x0, x1] : a.rows[size_t(i)]) FillRun(a.top + i, x0, x1);
   }
 
   // An image of `width` x `rows` pixels (`pixel` gives one) drawn at x, y, w, h.
   template <typename PixelFn>
   void Image(int64_t x, int64_t y, int64_t w, int64_t h, uint32_t width, uint32_t rows, PixelFn pixel) {
     if (w <= 0 || h <= 0 || !width || !rows) return;
-    for (int64_t dy = std::max<int64_t>(0, -y); dy < h && y + dy < c_.height; dy++) {
+    for (int64_t dy = std::max<int64_t>(0, top_ - y); dy < h && y + dy < end_; dy++) {
       // Each pixel takes the source pixel under its centre.
       uint32_t sy = uint32_t(uint64_t(2 * dy + 1) * rows / uint64_t(2 * h));
       Run(y + dy, std::max<int64_t>(x, 0), std::min<int64_t>(x + w, c_.width), [&](int64_t px, int64_t py, uint8_t *d) {
@@ -221,15 +239,15 @@ class Painter {
       for (int64_t dy = 0; dy < thick; dy++)
         for (int64_t dx = 0; dx < thick; dx++) {
           int64_t px = x + dx, py = y + dy;
-          if (px < std::max<int64_t>(b.l, 0) || py < std::max<int64_t>(b.t, 0) || px >= std::min<int64_t>(b.r, c_.width) ||
-              py >= std::min<int64_t>(b.b, c_.height))
+          if (px < std::max<int64_t>(b.l, 0) || py < std::max<int64_t>(b.t, top_) || px >= std::min<int64_t>(b.r, c_.width) ||
+              py >= std::min<int64_t>(b.b, end_))
             continue;
-          uint8_t *d = &c_.rgb[(size_t(py) * c_.width + size_t(px)) * 3];
+          uint8_t *d = &c_.rgb[(size_t(py - top_) * c_.width + size_t(px)) * 3];
           d[0] = 0xFF, d[1] = 0x00, d[2] = 0xFF;
         }
     };
     int64_t l = std::max<int64_t>(b.l, -1), t = std::max<int64_t>(b.t, -1);
-    int64_t r = std::min<int64_t>(b.r, c_.width + 1), bo = std::min<int64_t>(b.b, c_.height + 1);
+    int64_t r = std::min<int64_t>(b.r, c_.width + 1), bo = std::min<int64_t>(b.b, pageHeight_ + 1);
     if (l >= r || t >= bo) return;
     for (int64_t x = l; x < r; x++) dot(x, t), dot(x, bo - thick);
     for (int64_t y = t; y < bo; y++) dot(l, y), dot(r - thick, y);
@@ -263,11 +281,12 @@ class Painter {
   // Calls `fn` for each pixel of [x0, x1) on line y inside the page and the clip.
   template <typename Fn>
   void Run(int64_t y, int64_t x0, int64_t x1, Fn fn) {
-    if (y < 0 || y >= c_.height) return;
+    if (y < top_ || y >= end_) return;
     x0 = std::max<int64_t>(x0, 0);
     x1 = std::min<int64_t>(x1, c_.width);
+    uint8_t *line = &c_.rgb[size_t(y - top_) * c_.width * 3];
     auto span = [&](int64_t a, int64_t b) {
-      for (int64_t x = std::max(a, x0); x < std::min(b, x1); x++) fn(x, y, &c_.rgb[(size_t(y) * c_.width + size_t(x)) * 3]);
+      for (int64_t x = std::max(a, x0); x < std::min(b, x1); x++) fn(x, y, line + size_t(x) * 3);
     };
     if (clip_ == kNone) return span(x0, x1);
     if (clip_ == kRect) {
@@ -279,6 +298,7 @@ class Painter {
   }
 
   Canvas &c_;
+  const int64_t top_, end_, pageHeight_;
   Rgb fore_{0, 0, 0}, back_{255, 255, 255}, third_{0, 0, 0};
   bool opaque_ = false, stroke_ = false;
   uint8_t rop_ = 0xCC;
@@ -312,24 +332,51 @@ void DrawImage(Painter &p, const Record &r) {
   });
 }
 
-// Averages (or repeats) the page's pixels to the asked size.
-Canvas Resample(const Canvas &in, uint32_t width, uint32_t height) {
-  Canvas out;
-  out.width = width;
-  out.height = height;
-  out.rgb.assign(size_t(width) * height * 3, 0);
-  for (uint32_t oy = 0; oy < height; oy++) {
-    uint64_t y0 = uint64_t(oy) * in.height / height, y1 = std::max(y0 + 1, uint64_t(oy + 1) * in.height / height);
+// Averages (or repeats) rows [y0, y0 + in.height) of the page, `pageHeight` rows high, to output
+// rows [row, row + count) of `out` (the asked size: `out.width` x `outHeight`), which those page
+// rows cover.
+void Resample(const Canvas &in, uint32_t y0Page, uint32_t pageHeight, Canvas &out, uint32_t row, uint32_t count,
+              uint32_t outHeight) {
+  const uint32_t width = out.width;
+  for (uint32_t oy = row; oy < row + count; oy++) {
+    uint64_t y0 = uint64_t(oy) * pageHeight / outHeight, y1 = std::max(y0 + 1, uint64_t(oy + 1) * pageHeight / outHeight);
+    uint8_t *line = &out.rgb[size_t(oy - row) * width * 3];
     for (uint32_t ox = 0; ox < width; ox++) {
       uint64_t x0 = uint64_t(ox) * in.width / width, x1 = std::max(x0 + 1, uint64_t(ox + 1) * in.width / width);
       uint64_t sum[3] = {0, 0, 0}, n = (x1 - x0) * (y1 - y0);
       for (uint64_t y = y0; y < y1; y++)
         for (uint64_t x = x0; x < x1; x++)
-          for (int k = 0; k < 3; k++) sum[k] += in.rgb[(y * in.width + x) * 3 + k];
-      for (int k = 0; k < 3; k++) out.rgb[(size_t(oy) * width + ox) * 3 + k] = uint8_t((sum[k] + n / 2) / n);
+          for (int k = 0; k < 3; k++) sum[k] += in.rgb[((y - y0Page) * in.width + x) * 3 + k];
+      for (int k = 0; k < 3; k++) line[ox * 3 + k] = uint8_t((sum[k] + n / 2) / n);
     }
   }
-  return out;
+}
+
+// True when one of the colours a record can paint with is not a grey (red, green and blue
+// equal): its colours, pattern tile or image pixels. Without such a record every pixel of the
+// page stays grey, as raster operations and averaging work on each of the three alike.
+bool RecordHasColour(const Record &r) {
+  const uint8_t *b = r.bytes.data();
+  const size_t n = r.bytes.size();
+  auto coloured = [&](size_t at, size_t end) {
+    for (end = std::min(end, n); at + 3 <= end; at += 3)
+      if (b[at] != b[at + 1] || b[at + 1] != b[at + 2]) return true;
+    return false;
+  };
+  switch (r.opcode) {
+    case 0x30: return coloured(4, (b[2] & 0x8) && (b[2] & 0x10) ? 13 : (b[2] & 0x18) ? 10 : 7);
+    case 0x40: return (b[1] & 0x80) && (b[1] & 0x1) && coloured(6, 6 + U16(b + 4));
+    case 0x20: {
+      static constexpr uint32_t kBits[] = {1, 4, 8, 0, 24};
+      const uint8_t flags = b[2];
+      if ((flags & 0x0F) > 4 || !kBits[flags & 0x0F]) return true;
+      const uint32_t bits = kBits[flags & 0x0F];
+      if (flags & 0x10) return false;  // grey levels
+      if (bits == 24) return coloured(56, n);
+      return !(flags & 0x20) && coloured(56, 56 + (size_t(3) << bits));  // the palette
+    }
+    default: return false;
+  }
 }
 
 // The page as the text renderer paints on it.
@@ -340,7 +387,8 @@ class PageText : public TextCanvas {
   // Only the part of the bitmap on the page is read.
   void Bits(int64_t x, int64_t y, const GlyphBitmap &bits) override {
     size_t rowBytes = (size_t(bits.width) + 7) / 8;
-    int64_t j0 = std::clamp<int64_t>(-y, 0, bits.height), j1 = std::clamp<int64_t>(height_ - y, 0, bits.height);
+    int64_t j0 = std::clamp<int64_t>(std::max<int64_t>(-y, p_.top() - y), 0, bits.height);
+    int64_t j1 = std::clamp<int64_t>(std::min<int64_t>(height_ - y, p_.end() - y), 0, bits.height);
     int64_t i0 = std::clamp<int64_t>(-x, 0, bits.width), i1 = std::clamp<int64_t>(width_ - x, 0, bits.width);
     for (int64_t j = j0; j < j1; j++) {
       const uint8_t *row = bits.rows.data() + size_t(j) * rowBytes;
@@ -366,9 +414,8 @@ class PageText : public TextCanvas {
 
 }  // namespace
 
-bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi, Canvas &out,
-                std::vector<NotDrawn> &notDrawn, std::string &why, DeviceFonts *fonts,
-                std::vector<std::string> *notes) {
+bool PageRenderer::Begin(const std::vector<Record> &records, unsigned page, unsigned dpi, std::string &why,
+                         DeviceFonts *fonts) {
   auto first = std::find_if(records.begin(), records.end(), [&](const Record &r) { return r.page == page; });
   if (first == records.end()) {
     unsigned pages = 0;
@@ -398,22 +445,41 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
           std::to_string(kMaxRenderPixels) + " pixels";
     return false;
   }
-  Canvas c;
-  c.width = width;
-  c.height = height;
-  c.rgb.assign(size_t(width) * height * 3, 0xFF);
-  Painter p(c);
-  LineState line;
+  first_ = first;
+  end_ = std::find_if(first, records.end(), [&](const Record &r) { return r.page != page; });
+  fonts_ = fonts;
+  pageWidth_ = width;
+  pageHeight_ = height;
+  resample_ = resample;
+  width_ = uint32_t(outW);
+  height_ = uint32_t(outH);
+  dpiX_ = resample ? dpi : xres;
+  dpiY_ = resample ? dpi : yres;
+  markThickness_ = dpi && dpi < xres ? (xres + dpi - 1) / dpi : 1;
+  // A replay onto no rows names what is not drawn and finds the marks, which are magenta.
+  Canvas none;
+  none.width = width;
   std::map<std::string, NotDrawn> skipped;
+  size_t marks = Draw(none, 0, &skipped, &notes_);
+  notDrawn_.clear();
+  for (const auto &kv : skipped) notDrawn_.push_back(kv.second);
+  colour_ = marks > 0 || std::any_of(first_, end_, RecordHasColour);
+  return true;
+}
+
+size_t PageRenderer::Draw(Canvas &band, int64_t top, std::map<std::string, NotDrawn> *skipped,
+                          std::vector<std::string> *notes) const {
+  const int64_t height = pageHeight_;
+  Painter p(band, top, height);
+  LineState line;
   std::vector<Box> marks;
   auto skip = [&](const std::string &name, const Record &r, bool boxed) {
-    NotDrawn &n = skipped.try_emplace(name, NotDrawn{name, 0, boxed}).first->second;
-    n.count++;
+    if (skipped) skipped->try_emplace(name, NotDrawn{name, 0, boxed}).first->second.count++;
     if (boxed) marks.push_back(BoxAt(r.bytes.data() + 8));
   };
-  PageText pageText(p, width, height, skip);
-  TextRenderer text(pageText, fonts);
-  for (auto it = first; it != records.end() && it->page == page; ++it) {
+  PageText pageText(p, pageWidth_, height, skip);
+  TextRenderer text(pageText, fonts_);
+  for (auto it = first_; it != end_; ++it) {
     const Record &r = *it;
     const uint8_t *b = r.bytes.data();
     switch (r.opcode) {
@@ -458,19 +524,53 @@ bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi,
       }
     }
   }
-  int64_t thick = dpi && dpi < xres ? (xres + dpi - 1) / dpi : 1;
-  for (const Box &m : marks) p.Mark(m, thick);
-  notDrawn.clear();
-  for (const auto &kv : skipped) notDrawn.push_back(kv.second);
+  for (const Box &m : marks) p.Mark(m, markThickness_);
   if (notes) *notes = text.Notes();
-  if (!resample) {
-    out = std::move(c);
-    out.dpiX = xres;
-    out.dpiY = yres;
-    return true;
+  return marks.size();
+}
+
+uint32_t PageRenderer::BandRows(size_t bytes) const {
+  const uint64_t perRow = std::max<uint64_t>(1, uint64_t(pageWidth_) * 3);
+  const uint64_t pageRows = std::max<uint64_t>(1, bytes / perRow);
+  // Output rows whose page rows fit, at least one.
+  return uint32_t(std::clamp<uint64_t>(pageRows * height_ / pageHeight_, 1, height_));
+}
+
+const uint8_t *PageRenderer::Rows(uint32_t row, uint32_t count) {
+  if (!count || row >= height_) return nullptr;
+  count = std::min(count, height_ - row);
+  // The page rows these output rows are made of.
+  uint32_t y0 = row, y1 = row + count;
+  if (resample_) {
+    const uint64_t last = row + count - 1;
+    y0 = uint32_t(uint64_t(row) * pageHeight_ / height_);
+    y1 = uint32_t(std::max(last * pageHeight_ / height_ + 1, uint64_t(last + 1) * pageHeight_ / height_));
   }
-  out = Resample(c, uint32_t(outW), uint32_t(outH));
-  out.dpiX = out.dpiY = dpi;
+  band_.width = pageWidth_;
+  band_.height = y1 - y0;
+  band_.rgb.assign(size_t(band_.width) * band_.height * 3, 0xFF);
+  Draw(band_, y0, nullptr, nullptr);
+  if (!resample_) return band_.rgb.data();
+  out_.width = width_;
+  out_.height = count;
+  out_.rgb.resize(size_t(width_) * count * 3);
+  Resample(band_, y0, pageHeight_, out_, row, count, height_);
+  return out_.rgb.data();
+}
+
+bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi, Canvas &out,
+                std::vector<NotDrawn> &notDrawn, std::string &why, DeviceFonts *fonts,
+                std::vector<std::string> *notes) {
+  PageRenderer renderer;
+  if (!renderer.Begin(records, page, dpi, why, fonts)) return false;
+  const uint8_t *rows = renderer.Rows(0, renderer.height());
+  out.width = renderer.width();
+  out.height = renderer.height();
+  out.dpiX = renderer.dpiX();
+  out.dpiY = renderer.dpiY();
+  out.rgb.assign(rows, rows + size_t(out.width) * out.height * 3);
+  notDrawn = renderer.notDrawn();
+  if (notes) *notes = renderer.notes();
   return true;
 }
 

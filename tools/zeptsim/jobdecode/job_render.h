@@ -5,6 +5,7 @@
 // a marked box (its outline and diagonals in magenta).
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,45 @@ constexpr uint64_t kMaxRenderPixels = 400000000;
 bool RenderPage(const std::vector<Record> &records, unsigned page, unsigned dpi, Canvas &out,
                 std::vector<NotDrawn> &notDrawn, std::string &why, DeviceFonts *fonts = nullptr,
                 std::vector<std::string> *notes = nullptr);
+
+// The same page drawn a band of rows at a time: each band replays the page's records onto those
+// rows only, so a page of any size takes the memory of one band.
+class PageRenderer {
+ public:
+  // Checks page `page` as RenderPage does (false with the same `why`), and replays it once onto
+  // no rows to name what is not drawn and to learn whether it has colour. `records` and `fonts`
+  // must outlive the renderer.
+  bool Begin(const std::vector<Record> &records, unsigned page, unsigned dpi, std::string &why,
+             DeviceFonts *fonts = nullptr);
+  // The picture's size and resolution.
+  uint32_t width() const { return width_; }
+  uint32_t height() const { return height_; }
+  unsigned dpiX() const { return dpiX_; }
+  unsigned dpiY() const { return dpiY_; }
+  // False when every pixel is a grey (red, green and blue equal).
+  bool colour() const { return colour_; }
+  const std::vector<NotDrawn> &notDrawn() const { return notDrawn_; }
+  const std::vector<std::string> &notes() const { return notes_; }
+  // How many rows of the picture a band of about `bytes` of the page's pixels makes (at least 1).
+  uint32_t BandRows(size_t bytes) const;
+  // Rows [row, row + count) of the picture (cut at its end), three bytes red, green, blue each;
+  // valid until the next call. Null when no row is asked.
+  const uint8_t *Rows(uint32_t row, uint32_t count);
+
+ private:
+  // Replays the page onto `band`, whose first row is page row `top`; the number of marked boxes.
+  size_t Draw(Canvas &band, int64_t top, std::map<std::string, NotDrawn> *skipped,
+              std::vector<std::string> *notes) const;
+
+  std::vector<Record>::const_iterator first_, end_;
+  DeviceFonts *fonts_ = nullptr;
+  uint32_t pageWidth_ = 0, pageHeight_ = 0, width_ = 0, height_ = 0;
+  unsigned dpiX_ = 0, dpiY_ = 0;
+  int64_t markThickness_ = 1;
+  bool resample_ = false, colour_ = false;
+  std::vector<NotDrawn> notDrawn_;
+  std::vector<std::string> notes_;
+  Canvas band_, out_;
+};
 
 }  // namespace jobdecode
