@@ -3,6 +3,8 @@
 // tabs, the lock and information icons, and the focus.
 #include "ui64/pages/page_refresh.h"
 
+#include "ui64/pages/control_window.h"
+
 #include <iterator>
 
 #include <commctrl.h>
@@ -18,6 +20,7 @@
 #include "storage/presets.h"
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/control_dispatch.h"
+#include "ui64/pages/control_window.h"
 #include "ui64/pages/images.h"
 #include "ui64/pages/list_reinit.h"
 #include "ui64/ui/resources.h"
@@ -242,6 +245,7 @@ HWND PageCreateControlIcon(DriverContext *context, PageRecord *page, ControlReco
   HWND icon = CreateWindowExW(0, u"STATIC", u"", kIconStyle, at.x, at.y, kIconSize, kIconSize, page->window, nullptr,
                               ResLoadLanguageDll(context), nullptr);
   if (!icon) return nullptr;
+  CtlLayoutChanged();
   SetWindowPos(icon, control->window, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   const LONG_PTR previous = SetWindowLongPtrW(icon, GWLP_WNDPROC, (LONG_PTR)LockIconWindowProc);
   if (previous && previous != (LONG_PTR)LockIconWindowProc) gStaticProc = (WNDPROC)previous;
@@ -420,6 +424,7 @@ LRESULT CALLBACK LockIconWindowProc(HWND window, UINT message, WPARAM wParam, LP
     return gStaticProc ? CallWindowProcW(gStaticProc, window, message, wParam, lParam)
                        : DefWindowProcW(window, message, wParam, lParam);
   };
+  if (message == WM_WINDOWPOSCHANGED) CtlLayoutChanged();
   switch (message) {
     case WM_NCPAINT:
       return 0;
