@@ -18,6 +18,7 @@
 #include "core/model/model_nodes.h"
 #include "core/model/model_state.h"
 #include "rules/rule_eval.h"
+#include "storage/free_size_ranges.h"
 #include "ui64/pages/button_kinds.h"
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/control_services.h"
@@ -609,8 +610,16 @@ LRESULT OnNumericKey(const Env &env, WPARAM key, LPARAM lParam) {
   NumericRange range = {};
   if (!NumericRangeOf(env.context, control, &range)) return CallSaved(control, env.window, WM_KEYDOWN, key, lParam);
   LONG step = 1;
-  // The free-size limits of display-unit edits are the node's range here as well.
-  if (control->flags & kFlagDisplayUnits) step = UnitDisplayToDevice(env.context, 0, 1);
+  // A display-unit edit steps one display unit, within the open custom-size dialog's limits for
+  // it when it has some.
+  if (control->flags & kFlagDisplayUnits) {
+    step = UnitDisplayToDevice(env.context, 0, 1);
+    LONG upper = 0, lower = 0;
+    if (FreeSizeGetControlLimits(env.context, control, &upper, &lower)) {
+      range.maximum = upper;
+      range.minimum = lower;
+    }
+  }
   const LONGLONG value = (LONG)CtlGetUiValue(env.context, control);
   LONGLONG next;
   if (key == VK_UP) {
