@@ -23,6 +23,7 @@
 #include "storage/sheet_apply.h"
 #include "ui64/devicecomm/bidi_state.h"
 #include "ui64/pages/document_sheets.h"
+#include "ui64/pages/preset_refresh_ui.h"
 #include "ui64/pages/sheet_pages.h"
 #include "ui64/ui/messages.h"
 
@@ -100,6 +101,7 @@ DriverContext *OpenSheetContext(const DEVICEPROPERTYHEADER *header, const PRINTE
   BidiRequestRefresh(context, 0);
   SetEnvironment(context, header);
   JobInfoFetchByMask(context, JOBINFO_MASK_NETWORK_KEY);
+  SheetInstallPresetRefreshUi();
   if (DevmodeGetEnvNoPermission(context) == 0 && DevmodeGetEnvBiDirect(context) == 0)
     PresetRefreshDefaults(context, PRESET_REFRESH_DEVICE);
   if (!DevmodeMerge(context, nullptr, 0, kMergeFlags)) {

@@ -411,9 +411,9 @@ void PageRefresh(DriverContext *context, PageRecord *page, INT full) {
 
   DropPreset(context, page);
 
-  bool dirty = context->workArea->dirty != 0 || state.itemsChanged != 0;
+  // The items-changed word: the dirty flag every item store sets.
+  bool dirty = context->workArea->dirty != 0;
   context->workArea->dirty = 0;
-  state.itemsChanged = 0;
   if (!OtherThanCopiesChanged(context)) dirty = false;
 
   if (MarkedId(context, kItemOrientation)) CtlReinitLayoutTypes(context);
