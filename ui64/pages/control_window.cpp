@@ -288,17 +288,16 @@ bool LaterControlCovers(const ControlRecord *c, POINT screen) {
   return GetWindowRect(c->window, &r) && HoldsClosed(r, screen.x, screen.y);
 }
 
+// The index in the page's table of the first control after env's control; the count when none.
+SHORT FirstLaterIndex(const Env &env) {
+  for (SHORT i = 0; i < env.page->controlCount; i++)
+    if (PageGetControl(env.page, i) == env.control) return (SHORT)(i + 1);
+  return env.page->controlCount;
+}
+
 bool CoveredByLaterControl(const Env &env, POINT screen) {
-  bool after = false;
-  for (SHORT i = 0; i < env.page->controlCount; i++) {
-    const ControlRecord *c = PageGetControl(env.page, i);
-    if (!c) continue;
-    if (c == env.control) {
-      after = true;
-      continue;
-    }
-    if (after && LaterControlCovers(c, screen)) return true;
-  }
+  for (SHORT i = FirstLaterIndex(env); i < env.page->controlCount; i++)
+    if (LaterControlCovers(PageGetControl(env.page, i), screen)) return true;
   return false;
 }
 
@@ -354,16 +353,10 @@ bool MakeCoverList(const Env &env, const RECT &own) {
     if (children == kCoverMax) return false;
     list.child[children++] = child;
   }
-  bool after = false;
-  for (SHORT i = 0; i < env.page->controlCount; i++) {
+  for (SHORT i = FirstLaterIndex(env); i < env.page->controlCount; i++) {
     const ControlRecord *c = PageGetControl(env.page, i);
-    if (!c) continue;
-    if (c == env.control) {
-      after = true;
-      continue;
-    }
     RECT r = {};
-    if (!after || c->kind == kKindTab || (c->window && (!GetWindowRect(c->window, &r) || !Meets(r, own)))) continue;
+    if (!c || c->kind == kKindTab || (c->window && (!GetWindowRect(c->window, &r) || !Meets(r, own)))) continue;
     if (laters == kCoverMax) return false;
     list.later[laters++] = i;
   }

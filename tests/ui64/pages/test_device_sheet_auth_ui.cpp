@@ -35,22 +35,8 @@ class DeviceSheetAuthUiTest : public ctxtest::ContextTest {
   void SetUp() override {
     ContextTest::SetUp();
     ReleaseRecorded();
-    DRIVER_INFO_3W di = {};
-    di.cVersion = 3;
-    di.pName = (LPWSTR)kSupportedDriver;
-    di.pEnvironment = (LPWSTR)u"Windows x64";
-    di.pDriverPath = (LPWSTR)u"zeptgr.dll";
-    di.pDataFile = (LPWSTR)u"zept148.zmd";
-    di.pConfigFile = (LPWSTR)u"zeptui.dll";
-    ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, (LPBYTE)&di)) << GetLastError();
-    PRINTER_INFO_2W pi = {};
-    pi.pPrinterName = (LPWSTR)kPrinter;
-    pi.pPortName = (LPWSTR)u"LPT1:";
-    pi.pDriverName = (LPWSTR)kSupportedDriver;
-    pi.Attributes = PRINTER_ATTRIBUTE_LOCAL;
-    HANDLE added = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
-    ASSERT_NE(added, nullptr) << GetLastError();
-    ClosePrinter(added);
+    ASSERT_NO_FATAL_FAILURE(prntest::AddTestDriver(kSupportedDriver));
+    ASSERT_NO_FATAL_FAILURE(prntest::AddLocalPrinter(kPrinter, kSupportedDriver, 0));
     printer = Open(kPrinter);
     ASSERT_TRUE(prntest::InstallHostFile(*machine, zeptbuild::kAuthUiTestPlugin, prntest::InDriverFolder(u"tbui.dll")));
     header.cbSize = sizeof header;
