@@ -2,7 +2,9 @@
 // top-level window, no control kinds installed, so that the refresh's own walk is measured):
 // a partial refresh after one item changed against a full refresh of the same page. Nothing
 // paints the windows, so their update regions are validated before each partial refresh. full_us and
-// partial_us are the medians of one refresh; x_full is their ratio (full over partial).
+// partial_us are the medians of one refresh; x_full is their ratio (full over partial). Neither
+// walks the page's children per control any more (icons are looked up beside their control); the
+// partial refresh still asks every control's state of the rules and the feature handlers.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -108,7 +108,7 @@ typedef struct PageEngineState {
   DWORD applyInProgress;   // 1 while PSN_APPLY is handled
   DWORD lastCommandId;     // low word of the last WM_COMMAND's wParam
   DWORD lockEdited;        // the administrator-lock page changed something
-  DWORD itemsChanged;      // set by item stores, read by the page refresh
+  DWORD pad2;              // the items-changed word is the work area's dirty flag
   BYTE *chapterList;       // ChapterEntry rows of 38 bytes; null until the first binding
   DWORD chapterCount;      // rows allocated
   COLORREF buttonFace;     // GetSysColor(COLOR_BTNFACE) at binding

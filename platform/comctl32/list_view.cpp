@@ -27,9 +27,11 @@
 // Caveats: every view is the report view; no scroll bars (the rows scroll with LVM_ENSUREVISIBLE,
 // the keyboard and the mouse wheel) and no horizontal scrolling; no image lists, no label
 // editing, no drag and drop, no tooltips, no check boxes, no text callbacks (LPSTR_TEXTCALLBACKW
-// is kept as an empty text); the header is drawn by the list view itself, so LVM_GETHEADER
-// answers null. A whole row takes clicks, as with LVS_EX_FULLROWSELECT. Only state changes
-// send LVN_ITEMCHANGING and LVN_ITEMCHANGED.
+// is kept as an empty text); the header is drawn by the list view itself: there is no header
+// control window (no LVM_GETHEADER). A whole row takes clicks, as with LVS_EX_FULLROWSELECT. Only
+// state changes send LVN_ITEMCHANGING and LVN_ITEMCHANGED. LVM_FINDITEMW finds by parameter or
+// by text; LVFI_NEARESTXY, an icon-view search, finds nothing in the report view. The background
+// colour (LVM_SETBKCOLOR, CLR_NONE for none) fills the enabled control; disabled, it is the face.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -67,6 +69,7 @@ struct ListState {
   int mark = -1;         // the selection mark: the item selected last
   int ownerHeight = 0;   // the row height the owner answered (owner-drawn lists)
   DWORD exStyle = 0;
+  COLORREF background = GetSysColor(COLOR_WINDOW);
   bool focus = false;
   HFONT font = nullptr;
 };
@@ -476,7 +479,13 @@ void Paint(HWND h, ListState &s, WPARAM dcGiven) {
   const RECT &rc = p.client();
   const bool enabled = IsWindowEnabled(h) != FALSE;
   const DWORD style = StyleOf(h);
-  FillRect(dc, &rc, GetSysColorBrush(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+  if (!enabled) {
+    FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+  } else if (s.background != (COLORREF)CLR_NONE) {
+    HBRUSH brush = CreateSolidBrush(s.background);
+    FillRect(dc, &rc, brush);
+    DeleteObject(brush);
+  }
   SetBkMode(dc, TRANSPARENT);
   PaintHeader(h, s, dc, rc, enabled);
   const int header = HeaderHeight(h, s);
@@ -525,6 +534,28 @@ void Paint(HWND h, ListState &s, WPARAM dcGiven) {
   }
   SelectClipRgn(dc, hadClip ? saved : nullptr);
   if (saved) DeleteObject(saved);
+}
+
+// LVM_FINDITEMW: the first item after `start` (-1: from the first item) whose parameter, or
+// text (case-insensitive; whole or, with LVFI_PARTIAL or LVFI_SUBSTRING, its beginning), matches;
+// LVFI_WRAP goes on from the first item up to `start`, which is never found itself.
+int FindItem(const ListState &s, int start, const LVFINDINFOW *find) {
+  const int count = (int)s.items.size();
+  if (!find || count == 0 || (find->flags & LVFI_NEARESTXY)) return -1;
+  const bool byParam = (find->flags & LVFI_PARAM) != 0;
+  const bool partial = (find->flags & (LVFI_PARTIAL | LVFI_SUBSTRING)) != 0;
+  if (!byParam && !find->psz) return -1;
+  const std::u16string_view key = byParam ? std::u16string_view() : std::u16string_view(find->psz);
+  const int from = start < 0 || start >= count ? 0 : start + 1;
+  const int span = start < 0 || start >= count ? count : (find->flags & LVFI_WRAP) ? count - 1 : count - from;
+  for (int k = 0; k < span; k++) {
+    const int i = (from + k) % count;
+    const Item &item = s.items[(size_t)i];
+    const bool hit = byParam ? item.param == find->lParam
+                             : partial ? StartsNoCase(item.texts[0], key) : CompareNoCase(item.texts[0], key) == 0;
+    if (hit) return i;
+  }
+  return -1;
 }
 
 void Key(HWND h, ListState &s, WPARAM key) {
@@ -796,8 +827,13 @@ LRESULT CALLBACK ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case LVM_SETCOLUMNWIDTH:
       return SetColumnWidth(h, *s, (int)wParam, (short)LOWORD(lParam)) ? TRUE : FALSE;
-    case LVM_GETHEADER:
-      return 0;
+    case LVM_FINDITEMW:
+      return FindItem(*s, (int)wParam, (const LVFINDINFOW *)lParam);
+    case LVM_GETBKCOLOR:
+      return (LRESULT)s->background;
+    case LVM_SETBKCOLOR:
+      s->background = (COLORREF)lParam;
+      return TRUE;
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
       const DWORD old = s->exStyle;
       const DWORD mask = wParam ? (DWORD)wParam : 0xFFFFFFFFu;

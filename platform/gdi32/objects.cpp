@@ -1,9 +1,16 @@
-// GDI objects: fonts, solid brushes, regions, the bitmaps of memory contexts, stock objects and
-// their deletion, each handle checked against the live objects of the process.
+// GDI objects: fonts, solid brushes, regions, the bitmaps of memory contexts, logical palettes,
+// stock objects and their deletion, each handle checked against the live objects of the process.
+//
+// Palettes: every context starts with the stock DEFAULT_PALETTE (the 20 static colours);
+// SelectPalette swaps the context's palette and RealizePalette maps it. The machine's devices are
+// not palette devices (no system palette), so realising maps no entry and drawing ignores the
+// palette.
 //
 // Caveats: pens and hatched or pattern brushes are made in pens_brushes.cpp; regions are
 // rectangle lists (no elliptic or polygonal regions).
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -25,8 +32,22 @@ struct GdiObject {
   plat::gdi::BrushInfo brush;
   plat::gdi::PenInfo pen;
   std::shared_ptr<plat::gdi::Bitmap> bitmap;
+  std::vector<PALETTEENTRY> palette;
   int selected = 0;
 };
+
+// The static colours of the stock default palette.
+constexpr PALETTEENTRY kDefaultPalette[20] = {
+    {0x00, 0x00, 0x00, 0}, {0x80, 0x00, 0x00, 0}, {0x00, 0x80, 0x00, 0}, {0x80, 0x80, 0x00, 0},
+    {0x00, 0x00, 0x80, 0}, {0x80, 0x00, 0x80, 0}, {0x00, 0x80, 0x80, 0}, {0xC0, 0xC0, 0xC0, 0},
+    {0xC0, 0xDC, 0xC0, 0}, {0xA6, 0xCA, 0xF0, 0}, {0xFF, 0xFB, 0xF0, 0}, {0xA0, 0xA0, 0xA4, 0},
+    {0x80, 0x80, 0x80, 0}, {0xFF, 0x00, 0x00, 0}, {0x00, 0xFF, 0x00, 0}, {0xFF, 0xFF, 0x00, 0},
+    {0x00, 0x00, 0xFF, 0}, {0xFF, 0x00, 0xFF, 0}, {0x00, 0xFF, 0xFF, 0}, {0xFF, 0xFF, 0xFF, 0},
+};
+
+// The palette selected into each context that selected one; the others have the default. An
+// entry outlives its context harmlessly: context handles are never used again.
+std::map<HDC, HPALETTE> gSelectedPalettes;
 
 std::mutex gLock;
 std::map<uintptr_t, GdiObject> gObjects;
@@ -86,6 +107,7 @@ const GdiObject *Find(HGDIOBJ h, GdiObject &stockOut) {
         stockOut.pen.brush.dcBrush = false;
         stockOut.pen.dcPen = r.color == kDc;
         stockOut.pen.style = r.color == kNone ? PS_NULL : PS_SOLID;
+        if (r.kind == Kind::Palette) stockOut.palette.assign(std::begin(kDefaultPalette), std::end(kDefaultPalette));
         return &stockOut;
       }
     return nullptr;
@@ -340,12 +362,19 @@ WINBASEAPI BOOL WINAPI PtInRegion(HRGN hrgn, int x, int y) {
   return FALSE;
 }
 
-// Fonts only: copies the LOGFONTW (at most c bytes) and returns the bytes copied; a null
-// buffer asks for the size.
+// Fonts: copies the LOGFONTW (at most c bytes) and returns the bytes copied; a null buffer asks
+// for the size. Palettes: the WORD count of their entries.
 WINBASEAPI int WINAPI GetObjectW(HGDIOBJ h, int c, LPVOID pv) {
   std::lock_guard<std::mutex> g(gLock);
   GdiObject stock;
   const GdiObject *o = Find(h, stock);
+  if (o && o->kind == Kind::Palette) {
+    if (!pv) return sizeof(WORD);
+    if (c < (int)sizeof(WORD)) return 0;
+    const WORD count = (WORD)o->palette.size();
+    memcpy(pv, &count, sizeof count);
+    return sizeof(WORD);
+  }
   if (!o || o->kind != Kind::Font) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
@@ -355,4 +384,62 @@ WINBASEAPI int WINAPI GetObjectW(HGDIOBJ h, int c, LPVOID pv) {
   int n = c < (int)sizeof(LOGFONTW) ? c : (int)sizeof(LOGFONTW);
   memcpy(pv, &o->font, n);
   return n;
+}
+
+// ---- Palettes ---------------------------------------------------------------------------------
+
+WINBASEAPI HPALETTE WINAPI CreatePalette(const LOGPALETTE *plpal) {
+  if (!plpal || plpal->palNumEntries == 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  GdiObject o = Object(Kind::Palette);
+  o.palette.assign(plpal->palPalEntry, plpal->palPalEntry + plpal->palNumEntries);
+  return (HPALETTE)Add(std::move(o));
+}
+
+WINBASEAPI UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, LPPALETTEENTRY pPalEntries) {
+  std::lock_guard<std::mutex> g(gLock);
+  GdiObject stock;
+  const GdiObject *o = Find(hpal, stock);
+  if (!o || o->kind != Kind::Palette) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+  }
+  const size_t count = o->palette.size();
+  if (!pPalEntries) return (UINT)count;
+  if (iStart >= count) return 0;
+  const UINT n = (UINT)std::min<size_t>(cEntries, count - iStart);
+  for (UINT i = 0; i < n; i++) pPalEntries[i] = o->palette[iStart + i];
+  return n;
+}
+
+namespace {
+
+bool IsContext(HDC hdc) {
+  const DWORD type = GetObjectType(hdc);
+  return type == OBJ_DC || type == OBJ_MEMDC;
+}
+
+}  // namespace
+
+WINBASEAPI HPALETTE WINAPI SelectPalette(HDC hdc, HPALETTE hPal, BOOL bForceBkgd) {
+  (void)bForceBkgd;  // foreground or background matters to a system palette only
+  if (!IsContext(hdc) || GetObjectType(hPal) != OBJ_PAL) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gSelectedPalettes.find(hdc);
+  const HPALETTE previous = it == gSelectedPalettes.end() ? (HPALETTE)GetStockObject(DEFAULT_PALETTE) : it->second;
+  gSelectedPalettes[hdc] = hPal;
+  return previous;
+}
+
+WINBASEAPI UINT WINAPI RealizePalette(HDC hdc) {
+  if (!IsContext(hdc)) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return (UINT)GDI_ERROR;
+  }
+  return 0;  // no system palette to map entries into
 }

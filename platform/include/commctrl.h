@@ -382,7 +382,6 @@ typedef struct tagNMTREEVIEWW {
 #define LVM_DELETECOLUMN (LVM_FIRST + 28)
 #define LVM_GETCOLUMNWIDTH (LVM_FIRST + 29)
 #define LVM_SETCOLUMNWIDTH (LVM_FIRST + 30)
-#define LVM_GETHEADER (LVM_FIRST + 31)
 #define LVM_GETTOPINDEX (LVM_FIRST + 39)
 #define LVM_GETCOUNTPERPAGE (LVM_FIRST + 40)
 #define LVM_SETITEMSTATE (LVM_FIRST + 43)
@@ -476,6 +475,27 @@ typedef struct tagLVITEMW {
   int *piColFmt;
   int iGroup;
 } LVITEMW, *LPLVITEMW;
+
+// LVM_FINDITEMW: what to search for.
+#define LVFI_PARAM 0x0001
+#define LVFI_STRING 0x0002
+#define LVFI_SUBSTRING 0x0004
+#define LVFI_PARTIAL 0x0008
+#define LVFI_WRAP 0x0020
+#define LVFI_NEARESTXY 0x0040
+
+typedef struct tagLVFINDINFOW {
+  UINT flags;
+  LPCWSTR psz;
+  LPARAM lParam;
+  POINT pt;
+  UINT vkDirection;
+} LVFINDINFOW, *LPFINDINFOW;
+
+// LVM_SETBKCOLOR: no background.
+#ifndef CLR_NONE
+#define CLR_NONE 0xFFFFFFFFL
+#endif
 
 typedef struct tagLVCOLUMNW {
   UINT mask;
@@ -577,7 +597,6 @@ typedef struct tagNMITEMACTIVATE {
 #define ListView_GetColumnWidth(w, i) ((int)SendMessageW((w), LVM_GETCOLUMNWIDTH, (WPARAM)(int)(i), 0))
 #define ListView_SetColumnWidth(w, i, cx) \
   SendMessageW((w), LVM_SETCOLUMNWIDTH, (WPARAM)(int)(i), MAKELPARAM((int)(cx), 0))
-#define ListView_GetHeader(w) ((HWND)SendMessageW((w), LVM_GETHEADER, 0, 0))
 #define ListView_GetTopIndex(w) ((int)SendMessageW((w), LVM_GETTOPINDEX, 0, 0))
 #define ListView_GetCountPerPage(w) ((int)SendMessageW((w), LVM_GETCOUNTPERPAGE, 0, 0))
 #define ListView_SetItemState(w, i, data, mask) \

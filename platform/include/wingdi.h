@@ -460,6 +460,35 @@ WINBASEAPI int WINAPI GetClipRgn(HDC hdc, HRGN hrgn);
 // The bounds of what can be drawn (the clip within the page); returns its complexity.
 WINBASEAPI int WINAPI GetClipBox(HDC hdc, LPRECT lprect);
 
+// ---- Logical palettes ----------------------------------------------------------------------------
+
+typedef struct tagPALETTEENTRY {
+  BYTE peRed;
+  BYTE peGreen;
+  BYTE peBlue;
+  BYTE peFlags;
+} PALETTEENTRY, *PPALETTEENTRY, *LPPALETTEENTRY;
+
+typedef struct tagLOGPALETTE {
+  WORD palVersion;
+  WORD palNumEntries;
+  PALETTEENTRY palPalEntry[1];
+} LOGPALETTE, *PLOGPALETTE, *LPLOGPALETTE;
+
+// PALETTEENTRY.peFlags.
+#define PC_RESERVED 0x01
+#define PC_EXPLICIT 0x02
+#define PC_NOCOLLAPSE 0x04
+
+// Null for no palette or no entries.
+WINBASEAPI HPALETTE WINAPI CreatePalette(const LOGPALETTE *plpal);
+// Entries from iStart (at most cEntries) copied out; with no buffer, the palette's entry count.
+WINBASEAPI UINT WINAPI GetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, LPPALETTEENTRY pPalEntries);
+// Returns the context's palette before (first the stock DEFAULT_PALETTE); null on a bad handle.
+WINBASEAPI HPALETTE WINAPI SelectPalette(HDC hdc, HPALETTE hPal, BOOL bForceBkgd);
+// The entries mapped into the system palette; GDI_ERROR for a bad context.
+WINBASEAPI UINT WINAPI RealizePalette(HDC hdc);
+
 // ---- Brushes, bitmaps and memory contexts ------------------------------------------------------
 
 WINBASEAPI HBRUSH WINAPI CreateSolidBrush(COLORREF color);

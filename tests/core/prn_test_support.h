@@ -54,6 +54,30 @@ inline bool InstallHostFile(const zepttest::TempMachine &machine, const std::str
   return !ec;
 }
 
+// Registers driver `name` with the driver folder's libraries and the sample model.
+inline void AddTestDriver(const char16_t *name) {
+  DRIVER_INFO_3W di = {};
+  di.cVersion = 3;
+  di.pName = (LPWSTR)name;
+  di.pEnvironment = (LPWSTR)u"Windows x64";
+  di.pDriverPath = (LPWSTR)u"zeptgr.dll";
+  di.pDataFile = (LPWSTR)u"zept148.zmd";
+  di.pConfigFile = (LPWSTR)u"zeptui.dll";
+  ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, (LPBYTE)&di)) << GetLastError();
+}
+
+// Adds local printer `name` of driver `driver` on LPT1:.
+inline void AddLocalPrinter(const char16_t *name, const char16_t *driver, DWORD attributes) {
+  PRINTER_INFO_2W pi = {};
+  pi.pPrinterName = (LPWSTR)name;
+  pi.pPortName = (LPWSTR)u"LPT1:";
+  pi.pDriverName = (LPWSTR)driver;
+  pi.Attributes = attributes | PRINTER_ATTRIBUTE_LOCAL;
+  HANDLE h = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
+  ASSERT_NE(nullptr, h) << GetLastError();
+  ClosePrinter(h);
+}
+
 // Installs the test driver (placeholder library files in the driver folder) and a local
 // printer and a client connection using it. The process acts as the administrator.
 class PrinterTest : public zepttest::MachineTest {
@@ -62,24 +86,9 @@ class PrinterTest : public zepttest::MachineTest {
     MachineTest::SetUp();
     for (const char16_t *f : {u"zeptgr.dll", u"zeptui.dll"})
       zepttest::WriteHostFile(machine->HostPath(InDriverFolder(f)), "library");
-    DRIVER_INFO_3W di = {};
-    di.cVersion = 3;
-    di.pName = (LPWSTR)kDriver;
-    di.pEnvironment = (LPWSTR)u"Windows x64";
-    di.pDriverPath = (LPWSTR)u"zeptgr.dll";
-    di.pDataFile = (LPWSTR)u"zept148.zmd";
-    di.pConfigFile = (LPWSTR)u"zeptui.dll";
-    ASSERT_TRUE(AddPrinterDriverW(nullptr, 3, (LPBYTE)&di)) << GetLastError();
-    for (const char16_t *name : {kPrinter, kClientPrinter}) {
-      PRINTER_INFO_2W pi = {};
-      pi.pPrinterName = (LPWSTR)name;
-      pi.pPortName = (LPWSTR)u"LPT1:";
-      pi.pDriverName = (LPWSTR)kDriver;
-      pi.Attributes = PRINTER_ATTRIBUTE_ENABLE_BIDI | PRINTER_ATTRIBUTE_LOCAL;
-      HANDLE h = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
-      ASSERT_NE(nullptr, h) << GetLastError();
-      ClosePrinter(h);
-    }
+    ASSERT_NO_FATAL_FAILURE(AddTestDriver(kDriver));
+    for (const char16_t *name : {kPrinter, kClientPrinter})
+      ASSERT_NO_FATAL_FAILURE(AddLocalPrinter(name, kDriver, PRINTER_ATTRIBUTE_ENABLE_BIDI));
   }
 
   // Opens a printer with administrator access (closed with ClosePrinter by the caller).

@@ -12,6 +12,7 @@
 #include "core/context/driver_names.h"
 #include "core/items/display_range.h"
 #include "tests/storage/free_size_test_support.h"
+#include "ui64/pages/control_window.h"
 
 namespace test_free_size_ranges {
 
@@ -192,6 +193,56 @@ TEST_F(FreeSizeTest, ControlLimitsComeFromTheOpenDialogsTrayAndOrientation) {
   }
   EXPECT_FALSE(FreeSizeGetPageLimits(context, nullptr, Control(kInputPage, 2682), &upper, &lower));
   EXPECT_FALSE(FreeSizeGetPageLimits(context, Page(kInputPage), nullptr, &upper, &lower));
+}
+
+// The Up and Down keys in a size edit of the open dialog step one display unit within the tray's
+// limits, not the node's wider range: at a limit they do nothing, short of it they stop on it.
+TEST_F(FreeSizeTest, ArrowKeysStepWithinTheOpenDialogsLimits) {
+  SetInch(true);
+  OpenInput(4, 1);  // length limits 2400-24000, the node's 1200-60000
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.cbWndExtra = 48;  // DWLP_USER holds the context
+  wc.lpszClassName = u"FreeSizeKeysPage";
+  RegisterClassW(&wc);
+  HWND pageWindow = CreateWindowExW(0, u"FreeSizeKeysPage", u"", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                                    nullptr, nullptr, nullptr);
+  ASSERT_NE(pageWindow, nullptr);
+  SetWindowLongPtrW(pageWindow, DWLP_USER, (LONG_PTR)context);
+  Page(kInputPage)->window = pageWindow;
+  ControlRecord *edit = Control(kInputPage, 2682);
+  edit->kind = 63;
+  edit->window = CreateWindowExW(0, u"Edit", u"", WS_CHILD | WS_VISIBLE, 10, 10, 80, 20, pageWindow,
+                                 (HMENU)(UINT_PTR)2682, nullptr, nullptr);
+  ASSERT_NE(edit->window, nullptr);
+  SetWindowLongPtrW(edit->window, GWLP_USERDATA, (LONG_PTR)edit);
+  edit->savedWindowProc = SetWindowLongPtrW(edit->window, GWLP_WNDPROC, (LONG_PTR)CtlWindowProc);
+  const LONG step = UnitDisplayToDevice(context, 0, 1);
+  const struct {
+    LONG from;
+    WPARAM key;
+    LONG to;
+  } cases[] = {
+      {24000 - step - 2, VK_UP, 24000 - 2},
+      {24000 - 2, VK_UP, 24000},
+      {24000, VK_UP, 24000},
+      {2400 + 3, VK_DOWN, 2400},
+      {2400, VK_DOWN, 2400},
+      {5000, VK_DOWN, 5000 - step},
+  };
+  for (const auto &c : cases) {
+    CtlSetUiValue(context, edit, (ULONGLONG)c.from);
+    SendMessageW(edit->window, WM_KEYDOWN, c.key, 0);
+    EXPECT_EQ((LONG)CtlGetUiValue(context, edit), c.to) << c.from << (c.key == VK_UP ? " up" : " down");
+  }
+  // Without limits (no dialog of the custom size open) the node's range holds.
+  context->currentPageId = 0;
+  CtlSetUiValue(context, edit, 24000);
+  SendMessageW(edit->window, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ((LONG)CtlGetUiValue(context, edit), 24000 + step);
+  DestroyWindow(pageWindow);
+  Page(kInputPage)->window = nullptr;
+  edit->window = nullptr;
 }
 
 TEST_F(FreeSizeTest, DisplayRangesUseTheLimitsElseTheNodeRounded) {

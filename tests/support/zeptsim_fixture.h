@@ -33,6 +33,21 @@ class ZeptsimOfficeTest : public MachineTest {
   std::string M() const { return "--machine " + machine->root() + " "; }
 };
 
+// The same for tests of the tool's ui sessions: a session that hangs ends on the watchdog, and
+// one left open is closed.
+class ZeptsimUiSessionTest : public ZeptsimOfficeTest {
+ protected:
+  void SetUp() override {
+    ZeptsimOfficeTest::SetUp();
+    setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
+  }
+  void TearDown() override {
+    RunZeptsim(M() + "ui close");
+    unsetenv("ZEPTSIM_UI_WATCHDOG");
+    ZeptsimOfficeTest::TearDown();
+  }
+};
+
 // The tool printing to "Recorder", a printer whose graphics library logs every call it gets.
 class ZeptsimRecorderTest : public MachineTest {
  protected:

@@ -17,17 +17,8 @@ namespace {
 using zepttest::CommandResult;
 using zepttest::RunZeptsim;
 
-class ZeptsimFontsPage : public zepttest::ZeptsimOfficeTest {
+class ZeptsimFontsPage : public zepttest::ZeptsimUiSessionTest {
  protected:
-  void SetUp() override {
-    ZeptsimOfficeTest::SetUp();
-    setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
-  }
-  void TearDown() override {
-    RunZeptsim(M() + "ui close");
-    unsetenv("ZEPTSIM_UI_WATCHDOG");
-    ZeptsimOfficeTest::TearDown();
-  }
   CommandResult Open(const std::string &script) const {
     const std::string path = machine->root() + "/script.txt";
     zepttest::WriteHostFile(path, script);

@@ -37,17 +37,8 @@ constexpr int kDevicePages[] = {1011, 1009, 1008, 1015};
 constexpr char16_t kCommonUi[] = u"C:\\Windows\\System32\\compstui.dll";
 constexpr char16_t kCurrentFolder[] = u"C:\\Windows\\Temp";
 
-class ZeptsimSheets : public zepttest::ZeptsimOfficeTest {
+class ZeptsimSheets : public zepttest::ZeptsimUiSessionTest {
  protected:
-  void SetUp() override {
-    ZeptsimOfficeTest::SetUp();
-    setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
-  }
-  void TearDown() override {
-    RunZeptsim(M() + "ui close");
-    unsetenv("ZEPTSIM_UI_WATCHDOG");
-    ZeptsimOfficeTest::TearDown();
-  }
   std::string Script(const std::string &text) const {
     std::string path = machine->root() + "/script.txt";
     zepttest::WriteHostFile(path, text);

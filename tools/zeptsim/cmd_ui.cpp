@@ -142,8 +142,8 @@ std::string RequestWord(const std::string &w) {
 }  // namespace
 
 int CmdUiOpen(const Args &a) {
-  const char *usage = "usage: zeptsim ui open PRINTER document|device [--script FILE] or ui open --dialog BUNDLE ID "
-                      "[--script FILE]";
+  const char *usage = "usage: zeptsim ui open PRINTER document|device [--defaults] [--script FILE] or ui open --dialog "
+                      "BUNDLE ID [--script FILE]";
   ui::Target target;
   if (a.dialog) {
     if (a.words.size() != 2) return Fail(kUsage, usage);
@@ -157,6 +157,8 @@ int CmdUiOpen(const Args &a) {
     if (a.words.size() != 2 || (a.words[1] != "document" && a.words[1] != "device")) return Fail(kUsage, usage);
     target.kind = a.words[1] == "document" ? ui::Target::kDocument : ui::Target::kDevice;
     target.printer = a.words[0];
+    if (a.defaults && target.kind != ui::Target::kDocument) return Fail(kUsage, "--defaults opens a document sheet");
+    target.defaults = a.defaults;
   }
   if (!UseMachine(a)) return kNoMachine;
   if (const char *host = getenv("ZEPTSIM_UI_HOST")) {
@@ -179,6 +181,7 @@ int CmdUiOpen(const Args &a) {
   if (!a.as.empty()) args.insert(args.end(), {"--as", a.as});
   args.insert(args.end(), {"ui", "open"});
   if (a.dialog) args.push_back("--dialog");
+  if (a.defaults) args.push_back("--defaults");
   args.insert(args.end(), {a.words[0], a.words[1]});
   std::vector<char *> argv;
   for (std::string &s : args) argv.push_back(s.data());

@@ -45,6 +45,7 @@ enum OptionBit : unsigned {
   kOptMode = 1u << 24,
   kOptTrial = 1u << 25,
   kOptImage = 1u << 26,
+  kOptDefaults = 1u << 27,
 };
 
 // A command's option: a text (`value` names it in the help), a list of texts (one each time the
@@ -91,6 +92,8 @@ const OptionRow kOptions[] = {
     {kOptMode, "--mode", "M", &Args::mode, nullptr, "the mode of each status set (2: refuse a newer structure)"},
     {kOptTrial, "--trial", nullptr, nullptr, &Args::trial, "api exc values: the values allowed by trial"},
     {kOptImage, "--image", nullptr, nullptr, &Args::image, "api exc watermarks: the image watermarks"},
+    {kOptDefaults, "--defaults", nullptr, nullptr, &Args::defaults,
+     "ui open PRINTER document: your printing defaults, as the printers folder opens them"},
 };
 
 // A command: its family and verb (none for a family that is a command of its own), its words
@@ -171,7 +174,7 @@ constexpr Command kCommands[] = {
     {"connection", "delete", "PRINTER", 0, "remove your connection to a printer", CmdConnectionDelete},
     {"ui", "answer", "BUTTON...", 0, "queue the answers of your next message boxes, in order", CmdUiAnswer},
     {"ui", "log", "", 0, "the message boxes shown to you: caption, text, style and answer", CmdUiLog},
-    {"ui", "open", "TARGET...", kOptDialog | kOptScript,
+    {"ui", "open", "TARGET...", kOptDialog | kOptScript | kOptDefaults,
      "open a printer's sheet (PRINTER document|device) or a dialog (--dialog BUNDLE ID) with a script, or hosted "
      "for 'ui do', 'ui shot', 'ui dump', 'ui close'; a sheet's answer and settings are printed when it ends",
      CmdUiOpen},

@@ -38,6 +38,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <winddiui.h>
 #include <prsht.h>
 #include <winspool.h>
 
@@ -1200,9 +1201,10 @@ std::string AnswerText(const char *call, LONG answer, DWORD error) {
 }
 
 // Runs the document sheet of `printer` as an application does: DocumentPropertiesW with a prompt
-// on the user's current settings. `result` gets the answer and the settings it gave back, each
-// marked where the sheet changed it. False with `why` when the sheet could not run.
-bool RunDocumentSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle, std::string &result,
+// on the user's current settings; with `defaults`, as the printers folder opens the user's
+// printing defaults (DM_USER_DEFAULT besides). `result` gets the answer and the settings it gave
+// back, each marked where the sheet changed it. False with `why` when the sheet could not run.
+bool RunDocumentSheet(Session &s, const std::string &printer, bool defaults, ZEPT_UI_IDLE idle, std::string &result,
                       std::string &why) {
   DriverSession d;
   if (d.OpenWithSettings(printer) != kOk) return why = "cannot open printer '" + printer + "'", false;
@@ -1210,7 +1212,8 @@ bool RunDocumentSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle,
   gSession = &s;
   ZeptUiSetIdleHandler(idle, &s);
   LONG answer = DocumentPropertiesW(nullptr, d.printer, (LPWSTR)d.wideName.c_str(), (DEVMODEW *)out.data(),
-                                    (DEVMODEW *)in.data(), DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER);
+                                    (DEVMODEW *)in.data(),
+                                    DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER | (defaults ? DM_USER_DEFAULT : 0));
   DWORD e = GetLastError();
   ZeptUiSetIdleHandler(nullptr, nullptr);
   gSession = nullptr;
@@ -1268,7 +1271,7 @@ bool RunDeviceSheet(Session &s, const std::string &printer, ZEPT_UI_IDLE idle, s
 // Runs the session's target with the idle handler: a dialog (its result in `result`) or a sheet.
 bool RunTarget(Session &s, const Target &t, ZEPT_UI_IDLE idle, std::string &result, std::string &why) {
   s.sheet = t.kind != Target::kDialog;
-  if (t.kind == Target::kDocument) return RunDocumentSheet(s, t.printer, idle, result, why);
+  if (t.kind == Target::kDocument) return RunDocumentSheet(s, t.printer, t.defaults, idle, result, why);
   if (t.kind == Target::kDevice) return RunDeviceSheet(s, t.printer, idle, result, why);
   INT_PTR ended = RunDialog(s, t.bundle, t.id, idle, why);
   result = "dialog ended: " + std::to_string((long)ended) + "\n";

@@ -12,6 +12,7 @@ struct Target {
   std::string bundle;   // kDialog: the bundle's machine path
   int id = 0;           // kDialog: the dialog's id
   std::string printer;  // kDocument, kDevice: the printer's name
+  bool defaults = false;  // kDocument: the user's printing defaults, as the printers folder opens them
 };
 
 // Opens `target` and runs the actions of the script at host path `scriptPath` ('-': standard

@@ -44,6 +44,7 @@ struct Args {
   std::string script;              // --script FILE (ui open: the actions to run)
   bool trial = false;              // --trial (api exc values: by trial)
   bool image = false;              // --image (api exc watermarks: the image watermarks)
+  bool defaults = false;           // --defaults (ui open document: the user's printing defaults)
 };
 
 // Prints an error "zeptsim: ..." to standard error and returns `code`.

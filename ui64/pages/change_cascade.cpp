@@ -29,7 +29,7 @@ constexpr WORD kPresetList = 2001;
 // The numeric edit: its alert is shown later from the page's own message.
 constexpr SHORT kKindNumericEdit = 63;
 // Feature notification after an alert refused a change (no record).
-constexpr DWORD kNotifyAlertRefused = 42;
+constexpr DWORD kNotifyChangeApplied = 42;  // a control change was applied; no record
 // Mode of PageOpenDialog for a follow-up dialog, and its answer for a cancelled one.
 constexpr WORD kDialogModal = 4;
 constexpr INT kDialogCancelled = 2;
@@ -109,6 +109,7 @@ INT CtlApplyChange(DriverContext *context, PageRecord *page, ControlRecord *cont
   const AlertRuleEntry *entry = FindHoldingAlert(context, node, &message);
   if (!message) {
     PageRunNodeActions(context, page, node, control->eventCode);
+    FeatureDispatchNotify(context, kNotifyChangeApplied, nullptr);
     TrackPreset(context, page, presetBefore);
     return 0;
   }
@@ -125,12 +126,13 @@ INT CtlApplyChange(DriverContext *context, PageRecord *page, ControlRecord *cont
                         (entry->buttons == MB_OK && entry->icon == MB_ICONINFORMATION);
   if (accepted) {
     RuleRunAlertActionFor(node, entry, answer, context);
+    FeatureDispatchNotify(context, kNotifyChangeApplied, nullptr);
     TrackPreset(context, page, presetBefore);
     return 0;
   }
   if (store == 1) CtlSetUiValue(context, control, old);
   RuleRunAlertActionFor(node, entry, answer, context);
-  FeatureDispatchNotify(context, kNotifyAlertRefused, nullptr);
+  FeatureDispatchNotify(context, kNotifyChangeApplied, nullptr);
   TrackPreset(context, page, presetBefore);
   FeatureDispatchMessage(context, page, control, PAGE_MSG_ALERT_REFUSED, entry->message, 0);
   return 1;

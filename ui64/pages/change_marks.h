@@ -1,4 +1,4 @@
-// The change marks, the items-changed word and the dirty flag of a context, kept around work
+// The change marks and the dirty flag (the items-changed word) of a context, kept around work
 // that loads settings only to read them (a restoring history pop clears them): whatever was
 // pending for the page refresh stays pending.
 #pragma once
@@ -11,7 +11,6 @@
 struct ChangeMarks {
   BYTE *marks = nullptr;
   LONG count = 0;
-  DWORD itemsChanged = 0;
   DWORD dirty = 0;
 
   void Keep(DriverContext *context) {
@@ -20,14 +19,12 @@ struct ChangeMarks {
     if (count < 0) count = 0;
     marks = count ? (BYTE *)MemAllocZeroed((SIZE_T)count) : nullptr;
     for (LONG i = 0; marks && i < count; i++) marks[i] = (BYTE)(table->rows[i].state & ITEM_STATE_CHANGE_MASK);
-    itemsChanged = context->workArea->pages.itemsChanged;
     dirty = context->workArea->dirty;
   }
   void Restore(DriverContext *context) {
     ItemRowTable *table = context->itemTable;
     for (LONG i = 0; marks && table && i < count; i++)
       table->rows[i].state = (table->rows[i].state & ~ITEM_STATE_CHANGE_MASK) | marks[i];
-    context->workArea->pages.itemsChanged = itemsChanged;
     context->workArea->dirty = dirty;
     MemFree(marks);
     marks = nullptr;

@@ -18,6 +18,7 @@
 #include "core/model/model_nodes.h"
 #include "core/model/model_state.h"
 #include "rules/rule_eval.h"
+#include "storage/free_size_ranges.h"
 #include "ui64/pages/button_kinds.h"
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/control_services.h"
@@ -281,30 +282,116 @@ bool ScrollArrowAtLimit(const Env &env, const NumericRange &range, POINT screen)
 }
 
 // Whether a later control of the page (not a tab control, shown, with a window) covers the point.
+bool LaterControlCovers(const ControlRecord *c, POINT screen) {
+  if (!c || c->kind == kKindTab || IsHidden(c) || !c->window) return false;
+  RECT r = {};
+  return GetWindowRect(c->window, &r) && HoldsClosed(r, screen.x, screen.y);
+}
+
+// The index in the page's table of the first control after env's control; the count when none.
+SHORT FirstLaterIndex(const Env &env) {
+  for (SHORT i = 0; i < env.page->controlCount; i++)
+    if (PageGetControl(env.page, i) == env.control) return (SHORT)(i + 1);
+  return env.page->controlCount;
+}
+
 bool CoveredByLaterControl(const Env &env, POINT screen) {
-  bool after = false;
-  for (SHORT i = 0; i < env.page->controlCount; i++) {
-    const ControlRecord *c = PageGetControl(env.page, i);
-    if (!c) continue;
-    if (c == env.control) {
-      after = true;
-      continue;
-    }
-    if (!after || c->kind == kKindTab || IsHidden(c) || !c->window) continue;
-    RECT r = {};
-    if (GetWindowRect(c->window, &r) && HoldsClosed(r, screen.x, screen.y)) return true;
-  }
+  for (SHORT i = FirstLaterIndex(env); i < env.page->controlCount; i++)
+    if (LaterControlCovers(PageGetControl(env.page, i), screen)) return true;
   return false;
 }
 
 // Whether a shown child of the page that is no control of the page (a lock icon) lies under the point.
+bool ForeignChildCovers(const Env &env, HWND child, POINT screen) {
+  if (child == env.window || !IsWindowVisible(child)) return false;
+  RECT r = {};
+  if (!GetWindowRect(child, &r) || !HoldsOpen(r, screen.x, screen.y)) return false;
+  return !CtlFindByWindow(env.context, env.page, child);
+}
+
 bool CoveredByForeignChild(const Env &env, POINT screen) {
+  for (HWND child = GetWindow(env.pageWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (ForeignChildCovers(env, child, screen)) return true;
+  return false;
+}
+
+// The hot-spot test runs on every mouse move, mostly over one control after another. The windows
+// that could cover the last control tested (the page's children whose rectangles meet its own
+// and the later controls that have none yet) are kept, so that the moves within it test those
+// alone rather than every child and control of the page. The list is made again for another
+// control or page, and after anything that may have changed the page's layout: a control or a
+// lock icon moved or sized (WM_WINDOWPOSCHANGED), a control destroyed, a child made or destroyed
+// (WM_PARENTNOTIFY to the page, an icon made). A point outside the control's rectangle is tested the long way.
+constexpr int kCoverMax = 16;
+struct CoverList {
+  HWND window = nullptr;             // the control's window
+  const PageRecord *page = nullptr;  // its page record, table and control count
+  const ControlRecord *table = nullptr;
+  SHORT controlCount = 0;
+  HWND pageWindow = nullptr;
+  DWORD serial = 0;
+  RECT rect = {};  // the control's window rectangle when the list was made
+  int children = 0, laters = 0;
+  HWND child[kCoverMax] = {};
+  SHORT later[kCoverMax] = {};  // indexes into the page's table
+};
+thread_local CoverList gCover;
+thread_local DWORD gLayoutSerial = 1;
+
+bool Meets(const RECT &a, const RECT &b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+// Makes the list for env's control; false when more windows meet it than the list holds.
+bool MakeCoverList(const Env &env, const RECT &own) {
+  CoverList &list = gCover;
+  list = CoverList{};
+  int children = 0, laters = 0;
   for (HWND child = GetWindow(env.pageWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (child == env.window || !IsWindowVisible(child)) continue;
     RECT r = {};
-    if (!GetWindowRect(child, &r) || !HoldsOpen(r, screen.x, screen.y)) continue;
-    if (!CtlFindByWindow(env.context, env.page, child)) return true;
+    if (child == env.window || !GetWindowRect(child, &r) || !Meets(r, own)) continue;
+    if (children == kCoverMax) return false;
+    list.child[children++] = child;
   }
+  for (SHORT i = FirstLaterIndex(env); i < env.page->controlCount; i++) {
+    const ControlRecord *c = PageGetControl(env.page, i);
+    RECT r = {};
+    if (!c || c->kind == kKindTab || (c->window && (!GetWindowRect(c->window, &r) || !Meets(r, own)))) continue;
+    if (laters == kCoverMax) return false;
+    list.later[laters++] = i;
+  }
+  list.window = env.window;
+  list.page = env.page;
+  list.table = env.page->controls;
+  list.controlCount = env.page->controlCount;
+  list.pageWindow = env.pageWindow;
+  list.serial = gLayoutSerial;
+  list.rect = own;
+  list.children = children;
+  list.laters = laters;
+  return true;
+}
+
+bool CoverListFits(const Env &env, const RECT &own) {
+  const CoverList &list = gCover;
+  return list.window == env.window && list.page == env.page && list.table == env.page->controls &&
+         list.controlCount == env.page->controlCount && list.pageWindow == env.pageWindow &&
+         list.serial == gLayoutSerial && list.rect.left == own.left && list.rect.top == own.top &&
+         list.rect.right == own.right && list.rect.bottom == own.bottom;
+}
+
+// Steps 1 and 2 of the hot-spot test: a child of the page that is no control, or a later control,
+// lies under the point.
+bool Covered(const Env &env, POINT screen) {
+  RECT own = {};
+  if (!GetWindowRect(env.window, &own) || !HoldsClosed(own, screen.x, screen.y) ||
+      (!CoverListFits(env, own) && !MakeCoverList(env, own)))
+    return CoveredByForeignChild(env, screen) || CoveredByLaterControl(env, screen);
+  const CoverList &list = gCover;
+  for (int i = 0; i < list.children; i++)
+    if (GetParent(list.child[i]) == env.pageWindow && ForeignChildCovers(env, list.child[i], screen)) return true;
+  for (int i = 0; i < list.laters; i++)
+    if (LaterControlCovers(PageGetControl(env.page, list.later[i]), screen)) return true;
   return false;
 }
 
@@ -312,8 +399,7 @@ bool CoveredByForeignChild(const Env &env, POINT screen) {
 LRESULT OnHitTest(const Env &env, WPARAM wParam, LPARAM lParam) {
   ControlRecord *control = env.control;
   const POINT screen = {(SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)};
-  if (CoveredByForeignChild(env, screen) || CoveredByLaterControl(env, screen))
-    return CallSaved(control, env.window, WM_NCHITTEST, wParam, lParam);
+  if (Covered(env, screen)) return CallSaved(control, env.window, WM_NCHITTEST, wParam, lParam);
 
   RECT windowRect = {};
   GetWindowRect(env.window, &windowRect);
@@ -517,8 +603,16 @@ LRESULT OnNumericKey(const Env &env, WPARAM key, LPARAM lParam) {
   NumericRange range = {};
   if (!NumericRangeOf(env.context, control, &range)) return CallSaved(control, env.window, WM_KEYDOWN, key, lParam);
   LONG step = 1;
-  // The free-size limits of display-unit edits are the node's range here as well.
-  if (control->flags & kFlagDisplayUnits) step = UnitDisplayToDevice(env.context, 0, 1);
+  // A display-unit edit steps one display unit, within the open custom-size dialog's limits for
+  // it when it has some.
+  if (control->flags & kFlagDisplayUnits) {
+    step = UnitDisplayToDevice(env.context, 0, 1);
+    LONG upper = 0, lower = 0;
+    if (FreeSizeGetControlLimits(env.context, control, &upper, &lower)) {
+      range.maximum = upper;
+      range.minimum = lower;
+    }
+  }
   const LONGLONG value = (LONG)CtlGetUiValue(env.context, control);
   LONGLONG next;
   if (key == VK_UP) {
@@ -640,7 +734,10 @@ LRESULT OnEraseBackground(const Env &env, WPARAM wParam) {
 
 }  // namespace
 
+void CtlLayoutChanged() { gLayoutSerial++; }
+
 LRESULT CALLBACK CtlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_WINDOWPOSCHANGED || message == WM_DESTROY) CtlLayoutChanged();
   ControlRecord *control = RecordOf(window);
   if (!control) return 0;
   HWND pageWindow = GetParent(window);

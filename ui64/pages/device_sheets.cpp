@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/catalogue/item_lookup.h"
+#include "core/context/build_options.h"
 #include "core/context/context.h"
 #include "core/devmode/devmode_merge.h"
 #include "core/devmode/environment.h"
@@ -22,7 +23,9 @@
 #include "storage/default_presets.h"
 #include "storage/sheet_apply.h"
 #include "ui64/devicecomm/bidi_state.h"
+#include "ui64/devicecomm/plugin_ui.h"
 #include "ui64/pages/document_sheets.h"
+#include "ui64/pages/preset_refresh_ui.h"
 #include "ui64/pages/sheet_pages.h"
 #include "ui64/ui/messages.h"
 
@@ -100,6 +103,7 @@ DriverContext *OpenSheetContext(const DEVICEPROPERTYHEADER *header, const PRINTE
   BidiRequestRefresh(context, 0);
   SetEnvironment(context, header);
   JobInfoFetchByMask(context, JOBINFO_MASK_NETWORK_KEY);
+  SheetInstallPresetRefreshUi();
   if (DevmodeGetEnvNoPermission(context) == 0 && DevmodeGetEnvBiDirect(context) == 0)
     PresetRefreshDefaults(context, PRESET_REFRESH_DEVICE);
   if (!DevmodeMerge(context, nullptr, 0, kMergeFlags)) {
@@ -125,6 +129,9 @@ LONG SheetInit(PPROPSHEETUI_INFO info, const DEVICEPROPERTYHEADER *header, const
     CtxClose(context);
     return -1;
   }
+  // The authentication plug-in's page follows the driver's own pages; without the plug-in the
+  // sheet has only those.
+  if (BuildFlagIsSet(BUILD_OPTION_AUTH_UI)) PluginAuthUiRun(context);
   return 1;
 }
 
@@ -183,6 +190,7 @@ LONG SheetDestroy(PPROPSHEETUI_INFO info, DriverContext *context) {
       ReportResult(info, sheet);
     }
   }
+  if (BuildFlagIsSet(BUILD_OPTION_AUTH_UI)) PluginAuthUiUnload(context);
   info->UserData = 0;
   CtxClose(context);
   return 1;

@@ -27,6 +27,7 @@
 #include "core/system/os_tests.h"
 #include "core/system/printer_info.h"
 #include "ui64/devicecomm/bidi_state.h"
+#include "ui64/pages/preset_refresh_ui.h"
 #include "ui64/pages/sheet_pages.h"
 
 namespace {
@@ -208,6 +209,7 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
   DevmodeSetEnvNoPermission(context, (mode & kModeNoPermission) ? 1 : 0);
   KeptEnv kept = SetCompanionBytes(context);
   BOOL noPermission = DevmodeGetEnvNoPermission(context) != 0;
+  SheetInstallPresetRefreshUi();
   if (OsIsWin2000BeforeSp4()) {
     if (!noPermission && DevSettingsSaveItemToPrinter(context, kItemDuplexSourceOption))
       PresetRefreshDefaults(context, 0);

@@ -196,8 +196,11 @@ void SetDib(DriverContext *context, HDC dc, LONG x, LONG y, const Dib &dib, bool
       info.colours[i] = ColourQuad(c);
       PaletteShared(nullptr, (INT)i, c);
     }
+  // On a palette display the adjusted colours are realised on the device they are set to.
+  HPALETTE previous = adjust ? PaletteShared(dc, -1, 0) : nullptr;
   StretchDIBits(dc, x, y, dib.width, dib.height, 0, 0, dib.width, dib.height, dib.bits, (BITMAPINFO *)&info,
                 DIB_RGB_COLORS, SRCCOPY);
+  PaletteSharedRelease(dc, previous);
 }
 
 // The final combination of the flags.
@@ -797,9 +800,32 @@ HPALETTE PaletteShared(HDC dc, INT index, COLORREF colour) {
       gPalette->entries[index] = {GetRValue(colour), GetGValue(colour), GetBValue(colour), 0};
     return nullptr;
   }
-  // Selecting the palette into a device needs the palette functions of a palette display, which
-  // this machine's displays are not.
-  return nullptr;
+  // A new palette made from the table is selected and realised; the caller selects the returned
+  // one back and deletes the new one.
+  struct {
+    LOGPALETTE head;
+    PALETTEENTRY more[kPaletteEntries - 1];
+  } logical = {};
+  logical.head.palVersion = gPalette->version;
+  logical.head.palNumEntries = gPalette->count;
+  for (INT i = 0; i < kPaletteEntries; i++)
+    logical.head.palPalEntry[i] = {gPalette->entries[i].red, gPalette->entries[i].green, gPalette->entries[i].blue,
+                                   gPalette->entries[i].flags};
+  HPALETTE made = CreatePalette(&logical.head);
+  if (!made) return nullptr;
+  HPALETTE previous = SelectPalette(dc, made, FALSE);
+  if (!previous) {
+    DeleteObject(made);
+    return nullptr;
+  }
+  RealizePalette(dc);
+  return previous;
+}
+
+void PaletteSharedRelease(HDC dc, HPALETTE previous) {
+  if (!dc || !previous) return;
+  HPALETTE made = SelectPalette(dc, previous, FALSE);
+  if (made && made != previous) DeleteObject(made);
 }
 
 DWORD ComCtlGetVersion() {

@@ -61,6 +61,8 @@ COLORREF ColorAdjust(DriverContext *context, COLORREF colour, BOOL grey);
 // index >= 0 sets that entry; a negative index selects and realises the palette in `dc` and
 // answers the palette it replaced. Null on a display without palette.
 HPALETTE PaletteShared(HDC dc, INT index, COLORREF colour);
+// Selects `previous` (what PaletteShared returned) back into `dc` and deletes the palette it made.
+void PaletteSharedRelease(HDC dc, HPALETTE previous);
 // The common-controls library's version as major * 100 + minor; 0 when it cannot be asked.
 DWORD ComCtlGetVersion();
 // Draws icon `iconId` of the language library at (x, y) of `dc`; nothing without it.

@@ -137,13 +137,25 @@ LONG SelectedTray(DriverContext *context, PageRecord *page) {
 
 WORD TrayItem(WORD family, LONG tray) { return (WORD)(family + tray); }
 
+// Sets a tray combo's value. The owner-drawn combo's refresh keeps its selection when no entry
+// matches, so a value outside the list clears the selection here: the combo would otherwise go
+// on showing the previous tray's entry.
+void ShowTrayCombo(DriverContext *context, PageRecord *page, WORD controlId, ULONGLONG ui) {
+  ControlRecord *combo = CtlFindById(context, page, controlId);
+  CtlSetUiValue(context, combo, ui);
+  HWND window = combo ? combo->window : nullptr;
+  if (!window) return;
+  const LRESULT count = SendMessageW(window, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; i++)
+    if ((WORD)SendMessageW(window, CB_GETITEMDATA, (WPARAM)i, 0) == (WORD)CtlGetUiValue(context, combo)) return;
+  SendMessageW(window, CB_SETCURSEL, (WPARAM)-1, 0);
+}
+
 // The combos, radios and lock box show the items of `tray`.
 void ShowTray(DriverContext *context, PageRecord *page, LONG tray) {
   if (tray < 0) return;
-  CtlSetUiValue(context, CtlFindById(context, page, kCtlPaper),
-                ItemGetUiValueById(context, TrayItem(kItemTrayPaper, tray), nullptr));
-  CtlSetUiValue(context, CtlFindById(context, page, kCtlMedia),
-                ItemGetUiValueById(context, TrayItem(kItemTrayMedia, tray), nullptr));
+  ShowTrayCombo(context, page, kCtlPaper, ItemGetUiValueById(context, TrayItem(kItemTrayPaper, tray), nullptr));
+  ShowTrayCombo(context, page, kCtlMedia, ItemGetUiValueById(context, TrayItem(kItemTrayMedia, tray), nullptr));
   const bool landscape = ItemGetUiValueById(context, TrayItem(kItemTrayOrient, tray), nullptr) != 0;
   CtlSetUiValue(context, CtlFindById(context, page, kCtlPortrait), landscape ? kCtlLandscape : kCtlPortrait);
   CtlSetUiValue(context, CtlFindById(context, page, kCtlTrayLock),

@@ -182,7 +182,6 @@ void LoadUserQuality(DriverContext *context) {
 // Nothing counts as changed at the first display, which becomes the Undo state.
 void StartHistory(DriverContext *context) {
   context->workArea->dirty = 0;
-  context->workArea->pages.itemsChanged = 0;
   ItemRowTable *items = context->itemTable;
   for (ULONGLONG i = 0; items->rows && i < items->count; i++) items->rows[i].state &= ~ITEM_STATE_CHANGE_MASK;
   DevmodeHistoryPush(context);

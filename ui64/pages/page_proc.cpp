@@ -18,6 +18,7 @@
 #include "storage/presets.h"
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/control_services.h"
+#include "ui64/pages/control_window.h"
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/engine_services.h"
 #include "ui64/pages/file_dialogs.h"
@@ -275,6 +276,8 @@ INT_PTR CALLBACK PageDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
   }
 
+  // A child made or destroyed on the page changes what may cover its controls.
+  if (message == WM_PARENTNOTIFY || message == WM_INITDIALOG) CtlLayoutChanged();
   DriverContext *context;
   PageRecord *page;
   if (message == WM_INITDIALOG) {

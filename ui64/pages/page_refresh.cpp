@@ -3,6 +3,8 @@
 // tabs, the lock and information icons, and the focus.
 #include "ui64/pages/page_refresh.h"
 
+#include "ui64/pages/control_window.h"
+
 #include <iterator>
 
 #include <commctrl.h>
@@ -18,6 +20,7 @@
 #include "storage/presets.h"
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/control_dispatch.h"
+#include "ui64/pages/control_window.h"
 #include "ui64/pages/images.h"
 #include "ui64/pages/list_reinit.h"
 #include "ui64/ui/resources.h"
@@ -226,6 +229,11 @@ const ControlRecord *IconOwner(const PageRecord *page, HWND child) {
 
 HWND PageFindControlIcon(PageRecord *page, const ControlRecord *control) {
   if (!page || !page->window || !control) return nullptr;
+  // An icon is made right after its control in the z-order; elsewhere only when that changed.
+  if (control->window) {
+    HWND next = GetWindow(control->window, GW_HWNDNEXT);
+    if (next && GetParent(next) == page->window && IsIconOf(next, control)) return next;
+  }
   for (HWND child = GetWindow(page->window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     if (IsIconOf(child, control)) return child;
   return nullptr;
@@ -242,6 +250,7 @@ HWND PageCreateControlIcon(DriverContext *context, PageRecord *page, ControlReco
   HWND icon = CreateWindowExW(0, u"STATIC", u"", kIconStyle, at.x, at.y, kIconSize, kIconSize, page->window, nullptr,
                               ResLoadLanguageDll(context), nullptr);
   if (!icon) return nullptr;
+  CtlLayoutChanged();
   SetWindowPos(icon, control->window, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   const LONG_PTR previous = SetWindowLongPtrW(icon, GWLP_WNDPROC, (LONG_PTR)LockIconWindowProc);
   if (previous && previous != (LONG_PTR)LockIconWindowProc) gStaticProc = (WNDPROC)previous;
@@ -258,43 +267,65 @@ void PageDestroyControlIcon(PageRecord *page, const ControlRecord *control) {
 
 namespace {
 
+// Whether the page has icons at all: the search for a control's icon walks the page's children,
+// so a page without any skips it. Learnt on first need, as a refresh that examines no control
+// needs no icon. Icons are made with the control id 0, so a page without a child of that id has
+// none; only when another child has it are the children walked.
+struct PageIcons {
+  const PageRecord *page;
+  bool known = false, any = false;
+  bool Any() {
+    HWND first = !known && page->window ? GetDlgItem(page->window, 0) : nullptr;
+    if (first && IconOwner(page, first)) any = true;
+    if (first && !any)
+      for (HWND child = GetWindow(page->window, GW_CHILD); child && !any; child = GetWindow(child, GW_HWNDNEXT))
+        any = IconOwner(page, child) != nullptr;
+    known = true;
+    return any;
+  }
+  void Made(HWND icon) {
+    if (icon) known = any = true;
+  }
+};
+
 // The icon of a control whose enabled state has just changed. On printing defaults opened without
 // the right to change them, the control loses its texts and lock item and never shows an icon.
 void IconForChangedState(DriverContext *context, PageRecord *page, ControlRecord *control, bool disabled, bool hidden,
-                         bool &icons) {
+                         PageIcons &icons) {
   if ((!control->infoStringId && !control->lockStringId) || hidden) return;
   const ULONGLONG os = Ui(context, kItemOsKind);
   if ((os == 1 || os == 2) && Ui(context, kItemNoPermission) == 1 && Ui(context, kItemCallSource) == 1) {
     control->infoStringId = 0;
     control->lockStringId = 0;
     control->lockItem = 0;
-    if (icons) PageDestroyControlIcon(page, control);
+    if (icons.Any()) PageDestroyControlIcon(page, control);
     return;
   }
   if ((disabled && (control->infoStringId || (control->runtimeFlags & kRuntimeLockWhenDisabled))) ||
       CtlIsLocked(context, control)) {
-    if (!icons || !PageFindControlIcon(page, control)) icons = PageCreateControlIcon(context, page, control) || icons;
-  } else if (icons) {
+    if (!icons.Any() || !PageFindControlIcon(page, control)) icons.Made(PageCreateControlIcon(context, page, control));
+  } else if (icons.Any()) {
     PageDestroyControlIcon(page, control);
   }
 }
 
 // The icon of a control whose enabled state stayed: a locked control keeps or gets one; an
 // enabled one, or one without a text to show, loses it.
-void IconForSameState(DriverContext *context, PageRecord *page, ControlRecord *control, bool disabled, bool &icons) {
+void IconForSameState(DriverContext *context, PageRecord *page, ControlRecord *control, bool disabled,
+                      PageIcons &icons) {
   if (CtlIsLocked(context, control)) {
-    if (!icons || !PageFindControlIcon(page, control)) icons = PageCreateControlIcon(context, page, control) || icons;
-  } else if (icons && (!disabled || (!control->infoStringId && !(control->runtimeFlags & kRuntimeLockWhenDisabled)))) {
+    if (!icons.Any() || !PageFindControlIcon(page, control)) icons.Made(PageCreateControlIcon(context, page, control));
+  } else if ((!disabled || (!control->infoStringId && !(control->runtimeFlags & kRuntimeLockWhenDisabled))) &&
+             icons.Any()) {
     PageDestroyControlIcon(page, control);
   }
 }
 
-// One control of the refresh walk. `icons` tells whether the page may have icons at all: the
-// search for a control's icon walks the page's children, so a page without any skips it.
-void RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *control, bool full, bool dirty,
-                    bool &icons) {
+// One control of the refresh walk; false when the control was skipped.
+bool RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *control, bool full, bool dirty,
+                    PageIcons &icons) {
   HWND window = ControlWindow(page, control);
-  if (!window) return;
+  if (!window) return false;
   if ((full || dirty) && control->kind == kKindIconList && (control->state & CTL_STATE_HIDE_MASK) == 0)
     InvalidateRect(window, nullptr, FALSE);
 
@@ -307,7 +338,7 @@ void RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *con
         !(control->runtimeFlags & kRuntimeKeepListOnce))
       CtlAttach(context, page, control);
   } else if (!full && !Marked(control->item) && !RelatedChanged(context, page, control, window)) {
-    return;
+    return false;
   }
   control->runtimeFlags &= ~kRuntimeKeepListOnce;
 
@@ -346,6 +377,7 @@ void RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *con
   if (visible == (hidden != 0)) ShowWindow(window, hidden ? SW_HIDE : SW_SHOW);
   if ((!hidden || (control->flags & kFlagRefreshHidden)) && !(control->kind == kKindSpin && disabled))
     CtlRefresh(context, page, control);
+  return true;
 }
 
 // Moves the focus from a window that became disabled to the next enabled sibling, going round
@@ -379,9 +411,9 @@ void PageRefresh(DriverContext *context, PageRecord *page, INT full) {
 
   DropPreset(context, page);
 
-  bool dirty = context->workArea->dirty != 0 || state.itemsChanged != 0;
+  // The items-changed word: the dirty flag every item store sets.
+  bool dirty = context->workArea->dirty != 0;
   context->workArea->dirty = 0;
-  state.itemsChanged = 0;
   if (!OtherThanCopiesChanged(context)) dirty = false;
 
   if (MarkedId(context, kItemOrientation)) CtlReinitLayoutTypes(context);
@@ -390,17 +422,16 @@ void PageRefresh(DriverContext *context, PageRecord *page, INT full) {
     for (size_t i = 0; table && i < table->count; i++)
       table->rows[i].state = (table->rows[i].state & ~ITEM_STATE_CHANGE_MASK) | ITEM_STATE_CHANGED;
 
-  bool icons = false;
-  if (page->window)
-    for (HWND child = GetWindow(page->window, GW_CHILD); child && !icons; child = GetWindow(child, GW_HWNDNEXT))
-      icons = IconOwner(page, child) != nullptr;
+  PageIcons icons = {page};
+  bool examined = false;
   for (SHORT i = 0; i < page->controlCount; i++) {
     ControlRecord *control = PageGetControl(page, i);
-    if (control) RefreshControl(context, page, control, full != 0, dirty, icons);
+    if (control && RefreshControl(context, page, control, full != 0, dirty, icons)) examined = true;
   }
 
   ItemClearChangeMarks(context);
-  if (page->window && icons)
+  // The icons repaint over the controls refreshed; with none refreshed there is nothing to cover.
+  if (page->window && examined && icons.Any())
     for (HWND child = GetWindow(page->window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
       if (IconOwner(page, child)) InvalidateRect(child, nullptr, FALSE);
   MoveFocusOn(focus);
@@ -420,6 +451,7 @@ LRESULT CALLBACK LockIconWindowProc(HWND window, UINT message, WPARAM wParam, LP
     return gStaticProc ? CallWindowProcW(gStaticProc, window, message, wParam, lParam)
                        : DefWindowProcW(window, message, wParam, lParam);
   };
+  if (message == WM_WINDOWPOSCHANGED) CtlLayoutChanged();
   switch (message) {
     case WM_NCPAINT:
       return 0;

@@ -84,7 +84,9 @@ constexpr WORD kMenuIconList = 20001;
 constexpr WORD kMenuChange = 20002;
 constexpr WORD kMenuMaintenance = 20003;
 
-// The page engine's request to focus the preset-name edit after a refused save.
+// The page engine's request to focus the preset-name edit after a refused save (wParam 0). The
+// change cascade offers the same message after a refused alert with the alert's message number
+// in wParam; that one is not for the name edit.
 constexpr UINT kMsgFocusName = WM_APP + 7;
 // The edit sheet of pages 1002-1005.
 constexpr WORD kDialogPresetPages = 16;
@@ -368,7 +370,7 @@ INT Refuse(DriverContext *context, PageRecord *page, WORD message) {
 INT PresetOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam,
                     LPARAM lParam, void *) {
   if (!context || !context->workArea) return 0;
-  if (message == kMsgFocusName && page) {
+  if (message == kMsgFocusName && wParam == 0 && page) {
     if (page->pageId == kPageSavePreset) {
       if (HWND edit = PageControlWindow(page, kSaveNameEdit)) SetFocus(edit);
       return 1;

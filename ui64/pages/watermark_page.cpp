@@ -156,11 +156,10 @@ void DialogName(DriverContext *context, const DialogRow &dialog, LPWSTR buffer) 
 
 // Fills the list with the names of the stored watermarks (at most WATERMARK_LIST_MAX). Loading
 // each entry runs inside a history level that restores the devmode, and the change marks, the
-// dirty flag and the items-changed word are kept as they were: filling changes nothing.
+// dirty flag are kept as they were: filling changes nothing.
 void FillList(DriverContext *context, ControlRecord *combo) {
   WorkArea *work = context->workArea;
   const DWORD dirty = work->dirty;
-  const DWORD itemsChanged = work->pages.itemsChanged;
   ItemRowTable *marks = ItemSaveTable(context);
   const bool pushed = DevmodeHistoryPush(context) != HISTORY_FAILED;
   LONG count = StampGetCount(context);
@@ -176,7 +175,6 @@ void FillList(DriverContext *context, ControlRecord *combo) {
   if (pushed) DevmodeHistoryPop(context, TRUE);
   if (marks) ItemRestoreTable(context, marks);
   work->dirty = dirty;
-  work->pages.itemsChanged = itemsChanged;
   SendMessageW(combo->window, CB_SETCURSEL, (WPARAM)CtlGetUiValue(context, combo), 0);
 }
 

@@ -306,7 +306,6 @@ TEST_F(ListViewTest, ColumnsSubItemsAndWidths) {
   EXPECT_TRUE(SendMessageW(list, LVM_DELETECOLUMN, 0, 0));
   EXPECT_FALSE(SendMessageW(list, LVM_DELETECOLUMN, 2, 0));
   EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0), 45);
-  EXPECT_EQ(ListView_GetHeader(list), nullptr);  // the header is the list view's own drawing
 }
 
 TEST_F(ListViewTest, StateChangesAskAndTellTheParentInOrder) {
@@ -573,6 +572,80 @@ TEST_F(ListViewTest, PaintsHeaderRowsAndSelection) {
   EXPECT_EQ(px[(size_t)(h - 3) * w + (w - 3)], rgb(GetSysColor(COLOR_BTNFACE)));
   EXPECT_TRUE(rowHas(RECT{0, alpha.top, 120, alpha.bottom}, GetSysColor(COLOR_GRAYTEXT)));
   EXPECT_FALSE(rowHas(RECT{0, beta.top, 120, beta.bottom}, GetSysColor(COLOR_HIGHLIGHT)));
+}
+
+// LVM_FINDITEMW as documented: the search starts after iStart (-1: at the first item) and never
+// finds iStart itself; texts compare without case, whole or (LVFI_PARTIAL, LVFI_SUBSTRING) by
+// their beginning; LVFI_PARAM compares the parameters and ignores the rest; LVFI_WRAP goes on from
+// the first item; LVFI_NEARESTXY is for icon views and finds nothing here.
+TEST_F(ListViewTest, FindsItemsByTextOrParameter) {
+  Insert(0, u"Alpha", 10);
+  Insert(1, u"Beta", 20);
+  Insert(2, u"alphabet", 30);
+  Insert(3, u"BETA", 20);
+  const struct {
+    UINT flags;
+    const char16_t *text;
+    LPARAM param;
+    int start;
+    int expected;
+  } rows[] = {
+      {LVFI_STRING, u"beta", 0, -1, 1},
+      {LVFI_STRING, u"beta", 0, 1, 3},
+      {LVFI_STRING, u"beta", 0, 3, -1},
+      {LVFI_STRING | LVFI_WRAP, u"beta", 0, 3, 1},
+      {LVFI_WRAP, u"beta", 0, 3, 1},  // alone it asks for a string search
+      {LVFI_STRING | LVFI_WRAP, u"gamma", 0, 2, -1},
+      {LVFI_STRING | LVFI_WRAP, u"alphabet", 0, 2, -1},  // iStart itself is left out
+      {LVFI_STRING, u"alph", 0, -1, -1},
+      {LVFI_PARTIAL, u"ALPH", 0, -1, 0},
+      {LVFI_STRING | LVFI_PARTIAL, u"alph", 0, 0, 2},
+      {LVFI_SUBSTRING, u"alph", 0, 0, 2},
+      {LVFI_PARAM, nullptr, 20, -1, 1},
+      {LVFI_PARAM, nullptr, 20, 1, 3},
+      {LVFI_PARAM | LVFI_STRING, u"Alpha", 30, -1, 2},  // the text is ignored
+      {LVFI_PARAM, nullptr, 99, -1, -1},
+      {LVFI_STRING, u"alpha", 0, 7, 0},  // a start past the items searches them all
+      {LVFI_NEARESTXY | LVFI_STRING, u"alpha", 0, -1, -1},
+      {LVFI_STRING, nullptr, 0, -1, -1},
+  };
+  for (const auto &row : rows) {
+    LVFINDINFOW find = {};
+    find.flags = row.flags;
+    find.psz = (LPCWSTR)row.text;
+    find.lParam = row.param;
+    EXPECT_EQ(row.expected, (int)SendMessageW(list, LVM_FINDITEMW, (WPARAM)row.start, (LPARAM)&find))
+        << std::hex << row.flags << std::dec << " start " << row.start;
+  }
+  EXPECT_EQ(-1, (int)SendMessageW(list, LVM_FINDITEMW, (WPARAM)-1, 0));
+  SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+  LVFINDINFOW any = {LVFI_PARAM, nullptr, 10, {}, 0};
+  EXPECT_EQ(-1, (int)SendMessageW(list, LVM_FINDITEMW, (WPARAM)-1, (LPARAM)&any));
+}
+
+// The background colour: the window colour until LVM_SETBKCOLOR (TRUE) sets another, which
+// LVM_GETBKCOLOR answers and the enabled control is filled with; CLR_NONE leaves what was drawn
+// under the rows.
+TEST_F(ListViewTest, BackgroundColour) {
+  Column(0, u"Name", 120);
+  Insert(0, u"Alpha");
+  EXPECT_EQ((COLORREF)SendMessageW(list, LVM_GETBKCOLOR, 0, 0), GetSysColor(COLOR_WINDOW));
+  const COLORREF tint = RGB(0x12, 0x34, 0x56);
+  EXPECT_EQ(TRUE, SendMessageW(list, LVM_SETBKCOLOR, 0, (LPARAM)tint));
+  EXPECT_EQ((COLORREF)SendMessageW(list, LVM_GETBKCOLOR, 0, 0), tint);
+  InvalidateRect(list, nullptr, TRUE);
+  UpdateWindow(list);
+  int w = 0, h = 0;
+  ASSERT_TRUE(ZeptShotPixels(list, nullptr, 0, &w, &h));
+  std::vector<uint32_t> px((size_t)w * h);
+  ASSERT_TRUE(ZeptShotPixels(list, px.data(), (DWORD)px.size(), &w, &h));
+  EXPECT_EQ(px[(size_t)(h - 3) * w + (w - 3)], 0x123456u);
+  EXPECT_EQ(TRUE, SendMessageW(list, LVM_SETBKCOLOR, 0, (LPARAM)CLR_NONE));
+  EXPECT_EQ((COLORREF)SendMessageW(list, LVM_GETBKCOLOR, 0, 0), (COLORREF)CLR_NONE);
+  InvalidateRect(list, nullptr, FALSE);
+  UpdateWindow(list);
+  ASSERT_TRUE(ZeptShotPixels(list, px.data(), (DWORD)px.size(), &w, &h));
+  EXPECT_EQ(px[(size_t)(h - 3) * w + (w - 3)], 0x123456u) << "CLR_NONE paints no background";
 }
 
 }  // namespace

@@ -65,6 +65,55 @@ TEST(GdiObjects, StockObjects) {
   EXPECT_EQ(GetStockObject(DC_PEN + 1), nullptr);
 }
 
+// Logical palettes as Windows documents them: CreatePalette copies the entries (null without a
+// palette); GetObjectW gives the WORD entry count and GetPaletteEntries the entries (the count
+// without a buffer, 0 from a start past the end); SelectPalette returns the context's palette
+// before, first the stock DEFAULT_PALETTE, and null for a bad context or a handle that is no
+// palette; RealizePalette fails with GDI_ERROR on a bad context.
+TEST(GdiObjects, PalettesCreateSelectAndRealize) {
+  struct {
+    LOGPALETTE head;
+    PALETTEENTRY more[2];
+  } logical = {{0x300, 3, {{1, 2, 3, 0}}}, {{4, 5, 6, PC_NOCOLLAPSE}, {7, 8, 9, 0}}};
+  HPALETTE palette = CreatePalette(&logical.head);
+  ASSERT_NE(palette, nullptr);
+  logical.head.palPalEntry[0].peRed = 99;  // the palette keeps its own copy
+  EXPECT_EQ(GetObjectType(palette), (DWORD)OBJ_PAL);
+  WORD count = 0;
+  EXPECT_EQ(GetObjectW(palette, sizeof count, &count), (int)sizeof(WORD));
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(GetPaletteEntries(palette, 0, 0, nullptr), 3u);
+  PALETTEENTRY entries[4] = {};
+  ASSERT_EQ(GetPaletteEntries(palette, 1, 4, entries), 2u);
+  EXPECT_EQ(entries[0].peRed, 4);
+  EXPECT_EQ(entries[0].peFlags, PC_NOCOLLAPSE);
+  EXPECT_EQ(entries[1].peBlue, 9);
+  ASSERT_EQ(GetPaletteEntries(palette, 0, 1, entries), 1u);
+  EXPECT_EQ(entries[0].peRed, 1);
+  EXPECT_EQ(GetPaletteEntries(palette, 3, 1, entries), 0u);
+  EXPECT_EQ(CreatePalette(nullptr), nullptr);
+  HGDIOBJ stock = GetStockObject(DEFAULT_PALETTE);
+  EXPECT_EQ(GetObjectType(stock), (DWORD)OBJ_PAL);
+  EXPECT_EQ(GetPaletteEntries((HPALETTE)stock, 0, 0, nullptr), 20u);
+
+  HDC dc = CreateCompatibleDC(nullptr);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(SelectPalette(dc, palette, FALSE), (HPALETTE)stock);
+  EXPECT_NE(RealizePalette(dc), (UINT)GDI_ERROR);
+  EXPECT_EQ(SelectPalette(dc, (HPALETTE)stock, TRUE), palette);
+  EXPECT_EQ(SelectPalette(dc, (HPALETTE)stock, FALSE), (HPALETTE)stock);
+  HBRUSH brush = CreateSolidBrush(0);
+  EXPECT_EQ(SelectPalette(dc, (HPALETTE)brush, FALSE), nullptr);
+  EXPECT_EQ(SelectPalette((HDC)0x12345, palette, FALSE), nullptr);
+  EXPECT_EQ(SelectPalette(nullptr, palette, FALSE), nullptr);
+  EXPECT_EQ(RealizePalette((HDC)0x12345), (UINT)GDI_ERROR);
+  EXPECT_TRUE(DeleteObject(brush));
+  EXPECT_TRUE(DeleteDC(dc));
+  EXPECT_TRUE(DeleteObject(palette));
+  EXPECT_EQ(GetObjectType(palette), 0u);
+  EXPECT_EQ(GetPaletteEntries(palette, 0, 0, nullptr), 0u);
+}
+
 }  // namespace
 
 }  // namespace test_objects

@@ -186,7 +186,8 @@ TEST_F(CascadeTest, AlertAnswersKeepOrRestoreTheValue) {
     EXPECT_EQ(Get(kScale), k.cancelMark ? 1u : 0u);
     EXPECT_EQ(Get(kStamp), 0u) << "the node's actions never run once an alert holds";
     const bool refused = k.result == 1;
-    EXPECT_EQ(gRecorder.Has('n', 42), refused);
+    // Notification 42 tells the feature sets that a change was applied, whatever the answer.
+    EXPECT_TRUE(gRecorder.Has('n', 42));
     const Seen *offered = gRecorder.Find('m', PAGE_MSG_ALERT_REFUSED);
     EXPECT_EQ(offered != nullptr, refused);
     if (offered) {
@@ -204,6 +205,7 @@ TEST_F(CascadeTest, WithoutAnAlertTheNodesActionsAndCommandRun) {
   EXPECT_EQ(Get(kStamp), 1u);
   EXPECT_TRUE(gRecorder.Has('n', FEATURE_NOTIFY_NODE_ACTIONS));
   EXPECT_TRUE(gRecorder.Has('c', 250));
+  EXPECT_TRUE(gRecorder.Has('n', 42)) << "the change applied";
 
   // Nothing to check: no page, or a control without a node stores and stops.
   Set(kStamp, 0);

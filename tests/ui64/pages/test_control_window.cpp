@@ -14,6 +14,7 @@
 #include "tests/support/golden_shot.h"
 #include "tests/ui64/pages/ctlwnd_page_fixture.h"
 #include "ui64/pages/control_window.h"
+#include "ui64/pages/page_refresh.h"
 #include "ui64/pages/scroll_kinds.h"
 
 namespace test_control_window {
@@ -231,6 +232,66 @@ TEST_F(CtlWindowTest, HoverShowsTheHandAndTheTraysTooltipAndAClickSelectsTheTray
   EXPECT_EQ(arrow, GetCursor());
   EXPECT_EQ(nullptr, Engine().savedCursor);
   EXPECT_EQ(0, Control(kPicture)->tooltipStringId);
+}
+
+// A window over the picture takes the hot spot from it: a later control of the page, or a child
+// of the page that is no control, lying under the point. The hot-spot test keeps the windows
+// that may cover the control between mouse moves; a window moved there, made there or gone
+// after the first test counts all the same.
+TEST_F(CtlWindowTest, WindowsOverThePictureTakeItsHotSpot) {
+  const RECT picture = ScreenRect(kPicture);
+  const POINT bypass = BypassPoint(picture);
+  HWND pictureWindow = Window(kPicture);
+  auto hot = [&] {
+    Engine().tooltipControlId = 0;
+    SendMessageW(pictureWindow, WM_NCHITTEST, 0, MAKELPARAM(bypass.x, bypass.y));
+    return Engine().tooltipControlId == kPicture;
+  };
+  POINT client = bypass;
+  ScreenToClient(pageWindow, &client);
+  RECT textAt = ScreenRect(kText);
+  POINT textHome = {textAt.left, textAt.top};
+  ScreenToClient(pageWindow, &textHome);
+  const struct {
+    const char *what;
+    std::function<void()> cover, uncover;
+  } rows[] = {
+      {"a later control moved over it",
+       [&] { SetWindowPos(Window(kText), nullptr, client.x - 2, client.y - 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER); },
+       [&] { SetWindowPos(Window(kText), nullptr, textHome.x, textHome.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+      {"a later control grown over it",
+       [&] {
+         RECT r = ScreenRect(kStep);
+         SetWindowPos(Window(kStep), nullptr, 0, 0, r.right - r.left + 2, bypass.y - r.top + 4,
+                      SWP_NOMOVE | SWP_NOZORDER);
+         POINT at = {r.left, r.top};
+         ScreenToClient(pageWindow, &at);
+         SetWindowPos(Window(kStep), nullptr, client.x - 2, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+       },
+       nullptr},
+  };
+  ASSERT_TRUE(hot());
+  ASSERT_TRUE(hot());  // the second test uses what the first one kept
+  rows[0].cover();
+  EXPECT_FALSE(hot()) << rows[0].what;
+  rows[0].uncover();
+  EXPECT_TRUE(hot()) << "moved away again";
+  // A child of the page that is no control: the lock icon of the text edit, made over the point
+  // (20 pixels left of the edit), hidden, then destroyed.
+  SetWindowPos(Window(kText), nullptr, client.x + 10, client.y - 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_TRUE(hot()) << "the edit beside the point";
+  HWND icon = PageCreateControlIcon(context, &page, Control(kText));
+  ASSERT_NE(nullptr, icon);
+  EXPECT_FALSE(hot()) << "the lock icon made over it";
+  ShowWindow(icon, SW_HIDE);
+  EXPECT_TRUE(hot()) << "the icon hidden";
+  ShowWindow(icon, SW_SHOW);
+  EXPECT_FALSE(hot()) << "the icon shown again";
+  PageDestroyControlIcon(&page, Control(kText));
+  EXPECT_TRUE(hot()) << "the icon destroyed";
+  rows[0].uncover();
+  rows[1].cover();
+  EXPECT_FALSE(hot()) << rows[1].what;
 }
 
 TEST_F(CtlWindowTest, TrayLockRefusesAnotherTray) {

@@ -11,6 +11,7 @@
 #include <prsht.h>
 #include <windows.h>
 #include <winddiui.h>
+#include "tests/support/message_boxes.h"
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/item_types.h"
 #include "core/devmode/environment.h"
@@ -125,6 +126,10 @@ TEST_F(DeviceSheetTest, EveryReason) {
 // back into the cache.
 TEST_F(DeviceSheetTest, AcceptedSheetSavesAndWipesTheKeys) {
   ASSERT_EQ(Reason(PROPSHEETUI_REASON_INIT), 1);
+  // The printer's first device sheet tells once that the presets follow the installed options.
+  const auto shown = zepttest::BoxesSince(0);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].type, (UINT)(MB_ICONINFORMATION | MB_OK));
   DriverContext *context = Sheet();
   Mark(context, 'd');
   for (WORD id : kAuthItems) {
@@ -136,7 +141,7 @@ TEST_F(DeviceSheetTest, AcceptedSheetSavesAndWipesTheKeys) {
   EXPECT_EQ(Reason(PROPSHEETUI_REASON_DESTROY), 1);
   EXPECT_EQ(info.Result, (ULONG_PTR)CPSUI_OK);
   EXPECT_TRUE(SetResultReported());
-  EXPECT_EQ(ZeptUiLogCount(), 0u) << "no message";
+  EXPECT_EQ(ZeptUiLogCount(), 1u) << "no message on closing";
   ASSERT_TRUE(InCache(1, context) || InCache(2, context)) << "the context is kept for the next sheet";
   ASSERT_EQ(MarkOf(context), 'd');
   for (WORD id : kAuthItems) {

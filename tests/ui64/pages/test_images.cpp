@@ -654,6 +654,20 @@ TEST_F(ImageTest, GoldenThemedBackground) {
   DestroyWindow(pageWindow);
 }
 
+// The machine's display is no palette device: the shared palette answers so, and asked to select
+// itself into a context it leaves the context's palette (the stock default) alone.
+TEST(SharedPalette, NothingOnADisplayWithoutPalette) {
+  EXPECT_EQ(PaletteShared(nullptr, -1, 0), nullptr);
+  EXPECT_EQ(PaletteShared(nullptr, 3, RGB(1, 2, 3)), nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(PaletteShared(dc, -1, 0), nullptr);
+  HPALETTE stock = (HPALETTE)GetStockObject(DEFAULT_PALETTE);
+  EXPECT_EQ(SelectPalette(dc, stock, FALSE), stock);
+  PaletteSharedRelease(dc, nullptr);
+  DeleteDC(dc);
+}
+
 }  // namespace
 
 }  // namespace test_images

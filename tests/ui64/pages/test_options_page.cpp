@@ -4,6 +4,7 @@
 // Two of the model's trays are rewritten to the table's trays without tray items.
 //
 // ZEPT_UPDATE_GOLDEN=1 writes the golden image instead of comparing with it.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -407,6 +408,59 @@ TEST_F(OptionsPageTest, TrayControlsEditTheSelectedTray) {
         EXPECT_EQ(Value(kOrient), tray1Orient);
       }
   }
+}
+
+// A tray whose paper or media is not in the combo's list leaves the combo without a selection:
+// it never keeps showing the previous tray's entry. Back on a listed value, the entry returns.
+TEST_F(OptionsPageTest, TrayComboWithoutItsValueShowsNothing) {
+  auto dataOf = [&](WORD id) {
+    HWND combo = Item(id);
+    std::vector<WORD> data;
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; i++) data.push_back((WORD)SendMessageW(combo, CB_GETITEMDATA, (WPARAM)i, 0));
+    return data;
+  };
+  auto selectTray = [&](int row) {
+    LVITEMW state = {};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(Item(kCtlTrays), LVM_SETITEMSTATE, (WPARAM)row, (LPARAM)&state);
+    ZeptUiPump();
+  };
+  auto selected = [&](WORD id) { return SendMessageW(Item(id), CB_GETCURSEL, 0, 0); };
+  OpenPage();
+  const std::vector<WORD> papers = dataOf(kCtlPaper), media = dataOf(kCtlMedia);
+  ASSERT_GE(papers.size(), 1u);
+  ASSERT_GE(media.size(), 1u);
+  // Tray 1 shows listed values; tray 2's are outside both lists (the paper and media values
+  // the model maps but the combos do not list).
+  WORD unlistedPaper = 0, unlistedMedia = 0;
+  for (WORD v = 1; v < 200 && !unlistedPaper; v++)
+    if (std::find(papers.begin(), papers.end(), v) == papers.end()) {
+      SetUi((WORD)(kPaper + 1), v);
+      if (Ui((WORD)(kPaper + 1)) == v) unlistedPaper = v;
+    }
+  for (WORD v = 1; v < 200 && !unlistedMedia; v++)
+    if (std::find(media.begin(), media.end(), v) == media.end()) {
+      SetUi((WORD)(kMedia + 1), v);
+      if (Ui((WORD)(kMedia + 1)) == v) unlistedMedia = v;
+    }
+  ASSERT_NE(unlistedPaper, 0);
+  ASSERT_NE(unlistedMedia, 0);
+  SetUi(kPaper, papers[0]);
+  SetUi(kMedia, media[0]);
+  selectTray(0);
+  selectTray(1);
+  selectTray(0);
+  ASSERT_GE(selected(kCtlPaper), 0);
+  ASSERT_GE(selected(kCtlMedia), 0);
+  selectTray(1);
+  EXPECT_EQ(Ui(kItemTrayList), kTray2);
+  EXPECT_EQ(selected(kCtlPaper), -1) << "the previous tray's paper stays shown";
+  EXPECT_EQ(selected(kCtlMedia), -1) << "the previous tray's media stays shown";
+  selectTray(0);
+  EXPECT_EQ((WORD)SendMessageW(Item(kCtlPaper), CB_GETITEMDATA, (WPARAM)selected(kCtlPaper), 0), papers[0]);
+  EXPECT_EQ((WORD)SendMessageW(Item(kCtlMedia), CB_GETITEMDATA, (WPARAM)selected(kCtlMedia), 0), media[0]);
 }
 
 // The page as the administrator sees it: the option lines with their check pictures, 64 MB

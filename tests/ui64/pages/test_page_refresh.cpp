@@ -400,10 +400,22 @@ TEST_F(RefreshTest, LockIconsBesideDisabledControls) {
     EXPECT_EQ(box.caption, std::u16string(PrnGetPrinterName(context)));
   }
 
-  // Enabled again: the icons go.
+  // Enabled again: the icons go, also when another child of the control id 0 comes first and an
+  // icon no longer follows its control in the z-order.
+  HWND other = CreateWindowExW(0, u"STATIC", u"", WS_CHILD | WS_VISIBLE, 300, 300, 10, 10, window, nullptr, nullptr,
+                               nullptr);
+  ASSERT_NE(other, nullptr);
+  SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(PageFindControlIcon(p, tall), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ASSERT_NE(PageFindControlIcon(p, tall), nullptr);
   Set(kScale, 0);
   PageRefresh(context, p, 0);
   for (ControlRecord *c : {shortOne, tall, edge}) EXPECT_EQ(PageFindControlIcon(p, c), nullptr);
+  int left = 0;
+  for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (GetWindowLongPtrW(c, GWLP_WNDPROC) == (LONG_PTR)LockIconWindowProc) left++;
+  EXPECT_EQ(left, 0);
+  DestroyWindow(other);
 }
 
 TEST_F(RefreshTest, IconShowsTheHandWhileTheMouseIsOverIt) {

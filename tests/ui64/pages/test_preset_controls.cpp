@@ -393,6 +393,14 @@ TEST_F(PresetControlsTest, RefusedSaveFocusesTheNameEdit) {
     }
   }
   EXPECT_EQ(0, PresetOnMessage(context, nullptr, nullptr, kFocusName, 0, 0, nullptr));
+  // The change cascade offers the same message after a refused alert, with the alert's message
+  // number: that is no refused save, and the focus stays where the alert left it.
+  for (WORD page : {1002, 1003}) {
+    HWND elsewhere = Window(page, page == 1002 ? 2036 : 2078);
+    SetFocus(elsewhere);
+    EXPECT_EQ(0, Send(page, page == 1002 ? 2036 : 2078, kFocusName, 10025)) << page;
+    EXPECT_EQ(elsewhere, GetFocus()) << page;
+  }
 }
 
 // The maintenance button opens the dialog on the current preset (the maintenance page's list,

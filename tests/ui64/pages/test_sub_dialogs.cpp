@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include "storage/default_presets.h"
+#include "ui64/pages/preset_refresh_ui.h"
 #include "core/items/devmode_history.h"
 #include "core/items/item_values.h"
 #include "core/system/data_dirs.h"
@@ -584,6 +586,53 @@ TEST_F(FileResultTest, CancelledFileDialog) {
   EXPECT_EQ(gNextStep, 1u);
   EXPECT_EQ(Get(kItem), 4u);
   EXPECT_FALSE(Exists(u"C:\\sets\\office.zst"));
+}
+
+// The default-preset refresh's first-use step as the sheets answer it: message 7004, then the
+// installed-options dialog with the first-use flag set while it runs (the page refresh hides its
+// Cancel button meanwhile), accepted only with OK; the device sheet's variant shows the message alone.
+TEST_F(SubDialogTest, PresetRefreshShowsTheOptionsDialogAsAFirstUseStep) {
+  SheetInstallPresetRefreshUi();
+  PresetRefreshUi *ui = PresetSetRefreshUi(nullptr);
+  PresetSetRefreshUi(ui);
+  ASSERT_NE(ui, nullptr);
+  ASSERT_NE(ui->showOptions, nullptr);
+  const struct {
+    WORD button;
+    BOOL accepted;
+  } rows[] = {{IDOK, TRUE}, {IDCANCEL, FALSE}};
+  for (const auto &row : rows) {
+    const DWORD boxes = ZeptUiLogCount();
+    bool flagged = false, current = false;
+    gSteps = {[] { Press(IDOK); },  // message 7004
+              [&] {
+      flagged = context->workArea->cascade.optionFirstUse != 0;
+      current = context->currentPageId == kOptionPage;
+      Press(row.button);
+    }};
+    gNextStep = 0;
+    EXPECT_EQ(ui->showOptions(context, TRUE, ui->data), row.accepted) << row.button;
+    EXPECT_EQ(gNextStep, 2u) << "the dialog ran";
+    const auto shown = BoxesSince(boxes);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].type, (UINT)(MB_ICONINFORMATION | MB_OK));
+    EXPECT_TRUE(flagged) << "the first-use flag is set while the dialog runs";
+    EXPECT_TRUE(current);
+    EXPECT_EQ(context->workArea->cascade.optionFirstUse, 0) << "and cleared after it";
+  }
+  const DWORD boxes = ZeptUiLogCount();
+  gSteps = {[] { Press(IDOK); }};
+  gNextStep = 0;
+  EXPECT_FALSE(ui->showOptions(context, FALSE, ui->data));
+  EXPECT_EQ(BoxesSince(boxes).size(), 1u) << "the message alone";
+  // The drop question: message 10017 with OK and Cancel, its answer passed on.
+  ASSERT_NE(ui->askDrop, nullptr);
+  for (WORD answer : {IDOK, IDCANCEL}) {
+    gSteps = {[answer] { Press(answer); }};
+    gNextStep = 0;
+    EXPECT_EQ(ui->askDrop(context, ui->data), answer == IDOK ? PRESET_ANSWER_OK : PRESET_ANSWER_CANCEL);
+  }
+  PresetSetRefreshUi(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+// zeptsim ui open PRINTER document --defaults: the document sheet opened as the printers folder
+// opens a user's printing defaults. On the printer's first use that sheet first tells the user
+// that the presets follow the installed options (and asks for them); an application's sheet
+// does not.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/machine_fixture.h"
+#include "tests/support/zeptsim_fixture.h"
+
+namespace test_zeptsim_ui_defaults {
+
+namespace {
+
+using zepttest::CommandResult;
+using zepttest::RunZeptsim;
+
+class ZeptsimUiDefaultsTest : public zepttest::ZeptsimUiSessionTest {
+ protected:
+  CommandResult Open(const std::string &options, const std::string &script) const {
+    const std::string path = machine->root() + "/script.txt";
+    zepttest::WriteHostFile(path, script);
+    return RunZeptsim(M() + "ui open Office document " + options + " --script " + path);
+  }
+  std::string Log() const { return RunZeptsim(M() + "ui log").output; }
+};
+
+TEST_F(ZeptsimUiDefaultsTest, PrintingDefaultsBeginWithTheFirstUseMessage) {
+  // An application's sheet: the sheet alone, no message.
+  CommandResult app = Open("", "expect 1 visible\ncancel\n");
+  ASSERT_EQ(app.exit, 0) << app.output;
+  EXPECT_EQ(Log().find("style:"), std::string::npos) << Log();
+
+  // The printing defaults: the information message first (answered), then the sheet.
+  CommandResult defaults = Open("--defaults", "answer ok\nexpect 1 visible\ncancel\n");
+  ASSERT_EQ(defaults.exit, 0) << defaults.output;
+  const std::string log = Log();
+  EXPECT_NE(log.find("style: 0x00000040 ok information"), std::string::npos) << log;
+  EXPECT_NE(log.find("1: Office"), std::string::npos) << "captioned with the printer's name\n" << log;
+
+  // Only for a document sheet.
+  CommandResult device = RunZeptsim(M() + "ui open Office device --defaults");
+  EXPECT_EQ(device.exit, 2) << device.output;
+}
+
+}  // namespace
+
+}  // namespace test_zeptsim_ui_defaults
