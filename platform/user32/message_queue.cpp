@@ -32,6 +32,7 @@ void KeyStateFrom(ThreadState &ts, const MSG &m) {
 
 // The next message of the calling thread; false when there is none now.
 bool Retrieve(MSG *out, HWND filter, UINT min, UINT max, bool remove) {
+  ResolveMouse();
   Table &t = T();
   std::lock_guard<std::recursive_mutex> g(t.lock);
   ThreadState &ts = Self();

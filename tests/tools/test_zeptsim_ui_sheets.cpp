@@ -312,6 +312,16 @@ TEST_F(ZeptsimSheets, HostedDocumentSheet) {
 }
 
 // Command lines the tool refuses, and actions a sheet has no use for.
+// A double click on a button whose first click opens a modal dialog: the second press finds the
+// dialog where it was made (input is hit-tested as it is read), never the sheet the dialog disabled.
+TEST_F(ZeptsimSheets, DoubleClickOnAButtonOpeningADialog) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  CommandResult r = Open("document", "page Layout\ndblclick 2079\nexpect 2139 visible\nclick 8\nexpect 2079 visible\ncancel\n",
+                         "alice");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output, "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n");
+}
+
 TEST_F(ZeptsimSheets, Refusals) {
   const struct {
     const char *args;
