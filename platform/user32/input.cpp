@@ -1,5 +1,6 @@
 // Scripted hardware input (zeptsim/ui_input.h): mouse and key actions become the messages a
-// user's input would, queued for the window's thread and hit-tested as the thread reads them; the idle handler; the
+// user's input would, queued for the window's thread and bound to a window (hit-tested, or the
+// focus) as the thread reads them; the idle handler; the
 // event log; advancing the clock through due timers.
 #include <algorithm>
 #include <cstring>
@@ -59,12 +60,15 @@ WPARAM MouseKeys() {
   return k;
 }
 
-void Queue(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+// Queues a key message for the thread of `h`, the focus as the key is made; like mouse input it
+// is bound to a window only when the thread reads it (the focus then), so keys typed after a
+// click reach the window the click gave the focus to.
+void QueueKey(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Table &t = T();
   DWORD thread = ThreadOfWindow(h);
   if (!thread) return;
   ThreadState &ts = ThreadOf(thread);
-  ts.input.push_back(MSG{h, msg, wParam, lParam, (DWORD)Now(), t.cursor});
+  ts.input.push_back(MSG{nullptr, msg, wParam, lParam, (DWORD)Now(), t.cursor});
   ts.wake.notify_all();
 }
 
@@ -173,7 +177,7 @@ HWND KeyTarget() {
 
 }  // namespace
 
-void ResolveMouse() {
+void ResolveInput() {
   for (;;) {
     MSG raw;
     {
@@ -183,6 +187,14 @@ void ResolveMouse() {
       if (ts.input.empty() || ts.input.front().hwnd) return;
       raw = ts.input.front();
       ts.input.pop_front();
+      if (raw.message >= WM_KEYFIRST && raw.message <= WM_KEYLAST) {
+        // A key goes to the focus, else the active window, of the thread now.
+        HWND to = ts.focus ? ts.focus : ts.active;
+        if (!to) continue;
+        raw.hwnd = to;
+        ts.input.push_front(raw);
+        return;
+      }
     }
     MSG made;
     if (!MouseMessage(raw, made)) continue;
@@ -258,7 +270,7 @@ ZEPTSIMAPI BOOL ZeptUiKey(UINT vk, BOOL down) {
   if (!down) l |= ((LPARAM)1 << 30) | ((LPARAM)1 << 31);
   if (alt) l |= (LPARAM)1 << 29;
   UINT msg = down ? (alt || vk == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt || vk == VK_MENU ? WM_SYSKEYUP : WM_KEYUP);
-  Queue(target, msg, vk, l);
+  QueueKey(target, msg, vk, l);
   return TRUE;
 }
 
@@ -271,8 +283,8 @@ ZEPTSIMAPI BOOL ZeptUiChar(WCHAR ch) {
     return FALSE;
   }
   ThreadOf(ThreadOfWindow(target)).packets.push_back(ch);
-  Queue(target, WM_KEYDOWN, VK_PACKET, 1);
-  Queue(target, WM_KEYUP, VK_PACKET, 1 | ((LPARAM)3 << 30));
+  QueueKey(target, WM_KEYDOWN, VK_PACKET, 1);
+  QueueKey(target, WM_KEYUP, VK_PACKET, 1 | ((LPARAM)3 << 30));
   return TRUE;
 }
 

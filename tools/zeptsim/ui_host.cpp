@@ -515,6 +515,14 @@ bool Click(HWND h, std::string &why) {
   return true;
 }
 
+// Whether control `h` (named `id` in the script) can take the keys a step sends after its click:
+// a disabled or hidden control would leave them to whatever has the focus.
+bool TakesInput(HWND h, const std::string &id, std::string &why) {
+  if (!IsWindowVisible(h)) return why = "control " + id + " is hidden", false;
+  if (!IsWindowEnabled(h)) return why = "control " + id + " is disabled", false;
+  return true;
+}
+
 bool Key(UINT vk, std::string &why) {
   if (!ZeptUiKey(vk, TRUE) || !ZeptUiKey(vk, FALSE)) {
     why = "no window takes keys";
@@ -731,6 +739,7 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
   }
   if (verb == "type" || verb == "paste") {
     if (w.size() != 3 || !control(1, h)) return why.empty() ? (why = "usage: " + verb + " ID TEXT", false) : false;
+    if (!TakesInput(h, w[1], why)) return false;
     if (!Click(h, why)) return false;
     // What the control holds is selected (Home, Shift+End), so the text replaces it.
     if (!Key(VK_HOME, why) || !ZeptUiKey(VK_SHIFT, TRUE) || !Key(VK_END, why) || !ZeptUiKey(VK_SHIFT, FALSE))
@@ -756,6 +765,7 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     const std::string cls = LowerClass(h);
     bool combo = cls == "combobox";
     if (!combo && cls != "listbox" && cls != "syslistview32") return why = "control " + w[1] + " is no list", false;
+    if (!TakesInput(h, w[1], why)) return false;
     POINT p{};
     bool shown = false;
     LONG index = combo ? FindItem(h, true, w[2]) : FindEntry(h, w[2], p, shown);

@@ -288,6 +288,18 @@ TEST_F(InputTest, KeysGoToTheFocus) {
   ASSERT_EQ(ups.size(), 1u);
   EXPECT_NE((uint64_t)ups[0].lParam & (1ull << 31), 0u) << "a release";
   EXPECT_EQ(Only(WM_CHAR).size(), 2u);
+  // Keys typed after a click, before either is read, go to the window the click focused.
+  HWND other = Make(u"ZeptMouse", WS_CHILD | WS_VISIBLE, top, {50, 50, 90, 90});
+  tOnUp = [](HWND h) { SetFocus(h); };
+  ASSERT_TRUE(ZeptUiMouseButton(60, 60, ZEPT_UI_LEFT, TRUE));
+  ASSERT_TRUE(ZeptUiMouseButton(60, 60, ZEPT_UI_LEFT, FALSE));
+  ASSERT_TRUE(ZeptUiKey('R', TRUE));
+  ASSERT_TRUE(ZeptUiKey('R', FALSE));
+  tSeen.clear();
+  ZeptUiPump();
+  downs = Only(WM_KEYDOWN);
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_EQ(downs[0].window, other);
   SetFocus(nullptr);
   DestroyWindow(top);
   SetLastError(0);
