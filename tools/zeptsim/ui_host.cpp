@@ -599,6 +599,13 @@ LONG FindEntry(HWND h, const std::string &text, POINT &p, bool &shown) {
   return index;
 }
 
+// The first child window of `h` of class `cls` (lower case), or null.
+HWND ChildOfClass(HWND h, const std::string &cls) {
+  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (LowerClass(c) == cls) return c;
+  return nullptr;
+}
+
 // Presses and releases `button` at screen point `p`, `times` times.
 bool Press(POINT p, UINT button, int times, std::string &why) {
   for (int press = 0; press < times; ++press)
@@ -900,12 +907,35 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
         index = i;
     }
     if (index < 0) return why = "the sheet has no page " + Quoted(w[1]), false;
-    RECT r{};
-    if (!SendMessageW(tab, TCM_GETITEMRECT, (WPARAM)index, (LPARAM)&r)) return why = "page " + w[1] + " shows no tab", false;
-    // The click goes to the part of the tab in sight: a row of tabs wider than the control cuts
-    // its last tab.
+    std::vector<RECT> rects((size_t)count);
+    for (LONG i = 0; i < count; ++i)
+      if (!SendMessageW(tab, TCM_GETITEMRECT, (WPARAM)i, (LPARAM)&rects[(size_t)i]))
+        return why = "page " + w[1] + " shows no tab", false;
+    RECT r = rects[(size_t)index];
     RECT client{};
     GetClientRect(tab, &client);
+    // A row of tabs wider than the control scrolls with the arrows at its right end: they are
+    // clicked, one tab a click, until the tab is wholly in sight.
+    if (HWND arrows = ChildOfClass(tab, "scrollbar")) {
+      RECT a{};
+      GetWindowRect(arrows, &a);
+      MapWindowPoints(nullptr, tab, (LPPOINT)&a, 2);
+      LONG first = 0;
+      while (first + 1 < count && rects[(size_t)first].left < 0) ++first;
+      auto shift = [&](LONG f) { return rects[(size_t)f].left - rects[(size_t)first].left; };
+      LONG to = first;
+      if (index < first) to = index;
+      else
+        while (to < index && r.right - shift(to) > a.left) ++to;
+      const int side = (int)(a.bottom - a.top);
+      POINT arrow = {to < first ? a.left + side / 2 : a.right - side / 2, (a.top + a.bottom) / 2};
+      ClientToScreen(tab, &arrow);
+      if (!Press(arrow, ZEPT_UI_LEFT, (int)std::abs(to - first), why)) return false;
+      const LONG moved = shift(to);
+      r.left -= moved, r.right -= moved;
+      client.right = a.left;
+    }
+    // The click goes to the part of the tab in sight.
     RECT seen = {std::max(r.left, client.left), std::max(r.top, client.top), std::min(r.right, client.right),
                  std::min(r.bottom, client.bottom)};
     if (seen.left >= seen.right || seen.top >= seen.bottom)
