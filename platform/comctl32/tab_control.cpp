@@ -86,6 +86,9 @@ int ClientWidth(HWND h) {
 // The left edge of the scroll arrows (the control's width when it shows none).
 int ArrowsLeft(HWND h, const TabState &s) { return ClientWidth(h) - (s.arrows ? 2 * RowHeight(s) : 0); }
 
+// The width the row has for tabs left of the arrows, the selected tab's larger outline included.
+int Room(HWND h, const TabState &s) { return ArrowsLeft(h, s) - kLift - (kLeft + kLift); }
+
 // The tabs' rectangles as shown: the row moved left so that tab `first` starts the row.
 std::vector<RECT> Shown(const TabState &s) {
   std::vector<RECT> rects = Layout(s);
@@ -99,7 +102,7 @@ std::vector<RECT> Shown(const TabState &s) {
 // The last tab that may start the row: from it on, every tab fits left of the arrows.
 int LastFirst(HWND h, const TabState &s, const std::vector<RECT> &natural) {
   if (natural.empty()) return 0;
-  const int room = ArrowsLeft(h, s) - (kLeft + kLift);
+  const int room = Room(h, s);
   int f = 0;
   while (f + 1 < (int)natural.size() && natural.back().right - natural[(size_t)f].left > room) ++f;
   return f;
@@ -137,7 +140,7 @@ void Fit(HWND h, TabState &s) {
 void ScrollTo(HWND h, TabState &s, int i) {
   if (!s.arrows || i < 0 || i >= (int)s.tabs.size()) return;
   std::vector<RECT> natural = Layout(s);
-  const int room = ArrowsLeft(h, s) - (kLeft + kLift);
+  const int room = Room(h, s);
   if (i < s.first) s.first = i;
   while (s.first < i && natural[(size_t)i].right - natural[(size_t)s.first].left > room) ++s.first;
   Fit(h, s);
