@@ -106,8 +106,8 @@ TEST_F(ZeptsimSheets, EveryPageMatchesItsGoldenShot) {
 
 // How the document sheet ends: OK (button or Enter) gives back the user's own settings, Cancel
 // (button, Esc, or the script ending with the sheet open) gives back nothing. The sheet has no
-// Apply button. The settings given back carry what the user stored; the public media type alone
-// is brought in line with the driver's own media item.
+// Apply button. The settings given back are those the user stored: a sheet whose controls were
+// not changed changes none of them.
 TEST_F(ZeptsimSheets, DocumentSheetEndings) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
   CommandResult r = RunZeptsim(M() + "--as alice settings set Office dmCopies=3 dmOrientation=2");
@@ -131,8 +131,7 @@ TEST_F(ZeptsimSheets, DocumentSheetEndings) {
     EXPECT_EQ(r.output.rfind(kOk, 0), 0u) << i << " " << r.output;
     EXPECT_NE(r.output.find("\n  dmCopies                             3\n"), std::string::npos) << i << " " << r.output;
     EXPECT_NE(r.output.find("\n  dmOrientation                        2 Landscape\n"), std::string::npos) << i;
-    for (const std::string &line : ChangedLines(r.output))
-      EXPECT_EQ(line.rfind("  dmMediaType ", 0), 0u) << i << " " << line;
+    EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>{}) << i << " nothing was changed: " << r.output;
   }
   r = Open("document", "apply\n", "alice");
   EXPECT_EQ(r.exit, 1) << r.output;
