@@ -321,6 +321,20 @@ TEST_F(ZeptsimSheets, DoubleClickOnAButtonOpeningADialog) {
   EXPECT_EQ(r.output, "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n");
 }
 
+// A choice list offers only what the rules allow now, not what they allowed when it was filled:
+// with duplex on, the basic page's paper sizes leave out A5 (the sample model allows no duplex on
+// it); with duplex off again it is offered.
+TEST_F(ZeptsimSheets, ChoiceListsFollowTheRules) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  // The basic page is shown first: its list was filled before duplex went on.
+  CommandResult r = Open("document", "page Basic\npage Layout\ncheck 2431\npage Basic\nselect 2017 A5\n", "alice");
+  EXPECT_EQ(r.exit, 1) << r.output;
+  EXPECT_EQ(r.output, "zeptsim: script line 5: control 2017 has no entry \"A5\"\n");
+  r = Open("document", "page Layout\ncheck 2431\ncheck 2431 off\npage Basic\nselect 2017 A5\nexpect 2017 selected A5\ncancel\n",
+           "alice");
+  EXPECT_EQ(r.exit, 0) << r.output;
+}
+
 TEST_F(ZeptsimSheets, Refusals) {
   const struct {
     const char *args;
