@@ -335,6 +335,21 @@ TEST_F(ZeptsimSheets, ChoiceListsFollowTheRules) {
   EXPECT_EQ(r.exit, 0) << r.output;
 }
 
+// The sample model's rules read the way their names say: the layout kind is greyed until pages
+// are combined; the print-method dialog's password is greyed but for secure print.
+TEST_F(ZeptsimSheets, RulesReadAsTheirNamesSay) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  const char *scripts[] = {
+      "page Layout\nexpect 2083 disabled\ncheck 2404\nexpect 2083 enabled\ncancel\n",
+      "page Basic\nclick 2042\nexpect 2245 disabled\nclick 2\ncancel\n",
+      "page Basic\nselect 2041 \"Secure print\"\nclick 2042\nexpect 2245 enabled\nclick 2\ncancel\n",
+  };
+  for (const char *script : scripts) {
+    CommandResult r = Open("document", script, "alice");
+    EXPECT_EQ(r.exit, 0) << script << r.output;
+  }
+}
+
 TEST_F(ZeptsimSheets, Refusals) {
   const struct {
     const char *args;
