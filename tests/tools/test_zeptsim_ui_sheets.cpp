@@ -350,6 +350,42 @@ TEST_F(ZeptsimSheets, RulesReadAsTheirNamesSay) {
   }
 }
 
+// Templates that also run as dialogs of their own keep their end buttons (OK, Cancel, Help) off
+// the sheet pages they make: the sheet's buttons end the sheet.
+TEST_F(ZeptsimSheets, PagesShowNoDialogEndButtons) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  const std::string ends = "expect 1 hidden\nexpect 2 hidden\nexpect 9 hidden\n";
+  CommandResult r = Open("document", "page \"Initial Settings\"\n" + ends + "cancel\n", "alice");
+  EXPECT_EQ(r.exit, 0) << r.output;
+  r = Open("device", "page Options\n" + ends + "page Fonts\n" + ends + "page \"Bin Names\"\n" + ends + "cancel\n");
+  EXPECT_EQ(r.exit, 0) << r.output;
+}
+
+// The texts the pages and summaries name are in the language library: the watermark check box
+// has its label, and the quality summary names the resolution, not its number.
+TEST_F(ZeptsimSheets, PagesAndSummariesHaveTheirTexts) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  CommandResult r = Open("document", "page Layout\nexpect 2088 text Watermark\npage 6\nclick 2156\ndump\nclick 1\ncancel\n",
+                         "alice");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("Resolution: 600 dpi"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("string-ID"), std::string::npos) << r.output;
+}
+
+// Tab through every page of the document sheet and OK: the focus passes each radio group once,
+// on its checked button, and nothing the user stored changes.
+TEST_F(ZeptsimSheets, TabThroughEveryPageChangesNothing) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  CommandResult r = RunZeptsim(M() + "--as alice settings set Office dmOrientation=2");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  std::string script;
+  for (size_t page = 1; page <= std::size(kDocumentPages); ++page) script += "page " + std::to_string(page) + "\ntab 40\n";
+  r = Open("document", script + "ok\n", "alice");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("\n  dmOrientation                        2 Landscape\n"), std::string::npos) << r.output;
+  EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>{}) << r.output;
+}
+
 TEST_F(ZeptsimSheets, Refusals) {
   const struct {
     const char *args;
