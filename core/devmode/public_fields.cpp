@@ -730,7 +730,10 @@ void DevmodeSyncDuplexField(BYTE *devmode, DriverContext *context) {
 
 void DevmodeSyncMediaTypeField(BYTE *devmode, DriverContext *context) {
   if (!devmode || !context) return;
-  Dm(devmode)->dmMediaType = (DWORD)Value(context, ITEM_MEDIA);
+  // A media item of 0 names no media type (a model that lists none): the public field keeps the
+  // value it was given rather than a media type that does not exist.
+  const DWORD media = (DWORD)Value(context, ITEM_MEDIA);
+  if (media) Dm(devmode)->dmMediaType = media;
 }
 
 void DevmodeSyncFromItems(BYTE *devmode, DriverContext *context, DWORD mode) {

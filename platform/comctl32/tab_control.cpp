@@ -10,8 +10,12 @@
 // sheet shows in its display area), as if it had WS_CLIPSIBLINGS; outside its tabs it answers
 // WM_NCHITTEST with HTTRANSPARENT, so the pointer reaches that page.
 //
-// Caveats: one row only (TCS_MULTILINE tabs that do not fit run past the right edge), no image
-// lists, no tooltips, no TCS_BUTTONS look (buttons draw as tabs).
+// Tabs wider than the control scroll: a pair of arrows (a horizontal scroll bar without a
+// thumb, a child of the control) at the right end of the row moves the row one tab at a time;
+// selecting a tab out of sight scrolls it into sight.
+//
+// Caveats: one row only (TCS_MULTILINE tabs that do not fit scroll as single-line ones do), no
+// image lists, no tooltips, no TCS_BUTTONS look (buttons draw as tabs).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -39,6 +43,8 @@ struct TabState {
   bool focus = false;
   bool clickDown = false;  // a left-button press in the control is being tracked
   HFONT font = nullptr;
+  int first = 0;           // the first tab in sight when the row scrolls
+  HWND arrows = nullptr;   // the scroll arrows, while the tabs do not fit
 };
 
 StateTable<TabState> gStates;
@@ -71,11 +77,80 @@ std::vector<RECT> Layout(const TabState &s) {
 // The bottom of the row of tabs: where the display area's frame begins.
 int RowBottom(const TabState &s) { return kRowTop + kLift + RowHeight(s); }
 
-int HitTab(const TabState &s, POINT p) {
+int ClientWidth(HWND h) {
+  RECT rc = {};
+  GetClientRect(h, &rc);
+  return (int)rc.right;
+}
+
+// The left edge of the scroll arrows (the control's width when it shows none).
+int ArrowsLeft(HWND h, const TabState &s) { return ClientWidth(h) - (s.arrows ? 2 * RowHeight(s) : 0); }
+
+// The width the row has for tabs left of the arrows, the selected tab's larger outline included.
+int Room(HWND h, const TabState &s) { return ArrowsLeft(h, s) - kLift - (kLeft + kLift); }
+
+// The tabs' rectangles as shown: the row moved left so that tab `first` starts the row.
+std::vector<RECT> Shown(const TabState &s) {
   std::vector<RECT> rects = Layout(s);
+  if (s.first > 0 && s.first < (int)rects.size()) {
+    const int shift = (int)rects[(size_t)s.first].left - (kLeft + kLift);
+    for (RECT &r : rects) r.left -= shift, r.right -= shift;
+  }
+  return rects;
+}
+
+// The last tab that may start the row: from it on, every tab fits left of the arrows.
+int LastFirst(HWND h, const TabState &s, const std::vector<RECT> &natural) {
+  if (natural.empty()) return 0;
+  const int room = Room(h, s);
+  int f = 0;
+  while (f + 1 < (int)natural.size() && natural.back().right - natural[(size_t)f].left > room) ++f;
+  return f;
+}
+
+// Shows the scroll arrows when the tabs do not fit (hides them when they do), keeps the first tab
+// in range and the arrows' greying in step with it.
+void Fit(HWND h, TabState &s) {
+  std::vector<RECT> natural = Layout(s);
+  const int width = ClientWidth(h);
+  const bool over = !natural.empty() && natural.back().right + kLift > width;
+  if (!over) {
+    s.first = 0;
+    if (HWND a = s.arrows) {
+      s.arrows = nullptr;
+      DestroyWindow(a);
+    }
+    return;
+  }
+  const int side = RowHeight(s);
+  if (!s.arrows) {
+    s.arrows = CreateWindowExW(0, u"ScrollBar", nullptr, WS_CHILD | WS_VISIBLE | SBS_HORZ, 0, 0, 2 * side, side, h,
+                               nullptr, nullptr, nullptr);
+    if (!s.arrows) return;
+  }
+  MoveWindow(s.arrows, width - 2 * side, kRowTop + kLift, 2 * side, side, TRUE);
+  const int last = LastFirst(h, s, natural);
+  s.first = std::clamp(s.first, 0, last);
+  EnableScrollBar(s.arrows, SB_CTL, ESB_ENABLE_BOTH);
+  if (s.first == 0 || s.first == last)
+    EnableScrollBar(s.arrows, SB_CTL, s.first == last ? (s.first == 0 ? ESB_DISABLE_BOTH : ESB_DISABLE_RTDN) : ESB_DISABLE_LTUP);
+}
+
+// Scrolls the row so that tab `i` is wholly in sight.
+void ScrollTo(HWND h, TabState &s, int i) {
+  if (!s.arrows || i < 0 || i >= (int)s.tabs.size()) return;
+  std::vector<RECT> natural = Layout(s);
+  const int room = Room(h, s);
+  if (i < s.first) s.first = i;
+  while (s.first < i && natural[(size_t)i].right - natural[(size_t)s.first].left > room) ++s.first;
+  Fit(h, s);
+}
+
+int HitTab(const TabState &s, POINT p) {
+  std::vector<RECT> rects = Shown(s);
   // The selected tab is drawn larger and on top of its neighbours.
   if (s.cur >= 0 && s.cur < (int)rects.size() && Inside(Inset(rects[(size_t)s.cur], -kLift, -kLift), p)) return s.cur;
-  for (size_t i = 0; i < rects.size(); i++)
+  for (size_t i = (size_t)s.first; i < rects.size(); i++)
     if (Inside(rects[i], p)) return (int)i;
   return -1;
 }
@@ -104,6 +179,7 @@ bool UserSelect(HWND h, int to) {
   s = gStates.Get(h);  // the parent may have changed (or destroyed) the control
   if (!s || to >= (int)s->tabs.size()) return false;
   s->cur = s->focusTab = to;
+  ScrollTo(h, *s, to);
   Redraw(h);
   NotifyParent(h, TCN_SELCHANGE);
   return true;
@@ -129,6 +205,13 @@ void Paint(HWND h, TabState &s, WPARAM dcGiven) {
   HDC dc = p.dc();
   if (!dc) return;
   if (!dcGiven) ClipSiblings(h, dc);
+  if (s.arrows) {
+    // The tabs pass under the arrows.
+    RECT a;
+    GetWindowRect(s.arrows, &a);
+    MapWindowPoints(nullptr, h, (LPPOINT)&a, 2);
+    ExcludeClipRect(dc, a.left, a.top, a.right, a.bottom);
+  }
   const RECT &rc = p.client();
   HBRUSH bg = GetSysColorBrush(COLOR_BTNFACE);
   FillRect(dc, &rc, bg);
@@ -140,11 +223,11 @@ void Paint(HWND h, TabState &s, WPARAM dcGiven) {
   VLine(dc, rc.right - 2, top + 1, rc.bottom - 1, COLOR_BTNSHADOW);
   HLine(dc, rc.left, rc.right, rc.bottom - 1, COLOR_3DDKSHADOW);
   HLine(dc, rc.left + 1, rc.right - 1, rc.bottom - 2, COLOR_BTNSHADOW);
-  std::vector<RECT> rects = Layout(s);
+  std::vector<RECT> rects = Shown(s);
   SetBkMode(dc, TRANSPARENT);
   bool enabled = IsWindowEnabled(h) != FALSE;
   for (size_t pass = 0; pass < 2; pass++) {  // the selected tab last, over its neighbours
-    for (size_t i = 0; i < rects.size(); i++) {
+    for (size_t i = (size_t)s.first; i < rects.size(); i++) {
       bool selected = (int)i == s.cur;
       if (selected != (pass == 1)) continue;
       RECT r = rects[i];
@@ -212,7 +295,20 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 1;
     case WM_SETFONT:
       s->font = (HFONT)wParam;
+      Fit(h, *s);
       if (LOWORD(lParam)) Redraw(h);
+      return 0;
+    case WM_SIZE:
+      Fit(h, *s);
+      Redraw(h);
+      return 0;
+    case WM_HSCROLL:
+      // The scroll arrows: the row moves one tab.
+      if ((HWND)lParam == s->arrows && (LOWORD(wParam) == SB_LINELEFT || LOWORD(wParam) == SB_LINERIGHT)) {
+        s->first += LOWORD(wParam) == SB_LINELEFT ? -1 : 1;
+        Fit(h, *s);
+        Redraw(h);
+      }
       return 0;
     case WM_GETFONT:
       return (LRESULT)s->font;
@@ -271,6 +367,7 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (s->cur >= at) s->cur++;
       if (s->focusTab >= at) s->focusTab++;
       if (count == 0) s->cur = s->focusTab = 0;  // the first tab is selected
+      Fit(h, *s);
       Redraw(h);
       return at;
     }
@@ -283,12 +380,14 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       else if (s->cur > at) s->cur--;
       if (s->focusTab == at) s->focusTab = s->cur;
       else if (s->focusTab > at) s->focusTab--;
+      Fit(h, *s);
       Redraw(h);
       return TRUE;
     }
     case TCM_DELETEALLITEMS:
       s->tabs.clear();
       s->cur = s->focusTab = -1;
+      Fit(h, *s);
       Redraw(h);
       return TRUE;
     case TCM_GETITEMW: {
@@ -301,6 +400,7 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       const TCITEMW *in = (const TCITEMW *)lParam;
       if (!in || (int)wParam < 0 || (int)wParam >= count) return FALSE;
       SetItem(s->tabs[wParam], *in);
+      Fit(h, *s);
       Redraw(h);
       return TRUE;
     }
@@ -310,6 +410,7 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       int old = s->cur, to = (int)wParam;
       if (to < 0 || to >= count) return -1;
       s->cur = s->focusTab = to;
+      ScrollTo(h, *s, to);
       if (old != to) Redraw(h);
       return old;
     }
@@ -329,7 +430,7 @@ LRESULT CALLBACK TabProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case TCM_GETITEMRECT: {
       RECT *out = (RECT *)lParam;
       if (!out || (int)wParam < 0 || (int)wParam >= count) return FALSE;
-      *out = Layout(*s)[wParam];
+      *out = Shown(*s)[wParam];
       return TRUE;
     }
     case TCM_HITTEST: {

@@ -172,11 +172,15 @@ void PaintGroup(HWND h, HDC dc, const RECT &rc) {
   bool enabled = IsWindowEnabled(h);
   HBRUSH bg = ControlBrush(h, dc, WM_CTLCOLORSTATIC);
   std::u16string text = TextOf(h);
-  int lineY = LineHeight(nullptr) / 2;
+  // The caption is laid out in the font the box draws with; the frame's top line runs through
+  // its middle.
+  TEXTMETRICW tm = {};
+  const int height = GetTextMetricsW(dc, &tm) && tm.tmHeight > 0 ? (int)tm.tmHeight : LineHeight(nullptr);
+  int lineY = height / 2;
   RECT frame = {rc.left, rc.top + lineY, rc.right, rc.bottom};
   FrameSys(dc, frame, COLOR_BTNSHADOW);
   if (!text.empty()) {
-    RECT t = {rc.left + 8, rc.top, rc.right - 8, rc.top + 2 * lineY + 1};
+    RECT t = {rc.left + 8, rc.top, rc.right - 8, rc.top + height + 1};
     RECT calc = t;
     DrawTextW(dc, (LPCWSTR)text.c_str(), (int)text.size(), &calc, DT_SINGLELINE | DT_LEFT | DT_CALCRECT);
     t.right = std::min(t.right, calc.right + 2);

@@ -427,6 +427,23 @@ WINUSERAPI BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {
   return TRUE;
 }
 
+// Tab into a group of radio buttons: the focus goes to the group's checked button, so that the
+// group is one stop that keeps its choice; `to` itself when it is no radio button, is checked,
+// or its group has none checked.
+static HWND CheckedOfGroup(HWND hDlg, HWND to) {
+  if (!to || !(WindowSend(to, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) return to;
+  if (WindowSend(to, kBmGetCheck, 0, 0) == BST_CHECKED) return to;
+  HWND c = to;
+  for (int step = 0; step < 0x10000; step++) {
+    HWND next = GetNextDlgGroupItem(hDlg, c, FALSE);
+    if (!next || next == c || next == to) break;
+    c = next;
+    if ((WindowSend(c, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) && WindowSend(c, kBmGetCheck, 0, 0) == BST_CHECKED)
+      return c;
+  }
+  return to;
+}
+
 WINUSERAPI LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
   if (DLGPROC proc = DialogProcOf(hDlg)) {
     SetWindowLongPtrW(hDlg, DWLP_MSGRESULT, 0);
@@ -490,7 +507,7 @@ WINUSERAPI LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM
     case WM_NEXTDLGCTL: {
       HWND next = nullptr;
       if (LOWORD(lParam)) next = (HWND)wParam;
-      else next = GetNextDlgTabItem(hDlg, GetFocus(), wParam != 0);
+      else next = CheckedOfGroup(hDlg, GetNextDlgTabItem(hDlg, GetFocus(), wParam != 0));
       if (next && (next == hDlg || IsChild(hDlg, next))) DialogFocus(hDlg, next);
       return 0;
     }

@@ -1,5 +1,6 @@
 // Scripted hardware input (zeptsim/ui_input.h): mouse and key actions become the messages a
-// user's input would, hit-tested and queued for the window's thread; the idle handler; the
+// user's input would, queued for the window's thread and bound to a window (hit-tested, or the
+// focus) as the thread reads them; the idle handler; the
 // event log; advancing the clock through due timers.
 #include <algorithm>
 #include <cstring>
@@ -59,74 +60,113 @@ WPARAM MouseKeys() {
   return k;
 }
 
-void Queue(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+// Queues a key message for the thread of `h`, the focus as the key is made; like mouse input it
+// is bound to a window only when the thread reads it (the focus then), so keys typed after a
+// click reach the window the click gave the focus to.
+void QueueKey(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Table &t = T();
   DWORD thread = ThreadOfWindow(h);
   if (!thread) return;
   ThreadState &ts = ThreadOf(thread);
-  ts.input.push_back(MSG{h, msg, wParam, lParam, (DWORD)Now(), t.cursor});
+  ts.input.push_back(MSG{nullptr, msg, wParam, lParam, (DWORD)Now(), t.cursor});
   ts.wake.notify_all();
 }
 
-// Moves or clicks: `msg` is WM_MOUSEMOVE or a client button message.
+// The thread whose windows take a mouse action at `pt`: the capture's, else that of the topmost
+// visible top-level window there; 0 for the desktop.
+DWORD MouseThread(POINT pt) {
+  Table &t = T();
+  if (HWND c = CaptureWindow()) return ThreadOfWindow(c);
+  for (HWND h : t.tops) {
+    Window *w = Find(h);
+    if (!w || w->dying || !(w->style & WS_VISIBLE)) continue;
+    if (pt.x >= w->rect.left && pt.x < w->rect.right && pt.y >= w->rect.top && pt.y < w->rect.bottom) return w->thread;
+  }
+  return 0;
+}
+
+// Moves or clicks: `msg` is WM_MOUSEMOVE or a client button message. The action is queued as it
+// was made (no window yet, the point and the keys held); it is hit-tested when the thread reads
+// it (ResolveMouse), so it reaches the window under the point as the earlier input left them.
 BOOL Mouse(int x, int y, UINT msg) {
   if (x < 0 || y < 0 || x >= 1024 || y >= 768) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
   POINT pt = {x, y};
+  Table &t = T();
+  std::lock_guard<std::recursive_mutex> g(t.lock);
+  t.cursor = pt;
+  Input &in = In();
+  if (msg == WM_LBUTTONDOWN) in.async[VK_LBUTTON] |= 0x80;
+  if (msg == WM_LBUTTONUP) in.async[VK_LBUTTON] &= 0x7F;
+  if (msg == WM_RBUTTONDOWN) in.async[VK_RBUTTON] |= 0x80;
+  if (msg == WM_RBUTTONUP) in.async[VK_RBUTTON] &= 0x7F;
+  DWORD thread = MouseThread(pt);
+  if (!thread) return TRUE;  // the desktop takes it
+  ThreadState &ts = ThreadOf(thread);
+  ts.input.push_back(MSG{nullptr, msg, MouseKeys(), MAKELPARAM(x, y), (DWORD)Now(), pt});
+  ts.wake.notify_all();
+  return TRUE;
+}
+
+// The message a mouse action `raw` (as Mouse queued it) makes now: hit-tested, with WM_SETCURSOR,
+// mouse activation and double clicks; false when no window takes it (the desktop, a disabled
+// window, or a WM_MOUSEACTIVATE answer that eats it).
+bool MouseMessage(const MSG &raw, MSG &out) {
+  const POINT pt = raw.pt;
+  UINT msg = raw.message;
   HWND target = nullptr;
   LRESULT ht = HTCLIENT;
   {
     Table &t = T();
     std::lock_guard<std::recursive_mutex> g(t.lock);
-    t.cursor = pt;
     target = CaptureWindow();
   }
-  bool captured = target != nullptr;
+  const bool captured = target != nullptr;
+  const bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN;
   if (!captured) {
     target = HitWindow(pt);
-    if (!target) return TRUE;  // the desktop takes it
-    ht = WindowSend(target, WM_NCHITTEST, 0, MAKELPARAM(x, y));
+    if (!target) return false;  // the desktop takes it
+    if (!IsWindowEnabled(target)) {
+      // A disabled window takes no mouse message; it is told so by the hit-test code.
+      WindowSend(target, WM_SETCURSOR, (WPARAM)target, MAKELPARAM((WORD)(SHORT)HTERROR, msg));
+      return false;
+    }
+    ht = WindowSend(target, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
     WindowSend(target, WM_SETCURSOR, (WPARAM)target, MAKELPARAM((WORD)(SHORT)ht, msg));
   }
-  bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN;
   if (press && !captured) {
     HWND top = GetAncestor(target, GA_ROOT);
     if (top && GetActiveWindow() != top && IsWindowEnabled(top)) {
       LRESULT ma = WindowSend(target, WM_MOUSEACTIVATE, (WPARAM)top, MAKELPARAM((WORD)(SHORT)ht, msg));
       if (ma == MA_ACTIVATE || ma == MA_ACTIVATEANDEAT) ActiveSet(top, true);
-      if (ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT) return TRUE;
+      if (ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT) return false;
     }
   }
-  if (!IsWindow(target)) return TRUE;
+  if (!IsWindow(target)) return false;
   Table &t = T();
   std::lock_guard<std::recursive_mutex> g(t.lock);
   Input &in = In();
-  if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) {
+  if (press) {
     Window *w = Find(target);
-    uint64_t now = Now();
+    const uint64_t when = raw.time;
     bool dbl = w && (w->classStyle & CS_DBLCLKS) && !in.lastWasDouble && in.lastWindow == target &&
-               in.lastButton == msg && now - in.lastTick <= GetDoubleClickTime() &&
+               in.lastButton == msg && when - in.lastTick <= GetDoubleClickTime() &&
                std::abs(pt.x - in.lastPoint.x) <= kDoubleClickDistance / 2 &&
                std::abs(pt.y - in.lastPoint.y) <= kDoubleClickDistance / 2;
-    in.lastWindow = target, in.lastButton = msg, in.lastTick = now, in.lastPoint = pt, in.lastWasDouble = dbl;
+    in.lastWindow = target, in.lastButton = msg, in.lastTick = when, in.lastPoint = pt, in.lastWasDouble = dbl;
     if (dbl) msg = msg == WM_LBUTTONDOWN ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK;
   }
-  if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) in.async[VK_LBUTTON] |= 0x80;
-  if (msg == WM_LBUTTONUP) in.async[VK_LBUTTON] &= 0x7F;
-  if (msg == WM_RBUTTONDOWN || msg == WM_RBUTTONDBLCLK) in.async[VK_RBUTTON] |= 0x80;
-  if (msg == WM_RBUTTONUP) in.async[VK_RBUTTON] &= 0x7F;
   if (captured || ht == HTCLIENT) {
     RECT cr;
     ClientScreenRect(target, &cr);
-    Queue(target, msg, MouseKeys(), MAKELPARAM(x - cr.left, y - cr.top));
+    out = MSG{target, msg, raw.wParam, MAKELPARAM(pt.x - cr.left, pt.y - cr.top), raw.time, pt};
   } else {
     // Outside the client area: the non-client message of the same action, in screen coordinates.
-    UINT nc = msg - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
-    Queue(target, nc, (WPARAM)ht, MAKELPARAM(x, y));
+    out = MSG{target, msg - WM_MOUSEMOVE + WM_NCMOUSEMOVE, (WPARAM)ht, MAKELPARAM(pt.x, pt.y), raw.time, pt};
   }
-  return TRUE;
+  return true;
 }
 
 // The window keys go to: the focus, else the active window, of the calling thread.
@@ -136,6 +176,34 @@ HWND KeyTarget() {
 }
 
 }  // namespace
+
+void ResolveInput() {
+  for (;;) {
+    MSG raw;
+    {
+      Table &t = T();
+      std::lock_guard<std::recursive_mutex> g(t.lock);
+      ThreadState &ts = Self();
+      if (ts.input.empty() || ts.input.front().hwnd) return;
+      raw = ts.input.front();
+      ts.input.pop_front();
+      if (raw.message >= WM_KEYFIRST && raw.message <= WM_KEYLAST) {
+        // A key goes to the focus, else the active window, of the thread now.
+        HWND to = ts.focus ? ts.focus : ts.active;
+        if (!to) continue;
+        raw.hwnd = to;
+        ts.input.push_front(raw);
+        return;
+      }
+    }
+    MSG made;
+    if (!MouseMessage(raw, made)) continue;
+    Table &t = T();
+    std::lock_guard<std::recursive_mutex> g(t.lock);
+    Self().input.push_front(made);
+    return;
+  }
+}
 
 bool RunIdle() {
   ZEPT_UI_IDLE fn = nullptr;
@@ -202,7 +270,7 @@ ZEPTSIMAPI BOOL ZeptUiKey(UINT vk, BOOL down) {
   if (!down) l |= ((LPARAM)1 << 30) | ((LPARAM)1 << 31);
   if (alt) l |= (LPARAM)1 << 29;
   UINT msg = down ? (alt || vk == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt || vk == VK_MENU ? WM_SYSKEYUP : WM_KEYUP);
-  Queue(target, msg, vk, l);
+  QueueKey(target, msg, vk, l);
   return TRUE;
 }
 
@@ -215,8 +283,8 @@ ZEPTSIMAPI BOOL ZeptUiChar(WCHAR ch) {
     return FALSE;
   }
   ThreadOf(ThreadOfWindow(target)).packets.push_back(ch);
-  Queue(target, WM_KEYDOWN, VK_PACKET, 1);
-  Queue(target, WM_KEYUP, VK_PACKET, 1 | ((LPARAM)3 << 30));
+  QueueKey(target, WM_KEYDOWN, VK_PACKET, 1);
+  QueueKey(target, WM_KEYUP, VK_PACKET, 1 | ((LPARAM)3 << 30));
   return TRUE;
 }
 

@@ -32,11 +32,13 @@ void KeyStateFrom(ThreadState &ts, const MSG &m) {
 
 // The next message of the calling thread; false when there is none now.
 bool Retrieve(MSG *out, HWND filter, UINT min, UINT max, bool remove) {
+  ResolveInput();
   Table &t = T();
   std::lock_guard<std::recursive_mutex> g(t.lock);
   ThreadState &ts = Self();
   for (std::deque<MSG> *q : {&ts.posted, &ts.input}) {
     for (auto it = q->begin(); it != q->end(); ++it) {
+      if (!it->hwnd && q == &ts.input) break;  // input not yet bound to a window, and all after it
       if (!Matches(*it, filter, min, max)) continue;
       *out = *it;
       if (remove) {

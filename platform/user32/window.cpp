@@ -497,6 +497,10 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
         SetCursor(cursor);
         return TRUE;
       }
+      // A press on a disabled window beeps.
+      const UINT mouse = HIWORD(lParam);
+      if ((SHORT)LOWORD(lParam) == HTERROR && (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN))
+        MessageBeep(0);
       return FALSE;
     }
     case WM_ACTIVATE:

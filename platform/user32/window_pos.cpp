@@ -57,6 +57,17 @@ void InvalidateParent(const Window &w, const RECT &rect) {
 
 // The hit among `list` (z-order) and their children: the deepest visible, enabled window
 // under `screen` that does not answer HTTRANSPARENT.
+// A window shown exposes its visible descendants whole: frames and client areas repaint.
+void ExposeChildren(Window &w) {
+  for (HWND c : w.children) {
+    Window *cw = Find(c);
+    if (!cw || cw->dying || !(cw->style & WS_VISIBLE)) continue;
+    cw->ncDirty = true;
+    Invalidate(*cw, nullptr, true);
+    ExposeChildren(*cw);
+  }
+}
+
 HWND HitAmong(std::vector<HWND> list, POINT screen) {
   for (HWND h : list) {
     std::vector<HWND> children;
@@ -313,6 +324,7 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
     Window &w = *l.w;
     bool visible = (w.style & WS_VISIBLE) != 0;
     if (shown || sized || (wp.flags & SWP_FRAMECHANGED)) w.ncDirty = true;
+    if (shown && !(wp.flags & SWP_NOREDRAW)) ExposeChildren(w);
     if (!(wp.flags & SWP_NOREDRAW)) {
       if (hidden || (visible && (moved || sized))) InvalidateParent(w, before);
       if (shown || (visible && (moved || (sized && (classStyle & (CS_HREDRAW | CS_VREDRAW)))) ) ||

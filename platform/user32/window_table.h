@@ -133,6 +133,10 @@ bool ClientScreenRect(HWND h, RECT *out);
 // Adds `r` (client coordinates; null: the whole client area) to the window's update region.
 void Invalidate(Window &w, const RECT *r, bool erase);
 
+// Binds the input at the head of the calling thread's input queue to its window now: a mouse
+// action hit-tested against the windows as they are, a key to the focus; input no window takes
+// is dropped.
+void ResolveInput();
 // Runs the idle handler of scripted input (if any) before the calling thread would wait.
 bool RunIdle();
 // The tick of the machine's clock (GetTickCount).

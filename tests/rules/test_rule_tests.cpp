@@ -71,11 +71,11 @@ TEST(RuleTests, PerNodeAndOption) {
       {&duplex, "ZVX_IDC_PRESET_CHOICE_PAPERSIZE", "IDS_PAPERSIZE_A5", DISABLED, 1},
       {&duplex, "ZVX_IDC_PRESET_CHOICE_PAPERSIZE", "IDS_FREESIZE_INPUT", DISABLED, 1},
       {&duplex, "ZVX_IDC_PRESET_CHOICE_PAPERSIZE", "IDS_PAPERSIZE_A4", DISABLED, 0},
-      {&nup, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, HIDDEN, 1},
+      {&plain, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, HIDDEN, 1},  // greyed until pages are combined
       // 15
-      {&plain, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, HIDDEN, 0},
-      {&nup, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, DISABLED, 0},  // hidden is not disabled
-      {&secure, "ZVX_IDC_PRINTTYPE_EDIT_PASSWORD", nullptr, HIDDEN, 1},
+      {&nup, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, HIDDEN, 0},
+      {&plain, "ZVX_IDC_EDIT_CHOICE_NUP_KIND", nullptr, DISABLED, 0},  // hidden is not disabled
+      {&plain, "ZVX_IDC_PRINTTYPE_EDIT_PASSWORD", nullptr, HIDDEN, 1},  // greyed but for secure print
       {&secure, "ZVX_IDC_PRESET_CHOICE_SOURCETRAY", "IDS_SOURCE_MULTI", LOCKED, 1},
       {&plain, "ZVX_IDC_PRESET_CHOICE_SOURCETRAY", "IDS_SOURCE_MULTI", LOCKED, 0},
       // 20

@@ -112,6 +112,10 @@ TEST_F(ZeptsimUi, BadScriptsFailCleanly) {
       {"wait forever\n", "script line 1: usage: wait MS (0-65535)"},
       {"answer maybe\n", "script line 1: unknown answer 'maybe'"},  // 9
       {"apply\n", "script line 1: no Apply button"},
+      // Steps that send keys after their click refuse a control that would not take them.
+      {"select 1041 Auto\n", "script line 1: control 1041 is disabled"},
+      {"select 1031 \"Tray 2\"\n", "script line 1: control 1031 is disabled"},
+      {"type 1021 abc\n", "script line 1: control 1021 is disabled"},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     CommandResult r = Run(rows[i].script);

@@ -100,8 +100,8 @@ TEST_F(ZeptsimSheets, EveryPageMatchesItsGoldenShot) {
 
 // How the document sheet ends: OK (button or Enter) gives back the user's own settings, Cancel
 // (button, Esc, or the script ending with the sheet open) gives back nothing. The sheet has no
-// Apply button. The settings given back carry what the user stored; the public media type alone
-// is brought in line with the driver's own media item.
+// Apply button. The settings given back are those the user stored: a sheet whose controls were
+// not changed changes none of them.
 TEST_F(ZeptsimSheets, DocumentSheetEndings) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
   CommandResult r = RunZeptsim(M() + "--as alice settings set Office dmCopies=3 dmOrientation=2");
@@ -125,8 +125,7 @@ TEST_F(ZeptsimSheets, DocumentSheetEndings) {
     EXPECT_EQ(r.output.rfind(kOk, 0), 0u) << i << " " << r.output;
     EXPECT_NE(r.output.find("\n  dmCopies                             3\n"), std::string::npos) << i << " " << r.output;
     EXPECT_NE(r.output.find("\n  dmOrientation                        2 Landscape\n"), std::string::npos) << i;
-    for (const std::string &line : ChangedLines(r.output))
-      EXPECT_EQ(line.rfind("  dmMediaType ", 0), 0u) << i << " " << line;
+    EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>{}) << i << " nothing was changed: " << r.output;
     // Past the public fields only what the sheet changed, and a count of the rest.
     const std::string privateFields = r.output.substr(r.output.find("\nPrivate fields:\n") + 17);
     EXPECT_EQ(privateFields.find("\n  "), std::string::npos) << i << " " << privateFields;
@@ -311,6 +310,81 @@ TEST_F(ZeptsimSheets, HostedDocumentSheet) {
 }
 
 // Command lines the tool refuses, and actions a sheet has no use for.
+// A double click on a button whose first click opens a modal dialog: the second press finds the
+// dialog where it was made (input is hit-tested as it is read), never the sheet the dialog disabled.
+TEST_F(ZeptsimSheets, DoubleClickOnAButtonOpeningADialog) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  CommandResult r = Open("document", "page Layout\ndblclick 2079\nexpect 2139 visible\nclick 8\nexpect 2079 visible\ncancel\n",
+                         "alice");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output, "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n");
+}
+
+// A choice list offers only what the rules allow now, not what they allowed when it was filled:
+// with duplex on, the basic page's paper sizes leave out A5 (the sample model allows no duplex on
+// it); with duplex off again it is offered.
+TEST_F(ZeptsimSheets, ChoiceListsFollowTheRules) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  // The basic page is shown first: its list was filled before duplex went on.
+  CommandResult r = Open("document", "page Basic\npage Layout\ncheck 2431\npage Basic\nselect 2017 A5\n", "alice");
+  EXPECT_EQ(r.exit, 1) << r.output;
+  EXPECT_EQ(r.output, "zeptsim: script line 5: control 2017 has no entry \"A5\"\n");
+  r = Open("document", "page Layout\ncheck 2431\ncheck 2431 off\npage Basic\nselect 2017 A5\nexpect 2017 selected A5\ncancel\n",
+           "alice");
+  EXPECT_EQ(r.exit, 0) << r.output;
+}
+
+// The sample model's rules read the way their names say: the layout kind is greyed until pages
+// are combined; the print-method dialog's password is greyed but for secure print.
+TEST_F(ZeptsimSheets, RulesReadAsTheirNamesSay) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  const char *scripts[] = {
+      "page Layout\nexpect 2083 disabled\ncheck 2404\nexpect 2083 enabled\ncancel\n",
+      "page Basic\nclick 2042\nexpect 2245 disabled\nclick 2\ncancel\n",
+      "page Basic\nselect 2041 \"Secure print\"\nclick 2042\nexpect 2245 enabled\nclick 2\ncancel\n",
+  };
+  for (const char *script : scripts) {
+    CommandResult r = Open("document", script, "alice");
+    EXPECT_EQ(r.exit, 0) << script << r.output;
+  }
+}
+
+// Templates that also run as dialogs of their own keep their end buttons (OK, Cancel, Help) off
+// the sheet pages they make: the sheet's buttons end the sheet.
+TEST_F(ZeptsimSheets, PagesShowNoDialogEndButtons) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  const std::string ends = "expect 1 hidden\nexpect 2 hidden\nexpect 9 hidden\n";
+  CommandResult r = Open("document", "page \"Initial Settings\"\n" + ends + "cancel\n", "alice");
+  EXPECT_EQ(r.exit, 0) << r.output;
+  r = Open("device", "page Options\n" + ends + "page Fonts\n" + ends + "page \"Bin Names\"\n" + ends + "cancel\n");
+  EXPECT_EQ(r.exit, 0) << r.output;
+}
+
+// The texts the pages and summaries name are in the language library: the watermark check box
+// has its label, and the quality summary names the resolution, not its number.
+TEST_F(ZeptsimSheets, PagesAndSummariesHaveTheirTexts) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  CommandResult r = Open("document", "page Layout\nexpect 2088 text Watermark\npage 6\nclick 2156\ndump\nclick 1\ncancel\n",
+                         "alice");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("Resolution: 600 dpi"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("string-ID"), std::string::npos) << r.output;
+}
+
+// Tab through every page of the document sheet and OK: the focus passes each radio group once,
+// on its checked button, and nothing the user stored changes.
+TEST_F(ZeptsimSheets, TabThroughEveryPageChangesNothing) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  CommandResult r = RunZeptsim(M() + "--as alice settings set Office dmOrientation=2");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  std::string script;
+  for (size_t page = 1; page <= std::size(kDocumentPages); ++page) script += "page " + std::to_string(page) + "\ntab 40\n";
+  r = Open("document", script + "ok\n", "alice");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("\n  dmOrientation                        2 Landscape\n"), std::string::npos) << r.output;
+  EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>{}) << r.output;
+}
+
 TEST_F(ZeptsimSheets, Refusals) {
   const struct {
     const char *args;

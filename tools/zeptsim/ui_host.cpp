@@ -516,6 +516,14 @@ bool Click(HWND h, std::string &why) {
   return true;
 }
 
+// Whether control `h` (named `id` in the script) can take the keys a step sends after its click:
+// a disabled or hidden control would leave them to whatever has the focus.
+bool TakesInput(HWND h, const std::string &id, std::string &why) {
+  if (!IsWindowVisible(h)) return why = "control " + id + " is hidden", false;
+  if (!IsWindowEnabled(h)) return why = "control " + id + " is disabled", false;
+  return true;
+}
+
 bool Key(UINT vk, std::string &why) {
   if (!ZeptUiKey(vk, TRUE) || !ZeptUiKey(vk, FALSE)) {
     why = "no window takes keys";
@@ -590,6 +598,13 @@ LONG FindEntry(HWND h, const std::string &text, POINT &p, bool &shown) {
   ClientToScreen(h, &p);
   shown = true;
   return index;
+}
+
+// The first child window of `h` of class `cls` (lower case), or null.
+HWND ChildOfClass(HWND h, const std::string &cls) {
+  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (LowerClass(c) == cls) return c;
+  return nullptr;
 }
 
 // Presses and releases `button` at screen point `p`, `times` times.
@@ -737,6 +752,7 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
   }
   if (verb == "type" || verb == "paste") {
     if (w.size() != 3 || !control(1, h)) return why.empty() ? (why = "usage: " + verb + " ID TEXT", false) : false;
+    if (!TakesInput(h, w[1], why)) return false;
     if (!Click(h, why)) return false;
     // What the control holds is selected (Home, Shift+End), so the text replaces it.
     if (!Key(VK_HOME, why) || !ZeptUiKey(VK_SHIFT, TRUE) || !Key(VK_END, why) || !ZeptUiKey(VK_SHIFT, FALSE))
@@ -762,6 +778,7 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
     const std::string cls = LowerClass(h);
     bool combo = cls == "combobox";
     if (!combo && cls != "listbox" && cls != "syslistview32") return why = "control " + w[1] + " is no list", false;
+    if (!TakesInput(h, w[1], why)) return false;
     POINT p{};
     bool shown = false;
     LONG index = combo ? FindItem(h, true, w[2]) : FindEntry(h, w[2], p, shown);
@@ -896,12 +913,35 @@ bool Act(Session &s, const std::vector<std::string> &w, std::string &why, bool &
         index = i;
     }
     if (index < 0) return why = "the sheet has no page " + Quoted(w[1]), false;
-    RECT r{};
-    if (!SendMessageW(tab, TCM_GETITEMRECT, (WPARAM)index, (LPARAM)&r)) return why = "page " + w[1] + " shows no tab", false;
-    // The click goes to the part of the tab in sight: a row of tabs wider than the control cuts
-    // its last tab.
+    std::vector<RECT> rects((size_t)count);
+    for (LONG i = 0; i < count; ++i)
+      if (!SendMessageW(tab, TCM_GETITEMRECT, (WPARAM)i, (LPARAM)&rects[(size_t)i]))
+        return why = "page " + w[1] + " shows no tab", false;
+    RECT r = rects[(size_t)index];
     RECT client{};
     GetClientRect(tab, &client);
+    // A row of tabs wider than the control scrolls with the arrows at its right end: they are
+    // clicked, one tab a click, until the tab is wholly in sight.
+    if (HWND arrows = ChildOfClass(tab, "scrollbar")) {
+      RECT a{};
+      GetWindowRect(arrows, &a);
+      MapWindowPoints(nullptr, tab, (LPPOINT)&a, 2);
+      LONG first = 0;
+      while (first + 1 < count && rects[(size_t)first].left < 0) ++first;
+      auto shift = [&](LONG f) { return rects[(size_t)f].left - rects[(size_t)first].left; };
+      LONG to = first;
+      if (index < first) to = index;
+      else
+        while (to < index && r.right - shift(to) > a.left) ++to;
+      const int side = (int)(a.bottom - a.top);
+      POINT arrow = {to < first ? a.left + side / 2 : a.right - side / 2, (a.top + a.bottom) / 2};
+      ClientToScreen(tab, &arrow);
+      if (!Press(arrow, ZEPT_UI_LEFT, (int)std::abs(to - first), why)) return false;
+      const LONG moved = shift(to);
+      r.left -= moved, r.right -= moved;
+      client.right = a.left;
+    }
+    // The click goes to the part of the tab in sight.
     RECT seen = {std::max(r.left, client.left), std::max(r.top, client.top), std::min(r.right, client.right),
                  std::min(r.bottom, client.bottom)};
     if (seen.left >= seen.right || seen.top >= seen.bottom)

@@ -63,6 +63,7 @@ constexpr WORD kOptionChoice = 2164;
 constexpr WORD kStampDelete = 2406;
 
 // Kinds.
+constexpr SHORT kKindPushButton = 21;
 constexpr SHORT kKindSpin = 23;
 constexpr SHORT kKindListFirst = 42, kKindListLast = 49;
 constexpr SHORT kKindDrawnList = 47;
@@ -130,6 +131,18 @@ WORD HelpTextItem() {
   const ItemSymbol *symbol = ItemSymbolFindByName(kHelpTextSymbol);
   return symbol ? symbol->itemId : 0;
 }
+
+// Whether `page` is shown as a page of a property sheet: a child window whose parent is the
+// sheet, not a page (a modal dialog is a popup; a nested template's parent is a page).
+bool OnSheet(DriverContext *context, const PageRecord *page) {
+  if (!page->window || !(GetWindowLongPtrW(page->window, GWL_STYLE) & WS_CHILD)) return false;
+  HWND parent = GetParent(page->window);
+  return parent && !PageFindByWindow(context, parent);
+}
+
+// The end buttons of a template that also runs as a dialog of its own (OK, Cancel, Help): on a
+// sheet page the sheet's own buttons end it, so they are not shown there.
+bool IsDialogEndButton(WORD id) { return id == IDOK || id == IDCANCEL || id == IDHELP; }
 
 // A selected preset is dropped (no preset) when a setting it fixes was changed by hand.
 void DropPreset(DriverContext *context, PageRecord *page) {
@@ -361,6 +374,8 @@ bool RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *con
   // The first-use step hides its Cancel button only while it runs: the stored state of a control
   // without a node is kept from refresh to refresh, so the step's hiding is not stored.
   if (page->pageId == kOptionPage && control->controlId == kOptionCancel && context->workArea->cascade.optionFirstUse)
+    hidden = disabled = 1;
+  if (!hidden && control->kind == kKindPushButton && IsDialogEndButton(control->controlId) && OnSheet(context, page))
     hidden = disabled = 1;
 
   if ((IsWindowEnabled(window) ? 1 : 0) == (disabled ? 1 : 0)) {

@@ -250,6 +250,91 @@ TEST_F(TabControlTest, ClicksAndArrowsNotifyAndMayBeRefused) {
   EXPECT_EQ(SendMessageW(tab, WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, DLGC_WANTARROWS);
 }
 
+// Tabs wider than a single-line control: a pair of scroll arrows at the right end of the row
+// (a child control of its own) scrolls the row one tab at a time, the arrows greyed at the ends;
+// selecting a tab out of sight scrolls it into sight. Tabs that fit show no arrows.
+TEST_F(TabControlTest, TabsThatDoNotFitScrollWithArrows) {
+  auto spin = [&]() -> HWND {
+    for (HWND c = GetWindow(tab, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+      WCHAR cls[32] = {};
+      GetClassNameW(c, cls, 32);
+      if (std::u16string(cls) == u"ScrollBar") return c;
+    }
+    return nullptr;
+  };
+  Insert(0, u"One");
+  Insert(1, u"Two");
+  EXPECT_EQ(spin(), nullptr) << "the tabs fit";
+  for (int i = 2; i < 8; i++) Insert(i, u"A rather long tab");
+  HWND arrows = spin();
+  ASSERT_NE(arrows, nullptr);
+  ASSERT_TRUE(IsWindowVisible(arrows));
+  RECT client, at;
+  GetClientRect(tab, &client);
+  GetWindowRect(arrows, &at);
+  MapWindowPoints(nullptr, tab, (LPPOINT)&at, 2);
+  EXPECT_EQ(at.right, client.right) << "at the right end";
+  RECT first;
+  SendMessageW(tab, TCM_GETITEMRECT, 0, (LPARAM)&first);
+  auto leftOf = [&](int i) {
+    RECT r = {};
+    SendMessageW(tab, TCM_GETITEMRECT, (WPARAM)i, (LPARAM)&r);
+    return (int)r.left;
+  };
+  const int width0 = leftOf(1) - leftOf(0);
+  // At the start the left arrow is greyed, the right one not.
+  auto arrowColours = [&](bool rightHalf) {
+    UpdateWindow(arrows);
+    int w = 0, h = 0;
+    ZeptShotPixels(arrows, nullptr, 0, &w, &h);
+    std::vector<uint32_t> px((size_t)w * h);
+    ZeptShotPixels(arrows, px.data(), (DWORD)px.size(), &w, &h);
+    auto rgb = [](int sys) {
+      COLORREF c = GetSysColor(sys);
+      return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    };
+    bool grey = false, black = false;
+    for (int y = 2; y < h - 2; y++)
+      for (int x = (rightHalf ? w / 2 : 0) + 3; x < (rightHalf ? w : w / 2) - 3; x++) {
+        grey = grey || px[(size_t)y * w + x] == rgb(COLOR_GRAYTEXT);
+        black = black || px[(size_t)y * w + x] == rgb(COLOR_BTNTEXT);
+      }
+    return std::make_pair(grey, black);
+  };
+  EXPECT_EQ(arrowColours(false), std::make_pair(true, false));
+  EXPECT_EQ(arrowColours(true), std::make_pair(false, true));
+  // The right arrow scrolls by one tab: the second tab takes the first one's place.
+  POINT right = {at.right - 3, (at.top + at.bottom) / 2}, left = {at.left + 3, (at.top + at.bottom) / 2};
+  gCodes.clear();
+  HardClick(right);
+  EXPECT_EQ(leftOf(1), first.left);
+  EXPECT_EQ(leftOf(0), first.left - width0);
+  EXPECT_EQ(Sel(), 0) << "scrolling selects nothing";
+  EXPECT_TRUE(gCodes.empty());
+  TCHITTESTINFO hit = {{first.left + 2, (first.top + first.bottom) / 2}, 0};
+  EXPECT_EQ(SendMessageW(tab, TCM_HITTEST, 0, (LPARAM)&hit), 1) << "the tab now in the first place";
+  // Far enough right the last tab ends before the arrows, and the right arrow stops.
+  for (int i = 0; i < 10; i++) HardClick(right);
+  RECT last;
+  SendMessageW(tab, TCM_GETITEMRECT, 7, (LPARAM)&last);
+  EXPECT_LE(last.right, at.left);
+  const int stop = leftOf(7);
+  HardClick(right);
+  EXPECT_EQ(leftOf(7), stop);
+  // Back to the start; the left arrow stops there.
+  for (int i = 0; i < 10; i++) HardClick(left);
+  EXPECT_EQ(leftOf(0), first.left);
+  // Selecting a tab out of sight brings it into sight.
+  SendMessageW(tab, TCM_SETCURSEL, 7, 0);
+  SendMessageW(tab, TCM_GETITEMRECT, 7, (LPARAM)&last);
+  EXPECT_LE(last.right, at.left);
+  EXPECT_GE(last.left, 0);
+  // Fewer tabs fit again: the arrows go and the row starts at the first tab.
+  for (int i = 7; i >= 2; i--) SendMessageW(tab, TCM_DELETEITEM, (WPARAM)i, 0);
+  EXPECT_EQ(spin(), nullptr);
+  EXPECT_EQ(leftOf(0), first.left);
+}
+
 TEST_F(TabControlTest, TakesTheParentsFontAndPaints) {
   HFONT font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
   SendMessageW(tab, WM_SETFONT, (WPARAM)font, TRUE);

@@ -118,6 +118,36 @@ TEST_F(CtlPaintTest, EachKindPaintsInTheSystemColours) {
   }
 }
 
+// A group box's caption is laid out in the box's own font: a tall font's caption is drawn whole,
+// with the frame's top line through its middle, not cut at the system font's height.
+TEST_F(CtlPaintTest, GroupBoxCaptionTakesItsFontsHeight) {
+  HWND box = MakeControl(parent, u"Button", u"Ag", BS_GROUPBOX, 10, 10, 120, 80, 1);
+  ASSERT_NE(box, nullptr);
+  LOGFONTW lf = {};
+  lf.lfHeight = -30;
+  HFONT big = CreateFontIndirectW(&lf);
+  SendMessageW(box, WM_SETFONT, (WPARAM)big, TRUE);
+  UpdateWindow(box);
+  std::vector<uint32_t> px = Pixels(box);
+  ASSERT_EQ(px.size(), 120u * 80u);
+  auto textAt = [&](int y) {
+    for (int x = 8; x < 60; x++)
+      if (px[(size_t)y * 120 + x] == Rgb(COLOR_BTNTEXT)) return true;
+    return false;
+  };
+  int lowest = -1;
+  for (int y = 0; y < 80; y++)
+    if (textAt(y)) lowest = y;
+  EXPECT_GE(lowest, 24) << "the caption's lower part is drawn";
+  // The frame's top line runs at half the caption's height, right of the caption.
+  int line = -1;
+  for (int y = 0; y < 40 && line < 0; y++)
+    if (px[(size_t)y * 120 + 110] == Rgb(COLOR_BTNSHADOW)) line = y;
+  EXPECT_GE(line, 12);
+  DestroyWindow(box);
+  DeleteObject(big);
+}
+
 TEST_F(CtlPaintTest, APasswordControlShowsOnlyItsCharacter) {
   HWND secret = MakeControl(parent, u"Edit", u"hunter2", ES_PASSWORD | ES_AUTOHSCROLL, 10, 10, 150, 24, 1);
   HWND stars = MakeControl(parent, u"Edit", u"*******", ES_AUTOHSCROLL, 10, 50, 150, 24, 2);

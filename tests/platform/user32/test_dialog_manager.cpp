@@ -169,6 +169,17 @@ TEST_F(DialogTest, DialogManagerKeys) {
       EXPECT_TRUE(got) << "row " << i;
     }
   }
+  // Tab into a group of radio buttons lands on the one checked and clicks nothing: the group is
+  // one tab stop that keeps its choice.
+  SendMessageW(GetDlgItem(dlg, 105), kBmSetCheck, BST_CHECKED, 0);
+  SetFocus(GetDlgItem(dlg, 101));
+  tSeen.clear();
+  ZeptUiKey(VK_TAB, TRUE);
+  ZeptUiKey(VK_TAB, FALSE);
+  ZeptUiPump();
+  EXPECT_EQ(IdOf(GetFocus()), 105);
+  for (const Seen &s : tSeen) EXPECT_NE(s.msg, kBmClick);
+  SendMessageW(GetDlgItem(dlg, 105), kBmSetCheck, BST_UNCHECKED, 0);
   // DM_SETDEFID moves the default button.
   EXPECT_EQ(SendMessageW(dlg, DM_GETDEFID, 0, 0), MAKELRESULT(IDOK, DC_HASDEFID));
   SendMessageW(dlg, DM_SETDEFID, IDCANCEL, 0);

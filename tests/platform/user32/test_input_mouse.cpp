@@ -19,6 +19,7 @@ using zepttest::Seen;
 using zepttest::tSeen;
 thread_local LRESULT tHit = HTCLIENT;           // WM_NCHITTEST answer of windows with user data 1
 thread_local LRESULT tActivate = MA_ACTIVATE;   // WM_MOUSEACTIVATE answer
+thread_local void (*tOnUp)(HWND) = nullptr;     // run when a window sees WM_LBUTTONUP
 
 LRESULT CALLBACK Recorder(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
@@ -28,10 +29,14 @@ LRESULT CALLBACK Recorder(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEACTIVATE:
       tSeen.push_back({h, msg, wParam, lParam});
       return tActivate;
-    case WM_SETCURSOR: case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+    case WM_SETCURSOR: case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_NCLBUTTONDOWN: case WM_KEYDOWN: case WM_KEYUP: case WM_CHAR:
       tSeen.push_back({h, msg, wParam, lParam});
       return msg == WM_SETCURSOR ? TRUE : 0;
+    case WM_LBUTTONUP:
+      tSeen.push_back({h, msg, wParam, lParam});
+      if (tOnUp) tOnUp(h);
+      return 0;
     default:
       return DefWindowProcW(h, msg, wParam, lParam);
   }
@@ -44,6 +49,7 @@ class InputTest : public MachineTest {
     tSeen.clear();
     tHit = HTCLIENT;
     tActivate = MA_ACTIVATE;
+    tOnUp = nullptr;
     for (UINT style : {0u, (UINT)CS_DBLCLKS}) {
       WNDCLASSEXW wc = {};
       wc.cbSize = sizeof wc;
@@ -59,6 +65,7 @@ class InputTest : public MachineTest {
     for (HWND h : made)
       if (IsWindow(h)) DestroyWindow(h);
     ZeptUiSetIdleHandler(nullptr, nullptr);
+    tOnUp = nullptr;
     ZeptClockReset();
     MachineTest::TearDown();
   }
@@ -217,6 +224,54 @@ TEST_F(InputTest, CaptureAndDoubleClicks) {
   EXPECT_FALSE(ZeptUiMouseButton(5, 5, 7, TRUE));
 }
 
+// A double click made before the first click is handled: the second press finds the windows as
+// the first click's handler left them, since input is hit-tested when it is read.
+TEST_F(InputTest, InputIsHitTestedWhenItIsRead) {
+  const struct {
+    const char *name;
+    void (*onUp)(HWND);  // what the first click's handler does
+    bool toChild;        // where the second press goes
+    bool toParent;
+  } rows[] = {
+      {"nothing", [](HWND) {}, true, false},
+      {"the child moves away", [](HWND c) { MoveWindow(c, 100, 100, 20, 20, FALSE); }, false, true},
+      {"the top window is disabled", [](HWND c) { EnableWindow(GetParent(c), FALSE); }, false, false},
+  };
+  for (const auto &row : rows) {
+    HWND top = Make(u"ZeptMouseDbl", WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 200, 200});
+    HWND child = Make(u"ZeptMouseDbl", WS_CHILD | WS_VISIBLE, top, {10, 10, 60, 40});
+    HWND other = Make(u"ZeptMouse", WS_POPUP | WS_VISIBLE, nullptr, {300, 0, 400, 100});
+    ASSERT_EQ(GetActiveWindow(), other) << row.name;
+    ZeptClockAdvance(2000);
+    ZeptUiEventClear();
+    tOnUp = row.onUp;
+    for (int press = 0; press < 2; press++) {
+      ASSERT_TRUE(ZeptUiMouseButton(20, 20, ZEPT_UI_LEFT, TRUE)) << row.name;
+      ASSERT_TRUE(ZeptUiMouseButton(20, 20, ZEPT_UI_LEFT, FALSE)) << row.name;
+    }
+    tSeen.clear();
+    ZeptUiPump();
+    tOnUp = nullptr;
+    auto count = [](HWND h, UINT msg) {
+      size_t n = 0;
+      for (const Seen &s : tSeen) n += s.window == h && s.msg == msg;
+      return n;
+    };
+    EXPECT_EQ(count(child, WM_LBUTTONDOWN), 1u) << row.name << ": the first press";
+    EXPECT_EQ(count(child, WM_LBUTTONDBLCLK), row.toChild ? 1u : 0u) << row.name;
+    EXPECT_EQ(count(top, WM_LBUTTONDOWN), row.toParent ? 1u : 0u) << row.name;
+    if (!row.toChild && !row.toParent) {
+      // A disabled window takes no mouse message: WM_SETCURSOR tells it HTERROR.
+      EXPECT_EQ(count(top, WM_LBUTTONUP) + count(child, WM_LBUTTONUP), 1u) << row.name;
+      std::vector<Seen> cursor = Only(WM_SETCURSOR);
+      ASSERT_FALSE(cursor.empty()) << row.name;
+      EXPECT_EQ(cursor.back().window, top) << row.name;
+      EXPECT_EQ((SHORT)LOWORD(cursor.back().lParam), HTERROR) << row.name;
+    }
+    for (HWND h : {child, top, other}) DestroyWindow(h);
+  }
+}
+
 TEST_F(InputTest, KeysGoToTheFocus) {
   HWND top = Make(u"ZeptMouse", WS_POPUP | WS_VISIBLE, nullptr, {0, 0, 100, 100});
   HWND child = Make(u"ZeptMouse", WS_CHILD | WS_VISIBLE, top, {0, 0, 10, 10});
@@ -235,6 +290,18 @@ TEST_F(InputTest, KeysGoToTheFocus) {
   ASSERT_EQ(ups.size(), 1u);
   EXPECT_NE((uint64_t)ups[0].lParam & (1ull << 31), 0u) << "a release";
   EXPECT_EQ(Only(WM_CHAR).size(), 2u);
+  // Keys typed after a click, before either is read, go to the window the click focused.
+  HWND other = Make(u"ZeptMouse", WS_CHILD | WS_VISIBLE, top, {50, 50, 90, 90});
+  tOnUp = [](HWND h) { SetFocus(h); };
+  ASSERT_TRUE(ZeptUiMouseButton(60, 60, ZEPT_UI_LEFT, TRUE));
+  ASSERT_TRUE(ZeptUiMouseButton(60, 60, ZEPT_UI_LEFT, FALSE));
+  ASSERT_TRUE(ZeptUiKey('R', TRUE));
+  ASSERT_TRUE(ZeptUiKey('R', FALSE));
+  tSeen.clear();
+  ZeptUiPump();
+  downs = Only(WM_KEYDOWN);
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_EQ(downs[0].window, other);
   SetFocus(nullptr);
   DestroyWindow(top);
   SetLastError(0);

@@ -115,6 +115,33 @@ TEST_F(PaintTest, PaintsLandWhereTheyBelong) {
   EXPECT_EQ(GetWindowDC(top), nullptr) << "the window is gone";
 }
 
+// A window shown again repaints its children's frames with their client areas: a border is not
+// lost under the parent's erased background.
+TEST_F(PaintTest, ShownAgainRepaintsTheChildrensFrames) {
+  HWND top = CreateWindowExW(0, u"ZeptPainter", u"", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, nullptr, nullptr,
+                             nullptr, nullptr);
+  HWND page = CreateWindowExW(0, u"ZeptPainter", u"", WS_CHILD | WS_VISIBLE, 10, 10, 150, 100, top, nullptr, nullptr,
+                              nullptr);
+  HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, u"ZeptPainter", u"", WS_CHILD | WS_VISIBLE | WS_BORDER, 20, 30, 60,
+                              20, page, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(top && page && edit);
+  SetWindowLongPtrW(edit, GWLP_USERDATA, 1);
+  UpdateWindow(top);
+  UpdateWindow(page);
+  UpdateWindow(edit);
+  const int x = 10 + 20, y = 10 + 30 + 10;  // the edit's left border, on the surface
+  ASSERT_NE(At(top, x, y), Pixel(GetSysColor(COLOR_WINDOW)));
+  const uint32_t border = At(top, x, y);
+  ShowWindow(page, SW_HIDE);
+  UpdateWindow(top);
+  ShowWindow(page, SW_SHOW);
+  MSG m;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+  EXPECT_EQ(At(top, x, y), border);
+  EXPECT_EQ(At(top, x + 10, y), Pixel(RGB(255, 0, 0))) << "the client area is painted too";
+  DestroyWindow(top);
+}
+
 }  // namespace
 
 }  // namespace test_window_paint

@@ -71,14 +71,14 @@ inline std::string ReplaceOnce(std::string text, const std::string &from, const 
 
 inline std::string ModelText() {
   std::string text = zepttest::ReadHostFile(std::string(ZEPT_SOURCE_DIR) + "/data/models/zept148.zmd");
-  text = ReplaceOnce(text, "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL IsNup NULL NULL NULL NULL NULL}",
+  text = ReplaceOnce(text, "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL NotNup NULL NULL NULL NULL NULL}",
                      "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL NULL NupValues NupAlert NULL NULL NULL}");
   text = ReplaceOnce(text, "*Action 1=StapleOff:",
                      "*Item 3=NupValues: { {IDS_NUP_9IN1 IsMono NULL NULL} {IDS_NUP_16IN1 NULL IsDuplex NULL} }\n"
                      "*Action 1=StapleOff:");
   text = ReplaceOnce(text, "*Judge 9=",
-                     "*Judge 10=IsFourUp: ZVX_IDC_EDIT_CHOICE_NUP_KIND == IDS_NUP_4IN1\n"
-                     "*Judge 11=IsThirdPreset: ZVX_IDC_PRESET_ICONLIST == IDS_PRESET_KEY3\n*Judge 9=");
+                     "*Judge 20=IsFourUp: ZVX_IDC_EDIT_CHOICE_NUP_KIND == IDS_NUP_4IN1\n"
+                     "*Judge 21=IsThirdPreset: ZVX_IDC_PRESET_ICONLIST == IDS_PRESET_KEY3\n*Judge 9=");
   text = ReplaceOnce(text, "*Alert 2=",
                      "*Alert 3=NupAlert: { {IsFourUp ZVX_DuplexSetMessage MB_ICONINFORMATION MB_OK AlertAtOnce NULL} }\n"
                      "*Alert 4=PresetAlert: { {IsThirdPreset ZVX_DuplexSetMessage MB_ICONEXCLAMATION MB_OKCANCEL "

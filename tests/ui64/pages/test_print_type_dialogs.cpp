@@ -348,7 +348,8 @@ TEST_F(PrintTypeDialogsTest, PasswordNeedsAMatchingSecondEntry) {
 }
 
 // Without an edited password, with an empty one or in a field the model's rules disable (the
-// sample model's security password), OK asks nothing; Cancel forgets the edit.
+// sample model's security password outside secure print), OK asks nothing; Cancel forgets the
+// edit.
 TEST_F(PrintTypeDialogsTest, NoSecondEntryWithoutAnEditedPassword) {
   Set(kItemMethod, 3);
   SetText(kItemStoredPassword, u"old1");
@@ -358,7 +359,7 @@ TEST_F(PrintTypeDialogsTest, NoSecondEntryWithoutAnEditedPassword) {
   EXPECT_EQ(ChangeFlagsGet(context) & PRINT_TYPE_FLAG_PASSWORD_EDITED, 0u);
   EXPECT_EQ(Run(kPagePrintType, {Type(kCtlPassword3, u"new2"), Press(IDCANCEL)}), IDCANCEL);
   EXPECT_EQ(ChangeFlagsGet(context) & PRINT_TYPE_FLAG_PASSWORD_EDITED, 0u);
-  Set(kItemMethod, 1);
+  Set(kItemMethod, 0);
   bool disabled = false;
   EXPECT_EQ(Run(kPagePrintType, {[&] { disabled = !IsWindowEnabled(GetDlgItem(GetActiveWindow(), kCtlPassword1)); },
                                  Type(kCtlPassword1, u"new3"), Press(IDOK)}),
