@@ -362,13 +362,17 @@ TEST_F(ZeptsimSheets, PagesShowNoDialogEndButtons) {
 }
 
 // The texts the pages and summaries name are in the language library: the watermark check box
-// has its label, and the quality summary names the resolution, not its number.
+// has its label, the preset summary names a switch's state, and the quality summary names the
+// resolution, not their numbers.
 TEST_F(ZeptsimSheets, PagesAndSummariesHaveTheirTexts) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
-  CommandResult r = Open("document", "page Layout\nexpect 2088 text Watermark\npage 6\nclick 2156\ndump\nclick 1\ncancel\n",
+  CommandResult r = Open("document",
+                         "page Layout\nexpect 2088 text Watermark\nclick 2079\ndump\nclick 8\npage 6\nclick 2156\ndump\n"
+                         "click 1\ncancel\n",
                          "alice");
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_NE(r.output.find("Resolution: 600 dpi"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\\r\\nDuplex: Off\\r\\n"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("string-ID"), std::string::npos) << r.output;
 }
 
