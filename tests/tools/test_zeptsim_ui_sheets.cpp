@@ -336,13 +336,17 @@ TEST_F(ZeptsimSheets, ChoiceListsFollowTheRules) {
 }
 
 // The sample model's rules read the way their names say: the layout kind is greyed until pages
-// are combined; the print-method dialog's password is greyed but for secure print.
+// are combined; the print-method dialog's password is greyed but for secure print; the duplex
+// binding list shows the pictures of the orientation in use.
 TEST_F(ZeptsimSheets, RulesReadAsTheirNamesSay) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
   const char *scripts[] = {
       "page Layout\nexpect 2083 disabled\ncheck 2404\nexpect 2083 enabled\ncancel\n",
       "page Basic\nclick 2042\nexpect 2245 disabled\nclick 2\ncancel\n",
       "page Basic\nselect 2041 \"Secure print\"\nclick 2042\nexpect 2245 enabled\nclick 2\ncancel\n",
+      // The binding list of the orientation shown, never both over one another.
+      "page Layout\nexpect 2087 visible\nexpect 2433 hidden\npage Basic\nclick 2027\npage Layout\nexpect 2087 hidden\n"
+      "expect 2433 visible\ncancel\n",
   };
   for (const char *script : scripts) {
     CommandResult r = Open("document", script, "alice");
