@@ -394,6 +394,22 @@ TEST_F(ZeptsimSheets, TabThroughEveryPageChangesNothing) {
   EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>{}) << r.output;
 }
 
+// OK with secure print and no password asks first: Cancel goes back to normal print and keeps the
+// sheet open; OK prints securely without one.
+TEST_F(ZeptsimSheets, SecurePrintWithoutPasswordAlerts) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  const std::string secure = "page Basic\nselect 2041 \"Secure print\"\n";
+  CommandResult r = Open("document", secure + "answer cancel\nok\nexpect 2041 text \"Normal print\"\ncancel\n", "alice");
+  EXPECT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output, "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n");
+  const std::string log = RunZeptsim(M() + "--as alice ui log").output;
+  EXPECT_NE(log.find("text: Secure print needs a password."), std::string::npos) << log;
+  r = Open("document", secure + "answer ok\nok\n", "alice");
+  EXPECT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("DocumentPropertiesW answered 1 (OK)\n", 0), 0u) << r.output;
+  EXPECT_NE(r.output.find("Secure print"), std::string::npos) << r.output;
+}
+
 TEST_F(ZeptsimSheets, Refusals) {
   const struct {
     const char *args;
