@@ -156,12 +156,12 @@ TEST_F(ZeptsimSettingsTest, SetThenShowAgreeWithThePrintedJob) {
        {"@PJL SET MEDIASOURCE=TRAY1\\r\\n", "@PJL SET ECONOMODE=ON\\r\\n", "@PJL SET PAPER=LEGAL\\r\\n"}},
       {"dmPrintQuality=1200 dmOrientation=Landscape",  // 4
        {ShowLine("dmPrintQuality", true, "1200"), ShowLine("dmYResolution", true, "1200"),
-        ShowLine("zdmDstResolutionW", true, "1200"), ShowLine("dmOrientation", true, "2 Landscape"),
+        ShowLine("zdmDstResolutionW", true, "1200 1200 dpi"), ShowLine("dmOrientation", true, "2 Landscape"),
         ShowLine("dmDefaultSource", true, "1 Tray 1")},
        {"@PJL SET RESOLUTION=1200\\r\\n", "@PJL SET MEDIASOURCE=TRAY1\\r\\n", "@PJL SET COPIES=3\\r\\n"}},
       {"dmCopies=1 dmPaperSize=9 dmDefaultSource=7 dmColor=colour dmPrintQuality=600 dmOrientation=1",
        {ShowLine("dmCopies", false, "1"), ShowLine("dmPaperSize", false, "9 A4"), ShowLine("dmColor", false, "2 Colour"),
-        ShowLine("dmOrientation", false, "1 Portrait"), ShowLine("zdmDstResolutionW", false, "600")},
+        ShowLine("dmOrientation", false, "1 Portrait"), ShowLine("zdmDstResolutionW", false, "600 600 dpi")},
        {"@PJL SET COPIES=1\\r\\n", "@PJL SET PAPER=A4\\r\\n", "@PJL SET MEDIASOURCE=AUTO\\r\\n",
         "@PJL SET RENDERMODE=COLOR\\r\\n", "@PJL SET RESOLUTION=600\\r\\n"}},
   };
@@ -287,7 +287,7 @@ TEST_F(ZeptsimSettingsTest, OptionsListWhatTheDriverOffersNow) {
       {"settings options Office dmDefaultSource", 0,
        "dmDefaultSource:\n  * 7 Auto select\n    1 Tray 1\n    4 Bypass tray\n"},
       {"settings options Office dmCopies zdmDstResolutionW dmOrientation", 0,
-       "dmCopies: 1 to 999 (now 1)\nzdmDstResolutionW:\n  * 600\n    1200\ndmOrientation:\n  * 1 Portrait\n    2 Landscape\n"},
+       "dmCopies: 1 to 999 (now 1)\nzdmDstResolutionW:\n  * 600 600 dpi\n    1200 1200 dpi\ndmOrientation:\n  * 1 Portrait\n    2 Landscape\n"},
       {"settings options Office dmColor", 0, "dmColor:\n  * 2 Colour\n    1 Black and white\n"},
       {"settings options Office dmSize", 2, "zeptsim: 'dmSize' is not a setting of the devmode (see 'settings show')\n"},  // 5
       {"settings options Nowhere", 1, "zeptsim: no printer 'Nowhere'\n"},

@@ -335,13 +335,17 @@ TEST_F(ZeptsimSheets, ChoiceListsFollowTheRules) {
 }
 
 // The sample model's rules read the way their names say: the layout kind is greyed until pages
-// are combined; the print-method dialog's password is greyed but for secure print.
+// are combined; the print-method dialog's password is greyed but for secure print; the duplex
+// binding list shows the pictures of the orientation in use.
 TEST_F(ZeptsimSheets, RulesReadAsTheirNamesSay) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
   const char *scripts[] = {
       "page Layout\nexpect 2083 disabled\ncheck 2404\nexpect 2083 enabled\ncancel\n",
       "page Basic\nclick 2042\nexpect 2245 disabled\nclick 2\ncancel\n",
       "page Basic\nselect 2041 \"Secure print\"\nclick 2042\nexpect 2245 enabled\nclick 2\ncancel\n",
+      // The binding list of the orientation shown, never both over one another.
+      "page Layout\nexpect 2087 visible\nexpect 2433 hidden\npage Basic\nclick 2027\npage Layout\nexpect 2087 hidden\n"
+      "expect 2433 visible\ncancel\n",
   };
   for (const char *script : scripts) {
     CommandResult r = Open("document", script, "alice");
@@ -361,13 +365,17 @@ TEST_F(ZeptsimSheets, PagesShowNoDialogEndButtons) {
 }
 
 // The texts the pages and summaries name are in the language library: the watermark check box
-// has its label, and the quality summary names the resolution, not its number.
+// has its label, the preset summary names a switch's state, and the quality summary names the
+// resolution, not their numbers.
 TEST_F(ZeptsimSheets, PagesAndSummariesHaveTheirTexts) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
-  CommandResult r = Open("document", "page Layout\nexpect 2088 text Watermark\npage 6\nclick 2156\ndump\nclick 1\ncancel\n",
+  CommandResult r = Open("document",
+                         "page Layout\nexpect 2088 text Watermark\nclick 2079\ndump\nclick 8\npage 6\nclick 2156\ndump\n"
+                         "click 1\ncancel\n",
                          "alice");
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_NE(r.output.find("Resolution: 600 dpi"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("\\r\\nDuplex: Off\\r\\n"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("string-ID"), std::string::npos) << r.output;
 }
 
@@ -383,6 +391,22 @@ TEST_F(ZeptsimSheets, TabThroughEveryPageChangesNothing) {
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_NE(r.output.find("\n  dmOrientation                        2 Landscape\n"), std::string::npos) << r.output;
   EXPECT_EQ(ChangedLines(r.output), std::vector<std::string>{}) << r.output;
+}
+
+// OK with secure print and no password asks first: Cancel goes back to normal print and keeps the
+// sheet open; OK prints securely without one.
+TEST_F(ZeptsimSheets, SecurePrintWithoutPasswordAlerts) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  const std::string secure = "page Basic\nselect 2041 \"Secure print\"\n";
+  CommandResult r = Open("document", secure + "answer cancel\nok\nexpect 2041 text \"Normal print\"\ncancel\n", "alice");
+  EXPECT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output, "DocumentPropertiesW answered 2 (Cancel)\nno settings were given back\n");
+  const std::string log = RunZeptsim(M() + "--as alice ui log").output;
+  EXPECT_NE(log.find("text: Secure print needs a password."), std::string::npos) << log;
+  r = Open("document", secure + "answer ok\nok\n", "alice");
+  EXPECT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.rfind("DocumentPropertiesW answered 1 (OK)\n", 0), 0u) << r.output;
+  EXPECT_NE(r.output.find("Secure print"), std::string::npos) << r.output;
 }
 
 TEST_F(ZeptsimSheets, Refusals) {

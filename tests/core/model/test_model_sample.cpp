@@ -70,7 +70,7 @@ TEST(ModelSample, CompiledContent) {
     }
   EXPECT_EQ(header.deviceFontCount, 6);
   EXPECT_EQ(header.cartridgeFontCount, 2);
-  for (DWORD number = 1; number <= 10; number++)
+  for (DWORD number = 1; number <= 16; number++)
     EXPECT_NE(JudgeFindByNumber(state, number), nullptr) << "judge " << number;
   // The buttons that run the actions opening their dialogs: the settings-file button (548), the
   // spool-folder button (603), the maintenance buttons of the preset, basic, edit, finishing and
@@ -93,10 +93,10 @@ TEST(ModelSample, CompiledContent) {
     }
     records++;
   }
-  // 18 rows of the settings pages and their dialogs, 19 of the feature dialogs (FeatureDialogs),
-  // 18 of the buttons that open the print-method, authentication, version, user code, cover and
-  // chapter dialogs and run the chapter commands.
-  EXPECT_EQ(records, 55);
+  // 22 rows of the settings pages and their dialogs (the preset page's own check among them), 19
+  // of the feature dialogs (FeatureDialogs), 18 of the buttons that open the print-method,
+  // authentication, version, user code, cover and chapter dialogs and run the chapter commands.
+  EXPECT_EQ(records, 59);
   EXPECT_EQ(dialogButtons, (int)std::size(kDialogButtons));
   EXPECT_EQ(alerts, 1);
   CompileStateFree(state);
