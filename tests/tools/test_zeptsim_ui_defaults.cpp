@@ -31,7 +31,7 @@ TEST_F(ZeptsimUiDefaultsTest, PrintingDefaultsBeginWithTheFirstUseMessage) {
   EXPECT_EQ(Log().find("style:"), std::string::npos) << Log();
 
   // The printing defaults: the information message first (answered), then the sheet.
-  CommandResult defaults = Open("--defaults", "answer ok\nexpect 1 visible\ncancel\n");
+  CommandResult defaults = Open("--defaults", "answer ok\nexpect 2164 visible\nok\nexpect 1 visible\ncancel\n");
   ASSERT_EQ(defaults.exit, 0) << defaults.output;
   const std::string log = Log();
   EXPECT_NE(log.find("style: 0x00000040 ok information"), std::string::npos) << log;
@@ -40,6 +40,21 @@ TEST_F(ZeptsimUiDefaultsTest, PrintingDefaultsBeginWithTheFirstUseMessage) {
   // Only for a document sheet.
   CommandResult device = RunZeptsim(M() + "ui open Office device --defaults");
   EXPECT_EQ(device.exit, 2) << device.output;
+}
+
+
+// On the first use the printing defaults ask for the installed options: after the message the
+// options dialog runs on its own, its Cancel hidden; after OK the presets are refreshed and the
+// question is not asked again.
+TEST_F(ZeptsimUiDefaultsTest, FirstUseAsksForTheInstalledOptions) {
+  CommandResult r = Open("--defaults", "expect 2 hidden\nexpect 2164 visible\nok\nexpect 1 visible\ncancel\n");
+  ASSERT_EQ(r.exit, 0) << r.output << Log();
+  EXPECT_NE(Log().find("installed options"), std::string::npos) << "message 7004 has its text\n" << Log();
+
+  // The log of message boxes keeps the first one only: the next opening asks nothing.
+  r = Open("--defaults", "expect 1 visible\ncancel\n");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(Log().find("2: "), std::string::npos) << Log();
 }
 
 }  // namespace

@@ -1017,9 +1017,18 @@ bool BoxTookQueuedAnswer(Session &s) {
   return s.boxQueued;
 }
 
+// A dialog that the opening of a sheet shows before the sheet itself (the installed options asked
+// on the first use): the script drives it as it would a sub-dialog. A message box is not one:
+// it takes its queued or default answer.
+bool DialogBeforeSheet(const Session &s) {
+  if (!s.sheet || s.dialog || s.ended) return false;
+  HWND active = GetActiveWindow();
+  return active && ClassOf(active) == "#32770" && !IsMessageBox(active);
+}
+
 BOOL ScriptIdle(void *context) {
   Session &s = *(Session *)context;
-  if (!FindTarget(s)) return FALSE;
+  if (!FindTarget(s) && !DialogBeforeSheet(s)) return FALSE;
   if (s.ended && !s.closePosted) {
     // A menu left open when the script ended is cancelled first (its loop runs above the
     // dialog's); then the dialog is closed.
