@@ -44,17 +44,21 @@ TEST_F(ZeptsimUiDefaultsTest, PrintingDefaultsBeginWithTheFirstUseMessage) {
 
 
 // On the first use the printing defaults ask for the installed options: after the message the
-// options dialog runs on its own, its Cancel hidden; after OK the presets are refreshed and the
-// question is not asked again.
+// options dialog runs on its own, its Cancel hidden. Left without OK (the script ends there), the
+// question comes again; after OK the presets are refreshed and it is not asked again.
 TEST_F(ZeptsimUiDefaultsTest, FirstUseAsksForTheInstalledOptions) {
-  CommandResult r = Open("--defaults", "expect 2 hidden\nexpect 2164 visible\nok\nexpect 1 visible\ncancel\n");
+  CommandResult r = Open("--defaults", "expect 2 hidden\nexpect 2164 visible\n");
   ASSERT_EQ(r.exit, 0) << r.output << Log();
   EXPECT_NE(Log().find("installed options"), std::string::npos) << "message 7004 has its text\n" << Log();
 
-  // The log of message boxes keeps the first one only: the next opening asks nothing.
+  r = Open("--defaults", "expect 2164 visible\nok\nexpect 1 visible\ncancel\n");
+  ASSERT_EQ(r.exit, 0) << r.output << Log();
+  EXPECT_NE(Log().find("2: "), std::string::npos) << "asked again\n" << Log();
+
+  // The log of message boxes keeps the two: the next opening asks nothing.
   r = Open("--defaults", "expect 1 visible\ncancel\n");
   ASSERT_EQ(r.exit, 0) << r.output;
-  EXPECT_EQ(Log().find("2: "), std::string::npos) << Log();
+  EXPECT_EQ(Log().find("3: "), std::string::npos) << Log();
 }
 
 }  // namespace
