@@ -61,4 +61,16 @@ TEST_F(ZeptsimUiDefaultsTest, FirstUseAsksForTheInstalledOptions) {
   EXPECT_EQ(Log().find("3: "), std::string::npos) << Log();
 }
 
+// A hosted session opens with that dialog, which later commands drive before the sheet shows.
+TEST_F(ZeptsimUiDefaultsTest, HostedSessionBeginsWithTheOptionsDialog) {
+  CommandResult open = RunZeptsim(M() + "ui open Office document --defaults");
+  ASSERT_EQ(open.exit, 0) << open.output;
+  for (const char *step : {"expect 2 hidden", "expect 2164 visible", "ok", "expect 1 visible"}) {
+    CommandResult r = RunZeptsim(M() + "ui do " + step);
+    EXPECT_EQ(r.exit, 0) << step << "\n" << r.output;
+  }
+  CommandResult end = RunZeptsim(M() + "ui do cancel");
+  EXPECT_NE(end.output.find("answered 2 (Cancel)"), std::string::npos) << end.output;
+}
+
 }  // namespace

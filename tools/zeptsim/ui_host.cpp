@@ -1135,7 +1135,7 @@ Watchdog *gWatchdog = nullptr;
 
 BOOL HostIdle(void *context) {
   Session &s = *(Session *)context;
-  if (!FindTarget(s)) return FALSE;
+  if (!FindTarget(s) && !DialogBeforeSheet(s)) return FALSE;
   // The input of the last 'do' is delivered: it is answered.
   if (s.client >= 0) {
     gWatchdog->Disarm();
@@ -1340,7 +1340,7 @@ int HostSession(const std::string &machine, const Target &target, int readyFd) {
   static Ready *gReady;
   gReady = &ready;
   auto idle = [](void *context) -> BOOL {
-    if (gReady && gReady->fd >= 0 && FindTarget(*gReady->s)) {
+    if (gReady && gReady->fd >= 0 && (FindTarget(*gReady->s) || DialogBeforeSheet(*gReady->s))) {
       char ok = 1;
       (void)!write(gReady->fd, &ok, 1);
       close(gReady->fd);
