@@ -496,6 +496,8 @@ bool FindTarget(Session &s) {
 void EndTarget(Session &s) {
   // A popup menu shown is cancelled first: its loop runs above the dialog's.
   if (OpenMenu()) ZeptUiKey(VK_ESCAPE, TRUE), ZeptUiKey(VK_ESCAPE, FALSE);
+  // A sheet not shown yet is cancelled once it shows.
+  if (!s.dialog) return;
   s.closePosted = true;
   if (s.sheet) PostMessageW(s.dialog, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
   else EndDialog(s.dialog, 0);
@@ -1062,9 +1064,29 @@ bool BoxTookQueuedAnswer(Session &s) {
   return s.boxQueued;
 }
 
+// A dialog that the opening of a sheet shows before the sheet itself (the installed options asked
+// on the first use): the script drives it as it would a sub-dialog. A message box is not one:
+// it takes its queued or default answer. Null when there is none.
+HWND DialogBeforeSheet(const Session &s) {
+  if (!s.sheet || s.dialog) return nullptr;
+  HWND active = GetActiveWindow();
+  return active && ClassOf(active) == "#32770" && !IsMessageBox(active) ? active : nullptr;
+}
+
 BOOL ScriptIdle(void *context) {
   Session &s = *(Session *)context;
-  if (!FindTarget(s)) return FALSE;
+  if (!FindTarget(s)) {
+    HWND before = DialogBeforeSheet(s);
+    if (!before) return FALSE;
+    // A script that ended (or failed) there ends that dialog unconfirmed, whether or not it
+    // offers a way out, so that the sheet can open and be closed in turn.
+    if (s.ended) {
+      if (before == s.closed) return FALSE;
+      s.closed = before;
+      EndDialog(before, 0);
+      return TRUE;
+    }
+  }
   if (s.ended && !s.closePosted) {
     // A menu left open when the script ended is cancelled first (its loop runs above the
     // dialog's); then the dialog is closed.
@@ -1092,7 +1114,7 @@ BOOL ScriptIdle(void *context) {
       // cancelled first).
       s.ended = true;
       if (OpenMenu()) ZeptUiKey(VK_ESCAPE, TRUE), ZeptUiKey(VK_ESCAPE, FALSE);
-      else s.closePosted = PostMessageW(s.dialog, WM_CLOSE, 0, 0) != FALSE;
+      else if (s.dialog) s.closePosted = PostMessageW(s.dialog, WM_CLOSE, 0, 0) != FALSE;
       return TRUE;
     }
     ++s.line;
@@ -1158,7 +1180,7 @@ Watchdog *gWatchdog = nullptr;
 
 BOOL HostIdle(void *context) {
   Session &s = *(Session *)context;
-  if (!FindTarget(s)) return FALSE;
+  if (!FindTarget(s) && !DialogBeforeSheet(s)) return FALSE;
   // The input of the last 'do' is delivered: it is answered.
   if (s.client >= 0) {
     gWatchdog->Disarm();
@@ -1368,7 +1390,7 @@ int HostSession(const std::string &machine, const Target &target, int readyFd) {
   static Ready *gReady;
   gReady = &ready;
   auto idle = [](void *context) -> BOOL {
-    if (gReady && gReady->fd >= 0 && FindTarget(*gReady->s)) {
+    if (gReady && gReady->fd >= 0 && (FindTarget(*gReady->s) || DialogBeforeSheet(*gReady->s))) {
       char ok = 1;
       (void)!write(gReady->fd, &ok, 1);
       close(gReady->fd);

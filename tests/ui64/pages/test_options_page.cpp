@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "ui64/pages/page_bind.h"
 #include "ui64/pages/page_proc.h"
 #include "ui64/ui/resources.h"
+#include "zeptsim/resource_bundle.h"
 #include "zeptsim/shot.h"
 #include "zeptsim/ui.h"
 #include "zeptsim/ui_input.h"
@@ -158,7 +160,19 @@ class OptionsPageTest : public ctxtest::ContextTest {
     description.pszTemplate = MAKEINTRESOURCEW(kPageOptions);
     description.pfnDlgProc = PageDlgEntry;
     description.lParam = (LPARAM)context;
-    pageWindow = CreateDialogParamW(language, MAKEINTRESOURCEW(kPageOptions), sheet, PageDlgEntry, (LPARAM)&description);
+    // The page's template made a child without frame, as the sheet makes it (the template is
+    // also the installed-options dialog's, a popup).
+    HRSRC found = FindResourceW(language, MAKEINTRESOURCEW(kPageOptions), RT_DIALOG);
+    ASSERT_NE(found, nullptr);
+    const BYTE *bytes = (const BYTE *)LockResource(LoadResource(language, found));
+    ASSERT_NE(bytes, nullptr);
+    std::vector<BYTE> child(bytes, bytes + SizeofResource(language, found));
+    DLGTEMPLATE head;
+    memcpy(&head, child.data(), sizeof head);
+    head.style = (head.style & ~(DWORD)(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME)) | WS_CHILD | DS_CONTROL;
+    memcpy(child.data(), &head, sizeof head);
+    pageWindow = CreateDialogIndirectParamW(language, (LPCDLGTEMPLATEW)child.data(), sheet, PageDlgEntry,
+                                            (LPARAM)&description);
     ASSERT_NE(pageWindow, nullptr);
     ZeptUiPump();
     // Shown and made the current page, as the sheet does.
