@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -559,15 +560,14 @@ std::u16string ProfilePath(LPCWSTR fileName) {
 }
 
 // Resolves and reads a profile file. A missing file reads as empty with ERROR_FILE_NOT_FOUND in
-// `missing` (not a failure of the call); other errors are returned. `known()`, asked once the
-// file may be read, returns true when the caller already has its bytes: they are not read.
-template <typename Known>
+// `missing` (not a failure of the call); other errors are returned. `known(st)`, asked with the
+// facts of the file opened, returns true when the caller already has its bytes: they are not read.
 uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string &bytes, uint32_t &missing,
-                          Known known) {
+                          const std::function<bool(const host::Stat &)> &known) {
   missing = 0;
   bytes.clear();
   if (fileName && !fileName[0]) return ERROR_PATH_NOT_FOUND;
-  if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp, plat::kOpenDevices)) return e;
+  if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp, plat::kOpenDevices | plat::kRememberFolders)) return e;
   if (rp.nullDevice) return 0;  // reads as an empty file
   if (!rp.exists) {
     missing = ERROR_FILE_NOT_FOUND;
@@ -575,8 +575,8 @@ uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string 
   }
   if (rp.isDir) return ERROR_ACCESS_DENIED;
   if (uint32_t e = plat::FileCheckAccess(rp, GENERIC_READ)) return e;
-  if (known()) return 0;
-  if (uint32_t e = host::ReadWholeFile(rp.host, bytes)) {
+  host::Stat st;
+  if (uint32_t e = host::ReadWholeFile(rp.host, bytes, st, known)) {
     if (e != ERROR_FILE_NOT_FOUND) return e;
     missing = e;  // removed since it was resolved
   }
@@ -586,7 +586,7 @@ uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string 
 // The file as a line model, for writes.
 uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uint32_t &missing) {
   std::string bytes;
-  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [] { return false; });
+  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [](const host::Stat &) { return false; });
   ini = IniParse(bytes, plat::AnsiCodePage());
   return e;
 }
@@ -598,10 +598,10 @@ uint32_t LoadProfileText(LPCWSTR fileName, ProfileRef &profile, uint32_t &missin
   ProfileFacts facts;
   int64_t readNs = 0;
   uint32_t codePage = plat::AnsiCodePage();
-  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [&]() {
-    facts.stamp = plat::MachineFactsStamp();
+  facts.stamp = plat::MachineFactsStamp();
+  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [&](const host::Stat &st) {
     readNs = HostNowNs();
-    if (host::StatPath(rp.host, facts.st) || !facts.st.exists) return false;
+    facts.st = st;
     return (profile = Profiles().Known(rp.host, codePage, facts)) != nullptr;
   });
   if (!profile) profile = Profiles().Get(rp.host, std::move(bytes), codePage, facts, FactsVouch(facts, readNs));
