@@ -126,6 +126,8 @@ static void Transfer(SURFOBJ *trg, const std::vector<RECTL> &rects, ULONG rop4, 
                      bool useSrc, bool usePat, bool useMask, SrcRowFn srcRow, MaskFn maskAt) {
   ULONG fg = rop4 & 0xFF, bg = (rop4 >> 8) & 0xFF, pmask = PixelMask(trg);
   bool useDst = RopUsesDest(fg) || RopUsesDest(bg);
+  // Without source, destination, mask or pattern rows, every row of a rectangle is the same.
+  bool sameRows = !useSrc && !useDst && !useMask && brush.pix.empty();
   std::vector<ULONG> s, d;
   for (const RECTL &r : rects) {
     LONG n = r.right - r.left;
@@ -133,6 +135,10 @@ static void Transfer(SURFOBJ *trg, const std::vector<RECTL> &rects, ULONG rop4, 
     s.assign(n, 0);
     d.assign(n, 0);
     for (LONG y = r.top; y < r.bottom; ++y) {
+      if (sameRows && y > r.top) {
+        WriteRow(trg, r.left, y, n, d.data());
+        continue;
+      }
       if (useSrc) srcRow(r.left, y, n, s.data());
       if (useDst) ReadRow(trg, r.left, y, n, d.data());
       if (!usePat && !useMask && fg == 0xCC) {

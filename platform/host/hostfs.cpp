@@ -330,12 +330,17 @@ Err SyncDir(const std::string &dir) {
 }
 
 Err ReadWholeFile(const std::string &path, std::string &data) {
+  Stat st;
+  return ReadWholeFile(path, data, st, [](const Stat &) { return false; });
+}
+
+Err ReadWholeFile(const std::string &path, std::string &data, Stat &st, const std::function<bool(const Stat &)> &known) {
   data.clear();
+  st = Stat();
   int fd;
   if (Err e = OpenFile(path, OpenFlags::kRead, 0, fd)) return e;
-  Stat st;
   Err e = StatFd(fd, st);
-  if (!e) {
+  if (!e && !known(st)) {
     data.resize(st.size);
     size_t got = 0;
     e = Read(fd, data.data(), data.size(), got);

@@ -84,6 +84,9 @@ struct AtomicWriteOptions {
   std::function<Err(const std::string &tmpPath, int fd)> beforeRename;
 };
 Err ReadWholeFile(const std::string &path, std::string &data);
+// The same, with the facts of the file opened (taken before its bytes are read) in `st`; when
+// `known(st)` returns true the caller has the bytes already and they are not read (`data` empty).
+Err ReadWholeFile(const std::string &path, std::string &data, Stat &st, const std::function<bool(const Stat &)> &known);
 Err WriteFileAtomic(const std::string &path, const void *data, size_t len, uint32_t mode = 0644);
 Err WriteFileAtomic(const std::string &path, const void *data, size_t len, const AtomicWriteOptions &opt);
 

@@ -5,7 +5,11 @@
 // A file keeps its encoding: one that starts with a UTF-16 byte order mark (little- or
 // big-endian) is read and written in that form, any other is text in the ANSI code page, and a
 // new file is made in the ANSI code page. Every call reads the file again, so a write by another process
-// is seen at once. A write runs under an advisory lock beside the machine's state (one lock
+// is seen at once; the decoded lines of the last files read are kept and used again while a file's
+// bytes are the same. As Windows does with the file it keeps, a file whose facts (identity, size,
+// times) and the machine's change counter are as when its lines were kept is not read again, once
+// those times are older than their granularity; a file changed more recently is read and its bytes
+// compared. A write runs under an advisory lock beside the machine's state (one lock
 // file per ini file), re-reads the file under it and replaces the whole file atomically, so
 // concurrent writers never lose each other's changes and a failed write leaves the old file.
 //
@@ -23,6 +27,10 @@
 // - The UTF-8 byte order mark is not recognised: such a file is read as ANSI text.
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -332,24 +340,134 @@ std::u16string DecodeFile(std::string_view bytes, uint32_t codePage) {
   return text;
 }
 
-// Calls fn(LineView) for every line of `text` until it returns false.
-template <typename Fn>
-void ForEachLine(std::u16string_view text, Fn fn) {
+// A profile file's bytes decoded and split into classified lines (blank lines and comments
+// left out); the views point into `text`. Never changed once made, so readers share it.
+struct DecodedProfile {
+  std::string bytes;
+  uint32_t codePage = 0;
+  std::u16string text;
+  std::vector<LineView> lines;
+};
+using ProfileRef = std::shared_ptr<const DecodedProfile>;
+
+ProfileRef DecodeProfile(std::string bytes, uint32_t codePage) {
+  auto p = std::make_shared<DecodedProfile>();
+  p->bytes = std::move(bytes);
+  p->codePage = codePage;
+  p->text = DecodeFile(p->bytes, codePage);
+  std::u16string_view text = p->text;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find(u'\n', start);
     if (end == std::u16string_view::npos) end = text.size();
-    if (!fn(ClassifyView(text.substr(start, end - start)))) return;
+    LineView v = ClassifyView(text.substr(start, end - start));
+    if (v.kind != LineKind::kOther) p->lines.push_back(v);
     start = end + 1;
   }
+  return p;
+}
+
+// What tells a file's bytes unchanged without reading them: the file's facts and the machine's
+// change counter (which every replacement of a file advances).
+struct ProfileFacts {
+  host::Stat st;
+  plat::FactsStamp stamp;
+  bool operator==(const ProfileFacts &o) const {
+    return st.exists && o.st.exists && stamp.valid() && stamp == o.stamp && st.dev == o.st.dev &&
+           st.ino == o.st.ino && st.size == o.st.size && st.mtimeNs == o.st.mtimeNs && st.ctimeNs == o.st.ctimeNs;
+  }
+};
+
+int64_t HostNowNs() {
+  timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
+}
+
+// A file's facts taken before its bytes were read at `readNs` vouch for the bytes only when its
+// times are older than the coarsest granularity of file times: a later change within the same
+// tick could otherwise leave them as they were.
+bool FactsVouch(const ProfileFacts &f, int64_t readNs) {
+  constexpr int64_t kTimeGrain = 100000000;  // 100 ms
+  return f.st.exists && f.stamp.valid() && std::max(f.st.mtimeNs, f.st.ctimeNs) < readNs - kTimeGrain;
+}
+
+// The decoded profiles of the files read last, by host path. An entry is used for the very
+// bytes it was made from, or without reading when its facts vouch for them, so a change by any
+// process, through any call, is seen at once.
+class ProfileCache {
+ public:
+  // The profile kept for the file when `now` are the facts it was kept under and they vouch.
+  ProfileRef Known(const std::string &hostPath, uint32_t codePage, const ProfileFacts &now) {
+    std::lock_guard<std::mutex> g(lock_);
+    for (Entry &e : entries_)
+      if (e.path == hostPath && e.vouched && e.profile->codePage == codePage && e.facts == now) {
+        e.used = ++clock_;
+        return e.profile;
+      }
+    return nullptr;
+  }
+
+  // The profile of `bytes`, read under `facts`; `vouched` when the facts tell them unchanged.
+  ProfileRef Get(const std::string &hostPath, std::string bytes, uint32_t codePage, const ProfileFacts &facts,
+                 bool vouched) {
+    if (bytes.size() > kMaxBytes) return DecodeProfile(std::move(bytes), codePage);
+    {
+      std::lock_guard<std::mutex> g(lock_);
+      for (Entry &e : entries_)
+        if (e.path == hostPath && e.profile->codePage == codePage && e.profile->bytes == bytes) {
+          e.used = ++clock_;
+          e.facts = facts;
+          e.vouched = vouched;
+          return e.profile;
+        }
+    }
+    ProfileRef made = DecodeProfile(std::move(bytes), codePage);
+    std::lock_guard<std::mutex> g(lock_);
+    Entry *slot = nullptr;
+    for (Entry &e : entries_)
+      if (e.path == hostPath) slot = &e;
+    if (!slot && entries_.size() < kEntries) slot = &entries_.emplace_back();
+    if (!slot)
+      slot = &*std::min_element(entries_.begin(), entries_.end(),
+                                [](const Entry &a, const Entry &b) { return a.used < b.used; });
+    *slot = Entry{hostPath, made, facts, vouched, ++clock_};
+    return made;
+  }
+
+ private:
+  static constexpr size_t kEntries = 8;
+  static constexpr size_t kMaxBytes = 1 << 20;  // larger files are decoded for each read
+  struct Entry {
+    std::string path;
+    ProfileRef profile;
+    ProfileFacts facts;
+    bool vouched = false;
+    uint64_t used = 0;
+  };
+  std::mutex lock_;
+  std::vector<Entry> entries_;
+  uint64_t clock_ = 0;
+};
+
+ProfileCache &Profiles() {
+  static ProfileCache *cache = new ProfileCache;  // lives past static destructors
+  return *cache;
+}
+
+// Calls fn(LineView) for every section header and entry of the profile until it returns false.
+template <typename Fn>
+void ForEachLine(const DecodedProfile &profile, Fn fn) {
+  for (const LineView &v : profile.lines)
+    if (!fn(v)) return;
 }
 
 // Calls fn(LineView) for every entry of the first section named `section`; false when the
 // section is missing.
 template <typename Fn>
-bool ForEachEntry(std::u16string_view text, std::u16string_view section, Fn fn) {
+bool ForEachEntry(const DecodedProfile &profile, std::u16string_view section, Fn fn) {
   int state = 0;  // 0 before the section, 1 inside, 2 after
-  ForEachLine(text, [&](const LineView &v) {
+  ForEachLine(profile, [&](const LineView &v) {
     if (v.kind == LineKind::kSection) {
       if (state == 1) state = 2;
       else if (state == 0 && SameName(v.name, section)) state = 1;
@@ -361,9 +479,9 @@ bool ForEachEntry(std::u16string_view text, std::u16string_view section, Fn fn) 
   return state != 0;
 }
 
-std::vector<std::u16string> SectionNames(std::u16string_view text) {
+std::vector<std::u16string> SectionNames(const DecodedProfile &profile) {
   std::vector<std::u16string> out;
-  ForEachLine(text, [&](const LineView &v) {
+  ForEachLine(profile, [&](const LineView &v) {
     if (v.kind == LineKind::kSection) out.emplace_back(v.name);
     return true;
   });
@@ -371,9 +489,9 @@ std::vector<std::u16string> SectionNames(std::u16string_view text) {
 }
 
 // Keys (keysOnly) or "key=value" entries of the first section named `section`.
-std::vector<std::u16string> SectionEntries(std::u16string_view text, std::u16string_view section, bool keysOnly) {
+std::vector<std::u16string> SectionEntries(const DecodedProfile &profile, std::u16string_view section, bool keysOnly) {
   std::vector<std::u16string> out;
-  ForEachEntry(text, section, [&](const LineView &v) {
+  ForEachEntry(profile, section, [&](const LineView &v) {
     out.push_back(keysOnly || !v.hasEquals ? std::u16string(v.name) : EntryText(v.name, v.value));
     return true;
   });
@@ -442,12 +560,14 @@ std::u16string ProfilePath(LPCWSTR fileName) {
 }
 
 // Resolves and reads a profile file. A missing file reads as empty with ERROR_FILE_NOT_FOUND in
-// `missing` (not a failure of the call); other errors are returned.
-uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string &bytes, uint32_t &missing) {
+// `missing` (not a failure of the call); other errors are returned. `known(st)`, asked with the
+// facts of the file opened, returns true when the caller already has its bytes: they are not read.
+uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string &bytes, uint32_t &missing,
+                          const std::function<bool(const host::Stat &)> &known) {
   missing = 0;
   bytes.clear();
   if (fileName && !fileName[0]) return ERROR_PATH_NOT_FOUND;
-  if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp, plat::kOpenDevices)) return e;
+  if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp, plat::kOpenDevices | plat::kRememberFolders)) return e;
   if (rp.nullDevice) return 0;  // reads as an empty file
   if (!rp.exists) {
     missing = ERROR_FILE_NOT_FOUND;
@@ -455,7 +575,8 @@ uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string 
   }
   if (rp.isDir) return ERROR_ACCESS_DENIED;
   if (uint32_t e = plat::FileCheckAccess(rp, GENERIC_READ)) return e;
-  if (uint32_t e = host::ReadWholeFile(rp.host, bytes)) {
+  host::Stat st;
+  if (uint32_t e = host::ReadWholeFile(rp.host, bytes, st, known)) {
     if (e != ERROR_FILE_NOT_FOUND) return e;
     missing = e;  // removed since it was resolved
   }
@@ -465,17 +586,25 @@ uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string 
 // The file as a line model, for writes.
 uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uint32_t &missing) {
   std::string bytes;
-  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing);
+  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [](const host::Stat &) { return false; });
   ini = IniParse(bytes, plat::AnsiCodePage());
   return e;
 }
 
-// The file as decoded text, for reads.
-uint32_t LoadProfileText(LPCWSTR fileName, std::u16string &text, uint32_t &missing) {
+// The file decoded into lines, for reads.
+uint32_t LoadProfileText(LPCWSTR fileName, ProfileRef &profile, uint32_t &missing) {
   plat::ResolvedPath rp;
   std::string bytes;
-  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing);
-  text = DecodeFile(bytes, plat::AnsiCodePage());
+  ProfileFacts facts;
+  int64_t readNs = 0;
+  uint32_t codePage = plat::AnsiCodePage();
+  facts.stamp = plat::MachineFactsStamp();
+  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [&](const host::Stat &st) {
+    readNs = HostNowNs();
+    facts.st = st;
+    return (profile = Profiles().Known(rp.host, codePage, facts)) != nullptr;
+  });
+  if (!profile) profile = Profiles().Get(rp.host, std::move(bytes), codePage, facts, FactsVouch(facts, readNs));
   return e;
 }
 
@@ -511,6 +640,8 @@ uint32_t ModifyProfile(LPCWSTR fileName, bool createMissing, Edit edit) {
     if (changed || missing) {
       std::string bytes = IniSerialize(ini);
       error = plat::FileReplaceContents(rp, bytes.data(), bytes.size());
+      // The next read finds these bytes decoded (its facts are too fresh to vouch for them).
+      if (!error) Profiles().Get(rp.host, std::move(bytes), ini.codePage, ProfileFacts{}, false);
     }
   }
   host::LockRelease(lockFd);
@@ -525,11 +656,11 @@ bool HasLineBreak(LPCWSTR s) {
 
 // Reads a value: the key's value with quotes removed; `found` false when the key is missing.
 uint32_t ReadValue(LPCWSTR app, LPCWSTR key, LPCWSTR file, std::u16string &value, bool &found, uint32_t &missing) {
-  std::u16string text;
+  ProfileRef profile;
   found = false;
-  if (uint32_t e = LoadProfileText(file, text, missing)) return e;
+  if (uint32_t e = LoadProfileText(file, profile, missing)) return e;
   std::u16string_view wanted = Trim(key);
-  ForEachEntry(text, Trim(app), [&](const LineView &v) {
+  ForEachEntry(*profile, Trim(app), [&](const LineView &v) {
     if (!SameName(v.name, wanted)) return true;
     value = Unquote(v.value);
     found = true;
@@ -550,11 +681,11 @@ WINBASEAPI DWORD WINAPI GetPrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpKe
   if (!lpReturnedString || nSize == 0) {
     error = ERROR_INVALID_PARAMETER;
   } else if (!lpAppName || !lpKeyName) {
-    std::u16string text;
+    ProfileRef profile;
     uint32_t missing = 0;
-    error = LoadProfileText(lpFileName, text, missing);
+    error = LoadProfileText(lpFileName, profile, missing);
     std::vector<std::u16string> items;
-    if (!error) items = lpAppName ? SectionEntries(text, Trim(lpAppName), true) : SectionNames(text);
+    if (!error) items = lpAppName ? SectionEntries(*profile, Trim(lpAppName), true) : SectionNames(*profile);
     result = CopyList(items, lpReturnedString, nSize, truncated);
     if (!error) error = missing;
   } else {
@@ -639,11 +770,11 @@ WINBASEAPI DWORD WINAPI GetPrivateProfileSectionW(LPCWSTR lpAppName, LPWSTR lpRe
   if (!lpAppName || !lpReturnedString || nSize == 0) {
     error = ERROR_INVALID_PARAMETER;
   } else {
-    std::u16string text;
+    ProfileRef profile;
     uint32_t missing = 0;
-    error = LoadProfileText(lpFileName, text, missing);
+    error = LoadProfileText(lpFileName, profile, missing);
     std::vector<std::u16string> items;
-    if (!error) items = SectionEntries(text, Trim(lpAppName), false);
+    if (!error) items = SectionEntries(*profile, Trim(lpAppName), false);
     result = CopyList(items, lpReturnedString, nSize, truncated);
     if (!error) error = missing;
   }

@@ -2,7 +2,9 @@
 // atomic replacement when a write fails, and concurrent writers in several processes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -495,6 +497,46 @@ TEST_F(Ini, WriteIsSeenAtOnceByAnotherProcess) {
   GetPrivateProfileStringW(u"s", u"k", u"", buf, 16, u"seen.ini");  // would fill any cache
   ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"fresh", u"seen.ini"));
   EXPECT_EQ(zepttest::RunChild("IniReadOne"), 0);
+}
+
+// Reads see every change of the file's bytes, however it was made: rewritten in place with the
+// same size and its write time put back, written through the profile calls and then overwritten
+// in place at once, or read under another ANSI code page.
+TEST_F(Ini, ReadsSeeEveryChangeOfTheBytes) {
+  auto read = [] {
+    WCHAR buf[16] = {};
+    GetPrivateProfileStringW(u"s", u"k", u"", buf, 16, u"t.ini");
+    return std::u16string(buf);
+  };
+  auto overwriteInPlace = [&](const std::string &text) {
+    std::fstream f(IniHost(), std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(f.is_open());
+    f.write(text.data(), (std::streamsize)text.size());
+  };
+  const std::string one = "[s]\r\nk=one\r\n";
+  Reset(nullptr, &one);
+  // Old write and change times: the file's facts vouch for the bytes read.
+  auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(IniHost(), old);
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  EXPECT_EQ(read(), u"one");
+  EXPECT_EQ(read(), u"one");
+  overwriteInPlace("[s]\r\nk=two\r\n");
+  std::filesystem::last_write_time(IniHost(), old);
+  EXPECT_EQ(read(), u"two");
+
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"abc", u"t.ini"));
+  EXPECT_EQ(read(), u"abc");
+  overwriteInPlace("[s]\r\nk=xyz\r\n");
+  EXPECT_EQ(read(), u"xyz");
+
+  const std::string e9 = "[s]\r\nk=\xE9\r\n";
+  Reset("1252", &e9);
+  std::filesystem::last_write_time(IniHost(), old);
+  EXPECT_EQ(read(), u"\u00E9");
+  EXPECT_EQ(read(), u"\u00E9");
+  ASSERT_TRUE(ZeptMachineSetSetting("acp", "1251"));
+  EXPECT_EQ(read(), u"\u0439");  // the same byte in Cyrillic
 }
 
 }  // namespace
