@@ -17,11 +17,13 @@
 #include "ui64/pages/device_sheets.h"
 #include "zeptsim/machine.h"
 
-namespace test_device_sheet_auth_ui {
-
+// The fixed set with the option on; it replaces the library's at link time, so this file is a
+// test program of its own.
 BOOL BuildFlagIsSet(DWORD option) {
   return BuildOptionInFixedSet(option) || option == BUILD_OPTION_AUTH_UI ? 1 : 0;
 }
+
+namespace test_device_sheet_auth_ui {
 
 namespace {
 
