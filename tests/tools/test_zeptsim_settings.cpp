@@ -213,7 +213,8 @@ TEST_F(ZeptsimSettingsTest, CollationReachesTheJob) {
                 std::string::npos) << "row " << r << ": " << set.output;
       EXPECT_EQ(set.output.find("not taken"), std::string::npos) << "row " << r << ": " << set.output;
     }
-    Result shown = RunTool(M() + "--as alice settings show Office");
+    // --all: the sort item is listed also where it is the driver's default.
+    Result shown = RunTool(M() + "--as alice settings show Office --all");
     ASSERT_EQ(shown.exit, 0) << "row " << r << ": " << shown.output;
     const bool differs = std::string(rows[r].shown) == "0";
     EXPECT_NE(shown.output.find(ShowLine("dmCollate", differs, rows[r].shown)), std::string::npos)

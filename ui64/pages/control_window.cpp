@@ -7,6 +7,8 @@
 
 #include <prsht.h>
 
+#include <atomic>
+
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/picture_table.h"
 #include "core/context/switches.h"
@@ -335,8 +337,19 @@ struct CoverList {
   HWND child[kCoverMax] = {};
   SHORT later[kCoverMax] = {};  // indexes into the page's table
 };
-thread_local CoverList gCover;
-thread_local DWORD gLayoutSerial = 1;
+// The library keeps no compiler thread-local data, so one list serves the process: the first
+// thread that tests a hot spot keeps it, and any other thread takes the long way. Any layout
+// change in the process makes every list stale.
+CoverList gCover;
+std::atomic<DWORD> gCoverThread{0};
+std::atomic<DWORD> gLayoutSerial{1};
+
+// Whether the calling thread may use gCover.
+bool OwnsCoverList() {
+  const DWORD self = GetCurrentThreadId();
+  DWORD owner = 0;
+  return gCoverThread.compare_exchange_strong(owner, self, std::memory_order_acq_rel) || owner == self;
+}
 
 bool Meets(const RECT &a, const RECT &b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
@@ -384,7 +397,7 @@ bool CoverListFits(const Env &env, const RECT &own) {
 // lies under the point.
 bool Covered(const Env &env, POINT screen) {
   RECT own = {};
-  if (!GetWindowRect(env.window, &own) || !HoldsClosed(own, screen.x, screen.y) ||
+  if (!GetWindowRect(env.window, &own) || !HoldsClosed(own, screen.x, screen.y) || !OwnsCoverList() ||
       (!CoverListFits(env, own) && !MakeCoverList(env, own)))
     return CoveredByForeignChild(env, screen) || CoveredByLaterControl(env, screen);
   const CoverList &list = gCover;

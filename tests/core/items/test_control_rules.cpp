@@ -84,13 +84,13 @@ TEST(ControlRules, HiddenStateAndChanges) {
     WORD stateAfter;
   };
   const Row rows[] = {
-      {"ZVX_IDC_PRINTTYPE_EDIT_PASSWORD", 1, "IDS_PRINTTYPE_SECURITY", 0, 0, 0x0, 1, 0x4},  // 0
-      {"ZVX_IDC_PRINTTYPE_EDIT_PASSWORD", 1, "IDS_PRINTTYPE_NORMAL", 0, 0, 0x7, 0, 0x3},
+      {"ZVX_IDC_PRINTTYPE_EDIT_PASSWORD", 1, "IDS_PRINTTYPE_NORMAL", 0, 0, 0x0, 1, 0x4},  // 0
+      {"ZVX_IDC_PRINTTYPE_EDIT_PASSWORD", 1, "IDS_PRINTTYPE_SECURITY", 0, 0, 0x7, 0, 0x3},
       {"ZVX_IDC_PRINTTYPE_EDIT_PASSWORD", 1, "IDS_PRINTTYPE_SECURITY", 0, 1, 0x8, 2, 0x8},  // handled: kept
       {"ZVX_IDC_PRESET_CHOICE_COLOR", mono, "IDS_PRINTTYPE_SECURITY", 0, 0, 0, 1, 0x4},  // the option's
       {"ZVX_IDC_PRESET_CHOICE_COLOR", 1, "IDS_PRINTTYPE_SECURITY", 0, 0, 0, 0, 0x0},
       // 5
-      {"ZVX_IDC_EDIT_CHOICE_NUP_KIND", 1, "IDS_PRINTTYPE_NORMAL", 1, 0, 0, 1, 0x4},
+      {"ZVX_IDC_EDIT_CHOICE_NUP_KIND", 1, "IDS_PRINTTYPE_NORMAL", 0, 0, 0, 1, 0x4},
       {nullptr, 1, "IDS_PRINTTYPE_SECURITY", 0, 0, 0x8, 2, 0x8},  // no node: kept
   };
   for (size_t i = 0; i < std::size(rows); i++) {
@@ -113,6 +113,7 @@ TEST(ControlRules, HiddenStateAndChanges) {
 TEST(ControlRules, StateChangeTests) {
   RuleContext rc(LockModelText());
   Settings plain;
+  plain.printType = "IDS_PRINTTYPE_SECURITY";  // the password box enabled
   Apply(rc.context, plain);
   // Clear every change mark: the snapshot state.
   for (ULONGLONG i = 0; i < rc.context->itemTable->count; i++) rc.context->itemTable->rows[i].state &= ~3ull;

@@ -23,9 +23,14 @@ constexpr char16_t kCommonUi[] = u"C:\\Windows\\System32\\compstui.dll";
 
 // Cancels a sheet that shows up, so that a sheet shown by mistake ends the call.
 BOOL CancelSheet(void *) {
-  HWND sheet = GetActiveWindow();
-  if (!sheet) return FALSE;
-  PostMessageW(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+  HWND active = GetActiveWindow();
+  if (!active) return FALSE;
+  // A printer's first device sheet asks for its installed options first, in a dialog of its own
+  // that OK ends; the sheet itself is cancelled.
+  if (!SendMessageW(active, PSM_GETCURRENTPAGEHWND, 0, 0))
+    PostMessageW(active, WM_COMMAND, IDOK, 0);
+  else
+    PostMessageW(active, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
   return TRUE;
 }
 
