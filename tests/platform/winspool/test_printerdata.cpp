@@ -195,15 +195,15 @@ TEST_F(PrinterDataTest, DriverRecordsAreExactAndPacked) {
   const std::u16string path = folder + u"\\zeptgr.dll", data = folder + u"\\zept148.zmd",
                        config = folder + u"\\zeptui.dll", help = folder + u"\\zept.hlp";
   const std::u16string deps[] = {folder + u"\\zeptexc.dll", folder + u"\\zeptout.dll"};
-  const DWORD strings2 = W(kDriver) + W(u"Windows x64") + W(path) + W(data) + W(config);
-  const DWORD depBytes = W(deps[0]) + W(deps[1]) + 2;
+  const DWORD strings2 = Bytes(kDriver) + Bytes(u"Windows x64") + Bytes(path) + Bytes(data) + Bytes(config);
+  const DWORD depBytes = Bytes(deps[0]) + Bytes(deps[1]) + 2;
   struct Row {
     DWORD level;
     DWORD needed;
   };
   const Row rows[] = {
       {2, (DWORD)sizeof(DRIVER_INFO_2W) + strings2},  // 0
-      {3, (DWORD)sizeof(DRIVER_INFO_3W) + strings2 + W(help) + depBytes},
+      {3, (DWORD)sizeof(DRIVER_INFO_3W) + strings2 + Bytes(help) + depBytes},
   };
   HANDLE h = Open(kPrinter, PRINTER_ACCESS_USE);
   for (size_t i = 0; i < std::size(rows); i++) {
@@ -251,7 +251,7 @@ TEST_F(PrinterDataTest, DriverRecordsAreExactAndPacked) {
   ClosePrinter(h);
   const std::u16string dir = u"C:\\Windows\\System32\\spool\\drivers\\x64";
   std::vector<BYTE> d = RunLadder(
-      [&](LPBYTE b, DWORD cb, LPDWORD n) { return GetPrinterDriverDirectoryW(nullptr, nullptr, 1, b, cb, n); }, W(dir),
+      [&](LPBYTE b, DWORD cb, LPDWORD n) { return GetPrinterDriverDirectoryW(nullptr, nullptr, 1, b, cb, n); }, Bytes(dir),
       "driver directory");
   ASSERT_FALSE(d.empty());
   EXPECT_EQ(std::u16string((const char16_t *)d.data()), dir);
