@@ -1,4 +1,5 @@
 # Helpers shared by every layer.
+include(${CMAKE_CURRENT_LIST_DIR}/ExportNames.cmake)
 
 # zept_layer(NAME DIR...): a static library of the driver's own code from every .cpp under each
 # DIR (relative to the project's top folder, or absolute). A folder that does not exist yet adds
@@ -34,19 +35,9 @@ function(zept_deliverable name)
   if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     # A DLL exports what a .def file lists: the global names of the same version script. The C++
     # runtime is linked in, so the DLL imports only system DLLs, and every name must resolve.
-    file(STRINGS ${D_MAP} map_lines)
-    set(def "LIBRARY ${name}.dll\nEXPORTS\n")
-    set(in_global OFF)
-    foreach(line ${map_lines})
-      string(STRIP "${line}" line)
-      if(line STREQUAL "global:")
-        set(in_global ON)
-      elseif(line MATCHES ":$")
-        set(in_global OFF)
-      elseif(in_global AND line MATCHES "^([A-Za-z_][A-Za-z0-9_]*);$")
-        string(APPEND def "  ${CMAKE_MATCH_1}\n")
-      endif()
-    endforeach()
+    zept_map_globals(${D_MAP} exports)
+    list(JOIN exports "\n  " def)
+    set(def "LIBRARY ${name}.dll\nEXPORTS\n  ${def}\n")
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.def CONTENT "${def}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${D_MAP})
     add_library(${name} SHARED ${D_SOURCES} ${CMAKE_CURRENT_BINARY_DIR}/${name}.def)
