@@ -62,7 +62,8 @@ DECLARE_HANDLE(HWND);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HGLOBAL__);
 typedef HANDLE HGLOBAL, HLOCAL;
-typedef int (*FARPROC)();
+// As 64-bit Windows declares it: a pointer-sized result.
+typedef INT_PTR (*FARPROC)();
 
 #define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
 
