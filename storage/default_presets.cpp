@@ -32,7 +32,7 @@ constexpr DWORD kTextChars = 260;
 constexpr DWORD kEntryLimit = 65534;
 constexpr WORD kItemPresetNo = 37;
 constexpr LONG kDeviceArea = 2;
-static constexpr WCHAR kNoName[] = W("NoName");
+static constexpr WCHAR kNoName[] = u"NoName";
 
 PresetRefreshUi *g_refreshUi = nullptr;
 
@@ -58,7 +58,7 @@ LPCWSTR ListFile(DriverContext *context) { return PathGetUserSettingsFile(contex
 
 void WriteCount(DriverContext *context, LPCWSTR key, LONG count) {
   WCHAR text[16] = {};
-  NumberedKey(text, W(""), (DWORD)count);
+  NumberedKey(text, u"", (DWORD)count);
   Section printer(IniGetPrinterSection(context));
   IniSetString(printer.name, key, text, ListFile(context));
 }
@@ -68,7 +68,7 @@ bool ReadListedFile(LPCWSTR file, LPCWSTR language, LPCWSTR prefix, DWORD n, LPW
   WCHAR key[32] = {};
   NumberedKey(key, prefix, n);
   out[0] = 0;
-  if (!IniGetString(language, key, W(""), out, kTextChars, file) || !out[0]) return false;
+  if (!IniGetString(language, key, u"", out, kTextChars, file) || !out[0]) return false;
   return PathExpandListFile(out, MAX_PATH, context) != FALSE;
 }
 
@@ -96,7 +96,7 @@ BOOL CopyListed(LPCWSTR listed, LPCWSTR copy, DWORD flags, DWORD kind, DriverCon
   return result;
 }
 
-void WriteDone(LPCWSTR file, LPCWSTR language, LPCWSTR key) { IniSetString(language, key, W("1"), file); }
+void WriteDone(LPCWSTR file, LPCWSTR language, LPCWSTR key) { IniSetString(language, key, u"1", file); }
 
 }  // namespace
 
@@ -114,11 +114,11 @@ BOOL PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR co
   LPCWSTR list = ListFile(context);
   WCHAR key[PRESET_KEY_CHARS] = {};
   PresetFormatKey(key, n, PRESET_KEY_PATH);
-  IniSetString(printer.name, key, path ? path : W(""), list);
+  IniSetString(printer.name, key, path ? path : u"", list);
   PresetFormatKey(key, n, PRESET_KEY_NAME);
-  IniSetString(printer.name, key, name ? name : W(""), list);
+  IniSetString(printer.name, key, name ? name : u"", list);
   PresetFormatKey(key, n, PRESET_KEY_COMMENT);
-  IniSetString(printer.name, key, comment ? comment : W(""), list);
+  IniSetString(printer.name, key, comment ? comment : u"", list);
   WriteCount(context, PRESET_KEY_COUNT, n + 1);
   PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
   return TRUE;
@@ -132,13 +132,13 @@ void PresetClearAll(DriverContext *context) {
 
 BOOL PresetFileGetNameComment(LPCWSTR file, LPCWSTR section, LPWSTR name, LPWSTR comment) {
   if (!file || !section || !name || !comment) return FALSE;
-  IniGetString(section, W("setname"), W(""), name, kTextChars, file);
-  IniGetString(section, W("setcomment"), W(""), comment, kTextChars, file);
+  IniGetString(section, u"setname", u"", name, kTextChars, file);
+  IniGetString(section, u"setcomment", u"", comment, kTextChars, file);
   return TRUE;
 }
 
 DWORD QualityReadDefaultName(LPCWSTR file, LPCWSTR section, LPWSTR buffer) {
-  if (file && section && buffer) IniGetString(section, W("qualityname"), W(""), buffer, kTextChars, file);
+  if (file && section && buffer) IniGetString(section, u"qualityname", u"", buffer, kTextChars, file);
   return 0;
 }
 
@@ -146,7 +146,7 @@ DWORD PresetAddFromFile(LPCWSTR userFile, LPCWSTR listFile, LPCWSTR name, LPCWST
                         DriverContext *context) {
   if (!context || !userFile) return 1;
   if ((flags & INSTALL_LIST_FILTER) && !Accepted(listFile, context)) return 1;
-  PresetAppend(context, userFile, name && name[0] ? name : kNoName, comment ? comment : W(""));
+  PresetAppend(context, userFile, name && name[0] ? name : kNoName, comment ? comment : u"");
   return 1;
 }
 
@@ -286,7 +286,7 @@ void MergeList(LPCWSTR defaults, LPCWSTR language, LPCWSTR countKey, LPCWSTR pre
                LPWSTR buffer, DriverContext *context) {
   WCHAR key[32] = {}, companion[MAX_PATH + 1] = {};
   NumberedKey(key, prefix, 0);
-  if (!IniGetString(language, key, W(""), companion, kTextChars, defaults) || !companion[0]) return;
+  if (!IniGetString(language, key, u"", companion, kTextChars, defaults) || !companion[0]) return;
   PathResolveInDriverDir(companion, MAX_PATH + 1, context);
   const DWORD n = IniGetInt(language, countKey, 0, defaults);
   for (DWORD i = 1; i <= n && i <= kEntryLimit; i++) {
@@ -313,7 +313,7 @@ DWORD InstallMergeDefaultFileSections(DriverContext *context) {
   if (!factoryPath) return 1;
   lstrcpynW(factory, factoryPath, MAX_PATH + 1);
   Section language(IniGetLanguageSection(context));
-  if (!IniGetString(language.name, INSTALL_KEY_DEFAULT_ZST, W(""), defaults, kTextChars, factory) || !defaults[0])
+  if (!IniGetString(language.name, INSTALL_KEY_DEFAULT_ZST, u"", defaults, kTextChars, factory) || !defaults[0])
     return 1;
   PathResolveInDriverDir(defaults, MAX_PATH + 1, context);
   LPWSTR buffer = (LPWSTR)MemAllocZeroed(SECTION_COPY_CHARS * sizeof(WCHAR));
@@ -361,16 +361,16 @@ DWORD PresetReinstallDefaults(DriverContext *context, BOOL ask) {
     e.comment.assign(PRESET_TEXT_CHARS, 0);
     WCHAR key[PRESET_KEY_CHARS] = {};
     PresetFormatKey(key, n, PRESET_KEY_PATH);
-    IniGetString(printer.name, key, W(""), e.path.data(), 512, list);
+    IniGetString(printer.name, key, u"", e.path.data(), 512, list);
     PresetGetPath(context, key, e.usable);
     PathReplaceExtensionZsd(e.zsd.data(), e.path.data(), 512);
     PresetFormatKey(key, n, PRESET_KEY_NAME);
-    IniGetString(printer.name, key, W(""), e.name.data(), 512, list);
+    IniGetString(printer.name, key, u"", e.name.data(), 512, list);
     PresetFormatKey(key, n, PRESET_KEY_COMMENT);
-    IniGetString(printer.name, key, W(""), e.comment.data(), 512, list);
+    IniGetString(printer.name, key, u"", e.comment.data(), 512, list);
   }
   WCHAR defaults[MAX_PATH + 1] = {};
-  if (!IniGetString(printer.name, INSTALL_KEY_DEFAULT_ZST, W(""), defaults, kTextChars, list) || !defaults[0]) return 0;
+  if (!IniGetString(printer.name, INSTALL_KEY_DEFAULT_ZST, u"", defaults, kTextChars, list) || !defaults[0]) return 0;
   PathResolveInDriverDir(defaults, MAX_PATH + 1, context);
   Section language(IniGetLanguageSection(context));
   const DWORD listed = IniGetInt(language.name, INSTALL_KEY_PRESET_COUNT, 0xffffffffu, defaults);
@@ -388,7 +388,7 @@ DWORD PresetReinstallDefaults(DriverContext *context, BOOL ask) {
     DWORD length = 0;
     LPCWSTR extension = PathGetExtension(e.usable, &length);
     bool matched = false;
-    if (length == 3 && PathIsSame(extension, W("zsr"))) {
+    if (length == 3 && PathIsSame(extension, u"zsr")) {
       for (const auto &name : names)
         if (PathIsSame(PathGetFileName(e.zsd.data()), PathGetFileName(name.data()))) matched = true;
       if (matched) e.drop = !PresetConditionsHold(e.usable, context) || !PresetWatermarkAllowed(e.usable, context);
@@ -437,7 +437,7 @@ BOOL PresetRefreshDefaults(DriverContext *context, DWORD mode) {
     return TRUE;
   }
   PresetReinstallDefaults(context, FALSE);
-  IniSetString(printer.name, PRESET_KEY_REFRESH, W("1"), list);
+  IniSetString(printer.name, PRESET_KEY_REFRESH, u"1", list);
   DWORD one = 1;
   SetPrinterDataW(context->printer, (LPWSTR)PRESET_KEY_REFRESH, REG_BINARY, (LPBYTE)&one, sizeof one);
   return TRUE;

@@ -19,7 +19,7 @@ BOOL IsLineEnd(CHAR c) { return c == '\r' || c == '\n' || c == 0; }
 
 // The 8-bit form of `name` in `out` (INI_BUF_NAME_BYTES bytes, always terminated).
 void ToAnsiName(LPCWSTR name, CHAR (&out)[INI_BUF_NAME_BYTES]) {
-  StrWideToAnsi(out, name ? name : W(""), INI_BUF_NAME_BYTES - 1);
+  StrWideToAnsi(out, name ? name : u"", INI_BUF_NAME_BYTES - 1);
   out[INI_BUF_NAME_BYTES - 1] = 0;
 }
 
@@ -99,7 +99,7 @@ LPSTR ReadWhole(HANDLE file, DWORD *length) {
 // The name of the file a rewrite is made in, beside the settings file; FALSE when it does not fit.
 BOOL RewritePath(LPCWSTR path, WCHAR (&out)[MAX_PATH]) {
   out[0] = 0;
-  return WcsCatN(out, MAX_PATH, path) && WcsCatN(out, MAX_PATH, W(".new"));
+  return WcsCatN(out, MAX_PATH, path) && WcsCatN(out, MAX_PATH, u".new");
 }
 
 // Attributes a replacement takes over from the file it replaces.
@@ -165,7 +165,7 @@ LPSTR IniBufReadFile(LPCWSTR path) {
 }
 
 LPSTR IniBufLoadFile(LPCWSTR path) {
-  if (!path || !path[0] || path[1] != W(':')) return nullptr;
+  if (!path || !path[0] || path[1] != u':') return nullptr;
   return IniBufReadFile(path);
 }
 
@@ -281,20 +281,20 @@ DWORD IniBufGetString(LPCWSTR key, LPCWSTR def, LPWSTR destination, DWORD capaci
 
 INT IniBufGetInt(LPCWSTR key, INT def, LPCSTR section, DWORD *cursor) {
   WCHAR text[11];
-  if (IniBufGetString(key, W(""), text, 11, section, cursor) == 0) return def;
+  if (IniBufGetString(key, u"", text, 11, section, cursor) == 0) return def;
   return (INT)WcsToL(text, nullptr, 10);
 }
 
 BOOL IniBufPutSection(DWORD *cursor, LPCWSTR section, LPSTR buffer) {
   if (!cursor || !buffer || *cursor == INI_BUF_OVERFLOW) return FALSE;
   if (!section || !section[0]) return TRUE;
-  return AppendLine(cursor, buffer, W("["), section, W("]"));
+  return AppendLine(cursor, buffer, u"[", section, u"]");
 }
 
 BOOL IniBufPutKey(DWORD *cursor, LPCWSTR key, LPCWSTR value, LPSTR buffer) {
   if (!cursor || !buffer || *cursor == INI_BUF_OVERFLOW) return FALSE;
   if (!key || !key[0]) return TRUE;
-  return AppendLine(cursor, buffer, key, W("="), value);
+  return AppendLine(cursor, buffer, key, u"=", value);
 }
 
 LPCSTR IniTextFindSection(LPCSTR name, LPCSTR text, DWORD length, DWORD *sectionLength) {

@@ -356,7 +356,7 @@ void DevmodeApplyScratchDefaults(DriverContext *context) {
 void DevmodeSetDriverVersionItem(DriverContext *context) {
   if (!context || !context->descriptor) return;
   LPCWSTR version = context->descriptor->slots[DESC_MODEL_FILE_VERSION].text;
-  ItemSetText(context, ItemFindById(context, ITEM_DRIVER_VERSION_TEXT), version ? version : W(""));
+  ItemSetText(context, ItemFindById(context, ITEM_DRIVER_VERSION_TEXT), version ? version : u"");
 }
 
 void DevmodeOverlayPrinterDevmode(DriverContext *context) {

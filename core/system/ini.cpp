@@ -6,7 +6,7 @@
 LPWSTR IniSanitizeName(LPWSTR name) {
   if (!name) return nullptr;
   for (LPWSTR p = name; *p; p++)
-    if (*p == W('[') || *p == W(']')) *p = W(',');
+    if (*p == u'[' || *p == u']') *p = u',';
   return name;
 }
 

@@ -141,11 +141,11 @@ void WipeItem(DriverContext *context, WORD id) {
 void SendNetworkKey(DriverContext *context) {
   JobInfoOpen(context);
   if (!(AuthGetEnteredFields(context, kAuthNetworkKey) & kAuthNetworkKey)) {
-    if (ItemRow *key = ItemFindById(context, kItemNetworkKey)) ItemSetText(context, key, W(""));
+    if (ItemRow *key = ItemFindById(context, kItemNetworkKey)) ItemSetText(context, key, u"");
     JobInfoPutByMask(context, JOBINFO_MASK_NETWORK_KEY);
     PageRecord *page = PageFindById(context, kAdvancedPage);
     ControlRecord *field = page ? CtlFindById(context, page, kNetworkKeyControl) : nullptr;
-    if (field && field->window) SetWindowTextW(field->window, W(""));
+    if (field && field->window) SetWindowTextW(field->window, u"");
   } else {
     JobInfoPutByMask(context, JOBINFO_MASK_NETWORK_KEY);
   }
