@@ -1,4 +1,5 @@
 # Helpers shared by every layer.
+include(${CMAKE_CURRENT_LIST_DIR}/ExportNames.cmake)
 
 # zept_layer(NAME DIR...): a static library of the driver's own code from every .cpp under each
 # DIR (relative to the project's top folder, or absolute). A folder that does not exist yet adds
@@ -31,6 +32,22 @@ function(zept_deliverable name)
       list(APPEND layers ${layer})
     endif()
   endforeach()
+  if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    # A DLL exports what a .def file lists: the global names of the same version script. The C++
+    # runtime is linked in, so the DLL imports only system DLLs, and every name must resolve.
+    zept_map_globals(${D_MAP} exports)
+    list(JOIN exports "\n  " def)
+    set(def "LIBRARY ${name}.dll\nEXPORTS\n  ${def}\n")
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.def CONTENT "${def}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${D_MAP})
+    add_library(${name} SHARED ${D_SOURCES} ${CMAKE_CURRENT_BINARY_DIR}/${name}.def)
+    set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
+    target_link_libraries(${name} PRIVATE ${layers} zeptwin)
+    target_link_options(${name} PRIVATE -static -Wl,--no-undefined)
+    add_test(NAME ${name}_exports COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+      -DDLL=$<TARGET_FILE:${name}> -DMAP=${D_MAP} -P ${PROJECT_SOURCE_DIR}/cmake/check_dll_exports.cmake)
+    return()
+  endif()
   add_library(${name} SHARED ${D_SOURCES})
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
   target_compile_options(${name} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)

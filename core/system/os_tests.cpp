@@ -88,7 +88,8 @@ static BOOL OsAskTerminalLibrary(HANDLE printer) {
   if (!path[0] || !WcsCatN(path, MAX_PATH, kOsTerminalLibrary)) return FALSE;
   HMODULE library = LoadLibraryW(path);
   if (!library) return FALSE;
-  OsTerminalQueryFn query = (OsTerminalQueryFn)GetProcAddress(library, kOsTerminalExport);
+  // Through void (*)(): FARPROC returns INT_PTR, the export returns int.
+  OsTerminalQueryFn query = (OsTerminalQueryFn)(void (*)())GetProcAddress(library, kOsTerminalExport);
   BOOL result = query && query() == 1;
   FreeLibrary(library);
   return result;

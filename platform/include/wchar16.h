@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "windef.h"
+#include <windef.h>
 
 inline size_t WcsLen(const WCHAR *s) {
   size_t n = 0;

@@ -32,6 +32,9 @@ typedef char CHAR, *PCHAR, *LPSTR, *PSTR;
 typedef const char *LPCSTR, *PCSTR;
 typedef char16_t WCHAR, *PWCHAR, *LPWSTR, *PWSTR;
 typedef const char16_t *LPCWSTR, *PCWSTR;
+// A WCHAR literal: W("text") and W('c') (u"" here; where WCHAR is wchar_t the driver's own
+// supplement header makes them L"").
+#define W(text) u##text
 typedef int16_t SHORT;
 typedef uint16_t USHORT, *PUSHORT, WORD, *PWORD, *LPWORD;
 typedef int32_t INT, LONG, *PLONG, *LPLONG;
@@ -59,7 +62,8 @@ DECLARE_HANDLE(HWND);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HGLOBAL__);
 typedef HANDLE HGLOBAL, HLOCAL;
-typedef int (*FARPROC)();
+// As 64-bit Windows declares it: a pointer-sized result.
+typedef INT_PTR (*FARPROC)();
 
 #define INVALID_HANDLE_VALUE ((HANDLE)(LONG_PTR)-1)
 

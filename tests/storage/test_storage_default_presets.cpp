@@ -29,7 +29,7 @@ namespace {
 
 using zepttest::Narrow;
 
-std::u16string W(const std::string &s) { return std::u16string(s.begin(), s.end()); }
+std::u16string Wide(const std::string &s) { return std::u16string(s.begin(), s.end()); }
 
 class DefaultPresetTest : public ctxtest::ContextTest {
  protected:
@@ -64,7 +64,7 @@ class DefaultPresetTest : public ctxtest::ContextTest {
   }
   bool Exists(const std::u16string &path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
   void WriteListed(const std::string &name, const std::string &items, const std::string &more) {
-    HostWrite(driverDir + W(name), "[" + lang + "]\r\n" + items + more);
+    HostWrite(driverDir + Wide(name), "[" + lang + "]\r\n" + items + more);
   }
   std::u16string Defaults() { return driverDir + u"defs.zst"; }
   void WriteDefaults(int count, const std::string &extra = "") {
@@ -76,11 +76,11 @@ class DefaultPresetTest : public ctxtest::ContextTest {
   LPCWSTR ListFile() { return PathGetUserSettingsFile(context); }
   std::string ListGet(const std::u16string &key) {
     WCHAR text[PRESET_TEXT_CHARS] = {};
-    IniGetString(W(section).c_str(), key.c_str(), u"<none>", text, PRESET_TEXT_CHARS, ListFile());
+    IniGetString(Wide(section).c_str(), key.c_str(), u"<none>", text, PRESET_TEXT_CHARS, ListFile());
     return Narrow(text);
   }
   void ListSet(const std::u16string &key, const std::u16string &value) {
-    ASSERT_TRUE(IniSetString(W(section).c_str(), key.c_str(), value.c_str(), ListFile()));
+    ASSERT_TRUE(IniSetString(Wide(section).c_str(), key.c_str(), value.c_str(), ListFile()));
   }
   static std::u16string Key(LONG n, DWORD kind) {
     WCHAR key[PRESET_KEY_CHARS] = {};
@@ -97,14 +97,14 @@ class DefaultPresetTest : public ctxtest::ContextTest {
   void UserList(LONG count) {
     PresetClearAll(context);
     for (LONG n = 0; n < count; n++) {
-      std::u16string file = machineDir + u"\\user" + W(std::to_string(n)) + u".zst";
-      PresetAppend(context, file.c_str(), (u"U" + W(std::to_string(n))).c_str(), u"");
+      std::u16string file = machineDir + u"\\user" + Wide(std::to_string(n)) + u".zst";
+      PresetAppend(context, file.c_str(), (u"U" + Wide(std::to_string(n))).c_str(), u"");
     }
   }
   std::u16string Copy(const char16_t *name) { return machineDir + u"\\" + name; }
   std::string Done() {
     WCHAR text[32] = {};
-    IniGetString(W(lang).c_str(), INSTALL_KEY_PRESET_DONE, u"<none>", text, 32, Defaults().c_str());
+    IniGetString(Wide(lang).c_str(), INSTALL_KEY_PRESET_DONE, u"<none>", text, 32, Defaults().c_str());
     return Narrow(text);
   }
 
@@ -135,7 +135,7 @@ TEST_F(DefaultPresetTest, FlagMatrix) {
     UserList(1);
     for (const char16_t *f : {u"a.zsr", u"b.zsr", u"c.zsr"}) DeleteFileW(Copy(f).c_str());
     WriteDefaults(3);
-    EXPECT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), W(lang).c_str(), rows[i].flags, context, 0, nullptr))
+    EXPECT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), Wide(lang).c_str(), rows[i].flags, context, 0, nullptr))
         << "row " << i;
     EXPECT_EQ(rows[i].names, Names()) << "row " << i;
     EXPECT_EQ(rows[i].done, Done()) << "row " << i;
@@ -144,7 +144,7 @@ TEST_F(DefaultPresetTest, FlagMatrix) {
   }
   // The registered entries point at the installed copies, and the copy of A is read-only.
   UserList(0);
-  ASSERT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), W(lang).c_str(), 0x13, context, 0, nullptr));
+  ASSERT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), Wide(lang).c_str(), 0x13, context, 0, nullptr));
   EXPECT_EQ(Narrow(Copy(u"a.zsr")), ListGet(Key(0, PRESET_KEY_PATH)));
   EXPECT_EQ("First", ListGet(Key(0, PRESET_KEY_COMMENT)));
   EXPECT_FALSE(PresetIsIndexWritable(context, 0));
@@ -155,23 +155,23 @@ TEST_F(DefaultPresetTest, EmptyListsAndLimits) {
   // No entries: 1, no marker.
   WriteDefaults(0);
   UserList(2);
-  EXPECT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), W(lang).c_str(), 0x141, context, 0, nullptr));
+  EXPECT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), Wide(lang).c_str(), 0x141, context, 0, nullptr));
   EXPECT_EQ("<none>", Done());
   EXPECT_EQ("U0,U1", Names());
   // Fifteen presets leave room for one: the second accepted file stops the loop.
   WriteDefaults(3);
   UserList(15);
-  EXPECT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), W(lang).c_str(), 0x141, context, 0, nullptr));
+  EXPECT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), Wide(lang).c_str(), 0x141, context, 0, nullptr));
   EXPECT_EQ(16, PresetGetCount(context));
   EXPECT_EQ("Alpha", ListGet(Key(15, PRESET_KEY_NAME)));
   // A full list receives nothing.
-  EXPECT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), W(lang).c_str(), 0x141, context, 0, nullptr));
+  EXPECT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), Wide(lang).c_str(), 0x141, context, 0, nullptr));
   EXPECT_EQ(16, PresetGetCount(context));
   // Entries that are not plain file names are skipped.
   HostWrite(Defaults(), "[" + lang + "]\r\nNumDeficonfiles=4\r\nDeficonfiles1=..\\a.zsd\r\nDeficonfiles2=C:\\a.zsd\r\n"
                         "Deficonfiles3=sub\\a.zsd\r\nDeficonfiles4=a.zsd\r\n");
   UserList(0);
-  EXPECT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), W(lang).c_str(), 0x01, context, 0, nullptr));
+  EXPECT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), Wide(lang).c_str(), 0x01, context, 0, nullptr));
   EXPECT_EQ("Alpha", Names());
 }
 
@@ -179,13 +179,13 @@ TEST_F(DefaultPresetTest, QualityFilesAndCompanionMerge) {
   HostWrite(driverDir + u"q1.zsd", "[" + lang + "]\r\nqualityname=Fine\r\n");
   HostWrite(driverDir + u"q2.zsd", "[" + lang + "]\r\n");
   HostWrite(Defaults(), "[" + lang + "]\r\nNumDefqualityfiles=2\r\nDefqualityfiles1=q1.zsd\r\nDefqualityfiles2=q2.zsd\r\n");
-  ASSERT_EQ(1u, InstallDefaultQualityFiles(Defaults().c_str(), W(lang).c_str(), 0x101, context));
+  ASSERT_EQ(1u, InstallDefaultQualityFiles(Defaults().c_str(), Wide(lang).c_str(), 0x101, context));
   EXPECT_EQ(2, QualityGetCount(context));
   WCHAR key[QUALITY_KEY_CHARS] = {};
   EXPECT_EQ("Fine", ListGet(QualityFormatKeyName(key, 0, QUALITY_KEY_NAME)));
   EXPECT_EQ("NoName", ListGet(QualityFormatKeyName(key, 1, QUALITY_KEY_NAME)));
   WCHAR done[8] = {};
-  IniGetString(W(lang).c_str(), INSTALL_KEY_QUALITY_DONE, u"", done, 8, Defaults().c_str());
+  IniGetString(Wide(lang).c_str(), INSTALL_KEY_QUALITY_DONE, u"", done, 8, Defaults().c_str());
   EXPECT_EQ("1", Narrow(done));
 
   // The companion holds the sections of every listed file under section + file name.
@@ -203,7 +203,7 @@ TEST_F(DefaultPresetTest, QualityFilesAndCompanionMerge) {
   EXPECT_EQ("T1", Narrow(text));
   IniGetString(u"disable", u"X Driver", u"", text, 64, a.c_str());
   EXPECT_EQ("1", Narrow(text));
-  IniGetString(W(lang).c_str(), u"setname", u"", text, 64, a.c_str());
+  IniGetString(Wide(lang).c_str(), u"setname", u"", text, 64, a.c_str());
   EXPECT_EQ("Merged", Narrow(text));
 }
 
@@ -220,7 +220,7 @@ TEST_F(DefaultPresetTest, RejectedQualityFileIsRebuiltFromTheMachineDefault) {
   EXPECT_TRUE(SetFileLoad(printer, context, file.c_str(), SETFILE_QUALITY | SETFILE_NO_MESSAGE));
   EXPECT_EQ(7u, ItemGetValueById(context, kBrightness, nullptr));  // nothing of either file taken yet
   WCHAR text[16] = {};
-  IniGetString(W(section).c_str(), W(brightness).c_str(), u"", text, 16, file.c_str());
+  IniGetString(Wide(section).c_str(), Wide(brightness).c_str(), u"", text, 16, file.c_str());
   EXPECT_EQ("5", Narrow(text));
   // The rebuilt file now loads.
   EXPECT_TRUE(SetFileLoad(printer, context, file.c_str(), SETFILE_QUALITY | SETFILE_NO_MESSAGE));
@@ -247,11 +247,11 @@ BOOL Options(DriverContext *, BOOL withDialog, void *data) {
 TEST_F(DefaultPresetTest, ReinstallAndRefresh) {
   // The user's list: a user preset, the installed A whose watermark is now refused, and C.
   UserList(1);
-  ASSERT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), W(lang).c_str(), 0x1D3 & ~0x80, context, 0, nullptr));
+  ASSERT_EQ(1u, InstallDefaultPresets(Defaults().c_str(), Wide(lang).c_str(), 0x1D3 & ~0x80, context, 0, nullptr));
   ASSERT_EQ("U0,Alpha,NoName", Names());
   ListSet(INSTALL_KEY_DEFAULT_ZST, u"defs.zst");
   const std::string mark = Narrow(ItemGetName(context, 60));
-  ASSERT_TRUE(IniSetString(W(section).c_str(), W(mark).c_str(), u"1", Copy(u"a.zsr").c_str()));
+  ASSERT_TRUE(IniSetString(Wide(section).c_str(), Wide(mark).c_str(), u"1", Copy(u"a.zsr").c_str()));
   ItemSetValueById(context, 540, 1);
 
   int state[4] = {PRESET_ANSWER_CANCEL, 0, 0, 0};

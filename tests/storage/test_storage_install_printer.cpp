@@ -37,7 +37,7 @@ constexpr char kExpandProgram[] = ZEPT_BINARY_DIR "/tests/storage/modules/expand
 constexpr char16_t kExpandLog[] = u"C:\\expand_runs.log";
 constexpr char16_t kSystemDir[] = u"C:\\Windows\\System32";
 
-std::u16string W(const std::string &s) { return std::u16string(s.begin(), s.end()); }
+std::u16string Wide(const std::string &s) { return std::u16string(s.begin(), s.end()); }
 
 class InstallPrinterTest : public ctxtest::ContextTest {
  protected:
@@ -380,9 +380,9 @@ TEST_F(InstallPrinterTest, ModelDataBase) {
     ASSERT_NE(context, nullptr) << "row " << i;
     EXPECT_EQ(rows[i].result, ModelDbRegister(context)) << "row " << i;
     for (const auto &e : rows[i].entries) {
-      EXPECT_EQ(e[1], Get(db, W(e[0]), u"LoadDll")) << "row " << i << " " << e[0];
-      EXPECT_EQ(e[2], Get(db, W(e[0]), u"ResDll")) << "row " << i << " " << e[0];
-      EXPECT_EQ(e[3], Get(db, W(e[0]), u"Version")) << "row " << i << " " << e[0];
+      EXPECT_EQ(e[1], Get(db, Wide(e[0]), u"LoadDll")) << "row " << i << " " << e[0];
+      EXPECT_EQ(e[2], Get(db, Wide(e[0]), u"ResDll")) << "row " << i << " " << e[0];
+      EXPECT_EQ(e[3], Get(db, Wide(e[0]), u"Version")) << "row " << i << " " << e[0];
     }
     CtxFree(context, CTX_RELEASE_FREE);
   }
@@ -427,8 +427,8 @@ TEST_F(InstallPrinterTest, ClientConnectionFirstUseAndUpdate) {
     DeleteFileW(file);
     std::u16string dir = std::u16string(file).substr(0, std::u16string(file).rfind(u'\\'));
     CreateDirectoryW(dir.c_str(), nullptr);
-    if (rows[i].batchDone) WritePrivateProfileStringW(section.c_str(), u"BatchInstallDone", W(rows[i].batchDone).c_str(), file);
-    if (rows[i].version) WritePrivateProfileStringW(section.c_str(), u"DrvInstVersion", W(rows[i].version).c_str(), file);
+    if (rows[i].batchDone) WritePrivateProfileStringW(section.c_str(), u"BatchInstallDone", Wide(rows[i].batchDone).c_str(), file);
+    if (rows[i].version) WritePrivateProfileStringW(section.c_str(), u"DrvInstVersion", Wide(rows[i].version).c_str(), file);
     EXPECT_EQ(1u, InstallUpdatePrinterEx(client, rows[i].flags, info)) << "row " << i;
     EXPECT_EQ(rows[i].versionAfter, Get(file, section, u"DrvInstVersion")) << "row " << i;
   }

@@ -209,7 +209,7 @@ TEST_F(ModuleTest, ExportsAndMissingExports) {
   Install(kModules + "mod_plain.so", u"C:\\Windows\\System32\\zmod.dll");
   HMODULE h = LoadLibraryA("zmod");
   ASSERT_NE(nullptr, h);
-  auto value = (int (*)())GetProcAddress(h, "ModValue");
+  auto value = (int (*)())(void (*)())GetProcAddress(h, "ModValue");
   ASSERT_NE(nullptr, value);
   EXPECT_EQ(42, value());
   const char *missing[] = {"Nope", "modvalue", "malloc", "", nullptr, (const char *)(uintptr_t)1};
@@ -281,8 +281,8 @@ TEST_F(ModuleTest, TwoLoadsShareOneInstance) {
   HMODULE b = LoadLibraryW(u"zmod.dll");
   ASSERT_NE(nullptr, a);
   ASSERT_EQ(a, b);
-  auto bumpA = (int (*)())GetProcAddress(a, "ModBump");
-  auto bumpB = (int (*)())GetProcAddress(b, "ModBump");
+  auto bumpA = (int (*)())(void (*)())GetProcAddress(a, "ModBump");
+  auto bumpB = (int (*)())(void (*)())GetProcAddress(b, "ModBump");
   ASSERT_EQ(bumpA, bumpB);
   EXPECT_EQ(1, bumpA());
   EXPECT_EQ(2, bumpB());
@@ -291,7 +291,7 @@ TEST_F(ModuleTest, TwoLoadsShareOneInstance) {
   // Unloaded with its last free: a new load starts afresh.
   HMODULE c = LoadLibraryW(u"zmod");
   ASSERT_NE(nullptr, c);
-  EXPECT_EQ(1, ((int (*)())GetProcAddress(c, "ModBump"))());
+  EXPECT_EQ(1, ((int (*)())(void (*)())GetProcAddress(c, "ModBump"))());
   FreeLibrary(c);
 }
 
@@ -330,7 +330,7 @@ TEST_F(ModuleTest, LibrarySlotLivesFromAttachToDetach) {
   for (int round = 0; round < 3; round++) {
     HMODULE h = LoadLibraryW(u"ztls");
     ASSERT_NE(nullptr, h) << "round " << round;
-    auto loads = (int (*)())GetProcAddress(h, "ModTlsLoads");
+    auto loads = (int (*)())(void (*)())GetProcAddress(h, "ModTlsLoads");
     auto get = (ULONG_PTR(*)())(void (*)())GetProcAddress(h, "ModTlsGet");
     auto set = (BOOL(*)(ULONG_PTR))(void (*)())GetProcAddress(h, "ModTlsSet");
     ASSERT_TRUE(loads && get && set) << "round " << round;
@@ -493,7 +493,7 @@ TEST_F(ModuleTest, TerminalServerCompanionAnswersFromTheMachine) {
     ASSERT_TRUE(ZeptMachineSetSetting("terminal_server", rows[i].setting)) << "row " << i;
     HMODULE h = LoadLibraryW(path.c_str());
     ASSERT_NE(nullptr, h) << "row " << i;
-    auto isTse = (int(WINAPI *)())GetProcAddress(h, "_IsTSE_WMICOM_ZEPT_Printer_Driver");
+    auto isTse = (int(WINAPI *)())(void (*)())GetProcAddress(h, "_IsTSE_WMICOM_ZEPT_Printer_Driver");
     ASSERT_NE(nullptr, isTse) << "row " << i;
     EXPECT_EQ(rows[i].answer, isTse()) << "row " << i;
     for (const char *hidden : {"DllMain", "ZeptMachineGetSetting", "IsTSE"}) {

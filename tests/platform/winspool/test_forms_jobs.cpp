@@ -8,7 +8,7 @@ namespace {
 
 using namespace spooltest;
 
-DWORD W(const std::u16string &s) { return (DWORD)((s.size() + 1) * sizeof(WCHAR)); }
+DWORD Bytes(const std::u16string &s) { return (DWORD)((s.size() + 1) * sizeof(WCHAR)); }
 
 class FormsJobsTest : public SpoolTest {};
 
@@ -22,7 +22,7 @@ TEST_F(FormsJobsTest, EnumFormsLadderAndOrder) {
   ASSERT_TRUE(EnumFormsW(h, 1, full.data(), needed, &needed, &count));
   ASSERT_EQ(count, 41u);
   DWORD names = 0;
-  for (DWORD i = 0; i < count; i++) names += W(((FORM_INFO_1W *)full.data())[i].pName);
+  for (DWORD i = 0; i < count; i++) names += Bytes(((FORM_INFO_1W *)full.data())[i].pName);
   EXPECT_EQ(needed, count * sizeof(FORM_INFO_1W) + names);
   std::vector<BYTE> buf = RunLadder(
       [&](LPBYTE b, DWORD cb, LPDWORD n) {
@@ -85,14 +85,14 @@ TEST_F(FormsJobsTest, JobRecordsAreExactAndPacked) {
   DWORD id = ZeptAddJob(u"zept office", &job);
   ASSERT_NE(id, 0u);
   HANDLE h = Open(kPrinter, PRINTER_ACCESS_USE);
-  const DWORD common = W(kPrinter) + W(u"\\\\DESK7") + W(u"alice") + W(u"Quarterly report") + W(u"RAW");
+  const DWORD common = Bytes(kPrinter) + Bytes(u"\\\\DESK7") + Bytes(u"alice") + Bytes(u"Quarterly report") + Bytes(u"RAW");
   struct Row {
     DWORD level;
     DWORD needed;
   };
   const Row rows[] = {
       {1, (DWORD)sizeof(JOB_INFO_1W) + common},  // 0
-      {2, (DWORD)sizeof(JOB_INFO_2W) + (DWORD)jobDevmode.size() + common + W(u"alice") + W(u"winprint") + W(kDriver)},
+      {2, (DWORD)sizeof(JOB_INFO_2W) + (DWORD)jobDevmode.size() + common + Bytes(u"alice") + Bytes(u"winprint") + Bytes(kDriver)},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     std::string what = "level " + std::to_string(rows[i].level);

@@ -8,7 +8,7 @@ namespace {
 
 using namespace spooltest;
 
-DWORD W(const std::u16string &s) { return (DWORD)((s.size() + 1) * sizeof(WCHAR)); }
+DWORD Bytes(const std::u16string &s) { return (DWORD)((s.size() + 1) * sizeof(WCHAR)); }
 
 class PrinterTest : public SpoolTest {};
 
@@ -97,8 +97,8 @@ TEST_F(PrinterTest, Level2RecordIsPackedWithExactSize) {
   ZEPT_JOB job = {};
   job.pDocument = u"report";
   ASSERT_NE(ZeptAddJob(kPrinter, &job), 0u);
-  const DWORD want = sizeof(PRINTER_INFO_2W) + (DWORD)devmode.size() + W(kPrinter) + W(u"LPT1:") + W(kDriver) +
-                     W(u"second floor") + W(u"winprint") + W(u"RAW");
+  const DWORD want = sizeof(PRINTER_INFO_2W) + (DWORD)devmode.size() + Bytes(kPrinter) + Bytes(u"LPT1:") + Bytes(kDriver) +
+                     Bytes(u"second floor") + Bytes(u"winprint") + Bytes(u"RAW");
   std::vector<BYTE> buf = RunLadder([&](LPBYTE b, DWORD cb, LPDWORD n) { return GetPrinterW(h, 2, b, cb, n); }, want,
                                     "level 2");
   ASSERT_FALSE(buf.empty());

@@ -8,7 +8,7 @@ namespace {
 
 using namespace spooltest;
 
-DWORD W(const std::u16string &s) { return (DWORD)((s.size() + 1) * sizeof(WCHAR)); }
+DWORD Bytes(const std::u16string &s) { return (DWORD)((s.size() + 1) * sizeof(WCHAR)); }
 
 class PrinterDataTest : public SpoolTest {
  protected:
@@ -26,8 +26,8 @@ class PrinterDataTest : public SpoolTest {
 TEST_F(PrinterDataTest, GetSizeLadder) {
   const char16_t name[] = u"DriverGRFileName";
   const std::u16string value = u"zeptgr.dll";
-  ASSERT_EQ(SetPrinterDataW(admin, (LPWSTR)name, REG_SZ, (LPBYTE)value.c_str(), W(value)), (DWORD)ERROR_SUCCESS);
-  const DWORD n = W(value);
+  ASSERT_EQ(SetPrinterDataW(admin, (LPWSTR)name, REG_SZ, (LPBYTE)value.c_str(), Bytes(value)), (DWORD)ERROR_SUCCESS);
+  const DWORD n = Bytes(value);
   struct Row {
     bool buffer;
     DWORD size;
@@ -154,7 +154,7 @@ TEST_F(PrinterDataTest, EnumerationProbeAndLadder) {
               (DWORD)ERROR_SUCCESS);
   // Both sizes 0: the largest name and data of all values.
   EXPECT_EQ(EnumPrinterDataW(admin, 5, nullptr, 0, &cbName, &type, nullptr, 0, &cbData), (DWORD)ERROR_SUCCESS);
-  EXPECT_EQ(cbName, W(u"HelpFileName"));
+  EXPECT_EQ(cbName, Bytes(u"HelpFileName"));
   EXPECT_EQ(cbData, 30u);
   struct Row {
     DWORD index;
@@ -163,12 +163,12 @@ TEST_F(PrinterDataTest, EnumerationProbeAndLadder) {
     DWORD nameOut, dataOut;
   };
   const Row rows[] = {
-      {0, 64, 64, ERROR_SUCCESS, W(names[0]), 18},  // 0
-      {1, 64, 64, ERROR_SUCCESS, W(names[1]), 4},
-      {2, 64, 64, ERROR_SUCCESS, W(names[2]), 30},
-      {2, W(names[2]), 30, ERROR_SUCCESS, W(names[2]), 30},
-      {2, W(names[2]) - 2, 30, ERROR_MORE_DATA, W(names[2]), 30},
-      {2, W(names[2]), 29, ERROR_MORE_DATA, W(names[2]), 30},  // 5
+      {0, 64, 64, ERROR_SUCCESS, Bytes(names[0]), 18},  // 0
+      {1, 64, 64, ERROR_SUCCESS, Bytes(names[1]), 4},
+      {2, 64, 64, ERROR_SUCCESS, Bytes(names[2]), 30},
+      {2, Bytes(names[2]), 30, ERROR_SUCCESS, Bytes(names[2]), 30},
+      {2, Bytes(names[2]) - 2, 30, ERROR_MORE_DATA, Bytes(names[2]), 30},
+      {2, Bytes(names[2]), 29, ERROR_MORE_DATA, Bytes(names[2]), 30},  // 5
       {3, 64, 64, ERROR_NO_MORE_ITEMS, kPoison, kPoison},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
@@ -195,15 +195,15 @@ TEST_F(PrinterDataTest, DriverRecordsAreExactAndPacked) {
   const std::u16string path = folder + u"\\zeptgr.dll", data = folder + u"\\zept148.zmd",
                        config = folder + u"\\zeptui.dll", help = folder + u"\\zept.hlp";
   const std::u16string deps[] = {folder + u"\\zeptexc.dll", folder + u"\\zeptout.dll"};
-  const DWORD strings2 = W(kDriver) + W(u"Windows x64") + W(path) + W(data) + W(config);
-  const DWORD depBytes = W(deps[0]) + W(deps[1]) + 2;
+  const DWORD strings2 = Bytes(kDriver) + Bytes(u"Windows x64") + Bytes(path) + Bytes(data) + Bytes(config);
+  const DWORD depBytes = Bytes(deps[0]) + Bytes(deps[1]) + 2;
   struct Row {
     DWORD level;
     DWORD needed;
   };
   const Row rows[] = {
       {2, (DWORD)sizeof(DRIVER_INFO_2W) + strings2},  // 0
-      {3, (DWORD)sizeof(DRIVER_INFO_3W) + strings2 + W(help) + depBytes},
+      {3, (DWORD)sizeof(DRIVER_INFO_3W) + strings2 + Bytes(help) + depBytes},
   };
   HANDLE h = Open(kPrinter, PRINTER_ACCESS_USE);
   for (size_t i = 0; i < std::size(rows); i++) {
@@ -251,7 +251,7 @@ TEST_F(PrinterDataTest, DriverRecordsAreExactAndPacked) {
   ClosePrinter(h);
   const std::u16string dir = u"C:\\Windows\\System32\\spool\\drivers\\x64";
   std::vector<BYTE> d = RunLadder(
-      [&](LPBYTE b, DWORD cb, LPDWORD n) { return GetPrinterDriverDirectoryW(nullptr, nullptr, 1, b, cb, n); }, W(dir),
+      [&](LPBYTE b, DWORD cb, LPDWORD n) { return GetPrinterDriverDirectoryW(nullptr, nullptr, 1, b, cb, n); }, Bytes(dir),
       "driver directory");
   ASSERT_FALSE(d.empty());
   EXPECT_EQ(std::u16string((const char16_t *)d.data()), dir);

@@ -1,0 +1,18 @@
+# zept_map_globals(MAP OUT): the names listed under "global:" in the version script MAP, in order.
+# Shared by the Windows build's .def files and its export check.
+function(zept_map_globals map out)
+  file(STRINGS ${map} lines)
+  set(names)
+  set(in_global OFF)
+  foreach(line ${lines})
+    string(STRIP "${line}" line)
+    if(line STREQUAL "global:")
+      set(in_global ON)
+    elseif(line MATCHES ":$")
+      set(in_global OFF)
+    elseif(in_global AND line MATCHES "^([A-Za-z_][A-Za-z0-9_]*);$")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
