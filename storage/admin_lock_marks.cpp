@@ -97,7 +97,7 @@ bool LockKeyOf(LPCWSTR name, LPWSTR key) {
 // The key's value in the file; false when absent or empty.
 bool ReadValue(LPCWSTR file, LPCWSTR section, LPCWSTR key, LPWSTR value) {
   value[0] = 0;
-  IniGetString(section, key, u"", value, kValueChars, file);
+  IniGetString(section, key, W(""), value, kValueChars, file);
   return value[0] != 0;
 }
 
@@ -140,7 +140,7 @@ bool PresetFile(DriverContext *context, LONG n, LPWSTR path) {
 bool QualityFile(DriverContext *context, LPCWSTR userFile, LPCWSTR section, LONG n, LPWSTR path) {
   WCHAR key[QUALITY_KEY_CHARS];
   path[0] = 0;
-  IniGetString(section, QualityFormatKey(key, n), u"", path, kListPathChars, userFile);
+  IniGetString(section, QualityFormatKey(key, n), W(""), path, kListPathChars, userFile);
   return MayMark(context, path);
 }
 
@@ -207,7 +207,7 @@ void MarkQualityBoth(DriverContext *context, LPCWSTR file, LPCWSTR section, BOOL
     WCHAR sideKey[kKeyChars], text[16];
     if (!LockKeyOf(names[i], sideKey) || !ReadValue(file, section, names[i], value)) continue;
     if (!hadMark && !ReadValue(file, section, sideKey, mark) && !WriteValue(file, section, sideKey, value)) continue;
-    wsprintfW(text, u"%u", (unsigned)dpi[i]);
+    wsprintfW(text, W("%u"), (unsigned)dpi[i]);
     WriteValue(file, section, names[i], text);
   }
 }
@@ -304,8 +304,8 @@ void AdminLockDeleteLockKey(LPCWSTR file, LPCWSTR section, LPCWSTR itemName) {
   WCHAR key[kKeyChars], value[kValueChars];
   if (!file || !section || !LockKeyOf(itemName, key) || !IsPlainFile(file)) return;
   // The key may be present with an empty value: an absent key reads as the sentinel.
-  IniGetString(section, key, u"\x01", value, kValueChars, file);
-  if (value[0] == u'\x01' && !value[1]) return;
+  IniGetString(section, key, W("\x01"), value, kValueChars, file);
+  if (value[0] == W('\x01') && !value[1]) return;
   WriteValue(file, section, key, nullptr);
 }
 
@@ -314,7 +314,7 @@ void AdminLockStripPackagePresets(DriverContext *context, LPCWSTR packagePath) {
   LPCWSTR language = HasItems(context) ? IniGetLanguageSection(context) : nullptr;
   if (!language || !WcsCpyN(section, INI_SECTION_CHARS, language) || !PackagePath(context, packagePath, path)) return;
   for (LONG n = 0, count = PresetGetCount(context); n < count; n++) {
-    if (!PackageSetFile(path, ScenarioFileDigit(n), u"zsd")) return;
+    if (!PackageSetFile(path, ScenarioFileDigit(n), W("zsd"))) return;
     for (const LockCategory &category : kCategories)
       if (category.isLocked(context)) DeleteLockKeys(context, path, section, category.items, 3);
   }
@@ -330,7 +330,7 @@ void AdminLockStripPackageQualitySets(DriverContext *context, LPCWSTR packagePat
   if (!counter) return;
   StrIncrementBase36(counter);
   for (LONG n = 0, count = QualityGetCount(context); n < count; n++) {
-    if (!PackageSetFile(path, ScenarioFileDigit(n), u"zsq")) return;
+    if (!PackageSetFile(path, ScenarioFileDigit(n), W("zsq"))) return;
     DeleteLockKeys(context, path, section, kResolutionItems, std::size(kResolutionItems));
   }
 }

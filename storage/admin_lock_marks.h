@@ -20,7 +20,7 @@ enum AdminLockCode : DWORD {
   ADMIN_LOCK_NOTIFY_QUALITIES = 60,     // write the marks of the quality files
 };
 // The suffix of a lock mark's key.
-static constexpr WCHAR ADMIN_LOCK_KEY_SUFFIX[] = u"Lock";
+static constexpr WCHAR ADMIN_LOCK_KEY_SUFFIX[] = W("Lock");
 
 // Whether the caller may write lock marks: it administers the printer.
 BOOL AdminLockMayWrite(DriverContext *context);

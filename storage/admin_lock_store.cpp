@@ -54,13 +54,13 @@ typedef struct LockValue {
 
 // In the order the locks are applied and saved; the resolution lock follows them.
 constexpr LockValue kLockValues[] = {
-    {AdminLockIsTrayLocked,      0,                       u"LockTrayData",        {ITEM_DEFAULT_SOURCE, 0},                ITEM_DEFAULT_SOURCE},
-    {AdminLockIsMediaLocked,     0,                       u"LockMediaData",       {ITEM_MEDIA_TYPE, 0},                    ITEM_MEDIA_TYPE},
-    {AdminLockIsPrintTypeLocked, 0,                       u"LockPrnMethodData",   {ITEM_PRN_METHOD, ITEM_LOCK_PRN_METHOD}, ITEM_LOCK_PRN_METHOD},
-    {AdminLockIsColorLocked,     0,                       u"LockColorData",       {ITEM_COLOR, 0},                         ITEM_COLOR},
-    {AdminLockIsNupKindLocked,   ITEM_FUNC_SELECT_NUP,    u"LockNUPPOSTKindData", {ITEM_NUP_POST_KIND, 0},                 ITEM_NUP_POST_KIND},
-    {AdminLockIsNupKindLocked,   0,                       u"LockNUPTypeData",     {ITEM_NUP_TYPE, 0},                      ITEM_NUP_TYPE},
-    {AdminLockIsDuplexLocked,    ITEM_FUNC_SELECT_DUPLEX, u"LockDuplexTypeData",  {ITEM_DUPLEX_TYPE, 0},                   ITEM_DUPLEX_TYPE},
+    {AdminLockIsTrayLocked,      0,                       W("LockTrayData"),        {ITEM_DEFAULT_SOURCE, 0},                ITEM_DEFAULT_SOURCE},
+    {AdminLockIsMediaLocked,     0,                       W("LockMediaData"),       {ITEM_MEDIA_TYPE, 0},                    ITEM_MEDIA_TYPE},
+    {AdminLockIsPrintTypeLocked, 0,                       W("LockPrnMethodData"),   {ITEM_PRN_METHOD, ITEM_LOCK_PRN_METHOD}, ITEM_LOCK_PRN_METHOD},
+    {AdminLockIsColorLocked,     0,                       W("LockColorData"),       {ITEM_COLOR, 0},                         ITEM_COLOR},
+    {AdminLockIsNupKindLocked,   ITEM_FUNC_SELECT_NUP,    W("LockNUPPOSTKindData"), {ITEM_NUP_POST_KIND, 0},                 ITEM_NUP_POST_KIND},
+    {AdminLockIsNupKindLocked,   0,                       W("LockNUPTypeData"),     {ITEM_NUP_TYPE, 0},                      ITEM_NUP_TYPE},
+    {AdminLockIsDuplexLocked,    ITEM_FUNC_SELECT_DUPLEX, W("LockDuplexTypeData"),  {ITEM_DUPLEX_TYPE, 0},                   ITEM_DUPLEX_TYPE},
 };
 
 // Items that describe the context's own font lists: never taken from a stored buffer.
@@ -253,10 +253,10 @@ BOOL CustomMediaLoad(HANDLE printer, DriverContext *context) {
 BOOL RegGetUserSettingsEnabled(DWORD *value) {
   if (value) *value = 0;
   HKEY key = nullptr;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\ZORVA\\DRIVER\\SETTINGS", 0, KEY_READ, &key) != ERROR_SUCCESS)
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, W("SOFTWARE\\ZORVA\\DRIVER\\SETTINGS"), 0, KEY_READ, &key) != ERROR_SUCCESS)
     return FALSE;
   DWORD stored = 0, type = 0, size = sizeof stored;
-  LONG e = RegQueryValueExW(key, u"Enabled", nullptr, &type, (LPBYTE)&stored, &size);
+  LONG e = RegQueryValueExW(key, W("Enabled"), nullptr, &type, (LPBYTE)&stored, &size);
   RegCloseKey(key);
   if (e != ERROR_SUCCESS) return FALSE;
   if (value) *value = stored == 1 ? 2 : stored == 0 ? 1 : 0;

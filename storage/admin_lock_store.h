@@ -8,10 +8,10 @@
 #include "core/catalogue/context_template.h"
 
 // Printer-data values of the locked items and of the administrator's default devmode.
-static constexpr WCHAR LOCK_VALUE_DEFAULT[] = u"LockDefaultData";
-static constexpr WCHAR LOCK_VALUE_AUTHENTICATION[] = u"AuthenticationMode";
-static constexpr WCHAR CUSTOM_MEDIA_VALUE_COUNT[] = u"CustomMediaDataNum";
-static constexpr WCHAR CUSTOM_MEDIA_VALUE_DATA[] = u"CustomMediaData";
+static constexpr WCHAR LOCK_VALUE_DEFAULT[] = W("LockDefaultData");
+static constexpr WCHAR LOCK_VALUE_AUTHENTICATION[] = W("AuthenticationMode");
+static constexpr WCHAR CUSTOM_MEDIA_VALUE_COUNT[] = W("CustomMediaDataNum");
+static constexpr WCHAR CUSTOM_MEDIA_VALUE_DATA[] = W("CustomMediaData");
 
 // One custom media slot as stored: its quota, its character set and its 8-bit name,
 // zero-terminated and zero-filled.

@@ -41,8 +41,8 @@ constexpr DWORD kCapGroup1 = 0x20, kCapGroup2 = 0x40, kCapGroup3 = 0x80;
 // Bits of the printer-function byte that record which default tray the printer named.
 constexpr BYTE kFuncGroup1 = 4, kFuncGroup2 = 8, kFuncGroup3 = 16;
 
-constexpr LPCWSTR kKeyNames[CHAPTER_FIELD_COUNT] = {u"wdmChapterPage", u"wdmChapterTray", u"wdmChapterKind",
-                                                   u"wdmChapterPrint", u"wdmChapterPageRange"};
+constexpr LPCWSTR kKeyNames[CHAPTER_FIELD_COUNT] = {W("wdmChapterPage"), W("wdmChapterTray"), W("wdmChapterKind"),
+                                                   W("wdmChapterPrint"), W("wdmChapterPageRange")};
 
 ULONGLONG Get(DriverContext *context, WORD id) { return ItemGetValueById(context, id, nullptr); }
 void Set(DriverContext *context, WORD id, ULONGLONG value) { ItemSetValueById(context, id, value); }
@@ -77,7 +77,7 @@ ChapterEntry *List(DriverContext *context, DWORD *capacity) {
 
 void WriteNumber(LPCWSTR section, LPCWSTR key, LONG value, LPCWSTR file) {
   WCHAR text[kNumberChars];
-  wsprintfW(text, u"%d", value);
+  wsprintfW(text, W("%d"), value);
   IniSetString(section, key, text, file);
 }
 
@@ -117,7 +117,7 @@ bool ReadEntry(LPCWSTR section, LPCWSTR file, DWORD n, WORD previousPage, Chapte
   read.tray = (SHORT)tray;
   read.print = (BYTE)print;
   ChapterFormatKey(key, kKeyChars, CHAPTER_FIELD_RANGE, n);
-  IniGetString(section, key, u"", read.range, kRangeChars, file);
+  IniGetString(section, key, W(""), read.range, kRangeChars, file);
   read.range[kRangeChars - 1] = 0;
   *entry = read;
   return true;
@@ -212,14 +212,14 @@ void HistoryFree(void *work) {
 // read 0): a long digit run is a large number, never a wrapped one.
 LONGLONG ChapterReadNumber(LPCWSTR section, LPCWSTR key, LPCWSTR file) {
   WCHAR text[kNumberChars] = {};
-  IniGetString(section, key, u"", text, kNumberChars, file);
+  IniGetString(section, key, W(""), text, kNumberChars, file);
   const WCHAR *p = text;
-  while (*p == u' ' || *p == u'\t') p++;
+  while (*p == W(' ') || *p == W('\t')) p++;
   bool negative = false;
-  if (*p == u'-' || *p == u'+') negative = *p++ == u'-';
+  if (*p == W('-') || *p == W('+')) negative = *p++ == W('-');
   LONGLONG value = 0;
-  for (; *p >= u'0' && *p <= u'9'; p++) {
-    value = value * 10 + (*p - u'0');
+  for (; *p >= W('0') && *p <= W('9'); p++) {
+    value = value * 10 + (*p - W('0'));
     if (value > 0x80000000LL) value = 0x80000000LL;
   }
   return negative ? -value : (value > 0x7FFFFFFFLL ? 0x7FFFFFFFLL : value);
@@ -235,7 +235,7 @@ void ChapterFormatKey(WCHAR *key, DWORD chars, DWORD field, DWORD n) {
   DWORD digits = 0;
   WCHAR reversed[kNumberChars];
   do {
-    reversed[digits++] = (WCHAR)(u'0' + keyNumber % 10);
+    reversed[digits++] = (WCHAR)(W('0') + keyNumber % 10);
     keyNumber /= 10;
   } while (keyNumber);
   for (DWORD i = 0; i < digits; i++) number[i] = reversed[digits - 1 - i];

@@ -130,10 +130,10 @@ DWORD ChapterRangeLast(const WCHAR *text) {
   if (!text) return 0;
   const WCHAR *p = text;
   for (const WCHAR *q = text; *q; q++)
-    if (*q == u'-') p = q + 1;
+    if (*q == W('-')) p = q + 1;
   DWORD value = 0;
-  for (; *p >= u'0' && *p <= u'9'; p++) {
-    value = value * 10 + (DWORD)(*p - u'0');
+  for (; *p >= W('0') && *p <= W('9'); p++) {
+    value = value * 10 + (DWORD)(*p - W('0'));
     if (value > kSaturated) return kSaturated;
   }
   return value;

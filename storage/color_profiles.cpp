@@ -33,11 +33,11 @@ constexpr WORD kItemAdjustObject = 129;
 // The colour-matching items: one for all objects, then text, line art and image.
 constexpr WORD kMatchItems[4] = {133, 961, 962, 963};
 
-constexpr WCHAR kKeyCount[] = u"CmmCount";
-constexpr WCHAR kKeyDefault[] = u"CmmDefault";
-constexpr WCHAR kKeyMax[] = u"CmmMax";
-constexpr WCHAR kKeyName[] = u"zdmColorMatchingMode";
-constexpr WCHAR kKeyPath[] = u"wdmColorProfilePath";
+constexpr WCHAR kKeyCount[] = W("CmmCount");
+constexpr WCHAR kKeyDefault[] = W("CmmDefault");
+constexpr WCHAR kKeyMax[] = W("CmmMax");
+constexpr WCHAR kKeyName[] = W("zdmColorMatchingMode");
+constexpr WCHAR kKeyPath[] = W("wdmColorProfilePath");
 constexpr LONG kDefaultCount = 4;
 constexpr LONG kDefaultMax = 16;
 // Profiles an 8-bit item can name (stored values 200-255); a larger count in the file is bad input.
@@ -76,7 +76,7 @@ LONG ReadHeaderKey(DriverContext *context, LPCWSTR key, LONG fallback) {
 
 void WriteNumber(LPCWSTR section, LPCWSTR key, LONG value, LPCWSTR file) {
   WCHAR text[kNumberChars];
-  wsprintfW(text, u"%ld", value);
+  wsprintfW(text, W("%ld"), value);
   IniSetString(section, key, text, file);
 }
 
@@ -134,7 +134,7 @@ WORD ChosenMatchItem(DriverContext *context, BYTE *bit) {
 // has it; the number, or `fallback` when absent.
 LONG CopyNumber(LPCWSTR section, LPCWSTR key, LPCWSTR source, LPCWSTR target, LONG fallback) {
   WCHAR text[kNumberChars] = {};
-  IniGetString(section, key, u"", text, kNumberChars, source);
+  IniGetString(section, key, W(""), text, kNumberChars, source);
   if (!text[0]) return fallback;
   const LONG value = WcsToL(text, nullptr, 10);
   WriteNumber(section, key, value, target);
@@ -182,19 +182,19 @@ BOOL ColorProfileSetCount(DriverContext *context, LONG count) {
   LPCWSTR file = SettingsFile(context);
   if (!file) return FALSE;
   WCHAR text[kNumberChars];
-  wsprintfW(text, u"%ld", count);
+  wsprintfW(text, W("%ld"), count);
   return IniSetString(ListSection(context), kKeyCount, text, file);
 }
 
 LPWSTR ColorProfileGetSectionName(DriverContext *context, LPWSTR buffer, LONG n) {
   if (!buffer) return buffer;
   WCHAR number[kNumberChars];
-  wsprintfW(number, u"%ld", n);
-  WcsCpyN(buffer, kSectionChars, u"ColorMatching");
+  wsprintfW(number, W("%ld"), n);
+  WcsCpyN(buffer, kSectionChars, W("ColorMatching"));
   WcsCatN(buffer, kSectionChars, number);
   LPCWSTR lang = context ? ListSection(context) : nullptr;
   // A section that does not fit would name another profile's: none then.
-  if (!WcsCatN(buffer, kSectionChars, lang ? lang : u"")) buffer[0] = 0;
+  if (!WcsCatN(buffer, kSectionChars, lang ? lang : W(""))) buffer[0] = 0;
   return buffer;
 }
 
@@ -206,8 +206,8 @@ BOOL ColorProfileReadEntry(DriverContext *context, LONG n, LPWSTR name, LPWSTR p
   WCHAR section[kSectionChars];
   if (!ColorProfileGetSectionName(context, section, n)[0]) return FALSE;
   const DWORD size = chars < kEntryChars ? chars : kEntryChars;
-  if (name) IniGetString(section, kKeyName, u"", name, size, file);
-  if (path) IniGetString(section, kKeyPath, u"", path, size, file);
+  if (name) IniGetString(section, kKeyName, W(""), name, size, file);
+  if (path) IniGetString(section, kKeyPath, W(""), path, size, file);
   return TRUE;
 }
 

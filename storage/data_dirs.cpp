@@ -13,17 +13,17 @@
 namespace {
 
 constexpr DWORD kRootChars = 3;  // "C:\"
-constexpr WCHAR kListPattern[] = u"*.*";
+constexpr WCHAR kListPattern[] = W("*.*");
 // The bidirectional-state ini kept in the system directory before Windows 2000.
-constexpr WCHAR kBidiIni[] = u"zorbidi.ini";
+constexpr WCHAR kBidiIni[] = W("zorbidi.ini");
 
-bool IsDriveLetter(WCHAR c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool IsDriveLetter(WCHAR c) { return (c >= W('A') && c <= W('Z')) || (c >= W('a') && c <= W('z')); }
 
 // Characters no component of a canonical path holds: separators of other forms, the stream
 // colon, wildcards and the characters Windows refuses in names.
 bool IsRefusedChar(WCHAR c) {
-  return c < 0x20 || c == u'/' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' ||
-         c == u'|';
+  return c < 0x20 || c == W('/') || c == W(':') || c == W('*') || c == W('?') || c == W('"') || c == W('<') || c == W('>') ||
+         c == W('|');
 }
 
 // TRUE when `path` is below any of the directories the lookup `dirOf(which, buffer)` yields
@@ -46,18 +46,18 @@ BOOL DataPathIsCanonical(LPCWSTR path) {
   if (!path) return FALSE;
   const size_t length = WcsLen(path);
   if (length <= kRootChars || length >= MAX_PATH) return FALSE;
-  if (!IsDriveLetter(path[0]) || path[1] != u':' || path[2] != u'\\') return FALSE;
+  if (!IsDriveLetter(path[0]) || path[1] != W(':') || path[2] != W('\\')) return FALSE;
   for (size_t start = kRootChars; start <= length;) {
     size_t end = start;
-    while (end < length && path[end] != u'\\') {
+    while (end < length && path[end] != W('\\')) {
       if (IsRefusedChar(path[end])) return FALSE;
       end++;
     }
     const size_t part = end - start;
     // Empty parts ("\\" or a trailing "\"), "." and "..", and names Windows would trim.
     if (part == 0) return FALSE;
-    if (path[start] == u'.' && (part == 1 || (part == 2 && path[start + 1] == u'.'))) return FALSE;
-    if (path[end - 1] == u'.' || path[end - 1] == u' ') return FALSE;
+    if (path[start] == W('.') && (part == 1 || (part == 2 && path[start + 1] == W('.')))) return FALSE;
+    if (path[end - 1] == W('.') || path[end - 1] == W(' ')) return FALSE;
     start = end + 1;
   }
   return TRUE;
@@ -66,9 +66,9 @@ BOOL DataPathIsCanonical(LPCWSTR path) {
 BOOL DataPathIsBelow(LPCWSTR path, LPCWSTR dir) {
   if (!path || !dir) return FALSE;
   size_t n = WcsLen(dir);
-  while (n > 0 && dir[n - 1] == u'\\') n--;
+  while (n > 0 && dir[n - 1] == W('\\')) n--;
   const size_t length = WcsLen(path);
-  if (n < kRootChars || length <= n + 1 || path[n] != u'\\') return FALSE;
+  if (n < kRootChars || length <= n + 1 || path[n] != W('\\')) return FALSE;
   return WcsNICmp(path, dir, n) == 0;
 }
 
@@ -107,7 +107,7 @@ BOOL DataPathIsTrustedOf(HANDLE printer, LPCWSTR path) {
       case 0: return (int)PathGetMachineDataDirOf(dir, MAX_PATH, printer);
       case 1: return (int)PathGetMachineDirOf(dir, MAX_PATH, printer);
       case 2: return (int)PathGetUserDataDirOf(dir, MAX_PATH, printer);
-      case 3: return PathGetDriverDirFileOf(printer, dir, u"") && dir[0] ? (int)WcsLen(dir) : 0;
+      case 3: return PathGetDriverDirFileOf(printer, dir, W("")) && dir[0] ? (int)WcsLen(dir) : 0;
       default: return -1;
     }
   });
@@ -170,10 +170,10 @@ namespace {
 // dir + "\" + name into buffer (MAX_PATH characters); FALSE when it would not fit.
 BOOL JoinEntry(LPWSTR buffer, LPCWSTR dir, LPCWSTR name) {
   buffer[0] = 0;
-  return WcsCatN(buffer, MAX_PATH, dir) && WcsCatN(buffer, MAX_PATH, u"\\") && WcsCatN(buffer, MAX_PATH, name);
+  return WcsCatN(buffer, MAX_PATH, dir) && WcsCatN(buffer, MAX_PATH, W("\\")) && WcsCatN(buffer, MAX_PATH, name);
 }
 
-BOOL IsDotEntry(LPCWSTR name) { return name[0] == u'.' && (!name[1] || (name[1] == u'.' && !name[2])); }
+BOOL IsDotEntry(LPCWSTR name) { return name[0] == W('.') && (!name[1] || (name[1] == W('.') && !name[2])); }
 
 // The number of names of the file at `path`; 0 when it cannot be opened.
 DWORD NameCount(LPCWSTR path) {
@@ -279,7 +279,7 @@ BOOL PathSecureMachineDataDirLegacy(DriverContext *context) {
   if (!path) return FALSE;
   BOOL result = FALSE;
   UINT n = GetSystemDirectoryW(path, MAX_PATH);
-  if (n && n < MAX_PATH && WcsCatN(path, MAX_PATH, u"\\") && WcsCatN(path, MAX_PATH, kBidiIni)) {
+  if (n && n < MAX_PATH && WcsCatN(path, MAX_PATH, W("\\")) && WcsCatN(path, MAX_PATH, kBidiIni)) {
     PSECURITY_DESCRIPTOR descriptor = SecurityCreateEveryoneDescriptor();
     if (descriptor) {
       SECURITY_ATTRIBUTES attributes = {sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};

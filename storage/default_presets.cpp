@@ -34,7 +34,7 @@ constexpr DWORD kTextChars = 260;
 constexpr DWORD kEntryLimit = 65534;
 constexpr WORD kItemPresetNo = 37;
 constexpr LONG kDeviceArea = 2;
-static constexpr WCHAR kNoName[] = u"NoName";
+static constexpr WCHAR kNoName[] = W("NoName");
 
 PresetRefreshUi *g_refreshUi = nullptr;
 
@@ -60,7 +60,7 @@ LPCWSTR ListFile(DriverContext *context) { return PathGetUserSettingsFile(contex
 
 void WriteCount(DriverContext *context, LPCWSTR key, LONG count) {
   WCHAR text[16] = {};
-  NumberedKey(text, u"", (DWORD)count);
+  NumberedKey(text, W(""), (DWORD)count);
   Section printer(IniGetPrinterSection(context));
   IniSetString(printer.name, key, text, ListFile(context));
 }
@@ -70,7 +70,7 @@ bool ReadListedFile(LPCWSTR file, LPCWSTR language, LPCWSTR prefix, DWORD n, LPW
   WCHAR key[32] = {};
   NumberedKey(key, prefix, n);
   out[0] = 0;
-  if (!IniGetString(language, key, u"", out, kTextChars, file) || !out[0]) return false;
+  if (!IniGetString(language, key, W(""), out, kTextChars, file) || !out[0]) return false;
   return PathExpandListFile(out, MAX_PATH, context) != FALSE;
 }
 
@@ -98,7 +98,7 @@ BOOL CopyListed(LPCWSTR listed, LPCWSTR copy, DWORD flags, DWORD kind, DriverCon
   return result;
 }
 
-void WriteDone(LPCWSTR file, LPCWSTR language, LPCWSTR key) { IniSetString(language, key, u"1", file); }
+void WriteDone(LPCWSTR file, LPCWSTR language, LPCWSTR key) { IniSetString(language, key, W("1"), file); }
 
 }  // namespace
 
@@ -117,11 +117,11 @@ BOOL PresetAppend(DriverContext *context, LPCWSTR path, LPCWSTR name, LPCWSTR co
   LPCWSTR list = ListFile(context);
   WCHAR key[PRESET_KEY_CHARS] = {};
   PresetFormatKey(key, n, PRESET_KEY_PATH);
-  IniSetString(printer.name, key, path ? path : u"", list);
+  IniSetString(printer.name, key, path ? path : W(""), list);
   PresetFormatKey(key, n, PRESET_KEY_NAME);
-  IniSetString(printer.name, key, name ? name : u"", list);
+  IniSetString(printer.name, key, name ? name : W(""), list);
   PresetFormatKey(key, n, PRESET_KEY_COMMENT);
-  IniSetString(printer.name, key, comment ? comment : u"", list);
+  IniSetString(printer.name, key, comment ? comment : W(""), list);
   WriteCount(context, PRESET_KEY_COUNT, n + 1);
   PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
   return TRUE;
@@ -136,13 +136,13 @@ void PresetClearAll(DriverContext *context) {
 
 BOOL PresetFileGetNameComment(LPCWSTR file, LPCWSTR section, LPWSTR name, LPWSTR comment) {
   if (!file || !section || !name || !comment) return FALSE;
-  IniGetString(section, u"setname", u"", name, kTextChars, file);
-  IniGetString(section, u"setcomment", u"", comment, kTextChars, file);
+  IniGetString(section, W("setname"), W(""), name, kTextChars, file);
+  IniGetString(section, W("setcomment"), W(""), comment, kTextChars, file);
   return TRUE;
 }
 
 DWORD QualityReadDefaultName(LPCWSTR file, LPCWSTR section, LPWSTR buffer) {
-  if (file && section && buffer) IniGetString(section, u"qualityname", u"", buffer, kTextChars, file);
+  if (file && section && buffer) IniGetString(section, W("qualityname"), W(""), buffer, kTextChars, file);
   return 0;
 }
 
@@ -150,7 +150,7 @@ DWORD PresetAddFromFile(LPCWSTR userFile, LPCWSTR listFile, LPCWSTR name, LPCWST
                         DriverContext *context) {
   if (!context || !userFile) return 1;
   if ((flags & INSTALL_LIST_FILTER) && !Accepted(listFile, context)) return 1;
-  PresetAppend(context, userFile, name && name[0] ? name : kNoName, comment ? comment : u"");
+  PresetAppend(context, userFile, name && name[0] ? name : kNoName, comment ? comment : W(""));
   return 1;
 }
 
@@ -290,7 +290,7 @@ void MergeList(LPCWSTR defaults, LPCWSTR language, LPCWSTR countKey, LPCWSTR pre
                LPWSTR buffer, DriverContext *context) {
   WCHAR key[32] = {}, companion[MAX_PATH + 1] = {};
   NumberedKey(key, prefix, 0);
-  if (!IniGetString(language, key, u"", companion, kTextChars, defaults) || !companion[0]) return;
+  if (!IniGetString(language, key, W(""), companion, kTextChars, defaults) || !companion[0]) return;
   PathResolveInDriverDir(companion, MAX_PATH + 1, context);
   const DWORD n = IniGetInt(language, countKey, 0, defaults);
   for (DWORD i = 1; i <= n && i <= kEntryLimit; i++) {
@@ -317,7 +317,7 @@ DWORD InstallMergeDefaultFileSections(DriverContext *context) {
   if (!factoryPath) return 1;
   lstrcpynW(factory, factoryPath, MAX_PATH + 1);
   Section language(IniGetLanguageSection(context));
-  if (!IniGetString(language.name, INSTALL_KEY_DEFAULT_ZST, u"", defaults, kTextChars, factory) || !defaults[0])
+  if (!IniGetString(language.name, INSTALL_KEY_DEFAULT_ZST, W(""), defaults, kTextChars, factory) || !defaults[0])
     return 1;
   PathResolveInDriverDir(defaults, MAX_PATH + 1, context);
   LPWSTR buffer = (LPWSTR)MemAllocZeroed(SECTION_COPY_CHARS * sizeof(WCHAR));
@@ -365,18 +365,18 @@ DWORD PresetReinstallDefaults(DriverContext *context, BOOL ask) {
     e.comment.assign(PRESET_TEXT_CHARS, 0);
     WCHAR key[PRESET_KEY_CHARS] = {};
     PresetFormatKey(key, n, PRESET_KEY_PATH);
-    IniGetString(printer.name, key, u"", e.path.data(), 512, list);
+    IniGetString(printer.name, key, W(""), e.path.data(), 512, list);
     PresetGetPath(context, key, e.usable);
     PathReplaceExtensionZsd(e.zsd.data(), e.path.data(), 512);
     PresetFormatKey(key, n, PRESET_KEY_NAME);
-    IniGetString(printer.name, key, u"", e.name.data(), 512, list);
+    IniGetString(printer.name, key, W(""), e.name.data(), 512, list);
     PresetFormatKey(key, n, PRESET_KEY_COMMENT);
-    IniGetString(printer.name, key, u"", e.comment.data(), 512, list);
+    IniGetString(printer.name, key, W(""), e.comment.data(), 512, list);
   }
   // The list file is the user's: its "DefaultZst" passes the install's check of such a value
   // before anything is read through it.
   WCHAR value[MAX_PATH + 1] = {}, defaults[MAX_PATH] = {};
-  if (!IniGetString(printer.name, INSTALL_KEY_DEFAULT_ZST, u"", value, kTextChars, list) || !value[0] ||
+  if (!IniGetString(printer.name, INSTALL_KEY_DEFAULT_ZST, W(""), value, kTextChars, list) || !value[0] ||
       !InstallResolveDefaultZst(defaults, value, context))
     return 0;
   Section language(IniGetLanguageSection(context));
@@ -395,7 +395,7 @@ DWORD PresetReinstallDefaults(DriverContext *context, BOOL ask) {
     DWORD length = 0;
     LPCWSTR extension = PathGetExtension(e.usable, &length);
     bool matched = false;
-    if (length == 3 && PathIsSame(extension, u"zsr")) {
+    if (length == 3 && PathIsSame(extension, W("zsr"))) {
       for (const auto &name : names)
         if (PathIsSame(PathGetFileName(e.zsd.data()), PathGetFileName(name.data()))) matched = true;
       if (matched) e.drop = !PresetConditionsHold(e.usable, context) || !PresetWatermarkAllowed(e.usable, context);
@@ -444,7 +444,7 @@ BOOL PresetRefreshDefaults(DriverContext *context, DWORD mode) {
     return TRUE;
   }
   PresetReinstallDefaults(context, FALSE);
-  IniSetString(printer.name, PRESET_KEY_REFRESH, u"1", list);
+  IniSetString(printer.name, PRESET_KEY_REFRESH, W("1"), list);
   DWORD one = 1;
   SetPrinterDataW(context->printer, (LPWSTR)PRESET_KEY_REFRESH, REG_BINARY, (LPBYTE)&one, sizeof one);
   return TRUE;

@@ -21,15 +21,15 @@ enum InstallListFlag : DWORD {
   INSTALL_LIST_KEEP_COPY = 0x1000,
 };
 
-static constexpr WCHAR INSTALL_KEY_PRESET_COUNT[] = u"NumDeficonfiles";
-static constexpr WCHAR INSTALL_KEY_PRESET_FILE[] = u"Deficonfiles";
-static constexpr WCHAR INSTALL_KEY_QUALITY_COUNT[] = u"NumDefqualityfiles";
-static constexpr WCHAR INSTALL_KEY_QUALITY_FILE[] = u"Defqualityfiles";
-static constexpr WCHAR INSTALL_KEY_PRESET_DONE[] = u"DrvInstPresetDone";
-static constexpr WCHAR INSTALL_KEY_QUALITY_DONE[] = u"DrvInstQualityDone";
-static constexpr WCHAR INSTALL_KEY_DEFAULT_ZST[] = u"DefaultZst";
-static constexpr WCHAR PRESET_KEY_REFRESH[] = u"PresetRefresh";
-static constexpr WCHAR PRESET_KEY_PACK_DONE[] = u"PackInstallDone";
+static constexpr WCHAR INSTALL_KEY_PRESET_COUNT[] = W("NumDeficonfiles");
+static constexpr WCHAR INSTALL_KEY_PRESET_FILE[] = W("Deficonfiles");
+static constexpr WCHAR INSTALL_KEY_QUALITY_COUNT[] = W("NumDefqualityfiles");
+static constexpr WCHAR INSTALL_KEY_QUALITY_FILE[] = W("Defqualityfiles");
+static constexpr WCHAR INSTALL_KEY_PRESET_DONE[] = W("DrvInstPresetDone");
+static constexpr WCHAR INSTALL_KEY_QUALITY_DONE[] = W("DrvInstQualityDone");
+static constexpr WCHAR INSTALL_KEY_DEFAULT_ZST[] = W("DefaultZst");
+static constexpr WCHAR PRESET_KEY_REFRESH[] = W("PresetRefresh");
+static constexpr WCHAR PRESET_KEY_PACK_DONE[] = W("PackInstallDone");
 
 // Modes of PresetRefreshDefaults.
 constexpr DWORD PRESET_REFRESH_DOCUMENT = 0;

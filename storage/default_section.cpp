@@ -33,8 +33,8 @@ constexpr WORD ITEM_NAMES_LAST = 1543;
 constexpr DWORD kRangeLoad = SETFILE_READ | SETFILE_INSTALL;
 constexpr DWORD kRangeSave = SETFILE_WRITE | SETFILE_INSTALL;
 
-static constexpr WCHAR kSystemDrive[] = u"%SYSTEMDRIVE%";
-static constexpr WCHAR kSystemRoot[] = u"%SYSTEMROOT%";
+static constexpr WCHAR kSystemDrive[] = W("%SYSTEMDRIVE%");
+static constexpr WCHAR kSystemRoot[] = W("%SYSTEMROOT%");
 constexpr DWORD kSystemDriveChars = 13;
 constexpr DWORD kSystemRootChars = 12;
 constexpr DWORD kDriveRootChars = 3;  // "C:\"
@@ -59,7 +59,7 @@ BOOL Transfer(DriverContext *context, bool save) {
   if (!save) {
     WCHAR id[kNameChars] = {};
     LPCWSTR key = ItemGetName(context, ITEM_MACHINE_ID);
-    if (!key || IniGetString(section, key, u"", id, kNameChars, path) == 0 || !id[0]) return FALSE;
+    if (!key || IniGetString(section, key, W(""), id, kNameChars, path) == 0 || !id[0]) return FALSE;
   }
   const DWORD range = save ? kRangeSave : kRangeLoad;
   SetFileTransferItemsIn(context->printer, path, save ? SETFILE_WRITE : SETFILE_READ, context, section);
@@ -135,7 +135,7 @@ void PathExpandSystemRoot(LPWSTR buffer, DWORD size, LPCWSTR rest, DriverContext
 
 BOOL PathExpandSystemVariables(LPWSTR path, DWORD size, DriverContext *context) {
   if (!path || !size) return FALSE;
-  if (path[0] && path[1] == u':') return TRUE;
+  if (path[0] && path[1] == W(':')) return TRUE;
   const DWORD length = (DWORD)lstrlenW(path);
   if (length >= MAX_PATH) return FALSE;
   WCHAR rest[MAX_PATH] = {};

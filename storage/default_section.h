@@ -7,7 +7,7 @@
 
 #include "core/catalogue/context_template.h"
 
-static constexpr WCHAR DEFAULT_SECTION_SUFFIX[] = u".DefaultSection";
+static constexpr WCHAR DEFAULT_SECTION_SUFFIX[] = W(".DefaultSection");
 
 // Loads the default section into the working devmode, the printer-level items 10004-10434 and
 // the tray and media names 1453-1543 included; FALSE when the section holds no zdmMachineID.

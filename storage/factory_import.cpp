@@ -27,10 +27,10 @@ namespace {
 
 // The color-matching import's build switch: off in this build.
 constexpr bool kImportColorMatching = false;
-static constexpr WCHAR kBatchDoneSection[] = u"BatchInstallDone";
-static constexpr WCHAR kColorCountKey[] = u"CmmCount";
-static constexpr WCHAR kColorModeKey[] = u"zdmColorMatchingMode";
-static constexpr WCHAR kColorPathKey[] = u"wdmColorProfilePath";
+static constexpr WCHAR kBatchDoneSection[] = W("BatchInstallDone");
+static constexpr WCHAR kColorCountKey[] = W("CmmCount");
+static constexpr WCHAR kColorModeKey[] = W("zdmColorMatchingMode");
+static constexpr WCHAR kColorPathKey[] = W("wdmColorProfilePath");
 
 struct ItemRange {
   WORD first;
@@ -43,10 +43,10 @@ static constexpr ItemRange kStampItems[] = {
 };
 // Language-section keys copied whole by the list import.
 static constexpr LPCWSTR kFactoryListKeys[] = {
-    u"ZstVersion",
-    u"bIsBIDISupportForZEPTModel",
-    u"bIsBIDISupportForZEPTFont",
-    u"bIsBIDISupportForZEPT",
+    W("ZstVersion"),
+    W("bIsBIDISupportForZEPTModel"),
+    W("bIsBIDISupportForZEPTFont"),
+    W("bIsBIDISupportForZEPT"),
 };
 
 // A list of the import: its count key, section prefix, bound and items.
@@ -58,8 +58,8 @@ struct ImportList {
   size_t ranges;
 };
 static const ImportList kImportLists[] = {
-    {FREE_SIZE_KEY_COUNT, u"FreeSize", FREE_SIZE_LIST_COUNT, kFreeSizeItems, std::size(kFreeSizeItems)},
-    {STAMP_KEY_COUNT,     u"Stamp",    STAMP_LIST_MAX,       kStampItems,    std::size(kStampItems)},
+    {FREE_SIZE_KEY_COUNT, W("FreeSize"), FREE_SIZE_LIST_COUNT, kFreeSizeItems, std::size(kFreeSizeItems)},
+    {STAMP_KEY_COUNT,     W("Stamp"),    STAMP_LIST_MAX,       kStampItems,    std::size(kStampItems)},
 };
 
 // A copy of a name, as the ini routines may be handed the work area's buffers.
@@ -76,7 +76,7 @@ bool HasText(LPCWSTR text) { return text && text[0]; }
 // so that a longer value is never copied cut.
 bool ReadWhole(LPCWSTR file, LPCWSTR section, LPCWSTR key, LPWSTR value) {
   value[0] = 0;
-  if (IniGetString(section, key, u"", value, FACTORY_VALUE_CHARS, file) + 1 >= FACTORY_VALUE_CHARS) {
+  if (IniGetString(section, key, W(""), value, FACTORY_VALUE_CHARS, file) + 1 >= FACTORY_VALUE_CHARS) {
     value[0] = 0;
     return false;
   }
@@ -95,7 +95,7 @@ void CopyKey(LPCWSTR target, LPCWSTR source, LPCWSTR section, LPCWSTR key, LPWST
 bool ListSection(LPWSTR section, LPCWSTR prefix, LONG n, LPCWSTR lang) {
   section[0] = 0;
   if (lstrlenW(prefix) + lstrlenW(lang) + 12 >= (int)LIST_SECTION_CHARS) return false;
-  wsprintfW(section, u"%s%ld%s", prefix, n, lang);
+  wsprintfW(section, W("%s%ld%s"), prefix, n, lang);
   return true;
 }
 
@@ -143,7 +143,7 @@ BOOL FactoryImportLists(LPCWSTR target, LPCWSTR source, DriverContext *context) 
   for (const ImportList &list : kImportLists) {
     const LONG count = CountOf(from.text, lang.text, list);
     WCHAR text[16];
-    wsprintfW(text, u"%ld", count);
+    wsprintfW(text, W("%ld"), count);
     IniSetString(lang.text, list.countKey, text, to.text);
     for (LONG i = 0; i < count; i++) {
       WCHAR section[LIST_SECTION_CHARS];
@@ -182,7 +182,7 @@ BOOL FactoryImportBatchFreeSizes(LPCWSTR target, LPCWSTR factory, DriverContext 
     }
   }
   // The marker never creates a factory file that is not there.
-  if (FileExists(from.text)) IniSetStringKeepTime(kBatchDoneSection, kBatchDoneSection, u"1", from.text);
+  if (FileExists(from.text)) IniSetStringKeepTime(kBatchDoneSection, kBatchDoneSection, W("1"), from.text);
   return found;
 }
 
@@ -191,7 +191,7 @@ BOOL FactoryImportColorMatching(LPCWSTR target, LPCWSTR, DriverContext *context)
   WCHAR ini[MAX_PATH] = {}, defaults[MAX_PATH + 1] = {};
   if (!InstallGetIniPathInto(ini, MAX_PATH)) return FALSE;
   Name printer(IniGetPrinterSection(context));
-  IniGetString(printer.text, INSTALL_KEY_DEFAULT_ZST, u"", defaults, MAX_PATH, ini);
+  IniGetString(printer.text, INSTALL_KEY_DEFAULT_ZST, W(""), defaults, MAX_PATH, ini);
   if (!defaults[0]) return FALSE;
   PathResolveInDriverDir(defaults, MAX_PATH, context);
   return DataPathIsCanonical(defaults) && FactoryImportColorMatchingFrom(target, defaults, context);
@@ -206,12 +206,12 @@ BOOL FactoryImportColorMatchingFrom(LPCWSTR target, LPCWSTR defaults, DriverCont
   if (added <= 0 || existing < 0 || existing >= FACTORY_COLOR_MATCHING_MAX) return TRUE;
   const LONG total = existing + added < FACTORY_COLOR_MATCHING_MAX ? existing + added : FACTORY_COLOR_MATCHING_MAX;
   WCHAR text[16];
-  wsprintfW(text, u"%ld", total);
+  wsprintfW(text, W("%ld"), total);
   IniSetString(code.text, kColorCountKey, text, to.text);
   for (LONG k = 0; existing + k < total; k++) {
     WCHAR source[LIST_SECTION_CHARS], section[LIST_SECTION_CHARS], value[FACTORY_VALUE_CHARS];
-    if (!ListSection(source, u"ColorMatching", k, code.text) ||
-        !ListSection(section, u"ColorMatching", existing + k, code.text))
+    if (!ListSection(source, W("ColorMatching"), k, code.text) ||
+        !ListSection(section, W("ColorMatching"), existing + k, code.text))
       break;
     if (ReadWhole(from.text, source, kColorModeKey, value)) IniSetString(section, kColorModeKey, value, to.text);
     if (!ReadWhole(from.text, source, kColorPathKey, value)) continue;

@@ -31,8 +31,8 @@ struct DeviceListKind {
   DeviceFontEntry *(*model)(const DriverContext *, LONG *);
 };
 
-constexpr DeviceListKind kDeviceFonts = {u"DeviceFontNum", u"DeviceFont", 10006, 10007, ModelGetDeviceFontList};
-constexpr DeviceListKind kOptionFonts = {u"OptionFontNum", u"OptionFont", 10008, 10009, ModelGetCartridgeFontList};
+constexpr DeviceListKind kDeviceFonts = {W("DeviceFontNum"), W("DeviceFont"), 10006, 10007, ModelGetDeviceFontList};
+constexpr DeviceListKind kOptionFonts = {W("OptionFontNum"), W("OptionFont"), 10008, 10009, ModelGetCartridgeFontList};
 
 // Value names of the substitution tables.
 struct SubstNames {
@@ -40,9 +40,9 @@ struct SubstNames {
   LPCWSTR face;        // format of the first half's name
   LPCWSTR device;      // of the second half's
 };
-constexpr SubstNames kWorkingNames = {u"LastFontTableNum", u"TTFontTable%d", u"DevFontTable%d"};
-constexpr SubstNames kDefaultNames = {u"DefFontTableNum", u"TTFontDefTable%d", u"DevFontDefTable%d"};
-constexpr WCHAR kTableNumValue[] = u"FontTableNum";
+constexpr SubstNames kWorkingNames = {W("LastFontTableNum"), W("TTFontTable%d"), W("DevFontTable%d")};
+constexpr SubstNames kDefaultNames = {W("DefFontTableNum"), W("TTFontDefTable%d"), W("DevFontDefTable%d")};
+constexpr WCHAR kTableNumValue[] = W("FontTableNum");
 
 const SubstNames &NamesOf(DWORD flags) { return (flags & FONT_SAVE_DEFAULT_TABLE) ? kDefaultNames : kWorkingNames; }
 
@@ -52,7 +52,7 @@ void EntryName(WCHAR (&out)[40], LPCWSTR format, LONG n) {
   snprintf(digits, sizeof digits, "%ld", (long)n);
   DWORD at = 0;
   for (LPCWSTR f = format; *f && at < 39; f++) {
-    if (f[0] == u'%' && f[1] == u'd') {
+    if (f[0] == W('%') && f[1] == W('d')) {
       for (const char *d = digits; *d && at < 39; d++) out[at++] = (WCHAR)*d;
       f++;
       continue;

@@ -47,12 +47,12 @@ INT FontGetDeviceFontCount(DriverContext *context) {
 }
 
 LPCWSTR FontGetDeviceFontName(DriverContext *context, INT i) {
-  if (!context || !context->devmode || i < 0) return u"";
+  if (!context || !context->devmode || i < 0) return W("");
   LONG devices = ListCount(context, kItemDeviceNum, kItemDevice);
   if (i < devices) return List(context, kItemDevice)[i].name;
   i -= devices;
   if (i < ListCount(context, kItemOptionNum, kItemOption)) return List(context, kItemOption)[i].name;
-  return u"";
+  return W("");
 }
 
 void FontSetSubstTable(DriverContext *context, LONG count, FontSubstEntry *table) {
@@ -92,7 +92,7 @@ const FontSubstEntry *FontGetSavedSubstTable(DriverContext *context, LONG *count
 }
 
 LPCWSTR FontLookupSubstitute(DriverContext *context, LPCWSTR face) {
-  if (!context || !context->devmode) return u"";
+  if (!context || !context->devmode) return W("");
   void **slot = CtxGetFontListSlot(context, kItemTable, FALSE);
   const FontSubstEntry *table = slot ? (const FontSubstEntry *)*slot : nullptr;
   LONG count = table ? (SHORT)ItemGetValueById(context, kItemTableNum, nullptr) : 0;
@@ -103,8 +103,8 @@ LPCWSTR FontLookupSubstitute(DriverContext *context, LPCWSTR face) {
 }
 
 void FontGetDefaultName(DriverContext *context, LPWSTR buffer) {
-  static constexpr WCHAR kJapanese[] = u"\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af";
-  static constexpr WCHAR kOther[] = u"Arial";
+  static constexpr WCHAR kJapanese[] = W("\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af");
+  static constexpr WCHAR kOther[] = W("Arial");
   if (!buffer) return;
   LPCWSTR face = context && PathIsJapaneseResDll(context) ? kJapanese : kOther;
   lstrcpynW(buffer, face, 32);

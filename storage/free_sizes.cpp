@@ -31,14 +31,14 @@ constexpr WORD kItemCount = 5;
 // missing keys (A4 portrait on the multi-purpose tray).
 struct FactoryKey {
   WORD item;
-  const char16_t *name;
+  const WCHAR *name;
   INT fallback;
 };
 static constexpr FactoryKey kFactoryKeys[] = {
-    {ITEM_FREE_SIZE_WIDTH,  u"wdmFreeSizeWidth",  9921},
-    {ITEM_FREE_SIZE_LENGTH, u"wdmFreeSizeLength", 14031},
-    {ITEM_FREE_SIZE_TRAY,   u"wdmFreeSizeTray",   4},
-    {ITEM_FREE_SIZE_ORIENT, u"wdmFreeSizeOrient", 1},
+    {ITEM_FREE_SIZE_WIDTH,  W("wdmFreeSizeWidth"),  9921},
+    {ITEM_FREE_SIZE_LENGTH, W("wdmFreeSizeLength"), 14031},
+    {ITEM_FREE_SIZE_TRAY,   W("wdmFreeSizeTray"),   4},
+    {ITEM_FREE_SIZE_ORIENT, W("wdmFreeSizeOrient"), 1},
 };
 static_assert(std::size(kFactoryKeys) == 4 && kFactoryKeys[0].item + 3 == kFactoryKeys[3].item,
               "width, length, tray and orientation in item order");
@@ -58,7 +58,7 @@ BOOL LoadSection(DriverContext *context, LPCWSTR file, LPCWSTR section, DWORD fl
 }
 
 // The decimal text of a count.
-void CountText(LPWSTR text, LONG count) { wsprintfW(text, u"%ld", count < 0 ? 0L : count); }
+void CountText(LPWSTR text, LONG count) { wsprintfW(text, W("%ld"), count < 0 ? 0L : count); }
 
 // The slot's texts from a wide text, cut to 63 bytes.
 void SetSlotText(CHAR (&field)[FREE_SIZE_TEXT_BYTES], LPCWSTR text) {
@@ -76,7 +76,7 @@ LPWSTR FreeSizeFormatSection(LPWSTR buffer, LONG n, DriverContext *context) {
   if (n < 0) return buffer;
   LPCWSTR code = LangGetCode(context);
   WCHAR text[LIST_SECTION_CHARS + 16];
-  wsprintfW(text, u"FreeSize%ld%s", n, code ? code : u"us");
+  wsprintfW(text, W("FreeSize%ld%s"), n, code ? code : W("us"));
   lstrcpynW(buffer, text, LIST_SECTION_CHARS);
   return buffer;
 }
@@ -241,6 +241,6 @@ BOOL FreeSizeLoadFromFileByIndex(LPCWSTR file, LPCWSTR language, LONG n, DriverC
   if (!context || !language || !ValidIndex(n) || lstrlenW(language) >= (int)LIST_SECTION_CHARS) return FALSE;
   // A name that does not fit is refused, never cut to another section's name.
   WCHAR section[LIST_SECTION_CHARS + 16];
-  if (wsprintfW(section, u"FreeSize%ld%s", n, language) >= (int)LIST_SECTION_CHARS) return FALSE;
+  if (wsprintfW(section, W("FreeSize%ld%s"), n, language) >= (int)LIST_SECTION_CHARS) return FALSE;
   return FreeSizeLoadFromFileBySection(file, section, context);
 }

@@ -9,7 +9,7 @@
 #include "core/devmode/free_size_slots.h"
 
 // Keys of the language section.
-static constexpr WCHAR FREE_SIZE_KEY_COUNT[] = u"FreeSizeCount";
+static constexpr WCHAR FREE_SIZE_KEY_COUNT[] = W("FreeSizeCount");
 
 // 10, whatever a file says.
 LONG FreeSizeGetCount(DriverContext *context);

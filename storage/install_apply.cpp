@@ -34,11 +34,11 @@ constexpr WORD kItemWatermarkId = 118;  // zdmWmID
 // the spooler's own names below it.
 constexpr DWORD kDataDirReserve = 46;
 constexpr DWORD kSpoolDirReserve = 21;
-static constexpr WCHAR kUnset[] = u"*";
-static constexpr WCHAR kOn[] = u"ON";
-static constexpr WCHAR kOff[] = u"OFF";
-static constexpr WCHAR kSystemDrive[] = u"%SYSTEMDRIVE%";
-static constexpr WCHAR kSystemRoot[] = u"%SYSTEMROOT%";
+static constexpr WCHAR kUnset[] = W("*");
+static constexpr WCHAR kOn[] = W("ON");
+static constexpr WCHAR kOff[] = W("OFF");
+static constexpr WCHAR kSystemDrive[] = W("%SYSTEMDRIVE%");
+static constexpr WCHAR kSystemRoot[] = W("%SYSTEMROOT%");
 
 // The printer-level ranges written back into the default settings file (items 10001-10003 are
 // left out by the install flag).
@@ -131,7 +131,7 @@ void Consume(LPCWSTR ini, LPCWSTR section, LPCWSTR key) { IniSetStringKeepTime(s
 // A plain file name: not empty, no separator, drive, stream or wildcard, and not "." or "..".
 bool IsPlainFileName(LPCWSTR name) {
   if (!HasText(name) || lstrlenW(name) >= (int)MAX_PATH) return false;
-  if (!lstrcmpW(name, u".") || !lstrcmpW(name, u"..")) return false;
+  if (!lstrcmpW(name, W(".")) || !lstrcmpW(name, W(".."))) return false;
   for (LPCWSTR c = name; *c; c++)
     if (*c == '\\' || *c == '/' || *c == ':' || *c == '*' || *c == '?' || *c < 0x20) return false;
   return true;
@@ -190,8 +190,8 @@ DWORD InstallCopyInstallFiles(LPCWSTR factoryFile, LPCWSTR language, DriverConte
   const DWORD count = IniGetInt(section.text, INSTALL_KEY_FILE_COUNT, 0, file.text);
   for (DWORD i = 1; i <= count && i <= kEntryLimit; i++) {
     WCHAR key[32], destination[MAX_PATH + 1] = {};
-    wsprintfW(key, u"%s%u", INSTALL_KEY_FILE, (unsigned)i);
-    if (!ReadValue(file.text, section.text, key, u"", destination, kValueChars) || !destination[0]) continue;
+    wsprintfW(key, W("%s%u"), INSTALL_KEY_FILE, (unsigned)i);
+    if (!ReadValue(file.text, section.text, key, W(""), destination, kValueChars) || !destination[0]) continue;
     Text name(PathGetFileName(destination));
     if (!IsPlainFileName(name.text)) continue;
     if (!PathExpandName(destination, MAX_PATH, context)) continue;
@@ -215,7 +215,7 @@ DWORD InstallApplyDefaultFiles(DriverContext *context, DWORD flags) {
 
   WCHAR defaults[MAX_PATH + 1] = {};
   if (!HasText(language.text) || !FileExists(factory.text) ||
-      !ReadValue(factory.text, language.text, INSTALL_KEY_DEFAULT_ZST, u"", defaults, kValueChars) ||
+      !ReadValue(factory.text, language.text, INSTALL_KEY_DEFAULT_ZST, W(""), defaults, kValueChars) ||
       !ResolveFactoryName(defaults, context))
     return 1;
   InstallDefaultPresets(defaults, language.text, flags | INSTALL_LIST_COPY, context, 0, nullptr);
@@ -272,7 +272,7 @@ DWORD InstallApplySpoolDirectory(LPCWSTR ini, LPCWSTR section, DriverContext *co
         PrnSetDataString(context->printer, folder, TextBytes(folder), INSTALL_VALUE_SPOOL_DIR);
     }
   } else if (read && !folder[0] && forAll) {
-    RegSetDriverValue(INSTALL_VALUE_SPOOL_DIR, u"", TextBytes(u""));
+    RegSetDriverValue(INSTALL_VALUE_SPOOL_DIR, W(""), TextBytes(W("")));
   }
   Consume(file.text, name.text, INSTALL_KEY_SPOOL_DIR);
   Consume(file.text, name.text, INSTALL_KEY_SPOOL_DIR_ALL);
@@ -294,7 +294,7 @@ BOOL InstallApplyDataDirectory(HANDLE printer, LPCWSTR section, LPCWSTR ini) {
       }
     }
   } else if (read && !folder[0]) {
-    RegSetDriverValue(DATA_DIR_REGISTRY_VALUE, u"", TextBytes(u""));
+    RegSetDriverValue(DATA_DIR_REGISTRY_VALUE, W(""), TextBytes(W("")));
   }
   Consume(file.text, name.text, INSTALL_KEY_DATA_DIR);
 
@@ -327,7 +327,7 @@ BOOL InstallHasBatchSettingsFile(DriverContext *context) {
   if (!PathGetDataFileOf(file, 0, PATH_DATA_MACHINE, context->printer) || !file[0]) return FALSE;
   Text section(IniGetPrinterSection(context));
   if (!section.text[0]) return FALSE;
-  IniGetString(section.text, INSTALL_KEY_BATCH_ZST, u"", value, kValueChars, file);
+  IniGetString(section.text, INSTALL_KEY_BATCH_ZST, W(""), value, kValueChars, file);
   return value[0] != 0;
 }
 

@@ -19,15 +19,15 @@
 #include "core/catalogue/context_template.h"
 
 // Keys of the factory settings file and the install ini.
-static constexpr WCHAR INSTALL_KEY_FILE_COUNT[] = u"NumInstallfiles";
-static constexpr WCHAR INSTALL_KEY_FILE[] = u"Installfiles";
-static constexpr WCHAR INSTALL_KEY_DATA_DIR[] = u"ZEPTDirectory";
-static constexpr WCHAR INSTALL_KEY_DATA_DIR_CLIENT[] = u"ZEPTDirectoryClient";
-static constexpr WCHAR INSTALL_KEY_SPOOL_DIR[] = u"SpoolDirectory";
-static constexpr WCHAR INSTALL_KEY_SPOOL_DIR_ALL[] = u"SpoolDirectoryAll";
-static constexpr WCHAR INSTALL_KEY_BATCH_ZST[] = u"BatchInstZst";
+static constexpr WCHAR INSTALL_KEY_FILE_COUNT[] = W("NumInstallfiles");
+static constexpr WCHAR INSTALL_KEY_FILE[] = W("Installfiles");
+static constexpr WCHAR INSTALL_KEY_DATA_DIR[] = W("ZEPTDirectory");
+static constexpr WCHAR INSTALL_KEY_DATA_DIR_CLIENT[] = W("ZEPTDirectoryClient");
+static constexpr WCHAR INSTALL_KEY_SPOOL_DIR[] = W("SpoolDirectory");
+static constexpr WCHAR INSTALL_KEY_SPOOL_DIR_ALL[] = W("SpoolDirectoryAll");
+static constexpr WCHAR INSTALL_KEY_BATCH_ZST[] = W("BatchInstZst");
 // Registry and printer-data value of the spool folder.
-static constexpr WCHAR INSTALL_VALUE_SPOOL_DIR[] = u"SpoolDirectory";
+static constexpr WCHAR INSTALL_VALUE_SPOOL_DIR[] = W("SpoolDirectory");
 // Flag of InstallApplyDefaultFiles at upgrades (passed on to the install lists).
 constexpr DWORD INSTALL_DEFAULT_FILES_UPGRADE = 0x1000;
 

@@ -34,13 +34,13 @@
 
 namespace {
 
-constexpr WCHAR kIniName[] = u"ZEPT.ini";
-constexpr WCHAR kBatchDoneKey[] = u"BatchInstallDone";
-constexpr WCHAR kDefaultZstNameKey[] = u"DefaultZstName";
-constexpr WCHAR kDataDirKey[] = u"ZEPTDirectory";
-constexpr WCHAR kDataDirClientKey[] = u"ZEPTDirectoryClient";
+constexpr WCHAR kIniName[] = W("ZEPT.ini");
+constexpr WCHAR kBatchDoneKey[] = W("BatchInstallDone");
+constexpr WCHAR kDefaultZstNameKey[] = W("DefaultZstName");
+constexpr WCHAR kDataDirKey[] = W("ZEPTDirectory");
+constexpr WCHAR kDataDirClientKey[] = W("ZEPTDirectoryClient");
 // Printer data mirroring the user settings file's "BatchInstallDone" (4 bytes).
-constexpr WCHAR kBatchDoneValue[] = u"BatchInstallDone";
+constexpr WCHAR kBatchDoneValue[] = W("BatchInstallDone");
 
 constexpr DWORD kValueChars = MAX_PATH;
 // The authentication keys count where feature level 0 is available.
@@ -56,7 +56,7 @@ constexpr DWORD kPrinterItemsFromLanguage = 8;
 // id, document name, stored password, authentication user name, password and network key.
 constexpr DWORD kFileJobInfoMask = 14494;
 
-constexpr WCHAR kUserCodeItemKey[] = u"zdmUserCode";
+constexpr WCHAR kUserCodeItemKey[] = W("zdmUserCode");
 // Copy modes of SettingsCopyDriverKeys.
 constexpr DWORD kCopyDefaultZst = 1;
 constexpr DWORD kCopyBothZst = 3;
@@ -84,16 +84,16 @@ static_assert(std::size(kPendingKeys) == 10, "ten keys make a section pending");
 
 // DOS device names, which open a device whatever folder they are put in.
 bool IsDeviceName(LPCWSTR name, DWORD length) {
-  static constexpr LPCWSTR kPlain[] = {u"CON", u"PRN", u"AUX", u"NUL", u"CONIN$", u"CONOUT$"};
-  auto upper = [](WCHAR c) { return c >= u'a' && c <= u'z' ? (WCHAR)(c - 32) : c; };
+  static constexpr LPCWSTR kPlain[] = {W("CON"), W("PRN"), W("AUX"), W("NUL"), W("CONIN$"), W("CONOUT$")};
+  auto upper = [](WCHAR c) { return c >= W('a') && c <= W('z') ? (WCHAR)(c - 32) : c; };
   for (LPCWSTR plain : kPlain) {
     DWORD n = (DWORD)lstrlenW(plain), i = 0;
     while (i < n && i < length && upper(name[i]) == plain[i]) i++;
-    if (i == n && (length == n || name[n] == u'.')) return true;
+    if (i == n && (length == n || name[n] == W('.'))) return true;
   }
-  if (length >= 4 && (length == 4 || name[4] == u'.') && name[3] >= u'1' && name[3] <= u'9') {
+  if (length >= 4 && (length == 4 || name[4] == W('.')) && name[3] >= W('1') && name[3] <= W('9')) {
     WCHAR a = upper(name[0]), b = upper(name[1]), c = upper(name[2]);
-    if ((a == u'C' && b == u'O' && c == u'M') || (a == u'L' && b == u'P' && c == u'T')) return true;
+    if ((a == W('C') && b == W('O') && c == W('M')) || (a == W('L') && b == W('P') && c == W('T'))) return true;
   }
   return false;
 }
@@ -101,7 +101,7 @@ bool IsDeviceName(LPCWSTR name, DWORD length) {
 bool HasDeviceComponent(LPCWSTR path) {
   for (LPCWSTR start = path; *start;) {
     LPCWSTR end = start;
-    while (*end && *end != u'\\') end++;
+    while (*end && *end != W('\\')) end++;
     if (IsDeviceName(start, (DWORD)(end - start))) return true;
     start = *end ? end + 1 : end;
   }
@@ -113,7 +113,7 @@ DWORD ReadDefaultZst(LPWSTR buffer, LPCWSTR section, LPCWSTR ini) {
   if (!buffer) return 0;
   buffer[0] = 0;
   if (!section || !section[0] || !ini || !PathIsDriveQualified(ini)) return 0;
-  return IniGetString(section, INSTALL_KEY_DEFAULT_ZST, u"", buffer, kValueChars, ini) && buffer[0];
+  return IniGetString(section, INSTALL_KEY_DEFAULT_ZST, W(""), buffer, kValueChars, ini) && buffer[0];
 }
 
 LPCWSTR PrinterSection(DriverContext *context) {
@@ -124,7 +124,7 @@ LPCWSTR PrinterSection(DriverContext *context) {
 BOOL WriteDecimal(LPCWSTR ini, LPCWSTR section, LPCWSTR key, DWORD value) {
   if (!ini || !section) return FALSE;
   WCHAR text[12];
-  wsprintfW(text, u"%u", value);
+  wsprintfW(text, W("%u"), value);
   FileClearReadOnly(ini);
   return IniSetString(section, key, text, ini);
 }
@@ -194,7 +194,7 @@ struct KeptValues {
 // at most 8 characters, not empty, all digits.
 bool FileHasUserCode(LPCWSTR file, LPCWSTR language) {
   WCHAR code[9] = {};
-  IniGetString(language, kUserCodeItemKey, u"", code, (DWORD)std::size(code), file);
+  IniGetString(language, kUserCodeItemKey, W(""), code, (DWORD)std::size(code), file);
   CHAR ansi[9] = {};
   StrWideToAnsi(ansi, code, (INT)sizeof ansi);
   ansi[8] = 0;
@@ -224,8 +224,8 @@ DWORD InstallSectionHasNoPending(LPCWSTR ini, LPCWSTR section) {
   WCHAR value[kValueChars];
   for (const PendingKeyRow &row : kPendingKeys) {
     if (row.authentication && !authLevel) continue;
-    IniGetString(section, row.key, row.present ? INSTALL_KEY_ABSENT : u"", value, kValueChars, ini);
-    const bool absent = row.present ? (value[0] == u'*' && value[1] == 0) : value[0] == 0;
+    IniGetString(section, row.key, row.present ? INSTALL_KEY_ABSENT : W(""), value, kValueChars, ini);
+    const bool absent = row.present ? (value[0] == W('*') && value[1] == 0) : value[0] == 0;
     if (!absent) return 0;
   }
   return 1;
@@ -327,7 +327,7 @@ BOOL FileExistsWithExtension(LPCWSTR path) { return path && PathHasShortExtensio
 BOOL PathIsPackageFile(LPCWSTR path) {
   DWORD length = 0;
   LPCWSTR extension = PathGetExtension(path, &length);
-  return FileExistsWithExtension(path) && length == 3 && lstrcmpiW(extension, u"zsb") == 0;
+  return FileExistsWithExtension(path) && length == 3 && lstrcmpiW(extension, W("zsb")) == 0;
 }
 
 DWORD InstallApplyIniSettings(DriverContext *context) {

@@ -68,11 +68,11 @@ constexpr DWORD kFeatureLevelLocks = 2;
 constexpr DWORD kFeatureLevelCapability = 3;
 constexpr DWORD kBuildOptionCapability = 8;
 
-constexpr WCHAR kPrinterInfoSection[] = u"PrinterInformation";
-constexpr WCHAR kPrinterInfoKey[] = u"ZORVAINFO";
-constexpr WCHAR kClientDirValue[] = u"_ZEPTDirectoryClient";
-constexpr WCHAR kMachineDirValue[] = u"_ZEPTDirectory";
-constexpr WCHAR kClientMarker[] = u"\\Client";
+constexpr WCHAR kPrinterInfoSection[] = W("PrinterInformation");
+constexpr WCHAR kPrinterInfoKey[] = W("ZORVAINFO");
+constexpr WCHAR kClientDirValue[] = W("_ZEPTDirectoryClient");
+constexpr WCHAR kMachineDirValue[] = W("_ZEPTDirectory");
+constexpr WCHAR kClientMarker[] = W("\\Client");
 
 LPCWSTR VersionText(const DriverContext *context) {
   const DriverDescriptor *descriptor = context ? context->descriptor : nullptr;
@@ -81,7 +81,7 @@ LPCWSTR VersionText(const DriverContext *context) {
     descriptor = t ? t->descriptor : nullptr;
   }
   LPCWSTR text = descriptor ? descriptor->slots[DESC_MODEL_FILE_VERSION].text : nullptr;
-  return text ? text : u"";
+  return text ? text : W("");
 }
 
 DWORD SettingsVersion(const DriverContext *context) {
@@ -90,7 +90,7 @@ DWORD SettingsVersion(const DriverContext *context) {
 
 // A section name as the ini routines pass it: brackets become commas.
 void SectionOf(LPCWSTR name, LPWSTR out) {
-  WcsCpyN(out, INI_SECTION_CHARS, name ? name : u"");
+  WcsCpyN(out, INI_SECTION_CHARS, name ? name : W(""));
   IniSanitizeName(out);
 }
 
@@ -113,7 +113,7 @@ BOOL CopyIniSectionBounded(LPCWSTR path, LPCWSTR from, LPCWSTR to) {
 // The context's printer name, copied out of the work area (later calls rewrite it).
 void PrinterNameOf(DriverContext *context, LPWSTR out) {
   LPCWSTR name = PrnGetPrinterName(context);
-  WcsCpyN(out, MAX_PATH, name ? name : u"");
+  WcsCpyN(out, MAX_PATH, name ? name : W(""));
 }
 
 // Loads the client connection's packed lock bits and the dual-resolution lock from printer
@@ -168,7 +168,7 @@ void ApplyDefaultsAndPackage(DriverContext *context, DWORD as, bool perUser, boo
   SettingsCopyDriverKeys(context, 0, nullptr);
   WCHAR section[INI_SECTION_CHARS];
   SectionOf(printerName, section);
-  if (*pack) IniSetString(section, INSTALL_KEY_PACK_DONE, u"1", PathGetUserSettingsFile(context));
+  if (*pack) IniSetString(section, INSTALL_KEY_PACK_DONE, W("1"), PathGetUserSettingsFile(context));
   if (as == INSTALL_INIT_CONNECTION && !perUser)
     IniSetString(section, INSTALL_KEY_VERSION, VersionText(context), PathGetUserSettingsFile(context));
   if (as == INSTALL_INIT_CONNECTION) {
@@ -226,7 +226,7 @@ DWORD UpdateClientFirstUse(HANDLE printer, const PRINTER_INFO_2W *info) {
   LPCWSTR version = VersionText(nullptr);
   if (IniGetInt(section, INSTALL_KEY_BATCH_DONE, 0, file) != 0) {
     WCHAR stored[MAX_PATH] = {};
-    IniGetString(section, INSTALL_KEY_VERSION, u"", stored, MAX_PATH, file);
+    IniGetString(section, INSTALL_KEY_VERSION, W(""), stored, MAX_PATH, file);
     if (WcsICmp(stored, version) == 0) return 1;
     DriverContext *context = CtxOpenWithFlags(printer, printer, 0, CTX_ADMIN, CTX_USAGE_SHEETS);
     if (context) {
@@ -239,7 +239,7 @@ DWORD UpdateClientFirstUse(HANDLE printer, const PRINTER_INFO_2W *info) {
     return 1;
   }
   if (OsIsTerminalServerCached(printer)) {
-    IniSetString(section, INSTALL_KEY_BATCH_DONE, u"1", file);
+    IniSetString(section, INSTALL_KEY_BATCH_DONE, W("1"), file);
     IniSetString(section, INSTALL_KEY_VERSION, version, file);
     return 1;
   }
@@ -399,7 +399,7 @@ DWORD InstallCreateUserSettingsFileEx(HANDLE printer, DWORD versionOnly, DriverC
 
 void InstallCopyPrinterInformation(LPCWSTR target, LPCWSTR factoryFile) {
   WCHAR info[MAX_PATH] = {};
-  IniGetString(kPrinterInfoSection, kPrinterInfoKey, u"", info, MAX_PATH, factoryFile);
+  IniGetString(kPrinterInfoSection, kPrinterInfoKey, W(""), info, MAX_PATH, factoryFile);
   IniSetString(kPrinterInfoSection, kPrinterInfoKey, info, target);
 }
 
@@ -429,7 +429,7 @@ DWORD SetFileVersionNeedsRefresh(LPCWSTR path, DWORD *missing, DriverContext *co
   if (missing) *missing = 0;
   if (!context || !path) return 0;
   WCHAR text[32] = {};
-  IniGetString(IniGetLanguageSection(context), SETFILE_KEY_VERSION, u"", text, 32, path);
+  IniGetString(IniGetLanguageSection(context), SETFILE_KEY_VERSION, W(""), text, 32, path);
   if (!text[0]) {
     if (missing) *missing = 1;
     return 1;
@@ -439,7 +439,7 @@ DWORD SetFileVersionNeedsRefresh(LPCWSTR path, DWORD *missing, DriverContext *co
 }
 
 void InstallFormatStamp(const SYSTEMTIME *time, LPWSTR buffer) {
-  wsprintfW(buffer, u"%04d%02d%02d%02d%02d%02d", time->wYear, time->wMonth, time->wDay, time->wHour, time->wMinute,
+  wsprintfW(buffer, W("%04d%02d%02d%02d%02d%02d"), time->wYear, time->wMonth, time->wDay, time->wHour, time->wMinute,
             time->wSecond);
 }
 
@@ -450,7 +450,7 @@ BOOL InstallWriteStamps(HANDLE printer, DWORD type, DWORD mode) {
   WCHAR stamp[INSTALL_STAMP_CHARS];
   InstallFormatStamp(&now, stamp);
   WCHAR typeText[16];
-  wsprintfW(typeText, u"%u", type);
+  wsprintfW(typeText, W("%u"), type);
   SyncMutexAcquire(nullptr);
   WCHAR name[MAX_PATH] = {}, file[MAX_PATH] = {};
   DWORD result = 0;

@@ -27,13 +27,13 @@ constexpr DWORD INSTALL_STAMPS_MACHINE_FIRST = 2;  // also "DrvFirstInstTime"
 // Characters of an install stamp with its terminator ("%04d%02d%02d%02d%02d%02d").
 constexpr DWORD INSTALL_STAMP_CHARS = 15;
 
-static constexpr WCHAR INSTALL_KEY_TIME[] = u"DrvInstTime";
-static constexpr WCHAR INSTALL_KEY_FIRST_TIME[] = u"DrvFirstInstTime";
-static constexpr WCHAR INSTALL_KEY_TYPE[] = u"DrvInstType";
-static constexpr WCHAR INSTALL_KEY_VERSION[] = u"DrvInstVersion";
-static constexpr WCHAR INSTALL_KEY_PACK_DONE[] = u"PackInstallDone";
-static constexpr WCHAR INSTALL_KEY_BATCH_DONE[] = u"BatchInstallDone";
-static constexpr WCHAR INSTALL_BIDI_INI[] = u"zorbidi.ini";
+static constexpr WCHAR INSTALL_KEY_TIME[] = W("DrvInstTime");
+static constexpr WCHAR INSTALL_KEY_FIRST_TIME[] = W("DrvFirstInstTime");
+static constexpr WCHAR INSTALL_KEY_TYPE[] = W("DrvInstType");
+static constexpr WCHAR INSTALL_KEY_VERSION[] = W("DrvInstVersion");
+static constexpr WCHAR INSTALL_KEY_PACK_DONE[] = W("PackInstallDone");
+static constexpr WCHAR INSTALL_KEY_BATCH_DONE[] = W("BatchInstallDone");
+static constexpr WCHAR INSTALL_BIDI_INI[] = W("zorbidi.ini");
 
 // The per-printer initialisation. `output` (may be null) of `outputSize` bytes receives the
 // 1236-byte devmode for types 0 and 5, and only when it holds that many bytes. The caller

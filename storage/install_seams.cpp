@@ -18,4 +18,4 @@ BOOL SetDword(HANDLE printer, LPCWSTR name, DWORD value) {
 
 }  // namespace
 
-BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *) { return SetDword(printer, u"ZCapability", value); }
+BOOL PrnGetZCapability(HANDLE printer, DWORD value, DriverContext *) { return SetDword(printer, W("ZCapability"), value); }

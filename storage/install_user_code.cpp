@@ -36,10 +36,10 @@ constexpr DWORD kNotifyUserNameCleared = 9;
 // The authentication keys are handled where feature level 0 is available.
 constexpr DWORD kAuthFeatureLevel = 0;
 
-constexpr WCHAR kUserIni[] = u"zoruser.ini";
-constexpr WCHAR kUserCodeKey[] = u"UserCode";
-constexpr WCHAR kUserCodeFixKey[] = u"UserCodeFIX";
-constexpr WCHAR kUserCodeStringKey[] = u"UserCodeString";
+constexpr WCHAR kUserIni[] = W("zoruser.ini");
+constexpr WCHAR kUserCodeKey[] = W("UserCode");
+constexpr WCHAR kUserCodeFixKey[] = W("UserCodeFIX");
+constexpr WCHAR kUserCodeStringKey[] = W("UserCodeString");
 
 // One checked text key: the characters read (with the terminator), the most 8-bit bytes the
 // value may take, and whether only ASCII letters and digits are allowed.
@@ -79,7 +79,7 @@ bool TextAccepted(const TextKeyRule &rule, LPCWSTR value) {
   return ok;
 }
 
-BOOL IsAbsent(LPCWSTR value) { return value[0] == u'*' && value[1] == 0; }
+BOOL IsAbsent(LPCWSTR value) { return value[0] == W('*') && value[1] == 0; }
 
 // Deletes a key of the install ini.
 void DeleteKey(LPCWSTR ini, LPCWSTR section, LPCWSTR key) { IniSetString(section, key, nullptr, ini); }
@@ -95,7 +95,7 @@ void SetUi(DriverContext *context, WORD id, ULONGLONG value) {
 // Reads one of the mode keys ("0", "1" or empty): the value to set, or -1 for any other text.
 LONG ReadModeValue(LPCWSTR value) {
   if (value[0] == 0) return 0;
-  if ((value[0] == u'0' || value[0] == u'1') && value[1] == 0) return value[0] - u'0';
+  if ((value[0] == W('0') || value[0] == W('1')) && value[1] == 0) return value[0] - W('0');
   return -1;
 }
 
@@ -155,7 +155,7 @@ DWORD InstallApplySetUserCode(LPCWSTR ini, LPCWSTR section, DWORD *given, Driver
     ItemSetValueById(context, INSTALL_ITEM_LOG_CODE_USE, 0);
     DevmodeSetEnvUserCodeFIX(context, 0);
     context->workArea->installUserCodeSet = 1;
-    StoreUserCode(context, u"");
+    StoreUserCode(context, W(""));
     DevmodeClearEnvPrintLog(context);
   } else {
     CHAR ansi[9];
@@ -187,7 +187,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
   WCHAR value[kTextChars];
 
   // The user id and the owner name: present when not empty.
-  IniGetString(section, kUserIdRule.key, u"", value, kUserIdRule.readChars, ini);
+  IniGetString(section, kUserIdRule.key, W(""), value, kUserIdRule.readChars, ini);
   if (value[0]) {
     any = TRUE;
     if (TextAccepted(kUserIdRule, value)) {
@@ -196,7 +196,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
     }
     DeleteKey(ini, section, kUserIdRule.key);
   }
-  IniGetString(section, kOwnerRule.key, u"", value, kOwnerRule.readChars, ini);
+  IniGetString(section, kOwnerRule.key, W(""), value, kOwnerRule.readChars, ini);
   if (value[0]) {
     any = TRUE;
     if (TextAccepted(kOwnerRule, value)) {
@@ -211,7 +211,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
     IniGetString(section, kNetworkKeyRule.key, INSTALL_KEY_ABSENT, value, kNetworkKeyRule.readChars, ini);
     if (!IsAbsent(value)) {
       if (value[0] == 0) {
-        SetText(context, INSTALL_ITEM_NETWORK_KEY, u"");
+        SetText(context, INSTALL_ITEM_NETWORK_KEY, W(""));
         flags |= AUTH_FLAG_MODE | AUTH_FLAG_SECURE_MODE | AUTH_FLAG_NETWORK_KEY | AUTH_FLAG_NETWORK_KEY_EMPTY;
         mask |= kMaskNetworkKey;
       } else if (TextAccepted(kNetworkKeyRule, value)) {
@@ -226,7 +226,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
       DeleteKey(ini, section, INSTALL_KEY_AUTH_MODE);
       any = TRUE;
       // The key's text is overwritten before the key goes, so the file keeps no copy of it.
-      IniSetString(section, kNetworkKeyRule.key, u" ", ini);
+      IniSetString(section, kNetworkKeyRule.key, W(" "), ini);
       DeleteKey(ini, section, kNetworkKeyRule.key);
     }
 
@@ -247,7 +247,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
     IniGetString(section, kUserNameRule.key, INSTALL_KEY_ABSENT, value, kUserNameRule.readChars, ini);
     if (!IsAbsent(value)) {
       if (value[0] == 0) {
-        SetText(context, INSTALL_ITEM_AUTH_USER_NAME, u"");
+        SetText(context, INSTALL_ITEM_AUTH_USER_NAME, W(""));
         flags |= AUTH_FLAG_MODE | AUTH_FLAG_USER_NAME | AUTH_FLAG_USER_NAME_EMPTY;
         mask |= kMaskAuthUserName;
       } else if (TextAccepted(kUserNameRule, value)) {
@@ -279,7 +279,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
       // An emptied key or user name is sent alone (or announced), and stored emptied as well:
       // printer data must not keep the old value for the next process to send again.
       if (flags & AUTH_FLAG_NETWORK_KEY_EMPTY) {
-        SetText(context, INSTALL_ITEM_NETWORK_KEY, u"");
+        SetText(context, INSTALL_ITEM_NETWORK_KEY, W(""));
         JobInfoPutByMask(context, kMaskNetworkKey);
         JobInfoSaveItemsByMask(context, kMaskNetworkKey);
         mask &= ~kMaskNetworkKey;
@@ -293,7 +293,7 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
       JobInfoSaveItemsByMask(context, mask);
     }
     FileClearReadOnly(ini);
-    IniSetString(section, CTX_INSTALL_SET_KEY, u"1", ini);
+    IniSetString(section, CTX_INSTALL_SET_KEY, W("1"), ini);
   }
   Wipe(value, sizeof value);
   return any;
@@ -301,12 +301,12 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
 
 BOOL UserCodeIniWrite(LPCWSTR printerName, DWORD mode, DriverContext *context) {
   if (!printerName || !printerName[0] || !context) return FALSE;
-  if (mode == USER_CODE_INI_NO_CODE) return WriteUserCodeBoth(printerName, context, u"0", u"0", nullptr);
+  if (mode == USER_CODE_INI_NO_CODE) return WriteUserCodeBoth(printerName, context, W("0"), W("0"), nullptr);
   if (mode != USER_CODE_INI_CURRENT) return FALSE;
-  WriteUserCodeBoth(printerName, context, u"0", u"0", u"");
+  WriteUserCodeBoth(printerName, context, W("0"), W("0"), W(""));
   ItemRow *row = ItemFindById(context, INSTALL_ITEM_LOG_CODE);
   if (!row || ItemGetValueById(context, INSTALL_ITEM_LOG_CODE_USE, nullptr) == 0) return FALSE;
   WCHAR code[16] = {};
   if (!ItemGetText(context, row, code) || !code[0]) return FALSE;
-  return WriteUserCodeBoth(printerName, context, u"1", u"1", code);
+  return WriteUserCodeBoth(printerName, context, W("1"), W("1"), code);
 }

@@ -8,15 +8,15 @@
 
 #include "core/catalogue/context_template.h"
 
-static constexpr WCHAR INSTALL_KEY_SET_USER_CODE[] = u"SetUserCode";
-static constexpr WCHAR INSTALL_KEY_SET_USER_ID[] = u"SetUserID";
-static constexpr WCHAR INSTALL_KEY_SET_OWNER_ID[] = u"SetOwnerID";
-static constexpr WCHAR INSTALL_KEY_AUTH_MODE[] = u"SetAuthenticationMode";
-static constexpr WCHAR INSTALL_KEY_AUTH_SECURE_MODE[] = u"SetAuthenticationSecureMode";
-static constexpr WCHAR INSTALL_KEY_AUTH_NETWORK_KEY[] = u"SetAuthenticationNetworkKey";
-static constexpr WCHAR INSTALL_KEY_AUTH_USER_NAME[] = u"SetAuthenticationUserName";
+static constexpr WCHAR INSTALL_KEY_SET_USER_CODE[] = W("SetUserCode");
+static constexpr WCHAR INSTALL_KEY_SET_USER_ID[] = W("SetUserID");
+static constexpr WCHAR INSTALL_KEY_SET_OWNER_ID[] = W("SetOwnerID");
+static constexpr WCHAR INSTALL_KEY_AUTH_MODE[] = W("SetAuthenticationMode");
+static constexpr WCHAR INSTALL_KEY_AUTH_SECURE_MODE[] = W("SetAuthenticationSecureMode");
+static constexpr WCHAR INSTALL_KEY_AUTH_NETWORK_KEY[] = W("SetAuthenticationNetworkKey");
+static constexpr WCHAR INSTALL_KEY_AUTH_USER_NAME[] = W("SetAuthenticationUserName");
 // The default that tells a key that is absent from one given empty.
-static constexpr WCHAR INSTALL_KEY_ABSENT[] = u"*";
+static constexpr WCHAR INSTALL_KEY_ABSENT[] = W("*");
 
 // The items the install ini's user keys set, and the job-information category of the code.
 constexpr WORD INSTALL_ITEM_USER_ID = 202;

@@ -19,15 +19,15 @@
 
 namespace {
 
-constexpr WCHAR kUserIni[] = u"zoruser.ini";
-constexpr WCHAR kInstDoneKey[] = u"ZeptInstDone";
-constexpr WCHAR kUserCodeKey[] = u"UserCode";
-constexpr WCHAR kUserCodeFixKey[] = u"UserCodeFIX";
-constexpr WCHAR kUserCodeStringKey[] = u"UserCodeString";
-constexpr WCHAR kDispLangKey[] = u"DispLang";
-constexpr WCHAR kDefPaperKey[] = u"DefPaper";
-constexpr WCHAR kDefUnitKey[] = u"DefUnit";
-constexpr WCHAR kPresetRefreshKey[] = u"PresetRefresh";
+constexpr WCHAR kUserIni[] = W("zoruser.ini");
+constexpr WCHAR kInstDoneKey[] = W("ZeptInstDone");
+constexpr WCHAR kUserCodeKey[] = W("UserCode");
+constexpr WCHAR kUserCodeFixKey[] = W("UserCodeFIX");
+constexpr WCHAR kUserCodeStringKey[] = W("UserCodeString");
+constexpr WCHAR kDispLangKey[] = W("DispLang");
+constexpr WCHAR kDefPaperKey[] = W("DefPaper");
+constexpr WCHAR kDefUnitKey[] = W("DefUnit");
+constexpr WCHAR kPresetRefreshKey[] = W("PresetRefresh");
 constexpr INT kAbsent = 0x7fff;
 
 constexpr WORD kItemPaperSize = 8;
@@ -49,34 +49,34 @@ struct DriverKeyRow {
 };
 
 static constexpr DriverKeyRow kDriverKeys[] = {
-    {u"MergeKey",               0},
-    {u"MergeSubKey",            0},
-    {u"MergeFilePath",          0},
-    {u"MergeFileName",          0},
-    {u"DrvDefJobMergeFileName", 0},  // 4
-    {u"DrvDefJobMergeFileExt",  0},
-    {u"DrvDefJobMergePath",     0},
-    {u"APIJobMergeFileName",    0},
-    {u"APIJobMergePath",        0},
-    {u"APIUseFlag",             0},  // 9
-    {u"DriverJobMergeFileName", 0},
-    {u"DriverJobMergePath",     0},
-    {u"SAVEPrnMethod",          0},
-    {u"SAVEACT_FILEMERGEPRINT", 0},
-    {u"APIAPLName",             0},  // 14
-    {u"APIAPLInfo",             0},
-    {u"DefaultZst",             1},
-    {u"PresetRefresh",          2},
-    {u"DefaultZst",             3},
-    {u"BatchInstZst",           3},  // 19
-    {u"BatchInstZst",           4},
-    {u"DrvDefPreviewPath",      0},
+    {W("MergeKey"),               0},
+    {W("MergeSubKey"),            0},
+    {W("MergeFilePath"),          0},
+    {W("MergeFileName"),          0},
+    {W("DrvDefJobMergeFileName"), 0},  // 4
+    {W("DrvDefJobMergeFileExt"),  0},
+    {W("DrvDefJobMergePath"),     0},
+    {W("APIJobMergeFileName"),    0},
+    {W("APIJobMergePath"),        0},
+    {W("APIUseFlag"),             0},  // 9
+    {W("DriverJobMergeFileName"), 0},
+    {W("DriverJobMergePath"),     0},
+    {W("SAVEPrnMethod"),          0},
+    {W("SAVEACT_FILEMERGEPRINT"), 0},
+    {W("APIAPLName"),             0},  // 14
+    {W("APIAPLInfo"),             0},
+    {W("DefaultZst"),             1},
+    {W("PresetRefresh"),          2},
+    {W("DefaultZst"),             3},
+    {W("BatchInstZst"),           3},  // 19
+    {W("BatchInstZst"),           4},
+    {W("DrvDefPreviewPath"),      0},
 };
 static_assert(std::size(kDriverKeys) == 22, "the driver key table has 22 rows");
 
 // The two path keys the factory file holds per system family.
 bool IsPathKey(LPCWSTR key) {
-  return lstrcmpiW(key, u"DrvDefJobMergePath") == 0 || lstrcmpiW(key, u"DrvDefPreviewPath") == 0;
+  return lstrcmpiW(key, W("DrvDefJobMergePath")) == 0 || lstrcmpiW(key, W("DrvDefPreviewPath")) == 0;
 }
 
 // Whether the country digit gives Letter and inch.
@@ -88,7 +88,7 @@ BOOL UserIniPath(DriverContext *context, WCHAR (&path)[MAX_PATH]) {
 
 void WriteNumber(LPCWSTR section, LPCWSTR key, DWORD value, LPCWSTR file) {
   WCHAR text[12];
-  wsprintfW(text, u"%u", value);
+  wsprintfW(text, W("%u"), value);
   IniSetString(section, key, text, file);
 }
 
@@ -103,7 +103,7 @@ void ReadTrustedUserCode(LPCWSTR printerName, DriverContext *context, FirstRunRe
   if (!install || !install[0]) return;
   record->userCodeUse = (BYTE)IniGetInt(printerName, kUserCodeKey, 0, install);
   record->userCodeFix = (BYTE)IniGetInt(printerName, kUserCodeFixKey, 0, install);
-  IniGetString(printerName, kUserCodeStringKey, u"", record->userCode, std::size(record->userCode), install);
+  IniGetString(printerName, kUserCodeStringKey, W(""), record->userCode, std::size(record->userCode), install);
 }
 
 }  // namespace
@@ -112,9 +112,9 @@ WORD LocaleGetCountryDigit(DriverContext *) {
   WCHAR country[7] = {};
   if (!GetLocaleInfoW(GetUserDefaultLCID(), LOCALE_ICOUNTRY, country, (int)std::size(country))) return 0;
   switch (country[0]) {
-    case u'1': return 1;
-    case u'2': return 2;
-    case u'5': return 5;
+    case W('1'): return 1;
+    case W('2'): return 2;
+    case W('5'): return 5;
     default: return 0;
   }
 }
@@ -136,7 +136,7 @@ BOOL LocaleTakeInstallerDefaults(LPCWSTR printerName, DriverContext *context, Fi
   record->dispLang = (WORD)lang;
   record->defPaper = (WORD)IniGetInt(printerName, kDefPaperKey, 0, path);
   record->defUnit = (WORD)IniGetInt(printerName, kDefUnitKey, 0, path);
-  IniSetString(printerName, kInstDoneKey, u"1", path);
+  IniSetString(printerName, kInstDoneKey, W("1"), path);
   return TRUE;
 }
 
@@ -201,7 +201,7 @@ DWORD LocaleRewriteUserIni(LPCWSTR printerName, DriverContext *context) {
   WriteNumber(printerName, kDefPaperKey, LetterCountry(country) ? kPaperLetter : kPaperA4, path);
   WriteNumber(printerName, kDefUnitKey, (DWORD)ItemGetValueById(context, kItemDspUnit, nullptr), path);
   UserCodeIniWrite(printerName, USER_CODE_INI_CURRENT, context);
-  IniSetString(printerName, kInstDoneKey, u"0", path);
+  IniSetString(printerName, kInstDoneKey, W("0"), path);
   FirstRunRecord record = {};
   LocaleTakeInstallerDefaults(printerName, context, &record);
   return 1;
@@ -228,15 +228,15 @@ BOOL SettingsCopyDriverKeys(DriverContext *context, DWORD mode, LPCWSTR text) {
   LPCWSTR factory = PathGetFactorySettingsFile(context);
   LPCWSTR name = factory;
   for (LPCWSTR p = factory; p && *p; p++)
-    if (*p == u'\\' || *p == u'/') name = p + 1;
+    if (*p == W('\\') || *p == W('/')) name = p + 1;
   if (!name || !name[0] || !PathMakeDriverDirFile(source, MAX_PATH, name, context->printer) || !source[0]) return FALSE;
-  LPCWSTR suffix = OsIsWin2000OrLater() ? u"2k" : u"nt";
+  LPCWSTR suffix = OsIsWin2000OrLater() ? W("2k") : W("nt");
   for (const DriverKeyRow &row : kDriverKeys) {
     if (row.kind == 2) {
       DWORD refresh = 0, type = 0, needed = 0;
       bool on = mode == 2 || (GetPrinterDataW(context->printer, (LPWSTR)kPresetRefreshKey, &type, (LPBYTE)&refresh,
                                               sizeof refresh, &needed) == ERROR_SUCCESS && refresh != 0);
-      IniSetString(section, row.key, on ? u"1" : u"0", file);
+      IniSetString(section, row.key, on ? W("1") : W("0"), file);
       continue;
     }
     if (row.kind != 0) continue;
@@ -244,7 +244,7 @@ BOOL SettingsCopyDriverKeys(DriverContext *context, DWORD mode, LPCWSTR text) {
     lstrcpynW(key, row.key, (int)std::size(key));
     if (IsPathKey(row.key)) lstrcatW(key, suffix);
     WCHAR value[kValueChars] = {};
-    IniGetString(lang, key, u"", value, kValueChars, source);
+    IniGetString(lang, key, W(""), value, kValueChars, source);
     if (mode == 0 || value[0] == 0) IniSetString(section, row.key, value, file);
   }
   DevSettingsSaveJobAreas(context);

@@ -11,13 +11,13 @@
 
 namespace {
 
-constexpr WCHAR kKeyModels[] = u"Models";
-constexpr WCHAR kKeyModelsN[] = u"Models%d";
-constexpr WCHAR kKeyResDll[] = u"ResDll";
-constexpr WCHAR kKeyLoadDll[] = u"LoadDll";
-constexpr WCHAR kKeyVersion[] = u"Version";
-constexpr WCHAR kKeyOwnLoadDll[] = u"LoadDll32";
-constexpr WCHAR kKeyOwnVersion[] = u"Version32";
+constexpr WCHAR kKeyModels[] = W("Models");
+constexpr WCHAR kKeyModelsN[] = W("Models%d");
+constexpr WCHAR kKeyResDll[] = W("ResDll");
+constexpr WCHAR kKeyLoadDll[] = W("LoadDll");
+constexpr WCHAR kKeyVersion[] = W("Version");
+constexpr WCHAR kKeyOwnLoadDll[] = W("LoadDll32");
+constexpr WCHAR kKeyOwnVersion[] = W("Version32");
 // SW_HIDE of ShowWindow.
 constexpr WORD kShowHidden = 0;
 // Programs of one kind that are read at most: a count that is negative or absurd in the ini
@@ -32,13 +32,13 @@ struct ExpandKind {
   bool inSystemDir;
 };
 constexpr ExpandKind kExpandKinds[] = {
-    {u"SystemDirfiles", u"SystemDir%d", true},
-    {u"DriverDirfiles", u"DriverDir%d", false},
+    {W("SystemDirfiles"), W("SystemDir%d"), true},
+    {W("DriverDirfiles"), W("DriverDir%d"), false},
 };
 
 LPCWSTR ResourceLibrary(const DriverContext *context) {
   LPCWSTR name = context->descriptor ? context->descriptor->slots[DESC_RESOURCE_LIBRARY].text : nullptr;
-  return name ? name : u"";
+  return name ? name : W("");
 }
 
 // The model's entries: own (install ini and slot 55, plus the factory ini's "ResDll" in the
@@ -51,19 +51,19 @@ struct ModelEntries {
 
 void ReadOwn(DriverContext *context, LPCWSTR model, bool listed, ModelEntries *own) {
   LPCWSTR installIni = PathGetInstallIni(context);
-  IniGetString(model, kKeyOwnLoadDll, u"", own->loadDll, MODEL_DB_VALUE_CHARS, installIni);
-  IniGetString(model, kKeyOwnVersion, u"", own->version, MODEL_DB_VALUE_CHARS, installIni);
+  IniGetString(model, kKeyOwnLoadDll, W(""), own->loadDll, MODEL_DB_VALUE_CHARS, installIni);
+  IniGetString(model, kKeyOwnVersion, W(""), own->version, MODEL_DB_VALUE_CHARS, installIni);
   if (listed) {
-    IniGetString(model, kKeyResDll, u"", own->resDll, MODEL_DB_VALUE_CHARS, PathGetFactorySettingsFile(context));
+    IniGetString(model, kKeyResDll, W(""), own->resDll, MODEL_DB_VALUE_CHARS, PathGetFactorySettingsFile(context));
   } else {
     WcsCpyN(own->resDll, MODEL_DB_VALUE_CHARS, ResourceLibrary(context));
   }
 }
 
 void ReadRegistered(LPCWSTR model, LPCWSTR dbPath, ModelEntries *db) {
-  IniGetString(model, kKeyLoadDll, u"", db->loadDll, MODEL_DB_VALUE_CHARS, dbPath);
-  IniGetString(model, kKeyResDll, u"", db->resDll, MODEL_DB_VALUE_CHARS, dbPath);
-  IniGetString(model, kKeyVersion, u"", db->version, MODEL_DB_VALUE_CHARS, dbPath);
+  IniGetString(model, kKeyLoadDll, W(""), db->loadDll, MODEL_DB_VALUE_CHARS, dbPath);
+  IniGetString(model, kKeyResDll, W(""), db->resDll, MODEL_DB_VALUE_CHARS, dbPath);
+  IniGetString(model, kKeyVersion, W(""), db->version, MODEL_DB_VALUE_CHARS, dbPath);
 }
 
 BOOL DbPath(LPWSTR buffer) {
@@ -88,9 +88,9 @@ BOOL ListedModel(DriverContext *context, LONG n, LPWSTR name) {
   WCHAR key[32];
   wsprintfW(key, kKeyModelsN, n);
   WCHAR raw[MODEL_NAME_CHARS] = {};
-  IniGetString(PrnGetDriverName(context), key, u"", raw, MODEL_NAME_CHARS, PathGetFactorySettingsFile(context));
+  IniGetString(PrnGetDriverName(context), key, W(""), raw, MODEL_NAME_CHARS, PathGetFactorySettingsFile(context));
   const WCHAR *p = raw;
-  while (*p == u' ' || *p == u'\t') p++;
+  while (*p == W(' ') || *p == W('\t')) p++;
   WcsCpyN(name, MODEL_NAME_CHARS, p);
   return name[0] != 0;
 }
@@ -158,10 +158,10 @@ BOOL ModelGetName(DriverContext *context, LPWSTR name) {
   name[0] = 0;
   if (!context) return FALSE;
   WCHAR raw[MODEL_NAME_CHARS] = {};
-  IniGetString(PrnGetDriverName(context), kKeyModels, u"", raw, MODEL_NAME_CHARS,
+  IniGetString(PrnGetDriverName(context), kKeyModels, W(""), raw, MODEL_NAME_CHARS,
                PathGetFactorySettingsFile(context));
   const WCHAR *p = raw;
-  while (*p == u' ' || *p == u'\t') p++;
+  while (*p == W(' ') || *p == W('\t')) p++;
   WcsCpyN(name, MODEL_NAME_CHARS, p);
   return name[0] != 0;
 }
@@ -186,8 +186,8 @@ DWORD ModelDbGetOwnEntries(LPWSTR loadDll, DWORD loadDllSize, LPWSTR version, DW
   WCHAR model[MODEL_NAME_CHARS];
   if (!ModelGetName(context, model)) return 0;
   LPCWSTR installIni = PathGetInstallIni(context);
-  IniGetString(model, kKeyOwnLoadDll, u"", loadDll, loadDllSize, installIni);
-  IniGetString(model, kKeyOwnVersion, u"", version, versionSize, installIni);
+  IniGetString(model, kKeyOwnLoadDll, W(""), loadDll, loadDllSize, installIni);
+  IniGetString(model, kKeyOwnVersion, W(""), version, versionSize, installIni);
   return 1;
 }
 
@@ -195,17 +195,17 @@ DWORD ModelDbGetSystemEntries(LPWSTR loadDll, DWORD loadDllSize, LPWSTR resDll, 
                               DWORD versionSize, LPCWSTR iniPath, DriverContext *context) {
   WCHAR model[MODEL_NAME_CHARS];
   if (!ModelGetName(context, model)) return 0;
-  IniGetString(model, kKeyLoadDll, u"", loadDll, loadDllSize, iniPath);
-  IniGetString(model, kKeyResDll, u"", resDll, resDllSize, iniPath);
-  IniGetString(model, kKeyVersion, u"", version, versionSize, iniPath);
+  IniGetString(model, kKeyLoadDll, W(""), loadDll, loadDllSize, iniPath);
+  IniGetString(model, kKeyResDll, W(""), resDll, resDllSize, iniPath);
+  IniGetString(model, kKeyVersion, W(""), version, versionSize, iniPath);
   return 1;
 }
 
 BOOL ExpandProgramNameIsPlain(LPCWSTR name) {
   if (!name || !name[0]) return FALSE;
   for (const WCHAR *p = name; *p; p++)
-    if (*p == u'\\' || *p == u'/' || *p == u':') return FALSE;
-  return WcsCmp(name, u".") != 0 && WcsCmp(name, u"..") != 0;
+    if (*p == W('\\') || *p == W('/') || *p == W(':')) return FALSE;
+  return WcsCmp(name, W(".")) != 0 && WcsCmp(name, W("..")) != 0;
 }
 
 DWORD InstallRunExpandPrograms(DriverContext *context) {
@@ -229,7 +229,7 @@ DWORD InstallRunExpandPrograms(DriverContext *context) {
     for (UINT i = 1; i <= counts[k]; i++) {
       WCHAR key[32], name[MODEL_DB_VALUE_CHARS] = {};
       wsprintfW(key, kind.nameKey, (int)i);
-      IniGetString(EXPAND_SECTION, key, u"", name, MODEL_DB_VALUE_CHARS, factory);
+      IniGetString(EXPAND_SECTION, key, W(""), name, MODEL_DB_VALUE_CHARS, factory);
       // Only the driver's own files run: a name that points elsewhere is refused.
       if (!ExpandProgramNameIsPlain(name)) continue;
       if (RunProgram(driverDir, name, kind.inSystemDir ? systemDir : driverDir)) ran++;

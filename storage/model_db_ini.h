@@ -6,8 +6,8 @@
 
 #include "core/catalogue/context_template.h"
 
-static constexpr WCHAR MODEL_DB_FILE[] = u"zordb.ini";
-static constexpr WCHAR EXPAND_SECTION[] = u"Expand File";
+static constexpr WCHAR MODEL_DB_FILE[] = W("zordb.ini");
+static constexpr WCHAR EXPAND_SECTION[] = W("Expand File");
 // Characters of a model name (with the terminator).
 constexpr DWORD MODEL_NAME_CHARS = 33;
 // Characters of a value read from the ini files (with the terminator).

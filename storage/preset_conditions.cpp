@@ -172,11 +172,11 @@ BOOL PresetConditionsHoldWith(LPCWSTR path, ConditionTermTest test, void *data) 
   BOOL result = TRUE;
   for (int g = 0; g <= 9 && result; g++) {
     for (int l = 0; l <= 9; l++) {
-      WCHAR key[32] = u"ConditionOption";
-      WCHAR digits[4] = {(WCHAR)(u'0' + g), u'_', (WCHAR)(u'0' + l), 0};
+      WCHAR key[32] = W("ConditionOption");
+      WCHAR digits[4] = {(WCHAR)(W('0') + g), W('_'), (WCHAR)(W('0') + l), 0};
       lstrcatW(key, digits);
       WCHAR value[kValueChars] = {};
-      IniGetString(PRESET_SECTION_CONDITION, key, u"", value, kValueChars, path);
+      IniGetString(PRESET_SECTION_CONDITION, key, W(""), value, kValueChars, path);
       if (!value[0]) break;
       CHAR text[kValueBytes] = {};
       if (!WideCharToMultiByte(CP_ACP, 0, value, -1, text, (int)sizeof text - 1, nullptr, nullptr)) {
@@ -215,8 +215,8 @@ BOOL PresetWatermarkAllowed(LPCWSTR path, DriverContext *context) {
   DWORD length = 0;
   LPCWSTR extension = PathGetExtension(path, &length);
   LPCWSTR section = nullptr;
-  if (length == 3 && lstrcmpW(extension, u"zsr") == 0) section = IniGetPrinterSection(context);
-  else if (length == 3 && lstrcmpW(extension, u"zsd") == 0) section = IniGetLanguageSection(context);
+  if (length == 3 && lstrcmpW(extension, W("zsr")) == 0) section = IniGetPrinterSection(context);
+  else if (length == 3 && lstrcmpW(extension, W("zsd")) == 0) section = IniGetLanguageSection(context);
   if (!section) return FALSE;
   WCHAR name[INI_SECTION_CHARS] = {};
   lstrcpynW(name, section, INI_SECTION_CHARS);
@@ -253,14 +253,14 @@ void ListFileCopyFromDefault(LPCWSTR userFile, LPCWSTR installedFile, DWORD flag
   lstrcpynW(language, IniGetLanguageSection(context), INI_SECTION_CHARS);
   lstrcpynW(printerSection, IniGetPrinterSection(context), INI_SECTION_CHARS);
   WCHAR readOnly[32] = {};
-  IniGetString(language, PRESET_KEY_READONLY, u"", readOnly, 32, installedFile);
+  IniGetString(language, PRESET_KEY_READONLY, W(""), readOnly, 32, installedFile);
   if (readOnly[0]) IniSetString(printerSection, PRESET_KEY_READONLY, readOnly, userFile);
   if (pushed) DevmodeHistoryPop(context, TRUE);
 }
 
 BOOL PathExpandInstallName(LPWSTR buffer, DWORD size, DWORD mode, DriverContext *context) {
   if (!buffer || !size || !buffer[0]) return FALSE;
-  if (buffer[1] == u':') return TRUE;
+  if (buffer[1] == W(':')) return TRUE;
   WCHAR name[MAX_PATH + 1] = {};
   const DWORD length = (DWORD)lstrlenW(buffer);
   if (length > MAX_PATH) {
@@ -276,34 +276,34 @@ BOOL PathExpandInstallName(LPWSTR buffer, DWORD size, DWORD mode, DriverContext 
     LPCWSTR dir = PathGetDriverDir(context);
     if (dir) lstrcpynW(driverDir, dir, MAX_PATH + 1);
   }
-  const bool prefixed = StartsWithNoCase(name, u"%windir%") || StartsWithNoCase(name, u"%sysdir%") ||
-                        StartsWithNoCase(name, u"..\\") || StartsWithNoCase(name, u".\\");
+  const bool prefixed = StartsWithNoCase(name, W("%windir%")) || StartsWithNoCase(name, W("%sysdir%")) ||
+                        StartsWithNoCase(name, W("..\\")) || StartsWithNoCase(name, W(".\\"));
   if (prefixed && length >= MAX_PATH) {
     buffer[0] = 0;
     return FALSE;
   }
   BOOL ok = FALSE;
-  if (StartsWithNoCase(name, u"%windir%")) {
-    if (driverMode) ok = Join(buffer, size, driverDir, u"", name + 8);
+  if (StartsWithNoCase(name, W("%windir%"))) {
+    if (driverMode) ok = Join(buffer, size, driverDir, W(""), name + 8);
     else {
       if (!GetWindowsDirectoryW(other, MAX_PATH + 1)) other[0] = 0;
-      ok = Join(buffer, size, other, u"\\", name + 8);
+      ok = Join(buffer, size, other, W("\\"), name + 8);
     }
-  } else if (StartsWithNoCase(name, u"%sysdir%")) {
+  } else if (StartsWithNoCase(name, W("%sysdir%"))) {
     if (driverMode) {
       if (!PathGetMachineDataDir(other, MAX_PATH + 1, context)) other[0] = 0;
-      ok = Join(buffer, size, other, u"\\", name + 8);
+      ok = Join(buffer, size, other, W("\\"), name + 8);
     } else {
-      ok = Join(buffer, size, system, u"\\", name + 8);
+      ok = Join(buffer, size, system, W("\\"), name + 8);
     }
-  } else if (StartsWithNoCase(name, u"..\\")) {
+  } else if (StartsWithNoCase(name, W("..\\"))) {
     WCHAR resolved[MAX_PATH + 1] = {};
     PathResolveParentRelative(resolved, MAX_PATH + 1, name);
-    ok = Join(buffer, size, resolved, u"", u"");
-  } else if (StartsWithNoCase(name, u".\\")) {
-    ok = driverMode ? Join(buffer, size, driverDir, u"", name + 2) : Join(buffer, size, system, u"\\", name + 2);
+    ok = Join(buffer, size, resolved, W(""), W(""));
+  } else if (StartsWithNoCase(name, W(".\\"))) {
+    ok = driverMode ? Join(buffer, size, driverDir, W(""), name + 2) : Join(buffer, size, system, W("\\"), name + 2);
   } else {
-    ok = driverMode ? Join(buffer, size, driverDir, u"", name) : Join(buffer, size, system, u"\\", name);
+    ok = driverMode ? Join(buffer, size, driverDir, W(""), name) : Join(buffer, size, system, W("\\"), name);
   }
   return ok && buffer[0];
 }
@@ -314,8 +314,8 @@ BOOL PathExpandListFile(LPWSTR buffer, DWORD size, DriverContext *context) {
   if (!buffer || !size) return FALSE;
   // Installed files come from the driver directory only: a plain file name.
   for (LPCWSTR p = buffer; *p; p++)
-    if (*p == u'\\' || *p == u'/' || *p == u':') return FALSE;
-  if (!buffer[0] || lstrcmpW(buffer, u"..") == 0 || lstrcmpW(buffer, u".") == 0) return FALSE;
+    if (*p == W('\\') || *p == W('/') || *p == W(':')) return FALSE;
+  if (!buffer[0] || lstrcmpW(buffer, W("..")) == 0 || lstrcmpW(buffer, W(".")) == 0) return FALSE;
   return PathExpandInstallName(buffer, size, 1, context) && PathIsListFileName(buffer);
 }
 
@@ -347,8 +347,8 @@ BOOL PathMakeMachineDefaultListFile(LPWSTR out, LPCWSTR path, DWORD size, DWORD 
   LPCWSTR file = PathGetFileName(path);
   if (!file || !file[0]) return FALSE;
   WCHAR joined[2 * MAX_PATH + 2] = {};
-  if (!Join(joined, std::size(joined), dir, u"\\", file)) return FALSE;
-  if (!PathReplaceExtension(joined, joined, (flags & SETFILE_PRESET) ? u"zsd" : u"zsq", std::size(joined)))
+  if (!Join(joined, std::size(joined), dir, W("\\"), file)) return FALSE;
+  if (!PathReplaceExtension(joined, joined, (flags & SETFILE_PRESET) ? W("zsd") : W("zsq"), std::size(joined)))
     return FALSE;
   if ((DWORD)lstrlenW(joined) + 1 > size) return FALSE;
   lstrcpyW(out, joined);
@@ -360,5 +360,5 @@ BOOL PathMakeMachineDefaultQualityFile(LPWSTR out, LPCWSTR path, DWORD size, Dri
 }
 
 BOOL PathReplaceExtensionZsd(LPWSTR out, LPCWSTR path, DWORD size) {
-  return PathReplaceExtension(out, path, u"zsd", size);
+  return PathReplaceExtension(out, path, W("zsd"), size);
 }

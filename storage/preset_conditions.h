@@ -14,8 +14,8 @@
 
 #include "core/catalogue/context_template.h"
 
-static constexpr WCHAR PRESET_SECTION_CONDITION[] = u"condition";
-static constexpr WCHAR PRESET_SECTION_DISABLE[] = u"disable";
+static constexpr WCHAR PRESET_SECTION_CONDITION[] = W("condition");
+static constexpr WCHAR PRESET_SECTION_DISABLE[] = W("disable");
 // Bytes of a term name with its terminator.
 constexpr DWORD CONDITION_NAME_BYTES = 260;
 // Characters of a section copy.

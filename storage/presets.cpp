@@ -40,11 +40,11 @@ constexpr DWORD kMaxPathLength = MAX_PATH - 1;
 // Preset member items: state bits 2-3 (preset set) or 6-7 (watermark set).
 constexpr ULONGLONG STATE_SNAPSHOT_MEMBER = 0xcc;
 
-static constexpr WCHAR kKeyFormat[] = u"PresetList";
-static constexpr WCHAR kSuffixes[][8] = {u"", u"Name", u"Comment"};
-static constexpr WCHAR kUserFilePrefix[] = u"\\user";
-static constexpr WCHAR kUserFileExtension[] = u".zst";
-static constexpr WCHAR kDefaultsExtension[] = u"zsd";
+static constexpr WCHAR kKeyFormat[] = W("PresetList");
+static constexpr WCHAR kSuffixes[][8] = {W(""), W("Name"), W("Comment")};
+static constexpr WCHAR kUserFilePrefix[] = W("\\user");
+static constexpr WCHAR kUserFileExtension[] = W(".zst");
+static constexpr WCHAR kDefaultsExtension[] = W("zsd");
 
 LPCWSTR ListFile(DriverContext *context) { return PathGetUserSettingsFile(context); }
 LPCWSTR ListSection(DriverContext *context) { return IniGetPrinterSection(context); }
@@ -141,7 +141,7 @@ void FinishLoad(DriverContext *context, LPCWSTR key) {
   for (WORD kind = PRESET_KEY_NAME; kind <= PRESET_KEY_COMMENT; kind++) {
     text[0] = 0;
     if (KeyWithSuffix(suffixed, key, kSuffixes[kind]))
-      IniGetString(ListSection(context), suffixed, u"", text, PRESET_TEXT_CHARS, ListFile(context));
+      IniGetString(ListSection(context), suffixed, W(""), text, PRESET_TEXT_CHARS, ListFile(context));
     SetItemText(context, kind == PRESET_KEY_NAME ? ITEM_PRESET_NAME : ITEM_PRESET_COMMENT, text);
   }
   // A user watermark the list no longer has is switched off.
@@ -176,12 +176,12 @@ void PresetFormatKey(LPWSTR buffer, LONG n, DWORD kind) {
   DWORD value = (DWORD)(n < 0 ? -(LONGLONG)n : n);
   int count = 0;
   do {
-    digits[count++] = (WCHAR)(u'0' + value % 10);
+    digits[count++] = (WCHAR)(W('0') + value % 10);
     value /= 10;
   } while (value);
   WcsCpyN(buffer, PRESET_KEY_CHARS, kKeyFormat);
   size_t at = WcsLen(buffer);
-  if (n < 0) buffer[at++] = u'-';
+  if (n < 0) buffer[at++] = W('-');
   while (count) buffer[at++] = digits[--count];
   buffer[at] = 0;
   if (kind == PRESET_KEY_NAME || kind == PRESET_KEY_COMMENT) WcsCatN(buffer, PRESET_KEY_CHARS, kSuffixes[kind]);
@@ -201,7 +201,7 @@ DWORD PresetGetPath(DriverContext *context, LPCWSTR key, LPWSTR buffer) {
   if (!context || !context->workArea || !key) return 0;
   WCHAR *read = (WCHAR *)MemAllocZeroed(kReadChars * sizeof(WCHAR));
   if (!read) return 0;
-  IniGetString(ListSection(context), key, u"", read, kReadChars, ListFile(context));
+  IniGetString(ListSection(context), key, W(""), read, kReadChars, ListFile(context));
   DWORD length = 0;
   if (WcsLen(read) <= kMaxPathLength && DataPathIsTrusted(context, read)) {
     WcsCpyN(buffer, kPathChars, read);
@@ -214,8 +214,8 @@ DWORD PresetGetPath(DriverContext *context, LPCWSTR key, LPWSTR buffer) {
 DWORD PresetLoadByIndex(DriverContext *context, LONG n) {
   if (!HasDevmode(context)) return 0;
   if (n < 0 || n >= PRESET_MAX) {
-    SetItemText(context, ITEM_PRESET_NAME, u"");
-    SetItemText(context, ITEM_PRESET_COMMENT, u"");
+    SetItemText(context, ITEM_PRESET_NAME, W(""));
+    SetItemText(context, ITEM_PRESET_COMMENT, W(""));
     return 0;
   }
   WCHAR key[PRESET_KEY_CHARS];
@@ -241,7 +241,7 @@ DWORD PresetLoadByKey(DriverContext *context, LPCWSTR key) {
       message = PRESET_MESSAGE_DROPPED;
       if (PresetFileIsLost(context, path, existed)) {
         SyncMutexHold hold;
-        IniSetString(ListSection(context), key, u"", ListFile(context));
+        IniSetString(ListSection(context), key, W(""), ListFile(context));
       }
       SetFileSetLastError(context, SETFILE_STATUS_OK);
       if (PresetGetPath(context, first, path)) SetFileLoad(context->printer, context, path, SETFILE_PRESET);
@@ -262,7 +262,7 @@ void PresetLoadDefaultsByIndex(DriverContext *context, LONG n) {
   if (!path[0]) return;
   // The machine copy has the same base name; a name without a dot has none.
   LPCWSTR name = PathGetFileName(path);
-  if (!name || !WcsChr(name, u'.')) return;
+  if (!name || !WcsChr(name, W('.'))) return;
   WCHAR machineDir[kPathChars], defaults[kPathChars];
   if (!PathGetMachineDir(machineDir, kPathChars, context) ||
       !PathJoinDirFileExtension(defaults, kPathChars, machineDir, path, kDefaultsExtension))
@@ -332,7 +332,7 @@ BOOL PresetMakeUserFileName(DriverContext *context, LPWSTR buffer) {
     WcsCpyN(candidate, kPathChars, dir);
     WcsCatN(candidate, kPathChars, kUserFilePrefix);
     size_t at = WcsLen(candidate);
-    for (LONG d = 1000, v = i; d; d /= 10) candidate[at++] = (WCHAR)(u'0' + (v / d) % 10);
+    for (LONG d = 1000, v = i; d; d /= 10) candidate[at++] = (WCHAR)(W('0') + (v / d) % 10);
     candidate[at] = 0;
     WcsCatN(candidate, kPathChars, kUserFileExtension);
     if (IniGetInt(ListSection(context), SETFILE_KEY_MACHINE, 0, candidate) == 0) {
@@ -352,7 +352,7 @@ BOOL PresetEnsureUserFile(DriverContext *context, LONG n) {
   const DWORD length = PresetGetPath(context, key, path);
   // The installed default's copy (".zsr") is never overwritten, nor a file outside the data
   // directories.
-  if (length >= 3 && (path[length - 1] == u'R' || path[length - 1] == u'r')) path[0] = 0;
+  if (length >= 3 && (path[length - 1] == W('R') || path[length - 1] == W('r'))) path[0] = 0;
   if (path[0] && !DataPathIsTrustedForWrite(context, path)) path[0] = 0;
   if (path[0]) return TRUE;
   WCHAR *name = (WCHAR *)MemAllocZeroed(PRESET_TEXT_CHARS * sizeof(WCHAR));

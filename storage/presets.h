@@ -34,8 +34,8 @@ constexpr LONG PRESET_USER_FILE_LAST = 9999;
 // The message of a preset that belongs to another model or language, or cannot be read.
 constexpr DWORD PRESET_MESSAGE_DROPPED = 10023;
 
-static constexpr WCHAR PRESET_KEY_COUNT[] = u"Count";
-static constexpr WCHAR PRESET_KEY_READONLY[] = u"Readonly";
+static constexpr WCHAR PRESET_KEY_COUNT[] = W("Count");
+static constexpr WCHAR PRESET_KEY_READONLY[] = W("Readonly");
 
 // Kinds of PresetFormatKey.
 enum PresetKeyKind : DWORD {

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr WCHAR kSystemRootToken[] = u"%SYSTEMROOT%";
-constexpr WCHAR kUserProfileToken[] = u"%USERPROFILE%";
-constexpr WCHAR kDataDirLeaf[] = u"_zept";
+constexpr WCHAR kSystemRootToken[] = W("%SYSTEMROOT%");
+constexpr WCHAR kUserProfileToken[] = W("%USERPROFILE%");
+constexpr WCHAR kDataDirLeaf[] = W("_zept");
 // Room a data folder keeps below MAX_PATH for "\_zept" and the file names joined to it later
 // (the per-user directory already ends in "_zept").
 constexpr DWORD kFolderReserve = 47;
@@ -22,15 +22,15 @@ constexpr DWORD kProfileReserve = 41;
 // Bytes of the value buffers of the data-folder, log and set-up reads.
 constexpr DWORD kValueBytes = 520;
 
-constexpr WCHAR kEdSection[] = u"DriversFileName";
-constexpr WCHAR kEdKey[] = u"DriverEDFileName";
+constexpr WCHAR kEdSection[] = W("DriversFileName");
+constexpr WCHAR kEdKey[] = W("DriverEDFileName");
 constexpr DWORD kEdChars = 26;  // at most 25 characters
 
-constexpr WCHAR kLogDirectoryValue[] = u"LogFileDirectory";
-constexpr WCHAR kLogSizeValue[] = u"MaxLogFileSize";
-constexpr WCHAR kLogDirectoryTail[] = u"\\temp\\PrintLog";
+constexpr WCHAR kLogDirectoryValue[] = W("LogFileDirectory");
+constexpr WCHAR kLogSizeValue[] = W("MaxLogFileSize");
+constexpr WCHAR kLogDirectoryTail[] = W("\\temp\\PrintLog");
 constexpr DWORD kLogSizeDefault = 64;
-constexpr WCHAR kSaveDeviceSetupValue[] = u"SaveDeviceSetup";
+constexpr WCHAR kSaveDeviceSetupValue[] = W("SaveDeviceSetup");
 
 DWORD TextBytes(LPCWSTR text, BOOL terminator) {
   return (DWORD)((WcsLen(text) + (terminator ? 1 : 0)) * sizeof(WCHAR));
@@ -50,7 +50,7 @@ BOOL SetTerminatedString(HANDLE printer, LPCWSTR text, LPCWSTR name) {
 BOOL StoreInfoString(HANDLE printer, LPCWSTR name, LPWSTR PRINTER_INFO_2W::*member) {
   PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
   if (!info) return FALSE;
-  BOOL ok = SetTerminatedString(printer, info->*member ? info->*member : u"", name);
+  BOOL ok = SetTerminatedString(printer, info->*member ? info->*member : W(""), name);
   MemFree(info);
   return ok;
 }
@@ -216,7 +216,7 @@ BOOL PrnPublishEdFileName(DriverContext *context) {
   LPWSTR text = context->workArea->text;
   text[0] = 0;
   LPCWSTR ini = PathGetFactorySettingsFile(context);
-  if (ini && ini[0]) IniGetString(kEdSection, kEdKey, u"", text, kEdChars, ini);
+  if (ini && ini[0]) IniGetString(kEdSection, kEdKey, W(""), text, kEdChars, ini);
   return SetTerminatedString(context->printer, text, PRN_VALUE_ED_FILE);
 }
 
@@ -240,10 +240,10 @@ BOOL PrnPublishLogFileName(BOOL write, DriverContext *context) {
   BOOL ok = FALSE;
   if (PrnGetDriverPathFileName(name, context)) {
     // Everything after the last dot becomes "log"; a name without a dot becomes "log".
-    const WCHAR *dot = WcsRChr(name, u'.');
+    const WCHAR *dot = WcsRChr(name, W('.'));
     size_t keep = dot ? (size_t)(dot - name) + 1 : 0;
     if (keep + 4 <= WORK_TEXT_CHARS) {
-      WcsCpyN(name + keep, WORK_TEXT_CHARS - keep, u"log");
+      WcsCpyN(name + keep, WORK_TEXT_CHARS - keep, W("log"));
       ok = SetTerminatedString(context->printer, name, PRN_VALUE_LOG_FILE);
     }
   }
@@ -306,12 +306,12 @@ LONG PrnGetDataDirectoryValue(HANDLE printer, LPCWSTR name, LPWSTR out, DWORD ca
     // The folder itself is looked for, without a closing backslash.
     WcsCpyN(value, MAX_PATH, path);
     size_t probe = WcsLen(value);
-    while (probe > 3 && value[probe - 1] == u'\\') value[--probe] = 0;
+    while (probe > 3 && value[probe - 1] == W('\\')) value[--probe] = 0;
     HANDLE find = FindFirstFileW(value, found);
     if (find != INVALID_HANDLE_VALUE) {
       FindClose(find);
       size_t n = WcsLen(path);
-      if ((n == 0 || path[n - 1] != u'\\') && !WcsCatN(path, MAX_PATH, u"\\")) path[0] = 0;
+      if ((n == 0 || path[n - 1] != W('\\')) && !WcsCatN(path, MAX_PATH, W("\\"))) path[0] = 0;
       if (path[0] && WcsCatN(path, MAX_PATH, kDataDirLeaf)) result = PRN_DATA_DIR_FOUND;
     }
   }

@@ -10,20 +10,20 @@
 #include "core/catalogue/context_template.h"
 
 // Registry keys under HKEY_LOCAL_MACHINE.
-static constexpr WCHAR REG_DRIVER_KEY[] = u"SOFTWARE\\ZORVA\\ZeptDrv";
-static constexpr WCHAR REG_PRINT_LOG_KEY[] = u"Software\\ZORVA\\PrintLog";
-static constexpr WCHAR REG_CUSTOM_SETUP_KEY[] = u"Software\\ZORVA\\ZeptDrvCustomSetup";
+static constexpr WCHAR REG_DRIVER_KEY[] = W("SOFTWARE\\ZORVA\\ZeptDrv");
+static constexpr WCHAR REG_PRINT_LOG_KEY[] = W("Software\\ZORVA\\PrintLog");
+static constexpr WCHAR REG_CUSTOM_SETUP_KEY[] = W("Software\\ZORVA\\ZeptDrvCustomSetup");
 
 // Published printer-data values.
-static constexpr WCHAR PRN_VALUE_OUTPUT_LIBRARY[] = u"SPLUserModePrinterDriver";
-static constexpr WCHAR PRN_VALUE_INI_FILE[] = u"DriverIniFileName";
-static constexpr WCHAR PRN_VALUE_GR_FILE[] = u"DriverGRFileName";
-static constexpr WCHAR PRN_VALUE_ED_FILE[] = u"DriverEDFileName";
-static constexpr WCHAR PRN_VALUE_PRINTER_NAME[] = u"ZEPTPrinterName";
-static constexpr WCHAR PRN_VALUE_DRIVER_NAME[] = u"DriverName";
-static constexpr WCHAR PRN_VALUE_HELP_FILE[] = u"HelpFileName";
-static constexpr WCHAR PRN_VALUE_LOG_FILE[] = u"LogFileName";
-static constexpr WCHAR PRN_VALUE_PERMISSION[] = u"Permission";
+static constexpr WCHAR PRN_VALUE_OUTPUT_LIBRARY[] = W("SPLUserModePrinterDriver");
+static constexpr WCHAR PRN_VALUE_INI_FILE[] = W("DriverIniFileName");
+static constexpr WCHAR PRN_VALUE_GR_FILE[] = W("DriverGRFileName");
+static constexpr WCHAR PRN_VALUE_ED_FILE[] = W("DriverEDFileName");
+static constexpr WCHAR PRN_VALUE_PRINTER_NAME[] = W("ZEPTPrinterName");
+static constexpr WCHAR PRN_VALUE_DRIVER_NAME[] = W("DriverName");
+static constexpr WCHAR PRN_VALUE_HELP_FILE[] = W("HelpFileName");
+static constexpr WCHAR PRN_VALUE_LOG_FILE[] = W("LogFileName");
+static constexpr WCHAR PRN_VALUE_PERMISSION[] = W("Permission");
 
 // Printer data of an open printer. Each returns FALSE without asking the spooler when the
 // buffer, the size or the name is missing, and otherwise TRUE exactly when the spooler call

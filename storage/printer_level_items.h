@@ -28,10 +28,10 @@ constexpr DWORD DEV_SETTINGS_SAVE_CUSTOM_FUNCS = 0x4;
 constexpr DWORD DEV_SETTINGS_SAVE_ALL = 0x80000000;
 
 // Packed value names.
-static constexpr WCHAR PACKED_LOCK_INFO[] = u"zdmLockInfo";
-static constexpr WCHAR PACKED_LOCK_BITS_0[] = u"zdmLock000InfoBit";
-static constexpr WCHAR PACKED_LOCK_BITS_1[] = u"zdmLock001InfoBit";
-static constexpr WCHAR PACKED_JOB_ACTIONS[] = u"zdmAction";
+static constexpr WCHAR PACKED_LOCK_INFO[] = W("zdmLockInfo");
+static constexpr WCHAR PACKED_LOCK_BITS_0[] = W("zdmLock000InfoBit");
+static constexpr WCHAR PACKED_LOCK_BITS_1[] = W("zdmLock001InfoBit");
+static constexpr WCHAR PACKED_JOB_ACTIONS[] = W("zdmAction");
 
 // Loads the items of `area` (-1 every area) from printer data and the user settings file under
 // the global named mutex. `state` is the data manager's (unused: there is none). Always 1.

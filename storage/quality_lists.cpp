@@ -17,12 +17,12 @@
 namespace {
 
 constexpr WORD kItemUserSetName = 927;  // wdmUserSetName
-constexpr WCHAR kDefaultNameKey[] = u"qualityname";
+constexpr WCHAR kDefaultNameKey[] = W("qualityname");
 
 // The printer's section name (a copy, as the ini routines may be handed the work area's buffers).
 void PrinterSection(DriverContext *context, LPWSTR section) {
   LPCWSTR name = IniGetPrinterSection(context);
-  lstrcpynW(section, name ? name : u"", WORK_PATH_CHARS);
+  lstrcpynW(section, name ? name : W(""), WORK_PATH_CHARS);
 }
 
 // The text of `key` of the printer's section into `value` (MAX_PATH characters, a longer text
@@ -33,7 +33,7 @@ bool ReadListKey(DriverContext *context, LPCWSTR key, LPWSTR value) {
   if (!key || !file || !file[0]) return false;
   WCHAR section[WORK_PATH_CHARS];
   PrinterSection(context, section);
-  IniGetString(section, key, u"", value, MAX_PATH, file);
+  IniGetString(section, key, W(""), value, MAX_PATH, file);
   value[MAX_PATH - 1] = 0;
   return value[0] != 0;
 }
@@ -47,7 +47,7 @@ bool ReadListPath(DriverContext *context, LPCWSTR key, LPWSTR path) {
   WCHAR section[WORK_PATH_CHARS];
   PrinterSection(context, section);
   WCHAR read[MAX_PATH + 1];
-  if (IniGetString(section, key, u"", read, MAX_PATH + 1, file) >= MAX_PATH) return false;
+  if (IniGetString(section, key, W(""), read, MAX_PATH + 1, file) >= MAX_PATH) return false;
   lstrcpynW(path, read, MAX_PATH);
   return path[0] != 0;
 }
@@ -70,7 +70,7 @@ bool EntryPath(DriverContext *context, LPCWSTR key, LPWSTR path) {
 bool NameKey(LPCWSTR key, LPWSTR nameKey) {
   if (!key || lstrlenW(key) + 5 > (int)QUALITY_KEY_CHARS - 1) return false;
   lstrcpyW(nameKey, key);
-  lstrcatW(nameKey, u"Name");
+  lstrcatW(nameKey, W("Name"));
   return true;
 }
 
@@ -120,7 +120,7 @@ LPWSTR QualityFormatKey(LPWSTR buffer, LONG n) { return QualityFormatKeyName(buf
 
 LPWSTR QualityFormatKeyName(LPWSTR buffer, LONG n, DWORD kind) {
   if (!buffer) return buffer;
-  wsprintfW(buffer, kind == QUALITY_KEY_NAME ? u"QualityList%ldName" : u"QualityList%ld", n);
+  wsprintfW(buffer, kind == QUALITY_KEY_NAME ? W("QualityList%ldName") : W("QualityList%ld"), n);
   return buffer;
 }
 
@@ -181,7 +181,7 @@ BOOL QualityLoadDefaultNameByKey(DriverContext *context, LPCWSTR key) {
   if (!DefaultFile(context, key, file)) return FALSE;
   WCHAR lang[WORK_PATH_CHARS], name[MAX_PATH] = {};
   lstrcpynW(lang, IniGetLanguageSectionName(context), WORK_PATH_CHARS);
-  IniGetString(lang, kDefaultNameKey, u"", name, MAX_PATH, file);
+  IniGetString(lang, kDefaultNameKey, W(""), name, MAX_PATH, file);
   name[MAX_PATH - 1] = 0;
   SetUserSetName(context, name);
   return TRUE;
@@ -200,11 +200,11 @@ BOOL QualityAppend(DriverContext *context, LPCWSTR path, LPCWSTR name) {
   QualityFormatKey(key, count);
   QualityFormatKeyName(nameKey, count, QUALITY_KEY_NAME);
   if (!WriteListKey(context, key, path) || !WriteListKey(context, nameKey, name)) return FALSE;
-  wsprintfW(text, u"%ld", count + 1);
+  wsprintfW(text, W("%ld"), count + 1);
   return WriteListKey(context, QUALITY_KEY_COUNT, text);
 }
 
 BOOL QualityResetCount(DriverContext *context) {
   if (!context) return FALSE;
-  return WriteListKey(context, QUALITY_KEY_COUNT, u"0");
+  return WriteListKey(context, QUALITY_KEY_COUNT, W("0"));
 }

@@ -7,7 +7,7 @@
 
 #include "core/catalogue/context_template.h"
 
-static constexpr WCHAR QUALITY_KEY_COUNT[] = u"QualityCount";
+static constexpr WCHAR QUALITY_KEY_COUNT[] = W("QualityCount");
 // Characters of a list key ("QualityList<n>Name").
 constexpr DWORD QUALITY_KEY_CHARS = 32;
 // Kinds of QualityFormatKeyName.

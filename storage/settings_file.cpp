@@ -103,7 +103,7 @@ constexpr ULONGLONG STATE_WATERMARK_SET = 0xc0;
 
 bool InRange(WORD id, WORD first, WORD last) { return id >= first && id <= last; }
 
-bool DriveQualified(LPCWSTR path) { return path && path[0] && path[1] == u':'; }
+bool DriveQualified(LPCWSTR path) { return path && path[0] && path[1] == W(':'); }
 
 // The job-information category of the user's code: its items may enter the user's own files;
 // those of the other secret categories enter no file.
@@ -135,7 +135,7 @@ void FormatDecimal(LPWSTR text, DWORD value) {
   WCHAR digits[12];
   int n = 0;
   do {
-    digits[n++] = (WCHAR)(u'0' + value % 10);
+    digits[n++] = (WCHAR)(W('0') + value % 10);
     value /= 10;
   } while (value);
   int at = 0;
@@ -162,7 +162,7 @@ bool InSharedDirectory(DriverContext *context, LPCWSTR path) {
   DWORD n = PathGetMachineDir(dir, MAX_PATH, context);
   if (n == 0 || n >= MAX_PATH) return true;  // unknown: treat as shared
   if (WcsNICmp(path, dir, n) != 0) return false;
-  return path[n] == u'\\' || path[n] == 0 || dir[n - 1] == u'\\';
+  return path[n] == W('\\') || path[n] == 0 || dir[n - 1] == W('\\');
 }
 
 // The section a transfer uses: the language section, the last-settings section, or the
@@ -178,7 +178,7 @@ void ChooseSection(DriverContext *context, DWORD flags, LPCWSTR own, LPWSTR sect
     name = SETFILE_SECTION_LAST;
   else
     name = own ? own : PrnGetPrinterName(context);
-  lstrcpynW(section, name ? name : u"", kNameChars);
+  lstrcpynW(section, name ? name : W(""), kNameChars);
   IniSanitizeName(section);
 }
 
@@ -504,7 +504,7 @@ BOOL AdminLockCheckItemInFile(DriverContext *context, LPCWSTR path, LPCWSTR sect
   if (lock < 0) return FALSE;
   if (lock == 0) return TRUE;
   WCHAR text[MAX_PATH] = {};
-  if (IniGetString(section, key, u"", text, MAX_PATH, path) == 0 || !text[0]) return FALSE;
+  if (IniGetString(section, key, W(""), text, MAX_PATH, path) == 0 || !text[0]) return FALSE;
   const LONG value = (LONG)SetFileParseNumber(text);
   if (row->id == ITEM_NUP_POST_KIND && AdminLockIsNupKindAllLocked(context)) return value >= 1 && value <= 4;
   return (DWORD)value == (DWORD)ItemGetValue(context, row);
@@ -714,8 +714,8 @@ BOOL SetFileLoadIn(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD f
     WCHAR driver[kNameChars] = {}, found[kNameChars] = {};
     lstrcpynW(driver, PrnGetDriverName(context), kNameChars);
     IniSanitizeName(driver);
-    if (DriveQualified(path) && IniGetString(driver, SETFILE_KEY_VERSION, u"*", found, kNameChars, path) &&
-        lstrcmpW(found, u"*") != 0)
+    if (DriveQualified(path) && IniGetString(driver, SETFILE_KEY_VERSION, W("*"), found, kNameChars, path) &&
+        lstrcmpW(found, W("*")) != 0)
       lstrcpynW(own, PrnGetDriverName(context), kNameChars);
   }
   const ULONGLONG osKind = ItemGetValueById(context, ITEM_OS_KIND, nullptr);
@@ -804,9 +804,9 @@ BOOL SetFileLoadIn(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD f
 
 namespace {
 
-constexpr WCHAR kUserInfoKey[] = u"UserInfomationFile";
-constexpr WCHAR kUserInfoCommon[] = u"Common";
-constexpr WCHAR kUserInfoSectionKey[] = u"SectionName";
+constexpr WCHAR kUserInfoKey[] = W("UserInfomationFile");
+constexpr WCHAR kUserInfoCommon[] = W("Common");
+constexpr WCHAR kUserInfoSectionKey[] = W("SectionName");
 constexpr DWORD kUserNameChars = 256;
 
 // The user-information ini named by the driver's second ini and the section it says to use.
@@ -816,17 +816,17 @@ bool FindUserInfo(DriverContext *context, LPWSTR file, LPWSTR section) {
   if (!factory || !factory[0]) return false;
   WCHAR printerSection[kNameChars];
   lstrcpynW(printerSection, PrnGetPrinterName(context), kNameChars);
-  if (IniGetString(printerSection, kUserInfoKey, u"", file, MAX_PATH, factory) == 0 || !file[0]) return false;
+  if (IniGetString(printerSection, kUserInfoKey, W(""), file, MAX_PATH, factory) == 0 || !file[0]) return false;
   PathExpandSystemVariables(file, MAX_PATH, context);
   if (!DataPathIsTrusted(context, file)) return false;
   WCHAR kind[kNameChars] = {};
-  IniGetString(kUserInfoCommon, kUserInfoSectionKey, u"", kind, kNameChars, file);
-  if (lstrcmpiW(kind, u"User") == 0) {
+  IniGetString(kUserInfoCommon, kUserInfoSectionKey, W(""), kind, kNameChars, file);
+  if (lstrcmpiW(kind, W("User")) == 0) {
     DWORD size = kUserNameChars;
     return GetUserNameW(section, &size) && section[0];
   }
-  LPCWSTR name = lstrcmpiW(kind, u"Driver") == 0    ? PrnGetDriverName(context)
-                 : lstrcmpiW(kind, u"Printer") == 0 ? PrnGetPrinterName(context)
+  LPCWSTR name = lstrcmpiW(kind, W("Driver")) == 0    ? PrnGetDriverName(context)
+                 : lstrcmpiW(kind, W("Printer")) == 0 ? PrnGetPrinterName(context)
                                                     : nullptr;
   if (!name || !name[0]) return false;
   lstrcpynW(section, name, kNameChars);
@@ -853,7 +853,7 @@ void UserFunctionSettingsLoad(DriverContext *context) {
         continue;
       }
     }
-    WCHAR key[16] = u"Function";
+    WCHAR key[16] = W("Function");
     FormatDecimal(key + 8, (DWORD)n + 1);
     ItemSetValueById(context, id, (DWORD)IniGetInt(section, key, 0, file));
   }

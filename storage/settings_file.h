@@ -39,17 +39,17 @@ enum SetFileStatusCode : DWORD {
 };
 
 // Section names of their own.
-static constexpr WCHAR SETFILE_SECTION_LAST[] = u"ZEPTZsdSection";
-static constexpr WCHAR SETFILE_SECTION_PRINTER[] = u"ZEPTPrnSection";
-static constexpr WCHAR SETFILE_LAST_FILE[] = u"zorlast.txt";
+static constexpr WCHAR SETFILE_SECTION_LAST[] = W("ZEPTZsdSection");
+static constexpr WCHAR SETFILE_SECTION_PRINTER[] = W("ZEPTPrnSection");
+static constexpr WCHAR SETFILE_LAST_FILE[] = W("zorlast.txt");
 // Characters of a list entry's own section name ("FreeSize9us", "Stamp256us", ...).
 constexpr DWORD LIST_SECTION_CHARS = 64;
 
 // Header keys.
-static constexpr WCHAR SETFILE_KEY_VERSION[] = u"ZstVersion";
-static constexpr WCHAR SETFILE_KEY_MACHINE[] = u"ZstMachine";
-static constexpr WCHAR SETFILE_KEY_LANGUAGE[] = u"ZstLanguage";
-static constexpr WCHAR SETFILE_KEY_OS_KIND[] = u"ZstOSKind";
+static constexpr WCHAR SETFILE_KEY_VERSION[] = W("ZstVersion");
+static constexpr WCHAR SETFILE_KEY_MACHINE[] = W("ZstMachine");
+static constexpr WCHAR SETFILE_KEY_LANGUAGE[] = W("ZstLanguage");
+static constexpr WCHAR SETFILE_KEY_OS_KIND[] = W("ZstOSKind");
 
 // Item filters; FALSE for a null row.
 BOOL SetFileIsInstallItem(const ItemRow *row);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr WCHAR kDigits[] = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr WCHAR kDigits[] = W("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 constexpr DWORD kInstallListMax = 65534;
 constexpr DWORD kFlagsInstallWrite = SETFILE_WRITE | SETFILE_INSTALL;
 constexpr DWORD kNotifyFeatureLevel = 2;
@@ -30,21 +30,21 @@ constexpr DWORD kNotifyFeatureLevel = 2;
 constexpr LONG kPackagePathReserve = 34;
 
 LONG DigitValue(WCHAR c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'Z') return c - u'A' + 10;
+  if (c >= W('0') && c <= W('9')) return c - W('0');
+  if (c >= W('A') && c <= W('Z')) return c - W('A') + 10;
   return -1;
 }
 
 // The file name part of a path (after its last backslash).
 LPCWSTR FileNameOf(LPCWSTR path) {
-  LPCWSTR slash = WcsRChr(path, u'\\');
+  LPCWSTR slash = WcsRChr(path, W('\\'));
   return slash ? slash + 1 : path;
 }
 
 // The last dot of the file name of a package path, or null.
 LPWSTR PackageDot(LPWSTR path) {
   LPWSTR name = (LPWSTR)FileNameOf(path);
-  LPWSTR dot = WcsRChr(name, u'.');
+  LPWSTR dot = WcsRChr(name, W('.'));
   // "Z", six digits and the file digit come before the dot.
   return dot && dot - name >= 8 ? dot : nullptr;
 }
@@ -55,7 +55,7 @@ BOOL SetString(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR path) {
 
 BOOL SetNumber(LPCWSTR section, LPCWSTR key, LONG value, LPCWSTR path) {
   WCHAR text[16];
-  wsprintfW(text, u"%ld", value);
+  wsprintfW(text, W("%ld"), value);
   return SetString(section, key, text, path);
 }
 
@@ -77,7 +77,7 @@ BOOL HasSection(LPCWSTR path, LPCWSTR name, LPWSTR buffer) {
 LPCWSTR DriverVersionText() {
   const ContextTemplate *t = CtxGetTemplate();
   LPCWSTR text = t && t->descriptor ? t->descriptor->slots[DESC_MODEL_FILE_VERSION].text : nullptr;
-  return text ? text : u"";
+  return text ? text : W("");
 }
 
 void NotifyPackage(DriverContext *context, DWORD code, LPCWSTR path) {
@@ -90,11 +90,11 @@ void NotifyPackage(DriverContext *context, DWORD code, LPCWSTR path) {
 BOOL IsPackageFileIn(LPCWSTR path, LPCWSTR zeptDir) {
   if (!DataPathIsCanonical(path) || !DataPathIsBelow(path, zeptDir)) return FALSE;
   LPCWSTR rest = path + WcsLen(zeptDir);
-  if (*rest == u'\\') rest++;
-  LPCWSTR slash = WcsChr(rest, u'\\');
-  if (!slash || slash == rest || WcsChr(slash + 1, u'\\')) return FALSE;
+  if (*rest == W('\\')) rest++;
+  LPCWSTR slash = WcsChr(rest, W('\\'));
+  if (!slash || slash == rest || WcsChr(slash + 1, W('\\'))) return FALSE;
   LPCWSTR name = slash + 1;
-  if (WcsLen(name) != 12 || name[0] != u'Z' || WcsICmp(name + 7, u"1.zsb") != 0) return FALSE;
+  if (WcsLen(name) != 12 || name[0] != W('Z') || WcsICmp(name + 7, W("1.zsb")) != 0) return FALSE;
   for (int i = 1; i <= 6; i++)
     if (DigitValue(name[i]) < 0) return FALSE;
   // A link planted in place of the folder is never entered.
@@ -108,7 +108,7 @@ BOOL IsPackageFileIn(LPCWSTR path, LPCWSTR zeptDir) {
 // "%sysdir%" "Z" counter digit extension into `value` (32 characters).
 void InstallListValue(LPWSTR value, LPCWSTR counter, WCHAR digit, LPCWSTR ext) {
   WCHAR file[3] = {digit, 0, 0};
-  WcsCpyN(value, 32, u"%sysdir%Z");
+  WcsCpyN(value, 32, W("%sysdir%Z"));
   WcsCatN(value, 32, counter);
   WcsCatN(value, 32, file);
   WcsCatN(value, 32, ext);
@@ -148,7 +148,7 @@ void StrIncrementBase36(LPWSTR digits) {
       digits[i] = kDigits[v < 0 ? 0 : v + 1];
       return;
     }
-    digits[i] = u'0';
+    digits[i] = W('0');
   }
 }
 
@@ -159,14 +159,14 @@ void StrDecrementBase36(LPWSTR digits) {
       digits[i] = kDigits[v - 1];
       return;
     }
-    digits[i] = u'Z';
+    digits[i] = W('Z');
   }
 }
 
 WCHAR ScenarioFileDigit(LONG k) { return k >= 0 && k < SCENARIO_FILES_MAX ? kDigits[k] : 0; }
 
 void InstallStamp(const SYSTEMTIME *time, LPWSTR buffer) {
-  wsprintfW(buffer, u"%04d%02d%02d%02d%02d%02d", time->wYear, time->wMonth, time->wDay, time->wHour, time->wMinute,
+  wsprintfW(buffer, W("%04d%02d%02d%02d%02d%02d"), time->wYear, time->wMonth, time->wDay, time->wHour, time->wMinute,
             time->wSecond);
 }
 
@@ -174,10 +174,10 @@ BOOL ScenarioListFileName(LPCWSTR saved, LPWSTR buffer) {
   if (!saved || !buffer) return FALSE;
   buffer[0] = 0;
   if (!WcsCpyN(buffer, MAX_PATH, saved)) return FALSE;
-  LPWSTR dot = WcsRChr((LPWSTR)FileNameOf(buffer), u'.');
-  if (!dot) return WcsCatN(buffer, MAX_PATH, u".lst") ? TRUE : (buffer[0] = 0, FALSE);
+  LPWSTR dot = WcsRChr((LPWSTR)FileNameOf(buffer), W('.'));
+  if (!dot) return WcsCatN(buffer, MAX_PATH, W(".lst")) ? TRUE : (buffer[0] = 0, FALSE);
   LPWSTR at = dot + 1;
-  for (LPCWSTR ext = u"lst"; *ext; ext++, at++) {
+  for (LPCWSTR ext = W("lst"); *ext; ext++, at++) {
     if (*at) {
       *at = *ext;
     } else {
@@ -194,7 +194,7 @@ BOOL ScenarioMakePackagePath(LPCWSTR saved, LPWSTR packagePath, DriverContext *c
   packagePath[0] = 0;
   WCHAR name[MAX_PATH] = {};
   WcsCpyN(name, MAX_PATH, FileNameOf(saved));
-  if (LPWSTR dot = WcsRChr(name, u'.')) *dot = 0;
+  if (LPWSTR dot = WcsRChr(name, W('.'))) *dot = 0;
 
   WCHAR machineDir[MAX_PATH] = {};
   DWORD dirLength = PathGetMachineDataDir(machineDir, MAX_PATH, context);
@@ -211,13 +211,13 @@ BOOL ScenarioMakePackagePath(LPCWSTR saved, LPWSTR packagePath, DriverContext *c
   StrFormatBase36(ScenarioTimeCounter(&now), counter);
 
   WCHAR folder[MAX_PATH] = {};
-  wsprintfW(folder, u"%s\\%s", machineDir, SCENARIO_FOLDER);
+  wsprintfW(folder, W("%s\\%s"), machineDir, SCENARIO_FOLDER);
   BOOL made = PathCreateMachineDataDir(context) && FileCreateDirectory(folder);
-  if (!WcsCatN(folder, MAX_PATH, u"\\") || !WcsCatN(folder, MAX_PATH, stamp) || !WcsCatN(folder, MAX_PATH, name))
+  if (!WcsCatN(folder, MAX_PATH, W("\\")) || !WcsCatN(folder, MAX_PATH, stamp) || !WcsCatN(folder, MAX_PATH, name))
     return FALSE;
   made = made && FileCreateDirectory(folder);
   WCHAR file[16] = {};
-  wsprintfW(file, u"\\Z%s1.zsb", counter);
+  wsprintfW(file, W("\\Z%s1.zsb"), counter);
   if (!WcsCpyN(packagePath, MAX_PATH, folder) || !WcsCatN(packagePath, MAX_PATH, file)) {
     packagePath[0] = 0;
     return FALSE;
@@ -227,10 +227,10 @@ BOOL ScenarioMakePackagePath(LPCWSTR saved, LPWSTR packagePath, DriverContext *c
 
 BOOL ScenarioWriteInstallData(LPCWSTR path, DriverContext *context) {
   LPCWSTR driver = PrnGetDriverName(context);
-  return SetString(SCENARIO_SECTION, u"DriverType", u"ZEPT", path) &&
-         SetString(SCENARIO_SECTION, u"ZstFileOSVersion", u"1", path) &&
-         SetString(SCENARIO_SECTION, u"DriverVersion", DriverVersionText(), path) &&
-         SetString(SCENARIO_SECTION, u"DrvInst", driver ? driver : u"", path);
+  return SetString(SCENARIO_SECTION, W("DriverType"), W("ZEPT"), path) &&
+         SetString(SCENARIO_SECTION, W("ZstFileOSVersion"), W("1"), path) &&
+         SetString(SCENARIO_SECTION, W("DriverVersion"), DriverVersionText(), path) &&
+         SetString(SCENARIO_SECTION, W("DrvInst"), driver ? driver : W(""), path);
 }
 
 BOOL ScenarioWritePackageFile(LPWSTR path, LPWSTR buffer, LPCWSTR saved, DriverContext *context) {
@@ -244,20 +244,20 @@ BOOL ScenarioWritePackageFile(LPWSTR path, LPWSTR buffer, LPCWSTR saved, DriverC
   LONG presets = PresetGetCount(context);
   LONG qualities = QualityGetCount(context);
   if (qualities > SCENARIO_FILES_MAX || presets > SCENARIO_FILES_MAX) return FALSE;
-  if (!SetNumber(language, u"NumDeficonfiles", presets, path)) return FALSE;
+  if (!SetNumber(language, W("NumDeficonfiles"), presets, path)) return FALSE;
   for (LONG k = 0; k < presets && (DWORD)k < kInstallListMax; k++) {
     WcsCpyN(base, 7, counter);
-    wsprintfW(key, u"Deficonfiles%lu", (DWORD)k + 1);
-    InstallListValue(value, base, ScenarioFileDigit(k), u".zsd");
+    wsprintfW(key, W("Deficonfiles%lu"), (DWORD)k + 1);
+    InstallListValue(value, base, ScenarioFileDigit(k), W(".zsd"));
     if (!SetString(language, key, value, path)) return FALSE;
   }
   StrIncrementBase36(counter);
   WcsCpyN(base, 7, counter);
   StrDecrementBase36(counter);
-  if (!SetNumber(language, u"NumDefqualityfiles", qualities, path)) return FALSE;
+  if (!SetNumber(language, W("NumDefqualityfiles"), qualities, path)) return FALSE;
   for (LONG k = 0; k < qualities && (DWORD)k < kInstallListMax; k++) {
-    wsprintfW(key, u"Defqualityfiles%lu", (DWORD)k + 1);
-    InstallListValue(value, base, ScenarioFileDigit(k), u".zsq");
+    wsprintfW(key, W("Defqualityfiles%lu"), (DWORD)k + 1);
+    InstallListValue(value, base, ScenarioFileDigit(k), W(".zsq"));
     if (!SetString(language, key, value, path)) return FALSE;
   }
 
@@ -279,7 +279,7 @@ BOOL ScenarioWritePackageFile(LPWSTR path, LPWSTR buffer, LPCWSTR saved, DriverC
     StampFormatSection(section, n, context);
     if (!CopySection(userFile, section, path, section, buffer)) return FALSE;
   }
-  return ScenarioWriteInstallData(path, context) && SetString(SCENARIO_SECTION, u"DefaultZstName", saved, path);
+  return ScenarioWriteInstallData(path, context) && SetString(SCENARIO_SECTION, W("DefaultZstName"), saved, path);
 }
 
 BOOL ScenarioWritePresetFiles(LPWSTR path, LPWSTR buffer, DriverContext *context) {
@@ -289,17 +289,17 @@ BOOL ScenarioWritePresetFiles(LPWSTR path, LPWSTR buffer, DriverContext *context
   if (!language || !printer || !userFile) return FALSE;
   WCHAR key[PRESET_KEY_CHARS], source[MAX_PATH];
   for (LONG k = 0, count = PresetGetCount(context); k < count; k++) {
-    if (!PackageSetFile(path, ScenarioFileDigit(k), u"zsd")) return FALSE;
+    if (!PackageSetFile(path, ScenarioFileDigit(k), W("zsd"))) return FALSE;
     PresetFormatKey(key, k, PRESET_KEY_PATH);
     if (!PresetGetPath(context, key, source)) return FALSE;
     if (!CopySection(source, printer, path, language, buffer)) return FALSE;
     PresetFormatKey(key, k, PRESET_KEY_NAME);
-    IniGetString(printer, key, u"", buffer, SCENARIO_SECTION_CHARS, userFile);
-    if (!SetString(language, u"setname", buffer, path)) return FALSE;
+    IniGetString(printer, key, W(""), buffer, SCENARIO_SECTION_CHARS, userFile);
+    if (!SetString(language, W("setname"), buffer, path)) return FALSE;
     PresetFormatKey(key, k, PRESET_KEY_COMMENT);
-    IniGetString(printer, key, u"", buffer, SCENARIO_SECTION_CHARS, userFile);
-    if (!SetString(language, u"setcomment", buffer, path)) return FALSE;
-    static constexpr LPCWSTR kExtraSections[] = {u"condition", u"disable"};
+    IniGetString(printer, key, W(""), buffer, SCENARIO_SECTION_CHARS, userFile);
+    if (!SetString(language, W("setcomment"), buffer, path)) return FALSE;
+    static constexpr LPCWSTR kExtraSections[] = {W("condition"), W("disable")};
     for (LPCWSTR extra : kExtraSections) {
       if (HasSection(source, extra, buffer) && !CopySection(source, extra, path, extra, buffer)) return FALSE;
     }
@@ -321,15 +321,15 @@ BOOL ScenarioWriteQualityFiles(LPWSTR path, LPWSTR buffer, DriverContext *contex
   BOOL ok = TRUE;
   WCHAR key[QUALITY_KEY_CHARS], source[MAX_PATH];
   for (LONG k = 0; ok && k < count; k++) {
-    ok = PackageSetFile(path, ScenarioFileDigit(k), u"zsq");
+    ok = PackageSetFile(path, ScenarioFileDigit(k), W("zsq"));
     if (!ok) break;
     source[0] = 0;
-    IniGetString(printer, QualityFormatKey(key, k), u"", source, MAX_PATH, userFile);
+    IniGetString(printer, QualityFormatKey(key, k), W(""), source, MAX_PATH, userFile);
     ok = source[0] && QualityPathIsAllowed(context, source) && CopySection(source, printer, path, language, buffer);
     if (!ok) break;
-    IniGetString(printer, QualityFormatKeyName(key, k, QUALITY_KEY_NAME), u"", buffer, SCENARIO_SECTION_CHARS,
+    IniGetString(printer, QualityFormatKeyName(key, k, QUALITY_KEY_NAME), W(""), buffer, SCENARIO_SECTION_CHARS,
                  userFile);
-    ok = SetString(language, u"qualityname", buffer, path) && ScenarioWriteInstallData(path, context);
+    ok = SetString(language, W("qualityname"), buffer, path) && ScenarioWriteInstallData(path, context);
   }
   StrDecrementBase36(counter);
   return ok;
@@ -341,19 +341,19 @@ BOOL ScenarioWriteFileList(LPWSTR path, LPCWSTR saved, DriverContext *context) {
   LPWSTR counter = PackageCounter(package);
   if (!counter) return FALSE;
   WCHAR key[32];
-  if (!SetString(SCENARIO_SECTION, u"ZORVAZEPTDriverFileList", u"1", path)) return FALSE;
-  if (!PackageSetFile(package, u'1', u"zsb") || !SetString(SCENARIO_SECTION, u"DefaultZst", package, path))
+  if (!SetString(SCENARIO_SECTION, W("ZORVAZEPTDriverFileList"), W("1"), path)) return FALSE;
+  if (!PackageSetFile(package, W('1'), W("zsb")) || !SetString(SCENARIO_SECTION, W("DefaultZst"), package, path))
     return FALSE;
   LONG number = 1;
   for (LONG k = 0, count = PresetGetCount(context); k < count; k++, number++) {
-    wsprintfW(key, u"OtherFiles%ld", number);
-    if (!PackageSetFile(package, ScenarioFileDigit(k), u"zsd") || !SetString(SCENARIO_SECTION, key, package, path))
+    wsprintfW(key, W("OtherFiles%ld"), number);
+    if (!PackageSetFile(package, ScenarioFileDigit(k), W("zsd")) || !SetString(SCENARIO_SECTION, key, package, path))
       return FALSE;
   }
   StrIncrementBase36(counter);
   for (LONG k = 0, count = QualityGetCount(context); k < count; k++, number++) {
-    wsprintfW(key, u"OtherFiles%ld", number);
-    if (!PackageSetFile(package, ScenarioFileDigit(k), u"zsq") || !SetString(SCENARIO_SECTION, key, package, path))
+    wsprintfW(key, W("OtherFiles%ld"), number);
+    if (!PackageSetFile(package, ScenarioFileDigit(k), W("zsq")) || !SetString(SCENARIO_SECTION, key, package, path))
       return FALSE;
   }
   return ScenarioWriteInstallData(path, context);
@@ -389,9 +389,9 @@ BOOL ScenarioDeletePackage(LPCWSTR saved, DriverContext *context) {
   if (!ScenarioListFileName(saved, list)) return TRUE;
   if (!FileExists(list)) return TRUE;
   WCHAR target[MAX_PATH] = {}, zeptDir[MAX_PATH] = {};
-  IniGetString(SCENARIO_SECTION, u"DefaultZst", u"", target, MAX_PATH, list);
+  IniGetString(SCENARIO_SECTION, W("DefaultZst"), W(""), target, MAX_PATH, list);
   DWORD length = PathGetMachineDataDir(zeptDir, MAX_PATH, context);
-  if (target[0] && length && WcsCatN(zeptDir, MAX_PATH, u"\\") && WcsCatN(zeptDir, MAX_PATH, SCENARIO_FOLDER) &&
+  if (target[0] && length && WcsCatN(zeptDir, MAX_PATH, W("\\")) && WcsCatN(zeptDir, MAX_PATH, SCENARIO_FOLDER) &&
       IsPackageFileIn(target, zeptDir))
     FileRemoveFolderOf(target);
   FileClearReadOnly(list);
@@ -401,13 +401,13 @@ BOOL ScenarioDeletePackage(LPCWSTR saved, DriverContext *context) {
 
 BOOL FileRemoveFolderOf(LPCWSTR path) {
   if (!path) return FALSE;
-  LPCWSTR slash = WcsRChr(path, u'\\');
+  LPCWSTR slash = WcsRChr(path, W('\\'));
   if (!slash) return FALSE;
   WCHAR pattern[MAX_PATH + 4] = {};
   DWORD folderLength = (DWORD)(slash - path) + 1;
   if (folderLength + 4 > MAX_PATH) return FALSE;
   WcsCpyN(pattern, folderLength + 1, path);
-  WcsCatN(pattern, MAX_PATH, u"*.*");
+  WcsCatN(pattern, MAX_PATH, W("*.*"));
   if (!FileDeleteMatching(pattern)) return FALSE;
   pattern[folderLength - 1] = 0;
   return RemoveDirectoryW(pattern);

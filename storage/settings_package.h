@@ -13,8 +13,8 @@
 
 #include "core/catalogue/context_template.h"
 
-static constexpr WCHAR SCENARIO_SECTION[] = u"ScenarioInstallData";
-static constexpr WCHAR SCENARIO_FOLDER[] = u"zept";
+static constexpr WCHAR SCENARIO_SECTION[] = W("ScenarioInstallData");
+static constexpr WCHAR SCENARIO_FOLDER[] = W("zept");
 // Files of one kind a package can name (one base-36 digit).
 constexpr LONG SCENARIO_FILES_MAX = 36;
 // Characters of a section buffer.

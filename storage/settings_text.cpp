@@ -27,7 +27,7 @@ BOOL IsLineEnd(CHAR c) { return c == '\r' || c == '\n' || c == 0; }
 
 // The 8-bit form of `name` in `out` (INI_BUF_NAME_BYTES bytes, always terminated).
 void ToAnsiName(LPCWSTR name, CHAR (&out)[INI_BUF_NAME_BYTES]) {
-  StrWideToAnsi(out, name ? name : u"", INI_BUF_NAME_BYTES - 1);
+  StrWideToAnsi(out, name ? name : W(""), INI_BUF_NAME_BYTES - 1);
   out[INI_BUF_NAME_BYTES - 1] = 0;
 }
 
@@ -121,18 +121,18 @@ BOOL RewritePath(LPCWSTR path, WCHAR (&out)[MAX_PATH]) {
     WCHAR digits[8];
     DWORD n = 0;
     do {
-      digits[n++] = u"0123456789abcdef"[value & 15];
+      digits[n++] = W("0123456789abcdef")[value & 15];
       value >>= 4;
     } while (value);
     while (n) tail[at++] = digits[--n];
   };
-  tail[at++] = u'.';
+  tail[at++] = W('.');
   hex(GetCurrentProcessId());
-  tail[at++] = u'-';
+  tail[at++] = W('-');
   hex(++rewriteSerial);
   tail[at] = 0;
   out[0] = 0;
-  return WcsCatN(out, MAX_PATH, path) && WcsCatN(out, MAX_PATH, tail) && WcsCatN(out, MAX_PATH, u".new");
+  return WcsCatN(out, MAX_PATH, path) && WcsCatN(out, MAX_PATH, tail) && WcsCatN(out, MAX_PATH, W(".new"));
 }
 
 // Attributes a replacement takes over from the file it replaces.
@@ -300,7 +300,7 @@ LPSTR IniBufReadFile(LPCWSTR path) {
 }
 
 LPSTR IniBufLoadFile(LPCWSTR path) {
-  if (!path || !path[0] || path[1] != u':') return nullptr;
+  if (!path || !path[0] || path[1] != W(':')) return nullptr;
   return IniBufReadFile(path);
 }
 
@@ -436,20 +436,20 @@ DWORD IniBufGetString(LPCWSTR key, LPCWSTR def, LPWSTR destination, DWORD capaci
 
 INT IniBufGetInt(LPCWSTR key, INT def, LPCSTR section, DWORD *cursor) {
   WCHAR text[11];
-  if (IniBufGetString(key, u"", text, 11, section, cursor) == 0) return def;
+  if (IniBufGetString(key, W(""), text, 11, section, cursor) == 0) return def;
   return (INT)WcsToL(text, nullptr, 10);
 }
 
 BOOL IniBufPutSection(DWORD *cursor, LPCWSTR section, LPSTR buffer) {
   if (!cursor || !buffer || *cursor == INI_BUF_OVERFLOW) return FALSE;
   if (!section || !section[0]) return TRUE;
-  return AppendLine(cursor, buffer, u"[", section, u"]");
+  return AppendLine(cursor, buffer, W("["), section, W("]"));
 }
 
 BOOL IniBufPutKey(DWORD *cursor, LPCWSTR key, LPCWSTR value, LPSTR buffer) {
   if (!cursor || !buffer || *cursor == INI_BUF_OVERFLOW) return FALSE;
   if (!key || !key[0]) return TRUE;
-  return AppendLine(cursor, buffer, key, u"=", value);
+  return AppendLine(cursor, buffer, key, W("="), value);
 }
 
 LPCSTR IniTextFindSection(LPCSTR name, LPCSTR text, DWORD length, DWORD *sectionLength) {

@@ -34,11 +34,11 @@ void FormatNumber(LPWSTR text, LONGLONG value) {
   int n = 0;
   ULONGLONG magnitude = value < 0 ? (ULONGLONG)0 - (ULONGLONG)value : (ULONGLONG)value;
   do {
-    digits[n++] = (WCHAR)(u'0' + magnitude % 10);
+    digits[n++] = (WCHAR)(W('0') + magnitude % 10);
     magnitude /= 10;
   } while (magnitude);
   int at = 0;
-  if (value < 0) text[at++] = u'-';
+  if (value < 0) text[at++] = W('-');
   while (n) text[at++] = digits[--n];
   text[at] = 0;
 }
@@ -76,7 +76,7 @@ ULONGLONG NarrowNumber(DWORD type, DWORD parsed) {
 void StripLineBreaks(LPWSTR text) {
   LPWSTR out = text;
   for (LPCWSTR in = text; *in; in++)
-    if (*in != u'\r' && *in != u'\n') *out++ = *in;
+    if (*in != W('\r') && *in != W('\n')) *out++ = *in;
   *out = 0;
 }
 
@@ -153,8 +153,8 @@ BOOL ReadItem(DriverContext *context, ItemRow *row, LPCWSTR path, LPCSTR section
     BOOL applied = FALSE;
     if (text && (!sentinel || def)) {
       if (sentinel)
-        for (DWORD i = 0; i < width + kSentinelExtra; i++) def[i] = u'*';
-      DWORD n = ReadText(row, path, section, cursor, sentinel ? def : u"", text, chars);
+        for (DWORD i = 0; i < width + kSentinelExtra; i++) def[i] = W('*');
+      DWORD n = ReadText(row, path, section, cursor, sentinel ? def : W(""), text, chars);
       if (sentinel) {
         // An absent key delivers the sentinel; anything else, the empty text included, applies.
         if (n == 0 || WcsNCmp(text, def, width + kSentinelExtra) != 0) {
@@ -177,7 +177,7 @@ BOOL ReadItem(DriverContext *context, ItemRow *row, LPCWSTR path, LPCSTR section
   }
   if (kind < ITEM_KIND_I8 || (kind > ITEM_KIND_U32 && !ItemTypeIsBit(row->type))) return FALSE;
   WCHAR text[kNumberChars] = {};
-  if (ReadText(row, path, section, cursor, u"", text, kNumberChars) == 0) return FALSE;
+  if (ReadText(row, path, section, cursor, W(""), text, kNumberChars) == 0) return FALSE;
   ItemSetValue(context, row, NarrowNumber(row->type, SetFileParseNumber(text)));
   return TRUE;
 }
@@ -196,7 +196,7 @@ struct SectionScope {
 
 // The shared guard: a drive-qualified path and a row with a key.
 BOOL Transfers(const DriverContext *context, const ItemRow *row, LPCWSTR path) {
-  return context && row && row->key && row->key[0] && path && path[0] && path[1] == u':';
+  return context && row && row->key && row->key[0] && path && path[0] && path[1] == W(':');
 }
 
 }  // namespace
@@ -204,11 +204,11 @@ BOOL Transfers(const DriverContext *context, const ItemRow *row, LPCWSTR path) {
 DWORD SetFileParseNumber(LPCWSTR text) {
   if (!text) return 0;
   DWORD i = 0;
-  while (i < SET_FILE_NUMBER_CHARS && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) i++;
+  while (i < SET_FILE_NUMBER_CHARS && (text[i] == W(' ') || (text[i] >= W('\t') && text[i] <= W('\r')))) i++;
   BOOL negative = FALSE;
-  if (i < SET_FILE_NUMBER_CHARS && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  if (i < SET_FILE_NUMBER_CHARS && (text[i] == W('-') || text[i] == W('+'))) negative = text[i++] == W('-');
   ULONGLONG value = 0;
-  for (; i < SET_FILE_NUMBER_CHARS && text[i] >= u'0' && text[i] <= u'9'; i++) value = value * 10 + (text[i] - u'0');
+  for (; i < SET_FILE_NUMBER_CHARS && text[i] >= W('0') && text[i] <= W('9'); i++) value = value * 10 + (text[i] - W('0'));
   return (DWORD)(negative ? (ULONGLONG)0 - value : value);
 }
 

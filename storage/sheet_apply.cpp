@@ -43,7 +43,7 @@ void SaveDeviceJobInfo(DriverContext *context) {
   if (!(entered & AUTH_FIELD_NETWORK_KEY_SECURE)) {
     // The key's edit control (control 2988 of page 4019) shows the item; the page engine
     // refreshes it from the cleared item.
-    if (ItemRow *row = ItemFindById(context, ITEM_AUTH_NETWORK_KEY)) ItemSetText(context, row, u"");
+    if (ItemRow *row = ItemFindById(context, ITEM_AUTH_NETWORK_KEY)) ItemSetText(context, row, W(""));
   }
   // With authentication off the library clears a key it was handed earlier too: the emptied
   // field is sent.

@@ -39,7 +39,7 @@ LPWSTR FormatSection(LPWSTR buffer, LONG n, LPCWSTR lang) {
   buffer[0] = 0;
   if (n < 0 || !lang || lstrlenW(lang) >= (int)LIST_SECTION_CHARS) return buffer;
   WCHAR text[LIST_SECTION_CHARS + 16];
-  if (wsprintfW(text, u"Stamp%ld%s", n, lang) < (int)LIST_SECTION_CHARS) lstrcpyW(buffer, text);
+  if (wsprintfW(text, W("Stamp%ld%s"), n, lang) < (int)LIST_SECTION_CHARS) lstrcpyW(buffer, text);
   return buffer;
 }
 
@@ -76,7 +76,7 @@ BOOL StampSetCount(DriverContext *context, LONG count) {
   if (!file || !file[0]) return FALSE;
   WCHAR lang[LIST_SECTION_CHARS], text[16];
   lstrcpynW(lang, IniGetLanguageSectionName(context), LIST_SECTION_CHARS);
-  wsprintfW(text, u"%ld", count < 0 ? 0L : count);
+  wsprintfW(text, W("%ld"), count < 0 ? 0L : count);
   SyncMutexHold hold;
   return IniSetString(lang, STAMP_KEY_COUNT, text, file);
 }

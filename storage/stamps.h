@@ -7,7 +7,7 @@
 #include "core/catalogue/context_template.h"
 
 // Keys of the language section.
-static constexpr WCHAR STAMP_KEY_COUNT[] = u"StampCount";
+static constexpr WCHAR STAMP_KEY_COUNT[] = W("StampCount");
 // The index of a watermark kept beside the list without counting in it.
 constexpr LONG STAMP_INDEX_SPARE = 256;
 // Watermarks a list may count (0-255; item 118 holds the index).

@@ -34,23 +34,23 @@
 namespace {
 
 // Keys of the printer's section (and of the language section where noted).
-constexpr WCHAR kInstTime[] = u"DrvInstTime";
-constexpr WCHAR kFirstInstTime[] = u"DrvFirstInstTime";
-constexpr WCHAR kTsIniDone[] = u"TSIniCorrectDone";
-constexpr WCHAR kLocalLowDone[] = u"LocalLowCorrectDone";  // printer and language section
-constexpr WCHAR kZstVersion[] = u"ZstVersion";
-constexpr WCHAR kInstVersion[] = u"DrvInstVersion";
-constexpr WCHAR kQualityCount[] = u"QualityCount";
-constexpr WCHAR kDefaultZst[] = u"DefaultZst";
-constexpr WCHAR kBatchInstZst[] = u"BatchInstZst";
-constexpr WCHAR kJobMergePath[] = u"DrvDefJobMergePath";
-constexpr WCHAR kPreviewPath[] = u"DrvDefPreviewPath";
-constexpr WCHAR kJobMergeLeaf[] = u"ZMP";
-constexpr WCHAR kPreviewLeaf[] = u"PREVIEW";
-constexpr WCHAR kPrinterInformation[] = u"PrinterInformation";
-constexpr WCHAR kLocalLowLeaf[] = u"AppData\\LocalLow";
-constexpr WCHAR kSysdirTag[] = u"%sysdir%";
-constexpr WCHAR kOne[] = u"1";
+constexpr WCHAR kInstTime[] = W("DrvInstTime");
+constexpr WCHAR kFirstInstTime[] = W("DrvFirstInstTime");
+constexpr WCHAR kTsIniDone[] = W("TSIniCorrectDone");
+constexpr WCHAR kLocalLowDone[] = W("LocalLowCorrectDone");  // printer and language section
+constexpr WCHAR kZstVersion[] = W("ZstVersion");
+constexpr WCHAR kInstVersion[] = W("DrvInstVersion");
+constexpr WCHAR kQualityCount[] = W("QualityCount");
+constexpr WCHAR kDefaultZst[] = W("DefaultZst");
+constexpr WCHAR kBatchInstZst[] = W("BatchInstZst");
+constexpr WCHAR kJobMergePath[] = W("DrvDefJobMergePath");
+constexpr WCHAR kPreviewPath[] = W("DrvDefPreviewPath");
+constexpr WCHAR kJobMergeLeaf[] = W("ZMP");
+constexpr WCHAR kPreviewLeaf[] = W("PREVIEW");
+constexpr WCHAR kPrinterInformation[] = W("PrinterInformation");
+constexpr WCHAR kLocalLowLeaf[] = W("AppData\\LocalLow");
+constexpr WCHAR kSysdirTag[] = W("%sysdir%");
+constexpr WCHAR kOne[] = W("1");
 
 // Characters of the stamps compared.
 constexpr size_t kStampChars = 14;
@@ -117,7 +117,7 @@ BOOL PrinterName(HANDLE printer, const PRINTER_INFO_2W *info, LPWSTR buffer, DWO
 // The value of a key, empty when missing; its length.
 DWORD ReadKey(LPCWSTR file, LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
   buffer[0] = 0;
-  return IniGetString(section, key, u"", buffer, size, file);
+  return IniGetString(section, key, W(""), buffer, size, file);
 }
 
 BOOL HasKey(LPCWSTR file, LPCWSTR section, LPCWSTR key) {
@@ -142,7 +142,7 @@ int CompareStamps(LPCWSTR a, LPCWSTR b) { return WcsNCmp(a, b, kStampChars); }
 
 // `path` cut at its last backslash into dir; FALSE when it has none.
 BOOL DirectoryOf(LPCWSTR path, LPWSTR dir, DWORD size) {
-  const WCHAR *slash = WcsRChr(path, u'\\');
+  const WCHAR *slash = WcsRChr(path, W('\\'));
   if (!slash || (DWORD)(slash - path) >= size) return FALSE;
   WcsCpyN(dir, (size_t)(slash - path) + 1, path);
   return TRUE;
@@ -155,11 +155,11 @@ BOOL IsPlainFileName(LPCWSTR name) {
   size_t n = 0;
   for (; name[n]; n++) {
     WCHAR c = name[n];
-    if (c < 0x20 || c == u'\\' || c == u'/' || c == u':' || c == u'*' || c == u'?' || c == u'"' || c == u'<' ||
-        c == u'>' || c == u'|')
+    if (c < 0x20 || c == W('\\') || c == W('/') || c == W(':') || c == W('*') || c == W('?') || c == W('"') || c == W('<') ||
+        c == W('>') || c == W('|'))
       return FALSE;
   }
-  return name[n - 1] != u'.' && name[n - 1] != u' ';
+  return name[n - 1] != W('.') && name[n - 1] != W(' ');
 }
 
 // dir + "\" + the plain file name of `entry`; FALSE (empty buffer) otherwise.
@@ -189,7 +189,7 @@ BOOL CopySection(LPCWSTR from, LPCWSTR fromSection, LPCWSTR to, LPCWSTR toSectio
 
 // The key of list entry n: "PresetList%d" or "QualityList%d" with a suffix.
 LPWSTR ListKey(LPWSTR buffer, LPCWSTR prefix, LONG n, LPCWSTR suffix) {
-  wsprintfW(buffer, u"%s%d%s", prefix, (int)n, suffix);
+  wsprintfW(buffer, W("%s%d%s"), prefix, (int)n, suffix);
   return buffer;
 }
 
@@ -202,8 +202,8 @@ struct ListKind {
   BOOL copyCondition;  // [condition] beside [<printer>] and [disable]
   LONG limit;
 };
-constexpr ListKind kPresets = {PRESET_KEY_COUNT, u"PresetList", TRUE, TRUE, PRESET_MAX};
-constexpr ListKind kQualities = {kQualityCount, u"QualityList", FALSE, FALSE, kListLimit};
+constexpr ListKind kPresets = {PRESET_KEY_COUNT, W("PresetList"), TRUE, TRUE, PRESET_MAX};
+constexpr ListKind kQualities = {kQualityCount, W("QualityList"), FALSE, FALSE, kListLimit};
 
 LONG ListCount(const ListKind &list, LPCWSTR file, LPCWSTR section) {
   LONG n = ReadCount(file, section, list.countKey);
@@ -244,7 +244,7 @@ BOOL MoveListEntries(const ListKind &list, LPCWSTR countFile, LPCWSTR userFile, 
   const LONG count = ListCount(list, countFile, section);
   for (LONG n = 0; n < count; n++) {
     WCHAR key[kKeyChars], entry[kEntryChars], dir[MAX_PATH], moved[MAX_PATH];
-    ListKey(key, list.prefix, n, u"");
+    ListKey(key, list.prefix, n, W(""));
     const BOOL present = ReadKey(userFile, section, key, entry, kEntryChars) != 0;
     const BOOL hasDir = present && DirectoryOf(entry, dir, MAX_PATH);
     if (strict && !hasDir) return FALSE;
@@ -252,7 +252,7 @@ BOOL MoveListEntries(const ListKind &list, LPCWSTR countFile, LPCWSTR userFile, 
       IniSetString(section, key, moved, userFile);
       CopyEntrySections(list, entry, moved, section, withDisable, buffer);
     }
-    if (strict && !HasKey(userFile, section, ListKey(key, list.prefix, n, u"Name"))) return FALSE;
+    if (strict && !HasKey(userFile, section, ListKey(key, list.prefix, n, W("Name")))) return FALSE;
   }
   return TRUE;
 }
@@ -277,7 +277,7 @@ void CopyNumberedSections(LPCWSTR oldFile, LPCWSTR userFile, LPCWSTR language, L
   const LONG count = ReadCount(oldFile, language, countKey);
   for (LONG n = 0; n < count; n++) {
     WCHAR name[kKeyChars];
-    wsprintfW(name, u"%s%d%s", prefix, (int)n, language);
+    wsprintfW(name, W("%s%d%s"), prefix, (int)n, language);
     CopySection(oldFile, name, userFile, name, buffer);
   }
 }
@@ -300,9 +300,9 @@ BOOL ResolveDefaultZst(HANDLE printer, LPCWSTR value, LPWSTR buffer) {
 void MoveLocalLowLanguageSection(HANDLE printer, LPCWSTR oldFile, LPCWSTR userFile, LPCWSTR printerSection,
                                  LPCWSTR language, LPCWSTR oldDir, LPCWSTR newDir, LPWSTR buffer) {
   CopySection(oldFile, kPrinterInformation, userFile, kPrinterInformation, buffer);
-  CopyNumberedSections(oldFile, userFile, language, u"StampCount", u"Stamp", buffer);
-  CopyNumberedSections(oldFile, userFile, language, u"FreeSizeCount", u"FreeSize", buffer);
-  CopyNumberedSections(oldFile, userFile, language, u"CmmCount", u"ColorMatching", buffer);
+  CopyNumberedSections(oldFile, userFile, language, W("StampCount"), W("Stamp"), buffer);
+  CopyNumberedSections(oldFile, userFile, language, W("FreeSizeCount"), W("FreeSize"), buffer);
+  CopyNumberedSections(oldFile, userFile, language, W("CmmCount"), W("ColorMatching"), buffer);
 
   WCHAR value[kEntryChars], defaults[MAX_PATH];
   ReadKey(userFile, printerSection, kDefaultZst, value, kEntryChars);
@@ -312,17 +312,17 @@ void MoveLocalLowLanguageSection(HANDLE printer, LPCWSTR oldFile, LPCWSTR userFi
   static constexpr struct {
     LPCWSTR countKey;
     LPCWSTR prefix;
-  } kLists[] = {{u"NumDeficonfiles", u"Deficonfiles"}, {u"NumDefqualityfiles", u"Defqualityfiles"}};
+  } kLists[] = {{W("NumDeficonfiles"), W("Deficonfiles")}, {W("NumDefqualityfiles"), W("Defqualityfiles")}};
   for (const auto &list : kLists) {
     const LONG count = ReadCount(defaults, language, list.countKey);
     for (LONG i = 1; i <= count; i++) {
       WCHAR key[kKeyChars], entry[kEntryChars], from[MAX_PATH], to[MAX_PATH];
-      wsprintfW(key, u"%s%u", list.prefix, (unsigned)i);
+      wsprintfW(key, W("%s%u"), list.prefix, (unsigned)i);
       if (!ReadKey(defaults, language, key, entry, kEntryChars)) continue;
       bool tagged = false;
       for (LPCWSTR p = entry; *p && !tagged; p++) tagged = WcsNICmp(p, kSysdirTag, WcsLen(kSysdirTag)) == 0;
       if (!tagged) continue;
-      LPCWSTR name = WcsRChr(entry, u'%') + 1;
+      LPCWSTR name = WcsRChr(entry, W('%')) + 1;
       if (!IsPlainFileName(name)) continue;
       PathJoinDirFile(from, MAX_PATH, oldDir, name);
       PathJoinDirFile(to, MAX_PATH, newDir, name);
@@ -338,7 +338,7 @@ void CopyListFiles(const ListKind &list, HANDLE printer, LPCWSTR machine, LPCWST
   const LONG count = ListCount(list, machine, section);
   for (LONG n = 0; n < count; n++) {
     WCHAR key[kKeyChars], entry[kEntryChars], source[MAX_PATH], target[MAX_PATH];
-    if (!ReadKey(machine, section, ListKey(key, list.prefix, n, u""), entry, kEntryChars)) continue;
+    if (!ReadKey(machine, section, ListKey(key, list.prefix, n, W("")), entry, kEntryChars)) continue;
     if (!makeFile(source, entry, MAX_PATH) || !DataPathIsTrustedOf(printer, source)) continue;
     if (!JoinPlainName(target, MAX_PATH, userDir, source)) continue;
     FileSync(target, source, FILE_COPY_IF_CHANGED);
@@ -355,12 +355,12 @@ void CopyListToUser(const ListKind &list, HANDLE printer, const UserPaths &paths
   const LONG n = ListCount(list, paths.machine, paths.name);
   for (LONG i = 0; i < n; i++) {
     WCHAR key[kKeyChars], entry[kEntryChars], moved[MAX_PATH];
-    if (!ReadKey(paths.machine, paths.name, ListKey(key, list.prefix, i, u""), entry, kEntryChars)) continue;
+    if (!ReadKey(paths.machine, paths.name, ListKey(key, list.prefix, i, W("")), entry, kEntryChars)) continue;
     if (!DataPathIsTrustedOf(printer, entry) || !JoinPlainName(moved, MAX_PATH, paths.userDir, entry)) continue;
     IniSetString(paths.name, key, moved, paths.user);
     CopyEntrySections(list, entry, moved, paths.name, list.copyCondition, buffer);
-    CopyKeyIfPresent(paths.machine, paths.user, paths.name, ListKey(key, list.prefix, i, u"Name"));
-    if (list.hasComment) CopyKeyIfPresent(paths.machine, paths.user, paths.name, ListKey(key, list.prefix, i, u"Comment"));
+    CopyKeyIfPresent(paths.machine, paths.user, paths.name, ListKey(key, list.prefix, i, W("Name")));
+    if (list.hasComment) CopyKeyIfPresent(paths.machine, paths.user, paths.name, ListKey(key, list.prefix, i, W("Comment")));
   }
 }
 
@@ -634,7 +634,7 @@ BOOL InstallUpgradeClientSettings(HANDLE printer, LPCWSTR file, LPCWSTR section)
     JobInfoSync(context);
   }
   WCHAR text[kKeyChars];
-  wsprintfW(text, u"%u", (unsigned)layout);
+  wsprintfW(text, W("%u"), (unsigned)layout);
   IniSetString(name, kZstVersion, text, path);
   IniSetString(name, kInstVersion, DriverVersionText(), path);
   PathSecureMachineDataDir(context);

@@ -47,7 +47,7 @@ class HistoryLevel {
 // The value of `key` in `section` of `file` is empty or missing.
 bool ValueMissing(LPCWSTR file, LPCWSTR section, LPCWSTR key) {
   WCHAR value[kValueChars] = {};
-  return IniGetString(section, key, u"", value, kValueChars, file) == 0;
+  return IniGetString(section, key, W(""), value, kValueChars, file) == 0;
 }
 
 bool HasText(LPCWSTR text) { return text && text[0]; }
@@ -65,7 +65,7 @@ void PresetUpgradeAll(DriverContext *context) {
     WCHAR readonly[kReadonlyChars] = {};
     PresetFormatKey(key, n, PRESET_KEY_PATH);
     if (PresetGetPath(context, key, path))
-      IniGetString(PrnGetPrinterName(context), PRESET_KEY_READONLY, u"", readonly, kReadonlyChars, path);
+      IniGetString(PrnGetPrinterName(context), PRESET_KEY_READONLY, W(""), readonly, kReadonlyChars, path);
     PresetLoadDefaultsByIndex(context, n);
     PresetLoadByIndex(context, n);
     PresetSaveByIndex(context, n);
@@ -206,12 +206,12 @@ void ChapterLoadLimits(DriverContext *context) {
     LPCWSTR key = HasText(row->key) ? row->key : ItemGetName(context, id);
     if (!HasText(key)) continue;
     WCHAR text[24];
-    IniGetString(IniGetPrinterSection(context), key, u"", text, 24, file);
+    IniGetString(IniGetPrinterSection(context), key, W(""), text, 24, file);
     if (!text[0]) continue;
     // Digits only, saturating at the items' 16 bits: a hostile number is a large one, not a
     // wrapped one.
     ULONGLONG value = 0;
-    for (const WCHAR *p = text; *p >= u'0' && *p <= u'9' && value <= 0xFFFF; p++) value = value * 10 + (*p - u'0');
+    for (const WCHAR *p = text; *p >= W('0') && *p <= W('9') && value <= 0xFFFF; p++) value = value * 10 + (*p - W('0'));
     ItemSetValueById(context, id, value > 0xFFFF ? 0xFFFF : value);
   }
 }

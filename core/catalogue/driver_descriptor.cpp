@@ -6,16 +6,16 @@ namespace {
 
 // Driver names this build supports; the model values and flags are zero in this build.
 constexpr DriverModelEntry kDriverModelRows[] = {
-    {u"Zept Z2200",  {0, 0, 0}, 0, 0},  // 0
-    {u"Zept Z2210",  {0, 0, 0}, 0, 0},
-    {u"Zept Z2500",  {0, 0, 0}, 0, 0},
-    {u"Zept Z2510",  {0, 0, 0}, 0, 0},
-    {u"Zept Z3000",  {0, 0, 0}, 0, 0},
-    {u"Zept Z3010",  {0, 0, 0}, 0, 0},  // 5
-    {u"Zept Z3500",  {0, 0, 0}, 0, 0},
-    {u"Zept Z3510",  {0, 0, 0}, 0, 0},
-    {u"Zept Z4000",  {0, 0, 0}, 0, 0},
-    {u"Zept Z4010",  {0, 0, 0}, 0, 0},
+    {W("Zept Z2200"),  {0, 0, 0}, 0, 0},  // 0
+    {W("Zept Z2210"),  {0, 0, 0}, 0, 0},
+    {W("Zept Z2500"),  {0, 0, 0}, 0, 0},
+    {W("Zept Z2510"),  {0, 0, 0}, 0, 0},
+    {W("Zept Z3000"),  {0, 0, 0}, 0, 0},
+    {W("Zept Z3010"),  {0, 0, 0}, 0, 0},  // 5
+    {W("Zept Z3500"),  {0, 0, 0}, 0, 0},
+    {W("Zept Z3510"),  {0, 0, 0}, 0, 0},
+    {W("Zept Z4000"),  {0, 0, 0}, 0, 0},
+    {W("Zept Z4010"),  {0, 0, 0}, 0, 0},
 };
 static_assert(sizeof kDriverModelRows / sizeof kDriverModelRows[0] == 10, "ten driver names");
 
@@ -34,8 +34,8 @@ extern const DriverModelTable gDriverModelTable = {
 extern const DriverDescriptor gDriverDescriptor = {{
     N(0x401),              //  0 dmSpecVersion of new devmodes
     N(0x400),              //  1 dmDriverVersion of new devmodes
-    T(u"zeptset.ini"),     //  2 per-printer user settings file; also zdmIniFileName
-    T(u"zeptout.DLL"),     //  3 output-channel library of the renderer
+    T(W("zeptset.ini")),     //  2 per-printer user settings file; also zdmIniFileName
+    T(W("zeptout.DLL")),     //  3 output-channel library of the renderer
     N(0x7f03),             //  4 default dmFields
     N(999),                //  5 model constant
     N(1),                  //  6 model constant
@@ -56,7 +56,7 @@ extern const DriverDescriptor gDriverDescriptor = {{
     N(600),                // 21 default dmYResolution
     N(3),                  // 22 default dmTTOption
     N(0),                  // 23 default dmCollate
-    T(u"A4"),              // 24 default dmFormName
+    T(W("A4")),              // 24 default dmFormName
     N(1),                  // 25 default dmICMMethod
     N(1),                  // 26 default dmICMIntent
     N(1),                  // 27 default dmMediaType
@@ -79,22 +79,22 @@ extern const DriverDescriptor gDriverDescriptor = {{
     N(0),                  // 44 default zdmExtPrintArea
     N(16),                 // 45 fallback value of item 233
     N(32),                 // 46 model constant
-    T(u"01.00"),           // 47 zdmiCDCVerStr
-    T(u"01.00"),           // 48 zdmiZPJLVerStr
-    T(u"US"),              // 49 fallback driver name
-    T(u""),                // 50 empty string
-    T(u"zeptdef.ini"),     // 51 second ini file in the driver directory
-    T(u"zoraux.dll"),      // 52 companion library copied at printer initialisation
-    T(u"zeptexc.dll"),     // 53 shipped file name of the service library
+    T(W("01.00")),           // 47 zdmiCDCVerStr
+    T(W("01.00")),           // 48 zdmiZPJLVerStr
+    T(W("US")),              // 49 fallback driver name
+    T(W("")),                // 50 empty string
+    T(W("zeptdef.ini")),     // 51 second ini file in the driver directory
+    T(W("zoraux.dll")),      // 52 companion library copied at printer initialisation
+    T(W("zeptexc.dll")),     // 53 shipped file name of the service library
     N(0),                  // 54 reserved
-    T(u"KV37Sd64.dll"),    // 55 resource library named in the model data-base ini
-    T(u""),                // 56 empty string
-    T(u"7.61"),            // 57 required FileVersion of a compiled model; install stamp
+    T(W("KV37Sd64.dll")),    // 55 resource library named in the model data-base ini
+    T(W("")),                // 56 empty string
+    T(W("7.61")),            // 57 required FileVersion of a compiled model; install stamp
     N(322),                // 58 settings-file version, "ZstVersion"
     N(4250),               // 59 minimum free-size width, 1/1200 inch
     N(10204),              // 60 maximum free-size width
     N(6600),               // 61 minimum free-size length
     N(20408),              // 62 maximum free-size length
-    T(u"zorinst.ini"),     // 63 install ini in the driver directory
+    T(W("zorinst.ini")),     // 63 install ini in the driver directory
     {.models = &gDriverModelTable},  // 64 supported driver names
 }};

@@ -151,7 +151,7 @@ void CtxInstallTransferLocked(DriverContext *context) {
   // The mark is cleared before anything is sent: a caller who cannot write the install ini
   // sends nothing and leaves the transfer to the next caller who can, so the transfer happens
   // once and is not repeated by every context of an ordinary user.
-  if (!IniSetString(section, CTX_INSTALL_SET_KEY, u"0", ini)) return;
+  if (!IniSetString(section, CTX_INSTALL_SET_KEY, W("0"), ini)) return;
   // The job-information items come from printer data; what is not stored there stays 0.
   JobInfoLoadItemsByMask(context, kInstallJobInfoMask);
   JobInfoSendByMask(context, kInstallJobInfoMask);

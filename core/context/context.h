@@ -109,4 +109,4 @@ DWORD DevmodeFreeSnapshot(DriverContext *context);
 void **CtxGetFontListSlot(DriverContext *context, WORD itemId, BOOL saved);
 
 // The install-time transfer's marker key in the printer's section of the install ini.
-static constexpr WCHAR CTX_INSTALL_SET_KEY[] = u"DrvInstSet";
+static constexpr WCHAR CTX_INSTALL_SET_KEY[] = W("DrvInstSet");

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr WCHAR kBatchInstallDoneKey[] = u"BatchInstallDone";
+constexpr WCHAR kBatchInstallDoneKey[] = W("BatchInstallDone");
 constexpr WORD kKindDriverHelp = 1;  // the context kind whose language comes from the driver
 
 // Copies `name` into buffer when it is shorter than size.
@@ -21,7 +21,7 @@ BOOL NameCopyIfFits(LPWSTR buffer, DWORD size, LPCWSTR name) {
 // The fallback driver name of a descriptor ("US"), or the empty string.
 LPCWSTR NameFallbackDriver(const DriverDescriptor *descriptor) {
   LPCWSTR name = descriptor ? descriptor->slots[DESC_FALLBACK_DRIVER_NAME].text : nullptr;
-  return name ? name : u"";
+  return name ? name : W("");
 }
 
 }  // namespace

@@ -15,13 +15,13 @@
 namespace {
 
 // Extension of the default preset files of the data directories.
-constexpr WCHAR kPresetExtension[] = u"zsr";
+constexpr WCHAR kPresetExtension[] = W("zsr");
 
 // A descriptor slot's text, or the empty string.
 LPCWSTR PathDescriptorText(const DriverContext *context, int slot) {
   const DriverDescriptor *descriptor = context && context->descriptor ? context->descriptor : CtxGetTemplate()->descriptor;
   LPCWSTR text = descriptor->slots[slot].text;
-  return text ? text : u"";
+  return text ? text : W("");
 }
 
 // dir + name (dir ends in a backslash) into buffer; empty when it would not fit.
@@ -57,7 +57,7 @@ BOOL PathCopyResDllName(WCHAR (&name)[MAX_PATH], const DriverContext *context) {
 // Reads the printer data value "HelpFileName" into name; FALSE when it is missing or empty.
 BOOL PathReadHelpFileName(HANDLE printer, WCHAR (&name)[MAX_PATH]) {
   if (!printer) return FALSE;
-  WCHAR valueName[] = u"HelpFileName";
+  WCHAR valueName[] = W("HelpFileName");
   DWORD type = 0, needed = 0;
   DWORD bytes = sizeof(WCHAR) * (MAX_PATH - 1);
   if (GetPrinterDataW(printer, valueName, &type, (LPBYTE)name, bytes, &needed) != ERROR_SUCCESS) return FALSE;
@@ -72,7 +72,7 @@ LPWSTR PathGetLangResDll(DriverContext *context) {
   if (!context || !context->workArea) return nullptr;
   WCHAR name[MAX_PATH];
   if (!PathCopyResDllName(name, context)) return PathGetDriverDirFile(context, nullptr);
-  LPWSTR dot = WcsRChr(name, u'.');
+  LPWSTR dot = WcsRChr(name, W('.'));
   LPCWSTR code = LangGetCode(context);
   if (dot && dot - name >= 2 && code && code[0] && code[1]) {
     dot[-2] = code[0];
@@ -87,9 +87,9 @@ LPWSTR PathGetNeutralResDll(DriverContext *context) {
   if (!PathCopyResDllName(name, context)) return PathGetDriverDirFile(context, nullptr);
   size_t n = WcsLen(name);
   if (n >= 8) {
-    name[n - 8] = u'C';
-    name[n - 6] = u'X';
-    name[n - 5] = u'X';
+    name[n - 8] = W('C');
+    name[n - 6] = W('X');
+    name[n - 5] = W('X');
   }
   return PathGetDriverDirFile(context, name);
 }
@@ -100,14 +100,14 @@ LPWSTR PathGetHelpFile(DriverContext *context) {
   if (PathReadHelpFileName(context->printer, name)) return PathGetDriverDirFile(context, name);
   LPWSTR path = PathGetLangResDll(context);
   size_t n = WcsLen(path);
-  if (n >= 3) WcsCpyN(path + n - 3, 4, u"hlp");
+  if (n >= 3) WcsCpyN(path + n - 3, 4, W("hlp"));
   return path;
 }
 
 BOOL PathIsJapaneseResDll(DriverContext *context) {
   LPCWSTR path = PathGetLangResDll(context);
   size_t n = path ? WcsLen(path) : 0;
-  return n >= 6 && (path[n - 6] == u'J' || path[n - 6] == u'j') && (path[n - 5] == u'P' || path[n - 5] == u'p');
+  return n >= 6 && (path[n - 6] == W('J') || path[n - 6] == W('j')) && (path[n - 5] == W('P') || path[n - 5] == W('p'));
 }
 
 LPWSTR PathGetDriverDir(DriverContext *context) {
@@ -128,7 +128,7 @@ LPWSTR PathGetDriverDirFileOf(HANDLE printer, LPWSTR buffer, LPCWSTR name) {
 LPWSTR PathMakeDriverDirFile(LPWSTR buffer, DWORD size, LPCWSTR name, HANDLE printer) {
   if (!buffer || !size || !name) return buffer;
   DRIVER_INFO_3W *info = (DRIVER_INFO_3W *)PrnGetDriverInfo(printer, 3);
-  LPCWSTR slash = info && info->pDriverPath ? WcsRChr(info->pDriverPath, u'\\') : nullptr;
+  LPCWSTR slash = info && info->pDriverPath ? WcsRChr(info->pDriverPath, W('\\')) : nullptr;
   if (slash) {
     size_t dirChars = (size_t)(slash - info->pDriverPath) + 1;
     if (dirChars + WcsLen(name) + 1 > size) {

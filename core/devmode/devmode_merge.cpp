@@ -358,7 +358,7 @@ void DevmodeApplyScratchDefaults(DriverContext *context) {
 void DevmodeSetDriverVersionItem(DriverContext *context) {
   if (!context || !context->descriptor) return;
   LPCWSTR version = context->descriptor->slots[DESC_MODEL_FILE_VERSION].text;
-  ItemSetText(context, ItemFindById(context, ITEM_DRIVER_VERSION_TEXT), version ? version : u"");
+  ItemSetText(context, ItemFindById(context, ITEM_DRIVER_VERSION_TEXT), version ? version : W(""));
 }
 
 void DevmodeOverlayPrinterDevmode(DriverContext *context) {

@@ -745,24 +745,24 @@ void DevmodeSyncFromItems(BYTE *devmode, DriverContext *context, DWORD mode) {
 BOOL UserMacroPathIsAllowed(DriverContext *context, LPCWSTR path) {
   if (!context || !path) return FALSE;
   DWORD length = lstrlenW(path);
-  BOOL driveQualified = length >= 3 && path[1] == u':' && path[2] == u'\\' &&
-                        ((path[0] >= u'A' && path[0] <= u'Z') || (path[0] >= u'a' && path[0] <= u'z'));
+  BOOL driveQualified = length >= 3 && path[1] == W(':') && path[2] == W('\\') &&
+                        ((path[0] >= W('A') && path[0] <= W('Z')) || (path[0] >= W('a') && path[0] <= W('z')));
   if (!driveQualified || length >= MAX_PATH) return FALSE;
   // No part may step out of the directory it names.
   for (DWORD start = 3; start <= length;) {
     DWORD end = start;
-    while (end < length && path[end] != u'\\' && path[end] != u'/') end++;
+    while (end < length && path[end] != W('\\') && path[end] != W('/')) end++;
     DWORD part = end - start;
     if (part == 0 && end < length) return FALSE;
-    if ((part == 1 && path[start] == u'.') || (part == 2 && path[start] == u'.' && path[start + 1] == u'.'))
+    if ((part == 1 && path[start] == W('.')) || (part == 2 && path[start] == W('.') && path[start + 1] == W('.')))
       return FALSE;
     start = end + 1;
   }
   WCHAR dir[MAX_PATH];
   for (int which = 0; which < 2; which++) {
     DWORD n = which == 0 ? PathGetMachineDataDir(dir, MAX_PATH, context) : PathGetUserDataDir(dir, MAX_PATH, context);
-    while (n > 0 && dir[n - 1] == u'\\') n--;
-    if (n == 0 || n >= length || path[n] != u'\\') continue;
+    while (n > 0 && dir[n - 1] == W('\\')) n--;
+    if (n == 0 || n >= length || path[n] != W('\\')) continue;
     WCHAR prefix[MAX_PATH];
     lstrcpynW(prefix, path, (int)n + 1);
     dir[n] = 0;
@@ -782,11 +782,11 @@ void QualityApplyUserMacroShared(DriverContext *context) {
   if (Value(context, ITEM_USE_USER_MACRO) != 1 || !IsQualitySetting(macro)) return;
   if ((DevmodeGetVariant()->leavesOut & DEVMODE_MACRO_QUALITY_LOW_ONLY) && macro == USER_MACRO_QUALITY_HIGH) return;
   WCHAR key[32];
-  wsprintfW(key, u"QualityList%u", macro - USER_MACRO_QUALITY_FIRST);
+  wsprintfW(key, W("QualityList%u"), macro - USER_MACRO_QUALITY_FIRST);
   WCHAR section[MAX_PATH], file[MAX_PATH], path[MAX_PATH] = {};
   lstrcpynW(section, IniGetPrinterSection(context), MAX_PATH);
   lstrcpynW(file, PathGetUserSettingsFile(context), MAX_PATH);
-  IniGetString(section, key, u"", path, MAX_PATH, file);
+  IniGetString(section, key, W(""), path, MAX_PATH, file);
   if (UserMacroPathIsAllowed(context, path)) SetFileLoad(context->printer, context, path, 0x1010);
   if (MergeFlags(context) & MERGE_LOAD_QUALITY_NAME) QualityLoadNameByKey(context, key);
 }
@@ -798,11 +798,11 @@ void QualityApplyUserMacroRendering(DriverContext *context) {
   LPWSTR path = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
   if (!path) return;
   WCHAR key[32];
-  wsprintfW(key, u"QualityList%u", macro - USER_MACRO_QUALITY_FIRST);
+  wsprintfW(key, W("QualityList%u"), macro - USER_MACRO_QUALITY_FIRST);
   WCHAR section[MAX_PATH], file[MAX_PATH];
   lstrcpynW(section, IniGetPrinterSection(context), MAX_PATH);
   lstrcpynW(file, PathGetUserSettingsFile(context), MAX_PATH);
-  IniGetString(section, key, u"", path, MAX_PATH, file);
+  IniGetString(section, key, W(""), path, MAX_PATH, file);
   path[MAX_PATH - 1] = 0;
   if (UserMacroPathIsAllowed(context, path)) SetFileLoad(context->printer, context, path, 0x1010);
   MemFree(path);

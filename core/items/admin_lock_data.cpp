@@ -6,8 +6,8 @@
 BOOL AdminLockGetInfoBit(HANDLE printer, BYTE *value, WORD itemId) {
   if (!value) return FALSE;
   *value = 0;
-  LPCWSTR name = itemId == ADMIN_LOCK_INFO_BIT_0   ? u"zdmLock000InfoBit"
-                 : itemId == ADMIN_LOCK_INFO_BIT_1 ? u"zdmLock001InfoBit"
+  LPCWSTR name = itemId == ADMIN_LOCK_INFO_BIT_0   ? W("zdmLock000InfoBit")
+                 : itemId == ADMIN_LOCK_INFO_BIT_1 ? W("zdmLock001InfoBit")
                                                    : nullptr;
   if (!name || !printer) return FALSE;
   // The byte is the first of the value, read through a DWORD.

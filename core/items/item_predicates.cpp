@@ -164,9 +164,9 @@ BOOL LangUsesDecimalComma(DriverContext *context) {
 DWORD ItemLoadDriverId(DriverContext *context) {
   DWORD id = 0;
   LPCWSTR file = PathGetFactorySettingsFile(context);
-  if (file && file[0] && file[1] == u':') {
+  if (file && file[0] && file[1] == W(':')) {
     LPCWSTR section = PrnGetDriverName(context);
-    if (section) id = IniGetInt(section, u"DriverID", 0, file);
+    if (section) id = IniGetInt(section, W("DriverID"), 0, file);
   }
   ItemSetValueById(context, ITEM_DRIVER_ID, id);
   return id;

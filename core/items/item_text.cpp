@@ -129,9 +129,9 @@ typedef struct WatermarkKindRow {
 } WatermarkKindRow;
 
 constexpr WatermarkKindRow kWatermarkKinds[] = {
-    {u"文字ｽﾀﾝﾌﾟ",       2310},  // 1 text stamp
-    {u"ｲﾒｰｼﾞｽﾀﾝﾌﾟ", 2339},  // 2 image stamp
-    {u"合成",             2584},  // 3 overlay
+    {W("文字ｽﾀﾝﾌﾟ"),       2310},  // 1 text stamp
+    {W("ｲﾒｰｼﾞｽﾀﾝﾌﾟ"), 2339},  // 2 image stamp
+    {W("合成"),             2584},  // 3 overlay
 };
 
 // Characters, with the terminator, of the text ItemGetText writes for a row that is not a text.
@@ -165,7 +165,7 @@ DWORD FormatString(DriverContext *context, WORD id, LPWSTR buffer, DWORD size) {
 
 DWORD FormatNumber(LONG value, LPWSTR buffer, DWORD size) {
   WCHAR text[32];
-  wsprintfW(text, u"%d", value);
+  wsprintfW(text, W("%d"), value);
   return Format(buffer, size, text);
 }
 
@@ -173,7 +173,7 @@ DWORD FormatPick(DriverContext *context, ULONGLONG ui, LPWSTR buffer, DWORD size
   WORD stringId = ItemValueStringId((WORD)ui);
   if (FormatString(context, stringId, buffer, size)) return (DWORD)WcsLen(buffer);
   WCHAR text[48];
-  wsprintfW(text, u"%d is not string-ID", (LONG)stringId);
+  wsprintfW(text, W("%d is not string-ID"), (LONG)stringId);
   return Format(buffer, size, text);
 }
 
@@ -183,11 +183,11 @@ DWORD FormatNumeric(DriverContext *context, const ItemRow *row, ULONGLONG ui, WO
   if (row->runtimeFlags & ITEM_RUNTIME_DISPLAY_UNITS) {
     LONG display = UnitDeviceToDisplay(context, 0, (LONG)ui);
     if (UnitIsMetric(context))
-      wsprintfW(text, u"%ld.%01d", display / 10, display % 10);
+      wsprintfW(text, W("%ld.%01d"), display / 10, display % 10);
     else
-      wsprintfW(text, u"%ld.%02d", display / 100, display % 100);
+      wsprintfW(text, W("%ld.%02d"), display / 100, display % 100);
   } else {
-    wsprintfW(text, u"%d", (LONG)ui);
+    wsprintfW(text, W("%d"), (LONG)ui);
   }
   if (LangUsesDecimalComma(context)) StrUseDecimalComma(text);
   Format(buffer, size, text);
@@ -202,7 +202,7 @@ DWORD FormatText(const DriverContext *context, const ItemRow *row, LPWSTR buffer
   DWORD chars = ItemTypeGetSize(row->type) + 1;
   if (chars < kWrongKindChars) chars = kWrongKindChars;
   LPWSTR text = (LPWSTR)MemAllocZeroed(sizeof(WCHAR) * chars);
-  if (!text) return Format(buffer, size, u"");
+  if (!text) return Format(buffer, size, W(""));
   ItemGetText(context, row, text);
   DWORD length = Format(buffer, size, text);
   MemFree(text);
@@ -223,7 +223,7 @@ DWORD FormatWithoutNode(DriverContext *context, const ItemRow *row, ULONGLONG ui
   // window that text is empty.
   ControlRecord *control = CtlFindById(context, nullptr, watermark->controlId);
   (void)control;
-  return Format(buffer, size, u"");
+  return Format(buffer, size, W(""));
 }
 
 }  // namespace
@@ -235,7 +235,7 @@ BYTE *ItemGetText(const DriverContext *context, const ItemRow *row, LPWSTR buffe
   DWORD kind = ItemTypeGetKind(row->type);
   DWORD size = ItemTypeGetSize(row->type);
   if (!ItemIsTextKind(kind)) {
-    WcsCpyN(buffer, kWrongKindChars, u"wrong");
+    WcsCpyN(buffer, kWrongKindChars, W("wrong"));
     return field;
   }
   if (!ItemIsWideKind(kind)) {

@@ -26,7 +26,7 @@ DWORD JobInfoClearCategoryItem(DriverContext *context, DWORD category) {
   if (!context || !context->devmode) return 0;
   ItemRow *item = ItemFindById(context, row->item);
   if (row->kind == JOB_INFO_NUMBER) ItemSetValue(context, item, 0);
-  else ItemSetText(context, item, u"");
+  else ItemSetText(context, item, W(""));
   return 0;
 }
 
@@ -90,7 +90,7 @@ void JobInfoSecretHandedOver(DriverContext *context, DWORD maskBit) {
   if (!context || !context->devmode || !context->workArea || !(maskBit & kHandOverCategories)) return;
   ItemRow *row = ItemOfMaskBit(context, maskBit);
   if (!row) return;
-  ItemSetText(context, row, u"");
+  ItemSetText(context, row, W(""));
   ItemWipeById(context, row->id);
   context->workArea->secretsHandedOver |= maskBit;
 }

@@ -13,29 +13,29 @@
 namespace {
 
 constexpr LangRow kLangTable[] = {
-    { 0, 0x11, 0, u"jp"},  // 0
-    { 1, 0x09, 0, u"us"},
-    { 2, 0x05, 0, u"cz"},
-    { 3, 0x06, 0, u"dn"},
-    { 4, 0x07, 0, u"gm"},
-    { 5, 0x0a, 0, u"sp"},  // 5
-    { 6, 0x0c, 0, u"fr"},
-    { 7, 0x10, 0, u"it"},
-    { 8, 0x0e, 0, u"hn"},
-    { 9, 0x13, 0, u"dt"},
-    {10, 0x14, 0, u"nw"},  // 10
-    {11, 0x15, 0, u"pl"},
-    {12, 0x16, 0, u"pr"},
-    {13, 0x0b, 0, u"fn"},
-    {14, 0x1d, 0, u"sw"},
-    {16, 0x04, 2, u"cs"},  // 15
-    {17, 0x04, 1, u"ct"},
-    {18, 0x12, 0, u"kr"},
-    {15, 0x19, 0, u"ru"},
+    { 0, 0x11, 0, W("jp")},  // 0
+    { 1, 0x09, 0, W("us")},
+    { 2, 0x05, 0, W("cz")},
+    { 3, 0x06, 0, W("dn")},
+    { 4, 0x07, 0, W("gm")},
+    { 5, 0x0a, 0, W("sp")},  // 5
+    { 6, 0x0c, 0, W("fr")},
+    { 7, 0x10, 0, W("it")},
+    { 8, 0x0e, 0, W("hn")},
+    { 9, 0x13, 0, W("dt")},
+    {10, 0x14, 0, W("nw")},  // 10
+    {11, 0x15, 0, W("pl")},
+    {12, 0x16, 0, W("pr")},
+    {13, 0x0b, 0, W("fn")},
+    {14, 0x1d, 0, W("sw")},
+    {16, 0x04, 2, W("cs")},  // 15
+    {17, 0x04, 1, W("ct")},
+    {18, 0x12, 0, W("kr")},
+    {15, 0x19, 0, W("ru")},
     {LANG_ID_END, 0, 0, nullptr},
 };
 
-constexpr LPCWSTR kDefaultCode = u"us";
+constexpr LPCWSTR kDefaultCode = W("us");
 constexpr DWORD kHelpFileNameChars = 1025;  // 2050 bytes
 constexpr WORD kItemLanguageId = 169;
 
@@ -54,7 +54,7 @@ const LangRow *LangFindById(WORD langId) {
 
 // The two characters before the last dot of `fileName`, or null.
 LPCWSTR FileNameCode(LPCWSTR fileName) {
-  LPCWSTR dot = WcsRChr(fileName, u'.');
+  LPCWSTR dot = WcsRChr(fileName, W('.'));
   if (!dot || dot - fileName < 2) return nullptr;
   return dot - 2;
 }

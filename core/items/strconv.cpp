@@ -56,8 +56,8 @@ LPWSTR StrUseDecimalComma(LPWSTR text) {
   if (!text) return text;
   size_t length = WcsLen(text);
   for (size_t i = length; i > 0; i--) {
-    if (text[i - 1] == u'(') break;
-    if (text[i - 1] == u'.') text[i - 1] = u',';
+    if (text[i - 1] == W('(')) break;
+    if (text[i - 1] == W('.')) text[i - 1] = W(',');
   }
   return text;
 }

@@ -179,16 +179,16 @@ void ModelCacheDone(void) {
 }
 
 BOOL ModelCachePath(LPWSTR buffer, LPCWSTR dataPath) {
-  static constexpr WCHAR kExtension[] = u"BCS";
+  static constexpr WCHAR kExtension[] = W("BCS");
   buffer[0] = 0;
   if (!dataPath) return FALSE;
   size_t length = WcsLen(dataPath);
-  const WCHAR *dot = WcsRChr(dataPath, u'.');
+  const WCHAR *dot = WcsRChr(dataPath, W('.'));
   size_t keep = dot ? (size_t)(dot - dataPath) + 1 : length;
   size_t total = keep + (dot ? 0 : 1) + 3;
   if (total >= MODEL_PATH_CHARS) return FALSE;
   memcpy(buffer, dataPath, keep * sizeof(WCHAR));
-  if (!dot) buffer[keep++] = u'.';
+  if (!dot) buffer[keep++] = W('.');
   memcpy(buffer + keep, kExtension, sizeof kExtension);
   return TRUE;
 }
@@ -207,11 +207,11 @@ void ModelCacheWrite(const CompiledModel *model, LPCWSTR dataPath) {
   if (!model || !ModelCachePath(cachePath, dataPath)) return;
   // The temporary name: the cache path, '~' and the writer's process and thread ids.
   WCHAR tempPath[MODEL_PATH_CHARS];
-  WCHAR suffix[24] = {u'~'};
+  WCHAR suffix[24] = {W('~')};
   DWORD ids[2] = {GetCurrentProcessId(), GetCurrentThreadId()};
   size_t at = 1;
   for (DWORD id : ids) {
-    for (int shift = 28; shift >= 0; shift -= 4) suffix[at++] = u"0123456789abcdef"[(id >> shift) & 0xf];
+    for (int shift = 28; shift >= 0; shift -= 4) suffix[at++] = W("0123456789abcdef")[(id >> shift) & 0xf];
   }
   if (!WcsCpyN(tempPath, MODEL_PATH_CHARS, cachePath) || !WcsCatN(tempPath, MODEL_PATH_CHARS, suffix))
     return;
@@ -234,7 +234,7 @@ LPCWSTR ModelExpectedVersion(const DriverContext *context) {
   const DriverDescriptor *descriptor =
       context && context->descriptor ? context->descriptor : &gDriverDescriptor;
   LPCWSTR version = descriptor->slots[DESC_MODEL_FILE_VERSION].text;
-  return version ? version : u"";
+  return version ? version : W("");
 }
 
 CompiledModel *ModelBuild(DriverContext *context, LPCWSTR dataPath, BOOL mayWrite) {

@@ -10,8 +10,8 @@ typedef struct CompanionRow {
 } CompanionRow;
 
 constexpr CompanionRow kCompanions[] = {
-    {COMPANION_JOB_BINDER, u"Software\\ZORVA\\Plexavine\\JobBinder", u"INSTALL_COUNT"},
-    {COMPANION_PREVIEW,    u"Software\\ZORVA\\Plexavine\\Preview",   u"VERSION"},
+    {COMPANION_JOB_BINDER, W("Software\\ZORVA\\Plexavine\\JobBinder"), W("INSTALL_COUNT")},
+    {COMPANION_PREVIEW,    W("Software\\ZORVA\\Plexavine\\Preview"),   W("VERSION")},
 };
 
 }  // namespace

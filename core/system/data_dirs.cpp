@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr WCHAR kSystemRootPrefix[] = u"%SYSTEMROOT%";
-constexpr WCHAR kUserProfilePrefix[] = u"%USERPROFILE%";
-constexpr WCHAR kMakerFolder[] = u"zorva";
-constexpr WCHAR kProfileLibrary[] = u"UserEnv.dll";
+constexpr WCHAR kSystemRootPrefix[] = W("%SYSTEMROOT%");
+constexpr WCHAR kUserProfilePrefix[] = W("%USERPROFILE%");
+constexpr WCHAR kMakerFolder[] = W("zorva");
+constexpr WCHAR kProfileLibrary[] = W("UserEnv.dll");
 constexpr char kProfileFunction[] = "GetUserProfileDirectoryW";
 // A client folder is refused unless its expansion plus this many characters stays below
 // MAX_PATH: room for "\_zept" and the longest file name joined to it later.
@@ -44,8 +44,8 @@ BOOL DirCompose(LPWSTR buffer, DWORD size, LPCWSTR a, LPCWSTR b) {
 // Appends "\" (unless the buffer already ends in one) and the data directory leaf.
 BOOL DirAppendLeaf(LPWSTR buffer, DWORD size) {
   size_t n = WcsLen(buffer);
-  if (n == 0 || buffer[n - 1] != u'\\')
-    if (!WcsCatN(buffer, size, u"\\")) return FALSE;
+  if (n == 0 || buffer[n - 1] != W('\\'))
+    if (!WcsCatN(buffer, size, W("\\"))) return FALSE;
   return WcsCatN(buffer, size, DATA_DIR_LEAF);
 }
 
@@ -54,7 +54,7 @@ BOOL DirExists(LPCWSTR path) {
   WCHAR probe[MAX_PATH];
   if (!WcsCpyN(probe, MAX_PATH, path)) return FALSE;
   size_t n = WcsLen(probe);
-  while (n > kRootChars && probe[n - 1] == u'\\') probe[--n] = 0;
+  while (n > kRootChars && probe[n - 1] == W('\\')) probe[--n] = 0;
   WIN32_FIND_DATAW *found = (WIN32_FIND_DATAW *)MemAllocZeroed(sizeof(WIN32_FIND_DATAW));
   if (!found) return FALSE;
   HANDLE find = FindFirstFileW(probe, found);
@@ -70,7 +70,7 @@ DWORD DirUserData(LPWSTR buffer, DWORD size, HANDLE printer, BOOL noFallback);
 // FALSE when the value is missing, empty, names no folder or is too long.
 BOOL DirReadClientValue(LPWSTR buffer, DWORD size, HANDLE printer) {
   WCHAR value[MAX_PATH] = {};
-  WCHAR name[] = u"_ZEPTDirectoryClient";
+  WCHAR name[] = W("_ZEPTDirectoryClient");
   DWORD type = 0, needed = 0;
   DWORD bytes = sizeof(WCHAR) * (MAX_PATH - 1);
   if (!printer || GetPrinterDataW(printer, name, &type, (LPBYTE)value, bytes, &needed) != ERROR_SUCCESS) return FALSE;
@@ -127,15 +127,15 @@ DWORD DirUserData(LPWSTR buffer, DWORD size, HANDLE printer, BOOL noFallback) {
   WCHAR profile[MAX_PATH];
   if (!PathQueryUserProfileDir(profile, MAX_PATH, printer, noFallback)) return DirResult(buffer, size, FALSE);
   if (OsIsWin2000OrLater()) {
-    BOOL ok = DirCompose(buffer, size, profile, u"\\") && WcsCatN(buffer, size, DATA_DIR_LEAF);
+    BOOL ok = DirCompose(buffer, size, profile, W("\\")) && WcsCatN(buffer, size, DATA_DIR_LEAF);
     return DirResult(buffer, size, ok);
   }
   // Before Windows 2000 every user has a folder below the system directory.
   WCHAR system[MAX_PATH];
   UINT n = GetSystemDirectoryW(system, MAX_PATH);
-  LPCWSTR slash = WcsRChr(profile, u'\\');
-  BOOL ok = n && n < MAX_PATH && DirCompose(buffer, size, system, u"\\") && WcsCatN(buffer, size, kMakerFolder) &&
-            WcsCatN(buffer, size, u"\\") && WcsCatN(buffer, size, DATA_DIR_LEAF) && WcsCatN(buffer, size, u"\\") &&
+  LPCWSTR slash = WcsRChr(profile, W('\\'));
+  BOOL ok = n && n < MAX_PATH && DirCompose(buffer, size, system, W("\\")) && WcsCatN(buffer, size, kMakerFolder) &&
+            WcsCatN(buffer, size, W("\\")) && WcsCatN(buffer, size, DATA_DIR_LEAF) && WcsCatN(buffer, size, W("\\")) &&
             WcsCatN(buffer, size, slash ? slash + 1 : profile);
   return DirResult(buffer, size, ok);
 }

@@ -11,13 +11,13 @@
 #include "core/catalogue/context_template.h"
 
 // Last component of every data directory.
-static constexpr WCHAR DATA_DIR_LEAF[] = u"_zept";
+static constexpr WCHAR DATA_DIR_LEAF[] = W("_zept");
 // Registry key under HKEY_LOCAL_MACHINE and value naming the machine data directory ("_zept"
 // included) chosen at installation.
-static constexpr WCHAR DATA_DIR_REGISTRY_KEY[] = u"SOFTWARE\\ZORVA\\ZeptDrv";
-static constexpr WCHAR DATA_DIR_REGISTRY_VALUE[] = u"_ZEPTDirectory";
+static constexpr WCHAR DATA_DIR_REGISTRY_KEY[] = W("SOFTWARE\\ZORVA\\ZeptDrv");
+static constexpr WCHAR DATA_DIR_REGISTRY_VALUE[] = W("_ZEPTDirectory");
 // Printer data value of a client connection: the folder on this client that holds "_zept".
-static constexpr WCHAR DATA_DIR_CLIENT_VALUE[] = u"_ZEPTDirectoryClient";
+static constexpr WCHAR DATA_DIR_CLIENT_VALUE[] = W("_ZEPTDirectoryClient");
 
 // The machine data directory of the context's printer, of a printer handle, and of a printer
 // whose level-2 record is given. A client connection uses its "_ZEPTDirectoryClient" value

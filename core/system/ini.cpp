@@ -6,7 +6,7 @@
 LPWSTR IniSanitizeName(LPWSTR name) {
   if (!name) return nullptr;
   for (LPWSTR p = name; *p; p++)
-    if (*p == u'[' || *p == u']') *p = u',';
+    if (*p == W('[') || *p == W(']')) *p = W(',');
   return name;
 }
 

@@ -13,9 +13,9 @@ static DWORD gOsWin2000Cache = 0;
 static INIT_ONCE gOsTerminalOnce = INIT_ONCE_STATIC_INIT;
 static DWORD gOsTerminalCache = 0;
 
-static constexpr WCHAR kOsTerminalLibrary[] = u"zortse.dll";
+static constexpr WCHAR kOsTerminalLibrary[] = W("zortse.dll");
 static constexpr char kOsTerminalExport[] = "_IsTSE_WMICOM_ZEPT_Printer_Driver";
-static constexpr WCHAR kOsExplorerName[] = u"explorer.exe";
+static constexpr WCHAR kOsExplorerName[] = W("explorer.exe");
 
 typedef int(WINAPI *OsTerminalQueryFn)(void);
 

@@ -12,7 +12,7 @@ static void PathCopyChars(LPWSTR to, LPCWSTR from, DWORD count) {
   for (DWORD i = 0; i < count; i++) to[i] = from[i];
 }
 
-static WCHAR PathFoldAscii(WCHAR c) { return c >= u'a' && c <= u'z' ? (WCHAR)(c - u'a' + u'A') : c; }
+static WCHAR PathFoldAscii(WCHAR c) { return c >= W('a') && c <= W('z') ? (WCHAR)(c - W('a') + W('A')) : c; }
 
 LPWSTR PathGetSystemDir(LPWSTR buffer, DWORD size, struct DriverContext * /*context*/) {
   if (!buffer || !size) return buffer;
@@ -41,7 +41,7 @@ LPWSTR PathJoinDirFile(LPWSTR buffer, DWORD size, LPCWSTR dir, LPCWSTR name) {
     return buffer;
   }
   if (dir != buffer) PathCopyChars(buffer, dir, dirLength);
-  buffer[dirLength] = u'\\';
+  buffer[dirLength] = W('\\');
   PathCopyChars(buffer + dirLength + 1, name, nameLength);
   buffer[dirLength + 1 + nameLength] = 0;
   return buffer;
@@ -73,7 +73,7 @@ BOOL PathJoinDirFileExtension(LPWSTR buffer, DWORD size, LPCWSTR dir, LPCWSTR pa
 }
 
 LPWSTR PathResolveParentRelative(LPWSTR buffer, DWORD size, LPCWSTR path) {
-  static constexpr WCHAR kParent[] = u"..\\";
+  static constexpr WCHAR kParent[] = W("..\\");
   static constexpr DWORD kParentLength = 3;
   if (!buffer || !size) return buffer;
   buffer[0] = 0;
@@ -98,7 +98,7 @@ LPWSTR PathResolveParentRelative(LPWSTR buffer, DWORD size, LPCWSTR path) {
   DWORD found = 0;
   while (keep > 0 && found < parts) {
     keep--;
-    if (system[keep] == u'\\') found++;
+    if (system[keep] == W('\\')) found++;
   }
   if (found < parts) return buffer;
   keep++;  // the backslash itself
@@ -114,7 +114,7 @@ LPCWSTR PathGetFileName(LPCWSTR path) {
   if (!path) return nullptr;
   LPCWSTR name = path;
   for (LPCWSTR p = path; *p; p++)
-    if (*p == u'\\') name = p + 1;
+    if (*p == W('\\')) name = p + 1;
   return name;
 }
 
@@ -127,7 +127,7 @@ LPCWSTR PathGetExtension(LPCWSTR path, DWORD *length) {
   LPCWSTR dot = nullptr;
   LPCWSTR end = name;
   for (; *end; end++)
-    if (*end == u'.') dot = end;
+    if (*end == W('.')) dot = end;
   if (!dot) return end;
   if (length) *length = (DWORD)(end - dot - 1);
   return dot + 1;
@@ -139,7 +139,7 @@ LPCWSTR PathGetBaseName(LPCWSTR path, DWORD *length) {
   if (!name) return nullptr;
   if (!name[0]) return path;
   DWORD n = 0;
-  while (name[n] && name[n] != u'.') n++;
+  while (name[n] && name[n] != W('.')) n++;
   if (length) *length = n;
   return name;
 }
@@ -164,7 +164,7 @@ BOOL PathReplaceExtension(LPWSTR buffer, LPCWSTR path, LPCWSTR extension, DWORD 
   LPCWSTR dot = nullptr;
   DWORD pathLength = 0;
   for (; path[pathLength]; pathLength++)
-    if (path + pathLength >= name && path[pathLength] == u'.') dot = path + pathLength;
+    if (path + pathLength >= name && path[pathLength] == W('.')) dot = path + pathLength;
   bool hasDot = dot != nullptr;
   DWORD stem = hasDot ? (DWORD)(dot + 1 - path) : pathLength;  // kept part, its '.' included
   DWORD newLength = PathLength(extension);
@@ -174,17 +174,17 @@ BOOL PathReplaceExtension(LPWSTR buffer, LPCWSTR path, LPCWSTR extension, DWORD 
     return FALSE;
   }
   if (buffer != path) PathCopyChars(buffer, path, stem);
-  if (!hasDot) buffer[stem++] = u'.';
+  if (!hasDot) buffer[stem++] = W('.');
   PathCopyChars(buffer + stem, extension, newLength);
   buffer[stem + newLength] = 0;
   return TRUE;
 }
 
 BOOL PathMakeQualityFile(LPWSTR buffer, LPCWSTR path, DWORD size) {
-  return PathReplaceExtension(buffer, path, u"zsq", size);
+  return PathReplaceExtension(buffer, path, W("zsq"), size);
 }
 
-BOOL PathIsDriveQualified(LPCWSTR path) { return path && path[0] && path[1] == u':'; }
+BOOL PathIsDriveQualified(LPCWSTR path) { return path && path[0] && path[1] == W(':'); }
 
 BOOL PathIsSame(LPCWSTR first, LPCWSTR second) {
   if (!first || !second) return FALSE;

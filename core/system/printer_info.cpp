@@ -105,7 +105,7 @@ BOOL PrnIsLocalOf(HANDLE printer) { return !PrnHasServerName(printer); }
 BOOL PrnHasClientName(HANDLE printer) {
   WCHAR name[260] = {};  // 520 bytes
   DWORD type = 0, needed = 0;
-  if (GetPrinterDataW(printer, (LPWSTR)u"ClientName", &type, (LPBYTE)name, sizeof name, &needed) != ERROR_SUCCESS)
+  if (GetPrinterDataW(printer, (LPWSTR)W("ClientName"), &type, (LPBYTE)name, sizeof name, &needed) != ERROR_SUCCESS)
     return FALSE;
   return name[0] != 0;
 }
@@ -115,7 +115,7 @@ BOOL PrnGetStoredPrinterName(HANDLE printer, LPWSTR buffer) {
   for (DWORD i = 0; i < PRN_STORED_NAME_CHARS; i++) buffer[i] = 0;
   DWORD type = 0, needed = 0;
   DWORD size = PRN_STORED_NAME_CHARS * sizeof(WCHAR);
-  if (GetPrinterDataW(printer, (LPWSTR)u"ZEPTPrinterName", &type, (LPBYTE)buffer, size, &needed) != ERROR_SUCCESS)
+  if (GetPrinterDataW(printer, (LPWSTR)W("ZEPTPrinterName"), &type, (LPBYTE)buffer, size, &needed) != ERROR_SUCCESS)
     return FALSE;
   buffer[PRN_STORED_NAME_CHARS - 1] = 0;
   return TRUE;
@@ -124,7 +124,7 @@ BOOL PrnGetStoredPrinterName(HANDLE printer, LPWSTR buffer) {
 DWORD PrnWasRenamed(HANDLE printer, const PRINTER_INFO_2W *info) {
   if (!info || PrnInfoIsClientConnection(info)) return 0;
   if (PrnHasClientName(printer)) return 0;
-  LPCWSTR current = info->pPrinterName ? info->pPrinterName : u"";
+  LPCWSTR current = info->pPrinterName ? info->pPrinterName : W("");
   if (DataMgrServerTypeIs17(printer, current)) return 0;
   WCHAR stored[PRN_STORED_NAME_CHARS];
   if (!PrnGetStoredPrinterName(printer, stored)) return 1;
@@ -133,20 +133,20 @@ DWORD PrnWasRenamed(HANDLE printer, const PRINTER_INFO_2W *info) {
 
 DWORD PrnAllowsAdminChange(HANDLE printer, DWORD *value) {
   DWORD read = 0, type = 0, needed = 0;
-  DWORD status = GetPrinterDataW(printer, (LPWSTR)u"AdminChange", &type, (LPBYTE)&read, sizeof read, &needed);
+  DWORD status = GetPrinterDataW(printer, (LPWSTR)W("AdminChange"), &type, (LPBYTE)&read, sizeof read, &needed);
   BOOL ok = status == ERROR_SUCCESS && needed == sizeof read;
   if (value) *value = ok ? read : 0;
   return ok && read != 0 ? 1 : 0;
 }
 
-static constexpr WCHAR kPathDriverDirFallback[] = u"\\spool\\drivers\\w32x86\\2\\";
+static constexpr WCHAR kPathDriverDirFallback[] = W("\\spool\\drivers\\w32x86\\2\\");
 
 LPWSTR PathGetDriverDirOf(HANDLE printer, LPWSTR buffer) {
   if (!buffer) return buffer;
   buffer[0] = 0;
   DRIVER_INFO_3W *info = (DRIVER_INFO_3W *)PrnGetDriverInfo(printer, 3);
   if (info && info->pDriverPath) {
-    const WCHAR *slash = WcsRChr(info->pDriverPath, u'\\');
+    const WCHAR *slash = WcsRChr(info->pDriverPath, W('\\'));
     size_t keep = slash ? (size_t)(slash - info->pDriverPath) + 1 : 0;
     if (keep && keep < MAX_PATH) {
       for (size_t i = 0; i < keep; i++) buffer[i] = info->pDriverPath[i];
@@ -167,7 +167,7 @@ BOOL DriverFileName(LPWSTR buffer, DriverContext *context, LPWSTR (*pick)(const 
   if (!buffer || !context) return FALSE;
   DRIVER_INFO_3W *info = (DRIVER_INFO_3W *)PrnGetDriverInfo(context->printer, 3);
   LPCWSTR path = info ? pick(info) : nullptr;
-  LPCWSTR slash = path ? WcsRChr(path, u'\\') : nullptr;
+  LPCWSTR slash = path ? WcsRChr(path, W('\\')) : nullptr;
   if (slash) WcsCpyN(buffer, WORK_TEXT_CHARS, slash + 1);
   MemFree(info);
   return slash != nullptr;

@@ -7,7 +7,7 @@
 struct DriverContext;
 
 // Name of the named mutex, shared by every session of the machine.
-static constexpr WCHAR SYNC_MUTEX_NAME[] = u"Mrwnwm\\PfmuXrijdJtt";
+static constexpr WCHAR SYNC_MUTEX_NAME[] = W("Mrwnwm\\PfmuXrijdJtt");
 // Spin count of the critical sections.
 constexpr DWORD SYNC_SPIN_COUNT = 4000;
 

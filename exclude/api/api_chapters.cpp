@@ -139,7 +139,7 @@ BOOL ChapterReadIniText(DriverContext *context, DWORD field, DWORD n, LPWSTR tex
   if (field != 5 || !file || !file[0]) return FALSE;
   WCHAR key[48];
   FormatKey(key, 48, field, n);
-  IniGetString(IniGetPrinterSection(context), key, u"", text, chars, file);
+  IniGetString(IniGetPrinterSection(context), key, W(""), text, chars, file);
   return text[0] != 0;
 }
 

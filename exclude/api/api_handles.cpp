@@ -109,20 +109,20 @@ BOOL WriteQualitySlot(DriverContext *context) {
   WCHAR file[WORK_PATH_CHARS];
   lstrcpynW(section, IniGetPrinterSection(context), WORK_PATH_CHARS);
   lstrcpynW(file, PathGetUserSettingsFile(context), WORK_PATH_CHARS);
-  GetPrivateProfileStringW(section, u"QualityList0", u"", text, MAX_PATH + 1, file);
+  GetPrivateProfileStringW(section, W("QualityList0"), W(""), text, MAX_PATH + 1, file);
   WCHAR *name = text;
   for (WCHAR *p = text; *p; p++)
-    if (*p == L'\\' || *p == u'/' || *p == u':') name = p + 1;
+    if (*p == L'\\' || *p == W('/') || *p == W(':')) name = p + 1;
   WCHAR *dot = nullptr;
   for (WCHAR *p = name; *p; p++)
-    if (*p == u'.') dot = p;
-  if (dot && dot > name && dot[-1] != u'y') {
-    dot[-1] = u'y';
-    WritePrivateProfileStringW(section, u"QualityList128", text, file);
+    if (*p == W('.')) dot = p;
+  if (dot && dot > name && dot[-1] != W('y')) {
+    dot[-1] = W('y');
+    WritePrivateProfileStringW(section, W("QualityList128"), text, file);
     WCHAR caption[MAX_PATH];
     caption[0] = 0;
     ResLoadString(context, kStringQualitySlotName, caption, MAX_PATH, FALSE);
-    WritePrivateProfileStringW(section, u"QualityList128Name", caption, file);
+    WritePrivateProfileStringW(section, W("QualityList128Name"), caption, file);
   }
   MemFree(text);
   return TRUE;
@@ -155,7 +155,7 @@ BOOL CreateChapterList(DriverContext *context, ApiBlock *) {
 void CreateWatermarkSlot(DriverContext *context) {
   DevmodeHistoryPush(context);
   StampLoadByIndex(context, 0);
-  if (ItemRow *row = ItemFindById(context, kItemWmCharName)) ItemSetText(context, row, u"");
+  if (ItemRow *row = ItemFindById(context, kItemWmCharName)) ItemSetText(context, row, W(""));
   StampSaveByIndex(context, kWatermarkSlotApi);
   DevmodeHistoryPop(context, TRUE);
 }
@@ -223,7 +223,7 @@ LONG ApiReadIniVersion(LPCSTR name) {
     ClosePrinter(printer);
   }
   if (!path[0]) return -1;
-  return (LONG)GetPrivateProfileIntW(u"ZEPTAPI", u"ZEPTAPIVer", -1, path);
+  return (LONG)GetPrivateProfileIntW(W("ZEPTAPI"), W("ZEPTAPIVer"), -1, path);
 }
 
 DWORD ApiTranslateError(DWORD code, const ApiErrorMapEntry *table) {

@@ -55,7 +55,7 @@ struct Query {
     WCHAR path[MAX_PATH] = {};
     PathGetDriverDirOf(printer, path);
     const size_t dir = WcsLen(path);
-    if (!name || !name[0] || dir < 3 || path[1] != u':' || path[2] != u'\\' || !WcsCatN(path, MAX_PATH, JC_LIBRARY_NAME))
+    if (!name || !name[0] || dir < 3 || path[1] != W(':') || path[2] != W('\\') || !WcsCatN(path, MAX_PATH, JC_LIBRARY_NAME))
       return false;
     if (!(library = LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH))) return false;
     auto get = Export<JcGetInterfaceFn>(library, JC_GET_INTERFACE);

@@ -74,7 +74,7 @@ BOOL WithFileMade(LPCWSTR path, Ask ask) {
     lstrcpynW(folder, path, MAX_PATH);
     WCHAR *cut = nullptr;
     for (WCHAR *p = folder; *p; p++)
-      if (*p == u'\\') cut = p;
+      if (*p == W('\\')) cut = p;
     if (!cut || cut == folder) return FALSE;
     *cut = 0;
     madeFolder = CreateDirectoryW(folder, nullptr);
@@ -146,8 +146,8 @@ BOOL PathIsZpoFile(LPCSTR path) {
 
 BOOL PathIsAbsolute(LPCWSTR path) {
   if (!path || !path[0]) return FALSE;
-  if (path[0] == u'\\' && path[1] == u'\\') return TRUE;
-  return path[1] == u':' && path[2] == u'\\';
+  if (path[0] == W('\\') && path[1] == W('\\')) return TRUE;
+  return path[1] == W(':') && path[2] == W('\\');
 }
 
 BOOL ApiIsValidFile(DriverContext *, DWORD kind, LPCSTR path) {
@@ -226,7 +226,7 @@ BOOL WatermarkHasApiSlot(DriverContext *context) {
   StampFormatSection(section, kWatermarkApiSlot, context);
   WCHAR value[16];
   value[0] = 0;
-  IniGetString(section, key, u"", value, 16, file);
+  IniGetString(section, key, W(""), value, 16, file);
   return value[0] != 0;
 }
 
@@ -240,7 +240,7 @@ struct FontSearch {
 int CALLBACK MatchFamily(const LOGFONTW *font, const TEXTMETRICW *, DWORD type, LPARAM param) {
   FontSearch *search = (FontSearch *)param;
   // Vertical faces ("@" names) stand for the same family turned; they never answer.
-  if (!(type & TRUETYPE_FONTTYPE) || font->lfFaceName[0] == u'@') return 1;
+  if (!(type & TRUETYPE_FONTTYPE) || font->lfFaceName[0] == W('@')) return 1;
   if (lstrcmpW(font->lfFaceName, search->face) != 0) return 1;
   search->found = TRUE;
   return 0;

@@ -343,14 +343,14 @@ LPWSTR ApiGetDriverDirectory(HANDLE printer, LPWSTR buffer, DWORD size) {
   if (!buffer || !size) return buffer;
   buffer[0] = 0;
   if (!printer) return buffer;
-  return PathMakeDriverDirFile(buffer, size, u"", printer);
+  return PathMakeDriverDirFile(buffer, size, W(""), printer);
 }
 
 DWORD ApiReadFuncFlags(HANDLE printer) {
   WCHAR path[MAX_PATH + 1];
   ApiGetIniPath(printer, path);
   if (!path[0]) return 0;
-  return GetPrivateProfileIntW(u"ZEPTAPI", u"ZEPTAPIFunc1", 0, path);
+  return GetPrivateProfileIntW(W("ZEPTAPI"), W("ZEPTAPIFunc1"), 0, path);
 }
 
 // ---- Item values in devmode images ----
@@ -387,7 +387,7 @@ BOOL DevSettingsSaveActionItem(DriverContext *context, ItemRow *row, LPCWSTR fil
   if (!context || !row) return FALSE;
   LPCWSTR key = row->key;
   DWORD type = row->type;
-  row->key = u"zdmAction";
+  row->key = W("zdmAction");
   row->type = ItemTypeMake(ItemTypeGetArea(type), ITEM_KIND_U16, ItemTypeGetSize(type));
   BOOL ok = DevSettingsSaveItem(context->printer, context, row, file);
   row->key = key;

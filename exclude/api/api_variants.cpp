@@ -119,7 +119,7 @@ HWND BidiOpenStatusWindowNone(void) { return nullptr; }
 LPWSTR StrReplaceBrackets(LPWSTR text) {
   if (!text) return text;
   for (WCHAR *p = text; *p; p++)
-    if (*p == u'[' || *p == u']') *p = u',';
+    if (*p == W('[') || *p == W(']')) *p = W(',');
   return text;
 }
 

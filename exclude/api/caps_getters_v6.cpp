@@ -252,7 +252,7 @@ LONG CapsGetPresetNames(DriverContext *context, DWORD id, void *buffer) {
     WCHAR key[PRESET_KEY_CHARS];
     PresetFormatKey(key, written, PRESET_KEY_NAME);
     name[0] = 0;
-    if (file && section) GetPrivateProfileStringW(section, key, u"", name.data(), kPresetNameChars, file);
+    if (file && section) GetPrivateProfileStringW(section, key, W(""), name.data(), kPresetNameChars, file);
     name[kPresetNameChars - 1] = 0;
     ConvertCut(name.data(), (BYTE *)buffer + (size_t)written * slotBytes, slotBytes);
   }

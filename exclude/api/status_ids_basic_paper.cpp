@@ -72,12 +72,12 @@ void PutProfileText(DriverContext *context, StatusData *data, LPCWSTR file, LPCW
                     size_t field, bool lineBreaks) {
   WCHAR text[kFileCommentBytes + 1] = {};
   LPCWSTR section = PrnGetPrinterName(context);
-  if (section) IniGetString(section, key, u"", text, (DWORD)field, file);
+  if (section) IniGetString(section, key, W(""), text, (DWORD)field, file);
   if (lineBreaks) {
     for (WCHAR *p = text; p[0] && p[1]; p++)
-      if (p[0] == u'\\' && p[1] == u'n') {
-        p[0] = u'\r';
-        p[1] = u'\n';
+      if (p[0] == W('\\') && p[1] == W('n')) {
+        p[0] = W('\r');
+        p[1] = W('\n');
         p++;
       }
   }
@@ -93,8 +93,8 @@ void SettingsFileSection(DriverContext *context, LPCWSTR path, LPWSTR section) {
   section[0] = 0;
   if (LPCWSTR name = PrnGetDriverName(context)) lstrcpynW(driver, name, MAX_PATH + 1);
   IniSanitizeName(driver);
-  if (driver[0] && IniGetString(driver, SETFILE_KEY_VERSION, u"*", found, 16, path) &&
-      lstrcmpW(found, u"*") != 0) {
+  if (driver[0] && IniGetString(driver, SETFILE_KEY_VERSION, W("*"), found, 16, path) &&
+      lstrcmpW(found, W("*")) != 0) {
     lstrcpynW(section, PrnGetDriverName(context), MAX_PATH + 1);
     return;
   }
@@ -192,8 +192,8 @@ LONG StatusGetSettingsFile(DriverContext *context, DWORD, StatusData *data, DWOR
     StatusSetLastError(context, BASIC_ERROR_FOREIGN_FILE);
     return -1;
   }
-  PutProfileText(context, data, path, u"wdmPresetName", kFileName, kFileNameBytes, false);
-  PutProfileText(context, data, path, u"wdmPresetComment", kFileComment, kFileCommentBytes, true);
+  PutProfileText(context, data, path, W("wdmPresetName"), kFileName, kFileNameBytes, false);
+  PutProfileText(context, data, path, W("wdmPresetComment"), kFileComment, kFileCommentBytes, true);
   return STATUS_SETTINGS_FILE_FORM_SIZE;
 }
 

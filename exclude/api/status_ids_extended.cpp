@@ -96,7 +96,7 @@ DWORD SetUserCode(DriverContext *context, StatusData *data) {
   if (queried) {
     WCHAR wide[kUserCodeDigits + 1];
     StrAnsiToWide(wide, code, (INT)(kUserCodeDigits + 1));
-    SetPrinterDataW(context->printer, (LPWSTR)u"JCUserCode", REG_SZ, (LPBYTE)wide,
+    SetPrinterDataW(context->printer, (LPWSTR)W("JCUserCode"), REG_SZ, (LPBYTE)wide,
                     (DWORD)((length + 1) * sizeof(WCHAR)));
   } else {
     JobInfoSendForApi(context, kJobInfoUserCode);

@@ -42,14 +42,14 @@ void PutPresetText(DriverContext *context, StatusData *data, LONG n, DWORD kind,
   std::vector<WCHAR> text(kIniChars, 0);
   LPCWSTR file = PathGetUserSettingsFile(context);
   LPCWSTR section = IniGetPrinterSection(context);
-  if (file && section) IniGetString(section, key, u"", text.data(), kIniChars, file);
+  if (file && section) IniGetString(section, key, W(""), text.data(), kIniChars, file);
   text[kIniChars - 1] = 0;
   std::vector<WCHAR> expanded;
   expanded.reserve(kIniChars * 2);
   for (size_t i = 0; text[i]; i++) {
-    if (lineBreaks && text[i] == u'\\' && text[i + 1] == u'n') {
-      expanded.push_back(u'\r');
-      expanded.push_back(u'\n');
+    if (lineBreaks && text[i] == W('\\') && text[i + 1] == W('n')) {
+      expanded.push_back(W('\r'));
+      expanded.push_back(W('\n'));
       i++;
     } else {
       expanded.push_back(text[i]);

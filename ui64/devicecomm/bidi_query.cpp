@@ -35,8 +35,8 @@ constexpr DWORD kBuildOptionDataMgrB = 7;
 constexpr DWORD kBuildOptionKeepMediaZero = 13;
 constexpr DWORD kBuildOptionCustomMediaA = 11;
 constexpr DWORD kBuildOptionCustomMediaB = 12;
-constexpr WCHAR kModelCheckKey[] = u"bIsBIDISupportForZEPTModel";
-constexpr WCHAR kWin9xLibrary[] = u"zorman32.dll";
+constexpr WCHAR kModelCheckKey[] = W("bIsBIDISupportForZEPTModel");
+constexpr WCHAR kWin9xLibrary[] = W("zorman32.dll");
 // Characters of a model name, with its zero.
 constexpr DWORD kModelChars = 33;
 
@@ -205,7 +205,7 @@ BOOL ModelGetName(DriverContext *context, LPWSTR name) {
   LPCWSTR file = PathGetFactorySettingsFile(context);
   LPCWSTR driver = PrnGetDriverName(context);
   if (!file || !file[0] || !driver) return FALSE;
-  IniGetString(u"Models", driver, u"", name, kModelChars, file);
+  IniGetString(W("Models"), driver, W(""), name, kModelChars, file);
   return name[0] != 0;
 }
 
@@ -215,17 +215,17 @@ BOOL AcceptModel(DriverContext *context, LPCWSTR driverModel, LPCWSTR deviceMode
   LPCWSTR driver = PrnGetDriverName(context);
   const BOOL check = BidiIsModelCheckOn(context);
   WCHAR entry[kModelChars];
-  WCHAR section[16] = u"Models";
+  WCHAR section[16] = W("Models");
   for (DWORD n = 1;; n++) {
     // "Models" + n
     WCHAR digits[12];
     int d = 0;
-    for (DWORD v = n; v; v /= 10) digits[d++] = (WCHAR)(u'0' + v % 10);
+    for (DWORD v = n; v; v /= 10) digits[d++] = (WCHAR)(W('0') + v % 10);
     int at = 6;
     while (d) section[at++] = digits[--d];
     section[at] = 0;
     entry[0] = 0;
-    if (file && file[0] && driver) IniGetString(section, driver, u"", entry, kModelChars, file);
+    if (file && file[0] && driver) IniGetString(section, driver, W(""), entry, kModelChars, file);
     if (!entry[0]) {
       if (n == 1) return !check || lstrcmpW(deviceModel, driverModel) == 0;
       return FALSE;

@@ -13,7 +13,7 @@
 #include "ui64/devicecomm/bidi_api.h"
 
 // The library in the driver directory and its init export.
-constexpr WCHAR BIDI_LIBRARY[] = u"zor4man64.dll";
+constexpr WCHAR BIDI_LIBRARY[] = W("zor4man64.dll");
 constexpr char BIDI_INIT_EXPORT[] = "ZorvaInitializeBidiApiV2W";
 // The largest answer a query step takes.
 constexpr DWORD BIDI_MAX_ANSWER_BYTES = 64 * 1024;

@@ -30,11 +30,11 @@
 
 namespace {
 
-constexpr WCHAR kBidiIni[] = u"zorbidi.ini";
-constexpr WCHAR kFlag[] = u"BidiFlag";
-constexpr WCHAR kFunc[] = u"BidiFunc";
-constexpr WCHAR kExFlag[] = u"BidiExFlag";
-constexpr WCHAR kSupportKey[] = u"bIsBIDISupportForZEPT";
+constexpr WCHAR kBidiIni[] = W("zorbidi.ini");
+constexpr WCHAR kFlag[] = W("BidiFlag");
+constexpr WCHAR kFunc[] = W("BidiFunc");
+constexpr WCHAR kExFlag[] = W("BidiExFlag");
+constexpr WCHAR kSupportKey[] = W("bIsBIDISupportForZEPT");
 // The number a missing "BidiFlag" or "BidiExFlag" reads as.
 constexpr INT kAbsent = 7;
 constexpr DWORD kBuildOptionNoBidi = 37;
@@ -139,9 +139,9 @@ BOOL WriteKey(DriverContext *context, LPCWSTR key, LPCWSTR value) {
 // Decimal text of a byte.
 void ByteText(BYTE value, WCHAR (&text)[4]) {
   int at = 0;
-  if (value >= 100) text[at++] = (WCHAR)(u'0' + value / 100);
-  if (value >= 10) text[at++] = (WCHAR)(u'0' + value / 10 % 10);
-  text[at++] = (WCHAR)(u'0' + value % 10);
+  if (value >= 100) text[at++] = (WCHAR)(W('0') + value / 100);
+  if (value >= 10) text[at++] = (WCHAR)(W('0') + value / 10 % 10);
+  text[at++] = (WCHAR)(W('0') + value % 10);
   text[at] = 0;
 }
 
@@ -165,7 +165,7 @@ BOOL BidiHasBatchSettingsFile(DriverContext *context) {
   if (!PathGetDataFileOf(path, 0, 0, context->printer) || !path[0]) return FALSE;
   LPCWSTR section = PrnGetPrinterName(context);
   if (!section) return FALSE;
-  return IniGetString(section, u"BatchInstZst", u"", value, MAX_PATH, path) > 0;
+  return IniGetString(section, W("BatchInstZst"), W(""), value, MAX_PATH, path) > 0;
 }
 
 BOOL BidiGetPrinterFlag(HANDLE printer, DWORD *buffer, DriverContext *) {
@@ -208,8 +208,8 @@ BOOL BidiIniGetFlag(DriverContext *context) { return ReadKey(context, kFlag, 0) 
 BOOL BidiIniHasExFlag(DriverContext *context) { return ReadKey(context, kExFlag, kAbsent) != kAbsent; }
 BOOL BidiIniGetExFlag(DriverContext *context) { return ReadKey(context, kExFlag, 0) != 0; }
 
-BOOL BidiIniSetFlag(DriverContext *context, DWORD flag) { return WriteKey(context, kFlag, flag ? u"1" : u"0"); }
-BOOL BidiIniSetExFlag(DriverContext *context, DWORD flag) { return WriteKey(context, kExFlag, flag ? u"1" : u"0"); }
+BOOL BidiIniSetFlag(DriverContext *context, DWORD flag) { return WriteKey(context, kFlag, flag ? W("1") : W("0")); }
+BOOL BidiIniSetExFlag(DriverContext *context, DWORD flag) { return WriteKey(context, kExFlag, flag ? W("1") : W("0")); }
 
 BOOL BidiIniSetFunc(DriverContext *context, DWORD value) {
   WCHAR text[4];
@@ -322,9 +322,9 @@ BOOL BidiIniCreate(DriverContext *context) {
 BOOL BidiGetSetting(DriverContext *context, LPCWSTR key) {
   if (!context) return FALSE;
   LPCWSTR path = PathGetUserSettingsFile(context);
-  if (!path || !path[0] || path[1] != u':') return FALSE;
+  if (!path || !path[0] || path[1] != W(':')) return FALSE;
   LPCWSTR section = LangGetSection(context);
-  return IniGetInt(section ? section : u"", key, 1, path) == 1;
+  return IniGetInt(section ? section : W(""), key, 1, path) == 1;
 }
 
 BOOL BidiIsSupported(DriverContext *context) { return BidiGetSetting(context, kSupportKey); }
@@ -430,7 +430,7 @@ void BidiApplyDefaultTrays(DriverContext *context) {
     WCHAR digits[6];
     WORD v = chapter;
     do {
-      digits[n++] = (WCHAR)(u'0' + v % 10);
+      digits[n++] = (WCHAR)(W('0') + v % 10);
       v /= 10;
     } while (v);
     for (int at = 0; n;) text[at++] = digits[--n];

@@ -49,27 +49,27 @@ struct ManagerRow {
 };
 // Option 7 wins when both are set.
 constexpr ManagerRow kManagers[] = {
-    {BUILD_OPTION_STATUS_MANAGER, u"ZMBIDISS.dll", u"ZMBIDI_FLG"},
-    {BUILD_OPTION_REMOTE_CONFIG, u"TALVENSV.dll", u"TALVEN_FLG"},
+    {BUILD_OPTION_STATUS_MANAGER, W("ZMBIDISS.dll"), W("ZMBIDI_FLG")},
+    {BUILD_OPTION_REMOTE_CONFIG, W("TALVENSV.dll"), W("TALVEN_FLG")},
 };
 static_assert(kManagers[0].option == 7 && kManagers[1].option == 0, "option 7 is asked first");
 
-constexpr WCHAR kFlagKey[] = u"Software\\ZORVA\\Vonta Printer Driver";
-constexpr WCHAR kDriverDataKey[] = u"PrinterDriverData";
-constexpr WCHAR kFlagSection[] = u"talven";
-constexpr WCHAR kFlagName[] = u"TalvenFlg";
-constexpr WCHAR kPresetRefresh[] = u"PresetRefresh";
-constexpr WCHAR kBidiFlag[] = u"BidiFlag";
-constexpr WCHAR kZstVersion[] = u"ZstVersion";
-constexpr WCHAR kSystemDrive[] = u"%SYSTEMDRIVE%";
-constexpr WCHAR kDriverPrefix[] = u"%%Driver%%";
-constexpr WCHAR kBidiIniName[] = u"zorbidi.ini";
-constexpr WCHAR kUiLibrary[] = u"zeptui.dll";
-constexpr WCHAR kConvertExport[] = u"DrvConvertDevMode";
+constexpr WCHAR kFlagKey[] = W("Software\\ZORVA\\Vonta Printer Driver");
+constexpr WCHAR kDriverDataKey[] = W("PrinterDriverData");
+constexpr WCHAR kFlagSection[] = W("talven");
+constexpr WCHAR kFlagName[] = W("TalvenFlg");
+constexpr WCHAR kPresetRefresh[] = W("PresetRefresh");
+constexpr WCHAR kBidiFlag[] = W("BidiFlag");
+constexpr WCHAR kZstVersion[] = W("ZstVersion");
+constexpr WCHAR kSystemDrive[] = W("%SYSTEMDRIVE%");
+constexpr WCHAR kDriverPrefix[] = W("%%Driver%%");
+constexpr WCHAR kBidiIniName[] = W("zorbidi.ini");
+constexpr WCHAR kUiLibrary[] = W("zeptui.dll");
+constexpr WCHAR kConvertExport[] = W("DrvConvertDevMode");
 // Local folders: option 0 and option 7 (the printer folder, then the file).
-constexpr WCHAR kFetchFolderFormat[] = u"%%SystemDrive%%\\_zept\\zept\\%ws";
-constexpr WCHAR kPrinterFolderFormat[] = u"%%SystemDrive%%\\_zept\\%ws";
-constexpr WCHAR kFetchFolder[] = u"zept";
+constexpr WCHAR kFetchFolderFormat[] = W("%%SystemDrive%%\\_zept\\zept\\%ws");
+constexpr WCHAR kPrinterFolderFormat[] = W("%%SystemDrive%%\\_zept\\%ws");
+constexpr WCHAR kFetchFolder[] = W("zept");
 constexpr DWORD kBidiIniDefaultFlag = 7;  // no state on the server
 constexpr DWORD kSetFilePresetItems = 0x8004;
 constexpr DWORD kSetFileQualityItems = 0x10;
@@ -88,19 +88,19 @@ struct DataMgrFileEntry {
   DataMgrFileHandler handler;
 };
 const DataMgrFileEntry kServerFiles[] = {
-    {kBidiIniName, u"%%SystemDrive%%\\_zept\\%ws", u"%%SystemRoot%%\\%ws", u"%%SystemRoot%%\\%ws", DataMgrApplyBidiIni},
+    {kBidiIniName, W("%%SystemDrive%%\\_zept\\%ws"), W("%%SystemRoot%%\\%ws"), W("%%SystemRoot%%\\%ws"), DataMgrApplyBidiIni},
 };
 
 // The keys of a free-size section and of a stamp section, after "ZstVersion".
-constexpr LPCWSTR kFreeSizeKeys[] = {u"wdmFreeSizeName", u"wdmFreeSizeWidth", u"wdmFreeSizeLength", u"wdmFreeSizeTray",
-                                     u"wdmFreeSizeOrient"};
+constexpr LPCWSTR kFreeSizeKeys[] = {W("wdmFreeSizeName"), W("wdmFreeSizeWidth"), W("wdmFreeSizeLength"), W("wdmFreeSizeTray"),
+                                     W("wdmFreeSizeOrient")};
 constexpr LPCWSTR kStampKeys[] = {
-    u"zdmWmKind",     u"wdmWmOpaque",    u"wdmWmUnit",      u"wdmWmDensity",   u"wdmWmEffect",
-    u"wdmWmPosi",     u"wdmWmPosiTile",  u"wdmWmPage",      u"wdmWmStartPage", u"wdmWmEndPage",
-    u"wdmWmAngle",    u"zdmWmID",        u"wdmWmFontName",  u"wdmWmFontPoint", u"wdmWmColor",
-    u"wdmWmColorR",   u"wdmWmColorG",    u"wdmWmColorB",    u"wdmWmFontStyle", u"wdmWmFontScale",
-    u"wdmWmChar",     u"wdmWmImage",     u"wdmWmCharName",  u"wdmWmImageName", u"wdmWmFont",
-    u"wdmWMPrinterStamp2PlanePrint",     u"wdmWMFuncSelectOrder",
+    W("zdmWmKind"),     W("wdmWmOpaque"),    W("wdmWmUnit"),      W("wdmWmDensity"),   W("wdmWmEffect"),
+    W("wdmWmPosi"),     W("wdmWmPosiTile"),  W("wdmWmPage"),      W("wdmWmStartPage"), W("wdmWmEndPage"),
+    W("wdmWmAngle"),    W("zdmWmID"),        W("wdmWmFontName"),  W("wdmWmFontPoint"), W("wdmWmColor"),
+    W("wdmWmColorR"),   W("wdmWmColorG"),    W("wdmWmColorB"),    W("wdmWmFontStyle"), W("wdmWmFontScale"),
+    W("wdmWmChar"),     W("wdmWmImage"),     W("wdmWmCharName"),  W("wdmWmImageName"), W("wdmWmFont"),
+    W("wdmWMPrinterStamp2PlanePrint"),     W("wdmWMFuncSelectOrder"),
 };
 static_assert(std::size(kStampKeys) == 27, "the 27 stamp items");
 
@@ -122,10 +122,10 @@ BOOL FillFormat(LPWSTR out, DWORD size, LPCWSTR format, LPCWSTR text) {
     return true;
   };
   for (LPCWSTR p = format; *p; p++) {
-    if (p[0] == u'%' && p[1] == u'%') {
-      if (!put(u'%')) return FALSE;
+    if (p[0] == W('%') && p[1] == W('%')) {
+      if (!put(W('%'))) return FALSE;
       p++;
-    } else if (p[0] == u'%' && p[1] == u'w' && p[2] == u's') {
+    } else if (p[0] == W('%') && p[1] == W('w') && p[2] == W('s')) {
       for (LPCWSTR t = text; *t; t++)
         if (!put(*t)) return FALSE;
       p += 2;
@@ -154,7 +154,7 @@ BOOL ExpandLocalPath(LPCWSTR path, LPWSTR out, DWORD size) {
 LPCWSTR AfterLastBackslash(LPCWSTR path) {
   LPCWSTR last = nullptr;
   for (LPCWSTR p = path; *p; p++)
-    if (*p == u'\\') last = p;
+    if (*p == W('\\')) last = p;
   return last ? last + 1 : nullptr;
 }
 
@@ -164,8 +164,8 @@ BOOL IsPlainName(LPCWSTR name) {
   if (!name || !name[0]) return FALSE;
   BOOL dotsOnly = TRUE;
   for (LPCWSTR p = name; *p; p++) {
-    if (*p < 32 || *p == u':' || PathIsInvalidChar(*p)) return FALSE;
-    if (*p != u'.') dotsOnly = FALSE;
+    if (*p < 32 || *p == W(':') || PathIsInvalidChar(*p)) return FALSE;
+    if (*p != W('.')) dotsOnly = FALSE;
   }
   return !dotsOnly;
 }
@@ -181,7 +181,7 @@ BOOL PrinterFolderName(DriverContext *context, LPWSTR buffer, DWORD size) {
   if (!name || !WcsCpyN(buffer, size, name)) return FALSE;
   PathStripInvalidChars(buffer);
   for (LPCWSTR p = buffer; *p; p++)
-    if (*p != u'.') return TRUE;
+    if (*p != W('.')) return TRUE;
   return FALSE;
 }
 
@@ -194,14 +194,14 @@ BOOL UserFileName(DriverContext *context, LPWSTR buffer, DWORD size) {
 
 // machine data directory \ printer folder \ name: the fetched copy of a file.
 BOOL FetchedCopy(DriverContext *context, LPCWSTR name, LPWSTR buffer, DWORD size) {
-  return DataMgrGetPrinterDir(context, buffer, size) && WcsCatN(buffer, size, u"\\") && WcsCatN(buffer, size, name);
+  return DataMgrGetPrinterDir(context, buffer, size) && WcsCatN(buffer, size, W("\\")) && WcsCatN(buffer, size, name);
 }
 
 // %SystemDrive%\_zept\<printer folder>\<name>: where the option-7 fetch writes a file.
 BOOL PrinterFolderTarget(DriverContext *context, LPCWSTR name, LPWSTR buffer, DWORD size) {
   WCHAR folder[MAX_PATH], relative[MAX_PATH];
   return PrinterFolderName(context, folder, MAX_PATH) && WcsCpyN(relative, MAX_PATH, folder) &&
-         WcsCatN(relative, MAX_PATH, u"\\") && WcsCatN(relative, MAX_PATH, name) &&
+         WcsCatN(relative, MAX_PATH, W("\\")) && WcsCatN(relative, MAX_PATH, name) &&
          FillFormat(buffer, size, kPrinterFolderFormat, relative);
 }
 
@@ -296,7 +296,7 @@ BOOL LoadFrom(LPCWSTR path, DataMgrState *state, bool all) {
 
 // Copies `key` of `section` from file `from` to file `to` as text (an absent key as empty).
 void CopyKey(LPCWSTR section, LPCWSTR key, LPCWSTR from, LPCWSTR to, WCHAR *value) {
-  IniGetString(section, key, u"", value, kValueChars, from);
+  IniGetString(section, key, W(""), value, kValueChars, from);
   IniSetString(section, key, value, to);
 }
 
@@ -306,7 +306,7 @@ LONG CopyCount(LPCWSTR fromSection, LPCWSTR toSection, LPCWSTR key, LONG limit, 
   if (count < 0) count = 0;
   if (count > limit) count = limit;
   WCHAR text[16];
-  wsprintfW(text, u"%d", count);
+  wsprintfW(text, W("%d"), count);
   IniSetString(toSection, key, text, to);
   return count;
 }
@@ -325,9 +325,9 @@ void CopyList(LPCWSTR fromSection, LPCWSTR toSection, LPCWSTR countKey, LONG lim
     WCHAR key[PRESET_KEY_CHARS], target[PRESET_KEY_CHARS], path[MAX_PATH];
     if (preset) PresetFormatKey(key, i, PRESET_KEY_PATH);
     else QualityFormatKey(key, i);
-    IniGetString(fromSection, key, u"", value, kValueChars, from);
+    IniGetString(fromSection, key, W(""), value, kValueChars, from);
     LPCWSTR name = AfterLastBackslash(value);
-    if (!IsPlainName(name) || !WcsCpyN(path, MAX_PATH, machineDir) || !WcsCatN(path, MAX_PATH, u"\\") ||
+    if (!IsPlainName(name) || !WcsCpyN(path, MAX_PATH, machineDir) || !WcsCatN(path, MAX_PATH, W("\\")) ||
         !WcsCatN(path, MAX_PATH, name))
       continue;
     if (preset) PresetFormatKey(target, kept, PRESET_KEY_PATH);
@@ -338,13 +338,13 @@ void CopyList(LPCWSTR fromSection, LPCWSTR toSection, LPCWSTR countKey, LONG lim
       if (!WcsCpyN(fromKey, PRESET_KEY_CHARS, key) || !WcsCatN(fromKey, PRESET_KEY_CHARS, suffix) ||
           !WcsCpyN(toKey, PRESET_KEY_CHARS, target) || !WcsCatN(toKey, PRESET_KEY_CHARS, suffix))
         continue;
-      IniGetString(fromSection, fromKey, u"", value, kValueChars, from);
+      IniGetString(fromSection, fromKey, W(""), value, kValueChars, from);
       IniSetString(toSection, toKey, value, to);
     }
     kept++;
   }
   WCHAR text[16];
-  wsprintfW(text, u"%d", kept);
+  wsprintfW(text, W("%d"), kept);
   IniSetString(toSection, countKey, text, to);
 }
 
@@ -352,7 +352,7 @@ void CopyList(LPCWSTR fromSection, LPCWSTR toSection, LPCWSTR countKey, LONG lim
 // entry has no backslash (the list ends there), 2 skipped (not a plain name).
 int FetchListEntry(DataMgrState *state, DriverContext *context, LPCWSTR section, LPCWSTR key, LPCWSTR copy) {
   WCHAR value[kValueChars], server[MAX_PATH], local[MAX_PATH];
-  IniGetString(section, key, u"", value, kValueChars, copy);
+  IniGetString(section, key, W(""), value, kValueChars, copy);
   LPCWSTR name = AfterLastBackslash(value);
   if (!name) return -1;
   if (!IsPlainName(name)) return 2;
@@ -369,7 +369,7 @@ void ApplyListFile(DataMgrState *state, DriverContext *context, LPCWSTR key, LON
                    BOOL (*save)(DriverContext *, LONG)) {
   LPCWSTR user = PathGetUserSettingsFile(context);
   WCHAR value[kValueChars], copy[MAX_PATH];
-  IniGetString(IniGetPrinterSection(context), key, u"", value, kValueChars, user);
+  IniGetString(IniGetPrinterSection(context), key, W(""), value, kValueChars, user);
   LPCWSTR name = AfterLastBackslash(value);
   if (!IsPlainName(name) || !FetchedCopy(context, name, copy, MAX_PATH)) return;
   {
@@ -384,7 +384,7 @@ void ApplyListFile(DataMgrState *state, DriverContext *context, LPCWSTR key, LON
 
 BOOL PathIsInvalidChar(WCHAR c) {
   switch (c) {
-    case u'"': case u'*': case u'/': case u'<': case u'>': case u'?': case u'\\': case u'|':
+    case W('"'): case W('*'): case W('/'): case W('<'): case W('>'): case W('?'): case W('\\'): case W('|'):
       return TRUE;
     default:
       return FALSE;
@@ -404,7 +404,7 @@ BOOL DataMgrGetLibraryPath(HANDLE, LPWSTR buffer, DWORD size) {
   const ManagerRow *m = SelectedManager();
   if (!m || !buffer || !size) return FALSE;
   const UINT n = GetSystemDirectoryW(buffer, size);
-  return n && n < size && WcsCatN(buffer, size, u"\\") && WcsCatN(buffer, size, m->file);
+  return n && n < size && WcsCatN(buffer, size, W("\\")) && WcsCatN(buffer, size, m->file);
 }
 
 BOOL DataMgrGetLibraryPath(DriverContext *context, LPWSTR buffer, DWORD size) {
@@ -492,7 +492,7 @@ DWORD DataMgrGetFetchState(DriverContext *context) {
 }
 
 BOOL DataMgrGetFetchDir(DriverContext *context, LPWSTR buffer, DWORD size) {
-  return MachineDir(context, buffer, size) && WcsCatN(buffer, size, u"\\") && WcsCatN(buffer, size, kFetchFolder);
+  return MachineDir(context, buffer, size) && WcsCatN(buffer, size, W("\\")) && WcsCatN(buffer, size, kFetchFolder);
 }
 
 BOOL DataMgrCreateFetchDir(DriverContext *context) {
@@ -504,7 +504,7 @@ BOOL DataMgrCreateFetchDir(DriverContext *context) {
 BOOL DataMgrGetPrinterDir(DriverContext *context, LPWSTR buffer, DWORD size) {
   WCHAR folder[MAX_PATH];
   return PrinterFolderName(context, folder, MAX_PATH) && MachineDir(context, buffer, size) &&
-         WcsCatN(buffer, size, u"\\") && WcsCatN(buffer, size, folder);
+         WcsCatN(buffer, size, W("\\")) && WcsCatN(buffer, size, folder);
 }
 
 BOOL DataMgrCreatePrinterDir(DriverContext *context) {
@@ -627,7 +627,7 @@ BOOL DataMgrLoadServerItems(DataMgrState *state, DriverContext *context) {
   if (!context) return FALSE;
   DevSettingsLoadAreaEx(context->printer, context, DEV_SETTINGS_AREA_PRINTER_ITEMS, DEV_SETTINGS_MODE_DATA_MANAGER, state);
   WriteDword(context->printer, kPresetRefresh, 1);
-  IniSetString(IniGetPrinterSection(context), kPresetRefresh, u"1", PathGetUserSettingsFile(context));
+  IniSetString(IniGetPrinterSection(context), kPresetRefresh, W("1"), PathGetUserSettingsFile(context));
   return TRUE;
 }
 
@@ -644,7 +644,7 @@ BOOL DataMgrApplyBidiIni(LPCWSTR path, DataMgrState *state, DriverContext *conte
   }
   BidiIniSave(context);
   WriteDword(context->printer, kPresetRefresh, 1);
-  IniSetString(IniGetPrinterSection(context), kPresetRefresh, u"1", PathGetUserSettingsFile(context));
+  IniSetString(IniGetPrinterSection(context), kPresetRefresh, W("1"), PathGetUserSettingsFile(context));
   return TRUE;
 }
 
@@ -671,7 +671,7 @@ BOOL DataMgrApplySettingsFiles(DataMgrState *state, DriverContext *context) {
   LPCWSTR user = PathGetUserSettingsFile(context);
   WCHAR machineDir[MAX_PATH], name[MAX_PATH], machineFile[MAX_PATH], copy[MAX_PATH];
   if (!user || !MachineDir(context, machineDir, MAX_PATH) || !UserFileName(context, name, MAX_PATH) ||
-      !WcsCpyN(machineFile, MAX_PATH, machineDir) || !WcsCatN(machineFile, MAX_PATH, u"\\") ||
+      !WcsCpyN(machineFile, MAX_PATH, machineDir) || !WcsCatN(machineFile, MAX_PATH, W("\\")) ||
       !WcsCatN(machineFile, MAX_PATH, name) || !FetchedCopy(context, name, copy, MAX_PATH))
     return FALSE;
   if (WcsICmp(user, machineFile) == 0) return FALSE;
@@ -683,20 +683,20 @@ BOOL DataMgrApplySettingsFiles(DataMgrState *state, DriverContext *context) {
   const LONG sizes = CopyCount(language, language, FREE_SIZE_KEY_COUNT, FREE_SIZE_LIST_COUNT, copy, user);
   for (LONG i = 0; i < sizes; i++) {
     FreeSizeFormatSection(section, i, context);
-    if (IniGetString(section, kZstVersion, u"", value, kValueChars, copy)) IniSetString(section, kZstVersion, value, user);
+    if (IniGetString(section, kZstVersion, W(""), value, kValueChars, copy)) IniSetString(section, kZstVersion, value, user);
     for (LPCWSTR key : kFreeSizeKeys) CopyKey(section, key, copy, user, value);
   }
   const LONG stamps = CopyCount(language, language, STAMP_KEY_COUNT, STAMP_LIST_MAX, copy, user);
   for (LONG i = 0; i < stamps; i++) {
     StampFormatSection(section, i, context);
-    if (IniGetString(section, kZstVersion, u"", value, kValueChars, copy)) IniSetString(section, kZstVersion, value, user);
+    if (IniGetString(section, kZstVersion, W(""), value, kValueChars, copy)) IniSetString(section, kZstVersion, value, user);
     for (LPCWSTR key : kStampKeys) CopyKey(section, key, copy, user, value);
   }
   // The preset and quality lists: the server's printer section into the printer's section.
   LPCWSTR printerSection = IniGetPrinterSection(context);
-  CopyList(state->serverName, printerSection, PRESET_KEY_COUNT, PRESET_MAX, true, {u"Name", u"Comment"}, copy, user,
+  CopyList(state->serverName, printerSection, PRESET_KEY_COUNT, PRESET_MAX, true, {W("Name"), W("Comment")}, copy, user,
            machineDir, value);
-  CopyList(state->serverName, printerSection, QUALITY_KEY_COUNT, kQualityFetchMax, false, {u"Name"}, copy, user,
+  CopyList(state->serverName, printerSection, QUALITY_KEY_COUNT, kQualityFetchMax, false, {W("Name")}, copy, user,
            machineDir, value);
   MemFree(value);
   // The fetched preset and quality files become the user's, the devmode kept as it was.
@@ -755,7 +755,7 @@ BOOL DataMgrFetchServerConfig(DriverContext *context) {
   if (!PathGetDriverDirFileOf(context->printer, ui, kUiLibrary) || !ui[0]) return FALSE;
   if (state->setDevmode(state->serverType, printerName, ui, kConvertExport, 0, 0) != 0) return FALSE;
   if (UserFileName(context, name, MAX_PATH) && FetchedCopy(context, name, flagFile, MAX_PATH))
-    IniSetString(kFlagSection, kFlagName, u"1", flagFile);
+    IniSetString(kFlagSection, kFlagName, W("1"), flagFile);
   return TRUE;
 }
 
@@ -818,7 +818,7 @@ BOOL DataMgrFetchServerSettings(DriverContext *context) {
   if (!DataMgrApplySettingsFiles(state, context)) return FALSE;
   DataMgrApplyPrinterFiles(state, context);
   DataMgrSetIniState(context, 2);
-  IniSetString(kFlagSection, kFlagName, u"2", flagFile);
+  IniSetString(kFlagSection, kFlagName, W("2"), flagFile);
   return TRUE;
 }
 

@@ -47,8 +47,8 @@ struct DataMgrState {
 };
 
 // Printer data values of the fetch (REG_BINARY, 4 bytes).
-static constexpr WCHAR DATAMGR_VALUE_CONNECTION[] = u"TalvenConnection";
-static constexpr WCHAR DATAMGR_VALUE_INI[] = u"TalvenIni";
+static constexpr WCHAR DATAMGR_VALUE_CONNECTION[] = W("TalvenConnection");
+static constexpr WCHAR DATAMGR_VALUE_INI[] = W("TalvenIni");
 
 // Enabling. The context forms ask for the context's printer; the handle forms serve
 // DataMgrGetServerType. IsEnabled: a data-manager option is set, the machine's flag of the

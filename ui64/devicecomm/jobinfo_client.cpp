@@ -43,7 +43,7 @@ constexpr WORD kItemLogCode = 10003;     // zdmLogCode
 constexpr WORD kItemUserCode = 203;      // zdmUserCode
 constexpr DWORD kMaskUserCode = 0x1;
 constexpr DWORD kSentTextBytes = 32;     // categories 7, 256 and 257
-constexpr WCHAR kDriverFamily[] = u"ZEPT";
+constexpr WCHAR kDriverFamily[] = W("ZEPT");
 constexpr DWORD kTelLineMax = 255;
 constexpr DWORD kEnvironmentRecordSize = 8;
 constexpr DWORD kNoLibrary = ERROR_MOD_NOT_FOUND;
@@ -91,7 +91,7 @@ DWORD LastErrorOr(DWORD fallback) {
 
 // The library by its full path: a path that is not drive-qualified loads nothing.
 HMODULE LoadByFullPath(LPCWSTR path) {
-  if (!path || WcsLen(path) < 4 || path[1] != u':' || path[2] != u'\\') {
+  if (!path || WcsLen(path) < 4 || path[1] != W(':') || path[2] != W('\\')) {
     SetLastError(kNoLibrary);
     return nullptr;
   }
@@ -134,8 +134,8 @@ bool TelLineNumber(LPCWSTR text, DWORD &value) {
   value = 0;
   if (!text[0]) return false;
   for (LPCWSTR c = text; *c; c++) {
-    if (*c < u'0' || *c > u'9') return false;
-    value = value * 10 + DWORD(*c - u'0');
+    if (*c < W('0') || *c > W('9')) return false;
+    value = value * 10 + DWORD(*c - W('0'));
     if (value > kTelLineMax) return false;
   }
   return true;
@@ -146,7 +146,7 @@ void DecimalText(ULONGLONG value, LPWSTR buffer, DWORD chars) {
   WCHAR digits[24];
   DWORD n = 0;
   do {
-    digits[n++] = WCHAR(u'0' + value % 10);
+    digits[n++] = WCHAR(W('0') + value % 10);
     value /= 10;
   } while (value && n < 24);
   DWORD i = 0;
@@ -325,7 +325,7 @@ DWORD JobInfoPutCategory(DriverContext *context, DWORD category, DWORD mode) {
   ItemRow *item = CategoryItem(context, row);
   if (mode == JOB_INFO_REQUEST_CLEAR_AND_PUT && item) {
     if (row->kind == JOB_INFO_NUMBER) ItemSetValue(context, item, ModelGetDefaultValue(row->item, context));
-    else ItemSetText(context, item, u"");
+    else ItemSetText(context, item, W(""));
   }
   const JobInfoOps *ops = Ops(block);
   if (category == JOB_INFO_LANGUAGE) {

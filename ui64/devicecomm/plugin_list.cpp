@@ -18,12 +18,12 @@ constexpr DWORD kMaxId = 250;         // longest id or ini string, in characters
 constexpr DWORD kMaxValueBytes = 252; // a registry string with its terminator stays below this
 constexpr DWORD kMaxIniIds = 4096;    // ini ids read at most, whatever Count says
 
-const char16_t kPluginsKey[] = u"Software\\ZORVA\\ZeptPlugins\\";
+const WCHAR kPluginsKey[] = W("Software\\ZORVA\\ZeptPlugins\\");
 
-std::u16string Wide(LPCSTR text) {
+std::basic_string<WCHAR> Wide(LPCSTR text) {
   int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-  if (n <= 0) return u"";
-  std::u16string w(size_t(n), u'\0');
+  if (n <= 0) return W("");
+  std::basic_string<WCHAR> w(size_t(n), W('\0'));
   MultiByteToWideChar(CP_ACP, 0, text, -1, w.data(), n);
   w.resize(size_t(n - 1));
   return w;
@@ -91,7 +91,7 @@ bool StaysInside(const std::string &path) {
 }
 
 // The ids under the type's registry key, in the registry's order; null when there are none.
-PluginIdList *RegIdList(const std::u16string &typeKey) {
+PluginIdList *RegIdList(const std::basic_string<WCHAR> &typeKey) {
   HKEY key;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, typeKey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return nullptr;
   PluginIdList *ids = NewIdList();
@@ -118,9 +118,9 @@ bool InList(const PluginIdList *ids, LPCSTR id) {
   return false;
 }
 
-DWORD IniString(const std::u16string &section, LPCWSTR key, const std::u16string &file, std::string &out) {
+DWORD IniString(const std::basic_string<WCHAR> &section, LPCWSTR key, const std::basic_string<WCHAR> &file, std::string &out) {
   WCHAR buf[kMaxId + 2];
-  DWORD n = GetPrivateProfileStringW(section.c_str(), key, u"", buf, kMaxId + 2, file.c_str());
+  DWORD n = GetPrivateProfileStringW(section.c_str(), key, W(""), buf, kMaxId + 2, file.c_str());
   if (n > kMaxId) return n;
   LPSTR s = DupAnsi(buf);
   out = s ? s : "";
@@ -129,8 +129,8 @@ DWORD IniString(const std::u16string &section, LPCWSTR key, const std::u16string
 }
 
 // The ini's ids of the type, without empty or over-long ones and without those the registry has.
-PluginIdList *IniIdList(const std::u16string &type, const std::u16string &file, const PluginIdList *regIds, bool &ok) {
-  UINT count = GetPrivateProfileIntW(type.c_str(), u"Count", 0, file.c_str());
+PluginIdList *IniIdList(const std::basic_string<WCHAR> &type, const std::basic_string<WCHAR> &file, const PluginIdList *regIds, bool &ok) {
+  UINT count = GetPrivateProfileIntW(type.c_str(), W("Count"), 0, file.c_str());
   if (count > kMaxIniIds) count = kMaxIniIds;
   PluginIdList *ids = nullptr;
   for (UINT i = 0; i < count; i++) {
@@ -184,18 +184,18 @@ DWORD RegNumber(HKEY key, LPCWSTR name) {
 
 // The registry entry of `id`: null in `entry` when its key cannot be opened or its install path
 // is not absolute; false when memory ran out.
-bool RegEntry(const std::u16string &typeKey, LPCSTR id, PluginEntry *&entry) {
+bool RegEntry(const std::basic_string<WCHAR> &typeKey, LPCSTR id, PluginEntry *&entry) {
   entry = nullptr;
   HKEY key;
-  std::u16string path = typeKey + u"\\" + Wide(id);
+  std::basic_string<WCHAR> path = typeKey + W("\\") + Wide(id);
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return true;
   auto *e = static_cast<PluginEntry *>(MemAllocZeroed(sizeof(PluginEntry)));
   bool ok = e && (e->id = DupAnsi(std::string(id)));
   if (ok) {
-    e->Name = RegString(key, u"Name");
-    e->InstallPath = RegString(key, u"InstallPath");
-    e->ForceRAW = RegNumber(key, u"ForceRAW");
-    e->PerPrinter = RegNumber(key, u"PerPrinter");
+    e->Name = RegString(key, W("Name"));
+    e->InstallPath = RegString(key, W("InstallPath"));
+    e->ForceRAW = RegNumber(key, W("ForceRAW"));
+    e->PerPrinter = RegNumber(key, W("PerPrinter"));
   }
   RegCloseKey(key);
   if (!ok || (e->InstallPath && !IsAbsolute(e->InstallPath))) {
@@ -208,20 +208,20 @@ bool RegEntry(const std::u16string &typeKey, LPCSTR id, PluginEntry *&entry) {
 
 // The ini entry of `id`; its install path is the driver directory, a backslash and the ini's
 // relative path. Null in `entry` when that path would leave the directory.
-bool IniEntry(LPCSTR directory, const std::u16string &file, LPCSTR id, PluginEntry *&entry) {
+bool IniEntry(LPCSTR directory, const std::basic_string<WCHAR> &file, LPCSTR id, PluginEntry *&entry) {
   entry = nullptr;
-  std::u16string section = Wide(id);
+  std::basic_string<WCHAR> section = Wide(id);
   std::string name, relative;
-  DWORD nameLength = IniString(section, u"Name", file, name);
-  DWORD pathLength = IniString(section, u"InstallPath", file, relative);
+  DWORD nameLength = IniString(section, W("Name"), file, name);
+  DWORD pathLength = IniString(section, W("InstallPath"), file, relative);
   if (pathLength <= kMaxId && !StaysInside(relative)) return true;
   auto *e = static_cast<PluginEntry *>(MemAllocZeroed(sizeof(PluginEntry)));
   bool ok = e && (e->id = DupAnsi(std::string(id)));
   if (ok && nameLength > 0 && nameLength <= kMaxId) ok = (e->Name = DupAnsi(name)) != nullptr;
   if (ok && pathLength <= kMaxId) ok = (e->InstallPath = DupAnsi(std::string(directory) + "\\" + relative)) != nullptr;
   if (ok) {
-    e->ForceRAW = GetPrivateProfileIntW(section.c_str(), u"ForceRAW", 0, file.c_str());
-    e->PerPrinter = GetPrivateProfileIntW(section.c_str(), u"PerPrinter", 0, file.c_str());
+    e->ForceRAW = GetPrivateProfileIntW(section.c_str(), W("ForceRAW"), 0, file.c_str());
+    e->PerPrinter = GetPrivateProfileIntW(section.c_str(), W("PerPrinter"), 0, file.c_str());
   }
   if (!ok) {
     EntryFree(e);
@@ -244,9 +244,9 @@ bool AppendEntry(PluginList *list, PluginEntry *entry) {
 
 PluginList *PluginListRead(LPCSTR type, LPCSTR directory) {
   if (!type || !directory) return nullptr;
-  std::u16string typeWide = Wide(type);
-  std::u16string typeKey = kPluginsKey + typeWide;
-  std::u16string file = Wide(directory) + u"\\ZEPTPLUG.ini";
+  std::basic_string<WCHAR> typeWide = Wide(type);
+  std::basic_string<WCHAR> typeKey = kPluginsKey + typeWide;
+  std::basic_string<WCHAR> file = Wide(directory) + W("\\ZEPTPLUG.ini");
 
   bool ok = true;
   PluginIdList *regIds = RegIdList(typeKey);

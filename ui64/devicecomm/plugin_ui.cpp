@@ -87,16 +87,16 @@ BOOL RunAuthPlugin(DriverContext *context, PluginAuthBlock &plugin, LPCSTR insta
 BOOL PluginAuthIsListed(DriverContext *context) {
   if (!context || !context->printer) return FALSE;
   DWORD count = 0;
-  if (!PrnGetData(context->printer, &count, sizeof count, u"PluginIDCount")) return FALSE;
+  if (!PrnGetData(context->printer, &count, sizeof count, W("PluginIDCount"))) return FALSE;
   for (DWORD i = 0; i < count; i++) {
     WCHAR name[32];
-    char16_t digits[12];
+    WCHAR digits[12];
     int d = 0;
     for (DWORD v = i;; v /= 10) {
-      digits[d++] = (char16_t)(u'0' + v % 10);
+      digits[d++] = (WCHAR)(W('0') + v % 10);
       if (v < 10) break;
     }
-    lstrcpyW(name, u"PluginID");
+    lstrcpyW(name, W("PluginID"));
     int at = 8;
     while (d) name[at++] = digits[--d];
     name[at] = 0;

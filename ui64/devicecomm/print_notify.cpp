@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr WCHAR kLibrary[] = u"ZMPNInf.dll";
+constexpr WCHAR kLibrary[] = W("ZMPNInf.dll");
 constexpr char kCapabilityExport[] = "ZMGetPrintNotificationCapability";
 constexpr char kValueExport[] = "ZMGetPrintNotificationValue";
 // Bytes of the printer's 8-bit name with its zero.
@@ -44,7 +44,7 @@ void PrintNotifyQuery(DriverContext *context, DWORD mode) {
   UINT n = GetSystemDirectoryW(path, MAX_PATH);
   HMODULE library = nullptr;
   if (n && n + 1 + lstrlenW(kLibrary) < MAX_PATH) {
-    lstrcatW(path, u"\\");
+    lstrcatW(path, W("\\"));
     lstrcatW(path, kLibrary);
     library = LoadLibraryW(path);
   }

@@ -24,16 +24,16 @@ constexpr WORD kItemLogCodeUse = 10002;  // zdmLogCodeUse
 constexpr WORD kItemLogCode = 10003;     // zdmLogCode
 constexpr WORD kItemDllLogCode = 10273;  // zdmDllLogCode
 
-constexpr WCHAR kUserIni[] = u"zoruser.ini";
-constexpr WCHAR kKeyUse[] = u"UserCode";
-constexpr WCHAR kKeyCode[] = u"UserCodeString";
-constexpr WCHAR kKeyFixed[] = u"UserCodeFIX";
-constexpr WCHAR kMruSection[] = u"ZORVA UserCode";
-constexpr WCHAR kKeyMru[] = u"MRUUserCode";
+constexpr WCHAR kUserIni[] = W("zoruser.ini");
+constexpr WCHAR kKeyUse[] = W("UserCode");
+constexpr WCHAR kKeyCode[] = W("UserCodeString");
+constexpr WCHAR kKeyFixed[] = W("UserCodeFIX");
+constexpr WCHAR kMruSection[] = W("ZORVA UserCode");
+constexpr WCHAR kKeyMru[] = W("MRUUserCode");
 
-constexpr WCHAR kValueServerUse[] = u"ServerUse";
-constexpr WCHAR kValueUserCodeUse[] = u"UserCodeUse";
-constexpr WCHAR kValueUserCode[] = u"UserCode";
+constexpr WCHAR kValueServerUse[] = W("ServerUse");
+constexpr WCHAR kValueUserCodeUse[] = W("UserCodeUse");
+constexpr WCHAR kValueUserCode[] = W("UserCode");
 
 constexpr DWORD kCodeChars = 8;         // the longest code
 constexpr DWORD kValueBytes = 64;       // printer data read for one value
@@ -49,7 +49,7 @@ BYTE PrinterByte(HANDLE printer, LPCWSTR name) {
 // A code is kept only when it holds no control character and no double quote.
 bool CodeIsClean(LPCWSTR code) {
   for (LPCWSTR c = code; *c; c++)
-    if (*c < 0x20 || *c == 0x7F || *c == u'"') return false;
+    if (*c < 0x20 || *c == 0x7F || *c == W('"')) return false;
   return true;
 }
 
@@ -110,18 +110,18 @@ DWORD UserCodeLoadFromIni(DriverContext *context) {
   // Without a section or a path there is nothing to read or create: no code.
   if (section && section[0] && path[0]) {
     if (FileExists(path)) {
-      if (IniGetString(section, kKeyUse, u"", use, kIniChars, path) > 0) {
+      if (IniGetString(section, kKeyUse, W(""), use, kIniChars, path) > 0) {
         useFlag = IniGetInt(section, kKeyUse, 0, path);
-        IniGetString(section, kKeyCode, u"", code, kIniChars, path);
+        IniGetString(section, kKeyCode, W(""), code, kIniChars, path);
       } else {
-        IniGetString(kMruSection, kKeyMru, u"", code, kIniChars, path);
-        IniSetString(section, kKeyUse, u"0", path);
+        IniGetString(kMruSection, kKeyMru, W(""), code, kIniChars, path);
+        IniSetString(section, kKeyUse, W("0"), path);
         IniSetString(section, kKeyCode, code, path);
       }
     } else {
-      IniSetString(section, kKeyUse, u"0", path);
-      IniSetString(section, kKeyCode, u"", path);
-      IniSetString(kMruSection, kKeyMru, u"", path);
+      IniSetString(section, kKeyUse, W("0"), path);
+      IniSetString(section, kKeyCode, W(""), path);
+      IniSetString(kMruSection, kKeyMru, W(""), path);
     }
     fixed = IniGetInt(section, kKeyFixed, 0, path);
   }

@@ -92,7 +92,7 @@ static constexpr CapturedText kCapturedTexts[] = {
 };
 
 constexpr DWORD kNupTextChars = 4096;
-constexpr WCHAR kLineBreak[] = u"\r\n";
+constexpr WCHAR kLineBreak[] = W("\r\n");
 
 bool IsAdministrator(DriverContext *context) { return AdminLockMayWrite(context) != 0; }
 
@@ -320,8 +320,8 @@ void AdminLockShowPresetName(DriverContext *context) {
   const LONG n = ui >= kPresetUiFirst && ui < kPresetUiFirst + PRESET_MAX ? (LONG)(ui - kPresetUiFirst) : -1;
   LPCWSTR file = PathGetUserSettingsFile(context);
   if (n < 0 || !file || !file[0]) {
-    ItemSetText(context, name, u"");
-    ItemSetText(context, comment, u"");
+    ItemSetText(context, name, W(""));
+    ItemSetText(context, comment, W(""));
     return;
   }
   WCHAR key[PRESET_KEY_CHARS];
@@ -329,10 +329,10 @@ void AdminLockShowPresetName(DriverContext *context) {
   LPCWSTR section = PrnGetPrinterName(context);
   // The item's field takes what fits, cut at a character boundary.
   PresetFormatKey(key, n, PRESET_KEY_NAME);
-  IniGetString(section, key, u"", text, PRESET_TEXT_CHARS, file);
+  IniGetString(section, key, W(""), text, PRESET_TEXT_CHARS, file);
   ItemSetText(context, name, text);
   PresetFormatKey(key, n, PRESET_KEY_COMMENT);
-  IniGetString(section, key, u"", text, PRESET_TEXT_CHARS, file);
+  IniGetString(section, key, W(""), text, PRESET_TEXT_CHARS, file);
   ItemSetText(context, comment, text);
 }
 

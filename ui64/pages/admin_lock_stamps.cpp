@@ -17,7 +17,7 @@
 namespace {
 
 constexpr WORD kItemWatermarkId = 118;  // zdmWmID
-constexpr WCHAR kLockSuffix[] = u"Lock";
+constexpr WCHAR kLockSuffix[] = W("Lock");
 
 // Stamp<n><lang>Lock into `section` (LIST_SECTION_CHARS); FALSE when the name does not fit.
 BOOL FormatLockSection(DriverContext *context, LONG n, LPWSTR section) {
@@ -31,7 +31,7 @@ BOOL FormatLockSection(DriverContext *context, LONG n, LPWSTR section) {
 // Whether `section` of the file holds any key.
 bool SectionExists(LPCWSTR file, LPCWSTR section) {
   WCHAR keys[4] = {};
-  return IniGetString(section, nullptr, u"", keys, 4, file) > 0;
+  return IniGetString(section, nullptr, W(""), keys, 4, file) > 0;
 }
 
 // Deletes the copies n from `first` on that the file still holds (a watermark list that became

@@ -203,7 +203,7 @@ INT CtlCaptionButtonInit(DriverContext *context, PageRecord *, ControlRecord *co
   const size_t length = WcsLen(text);
   // The second line takes the room left after the blank.
   if (length + 2 < WORK_TEXT_CHARS) {
-    text[length] = u' ';
+    text[length] = W(' ');
     ResLoadString(context, extra->secondLineId, text + length + 1, (INT)(WORK_TEXT_CHARS - length - 1), TRUE);
   }
   if (control->window) SetWindowTextW(control->window, text);

@@ -113,8 +113,8 @@ void Refuse(DriverContext *context, PageRecord *page, WORD textId) {
 // never wraps into range. An empty run is 0.
 LONG ReadNumber(const WCHAR *text, size_t from, size_t to) {
   LONG value = 0;
-  for (size_t k = from; k < to && text[k] >= u'0' && text[k] <= u'9'; k++) {
-    value = value * 10 + (text[k] - u'0');
+  for (size_t k = from; k < to && text[k] >= W('0') && text[k] <= W('9'); k++) {
+    value = value * 10 + (text[k] - W('0'));
     if (value > kLastPage) value = kLastPage + 1;
   }
   return value;
@@ -144,29 +144,29 @@ LONG ParseRanges(DriverContext *context, PageRecord *page, LONG *values, WCHAR *
   WORD error = 0;
   for (;;) {
     size_t dash = scan;
-    while (text[dash] && text[dash] != u'-') dash++;
+    while (text[dash] && text[dash] != W('-')) dash++;
     if (!text[dash]) {
       result = count;
       break;
     }
     const WCHAR next = text[dash + 1];
-    if (dash == scan || next == u',' || next == u'-' || next == 0) {
+    if (dash == scan || next == W(',') || next == W('-') || next == 0) {
       error = MSG_BAD_TEXT;
       break;
     }
     size_t begin = scan;
     for (size_t k = dash; k > scan; k--)
-      if (text[k - 1] == u',') {
+      if (text[k - 1] == W(',')) {
         begin = k;
         break;
       }
-    if (begin == 1 && text[0] == u',') {
+    if (begin == 1 && text[0] == W(',')) {
       error = MSG_BAD_TEXT;
       break;
     }
     size_t stop = dash + 1;
-    while (text[stop] && text[stop] != u',' && text[stop] != u'-') stop++;
-    if (text[stop] == u'-') {
+    while (text[stop] && text[stop] != W(',') && text[stop] != W('-')) stop++;
+    if (text[stop] == W('-')) {
       error = MSG_BAD_TEXT;
       break;
     }
@@ -196,7 +196,7 @@ LONG ParseRanges(DriverContext *context, PageRecord *page, LONG *values, WCHAR *
       error = MSG_TOO_MANY;
       break;
     }
-    if (text[stop] == u',') {
+    if (text[stop] == W(',')) {
       const size_t rest = stop + 1;
       memmove(&text[begin], &text[rest], (WcsLen(&text[rest]) + 1) * sizeof(WCHAR));
       scan = begin;
@@ -215,7 +215,7 @@ LONG ParseRanges(DriverContext *context, PageRecord *page, LONG *values, WCHAR *
 
 BOOL ChapterCheckRangeChars(LPCWSTR text) {
   for (LPCWSTR p = text; p && *p; p++)
-    if (!((*p >= u'0' && *p <= u'9') || *p == u',' || *p == u'-')) return FALSE;
+    if (!((*p >= W('0') && *p <= W('9')) || *p == W(',') || *p == W('-'))) return FALSE;
   return TRUE;
 }
 
@@ -237,8 +237,8 @@ LONG ChapterParseSinglePages(DriverContext *context, PageRecord *page, LONG *val
   WORD error = 0;
   for (size_t at = 0;;) {
     size_t stop = at;
-    while (text[stop] && text[stop] != u',') stop++;
-    const bool last = text[stop] != u',';
+    while (text[stop] && text[stop] != W(',')) stop++;
+    const bool last = text[stop] != W(',');
     if (last && stop == at) break;  // the text ended with ',' (or is empty)
     const LONG value = ReadNumber(text, at, stop);
     if (!seen.Has(value)) {

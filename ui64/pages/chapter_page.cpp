@@ -48,8 +48,8 @@ constexpr WORD kMsgPaperSourceChapter = 10074;
 constexpr DWORD kKindCount = 4, kPrintCount = 3;
 constexpr WORD kKindStrings[kKindCount] = {906, 907, 908, 13535};
 constexpr WORD kPrintStrings[kPrintCount] = {915, 909, 910};
-constexpr char16_t kPlaceholderRow[] = u"ABCDEFG";
-constexpr char16_t kLabelGap[] = u"   ";
+constexpr WCHAR kPlaceholderRow[] = W("ABCDEFG");
+constexpr WCHAR kLabelGap[] = W("   ");
 constexpr LONG kMaxOptions = 4096;  // a guard against a model whose option chain loops
 
 // A tray list's default-tray item, bidirectional-function bit and label string.
@@ -298,7 +298,7 @@ INT ChapterOnPageMessage(DriverContext *context, PageRecord *page, ControlRecord
   if (!context || !page || !control) return 0;
   switch (control->controlId) {
     case kCtlPageText:
-      if (message == WM_INITDIALOG && page->pageId == kPageChapter) CtlSetText(context, kCtlPageText, u"");
+      if (message == WM_INITDIALOG && page->pageId == kPageChapter) CtlSetText(context, kCtlPageText, W(""));
       return 0;
     case kCtlChapterList:
     case kCtlOverviewList:
@@ -354,12 +354,12 @@ void ChapterDrawListRow(DriverContext *context, PageRecord *page, ControlRecord 
     const ChapterEntry *entry = ChapterGetEntry(context, (LONG)item->itemID);
     const bool used = entry && entry->page != 0;
     WCHAR text[5][WORK_TEXT_CHARS] = {};
-    wsprintfW(text[0], u"%lu", (unsigned long)item->itemID + 1);
+    wsprintfW(text[0], W("%lu"), (unsigned long)item->itemID + 1);
     if (used) {
       if (entry->kind == 3) {
         lstrcpynW(text[1], entry->range, 16);
       } else {
-        wsprintfW(text[1], u"%u", (unsigned)entry->page);
+        wsprintfW(text[1], W("%u"), (unsigned)entry->page);
       }
       if (entry->kind < 4) ResLoadString(context, kKindStrings[entry->kind], text[2], WORK_TEXT_CHARS, FALSE);
       if (entry->kind == 0 || entry->kind == 3) {

@@ -25,7 +25,7 @@ constexpr SHORT KIND_DRAWN_COMBO = 48;
 constexpr WORD CTL_STATE_DISABLED = 0xc;
 // Options walked at most: a sound model ends its lists long before.
 constexpr LONG kMaxOptions = 0x7fff;
-static constexpr WCHAR kInformationCaption[] = u"Information";
+static constexpr WCHAR kInformationCaption[] = W("Information");
 // A picture-list entry's image: transparent over the entry's fill.
 constexpr DWORD kPictureEntryFlags = 0x9;
 

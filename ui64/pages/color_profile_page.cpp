@@ -135,7 +135,7 @@ void ClearFieldsOnRequest(DriverContext *context, PageRecord *page) {
   for (WORD id : kFields) {
     ControlRecord *control = CtlFindById(context, page, id);
     ItemRow *row = control ? (control->item ? control->item : ItemFindBySymbol(context, (WORD)control->symbol)) : nullptr;
-    if (row) ItemSetText(context, row, u"");
+    if (row) ItemSetText(context, row, W(""));
   }
   ChangeFlagsClear(context, kChangeClearDialog);
 }
@@ -163,7 +163,7 @@ UINT_PTR HookOk(DriverContext *context, HWND dialog, UINT message, WPARAM wParam
   LPWSTR text = context->workArea->text;
   text[0] = 0;
   GetDlgItemTextW(dialog, FILE_DLG_NAME_EDIT, text, (int)WORK_TEXT_CHARS);
-  if (WcsChr(text, u'*') || WcsChr(text, u'?')) return kGoOn;
+  if (WcsChr(text, W('*')) || WcsChr(text, W('?'))) return kGoOn;
   WCHAR name[WORK_TEXT_CHARS];
   WcsCpyN(name, WORK_TEXT_CHARS, text);
   // A path that does not fit is refused, never cut: a cut path names another file.

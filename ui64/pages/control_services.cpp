@@ -105,7 +105,7 @@ void DrawArrow(HDC dc, RECT text, bool left, bool focused, COLORREF penColour) {
 void LoadCaption(DriverContext *context, LPWSTR caption) {
   WORD id = context && context->workArea ? context->workArea->buttonCaptionId : 0;
   if (id == 0)
-    WcsCpyN(caption, CAPTION_CHARS, u"...");
+    WcsCpyN(caption, CAPTION_CHARS, W("..."));
   else if (id != CAPTION_NONE)
     ResLoadString(context, id, caption, CAPTION_CHARS, TRUE);
 }
@@ -124,8 +124,8 @@ INT DrawCaption(DriverContext *context, HWND window, HDC dc, const RECT &rect, b
   LONG margin = ((rect.bottom - rect.top) - size.cy) / 2;
   text.top += margin;
   text.bottom -= margin;
-  const bool leftArrow = WcsCmp(caption, u"<") == 0;
-  if (leftArrow || WcsCmp(caption, u">") == 0) {
+  const bool leftArrow = WcsCmp(caption, W("<")) == 0;
+  if (leftArrow || WcsCmp(caption, W(">")) == 0) {
     DrawArrow(dc, text, leftArrow, focused, textColour);
   } else if (IsWindowEnabled(window)) {
     DrawTextW(dc, caption, -1, &text, DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS);

@@ -826,8 +826,8 @@ LRESULT CALLBACK CtlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 INT CtlIsNumericChar(DriverContext *context, WCHAR character) {
-  if (character >= u'0' && character <= u'9') return 1;
+  if (character >= W('0') && character <= W('9')) return 1;
   if (character == 8) return 1;
-  const WCHAR separator = context && LangUsesDecimalComma(context) ? u',' : u'.';
+  const WCHAR separator = context && LangUsesDecimalComma(context) ? W(',') : W('.');
   return character == separator ? 1 : 0;
 }

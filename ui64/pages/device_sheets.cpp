@@ -148,11 +148,11 @@ void WipeItem(DriverContext *context, WORD id) {
 void SendNetworkKey(DriverContext *context) {
   JobInfoOpen(context);
   if (!(AuthGetEnteredFields(context, kAuthNetworkKey) & kAuthNetworkKey)) {
-    if (ItemRow *key = ItemFindById(context, kItemNetworkKey)) ItemSetText(context, key, u"");
+    if (ItemRow *key = ItemFindById(context, kItemNetworkKey)) ItemSetText(context, key, W(""));
     JobInfoPutByMask(context, JOBINFO_MASK_NETWORK_KEY);
     PageRecord *page = PageFindById(context, kAdvancedPage);
     ControlRecord *field = page ? CtlFindById(context, page, kNetworkKeyControl) : nullptr;
-    if (field && field->window) SetWindowTextW(field->window, u"");
+    if (field && field->window) SetWindowTextW(field->window, W(""));
   } else {
     JobInfoPutByMask(context, JOBINFO_MASK_NETWORK_KEY);
   }

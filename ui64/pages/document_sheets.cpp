@@ -56,9 +56,9 @@ constexpr DWORD kJobInfoNotifyNoUser = 9;
 constexpr DWORD kAuthUserName = 1;
 constexpr DWORD kAuthPassword = 2;
 
-constexpr WCHAR kUserCodeIni[] = u"zoruser.ini";
-constexpr WCHAR kInstDoneKey[] = u"ZeptInstDone";
-constexpr WCHAR kDispLangKey[] = u"DispLang";
+constexpr WCHAR kUserCodeIni[] = W("zoruser.ini");
+constexpr WCHAR kInstDoneKey[] = W("ZeptInstDone");
+constexpr WCHAR kDispLangKey[] = W("DispLang");
 
 // The bytes the caller's devmode declares; the caller gives no length of its own.
 DWORD OutsideLength(const DEVMODEW *devmode) { return DevmodeGetDeclaredLength((const BYTE *)devmode); }
@@ -158,7 +158,7 @@ BidiFacts ReadBidiFacts(DriverContext *context, HANDLE printer) {
 
 void ClearItemText(DriverContext *context, WORD id) {
   ItemRow *row = ItemFindById(context, id);
-  if (row) ItemSetText(context, row, u"");
+  if (row) ItemSetText(context, row, W(""));
 }
 
 // Tells the common UI the sheet's result and records it.

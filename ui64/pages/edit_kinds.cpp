@@ -98,12 +98,12 @@ LONGLONG Notify(DriverContext *context, DWORD code, ControlRecord *control, LONG
 // Every "\r\n" of an edit's text becomes the stored form "\\n" (in place: the lengths match).
 void EncodeLineBreaks(LPWSTR text) {
   for (; *text; text++)
-    if (text[0] == u'\r' && text[1] == u'\n') text[0] = u'\\', text[1] = u'n';
+    if (text[0] == W('\r') && text[1] == W('\n')) text[0] = W('\\'), text[1] = W('n');
 }
 // Every stored "\\n" becomes "\r\n" (in place).
 void DecodeLineBreaks(LPWSTR text) {
   for (; *text; text++)
-    if (text[0] == u'\\' && text[1] == u'n') text[0] = u'\r', text[1] = u'\n';
+    if (text[0] == W('\\') && text[1] == W('n')) text[0] = W('\r'), text[1] = W('\n');
 }
 
 // Cuts `text` (a buffer of TEXT_CHARS characters) to what the row's field holds: 8-bit kinds to size - 1 bytes of the ANSI code
@@ -219,23 +219,23 @@ BOOL NumParseDisplayText(LPCWSTR text, LONG scale, DriverContext *context, LONG 
   if (!text) return TRUE;
   int decimals = 0;
   for (LONG s = scale; s > 1 && s % 10 == 0; s /= 10) decimals++;
-  const WCHAR separator = LangUsesDecimalComma(context) ? u',' : u'.';
+  const WCHAR separator = LangUsesDecimalComma(context) ? W(',') : W('.');
   bool negative = false;
-  while (*text && (*text < u'0' || *text > u'9')) negative |= *text++ == u'-';
+  while (*text && (*text < W('0') || *text > W('9'))) negative |= *text++ == W('-');
   if (!*text) return TRUE;
   // The magnitude may reach 2^31 (the negative bound); past it the text is refused.
   constexpr LONGLONG LIMIT = (LONGLONG)INT32_MAX + 1;
   LONGLONG magnitude = 0;
   bool over = false;
-  for (; *text >= u'0' && *text <= u'9'; text++) {
-    magnitude = magnitude * 10 + (*text - u'0');
+  for (; *text >= W('0') && *text <= W('9'); text++) {
+    magnitude = magnitude * 10 + (*text - W('0'));
     over |= magnitude > LIMIT;
     if (over) magnitude = LIMIT + 1;  // stays past the limit without overflowing
   }
   int given = 0;
   if (*text == separator)
-    for (text++; given < decimals && *text >= u'0' && *text <= u'9'; text++, given++) {
-      magnitude = magnitude * 10 + (*text - u'0');
+    for (text++; given < decimals && *text >= W('0') && *text <= W('9'); text++, given++) {
+      magnitude = magnitude * 10 + (*text - W('0'));
       over |= magnitude > LIMIT;
       if (over) magnitude = LIMIT + 1;
     }
@@ -258,8 +258,8 @@ INT CtlEditInit(DriverContext *context, PageRecord *, ControlRecord *control) {
     if (limit > LIMIT_CAPPED && (control->flags & CONTROL_LIMIT_CAPPED)) limit = LIMIT_CAPPED;
     SendMessageW(control->window, EM_LIMITTEXT, (WPARAM)limit, 0);
     // Any attribute set with the password bit still hides the text.
-    if ((attr.display & DISPLAY_PASSWORD) && SendMessageW(control->window, EM_GETPASSWORDCHAR, 0, 0) != u'*')
-      SendMessageW(control->window, EM_SETPASSWORDCHAR, (WPARAM)u'*', 0);
+    if ((attr.display & DISPLAY_PASSWORD) && SendMessageW(control->window, EM_GETPASSWORDCHAR, 0, 0) != W('*'))
+      SendMessageW(control->window, EM_SETPASSWORDCHAR, (WPARAM)W('*'), 0);
     return 0;
   }
   const ItemRow *row = control->item;
@@ -302,8 +302,8 @@ INT CtlEditCommand(DriverContext *context, PageRecord *, ControlRecord *control,
   if (control->flags & CONTROL_KEEP_BLANKS) return 0;
   const size_t length = WcsLen(text);
   size_t first = 0, end = length;
-  while (first < end && (text[first] == u' ' || text[first] == u'\t')) first++;
-  while (end > first && (text[end - 1] == u' ' || text[end - 1] == u'\t')) end--;
+  while (first < end && (text[first] == W(' ') || text[first] == W('\t'))) first++;
+  while (end > first && (text[end - 1] == W(' ') || text[end - 1] == W('\t'))) end--;
   if (end - first == length) return 0;
   memmove(text, text + first, (end - first) * sizeof(WCHAR));
   text[end - first] = 0;

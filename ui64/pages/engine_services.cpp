@@ -20,14 +20,14 @@ LONG PresetFindByName(DriverContext *context, LPCWSTR name, LONG preferred) {
   if (!context || !name || !context->workArea) return -1;
   WCHAR section[INI_SECTION_CHARS] = {};
   LPCWSTR printer = IniGetPrinterSection(context);
-  WcsCpyN(section, INI_SECTION_CHARS, printer ? printer : u"");
+  WcsCpyN(section, INI_SECTION_CHARS, printer ? printer : W(""));
   LONG found = -1;
   // "Count" is read again at each step: the list is never cached.
   for (LONG n = 0; n < PresetGetCount(context); n++) {
     WCHAR key[PRESET_KEY_CHARS];
     WCHAR text[kNameChars] = {};
     PresetFormatKey(key, n, PRESET_KEY_NAME);
-    IniGetString(section, key, u"", text, kNameChars, PathGetUserSettingsFile(context));
+    IniGetString(section, key, W(""), text, kNameChars, PathGetUserSettingsFile(context));
     text[kNameChars - 1] = 0;
     if (WcsCmp(text, name) != 0) continue;
     if (n == preferred) return n;

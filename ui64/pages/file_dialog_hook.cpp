@@ -37,9 +37,9 @@ constexpr WORD kStampImageControl = 2341;   // the item of the stamp image's fil
 constexpr WORD kOverlayFileControl = 2586;  // the item of the overlay's file name
 // The most presets a multiple selection may lead to.
 constexpr LONG kPresetLimit = 16;
-constexpr WCHAR kSpoolValue[] = u"SpoolDirectory";
-constexpr WCHAR kTempFolder[] = u"\\temp";
-constexpr WCHAR kAllFiles[] = u"*.*";
+constexpr WCHAR kSpoolValue[] = W("SpoolDirectory");
+constexpr WCHAR kTempFolder[] = W("\\temp");
+constexpr WCHAR kAllFiles[] = W("*.*");
 
 // The hook's messages (language library string ids).
 enum HookMessage : WORD {
@@ -90,7 +90,7 @@ int Warn(DriverContext *context, HWND dialog, WORD textId, BOOL okCancel = FALSE
 
 BOOL AskOk(DriverContext *context, HWND dialog, WORD textId) { return Warn(context, dialog, textId, TRUE) != IDCANCEL; }
 
-BOOL HasWildcard(LPCWSTR text) { return WcsChr(text, u'*') || WcsChr(text, u'?'); }
+BOOL HasWildcard(LPCWSTR text) { return WcsChr(text, W('*')) || WcsChr(text, W('?')); }
 
 // The name edit's text into `out` (FILE_DLG_TEXT_CHARS characters).
 void ReadName(HWND dialog, LPWSTR out) {
@@ -102,7 +102,7 @@ void SendCommand(HWND dialog, WORD id) { SendMessageW(dialog, WM_COMMAND, id, 0)
 
 // Where the file name of `path` starts: after its last backslash, or the start.
 size_t NameStart(LPCWSTR path) {
-  const WCHAR *slash = WcsRChr(path, u'\\');
+  const WCHAR *slash = WcsRChr(path, W('\\'));
   return slash ? (size_t)(slash - path) + 1 : 0;
 }
 
@@ -174,10 +174,10 @@ UINT_PTR OkMultipleSelection(DriverContext *context, const PageRecord *page, HWN
   WCHAR names[FILE_DLG_TEXT_CHARS] = {};
   LONG count = PresetGetCount(context);
   for (LPCWSTR p = text; *p;) {
-    while (*p == u' ') p++;
+    while (*p == W(' ')) p++;
     if (!*p) break;
     count++;
-    while (*p && *p != u' ') p++;
+    while (*p && *p != W(' ')) p++;
   }
   // The names would make more presets than the list holds.
   if (count > kPresetLimit) {
@@ -185,18 +185,18 @@ UINT_PTR OkMultipleSelection(DriverContext *context, const PageRecord *page, HWN
     return kKeep;
   }
   for (LPWSTR p = text; *p;) {
-    while (*p == u' ') p++;
+    while (*p == W(' ')) p++;
     if (!*p) break;
     WCHAR name[FILE_DLG_TEXT_CHARS] = {};
     size_t n = 0;
-    for (; p[n] && p[n] != u' '; n++) name[n] = p[n];
+    for (; p[n] && p[n] != W(' '); n++) name[n] = p[n];
     name[n] = 0;
     p += n;
     if (HasWildcard(name)) return kGoOn;  // the dialog takes it as a filter
     WCHAR path[FILE_DLG_TEXT_CHARS];
     if (!FileNameAddExtension(page, name, FILE_DLG_TEXT_CHARS) || !BuildPath(context, page, dialog, name, FALSE, path))
       return kKeep;
-    if ((names[0] && !WcsCatN(names, FILE_DLG_TEXT_CHARS, u" ")) || !WcsCatN(names, FILE_DLG_TEXT_CHARS, name)) {
+    if ((names[0] && !WcsCatN(names, FILE_DLG_TEXT_CHARS, W(" "))) || !WcsCatN(names, FILE_DLG_TEXT_CHARS, name)) {
       Warn(context, dialog, MSG_BAD_NAME);
       return kKeep;
     }
@@ -209,9 +209,9 @@ UINT_PTR OkMultipleSelection(DriverContext *context, const PageRecord *page, HWN
 
 // TRUE when `folder` is absolute: a drive letter, ':' and '\', or a "\\server\share" path.
 BOOL IsAbsoluteFolder(LPCWSTR folder) {
-  const BOOL drive = ((folder[0] >= u'a' && folder[0] <= u'z') || (folder[0] >= u'A' && folder[0] <= u'Z')) &&
-                     folder[1] == u':' && folder[2] == u'\\';
-  const BOOL share = folder[0] == u'\\' && folder[1] == u'\\' && folder[2] && folder[2] != u'\\';
+  const BOOL drive = ((folder[0] >= W('a') && folder[0] <= W('z')) || (folder[0] >= W('A') && folder[0] <= W('Z'))) &&
+                     folder[1] == W(':') && folder[2] == W('\\');
+  const BOOL share = folder[0] == W('\\') && folder[1] == W('\\') && folder[2] && folder[2] != W('\\');
   return drive || share;
 }
 
@@ -257,7 +257,7 @@ BOOL StoreSpoolFolder(DriverContext *context, HWND dialog, LPCWSTR folder) {
   } else {
     WCHAR temp[MAX_PATH], fallback[MAX_PATH];
     DefaultSpoolFolder(fallback, temp);
-    LPCWSTR value = temp[0] && WcsICmp(folder, temp) == 0 ? u"" : folder;
+    LPCWSTR value = temp[0] && WcsICmp(folder, temp) == 0 ? W("") : folder;
     const DWORD bytes = (DWORD)(WcsLen(value) + 1) * sizeof(WCHAR);
     stored = allPrinters ? RegSetDriverValue(kSpoolValue, value, bytes)
                          : PrnSetData(admin, value, bytes, REG_SZ, kSpoolValue);
@@ -280,7 +280,7 @@ UINT_PTR OkSpoolFolder(DriverContext *context, HWND dialog, LPWSTR text) {
     return kKeep;
   }
   const size_t length = WcsLen(folder);
-  if (length > 3 && folder[length - 1] == u'\\') folder[length - 1] = 0;
+  if (length > 3 && folder[length - 1] == W('\\')) folder[length - 1] = 0;
   if (!StoreSpoolFolder(context, dialog, folder)) return kKeep;
   SendCommand(dialog, IDCANCEL);
   return kKeep;
@@ -388,7 +388,7 @@ UINT_PTR OnOk(DriverContext *context, HWND dialog, UINT message, WPARAM wParam, 
   if (!page) return kGoOn;
   WCHAR text[FILE_DLG_TEXT_CHARS];
   ReadName(dialog, text);
-  if (context->currentPageId == kPageFileOpen && WcsChr(text, u' '))
+  if (context->currentPageId == kPageFileOpen && WcsChr(text, W(' ')))
     return OkMultipleSelection(context, page, dialog, text);
   if (context->currentPageId == kPageSpoolFolder) return OkSpoolFolder(context, dialog, text);
   if (HasWildcard(text)) return kGoOn;
@@ -550,7 +550,7 @@ BOOL FileNameAddExtension(const PageRecord *page, LPWSTR name, DWORD chars) {
   if (!name) return FALSE;
   const size_t length = WcsLen(name);
   for (size_t i = length; i > NameStart(name); i--)
-    if (name[i - 1] == u'.') return TRUE;
+    if (name[i - 1] == W('.')) return TRUE;
   LPCWSTR extension = FileDlgGetPattern(page) + 1;
   if (length + WcsLen(extension) + 1 > chars) return FALSE;
   WcsCatN(name, chars, extension);
@@ -566,7 +566,7 @@ BOOL FileNameReplaceExtension(const PageRecord *page, LPWSTR name, DWORD chars) 
   size_t cut = length;
   LPCWSTR extension = pattern + 1;
   for (size_t i = length; i > start + 1; i--)
-    if (name[i - 1] == u'.') {
+    if (name[i - 1] == W('.')) {
       cut = i;
       extension = pattern + 2;
       break;
@@ -581,7 +581,7 @@ BOOL FileNameNamesNoFile(LPCWSTR text) {
   if (!text) return TRUE;
   // The file name after the last backslash: none, or only an extension.
   LPCWSTR name = text + NameStart(text);
-  return name[0] == 0 || name[0] == u'.';
+  return name[0] == 0 || name[0] == W('.');
 }
 
 BOOL FileDlgCurrentFolder(HWND dialog, LPWSTR out, DWORD chars) {
@@ -603,8 +603,8 @@ BOOL FileDlgCurrentFolder(HWND dialog, LPWSTR out, DWORD chars) {
     SendMessageW(list, LB_GETTEXT, (WPARAM)i, (LPARAM)(out + length));
     length += (size_t)entry;
     out[length] = 0;
-    if (length == 0 || out[length - 1] != u'\\') {
-      out[length++] = u'\\';
+    if (length == 0 || out[length - 1] != W('\\')) {
+      out[length++] = W('\\');
       out[length] = 0;
     }
   }
@@ -615,9 +615,9 @@ BOOL FileDlgFullPath(HWND dialog, LPCWSTR name, BOOL fromRoot, LPWSTR out, DWORD
   if (!out || !chars) return FALSE;
   out[0] = 0;
   if (!name) return FALSE;
-  const BOOL rooted = name[0] == u'\\';
-  const BOOL share = rooted && name[1] == u'\\';
-  if ((rooted && (!fromRoot || share)) || (name[0] && name[1] == u':')) {
+  const BOOL rooted = name[0] == W('\\');
+  const BOOL share = rooted && name[1] == W('\\');
+  if ((rooted && (!fromRoot || share)) || (name[0] && name[1] == W(':'))) {
     if (WcsCpyN(out, chars, name)) return TRUE;
     out[0] = 0;
     return FALSE;
@@ -631,7 +631,7 @@ BOOL FileDlgFullPath(HWND dialog, LPCWSTR name, BOOL fromRoot, LPWSTR out, DWORD
     if (ok) {
       SendMessageW(list, LB_GETTEXT, 0, (LPARAM)out);
       const size_t length = WcsLen(out);
-      if (length && out[length - 1] == u'\\') out[length - 1] = 0;
+      if (length && out[length - 1] == W('\\')) out[length - 1] = 0;
     }
   } else {
     ok = FileDlgCurrentFolder(dialog, out, chars);

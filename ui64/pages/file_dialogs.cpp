@@ -30,24 +30,24 @@
 static_assert(sizeof(OPENFILENAMEW) == 152, "the open-file-name record of 64-bit Windows");
 
 const FileDialogKind gFileDialogKinds[6] = {
-    {PAGE_FILE_OPEN, 376, 5002, u"*.zst"},
-    {PAGE_FILE_SETTINGS, 376, 5003, u"*.zst"},
-    {PAGE_FILE_REFER, 377, 5004, u"*.bmp"},
-    {PAGE_FILE_OVERLAY_SAVE, 433, 5008, u"*.zpo"},
-    {PAGE_FILE_OVERLAY_REFER, 433, 5009, u"*.zpo"},
-    {PAGE_FILE_SAVE, 376, 5010, u"*.zst"},
+    {PAGE_FILE_OPEN, 376, 5002, W("*.zst")},
+    {PAGE_FILE_SETTINGS, 376, 5003, W("*.zst")},
+    {PAGE_FILE_REFER, 377, 5004, W("*.bmp")},
+    {PAGE_FILE_OVERLAY_SAVE, 433, 5008, W("*.zpo")},
+    {PAGE_FILE_OVERLAY_REFER, 433, 5009, W("*.zpo")},
+    {PAGE_FILE_SAVE, 376, 5010, W("*.zst")},
 };
 
 namespace {
 
 // The remembered-folder key of each kind, in the order of gFileDialogKinds; null: none.
 static constexpr LPCWSTR kFolderKeys[6] = {
-    u"OpenFilePath",
-    u"SaveFilePath",
-    u"RefFilePath",
+    W("OpenFilePath"),
+    W("SaveFilePath"),
+    W("RefFilePath"),
     nullptr,
-    u"ZporefPath",
-    u"ZstSavePath",
+    W("ZporefPath"),
+    W("ZstSavePath"),
 };
 
 constexpr WORD PAGE_OVERLAY = 1037;          // ZVX_IDD_DIALOG_OVERLAY
@@ -61,13 +61,13 @@ constexpr WORD MSG_BAD_NAME = 10024;
 
 // The colour-profile dialog's texts: the two filter descriptions and the title.
 constexpr WORD STR_PROFILE_FILTER = 918, STR_ALL_FILTER = 920, STR_PROFILE_TITLE = 917;
-static constexpr WCHAR kProfilePattern[] = u"*.zcm";
-static constexpr WCHAR kAllPattern[] = u"*.*";
-static constexpr WCHAR kOverlayPattern[] = u"*.zpo";
-static constexpr WCHAR kSettingsPattern[] = u"*.zst";
+static constexpr WCHAR kProfilePattern[] = W("*.zcm");
+static constexpr WCHAR kAllPattern[] = W("*.*");
+static constexpr WCHAR kOverlayPattern[] = W("*.zpo");
+static constexpr WCHAR kSettingsPattern[] = W("*.zst");
 
-static constexpr WCHAR kSpoolValue[] = u"SpoolDirectory";
-static constexpr WCHAR kTempFolder[] = u"temp";
+static constexpr WCHAR kSpoolValue[] = W("SpoolDirectory");
+static constexpr WCHAR kTempFolder[] = W("temp");
 
 constexpr DWORD kFlagsAll = OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_HIDEREADONLY;
 constexpr DWORD kFlagsMultiple = OFN_ALLOWMULTISELECT | OFN_NOLONGNAMES;
@@ -188,14 +188,14 @@ void PrepareSpoolFolder(DriverContext *context, FileDialogBlock *block) {
   if (!RegGetDriverValue(kSpoolValue, folder, readBytes)) {
     const DWORD reason = GetLastError();
     memset(folder, 0, sizeof block->folder);
-    if (reason == ERROR_FILE_NOT_FOUND) RegSetDriverValue(kSpoolValue, u"", sizeof(WCHAR));
+    if (reason == ERROR_FILE_NOT_FOUND) RegSetDriverValue(kSpoolValue, W(""), sizeof(WCHAR));
   }
   if (folder[0]) {
     if (all) ItemSetValue(context, all, 1);
   } else if (!PrnGetData(context->printer, folder, readBytes, kSpoolValue)) {
     const DWORD reason = GetLastError();
     memset(folder, 0, sizeof block->folder);
-    if (reason == ERROR_FILE_NOT_FOUND) PrnSetData(context->printer, u"", sizeof(WCHAR), REG_SZ, kSpoolValue);
+    if (reason == ERROR_FILE_NOT_FOUND) PrnSetData(context->printer, W(""), sizeof(WCHAR), REG_SZ, kSpoolValue);
   }
   if (!folder[0]) {
     WCHAR windows[MAX_PATH] = {};
@@ -221,7 +221,7 @@ void PrepareSpoolFolder(DriverContext *context, FileDialogBlock *block) {
 void ChosenFolderPath(LPCWSTR chosen, DWORD offset, LPWSTR out, DWORD chars) {
   out[0] = 0;
   const DWORD length = (DWORD)lstrlenW(chosen);
-  if (offset == 0 || offset > length || chosen[offset - 1] != u' ') {
+  if (offset == 0 || offset > length || chosen[offset - 1] != W(' ')) {
     CopyWhole(out, chars, chosen);
     return;
   }
@@ -229,7 +229,7 @@ void ChosenFolderPath(LPCWSTR chosen, DWORD offset, LPWSTR out, DWORD chars) {
   DWORD end = offset - 1;
   if (end + 2 > chars) return;
   for (DWORD i = 0; i < end; i++) out[i] = chosen[i];
-  if (end && out[end - 1] != u'\\') out[end++] = u'\\';
+  if (end && out[end - 1] != W('\\')) out[end++] = W('\\');
   out[end] = 0;
 }
 
@@ -254,12 +254,12 @@ LPCWSTR FileDlgGetPattern(const PageRecord *page) {
 }
 
 BOOL FileHasPatternExtension(const PageRecord *page, LPCWSTR tail) {
-  if (!tail || tail[0] != u'.') return FALSE;
+  if (!tail || tail[0] != W('.')) return FALSE;
   LPCWSTR extension = FileDlgGetPattern(page) + 1;  // ".zst"
   for (int i = 1; i < 4; i++) {
     const WCHAR letter = extension[i];
     if (!letter || !tail[i]) return FALSE;
-    const WCHAR upper = letter >= u'a' && letter <= u'z' ? (WCHAR)(letter - u'a' + u'A') : letter;
+    const WCHAR upper = letter >= W('a') && letter <= W('z') ? (WCHAR)(letter - W('a') + W('A')) : letter;
     if (tail[i] != letter && tail[i] != upper) return FALSE;
   }
   return TRUE;
@@ -290,7 +290,7 @@ DWORD FileDlgGetRememberedFolder(DriverContext *context, const PageRecord *page,
   LPCWSTR file = PathGetUserSettingsFile(context);
   LPCWSTR section = IniGetPrinterSection(context);
   if (!file || !file[0] || !section) return 0;
-  IniGetString(section, key, u"", buffer, WORK_PATH_CHARS, file);
+  IniGetString(section, key, W(""), buffer, WORK_PATH_CHARS, file);
   buffer[WORK_PATH_CHARS - 1] = 0;
   return (DWORD)lstrlenW(buffer);
 }
@@ -301,10 +301,10 @@ void FileDlgFolderOf(LPCWSTR path, LPWSTR out, DWORD chars) {
   if (!path) return;
   LPCWSTR last = nullptr;
   for (LPCWSTR p = path; *p; p++)
-    if (*p == u'\\') last = p;
+    if (*p == W('\\')) last = p;
   if (!last) return;
   DWORD length = (DWORD)(last - path);
-  if (length == 2 && path[1] == u':') length = 3;  // a drive root keeps its backslash
+  if (length == 2 && path[1] == W(':')) length = 3;  // a drive root keeps its backslash
   if (length >= chars) return;
   for (DWORD i = 0; i < length; i++) out[i] = path[i];
   out[length] = 0;
@@ -478,7 +478,7 @@ BOOL SameFile(const BY_HANDLE_FILE_INFORMATION &a, const BY_HANDLE_FILE_INFORMAT
 BOOL ListedFileIs(LPCWSTR section, LPCWSTR key, LPCWSTR settings, LPWSTR listed,
                   const BY_HANDLE_FILE_INFORMATION &wanted) {
   listed[0] = 0;
-  IniGetString(section, key, u"", listed, WORK_TEXT_CHARS, settings);
+  IniGetString(section, key, W(""), listed, WORK_TEXT_CHARS, settings);
   listed[WORK_TEXT_CHARS - 1] = 0;
   BY_HANDLE_FILE_INFORMATION info = {};
   return listed[0] && FileIdentity(listed, &info) && SameFile(info, wanted);
@@ -494,7 +494,7 @@ BOOL SetFileIsRegistered(DriverContext *context, LPCWSTR path) {
   if (!settings || !settings[0]) return FALSE;
   WCHAR section[INI_SECTION_CHARS];
   LPCWSTR printerSection = IniGetPrinterSection(context);
-  CopyWhole(section, INI_SECTION_CHARS, printerSection ? printerSection : u"");
+  CopyWhole(section, INI_SECTION_CHARS, printerSection ? printerSection : W(""));
   LPWSTR listed = (LPWSTR)MemAllocZeroed(WORK_TEXT_CHARS * sizeof(WCHAR));
   if (!listed) return FALSE;
   BOOL registered = FALSE;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr DWORD kFaceChars = LF_FACESIZE - 1;  // 31 characters of a face name
 constexpr DWORD kPaddedFace = 31;              // the face column of a substitution row
-constexpr WCHAR kArrow[] = u" > ";
+constexpr WCHAR kArrow[] = W(" > ");
 constexpr DWORD kLevelAdminLocks = 2;
 constexpr WORD kPageMargin = 1024, kPageCopyProtect = 4017;
 constexpr WORD kItemHeaderFace = 115, kItemCopyProtectFace = 525;  // zdmHFFontName, zdmCopyProtectFontName
@@ -83,11 +83,11 @@ INT CALLBACK FontSubEnumProc(const LOGFONTW *logfont, const TEXTMETRICW *, DWORD
   const FontEnumRecord *enumRecord = (const FontEnumRecord *)record;
   if (!enumRecord || !logfont || !enumRecord->buffer) return 1;
   // Only TrueType families; vertical faces ('@') are the same families turned.
-  if (!(fontType & TRUETYPE_FONTTYPE) || logfont->lfFaceName[0] == u'@' || !logfont->lfFaceName[0]) return 1;
+  if (!(fontType & TRUETYPE_FONTTYPE) || logfont->lfFaceName[0] == W('@') || !logfont->lfFaceName[0]) return 1;
   LPWSTR row = enumRecord->buffer;
   DWORD n = CopyCut(row, logfont->lfFaceName, kFaceChars);
   if (enumRecord->withDevice) {
-    while (n < kPaddedFace) row[n++] = u' ';
+    while (n < kPaddedFace) row[n++] = W(' ');
     n += CopyCut(row + n, kArrow, 3);
     CopyCut(row + n, FontLookupSubstitute(enumRecord->context, logfont->lfFaceName), kFaceChars);
   }

@@ -46,7 +46,7 @@ LONG ListText(HWND list, LRESULT index, LPWSTR text) {
 void TrueTypePart(LPCWSTR row, LPWSTR face) {
   DWORD n = 0;
   while (n < kTrueTypeColumns && row[n]) n++;
-  while (n && row[n - 1] == u' ') n--;
+  while (n && row[n - 1] == W(' ')) n--;
   if (n > kFaceChars) n = kFaceChars;
   for (DWORD i = 0; i < n; i++) face[i] = row[i];
   face[n] = 0;
@@ -124,7 +124,7 @@ void InitDeviceFonts(DriverContext *context, HWND devices) {
   WCHAR name[LF_FACESIZE];
   for (INT i = 0; i < count; i++) {
     CopyCut(name, FontGetDeviceFontName(context, i), kFaceChars);
-    if (name[0] && name[0] != u'@') SendMessageW(devices, LB_ADDSTRING, 0, (LPARAM)name);
+    if (name[0] && name[0] != W('@')) SendMessageW(devices, LB_ADDSTRING, 0, (LPARAM)name);
   }
   SendMessageW(devices, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(devices, nullptr, TRUE);

@@ -219,7 +219,7 @@ struct ThemeLibrary {
   decltype(&DrawThemeBackground) draw = nullptr;
   decltype(&IsThemeActive) active = nullptr;
   bool Load() {
-    module = SystemLibrary(u"uxtheme.dll");
+    module = SystemLibrary(W("uxtheme.dll"));
     if (!module) return false;
     open = (decltype(open))(void (*)(void))GetProcAddress(module, "OpenThemeData");
     close = (decltype(close))(void (*)(void))GetProcAddress(module, "CloseThemeData");
@@ -237,7 +237,7 @@ struct ThemeLibrary {
     size_t length = 0;
     while (name[length]) length++;
     if (n == 0 || n + 1 + length + 1 > MAX_PATH) return nullptr;
-    path[n] = u'\\';
+    path[n] = W('\\');
     memcpy(path + n + 1, name, (length + 1) * sizeof(WCHAR));
     return LoadLibraryW(path);
   }
@@ -252,7 +252,7 @@ bool DrawThemedBackground(DriverContext *context, PageRecord *page, ControlRecor
   if (GetSysColor(COLOR_BTNFACE) != ps->background) return false;
   ThemeLibrary theme;
   if (!theme.Load()) return false;
-  HTHEME tab = theme.open(page->window, u"Tab");
+  HTHEME tab = theme.open(page->window, W("Tab"));
   if (!tab) return false;
   bool drawn = false;
   if (theme.active() && ComCtlGetVersion() >= kThemedComCtlVersion) {
@@ -358,7 +358,7 @@ bool LoadImage(DriverContext *context, PictureState *ps, ULONG_PTR image, Image 
     out->isDib = true;
   } else {
     LPCWSTR text = (LPCWSTR)image;
-    if (text[0] && text[1] == u':') {
+    if (text[0] && text[1] == W(':')) {
       out->bitmap = DibLoadFile(text, &out->width, &out->height);
       out->ownBitmap = true;
       out->file = true;
@@ -782,7 +782,7 @@ COLORREF ColorAdjust(DriverContext *context, COLORREF colour, BOOL grey) {
 
 HPALETTE PaletteShared(HDC dc, INT index, COLORREF colour) {
   if (gPaletteState == kPaletteUnknown) {
-    HDC display = CreateDCW(u"DISPLAY", nullptr, nullptr, nullptr);
+    HDC display = CreateDCW(W("DISPLAY"), nullptr, nullptr, nullptr);
     const COLORREF probe = 0xFF3333;
     gPaletteState = display && GetNearestColor(display, probe) != probe ? kPaletteYes : kPaletteNo;
     if (display) DeleteDC(display);
@@ -829,7 +829,7 @@ void PaletteSharedRelease(HDC dc, HPALETTE previous) {
 }
 
 DWORD ComCtlGetVersion() {
-  HMODULE library = ThemeLibrary::SystemLibrary(u"comctl32.dll");
+  HMODULE library = ThemeLibrary::SystemLibrary(W("comctl32.dll"));
   if (!library) return 0;
   DWORD version = 0;
   DllGetVersionProc proc = (DllGetVersionProc)(void (*)(void))GetProcAddress(library, "DllGetVersion");

@@ -210,7 +210,7 @@ INT DrawOptionLine(DriverContext *context, PageRecord *page, ControlRecord *cont
     WCHAR text[WORK_TEXT_CHARS] = {};
     ResLoadString(context, (INT)(WORD)valueId, text, WORK_TEXT_CHARS, TRUE);
     SIZE size = {};
-    GetTextExtentPoint32W(dc, u"0", 1, &size);
+    GetTextExtentPoint32W(dc, W("0"), 1, &size);
     const LONG textLeft = rect.left + 2 * size.cy;
     const RECT clip = {textLeft < rect.right ? textLeft : rect.right, rect.top, rect.right, rect.bottom};
     DrawCentred(dc, clip.left, rect, clip, text);
@@ -258,7 +258,7 @@ INT OptionListMessage(DriverContext *context, PageRecord *page, ControlRecord *c
     case WM_DRAWITEM:
       return DrawOptionLine(context, page, control, (const DRAWITEMSTRUCT *)lParam);
     case WM_CHAR:
-      if (wParam != u' ') return 0;
+      if (wParam != W(' ')) return 0;
       ToggleSelectedLine(context, page, control);
       return 0;
     case WM_LBUTTONUP:

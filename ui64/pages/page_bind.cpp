@@ -148,7 +148,7 @@ void LoadPresetTexts(DriverContext *context) {
     WCHAR key[PRESET_KEY_CHARS];
     PresetFormatKey(key, (LONG)n, t.kind);
     text[0] = 0;
-    IniGetString(section, key, u"", text, PRESET_TEXT_CHARS, file);
+    IniGetString(section, key, W(""), text, PRESET_TEXT_CHARS, file);
     // Converted within the item's size, cut on a character boundary.
     StrWideToAnsi((LPSTR)t.buffer, text, t.bytes);
   }

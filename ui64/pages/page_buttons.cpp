@@ -54,7 +54,7 @@ constexpr WORD kPageOverlay = 1037;
 constexpr WORD kPageSavePreset = 1032;
 constexpr WORD kStampFileEdit = 2341;
 constexpr WORD kOverlayFileEdit = 2586;
-constexpr WCHAR kOverlayExtension[] = u".zpo";
+constexpr WCHAR kOverlayExtension[] = W(".zpo");
 
 constexpr WORD kIdClose = 8;
 constexpr WORD kDialogModeModal = 4;
@@ -166,7 +166,7 @@ void PagePrepareSheetButtons(DriverContext *context, HWND sheet) {
   if ((flags & PAGE_FLAG_NEW_PRESET_BUTTON) && (flags & PAGE_FLAG_SAVE_PRESET_BUTTON)) {
     ResLoadString(context, kStringNewPreset, text, WORK_TEXT_CHARS, TRUE);
     const DWORD style = (DWORD)GetWindowLongPtrW(ok, GWL_STYLE) & ~(DWORD)BS_DEFPUSHBUTTON;
-    HWND button = CreateWindowExW((DWORD)GetWindowLongPtrW(ok, GWL_EXSTYLE), u"BUTTON", text, style, x, y, width,
+    HWND button = CreateWindowExW((DWORD)GetWindowLongPtrW(ok, GWL_EXSTYLE), W("BUTTON"), text, style, x, y, width,
                                   height, sheet, (HMENU)(ULONG_PTR)PAGE_BUTTON_NEW_PRESET,
                                   (HINSTANCE)GetWindowLongPtrW(ok, GWLP_HINSTANCE), nullptr);
     if (button) {

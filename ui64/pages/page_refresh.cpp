@@ -260,7 +260,7 @@ HWND PageCreateControlIcon(DriverContext *context, PageRecord *page, ControlReco
   ScreenToClient(page->window, &at);
   if (at.x < 0) at.x = 0;
   if (at.y < 0) at.y = 0;
-  HWND icon = CreateWindowExW(0, u"STATIC", u"", kIconStyle, at.x, at.y, kIconSize, kIconSize, page->window, nullptr,
+  HWND icon = CreateWindowExW(0, W("STATIC"), W(""), kIconStyle, at.x, at.y, kIconSize, kIconSize, page->window, nullptr,
                               ResLoadLanguageDll(context), nullptr);
   if (!icon) return nullptr;
   CtlLayoutChanged();

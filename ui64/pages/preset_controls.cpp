@@ -167,9 +167,9 @@ INT FillCombo(DriverContext *context, ControlRecord *control) {
     const WORD valueId = ModelGetOptionValueId(context, node, option, nullptr);
     WCHAR key[kKeyChars + 8] = {};
     ResLoadString(context, valueId, key, kKeyChars, FALSE);
-    WcsCatN(key, std::size(key), u"Name");
+    WcsCatN(key, std::size(key), W("Name"));
     WCHAR name[PRESET_TEXT_CHARS] = {};
-    IniGetString(IniGetPrinterSection(context), key, u"", name, PRESET_TEXT_CHARS, PathGetUserSettingsFile(context));
+    IniGetString(IniGetPrinterSection(context), key, W(""), name, PRESET_TEXT_CHARS, PathGetUserSettingsFile(context));
     entries++;
     if (!combo) continue;
     const LRESULT at = SendMessageW(combo, CB_ADDSTRING, 0, (LPARAM)name);

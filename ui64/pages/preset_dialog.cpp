@@ -54,8 +54,8 @@ constexpr WORD kItemSelection = 1545;
 constexpr WORD kItemPresetName = 925;
 constexpr WORD kItemPresetComment = 926;
 constexpr LONG kFirstValueId = 119;
-static constexpr WCHAR kPresetNameKey[] = u"wdmPresetName";
-static constexpr WCHAR kCommentKey[] = u"wdmPresetComment";
+static constexpr WCHAR kPresetNameKey[] = W("wdmPresetName");
+static constexpr WCHAR kCommentKey[] = W("wdmPresetComment");
 
 // Messages.
 constexpr WORD kMessageNoName = 10031;
@@ -154,7 +154,7 @@ void DeleteEntry(DriverContext *context, PageRecord *page, ControlRecord *list, 
 
 // Where the file name of a path begins: after its last backslash.
 LPCWSTR FileNameOf(LPCWSTR path) {
-  LPCWSTR slash = WcsRChr(path, u'\\');
+  LPCWSTR slash = WcsRChr(path, W('\\'));
   return slash ? slash + 1 : path;
 }
 
@@ -162,8 +162,8 @@ LPCWSTR FileNameOf(LPCWSTR path) {
 // blanks. A list is told by a blank right before the first name and a blank among the names;
 // a single path keeps its blanks.
 bool IsFileList(LPCWSTR chosen, DWORD offset) {
-  if (!chosen || offset == 0 || chosen[offset - 1] != u' ') return false;
-  return WcsChr(chosen + offset, u' ') != nullptr;
+  if (!chosen || offset == 0 || chosen[offset - 1] != W(' ')) return false;
+  return WcsChr(chosen + offset, W(' ')) != nullptr;
 }
 
 // Load: the settings-file dialog of the button's kind, then every chosen file registered.
@@ -373,11 +373,11 @@ BOOL PresetAddOneFile(DriverContext *context, PageRecord *page, HWND, LPCWSTR pa
     return FALSE;
   }
   LPCWSTR section = IniGetPrinterSection(context);
-  IniGetString(section, PresetNameKey(context), u"", name, PRESET_TEXT_CHARS, path);
-  IniGetString(section, kCommentKey, u"", comment, PRESET_TEXT_CHARS, path);
+  IniGetString(section, PresetNameKey(context), W(""), name, PRESET_TEXT_CHARS, path);
+  IniGetString(section, kCommentKey, W(""), comment, PRESET_TEXT_CHARS, path);
   if (!name[0]) {
     WcsCpyN(name, PRESET_TEXT_CHARS, FileNameOf(path));
-    if (WCHAR *dot = WcsRChr(name, u'.')) *dot = 0;
+    if (WCHAR *dot = WcsRChr(name, W('.'))) *dot = 0;
   }
   PresetAppend(context, path, name, comment);
   MemFree(name);
@@ -399,11 +399,11 @@ void PresetAddFromFileList(DriverContext *context, PageRecord *page, HWND list, 
   const size_t folderLength = offset - 1;
   if (folderLength == 0 || folderLength >= MAX_PATH) return;
   WcsCpyN(folder, folderLength + 1, chosen);
-  const bool endsWithSlash = folder[folderLength - 1] == u'\\';
+  const bool endsWithSlash = folder[folderLength - 1] == W('\\');
   bool warned = false;
   for (size_t at = offset; at < length;) {
     size_t end = at;
-    while (end < length && chosen[end] != u' ') end++;
+    while (end < length && chosen[end] != W(' ')) end++;
     if (end > at) {
       if (PresetGetCount(context) >= PRESET_MAX) {
         // The list holds 16 presets: the remaining files are not registered.
@@ -415,7 +415,7 @@ void PresetAddFromFileList(DriverContext *context, PageRecord *page, HWND list, 
       const size_t need = folderLength + (endsWithSlash ? 0 : 1) + (end - at);
       if (need < MAX_PATH) {
         WcsCpyN(path, MAX_PATH, folder);
-        if (!endsWithSlash) WcsCatN(path, MAX_PATH, u"\\");
+        if (!endsWithSlash) WcsCatN(path, MAX_PATH, W("\\"));
         const size_t base = WcsLen(path);
         WcsCpyN(path + base, end - at + 1, chosen + at);
         PresetAddOneFile(context, page, list, path);

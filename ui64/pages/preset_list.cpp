@@ -42,8 +42,8 @@ static constexpr WORD kKeptForSelection[] = {
     15,  // dmColor
 };
 constexpr DWORD kKeptCount = sizeof kKeptForSelection / sizeof kKeptForSelection[0];
-static constexpr WCHAR kNameSuffix[] = u"Name";
-static constexpr WCHAR kCommentSuffix[] = u"Comment";
+static constexpr WCHAR kNameSuffix[] = W("Name");
+static constexpr WCHAR kCommentSuffix[] = W("Comment");
 
 bool IsDisabled(const ControlRecord *control) { return (control->state & CTL_STATE_DISABLED) != 0; }
 
@@ -179,7 +179,7 @@ void PresetReadListEntryText(DriverContext *context, HWND list, LONG index, DWOR
   WCHAR key[PRESET_KEY_CHARS];
   if (!CtlReadEntryText(list, FALSE, index, key, PRESET_KEY_CHARS) || !key[0]) return;
   if (!WcsCatN(key, PRESET_KEY_CHARS, kind == PRESET_ENTRY_NAME ? kNameSuffix : kCommentSuffix)) return;
-  IniGetString(IniGetPrinterSection(context), key, u"", buffer, PRESET_TEXT_CHARS, PathGetUserSettingsFile(context));
+  IniGetString(IniGetPrinterSection(context), key, W(""), buffer, PRESET_TEXT_CHARS, PathGetUserSettingsFile(context));
 }
 
 INT CtlPresetListFill(DriverContext *context, PageRecord *page, ControlRecord *control) {
@@ -271,7 +271,7 @@ INT CtlToggleListMessage(DriverContext *context, PageRecord *page, ControlRecord
     case WM_CTLCOLORLISTBOX:
       return CtlAnswerListColour(context, page, control, lParam);
     case WM_CHAR:
-      if (wParam == u' ' && control->window) ToggleSelected(context, page, control);
+      if (wParam == W(' ') && control->window) ToggleSelected(context, page, control);
       return 0;
     case WM_LBUTTONUP:
       if (control->window) ToggleSelected(context, page, control);

@@ -17,16 +17,16 @@ namespace {
 constexpr DWORD kNameChars = 260;
 // Characters of a swapped value: up to 1024 characters each.
 constexpr DWORD kValueChars = 1025;
-static constexpr WCHAR kNameSuffix[] = u"Name";
-static constexpr WCHAR kCommentSuffix[] = u"Comment";
-static constexpr WCHAR kSettingsExtension[] = u"zst";
+static constexpr WCHAR kNameSuffix[] = W("Name");
+static constexpr WCHAR kCommentSuffix[] = W("Comment");
+static constexpr WCHAR kSettingsExtension[] = W("zst");
 
 // The printer's section of the user settings file, copied (the context's buffer may be reused).
 struct ListSection {
   WCHAR name[INI_SECTION_CHARS] = {};
   explicit ListSection(DriverContext *context) {
     LPCWSTR section = IniGetPrinterSection(context);
-    WcsCpyN(name, INI_SECTION_CHARS, section ? section : u"");
+    WcsCpyN(name, INI_SECTION_CHARS, section ? section : W(""));
   }
 };
 
@@ -35,7 +35,7 @@ void ReadName(DriverContext *context, LPCWSTR section, LONG n, LPWSTR buffer) {
   WCHAR key[PRESET_KEY_CHARS];
   PresetFormatKey(key, n, PRESET_KEY_NAME);
   buffer[0] = 0;
-  IniGetString(section, key, u"", buffer, kNameChars, PathGetUserSettingsFile(context));
+  IniGetString(section, key, W(""), buffer, kNameChars, PathGetUserSettingsFile(context));
   buffer[kNameChars - 1] = 0;
 }
 
@@ -104,8 +104,8 @@ void PresetSwapKeyValues(DriverContext *context, LPCWSTR section, LPCWSTR keyA, 
   LPWSTR a = (LPWSTR)MemAllocZeroed(kValueChars * sizeof(WCHAR));
   LPWSTR b = (LPWSTR)MemAllocZeroed(kValueChars * sizeof(WCHAR));
   if (a && b) {
-    IniGetString(section, keyA, u"", a, kValueChars, file);
-    IniGetString(section, keyB, u"", b, kValueChars, file);
+    IniGetString(section, keyA, W(""), a, kValueChars, file);
+    IniGetString(section, keyB, W(""), b, kValueChars, file);
     a[kValueChars - 1] = b[kValueChars - 1] = 0;
     IniSetString(section, keyA, b, file);
     IniSetString(section, keyB, a, file);
@@ -138,9 +138,9 @@ void PresetSetListEntryText(DriverContext *context, HWND list, LONG i, LPCWSTR n
   LPCWSTR file = PathGetUserSettingsFile(context);
   WCHAR suffixed[PRESET_KEY_CHARS];
   SuffixedKey(key, kNameSuffix, suffixed);
-  IniSetString(section.name, suffixed, name ? name : u"", file);
+  IniSetString(section.name, suffixed, name ? name : W(""), file);
   SuffixedKey(key, kCommentSuffix, suffixed);
-  IniSetString(section.name, suffixed, comment ? comment : u"", file);
+  IniSetString(section.name, suffixed, comment ? comment : W(""), file);
   PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
 }
 
@@ -159,13 +159,13 @@ void PresetRemoveLastListEntry(DriverContext *context, HWND list, LONG i) {
   // reads as empty, so no file of the user's choosing is opened.
   WCHAR path[MAX_PATH] = {};
   PresetGetPath(context, key, path);
-  IniSetString(section.name, key, u"", file);
+  IniSetString(section.name, key, W(""), file);
   // A whole-settings file that no preset or quality setting names any more stays on disk: the
   // test only tells, and nothing is deleted.
   if (IsWholeSettingsFile(path) && PresetIsFileWritable(context, path)) SetFileIsRegistered(context, path);
-  PresetSetListEntryText(context, list, i, u"", u"");
+  PresetSetListEntryText(context, list, i, W(""), W(""));
   WCHAR text[16] = {};
-  wsprintfW(text, u"%ld", (long)(count - 1));
+  wsprintfW(text, W("%ld"), (long)(count - 1));
   IniSetString(section.name, PRESET_KEY_COUNT, text, file);
   PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
 }

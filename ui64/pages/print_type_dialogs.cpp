@@ -90,12 +90,12 @@ constexpr DWORD kJobInfoNotifyNoUser = 9;
 constexpr DWORD kAuthEnteredUser = 1, kAuthEnteredPassword = 2;
 
 // The merge folder and file extension in the printer's section of the user settings file.
-static constexpr WCHAR kKeyMergePath[] = u"DrvDefJobMergePath";
-static constexpr WCHAR kKeyMergeExt[] = u"DrvDefJobMergeFileExt";
-static constexpr WCHAR kDefaultMergePath[] = u"<OS>\\Temp\\Zmp";
-static constexpr WCHAR kDefaultMergeExt[] = u"zmp";
-static constexpr WCHAR kTagOs[] = u"<OS>";
-static constexpr WCHAR kTagOsDrive[] = u"<OSDRIVE>";
+static constexpr WCHAR kKeyMergePath[] = W("DrvDefJobMergePath");
+static constexpr WCHAR kKeyMergeExt[] = W("DrvDefJobMergeFileExt");
+static constexpr WCHAR kDefaultMergePath[] = W("<OS>\\Temp\\Zmp");
+static constexpr WCHAR kDefaultMergeExt[] = W("zmp");
+static constexpr WCHAR kTagOs[] = W("<OS>");
+static constexpr WCHAR kTagOsDrive[] = W("<OSDRIVE>");
 constexpr DWORD kPathChars = 261;
 constexpr DWORD kNameChars = 66;  // the merge name: 64 characters and room to see a longer one
 
@@ -144,7 +144,7 @@ bool SameText(const CHAR *a, DWORD aSize, const CHAR *b, DWORD bSize) {
 
 // Empties item `id` (recorded as a change, so that its field shows it) and wipes its bytes.
 void WipeItem(DriverContext *context, WORD id) {
-  if (ItemRow *row = ItemFindById(context, id)) ItemSetText(context, row, u"");
+  if (ItemRow *row = ItemFindById(context, id)) ItemSetText(context, row, W(""));
   ItemWipeById(context, id);
 }
 
@@ -153,7 +153,7 @@ void EmptyAndFocus(DriverContext *context, PageRecord *page, WORD controlId) {
   ControlRecord *control = CtlFindById(context, page, controlId);
   if (control && control->item) WipeItem(context, control->item->id);
   HWND field = page->window ? GetDlgItem(page->window, controlId) : nullptr;
-  if (field) SetWindowTextW(field, u"");
+  if (field) SetWindowTextW(field, W(""));
   PageRefresh(context, page, 0);
   if (field) SetFocus(field);
 }
@@ -288,7 +288,7 @@ WORD MergeNameProblem(DriverContext *context, PageRecord *page) {
   const ControlRecord *field = CtlFindById(context, page, kCtlMergeName);
   if (!field || !field->item || !ItemGetText(context, field->item, name) || !name[0]) return 0;
   for (const WCHAR *c = name; *c; c++)
-    if (WcsChr(u"\\/:;,*?\"<>|", *c) || IsControlChar(*c)) return kMessageMergeBadChar;
+    if (WcsChr(W("\\/:;,*?\"<>|"), *c) || IsControlChar(*c)) return kMessageMergeBadChar;
   WCHAR folder[kPathChars] = {}, extension[kPathChars] = {};
   MergeFolder(context, folder, kPathChars);
   IniGetString(IniGetPrinterSection(context), kKeyMergeExt, kDefaultMergeExt, extension, kPathChars,
@@ -296,8 +296,8 @@ WORD MergeNameProblem(DriverContext *context, PageRecord *page) {
   if (!extension[0]) WcsCpyN(extension, kPathChars, kDefaultMergeExt);
   WCHAR path[kPathChars * 2 + kNameChars] = {};
   const size_t size = sizeof path / sizeof path[0];
-  const bool whole = WcsCpyN(path, size, folder) && WcsCatN(path, size, u"\\") && WcsCatN(path, size, name) &&
-                     WcsCatN(path, size, u".") && WcsCatN(path, size, extension);
+  const bool whole = WcsCpyN(path, size, folder) && WcsCatN(path, size, W("\\")) && WcsCatN(path, size, name) &&
+                     WcsCatN(path, size, W(".")) && WcsCatN(path, size, extension);
   return whole && FileIsReadable(path) ? kMessageMergeExists : 0;
 }
 
@@ -403,7 +403,7 @@ INT PrintTypeOnDialog(DriverContext *context, PageRecord *page, ControlRecord *c
       return 1;
     case WM_CHAR: {
       const WCHAR c = (WCHAR)wParam;
-      if (IsOneOf(id, kQuoteFree) && c == u'"') return 1;
+      if (IsOneOf(id, kQuoteFree) && c == W('"')) return 1;
       if ((IsOneOf(id, kQuoteFree) || id == kCtlUserId) && IsControlChar(c) && !IsEditShortcut(c)) return 1;
       return 0;
     }
@@ -484,7 +484,7 @@ INT AdvancedApply(DriverContext *context, PageRecord *page) {
   }
   WipeItem(context, kItemNetworkKey);
   if (HWND field = GetDlgItem(page->window, kCtlNetworkKey)) {
-    SetWindowTextW(field, u"");
+    SetWindowTextW(field, W(""));
     if (current == page) SetFocus(field);
   }
   PageRefresh(context, current, 0);

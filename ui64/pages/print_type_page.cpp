@@ -74,14 +74,14 @@ constexpr WORD kMsgPrinterDataNotSaved = 10210;
 constexpr INT kTextChars = 1025;
 
 // The factory settings file's substitute version.
-constexpr WCHAR kSectionCommon[] = u"common";
-constexpr WCHAR kKeyDummyVersion[] = u"DummyVersion";
+constexpr WCHAR kSectionCommon[] = W("common");
+constexpr WCHAR kKeyDummyVersion[] = W("DummyVersion");
 constexpr DWORD kVersionChars = 8;
 
 // The printer data values of the hidden-functions and disk-limit dialogs.
-constexpr WCHAR kValueMergeSave[] = u"ZMFSave";
-constexpr WCHAR kValueDiskSave[] = u"ZDFSave";
-constexpr WCHAR kValueDiskLimit[] = u"DiskLimit";
+constexpr WCHAR kValueMergeSave[] = W("ZMFSave");
+constexpr WCHAR kValueDiskSave[] = W("ZDFSave");
+constexpr WCHAR kValueDiskLimit[] = W("DiskLimit");
 constexpr LONG kDiskLimitInvalid = -1;
 constexpr INT kDiskLimitChars = 64;
 
@@ -250,7 +250,7 @@ void VersionSubstitute(DriverContext *context) {
   CHAR *saved = context->workArea->savedDriverVersion;
   memset(saved, 0, sizeof(context->workArea->savedDriverVersion));
   WCHAR dummy[kVersionChars + 1] = {};
-  IniGetString(kSectionCommon, kKeyDummyVersion, u"", dummy, kVersionChars + 1, PathGetFactorySettingsFile(context));
+  IniGetString(kSectionCommon, kKeyDummyVersion, W(""), dummy, kVersionChars + 1, PathGetFactorySettingsFile(context));
   ItemRow *row = ItemFindById(context, kItemDriverVersion);
   if (!dummy[0] || !row) return;
   WCHAR current[64] = {};
@@ -323,8 +323,8 @@ void ReadDiskLimit(DriverContext *context, PageRecord *page) {
   GetDlgItemTextW(page->window, kCtlDiskLimit, text, kDiskLimitChars);
   LONGLONG value = text[0] ? 0 : -1;
   for (const WCHAR *c = text; *c && value >= 0; c++) {
-    if (*c < u'0' || *c > u'9') value = -1;
-    else if ((value = value * 10 + (*c - u'0')) > 0x7FFFFFFF) value = -1;
+    if (*c < W('0') || *c > W('9')) value = -1;
+    else if ((value = value * 10 + (*c - W('0'))) > 0x7FFFFFFF) value = -1;
   }
   ItemSetValueById(context, kItemDiskSpace, (ULONGLONG)(DWORD)(LONG)value);
 }

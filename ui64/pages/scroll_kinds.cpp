@@ -90,10 +90,10 @@ void DisableWindowOfDisabled(const ControlRecord *control) {
 // Turns visual styles off for a bar that paints itself; a missing theme library is no error.
 void TurnThemeOff(HWND window) {
   typedef HRESULT(WINAPI * SetWindowThemeProc)(HWND, LPCWSTR, LPCWSTR);
-  HMODULE library = LoadLibraryW(u"UxTheme.DLL");
+  HMODULE library = LoadLibraryW(W("UxTheme.DLL"));
   if (!library) return;
   auto setTheme = (SetWindowThemeProc)(void (*)(void))GetProcAddress(library, "SetWindowTheme");
-  if (setTheme) setTheme(window, u" ", u" ");
+  if (setTheme) setTheme(window, W(" "), W(" "));
   FreeLibrary(library);
 }
 
@@ -154,7 +154,7 @@ INT ShowPressedArrow(DriverContext *context, PageRecord *scratch, ControlRecord 
   if (!left && x < client.right - arrow) return 0;  // between the arrows
   const LONG height = client.bottom - client.top;
   const PageRecord *active = PageFindById(context, context->currentPageId);
-  HWND popup = CreateWindowExW(0, u"STATIC", u"", WS_POPUP, left ? frame.left : frame.right - arrow, frame.top, arrow,
+  HWND popup = CreateWindowExW(0, W("STATIC"), W(""), WS_POPUP, left ? frame.left : frame.right - arrow, frame.top, arrow,
                                height, active ? active->window : nullptr, nullptr,
                                (HINSTANCE)ResLoadLanguageDll(context), nullptr);
   if (!popup) return 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr WCHAR kCommonUiFile[] = u"compstui.dll";
+constexpr WCHAR kCommonUiFile[] = W("compstui.dll");
 constexpr char kCommonUiEntry[] = "CommonPropertySheetUIW";
 
 // The description of one page: the page's template in the language library, run by the page

@@ -107,35 +107,35 @@ bool ParseIntegerDirective(LPCWSTR format, char *hostFormat, size_t hostFormatSi
   // Width and precision of at most two digits each keep the output bounded.
   for (int part = 0; part < 2; part++) {
     if (part == 1) {
-      if (format[i] != u'.') break;
+      if (format[i] != W('.')) break;
       built[b++] = '.';
       i++;
     }
     int digits = 0;
-    while (format[i] >= u'0' && format[i] <= u'9') {
+    while (format[i] >= W('0') && format[i] <= W('9')) {
       if (++digits > 2) return false;
       built[b++] = (char)format[i++];
     }
   }
   *size = 32;
-  if (format[i] == u'h') {
+  if (format[i] == W('h')) {
     i++;
     *size = 16;
-    if (format[i] == u'h') i++, *size = 8;
-  } else if (format[i] == u'l') {
+    if (format[i] == W('h')) i++, *size = 8;
+  } else if (format[i] == W('l')) {
     i++;
-    if (format[i] == u'l') i++, *size = 64;
-  } else if (format[i] == u'I' && format[i + 1] == u'6' && format[i + 2] == u'4') {
+    if (format[i] == W('l')) i++, *size = 64;
+  } else if (format[i] == W('I') && format[i + 1] == W('6') && format[i + 2] == W('4')) {
     i += 3;
     *size = 64;
-  } else if (format[i] == u'I' && format[i + 1] == u'3' && format[i + 2] == u'2') {
+  } else if (format[i] == W('I') && format[i + 1] == W('3') && format[i + 2] == W('2')) {
     i += 3;
   }
   const WCHAR conversion = format[i];
-  if (conversion != u'd' && conversion != u'i' && conversion != u'u' && conversion != u'x' && conversion != u'X' &&
-      conversion != u'o')
+  if (conversion != W('d') && conversion != W('i') && conversion != W('u') && conversion != W('x') && conversion != W('X') &&
+      conversion != W('o'))
     return false;
-  *isSigned = conversion == u'd' || conversion == u'i';
+  *isSigned = conversion == W('d') || conversion == W('i');
   built[b++] = 'l';
   built[b++] = 'l';
   built[b++] = (char)conversion;
@@ -167,12 +167,12 @@ void CtlFormatLabel(LPWSTR out, INT capacity, LPCWSTR format, LONGLONG value) {
   INT at = 0;
   bool filled = false;
   for (size_t i = 0; format && format[i] && at + 1 < capacity;) {
-    if (format[i] != u'%') {
+    if (format[i] != W('%')) {
       out[at++] = format[i++];
       continue;
     }
-    if (format[i + 1] == u'%') {
-      out[at++] = u'%';
+    if (format[i + 1] == W('%')) {
+      out[at++] = W('%');
       i += 2;
       continue;
     }

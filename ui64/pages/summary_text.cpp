@@ -41,7 +41,7 @@ void BuildLines(DriverContext *context, const SummaryLine *lines, LONG count, LP
       length += (INT)WcsLen(text + length);
     }
     if (i == count - 1) return;
-    Append(text, capacity, length, u"\r\n");
+    Append(text, capacity, length, W("\r\n"));
     if (capacity - length < SUMMARY_MIN_ROOM) {
       Append(text, capacity, length, SUMMARY_OVERFLOW_MARK);
       return;
@@ -64,9 +64,9 @@ void BuildPlain(DriverContext *context, const ControlRecord *control, LPWSTR tex
 // Backslash and 'n' become CR LF, in place (both are two characters).
 void BreakLines(LPWSTR text) {
   for (; text[0]; text++)
-    if (text[0] == u'\\' && text[1] == u'n') {
-      text[0] = u'\r';
-      text[1] = u'\n';
+    if (text[0] == W('\\') && text[1] == W('n')) {
+      text[0] = W('\r');
+      text[1] = W('\n');
       text++;
     }
 }

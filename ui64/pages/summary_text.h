@@ -21,7 +21,7 @@ constexpr INT SUMMARY_PLAIN_TEXT_CHARS = 1025;
 // the overflow mark.
 constexpr INT SUMMARY_MIN_ROOM = 256;
 // The mark that ends a text cut for want of room.
-inline constexpr WCHAR SUMMARY_OVERFLOW_MARK[] = u"\u30FB\u30FB\u30FB\u30FB\u30FBetc";
+inline constexpr WCHAR SUMMARY_OVERFLOW_MARK[] = W("\u30FB\u30FB\u30FB\u30FB\u30FBetc");
 // Pages and control ids of the summaries.
 constexpr WORD SUMMARY_STATUS_PAGE = 1020;
 constexpr WORD SUMMARY_STATUS_CONTROL = 2248;

@@ -40,10 +40,10 @@ SIZE MeasureLines(HDC dc, LPCWSTR text, WCHAR separator) {
     if (end > line) GetTextExtentPoint32W(dc, line, (int)(end - line), &extent);
     if (extent.cx > total.cx) total.cx = extent.cx;
     // A tooltip string's lines share one height; a comment's lines each count their own.
-    total.cy += separator == u'\n' ? average.cy : extent.cy;
+    total.cy += separator == W('\n') ? average.cy : extent.cy;
     if (!*end) break;
     line = end + 1;
-    if (separator == u'\r' && *line == u'\n') line++;
+    if (separator == W('\r') && *line == W('\n')) line++;
   }
   return total;
 }
@@ -51,9 +51,9 @@ SIZE MeasureLines(HDC dc, LPCWSTR text, WCHAR separator) {
 // Every backslash followed by "n" becomes a carriage return and a line feed (same length).
 void ExpandLineBreaks(LPWSTR text) {
   for (DWORD i = 0; text[i]; i++) {
-    if (text[i] != u'\\' || text[i + 1] != u'n') continue;
-    text[i] = u'\r';
-    text[i + 1] = u'\n';
+    if (text[i] != W('\\') || text[i + 1] != W('n')) continue;
+    text[i] = W('\r');
+    text[i + 1] = W('\n');
   }
 }
 
@@ -97,7 +97,7 @@ void ComboEntryText(DriverContext *context, ControlRecord *control, LONG index, 
 RECT WorkLimits() {
   RECT limits = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   const LONG middleX = limits.right / 2, middleY = limits.bottom / 2;
-  HWND taskbar = FindWindowW(u"Shell_TrayWnd", nullptr);
+  HWND taskbar = FindWindowW(W("Shell_TrayWnd"), nullptr);
   RECT bar = {};
   if (!taskbar || !GetWindowRect(taskbar, &bar)) return limits;
   if (bar.left > middleX) limits.right = bar.left;
@@ -164,13 +164,13 @@ void UiUpdateTooltip(DriverContext *context, ControlRecord *control, HWND pageWi
   bool show = true;
   if (control->tooltipStringId) {
     ResLoadString(context, control->tooltipStringId, text, WORK_TEXT_CHARS, TRUE);
-    size = MeasureLines(dc, text, u'\n');
+    size = MeasureLines(dc, text, W('\n'));
   } else if (combo) {
     ComboEntryText(context, control, listIndex, text);
     UiMeasureText(dc, text, &size);
   } else {
     show = IconListText(context, control, pageWindow, &x, &y, text);
-    size = MeasureLines(dc, text, u'\r');
+    size = MeasureLines(dc, text, W('\r'));
     if (size.cx == 0) show = false;
   }
   if (previousFont) SelectObject(dc, previousFont);
@@ -188,7 +188,7 @@ void UiUpdateTooltip(DriverContext *context, ControlRecord *control, HWND pageWi
     pos.y = limits.bottom - size.cy - kEdgeY;
     if (pos.y < limits.top + kEdgeY) pos.y = limits.top + kEdgeY;
   }
-  HWND popup = CreateWindowExW(0, u"STATIC", text, WS_POPUP | WS_BORDER, pos.x, pos.y, size.cx + kPadWidth,
+  HWND popup = CreateWindowExW(0, W("STATIC"), text, WS_POPUP | WS_BORDER, pos.x, pos.y, size.cx + kPadWidth,
                                size.cy + kPadHeight, pageWindow, nullptr, ResLoadLanguageDll(context), nullptr);
   if (!popup) return;
   SendMessageW(popup, WM_SETFONT, (WPARAM)font, FALSE);

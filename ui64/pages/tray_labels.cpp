@@ -88,7 +88,7 @@ constexpr WORD ITEM_MACHINE_TYPE_FEED = 235;
 constexpr WORD STRING_LABEL_SEPARATOR = 854;  // follows the label when more than the label shows
 constexpr WORD PICTURE_ORIENT_SHORT = 6193;   // the small orientation pictures
 constexpr WORD PICTURE_ORIENT_LONG = 6194;
-constexpr WCHAR MEDIA_LEAD = u'/';
+constexpr WCHAR MEDIA_LEAD = W('/');
 
 // The tray's orientation picture: which one shows depends on how the machine feeds its paper.
 WORD OrientationPicture(DriverContext *context, DWORD tray) {

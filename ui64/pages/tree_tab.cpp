@@ -16,8 +16,8 @@
 namespace {
 
 constexpr WCHAR kFullWidthColon = 0xFF1A;
-constexpr WCHAR kNone[] = u"none";
-constexpr WCHAR kHidden[] = u"***";
+constexpr WCHAR kNone[] = W("none");
+constexpr WCHAR kHidden[] = W("***");
 
 HTREEITEM InsertItem(HWND tree, HTREEITEM parent, LPWSTR text, DriverContext *context) {
   TVINSERTSTRUCTW insert = {};

@@ -74,7 +74,7 @@ constexpr WORD kTitleEditText = 5005, kTitleEditImage = 5006, kTitleEditOverlay 
 constexpr WORD kMessageFixedEntry = 10041;
 constexpr WORD kMessageConfirmDelete = 10029;
 constexpr WORD kMessageConfirmDeleteOverlay = 10063;
-static constexpr WCHAR kReadError[] = u"read error";
+static constexpr WCHAR kReadError[] = W("read error");
 
 // One watermark dialog: its page, kind, name control, default button and edit title.
 struct DialogRow {
@@ -316,7 +316,7 @@ void OnDialogInit(DriverContext *context, PageRecord *page) {
     if (pressed) PageRunNodeActions(context, page, pressed->node, pressed->eventCode);
     for (WORD id : kEmptiedControls) {
       const ControlRecord *control = CtlFindById(context, nullptr, id);
-      if (control && control->item) ItemSetText(context, control->item, u"");
+      if (control && control->item) ItemSetText(context, control->item, W(""));
     }
     HFONT font = page->window ? (HFONT)SendMessageW(page->window, WM_GETFONT, 0, 0) : nullptr;
     LOGFONTW logfont = {};

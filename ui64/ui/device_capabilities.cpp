@@ -36,13 +36,13 @@ constexpr WORD kItemStapleType = 121;  // zdmStapleType
 constexpr WORD kItemTrayField0 = 10111;  // zdmTrayField0 ...
 constexpr WORD kItemTray1Paper = 10175;  // zdmTray1Paper ...
 // The printer data value of item 10014 zdmSourceOptionTypeDuplex.
-constexpr WCHAR kDuplexValue[] = u"Duplex";
+constexpr WCHAR kDuplexValue[] = W("Duplex");
 // Bits of the administrator lock byte of item 10418.
 constexpr BYTE kLockDuplex = 0x20;
 constexpr BYTE kLockNup = 0x08;
 constexpr BYTE kLockNupAny = 0x10;
 // The personality the driver reports.
-constexpr WCHAR kPersonality[] = u"ZEPT";
+constexpr WCHAR kPersonality[] = W("ZEPT");
 // Characters of a paper name loaded before it is cut to its slot.
 constexpr DWORD kLoadChars = 256;
 // Characters of the driver name and factory file paths of the print-rate answer (520 bytes).
@@ -286,7 +286,7 @@ LONG DevCapsPrintRate(HANDLE printer) {
   if (driver && file) {
     PrnCopyDriverNameOf(printer, driver);
     PathGetFactorySettingsFileOf(printer, file);
-    rate = (LONG)IniGetInt(driver, u"PPM", 0, file);
+    rate = (LONG)IniGetInt(driver, W("PPM"), 0, file);
   }
   MemFree(driver);
   MemFree(file);

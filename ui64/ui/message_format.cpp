@@ -52,18 +52,18 @@ Placeholder Parse(LPCWSTR p) {
   Placeholder ph;
   SIZE_T i = 1;
   for (;; i++) {
-    if (p[i] == u'-') ph.left = true;
-    else if (p[i] == u'0') ph.zero = true;
+    if (p[i] == W('-')) ph.left = true;
+    else if (p[i] == W('0')) ph.zero = true;
     else break;
   }
-  while (p[i] >= u'0' && p[i] <= u'9') {
-    ph.width = ph.width * 10 + (p[i] - u'0');
+  while (p[i] >= W('0') && p[i] <= W('9')) {
+    ph.width = ph.width * 10 + (p[i] - W('0'));
     if (ph.width > kMaxWidth) return Placeholder();
     i++;
   }
-  if (p[i] == u'h' || p[i] == u'l' || p[i] == u'w') {
+  if (p[i] == W('h') || p[i] == W('l') || p[i] == W('w')) {
     i++;
-    if (p[i] == p[i - 1] && p[i] != u'w') i++;
+    if (p[i] == p[i - 1] && p[i] != W('w')) i++;
   }
   if (!p[i]) return Placeholder();
   ph.conversion = p[i];
@@ -71,21 +71,21 @@ Placeholder Parse(LPCWSTR p) {
   return ph;
 }
 
-bool IsText(WCHAR c) { return c == u's' || c == u'S'; }
-bool IsNumber(WCHAR c) { return c == u'd' || c == u'i' || c == u'u' || c == u'x' || c == u'X'; }
+bool IsText(WCHAR c) { return c == W('s') || c == W('S'); }
+bool IsNumber(WCHAR c) { return c == W('d') || c == W('i') || c == W('u') || c == W('x') || c == W('X'); }
 
 void PutPadded(Output &out, const Placeholder &ph, LPCWSTR text, SIZE_T n, bool number) {
   int pad = ph.width > (int)n ? ph.width - (int)n : 0;
-  if (!ph.left) out.Pad(number && ph.zero ? u'0' : u' ', pad);
+  if (!ph.left) out.Pad(number && ph.zero ? W('0') : W(' '), pad);
   out.Put(text, n);
-  if (ph.left) out.Pad(u' ', pad);
+  if (ph.left) out.Pad(W(' '), pad);
 }
 
 void PutNumber(Output &out, const Placeholder &ph, WORD value) {
   WCHAR digits[8];
   SIZE_T n = 0;
-  const unsigned base = ph.conversion == u'x' || ph.conversion == u'X' ? 16 : 10;
-  const char16_t *set = ph.conversion == u'X' ? u"0123456789ABCDEF" : u"0123456789abcdef";
+  const unsigned base = ph.conversion == W('x') || ph.conversion == W('X') ? 16 : 10;
+  const WCHAR *set = ph.conversion == W('X') ? W("0123456789ABCDEF") : W("0123456789abcdef");
   unsigned v = value;
   do {
     digits[n++] = set[v % base];
@@ -116,12 +116,12 @@ BOOL MsgFormatText(LPCWSTR format, SHORT kind, LPCWSTR text, const WORD *numbers
   WORD nextNumber = 0;
   bool textLeft = kind == MSG_INSERT_TEXT;
   for (LPCWSTR p = format; *p;) {
-    if (*p != u'%') {
+    if (*p != W('%')) {
       o.Put(*p++);
       continue;
     }
-    if (p[1] == u'%') {
-      o.Put(u'%');
+    if (p[1] == W('%')) {
+      o.Put(W('%'));
       p += 2;
       continue;
     }

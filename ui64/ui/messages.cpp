@@ -14,7 +14,7 @@ constexpr SIZE_T kBaseBytes = 2048;
 constexpr SIZE_T kBytesPerNumber = 32;
 constexpr WORD kIconWarning = MB_ICONWARNING;
 constexpr DWORD kLangUserDefault = 0x400;  // LANG_USER_DEFAULT
-constexpr WCHAR kBreaks[] = u"\r\n\r\n";
+constexpr WCHAR kBreaks[] = W("\r\n\r\n");
 
 SIZE_T TextBytes(LPCWSTR text) { return text ? (WcsLen(text) + 1) * sizeof(WCHAR) : 0; }
 

@@ -33,10 +33,10 @@ HMODULE NamedStringLibraryLoad(HANDLE printer, HMODULE *library) {
   WCHAR name[MAX_PATH];
   if (!PrnGetHelpFileNameOf(name, MAX_PATH, printer)) return nullptr;
   // The part after the last dot becomes "dll"; without a dot the whole name does.
-  const WCHAR *dot = WcsRChr(name, u'.');
+  const WCHAR *dot = WcsRChr(name, W('.'));
   size_t extension = dot ? (size_t)(dot - name) + 1 : 0;
   if (extension + 4 > MAX_PATH) return nullptr;
-  memcpy(name + extension, u"dll", 4 * sizeof(WCHAR));
+  memcpy(name + extension, W("dll"), 4 * sizeof(WCHAR));
   // The library is a data file of the driver directory.
   if (!ResIsPlainFileName(name)) return nullptr;
   WCHAR path[MAX_PATH];

@@ -191,7 +191,7 @@ BOOL DriverDefault(LPCWSTR name, BYTE *output) {
       CtxFreeWiped(server, DEVMODE_TOTAL_SIZE);
     }
   }
-  BOOL clientStamp = ContainsText(name, u"\\Client") || serverType == kServerTypeClient;
+  BOOL clientStamp = ContainsText(name, W("\\Client")) || serverType == kServerTypeClient;
   return gSteps->writeStamps(printer.get(), kStampInit, clientStamp ? 0 : INSTALL_STAMPS_MACHINE_FIRST);
 }
 
@@ -307,7 +307,7 @@ void DeleteConnection(LPCWSTR name, SpoolerIdentity &identity) {
   WCHAR path[WORK_PATH_CHARS] = {};
   if (PathGetDataFileOf(path, 0, PATH_DATA_USER, printer.get()) && path[0]) {
     gSteps->setBatchDone(path, name, 0);
-    IniSetString(name, u"DrvInstVersion", u"", path);
+    IniSetString(name, W("DrvInstVersion"), W(""), path);
   }
 }
 

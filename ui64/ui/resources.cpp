@@ -179,7 +179,7 @@ HMODULE ResLoadDataLibrary(DriverContext *context, LPWSTR (*pathOf)(DriverContex
 
 // Kind 1: ":" and the item's text.
 void DecorateItemText(DriverContext *context, INT item, LPWSTR buffer, INT capacity) {
-  TextAppend(buffer, capacity, u":");
+  TextAppend(buffer, capacity, W(":"));
   const ItemRow *row = ItemFindById(context, (WORD)item);
   WCHAR text[WORK_TEXT_CHARS];
   text[0] = 0;
@@ -197,14 +197,14 @@ void UnitName(DriverContext *context, WCHAR (&name)[kUnitNameChars + 1]) {
 void AppendSize(DriverContext *context, LONG width, LONG length, LPWSTR buffer, INT capacity) {
   WCHAR size[96];
   if (UnitIsMetric(context))
-    wsprintfW(size, u"(%ld.%01d x %ld.%01d", width / 10, (INT)(width % 10), length / 10, (INT)(length % 10));
+    wsprintfW(size, W("(%ld.%01d x %ld.%01d"), width / 10, (INT)(width % 10), length / 10, (INT)(length % 10));
   else
-    wsprintfW(size, u"(%ld.%02d x %ld.%02d", width / 100, (INT)(width % 100), length / 100, (INT)(length % 100));
+    wsprintfW(size, W("(%ld.%02d x %ld.%02d"), width / 100, (INT)(width % 100), length / 100, (INT)(length % 100));
   WCHAR unit[kUnitNameChars + 1];
   UnitName(context, unit);
   TextAppend(buffer, capacity, size);
   TextAppend(buffer, capacity, unit);
-  TextAppend(buffer, capacity, u")");
+  TextAppend(buffer, capacity, W(")"));
   StrApplyDecimalComma(context, buffer);
 }
 
@@ -257,7 +257,7 @@ void RangeBoundText(DriverContext *context, LONG bound, WCHAR (&text)[STR_FIXED_
   BOOL metric = UnitIsMetric(context);
   StrFormatFixedPoint(text, metric ? 10 : 100, UnitDeviceToDisplay(context, 0, bound), context);
   size_t n = WcsLen(text);
-  if (metric && n >= 2 && text[n - 1] == u'0') text[n - 2] = 0;
+  if (metric && n >= 2 && text[n - 1] == W('0')) text[n - 2] = 0;
 }
 
 // Fills the two "%s" placeholders of `format` with `first` and `second` into `buffer`; FALSE,
@@ -266,8 +266,8 @@ void RangeBoundText(DriverContext *context, LONG bound, WCHAR (&text)[STR_FIXED_
 BOOL FillTwoPlaceholders(LPCWSTR format, LPCWSTR first, LPCWSTR second, LPWSTR buffer, INT capacity) {
   INT count = 0;
   for (LPCWSTR p = format; *p; p++) {
-    if (*p != u'%') continue;
-    if (p[1] != u's') return FALSE;
+    if (*p != W('%')) continue;
+    if (p[1] != W('s')) return FALSE;
     count++;
     p++;
   }
@@ -276,7 +276,7 @@ BOOL FillTwoPlaceholders(LPCWSTR format, LPCWSTR first, LPCWSTR second, LPWSTR b
   out[0] = 0;
   INT filled = 0;
   for (LPCWSTR p = format; *p; p++) {
-    if (*p == u'%') {
+    if (*p == W('%')) {
       TextAppend(out, WORK_TEXT_CHARS, filled++ == 0 ? first : second);
       p++;
       continue;
@@ -323,8 +323,8 @@ void DecorateRange(DriverContext *context, INT stringId, LPWSTR buffer, INT capa
 BOOL ResIsPlainFileName(LPCWSTR name) {
   if (!name || !name[0]) return FALSE;
   for (LPCWSTR p = name; *p; p++) {
-    if (*p == u'\\' || *p == u'/' || *p == u':') return FALSE;
-    if (p[0] == u'.' && p[1] == u'.') return FALSE;
+    if (*p == W('\\') || *p == W('/') || *p == W(':')) return FALSE;
+    if (p[0] == W('.') && p[1] == W('.')) return FALSE;
   }
   return TRUE;
 }
@@ -400,22 +400,22 @@ void StrFormatFixedPoint(LPWSTR buffer, LONG scale, LONG value, DriverContext *c
   INT decimals = 0;
   for (LONG s = scale; s > 1; s /= 10) decimals++;
   if (decimals < 1 || decimals > 4) {
-    wsprintfW(buffer, u"%ld", value);
+    wsprintfW(buffer, W("%ld"), value);
   } else {
     static constexpr LONG kPowers[] = {1, 10, 100, 1000, 10000};
-    static constexpr LPCWSTR kFormats[] = {nullptr, u"%s%ld.%01ld", u"%s%ld.%02ld", u"%s%ld.%03ld", u"%s%ld.%04ld"};
+    static constexpr LPCWSTR kFormats[] = {nullptr, W("%s%ld.%01ld"), W("%s%ld.%02ld"), W("%s%ld.%03ld"), W("%s%ld.%04ld")};
     // Negative values keep their sign in front of the whole number.
     LONGLONG magnitude = value < 0 ? -(LONGLONG)value : value;
     LONG whole = (LONG)(magnitude / kPowers[decimals]);
     LONG fraction = (LONG)(magnitude % kPowers[decimals]);
-    wsprintfW(buffer, kFormats[decimals], value < 0 ? u"-" : u"", whole, fraction);
+    wsprintfW(buffer, kFormats[decimals], value < 0 ? W("-") : W(""), whole, fraction);
   }
   StrApplyDecimalComma(context, buffer);
 }
 
 void StrApplyDecimalComma(DriverContext *context, LPWSTR text) {
   if (!text || !context || !LangUsesDecimalComma(context)) return;
-  LPWSTR from = WcsRChr(text, u'(');
+  LPWSTR from = WcsRChr(text, W('('));
   for (LPWSTR p = from ? from : text; *p; p++)
-    if (*p == u'.') *p = u',';
+    if (*p == W('.')) *p = W(',');
 }

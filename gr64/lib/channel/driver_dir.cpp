@@ -11,7 +11,7 @@
 namespace {
 
 constexpr DWORD kPathBufferChars = 4096;
-constexpr WCHAR kPathName[] = u"PATH";
+constexpr WCHAR kPathName[] = W("PATH");
 
 // TRUE when `needle` of `length` units occurs in `text`.
 BOOL Contains(LPCWSTR text, LPCWSTR needle, size_t length) {
@@ -49,7 +49,7 @@ void AddToPath(Pdev *pdev, LPCWSTR directory, size_t directoryLength) {
       memcpy(pooled, stackPath, (SIZE_T(length) + 1) * sizeof(WCHAR));
       path = pooled;
     }
-    path[length] = u';';
+    path[length] = W(';');
     memcpy(path + length + 1, directory, directoryLength * sizeof(WCHAR));
     path[length + 1 + directoryLength] = 0;
     SetEnvironmentVariableW(kPathName, path);
@@ -69,7 +69,7 @@ BOOL PathAddDriverDir(Pdev *pdev, HANDLE printer, LPWSTR buffer, BOOL withFileNa
   BOOL ok = GetPrinterDriverW(printer, nullptr, 2, info, needed, &needed);
   LPCWSTR driverPath = ok ? reinterpret_cast<DRIVER_INFO_2W *>(info)->pDriverPath : nullptr;
   const size_t pathLength = WcsLen(driverPath);
-  const WCHAR *slash = pathLength ? WcsRChr(driverPath, u'\\') : nullptr;
+  const WCHAR *slash = pathLength ? WcsRChr(driverPath, W('\\')) : nullptr;
   ok = pathLength > 0 && pathLength <= kDriverPathMaxChars && slash;
   if (ok) {
     const size_t directoryLength = size_t(slash - driverPath);
@@ -80,7 +80,7 @@ BOOL PathAddDriverDir(Pdev *pdev, HANDLE printer, LPWSTR buffer, BOOL withFileNa
       LPCWSTR name = pdev->outputLibrary;
       ok = name && name[0] && directoryLength + 1 + WcsLen(name) < kDriverDirBufferChars;
       if (ok) {
-        buffer[directoryLength] = u'\\';
+        buffer[directoryLength] = W('\\');
         memcpy(buffer + directoryLength + 1, name, (WcsLen(name) + 1) * sizeof(WCHAR));
       } else {
         buffer[0] = 0;

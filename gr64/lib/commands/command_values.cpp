@@ -173,9 +173,9 @@ int SpecialLogFile(DriverContext *context, const UiNode *node, BOOL library, Cmd
   DWORD n = 0;
   while (name[n]) n++;
   if (library && n > 3) {
-    name[n - 3] = u'D';
-    name[n - 2] = u'L';
-    name[n - 1] = u'L';
+    name[n - 3] = W('D');
+    name[n - 2] = W('L');
+    name[n - 1] = W('L');
   }
   AppendPath(context, node, name, text);
   return 0;

@@ -101,7 +101,7 @@ ULONG EscapeCoreVersion(Pdev *, const EscapeRow &, ULONG, const void *, ULONG ou
 
 // Escape 141: the output library's file name as device text with its zero byte.
 ULONG EscapeOutputLibrary(Pdev *pdev, const EscapeRow &, ULONG, const void *, ULONG outputSize, void *output) {
-  LPCWSTR name = pdev->outputLibrary ? pdev->outputLibrary : u"";
+  LPCWSTR name = pdev->outputLibrary ? pdev->outputLibrary : W("");
   const DWORD units = WideLength(name);
   BYTE text[2 * MAX_PATH + 1];
   if (units > MAX_PATH) return 0;
@@ -175,7 +175,7 @@ ULONG EscapeQueryItem(Pdev *pdev, const EscapeRow &row, ULONG, const void *, ULO
 // without its own trailing backslash, case folded.
 bool DirectlyIn(LPCWSTR path, size_t dirLength, LPCWSTR dir) {
   size_t n = WideLength(dir);
-  while (n && dir[n - 1] == u'\\') n--;
+  while (n && dir[n - 1] == W('\\')) n--;
   return n && n == dirLength && WcsNICmp(path, dir, n) == 0;
 }
 
@@ -196,15 +196,15 @@ ULONG EscapeSettingsFile(Pdev *pdev, const EscapeRow &, ULONG inputSize, const v
     if (!given[length]) break;
   }
   // Device and UNC namespaces are no data directory of this printer.
-  if (!length || (given[0] == u'\\' && given[1] == u'\\')) return 0;
+  if (!length || (given[0] == W('\\') && given[1] == W('\\'))) return 0;
   WCHAR full[WORK_PATH_CHARS];
   LPWSTR name = nullptr;
   const DWORD n = GetFullPathNameW(given, WORK_PATH_CHARS, full, &name);
   if (n == 0 || n >= WORK_PATH_CHARS || !name || !name[0]) return 0;
   for (LPCWSTR c = name; *c; c++)
-    if (*c == u':' || *c == u'*' || *c == u'?' || *c == u'"' || *c == u'<' || *c == u'>' || *c == u'|' || *c < 0x20)
+    if (*c == W(':') || *c == W('*') || *c == W('?') || *c == W('"') || *c == W('<') || *c == W('>') || *c == W('|') || *c < 0x20)
       return 0;
-  if (full[0] == u'\\') return 0;
+  if (full[0] == W('\\')) return 0;
   const size_t dirLength = size_t(name - full) - 1;
   WCHAR dir[WORK_PATH_CHARS];
   bool inData = PathGetMachineDataDir(dir, WORK_PATH_CHARS, context) && DirectlyIn(full, dirLength, dir);

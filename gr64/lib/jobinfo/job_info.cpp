@@ -23,8 +23,8 @@
 namespace {
 
 constexpr WORD kVersions[] = {JC_VERSION_JOB_INFO, 0};
-constexpr WCHAR kUnknownOwner[] = u"UNKNOWN";
-constexpr WCHAR kSecureModeValue[] = u"AuthenticationSecureMode";
+constexpr WCHAR kUnknownOwner[] = W("UNKNOWN");
+constexpr WCHAR kSecureModeValue[] = W("AuthenticationSecureMode");
 constexpr DWORD kUserNameChars = 256;
 constexpr DWORD kReadFailed = 0xFFFFFFFF;
 constexpr DWORD kRecodeBuffer = 512;
@@ -162,7 +162,7 @@ HMODULE LoadByFullPath(HANDLE printer) {
   WCHAR path[MAX_PATH];
   PathGetDriverDirOf(printer, path);
   const size_t dir = WcsLen(path), name = WcsLen(JC_LIBRARY_NAME);
-  if (dir < 3 || path[1] != u':' || path[2] != u'\\' || path[dir - 1] != u'\\') return nullptr;
+  if (dir < 3 || path[1] != W(':') || path[2] != W('\\') || path[dir - 1] != W('\\')) return nullptr;
   if (dir + name >= MAX_PATH) return nullptr;
   memcpy(path + dir, JC_LIBRARY_NAME, (name + 1) * sizeof(WCHAR));
   return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);

@@ -7,7 +7,7 @@
 // Export names and the file name in the driver directory.
 constexpr char JC_GET_INTERFACE[] = "JCGetInterface";
 constexpr char JC_DISPOSE_INTERFACE[] = "JCDisposeInterface";
-constexpr WCHAR JC_LIBRARY_NAME[] = u"ZORJC64.DLL";
+constexpr WCHAR JC_LIBRARY_NAME[] = W("ZORJC64.DLL");
 
 // Interface versions: the job-information table and the cipher.
 constexpr WORD JC_VERSION_JOB_INFO = 517;

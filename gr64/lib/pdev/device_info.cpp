@@ -20,7 +20,7 @@ constexpr WORD kFontWeightNormal = 400;
 constexpr BYTE kFontOutPrecision = 1;
 constexpr BYTE kFontClipPrecision = 2;
 constexpr BYTE kFontPitchAndFamily = 0x11;
-constexpr WCHAR kDefaultFace[] = u"\u660E\u671D";
+constexpr WCHAR kDefaultFace[] = W("\u660E\u671D");
 
 // The device's colour description.
 constexpr COLORINFO kDeviceColours = {

@@ -25,7 +25,7 @@ BOOL PrnGetLogFileName(LPWSTR buffer, DWORD size, DriverContext *context) {
   if (chars > 0) buffer[0] = 0;
   if (!context || !context->printer || chars == 0) return FALSE;
   DWORD type = 0, needed = 0;
-  WCHAR name[] = u"LogFileName";
+  WCHAR name[] = W("LogFileName");
   if (GetPrinterDataW(context->printer, name, &type, reinterpret_cast<LPBYTE>(buffer), size, &needed) !=
           ERROR_SUCCESS ||
       type != REG_SZ) {

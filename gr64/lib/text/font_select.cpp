@@ -49,20 +49,20 @@ void ConvertName(const IFIMETRICS *pifi, PTRDIFF offset, BYTE *field, FontName *
   name->units[name->unitCount] = 0;
 }
 
-bool Contains(const FontName &name, const char16_t *text) {
-  const DWORD n = DWORD(std::char_traits<char16_t>::length(text));
+bool Contains(const FontName &name, const WCHAR *text) {
+  const DWORD n = DWORD(std::char_traits<WCHAR>::length(text));
   for (DWORD i = 0; i + n <= name.unitCount; i++)
     if (memcmp(name.units + i, text, n * sizeof(WCHAR)) == 0) return true;
   return false;
 }
-bool Equals(const FontName &name, const char16_t *text) {
-  const DWORD n = DWORD(std::char_traits<char16_t>::length(text));
+bool Equals(const FontName &name, const WCHAR *text) {
+  const DWORD n = DWORD(std::char_traits<WCHAR>::length(text));
   return name.unitCount == n && memcmp(name.units, text, n * sizeof(WCHAR)) == 0;
 }
 bool DigitsOnly(const FontName &name) {
   if (!name.unitCount) return false;
   for (DWORD i = 0; i < name.unitCount; i++)
-    if (name.units[i] < u'0' || name.units[i] > u'9') return false;
+    if (name.units[i] < W('0') || name.units[i] > W('9')) return false;
   return true;
 }
 // Ｄ Ｆ Ｇ as code-page-932 pairs.
@@ -76,12 +76,12 @@ bool WindowsSixOrLater(const Pdev *pdev) { return pdev->osVersion.dwMajorVersion
 
 // The name tests shared by both names: "EUDC", the full-width Ｄ Ｆ Ｇ and the private-font mark.
 void NameKindTests(const Pdev *pdev, const FontName &name, const BYTE *field, signed char *kind) {
-  if (Equals(name, u"EUDC")) {
+  if (Equals(name, W("EUDC"))) {
     if (EudcOn(pdev)) *kind = FONT_KIND_OUTLINE;
     else if (*kind == FONT_KIND_OUTLINE) *kind = FONT_KIND_DEVICE;
   }
   if (*kind != FONT_KIND_OUTLINE && BeginsFullWidthDfg(field)) *kind = FONT_KIND_OUTLINE;
-  if (EudcOn(pdev) && Contains(name, u"\u5916\u5B57")) *kind = FONT_KIND_OUTLINE;
+  if (EudcOn(pdev) && Contains(name, W("\u5916\u5B57"))) *kind = FONT_KIND_OUTLINE;
 }
 
 // Appends `suffix` to a name field, cutting the name between characters to keep it and the
@@ -176,15 +176,15 @@ BOOL TextSelectOutlineFont(Pdev *pdev, STROBJ *pstro, FONTOBJ *pfo, CLIPOBJ *, I
   ConvertName(pifi, pifi->dpwszFamilyName, info->family, &family);
   NameKindTests(pdev, family, info->family, &kind);
   if (kind != FONT_KIND_OUTLINE) {
-    const bool temporary = Contains(family, u".tmp") || Contains(family, u".TMP");
-    if (WindowsSixOrLater(pdev) ? temporary || Contains(family, u"___") || DigitsOnly(family) : temporary)
+    const bool temporary = Contains(family, W(".tmp")) || Contains(family, W(".TMP"));
+    if (WindowsSixOrLater(pdev) ? temporary || Contains(family, W("___")) || DigitsOnly(family) : temporary)
       kind = FONT_KIND_OUTLINE;
   }
   ConvertName(pifi, pifi->dpwszFaceName, info->face, &face);
   NameKindTests(pdev, face, info->face, &kind);
   const PdevSettings &s = pdev->settings;
   if ((s.printMethod == kPrintMethodMerge || s.apiUseFlag || s.judgeHook) && kind != FONT_KIND_OUTLINE &&
-      (Contains(face, u".tmp") || Contains(face, u".TMP")))
+      (Contains(face, W(".tmp")) || Contains(face, W(".TMP"))))
     kind = FONT_KIND_OUTLINE;
   if (pstro->flAccel & SO_GLYPHINDEX_TEXTOUT) kind = FONT_KIND_OUTLINE;
 
@@ -197,7 +197,7 @@ BOOL TextSelectOutlineFont(Pdev *pdev, STROBJ *pstro, FONTOBJ *pfo, CLIPOBJ *, I
           kind = FONT_KIND_OUTLINE;
           break;
         }
-    if (Equals(family, u"EUDC") || Equals(face, u"EUDC")) eudcText = TRUE;
+    if (Equals(family, W("EUDC")) || Equals(face, W("EUDC"))) eudcText = TRUE;
   }
   info->fontKind = kind;
   const BOOL perCall = eudcText && kind == FONT_KIND_OUTLINE;
