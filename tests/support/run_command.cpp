@@ -1,6 +1,7 @@
 #include "tests/support/run_command.h"
 
 #include <stdio.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace zepttest {
@@ -15,6 +16,11 @@ CommandResult RunCommand(const std::string &command) {
   int status = pclose(p);
   r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+long ChildrenPeakResidentKiB() {
+  struct rusage usage = {};
+  return getrusage(RUSAGE_CHILDREN, &usage) == 0 ? usage.ru_maxrss : -1;
 }
 
 }  // namespace zepttest

@@ -12,4 +12,9 @@ struct CommandResult {
 // Runs `command` through the host's shell and waits for it.
 CommandResult RunCommand(const std::string &command);
 
+// The largest resident set, in KiB, of any command this process has run and waited for so far
+// (the host's count for ended children). A memory bound checked this way holds in the sanitized
+// build too, where an address-space limit cannot be set.
+long ChildrenPeakResidentKiB();
+
 }  // namespace zepttest

@@ -515,7 +515,7 @@ TEST(JobDecode, ToolListsAndFails) {
     EXPECT_NE(err.find(c.err), std::string::npos) << "case " << i << "\n" << err;
   }
   // A file of 3 GiB (sparse: an empty block, then zeros) is read as it is decoded: it fails at
-  // its first malformed byte within 600 MB of address space.
+  // its first malformed byte, never holding more than 600 MB.
   const std::string big = dir + "/big";
   {
     FILE *f = fopen(big.c_str(), "wb");
@@ -525,9 +525,10 @@ TEST(JobDecode, ToolListsAndFails) {
     fclose(f);
   }
   std::filesystem::resize_file(big, uint64_t(3) << 30);
-  zepttest::CommandResult run = zepttest::RunCommand("ulimit -v 600000; " + std::string(ZEPT_ZEPTSIM_PATH) +
-                                                     " job decode --file " + big + " 2>&1");
+  zepttest::CommandResult run =
+      zepttest::RunCommand(std::string(ZEPT_ZEPTSIM_PATH) + " job decode --file " + big + " 2>&1");
   EXPECT_EQ(run.exit, 1) << run.output;
+  EXPECT_LT(zepttest::ChildrenPeakResidentKiB(), 600000);
   EXPECT_NE(run.output.find("offset 0x8 (8): unknown block type 0x00"), std::string::npos) << run.output;
   std::filesystem::remove_all(dir);
 }

@@ -272,7 +272,7 @@ TEST_F(ZeptsimScriptTest, AnOpaqueTextBoxAfterAHatchIsWhite) {
 }
 
 // A job whose page claims 14000 x 14000 dots (588 MB as RGB) is drawn in bands: the render
-// succeeds with 400 MB of address space, at a small --dpi and a larger one.
+// never holds 400 MB, at a small --dpi and a larger one.
 TEST_F(ZeptsimScriptTest, JobRenderDrawsAHugePageInBands) {
   std::string why;
   std::string job = PrintOnOffice(M(), File("one.txt", "one page\n"), why);
@@ -283,10 +283,10 @@ TEST_F(ZeptsimScriptTest, JobRenderDrawsAHugePageInBands) {
   zepttest::WriteHostFile(SpoolFileOf(machine->root(), job), std::string((const char *)kHuge, sizeof kHuge));
   std::string out = machine->root() + "/huge.png";
   for (const char *dpi : {"12", "50"}) {
-    zepttest::CommandResult run = zepttest::RunCommand("ulimit -v 400000; " + std::string(ZEPT_ZEPTSIM_PATH) + " " + M() +
-                                                       "job render Office " + job + " --page 1 --dpi " + dpi +
-                                                       " --out " + out + " 2>&1");
+    zepttest::CommandResult run = zepttest::RunCommand(std::string(ZEPT_ZEPTSIM_PATH) + " " + M() + "job render Office " +
+                                                       job + " --page 1 --dpi " + dpi + " --out " + out + " 2>&1");
     EXPECT_EQ(run.exit, 0) << dpi << ": " << run.output;
+    EXPECT_LT(zepttest::ChildrenPeakResidentKiB(), 400000) << dpi;
     uint32_t width = 0, height = 0;
     bool timed = true;
     ASSERT_TRUE(PngFacts(zepttest::ReadHostFile(out), width, height, timed)) << dpi;
