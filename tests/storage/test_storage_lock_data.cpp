@@ -235,10 +235,12 @@ TEST_F(LockDataTest, DefaultDataIsStoredWithoutSecretsAndCopiedBackWithTheContex
   memcpy(admin, context->devmode, DEVMODE_BUFFER_SIZE);
   const WORD kSecrets[] = {203, 207, 208, 610, 682, 1113, 1114, 1115, 1116, 10003, 10273};
   // Every secret category's own item is among them.
-  for (const JobInfoCategoryRow &category : kJobInfoCategories)
-    if (category.maskBit & JOB_INFO_MASK_SECRETS)
+  for (const JobInfoCategoryRow &category : kJobInfoCategories) {
+    if (category.maskBit & JOB_INFO_MASK_SECRETS) {
       EXPECT_NE(std::find(std::begin(kSecrets), std::end(kSecrets), category.item), std::end(kSecrets))
           << category.item;
+    }
+  }
   for (WORD id : kSecrets) {
     const ItemRow *row = ItemFindById(context, id);
     ASSERT_NE(row, nullptr) << id;

@@ -195,7 +195,9 @@ TEST(JobDecode, ReadsAStreamInPiecesAsItDecodes) {
     EXPECT_EQ(streamed.recordCount, whole.records.size());
     EXPECT_EQ(streamed.blockCount, whole.blocks.size());
     EXPECT_EQ(listing, whole.listing);
-    if (hex) EXPECT_GT(pieces, 1u);  // the dump is long
+    if (hex) {
+      EXPECT_GT(pieces, 1u);  // the dump is long
+    }
     for (const jobdecode::Record &r : whole.records) EXPECT_FALSE(r.crossesBlock) << r.offset;
   }
   // A reader that fails names its reason at the offset of the piece it could not read.

@@ -332,7 +332,9 @@ TEST(JobRender, BandsDrawTheWholePageAndTellWhetherItHasColour) {
       bool grey = true;
       for (size_t at = 0; at < whole.rgb.size(); at += 3)
         grey = grey && whole.rgb[at] == whole.rgb[at + 1] && whole.rgb[at + 1] == whole.rgb[at + 2];
-      if (!kRows[i].colour) EXPECT_TRUE(grey) << "row " << i << " at " << dpi << " dpi";
+      if (!kRows[i].colour) {
+        EXPECT_TRUE(grey) << "row " << i << " at " << dpi << " dpi";
+      }
       for (uint32_t band : {1u, 2u, 5u}) {
         jobdecode::PageRenderer page;
         ASSERT_TRUE(page.Begin(r.records, 1, dpi, why)) << why;

@@ -7,6 +7,7 @@
 // hand. Anything else draws nothing.
 #include "ui64/pages/images.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "core/catalogue/picture_table.h"
@@ -802,16 +803,17 @@ HPALETTE PaletteShared(HDC dc, INT index, COLORREF colour) {
   }
   // A new palette made from the table is selected and realised; the caller selects the returned
   // one back and deletes the new one.
-  struct {
-    LOGPALETTE head;
-    PALETTEENTRY more[kPaletteEntries - 1];
-  } logical = {};
-  logical.head.palVersion = gPalette->version;
-  logical.head.palNumEntries = gPalette->count;
+  // A LOGPALETTE's entries run past its one declared entry: it is laid out in a buffer of its
+  // whole size, and the entries are written through a pointer into that buffer.
+  alignas(LOGPALETTE) BYTE buffer[offsetof(LOGPALETTE, palPalEntry) + kPaletteEntries * sizeof(PALETTEENTRY)] = {};
+  LOGPALETTE *logical = reinterpret_cast<LOGPALETTE *>(buffer);
+  PALETTEENTRY *entries = reinterpret_cast<PALETTEENTRY *>(buffer + offsetof(LOGPALETTE, palPalEntry));
+  logical->palVersion = gPalette->version;
+  logical->palNumEntries = gPalette->count;
   for (INT i = 0; i < kPaletteEntries; i++)
-    logical.head.palPalEntry[i] = {gPalette->entries[i].red, gPalette->entries[i].green, gPalette->entries[i].blue,
-                                   gPalette->entries[i].flags};
-  HPALETTE made = CreatePalette(&logical.head);
+    entries[i] = {gPalette->entries[i].red, gPalette->entries[i].green, gPalette->entries[i].blue,
+                  gPalette->entries[i].flags};
+  HPALETTE made = CreatePalette(logical);
   if (!made) return nullptr;
   HPALETTE previous = SelectPalette(dc, made, FALSE);
   if (!previous) {

@@ -624,7 +624,9 @@ TEST_F(PrintTypePageTest, PrintAreaNoticeOnlyForAnotherEntry) {
         << "row " << i << ": the change goes on";
     const std::vector<Box> shown = BoxesSince(boxes);
     ASSERT_EQ(shown.size(), rows[i].notice ? 1u : 0u) << "row " << i;
-    if (rows[i].notice) EXPECT_EQ(shown[0].text, kPrintAreaText) << "row " << i;
+    if (rows[i].notice) {
+      EXPECT_EQ(shown[0].text, kPrintAreaText) << "row " << i;
+    }
   }
   area->window = nullptr;
 }
