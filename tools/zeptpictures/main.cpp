@@ -373,7 +373,7 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: zeptpictures FOLDER\n");
     return 2;
   }
-  const Output outputs[] = {
+  std::vector<Output> outputs = {
       {"6001.dib", Bitmap(Sheet(50, 69), 4)},  // the page, portrait
       {"6002.dib", Bitmap(Sheet(68, 50), 4)},  // the page, landscape
       {"6193.dib", Bitmap(TrayOrientation(false), 8)},  // a tray's paper, short edge leading
@@ -390,28 +390,17 @@ int main(int argc, char **argv) {
       {"7004.dib", Bitmap(Check(true, false), 8)},
       {"7005.dib", Bitmap(HiddenMark(), 8)},
       {"7006.dib", Bitmap(Lock(), 4)},
-      {"6137.dib", Bitmap(UserQuality(0, true), 4)},  // the eight user quality settings
-      {"6138.dib", Bitmap(UserQuality(1, true), 4)},
-      {"6139.dib", Bitmap(UserQuality(2, true), 4)},
-      {"6140.dib", Bitmap(UserQuality(3, true), 4)},
-      {"6141.dib", Bitmap(UserQuality(4, true), 4)},
-      {"6142.dib", Bitmap(UserQuality(5, true), 4)},
-      {"6143.dib", Bitmap(UserQuality(6, true), 4)},
-      {"6144.dib", Bitmap(UserQuality(7, true), 4)},
-      {"6152.dib", Bitmap(UserQuality(0, false), 4)},  // the same, disabled
-      {"6153.dib", Bitmap(UserQuality(1, false), 4)},
-      {"6154.dib", Bitmap(UserQuality(2, false), 4)},
-      {"6155.dib", Bitmap(UserQuality(3, false), 4)},
-      {"6156.dib", Bitmap(UserQuality(4, false), 4)},
-      {"6157.dib", Bitmap(UserQuality(5, false), 4)},
-      {"6158.dib", Bitmap(UserQuality(6, false), 4)},
-      {"6159.dib", Bitmap(UserQuality(7, false), 4)},
       {"6982.dib", Bitmap(SampleText(), 4)},   // the density sample: text
       {"7668.dib", Bitmap(SampleLine(), 4)},   // line art
       {"6990.dib", Bitmap(SamplePhoto(), 4)},  // photograph
       {"cursor_8000.bin", Cursor(Hand(false), 8, 1)},
       {"cursor_8001.bin", Cursor(Hand(true), 8, 8)},
   };
+  // The eight user quality settings: 6137-6144, and disabled 6152-6159.
+  for (int n = 0; n < 8; ++n) {
+    outputs.push_back({std::to_string(6137 + n) + ".dib", Bitmap(UserQuality(n, true), 4)});
+    outputs.push_back({std::to_string(6152 + n) + ".dib", Bitmap(UserQuality(n, false), 4)});
+  }
   for (const Output &o : outputs)
     if (!Write(argv[1], o)) {
       fprintf(stderr, "zeptpictures: cannot write %s/%s\n", argv[1], o.name.c_str());
