@@ -1,8 +1,8 @@
 // Secrets given to the system through the tool -- a user code, a secure-print (job) password, a
 // network key and an authentication password, by the administrator's install ini, the
 // job-information library, the settings, the settings API and escapes before a printed
-// document -- show in no output of the tool, in no log the system keeps (message boxes, job
-// records, the job's decoded stream) and in no file of the machine, except the user code in the
+// document -- show in no output of the tool, in no log the system keeps (message boxes, the
+// job-information library's calls, job records, the job's decoded stream) and in no file of the machine, except the user code in the
 // two stores the install keeps it in for every user.
 #include <gtest/gtest.h>
 
@@ -48,10 +48,11 @@ TEST_F(ZeptsimSecretsTest, NoSecretInAnyOutputLogOrFile) {
       {"printer add Office", 0},
       {"driver ini set ZEPTAPIVer 16", 0},
       {"user add alice", 0},
+      {"jobinfo log on", 0},
+      // 5
       {"--as alice jobinfo set Office usercode=" + userCode + " jobpassword=" + jobPassword +
            " networkkey=" + networkKey + " authpassword=" + authPassword,
        0},
-      // 5
       {"--as alice settings set Office zdmUserCode=" + userCode + " zdmJOBPassword=" + jobPassword, 0},
       {"--as alice api Office enable init 16 set 10 version=3 method=1 job-password=" + jobPassword +
            " set 60 mode=1 network-key=" + networkKey + " set 59 mode=1 user=alice password=" + authPassword +
@@ -61,9 +62,10 @@ TEST_F(ZeptsimSecretsTest, NoSecretInAnyOutputLogOrFile) {
            " --escape 124=" + networkKey + " --escape 125=" + authPassword,
        0},
       {"--as alice jobinfo show Office", 0},
-      {"--as alice usercode show Office", 0},
       // 10
+      {"--as alice usercode show Office", 0},
       {"--as alice ui log", 0},
+      {"jobinfo log", 0},
       {"job list Office", 0},
       {"job decode Office 1", 0},
       {"printer data list Office", 0},
