@@ -543,6 +543,42 @@ TEST_F(InstallIniTest, UserCodeReachesAUsersContext) {
   CtxFree(alice, CTX_RELEASE_FREE);
 }
 
+// The installed code a job takes when its own is empty: only a code in use of at most 8 digits,
+// as the install records it; a job's own code is never replaced.
+TEST_F(InstallIniTest, JobTakesOnlyAnInstalledCodeInUse) {
+  struct Row {
+    const char16_t *use, *code, *own;
+    bool taken;
+    const char *after;
+  };
+  const Row kRows[] = {
+      {u"1", u"12345678", u"", true, "12345678"},
+      {u"0", u"12345678", u"", false, ""},
+      {u"1", u"", u"", false, ""},
+      {u"1", u"12a4", u"", false, ""},
+      {u"1", u"123456789", u"", false, ""},  // longer than a code: planted, not installed
+      // 5
+      {u"1", u"12345678", u"555", false, "555"},
+      {nullptr, nullptr, u"", false, ""},  // no record for the printer
+  };
+  const std::u16string install = PathGetInstallIni(context);
+  ASSERT_FALSE(install.empty());
+  ItemRow *row = ItemFindById(context, 203);
+  ASSERT_NE(row, nullptr);
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    IniSetString(section.c_str(), nullptr, nullptr, install.c_str());
+    if (kRows[r].use) {
+      ASSERT_TRUE(IniSetString(section.c_str(), u"UserCode", kRows[r].use, install.c_str())) << "row " << r;
+      ASSERT_TRUE(IniSetString(section.c_str(), u"UserCodeString", kRows[r].code, install.c_str())) << "row " << r;
+    }
+    ItemSetText(context, row, kRows[r].own);
+    EXPECT_EQ(UserCodeTakeInstalled(context), kRows[r].taken ? TRUE : FALSE) << "row " << r;
+    WCHAR code[16] = {};
+    ItemGetText(context, row, code);
+    EXPECT_EQ(Narrow(code), kRows[r].after) << "row " << r;
+  }
+}
+
 }  // namespace
 
 namespace {
