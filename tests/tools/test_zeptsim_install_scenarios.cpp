@@ -225,9 +225,9 @@ TEST_F(ZeptsimInstallScenarioTest, InstallIniIsAppliedOnceAtInstall) {
   EXPECT_EQ(markers, InstallIniKeys());
 }
 
-// The installed user code is recorded in the machine's user-code ini, where the document start
-// of every user reads it when the job-information library cannot supply a code; printer data
-// keeps it and its use.
+// The installed user code is recorded in the machine's user-code ini (and in the driver folder's
+// install record, which the document start of every user reads when the user's job information
+// holds no code); printer data keeps only its use.
 TEST_F(ZeptsimInstallScenarioTest, InstalledUserCodeIsRecordedForEveryUser) {
   Run("user add alice");
   PutInstallIni();
