@@ -2,8 +2,9 @@
 // network key and an authentication password, by the administrator's install ini, the
 // job-information library, the settings, the settings API and escapes before a printed
 // document -- show in no output of the tool, in no log the system keeps (message boxes, the
-// job-information library's calls, job records, the job's decoded stream) and in no file of the machine, except the user code in the
-// two stores the install keeps it in for every user.
+// job-information library's calls, job records, the job's decoded stream), in no settings file
+// it exports and in no file of the machine, except the user code in the two stores the install
+// keeps it in for every user.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,6 +71,8 @@ TEST_F(ZeptsimSecretsTest, NoSecretInAnyOutputLogOrFile) {
       {"job decode Office 1", 0},
       {"printer data list Office", 0},
       {"--as alice settings show Office --all", 0},
+      // 15
+      {"--as alice settings export Office 'C:\\Users\\alice\\out.zst'", 0},
   };
   std::string seen;
   for (size_t r = 0; r < std::size(steps); r++) {
