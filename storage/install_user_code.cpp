@@ -109,6 +109,9 @@ void StoreUserCode(DriverContext *context, LPCWSTR code) {
   SetText(context, INSTALL_ITEM_USER_CODE, code);
   JobInfoPutByMask(context, INSTALL_JOB_INFO_USER_CODE);
   DevSettingsSaveItemToPrinter(context, INSTALL_ITEM_LOG_CODE_USE);
+  // A copy an earlier install left there goes.
+  const ItemRow *row = ItemFindById(context, INSTALL_ITEM_USER_CODE);
+  if (row && row->side && row->side->name) PrnDeleteData(context->printer, row->side->name);
 }
 
 // Writes the three keys into one ini.

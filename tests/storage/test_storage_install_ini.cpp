@@ -498,6 +498,8 @@ TEST_F(InstallIniTest, UserCodeReachesAUsersContext) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
   WriteIni({{u"SetUserCode", u"12345678"}, {u"SetAuthenticationNetworkKey", u"NetKey77"}});
   ProtectIni();
+  // A code an earlier install kept in printer data.
+  ASSERT_EQ(SetPrinterDataW(printer, (LPWSTR)u"zdmUserCode", REG_BINARY, (LPBYTE) "11112222", 9), (DWORD)ERROR_SUCCESS);
   ASSERT_TRUE(InstallIniHasPendingSettingsOf(printer));
   EXPECT_EQ(InstallApplyIniSettings(context), 0u);
   EXPECT_EQ(IniKey(u"SetUserCode"), "(none)");
@@ -511,7 +513,7 @@ TEST_F(InstallIniTest, UserCodeReachesAUsersContext) {
     DWORD type = 0, needed = 0;
     const DWORD got = GetPrinterDataW(printer, (LPWSTR)row->side->name, &type, value, sizeof value, &needed);
     const std::string bytes(reinterpret_cast<char *>(value), got == ERROR_SUCCESS ? needed : 0);
-    for (const char *secret : {"12345678", "NetKey77"}) {
+    for (const char *secret : {"12345678", "NetKey77", "11112222"}) {
       const std::u16string wide(secret, secret + strlen(secret));
       EXPECT_EQ(bytes.find(secret), std::string::npos) << "item " << id << " " << Narrow(row->side->name);
       EXPECT_EQ(bytes.find(std::string(reinterpret_cast<const char *>(wide.data()), wide.size() * 2)),
