@@ -59,16 +59,28 @@ add_test(NAME wine_tests COMMAND wine_tests --gtest_brief=1)
 set_tests_properties(wine_tests PROPERTIES LABELS wine TIMEOUT 600
   ENVIRONMENT "WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
 
-# The spooler smoke test: the DLLs installed in Wine's spooler, DocumentPropertiesW's devmode
-# checked against the driver's layout and written to wine_devmode.bin
-# (tests/windows/spooler_smoke.cpp). Its own Wine folder, so its printer stays out of the others.
+# The spooler smoke test: the DLLs and the resource libraries installed in Wine's spooler,
+# DocumentPropertiesW's devmode checked against the driver's layout and written to
+# wine_devmode.bin (tests/windows/spooler_smoke.cpp). Its own Wine folder, so its printer stays out of the others.
 add_executable(spooler_smoke ${CMAKE_CURRENT_LIST_DIR}/windows/spooler_smoke.cpp)
 target_include_directories(spooler_smoke PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(spooler_smoke PRIVATE zeptwin)
 target_link_options(spooler_smoke PRIVATE -static)
 set_target_properties(spooler_smoke PROPERTIES CROSSCOMPILING_EMULATOR "${ZEPT_WINE}")
-add_dependencies(spooler_smoke zeptui zeptgr)
+add_dependencies(spooler_smoke zeptui zeptgr zeptexc zeptresources)
 add_test(NAME wine_spooler_smoke COMMAND spooler_smoke $<TARGET_FILE:zeptui> $<TARGET_FILE:zeptgr>
-  ${PROJECT_SOURCE_DIR}/data/models/zept148.zmd ${CMAKE_BINARY_DIR}/wine_devmode.bin)
+  ${PROJECT_SOURCE_DIR}/data/models/zept148.zmd ${CMAKE_BINARY_DIR}/wine_devmode.bin
+  $<TARGET_FILE:zeptexc> ${ZEPT_RESOURCE_LIBRARIES})
 set_tests_properties(wine_spooler_smoke PROPERTIES LABELS wine TIMEOUT 300
   ENVIRONMENT "WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-spooler")
+
+# The resource libraries built with windres, loaded as data files and read as the driver reads
+# them (tests/windows/resource_libraries.cpp).
+add_executable(resource_libraries ${CMAKE_CURRENT_LIST_DIR}/windows/resource_libraries.cpp)
+target_link_libraries(resource_libraries PRIVATE zeptwin)
+target_link_options(resource_libraries PRIVATE -static)
+set_target_properties(resource_libraries PROPERTIES CROSSCOMPILING_EMULATOR "${ZEPT_WINE}")
+add_dependencies(resource_libraries zeptresources)
+add_test(NAME wine_resource_libraries COMMAND resource_libraries ${CMAKE_BINARY_DIR}/resources)
+set_tests_properties(wine_resource_libraries PROPERTIES LABELS wine TIMEOUT 300
+  ENVIRONMENT "WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")

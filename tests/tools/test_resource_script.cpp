@@ -45,13 +45,17 @@ struct Fixture {
   std::string Path(const char *name) const { return std::filesystem::absolute(dir / name).generic_string(); }
 };
 
-// The script of `source`; empty, with `why`, when reading or writing it fails.
-std::string Script(const Fixture &f, const std::string &source, std::string &why) {
+// The script of `source` and the files it names; empty, with `why`, when reading or writing it
+// fails.
+std::string Script(const Fixture &f, const std::string &source, std::string &why,
+                   std::vector<zeptres::ScriptFile> *files = nullptr) {
   zeptres::StringSet strings;
   std::vector<zeptres::Resource> resources;
+  std::vector<zeptres::ScriptFile> beside;
   std::string out;
   if (!zeptres::ReadSource(source, f.dir.string(), strings, resources, why)) return "read: " + why;
-  if (!zeptres::WriteResourceScript("fixture.txt", strings, resources, out, why)) return std::string();
+  if (!zeptres::WriteResourceScript("fixture.txt", strings, resources, out, beside, why)) return std::string();
+  if (files) *files = beside;
   return out;
 }
 
@@ -78,14 +82,12 @@ TEST(ResourceScript, StatementsBecomeTheirScript) {
       {"bitmap: the file under type 2, by its absolute path",
        "file bitmap 6229 p.dib\n",
        "\nLANGUAGE 0x00, 0x00\n6229 2 \"" + f.Path("p.dib") + "\"\n"},
-      {"icon: the image and its group directory (16x16, 16 colours, 1 plane, 4 bits, 0x68 bytes, id)",
+      {"icon: an ICON statement naming the icon file of the image",
        "language 0x409\nfile icon 3 i.ico1\n",
-       "3 3 \"" + f.Path("i.ico1") + "\"\n3 14\nBEGIN\n  0x0000, 0x0001, 0x0001, 0x1010, 0x0010, 0x0001, 0x0004, 0x0068,\n"
-       "  0x0000, 0x0003\nEND\n"},
-      {"cursor: the image and its group directory (32 wide, 64 doubled high, 1 plane, 1 bit)",
+       "\nLANGUAGE 0x09, 0x01\n3 ICON \"fixture.1033.3.ico\"\n"},
+      {"cursor: a CURSOR statement naming the cursor file of the image",
        "file cursor 8000 c.cur1\n",
-       "8000 1 \"" + f.Path("c.cur1") + "\"\n8000 12\nBEGIN\n  0x0000, 0x0002, 0x0001, 0x0020, 0x0040, 0x0001, 0x0001, 0x0134,\n"
-       "  0x0000, 0x1F40\nEND\n"},
+       "\nLANGUAGE 0x00, 0x00\n8000 CURSOR \"fixture.0.8000.cur\"\n"},
       {"menu: the compiled template inline",
        "menu 20001 m.menu\n",
        "20001 4\nBEGIN\n  0x0000, 0x0000, 0x0080, 0x0005, 0x0047, 0x006F, 0x0000\nEND\n"},
@@ -95,6 +97,36 @@ TEST(ResourceScript, StatementsBecomeTheirScript) {
     const std::string script = Script(f, row.source, why);
     EXPECT_EQ(0u, script.rfind("// Resource script of fixture.txt", 0)) << row.what << ": " << why << script;
     EXPECT_NE(std::string::npos, script.find(row.expected)) << row.what << "\n--- script:\n" << script;
+  }
+}
+
+// The icon and cursor files: the directory of one image, then the image (a cursor's without its
+// hot spot, which moves into the entry).
+TEST(ResourceScript, IconAndCursorFiles) {
+  Fixture f;
+  std::string why;
+  std::vector<zeptres::ScriptFile> files;
+  ASSERT_FALSE(Script(f, "language 0x409\nfile icon 3 i.ico1\nlanguage 0\nfile cursor 8000 c.cur1\n", why, &files)
+                   .empty())
+      << why;
+  ASSERT_EQ(2u, files.size());  // by language: the neutral cursor first
+  const struct {
+    const char *name;
+    std::string entry;     // directory and entry
+    const char *image;     // the fixture file whose bytes follow
+    size_t skipped;        // bytes of that file not copied
+  } rows[] = {
+      // reserved, type 2 (cursor), count 1; 32 x 32, 2 colours; hot spot (3, 5); 0x130 bytes at 22
+      {"fixture.0.8000.cur", std::string("\0\0\2\0\1\0\x20\x20\2\0\3\0\5\0\x30\1\0\0\x16\0\0\0", 22), "c.cur1", 4},
+      // type 1 (icon); 16 x 16, 16 colours, reserved; 1 plane, 4 bits; 0x68 bytes at 22
+      {"fixture.1033.3.ico", std::string("\0\0\1\0\1\0\x10\x10\x10\0\1\0\4\0\x68\0\0\0\x16\0\0\0", 22), "i.ico1", 0},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    EXPECT_EQ(rows[i].name, files[i].name);
+    std::vector<uint8_t> image;
+    ASSERT_TRUE(zeptres::ReadHostFile(f.Path(rows[i].image), image));
+    EXPECT_EQ(rows[i].entry + std::string(image.begin() + (ptrdiff_t)rows[i].skipped, image.end()), files[i].bytes)
+        << rows[i].name;
   }
 }
 
@@ -126,7 +158,8 @@ TEST(ResourceScript, RefusesWhatItCannotWrite) {
   for (const auto &[r, expected] : {std::pair{odd, "resource 10/1: an odd number"},
                                     std::pair{dialog, "resource 5/2: a dialog is written from its source"}}) {
     std::string out, why;
-    EXPECT_FALSE(zeptres::WriteResourceScript("x", {}, {r}, out, why));
+    std::vector<zeptres::ScriptFile> files;
+    EXPECT_FALSE(zeptres::WriteResourceScript("x", {}, {r}, out, files, why));
     EXPECT_EQ(0u, why.rfind(expected, 0)) << why;
   }
 }

@@ -1,14 +1,15 @@
 // Windows only: installs the cross-built driver in the spooler of the Windows it runs on (Wine in
 // the Windows build's test) and writes the devmode DocumentPropertiesW gives for a new printer.
 //
-//   spooler_smoke.exe ZEPTUI.DLL ZEPTGR.DLL MODEL.ZMD OUT.BIN
+//   spooler_smoke.exe ZEPTUI.DLL ZEPTGR.DLL MODEL.ZMD OUT.BIN [DEPENDENT...]
 //
-// Copies the two libraries and the model description into the printer driver folder, adds the
-// driver (AddPrinterDriverW, level 3) and a printer "Office" on it (AddPrinterW, level 2), asks
-// DocumentPropertiesW for the size of the devmode and then the devmode, checks that it has the
-// driver's layout (the public part and the private part of the sizes the driver defines) and
-// writes the devmode's bytes to OUT.BIN. Exit status 0 when every step
-// succeeded, 1 naming the step that failed.
+// Copies the two libraries, the model description and the dependent files (the settings library
+// and the resource libraries) into the printer driver folder, adds the driver (AddPrinterDriverW,
+// level 3, with the help file name that selects its language library) and a printer "Office" on
+// it (AddPrinterW, level 2), asks DocumentPropertiesW for the size of the devmode and then the
+// devmode, checks that it has the driver's layout (the public part and the private part of the
+// sizes the driver defines) and writes the devmode's bytes to OUT.BIN. Exit status 0 when every
+// step succeeded, 1 naming the step that failed.
 #include <stdio.h>
 
 #include <string>
@@ -38,8 +39,8 @@ std::wstring BaseName(const std::wstring &path) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 5) {
-    fprintf(stderr, "usage: spooler_smoke ZEPTUI.DLL ZEPTGR.DLL MODEL.ZMD OUT.BIN\n");
+  if (argc < 5) {
+    fprintf(stderr, "usage: spooler_smoke ZEPTUI.DLL ZEPTGR.DLL MODEL.ZMD OUT.BIN [DEPENDENT...]\n");
     return 2;
   }
   WCHAR dir[MAX_PATH];
@@ -47,12 +48,16 @@ int main(int argc, char **argv) {
   if (!GetPrinterDriverDirectoryW(nullptr, nullptr, 1, (LPBYTE)dir, sizeof dir, &needed))
     return Failed("GetPrinterDriverDirectoryW");
   const std::wstring folder = dir;
-  std::wstring names[3];
-  for (int i = 0; i < 3; i++) {
-    const std::wstring from = Widen(argv[1 + i]);
-    names[i] = BaseName(from);
-    if (!CopyFileW(from.c_str(), (folder + L"\\" + names[i]).c_str(), FALSE)) return Failed("CopyFileW");
+  std::vector<std::wstring> names;
+  std::wstring dependents;  // each name followed by a zero, then a closing zero
+  for (int i = 1; i < argc; i++) {
+    if (i == 4) continue;  // the output
+    const std::wstring from = Widen(argv[i]);
+    names.push_back(BaseName(from));
+    if (!CopyFileW(from.c_str(), (folder + L"\\" + names.back()).c_str(), FALSE)) return Failed("CopyFileW");
+    if (i > 4) dependents += names.back() + L'\0';
   }
+  dependents += L'\0';
 
   std::wstring driverName = L"Zept Z2200";
   DRIVER_INFO_3W di = {};
@@ -62,6 +67,9 @@ int main(int argc, char **argv) {
   di.pDriverPath = names[1].data();
   di.pConfigFile = names[0].data();
   di.pDataFile = names[2].data();
+  di.pDependentFiles = dependents.data();
+  // The driver takes its language from the help file's name, as the machine's installer gives it.
+  di.pHelpFile = (LPWSTR)L"zept148rus.hlp";
   if (!AddPrinterDriverW(nullptr, 3, (LPBYTE)&di)) return Failed("AddPrinterDriverW");
 
   std::wstring printerName = L"Office";

@@ -625,10 +625,14 @@ bool CompileFile(const std::string &path, const std::string &output, std::string
   }
   std::string bytes;
   if (output.size() > 3 && output.compare(output.size() - 3, 3, ".rc") == 0) {
-    if (!WriteResourceScript(std::filesystem::path(path).filename().string(), strings, files, bytes, why)) {
+    std::vector<ScriptFile> beside;
+    if (!WriteResourceScript(std::filesystem::path(path).filename().string(), strings, files, bytes, beside, why)) {
       why = path + ": " + why;
       return false;
     }
+    const std::filesystem::path folder = std::filesystem::path(output).parent_path();
+    for (const ScriptFile &f : beside)
+      if (!WriteHostFile((folder / f.name).string(), f.bytes, why)) return false;
   } else {
     std::vector<Resource> all = StringBlocks(strings);
     for (Resource &r : files) all.push_back(std::move(r));

@@ -11,7 +11,7 @@ namespace zeptres {
 
 namespace {
 
-constexpr uint16_t kTypeCursor = 1, kTypeIcon = 3, kTypeDialog = 5, kTypeGroupCursor = 12, kTypeGroupIcon = 14;
+constexpr uint16_t kTypeCursor = 1, kTypeIcon = 3, kTypeDialog = 5;
 
 // Style bits the compiler sets by default: a dialog's (WS_POPUP, WS_BORDER, WS_SYSMENU, and
 // WS_CAPTION with a caption) and a control's (WS_CHILD, WS_VISIBLE).
@@ -99,35 +99,37 @@ uint32_t Get(const std::vector<uint8_t> &b, size_t at, int size) {
   return v;
 }
 
-// The one-entry group directory of an icon or cursor image: the directory header (reserved,
-// type 1 icon or 2 cursor, count 1), then the entry (an icon's width, height, colour count and
-// reserved bytes, a cursor's width and doubled height words; planes, bit count, the image's size
-// and its id). False when the image is too short for its information header.
-bool GroupWords(const Resource &r, std::vector<uint16_t> &words) {
+// The icon or cursor file (the layout the compiler's ICON and CURSOR statements read) of one
+// image: the directory header (reserved, type 1 icon or 2 cursor, count 1), the entry (width,
+// height and colour count bytes, reserved, then an icon's planes and bit count or a cursor's hot
+// spot, the image's size and offset), then the image (a cursor's without its hot spot). False
+// when the image is too short for its information header.
+bool ImageFile(const Resource &r, std::string &file) {
   const bool cursor = r.type == kTypeCursor;
   const size_t header = cursor ? 4 : 0;  // a cursor image starts with its hot spot
   if (r.bytes.size() < header + 16) return false;
-  uint32_t width = Get(r.bytes, header + 4, 4), height = Get(r.bytes, header + 8, 4);
-  uint16_t planes = (uint16_t)Get(r.bytes, header + 12, 2), bits = (uint16_t)Get(r.bytes, header + 14, 2);
-  uint32_t size = (uint32_t)r.bytes.size();
-  words = {0, (uint16_t)(cursor ? 2 : 1), 1};
-  if (cursor) {
-    words.push_back((uint16_t)width);
-    words.push_back((uint16_t)height);
-  } else {
-    uint8_t w = width >= 256 ? 0 : (uint8_t)width, h = height / 2 >= 256 ? 0 : (uint8_t)(height / 2);
-    uint8_t colours = bits < 8 ? (uint8_t)(1u << bits) : 0;
-    words.push_back((uint16_t)(w | h << 8));
-    words.push_back(colours);
-  }
-  words.insert(words.end(), {planes, bits, (uint16_t)size, (uint16_t)(size >> 16), r.id});
+  uint32_t width = Get(r.bytes, header + 4, 4), height = Get(r.bytes, header + 8, 4) / 2;
+  uint16_t bits = (uint16_t)Get(r.bytes, header + 14, 2);
+  uint32_t size = (uint32_t)(r.bytes.size() - header);
+  std::vector<uint8_t> out = {0, 0, (uint8_t)(cursor ? 2 : 1), 0, 1, 0,
+                              (uint8_t)(width >= 256 ? 0 : width), (uint8_t)(height >= 256 ? 0 : height),
+                              (uint8_t)(bits < 8 ? 1u << bits : 0), 0};
+  auto put16 = [&](uint32_t v) { out.push_back((uint8_t)v), out.push_back((uint8_t)(v >> 8)); };
+  if (cursor) put16(Get(r.bytes, 0, 2)), put16(Get(r.bytes, 2, 2));
+  else put16(Get(r.bytes, 12, 2)), put16(bits);
+  put16(size), put16(size >> 16), put16(22), put16(0);
+  out.insert(out.end(), r.bytes.begin() + (ptrdiff_t)header, r.bytes.end());
+  file.assign(out.begin(), out.end());
   return true;
 }
 
 }  // namespace
 
 bool WriteResourceScript(const std::string &sourceName, const StringSet &strings,
-                         const std::vector<Resource> &resources, std::string &out, std::string &why) {
+                         const std::vector<Resource> &resources, std::string &out, std::vector<ScriptFile> &files,
+                         std::string &why) {
+  files.clear();
+  const std::string stem = std::filesystem::path(sourceName).stem().string();
   out = "// Resource script of " + sourceName + ", written by zeptres.\n";
   std::vector<const Resource *> sorted;
   std::set<uint16_t> languages;
@@ -162,14 +164,19 @@ bool WriteResourceScript(const std::string &sourceName, const StringSet &strings
           why = name + ": the path " + r->path + " cannot be quoted in a resource script";
           return false;
         }
-        out += std::to_string(r->id) + " " + std::to_string(r->type) + " \"" + path + "\"\n";
         if (r->type == kTypeIcon || r->type == kTypeCursor) {
-          std::vector<uint16_t> group;
-          if (!GroupWords(*r, group)) {
+          // Windows loads an icon or cursor through its group directory, which the compiler
+          // makes from an icon or cursor file.
+          ScriptFile file;
+          file.name = stem + "." + std::to_string(r->language) + "." + std::to_string(r->id) + (r->type == kTypeIcon ? ".ico" : ".cur");
+          if (!ImageFile(*r, file.bytes)) {
             why = name + ": the image is too short for its header";
             return false;
           }
-          PutWords(r->id, r->type == kTypeIcon ? kTypeGroupIcon : kTypeGroupCursor, group, out);
+          out += std::to_string(r->id) + (r->type == kTypeIcon ? " ICON \"" : " CURSOR \"") + file.name + "\"\n";
+          files.push_back(std::move(file));
+        } else {
+          out += std::to_string(r->id) + " " + std::to_string(r->type) + " \"" + path + "\"\n";
         }
       } else {
         if (r->bytes.size() % 2) {

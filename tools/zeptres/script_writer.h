@@ -17,13 +17,24 @@ namespace zeptres {
 //     given: an empty text), its window and control styles exactly as given (the bits the
 //     compiler adds by default taken out again with NOT), FONT only when the source gives one;
 //   - a file's resource as the file itself under its numeric type (a bitmap keeps its bytes: the
-//     compiler's BITMAP statement would drop a file header the source does not have); an icon or
-//     cursor image also gets a one-entry group directory of the same id (RT_GROUP_ICON,
-//     RT_GROUP_CURSOR), through which Windows loads it;
+//     compiler's BITMAP statement would drop a file header the source does not have);
+//   - an icon or cursor image as an ICON or CURSOR statement naming an icon or cursor file of
+//     that one image, which is added to `files` (named after `sourceName`, the language and the id;
+//     the script names it relative to its own folder):
+//     the compiler makes the group directory through which Windows loads it, and gives the image
+//     an id of its own;
 //   - any other resource (a compiled menu) as inline words.
-// False, with `why`, for a dialog without its source (`dialog` unset), a file path the script cannot quote (a '"' or '\\'), an icon or cursor
-// image too short for its header, or an odd-sized inline resource.
+// False, with `why`, for a dialog without its source (`dialog` unset), a file path the script
+// cannot quote (a '"' or '\\'), an icon or cursor image too short for its header, or an
+// odd-sized inline resource.
+// A file the script names beside it.
+struct ScriptFile {
+  std::string name;
+  std::string bytes;
+};
+
 bool WriteResourceScript(const std::string &sourceName, const StringSet &strings,
-                         const std::vector<Resource> &resources, std::string &out, std::string &why);
+                         const std::vector<Resource> &resources, std::string &out, std::vector<ScriptFile> &files,
+                         std::string &why);
 
 }  // namespace zeptres
