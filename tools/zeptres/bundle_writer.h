@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "zeptsim/resource_bundle.h"
@@ -19,6 +20,8 @@ struct Dialog {
 };
 
 struct Resource {
+  Resource(uint16_t type = 0, uint16_t id = 0, uint16_t language = 0, std::vector<uint8_t> bytes = {})
+      : type(type), id(id), language(language), bytes(std::move(bytes)) {}
   uint16_t type = 0;
   uint16_t id = 0;
   uint16_t language = 0;
