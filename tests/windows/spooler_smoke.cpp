@@ -9,7 +9,8 @@
 // level 3, with the help file name that selects its language library) and a printer "Office" on
 // it (AddPrinterW, level 2), asks DocumentPropertiesW for the size of the devmode and then the
 // devmode, checks that it has the driver's layout (the public part and the private part of the
-// sizes the driver defines), writes its bytes to OUT.BIN and compares them byte for byte with
+// sizes the driver defines) and that the driver's tray names are its language library's, writes
+// the devmode's bytes to OUT.BIN and compares them byte for byte with
 // MACHINE.TXT, the machine's devmode as 'zeptsim settings show Office --raw' prints it, made
 // under the same locale (English, United Kingdom: the caller sets it, and the test checks it).
 // Exit status 0 when every step succeeded and the devmodes agree, 1 naming what failed.
@@ -144,6 +145,26 @@ int main(int argc, char **argv) {
   if (DocumentPropertiesW(nullptr, printer, printerName.data(), (PDEVMODEW)devmode.data(), nullptr, DM_OUT_BUFFER) !=
       IDOK)
     return Failed("DocumentPropertiesW (devmode)");
+  // The driver's texts come from its language library: the tray names of DrvDeviceCapabilities,
+  // called directly (Wine's DeviceCapabilitiesW passes the driver no printer handle).
+  {
+    HMODULE ui = LoadLibraryW((folder + L"\\" + names[0]).c_str());
+    typedef DWORD(WINAPI * CapsFn)(HANDLE, PWSTR, WORD, PVOID, PDEVMODEW);
+    CapsFn caps = ui ? (CapsFn)(void *)GetProcAddress(ui, "DrvDeviceCapabilities") : nullptr;
+    if (!caps) return Failed("DrvDeviceCapabilities lookup");
+    const wchar_t *expected[] = {L"Auto select", L"Tray 1"};  // strings 1 and 2 of zept148rus.dll
+    DWORD count = caps(printer, printerName.data(), DC_BINNAMES, nullptr, nullptr);
+    std::vector<WCHAR> bins(count == (DWORD)-1 ? 0 : (size_t)count * 24);
+    if (count == (DWORD)-1 || count < 2 || caps(printer, printerName.data(), DC_BINNAMES, bins.data(), nullptr) != count)
+      return Failed("DrvDeviceCapabilities (DC_BINNAMES)");
+    for (size_t i = 0; i < 2; i++) {
+      if (wcscmp(bins.data() + 24 * i, expected[i]) == 0) continue;
+      fprintf(stderr, "spooler_smoke: tray name %zu is \"%ls\", not the language library's \"%ls\"\n", i,
+              bins.data() + 24 * i, expected[i]);
+      return 1;
+    }
+    FreeLibrary(ui);
+  }
   ClosePrinter(printer);
   const DEVMODEW *dm = (const DEVMODEW *)devmode.data();
   if (size != (LONG)DEVMODE_TOTAL_SIZE || dm->dmSize != DEVMODE_PUBLIC_SIZE ||
