@@ -84,5 +84,6 @@ target_link_options(resource_libraries PRIVATE -static)
 set_target_properties(resource_libraries PROPERTIES CROSSCOMPILING_EMULATOR "${ZEPT_WINE}")
 add_dependencies(resource_libraries zeptresources)
 add_test(NAME wine_resource_libraries COMMAND resource_libraries ${CMAKE_BINARY_DIR}/resources)
+# Its own Wine folder: ctest may start it beside wine_tests while that folder is being made.
 set_tests_properties(wine_resource_libraries PROPERTIES LABELS wine TIMEOUT 300
-  ENVIRONMENT "WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
+  ENVIRONMENT "WINEDEBUG=-all;WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-resources")
