@@ -893,8 +893,9 @@ extern const ControlRecord gControlRows4017[40] = {
     {1333,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1333 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_HELP
 };
 
-extern const ControlRecord gControlRows4019[1] = {
+extern const ControlRecord gControlRows4019[2] = {
     {1348, 2988,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1348 ZVX_IDC_ADVANCED_EDIT_NETWORK_KEY
+    {1354, 2994,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1354 ZVX_IDC_ADVANCED_CHOICE_LIMITATION_SETTING
 };
 
 extern const ControlRecord gControlRows4020[3] = {

@@ -46,7 +46,7 @@ extern const ControlRecord gControlRows4011[5];
 extern const ControlRecord gControlRows4012[5];
 extern const ControlRecord gControlRows4014[13];
 extern const ControlRecord gControlRows4017[40];
-extern const ControlRecord gControlRows4019[1];
+extern const ControlRecord gControlRows4019[2];
 extern const ControlRecord gControlRows4020[3];
 extern const ControlRecord gControlRows4021[3];
 extern const ControlRecord gControlRows4022[5];

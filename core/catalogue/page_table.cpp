@@ -53,7 +53,7 @@ constexpr PageRecord kPageRows[] = {
     {4016,  326, PAGE_MODAL,                        "ZVX_IDD_MASTERPRINT",                       0, nullptr, 0, nullptr, 0},
     {4017,  327, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT",        0, const_cast<ControlRecord *>(gControlRows4017), 40, nullptr, 0},
     {4018,  328, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PAPER_POS",                  0, nullptr, 0, nullptr, 0},
-    {4019,  329, PAGE_MODAL,                        "ZVX_IDD_ADVANCED",                          0, const_cast<ControlRecord *>(gControlRows4019), 1, nullptr, 0},
+    {4019,  329, PAGE_DEVICE | PAGE_MODAL,          "ZVX_IDD_ADVANCED",                          0, const_cast<ControlRecord *>(gControlRows4019), 2, nullptr, 0},
     {4020,  330, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ATPASSWORD_INPUT",           0, const_cast<ControlRecord *>(gControlRows4020), 3, nullptr, 0},  // 45
     {4021,  331, PAGE_MODAL,                        "ZVX_IDD_DIALOG_NETWORK_KEY_INPUT",          0, const_cast<ControlRecord *>(gControlRows4021), 3, nullptr, 0},
     {4022,  332, PAGE_MODAL,                        "ZVX_IDD_DIALOG_AUTHENTICATION",             0, const_cast<ControlRecord *>(gControlRows4022), 5, nullptr, 0},

@@ -1,0 +1,78 @@
+// Dialogs a user reaches only through another page, driven by zeptsim scripts as a user would
+// open them: the advanced page of the printer's properties and the limitation dialog behind it,
+// each ending in what the user checks afterwards (the printer's data, the message log, the
+// settings the sheet gives back).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/zeptsim_fixture.h"
+#include "zeptsim/users.h"
+
+namespace test_zeptsim_ui_dialogs {
+
+namespace {
+
+using zepttest::CommandResult;
+using zepttest::RunZeptsim;
+
+class ZeptsimDialogs : public zepttest::ZeptsimOfficeTest {
+ protected:
+  void SetUp() override {
+    ZeptsimOfficeTest::SetUp();
+    setenv("ZEPTSIM_UI_WATCHDOG", "120", 1);
+    ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  }
+  void TearDown() override {
+    RunZeptsim(M() + "ui close");
+    unsetenv("ZEPTSIM_UI_WATCHDOG");
+    ZeptsimOfficeTest::TearDown();
+  }
+  // `how` ("device", "document", "document --defaults") of printer Office opened with `script`,
+  // by the administrator or by alice.
+  CommandResult Open(const std::string &how, const std::string &script, bool admin) {
+    const std::string path = machine->root() + "/script.txt";
+    zepttest::WriteHostFile(path, script);
+    CommandResult r = RunZeptsim(M() + (admin ? "" : "--as alice ") + "ui open Office " + how + " --script " + path);
+    std::filesystem::remove(path);
+    return r;
+  }
+  std::string Data() { return RunZeptsim(M() + "printer data list Office").output; }
+  std::string Log(bool admin) { return RunZeptsim(M() + (admin ? "" : "--as alice ") + "ui log").output; }
+};
+
+// The line of printer data `name` in 'printer data list', empty when absent.
+std::string DataLine(const std::string &list, const std::string &name) {
+  const size_t at = list.find("\n" + name + " ");
+  if (at == std::string::npos) return "";
+  return list.substr(at + 1, list.find('\n', at + 1) - at - 1);
+}
+
+// The administrator opens the limitation dialog from the advanced page of the printer's
+// properties and locks the input tray and every N-up kind (which the kinds' text then lists;
+// the Restore Defaults button keeps the locks chosen). OK asks first (message 12034), then the
+// sheet's OK stores the lock bits in the printer's data. Cancel on the question keeps the
+// dialog; Cancel on the dialog keeps the locks as they were.
+TEST_F(ZeptsimDialogs, LimitationDialogLocksTheTray) {
+  const std::string open = "page Advanced\nclick 2994\nexpect 3141 unchecked\n";
+  CommandResult r = Open("device", open + "check 3141 on\nanswer cancel\nok\nexpect 3141 checked\ncancel\nok\n", true);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(DataLine(Data(), "zdmLock000InfoBit").find(" 02"), std::string::npos) << Data();
+  EXPECT_NE(Log(true).find("Click OK to lock them.\n  style: 0x00000031 okcancel warning default 1\n  answer: cancel"), std::string::npos) << Log(true);
+
+  r = Open("device",
+           open + "check 3141 on\nclick 3151\nclick 3158\nexpect 3151 checked\ndump\nanswer ok\nok\nok\n", true);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("id=3150 \"2 in 1\\r\\n4 in 1\\r\\n9 in 1\\r\\n16 in 1\""), std::string::npos) << r.output;
+  const std::string data = Data();
+  EXPECT_NE(DataLine(data, "zdmLock000InfoBit").find(" 12"), std::string::npos) << data;
+  // The lock shows the next time the dialog opens.
+  r = Open("device", "page Advanced\nclick 2994\nexpect 3141 checked\ncancel\ncancel\n", true);
+  EXPECT_EQ(r.exit, 0) << r.output;
+}
+
+}  // namespace
+
+}  // namespace test_zeptsim_ui_dialogs
