@@ -73,6 +73,37 @@ TEST_F(ZeptsimDialogs, LimitationDialogLocksTheTray) {
   EXPECT_EQ(r.exit, 0) << r.output;
 }
 
+// The hidden functions: a right double click with Ctrl and Shift on the driver version of the
+// version dialog, in the printing defaults that the printers folder opens. The switches chosen
+// are written to the printer's data on OK; the dialog cannot be reached from an application's
+// sheet, nor without both keys.
+TEST_F(ZeptsimDialogs, HiddenFunctionsByTheirMouseTrigger) {
+  // The first opening of the printing defaults begins with the installed options.
+  CommandResult r = Open("document --defaults", "expect 2164 visible\nok\ncancel\n", true);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  struct Row {
+    const char *how, *keys;
+    bool opens;
+  };
+  const Row rows[] = {
+      {"document", "ctrl+shift", false},
+      {"document --defaults", "ctrl", false},
+      {"document --defaults", "ctrl+shift", true},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(std::string(row.how) + " " + row.keys);
+    const std::string trigger = "click 2014\nrdblclick 2361 " + std::string(row.keys) + "\n";
+    r = Open(row.how, trigger + (row.opens ? "expect 3111 visible\ncancel\n" : "expect 2362 visible\n") + "ok\ncancel\n",
+             true);
+    EXPECT_EQ(r.exit, 0) << r.output;
+  }
+  r = Open("document --defaults", "click 2014\nrdblclick 2361 ctrl+shift\ncheck 3111 on\nok\nok\ncancel\n", true);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  const std::string data = Data();
+  EXPECT_NE(DataLine(data, "ZMFSave").find(" 1"), std::string::npos) << r.output << data;
+  EXPECT_EQ(DataLine(data, "ZDFSave"), "") << data;
+}
+
 }  // namespace
 
 }  // namespace test_zeptsim_ui_dialogs
