@@ -75,6 +75,23 @@ ChapterEntry *List(DriverContext *context, DWORD *capacity) {
   return (ChapterEntry *)pages->chapterList;
 }
 
+// A list made before the limits were read (the page binding makes it first) grows to
+// wdmChapterMax + 1 entries, keeping what it holds; without memory it stays as it was.
+void GrowToLimit(DriverContext *context) {
+  PageEngineState *pages = Pages(context);
+  if (!pages || !pages->chapterList) return;
+  DWORD count = GetWord(context, CHAPTER_ITEM_MAX);
+  if (count > CHAPTER_LIST_LIMIT) count = CHAPTER_LIST_LIMIT;
+  count += 1;
+  if (count <= pages->chapterCount) return;
+  BYTE *grown = (BYTE *)MemAllocZeroed((SIZE_T)count * sizeof(ChapterEntry));
+  if (!grown) return;
+  memcpy(grown, pages->chapterList, (SIZE_T)pages->chapterCount * sizeof(ChapterEntry));
+  MemFree(pages->chapterList);
+  pages->chapterList = grown;
+  pages->chapterCount = count;
+}
+
 void WriteNumber(LPCWSTR section, LPCWSTR key, LONG value, LPCWSTR file) {
   WCHAR text[kNumberChars];
   wsprintfW(text, W("%d"), value);
@@ -364,6 +381,7 @@ LONG ChapterLoadDeviceSettingsOnce(DriverContext *context) {
   work->chapterLoaded = 1;
   const LONG result = (LONG)DevSettingsLoadArea(context->printer, context, kAreaChapters, kModeChapterItems);
   ChapterLoadLimits(context);
+  GrowToLimit(context);
   FeatureNotifyReload(context);
   return result;
 }

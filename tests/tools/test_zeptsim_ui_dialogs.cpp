@@ -104,6 +104,28 @@ TEST_F(ZeptsimDialogs, HiddenFunctionsByTheirMouseTrigger) {
   EXPECT_EQ(DataLine(data, "ZDFSave"), "") << data;
 }
 
+// The chapter dialog on a printer just added (its settings file names no chapter limits), from
+// the basic page's cover button and the overview's chapter button, with chapters switched on:
+// Add puts the pages typed into the list (3, then 5-7 as three chapters) with the tray chosen;
+// Delete takes the chosen row away after asking, and Cancel brings back the list the dialog
+// opened with. The Delete button is live only on a row that holds a chapter, so clicking the
+// fourth row tells whether there are four. OK keeps the chapters in the user's settings file.
+TEST_F(ZeptsimDialogs, ChapterDialogAddsDeletesAndCancelRestores) {
+  const std::string fourthRow = "click 2800 40 38\n", secondRow = "click 2800 40 16\n";
+  const std::string script = "page 2\nclick 2061\ncheck 2726 on\nclick 2728\n"
+                             "type 2776 3\nselect 2771 \"Tray 2\"\nclick 2792\ntype 2776 5-7\nclick 2792\nok\n"
+                             "click 2728\n" + fourthRow + "expect 2802 enabled\n" + secondRow +
+                             "answer ok\nclick 2802\n" + fourthRow + "expect 2802 disabled\ncancel\n"
+                             "click 2728\n" + fourthRow + "expect 2802 enabled\nok\nok\nok\n";
+  CommandResult r = Open("document", script, true);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("zdmFuncSelectChapter               * 1"), std::string::npos) << r.output;
+  EXPECT_NE(Log(true).find("Delete the selected chapter?"), std::string::npos) << Log(true);
+  const std::string settings = zepttest::ReadHostFile(machine->HostPath(u"C:\\_zept\\zeptset.ini"));
+  for (const char *line : {"wdmChapterNum=4", "wdmChapterPage1=3", "wdmChapterTray1=3", "wdmChapterPage4=7"})
+    EXPECT_NE(settings.find(line), std::string::npos) << line << "\n" << settings;
+}
+
 }  // namespace
 
 }  // namespace test_zeptsim_ui_dialogs
