@@ -126,6 +126,24 @@ TEST_F(ZeptsimDialogs, ChapterDialogAddsDeletesAndCancelRestores) {
     EXPECT_NE(settings.find(line), std::string::npos) << line << "\n" << settings;
 }
 
+// The toner-saver density dialog, opened by switching the toner saver on on the print quality
+// page: the densities of text, line art and images typed or slid there are the document's
+// settings when the dialog and the sheet are accepted; Cancel on the dialog keeps the densities
+// as they were (the toner saver stays on).
+TEST_F(ZeptsimDialogs, DensityDialogFromTheTonerSaver) {
+  const std::string open = "page 6\ncheck 2147 on\nexpect 3031 visible\n";
+  CommandResult r = Open("document", open + "type 3031 30\ntab\nkey end\ntype 3037 70\ntab\nok\nok\n", false);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("zdmFuncSelectTonerSave             * 1"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("zdmTonerSaveDensityText            * 30"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("zdmTonerSaveDensityImage           * 70"), std::string::npos) << r.output;
+
+  r = Open("document", open + "type 3031 30\ntab\ncancel\nexpect 2147 checked\nok\n", false);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_NE(r.output.find("zdmFuncSelectTonerSave             * 1"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("zdmTonerSaveDensityText            *"), std::string::npos) << r.output;
+}
+
 }  // namespace
 
 }  // namespace test_zeptsim_ui_dialogs
