@@ -25,6 +25,7 @@ extern const ControlRecord gControlRows1022[29];
 extern const ControlRecord gControlRows1023[16];
 extern const ControlRecord gControlRows1024[34];
 extern const ControlRecord gControlRows1025[11];
+extern const ControlRecord gControlRows1026[3];
 extern const ControlRecord gControlRows1027[6];
 extern const ControlRecord gControlRows1028[5];
 extern const ControlRecord gControlRows1029[1];

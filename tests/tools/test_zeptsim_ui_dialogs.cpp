@@ -144,6 +144,20 @@ TEST_F(ZeptsimDialogs, DensityDialogFromTheTonerSaver) {
   EXPECT_EQ(r.output.find("zdmTonerSaveDensityText            *"), std::string::npos) << r.output;
 }
 
+// The user code change dialog, from the Change button of the user code page of the printer's
+// properties: No goes back to the page; Yes goes on to the user code input, whose confirmation
+// shows the code typed, and then back to the page.
+TEST_F(ZeptsimDialogs, UserCodeChangeAsksFirst) {
+  const std::string open = "page \"User Code\"\nclick 2379\nexpect 3090 visible\n";
+  CommandResult r = Open("device", open + "click 7\nexpect 2379 visible\ndump\nok\n", true);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(r.output.find("id=3093"), std::string::npos) << "no input after No\n" << r.output;
+  r = Open("device",
+           open + "click 6\ntype 3093 24681357\nok\nexpect 3096 text 24681357\nclick 6\nexpect 2379 visible\nok\n",
+           true);
+  ASSERT_EQ(r.exit, 0) << r.output;
+}
+
 }  // namespace
 
 }  // namespace test_zeptsim_ui_dialogs
