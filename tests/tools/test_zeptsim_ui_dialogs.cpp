@@ -4,7 +4,6 @@
 // settings the sheet gives back).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,17 +17,11 @@ namespace {
 using zepttest::CommandResult;
 using zepttest::RunZeptsim;
 
-class ZeptsimDialogs : public zepttest::ZeptsimOfficeTest {
+class ZeptsimDialogs : public zepttest::ZeptsimUiSessionTest {
  protected:
   void SetUp() override {
-    ZeptsimOfficeTest::SetUp();
-    setenv("ZEPTSIM_UI_WATCHDOG", "120", 1);
+    ZeptsimUiSessionTest::SetUp();
     ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
-  }
-  void TearDown() override {
-    RunZeptsim(M() + "ui close");
-    unsetenv("ZEPTSIM_UI_WATCHDOG");
-    ZeptsimOfficeTest::TearDown();
   }
   // `how` ("device", "document", "document --defaults") of printer Office opened with `script`,
   // by the administrator or by alice.
