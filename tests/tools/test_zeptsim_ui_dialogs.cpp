@@ -1,7 +1,8 @@
-// Dialogs a user reaches only through another page, driven by zeptsim scripts as a user would
-// open them: the advanced page of the printer's properties and the limitation dialog behind it,
-// each ending in what the user checks afterwards (the printer's data, the message log, the
-// settings the sheet gives back).
+// Dialogs a user reaches only through another page or gesture, driven by zeptsim scripts as a
+// user would open them: the advanced page of the printer's properties and the limitation dialog
+// behind it, the hidden functions, the chapter dialog, the toner-saver density dialog and the
+// user code change dialog, each ending in what the user checks afterwards (the printer's data,
+// the message log, the settings the sheet gives back, the user's settings file).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -149,6 +150,17 @@ TEST_F(ZeptsimDialogs, UserCodeChangeAsksFirst) {
            open + "click 6\ntype 3093 24681357\nok\nexpect 3096 text 24681357\nclick 6\nexpect 2379 visible\nok\n",
            true);
   ASSERT_EQ(r.exit, 0) << r.output;
+}
+
+// The advanced page of the printer's properties while the printer asks for no authentication:
+// a network key typed there is not asked for again on Apply, and is not handed on or kept.
+TEST_F(ZeptsimDialogs, AdvancedPageKeyWithoutAuthentication) {
+  CommandResult r = Open("device", "page Advanced\nclick 2988\ntype 2988 k3y9\nok\n", true);
+  ASSERT_EQ(r.exit, 0) << r.output;
+  EXPECT_EQ(Log(true).find("network key"), std::string::npos) << Log(true);
+  const std::string info = RunZeptsim(M() + "jobinfo show Office").output;
+  EXPECT_NE(info.find("networkkey      -"), std::string::npos) << info;
+  EXPECT_EQ(r.output.find("k3y9"), std::string::npos) << r.output;
 }
 
 }  // namespace
