@@ -592,6 +592,24 @@ TEST_F(ChapterList, HistoryCopiesTheListOutAndBack) {
   // The reduced handler has no history.
   EXPECT_EQ(ChapterApiOnNotify(context, FEATURE_NOTIFY_HISTORY_PUSH, nullptr, &work), 0);
   EXPECT_EQ(work, nullptr);
+
+  // A copy made before the list grew to the limits read: the next push copies the whole grown
+  // list, and the restore brings all of it back.
+  DropList();
+  context->workArea->chapterLoaded = 0;
+  Fill(2, 2);
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_HISTORY_PUSH, nullptr, &work), 0);
+  IniSetString(printerSection.c_str(), u"wdmChapterMax", u"9", userFile.c_str());
+  ChapterLoadDeviceSettingsOnce(context);
+  ASSERT_EQ(Allocated(), 10u);
+  Raw()[7].page = 70;
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_HISTORY_PUSH, nullptr, &work), 0);
+  Raw()[7].page = 0;
+  Raw()[8].page = 80;
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_HISTORY_RESTORE, nullptr, &work), 0);
+  EXPECT_EQ(Raw()[7].page, 70);
+  EXPECT_EQ(Raw()[8].page, 0);
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_FREE, nullptr, &work), 0);
 }
 
 TEST_F(ChapterList, DialogButtonsRecountOrTakeBackTheCount) {
