@@ -648,6 +648,12 @@ extern const ControlRecord gControlRows1025[11] = {
     {1553,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1553 ZVX_IDD_DIALOG_VERSION_OK
 };
 
+extern const ControlRecord gControlRows1026[3] = {
+    {1565, 3090,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1565 ZVX_IDC_USERCODE_CHANGE_STATIC_CONFIRMATION
+    {1566,    6,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1566 ZVX_IDD_DIALOG_USERCODE_CHANGE_YES
+    {1567,    7,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1567 ZVX_IDD_DIALOG_USERCODE_CHANGE_NO
+};
+
 extern const ControlRecord gControlRows1027[6] = {
     {1568, 3091,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1568 ZVX_IDC_USERCODE_INPUT_STATIC_INPUT
     {1569, 3092,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1569 ZVX_IDC_USERCODE_INPUT_STATIC_USERCODE
@@ -1074,8 +1080,9 @@ extern const ControlRecord gControlRows4018[10] = {
     {1343,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1343 ZVX_IDD_DIALOG_PAPER_POS_HELP
 };
 
-extern const ControlRecord gControlRows4019[1] = {
+extern const ControlRecord gControlRows4019[2] = {
     {1348, 2988,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1348 ZVX_IDC_ADVANCED_EDIT_NETWORK_KEY
+    {1354, 2994,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1354 ZVX_IDC_ADVANCED_CHOICE_LIMITATION_SETTING
 };
 
 extern const ControlRecord gControlRows4020[3] = {

@@ -53,7 +53,7 @@ constexpr PageRecord kPageRows[] = {
     {4016,  326, PAGE_MODAL,                        "ZVX_IDD_MASTERPRINT",                       0, const_cast<ControlRecord *>(gControlRows4016), 26, nullptr, 0},
     {4017,  327, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT",        0, const_cast<ControlRecord *>(gControlRows4017), 40, nullptr, 0},
     {4018,  328, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PAPER_POS",                  0, const_cast<ControlRecord *>(gControlRows4018), 10, nullptr, 0},
-    {4019,  329, PAGE_MODAL,                        "ZVX_IDD_ADVANCED",                          0, const_cast<ControlRecord *>(gControlRows4019), 1, nullptr, 0},
+    {4019,  329, PAGE_DEVICE | PAGE_MODAL,          "ZVX_IDD_ADVANCED",                      25112, const_cast<ControlRecord *>(gControlRows4019), 2, nullptr, 0},
     {4020,  330, PAGE_MODAL,                        "ZVX_IDD_DIALOG_ATPASSWORD_INPUT",           0, const_cast<ControlRecord *>(gControlRows4020), 3, nullptr, 0},  // 45
     {4021,  331, PAGE_MODAL,                        "ZVX_IDD_DIALOG_NETWORK_KEY_INPUT",          0, const_cast<ControlRecord *>(gControlRows4021), 3, nullptr, 0},
     {4022,  332, PAGE_MODAL,                        "ZVX_IDD_DIALOG_AUTHENTICATION",             0, const_cast<ControlRecord *>(gControlRows4022), 5, nullptr, 0},
@@ -73,7 +73,7 @@ constexpr PageRecord kPageRows[] = {
     {1032,  346, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_PRESET",            21301, const_cast<ControlRecord *>(gControlRows1032), 7, nullptr, 0},
     {1033,  347, PAGE_MODAL,                        "ZVX_IDD_DIALOG_SAVE_USER",                  0, const_cast<ControlRecord *>(gControlRows1033), 5, nullptr, 0},
     {1025,  348, PAGE_MODAL,                        "ZVX_IDD_DIALOG_VERSION",                    0, const_cast<ControlRecord *>(gControlRows1025), 11, nullptr, 0},
-    {1026,  349, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CHANGE",            0, nullptr, 0, nullptr, 0},
+    {1026,  349, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CHANGE",            0, const_cast<ControlRecord *>(gControlRows1026), 3, nullptr, 0},
     {1027,  350, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_INPUT",             0, const_cast<ControlRecord *>(gControlRows1027), 6, nullptr, 0},  // 65
     {1028,  351, PAGE_MODAL,                        "ZVX_IDD_DIALOG_USERCODE_CONFIRMATION",      0, const_cast<ControlRecord *>(gControlRows1028), 5, nullptr, 0},
     {4005,  352, PAGE_MODAL,                        "ZVX_IDD_DIALOG_PASSWORD_INPUT",             0, const_cast<ControlRecord *>(gControlRows4005), 2, nullptr, 0},

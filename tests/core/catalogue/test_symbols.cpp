@@ -188,7 +188,7 @@ TEST(PageTable, SeventyNinePages) {
       EXPECT_EQ(p.flags & (p.flags - 1), 0) << "row " << i << ": one file-dialog bit";
     }
   }
-  EXPECT_EQ(modalOnly, 57u);
+  EXPECT_EQ(modalOnly, 56u);  // the advanced page 4019 is also a page of the device sheet
   EXPECT_EQ(fileDialogs, 7u);
 }
 

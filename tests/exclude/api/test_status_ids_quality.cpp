@@ -109,9 +109,16 @@ TEST_F(StatusQualityTest, UserQualityNeedsAnAvailableSetting) {
   }
 }
 
-// Toner save is refused where the model offers it on neither page; its check accepts a request
-// to switch it off and otherwise compares both fields.
+// Toner save is refused where the model offers it on neither page (the sample without its
+// toner-saver switch); its check accepts a request to switch it off and otherwise compares both
+// fields.
 TEST_F(StatusQualityTest, TonerSave) {
+  std::string model = SampleModel();
+  const std::string node = "*OpenUI *ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE_MODE: Boolean";
+  const size_t at = model.find(node);
+  ASSERT_NE(std::string::npos, at);
+  model.erase(at, model.find("*CloseUI", at) + 8 - at);
+  UseModel(model);
   Open(16);
   Structure s(32);
   s.Put(4, 1);
