@@ -246,6 +246,63 @@ TEST_F(CtlTest, ComboEditNotificationsAndLimits) {
   EXPECT_EQ(Codes(c), want);
 }
 
+// Rows as high as the font: an owner-drawn list or combo box whose owner leaves WM_MEASUREITEM
+// alone measures its items and selection field in its owner's font (a dialog's), and keeps that
+// height; without an owner's font, in the default GUI font. The list and the field are as high
+// as the text drawn in them.
+TEST_F(CtlTest, OwnerDrawnRowsAreAsHighAsTheOwnersFont) {
+  LOGFONTW big = {};
+  big.lfHeight = -24;
+  lstrcpyW(big.lfFaceName, u"DejaVu Sans");
+  HFONT font = CreateFontIndirectW(&big);
+  ASSERT_NE(font, nullptr);
+  auto lineOf = [](HFONT f) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, f ? (HGDIOBJ)f : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW tm = {};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return (int)(tm.tmHeight + tm.tmExternalLeading);
+  };
+  for (HFONT owners : {font, (HFONT) nullptr}) {
+    Answer().font = owners;
+    const int line = lineOf(owners);
+    ASSERT_GT(line, 0);
+    HWND list = MakeControl(parent, u"ListBox", nullptr, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL, 0, 0, 100, 100, 61);
+    HWND combo = MakeCombo(parent, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 62);
+    ASSERT_TRUE(list && combo);
+    EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), line) << (owners ? "owner's font" : "no font");
+    EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), line) << (owners ? "owner's font" : "no font");
+    EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, (WPARAM)-1, 0), line) << (owners ? "owner's font" : "no font");
+    // A font of their own given later leaves an owner-drawn list's height as measured.
+    SendMessageW(list, WM_SETFONT, (WPARAM)(owners ? nullptr : font), FALSE);
+    EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), line);
+    DestroyWindow(list);
+    DestroyWindow(combo);
+  }
+  Answer().font = nullptr;
+  DeleteObject(font);
+}
+
+// A combo box's scroll-bar style is its list's: the box keeps no room for a bar and its client
+// area is its whole window, so its field fills it; the dropped list has the bar.
+TEST_F(CtlTest, ComboFillsItsWindow) {
+  for (DWORD kind : {(DWORD)CBS_DROPDOWNLIST, (DWORD)CBS_DROPDOWN, (DWORD)(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS)}) {
+    HWND c = MakeCombo(parent, kind);  // with WS_VSCROLL
+    ASSERT_NE(c, nullptr);
+    RECT window = {}, client = {};
+    GetWindowRect(c, &window);
+    GetClientRect(c, &client);
+    EXPECT_EQ(client.right, window.right - window.left) << kind;
+    EXPECT_EQ(client.bottom, window.bottom - window.top) << kind;
+    HWND list = ListOf(c);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL, 0) << kind;
+    DestroyWindow(c);
+  }
+}
+
 TEST_F(CtlTest, ComboOwnerDraw) {
   Answer().measureHeight = 18;
   HWND c = MakeCombo(parent, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 75);
