@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/platform/user32/ctl_test_parent.h"
+#include "zeptsim/shot.h"
 
 namespace test_ctl_combobox {
 
@@ -300,6 +301,39 @@ TEST_F(CtlTest, ComboFillsItsWindow) {
     ASSERT_NE(list, nullptr);
     EXPECT_NE(GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL, 0) << kind;
     DestroyWindow(c);
+  }
+}
+
+// A drop-down list with the focus shows its selected text on the highlight, never a blank field:
+// the field holds highlight pixels and, inside them, the highlight text's; without the focus it
+// shows the text on the window colour.
+TEST_F(CtlTest, FocusedDropDownListShowsItsText) {
+  HWND c = MakeCombo(parent, CBS_DROPDOWNLIST | CBS_HASSTRINGS);
+  ASSERT_NE(c, nullptr);
+  SendMessageW(c, CB_ADDSTRING, 0, (LPARAM)u"Draft");
+  SendMessageW(c, CB_SETCURSEL, 0, 0);
+  auto count = [&](COLORREF colour) {
+    RedrawWindow(c, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    int w = 0, h = 0;
+    if (!ZeptShotPixels(c, nullptr, 0, &w, &h)) return -1;
+    std::vector<uint32_t> px((size_t)w * h);
+    if (!ZeptShotPixels(c, px.data(), (DWORD)px.size(), &w, &h)) return -1;
+    const uint32_t rgb = (uint32_t)GetRValue(colour) << 16 | (uint32_t)GetGValue(colour) << 8 | GetBValue(colour);
+    int n = 0;
+    for (uint32_t p : px) n += p == rgb;
+    return n;
+  };
+  const struct {
+    bool focus;
+    COLORREF field, text;
+  } rows[] = {
+      {true, GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHTTEXT)},
+      {false, GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)},
+  };
+  for (const auto &row : rows) {
+    SetFocus(row.focus ? c : parent);
+    EXPECT_GT(count(row.field), 20) << row.focus;
+    EXPECT_GT(count(row.text), 3) << row.focus;
   }
 }
 
