@@ -39,13 +39,13 @@ struct Template {
 const Template kTemplates[] = {
     {4001, "Add Presets from Settings Files", {}},
     {4002, "Save, Load or Delete Settings",
-     {"  Button id=5001 \"Save\"", "  Button id=5002 \"Load\"", "  Button id=5003 \"Delete\""}},
+     {"  Button id=5001 \"&Save\"", "  Button id=5002 \"L&oad\"", "  Button id=5003 \"D&elete\""}},
     {4003, "Select Stamp Image", {}},
     {4007, "Save Overlay File", {}},
     {4008, "Select Overlay File", {}},
     {4009, "Save Settings File", {}},
     {4015, "Folder for Intermediate Files",
-     {"  Button id=2887 \"Default\"", "  Button id=2897 \"Use this folder for all printers\""}},
+     {"  Button id=2887 \"D&efault\"", "  Button id=2897 \"&Use this folder for all printers\""}},
 };
 
 // The controls of every template: "CLASS id=N" at the start of their dump lines.
@@ -153,20 +153,20 @@ struct FeatureTemplate {
 };
 const FeatureTemplate kFeatureTemplates[] = {
     {1007, "",
-     {"  ListBox id=2139 ", "  Button id=2143 \"Up\"", "  Button id=2144 \"Down\"", "  Static id=2147 \"Preset name:\"",
-      "  Edit id=2145 ", "  Edit id=2146 ", "  Static id=2149 ", "  Edit id=2148 ", "  Button id=2705 \"Save\"",
-      "  Button id=2142 \"Add...\"", "  Button id=2140 \"Delete\"", "  Button id=2141 \"Refresh\"",
-      "  Button id=8 \"Close\"", "  Button id=9 \"Help\""}},
+     {"  ListBox id=2139 ", "  Button id=2143 \"&Up\"", "  Button id=2144 \"&Down\"", "  Static id=2147 \"&Preset name:\"",
+      "  Edit id=2145 ", "  Edit id=2146 ", "  Static id=2149 ", "  Edit id=2148 ", "  Button id=2705 \"S&ave\"",
+      "  Button id=2142 \"Add...\"", "  Button id=2140 \"D&elete\"", "  Button id=2141 \"&Refresh\"",
+      "  Button id=8 \"C&lose\"", "  Button id=9 \"Help\""}},
     {1032, "Save Preset",
-     {"  Static id=2450 \"Preset name:\"", "  Edit id=2452 ", "  Static id=2451 \"Comment:\"", "  Edit id=2453 ",
+     {"  Static id=2450 \"&Preset name:\"", "  Edit id=2452 ", "  Static id=2451 \"&Comment:\"", "  Edit id=2453 ",
       "  Button id=1 \"OK\"", "  Button id=2 \"Cancel\"", "  Button id=9 \"Help\""}},
     {1020, "", {"  Static id=2247 ", "  Edit id=2248 ", "  Button id=1 \"OK\""}},
     {4031, "",
-     {"  Button id=3141 \"Paper source\"", "  Edit id=3142 ", "  Button id=3143 \"Print type\"", "  Edit id=3144 ",
-      "  Button id=3145 \"Media type\"", "  Edit id=3146 ", "  Button id=3147 \"Resolution\"", "  ComboBox id=3148 ",
-      "  Button id=3149 \"Combine pages\"", "  Edit id=3150 ", "  Button id=3151 ", "  Button id=3152 \"Duplex\"",
-      "  Button id=3153 \"Colour\"", "  Edit id=3154 ", "  Button id=3155 ", "  Button id=3156 ",
-      "  Button id=3157 \"Status...\"", "  Button id=3158 ", "  Button id=1 \"OK\"", "  Button id=2 \"Cancel\"",
+     {"  Button id=3141 \"&Paper source\"", "  Edit id=3142 ", "  Button id=3143 \"Print &type\"", "  Edit id=3144 ",
+      "  Button id=3145 \"&Media type\"", "  Edit id=3146 ", "  Button id=3147 \"&Resolution\"", "  ComboBox id=3148 ",
+      "  Button id=3149 \"&Combine pages\"", "  Edit id=3150 ", "  Button id=3151 ", "  Button id=3152 \"&Duplex\"",
+      "  Button id=3153 \"C&olour\"", "  Edit id=3154 ", "  Button id=3155 ", "  Button id=3156 ",
+      "  Button id=3157 \"&Status...\"", "  Button id=3158 ", "  Button id=1 \"OK\"", "  Button id=2 \"Cancel\"",
       "  Button id=9 \"Help\""}},
     {4032, "", {"  Static id=3163 ", "  Edit id=3164 ", "  Button id=1 \"OK\""}},
 };
