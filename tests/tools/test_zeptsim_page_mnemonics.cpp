@@ -25,6 +25,8 @@ using zepttest::CommandResult;
 using zepttest::RunZeptsim;
 
 const char *const kBundles[] = {"zept148rus.dll", "zept148rjp.dll"};
+// Their folder on the machine, as the shell passes it on.
+const std::string kTemp = "C:\\\\Windows\\\\Temp\\\\";
 
 // One control of a dump line: "  CLASS id=N "TEXT" (rect) visible|hidden enabled|disabled ...".
 struct Control {
@@ -101,30 +103,8 @@ std::string CheckAndScript(const std::vector<Control> &controls, const std::stri
   return script;
 }
 
-class PageMnemonics : public zepttest::MachineTest {
+class PageMnemonics : public zepttest::ZeptsimBundleTest {
  protected:
-  void SetUp() override {
-    MachineTest::SetUp();
-    for (const char *name : kBundles)
-      zepttest::WriteHostFile(machine->HostPath(std::u16string(u"C:\\Windows\\Temp\\") +
-                                                std::u16string(name, name + strlen(name))),
-                              zepttest::ReadHostFile(std::string(ZEPT_BUNDLE_DIR) + "/" + name));
-    setenv("ZEPTSIM_UI_WATCHDOG", "30", 1);
-  }
-  void TearDown() override {
-    unsetenv("ZEPTSIM_UI_WATCHDOG");
-    MachineTest::TearDown();
-  }
-  std::string M() const { return "--machine " + machine->root() + " "; }
-  std::string Script(const std::string &text) const {
-    std::string path = machine->root() + "/script.txt";
-    zepttest::WriteHostFile(path, text);
-    return path;
-  }
-  CommandResult OpenDialog(const char *bundle, int id, const std::string &script) const {
-    return RunZeptsim(M() + "ui open --dialog C:\\\\Windows\\\\Temp\\\\" + bundle + " " + std::to_string(id) +
-                      " --script " + Script(script));
-  }
   CommandResult OpenSheet(const char *sheet, const std::string &script) const {
     return RunZeptsim(M() + "ui open Office " + sheet + " --script " + Script(script));
   }
@@ -137,7 +117,7 @@ TEST_F(PageMnemonics, DialogMnemonicsAreUniqueAndReachTheirControls) {
   int reached = 0, opened = 0;
   for (const char *bundle : kBundles) {
     for (int id : ids) {
-      CommandResult dump = OpenDialog(bundle, id, "dump\ncancel\n");
+      CommandResult dump = OpenDialog(kTemp + bundle, id, "dump\ncancel\n");
       // A page template (a child window) opens only in its sheet: the next test.
       if (dump.output.find("(error 1406)") != std::string::npos) continue;
       ASSERT_EQ(dump.exit, 0) << bundle << " " << id << " " << dump.output;
@@ -145,7 +125,7 @@ TEST_F(PageMnemonics, DialogMnemonicsAreUniqueAndReachTheirControls) {
       const std::string where = std::string(bundle) + " " + std::to_string(id);
       const std::string script = CheckAndScript(ControlsOf(dump.output), where, reached);
       if (script.empty()) continue;
-      CommandResult r = OpenDialog(bundle, id, script + "cancel\n");
+      CommandResult r = OpenDialog(kTemp + bundle, id, script + "cancel\n");
       EXPECT_EQ(r.exit, 0) << where << ": " << r.output << "\n" << script;
     }
   }

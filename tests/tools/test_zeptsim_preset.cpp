@@ -123,12 +123,8 @@ TEST_F(ZeptsimPresetTest, PresetOfAnotherModelWarnsOnce) {
 // preset page's list, whose default names preset 0 before the user has any.
 TEST_F(ZeptsimPresetTest, AFirstPresetSavedFromTheSheetKeepsItsSettings) {
   setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
-  std::string ids;
-  for (int n = 1; n <= 16; n++) ids += " IDS_PRESET_KEY" + std::to_string(n);
   const std::string model = machine->root() + "/shelf.zmd";
-  zepttest::WriteHostFile(model, zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd") +
-                                     "\r\n*OpenUI *ZVX_IDC_PRESET_ICONLIST: PickOne\r\n*ZVX_IDC_PRESET_ICONLIST: IDList {" +
-                                     ids + "}\r\n*DefaultZVX_IDC_PRESET_ICONLIST: IDS_PRESET_KEY1\r\n*CloseUI\r\n");
+  zepttest::WriteHostFile(model, zepttest::SampleModelWithPresetList());
   const std::string save = machine->root() + "/save.txt", reopen = machine->root() + "/reopen.txt";
   zepttest::WriteHostFile(save, "page 1\nselect 2007 \"Tray 1\"\nclick 2004\nclick 11111\ntype 2452 Mine\nok\n");
   zepttest::WriteHostFile(reopen, "page 1\nexpect 2001 selected PresetList0\nexpect 2408 text Mine\ncancel\n");

@@ -55,27 +55,7 @@ const char *const kStandard[] = {
     "  Button id=2 \"",
 };
 
-class FileTemplates : public zepttest::MachineTest {
- protected:
-  void SetUp() override {
-    MachineTest::SetUp();
-    for (const char *name : {"zept148rus.dll", "zept148rjp.dll"})
-      zepttest::WriteHostFile(machine->HostPath(std::u16string(u"C:\\Windows\\Temp\\") +
-                                                std::u16string(name, name + strlen(name))),
-                              zepttest::ReadHostFile(std::string(ZEPT_BUNDLE_DIR) + "/" + name));
-    setenv("ZEPTSIM_UI_WATCHDOG", "30", 1);
-  }
-  void TearDown() override {
-    unsetenv("ZEPTSIM_UI_WATCHDOG");
-    MachineTest::TearDown();
-  }
-  CommandResult Open(const char *bundle, int id, const std::string &script) const {
-    std::string path = machine->root() + "/script.txt";
-    zepttest::WriteHostFile(path, script);
-    return RunZeptsim("--machine " + machine->root() + " ui open --dialog " + bundle + " " + std::to_string(id) +
-                      " --script " + path);
-  }
-};
+class FileTemplates : public zepttest::ZeptsimBundleTest {};
 
 bool Has(const std::string &dump, const std::string &start) { return dump.find("\n" + start) != std::string::npos; }
 
@@ -84,7 +64,7 @@ bool Has(const std::string &dump, const std::string &start) { return dump.find("
 TEST_F(FileTemplates, EveryTemplateOpensWithTheStandardControls) {
   for (size_t b = 0; b < std::size(kBundles); ++b) {
     for (const Template &t : kTemplates) {
-      CommandResult r = Open(kBundles[b], t.id, "dump\ncancel\n");
+      CommandResult r = OpenDialog(kBundles[b], t.id, "dump\ncancel\n");
       ASSERT_EQ(r.exit, 0) << t.id << " " << r.output;
       const std::string &dump = r.output;
       EXPECT_EQ(dump.rfind("#32770 id=0 \"", 0), 0u) << t.id << " " << dump;
@@ -139,7 +119,7 @@ TEST_F(FileTemplates, StylesTheDialogReliesOn) {
 // The settings-file dialog as the user sees it, before the common dialog fills its lists.
 TEST_F(FileTemplates, SettingsFileDialogMatchesItsGoldenShot) {
   const std::string shot = machine->root() + "/shortnames_4002.png";
-  CommandResult r = Open(kBundles[0], 4002, "shot " + shot + " dialog\ncancel\n");
+  CommandResult r = OpenDialog(kBundles[0], 4002, "shot " + shot + " dialog\ncancel\n");
   ASSERT_EQ(r.exit, 0) << r.output;
   zepttest::ExpectGoldenShot(shot, "shortnames_4002.png");
 }
@@ -176,7 +156,7 @@ const FeatureTemplate kFeatureTemplates[] = {
 TEST_F(FileTemplates, FeatureDialogsOpenWithTheirControls) {
   for (size_t b = 0; b < std::size(kBundles); ++b) {
     for (const FeatureTemplate &t : kFeatureTemplates) {
-      CommandResult r = Open(kBundles[b], t.id, "dump\ncancel\n");
+      CommandResult r = OpenDialog(kBundles[b], t.id, "dump\ncancel\n");
       ASSERT_EQ(r.exit, 0) << t.id << " " << r.output;
       const std::string &dump = r.output;
       EXPECT_EQ(dump.rfind("#32770 id=0 \"", 0), 0u) << t.id << " " << dump;
@@ -288,7 +268,7 @@ TEST_F(FileTemplates, MaintenanceAndLimitationDialogsMatchTheirGoldenShots) {
   for (int id : {1007, 4031}) {
     const std::string name = "templates_" + std::to_string(id) + ".png";
     const std::string shot = machine->root() + "/" + name;
-    CommandResult r = Open(kBundles[0], id, "shot " + shot + " dialog\ncancel\n");
+    CommandResult r = OpenDialog(kBundles[0], id, "shot " + shot + " dialog\ncancel\n");
     ASSERT_EQ(r.exit, 0) << r.output;
     zepttest::ExpectGoldenShot(shot, name);
   }

@@ -144,6 +144,17 @@ class DialogTest : public MachineTest {
 
 int IdOf(HWND h) { return h ? (int)GetWindowLongPtrW(h, GWLP_ID) : 0; }
 
+// Presses and releases `vk` as the user does, with `modifier` (0: none) held, and lets the
+// dialog manager handle the input. False when the key cannot be made.
+bool PressKey(UINT vk, UINT modifier) {
+  if (modifier) ZeptUiKey(modifier, TRUE);
+  const bool made = ZeptUiKey(vk, TRUE) != FALSE;
+  ZeptUiKey(vk, FALSE);
+  if (modifier) ZeptUiKey(modifier, FALSE);
+  ZeptUiPump();
+  return made;
+}
+
 // Mnemonics as the dialog manager handles them: Alt+letter, or the letter alone while the
 // focused control takes no characters, chooses the next usable control marked with that letter:
 // a label moves the focus to the tab stop after it, a check box or radio button gets the focus
@@ -179,11 +190,7 @@ TEST_F(DialogTest, Mnemonics) {
   for (size_t i = 0; i < std::size(rows); i++) {
     SetFocus(GetDlgItem(dlg, rows[i].from));
     tCommands.clear();
-    if (rows[i].alt) ZeptUiKey(VK_MENU, TRUE);
-    ASSERT_TRUE(ZeptUiKey(rows[i].vk, TRUE)) << "row " << i;
-    ZeptUiKey(rows[i].vk, FALSE);
-    if (rows[i].alt) ZeptUiKey(VK_MENU, FALSE);
-    ZeptUiPump();
+    ASSERT_TRUE(PressKey(rows[i].vk, rows[i].alt ? VK_MENU : 0)) << "row " << i;
     EXPECT_EQ(IdOf(GetFocus()), rows[i].focus) << "row " << i;
     if (rows[i].command) EXPECT_EQ(tCommands, std::vector<int>{rows[i].command}) << "row " << i;
     else EXPECT_TRUE(tCommands.empty()) << "row " << i;
@@ -226,11 +233,7 @@ TEST_F(DialogTest, DialogManagerKeys) {
     SetFocus(GetDlgItem(dlg, rows[i].from));
     tSeen.clear();
     tCommands.clear();
-    if (rows[i].shift) ZeptUiKey(VK_SHIFT, TRUE);
-    ASSERT_TRUE(ZeptUiKey(rows[i].vk, TRUE)) << "row " << i;
-    ZeptUiKey(rows[i].vk, FALSE);
-    if (rows[i].shift) ZeptUiKey(VK_SHIFT, FALSE);
-    ZeptUiPump();
+    ASSERT_TRUE(PressKey(rows[i].vk, rows[i].shift ? VK_SHIFT : 0)) << "row " << i;
     EXPECT_EQ(IdOf(GetFocus()), rows[i].focus) << "row " << i;
     if (rows[i].command) {
       ASSERT_EQ(tCommands.size(), 1u) << "row " << i;
