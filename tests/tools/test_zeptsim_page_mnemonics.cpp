@@ -97,6 +97,13 @@ std::string CheckAndScript(const std::vector<Control> &controls, const std::stri
     if (controls[i].cls == "Static" && i + 1 < controls.size() && controls[i + 1].usable) target = controls[i + 1].id;
     else if (controls[i].cls == "Button" && controls[i].box) target = controls[i].id;
     if (!target) continue;
+    // A control that opens a dialog when switched on: the dialog shows, and Cancel ends it.
+    static const std::map<int, int> kOpensDialog = {{2147, 3031}};
+    if (auto d = kOpensDialog.find(target); d != kOpensDialog.end()) {
+      script += std::string("key alt+") + letter + "\nexpect " + std::to_string(d->second) + " visible\ncancel\n";
+      reached++;
+      continue;
+    }
     script += std::string("key alt+") + letter + "\nexpect " + std::to_string(target) + " focused\n";
     reached++;
   }
@@ -141,7 +148,7 @@ TEST_F(PageMnemonics, PageMnemonicsAreUniqueAndReachTheirControls) {
   const struct {
     const char *sheet;
     int pages;
-  } sheets[] = {{"document", 7}, {"device", 4}};
+  } sheets[] = {{"document", 7}, {"device", 5}};
   for (const auto &sheet : sheets) {
     for (int page = 1; page <= sheet.pages; page++) {
       const std::string show = "page " + std::to_string(page) + "\n";

@@ -105,7 +105,8 @@ TEST_F(ZeptsimDialogs, HiddenFunctionsByTheirMouseTrigger) {
 // opened with. The Delete button is live only on a row that holds a chapter, so clicking the
 // fourth row tells whether there are four. OK keeps the chapters in the user's settings file.
 TEST_F(ZeptsimDialogs, ChapterDialogAddsDeletesAndCancelRestores) {
-  const std::string fourthRow = "click 2800 40 38\n", secondRow = "click 2800 40 16\n";
+  // Rows are as high as the dialog font (13 pixels): the clicks aim at the middle of a row.
+  const std::string fourthRow = "click 2800 40 45\n", secondRow = "click 2800 40 19\n";
   const std::string script = "page 2\nclick 2061\ncheck 2726 on\nclick 2728\n"
                              "type 2776 3\nselect 2771 \"Tray 2\"\nclick 2792\ntype 2776 5-7\nclick 2792\nok\n"
                              "click 2728\n" + fourthRow + "expect 2802 enabled\n" + secondRow +

@@ -314,7 +314,7 @@ TEST_F(FileTemplates, SubDialogsOpenInBothLanguagesAndEndByOkOrCancel) {
   for (size_t b = 0; b < std::size(kBundles); ++b)
     for (const SubDialog &d : kSubDialogs) {
       SCOPED_TRACE(std::to_string(d.id) + " " + kBundles[b]);
-      CommandResult r = Open(kBundles[b], d.id, std::string("dump\n") + d.end + "\n");
+      CommandResult r = OpenDialog(kBundles[b], d.id, std::string("dump\n") + d.end + "\n");
       ASSERT_EQ(r.exit, 0) << r.output;
       const std::string line = "\n  " + d.control + " \"" + (b ? d.japanese : d.english) + "\" (";
       EXPECT_NE(r.output.find(line), std::string::npos) << r.output;
@@ -325,7 +325,7 @@ TEST_F(FileTemplates, SubDialogsOpenInBothLanguagesAndEndByOkOrCancel) {
 // The status window holds the message control that the long operations fill.
 TEST_F(FileTemplates, StatusWindowHoldsItsMessage) {
   for (const char *bundle : kBundles) {
-    CommandResult r = Open(bundle, 4006, "dump\ncancel\n");
+    CommandResult r = OpenDialog(bundle, 4006, "dump\ncancel\n");
     ASSERT_EQ(r.exit, 0) << r.output;
     EXPECT_NE(r.output.find("\n  Static id=5005 \"\" ("), std::string::npos) << r.output;
   }
