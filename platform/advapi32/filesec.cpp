@@ -161,8 +161,25 @@ uint32_t CheckAccess(const std::string &hostPath, bool isDir, uint32_t desired, 
     if (stamp.valid()) FactsStoredPut(stamp, hostPath, self->id, StoredFact::kOpenToAll, {}, true);
     return 0;
   }
+  // The answer for one account and one mask depends on the same descriptors alone: the last
+  // one asked is remembered with the open's facts.
+  const Identity me = CurrentIdentity();
+  std::string asked;
+  if (stamp.valid()) {
+    asked = me.sid;
+    asked += me.admin ? '\1' : '\0';
+    asked.append((const char *)&want, sizeof want);
+    bool known = false, allowed = false;
+    FactsStoredGet(stamp, hostPath, self->id, StoredFact::kAccess, [&](std::string_view value, bool found) {
+      known = value == asked;
+      allowed = found;
+    });
+    if (known) return allowed ? 0 : ERROR_ACCESS_DENIED;
+  }
   uint32_t granted;
-  return SdEvaluate(sd, CurrentIdentity(), want, kFileMapping, granted) ? ERROR_ACCESS_DENIED : 0;
+  const bool denied = SdEvaluate(sd, me, want, kFileMapping, granted) != 0;
+  if (stamp.valid()) FactsStoredPut(stamp, hostPath, self->id, StoredFact::kAccess, asked, !denied);
+  return denied ? ERROR_ACCESS_DENIED : 0;
 }
 
 }  // namespace

@@ -36,8 +36,10 @@ bool FactsPathGet(const FactsStamp &stamp, std::u16string_view winPath, std::str
 void FactsPathPut(const FactsStamp &stamp, std::u16string_view winPath, const std::string &host);
 
 // The stored facts of a folder or file kept in extended attributes, and of a file whether the
-// descriptor in force for it (its own or inherited) is open to all, found true when it is.
-enum class StoredFact { kSecurity, kAttributes, kOpenToAll, kCount };
+// descriptor in force for it (its own or inherited) is open to all, found true when it is, and
+// the last access check of the file made for an account: the account and the mask asked as the
+// value, found true when it was granted.
+enum class StoredFact { kSecurity, kAttributes, kOpenToAll, kAccess, kCount };
 
 // The stored fact `fact` of the folder (id null) or file at host path `host`, as read from the
 // host: `found` false when it has none. Get reads it in place, calling `read(value, found)`

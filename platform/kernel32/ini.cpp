@@ -591,20 +591,47 @@ uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uin
   return e;
 }
 
-// The file decoded into lines, for reads.
+// The file decoded into lines, for reads. An existing file is opened the short way when it
+// can be (as CreateFileW opens one), else resolved and read the ordinary way.
 uint32_t LoadProfileText(LPCWSTR fileName, ProfileRef &profile, uint32_t &missing) {
-  plat::ResolvedPath rp;
+  std::string hostPath;
   std::string bytes;
   ProfileFacts facts;
   int64_t readNs = 0;
   uint32_t codePage = plat::AnsiCodePage();
   facts.stamp = plat::MachineFactsStamp();
-  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [&](const host::Stat &st) {
+  auto known = [&](const host::Stat &st) {
     readNs = HostNowNs();
     facts.st = st;
-    return (profile = Profiles().Known(rp.host, codePage, facts)) != nullptr;
-  });
-  if (!profile) profile = Profiles().Get(rp.host, std::move(bytes), codePage, facts, FactsVouch(facts, readNs));
+    return (profile = Profiles().Known(hostPath, codePage, facts)) != nullptr;
+  };
+  uint32_t e = 0;
+  int fd = -1;
+  bool handled = false;
+  missing = 0;
+  if (fileName && fileName[0]) {
+    const std::u16string path = ProfilePath(fileName);
+    host::Stat st;
+    e = plat::FileOpenForReadFast(path.c_str(), fd, st, hostPath, handled);
+    if (handled && !e) {
+      if (!known(st)) {
+        bytes.resize(st.size);
+        size_t got = 0;
+        e = host::Read(fd, bytes.data(), bytes.size(), got);
+        bytes.resize(got);
+      }
+      host::Close(fd);
+    }
+  }
+  if (!handled) {
+    plat::ResolvedPath rp;
+    e = LoadProfileBytes(fileName, rp, bytes, missing, [&](const host::Stat &st) {
+      hostPath = rp.host;
+      return known(st);
+    });
+    hostPath = rp.host;
+  }
+  if (!profile) profile = Profiles().Get(hostPath, std::move(bytes), codePage, facts, FactsVouch(facts, readNs));
   return e;
 }
 
