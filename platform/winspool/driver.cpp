@@ -148,6 +148,19 @@ uint32_t StoreDriver(const DRIVER_INFO_3W *di, const std::u16string &name, const
   return txn.Commit();
 }
 
+// The last answer of GetDriver and what it was asked under; used under DbLock().
+struct KeptDriver {
+  DbStamp stamp;
+  int64_t printerId = -1;
+  DWORD level = 0;
+  Packer answer;
+};
+
+KeptDriver &KeptDriverAnswer() {
+  static auto *kept = new KeptDriver;  // never destroyed: drivers may be asked for at exit
+  return *kept;
+}
+
 uint32_t GetDriver(HANDLE h, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
   PrinterRef ref;
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
@@ -156,6 +169,13 @@ uint32_t GetDriver(HANDLE h, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD
   bool known = false;
   if (!IsOwnEnvironment(pEnvironment, known)) return known ? ERROR_UNKNOWN_PRINTER_DRIVER : ERROR_INVALID_ENVIRONMENT;
   std::lock_guard<std::recursive_mutex> g(DbLock());
+  // The answer depends on the records alone: one asked again under the same stamp is given
+  // again (callers ask for the size, then for the record, and ask often).
+  KeptDriver &kept = KeptDriverAnswer();
+  const DbStamp now = DbCurrentStamp();
+  if (now.Whole() && now == kept.stamp && kept.printerId == ref.id && kept.level == Level)
+    return Deliver(kept.answer, buf, cb, pcbNeeded);
+  kept = KeptDriver();
   OptText driver;
   {
     DbStmt pq("SELECT driver FROM spl_printers WHERE id=?");
@@ -196,6 +216,13 @@ uint32_t GetDriver(HANDLE h, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD
     p.MultiString(at + offsetof(DRIVER_INFO_3W, pDependentFiles), SplitList(ColumnOptText(st, 5)));
     p.String(at + offsetof(DRIVER_INFO_3W, pMonitorName), ColumnOptText(st, 6));
     p.String(at + offsetof(DRIVER_INFO_3W, pDefaultDataType), ColumnOptText(st, 7));
+  }
+  if (now.Whole()) {
+    kept.stamp = now;
+    kept.printerId = ref.id;
+    kept.level = Level;
+    kept.answer = std::move(p);
+    return Deliver(kept.answer, buf, cb, pcbNeeded);
   }
   return Deliver(p, buf, cb, pcbNeeded);
 }
