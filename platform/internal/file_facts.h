@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/internal/host.h"
 #include "platform/internal/machine.h"
 
 namespace plat {
@@ -65,6 +66,17 @@ struct OpenedFile {
   HostFileId id;
   FactsStamp stamp;
 };
+
+// Whether bytes read from a host file may stand for the file without reading it again: `kept`
+// are its facts taken (under `keptStamp`) before the bytes were read at host time `readNs`,
+// `now` the facts a new look finds under `nowStamp`. The same file with the same size and
+// times, no change made through the machine since, and times older than the coarsest
+// granularity of file times at the read: a change within the same tick could otherwise leave
+// them as they were.
+bool FactsVouchForBytes(const host::Stat &kept, const FactsStamp &keptStamp, int64_t readNs, const host::Stat &now,
+                        const FactsStamp &nowStamp);
+// The host's time now, in nanoseconds since 1970.
+int64_t HostNowNs();
 
 // Forgets everything (tests compare remembered answers with fresh ones).
 void FactsForget();
