@@ -148,16 +148,9 @@ uint32_t StoreDriver(const DRIVER_INFO_3W *di, const std::u16string &name, const
   return txn.Commit();
 }
 
-// The last answer of GetDriver and what it was asked under; used under DbLock().
-struct KeptDriver {
-  DbStamp stamp;
-  int64_t printerId = -1;
-  DWORD level = 0;
-  Packer answer;
-};
-
-KeptDriver &KeptDriverAnswer() {
-  static auto *kept = new KeptDriver;  // never destroyed: drivers may be asked for at exit
+// GetDriver's answers under the records' stamp, by printer and level; used under DbLock().
+KeptAnswers &KeptDrivers() {
+  static auto *kept = new KeptAnswers;  // never destroyed: drivers may be asked for at exit
   return *kept;
 }
 
@@ -171,11 +164,9 @@ uint32_t GetDriver(HANDLE h, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD
   std::lock_guard<std::recursive_mutex> g(DbLock());
   // The answer depends on the records alone: one asked again under the same stamp is given
   // again (callers ask for the size, then for the record, and ask often).
-  KeptDriver &kept = KeptDriverAnswer();
   const DbStamp now = DbCurrentStamp();
-  if (now.Whole() && now == kept.stamp && kept.printerId == ref.id && kept.level == Level)
-    return Deliver(kept.answer, buf, cb, pcbNeeded);
-  kept = KeptDriver();
+  const int64_t key = ref.id * 4 + Level;
+  if (const KeptAnswers::Answer *kept = KeptDrivers().Find(now, key)) return Deliver(kept->packed, buf, cb, pcbNeeded);
   OptText driver;
   {
     DbStmt pq("SELECT driver FROM spl_printers WHERE id=?");
@@ -217,14 +208,7 @@ uint32_t GetDriver(HANDLE h, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD
     p.String(at + offsetof(DRIVER_INFO_3W, pMonitorName), ColumnOptText(st, 6));
     p.String(at + offsetof(DRIVER_INFO_3W, pDefaultDataType), ColumnOptText(st, 7));
   }
-  if (now.Whole()) {
-    kept.stamp = now;
-    kept.printerId = ref.id;
-    kept.level = Level;
-    kept.answer = std::move(p);
-    return Deliver(kept.answer, buf, cb, pcbNeeded);
-  }
-  return Deliver(p, buf, cb, pcbNeeded);
+  return Deliver(KeptDrivers().Keep(now, key, std::move(p)).packed, buf, cb, pcbNeeded);
 }
 
 uint32_t GetDriverDirectory(LPWSTR pName, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD cb,

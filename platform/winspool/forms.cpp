@@ -81,16 +81,9 @@ const std::string &Schema() {
   return *sql;
 }
 
-// The answer of the last enumeration and the stamp of the records it was read under; used
-// under DbLock().
-struct KeptForms {
-  DbStamp stamp;
-  Packer answer;
-  DWORD count = 0;
-};
-
-KeptForms &Kept() {
-  static auto *kept = new KeptForms;  // never destroyed: forms may be asked for at exit
+// The enumeration's answer under the records' stamp; used under DbLock().
+KeptAnswers &KeptForms() {
+  static auto *kept = new KeptAnswers;  // never destroyed: forms may be asked for at exit
   return *kept;
 }
 
@@ -104,10 +97,9 @@ uint32_t EnumForms(HANDLE h, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeede
   std::lock_guard<std::recursive_mutex> g(DbLock());
   // The forms change only with the records: an enumeration under the stamp of the last one
   // gives its answer again (a caller asks for the size, then for the forms).
-  KeptForms &kept = Kept();
   const DbStamp now = DbCurrentStamp();
-  if (!now.Whole() || !(now == kept.stamp)) {
-    kept = KeptForms();
+  const KeptAnswers::Answer *answer = KeptForms().Find(now, 0);
+  if (!answer) {
     DbStmt q("SELECT name, flags, cx, cy, l, t, r, b FROM spl_forms ORDER BY seq");
     if (!q) return ERROR_GEN_FAILURE;
     sqlite3_stmt *st = q.stmt();
@@ -128,12 +120,10 @@ uint32_t EnumForms(HANDLE h, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeede
     if (rc != SQLITE_DONE) return DbError(rc);
     // All records first, then their names.
     for (auto &n : names) p.String(n.first, n.second);
-    kept.answer = std::move(p);
-    kept.count = count;
-    if (now.Whole()) kept.stamp = now;
+    answer = &KeptForms().Keep(now, 0, std::move(p), count);
   }
-  uint32_t e = Deliver(kept.answer, buf, cb, pcbNeeded);
-  if (!e) *pcReturned = kept.count;
+  uint32_t e = Deliver(answer->packed, buf, cb, pcbNeeded);
+  if (!e) *pcReturned = answer->count;
   return e;
 }
 

@@ -430,4 +430,66 @@ TEST_F(PrinterDataTest, DriverRecordIsReadAsItIsNow) {
   }
 }
 
+namespace {
+
+// The comment of printer `printer` set to `comment` through level 2; true when it was.
+bool SetComment(const char16_t *printer, const char16_t *comment) {
+  PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+  HANDLE h = nullptr;
+  if (!OpenPrinterW((LPWSTR)printer, &h, &d)) return false;
+  DWORD needed = 0;
+  GetPrinterW(h, 2, nullptr, 0, &needed);
+  std::vector<BYTE> buf(needed);
+  bool ok = needed && GetPrinterW(h, 2, buf.data(), needed, &needed);
+  if (ok) {
+    PRINTER_INFO_2W pi = *(PRINTER_INFO_2W *)buf.data();
+    pi.pComment = (LPWSTR)comment;
+    ok = SetPrinterW(h, 2, (LPBYTE)&pi, 0) != FALSE;
+  }
+  ClosePrinter(h);
+  return ok;
+}
+
+// The comment and the job count of printer `printer` through level 2.
+std::pair<std::u16string, DWORD> CommentAndJobs(const char16_t *printer) {
+  PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ACCESS_USE};
+  HANDLE h = nullptr;
+  if (!OpenPrinterW((LPWSTR)printer, &h, &d)) return {u"(closed)", 0};
+  DWORD needed = 0;
+  GetPrinterW(h, 2, nullptr, 0, &needed);
+  std::vector<BYTE> buf(needed);
+  std::pair<std::u16string, DWORD> out(u"(none)", 0);
+  if (needed && GetPrinterW(h, 2, buf.data(), needed, &needed)) {
+    const PRINTER_INFO_2W *pi = (const PRINTER_INFO_2W *)buf.data();
+    out = {pi->pComment ? pi->pComment : u"", pi->cJobs};
+  }
+  ClosePrinter(h);
+  return out;
+}
+
+}  // namespace
+
+// args: the printer's new comment (ASCII).
+ZEPT_CHILD(SetTestComment) {
+  const std::u16string comment(args[0].begin(), args[0].end());
+  return SetComment(kPrinter, comment.c_str()) ? 0 : 10;
+}
+
+// The printer's record answers as it is now: after its comment was changed here or by another
+// process, and while a job of it is open.
+TEST_F(PrinterDataTest, PrinterRecordIsReadAsItIsNow) {
+  ASSERT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"second floor"), (DWORD)0));
+  ASSERT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"second floor"), (DWORD)0));
+  ASSERT_TRUE(SetComment(kPrinter, u"here"));
+  EXPECT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"here"), (DWORD)0));
+  ASSERT_EQ(0, zepttest::RunChild("SetTestComment", {"child"}));
+  EXPECT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"child"), (DWORD)0));
+  HANDLE h = Open(kPrinter, PRINTER_ACCESS_USE);
+  DOC_INFO_1W doc = {(LPWSTR)u"job", nullptr, (LPWSTR)u"RAW"};
+  ASSERT_NE(0u, StartDocPrinterW(h, 1, (LPBYTE)&doc));
+  EXPECT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"child"), (DWORD)1));
+  EXPECT_TRUE(EndDocPrinter(h));
+  ClosePrinter(h);
+}
+
 }  // namespace test_printerdata
