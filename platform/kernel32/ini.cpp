@@ -566,11 +566,43 @@ uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string 
 }
 
 // The file as a line model, for writes.
+// The line model of the file written last and its bytes: a write that finds the file still
+// holding those bytes takes the model instead of parsing them again (the parse of the same
+// bytes gives the same model).
+struct WrittenModel {
+  std::mutex lock;
+  std::string hostPath;
+  std::string bytes;
+  IniText ini;
+};
+WrittenModel &LastWritten() {
+  static auto *last = new WrittenModel;  // lives past static destructors
+  return *last;
+}
+
 uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uint32_t &missing) {
   std::string bytes;
   uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [](const host::Stat &) { return false; });
-  ini = IniParse(bytes, plat::AnsiCodePage());
+  const uint32_t codePage = plat::AnsiCodePage();
+  WrittenModel &last = LastWritten();
+  {
+    std::lock_guard<std::mutex> g(last.lock);
+    if (!e && last.hostPath == rp.host && last.ini.codePage == codePage && last.bytes == bytes) {
+      ini = last.ini;
+      return e;
+    }
+  }
+  ini = IniParse(bytes, codePage);
   return e;
+}
+
+// Keeps the model of the bytes just written to the file at `hostPath`.
+void KeepWrittenModel(const std::string &hostPath, const std::string &bytes, const IniText &ini) {
+  WrittenModel &last = LastWritten();
+  std::lock_guard<std::mutex> g(last.lock);
+  last.hostPath = hostPath;
+  last.bytes = bytes;
+  last.ini = ini;
 }
 
 // The file decoded into lines, for reads. An existing file is opened the short way when it
@@ -648,7 +680,9 @@ uint32_t ModifyProfile(LPCWSTR fileName, bool createMissing, Edit edit) {
     if (changed || missing) {
       std::string bytes = IniSerialize(ini);
       error = plat::FileReplaceContents(rp, bytes.data(), bytes.size());
-      // The next read finds these bytes decoded (its facts are too fresh to vouch for them).
+      // The next read finds these bytes decoded (its facts are too fresh to vouch for them),
+      // and the next write their model.
+      if (!error) KeepWrittenModel(rp.host, bytes, ini);
       if (!error) Profiles().Get(rp.host, std::move(bytes), ini.codePage, ProfileFacts{});
     }
   }
