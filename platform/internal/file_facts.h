@@ -32,7 +32,8 @@ void FactsFolderPut(const FactsStamp &stamp, std::u16string_view winFolder, cons
 
 // The host path that a full Windows path in normal form (C:\a\b.txt, as PathResolve gives it)
 // resolves to with its folders remembered and its last component taken as given
-// (kRememberFolders | kLastUnresolved): the folders' host path, '/', the name in host form.
+// (kRememberFolders | kLastUnresolved): the folders' host path, '/', the name in host form; or,
+// for an existing file that a full resolution found under another letter case, its host path.
 bool FactsPathGet(const FactsStamp &stamp, std::u16string_view winPath, std::string &host);
 void FactsPathPut(const FactsStamp &stamp, std::u16string_view winPath, const std::string &host);
 

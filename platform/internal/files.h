@@ -31,6 +31,11 @@ uint32_t FileCheckAccess(const ResolvedPath &rp, uint32_t desiredAccess);
 // `hostPath` its host path, or an error (ERROR_ACCESS_DENIED).
 uint32_t FileOpenForReadFast(const char16_t *name, int &fd, host::Stat &st, std::string &hostPath, bool &handled);
 
+// Remembers, under `stamp` (read before `rp` was resolved), the host path of the existing file
+// `rp` for the short way of opening it (FileOpenForReadFast), so that a name given in another
+// letter case than the file's is not looked up again while nothing changed.
+void FileRememberResolved(const FactsStamp &stamp, const ResolvedPath &rp);
+
 // Replaces the contents of the file `rp` with `data` atomically (a reader sees the old or the
 // new contents, never a mix; on failure the old file is untouched), keeping its attributes,
 // creation time and security; a missing file is created with the archive attribute and the

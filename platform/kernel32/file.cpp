@@ -434,6 +434,10 @@ uint32_t OpenExistingFast(LPCWSTR name, DWORD access, DWORD share, DWORD flags, 
 
 }  // namespace
 
+void plat::FileRememberResolved(const FactsStamp &stamp, const ResolvedPath &rp) {
+  if (rp.exists && !rp.isDir && !rp.nullDevice && !rp.host.empty()) FactsPathPut(stamp, rp.full, rp.host);
+}
+
 uint32_t plat::FileOpenForReadFast(const char16_t *name, int &fd, host::Stat &st, std::string &hostPath, bool &handled) {
   handled = false;
   fd = -1;

@@ -643,6 +643,7 @@ uint32_t LoadProfileText(LPCWSTR fileName, ProfileRef &profile, uint32_t &missin
       return known(st);
     });
     hostPath = rp.host;
+    if (!e && !missing) plat::FileRememberResolved(facts.stamp, rp);
   }
   if (!profile) profile = Profiles().Get(hostPath, std::move(bytes), codePage, facts);
   return e;

@@ -403,6 +403,37 @@ TEST_F(MachineTest, ChangesReachTheNextProfileRead) {
   }
 }
 
+// A profile file named in another letter case than its own is found again after it was read,
+// and changes made since, through the machine or on the host, reach the next read.
+TEST_F(MachineTest, AProfileNamedInAnotherCaseFollowsItsFile) {
+  struct Row {
+    const char *change;
+    DWORD want;  // 0: the value "v" is read
+  };
+  const Row rows[] = {
+      {"none", 0},
+      {"delete", ERROR_FILE_NOT_FOUND},
+      {"host delete", ERROR_FILE_NOT_FOUND},
+      {"host rewrite", ERROR_FILE_NOT_FOUND},  // the key is gone from the new text
+      {"rename", ERROR_FILE_NOT_FOUND},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const std::u16string folder = u"C:\\case" + Wide(std::to_string(i));
+    const std::u16string file = folder + u"\\Mixed.ini", asked = folder + u"\\MIXED.INI";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr)) << "row " << i;
+    ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", file.c_str())) << "row " << i;
+    ASSERT_EQ(0u, ProfileError(asked)) << "row " << i;
+    ASSERT_EQ(0u, ProfileError(asked)) << "row " << i;
+    const std::string change = rows[i].change, host = machine->HostPath(file);
+    if (change == "delete") ASSERT_TRUE(DeleteFileW(file.c_str())) << "row " << i;
+    if (change == "host delete") ASSERT_EQ(0, unlink(host.c_str())) << "row " << i;
+    if (change == "host rewrite") zepttest::WriteHostFile(host, "[s]\r\nother=1\r\n");
+    if (change == "rename") ASSERT_TRUE(MoveFileExW(file.c_str(), (folder + u"\\else.ini").c_str(), 0)) << "row " << i;
+    EXPECT_EQ(rows[i].want, ProfileError(asked)) << "row " << i << ": " << change;
+    EXPECT_EQ(rows[i].want, ProfileError(asked)) << "row " << i << ": " << change << " again";
+  }
+}
+
 // A profile read is checked for the account that reads: another user's private file stays
 // closed to the next reader after its owner read it, and open to its owner again.
 TEST_F(MachineTest, AProfileReadIsCheckedForTheAccountThatReads) {
