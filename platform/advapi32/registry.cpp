@@ -304,7 +304,8 @@ uint32_t FindChildKept(const DbStamp &stamp, int64_t parent, std::u16string_view
 // when `base` itself is gone).
 uint32_t Walk(const KeyRef &base, const std::vector<std::u16string_view> &names, KeyRef &out) {
   std::lock_guard<std::recursive_mutex> g(DbLock());
-  const DbStamp stamp = DbCurrentStamp();
+  // Reading the stamp costs about one lookup: a walk of one key looks it up at once.
+  const DbStamp stamp = names.size() > 1 ? DbCurrentStamp() : DbStamp();
   out = base;
   for (std::u16string_view n : names) {
     int64_t id = 0;
