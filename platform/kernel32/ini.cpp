@@ -566,9 +566,9 @@ uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string 
 }
 
 // The file as a line model, for writes.
-// The line model of the file written last and its bytes: a write that finds the file still
-// holding those bytes takes the model instead of parsing them again (the parse of the same
-// bytes gives the same model).
+// The line model of the file a write read or wrote last and its bytes: a write that finds the
+// file still holding those bytes takes the model instead of parsing them again (the parse of
+// the same bytes gives the same model).
 struct WrittenModel {
   std::mutex lock;
   std::string hostPath;
@@ -579,6 +579,8 @@ WrittenModel &LastWritten() {
   static auto *last = new WrittenModel;  // lives past static destructors
   return *last;
 }
+
+void KeepWrittenModel(const std::string &hostPath, const std::string &bytes, const IniText &ini);
 
 uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uint32_t &missing) {
   std::string bytes;
@@ -593,10 +595,11 @@ uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uin
     }
   }
   ini = IniParse(bytes, codePage);
+  if (!e) KeepWrittenModel(rp.host, bytes, ini);
   return e;
 }
 
-// Keeps the model of the bytes just written to the file at `hostPath`.
+// Keeps the model of the bytes just read from, or written to, the file at `hostPath`.
 void KeepWrittenModel(const std::string &hostPath, const std::string &bytes, const IniText &ini) {
   WrittenModel &last = LastWritten();
   std::lock_guard<std::mutex> g(last.lock);
