@@ -34,6 +34,9 @@ constexpr char kBalanceMacros[] =
     "*ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDList {IDS_QUALITY_KEY1 IDS_QUALITY_KEY2}\n"
     "*DefaultZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDS_QUALITY_KEY1\n*CloseUI\n";
 
+// The sample model without its print modes, which the tests give as they need them.
+std::string WithoutPrintModes(const std::string &sample) { return apitest::WithoutNodes(sample, {"ZVX_RADIOLIST_3"}); }
+
 // Quality by macros (+28 = 0): the macros the model offers are validated and written, the user
 // quality switched off; with balance macros the first stored setting stands as the user quality
 // and a get reports the user quality off unless it is the current settings.
@@ -58,7 +61,7 @@ TEST_F(StatusQualityTest, QualityByMacros) {
     // The previous row's model is dropped, so the changed model file is compiled anew.
     CtxFlushCache(TRUE);
     ModelCacheFreeAll();
-    UseModelWith(std::string(r.printMacros ? kPrintMacros : "") + kBalanceMacros);
+    UseModel(WithoutPrintModes(SampleModel()) + "\n" + (r.printMacros ? kPrintMacros : "") + kBalanceMacros);
     Open(16);
     ItemSetValueById(context, kItemUseUserMacro, 1);
     ItemSetValueById(context, kItemPrintMacro, 0);
@@ -92,7 +95,7 @@ TEST_F(StatusQualityTest, QualityByMacros) {
 // available on a page (the print-quality page's list of user settings); a value the model lacks
 // is refused. Balance macros alone report the user quality off unless it is the current settings.
 TEST_F(StatusQualityTest, UserQualityNeedsAnAvailableSetting) {
-  UseModelWith(kBalanceMacros);
+  UseModel(WithoutPrintModes(SampleModel()) + "\n" + kBalanceMacros);
   Open(16);
   for (DWORD user : {39u, 160u, 5u, 33u}) {
     Structure s(32);
