@@ -34,8 +34,10 @@ constexpr char kBalanceMacros[] =
     "*ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDList {IDS_QUALITY_KEY1 IDS_QUALITY_KEY2}\n"
     "*DefaultZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDS_QUALITY_KEY1\n*CloseUI\n";
 
-// The sample model without its print modes, which the tests give as they need them.
-std::string WithoutPrintModes(const std::string &sample) { return apitest::WithoutNodes(sample, {"ZVX_RADIOLIST_3"}); }
+// The sample model without its print modes and speeds, which the tests give as they need them.
+std::string WithoutPrintModes(const std::string &sample) {
+  return apitest::WithoutNodes(sample, {"ZVX_RADIOLIST_3", "ZVX_RADIOLIST_4"});
+}
 
 // Quality by macros (+28 = 0): the macros the model offers are validated and written, the user
 // quality switched off; with balance macros the first stored setting stands as the user quality
