@@ -114,25 +114,36 @@ TEST_F(StatusQualityTest, UserQualityNeedsAnAvailableSetting) {
   }
 }
 
-// Toner save is refused where the model offers it on neither page; its check accepts a request
-// to switch it off and otherwise compares both fields.
+// Toner save is refused where the model offers it on neither page and taken where it does (the
+// sample model's print quality page); its check accepts a request to switch it off and otherwise
+// compares both fields.
 TEST_F(StatusQualityTest, TonerSave) {
-  Open(16);
-  Structure s(32);
-  s.Put(4, 1);
-  s.Put(28, 0);
-  EXPECT_EQ((DWORD)-1, Set(264, s));
-  EXPECT_EQ(1u, Check(264, s));
-  ItemSetValueById(context, kItemTonerSaveOn, 1);
-  ItemSetValueById(context, 200, 2);  // zdmTonerSave
-  s.Put(28, 1);
-  EXPECT_EQ((DWORD)-1, Check(264, s));
-  s.Put(4, 2);
-  EXPECT_EQ(1u, Check(264, s));
-  Structure got(32);
-  EXPECT_EQ(32, Get(264, &got));
-  EXPECT_EQ(2u, got.At(4));
-  EXPECT_EQ(1u, got.At(28));
+  for (bool offered : {false, true}) {
+    CtxFlushCache(TRUE);
+    ModelCacheFreeAll();
+    UseModel(offered ? SampleModel()
+                     : apitest::WithoutNodes(SampleModel(), {"ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE_MODE",
+                                                             "ZVX_IDC_PRINTQUALITY_CHOICE_DENSITY",
+                                                             "ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE"}));
+    Open(16);
+    Structure s(32);
+    s.Put(4, 1);
+    s.Put(28, 0);
+    EXPECT_EQ(offered ? 1u : (DWORD)-1, Set(264, s)) << offered;
+    EXPECT_EQ(1u, Check(264, s)) << offered;
+    ItemSetValueById(context, kItemTonerSaveOn, 1);
+    ItemSetValueById(context, 200, 2);  // zdmTonerSave
+    s.Put(28, 1);
+    EXPECT_EQ((DWORD)-1, Check(264, s)) << offered;
+    s.Put(4, 2);
+    EXPECT_EQ(1u, Check(264, s)) << offered;
+    Structure got(32);
+    EXPECT_EQ(32, Get(264, &got)) << offered;
+    EXPECT_EQ(2u, got.At(4)) << offered;
+    EXPECT_EQ(1u, got.At(28)) << offered;
+    ApiDisable(handle);
+    handles.pop_back();
+  }
 }
 
 }  // namespace
