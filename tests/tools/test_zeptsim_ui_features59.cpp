@@ -81,13 +81,13 @@ std::string DataValue(const std::string &list, const std::string &name) {
 }
 
 // As administrator on the device sheet's options page: the 64 MB line sets the memory type and
-// size, tray 2 (chosen in the tray list) gets A3, thick paper and the long edge first (golden
-// shot of the page); OK stores all of it in the printer's data, and a user's initial settings
-// page labels the tray with it. The line taken off again puts back the standard 32 MB.
+// size, the tray 2 unit is installed, tray 2 (chosen in the tray list) gets A3, thick paper and
+// the long edge first (golden shot of the page); OK stores all of it in the printer's data, and a
+// user's initial settings page labels the tray with it. The line taken off again puts back the standard 32 MB.
 TEST_F(ZeptsimFeatures59, InstalledOptionsStoredForThePrinter) {
   const std::string shot = machine->root() + "/options_tray2.png";
   CommandResult r = Open("device",
-                         "page 1\nclick 2164 \"64 MB\"\nclick 2166 \"Tray 1\"\nkey down\n"
+                         "page 1\nclick 2164 \"64 MB\"\nclick 2164 \"Tray 2 unit\"\nclick 2166 \"Tray 1\"\nkey down\n"
                          "expect 2166 selected \"Tray 2\"\nselect 2168 A3\nselect 2170 Thick\nclick 2175\n"
                          "expect 2166 selected \"Tray 2\"\nshot " + shot + " page\nok\n",
                          true);
