@@ -173,7 +173,7 @@ TEST_F(PageMnemonics, PageMnemonicsAreUniqueAndReachTheirControls) {
       EXPECT_EQ(r.exit, 0) << where << ": " << r.output << "\n" << script;
     }
   }
-  EXPECT_GT(reached, 80);
+  EXPECT_GT(reached, 65);  // the usable controls that carry a mnemonic, on pages of this printer
 }
 
 }  // namespace

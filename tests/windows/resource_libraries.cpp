@@ -138,7 +138,7 @@ int main(int argc, char **argv) {
     const wchar_t *firstClass, *secondText;
   } dialogs[] = {
       {L"zept148rus.dll", 4006, 0x90C008C0, 220, 52, L"", 1, 5005, 0x50000001, L"Static", nullptr},
-      {L"zept148rus.dll", 1002, 0x40000440, 252, 250, L"Basic", 55, 2036, 0x50210213, L"ComboBox", L"Manage..."},
+      {L"zept148rus.dll", 1002, 0x40000440, 252, 250, L"Basic", 55, 2036, 0x50210213, L"ComboBox", L"&Manage..."},
       {L"zept148rjp.dll", 1002, 0x40000440, 252, 250, L"\x57fa\x672c", 55, 2036, 0x50210213, L"ComboBox", nullptr},
   };
   for (const auto &d : dialogs) {
