@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "companions/tbui_test_files.h"
 #include "tests/support/zeptsim_fixture.h"
@@ -55,20 +56,21 @@ TEST_F(ZeptsimAuthUiPage, PluginPageShownAfterTheDriversPagesAndReleased) {
     const char *answers; // what the plug-in is asked to do
     bool withPage;       // the interface library built with the plug-in's page
     const char *script;
-    int exit;
+    bool fails;          // the script fails: a page it asks for is not there
     const char *log;     // the plug-in's calls
   };
-  const char *kOnPage = "page Sign-in\ndump\nclick 8\ndump\nok\n";
+  // The plug-in's page is the sixth, after the driver's five.
+  const char *kOnPage = "page 6\ndump\nclick 8\ndump\nok\n";
   const Row rows[] = {
       // Built with the page, the plug-in not listed for the printer: never loaded, no page.
-      {"", "page", true, "page Sign-in\nok\n", 1, ""},
-      {"printer data set Office PluginIDCount dword 1", "page", true, "ok\n", 0, ""},  // the count alone
-      {"printer data set Office PluginID0 sz com.zorva.zept.fenkoui", "page", true, kOnPage, 0,
+      {"", "page", true, "page Sign-in\nok\n", true, ""},
+      {"printer data set Office PluginIDCount dword 1", "page", true, "page 6\nok\n", true, ""},  // the count alone
+      {"printer data set Office PluginID0 sz com.zorva.zept.fenkoui", "page", true, kOnPage, false,
        "get create run shown released destroy dispose"},
       // The shipped library never asks for the plug-in.
-      {"", "page", false, "page Sign-in\nok\n", 1, ""},
+      {"", "page", false, "page Sign-in\nok\n", true, ""},
       // Listed, but the plug-in refuses to run: the sheet opens without its page.
-      {"", "page failrun", true, "page Sign-in\nok\n", 1, "get create run destroy dispose"},
+      {"", "page failrun", true, "page Sign-in\nok\n", true, "get create run destroy dispose"},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
@@ -80,12 +82,18 @@ TEST_F(ZeptsimAuthUiPage, PluginPageShownAfterTheDriversPagesAndReleased) {
     ASSERT_TRUE(ZeptMachineSetSetting("tbui.answers", r.answers));
     ASSERT_TRUE(ZeptMachineSetSetting("tbui.log", ""));
     CommandResult o = Open(r.script);
-    EXPECT_EQ(o.exit != 0, r.exit != 0) << "row " << i << ": " << o.output;
+    EXPECT_EQ(o.exit != 0, r.fails) << "row " << i << ": " << o.output;
     EXPECT_EQ(PluginLog(), r.log) << "row " << i;
     if (r.script == kOnPage) {
+      // The page's text, and its check box before and after the click.
       EXPECT_NE(o.output.find("\"Sign in with your fingerprint before printing\""), std::string::npos) << o.output;
-      EXPECT_NE(o.output.find(" unchecked"), std::string::npos) << o.output;
-      EXPECT_NE(o.output.find(" checked"), std::string::npos) << o.output;
+      std::vector<std::string> box;
+      for (size_t at = o.output.find("id=8 \"&Ask at every job\""); at != std::string::npos;
+           at = o.output.find("id=8 \"&Ask at every job\"", at + 1))
+        box.push_back(o.output.substr(at, o.output.find('\n', at) - at));
+      ASSERT_EQ(box.size(), 2u) << o.output;
+      EXPECT_NE(box[0].find(" unchecked"), std::string::npos) << box[0];
+      EXPECT_NE(box[1].find(" checked"), std::string::npos) << box[1];
     }
   }
 }
