@@ -223,30 +223,60 @@ TEST_F(DataDirsTest, CreatingTheMachineDirectory) {
   EXPECT_EQ(PathCreateMachineDataDir(nullptr), 0u);
 }
 
-// Securing sets the directory's owner and list; the entries inside keep their own security
-// (they inherit what the directory had when they were made) and nothing below is touched.
-TEST_F(DataDirsTest, SecuringLeavesEntriesToInheritance) {
+// Securing sets the owner and list of the directory and of every file directly in it: a file a
+// user made there before keeps neither that user as owner nor a list of its own. Nothing below
+// is touched.
+TEST_F(DataDirsTest, SecuringCoversTheDirectoryAndItsFiles) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
   ASSERT_EQ(PathCreateMachineDataDirOf(printer), 1u);
   ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
   ASSERT_TRUE(WriteText(u"C:\\_zept\\alice.zst", "alice"));
   ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept\\sub", nullptr));
   ASSERT_TRUE(WriteText(u"C:\\_zept\\sub\\deep.zst", "deep"));
+  // Alice shuts everyone else out of her file.
+  PSECURITY_DESCRIPTOR own = SecurityCreateAdminOwnerDescriptor();
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+  {
+    std::vector<BYTE> sd = SecurityOf(u"C:\\_zept\\alice.zst");
+    PSID aliceSid = nullptr;
+    BOOL defaulted = FALSE;
+    ASSERT_TRUE(GetSecurityDescriptorOwner(sd.data(), &aliceSid, &defaulted));
+    BYTE aclBytes[64];
+    PACL acl = (PACL)aclBytes;
+    ASSERT_TRUE(InitializeAcl(acl, sizeof aclBytes, ACL_REVISION));
+    ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, aliceSid));
+    SECURITY_DESCRIPTOR mine;
+    ASSERT_TRUE(InitializeSecurityDescriptor(&mine, SECURITY_DESCRIPTOR_REVISION));
+    ASSERT_TRUE(SetSecurityDescriptorDacl(&mine, TRUE, acl, FALSE));
+    ASSERT_TRUE(SetFileSecurityW(u"C:\\_zept\\alice.zst", DACL_SECURITY_INFORMATION, &mine));
+  }
+  ASSERT_TRUE(ZeptProcessSetUser("bob", 1));
+  EXPECT_EQ(ReadText(u"C:\\_zept\\alice.zst"), "<unreadable>");
   ZeptProcessSetUser("Administrator", 1);
-  const char16_t *entries[] = {u"C:\\_zept\\alice.zst", u"C:\\_zept\\sub", u"C:\\_zept\\sub\\deep.zst"};
+  EXPECT_EQ(DaclOf(u"C:\\_zept\\alice.zst"), "unreadable");  // not even the administrators
+  const char16_t *below[] = {u"C:\\_zept\\sub", u"C:\\_zept\\sub\\deep.zst"};
   std::vector<std::vector<BYTE>> before;
-  for (const char16_t *e : entries) before.push_back(SecurityOf(e));
+  for (const char16_t *e : below) before.push_back(SecurityOf(e));
   // The directory's list changed behind the driver's back: securing puts it back.
-  PSECURITY_DESCRIPTOR open = SecurityCreateAdminOwnerDescriptor();
-  ASSERT_TRUE(SetFileSecurityW(u"C:\\_zept", DACL_SECURITY_INFORMATION, open));  // no DACL: a null one
-  SecurityFreeOwnerDescriptor(open);
+  ASSERT_TRUE(SetFileSecurityW(u"C:\\_zept", DACL_SECURITY_INFORMATION, own));  // no DACL: a null one
+  SecurityFreeOwnerDescriptor(own);
   EXPECT_EQ(DaclOf(u"C:\\_zept"), "null");
   EXPECT_TRUE(PathSecureMachineDataDirOf(printer));
   EXPECT_TRUE(PathSecureMachineDataDir(context));
-  EXPECT_EQ(DaclOf(u"C:\\_zept"), "3:1301bf");
-  EXPECT_TRUE(OwnedByAdministrators(u"C:\\_zept"));
-  for (size_t i = 0; i < std::size(entries); i++) EXPECT_EQ(SecurityOf(entries[i]), before[i]) << "entry " << i;
-  EXPECT_EQ(DaclOf(u"C:\\_zept\\alice.zst"), "16:1301bf");  // inherited at creation
+  for (const char16_t *path : {u"C:\\_zept", u"C:\\_zept\\alice.zst"}) {
+    EXPECT_EQ(DaclOf(path), "3:1301bf") << Narrow(path);
+    EXPECT_TRUE(OwnedByAdministrators(path)) << Narrow(path);
+  }
+  for (size_t i = 0; i < std::size(below); i++) EXPECT_EQ(SecurityOf(below[i]), before[i]) << "entry " << i;
+  // Bob reaches the file again, and alice can no longer change its list.
+  ASSERT_TRUE(ZeptProcessSetUser("bob", 1));
+  EXPECT_EQ(ReadText(u"C:\\_zept\\alice.zst"), "alice");
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+  PSECURITY_DESCRIPTOR everyone = SecurityCreateEveryoneDescriptor();
+  EXPECT_FALSE(SetFileSecurityW(u"C:\\_zept\\alice.zst", DACL_SECURITY_INFORMATION, everyone));
+  SecurityFreeDescriptor(everyone);
+  ZeptProcessSetUser("Administrator", 1);
 }
 
 // The default directory is removed only when the registry value moved the machine directory
