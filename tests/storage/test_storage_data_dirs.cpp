@@ -51,6 +51,16 @@ class DataDirsTest : public SheetContextTest {
     FreeSid(admins);
     return same;
   }
+  // Gives path a DACL of one entry: full control for `sid`.
+  static bool GrantOnly(const char16_t *path, PSID sid) {
+    BYTE aclBytes[64];
+    PACL acl = (PACL)aclBytes;
+    SECURITY_DESCRIPTOR sd;
+    return InitializeAcl(acl, sizeof aclBytes, ACL_REVISION) &&
+           AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, sid) &&
+           InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION) &&
+           SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE) && SetFileSecurityW(path, DACL_SECURITY_INFORMATION, &sd);
+  }
   // The DACL of path as "flags:mask" per entry; "null" for a null DACL.
   static std::string DaclOf(const char16_t *path) {
     std::vector<BYTE> sd = SecurityOf(path);
@@ -236,20 +246,12 @@ TEST_F(DataDirsTest, SecuringCoversTheDirectoryAndItsFiles) {
   ASSERT_TRUE(WriteText(u"C:\\_zept\\sub\\deep.zst", "deep"));
   // Alice shuts everyone else out of her file.
   PSECURITY_DESCRIPTOR own = SecurityCreateAdminOwnerDescriptor();
-  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
   {
     std::vector<BYTE> sd = SecurityOf(u"C:\\_zept\\alice.zst");
     PSID aliceSid = nullptr;
     BOOL defaulted = FALSE;
     ASSERT_TRUE(GetSecurityDescriptorOwner(sd.data(), &aliceSid, &defaulted));
-    BYTE aclBytes[64];
-    PACL acl = (PACL)aclBytes;
-    ASSERT_TRUE(InitializeAcl(acl, sizeof aclBytes, ACL_REVISION));
-    ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, aliceSid));
-    SECURITY_DESCRIPTOR mine;
-    ASSERT_TRUE(InitializeSecurityDescriptor(&mine, SECURITY_DESCRIPTOR_REVISION));
-    ASSERT_TRUE(SetSecurityDescriptorDacl(&mine, TRUE, acl, FALSE));
-    ASSERT_TRUE(SetFileSecurityW(u"C:\\_zept\\alice.zst", DACL_SECURITY_INFORMATION, &mine));
+    ASSERT_TRUE(GrantOnly(u"C:\\_zept\\alice.zst", aliceSid));
   }
   ASSERT_TRUE(ZeptProcessSetUser("bob", 1));
   EXPECT_EQ(ReadText(u"C:\\_zept\\alice.zst"), "<unreadable>");
@@ -384,14 +386,7 @@ TEST_F(DataDirsTest, TwoUsersAndAPlantedLink) {
     SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
     PSID admins = nullptr;
     ASSERT_TRUE(AllocateAndInitializeSid(&nt, 2, 32, 544, 0, 0, 0, 0, 0, 0, &admins));
-    BYTE aclBytes[64];
-    PACL acl = (PACL)aclBytes;
-    ASSERT_TRUE(InitializeAcl(acl, sizeof aclBytes, ACL_REVISION));
-    ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, admins));
-    SECURITY_DESCRIPTOR sd;
-    ASSERT_TRUE(InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION));
-    ASSERT_TRUE(SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE));
-    ASSERT_TRUE(SetFileSecurityW(u"C:\\Windows\\System32\\secret.ini", DACL_SECURITY_INFORMATION, &sd));
+    ASSERT_TRUE(GrantOnly(u"C:\\Windows\\System32\\secret.ini", admins));
     FreeSid(admins);
   }
   SecurityFreeOwnerDescriptor(adminOnly);
