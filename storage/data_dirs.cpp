@@ -265,9 +265,10 @@ BOOL PathSecureMachineDataDirOf(HANDLE printer) {
   if (!dir) return FALSE;
   BOOL result = FALSE;
   if (PathGetMachineDataDirOf(dir, MAX_PATH, printer)) {
-    // The directory alone: its entries inherit the list, and none is re-secured one by one.
-    SecuritySetAdminOwner(dir, SECURITY_PATH_ONLY);
-    result = SecuritySetEveryoneDacl(dir, SECURITY_PATH_ONLY);
+    // The directory and every file directly in it: a file a user made there before keeps
+    // neither that user as owner nor a list of its own. Sub-directories are left alone.
+    SecuritySetAdminOwner(dir, 0);
+    result = SecuritySetEveryoneDacl(dir, 0);
   }
   MemFree(dir);
   return result;

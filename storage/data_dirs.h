@@ -69,7 +69,8 @@ BOOL SecurityApplyToDirEntries(LPCWSTR dir, PSECURITY_DESCRIPTOR descriptor, DWO
 DWORD PathCreateMachineDataDir(DriverContext *context);
 DWORD PathCreateMachineDataDirOf(HANDLE printer);
 // Secures an existing machine data directory (install, upgrade, devmode conversion): the
-// Administrators owner and the Everyone DACL on the directory; its entries inherit the DACL.
+// Administrators owner and the Everyone DACL on the directory and on every file directly in it
+// (a file with a second name is left alone); sub-directories are not touched.
 // Before Windows 2000 the bidirectional-state ini of the system directory gets the DACL
 // instead (PathSecureMachineDataDirLegacy). The result of the DACL step.
 BOOL PathSecureMachineDataDir(DriverContext *context);

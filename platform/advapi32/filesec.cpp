@@ -10,7 +10,8 @@
 // Caveats: inheritance for objects without their own descriptor is evaluated when they are
 // opened, so a folder's new ACL reaches such objects at once (Windows propagates only through
 // SetNamedSecurityInfo). Administrators have no privilege that bypasses an ACL (no backup or
-// restore privilege). Reading an object with no descriptor anywhere reports owner
+// restore privilege) except taking ownership: SetFileSecurityW lets an administrator set the
+// owner of any object. Reading an object with no descriptor anywhere reports owner
 // BUILTIN\Administrators, group SYSTEM and a null DACL.
 #include <cstring>
 
@@ -285,7 +286,13 @@ WINADVAPI BOOL WINAPI SetFileSecurityW(LPCWSTR lpFileName, SECURITY_INFORMATION 
   if (SecurityInformation & DACL_SECURITY_INFORMATION) need |= WRITE_DAC;
   if (!err && SdFromMemory(pSecurityDescriptor, given)) err = ERROR_INVALID_SECURITY_DESCR;
   if (!err && (SecurityInformation & SACL_SECURITY_INFORMATION)) err = ERROR_PRIVILEGE_NOT_HELD;
-  if (!err) err = SecCheckFileAccess(rp.host, rp.isDir, need);
+  if (!err) {
+    // An administrator holds the take-ownership privilege: WRITE_OWNER is granted whatever the
+    // list says, so an owner may always be set (a DACL change still needs WRITE_DAC).
+    uint32_t checked = need;
+    if ((need & WRITE_OWNER) && CurrentIdentity().admin) checked &= ~(uint32_t)WRITE_OWNER;
+    err = SecCheckFileAccess(rp.host, rp.isDir, checked);
+  }
   if (!err) err = Materialize(rp, cur);
   if (!err && (SecurityInformation & OWNER_SECURITY_INFORMATION)) {
     if (given.owner.empty() || !MayOwn(CurrentIdentity(), given.owner)) err = ERROR_INVALID_OWNER;

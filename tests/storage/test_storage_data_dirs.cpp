@@ -51,6 +51,16 @@ class DataDirsTest : public SheetContextTest {
     FreeSid(admins);
     return same;
   }
+  // Gives path a DACL of one entry: full control for `sid`.
+  static bool GrantOnly(const char16_t *path, PSID sid) {
+    BYTE aclBytes[64];
+    PACL acl = (PACL)aclBytes;
+    SECURITY_DESCRIPTOR sd;
+    return InitializeAcl(acl, sizeof aclBytes, ACL_REVISION) &&
+           AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, sid) &&
+           InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION) &&
+           SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE) && SetFileSecurityW(path, DACL_SECURITY_INFORMATION, &sd);
+  }
   // The DACL of path as "flags:mask" per entry; "null" for a null DACL.
   static std::string DaclOf(const char16_t *path) {
     std::vector<BYTE> sd = SecurityOf(path);
@@ -223,30 +233,52 @@ TEST_F(DataDirsTest, CreatingTheMachineDirectory) {
   EXPECT_EQ(PathCreateMachineDataDir(nullptr), 0u);
 }
 
-// Securing sets the directory's owner and list; the entries inside keep their own security
-// (they inherit what the directory had when they were made) and nothing below is touched.
-TEST_F(DataDirsTest, SecuringLeavesEntriesToInheritance) {
+// Securing sets the owner and list of the directory and of every file directly in it: a file a
+// user made there before keeps neither that user as owner nor a list of its own. Nothing below
+// is touched.
+TEST_F(DataDirsTest, SecuringCoversTheDirectoryAndItsFiles) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
   ASSERT_EQ(PathCreateMachineDataDirOf(printer), 1u);
   ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
   ASSERT_TRUE(WriteText(u"C:\\_zept\\alice.zst", "alice"));
   ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept\\sub", nullptr));
   ASSERT_TRUE(WriteText(u"C:\\_zept\\sub\\deep.zst", "deep"));
+  // Alice shuts everyone else out of her file.
+  PSECURITY_DESCRIPTOR own = SecurityCreateAdminOwnerDescriptor();
+  {
+    std::vector<BYTE> sd = SecurityOf(u"C:\\_zept\\alice.zst");
+    PSID aliceSid = nullptr;
+    BOOL defaulted = FALSE;
+    ASSERT_TRUE(GetSecurityDescriptorOwner(sd.data(), &aliceSid, &defaulted));
+    ASSERT_TRUE(GrantOnly(u"C:\\_zept\\alice.zst", aliceSid));
+  }
+  ASSERT_TRUE(ZeptProcessSetUser("bob", 1));
+  EXPECT_EQ(ReadText(u"C:\\_zept\\alice.zst"), "<unreadable>");
   ZeptProcessSetUser("Administrator", 1);
-  const char16_t *entries[] = {u"C:\\_zept\\alice.zst", u"C:\\_zept\\sub", u"C:\\_zept\\sub\\deep.zst"};
+  EXPECT_EQ(DaclOf(u"C:\\_zept\\alice.zst"), "unreadable");  // not even the administrators
+  const char16_t *below[] = {u"C:\\_zept\\sub", u"C:\\_zept\\sub\\deep.zst"};
   std::vector<std::vector<BYTE>> before;
-  for (const char16_t *e : entries) before.push_back(SecurityOf(e));
+  for (const char16_t *e : below) before.push_back(SecurityOf(e));
   // The directory's list changed behind the driver's back: securing puts it back.
-  PSECURITY_DESCRIPTOR open = SecurityCreateAdminOwnerDescriptor();
-  ASSERT_TRUE(SetFileSecurityW(u"C:\\_zept", DACL_SECURITY_INFORMATION, open));  // no DACL: a null one
-  SecurityFreeOwnerDescriptor(open);
+  ASSERT_TRUE(SetFileSecurityW(u"C:\\_zept", DACL_SECURITY_INFORMATION, own));  // no DACL: a null one
+  SecurityFreeOwnerDescriptor(own);
   EXPECT_EQ(DaclOf(u"C:\\_zept"), "null");
   EXPECT_TRUE(PathSecureMachineDataDirOf(printer));
   EXPECT_TRUE(PathSecureMachineDataDir(context));
-  EXPECT_EQ(DaclOf(u"C:\\_zept"), "3:1301bf");
-  EXPECT_TRUE(OwnedByAdministrators(u"C:\\_zept"));
-  for (size_t i = 0; i < std::size(entries); i++) EXPECT_EQ(SecurityOf(entries[i]), before[i]) << "entry " << i;
-  EXPECT_EQ(DaclOf(u"C:\\_zept\\alice.zst"), "16:1301bf");  // inherited at creation
+  for (const char16_t *path : {u"C:\\_zept", u"C:\\_zept\\alice.zst"}) {
+    EXPECT_EQ(DaclOf(path), "3:1301bf") << Narrow(path);
+    EXPECT_TRUE(OwnedByAdministrators(path)) << Narrow(path);
+  }
+  for (size_t i = 0; i < std::size(below); i++) EXPECT_EQ(SecurityOf(below[i]), before[i]) << "entry " << i;
+  // Bob reaches the file again, and alice can no longer change its list.
+  ASSERT_TRUE(ZeptProcessSetUser("bob", 1));
+  EXPECT_EQ(ReadText(u"C:\\_zept\\alice.zst"), "alice");
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+  PSECURITY_DESCRIPTOR everyone = SecurityCreateEveryoneDescriptor();
+  EXPECT_FALSE(SetFileSecurityW(u"C:\\_zept\\alice.zst", DACL_SECURITY_INFORMATION, everyone));
+  SecurityFreeDescriptor(everyone);
+  ZeptProcessSetUser("Administrator", 1);
 }
 
 // The default directory is removed only when the registry value moved the machine directory
@@ -354,14 +386,7 @@ TEST_F(DataDirsTest, TwoUsersAndAPlantedLink) {
     SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
     PSID admins = nullptr;
     ASSERT_TRUE(AllocateAndInitializeSid(&nt, 2, 32, 544, 0, 0, 0, 0, 0, 0, &admins));
-    BYTE aclBytes[64];
-    PACL acl = (PACL)aclBytes;
-    ASSERT_TRUE(InitializeAcl(acl, sizeof aclBytes, ACL_REVISION));
-    ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, admins));
-    SECURITY_DESCRIPTOR sd;
-    ASSERT_TRUE(InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION));
-    ASSERT_TRUE(SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE));
-    ASSERT_TRUE(SetFileSecurityW(u"C:\\Windows\\System32\\secret.ini", DACL_SECURITY_INFORMATION, &sd));
+    ASSERT_TRUE(GrantOnly(u"C:\\Windows\\System32\\secret.ini", admins));
     FreeSid(admins);
   }
   SecurityFreeOwnerDescriptor(adminOnly);

@@ -112,12 +112,11 @@ TEST_F(ZeptsimInstallScenarioTest, ConnectionCopiesAreTheUsersOwn) {
   for (size_t i = 0; i < std::size(names); i++) EXPECT_EQ("bob", OwnerOf(bob, names[i])) << "row " << i << "\n" << bob;
   const std::string alice = Run("--as alice file ls 'C:\\Users\\alice'");
   EXPECT_EQ("", LineOf(alice, "_zept")) << alice;
-  // The machine's copies never become the user's.
+  // The machine's copies never become the user's: securing the folder gives them to the
+  // administrators.
   const std::string machineDir = Run("file ls 'C:\\_zept'");
-  for (const char *name : {"zeptset.ini", "fine.zsr"}) {
-    const std::string owner = OwnerOf(machineDir, name);
-    EXPECT_TRUE(owner == "Administrator" || owner == "SYSTEM") << name << "\n" << machineDir;
-  }
+  for (const char *name : {"zeptset.ini", "fine.zsr"})
+    EXPECT_EQ("BUILTIN\\Administrators", OwnerOf(machineDir, name)) << name << "\n" << machineDir;
 }
 
 // The driver's default presets, after the administrator adds the printer: every user lists the

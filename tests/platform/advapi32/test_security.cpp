@@ -582,6 +582,50 @@ TEST_F(SecurityTest, SetFileSecurityIsEnforced) {
   EXPECT_EQ(TryOpen("bob", u"C:\\Users\\Public\\doc.txt", GENERIC_READ, OPEN_EXISTING), (DWORD)ERROR_ACCESS_DENIED);
 }
 
+// Taking ownership: an administrator may make the Administrators group the owner of a file whose
+// list grants the administrators nothing; a standard user may not, even with full control.
+TEST_F(SecurityTest, AdministratorTakesOwnership) {
+  std::vector<BYTE> alice = UserSid("alice"), bob = UserSid("bob");
+  Sid adm = Admins();
+  ASSERT_EQ(TryOpen("alice", u"C:\\Users\\Public\\kept.txt", GENERIC_WRITE, CREATE_NEW), 0u);
+  Descriptor aliceOnly((PSID)alice.data(), {{false, 0, GENERIC_ALL, (PSID)alice.data()}});
+  As("alice");
+  ASSERT_TRUE(SetFileSecurityW(u"C:\\Users\\Public\\kept.txt", DACL_SECURITY_INFORMATION, &aliceOnly.sd));
+  Descriptor adminOwned(adm.p, {});
+  Descriptor bobOwned((PSID)bob.data(), {});
+  struct Row {
+    const char *user;
+    PSECURITY_DESCRIPTOR sd;
+    DWORD error;
+  };
+  const Row rows[] = {
+      {"bob", &bobOwned.sd, ERROR_ACCESS_DENIED},      // 0: no right on the file
+      {"alice", &adminOwned.sd, ERROR_INVALID_OWNER},  // full control, but not an administrator
+      {"carol", &bobOwned.sd, ERROR_INVALID_OWNER},    // an administrator gives no other user's SID
+      {"carol", &adminOwned.sd, 0},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    As(rows[i].user);
+    SetLastError(kPoison);
+    BOOL ok = SetFileSecurityW(u"C:\\Users\\Public\\kept.txt", OWNER_SECURITY_INFORMATION, rows[i].sd);
+    EXPECT_EQ(ok, rows[i].error == 0) << "row " << i;
+    EXPECT_EQ(GetLastError(), rows[i].error ? rows[i].error : kPoison) << "row " << i;
+  }
+  // The owner changed, and only the owner part: the administrators, now owning it, may read and
+  // rewrite the list, and alice keeps her access.
+  As("carol");
+  BYTE buf[512];
+  DWORD need = 0;
+  ASSERT_TRUE(GetFileSecurityW(u"C:\\Users\\Public\\kept.txt", OWNER_SECURITY_INFORMATION, buf, sizeof buf, &need));
+  PSID owner = nullptr;
+  BOOL defaulted;
+  ASSERT_TRUE(GetSecurityDescriptorOwner(buf, &owner, &defaulted));
+  EXPECT_TRUE(EqualSid(owner, adm.p));
+  As("Administrator");
+  EXPECT_EQ(TryOpen("alice", u"C:\\Users\\Public\\kept.txt", GENERIC_WRITE, OPEN_EXISTING), 0u);
+  EXPECT_EQ(TryOpen("carol", u"C:\\Users\\Public\\kept.txt", GENERIC_WRITE, OPEN_EXISTING), (DWORD)ERROR_ACCESS_DENIED);
+}
+
 TEST_F(SecurityTest, GetFileSecuritySizeLadder) {
   ASSERT_EQ(TryOpen("alice", u"C:\\Users\\alice\\f.txt", GENERIC_WRITE, CREATE_NEW), 0u);
   As("alice");
