@@ -141,7 +141,7 @@ TEST_F(ZeptsimPresetTest, AFirstPresetSavedFromTheSheetKeepsItsSettings) {
 
 // Presets saved with 'preset save' show on the sheet of the shipped printer: in the preset page's
 // list and in the basic page's preset combo; choosing one there loads its settings, which the
-// sheet's OK hands back.
+// sheet's OK hands back, and the layout, finishing and other settings pages name it too.
 TEST_F(ZeptsimPresetTest, SavedPresetsShowOnTheSheetAndChoosingOneLoadsIt) {
   setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
   const std::string fresh = machine->root() + "/fresh.txt", choose = machine->root() + "/choose.txt";
@@ -149,7 +149,8 @@ TEST_F(ZeptsimPresetTest, SavedPresetsShowOnTheSheetAndChoosingOneLoadsIt) {
   zepttest::WriteHostFile(choose,
                           "page 2\nselect 2036 Wide\nexpect 2007 selected \"Bypass tray\"\n"
                           "select 2036 Mine\nexpect 2007 selected \"Tray 1\"\npage 1\nexpect 2001 selected PresetList0\n"
-                          "expect 2408 text Mine\nok\n");
+                          "expect 2408 text Mine\npage Layout\nexpect 2078 selected Mine\npage Finishing\n"
+                          "expect 2095 selected Mine\npage \"Other Settings\"\nexpect 2109 selected Mine\nok\n");
   const Row rows[] = {
       {"user add alice", 0, "added"},
       {"--as alice ui open Office document --script " + fresh, 0, ""},
