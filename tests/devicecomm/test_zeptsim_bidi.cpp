@@ -60,20 +60,22 @@ TEST_F(ZeptsimBidiTest, RefreshAsAdministratorAndAsUser) {
 
 // A user's refresh leaves its state in the bidi ini, which the user may not move into printer
 // data; a settings-API handle the service library opens for the user takes the printer-level
-// items from there (the duplex unit the device reported makes duplex available).
+// items from there (the duplex unit the device reported makes duplex available on a printer
+// installed without it).
 TEST_F(ZeptsimBidiTest, ServiceLibraryTakesTheIniState) {
   struct Step {
     const char *args;
     const char *expect;  // text the output holds
   };
   const Step steps[] = {
+      {"printer data set Office Duplex binary 00000000", ""},
       {"printer status set Office model='ZEPT X' trays=3,4 options=1 memory=262144", ""},
       {"printer attr Office +bidi", ""},
       {"--as bob api Office check enable caps 25 disable", "caps 25: 0"},
       {"printer data set Office BidiFlag binary 00000000", ""},
       {"--as bob bidi refresh Office", "memory (MB): 256"},
-      {"--as bob bidi state Office", "bidi ini: BidiFlag 1, BidiExFlag 1"},  // 5
-      {"--as bob api Office check enable caps 25 disable", "caps 25: 1"},
+      {"--as bob bidi state Office", "bidi ini: BidiFlag 1, BidiExFlag 1"},
+      {"--as bob api Office check enable caps 25 disable", "caps 25: 1"},  // 6
       {"--as bob bidi state Office", "bidi ini: BidiFlag 1, BidiExFlag 1"},
   };
   ASSERT_TRUE(ZeptUserAdd("bob", FALSE));

@@ -122,6 +122,7 @@ struct Settings {
   const char *color = "IDS_COLOR";
   const char *printType = "IDS_PRINTTYPE_NORMAL";
   DWORD nup = 0;
+  DWORD duplexUnit = 1;  // the duplex unit installed, as the sample printer comes
 };
 
 inline void Apply(DriverContext *context, const Settings &s) {
@@ -131,6 +132,7 @@ inline void Apply(DriverContext *context, const Settings &s) {
   SetUi(context, "ZVX_IDC_PRESET_CHOICE_COLOR", ValueOf(s.color));
   SetUi(context, "ZVX_IDC_PRESET_CHOICE_PRINTTYPE", ValueOf(s.printType));
   SetUi(context, "ZVX_IDC_EDIT_CHOICE_NUP", s.nup);
+  SetUi(context, "ZVX_OptionDuplex", s.duplexUnit);
 }
 
 }  // namespace ruletest

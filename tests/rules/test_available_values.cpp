@@ -285,6 +285,7 @@ TEST_F(AvailableValues, TrialSetting) {
     const ExcOption *option;
     const ExcValue *value;
     INT expected;
+    DWORD duplexUnit = 1;  // the sample printer's duplex unit installed
   };
   const Row rows[] = {
       {"IDS_PAPERSIZE_A4", &duplex, &kValues[0], 1},
@@ -292,10 +293,12 @@ TEST_F(AvailableValues, TrialSetting) {
       {"IDS_PAPERSIZE_A5", &duplex, &kValues[1], 1},  // the off value sets nothing
       {"IDS_PAPERSIZE_A4", &sort, &kSortValues[0], 1},
       {"IDS_FREESIZE_INPUT", &sort, &kSortValues[0], 0},
+      {"IDS_PAPERSIZE_A4", &duplex, &kValues[0], 0, 0},  // 5: no duplex unit, no duplex
   };
   for (size_t r = 0; r < std::size(rows); r++) {
     RuleContext rc;
     ruletest::SetUi(rc.context, "ZVX_IDC_PRESET_CHOICE_PAPERSIZE", ruletest::ValueOf(rows[r].paper));
+    ruletest::SetUi(rc.context, "ZVX_OptionDuplex", rows[r].duplexUnit);
     std::vector<BYTE> before(rc.context->devmode, rc.context->devmode + DEVMODE_TOTAL_SIZE);
     EXPECT_EQ(ExcValueIsAvailable(rc.context, rows[r].option, rows[r].value), rows[r].expected)
         << "row " << r;

@@ -47,6 +47,7 @@ TEST(RuleTests, PerNodeAndOption) {
   const Settings nup = With([](Settings &s) { s.nup = 1; });
   const Settings secure = With([](Settings &s) { s.printType = "IDS_PRINTTYPE_SECURITY"; });
   const Settings mono = With([](Settings &s) { s.color = "IDS_MONO"; });
+  const Settings noUnit = With([](Settings &s) { s.duplexUnit = 0; });
   struct Row {
     const Settings *settings;
     const char *symbol;
@@ -87,6 +88,7 @@ TEST(RuleTests, PerNodeAndOption) {
       // 25
       {&nup, "ZVX_IDC_PRESET_CHOICE_COLOR", "IDS_COLOR", LOCKED, 0},
       {&plain, "ZVX_IDC_PRESET_EDIT_COPIES", nullptr, DISABLED, 0},  // no record
+      {&noUnit, "ZVX_IDC_EDIT_CHOICE_DUPLEX", nullptr, DISABLED, 1},  // no duplex unit
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
@@ -122,7 +124,8 @@ TEST(RuleTests, AbsentNodeRecordOrModel) {
 }
 
 TEST(RuleTests, SampleJudgesAsWritten) {
-  // Judge 9 NoDuplex = IsCustom || (paper == A5), evaluated through the duplex record.
+  // Judge 9 NoDuplex = IsCustom || (paper == A5) || NoDuplexUnit, evaluated through the duplex
+  // record: with the unit for each paper, and without it for any paper.
   RuleContext rc;
   const ExclusiveRecord *record = ModelFindExclusive(SymbolOf("ZVX_IDC_EDIT_CHOICE_DUPLEX"), rc.context);
   ASSERT_NE(nullptr, record);
@@ -135,6 +138,9 @@ TEST(RuleTests, SampleJudgesAsWritten) {
     Apply(rc.context, s);
     BOOL want = std::string(paper) == "IDS_PAPERSIZE_A5" || std::string(paper) == "IDS_FREESIZE_INPUT";
     EXPECT_EQ(want, RuleEvaluateLink(record->disabled, rc.context)) << paper;
+    s.duplexUnit = 0;
+    Apply(rc.context, s);
+    EXPECT_TRUE(RuleEvaluateLink(record->disabled, rc.context)) << paper << " without the duplex unit";
   }
 }
 

@@ -19,16 +19,6 @@ inline CommandResult RunZeptsim(const std::string &args) {
   return RunCommand(std::string(ZEPT_ZEPTSIM_PATH) + " " + args + " 2>&1");
 }
 
-// The sample model with a node for the preset page's list (16 presets, preset 0 its default), as
-// a model with that list has it.
-inline std::string SampleModelWithPresetList() {
-  std::string ids;
-  for (int n = 1; n <= 16; n++) ids += " IDS_PRESET_KEY" + std::to_string(n);
-  return ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd") +
-         "\r\n*OpenUI *ZVX_IDC_PRESET_ICONLIST: PickOne\r\n*ZVX_IDC_PRESET_ICONLIST: IDList {" + ids +
-         "}\r\n*DefaultZVX_IDC_PRESET_ICONLIST: IDS_PRESET_KEY1\r\n*CloseUI\r\n";
-}
-
 // A fresh machine holding the built language bundles as C:\Windows\Temp\zept148rus.dll and
 // zept148rjp.dll, whose dialog templates 'ui open --dialog' opens.
 class ZeptsimBundleTest : public MachineTest {

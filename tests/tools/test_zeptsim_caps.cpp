@@ -23,7 +23,7 @@ using Result = zepttest::CommandResult;  // output holds standard output and sta
 Result RunTool(const std::string &args) { return zepttest::RunZeptsim(args); }
 
 // Every capability of the sample model on a fresh printer: the default devmode and printer data
-// its initialisation stored (no duplex unit, no colour), the driver's own language (English), the
+// its initialisation stored (the duplex unit installed, no colour), the driver's own language (English), the
 // model's two output resolutions.
 constexpr char kGolden[] = R"(DC_FIELDS            0x0000ff03 ORIENTATION PAPERSIZE COPIES DEFAULTSOURCE PRINTQUALITY COLOR DUPLEX YRESOLUTION TTOPTION COLLATE
 DC_PAPERS            9
@@ -54,7 +54,7 @@ DC_BINS              5
   3
   2
   4
-DC_DUPLEX            0
+DC_DUPLEX            1
 DC_SIZE              220
 DC_EXTRA             1016
 DC_VERSION           1025

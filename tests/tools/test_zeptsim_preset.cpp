@@ -119,25 +119,46 @@ TEST_F(ZeptsimPresetTest, PresetOfAnotherModelWarnsOnce) {
 
 // A new user's first preset, saved from the document sheet ("New...", "Save as New", a name, OK):
 // it gets entry 0 with a file of its own, no warning, and comes back with its settings; the
-// sheet then shows it selected in the preset list with its name. The printer's model has the
-// preset page's list, whose default names preset 0 before the user has any.
+// sheet then shows it selected in the preset list with its name.
 TEST_F(ZeptsimPresetTest, AFirstPresetSavedFromTheSheetKeepsItsSettings) {
   setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
-  const std::string model = machine->root() + "/shelf.zmd";
-  zepttest::WriteHostFile(model, zepttest::SampleModelWithPresetList());
   const std::string save = machine->root() + "/save.txt", reopen = machine->root() + "/reopen.txt";
   zepttest::WriteHostFile(save, "page 1\nselect 2007 \"Tray 1\"\nclick 2004\nclick 11111\ntype 2452 Mine\nok\n");
   zepttest::WriteHostFile(reopen, "page 1\nexpect 2001 selected PresetList0\nexpect 2408 text Mine\ncancel\n");
   const Row rows[] = {
       {"user add alice", 0, "added"},
-      {"printer add Shelf --data " + model, 0, "added"},
-      {"--as alice ui open Shelf document --script " + save, 0, ""},
+      {"--as alice ui open Office document --script " + save, 0, ""},
       {"--as alice ui log", 0, "no message boxes"},
-      {"--as alice preset list Shelf", 0, "   0  Mine                                  C:\\_zept\\user0000.zst\n"},
-      {"--as alice settings set Shelf \"dmDefaultSource=Bypass tray\"", 0, "4 Bypass tray"},  // 5
-      {"--as alice preset load Shelf Mine", 0, "loaded"},
-      {"--as alice settings show Shelf", 0, "1 Tray 1"},
-      {"--as alice ui open Shelf document --script " + reopen, 0, ""},
+      {"--as alice preset list Office", 0, "   0  Mine                                  C:\\_zept\\user0000.zst\n"},
+      {"--as alice settings set Office \"dmDefaultSource=Bypass tray\"", 0, "4 Bypass tray"},
+      {"--as alice preset load Office Mine", 0, "loaded"},  // 5
+      {"--as alice settings show Office", 0, "1 Tray 1"},
+      {"--as alice ui open Office document --script " + reopen, 0, ""},
+  };
+  RunRows(rows, std::size(rows));
+  unsetenv("ZEPTSIM_UI_WATCHDOG");
+}
+
+// Presets saved with 'preset save' show on the sheet of the shipped printer: in the preset page's
+// list and in the basic page's preset combo; choosing one there loads its settings, which the
+// sheet's OK hands back, and the layout, finishing and other settings pages name it too.
+TEST_F(ZeptsimPresetTest, SavedPresetsShowOnTheSheetAndChoosingOneLoadsIt) {
+  setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
+  const std::string fresh = machine->root() + "/fresh.txt", choose = machine->root() + "/choose.txt";
+  zepttest::WriteHostFile(fresh, "page 1\nexpect 2001 selected \"\"\npage 2\nexpect 2036 selected \"\"\ncancel\n");
+  zepttest::WriteHostFile(choose,
+                          "page 2\nselect 2036 Wide\nexpect 2007 selected \"Bypass tray\"\n"
+                          "select 2036 Mine\nexpect 2007 selected \"Tray 1\"\npage 1\nexpect 2001 selected PresetList0\n"
+                          "expect 2408 text Mine\npage Layout\nexpect 2078 selected Mine\npage Finishing\n"
+                          "expect 2095 selected Mine\npage \"Other Settings\"\nexpect 2109 selected Mine\nok\n");
+  const Row rows[] = {
+      {"user add alice", 0, "added"},
+      {"--as alice ui open Office document --script " + fresh, 0, ""},
+      {"--as alice settings set Office \"dmDefaultSource=Tray 1\"", 0, "1 Tray 1"},
+      {"--as alice preset save Office Mine", 0, "user0000.zst"},
+      {"--as alice settings set Office \"dmDefaultSource=Bypass tray\"", 0, "4 Bypass tray"},
+      {"--as alice preset save Office Wide", 0, "user0001.zst"},  // 5
+      {"--as alice ui open Office document --script " + choose, 0, "* 1 Tray 1"},
   };
   RunRows(rows, std::size(rows));
   unsetenv("ZEPTSIM_UI_WATCHDOG");

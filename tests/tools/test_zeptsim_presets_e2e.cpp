@@ -233,13 +233,10 @@ TEST_F(ZeptsimPresetsE2e, MaintenanceDialogStepByStep) {
   EXPECT_NE(list.output.find("   2  Wide "), std::string::npos) << list.output;
 }
 
-// The preset page's list offers the dialog in its context menu too. The sample model has no node
-// for that list (its default would make preset 0 every new user's current preset), so the
-// printer here adds one, as a model with the preset page's list has it.
+// The preset page's list offers the dialog in its context menu too (on a second printer of the
+// sample model, whose list starts empty).
 TEST_F(ZeptsimPresetsE2e, PresetListContextMenuOpensTheDialog) {
-  const std::string model = machine->root() + "/shelf.zmd";
-  zepttest::WriteHostFile(model, zepttest::SampleModelWithPresetList());
-  CommandResult r = RunZeptsim(M() + "printer add Shelf --data " + model);
+  CommandResult r = RunZeptsim(M() + "printer add Shelf");
   ASSERT_EQ(r.exit, 0) << r.output;
   for (const char *name : {"Everyday", "Landscape", "Handouts"}) {
     r = RunZeptsim(M() + "--as alice preset save Shelf " + name);

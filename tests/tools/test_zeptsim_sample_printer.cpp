@@ -204,6 +204,37 @@ TEST_F(ZeptsimSamplePrinter, FinishingSwitchesReachTheSettingsAndTheJob) {
   }
 }
 
+// A fresh sample printer has its duplex unit: the layout page offers duplex and the printer's data
+// says so. Switched off on the device sheet's options page, the unit takes duplex away (greyed and
+// off); switched on again, duplex is offered again.
+TEST_F(ZeptsimSamplePrinter, DuplexFollowsTheDuplexUnit) {
+  struct Row {
+    bool toggleUnit;  // click the options page's duplex line first
+    const char *unit;  // the printer data value "Duplex" afterwards
+    const char *script;  // the layout page's script, which must run through
+    bool duplexBack;  // the sheet's OK gives duplex back on
+  };
+  const Row rows[] = {
+      {false, "01000000", "page Layout\nexpect 2431 enabled\nclick 2431\nexpect 2431 checked\nok\n", true},
+      {true, "00000000", "page Layout\nexpect 2431 disabled\nexpect 2431 unchecked\nok\n", false},
+      {true, "01000000", "page Layout\nexpect 2431 enabled\nok\n", false},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &row = rows[i];
+    SCOPED_TRACE("row " + std::to_string(i));
+    if (row.toggleUnit) {
+      CommandResult set = Open("device", "page 1\nclick 2164 \"Duplex unit\"\nok\n");
+      ASSERT_EQ(set.exit, 0) << set.output;
+    }
+    CommandResult data = RunZeptsim(M() + "printer data list Office");
+    EXPECT_TRUE(std::regex_search(data.output, std::regex(std::string(R"(\nDuplex +binary +4 +)") + row.unit)))
+        << data.output;
+    CommandResult r = Open("document", row.script);
+    ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_EQ(std::regex_search(r.output, std::regex(R"(zdmFuncSelectDuplex +\* 1\n)")), row.duplexBack) << r.output;
+  }
+}
+
 }  // namespace
 
 }  // namespace test_zeptsim_sample_printer

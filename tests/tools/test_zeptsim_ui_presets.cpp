@@ -1,8 +1,7 @@
 // The preset controls as a user meets them in the document sheet driven by zeptsim scripts: the
 // preset page showing three presets (golden shot), and the preset page's change button, whose
-// edit sheet saves the settings as a new preset at the end of the user's list. The printer's
-// model is the sample model with the preset list and the preset combos of the basic and edit
-// pages added (the sample has no node for them, so its pages list no preset).
+// edit sheet saves the settings as a new preset at the end of the user's list. The printer is a
+// second one of the sample model.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,28 +20,12 @@ namespace {
 using zepttest::CommandResult;
 using zepttest::RunZeptsim;
 
-// The sample model with the nodes of the preset controls: the list of the preset page offers
-// the 16 presets, the combos of the basic and edit pages show the same.
-std::string PresetModel() {
-  std::string ids;
-  for (int n = 1; n <= 16; n++) ids += " IDS_PRESET_KEY" + std::to_string(n);
-  std::string text = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
-  text += "\r\n*OpenUI *ZVX_IDC_PRESET_ICONLIST: PickOne\r\n*ZVX_IDC_PRESET_ICONLIST: IDList {" + ids +
-          "}\r\n*DefaultZVX_IDC_PRESET_ICONLIST: IDS_PRESET_KEY1\r\n*CloseUI\r\n";
-  for (const char *combo : {"ZVX_IDC_BASIC_CHOICE_PRESETNAME", "ZVX_IDC_EDIT_CHOICE_PRESETNAME"})
-    text += std::string("*OpenUI *") + combo + ": Identity *ZVX_IDC_PRESET_ICONLIST\r\n*Default" + combo +
-            ": IDS_PRESET_KEY1\r\n*CloseUI\r\n";
-  return text;
-}
-
 class ZeptsimPresetPage : public zepttest::ZeptsimOfficeTest {
  protected:
   void SetUp() override {
     ZeptsimOfficeTest::SetUp();
     setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
-    const std::string model = machine->root() + "/zept148.zmd";
-    zepttest::WriteHostFile(model, PresetModel());
-    CommandResult add = RunZeptsim(M() + "printer add Shelf --data " + model);
+    CommandResult add = RunZeptsim(M() + "printer add Shelf");
     ASSERT_EQ(add.exit, 0) << add.output;
     ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
     // Three presets of alice, each with settings of its own.

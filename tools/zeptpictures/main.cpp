@@ -333,6 +333,60 @@ Canvas SamplePhoto() {
   return c;
 }
 
+// ---- The print modes of the print quality page (64 x 32): a sheet showing what each mode suits.
+// 0 standard (text with a chart), 1 photo (a landscape), 2 desktop publishing (a heading over
+// two columns, one with a picture), 3 CAD (a part drawn in thin lines with its dimensions).
+Canvas PrintMode(int mode) {
+  Canvas c(64, 32);
+  c.Fill(3, 3, 63, 31, SHADOW);
+  c.Box(0, 0, 60, 28, PAPER, DARK);
+  switch (mode) {
+    case 0:
+      c.Fill(4, 4, 26, 5, BLACK);
+      for (int y = 9; y <= 23; y += 4) c.Fill(4, y, y == 21 ? 22 : 30, y + 1, TEXT);
+      c.Line(36, 24, 56, 24, BLACK);
+      for (int i = 0; i < 4; ++i) c.Box(38 + 5 * i, 24 - (6 + 4 * (i % 3)), 41 + 5 * i, 23, i % 2 ? BLUE : ORANGE, BLACK);
+      break;
+    case 1:
+      c.Fill(3, 3, 57, 15, PALE_BLUE);
+      for (int x = 3; x <= 57; ++x) {
+        const int a = std::max(10, 18 - (22 - std::abs(x - 18)) / 3), b = std::max(12, 21 - (24 - std::abs(x - 44)) / 3);
+        c.Fill(x, a, x, 25, GREEN);
+        c.Fill(x, b, x, 25, GREEN);
+        c.Set(x, b, DARK);
+      }
+      c.Fill(3, 22, 57, 25, ORANGE);
+      for (int y = 4; y <= 10; ++y)
+        for (int x = 44; x <= 52; ++x)
+          if ((x - 48) * (x - 48) + (y - 7) * (y - 7) <= 9) c.Set(x, y, YELLOW);
+      break;
+    case 2:
+      c.Fill(4, 3, 56, 5, RED);
+      for (int y = 9; y <= 24; y += 3) c.Fill(4, y, 28, y, TEXT);
+      c.Box(32, 9, 56, 18, PALE_BLUE, BLUE);
+      c.Fill(34, 15, 54, 17, GREEN);
+      for (int y = 21; y <= 24; y += 3) c.Fill(32, y, 56, y, TEXT);
+      break;
+    default:
+      c.Frame(3, 3, 57, 25, MID);
+      c.Frame(10, 8, 38, 21, BLACK);
+      for (int y = 10; y <= 19; ++y)
+        for (int x = 25; x <= 35; ++x) {
+          const int d = (x - 30) * (x - 30) + (y - 14) * (y - 14);
+          if (d >= 9 && d <= 14) c.Set(x, y, BLACK);
+        }
+      c.Line(10, 5, 38, 5, BLUE);  // the dimension lines
+      c.Line(10, 4, 10, 6, BLUE);
+      c.Line(38, 4, 38, 6, BLUE);
+      c.Line(42, 8, 42, 21, BLUE);
+      c.Line(41, 8, 43, 8, BLUE);
+      c.Line(41, 21, 43, 21, BLUE);
+      c.Line(30, 14, 52, 14, RED);  // a centre line
+      break;
+  }
+  return c;
+}
+
 // ---- The hand cursors (32 x 32): a hand pointing up with its index finger; pressed, the
 // finger is bent down onto the palm.
 Canvas Hand(bool pressed) {
@@ -396,6 +450,8 @@ int main(int argc, char **argv) {
       {"cursor_8000.bin", Cursor(Hand(false), 8, 1)},
       {"cursor_8001.bin", Cursor(Hand(true), 8, 8)},
   };
+  // The print modes: standard, photo, desktop publishing and CAD, 6130-6133.
+  for (int mode = 0; mode < 4; ++mode) outputs.push_back({std::to_string(6130 + mode) + ".dib", Bitmap(PrintMode(mode), 4)});
   // The eight user quality settings: 6137-6144, and disabled 6152-6159.
   for (int n = 0; n < 8; ++n) {
     outputs.push_back({std::to_string(6137 + n) + ".dib", Bitmap(UserQuality(n, true), 4)});

@@ -127,7 +127,7 @@ TEST_F(DevmodeMergeTest, DefaultPrivatePartOfTheSampleModel) {
   };
   const Row rows[] = {
       {35, 148},   // zdmMachineID
-      {37, 0xff},  // zdmPresetNo: the model has no preset default
+      {37, 0},     // zdmPresetNo: the default of the model's preset list, preset 0
       {169, 1},    // zdmLanguageID
       {170, 1},
       {193, 1},    // zdmExtOutputEMFSpool

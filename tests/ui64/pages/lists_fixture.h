@@ -86,10 +86,10 @@ inline std::string ModelText() {
   text = ReplaceOnce(text, "  {ZVX_IDC_PRESET_CHOICE_SOURCETRAY NULL NULL TrayValues",
                      "  {ZVX_IDC_PRESET_ICONLIST NULL NULL NULL PresetAlert NULL NULL NULL}\n"
                      "  {ZVX_IDC_PRESET_CHOICE_SOURCETRAY NULL NULL TrayValues");
-  text = ReplaceOnce(text, "*% ---- Print type",
-                     "*OpenUI *ZVX_IDC_PRESET_ICONLIST: PickOne\n"
-                     "*ZVX_IDC_PRESET_ICONLIST: IDList {IDS_PRESET_KEY1 IDS_PRESET_KEY2 IDS_PRESET_KEY3 IDS_PRESET_KEY4}\n"
-                     "*DefaultZVX_IDC_PRESET_ICONLIST: IDS_PRESET_KEY1\n*CloseUI\n*% ---- Print type");
+  // The preset list offers four presets instead of the sample's sixteen.
+  text = ReplaceOnce(text, " IDS_PRESET_KEY4 IDS_PRESET_KEY5 IDS_PRESET_KEY6 IDS_PRESET_KEY7 IDS_PRESET_KEY8 IDS_PRESET_KEY9 "
+                     "IDS_PRESET_KEY10 IDS_PRESET_KEY11 IDS_PRESET_KEY12 IDS_PRESET_KEY13 IDS_PRESET_KEY14 IDS_PRESET_KEY15 "
+                     "IDS_PRESET_KEY16}\r\n*DefaultZVX_IDC_PRESET_ICONLIST", " IDS_PRESET_KEY4}\r\n*DefaultZVX_IDC_PRESET_ICONLIST");
   return text;
 }
 

@@ -57,6 +57,8 @@ class RefreshTest : public PageEngineTest {
     window = OpenPage(sheet, kPresetPage);
     ASSERT_NE(window, nullptr);
     for (const char *name : {kScale, kStamp, kDuplex, kSort}) Set(name, 0);
+    // No preset is current, so that a change drops none (the preset tests choose one).
+    ItemSetUiValueById(context, kItemPresetNo, kNoPreset);
     rows.reserve(32);
     ItemClearChangeMarks(context);
     gRecorder.seen.clear();
