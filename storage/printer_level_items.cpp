@@ -21,6 +21,7 @@
 #include "storage/font_lists.h"
 #include "storage/printer_data.h"
 #include "storage/settings_file.h"
+#include "storage/settings_snapshot.h"
 #include "storage/settings_values.h"
 #include "ui64/devicecomm/data_manager.h"
 
@@ -284,6 +285,15 @@ DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, D
   ItemRow *actions = nullptr;
   DWORD specialsEnabled = 0;
   ItemRowTable *table = context->itemTable;
+  // The settings file is read once for a run of its keys; a step that may write it (or, with
+  // aliases, any step) reads it again at the next key.
+  IniSnapshot *snapshot = nullptr;
+  BOOL snapshotTried = FALSE;
+  auto dropSnapshot = [&] {
+    IniSnapshotFree(snapshot);
+    snapshot = nullptr;
+    snapshotTried = FALSE;
+  };
   for (SHORT i = ITEM_FIRST_LOADED - 1; i < (SHORT)table->count; i++) {
     ItemRow *row = &table->rows[i];
     const WORD id = row->id;
@@ -296,7 +306,10 @@ DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, D
       continue;
     }
     if (locks && InRange(id, ITEM_LOCK_VALUES_FIRST, ITEM_LOCK_VALUES_LAST)) {
-      if (id == ITEM_LOCK_VALUES_FIRST) FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
+      if (id == ITEM_LOCK_VALUES_FIRST) {
+        dropSnapshot();
+        FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
+      }
       continue;
     }
     if (InRange(id, ITEM_SPECIAL_FUNC_FIRST, ITEM_SPECIAL_FUNC_LAST)) {
@@ -305,11 +318,17 @@ DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, D
     }
     if (itemArea == ITEM_AREA_PRINTER && row->storeMode == ITEM_STORE_PRINTER_DATA) {
       if (const PackedRun *run = locks ? FindLockRun(id) : nullptr) {
-        if (id == run->first) LockInfoLoadPacked(printer, context, row, DEV_SETTINGS_AREA_PRINTER_ITEMS, run->kind, run->name, run->first, run->last);
+        if (id == run->first) {
+          dropSnapshot();
+          LockInfoLoadPacked(printer, context, row, DEV_SETTINGS_AREA_PRINTER_ITEMS, run->kind, run->name, run->first, run->last);
+        }
         continue;
       }
       if (customMedia && InRange(id, ITEM_CUSTOM_MEDIA_FIRST, ITEM_CUSTOM_MEDIA_LAST)) {
-        if (id == ITEM_CUSTOM_MEDIA_FIRST) CustomMediaLoad(printer, context);
+        if (id == ITEM_CUSTOM_MEDIA_FIRST) {
+          dropSnapshot();
+          CustomMediaLoad(printer, context);
+        }
         continue;
       }
       DevSettingsLoadItemFromPrinter(printer, context, row, mode, state);
@@ -320,8 +339,13 @@ DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, D
       if (id == ITEM_ACTION_FIRST) actions = row;
       continue;
     }
-    SetFileReadItem(context, row, path, nullptr, nullptr);
+    if (!snapshotTried && mode != DEV_SETTINGS_MODE_ALIAS) {
+      snapshot = IniSnapshotRead(path);
+      snapshotTried = TRUE;
+    }
+    SetFileReadItemFrom(context, row, path, snapshot);
   }
+  dropSnapshot();
   if (actions) LoadJobActions(printer, context, actions, path);
   NotifyAreaTransfer loaded = {(ULONGLONG)(LONGLONG)area, mode};
   FeatureDispatchNotify(context, FEATURE_NOTIFY_AREA_LOADED, &loaded);
