@@ -1,5 +1,6 @@
 // A settings file read once, answering key reads as the profile functions would at the time of
-// the read: for loads that read many keys of one file in a row.
+// the read: for loads that read many keys of one file in a row. The sections asked for are kept
+// split into entries; not for use by two threads at once.
 #pragma once
 #include <windows.h>
 
@@ -15,5 +16,5 @@ void IniSnapshotFree(IniSnapshot *snapshot);
 // compared without case; else def without its trailing spaces; cut to size - 1 characters.
 // Returns FALSE, with the buffer untouched, when a name the file holds needs a case mapping
 // beyond Latin-1 to be compared: the caller then asks the profile functions.
-BOOL IniSnapshotGetString(const IniSnapshot *snapshot, LPCWSTR section, LPCWSTR key, LPCWSTR def, LPWSTR buffer,
+BOOL IniSnapshotGetString(IniSnapshot *snapshot, LPCWSTR section, LPCWSTR key, LPCWSTR def, LPWSTR buffer,
                           DWORD size, DWORD *copied);

@@ -86,7 +86,7 @@ void StripLineBreaks(LPWSTR text) {
 struct TextSource {
   LPCSTR section;
   DWORD *cursor;
-  const IniSnapshot *snapshot;
+  IniSnapshot *snapshot;
 };
 
 // Reads the key as text from the source.
@@ -263,7 +263,7 @@ BOOL SetFileReadItem(DriverContext *context, ItemRow *row, LPCWSTR path, LPCSTR 
   return ReadItem(context, row, path, TextSource{section, cursor, nullptr});
 }
 
-BOOL SetFileReadItemFrom(DriverContext *context, ItemRow *row, LPCWSTR path, const IniSnapshot *snapshot) {
+BOOL SetFileReadItemFrom(DriverContext *context, ItemRow *row, LPCWSTR path, IniSnapshot *snapshot) {
   if (!Transfers(context, row, path)) return TRUE;
   SectionScope scope(context, row);
   return ReadItem(context, row, path, TextSource{nullptr, nullptr, snapshot});
