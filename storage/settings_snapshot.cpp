@@ -55,6 +55,13 @@ BOOL DecodeWhole(const BYTE *bytes, DWORD length, WideText &text) {
     return TRUE;
   }
   if (length == 0) return TRUE;
+  // Text of ASCII alone reads the same in every ANSI code page.
+  DWORD ascii = 0;
+  while (ascii < length && bytes[ascii] < 0x80) ascii++;
+  if (ascii == length) {
+    text.assign(bytes, bytes + length);
+    return TRUE;
+  }
   // No character takes fewer bytes than code units, so one pass into room for a unit per byte.
   text.resize((size_t)length);
   const int chars = MultiByteToWideChar(CP_ACP, 0, (LPCSTR)bytes, (int)length, &text[0], (int)length);

@@ -139,8 +139,9 @@ class SettingsSnapshotTest : public zepttest::MachineTest {
   void Write(const std::string &bytes) { zepttest::WriteHostFile(machine->HostPath(kFile), bytes); }
 
   // Every query through the snapshot and through the profile functions: the same count and
-  // the same buffer, past the terminator included.
-  void CompareAll(const char *encoding) {
+  // the same buffer, past the terminator included. Without names beyond Latin-1 in the file
+  // every query is answered.
+  void CompareAll(const char *encoding, bool namesBeyondLatin1 = true) {
     IniSnapshot *snapshot = IniSnapshotRead(kFile);
     ASSERT_NE(nullptr, snapshot) << encoding;
     for (size_t i = 0; i < std::size(kQueries); i++) {
@@ -148,7 +149,7 @@ class SettingsSnapshotTest : public zepttest::MachineTest {
       std::vector<WCHAR> fromSnapshot(q.size + 4, 0xCCCC), fromProfile(q.size + 4, 0xCCCC);
       DWORD copied = 0xDEAD;
       const BOOL answered = IniSnapshotGetString(snapshot, q.section, q.key, q.def, fromSnapshot.data(), q.size, &copied);
-      EXPECT_EQ(q.answered, answered != FALSE) << encoding << " query " << i;
+      EXPECT_EQ(q.answered || !namesBeyondLatin1, answered != FALSE) << encoding << " query " << i;
       if (!answered) continue;
       const DWORD expected = IniGetString(q.section, q.key, q.def, fromProfile.data(), q.size, kFile);
       EXPECT_EQ(expected, copied) << encoding << " query " << i;
@@ -169,6 +170,11 @@ TEST_F(SettingsSnapshotTest, AnswersAsTheProfileFunctions) {
   ASSERT_TRUE(ZeptMachineSetSetting("acp", "932"));
   Write(Ansi(kText));
   CompareAll("ansi 932");
+  // ASCII alone, with the characters some code pages once drew otherwise.
+  Write("[Main]\r\nPlain=C:\\path\\~user\r\nQuoted='x'\r\n");
+  CompareAll("ascii 932", false);
+  ASSERT_TRUE(ZeptMachineSetSetting("acp", "1252"));
+  CompareAll("ascii 1252", false);
 }
 
 // A file it cannot read leaves the reads to the profile functions; an empty one answers defaults.
