@@ -59,7 +59,8 @@ BOOL DecodeWhole(const BYTE *bytes, DWORD length, WideText &text) {
   DWORD ascii = 0;
   while (ascii < length && bytes[ascii] < 0x80) ascii++;
   if (ascii == length) {
-    text.assign(bytes, bytes + length);
+    text.resize((size_t)length);
+    for (DWORD i = 0; i < length; i++) text[i] = (WCHAR)bytes[i];
     return TRUE;
   }
   // No character takes fewer bytes than code units, so one pass into room for a unit per byte.
@@ -119,14 +120,22 @@ void ForEachLine(const WCHAR *text, size_t from, size_t to, Fn fn) {
 void IndexHeaders(IniSnapshot *snapshot) {
   if (snapshot->indexed) return;
   snapshot->headers.clear();
+  // A header's line has '[' as its first character after blanks; only those lines are trimmed.
   const WCHAR *text = snapshot->text.c_str();
-  ForEachLine(text, 0, snapshot->text.size(), [&](Span t, size_t next) {
-    if (text[t.at] != W('[')) return TRUE;
-    size_t mark = t.at;
-    while (mark < t.at + t.length && text[mark] != W(']')) mark++;
-    snapshot->headers.push_back(Header{Trim(text, Span{t.at + 1, mark - t.at - 1}), next});
-    return TRUE;
-  });
+  const size_t total = snapshot->text.size();
+  for (size_t start = 0; start < total;) {
+    size_t first = start;
+    while (first < total && IsBlank(text[first])) first++;
+    size_t end = first;
+    while (end < total && text[end] != W('\n')) end++;
+    if (first < end && text[first] == W('[')) {
+      const Span t = Trim(text, Span{first, end - first});
+      size_t mark = t.at;
+      while (mark < t.at + t.length && text[mark] != W(']')) mark++;
+      snapshot->headers.push_back(Header{Trim(text, Span{t.at + 1, mark - t.at - 1}), end + 1});
+    }
+    start = end + 1;
+  }
   snapshot->indexed = TRUE;
 }
 
