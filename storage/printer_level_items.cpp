@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include <wchar16.h>
+
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/item_types.h"
 #include "core/context/build_options.h"
@@ -21,6 +23,7 @@
 #include "storage/font_lists.h"
 #include "storage/printer_data.h"
 #include "storage/settings_file.h"
+#include "storage/settings_snapshot.h"
 #include "storage/settings_values.h"
 #include "ui64/devicecomm/data_manager.h"
 
@@ -142,13 +145,14 @@ DWORD PrinterValueBytes(DWORD kind) {
 }
 
 // The packed job-action word in the user settings file: read as one key, else from the older
-// per-bit keys, after which the packed key is written so that the next load finds it.
-void LoadJobActions(HANDLE printer, DriverContext *context, ItemRow *first, LPCWSTR path) {
+// per-bit keys, after which the packed key is written so that the next load finds it. The
+// reads take the file's snapshot when there is one (null: the ini functions).
+void LoadJobActions(HANDLE printer, DriverContext *context, ItemRow *first, LPCWSTR path, IniSnapshot *snapshot) {
   RowAs packed(first, PACKED_JOB_ACTIONS, ITEM_KIND_U16);
-  if (SetFileReadItem(context, first, path, nullptr, nullptr)) return;
+  if (SetFileReadItemFrom(context, first, path, snapshot)) return;
   packed.Restore();
   for (WORD id = ITEM_ACTION_FIRST; id <= ITEM_ACTION_LAST; id++)
-    if (ItemRow *row = ItemFindById(context, id)) SetFileReadItem(context, row, path, nullptr, nullptr);
+    if (ItemRow *row = ItemFindById(context, id)) SetFileReadItemFrom(context, row, path, snapshot);
   packed.Apply(PACKED_JOB_ACTIONS, ITEM_KIND_U16);
   DevSettingsSaveItem(printer, context, first, path);
 }
@@ -274,7 +278,38 @@ BOOL LockInfoSavePacked(HANDLE printer, DriverContext *context, ItemRow *firstRo
   return TRUE;
 }
 
-DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, DWORD mode, void *state) {
+namespace {
+
+// The settings file read once for a run of its keys, kept with the path it was read from; a
+// step that may write the file drops it, and the next key reads the file again.
+class SnapshotHold {
+ public:
+  ~SnapshotHold() { Drop(); }
+  IniSnapshot *Get(LPCWSTR path) {
+    if (tried_ && !(path && WcsCmp(path, path_) == 0)) Drop();
+    if (!tried_) {
+      tried_ = TRUE;
+      if (path && WcsLen(path) < MAX_PATH) {
+        WcsCpyN(path_, MAX_PATH, path);
+        snapshot_ = IniSnapshotRead(path);
+      }
+    }
+    return snapshot_;
+  }
+  void Drop() {
+    IniSnapshotFree(snapshot_);
+    snapshot_ = nullptr;
+    tried_ = FALSE;
+    path_[0] = 0;
+  }
+
+ private:
+  IniSnapshot *snapshot_ = nullptr;
+  BOOL tried_ = FALSE;
+  WCHAR path_[MAX_PATH] = {};
+};
+
+DWORD LoadArea(HANDLE printer, DriverContext *context, LONG area, DWORD mode, void *state, SnapshotHold &hold) {
   if (!context || !context->devmode || !context->workArea || !context->itemTable) return 1;
   SyncMutexAcquire(context);
   LPCWSTR path = PathGetUserSettingsFile(context);
@@ -284,6 +319,10 @@ DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, D
   ItemRow *actions = nullptr;
   DWORD specialsEnabled = 0;
   ItemRowTable *table = context->itemTable;
+  // With aliases any step may write the file: no snapshot then.
+  if (mode == DEV_SETTINGS_MODE_ALIAS) hold.Drop();
+  auto dropSnapshot = [&] { hold.Drop(); };
+  auto currentSnapshot = [&]() -> IniSnapshot * { return mode == DEV_SETTINGS_MODE_ALIAS ? nullptr : hold.Get(path); };
   for (SHORT i = ITEM_FIRST_LOADED - 1; i < (SHORT)table->count; i++) {
     ItemRow *row = &table->rows[i];
     const WORD id = row->id;
@@ -296,7 +335,10 @@ DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, D
       continue;
     }
     if (locks && InRange(id, ITEM_LOCK_VALUES_FIRST, ITEM_LOCK_VALUES_LAST)) {
-      if (id == ITEM_LOCK_VALUES_FIRST) FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
+      if (id == ITEM_LOCK_VALUES_FIRST) {
+        dropSnapshot();
+        FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
+      }
       continue;
     }
     if (InRange(id, ITEM_SPECIAL_FUNC_FIRST, ITEM_SPECIAL_FUNC_LAST)) {
@@ -305,11 +347,17 @@ DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, D
     }
     if (itemArea == ITEM_AREA_PRINTER && row->storeMode == ITEM_STORE_PRINTER_DATA) {
       if (const PackedRun *run = locks ? FindLockRun(id) : nullptr) {
-        if (id == run->first) LockInfoLoadPacked(printer, context, row, DEV_SETTINGS_AREA_PRINTER_ITEMS, run->kind, run->name, run->first, run->last);
+        if (id == run->first) {
+          dropSnapshot();
+          LockInfoLoadPacked(printer, context, row, DEV_SETTINGS_AREA_PRINTER_ITEMS, run->kind, run->name, run->first, run->last);
+        }
         continue;
       }
       if (customMedia && InRange(id, ITEM_CUSTOM_MEDIA_FIRST, ITEM_CUSTOM_MEDIA_LAST)) {
-        if (id == ITEM_CUSTOM_MEDIA_FIRST) CustomMediaLoad(printer, context);
+        if (id == ITEM_CUSTOM_MEDIA_FIRST) {
+          dropSnapshot();
+          CustomMediaLoad(printer, context);
+        }
         continue;
       }
       DevSettingsLoadItemFromPrinter(printer, context, row, mode, state);
@@ -320,9 +368,12 @@ DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, D
       if (id == ITEM_ACTION_FIRST) actions = row;
       continue;
     }
-    SetFileReadItem(context, row, path, nullptr, nullptr);
+    SetFileReadItemFrom(context, row, path, currentSnapshot());
   }
-  if (actions) LoadJobActions(printer, context, actions, path);
+  if (actions) {
+    LoadJobActions(printer, context, actions, path, currentSnapshot());
+    dropSnapshot();  // it may have written the packed key
+  }
   NotifyAreaTransfer loaded = {(ULONGLONG)(LONGLONG)area, mode};
   FeatureDispatchNotify(context, FEATURE_NOTIFY_AREA_LOADED, &loaded);
   if (locks && AdminLockIsDefaultLocked(context)) AdminLockLoadDefaultData(printer, context);
@@ -335,6 +386,13 @@ DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, D
   return 1;
 }
 
+}  // namespace
+
+DWORD DevSettingsLoadAreaEx(HANDLE printer, DriverContext *context, LONG area, DWORD mode, void *state) {
+  SnapshotHold hold;
+  return LoadArea(printer, context, area, mode, state, hold);
+}
+
 DWORD DevSettingsLoadArea(HANDLE printer, DriverContext *context, LONG area, DWORD mode) {
   return DevSettingsLoadAreaEx(printer, context, area, mode, nullptr);
 }
@@ -343,10 +401,18 @@ DWORD DevSettingsLoadByType(DriverContext *context, DWORD kind) {
   if (!context) return 1;
   HANDLE printer = context->printer;
   switch ((LONG)kind) {
-    case 1:
-      DevSettingsLoadArea(printer, context, DEV_SETTINGS_AREA_SCRATCH, 0);
-      DevSettingsLoadArea(printer, context, DEV_SETTINGS_AREA_DEVMODE, 0);
+    case 1: {
+      // The two areas read the settings file once between them, under the lock the loads take,
+      // so both see the same file; nothing between them writes it.
+      SyncMutexAcquire(context);
+      {
+        SnapshotHold hold;
+        LoadArea(printer, context, DEV_SETTINGS_AREA_SCRATCH, 0, nullptr, hold);
+        LoadArea(printer, context, DEV_SETTINGS_AREA_DEVMODE, 0, nullptr, hold);
+      }
+      SyncMutexRelease(context);
       break;
+    }
     case 2:
       DevSettingsLoadArea(printer, context, DEV_SETTINGS_AREA_PRINTER_ITEMS, 0);
       FontLoadAll(printer, context);

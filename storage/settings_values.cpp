@@ -11,6 +11,7 @@
 #include "core/items/strconv.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
+#include "storage/settings_snapshot.h"
 #include "storage/settings_text.h"
 
 namespace {
@@ -80,10 +81,20 @@ void StripLineBreaks(LPWSTR text) {
   *out = 0;
 }
 
-// Reads the key as text: from the section text with a cursor, else through the ini functions.
-DWORD ReadText(const ItemRow *row, LPCWSTR path, LPCSTR section, DWORD *cursor, LPCWSTR def, LPWSTR buffer, DWORD chars) {
-  if (cursor) return IniBufGetString(row->key, def, buffer, chars, section, cursor);
+// Where a read takes its text: the section text with a cursor, the file's snapshot, else the
+// ini functions.
+struct TextSource {
+  LPCSTR section;
+  DWORD *cursor;
+  IniSnapshot *snapshot;
+};
+
+// Reads the key as text from the source.
+DWORD ReadText(const ItemRow *row, LPCWSTR path, const TextSource &source, LPCWSTR def, LPWSTR buffer, DWORD chars) {
+  if (source.cursor) return IniBufGetString(row->key, def, buffer, chars, source.section, source.cursor);
   if (!row->section) return 0;  // no printer name to stand for the section
+  DWORD copied = 0;
+  if (IniSnapshotGetString(source.snapshot, row->section, row->key, def, buffer, chars, &copied)) return copied;
   return IniGetString(row->section, row->key, def, buffer, chars, path);
 }
 
@@ -141,7 +152,7 @@ void SetWideText(DriverContext *context, ItemRow *row, LPCWSTR text) {
 }
 
 // The read with the row's section in place.
-BOOL ReadItem(DriverContext *context, ItemRow *row, LPCWSTR path, LPCSTR section, DWORD *cursor) {
+BOOL ReadItem(DriverContext *context, ItemRow *row, LPCWSTR path, const TextSource &source) {
   DWORD kind = ItemTypeGetKind(row->type);
   DWORD width = ItemTypeGetSize(row->type);
   if (IsTextKind(kind) || IsWideTextKind(kind)) {
@@ -154,7 +165,7 @@ BOOL ReadItem(DriverContext *context, ItemRow *row, LPCWSTR path, LPCSTR section
     if (text && (!sentinel || def)) {
       if (sentinel)
         for (DWORD i = 0; i < width + kSentinelExtra; i++) def[i] = W('*');
-      DWORD n = ReadText(row, path, section, cursor, sentinel ? def : W(""), text, chars);
+      DWORD n = ReadText(row, path, source, sentinel ? def : W(""), text, chars);
       if (sentinel) {
         // An absent key delivers the sentinel; anything else, the empty text included, applies.
         if (n == 0 || WcsNCmp(text, def, width + kSentinelExtra) != 0) {
@@ -177,7 +188,7 @@ BOOL ReadItem(DriverContext *context, ItemRow *row, LPCWSTR path, LPCSTR section
   }
   if (kind < ITEM_KIND_I8 || (kind > ITEM_KIND_U32 && !ItemTypeIsBit(row->type))) return FALSE;
   WCHAR text[kNumberChars] = {};
-  if (ReadText(row, path, section, cursor, W(""), text, kNumberChars) == 0) return FALSE;
+  if (ReadText(row, path, source, W(""), text, kNumberChars) == 0) return FALSE;
   ItemSetValue(context, row, NarrowNumber(row->type, SetFileParseNumber(text)));
   return TRUE;
 }
@@ -249,7 +260,13 @@ BOOL SetFileFormatItem(const DriverContext *context, const ItemRow *row, LPWSTR 
 BOOL SetFileReadItem(DriverContext *context, ItemRow *row, LPCWSTR path, LPCSTR section, DWORD *cursor) {
   if (!Transfers(context, row, path)) return TRUE;
   SectionScope scope(context, row);
-  return ReadItem(context, row, path, section, cursor);
+  return ReadItem(context, row, path, TextSource{section, cursor, nullptr});
+}
+
+BOOL SetFileReadItemFrom(DriverContext *context, ItemRow *row, LPCWSTR path, IniSnapshot *snapshot) {
+  if (!Transfers(context, row, path)) return TRUE;
+  SectionScope scope(context, row);
+  return ReadItem(context, row, path, TextSource{nullptr, nullptr, snapshot});
 }
 
 BOOL SetFileWriteItem(HANDLE, DriverContext *context, ItemRow *row, LPCWSTR path, LPSTR buffer, DWORD *cursor) {

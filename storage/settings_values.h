@@ -30,6 +30,9 @@ DWORD SetFileParseNumber(LPCWSTR text);
 // to the items with the absent-key test, where an empty value clears the text and only an absent
 // key leaves it.
 BOOL SetFileReadItem(DriverContext *context, ItemRow *row, LPCWSTR path, LPCSTR section, DWORD *cursor);
+// As SetFileReadItem without a cursor, the key answered from the file's snapshot when it can be
+// (null: through the ini functions).
+BOOL SetFileReadItemFrom(DriverContext *context, ItemRow *row, LPCWSTR path, struct IniSnapshot *snapshot);
 // Writes the row's key into the composed section at the cursor or, without a buffer, into the
 // file through the ini functions. CR and LF are left out of the value. TRUE when written, and
 // without doing anything for the same paths and rows as the read.

@@ -573,39 +573,39 @@ struct WrittenModel {
   std::mutex lock;
   std::string hostPath;
   std::string bytes;
-  IniText ini;
+  std::shared_ptr<const IniText> ini;  // never changed once kept, so writers share it
 };
 WrittenModel &LastWritten() {
   static auto *last = new WrittenModel;  // lives past static destructors
   return *last;
 }
 
-void KeepWrittenModel(const std::string &hostPath, const std::string &bytes, const IniText &ini);
+void KeepWrittenModel(const std::string &hostPath, const std::string &bytes, std::shared_ptr<const IniText> ini);
 
-uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uint32_t &missing) {
+uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, std::shared_ptr<const IniText> &ini, uint32_t &missing) {
   std::string bytes;
   uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [](const host::Stat &) { return false; });
   const uint32_t codePage = plat::AnsiCodePage();
   WrittenModel &last = LastWritten();
   {
     std::lock_guard<std::mutex> g(last.lock);
-    if (!e && last.hostPath == rp.host && last.ini.codePage == codePage && last.bytes == bytes) {
+    if (!e && last.ini && last.hostPath == rp.host && last.ini->codePage == codePage && last.bytes == bytes) {
       ini = last.ini;
       return e;
     }
   }
-  ini = IniParse(bytes, codePage);
+  ini = std::make_shared<const IniText>(IniParse(bytes, codePage));
   if (!e) KeepWrittenModel(rp.host, bytes, ini);
   return e;
 }
 
 // Keeps the model of the bytes just read from, or written to, the file at `hostPath`.
-void KeepWrittenModel(const std::string &hostPath, const std::string &bytes, const IniText &ini) {
+void KeepWrittenModel(const std::string &hostPath, const std::string &bytes, std::shared_ptr<const IniText> ini) {
   WrittenModel &last = LastWritten();
   std::lock_guard<std::mutex> g(last.lock);
   last.hostPath = hostPath;
   last.bytes = bytes;
-  last.ini = ini;
+  last.ini = std::move(ini);
 }
 
 // The file decoded into lines, for reads. An existing file is opened the short way when it
@@ -666,9 +666,10 @@ std::string LockPathOf(const std::string &hostPath) {
 }
 
 // Runs `edit` on the current contents of a profile file under its lock and writes the result
-// back atomically when `edit` changed it. `edit` returns false when nothing changed.
-template <typename Edit>
-uint32_t ModifyProfile(LPCWSTR fileName, bool createMissing, Edit edit) {
+// back atomically when `edit` changed it. `edit` returns false when nothing changed; `keeps`,
+// asked first, tells without a copy of the contents that `edit` would change nothing.
+template <typename Edit, typename Keeps>
+uint32_t ModifyProfile(LPCWSTR fileName, bool createMissing, Edit edit, Keeps keeps) {
   plat::ResolvedPath rp;
   if (fileName && !fileName[0]) return ERROR_PATH_NOT_FOUND;
   if (uint32_t e = plat::PathResolve(ProfilePath(fileName), rp, plat::kOpenDevices)) return e;
@@ -676,22 +677,28 @@ uint32_t ModifyProfile(LPCWSTR fileName, bool createMissing, Edit edit) {
   if (plat::MachineRoot().empty()) return ERROR_PATH_NOT_FOUND;
   int lockFd = -1;
   if (uint32_t e = host::LockAcquire(LockPathOf(rp.host), lockFd)) return e;
-  IniText ini;
+  std::shared_ptr<const IniText> base;
   uint32_t missing = 0;
-  uint32_t error = LoadProfile(fileName, rp, ini, missing);
-  if (!error && (!missing || createMissing)) {
-    bool changed = edit(ini);
+  uint32_t error = LoadProfile(fileName, rp, base, missing);
+  if (!error && (!missing || createMissing) && (missing || !keeps(*base))) {
+    auto ini = std::make_shared<IniText>(*base);
+    bool changed = edit(*ini);
     if (changed || missing) {
-      std::string bytes = IniSerialize(ini);
+      std::string bytes = IniSerialize(*ini);
       error = plat::FileReplaceContents(rp, bytes.data(), bytes.size());
       // The next read finds these bytes decoded (its facts are too fresh to vouch for them),
       // and the next write their model.
       if (!error) KeepWrittenModel(rp.host, bytes, ini);
-      if (!error) Profiles().Get(rp.host, std::move(bytes), ini.codePage, ProfileFacts{});
+      if (!error) Profiles().Get(rp.host, std::move(bytes), ini->codePage, ProfileFacts{});
     }
   }
   host::LockRelease(lockFd);
   return error;
+}
+
+template <typename Edit>
+uint32_t ModifyProfile(LPCWSTR fileName, bool createMissing, Edit edit) {
+  return ModifyProfile(fileName, createMissing, edit, [](const IniText &) { return false; });
 }
 
 bool HasLineBreak(LPCWSTR s) {
@@ -801,7 +808,12 @@ WINBASEAPI BOOL WINAPI WritePrivateProfileStringW(LPCWSTR lpAppName, LPCWSTR lpK
     } else {
       std::u16string key(Trim(lpKeyName));
       std::u16string value(lpString);
-      error = ModifyProfile(lpFileName, true, [&](IniText &ini) { return IniSet(ini, section, key, value); });
+      // A key that already holds the value is left as it is.
+      auto holds = [&](const IniText &ini) {
+        size_t header = FindSection(ini, section), at = header == kNone ? kNone : FindKey(ini, header, key);
+        return at != kNone && ini.lines[at].hasEquals && ini.lines[at].value == value;
+      };
+      error = ModifyProfile(lpFileName, true, [&](IniText &ini) { return IniSet(ini, section, key, value); }, holds);
     }
   }
   if (error) SetLastError(error);

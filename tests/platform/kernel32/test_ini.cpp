@@ -226,6 +226,12 @@ const WriteRow kWriteRows[] = {
     {nullptr, "[a]\r\nx=1", Write::kString, u"a", u"x", u"2", 0, TRUE, kPoison, "[a]\r\nx=2"},
     // 25
     {nullptr, "[a]\r\nx=1\r\n", Write::kString, u"a", u"x", u"\u0100", 0, TRUE, kPoison, "[a]\r\nx=?\r\n"},
+    // The value already held by a later key or a later section of the name is no reason to keep
+    // the first; a value differing in case only is written.
+    {nullptr, "[a]\r\nx=1\r\nx=2\r\n", Write::kString, u"a", u"x", u"2", 0, TRUE, kPoison, "[a]\r\nx=2\r\nx=2\r\n"},
+    {nullptr, "[a]\r\nx=2\r\n[A]\r\nx=1\r\n", Write::kString, u"a", u"x", u"1", 0, TRUE, kPoison, "[a]\r\nx=1\r\n[A]\r\nx=1\r\n"},
+    {nullptr, "[a]\r\nx=V\r\n", Write::kString, u"a", u"X", u"v", 0, TRUE, kPoison, "[a]\r\nx=v\r\n"},
+    {nullptr, "[a]\r\nx=\"v\"\r\n", Write::kString, u"a", u"x", u"v", 0, TRUE, kPoison, "[a]\r\nx=v\r\n"},
 };
 
 TEST_F(Ini, WriteTable) {

@@ -1,0 +1,252 @@
+// A settings file read once and split into classified lines, for loads that read many keys.
+#include "storage/settings_snapshot.h"
+
+#include <wchar16.h>
+
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/system/ini.h"
+#include "storage/settings_text.h"
+
+namespace {
+
+using WideText = std::basic_string<WCHAR>;
+
+// A span of the decoded text.
+struct Span {
+  size_t at = 0, length = 0;
+};
+
+// An entry of a section: its key and value.
+struct Line {
+  Span name, value;
+};
+
+BOOL IsBlank(WCHAR c) { return c == W(' ') || c == W('\t') || c == W('\r'); }
+
+Span Trim(const WCHAR *text, Span s) {
+  while (s.length && IsBlank(text[s.at])) s.at++, s.length--;
+  while (s.length && IsBlank(text[s.at + s.length - 1])) s.length--;
+  return s;
+}
+
+// The names compared as the profile functions compare them: 1 same, 0 different, -1 when a
+// character beyond Latin-1 decides it (its case mapping is not known here).
+int SameName(const WCHAR *a, size_t aLength, const WCHAR *b, size_t bLength) {
+  if (aLength != bLength) return 0;
+  for (size_t i = 0; i < aLength; i++)
+    if (a[i] >= 0x100 || b[i] >= 0x100) return -1;
+  for (size_t i = 0; i < aLength; i++)
+    if (a[i] != b[i] && WcsToUpperChar(a[i]) != WcsToUpperChar(b[i])) return 0;
+  return 1;
+}
+
+// The file's text: UTF-16 after a byte order mark (an odd last byte dropped), else the ANSI
+// code page. FALSE when the text cannot be made.
+BOOL DecodeWhole(const BYTE *bytes, DWORD length, WideText &text) {
+  if (length >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))) {
+    const BOOL bigEndian = bytes[0] == 0xFE;
+    text.reserve((length - 2) / 2);
+    for (DWORD i = 2; i + 1 < length; i += 2)
+      text += (WCHAR)(bigEndian ? (bytes[i] << 8) | bytes[i + 1] : bytes[i] | (bytes[i + 1] << 8));
+    return TRUE;
+  }
+  if (length == 0) return TRUE;
+  // Text of ASCII alone reads the same in every ANSI code page.
+  DWORD ascii = 0;
+  while (ascii < length && bytes[ascii] < 0x80) ascii++;
+  if (ascii == length) {
+    text.resize((size_t)length);
+    for (DWORD i = 0; i < length; i++) text[i] = (WCHAR)bytes[i];
+    return TRUE;
+  }
+  // No character takes fewer bytes than code units, so one pass into room for a unit per byte.
+  text.resize((size_t)length);
+  const int chars = MultiByteToWideChar(CP_ACP, 0, (LPCSTR)bytes, (int)length, &text[0], (int)length);
+  if (chars <= 0) return FALSE;
+  text.resize((size_t)chars);
+  return TRUE;
+}
+
+// The length of the name's text of at most `limit` characters.
+size_t BoundedLength(LPCWSTR name, size_t limit) {
+  size_t n = 0;
+  while (n < limit && name[n]) n++;
+  return n;
+}
+
+}  // namespace
+
+// A section as read from the text: its name as asked, whether the file holds it, whether a name
+// beyond Latin-1 kept that from being known, and its entries.
+struct SectionRead {
+  WideText name;
+  BOOL found = FALSE, unknown = FALSE;
+  std::vector<Line> entries;  // spans of the file's text
+};
+
+// A section header: its name and where its lines start.
+struct Header {
+  Span name;
+  size_t body = 0;
+};
+
+struct IniSnapshot {
+  WideText text;                      // the whole file decoded
+  BOOL indexed = FALSE;
+  std::vector<Header> headers;        // in the file's order
+  std::vector<SectionRead> sections;  // those asked for so far
+};
+
+namespace {
+
+// Calls fn(Span) for each line of text[from, to) with its blanks trimmed, leaving out blank lines
+// and comments, until it returns FALSE; lines end at line feeds.
+template <typename Fn>
+void ForEachLine(const WCHAR *text, size_t from, size_t to, Fn fn) {
+  for (size_t start = from; start < to;) {
+    size_t end = start;
+    while (end < to && text[end] != W('\n')) end++;
+    const Span t = Trim(text, Span{start, end - start});
+    start = end + 1;
+    if (t.length && text[t.at] != W(';') && !fn(t, start)) return;
+  }
+}
+
+// The headers of the file, found once.
+void IndexHeaders(IniSnapshot *snapshot) {
+  if (snapshot->indexed) return;
+  snapshot->headers.clear();
+  // A header's line has '[' as its first character after blanks; only those lines are trimmed.
+  const WCHAR *text = snapshot->text.c_str();
+  const size_t total = snapshot->text.size();
+  for (size_t start = 0; start < total;) {
+    size_t first = start;
+    while (first < total && IsBlank(text[first])) first++;
+    size_t end = first;
+    while (end < total && text[end] != W('\n')) end++;
+    if (first < end && text[first] == W('[')) {
+      const Span t = Trim(text, Span{first, end - first});
+      size_t mark = t.at;
+      while (mark < t.at + t.length && text[mark] != W(']')) mark++;
+      snapshot->headers.push_back(Header{Trim(text, Span{t.at + 1, mark - t.at - 1}), end + 1});
+    }
+    start = end + 1;
+  }
+  snapshot->indexed = TRUE;
+}
+
+// Reads the first section of the name: its entries up to the next header.
+void ReadSection(IniSnapshot *snapshot, SectionRead &section) {
+  const WCHAR *text = snapshot->text.c_str();
+  for (size_t h = 0; h < snapshot->headers.size(); h++) {
+    const Header &header = snapshot->headers[h];
+    const int same = SameName(text + header.name.at, header.name.length, section.name.c_str(), section.name.size());
+    if (same < 0) {
+      section.unknown = TRUE;
+      return;
+    }
+    if (!same) continue;
+    section.found = TRUE;
+    const size_t end = std::min(h + 1 < snapshot->headers.size() ? snapshot->headers[h + 1].body : snapshot->text.size(),
+                                snapshot->text.size());
+    ForEachLine(text, std::min(header.body, end), end, [&](Span t, size_t) {
+      if (text[t.at] == W('[')) return FALSE;
+      Line entry;
+      size_t mark = t.at;
+      while (mark < t.at + t.length && text[mark] != W('=')) mark++;
+      entry.name = Trim(text, Span{t.at, mark - t.at});
+      if (mark < t.at + t.length) entry.value = Trim(text, Span{mark + 1, t.at + t.length - mark - 1});
+      section.entries.push_back(entry);
+      return TRUE;
+    });
+    return;
+  }
+}
+
+// The section of the name, read when first asked for; null when it cannot be kept.
+const SectionRead *FindSection(IniSnapshot *snapshot, const WCHAR *name, size_t length) {
+  for (const SectionRead &known : snapshot->sections)
+    if (known.name.size() == length && known.name.compare(0, length, name, length) == 0) return &known;
+  try {
+    IndexHeaders(snapshot);
+    SectionRead read;
+    read.name.assign(name, length);
+    ReadSection(snapshot, read);
+    snapshot->sections.push_back(std::move(read));
+    return &snapshot->sections.back();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+IniSnapshot *IniSnapshotRead(LPCWSTR path) {
+  if (!path || !path[0] || path[1] != W(':')) return nullptr;
+  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  IniSnapshot *snapshot = new (std::nothrow) IniSnapshot;
+  BOOL ok = snapshot != nullptr;
+  try {
+    LARGE_INTEGER size = {};
+    ok = ok && GetFileSizeEx(file, &size) && size.QuadPart >= 0 && size.QuadPart <= (LONGLONG)INI_BUF_FILE_MAX_BYTES;
+    if (ok) {
+      const DWORD length = (DWORD)size.QuadPart;
+      std::string bytes(length, '\0');
+      DWORD got = 0;
+      ok = !length || (ReadFile(file, &bytes[0], length, &got, nullptr) && got == length);
+      ok = ok && DecodeWhole((const BYTE *)bytes.data(), length, snapshot->text);
+      bytes.clear();
+    }
+  } catch (...) {
+    ok = FALSE;
+  }
+  CloseHandle(file);
+  if (!ok) {
+    delete snapshot;
+    return nullptr;
+  }
+  return snapshot;
+}
+
+void IniSnapshotFree(IniSnapshot *snapshot) { delete snapshot; }
+
+BOOL IniSnapshotGetString(IniSnapshot *snapshot, LPCWSTR section, LPCWSTR key, LPCWSTR def, LPWSTR buffer,
+                          DWORD size, DWORD *copied) {
+  if (!snapshot || !section || !key || !buffer || size == 0) return FALSE;
+  // The section as the profile call is given it: cut to its characters and brackets replaced.
+  WCHAR wantedSection[INI_SECTION_CHARS] = {};
+  for (size_t i = 0; i < INI_SECTION_CHARS - 1 && section[i]; i++) wantedSection[i] = section[i];
+  IniSanitizeName(wantedSection);
+  const Span sectionSpan = Trim(wantedSection, Span{0, BoundedLength(wantedSection, INI_SECTION_CHARS)});
+  const Span keySpan = Trim(key, Span{0, BoundedLength(key, (size_t)-1)});
+  const SectionRead *read = FindSection(snapshot, wantedSection + sectionSpan.at, sectionSpan.length);
+  if (!read || read->unknown) return FALSE;
+  const WCHAR *value = def ? def : W("");
+  size_t valueLength = def ? BoundedLength(def, (size_t)-1) : 0;
+  if (def)
+    while (valueLength && def[valueLength - 1] == W(' ')) valueLength--;
+  const WCHAR *text = snapshot->text.c_str();
+  for (const Line &line : read->entries) {
+    const int same = SameName(text + line.name.at, line.name.length, key + keySpan.at, keySpan.length);
+    if (same < 0) return FALSE;
+    if (!same) continue;
+    value = text + line.value.at;
+    valueLength = line.value.length;
+    if (valueLength >= 2 && (value[0] == W('"') || value[0] == W('\'')) && value[valueLength - 1] == value[0]) {
+      value++;
+      valueLength -= 2;
+    }
+    break;
+  }
+  const size_t n = valueLength < size - 1 ? valueLength : size - 1;
+  for (size_t i = 0; i < n; i++) buffer[i] = value[i];
+  buffer[n] = 0;
+  if (copied) *copied = (DWORD)n;
+  return TRUE;
+}

@@ -1,0 +1,201 @@
+// The settings file read once answers every key as the profile functions answer it: the same
+// text, count and untouched rest of the buffer over a hostile file in each encoding, or no answer
+// where a name needs a case mapping it does not know. A load of the items through it applies
+// what the per-key reads apply.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wchar16.h>
+#include <windows.h>
+#include "core/system/ini.h"
+#include "storage/settings_snapshot.h"
+#include "tests/support/machine_fixture.h"
+#include "zeptsim/machine.h"
+
+namespace test_storage_settings_snapshot {
+
+namespace {
+
+constexpr char16_t kFile[] = u"C:\\zept\\snapshot.ini";
+
+// Lines of blanks, quotes, duplicates, case, an unclosed header, a repeated section, Latin-1
+// and beyond-Latin-1 names; CR LF and LF line ends mixed, the last line without one.
+const std::u16string kText =
+    u"; comment=1\r\n"
+    u"orphan=before any section\r\n"
+    u"[Main]\r\n"
+    u"  Plain = value with blanks   \r\n"
+    u"Quoted=\"  inner blanks  \"\n"
+    u"Single='x'\r\n"
+    u"Mismatch=\"abc'\r\n"
+    u"OneQuote=\"\r\n"
+    u"EmptyQuotes=\"\"\r\n"
+    u"Inner=a\"b\"\r\n"
+    u"Empty=\r\n"
+    u"NoEquals\r\n"
+    u"CASE=Upper\r\n"
+    u"case=lower\r\n"
+    u"Dup=first\r\n"
+    u"Dup=second\r\n"
+    u"Eq=a=b\r\n"
+    u"\tTabbed\t=\ttabbed\tvalue\t\r\n"
+    u";Commented=no\r\n"
+    u"Long=" + std::u16string(600, u'L') + u"\r\n"
+    u"\u00e9cole=school\r\n"
+    u"Kana=\u30be\u3042\r\n"
+    u"\r\n"
+    u"[ main ]\r\n"
+    u"Second=only in the repeat\r\n"
+    u"[Other\r\n"
+    u"Open=unclosed header\r\n"
+    u"[Spaces In Name]\r\n"
+    u" k = v \r\n"
+    u"[a,b]\r\n"
+    u"Bracket=sanitised\r\n"
+    u"[\u0393\u0394]\r\n"
+    u"Greek=beyond\r\n"
+    u"[Last]\n"
+    u"End=no line end";
+
+struct Query {
+  const char16_t *section, *key, *def;
+  DWORD size;
+  bool answered;  // false: a name beyond Latin-1 decides it
+};
+
+const Query kQueries[] = {
+    {u"Main", u"Plain", u"", 64, true},
+    {u"  main\t", u" plain ", u"", 64, true},
+    {u"MAIN", u"Quoted", u"", 64, true},
+    {u"Main", u"Single", u"", 64, true},
+    {u"Main", u"Mismatch", u"", 64, true},
+    {u"Main", u"OneQuote", u"", 64, true},
+    {u"Main", u"EmptyQuotes", u"dflt", 64, true},
+    {u"Main", u"Inner", u"", 64, true},
+    {u"Main", u"Empty", u"dflt", 64, true},
+    {u"Main", u"NoEquals", u"dflt", 64, true},
+    {u"Main", u"case", u"", 64, true},
+    {u"Main", u"Dup", u"", 64, true},
+    {u"Main", u"Eq", u"", 64, true},
+    {u"Main", u"Eq=a", u"dflt", 64, true},
+    {u"Main", u"Tabbed", u"", 64, true},
+    {u"Main", u"Commented", u"dflt", 64, true},
+    {u"Main", u";Commented", u"dflt", 64, true},
+    {u"Main", u"Long", u"", 1000, true},
+    {u"Main", u"Long", u"", 600, true},
+    {u"Main", u"Long", u"", 601, true},
+    {u"Main", u"Plain", u"", 1, true},
+    {u"Main", u"Plain", u"", 2, true},
+    {u"Main", u"Quoted", u"", 5, true},
+    {u"Main", u"\u00c9COLE", u"", 64, true},
+    {u"Main", u"Kana", u"", 64, true},
+    {u"Main", u"Second", u"dflt", 64, true},
+    {u"Main", u"Missing", u"with trailing  ", 64, true},
+    {u"Main", u"Missing", u" \tlead", 64, true},
+    {u"Main", u"Missing", u"a long default cut", 6, true},
+    {u"Main", u"Missing", nullptr, 64, true},
+    {u"Main", u"", u"dflt", 64, true},
+    {u"Main", u"orphan", u"dflt", 64, true},
+    {u"", u"orphan", u"dflt", 64, true},
+    {u"Nowhere", u"Plain", u"absent section", 64, true},
+    {u"Other", u"Open", u"", 64, true},
+    {u"Spaces In Name", u"k", u"", 64, true},
+    {u"a[b", u"Bracket", u"", 64, true},
+    {u"a]b", u"Bracket", u"", 64, true},
+    {u"Last", u"End", u"", 64, true},
+    {u"Last", u"\u0393\u0394", u"dflt", 64, true},  // no key of its length
+    {u"Main", u"\u0393\u0394", u"dflt", 64, false},  // "Eq" is of its length
+    {u"\u0393\u0394", u"Greek", u"", 64, false},
+};
+
+std::string Utf16(const std::u16string &text, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t c : text) {
+    bytes += (char)(bigEndian ? c >> 8 : c & 0xFF);
+    bytes += (char)(bigEndian ? c & 0xFF : c >> 8);
+  }
+  return bytes;
+}
+
+std::string Ansi(const std::u16string &text) {
+  const int n = WideCharToMultiByte(CP_ACP, 0, (LPCWSTR)text.c_str(), (int)text.size(), nullptr, 0, nullptr, nullptr);
+  std::string bytes((size_t)n, '\0');
+  WideCharToMultiByte(CP_ACP, 0, (LPCWSTR)text.c_str(), (int)text.size(), bytes.data(), n, nullptr, nullptr);
+  return bytes;
+}
+
+class SettingsSnapshotTest : public zepttest::MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    CreateDirectoryW(u"C:\\zept", nullptr);
+  }
+  void TearDown() override {
+    ZeptMachineSetSetting("acp", "1252");
+    MachineTest::TearDown();
+  }
+  void Write(const std::string &bytes) { zepttest::WriteHostFile(machine->HostPath(kFile), bytes); }
+
+  // Every query through the snapshot and through the profile functions: the same count and
+  // the same buffer, past the terminator included. Without names beyond Latin-1 in the file
+  // every query is answered.
+  void CompareAll(const char *encoding, bool namesBeyondLatin1 = true) {
+    IniSnapshot *snapshot = IniSnapshotRead(kFile);
+    ASSERT_NE(nullptr, snapshot) << encoding;
+    for (size_t i = 0; i < std::size(kQueries); i++) {
+      const Query &q = kQueries[i];
+      std::vector<WCHAR> fromSnapshot(q.size + 4, 0xCCCC), fromProfile(q.size + 4, 0xCCCC);
+      DWORD copied = 0xDEAD;
+      const BOOL answered = IniSnapshotGetString(snapshot, q.section, q.key, q.def, fromSnapshot.data(), q.size, &copied);
+      EXPECT_EQ(q.answered || !namesBeyondLatin1, answered != FALSE) << encoding << " query " << i;
+      if (!answered) continue;
+      const DWORD expected = IniGetString(q.section, q.key, q.def, fromProfile.data(), q.size, kFile);
+      EXPECT_EQ(expected, copied) << encoding << " query " << i;
+      EXPECT_EQ(fromProfile, fromSnapshot) << encoding << " query " << i;
+    }
+    IniSnapshotFree(snapshot);
+  }
+};
+
+TEST_F(SettingsSnapshotTest, AnswersAsTheProfileFunctions) {
+  Write(Ansi(kText));
+  CompareAll("ansi 1252");
+  Write(Utf16(kText, false));
+  CompareAll("utf-16le");
+  Write(Utf16(kText, true));
+  CompareAll("utf-16be");
+  // A double-byte code page, whose trail bytes may be brackets.
+  ASSERT_TRUE(ZeptMachineSetSetting("acp", "932"));
+  Write(Ansi(kText));
+  CompareAll("ansi 932");
+  // ASCII alone, with the characters some code pages once drew otherwise.
+  Write("[Main]\r\nPlain=C:\\path\\~user\r\nQuoted='x'\r\n");
+  CompareAll("ascii 932", false);
+  ASSERT_TRUE(ZeptMachineSetSetting("acp", "1252"));
+  CompareAll("ascii 1252", false);
+}
+
+// A file it cannot read leaves the reads to the profile functions; an empty one answers defaults.
+TEST_F(SettingsSnapshotTest, FilesItDoesNotRead) {
+  EXPECT_EQ(nullptr, IniSnapshotRead(kFile));
+  EXPECT_EQ(nullptr, IniSnapshotRead(u"snapshot.ini"));
+  EXPECT_EQ(nullptr, IniSnapshotRead(nullptr));
+  EXPECT_EQ(nullptr, IniSnapshotRead(u"C:\\zept"));
+  Write("");
+  IniSnapshot *snapshot = IniSnapshotRead(kFile);
+  ASSERT_NE(nullptr, snapshot);
+  WCHAR text[8];
+  DWORD copied = 0;
+  ASSERT_TRUE(IniSnapshotGetString(snapshot, u"Main", u"Key", u"dflt ", text, 8, &copied));
+  EXPECT_EQ(4u, copied);
+  EXPECT_EQ(std::u16string(u"dflt"), std::u16string(text));
+  EXPECT_FALSE(IniSnapshotGetString(snapshot, u"Main", u"Key", u"dflt", text, 0, &copied));
+  EXPECT_FALSE(IniSnapshotGetString(nullptr, u"Main", u"Key", u"dflt", text, 8, &copied));
+  IniSnapshotFree(snapshot);
+}
+
+}  // namespace
+
+}  // namespace test_storage_settings_snapshot
