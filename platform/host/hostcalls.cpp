@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <stdarg.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -96,7 +97,14 @@ void *Alloc(size_t n, bool zeroed) {
   return zeroed ? ::calloc(1, n ? n : 1) : ::malloc(n ? n : 1);
 }
 
-const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Link, Mkdir, Rmdir, Lstat, Fstat, Mmap, Alloc};
+// Fails as a heap block does: both are the machine's memory blocks.
+void *Pages(size_t n) {
+  if (Fails(kAlloc)) return nullptr;
+  void *p = ::mmap(nullptr, n ? n : 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return p == MAP_FAILED ? nullptr : p;
+}
+
+const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Link, Mkdir, Rmdir, Lstat, Fstat, Mmap, Alloc, Pages};
 
 }  // namespace
 

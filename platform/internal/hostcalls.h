@@ -22,6 +22,7 @@ struct HostCalls {
   int (*fstat)(int, struct stat *);
   void *(*mmap)(void *, size_t, int, int, int, off_t);
   void *(*alloc)(size_t, bool zeroed);  // a heap block (null when exhausted)
+  void *(*pages)(size_t);               // a block on zero pages of its own (null when exhausted)
 };
 
 // The calls in force: the real ones, each wrapped so that an injected fault fails it.

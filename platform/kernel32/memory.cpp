@@ -1,23 +1,37 @@
 // Global and local memory. A block carries a small header with its size; handles and pointers
 // are the same value, and a block's bytes start 16-byte aligned.
 //
-// Every block, of any size, comes from the host heap, as the Windows heap serves blocks of
-// every size: the host heap hands out and takes back large blocks without a system call each
-// time, which mapping every large block on pages of its own did not. Blocks asked to be zeroed
-// are; the others hold whatever the heap gives, as on Windows, unless the process asked for
-// the fill pattern (ZeptMemoryFill, which the test programs turn on): then every byte a block
-// gains without GMEM_ZEROINIT is 0xCD, so that code relying on zeroes it did not ask for fails.
+// Blocks come from the host heap, as the Windows heap serves them: the host heap hands out and
+// takes back blocks without a system call each time. Blocks of about a megabyte and more
+// (kLargeBlock) live on pages of their own, as the Windows heap of a 64-bit process serves
+// blocks beyond its largest heap block from virtual memory: their pages are zero and resident
+// only once touched, and freeing one gives its pages back at once, where a large block freed to
+// the host heap stayed resident while the program went on (a compiler giving back its records
+// as it writes its image). Resizing keeps a block where it lives: pages are remapped, not
+// copied; a heap block that grows that large moves to pages of its own.
+// Blocks asked to be zeroed are; the others hold whatever the heap gives, as on Windows, unless
+// the process asked for the fill pattern (ZeptMemoryFill, which the test programs turn on): then
+// every byte a block gains without GMEM_ZEROINIT is 0xCD, so that code relying on zeroes it did
+// not ask for fails. Under AddressSanitizer every block stays on the sanitizer's heap, so that
+// overruns of large blocks are caught too.
 #include <atomic>
 #include <cstring>
 
 #include "platform/internal/host.h"
+#include "platform/internal/sanitizer.h"
 #include "windows.h"
 #include "zeptsim/machine.h"
 
 namespace {
 
-const uint64_t kMagic = 0x5A4D454D424C4B31ULL;  // block tag
-const SIZE_T kMaxBlock = (SIZE_T)1 << 40;       // larger requests fail as exhausted memory
+const uint64_t kMagic = 0x5A4D454D424C4B31ULL;       // block tag
+const uint64_t kMagicLarge = 0x5A4D454D424C4B32ULL;  // tag of a block on pages of its own
+const SIZE_T kMaxBlock = (SIZE_T)1 << 40;            // larger requests fail as exhausted memory
+#if defined(ZEPT_ADDRESS_SANITIZER)
+const SIZE_T kLargeBlock = kMaxBlock + 1;  // beyond any block
+#else
+const SIZE_T kLargeBlock = 1016 * 1024;
+#endif
 const BYTE kFillByte = 0xCD;
 
 struct alignas(16) Header {
@@ -30,7 +44,7 @@ std::atomic<bool> gFill{false};
 Header *HeaderOf(HGLOBAL h) {
   if (!h) return nullptr;
   Header *hd = (Header *)h - 1;
-  return hd->magic == kMagic ? hd : nullptr;
+  return hd->magic == kMagic || hd->magic == kMagicLarge ? hd : nullptr;
 }
 
 // Zeroes or fills the `bytes` bytes at `p` that a block gained, as `flags` ask.
@@ -47,14 +61,16 @@ HGLOBAL Alloc(UINT flags, SIZE_T bytes) {
     return nullptr;
   }
   // A zeroed block comes zeroed from the host heap, which skips the clearing for memory it
-  // takes fresh from the system.
-  Header *hd = (Header *)(flags & GMEM_ZEROINIT ? host::MemAllocZeroed(sizeof(Header) + bytes)
-                                                : host::MemAlloc(sizeof(Header) + bytes));
+  // takes fresh from the system; fresh pages are zero and stay untouched.
+  bool large = bytes >= kLargeBlock;
+  Header *hd = (Header *)(large                    ? host::MemMapPages(sizeof(Header) + bytes)
+                          : flags & GMEM_ZEROINIT ? host::MemAllocZeroed(sizeof(Header) + bytes)
+                                                  : host::MemAlloc(sizeof(Header) + bytes));
   if (!hd) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  hd->magic = kMagic;
+  hd->magic = large ? kMagicLarge : kMagic;
   hd->size = bytes;
   if (!(flags & GMEM_ZEROINIT)) Prepare(hd + 1, bytes, flags);
   return (HGLOBAL)(hd + 1);
@@ -67,8 +83,12 @@ HGLOBAL Free(HGLOBAL h) {
     SetLastError(ERROR_INVALID_HANDLE);
     return h;
   }
+  bool large = hd->magic == kMagicLarge;
   hd->magic = 0;
-  host::MemFree(hd);
+  if (large)
+    host::MemUnmapPages(hd, sizeof(Header) + hd->size);
+  else
+    host::MemFree(hd);
   return nullptr;
 }
 
@@ -86,15 +106,27 @@ WINBASEAPI HGLOBAL WINAPI GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlag
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  // The host heap resizes in place where it can; the bytes the block gains are zeroed or
-  // filled as a new block's are, also where it once held bytes of a larger size.
   SIZE_T had = hd->size;
-  Header *moved = (Header *)host::MemRealloc(hd, sizeof(Header) + dwBytes);
+  if (hd->magic == kMagic && dwBytes >= kLargeBlock) {
+    // A heap block that becomes large moves to pages of its own.
+    HGLOBAL grown = Alloc(uFlags & GMEM_ZEROINIT, dwBytes);
+    if (!grown) return nullptr;
+    memcpy(grown, hMem, had);
+    Free(hMem);
+    return grown;
+  }
+  // Pages are remapped, every byte they gain zero; the host heap resizes in place where it
+  // can. The bytes the block gains are zeroed or filled as a new block's are, also where it
+  // once held bytes of a larger size.
+  bool large = hd->magic == kMagicLarge;
+  Header *moved = (Header *)(large ? host::MemRemapPages(hd, sizeof(Header) + had, sizeof(Header) + dwBytes)
+                                   : host::MemRealloc(hd, sizeof(Header) + dwBytes));
   if (!moved) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  if (dwBytes > had) Prepare((BYTE *)(moved + 1) + had, dwBytes - had, uFlags);
+  if (dwBytes > had && !(large && (uFlags & GMEM_ZEROINIT)))
+    Prepare((BYTE *)(moved + 1) + had, dwBytes - had, uFlags);
   moved->size = dwBytes;
   return (HGLOBAL)(moved + 1);
 }

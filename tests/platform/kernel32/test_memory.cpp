@@ -174,6 +174,11 @@ TEST(GlobalMemory, ReAllocKeepsBytesAndZeroesWhatItGains) {
       {1000, 900, 200 * kKB, 0},
       {5 * kKB * kKB, 3 * kKB * kKB + 5, 9 * kKB * kKB, GMEM_ZEROINIT},
       {5 * kKB * kKB, 3 * kKB * kKB + 5, 9 * kKB * kKB, 0},
+      {2 * kKB * kKB, 100, 1500 * kKB + 7, GMEM_ZEROINIT},
+      {2 * kKB * kKB, 4 * kKB + 1, 8 * kKB, 0},
+      {600 * kKB, 500 * kKB + 9, 2 * kKB * kKB, GMEM_ZEROINIT},
+      {600 * kKB, 500 * kKB + 9, 2 * kKB * kKB, 0},
+      {1020 * kKB, 1015 * kKB, 1030 * kKB, GMEM_ZEROINIT},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &row = rows[i];
