@@ -98,10 +98,14 @@ void *Alloc(size_t n, bool zeroed) {
 }
 
 // Fails as a heap block does: both are the machine's memory blocks.
-void *Pages(size_t n) {
-  if (Fails(kAlloc)) return nullptr;
-  void *p = ::mmap(nullptr, n ? n : 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  return p == MAP_FAILED ? nullptr : p;
+void *Pages(size_t n, void *reuse, size_t had) {
+  if (!Fails(kAlloc)) {
+    void *p = reuse ? MemRemapPages(reuse, had, n ? n : 1)
+                    : ::mmap(nullptr, n ? n : 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p && p != MAP_FAILED) return p;
+  }
+  if (reuse) ::munmap(reuse, had);
+  return nullptr;
 }
 
 const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Link, Mkdir, Rmdir, Lstat, Fstat, Mmap, Alloc, Pages};

@@ -531,7 +531,7 @@ void *MemAllocZeroed(size_t len) { return calls().alloc(len, true); }
 void *MemRealloc(void *p, size_t len) { return realloc(p, len ? len : 1); }
 void MemFree(void *p) { free(p); }
 
-void *MemMapPages(size_t len) { return calls().pages(len); }
+void *MemMapPages(size_t len, void *reuse, size_t had) { return calls().pages(len, reuse, had); }
 
 void *MemRemapPages(void *p, size_t oldLen, size_t newLen) {
   void *moved = mremap(p, oldLen, newLen, MREMAP_MAYMOVE);

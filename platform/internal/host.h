@@ -126,9 +126,10 @@ void *MemAlloc(size_t len);
 void *MemAllocZeroed(size_t len);  // every byte zero
 void *MemRealloc(void *p, size_t len);
 void MemFree(void *p);
-// Zero-filled pages of their own, resident only once touched (null when exhausted); given back
-// with MemUnmapPages and the same length.
-void *MemMapPages(size_t len);
+// Pages of their own, resident only once touched (null when exhausted): zero-filled, or with
+// `reuse`, the pages `reuse` of `had` bytes resized as MemRemapPages does (given back when the
+// call fails). Given back with MemUnmapPages and the same length.
+void *MemMapPages(size_t len, void *reuse = nullptr, size_t had = 0);
 // Grows or shrinks pages of MemMapPages to `newLen` bytes, moving them when they cannot grow in
 // place: nothing is copied, and every byte gained is zero. Null when exhausted (the old pages
 // stay as they were).

@@ -8,7 +8,11 @@
 // only once touched, and freeing one gives its pages back at once, where a large block freed to
 // the host heap stayed resident while the program went on (a compiler giving back its records
 // as it writes its image). Resizing keeps a block where it lives: pages are remapped, not
-// copied; a heap block that grows that large moves to pages of its own.
+// copied; a heap block that grows that large moves to pages of its own. When the last large
+// block in use is freed, its pages (up to kSpareMax) are kept for the next one, so that a
+// program freeing a large block and taking one again (a model unloaded and loaded anew) does
+// not fault fresh pages in each time; a program giving back part of its large blocks (a compiler
+// its records while it writes its image) gives their pages back at once.
 // Blocks asked to be zeroed are; the others hold whatever the heap gives, as on Windows, unless
 // the process asked for the fill pattern (ZeptMemoryFill, which the test programs turn on): then
 // every byte a block gains without GMEM_ZEROINIT is 0xCD, so that code relying on zeroes it did
@@ -41,6 +45,12 @@ struct alignas(16) Header {
 
 std::atomic<bool> gFill{false};
 
+// The pages of the last large block freed while no other was in use, up to kSpareMax bytes,
+// kept for the next large block (null: none).
+const SIZE_T kSpareMax = 4 * 1024 * 1024;
+std::atomic<Header *> gSpare{nullptr};
+std::atomic<long> gLargeLive{0};  // large blocks in use
+
 Header *HeaderOf(HGLOBAL h) {
   if (!h) return nullptr;
   Header *hd = (Header *)h - 1;
@@ -63,7 +73,9 @@ HGLOBAL Alloc(UINT flags, SIZE_T bytes) {
   // A zeroed block comes zeroed from the host heap, which skips the clearing for memory it
   // takes fresh from the system; fresh pages are zero and stay untouched.
   bool large = bytes >= kLargeBlock;
-  Header *hd = (Header *)(large                    ? host::MemMapPages(sizeof(Header) + bytes)
+  Header *spare = large ? gSpare.exchange(nullptr) : nullptr;
+  SIZE_T had = spare ? spare->size : 0;
+  Header *hd = (Header *)(large ? host::MemMapPages(sizeof(Header) + bytes, spare, spare ? sizeof(Header) + had : 0)
                           : flags & GMEM_ZEROINIT ? host::MemAllocZeroed(sizeof(Header) + bytes)
                                                   : host::MemAlloc(sizeof(Header) + bytes));
   if (!hd) {
@@ -72,7 +84,10 @@ HGLOBAL Alloc(UINT flags, SIZE_T bytes) {
   }
   hd->magic = large ? kMagicLarge : kMagic;
   hd->size = bytes;
-  if (!(flags & GMEM_ZEROINIT)) Prepare(hd + 1, bytes, flags);
+  if (large) gLargeLive.fetch_add(1);
+  // Reused pages hold the bytes of the block freed; the pages they gained are zero.
+  if (spare) Prepare(hd + 1, had < bytes ? had : bytes, flags);
+  if (!(flags & GMEM_ZEROINIT) && bytes > had) Prepare((BYTE *)(hd + 1) + had, bytes - had, flags);
   return (HGLOBAL)(hd + 1);
 }
 
@@ -85,10 +100,11 @@ HGLOBAL Free(HGLOBAL h) {
   }
   bool large = hd->magic == kMagicLarge;
   hd->magic = 0;
-  if (large)
-    host::MemUnmapPages(hd, sizeof(Header) + hd->size);
-  else
+  Header *none = nullptr;
+  if (!large)
     host::MemFree(hd);
+  else if (!(gLargeLive.fetch_sub(1) == 1 && hd->size <= kSpareMax && gSpare.compare_exchange_strong(none, hd)))
+    host::MemUnmapPages(hd, sizeof(Header) + hd->size);
   return nullptr;
 }
 
