@@ -59,6 +59,58 @@ Spans CombineSpans(const Spans &a, const Spans &b, int mode) {
   return out;
 }
 
+// `a` cut to the rectangle `c` (left < right, top < bottom), when `a` is in band form as the walk
+// below leaves a region: rectangles ordered by band, each band's intervals increasing and apart,
+// no two touching bands with equal intervals. Each band is cut to the rows of `c` and its
+// intervals to its columns; touching bands left with equal intervals are joined, as the walk
+// joins them. False when `a` is in no such form (the walk then orders it).
+bool ClipBandsToRect(const Rects &a, const RECTL &c, Rects &out) {
+  out.clear();
+  size_t prevStart = 0, prevEnd = 0;  // the last band put out: its rectangles in `out`
+  size_t lastStart = 0, lastEnd = 0;  // the last band of `a`
+  bool havePrev = false;
+  for (size_t i = 0; i < a.size();) {
+    const LONG top = a[i].top, bottom = a[i].bottom;
+    if (top >= bottom) return false;
+    size_t end = i;
+    for (; end < a.size() && a[end].top == top; ++end) {
+      const RECTL &q = a[end];
+      if (q.bottom != bottom || q.left >= q.right || (end > i && a[end - 1].right >= q.left)) return false;
+    }
+    if (i > 0) {
+      if (top < a[lastStart].bottom) return false;
+      if (top == a[lastStart].bottom && end - i == lastEnd - lastStart &&
+          std::equal(a.begin() + i, a.begin() + end, a.begin() + lastStart,
+                     [](const RECTL &x, const RECTL &y) { return x.left == y.left && x.right == y.right; }))
+        return false;
+    }
+    lastStart = i;
+    lastEnd = end;
+    const LONG t = std::max(top, c.top), b = std::min(bottom, c.bottom);
+    size_t start = out.size();
+    if (t < b)
+      for (size_t k = i; k < end; ++k) {
+        const LONG l = std::max(a[k].left, c.left), r = std::min(a[k].right, c.right);
+        if (l < r) out.push_back({l, t, r, b});
+      }
+    if (out.size() == start) {
+      havePrev = false;
+    } else if (havePrev && out[prevStart].bottom == t && out.size() - start == prevEnd - prevStart &&
+               std::equal(out.begin() + start, out.end(), out.begin() + prevStart,
+                          [](const RECTL &x, const RECTL &y) { return x.left == y.left && x.right == y.right; })) {
+      // The band continues the one above: stretch its rectangles down.
+      out.resize(start);
+      for (size_t k = prevStart; k < prevEnd; ++k) out[k].bottom = b;
+    } else {
+      prevStart = start;
+      prevEnd = out.size();
+      havePrev = true;
+    }
+    i = end;
+  }
+  return true;
+}
+
 }  // namespace
 
 Rects RegionFromRect(int64_t l, int64_t t, int64_t r, int64_t b) {
@@ -79,6 +131,13 @@ Rects RegionCombine(const Rects &a, const Rects &b, int mode) {
                      std::min(a[0].bottom, b[0].bottom)};
     if (x.left >= x.right || x.top >= x.bottom) return {};
     return {x};
+  }
+  // A region cut to one rectangle (a clip cut to a band or a window) is cut band by band.
+  if (mode == RGN_AND && (a.size() == 1 || b.size() == 1)) {
+    const Rects &many = a.size() == 1 ? b : a;
+    const RECTL &c = a.size() == 1 ? a[0] : b[0];
+    Rects out;
+    if (c.left < c.right && c.top < c.bottom && ClipBandsToRect(many, c, out)) return out;
   }
   if (b.empty() && a.size() <= 1) return a;  // OR, XOR and DIFF keep `a`
   if (a.empty() && b.size() <= 1) return mode == RGN_OR || mode == RGN_XOR ? b : Rects{};
