@@ -132,6 +132,23 @@ Rects RegionCombine(const Rects &a, const Rects &b, int mode) {
     if (x.left >= x.right || x.top >= x.bottom) return {};
     return {x};
   }
+  // One rectangle covering the whole of the other operand (a window's update region grown or
+  // taken away by its client area) answers at once.
+  auto covers = [](const Rects &r, const Rects &other) {
+    if (r.size() != 1 || other.empty() || r[0].left >= r[0].right || r[0].top >= r[0].bottom) return false;
+    const RECTL box = RegionBounds(other);
+    return r[0].left <= box.left && r[0].top <= box.top && r[0].right >= box.right && r[0].bottom >= box.bottom;
+  };
+  if (mode == RGN_OR && covers(b, a)) return b;
+  if (mode == RGN_OR && covers(a, b)) return a;
+  if (mode == RGN_DIFF && covers(b, a)) return {};
+  // One rectangle less a region apart from it (a sibling's area taken from a window's update
+  // region) stays as it was.
+  if (mode == RGN_DIFF && a.size() == 1 && a[0].left < a[0].right && a[0].top < a[0].bottom && !b.empty()) {
+    const RECTL box = RegionBounds(b);
+    if (box.left >= a[0].right || box.right <= a[0].left || box.top >= a[0].bottom || box.bottom <= a[0].top)
+      return a;
+  }
   // A region cut to one rectangle (a clip cut to a band or a window) is cut band by band.
   if (mode == RGN_AND && (a.size() == 1 || b.size() == 1)) {
     const Rects &many = a.size() == 1 ? b : a;

@@ -78,6 +78,19 @@ const CombineRow kCombineRows[] = {
     {{{0, 0, 30, 30}}, {{10, 10, 20, 20}}, RGN_AND, SIMPLEREGION, {10, 10, 20, 20}},
     {{{10, 10, 20, 20}}, {{15, 0, 40, 12}}, RGN_AND, SIMPLEREGION, {15, 10, 20, 12}},
     {{{0, 0, 5, 5}}, {{6, 6, 9, 9}}, RGN_AND, NULLREGION, {0, 0, 0, 0}},  // 25
+    // One operand covering the other, the same rectangle or a larger one.
+    {{{0, 0, 10, 10}}, {{0, 0, 10, 10}}, RGN_OR, SIMPLEREGION, {0, 0, 10, 10}},
+    {{{0, 0, 10, 10}}, {{0, 0, 10, 10}}, RGN_DIFF, NULLREGION, {0, 0, 0, 0}},
+    {{{0, 0, 4, 4}, {8, 0, 12, 4}}, {{0, 0, 12, 4}}, RGN_OR, SIMPLEREGION, {0, 0, 12, 4}},
+    {{{0, 0, 12, 4}}, {{0, 0, 4, 4}, {8, 2, 12, 6}}, RGN_OR, COMPLEXREGION, {0, 0, 12, 6}},
+    {{{0, 0, 40, 40}}, {{0, 0, 4, 4}, {8, 0, 12, 4}}, RGN_OR, SIMPLEREGION, {0, 0, 40, 40}},  // 30
+    {{{0, 0, 4, 4}, {8, 0, 12, 4}}, {{0, 0, 12, 5}}, RGN_DIFF, NULLREGION, {0, 0, 0, 0}},
+    {{{0, 0, 12, 5}}, {{0, 0, 4, 4}, {8, 0, 12, 4}}, RGN_DIFF, COMPLEXREGION, {0, 0, 12, 5}},
+    {{{0, 0, 4, 4}, {8, 0, 12, 4}}, {{0, 0, 11, 5}}, RGN_DIFF, SIMPLEREGION, {11, 0, 12, 4}},
+    // A rectangle less a region apart from it, or touching it only.
+    {{{0, 0, 10, 10}}, {{10, 0, 20, 10}}, RGN_DIFF, SIMPLEREGION, {0, 0, 10, 10}},  // 35
+    {{{5, 5, 10, 10}}, {{0, 0, 4, 4}, {12, 0, 16, 4}}, RGN_DIFF, SIMPLEREGION, {5, 5, 10, 10}},
+    {{{5, 5, 10, 10}}, {{0, 0, 4, 4}, {8, 0, 12, 6}}, RGN_DIFF, COMPLEXREGION, {5, 5, 10, 10}},
 };
 
 TEST(Regions, CombineMatchesTheOperandsPointByPoint) {
