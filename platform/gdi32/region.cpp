@@ -13,15 +13,14 @@ namespace {
 using Spans = std::vector<std::pair<LONG, LONG>>;
 
 // Walks the bands of a region (in band form) downwards: the x intervals of the band that
-// covers a row, for rows asked in increasing order.
+// covers a row, for rows asked in increasing order, into `s`.
 struct BandCursor {
   const Rects &r;
   size_t i = 0;
-  Spans At(LONG y) {
+  void At(LONG y, Spans &s) {
     while (i < r.size() && r[i].bottom <= y) ++i;
-    Spans s;
+    s.clear();
     for (size_t k = i; k < r.size() && r[k].top == r[i].top && r[k].top <= y; ++k) s.push_back({r[k].left, r[k].right});
-    return s;
   }
 };
 
@@ -42,13 +41,14 @@ bool Inside(const Spans &s, size_t &i, LONG x) {
   return i < s.size() && s[i].first <= x;
 }
 
-Spans CombineSpans(const Spans &a, const Spans &b, int mode) {
-  std::vector<LONG> xs;
+// The intervals of `a` and `b` combined, into `out`; `xs` is room for the edges.
+void CombineSpans(const Spans &a, const Spans &b, int mode, std::vector<LONG> &xs, Spans &out) {
+  xs.clear();
   for (const auto &p : a) xs.push_back(p.first), xs.push_back(p.second);
   for (const auto &p : b) xs.push_back(p.first), xs.push_back(p.second);
   std::sort(xs.begin(), xs.end());
   xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-  Spans out;
+  out.clear();
   size_t ia = 0, ib = 0;
   for (size_t i = 0; i + 1 < xs.size(); ++i) {
     bool inA = Inside(a, ia, xs[i]), inB = Inside(b, ib, xs[i]);
@@ -56,7 +56,6 @@ Spans CombineSpans(const Spans &a, const Spans &b, int mode) {
     if (!out.empty() && out.back().second == xs[i]) out.back().second = xs[i + 1];
     else out.push_back({xs[i], xs[i + 1]});
   }
-  return out;
 }
 
 // `a` cut to the rectangle `c` (left < right, top < bottom), when `a` is in band form as the walk
@@ -159,17 +158,22 @@ Rects RegionCombine(const Rects &a, const Rects &b, int mode) {
   if (b.empty() && a.size() <= 1) return a;  // OR, XOR and DIFF keep `a`
   if (a.empty() && b.size() <= 1) return mode == RGN_OR || mode == RGN_XOR ? b : Rects{};
   std::vector<LONG> ys;
+  ys.reserve(2 * (a.size() + b.size()));
   for (const Rects *r : {&a, &b})
     for (const RECTL &q : *r) ys.push_back(q.top), ys.push_back(q.bottom);
   std::sort(ys.begin(), ys.end());
   ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
   BandCursor ca{a}, cb{b};
   Rects out;
-  Spans prev;
+  // Room reused from band to band.
+  Spans sa, sb, s, prev;
+  std::vector<LONG> xs;
   size_t prevStart = 0;  // first rectangle of the previous band in `out`
   LONG prevBottom = 0;
   for (size_t k = 0; k + 1 < ys.size(); ++k) {
-    Spans s = CombineSpans(ca.At(ys[k]), cb.At(ys[k]), mode);
+    ca.At(ys[k], sa);
+    cb.At(ys[k], sb);
+    CombineSpans(sa, sb, mode, xs, s);
     if (s.empty()) {
       prev.clear();
       continue;
