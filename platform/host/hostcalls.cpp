@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <stdarg.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -96,7 +97,18 @@ void *Alloc(size_t n, bool zeroed) {
   return zeroed ? ::calloc(1, n ? n : 1) : ::malloc(n ? n : 1);
 }
 
-const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Link, Mkdir, Rmdir, Lstat, Fstat, Mmap, Alloc};
+// Fails as a heap block does: both are the machine's memory blocks.
+void *Pages(size_t n, void *reuse, size_t had) {
+  if (!Fails(kAlloc)) {
+    void *p = reuse ? MemRemapPages(reuse, had, n ? n : 1)
+                    : ::mmap(nullptr, n ? n : 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p && p != MAP_FAILED) return p;
+  }
+  if (reuse) ::munmap(reuse, had);
+  return nullptr;
+}
+
+const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Link, Mkdir, Rmdir, Lstat, Fstat, Mmap, Alloc, Pages};
 
 }  // namespace
 

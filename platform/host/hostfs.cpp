@@ -531,6 +531,23 @@ void *MemAllocZeroed(size_t len) { return calls().alloc(len, true); }
 void *MemRealloc(void *p, size_t len) { return realloc(p, len ? len : 1); }
 void MemFree(void *p) { free(p); }
 
+void *MemMapPages(size_t len, void *reuse, size_t had) { return calls().pages(len, reuse, had); }
+
+void *MemRemapPages(void *p, size_t oldLen, size_t newLen) {
+  void *moved = mremap(p, oldLen, newLen, MREMAP_MAYMOVE);
+  if (moved == MAP_FAILED) return nullptr;
+  // Pages gained are fresh; the rest of the old last page may still hold bytes written when
+  // the block was larger.
+  if (newLen > oldLen) {
+    size_t page = (size_t)sysconf(_SC_PAGESIZE);
+    size_t pageEnd = (oldLen + page - 1) / page * page;
+    memset((char *)moved + oldLen, 0, (newLen < pageEnd ? newLen : pageEnd) - oldLen);
+  }
+  return moved;
+}
+
+void MemUnmapPages(void *p, size_t len) { munmap(p, len); }
+
 int64_t NowRealtimeNs() {
   struct timespec ts;
   clock_gettime(CLOCK_REALTIME, &ts);

@@ -126,6 +126,15 @@ void *MemAlloc(size_t len);
 void *MemAllocZeroed(size_t len);  // every byte zero
 void *MemRealloc(void *p, size_t len);
 void MemFree(void *p);
+// Pages of their own, resident only once touched (null when exhausted): zero-filled, or with
+// `reuse`, the pages `reuse` of `had` bytes resized as MemRemapPages does (given back when the
+// call fails). Given back with MemUnmapPages and the same length.
+void *MemMapPages(size_t len, void *reuse = nullptr, size_t had = 0);
+// Grows or shrinks pages of MemMapPages to `newLen` bytes, moving them when they cannot grow in
+// place: nothing is copied, and every byte gained is zero. Null when exhausted (the old pages
+// stay as they were).
+void *MemRemapPages(void *p, size_t oldLen, size_t newLen);
+void MemUnmapPages(void *p, size_t len);
 
 // Misc host facts.
 std::string RealPath(const std::string &path);  // "" when it cannot be resolved

@@ -22,6 +22,9 @@ struct HostCalls {
   int (*fstat)(int, struct stat *);
   void *(*mmap)(void *, size_t, int, int, int, off_t);
   void *(*alloc)(size_t, bool zeroed);  // a heap block (null when exhausted)
+  // A block of `len` bytes on pages of its own (null when exhausted): zero pages, or the pages
+  // `reuse` of `had` bytes resized (given back when the call fails).
+  void *(*pages)(size_t len, void *reuse, size_t had);
 };
 
 // The calls in force: the real ones, each wrapped so that an injected fault fails it.

@@ -78,6 +78,19 @@ const CombineRow kCombineRows[] = {
     {{{0, 0, 30, 30}}, {{10, 10, 20, 20}}, RGN_AND, SIMPLEREGION, {10, 10, 20, 20}},
     {{{10, 10, 20, 20}}, {{15, 0, 40, 12}}, RGN_AND, SIMPLEREGION, {15, 10, 20, 12}},
     {{{0, 0, 5, 5}}, {{6, 6, 9, 9}}, RGN_AND, NULLREGION, {0, 0, 0, 0}},  // 25
+    // One operand covering the other, the same rectangle or a larger one.
+    {{{0, 0, 10, 10}}, {{0, 0, 10, 10}}, RGN_OR, SIMPLEREGION, {0, 0, 10, 10}},
+    {{{0, 0, 10, 10}}, {{0, 0, 10, 10}}, RGN_DIFF, NULLREGION, {0, 0, 0, 0}},
+    {{{0, 0, 4, 4}, {8, 0, 12, 4}}, {{0, 0, 12, 4}}, RGN_OR, SIMPLEREGION, {0, 0, 12, 4}},
+    {{{0, 0, 12, 4}}, {{0, 0, 4, 4}, {8, 2, 12, 6}}, RGN_OR, COMPLEXREGION, {0, 0, 12, 6}},
+    {{{0, 0, 40, 40}}, {{0, 0, 4, 4}, {8, 0, 12, 4}}, RGN_OR, SIMPLEREGION, {0, 0, 40, 40}},  // 30
+    {{{0, 0, 4, 4}, {8, 0, 12, 4}}, {{0, 0, 12, 5}}, RGN_DIFF, NULLREGION, {0, 0, 0, 0}},
+    {{{0, 0, 12, 5}}, {{0, 0, 4, 4}, {8, 0, 12, 4}}, RGN_DIFF, COMPLEXREGION, {0, 0, 12, 5}},
+    {{{0, 0, 4, 4}, {8, 0, 12, 4}}, {{0, 0, 11, 5}}, RGN_DIFF, SIMPLEREGION, {11, 0, 12, 4}},
+    // A rectangle less a region apart from it, or touching it only.
+    {{{0, 0, 10, 10}}, {{10, 0, 20, 10}}, RGN_DIFF, SIMPLEREGION, {0, 0, 10, 10}},  // 35
+    {{{5, 5, 10, 10}}, {{0, 0, 4, 4}, {12, 0, 16, 4}}, RGN_DIFF, SIMPLEREGION, {5, 5, 10, 10}},
+    {{{5, 5, 10, 10}}, {{0, 0, 4, 4}, {8, 0, 12, 6}}, RGN_DIFF, COMPLEXREGION, {5, 5, 10, 10}},
 };
 
 TEST(Regions, CombineMatchesTheOperandsPointByPoint) {
@@ -182,6 +195,47 @@ TEST(Regions, LargeRegionsCombine) {
     EXPECT_EQ(!!PtInRegion(out, y, y), y >= 5) << y;
   }
   for (HRGN h : {stairs, cut, out}) DeleteObject(h);
+}
+
+// A region cut to one rectangle, from either side, equals the same cut made as a difference of
+// differences, down to its rectangles: bands cut to the rows, intervals to the columns, bands
+// that touch and are left with the same intervals joined.
+TEST(Regions, CutToOneRectangleKeepsTheBandForm) {
+  struct Row {
+    std::vector<R> region;
+    R cut;
+  };
+  const std::vector<R> notch = {{0, 0, 10, 5}, {20, 0, 30, 5}, {0, 5, 10, 10}};
+  const std::vector<R> gap = {{0, 0, 10, 4}, {0, 8, 10, 12}, {5, 12, 15, 20}};
+  const std::vector<R> comb = {{0, 0, 4, 10}, {6, 0, 10, 10}, {0, 10, 10, 14}, {2, 14, 8, 20}};
+  const Row rows[] = {
+      {notch, {-5, -5, 40, 40}},  // covers it all
+      {notch, {0, 0, 15, 10}},    // bands left alike: joined
+      {notch, {5, 2, 25, 8}},     // through the middle of both bands
+      {notch, {10, 0, 20, 10}},   // in the notch only
+      {notch, {30, 0, 40, 10}},   // touching an edge only
+      {gap, {2, 2, 8, 18}},       // across the gap
+      {gap, {0, 4, 10, 8}},       // the gap alone
+      {gap, {6, 0, 9, 20}},       // columns that make all three bands alike
+      {comb, {3, 1, 7, 19}},
+      {comb, {0, 10, 10, 14}},
+      {comb, {4, 0, 6, 10}},      // between the teeth
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &row = rows[i];
+    HRGN a = Make(row.region), c = CreateRectRgn(row.cut.l, row.cut.t, row.cut.r, row.cut.b);
+    HRGN rest = CreateRectRgn(0, 0, 0, 0), expected = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(rest, a, c, RGN_DIFF);
+    int wanted = CombineRgn(expected, a, rest, RGN_DIFF);
+    for (bool regionFirst : {true, false}) {
+      HRGN out = CreateRectRgn(0, 0, 0, 0);
+      EXPECT_EQ(regionFirst ? CombineRgn(out, a, c, RGN_AND) : CombineRgn(out, c, a, RGN_AND), wanted)
+          << "row " << i << " region first " << regionFirst;
+      EXPECT_TRUE(EqualRgn(out, expected)) << "row " << i << " region first " << regionFirst;
+      DeleteObject(out);
+    }
+    for (HRGN h : {a, c, rest, expected}) DeleteObject(h);
+  }
 }
 
 TEST(Regions, BadHandlesAndModesFail) {

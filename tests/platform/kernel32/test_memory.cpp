@@ -85,21 +85,38 @@ TEST(GlobalMemory, BlocksOfEverySize) {
 }
 
 // A zeroed block is zero also where the heap hands out again memory that held other bytes, and
-// with the fill pattern off (as a process starts outside the tests).
+// with the fill pattern off (as a process starts outside the tests); with the pattern on, a
+// block not asked to be zeroed carries it there. The memory freed is of the same size, or of a
+// smaller or larger one, among small and large blocks.
 TEST(GlobalMemory, ZeroedBlocksReusingMemory) {
-  const SIZE_T sizes[] = {48, 4096, 200 * 1024, 3 * 1024 * 1024};
+  const SIZE_T kKB = 1024;
+  const struct {
+    SIZE_T freed;  // a block of this size written and freed first
+    SIZE_T size;
+  } rows[] = {{48, 48},
+              {4096, 4096},
+              {200 * kKB, 200 * kKB},
+              {3 * kKB * kKB, 3 * kKB * kKB},
+              {2 * kKB * kKB, 3 * kKB * kKB + 5},
+              {3 * kKB * kKB, 1500 * kKB + 3},
+              {1100 * kKB, 1100 * kKB + 1}};
   for (bool fill : {true, false}) {
     ZeptMemoryFill(fill ? TRUE : FALSE);
-    for (SIZE_T size : sizes) {
-      for (int round = 0; round < 3; round++) {
-        BYTE *dirty = (BYTE *)GlobalAlloc(GMEM_FIXED, size);
-        ASSERT_NE(dirty, nullptr) << "size " << size;
-        memset(dirty, 0xA5, size);
-        GlobalFree(dirty);
-        BYTE *p = (BYTE *)GlobalAlloc(GPTR, size);
-        ASSERT_NE(p, nullptr) << "size " << size;
-        EXPECT_EQ(FirstNot(p, 0, size, 0), size) << "fill " << fill << " size " << size << " round " << round;
-        GlobalFree(p);
+    for (size_t i = 0; i < std::size(rows); i++) {
+      for (UINT flags : {(UINT)GPTR, (UINT)GMEM_FIXED}) {
+        if (flags == GMEM_FIXED && !fill) continue;
+        BYTE expected = flags == GPTR ? 0 : kFill;
+        for (int round = 0; round < 3; round++) {
+          BYTE *dirty = (BYTE *)GlobalAlloc(GMEM_FIXED, rows[i].freed);
+          ASSERT_NE(dirty, nullptr) << "row " << i;
+          memset(dirty, 0xA5, rows[i].freed);
+          GlobalFree(dirty);
+          BYTE *p = (BYTE *)GlobalAlloc(flags, rows[i].size);
+          ASSERT_NE(p, nullptr) << "row " << i;
+          EXPECT_EQ(FirstNot(p, 0, rows[i].size, expected), rows[i].size)
+              << "fill " << fill << " row " << i << " flags " << flags << " round " << round;
+          GlobalFree(p);
+        }
       }
     }
   }
@@ -174,6 +191,11 @@ TEST(GlobalMemory, ReAllocKeepsBytesAndZeroesWhatItGains) {
       {1000, 900, 200 * kKB, 0},
       {5 * kKB * kKB, 3 * kKB * kKB + 5, 9 * kKB * kKB, GMEM_ZEROINIT},
       {5 * kKB * kKB, 3 * kKB * kKB + 5, 9 * kKB * kKB, 0},
+      {2 * kKB * kKB, 100, 1500 * kKB + 7, GMEM_ZEROINIT},
+      {2 * kKB * kKB, 4 * kKB + 1, 8 * kKB, 0},
+      {600 * kKB, 500 * kKB + 9, 2 * kKB * kKB, GMEM_ZEROINIT},
+      {600 * kKB, 500 * kKB + 9, 2 * kKB * kKB, 0},
+      {1020 * kKB, 1015 * kKB, 1030 * kKB, GMEM_ZEROINIT},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &row = rows[i];

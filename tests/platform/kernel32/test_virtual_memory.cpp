@@ -4,6 +4,8 @@
 // that has no room. Also the heap's out-of-memory answer when the host refuses a block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <errno.h>
 
 #include <cstdint>
@@ -193,21 +195,38 @@ TEST_F(VirtualMemory, HostWithoutRoom) {
   EXPECT_TRUE(VirtualFree(p, 0, MEM_RELEASE));
 }
 
+// Blocks small and large alike fail cleanly when the host has no memory; a block that would
+// grow into a large one stays as it was.
 TEST_F(VirtualMemory, HeapBlockTheHostRefuses) {
+  const SIZE_T kMB = 1024 * 1024;
   const struct {
     UINT flags;
     bool local;
-  } kRows[] = {{GPTR, false}, {GMEM_FIXED, false}, {LPTR, true}};
+    SIZE_T size;
+  } kRows[] = {{GPTR, false, 32},       {GMEM_FIXED, false, 32},      {LPTR, true, 32},
+               {GPTR, false, 2 * kMB},  {GMEM_FIXED, false, 2 * kMB}, {LPTR, true, 3 * kMB}};
   for (size_t i = 0; i < std::size(kRows); i++) {
+    SIZE_T size = kRows[i].size;
     ASSERT_TRUE(ZeptFaultInject("alloc", 2, ENOMEM)) << i;
-    void *first = kRows[i].local ? (void *)LocalAlloc(kRows[i].flags, 32) : (void *)GlobalAlloc(kRows[i].flags, 32);
+    void *first = kRows[i].local ? (void *)LocalAlloc(kRows[i].flags, size) : (void *)GlobalAlloc(kRows[i].flags, size);
     ASSERT_NE(nullptr, first) << i;
     SetLastError(kPoison);
-    void *second = kRows[i].local ? (void *)LocalAlloc(kRows[i].flags, 32) : (void *)GlobalAlloc(kRows[i].flags, 32);
+    void *second = kRows[i].local ? (void *)LocalAlloc(kRows[i].flags, size) : (void *)GlobalAlloc(kRows[i].flags, size);
     EXPECT_EQ(nullptr, second) << i;
     EXPECT_EQ((DWORD)ERROR_NOT_ENOUGH_MEMORY, GetLastError()) << i;
     GlobalFree(first);
   }
+  BYTE *small = (BYTE *)GlobalAlloc(GMEM_FIXED, 300);
+  ASSERT_NE(nullptr, small);
+  memset(small, 0x3C, 300);
+  ASSERT_TRUE(ZeptFaultInject("alloc", 1, ENOMEM));
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, GlobalReAlloc(small, 4 * kMB, GMEM_MOVEABLE | GMEM_ZEROINIT));
+  EXPECT_EQ((DWORD)ERROR_NOT_ENOUGH_MEMORY, GetLastError());
+  ZeptFaultReset();
+  EXPECT_EQ(GlobalSize(small), 300u);
+  EXPECT_EQ(std::count(small, small + 300, 0x3C), 300);
+  EXPECT_EQ(nullptr, GlobalFree(small));
 }
 
 }  // namespace
