@@ -97,6 +97,12 @@ void *Alloc(size_t n, bool zeroed) {
   return zeroed ? ::calloc(1, n ? n : 1) : ::malloc(n ? n : 1);
 }
 
+// A heap block that grows asks the heap for memory, as a new block does.
+void *Resize(void *p, size_t n) {
+  if (Fails(kAlloc)) return nullptr;
+  return ::realloc(p, n ? n : 1);
+}
+
 // Fails as a heap block does: both are the machine's memory blocks.
 void *Pages(size_t n, void *reuse, size_t had) {
   if (!Fails(kAlloc)) {
@@ -108,7 +114,7 @@ void *Pages(size_t n, void *reuse, size_t had) {
   return nullptr;
 }
 
-const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Link, Mkdir, Rmdir, Lstat, Fstat, Mmap, Alloc, Pages};
+const HostCalls kCalls = {Open, Read, Write, Pread, Fsync, Ftruncate, Rename, Unlink, Link, Mkdir, Rmdir, Lstat, Fstat, Mmap, Alloc, Pages, Resize};
 
 }  // namespace
 

@@ -528,7 +528,7 @@ std::string RealPath(const std::string &path) {
 
 void *MemAlloc(size_t len) { return calls().alloc(len, false); }
 void *MemAllocZeroed(size_t len) { return calls().alloc(len, true); }
-void *MemRealloc(void *p, size_t len) { return realloc(p, len ? len : 1); }
+void *MemRealloc(void *p, size_t len) { return calls().resize(p, len); }
 void MemFree(void *p) { free(p); }
 
 void *MemMapPages(size_t len, void *reuse, size_t had) { return calls().pages(len, reuse, had); }

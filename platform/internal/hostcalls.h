@@ -25,6 +25,7 @@ struct HostCalls {
   // A block of `len` bytes on pages of its own (null when exhausted): zero pages, or the pages
   // `reuse` of `had` bytes resized (given back when the call fails).
   void *(*pages)(size_t len, void *reuse, size_t had);
+  void *(*resize)(void *, size_t);  // a heap block resized (null when exhausted; the block stays)
 };
 
 // The calls in force: the real ones, each wrapped so that an injected fault fails it.

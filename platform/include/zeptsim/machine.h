@@ -51,7 +51,7 @@ ZEPTSIMAPI void ZeptMemoryFill(BOOL on);
 
 // Makes the nth next host call `name` ("open", "read", "write", "fsync", "rename", "unlink",
 // "mkdir", "rmdir", "lstat", "fstat", "mmap", "ftruncate", "pread"; "alloc": a heap block of
-// GlobalAlloc or LocalAlloc, which then fails as out of memory) fail with host error `err`.
+// GlobalAlloc or LocalAlloc made or resized, which then fails as out of memory) fail with host error `err`.
 ZEPTSIMAPI BOOL ZeptFaultInject(const char *name, int nth, int err);
 ZEPTSIMAPI void ZeptFaultReset(void);
 
