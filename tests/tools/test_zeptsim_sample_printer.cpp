@@ -408,6 +408,23 @@ TEST_F(ZeptsimSamplePrinter, ControlsWithoutSettingAreHiddenOrGreyed) {
   EXPECT_NE(sheet.output.find("answered 1 (OK)"), std::string::npos) << sheet.output;
 }
 
+// The cover overview dialog's front cover and slip sheet switches set the basic page's cover
+// and slip sheet settings; its back cover switch, which has no setting, is greyed.
+TEST_F(ZeptsimSamplePrinter, CoverDialogSwitchesSetTheBasicPageSettings) {
+  const struct {
+    int control;
+    const char *item;
+  } rows[] = {{2721, "zdmFuncSelectCover"}, {2725, "zdmFuncSelectMark"}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.item);
+    const std::string id = std::to_string(row.control);
+    CommandResult sheet =
+        Open("document", "page Basic\nclick 2061\nexpect 2723 disabled\ncheck " + id + " on\nok\nok\n");
+    ASSERT_EQ(sheet.exit, 0) << sheet.output;
+    EXPECT_TRUE(std::regex_search(sheet.output, std::regex(std::string(row.item) + R"( +\* 1\n)"))) << sheet.output;
+  }
+}
+
 // A fresh sample printer has its duplex unit: the layout page offers duplex and the printer's data
 // says so. Switched off on the device sheet's options page, the unit takes duplex away (greyed and
 // off); switched on again, duplex is offered again.
