@@ -1,17 +1,23 @@
 // The sample printer as a user meets it through zeptsim: a scripted tour of every page of both
 // sheets and of the dialogs their buttons open, read from the tool's dumps (every check box has a
 // label, no list or label shows a raw number or an unresolved string id, the buttons of functions
-// the printer lacks are not offered); the tray lines of the initial settings page follow the
+// the printer lacks are not offered, every control a user can use has its model node, a rule or
+// the page code that serves it); the tray lines of the initial settings page follow the
 // installed tray units; the staple and punch switches of the finishing page reach the sheet's
 // settings, the user's stored settings and the job.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/catalogue/tables.h"
+#include "core/model/model_state.h"
+#include "tests/core/model_test_support.h"
 #include "tests/support/machine_fixture.h"
 #include "tests/support/zeptsim_fixture.h"
 
@@ -96,6 +102,180 @@ const char *const kAbsentFunctions[] = {"Utilities...", "Extensions...", "Rotati
                                         "Collation...", "Tray Feed...", "Offsets...", "Actions...",
                                         "Folding...", "Printer stamp", "Separator sheets", "Bin Names..."};
 
+// The sample model as the driver compiles it.
+CompileState *CompileSample() {
+  std::ifstream in(std::string(ZEPT_SOURCE_DIR) + "/data/models/zept148.zmd", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return zepttest::CompileModelText(text.str());
+}
+
+// Control kinds the driver fills or draws itself, whatever the model says.
+struct CodeKind {
+  SHORT kind;
+  const char *why;
+};
+constexpr CodeKind kKindsHandledByCode[] = {
+    {1, "static text: a label, or the text of its item drawn by the page"},
+    {2, "picture drawn from its item's value"},
+    {3, "icon drawn from its item's value"},
+    {4, "group box caption"},
+    {5, "static frame"},
+    {6, "static frame"},
+    {23, "spin: steps the edit it is the buddy of"},
+    {44, "static frame"},
+    {45, "static frame"},
+    {46, "static frame"},
+    {64, "static frame"},
+    {65, "static frame"},
+    {81, "spin: steps the edit it is the buddy of"},
+    {83, "static frame"},
+    {101, "static frame"},
+    {102, "static frame"},
+    {104, "tab control switching the page's own panes"},
+};
+
+// A dialog's OK (1), Cancel (2) and Help (9): the dialog procedure ends the dialog or shows help.
+constexpr WORD kDialogEndButtons[] = {1, 2, 9};
+
+// Controls of a value kind that the pages' own code fills and reads, by control symbol.
+struct CodeControl {
+  SHORT symbol;
+  const char *why;
+};
+constexpr CodeControl kControlsHandledByCode[] = {
+    {366, "the preset page's Change settings: opens the edit sheet"},
+    {373, "the preset page's New: opens the edit sheet for a new preset"},
+    {391, "the preset page's Defaults: selects the printer's preset"},
+    {383, "the preset page's orientation pair: the devmode's orientation"},
+    {436, "the basic page's orientation pair: the devmode's orientation"},
+    {399, "preset name edit: the selected preset's name"},
+    {456, "preset name edit: the selected preset's name"},
+    {501, "preset name edit: the selected preset's name"},
+    {531, "preset name edit: the selected preset's name"},
+    {551, "preset name edit: the selected preset's name"},
+    {407, "Save...: opens the save-preset dialog"},
+    {460, "Save...: opens the save-preset dialog"},
+    {505, "Save...: opens the save-preset dialog"},
+    {535, "Save...: opens the save-preset dialog"},
+    {1152, "Save...: opens the save-preset dialog"},
+    {695, "preset maintenance dialog: the user's preset list"},
+    {697, "preset maintenance dialog: the user's preset list"},
+    {699, "preset maintenance dialog: the user's preset list"},
+    {701, "preset maintenance dialog: Close"},
+    {705, "preset maintenance dialog: the selected preset's summary"},
+    {706, "preset maintenance dialog: the user's preset list"},
+    {1538, "save-preset dialog: the new preset's name"},
+    {1540, "save-preset dialog: the new preset's comment"},
+    {658, "font substitution page: the installed fonts"},
+    {660, "font substitution page: the device fonts"},
+    {661, "font substitution page: its defaults"},
+    {763, "custom size list: the user's custom sizes"},
+    {917, "stamp text font list: the installed fonts"},
+    {601, "Get Options: asks the printer for its options"},
+    {1435, "printer version dialog: the printer's answer"},
+    {1555, "version dialog: the driver's and model's versions"},
+    {1560, "version dialog: the driver's and model's versions"},
+    {1563, "version dialog: the driver's and model's versions"},
+    {1564, "version dialog: the driver's and model's versions"},
+    {1171, "cover overview dialog: the chapter list"},
+    {1158, "cover overview dialog: the reverse cover switch, bound to its item by the page"},
+    {1160, "cover overview dialog: the chapters switch, bound to its item by the page"},
+};
+
+// Controls still without a node or a rule: the Defaults buttons of the settings pages (no action
+// restores a page's defaults yet), the N-up order lists (no layout pictures), the watermark list,
+// the user quality switch and list, the print area and total memory lists, the user code edit,
+// and the layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's
+// power-of-ten scale cannot show in millimetres).
+constexpr SHORT kNotYetBound[] = {449, 462, 507, 537, 576, 605, 692, 1173, 485, 486, 492,
+                                  574, 578, 583, 635, 668, 464, 471, 473};
+
+// The page of the page table whose control rows hold most of `ids` (at least half of them).
+const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
+  const PageRecord *best = nullptr;
+  size_t bestHits = 0;
+  for (ULONGLONG p = 0; p < gPageTable.count; p++) {
+    const PageRecord &page = gPageTable.rows[p];
+    size_t hits = 0;
+    for (SHORT c = 0; c < page.controlCount; c++)
+      if (std::find(ids.begin(), ids.end(), page.controls[c].controlId) != ids.end()) hits++;
+    if (hits > bestHits) best = &page, bestHits = hits;
+  }
+  return bestHits * 2 >= ids.size() ? best : nullptr;
+}
+
+// Whether a rule record of the model names the symbol (a button's action or a rule on it).
+bool HasRule(const CompileState *state, SHORT symbol) {
+  for (const RuleEntry *record = state->header.exclusives; record; record = record->next)
+    if ((SHORT)record->field[EXCL_F_SYMBOL] == symbol) return true;
+  return false;
+}
+
+// The controls of the dump's visible pages and dialogs that a user can use (shown and enabled)
+// but that neither have a model node nor are handled by code: each line names the control.
+std::vector<std::string> UnboundControls(const CompileState *state, const std::string &dump) {
+  std::vector<std::string> unbound;
+  // Blocks of one dialog window: its child lines at the next indent.
+  std::istringstream in(dump);
+  std::string line;
+  struct Block {
+    bool shown = false;
+    size_t indent = 0;
+    std::vector<std::string> lines;
+  };
+  std::vector<Block> blocks;
+  Block *open = nullptr;
+  while (std::getline(in, line)) {
+    const size_t indent = line.find_first_not_of(' ');
+    if (indent == std::string::npos) continue;
+    if (line.compare(indent, 6, "#32770") == 0) {
+      blocks.push_back({line.find(" visible") != std::string::npos, indent, {}});
+      open = &blocks.back();
+      continue;
+    }
+    if (open && indent == open->indent + 2) open->lines.push_back(line);
+    else if (open && indent <= open->indent) open = nullptr;
+  }
+  static const std::regex control(R"(^\s*(\w+) id=(-?\d+) )");
+  for (const Block &block : blocks) {
+    if (!block.shown) continue;
+    std::vector<WORD> ids;
+    for (const std::string &l : block.lines) {
+      std::smatch m;
+      if (std::regex_search(l, m, control)) ids.push_back((WORD)std::stoi(m[2].str()));
+    }
+    const PageRecord *page = ids.size() >= 2 ? PageOfIds(ids) : nullptr;
+    if (!page) continue;
+    for (const std::string &l : block.lines) {
+      std::smatch m;
+      if (!std::regex_search(l, m, control)) continue;
+      if (l.find(" visible enabled") == std::string::npos) continue;  // hidden or greyed
+      const WORD id = (WORD)std::stoi(m[2].str());
+      const ControlRecord *row = nullptr;
+      for (SHORT c = 0; c < page->controlCount && !row; c++)
+        if (page->controls[c].controlId == id) row = &page->controls[c];
+      if (!row || row->symbol <= 0) continue;  // not a managed control
+      if (std::any_of(std::begin(kKindsHandledByCode), std::end(kKindsHandledByCode),
+                      [&](const CodeKind &k) { return k.kind == row->kind; }))
+        continue;
+      if (std::any_of(std::begin(kControlsHandledByCode), std::end(kControlsHandledByCode),
+                      [&](const CodeControl &k) { return k.symbol == row->symbol; }))
+        continue;
+      if (std::find(std::begin(kDialogEndButtons), std::end(kDialogEndButtons), id) != std::end(kDialogEndButtons))
+        continue;
+      if (std::find(std::begin(kNotYetBound), std::end(kNotYetBound), row->symbol) != std::end(kNotYetBound))
+        continue;
+      if (CompFindNode(state, row->symbol)) continue;
+      const bool button = row->kind == 21 || row->kind == 24;
+      if (button && HasRule(state, row->symbol)) continue;
+      unbound.push_back("page " + std::to_string(page->pageId) + " symbol " + std::to_string(row->symbol) +
+                        " kind " + std::to_string(row->kind) + ": " + l);
+    }
+  }
+  return unbound;
+}
+
 TEST_F(ZeptsimSamplePrinter, TourOfEveryPageAndDialogReadsAsText) {
   struct Stop {
     const char *sheet;
@@ -116,6 +296,8 @@ TEST_F(ZeptsimSamplePrinter, TourOfEveryPageAndDialogReadsAsText) {
   for (const auto &d : dialogs)
     stops.push_back({d.sheet, "page " + std::to_string(d.page) + "\nclick " + std::to_string(d.button) + "\ndump\n"});
 
+  const std::unique_ptr<CompileState, void (*)(CompileState *)> model(CompileSample(), CompileStateFree);
+  ASSERT_NE(model, nullptr);
   for (const Stop &stop : stops) {
     SCOPED_TRACE(std::string(stop.sheet) + ": " + stop.script);
     CommandResult r = Open(stop.sheet, stop.script);
@@ -127,6 +309,7 @@ TEST_F(ZeptsimSamplePrinter, TourOfEveryPageAndDialogReadsAsText) {
       for (const char *caption : kAbsentFunctions)
         EXPECT_EQ(line.find(std::string("\"") + caption + "\""), std::string::npos) << line;
     }
+    for (const std::string &control : UnboundControls(model.get(), r.output)) ADD_FAILURE() << "no node: " << control;
   }
 }
 
@@ -201,6 +384,44 @@ TEST_F(ZeptsimSamplePrinter, FinishingSwitchesReachTheSettingsAndTheJob) {
     CommandResult decoded = RunZeptsim(M() + "--as alice job decode Office " + std::to_string(++job));
     ASSERT_EQ(decoded.exit, 0) << decoded.output;
     EXPECT_NE(decoded.output.find(row.command), std::string::npos) << decoded.output;
+  }
+}
+
+// The layout and finishing controls this printer has no setting for are not shown (the vertical
+// shift, repeat, the staple and punch positions) or are greyed (the copy guard switch, whose
+// pattern dialog holds the setting); the sheet hands back an unchanged layout.
+TEST_F(ZeptsimSamplePrinter, ControlsWithoutSettingAreHiddenOrGreyed) {
+  const struct {
+    const char *page;
+    int control;
+    const char *state;
+  } rows[] = {
+      {"Layout", 2409, "hidden"},   {"Layout", 2084, "hidden"},    {"Layout", 2405, "hidden"},
+      {"Layout", 2929, "disabled"}, {"Layout", 2974, "enabled"},   {"Finishing", 2100, "hidden"},
+      {"Finishing", 2101, "hidden"}, {"Finishing", 2102, "hidden"}, {"Finishing", 2103, "hidden"},
+  };
+  std::string script;
+  for (const auto &row : rows)
+    script += std::string("page ") + row.page + "\nexpect " + std::to_string(row.control) + " " + row.state + "\n";
+  CommandResult sheet = Open("document", script + "ok\n");
+  ASSERT_EQ(sheet.exit, 0) << sheet.output;
+  EXPECT_NE(sheet.output.find("answered 1 (OK)"), std::string::npos) << sheet.output;
+}
+
+// The cover overview dialog's front cover and slip sheet switches set the basic page's cover
+// and slip sheet settings; its back cover switch, which has no setting, is greyed.
+TEST_F(ZeptsimSamplePrinter, CoverDialogSwitchesSetTheBasicPageSettings) {
+  const struct {
+    int control;
+    const char *item;
+  } rows[] = {{2721, "zdmFuncSelectCover"}, {2725, "zdmFuncSelectMark"}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.item);
+    const std::string id = std::to_string(row.control);
+    CommandResult sheet =
+        Open("document", "page Basic\nclick 2061\nexpect 2723 disabled\ncheck " + id + " on\nok\nok\n");
+    ASSERT_EQ(sheet.exit, 0) << sheet.output;
+    EXPECT_TRUE(std::regex_search(sheet.output, std::regex(std::string(row.item) + R"( +\* 1\n)"))) << sheet.output;
   }
 }
 

@@ -100,10 +100,12 @@ TEST(ModelSample, CompiledContent) {
   // 22 rows of the settings pages and their dialogs (the preset page's own check among them), 19
   // of the feature dialogs (FeatureDialogs), 18 of the buttons that open the print-method,
   // authentication, version, user code, cover and chapter dialogs and run the chapter commands;
-  // 61 of the print modes, speeds and toner saving, the tray lines of the initial settings page
-  // and the controls of functions this printer does not have; and the 5 of the dialogs opened
-  // from the sheets at the model's end.
-  EXPECT_EQ(records, 125);
+  // 75 of the print modes, speeds and toner saving, the tray lines of the initial settings page
+  // and the controls of functions or settings this printer does not have (among them the staple
+  // and punch position lists and their labels, the cover dialog's preset row, the layout page's
+  // vertical shift, repeat and copy guard switch); and the 5 of the dialogs opened from the
+  // sheets at the model's end.
+  EXPECT_EQ(records, 139);
   EXPECT_EQ(dialogButtons, (int)std::size(kDialogButtons));
   EXPECT_EQ(alerts, 1);
   CompileStateFree(state);
