@@ -40,7 +40,7 @@ class LocaleDefaultsTest : public SheetContextTest {
     WCHAR path[MAX_PATH] = {};
     ASSERT_TRUE(PathMakeMachineDirFile(path, MAX_PATH, u"zoruser.ini", context));
     userIni = path;
-    // The machine data directory, as the printer's installation makes it: every user may write.
+    // The machine data directory, as the printer's installation makes it: users read it only.
     PathCreateMachineDataDir(context);
     ASSERT_TRUE(PathSecureMachineDataDir(context));
     installIni = PathGetInstallIni(context);
@@ -148,14 +148,23 @@ TEST_F(LocaleDefaultsTest, UserCodeWrittenByAUserIsNotTaken) {
     IniSetString(section.c_str(), u"UserCodeString", r.adminCode, installIni.c_str());
     IniSetString(section.c_str(), u"ZeptInstDone", u"0", userIni.c_str());
     IniSetString(section.c_str(), u"DispLang", u"1", userIni.c_str());
+    // The shared folder refuses an ordinary user's writes; were they taken, they would not count.
     ASSERT_TRUE(ZeptProcessSetUser("mallory", 1)) << "row " << i;
-    ASSERT_TRUE(IniSetString(section.c_str(), u"UserCode", u"1", userIni.c_str())) << "row " << i;
-    ASSERT_TRUE(IniSetString(section.c_str(), u"UserCodeFIX", u"1", userIni.c_str())) << "row " << i;
-    ASSERT_TRUE(IniSetString(section.c_str(), u"UserCodeString", u"EVIL", userIni.c_str())) << "row " << i;
+    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCode", u"1", userIni.c_str())) << "row " << i;
+    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCodeFIX", u"1", userIni.c_str())) << "row " << i;
+    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCodeString", u"EVIL", userIni.c_str())) << "row " << i;
+    ZeptProcessSetUser("Administrator", 1);
+    IniSetString(section.c_str(), u"UserCode", u"1", userIni.c_str());
+    IniSetString(section.c_str(), u"UserCodeFIX", u"1", userIni.c_str());
+    IniSetString(section.c_str(), u"UserCodeString", u"EVIL", userIni.c_str());
     ASSERT_TRUE(ZeptProcessSetUser("bob", 1)) << "row " << i;
     DevmodeSetEnvUserCodeFIX(context, 0);
+    context->workArea->userSettingsPath[0] = 0;  // the context is bob's
     LocaleInitFirstRunDefaults(section.c_str(), context);
-    EXPECT_EQ(Read(userIni, u"ZeptInstDone"), "1") << "row " << i;
+    // Taken once, recorded in bob's own file; the machine's is left for the other users.
+    EXPECT_EQ(Read(u"C:\\Users\\bob\\_zept\\zoruser.ini", u"ZeptInstDone"), "1") << "row " << i;
+    EXPECT_EQ(Read(userIni, u"ZeptInstDone"), "0") << "row " << i;
+    DeleteFileW(u"C:\\Users\\bob\\_zept\\zoruser.ini");
     EXPECT_EQ(Get(kLogCodeUse), r.wantUse) << "row " << i;
     EXPECT_EQ(Get(ENV_USER_CODE_FIX), r.wantFix) << "row " << i;
     ItemRow *row = ItemFindById(context, kLogCode);

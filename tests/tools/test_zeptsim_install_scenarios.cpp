@@ -130,8 +130,10 @@ TEST_F(ZeptsimInstallScenarioTest, DefaultPresetsOfTheDriverAreListedReadOnly) {
     const char *text;
     bool present;
   } rows[] = {
-      {"Fine                                  C:\\_zept\\fine.zsr  default  read-only\n      Best quality\n", true},
-      {"Draft                                 C:\\_zept\\draft.zsr  default  read-only\n", true},
+      // The user's own copies, made at the user's first use.
+      {"Fine                                  C:\\Users\\alice\\_zept\\fine.zsr  default  read-only\n      Best quality\n",
+       true},
+      {"Draft                                 C:\\Users\\alice\\_zept\\draft.zsr  default  read-only\n", true},
       {"Other", false},
       {"other.zsr", false},
       {"   2  ", false},  // two entries only
