@@ -75,6 +75,23 @@ ChapterEntry *List(DriverContext *context, DWORD *capacity) {
   return (ChapterEntry *)pages->chapterList;
 }
 
+// A list made before the limits were read (the page binding makes it first) grows to
+// wdmChapterMax + 1 entries, keeping what it holds; without memory it stays as it was.
+void GrowToLimit(DriverContext *context) {
+  PageEngineState *pages = Pages(context);
+  if (!pages || !pages->chapterList) return;
+  DWORD count = GetWord(context, CHAPTER_ITEM_MAX);
+  if (count > CHAPTER_LIST_LIMIT) count = CHAPTER_LIST_LIMIT;
+  count += 1;
+  if (count <= pages->chapterCount) return;
+  BYTE *grown = (BYTE *)MemAllocZeroed((SIZE_T)count * sizeof(ChapterEntry));
+  if (!grown) return;
+  memcpy(grown, pages->chapterList, (SIZE_T)pages->chapterCount * sizeof(ChapterEntry));
+  MemFree(pages->chapterList);
+  pages->chapterList = grown;
+  pages->chapterCount = count;
+}
+
 void WriteNumber(LPCWSTR section, LPCWSTR key, LONG value, LPCWSTR file) {
   WCHAR text[kNumberChars];
   wsprintfW(text, W("%d"), value);
@@ -176,8 +193,17 @@ void OnDialogButton(DriverContext *context, const NotifyDialogButton *record) {
     Set(context, CHAPTER_ITEM_NUM, context->workArea->chapterCountAtOpen);
 }
 
-// The history copy of the list kept in the set's work block.
-ChapterEntry **HistorySlot(void *work) { return (ChapterEntry **)work; }
+// The history copy of the list kept in the set's work block: the number of entries it holds,
+// then those entries. The list may grow after a copy was made (the deferred load reads the
+// limits after the binding made the list), so a push makes a new copy when the old one is too
+// small, and a restore takes back no more than the copy holds.
+struct HistoryCopyHeader {
+  DWORD capacity;
+  DWORD unused;
+};
+BYTE **HistorySlot(void *work) { return (BYTE **)work; }
+DWORD CopyCapacity(const BYTE *copy) { return ((const HistoryCopyHeader *)copy)->capacity; }
+ChapterEntry *CopyEntries(BYTE *copy) { return (ChapterEntry *)(copy + sizeof(HistoryCopyHeader)); }
 
 void HistoryPush(DriverContext *context, void *work) {
   if (context->workArea) context->workArea->chapterCountAtOpen = ChapterGetNum(context);
@@ -185,23 +211,32 @@ void HistoryPush(DriverContext *context, void *work) {
   PageEngineState *pages = Pages(context);
   ChapterEntry *list = pages && pages->chapterList ? List(context, &capacity) : nullptr;
   if (!work || !list || !capacity) return;
-  ChapterEntry **copy = HistorySlot(work);
-  if (!*copy) *copy = (ChapterEntry *)MemAllocZeroed((SIZE_T)capacity * sizeof(ChapterEntry));
-  if (*copy) memcpy(*copy, list, (SIZE_T)capacity * sizeof(ChapterEntry));
+  BYTE **copy = HistorySlot(work);
+  if (*copy && CopyCapacity(*copy) < capacity) {
+    MemFree(*copy);
+    *copy = nullptr;
+  }
+  if (!*copy) {
+    *copy = (BYTE *)MemAllocZeroed(sizeof(HistoryCopyHeader) + (SIZE_T)capacity * sizeof(ChapterEntry));
+    if (!*copy) return;
+    ((HistoryCopyHeader *)*copy)->capacity = capacity;
+  }
+  memcpy(CopyEntries(*copy), list, (SIZE_T)capacity * sizeof(ChapterEntry));
 }
 
 void HistoryRestore(DriverContext *context, void *work) {
   DWORD capacity = 0;
   PageEngineState *pages = Pages(context);
   ChapterEntry *list = pages && pages->chapterList ? List(context, &capacity) : nullptr;
-  ChapterEntry **copy = work ? HistorySlot(work) : nullptr;
+  BYTE **copy = work ? HistorySlot(work) : nullptr;
   if (!list || !copy || !*copy || !capacity) return;
-  memcpy(list, *copy, (SIZE_T)capacity * sizeof(ChapterEntry));
+  const DWORD held = CopyCapacity(*copy);
+  memcpy(list, CopyEntries(*copy), (SIZE_T)(held < capacity ? held : capacity) * sizeof(ChapterEntry));
 }
 
 void HistoryFree(void *work) {
   if (!work) return;
-  ChapterEntry **copy = HistorySlot(work);
+  BYTE **copy = HistorySlot(work);
   MemFree(*copy);
   *copy = nullptr;
 }
@@ -364,6 +399,7 @@ LONG ChapterLoadDeviceSettingsOnce(DriverContext *context) {
   work->chapterLoaded = 1;
   const LONG result = (LONG)DevSettingsLoadArea(context->printer, context, kAreaChapters, kModeChapterItems);
   ChapterLoadLimits(context);
+  GrowToLimit(context);
   FeatureNotifyReload(context);
   return result;
 }

@@ -415,12 +415,10 @@ DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD 
         mask |= INSTALL_JOB_INFO_USER_CODE;
       }
       JobInfoPutByMask(context, mask);
-      JobInfoSaveItemsByMask(context, mask);
+      // The user code is a secret every user of the printer could read in printer data.
+      JobInfoSaveItemsByMask(context, mask & ~INSTALL_JOB_INFO_USER_CODE);
       if (record) InstallSetInstSet(ini, section, 1);
-      if (mask & INSTALL_JOB_INFO_USER_CODE) {
-        DevSettingsSaveItemToPrinter(context, INSTALL_ITEM_LOG_CODE_USE);
-        DevSettingsSaveItemToPrinter(context, INSTALL_ITEM_LOG_CODE);
-      }
+      if (mask & INSTALL_JOB_INFO_USER_CODE) DevSettingsSaveItemToPrinter(context, INSTALL_ITEM_LOG_CODE_USE);
     }
   }
   // The name is consumed whatever became of it.

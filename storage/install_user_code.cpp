@@ -9,6 +9,7 @@
 
 #include "core/catalogue/item_lookup.h"
 #include "core/context/context.h"
+#include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
 #include "core/context/switches.h"
 #include "core/devmode/environment.h"
@@ -21,6 +22,7 @@
 #include "core/model/model_reader.h"
 #include "core/system/files.h"
 #include "core/system/ini.h"
+#include "core/system/secret_wipe.h"
 #include "storage/printer_data.h"
 #include "storage/printer_level_items.h"
 
@@ -99,14 +101,17 @@ LONG ReadModeValue(LPCWSTR value) {
   return -1;
 }
 
-// Stores the user code (empty clears it): items 10003 and 203, the library, printer data.
+// Stores the user code (empty clears it): items 10003 and 203, the library, and its use flag in
+// printer data. The code itself stays out of printer data, which every user of the printer
+// reads: the install ini records it for all users (UserCodeIniWrite).
 void StoreUserCode(DriverContext *context, LPCWSTR code) {
   SetText(context, INSTALL_ITEM_LOG_CODE, code);
   SetText(context, INSTALL_ITEM_USER_CODE, code);
   JobInfoPutByMask(context, INSTALL_JOB_INFO_USER_CODE);
-  JobInfoSaveItemsByMask(context, INSTALL_JOB_INFO_USER_CODE);
   DevSettingsSaveItemToPrinter(context, INSTALL_ITEM_LOG_CODE_USE);
-  DevSettingsSaveItemToPrinter(context, INSTALL_ITEM_LOG_CODE);
+  // A copy an earlier install left there goes.
+  const ItemRow *row = ItemFindById(context, INSTALL_ITEM_USER_CODE);
+  if (row && row->side && row->side->name) PrnDeleteData(context->printer, row->side->name);
 }
 
 // Writes the three keys into one ini.
@@ -297,6 +302,39 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
   }
   Wipe(value, sizeof value);
   return any;
+}
+
+BOOL UserCodeReadInstalled(LPCWSTR printerName, DriverContext *context, BYTE *use, BYTE *fix, LPWSTR code,
+                           DWORD chars) {
+  *use = 0;
+  *fix = 0;
+  if (chars) code[0] = 0;
+  LPCWSTR install = printerName && printerName[0] && context ? PathGetInstallIni(context) : nullptr;
+  if (!install || !install[0]) return FALSE;
+  *use = (BYTE)IniGetInt(printerName, kUserCodeKey, 0, install);
+  *fix = (BYTE)IniGetInt(printerName, kUserCodeFixKey, 0, install);
+  IniGetString(printerName, kUserCodeStringKey, W(""), code, chars, install);
+  return TRUE;
+}
+
+BOOL UserCodeTakeInstalled(DriverContext *context) {
+  ItemRow *row = context && context->devmode ? ItemFindById(context, INSTALL_ITEM_USER_CODE) : nullptr;
+  WCHAR own[16] = {};
+  if (!row || ItemTypeGetSize(row->type) >= std::size(own) || !ItemGetText(context, row, own) || own[0]) {
+    SecretWipe(own, sizeof own);
+    return FALSE;
+  }
+  BYTE use = 0, fix = 0;
+  WCHAR code[16] = {};
+  CHAR ansi[16] = {};
+  UserCodeReadInstalled(PrnGetPrinterName(context), context, &use, &fix, code, (DWORD)std::size(code));
+  // Only a code the install could have written: at most 8 digits.
+  StrWideToAnsi(ansi, code, (INT)sizeof ansi);
+  const BOOL taken = use && code[0] && strlen(ansi) <= 8 && StrIsDigits(ansi);
+  if (taken) ItemSetText(context, row, code);
+  SecretWipe(code, sizeof code);
+  SecretWipe(ansi, sizeof ansi);
+  return taken;
 }
 
 BOOL UserCodeIniWrite(LPCWSTR printerName, DWORD mode, DriverContext *context) {

@@ -67,3 +67,14 @@ BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context
 // then, when item 10002 is on and item 10003 holds a code, "1", "1" and the code. TRUE when
 // the values were written (for mode 0: a code was written); FALSE for any other mode.
 BOOL UserCodeIniWrite(LPCWSTR printerName, DWORD mode, DriverContext *context);
+
+// The user-code keys the administrator's install recorded for `printerName` in the install ini
+// of the driver directory (which every user reads and only administrators write): the use and
+// fixed flags and the code, into `code` of `chars` characters. FALSE, all zero and empty, when
+// the install ini cannot be had.
+BOOL UserCodeReadInstalled(LPCWSTR printerName, DriverContext *context, BYTE *use, BYTE *fix, LPWSTR code,
+                           DWORD chars);
+// A job whose user code (item 203) is still empty once the user's own job information was read
+// takes the administrator's installed code, when the install recorded one in use. TRUE when it
+// did.
+BOOL UserCodeTakeInstalled(DriverContext *context);

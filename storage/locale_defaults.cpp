@@ -23,9 +23,6 @@ namespace {
 
 constexpr WCHAR kUserIni[] = W("zoruser.ini");
 constexpr WCHAR kInstDoneKey[] = W("ZeptInstDone");
-constexpr WCHAR kUserCodeKey[] = W("UserCode");
-constexpr WCHAR kUserCodeFixKey[] = W("UserCodeFIX");
-constexpr WCHAR kUserCodeStringKey[] = W("UserCodeString");
 constexpr WCHAR kDispLangKey[] = W("DispLang");
 constexpr WCHAR kDefPaperKey[] = W("DefPaper");
 constexpr WCHAR kDefUnitKey[] = W("DefUnit");
@@ -107,14 +104,8 @@ void WriteNumber(LPCWSTR section, LPCWSTR key, DWORD value, LPCWSTR file) {
 // ini in the driver directory, which only administrators may change. "zoruser.ini" lies in a
 // folder every user may write, so its copies of these keys are not trusted.
 void ReadTrustedUserCode(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record) {
-  LPCWSTR install = PathGetInstallIni(context);
-  record->userCodeUse = 0;
-  record->userCodeFix = 0;
-  record->userCode[0] = 0;
-  if (!install || !install[0]) return;
-  record->userCodeUse = (BYTE)IniGetInt(printerName, kUserCodeKey, 0, install);
-  record->userCodeFix = (BYTE)IniGetInt(printerName, kUserCodeFixKey, 0, install);
-  IniGetString(printerName, kUserCodeStringKey, W(""), record->userCode, std::size(record->userCode), install);
+  UserCodeReadInstalled(printerName, context, &record->userCodeUse, &record->userCodeFix, record->userCode,
+                        (DWORD)std::size(record->userCode));
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ constexpr WORD ITEM_PRESENT_UI_MODE = 712;
 constexpr WORD ITEM_AUTH_NETWORK_KEY = 1114;
 constexpr WORD ITEM_AUTH_MODE = 10354;
 constexpr WORD ITEM_AUTH_SECURE_MODE = 10355;
-constexpr DWORD AUTH_FIELDS_QUERY = 4;
-constexpr DWORD AUTH_FIELD_NETWORK_KEY_SECURE = 0x10;
+// AuthGetEnteredFields' bit for a network key entered under the secure mode: asked and answered.
+constexpr DWORD AUTH_FIELD_NETWORK_KEY_SECURE = 0x4;
 constexpr DWORD SYNC_MODE_DOCUMENT_APPLY = 4;
 constexpr DWORD SYNC_MODE_PRINTER_SAVE = 3;
 constexpr DWORD PRESET_REFRESH_APPLY = 1;
@@ -38,16 +38,18 @@ constexpr DWORD PRESET_REFRESH_APPLY = 1;
 // The device sheet's job information: the network key goes to the job-information library only
 // when it was entered under the secure authentication mode; otherwise it is cleared first.
 void SaveDeviceJobInfo(DriverContext *context) {
-  const DWORD entered = AuthGetEnteredFields(context, AUTH_FIELDS_QUERY);
+  const DWORD entered = AuthGetEnteredFields(context, AUTH_FIELD_NETWORK_KEY_SECURE);
   JobInfoOpen(context);
   if (!(entered & AUTH_FIELD_NETWORK_KEY_SECURE)) {
     // The key's edit control (control 2988 of page 4019) shows the item; the page engine
     // refreshes it from the cleared item.
     if (ItemRow *row = ItemFindById(context, ITEM_AUTH_NETWORK_KEY)) ItemSetText(context, row, W(""));
   }
-  // With authentication off the library clears a key it was handed earlier too: the emptied
-  // field is sent.
-  if (ItemGetValueById(context, ITEM_AUTH_MODE, nullptr) == 0) JobInfoSecretWithdrawn(context, JOBINFO_MASK_NETWORK_KEY);
+  // With authentication or its secure mode off the library clears a key it was handed earlier
+  // too: the emptied field is sent.
+  if (ItemGetValueById(context, ITEM_AUTH_MODE, nullptr) == 0 ||
+      ItemGetValueById(context, ITEM_AUTH_SECURE_MODE, nullptr) == 0)
+    JobInfoSecretWithdrawn(context, JOBINFO_MASK_NETWORK_KEY);
   if (JobInfoMaskWithoutHandedOver(context, JOBINFO_MASK_NETWORK_KEY)) {
     JobInfoPutByMask(context, JOBINFO_MASK_NETWORK_KEY);
     // The library holds a key it was given; the context keeps no copy.

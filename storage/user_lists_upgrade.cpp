@@ -1,6 +1,8 @@
 // Upgrade and repair of the user lists.
 #include "storage/user_lists_upgrade.h"
 
+#include <iterator>
+
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/item_types.h"
 #include "core/context/driver_names.h"
@@ -31,6 +33,10 @@ constexpr DWORD kReadonlyChars = 16;
 constexpr DWORD kValueChars = 8;
 constexpr DWORD kDriverKeysUpgrade = 2;  // SettingsCopyDriverKeys mode of an upgrade
 constexpr WORD kChapterLimitItems[] = {994, 995};  // wdmChapterMax, wdmChapterTrayMax
+// The limits of a printer whose settings name none (nothing else ever stores them, and a limit
+// of 0 leaves the chapter dialog unable to add a chapter): the chapters a two-digit number
+// column shows, and the three chapter trays the printer's defaults and separators name.
+constexpr WORD kChapterLimitDefaults[] = {99, 3};
 
 // One list's entries run inside a history level popped with restore.
 class HistoryLevel {
@@ -199,9 +205,11 @@ void ChapterLoadLimits(DriverContext *context) {
   if (!context || !context->devmode) return;
   LPCWSTR file = PathGetUserSettingsFile(context);
   if (!file || !file[0]) return;
-  for (WORD id : kChapterLimitItems) {
+  for (size_t i = 0; i < std::size(kChapterLimitItems); i++) {
+    const WORD id = kChapterLimitItems[i];
     ItemRow *row = ItemFindById(context, id);
     if (!row) continue;
+    if (!ItemGetValue(context, row)) ItemSetValue(context, row, kChapterLimitDefaults[i]);
     // The items have no ini key of their own: they are kept under their names.
     LPCWSTR key = HasText(row->key) ? row->key : ItemGetName(context, id);
     if (!HasText(key)) continue;

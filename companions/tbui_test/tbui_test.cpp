@@ -3,16 +3,23 @@
 // creates no handle, "failrun" fails the run. Each call is appended to "tbui.log" as "get",
 // "create", "run", "destroy", "dispose"; the run stores the 40 bytes of its block in hex in
 // "tbui.block" and the printer name the block points at in "tbui.printer", and answers with the
-// page TBUI_TEST_PAGE.
+// page TBUI_TEST_PAGE; with the word "page" it answers with a real page instead: "Sign-in", a text
+// and a check box, logging "shown" when the sheet creates the page's window and "released" when
+// the sheet lets the page go.
 #include <windows.h>
 
+#include <prsht.h>
+
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "companions/tbui_test/tbui_test.h"
 #include "ui64/devicecomm/plugin_ui.h"
 #include "companions/test_plugin_state.h"
 #include "zeptsim/machine.h"
+#include "zeptsim/resource_bundle.h"
 
 namespace {
 
@@ -28,6 +35,58 @@ void WINAPI Create(void **handle) {
 
 void WINAPI Destroy(void *) { Log("destroy"); }
 
+constexpr WORD kTextId = 7, kCheckId = 8;
+
+void PutName(uint16_t (&to)[ZRB_DIALOG_NAME_UNITS], const char *name) {
+  for (size_t i = 0; name[i] && i + 1 < ZRB_DIALOG_NAME_UNITS; i++) to[i] = (uint16_t)name[i];
+}
+
+// The page's dialog in the machine's template layout: a text and a check box.
+const std::vector<uint8_t> &PageTemplate() {
+  static std::vector<uint8_t> bytes;
+  if (!bytes.empty()) return bytes;
+  ZRB_DIALOG head = {};
+  head.version = ZRB_DIALOG_VERSION;
+  head.rowSize = ZRB_DIALOG_ROW_SIZE;
+  head.count = 2;
+  head.style = WS_CHILD | DS_CONTROL;
+  head.cx = 220;
+  head.cy = 120;
+  ZRB_DIALOG_ITEM items[2] = {};
+  items[0] = {kTextId, 0, WS_CHILD | WS_VISIBLE, 0, 8, 8, 200, 10, 0, {}};
+  PutName(items[0].className, "Static");
+  items[1] = {kCheckId, 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 8, 24, 200, 10, 0, {}};
+  PutName(items[1].className, "Button");
+  bytes.resize(sizeof head + sizeof items);
+  memcpy(bytes.data(), &head, sizeof head);
+  memcpy(bytes.data() + sizeof head, items, sizeof items);
+  return bytes;
+}
+
+INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM, LPARAM) {
+  if (message != WM_INITDIALOG) return FALSE;
+  Log("shown");
+  SetDlgItemTextW(page, kTextId, (LPCWSTR)u"Sign in with your fingerprint before printing");
+  SetDlgItemTextW(page, kCheckId, (LPCWSTR)u"&Ask at every job");
+  return TRUE;
+}
+
+UINT CALLBACK PageCallback(HWND, UINT message, PROPSHEETPAGEW *) {
+  if (message == PSPCB_RELEASE) Log("released");
+  return 1;
+}
+
+HANDLE RealPage() {
+  PROPSHEETPAGEW psp = {};
+  psp.dwSize = sizeof psp;
+  psp.dwFlags = PSP_DLGINDIRECT | PSP_USETITLE | PSP_USECALLBACK;
+  psp.pResource = (LPCDLGTEMPLATEW)PageTemplate().data();
+  psp.pszTitle = (LPCWSTR)u"Sign-in";
+  psp.pfnDlgProc = PageProc;
+  psp.pfnCallback = PageCallback;
+  return (HANDLE)CreatePropertySheetPageW(&psp);
+}
+
 DWORD WINAPI Run(const TbuiRunBlock *block, HANDLE *page, void *) {
   Log("run");
   std::string hex;
@@ -42,8 +101,8 @@ DWORD WINAPI Run(const TbuiRunBlock *block, HANDLE *page, void *) {
   for (LPCWSTR p = (LPCWSTR)(ULONG_PTR)block->printerName; p && *p && name.size() < 200; p++) name += (char)*p;
   ZeptMachineSetSetting("tbui.printer", name.c_str());
   if (Has("failrun")) return 1;
-  *page = (HANDLE)TBUI_TEST_PAGE;
-  return 0;
+  *page = Has("page") ? RealPage() : (HANDLE)TBUI_TEST_PAGE;
+  return *page ? 0 : 1;
 }
 
 TbuiOps gOps = {nullptr, Create, Destroy, Run};

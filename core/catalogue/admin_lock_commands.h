@@ -12,7 +12,7 @@ typedef struct AdminLockCommandPair {
 constexpr WORD ADMIN_LOCK_COMMAND_FIRST = 10000;
 constexpr WORD ADMIN_LOCK_COMMAND_LAST = 11976;
 // Rows of the table, the end row not counted.
-constexpr LONG ADMIN_LOCK_COMMAND_ROWS = 607;
+constexpr LONG ADMIN_LOCK_COMMAND_ROWS = 1783;
 
 // The table in ascending code order, ended by a zero pair.
 const AdminLockCommandPair *AdminLockGetCommandTable(void);

@@ -387,6 +387,17 @@ extern const ControlRecord gControlRows1011[27] = {
     { 654, 2551,  22, 0, 11127,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 654 ZVX_IDC_OPTION_CHOICE_TRAYLOCK
 };
 
+extern const ControlRecord gControlRows1012[8] = {
+    { 707, 3701,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 707 ZVX_IDC_ROTATION_STATIC_PORTRAIT
+    { 709, 3702,   2, 0,     0,     0,     0,  711,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 709 ZVX_IDC_ROTATION_BMP_ILLUSTRATION1
+    { 708, 3703,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 708 ZVX_IDC_ROTATION_STATIC_LANDSCAPE
+    { 710, 3704,   2, 0,     0,     0,     0,  711,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 710 ZVX_IDC_ROTATION_BMP_ILLUSTRATION2
+    { 711, 3705,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 711 ZVX_IDC_ROTATION_CHOICE_DIRECTION
+    { 712,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 712 ZVX_IDD_DIALOG_ROTATION_OK
+    { 713,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 713 ZVX_IDD_DIALOG_ROTATION_CANCEL
+    { 714,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 714 ZVX_IDD_DIALOG_ROTATION_HELP
+};
+
 extern const ControlRecord gControlRows1013[6] = {
     { 715, 2366,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 715 ZVX_IDC_UNIT_GROUP_UNIT
     { 716, 2182,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 716 ZVX_RADIOLIST_6
@@ -394,6 +405,20 @@ extern const ControlRecord gControlRows1013[6] = {
     { 717,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 717 ZVX_IDD_DIALOG_UNIT_OK
     { 718,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 718 ZVX_IDD_DIALOG_UNIT_CANCEL
     { 719,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 719 ZVX_IDD_DIALOG_UNIT_HELP
+};
+
+extern const ControlRecord gControlRows1014[11] = {
+    { 720, 3701,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 720 ZVX_IDC_SORT_GROUP_SORT
+    { 721, 2184,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 721 ZVX_RADIOLIST_7
+    { 721, 2185,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 721 ZVX_RADIOLIST_7
+    { 721, 2186,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 721 ZVX_RADIOLIST_7
+    { 724, 3702,   2, 0,     0,     0,     0,  721,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 724 ZVX_IDC_SORT_BMP_STANDARD
+    { 725, 3703,   2, 0,     0,     0,     0,  721,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 725 ZVX_IDC_SORT_BMP_ROTATION
+    { 726, 3704,   2, 0,     0,     0,     0,  721,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 726 ZVX_IDC_SORT_BMP_SHIFT
+    { 727, 3705,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 727 ZVX_IDC_SORT_BUTTON_DEFAULT
+    { 722,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 722 ZVX_IDD_DIALOG_SORT_OK
+    { 723,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 723 ZVX_IDD_DIALOG_SORT_CANCEL
+    { 728,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 728 ZVX_IDD_DIALOG_SORT_HELP
 };
 
 extern const ControlRecord gControlRows1015[23] = {
@@ -420,6 +445,23 @@ extern const ControlRecord gControlRows1015[23] = {
     { 690,    2,  21, 0, 11521,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 690 ZVX_IDD_DIALOG_PRINTPOST_CANCEL
     { 691,    9,  21, 0, 11522,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 691 ZVX_IDD_DIALOG_PRINTPOST_HELP
     { 692, 2210,  21, 0, 11523,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 692 ZVX_IDC_PRINTPOST_BUTTON_DEFAULT
+};
+
+extern const ControlRecord gControlRows1016[14] = {
+    { 742, 3701,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 742 ZVX_IDC_ACTION_CHOICE_SECURITY
+    { 730, 3702,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 730 ZVX_IDC_ACTION_CHOICE_PROOF
+    { 731, 3703,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 731 ZVX_IDC_ACTION_CHOICE_STORED
+    { 732, 3704,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 732 ZVX_IDC_ACTION_CHOICE_STORE_FILE
+    { 729, 3705,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 729 ZVX_IDC_ACTION_CHOICE_MERGE
+    { 737, 3706,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 737 ZVX_IDC_ACTION_CHOICE_REMOTE
+    { 733, 3707,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 733 ZVX_IDC_ACTION_CHOICE_OVERLAY
+    { 734, 3708,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 734 ZVX_IDC_ACTION_CHOICE_HOLD
+    { 735, 3709,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 735 ZVX_IDC_ACTION_CHOICE_SAVE
+    { 736, 3710,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 736 ZVX_IDC_ACTION_CHOICE_PRINT_AND_SAVE
+    { 740, 3711,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 740 ZVX_IDC_ACTION_BUTTON_DEFAULT
+    { 738,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 738 ZVX_IDD_DIALOG_ACTION_OK
+    { 739,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 739 ZVX_IDD_DIALOG_ACTION_CANCEL
+    { 741,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 741 ZVX_IDD_DIALOG_ACTION_HELP
 };
 
 extern const ControlRecord gControlRows1017[26] = {
@@ -449,6 +491,22 @@ extern const ControlRecord gControlRows1017[26] = {
     { 767,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 767 ZVX_IDD_DIALOG_FREESIZE_OK
     { 768,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 768 ZVX_IDD_DIALOG_FREESIZE_CANCEL
     { 769,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 769 ZVX_IDD_DIALOG_FREESIZE_HELP
+};
+
+extern const ControlRecord gControlRows1018[13] = {
+    { 780, 3701,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 780 ZVX_IDC_SCALE_GROUP_SCALE
+    { 792, 3702,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 792 ZVX_IDC_SCALE_BMP_ILLUSTRATION
+    { 781, 3703,   2, 0,     0,     0,     0,  783,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 781 ZVX_IDC_SCALE_BMP_LENGTH
+    { 785, 3704,   2, 0,     0,     0,     0,  787,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 785 ZVX_IDC_SCALE_BMP_WIDTH
+    { 782, 3705,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 782 ZVX_IDC_SCALE_STATIC_LENGTH
+    { 783, 3706,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 783 ZVX_IDC_SCALE_EDIT_LENGTH
+    { 784, 3707,  23, 0,     0,     0,     0, 3706,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 784 ZVX_IDC_SCALE_SPIN_LENGTH
+    { 786, 3708,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 786 ZVX_IDC_SCALE_STATIC_WIDTH
+    { 787, 3709,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 787 ZVX_IDC_SCALE_EDIT_WIDTH
+    { 788, 3710,  23, 0,     0,     0,     0, 3709,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 788 ZVX_IDC_SCALE_SPIN_WIDTH
+    { 789,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 789 ZVX_IDD_DIALOG_SCALE_OK
+    { 790,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 790 ZVX_IDD_DIALOG_SCALE_CANCEL
+    { 791,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 791 ZVX_IDD_DIALOG_SCALE_HELP
 };
 
 extern const ControlRecord gControlRows1019[14] = {
@@ -590,6 +648,12 @@ extern const ControlRecord gControlRows1025[11] = {
     {1553,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1553 ZVX_IDD_DIALOG_VERSION_OK
 };
 
+extern const ControlRecord gControlRows1026[3] = {
+    {1565, 3090,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1565 ZVX_IDC_USERCODE_CHANGE_STATIC_CONFIRMATION
+    {1566,    6,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1566 ZVX_IDD_DIALOG_USERCODE_CHANGE_YES
+    {1567,    7,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1567 ZVX_IDD_DIALOG_USERCODE_CHANGE_NO
+};
+
 extern const ControlRecord gControlRows1027[6] = {
     {1568, 3091,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1568 ZVX_IDC_USERCODE_INPUT_STATIC_INPUT
     {1569, 3092,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1569 ZVX_IDC_USERCODE_INPUT_STATIC_USERCODE
@@ -665,6 +729,48 @@ extern const ControlRecord gControlRows1033[5] = {
     {1551,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1551 ZVX_IDD_DIALOG_SAVE_USER_HELP
 };
 
+extern const ControlRecord gControlRows1034[8] = {
+    {1067, 3701,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1067 ZVX_IDC_REMOTE_CHOICE_ADDRESS
+    {1068, 3702,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1068 ZVX_IDC_REMOTE_EDIT_TELNO
+    {1069, 3703,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1069 ZVX_IDC_REMOTE_STATIC_TELLINE
+    {1070, 3704,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1070 ZVX_IDC_REMOTE_CHOICE_TELLINE
+    {1073, 3705,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1073 ZVX_IDC_REMOTE_BUTTON_ADDRESS
+    {1071,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1071 ZVX_IDD_DIALOG_REMOTE_OK
+    {1072,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1072 ZVX_IDD_DIALOG_REMOTE_CANCEL
+    {1074,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1074 ZVX_IDD_DIALOG_REMOTE_HELP
+};
+
+extern const ControlRecord gControlRows1035[13] = {
+    {1109, 3701,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1109 ZVX_IDC_ADDRESS_STATIC_ADDRESS
+    {1110, 3702,  42, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1110 ZVX_IDC_ADDRESS_ADDRESSLIST
+    {1111, 3703,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1111 ZVX_IDC_ADDRESS_STATIC_NAME
+    {1112, 3704,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1112 ZVX_IDC_ADDRESS_EDIT_NAME
+    {1113, 3705,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1113 ZVX_IDC_ADDRESS_STATIC_TELNO
+    {1114, 3706,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1114 ZVX_IDC_ADDRESS_EDIT_TELNO
+    {1115, 3707,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1115 ZVX_IDC_ADDRESS_STATIC_TELLINE
+    {1116, 3708,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1116 ZVX_IDC_ADDRESS_CHOICE_TELLINE
+    {1117, 3709,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1117 ZVX_IDC_ADDRESS_BUTTON_ADD
+    {1118, 3710,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1118 ZVX_IDC_ADDRESS_BUTTON_WRITE
+    {1119, 3711,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1119 ZVX_IDC_ADDRESS_BUTTON_DELETE
+    {1120,    8,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1120 ZVX_IDD_DIALOG_ADDRESS_CLOSE
+    {1121,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1121 ZVX_IDD_DIALOG_ADDRESS_HELP
+};
+
+extern const ControlRecord gControlRows1036[12] = {
+    { 838, 3701,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 838 ZVX_IDC_ICM_STATIC_TYPE
+    { 839, 3702,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 839 ZVX_IDC_ICM_CHOICE_TYPE
+    { 840, 3703,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 840 ZVX_IDC_ICM_STATIC_INTENT
+    { 841, 3704,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 841 ZVX_IDC_ICM_CHOICE_INTENT
+    {1670, 3705,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1670 ZVX_IDC_ICM_STATIC_TYPE2
+    {1671, 3706,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1671 ZVX_IDC_ICM_CHOICE_TYPE2
+    {1672, 3707,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1672 ZVX_IDC_ICM_STATIC_INTENT2
+    {1673, 3708,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1673 ZVX_IDC_ICM_CHOICE_INTENT2
+    {1122, 3709,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1122 ZVX_IDC_ICM_BUTTON_DEFAULT
+    {1123,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1123 ZVX_IDD_DIALOG_ICM_OK
+    {1124,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1124 ZVX_IDD_DIALOG_ICM_CANCEL
+    {1125,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1125 ZVX_IDD_DIALOG_ICM_HELP
+};
+
 extern const ControlRecord gControlRows1037[9] = {
     {1129, 2583,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1129 ZVX_IDC_OVERLAY_STATIC_NAME
     {1130, 2584,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1130 ZVX_IDC_OVERLAY_EDIT_NAME
@@ -691,6 +797,27 @@ extern const ControlRecord gControlRows1038[13] = {
     { 871, 2274,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 871 ZVX_IDC_USER_QUALITY_EDIT_COLORBALANCEG
     { 874, 2277,  82, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 874 ZVX_IDC_USER_QUALITY_SCROLLBAR_COLORBALANCEB
     { 873, 2276,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 873 ZVX_IDC_USER_QUALITY_EDIT_COLORBALANCEB
+};
+
+extern const ControlRecord gControlRows1039[5] = {
+    {1138, 3701,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1138 ZVX_IDC_INPUT_HF_STATIC_STRING
+    {1139, 3702,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1139 ZVX_IDC_INPUT_HF_EDIT_STRING
+    {1140, 3703,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1140 ZVX_IDC_INPUT_HF_STATIC_HELP
+    {1141,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1141 ZVX_IDD_DIALOG_INPUT_HFSTRING_OK
+    {1142,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1142 ZVX_IDD_DIALOG_INPUT_HFSTRING_CANCEL
+};
+
+extern const ControlRecord gControlRows1040[10] = {
+    {1143, 2669,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1143 ZVX_RADIOLIST_17
+    {1143, 2670,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1143 ZVX_RADIOLIST_17
+    {1143, 2671,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1143 ZVX_RADIOLIST_17
+    {1143, 2672,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1143 ZVX_RADIOLIST_17
+    {1143, 2673,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1143 ZVX_RADIOLIST_17
+    {1143, 2674,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1143 ZVX_RADIOLIST_17
+    {1144, 3701,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1144 ZVX_IDC_COMMAND_BUTTON_DEFAULT
+    {1145,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1145 ZVX_IDD_DIALOG_COMMAND_OK
+    {1146,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1146 ZVX_IDD_DIALOG_COMMAND_CANCEL
+    {1147,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1147 ZVX_IDD_DIALOG_COMMAND_HELP
 };
 
 extern const ControlRecord gControlRows1041[27] = {
@@ -813,6 +940,10 @@ extern const ControlRecord gControlRows4005[2] = {
     {1583,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1583 ZVX_IDD_DIALOG_PASSWORD_INPUT_CANCEL
 };
 
+extern const ControlRecord gControlRows4006[1] = {
+    {1584, 5005,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1584 ZVX_IDC_STATUS_MESSAGE
+};
+
 extern const ControlRecord gControlRows4010[2] = {
     { 832, 2256,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 832 ZVX_IDC_USER_QUALITY_CHOICE_ICMMODE
     { 841, 2574,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 841 ZVX_IDC_ICM_CHOICE_INTENT
@@ -834,6 +965,20 @@ extern const ControlRecord gControlRows4012[5] = {
     {1689,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1689 ZVX_IDD_CMMMODPROFILE_CANCEL
 };
 
+extern const ControlRecord gControlRows4013[11] = {
+    {1691, 3701,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1691 ZVX_IDC_ORIENTATION_GROUP_ORIENTATION
+    {1694, 3702,   2, 0,     0,     0,     0, 1696,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1694 ZVX_IDC_ORIENTATION_BMP_PORTLAIT
+    {1695, 3703,   2, 0,     0,     0,     0, 1696,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1695 ZVX_IDC_ORIENTATION_BMP_LANDSCAPE
+    {1696, 2840,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1696 ZVX_RADIOLIST_23
+    {1696, 2841,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1696 ZVX_RADIOLIST_23
+    {1692, 3704,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1692 ZVX_IDC_ORIENTATION_CHOICE_ORIENTATION
+    {1693, 3705,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1693 ZVX_IDC_ORIENTATION_CHOICE_ORIENTATION_MULTI
+    {1697, 3706,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1697 ZVX_IDC_ORIENTATION_BUTTON_DEFAULT
+    {1698,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1698 ZVX_IDD_DIALOG_ORIENTATION_OK
+    {1699,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1699 ZVX_IDD_DIALOG_ORIENTATION_CANCEL
+    {1700,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1700 ZVX_IDD_DIALOG_ORIENTATION_HELP
+};
+
 extern const ControlRecord gControlRows4014[13] = {
     {1235, 2844,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1235 ZVX_IDC_REVERSECOVER_STATIC_TRAY
     {1236, 2846,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1236 ZVX_IDC_REVERSECOVER_CHOICE_TRAY
@@ -848,6 +993,35 @@ extern const ControlRecord gControlRows4014[13] = {
     {1251,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1251 ZVX_IDD_DIALOG_REVERSECOVER_OK
     {1252,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1252 ZVX_IDD_DIALOG_REVERSECOVER_CANCEL
     {1253,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1253 ZVX_IDD_DIALOG_REVERSECOVER_HELP
+};
+
+extern const ControlRecord gControlRows4016[26] = {
+    {1264, 3701,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1264 ZVX_IDC_MASTERPRINT_STATIC_PRESETNAME
+    {1265, 2921,  48, 0,     0,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1265 ZVX_IDC_MASTERPRINT_CHOICE_PRESETNAME
+    {1268, 2923,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1268 ZVX_IDC_MASTERPRINT_BUTTON_PRESETSAVE
+    {1267, 2922,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1267 ZVX_IDC_MASTERPRINT_BUTTON_MAINTENANCE
+    {1266, 2924,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1266 ZVX_IDC_MASTERPRINT_EDIT_NAME
+    {1269, 2039,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1269 ZVX_IDC_BASIC_STATIC_PREVIEW10
+    {1285, 3702,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1285 ZVX_IDC_MASTERPRINT_JOBSEPARATOR_SHOW
+    {1287, 3703,   2, 0,     0,     0,     0, 1273,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1287 ZVX_IDC_MASTERPRINT_BMP_JOBSEPARATOR
+    {1286, 3704,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1286 ZVX_IDC_MASTERPRINT_SORT_SHOW
+    {1288, 3705,   2, 0,     0,     0,     0, 1274,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1288 ZVX_IDC_MASTERPRINT_BMP_SORT
+    {1270, 3706,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1270 ZVX_IDC_MASTERPRINT_CHOICE_PRNSIDE
+    {1271, 3707,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1271 ZVX_IDC_MASTERPRINT_CHOICE_AUTO_PRINT
+    {1272, 3708,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1272 ZVX_IDC_MASTERPRINT_STATIC_BORDER1
+    {1273, 3709,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1273 ZVX_IDC_MASTERPRINT_CHOICE_JOBSEPARATOR
+    {1274, 3710,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1274 ZVX_IDC_MASTERPRINT_CHOICE_SORT
+    {1289, 3711,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1289 ZVX_IDC_MASTERPRINT_STATIC_BORDER2
+    {1275, 3712,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1275 ZVX_IDC_MASTERPRINT_CHOICE_SKIPFEED
+    {1276, 3713,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1276 ZVX_IDC_MASTERPRINT_STATIC_SKIPFEED
+    {1277, 3714,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1277 ZVX_IDC_MASTERPRINT_EDIT_SKIPFEED
+    {1278, 3715,  23, 0,     0,     0,     0, 3714,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1278 ZVX_IDC_MASTERPRINT_SPIN_SKIPFEED
+    {1279, 3716,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1279 ZVX_IDC_MASTERPRINT_CHOICE_ECOMODE
+    {1280, 3717,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1280 ZVX_IDC_MASTERPRINT_CHOICE_ECOMODE_TYPE
+    {1281, 3718,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1281 ZVX_IDC_MASTERPRINT_STATIC_SPEED
+    {1282, 3719,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1282 ZVX_IDC_MASTERPRINT_CHOICE_SPEED_TYPE
+    {1283, 3720,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1283 ZVX_IDC_MASTERPRINT_CHOICE_ENABLE_SMASTER
+    {1284, 3721,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1284 ZVX_IDC_MASTERPRINT_BUTTON_DEFAULT
 };
 
 extern const ControlRecord gControlRows4017[40] = {
@@ -893,8 +1067,22 @@ extern const ControlRecord gControlRows4017[40] = {
     {1333,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1333 ZVX_IDD_DIALOG_ILLEGALCOPY_PROTECT_HELP
 };
 
-extern const ControlRecord gControlRows4019[1] = {
+extern const ControlRecord gControlRows4018[10] = {
+    {1336, 3701,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1336 ZVX_IDC_PAPER_POS_GROUP_ORIENTATION
+    {1337, 3702,   2, 0,     0,     0,     0, 1339,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1337 ZVX_IDC_PAPER_POS_BMP_PORTLAIT
+    {1338, 3703,   2, 0,     0,     0,     0, 1339,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1338 ZVX_IDC_PAPER_POS_BMP_LANDSCAPE
+    {1339, 3704,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1339 ZVX_RADIOLIST_25
+    {1339, 3705,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1339 ZVX_RADIOLIST_25
+    {1335, 3706,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1335 ZVX_IDC_DIALOG_PAPER_POS_CHOICE_ORIENTATION
+    {1340, 3707,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1340 ZVX_IDC_PAPER_POS_BUTTON_DEFAULT
+    {1341,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1341 ZVX_IDD_DIALOG_PAPER_POS_OK
+    {1342,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1342 ZVX_IDD_DIALOG_PAPER_POS_CANCEL
+    {1343,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1343 ZVX_IDD_DIALOG_PAPER_POS_HELP
+};
+
+extern const ControlRecord gControlRows4019[2] = {
     {1348, 2988,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1348 ZVX_IDC_ADVANCED_EDIT_NETWORK_KEY
+    {1354, 2994,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1354 ZVX_IDC_ADVANCED_CHOICE_LIMITATION_SETTING
 };
 
 extern const ControlRecord gControlRows4020[3] = {
@@ -917,6 +1105,20 @@ extern const ControlRecord gControlRows4022[5] = {
     {1377,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1377 ZVX_IDD_DIALOG_AUTHENTICATION_HELP
 };
 
+extern const ControlRecord gControlRows4023[11] = {
+    {1379, 3701,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1379 ZVX_IDC_UTILITY_BUTTON_REFRESH_INFO
+    {1378, 3702,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1378 ZVX_IDC_UTILITY_GROUP_NOTIFICATION
+    {1380, 3703,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1380 ZVX_IDC_UTILITY_CHOICE_NOTIFY_PRINTOUT
+    {1381, 3704,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1381 ZVX_IDC_UTILITY_CHOICE_NOTIFY_ERROR
+    {1382, 3705,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1382 ZVX_IDC_UTILITY_CHOICE_IMAGEOVERLAY
+    {1383, 3706,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1383 ZVX_IDC_UTILITY_BUTTON_IMAGEOVERLAY
+    {1384, 3707,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1384 ZVX_IDC_UTILITY_CHOICE_PREVIEW
+    {1388, 3708,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1388 ZVX_IDC_UTILITY_BUTTON_DEFAULT
+    {1385,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1385 ZVX_IDD_UTILITY_OK
+    {1386,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1386 ZVX_IDD_UTILITY_CANCEL
+    {1387,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1387 ZVX_IDD_UTILITY_HELP
+};
+
 extern const ControlRecord gControlRows4024[11] = {
     {1389, 3039,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1389 ZVX_IDC_DENSITY_BMP_SAMPLE
     {1391, 3029,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1391 ZVX_IDC_DENSITY_CHOICE_TYPE_DENSITY
@@ -931,16 +1133,113 @@ extern const ControlRecord gControlRows4024[11] = {
     {1406,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1406 ZVX_IDD_DIALOG_DENSITY_HELP
 };
 
+extern const ControlRecord gControlRows4025[18] = {
+    {1408, 3701,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1408 ZVX_IDC_IMAGEOVERLAY_STATIC_ENTRY_NUMBER
+    {1407, 3702,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1407 ZVX_IDC_IMAGEOVERLAY_EDIT_ENTRY_NUMBER
+    {1409, 3703,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1409 ZVX_IDC_IMAGEOVERLAY_STATIC_ENTRY_NUMBER_HELP
+    {1410, 3704,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1410 ZVX_IDC_IMAGEOVERLAY_STATIC_ENTRY_NUMBER_HELP2
+    {1411, 3705,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1411 ZVX_IDC_IMAGEOVERLAY_STATIC_ENTRY_NAME
+    {1412, 3706,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1412 ZVX_IDC_IMAGEOVERLAY_EDIT_ENTRY_NAME
+    {1413, 3707,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1413 ZVX_IDC_IMAGEOVERLAY_STATIC_ENTRY_NAME_HELP
+    {1414, 3708,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1414 ZVX_IDC_IMAGEOVERLAY_GROUP_DIRECTION
+    {1415, 3709,   2, 0,     0,     0,     0, 1419,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1415 ZVX_IDC_IMAGEOVERLAY_BMP_DIRECTION_SAME
+    {1416, 3710,   2, 0,     0,     0,     0, 1419,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1416 ZVX_IDC_IMAGEOVERLAY_BMP_DIRECTION_SAME2
+    {1417, 3711,   2, 0,     0,     0,     0, 1419,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1417 ZVX_IDC_IMAGEOVERLAY_BMP_DIRECTION_ROTATION
+    {1418, 3712,   2, 0,     0,     0,     0, 1419,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1418 ZVX_IDC_IMAGEOVERLAY_BMP_DIRECTION_ROTATION2
+    {1419, 3713,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1419 ZVX_RADIOLIST_30
+    {1419, 3714,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1419 ZVX_RADIOLIST_30
+    {1420, 3715,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1420 ZVX_IDC_IMAGEOVERLAY_BUTTON_DEFAULT
+    {1421,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1421 ZVX_IDD_DIALOG_IMAGEOVERLAY_OK
+    {1422,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1422 ZVX_IDD_DIALOG_IMAGEOVERLAY_CANCEL
+    {1423,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1423 ZVX_IDD_DIALOG_IMAGEOVERLAY_HELP
+};
+
+extern const ControlRecord gControlRows4026[11] = {
+    {1424, 3701,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1424 ZVX_RADIOLIST_31
+    {1424, 3702,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1424 ZVX_RADIOLIST_31
+    {1425, 3703,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1425 ZVX_IDC_ROTATION2_CHOICE_DIRECTION
+    {1426, 3704,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1426 ZVX_IDC_ROTATION2_STATIC_PRINT_RESULT
+    {1427, 3705,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1427 ZVX_IDC_ROTATION2_STATIC_PORTRAIT
+    {1429, 3706,   2, 0,     0,     0,     0, 1425,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1429 ZVX_IDC_ROTATION2_BMP_ILLUSTRATION1
+    {1428, 3707,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1428 ZVX_IDC_ROTATION2_STATIC_LANDSCAPE
+    {1430, 3708,   2, 0,     0,     0,     0, 1425,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1430 ZVX_IDC_ROTATION2_BMP_ILLUSTRATION2
+    {1431,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1431 ZVX_IDD_DIALOG_ROTATION2_OK
+    {1432,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1432 ZVX_IDD_DIALOG_ROTATION2_CANCEL
+    {1433,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1433 ZVX_IDD_DIALOG_ROTATION2_HELP
+};
+
 extern const ControlRecord gControlRows4027[3] = {
     {1434, 3085,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1434 ZVX_IDC_VERSION2_BMP_BRAND
     {1435, 3086,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1435 ZVX_IDC_VERSION2_STATUS_LIST
     {1436,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1436 ZVX_IDD_DIALOG_VERSION2_OK
 };
 
+extern const ControlRecord gControlRows4028[21] = {
+    {1438, 3701,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1438 ZVX_IDC_ROTATION3_GROUP_PRINT_RESULT
+    {1437, 3702,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1437 ZVX_RADIOLIST_33
+    {1437, 3703,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1437 ZVX_RADIOLIST_33
+    {1439, 3704,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1439 ZVX_IDC_ROTATION3_CHOICE_DIRECTION
+    {1440, 3705,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1440 ZVX_IDC_ROTATION3_STATIC_BORDER
+    {1441, 3706,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1441 ZVX_IDC_ROTATION3_STATIC_PORTRAIT
+    {1443, 3707,   2, 0,     0,     0,     0, 1439,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1443 ZVX_IDC_ROTATION3_BMP_ILLUSTRATION1
+    {1442, 3708,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1442 ZVX_IDC_ROTATION3_STATIC_LANDSCAPE
+    {1444, 3709,   2, 0,     0,     0,     0, 1439,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1444 ZVX_IDC_ROTATION3_BMP_ILLUSTRATION2
+    {1445, 3710,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1445 ZVX_IDC_ROTATION3_GROUP_LAYOUT
+    {1446, 3711,   2, 0,     0,     0,     0, 1448,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1446 ZVX_IDC_ROTATION3_BMP_LAYOUT1
+    {1447, 3712,   2, 0,     0,     0,     0, 1448,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1447 ZVX_IDC_ROTATION3_BMP_LAYOUT2
+    {1448, 3713,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1448 ZVX_IDC_ROTATION3_CHOICE_LAYOUT
+    {1449, 3714,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1449 ZVX_IDC_ROTATION3_GROUP_BOOKLET
+    {1450, 3715,   2, 0,     0,     0,     0, 1452,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1450 ZVX_IDC_ROTATION3_BMP_BOOKLET1
+    {1451, 3716,   2, 0,     0,     0,     0, 1452,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1451 ZVX_IDC_ROTATION3_BMP_BOOKLET2
+    {1452, 3717,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1452 ZVX_IDC_ROTATION3_CHOICE_BOOKLET
+    {1453, 3718,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1453 ZVX_IDC_ROTATION3_BUTTON_DEFAULT
+    {1454,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1454 ZVX_IDD_DIALOG_ROTATION3_OK
+    {1455,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1455 ZVX_IDD_DIALOG_ROTATION3_CANCEL
+    {1456,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1456 ZVX_IDD_DIALOG_ROTATION3_HELP
+};
+
 extern const ControlRecord gControlRows4029[3] = {
     {1457, 3110,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1457 ZVX_IDC_DISKLIMIT_EDIT_DISKLIMIT
     {1458,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1458 ZVX_IDD_DIALOG_DISKLIMIT_OK
     {1459,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1459 ZVX_IDD_DIALOG_DISKLIMIT_CANCEL
+};
+
+extern const ControlRecord gControlRows4030[35] = {
+    {1460, 3701,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1460 ZVX_IDC_MASTERPRINT2_STATIC_PRESETNAME
+    {1461, 3112,  48, 0,     0,     0,     0,    0,   1, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1461 ZVX_IDC_MASTERPRINT2_CHOICE_PRESETNAME
+    {1464, 3115,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1464 ZVX_IDC_MASTERPRINT2_BUTTON_PRESETSAVE
+    {1463, 3114,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1463 ZVX_IDC_MASTERPRINT2_BUTTON_MAINTENANCE
+    {1462, 3113,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1462 ZVX_IDC_MASTERPRINT2_EDIT_NAME
+    {1465, 2039,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1465 ZVX_IDC_BASIC_STATIC_PREVIEW11
+    {1474, 3702,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1474 ZVX_IDC_MASTERPRINT2_JOBSEPARATOR_SHOW
+    {1476, 3703,   2, 0,     0,     0,     0, 1472,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1476 ZVX_IDC_MASTERPRINT2_BMP_JOBSEPARATOR
+    {1475, 3704,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1475 ZVX_IDC_MASTERPRINT2_SORT_SHOW
+    {1477, 3705,   2, 0,     0,     0,     0, 1473,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1477 ZVX_IDC_MASTERPRINT2_BMP_SORT
+    {1490, 3706,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1490 ZVX_IDC_MASTERPRINT2_STATIC_BORDER_GROUP_1
+    {1466, 3707,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1466 ZVX_IDC_MASTERPRINT2_STATIC
+    {1467, 3708,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1467 ZVX_IDC_MASTERPRINT2_CHOICE_PRNSIDE
+    {1468, 3709,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1468 ZVX_IDC_MASTERPRINT2_STATIC_CYCLE_SETTING
+    {1469, 3710,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1469 ZVX_IDC_MASTERPRINT2_CHOICE_CYCLE_SETTING
+    {1470, 3711,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1470 ZVX_IDC_MASTERPRINT2_CHOICE_AUTO_PRINT
+    {1471, 3712,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1471 ZVX_IDC_MASTERPRINT2_STATIC_BORDER1
+    {1491, 3713,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1491 ZVX_IDC_MASTERPRINT2_STATIC_BORDER_GROUP_2
+    {1472, 3714,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1472 ZVX_IDC_MASTERPRINT2_CHOICE_JOBSEPARATOR
+    {1473, 3715,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1473 ZVX_IDC_MASTERPRINT2_CHOICE_SORT
+    {1478, 3716,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1478 ZVX_IDC_MASTERPRINT2_STATIC_BORDER2
+    {1492, 3717,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1492 ZVX_IDC_MASTERPRINT2_STATIC_BORDER_GROUP_3
+    {1479, 3718,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1479 ZVX_IDC_MASTERPRINT2_CHOICE_SKIPFEED
+    {1480, 3719,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1480 ZVX_IDC_MASTERPRINT2_STATIC_SKIPFEED
+    {1481, 3720,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1481 ZVX_IDC_MASTERPRINT2_EDIT_SKIPFEED
+    {1482, 3721,  23, 0,     0,     0,     0, 3720,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1482 ZVX_IDC_MASTERPRINT2_SPIN_SKIPFEED
+    {1493, 3722,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1493 ZVX_IDC_MASTERPRINT2_STATIC_BORDER_GROUP_4
+    {1483, 3723,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1483 ZVX_IDC_MASTERPRINT2_CHOICE_ECOMODE
+    {1484, 3724,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1484 ZVX_IDC_MASTERPRINT2_CHOICE_ECOMODE_TYPE
+    {1485, 3725,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1485 ZVX_IDC_MASTERPRINT2_STATIC_SPEED
+    {1486, 3726,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1486 ZVX_IDC_MASTERPRINT2_CHOICE_SPEED_TYPE
+    {1494, 3727,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1494 ZVX_IDC_MASTERPRINT2_STATIC_BORDER_GROUP_5
+    {1487, 3728,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1487 ZVX_IDC_MASTERPRINT2_CHOICE_RESET_PRNPANEL
+    {1488, 3729,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1488 ZVX_IDC_MASTERPRINT2_CHOICE_ENABLE_SMASTER
+    {1489, 3730,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1489 ZVX_IDC_MASTERPRINT2_BUTTON_DEFAULT
 };
 
 extern const ControlRecord gControlRows4031[21] = {
@@ -971,4 +1270,27 @@ extern const ControlRecord gControlRows4032[3] = {
     {1516, 3163,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1516 ZVX_IDC_LIMITATION_STATUS_STATIC_LIST
     {1517, 3164,  61, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1517 ZVX_IDC_LIMITATION_STATUS_EDIT_LIST
     {1518,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1518 ZVX_IDD_DIALOG_LIMITATION_STATUS_OK
+};
+
+extern const ControlRecord gControlRows4033[2] = {
+    {1519, 3701,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1519 ZVX_IDC_EXTENSIONS_BMP_PRINTER
+    {1520,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1520 ZVX_IDD_DIALOG_EXTENSIONS_OK
+};
+
+extern const ControlRecord gControlRows4034[15] = {
+    {1521, 3701,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1521 ZVX_IDC_FOLDING_STATIC_PAPERSIZE
+    {1522, 3702,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1522 ZVX_IDC_FOLDING_STATIC_PAPERSIZE_OUTPUT
+    {1523, 3703,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1523 ZVX_IDC_FOLDING_GROUP_FOLDING_SETUP
+    {1524, 3704,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1524 ZVX_RADIOLIST_34
+    {1524, 3705,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1524 ZVX_RADIOLIST_34
+    {1524, 3706,  41, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1524 ZVX_RADIOLIST_34
+    {1525, 3707,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1525 ZVX_IDC_FOLDING_COMMBO_LONGFAN
+    {1526, 3708,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1526 ZVX_IDC_FOLDING_COMMBO_PROGRAM
+    {1527, 3709,  48, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1527 ZVX_IDC_FOLDING_COMMBO_CUSTOM
+    {1528, 3710,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1528 ZVX_IDC_FOLDING_CHOICE_FOLD_CORNER
+    {1529, 3711,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1529 ZVX_IDC_FOLDING_CHOICE_PUNCH
+    {1530, 3712,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1530 ZVX_IDC_FOLDING_BUTTON_DEFAULT
+    {1531,    1,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1531 ZVX_IDD_DIALOG_FOLDING_OK
+    {1532,    2,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1532 ZVX_IDD_DIALOG_FOLDING_CANCEL
+    {1533,    9,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1533 ZVX_IDD_DIALOG_FOLDING_HELP
 };

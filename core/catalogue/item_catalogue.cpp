@@ -72,8 +72,8 @@ constexpr ItemDescriptor kItemRows[] = {
     {   59,    0, ItemTypeMake(1, 20,    4),  436, 1, nullptr,        nullptr,                  nullptr,                         0, 0x00, W("zdmFuncSelectBooklet")},
     {   60,  491, ItemTypeMake(1, 21,    4),  436, 1, nullptr,        nullptr,                  nullptr,                         0, 0x04, W("zdmFuncSelectWaterMark")},
     {   61,  511, ItemTypeMake(1, 22,    4),  436, 1, nullptr,        nullptr,                  nullptr,                         0, 0x04, W("zdmFuncSelectSort")},  // 60
-    {   62,    0, ItemTypeMake(1, 23,    4),  436, 1, nullptr,        nullptr,                  nullptr,                         0, 0x00, W("zdmFuncSelectPunch")},
-    {   63,    0, ItemTypeMake(1, 24,    4),  436, 1, nullptr,        nullptr,                  nullptr,                         0, 0x00, W("zdmFuncSelectStaple")},
+    {   62,  520, ItemTypeMake(1, 23,    4),  436, 1, nullptr,        nullptr,                  nullptr,                         0, 0x04, W("zdmFuncSelectPunch")},
+    {   63,  516, ItemTypeMake(1, 24,    4),  436, 1, nullptr,        nullptr,                  nullptr,                         0, 0x04, W("zdmFuncSelectStaple")},
     {   64,  432, ItemTypeMake(1, 25,    4),  436, 1, nullptr,        nullptr,                  nullptr,                         0, 0x04, W("zdmFuncSelectMark")},
     {   65,  430, ItemTypeMake(1, 26,    4),  436, 1, nullptr,        nullptr,                  nullptr,                         0, 0x04, W("zdmFuncSelectCover")},
     {   66,    0, ItemTypeMake(1, 27,    4),  436, 1, nullptr,        nullptr,                  nullptr,                         0, 0x00, W("zdmFuncSelectBack")},  // 65

@@ -155,6 +155,23 @@ uint32_t CheckAccess(const std::string &hostPath, bool isDir, uint32_t desired, 
       FactsStoredGet(stamp, hostPath, self->id, StoredFact::kOpenToAll, [&](std::string_view, bool found) { open = found; }) &&
       open)
     return 0;
+  // The answer for one account and one mask depends on the same descriptors alone: the last
+  // one asked is remembered with the open's facts. The account is asked for only where the
+  // check needs it (a process's first look at it may set up the account's profile).
+  std::string last;
+  bool lastAllowed = false;
+  const bool remembered =
+      stamp.valid() && FactsStoredGet(stamp, hostPath, self->id, StoredFact::kAccess, [&](std::string_view value, bool found) {
+        last.assign(value);
+        lastAllowed = found;
+      });
+  auto asked = [want](const Identity &me) {
+    std::string key = me.sid;
+    key += me.admin ? '\1' : '\0';
+    key.append((const char *)&want, sizeof want);
+    return key;
+  };
+  if (remembered && asked(CurrentIdentity()) == last) return lastAllowed ? 0 : ERROR_ACCESS_DENIED;
   SdRec sd;
   bool stored, any;
   if (uint32_t e = EffectiveSd(hostPath, isDir, sd, stored, any, self)) return e;
@@ -162,8 +179,11 @@ uint32_t CheckAccess(const std::string &hostPath, bool isDir, uint32_t desired, 
     if (stamp.valid()) FactsStoredPut(stamp, hostPath, self->id, StoredFact::kOpenToAll, {}, true);
     return 0;
   }
+  const Identity me = CurrentIdentity();
   uint32_t granted;
-  return SdEvaluate(sd, CurrentIdentity(), want, kFileMapping, granted) ? ERROR_ACCESS_DENIED : 0;
+  const bool denied = SdEvaluate(sd, me, want, kFileMapping, granted) != 0;
+  if (stamp.valid()) FactsStoredPut(stamp, hostPath, self->id, StoredFact::kAccess, asked(me), !denied);
+  return denied ? ERROR_ACCESS_DENIED : 0;
 }
 
 }  // namespace

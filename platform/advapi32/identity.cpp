@@ -307,6 +307,20 @@ Identity CurrentIdentity() {
   return ProcessIdentity();
 }
 
+uint32_t CurrentIdentityLcid() {
+  if (!tCtx.empty()) {
+    const ThreadCtx &t = tCtx.back();
+    if (t.imp) return t.id.lcid;
+    if (t.spooler) return SystemIdentity().lcid;
+  }
+  {
+    ProcessCache &c = PC();
+    std::lock_guard<std::mutex> g(c.lock);
+    if (c.valid && c.root == MachineRoot()) return c.id.lcid;
+  }
+  return ProcessIdentity().lcid;
+}
+
 Identity ThreadSelfIdentity() {
   return !tCtx.empty() && tCtx.back().spooler ? SystemIdentity() : ProcessIdentity();
 }

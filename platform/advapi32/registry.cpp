@@ -266,13 +266,50 @@ HKEY AddHandle(const KeyRef &ref, REGSAM granted) {
   return (HKEY)v;
 }
 
+// The children found by walks, by parent and folded name, under the database stamp they were
+// read under: a key's id stands while nothing changed the records. Used under DbLock().
+struct FoundChildren {
+  DbStamp stamp;
+  std::map<std::pair<int64_t, std::u16string>, int64_t> ids;
+};
+
+FoundChildren &Found() {
+  static auto *found = new FoundChildren;  // never destroyed: keys may be opened at exit
+  return *found;
+}
+
+// FindChild through what the walks under `stamp` found.
+uint32_t FindChildKept(const DbStamp &stamp, int64_t parent, std::u16string_view name, int64_t &id) {
+  if (!stamp.Whole()) return FindChild(parent, name, id);
+  FoundChildren &found = Found();
+  if (!(found.stamp == stamp)) {
+    found.ids.clear();
+    found.stamp = stamp;
+  }
+  std::pair<int64_t, std::u16string> key(parent, Fold(name));
+  auto it = found.ids.find(key);
+  if (it != found.ids.end()) {
+    id = it->second;
+    return 0;
+  }
+  uint32_t e = FindChild(parent, name, id);
+  if (!e) {
+    if (found.ids.size() >= 4096) found.ids.clear();  // a scan of many keys does not grow it
+    found.ids.emplace(std::move(key), id);
+  }
+  return e;
+}
+
 // Walks `names` down from `base`; ERROR_FILE_NOT_FOUND when a key is missing (ERROR_KEY_DELETED
 // when `base` itself is gone).
 uint32_t Walk(const KeyRef &base, const std::vector<std::u16string_view> &names, KeyRef &out) {
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  // Reading the stamp costs about one lookup: a walk of one key looks it up at once.
+  const DbStamp stamp = names.size() > 1 ? DbCurrentStamp() : DbStamp();
   out = base;
   for (std::u16string_view n : names) {
     int64_t id = 0;
-    uint32_t e = FindChild(out.id, n, id);
+    uint32_t e = FindChildKept(stamp, out.id, n, id);
     if (e) return (e == ERROR_FILE_NOT_FOUND && out.id == base.id && !KeyExists(base.id)) ? ERROR_KEY_DELETED : e;
     out = ChildRef(out, n, id);
   }

@@ -71,6 +71,17 @@ Rects RegionFromRect(int64_t l, int64_t t, int64_t r, int64_t b) {
 
 Rects RegionCombine(const Rects &a, const Rects &b, int mode) {
   if (mode == RGN_COPY) return a;
+  // The common cases answered at once, as the bands would answer them: a clip of one rectangle
+  // by another, and an operand that is empty while the other is one rectangle.
+  if (mode == RGN_AND && (a.empty() || b.empty())) return {};
+  if (mode == RGN_AND && a.size() == 1 && b.size() == 1) {
+    const RECTL x = {std::max(a[0].left, b[0].left), std::max(a[0].top, b[0].top), std::min(a[0].right, b[0].right),
+                     std::min(a[0].bottom, b[0].bottom)};
+    if (x.left >= x.right || x.top >= x.bottom) return {};
+    return {x};
+  }
+  if (b.empty() && a.size() <= 1) return a;  // OR, XOR and DIFF keep `a`
+  if (a.empty() && b.size() <= 1) return mode == RGN_OR || mode == RGN_XOR ? b : Rects{};
   std::vector<LONG> ys;
   for (const Rects *r : {&a, &b})
     for (const RECTL &q : *r) ys.push_back(q.top), ys.push_back(q.bottom);

@@ -68,6 +68,21 @@ class DbRead {
   bool open_ = false;
 };
 
+// The state of the database as this process sees it: the machine it belongs to, the rows this
+// process's connection changed and the version that other processes' commits advance. Two
+// equal whole stamps, read under DbLock(), see the same records; what was read under one may
+// be used again under the other. Not whole when there is no machine or database.
+struct DbStamp {
+  uint64_t machine = 0;
+  int64_t ownChanges = -1;
+  int64_t dataVersion = -1;
+  bool Whole() const { return machine != 0 && ownChanges >= 0 && dataVersion >= 0; }
+  bool operator==(const DbStamp &o) const {
+    return machine == o.machine && ownChanges == o.ownChanges && dataVersion == o.dataVersion;
+  }
+};
+DbStamp DbCurrentStamp();
+
 // Maps a SQLite result code to a Windows error code.
 uint32_t DbError(int rc);
 

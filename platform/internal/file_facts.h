@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/internal/host.h"
 #include "platform/internal/machine.h"
 
 namespace plat {
@@ -31,13 +32,16 @@ void FactsFolderPut(const FactsStamp &stamp, std::u16string_view winFolder, cons
 
 // The host path that a full Windows path in normal form (C:\a\b.txt, as PathResolve gives it)
 // resolves to with its folders remembered and its last component taken as given
-// (kRememberFolders | kLastUnresolved): the folders' host path, '/', the name in host form.
+// (kRememberFolders | kLastUnresolved): the folders' host path, '/', the name in host form; or,
+// for an existing file that a full resolution found under another letter case, its host path.
 bool FactsPathGet(const FactsStamp &stamp, std::u16string_view winPath, std::string &host);
 void FactsPathPut(const FactsStamp &stamp, std::u16string_view winPath, const std::string &host);
 
 // The stored facts of a folder or file kept in extended attributes, and of a file whether the
-// descriptor in force for it (its own or inherited) is open to all, found true when it is.
-enum class StoredFact { kSecurity, kAttributes, kOpenToAll, kCount };
+// descriptor in force for it (its own or inherited) is open to all, found true when it is, and
+// the last access check of the file made for an account: the account and the mask asked as the
+// value, found true when it was granted.
+enum class StoredFact { kSecurity, kAttributes, kOpenToAll, kAccess, kCount };
 
 // The stored fact `fact` of the folder (id null) or file at host path `host`, as read from the
 // host: `found` false when it has none. Get reads it in place, calling `read(value, found)`
@@ -63,6 +67,17 @@ struct OpenedFile {
   HostFileId id;
   FactsStamp stamp;
 };
+
+// Whether bytes read from a host file may stand for the file without reading it again: `kept`
+// are its facts taken (under `keptStamp`) before the bytes were read at host time `readNs`,
+// `now` the facts a new look finds under `nowStamp`. The same file with the same size and
+// times, no change made through the machine since, and times older than the coarsest
+// granularity of file times at the read: a change within the same tick could otherwise leave
+// them as they were.
+bool FactsVouchForBytes(const host::Stat &kept, const FactsStamp &keptStamp, int64_t readNs, const host::Stat &now,
+                        const FactsStamp &nowStamp);
+// The host's time now, in nanoseconds since 1970.
+int64_t HostNowNs();
 
 // Forgets everything (tests compare remembered answers with fresh ones).
 void FactsForget();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/internal/handles.h"
+#include "platform/internal/host.h"
 #include "platform/internal/machine.h"
 
 namespace plat {
@@ -20,6 +21,20 @@ constexpr char kXattrCreated[] = "user.zept.created";        // creation FILETIM
 // then the security check runs. For a missing `rp` it checks the right to create a file in its
 // folder. 0 or an error (ERROR_ACCESS_DENIED).
 uint32_t FileCheckAccess(const ResolvedPath &rp, uint32_t desiredAccess);
+
+// Opens the existing file `name` for reading the short way, as CreateFileW opens an existing
+// file: the folders of its path from what the process remembers of the machine, the host file
+// opened at once and held to the read access check through its descriptor, that check's facts
+// remembered with the open (file_facts.h). `handled` false when this way does not answer (the
+// path does not resolve so, the host file cannot be opened or is a folder): the caller then
+// takes the ordinary way. Else 0 with `fd` open for the caller to close, `st` its facts and
+// `hostPath` its host path, or an error (ERROR_ACCESS_DENIED).
+uint32_t FileOpenForReadFast(const char16_t *name, int &fd, host::Stat &st, std::string &hostPath, bool &handled);
+
+// Remembers, under `stamp` (read before `rp` was resolved), the host path of the existing file
+// `rp` for the short way of opening it (FileOpenForReadFast), so that a name given in another
+// letter case than the file's is not looked up again while nothing changed.
+void FileRememberResolved(const FactsStamp &stamp, const ResolvedPath &rp);
 
 // Replaces the contents of the file `rp` with `data` atomically (a reader sees the old or the
 // new contents, never a mix; on failure the old file is untouched), keeping its attributes,

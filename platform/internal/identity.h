@@ -19,6 +19,8 @@ struct Identity {
 
 // The identity of the calling thread (its impersonation, else the process's).
 Identity CurrentIdentity();
+// Its locale (CurrentIdentity().lcid), read without copying the identity.
+uint32_t CurrentIdentityLcid();
 // The user logged on to the process's session (the process's user), whatever the thread
 // impersonates: the user who sees the process's windows.
 Identity SessionUserIdentity();

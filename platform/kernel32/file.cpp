@@ -432,6 +432,45 @@ uint32_t OpenExistingFast(LPCWSTR name, DWORD access, DWORD share, DWORD flags, 
   return 0;
 }
 
+}  // namespace
+
+void plat::FileRememberResolved(const FactsStamp &stamp, const ResolvedPath &rp) {
+  if (rp.exists && !rp.isDir && !rp.nullDevice && !rp.host.empty()) FactsPathPut(stamp, rp.full, rp.host);
+}
+
+uint32_t plat::FileOpenForReadFast(const char16_t *name, int &fd, host::Stat &st, std::string &hostPath, bool &handled) {
+  handled = false;
+  fd = -1;
+  if (!name || !*name) return 0;
+  OpenedFile file;
+  file.stamp = MachineFactsStamp();  // for every fact of this open
+  std::string host;
+  if (!ShortOpenHostPath(file.stamp, name, host)) return 0;
+  int opened = -1;
+  if (host::OpenFile(host, host::kRead, 0644, opened)) return 0;
+  if (host::StatFd(opened, st) || st.isDir) {
+    host::Close(opened);
+    return 0;
+  }
+  file.fd = opened;
+  file.id = {st.dev, st.ino, st.ctimeNs};
+  uint32_t e = CheckExistingAccess(host, false, MapGeneric(GENERIC_READ), &file);
+  if (e && e != ERROR_ACCESS_DENIED) {
+    host::Close(opened);
+    return 0;
+  }
+  handled = true;
+  if (e) {
+    host::Close(opened);
+    return e;
+  }
+  fd = opened;
+  hostPath = std::move(host);
+  return 0;
+}
+
+namespace {
+
 // Opens the host object for a resolved path; `created` tells whether it was made.
 uint32_t OpenResolved(const ResolvedPath &rp, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES sa, DWORD disposition,
                       DWORD flags, std::shared_ptr<FileObject> &out, bool &existed) {

@@ -27,7 +27,6 @@
 // - The UTF-8 byte order mark is not recognised: such a file is read as ANSI text.
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -37,6 +36,7 @@
 #include <vector>
 
 #include "platform/internal/codepage.h"
+#include "platform/internal/file_facts.h"
 #include "platform/internal/files.h"
 #include "platform/internal/host.h"
 #include "platform/internal/host_lock.h"
@@ -368,49 +368,33 @@ ProfileRef DecodeProfile(std::string bytes, uint32_t codePage) {
 }
 
 // What tells a file's bytes unchanged without reading them: the file's facts and the machine's
-// change counter (which every replacement of a file advances).
+// change counter (which every replacement of a file advances), with the time the bytes were
+// read (plat::FactsVouchForBytes).
 struct ProfileFacts {
   host::Stat st;
   plat::FactsStamp stamp;
-  bool operator==(const ProfileFacts &o) const {
-    return st.exists && o.st.exists && stamp.valid() && stamp == o.stamp && st.dev == o.st.dev &&
-           st.ino == o.st.ino && st.size == o.st.size && st.mtimeNs == o.st.mtimeNs && st.ctimeNs == o.st.ctimeNs;
-  }
+  int64_t readNs = 0;
 };
-
-int64_t HostNowNs() {
-  timespec ts;
-  clock_gettime(CLOCK_REALTIME, &ts);
-  return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
-}
-
-// A file's facts taken before its bytes were read at `readNs` vouch for the bytes only when its
-// times are older than the coarsest granularity of file times: a later change within the same
-// tick could otherwise leave them as they were.
-bool FactsVouch(const ProfileFacts &f, int64_t readNs) {
-  constexpr int64_t kTimeGrain = 100000000;  // 100 ms
-  return f.st.exists && f.stamp.valid() && std::max(f.st.mtimeNs, f.st.ctimeNs) < readNs - kTimeGrain;
-}
 
 // The decoded profiles of the files read last, by host path. An entry is used for the very
 // bytes it was made from, or without reading when its facts vouch for them, so a change by any
 // process, through any call, is seen at once.
 class ProfileCache {
  public:
-  // The profile kept for the file when `now` are the facts it was kept under and they vouch.
+  // The profile kept for the file when its facts vouch for it, `now` being the file's facts.
   ProfileRef Known(const std::string &hostPath, uint32_t codePage, const ProfileFacts &now) {
     std::lock_guard<std::mutex> g(lock_);
     for (Entry &e : entries_)
-      if (e.path == hostPath && e.vouched && e.profile->codePage == codePage && e.facts == now) {
+      if (e.path == hostPath && e.profile->codePage == codePage &&
+          plat::FactsVouchForBytes(e.facts.st, e.facts.stamp, e.facts.readNs, now.st, now.stamp)) {
         e.used = ++clock_;
         return e.profile;
       }
     return nullptr;
   }
 
-  // The profile of `bytes`, read under `facts`; `vouched` when the facts tell them unchanged.
-  ProfileRef Get(const std::string &hostPath, std::string bytes, uint32_t codePage, const ProfileFacts &facts,
-                 bool vouched) {
+  // The profile of `bytes`, read under `facts` (none known: they never vouch).
+  ProfileRef Get(const std::string &hostPath, std::string bytes, uint32_t codePage, const ProfileFacts &facts) {
     if (bytes.size() > kMaxBytes) return DecodeProfile(std::move(bytes), codePage);
     {
       std::lock_guard<std::mutex> g(lock_);
@@ -418,7 +402,6 @@ class ProfileCache {
         if (e.path == hostPath && e.profile->codePage == codePage && e.profile->bytes == bytes) {
           e.used = ++clock_;
           e.facts = facts;
-          e.vouched = vouched;
           return e.profile;
         }
     }
@@ -431,7 +414,7 @@ class ProfileCache {
     if (!slot)
       slot = &*std::min_element(entries_.begin(), entries_.end(),
                                 [](const Entry &a, const Entry &b) { return a.used < b.used; });
-    *slot = Entry{hostPath, made, facts, vouched, ++clock_};
+    *slot = Entry{hostPath, made, facts, ++clock_};
     return made;
   }
 
@@ -442,7 +425,6 @@ class ProfileCache {
     std::string path;
     ProfileRef profile;
     ProfileFacts facts;
-    bool vouched = false;
     uint64_t used = 0;
   };
   std::mutex lock_;
@@ -584,27 +566,89 @@ uint32_t LoadProfileBytes(LPCWSTR fileName, plat::ResolvedPath &rp, std::string 
 }
 
 // The file as a line model, for writes.
+// The line model of the file a write read or wrote last and its bytes: a write that finds the
+// file still holding those bytes takes the model instead of parsing them again (the parse of
+// the same bytes gives the same model).
+struct WrittenModel {
+  std::mutex lock;
+  std::string hostPath;
+  std::string bytes;
+  IniText ini;
+};
+WrittenModel &LastWritten() {
+  static auto *last = new WrittenModel;  // lives past static destructors
+  return *last;
+}
+
+void KeepWrittenModel(const std::string &hostPath, const std::string &bytes, const IniText &ini);
+
 uint32_t LoadProfile(LPCWSTR fileName, plat::ResolvedPath &rp, IniText &ini, uint32_t &missing) {
   std::string bytes;
   uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [](const host::Stat &) { return false; });
-  ini = IniParse(bytes, plat::AnsiCodePage());
+  const uint32_t codePage = plat::AnsiCodePage();
+  WrittenModel &last = LastWritten();
+  {
+    std::lock_guard<std::mutex> g(last.lock);
+    if (!e && last.hostPath == rp.host && last.ini.codePage == codePage && last.bytes == bytes) {
+      ini = last.ini;
+      return e;
+    }
+  }
+  ini = IniParse(bytes, codePage);
+  if (!e) KeepWrittenModel(rp.host, bytes, ini);
   return e;
 }
 
-// The file decoded into lines, for reads.
+// Keeps the model of the bytes just read from, or written to, the file at `hostPath`.
+void KeepWrittenModel(const std::string &hostPath, const std::string &bytes, const IniText &ini) {
+  WrittenModel &last = LastWritten();
+  std::lock_guard<std::mutex> g(last.lock);
+  last.hostPath = hostPath;
+  last.bytes = bytes;
+  last.ini = ini;
+}
+
+// The file decoded into lines, for reads. An existing file is opened the short way when it
+// can be (as CreateFileW opens one), else resolved and read the ordinary way.
 uint32_t LoadProfileText(LPCWSTR fileName, ProfileRef &profile, uint32_t &missing) {
-  plat::ResolvedPath rp;
+  std::string hostPath;
   std::string bytes;
   ProfileFacts facts;
-  int64_t readNs = 0;
   uint32_t codePage = plat::AnsiCodePage();
   facts.stamp = plat::MachineFactsStamp();
-  uint32_t e = LoadProfileBytes(fileName, rp, bytes, missing, [&](const host::Stat &st) {
-    readNs = HostNowNs();
+  auto known = [&](const host::Stat &st) {
+    facts.readNs = plat::HostNowNs();
     facts.st = st;
-    return (profile = Profiles().Known(rp.host, codePage, facts)) != nullptr;
-  });
-  if (!profile) profile = Profiles().Get(rp.host, std::move(bytes), codePage, facts, FactsVouch(facts, readNs));
+    return (profile = Profiles().Known(hostPath, codePage, facts)) != nullptr;
+  };
+  uint32_t e = 0;
+  int fd = -1;
+  bool handled = false;
+  missing = 0;
+  if (fileName && fileName[0]) {
+    const std::u16string path = ProfilePath(fileName);
+    host::Stat st;
+    e = plat::FileOpenForReadFast(path.c_str(), fd, st, hostPath, handled);
+    if (handled && !e) {
+      if (!known(st)) {
+        bytes.resize(st.size);
+        size_t got = 0;
+        e = host::Read(fd, bytes.data(), bytes.size(), got);
+        bytes.resize(got);
+      }
+      host::Close(fd);
+    }
+  }
+  if (!handled) {
+    plat::ResolvedPath rp;
+    e = LoadProfileBytes(fileName, rp, bytes, missing, [&](const host::Stat &st) {
+      hostPath = rp.host;
+      return known(st);
+    });
+    hostPath = rp.host;
+    if (!e && !missing) plat::FileRememberResolved(facts.stamp, rp);
+  }
+  if (!profile) profile = Profiles().Get(hostPath, std::move(bytes), codePage, facts);
   return e;
 }
 
@@ -640,8 +684,10 @@ uint32_t ModifyProfile(LPCWSTR fileName, bool createMissing, Edit edit) {
     if (changed || missing) {
       std::string bytes = IniSerialize(ini);
       error = plat::FileReplaceContents(rp, bytes.data(), bytes.size());
-      // The next read finds these bytes decoded (its facts are too fresh to vouch for them).
-      if (!error) Profiles().Get(rp.host, std::move(bytes), ini.codePage, ProfileFacts{}, false);
+      // The next read finds these bytes decoded (its facts are too fresh to vouch for them),
+      // and the next write their model.
+      if (!error) KeepWrittenModel(rp.host, bytes, ini);
+      if (!error) Profiles().Get(rp.host, std::move(bytes), ini.codePage, ProfileFacts{});
     }
   }
   host::LockRelease(lockFd);

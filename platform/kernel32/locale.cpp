@@ -52,7 +52,7 @@ LCID MachineLcid() {
 }
 
 LCID UserLcid() {
-  uint32_t own = plat::CurrentIdentity().lcid;
+  uint32_t own = plat::CurrentIdentityLcid();
   return own ? (LCID)own : MachineLcid();
 }
 

@@ -31,6 +31,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/internal/file_facts.h"
 #include "platform/internal/host.h"
 #include "platform/internal/host_dl.h"
 #include "platform/internal/identity.h"
@@ -53,7 +54,7 @@ struct Module {
   std::string host;          // host path
   int refs = 0;
   bool attached = false;  // DllMain got DLL_PROCESS_ATTACH
-  std::vector<uint8_t> resources;  // a data file's resource bundle; empty for none
+  std::shared_ptr<const std::vector<uint8_t>> resources;  // a data file's resource bundle; null for none
 };
 
 struct Loader {
@@ -195,30 +196,77 @@ uint32_t CheckImage(const std::string &hostPath) {
   return got == 4 && memcmp(magic, "\x7f" "ELF", 4) == 0 ? 0 : ERROR_BAD_EXE_FORMAT;
 }
 
+// The sound bundles read last, by host path, with the facts of the file each was read from
+// (used under the loader lock): a load of the same file takes the bytes kept while the file's
+// facts vouch for them, and does not check again bytes it reads that are the ones kept.
+struct KeptBundle {
+  std::string host;
+  host::Stat st;
+  FactsStamp stamp;
+  int64_t readNs = 0;
+  std::shared_ptr<const std::vector<uint8_t>> bytes;
+};
+std::vector<KeptBundle> &KeptBundles() {
+  static auto *kept = new std::vector<KeptBundle>;  // never destroyed: modules may be loaded at exit
+  return *kept;
+}
+constexpr size_t kKeptBundles = 8;
+
+KeptBundle *KeptBundleOf(const std::string &hostPath) {
+  for (KeptBundle &k : KeptBundles())
+    if (k.host == hostPath) return &k;
+  return nullptr;
+}
+
+void KeepBundle(const std::string &hostPath, const host::Stat &st, const FactsStamp &stamp, int64_t readNs,
+                const std::shared_ptr<const std::vector<uint8_t>> &bytes) {
+  std::vector<KeptBundle> &kept = KeptBundles();
+  KeptBundle *slot = KeptBundleOf(hostPath);
+  if (!slot && kept.size() >= kKeptBundles) kept.erase(kept.begin());  // the oldest goes
+  if (!slot) slot = &kept.emplace_back();
+  *slot = KeptBundle{hostPath, st, stamp, readNs, bytes};
+}
+
 // Reads a file loaded as data: a shared object keeps no bytes (it has no resources), a sound
 // resource bundle keeps all of them; anything else is ERROR_BAD_EXE_FORMAT.
-uint32_t ReadDataFile(const std::string &hostPath, std::vector<uint8_t> &resources) {
-  resources.clear();
+uint32_t ReadDataFile(const std::string &hostPath, std::shared_ptr<const std::vector<uint8_t>> &resources) {
+  resources.reset();
+  const FactsStamp stamp = MachineFactsStamp();
   if (CheckImage(hostPath) == 0) return 0;
   int fd = -1;
   if (uint32_t e = host::OpenFile(hostPath, host::kRead, 0, fd)) return e == ERROR_FILE_NOT_FOUND ? ERROR_MOD_NOT_FOUND : e;
   host::Stat st;
   uint32_t e = host::StatFd(fd, st);
   if (!e && (st.size < ZRB_HEADER_SIZE || st.size > ZRB_MAX_SIZE)) e = ERROR_BAD_EXE_FORMAT;
+  const KeptBundle *kept = e ? nullptr : KeptBundleOf(hostPath);
+  if (kept && FactsVouchForBytes(kept->st, kept->stamp, kept->readNs, st, stamp)) {
+    resources = kept->bytes;
+    host::Close(fd);
+    return 0;
+  }
   if (!e) {
+    const int64_t readNs = HostNowNs();
     // One byte more than the file's size shows a file that grew since.
-    resources.resize((size_t)st.size + 1);
+    std::vector<uint8_t> bytes((size_t)st.size + 1);
     size_t total = 0, got = 0;
-    while (!e && total < resources.size()) {
-      e = host::Read(fd, resources.data() + total, resources.size() - total, got);
+    while (!e && total < bytes.size()) {
+      e = host::Read(fd, bytes.data() + total, bytes.size() - total, got);
       if (!e && got == 0) break;
       total += got;
     }
-    if (!e && (total != st.size || !ResourceBundleIsSound(resources.data(), total))) e = ERROR_BAD_EXE_FORMAT;
-    resources.resize(total);
+    bytes.resize(total);
+    if (!e && total != st.size) e = ERROR_BAD_EXE_FORMAT;
+    if (!e && kept && *kept->bytes == bytes) {
+      resources = kept->bytes;
+    } else if (!e && ResourceBundleIsSound(bytes.data(), total)) {
+      resources = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    } else if (!e) {
+      e = ERROR_BAD_EXE_FORMAT;
+    }
+    if (!e) KeepBundle(hostPath, st, stamp, readNs, resources);
   }
   host::Close(fd);
-  if (e) resources.clear();
+  if (e) resources.reset();
   return e;
 }
 
@@ -241,7 +289,7 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
   if (m) rp.host = m->host, rp.full = m->path;  // another kind of load of a known module
   // A library is opened for execution, a data file for reading: the caller needs that right.
   if (uint32_t e = SecCheckFileAccess(rp.host, false, dataFile ? GENERIC_READ : FILE_EXECUTE)) return e;
-  std::vector<uint8_t> resources;
+  std::shared_ptr<const std::vector<uint8_t>> resources;
   if (uint32_t e = dataFile ? ReadDataFile(rp.host, resources) : CheckImage(rp.host)) return e;
 
   auto mod = std::make_unique<Module>();
@@ -327,9 +375,9 @@ uint32_t ModuleResourceBytes(HMODULE h, const uint8_t *&bytes, uint32_t &size) {
   std::lock_guard<std::recursive_mutex> g(L().lock);
   Module *m = FindByHandle(h);
   if (!m) return h && (void *)h != host::DlMainHandle() && host::DlPathOfHandle(h).empty() ? ERROR_INVALID_HANDLE : 0;
-  if (!m->resources.empty()) {
-    bytes = m->resources.data();
-    size = (uint32_t)m->resources.size();
+  if (m->resources && !m->resources->empty()) {
+    bytes = m->resources->data();
+    size = (uint32_t)m->resources->size();
   }
   return 0;
 }

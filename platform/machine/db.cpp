@@ -188,4 +188,16 @@ DbRead::~DbRead() {
   if (!end || sqlite3_step(end.stmt()) != SQLITE_DONE) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+DbStamp DbCurrentStamp() {
+  DbStamp st;
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  sqlite3 *db = Db();
+  if (!db) return st;
+  st.machine = MachineFactsStamp().machine;
+  st.ownChanges = sqlite3_total_changes64(db);
+  DbStmt q("PRAGMA data_version");
+  if (q && sqlite3_step(q.stmt()) == SQLITE_ROW) st.dataVersion = sqlite3_column_int64(q.stmt(), 0);
+  return st;
+}
+
 }  // namespace plat

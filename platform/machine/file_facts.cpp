@@ -2,7 +2,9 @@
 #include "platform/internal/file_facts.h"
 
 #include <string.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <string_view>
@@ -180,6 +182,20 @@ void FactsForget() {
   f.folders.clear();
   f.paths.clear();
   f.stored.clear();
+}
+
+bool FactsVouchForBytes(const host::Stat &kept, const FactsStamp &keptStamp, int64_t readNs, const host::Stat &now,
+                        const FactsStamp &nowStamp) {
+  constexpr int64_t kTimeGrain = 100000000;  // 100 ms
+  return kept.exists && now.exists && keptStamp.valid() && keptStamp == nowStamp && kept.dev == now.dev &&
+         kept.ino == now.ino && kept.size == now.size && kept.mtimeNs == now.mtimeNs && kept.ctimeNs == now.ctimeNs &&
+         std::max(kept.mtimeNs, kept.ctimeNs) < readNs - kTimeGrain;
+}
+
+int64_t HostNowNs() {
+  timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return (int64_t)ts.tv_sec * 1000000000 + ts.tv_nsec;
 }
 
 }  // namespace plat

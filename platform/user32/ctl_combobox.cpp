@@ -178,7 +178,9 @@ void Paint(HWND h, ComboState &s, WPARAM given) {
 bool Build(HWND h, ComboState &s, const CREATESTRUCTW *cs) {
   DWORD style = StyleOf(h);
   UINT kind = Kind(h);
-  s.fieldHeight = LineHeight(s.font) + 6;
+  // Before a font of its own the box measures in its owner's (a dialog's font): an owner-drawn
+  // box keeps that height.
+  s.fieldHeight = LineHeight(s.font ? s.font : OwnerFont(GetParent(h))) + 6;
   if (OwnerDraw(h)) {
     MEASUREITEMSTRUCT mi = {ODT_COMBOBOX, (UINT)IdOf(h), (UINT)-1, 0, (UINT)(s.fieldHeight - 6), 0};
     SendMessageW(GetParent(h), WM_MEASUREITEM, (WPARAM)IdOf(h), (LPARAM)&mi);
@@ -255,6 +257,17 @@ bool KeyDown(HWND h, ComboState &s, WPARAM key, bool alt) {
 }
 
 LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_NCCALCSIZE && !wParam && lParam) {
+    // The scroll-bar styles of a combo box are its list's: the box keeps no room for them and
+    // draws its field over its whole width.
+    RECT *r = (RECT *)lParam;
+    const RECT outer = *r;
+    DefWindowProcW(h, msg, wParam, lParam);
+    const DWORD style = StyleOf(h);
+    if (style & WS_VSCROLL) r->right = std::min(outer.right, r->right + GetSystemMetrics(SM_CXVSCROLL));
+    if (style & WS_HSCROLL) r->bottom = std::min(outer.bottom, r->bottom + GetSystemMetrics(SM_CYHSCROLL));
+    return 0;
+  }
   if (msg == WM_NCCREATE) {
     gStates.Make(h);
     return DefWindowProcW(h, msg, wParam, lParam);

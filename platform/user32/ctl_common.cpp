@@ -68,6 +68,8 @@ int LineHeight(HFONT font) {
   return h > 0 ? h : 13;
 }
 
+HFONT OwnerFont(HWND owner) { return owner && IsWindow(owner) ? (HFONT)SendMessageW(owner, WM_GETFONT, 0, 0) : nullptr; }
+
 int TextWidth(HDC dc, std::u16string_view text) {
   if (text.empty()) return 0;
   SIZE sz = {};

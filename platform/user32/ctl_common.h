@@ -67,6 +67,9 @@ HFONT FontOr(HFONT own);
 
 // Height of a text line in `font` (with its external leading).
 int LineHeight(HFONT font);
+// The font an owner-drawn list or combo box measures its items in before it has one of its own:
+// its owner's (a dialog's font, WM_GETFONT), else null (the default GUI font).
+HFONT OwnerFont(HWND owner);
 // Width of `text` in `font` on `dc`.
 int TextWidth(HDC dc, std::u16string_view text);
 

@@ -282,6 +282,9 @@ bool SelectRange(HWND h, ListState &s, int a, int b, bool keep) {
 void MeasureFixed(HWND h, ListState &s) {
   s.itemHeight = LineHeight(s.font);
   if (!OwnerDraw(h) || Variable(h)) return;  // variable heights are asked item by item
+  // An owner-drawn list keeps the height its owner measured, whatever font it gets later: it
+  // offers the height of its owner's font (a dialog's), as tall as the items drawn in it.
+  if (!s.font) s.itemHeight = LineHeight(OwnerFont(Owner(h, s)));
   MEASUREITEMSTRUCT mi = {CtlType(s), (UINT)IdOf(Self(h, s)), 0, 0, (UINT)s.itemHeight, 0};
   SendMessageW(Owner(h, s), WM_MEASUREITEM, (WPARAM)IdOf(Self(h, s)), (LPARAM)&mi);
   if (mi.itemHeight > 0) s.itemHeight = (int)std::min<UINT>(mi.itemHeight, kMaxItemHeight);

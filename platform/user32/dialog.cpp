@@ -8,8 +8,13 @@
 // procedure sees every message first; what it leaves (answers FALSE to) gets the default
 // handling, and what it handles answers DWLP_MSGRESULT.
 //
-// Caveats: mnemonics (Alt+letter) are not handled; WS_EX_CONTROLPARENT child dialogs take part in
-// the tab order, as on Windows, but a group never spans two of them.
+// Mnemonics: Alt+letter, or the letter alone while the focused control takes no characters,
+// chooses the next usable control (after the focused one, wrapping) whose text marks that letter
+// with '&': a label or group box moves the focus to the next tab stop after it, a button is
+// clicked (a check box or radio button gets the focus first).
+//
+// Caveats: WS_EX_CONTROLPARENT child dialogs take part in the tab order and the mnemonics, as on
+// Windows, but a group never spans two of them.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -190,6 +195,65 @@ void Press(HWND dlg, int id) {
   HWND b = GetDlgItem(dlg, id);
   if (b && !IsWindowEnabled(b)) return;
   WindowSend(dlg, WM_COMMAND, MAKEWPARAM(id, kBnClicked), (LPARAM)b);
+}
+
+char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? (char16_t)(c - u'A' + u'a') : c; }
+
+// The character a control's text marks with a single '&' ("&&" is a literal '&'), lower case;
+// 0 without one. Labels drawn without prefixes, and controls of neither kind, have none.
+char16_t MnemonicOf(HWND c, LRESULT code) {
+  if (!(code & (DLGC_STATIC | DLGC_BUTTON))) return 0;
+  WCHAR cls[16] = {};
+  GetClassNameW(c, cls, 16);
+  const DWORD style = (DWORD)GetWindowLongW(c, GWL_STYLE);
+  if (std::u16string(cls) == u"Static") {
+    const DWORD type = style & SS_TYPEMASK;  // text kinds: left, centre, right, simple, no wrap
+    const bool text = type <= SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP;
+    if ((style & SS_NOPREFIX) || !text) return 0;
+  }
+  WCHAR text[256] = {};
+  const int n = GetWindowTextW(c, text, 256);
+  for (int i = 0; i + 1 < n; i++) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] == u'&') {
+      i++;
+      continue;
+    }
+    return Lower(text[i + 1]);
+  }
+  return 0;
+}
+
+// Acts on the mnemonic `ch`; false when no usable control of the dialog marks it.
+bool Mnemonic(HWND dlg, char16_t ch) {
+  std::vector<HWND> list;
+  Controls(dlg, list);
+  if (list.empty()) return false;
+  const HWND focus = GetFocus();
+  auto at = std::find(list.begin(), list.end(), focus);
+  const size_t n = list.size(), start = at != list.end() ? (size_t)(at - list.begin()) : n - 1;
+  ch = Lower(ch);
+  for (size_t step = 1; step <= n; step++) {
+    HWND c = list[(start + step) % n];
+    if (!Usable(c)) continue;
+    const LRESULT code = WindowSend(c, WM_GETDLGCODE, 0, 0);
+    if (MnemonicOf(c, code) != ch) continue;
+    if (code & DLGC_STATIC) {
+      // The focus goes to the next tab stop after the label.
+      HWND next = GetNextDlgTabItem(dlg, c, FALSE);
+      if (next && next != c) DialogFocus(dlg, next);
+    } else if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+      // A push button is pressed where the focus is, as Enter presses the default one.
+      WindowSend(GetParent(c), WM_COMMAND, MAKEWPARAM(GetWindowLongPtrW(c, GWLP_ID), kBnClicked), (LPARAM)c);
+    } else {
+      // A check box or radio button: focused, then clicked (an automatic radio button the focus
+      // checked already is not clicked again).
+      DialogFocus(dlg, c);
+      if (!(code & DLGC_RADIOBUTTON) || WindowSend(c, kBmGetCheck, 0, 0) != BST_CHECKED) WindowSend(c, kBmClick, 0, 0);
+    }
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -735,6 +799,12 @@ WINUSERAPI BOOL WINAPI IsDialogMessageW(HWND hDlg, LPMSG lpMsg) {
           break;
       }
     }
+    // A character: Alt+letter always names a mnemonic, the letter alone when the focused control
+    // takes no characters.
+    const char16_t ch = (char16_t)lpMsg->wParam;
+    if (ch > u' ' && !(code & DLGC_WANTMESSAGE) &&
+        (m == WM_SYSCHAR || (m == WM_CHAR && !(code & DLGC_WANTCHARS))) && Mnemonic(hDlg, ch))
+      return TRUE;
   }
   TranslateMessage(lpMsg);
   DispatchMessageW(lpMsg);

@@ -487,13 +487,29 @@ WINUSERAPI HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
     return nullptr;
   }
   std::vector<HWND> &list = SiblingsOf(w);
-  auto it = std::find(list.begin(), list.end(), hWnd);
-  if (list.empty() || it == list.end()) return nullptr;
+  // The window's place among its siblings: where it stood last when it is still there, so that
+  // a walk over the siblings with GW_HWNDNEXT or GW_HWNDPREV does not search the list each step.
+  size_t at = w.siblingHint;
+  if (at >= list.size() || list[at] != hWnd) {
+    auto it = std::find(list.begin(), list.end(), hWnd);
+    if (it == list.end()) return nullptr;
+    at = (size_t)(it - list.begin());
+    w.siblingHint = at;
+  }
+  HWND step = nullptr;
   switch (uCmd) {
     case GW_HWNDFIRST: return list.front();
     case GW_HWNDLAST: return list.back();
-    case GW_HWNDNEXT: return it + 1 == list.end() ? nullptr : *(it + 1);
-    default: return it == list.begin() ? nullptr : *(it - 1);
+    case GW_HWNDNEXT:
+      if (at + 1 == list.size()) return nullptr;
+      step = list[at + 1];
+      if (Window *next = Find(step)) next->siblingHint = at + 1;
+      return step;
+    default:
+      if (at == 0) return nullptr;
+      step = list[at - 1];
+      if (Window *previous = Find(step)) previous->siblingHint = at - 1;
+      return step;
   }
 }
 

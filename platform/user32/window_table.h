@@ -46,6 +46,7 @@ struct Window {
   RECT rect = {};               // window rectangle in the parent's client coordinates (screen: top-level)
   RECT client = {};             // client rectangle relative to the window's top-left corner
   std::vector<HWND> children;   // z-order, top first
+  size_t siblingHint = 0;       // where the window last stood among its siblings (checked before use)
   HRGN update = nullptr;        // update region in client coordinates (null: none)
   bool erase = false;           // the update region wants WM_ERASEBKGND
   bool internalPaint = false;   // RDW_INTERNALPAINT without an update region

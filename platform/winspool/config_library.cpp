@@ -79,12 +79,9 @@ KeepStamp CurrentStamp() {
   KeepStamp st;
   st.machine = MachineFactsStamp();
   if (!st.machine.valid()) return st;
-  std::lock_guard<std::recursive_mutex> g(DbLock());
-  sqlite3 *db = Db();
-  if (!db) return st;
-  st.ownChanges = sqlite3_total_changes64(db);
-  DbStmt q("PRAGMA data_version");
-  if (q && sqlite3_step(q.stmt()) == SQLITE_ROW) st.dataVersion = sqlite3_column_int64(q.stmt(), 0);
+  const DbStamp records = DbCurrentStamp();
+  st.ownChanges = records.ownChanges;
+  st.dataVersion = records.dataVersion;
   return st;
 }
 

@@ -148,6 +148,12 @@ uint32_t StoreDriver(const DRIVER_INFO_3W *di, const std::u16string &name, const
   return txn.Commit();
 }
 
+// GetDriver's answers under the records' stamp, by printer and level; used under DbLock().
+KeptAnswers &KeptDrivers() {
+  static auto *kept = new KeptAnswers;  // never destroyed: drivers may be asked for at exit
+  return *kept;
+}
+
 uint32_t GetDriver(HANDLE h, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
   PrinterRef ref;
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
@@ -156,6 +162,11 @@ uint32_t GetDriver(HANDLE h, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD
   bool known = false;
   if (!IsOwnEnvironment(pEnvironment, known)) return known ? ERROR_UNKNOWN_PRINTER_DRIVER : ERROR_INVALID_ENVIRONMENT;
   std::lock_guard<std::recursive_mutex> g(DbLock());
+  // The answer depends on the records alone: one asked again under the same stamp is given
+  // again (callers ask for the size, then for the record, and ask often).
+  const DbStamp now = DbCurrentStamp();
+  const int64_t key = ref.id * 4 + Level;
+  if (const KeptAnswers::Answer *kept = KeptDrivers().Find(now, key)) return Deliver(kept->packed, buf, cb, pcbNeeded);
   OptText driver;
   {
     DbStmt pq("SELECT driver FROM spl_printers WHERE id=?");
@@ -197,7 +208,7 @@ uint32_t GetDriver(HANDLE h, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD
     p.String(at + offsetof(DRIVER_INFO_3W, pMonitorName), ColumnOptText(st, 6));
     p.String(at + offsetof(DRIVER_INFO_3W, pDefaultDataType), ColumnOptText(st, 7));
   }
-  return Deliver(p, buf, cb, pcbNeeded);
+  return Deliver(KeptDrivers().Keep(now, key, std::move(p)).packed, buf, cb, pcbNeeded);
 }
 
 uint32_t GetDriverDirectory(LPWSTR pName, LPWSTR pEnvironment, DWORD Level, LPBYTE buf, DWORD cb,

@@ -81,6 +81,12 @@ const std::string &Schema() {
   return *sql;
 }
 
+// The enumeration's answer under the records' stamp; used under DbLock().
+KeptAnswers &KeptForms() {
+  static auto *kept = new KeptAnswers;  // never destroyed: forms may be asked for at exit
+  return *kept;
+}
+
 uint32_t EnumForms(HANDLE h, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded, LPDWORD pcReturned) {
   PrinterRef ref;
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
@@ -89,28 +95,35 @@ uint32_t EnumForms(HANDLE h, DWORD Level, LPBYTE buf, DWORD cb, LPDWORD pcbNeede
   if (!pcbNeeded || !pcReturned) return RPC_X_NULL_REF_POINTER;
   if (uint32_t e = DbEnsureSchema("winspool.forms", Schema().c_str())) return e;
   std::lock_guard<std::recursive_mutex> g(DbLock());
-  DbStmt q("SELECT name, flags, cx, cy, l, t, r, b FROM spl_forms ORDER BY seq");
-  if (!q) return ERROR_GEN_FAILURE;
-  sqlite3_stmt *st = q.stmt();
-  Packer p;
-  DWORD count = 0;
-  std::vector<std::pair<size_t, OptText>> names;
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    FORM_INFO_1W rec = {};
-    rec.Flags = (DWORD)sqlite3_column_int64(st, 1);
-    rec.Size = {(LONG)sqlite3_column_int64(st, 2), (LONG)sqlite3_column_int64(st, 3)};
-    rec.ImageableArea = {(LONG)sqlite3_column_int64(st, 4), (LONG)sqlite3_column_int64(st, 5),
-                         (LONG)sqlite3_column_int64(st, 6), (LONG)sqlite3_column_int64(st, 7)};
-    size_t at = p.Record(&rec, sizeof rec);
-    names.emplace_back(at + offsetof(FORM_INFO_1W, pName), ColumnOptText(st, 0));
-    count++;
+  // The forms change only with the records: an enumeration under the stamp of the last one
+  // gives its answer again (a caller asks for the size, then for the forms).
+  const DbStamp now = DbCurrentStamp();
+  const KeptAnswers::Answer *answer = KeptForms().Find(now, 0);
+  if (!answer) {
+    DbStmt q("SELECT name, flags, cx, cy, l, t, r, b FROM spl_forms ORDER BY seq");
+    if (!q) return ERROR_GEN_FAILURE;
+    sqlite3_stmt *st = q.stmt();
+    Packer p;
+    DWORD count = 0;
+    std::vector<std::pair<size_t, OptText>> names;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      FORM_INFO_1W rec = {};
+      rec.Flags = (DWORD)sqlite3_column_int64(st, 1);
+      rec.Size = {(LONG)sqlite3_column_int64(st, 2), (LONG)sqlite3_column_int64(st, 3)};
+      rec.ImageableArea = {(LONG)sqlite3_column_int64(st, 4), (LONG)sqlite3_column_int64(st, 5),
+                           (LONG)sqlite3_column_int64(st, 6), (LONG)sqlite3_column_int64(st, 7)};
+      size_t at = p.Record(&rec, sizeof rec);
+      names.emplace_back(at + offsetof(FORM_INFO_1W, pName), ColumnOptText(st, 0));
+      count++;
+    }
+    if (rc != SQLITE_DONE) return DbError(rc);
+    // All records first, then their names.
+    for (auto &n : names) p.String(n.first, n.second);
+    answer = &KeptForms().Keep(now, 0, std::move(p), count);
   }
-  if (rc != SQLITE_DONE) return DbError(rc);
-  // All records first, then their names.
-  for (auto &n : names) p.String(n.first, n.second);
-  uint32_t e = Deliver(p, buf, cb, pcbNeeded);
-  if (!e) *pcReturned = count;
+  uint32_t e = Deliver(answer->packed, buf, cb, pcbNeeded);
+  if (!e) *pcReturned = answer->count;
   return e;
 }
 

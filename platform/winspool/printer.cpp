@@ -205,7 +205,16 @@ uint32_t ResetPrinter(HANDLE h, LPPRINTER_DEFAULTSW pDefault) {
   return SetPrinterHandleDevmode(h, std::move(devmode));
 }
 
+// The level-2 answers under the records' stamp, by printer; used under DbLock().
+KeptAnswers &KeptLevel2() {
+  static auto *kept = new KeptAnswers;  // never destroyed: printers may be asked for at exit
+  return *kept;
+}
+
 uint32_t GetLevel2(int64_t id, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
+  // The record depends on the records alone (its job count too).
+  const DbStamp now = DbCurrentStamp();
+  if (const KeptAnswers::Answer *kept = KeptLevel2().Find(now, id)) return Deliver(kept->packed, buf, cb, pcbNeeded);
   DbStmt q(
       "SELECT server, name, share, port, driver, comment, location, sepfile, printproc, datatype,"
       " params, devmode, attributes, priority, defpriority, starttime, untiltime, status,"
@@ -236,7 +245,7 @@ uint32_t GetLevel2(int64_t id, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {
       offsetof(PRINTER_INFO_2W, pParameters),
   };
   for (size_t i = 0; i < std::size(kStringFields); i++) p.String(at + kStringFields[i], ColumnOptText(st, (int)i));
-  return Deliver(p, buf, cb, pcbNeeded);
+  return Deliver(KeptLevel2().Keep(now, id, std::move(p)).packed, buf, cb, pcbNeeded);
 }
 
 uint32_t GetLevel7(int64_t id, LPBYTE buf, DWORD cb, LPDWORD pcbNeeded) {

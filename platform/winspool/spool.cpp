@@ -291,4 +291,25 @@ SYSTEMTIME SystemTimeOf(int64_t fileTime) {
   return st;
 }
 
+const KeptAnswers::Answer *KeptAnswers::Find(const DbStamp &now, int64_t key) {
+  if (!now.Whole() || !(now == stamp_)) {
+    answers_.clear();
+    stamp_ = now;
+    return nullptr;
+  }
+  for (const Answer &a : answers_)
+    if (a.key == key) return &a;
+  return nullptr;
+}
+
+const KeptAnswers::Answer &KeptAnswers::Keep(const DbStamp &now, int64_t key, Packer &&packed, DWORD count) {
+  if (!now.Whole() || !(now == stamp_)) {
+    loose_ = Answer{key, std::move(packed), count};
+    return loose_;
+  }
+  if (answers_.size() >= 8) answers_.clear();  // many keys asked in turn start afresh
+  answers_.push_back(Answer{key, std::move(packed), count});
+  return answers_.back();
+}
+
 }  // namespace plat::spool

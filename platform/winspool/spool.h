@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/internal/db.h"
+
 #include "windows.h"
 #include "winspool.h"
 
@@ -112,6 +114,27 @@ class Packer {
   };
   std::string records_;
   std::vector<Blob> blobs_;
+};
+
+// Answers of one query kept under one stamp of the records (db.h), by a key the query makes of
+// its arguments, with a count it reports beside them; used under DbLock(). A query whose
+// answer depends on the records alone asks here first: a new stamp forgets every answer.
+class KeptAnswers {
+ public:
+  struct Answer {
+    int64_t key = 0;
+    Packer packed;
+    DWORD count = 0;
+  };
+  // The answer kept for `key` under `now`, or null.
+  const Answer *Find(const DbStamp &now, int64_t key);
+  // Keeps the answer for `key` when `now` is whole; the answer as kept (or as given).
+  const Answer &Keep(const DbStamp &now, int64_t key, Packer &&packed, DWORD count = 0);
+
+ private:
+  DbStamp stamp_;
+  std::vector<Answer> answers_;
+  Answer loose_;  // an answer under a stamp that is not whole
 };
 
 // The usual ending of a query: checks the buffer arguments, reports the size and writes the

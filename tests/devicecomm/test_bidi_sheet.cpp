@@ -63,7 +63,7 @@ class BidiSheetTest : public BidiTest {
     zeptres::StringSet strings = {{0x409, {{kAsking, u"Asking the printer"}, {kFailed, u"The printer did not answer"}}}};
     std::vector<zeptres::Resource> others;
     if (withStatusDialog) {
-      std::ifstream in(ZEPT_SOURCE_DIR "/data/resources/dialogs/status.dlg");
+      std::ifstream in(ZEPT_SOURCE_DIR "/data/resources/pages/4006.dlg");
       std::stringstream text;
       text << in.rdbuf();
       zeptres::Resource dialog;

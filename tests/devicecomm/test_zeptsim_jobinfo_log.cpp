@@ -68,12 +68,12 @@ TEST_F(ZeptsimJobInfoLogTest, UserCodeShow) {
       {"usercode show Office", 0, "zdmLogCodeUse   0\nzdmLogCode      \"\"\nzdmDllLogCode   \"\"\nzdmUserCodeFIX  0\n"},
       {"file put ZORUSER 'C:\\_zept\\zoruser.ini'", 0, ""},
       {"--as bob usercode show Office", 0,
-       "zdmLogCodeUse   1\nzdmLogCode      \"555\"\nzdmDllLogCode   \"555\"\nzdmUserCodeFIX  1\n"},
+       "zdmLogCodeUse   1\nzdmLogCode      (hidden, 3 characters)\nzdmDllLogCode   (hidden, 3 characters)\nzdmUserCodeFIX  1\n"},
       {"printer data set Office ServerUse binary 01", 0, ""},
       {"printer data set Office UserCodeUse binary 01", 0, ""},
       // 5
       {"printer data set Office UserCode binary 3837363534333231", 0, ""},
-      {"--as bob usercode show Office", 0, "zdmLogCodeUse   1\nzdmLogCode      \"87654321\"\n"},
+      {"--as bob usercode show Office", 0, "zdmLogCodeUse   1\nzdmLogCode      (hidden, 8 characters)\n"},
       {"usercode show Nowhere", 1, "no printer 'Nowhere'"},
       {"usercode show", 2, ""},
   };

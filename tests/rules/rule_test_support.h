@@ -110,7 +110,7 @@ inline std::string LockModelText() {
                      "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL NotNup NULL NULL NULL NULL IsMono}\n"
                      "  {ZVX_IDC_PRESET_CHOICE_COLOR NULL NULL ColorValues NULL NULL NULL NULL}");
   text = ReplaceOnce(text, "*Action 1=StapleOff:",
-                     "*Item 3=ColorValues: { {IDS_MONO IsDuplex IsSecurity IsNup} }\n*Action 1=StapleOff:");
+                     "*Item 90=ColorValues: { {IDS_MONO IsDuplex IsSecurity IsNup} }\n*Action 1=StapleOff:");
   return text;
 }
 

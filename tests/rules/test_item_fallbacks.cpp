@@ -29,8 +29,8 @@ TEST(ItemFallbacks, Walk) {
       {35, 148, 2, 148},  // 0: this driver's model code stays
       {35, 131, 2, 148},  // another model's code becomes this one's
       {35, 131, 1, 148},
-      {62, 1, 2, 0},      // function switches: their default in both modes
-      {62, 1, 1, 0},
+      {66, 1, 2, 0},      // function switches without a control: their default in both modes
+      {66, 1, 1, 0},
       // 5
       {147, 0, 2, 1},     // zdmPlaneUseCMYKBlack: default 8, a one-bit item
       {233, 3, 2, 16},    // the descriptor's version value
@@ -54,7 +54,7 @@ TEST(ItemFallbacks, Walk) {
       {445, 9, 2, 2},
       {58, 1, 2, 1},      // shown by the model's Boolean node: 1 is valid
       {40, 1234, 2, 1234},  // a control's item without a node: untouched
-      {36, 7, 1, 7},      // no fallback row, no node
+      {96, 7, 1, 7},      // no fallback row, no node
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     RuleContext rc;

@@ -13,6 +13,7 @@
 #include <zeptsim/users.h>
 #include "core/catalogue/admin_lock_commands.h"
 #include "core/catalogue/item_lookup.h"
+#include "core/catalogue/item_types.h"
 #include "core/context/driver_names.h"
 #include "core/items/item_values.h"
 #include "core/system/ini.h"
@@ -100,15 +101,19 @@ class AdminLockMarksTest : public storagetest::StorageContextTest {
 
 // ---- the command table -----------------------------------------------------------------------
 
-TEST_F(AdminLockMarksTest, CommandTablePairsEachCodeWithTheItemOfItsName) {
+TEST_F(AdminLockMarksTest, CommandTablePairsEachCodeWithTheItemOfItsNameOrBit) {
   std::map<WORD, WORD> rows;
   LONG count = 0;
   for (const AdminLockCommandPair *row = AdminLockGetCommandTable(); row->code; row++, count++)
     rows[row->code] = row->item;
   EXPECT_EQ(ADMIN_LOCK_COMMAND_ROWS, count);
-  EXPECT_EQ(607, count);  // of the 1977 codes, those whose name is one item's
+  // Of the 1977 codes: 607 name an item, 1176 name a bit of a flag word that an item holds; the
+  // other 194 (reserved bits and fields) have no row.
+  EXPECT_EQ(1783, count);
 
-  LONG named = 0;
+  LONG named = 0, bits = 0;
+  // Each flag word's items: one area and offset for all its bits.
+  std::map<std::string, std::pair<DWORD, DWORD>> wordPlace;
   for (DWORD code = ADMIN_LOCK_COMMAND_FIRST; code <= ADMIN_LOCK_COMMAND_LAST; code++) {
     const ValueSymbol *symbol = ValueSymbolFindByIndex(1018, (WORD)code);
     ASSERT_NE(nullptr, symbol) << code;
@@ -123,19 +128,39 @@ TEST_F(AdminLockMarksTest, CommandTablePairsEachCodeWithTheItemOfItsName) {
       named++;
       ASSERT_NE(rows.end(), it) << symbol->name;
       EXPECT_EQ(item, it->second) << symbol->name;
-    } else {
-      EXPECT_EQ(rows.end(), it) << symbol->name << " names no item";
+      continue;
     }
+    if (it == rows.end()) continue;
+    // A bit of a flag word: "<word>_<n>", reset through the item that holds bit n of the word.
+    bits++;
+    const size_t cut = name.rfind('_');
+    ASSERT_NE(std::string::npos, cut) << symbol->name << " names no item and no bit";
+    const std::string word = name.substr(0, cut);
+    const DWORD bit = (DWORD)std::stoul(name.substr(cut + 1));
+    const ItemRow *held = ItemFindById(context, it->second);
+    ASSERT_NE(nullptr, held) << symbol->name;
+    const std::string heldName = zepttest::Narrow(ItemGetName(context, held->id));
+    EXPECT_EQ(0u, heldName.rfind(word, 0)) << symbol->name << " -> " << heldName;
+    ASSERT_TRUE(ItemTypeIsBit(held->type)) << symbol->name;
+    EXPECT_EQ(bit, ItemTypeGetBit(held->type)) << symbol->name << " -> " << heldName;
+    const std::pair<DWORD, DWORD> place = {ItemTypeGetArea(held->type), held->offset};
+    auto [at, first] = wordPlace.emplace(word, place);
+    EXPECT_TRUE(first || at->second == place) << symbol->name << ": one word, one place";
   }
-  EXPECT_EQ(count, named);
+  EXPECT_EQ(607, named);
+  EXPECT_EQ(count, named + bits);
 
   const std::pair<WORD, WORD> spots[] = {
-      {10000, 35},   // zdmMachineID
+      {10000, 35},     // zdmMachineID
       {10019, kItemMedia},
-      {10665, 710},  // zdmBiDirect, named by its symbol
+      {10665, 710},    // zdmBiDirect, named by its symbol
+      {10020, 55},     // bit 0 of zdmFuncSelect: zdmFuncSelectScale
+      {10051, 86},     // bit 31 of zdmFuncSelect
+      {11831, 10418},  // bit 0 of zdmLock000InfoBit: the default settings' lock
+      {11839, 10426},  // bit 0 of zdmLock001InfoBit: the colour lock
   };
   for (const auto &[code, item] : spots) EXPECT_EQ(item, rows[code]) << code;
-  for (WORD code : {10020, 10051, 11912}) EXPECT_EQ(0u, rows.count(code)) << code;  // bits, a reserved field
+  EXPECT_EQ(0u, rows.count(11912)) << "a reserved field";
 }
 
 // ---- captured values, the print method, the reset ---------------------------------------------
@@ -162,18 +187,25 @@ TEST_F(AdminLockMarksTest, PrintMethodKeptUnlessProofMergeOrOverlay) {
 }
 
 TEST_F(AdminLockMarksTest, ResetToLockDefaultOnlyWhileTheDefaultsAreLocked) {
+  constexpr WORD kItemScaleOn = 55;  // zdmFuncSelectScale, bit 0 of the flag word zdmFuncSelect
   Set(kItemMedia, 3);
+  Set(kItemScaleOn, 1);
   std::memcpy(context->workArea->lockDefault, context->devmode, DEVMODE_BUFFER_SIZE);
   Set(kItemMedia, 6);
+  Set(kItemScaleOn, 0);
 
   Set(kItemLockDefault, 0);
   EXPECT_EQ(0, AdminLockApiOnCommand(context, 10019, nullptr));
   EXPECT_EQ(6u, Get(kItemMedia));
 
   Set(kItemLockDefault, 1);
-  EXPECT_EQ(0, AdminLockApiOnCommand(context, 10020, nullptr));  // a bit of a flag word: no row
+  EXPECT_EQ(0, AdminLockApiOnCommand(context, 11912, nullptr));  // a reserved field: no row
   EXPECT_EQ(1, AdminLockApiOnCommand(context, 10019, nullptr));
   EXPECT_EQ(3u, Get(kItemMedia));
+  Set(kItemMedia, 6);
+  EXPECT_EQ(1, AdminLockApiOnCommand(context, 10020, nullptr));  // the item that holds the bit
+  EXPECT_EQ(1u, Get(kItemScaleOn));
+  EXPECT_EQ(6u, Get(kItemMedia)) << "the bit's command resets its item alone";
   EXPECT_EQ(0, AdminLockResetToLockDefault(context, 9999));
 }
 
@@ -187,7 +219,7 @@ TEST_F(AdminLockMarksTest, ReducedSetAnswersOnlyItsCodes) {
   };
   const Row commands[] = {{312, 1},   {318, 0},   {322, 0},   {323, 0}, {326, 0},
                           {10000, 1}, {10019, 1}, {11976, 1}, {9999, 0}, {11977, 0},  // 5
-                          {0, 0},     {124, 0},   {10020, 0}};
+                          {0, 0},     {124, 0},   {10020, 1}, {11912, 0}};
   for (size_t r = 0; r < std::size(commands); r++)
     EXPECT_EQ(commands[r].answer, AdminLockApiOnCommand(context, commands[r].code, nullptr)) << "row " << r;
   Set(kItemLockDefault, 0);

@@ -143,6 +143,40 @@ TEST_F(ChapterList, EntriesExistBelowTheCountAndWithinTheAllocatedCapacity) {
   EXPECT_EQ(ChapterGetEntry(nullptr, 0), nullptr);
 }
 
+// The deferred load reads the limits after the page binding made the list: a list made with
+// the limit it had then grows to the limit read (the load then fills it). A printer whose settings
+// name no limit gets 99 chapters on 3 trays (with 0 no chapter could ever be added); a limit the
+// file names, 0 included, is taken as it is.
+TEST_F(ChapterList, TheDeferredLoadGrowsTheListToTheLimitsRead) {
+  static const struct {
+    const char *max, *trayMax;  // the file's keys; null: absent
+    DWORD wantMax, wantTrayMax, allocated;
+  } rows[] = {
+      {nullptr, nullptr, 99, 3, 100},
+      {"7", "2", 7, 2, 8},
+      {"0", "0", 0, 0, 1},
+      {"600", nullptr, 600, 3, 512},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.max ? row.max : "none");
+    IniSetString(printerSection.c_str(), u"wdmChapterMax", nullptr, userFile.c_str());
+    IniSetString(printerSection.c_str(), u"wdmChapterTrayMax", nullptr, userFile.c_str());
+    if (row.max) WriteKey(printerSection, u"wdmChapterMax", row.max);
+    if (row.trayMax) WriteKey(printerSection, u"wdmChapterTrayMax", row.trayMax);
+    DropList();
+    context->workArea->chapterLoaded = 0;
+    Set(CHAPTER_ITEM_TRAY_MAX, 0);
+    Set(CHAPTER_ITEM_MAX, 0);
+    Set(CHAPTER_ITEM_NUM, 1);
+    EXPECT_EQ(ChapterGetEntry(context, 0), nullptr);  // made before the limits: no room yet
+    EXPECT_EQ(Allocated(), 1u);
+    ChapterLoadDeviceSettingsOnce(context);
+    EXPECT_EQ(Get(CHAPTER_ITEM_MAX), row.wantMax);
+    EXPECT_EQ(Get(CHAPTER_ITEM_TRAY_MAX), row.wantTrayMax);
+    EXPECT_EQ(Allocated(), row.allocated);
+  }
+}
+
 TEST_F(ChapterList, LoadReadsTheCountedEntriesAndClearsTheRest) {
   for (DWORD i = 0; i < 5; i++)
     Store(printerSection, i, {std::to_string(100 + i), "3", std::to_string(i + 2), "1", std::to_string(100 + i) + "-200"});
@@ -558,6 +592,24 @@ TEST_F(ChapterList, HistoryCopiesTheListOutAndBack) {
   // The reduced handler has no history.
   EXPECT_EQ(ChapterApiOnNotify(context, FEATURE_NOTIFY_HISTORY_PUSH, nullptr, &work), 0);
   EXPECT_EQ(work, nullptr);
+
+  // A copy made before the list grew to the limits read: the next push copies the whole grown
+  // list, and the restore brings all of it back.
+  DropList();
+  context->workArea->chapterLoaded = 0;
+  Fill(2, 2);
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_HISTORY_PUSH, nullptr, &work), 0);
+  IniSetString(printerSection.c_str(), u"wdmChapterMax", u"9", userFile.c_str());
+  ChapterLoadDeviceSettingsOnce(context);
+  ASSERT_EQ(Allocated(), 10u);
+  Raw()[7].page = 70;
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_HISTORY_PUSH, nullptr, &work), 0);
+  Raw()[7].page = 0;
+  Raw()[8].page = 80;
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_HISTORY_RESTORE, nullptr, &work), 0);
+  EXPECT_EQ(Raw()[7].page, 70);
+  EXPECT_EQ(Raw()[8].page, 0);
+  EXPECT_EQ(ChapterOnNotify(context, FEATURE_NOTIFY_FREE, nullptr, &work), 0);
 }
 
 TEST_F(ChapterList, DialogButtonsRecountOrTakeBackTheCount) {

@@ -54,6 +54,16 @@ class DataDirsTest : public SheetContextTest {
     FreeSid(admins);
     return same;
   }
+  // Gives path a DACL of one entry: full control for `sid`.
+  static bool GrantOnly(const char16_t *path, PSID sid) {
+    BYTE aclBytes[64];
+    PACL acl = (PACL)aclBytes;
+    SECURITY_DESCRIPTOR sd;
+    return InitializeAcl(acl, sizeof aclBytes, ACL_REVISION) &&
+           AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, sid) &&
+           InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION) &&
+           SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE) && SetFileSecurityW(path, DACL_SECURITY_INFORMATION, &sd);
+  }
   // The DACL of path as "flags:mask" per entry; "null" for a null DACL.
   static std::string DaclOf(const char16_t *path) {
     std::vector<BYTE> sd = SecurityOf(path);
@@ -418,14 +428,7 @@ TEST_F(DataDirsTest, TwoUsersAndAPlantedLink) {
     SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
     PSID admins = nullptr;
     ASSERT_TRUE(AllocateAndInitializeSid(&nt, 2, 32, 544, 0, 0, 0, 0, 0, 0, &admins));
-    BYTE aclBytes[64];
-    PACL acl = (PACL)aclBytes;
-    ASSERT_TRUE(InitializeAcl(acl, sizeof aclBytes, ACL_REVISION));
-    ASSERT_TRUE(AddAccessAllowedAce(acl, ACL_REVISION, GENERIC_ALL, admins));
-    SECURITY_DESCRIPTOR sd;
-    ASSERT_TRUE(InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION));
-    ASSERT_TRUE(SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE));
-    ASSERT_TRUE(SetFileSecurityW(u"C:\\Windows\\System32\\secret.ini", DACL_SECURITY_INFORMATION, &sd));
+    ASSERT_TRUE(GrantOnly(u"C:\\Windows\\System32\\secret.ini", admins));
     FreeSid(admins);
   }
   SecurityFreeOwnerDescriptor(adminOnly);

@@ -4,6 +4,7 @@
 // applying nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/devmode/environment.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/items/job_info_items.h"
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
 #include "storage/data_dirs.h"
@@ -487,35 +489,96 @@ TEST_F(InstallIniTest, UserCodeIniAndRenameRewrite) {
 
 namespace {
 
-// The administrator's scenario at the storage level: a "ZEPT.ini" with a user code is put on
-// the machine, the printer's initialisation applies it, and a context that alice makes later
-// carries the code from printer data; the section is left with the driver's markers only.
+// The administrator's scenario at the storage level: a "ZEPT.ini" with a user code and a
+// network key is put on the machine, the printer's initialisation applies it, and a job of
+// alice's without a code of her own takes the installed code from the install record; no secret
+// item of any category is left in printer data, which every user of the printer reads; the
+// section is left with the driver's markers only.
 TEST_F(InstallIniTest, UserCodeReachesAUsersContext) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
-  WriteIni({{u"SetUserCode", u"12345678"}});
+  WriteIni({{u"SetUserCode", u"12345678"}, {u"SetAuthenticationNetworkKey", u"NetKey77"}});
   ProtectIni();
+  // A code an earlier install kept in printer data.
+  ASSERT_EQ(SetPrinterDataW(printer, (LPWSTR)u"zdmUserCode", REG_BINARY, (LPBYTE) "11112222", 9), (DWORD)ERROR_SUCCESS);
   ASSERT_TRUE(InstallIniHasPendingSettingsOf(printer));
   EXPECT_EQ(InstallApplyIniSettings(context), 0u);
   EXPECT_EQ(IniKey(u"SetUserCode"), "(none)");
   EXPECT_EQ(InstallSectionHasNoPending(kSystemIni, section.c_str()), 1u);
+  int secrets = 0;
+  for (WORD id = 1; id < 12000; id++) {
+    const ItemRow *row = ItemFindById(context, id);
+    if (!row || !row->side || !row->side->name || !JobInfoIsSecretItem(id)) continue;
+    secrets++;
+    BYTE value[1024] = {};
+    DWORD type = 0, needed = 0;
+    const DWORD got = GetPrinterDataW(printer, (LPWSTR)row->side->name, &type, value, sizeof value, &needed);
+    const std::string bytes(reinterpret_cast<char *>(value), got == ERROR_SUCCESS ? needed : 0);
+    for (const char *secret : {"12345678", "NetKey77", "11112222"}) {
+      const std::u16string wide(secret, secret + strlen(secret));
+      EXPECT_EQ(bytes.find(secret), std::string::npos) << "item " << id << " " << Narrow(row->side->name);
+      EXPECT_EQ(bytes.find(std::string(reinterpret_cast<const char *>(wide.data()), wide.size() * 2)),
+                std::string::npos)
+          << "item " << id << " " << Narrow(row->side->name);
+    }
+  }
+  EXPECT_GE(secrets, 5);
   CtxFlushCache(TRUE);
   ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
   DriverContext *alice = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
   ASSERT_NE(alice, nullptr);
-  // Her sheets and jobs load the printer-level items; the code itself is kept under the
-  // user-code item's name, which the job-information transfer reads.
   DevSettingsLoadByType(alice, (DWORD)DEV_SETTINGS_AREA_ALL);
   EXPECT_EQ(ItemGetValueById(alice, kLogCodeUse, nullptr), 1u);
-  char code[16] = {};
-  DWORD type = 0, needed = 0;
-  ASSERT_EQ(GetPrinterDataW(printer, (LPWSTR)u"zdmUserCode", &type, (LPBYTE)code, sizeof code, &needed),
-            (DWORD)ERROR_SUCCESS);
-  EXPECT_STREQ(code, "12345678");
+  // A code of her own wins; without one the installed code is taken.
+  ItemSetText(alice, ItemFindById(alice, 203), u"555");
+  EXPECT_FALSE(UserCodeTakeInstalled(alice));
+  WCHAR code[16] = {};
+  ItemGetText(alice, ItemFindById(alice, 203), code);
+  EXPECT_EQ(Narrow(code), "555");
+  ItemSetText(alice, ItemFindById(alice, 203), u"");
+  EXPECT_TRUE(UserCodeTakeInstalled(alice));
+  ItemGetText(alice, ItemFindById(alice, 203), code);
+  EXPECT_EQ(Narrow(code), "12345678");
   EXPECT_EQ(Get(ENV_PRINT_LOG), 1u);
   EXPECT_FALSE(InstallIniHasPendingSettingsCtx(alice));
   EXPECT_EQ(InstallApplyIniSettings(alice), 1u);  // nothing applied: she cannot record
   EXPECT_EQ(InstallApplyIniDefaultSettings(0, alice, 0), 0u);
   CtxFree(alice, CTX_RELEASE_FREE);
+}
+
+// The installed code a job takes when its own is empty: only a code in use of at most 8 digits,
+// as the install records it; a job's own code is never replaced.
+TEST_F(InstallIniTest, JobTakesOnlyAnInstalledCodeInUse) {
+  struct Row {
+    const char16_t *use, *code, *own;
+    bool taken;
+    const char *after;
+  };
+  const Row kRows[] = {
+      {u"1", u"12345678", u"", true, "12345678"},
+      {u"0", u"12345678", u"", false, ""},
+      {u"1", u"", u"", false, ""},
+      {u"1", u"12a4", u"", false, ""},
+      {u"1", u"123456789", u"", false, ""},  // longer than a code: planted, not installed
+      // 5
+      {u"1", u"12345678", u"555", false, "555"},
+      {nullptr, nullptr, u"", false, ""},  // no record for the printer
+  };
+  const std::u16string install = PathGetInstallIni(context);
+  ASSERT_FALSE(install.empty());
+  ItemRow *row = ItemFindById(context, 203);
+  ASSERT_NE(row, nullptr);
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    IniSetString(section.c_str(), nullptr, nullptr, install.c_str());
+    if (kRows[r].use) {
+      ASSERT_TRUE(IniSetString(section.c_str(), u"UserCode", kRows[r].use, install.c_str())) << "row " << r;
+      ASSERT_TRUE(IniSetString(section.c_str(), u"UserCodeString", kRows[r].code, install.c_str())) << "row " << r;
+    }
+    ItemSetText(context, row, kRows[r].own);
+    EXPECT_EQ(UserCodeTakeInstalled(context), kRows[r].taken ? TRUE : FALSE) << "row " << r;
+    WCHAR code[16] = {};
+    ItemGetText(context, row, code);
+    EXPECT_EQ(Narrow(code), kRows[r].after) << "row " << r;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -14,6 +15,7 @@
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/items/job_info_items.h"
+#include "core/items/services.h"
 #include "core/items/storage_services.h"
 #include "core/system/memory.h"
 #include "core/system/printer_info.h"
@@ -135,6 +137,30 @@ TEST_F(SheetApplyTest, ApplyWithAuthenticationOffClearsAHandedOverKey) {
   ItemGetText(context, ItemFindById(context, kNetworkKey), key);
   EXPECT_EQ(key[0], 0);
   EXPECT_TRUE(apply(0)) << "from then on the category is sent as any other";
+}
+
+// The library keeps a network key only when it was entered under the secure authentication
+// mode; otherwise Apply sends the emptied key.
+TEST_F(SheetApplyTest, NetworkKeyReachesTheLibraryOnlyUnderTheSecureMode) {
+  ASSERT_TRUE(prntest::InstallHostFile(*machine, prntest::CompanionFile("ZORJC64.DLL"),
+                                       prntest::InDriverFolder(u"ZORJC64.DLL")));
+  context->workArea->sheet.kind = 2;
+  struct Case {
+    ULONGLONG authMode, secureMode;
+    const char16_t *held;  // the key the library holds after Apply
+  };
+  const Case cases[] = {{1, 1, u"KEY1"}, {1, 0, u""}, {0, 1, u""}, {1, 1, u"KEY4"}};
+  for (size_t r = 0; r < std::size(cases); r++) {
+    ItemSetText(context, ItemFindById(context, kNetworkKey), (std::u16string(u"KEY") + char16_t(u'1' + r)).c_str());
+    ItemSetValueById(context, kAuthMode, cases[r].authMode);
+    ItemSetValueById(context, kAuthSecureMode, cases[r].secureMode);
+    EXPECT_EQ(SheetApply(context), 1u) << "row " << r;
+    ItemSetText(context, ItemFindById(context, kNetworkKey), u"");
+    JobInfoFetchByMask(context, 0x2000);
+    WCHAR key[300] = {};
+    ItemGetText(context, ItemFindById(context, kNetworkKey), key);
+    EXPECT_EQ(std::u16string(key), std::u16string(cases[r].held)) << "row " << r;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "tests/support/machine_fixture.h"
@@ -17,6 +18,44 @@ namespace zepttest {
 inline CommandResult RunZeptsim(const std::string &args) {
   return RunCommand(std::string(ZEPT_ZEPTSIM_PATH) + " " + args + " 2>&1");
 }
+
+// The sample model with a node for the preset page's list (16 presets, preset 0 its default), as
+// a model with that list has it.
+inline std::string SampleModelWithPresetList() {
+  std::string ids;
+  for (int n = 1; n <= 16; n++) ids += " IDS_PRESET_KEY" + std::to_string(n);
+  return ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd") +
+         "\r\n*OpenUI *ZVX_IDC_PRESET_ICONLIST: PickOne\r\n*ZVX_IDC_PRESET_ICONLIST: IDList {" + ids +
+         "}\r\n*DefaultZVX_IDC_PRESET_ICONLIST: IDS_PRESET_KEY1\r\n*CloseUI\r\n";
+}
+
+// A fresh machine holding the built language bundles as C:\Windows\Temp\zept148rus.dll and
+// zept148rjp.dll, whose dialog templates 'ui open --dialog' opens.
+class ZeptsimBundleTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    for (const char *name : {"zept148rus.dll", "zept148rjp.dll"})
+      WriteHostFile(machine->HostPath(std::u16string(u"C:\\Windows\\Temp\\") + std::u16string(name, name + strlen(name))),
+                    ReadHostFile(std::string(ZEPT_BUNDLE_DIR) + "/" + name));
+    setenv("ZEPTSIM_UI_WATCHDOG", "30", 1);
+  }
+  void TearDown() override {
+    unsetenv("ZEPTSIM_UI_WATCHDOG");
+    MachineTest::TearDown();
+  }
+  std::string M() const { return "--machine " + machine->root() + " "; }
+  // Writes a script file; its host path.
+  std::string Script(const std::string &text) const {
+    std::string path = machine->root() + "/script.txt";
+    WriteHostFile(path, text);
+    return path;
+  }
+  // Opens template `id` of `bundle` (its machine path as the shell passes it on) with `script`.
+  CommandResult OpenDialog(const std::string &bundle, int id, const std::string &script) const {
+    return RunZeptsim(M() + "ui open --dialog " + bundle + " " + std::to_string(id) + " --script " + Script(script));
+  }
+};
 
 class ZeptsimOfficeTest : public MachineTest {
  protected:

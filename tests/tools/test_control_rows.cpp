@@ -239,6 +239,84 @@ TEST(ControlRows, PagesCarryTheirControlsAndItems) {
 }
 
 // The page preview's extra record: kind 8 and the UI symbols of the watermark items.
+// Every page of the table has its template in both language bundles, and the sub-dialogs carry
+// every control the symbol catalogue names for them (their symbols share a prefix), with the
+// control ids other code and the values' ids fix.
+TEST(ControlRows, EveryPageHasItsTemplateAndItsControls) {
+  // Without a template: the folder dialog, which the file dialog draws by itself, and the
+  // user-code change dialog, made elsewhere.
+  const std::set<WORD> without = {4015, 1026};
+  for (const char *name : {"zept148rus.dll", "zept148rjp.dll"}) {
+    SCOPED_TRACE(name);
+    Bundle bundle = ReadBundle(name);
+    for (ULONGLONG p = 0; p < gPageTable.count; p++) {
+      const WORD id = gPageTable.rows[p].pageId;
+      if (!without.count(id)) {
+        EXPECT_TRUE(bundle.dialogs.count(id)) << "page " << id;
+      }
+    }
+  }
+  const struct {
+    WORD pageId;
+    std::vector<const char *> prefixes;
+    std::vector<std::pair<WORD, const char *>> fixed;  // control id, symbol
+  } pages[] = {
+      {1012, {"ZVX_IDC_ROTATION_", "ZVX_IDD_DIALOG_ROTATION_"}, {{1, "ZVX_IDD_DIALOG_ROTATION_OK"}}},
+      {1014, {"ZVX_IDC_SORT_", "ZVX_IDD_DIALOG_SORT_"},
+       {{2184, "ZVX_RADIOLIST_7"}, {2185, "ZVX_RADIOLIST_7"}, {2186, "ZVX_RADIOLIST_7"}}},
+      {1016, {"ZVX_IDC_ACTION_", "ZVX_IDD_DIALOG_ACTION_"}, {{2, "ZVX_IDD_DIALOG_ACTION_CANCEL"}}},
+      {1018, {"ZVX_IDC_SCALE_", "ZVX_IDD_DIALOG_SCALE_"}, {{9, "ZVX_IDD_DIALOG_SCALE_HELP"}}},
+      {1034, {"ZVX_IDC_REMOTE_", "ZVX_IDD_DIALOG_REMOTE_"}, {}},
+      {1035, {"ZVX_IDC_ADDRESS_", "ZVX_IDD_DIALOG_ADDRESS_"}, {{8, "ZVX_IDD_DIALOG_ADDRESS_CLOSE"}}},
+      {1036, {"ZVX_IDC_ICM_", "ZVX_IDD_DIALOG_ICM_"}, {}},
+      {1039, {"ZVX_IDC_INPUT_HF_", "ZVX_IDD_DIALOG_INPUT_HFSTRING_"}, {}},
+      {1040, {"ZVX_IDC_COMMAND_", "ZVX_IDD_DIALOG_COMMAND_"},
+       {{2669, "ZVX_RADIOLIST_17"}, {2671, "ZVX_RADIOLIST_17"}, {2674, "ZVX_RADIOLIST_17"}}},
+      {4006, {"ZVX_IDC_STATUS_MESSAGE"}, {{5005, "ZVX_IDC_STATUS_MESSAGE"}}},
+      {4013, {"ZVX_IDC_ORIENTATION_", "ZVX_IDD_DIALOG_ORIENTATION_"},
+       {{2840, "ZVX_RADIOLIST_23"}, {2841, "ZVX_RADIOLIST_23"}}},
+      {4016, {"ZVX_IDC_MASTERPRINT_"},
+       {{2921, "ZVX_IDC_MASTERPRINT_CHOICE_PRESETNAME"}, {2922, "ZVX_IDC_MASTERPRINT_BUTTON_MAINTENANCE"},
+        {2923, "ZVX_IDC_MASTERPRINT_BUTTON_PRESETSAVE"}, {2924, "ZVX_IDC_MASTERPRINT_EDIT_NAME"}}},
+      {4018, {"ZVX_IDC_PAPER_POS_", "ZVX_IDC_DIALOG_PAPER_POS_", "ZVX_IDD_DIALOG_PAPER_POS_"}, {}},
+      {4023, {"ZVX_IDC_UTILITY_", "ZVX_IDD_UTILITY_"}, {}},
+      {4025, {"ZVX_IDC_IMAGEOVERLAY_", "ZVX_IDD_DIALOG_IMAGEOVERLAY_"}, {}},
+      {4026, {"ZVX_IDC_ROTATION2_", "ZVX_IDD_DIALOG_ROTATION2_"}, {}},
+      {4028, {"ZVX_IDC_ROTATION3_", "ZVX_IDD_DIALOG_ROTATION3_"}, {}},
+      {4030, {"ZVX_IDC_MASTERPRINT2_"},
+       {{3112, "ZVX_IDC_MASTERPRINT2_CHOICE_PRESETNAME"}, {3113, "ZVX_IDC_MASTERPRINT2_EDIT_NAME"},
+        {3114, "ZVX_IDC_MASTERPRINT2_BUTTON_MAINTENANCE"}, {3115, "ZVX_IDC_MASTERPRINT2_BUTTON_PRESETSAVE"}}},
+      {4033, {"ZVX_IDC_EXTENSIONS_", "ZVX_IDD_DIALOG_EXTENSIONS_"}, {}},
+      {4034, {"ZVX_IDC_FOLDING_", "ZVX_IDD_DIALOG_FOLDING_"}, {}},
+  };
+  for (const auto &expected : pages) {
+    SCOPED_TRACE(expected.pageId);
+    const PageRecord *page = Page(expected.pageId);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->controls, nullptr);
+    std::set<std::string> onPage;
+    for (SHORT c = 0; c < page->controlCount; c++)
+      onPage.insert(gItemSymbolTable.rows[page->controls[c].symbol - 1].name);
+    int named = 0;
+    for (ULONGLONG i = 0; i < gItemSymbolTable.count; i++) {
+      const char *name = gItemSymbolTable.rows[i].name;
+      for (const char *prefix : expected.prefixes)
+        if (name && strncmp(name, prefix, strlen(prefix)) == 0) {
+          named++;
+          EXPECT_TRUE(onPage.count(name)) << name;
+        }
+    }
+    EXPECT_GE(named, 1);
+    for (const auto &[controlId, symbol] : expected.fixed) {
+      const ControlRecord *row = nullptr;
+      for (SHORT c = 0; c < page->controlCount; c++)
+        if (page->controls[c].controlId == controlId) row = &page->controls[c];
+      ASSERT_NE(row, nullptr) << controlId;
+      EXPECT_STREQ(gItemSymbolTable.rows[row->symbol - 1].name, symbol) << controlId;
+    }
+  }
+}
+
 TEST(ControlRows, PreviewRecordNamesTheWatermarkItems) {
   const PageRecord *basic = Page(1002);
   ASSERT_NE(basic, nullptr);

@@ -530,7 +530,7 @@ TEST(JobDecode, ToolListsAndFails) {
   zepttest::CommandResult run =
       zepttest::RunCommand(std::string(ZEPT_ZEPTSIM_PATH) + " job decode --file " + big + " 2>&1");
   EXPECT_EQ(run.exit, 1) << run.output;
-  EXPECT_LT(zepttest::ChildrenPeakResidentKiB(), 600000);
+  EXPECT_LT(run.peakKiB, 600000);
   EXPECT_NE(run.output.find("offset 0x8 (8): unknown block type 0x00"), std::string::npos) << run.output;
   std::filesystem::remove_all(dir);
 }

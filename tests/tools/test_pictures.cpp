@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 #include <string>
@@ -50,6 +52,58 @@ TEST(Pictures, CommittedFilesAreWhatTheToolDraws) {
   }
   EXPECT_GE(files, 16);
   std::filesystem::remove_all(out);
+}
+
+// The bitmaps each resource text binds: id -> file named.
+std::map<int, std::string> BoundBitmaps(const std::string &library) {
+  std::map<int, std::string> bound;
+  std::istringstream in(ReadBytes(std::filesystem::path(ZEPT_SOURCE_DIR) / "data/resources" / library));
+  std::string line, file, kind, path;
+  int id = 0;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    if (words >> file >> kind >> id >> path && file == "file" && kind == "bitmap") bound[id] = path;
+  }
+  return bound;
+}
+
+// The pictures the pages draw by id are bound in the library whose id range holds them (the
+// language libraries: 6001-6228, 6239-6400, 7955-7972, 7983-7999, 8101-8169, 8184-8212; the
+// neutral one the rest up to 10000), each to a file the tool draws.
+TEST(Pictures, PagePicturesAreBoundInTheLibraryOfTheirRange) {
+  const auto language = [](int id) {
+    const int ranges[][2] = {{6001, 6228}, {6239, 6400}, {7955, 7972}, {7983, 7999}, {8101, 8169}, {8184, 8212}};
+    for (const auto &r : ranges)
+      if (id >= r[0] && id <= r[1]) return true;
+    return false;
+  };
+  const struct {
+    const char *what;
+    int first, last;
+  } pictures[] = {
+      {"user quality settings", 6137, 6144},
+      {"user quality settings, disabled", 6152, 6159},
+      {"density sample, text", 6982, 6982},
+      {"density sample, line art", 7668, 7668},
+      {"density sample, photograph", 6990, 6990},
+      {"printer and trays", 6229, 6231},
+  };
+  const std::map<int, std::string> english = BoundBitmaps("zept148rus.txt"), japanese = BoundBitmaps("zept148rjp.txt"),
+                                   neutral = BoundBitmaps("zept14CrXX.txt");
+  for (const auto &row : pictures)
+    for (int id = row.first; id <= row.last; id++) {
+      SCOPED_TRACE(std::string(row.what) + " " + std::to_string(id));
+      const bool inLanguage = language(id);
+      EXPECT_EQ(inLanguage, english.count(id) == 1);
+      EXPECT_EQ(inLanguage, japanese.count(id) == 1);
+      EXPECT_EQ(!inLanguage, neutral.count(id) == 1);
+    }
+  // Every bound id lies in its library's range and names a file that exists.
+  for (const auto *bound : {&english, &japanese, &neutral})
+    for (const auto &[id, path] : *bound) {
+      EXPECT_EQ(bound != &neutral, language(id)) << id;
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ZEPT_SOURCE_DIR) / "data/resources" / path)) << path;
+    }
 }
 
 }  // namespace

@@ -40,9 +40,10 @@ TEST_F(ZeptsimDefaultPresetTest, ListMarksDefaultAndReadOnlyPresets) {
   zepttest::WriteHostFile(Drive("_zept/fine.zsr"), "[Office]\r\nReadonly=1\r\n");
   zepttest::WriteHostFile(Drive("_zept/draft.zsr"), "[Office]\r\n");
   std::string text = zepttest::ReadHostFile(list);
-  size_t count = text.find("Count=1");
+  // The list's own count, not one of the other lists' ("FreeSizeCount=10").
+  size_t count = text.find("\nCount=1");
   ASSERT_NE(std::string::npos, count) << text;
-  text.replace(count, 7,
+  text.replace(count + 1, 7,
                "Count=3\r\nPresetList1=C:\\_zept\\fine.zsr\r\nPresetList1Name=Fine\r\nPresetList1Comment=\r\n"
                "PresetList2=C:\\_zept\\draft.zsr\r\nPresetList2Name=Draft\r\nPresetList2Comment=");
   zepttest::WriteHostFile(list, text);

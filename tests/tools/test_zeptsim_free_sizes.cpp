@@ -161,6 +161,29 @@ TEST_F(ZeptsimFreeSizeTest, BadSizesAndNumbersAreRefusedWithNothingStored) {
   EXPECT_EQ(zepttest::ReadHostFile(machine->HostPath(kUserFile)), before);
 }
 
+// A user who never stored a size starts with the ten sizes the driver ships, each with its name
+// and size, never a list of empty 0 x 0 sizes; storing one leaves the others as shipped.
+TEST_F(ZeptsimFreeSizeTest, ANewUserStartsWithTheShippedSizes) {
+  const char *const shipped[] = {
+      "0  paper 384  100.0 x 148.0 mm  multi-purpose tray  portrait  \"Postcard(3.94 x 5.83inch)\"\n",
+      "3  paper 387  110.0 x 220.0 mm  multi-purpose tray  portrait  \"Envelope DL(4.33 x 8.67inch)\"\n",
+      "6  paper 390  104.8 x 241.3 mm  multi-purpose tray  portrait  \"Envelope #10(4.13 x 9.50inch)\"\n",
+      "9  paper 393  101.6 x 152.4 mm  multi-purpose tray  portrait  \"Photo 4 x 6(4.00 x 6.00inch)\"\n",
+  };
+  for (const bool stored : {false, true}) {
+    if (stored) {
+      ASSERT_EQ(RunTool(M() + "--as alice freesize set Office 3 210 297").exit, 0);
+    }
+    Result list = RunTool(M() + "--as alice freesize list Office");
+    ASSERT_EQ(list.exit, 0) << list.output;
+    EXPECT_EQ(list.output.find(" 0.0 x 0.0 mm"), std::string::npos) << list.output;
+    for (const char *line : shipped) {
+      const bool replaced = stored && line[0] == '3';
+      EXPECT_EQ(list.output.find(line) == std::string::npos, replaced) << stored << ": " << list.output;
+    }
+  }
+}
+
 TEST_F(ZeptsimFreeSizeTest, QualityListShowsEntriesAndMarksPathsNeverUsed) {
   Result empty = RunTool(M() + "--as alice quality list Office");
   EXPECT_EQ(empty.exit, 0) << empty.output;

@@ -148,7 +148,7 @@ TEST_F(ZeptsimInstallScenarioTest, DefaultPresetsOfTheDriverAreListedReadOnly) {
 }
 
 // The administrator's install ini, applied when the printer is added: a user's print carries the
-// whole-settings file's copies, colour and duplex in its job start, the user code is kept in
+// whole-settings file's copies, colour and duplex in its job start, the user code is kept out of
 // the printer's data, and the section keeps only the markers of what was done.
 // A printer's first-run defaults follow the locale of the administrator who adds it (country 1:
 // Letter and inch; 49: A4 and millimetre; 55: Letter and inch with its own digit); users of any
@@ -217,17 +217,18 @@ TEST_F(ZeptsimInstallScenarioTest, InstallIniIsAppliedOnceAtInstall) {
   const std::string settings = Run("--as alice settings show Office");
   EXPECT_NE(std::string::npos, settings.find("dmCopies                           * 3\n")) << settings;
   EXPECT_NE(std::string::npos, settings.find("dmColor                            * 1 Black and white\n")) << settings;
-  // The code and its use, as the printer's data holds them for the users' first use.
-  EXPECT_NE(std::string::npos, Run("printer data get Office zdmUserCode").find("3132333435363738")) << "12345678";
+  // The code stays out of the printer's data, which every user of the printer reads.
+  CommandResult code = RunZeptsim(M() + "printer data get Office zdmUserCode");
+  EXPECT_EQ(std::string::npos, code.output.find("3132333435363738")) << code.output;
 
   // A second initialisation (the driver installed again) finds nothing left to apply.
   Run("driver upgrade");
   EXPECT_EQ(markers, InstallIniKeys());
 }
 
-// The installed user code is recorded in the machine's user-code ini, where the document start
-// of every user reads it when the job-information library cannot supply a code; printer data
-// keeps it and its use.
+// The installed user code is recorded in the machine's user-code ini (and in the driver folder's
+// install record, which the document start of every user reads when the user's job information
+// holds no code); printer data keeps only its use.
 TEST_F(ZeptsimInstallScenarioTest, InstalledUserCodeIsRecordedForEveryUser) {
   Run("user add alice");
   PutInstallIni();

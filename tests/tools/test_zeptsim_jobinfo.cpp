@@ -4,6 +4,7 @@
 // --escape' and '--passthrough'. The printer's model prints the user code in its job start.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,62 @@ TEST_F(JobInfoToolTest, PrintEscapesAndPassThrough) {
       EXPECT_NE(output.find(kRows[r].line), std::string::npos) << "row " << r << ": " << output;
     }
   }
+}
+
+// The administrator's installed user code reaches the jobs of a user who already has settings
+// and stored no code of his own; his own code, once stored, wins. Printer data, which every
+// user of the printer reads, holds none of the install's secrets.
+TEST_F(JobInfoToolTest, InstalledUserCodeReachesEveryUsersJobs) {
+  std::string output;
+  ASSERT_EQ("(none)", UserCodeLine(PrintedJob("", "bob", output))) << output;  // bob's settings exist
+  ASSERT_EQ(RunZeptsim(M() + "printer delete Office").exit, 0);
+  const std::u16string ini =
+      u"\xFEFF[Office]\r\nSetUserCode=12345678\r\nSetAuthenticationNetworkKey=NetKey77\r\n"
+      u"SetAuthenticationUserName=AuthUser5\r\n";
+  const std::string host = machine->root() + "/ZEPT.ini";
+  zepttest::WriteHostFile(host, std::string(reinterpret_cast<const char *>(ini.data()), ini.size() * 2));
+  ASSERT_EQ(RunZeptsim(M() + "file put " + host + " 'C:\\Windows\\System32\\ZEPT.ini'").exit, 0);
+  CommandResult add = RunZeptsim(M() + "printer add Office --data " + modelPath);
+  ASSERT_EQ(add.exit, 0) << add.output;
+
+  struct Row {
+    const char *as;
+    const char *stores;  // the user code the user stores first ("" none)
+    const char *line;
+  };
+  const Row kRows[] = {
+      {"bob", "", "@PJL SET USERCODE=\"12345678\"\r\n"},
+      {"Administrator", "", "@PJL SET USERCODE=\"12345678\"\r\n"},
+      {"bob", "555", "@PJL SET USERCODE=\"555\"\r\n"},
+      {"Administrator", "", "@PJL SET USERCODE=\"12345678\"\r\n"},  // bob's code stays his
+  };
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    if (kRows[r].stores[0]) {
+      CommandResult set =
+          RunZeptsim(M() + "--as " + kRows[r].as + " jobinfo set Office usercode=" + kRows[r].stores);
+      ASSERT_EQ(set.exit, 0) << "row " << r << ": " << set.output;
+    }
+    EXPECT_EQ(kRows[r].line, UserCodeLine(PrintedJob("", kRows[r].as, output))) << "row " << r << ": " << output;
+  }
+
+  CommandResult data = RunZeptsim(M() + "printer data list Office");
+  ASSERT_EQ(data.exit, 0) << data.output;
+  // Each secret as 8-bit and as UTF-16 bytes, in the listing's hex.
+  auto hex = [](const std::string &text, bool wide) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+      out += {digits[c >> 4], digits[c & 15]};
+      if (wide) out += "00";
+    }
+    return out;
+  };
+  std::string listing = data.output;
+  for (char &c : listing) c = char(tolower((unsigned char)c));
+  for (const char *secret : {"12345678", "NetKey77"})
+    for (bool wide : {false, true})
+      EXPECT_EQ(listing.find(hex(secret, wide)), std::string::npos) << secret << "\n" << data.output;
+  EXPECT_NE(data.output.find("UserCodeUse"), std::string::npos) << "the code's use is kept\n" << data.output;
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(ZeptsimMessagesTest, FailuresNameTheirCause) {
       {"machine init " + existing, 1, {"a machine already exists in " + existing}, {"machine ready"}},  // 9
       // The settings API's answers by what they mean, and an error exits 1.
       {M() + "--as alice api Office check", 0, {"check: 3 (API version 3)"}, {}},
-      {M() + "--as alice api Office get 99999", 1, {"get 99999: -1 (failed)", "error -1 (no such handle)"}, {}},
+      {M() + "--as alice api Office get 99999", 1, {"get 99999: -1 (failed)", "error -1 (not kept below API version 9, or no such handle)"}, {}},
   };
   Check(rows);
 

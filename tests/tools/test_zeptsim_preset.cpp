@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "tests/support/zeptsim_fixture.h"
@@ -124,6 +125,32 @@ TEST_F(ZeptsimPresetTest, PresetOfAnotherModelWarnsOnce) {
   RunRows(again, std::size(again));
   // The file itself is left as it was.
   EXPECT_NE(zepttest::ReadHostFile(file).find("ZstMachine=7"), std::string::npos);
+}
+
+// A new user's first preset, saved from the document sheet ("New...", "Save as New", a name, OK):
+// it gets entry 0 with a file of its own, no warning, and comes back with its settings; the
+// sheet then shows it selected in the preset list with its name. The printer's model has the
+// preset page's list, whose default names preset 0 before the user has any.
+TEST_F(ZeptsimPresetTest, AFirstPresetSavedFromTheSheetKeepsItsSettings) {
+  setenv("ZEPTSIM_UI_WATCHDOG", "60", 1);
+  const std::string model = machine->root() + "/shelf.zmd";
+  zepttest::WriteHostFile(model, zepttest::SampleModelWithPresetList());
+  const std::string save = machine->root() + "/save.txt", reopen = machine->root() + "/reopen.txt";
+  zepttest::WriteHostFile(save, "page 1\nselect 2007 \"Tray 1\"\nclick 2004\nclick 11111\ntype 2452 Mine\nok\n");
+  zepttest::WriteHostFile(reopen, "page 1\nexpect 2001 selected PresetList0\nexpect 2408 text Mine\ncancel\n");
+  const Row rows[] = {
+      {"user add alice", 0, "added"},
+      {"printer add Shelf --data " + model, 0, "added"},
+      {"--as alice ui open Shelf document --script " + save, 0, ""},
+      {"--as alice ui log", 0, "no message boxes"},
+      {"--as alice preset list Shelf", 0, "   0  Mine                                  C:\\_zept\\user0000.zst\n"},
+      {"--as alice settings set Shelf \"dmDefaultSource=Bypass tray\"", 0, "4 Bypass tray"},  // 5
+      {"--as alice preset load Shelf Mine", 0, "loaded"},
+      {"--as alice settings show Shelf", 0, "1 Tray 1"},
+      {"--as alice ui open Shelf document --script " + reopen, 0, ""},
+  };
+  RunRows(rows, std::size(rows));
+  unsetenv("ZEPTSIM_UI_WATCHDOG");
 }
 
 // Bad words, and a preset marked read-only, fail cleanly and change nothing.

@@ -239,12 +239,8 @@ TEST_F(ZeptsimPresetsE2e, MaintenanceDialogStepByStep) {
 // for that list (its default would make preset 0 every new user's current preset), so the
 // printer here adds one, as a model with the preset page's list has it.
 TEST_F(ZeptsimPresetsE2e, PresetListContextMenuOpensTheDialog) {
-  std::string ids;
-  for (int n = 1; n <= 16; n++) ids += " IDS_PRESET_KEY" + std::to_string(n);
   const std::string model = machine->root() + "/shelf.zmd";
-  zepttest::WriteHostFile(model, zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd") +
-                                     "\r\n*OpenUI *ZVX_IDC_PRESET_ICONLIST: PickOne\r\n*ZVX_IDC_PRESET_ICONLIST: IDList {" +
-                                     ids + "}\r\n*DefaultZVX_IDC_PRESET_ICONLIST: IDS_PRESET_KEY1\r\n*CloseUI\r\n");
+  zepttest::WriteHostFile(model, zepttest::SampleModelWithPresetList());
   CommandResult r = RunZeptsim(M() + "printer add Shelf --data " + model);
   ASSERT_EQ(r.exit, 0) << r.output;
   for (const char *name : {"Everyday", "Landscape", "Handouts"}) {

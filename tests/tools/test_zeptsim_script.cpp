@@ -286,7 +286,7 @@ TEST_F(ZeptsimScriptTest, JobRenderDrawsAHugePageInBands) {
     zepttest::CommandResult run = zepttest::RunCommand(std::string(ZEPT_ZEPTSIM_PATH) + " " + M() + "job render Office " +
                                                        job + " --page 1 --dpi " + dpi + " --out " + out + " 2>&1");
     EXPECT_EQ(run.exit, 0) << dpi << ": " << run.output;
-    EXPECT_LT(zepttest::ChildrenPeakResidentKiB(), 400000) << dpi;
+    EXPECT_LT(run.peakKiB, 400000) << dpi;
     uint32_t width = 0, height = 0;
     bool timed = true;
     ASSERT_TRUE(PngFacts(zepttest::ReadHostFile(out), width, height, timed)) << dpi;

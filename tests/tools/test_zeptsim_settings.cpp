@@ -83,7 +83,7 @@ TEST_F(ZeptsimSettingsTest, StoresWhatTheDriverMadeOfTheValues) {
       {"--as alice settings set Office DMCOPIES=0", 1, "DMCOPIES=0: the value is not offered by the driver now (1 to 999); nothing stored", 3, 1},
       {"--as alice settings set Office dmPaperSize=12345", 1, "dmPaperSize=12345: the value is not offered by the driver now (A3, A4, A5, B4, B5, Letter, Legal, Executive, Custom size)", 3, 1},
       {"--as alice settings set Office zdmJOBPassword=1234 dmCopies=4", 0,
-       "zdmJOBPassword                     \"\" (asked 1234), not stored", 4, 1},
+       "zdmJOBPassword                     \"\" (asked a secret), not stored", 4, 1},
       {"--as alice settings set Office dmCopies=x", 1, "dmCopies=x: the value needs a number", 4, 1},  // 4
       {"--as alice settings set Office dmCopies=70000", 1, "out of range", 4, 1},
       {"--as alice settings set Office dmSize=2", 2, "'dmSize' is not a setting", 4, 1},

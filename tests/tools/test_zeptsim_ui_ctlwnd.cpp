@@ -1,9 +1,9 @@
 // Scripted runs of the basic page: the printer picture's tray areas under the mouse, by
-// `hover ID X Y` and `click ID X Y` at the bypass tray's area (80, 52)-(127, 70).
+// `hover ID X Y` and `click ID X Y`: the bypass tray's area (80, 52)-(127, 70) and the first
+// tray's (80, 70)-(127, 85).
 #include <string>
 
 #include <windows.h>
-#include "tests/support/golden_shot.h"
 #include "tests/support/zeptsim_fixture.h"
 
 namespace test_zeptsim_ui_ctlwnd {
@@ -42,25 +42,51 @@ class ZeptsimCtlWnd : public zepttest::ZeptsimOfficeTest {
   }
 };
 
-TEST_F(ZeptsimCtlWnd, BypassTrayTooltipAndClick) {
+// The tooltip of a tray area names the tray and stands at the area's top-right corner; away
+// from the areas there is none. A click on the bypass tray's area chooses that tray.
+TEST_F(ZeptsimCtlWnd, TrayTooltipsAndClick) {
   long width = 0, height = 0;
   ASSERT_TRUE(PictureSize(&width, &height));
-  if (width < 128 || height < 71)
-    GTEST_SKIP() << "the basic page's printer picture is " << width << "x" << height
-                 << " pixels: its template does not hold the bypass tray's area";
-  // On the real basic page the tooltip is placed away from the tray and the click does not reach
-  // the source combo yet; the fixture page's tests show both.
-  GTEST_SKIP() << "the basic page's tray tooltip and click are not yet wired end to end";
-  const std::string shot = machine->root() + "/tray.png";
-  CommandResult r = Open("page 2\nhover 2067 100 60\nwait 1100\nshot " + shot + "\nclick 2067 100 60\nok\n");
+  ASSERT_GE(width, 128);
+  ASSERT_GE(height, 86);
+  CommandResult shown = Open("page 2\ndump\ncancel\n");
+  long left = 0, top = 0;
+  const size_t at = shown.output.find("Static id=2067 \"\" (");
+  ASSERT_NE(at, std::string::npos) << shown.output;
+  ASSERT_EQ(2, sscanf(shown.output.c_str() + at, "Static id=2067 \"\" (%ld,%ld", &left, &top));
+  const struct {
+    int x, y;
+    const char *tooltip;  // null: none
+    int areaRight, areaTop;
+  } rows[] = {
+      {100, 60, "Bypass tray", 127, 52},
+      {100, 75, "Tray 1", 127, 70},
+      {10, 10, nullptr, 0, 0},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(std::to_string(row.x) + "," + std::to_string(row.y));
+    CommandResult r = Open("page 2\nhover 2067 " + std::to_string(row.x) + " " + std::to_string(row.y) +
+                           "\nwait 1100\ndump\ncancel\n");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    // The popup is a window of its own: a line of the dump that is not indented.
+    const size_t popup = r.output.find("\nStatic id=0 \"");
+    if (!row.tooltip) {
+      EXPECT_EQ(popup, std::string::npos) << r.output;
+      continue;
+    }
+    ASSERT_NE(popup, std::string::npos) << r.output;
+    const std::string expected = "\nStatic id=0 \"" + std::string(row.tooltip) + "\" (" +
+                                 std::to_string(left + row.areaRight) + "," + std::to_string(top + row.areaTop) + ",";
+    EXPECT_EQ(r.output.compare(popup, expected.size(), expected), 0) << r.output.substr(popup, 80);
+    EXPECT_NE(r.output.find(" visible ", popup), std::string::npos);
+  }
+  CommandResult r = Open("page 2\nhover 2067 100 60\nwait 1100\nclick 2067 100 60\nexpect 2007 text \"Bypass tray\"\nok\n");
   ASSERT_EQ(r.exit, 0) << r.output;
-  zepttest::ExpectGoldenShot(shot, "ctlwnd_tray_tooltip_page.png");
   // The bypass tray was chosen: the listing marks the source as changed by the sheet.
-  const size_t at = r.output.find("\n  dmDefaultSource ");
-  ASSERT_NE(at, std::string::npos) << r.output;
-  const std::string line = r.output.substr(at + 1, r.output.find('\n', at + 1) - at - 1);
-  ASSERT_GT(line.size(), 37u) << line;
-  EXPECT_EQ('*', line[37]) << line;
+  const size_t source = r.output.find("\n  dmDefaultSource ");
+  ASSERT_NE(source, std::string::npos) << r.output;
+  const std::string line = r.output.substr(source + 1, r.output.find('\n', source + 1) - source - 1);
+  EXPECT_NE(line.find("* 4 Bypass tray"), std::string::npos) << line;
 }
 
 TEST_F(ZeptsimCtlWnd, PointedStepsNeedBothCoordinates) {

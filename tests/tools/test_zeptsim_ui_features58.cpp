@@ -219,32 +219,39 @@ TEST_F(ZeptsimFeatures, FontPageOfTheDocumentSheetIsReadOnly) {
 }
 
 // The initial settings page's button opens the list of the ten custom paper sizes: a name typed
-// for size 0 is kept with its size when the next size is chosen, and the sizes stored before
-// (one given in millimetres, one in inches) stay as they were; the list's default button then
-// gives all ten sizes their factory values (A4, named after their number).
+// for size 0 (shipped as "Postcard") is kept with its size when the next size is chosen, and the
+// sizes stored before (one given in millimetres, one in inches) stay as they were; the list's
+// default button then gives all ten sizes the factory settings file's sizes, named after their
+// number.
 TEST_F(ZeptsimFeatures, TenCustomSizesNamedAndBackToTheirFactoryValues) {
   for (const char *set : {"0 100 150", "1 4 6 --unit in"}) {
     CommandResult r = RunZeptsim(M() + "--as alice freesize set Office " + set);
     ASSERT_EQ(r.exit, 0) << set << ": " << r.output;
   }
   CommandResult r = Open("document",
-                         "page 7\nclick 2554\nclick 2364\nkey home\nexpect 2365 text \"\"\nclick 2365\n"
+                         "page 7\nclick 2554\nclick 2364\nkey home\nexpect 2365 text Postcard\nclick 2365\n"
                          "type 2365 Poster\nclick 2364\nkey down\nok\nok\n");
   ASSERT_EQ(r.exit, 0) << r.output;
   std::string list = RunZeptsim(M() + "--as alice freesize list Office").output;
   EXPECT_NE(list.find("0  paper 384  100.0 x 150.0 mm  multi-purpose tray  portrait  \"Poster("), std::string::npos)
       << list;
-  EXPECT_NE(list.find("1  paper 385  101.6 x 152.4 mm  multi-purpose tray  portrait  \"(4.00 x 6.00inch)\""),
+  EXPECT_NE(list.find("1  paper 385  101.6 x 152.4 mm  multi-purpose tray  portrait  \"A6(4.00 x 6.00inch)\""),
             std::string::npos)
       << list;
 
   r = Open("document", "page 7\nclick 2554\nclick 2227\nok\nok\n");
   ASSERT_EQ(r.exit, 0) << r.output;
   list = RunZeptsim(M() + "--as alice freesize list Office").output;
+  const char *const factory[][2] = {
+      {"100.0 x 148.0", "3.94 x 5.83"}, {"105.0 x 148.0", "4.14 x 5.83"}, {"128.0 x 182.0", "5.04 x 7.17"},
+      {"110.0 x 220.0", "4.33 x 8.67"}, {"162.0 x 229.0", "6.38 x 9.02"}, {"114.0 x 162.0", "4.49 x 6.38"},
+      {"104.8 x 241.3", "4.13 x 9.50"}, {"139.7 x 215.9", "5.50 x 8.50"}, {"127.0 x 203.2", "5.00 x 8.00"},
+      {"101.6 x 152.4", "4.00 x 6.00"},
+  };
   for (int n = 0; n < 10; n++) {
-    const std::string line = std::to_string(n) + "  paper " + std::to_string(384 + n) +
-                             "  210.0 x 297.0 mm  multi-purpose tray  portrait  \"Custom size " + std::to_string(n + 1) +
-                             "(8.27 x 11.70inch)\"\n";
+    const std::string line = std::to_string(n) + "  paper " + std::to_string(384 + n) + "  " + factory[n][0] +
+                             " mm  multi-purpose tray  portrait  \"Custom size " + std::to_string(n + 1) + "(" +
+                             factory[n][1] + "inch)\"\n";
     EXPECT_NE(list.find(line), std::string::npos) << line << list;
   }
 }

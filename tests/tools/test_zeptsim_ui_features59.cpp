@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/golden_shot.h"
+#include "tests/support/secret_scan.h"
 #include "tests/support/zeptsim_fixture.h"
 #include "zeptsim/users.h"
 
@@ -22,7 +23,9 @@ namespace test_zeptsim_ui_features59 {
 namespace {
 
 using zepttest::CommandResult;
+using zepttest::FilesHolding;
 using zepttest::RunZeptsim;
+using zepttest::Wide;
 
 class ZeptsimFeatures59 : public zepttest::ZeptsimOfficeTest {
  protected:
@@ -78,13 +81,13 @@ std::string DataValue(const std::string &list, const std::string &name) {
 }
 
 // As administrator on the device sheet's options page: the 64 MB line sets the memory type and
-// size, tray 2 (chosen in the tray list) gets A3, thick paper and the long edge first (golden
-// shot of the page); OK stores all of it in the printer's data, and a user's initial settings
-// page labels the tray with it. The line taken off again puts back the standard 32 MB.
+// size, the tray 2 unit is installed, tray 2 (chosen in the tray list) gets A3, thick paper and
+// the long edge first (golden shot of the page); OK stores all of it in the printer's data, and a
+// user's initial settings page labels the tray with it. The line taken off again puts back the standard 32 MB.
 TEST_F(ZeptsimFeatures59, InstalledOptionsStoredForThePrinter) {
   const std::string shot = machine->root() + "/options_tray2.png";
   CommandResult r = Open("device",
-                         "page 1\nclick 2164 \"64 MB\"\nclick 2166 \"Tray 1\"\nkey down\n"
+                         "page 1\nclick 2164 \"64 MB\"\nclick 2164 \"Tray 2 unit\"\nclick 2166 \"Tray 1\"\nkey down\n"
                          "expect 2166 selected \"Tray 2\"\nselect 2168 A3\nselect 2170 Thick\nclick 2175\n"
                          "expect 2166 selected \"Tray 2\"\nshot " + shot + " page\nok\n",
                          true);
@@ -170,25 +173,6 @@ TEST_F(ZeptsimFeatures59, MergeNamesCheckedAgainstTheMergeFolder) {
   r = Open("document", open + "type 2243 monthly\nok\nexpect 2033 visible\nok\n");
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_NE(Line(r.output, "zdmMergeFileName").find("monthly"), std::string::npos) << r.output;
-}
-
-// Every file under `root` whose bytes hold `needle`.
-std::vector<std::string> FilesHolding(const std::string &root, const std::string &needle) {
-  std::vector<std::string> found;
-  for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.find(needle) != std::string::npos) found.push_back(entry.path().string());
-  }
-  return found;
-}
-
-// `text` as UTF-16 little-endian bytes.
-std::string Wide(const std::string &text) {
-  std::string out;
-  for (char c : text) out += std::string{c, '\0'};
-  return out;
 }
 
 // Job passwords typed on the print-method dialog and the authentication user's password typed

@@ -4,7 +4,9 @@
 // selection of 4001 only, drop-down lists); the settings-file dialog 4002 against its golden shot.
 // The templates of the preset, status and limitation dialogs (1007, 1032, 1020, 4031, 4032) the
 // same way: each opens with its controls, the styles their handlers rely on, and the bare
-// maintenance (1007) and limitation (4031) dialogs against their golden shots.
+// maintenance (1007) and limitation (4031) dialogs against their golden shots. The sub-dialogs
+// of the pages and the status window: each opens in both languages with its labels in the
+// bundle's language and ends by its OK or Cancel.
 //
 // ZEPT_UPDATE_GOLDEN=1 writes the golden image instead of comparing with it.
 #include <gtest/gtest.h>
@@ -39,13 +41,13 @@ struct Template {
 const Template kTemplates[] = {
     {4001, "Add Presets from Settings Files", {}},
     {4002, "Save, Load or Delete Settings",
-     {"  Button id=5001 \"Save\"", "  Button id=5002 \"Load\"", "  Button id=5003 \"Delete\""}},
+     {"  Button id=5001 \"&Save\"", "  Button id=5002 \"L&oad\"", "  Button id=5003 \"D&elete\""}},
     {4003, "Select Stamp Image", {}},
     {4007, "Save Overlay File", {}},
     {4008, "Select Overlay File", {}},
     {4009, "Save Settings File", {}},
     {4015, "Folder for Intermediate Files",
-     {"  Button id=2887 \"Default\"", "  Button id=2897 \"Use this folder for all printers\""}},
+     {"  Button id=2887 \"D&efault\"", "  Button id=2897 \"&Use this folder for all printers\""}},
 };
 
 // The controls of every template: "CLASS id=N" at the start of their dump lines.
@@ -55,27 +57,7 @@ const char *const kStandard[] = {
     "  Button id=2 \"",
 };
 
-class FileTemplates : public zepttest::MachineTest {
- protected:
-  void SetUp() override {
-    MachineTest::SetUp();
-    for (const char *name : {"zept148rus.dll", "zept148rjp.dll"})
-      zepttest::WriteHostFile(machine->HostPath(std::u16string(u"C:\\Windows\\Temp\\") +
-                                                std::u16string(name, name + strlen(name))),
-                              zepttest::ReadHostFile(std::string(ZEPT_BUNDLE_DIR) + "/" + name));
-    setenv("ZEPTSIM_UI_WATCHDOG", "30", 1);
-  }
-  void TearDown() override {
-    unsetenv("ZEPTSIM_UI_WATCHDOG");
-    MachineTest::TearDown();
-  }
-  CommandResult Open(const char *bundle, int id, const std::string &script) const {
-    std::string path = machine->root() + "/script.txt";
-    zepttest::WriteHostFile(path, script);
-    return RunZeptsim("--machine " + machine->root() + " ui open --dialog " + bundle + " " + std::to_string(id) +
-                      " --script " + path);
-  }
-};
+class FileTemplates : public zepttest::ZeptsimBundleTest {};
 
 bool Has(const std::string &dump, const std::string &start) { return dump.find("\n" + start) != std::string::npos; }
 
@@ -84,7 +66,7 @@ bool Has(const std::string &dump, const std::string &start) { return dump.find("
 TEST_F(FileTemplates, EveryTemplateOpensWithTheStandardControls) {
   for (size_t b = 0; b < std::size(kBundles); ++b) {
     for (const Template &t : kTemplates) {
-      CommandResult r = Open(kBundles[b], t.id, "dump\ncancel\n");
+      CommandResult r = OpenDialog(kBundles[b], t.id, "dump\ncancel\n");
       ASSERT_EQ(r.exit, 0) << t.id << " " << r.output;
       const std::string &dump = r.output;
       EXPECT_EQ(dump.rfind("#32770 id=0 \"", 0), 0u) << t.id << " " << dump;
@@ -139,7 +121,7 @@ TEST_F(FileTemplates, StylesTheDialogReliesOn) {
 // The settings-file dialog as the user sees it, before the common dialog fills its lists.
 TEST_F(FileTemplates, SettingsFileDialogMatchesItsGoldenShot) {
   const std::string shot = machine->root() + "/shortnames_4002.png";
-  CommandResult r = Open(kBundles[0], 4002, "shot " + shot + " dialog\ncancel\n");
+  CommandResult r = OpenDialog(kBundles[0], 4002, "shot " + shot + " dialog\ncancel\n");
   ASSERT_EQ(r.exit, 0) << r.output;
   zepttest::ExpectGoldenShot(shot, "shortnames_4002.png");
 }
@@ -153,20 +135,20 @@ struct FeatureTemplate {
 };
 const FeatureTemplate kFeatureTemplates[] = {
     {1007, "",
-     {"  ListBox id=2139 ", "  Button id=2143 \"Up\"", "  Button id=2144 \"Down\"", "  Static id=2147 \"Preset name:\"",
-      "  Edit id=2145 ", "  Edit id=2146 ", "  Static id=2149 ", "  Edit id=2148 ", "  Button id=2705 \"Save\"",
-      "  Button id=2142 \"Add...\"", "  Button id=2140 \"Delete\"", "  Button id=2141 \"Refresh\"",
-      "  Button id=8 \"Close\"", "  Button id=9 \"Help\""}},
+     {"  ListBox id=2139 ", "  Button id=2143 \"&Up\"", "  Button id=2144 \"&Down\"", "  Static id=2147 \"&Preset name:\"",
+      "  Edit id=2145 ", "  Edit id=2146 ", "  Static id=2149 ", "  Edit id=2148 ", "  Button id=2705 \"S&ave\"",
+      "  Button id=2142 \"Add...\"", "  Button id=2140 \"D&elete\"", "  Button id=2141 \"&Refresh\"",
+      "  Button id=8 \"C&lose\"", "  Button id=9 \"Help\""}},
     {1032, "Save Preset",
-     {"  Static id=2450 \"Preset name:\"", "  Edit id=2452 ", "  Static id=2451 \"Comment:\"", "  Edit id=2453 ",
+     {"  Static id=2450 \"&Preset name:\"", "  Edit id=2452 ", "  Static id=2451 \"&Comment:\"", "  Edit id=2453 ",
       "  Button id=1 \"OK\"", "  Button id=2 \"Cancel\"", "  Button id=9 \"Help\""}},
     {1020, "", {"  Static id=2247 ", "  Edit id=2248 ", "  Button id=1 \"OK\""}},
     {4031, "",
-     {"  Button id=3141 \"Paper source\"", "  Edit id=3142 ", "  Button id=3143 \"Print type\"", "  Edit id=3144 ",
-      "  Button id=3145 \"Media type\"", "  Edit id=3146 ", "  Button id=3147 \"Resolution\"", "  ComboBox id=3148 ",
-      "  Button id=3149 \"Combine pages\"", "  Edit id=3150 ", "  Button id=3151 ", "  Button id=3152 \"Duplex\"",
-      "  Button id=3153 \"Colour\"", "  Edit id=3154 ", "  Button id=3155 ", "  Button id=3156 ",
-      "  Button id=3157 \"Status...\"", "  Button id=3158 ", "  Button id=1 \"OK\"", "  Button id=2 \"Cancel\"",
+     {"  Button id=3141 \"&Paper source\"", "  Edit id=3142 ", "  Button id=3143 \"Print &type\"", "  Edit id=3144 ",
+      "  Button id=3145 \"&Media type\"", "  Edit id=3146 ", "  Button id=3147 \"&Resolution\"", "  ComboBox id=3148 ",
+      "  Button id=3149 \"&Combine pages\"", "  Edit id=3150 ", "  Button id=3151 ", "  Button id=3152 \"&Duplex\"",
+      "  Button id=3153 \"C&olour\"", "  Edit id=3154 ", "  Button id=3155 ", "  Button id=3156 ",
+      "  Button id=3157 \"&Status...\"", "  Button id=3158 ", "  Button id=1 \"OK\"", "  Button id=2 \"Cancel\"",
       "  Button id=9 \"Help\""}},
     {4032, "", {"  Static id=3163 ", "  Edit id=3164 ", "  Button id=1 \"OK\""}},
 };
@@ -176,7 +158,7 @@ const FeatureTemplate kFeatureTemplates[] = {
 TEST_F(FileTemplates, FeatureDialogsOpenWithTheirControls) {
   for (size_t b = 0; b < std::size(kBundles); ++b) {
     for (const FeatureTemplate &t : kFeatureTemplates) {
-      CommandResult r = Open(kBundles[b], t.id, "dump\ncancel\n");
+      CommandResult r = OpenDialog(kBundles[b], t.id, "dump\ncancel\n");
       ASSERT_EQ(r.exit, 0) << t.id << " " << r.output;
       const std::string &dump = r.output;
       EXPECT_EQ(dump.rfind("#32770 id=0 \"", 0), 0u) << t.id << " " << dump;
@@ -288,9 +270,64 @@ TEST_F(FileTemplates, MaintenanceAndLimitationDialogsMatchTheirGoldenShots) {
   for (int id : {1007, 4031}) {
     const std::string name = "templates_" + std::to_string(id) + ".png";
     const std::string shot = machine->root() + "/" + name;
-    CommandResult r = Open(kBundles[0], id, "shot " + shot + " dialog\ncancel\n");
+    CommandResult r = OpenDialog(kBundles[0], id, "shot " + shot + " dialog\ncancel\n");
     ASSERT_EQ(r.exit, 0) << r.output;
     zepttest::ExpectGoldenShot(shot, name);
+  }
+}
+
+// The sub-dialogs that the pages open (rotation, sort, print actions, scale, remote print and its
+// address book, colour matching, header text, load sharing, orientation, master print, paper
+// position, utility, image overlay, extensions, folding).
+// Each dialog: a control that shows a label, its text in English and in Japanese, and the end
+// step that closes it with the result it answers.
+struct SubDialog {
+  int id;
+  std::string control;  // "CLASS id=N"
+  const char *english, *japanese;
+  const char *end;
+  int result;
+};
+const SubDialog kSubDialogs[] = {
+    {1012, "Static id=3703", "Landscape", "横", "ok", 1},
+    {1014, "Button id=2186", "Shift sort", "シフトソート", "cancel", 2},
+    {1016, "Button id=3710", "Print and save", "印刷して保存", "ok", 1},
+    {1018, "Static id=3708", "Width (%):", "横倍率 (%):", "ok", 1},
+    {1034, "Button id=3705", "Address book...", "アドレス帳...", "cancel", 2},
+    {1035, "Button id=3711", "Delete", "削除", "cancel", 2},
+    {1036, "Static id=3707", "Intent by object:", "オブジェクト別方法:", "ok", 1},
+    {1039, "Static id=3703", "Up to 32 characters.", "32 文字まで入力できます。", "ok", 1},
+    {1040, "Button id=2674", "Share the pages and the copies", "ページと部数を分散", "cancel", 2},
+    {4013, "Button id=2841", "Long edge first", "長辺から給紙", "ok", 1},
+    {4016, "Button id=2923", "Save...", "登録...", "ok", 1},
+    {4018, "Button id=3705", "Long edge first", "長辺から給紙", "ok", 1},
+    {4023, "Button id=3707", "Preview before printing", "印刷前にプレビュー", "ok", 1},
+    {4025, "Button id=3714", "Turned with the page", "ページに合わせて回転", "ok", 1},
+    {4026, "Static id=3707", "Landscape", "横", "ok", 1},
+    {4028, "Button id=3714", "Booklet", "製本", "ok", 1},
+    {4030, "Button id=3729", "Use the master", "マスターを使う", "cancel", 2},
+    {4033, "Button id=1", "OK", "OK", "ok", 1},
+    {4034, "Button id=3711", "Punch", "パンチ", "ok", 1},
+};
+
+TEST_F(FileTemplates, SubDialogsOpenInBothLanguagesAndEndByOkOrCancel) {
+  for (size_t b = 0; b < std::size(kBundles); ++b)
+    for (const SubDialog &d : kSubDialogs) {
+      SCOPED_TRACE(std::to_string(d.id) + " " + kBundles[b]);
+      CommandResult r = OpenDialog(kBundles[b], d.id, std::string("dump\n") + d.end + "\n");
+      ASSERT_EQ(r.exit, 0) << r.output;
+      const std::string line = "\n  " + d.control + " \"" + (b ? d.japanese : d.english) + "\" (";
+      EXPECT_NE(r.output.find(line), std::string::npos) << r.output;
+      EXPECT_NE(r.output.find("dialog ended: " + std::to_string(d.result)), std::string::npos) << r.output;
+    }
+}
+
+// The status window holds the message control that the long operations fill.
+TEST_F(FileTemplates, StatusWindowHoldsItsMessage) {
+  for (const char *bundle : kBundles) {
+    CommandResult r = OpenDialog(bundle, 4006, "dump\ncancel\n");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_NE(r.output.find("\n  Static id=5005 \"\" ("), std::string::npos) << r.output;
   }
 }
 

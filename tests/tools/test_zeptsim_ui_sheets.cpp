@@ -6,12 +6,14 @@
 // only, and a machine without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include <png.h>
 #include <windows.h>
 #include <prsht.h>
 #include <winspool.h>
@@ -353,6 +355,36 @@ TEST_F(ZeptsimSheets, RulesReadAsTheirNamesSay) {
     CommandResult r = Open("document", script, "alice");
     EXPECT_EQ(r.exit, 0) << script << r.output;
   }
+}
+
+// The pixels of a shot that are coloured (not white, grey or black): pictures have them, text
+// drawn in the list's colours has none. -1 when the file cannot be read.
+long ColouredPixels(const std::string &png) {
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, png.c_str())) return -1;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return -1;
+  long coloured = 0;
+  for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+    const int hi = std::max({rgb[i], rgb[i + 1], rgb[i + 2]}), lo = std::min({rgb[i], rgb[i + 1], rgb[i + 2]});
+    coloured += hi - lo > 40;
+  }
+  return coloured;
+}
+
+// The binding lists of both orientations draw their entries' pictures, the landscape one too,
+// never its entries' item data as text (its template's list keeps no strings).
+TEST_F(ZeptsimSheets, BindingListsOfBothOrientationsDrawPictures) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  const std::string portrait = machine->root() + "/portrait.png", landscape = machine->root() + "/landscape.png";
+  CommandResult r = Open("document",
+                         "page Layout\ncheck 2431\nshot " + portrait + " 2087\npage Basic\nclick 2027\n"
+                         "page Layout\nshot " + landscape + " 2433\ncancel\n",
+                         "alice");
+  ASSERT_EQ(r.exit, 0) << r.output;
+  for (const std::string &shot : {portrait, landscape}) EXPECT_GT(ColouredPixels(shot), 100) << shot;
 }
 
 // Templates that also run as dialogs of their own keep their end buttons (OK, Cancel, Help) off

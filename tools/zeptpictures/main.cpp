@@ -3,6 +3,7 @@
 // a bitmap as information header, palette and bottom-up rows; a cursor as its hot spot (two
 // words) before a bitmap of twice its height whose second half is the AND mask. Every picture
 // shares one 16-colour palette whose entry 0 is the transparent colour 0x3300CC.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -259,6 +260,79 @@ Canvas Lock() {
   return c;
 }
 
+// ---- The user quality settings of the print-quality list (16 x 16): a sheet with three colour
+// bands and the setting's number (1-8) in a corner; disabled, the same in greys.
+// Digits 3 wide and 5 high, one row of three bits a line, top first.
+constexpr uint8_t kDigits[10][5] = {
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7}, {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+};
+
+void Digit(Canvas &c, int x, int y, int d, uint8_t colour) {
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 3; ++col)
+      if (kDigits[d][row] >> (2 - col) & 1) c.Set(x + col, y + row, colour);
+}
+
+Canvas UserQuality(int n, bool enabled) {
+  Canvas c(16, 16);
+  c.Box(1, 0, 12, 15, PAPER, enabled ? DARK : MID);
+  static constexpr uint8_t kBands[8][3] = {
+      {RED, GREEN, BLUE},  {ORANGE, YELLOW, GREEN}, {BLUE, PALE_BLUE, GREEN}, {RED, ORANGE, YELLOW},
+      {GREEN, BLUE, RED},  {YELLOW, RED, BLUE},     {PALE_BLUE, GREEN, ORANGE}, {DARK, MID, LIGHT},
+  };
+  for (int band = 0; band < 3; ++band) {
+    const uint8_t grey = band == 1 ? MID : LIGHT;
+    c.Fill(3, 2 + 3 * band, 10, 3 + 3 * band, enabled ? kBands[n][band] : grey);
+  }
+  c.Box(9, 8, 15, 15, enabled ? WHITE : LIGHT, enabled ? BLACK : MID);
+  Digit(c, 11, 9, n + 1, enabled ? BLACK : MID);
+  return c;
+}
+
+// ---- The toner-saver density sample (128 x 96): three pictures drawn over each other, each
+// transparent outside its part, so that each part can be lightened by its own density: lines of
+// text at the top, line art (a chart and a frame) at the middle left, and a photograph (sky,
+// hills, sun) at the lower right.
+constexpr int kSampleW = 128, kSampleH = 96;
+
+Canvas SampleText() {
+  Canvas c(kSampleW, kSampleH);
+  c.Fill(8, 6, 70, 9, BLACK);  // the heading
+  for (int y = 14; y <= 30; y += 4) c.Fill(8, y, y == 30 ? 90 : 119, y + 1, TEXT);
+  return c;
+}
+
+Canvas SampleLine() {
+  Canvas c(kSampleW, kSampleH);
+  c.Frame(8, 40, 60, 88, BLACK);
+  c.Line(12, 84, 12, 44, BLACK);  // the axes
+  c.Line(12, 84, 56, 84, BLACK);
+  static constexpr int kBars[4] = {18, 30, 24, 38};
+  for (int i = 0; i < 4; ++i) c.Box(17 + 10 * i, 84 - kBars[i], 23 + 10 * i, 83, i % 2 ? BLUE : ORANGE, BLACK);
+  c.Line(14, 70, 26, 58, RED);
+  c.Line(26, 58, 38, 64, RED);
+  c.Line(38, 64, 54, 46, RED);
+  return c;
+}
+
+Canvas SamplePhoto() {
+  Canvas c(kSampleW, kSampleH);
+  c.Fill(68, 40, 119, 62, PALE_BLUE);  // the sky
+  for (int x = 68; x <= 119; ++x) {    // two hills, the nearer one outlined
+    const int a = std::max(50, 62 - (20 - std::abs(x - 84)) / 2), b = std::max(52, 66 - (26 - std::abs(x - 106)) / 2);
+    c.Fill(x, a, x, 88, GREEN);
+    c.Fill(x, b, x, 88, GREEN);
+    c.Set(x, b, DARK);
+  }
+  c.Fill(68, 80, 119, 88, ORANGE);  // a field
+  for (int y = 44; y <= 52; ++y)      // the sun
+    for (int x = 104; x <= 114; ++x)
+      if ((x - 109) * (x - 109) + (y - 48) * (y - 48) <= 16) c.Set(x, y, YELLOW);
+  c.Frame(67, 39, 120, 89, DARK);
+  return c;
+}
+
 // ---- The hand cursors (32 x 32): a hand pointing up with its index finger; pressed, the
 // finger is bent down onto the palm.
 Canvas Hand(bool pressed) {
@@ -299,7 +373,7 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: zeptpictures FOLDER\n");
     return 2;
   }
-  const Output outputs[] = {
+  std::vector<Output> outputs = {
       {"6001.dib", Bitmap(Sheet(50, 69), 4)},  // the page, portrait
       {"6002.dib", Bitmap(Sheet(68, 50), 4)},  // the page, landscape
       {"6193.dib", Bitmap(TrayOrientation(false), 8)},  // a tray's paper, short edge leading
@@ -316,9 +390,17 @@ int main(int argc, char **argv) {
       {"7004.dib", Bitmap(Check(true, false), 8)},
       {"7005.dib", Bitmap(HiddenMark(), 8)},
       {"7006.dib", Bitmap(Lock(), 4)},
+      {"6982.dib", Bitmap(SampleText(), 4)},   // the density sample: text
+      {"7668.dib", Bitmap(SampleLine(), 4)},   // line art
+      {"6990.dib", Bitmap(SamplePhoto(), 4)},  // photograph
       {"cursor_8000.bin", Cursor(Hand(false), 8, 1)},
       {"cursor_8001.bin", Cursor(Hand(true), 8, 8)},
   };
+  // The eight user quality settings: 6137-6144, and disabled 6152-6159.
+  for (int n = 0; n < 8; ++n) {
+    outputs.push_back({std::to_string(6137 + n) + ".dib", Bitmap(UserQuality(n, true), 4)});
+    outputs.push_back({std::to_string(6152 + n) + ".dib", Bitmap(UserQuality(n, false), 4)});
+  }
   for (const Output &o : outputs)
     if (!Write(argv[1], o)) {
       fprintf(stderr, "zeptpictures: cannot write %s/%s\n", argv[1], o.name.c_str());

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "tools/zeptres/script_writer.h"
 #include "zeptsim/resource_bundle.h"
 
 namespace zeptres {
@@ -295,8 +296,8 @@ bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &
       r.type = (uint16_t)type;
       r.id = (uint16_t)id;
       r.language = (uint16_t)language;
-      std::string full = (std::filesystem::path(baseDir) / path).string();
-      if (!ReadHostFile(full, r.bytes)) return fail("cannot read " + full);
+      r.path = (std::filesystem::path(baseDir) / path).string();
+      if (!ReadHostFile(r.path, r.bytes)) return fail("cannot read " + r.path);
       files.push_back(std::move(r));
     } else if (verb == "dialog") {
       std::string idWord, path, extra;
@@ -312,7 +313,10 @@ bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &
       r.id = (uint16_t)id;
       r.language = (uint16_t)language;
       std::string inner;
-      if (!CompileDialog(std::string(source.begin(), source.end()), r.bytes, inner)) return fail(full + ": " + inner);
+      Dialog dialog;
+      if (!ParseDialog(std::string(source.begin(), source.end()), dialog, inner)) return fail(full + ": " + inner);
+      r.bytes = DialogBytes(dialog);
+      r.dialog = std::move(dialog);
       files.push_back(std::move(r));
     } else if (verb == "menu") {
       std::string idWord, path, extra;
@@ -496,12 +500,12 @@ bool CompileMenu(const std::string &text, const std::map<uint16_t, std::u16strin
   return true;
 }
 
-bool CompileDialog(const std::string &text, std::vector<uint8_t> &out, std::string &why) {
-  out.assign(ZRB_DIALOG_HEADER_SIZE, 0);
-  ZRB_DIALOG head = {};
+bool ParseDialog(const std::string &text, Dialog &out, std::string &why) {
+  out = Dialog();
+  ZRB_DIALOG &head = out.head;
   head.version = ZRB_DIALOG_VERSION;
   head.rowSize = ZRB_DIALOG_ROW_SIZE;
-  std::vector<ZRB_DIALOG_ITEM> items;
+  std::vector<ZRB_DIALOG_ITEM> &items = out.items;
   bool placed = false;
   std::istringstream in(text);
   std::string line;
@@ -585,12 +589,24 @@ bool CompileDialog(const std::string &text, std::vector<uint8_t> &out, std::stri
     return false;
   }
   head.count = (uint16_t)items.size();
-  memcpy(out.data(), &head, sizeof head);
-  for (const ZRB_DIALOG_ITEM &item : items) {
-    size_t at = out.size();
-    out.resize(at + ZRB_DIALOG_ROW_SIZE);
-    memcpy(out.data() + at, &item, sizeof item);
+  return true;
+}
+
+std::vector<uint8_t> DialogBytes(const Dialog &dialog) {
+  std::vector<uint8_t> out(ZRB_DIALOG_HEADER_SIZE + dialog.items.size() * ZRB_DIALOG_ROW_SIZE);
+  memcpy(out.data(), &dialog.head, sizeof dialog.head);
+  for (size_t i = 0; i < dialog.items.size(); i++)
+    memcpy(out.data() + ZRB_DIALOG_HEADER_SIZE + i * ZRB_DIALOG_ROW_SIZE, &dialog.items[i], sizeof dialog.items[i]);
+  return out;
+}
+
+bool CompileDialog(const std::string &text, std::vector<uint8_t> &out, std::string &why) {
+  Dialog dialog;
+  if (!ParseDialog(text, dialog, why)) {
+    out.assign(ZRB_DIALOG_HEADER_SIZE, 0);
+    return false;
   }
+  out = DialogBytes(dialog);
   return true;
 }
 
@@ -607,15 +623,27 @@ bool CompileFile(const std::string &path, const std::string &output, std::string
     why = path + ": " + why;
     return false;
   }
-  std::vector<Resource> all = StringBlocks(strings);
-  for (Resource &r : files) all.push_back(std::move(r));
-  std::vector<uint8_t> bundle;
-  if (!BuildBundle(std::move(all), bundle, why)) {
-    why = path + ": " + why;
-    return false;
+  std::string bytes;
+  if (output.size() > 3 && output.compare(output.size() - 3, 3, ".rc") == 0) {
+    std::vector<ScriptFile> beside;
+    if (!WriteResourceScript(std::filesystem::path(path).filename().string(), strings, files, bytes, beside, why)) {
+      why = path + ": " + why;
+      return false;
+    }
+    const std::filesystem::path folder = std::filesystem::path(output).parent_path();
+    for (const ScriptFile &f : beside)
+      if (!WriteHostFile((folder / f.name).string(), f.bytes, why)) return false;
+  } else {
+    std::vector<Resource> all = StringBlocks(strings);
+    for (Resource &r : files) all.push_back(std::move(r));
+    std::vector<uint8_t> bundle;
+    if (!BuildBundle(std::move(all), bundle, why)) {
+      why = path + ": " + why;
+      return false;
+    }
+    bytes.assign(bundle.begin(), bundle.end());
   }
-  if (!WriteHostFile(output, std::string(bundle.begin(), bundle.end()), why)) return false;
-  return true;
+  return WriteHostFile(output, bytes, why);
 }
 
 }  // namespace zeptres

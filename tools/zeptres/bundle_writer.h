@@ -1,18 +1,33 @@
-// Building resource bundles (zeptsim/resource_bundle.h) from resources in memory, and reading
-// the text sources of data/resources.
+// Reading the text sources of data/resources once, and building resource bundles
+// (zeptsim/resource_bundle.h) from what was read; tools/zeptres/script_writer.h writes the same
+// resources as a resource script for the Windows resource compiler.
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "zeptsim/resource_bundle.h"
 
 namespace zeptres {
 
+// A dialog source as read: the template's header and its controls, texts by string id.
+struct Dialog {
+  ZRB_DIALOG head = {};
+  std::vector<ZRB_DIALOG_ITEM> items;
+};
+
 struct Resource {
+  Resource(uint16_t type = 0, uint16_t id = 0, uint16_t language = 0, std::vector<uint8_t> bytes = {})
+      : type(type), id(id), language(language), bytes(std::move(bytes)) {}
   uint16_t type = 0;
   uint16_t id = 0;
   uint16_t language = 0;
-  std::vector<uint8_t> bytes;
+  std::vector<uint8_t> bytes;  // in the bundle's layout
+  std::string path;            // the host file whose bytes a `file` statement took
+  std::optional<Dialog> dialog;  // a `dialog` statement's template as read
 };
 
 // The strings of one bundle: by language, then by string id.
@@ -69,6 +84,12 @@ bool ReadSource(const std::string &text, const std::string &baseDir, StringSet &
 // False, with `why` naming the line, for anything else.
 bool CompileDialog(const std::string &text, std::vector<uint8_t> &out, std::string &why);
 
+// The reading half of CompileDialog: the source's template, unlaid.
+bool ParseDialog(const std::string &text, Dialog &out, std::string &why);
+
+// `dialog` in the template layout of zeptsim/resource_bundle.h.
+std::vector<uint8_t> DialogBytes(const Dialog &dialog);
+
 // A menu source, one statement a line ('#' starts a comment line; blank lines are skipped):
 //   popup TEXT                 a popup item of the current menu; the statements up to its
 //                              'end' are the items of its submenu
@@ -86,8 +107,9 @@ bool CompileDialog(const std::string &text, std::vector<uint8_t> &out, std::stri
 bool CompileMenu(const std::string &text, const std::map<uint16_t, std::u16string> *strings,
                  std::vector<uint8_t> &out, std::string &why);
 
-// Reads the source file at `path` and writes its bundle to `output` (through a temporary file
-// renamed into place). False with `why`.
+// Reads the source file at `path` and writes its bundle to `output`, or its resource script
+// (script_writer.h) when `output` ends in ".rc" (through a temporary file renamed into place).
+// False with `why`.
 bool CompileFile(const std::string &path, const std::string &output, std::string &why);
 
 // A decimal or 0x-hexadecimal number up to `max`; false for anything else.

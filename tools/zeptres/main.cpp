@@ -1,4 +1,6 @@
-// zeptres SOURCE OUTPUT: builds the resource bundle of a text source (see bundle_writer.h).
+// zeptres SOURCE OUTPUT: builds the resource bundle of a text source (see bundle_writer.h), or
+// its resource script for the Windows resource compiler when OUTPUT ends in ".rc"
+// (script_writer.h).
 // zeptres rows PAGESDIR OUTPUT.cpp: writes the control rows of the page templates of PAGESDIR,
 // their header and the page table beside OUTPUT.cpp (see control_rows_writer.h).
 #include <cstdio>
@@ -24,7 +26,7 @@ int main(int argc, char **argv) {
     return 0;
   }
   if (argc != 3) {
-    fprintf(stderr, "usage: zeptres SOURCE OUTPUT\n       zeptres rows PAGESDIR OUTPUT.cpp\n");
+    fprintf(stderr, "usage: zeptres SOURCE OUTPUT|OUTPUT.rc\n       zeptres rows PAGESDIR OUTPUT.cpp\n");
     return 2;
   }
   if (!zeptres::CompileFile(argv[1], argv[2], why)) {

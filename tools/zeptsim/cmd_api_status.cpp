@@ -233,7 +233,9 @@ std::string ApiErrorText(LONG error) {
     const char *text;
   };
   static const Meaning kMeanings[] = {
-      {-1, "no such handle"},
+      // The API keeps last errors from its version 9 on; before that, as for an unknown handle,
+      // it answers -1.
+      {-1, "not kept below API version 9, or no such handle"},
       {2, "not supported at this API version"},
       {5, "no structure given"},
       {6, "the structure's version is not available here"},

@@ -1,5 +1,6 @@
 // zeptsim machine ...
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,7 @@ struct SettingRow {
 };
 constexpr SettingRow kSettings[] = {
     {"acp",             "ANSI code page"},
+    {"lcid",            "locale id of the system and of users without their own (default 0x0409; 0x0411 with code page 932)"},
     {"os.major",        "Windows major version"},
     {"os.minor",        "Windows minor version"},
     {"os.build",        "build number"},
@@ -79,6 +81,16 @@ int CmdMachineSet(const Args &a) {
   bool known = false;
   for (const SettingRow &s : kSettings) known = known || a.words[0] == s.key;
   if (!known) return Fail(kUsage, "unknown setting " + a.words[0] + " (see 'zeptsim machine show')");
+  if (a.words[0] == "lcid") {
+    // A locale the machine knows: it answers that locale's country code.
+    const std::string &v = a.words[1];
+    char *end = nullptr;
+    unsigned long lcid = strtoul(v.c_str(), &end, 0);
+    WCHAR country[8];
+    if (v.empty() || v[0] == '-' || v[0] == '+' || !end || *end || lcid == 0 || lcid > 0xFFFFF ||
+        !GetLocaleInfoW((LCID)lcid, LOCALE_ICOUNTRY, country, 8))
+      return Fail(kUsage, "this machine knows no locale " + v + " (e.g. 1033 or 0x0809)");
+  }
   if (!ActsAsAdministrator()) return Fail(kFailed, "changing a machine setting needs an administrator");
   if (!ZeptMachineSetSetting(a.words[0].c_str(), a.words[1].c_str()))
     return Fail(kFailed, "cannot change " + a.words[0] + ": " + WinError(GetLastError()));

@@ -170,6 +170,14 @@ int InstallDriver(const Args &a, const std::string &text, const std::string &dat
     if (!InstallBuiltFile(folder, f.host, f.winName, why)) return Fail(kFailed, why);
     deps += Widen(f.winName) + u'\0';
   }
+  // The factory settings file an administrator prepared or edited in the driver folder is kept.
+  for (const BuiltFile &f : kDriverDataFiles) {
+    const std::u16string placed = folder + u"\\" + Widen(f.winName);
+    if (GetFileAttributesW(placed.c_str()) == INVALID_FILE_ATTRIBUTES &&
+        !InstallBuiltFile(folder, f.host, f.winName, why))
+      return Fail(kFailed, why);
+    deps += Widen(f.winName) + u'\0';
+  }
   deps += u'\0';
   const std::u16string dataFile = Widen(dataName);
   // The bytes checked above are the bytes installed, whatever happens to the host file meanwhile.

@@ -28,6 +28,7 @@
 #include "core/devmode/devmode_merge.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/items/job_info_items.h"
 #include "core/items/services.h"
 #include "core/items/storage_services.h"
 #include "core/model/model_nodes.h"
@@ -69,15 +70,12 @@ constexpr PublicField kPublicFields[] = {
 // so it is not sent along with one.
 constexpr DWORD kPaperSizeBits = DM_PAPERLENGTH | DM_PAPERWIDTH;
 
-// Items that hold passwords, keys and user codes: the driver never hands them out in a devmode,
-// so a default never keeps them.
-constexpr WORD kSecretItems[] = {203, 207, 208, 610, 682};
+// Items that hold passwords, keys and user codes (the driver's one list): the driver never hands
+// them out in a devmode, so a default never keeps them, and the tool never prints them.
+bool IsSecret(WORD id) { return JobInfoIsSecretItem(id); }
 
-bool IsSecret(WORD id) {
-  for (WORD s : kSecretItems)
-    if (s == id) return true;
-  return false;
-}
+// What the tool says was asked for an item: a secret is not repeated.
+std::string AskedText(WORD id, const std::string &value) { return IsSecret(id) ? "a secret" : value; }
 
 bool IsText(DWORD kind) {
   return kind == ITEM_KIND_TEXT8 || kind == ITEM_KIND_TEXTW || kind == ITEM_KIND_TEXT8_TABLE ||
@@ -708,7 +706,7 @@ int CmdSettingsSet(const Args &a) {
     // the shape of the command line is a usage error.
     if (NamesPaper(r) && papers.empty()) papers = OfferedPapers(s.printer, Widen(a.words[0]));
     if (!(NamesPaper(r) ? WritePaper(s, papers, r, why) : WriteValue(context, r, why)))
-      return Fail(kFailed, r.name + "=" + r.value + ": the value " + why + "; nothing stored");
+      return Fail(kFailed, r.name + "=" + AskedText(r.id, r.value) + ": the value " + why + "; nothing stored");
     asked |= r.fieldBit;
   }
   DEVMODEW *request = (DEVMODEW *)context->devmode;
@@ -740,7 +738,8 @@ int CmdSettingsSet(const Args &a) {
     WORD shown = r.id == kItemFormName ? kItemPaperSize : r.id;
     std::string made = (shown != r.id ? "dmPaperSize " : "") + ValueText(context, ItemFindById(context, shown));
     const char *note = IsSecret(r.id) ? ", not stored" : Took(context, r) ? "" : ", not taken";
-    printf("  %-34s %s (asked %s)%s\n", ItemLabel(context, r.id).c_str(), made.c_str(), r.value.c_str(), note);
+    printf("  %-34s %s (asked %s)%s\n", ItemLabel(context, r.id).c_str(), made.c_str(),
+           AskedText(r.id, r.value).c_str(), note);
   }
   if (!allTaken) {
     for (const Request &r : requests)

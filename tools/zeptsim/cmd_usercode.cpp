@@ -1,5 +1,6 @@
 // zeptsim usercode show PRINTER: the user code the driver loads for a printer at the start of a
-// document, from the printer's data or from the user-code ini, as the acting user.
+// document, from the printer's data or from the user-code ini, as the acting user; the codes by
+// their length only.
 #include <cstdio>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "core/context/context.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/system/secret_wipe.h"
 #include "tools/zeptsim/zeptsim.h"
 #include "ui64/devicecomm/user_code.h"
 
@@ -22,11 +24,14 @@ constexpr WORD kItemLogCode = 10003;     // zdmLogCode
 constexpr WORD kItemDllLogCode = 10273;  // zdmDllLogCode
 constexpr WORD kItemUserCodeFix = 715;   // zdmUserCodeFIX
 
+// A code item as the listing shows it: its length only, as for the other secrets the tool lists.
 std::string ItemText(DriverContext *context, WORD id) {
   ItemRow *row = ItemFindById(context, id);
   WCHAR text[64] = {};
   if (!row || ItemTypeGetSize(row->type) >= 64 || !ItemGetText(context, row, text)) return "(none)";
-  return "\"" + Printable(text) + "\"";
+  const size_t length = Printable(text).size();
+  SecretWipe(text, sizeof text);
+  return length ? "(hidden, " + std::to_string(length) + " characters)" : "\"\"";
 }
 
 }  // namespace

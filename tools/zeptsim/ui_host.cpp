@@ -1273,10 +1273,16 @@ bool RunDocumentSheet(Session &s, const std::string &printer, bool defaults, ZEP
   std::vector<BYTE> in(d.context->devmode, d.context->devmode + DEVMODE_TOTAL_SIZE), out(DEVMODE_TOTAL_SIZE, 0);
   gSession = &s;
   ZeptUiSetIdleHandler(idle, &s);
-  LONG answer = DocumentPropertiesW(nullptr, d.printer, (LPWSTR)d.wideName.c_str(), (DEVMODEW *)out.data(),
-                                    (DEVMODEW *)in.data(),
+  // The printers folder opens the printer with every right the user holds on it, so that an
+  // administrator's dialogs may write the printer's data; an application asks only to use it.
+  HANDLE all = nullptr;
+  PRINTER_DEFAULTSW administer = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (defaults && !OpenPrinterW((LPWSTR)d.wideName.c_str(), &all, &administer)) all = nullptr;
+  LONG answer = DocumentPropertiesW(nullptr, all ? all : d.printer, (LPWSTR)d.wideName.c_str(),
+                                    (DEVMODEW *)out.data(), (DEVMODEW *)in.data(),
                                     DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER | (defaults ? DM_USER_DEFAULT : 0));
   DWORD e = GetLastError();
+  if (all) ClosePrinter(all);
   ZeptUiSetIdleHandler(nullptr, nullptr);
   gSession = nullptr;
   result = AnswerText("DocumentPropertiesW", answer, e) + "\n";

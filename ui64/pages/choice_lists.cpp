@@ -327,7 +327,10 @@ INT CtlPictureListDraw(DriverContext *context, PageRecord *page, ControlRecord *
     HBRUSH brush = CreateSolidBrush(background);
     FillRect(item->hDC, &item->rcItem, brush);
     DeleteObject(brush);
-    if (control->flags & CTL_FLAG_PICTURE_LIST) {
+    // A list without strings of its own answers LB_GETTEXT with the entry's item data, never a
+    // text: its entries show their pictures, as the picture lists' do.
+    const bool hasStrings = (GetWindowLongPtrW(item->hwndItem, GWL_STYLE) & LBS_HASSTRINGS) != 0;
+    if ((control->flags & CTL_FLAG_PICTURE_LIST) || !hasStrings) {
       COLORREF &pictureBackground = context->workArea->pictures.background;
       const COLORREF saved = pictureBackground;
       pictureBackground = background;

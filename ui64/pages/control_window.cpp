@@ -808,6 +808,16 @@ LRESULT CALLBACK CtlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_RBUTTONDOWN:
       if (wParam & MK_LBUTTON) PostMessageW(window, WM_LBUTTONUP, wParam, lParam);
       break;
+    case WM_RBUTTONDBLCLK:
+      // The static kinds take the mouse themselves, so the hidden-function trigger of a control
+      // flagged for it reaches its page as the page's own click, at the same point.
+      if (control->flags & CTL_FLAG_NO_CONTEXT_HELP) {
+        POINT point = {(SHORT)LOWORD(lParam), (SHORT)HIWORD(lParam)};
+        MapWindowPoints(window, env.pageWindow, &point, 1);
+        SendMessageW(env.pageWindow, WM_RBUTTONDBLCLK, wParam, MAKELPARAM(point.x, point.y));
+        return 0;
+      }
+      break;
     case WM_PASTE: {
       StringAttr attr = {};
       if (kind == kKindTextEdit && StringAttrOf(context, control, &attr) && PasteRefused(env)) return 0;

@@ -64,8 +64,11 @@ constexpr DWORD kNotifyEndButton = 25;
 constexpr WORD kFileDialogFlags = PAGE_FILE_OPEN | PAGE_FILE_SETTINGS | PAGE_FILE_REFER | PAGE_FILE_OVERLAY_SAVE |
                                   PAGE_FILE_OVERLAY_REFER | PAGE_FILE_SAVE | PAGE_FILE_FOLDER;
 
+// The current preset's index, -1 when none: a value past the user's list (a new user's list is
+// empty) names no preset.
 LONG SelectedPreset(DriverContext *context) {
-  return (LONG)(ItemGetUiValueById(context, kItemPresetNo, nullptr) & 0xffff) - kPresetValueBase;
+  const LONG n = (LONG)(ItemGetUiValueById(context, kItemPresetNo, nullptr) & 0xffff) - kPresetValueBase;
+  return n >= 0 && n < PresetGetCount(context) ? n : -1;
 }
 
 int Warn(DriverContext *context, HWND owner, WORD textId, WORD buttons = MB_OK) {
@@ -95,8 +98,9 @@ BOOL AcceptPresetName(DriverContext *context, HWND window) {
 }
 
 // Gives the selected preset a user file, or appends a new preset from the name and comment
-// items and selects it. FALSE when no new preset fits.
-BOOL StorePreset(DriverContext *context, HWND window) {
+// items and selects it (`appended`). FALSE when no new preset fits.
+BOOL StorePreset(DriverContext *context, HWND window, bool &appended) {
+  appended = false;
   const LONG selected = SelectedPreset(context);
   if (selected >= 0) {
     PresetEnsureUserFile(context, selected);
@@ -114,6 +118,7 @@ BOOL StorePreset(DriverContext *context, HWND window) {
   ItemGetText(context, ItemFindById(context, kItemPresetComment), comment);
   PresetAppend(context, path, name, comment);
   ItemSetUiValueById(context, kItemPresetNo, (ULONGLONG)(PresetGetCount(context) + kPresetValueBase - 1));
+  appended = true;
   return TRUE;
 }
 
@@ -216,7 +221,8 @@ void PagePresetButton(DriverContext *context, PageRecord *page, HWND window, WOR
   if (id == PAGE_BUTTON_NEW_PRESET && PageOpenDialog(context, kDialogModeModal, kPageSavePreset, window) == 2) return;
 
   HCURSOR cursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-  if (!StorePreset(context, window)) {
+  bool appended = false;
+  if (!StorePreset(context, window, appended)) {
     // No room for another preset (or no free file name): nothing was saved.
     ChangeFlagsClear(context, PAGE_FLAG_PRESET_SAVING);
     FeatureDispatchMessage(context, page, nullptr, PAGE_MSG_REFUSED, 0, 0);
@@ -225,7 +231,9 @@ void PagePresetButton(DriverContext *context, PageRecord *page, HWND window, WOR
     return;
   }
   const LONG n = SelectedPreset(context);
-  if (n >= 1 && n < PRESET_MAX) PresetSaveByIndex(context, n);  // preset 0 is never overwritten
+  // An existing preset 0 is never overwritten; a user's first preset, just appended as entry 0,
+  // is written like any other, else its entry would name a file that was never made.
+  if (n >= 0 && n < PRESET_MAX && (n >= 1 || appended)) PresetSaveByIndex(context, n);
   CtlReinitPresetNames(context);
   ItemSetUiValueById(context, kItemPresetNo, (ULONGLONG)(n + kPresetValueBase));
   if (closing) {

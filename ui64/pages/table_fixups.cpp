@@ -306,6 +306,12 @@ static constexpr FixedItemRow kFixedItems[] = {
     {{4014, 2856}, 410},   // reverse cover print -> zdmReverseCoverType
     {{4014, 2857}, 410},
     {{4014, 2853}, 409},   // 35: zdmReverseCoverMediaType
+    {{4024, 3031}, 604},   // toner-saver densities, each edit with its scroll bar -> zdmTonerSaveDensityText
+    {{4024, 3032}, 604},
+    {{4024, 3034}, 605},   // zdmTonerSaveDensityLine
+    {{4024, 3035}, 605},
+    {{4024, 3037}, 606},   // 40: zdmTonerSaveDensityImage
+    {{4024, 3038}, 606},
 };
 
 // ---- value maps of the items those fields show -----------------------------------------------------

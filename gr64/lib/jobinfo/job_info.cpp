@@ -18,6 +18,7 @@
 #include "core/system/printer_info.h"
 #include "core/system/secret_wipe.h"
 #include "securitybaseapi.h"
+#include "storage/install_user_code.h"
 #include "wchar16.h"
 
 namespace {
@@ -335,6 +336,9 @@ BOOL JobInfoFetch(DriverContext *context, HANDLE printer, DWORD jobId, DWORD mas
 
 BOOL JobInfoFetchAtStartDoc(DriverContext *context, HANDLE printer, DWORD jobId) {
   JobInfoFetch(context, printer, jobId, JOB_INFO_START_DOC_MASK);
+  // The user's own code wins; without one the administrator's installed code is used, whether
+  // the library is missing or merely holds no code for this user.
+  UserCodeTakeInstalled(context);
   return TRUE;
 }
 

@@ -15,7 +15,8 @@ constexpr DWORD JOB_INFO_START_DOC_MASK = 0x389F;
 constexpr DWORD JOB_INFO_MAX_NEEDED = 0x10000;
 constexpr DWORD JOB_INFO_MAX_PASSWORD = 256;
 
-// JobInfoFetch with the start-of-document mask; TRUE.
+// JobInfoFetch with the start-of-document mask; a user code still empty then takes the
+// administrator's installed one (UserCodeTakeInstalled). TRUE.
 BOOL JobInfoFetchAtStartDoc(DriverContext *context, HANDLE printer, DWORD jobId);
 // Loads the library by its full path in the printer's driver directory, agrees the interfaces
 // (517 and the cipher 642), and, when the job's owner is the caller ("UNKNOWN" or none counts

@@ -49,7 +49,7 @@ TEST(SheetPageControls, EverySheetPageHasItsControlsAndItems) {
       {1001, 42, {}},
       {1002, 54, {}},
       {1003, 45, {}},
-      {1004, 30, {37, 61, 925}},
+      {1004, 30, {37, 61, 63, 62, 925}},  // staple and punch show their switches
       {1005, 20, {37, 183, 184, 192, 193, 187, 201, 925}},
       {1006, 39, {177, 178, 68, 200, 176, 179}},
       {1010, 49, {173, 383, 36, 202}},
@@ -57,6 +57,7 @@ TEST(SheetPageControls, EverySheetPageHasItsControlsAndItems) {
       {1009, 10, {}},
       {1008, 5, {10001, 10002, 203}},
       {1015, 23, {1453, 1454, 1455, 1456, 1457, 1458, 1459, 1460, 1461}},
+      {4019, 2, {}},  // the advanced page: its symbols name no item (the key's is bound at run time)
   };
   size_t sheetPages = 0;
   for (ULONGLONG i = 0; i < gPageTable.count; i++)
@@ -69,7 +70,7 @@ TEST(SheetPageControls, EverySheetPageHasItsControlsAndItems) {
     EXPECT_NE(page->flags & (PAGE_DOCUMENT | PAGE_DEVICE), 0);
     EXPECT_EQ(page->controlCount, r.count);
     if (page->controlCount != r.count || !page->controls) continue;
-    if (r.items.empty() && r.pageId != 1009) continue;  // 1009 shows no item through its rows
+    if (r.items.empty() && r.pageId != 1009 && r.pageId != 4019) continue;  // 1009, 4019 show none
     std::vector<WORD> items;
     for (SHORT c = 0; c < r.count; c++) {
       const ItemSymbol *symbol = FindSymbol(page->controls[c].symbol);

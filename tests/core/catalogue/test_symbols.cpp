@@ -65,7 +65,8 @@ TEST(ItemSymbols, NameGroupsAndItems) {
       EXPECT_NE(FindItem(s.itemId), nullptr) << "row " << i << " names item " << s.itemId;
   }
   for (size_t g = 0; g < std::size(groups); g++) EXPECT_EQ(counts[g], groups[g].rows) << "group " << g;
-  EXPECT_EQ(withoutItem, 1205u);
+  // (The staple and punch check boxes name their switches, items 63 and 62.)
+  EXPECT_EQ(withoutItem, 1203u);
 }
 
 TEST(ItemSymbols, UiSymbolOfEveryItemNamesThatItem) {
@@ -188,7 +189,7 @@ TEST(PageTable, SeventyNinePages) {
       EXPECT_EQ(p.flags & (p.flags - 1), 0) << "row " << i << ": one file-dialog bit";
     }
   }
-  EXPECT_EQ(modalOnly, 57u);
+  EXPECT_EQ(modalOnly, 56u);  // the advanced page 4019 is also a page of the device sheet
   EXPECT_EQ(fileDialogs, 7u);
 }
 

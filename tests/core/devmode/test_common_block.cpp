@@ -206,7 +206,7 @@ TEST_F(CommonBlockTest, CapabilityArea) {
     BYTE expected[COMMON_AREA_BYTES] = {};
     expected[1] = duplex ? 7 : 0;
     expected[3] = 3;
-    expected[7] = 0x02;  // the sample model offers no output tray list
+    expected[7] = 0x07;  // the sample model's output tray list: three trays
     expected[11] = 1;
     expected[12] = 63;
     expected[17] = 1;
@@ -218,7 +218,7 @@ TEST_F(CommonBlockTest, CapabilityArea) {
     for (DWORD i = 0; i < COMMON_AREA_BYTES; i++) EXPECT_EQ(caps[i], expected[i]) << "duplex " << duplex << " byte " << i;
     for (DWORD i = 0; i < COMMON_AREA_BYTES; i++) EXPECT_EQ(context->devmode[kRequest + i], 0) << "request byte " << i;
   }
-  EXPECT_EQ(OutputTrayListOffered(context, nullptr), -1);
+  EXPECT_EQ(OutputTrayListOffered(context, nullptr), 3);
 }
 
 // A request handed in through a merge raises the merge-flag word's request bit, and the merge

@@ -75,8 +75,12 @@ TEST(ModelSample, CompiledContent) {
   // The buttons that run the actions opening their dialogs: the settings-file button (548), the
   // spool-folder button (603), the maintenance buttons of the preset, basic, edit, finishing and
   // others pages (400, 406, 459, 504, 534), the maintenance dialog's load button (700), the
-  // print quality page's status button (579) and the limitation dialog's status button (1511).
-  static constexpr SHORT kDialogButtons[] = {548, 603, 400, 406, 459, 504, 534, 700, 579, 1511};
+  // print quality page's status button (579) and the limitation dialog's status button (1511);
+  // the advanced page's limitation button (1354), the limitation dialog's Restore Defaults
+  // (1512), the print quality page's toner saver (570), the user code page's Change button (669)
+  // and the user code change dialog's Yes (1566).
+  static constexpr SHORT kDialogButtons[] = {548, 603, 400, 406, 459, 504, 534, 700, 579, 1511,
+                                             1354, 1512, 570, 669, 1566};
   // The maintenance dialog's delete button (696) asks first.
   constexpr SHORT kDeleteButton = 696;
   int records = 0, dialogButtons = 0, alerts = 0;
@@ -95,8 +99,11 @@ TEST(ModelSample, CompiledContent) {
   }
   // 22 rows of the settings pages and their dialogs (the preset page's own check among them), 19
   // of the feature dialogs (FeatureDialogs), 18 of the buttons that open the print-method,
-  // authentication, version, user code, cover and chapter dialogs and run the chapter commands.
-  EXPECT_EQ(records, 59);
+  // authentication, version, user code, cover and chapter dialogs and run the chapter commands;
+  // 61 of the print modes, speeds and toner saving, the tray lines of the initial settings page
+  // and the controls of functions this printer does not have; and the 5 of the dialogs opened
+  // from the sheets at the model's end.
+  EXPECT_EQ(records, 125);
   EXPECT_EQ(dialogButtons, (int)std::size(kDialogButtons));
   EXPECT_EQ(alerts, 1);
   CompileStateFree(state);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,19 @@
 namespace apitest {
 
 constexpr char kPrinterA[] = "Zept Office";
+
+// `text` without the items (from "*OpenUI *NAME:" to their "*CloseUI") named in `names`.
+inline std::string WithoutNodes(std::string text, std::initializer_list<const char *> names) {
+  for (const char *name : names) {
+    const size_t at = text.find(std::string("*OpenUI *") + name + ":");
+    EXPECT_NE(at, std::string::npos) << name;
+    if (at == std::string::npos) continue;
+    const size_t close = text.find("*CloseUI", at);
+    const size_t end = text.find('\n', close);
+    text.erase(at, (end == std::string::npos ? text.size() : end + 1) - at);
+  }
+  return text;
+}
 
 class ApiHandleTest : public ctxtest::ContextTest {
  protected:

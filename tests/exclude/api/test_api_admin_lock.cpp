@@ -56,7 +56,8 @@ void ExpectOnlyTheLockCodes(DriverContext *context) {
   const std::pair<WORD, LONG> commands[] = {
       {312, kLock},    {318, kNoSet},   {319, kNoSet},   {320, kNoSet}, {321, kNoSet},
       {322, kNoSet},   {323, kNoSet},   {326, kNoSet},   {9999, kNoSet}, {10000, kLock},  // 5
-      {11976, kLock},  {11977, kNoSet}, {10020, kNoSet}, {124, kColor},  {1, kNoSet},
+      {11976, kLock},  {11977, kNoSet}, {10020, kLock},  {124, kColor},  {1, kNoSet},
+      {11912, kNoSet},  // a reserved field: no item to reset
   };
   for (size_t r = 0; r < std::size(commands); r++)
     EXPECT_EQ(commands[r].second, CommandAnsweredBy(context, commands[r].first)) << "command row " << r;

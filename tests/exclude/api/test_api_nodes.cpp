@@ -62,13 +62,16 @@ TEST_F(ApiNodes, EnabledChoicesOfListItems) {
 }
 
 TEST_F(ApiNodes, RangesWriteNothingWithoutNumericNodes) {
-  // The sample model describes no scale or margin item: every range answers 0 and leaves
-  // the outputs as they were, whichever outputs are asked for.
+  // The sample model's scale runs from 25 to 400 per cent in both directions.
   SHORT minimums[2] = {-5, -5}, maximums[2] = {-5, -5};
-  EXPECT_FALSE(ApiGetScaleRange(context, minimums, maximums));
-  EXPECT_FALSE(ApiGetScaleRange(context, nullptr, nullptr));
-  EXPECT_EQ(-5, minimums[0]);
-  EXPECT_EQ(-5, maximums[1]);
+  EXPECT_TRUE(ApiGetScaleRange(context, minimums, maximums));
+  EXPECT_FALSE(ApiGetScaleRange(context, nullptr, nullptr));  // nothing asked for
+  EXPECT_EQ(25, minimums[0]);
+  EXPECT_EQ(25, minimums[1]);
+  EXPECT_EQ(400, maximums[0]);
+  EXPECT_EQ(400, maximums[1]);
+  // It describes no margin item: every margin range answers 0 and leaves the outputs as they
+  // were, whichever outputs are asked for.
   typedef BOOL (*RangeProc)(DriverContext *, LONG *, LONG *, LONG *, LONG *);
   static const RangeProc kProcs[] = {ApiGetMarginRange, ApiGetShiftMarginRange, ApiGetCreepMarginRange};
   for (size_t i = 0; i < std::size(kProcs); i++) {

@@ -24,6 +24,7 @@
 #include "exclude/api/api_ids.h"
 #include "exclude/api/caps_lists.h"
 #include "exclude/api/devmode_snapshot.h"
+#include "tests/exclude/api/api_handle_support.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/support/zeptsim_fixture.h"
 
@@ -121,14 +122,22 @@ class CapsGettersTest : public ctxtest::ContextTest {
     ApiResetVersions();
     ContextTest::TearDown();
   }
+  // `text` as the printer's model.
+  void UseModel(const std::string &text) {
+    std::string path = machine->root() + "/variant.zmd";
+    std::ofstream(path, std::ios::binary) << text;
+    ASSERT_TRUE(prntest::InstallHostFile(*machine, path, prntest::InDriverFolder(u"zept148.zmd")));
+  }
   // The sample model with `extra` model statements added at its end, as the printer's model.
-  void UseModelWith(const std::string &extra) {
+  void UseModelWith(const std::string &extra) { UseModel(SampleModel() + "\n" + extra); }
+  static std::string SampleModel() {
     std::ifstream in(std::string(ZEPT_SOURCE_DIR) + "/data/models/zept148.zmd", std::ios::binary);
     std::ostringstream text;
-    text << in.rdbuf() << "\n" << extra;
-    std::string path = machine->root() + "/variant.zmd";
-    std::ofstream(path, std::ios::binary) << text.str();
-    ASSERT_TRUE(prntest::InstallHostFile(*machine, path, prntest::InDriverFolder(u"zept148.zmd")));
+    text << in.rdbuf();
+    return text.str();
+  }
+  static std::string WithoutNodes(const std::string &text, std::initializer_list<const char *> names) {
+    return apitest::WithoutNodes(text, names);
   }
   // The name lists of media types, output trays and output sizes against the model's lists.
   void ExpectNameListsFilled(int withLists);
@@ -476,8 +485,12 @@ void CapsGettersTest::ExpectNameListsFilled(int withLists) {
   constexpr INT kUnknown = 204;
   // Value -> string of its name, in the lists of the second model.
   const std::map<DWORD, INT> kKnown[] = {{}, {{300, 50077}, {1, 10}}, {{1024, 52}, {9, 41}}};
-  if (withLists)
-    UseModelWith(
+  // The sample's own media type, output size and output tray lists left out, so that only the
+  // added lists name values.
+  UseModel(WithoutNodes(SampleModel(), {"ZVX_IDC_PRESET_CHOICE_MEDIATYPE", "ZVX_IDC_BASIC_CHOICE_MEDIATYPE",
+                                        "ZVX_IDC_PRESET_CHOICE_PRINTSIZE", "ZVX_IDC_BASIC_CHOICE_PRINTSIZE",
+                                        "ZVX_IDC_PRESET_CHOICE_OUTPUT", "ZVX_IDC_BASIC_CHOICE_OUTPUT"}) +
+           (withLists ? std::string("\n") +
         "*OpenUI *ZVX_IDC_PRESET_CHOICE_MEDIATYPE: PickOne\n"
         "*ZVX_IDC_PRESET_CHOICE_MEDIATYPE: IDList {IDS_MEDIATYPE_AUTO IDS_MEDIATYPE_NORMAL}\n"
         "*DefaultZVX_IDC_PRESET_CHOICE_MEDIATYPE: IDS_MEDIATYPE_AUTO\n"
@@ -485,7 +498,7 @@ void CapsGettersTest::ExpectNameListsFilled(int withLists) {
         "*OpenUI *ZVX_IDC_PRESET_CHOICE_PRINTSIZE: PickOne\n"
         "*ZVX_IDC_PRESET_CHOICE_PRINTSIZE: IDList {IDS_PRINTSIZE_SAME IDS_PAPERSIZE_A4}\n"
         "*DefaultZVX_IDC_PRESET_CHOICE_PRINTSIZE: IDS_PRINTSIZE_SAME\n"
-        "*CloseUI\n");
+        "*CloseUI\n" : std::string()));
   DWORD handle = Enable16();
   DriverContext *context = ApiGetContext(handle);
   auto loaded = [context](INT id, DWORD slot) {

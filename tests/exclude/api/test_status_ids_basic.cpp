@@ -192,8 +192,8 @@ TEST_F(StatusIdsBasic, PlainValues) {
       {9, kItemCopies, 12, kAccepted, DM_COPIES},  // 5
       {9, kItemCopies, 1000, kRefused, 0},        // past the model's 999
       {9, kItemCopies, 0x10001, kRefused, 0},     // would be 1 cut to 16 bits
-      {3, 54, 1, kRefused, 0},                    // the model has no media node
-      {22, 183, 1, kRefused, 0},
+      {3, 54, 1, kAccepted, 0},                   // plain paper, one of the model's media types
+      {3, 54, 267, kRefused, 0},                  // prepunched paper: not one of them
       {25, 201, 1, kRefused, 0},                  // 10
       {30, 212, 1, kRefused, 0},                  // an action the model does not offer
       {29, 215, 1, kRefused, 0},                  // the job binder is not installed
@@ -254,7 +254,7 @@ TEST_F(StatusIdsBasic, FunctionsAskedOnValidateEveryField) {
     DWORD second, third;
   };
   static const Row kRows[] = {
-      {11, 1, 100, 100},     // no scale node
+      {11, 1, 401, 401},     // past the model's 400 per cent
       {12, 1, 1, 0},         // no cover node
       {13, 1, 1, 0},         // no mark-sheet node
       {14, 1, 0, 0},         // no N-up type node
@@ -507,7 +507,7 @@ TEST_F(StatusIdsBasic, NupKindFollowsTheType) {
   static const Row kRows[] = {
       {16, 1, 1, kAccepted, 1, false},
       {16, 1, 33, kAccepted, 2, false},
-      {16, 2, 1, kRefused, 3, false},    // no frame-line node
+      {16, 2, 1, kAccepted, 1, false},   // with the frame lines the model offers
       {14, 1, 129, kRefused, 3, false},  // type 129 comes with API 15
       {16, 1, 0, kRefused, 3, true},
   };

@@ -34,6 +34,11 @@ constexpr char kBalanceMacros[] =
     "*ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDList {IDS_QUALITY_KEY1 IDS_QUALITY_KEY2}\n"
     "*DefaultZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDS_QUALITY_KEY1\n*CloseUI\n";
 
+// The sample model without its print modes and speeds, which the tests give as they need them.
+std::string WithoutPrintModes(const std::string &sample) {
+  return apitest::WithoutNodes(sample, {"ZVX_RADIOLIST_3", "ZVX_RADIOLIST_4"});
+}
+
 // Quality by macros (+28 = 0): the macros the model offers are validated and written, the user
 // quality switched off; with balance macros the first stored setting stands as the user quality
 // and a get reports the user quality off unless it is the current settings.
@@ -58,7 +63,7 @@ TEST_F(StatusQualityTest, QualityByMacros) {
     // The previous row's model is dropped, so the changed model file is compiled anew.
     CtxFlushCache(TRUE);
     ModelCacheFreeAll();
-    UseModelWith(std::string(r.printMacros ? kPrintMacros : "") + kBalanceMacros);
+    UseModel(WithoutPrintModes(SampleModel()) + "\n" + (r.printMacros ? kPrintMacros : "") + kBalanceMacros);
     Open(16);
     ItemSetValueById(context, kItemUseUserMacro, 1);
     ItemSetValueById(context, kItemPrintMacro, 0);
@@ -92,7 +97,7 @@ TEST_F(StatusQualityTest, QualityByMacros) {
 // available on a page (the print-quality page's list of user settings); a value the model lacks
 // is refused. Balance macros alone report the user quality off unless it is the current settings.
 TEST_F(StatusQualityTest, UserQualityNeedsAnAvailableSetting) {
-  UseModelWith(kBalanceMacros);
+  UseModel(WithoutPrintModes(SampleModel()) + "\n" + kBalanceMacros);
   Open(16);
   for (DWORD user : {39u, 160u, 5u, 33u}) {
     Structure s(32);
@@ -109,25 +114,36 @@ TEST_F(StatusQualityTest, UserQualityNeedsAnAvailableSetting) {
   }
 }
 
-// Toner save is refused where the model offers it on neither page; its check accepts a request
-// to switch it off and otherwise compares both fields.
+// Toner save is refused where the model offers it on neither page and taken where it does (the
+// sample model's print quality page); its check accepts a request to switch it off and otherwise
+// compares both fields.
 TEST_F(StatusQualityTest, TonerSave) {
-  Open(16);
-  Structure s(32);
-  s.Put(4, 1);
-  s.Put(28, 0);
-  EXPECT_EQ((DWORD)-1, Set(264, s));
-  EXPECT_EQ(1u, Check(264, s));
-  ItemSetValueById(context, kItemTonerSaveOn, 1);
-  ItemSetValueById(context, 200, 2);  // zdmTonerSave
-  s.Put(28, 1);
-  EXPECT_EQ((DWORD)-1, Check(264, s));
-  s.Put(4, 2);
-  EXPECT_EQ(1u, Check(264, s));
-  Structure got(32);
-  EXPECT_EQ(32, Get(264, &got));
-  EXPECT_EQ(2u, got.At(4));
-  EXPECT_EQ(1u, got.At(28));
+  for (bool offered : {false, true}) {
+    CtxFlushCache(TRUE);
+    ModelCacheFreeAll();
+    UseModel(offered ? SampleModel()
+                     : apitest::WithoutNodes(SampleModel(), {"ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE_MODE",
+                                                             "ZVX_IDC_PRINTQUALITY_CHOICE_DENSITY",
+                                                             "ZVX_IDC_PRINTQUALITY_CHOICE_TONERSAVE"}));
+    Open(16);
+    Structure s(32);
+    s.Put(4, 1);
+    s.Put(28, 0);
+    EXPECT_EQ(offered ? 1u : (DWORD)-1, Set(264, s)) << offered;
+    EXPECT_EQ(1u, Check(264, s)) << offered;
+    ItemSetValueById(context, kItemTonerSaveOn, 1);
+    ItemSetValueById(context, 200, 2);  // zdmTonerSave
+    s.Put(28, 1);
+    EXPECT_EQ((DWORD)-1, Check(264, s)) << offered;
+    s.Put(4, 2);
+    EXPECT_EQ(1u, Check(264, s)) << offered;
+    Structure got(32);
+    EXPECT_EQ(32, Get(264, &got)) << offered;
+    EXPECT_EQ(2u, got.At(4)) << offered;
+    EXPECT_EQ(1u, got.At(28)) << offered;
+    ApiDisable(handle);
+    handles.pop_back();
+  }
 }
 
 }  // namespace

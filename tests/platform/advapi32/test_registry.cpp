@@ -9,6 +9,7 @@
 
 #include <windows.h>
 #include <winreg.h>
+#include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/users.h"
 
@@ -429,5 +430,86 @@ TEST_F(RegistryTest, AdministratorHandleOpenedForReadingCannotWrite) {
 }
 
 }  // namespace
+
+// ---- keys changed after they were opened ----------------------------------------------------
+
+namespace {
+
+// Key "a\b" below HKLM\SOFTWARE\<base> with the DWORD value "v" = `value`.
+bool MakeWalkKey(const std::u16string &base, DWORD value) {
+  HKEY k = nullptr;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, (u"SOFTWARE\\" + base + u"\\a\\b").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                      nullptr, &k, nullptr) != ERROR_SUCCESS)
+    return false;
+  LSTATUS e = RegSetValueExW(k, u"v", 0, REG_DWORD, (const BYTE *)&value, sizeof value);
+  RegCloseKey(k);
+  return e == ERROR_SUCCESS;
+}
+
+// One change of the keys made by MakeWalkKey; true when it was made.
+bool ChangeWalkKey(const std::string &action, const std::u16string &base) {
+  const std::u16string a = u"SOFTWARE\\" + base + u"\\a";
+  if (action == "none") return true;
+  if (action == "delete") return RegDeleteKeyW(HKEY_LOCAL_MACHINE, (a + u"\\b").c_str()) == ERROR_SUCCESS;
+  if (action == "recreate")
+    return RegDeleteKeyW(HKEY_LOCAL_MACHINE, (a + u"\\b").c_str()) == ERROR_SUCCESS && MakeWalkKey(base, 2);
+  if (action == "recreate-parent")
+    return RegDeleteKeyW(HKEY_LOCAL_MACHINE, (a + u"\\b").c_str()) == ERROR_SUCCESS &&
+           RegDeleteKeyW(HKEY_LOCAL_MACHINE, a.c_str()) == ERROR_SUCCESS && MakeWalkKey(base, 3);
+  return false;
+}
+
+// Opens "a\b" below `base` and reads "v": 0 and the value, or the error.
+DWORD ReadWalkKey(const std::u16string &base, DWORD &value) {
+  value = 0;
+  HKEY k = nullptr;
+  LSTATUS e = RegOpenKeyExW(HKEY_LOCAL_MACHINE, (u"SOFTWARE\\" + base + u"\\A\\B").c_str(), 0, KEY_READ, &k);
+  if (e) return (DWORD)e;
+  DWORD size = sizeof value;
+  e = RegQueryValueExW(k, u"v", nullptr, nullptr, (BYTE *)&value, &size);
+  RegCloseKey(k);
+  return (DWORD)e;
+}
+
+struct WalkRow {
+  const char *action;
+  DWORD error;  // of the open after the change
+  DWORD value;  // then read
+};
+constexpr WalkRow kWalkRows[] = {
+    {"none", 0, 1},
+    {"delete", ERROR_FILE_NOT_FOUND, 0},
+    {"recreate", 0, 2},
+    {"recreate-parent", 0, 3},
+};
+
+}  // namespace
+
+// args: action, base key name (ASCII).
+ZEPT_CHILD(RegistryWalkChange) {
+  return ChangeWalkKey(args[0], std::u16string(args[1].begin(), args[1].end())) ? 0 : 10;
+}
+
+// A key opened before is found anew after a change of the keys on its path, made here or by
+// another process: a deleted key is gone and a key made again is the new one.
+TEST_F(RegistryTest, OpensFindTheKeysAsTheyAreNow) {
+  for (bool child : {false, true}) {
+    for (size_t i = 0; i < std::size(kWalkRows); i++) {
+      const WalkRow &r = kWalkRows[i];
+      const std::string baseText = "Walk" + std::to_string(i) + (child ? "c" : "");
+      const std::u16string base(baseText.begin(), baseText.end());
+      ASSERT_TRUE(MakeWalkKey(base, 1)) << "row " << i;
+      DWORD value = 0;
+      ASSERT_EQ(0u, ReadWalkKey(base, value)) << "row " << i;
+      ASSERT_EQ(0u, ReadWalkKey(base, value)) << "row " << i;
+      if (child)
+        ASSERT_EQ(0, zepttest::RunChild("RegistryWalkChange", {r.action, baseText})) << "row " << i;
+      else
+        ASSERT_TRUE(ChangeWalkKey(r.action, base)) << "row " << i;
+      EXPECT_EQ(r.error, ReadWalkKey(base, value)) << "row " << i << (child ? " in a child" : "");
+      EXPECT_EQ(r.value, value) << "row " << i << (child ? " in a child" : "");
+    }
+  }
+}
 
 }  // namespace test_registry

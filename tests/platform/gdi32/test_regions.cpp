@@ -64,6 +64,20 @@ const CombineRow kCombineRows[] = {
     {{{0, 0, 4, 4}, {8, 0, 12, 4}}, {{2, 2, 10, 6}}, RGN_OR, COMPLEXREGION, {0, 0, 12, 6}},  // 10
     {{{0, 0, 4, 4}, {8, 0, 12, 4}}, {}, RGN_COPY, COMPLEXREGION, {0, 0, 12, 4}},
     {{}, {{1, 1, 3, 3}}, RGN_OR, SIMPLEREGION, {1, 1, 3, 3}},
+    // An empty operand in every mode, beside one rectangle and beside two.
+    {{}, {{1, 1, 3, 3}}, RGN_AND, NULLREGION, {0, 0, 0, 0}},
+    {{}, {{1, 1, 3, 3}}, RGN_XOR, SIMPLEREGION, {1, 1, 3, 3}},  // 15
+    {{}, {{1, 1, 3, 3}}, RGN_DIFF, NULLREGION, {0, 0, 0, 0}},
+    {{{1, 1, 3, 3}}, {}, RGN_AND, NULLREGION, {0, 0, 0, 0}},
+    {{{1, 1, 3, 3}}, {}, RGN_OR, SIMPLEREGION, {1, 1, 3, 3}},
+    {{{1, 1, 3, 3}}, {}, RGN_XOR, SIMPLEREGION, {1, 1, 3, 3}},
+    {{{1, 1, 3, 3}}, {}, RGN_DIFF, SIMPLEREGION, {1, 1, 3, 3}},  // 20
+    {{}, {{0, 0, 4, 4}, {8, 0, 12, 4}}, RGN_XOR, COMPLEXREGION, {0, 0, 12, 4}},
+    {{{0, 0, 4, 4}, {8, 0, 12, 4}}, {}, RGN_DIFF, COMPLEXREGION, {0, 0, 12, 4}},
+    // One rectangle clipped by another: inside, across an edge, apart.
+    {{{0, 0, 30, 30}}, {{10, 10, 20, 20}}, RGN_AND, SIMPLEREGION, {10, 10, 20, 20}},
+    {{{10, 10, 20, 20}}, {{15, 0, 40, 12}}, RGN_AND, SIMPLEREGION, {15, 10, 20, 12}},
+    {{{0, 0, 5, 5}}, {{6, 6, 9, 9}}, RGN_AND, NULLREGION, {0, 0, 0, 0}},  // 25
 };
 
 TEST(Regions, CombineMatchesTheOperandsPointByPoint) {

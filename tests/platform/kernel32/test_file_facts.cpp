@@ -11,6 +11,7 @@
 
 #include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
+#include "zeptsim/users.h"
 
 namespace test_file_facts {
 
@@ -360,6 +361,101 @@ TEST_F(MachineTest, RememberedPathsNameWhatTheirTextNamesNow) {
     EXPECT_EQ(r.want, OpenedText(r.path)) << "row " << i;
     EXPECT_EQ(r.want, OpenedText(r.path)) << "row " << i << " again";
   }
+}
+
+namespace {
+
+// Reads key "k" of section "s" of the profile file `path`: 0 when it reads "v", else the last
+// error of the read.
+DWORD ProfileError(const std::u16string &path) {
+  WCHAR buf[8] = {};
+  SetLastError(0);
+  GetPrivateProfileStringW(u"s", u"k", u"", buf, 8, path.c_str());
+  return std::u16string(buf) == u"v" ? 0 : GetLastError();
+}
+
+// A profile read opens its file as an open for reading does: these rows of kChanges, whose
+// changes leave the file's text alone.
+constexpr size_t kProfileRows[] = {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13};
+
+}  // namespace
+
+// Every change made through the machine, here or by another process, reaches the next profile
+// read of a file read before it, as it reaches the next open.
+TEST_F(MachineTest, ChangesReachTheNextProfileRead) {
+  for (bool child : {false, true}) {
+    for (size_t i : kProfileRows) {
+      const ChangeRow &r = kChanges[i];
+      ASSERT_EQ((DWORD)GENERIC_READ, r.access) << "row " << i;
+      const std::u16string base = RowBase(i) + (child ? u"ini-c" : u"ini");
+      const std::string baseText(base.begin(), base.end());
+      ASSERT_TRUE(MakeTree(base)) << "row " << i;
+      ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", (base + u"\\sub\\a.txt").c_str())) << "row " << i;
+      ASSERT_EQ(0u, ProfileError(base + u"\\sub\\a.txt")) << "row " << i;
+      ASSERT_EQ(0u, ProfileError(base + u"\\sub\\a.txt")) << "row " << i;
+      if (child)
+        ASSERT_EQ(0, zepttest::RunChild("FactsChange", {r.action, baseText})) << "row " << i;
+      else
+        ASSERT_TRUE(Change(r.action, base)) << "row " << i;
+      EXPECT_EQ(r.want, ProfileError(base + r.probe)) << "row " << i << (child ? " in a child" : "");
+      EXPECT_EQ(r.want, ProfileError(base + r.probe)) << "row " << i << " again";
+    }
+  }
+}
+
+// A profile file named in another letter case than its own is found again after it was read,
+// and changes made since, through the machine or on the host, reach the next read.
+TEST_F(MachineTest, AProfileNamedInAnotherCaseFollowsItsFile) {
+  struct Row {
+    const char *change;
+    DWORD want;  // 0: the value "v" is read
+  };
+  const Row rows[] = {
+      {"none", 0},
+      {"delete", ERROR_FILE_NOT_FOUND},
+      {"host delete", ERROR_FILE_NOT_FOUND},
+      {"host rewrite", ERROR_FILE_NOT_FOUND},  // the key is gone from the new text
+      {"rename", ERROR_FILE_NOT_FOUND},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const std::u16string folder = u"C:\\case" + Wide(std::to_string(i));
+    const std::u16string file = folder + u"\\Mixed.ini", asked = folder + u"\\MIXED.INI";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr)) << "row " << i;
+    ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", file.c_str())) << "row " << i;
+    ASSERT_EQ(0u, ProfileError(asked)) << "row " << i;
+    ASSERT_EQ(0u, ProfileError(asked)) << "row " << i;
+    const std::string change = rows[i].change, host = machine->HostPath(file);
+    if (change == "delete") ASSERT_TRUE(DeleteFileW(file.c_str())) << "row " << i;
+    if (change == "host delete") ASSERT_EQ(0, unlink(host.c_str())) << "row " << i;
+    if (change == "host rewrite") zepttest::WriteHostFile(host, "[s]\r\nother=1\r\n");
+    if (change == "rename") ASSERT_TRUE(MoveFileExW(file.c_str(), (folder + u"\\else.ini").c_str(), 0)) << "row " << i;
+    EXPECT_EQ(rows[i].want, ProfileError(asked)) << "row " << i << ": " << change;
+    EXPECT_EQ(rows[i].want, ProfileError(asked)) << "row " << i << ": " << change << " again";
+  }
+}
+
+// A profile read is checked for the account that reads: another user's private file stays
+// closed to the next reader after its owner read it, and open to its owner again.
+TEST_F(MachineTest, AProfileReadIsCheckedForTheAccountThatReads) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
+  const std::u16string file = u"C:\\Users\\alice\\private.ini";
+  struct Step {
+    const char *user;
+    DWORD session;
+    DWORD want;
+  };
+  const Step steps[] = {
+      {"alice", 2, 0}, {"alice", 2, 0}, {"bob", 3, ERROR_ACCESS_DENIED}, {"bob", 3, ERROR_ACCESS_DENIED},
+      {"alice", 2, 0},
+  };
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 2));
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", file.c_str()));
+  for (size_t i = 0; i < std::size(steps); i++) {
+    ASSERT_TRUE(ZeptProcessSetUser(steps[i].user, steps[i].session)) << "step " << i;
+    EXPECT_EQ(steps[i].want, ProfileError(file)) << "step " << i;
+  }
+  ZeptProcessSetUser("Administrator", 1);
 }
 
 }  // namespace test_file_facts

@@ -1,8 +1,11 @@
 // Resource bundles loaded as data files: round trip of every resource, lookups and their
 // errors, the choice among languages, and damaged bundles refused whole.
+#include <chrono>
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/bundles.h"
@@ -276,6 +279,61 @@ TEST_F(ResourceTest, DamagedDialogTemplatesAreNotLoaded) {
     SetLastError(kPoison);
     EXPECT_EQ(nullptr, LoadData()) << "row " << i << ": " << rows[i].what;
     EXPECT_EQ((DWORD)ERROR_BAD_EXE_FORMAT, GetLastError()) << "row " << i << ": " << rows[i].what;
+  }
+}
+
+// A bundle loaded before answers with its bytes as they are now: one unchanged (whose bytes
+// may be kept), one rewritten in place with the same size and its write time put back, one
+// replaced through the machine and one replaced on the host with a new file.
+TEST_F(ResourceTest, ABundleChangedSinceItsLoadIsReadAgain) {
+  struct Row {
+    const char *change;
+    const char16_t *want;
+  };
+  const Row rows[] = {
+      {"none", u"one"},
+      {"in place", u"two"},
+      {"copied over", u"six"},
+      {"host replaced", u"ten"},
+  };
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  auto path = [](size_t i) { return u"C:\\Windows\\System32\\zkept" + std::u16string(1, (char16_t)(u'0' + i)) + u".dll"; };
+  auto read = [](const std::u16string &file) {
+    HMODULE h = LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    WCHAR text[8] = {};
+    if (h) LoadStringW(h, 1, text, 8);
+    if (h) FreeLibrary(h);
+    return std::u16string(text);
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    zepttest::WriteHostFile(machine->HostPath(path(i)), BundleBytes({{0, {{1, u"one"}}}}));
+    std::filesystem::last_write_time(machine->HostPath(path(i)), old);
+  }
+  zepttest::WriteHostFile(machine->HostPath(u"C:\\Windows\\six.dll"), BundleBytes({{0, {{1, u"six"}}}}));
+  // The files' times are past the granularity of file times: their facts vouch for the bytes.
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ASSERT_EQ(u"one", read(path(i))) << "row " << i;
+    ASSERT_EQ(u"one", read(path(i))) << "row " << i;
+  }
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const std::string change = rows[i].change, host = machine->HostPath(path(i));
+    if (change == "in place") {
+      const std::string bytes = BundleBytes({{0, {{1, u"two"}}}});
+      std::fstream f(host, std::ios::in | std::ios::out | std::ios::binary);
+      ASSERT_TRUE(f.is_open()) << "row " << i;
+      f.write(bytes.data(), (std::streamsize)bytes.size());
+      f.close();
+      std::filesystem::last_write_time(host, old);
+    } else if (change == "copied over") {
+      ASSERT_TRUE(CopyFileW(u"C:\\Windows\\six.dll", path(i).c_str(), FALSE)) << "row " << i;
+    } else if (change == "host replaced") {
+      const std::string fresh = host + ".new";
+      zepttest::WriteHostFile(fresh, BundleBytes({{0, {{1, u"ten"}}}}));
+      std::filesystem::last_write_time(fresh, old);
+      std::filesystem::rename(fresh, host);
+    }
+    EXPECT_EQ(std::u16string(rows[i].want), read(path(i))) << "row " << i << ": " << rows[i].change;
   }
 }
 

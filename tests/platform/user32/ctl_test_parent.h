@@ -25,6 +25,7 @@ struct Event {
 struct Answers {
   UINT measureHeight = 0;  // WM_MEASUREITEM height (0: leave it)
   std::vector<UINT> measureById;  // per item (variable heights), after measureHeight
+  HFONT font = nullptr;            // WM_GETFONT, as a dialog answers with its font
 };
 
 inline std::vector<Event> &Log() {
@@ -76,6 +77,8 @@ inline LRESULT CALLBACK ParentProc(HWND h, UINT msg, WPARAM wParam, LPARAM lPara
       if (m->itemID < Answer().measureById.size()) m->itemHeight = Answer().measureById[m->itemID];
       return TRUE;
     }
+    case WM_GETFONT:
+      return (LRESULT)Answer().font;
     case WM_DELETEITEM: {
       const DELETEITEMSTRUCT *d = (const DELETEITEMSTRUCT *)lParam;
       Event e;

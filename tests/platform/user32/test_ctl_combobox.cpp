@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/platform/user32/ctl_test_parent.h"
+#include "zeptsim/shot.h"
 
 namespace test_ctl_combobox {
 
@@ -244,6 +245,96 @@ TEST_F(CtlTest, ComboEditNotificationsAndLimits) {
   SetFocus(parent);
   want = {CBN_KILLFOCUS};
   EXPECT_EQ(Codes(c), want);
+}
+
+// Rows as high as the font: an owner-drawn list or combo box whose owner leaves WM_MEASUREITEM
+// alone measures its items and selection field in its owner's font (a dialog's), and keeps that
+// height; without an owner's font, in the default GUI font. The list and the field are as high
+// as the text drawn in them.
+TEST_F(CtlTest, OwnerDrawnRowsAreAsHighAsTheOwnersFont) {
+  LOGFONTW big = {};
+  big.lfHeight = -24;
+  lstrcpyW(big.lfFaceName, u"DejaVu Sans");
+  HFONT font = CreateFontIndirectW(&big);
+  ASSERT_NE(font, nullptr);
+  auto lineOf = [](HFONT f) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, f ? (HGDIOBJ)f : GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW tm = {};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return (int)(tm.tmHeight + tm.tmExternalLeading);
+  };
+  for (HFONT owners : {font, (HFONT) nullptr}) {
+    Answer().font = owners;
+    const int line = lineOf(owners);
+    ASSERT_GT(line, 0);
+    HWND list = MakeControl(parent, u"ListBox", nullptr, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL, 0, 0, 100, 100, 61);
+    HWND combo = MakeCombo(parent, CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 62);
+    ASSERT_TRUE(list && combo);
+    EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), line) << (owners ? "owner's font" : "no font");
+    EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0), line) << (owners ? "owner's font" : "no font");
+    EXPECT_EQ(SendMessageW(combo, CB_GETITEMHEIGHT, (WPARAM)-1, 0), line) << (owners ? "owner's font" : "no font");
+    // A font of their own given later leaves an owner-drawn list's height as measured.
+    SendMessageW(list, WM_SETFONT, (WPARAM)(owners ? nullptr : font), FALSE);
+    EXPECT_EQ(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0), line);
+    DestroyWindow(list);
+    DestroyWindow(combo);
+  }
+  Answer().font = nullptr;
+  DeleteObject(font);
+}
+
+// A combo box's scroll-bar style is its list's: the box keeps no room for a bar and its client
+// area is its whole window, so its field fills it; the dropped list has the bar.
+TEST_F(CtlTest, ComboFillsItsWindow) {
+  for (DWORD kind : {(DWORD)CBS_DROPDOWNLIST, (DWORD)CBS_DROPDOWN, (DWORD)(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS)}) {
+    HWND c = MakeCombo(parent, kind);  // with WS_VSCROLL
+    ASSERT_NE(c, nullptr);
+    RECT window = {}, client = {};
+    GetWindowRect(c, &window);
+    GetClientRect(c, &client);
+    EXPECT_EQ(client.right, window.right - window.left) << kind;
+    EXPECT_EQ(client.bottom, window.bottom - window.top) << kind;
+    HWND list = ListOf(c);
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL, 0) << kind;
+    DestroyWindow(c);
+  }
+}
+
+// A drop-down list with the focus shows its selected text on the highlight, never a blank field:
+// the field holds highlight pixels and, inside them, the highlight text's; without the focus it
+// shows the text on the window colour.
+TEST_F(CtlTest, FocusedDropDownListShowsItsText) {
+  HWND c = MakeCombo(parent, CBS_DROPDOWNLIST | CBS_HASSTRINGS);
+  ASSERT_NE(c, nullptr);
+  SendMessageW(c, CB_ADDSTRING, 0, (LPARAM)u"Draft");
+  SendMessageW(c, CB_SETCURSEL, 0, 0);
+  auto count = [&](COLORREF colour) {
+    RedrawWindow(c, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    int w = 0, h = 0;
+    if (!ZeptShotPixels(c, nullptr, 0, &w, &h)) return -1;
+    std::vector<uint32_t> px((size_t)w * h);
+    if (!ZeptShotPixels(c, px.data(), (DWORD)px.size(), &w, &h)) return -1;
+    const uint32_t rgb = (uint32_t)GetRValue(colour) << 16 | (uint32_t)GetGValue(colour) << 8 | GetBValue(colour);
+    int n = 0;
+    for (uint32_t p : px) n += p == rgb;
+    return n;
+  };
+  const struct {
+    bool focus;
+    COLORREF field, text;
+  } rows[] = {
+      {true, GetSysColor(COLOR_HIGHLIGHT), GetSysColor(COLOR_HIGHLIGHTTEXT)},
+      {false, GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)},
+  };
+  for (const auto &row : rows) {
+    SetFocus(row.focus ? c : parent);
+    EXPECT_GT(count(row.field), 20) << row.focus;
+    EXPECT_GT(count(row.text), 3) << row.focus;
+  }
 }
 
 TEST_F(CtlTest, ComboOwnerDraw) {

@@ -17,7 +17,7 @@ const DWORD kPoison = 0xdeadbeef;
 const std::u16string kPath = u"C:\\Windows\\System32\\zdlgmgr.dll";
 constexpr UINT kEmSetSel = 0x00B1, kBmGetCheck = 0x00F0, kBmSetCheck = 0x00F1, kBmClick = 0x00F5;
 
-enum : WORD { kKeys = 200, kUnits = 201, kDuplicate = 202, kBig = 203 };
+enum : WORD { kKeys = 200, kUnits = 201, kDuplicate = 202, kBig = 203, kMnemonics = 204 };
 
 // The fixture's controls answer WM_GETDLGCODE by their id.
 LRESULT CodeOf(int id) {
@@ -53,7 +53,7 @@ LRESULT CALLBACK Probe(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
 INT_PTR CALLBACK Commands(HWND h, UINT msg, WPARAM wParam, LPARAM) {
   if (msg == WM_INITDIALOG) return TRUE;
   if (msg == WM_COMMAND) {
-    tCommands.push_back(LOWORD(wParam));
+    if (HIWORD(wParam) == 0) tCommands.push_back(LOWORD(wParam));  // clicks, not other notifications
     return TRUE;
   }
   if (msg == WM_USER + 5) {
@@ -103,9 +103,35 @@ class DialogTest : public MachineTest {
                 "control 9 Static 0 10 5 5 0x50000000 text 2\n")},
         {5, kBig, 0x409, Dialog("dialog -32768 -32768 32767 32767 0x80C00000\n"
                                 "control 9 Static 32767 32767 32767 32767 0x50000000\n")},
+        // Labels before their edits, a check box, a push button, a group box before its radio
+        // buttons, a label drawn without prefixes, a disabled label, two labels of one letter
+        // and a label with a literal '&'.
+        {5, kMnemonics, 0x409,
+         Dialog("dialog 0 0 200 200 0x80C00000\ncontrol 301 Static 4 4 40 8 0x50000000 text 11\n"
+                "control 302 Edit 50 4 40 12 0x50810080\n"
+                "control 303 Button 4 20 60 10 0x50010003 text 12\n"
+                "control 304 Button 4 34 40 14 0x50010000 text 13\n"
+                "control 305 Button 4 50 90 40 0x50000007 text 14\n"
+                "control 306 Button 8 60 60 10 0x50030009 text 15\n"
+                "control 307 Button 8 72 60 10 0x50000009 text 16\n"
+                "control 308 Static 4 94 40 8 0x50000080 text 17\n"
+                "control 309 Edit 50 94 40 12 0x50810080\n"
+                "control 310 Static 4 110 40 8 0x58000000 text 18\n"
+                "control 311 Edit 50 110 40 12 0x50810080\n"
+                "control 312 Static 4 126 40 8 0x50000000 text 19\n"
+                "control 313 Edit 50 126 40 12 0x50810080\n"
+                "control 314 Static 4 142 40 8 0x50000000 text 20\n"
+                "control 315 Edit 50 142 40 12 0x50810080\n"
+                "control 316 Static 4 158 40 8 0x50000000 text 21\n"
+                "control 317 Edit 50 158 40 12 0x50810080\n")},
     };
     zepttest::WriteHostFile(machine->HostPath(kPath),
-                            zepttest::BundleBytes({{0x409, {{1, u"Keys"}, {2, u"12"}}}}, dialogs));
+                            zepttest::BundleBytes({{0x409,
+                                                    {{1, u"Keys"}, {2, u"12"}, {11, u"&Copies:"}, {12, u"&Duplex"},
+                                                     {13, u"&Save"}, {14, u"&Layout"}, {15, u"&Portrait"},
+                                                     {16, u"La&ndscape"}, {17, u"&Name:"}, {18, u"&Zoom:"},
+                                                     {19, u"&Tray:"}, {20, u"&Total:"}, {21, u"A&&B &Q"}}}},
+                                                  dialogs));
     module = LoadLibraryExW(kPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr);
   }
@@ -117,6 +143,62 @@ class DialogTest : public MachineTest {
 };
 
 int IdOf(HWND h) { return h ? (int)GetWindowLongPtrW(h, GWLP_ID) : 0; }
+
+// Presses and releases `vk` as the user does, with `modifier` (0: none) held, and lets the
+// dialog manager handle the input. False when the key cannot be made.
+bool PressKey(UINT vk, UINT modifier) {
+  if (modifier) ZeptUiKey(modifier, TRUE);
+  const bool made = ZeptUiKey(vk, TRUE) != FALSE;
+  ZeptUiKey(vk, FALSE);
+  if (modifier) ZeptUiKey(modifier, FALSE);
+  ZeptUiPump();
+  return made;
+}
+
+// Mnemonics as the dialog manager handles them: Alt+letter, or the letter alone while the
+// focused control takes no characters, chooses the next usable control marked with that letter:
+// a label moves the focus to the tab stop after it, a check box or radio button gets the focus
+// and is clicked, a push button is pressed. A label without prefixes, a disabled label and a
+// literal "&&" mark nothing; two controls of one letter take turns.
+TEST_F(DialogTest, Mnemonics) {
+  HWND dlg = CreateDialogParamW(module, MAKEINTRESOURCEW(kMnemonics), nullptr, Commands, 0);
+  ASSERT_NE(dlg, nullptr) << GetLastError();
+  ZeptUiPump();
+  const struct {
+    int from;     // the control with the focus before the key
+    bool alt;
+    UINT vk;
+    int focus;    // the control with the focus after it
+    int command;  // the WM_COMMAND it made (0: none)
+  } rows[] = {
+      {303, true, 'C', 302, 0},     // a label: the edit after it
+      {302, true, 'D', 303, 303},   // a check box: focused and clicked
+      {302, true, 'S', 302, 304},   // a push button: pressed, the focus stays
+      {302, true, 'L', 306, 306},   // a group box: the first tab stop after it (a radio button checked by the focus)
+      {302, true, 'N', 307, 307},   // a radio button's mnemonic in the middle of its text
+      // 5
+      {302, true, 'Z', 302, 0},     // the disabled label marks nothing
+      {302, true, 'T', 313, 0},     // two labels of one letter: the next after the focus
+      {313, true, 'T', 315, 0},
+      {315, true, 'T', 313, 0},     // wrapping round
+      {302, true, 'B', 302, 0},     // "&&" is a literal '&'
+      // 10
+      {302, true, 'Q', 317, 0},
+      {303, false, 'C', 302, 0},    // a check box takes no characters: the letter alone
+      {302, false, 'D', 302, 0},    // an edit takes its characters
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    SetFocus(GetDlgItem(dlg, rows[i].from));
+    tCommands.clear();
+    ASSERT_TRUE(PressKey(rows[i].vk, rows[i].alt ? VK_MENU : 0)) << "row " << i;
+    EXPECT_EQ(IdOf(GetFocus()), rows[i].focus) << "row " << i;
+    if (rows[i].command) EXPECT_EQ(tCommands, std::vector<int>{rows[i].command}) << "row " << i;
+    else EXPECT_TRUE(tCommands.empty()) << "row " << i;
+  }
+  EXPECT_EQ(SendMessageW(GetDlgItem(dlg, 303), kBmGetCheck, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(GetDlgItem(dlg, 307), kBmGetCheck, 0, 0), BST_CHECKED);
+  DestroyWindow(dlg);
+}
 
 TEST_F(DialogTest, DialogManagerKeys) {
   HWND dlg = CreateDialogParamW(module, MAKEINTRESOURCEW(kKeys), nullptr, Commands, 0);
@@ -151,11 +233,7 @@ TEST_F(DialogTest, DialogManagerKeys) {
     SetFocus(GetDlgItem(dlg, rows[i].from));
     tSeen.clear();
     tCommands.clear();
-    if (rows[i].shift) ZeptUiKey(VK_SHIFT, TRUE);
-    ASSERT_TRUE(ZeptUiKey(rows[i].vk, TRUE)) << "row " << i;
-    ZeptUiKey(rows[i].vk, FALSE);
-    if (rows[i].shift) ZeptUiKey(VK_SHIFT, FALSE);
-    ZeptUiPump();
+    ASSERT_TRUE(PressKey(rows[i].vk, rows[i].shift ? VK_SHIFT : 0)) << "row " << i;
     EXPECT_EQ(IdOf(GetFocus()), rows[i].focus) << "row " << i;
     if (rows[i].command) {
       ASSERT_EQ(tCommands.size(), 1u) << "row " << i;

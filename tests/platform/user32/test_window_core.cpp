@@ -354,6 +354,52 @@ TEST_F(WindowCoreTest, NestedSendsRunInOrderAndReturnTheirAnswers) {
   EXPECT_EQ(m.message, (UINT)WM_APP + 5);
 }
 
+// A walk over a window's children, forward and back, reports their order as it is now: after
+// the z-order changed, a child was destroyed or moved to another parent since the last walk.
+TEST_F(WindowCoreTest, SiblingWalksFollowTheZOrder) {
+  struct Row {
+    const char *change;
+    int child;                // the child changed
+    std::vector<int> order;   // the children's order after it, top first
+  };
+  const Row rows[] = {
+      {"none", 0, {0, 1, 2, 3, 4}},       {"top", 3, {3, 0, 1, 2, 4}},     {"bottom", 0, {1, 2, 3, 4, 0}},
+      {"destroy", 2, {0, 1, 3, 4}},       {"destroy", 0, {1, 2, 3, 4}},    {"reparent", 1, {0, 2, 3, 4}},
+      {"after-last", 1, {0, 2, 3, 4, 1}},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    HWND top = Make(WS_POPUP, nullptr, 0, {0, 0, 200, 200});
+    HWND other = Make(WS_POPUP, nullptr, 0, {0, 0, 200, 200});
+    HWND kids[5];
+    for (int k = 0; k < 5; k++) ASSERT_TRUE(kids[k] = Make(WS_CHILD, top, k + 1, {k * 10, 0, k * 10 + 8, 8})) << "row " << i;
+    auto walk = [&](bool forward) {
+      std::vector<int> seen;
+      HWND from = forward ? GetWindow(top, GW_CHILD) : GetWindow(GetWindow(top, GW_CHILD), GW_HWNDLAST);
+      for (HWND c = from; c && seen.size() < 10; c = GetWindow(c, forward ? GW_HWNDNEXT : GW_HWNDPREV))
+        seen.push_back((int)GetDlgCtrlID(c) - 1);
+      if (!forward) std::reverse(seen.begin(), seen.end());
+      return seen;
+    };
+    ASSERT_EQ(walk(true), std::vector<int>({0, 1, 2, 3, 4})) << "row " << i;
+    ASSERT_EQ(walk(false), std::vector<int>({0, 1, 2, 3, 4})) << "row " << i;
+    HWND h = kids[r.child];
+    const std::string change = r.change;
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    if (change == "top") ASSERT_TRUE(SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, keep)) << "row " << i;
+    if (change == "bottom") ASSERT_TRUE(SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, keep)) << "row " << i;
+    if (change == "after-last") ASSERT_TRUE(SetWindowPos(h, kids[4], 0, 0, 0, 0, keep)) << "row " << i;
+    if (change == "destroy") ASSERT_TRUE(DestroyWindow(h)) << "row " << i;
+    if (change == "reparent") ASSERT_EQ(SetParent(h, other), top) << "row " << i;
+    EXPECT_EQ(walk(true), r.order) << "row " << i << " forward";
+    EXPECT_EQ(walk(false), r.order) << "row " << i << " back";
+    if (change == "reparent") {
+      EXPECT_EQ(GetWindow(h, GW_HWNDNEXT), nullptr) << "row " << i;
+      EXPECT_EQ(GetWindow(h, GW_HWNDPREV), nullptr) << "row " << i;
+    }
+  }
+}
+
 TEST_F(WindowCoreTest, GeometryAndZOrder) {
   HWND top = Make(WS_POPUP | WS_VISIBLE, nullptr, 0, {100, 50, 300, 250});
   HWND a = Make(WS_CHILD | WS_VISIBLE, top, 1, {10, 10, 60, 40});

@@ -1,6 +1,7 @@
 // Printer data and driver records: the size protocol of every query, the Ex form's key, the
 // enumeration's size probe, and the administer access that writes need.
 #include "tests/platform/winspool/spool_fixture.h"
+#include "tests/support/child.h"
 
 namespace test_printerdata {
 
@@ -360,6 +361,135 @@ TEST_F(PrinterDataTest, AddPrinterDriverTakesOnlyPlainFileNames) {
   }
 }
 
+
+// The data file of the driver record `driver` made again with `dataFile`; true when it was.
+bool ReAddDriver(const char16_t *driver, const char16_t *dataFile) {
+  DRIVER_INFO_3W di = {};
+  di.cVersion = 3;
+  di.pName = (LPWSTR)driver;
+  di.pDriverPath = (LPWSTR)u"zeptgr.dll";
+  di.pDataFile = (LPWSTR)dataFile;
+  di.pConfigFile = (LPWSTR)u"zeptui.dll";
+  return AddPrinterDriverW(nullptr, 3, (LPBYTE)&di) != FALSE;
+}
+
+// The data file named by the driver record of printer `printer`, "" when it cannot be read.
+std::u16string DataFileOf(const char16_t *printer) {
+  PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ACCESS_USE};
+  HANDLE h = nullptr;
+  if (!OpenPrinterW((LPWSTR)printer, &h, &d)) return u"";
+  DWORD needed = 0;
+  GetPrinterDriverW(h, nullptr, 3, nullptr, 0, &needed);
+  std::vector<BYTE> buf(needed);
+  std::u16string file;
+  if (needed && GetPrinterDriverW(h, nullptr, 3, buf.data(), needed, &needed))
+    file = ((const DRIVER_INFO_3W *)buf.data())->pDataFile;
+  ClosePrinter(h);
+  return file.substr(file.rfind(u'\\') + 1);
+}
+
 }  // namespace
+
+// args: the driver's new data file (ASCII).
+ZEPT_CHILD(ReAddTestDriver) {
+  const std::u16string file(args[0].begin(), args[0].end());
+  return ReAddDriver(kDriver, file.c_str()) ? 0 : 10;
+}
+
+// Each query answers the record as it is now: after the driver was made again here or by
+// another process, and for each printer with its own driver.
+TEST_F(PrinterDataTest, DriverRecordIsReadAsItIsNow) {
+  ASSERT_TRUE(ReAddDriver(u"Annex Driver", u"annex.zmd"));
+  PRINTER_INFO_2W pi = {};
+  pi.pPrinterName = (LPWSTR)u"Zept Annex";
+  pi.pPortName = (LPWSTR)u"LPT1:";
+  pi.pDriverName = (LPWSTR)u"Annex Driver";
+  HANDLE annex = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
+  ASSERT_NE(annex, nullptr) << GetLastError();
+  ClosePrinter(annex);
+  struct Step {
+    const char *child;  // the new data file made by a child; null: made here (or none)
+    const char16_t *here;
+    const char16_t *printer;
+    const char16_t *want;
+  };
+  const Step steps[] = {
+      {nullptr, nullptr, kPrinter, u"zept148.zmd"},  // 0
+      {nullptr, nullptr, kPrinter, u"zept148.zmd"},
+      {nullptr, nullptr, u"Zept Annex", u"annex.zmd"},
+      {nullptr, nullptr, kPrinter, u"zept148.zmd"},
+      {nullptr, u"here.zmd", kPrinter, u"here.zmd"},
+      {"child.zmd", nullptr, kPrinter, u"child.zmd"},  // 5
+      {nullptr, nullptr, u"Zept Annex", u"annex.zmd"},
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    const Step &s = steps[i];
+    if (s.here) ASSERT_TRUE(ReAddDriver(kDriver, s.here)) << "step " << i;
+    if (s.child) ASSERT_EQ(0, zepttest::RunChild("ReAddTestDriver", {s.child})) << "step " << i;
+    EXPECT_EQ(DataFileOf(s.printer), std::u16string(s.want)) << "step " << i;
+  }
+}
+
+namespace {
+
+// The comment of printer `printer` set to `comment` through level 2; true when it was.
+bool SetComment(const char16_t *printer, const char16_t *comment) {
+  PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+  HANDLE h = nullptr;
+  if (!OpenPrinterW((LPWSTR)printer, &h, &d)) return false;
+  DWORD needed = 0;
+  GetPrinterW(h, 2, nullptr, 0, &needed);
+  std::vector<BYTE> buf(needed);
+  bool ok = needed && GetPrinterW(h, 2, buf.data(), needed, &needed);
+  if (ok) {
+    PRINTER_INFO_2W pi = *(PRINTER_INFO_2W *)buf.data();
+    pi.pComment = (LPWSTR)comment;
+    ok = SetPrinterW(h, 2, (LPBYTE)&pi, 0) != FALSE;
+  }
+  ClosePrinter(h);
+  return ok;
+}
+
+// The comment and the job count of printer `printer` through level 2.
+std::pair<std::u16string, DWORD> CommentAndJobs(const char16_t *printer) {
+  PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ACCESS_USE};
+  HANDLE h = nullptr;
+  if (!OpenPrinterW((LPWSTR)printer, &h, &d)) return {u"(closed)", 0};
+  DWORD needed = 0;
+  GetPrinterW(h, 2, nullptr, 0, &needed);
+  std::vector<BYTE> buf(needed);
+  std::pair<std::u16string, DWORD> out(u"(none)", 0);
+  if (needed && GetPrinterW(h, 2, buf.data(), needed, &needed)) {
+    const PRINTER_INFO_2W *pi = (const PRINTER_INFO_2W *)buf.data();
+    out = {pi->pComment ? pi->pComment : u"", pi->cJobs};
+  }
+  ClosePrinter(h);
+  return out;
+}
+
+}  // namespace
+
+// args: the printer's new comment (ASCII).
+ZEPT_CHILD(SetTestComment) {
+  const std::u16string comment(args[0].begin(), args[0].end());
+  return SetComment(kPrinter, comment.c_str()) ? 0 : 10;
+}
+
+// The printer's record answers as it is now: after its comment was changed here or by another
+// process, and while a job of it is open.
+TEST_F(PrinterDataTest, PrinterRecordIsReadAsItIsNow) {
+  ASSERT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"second floor"), (DWORD)0));
+  ASSERT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"second floor"), (DWORD)0));
+  ASSERT_TRUE(SetComment(kPrinter, u"here"));
+  EXPECT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"here"), (DWORD)0));
+  ASSERT_EQ(0, zepttest::RunChild("SetTestComment", {"child"}));
+  EXPECT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"child"), (DWORD)0));
+  HANDLE h = Open(kPrinter, PRINTER_ACCESS_USE);
+  DOC_INFO_1W doc = {(LPWSTR)u"job", nullptr, (LPWSTR)u"RAW"};
+  ASSERT_NE(0u, StartDocPrinterW(h, 1, (LPBYTE)&doc));
+  EXPECT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"child"), (DWORD)1));
+  EXPECT_TRUE(EndDocPrinter(h));
+  ClosePrinter(h);
+}
 
 }  // namespace test_printerdata

@@ -109,7 +109,7 @@ TEST_F(DeviceSheetAuthUiTest, PluginPageJoinsTheSheetAndLeavesWithIt) {
     const bool added = row.listed && row.installed;
     ASSERT_FALSE(gPages.empty());
     EXPECT_EQ(gPages.back() == (HPROPSHEETPAGE)TBUI_TEST_PAGE, added) << "the plug-in's page comes last";
-    EXPECT_EQ(gPages.size(), added ? 5u : 4u) << "the driver's four device pages";
+    EXPECT_EQ(gPages.size(), added ? 6u : 5u) << "the driver's five device pages";
     EXPECT_EQ(Loaded(), added);
     EXPECT_EQ(Reason(PROPSHEETUI_REASON_DESTROY), 1);
     EXPECT_EQ(Log(), row.destroyLog);

@@ -91,7 +91,7 @@ TEST_F(DeviceSheetTest, EveryReason) {
     EXPECT_EQ(Item(kItemCallSource), 1u);
     EXPECT_EQ(Item(kItemPropertyType), 1u);
     EXPECT_EQ(Item(kItemNoPermission), flags ? 1u : 0u);
-    EXPECT_EQ(gPages.size() - pagesBefore, 4u) << "the pages of the device sheet";
+    EXPECT_EQ(gPages.size() - pagesBefore, 5u) << "the pages of the device sheet, the advanced page last";
 
     PROPSHEETUI_INFO_HEADER head = {};
     head.cbSize = sizeof head;

@@ -159,6 +159,8 @@ TEST_F(BindTest, WithoutModelBindsAtEveryPage) {
 // The chapter list holds item 994 + 1 rows, never more than 512.
 TEST_F(BindTest, ChapterListLimit) {
   pages.Install(context);
+  // The settings file names the limit 0, so the deferred load the binding asks for keeps it.
+  WriteUserKey(u"wdmChapterMax", u"0");
   const struct {
     ULONGLONG max;
     DWORD rows;

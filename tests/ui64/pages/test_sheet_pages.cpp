@@ -66,7 +66,7 @@ class SheetPagesTest : public SheetContextTest {
 
 TEST_F(SheetPagesTest, PagesOfEachSheet) {
   ASSERT_EQ(PagesWithFlag(PAGE_DOCUMENT), 7);
-  ASSERT_EQ(PagesWithFlag(PAGE_DEVICE), 4);
+  ASSERT_EQ(PagesWithFlag(PAGE_DEVICE), 5);
   struct Case {
     const char *name;
     WORD flag;
@@ -75,9 +75,9 @@ TEST_F(SheetPagesTest, PagesOfEachSheet) {
   };
   const Case cases[] = {
       {"document sheet", PAGE_DOCUMENT, {}, 7},
-      {"device sheet", PAGE_DEVICE, {}, 4},
+      {"device sheet", PAGE_DEVICE, {}, 5},
       {"the common UI refuses two pages", PAGE_DOCUMENT, {1, 6}, 5},
-      {"the common UI refuses every page", PAGE_DEVICE, {0, 1, 2, 3}, 0},
+      {"the common UI refuses every page", PAGE_DEVICE, {0, 1, 2, 3, 4}, 0},
       {"no page has the flag", 0x4000, {}, 0},
   };
   for (size_t r = 0; r < std::size(cases); r++) {

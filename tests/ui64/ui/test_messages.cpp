@@ -89,7 +89,7 @@ class MessagesTest : public ctxtest::CtxPrinterTest {
                                    }}};
     std::vector<zeptres::Resource> others;
     if (withStatusDialog) {
-      std::ifstream in(ZEPT_SOURCE_DIR "/data/resources/dialogs/status.dlg");
+      std::ifstream in(ZEPT_SOURCE_DIR "/data/resources/pages/4006.dlg");
       std::stringstream text;
       text << in.rdbuf();
       zeptres::Resource dialog;
