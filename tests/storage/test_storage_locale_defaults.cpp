@@ -117,8 +117,15 @@ TEST_F(LocaleDefaultsTest, InstallerValuesTakenOnce) {
       EXPECT_EQ(record.dispLang, 1) << "row " << i;
       EXPECT_EQ(record.defPaper, 1) << "row " << i;
       EXPECT_EQ(record.defUnit, 1) << "row " << i;
-      EXPECT_EQ(Read(userIni, u"ZeptInstDone"), "1") << "row " << i;
+      // Recorded in the user's own file, which then applies; the machine's stays for the others.
+      WCHAR own[MAX_PATH] = {};
+      ASSERT_TRUE(LocaleFirstRunIniPath(section.c_str(), context, own)) << "row " << i;
+      EXPECT_NE(std::u16string(own), userIni) << "row " << i;
+      EXPECT_EQ(Read(own, u"ZeptInstDone"), "1") << "row " << i;
+      EXPECT_EQ(Read(own, u"DefPaper"), "1") << "row " << i;
+      EXPECT_EQ(Read(userIni, u"ZeptInstDone"), "0") << "row " << i;
       EXPECT_FALSE(LocaleTakeInstallerDefaults(section.c_str(), context, &record)) << "row " << i << ": taken twice";
+      DeleteFileW(own);
     } else {
       EXPECT_EQ(Read(userIni, u"ZeptInstDone"), r.done ? Narrow(r.done) : "(none)") << "row " << i;
     }
@@ -149,10 +156,12 @@ TEST_F(LocaleDefaultsTest, UserCodeWrittenByAUserIsNotTaken) {
     IniSetString(section.c_str(), u"ZeptInstDone", u"0", userIni.c_str());
     IniSetString(section.c_str(), u"DispLang", u"1", userIni.c_str());
     // The shared folder refuses an ordinary user's writes; were they taken, they would not count.
+    // (Values unlike those already there: an unchanged value is no write at all.)
     ASSERT_TRUE(ZeptProcessSetUser("mallory", 1)) << "row " << i;
-    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCode", u"1", userIni.c_str())) << "row " << i;
-    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCodeFIX", u"1", userIni.c_str())) << "row " << i;
-    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCodeString", u"EVIL", userIni.c_str())) << "row " << i;
+    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCode", u"2", userIni.c_str())) << "row " << i;
+    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCodeFIX", u"2", userIni.c_str())) << "row " << i;
+    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCodeString", u"MALLORY", userIni.c_str())) << "row " << i;
+    EXPECT_NE(Read(userIni, u"UserCodeString"), "MALLORY") << "row " << i;
     ZeptProcessSetUser("Administrator", 1);
     IniSetString(section.c_str(), u"UserCode", u"1", userIni.c_str());
     IniSetString(section.c_str(), u"UserCodeFIX", u"1", userIni.c_str());
