@@ -453,6 +453,8 @@ TEST_F(InstallIniTest, UserCodeIniAndRenameRewrite) {
       {1, 1, 1, 0, u"", "0", "", "1"},
   };
   const char16_t kNew[] = u"Renamed Printer";
+  // As the rename handling calls it: a machine-wide step, on the machine's first-run file.
+  context->workArea->usage |= CTX_USAGE_PRINTER_EVENT;
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
     ItemSetValueById(context, kLogCodeUse, r.use);

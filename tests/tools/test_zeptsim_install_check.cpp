@@ -45,14 +45,13 @@ class ZeptsimInstallCheckTest : public zepttest::ZeptsimOfficeTest {
     GetPrivateProfileStringW(kConnection, key, u"<none>", text, 64, file.c_str());
     return Narrow(text);
   }
-  // The file's bytes with the value of the set-up time stamp left out: each check of a
+  // The file's bytes with the values of the set-up time stamps left out: each check of a
   // connection whose default package never ran sets it up again and stamps the time, which moves
   // on when a second passes between two checks.
   std::string Bytes() {
     std::string bytes = zepttest::ReadHostFile(machine->HostPath(file));
     const std::string key = "\nDrvInstTime=";
-    size_t at = bytes.find(key);
-    if (at != std::string::npos) {
+    for (size_t at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at)) {
       at += key.size();
       bytes.replace(at, bytes.find_first_of("\r\n", at) - at, "<time>");
     }

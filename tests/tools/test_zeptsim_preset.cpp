@@ -143,7 +143,7 @@ TEST_F(ZeptsimPresetTest, AFirstPresetSavedFromTheSheetKeepsItsSettings) {
       {"printer add Shelf --data " + model, 0, "added"},
       {"--as alice ui open Shelf document --script " + save, 0, ""},
       {"--as alice ui log", 0, "no message boxes"},
-      {"--as alice preset list Shelf", 0, "   0  Mine                                  C:\\_zept\\user0000.zst\n"},
+      {"--as alice preset list Shelf", 0, "   0  Mine                                  C:\\Users\\alice\\_zept\\user0000.zst\n"},
       {"--as alice settings set Shelf \"dmDefaultSource=Bypass tray\"", 0, "4 Bypass tray"},  // 5
       {"--as alice preset load Shelf Mine", 0, "loaded"},
       {"--as alice settings show Shelf", 0, "1 Tray 1"},

@@ -83,14 +83,18 @@ class ZeptsimFiles : public zepttest::ZeptsimOfficeTest {
 // time.
 TEST_F(ZeptsimFiles, SaveWritesTheSettingsFileAndItsPackage) {
   EXPECT_EQ(UserIniValue("SaveFilePath"), "(none)");
-  // A list without its free sizes (the factory file's sizes dropped from the user settings file).
-  const std::string userIni = machine->HostPath(u"C:\\_zept\\zeptset.ini");
-  std::string text = zepttest::ReadHostFile(userIni);
-  for (size_t at; (at = text.find("[FreeSize")) != std::string::npos;) {
-    const size_t end = text.find("\r\n[", at);
-    text.erase(at, end == std::string::npos ? std::string::npos : end + 2 - at);
+  // A list without its free sizes (the factory file's sizes dropped from the user settings file
+  // that the user's first use made).
+  Run("--as alice settings show Office");
+  {
+    const std::string userIni = machine->HostPath(u"C:\\Users\\alice\\_zept\\zeptset.ini");
+    std::string text = zepttest::ReadHostFile(userIni);
+    for (size_t at; (at = text.find("[FreeSize")) != std::string::npos;) {
+      const size_t end = text.find("\r\n[", at);
+      text.erase(at, end == std::string::npos ? std::string::npos : end + 2 - at);
+    }
+    zepttest::WriteHostFile(userIni, text);
   }
-  zepttest::WriteHostFile(userIni, text);
   // Without a remembered folder the dialog opens in the user's documents (made with the profile).
   const std::string save = std::string(kOpenSettingsFiles) + "expect 1088 text c:\\Users\\alice\\Documents\n" +
                            "type 1152 C:\\Users\\alice\\office.zst\nclick 5001\n";
