@@ -100,9 +100,9 @@ void WriteNumber(LPCWSTR section, LPCWSTR key, DWORD value, LPCWSTR file) {
   IniSetString(section, key, text, file);
 }
 
-// The user-code values of the printer as the administrator's install wrote them: the install
-// ini in the driver directory, which only administrators may change. "zoruser.ini" lies in a
-// folder every user may write, so its copies of these keys are not trusted.
+// The user-code values of the printer as the administrator's install wrote them into the
+// machine's "zoruser.ini", which only administrators may change; a user's own file never
+// supplies them.
 void ReadTrustedUserCode(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record) {
   UserCodeReadInstalled(printerName, context, &record->userCodeUse, &record->userCodeFix, record->userCode,
                         (DWORD)std::size(record->userCode));

@@ -43,8 +43,6 @@ class LocaleDefaultsTest : public SheetContextTest {
     // The machine data directory, as the printer's installation makes it: users read it only.
     PathCreateMachineDataDir(context);
     ASSERT_TRUE(PathSecureMachineDataDir(context));
-    installIni = PathGetInstallIni(context);
-    ASSERT_FALSE(installIni.empty());
   }
   void TearDown() override {
     ZeptProcessSetUser("Administrator", 1);
@@ -58,7 +56,7 @@ class LocaleDefaultsTest : public SheetContextTest {
   void AddUser(const char *name, LCID lcid) { ASSERT_TRUE(ZeptUserAddWithLocale(name, FALSE, lcid)) << name; }
   ULONGLONG Get(WORD id) { return ItemGetValueById(context, id, nullptr); }
 
-  std::u16string section, userIni, installIni;
+  std::u16string section, userIni;
 };
 
 // Country code 1 and 55 give Letter and inch (digit 1, 5), 49 and 81 A4 and millimetre.
@@ -150,22 +148,23 @@ TEST_F(LocaleDefaultsTest, UserCodeWrittenByAUserIsNotTaken) {
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
     ZeptProcessSetUser("Administrator", 1);
-    IniSetString(section.c_str(), u"UserCode", r.adminUse, installIni.c_str());
-    IniSetString(section.c_str(), u"UserCodeFIX", r.adminFix, installIni.c_str());
-    IniSetString(section.c_str(), u"UserCodeString", r.adminCode, installIni.c_str());
+    IniSetString(section.c_str(), u"UserCode", r.adminUse, userIni.c_str());
+    IniSetString(section.c_str(), u"UserCodeFIX", r.adminFix, userIni.c_str());
+    IniSetString(section.c_str(), u"UserCodeString", r.adminCode, userIni.c_str());
     IniSetString(section.c_str(), u"ZeptInstDone", u"0", userIni.c_str());
     IniSetString(section.c_str(), u"DispLang", u"1", userIni.c_str());
-    // The shared folder refuses an ordinary user's writes; were they taken, they would not count.
-    // (Values unlike those already there: an unchanged value is no write at all.)
+    // The shared folder refuses an ordinary user's writes (values unlike those already there: an
+    // unchanged value is no write at all); what the user writes into their own file stays theirs.
     ASSERT_TRUE(ZeptProcessSetUser("mallory", 1)) << "row " << i;
     EXPECT_FALSE(IniSetString(section.c_str(), u"UserCode", u"2", userIni.c_str())) << "row " << i;
     EXPECT_FALSE(IniSetString(section.c_str(), u"UserCodeFIX", u"2", userIni.c_str())) << "row " << i;
     EXPECT_FALSE(IniSetString(section.c_str(), u"UserCodeString", u"MALLORY", userIni.c_str())) << "row " << i;
     EXPECT_NE(Read(userIni, u"UserCodeString"), "MALLORY") << "row " << i;
-    ZeptProcessSetUser("Administrator", 1);
-    IniSetString(section.c_str(), u"UserCode", u"1", userIni.c_str());
-    IniSetString(section.c_str(), u"UserCodeFIX", u"1", userIni.c_str());
-    IniSetString(section.c_str(), u"UserCodeString", u"EVIL", userIni.c_str());
+    const std::u16string mallorys = u"C:\\Users\\mallory\\_zept\\zoruser.ini";
+    CreateDirectoryW(u"C:\\Users\\mallory\\_zept", nullptr);
+    EXPECT_TRUE(IniSetString(section.c_str(), u"UserCode", u"1", mallorys.c_str())) << "row " << i;
+    EXPECT_TRUE(IniSetString(section.c_str(), u"UserCodeFIX", u"1", mallorys.c_str())) << "row " << i;
+    EXPECT_TRUE(IniSetString(section.c_str(), u"UserCodeString", u"EVIL", mallorys.c_str())) << "row " << i;
     ASSERT_TRUE(ZeptProcessSetUser("bob", 1)) << "row " << i;
     DevmodeSetEnvUserCodeFIX(context, 0);
     context->workArea->userSettingsPath[0] = 0;  // the context is bob's
