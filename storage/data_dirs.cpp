@@ -4,6 +4,7 @@
 #include <wchar16.h>
 
 #include "core/context/driver_paths.h"
+#include "core/system/admin_test.h"
 #include "core/system/data_dirs.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr DWORD kRootChars = 3;  // "C:\"
 constexpr WCHAR kListPattern[] = W("*.*");
-// The bidirectional-state ini kept in the system directory before Windows 2000.
+// The bidirectional-state ini: in the machine data directory, before Windows 2000 in the system
+// directory.
 constexpr WCHAR kBidiIni[] = W("zorbidi.ini");
 
 bool IsDriveLetter(WCHAR c) { return (c >= W('A') && c <= W('Z')) || (c >= W('a') && c <= W('z')); }
@@ -115,24 +117,66 @@ BOOL DataPathIsTrustedOf(HANDLE printer, LPCWSTR path) {
 
 // ---- descriptors ----------------------------------------------------------------------------
 
-PSECURITY_DESCRIPTOR SecurityCreateEveryoneDescriptor() {
-  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
-  PSID everyone = nullptr;
-  if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone)) return nullptr;
-  const DWORD entrySize = GetLengthSid(everyone) + 8;
-  const DWORD aclSize = entrySize + (DWORD)sizeof(ACL);
-  PACL acl = (PACL)MemAllocZeroed(aclSize);
-  PSECURITY_DESCRIPTOR descriptor = MemAllocZeroed(SECURITY_DESCRIPTOR_MIN_LENGTH);
-  BOOL ok = acl && descriptor && InitializeAcl(acl, aclSize, ACL_REVISION) &&
-            AddAccessAllowedAceEx(acl, ACL_REVISION, DATA_DIR_EVERYONE_FLAGS, DATA_DIR_EVERYONE_ACCESS, everyone) &&
-            InitializeSecurityDescriptor(descriptor, SECURITY_DESCRIPTOR_REVISION) &&
-            SetSecurityDescriptorDacl(descriptor, TRUE, acl, FALSE);
-  FreeSid(everyone);
+namespace {
+
+// One allowed entry of a data directory's list: the SID (authority, count, sub-authorities),
+// the rights and the inheritance flags.
+struct AllowedEntry {
+  BYTE authority;
+  BYTE count;
+  DWORD sub0, sub1;
+  DWORD access;
+  BYTE flags;
+};
+
+// Everyone reads and runs; the administrators and the system (the spooler's identity) have full
+// control. The entries are inherited by files and folders created in the directory.
+constexpr AllowedEntry kMachineDirEntries[] = {
+    {1, 1, SECURITY_WORLD_RID, 0, DATA_DIR_EVERYONE_ACCESS, DATA_DIR_EVERYONE_FLAGS},
+    {5, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, DATA_DIR_FULL_ACCESS, DATA_DIR_EVERYONE_FLAGS},
+    {5, 1, SECURITY_LOCAL_SYSTEM_RID, 0, DATA_DIR_FULL_ACCESS, DATA_DIR_EVERYONE_FLAGS},
+};
+// A shared state file every user's session updates: Everyone reads and writes it (no delete, no
+// change of its list or owner); the administrators and the system have full control.
+constexpr AllowedEntry kSharedFileEntries[] = {
+    {1, 1, SECURITY_WORLD_RID, 0, DATA_SHARED_FILE_ACCESS, 0},
+    {5, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, DATA_DIR_FULL_ACCESS, 0},
+    {5, 1, SECURITY_LOCAL_SYSTEM_RID, 0, DATA_DIR_FULL_ACCESS, 0},
+};
+
+// A new absolute descriptor whose DACL holds `entries` in order, in a list of exactly their
+// size; null on any failure.
+template <size_t N>
+PSECURITY_DESCRIPTOR CreateListDescriptor(const AllowedEntry (&entries)[N]) {
+  PSID sids[N] = {};
+  DWORD aclSize = (DWORD)sizeof(ACL);
+  BOOL ok = TRUE;
+  for (size_t i = 0; i < N && ok; i++) {
+    SID_IDENTIFIER_AUTHORITY authority = {{0, 0, 0, 0, 0, entries[i].authority}};
+    ok = AllocateAndInitializeSid(&authority, entries[i].count, entries[i].sub0, entries[i].sub1, 0, 0, 0, 0, 0, 0,
+                                  &sids[i]);
+    if (ok) aclSize += GetLengthSid(sids[i]) + 8;
+  }
+  PACL acl = ok ? (PACL)MemAllocZeroed(aclSize) : nullptr;
+  PSECURITY_DESCRIPTOR descriptor = ok ? MemAllocZeroed(SECURITY_DESCRIPTOR_MIN_LENGTH) : nullptr;
+  ok = acl && descriptor && InitializeAcl(acl, aclSize, ACL_REVISION);
+  for (size_t i = 0; i < N && ok; i++)
+    ok = AddAccessAllowedAceEx(acl, ACL_REVISION, entries[i].flags, entries[i].access, sids[i]);
+  ok = ok && InitializeSecurityDescriptor(descriptor, SECURITY_DESCRIPTOR_REVISION) &&
+       SetSecurityDescriptorDacl(descriptor, TRUE, acl, FALSE);
+  for (PSID sid : sids)
+    if (sid) FreeSid(sid);
   if (ok) return descriptor;
   MemFree(acl);
   MemFree(descriptor);
   return nullptr;
 }
+
+}  // namespace
+
+PSECURITY_DESCRIPTOR SecurityCreateEveryoneDescriptor() { return CreateListDescriptor(kMachineDirEntries); }
+
+PSECURITY_DESCRIPTOR SecurityCreateSharedFileDescriptor() { return CreateListDescriptor(kSharedFileEntries); }
 
 void SecurityFreeDescriptor(PSECURITY_DESCRIPTOR descriptor) {
   if (!descriptor) return;
@@ -248,8 +292,13 @@ DWORD PathCreateMachineDataDirOf(HANDLE printer) {
     }
     if (result) {
       SetFileAttributesW(dir, FILE_ATTRIBUTE_HIDDEN);
-      SecuritySetAdminOwner(dir, SECURITY_PATH_ONLY);
-      SecuritySetEveryoneDacl(dir, SECURITY_PATH_ONLY);
+      // Only an administrator gives the folder its list: an ordinary user's process could set
+      // the list but not the owner, and would lock the folder without making it the
+      // administrators'.
+      if (SecurityCheckAdministrators()) {
+        SecuritySetAdminOwner(dir, SECURITY_PATH_ONLY);
+        SecuritySetEveryoneDacl(dir, SECURITY_PATH_ONLY);
+      }
     }
   }
   MemFree(dir);
@@ -260,16 +309,37 @@ DWORD PathCreateMachineDataDir(DriverContext *context) {
   return context ? PathCreateMachineDataDirOf(context->printer) : 0;
 }
 
+BOOL SecurityCreateSharedFile(LPCWSTR path) {
+  if (!path) return FALSE;
+  PSECURITY_DESCRIPTOR descriptor = SecurityCreateSharedFileDescriptor();
+  if (!descriptor) return FALSE;
+  BOOL result = FALSE;
+  SECURITY_ATTRIBUTES attributes = {sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
+  HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, &attributes, CREATE_NEW, 0, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    CloseHandle(file);
+    result = TRUE;
+  } else if (GetLastError() == ERROR_FILE_EXISTS && NameCount(path) == 1) {
+    // An existing file of one name is re-secured; a planted second name is left alone.
+    result = SetFileSecurityW(path, DACL_SECURITY_INFORMATION, descriptor);
+  }
+  SecurityFreeDescriptor(descriptor);
+  return result;
+}
+
 BOOL PathSecureMachineDataDirOf(HANDLE printer) {
   LPWSTR dir = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
-  if (!dir) return FALSE;
+  LPWSTR shared = (LPWSTR)MemAllocZeroed(MAX_PATH * sizeof(WCHAR));
   BOOL result = FALSE;
-  if (PathGetMachineDataDirOf(dir, MAX_PATH, printer)) {
-    // The directory and every file directly in it: a file a user made there before keeps
-    // neither that user as owner nor a list of its own. Sub-directories are left alone.
+  if (dir && shared && SecurityCheckAdministrators() && PathGetMachineDataDirOf(dir, MAX_PATH, printer)) {
+    // The directory and every file directly in it, so a file a user made there before keeps
+    // neither that user as owner nor a list of its own; then the shared state file gets the
+    // entry that lets every user's session update it.
     SecuritySetAdminOwner(dir, 0);
     result = SecuritySetEveryoneDacl(dir, 0);
+    if (JoinEntry(shared, dir, kBidiIni)) SecurityCreateSharedFile(shared);
   }
+  MemFree(shared);
   MemFree(dir);
   return result;
 }
@@ -280,20 +350,8 @@ BOOL PathSecureMachineDataDirLegacy(DriverContext *context) {
   if (!path) return FALSE;
   BOOL result = FALSE;
   UINT n = GetSystemDirectoryW(path, MAX_PATH);
-  if (n && n < MAX_PATH && WcsCatN(path, MAX_PATH, W("\\")) && WcsCatN(path, MAX_PATH, kBidiIni)) {
-    PSECURITY_DESCRIPTOR descriptor = SecurityCreateEveryoneDescriptor();
-    if (descriptor) {
-      SECURITY_ATTRIBUTES attributes = {sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
-      HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, &attributes, CREATE_NEW, 0, nullptr);
-      if (file != INVALID_HANDLE_VALUE) {
-        CloseHandle(file);
-        result = TRUE;
-      } else if (NameCount(path) == 1) {
-        result = SetFileSecurityW(path, DACL_SECURITY_INFORMATION, descriptor);
-      }
-      SecurityFreeDescriptor(descriptor);
-    }
-  }
+  if (n && n < MAX_PATH && WcsCatN(path, MAX_PATH, W("\\")) && WcsCatN(path, MAX_PATH, kBidiIni))
+    result = SecurityCreateSharedFile(path);
   MemFree(path);
   return result;
 }

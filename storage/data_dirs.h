@@ -37,16 +37,25 @@ BOOL DataPathIsCanonical(LPCWSTR path);
 BOOL DataPathIsBelow(LPCWSTR path, LPCWSTR dir);
 
 // Access mask Everyone gets on the machine data directory and, by inheritance, its entries:
-// FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE and DELETE.
-constexpr DWORD DATA_DIR_EVERYONE_ACCESS = 0x1301BF;
-// Inheritance flags of that entry: object-inherit and container-inherit.
+// FILE_GENERIC_READ and FILE_GENERIC_EXECUTE. Only administrators and the system write there.
+constexpr DWORD DATA_DIR_EVERYONE_ACCESS = 0x1200A9;
+// Inheritance flags of the directory's entries: object-inherit and container-inherit.
 constexpr BYTE DATA_DIR_EVERYONE_FLAGS = 3;
+// Full control (FILE_ALL_ACCESS), for the administrators and the system.
+constexpr DWORD DATA_DIR_FULL_ACCESS = 0x1F01FF;
+// Access mask Everyone gets on a shared state file of the directory: FILE_GENERIC_READ and
+// FILE_GENERIC_WRITE, without DELETE, WRITE_DAC and WRITE_OWNER.
+constexpr DWORD DATA_SHARED_FILE_ACCESS = 0x12019F;
 // Flag of SecuritySetEveryoneDacl and SecuritySetAdminOwner: the path alone.
 constexpr DWORD SECURITY_PATH_ONLY = 1;
 
-// A new absolute security descriptor whose DACL holds the one Everyone entry above; null on
-// any failure. SecurityFreeDescriptor frees it with its DACL (null accepted).
+// A new absolute security descriptor whose DACL holds the machine data directory's entries:
+// Everyone read and execute, the Administrators and SYSTEM full control, all inherited (flags
+// 3); null on any failure. SecurityFreeDescriptor frees it with its DACL (null accepted).
 PSECURITY_DESCRIPTOR SecurityCreateEveryoneDescriptor();
+// The same for a shared state file of that directory (the bidirectional-state ini): Everyone
+// DATA_SHARED_FILE_ACCESS, the Administrators and SYSTEM full control, none inherited.
+PSECURITY_DESCRIPTOR SecurityCreateSharedFileDescriptor();
 void SecurityFreeDescriptor(PSECURITY_DESCRIPTOR descriptor);
 // A new absolute security descriptor whose owner is BUILTIN\Administrators; null on failure.
 // SecurityFreeOwnerDescriptor frees it with its owner SID (null accepted).
@@ -56,6 +65,10 @@ void SecurityFreeOwnerDescriptor(PSECURITY_DESCRIPTOR descriptor);
 // on the files directly inside it (SecurityApplyToDirEntries). TRUE when the descriptor could
 // be built; failures of the setting itself are not reported (an ordinary user cannot change
 // an owner).
+// Creates `path` with the shared state file's list (SecurityCreateSharedFileDescriptor), or
+// gives an existing file of one name that list. TRUE when it was created or re-secured; a user
+// who may not create files beside it creates nothing.
+BOOL SecurityCreateSharedFile(LPCWSTR path);
 BOOL SecuritySetEveryoneDacl(LPCWSTR path, DWORD flags);
 BOOL SecuritySetAdminOwner(LPCWSTR path, DWORD flags);
 // Applies the `info` part of `descriptor` to every file directly inside `dir`. Folders, links
@@ -63,16 +76,17 @@ BOOL SecuritySetAdminOwner(LPCWSTR path, DWORD flags);
 // in MAX_PATH characters. FALSE when the directory cannot be listed.
 BOOL SecurityApplyToDirEntries(LPCWSTR dir, PSECURITY_DESCRIPTOR descriptor, DWORD flags, SECURITY_INFORMATION info);
 
-// Creates the machine data directory of the context's printer / of a printer handle, hidden,
-// owned by the Administrators and with the Everyone DACL on the directory alone. 1 when the
-// directory exists afterwards (also when it existed), 0 otherwise.
+// Creates the machine data directory of the context's printer / of a printer handle, hidden;
+// for an administrator owned by the Administrators and with the machine directory's DACL on the
+// directory alone. 1 when the directory exists afterwards (also when it existed), 0 otherwise.
 DWORD PathCreateMachineDataDir(DriverContext *context);
 DWORD PathCreateMachineDataDirOf(HANDLE printer);
-// Secures an existing machine data directory (install, upgrade, devmode conversion): the
-// Administrators owner and the Everyone DACL on the directory and on every file directly in it
-// (a file with a second name is left alone); sub-directories are not touched.
-// Before Windows 2000 the bidirectional-state ini of the system directory gets the DACL
-// instead (PathSecureMachineDataDirLegacy). The result of the DACL step.
+// Secures an existing machine data directory (install, upgrade, devmode conversion), when the
+// caller is an administrator: the Administrators owner and the machine directory's DACL on the
+// directory and on every file directly inside it, then the bidirectional-state ini created or
+// given the shared state file's DACL. Before Windows 2000 the bidirectional-state ini of the
+// system directory gets that DACL instead (PathSecureMachineDataDirLegacy). The result of the
+// DACL step (FALSE for an ordinary user).
 BOOL PathSecureMachineDataDir(DriverContext *context);
 BOOL PathSecureMachineDataDirOf(HANDLE printer);
 BOOL PathSecureMachineDataDirLegacy(DriverContext *context);

@@ -51,10 +51,10 @@ void SectionName(DriverContext *context, LPWSTR section) {
 // Loads (or saves) the section's items and its two ranges.
 BOOL Transfer(DriverContext *context, bool save) {
   if (!context) return FALSE;
-  LPCWSTR file = PathGetUserSettingsFile(context);
-  if (!file || !file[0]) return FALSE;
+  // The administrator's defaults are shared by every user: the section lives in the machine's
+  // settings file, which only administrators write.
   WCHAR path[MAX_PATH] = {}, section[kNameChars];
-  lstrcpynW(path, file, MAX_PATH);
+  if (!PathGetDataFileOf(path, 0, PATH_DATA_MACHINE, context->printer) || !path[0]) return FALSE;
   SectionName(context, section);
   if (!save) {
     WCHAR id[kNameChars] = {};
@@ -99,8 +99,8 @@ DWORD DefaultSettingsRefresh(DriverContext *context) {
     ItemRevalidateRange(context, ITEM_PRINTER_FIRST, ITEM_PRINTER_LAST);
     ItemRevalidateRange(context, ITEM_NAMES_FIRST, ITEM_NAMES_LAST);
   }
-  // The section sits in a file every user may write: the lock switches and the locked values of
-  // printer data, which only an administrator writes, are applied again over whatever it held.
+  // The lock switches and the locked values of printer data are applied again over whatever the
+  // section held.
   for (WORD id = ITEM_LOCKS_FIRST; id <= ITEM_LOCKS_LAST; id++)
     ItemSetValueById(context, id, locks[id - ITEM_LOCKS_FIRST]);
   AdminLockApplyData(printer, context);

@@ -379,9 +379,9 @@ DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD 
   LPCWSTR section = PrinterSection(context);
   WCHAR ini[MAX_PATH];
   if (!section || !context->devmode || !InstallGetIniPathInto(ini, MAX_PATH) || !FileExists(ini)) return 0;
-  // A user's own re-initialisation on a terminal server takes the file the administrator's
-  // run applied; the install ini's keys are taken only by a caller that can delete them.
-  const bool userRun = perUser && OsIsTerminalServerCached(context->printer);
+  // A user's own re-initialisation takes the file the administrator's run applied; the install
+  // ini's keys are taken only by a caller that can delete them.
+  const bool userRun = perUser != 0;
   const bool record = InstallIniCanRecord(ini);
   if (!record && !userRun) return 0;
   const bool left = record && SectionPending(ini, section);
@@ -434,6 +434,8 @@ DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD 
 DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context) {
   LPCWSTR section = PrinterSection(context);
   if (!section) return 1;
+  const bool userRun = type == INSTALL_INIT_PER_USER;
+  if (userRun) type = INSTALL_INIT_CONNECTION;
   WCHAR value[MAX_PATH] = {}, file[MAX_PATH] = {};
   LPCWSTR language = IniGetLanguageSection(context);
   if (InstallFactoryGetDefaultZst(value, context) && InstallResolveDefaultZst(file, value, context) && language &&
@@ -447,8 +449,9 @@ DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context
     SettingsCopyDriverKeys(context, kCopyDefaultZst, file);
   }
   SettingsCopyDriverKeys(context, kCopyBatchZst, nullptr);
+  // A user's own re-initialisation leaves the administrator's markers in place.
   WCHAR ini[MAX_PATH];
-  if (InstallGetIniPathInto(ini, MAX_PATH)) {
+  if (!userRun && InstallGetIniPathInto(ini, MAX_PATH)) {
     DeleteIniKey(ini, section, kDefaultZstNameKey);
     DeleteIniKey(ini, section, kBatchDoneKey);
   }

@@ -75,7 +75,8 @@ DWORD InstallApplyIniSettings(DriverContext *context);
 DWORD InstallApplyIniDefaultSettings(DWORD flags, DriverContext *context, DWORD perUser);
 // The default package named by the factory file's "DefaultZst" (a ".zsb" file), applied with
 // `flags`; the markers written for `type` (printer data except for type 2); the install ini's
-// "DefaultZstName" and "BatchInstallDone" of the printer deleted. 1.
+// "DefaultZstName" and "BatchInstallDone" of the printer deleted, except for a user's own
+// re-initialisation (type 6, otherwise handled as type 2). 1.
 DWORD InstallApplyFactoryPackage(DWORD flags, DWORD type, DriverContext *context);
 // The printer-level items of the language section of `file` (without the user-code items),
 // then its default presets and quality files registered in the user's lists (flags | 1). 1

@@ -162,7 +162,7 @@ void ApplyDefaultsAndPackage(DriverContext *context, DWORD as, bool perUser, boo
   DWORD applied = InstallApplyIniSettings(context);
   if (applied) applied = InstallApplyIniDefaultSettings(0, context, perUser ? 1 : 0);
   if (!applied) {
-    InstallApplyFactoryPackage(0, as, context);
+    InstallApplyFactoryPackage(0, perUser ? INSTALL_INIT_PER_USER : as, context);
     *pack = false;
   }
   SettingsCopyDriverKeys(context, 0, nullptr);
@@ -294,6 +294,9 @@ BOOL InstallInitPrinter(HANDLE printer, BYTE *output, DWORD outputSize, DWORD ty
   }
   DriverContext *context = CtxOpenWithFlags(printer, printer, 0, flags, CTX_USAGE_SHEETS);
   if (!context) return 0;
+  // The machine's initialisations work on the shared settings file whoever calls; a user's own
+  // re-initialisation on the user's.
+  if (!perUser) context->workArea->usage |= CTX_USAGE_PRINTER_EVENT;
 
   WCHAR printerName[MAX_PATH];
   PrinterNameOf(context, printerName);
@@ -346,12 +349,10 @@ DWORD InstallUpdatePrinterEx(HANDLE printer, DWORD flags, const PRINTER_INFO_2W 
   }
   DWORD result = 1;
   if ((flags & 1) && PrnInfoHasServerName(info)) result = UpdateClientFirstUse(printer, info);
-  if (result) {
-    if (!OsIsTerminalServerCached(printer))
-      result = InstallUpdateClientConnection(printer, info);
-    else
-      result = InstallUpdateUserTerminalServer(printer, info);
-  }
+  // Every user's lists are set up in the user's own folder; a client connection's settings in
+  // the client data directory are checked first (a terminal server keeps no client folder).
+  if (result && !OsIsTerminalServerCached(printer)) result = InstallUpdateClientConnection(printer, info);
+  if (result) result = InstallUpdateUserTerminalServer(printer, info);
   if (fetched) MemFree(fetched);
   return result;
 }
@@ -444,7 +445,6 @@ void InstallFormatStamp(const SYSTEMTIME *time, LPWSTR buffer) {
 }
 
 BOOL InstallWriteStamps(HANDLE printer, DWORD type, DWORD mode) {
-  if (!OsIsTerminalServerCached(printer)) return 1;
   SYSTEMTIME now = {};
   GetLocalTime(&now);
   WCHAR stamp[INSTALL_STAMP_CHARS];
@@ -462,7 +462,9 @@ BOOL InstallWriteStamps(HANDLE printer, DWORD type, DWORD mode) {
     IniSetString(section, INSTALL_KEY_TIME, stamp, file);
     if (mode == INSTALL_STAMPS_MACHINE_FIRST) IniSetString(section, INSTALL_KEY_FIRST_TIME, stamp, file);
     IniSetString(section, INSTALL_KEY_TYPE, typeText, file);
-    IniSetString(section, INSTALL_KEY_VERSION, VersionText(nullptr), file);
+    // Elsewhere the version key records the client connection's own set-up (its check runs
+    // only off a terminal server).
+    if (OsIsTerminalServerCached(printer)) IniSetString(section, INSTALL_KEY_VERSION, VersionText(nullptr), file);
     result = 1;
   }
   SyncMutexRelease(nullptr);
@@ -508,7 +510,8 @@ void SetFileSavePrinterItems(LPCWSTR path, DWORD flags, DriverContext *context) 
   if (!context) return;
   WCHAR last[MAX_PATH] = {};
   if (flags & SETFILE_INSTALL) {
-    PathMakeMachineDirFile(last, MAX_PATH, SETFILE_LAST_FILE, context);
+    WCHAR dir[MAX_PATH] = {};
+    if (PathGetRuleDataDir(dir, MAX_PATH, context)) PathJoinDirFile(last, MAX_PATH, dir, SETFILE_LAST_FILE);
     if (!last[0]) return;
     path = last;
   }

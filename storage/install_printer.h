@@ -61,10 +61,10 @@ DWORD SetFileVersionNeedsRefresh(LPCWSTR path, DWORD *missing, DriverContext *co
 
 // Formats `time` as an install stamp into `buffer` (INSTALL_STAMP_CHARS characters).
 void InstallFormatStamp(const SYSTEMTIME *time, LPWSTR buffer);
-// On a terminal server, writes "DrvInstTime" (and with mode 2 "DrvFirstInstTime") = the local
-// time's stamp, "DrvInstType" = `type` and "DrvInstVersion" into the printer's section of the
-// machine (modes 0, 2) or per-user (mode 1) user settings file, under the named mutex. 1, also
-// when nothing is written off a terminal server; 0 when the file path cannot be formed.
+// Writes "DrvInstTime" (and with mode 2 "DrvFirstInstTime") = the local time's stamp,
+// "DrvInstType" = `type` and, on a terminal server, "DrvInstVersion" into the printer's section
+// of the machine (modes 0, 2) or per-user (mode 1) user settings file, under the named mutex. 1
+// when written; 0 when the file path cannot be formed.
 BOOL InstallWriteStamps(HANDLE printer, DWORD type, DWORD mode);
 
 // Printer data "BatchInstallDone" (4 bytes).
@@ -79,7 +79,7 @@ BOOL CtxHasClientName(DriverContext *context);
 // the user-code items 10001-10003. FALSE when an item could not be transferred.
 BOOL SetFilePrinterItemsIo(LPCWSTR path, DWORD flags, DriverContext *context);
 BOOL SetFileLoadPrinterItems(LPCWSTR path, DWORD flags, DriverContext *context);
-// SetFileSavePrinterItems: with flag 8 the file is "zorlast.txt" in the machine data directory
+// SetFileSavePrinterItems: with flag 8 the file is "zorlast.txt" beside the user settings file
 // and `path` is not read.
 
 // The driver version text of the descriptor ("7.61").

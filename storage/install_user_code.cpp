@@ -103,7 +103,7 @@ LONG ReadModeValue(LPCWSTR value) {
 
 // Stores the user code (empty clears it): items 10003 and 203, the library, and its use flag in
 // printer data. The code itself stays out of printer data, which every user of the printer
-// reads: the install ini records it for all users (UserCodeIniWrite).
+// reads: the machine's "zoruser.ini" records it for all users (UserCodeIniWrite).
 void StoreUserCode(DriverContext *context, LPCWSTR code) {
   SetText(context, INSTALL_ITEM_LOG_CODE, code);
   SetText(context, INSTALL_ITEM_USER_CODE, code);
@@ -122,16 +122,12 @@ BOOL WriteUserCodeKeys(LPCWSTR file, LPCWSTR section, LPCWSTR use, LPCWSTR fix, 
   return ok;
 }
 
-// The keys into "zoruser.ini" and into the administrators' copy that the first-run defaults
-// read; TRUE when both were written.
-BOOL WriteUserCodeBoth(LPCWSTR printerName, DriverContext *context, LPCWSTR use, LPCWSTR fix, LPCWSTR code) {
+// The keys into "zoruser.ini" of the machine data directory, which every user reads and only
+// administrators write; TRUE when they were written.
+BOOL WriteUserCodeInstalled(LPCWSTR printerName, DriverContext *context, LPCWSTR use, LPCWSTR fix, LPCWSTR code) {
   WCHAR userIni[MAX_PATH] = {};
   if (!PathMakeMachineDirFile(userIni, MAX_PATH, kUserIni, context) || !userIni[0]) return FALSE;
-  LPCWSTR trusted = PathGetInstallIni(context);
-  if (!trusted || !trusted[0]) return FALSE;
-  BOOL ok = WriteUserCodeKeys(userIni, printerName, use, fix, code);
-  FileClearReadOnly(trusted);
-  return WriteUserCodeKeys(trusted, printerName, use, fix, code) && ok;
+  return WriteUserCodeKeys(userIni, printerName, use, fix, code);
 }
 
 }  // namespace
@@ -309,8 +305,10 @@ BOOL UserCodeReadInstalled(LPCWSTR printerName, DriverContext *context, BYTE *us
   *use = 0;
   *fix = 0;
   if (chars) code[0] = 0;
-  LPCWSTR install = printerName && printerName[0] && context ? PathGetInstallIni(context) : nullptr;
-  if (!install || !install[0]) return FALSE;
+  WCHAR install[MAX_PATH] = {};
+  if (!printerName || !printerName[0] || !context || !PathMakeMachineDirFile(install, MAX_PATH, kUserIni, context) ||
+      !install[0])
+    return FALSE;
   *use = (BYTE)IniGetInt(printerName, kUserCodeKey, 0, install);
   *fix = (BYTE)IniGetInt(printerName, kUserCodeFixKey, 0, install);
   IniGetString(printerName, kUserCodeStringKey, W(""), code, chars, install);
@@ -339,12 +337,12 @@ BOOL UserCodeTakeInstalled(DriverContext *context) {
 
 BOOL UserCodeIniWrite(LPCWSTR printerName, DWORD mode, DriverContext *context) {
   if (!printerName || !printerName[0] || !context) return FALSE;
-  if (mode == USER_CODE_INI_NO_CODE) return WriteUserCodeBoth(printerName, context, W("0"), W("0"), nullptr);
+  if (mode == USER_CODE_INI_NO_CODE) return WriteUserCodeInstalled(printerName, context, W("0"), W("0"), nullptr);
   if (mode != USER_CODE_INI_CURRENT) return FALSE;
-  WriteUserCodeBoth(printerName, context, W("0"), W("0"), W(""));
+  WriteUserCodeInstalled(printerName, context, W("0"), W("0"), W(""));
   ItemRow *row = ItemFindById(context, INSTALL_ITEM_LOG_CODE);
   if (!row || ItemGetValueById(context, INSTALL_ITEM_LOG_CODE_USE, nullptr) == 0) return FALSE;
   WCHAR code[16] = {};
   if (!ItemGetText(context, row, code) || !code[0]) return FALSE;
-  return WriteUserCodeBoth(printerName, context, W("1"), W("1"), code);
+  return WriteUserCodeInstalled(printerName, context, W("1"), W("1"), code);
 }

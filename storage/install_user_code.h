@@ -62,16 +62,16 @@ DWORD InstallApplySetUserCode(LPCWSTR ini, LPCWSTR section, DWORD *given, Driver
 BOOL InstallApplySetUserIds(LPCWSTR ini, LPCWSTR section, DriverContext *context);
 
 // Writes the user-code keys of `printerName` ("UserCode", "UserCodeFIX", "UserCodeString")
-// into "zoruser.ini" of the machine data directory and into the administrators' copy. Mode
+// into "zoruser.ini" of the machine data directory (users read it, administrators write it). Mode
 // USER_CODE_INI_NO_CODE writes "0", "0"; mode USER_CODE_INI_CURRENT writes "0", "0", "" and
 // then, when item 10002 is on and item 10003 holds a code, "1", "1" and the code. TRUE when
 // the values were written (for mode 0: a code was written); FALSE for any other mode.
 BOOL UserCodeIniWrite(LPCWSTR printerName, DWORD mode, DriverContext *context);
 
-// The user-code keys the administrator's install recorded for `printerName` in the install ini
-// of the driver directory (which every user reads and only administrators write): the use and
-// fixed flags and the code, into `code` of `chars` characters. FALSE, all zero and empty, when
-// the install ini cannot be had.
+// The user-code keys the administrator's install recorded for `printerName` in "zoruser.ini" of
+// the machine data directory (which every user reads and only administrators write): the use
+// and fixed flags and the code, into `code` of `chars` characters. FALSE, all zero and empty,
+// when its path cannot be formed.
 BOOL UserCodeReadInstalled(LPCWSTR printerName, DriverContext *context, BYTE *use, BYTE *fix, LPWSTR code,
                            DWORD chars);
 // A job whose user code (item 203) is still empty once the user's own job information was read

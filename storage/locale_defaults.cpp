@@ -2,6 +2,7 @@
 #include "storage/locale_defaults.h"
 
 #include <string.h>
+#include <wchar16.h>
 
 #include <iterator>
 
@@ -15,6 +16,7 @@
 #include "core/items/storage_services.h"
 #include "core/system/ini.h"
 #include "core/system/os_tests.h"
+#include "core/system/paths.h"
 #include "storage/install_user_code.h"
 
 namespace {
@@ -79,7 +81,16 @@ bool IsPathKey(LPCWSTR key) {
 // Whether the country digit gives Letter and inch.
 bool LetterCountry(WORD digit) { return digit == 1 || digit == 2 || digit == 5; }
 
+// The first-run ini of the caller: the user's own beside the user settings file, the machine's
+// during a per-printer initialisation.
 BOOL UserIniPath(DriverContext *context, WCHAR (&path)[MAX_PATH]) {
+  WCHAR dir[MAX_PATH] = {};
+  path[0] = 0;
+  return PathGetRuleDataDir(dir, MAX_PATH, context) && PathJoinDirFile(path, MAX_PATH, dir, kUserIni) && path[0];
+}
+
+// The installer's first-run ini in the machine data directory, which only administrators write.
+BOOL MachineIniPath(DriverContext *context, WCHAR (&path)[MAX_PATH]) {
   return PathMakeMachineDirFile(path, MAX_PATH, kUserIni, context) && path[0];
 }
 
@@ -89,9 +100,9 @@ void WriteNumber(LPCWSTR section, LPCWSTR key, DWORD value, LPCWSTR file) {
   IniSetString(section, key, text, file);
 }
 
-// The user-code values of the printer as the administrator's install wrote them: the install
-// ini in the driver directory, which only administrators may change. "zoruser.ini" lies in a
-// folder every user may write, so its copies of these keys are not trusted.
+// The user-code values of the printer as the administrator's install wrote them into the
+// machine's "zoruser.ini", which only administrators may change; a user's own file never
+// supplies them.
 void ReadTrustedUserCode(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record) {
   UserCodeReadInstalled(printerName, context, &record->userCodeUse, &record->userCodeFix, record->userCode,
                         (DWORD)std::size(record->userCode));
@@ -116,17 +127,32 @@ void LocaleApplyCountryDefaults(DriverContext *context) {
   ItemSetValueById(context, kItemLocaleId, LetterCountry(digit) ? digit : 0);
 }
 
+BOOL LocaleFirstRunIniPath(LPCWSTR printerName, DriverContext *context, LPWSTR path) {
+  WCHAR own[MAX_PATH] = {}, machine[MAX_PATH] = {};
+  if (!printerName || !path || !UserIniPath(context, own)) return FALSE;
+  const bool taken = (INT)IniGetInt(printerName, kInstDoneKey, kAbsent, own) != kAbsent;
+  return WcsCpyN(path, MAX_PATH, taken || !MachineIniPath(context, machine) ? own : machine);
+}
+
 BOOL LocaleTakeInstallerDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record) {
-  WCHAR path[MAX_PATH] = {};
+  WCHAR path[MAX_PATH] = {}, source[MAX_PATH] = {};
   if (!printerName || !printerName[0] || !record || !UserIniPath(context, path)) return FALSE;
-  if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES) return FALSE;
-  if ((INT)IniGetInt(printerName, kInstDoneKey, kAbsent, path) != 0) return FALSE;
-  INT lang = (INT)IniGetInt(printerName, kDispLangKey, kAbsent, path);
+  // A user who has not taken them yet takes the installer's values from the machine's file; the
+  // user's own file records that they were taken.
+  if (!LocaleFirstRunIniPath(printerName, context, source)) return FALSE;
+  if (GetFileAttributesW(source) == INVALID_FILE_ATTRIBUTES) return FALSE;
+  if ((INT)IniGetInt(printerName, kInstDoneKey, kAbsent, source) != 0) return FALSE;
+  INT lang = (INT)IniGetInt(printerName, kDispLangKey, kAbsent, source);
   if (lang == kAbsent) return FALSE;
   ReadTrustedUserCode(printerName, context, record);
   record->dispLang = (WORD)lang;
-  record->defPaper = (WORD)IniGetInt(printerName, kDefPaperKey, 0, path);
-  record->defUnit = (WORD)IniGetInt(printerName, kDefUnitKey, 0, path);
+  record->defPaper = (WORD)IniGetInt(printerName, kDefPaperKey, 0, source);
+  record->defUnit = (WORD)IniGetInt(printerName, kDefUnitKey, 0, source);
+  if (!PathIsSame(source, path)) {
+    WriteNumber(printerName, kDispLangKey, record->dispLang, path);
+    WriteNumber(printerName, kDefPaperKey, record->defPaper, path);
+    WriteNumber(printerName, kDefUnitKey, record->defUnit, path);
+  }
   IniSetString(printerName, kInstDoneKey, W("1"), path);
   return TRUE;
 }

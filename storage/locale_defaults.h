@@ -21,9 +21,13 @@ typedef struct FirstRunRecord {
 // 0 otherwise.
 WORD LocaleGetCountryDigit(DriverContext *context);
 // Takes the installer's values of "zoruser.ini" once into `record`; FALSE, nothing changed,
-// when there are none to take. The user-code values come from the administrators' copy in the
-// install ini, never from the file every user may write.
+// when there are none to take. Each user takes them once: from the machine's file until the
+// user's own file (beside the user settings file) records them. The user-code values come from
+// the administrators' copy in the install ini.
 BOOL LocaleTakeInstallerDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record);
+// The first-run ini whose values apply to the caller: the user's own once it records the
+// installer's values as taken, else the machine's. FALSE when no path can be formed.
+BOOL LocaleFirstRunIniPath(LPCWSTR printerName, DriverContext *context, LPWSTR path);
 // Derives the defaults from the user's locale into `record`; 1.
 DWORD LocaleDeriveDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record);
 // After a printer rename: writes the context's display language, paper (from the country

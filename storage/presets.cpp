@@ -58,13 +58,8 @@ BOOL KeyWithSuffix(LPWSTR buffer, LPCWSTR key, LPCWSTR suffix) {
   return WcsCpyN(buffer, PRESET_KEY_CHARS, key) && WcsCatN(buffer, PRESET_KEY_CHARS, suffix);
 }
 
-// The data directory of new user files: the user data directory on a terminal server outside a
-// per-printer initialisation, else the machine data directory. Its length, 0 on failure.
-DWORD UserFileDir(DriverContext *context, LPWSTR buffer) {
-  if (!(context->workArea->usage & CTX_USAGE_PRINTER_EVENT) && OsIsTerminalServerCached(context->printer))
-    return PathGetUserDataDir(buffer, kPathChars, context);
-  return PathGetMachineDir(buffer, kPathChars, context);
-}
+// The data directory of new user files: that of the user settings file. Its length, 0 on failure.
+DWORD UserFileDir(DriverContext *context, LPWSTR buffer) { return PathGetRuleDataDir(buffer, kPathChars, context); }
 
 // FALSE only when `path` is known not to exist; a file that cannot even be asked about counts.
 BOOL PresetFileExists(LPCWSTR path) {

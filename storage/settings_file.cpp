@@ -30,6 +30,7 @@
 #include "core/system/files.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
+#include "core/system/paths.h"
 #include "core/system/sync.h"
 #include "core/system/thread_values.h"
 #include "rules/computed/model_lists.h"
@@ -694,7 +695,10 @@ BOOL SetFileSaveLastSettings(HANDLE printer, LPCWSTR path, DWORD flags, DriverCo
                                                                  : PrnGetDriverName(context),
             kNameChars);
   WCHAR last[MAX_PATH] = {};
-  LPCWSTR target = PathMakeMachineDirFile(last, MAX_PATH, SETFILE_LAST_FILE, context) ? last : path;
+  // The last settings are the user's own: beside the user settings file.
+  WCHAR dir[MAX_PATH] = {};
+  if (PathGetRuleDataDir(dir, MAX_PATH, context)) PathJoinDirFile(last, MAX_PATH, dir, SETFILE_LAST_FILE);
+  LPCWSTR target = last[0] ? last : path;
   SyncMutexHold hold;  // one writer of the file at a time, as for every settings file
   return TransferItems(printer, target, flags | SETFILE_LAST | SETFILE_WRITE, context, own);
 }

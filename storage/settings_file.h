@@ -120,8 +120,8 @@ BOOL SetFileSaveIn(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD f
 // A load (SetFileLoad) with `section` where the printer's own section would be (null: the
 // printer's name); a file holding the driver's section still gives that one to a whole load.
 BOOL SetFileLoadIn(HANDLE printer, DriverContext *context, LPCWSTR path, DWORD flags, LPCWSTR section);
-// The preset items and the header into "ZEPTZsdSection" of "zorlast.txt" in the machine data
-// directory.
+// The preset items and the header into "ZEPTZsdSection" of "zorlast.txt" beside the user
+// settings file (PathGetRuleDataDir).
 BOOL SetFileSaveLastSettings(HANDLE printer, LPCWSTR path, DWORD flags, DriverContext *context);
 
 // The user's function values wdmSpecial1-16: 0 for each whose build option is off; the others

@@ -196,8 +196,10 @@ BOOL ScenarioMakePackagePath(LPCWSTR saved, LPWSTR packagePath, DriverContext *c
   WcsCpyN(name, MAX_PATH, FileNameOf(saved));
   if (LPWSTR dot = WcsRChr(name, W('.'))) *dot = 0;
 
-  WCHAR machineDir[MAX_PATH] = {};
-  DWORD dirLength = PathGetMachineDataDir(machineDir, MAX_PATH, context);
+  WCHAR dataDir[MAX_PATH] = {};
+  // A package goes beside the user settings file: the user's own folder, the machine's for
+  // a per-printer initialisation.
+  DWORD dirLength = PathGetRuleDataDir(dataDir, MAX_PATH, context);
   if (!dirLength) return FALSE;
   LONG room = (LONG)MAX_PATH - kPackagePathReserve - (LONG)dirLength;
   if (room < 0) return FALSE;
@@ -211,7 +213,7 @@ BOOL ScenarioMakePackagePath(LPCWSTR saved, LPWSTR packagePath, DriverContext *c
   StrFormatBase36(ScenarioTimeCounter(&now), counter);
 
   WCHAR folder[MAX_PATH] = {};
-  wsprintfW(folder, W("%s\\%s"), machineDir, SCENARIO_FOLDER);
+  wsprintfW(folder, W("%s\\%s"), dataDir, SCENARIO_FOLDER);
   BOOL made = PathCreateMachineDataDir(context) && FileCreateDirectory(folder);
   if (!WcsCatN(folder, MAX_PATH, W("\\")) || !WcsCatN(folder, MAX_PATH, stamp) || !WcsCatN(folder, MAX_PATH, name))
     return FALSE;
@@ -390,7 +392,7 @@ BOOL ScenarioDeletePackage(LPCWSTR saved, DriverContext *context) {
   if (!FileExists(list)) return TRUE;
   WCHAR target[MAX_PATH] = {}, zeptDir[MAX_PATH] = {};
   IniGetString(SCENARIO_SECTION, W("DefaultZst"), W(""), target, MAX_PATH, list);
-  DWORD length = PathGetMachineDataDir(zeptDir, MAX_PATH, context);
+  DWORD length = PathGetRuleDataDir(zeptDir, MAX_PATH, context);
   if (target[0] && length && WcsCatN(zeptDir, MAX_PATH, W("\\")) && WcsCatN(zeptDir, MAX_PATH, SCENARIO_FOLDER) &&
       IsPackageFileIn(target, zeptDir))
     FileRemoveFolderOf(target);

@@ -181,8 +181,23 @@ HANDLE CreateRewriteFile(LPCWSTR path, PSECURITY_DESCRIPTOR access, DWORD attrib
   return INVALID_HANDLE_VALUE;
 }
 
+// `path` opened for writing and emptied, when it is a plain file of one name; else
+// INVALID_HANDLE_VALUE.
+HANDLE OpenForRewriteInPlace(LPCWSTR path) {
+  HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_WRITE_THROUGH | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return file;
+  BY_HANDLE_FILE_INFORMATION info = {};
+  if (GetFileInformationByHandle(file, &info) && info.nNumberOfLinks == 1 &&
+      !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) && SetEndOfFile(file))
+    return file;
+  CloseHandle(file);
+  return INVALID_HANDLE_VALUE;
+}
+
 // Writes the pieces into a new file beside `path` and puts it in the place of `path`. Returns 0
-// or the platform's error code; on failure the new file is removed and `path` is untouched.
+// or the platform's error code; on failure the new file is removed and `path` is untouched. An
+// existing file in a folder the caller may not create in is rewritten in place instead.
 DWORD ReplaceWhole(LPCWSTR path, BOOL existed, const LPCSTR *pieces, const DWORD *lengths, DWORD count) {
   WCHAR temp[MAX_PATH];
   DWORD attributes = FILE_ATTRIBUTE_NORMAL;
@@ -200,6 +215,14 @@ DWORD ReplaceWhole(LPCWSTR path, BOOL existed, const LPCSTR *pieces, const DWORD
   DWORD error = 0;
   HANDLE file = CreateRewriteFile(path, access, attributes, temp, &error);
   MemFree(access);
+  bool inPlace = false;
+  if (file == INVALID_HANDLE_VALUE && existed && error == ERROR_ACCESS_DENIED) {
+    // A shared file the caller may write in a folder where it may create nothing: rewritten in
+    // place, under the writers' mutex the caller holds.
+    file = OpenForRewriteInPlace(path);
+    inPlace = file != INVALID_HANDLE_VALUE;
+    if (inPlace) error = 0;
+  }
   if (file == INVALID_HANDLE_VALUE) return error ? error : ERROR_ACCESS_DENIED;
   for (DWORD i = 0; i < count && !error; i++) {
     if (!lengths[i]) continue;
@@ -207,6 +230,7 @@ DWORD ReplaceWhole(LPCWSTR path, BOOL existed, const LPCSTR *pieces, const DWORD
   }
   if (!error && !FlushFileBuffers(file)) error = GetLastError();
   CloseHandle(file);
+  if (inPlace) return error;
   if (!error && !MoveFileExW(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) error = GetLastError();
   if (error) {
     SetFileAttributesW(temp, FILE_ATTRIBUTE_NORMAL);

@@ -677,5 +677,29 @@ DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *inf
   if (state == USER_INSTALL_CURRENT) return 1;
   if (state == USER_INSTALL_FIRST_USE && !InstallCopyListFilesToUser(printer)) return 0;
   if (!InstallUpgradeUserSettings(printer, state)) return 0;
+  if (state == USER_INSTALL_FIRST_USE && !OsIsTerminalServerCached(printer))
+    InstallCopySharedListsToUser(printer, record.get());
   return InstallCopyBatchSettingsToUser(printer, record.get()) == 1 ? 0 : 1;
+}
+
+void InstallCopySharedListsToUser(HANDLE printer, const PRINTER_INFO_2W *info) {
+  UserPaths paths;
+  if (!info || !GetUserPaths(printer, info, &paths)) return;
+  WideBuffer buffer(USER_SECTION_COPY_CHARS);
+  if (!buffer.get()) return;
+  WCHAR language[kKeyChars];
+  WcsCpyN(language, kKeyChars, LangCodeFromPrinterHelpFileName(printer));
+  SyncMutexHold lock;
+  CopyListToUser(kPresets, printer, paths, buffer.get());
+  CopyListToUser(kQualities, printer, paths, buffer.get());
+  if (!language[0]) return;
+  static constexpr struct {
+    LPCWSTR countKey, prefix;
+  } kSections[] = {{W("StampCount"), W("Stamp")}, {W("FreeSizeCount"), W("FreeSize")}};
+  for (const auto &list : kSections) {
+    WCHAR count[kKeyChars];
+    if (!ReadKey(paths.machine, language, list.countKey, count, kKeyChars)) continue;
+    IniSetString(language, list.countKey, count, paths.user);
+    CopyNumberedSections(paths.machine, paths.user, language, list.countKey, list.prefix, buffer.get());
+  }
 }

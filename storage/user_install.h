@@ -72,6 +72,10 @@ DWORD InstallUpgradeUserSettings(HANDLE printer, DWORD state);
 // user's file, and applies the batch settings for the user. 0 on success, when there is nothing
 // to copy or without printer information; 1 when memory is short or a path cannot be formed.
 DWORD InstallCopyBatchSettingsToUser(HANDLE printer, const PRINTER_INFO_2W *info);
+// A user's first use outside a terminal server, where the users' lists used to live in the
+// machine data directory: the machine file's presets and quality lists (entries pointed at the
+// user's copies), watermarks and custom sizes become the user's own, so no entry is lost.
+void InstallCopySharedListsToUser(HANDLE printer, const PRINTER_INFO_2W *info);
 
 // The client-connection check: for a client connection whose printer data names a usable client
 // data directory, InstallUpgradeClientSettings; 1 or 0.

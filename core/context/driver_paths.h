@@ -61,6 +61,10 @@ DWORD PathGetMachineDir(LPWSTR buffer, DWORD size, DriverContext *context);
 // The directory of the context's user settings file when that path is already drive-qualified;
 // otherwise the user data directory. Its length, 0 on failure.
 DWORD PathGetUserDataDir(LPWSTR buffer, DWORD size, DriverContext *context);
+// The data directory of the user settings file and the user's own files: the user data
+// directory (created when missing) outside a per-printer initialisation, else the machine one.
+// Its length, 0 on failure.
+DWORD PathGetRuleDataDir(LPWSTR buffer, DWORD size, DriverContext *context);
 // Machine or user data directory + "\" + name, by the rules of PathJoinDirFile.
 LPWSTR PathMakeMachineDirFile(LPWSTR buffer, DWORD size, LPCWSTR name, DriverContext *context);
 LPWSTR PathMakeUserDataDirFile(LPWSTR buffer, DWORD size, LPCWSTR name, HANDLE printer);

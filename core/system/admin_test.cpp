@@ -47,10 +47,17 @@ static DWORD SecurityCheckToken(HANDLE token) {
 }
 
 DWORD SecurityCheckAdministrators(void) {
-  BOOL impersonating = ImpersonateSelf(SecurityImpersonation);
+  // A thread that impersonates (the spooler on a client's behalf) is asked as the client and
+  // keeps impersonating; otherwise the process is asked through an impersonation copy of its
+  // token, which the check needs and which is dropped afterwards.
   HANDLE token = NULL;
   BOOL opened = OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token);
-  if (!opened && GetLastError() == ERROR_NO_TOKEN) opened = OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+  BOOL impersonating = FALSE;
+  if (!opened && GetLastError() == ERROR_NO_TOKEN) {
+    impersonating = ImpersonateSelf(SecurityImpersonation);
+    opened = impersonating ? OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token)
+                           : OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+  }
   DWORD answer = opened ? SecurityCheckToken(token) : 0;
   if (opened) CloseHandle(token);
   if (impersonating) RevertToSelf();

@@ -163,10 +163,9 @@ LONG ExcHandleReset(ExcHandle *handle, BOOL rebind) {
 LONG ExcApiGetIniFileName(LPCSTR printerName, LONG size, LPSTR destination, LONG *sizeOut) {
   HANDLE printer = OpenNamedPrinter(printerName);
   if (!printer) return -1;
-  DWORD mode = OsIsTerminalServerCached(printer) ? PATH_DATA_USER : PATH_DATA_MACHINE;
   WCHAR path[MAX_PATH] = {};
   char narrow[kPathBytes + 1] = {};
-  BOOL ok = PathGetDataFileOf(path, 0, mode, printer) &&
+  BOOL ok = PathGetDataFileOf(path, 0, PATH_DATA_USER, printer) &&
             (!path[0] || WideCharToMultiByte(CP_ACP, 0, path, -1, narrow, kPathBytes, nullptr, nullptr) > 0);
   ClosePrinter(printer);
   if (!ok) return -1;

@@ -212,8 +212,7 @@ TEST_F(DataManagerTest, RemoteFetchBringsTheServersConfiguration) {
   EXPECT_EQ(dir.substr(dir.rfind(u'\\') + 1), u"Zept Office");
   for (const char16_t *file : {u"\\zorbidi.ini", u"\\p0.zst"})
     EXPECT_TRUE(FileExists((dir + file).c_str())) << Narrow(file);
-  const std::u16string user = PathGetUserSettingsFile(context);
-  const std::u16string flagFile = dir + user.substr(user.rfind(u'\\'));
+  const std::u16string flagFile = dir + u"\\talven.ini";
   WCHAR flag[8] = {};
   GetPrivateProfileStringW(u"talven", u"TalvenFlg", u"", flag, 8, flagFile.c_str());
   EXPECT_EQ(std::u16string(flag), u"1");

@@ -40,9 +40,9 @@ class StorageContextTest : public ctxtest::SheetContextTest {
  protected:
   void SetUp() override {
     SheetContextTest::SetUp();
+    // The user's own folder, beside the user settings file.
     WCHAR dir[MAX_PATH] = {};
-    ASSERT_NE(0u, PathGetMachineDir(dir, MAX_PATH, context));
-    CreateDirectoryW(dir, nullptr);
+    ASSERT_NE(0u, PathGetRuleDataDir(dir, MAX_PATH, context));
     dataDir = dir;
     userFile = PathGetUserSettingsFile(context);
     factoryFile = PathGetFactorySettingsFile(context);

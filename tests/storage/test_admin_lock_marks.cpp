@@ -424,8 +424,16 @@ TEST_F(AdminLockMarksTest, ResolutionWithoutTableRowLeavesWidthAndHeight) {
 // ---- packages -----------------------------------------------------------------------------------
 
 TEST_F(AdminLockMarksTest, PackageCopiesLoseTheMarksOfLockedCategories) {
-  const std::u16string folder = dataDir + u"\\zept\\20110506090703office";
-  CreateDirectoryW((dataDir + u"\\zept").c_str(), nullptr);
+  // Stripping serves the user's own exported copies: it runs for every caller, here an ordinary
+  // user whose package lies in the user's own folder.
+  ASSERT_TRUE(ZeptUserAdd("clerk", FALSE));
+  ASSERT_TRUE(ZeptProcessSetUser("clerk", 1));
+  context->workArea->userSettingsPath[0] = 0;  // the context is the clerk's
+  WCHAR own[MAX_PATH] = {};
+  ASSERT_NE(0u, PathGetRuleDataDir(own, MAX_PATH, context));
+  const std::u16string userFile = PathGetUserSettingsFile(context);
+  const std::u16string folder = std::u16string(own) + u"\\zept\\20110506090703office";
+  CreateDirectoryW((std::u16string(own) + u"\\zept").c_str(), nullptr);
   CreateDirectoryW(folder.c_str(), nullptr);
   const std::u16string src = Name(kItemSource), media = Name(kItemMedia);
   const std::u16string digits = u"0123456789ABC";
@@ -449,9 +457,6 @@ TEST_F(AdminLockMarksTest, PackageCopiesLoseTheMarksOfLockedCategories) {
   LockAll(false);
   Set(kItemLockTray, 1);
   Set(kItemLockResolution, 1);
-  // Stripping serves the user's own exported copies: it runs for every caller.
-  ASSERT_TRUE(ZeptUserAdd("clerk", FALSE));
-  ASSERT_TRUE(ZeptProcessSetUser("clerk", 1));
   const std::u16string package = file(u"LZ81BR", u'1', u"zsb");
   AdminLockStripPackagePresets(context, package.c_str());
   AdminLockStripPackageQualitySets(context, package.c_str());

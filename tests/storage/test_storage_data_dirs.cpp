@@ -21,6 +21,9 @@ namespace {
 using ctxtest::SheetContextTest;
 using zepttest::Narrow;
 
+// The machine directory's list as DaclOf shows it.
+constexpr char kMachineDacl[] = "3:1200a9 3:1f01ff 3:1f01ff";
+
 class DataDirsTest : public SheetContextTest {
  protected:
   void TearDown() override {
@@ -156,36 +159,57 @@ TEST_F(DataDirsTest, TrustFollowsTheMachineDirectory) {
   SetRegistryDir(nullptr);
 }
 
-// The Everyone descriptor: one allowed entry for S-1-1-0, inheritance 3, mask 0x1301BF, in a
-// list of exactly its size; the owner descriptor names the Administrators.
+// The machine directory's descriptor: Everyone read and execute, the Administrators and SYSTEM
+// full control, all inherited; a shared state file's: Everyone read and write (no delete, no
+// change of list or owner), the same two full, none inherited; each list of exactly its size.
+// The owner descriptor names the Administrators.
 TEST_F(DataDirsTest, Descriptors) {
-  PSECURITY_DESCRIPTOR everyone = SecurityCreateEveryoneDescriptor();
-  ASSERT_NE(everyone, nullptr);
-  EXPECT_TRUE(IsValidSecurityDescriptor(everyone));
-  BOOL present = FALSE, defaulted = TRUE;
-  PACL acl = nullptr;
-  ASSERT_TRUE(GetSecurityDescriptorDacl(everyone, &present, &acl, &defaulted));
-  EXPECT_TRUE(present);
-  EXPECT_FALSE(defaulted);
-  ASSERT_NE(acl, nullptr);
-  EXPECT_EQ(acl->AclRevision, ACL_REVISION);
-  EXPECT_EQ(acl->AceCount, 1);
-  EXPECT_EQ(acl->AclSize, 8 + 8 + 12);  // the list header, the entry header and mask, a 12-byte SID
-  ACCESS_ALLOWED_ACE *ace = nullptr;
-  ASSERT_TRUE(GetAce(acl, 0, (LPVOID *)&ace));
-  EXPECT_EQ(ace->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
-  EXPECT_EQ(ace->Header.AceFlags, 3);
-  EXPECT_EQ(ace->Header.AceSize, 8 + 12);
-  EXPECT_EQ(ace->Mask, 0x1301BFu);
-  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
-  PSID sid = nullptr;
-  ASSERT_TRUE(AllocateAndInitializeSid(&world, 1, 0, 0, 0, 0, 0, 0, 0, 0, &sid));
-  EXPECT_TRUE(EqualSid(sid, (PSID)&ace->SidStart));
-  FreeSid(sid);
-  SecurityFreeDescriptor(everyone);
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY, nt = SECURITY_NT_AUTHORITY;
+  PSID everyoneSid = nullptr, adminsSid = nullptr, systemSid = nullptr;
+  ASSERT_TRUE(AllocateAndInitializeSid(&world, 1, 0, 0, 0, 0, 0, 0, 0, 0, &everyoneSid));
+  ASSERT_TRUE(AllocateAndInitializeSid(&nt, 2, 32, 544, 0, 0, 0, 0, 0, 0, &adminsSid));
+  ASSERT_TRUE(AllocateAndInitializeSid(&nt, 1, 18, 0, 0, 0, 0, 0, 0, 0, &systemSid));
+  const PSID sids[] = {everyoneSid, adminsSid, systemSid};
+  struct Row {
+    PSECURITY_DESCRIPTOR (*make)();
+    BYTE flags;
+    DWORD masks[3];
+  };
+  const Row rows[] = {
+      {SecurityCreateEveryoneDescriptor, 3, {0x1200A9, 0x1F01FF, 0x1F01FF}},
+      {SecurityCreateSharedFileDescriptor, 0, {0x12019F, 0x1F01FF, 0x1F01FF}},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    PSECURITY_DESCRIPTOR made = rows[r].make();
+    ASSERT_NE(made, nullptr) << "row " << r;
+    EXPECT_TRUE(IsValidSecurityDescriptor(made));
+    BOOL present = FALSE, defaulted = TRUE;
+    PACL acl = nullptr;
+    ASSERT_TRUE(GetSecurityDescriptorDacl(made, &present, &acl, &defaulted));
+    EXPECT_TRUE(present);
+    EXPECT_FALSE(defaulted);
+    ASSERT_NE(acl, nullptr);
+    EXPECT_EQ(acl->AclRevision, ACL_REVISION);
+    ASSERT_EQ(acl->AceCount, 3) << "row " << r;
+    // The list header, then per entry its header and mask and a SID of 12, 16 and 12 bytes.
+    EXPECT_EQ(acl->AclSize, 8 + (8 + 12) + (8 + 16) + (8 + 12)) << "row " << r;
+    // Everyone's entry never grants delete or a change of the list or the owner.
+    for (DWORD i = 0; i < 3; i++) {
+      ACCESS_ALLOWED_ACE *ace = nullptr;
+      ASSERT_TRUE(GetAce(acl, i, (LPVOID *)&ace));
+      EXPECT_EQ(ace->Header.AceType, ACCESS_ALLOWED_ACE_TYPE) << "row " << r << " entry " << i;
+      EXPECT_EQ(ace->Header.AceFlags, rows[r].flags) << "row " << r << " entry " << i;
+      EXPECT_EQ(ace->Mask, rows[r].masks[i]) << "row " << r << " entry " << i;
+      EXPECT_TRUE(EqualSid(sids[i], (PSID)&ace->SidStart)) << "row " << r << " entry " << i;
+      if (i == 0) EXPECT_EQ(ace->Mask & (DELETE | WRITE_DAC | WRITE_OWNER), 0u) << "row " << r;
+    }
+    SecurityFreeDescriptor(made);
+  }
+  for (PSID sid : sids) FreeSid(sid);
   PSECURITY_DESCRIPTOR owner = SecurityCreateAdminOwnerDescriptor();
   ASSERT_NE(owner, nullptr);
   PSID ownerSid = nullptr;
+  BOOL defaulted = FALSE;
   ASSERT_TRUE(GetSecurityDescriptorOwner(owner, &ownerSid, &defaulted));
   ASSERT_NE(ownerSid, nullptr);
   EXPECT_EQ(GetLengthSid(ownerSid), 16u);
@@ -195,8 +219,8 @@ TEST_F(DataDirsTest, Descriptors) {
 }
 
 // Creating the machine directory twice succeeds both times and leaves one hidden directory
-// owned by the Administrators with the Everyone list; an ordinary user creates it but cannot
-// give it away; a file under its name is no directory.
+// owned by the Administrators with the machine directory's list; an ordinary user creates it
+// but neither gives it away nor sets that list; a file under its name is no directory.
 TEST_F(DataDirsTest, CreatingTheMachineDirectory) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
   struct Row {
@@ -227,58 +251,76 @@ TEST_F(DataDirsTest, CreatingTheMachineDirectory) {
     const DWORD attrs = GetFileAttributesW(dir);
     EXPECT_EQ(attrs, (DWORD)(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN)) << "row " << i;
     EXPECT_EQ(OwnedByAdministrators(dir), r.adminOwner) << "row " << i;
-    EXPECT_EQ(DaclOf(dir), "3:1301bf") << "row " << i;
+    EXPECT_EQ(DaclOf(dir) == kMachineDacl, r.adminOwner) << "row " << i << " " << DaclOf(dir);
   }
   EXPECT_EQ(ReadText(u"C:\\Blocked\\_zept"), "x");
   EXPECT_EQ(PathCreateMachineDataDir(nullptr), 0u);
 }
 
-// Securing sets the owner and list of the directory and of every file directly in it: a file a
-// user made there before keeps neither that user as owner nor a list of its own. Nothing below
-// is touched.
+// Securing, by an administrator, sets the owner and list of the directory and of every file
+// directly in it (a file a user made there before keeps neither that user as owner nor a list
+// of its own) and creates the shared state file with its own list; nothing below is touched.
+// Afterwards users read the files, write only the shared state file, and create nothing.
 TEST_F(DataDirsTest, SecuringCoversTheDirectoryAndItsFiles) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
-  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
   ASSERT_EQ(PathCreateMachineDataDirOf(printer), 1u);
+  // The directory's list changed behind the driver's back (a null list: open to all).
+  PSECURITY_DESCRIPTOR open = SecurityCreateAdminOwnerDescriptor();
+  ASSERT_TRUE(SetFileSecurityW(u"C:\\_zept", DACL_SECURITY_INFORMATION, open));  // no DACL: a null one
+  SecurityFreeOwnerDescriptor(open);
+  EXPECT_EQ(DaclOf(u"C:\\_zept"), "null");
   ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
   ASSERT_TRUE(WriteText(u"C:\\_zept\\alice.zst", "alice"));
   ASSERT_TRUE(CreateDirectoryW(u"C:\\_zept\\sub", nullptr));
   ASSERT_TRUE(WriteText(u"C:\\_zept\\sub\\deep.zst", "deep"));
-  // Alice shuts everyone else out of her file.
-  PSECURITY_DESCRIPTOR own = SecurityCreateAdminOwnerDescriptor();
-  {
-    std::vector<BYTE> sd = SecurityOf(u"C:\\_zept\\alice.zst");
-    PSID aliceSid = nullptr;
-    BOOL defaulted = FALSE;
-    ASSERT_TRUE(GetSecurityDescriptorOwner(sd.data(), &aliceSid, &defaulted));
-    ASSERT_TRUE(GrantOnly(u"C:\\_zept\\alice.zst", aliceSid));
-  }
-  ASSERT_TRUE(ZeptProcessSetUser("bob", 1));
-  EXPECT_EQ(ReadText(u"C:\\_zept\\alice.zst"), "<unreadable>");
+  // An ordinary user's process secures nothing.
+  EXPECT_FALSE(PathSecureMachineDataDirOf(printer));
+  EXPECT_EQ(DaclOf(u"C:\\_zept"), "null");
+  EXPECT_EQ(GetFileAttributesW(u"C:\\_zept\\zorbidi.ini"), INVALID_FILE_ATTRIBUTES);
   ZeptProcessSetUser("Administrator", 1);
-  EXPECT_EQ(DaclOf(u"C:\\_zept\\alice.zst"), "unreadable");  // not even the administrators
   const char16_t *below[] = {u"C:\\_zept\\sub", u"C:\\_zept\\sub\\deep.zst"};
   std::vector<std::vector<BYTE>> before;
   for (const char16_t *e : below) before.push_back(SecurityOf(e));
-  // The directory's list changed behind the driver's back: securing puts it back.
-  ASSERT_TRUE(SetFileSecurityW(u"C:\\_zept", DACL_SECURITY_INFORMATION, own));  // no DACL: a null one
-  SecurityFreeOwnerDescriptor(own);
-  EXPECT_EQ(DaclOf(u"C:\\_zept"), "null");
   EXPECT_TRUE(PathSecureMachineDataDirOf(printer));
   EXPECT_TRUE(PathSecureMachineDataDir(context));
   for (const char16_t *path : {u"C:\\_zept", u"C:\\_zept\\alice.zst"}) {
-    EXPECT_EQ(DaclOf(path), "3:1301bf") << Narrow(path);
+    EXPECT_EQ(DaclOf(path), kMachineDacl) << Narrow(path);
     EXPECT_TRUE(OwnedByAdministrators(path)) << Narrow(path);
   }
+  EXPECT_EQ(DaclOf(u"C:\\_zept\\zorbidi.ini"), "0:12019f 0:1f01ff 0:1f01ff");
   for (size_t i = 0; i < std::size(below); i++) EXPECT_EQ(SecurityOf(below[i]), before[i]) << "entry " << i;
-  // Bob reaches the file again, and alice can no longer change its list.
-  ASSERT_TRUE(ZeptProcessSetUser("bob", 1));
-  EXPECT_EQ(ReadText(u"C:\\_zept\\alice.zst"), "alice");
-  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+
   PSECURITY_DESCRIPTOR everyone = SecurityCreateEveryoneDescriptor();
-  EXPECT_FALSE(SetFileSecurityW(u"C:\\_zept\\alice.zst", DACL_SECURITY_INFORMATION, everyone));
-  SecurityFreeDescriptor(everyone);
+  struct Row {
+    int op;  // 0 read, 1 rewrite, 2 create, 3 delete, 4 change the list
+    const char16_t *path;
+    bool allowed;
+  };
+  const Row rows[] = {
+      {0, u"C:\\_zept\\alice.zst", true},  // 0
+      {1, u"C:\\_zept\\alice.zst", false},  // her old file is the administrators' now
+      {4, u"C:\\_zept\\alice.zst", false},
+      {2, u"C:\\_zept\\new.zst", false},
+      {1, u"C:\\_zept\\zorbidi.ini", true},
+      {3, u"C:\\_zept\\zorbidi.ini", false},  // 5
+      {4, u"C:\\_zept\\zorbidi.ini", false},
+      {3, u"C:\\_zept\\alice.zst", false},
+  };
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 1));
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    bool ok = false;
+    switch (r.op) {
+      case 0: ok = ReadText(r.path) != "<unreadable>"; break;
+      case 1: ok = WriteText(r.path, "rewritten", OPEN_EXISTING); break;
+      case 2: ok = WriteText(r.path, "new", CREATE_NEW); break;
+      case 3: ok = DeleteFileW(r.path); break;
+      case 4: ok = SetFileSecurityW(r.path, DACL_SECURITY_INFORMATION, everyone); break;
+    }
+    EXPECT_EQ(ok, r.allowed) << "row " << i;
+  }
   ZeptProcessSetUser("Administrator", 1);
+  SecurityFreeDescriptor(everyone);
 }
 
 // The default directory is removed only when the registry value moved the machine directory
@@ -369,9 +411,9 @@ TEST_F(DataDirsTest, IniWriteKeepingTheTime) {
   EXPECT_FALSE(IniSetStringKeepTime(u"Install", u"Key", u"x", nullptr));
 }
 
-// Two users share the machine directory made at install: each may create, read and change
-// files there, neither may change the directory's owner or list or another user's file's list;
-// on a terminal server each user's own directory is closed to the other. A hard link that bob
+// Two users of the machine directory made at install: each may read the files there but create
+// or change none, nor change the directory's owner or list; each user's own directory is closed
+// to the other. A hard link that bob
 // planted under a fixed name to a file outside keeps that file's security and content through
 // the install-time creation and securing, a time-keeping ini write and the removal of the
 // default directory.
@@ -404,11 +446,12 @@ TEST_F(DataDirsTest, TwoUsersAndAPlantedLink) {
             INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_ACCESS_DENIED);
 
-  // The users' files.
+  // A shared file the administrator put there; the users create nothing in the shared folder.
+  ASSERT_TRUE(WriteText(u"C:\\_zept\\user0000.zst", "shared"));
   ASSERT_TRUE(ZeptProcessSetUser("alice", 2));
-  ASSERT_TRUE(WriteText(u"C:\\_zept\\user0000.zst", "alice"));
+  EXPECT_FALSE(WriteText(u"C:\\_zept\\user0001.zst", "alice"));
   ASSERT_TRUE(ZeptProcessSetUser("bob", 3));
-  ASSERT_TRUE(WriteText(u"C:\\_zept\\user0001.zst", "bob"));
+  EXPECT_FALSE(WriteText(u"C:\\_zept\\user0001.zst", "bob"));
   PSECURITY_DESCRIPTOR everyone = SecurityCreateEveryoneDescriptor();
   PSECURITY_DESCRIPTOR owner = SecurityCreateAdminOwnerDescriptor();
   struct Row {
@@ -420,16 +463,16 @@ TEST_F(DataDirsTest, TwoUsersAndAPlantedLink) {
   };
   const Row rows[] = {
       {"bob", 3, 0, u"C:\\_zept\\user0000.zst", true},  // 0
-      {"bob", 3, 1, u"C:\\_zept\\user0000.zst", true},
+      {"bob", 3, 1, u"C:\\_zept\\user0000.zst", false},
       {"bob", 3, 2, u"C:\\_zept\\user0000.zst", false},
       {"bob", 3, 2, u"C:\\_zept", false},
       {"bob", 3, 3, u"C:\\_zept", false},
       {"alice", 2, 2, u"C:\\_zept", false},  // 5
-      {"alice", 2, 2, u"C:\\_zept\\user0000.zst", true},  // her own file
       {"bob", 3, 0, u"C:\\_zept\\zeptset.ini", false},     // the planted name keeps the file's rights
       {"bob", 3, 1, u"C:\\_zept\\zeptset.ini", false},
       {"bob", 3, 1, u"C:\\Users\\alice\\_zept\\user0000.zst", false},
-      {"alice", 2, 1, u"C:\\Users\\alice\\_zept\\user0000.zst", true},  // 10
+      {"alice", 2, 1, u"C:\\Users\\alice\\_zept\\user0000.zst", true},
+      {"alice", 2, 2, u"C:\\Users\\alice\\_zept\\user0000.zst", true},  // 10: her own file's list
   };
   ASSERT_TRUE(InstallUserEnv());
   ASSERT_TRUE(ZeptProcessSetUser("alice", 2));

@@ -39,9 +39,10 @@ class DefaultPresetTest : public ctxtest::ContextTest {
     context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
     ASSERT_NE(context, nullptr);
     ASSERT_NE(context->devmode, nullptr);
+    // The user's own folder, beside the user's list.
     WCHAR dir[MAX_PATH] = {};
-    ASSERT_NE(0u, PathGetMachineDir(dir, MAX_PATH, context));
-    machineDir = dir;
+    ASSERT_NE(0u, PathGetRuleDataDir(dir, MAX_PATH, context));
+    dataDir = dir;
     CreateDirectoryW(dir, nullptr);
     driverDir = PathGetDriverDir(context);
     lang = Narrow(IniGetLanguageSection(context));
@@ -97,11 +98,11 @@ class DefaultPresetTest : public ctxtest::ContextTest {
   void UserList(LONG count) {
     PresetClearAll(context);
     for (LONG n = 0; n < count; n++) {
-      std::u16string file = machineDir + u"\\user" + Wide(std::to_string(n)) + u".zst";
+      std::u16string file = dataDir + u"\\user" + Wide(std::to_string(n)) + u".zst";
       PresetAppend(context, file.c_str(), (u"U" + Wide(std::to_string(n))).c_str(), u"");
     }
   }
-  std::u16string Copy(const char16_t *name) { return machineDir + u"\\" + name; }
+  std::u16string Copy(const char16_t *name) { return dataDir + u"\\" + name; }
   std::string Done() {
     WCHAR text[32] = {};
     IniGetString(Wide(lang).c_str(), INSTALL_KEY_PRESET_DONE, u"<none>", text, 32, Defaults().c_str());
@@ -110,7 +111,7 @@ class DefaultPresetTest : public ctxtest::ContextTest {
 
   HANDLE printer = nullptr;
   DriverContext *context = nullptr;
-  std::u16string machineDir, driverDir;
+  std::u16string dataDir, driverDir;
   std::string lang, section, driver;
 };
 
@@ -213,7 +214,11 @@ TEST_F(DefaultPresetTest, RejectedQualityFileIsRebuiltFromTheMachineDefault) {
   constexpr WORD kBrightness = 138;
   const std::string brightness = Narrow(ItemGetName(context, kBrightness));
   ASSERT_FALSE(brightness.empty());
-  const std::u16string file = Copy(u"soft.zsr"), fallback = Copy(u"soft.zsq");
+  // The user's quality file; the machine's default of the same name in the shared folder.
+  WCHAR machineDir[MAX_PATH] = {};
+  ASSERT_NE(0u, PathGetMachineDir(machineDir, MAX_PATH, context));
+  CreateDirectoryW(machineDir, nullptr);
+  const std::u16string file = Copy(u"soft.zsr"), fallback = std::u16string(machineDir) + u"\\soft.zsq";
   HostWrite(fallback, "[" + lang + "]\r\n" + brightness + "=5\r\n");
   HostWrite(file, "[" + section + "]\r\nZstVersion=322\r\nZstMachine=OTHER\r\n" + brightness + "=11\r\n");
   ItemSetValueById(context, kBrightness, 7);
@@ -309,7 +314,7 @@ TEST_F(DefaultPresetTest, ReinstallTakesOnlyATrustedDefaultZst) {
   for (char16_t &c : slashed)
     if (c == u'\\') c = u'/';
   slashed[2] = u'\\';
-  const std::u16string dotted = machineDir + u"\\..\\" + Defaults().substr(3);
+  const std::u16string dotted = dataDir + u"\\..\\" + Defaults().substr(3);
   struct Row {
     std::u16string value;
     DWORD result;

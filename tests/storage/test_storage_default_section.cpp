@@ -17,8 +17,10 @@
 #include "core/devmode/devmode_layout.h"
 #include "core/items/item_values.h"
 #include "storage/admin_lock_store.h"
+#include "storage/data_dirs.h"
 #include "storage/default_section.h"
 #include "tests/core/ctx_context_support.h"
+#include "zeptsim/users.h"
 
 namespace test_storage_default_section {
 
@@ -36,8 +38,13 @@ class DefaultSectionTest : public SheetContextTest {
     SheetContextTest::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_NE(context->workArea->lockDefault, nullptr);
-    file = PathGetUserSettingsFile(context);
-    CreateDirectoryW(file.substr(0, file.rfind(u'\\')).c_str(), nullptr);
+    // The machine's settings file, shared by every user of the printer.
+    WCHAR path[MAX_PATH] = {};
+    ASSERT_TRUE(PathGetDataFileOf(path, 0, PATH_DATA_MACHINE, printer));
+    file = path;
+    ASSERT_EQ(Narrow(file), "C:\\_zept\\zeptset.ini");
+    PathCreateMachineDataDir(context);
+    ASSERT_TRUE(PathSecureMachineDataDir(context));
     section = Narrow(PrnGetPrinterName(context)) + ".DefaultSection";
   }
   std::string Text() { return zepttest::ReadHostFile(machine->HostPath(file)); }
@@ -115,6 +122,28 @@ TEST_F(DefaultSectionTest, SectionHoldsNoSecret) {
   }
   ASSERT_TRUE(DefaultSettingsSave(context));
   EXPECT_EQ(Text().find("SECRET"), std::string::npos) << Text();
+}
+
+// The section holds the administrator's defaults for every user: a standard user's save is
+// refused and leaves the shared file as it was, so what another user loads stays the
+// administrator's.
+TEST_F(DefaultSectionTest, OnlyAnAdministratorWritesTheSection) {
+  Set(kDefaultSource, 7);
+  ASSERT_TRUE(DefaultSettingsSave(context));
+  const std::string before = Text();
+  ASSERT_EQ(SectionValue("dmDefaultSource"), "7");
+  ASSERT_TRUE(ZeptUserAdd("mallory", FALSE));
+  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
+  ASSERT_TRUE(ZeptProcessSetUser("mallory", 1));
+  Set(kDefaultSource, 8);
+  DefaultSettingsSave(context);
+  DefaultSettingsRefresh(context);
+  EXPECT_EQ(Text(), before);
+  ASSERT_TRUE(ZeptProcessSetUser("bob", 1));
+  Set(kDefaultSource, 1);
+  ASSERT_TRUE(DefaultSettingsLoad(context));
+  EXPECT_EQ(Get(kDefaultSource), 7u);
+  ZeptProcessSetUser("Administrator", 1);
 }
 
 TEST_F(DefaultSectionTest, PathExpansions) {

@@ -18,6 +18,7 @@
 #include "core/system/ini.h"
 #include "storage/default_presets.h"
 #include "storage/free_sizes.h"
+#include "storage/data_dirs.h"
 #include "storage/install_apply.h"
 #include "storage/printer_data.h"
 #include "storage/settings_file.h"
@@ -350,6 +351,7 @@ TEST_F(InstallApplyTest, PrinterItemsIntoTheDefaultSettingsFile) {
 TEST_F(InstallApplyTest, BatchSettingsFileOfTheMachineFile) {
   WCHAR machineFile[MAX_PATH] = {};
   ASSERT_TRUE(PathGetDataFileOf(machineFile, 0, PATH_DATA_MACHINE, printer));
+  PathCreateMachineDataDirOf(printer);
   static const struct {
     const char *keys;
     BOOL has;

@@ -441,7 +441,9 @@ TEST_F(InstallIniTest, PackageFileNames) {
 TEST_F(InstallIniTest, UserCodeIniAndRenameRewrite) {
   WCHAR userIni[MAX_PATH] = {};
   ASSERT_TRUE(PathMakeMachineDirFile(userIni, MAX_PATH, u"zoruser.ini", context));
-  const std::u16string trusted = PathGetInstallIni(context);
+  // The administrators' record is the machine's file alone: the driver folder's install ini
+  // gets no copy.
+  const std::u16string install = PathGetInstallIni(context);
   struct Row {
     ULONGLONG use, country, unit, lang;
     const char16_t *code;
@@ -453,6 +455,8 @@ TEST_F(InstallIniTest, UserCodeIniAndRenameRewrite) {
       {1, 1, 1, 0, u"", "0", "", "1"},
   };
   const char16_t kNew[] = u"Renamed Printer";
+  // As the rename handling calls it: a machine-wide step, on the machine's first-run file.
+  context->workArea->usage |= CTX_USAGE_PRINTER_EVENT;
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
     ItemSetValueById(context, kLogCodeUse, r.use);
@@ -466,11 +470,11 @@ TEST_F(InstallIniTest, UserCodeIniAndRenameRewrite) {
       IniGetString(kNew, key, u"(none)", buf, 64, file);
       return Narrow(buf);
     };
-    for (const char16_t *file : {(const char16_t *)userIni, trusted.c_str()}) {
-      EXPECT_EQ(read(file, u"UserCode"), r.wantUse) << "row " << i;
-      EXPECT_EQ(read(file, u"UserCodeFIX"), r.wantUse) << "row " << i;
-      EXPECT_EQ(read(file, u"UserCodeString"), r.wantCode) << "row " << i;
-    }
+    EXPECT_EQ(read(userIni, u"UserCode"), r.wantUse) << "row " << i;
+    EXPECT_EQ(read(userIni, u"UserCodeFIX"), r.wantUse) << "row " << i;
+    EXPECT_EQ(read(userIni, u"UserCodeString"), r.wantCode) << "row " << i;
+    for (const char16_t *key : {u"UserCode", u"UserCodeFIX", u"UserCodeString"})
+      EXPECT_EQ(read(install.c_str(), key), "(none)") << "row " << i;
     EXPECT_EQ(read(userIni, u"DefPaper"), r.wantPaper) << "row " << i;
     EXPECT_EQ(read(userIni, u"DefUnit"), std::to_string(r.unit)) << "row " << i;
     EXPECT_EQ(read(userIni, u"DispLang"), std::to_string(r.lang)) << "row " << i;
@@ -563,7 +567,9 @@ TEST_F(InstallIniTest, JobTakesOnlyAnInstalledCodeInUse) {
       {u"1", u"12345678", u"555", false, "555"},
       {nullptr, nullptr, u"", false, ""},  // no record for the printer
   };
-  const std::u16string install = PathGetInstallIni(context);
+  WCHAR machineIni[MAX_PATH] = {};
+  ASSERT_TRUE(PathMakeMachineDirFile(machineIni, MAX_PATH, u"zoruser.ini", context));
+  const std::u16string install = machineIni;
   ASSERT_FALSE(install.empty());
   ItemRow *row = ItemFindById(context, 203);
   ASSERT_NE(row, nullptr);

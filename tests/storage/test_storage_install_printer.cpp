@@ -259,7 +259,8 @@ TEST_F(InstallPrinterTest, StampFormat) {
   }
 }
 
-// Stamps under a fixed clock: only on a terminal server, into the machine or the user's file.
+// Stamps under a fixed clock, on every machine (each user's set-up is followed by them), into the
+// machine or the user's file; the version key only on a terminal server.
 TEST_F(InstallPrinterTest, StampsWithAFixedClock) {
   struct Row {
     bool terminalServer;
@@ -267,7 +268,8 @@ TEST_F(InstallPrinterTest, StampsWithAFixedClock) {
     const char *time, *first, *typeText, *version;  // keys of the machine file afterwards
     bool userFile;                                  // the keys went to the user's file instead
   } rows[] = {
-      {false, 1, INSTALL_STAMPS_MACHINE, "<none>", "<none>", "<none>", "<none>", false},
+      {false, 1, INSTALL_STAMPS_MACHINE, "20110506090703", "<none>", "1", "<none>", false},
+      {false, 1, INSTALL_STAMPS_USER, "20110506090703", "<none>", "1", "<none>", true},
       {true, 1, INSTALL_STAMPS_MACHINE, "20110506090703", "<none>", "1", "7.61", false},
       {true, 3, INSTALL_STAMPS_MACHINE_FIRST, "20110506090703", "20110506090703", "3", "7.61", false},
       {true, 1, INSTALL_STAMPS_USER, "20110506090703", "<none>", "1", "7.61", true},
@@ -464,7 +466,9 @@ TEST_F(InstallPrinterTest, LastSettingsPrinterPart) {
   CreateDirectoryW(machineDir.c_str(), nullptr);
   DriverContext *context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
   ASSERT_NE(context, nullptr);
-  const std::u16string last = InMachineDir(u"zorlast.txt");
+  WCHAR dir[MAX_PATH] = {};
+  ASSERT_NE(PathGetRuleDataDir(dir, MAX_PATH, context), 0u);  // the user's own folder
+  const std::u16string last = std::u16string(dir) + u"\\zorlast.txt";
   constexpr WORD kItem = 10020;  // zdmSourceOptionTypeBank, a printer-level number
   ItemSetValueById(context, kItem, 1);
   SetFileSavePrinterItems(u"C:\\ignored.ini", 8, context);

@@ -40,11 +40,9 @@ class LocaleDefaultsTest : public SheetContextTest {
     WCHAR path[MAX_PATH] = {};
     ASSERT_TRUE(PathMakeMachineDirFile(path, MAX_PATH, u"zoruser.ini", context));
     userIni = path;
-    // The machine data directory, as the printer's installation makes it: every user may write.
+    // The machine data directory, as the printer's installation makes it: users read it only.
     PathCreateMachineDataDir(context);
     ASSERT_TRUE(PathSecureMachineDataDir(context));
-    installIni = PathGetInstallIni(context);
-    ASSERT_FALSE(installIni.empty());
   }
   void TearDown() override {
     ZeptProcessSetUser("Administrator", 1);
@@ -58,7 +56,7 @@ class LocaleDefaultsTest : public SheetContextTest {
   void AddUser(const char *name, LCID lcid) { ASSERT_TRUE(ZeptUserAddWithLocale(name, FALSE, lcid)) << name; }
   ULONGLONG Get(WORD id) { return ItemGetValueById(context, id, nullptr); }
 
-  std::u16string section, userIni, installIni;
+  std::u16string section, userIni;
 };
 
 // Country code 1 and 55 give Letter and inch (digit 1, 5), 49 and 81 A4 and millimetre.
@@ -117,8 +115,15 @@ TEST_F(LocaleDefaultsTest, InstallerValuesTakenOnce) {
       EXPECT_EQ(record.dispLang, 1) << "row " << i;
       EXPECT_EQ(record.defPaper, 1) << "row " << i;
       EXPECT_EQ(record.defUnit, 1) << "row " << i;
-      EXPECT_EQ(Read(userIni, u"ZeptInstDone"), "1") << "row " << i;
+      // Recorded in the user's own file, which then applies; the machine's stays for the others.
+      WCHAR own[MAX_PATH] = {};
+      ASSERT_TRUE(LocaleFirstRunIniPath(section.c_str(), context, own)) << "row " << i;
+      EXPECT_NE(std::u16string(own), userIni) << "row " << i;
+      EXPECT_EQ(Read(own, u"ZeptInstDone"), "1") << "row " << i;
+      EXPECT_EQ(Read(own, u"DefPaper"), "1") << "row " << i;
+      EXPECT_EQ(Read(userIni, u"ZeptInstDone"), "0") << "row " << i;
       EXPECT_FALSE(LocaleTakeInstallerDefaults(section.c_str(), context, &record)) << "row " << i << ": taken twice";
+      DeleteFileW(own);
     } else {
       EXPECT_EQ(Read(userIni, u"ZeptInstDone"), r.done ? Narrow(r.done) : "(none)") << "row " << i;
     }
@@ -143,19 +148,31 @@ TEST_F(LocaleDefaultsTest, UserCodeWrittenByAUserIsNotTaken) {
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
     ZeptProcessSetUser("Administrator", 1);
-    IniSetString(section.c_str(), u"UserCode", r.adminUse, installIni.c_str());
-    IniSetString(section.c_str(), u"UserCodeFIX", r.adminFix, installIni.c_str());
-    IniSetString(section.c_str(), u"UserCodeString", r.adminCode, installIni.c_str());
+    IniSetString(section.c_str(), u"UserCode", r.adminUse, userIni.c_str());
+    IniSetString(section.c_str(), u"UserCodeFIX", r.adminFix, userIni.c_str());
+    IniSetString(section.c_str(), u"UserCodeString", r.adminCode, userIni.c_str());
     IniSetString(section.c_str(), u"ZeptInstDone", u"0", userIni.c_str());
     IniSetString(section.c_str(), u"DispLang", u"1", userIni.c_str());
+    // The shared folder refuses an ordinary user's writes (values unlike those already there: an
+    // unchanged value is no write at all); what the user writes into their own file stays theirs.
     ASSERT_TRUE(ZeptProcessSetUser("mallory", 1)) << "row " << i;
-    ASSERT_TRUE(IniSetString(section.c_str(), u"UserCode", u"1", userIni.c_str())) << "row " << i;
-    ASSERT_TRUE(IniSetString(section.c_str(), u"UserCodeFIX", u"1", userIni.c_str())) << "row " << i;
-    ASSERT_TRUE(IniSetString(section.c_str(), u"UserCodeString", u"EVIL", userIni.c_str())) << "row " << i;
+    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCode", u"2", userIni.c_str())) << "row " << i;
+    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCodeFIX", u"2", userIni.c_str())) << "row " << i;
+    EXPECT_FALSE(IniSetString(section.c_str(), u"UserCodeString", u"MALLORY", userIni.c_str())) << "row " << i;
+    EXPECT_NE(Read(userIni, u"UserCodeString"), "MALLORY") << "row " << i;
+    const std::u16string mallorys = u"C:\\Users\\mallory\\_zept\\zoruser.ini";
+    CreateDirectoryW(u"C:\\Users\\mallory\\_zept", nullptr);
+    EXPECT_TRUE(IniSetString(section.c_str(), u"UserCode", u"1", mallorys.c_str())) << "row " << i;
+    EXPECT_TRUE(IniSetString(section.c_str(), u"UserCodeFIX", u"1", mallorys.c_str())) << "row " << i;
+    EXPECT_TRUE(IniSetString(section.c_str(), u"UserCodeString", u"EVIL", mallorys.c_str())) << "row " << i;
     ASSERT_TRUE(ZeptProcessSetUser("bob", 1)) << "row " << i;
     DevmodeSetEnvUserCodeFIX(context, 0);
+    context->workArea->userSettingsPath[0] = 0;  // the context is bob's
     LocaleInitFirstRunDefaults(section.c_str(), context);
-    EXPECT_EQ(Read(userIni, u"ZeptInstDone"), "1") << "row " << i;
+    // Taken once, recorded in bob's own file; the machine's is left for the other users.
+    EXPECT_EQ(Read(u"C:\\Users\\bob\\_zept\\zoruser.ini", u"ZeptInstDone"), "1") << "row " << i;
+    EXPECT_EQ(Read(userIni, u"ZeptInstDone"), "0") << "row " << i;
+    DeleteFileW(u"C:\\Users\\bob\\_zept\\zoruser.ini");
     EXPECT_EQ(Get(kLogCodeUse), r.wantUse) << "row " << i;
     EXPECT_EQ(Get(ENV_USER_CODE_FIX), r.wantFix) << "row " << i;
     ItemRow *row = ItemFindById(context, kLogCode);

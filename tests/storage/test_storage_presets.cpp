@@ -50,9 +50,10 @@ class PresetTest : public ctxtest::ContextTest {
     ContextTest::SetUp();
     printer = Open(prntest::kPrinter);
     MakeContext();
+    // The user's own files live beside the user settings file, in the user's folder.
     WCHAR dir[MAX_PATH] = {};
-    ASSERT_NE(0u, PathGetMachineDir(dir, MAX_PATH, context));
-    machineDir = dir;
+    ASSERT_NE(0u, PathGetRuleDataDir(dir, MAX_PATH, context));
+    dataDir = dir;
     CreateDirectoryW(dir, nullptr);
   }
   void TearDown() override {
@@ -70,7 +71,7 @@ class PresetTest : public ctxtest::ContextTest {
     context = nullptr;
   }
 
-  std::u16string InMachineDir(const char16_t *name) const { return machineDir + u"\\" + name; }
+  std::u16string InDataDir(const char16_t *name) const { return dataDir + u"\\" + name; }
   std::u16string Section() { return PrnGetPrinterName(context); }
   LPCWSTR ListFile() { return PathGetUserSettingsFile(context); }
   void ListSet(const std::u16string &key, const std::u16string &value) {
@@ -120,7 +121,7 @@ class PresetTest : public ctxtest::ContextTest {
 
   HANDLE printer = nullptr;
   DriverContext *context = nullptr;
-  std::u16string machineDir;
+  std::u16string dataDir;
 };
 
 // Keys are "PresetList" and n in decimal with the kind's suffix; "Count" is clamped to the 16
@@ -153,11 +154,11 @@ TEST_F(PresetTest, KeysAndCount) {
 TEST_F(PresetTest, SaveAndLoadRoundTrip) {
   SavePreset(0, 3, 5, u"Draft", u"two-sided, plain");
   SavePreset(1, 2, 7, u"Letterhead", u"tray 3");
-  EXPECT_EQ(ListGet(Key(0)), Narrow(InMachineDir(u"user0000.zst")));
-  EXPECT_EQ(ListGet(Key(1)), Narrow(InMachineDir(u"user0001.zst")));
+  EXPECT_EQ(ListGet(Key(0)), Narrow(InDataDir(u"user0000.zst")));
+  EXPECT_EQ(ListGet(Key(1)), Narrow(InDataDir(u"user0001.zst")));
   EXPECT_EQ(ListGet(Key(1, PRESET_KEY_NAME)), "Letterhead");
   EXPECT_EQ(ListGet(Key(1, PRESET_KEY_COMMENT)), "tray 3");
-  std::string file = HostText(InMachineDir(u"user0000.zst"));
+  std::string file = HostText(InDataDir(u"user0000.zst"));
   EXPECT_NE(file.find("dmDefaultSource=3"), std::string::npos) << file;
 
   struct Case {
@@ -198,7 +199,7 @@ TEST_F(PresetTest, SnapshotsSpareTheSecondRead) {
   ASSERT_EQ(PresetLoadByIndex(context, 0), 0u);
   ASSERT_EQ(Get(kDefaultSource), 3u);
   // The file changes behind the context's back: the snapshot answers.
-  WritePreset(InMachineDir(u"user0000.zst"), "148", "dmDefaultSource=4\r\nzdmFuncSelectNup=0\r\n");
+  WritePreset(InDataDir(u"user0000.zst"), "148", "dmDefaultSource=4\r\nzdmFuncSelectNup=0\r\n");
   Set(kDefaultSource, 1);
   Set(kSelectNup, 0);
   Set(kSelectPoster, 1);  // not a member, shares the word of zdmFuncSelectNup
@@ -240,7 +241,7 @@ TEST_F(PresetTest, PresetOfAnotherModelIsDroppedOnce) {
   const Case cases[] = {{"999", PRESET_MESSAGE_DROPPED}, {nullptr, PRESET_MESSAGE_DROPPED}, {"148", 0}};
   for (size_t r = 0; r < std::size(cases); r++) {
     PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
-    const std::u16string path = InMachineDir(u"other.zst");
+    const std::u16string path = InDataDir(u"other.zst");
     DeleteFileW(path.c_str());
     if (cases[r].machineCode) WritePreset(path, cases[r].machineCode, "dmDefaultSource=2\r\n");
     ListSet(Key(1), path);
@@ -266,7 +267,7 @@ TEST_F(PresetTest, APresetThatCannotBeUsedNowKeepsItsEntry) {
   SavePreset(0, 3, 5, u"Base", u"");
   enum Obstacle { kHeld, kOtherLanguage };
   const Obstacle cases[] = {kHeld, kOtherLanguage};
-  const std::u16string path = InMachineDir(u"mine.zst");
+  const std::u16string path = InDataDir(u"mine.zst");
   for (size_t r = 0; r < std::size(cases); r++) {
     PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
     // The preset's file is written in the display language of the moment.
@@ -362,13 +363,13 @@ TEST_F(PresetTest, UserFileNames) {
   };
   for (size_t r = 0; r < std::size(cases); r++) {
     for (int i = 0; i < 4; i++) {
-      const std::u16string path = InMachineDir(UserFileName(i).c_str());
+      const std::u16string path = InDataDir(UserFileName(i).c_str());
       DeleteFileW(path.c_str());
       if (i < (int)cases[r].files.size() && !cases[r].files[i].empty()) HostWrite(path, cases[r].files[i]);
     }
     WCHAR buffer[PRESET_TEXT_CHARS];
     ASSERT_TRUE(PresetMakeUserFileName(context, buffer)) << "row " << r;
-    EXPECT_EQ(Narrow(buffer), Narrow(InMachineDir(cases[r].expected))) << "row " << r;
+    EXPECT_EQ(Narrow(buffer), Narrow(InDataDir(cases[r].expected))) << "row " << r;
   }
 }
 
@@ -377,7 +378,7 @@ TEST_F(PresetTest, UserFileNames) {
 TEST_F(PresetTest, NoFreeUserFileNameIsRefused) {
   const std::string own = "[" + Narrow(Section()) + "]\r\nZstMachine=148\r\n";
   // The folder's host path is looked up once: each lookup lists the folder.
-  const std::string hostDir = machine->HostPath(machineDir);
+  const std::string hostDir = machine->HostPath(dataDir);
   for (int i = 0; i <= PRESET_USER_FILE_LAST; i++) zepttest::WriteHostFile(hostDir + "/" + Narrow(UserFileName(i)), own);
   WCHAR buffer[PRESET_TEXT_CHARS];
   EXPECT_FALSE(PresetMakeUserFileName(context, buffer));
@@ -387,7 +388,7 @@ TEST_F(PresetTest, NoFreeUserFileNameIsRefused) {
   EXPECT_EQ(SetFileGetLastError(context), (DWORD)ERROR_FILE_EXISTS);
   EXPECT_EQ(ListGet(Key(2)), "");
   EXPECT_FALSE(PresetSaveByIndex(context, 2));
-  EXPECT_EQ(HostText(InMachineDir(u"user0000.zst")), own);
+  EXPECT_EQ(HostText(InDataDir(u"user0000.zst")), own);
 }
 
 // Storing a preset whose entry names the installed default's copy (".zsr") first moves the
@@ -399,7 +400,7 @@ TEST_F(PresetTest, InstalledCopyIsNeverOverwritten) {
   };
   const Case cases[] = {{u"office.zsr", true}, {u"OFFICE.ZSR", true}, {u"kept.zst", false}};
   for (size_t r = 0; r < std::size(cases); r++) {
-    const std::u16string path = InMachineDir(cases[r].file);
+    const std::u16string path = InDataDir(cases[r].file);
     WritePreset(path, "148", "dmDefaultSource=2\r\n");
     const std::string before = HostText(path);
     ListSet(Key(0), path);
@@ -432,7 +433,7 @@ TEST_F(PresetTest, WriteProtection) {
   };
   for (size_t r = 0; r < std::size(cases); r++) {
     const Case &c = cases[r];
-    const std::u16string path = InMachineDir(u"guarded.zst");
+    const std::u16string path = InDataDir(u"guarded.zst");
     WritePreset(path, "148", c.readonly && c.readonly[0] != '-' ? std::string("Readonly=") + c.readonly + "\r\n" : "");
     if (c.n >= 0 && c.n < PRESET_MAX) ListSet(Key(c.n), c.readonly && c.readonly[0] == '-' ? u"" : path);
     EXPECT_EQ(PresetIsIndexWritable(context, c.n), c.writable) << "row " << r;
@@ -446,7 +447,7 @@ TEST_F(PresetTest, WriteProtection) {
 // when trusted and at most 259 characters, however long the entry. Any other counts as an empty
 // entry, so neither a load reads nor a save writes through it.
 TEST_F(PresetTest, ListPathsMustBeTrustedAndShortEnough) {
-  const std::u16string d = machineDir;
+  const std::u16string d = dataDir;
   struct Case {
     std::u16string path;
     bool used;
@@ -481,7 +482,7 @@ TEST_F(PresetTest, ListPathsMustBeTrustedAndShortEnough) {
   EXPECT_EQ(Get(kDefaultSource), 3u);
   EXPECT_FALSE(PresetSaveItemsByIndex(context, 0));
   ASSERT_TRUE(PresetEnsureUserFile(context, 0));
-  EXPECT_EQ(ListGet(Key(0)), Narrow(InMachineDir(u"user0000.zst")));
+  EXPECT_EQ(ListGet(Key(0)), Narrow(InDataDir(u"user0000.zst")));
   ASSERT_TRUE(PresetSaveItemsByIndex(context, 0));
   EXPECT_EQ(HostText(outside), before);
 }
@@ -499,7 +500,7 @@ TEST_F(PresetTest, DriverDirectoryFilesAreNeverWritten) {
   Set(kDefaultSource, 3);
   EXPECT_FALSE(PresetSaveItemsByIndex(context, 0));
   ASSERT_TRUE(PresetEnsureUserFile(context, 0));
-  EXPECT_EQ(ListGet(Key(0)), Narrow(InMachineDir(u"user0000.zst")));
+  EXPECT_EQ(ListGet(Key(0)), Narrow(InDataDir(u"user0000.zst")));
   ASSERT_TRUE(PresetSaveItemsByIndex(context, 0));
   EXPECT_EQ(HostText(driverFile), before);
 }
@@ -508,15 +509,19 @@ TEST_F(PresetTest, DriverDirectoryFilesAreNeverWritten) {
 // gives its language section; without one nothing changes.
 TEST_F(PresetTest, DefaultPresetLanguageData) {
   const std::string language = Narrow(LangGetSection(context));
-  HostWrite(InMachineDir(u"office.zsd"), "[" + language + "]\r\n" + Header("148") + "dmDefaultSource=2\r\n");
+  WCHAR machineDir[MAX_PATH] = {};
+  ASSERT_NE(0u, PathGetMachineDir(machineDir, MAX_PATH, context));
+  CreateDirectoryW(machineDir, nullptr);
+  HostWrite(std::u16string(machineDir) + u"\\office.zsd",
+            "[" + language + "]\r\n" + Header("148") + "dmDefaultSource=2\r\n");
   struct Case {
-    const char16_t *entry;  // the entry's file in the machine directory; null: empty entry
+    const char16_t *entry;  // the entry's file in the user's directory; null: empty entry
     ULONGLONG source;
   };
   const Case cases[] = {{u"office.zsr", 2}, {u"OFFICE.zst", 2}, {u"missing.zsr", 1}, {u"nodot", 1}, {nullptr, 1}};
   for (size_t r = 0; r < std::size(cases); r++) {
     PresetSnapshotItems(context, nullptr, PRESET_SNAPSHOT_FREE);
-    ListSet(Key(2), cases[r].entry ? InMachineDir(cases[r].entry) : u"");
+    ListSet(Key(2), cases[r].entry ? InDataDir(cases[r].entry) : u"");
     ListSet(Key(2, PRESET_KEY_NAME), u"Office default");
     Set(kDefaultSource, 1);
     PresetLoadDefaultsByIndex(context, 2);

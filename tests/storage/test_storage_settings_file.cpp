@@ -15,6 +15,7 @@
 #include "core/context/context.h"
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
+#include "core/system/paths.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/devmode/public_fields.h"
 #include "core/items/item_values.h"
@@ -355,13 +356,15 @@ TEST_F(SettingsFileTest, PresetQualityAndDeviceRoundTrips) {
   EXPECT_EQ(Get(kNupPostKind), 2u);
 }
 
-// The last-settings record goes into "zorlast.txt" of the machine data directory with the
-// header and the preset items only.
+// The last-settings record goes into "zorlast.txt" beside the user's settings file, in the
+// user's own folder, with the header and the preset items only.
 TEST_F(SettingsFileTest, LastSettingsRecord) {
   Set(kDefaultSource, 8);
   ASSERT_TRUE(SetFileSaveLastSettings(printer, kFile, 0, context));
-  WCHAR last[MAX_PATH] = {};
-  ASSERT_NE(PathMakeMachineDirFile(last, MAX_PATH, u"zorlast.txt", context), nullptr);
+  WCHAR dir[MAX_PATH] = {}, last[MAX_PATH] = {};
+  ASSERT_NE(PathGetRuleDataDir(dir, MAX_PATH, context), 0u);
+  ASSERT_NE(PathJoinDirFile(last, MAX_PATH, dir, u"zorlast.txt"), nullptr);
+  EXPECT_EQ(Narrow(dir), "C:\\Users\\Administrator\\_zept");
   auto keys = SectionKeys(Text(last), "ZEPTZsdSection");
   EXPECT_EQ(keys["ZstVersion"], "322");
   EXPECT_EQ(keys["dmDefaultSource"], "8");
@@ -391,10 +394,12 @@ TEST_F(SettingsFileTest, NoSecretReachesAFile) {
   EXPECT_TRUE(SetFileTransferItemRange(kFile, 0x2, context, u"Range", nullptr, 10000, 10280));
   EXPECT_EQ(Text().find("SECRET"), std::string::npos);
   ASSERT_TRUE(SetFileSaveLastSettings(printer, kFile, 0x4, context));
-  WCHAR last[MAX_PATH] = {};
-  PathMakeMachineDirFile(last, MAX_PATH, u"zorlast.txt", context);
+  WCHAR dir[MAX_PATH] = {}, last[MAX_PATH] = {};
+  PathGetRuleDataDir(dir, MAX_PATH, context);
+  PathJoinDirFile(last, MAX_PATH, dir, u"zorlast.txt");
   EXPECT_EQ(Text(last).find("SECRET"), std::string::npos);
-  EXPECT_EQ(Text(last).find("CODE123"), std::string::npos);
+  // The last settings are in the user's own folder: a file of one's own, which keeps the code.
+  EXPECT_NE(Text(last).find("CODE123"), std::string::npos);
   // A file of one's own may keep the user's code.
   DeleteFileW(kFile);
   SetFileSave(printer, context, kFile, 0x4);

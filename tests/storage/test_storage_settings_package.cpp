@@ -104,9 +104,9 @@ class SettingsPackageTest : public ctxtest::SheetContextTest {
  protected:
   void SetUp() override {
     SheetContextTest::SetUp();
+    // The user's own folder, where the user's settings file and packages live.
     WCHAR dir[MAX_PATH] = {};
-    ASSERT_NE(0u, PathGetMachineDataDir(dir, MAX_PATH, context));
-    CreateDirectoryW(dir, nullptr);
+    ASSERT_NE(0u, PathGetRuleDataDir(dir, MAX_PATH, context));
     dataDir = dir;
     userFile = PathGetUserSettingsFile(context);
     lang = LangGetCode(context);

@@ -266,7 +266,9 @@ TEST_F(UserInstallTest, MachineSetUpAgain) {
     ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr)) << "row " << i;
     SetIni(UserFile("bob"), language, u"ZstVersion", u"322");
     SetIni(UserFile("bob"), kSection, u"DrvInstTime", u"20100101000001");
+    As("Administrator");  // only an administrator writes the machine's file
     SetIni(kMachineFile, kSection, u"DrvInstTime", u"20100101000002");
+    As("bob");
     DWORD state = 99;
     ASSERT_EQ(1u, InstallGetUserState(printer, &state));
     EXPECT_EQ(rows[i].state, state) << "row " << i;

@@ -124,8 +124,8 @@ TEST_F(ZeptsimApiExcTest, PrinterValuesOptionsWatermarksAndIni) {
             "value USERCODE: 0 size 0\n"
             "value NOSUCH: 0 size 0\n"
             "watermarks text: 0 size 0\n"
-            "ini: 1 size 21 then 0 size 21\n"
-            "  C:\\_zept\\zeptset.ini\n",
+            "ini: 1 size 41 then 0 size 41\n"
+            "  C:\\Users\\Administrator\\_zept\\zeptset.ini\n",
             r.output);
 }
 

@@ -17,8 +17,8 @@ using Result = zepttest::CommandResult;
 
 class ZeptsimApiSlots : public zepttest::ZeptsimOfficeTest {
  protected:
-  // The administrator's settings file of the printers, as the API's contexts find it.
-  static constexpr const char *kSettings = "'C:\\_zept\\zeptset.ini'";
+  // The administrator's own settings file of the printers, as the API's contexts find it.
+  static constexpr const char *kSettings = "'C:\\Users\\Administrator\\_zept\\zeptset.ini'";
   std::string Host(const std::string &name) const { return machine->root() + "/" + name; }
   void PutSettings(const std::string &text) {
     zepttest::WriteHostFile(Host("put.ini"), text);

@@ -35,10 +35,13 @@ TEST_F(ZeptsimFileTest, FilesAsEachUserSeesThem) {
   const Row rows[] = {
       {"user add alice", 0, "added"},  // 0
       {"user add bob", 0, "added"},
-      {"--as alice file put " + in + " C:\\\\_zept\\\\user0000.zst", 0, "(16 bytes) to C:\\_zept\\user0000.zst"},
-      {"--as bob file ls C:\\\\_zept", 0, "BUILTIN\\Administrators  Everyone allow 0x1301bf (object-inherit,container-inherit)"},
-      {"--as bob file ls C:\\\\_zept", 0, "  user0000.zst"},
-      {"--as bob file ls C:\\\\_zept", 0, "alice                   Everyone allow 0x1301bf (inherited)"},  // 5
+      // The shared folder: every user reads it, only administrators write it.
+      {"--as alice file put " + in + " C:\\\\_zept\\\\user0000.zst", 1, "access denied to C:\\_zept\\user0000.zst"},
+      {"--as bob file ls C:\\\\_zept", 0,
+       "BUILTIN\\Administrators  Everyone allow 0x1200a9 (object-inherit,container-inherit); BUILTIN\\Administrators "
+       "allow 0x1f01ff (object-inherit,container-inherit); SYSTEM allow 0x1f01ff (object-inherit,container-inherit)"},
+      {"file put " + in + " C:\\\\_zept\\\\user0000.zst", 0, "(16 bytes) to C:\\_zept\\user0000.zst"},
+      {"--as bob file ls C:\\\\_zept", 0, "  user0000.zst"},  // 5
       {"--as bob file get C:\\\\_zept\\\\user0000.zst " + out, 0, "(16 bytes)"},
       {"--as alice file put " + in + " C:\\\\Users\\\\alice\\\\mine.txt", 0, "copied"},
       {"--as bob file get C:\\\\Users\\\\alice\\\\mine.txt " + out, 1, "access denied to C:\\Users\\alice\\mine.txt"},

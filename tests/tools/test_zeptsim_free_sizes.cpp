@@ -20,7 +20,8 @@ using Result = zepttest::CommandResult;
 Result RunTool(const std::string &args) { return zepttest::RunZeptsim(args); }
 
 constexpr char16_t kDataDir[] = u"C:\\_zept";
-constexpr char16_t kUserFile[] = u"C:\\_zept\\zeptset.ini";
+// Alice's own settings file, in her profile.
+constexpr char16_t kUserFile[] = u"C:\\Users\\alice\\_zept\\zeptset.ini";
 
 // The sample model with the first three free sizes among its papers, so that the driver offers
 // them to applications.

@@ -3,6 +3,8 @@
 // presets, print and look at their settings.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,6 +121,40 @@ TEST_F(ZeptsimInstallScenarioTest, ConnectionCopiesAreTheUsersOwn) {
     EXPECT_EQ("BUILTIN\\Administrators", OwnerOf(machineDir, name)) << name << "\n" << machineDir;
 }
 
+// Outside a terminal server the users' lists lived in the machine folder before they moved to
+// each user's own: a user's first use after the upgrade keeps every entry there, the presets with
+// their files, the watermarks and the custom sizes.
+TEST_F(ZeptsimInstallScenarioTest, FirstUseKeepsTheListsOfTheSharedFolder) {
+  Run("user add alice");
+  Run("printer add Office");
+  Run("preset save Office Old");
+  Put(Get("C:\\Users\\Administrator\\_zept\\user0000.zst"), "C:\\_zept\\user0000.zst");
+  std::string ini = Get("C:\\_zept\\zeptset.ini");
+  struct Edit {
+    const char *from, *to;
+  } const edits[] = {
+      {"[Office]\r\n",
+       "[Office]\r\nPresetList0=C:\\_zept\\user0000.zst\r\nPresetList0Comment=\r\nPresetList0Name=Old\r\nCount=1\r\n"},
+      {"wdmFreeSizeName=Envelope DL\r\n", "wdmFreeSizeName=Old size\r\n"},
+      {"[us]\r\nFreeSizeCount=10\r\nStampCount=0\r\n",
+       "[us]\r\nFreeSizeCount=10\r\nStampCount=1\r\n[Stamp0us]\r\nwdmStampName=Old mark\r\n[us]\r\n"},
+  };
+  for (const Edit &e : edits) {
+    const size_t at = ini.find(e.from);
+    ASSERT_NE(std::string::npos, at) << e.from << "\n" << ini;
+    ini.replace(at, strlen(e.from), e.to);
+  }
+  Put(ini, "C:\\_zept\\zeptset.ini");
+
+  const std::string presets = Run("--as alice preset list Office");
+  EXPECT_NE(std::string::npos, presets.find("Old                                   C:\\Users\\alice\\_zept\\")) << presets;
+  const std::string sizes = Run("--as alice freesize list Office");
+  EXPECT_NE(std::string::npos, sizes.find("\"Old size(")) << sizes;
+  const std::string own = Get("C:\\Users\\alice\\_zept\\zeptset.ini");
+  for (const char *line : {"StampCount=1\r\n", "[Stamp0us]\r\nwdmStampName=Old mark\r\n"})
+    EXPECT_NE(std::string::npos, own.find(line)) << line << "\n" << own;
+}
+
 // The driver's default presets, after the administrator adds the printer: every user lists the
 // two this driver may use, both read-only; the one turned off for this driver is not listed.
 TEST_F(ZeptsimInstallScenarioTest, DefaultPresetsOfTheDriverAreListedReadOnly) {
@@ -130,8 +166,10 @@ TEST_F(ZeptsimInstallScenarioTest, DefaultPresetsOfTheDriverAreListedReadOnly) {
     const char *text;
     bool present;
   } rows[] = {
-      {"Fine                                  C:\\_zept\\fine.zsr  default  read-only\n      Best quality\n", true},
-      {"Draft                                 C:\\_zept\\draft.zsr  default  read-only\n", true},
+      // The user's own copies, made at the user's first use.
+      {"Fine                                  C:\\Users\\alice\\_zept\\fine.zsr  default  read-only\n      Best quality\n",
+       true},
+      {"Draft                                 C:\\Users\\alice\\_zept\\draft.zsr  default  read-only\n", true},
       {"Other", false},
       {"other.zsr", false},
       {"   2  ", false},  // two entries only

@@ -26,10 +26,10 @@ TEST_F(ZeptsimPackageTest, ExportAndDeleteAsAUser) {
   CommandResult r = RunZeptsim(M() + "--as alice package export Office 'C:\\Users\\alice\\office.zst'");
   ASSERT_EQ(0, r.exit) << r.output;
   std::smatch m;
-  const std::regex packageLine(R"(package C:\\_zept\\zept\\(\d{14}office)\\(Z[0-9A-Z]{6}1\.zsb))");
+  const std::regex packageLine(R"(package C:\\Users\\alice\\_zept\\zept\\(\d{14}office)\\(Z[0-9A-Z]{6}1\.zsb))");
   ASSERT_TRUE(std::regex_search(r.output, m, packageLine)) << r.output;
   const std::string folderName = m[1].str(), packageName = m[2].str();
-  const std::string folder = "_zept/zept/" + folderName;
+  const std::string folder = "Users/alice/_zept/zept/" + folderName;
   EXPECT_TRUE(zepttest::HostFileExists(Drive(folder + "/" + packageName)));
   EXPECT_TRUE(zepttest::HostFileExists(Drive("Users/alice/office.lst")));
   EXPECT_TRUE(zepttest::HostFileExists(Drive("Users/alice/office.zst")));
@@ -63,7 +63,7 @@ TEST_F(ZeptsimPackageTest, ExportAndDeleteAsAUser) {
   zepttest::WriteHostFile(Drive("Users/alice/office.lst"), list);
   r = RunZeptsim(M() + "--as alice package delete Office 'C:\\Users\\alice\\office.zst'");
   EXPECT_EQ(0, r.exit) << r.output;
-  EXPECT_NE(std::string::npos, r.output.find("package folder C:\\_zept\\zept\\" + folderName + " removed")) << r.output;
+  EXPECT_NE(std::string::npos, r.output.find("package folder C:\\Users\\alice\\_zept\\zept\\" + folderName + " removed")) << r.output;
   EXPECT_FALSE(zepttest::HostFileExists(Drive(folder + "/" + packageName)));
   EXPECT_FALSE(zepttest::HostFileExists(Drive("Users/alice/office.lst")));
 }

@@ -78,19 +78,29 @@ TEST_F(ZeptsimPresetTest, EachUserOfATerminalServerHasTheirOwnPresets) {
   EXPECT_EQ(zepttest::ReadHostFile(bobs), before);
 }
 
-// On a machine that is no terminal server the list lives in the machine data directory, which
-// every user of the printer shares.
-TEST_F(ZeptsimPresetTest, OtherMachinesShareOneList) {
+// On any machine each user keeps a list of their own in the profile: alice's preset is not bob's
+// nor the administrator's. No user may overwrite another's files or the shared settings file;
+// the administrator still writes the shared folder.
+TEST_F(ZeptsimPresetTest, EveryMachineKeepsEachUsersOwnList) {
+  const std::string junk = machine->root() + "/junk.txt";
+  zepttest::WriteHostFile(junk, "junk");
   const Row rows[] = {
       {"user add alice", 0, "added"},
       {"user add bob", 0, "added"},
-      {"--as alice preset save Office Mine", 0, "C:\\_zept\\user0000.zst"},
+      {"--as alice preset save Office Mine", 0, "C:\\Users\\alice\\_zept\\user0000.zst"},
       {"--as alice preset list Office", 0, "   0  Mine"},
-      {"--as bob preset list Office", 0, "   0  Mine"},
-      {"--as bob preset save Office Theirs", 0, "C:\\_zept\\user0001.zst"},  // 5
-      {"preset list Office", 0, "   1  Theirs"},
+      {"--as bob preset list Office", 0, "No presets of printer Office for bob."},
+      {"--as bob preset save Office Theirs", 0, "C:\\Users\\bob\\_zept\\user0000.zst"},  // 5
+      {"preset list Office", 0, "No presets of printer Office for Administrator."},
+      {"--as bob file put " + junk + " 'C:\\Users\\alice\\_zept\\user0000.zst'", 1, "access denied"},
+      {"--as bob file put " + junk + " 'C:\\Users\\alice\\_zept\\zeptset.ini'", 1, "access denied"},
+      {"--as bob file put " + junk + " 'C:\\_zept\\zeptset.ini'", 1, "access denied"},
+      {"--as bob file put " + junk + " 'C:\\_zept\\user0000.zst'", 1, "access denied"},  // 10
+      {"--as alice preset list Office", 0, "   0  Mine"},
+      {"file put " + junk + " 'C:\\_zept\\junk.txt'", 0, "to C:\\_zept\\junk.txt"},
   };
   RunRows(rows, std::size(rows));
+  EXPECT_NE(zepttest::ReadHostFile(Drive("Users/alice/_zept/user0000.zst")).find("[Office]"), std::string::npos);
 }
 
 // A preset whose file belongs to another model: the load warns once, loads preset 0's settings
@@ -98,7 +108,7 @@ TEST_F(ZeptsimPresetTest, OtherMachinesShareOneList) {
 TEST_F(ZeptsimPresetTest, PresetOfAnotherModelWarnsOnce) {
   ASSERT_EQ(RunZeptsim(M() + "preset save Office First").exit, 0);
   ASSERT_EQ(RunZeptsim(M() + "preset save Office Foreign").exit, 0);
-  const std::string file = Drive("_zept/user0001.zst");
+  const std::string file = Drive("Users/Administrator/_zept/user0001.zst");
   std::string text = zepttest::ReadHostFile(file);
   size_t at = text.find("ZstMachine=148");
   ASSERT_NE(at, std::string::npos) << text;
@@ -129,7 +139,7 @@ TEST_F(ZeptsimPresetTest, AFirstPresetSavedFromTheSheetKeepsItsSettings) {
       {"user add alice", 0, "added"},
       {"--as alice ui open Office document --script " + save, 0, ""},
       {"--as alice ui log", 0, "no message boxes"},
-      {"--as alice preset list Office", 0, "   0  Mine                                  C:\\_zept\\user0000.zst\n"},
+      {"--as alice preset list Office", 0, "   0  Mine                                  C:\\Users\\alice\\_zept\\user0000.zst\n"},
       {"--as alice settings set Office \"dmDefaultSource=Bypass tray\"", 0, "4 Bypass tray"},
       {"--as alice preset load Office Mine", 0, "loaded"},  // 5
       {"--as alice settings show Office", 0, "1 Tray 1"},
@@ -167,10 +177,12 @@ TEST_F(ZeptsimPresetTest, SavedPresetsShowOnTheSheetAndChoosingOneLoadsIt) {
 // Bad words, and a preset marked read-only, fail cleanly and change nothing.
 TEST_F(ZeptsimPresetTest, Errors) {
   ASSERT_EQ(RunZeptsim(M() + "preset save Office Kept").exit, 0);
-  const std::string file = Drive("_zept/user0000.zst");
+  // The user's set-up has settled (the next command marks the list migrated once).
+  ASSERT_EQ(RunZeptsim(M() + "preset list Office").exit, 0);
+  const std::string file = Drive("Users/Administrator/_zept/user0000.zst");
   zepttest::WriteHostFile(file, zepttest::ReadHostFile(file) + "Readonly=1\r\n");
   const std::string preset = zepttest::ReadHostFile(file);
-  const std::string list = zepttest::ReadHostFile(Drive("_zept/zeptset.ini"));
+  const std::string list = zepttest::ReadHostFile(Drive("Users/Administrator/_zept/zeptset.ini"));
   const Row rows[] = {
       {"preset list", 2, "usage"},  // 0
       {"preset list Missing", 1, "no printer 'Missing'"},
@@ -187,7 +199,7 @@ TEST_F(ZeptsimPresetTest, Errors) {
       {"preset list Office", 0, "user0000.zst  read-only"},
   };
   RunRows(rows, std::size(rows));
-  EXPECT_EQ(zepttest::ReadHostFile(Drive("_zept/zeptset.ini")), list);
+  EXPECT_EQ(zepttest::ReadHostFile(Drive("Users/Administrator/_zept/zeptset.ini")), list);
   EXPECT_EQ(zepttest::ReadHostFile(file), preset);
 }
 

@@ -141,8 +141,10 @@ class ZeptsimPresetsE2e : public zepttest::ZeptsimOfficeTest {
   // The bytes of alice's preset files, in list order.
   std::vector<std::string> PresetFiles() const {
     std::vector<std::string> files;
-    for (int n = 0; n < 4; n++)
-      files.push_back(zepttest::ReadHostFile(machine->HostPath(u"C:\\_zept\\user000" + Wide(std::to_string(n)) + u".zst")));
+    for (int n = 0; n < 4; n++) {
+      const std::u16string name = u"C:\\Users\\alice\\_zept\\user000" + Wide(std::to_string(n)) + u".zst";
+      files.push_back(zepttest::ReadHostFile(machine->HostPath(name)));
+    }
     return files;
   }
   static std::u16string Wide(const std::string &s) { return std::u16string(s.begin(), s.end()); }

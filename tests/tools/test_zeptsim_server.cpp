@@ -109,7 +109,7 @@ TEST_F(ZeptsimServerTest, SetUpFetchesAndTheFirstUserApplies) {
   EXPECT_NE(MachineFile("_zept/Office/first.zst"), "");
   EXPECT_EQ(ReadHostFile(machine->root() + "/drive_c/x.zst"), "");
   // The flag file records the apply.
-  EXPECT_NE(Section(MachineFile("_zept/Office/zeptset.ini"), "talven").find("TalvenFlg=2"), std::string::npos);
+  EXPECT_NE(Section(MachineFile("_zept/Office/talven.ini"), "talven").find("TalvenFlg=2"), std::string::npos);
 }
 
 TEST_F(ZeptsimServerTest, ServerTypesAtSetUp) {

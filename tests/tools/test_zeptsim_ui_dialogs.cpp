@@ -116,7 +116,9 @@ TEST_F(ZeptsimDialogs, ChapterDialogAddsDeletesAndCancelRestores) {
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_NE(r.output.find("zdmFuncSelectChapter               * 1"), std::string::npos) << r.output;
   EXPECT_NE(Log(true).find("Delete the selected chapter?"), std::string::npos) << Log(true);
-  const std::string settings = zepttest::ReadHostFile(machine->HostPath(u"C:\\_zept\\zeptset.ini"));
+  // The administrator's own settings file, in the administrator's profile.
+  const std::string settings =
+      zepttest::ReadHostFile(machine->HostPath(u"C:\\Users\\Administrator\\_zept\\zeptset.ini"));
   for (const char *line : {"wdmChapterNum=4", "wdmChapterPage1=3", "wdmChapterTray1=3", "wdmChapterPage4=7"})
     EXPECT_NE(settings.find(line), std::string::npos) << line << "\n" << settings;
 }

@@ -63,7 +63,7 @@ class ZeptsimFeatures : public zepttest::ZeptsimOfficeTest {
   std::string printer = "Office";
   // The settings file of the driver's users on the machine, its lines ended by "\n".
   std::string SettingsFile() const {
-    std::string text = zepttest::ReadHostFile(machine->root() + "/drive_c/_zept/zeptset.ini");
+    std::string text = zepttest::ReadHostFile(machine->root() + "/drive_c/Users/alice/_zept/zeptset.ini");
     text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
     return text;
   }

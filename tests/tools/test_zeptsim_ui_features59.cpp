@@ -144,7 +144,7 @@ TEST_F(ZeptsimFeatures59, JobPasswordConfirmedMistypedAndCancelled) {
 
 // Merge print (a printer whose model offers it besides the sample's two print types): a merge
 // name with a colon is refused (10051), and so is the name of a merge file that the merge folder
-// (the Windows folder's Temp\Zmp) already holds (10050); the dialog stays with the focus on the
+// (the user's own, ZMP in the user's data folder) already holds (10050); the dialog stays with the focus on the
 // name. A free name is taken.
 TEST_F(ZeptsimFeatures59, MergeNamesCheckedAgainstTheMergeFolder) {
   std::string model = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
@@ -159,7 +159,7 @@ TEST_F(ZeptsimFeatures59, MergeNamesCheckedAgainstTheMergeFolder) {
   CommandResult added = RunZeptsim(M() + "printer add Merge --data " + path);
   ASSERT_EQ(added.exit, 0) << added.output;
   printer = "Merge";
-  const std::string merged = machine->root() + "/drive_c/Windows/Temp/Zmp/weekly.zmp";
+  const std::string merged = machine->root() + "/drive_c/Users/alice/_zept/ZMP/weekly.zmp";
   std::filesystem::create_directories(std::filesystem::path(merged).parent_path());
   zepttest::WriteHostFile(merged, "merge job");
   const std::string open = "page 1\nselect 2032 \"Merge print\"\nclick 2033\nclick 2243\n";

@@ -63,7 +63,7 @@ class ZeptsimFiles : public zepttest::ZeptsimOfficeTest {
   }
   // The value of `key` in the printer's section of the user settings file; "(none)" without it.
   std::string UserIniValue(const std::string &key) const {
-    std::string text = zepttest::ReadHostFile(machine->HostPath(u"C:\\_zept\\zeptset.ini"));
+    std::string text = zepttest::ReadHostFile(machine->HostPath(u"C:\\Users\\alice\\_zept\\zeptset.ini"));
     size_t section = text.find("[Office]\r\n");
     if (section == std::string::npos) return "(none)";
     size_t end = text.find("\r\n[", section);
@@ -83,14 +83,18 @@ class ZeptsimFiles : public zepttest::ZeptsimOfficeTest {
 // time.
 TEST_F(ZeptsimFiles, SaveWritesTheSettingsFileAndItsPackage) {
   EXPECT_EQ(UserIniValue("SaveFilePath"), "(none)");
-  // A list without its free sizes (the factory file's sizes dropped from the user settings file).
-  const std::string userIni = machine->HostPath(u"C:\\_zept\\zeptset.ini");
-  std::string text = zepttest::ReadHostFile(userIni);
-  for (size_t at; (at = text.find("[FreeSize")) != std::string::npos;) {
-    const size_t end = text.find("\r\n[", at);
-    text.erase(at, end == std::string::npos ? std::string::npos : end + 2 - at);
+  // A list without its free sizes (the factory file's sizes dropped from the user settings file
+  // that the user's first use made).
+  Run("--as alice settings show Office");
+  {
+    const std::string userIni = machine->HostPath(u"C:\\Users\\alice\\_zept\\zeptset.ini");
+    std::string text = zepttest::ReadHostFile(userIni);
+    for (size_t at; (at = text.find("[FreeSize")) != std::string::npos;) {
+      const size_t end = text.find("\r\n[", at);
+      text.erase(at, end == std::string::npos ? std::string::npos : end + 2 - at);
+    }
+    zepttest::WriteHostFile(userIni, text);
   }
-  zepttest::WriteHostFile(userIni, text);
   // Without a remembered folder the dialog opens in the user's documents (made with the profile).
   const std::string save = std::string(kOpenSettingsFiles) + "expect 1088 text c:\\Users\\alice\\Documents\n" +
                            "type 1152 C:\\Users\\alice\\office.zst\nclick 5001\n";
@@ -98,7 +102,7 @@ TEST_F(ZeptsimFiles, SaveWritesTheSettingsFileAndItsPackage) {
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_TRUE(DriveHas(u"C:\\Users\\alice\\office.zst"));
   EXPECT_FALSE(DriveHas(u"C:\\Users\\alice\\office.lst")) << "no package without the free sizes";
-  EXPECT_EQ(Run("--as alice file ls C:\\\\_zept\\\\zept").find("office"), std::string::npos);
+  EXPECT_EQ(Run("--as alice file ls C:\\\\Users\\\\alice\\\\_zept\\\\zept").find("office"), std::string::npos);
   EXPECT_EQ(UserIniValue("SaveFilePath"), "C:\\Users\\alice");
 
   for (int n = 0; n < 10; ++n) Run("--as alice freesize set Office " + std::to_string(n) + " 210 297");
@@ -107,10 +111,10 @@ TEST_F(ZeptsimFiles, SaveWritesTheSettingsFileAndItsPackage) {
             "type 1152 office.zst\nclick 5001\nok\ncancel\n");
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_NE(Boxes().find("style: 0x00000031 okcancel warning"), std::string::npos) << Boxes();
-  std::string folders = Run("--as alice file ls C:\\\\_zept\\\\zept");
+  std::string folders = Run("--as alice file ls C:\\\\Users\\\\alice\\\\_zept\\\\zept");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(folders, m, std::regex(R"(\n  (\d{14}office) +dir )"))) << folders;
-  std::string package = Run("--as alice file ls C:\\\\_zept\\\\zept\\\\" + m[1].str());
+  std::string package = Run("--as alice file ls C:\\\\Users\\\\alice\\\\_zept\\\\zept\\\\" + m[1].str());
   EXPECT_TRUE(std::regex_search(package, std::regex(R"(\n  Z[0-9A-Z]{6}1\.zsb +file )"))) << package;
   std::string home = Run("--as alice file ls C:\\\\Users\\\\alice");
   EXPECT_NE(home.find("\n  office.lst "), std::string::npos) << home;
@@ -161,15 +165,15 @@ TEST_F(ZeptsimFiles, LoadRefusedForALockedSettingIsShown) {
 // and in other letter case, and stays; an unregistered file goes with its list and package.
 TEST_F(ZeptsimFiles, DeleteKeepsARegisteredFile) {
   std::string saved = Run("--as alice preset save Office Mine");
-  ASSERT_NE(saved.find("in C:\\_zept\\user0000.zst."), std::string::npos) << saved;
+  ASSERT_NE(saved.find("in C:\\Users\\alice\\_zept\\user0000.zst."), std::string::npos) << saved;
   std::string exported = Run("--as alice package export Office C:\\\\Users\\\\alice\\\\old.zst");
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(exported, m, std::regex(R"(package C:\\_zept\\zept\\(\d{14}old)\\)"))) << exported;
+  ASSERT_TRUE(std::regex_search(exported, m, std::regex(R"(package C:\\Users\\alice\\_zept\\zept\\(\d{14}old)\\)"))) << exported;
   const std::string folder = m[1].str();
-  const std::u16string packageFolder = u"C:\\_zept\\zept\\" + std::u16string(folder.begin(), folder.end());
+  const std::u16string packageFolder = u"C:\\Users\\alice\\_zept\\zept\\" + std::u16string(folder.begin(), folder.end());
   ASSERT_TRUE(DriveHas(packageFolder));
 
-  const char *spellings[] = {"C:\\_zept\\user0000.zst", "c:\\_ZEPT\\USER0000.ZST", "\\_Zept\\User0000.Zst"};
+  const char *spellings[] = {"C:\\Users\\alice\\_zept\\user0000.zst", "c:\\USERS\\ALICE\\_ZEPT\\USER0000.ZST", "\\Users\\Alice\\_Zept\\User0000.Zst"};
   std::string script = kOpenSettingsFiles;
   for (const char *name : spellings)
     script += std::string("type 1152 ") + name + "\nclick 5003\nok\n";
@@ -183,7 +187,7 @@ TEST_F(ZeptsimFiles, DeleteKeepsARegisteredFile) {
     ++refused;
   EXPECT_EQ(refused, std::size(spellings)) << boxes;
   EXPECT_NE(boxes.find("style: 0x00000031 okcancel warning default 1\n  answer: ok (queued)"), std::string::npos) << boxes;
-  EXPECT_TRUE(DriveHas(u"C:\\_zept\\user0000.zst"));
+  EXPECT_TRUE(DriveHas(u"C:\\Users\\alice\\_zept\\user0000.zst"));
   EXPECT_NE(Run("--as alice preset list Office").find("Mine"), std::string::npos);
   EXPECT_FALSE(DriveHas(u"C:\\Users\\alice\\old.zst"));
   EXPECT_FALSE(DriveHas(u"C:\\Users\\alice\\old.lst"));
@@ -204,7 +208,7 @@ TEST_F(ZeptsimFiles, DeleteKeepsARegisteredFileUnderItsShortName) {
   // The preset's entry names the file by its long name.
   ASSERT_TRUE(WritePrivateProfileStringW((LPCWSTR)u"Office", (LPCWSTR)u"PresetList0",
                                          (LPCWSTR)u"C:\\Users\\alice\\Registered settings.zst",
-                                         (LPCWSTR)u"C:\\_zept\\zeptset.ini"));
+                                         (LPCWSTR)u"C:\\Users\\alice\\_zept\\zeptset.ini"));
   CommandResult r = Sheet(std::string(kOpenSettingsFiles) + "type 1152 " + shortText +
                           "\nclick 5003\nok\ncancel\n");
   ASSERT_EQ(r.exit, 0) << r.output;

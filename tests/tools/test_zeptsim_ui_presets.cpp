@@ -109,7 +109,7 @@ TEST_F(ZeptsimPresetPage, AtSixteenNoNewPresetIsOffered) {
 // told once (message 10023), preset 0's settings are loaded in its place and the entry no longer
 // names the file.
 TEST_F(ZeptsimPresetPage, ABrokenPresetChosenInTheComboIsShown) {
-  const std::string ini = zepttest::ReadHostFile(machine->HostPath(u"C:\\_zept\\zeptset.ini"));
+  const std::string ini = zepttest::ReadHostFile(machine->HostPath(u"C:\\Users\\alice\\_zept\\zeptset.ini"));
   const size_t key = ini.find("PresetList1=");
   ASSERT_NE(key, std::string::npos) << ini;
   const size_t start = key + 12;
@@ -130,7 +130,7 @@ TEST_F(ZeptsimPresetPage, ABrokenPresetChosenInTheComboIsShown) {
   ASSERT_EQ(log.exit, 0) << log.output;
   EXPECT_NE(log.output.find("The file cannot be found. Check the file name."), std::string::npos) << log.output;
   EXPECT_NE(log.output.find("warning"), std::string::npos) << log.output;
-  const std::string after = zepttest::ReadHostFile(machine->HostPath(u"C:\\_zept\\zeptset.ini"));
+  const std::string after = zepttest::ReadHostFile(machine->HostPath(u"C:\\Users\\alice\\_zept\\zeptset.ini"));
   EXPECT_NE(after.find("PresetList1=\r\n"), std::string::npos) << after;
 }
 

@@ -169,8 +169,10 @@ TEST_F(ZeptsimSheets, DeviceSheetWithAndWithoutPermission) {
   DWORD calls = ZeptPrinterDsUpdateCount(u"Office") - published;
   EXPECT_GE(calls, 3u) << "INIT, GET_INFO_HEADER and DESTROY at least";
   // The administrator's right to change the printer is probed at opening by writing its
-  // permission word; Cancel stores nothing else.
-  const std::string probed = before.output + "Permission                   dword           4  1\n";
+  // permission word, and the default presets of the administrator's own list are refreshed once
+  // (marked in printer data); Cancel stores nothing else.
+  const std::string probed = before.output + "Permission                   dword           4  1\n" +
+                             "PresetRefresh                binary          4  01000000\n";
   data = RunZeptsim(M() + "printer data list Office");
   EXPECT_EQ(data.output, probed);
   r = Open("device", "ok\n");

@@ -7,6 +7,7 @@
 #include "core/context/context.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/items/storage_services.h"
+#include "storage/install_printer.h"
 #include "tools/zeptsim/zeptsim.h"
 
 namespace zeptsim {
@@ -25,6 +26,8 @@ int DriverSession::Open(const std::string &name) {
     return Fail(kFailed, GetLastError() == ERROR_INVALID_PRINTER_NAME ? "no printer '" + name + "'"
                                                                       : "cannot open printer '" + name + "'");
   }
+  // As every entry point of the driver does first: a user's first use sets up the user's lists.
+  InstallUpdatePrinterEx(printer, 1, nullptr);
   context = CtxCreate(printer, printer, 0, 0, 0, 0, nullptr);
   if (!context || !context->devmode) return Fail(kFailed, "cannot make a driver context for printer '" + name + "'");
   return kOk;

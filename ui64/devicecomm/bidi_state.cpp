@@ -300,23 +300,7 @@ BOOL BidiIniDeleteSection(DriverContext *context) {
 BOOL BidiIniCreate(DriverContext *context) {
   WCHAR path[MAX_PATH] = {};
   if (!context || !PathMakeMachineDirFile(path, MAX_PATH, kBidiIni, context) || !path[0]) return FALSE;
-  PSECURITY_DESCRIPTOR descriptor = SecurityCreateEveryoneDescriptor();
-  if (!descriptor) return FALSE;
-  BOOL done = FALSE;
-  if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES) {
-    done = SetFileSecurityW(path, DACL_SECURITY_INFORMATION, descriptor);
-  } else {
-    SECURITY_ATTRIBUTES attributes = {sizeof attributes, descriptor, FALSE};
-    HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, &attributes, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-      DWORD written = 0;
-      done = WriteFile(file, "\r\n", 2, &written, nullptr) && written == 2;
-      CloseHandle(file);
-    }
-  }
-  SecurityFreeDescriptor(descriptor);
-  return done;
+  return SecurityCreateSharedFile(path);
 }
 
 BOOL BidiGetSetting(DriverContext *context, LPCWSTR key) {

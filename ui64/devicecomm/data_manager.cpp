@@ -58,6 +58,9 @@ constexpr WCHAR kFlagKey[] = W("Software\\ZORVA\\Vonta Printer Driver");
 constexpr WCHAR kDriverDataKey[] = W("PrinterDriverData");
 constexpr WCHAR kFlagSection[] = W("talven");
 constexpr WCHAR kFlagName[] = W("TalvenFlg");
+// The file of the flag, beside the fetched copies in the printer folder: a file of its own that
+// every user's session may update, so the fetched settings themselves stay the administrators'.
+constexpr WCHAR kFlagFile[] = W("talven.ini");
 constexpr WCHAR kPresetRefresh[] = W("PresetRefresh");
 constexpr WCHAR kBidiFlag[] = W("BidiFlag");
 constexpr WCHAR kZstVersion[] = W("ZstVersion");
@@ -751,11 +754,13 @@ BOOL DataMgrFetchServerConfig(DriverContext *context) {
     state->connection = nullptr;
   }
   if (!ok) return FALSE;
-  WCHAR ui[MAX_PATH] = {}, name[MAX_PATH], flagFile[MAX_PATH];
+  WCHAR ui[MAX_PATH] = {}, flagFile[MAX_PATH];
   if (!PathGetDriverDirFileOf(context->printer, ui, kUiLibrary) || !ui[0]) return FALSE;
   if (state->setDevmode(state->serverType, printerName, ui, kConvertExport, 0, 0) != 0) return FALSE;
-  if (UserFileName(context, name, MAX_PATH) && FetchedCopy(context, name, flagFile, MAX_PATH))
+  if (FetchedCopy(context, kFlagFile, flagFile, MAX_PATH)) {
+    SecurityCreateSharedFile(flagFile);
     IniSetString(kFlagSection, kFlagName, W("1"), flagFile);
+  }
   return TRUE;
 }
 
@@ -798,8 +803,8 @@ BOOL DataMgrFetchServerSettings(DriverContext *context) {
   } else if (userState != USER_INSTALL_CURRENT) {
     return FALSE;
   }
-  WCHAR name[MAX_PATH], flagFile[MAX_PATH];
-  if (!UserFileName(context, name, MAX_PATH) || !FetchedCopy(context, name, flagFile, MAX_PATH)) return FALSE;
+  WCHAR flagFile[MAX_PATH];
+  if (!FetchedCopy(context, kFlagFile, flagFile, MAX_PATH)) return FALSE;
   const DWORD flag = IniGetInt(kFlagSection, kFlagName, 0, flagFile);
   DWORD connection = 0, ini = 0;
   if (!DataMgrGetConnection(context, &connection) || connection != 1) {

@@ -26,6 +26,7 @@
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "core/system/printer_info.h"
+#include "storage/locale_defaults.h"
 #include "ui64/devicecomm/bidi_state.h"
 #include "ui64/pages/preset_refresh_ui.h"
 #include "ui64/pages/sheet_pages.h"
@@ -56,7 +57,6 @@ constexpr DWORD kJobInfoNotifyNoUser = 9;
 constexpr DWORD kAuthUserName = 1;
 constexpr DWORD kAuthPassword = 2;
 
-constexpr WCHAR kUserCodeIni[] = W("zoruser.ini");
 constexpr WCHAR kInstDoneKey[] = W("ZeptInstDone");
 constexpr WCHAR kDispLangKey[] = W("DispLang");
 
@@ -356,9 +356,9 @@ void SheetSetCallSource(DriverContext *context, DWORD mode) {
 }
 
 void SheetApplyFirstRunLanguage(DriverContext *context) {
-  WCHAR path[WORK_PATH_CHARS] = {};
-  if (!PathMakeMachineDirFile(path, WORK_PATH_CHARS, kUserCodeIni, context) || !FileExists(path)) return;
+  WCHAR path[MAX_PATH] = {};
   LPCWSTR section = context->workArea->printerName;
+  if (!LocaleFirstRunIniPath(section, context, path) || !FileExists(path)) return;
   INT done = (INT)IniGetInt(section, kInstDoneKey, -1, path);
   if (done == 1)
     ItemSetValueById(context, kItemLanguageId, IniGetInt(section, kDispLangKey, 0, path) & 0xFF);

@@ -278,7 +278,10 @@ TEST_F(DriverPathTest, UserSettingsFileAndDataDirectoryFiles) {
     std::u16string preset;  // PathMakeDefaultPresetFile of "D:\x\Mine.zst"
   };
   const Row rows[] = {
-      {false, 0, "alice", u"C:\\_zept\\zeptset.ini", u"C:\\_zept\\Mine.zsr"},
+      // Every machine keeps a user's own files in the user's folder; only a per-printer
+      // initialisation works on the shared folder.
+      {false, 0, "alice", u"C:\\Users\\alice\\_zept\\zeptset.ini", u"C:\\Users\\alice\\_zept\\Mine.zsr"},
+      {false, CTX_USAGE_PRINTER_EVENT, "alice", u"C:\\_zept\\zeptset.ini", u"C:\\_zept\\Mine.zsr"},
       {true, 0, "alice", u"C:\\Users\\alice\\_zept\\zeptset.ini", u"C:\\Users\\alice\\_zept\\Mine.zsr"},
       {true, CTX_USAGE_PRINTER_EVENT, "alice", u"C:\\_zept\\zeptset.ini", u"C:\\_zept\\Mine.zsr"},
       {true, CTX_USAGE_SHEETS, "Administrator", u"C:\\Users\\Administrator\\_zept\\zeptset.ini",

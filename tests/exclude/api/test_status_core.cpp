@@ -11,6 +11,7 @@
 
 #include <windows.h>
 #include "core/context/driver_paths.h"
+#include "core/context/driver_names.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/items/item_values.h"
 #include "core/items/storage_services.h"
@@ -207,6 +208,9 @@ TEST_F(StatusCoreTest, AcceptedSetKeepsItsChangesAndStoresThePrintMethod) {
   BYTE data[32] = {};
   StatusPutField((StatusData *)data, 0, 1);
   StatusPutField((StatusData *)data, 4, 4);
+  // The enable stored the print method already: the key goes, so the set's store shows.
+  ASSERT_TRUE(WritePrivateProfileStringW(IniGetPrinterSection(context), u"PrnMethod", nullptr,
+                                         PathGetUserSettingsFile(context)));
   std::vector<BYTE> fileBefore = FileBytes(PathGetUserSettingsFile(context));
   EXPECT_EQ(0, StatusSetCore(handle, &record, (StatusData *)data, nullptr, 0));
   EXPECT_EQ(kPoison, LastError());  // the error from before the call stands

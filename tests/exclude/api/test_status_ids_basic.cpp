@@ -724,6 +724,9 @@ TEST_F(StatusIdsBasic, ThroughTheTransaction) {
   EXPECT_EQ(1u, Item(kItemFuncDuplex));
   EXPECT_EQ(kDuplexVertical, Item(kItemDuplex));
   SetItem(kItemPrintMethod, 5);
+  // As a set stores it: the print method in the user's settings file agrees with the devmode.
+  ASSERT_TRUE(WritePrivateProfileStringW(IniGetPrinterSection(context), u"PrnMethod", u"5",
+                                         PathGetUserSettingsFile(context)));
   const std::vector<BYTE> before = Devmode();
   Data file(1, {});
   file.PutText(4, "C:\\nowhere.zst");

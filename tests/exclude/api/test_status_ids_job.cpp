@@ -11,6 +11,8 @@
 #include "exclude/api/status_ids_job_handlers.h"
 #include "exclude/api/status_core.h"
 #include "core/context/context.h"
+#include "core/context/driver_names.h"
+#include "core/context/driver_paths.h"
 #include "core/devmode/devmode_layout.h"
 
 namespace statusjobtest {
@@ -265,6 +267,9 @@ TEST_F(PrintMethodTest, GetFillsByVersion) {
   Store({{JC_CAT_USER_ID, u"ANN1"}, {JC_CAT_JOB_PASSWORD, u"12345678"}, {JC_CAT_STORED_PASSWORD, u"2468"},
          {JC_CAT_OWNER_NAME, u"Ann"}, {JC_CAT_DOCUMENT_NAME, u"Plan"}});
   SetValue(kItemPrintMethod, 1);
+  // The print method as a set stores it in the user's settings file (the enable stored 0).
+  ASSERT_TRUE(WritePrivateProfileStringW(IniGetPrinterSection(context), u"PrnMethod", u"1",
+                                         PathGetUserSettingsFile(context)));
   for (DWORD version : {2u, 3u}) {
     Data g(kSize3 + 16, version);
     memset(g.bytes.data() + 4, 0xEE, g.bytes.size() - 4);

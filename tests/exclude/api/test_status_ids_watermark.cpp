@@ -7,6 +7,8 @@
 #include "core/context/context.h"
 #include "storage/stamps.h"
 #include "core/items/devmode_history.h"
+#include "core/items/locale_codes.h"
+#include "core/context/driver_paths.h"
 
 namespace statusjobtest {
 namespace test_status_ids_watermark {
@@ -45,6 +47,9 @@ class WatermarkTest : public StatusJobTest {
 
 // Before any definition there is no slot to read or select.
 TEST_F(WatermarkTest, NoSlotYet) {
+  // The enable made the slot's section in the user's settings file: it goes.
+  const std::u16string slot = u"Stamp256" + std::u16string(LangGetCode(context));
+  ASSERT_TRUE(WritePrivateProfileStringW(slot.c_str(), nullptr, nullptr, PathGetUserSettingsFile(context)));
   Data g(kSize3, 3);
   EXPECT_EQ(-1, Get(16, &g, 3));
   EXPECT_EQ(9u, lastError);

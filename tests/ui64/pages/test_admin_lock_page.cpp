@@ -617,9 +617,12 @@ TEST_F(AdminLockPageTest, AppliedLocksRewriteThePresetFilesForTheAdministratorOn
 // A settings package exported while a category is locked holds the presets without their marks;
 // the user's own preset file keeps them.
 TEST_F(AdminLockPageTest, ExportedPackageCopiesLoseTheLockMarks) {
+  // The user's own files, in the user's folder: the context is the clerk's.
+  AsAdministrator(false);
+  context->workArea->userSettingsPath[0] = 0;
   WCHAR dir[MAX_PATH] = {};
-  ASSERT_NE(0u, PathGetMachineDataDir(dir, MAX_PATH, context));
-  CreateDirectoryW(dir, nullptr);
+  ASSERT_NE(0u, PathGetRuleDataDir(dir, MAX_PATH, context));
+  ASSERT_EQ(zepttest::Narrow(dir), "C:\\Users\\clerk\\_zept");
   const std::u16string preset = std::u16string(dir) + u"\\office.zsd";
   const std::u16string section = IniGetPrinterSection(context);
   ASSERT_TRUE(IniSetString(section.c_str(), u"dmDefaultSource", u"7", preset.c_str()));

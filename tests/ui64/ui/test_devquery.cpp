@@ -191,7 +191,10 @@ TEST_F(DevQueryTest, RecordsWithoutADevmodeOrTooShort) {
   info = Record(own.data());
   info.cbSize = offsetof(DEVQUERYPRINT_INFO, pDevMode);
   EXPECT_FALSE(DevQueryPrintWorker(&info));
-  // A printer whose model description cannot be read: no context, the job is refused.
+  // A printer whose model description cannot be read: no context, the job is refused. The
+  // user's own set-up was made by an earlier check.
+  info = Record(own.data());
+  DevQueryPrintWorker(&info);
   ASSERT_TRUE(DeleteFileW((LPCWSTR)prntest::InDriverFolder(u"zept148.zmd").c_str()));
   ModelCacheFreeAll();
   CtxFlushCache(TRUE);
