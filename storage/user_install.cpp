@@ -689,15 +689,18 @@ void InstallCopySharedListsToUser(HANDLE printer, const PRINTER_INFO_2W *info) {
   if (!buffer.get()) return;
   WCHAR language[kKeyChars];
   WcsCpyN(language, kKeyChars, LangCodeFromPrinterHelpFileName(printer));
+  // A list the user's file already has is the user's own: it is never replaced, so a first use
+  // seen again (a set-up stamp rewritten) loses no entry.
   SyncMutexHold lock;
-  CopyListToUser(kPresets, printer, paths, buffer.get());
-  CopyListToUser(kQualities, printer, paths, buffer.get());
+  WCHAR count[kKeyChars];
+  for (const ListKind *list : {&kPresets, &kQualities})
+    if (!ReadKey(paths.user, paths.name, list->countKey, count, kKeyChars)) CopyListToUser(*list, printer, paths, buffer.get());
   if (!language[0]) return;
   static constexpr struct {
     LPCWSTR countKey, prefix;
   } kSections[] = {{W("StampCount"), W("Stamp")}, {W("FreeSizeCount"), W("FreeSize")}};
   for (const auto &list : kSections) {
-    WCHAR count[kKeyChars];
+    if (ReadKey(paths.user, language, list.countKey, count, kKeyChars)) continue;
     if (!ReadKey(paths.machine, language, list.countKey, count, kKeyChars)) continue;
     IniSetString(language, list.countKey, count, paths.user);
     CopyNumberedSections(paths.machine, paths.user, language, list.countKey, list.prefix, buffer.get());
