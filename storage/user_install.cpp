@@ -682,6 +682,9 @@ DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *inf
   return InstallCopyBatchSettingsToUser(printer, record.get()) == 1 ? 0 : 1;
 }
 
+// Key of the user's settings file marking the shared lists taken.
+constexpr WCHAR kSharedListsTaken[] = W("SharedListsTaken");
+
 void InstallCopySharedListsToUser(HANDLE printer, const PRINTER_INFO_2W *info) {
   UserPaths paths;
   if (!info || !GetUserPaths(printer, info, &paths)) return;
@@ -689,20 +692,20 @@ void InstallCopySharedListsToUser(HANDLE printer, const PRINTER_INFO_2W *info) {
   if (!buffer.get()) return;
   WCHAR language[kKeyChars];
   WcsCpyN(language, kKeyChars, LangCodeFromPrinterHelpFileName(printer));
-  // A list the user's file already has is the user's own: it is never replaced, so a first use
-  // seen again (a set-up stamp rewritten) loses no entry.
+  // The shared lists become the user's once: a first use seen again (a set-up stamp rewritten
+  // between two commands) finds the mark and replaces none of the user's own entries.
   SyncMutexHold lock;
   WCHAR count[kKeyChars];
-  for (const ListKind *list : {&kPresets, &kQualities})
-    if (!ReadKey(paths.user, paths.name, list->countKey, count, kKeyChars)) CopyListToUser(*list, printer, paths, buffer.get());
-  if (!language[0]) return;
+  if (ReadKey(paths.user, paths.name, kSharedListsTaken, count, kKeyChars)) return;
+  CopyListToUser(kPresets, printer, paths, buffer.get());
+  CopyListToUser(kQualities, printer, paths, buffer.get());
   static constexpr struct {
     LPCWSTR countKey, prefix;
   } kSections[] = {{W("StampCount"), W("Stamp")}, {W("FreeSizeCount"), W("FreeSize")}};
   for (const auto &list : kSections) {
-    if (ReadKey(paths.user, language, list.countKey, count, kKeyChars)) continue;
-    if (!ReadKey(paths.machine, language, list.countKey, count, kKeyChars)) continue;
+    if (!language[0] || !ReadKey(paths.machine, language, list.countKey, count, kKeyChars)) continue;
     IniSetString(language, list.countKey, count, paths.user);
     CopyNumberedSections(paths.machine, paths.user, language, list.countKey, list.prefix, buffer.get());
   }
+  IniSetString(paths.name, kSharedListsTaken, W("1"), paths.user);
 }

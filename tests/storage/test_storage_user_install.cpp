@@ -280,6 +280,28 @@ TEST_F(UserInstallTest, MachineSetUpAgain) {
   }
 }
 
+// Off a terminal server a user's first use takes the shared folder's lists once: taking them
+// again (a first use seen again) keeps the presets the user has since saved.
+TEST_F(UserInstallTest, SharedListsAreTakenOnce) {
+  SetTerminalServer(false);
+  if (HasFatalFailure()) return;
+  As("Administrator");
+  WriteMachineLists();
+  As("bob");
+  ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr));
+  ASSERT_EQ("1", Ini(UserFile("bob"), kSection, u"Count"));
+  SetIni(UserFile("bob"), kSection, u"Count", u"2");
+  SetIni(UserFile("bob"), kSection, u"PresetList1", u"C:\\Users\\bob\\_zept\\user0001.zst");
+  SetIni(UserFile("bob"), kSection, u"PresetList1Name", u"Mine");
+  DWORD needed = 0;
+  GetPrinterW(printer, 2, nullptr, 0, &needed);
+  std::vector<BYTE> info(needed);
+  ASSERT_TRUE(GetPrinterW(printer, 2, info.data(), needed, &needed));
+  InstallCopySharedListsToUser(printer, (const PRINTER_INFO_2W *)info.data());
+  EXPECT_EQ("2", Ini(UserFile("bob"), kSection, u"Count"));
+  EXPECT_EQ("Mine", Ini(UserFile("bob"), kSection, u"PresetList1Name"));
+}
+
 // The list-entry migration moves entries that still point into the machine data directory to the
 // user's, once; an incomplete entry stops it with 3, which makes the next update a first use.
 TEST_F(UserInstallTest, ListEntriesMoveOutOfTheMachineDirectory) {
