@@ -261,7 +261,8 @@ typedef struct WorkArea {
   CHAR passwordConfirm[12];     // the password dialog's second entry, wiped after the check
   DWORD secretsHandedOver;      // job-information categories whose secret the library holds
   DWORD settingsPathSet;        // 1 once a printer escape named userSettingsPath; it is kept then
-  BYTE reserved[WORK_AREA_SIZE - 11368];
+  DWORD settingsPathHeld;       // holds of userSettingsPath by the running call; high bit: worked out
+  BYTE reserved[WORK_AREA_SIZE - 11372];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -284,7 +285,7 @@ static_assert(offsetof(WorkArea, sampleExtras) == 11248, "the sample copies foll
 static_assert(offsetof(WorkArea, freeSizeCurrentSlot) == 11320, "the custom-paper slot follows the sample copies");
 static_assert(offsetof(WorkArea, chapterLoaded) == 11328, "the chapter flags follow the custom-paper slot");
 static_assert(offsetof(WorkArea, savedDriverVersion) == 11336, "the saved version follows the chapter flags");
-static_assert(offsetof(WorkArea, reserved) == 11368, "the reserved tail follows the settings path's flag");
+static_assert(offsetof(WorkArea, reserved) == 11372, "the reserved tail follows the settings path's hold");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

@@ -150,22 +150,49 @@ LPWSTR PathMakeDriverDirFile(LPWSTR buffer, DWORD size, LPCWSTR name, HANDLE pri
   return buffer;
 }
 
-LPWSTR PathGetUserSettingsFile(DriverContext *context) {
-  if (!context || !context->workArea) return nullptr;
-  LPWSTR path = context->workArea->userSettingsPath;
-  // A path an application set through the printer escape stays for the context's life.
-  if (context->workArea->settingsPathSet && path[0]) return path;
+namespace {
+
+constexpr DWORD kPathWorkedOut = 0x80000000u;
+
+void PathWorkOutUserSettingsFile(DriverContext *context, LPWSTR path) {
   LPCWSTR name = PathDescriptorText(context, DESC_SETTINGS_INI);
   if (PathIsDriveQualified(name)) {
     if (!WcsCpyN(path, WORK_PATH_CHARS, name)) path[0] = 0;
-    return path;
+    return;
   }
   WCHAR dir[WORK_PATH_CHARS];
   if (!PathGetRuleDataDir(dir, WORK_PATH_CHARS, context)) {
     path[0] = 0;
-    return path;
+    return;
   }
-  return PathJoinDirFile(path, WORK_PATH_CHARS, dir, name);
+  PathJoinDirFile(path, WORK_PATH_CHARS, dir, name);
+}
+
+}  // namespace
+
+LPWSTR PathGetUserSettingsFile(DriverContext *context) {
+  if (!context || !context->workArea) return nullptr;
+  WorkArea *area = context->workArea;
+  LPWSTR path = area->userSettingsPath;
+  // A path an application set through the printer escape stays for the context's life.
+  if (area->settingsPathSet && path[0]) return path;
+  if (area->settingsPathHeld & kPathWorkedOut) return path;
+  PathWorkOutUserSettingsFile(context, path);
+  if (area->settingsPathHeld) area->settingsPathHeld |= kPathWorkedOut;
+  return path;
+}
+
+void PathHoldUserSettingsFile(DriverContext *context) {
+  if (!context || !context->workArea) return;
+  DWORD &held = context->workArea->settingsPathHeld;
+  if ((held & ~kPathWorkedOut) < ~kPathWorkedOut) held++;
+}
+
+void PathReleaseUserSettingsFile(DriverContext *context) {
+  if (!context || !context->workArea) return;
+  DWORD &held = context->workArea->settingsPathHeld;
+  DWORD depth = held & ~kPathWorkedOut;
+  held = depth > 1 ? held - 1 : 0;
 }
 
 BOOL PathGetDataFileOf(LPWSTR buffer, ULONGLONG /*ignored*/, DWORD mode, HANDLE printer) {

@@ -29,6 +29,11 @@ LPWSTR PathMakeDriverDirFile(LPWSTR buffer, DWORD size, LPCWSTR name, HANDLE pri
 // name, the user data directory on a terminal server outside a per-printer initialisation
 // (usage 0x40000), the machine one otherwise or when the user one cannot be had.
 LPWSTR PathGetUserSettingsFile(DriverContext *context);
+// While a call holds it, the user settings file is worked out once and that answer serves the
+// call's later asks: one call has one caller. Holds nest; the last release forgets the answer,
+// so the next call works it out again for its own caller.
+void PathHoldUserSettingsFile(DriverContext *context);
+void PathReleaseUserSettingsFile(DriverContext *context);
 // The user (mode 1) or machine data directory of the printer + "\" + the settings file name
 // into buffer (MAX_PATH characters). FALSE, with an empty buffer, when the directory cannot be
 // had or the path does not fit.

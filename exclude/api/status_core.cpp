@@ -311,7 +311,11 @@ LONG ApiSetStatus(DWORD handle, DWORD id, StatusData *data, ChangedIdBitmap *bit
     ApiSetLastError(handle, API_ERROR_NOT_SUPPORTED);
     return -1;
   }
-  return StatusSetCore(handle, StatusIdFind(id), data, bitmap, mode);
+  DriverContext *context = ApiGetContext(handle);
+  PathHoldUserSettingsFile(context);
+  LONG result = StatusSetCore(handle, StatusIdFind(id), data, bitmap, mode);
+  PathReleaseUserSettingsFile(context);
+  return result;
 }
 
 LONG ApiGetStatus(DWORD handle, DWORD id, StatusData *data, DWORD callerVersion) {

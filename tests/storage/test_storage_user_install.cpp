@@ -11,6 +11,7 @@
 #include <winspool.h>
 #include "core/context/context.h"
 #include "core/context/driver_names.h"
+#include "core/context/driver_paths.h"
 #include "core/items/locale_codes.h"
 #include "core/system/files.h"
 #include "core/system/ini.h"
@@ -500,6 +501,38 @@ TEST_F(UserInstallTest, UntrustedMachineEntriesAreNotCopied) {
   EXPECT_FALSE(Exists(UserDir("bob") + u"\\hers.zst"));
   EXPECT_FALSE(Exists(UserDir("bob") + u"\\secret.zsd"));
   EXPECT_TRUE(Exists(UserDir("bob") + u"\\office.zsd"));
+}
+
+// A held settings path serves the holding call only: the caller switched during the hold gets
+// the first answer, the caller after the last release (holds nest) gets its own file again.
+TEST_F(UserInstallTest, HeldSettingsPathEndsWithTheCall) {
+  As("alice");
+  DriverContext *context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+  ASSERT_NE(nullptr, context);
+  struct Step {
+    int hold;          // +1 hold, -1 release, 0 neither
+    const char *user;  // the caller from this step on
+    const char16_t *want;
+  };
+  const u16string alice = UserFile("alice"), bob = UserFile("bob");
+  const Step steps[] = {
+      {0, "bob", bob.c_str()},       // unheld: every ask is the caller's
+      {1, "alice", alice.c_str()},   // the hold's first answer
+      {1, "bob", alice.c_str()},     // nested: still the first answer
+      {-1, "bob", alice.c_str()},    // one hold left
+      {-1, "bob", bob.c_str()},      // released: the next caller's own
+      {1, "alice", alice.c_str()},   // a new hold works it out again
+      {-1, "alice", alice.c_str()},
+      {-1, "bob", bob.c_str()},      // a release too many holds nothing
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    const Step &s = steps[i];
+    ASSERT_TRUE(ZeptProcessSetUser(s.user, 1)) << "step " << i;
+    if (s.hold > 0) PathHoldUserSettingsFile(context);
+    if (s.hold < 0) PathReleaseUserSettingsFile(context);
+    EXPECT_EQ(Narrow(s.want), Narrow(PathGetUserSettingsFile(context))) << "step " << i;
+  }
+  CtxFree(context, CTX_RELEASE_FREE);
 }
 
 // A user without a profile has nothing to set up; the printer may be used and nothing is written.
