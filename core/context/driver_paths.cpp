@@ -32,15 +32,6 @@ LPWSTR PathAppendName(LPWSTR buffer, DWORD size, LPCWSTR dir, LPCWSTR name) {
   return buffer;
 }
 
-// Every user keeps the user settings file and its own lists in the user data directory, where
-// no other user may read or change them. A per-printer initialisation works on the machine's
-// shared copy, and so does a caller without a profile (the spooler's service identity).
-BOOL PathUsesUserDataDir(DriverContext *context) {
-  if (context->workArea->usage & CTX_USAGE_PRINTER_EVENT) return FALSE;
-  WCHAR profile[MAX_PATH];
-  return PathGetUserProfileDirStrict(profile, MAX_PATH, context->printer) != 0;
-}
-
 // The model's resource library name into name; FALSE when the model names none or it is too
 // long.
 BOOL PathCopyResDllName(WCHAR (&name)[MAX_PATH], const DriverContext *context) {
@@ -63,12 +54,16 @@ BOOL PathReadHelpFileName(HANDLE printer, WCHAR (&name)[MAX_PATH]) {
 }  // namespace
 
 // The data directory of the user settings file's rule into buffer; its length, 0 on failure.
+// Every user keeps the user settings file and its own lists in the user data directory, where
+// no other user may read or change them. A per-printer initialisation works on the machine's
+// shared copy, and so does a caller without a profile (the spooler's service identity).
 // The user data directory is created when missing: it inherits the profile's list, which grants
 // only the user, the administrators and the system.
 DWORD PathGetRuleDataDir(LPWSTR buffer, DWORD size, DriverContext *context) {
-  if (PathUsesUserDataDir(context)) {
-    // The calling user's, never the folder of a path the work area kept from another caller.
-    DWORD n = PathGetUserDataDirOf(buffer, size, context->printer);
+  if (!(context->workArea->usage & CTX_USAGE_PRINTER_EVENT)) {
+    // The calling user's, never the folder of a path the work area kept from another caller;
+    // the machine's when the user has no profile.
+    DWORD n = PathGetUserDataDirStrictOf(buffer, size, context->printer);
     if (n && GetFileAttributesW(buffer) == INVALID_FILE_ATTRIBUTES) CreateDirectoryW(buffer, nullptr);
     if (n) return n;
   }

@@ -213,6 +213,10 @@ DWORD PathGetUserDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer) {
   return DirUserData(buffer, size, printer, FALSE);
 }
 
+DWORD PathGetUserDataDirStrictOf(LPWSTR buffer, DWORD size, HANDLE printer) {
+  return DirUserData(buffer, size, printer, TRUE);
+}
+
 DWORD PathGetUserProfileDir(LPWSTR buffer, DWORD size, HANDLE printer) {
   return PathQueryUserProfileDir(buffer, size, printer, FALSE);
 }

@@ -38,6 +38,8 @@ DWORD PathGetMachineDirOfInfo(LPWSTR buffer, DWORD size, HANDLE printer, const P
 // The user data directory: the calling user's profile directory + "\_zept" (the machine data
 // directory + "\_zept" when the profile cannot be had).
 DWORD PathGetUserDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer);
+// The same without the fallback: 0 when the profile cannot be had.
+DWORD PathGetUserDataDirStrictOf(LPWSTR buffer, DWORD size, HANDLE printer);
 // The calling user's profile directory (the impersonated user's for an impersonating thread),
 // or the printer's machine data directory when it cannot be had; non-zero on success.
 DWORD PathGetUserProfileDir(LPWSTR buffer, DWORD size, HANDLE printer);
