@@ -183,12 +183,12 @@ constexpr CodeControl kControlsHandledByCode[] = {
     {1160, "cover overview dialog: the chapters switch, bound to its item by the page"},
 };
 
-// Controls still without a node or a rule: the Defaults buttons of the settings pages other than
-// the layout and finishing pages, the N-up order lists (no layout pictures), the watermark list,
+// Controls still without a node or a rule: the Defaults buttons of the basic, print
+// quality, initial settings and job pages and of the cover overview dialog, the N-up order lists (no layout pictures), the watermark list,
 // the user quality switch and list, the print area and total memory lists, the user code edit,
 // and the layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's
 // power-of-ten scale cannot show in millimetres).
-constexpr SHORT kNotYetBound[] = {449, 537, 576, 605, 692, 1173, 485, 486, 492,
+constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 485, 486, 492,
                                   574, 578, 583, 635, 668, 464, 471, 473};
 
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
@@ -457,7 +457,7 @@ TEST_F(ZeptsimSamplePrinter, DuplexFollowsTheDuplexUnit) {
 }
 
 // A page's Defaults button puts what the user switched back to the printer's defaults (collate
-// on; staple, punch, duplex and N-up off); OK then hands the setting back unchanged.
+// on; staple, punch, duplex, N-up and direction off); OK then hands the setting back unchanged.
 TEST_F(ZeptsimSamplePrinter, DefaultsButtonRestoresThePageDefaults) {
   const struct {
     const char *page;
@@ -472,6 +472,7 @@ TEST_F(ZeptsimSamplePrinter, DefaultsButtonRestoresThePageDefaults) {
       {"Finishing", 2107, 2090, "zdmFuncSelectSort", "unchecked", "checked"},
       {"Layout", 2093, 2431, "zdmFuncSelectDuplex", "checked", "unchecked"},
       {"Layout", 2093, 2404, "zdmFuncSelectNup", "checked", "unchecked"},
+      {"5", 2116, 2113, "zdmExtOutputDirection", "checked", "unchecked"},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.item);
