@@ -183,12 +183,12 @@ constexpr CodeControl kControlsHandledByCode[] = {
     {1160, "cover overview dialog: the chapters switch, bound to its item by the page"},
 };
 
-// Controls still without a node or a rule: the Defaults buttons of the settings pages (no action
-// restores a page's defaults yet), the N-up order lists (no layout pictures), the watermark list,
+// Controls still without a node or a rule: the Defaults buttons of the basic, print
+// quality, initial settings and job pages and of the cover overview dialog, the N-up order lists (no layout pictures), the watermark list,
 // the user quality switch and list, the print area and total memory lists, the user code edit,
 // and the layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's
 // power-of-ten scale cannot show in millimetres).
-constexpr SHORT kNotYetBound[] = {449, 462, 507, 537, 576, 605, 692, 1173, 485, 486, 492,
+constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 485, 486, 492,
                                   574, 578, 583, 635, 668, 464, 471, 473};
 
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
@@ -453,6 +453,35 @@ TEST_F(ZeptsimSamplePrinter, DuplexFollowsTheDuplexUnit) {
     CommandResult r = Open("document", row.script);
     ASSERT_EQ(r.exit, 0) << r.output;
     EXPECT_EQ(std::regex_search(r.output, std::regex(R"(zdmFuncSelectDuplex +\* 1\n)")), row.duplexBack) << r.output;
+  }
+}
+
+// A page's Defaults button puts what the user switched back to the printer's defaults (collate
+// on; staple, punch, duplex, N-up and direction off); OK then hands the setting back unchanged.
+TEST_F(ZeptsimSamplePrinter, DefaultsButtonRestoresThePageDefaults) {
+  const struct {
+    const char *page;
+    int defaults;  // the page's Defaults button
+    int control;
+    const char *item;
+    const char *before;  // the state after the user's click
+    const char *after;   // the state after Defaults
+  } rows[] = {
+      {"Finishing", 2107, 2099, "zdmFuncSelectStaple", "checked", "unchecked"},
+      {"Finishing", 2107, 2098, "zdmFuncSelectPunch", "checked", "unchecked"},
+      {"Finishing", 2107, 2090, "zdmFuncSelectSort", "unchecked", "checked"},
+      {"Layout", 2093, 2431, "zdmFuncSelectDuplex", "checked", "unchecked"},
+      {"Layout", 2093, 2404, "zdmFuncSelectNup", "checked", "unchecked"},
+      {"5", 2116, 2113, "zdmExtOutputDirection", "checked", "unchecked"},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.item);
+    const std::string id = std::to_string(row.control);
+    CommandResult sheet = Open("document", std::string("page ") + row.page + "\nclick " + id + "\nexpect " + id + " " +
+                                               row.before + "\nclick " + std::to_string(row.defaults) + "\nexpect " +
+                                               id + " " + row.after + "\nok\n");
+    ASSERT_EQ(sheet.exit, 0) << sheet.output;
+    EXPECT_FALSE(std::regex_search(sheet.output, std::regex(std::string(row.item) + " +\\* "))) << sheet.output;
   }
 }
 
