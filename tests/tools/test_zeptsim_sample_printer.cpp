@@ -185,11 +185,11 @@ constexpr CodeControl kControlsHandledByCode[] = {
 
 // Controls still without a node or a rule: the Defaults buttons of the basic, print
 // quality, initial settings and job pages and of the cover overview dialog, the N-up order lists (no layout pictures), the watermark list,
-// the user quality switch and list, the total memory list, the user code edit,
+// the user quality switch and list, the user code edit,
 // and the layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's
 // power-of-ten scale cannot show in millimetres).
 constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 485, 486, 492,
-                                  574, 578, 635, 668, 464, 471, 473};
+                                  574, 578, 668, 464, 471, 473};
 
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
 const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
@@ -490,16 +490,18 @@ TEST_F(ZeptsimSamplePrinter, DefaultsButtonRestoresThePageDefaults) {
 // (A closed drop-down list is stepped with the keys where the page shows a message on a change.)
 TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
   const struct {
+    const char *sheet;
     const char *page;
     const char *steps;
     const char *changed;  // the line of the changed item in what the sheet hands back
   } rows[] = {
-      {"7", "click 2152\nkey escape\nanswer ok\nkey down\nexpect 2152 selected \"Standard\"\n",
+      {"document", "7", "click 2152\nkey escape\nanswer ok\nkey down\nexpect 2152 selected \"Standard\"\n",
        R"(zdmExtPrintArea +\* 1 Standard\n)"},
+      {"device", "1", "select 2177 \"192 MB\"\n", R"(zdmPrinterMemory +\* 192 192 MB\n)"},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.changed);
-    CommandResult sheet = Open("document", std::string("page ") + row.page + "\n" + row.steps + "ok\n");
+    CommandResult sheet = Open(row.sheet, std::string("page ") + row.page + "\n" + row.steps + "ok\n");
     ASSERT_EQ(sheet.exit, 0) << sheet.output;
     EXPECT_TRUE(std::regex_search(sheet.output, std::regex(row.changed))) << sheet.output;
   }
