@@ -185,11 +185,11 @@ constexpr CodeControl kControlsHandledByCode[] = {
 
 // Controls still without a node or a rule: the Defaults buttons of the basic, print
 // quality, initial settings and job pages and of the cover overview dialog, the N-up order lists (no layout pictures), the watermark list,
-// the user quality switch and list, the user code edit,
+// the user quality switch and list,
 // and the layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's
 // power-of-ten scale cannot show in millimetres).
 constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 485, 486, 492,
-                                  574, 578, 668, 464, 471, 473};
+                                  574, 578, 464, 471, 473};
 
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
 const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
@@ -485,7 +485,7 @@ TEST_F(ZeptsimSamplePrinter, DefaultsButtonRestoresThePageDefaults) {
   }
 }
 
-// The lists and edits of the sheets reach the settings the application gets back: each row sets
+// The lists and edits of the sheets reach the settings the sheet hands back: each row sets
 // one control through the page as a user does and reads the changed item in what OK hands back.
 // (A closed drop-down list is stepped with the keys where the page shows a message on a change.)
 TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
@@ -498,6 +498,9 @@ TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
       {"document", "7", "click 2152\nkey escape\nanswer ok\nkey down\nexpect 2152 selected \"Standard\"\n",
        R"(zdmExtPrintArea +\* 1 Standard\n)"},
       {"device", "1", "select 2177 \"192 MB\"\n", R"(zdmPrinterMemory +\* 192 192 MB\n)"},
+      {"device", "3",
+       "expect 2378 disabled\nclick 2376\nexpect 2378 enabled\ntype 2378 12ab345\nexpect 2378 text 12345\n",
+       R"(zdmLogCodeUse +\* 1\n)"},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.changed);
