@@ -185,11 +185,9 @@ constexpr CodeControl kControlsHandledByCode[] = {
 
 // Controls still without a node or a rule: the Defaults buttons of the basic, print
 // quality, initial settings and job pages and of the cover overview dialog, the N-up order lists (no layout pictures),
-// the user quality switch and list,
 // and the layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's
 // power-of-ten scale cannot show in millimetres).
-constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 485, 486,
-                                  574, 578, 464, 471, 473};
+constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 485, 486, 464, 471, 473};
 
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
 const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
@@ -503,6 +501,8 @@ TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
        "click 2091\nclick 2312\ntype 2312 C\nclick 2310\ntype 2310 Third\nok\n"
        "expect 2089 selected Third\nselect 2089 Second\nexpect 2089 selected Second\n",
        R"(zdmWmID +\* 1\n)"},
+      {"document", "6", "check 2133 on\nselect 2134 QualityList2\n",
+       R"(zdmUseUserMacro +\* 1\n +zdmUserPrintMacro +\* 34 QualityList2\n)"},
       {"device", "1", "select 2177 \"192 MB\"\n", R"(zdmPrinterMemory +\* 192 192 MB\n)"},
       {"device", "3",
        "expect 2378 disabled\nclick 2376\nexpect 2378 enabled\ntype 2378 12ab345\nexpect 2378 text 12345\n",
