@@ -183,13 +183,11 @@ constexpr CodeControl kControlsHandledByCode[] = {
     {1160, "cover overview dialog: the chapters switch, bound to its item by the page"},
 };
 
-// Controls still without a node or a rule: the Defaults buttons of the basic, print
-// quality, initial settings and job pages and of the cover overview dialog, the N-up order lists (no layout pictures), the watermark list,
-// the user quality switch and list, the print area and total memory lists, the user code edit,
-// and the layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's
-// power-of-ten scale cannot show in millimetres).
-constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 485, 486, 492,
-                                  574, 578, 583, 635, 668, 464, 471, 473};
+// Controls still without a node or a rule: the N-up order lists (no layout pictures), the
+// watermark list, the user quality switch and list, the print area and total memory lists, the
+// user code edit, and the layout page's margin edits (their items hold 1/1200 inch, which a
+// numeric edit's power-of-ten scale cannot show in millimetres).
+constexpr SHORT kNotYetBound[] = {485, 486, 492, 574, 578, 583, 635, 668, 464, 471, 473};
 
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
 const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
@@ -456,32 +454,71 @@ TEST_F(ZeptsimSamplePrinter, DuplexFollowsTheDuplexUnit) {
   }
 }
 
-// A page's Defaults button puts what the user switched back to the printer's defaults (collate
-// on; staple, punch, duplex, N-up and direction off); OK then hands the setting back unchanged.
+// A page's Defaults button puts what the user changed back to the printer's defaults (collate
+// on; staple, punch, duplex, N-up, direction, zoom, covers, toner saving and A4 fitting off;
+// portrait, the standard print mode, the sheet opening on its tabs, no bin names). The basic
+// page's paper goes back to A4 with the page size of A4; toner saving switched on opens its
+// density dialog, switched off by Defaults it opens none. OK then hands the setting back
+// unchanged, or with the printer's default where the user's default differs.
 TEST_F(ZeptsimSamplePrinter, DefaultsButtonRestoresThePageDefaults) {
   const struct {
-    const char *page;
-    int defaults;  // the page's Defaults button
+    const char *sheet;
+    const char *open;  // the steps to the page or dialog
+    int defaults;      // its Defaults button
+    const char *change;  // the user's step
     int control;
+    const char *before;  // the control after the user's step
+    const char *after;   // the control after Defaults
+    const char *close;   // the steps that end the dialog and the sheet with OK
     const char *item;
-    const char *before;  // the state after the user's click
-    const char *after;   // the state after Defaults
+    const char *returned;  // what OK hands back for the item; nullptr: the item is unchanged
   } rows[] = {
-      {"Finishing", 2107, 2099, "zdmFuncSelectStaple", "checked", "unchecked"},
-      {"Finishing", 2107, 2098, "zdmFuncSelectPunch", "checked", "unchecked"},
-      {"Finishing", 2107, 2090, "zdmFuncSelectSort", "unchecked", "checked"},
-      {"Layout", 2093, 2431, "zdmFuncSelectDuplex", "checked", "unchecked"},
-      {"Layout", 2093, 2404, "zdmFuncSelectNup", "checked", "unchecked"},
-      {"5", 2116, 2113, "zdmExtOutputDirection", "checked", "unchecked"},
+      {"document", "page Finishing", 2107, "click 2099", 2099, "checked", "unchecked", "ok", "zdmFuncSelectStaple",
+       nullptr},
+      {"document", "page Finishing", 2107, "click 2098", 2098, "checked", "unchecked", "ok", "zdmFuncSelectPunch",
+       nullptr},
+      {"document", "page Finishing", 2107, "click 2090", 2090, "unchecked", "checked", "ok", "zdmFuncSelectSort",
+       nullptr},
+      {"document", "page Layout", 2093, "click 2431", 2431, "checked", "unchecked", "ok", "zdmFuncSelectDuplex",
+       nullptr},
+      {"document", "page Layout", 2093, "click 2404", 2404, "checked", "unchecked", "ok", "zdmFuncSelectNup", nullptr},
+      {"document", "page 5", 2116, "click 2113", 2113, "checked", "unchecked", "ok", "zdmExtOutputDirection",
+       nullptr},
+      {"document", "page Basic", 2034, "select 2017 B5", 2017, "text B5", "text A4", "ok", "dmPaperSize",
+       R"(dmPaperSize +\* 9 A4\n  dmPaperLength +\* 2970\n  dmPaperWidth +\* 2100\n)"},
+      {"document", "page Basic", 2034, "click 2027", 2027, "checked", "unchecked", "ok", "dmOrientation",
+       R"(dmOrientation +1 Portrait\n)"},
+      {"document", "page Basic", 2034, "type 2049 50\nkey tab", 2049, "text 50", "text 100", "ok", "zdmScaleH",
+       nullptr},
+      {"document", "page Basic", 2034, "click 2055", 2055, "checked", "unchecked", "ok", "zdmFuncSelectScale",
+       nullptr},
+      {"document", "page Basic", 2034, "click 2060", 2060, "checked", "unchecked", "ok", "zdmFuncSelectCover",
+       nullptr},
+      {"document", "page Basic\nclick 2061", 2736, "click 2725", 2725, "checked", "unchecked",
+       "ok\nexpect 2062 unchecked\nok", "zdmFuncSelectMark", nullptr},
+      {"document", "page 6", 2153, "click 2126", 2126, "checked", "unchecked", "expect 2122 checked\nok",
+       "zdmPrintMacro", nullptr},
+      {"document", "page 6", 2153, "click 2147\nok", 2147, "checked", "unchecked", "ok", "zdmFuncSelectTonerSave",
+       nullptr},
+      {"document", "page 7", 2577, "click 2877", 2877, "checked", "unchecked", "ok", "zdmExtOutput2A4Fit", nullptr},
+      {"document", "page 7", 2577, "click 2514", 2515, "unchecked", "checked", "ok", "zdmUIModeChange", nullptr},
+      {"device", "page \"Bin Names\"", 2210, "type 2193 Left", 2193, "text Left", "text \"\"", "ok",
+       "wdmPrintPostTray1Name", nullptr},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.item);
     const std::string id = std::to_string(row.control);
-    CommandResult sheet = Open("document", std::string("page ") + row.page + "\nclick " + id + "\nexpect " + id + " " +
-                                               row.before + "\nclick " + std::to_string(row.defaults) + "\nexpect " +
-                                               id + " " + row.after + "\nok\n");
+    CommandResult sheet = Open(row.sheet, std::string(row.open) + "\n" + row.change + "\nexpect " + id + " " +
+                                              row.before + "\nclick " + std::to_string(row.defaults) + "\nexpect " +
+                                              id + " " + row.after + "\n" + row.close + "\n");
     ASSERT_EQ(sheet.exit, 0) << sheet.output;
-    EXPECT_FALSE(std::regex_search(sheet.output, std::regex(std::string(row.item) + " +\\* "))) << sheet.output;
+    EXPECT_TRUE(sheet.output.find("answered 1 (OK)") != std::string::npos ||
+                sheet.output.find("answered TRUE") != std::string::npos)
+        << sheet.output;
+    if (row.returned)
+      EXPECT_TRUE(std::regex_search(sheet.output, std::regex(row.returned))) << sheet.output;
+    else
+      EXPECT_FALSE(std::regex_search(sheet.output, std::regex(std::string(row.item) + " +\\* "))) << sheet.output;
   }
 }
 
