@@ -522,6 +522,21 @@ TEST_F(ZeptsimSamplePrinter, DefaultsButtonRestoresThePageDefaults) {
   }
 }
 
+// Spooling as EMF stays on: the settings command does not take it off, the other settings page
+// never shows its switch, and that page's Defaults hands it back on.
+TEST_F(ZeptsimSamplePrinter, EmfSpoolingStaysOn) {
+  CommandResult set = RunZeptsim(M() + "--as alice settings set Office zdmExtOutputEMFSpool=0");
+  EXPECT_EQ(set.exit, 1) << set.output;
+  EXPECT_TRUE(std::regex_search(set.output, std::regex(R"(zdmExtOutputEMFSpool +1 \(asked 0\), not taken)")))
+      << set.output;
+  CommandResult sheet = Open("document", "page 5\nexpect 2478 hidden\nclick 2116\nexpect 2478 hidden\nok\n");
+  ASSERT_EQ(sheet.exit, 0) << sheet.output;
+  EXPECT_NE(sheet.output.find("answered 1 (OK)"), std::string::npos) << sheet.output;
+  EXPECT_FALSE(std::regex_search(sheet.output, std::regex(R"(zdmExtOutputEMFSpool +\* )"))) << sheet.output;
+  CommandResult show = RunZeptsim(M() + "--as alice settings show Office --all");
+  EXPECT_TRUE(std::regex_search(show.output, std::regex(R"(\n  zdmExtOutputEMFSpool +1\n)"))) << show.output;
+}
+
 }  // namespace
 
 }  // namespace test_zeptsim_sample_printer
