@@ -454,6 +454,36 @@ TEST_F(ZeptsimSamplePrinter, DuplexFollowsTheDuplexUnit) {
   }
 }
 
+// Duplex asked by its switch, its binding or the public field is stored either way, the others
+// agreeing, and the layout page opens with the duplex box as stored.
+TEST_F(ZeptsimSamplePrinter, DuplexSetByNameAgreesWithTheLayoutPage) {
+  const struct {
+    const char *set;
+    const char *duplex;  // dmDuplex and zdmFuncSelectDuplex of 'settings show' afterwards
+    const char *select;
+    const char *box;     // the layout page's duplex box
+  } rows[] = {
+      {"zdmFuncSelectDuplex=1", "2", "1", "checked"},
+      {"zdmDuplexType=1", "3", "1", "checked"},  // bound at the top: the short edge of a portrait page
+      {"zdmFuncSelectDuplex=0", "1", "0", "unchecked"},
+      {"dmDuplex=2", "2", "1", "checked"},
+      {"dmDuplex=1", "1", "0", "unchecked"},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.set);
+    CommandResult set = RunZeptsim(M() + "--as alice settings set Office " + row.set);
+    EXPECT_EQ(set.exit, 0) << set.output;
+    CommandResult show = RunZeptsim(M() + "--as alice settings show Office --all");
+    EXPECT_TRUE(std::regex_search(show.output, std::regex(std::string(R"(\n  dmDuplex +\*? ?)") + row.duplex + "\n")))
+        << show.output;
+    EXPECT_TRUE(std::regex_search(show.output,
+                                  std::regex(std::string(R"(\n  zdmFuncSelectDuplex +\*? ?)") + row.select + "\n")))
+        << show.output;
+    CommandResult sheet = Open("document", std::string("page Layout\nexpect 2431 ") + row.box + "\ncancel\n");
+    EXPECT_EQ(sheet.exit, 0) << sheet.output;
+  }
+}
+
 // A page's Defaults button puts what the user changed back to the printer's defaults (collate
 // on; staple, punch, duplex, N-up, direction, zoom, covers, toner saving and A4 fitting off;
 // portrait, the standard print mode, the sheet opening on its tabs, no bin names). The basic
