@@ -313,7 +313,8 @@ TEST_F(ZeptsimSamplePrinter, TourOfEveryPageAndDialogReadsAsText) {
 
 // The initial settings page lists the trays of a three-tray printer with its bypass: tray 1 and
 // the bypass always, tray 2 and 3 as their units are installed on the device sheet's options
-// page, never a fourth, fifth, external or large-capacity tray or a manual feed slot.
+// page, never a fourth, fifth, external or large-capacity tray or a manual feed slot. The options
+// page's own tray list offers the same trays.
 TEST_F(ZeptsimSamplePrinter, InstalledTrayUnitsDecideTheTrayLines) {
   struct Row {
     const char *option;  // the options line clicked first, or none
@@ -343,6 +344,12 @@ TEST_F(ZeptsimSamplePrinter, InstalledTrayUnitsDecideTheTrayLines) {
     std::sort(listed.begin(), listed.end());
     std::sort(want.begin(), want.end());
     EXPECT_EQ(listed, want) << r.output;
+    // The device sheet's tray list offers the same trays.
+    for (const char *tray : {"Tray 1", "Tray 2", "Tray 3", "Bypass tray"}) {
+      CommandResult pick = Open("device", std::string("page 1\nselect 2166 \"") + tray + "\"\ncancel\n");
+      const bool offered = std::count(want.begin(), want.end(), tray) != 0;
+      EXPECT_EQ(pick.exit, offered ? 0 : 1) << tray << ": " << pick.output;
+    }
   }
 }
 
