@@ -491,6 +491,35 @@ TEST_F(ZeptsimSamplePrinter, DuplexSetByNameAgreesWithTheLayoutPage) {
   }
 }
 
+// The printing preferences store what their OK hands back as the user's default, which the
+// user's applications then get; Cancel stores nothing, and an application's own sheet leaves the
+// stored default alone.
+TEST_F(ZeptsimSamplePrinter, PrintingPreferencesStoreTheUsersDefault) {
+  const struct {
+    const char *open;  // the options of 'ui open Office document'
+    const char *end;   // the step that ends the sheet
+    bool stored;       // duplex on in 'settings show' afterwards
+  } rows[] = {
+      {"", "ok", false},
+      {"--defaults ", "cancel", false},
+      {"--defaults ", "ok", true},
+  };
+  const std::string path = machine->root() + "/script.txt";
+  // The user's first printing preferences open with the installed-options step.
+  zepttest::WriteHostFile(path, "expect 2164 visible\nok\ncancel\n");
+  CommandResult first = RunZeptsim(M() + "--as alice ui open Office document --defaults --script " + path);
+  ASSERT_EQ(first.exit, 0) << first.output;
+  for (const auto &row : rows) {
+    SCOPED_TRACE(std::string(row.open) + row.end);
+    zepttest::WriteHostFile(path, std::string("page Layout\nclick 2431\nexpect 2431 checked\n") + row.end + "\n");
+    CommandResult sheet = RunZeptsim(M() + "--as alice ui open Office document " + row.open + "--script " + path);
+    ASSERT_EQ(sheet.exit, 0) << sheet.output;
+    EXPECT_EQ(sheet.output.find("stored as your default settings\n") != std::string::npos, row.stored) << sheet.output;
+    CommandResult show = RunZeptsim(M() + "--as alice settings show Office");
+    EXPECT_EQ(std::regex_search(show.output, std::regex(R"(\n  dmDuplex +\* 2\n)")), row.stored) << show.output;
+  }
+}
+
 // A page's Defaults button puts what the user changed back to the printer's defaults (collate
 // on; staple, punch, duplex, N-up, direction, zoom, covers, toner saving and A4 fitting off;
 // portrait, the standard print mode, the sheet opening on its tabs, no bin names). The basic
