@@ -183,11 +183,10 @@ constexpr CodeControl kControlsHandledByCode[] = {
     {1160, "cover overview dialog: the chapters switch, bound to its item by the page"},
 };
 
-// Controls still without a node or a rule: the Defaults buttons of the basic, print
-// quality, initial settings and job pages and of the cover overview dialog, the N-up order lists (no layout pictures),
-// and the layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's
-// power-of-ten scale cannot show in millimetres).
-constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 485, 486, 464, 471, 473};
+// Controls still without a node or a rule: the N-up order lists (no layout pictures) and the
+// layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's power-of-ten
+// scale cannot show in millimetres).
+constexpr SHORT kNotYetBound[] = {485, 486, 464, 471, 473};
 
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
 const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
@@ -313,7 +312,8 @@ TEST_F(ZeptsimSamplePrinter, TourOfEveryPageAndDialogReadsAsText) {
 
 // The initial settings page lists the trays of a three-tray printer with its bypass: tray 1 and
 // the bypass always, tray 2 and 3 as their units are installed on the device sheet's options
-// page, never a fourth, fifth, external or large-capacity tray or a manual feed slot.
+// page, never a fourth, fifth, external or large-capacity tray or a manual feed slot. The options
+// page's own tray list offers the same trays.
 TEST_F(ZeptsimSamplePrinter, InstalledTrayUnitsDecideTheTrayLines) {
   struct Row {
     const char *option;  // the options line clicked first, or none
@@ -343,6 +343,12 @@ TEST_F(ZeptsimSamplePrinter, InstalledTrayUnitsDecideTheTrayLines) {
     std::sort(listed.begin(), listed.end());
     std::sort(want.begin(), want.end());
     EXPECT_EQ(listed, want) << r.output;
+    // The device sheet's tray list offers the same trays.
+    for (const char *tray : {"Tray 1", "Tray 2", "Tray 3", "Bypass tray"}) {
+      CommandResult pick = Open("device", std::string("page 1\nselect 2166 \"") + tray + "\"\ncancel\n");
+      const bool offered = std::count(want.begin(), want.end(), tray) != 0;
+      EXPECT_EQ(pick.exit, offered ? 0 : 1) << tray << ": " << pick.output;
+    }
   }
 }
 
@@ -454,32 +460,130 @@ TEST_F(ZeptsimSamplePrinter, DuplexFollowsTheDuplexUnit) {
   }
 }
 
-// A page's Defaults button puts what the user switched back to the printer's defaults (collate
-// on; staple, punch, duplex, N-up and direction off); OK then hands the setting back unchanged.
+// Duplex asked by its switch, its binding or the public field is stored either way, the others
+// agreeing, and the layout page opens with the duplex box as stored.
+TEST_F(ZeptsimSamplePrinter, DuplexSetByNameAgreesWithTheLayoutPage) {
+  const struct {
+    const char *set;
+    const char *duplex;  // dmDuplex and zdmFuncSelectDuplex of 'settings show' afterwards
+    const char *select;
+    const char *box;     // the layout page's duplex box
+  } rows[] = {
+      {"zdmFuncSelectDuplex=1", "2", "1", "checked"},
+      {"zdmDuplexType=1", "3", "1", "checked"},  // bound at the top: the short edge of a portrait page
+      {"zdmFuncSelectDuplex=0", "1", "0", "unchecked"},
+      {"dmDuplex=2", "2", "1", "checked"},
+      {"dmDuplex=1", "1", "0", "unchecked"},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.set);
+    CommandResult set = RunZeptsim(M() + "--as alice settings set Office " + row.set);
+    EXPECT_EQ(set.exit, 0) << set.output;
+    CommandResult show = RunZeptsim(M() + "--as alice settings show Office --all");
+    EXPECT_TRUE(std::regex_search(show.output, std::regex(std::string(R"(\n  dmDuplex +\*? ?)") + row.duplex + "\n")))
+        << show.output;
+    EXPECT_TRUE(std::regex_search(show.output,
+                                  std::regex(std::string(R"(\n  zdmFuncSelectDuplex +\*? ?)") + row.select + "\n")))
+        << show.output;
+    CommandResult sheet = Open("document", std::string("page Layout\nexpect 2431 ") + row.box + "\ncancel\n");
+    EXPECT_EQ(sheet.exit, 0) << sheet.output;
+  }
+}
+
+// The printing preferences store what their OK hands back as the user's default, which the
+// user's applications then get; Cancel stores nothing, and an application's own sheet leaves the
+// stored default alone.
+TEST_F(ZeptsimSamplePrinter, PrintingPreferencesStoreTheUsersDefault) {
+  const struct {
+    const char *open;  // the options of 'ui open Office document'
+    const char *end;   // the step that ends the sheet
+    bool stored;       // duplex on in 'settings show' afterwards
+  } rows[] = {
+      {"", "ok", false},
+      {"--defaults ", "cancel", false},
+      {"--defaults ", "ok", true},
+  };
+  const std::string path = machine->root() + "/script.txt";
+  // The user's first printing preferences open with the installed-options step.
+  zepttest::WriteHostFile(path, "expect 2164 visible\nok\ncancel\n");
+  CommandResult first = RunZeptsim(M() + "--as alice ui open Office document --defaults --script " + path);
+  ASSERT_EQ(first.exit, 0) << first.output;
+  for (const auto &row : rows) {
+    SCOPED_TRACE(std::string(row.open) + row.end);
+    zepttest::WriteHostFile(path, std::string("page Layout\nclick 2431\nexpect 2431 checked\n") + row.end + "\n");
+    CommandResult sheet = RunZeptsim(M() + "--as alice ui open Office document " + row.open + "--script " + path);
+    ASSERT_EQ(sheet.exit, 0) << sheet.output;
+    EXPECT_EQ(sheet.output.find("stored as your default settings\n") != std::string::npos, row.stored) << sheet.output;
+    CommandResult show = RunZeptsim(M() + "--as alice settings show Office");
+    EXPECT_EQ(std::regex_search(show.output, std::regex(R"(\n  dmDuplex +\* 2\n)")), row.stored) << show.output;
+  }
+}
+
+// A page's Defaults button puts what the user changed back to the printer's defaults (collate
+// on; staple, punch, duplex, N-up, direction, zoom, covers, toner saving and A4 fitting off;
+// portrait, the standard print mode, the sheet opening on its tabs, no bin names). The basic
+// page's paper goes back to A4 with the page size of A4; toner saving switched on opens its
+// density dialog, switched off by Defaults it opens none. OK then hands the setting back
+// unchanged, or with the printer's default where the user's default differs.
 TEST_F(ZeptsimSamplePrinter, DefaultsButtonRestoresThePageDefaults) {
   const struct {
-    const char *page;
-    int defaults;  // the page's Defaults button
+    const char *sheet;
+    const char *open;  // the steps to the page or dialog
+    int defaults;      // its Defaults button
+    const char *change;  // the user's step
     int control;
+    const char *before;  // the control after the user's step
+    const char *after;   // the control after Defaults
+    const char *close;   // the steps that end the dialog and the sheet with OK
     const char *item;
-    const char *before;  // the state after the user's click
-    const char *after;   // the state after Defaults
+    const char *returned;  // what OK hands back for the item; nullptr: the item is unchanged
   } rows[] = {
-      {"Finishing", 2107, 2099, "zdmFuncSelectStaple", "checked", "unchecked"},
-      {"Finishing", 2107, 2098, "zdmFuncSelectPunch", "checked", "unchecked"},
-      {"Finishing", 2107, 2090, "zdmFuncSelectSort", "unchecked", "checked"},
-      {"Layout", 2093, 2431, "zdmFuncSelectDuplex", "checked", "unchecked"},
-      {"Layout", 2093, 2404, "zdmFuncSelectNup", "checked", "unchecked"},
-      {"5", 2116, 2113, "zdmExtOutputDirection", "checked", "unchecked"},
+      {"document", "page Finishing", 2107, "click 2099", 2099, "checked", "unchecked", "ok", "zdmFuncSelectStaple",
+       nullptr},
+      {"document", "page Finishing", 2107, "click 2098", 2098, "checked", "unchecked", "ok", "zdmFuncSelectPunch",
+       nullptr},
+      {"document", "page Finishing", 2107, "click 2090", 2090, "unchecked", "checked", "ok", "zdmFuncSelectSort",
+       nullptr},
+      {"document", "page Layout", 2093, "click 2431", 2431, "checked", "unchecked", "ok", "zdmFuncSelectDuplex",
+       nullptr},
+      {"document", "page Layout", 2093, "click 2404", 2404, "checked", "unchecked", "ok", "zdmFuncSelectNup", nullptr},
+      {"document", "page 5", 2116, "click 2113", 2113, "checked", "unchecked", "ok", "zdmExtOutputDirection",
+       nullptr},
+      {"document", "page Basic", 2034, "select 2017 B5", 2017, "text B5", "text A4", "ok", "dmPaperSize",
+       R"(dmPaperSize +\* 9 A4\n  dmPaperLength +\* 2970\n  dmPaperWidth +\* 2100\n)"},
+      {"document", "page Basic", 2034, "click 2027", 2027, "checked", "unchecked", "ok", "dmOrientation",
+       R"(dmOrientation +1 Portrait\n)"},
+      {"document", "page Basic", 2034, "type 2049 50\nkey tab", 2049, "text 50", "text 100", "ok", "zdmScaleH",
+       nullptr},
+      {"document", "page Basic", 2034, "click 2055", 2055, "checked", "unchecked", "ok", "zdmFuncSelectScale",
+       nullptr},
+      {"document", "page Basic", 2034, "click 2060", 2060, "checked", "unchecked", "ok", "zdmFuncSelectCover",
+       nullptr},
+      {"document", "page Basic\nclick 2061", 2736, "click 2725", 2725, "checked", "unchecked",
+       "ok\nexpect 2062 unchecked\nok", "zdmFuncSelectMark", nullptr},
+      {"document", "page 6", 2153, "click 2126", 2126, "checked", "unchecked", "expect 2122 checked\nok",
+       "zdmPrintMacro", nullptr},
+      {"document", "page 6", 2153, "click 2147\nok", 2147, "checked", "unchecked", "ok", "zdmFuncSelectTonerSave",
+       nullptr},
+      {"document", "page 7", 2577, "click 2877", 2877, "checked", "unchecked", "ok", "zdmExtOutput2A4Fit", nullptr},
+      {"document", "page 7", 2577, "click 2514", 2515, "unchecked", "checked", "ok", "zdmUIModeChange", nullptr},
+      {"device", "page \"Bin Names\"", 2210, "type 2193 Left", 2193, "text Left", "text \"\"", "ok",
+       "wdmPrintPostTray1Name", nullptr},
   };
   for (const auto &row : rows) {
     SCOPED_TRACE(row.item);
     const std::string id = std::to_string(row.control);
-    CommandResult sheet = Open("document", std::string("page ") + row.page + "\nclick " + id + "\nexpect " + id + " " +
-                                               row.before + "\nclick " + std::to_string(row.defaults) + "\nexpect " +
-                                               id + " " + row.after + "\nok\n");
+    CommandResult sheet = Open(row.sheet, std::string(row.open) + "\n" + row.change + "\nexpect " + id + " " +
+                                              row.before + "\nclick " + std::to_string(row.defaults) + "\nexpect " +
+                                              id + " " + row.after + "\n" + row.close + "\n");
     ASSERT_EQ(sheet.exit, 0) << sheet.output;
-    EXPECT_FALSE(std::regex_search(sheet.output, std::regex(std::string(row.item) + " +\\* "))) << sheet.output;
+    EXPECT_TRUE(sheet.output.find("answered 1 (OK)") != std::string::npos ||
+                sheet.output.find("answered TRUE") != std::string::npos)
+        << sheet.output;
+    if (row.returned)
+      EXPECT_TRUE(std::regex_search(sheet.output, std::regex(row.returned))) << sheet.output;
+    else
+      EXPECT_FALSE(std::regex_search(sheet.output, std::regex(std::string(row.item) + " +\\* "))) << sheet.output;
   }
 }
 
@@ -514,6 +618,21 @@ TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
     ASSERT_EQ(sheet.exit, 0) << sheet.output;
     EXPECT_TRUE(std::regex_search(sheet.output, std::regex(row.changed))) << sheet.output;
   }
+}
+
+// Spooling as EMF stays on: the settings command does not take it off, the other settings page
+// never shows its switch, and that page's Defaults hands it back on.
+TEST_F(ZeptsimSamplePrinter, EmfSpoolingStaysOn) {
+  CommandResult set = RunZeptsim(M() + "--as alice settings set Office zdmExtOutputEMFSpool=0");
+  EXPECT_EQ(set.exit, 1) << set.output;
+  EXPECT_TRUE(std::regex_search(set.output, std::regex(R"(zdmExtOutputEMFSpool +1 \(asked 0\), not taken)")))
+      << set.output;
+  CommandResult sheet = Open("document", "page 5\nexpect 2478 hidden\nclick 2116\nexpect 2478 hidden\nok\n");
+  ASSERT_EQ(sheet.exit, 0) << sheet.output;
+  EXPECT_NE(sheet.output.find("answered 1 (OK)"), std::string::npos) << sheet.output;
+  EXPECT_FALSE(std::regex_search(sheet.output, std::regex(R"(zdmExtOutputEMFSpool +\* )"))) << sheet.output;
+  CommandResult show = RunZeptsim(M() + "--as alice settings show Office --all");
+  EXPECT_TRUE(std::regex_search(show.output, std::regex(R"(\n  zdmExtOutputEMFSpool +1\n)"))) << show.output;
 }
 
 }  // namespace

@@ -178,17 +178,17 @@ TEST_F(ZeptsimSheets, DeviceSheetWithAndWithoutPermission) {
   r = Open("device", "ok\n");
   ASSERT_EQ(r.exit, 0) << r.output;
   EXPECT_EQ(r.output.rfind(kHead, 0), 0u) << r.output;
-  // The options page marks the trays its tray list shows as present; every other setting stays.
-  const std::vector<std::string> present = {
-      "  zdmTrayField0                      * 1", "  zdmTrayField1                      * 1",
-      "  zdmTrayField2                      * 1", "  zdmTrayField28                     * 1"};
+  // The options page marks the trays its tray list shows as present (tray 1 and the bypass: the
+  // tray 2 and 3 units are not installed); every other setting stays.
+  const std::vector<std::string> present = {"  zdmTrayField0                      * 1",
+                                            "  zdmTrayField28                     * 1"};
   EXPECT_EQ(ChangedLines(r.output), present) << "OK without a change keeps every other setting";
   // OK: the same calls, and the apply republishes the printer too.
   EXPECT_GT(ZeptPrinterDsUpdateCount(u"Office") - published, 2 * calls);
   data = RunZeptsim(M() + "printer data list Office");
   ASSERT_EQ(data.exit, 0) << data.output;
   std::string stored = probed;
-  for (const char *name : {"Tray1Field ", "Tray2Field ", "Tray3Field ", "MultiTrayField "}) {
+  for (const char *name : {"Tray1Field ", "MultiTrayField "}) {
     const size_t at = stored.find(std::string("\n") + name);
     ASSERT_NE(at, std::string::npos) << name;
     const size_t bytes = stored.find("00000000\n", at);

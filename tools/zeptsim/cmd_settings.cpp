@@ -26,6 +26,7 @@
 #include "core/context/context.h"
 #include "core/context/driver_names.h"
 #include "core/devmode/devmode_merge.h"
+#include "core/devmode/public_fields.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
 #include "core/items/job_info_items.h"
@@ -69,6 +70,12 @@ constexpr PublicField kPublicFields[] = {
 // a paper size) before a paper size. A stored paper size would outvote an asked explicit size,
 // so it is not sent along with one.
 constexpr DWORD kPaperSizeBits = DM_PAPERLENGTH | DM_PAPERWIDTH;
+
+// The merge sets duplex and its binding (zdmFuncSelectDuplex 58, zdmDuplexType 94) from the
+// dmDuplex the request carries. Asked for one of them (and not for dmDuplex), the request's
+// dmDuplex is made from the items, as the sheets do when they hand their settings back, so that
+// the field taken from the current settings does not undo the item.
+constexpr WORD kDuplexItems[] = {58, 94};
 
 // Items that hold passwords, keys and user codes (the driver's one list): the driver never hands
 // them out in a devmode, so a default never keeps them, and the tool never prints them.
@@ -713,6 +720,9 @@ int CmdSettingsSet(const Args &a) {
   DWORD fields = request->dmFields | asked;
   if ((asked & kPaperSizeBits) == kPaperSizeBits && !(asked & DM_PAPERSIZE)) fields &= ~DM_PAPERSIZE;
   request->dmFields = fields;
+  for (const Request &r : requests)
+    if (!(asked & DM_DUPLEX) && std::count(std::begin(kDuplexItems), std::end(kDuplexItems), r.id))
+      DevmodeSyncDuplexField(context->devmode, context);
 
   // The driver merges the request as it would an application's devmode.
   std::vector<BYTE> in = s.Take(), merged(DEVMODE_TOTAL_SIZE, 0);

@@ -1264,8 +1264,9 @@ std::string AnswerText(const char *call, LONG answer, DWORD error) {
 
 // Runs the document sheet of `printer` as an application does: DocumentPropertiesW with a prompt
 // on the user's current settings; with `defaults`, as the printers folder opens the user's
-// printing defaults (DM_USER_DEFAULT besides). `result` gets the answer and the settings it gave
-// back, each marked where the sheet changed it. False with `why` when the sheet could not run.
+// printing defaults (DM_USER_DEFAULT besides), whose OK stores the settings as the user's
+// default. `result` gets the answer and the settings it gave back, each marked where the sheet
+// changed it. False with `why` when the sheet could not run.
 bool RunDocumentSheet(Session &s, const std::string &printer, bool defaults, ZEPT_UI_IDLE idle, std::string &result,
                       std::string &why) {
   DriverSession d;
@@ -1290,6 +1291,15 @@ bool RunDocumentSheet(Session &s, const std::string &printer, bool defaults, ZEP
   if (DevmodeGetDeclaredLength(out.data()) != DEVMODE_TOTAL_SIZE) {
     result += "no settings were given back\n";
     return true;
+  }
+  // The printers folder stores what its printing preferences hand back on OK as the user's
+  // default (per-user, as SetPrinter level 9 keeps it); an application keeps the settings to
+  // itself.
+  if (defaults && answer == IDOK) {
+    PRINTER_INFO_9W info = {(DEVMODEW *)out.data()};
+    result += SetPrinterW(d.printer, 9, (LPBYTE)&info, 0)
+                  ? "stored as your default settings\n"
+                  : "cannot store your default settings: " + WinError(GetLastError()) + "\n";
   }
   // The public fields and what the sheet changed of the rest.
   size_t unchanged = 0;

@@ -75,6 +75,11 @@ std::string OptionsModelText() {
                  "*OpenUI *ZVX_IDC_OPTION_CHOICE_OPTION: PickMany\n"
                  "*ZVX_IDC_OPTION_CHOICE_OPTION: IDList {IDS_OPTION_TRAY2 IDS_OPTION_TRAY3 IDS_OPTION_DUPLEX IDS_OPTION_HDD}\n"
                  "*CloseUI\n\n");
+  // So does the sample's rule that leaves the trays of uninstalled units out of the tray list.
+  const size_t rule = text.find("*% the device sheet's tray list offers"),
+               ruleEnd = rule == std::string::npos ? rule : text.find("\n}", rule);
+  EXPECT_NE(ruleEnd, std::string::npos);
+  if (ruleEnd != std::string::npos) text.erase(rule, ruleEnd + 2 - rule);
   text = ruletest::ReplaceOnce(
       text, "IDList {IDS_OPTION_TRAY2 IDS_OPTION_TRAY3 IDS_OPTION_DUPLEX IDS_OPTION_HDD}",
       "IDList {IDS_OPTION_TRAY2 IDS_OPTION_TRAY3 IDS_OPTION_DUPLEX IDS_OPTION_HDD IDS_OPTION_RAM64 IDS_OPTION_RAM192 "
