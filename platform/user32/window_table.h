@@ -131,7 +131,10 @@ bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin);
 // `h`'s client rectangle in screen coordinates; false when gone.
 bool ClientScreenRect(HWND h, RECT *out);
 
-// Adds `r` (client coordinates; null: the whole client area) to the window's update region.
+// True when `w` and every ancestor up to its top-level window have WS_VISIBLE (IsWindowVisible).
+bool ShownOnScreen(const Window &w);
+// Adds `r` (client coordinates; null: the whole client area) to the window's update region. A
+// window that is not shown on the screen collects none: showing it repaints it whole.
 void Invalidate(Window &w, const RECT *r, bool erase);
 
 // Binds the input at the head of the calling thread's input queue to its window now: a mouse
