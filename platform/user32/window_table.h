@@ -81,6 +81,15 @@ struct ThreadState {
 struct Table {
   std::recursive_mutex lock;
   std::map<uintptr_t, Window> windows;
+  // Recent lookups, by handle: a window's entry stays put in the map until it is erased, and
+  // every erase of `windows` empties this (ForgetRecent).
+  struct Recent {
+    uintptr_t handle = 0;
+    Window *window = nullptr;
+  } recent[64];
+  void ForgetRecent() {
+    for (Recent &r : recent) r = Recent{};
+  }
   std::vector<HWND> tops;  // top-level windows in z-order, top first
   std::map<DWORD, ThreadState> threads;
   uintptr_t next = 0x10010;
