@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/gdi32/dc_paths.h"
 #include "platform/gdi32/printer_dc.h"
@@ -22,6 +23,7 @@ constexpr int kMaxSide = 16384;
 
 // A surface: its engine bitmap, freed when neither the window nor an open context holds it.
 struct Surface {
+  std::vector<uint32_t> pixels;  // the bitmap's bits, top row first
   HSURF hsurf = nullptr;
   SURFOBJ *so = nullptr;  // locked for the surface's life
   int width = 0, height = 0;
@@ -38,14 +40,18 @@ std::map<uintptr_t, std::shared_ptr<Surface>> gOpen;               // the surfac
 
 std::shared_ptr<Surface> MakeSurface(int w, int h) {
   auto s = std::make_shared<Surface>();
-  s->hsurf = (HSURF)EngCreateBitmap(SIZEL{w, h}, 0, BMF_32BPP, BMF_TOPDOWN, nullptr);
+  // A new surface is white, as a window whose background was never erased shows nothing.
+  try {
+    s->pixels.assign((size_t)w * (size_t)h, 0x00FFFFFFu);
+  } catch (...) {
+    return nullptr;
+  }
+  s->hsurf = (HSURF)EngCreateBitmap(SIZEL{w, h}, w * 4, BMF_32BPP, BMF_TOPDOWN, s->pixels.data());
   if (!s->hsurf) return nullptr;
   s->so = EngLockSurface(s->hsurf);
   if (!s->so) return nullptr;
   s->width = w;
   s->height = h;
-  // A new surface is white, as a window whose background was never erased shows nothing.
-  for (int y = 0; y < h; ++y) std::fill(s->Row(y), s->Row(y) + w, 0x00FFFFFFu);
   return s;
 }
 
