@@ -104,16 +104,22 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
   std::vector<RECTL> clip = ClipRects(pco, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy}, so);
   ULONG mask = PixelMask(so);
   bool useDst = RopUsesDest(rop3);
+  // A solid colour copied (text in its colour, an opaque box) is the same value in every pixel.
+  const bool solidCopy = rop3 == ROP3_PATCOPY && brush.pix.empty();
   std::vector<ULONG> row;
   for (const Span &s : spans)
     for (const RECTL &c : clip) {
       if (s.y < c.top || s.y >= c.bottom) continue;
       LONG x0 = std::max(s.x0, c.left), x1 = std::min(s.x1, c.right);
       if (x0 >= x1) continue;
-      row.resize(x1 - x0);
-      if (useDst) ReadRow(so, x0, s.y, x1 - x0, row.data());
-      for (LONG x = x0; x < x1; ++x)
-        row[x - x0] = Rop3(rop3, brush.At(x, s.y), 0, row[x - x0]) & mask;
+      if (solidCopy) {
+        row.assign(x1 - x0, brush.color & mask);
+      } else {
+        row.resize(x1 - x0);
+        if (useDst) ReadRow(so, x0, s.y, x1 - x0, row.data());
+        for (LONG x = x0; x < x1; ++x)
+          row[x - x0] = Rop3(rop3, brush.At(x, s.y), 0, row[x - x0]) & mask;
+      }
       WriteRow(so, x0, s.y, x1 - x0, row.data());
     }
 }

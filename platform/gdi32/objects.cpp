@@ -88,32 +88,51 @@ static_assert(sizeof(kStock) / sizeof(kStock[0]) == DC_PEN);
 // Stock handles are fixed numbers below the first created object.
 constexpr uintptr_t kStockBase = 0x4000;
 
+// The stock row of a stock handle; null for any other value.
+const StockRow *StockRowOf(uintptr_t v) {
+  if (v < kStockBase || v >= kStockBase + 4 * (DC_PEN + 1) || (v - kStockBase) % 4 != 0) return nullptr;
+  for (const StockRow &r : kStock)
+    if ((uintptr_t)r.index == (v - kStockBase) / 4) return &r;
+  return nullptr;
+}
+
 const GdiObject *Find(HGDIOBJ h, GdiObject &stockOut) {
   uintptr_t v = (uintptr_t)h;
-  if (v >= kStockBase && v < kStockBase + 4 * (DC_PEN + 1) && (v - kStockBase) % 4 == 0) {
-    for (const StockRow &r : kStock)
-      if ((uintptr_t)r.index == (v - kStockBase) / 4) {
-        stockOut = GdiObject();
-        stockOut.kind = r.kind;
-        stockOut.stock = true;
-        stockOut.font.lfHeight = r.height;
-        stockOut.font.lfWeight = FW_NORMAL;
-        stockOut.font.lfPitchAndFamily = r.pitchAndFamily;
-        stockOut.brush.null = r.color == kNone;
-        stockOut.brush.dcBrush = r.color == kDc;
-        stockOut.brush.color = r.color >= kDc ? 0 : r.color;
-        // A stock pen is cosmetic, one pixel, solid (NULL_PEN: PS_NULL).
-        stockOut.pen.brush = stockOut.brush;
-        stockOut.pen.brush.dcBrush = false;
-        stockOut.pen.dcPen = r.color == kDc;
-        stockOut.pen.style = r.color == kNone ? PS_NULL : PS_SOLID;
-        if (r.kind == Kind::Palette) stockOut.palette.assign(std::begin(kDefaultPalette), std::end(kDefaultPalette));
-        return &stockOut;
-      }
-    return nullptr;
+  if (v >= kStockBase && v < kStockBase + 4 * (DC_PEN + 1)) {
+    const StockRow *r = StockRowOf(v);
+    if (!r) return nullptr;
+    stockOut = GdiObject();
+    stockOut.kind = r->kind;
+    stockOut.stock = true;
+    stockOut.font.lfHeight = r->height;
+    stockOut.font.lfWeight = FW_NORMAL;
+    stockOut.font.lfPitchAndFamily = r->pitchAndFamily;
+    stockOut.brush.null = r->color == kNone;
+    stockOut.brush.dcBrush = r->color == kDc;
+    stockOut.brush.color = r->color >= kDc ? 0 : r->color;
+    // A stock pen is cosmetic, one pixel, solid (NULL_PEN: PS_NULL).
+    stockOut.pen.brush = stockOut.brush;
+    stockOut.pen.brush.dcBrush = false;
+    stockOut.pen.dcPen = r->color == kDc;
+    stockOut.pen.style = r->color == kNone ? PS_NULL : PS_SOLID;
+    if (r->kind == Kind::Palette) stockOut.palette.assign(std::begin(kDefaultPalette), std::end(kDefaultPalette));
+    return &stockOut;
   }
   auto it = gObjects.find(v);
   return it == gObjects.end() ? nullptr : &it->second;
+}
+
+// The kind of an object or stock handle, without describing a stock object as Find does.
+bool KindOf(HGDIOBJ h, Kind &kind) {
+  uintptr_t v = (uintptr_t)h;
+  if (const StockRow *r = StockRowOf(v)) {
+    kind = r->kind;
+    return true;
+  }
+  auto it = gObjects.find(v);
+  if (it == gObjects.end()) return false;
+  kind = it->second.kind;
+  return true;
 }
 
 HGDIOBJ Add(GdiObject &&o) {
@@ -253,9 +272,9 @@ WINBASEAPI BOOL WINAPI DeleteObject(HGDIOBJ ho) {
 WINBASEAPI DWORD WINAPI GetObjectType(HGDIOBJ h) {
   {
     std::lock_guard<std::mutex> g(gLock);
-    GdiObject stock;
-    if (const GdiObject *o = Find(h, stock)) {
-      switch (o->kind) {
+    Kind kind;
+    if (KindOf(h, kind)) {
+      switch (kind) {
         case Kind::Font: return OBJ_FONT;
         case Kind::Brush: return OBJ_BRUSH;
         case Kind::Pen: return OBJ_PEN;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <memory>
+#include <new>
 
 #include "platform/gdi32/dc_paths.h"
 #include "platform/gdi32/printer_dc.h"
@@ -22,6 +24,7 @@ constexpr int kMaxSide = 16384;
 
 // A surface: its engine bitmap, freed when neither the window nor an open context holds it.
 struct Surface {
+  std::unique_ptr<uint32_t[]> pixels;  // the bitmap's bits, top row first
   HSURF hsurf = nullptr;
   SURFOBJ *so = nullptr;  // locked for the surface's life
   int width = 0, height = 0;
@@ -38,14 +41,19 @@ std::map<uintptr_t, std::shared_ptr<Surface>> gOpen;               // the surfac
 
 std::shared_ptr<Surface> MakeSurface(int w, int h) {
   auto s = std::make_shared<Surface>();
-  s->hsurf = (HSURF)EngCreateBitmap(SIZEL{w, h}, 0, BMF_32BPP, BMF_TOPDOWN, nullptr);
+  // A new surface is white, as a window whose background was never erased shows nothing.
+  // The first row is filled and copied down the others, which copies at memory speed.
+  s->pixels.reset(new (std::nothrow) uint32_t[(size_t)w * (size_t)h]);
+  if (!s->pixels) return nullptr;
+  uint32_t *first = s->pixels.get();
+  std::fill(first, first + w, 0x00FFFFFFu);
+  for (int y = 1; y < h; ++y) memcpy(first + (size_t)y * (size_t)w, first, (size_t)w * 4);
+  s->hsurf = (HSURF)EngCreateBitmap(SIZEL{w, h}, w * 4, BMF_32BPP, BMF_TOPDOWN, first);
   if (!s->hsurf) return nullptr;
   s->so = EngLockSurface(s->hsurf);
   if (!s->so) return nullptr;
   s->width = w;
   s->height = h;
-  // A new surface is white, as a window whose background was never erased shows nothing.
-  for (int y = 0; y < h; ++y) std::fill(s->Row(y), s->Row(y) + w, 0x00FFFFFFu);
   return s;
 }
 

@@ -132,7 +132,9 @@ HDC OpenDc(HWND h, bool client, const RECT *within) {
 
 }  // namespace
 
-void Invalidate(Window &w, const RECT *r, bool erase) { Mark(w, r, true, erase, !(w.style & WS_CLIPCHILDREN)); }
+void Invalidate(Window &w, const RECT *r, bool erase) {
+  if (ShownOnScreen(w)) Mark(w, r, true, erase, !(w.style & WS_CLIPCHILDREN));
+}
 
 bool PaintDue(DWORD thread, HWND filter, MSG *msg) {
   Table &t = T();
@@ -283,7 +285,7 @@ uint32_t Redraw(HWND h, const RECT *r, HRGN rgn, UINT flags) {
     if (!w) continue;
     bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
     if (!h) children = true;
-    if (flags & RDW_INVALIDATE) Mark(*w, r, true, (flags & RDW_ERASE) != 0, children);
+    if ((flags & RDW_INVALIDATE) && ShownOnScreen(*w)) Mark(*w, r, true, (flags & RDW_ERASE) != 0, children);
     if (flags & RDW_VALIDATE) Mark(*w, r, false, false, children);
     if (flags & RDW_INTERNALPAINT) w->internalPaint = true;
     if (flags & RDW_NOINTERNALPAINT) w->internalPaint = false;

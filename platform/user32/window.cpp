@@ -118,6 +118,7 @@ struct ThreadWindows {
         if (!(w.style & WS_CHILD)) plat::gdi::WindowSurfaceFree(w.self);
         t.tops.erase(std::remove(t.tops.begin(), t.tops.end(), w.self), t.tops.end());
         it = t.windows.erase(it);
+        t.ForgetRecent();
       } else {
         ++it;
       }
@@ -206,6 +207,7 @@ void DestroyTree(HWND h, bool created = true) {
   std::erase(t.tops, h);
   if (!child) plat::gdi::WindowSurfaceFree(h);
   t.windows.erase((uintptr_t)h);
+  t.ForgetRecent();
   ThreadState &ts = ThreadOf(thread);
   if (ts.focus == h) ts.focus = nullptr;
   if (ts.active == h) {
@@ -260,8 +262,13 @@ Table &T() {
 
 Window *Find(HWND h) {
   Table &t = T();
-  auto it = t.windows.find((uintptr_t)h);
-  return it == t.windows.end() ? nullptr : &it->second;
+  const uintptr_t key = (uintptr_t)h;
+  Table::Recent &slot = t.recent[(key / kHandleStep) % std::size(t.recent)];
+  if (key && slot.handle == key) return slot.window;
+  auto it = t.windows.find(key);
+  if (it == t.windows.end()) return nullptr;
+  slot = {key, &it->second};
+  return &it->second;
 }
 
 ThreadState &ThreadOf(DWORD thread) { return T().threads[thread]; }

@@ -95,6 +95,14 @@ HWND HitAmong(std::vector<HWND> list, POINT screen) {
 
 }  // namespace
 
+bool ShownOnScreen(const Window &w) {
+  for (const Window *c = &w; c; c = Find(c->parent)) {
+    if (!(c->style & WS_VISIBLE)) return false;
+    if (!(c->style & WS_CHILD)) return true;
+  }
+  return false;
+}
+
 bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin) {
   Table &t = T();
   std::lock_guard<std::recursive_mutex> g(t.lock);
@@ -401,12 +409,7 @@ WINUSERAPI BOOL WINAPI IsWindowVisible(HWND hWnd) {
   Table &t = T();
   std::lock_guard<std::recursive_mutex> g(t.lock);
   Window *w = Find(hWnd);
-  while (w) {
-    if (!(w->style & WS_VISIBLE)) return FALSE;
-    if (!(w->style & WS_CHILD)) return TRUE;
-    w = Find(w->parent);
-  }
-  return FALSE;
+  return w && ShownOnScreen(*w);
 }
 
 WINUSERAPI BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {

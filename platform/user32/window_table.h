@@ -81,6 +81,15 @@ struct ThreadState {
 struct Table {
   std::recursive_mutex lock;
   std::map<uintptr_t, Window> windows;
+  // Recent lookups, by handle: a window's entry stays put in the map until it is erased, and
+  // every erase of `windows` empties this (ForgetRecent).
+  struct Recent {
+    uintptr_t handle = 0;
+    Window *window = nullptr;
+  } recent[64];
+  void ForgetRecent() {
+    for (Recent &r : recent) r = Recent{};
+  }
   std::vector<HWND> tops;  // top-level windows in z-order, top first
   std::map<DWORD, ThreadState> threads;
   uintptr_t next = 0x10010;
@@ -131,7 +140,10 @@ bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin);
 // `h`'s client rectangle in screen coordinates; false when gone.
 bool ClientScreenRect(HWND h, RECT *out);
 
-// Adds `r` (client coordinates; null: the whole client area) to the window's update region.
+// True when `w` and every ancestor up to its top-level window have WS_VISIBLE (IsWindowVisible).
+bool ShownOnScreen(const Window &w);
+// Adds `r` (client coordinates; null: the whole client area) to the window's update region. A
+// window that is not shown on the screen collects none: showing it repaints it whole.
 void Invalidate(Window &w, const RECT *r, bool erase);
 
 // Binds the input at the head of the calling thread's input queue to its window now: a mouse

@@ -142,6 +142,46 @@ TEST_F(PaintTest, ShownAgainRepaintsTheChildrensFrames) {
   DestroyWindow(top);
 }
 
+// A window not shown on the screen (hidden itself or under a hidden ancestor) collects no update
+// region, however it is invalidated; showing it still paints it whole.
+TEST_F(PaintTest, WindowsNotShownCollectNoUpdateRegion) {
+  const struct {
+    const char *what;
+    void (*invalidate)(HWND page, HWND child, HWND other);
+  } cases[] = {
+      {"InvalidateRect of the child", [](HWND, HWND child, HWND) { InvalidateRect(child, nullptr, TRUE); }},
+      {"RedrawWindow of the page and its children",
+       [](HWND page, HWND, HWND) { RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN); }},
+      {"a sibling hidden on the page", [](HWND, HWND, HWND other) { ShowWindow(other, SW_HIDE); }},
+      {"a sibling moved on the page",
+       [](HWND, HWND, HWND other) { SetWindowPos(other, nullptr, 90, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    HWND top = CreateWindowExW(0, u"ZeptPainter", u"", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, nullptr, nullptr,
+                               nullptr, nullptr);
+    HWND page = CreateWindowExW(0, u"ZeptPainter", u"", WS_CHILD, 10, 10, 150, 100, top, nullptr, nullptr, nullptr);
+    HWND child = CreateWindowExW(0, u"ZeptPainter", u"", WS_CHILD | WS_VISIBLE, 20, 30, 60, 20, page, nullptr,
+                                 nullptr, nullptr);
+    HWND other = CreateWindowExW(0, u"ZeptPainter", u"", WS_CHILD | WS_VISIBLE, 20, 60, 30, 20, page, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_TRUE(top && page && child && other);
+    SetWindowLongPtrW(child, GWLP_USERDATA, 1);
+    UpdateWindow(top);
+    k.invalidate(page, child, other);
+    RECT r;
+    EXPECT_FALSE(GetUpdateRect(page, &r, FALSE));
+    EXPECT_FALSE(GetUpdateRect(child, &r, FALSE));
+    ShowWindow(page, SW_SHOW);
+    UpdateWindow(top);
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+    EXPECT_EQ(At(top, 10 + 25, 10 + 35), Pixel(RGB(255, 0, 0))) << "the child is painted once shown";
+    EXPECT_EQ(At(top, 10 + 120, 10 + 5), Pixel(GetSysColor(COLOR_WINDOW))) << "the page is erased once shown";
+    DestroyWindow(top);
+  }
+}
+
 }  // namespace
 
 }  // namespace test_window_paint

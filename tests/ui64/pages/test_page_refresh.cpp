@@ -38,7 +38,7 @@ constexpr ULONGLONG kNoPreset = 118;
 
 const ControlTypeTable kNoKinds = {0, nullptr};
 
-// The window's own WS_VISIBLE: the fixture's page is not shown by its stand-in sheet.
+// The window's own WS_VISIBLE (the fixture shows its page, as a sheet shows its current page).
 bool Visible(HWND window) { return (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 class RefreshTest : public PageEngineTest {
@@ -56,6 +56,9 @@ class RefreshTest : public PageEngineTest {
     sheet = MakeSheet();
     window = OpenPage(sheet, kPresetPage);
     ASSERT_NE(window, nullptr);
+    // Shown, as the sheet's current page is: only a window on the screen collects update regions.
+    ShowWindow(window, SW_SHOWNA);
+    ZeptUiPump();
     for (const char *name : {kScale, kStamp, kDuplex, kSort}) Set(name, 0);
     // No preset is current, so that a change drops none (the preset tests choose one).
     ItemSetUiValueById(context, kItemPresetNo, kNoPreset);
