@@ -4,6 +4,7 @@
 #include <string.h>
 #include <wchar16.h>
 
+#include "core/system/admin_test.h"
 #include "core/system/lazy_lock.h"
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
@@ -166,20 +167,6 @@ HANDLE DirOpenAskingToken(void) {
   return nullptr;
 }
 
-// The user SID of `token` into `sid`; its length, 0 when it cannot be had.
-DWORD DirTokenSid(HANDLE token, BYTE sid[kProfileSidBytes]) {
-  union {
-    TOKEN_USER user;
-    BYTE bytes[sizeof(TOKEN_USER) + kProfileSidBytes];
-  } info;
-  DWORD needed = 0;
-  if (!GetTokenInformation(token, TokenUser, &info, sizeof(info), &needed)) return 0;
-  DWORD length = GetLengthSid(info.user.User.Sid);
-  if (length == 0 || length > kProfileSidBytes) return 0;
-  memcpy(sid, info.user.User.Sid, length);
-  return length;
-}
-
 // The kept answer for the SID; null when the user has not been asked for. Under gProfileLock.
 const ProfileAnswer *DirFindAnswer(const BYTE *sid, DWORD sidLength) {
   for (const ProfileAnswer *a = gProfileAnswers; a; a = a->next)
@@ -229,7 +216,7 @@ BOOL DirQueryProfile(LPWSTR buffer, DWORD size) {
   HANDLE token = DirOpenAskingToken();
   if (!token) return FALSE;
   BYTE sid[kProfileSidBytes];
-  const DWORD sidLength = DirTokenSid(token, sid);
+  const DWORD sidLength = SecurityTokenUserSid(token, sid, kProfileSidBytes);
   BOOL ok = FALSE;
   if (sidLength) {
     // The library is asked outside the lock (loading a library takes the loader's lock); of two
