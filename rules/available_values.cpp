@@ -225,8 +225,10 @@ const ExcOption *ExcOptionFindByItem(DriverContext *context, WORD id, ULONGLONG 
 }
 
 INT ExcValueCheckNupLock(DriverContext *context, const ExcOption *option, const ExcValue *value) {
-  if (!BuildLevelIsSupported(context, kLockLevel) || !AdminLockIsAnyInfoBitSet(context) ||
-      option->itemId != kItemNupType || !AdminLockIsNupKindLocked(context))
+  // The item first: the lock bits are a walk of many items, and only the pages-per-sheet type
+  // is ever locked here.
+  if (option->itemId != kItemNupType || !BuildLevelIsSupported(context, kLockLevel) ||
+      !AdminLockIsAnyInfoBitSet(context) || !AdminLockIsNupKindLocked(context))
     return 1;
   if (value->value == 0) return 0;
   if (AdminLockIsNupKindAllLocked(context)) return 1;

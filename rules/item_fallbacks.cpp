@@ -194,11 +194,16 @@ const ItemFallback *ItemFindFallback(WORD id) {
 void ItemApplyFallbacks(const BYTE *devmode, DriverContext *context, DWORD mode) {
   (void)devmode;
   if (!context || !context->devmode) return;
+  // The ids ascend, and so do the table's rows: one walk of the table serves them all.
+  const ItemFallback *next = kFallbacks;
+  const ItemFallback *const end = kFallbacks + sizeof kFallbacks / sizeof kFallbacks[0];
   for (WORD id = FALLBACK_FIRST; id <= FALLBACK_LAST; id++) {
+    // An id without a row has nothing to validate and nothing a handler could store into.
     ItemRow *row = ItemFindById(context, id);
+    if (!row) continue;
     DWORD value = (DWORD)ItemGetValue(context, row);
     if (ItemValidateOrReset(id, value, context) != SETTER_NO_SYMBOL) continue;
-    const ItemFallback *fallback = ItemFindFallback(id);
-    if (fallback && row) fallback->handler(id, value, row, fallback->fallback, mode, context);
+    while (next != end && next->id < id) next++;
+    if (next != end && next->id == id) next->handler(id, value, row, next->fallback, mode, context);
   }
 }

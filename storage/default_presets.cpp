@@ -430,7 +430,7 @@ BOOL PresetRefreshDefaults(DriverContext *context, DWORD mode) {
   if (mode == PRESET_REFRESH_DOCUMENT && (DevmodeGetEnvBiDirect(context) == 1 || packDone == 1))
     mode = PRESET_REFRESH_ACCEPTED;
   if (IniGetInt(printer.name, PRESET_KEY_REFRESH, 0, list) != 0) return TRUE;
-  const bool terminal = OsIsTerminalServer(context->printer);
+  const bool terminal = OsIsTerminalServerCached(context->printer);
   if (mode == PRESET_REFRESH_DOCUMENT) {
     if (terminal) return TRUE;
     BOOL accepted = FALSE;

@@ -163,9 +163,90 @@ const ValueSymbol *ValueSymbolTablesFindByName(const ValueSymbolTable *first,
   return nullptr;
 }
 
+namespace {
+
+// Where each item's rows lie in one of the driver's own value-symbol tables: every row of the
+// item is within [first, last], so searching only there finds the row a search of the whole
+// table finds first. Built on first use; the tables never change.
+struct ItemSpan {
+  WORD itemId;
+  LONG first;
+  LONG last;
+};
+
+constexpr LONG kMaxItemSpans = 512;
+
+struct ItemSpanIndex {
+  LONG count;
+  BOOL usable;  // FALSE when the table holds more items than the index has room for
+  ItemSpan spans[kMaxItemSpans];  // ascending item ids
+};
+
+INIT_ONCE gValueSpansOnce = INIT_ONCE_STATIC_INIT;
+ItemSpanIndex gValueSpans[2];
+
+// The position of itemId in the index, or where it would be inserted.
+LONG SpanPosition(const ItemSpanIndex &index, WORD itemId) {
+  LONG low = 0, high = index.count;
+  while (low < high) {
+    LONG mid = (low + high) / 2;
+    if (index.spans[mid].itemId < itemId) low = mid + 1;
+    else high = mid;
+  }
+  return low;
+}
+
+void BuildSpans(const ValueSymbolTable *table, ItemSpanIndex &index) {
+  index.count = 0;
+  index.usable = TRUE;
+  const LONG rows = TableCount(table);
+  for (LONG i = 0; i < rows; i++) {
+    const WORD id = table->rows[i].itemId;
+    LONG at = SpanPosition(index, id);
+    if (at < index.count && index.spans[at].itemId == id) {
+      index.spans[at].last = i;
+      continue;
+    }
+    if (index.count == kMaxItemSpans) {
+      index.usable = FALSE;
+      return;
+    }
+    for (LONG j = index.count; j > at; j--) index.spans[j] = index.spans[j - 1];
+    index.spans[at] = {id, i, i};
+    index.count++;
+  }
+}
+
+BOOL CALLBACK BuildValueSpans(PINIT_ONCE, PVOID, PVOID *) {
+  const ContextTemplate *t = CtxGetTemplate();
+  BuildSpans(t->valueSymbolsA, gValueSpans[0]);
+  BuildSpans(t->valueSymbolsB, gValueSpans[1]);
+  return TRUE;
+}
+
+// The first row of the item and value in one table, searching only the item's span.
+const ValueSymbol *FindInSpan(const ValueSymbolTable *table, const ItemSpanIndex &index, WORD itemId,
+                              WORD valueId) {
+  LONG first = 0, last = TableCount(table) - 1;
+  if (index.usable) {
+    LONG at = SpanPosition(index, itemId);
+    if (at == index.count || index.spans[at].itemId != itemId) return nullptr;
+    first = index.spans[at].first;
+    last = index.spans[at].last;
+  }
+  for (LONG i = first; i <= last; i++)
+    if (table->rows[i].itemId == itemId && table->rows[i].valueId == valueId) return &table->rows[i];
+  return nullptr;
+}
+
+}  // namespace
+
 const ValueSymbol *ValueSymbolFindByIndex(WORD itemId, WORD valueId) {
   const ContextTemplate *t = CtxGetTemplate();
-  return ValueSymbolTablesFindByIndex(t->valueSymbolsA, t->valueSymbolsB, itemId, valueId);
+  if (!InitOnceExecuteOnce(&gValueSpansOnce, BuildValueSpans, nullptr, nullptr))
+    return ValueSymbolTablesFindByIndex(t->valueSymbolsA, t->valueSymbolsB, itemId, valueId);
+  const ValueSymbol *row = FindInSpan(t->valueSymbolsA, gValueSpans[0], itemId, valueId);
+  return row ? row : FindInSpan(t->valueSymbolsB, gValueSpans[1], itemId, valueId);
 }
 
 const ValueSymbol *ValueSymbolFindByName(LPCSTR name) {

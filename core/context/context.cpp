@@ -9,6 +9,7 @@
 #include "core/context/driver_names.h"
 #include "core/context/driver_paths.h"
 #include "core/items/feature_dispatch.h"
+#include "core/system/admin_test.h"
 #include "core/system/ini.h"
 #include "core/items/item_values.h"
 #include "core/system/memory.h"
@@ -176,19 +177,15 @@ BOOL CtxGetCaller(CtxCaller *caller) {
     token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return FALSE;
   }
-  union {
-    TOKEN_USER user;
-    BYTE bytes[sizeof(TOKEN_USER) + CTX_CALLER_SID_BYTES];
-  } info;
   DWORD needed = 0;
   DWORD session = 0;
-  BOOL ok = GetTokenInformation(token, TokenUser, &info, sizeof(info), &needed) &&
-            GetTokenInformation(token, TokenSessionId, &session, sizeof(session), &needed);
+  const DWORD length = SecurityTokenUserSid(token, caller->sid, CTX_CALLER_SID_BYTES);
+  BOOL ok = length && GetTokenInformation(token, TokenSessionId, &session, sizeof(session), &needed);
   CloseHandle(token);
-  if (!ok) return FALSE;
-  DWORD length = GetLengthSid(info.user.User.Sid);
-  if (length == 0 || length > CTX_CALLER_SID_BYTES) return FALSE;
-  memcpy(caller->sid, info.user.User.Sid, length);
+  if (!ok) {
+    memset(caller, 0, sizeof(*caller));
+    return FALSE;
+  }
   caller->sidLength = length;
   caller->session = session;
   return TRUE;

@@ -399,12 +399,20 @@ void DevmodeFormNameFromPaper(DriverContext *context, BYTE *devmode) {
   if (!context || !devmode || !context->printer) return;
   DEVMODEW *dm = Dm(devmode);
   if (!dm->dmFormName[0] || dm->dmPaperSize < 1) return;
-  DWORD needed = 0, returned = 0;
-  EnumFormsW(context->printer, 1, nullptr, 0, &needed, &returned);
-  if (needed == 0) return;
-  BYTE *buffer = (BYTE *)MemAllocZeroed(needed);
+  // One call into a buffer that holds the usual list; a longer list is asked again at its size.
+  constexpr DWORD kFormsGuessBytes = 16384;
+  DWORD size = kFormsGuessBytes, needed = 0, returned = 0;
+  BYTE *buffer = (BYTE *)MemAllocZeroed(size);
   if (!buffer) return;
-  if (EnumFormsW(context->printer, 1, buffer, needed, &needed, &returned) && (DWORD)dm->dmPaperSize <= returned) {
+  BOOL ok = EnumFormsW(context->printer, 1, buffer, size, &needed, &returned);
+  if (!ok && GetLastError() == ERROR_INSUFFICIENT_BUFFER && needed > size) {
+    MemFree(buffer);
+    size = needed;
+    buffer = (BYTE *)MemAllocZeroed(size);
+    if (!buffer) return;
+    ok = EnumFormsW(context->printer, 1, buffer, size, &needed, &returned);
+  }
+  if (ok && (DWORD)dm->dmPaperSize <= returned) {
     const FORM_INFO_1W &form = ((const FORM_INFO_1W *)buffer)[dm->dmPaperSize - 1];
     if ((form.Flags & FORM_BUILTIN) && form.pName && form.pName[0]) {
       memset(dm->dmFormName, 0, sizeof dm->dmFormName);

@@ -1,5 +1,7 @@
-// Whether the caller counts as an administrator.
+// Whether the caller counts as an administrator, and the user of a token.
 #include "core/system/admin_test.h"
+
+#include <string.h>
 
 #include "core/catalogue/context_template.h"
 #include "core/system/memory.h"
@@ -62,4 +64,18 @@ DWORD SecurityCheckAdministrators(void) {
   if (opened) CloseHandle(token);
   if (impersonating) RevertToSelf();
   return answer;
+}
+
+DWORD SecurityTokenUserSid(HANDLE token, BYTE *sid, DWORD size) {
+  constexpr DWORD kLongestSid = 68;  // 15 sub-authorities
+  union {
+    TOKEN_USER user;
+    BYTE bytes[sizeof(TOKEN_USER) + kLongestSid];
+  } info;
+  DWORD needed = 0;
+  if (!sid || !GetTokenInformation(token, TokenUser, &info, sizeof(info), &needed)) return 0;
+  DWORD length = GetLengthSid(info.user.User.Sid);
+  if (length == 0 || length > size) return 0;
+  memcpy(sid, info.user.User.Sid, length);
+  return length;
 }

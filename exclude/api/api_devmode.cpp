@@ -292,7 +292,7 @@ BOOL RequestDefaults(DWORD handle, DriverContext *context, DWORD flags) {
   ApiResetShiftItems(context);
   if (!Get(context, kItemMarginFunc)) ApiResetMarginItems(context);
   JobInfoFetchByMask(context, kJobInfoMask);
-  DevmodeSetEnvTSE(context, OsIsTerminalServer(context->printer) ? 1 : 0);
+  DevmodeSetEnvTSE(context, OsIsTerminalServerCached(context->printer) ? 1 : 0);
   DevmodeSetEnvAdmin(context, SecurityCheckAdministrators() ? 1 : 0);
   if (!ApiMergeKeepingFinishing(context, nullptr)) {
     context->devmode = old;

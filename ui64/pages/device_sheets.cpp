@@ -97,7 +97,7 @@ DriverContext *OpenSheetContext(const DEVICEPROPERTYHEADER *header, const PRINTE
     }
   }
   SheetApplyFirstRunLanguage(context);
-  DevmodeSetEnvTSE(context, OsIsTerminalServer(printer) ? 1 : 0);
+  DevmodeSetEnvTSE(context, OsIsTerminalServerCached(printer) ? 1 : 0);
   DevmodeSetEnvAdmin(context, SecurityIsAdministrator(context) ? 1 : 0);
   if (DevmodeGetEnvServerClientMode(context) != 1 && BidiIniGetFlag(context)) BidiIniLoad(context);
   BidiRequestRefresh(context, 0);

@@ -185,7 +185,7 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
     return -1;
   }
   SheetApplyFirstRunLanguage(context);
-  DevmodeSetEnvTSE(context, OsIsTerminalServer(printer) ? 1 : 0);
+  DevmodeSetEnvTSE(context, OsIsTerminalServerCached(printer) ? 1 : 0);
   DevmodeSetEnvAdmin(context, SecurityIsAdministrator(context) ? 1 : 0);
   DWORD mergeFlags = kMergeFlagsSheet;
   if (DevmodeGetEnvPresentUIMode(context) == 0) {

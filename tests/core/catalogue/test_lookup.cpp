@@ -201,6 +201,31 @@ TEST(ValueSymbolLookups, FirstTableBeforeSecond) {
   EXPECT_EQ(byName->value, 11u);
 }
 
+// The driver's own tables are searched by item: for every row's item and value, its
+// neighbours and ids no table holds, the answer is the first match of a search of both whole
+// tables.
+TEST(ValueSymbolLookups, SearchByItemFindsTheFirstMatch) {
+  const ContextTemplate *t = CtxGetTemplate();
+  const ValueSymbolTable *tables[] = {t->valueSymbolsA, t->valueSymbolsB};
+  size_t asked = 0, found = 0;
+  auto check = [&](WORD item, WORD valueId) {
+    const ValueSymbol *want = ValueSymbolTablesFindByIndex(tables[0], tables[1], item, valueId);
+    EXPECT_EQ(want, ValueSymbolFindByIndex(item, valueId)) << "item " << item << " value " << valueId;
+    asked++;
+    found += want != nullptr;
+  };
+  for (const ValueSymbolTable *table : tables) {
+    ASSERT_NE(nullptr, table);
+    for (DWORD i = 0; i < table->count; i++) {
+      const ValueSymbol &row = table->rows[i];
+      for (int delta : {-1, 0, 1}) check(row.itemId, (WORD)(row.valueId + delta));
+      check((WORD)(row.itemId + 1), row.valueId);
+    }
+  }
+  for (WORD item : {(WORD)0, (WORD)1, (WORD)0xffff}) check(item, 0);
+  EXPECT_GT(found, asked / 3);
+}
+
 TEST(ValueSymbolLookups, TinyTablesFirstMatchWins) {
   const ValueSymbol a[] = {
       {5, 1, 10, 0, 1, 0, "FIVE_TEN_A", 1, 0},

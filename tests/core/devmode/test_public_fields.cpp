@@ -5,6 +5,7 @@
 
 #include "core/devmode/public_fields.h"
 #include "core/items/item_values.h"
+#include "tests/core/prn_test_support.h"
 #include "tests/rules/rule_test_support.h"
 
 namespace test_public_fields {
@@ -146,6 +147,41 @@ TEST(PublicFields, NullArguments) {
   DevmodeSyncFromItems(nullptr, rc.context, SYNC_AFTER_MERGE);
   DevmodeCheckPublicFields(nullptr);
   EXPECT_FALSE(UserMacroPathIsAllowed(rc.context, nullptr));
+}
+
+// A form name in the devmode becomes the name of the machine's built-in form numbered as the
+// paper; a paper the list does not reach, no paper, no name or no printer leave it alone.
+class FormNameTest : public prntest::PrinterTest {};
+
+TEST_F(FormNameTest, FormNameFollowsThePaper) {
+  struct Row {
+    SHORT paper;
+    const char16_t *name;
+    bool printer;
+    const char16_t *want;
+  };
+  const Row rows[] = {
+      {9, u"Old", true, u"A4"},
+      {1, u"Old", true, u"Letter"},
+      {41, u"Old", true, u"German Legal Fanfold"},  // the last built-in form
+      {42, u"Old", true, u"Old"},
+      {0, u"Old", true, u"Old"},
+      // 5
+      {9, u"", true, u""},
+      {9, u"Old", false, u"Old"},
+  };
+  HANDLE printer = Open(prntest::kPrinter);
+  ASSERT_NE(nullptr, printer);
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    DEVMODEW dm = {};
+    dm.dmPaperSize = r.paper;
+    lstrcpynW(dm.dmFormName, r.name, CCHFORMNAME);
+    prntest::LightContext c(r.printer ? printer : nullptr, 0);
+    DevmodeFormNameFromPaper(c.get(), (BYTE *)&dm);
+    EXPECT_EQ(std::u16string(r.want), std::u16string(dm.dmFormName)) << "row " << i;
+  }
+  ClosePrinter(printer);
 }
 
 }  // namespace
