@@ -184,10 +184,10 @@ constexpr CodeControl kControlsHandledByCode[] = {
 };
 
 // Controls still without a node or a rule: the Defaults buttons of the basic, print
-// quality, initial settings and job pages and of the cover overview dialog, the N-up order lists (no layout pictures),
+// quality, initial settings and job pages and of the cover overview dialog,
 // and the layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's
 // power-of-ten scale cannot show in millimetres).
-constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 485, 486, 464, 471, 473};
+constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 464, 471, 473};
 
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
 const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
@@ -503,6 +503,12 @@ TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
        R"(zdmWmID +\* 1\n)"},
       {"document", "6", "check 2133 on\nselect 2134 QualityList2\n",
        R"(zdmUseUserMacro +\* 1\n +zdmUserPrintMacro +\* 34 QualityList2\n)"},
+      {"document", "Layout", "click 2404\nselect 2083 \"4 in 1\"\nclick 2085\nkey down\n",
+       R"(zdmNUPPOSTKind +\* 2 4 in 1\n +zdmNUPType +\* 34\n)"},
+      {"document", "1",
+       "click 2027\npage Layout\nclick 2404\nexpect 2085 hidden\nexpect 2086 visible\nselect 2083 \"9 in 1\"\n"
+       "click 2086\nkey down\nkey down\n",
+       R"(zdmNUPPOSTKind +\* 3 9 in 1\n +zdmNUPType +\* 69\n)"},
       {"device", "1", "select 2177 \"192 MB\"\n", R"(zdmPrinterMemory +\* 192 192 MB\n)"},
       {"device", "3",
        "expect 2378 disabled\nclick 2376\nexpect 2378 enabled\ntype 2378 12ab345\nexpect 2378 text 12345\n",
