@@ -184,10 +184,8 @@ constexpr CodeControl kControlsHandledByCode[] = {
 };
 
 // Controls still without a node or a rule: the Defaults buttons of the basic, print
-// quality, initial settings and job pages and of the cover overview dialog,
-// and the layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's
-// power-of-ten scale cannot show in millimetres).
-constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 464, 471, 473};
+// quality, initial settings and job pages and of the cover overview dialog.
+constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173};
 
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
 const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
@@ -509,6 +507,11 @@ TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
        "click 2027\npage Layout\nclick 2404\nexpect 2085 hidden\nexpect 2086 visible\nselect 2083 \"9 in 1\"\n"
        "click 2086\nkey down\nkey down\n",
        R"(zdmNUPPOSTKind +\* 3 9 in 1\n +zdmNUPType +\* 69\n)"},
+      {"document", "Layout",
+       "click 2437\nexpect 2082 hidden\nexpect 2470 hidden\nexpect 2602 hidden\nclick 2401\nexpect 2605 hidden\n"
+       "click 2396\ntype 2396 0.5\nclick 2352\ntype 2352 1\nclick 2355\ntype 2355 0.3\nclick 2396\n"
+       "expect 2352 text 1.00\nok\n",
+       R"(zdmShiftMarginX +\* 600\n +zdmMarginOdd +\* 1200\n +zdmMarginEven +\* 360\n)"},
       {"device", "1", "select 2177 \"192 MB\"\n", R"(zdmPrinterMemory +\* 192 192 MB\n)"},
       {"device", "3",
        "expect 2378 disabled\nclick 2376\nexpect 2378 enabled\ntype 2378 12ab345\nexpect 2378 text 12345\n",

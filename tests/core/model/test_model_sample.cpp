@@ -105,8 +105,9 @@ TEST(ModelSample, CompiledContent) {
   // and punch position lists and their labels, the cover dialog's preset row, the layout page's
   // vertical shift, repeat and copy guard switch); and the 8 at the model's end: the dialogs
   // opened from the sheets and the layout, finishing and other settings pages' Defaults buttons;
-  // 3 of the user code edit and the two N-up order lists.
-  EXPECT_EQ(records, 145);
+  // 3 of the user code edit and the two N-up order lists; 8 that hide the layout page's margin
+  // edits and labels and the margin dialog's top/bottom row.
+  EXPECT_EQ(records, 153);
   EXPECT_EQ(dialogButtons, (int)std::size(kDialogButtons));
   EXPECT_EQ(alerts, 1);
   CompileStateFree(state);
