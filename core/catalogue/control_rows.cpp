@@ -602,13 +602,13 @@ extern const ControlRecord gControlRows1024[34] = {
     { 961, 2647,  43, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 961 ZVX_IDC_HF_CHOICE_FONT
     { 957, 2664,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 957 ZVX_IDC_MARGIN_STATIC_POSITION
     { 993, 2395,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 993 ZVX_IDC_MARGIN_STATIC_MARGIN
-    { 994, 2396,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 994 ZVX_IDC_MARGIN_EDIT_MARGIN
+    { 994, 2396,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 994 ZVX_IDC_MARGIN_EDIT_MARGIN
     { 997, 2604,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 997 ZVX_IDC_MARGIN_STATIC_MARGIN_TB
-    { 998, 2605,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 998 ZVX_IDC_MARGIN_EDIT_MARGIN_TB
+    { 998, 2605,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 998 ZVX_IDC_MARGIN_EDIT_MARGIN_TB
     {1004, 2351,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1004 ZVX_IDC_MARGIN_STATIC_FACE
-    {1005, 2352,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1005 ZVX_IDC_MARGIN_EDIT_FACE_MM
+    {1005, 2352,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1005 ZVX_IDC_MARGIN_EDIT_FACE_MM
     {1008, 2354,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1008 ZVX_IDC_MARGIN_STATIC_BACK
-    {1009, 2355,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1009 ZVX_IDC_MARGIN_EDIT_BACK_MM
+    {1009, 2355,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1009 ZVX_IDC_MARGIN_EDIT_BACK_MM
     {1023, 3199,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1023 ZVX_IDC_MARGIN_STATIC_POINT
     { 981, 3181,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 981 ZVX_IDC_MARGIN_GROUP_EDGECORNER
     { 982, 3182,  22, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 982 ZVX_IDC_MARGIN_CHOICE_EDGE_CORNER
@@ -620,12 +620,12 @@ extern const ControlRecord gControlRows1024[34] = {
     {1012, 3198,   4, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1012 ZVX_IDC_MARGIN_GROUP_CREEP
     {1013, 3209,   2, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1013 ZVX_IDC_MARGIN_BMP_CREEP
     {1014, 3188,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1014 ZVX_IDC_MARGIN_STATIC_CREEP_INSIDE_PAGE
-    {1015, 3189,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1015 ZVX_IDC_MARGIN_EDIT_CREEP_INSIDE_PAGE
-    {1016, 3190,  23, 0,     0,     0,     0, 3189,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1016 ZVX_IDC_MARGIN_SPIN_CREEP_INSIDE_PAGE
+    {1015, 3189,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1015 ZVX_IDC_MARGIN_EDIT_CREEP_INSIDE_PAGE
+    {1016, 3190,  23, 0,     0,     0,     0, 3189,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1016 ZVX_IDC_MARGIN_SPIN_CREEP_INSIDE_PAGE
     {1017, 3191,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1017 ZVX_IDC_MARGIN_STATIC_RANGE_CREEP_INSIDE_PAGE
     {1018, 3192,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1018 ZVX_IDC_MARGIN_STATIC_CREEP_OUTSIDE_PAGE
-    {1019, 3193,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1019 ZVX_IDC_MARGIN_EDIT_CREEP_OUTSIDE_PAGE
-    {1020, 3194,  23, 0,     0,     0,     0, 3193,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1020 ZVX_IDC_MARGIN_SPIN_CREEP_OUTSIDE_PAGE
+    {1019, 3193,  63, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1019 ZVX_IDC_MARGIN_EDIT_CREEP_OUTSIDE_PAGE
+    {1020, 3194,  23, 0,     0,     0,     0, 3193,   0, nullptr, nullptr, 0, nullptr, 0x80000000, 0, nullptr, 0,     0,     0},  // 1020 ZVX_IDC_MARGIN_SPIN_CREEP_OUTSIDE_PAGE
     {1021, 3195,   1, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1021 ZVX_IDC_MARGIN_STATIC_RANGE_CREEP_OUTSIDE_PAGE
     {1003, 2505,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1003 ZVX_IDC_MARGIN_BUTTON_UNIT
     {1022, 2357,  21, 0,     0,     0,     0,    0,   0, nullptr, nullptr, 0, nullptr, 0x00000000, 0, nullptr, 0,     0,     0},  // 1022 ZVX_IDC_MARGIN_BUTTON_DEFAULT

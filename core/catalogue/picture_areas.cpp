@@ -25,6 +25,8 @@ static constexpr PictureArea kOutputAreas[] = {
 static constexpr IconSizeRow kIconSizes[] = {
     {2001, 108, 107},  // ZVX_IDC_PRESET_ICONLIST
     {2164, 0, 15},     // ZVX_IDC_OPTION_CHOICE_OPTION: a line holds its 13 x 13 check picture
+    {2085, 0, 42},     // ZVX_IDC_EDIT_CHOICE_NUP_TYPE: a line holds its 40 x 40 page order picture
+    {2086, 0, 42},     // ZVX_IDC_EDIT_CHOICE_NUP_TYPE_LAND: likewise
     {0, 0, 0},         // end
 };
 

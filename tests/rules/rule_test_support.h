@@ -106,8 +106,8 @@ inline std::string ReplaceOnce(std::string text, const std::string &from, const 
 inline std::string LockModelText() {
   std::string text = SampleModelText();
   text = ReplaceOnce(text, "{IDS_SOURCE_MULTI IsDuplex NULL NULL}", "{IDS_SOURCE_MULTI IsDuplex NULL IsSecurity}");
-  text = ReplaceOnce(text, "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL NotNup NULL NULL NULL NULL NULL}",
-                     "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL NotNup NULL NULL NULL NULL IsMono}\n"
+  text = ReplaceOnce(text, "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL NotNup NULL NULL FirstNupOrder NULL NULL}",
+                     "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL NotNup NULL NULL FirstNupOrder NULL IsMono}\n"
                      "  {ZVX_IDC_PRESET_CHOICE_COLOR NULL NULL ColorValues NULL NULL NULL NULL}");
   text = ReplaceOnce(text, "*Action 1=StapleOff:",
                      "*Item 90=ColorValues: { {IDS_MONO IsDuplex IsSecurity IsNup} }\n*Action 1=StapleOff:");

@@ -68,12 +68,12 @@ TEST(ItemFallbacks, Walk) {
 TEST(ItemFallbacks, ModelValidatesShownItems) {
   // A Boolean value out of range is reset to the node's default, not by a fallback row.
   RuleContext rc;
-  ItemSetValueById(rc.context, 92, 5000);  // zdmNUPType: no node in the sample model
+  ItemSetValueById(rc.context, 691, 5000);  // zdmCreepMarginInside: no node in the sample model
   ItemSetValueById(rc.context, 58, 1);
   SetUi(rc.context, "ZVX_IDC_PRESET_CHOICE_COLOR", ValueOf("IDS_MONO"));
   ItemSetValueById(rc.context, 15, 7);  // dmColor is below 35: not walked
   ItemApplyFallbacks(nullptr, rc.context, FALLBACK_AFTER_MERGE);
-  EXPECT_EQ(5000u, ItemGetValueById(rc.context, 92, nullptr));
+  EXPECT_EQ(5000u, ItemGetValueById(rc.context, 691, nullptr));
   EXPECT_EQ(7u, ItemGetValueById(rc.context, 15, nullptr));
   // The text of zdmTelNo stays in both modes.
   ItemSetText(rc.context, ItemFindById(rc.context, 231), u"0123456789");

@@ -183,11 +183,6 @@ constexpr CodeControl kControlsHandledByCode[] = {
     {1160, "cover overview dialog: the chapters switch, bound to its item by the page"},
 };
 
-// Controls still without a node or a rule: the N-up order lists (no layout pictures) and the
-// layout page's margin edits (their items hold 1/1200 inch, which a numeric edit's power-of-ten
-// scale cannot show in millimetres).
-constexpr SHORT kNotYetBound[] = {485, 486, 464, 471, 473};
-
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
 const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
   const PageRecord *best = nullptr;
@@ -260,8 +255,6 @@ std::vector<std::string> UnboundControls(const CompileState *state, const std::s
                       [&](const CodeControl &k) { return k.symbol == row->symbol; }))
         continue;
       if (std::find(std::begin(kDialogEndButtons), std::end(kDialogEndButtons), id) != std::end(kDialogEndButtons))
-        continue;
-      if (std::find(std::begin(kNotYetBound), std::end(kNotYetBound), row->symbol) != std::end(kNotYetBound))
         continue;
       if (CompFindNode(state, row->symbol)) continue;
       const bool button = row->kind == 21 || row->kind == 24;
@@ -607,6 +600,17 @@ TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
        R"(zdmWmID +\* 1\n)"},
       {"document", "6", "check 2133 on\nselect 2134 QualityList2\n",
        R"(zdmUseUserMacro +\* 1\n +zdmUserPrintMacro +\* 34 QualityList2\n)"},
+      {"document", "Layout", "click 2404\nselect 2083 \"4 in 1\"\nclick 2085\nkey down\n",
+       R"(zdmNUPPOSTKind +\* 2 4 in 1\n +zdmNUPType +\* 34\n)"},
+      {"document", "1",
+       "click 2027\npage Layout\nclick 2404\nexpect 2085 hidden\nexpect 2086 visible\nselect 2083 \"9 in 1\"\n"
+       "click 2086\nkey down\nkey down\n",
+       R"(zdmNUPPOSTKind +\* 3 9 in 1\n +zdmNUPType +\* 69\n)"},
+      {"document", "Layout",
+       "click 2437\nexpect 2082 hidden\nexpect 2470 hidden\nexpect 2602 hidden\nclick 2401\nexpect 2605 hidden\n"
+       "click 2396\ntype 2396 0.5\nclick 2352\ntype 2352 1\nclick 2355\ntype 2355 0.3\nclick 2396\n"
+       "expect 2352 text 1.00\nok\n",
+       R"(zdmShiftMarginX +\* 600\n +zdmMarginOdd +\* 1200\n +zdmMarginEven +\* 360\n)"},
       {"device", "1", "select 2177 \"192 MB\"\n", R"(zdmPrinterMemory +\* 192 192 MB\n)"},
       {"device", "3",
        "expect 2378 disabled\nclick 2376\nexpect 2378 enabled\ntype 2378 12ab345\nexpect 2378 text 12345\n",

@@ -387,6 +387,38 @@ Canvas PrintMode(int mode) {
   return c;
 }
 
+// ---- The page orders of N-up (40 x 40): a sheet holding `pages` pages in a grid, each page
+// numbered in the order it is placed. `order` bit 0: the first page at the left, bit 1: at the
+// right, bit 2: down the columns first; the landscape two-up order (3) stacks the pages top to
+// bottom. Portrait documents put two pages side by side on a landscape sheet and more pages on a
+// portrait sheet; landscape documents the other way round.
+Canvas NupOrder(int pages, int order, bool landscape) {
+  Canvas c(40, 40);
+  const int side = pages == 4 ? 2 : pages == 9 ? 3 : pages == 16 ? 4 : 1;
+  const bool stacked = pages == 2 && order == 3;
+  const int cols = pages == 2 ? (stacked ? 1 : 2) : side, rows = pages == 2 ? (stacked ? 2 : 1) : side;
+  const bool wide = pages == 2 ? !stacked : landscape;
+  const int x0 = wide ? 1 : 5, y0 = wide ? 5 : 1, x1 = wide ? 37 : 33, y1 = wide ? 33 : 37;
+  c.Fill(x0 + 2, y0 + 2, x1 + 2, y1 + 2, SHADOW);
+  c.Box(x0, y0, x1, y1, WHITE, DARK);
+  const int cellW = (x1 - x0 - 1) / cols, cellH = (y1 - y0 - 1) / rows;
+  for (int i = 0; i < pages; ++i) {
+    int col = (order & 4) ? i / rows : i % cols, row = (order & 4) ? i % rows : i / cols;
+    if (stacked) col = 0, row = i;
+    if (order & 2) col = cols - 1 - col;
+    const int left = x0 + 1 + col * cellW, top = y0 + 1 + row * cellH;
+    // Cells too narrow for a framed two-digit number are told apart by their gaps alone.
+    if (cellW >= 10) c.Box(left + 1, top + 1, left + cellW - 1, top + cellH - 1, PAPER, MID);
+    else c.Fill(left + 1, top + 1, left + cellW - 1, top + cellH - 1, LIGHT);
+    // Numbers from 10 (at most 16) have a narrow one: a bar, a gap, then the second digit.
+    const int number = i + 1, width = number > 9 ? 5 : 3;
+    const int x = left + (cellW + 1 - width) / 2, y = top + (cellH + 1 - 5) / 2;
+    if (number > 9) c.Line(x, y, x, y + 4, BLUE), Digit(c, x + 2, y, number % 10, BLUE);
+    else Digit(c, x, y, number, BLUE);
+  }
+  return c;
+}
+
 // ---- The hand cursors (32 x 32): a hand pointing up with its index finger; pressed, the
 // finger is bent down onto the palm.
 Canvas Hand(bool pressed) {
@@ -452,6 +484,18 @@ int main(int argc, char **argv) {
   };
   // The print modes: standard, photo, desktop publishing and CAD, 6130-6133.
   for (int mode = 0; mode < 4; ++mode) outputs.push_back({std::to_string(6130 + mode) + ".dib", Bitmap(PrintMode(mode), 4)});
+  // The N-up page orders, portrait documents 6245-6262 and landscape ones 6287-6303, by picture id:
+  // {id, pages, order}.
+  static constexpr int kNupPortrait[][3] = {
+      {6245, 2, 1},  {6246, 2, 2},  {6249, 4, 1},  {6250, 4, 2},  {6248, 4, 5},  {6247, 4, 6},  {6257, 9, 1},
+      {6258, 9, 2},  {6256, 9, 5},  {6255, 9, 6},  {6261, 16, 1}, {6262, 16, 2}, {6260, 16, 5}, {6259, 16, 6},
+  };
+  static constexpr int kNupLandscape[][3] = {
+      {6291, 2, 3},  {6292, 4, 1},  {6293, 4, 2},  {6294, 4, 5},   {6295, 4, 6},   {6300, 9, 1},  {6301, 9, 2},
+      {6302, 9, 5},  {6303, 9, 6},  {6287, 16, 1}, {6288, 16, 2}, {6289, 16, 5}, {6290, 16, 6},
+  };
+  for (const auto &n : kNupPortrait) outputs.push_back({std::to_string(n[0]) + ".dib", Bitmap(NupOrder(n[1], n[2], false), 4)});
+  for (const auto &n : kNupLandscape) outputs.push_back({std::to_string(n[0]) + ".dib", Bitmap(NupOrder(n[1], n[2], true), 4)});
   // The eight user quality settings: 6137-6144, and disabled 6152-6159.
   for (int n = 0; n < 8; ++n) {
     outputs.push_back({std::to_string(6137 + n) + ".dib", Bitmap(UserQuality(n, true), 4)});

@@ -103,11 +103,12 @@ TEST(ModelSample, CompiledContent) {
   // 75 of the print modes, speeds and toner saving, the tray lines of the initial settings page
   // and the controls of functions or settings this printer does not have (among them the staple
   // and punch position lists and their labels, the cover dialog's preset row, the layout page's
-  // vertical shift, repeat and copy guard switch); and the 14 at the model's end: the dialogs
-  // opened from the sheets, the Defaults buttons of the basic, layout, finishing, other
-  // settings, print quality, initial settings and bin names pages and of the cover overview,
-  // and the device sheet's tray list.
-  EXPECT_EQ(records, 148);
+  // vertical shift, repeat and copy guard switch); and at the model's end: the dialogs opened
+  // from the sheets, the Defaults buttons of the basic, layout, finishing, other settings, print
+  // quality, initial settings and bin names pages and of the cover overview, the device sheet's
+  // tray list, 3 of the user code edit and the two N-up order lists, and 8 that hide the layout
+  // page's margin edits and labels and the margin dialog's top/bottom row.
+  EXPECT_EQ(records, 159);
   EXPECT_EQ(dialogButtons, (int)std::size(kDialogButtons));
   EXPECT_EQ(alerts, 1);
   CompileStateFree(state);

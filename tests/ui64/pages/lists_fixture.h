@@ -71,7 +71,7 @@ inline std::string ReplaceOnce(std::string text, const std::string &from, const 
 
 inline std::string ModelText() {
   std::string text = zepttest::ReadHostFile(std::string(ZEPT_SOURCE_DIR) + "/data/models/zept148.zmd");
-  text = ReplaceOnce(text, "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL NotNup NULL NULL NULL NULL NULL}",
+  text = ReplaceOnce(text, "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL NotNup NULL NULL FirstNupOrder NULL NULL}",
                      "{ZVX_IDC_EDIT_CHOICE_NUP_KIND NULL NULL NupValues NupAlert NULL NULL NULL}");
   text = ReplaceOnce(text, "*Action 1=StapleOff:",
                      "*Item 3=NupValues: { {IDS_NUP_9IN1 IsMono NULL NULL} {IDS_NUP_16IN1 NULL IsDuplex NULL} }\n"

@@ -217,18 +217,21 @@ class ColorAdjustTest : public ctxtest::SheetContextTest {
     }
   }
   // Eight user quality settings, setting n with brightness 10 + n and the name "Setting n".
+  // Eight quality settings, each saved as the page saves one: with its own list entry chosen.
   void WriteQualitySettings() {
-    const ULONGLONG brightness = Get(kItemBrightness);
+    const ULONGLONG brightness = Get(kItemBrightness), macro = Get(kItemUserPrintMacro);
     for (int n = 0; n < 8; n++) {
       const std::string number = std::to_string(n);
       const std::u16string path = dataDir + u"\\quality" + std::u16string(number.begin(), number.end()) + u".zsr";
       const std::u16string name = u"Setting " + std::u16string(number.begin(), number.end());
       ASSERT_TRUE(QualityAppend(context, path.c_str(), name.c_str()));
       ItemSetValueById(context, kItemBrightness, (ULONGLONG)(10 + n));
+      ItemSetValueById(context, kItemUserPrintMacro, (ULONGLONG)(32 + n));
       SetText(kItemUserSetName, name.c_str());
       ASSERT_TRUE(QualitySaveByIndex(context, n));
     }
     ItemSetValueById(context, kItemBrightness, brightness);
+    ItemSetValueById(context, kItemUserPrintMacro, macro);
     SetText(kItemUserSetName, u"");
   }
   std::u16string ListName(LONG n) {

@@ -72,13 +72,15 @@ static constexpr Row kRows[] = {
     {kBare, "ScrollBar", kChild, 10, 82, kItemNoNode, 0},
 };
 
-// The sample model with numeric nodes for the items above.
+// The sample model with numeric nodes for the items above (the margin's range widened to two
+// inches; the sample's margin node is the first with its range).
 std::string ScrollModelText() {
-  return ReplaceOnce(SampleModelText(), "*% ---- Copies and collation",
+  const std::string text = ReplaceOnce(SampleModelText(), "*NumericValue: 0 \"5 0 0 1416 1 0 0 0\"",
+                                       "*NumericValue: 4 \"4 0 0 2400 1 0 0 0\"");
+  return ReplaceOnce(text, "*% ---- Copies and collation",
                      "*OpenUI *ZVX_IDC_HF_EDIT_SIZE: Numeric\n*NumericValue: 3 \"3 50 10 190 1 20 0 0\"\n*CloseUI\n"
                      "*OpenUI *ZVX_SrcPaperLength: Numeric\n*NumericValue: 6 \"6 0 0 70000 1 0 0 0\"\n*CloseUI\n"
-                     "*OpenUI *ZVX_IDC_MARGIN_EDIT_MARGIN: Numeric\n*NumericValue: 4 \"4 0 0 2400 1 0 0 0\"\n"
-                     "*CloseUI\n*% ---- Copies and collation");
+                     "*% ---- Copies and collation");
 }
 
 // What the feature handlers are asked and answer.
