@@ -3,6 +3,7 @@
 
 #include "core/context/context_cache.h"
 #include "core/model/model_cache.h"
+#include "core/system/data_dirs.h"
 #include "core/system/sync.h"
 #include "core/system/thread_values.h"
 
@@ -34,6 +35,7 @@ void LibProcessDetach(void) {
   if (!gLibAttached) return;
   CtxFlushCache(TRUE);
   ModelCacheDone();
+  PathForgetUserProfiles();
   SyncDone();
   ThreadValuesDetach();
   gLibModule = nullptr;

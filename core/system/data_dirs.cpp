@@ -1,8 +1,10 @@
 // Paths of the machine and user data directories.
 #include "core/system/data_dirs.h"
 
+#include <string.h>
 #include <wchar16.h>
 
+#include "core/system/lazy_lock.h"
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "core/system/printer_info.h"
@@ -19,6 +21,7 @@ constexpr char kProfileFunction[] = "GetUserProfileDirectoryW";
 constexpr DWORD kClientReserve = 47;
 constexpr DWORD kClientProfileReserve = 41;
 constexpr DWORD kRootChars = 3;  // "C:\"
+constexpr DWORD kProfileSidBytes = 68;  // the longest SID: 15 sub-authorities
 
 typedef BOOL(WINAPI *ProfileDirProc)(HANDLE token, LPWSTR buffer, LPDWORD size);
 
@@ -140,24 +143,120 @@ DWORD DirUserData(LPWSTR buffer, DWORD size, HANDLE printer, BOOL noFallback) {
   return DirResult(buffer, size, ok);
 }
 
-// Asks the profile library for the directory of the thread's token, else the process's.
-BOOL DirQueryProfile(LPWSTR buffer, DWORD size) {
-  HMODULE library = LoadLibraryW(kProfileLibrary);
-  if (!library) return FALSE;
-  BOOL ok = FALSE;
-  // Through a function type without arguments, which converts to any other without a warning.
-  ProfileDirProc query = (ProfileDirProc)(void (*)(void))GetProcAddress(library, kProfileFunction);
+// A user's profile answer, kept for the life of the process: a folder, or none (a user without
+// a profile such as SYSTEM, or a machine without the profile library). Asking the library loads
+// and frees it, which costs far more than every other step of finding a user's file; a process
+// may serve several users (a spooler impersonating its clients), so answers are kept per SID.
+struct ProfileAnswer {
+  ProfileAnswer *next;
+  DWORD sidLength;
+  BYTE sid[kProfileSidBytes];
+  DWORD chars;     // length of folder; 0: no profile
+  WCHAR folder[1];  // chars + 1 characters
+};
+
+LazyLock gProfileLock = LAZY_LOCK_INIT;
+ProfileAnswer *gProfileAnswers = nullptr;  // under gProfileLock
+
+// The token the profile is asked for: the thread's while it impersonates, else the process's.
+HANDLE DirOpenAskingToken(void) {
   HANDLE token = nullptr;
-  if (query) {
-    if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token)) {
-      token = nullptr;
-      if (GetLastError() == ERROR_NO_TOKEN && !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) token = nullptr;
+  if (OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token)) return token;
+  if (GetLastError() == ERROR_NO_TOKEN && OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return token;
+  return nullptr;
+}
+
+// The user SID of `token` into `sid`; its length, 0 when it cannot be had.
+DWORD DirTokenSid(HANDLE token, BYTE sid[kProfileSidBytes]) {
+  union {
+    TOKEN_USER user;
+    BYTE bytes[sizeof(TOKEN_USER) + kProfileSidBytes];
+  } info;
+  DWORD needed = 0;
+  if (!GetTokenInformation(token, TokenUser, &info, sizeof(info), &needed)) return 0;
+  DWORD length = GetLengthSid(info.user.User.Sid);
+  if (length == 0 || length > kProfileSidBytes) return 0;
+  memcpy(sid, info.user.User.Sid, length);
+  return length;
+}
+
+// The kept answer for the SID; null when the user has not been asked for. Under gProfileLock.
+const ProfileAnswer *DirFindAnswer(const BYTE *sid, DWORD sidLength) {
+  for (const ProfileAnswer *a = gProfileAnswers; a; a = a->next)
+    if (a->sidLength == sidLength && memcmp(a->sid, sid, sidLength) == 0) return a;
+  return nullptr;
+}
+
+// Copies the folder of `answer` into buffer; FALSE for no profile or a buffer too small.
+BOOL DirCopyAnswer(const ProfileAnswer *answer, LPWSTR buffer, DWORD size) {
+  if (!answer->chars || answer->chars >= size) return FALSE;
+  memcpy(buffer, answer->folder, sizeof(WCHAR) * (answer->chars + 1));
+  return TRUE;
+}
+
+// Asks the profile library for the folder of `token`'s user; a new answer (null when memory is
+// short).
+ProfileAnswer *DirAskProfileLibrary(HANDLE token) {
+  WCHAR *folder = (WCHAR *)MemAllocZeroed(sizeof(WCHAR) * MAX_PATH);
+  if (!folder) return nullptr;
+  DWORD chars = 0;
+  HMODULE library = LoadLibraryW(kProfileLibrary);
+  if (library) {
+    // Through a function type without arguments, which converts to any other without a warning.
+    ProfileDirProc query = (ProfileDirProc)(void (*)(void))GetProcAddress(library, kProfileFunction);
+    DWORD size = MAX_PATH;
+    BOOL ok = query && query(token, folder, &size);
+    if (!ok && query && GetLastError() == ERROR_INSUFFICIENT_BUFFER && size > MAX_PATH) {
+      MemFree(folder);
+      folder = (WCHAR *)MemAllocZeroed(sizeof(WCHAR) * size);
+      ok = folder && query(token, folder, &size);
     }
-    DWORD chars = size;
-    if (token) ok = query(token, buffer, &chars) && buffer[0];
+    if (ok && folder) chars = (DWORD)WcsLen(folder);
+    FreeLibrary(library);
   }
-  if (token) CloseHandle(token);
-  FreeLibrary(library);
+  ProfileAnswer *answer = folder ? (ProfileAnswer *)MemAllocZeroed(sizeof(ProfileAnswer) + sizeof(WCHAR) * chars) : nullptr;
+  if (answer) {
+    answer->chars = chars;
+    memcpy(answer->folder, folder, sizeof(WCHAR) * chars);
+  }
+  MemFree(folder);
+  return answer;
+}
+
+// The profile directory of the thread's token, else the process's; FALSE when the user has
+// none or it does not fit in `size` characters with its terminator.
+BOOL DirQueryProfile(LPWSTR buffer, DWORD size) {
+  HANDLE token = DirOpenAskingToken();
+  if (!token) return FALSE;
+  BYTE sid[kProfileSidBytes];
+  const DWORD sidLength = DirTokenSid(token, sid);
+  BOOL ok = FALSE;
+  if (sidLength) {
+    // The library is asked outside the lock (loading a library takes the loader's lock); of two
+    // threads asking for a new user together, the first answer kept is used by both.
+    const ProfileAnswer *answer = nullptr;
+    {
+      LazyLockScope hold(gProfileLock);
+      answer = DirFindAnswer(sid, sidLength);
+      if (answer) ok = DirCopyAnswer(answer, buffer, size);
+    }
+    if (!answer) {
+      ProfileAnswer *fresh = DirAskProfileLibrary(token);
+      LazyLockScope hold(gProfileLock);
+      answer = DirFindAnswer(sid, sidLength);
+      if (answer) {
+        MemFree(fresh);
+      } else if (fresh) {
+        fresh->sidLength = sidLength;
+        memcpy(fresh->sid, sid, sidLength);
+        fresh->next = gProfileAnswers;
+        gProfileAnswers = fresh;
+        answer = fresh;
+      }
+      ok = answer && DirCopyAnswer(answer, buffer, size);
+    }
+  }
+  CloseHandle(token);
   return ok;
 }
 
@@ -230,4 +329,16 @@ DWORD PathQueryUserProfileDir(LPWSTR buffer, DWORD size, HANDLE printer, BOOL no
   if (DirQueryProfile(buffer, size)) return (DWORD)WcsLen(buffer);
   if (noFallback) return DirResult(buffer, size, FALSE);
   return PathGetMachineDataDirOf(buffer, size, printer);
+}
+
+void PathForgetUserProfiles(void) {
+  {
+    LazyLockScope hold(gProfileLock);
+    while (gProfileAnswers) {
+      ProfileAnswer *next = gProfileAnswers->next;
+      MemFree(gProfileAnswers);
+      gProfileAnswers = next;
+    }
+  }
+  LazyLockRelease(&gProfileLock);
 }

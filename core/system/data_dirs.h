@@ -45,5 +45,9 @@ DWORD PathGetUserDataDirStrictOf(LPWSTR buffer, DWORD size, HANDLE printer);
 DWORD PathGetUserProfileDir(LPWSTR buffer, DWORD size, HANDLE printer);
 // The profile directory with no fallback; 0 when it cannot be had.
 DWORD PathGetUserProfileDirStrict(LPWSTR buffer, DWORD size, HANDLE printer);
-// The worker of the two above.
+// The worker of the two above. The profile library is asked once per user (by the SID of the
+// asking token) and its answer, a folder or none, kept for the life of the process.
 DWORD PathQueryUserProfileDir(LPWSTR buffer, DWORD size, HANDLE printer, BOOL noFallback);
+// Forgets the kept profile answers (process detach, and tests through OsResetCachedFacts); not
+// safe while other threads ask.
+void PathForgetUserProfiles(void);

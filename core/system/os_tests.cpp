@@ -3,6 +3,7 @@
 
 #include <wchar16.h>
 
+#include "core/system/data_dirs.h"
 #include "core/system/paths.h"
 #include "core/system/printer_info.h"
 
@@ -124,4 +125,5 @@ void OsResetCachedFacts(void) {
   gOsWin2000Cache = 0;
   gOsTerminalOnce = INIT_ONCE_STATIC_INIT;
   gOsTerminalCache = 0;
+  PathForgetUserProfiles();
 }

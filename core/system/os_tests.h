@@ -28,6 +28,6 @@ BOOL OsIsTerminalServerCached(HANDLE printer);
 // TRUE when the process's executable is the Windows directory + "\explorer.exe" (any case).
 BOOL OsIsExplorerProcess(void);
 
-// Forgets the facts decided once per process. For tests only: not safe while other threads
+// Forgets the facts decided once per process, and the users' profile answers. For tests only: not safe while other threads
 // use them.
 void OsResetCachedFacts(void);

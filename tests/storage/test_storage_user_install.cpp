@@ -540,11 +540,13 @@ TEST_F(UserInstallTest, NoProfileNothingToDo) {
   WriteMachineLists();
   As("bob");
   RemoveUserEnv();
+  OsResetCachedFacts();  // the profile answers are kept for the process
   EXPECT_EQ(1u, InstallUpdateUserTerminalServer(printer, nullptr));
   EXPECT_FALSE(Exists(UserFile("bob")));
   WCHAR buffer[MAX_PATH];
   EXPECT_EQ(0u, PathGetLocalAppDataLow(buffer, MAX_PATH));
   ASSERT_TRUE(InstallUserEnv());
+  OsResetCachedFacts();
   EXPECT_EQ(1u, PathGetLocalAppDataLow(buffer, MAX_PATH));
   EXPECT_EQ("C:\\Users\\bob\\AppData\\LocalLow", Narrow(buffer));
   EXPECT_EQ(0u, PathGetLocalAppDataLow(buffer, 10));

@@ -3,7 +3,10 @@
 // small.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <wchar16.h>
 #include <windows.h>
@@ -73,6 +76,7 @@ TEST_F(DataDirTest, MachineDataDirectory) {
     } else {
       RemoveUserEnv();
     }
+    OsResetCachedFacts();  // the profile answers are kept for the process
     WCHAR buffer[MAX_PATH];
     DWORD n = PathGetMachineDataDirOf(buffer, MAX_PATH, printer);
     EXPECT_EQ(Narrow(r.want), Narrow(buffer)) << "row " << i;
@@ -113,13 +117,13 @@ TEST_F(DataDirTest, UserDataDirectory) {
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
     ASSERT_TRUE(ZeptMachineSetSetting("os.major", r.major)) << "row " << i;
-    OsResetCachedFacts();
     SetRegistryDir(r.registry);
     if (r.userEnv) {
       ASSERT_TRUE(InstallUserEnv()) << "row " << i;
     } else {
       RemoveUserEnv();
     }
+    OsResetCachedFacts();
     ASSERT_TRUE(ZeptProcessSetUser(r.user, 1)) << "row " << i;
     WCHAR buffer[MAX_PATH];
     DWORD n = PathGetUserDataDirOf(buffer, MAX_PATH, printer);
@@ -135,13 +139,124 @@ TEST_F(DataDirTest, ProfileDirectoryAndItsFallback) {
   HANDLE printer = Open(kPrinter);
   WCHAR buffer[MAX_PATH];
   RemoveUserEnv();
+  OsResetCachedFacts();
   EXPECT_EQ(0u, PathGetUserProfileDirStrict(buffer, MAX_PATH, printer));
   EXPECT_EQ(Narrow(u""), Narrow(buffer));
   EXPECT_EQ(8u, PathGetUserProfileDir(buffer, MAX_PATH, printer));
   EXPECT_EQ(Narrow(u"C:\\_zept"), Narrow(buffer));
   ASSERT_TRUE(InstallUserEnv());
+  OsResetCachedFacts();
   EXPECT_EQ(22u, PathGetUserProfileDirStrict(buffer, MAX_PATH, printer));
   EXPECT_EQ(Narrow(u"C:\\Users\\Administrator"), Narrow(buffer));
+  ClosePrinter(printer);
+}
+
+// The calling thread acts as `user` (the process itself stays the administrator).
+void ImpersonateUser(const char *user) {
+  ASSERT_TRUE(ZeptProcessSetUser(user, 1));
+  ASSERT_TRUE(ImpersonateSelf(SecurityImpersonation));
+  ASSERT_TRUE(ZeptProcessSetUser("Administrator", 1));
+}
+
+// A process serving several users (the spooler impersonating its clients) gives each its own
+// profile, kept per user: users asked before, users added since, the spooler's own identity
+// that has none, and the library gone once answers are kept.
+TEST_F(DataDirTest, EachUserOfAProcessHasItsOwnProfile) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
+  enum Op { ASK, AS_USER, REVERT, AS_SPOOLER, BACK_FROM_SPOOLER, ADD_USER, REMOVE_LIBRARY, FORGET };
+  struct Step {
+    Op op;
+    const char *user;         // AS_USER, ADD_USER
+    const char16_t *want;     // the strict profile after the step; "" none
+  };
+  const Step steps[] = {
+      {ASK, nullptr, u"C:\\Users\\Administrator"},
+      {AS_USER, "alice", u"C:\\Users\\alice"},
+      {REVERT, nullptr, u"C:\\Users\\Administrator"},
+      {AS_USER, "bob", u"C:\\Users\\bob"},
+      {REVERT, nullptr, u"C:\\Users\\Administrator"},
+      // 5
+      {AS_USER, "alice", u"C:\\Users\\alice"},  // asked before
+      {AS_SPOOLER, nullptr, u""},                // SYSTEM has no profile
+      {BACK_FROM_SPOOLER, nullptr, u"C:\\Users\\alice"},
+      {REVERT, nullptr, u"C:\\Users\\Administrator"},
+      {AS_SPOOLER, nullptr, u""},
+      // 10
+      {BACK_FROM_SPOOLER, nullptr, u"C:\\Users\\Administrator"},
+      {ADD_USER, "carol", u"C:\\Users\\Administrator"},
+      {AS_USER, "carol", u"C:\\Users\\carol"},  // added after answers were kept
+      {REVERT, nullptr, u"C:\\Users\\Administrator"},
+      {REMOVE_LIBRARY, nullptr, u"C:\\Users\\Administrator"},  // kept for the process
+      // 15
+      {AS_USER, "bob", u"C:\\Users\\bob"},
+      {REVERT, nullptr, u"C:\\Users\\Administrator"},
+      {ADD_USER, "dave", u"C:\\Users\\Administrator"},
+      {AS_USER, "dave", u""},  // asked without the library
+      {REVERT, nullptr, u"C:\\Users\\Administrator"},
+      // 20
+      {FORGET, nullptr, u""},
+  };
+  HANDLE printer = Open(kPrinter);
+  std::vector<HANDLE> spoolerTokens;
+  for (size_t i = 0; i < std::size(steps); i++) {
+    const Step &s = steps[i];
+    switch (s.op) {
+      case ASK: break;
+      case AS_USER: ImpersonateUser(s.user); break;
+      case REVERT: ASSERT_TRUE(RevertToSelf()) << "step " << i; break;
+      case AS_SPOOLER:
+        spoolerTokens.push_back(RevertToPrinterSelf());
+        ASSERT_NE(nullptr, spoolerTokens.back()) << "step " << i;
+        break;
+      case BACK_FROM_SPOOLER:
+        ASSERT_TRUE(ImpersonatePrinterClient(spoolerTokens.back())) << "step " << i;
+        spoolerTokens.pop_back();
+        break;
+      case ADD_USER: ASSERT_TRUE(ZeptUserAdd(s.user, FALSE)) << "step " << i; break;
+      case REMOVE_LIBRARY: RemoveUserEnv(); break;
+      case FORGET: OsResetCachedFacts(); break;
+    }
+    WCHAR buffer[MAX_PATH];
+    WcsCpyN(buffer, MAX_PATH, u"poison");
+    DWORD n = PathGetUserProfileDirStrict(buffer, MAX_PATH, printer);
+    EXPECT_EQ(Narrow(s.want), Narrow(buffer)) << "step " << i;
+    EXPECT_EQ(std::u16string(s.want).size(), n) << "step " << i;
+    // The fallback: the machine data directory for a user without a profile.
+    PathGetUserProfileDir(buffer, MAX_PATH, printer);
+    EXPECT_EQ(Narrow(s.want[0] ? std::u16string(s.want) : u"C:\\_zept"), Narrow(buffer)) << "step " << i;
+  }
+  ClosePrinter(printer);
+}
+
+// Threads acting as different users at once each get their own profile, whichever asks first.
+TEST_F(DataDirTest, ThreadsOfDifferentUsersAskTogether) {
+  const char *users[] = {"alice", "bob", "carol", "Administrator"};
+  for (const char *user : users) ASSERT_TRUE(strcmp(user, "Administrator") == 0 || ZeptUserAdd(user, FALSE));
+  HANDLE printer = Open(kPrinter);
+  std::atomic<int> ready{0}, wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; t++) {
+    const char *user = users[t % std::size(users)];
+    threads.emplace_back([&, t, user] {
+      while (ready.load() != t) std::this_thread::yield();  // one process user change at a time
+      if (strcmp(user, "Administrator") != 0) {
+        ZeptProcessSetUser(user, 1);
+        ImpersonateSelf(SecurityImpersonation);
+        ZeptProcessSetUser("Administrator", 1);
+      }
+      ready++;
+      while (ready.load() < 8) std::this_thread::yield();
+      const std::u16string want = std::u16string(u"C:\\Users\\") + std::u16string(user, user + strlen(user));
+      for (int k = 0; k < 50; k++) {
+        WCHAR buffer[MAX_PATH];
+        if (!PathGetUserProfileDirStrict(buffer, MAX_PATH, printer) || want != buffer) wrong++;
+      }
+      RevertToSelf();
+    });
+  }
+  for (std::thread &t : threads) t.join();
+  EXPECT_EQ(0, wrong.load());
   ClosePrinter(printer);
 }
 
