@@ -12,6 +12,70 @@ namespace {
 
 constexpr char16_t kDriverDataKey[] = u"PrinterDriverData";
 
+// One value as the records held it: its type and bytes, or its absence (then whether the
+// printer itself was there).
+struct KeptValue {
+  int64_t printer = 0;
+  std::u16string key, name;  // folded
+  uint32_t missing = 0;      // 0, ERROR_FILE_NOT_FOUND or ERROR_INVALID_HANDLE
+  DWORD type = 0;
+  std::string data;
+};
+
+// The values read under one stamp of the records (db.h); used under DbLock(). A driver asks for
+// the same few values at every open: while no process changes the records they are answered
+// from here. A new stamp forgets them all.
+struct KeptValues {
+  DbStamp stamp;
+  std::vector<KeptValue> values;
+
+  const KeptValue *Find(const DbStamp &now, int64_t printer, std::u16string_view key, std::u16string_view name) {
+    if (!now.Whole() || !(now == stamp)) {
+      values.clear();
+      stamp = now;
+      return nullptr;
+    }
+    for (const KeptValue &v : values)
+      if (v.printer == printer && v.key == key && v.name == name) return &v;
+    return nullptr;
+  }
+  void Keep(const DbStamp &now, KeptValue &&v) {
+    if (!now.Whole() || !(now == stamp) || v.data.size() > kLargest) return;
+    if (values.size() >= 32) values.clear();  // many names asked in turn start afresh
+    values.push_back(std::move(v));
+  }
+  static constexpr size_t kLargest = 64 << 10;  // larger values are read each time
+};
+
+KeptValues &Kept() {
+  static auto *kept = new KeptValues;  // never destroyed: values may be asked for at exit
+  return *kept;
+}
+
+// Reads the value `name` under `key` (both folded) of printer `printer` from the records.
+uint32_t ReadValue(int64_t printer, const std::u16string &key, const std::u16string &name, KeptValue &out) {
+  DbRead once;  // the value and, when it is missing, the printer
+  DbStmt q("SELECT type, data FROM spl_data WHERE printer=? AND ukey=? AND uname=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  sqlite3_bind_int64(st, 1, printer);
+  BindText(st, 2, key);
+  BindText(st, 3, name);
+  out.printer = printer;
+  out.key = key;
+  out.name = name;
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE) return DbError(rc);
+    out.missing = PrinterExists(printer) ? ERROR_FILE_NOT_FOUND : ERROR_INVALID_HANDLE;
+    return 0;
+  }
+  out.type = (DWORD)sqlite3_column_int64(st, 0);
+  const int size = sqlite3_column_bytes(st, 1);
+  if (size) out.data.assign((const char *)sqlite3_column_blob(st, 1), (size_t)size);
+  return 0;
+}
+
 uint32_t GetData(HANDLE h, LPCWSTR key, LPCWSTR name, LPDWORD pType, LPBYTE pData, DWORD nSize, LPDWORD pcbNeeded) {
   PrinterRef ref;
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
@@ -19,24 +83,29 @@ uint32_t GetData(HANDLE h, LPCWSTR key, LPCWSTR name, LPDWORD pType, LPBYTE pDat
   if (!key || !key[0] || !name) return ERROR_INVALID_PARAMETER;
   if (!pData && nSize) return ERROR_INVALID_USER_BUFFER;
   if (uint32_t e = Ready()) return e;
-  DbRead once;  // the value and, when it is missing, the printer
-  DbStmt q("SELECT type, data FROM spl_data WHERE printer=? AND ukey=? AND uname=?");
-  if (!q) return ERROR_GEN_FAILURE;
-  sqlite3_stmt *st = q.stmt();
-  sqlite3_bind_int64(st, 1, ref.id);
-  BindText(st, 2, Fold(std::u16string_view(key, Length(key))));
-  BindText(st, 3, Fold(std::u16string_view(name, Length(name))));
-  int rc = sqlite3_step(st);
-  if (rc != SQLITE_ROW) {
-    if (rc != SQLITE_DONE) return DbError(rc);
-    return PrinterExists(ref.id) ? ERROR_FILE_NOT_FOUND : ERROR_INVALID_HANDLE;
+  const std::u16string foldedKey = Fold(std::u16string_view(key, Length(key)));
+  const std::u16string foldedName = Fold(std::u16string_view(name, Length(name)));
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  const DbStamp now = DbCurrentStamp();
+  const KeptValue *v = Kept().Find(now, ref.id, foldedKey, foldedName);
+  KeptValue read;
+  if (!v) {
+    if (uint32_t e = ReadValue(ref.id, foldedKey, foldedName, read)) return e;
+    v = &read;
   }
-  DWORD size = (DWORD)sqlite3_column_bytes(st, 1);
-  if (pType) *pType = (DWORD)sqlite3_column_int64(st, 0);
+  if (v->missing) {
+    uint32_t e = v->missing;
+    if (v == &read) Kept().Keep(now, std::move(read));
+    return e;
+  }
+  const DWORD size = (DWORD)v->data.size();
+  if (pType) *pType = v->type;
   *pcbNeeded = size;
-  if (nSize < size) return ERROR_MORE_DATA;
-  if (size) memcpy(pData, sqlite3_column_blob(st, 1), size);
-  return 0;
+  uint32_t e = 0;
+  if (nSize < size) e = ERROR_MORE_DATA;
+  else if (size) memcpy(pData, v->data.data(), size);
+  if (v == &read) Kept().Keep(now, std::move(read));
+  return e;
 }
 
 uint32_t SetData(HANDLE h, LPCWSTR name, DWORD type, const BYTE *data, DWORD cb) {
