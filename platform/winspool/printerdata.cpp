@@ -115,6 +115,10 @@ uint32_t SetData(HANDLE h, LPCWSTR name, DWORD type, const BYTE *data, DWORD cb)
   if (!name || (!data && cb)) return ERROR_INVALID_PARAMETER;
   if (uint32_t e = Ready()) return e;
   std::u16string_view n(name, Length(name));
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  if (const KeptValue *v = Kept().Find(DbCurrentStamp(), ref.id, Fold(kDriverDataKey), Fold(n)))
+    if (!v->missing && v->type == type && v->data.size() == cb && (!cb || !memcmp(v->data.data(), data, cb)))
+      return 0;  // the printer has this value already: writing it again would change nothing
   DbTxn txn;
   if (!txn.ok()) return ERROR_BUSY;
   if (!PrinterExists(ref.id)) return ERROR_INVALID_HANDLE;

@@ -144,6 +144,53 @@ TEST_F(PrinterDataTest, WritesNeedAdministerAccess) {
   }
 }
 
+// Writing the value a printer has already, or one that differs only in its type or length,
+// leaves the value as written, and a handle without administer access is refused either way.
+TEST_F(PrinterDataTest, RewritingAValue) {
+  HANDLE use = Open(kPrinter, PRINTER_ACCESS_USE);
+  struct Row {
+    bool administer;
+    DWORD type;
+    std::string data;
+    DWORD result;
+    DWORD wantType;  // the value read after the write
+    std::string want;
+  };
+  const std::string one("\1\0\0\0", 4), two("\2\0\0\0", 4);
+  const Row rows[] = {
+      {true, REG_BINARY, one, ERROR_SUCCESS, REG_BINARY, one},  // 0
+      {true, REG_BINARY, one, ERROR_SUCCESS, REG_BINARY, one},
+      {true, REG_DWORD, one, ERROR_SUCCESS, REG_DWORD, one},
+      {true, REG_DWORD, one.substr(0, 3), ERROR_SUCCESS, REG_DWORD, one.substr(0, 3)},
+      {true, REG_DWORD, one, ERROR_SUCCESS, REG_DWORD, one},
+      {false, REG_DWORD, one, ERROR_ACCESS_DENIED, REG_DWORD, one},  // 5
+      {false, REG_DWORD, two, ERROR_ACCESS_DENIED, REG_DWORD, one},
+      {true, REG_DWORD, two, ERROR_SUCCESS, REG_DWORD, two},
+      {true, REG_DWORD, std::string(), ERROR_SUCCESS, REG_DWORD, std::string()},
+      {true, REG_DWORD, std::string(), ERROR_SUCCESS, REG_DWORD, std::string()},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    EXPECT_EQ(SetPrinterDataW(r.administer ? admin : use, (LPWSTR)u"BidiFlag", r.type, (LPBYTE)r.data.data(),
+                              (DWORD)r.data.size()),
+              r.result)
+        << "row " << i;
+    BYTE buf[16];
+    DWORD type = kPoison, needed = kPoison;
+    ASSERT_EQ(GetPrinterDataW(use, (LPWSTR)u"bidiflag", &type, buf, sizeof buf, &needed), (DWORD)ERROR_SUCCESS)
+        << "row " << i;
+    EXPECT_EQ(type, r.wantType) << "row " << i;
+    EXPECT_EQ(std::string((const char *)buf, needed), r.want) << "row " << i;
+  }
+  ClosePrinter(use);
+  // A printer deleted since its value was read refuses the write.
+  DWORD type = 0, needed = 0;
+  BYTE buf[16];
+  ASSERT_EQ(GetPrinterDataW(admin, (LPWSTR)u"BidiFlag", &type, buf, sizeof buf, &needed), (DWORD)ERROR_SUCCESS);
+  ASSERT_TRUE(DeletePrinter(admin));
+  EXPECT_EQ(SetPrinterDataW(admin, (LPWSTR)u"BidiFlag", type, buf, needed), (DWORD)ERROR_INVALID_HANDLE);
+}
+
 TEST_F(PrinterDataTest, EnumerationProbeAndLadder) {
   DWORD cbName = kPoison, cbData = kPoison, type = 0;
   EXPECT_EQ(EnumPrinterDataW(admin, 0, nullptr, 0, &cbName, &type, nullptr, 0, &cbData), (DWORD)ERROR_NO_MORE_ITEMS);
