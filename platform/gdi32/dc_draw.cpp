@@ -80,20 +80,19 @@ RECTL Ordered(const RECTL &r) {
   return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
 }
 
-// The clip object of a call drawing into `target` (band pixels): the context's clip as the
-// call saw it, cut to the band, and `extra` (a text call's clip rectangle). Null with `visible`
-// false when nothing of the target can be drawn.
-CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, const RECTL *extra,
-                  bool &visible) {
+// The region a call may draw in (band pixels) with the id of its clip: the context's clip as the
+// call saw it, cut to the band, and `extra` (a text call's clip rectangle).
+Rects CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL *extra, ULONG &uniq) {
   const SURFOBJ *so = dc.surface;
   RECTL band = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
   if (dc.display)
     band = {std::max(band.left, dc.displayClip.left), std::max(band.top, dc.displayClip.top),
             std::min(band.right, dc.displayClip.right), std::min(band.bottom, dc.displayClip.bottom)};
   Rects region = RegionFromRect(band.left, band.top, band.right, band.bottom);
-  ULONG uniq = 0;
+  uniq = 0;
   if (call.region) {
     Rects moved;
+    moved.reserve(call.region->size());
     for (const RECTL &r : *call.region) moved.push_back(Offset(r, origin));
     region = RegionCombine(moved, region, RGN_AND);
     // A clip cut to a band is another region than the page's: it gets its own id.
@@ -105,17 +104,31 @@ CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECT
     }
   }
   if (extra) region = RegionCombine(region, Rects{*extra}, RGN_AND);
+  return region;
+}
+
+// The clip object of a call drawing into `target` (band pixels), of its CallRegion. Null with
+// `visible` false when nothing of the target can be drawn.
+CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, const RECTL *extra,
+                  bool &visible) {
+  ULONG uniq = 0;
+  const Rects region = CallRegion(dc, call, origin, extra, uniq);
   return eng::MakeClip(region, target, uniq, visible);
 }
 
-// The bounds of what a call may draw of `target` (band pixels); false when nothing.
-bool VisibleBounds(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, RECTL &out) {
-  bool visible;
-  CLIPOBJ *co = CallClip(dc, call, origin, target, nullptr, visible);
-  if (!co) return false;
-  out = co->rclBounds;
-  EngDeleteClip(co);
-  return true;
+// The bounds of what `region` lets through of `target`; false when nothing.
+bool VisibleBounds(const Rects &region, const RECTL &target, RECTL &out) {
+  bool any = false;
+  for (const RECTL &r : region) {
+    RECTL i = {std::max(r.left, target.left), std::max(r.top, target.top), std::min(r.right, target.right),
+               std::min(r.bottom, target.bottom)};
+    if (i.left >= i.right || i.top >= i.bottom) continue;
+    out = any ? RECTL{std::min(out.left, i.left), std::min(out.top, i.top), std::max(out.right, i.right),
+                      std::max(out.bottom, i.bottom)}
+              : i;
+    any = true;
+  }
+  return any;
 }
 
 // A COLORREF as a pixel value of the surface's format.
@@ -274,15 +287,17 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
 // hooks it, anything else to DrvBitBlt.
 bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   SURFOBJ *so = dc.surface;
-  RECTL dst;
-  if (!VisibleBounds(dc, call, origin, Offset(call.dst, origin), dst)) return true;
+  ULONG uniq = 0;
+  const Rects region = CallRegion(dc, call, origin, nullptr, uniq);
   RECTL whole = Offset(call.dst, origin);
+  RECTL dst;
+  if (!VisibleBounds(region, whole, dst)) return true;
   POINTL srcOrg = {(LONG)(call.srcOrg.x + ((int64_t)dst.left - whole.left)),
                    (LONG)(call.srcOrg.y + ((int64_t)dst.top - whole.top))};
   // The brush keeps its alignment with the page.
   POINTL brushOrg = {(LONG)-(int64_t)origin.x, (LONG)-(int64_t)origin.y};
   bool visible;
-  CLIPOBJ *pco = CallClip(dc, call, origin, dst, nullptr, visible);
+  CLIPOBJ *pco = eng::MakeClip(region, dst, uniq, visible);
   Source src;
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco != nullptr;
