@@ -60,8 +60,8 @@ BOOL PathAddFigures(HDC hdc, std::vector<eng::SubPath> &&figures);
 
 // The path state of a context goes with it (DeleteDC).
 void ForgetPathState(HDC hdc);
-// SelectObject of a pen into any context, or of a brush into a memory context; false when `h`
-// is neither (the caller goes on).
-bool SelectPathObject(HDC hdc, HGDIOBJ h, HGDIOBJ &was);
+// SelectObject of a pen into any context, or of a brush into a memory context (`memory`); false
+// when `h` (of GetObjectType `type`) is neither (the caller goes on).
+bool SelectPathObject(HDC hdc, HGDIOBJ h, DWORD type, bool memory, HGDIOBJ &was);
 
 }  // namespace plat::gdi
