@@ -2,6 +2,7 @@
 // "PrinterDriverData". Values are kept with their printer's row, so they follow a rename and go
 // with the printer.
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/internal/db.h"
 #include "platform/winspool/spool.h"
@@ -15,36 +16,53 @@ constexpr char16_t kDriverDataKey[] = u"PrinterDriverData";
 // One value as the records held it: its type and bytes, or its absence (then whether the
 // printer itself was there).
 struct KeptValue {
-  int64_t printer = 0;
-  std::u16string key, name;  // folded
-  uint32_t missing = 0;      // 0, ERROR_FILE_NOT_FOUND or ERROR_INVALID_HANDLE
+  uint32_t missing = 0;  // 0, ERROR_FILE_NOT_FOUND or ERROR_INVALID_HANDLE
   DWORD type = 0;
   std::string data;
 };
 
 // The values read under one stamp of the records (db.h); used under DbLock(). A driver asks for
-// the same few values at every open: while no process changes the records they are answered
-// from here. A new stamp forgets them all.
-struct KeptValues {
-  DbStamp stamp;
-  std::vector<KeptValue> values;
-
+// the same few dozen values at every open: while no process changes the records they are
+// answered from here. A new stamp forgets them all.
+class KeptValues {
+ public:
   const KeptValue *Find(const DbStamp &now, int64_t printer, std::u16string_view key, std::u16string_view name) {
-    if (!now.Whole() || !(now == stamp)) {
-      values.clear();
-      stamp = now;
+    if (!now.Whole() || !(now == stamp_)) {
+      values_.clear();
+      bytes_ = 0;
+      stamp_ = now;
       return nullptr;
     }
-    for (const KeptValue &v : values)
-      if (v.printer == printer && v.key == key && v.name == name) return &v;
-    return nullptr;
+    auto it = values_.find(Key(printer, key, name));
+    return it == values_.end() ? nullptr : &it->second;
   }
-  void Keep(const DbStamp &now, KeptValue &&v) {
-    if (!now.Whole() || !(now == stamp) || v.data.size() > kLargest) return;
-    if (values.size() >= 32) values.clear();  // many names asked in turn start afresh
-    values.push_back(std::move(v));
+  void Keep(const DbStamp &now, int64_t printer, std::u16string_view key, std::u16string_view name,
+            KeptValue &&v) {
+    if (!now.Whole() || !(now == stamp_) || v.data.size() > kLargest) return;
+    if (values_.size() >= 512 || bytes_ + v.data.size() > kMostBytes) {
+      values_.clear();  // many values asked in turn start afresh
+      bytes_ = 0;
+    }
+    bytes_ += v.data.size();
+    values_.insert_or_assign(Key(printer, key, name), std::move(v));
   }
-  static constexpr size_t kLargest = 64 << 10;  // larger values are read each time
+
+ private:
+  static constexpr size_t kLargest = 64 << 10;     // larger values are read each time
+  static constexpr size_t kMostBytes = 1 << 20;  // all the values kept
+  // The printer's id, the key and the name, apart.
+  static std::u16string Key(int64_t printer, std::u16string_view key, std::u16string_view name) {
+    std::u16string k;
+    k.reserve(4 + key.size() + 1 + name.size());
+    for (int i = 0; i < 4; i++) k.push_back((char16_t)((uint64_t)printer >> (16 * i)));
+    k.append(key);
+    k.push_back(u'\0');
+    k.append(name);
+    return k;
+  }
+  DbStamp stamp_;
+  std::unordered_map<std::u16string, KeptValue> values_;
+  size_t bytes_ = 0;
 };
 
 KeptValues &Kept() {
@@ -61,9 +79,6 @@ uint32_t ReadValue(int64_t printer, const std::u16string &key, const std::u16str
   sqlite3_bind_int64(st, 1, printer);
   BindText(st, 2, key);
   BindText(st, 3, name);
-  out.printer = printer;
-  out.key = key;
-  out.name = name;
   int rc = sqlite3_step(st);
   if (rc != SQLITE_ROW) {
     if (rc != SQLITE_DONE) return DbError(rc);
@@ -95,7 +110,7 @@ uint32_t GetData(HANDLE h, LPCWSTR key, LPCWSTR name, LPDWORD pType, LPBYTE pDat
   }
   if (v->missing) {
     uint32_t e = v->missing;
-    if (v == &read) Kept().Keep(now, std::move(read));
+    if (v == &read) Kept().Keep(now, ref.id, foldedKey, foldedName, std::move(read));
     return e;
   }
   const DWORD size = (DWORD)v->data.size();
@@ -104,7 +119,7 @@ uint32_t GetData(HANDLE h, LPCWSTR key, LPCWSTR name, LPDWORD pType, LPBYTE pDat
   uint32_t e = 0;
   if (nSize < size) e = ERROR_MORE_DATA;
   else if (size) memcpy(pData, v->data.data(), size);
-  if (v == &read) Kept().Keep(now, std::move(read));
+  if (v == &read) Kept().Keep(now, ref.id, foldedKey, foldedName, std::move(read));
   return e;
 }
 
