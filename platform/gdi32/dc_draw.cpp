@@ -340,10 +340,10 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
 
 // The brush a raster operation takes from the context; false when the context's brush
 // is the null brush (the operation draws nothing).
-bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call) {
+bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call, HGDIOBJ brush = nullptr) {
   if (!RopUsesPattern(rop3)) return true;
   BrushInfo b;
-  if (!BrushInfoOf(dc.brush, b) || b.null) return false;
+  if (!BrushInfoOf(brush ? brush : dc.brush, b) || b.null) return false;
   call.brush = true;
   call.brushColor = b.dcBrush ? dc.dcBrushColor : b.color;
   if (b.hatch >= 0 || b.pattern) call.pattern = std::make_shared<const BrushInfo>(b);
@@ -477,6 +477,26 @@ CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RE
 }
 
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::move(call)); }
+
+BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush) {
+  std::shared_ptr<PrinterDc> dc = BltContext(hdc, rop);
+  if (!dc) return FALSE;
+  ULONG rop3 = (rop >> 16) & 0xFF;
+  if (RopUsesSource(rop3)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  DrawCall call;
+  call.kind = DrawCall::kBlt;
+  call.rop4 = rop3 | (rop3 << 8);
+  // Negative extents reach to the left of and above the point.
+  int64_t l = x, t = y, r = (int64_t)x + w, b = (int64_t)y + h;
+  if (!OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst) ||
+      !TakeBrush(*dc, rop3, call, brush))
+    return TRUE;
+  SetLastError(0);
+  return Submit(*dc, std::move(call));
+}
 
 }  // namespace plat::gdi
 
@@ -616,23 +636,7 @@ WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth
 }
 
 WINBASEAPI BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
-  std::shared_ptr<PrinterDc> dc = plat::gdi::BltContext(hdc, rop);
-  if (!dc) return FALSE;
-  ULONG rop3 = (rop >> 16) & 0xFF;
-  if (plat::gdi::RopUsesSource(rop3)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  DrawCall call;
-  call.kind = DrawCall::kBlt;
-  call.rop4 = rop3 | (rop3 << 8);
-  // Negative extents reach to the left of and above the point.
-  int64_t l = x, t = y, r = (int64_t)x + w, b = (int64_t)y + h;
-  if (!plat::gdi::OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst) ||
-      !plat::gdi::TakeBrush(*dc, rop3, call))
-    return TRUE;
-  SetLastError(0);
-  return plat::gdi::Submit(*dc, std::move(call));
+  return plat::gdi::PatBltWith(hdc, x, y, w, h, rop, nullptr);
 }
 
 WINBASEAPI BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {

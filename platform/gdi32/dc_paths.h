@@ -51,6 +51,8 @@ class SurfaceBrush {
 // of every drawing call of a printer context (recorded on a banding surface, else drawn).
 CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, bool &visible);
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call);
+// PatBlt with `brush` in place of the context's brush (null: the context's).
+BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush);
 
 // Whether the context is between BeginPath and EndPath: text then adds its outlines to the path.
 bool PathIsOpen(HDC hdc);
