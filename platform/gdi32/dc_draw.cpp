@@ -80,20 +80,19 @@ RECTL Ordered(const RECTL &r) {
   return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
 }
 
-// The clip object of a call drawing into `target` (band pixels): the context's clip as the
-// call saw it, cut to the band, and `extra` (a text call's clip rectangle). Null with `visible`
-// false when nothing of the target can be drawn.
-CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, const RECTL *extra,
-                  bool &visible) {
+// The region a call may draw in (band pixels) with the id of its clip: the context's clip as the
+// call saw it, cut to the band, and `extra` (a text call's clip rectangle).
+Rects CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL *extra, ULONG &uniq) {
   const SURFOBJ *so = dc.surface;
   RECTL band = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
   if (dc.display)
     band = {std::max(band.left, dc.displayClip.left), std::max(band.top, dc.displayClip.top),
             std::min(band.right, dc.displayClip.right), std::min(band.bottom, dc.displayClip.bottom)};
   Rects region = RegionFromRect(band.left, band.top, band.right, band.bottom);
-  ULONG uniq = 0;
+  uniq = 0;
   if (call.region) {
     Rects moved;
+    moved.reserve(call.region->size());
     for (const RECTL &r : *call.region) moved.push_back(Offset(r, origin));
     region = RegionCombine(moved, region, RGN_AND);
     // A clip cut to a band is another region than the page's: it gets its own id.
@@ -105,17 +104,31 @@ CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECT
     }
   }
   if (extra) region = RegionCombine(region, Rects{*extra}, RGN_AND);
+  return region;
+}
+
+// The clip object of a call drawing into `target` (band pixels), of its CallRegion. Null with
+// `visible` false when nothing of the target can be drawn.
+CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, const RECTL *extra,
+                  bool &visible) {
+  ULONG uniq = 0;
+  const Rects region = CallRegion(dc, call, origin, extra, uniq);
   return eng::MakeClip(region, target, uniq, visible);
 }
 
-// The bounds of what a call may draw of `target` (band pixels); false when nothing.
-bool VisibleBounds(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, RECTL &out) {
-  bool visible;
-  CLIPOBJ *co = CallClip(dc, call, origin, target, nullptr, visible);
-  if (!co) return false;
-  out = co->rclBounds;
-  EngDeleteClip(co);
-  return true;
+// The bounds of what `region` lets through of `target`; false when nothing.
+bool VisibleBounds(const Rects &region, const RECTL &target, RECTL &out) {
+  bool any = false;
+  for (const RECTL &r : region) {
+    RECTL i = {std::max(r.left, target.left), std::max(r.top, target.top), std::min(r.right, target.right),
+               std::min(r.bottom, target.bottom)};
+    if (i.left >= i.right || i.top >= i.bottom) continue;
+    out = any ? RECTL{std::min(out.left, i.left), std::min(out.top, i.top), std::max(out.right, i.right),
+                      std::max(out.bottom, i.bottom)}
+              : i;
+    any = true;
+  }
+  return any;
 }
 
 // A COLORREF as a pixel value of the surface's format.
@@ -274,15 +287,17 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
 // hooks it, anything else to DrvBitBlt.
 bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   SURFOBJ *so = dc.surface;
-  RECTL dst;
-  if (!VisibleBounds(dc, call, origin, Offset(call.dst, origin), dst)) return true;
+  ULONG uniq = 0;
+  const Rects region = CallRegion(dc, call, origin, nullptr, uniq);
   RECTL whole = Offset(call.dst, origin);
+  RECTL dst;
+  if (!VisibleBounds(region, whole, dst)) return true;
   POINTL srcOrg = {(LONG)(call.srcOrg.x + ((int64_t)dst.left - whole.left)),
                    (LONG)(call.srcOrg.y + ((int64_t)dst.top - whole.top))};
   // The brush keeps its alignment with the page.
   POINTL brushOrg = {(LONG)-(int64_t)origin.x, (LONG)-(int64_t)origin.y};
   bool visible;
-  CLIPOBJ *pco = CallClip(dc, call, origin, dst, nullptr, visible);
+  CLIPOBJ *pco = eng::MakeClip(region, dst, uniq, visible);
   Source src;
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco != nullptr;
@@ -325,10 +340,10 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
 
 // The brush a raster operation takes from the context; false when the context's brush
 // is the null brush (the operation draws nothing).
-bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call) {
+bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call, HGDIOBJ brush = nullptr) {
   if (!RopUsesPattern(rop3)) return true;
   BrushInfo b;
-  if (!BrushInfoOf(dc.brush, b) || b.null) return false;
+  if (!BrushInfoOf(brush ? brush : dc.brush, b) || b.null) return false;
   call.brush = true;
   call.brushColor = b.dcBrush ? dc.dcBrushColor : b.color;
   if (b.hatch >= 0 || b.pattern) call.pattern = std::make_shared<const BrushInfo>(b);
@@ -462,6 +477,26 @@ CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RE
 }
 
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::move(call)); }
+
+BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush) {
+  std::shared_ptr<PrinterDc> dc = BltContext(hdc, rop);
+  if (!dc) return FALSE;
+  ULONG rop3 = (rop >> 16) & 0xFF;
+  if (RopUsesSource(rop3)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  DrawCall call;
+  call.kind = DrawCall::kBlt;
+  call.rop4 = rop3 | (rop3 << 8);
+  // Negative extents reach to the left of and above the point.
+  int64_t l = x, t = y, r = (int64_t)x + w, b = (int64_t)y + h;
+  if (!OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst) ||
+      !TakeBrush(*dc, rop3, call, brush))
+    return TRUE;
+  SetLastError(0);
+  return Submit(*dc, std::move(call));
+}
 
 }  // namespace plat::gdi
 
@@ -601,23 +636,7 @@ WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth
 }
 
 WINBASEAPI BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
-  std::shared_ptr<PrinterDc> dc = plat::gdi::BltContext(hdc, rop);
-  if (!dc) return FALSE;
-  ULONG rop3 = (rop >> 16) & 0xFF;
-  if (plat::gdi::RopUsesSource(rop3)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  DrawCall call;
-  call.kind = DrawCall::kBlt;
-  call.rop4 = rop3 | (rop3 << 8);
-  // Negative extents reach to the left of and above the point.
-  int64_t l = x, t = y, r = (int64_t)x + w, b = (int64_t)y + h;
-  if (!plat::gdi::OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst) ||
-      !plat::gdi::TakeBrush(*dc, rop3, call))
-    return TRUE;
-  SetLastError(0);
-  return plat::gdi::Submit(*dc, std::move(call));
+  return plat::gdi::PatBltWith(hdc, x, y, w, h, rop, nullptr);
 }
 
 WINBASEAPI BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {

@@ -51,6 +51,8 @@ class SurfaceBrush {
 // of every drawing call of a printer context (recorded on a banding surface, else drawn).
 CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, bool &visible);
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call);
+// PatBlt with `brush` in place of the context's brush (null: the context's).
+BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush);
 
 // Whether the context is between BeginPath and EndPath: text then adds its outlines to the path.
 bool PathIsOpen(HDC hdc);
@@ -60,8 +62,8 @@ BOOL PathAddFigures(HDC hdc, std::vector<eng::SubPath> &&figures);
 
 // The path state of a context goes with it (DeleteDC).
 void ForgetPathState(HDC hdc);
-// SelectObject of a pen into any context, or of a brush into a memory context; false when `h`
-// is neither (the caller goes on).
-bool SelectPathObject(HDC hdc, HGDIOBJ h, HGDIOBJ &was);
+// SelectObject of a pen into any context, or of a brush into a memory context (`memory`); false
+// when `h` (of GetObjectType `type`) is neither (the caller goes on).
+bool SelectPathObject(HDC hdc, HGDIOBJ h, DWORD type, bool memory, HGDIOBJ &was);
 
 }  // namespace plat::gdi

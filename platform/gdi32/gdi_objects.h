@@ -87,13 +87,16 @@ HGDIOBJ AddBitmap(std::shared_ptr<Bitmap> b);
 
 // Counts the contexts an object is selected into, so that DeleteObject refuses it meanwhile.
 void MarkSelected(HGDIOBJ h, int delta);
+// `out` leaves a context and `in` takes its place (one count each way).
+void MarkSwapped(HGDIOBJ out, HGDIOBJ in);
 
 // Memory contexts (memory_dc.cpp): the bitmap selected into one, or null (last error
 // ERROR_INVALID_HANDLE) when `hdc` is not a memory context.
 std::shared_ptr<Bitmap> MemoryDcBitmap(HDC hdc);
 bool IsMemoryDc(HDC hdc);
-// SelectObject and DeleteDC of a memory context; false when `hdc` is not one.
-bool MemoryDcSelect(HDC hdc, HGDIOBJ h, HGDIOBJ &was);
+// SelectObject of `h` (of GetObjectType `type`) and DeleteDC of a memory context; false when
+// `hdc` is not one.
+bool MemoryDcSelect(HDC hdc, HGDIOBJ h, DWORD type, HGDIOBJ &was);
 bool MemoryDcDelete(HDC hdc);
 // The brush selected into a memory context (paths.cpp keeps it); the white brush before any.
 HGDIOBJ MemoryDcBrush(HDC hdc);

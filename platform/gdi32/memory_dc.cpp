@@ -63,9 +63,8 @@ std::shared_ptr<Bitmap> MemoryDcBitmap(HDC hdc) {
   return BitmapOf(h);
 }
 
-bool MemoryDcSelect(HDC hdc, HGDIOBJ h, HGDIOBJ &was) {
+bool MemoryDcSelect(HDC hdc, HGDIOBJ h, DWORD type, HGDIOBJ &was) {
   // Fonts and regions go to the drawing context.
-  const DWORD type = GetObjectType(h);
   if (type == OBJ_FONT || type == OBJ_REGION) return false;
   std::lock_guard<std::mutex> g(gLock);
   auto it = gDcs.find((uintptr_t)hdc);
@@ -80,9 +79,8 @@ bool MemoryDcSelect(HDC hdc, HGDIOBJ h, HGDIOBJ &was) {
   was = it->second.bitmap;
   if (h != was) {
     if (std::shared_ptr<Bitmap> old = BitmapOf(was)) --old->selected;
-    MarkSelected(was, -1);
     ++b->selected;
-    MarkSelected(h, 1);
+    MarkSwapped(was, h);
     it->second.bitmap = h;
   }
   return true;

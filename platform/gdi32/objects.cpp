@@ -231,6 +231,14 @@ void MarkSelected(HGDIOBJ h, int delta) {
   if (it != gObjects.end()) it->second.selected += delta;
 }
 
+void MarkSwapped(HGDIOBJ out, HGDIOBJ in) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gObjects.find((uintptr_t)out);
+  if (it != gObjects.end()) --it->second.selected;
+  it = gObjects.find((uintptr_t)in);
+  if (it != gObjects.end()) ++it->second.selected;
+}
+
 }  // namespace plat::gdi
 
 using plat::gdi::Rects;

@@ -234,9 +234,7 @@ HGDIOBJ MemoryDcBrush(HDC hdc) {
   return it == gStates.end() ? GetStockObject(WHITE_BRUSH) : it->second.brush;
 }
 
-bool SelectPathObject(HDC hdc, HGDIOBJ h, HGDIOBJ &was) {
-  DWORD type = GetObjectType(h);
-  bool memory = IsMemoryDc(hdc);
+bool SelectPathObject(HDC hdc, HGDIOBJ h, DWORD type, bool memory, HGDIOBJ &was) {
   if (type != OBJ_PEN && !(type == OBJ_BRUSH && memory)) return false;
   std::shared_ptr<PrinterDc> dc;
   State *st = StateOf(hdc, dc);
@@ -246,8 +244,7 @@ bool SelectPathObject(HDC hdc, HGDIOBJ h, HGDIOBJ &was) {
   }
   HGDIOBJ &slot = type == OBJ_PEN ? st->pen : st->brush;
   was = slot;
-  MarkSelected(was, -1);
-  MarkSelected(h, 1);
+  MarkSwapped(was, h);
   slot = h;
   return true;
 }

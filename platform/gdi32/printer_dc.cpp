@@ -667,19 +667,20 @@ WINBASEAPI int WINAPI GetDeviceCaps(HDC hdc, int index) {
 WINBASEAPI HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
   using namespace plat::gdi;
   HGDIOBJ was = nullptr;
-  if (SelectPathObject(hdc, h, was)) return was;
-  if (MemoryDcSelect(hdc, h, was)) return was;
+  const DWORD type = GetObjectType(h);
+  const bool memory = IsMemoryDc(hdc);
+  if (SelectPathObject(hdc, h, type, memory, was)) return was;
+  if (memory && MemoryDcSelect(hdc, h, type, was)) return was;
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
   if (!dc) return nullptr;
-  switch (GetObjectType(h)) {
+  switch (type) {
     case OBJ_FONT:
       was = dc->font;
       dc->font = h;
       return was;
     case OBJ_BRUSH:
       was = dc->brush;
-      MarkSelected(was, -1);
-      MarkSelected(h, 1);
+      MarkSwapped(was, h);
       dc->brush = h;
       return was;
     case OBJ_REGION: {

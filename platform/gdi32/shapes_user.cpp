@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gdi32/dc_paths.h"
 #include "platform/gdi32/gdi_objects.h"
 #include "platform/gdi32/printer_dc.h"
 #include "platform/internal/engine.h"
@@ -26,6 +27,9 @@ HBRUSH BrushArg(HBRUSH hbr) {
 // Fills a rectangle of the context with `rop` (a pattern ROP code) and `hbr`.
 BOOL PatRect(HDC hdc, const RECT &r, HBRUSH hbr, DWORD rop) {
   if (r.right <= r.left || r.bottom <= r.top) return TRUE;
+  // A brush fills without being selected into the context and out again.
+  if (GetObjectType(hbr) == OBJ_BRUSH)
+    return PatBltWith(hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, rop, hbr);
   HGDIOBJ was = SelectObject(hdc, hbr);
   if (!was) return FALSE;
   BOOL ok = PatBlt(hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, rop);

@@ -3,6 +3,9 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <atomic>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +30,12 @@ struct Conn {
   sqlite3 *db = nullptr;
   std::map<std::string, CachedStmt, std::less<>> stmts;  // looked up by the text as given
   std::set<std::string> schemas;
+  bool wal = false;  // the database keeps a write-ahead log (and its shared index)
+  // The data version last asked of the database, and the index header that was current then:
+  // while the header stays the same, no connection has committed since.
+  bool versionKnown = false;
+  std::array<unsigned char, 48> versionHeader{};
+  int64_t version = -1;
 };
 
 Conn &C() {
@@ -41,6 +50,8 @@ void CloseLocked(Conn &c) {
     if (!kv.second.inUse) sqlite3_finalize(kv.second.stmt);
   c.stmts.clear();
   c.schemas.clear();
+  c.wal = false;
+  c.versionKnown = false;
   if (c.db) sqlite3_close_v2(c.db);
   c.db = nullptr;
   c.root.clear();
@@ -97,7 +108,14 @@ sqlite3 *Db() {
     return nullptr;
   }
   sqlite3_busy_timeout(db, 30000);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
+  sqlite3_stmt *mode = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr) == SQLITE_OK &&
+      sqlite3_step(mode) == SQLITE_ROW) {
+    const unsigned char *m = sqlite3_column_text(mode, 0);
+    c.wal = m && std::string_view((const char *)m) == "wal";
+  }
+  sqlite3_finalize(mode);
+  sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
   c.db = db;
   c.root = root;
   return db;
@@ -188,6 +206,29 @@ DbRead::~DbRead() {
   if (!end || sqlite3_step(end.stmt()) != SQLITE_DONE) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+// The header of the log's shared index as it is now, read without a lock: every commit of any
+// connection rewrites it (its change counter, last frame and salts), first its second copy,
+// then its first. False when it cannot be read, or when the copies differ (a commit is writing
+// it). Only for a database with a write-ahead log whose index this connection has mapped.
+bool IndexHeader(sqlite3 *db, std::array<unsigned char, 48> &out) {
+  sqlite3_file *f = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods ||
+      f->pMethods->iVersion < 2 || !f->pMethods->xShmMap)
+    return false;
+  volatile void *region = nullptr;
+  if (f->pMethods->xShmMap(f, 0, 32768, 0, &region) != SQLITE_OK || !region) return false;
+  const volatile unsigned char *h = (const volatile unsigned char *)region;
+  std::array<unsigned char, 48> second;
+  for (size_t i = 0; i < out.size(); i++) out[i] = h[i];
+  std::atomic_thread_fence(std::memory_order_acquire);
+  for (size_t i = 0; i < second.size(); i++) second[i] = h[48 + i];
+  return out == second && out[12] == 1;  // both copies alike, and the index initialised
+}
+
+}  // namespace
+
 DbStamp DbCurrentStamp() {
   DbStamp st;
   std::lock_guard<std::recursive_mutex> g(DbLock());
@@ -195,8 +236,23 @@ DbStamp DbCurrentStamp() {
   if (!db) return st;
   st.machine = MachineFactsStamp().machine;
   st.ownChanges = sqlite3_total_changes64(db);
+  // Asking the version takes a read of the database (a lock of its index, a syscall or two): the
+  // version asked last stands while no connection has committed since, which the index header
+  // tells without one. Once a transaction has read, the version is its snapshot's, asked as it
+  // is (a transaction begun that has not read yet sees the database as it is now).
+  Conn &c = C();
+  std::array<unsigned char, 48> before;
+  const bool plain = c.wal && sqlite3_txn_state(db, nullptr) == SQLITE_TXN_NONE && IndexHeader(db, before);
+  if (plain && c.versionKnown && before == c.versionHeader) {
+    st.dataVersion = c.version;
+    return st;
+  }
   DbStmt q("PRAGMA data_version");
   if (q && sqlite3_step(q.stmt()) == SQLITE_ROW) st.dataVersion = sqlite3_column_int64(q.stmt(), 0);
+  std::array<unsigned char, 48> after;
+  c.versionKnown = plain && st.dataVersion >= 0 && IndexHeader(db, after) && after == before;
+  c.versionHeader = before;
+  c.version = st.dataVersion;
   return st;
 }
 

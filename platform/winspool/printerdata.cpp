@@ -2,6 +2,7 @@
 // "PrinterDriverData". Values are kept with their printer's row, so they follow a rename and go
 // with the printer.
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/internal/db.h"
 #include "platform/winspool/spool.h"
@@ -12,6 +13,84 @@ namespace {
 
 constexpr char16_t kDriverDataKey[] = u"PrinterDriverData";
 
+// One value as the records held it: its type and bytes, or its absence (then whether the
+// printer itself was there).
+struct KeptValue {
+  uint32_t missing = 0;  // 0, ERROR_FILE_NOT_FOUND or ERROR_INVALID_HANDLE
+  DWORD type = 0;
+  std::string data;
+};
+
+// The values read under one stamp of the records (db.h); used under DbLock(). A driver asks for
+// the same few dozen values at every open: while no process changes the records they are
+// answered from here. A new stamp forgets them all.
+class KeptValues {
+ public:
+  const KeptValue *Find(const DbStamp &now, int64_t printer, std::u16string_view key, std::u16string_view name) {
+    if (!now.Whole() || !(now == stamp_)) {
+      values_.clear();
+      bytes_ = 0;
+      stamp_ = now;
+      return nullptr;
+    }
+    auto it = values_.find(Key(printer, key, name));
+    return it == values_.end() ? nullptr : &it->second;
+  }
+  void Keep(const DbStamp &now, int64_t printer, std::u16string_view key, std::u16string_view name,
+            KeptValue &&v) {
+    if (!now.Whole() || !(now == stamp_) || v.data.size() > kLargest) return;
+    if (values_.size() >= 512 || bytes_ + v.data.size() > kMostBytes) {
+      values_.clear();  // many values asked in turn start afresh
+      bytes_ = 0;
+    }
+    bytes_ += v.data.size();
+    values_.insert_or_assign(Key(printer, key, name), std::move(v));
+  }
+
+ private:
+  static constexpr size_t kLargest = 64 << 10;     // larger values are read each time
+  static constexpr size_t kMostBytes = 1 << 20;  // all the values kept
+  // The printer's id, the key and the name, apart.
+  static std::u16string Key(int64_t printer, std::u16string_view key, std::u16string_view name) {
+    std::u16string k;
+    k.reserve(4 + key.size() + 1 + name.size());
+    for (int i = 0; i < 4; i++) k.push_back((char16_t)((uint64_t)printer >> (16 * i)));
+    k.append(key);
+    k.push_back(u'\0');
+    k.append(name);
+    return k;
+  }
+  DbStamp stamp_;
+  std::unordered_map<std::u16string, KeptValue> values_;
+  size_t bytes_ = 0;
+};
+
+KeptValues &Kept() {
+  static auto *kept = new KeptValues;  // never destroyed: values may be asked for at exit
+  return *kept;
+}
+
+// Reads the value `name` under `key` (both folded) of printer `printer` from the records.
+uint32_t ReadValue(int64_t printer, const std::u16string &key, const std::u16string &name, KeptValue &out) {
+  DbRead once;  // the value and, when it is missing, the printer
+  DbStmt q("SELECT type, data FROM spl_data WHERE printer=? AND ukey=? AND uname=?");
+  if (!q) return ERROR_GEN_FAILURE;
+  sqlite3_stmt *st = q.stmt();
+  sqlite3_bind_int64(st, 1, printer);
+  BindText(st, 2, key);
+  BindText(st, 3, name);
+  int rc = sqlite3_step(st);
+  if (rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE) return DbError(rc);
+    out.missing = PrinterExists(printer) ? ERROR_FILE_NOT_FOUND : ERROR_INVALID_HANDLE;
+    return 0;
+  }
+  out.type = (DWORD)sqlite3_column_int64(st, 0);
+  const int size = sqlite3_column_bytes(st, 1);
+  if (size) out.data.assign((const char *)sqlite3_column_blob(st, 1), (size_t)size);
+  return 0;
+}
+
 uint32_t GetData(HANDLE h, LPCWSTR key, LPCWSTR name, LPDWORD pType, LPBYTE pData, DWORD nSize, LPDWORD pcbNeeded) {
   PrinterRef ref;
   if (uint32_t e = LookupPrinterHandle(h, ref)) return e;
@@ -19,24 +98,29 @@ uint32_t GetData(HANDLE h, LPCWSTR key, LPCWSTR name, LPDWORD pType, LPBYTE pDat
   if (!key || !key[0] || !name) return ERROR_INVALID_PARAMETER;
   if (!pData && nSize) return ERROR_INVALID_USER_BUFFER;
   if (uint32_t e = Ready()) return e;
-  DbRead once;  // the value and, when it is missing, the printer
-  DbStmt q("SELECT type, data FROM spl_data WHERE printer=? AND ukey=? AND uname=?");
-  if (!q) return ERROR_GEN_FAILURE;
-  sqlite3_stmt *st = q.stmt();
-  sqlite3_bind_int64(st, 1, ref.id);
-  BindText(st, 2, Fold(std::u16string_view(key, Length(key))));
-  BindText(st, 3, Fold(std::u16string_view(name, Length(name))));
-  int rc = sqlite3_step(st);
-  if (rc != SQLITE_ROW) {
-    if (rc != SQLITE_DONE) return DbError(rc);
-    return PrinterExists(ref.id) ? ERROR_FILE_NOT_FOUND : ERROR_INVALID_HANDLE;
+  const std::u16string foldedKey = Fold(std::u16string_view(key, Length(key)));
+  const std::u16string foldedName = Fold(std::u16string_view(name, Length(name)));
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  const DbStamp now = DbCurrentStamp();
+  const KeptValue *v = Kept().Find(now, ref.id, foldedKey, foldedName);
+  KeptValue read;
+  if (!v) {
+    if (uint32_t e = ReadValue(ref.id, foldedKey, foldedName, read)) return e;
+    v = &read;
   }
-  DWORD size = (DWORD)sqlite3_column_bytes(st, 1);
-  if (pType) *pType = (DWORD)sqlite3_column_int64(st, 0);
+  if (v->missing) {
+    uint32_t e = v->missing;
+    if (v == &read) Kept().Keep(now, ref.id, foldedKey, foldedName, std::move(read));
+    return e;
+  }
+  const DWORD size = (DWORD)v->data.size();
+  if (pType) *pType = v->type;
   *pcbNeeded = size;
-  if (nSize < size) return ERROR_MORE_DATA;
-  if (size) memcpy(pData, sqlite3_column_blob(st, 1), size);
-  return 0;
+  uint32_t e = 0;
+  if (nSize < size) e = ERROR_MORE_DATA;
+  else if (size) memcpy(pData, v->data.data(), size);
+  if (v == &read) Kept().Keep(now, ref.id, foldedKey, foldedName, std::move(read));
+  return e;
 }
 
 uint32_t SetData(HANDLE h, LPCWSTR name, DWORD type, const BYTE *data, DWORD cb) {
@@ -46,6 +130,10 @@ uint32_t SetData(HANDLE h, LPCWSTR name, DWORD type, const BYTE *data, DWORD cb)
   if (!name || (!data && cb)) return ERROR_INVALID_PARAMETER;
   if (uint32_t e = Ready()) return e;
   std::u16string_view n(name, Length(name));
+  std::lock_guard<std::recursive_mutex> g(DbLock());
+  if (const KeptValue *v = Kept().Find(DbCurrentStamp(), ref.id, Fold(kDriverDataKey), Fold(n)))
+    if (!v->missing && v->type == type && v->data.size() == cb && (!cb || !memcmp(v->data.data(), data, cb)))
+      return 0;  // the printer has this value already: writing it again would change nothing
   DbTxn txn;
   if (!txn.ok()) return ERROR_BUSY;
   if (!PrinterExists(ref.id)) return ERROR_INVALID_HANDLE;

@@ -46,6 +46,43 @@ TEST_F(DrawShapes, FillAndFrame) {
   DeleteObject(red);
 }
 
+// FillRect fills with the brush it is given and leaves the context's own selected; the given
+// brush is not held by the context afterwards (it can be deleted at once).
+TEST_F(DrawShapes, FillRectLeavesTheSelectedBrush) {
+  Canvas c(10, 10);
+  ASSERT_TRUE(c.ok());
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+  HGDIOBJ first = SelectObject(c.dc, blue);
+  ASSERT_NE(first, nullptr);
+  SetDCBrushColor(c.dc, RGB(0, 255, 0));
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const uint32_t windowPixel = (window & 0xFF) << 16 | (window & 0xFF00) | (window >> 16 & 0xFF);
+  struct Row {
+    bool made;          // a brush made for the row (deleted after it)
+    HBRUSH brush;
+    BOOL result;
+    uint32_t want;      // the pixel inside the rectangle afterwards
+  };
+  const Row rows[] = {
+      {true, CreateSolidBrush(RGB(255, 0, 0)), TRUE, 0xFF0000u},  // 0
+      {false, (HBRUSH)(COLOR_WINDOW + 1), TRUE, windowPixel},
+      {false, (HBRUSH)GetStockObject(DC_BRUSH), TRUE, 0x00FF00u},
+      {false, (HBRUSH)GetStockObject(NULL_BRUSH), TRUE, 0x808080u},
+  };
+  const RECT r = {0, 0, 6, 6};
+  for (size_t i = 0; i < std::size(rows); i++) {
+    c.Fill(0x808080);
+    EXPECT_EQ(FillRect(c.dc, &r, rows[i].brush), rows[i].result) << "row " << i;
+    EXPECT_EQ(c.At(0, 0), rows[i].want) << "row " << i;
+    EXPECT_EQ(c.At(8, 8), 0x808080u) << "row " << i;
+    if (rows[i].made) EXPECT_TRUE(DeleteObject(rows[i].brush)) << "row " << i;
+  }
+  // The blue brush is still the selected one: it cannot be deleted until it is selected out.
+  EXPECT_FALSE(DeleteObject(blue));
+  EXPECT_EQ(SelectObject(c.dc, first), (HGDIOBJ)blue);
+  EXPECT_TRUE(DeleteObject(blue));
+}
+
 // DrawFocusRect inverts every other pixel of the rectangle's border: drawn twice, nothing is left.
 TEST_F(DrawShapes, FocusRectangleIsUndoneBySecondCall) {
   Canvas c(30, 20, 0x336699);

@@ -144,6 +144,53 @@ TEST_F(PrinterDataTest, WritesNeedAdministerAccess) {
   }
 }
 
+// Writing the value a printer has already, or one that differs only in its type or length,
+// leaves the value as written, and a handle without administer access is refused either way.
+TEST_F(PrinterDataTest, RewritingAValue) {
+  HANDLE use = Open(kPrinter, PRINTER_ACCESS_USE);
+  struct Row {
+    bool administer;
+    DWORD type;
+    std::string data;
+    DWORD result;
+    DWORD wantType;  // the value read after the write
+    std::string want;
+  };
+  const std::string one("\1\0\0\0", 4), two("\2\0\0\0", 4);
+  const Row rows[] = {
+      {true, REG_BINARY, one, ERROR_SUCCESS, REG_BINARY, one},  // 0
+      {true, REG_BINARY, one, ERROR_SUCCESS, REG_BINARY, one},
+      {true, REG_DWORD, one, ERROR_SUCCESS, REG_DWORD, one},
+      {true, REG_DWORD, one.substr(0, 3), ERROR_SUCCESS, REG_DWORD, one.substr(0, 3)},
+      {true, REG_DWORD, one, ERROR_SUCCESS, REG_DWORD, one},
+      {false, REG_DWORD, one, ERROR_ACCESS_DENIED, REG_DWORD, one},  // 5
+      {false, REG_DWORD, two, ERROR_ACCESS_DENIED, REG_DWORD, one},
+      {true, REG_DWORD, two, ERROR_SUCCESS, REG_DWORD, two},
+      {true, REG_DWORD, std::string(), ERROR_SUCCESS, REG_DWORD, std::string()},
+      {true, REG_DWORD, std::string(), ERROR_SUCCESS, REG_DWORD, std::string()},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    EXPECT_EQ(SetPrinterDataW(r.administer ? admin : use, (LPWSTR)u"BidiFlag", r.type, (LPBYTE)r.data.data(),
+                              (DWORD)r.data.size()),
+              r.result)
+        << "row " << i;
+    BYTE buf[16];
+    DWORD type = kPoison, needed = kPoison;
+    ASSERT_EQ(GetPrinterDataW(use, (LPWSTR)u"bidiflag", &type, buf, sizeof buf, &needed), (DWORD)ERROR_SUCCESS)
+        << "row " << i;
+    EXPECT_EQ(type, r.wantType) << "row " << i;
+    EXPECT_EQ(std::string((const char *)buf, needed), r.want) << "row " << i;
+  }
+  ClosePrinter(use);
+  // A printer deleted since its value was read refuses the write.
+  DWORD type = 0, needed = 0;
+  BYTE buf[16];
+  ASSERT_EQ(GetPrinterDataW(admin, (LPWSTR)u"BidiFlag", &type, buf, sizeof buf, &needed), (DWORD)ERROR_SUCCESS);
+  ASSERT_TRUE(DeletePrinter(admin));
+  EXPECT_EQ(SetPrinterDataW(admin, (LPWSTR)u"BidiFlag", type, buf, needed), (DWORD)ERROR_INVALID_HANDLE);
+}
+
 TEST_F(PrinterDataTest, EnumerationProbeAndLadder) {
   DWORD cbName = kPoison, cbData = kPoison, type = 0;
   EXPECT_EQ(EnumPrinterDataW(admin, 0, nullptr, 0, &cbName, &type, nullptr, 0, &cbData), (DWORD)ERROR_NO_MORE_ITEMS);
@@ -490,6 +537,90 @@ TEST_F(PrinterDataTest, PrinterRecordIsReadAsItIsNow) {
   EXPECT_EQ(CommentAndJobs(kPrinter), std::make_pair(std::u16string(u"child"), (DWORD)1));
   EXPECT_TRUE(EndDocPrinter(h));
   ClosePrinter(h);
+}
+
+namespace {
+
+// The value `name` of printer `printer`'s driver data as text: "(missing)" when the printer has
+// no such value, "(error N)" on another failure.
+std::u16string ValueOf(const char16_t *printer, const char16_t *name) {
+  PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ACCESS_USE};
+  HANDLE h = nullptr;
+  if (!OpenPrinterW((LPWSTR)printer, &h, &d)) return u"(closed)";
+  DWORD type = 0, needed = 0;
+  WCHAR buf[64] = {};
+  DWORD rc = GetPrinterDataW(h, (LPWSTR)name, &type, (LPBYTE)buf, sizeof buf - sizeof(WCHAR), &needed);
+  ClosePrinter(h);
+  if (rc == ERROR_FILE_NOT_FOUND) return u"(missing)";
+  if (rc != ERROR_SUCCESS) {
+    const std::string n = std::to_string(rc);
+    return u"(error " + std::u16string(n.begin(), n.end()) + u")";
+  }
+  return std::u16string((const char16_t *)buf, needed / sizeof(WCHAR) - (needed >= sizeof(WCHAR)));
+}
+
+// Sets (or with a null `value` deletes) the value `name` of printer `printer`; true when done.
+bool SetValue(const char16_t *printer, const char16_t *name, const char16_t *value) {
+  PRINTER_DEFAULTSW d = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+  HANDLE h = nullptr;
+  if (!OpenPrinterW((LPWSTR)printer, &h, &d)) return false;
+  const std::u16string v = value ? value : u"";
+  DWORD rc = value ? SetPrinterDataW(h, (LPWSTR)name, REG_SZ, (LPBYTE)v.c_str(), Bytes(v))
+                   : DeletePrinterDataW(h, (LPWSTR)name);
+  ClosePrinter(h);
+  return rc == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+// args: the value name and its new text, or "-" to delete it (ASCII).
+ZEPT_CHILD(SetTestValue) {
+  const std::u16string name(args[0].begin(), args[0].end()), value(args[1].begin(), args[1].end());
+  return SetValue(kPrinter, name.c_str(), value == u"-" ? nullptr : value.c_str()) ? 0 : 10;
+}
+
+// A value is read as it is now: asked again unchanged, after it was set or deleted here or by
+// another process, and after the same name of another printer changed.
+TEST_F(PrinterDataTest, ValueIsReadAsItIsNow) {
+  PRINTER_INFO_2W pi = {};
+  pi.pPrinterName = (LPWSTR)u"Zept Annex";
+  pi.pPortName = (LPWSTR)u"LPT1:";
+  pi.pDriverName = (LPWSTR)kDriver;
+  HANDLE annex = AddPrinterW(nullptr, 2, (LPBYTE)&pi);
+  ASSERT_NE(annex, nullptr) << GetLastError();
+  ClosePrinter(annex);
+  struct Step {
+    const char16_t *here;    // set here to this text ("-": deleted); null: nothing
+    const char *child;       // set by a child to this text ("-": deleted); null: nothing
+    const char16_t *printer; // whose value is then read
+    const char16_t *want;
+  };
+  const Step steps[] = {
+      {nullptr, nullptr, kPrinter, u"(missing)"},  // 0
+      {u"one", nullptr, kPrinter, u"one"},
+      {nullptr, nullptr, kPrinter, u"one"},
+      {nullptr, nullptr, u"Zept Annex", u"(missing)"},
+      {nullptr, "two", kPrinter, u"two"},
+      {nullptr, nullptr, kPrinter, u"two"},  // 5
+      {u"three", nullptr, kPrinter, u"three"},
+      {nullptr, "-", kPrinter, u"(missing)"},
+      {nullptr, "four", kPrinter, u"four"},
+      {u"-", nullptr, kPrinter, u"(missing)"},
+      {nullptr, "five", kPrinter, u"five"},  // 10
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    const Step &s = steps[i];
+    if (s.here)
+      ASSERT_TRUE(SetValue(kPrinter, u"Kept", std::u16string(s.here) == u"-" ? nullptr : s.here)) << "step " << i;
+    if (s.child) ASSERT_EQ(0, zepttest::RunChild("SetTestValue", {"Kept", s.child})) << "step " << i;
+    EXPECT_EQ(ValueOf(s.printer, u"Kept"), std::u16string(s.want)) << "step " << i;
+    EXPECT_EQ(ValueOf(s.printer, u"KEPT"), std::u16string(s.want)) << "step " << i;
+  }
+  // A value read many times in turn with others stays each its own.
+  const char16_t *names[] = {u"A0", u"A1", u"A2", u"A3", u"A4", u"A5", u"A6", u"A7", u"A8", u"A9"};
+  for (const char16_t *n : names) ASSERT_TRUE(SetValue(kPrinter, n, n));
+  for (int round = 0; round < 3; round++)
+    for (const char16_t *n : names) EXPECT_EQ(ValueOf(kPrinter, n), std::u16string(n)) << "round " << round;
 }
 
 }  // namespace test_printerdata
