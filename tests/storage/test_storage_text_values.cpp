@@ -320,7 +320,9 @@ TEST_F(SettingsValuesTest, SaveIfChangedWritesOnlyWhatTheFileDoesNotHold) {
     const std::string before = FileText();
     ItemSetValue(ctx(), row, 37);
     EXPECT_TRUE(SetFileSaveItemIfChanged(nullptr, ctx(), row, kFile)) << "row " << i;
-    if (rows[i].kept) EXPECT_EQ(before, FileText()) << "row " << i;
+    if (rows[i].kept) {
+      EXPECT_EQ(before, FileText()) << "row " << i;
+    }
     ItemSetValue(ctx(), row, 0);
     EXPECT_TRUE(SetFileReadItem(ctx(), row, kFile, nullptr, nullptr)) << "row " << i;
     EXPECT_EQ(37u, ItemGetValue(ctx(), row)) << "row " << i << "\n" << FileText();
