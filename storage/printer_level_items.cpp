@@ -226,13 +226,26 @@ BOOL DevSettingsSaveItemToPrinter(DriverContext *context, WORD item) {
   return DevSettingsSaveItemToPrinter(context->printer, context, ItemFindById(context, item));
 }
 
-BOOL DevSettingsSaveItem(HANDLE printer, DriverContext *context, ItemRow *row, LPCWSTR file) {
+namespace {
+
+BOOL SaveItem(HANDLE printer, DriverContext *context, ItemRow *row, LPCWSTR file, bool onlyChanged) {
   if (!context || !row) return FALSE;
   if (ItemTypeGetArea(row->type) == ITEM_AREA_PRINTER && row->storeMode == ITEM_STORE_PRINTER_DATA)
     return DevSettingsSaveItemToPrinter(printer, context, row);
-  if (row->storeMode == ITEM_STORE_INI)
-    return SetFileWriteItem(printer, context, row, file ? file : PathGetUserSettingsFile(context), nullptr, nullptr);
-  return TRUE;
+  if (row->storeMode != ITEM_STORE_INI) return TRUE;
+  if (!file) file = PathGetUserSettingsFile(context);
+  return onlyChanged ? SetFileSaveItemIfChanged(printer, context, row, file)
+                     : SetFileWriteItem(printer, context, row, file, nullptr, nullptr);
+}
+
+}  // namespace
+
+BOOL DevSettingsSaveItem(HANDLE printer, DriverContext *context, ItemRow *row, LPCWSTR file) {
+  return SaveItem(printer, context, row, file, false);
+}
+
+BOOL DevSettingsSaveItemIfChanged(HANDLE printer, DriverContext *context, ItemRow *row, LPCWSTR file) {
+  return SaveItem(printer, context, row, file, true);
 }
 
 BOOL DevSettingsLoadItemByAlias(HANDLE printer, DriverContext *context, ItemRow *row) {
@@ -335,10 +348,8 @@ DWORD LoadArea(HANDLE printer, DriverContext *context, LONG area, DWORD mode, vo
       continue;
     }
     if (locks && InRange(id, ITEM_LOCK_VALUES_FIRST, ITEM_LOCK_VALUES_LAST)) {
-      if (id == ITEM_LOCK_VALUES_FIRST) {
-        dropSnapshot();
-        FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
-      }
+      // The capture copies item values in memory and writes no store: the snapshot stays.
+      if (id == ITEM_LOCK_VALUES_FIRST) FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
       continue;
     }
     if (InRange(id, ITEM_SPECIAL_FUNC_FIRST, ITEM_SPECIAL_FUNC_LAST)) {

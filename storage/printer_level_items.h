@@ -52,6 +52,9 @@ BOOL DevSettingsLoadItemFromPrinter(HANDLE printer, DriverContext *context, Item
 // One item where its row keeps it: printer data for printer-level items of store kind 1, the
 // settings file `file` (null: the user settings file) for store kind 2; TRUE for any other.
 BOOL DevSettingsSaveItem(HANDLE printer, DriverContext *context, ItemRow *row, LPCWSTR file);
+// As DevSettingsSaveItem, except that a settings-file key already holding the item's text is
+// left alone (SetFileSaveItemIfChanged).
+BOOL DevSettingsSaveItemIfChanged(HANDLE printer, DriverContext *context, ItemRow *row, LPCWSTR file);
 // One item as printer data under its key: REG_DWORD for "Logging", REG_BINARY otherwise, of
 // the kind's size (a one-bit item as a 4-byte 0 or 1, text as its whole field). TRUE without
 // writing for a row without a key; FALSE when the write fails.

@@ -210,6 +210,37 @@ BOOL Transfers(const DriverContext *context, const ItemRow *row, LPCWSTR path) {
   return context && row && row->key && row->key[0] && path && path[0] && path[1] == W(':');
 }
 
+// TRUE when the file answers the row's key with exactly the text a write would store: a
+// number, or a text without blanks or quotes at its ends, which a read gives back unchanged.
+// FALSE when it does not or cannot tell (unreadable file, unusable section, no memory).
+BOOL SetFileHoldsItem(DriverContext *context, ItemRow *row, LPCWSTR path) {
+  SectionScope scope(context, row);
+  if (!row->section) return FALSE;
+  DWORD width = ItemTypeGetSize(row->type);
+  DWORD chars = (width + 1 > kNumberChars ? width + 1 : kNumberChars);
+  LPWSTR text = (LPWSTR)MemAllocZeroed((SIZE_T)chars * sizeof(WCHAR));
+  // One character more than the text, so a longer value in the file never reads as equal.
+  LPWSTR held = (LPWSTR)MemAllocZeroed(((SIZE_T)chars + 1) * sizeof(WCHAR));
+  WCHAR section[INI_SECTION_CHARS] = {};
+  BOOL holds = FALSE;
+  if (text && held && SetFileFormatItem(context, row, text, chars) && WcsCpyN(section, INI_SECTION_CHARS, row->section)) {
+    StripLineBreaks(text);
+    IniSanitizeName(section);
+    DWORD length = (DWORD)WcsLen(text);
+    auto plain = [](WCHAR c) { return c != W(' ') && c != W('\t') && c != W('"') && c != W('\''); };
+    if (length && plain(text[0]) && plain(text[length - 1])) {
+      IniSnapshot *snapshot = IniSnapshotRead(path);
+      DWORD copied = 0;
+      holds = snapshot && IniSnapshotGetString(snapshot, section, row->key, W(""), held, length + 2, &copied) &&
+              copied == length && WcsCmp(held, text) == 0;
+      IniSnapshotFree(snapshot);
+    }
+  }
+  MemFree(text);
+  MemFree(held);
+  return holds;
+}
+
 }  // namespace
 
 DWORD SetFileParseNumber(LPCWSTR text) {
@@ -267,6 +298,12 @@ BOOL SetFileReadItemFrom(DriverContext *context, ItemRow *row, LPCWSTR path, Ini
   if (!Transfers(context, row, path)) return TRUE;
   SectionScope scope(context, row);
   return ReadItem(context, row, path, TextSource{nullptr, nullptr, snapshot});
+}
+
+BOOL SetFileSaveItemIfChanged(HANDLE printer, DriverContext *context, ItemRow *row, LPCWSTR path) {
+  if (!Transfers(context, row, path)) return TRUE;
+  if (SetFileHoldsItem(context, row, path)) return TRUE;
+  return SetFileWriteItem(printer, context, row, path, nullptr, nullptr);
 }
 
 BOOL SetFileWriteItem(HANDLE, DriverContext *context, ItemRow *row, LPCWSTR path, LPSTR buffer, DWORD *cursor) {

@@ -37,3 +37,6 @@ BOOL SetFileReadItemFrom(DriverContext *context, ItemRow *row, LPCWSTR path, str
 // file through the ini functions. CR and LF are left out of the value. TRUE when written, and
 // without doing anything for the same paths and rows as the read.
 BOOL SetFileWriteItem(HANDLE printer, DriverContext *context, ItemRow *row, LPCWSTR path, LPSTR buffer, DWORD *cursor);
+// As SetFileWriteItem into the file, but only when the file does not already answer the key with
+// the text the write would store: an unchanged key costs a read of the file, not a rewrite.
+BOOL SetFileSaveItemIfChanged(HANDLE printer, DriverContext *context, ItemRow *row, LPCWSTR path);

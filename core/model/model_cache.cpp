@@ -11,6 +11,7 @@
 #include "core/system/memory.h"
 #include "core/model/model_cache.h"
 #include "core/model/model_names.h"
+#include "core/model/model_nodes.h"
 #include "core/model/model_reader.h"
 #include "core/system/sync.h"
 
@@ -41,6 +42,38 @@ BOOL ModelKeyOf(LPCWSTR dataPath, WCHAR key[MODEL_KEY_CHARS]) {
   return TRUE;
 }
 
+// The symbol indexes of the listed models, in a list of their own beside the model list (whose
+// entries keep their layout); under gModelListLock.
+struct IndexEntry {
+  IndexEntry *next;
+  const CompiledModel *model;
+  ModelSymbolIndex *index;
+};
+IndexEntry *gIndexes = nullptr;
+
+void IndexAdd(const CompiledModel *model) {
+  IndexEntry *entry = (IndexEntry *)MemAllocZeroed(sizeof(IndexEntry));
+  if (!entry) return;
+  entry->model = model;
+  entry->index = ModelSymbolIndexBuild(model);
+  if (!entry->index) {
+    MemFree(entry);
+    return;
+  }
+  entry->next = gIndexes;
+  gIndexes = entry;
+}
+
+void IndexFreeAll(void) {
+  for (IndexEntry *entry = gIndexes; entry;) {
+    IndexEntry *next = entry->next;
+    ModelSymbolIndexFree(entry->index);
+    MemFree(entry);
+    entry = next;
+  }
+  gIndexes = nullptr;
+}
+
 CompiledModel *ListLookup(LPCWSTR dataPath) {
   WCHAR key[MODEL_KEY_CHARS];
   if (!ModelKeyOf(dataPath, key)) return nullptr;
@@ -60,6 +93,7 @@ void ListAdd(CompiledModel *model, LPCWSTR dataPath) {
   else gModelList.first = entry;
   gModelList.last = entry;
   gModelList.count++;
+  IndexAdd(model);
 }
 
 // The header's FileVersion (not trusted to be terminated) against a version text.
@@ -151,6 +185,15 @@ void ModelCacheAdd(CompiledModel *model, LPCWSTR dataPath) {
   ModelListLeave();
 }
 
+const ModelSymbolIndex *ModelCacheSymbolIndex(const CompiledModel *model) {
+  ModelListEnter();
+  const IndexEntry *entry = gIndexes;
+  while (entry && entry->model != model) entry = entry->next;
+  const ModelSymbolIndex *index = entry ? entry->index : nullptr;
+  ModelListLeave();
+  return index;
+}
+
 DWORD ModelCacheCount(void) {
   ModelListEnter();
   DWORD count = gModelList.count;
@@ -167,6 +210,7 @@ void ModelCacheFreeAll(void) {
     entry = next;
   }
   gModelList = ModelList{};
+  IndexFreeAll();
   ModelListLeave();
 }
 

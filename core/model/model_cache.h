@@ -53,6 +53,9 @@ void ModelCacheFreeAll(void);
 void ModelCacheDone(void);
 // The number of listed models.
 DWORD ModelCacheCount(void);
+// The symbol index of a listed model (made when it was listed), or null for a model the list
+// does not hold; it lives as long as the model does.
+const struct ModelSymbolIndex *ModelCacheSymbolIndex(const CompiledModel *model);
 
 // The cache file's path into `buffer` (MODEL_PATH_CHARS characters): everything after the last
 // dot of the whole path replaced by "BCS", or ".BCS" appended to a path without a dot. FALSE,

@@ -2,7 +2,10 @@
 // a reader ends even on an image the check let through with a fault it does not look for.
 #include <string.h>
 
+#include <algorithm>
+
 #include "core/items/item_values.h"
+#include "core/model/model_cache.h"
 #include "core/system/memory.h"
 #include "core/model/model_nodes.h"
 #include "core/items/strconv.h"
@@ -196,9 +199,47 @@ const UiNode *ModelGetEffectiveNodeWith(WORD itemId, DriverContext *context,
   return node;
 }
 
+struct ModelSymbolIndex {
+  DWORD count;
+  ModelSymbolEntry entries[1];  // `count` of them, by symbol
+};
+
+ModelSymbolIndex *ModelSymbolIndexBuild(const CompiledModel *model) {
+  if (!model) return nullptr;
+  // The walk visits at most `bound` nodes: the index holds at most that many entries.
+  DWORD bound = WalkBound(model, sizeof(UiNode));
+  DWORD visited = 0;
+  for (const UiNode *node = FirstNode(model); node && visited < bound; node = NextNode(model, node)) visited++;
+  ModelSymbolIndex *index =
+      (ModelSymbolIndex *)MemAllocZeroed(sizeof(ModelSymbolIndex) + (SIZE_T)visited * sizeof(ModelSymbolEntry));
+  if (!index) return nullptr;
+  // Entries in walk order, then sorted stably by symbol, so the first of each symbol is the
+  // node the walk finds first; the later ones are dropped.
+  DWORD n = 0;
+  ULONGLONG offset = model->header.firstNode;
+  for (const UiNode *node = FirstNode(model); node && n < visited; offset = node->next, node = NextNode(model, node))
+    index->entries[n++] = ModelSymbolEntry{node->symbol, offset};
+  ModelSymbolEntry *first = index->entries, *last = index->entries + n;
+  auto bySymbol = [](const ModelSymbolEntry &a, const ModelSymbolEntry &b) { return a.symbol < b.symbol; };
+  std::stable_sort(first, last, bySymbol);
+  last = std::unique(first, last, [](const ModelSymbolEntry &a, const ModelSymbolEntry &b) { return a.symbol == b.symbol; });
+  index->count = (DWORD)(last - first);
+  return index;
+}
+
+void ModelSymbolIndexFree(ModelSymbolIndex *index) { MemFree(index); }
+
+const UiNode *ModelSymbolIndexFind(const ModelSymbolIndex *index, const CompiledModel *model, SHORT symbol) {
+  const ModelSymbolEntry *first = index->entries, *last = index->entries + index->count;
+  const ModelSymbolEntry *at = std::lower_bound(first, last, symbol, [](const ModelSymbolEntry &e, SHORT s) { return e.symbol < s; });
+  return at != last && at->symbol == symbol ? ModelNodeAt(model, at->offset) : nullptr;
+}
+
 const UiNode *ModelFindNodeBySymbol(SHORT symbol, const DriverContext *context) {
   const CompiledModel *model = ModelOfContext(context);
   if (!model) return nullptr;
+  // A listed model answers from its index; any other image is walked.
+  if (const ModelSymbolIndex *index = ModelCacheSymbolIndex(model)) return ModelSymbolIndexFind(index, model, symbol);
   DWORD bound = WalkBound(model, sizeof(UiNode));
   for (const UiNode *node = FirstNode(model); node && bound--; node = NextNode(model, node))
     if (node->symbol == symbol) return node;

@@ -82,8 +82,22 @@ const UiNode *ModelFindUsableNodeWith(WORD itemId, DriverContext *context, DWORD
 const UiNode *ModelGetEffectiveNodeWith(WORD itemId, DriverContext *context,
                                         const ModelConditionTests *tests);
 
-// The first node of the node list with the UI symbol, or null.
+// The first node of the node list with the UI symbol, or null. A listed model answers from the
+// symbol index made when it was listed.
 const UiNode *ModelFindNodeBySymbol(SHORT symbol, const DriverContext *context);
+// The first node of each UI symbol of a model, by symbol: the node the bounded walk of the node
+// list meets first. Made once for a model that no longer changes.
+typedef struct ModelSymbolEntry {
+  SHORT symbol;
+  ULONGLONG offset;
+} ModelSymbolEntry;
+struct ModelSymbolIndex;
+// The index of the model's nodes, or null without a model or memory (MemFree-able through
+// ModelSymbolIndexFree).
+ModelSymbolIndex *ModelSymbolIndexBuild(const CompiledModel *model);
+void ModelSymbolIndexFree(ModelSymbolIndex *index);
+// The first node of the symbol in the model the index was made of, or null.
+const UiNode *ModelSymbolIndexFind(const ModelSymbolIndex *index, const CompiledModel *model, SHORT symbol);
 const UiNode *ModelLookupNodeBySymbol(SHORT symbol, const DriverContext *context);
 // The first ExclusiveRecord of the chain with the UI symbol, or null.
 const ExclusiveRecord *ModelFindExclusive(SHORT symbol, const DriverContext *context);

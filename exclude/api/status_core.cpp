@@ -165,11 +165,11 @@ void SnapshotsEnd(DriverContext *context, SetSnapshots *s, BOOL restore, Changed
 }
 
 // What a set writes to the stores beyond the devmode, once it holds: the print method into the
-// user settings file, and the scratch items when the chapter list changed.
+// user settings file (when the file does not hold it already), and the scratch items when the chapter list changed.
 void CommitStores(DriverContext *context, BOOL saveScratch) {
   ItemRow *row = nullptr;
   ItemGetValueById(context, kItemPrintMethod, &row);
-  if (row) DevSettingsSaveItem(context->printer, context, row, PathGetUserSettingsFile(context));
+  if (row) DevSettingsSaveItemIfChanged(context->printer, context, row, PathGetUserSettingsFile(context));
   if (saveScratch) ApiSaveScratchSettings(context);
 }
 

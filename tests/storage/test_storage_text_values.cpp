@@ -301,6 +301,54 @@ TEST_F(SettingsValuesTest, GuardsAndTheSectionOfTheRow) {
   EXPECT_EQ(5u, ItemGetValue(ctx(), row));
 }
 
+// A save of an unchanged key leaves the file as it is; any other file state gets the value,
+// including values the read would cut or strip to the same text and another section's key.
+TEST_F(SettingsValuesTest, SaveIfChangedWritesOnlyWhatTheFileDoesNotHold) {
+  struct Row {
+    const char *line;  // the key's line in the section, null: none
+    bool kept;         // the file stays byte for byte
+  };
+  const Row rows[] = {
+      {"Probe=37", true},   {"Probe= 37 ", true},  {"probe=37", true},  // 0
+      {nullptr, false},     {"Probe=", false},     {"Probe=3", false},  // 3
+      {"Probe=370", false}, {"Probe=37x", false},  {"Probe=-37", false},
+  };
+  ItemRow *row = RowOf(ITEM_KIND_U16, 2);
+  ASSERT_NE(nullptr, row);
+  for (size_t i = 0; i < std::size(rows); i++) {
+    WriteLine(rows[i].line);
+    const std::string before = FileText();
+    ItemSetValue(ctx(), row, 37);
+    EXPECT_TRUE(SetFileSaveItemIfChanged(nullptr, ctx(), row, kFile)) << "row " << i;
+    if (rows[i].kept) {
+      EXPECT_EQ(before, FileText()) << "row " << i;
+    }
+    ItemSetValue(ctx(), row, 0);
+    EXPECT_TRUE(SetFileReadItem(ctx(), row, kFile, nullptr, nullptr)) << "row " << i;
+    EXPECT_EQ(37u, ItemGetValue(ctx(), row)) << "row " << i << "\n" << FileText();
+    EXPECT_NE(std::string::npos, FileText().find("[Next]\r\nProbe=wrong")) << "row " << i;
+  }
+  // A missing file is made; a text with a blank at its end is always written.
+  DeleteFileW(kFile);
+  EXPECT_TRUE(SetFileSaveItemIfChanged(nullptr, ctx(), row, kFile));
+  EXPECT_EQ("[Office]\r\nProbe=37\r\n", FileText());
+  ItemRow *text = RowOf(ITEM_KIND_TEXTW_TABLE, 64);
+  ASSERT_NE(nullptr, text);
+  ItemSetText(ctx(), text, u"ab ");
+  WriteLine("Probe=ab");
+  EXPECT_TRUE(SetFileSaveItemIfChanged(nullptr, ctx(), text, kFile));
+  EXPECT_NE(std::string::npos, FileText().find("Probe=ab \r\n")) << FileText();
+  // The section stands for the printer's name as the write spells it.
+  row->section = nullptr;
+  WcsCpyN(tc->work->printerName, WORK_PATH_CHARS, u"Zept [2]");
+  for (ULONGLONG value : {5u, 6u}) {
+    zepttest::WriteHostFile(machine->HostPath(kFile), "[Zept ,2,]\r\nProbe=5\r\n");
+    ItemSetValue(ctx(), row, value);
+    EXPECT_TRUE(SetFileSaveItemIfChanged(nullptr, ctx(), row, kFile));
+    EXPECT_EQ("[Zept ,2,]\r\nProbe=" + std::to_string(value) + "\r\n", FileText());
+  }
+}
+
 }  // namespace
 
 }  // namespace test_storage_text_values

@@ -12,6 +12,7 @@
 #include "core/items/item_values.h"
 #include "core/model/judge_compiler.h"
 #include "core/system/memory.h"
+#include "core/model/model_cache.h"
 #include "core/model/model_nodes.h"
 #include "tests/core/item_test_context.h"
 #include "tests/core/model_test_support.h"
@@ -533,6 +534,79 @@ TEST(ModelNodes, EffectiveFreeSizeNode) {
   EXPECT_EQ(ModelFindUsableNodeWith(ITEM_PAPER_FREE_SIZE_WIDTH, ctx, 0, &tests), slot);
   EXPECT_EQ(ModelFindUsableNodeWith(ITEM_PAPER_FREE_SIZE_WIDTH, ctx, MODEL_TEST_HIDDEN, &tests), slot);
   EXPECT_EQ(ModelGetEffectiveNodeWith(15, ctx, &tests), nullptr);
+}
+
+// The node the bounded walk of the node list meets first with the symbol.
+const UiNode *WalkForSymbol(const CompiledModel *model, SHORT symbol) {
+  DWORD bound = model->header.imageSize / sizeof(UiNode) + 1;
+  for (const UiNode *node = ModelNodeAt(model, model->header.firstNode); node && bound--;
+       node = ModelNodeAt(model, node->next))
+    if (node->symbol == symbol) return node;
+  return nullptr;
+}
+
+// A listed model answers every symbol from its index with the node the walk finds, on the
+// sample model and on images whose node list holds duplicates, extreme symbols, a cycle or a
+// cut; an image the list does not hold is walked.
+TEST(ModelNodes, SymbolIndexAnswersAsTheWalk) {
+  std::string text = ReadModelFixture("rules.zmd");
+  std::ifstream in(std::string(ZEPT_SOURCE_DIR) + "/data/models/zept148.zmd", std::ios::binary);
+  if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  CompileState *state = CompileModelText(text);
+  ASSERT_NE(state, nullptr);
+  CompiledModel *built = ModelImageBuild(state);
+  CompileStateFree(state);
+  ASSERT_NE(built, nullptr);
+  std::vector<UiNode *> nodes;
+  for (UiNode *node = (UiNode *)ModelNodeAt(built, built->header.firstNode); node && nodes.size() < 100000;
+       node = (UiNode *)ModelNodeAt(built, node->next))
+    nodes.push_back(node);
+  ASSERT_GE(nodes.size(), 6u);
+  auto offsetOf = [&](const UiNode *node) { return (ULONGLONG)((const BYTE *)node - (const BYTE *)built); };
+  const size_t last = nodes.size() - 1;
+  struct Shape {
+    const char *name;
+    std::vector<std::pair<size_t, SHORT>> symbols;  // node index, new symbol
+    size_t linkFrom;   // the node whose next is changed (0: none)
+    LONGLONG linkTo;   // index of the node it then leads to; -1: past the image
+  };
+  const SHORT dup = nodes[1]->symbol;
+  const Shape shapes[] = {
+      {"as compiled", {}, 0, 0},
+      {"duplicates", {{2, dup}, {3, dup}, {last, dup}, {4, nodes[last - 1]->symbol}}, 0, 0},
+      {"extremes", {{1, -32768}, {2, 32767}, {3, -1}, {4, 0}, {5, 0}}, 0, 0},
+      {"cycle", {{last, 32767}}, last - 1, 2},
+      {"cut", {{last, -5}}, 3, -1},
+  };
+  for (size_t i = 0; i < std::size(shapes); i++) {
+    const Shape &shape = shapes[i];
+    CompiledModel *model = (CompiledModel *)MemAllocZeroed(built->header.imageSize);
+    ASSERT_NE(model, nullptr);
+    memcpy(model, built, built->header.imageSize);
+    auto at = [&](size_t n) { return (UiNode *)((BYTE *)model + offsetOf(nodes[n])); };
+    for (const auto &change : shape.symbols) at(change.first)->symbol = change.second;
+    if (shape.linkFrom)
+      at(shape.linkFrom)->next = shape.linkTo < 0 ? (ULONGLONG)model->header.imageSize + 8 : offsetOf(nodes[shape.linkTo]);
+    DriverContext context = {};
+    context.model = model;
+    // Unlisted first: walked.
+    EXPECT_EQ(ModelCacheSymbolIndex(model), nullptr) << shape.name;
+    EXPECT_EQ(ModelFindNodeBySymbol(dup, &context), WalkForSymbol(model, dup)) << shape.name;
+    std::wstring path = L"C:\\zept\\index" + std::to_wstring(i) + L".zmd";
+    std::basic_string<WCHAR> wide(path.begin(), path.end());
+    ModelCacheAdd(model, wide.c_str());
+    ASSERT_NE(ModelCacheSymbolIndex(model), nullptr) << shape.name;
+    int found = 0;
+    for (LONG symbol = -32768; symbol <= 32767; symbol++) {
+      const UiNode *expected = WalkForSymbol(model, (SHORT)symbol);
+      found += expected != nullptr;
+      ASSERT_EQ(ModelFindNodeBySymbol((SHORT)symbol, &context), expected) << shape.name << " symbol " << symbol;
+      ASSERT_EQ(ModelGetNodeBySymbol(&context, (SHORT)symbol), expected) << shape.name << " symbol " << symbol;
+    }
+    EXPECT_GT(found, 1) << shape.name;
+  }
+  MemFree(built);
+  ModelCacheFreeAll();
 }
 
 }  // namespace
