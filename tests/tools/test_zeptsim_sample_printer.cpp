@@ -184,8 +184,10 @@ constexpr CodeControl kControlsHandledByCode[] = {
 };
 
 // Controls still without a node or a rule: the Defaults buttons of the basic, print
-// quality, initial settings and job pages and of the cover overview dialog.
-constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173};
+// quality, initial settings and job pages and of the cover overview dialog; the user quality
+// switch and list (a model that offers them makes the settings API refuse colour and
+// resolution changes unless the current settings are the user's quality setting).
+constexpr SHORT kNotYetBound[] = {449, 576, 605, 692, 1173, 574, 578};
 
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
 const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
@@ -499,8 +501,6 @@ TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
        "click 2091\nclick 2312\ntype 2312 C\nclick 2310\ntype 2310 Third\nok\n"
        "expect 2089 selected Third\nselect 2089 Second\nexpect 2089 selected Second\n",
        R"(zdmWmID +\* 1\n)"},
-      {"document", "6", "check 2133 on\nselect 2134 QualityList2\n",
-       R"(zdmUseUserMacro +\* 1\n +zdmUserPrintMacro +\* 34 QualityList2\n)"},
       {"document", "Layout", "click 2404\nselect 2083 \"4 in 1\"\nclick 2085\nkey down\n",
        R"(zdmNUPPOSTKind +\* 2 4 in 1\n +zdmNUPType +\* 34\n)"},
       {"document", "1",
