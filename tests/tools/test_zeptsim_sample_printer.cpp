@@ -512,6 +512,9 @@ TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
        "click 2396\ntype 2396 0.5\nclick 2352\ntype 2352 1\nclick 2355\ntype 2355 0.3\nclick 2396\n"
        "expect 2352 text 1.00\nok\n",
        R"(zdmShiftMarginX +\* 600\n +zdmMarginOdd +\* 1200\n +zdmMarginEven +\* 360\n)"},
+      // Landscape pages: the binding list shows the binding in use, then takes another.
+      {"document", "1", "click 2027\npage Layout\nclick 2431\ndump\nclick 2433\nkey down\n",
+       R"(ListBox id=2433 "" \([0-9,]+\) visible enabled selection=0\n[\s\S]*zdmDuplexType +\* 2 Right\n)"},
       {"device", "1", "select 2177 \"192 MB\"\n", R"(zdmPrinterMemory +\* 192 192 MB\n)"},
       {"device", "3",
        "expect 2378 disabled\nclick 2376\nexpect 2378 enabled\ntype 2378 12ab345\nexpect 2378 text 12345\n",

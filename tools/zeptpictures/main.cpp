@@ -226,6 +226,29 @@ Canvas Duplex(int edge) {
   return c;
 }
 
+// The same for landscape pages: the sheets lie on their long edge.
+Canvas DuplexLandscape(int edge) {
+  Canvas c(48, 48);
+  c.Box(8, 8, 45, 35, LIGHT, MID);    // the back sheet
+  c.Box(2, 14, 39, 41, PAPER, DARK);  // the front sheet
+  for (int y = 19; y < 38; y += 5) c.Fill(6, y, 35, y + 1, TEXT);
+  switch (edge) {
+    case 0:
+      c.Fill(2, 14, 4, 41, BLUE);
+      for (int y = 17; y < 40; y += 6) c.Set(3, y, WHITE);
+      break;
+    case 1:
+      c.Fill(2, 14, 39, 16, BLUE);
+      for (int x = 6; x < 38; x += 6) c.Set(x, 15, WHITE);
+      break;
+    default:
+      c.Fill(37, 14, 39, 41, BLUE);
+      for (int y = 17; y < 40; y += 6) c.Set(38, y, WHITE);
+      break;
+  }
+  return c;
+}
+
 // ---- Check marks of the toggle list (13 x 13, 8 bits): a box, checked or not, enabled or not.
 Canvas Check(bool checked, bool enabled) {
   Canvas c(13, 13);
@@ -470,6 +493,9 @@ int main(int argc, char **argv) {
       {"6327.dib", Bitmap(Duplex(0), 8)},      // binding on the long (left) edge
       {"6328.dib", Bitmap(Duplex(2), 8)},      // binding on the right edge
       {"6329.dib", Bitmap(Duplex(1), 8)},      // binding on the short (top) edge
+      {"6341.dib", Bitmap(DuplexLandscape(0), 8)},  // landscape pages: binding on the left edge
+      {"6342.dib", Bitmap(DuplexLandscape(2), 8)},  // on the right edge
+      {"6343.dib", Bitmap(DuplexLandscape(1), 8)},  // on the top edge
       {"7001.dib", Bitmap(Check(false, true), 8)},
       {"7002.dib", Bitmap(Check(false, false), 8)},
       {"7003.dib", Bitmap(Check(true, true), 8)},
