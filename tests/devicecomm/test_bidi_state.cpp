@@ -93,7 +93,7 @@ TEST_F(BidiStateTest, UserRefreshMovesToPrinterDataOnAdministratorOpen) {
   EXPECT_EQ(IniKey(u"BidiFlag"), u"(absent)");
   CtxSetVariant(nullptr);
   Create();
-  EXPECT_EQ(Item(10012), 0u);  // a context that loads nothing
+  EXPECT_EQ(Item(10012), 32u);  // a context that loads nothing: the model's 32 MB
   DevSettingsLoadByType(context, (DWORD)-1);
   EXPECT_EQ(Item(10012), 256u);
 }
@@ -107,7 +107,7 @@ TEST_F(BidiStateTest, ClientConnectionIgnoresTheIni) {
   Create(client);
   DevmodeSetEnvServerClientMode(context, 1);
   EXPECT_EQ(BidiRefreshOnOpen(context), 1u);
-  EXPECT_EQ(Item(10012), 0u);
+  EXPECT_EQ(Item(10012), 32u);  // the model's 32 MB, not the ini's
   EXPECT_FALSE(BidiIsStateOn(context));
   // No stored state: the sheet asks for a refresh.
   FeatureHandlersFree(context);

@@ -173,7 +173,10 @@ TEST_F(PageMnemonics, PageMnemonicsAreUniqueAndReachTheirControls) {
       EXPECT_EQ(r.exit, 0) << where << ": " << r.output << "\n" << script;
     }
   }
-  EXPECT_GT(reached, 65);  // the usable controls that carry a mnemonic, on pages of this printer
+  // The usable controls that carry a mnemonic, on pages of this printer (the layout page's margin
+  // labels are hidden: the margins are set in the margin dialog; the user code edit is greyed
+  // until a code is to be sent).
+  EXPECT_GT(reached, 62);
 }
 
 }  // namespace

@@ -203,24 +203,26 @@ Canvas TrayOrientation(bool landscape) {
 }
 
 // ---- Duplex binding: two sheets, the front one with its binding edge marked and an arrow
-// that turns the page over that edge. `edge` 0 left (long edge), 1 top (short edge), 2 right.
-Canvas Duplex(int edge) {
+// that turns the page over that edge. `edge` 0 left (long edge), 1 top (short edge), 2 right;
+// `landscape` lays the sheets on their long edge.
+Canvas Duplex(int edge, bool landscape = false) {
   Canvas c(48, 48);
-  c.Box(12, 4, 41, 41, LIGHT, MID);    // the back sheet
-  c.Box(6, 8, 35, 45, PAPER, DARK);    // the front sheet
-  for (int y = 14; y < 40; y += 5) c.Fill(10, y, 31, y + 1, TEXT);
+  const int x0 = landscape ? 2 : 6, y0 = landscape ? 14 : 8, x1 = landscape ? 39 : 35, y1 = landscape ? 41 : 45;
+  c.Box(x0 + 6, y0 - 4, x1 + 6, y1 - 4, LIGHT, MID);  // the back sheet
+  c.Box(x0, y0, x1, y1, PAPER, DARK);                 // the front sheet
+  for (int y = y0 + 6; y < y1 - 5; y += 5) c.Fill(x0 + 4, y, x1 - 4, y + 1, TEXT);
   switch (edge) {
     case 0:
-      c.Fill(6, 8, 8, 45, BLUE);
-      for (int y = 12; y < 44; y += 6) c.Set(7, y, WHITE);
+      c.Fill(x0, y0, x0 + 2, y1, BLUE);
+      for (int y = y0 + 4; y < y1 - 1; y += 6) c.Set(x0 + 1, y, WHITE);
       break;
     case 1:
-      c.Fill(6, 8, 35, 10, BLUE);
-      for (int x = 10; x < 34; x += 6) c.Set(x, 9, WHITE);
+      c.Fill(x0, y0, x1, y0 + 2, BLUE);
+      for (int x = x0 + 4; x < x1 - 1; x += 6) c.Set(x, y0 + 1, WHITE);
       break;
     default:
-      c.Fill(33, 8, 35, 45, BLUE);
-      for (int y = 12; y < 44; y += 6) c.Set(34, y, WHITE);
+      c.Fill(x1 - 2, y0, x1, y1, BLUE);
+      for (int y = y0 + 4; y < y1 - 1; y += 6) c.Set(x1 - 1, y, WHITE);
       break;
   }
   return c;
@@ -470,6 +472,9 @@ int main(int argc, char **argv) {
       {"6327.dib", Bitmap(Duplex(0), 8)},      // binding on the long (left) edge
       {"6328.dib", Bitmap(Duplex(2), 8)},      // binding on the right edge
       {"6329.dib", Bitmap(Duplex(1), 8)},      // binding on the short (top) edge
+      {"6341.dib", Bitmap(Duplex(0, true), 8)},  // landscape pages: binding on the left edge
+      {"6342.dib", Bitmap(Duplex(2, true), 8)},  // on the right edge
+      {"6343.dib", Bitmap(Duplex(1, true), 8)},  // on the top edge
       {"7001.dib", Bitmap(Check(false, true), 8)},
       {"7002.dib", Bitmap(Check(false, false), 8)},
       {"7003.dib", Bitmap(Check(true, true), 8)},

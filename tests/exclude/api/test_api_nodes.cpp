@@ -70,10 +70,20 @@ TEST_F(ApiNodes, RangesWriteNothingWithoutNumericNodes) {
   EXPECT_EQ(25, minimums[1]);
   EXPECT_EQ(400, maximums[0]);
   EXPECT_EQ(400, maximums[1]);
-  // It describes no margin item: every margin range answers 0 and leaves the outputs as they
-  // were, whichever outputs are asked for.
+  // Its binding margins run from 0 to 1416 (1/1200 inch) on both sides.
+  LONG margins[4] = {-5, -5, -5, -5};
+  EXPECT_TRUE(ApiGetMarginRange(context, &margins[0], &margins[1], &margins[2], &margins[3]));
+  EXPECT_EQ((std::vector<LONG>{0, 1416, 0, 1416}), std::vector<LONG>(std::begin(margins), std::end(margins)));
+  // Its page shifts across by as much, but has no vertical shift: asked for both, the range
+  // answers 0 after writing the first pair.
+  LONG shifts[4] = {-5, -5, -5, -5};
+  EXPECT_TRUE(ApiGetShiftMarginRange(context, &shifts[0], &shifts[1], nullptr, nullptr));
+  EXPECT_FALSE(ApiGetShiftMarginRange(context, &shifts[0], &shifts[1], &shifts[2], &shifts[3]));
+  EXPECT_EQ((std::vector<LONG>{0, 1416, -5, -5}), std::vector<LONG>(std::begin(shifts), std::end(shifts)));
+  // It describes no creep: that range answers 0 and leaves the outputs as they were, whichever
+  // outputs are asked for.
   typedef BOOL (*RangeProc)(DriverContext *, LONG *, LONG *, LONG *, LONG *);
-  static const RangeProc kProcs[] = {ApiGetMarginRange, ApiGetShiftMarginRange, ApiGetCreepMarginRange};
+  static const RangeProc kProcs[] = {ApiGetCreepMarginRange};
   for (size_t i = 0; i < std::size(kProcs); i++) {
     LONG v[4] = {-5, -5, -5, -5};
     EXPECT_FALSE(kProcs[i](context, nullptr, nullptr, nullptr, nullptr)) << "proc " << i;

@@ -90,9 +90,9 @@ TEST_F(CapsBundleTest, DecodedAtVersionsFiveAndSixteen) {
         EXPECT_EQ(0, memcmp(fresh.data(), block, fresh.size())) << version << " id " << f.id;
       }
     }
-    // The emulations (refused under this driver type) and the print areas (the model has none)
-    // answer -1: empty lists, which leave their fields 0 and do not fail the build.
-    for (DWORD id : {45u, 47u}) {
+    // The emulations (refused under this driver type) answer -1: an empty list, which leaves its
+    // field 0 and does not fail the build.
+    for (DWORD id : {45u}) {
       const CapsBundleField *f = CapsBundleFindField(id);
       EXPECT_EQ(-1, ApiGetCaps(handle, id, nullptr)) << version << " id " << id;
       EXPECT_EQ(0, Field32(record, f->offset)) << version << " id " << id;

@@ -428,10 +428,6 @@ TEST_F(CapsGettersTest, ModelWithWatermarkSlipSheetsAndNupTypes) {
       "*OpenUI *ZVX_RADIOLIST_10: PickOne\n"
       "*ZVX_RADIOLIST_10: IDList {IDC_MARK_RADIO_NOPRINT IDC_MARK_RADIO_SPRINT}\n"
       "*DefaultZVX_RADIOLIST_10: IDC_MARK_RADIO_NOPRINT\n"
-      "*CloseUI\n"
-      "*OpenUI *ZVX_IDC_EDIT_CHOICE_NUP_TYPE: PickOne\n"
-      "*ZVX_IDC_EDIT_CHOICE_NUP_TYPE: IDList {IDB_E_LAY_2A_P IDB_E_LAY_4A_P}\n"
-      "*DefaultZVX_IDC_EDIT_CHOICE_NUP_TYPE: IDB_E_LAY_2A_P\n"
       "*CloseUI\n");
   DWORD handle = Enable16();
   DriverContext *context = ApiGetContext(handle);
@@ -445,7 +441,8 @@ TEST_F(CapsGettersTest, ModelWithWatermarkSlipSheetsAndNupTypes) {
       {30, 3, {1, 2, 3}},
       {23, 1, {}},
       {56, 3, {1, 2, 0}},
-      {106, 9, {0, 1, 33, 1, 33, 1, 33, 1, 33}},
+      // The sample's N-up orders, those of each number of pages in turn.
+      {106, 15, {0, 1, 2, 33, 34, 37, 38, 65, 66, 69, 70, 97, 98, 101, 102}},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     Fetched f = Fetch(handle, rows[i].id);
@@ -464,7 +461,7 @@ TEST_F(CapsGettersTest, ModelWithWatermarkSlipSheetsAndNupTypes) {
   EXPECT_EQ("", names.Name(0, 64));
   EXPECT_TRUE(ids.guardIntact && names.guardIntact);
   ItemSetValueById(context, kItemNupKindLock, 1);
-  EXPECT_EQ((std::vector<DWORD>{1, 33, 1, 33, 1, 33, 1, 33}), Fetch(handle, 106).Values());
+  EXPECT_EQ((std::vector<DWORD>{1, 2, 33, 34, 37, 38, 65, 66, 69, 70, 97, 98, 101, 102}), Fetch(handle, 106).Values());
   ApiDisable(handle);
 }
 

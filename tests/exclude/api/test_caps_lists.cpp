@@ -179,8 +179,8 @@ TEST_F(CapsListsTest, EnabledNamesByMode) {
     }
     for (size_t k = 2 * 64; k < out.size(); k++) ASSERT_EQ(kGuard, out[k]) << i;
   }
-  // An item without a PickOne node has no enabled names.
-  EXPECT_EQ(-1, CapsListEnabledNames(context, 0, nullptr, 92, 64, CAPS_NAMES_BY_TABLE));
+  // An item without a PickOne node has no enabled names (the punch type: a hidden switch).
+  EXPECT_EQ(-1, CapsListEnabledNames(context, 0, nullptr, 120, 64, CAPS_NAMES_BY_TABLE));
 }
 
 TEST_F(CapsListsTest, ValueNameTableAndItsStrings) {

@@ -390,8 +390,8 @@ TEST_F(StatusCoreTest, SetIdentifierReportsItself) {
     bool set;
   };
   static const Row kRows[] = {
-      {14, 92, 3, 1, false, 14, true},   // N-up asked 1, the rules left 3
-      {14, 92, 3, 3, false, 14, false},  // as asked
+      {14, 92, 1, 3, false, 14, true},   // N-up asked 3, the rules left 1
+      {14, 92, 1, 1, false, 14, false},  // as asked
       {9, 996, 1, 2, true, 67, false},   // the handler's own chapter change is not a consequence
   };
   for (const Row &r : kRows) {

@@ -257,9 +257,9 @@ TEST_F(StatusIdsBasic, FunctionsAskedOnValidateEveryField) {
       {11, 1, 401, 401},     // past the model's 400 per cent
       {12, 1, 1, 0},         // no cover node
       {13, 1, 1, 0},         // no mark-sheet node
-      {14, 1, 0, 0},         // no N-up type node
+      {14, 40, 0, 0},        // not an N-up order of the model
       {15, 9, 0, 0},         // not a duplex type of the model
-      {15, 1, 50, 50},       // binding margins the model does not describe
+      {15, 1, 400, 400},     // binding margins past the model's 30 mm
       {15, 2, 0xFFFFFFFF, 0xFFFFFFFF},
       {19, 2, 0, 0},         // not a sort type of the model
       {20, 1, 0, 0},         // no staple node
@@ -290,9 +290,9 @@ TEST_F(StatusIdsBasic, Sort) {
   EXPECT_EQ(1u, out.Get(28));
 }
 
-// Duplex: long- and short-edge types are taken without binding margins on a model that has
-// none (the margins stay as they were), and the public duplex field follows; paper that rules
-// duplex out refuses it, and so does the administrator's lock when no type is left.
+// Duplex: long- and short-edge types are taken with the binding margins asked for (here none:
+// the margin function goes on with margins of 0), and the public duplex field follows; paper
+// that rules duplex out refuses it, and so does the administrator's lock when no type is left.
 TEST_F(StatusIdsBasic, Duplex) {
   struct Row {
     DWORD paper;
@@ -322,7 +322,7 @@ TEST_F(StatusIdsBasic, Duplex) {
     EXPECT_EQ(r.type, Item(kItemDuplexType)) << "row " << i;
     EXPECT_EQ(1u, Item(kItemFuncDuplex)) << "row " << i;
     EXPECT_EQ(r.dmDuplex, Item(kItemDuplex)) << "row " << i;
-    EXPECT_EQ(0u, Item(kItemFuncMargin)) << "row " << i;
+    EXPECT_EQ(1u, Item(kItemFuncMargin)) << "row " << i;
     Data out;
     EXPECT_EQ(32, Get(15, &out, 1)) << "row " << i;
     EXPECT_EQ(r.type, out.Get(4)) << "row " << i;

@@ -82,8 +82,22 @@ const char kExtraNodes[] =
     "*OptionCommand: {\"@PJL SET WMKBLUE = \" \" <0D0A>\"}\n"
     "*CloseUI\n";
 
+// `text` without the sample's own node of `symbol` (from its OpenUI to its CloseUI line).
+std::string WithoutNode(std::string text, const std::string &symbol) {
+  const size_t at = text.find("*OpenUI *" + symbol + ":");
+  const size_t close = at == std::string::npos ? at : text.find("*CloseUI", at);
+  EXPECT_NE(close, std::string::npos) << symbol;
+  if (close != std::string::npos) text.erase(at, text.find('\n', close) + 1 - at);
+  return text;
+}
+
+// The sample model with the nodes above in place of the sample's own nodes of those controls.
 std::string FixtureModelText() {
-  return ruletest::ReplaceOnce(ruletest::SampleModelText(), "*% ---- Command strings and command groups",
+  std::string text = ruletest::SampleModelText();
+  for (const char *symbol : {"ZVX_IDC_MARGIN_EDIT_FACE_MM", "ZVX_IDC_MARGIN_EDIT_BACK_MM",
+                             "ZVX_IDC_OPTION_CHOICE_TOTALRAM", "ZVX_IDC_USERCODE_EDIT_USERCODE"})
+    text = WithoutNode(text, symbol);
+  return ruletest::ReplaceOnce(text, "*% ---- Command strings and command groups",
                                std::string(kExtraNodes) + "*% ---- Command strings and command groups");
 }
 

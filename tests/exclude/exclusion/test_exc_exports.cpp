@@ -377,7 +377,7 @@ TEST_F(ExcExportsTest, WatermarksOfOneKind) {
 }
 
 // A new handle asks the job-information library for the user code, kept to 8 bytes, and stores
-// it in zdmUserCode. (The sample model has no node for the item, so USERCODE reads no text.)
+// it in zdmUserCode, which the USERCODE printer value reads through the sample's user code node.
 using ExcUserCodeTest = jobinfotest::JobInfoTest;
 
 TEST_F(ExcUserCodeTest, NewHandleTakesTheUserCode) {
@@ -400,9 +400,11 @@ TEST_F(ExcUserCodeTest, NewHandleTakesTheUserCode) {
     ItemGetValueById(handle->context, 203, &row);
     ASSERT_NE(nullptr, ItemGetText(handle->context, row, code)) << "case " << i;
     EXPECT_EQ(kCases[i].code, std::u16string(code)) << "case " << i;
+    // The printer value is the code in quotes; an empty code gives none.
     LONG size = -1;
-    EXPECT_EQ(0, ExcApiGetPrinterValue(handle, "USERCODE", 0, nullptr, &size)) << "case " << i;
-    EXPECT_EQ(0, size) << "case " << i;
+    const bool some = !kCases[i].code.empty();
+    EXPECT_EQ(some ? 1 : 0, ExcApiGetPrinterValue(handle, "USERCODE", 0, nullptr, &size)) << "case " << i;
+    EXPECT_EQ(some ? (LONG)kCases[i].code.size() + 3 : 0, size) << "case " << i;
     ExcApiFreeExclusive(handle);
   }
 }
