@@ -97,7 +97,9 @@ TEST_F(PluginMergeTest, OptionsOffLeaveThePluginsAlone) {
 // Option 8: the two facts land in the work area; with both the page takes over the settings,
 // the booklet n-up kinds fall back to pages per sheet in the devmode's orientation. (The sample
 // model has no booklet kinds: without the plug-in the merge's model check puts the kind back to
-// 1 but leaves the n-up switch and type alone.)
+// 1 and leaves the n-up switch alone. Its order list, the item's node, holds the portrait orders
+// only, so the check also puts an order it lacks, the landscape fallback 3 among them, back to
+// the default 1.)
 TEST_F(PluginMergeTest, AuthenticationPluginFitsTheSettings) {
   gTurnedOn = {BUILD_OPTION_AUTH_UI};
   struct Row {
@@ -109,12 +111,12 @@ TEST_F(PluginMergeTest, AuthenticationPluginFitsTheSettings) {
     ULONGLONG tint, copyProtect, waterMark, tonerSave, nup, kind, type;
   };
   const Row rows[] = {
-      {true, true, MERGE_INCOMING, 2, 1, 1, 1, 1, 1, 0, 0, 1, 2, 9},
+      {true, true, MERGE_INCOMING, 2, 1, 1, 1, 1, 1, 0, 0, 1, 2, 1},
       {true, true, MERGE_INCOMING, 10, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1},
-      {true, true, MERGE_INCOMING, 11, 2, 1, 1, 1, 1, 0, 0, 0, 1, 3},
-      {true, false, MERGE_INCOMING, 10, 1, 1, 0, 0, 0, 1, 1, 1, 1, 9},
-      {false, true, MERGE_INCOMING, 10, 1, 0, 1, 0, 0, 1, 1, 1, 1, 9},  // 4
-      {true, true, MERGE_DOCUMENT, 10, 1, 9, 9, 0, 0, 1, 1, 1, 1, 9},  // no flag of the set
+      {true, true, MERGE_INCOMING, 11, 2, 1, 1, 1, 1, 0, 0, 0, 1, 1},
+      {true, false, MERGE_INCOMING, 10, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1},
+      {false, true, MERGE_INCOMING, 10, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1},  // 4
+      {true, true, MERGE_DOCUMENT, 10, 1, 9, 9, 0, 0, 1, 1, 1, 1, 1},  // no flag of the set
       {true, true, MERGE_DOCUMENT | MERGE_PROMPT, 10, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
