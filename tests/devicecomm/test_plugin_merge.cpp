@@ -97,9 +97,7 @@ TEST_F(PluginMergeTest, OptionsOffLeaveThePluginsAlone) {
 // Option 8: the two facts land in the work area; with both the page takes over the settings,
 // the booklet n-up kinds fall back to pages per sheet in the devmode's orientation. (The sample
 // model has no booklet kinds: without the plug-in the merge's model check puts the kind back to
-// 1 and leaves the n-up switch alone. Its order list, the item's node, holds the portrait orders
-// only, so the check also puts an order it lacks, the landscape fallback 3 among them, back to
-// the default 1.)
+// 1 and leaves the n-up switch alone; an order the model lacks goes back to the default 1.)
 TEST_F(PluginMergeTest, AuthenticationPluginFitsTheSettings) {
   gTurnedOn = {BUILD_OPTION_AUTH_UI};
   struct Row {
@@ -113,7 +111,7 @@ TEST_F(PluginMergeTest, AuthenticationPluginFitsTheSettings) {
   const Row rows[] = {
       {true, true, MERGE_INCOMING, 2, 1, 1, 1, 1, 1, 0, 0, 1, 2, 1},
       {true, true, MERGE_INCOMING, 10, 1, 1, 1, 1, 1, 0, 0, 0, 1, 1},
-      {true, true, MERGE_INCOMING, 11, 2, 1, 1, 1, 1, 0, 0, 0, 1, 1},
+      {true, true, MERGE_INCOMING, 11, 2, 1, 1, 1, 1, 0, 0, 0, 1, 3},
       {true, false, MERGE_INCOMING, 10, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1},
       {false, true, MERGE_INCOMING, 10, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1},  // 4
       {true, true, MERGE_DOCUMENT, 10, 1, 9, 9, 0, 0, 1, 1, 1, 1, 1},  // no flag of the set

@@ -201,7 +201,9 @@ TEST_F(DataDirsTest, Descriptors) {
       EXPECT_EQ(ace->Header.AceFlags, rows[r].flags) << "row " << r << " entry " << i;
       EXPECT_EQ(ace->Mask, rows[r].masks[i]) << "row " << r << " entry " << i;
       EXPECT_TRUE(EqualSid(sids[i], (PSID)&ace->SidStart)) << "row " << r << " entry " << i;
-      if (i == 0) EXPECT_EQ(ace->Mask & (DELETE | WRITE_DAC | WRITE_OWNER), 0u) << "row " << r;
+      if (i == 0) {
+        EXPECT_EQ(ace->Mask & (DELETE | WRITE_DAC | WRITE_OWNER), 0u) << "row " << r;
+      }
     }
     SecurityFreeDescriptor(made);
   }

@@ -632,6 +632,45 @@ TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
   }
 }
 
+// An N-up order is kept in both orientations: the order a landscape document takes on the
+// layout page, and one set by name, come back from the printing preferences and the settings
+// command; on a portrait document the portrait list offers no landscape order.
+TEST_F(ZeptsimSamplePrinter, NupOrdersOfBothOrientationsAreKept) {
+  const std::string path = machine->root() + "/script.txt";
+  zepttest::WriteHostFile(path, "expect 2164 visible\nok\ncancel\n");
+  ASSERT_EQ(RunZeptsim(M() + "--as alice ui open Office document --defaults --script " + path).exit, 0);
+  const struct {
+    const char *how;   // a sheet script, or the settings to set
+    bool sheet;
+    const char *type;  // zdmNUPType afterwards
+  } rows[] = {
+      {"page 1\nclick 2027\npage Layout\nclick 2404\nselect 2083 \"9 in 1\"\nclick 2086\nkey down\nkey down\nok\n", true,
+       "69"},
+      {"dmOrientation=2 zdmFuncSelectNup=1 zdmNUPPOSTKind=1 zdmNUPType=3", false, "3"},
+      {"dmOrientation=1 zdmFuncSelectNup=1 zdmNUPPOSTKind=2 zdmNUPType=34", false, "34"},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.how);
+    CommandResult done;
+    if (row.sheet) {
+      zepttest::WriteHostFile(path, row.how);
+      done = RunZeptsim(M() + "--as alice ui open Office document --defaults --script " + path);
+    } else {
+      done = RunZeptsim(M() + "--as alice settings set Office " + row.how);
+    }
+    ASSERT_EQ(done.exit, 0) << done.output;
+    CommandResult show = RunZeptsim(M() + "--as alice settings show Office --all");
+    EXPECT_TRUE(std::regex_search(show.output, std::regex(std::string(R"(\n  zdmNUPType +\* )") + row.type + "\n")))
+        << show.output;
+  }
+  // Portrait, 4 in 1: the portrait list holds the four portrait orders only (End selects the fourth).
+  CommandResult portrait = Open("document", "page 1\nclick 2026\npage Layout\nselect 2083 \"4 in 1\"\nclick 2085\n"
+                                            "key end\ndump\ncancel\n");
+  ASSERT_EQ(portrait.exit, 0) << portrait.output;
+  EXPECT_TRUE(std::regex_search(portrait.output, std::regex(R"(ListBox id=2085 "" \([0-9,]+\) visible enabled selection=3[ \n])")))
+      << portrait.output;
+}
+
 // Spooling as EMF stays on: the settings command does not take it off, the other settings page
 // never shows its switch, and that page's Defaults hands it back on.
 TEST_F(ZeptsimSamplePrinter, EmfSpoolingStaysOn) {

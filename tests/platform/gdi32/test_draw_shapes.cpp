@@ -75,7 +75,9 @@ TEST_F(DrawShapes, FillRectLeavesTheSelectedBrush) {
     EXPECT_EQ(FillRect(c.dc, &r, rows[i].brush), rows[i].result) << "row " << i;
     EXPECT_EQ(c.At(0, 0), rows[i].want) << "row " << i;
     EXPECT_EQ(c.At(8, 8), 0x808080u) << "row " << i;
-    if (rows[i].made) EXPECT_TRUE(DeleteObject(rows[i].brush)) << "row " << i;
+    if (rows[i].made) {
+      EXPECT_TRUE(DeleteObject(rows[i].brush)) << "row " << i;
+    }
   }
   // The blue brush is still the selected one: it cannot be deleted until it is selected out.
   EXPECT_FALSE(DeleteObject(blue));

@@ -386,11 +386,21 @@ TEST_F(WindowCoreTest, SiblingWalksFollowTheZOrder) {
     HWND h = kids[r.child];
     const std::string change = r.change;
     const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    if (change == "top") ASSERT_TRUE(SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, keep)) << "row " << i;
-    if (change == "bottom") ASSERT_TRUE(SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, keep)) << "row " << i;
-    if (change == "after-last") ASSERT_TRUE(SetWindowPos(h, kids[4], 0, 0, 0, 0, keep)) << "row " << i;
-    if (change == "destroy") ASSERT_TRUE(DestroyWindow(h)) << "row " << i;
-    if (change == "reparent") ASSERT_EQ(SetParent(h, other), top) << "row " << i;
+    if (change == "top") {
+      ASSERT_TRUE(SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, keep)) << "row " << i;
+    }
+    if (change == "bottom") {
+      ASSERT_TRUE(SetWindowPos(h, HWND_BOTTOM, 0, 0, 0, 0, keep)) << "row " << i;
+    }
+    if (change == "after-last") {
+      ASSERT_TRUE(SetWindowPos(h, kids[4], 0, 0, 0, 0, keep)) << "row " << i;
+    }
+    if (change == "destroy") {
+      ASSERT_TRUE(DestroyWindow(h)) << "row " << i;
+    }
+    if (change == "reparent") {
+      ASSERT_EQ(SetParent(h, other), top) << "row " << i;
+    }
     EXPECT_EQ(walk(true), r.order) << "row " << i << " forward";
     EXPECT_EQ(walk(false), r.order) << "row " << i << " back";
     if (change == "reparent") {

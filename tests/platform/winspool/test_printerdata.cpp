@@ -610,9 +610,12 @@ TEST_F(PrinterDataTest, ValueIsReadAsItIsNow) {
   };
   for (size_t i = 0; i < std::size(steps); i++) {
     const Step &s = steps[i];
-    if (s.here)
+    if (s.here) {
       ASSERT_TRUE(SetValue(kPrinter, u"Kept", std::u16string(s.here) == u"-" ? nullptr : s.here)) << "step " << i;
-    if (s.child) ASSERT_EQ(0, zepttest::RunChild("SetTestValue", {"Kept", s.child})) << "step " << i;
+    }
+    if (s.child) {
+      ASSERT_EQ(0, zepttest::RunChild("SetTestValue", {"Kept", s.child})) << "step " << i;
+    }
     EXPECT_EQ(ValueOf(s.printer, u"Kept"), std::u16string(s.want)) << "step " << i;
     EXPECT_EQ(ValueOf(s.printer, u"KEPT"), std::u16string(s.want)) << "step " << i;
   }
