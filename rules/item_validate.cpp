@@ -25,6 +25,8 @@ constexpr WORD ITEM_NUP_KIND = 91;
 constexpr WORD ITEM_NUP_TYPE = 92;
 constexpr WORD ITEM_SCALE_H = 89;
 constexpr WORD ITEM_SCALE_V = 90;
+constexpr WORD ITEM_USER_PRINT_MACRO = 179;
+constexpr DWORD USER_MACRO_CURRENT = 160;  // the user quality is the current settings
 
 // The node's type without the Identity and TypeUnknown bits.
 constexpr WORD NODE_TYPE_MASK = 0xcfff;
@@ -183,6 +185,8 @@ DWORD ItemValidateCandidate(const ItemRow *row, WORD id, DWORD candidate, Driver
   if (!IsListType(type)) return ValidateScalar(context, node, type, candidate);
   WORD valueId = 0;
   DWORD mapped = 0;
+  // The user quality "current settings" is no stored setting: no option of the list names it.
+  if (id == ITEM_USER_PRINT_MACRO && candidate == USER_MACRO_CURRENT) return CANDIDATE_OK;
   if (!MapCandidate(context, row, candidate, &valueId, &mapped)) return CANDIDATE_REJECTED;
   if (!FirstOption(context, node)) return mapped ? CANDIDATE_OK : CANDIDATE_REJECTED;
   if (!ModelOptionListContains(context, node, valueId)) return CANDIDATE_REJECTED;

@@ -32,6 +32,9 @@ constexpr char kValidateModel[] =
     "*OpenUI *ZVX_IDC_PRESET_EDIT_SCALE: Numeric\n*NumericValue: 3 \"1 100 20 400 0 0 0 0\"\n*CloseUI\n"
     "*OpenUI *ZVX_IDC_PRESET_ICONLIST: Numeric\n*NumericValue: 3 \"1 0 0 15 0 0 0 0\"\n*CloseUI\n"
     "*OpenUI *ZVX_IDC_PRINTTYPE_EDIT_PASSWORD: String\n*StringValue: 8 Numeric | Password\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: PickOne\n"
+    "*ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDList {IDS_QUALITY_KEY1 IDS_QUALITY_KEY2}\n"
+    "*DefaultZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDS_QUALITY_KEY1\n*CloseUI\n"
     "*Judge 1=IsMono: ZVX_IDC_PRESET_CHOICE_COLOR == IDS_MONO\n"
     "*Judge 2=IsA5: ZVX_IDC_PRESET_CHOICE_PAPERSIZE == IDS_PAPERSIZE_A5\n"
     "*Judge 3=IsDuplex: ZVX_IDC_EDIT_CHOICE_DUPLEX == 1\n"
@@ -108,6 +111,12 @@ TEST(ItemValidate, Candidates) {
       {&monoDuplexA5, 94, DUP_R, CANDIDATE_OK},      // the switch's node is disabled
       {&monoDuplex, 94, DUP_T, CANDIDATE_OK},
       {&plain, 94, 17, CANDIDATE_REJECTED},  // mapped, not an option
+      // 20: the user quality: the stored settings the list offers, and the current settings
+      // (160), which no option names
+      {&plain, 179, 33, CANDIDATE_OK},
+      {&plain, 179, 34, CANDIDATE_REJECTED},
+      {&plain, 179, 160, CANDIDATE_OK},
+      {&plain, 179, 161, CANDIDATE_REJECTED},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
@@ -120,6 +129,7 @@ TEST(ItemValidate, Candidates) {
     DWORD basic = ItemValidateCandidateBasic(row, r.item, r.candidate, rc.context);
     DWORD wantBasic = r.want == CANDIDATE_OK || r.want == CANDIDATE_HIDDEN;
     if (r.item == 94 && r.candidate == DUP_R && r.state != &plain) wantBasic = r.state->color != MONO;
+    if (r.item == 179 && r.candidate == 160) wantBasic = 0;  // an item rule, which the plain form lacks
     EXPECT_EQ(wantBasic, basic) << "row " << i;
   }
   // The string node accepts anything.

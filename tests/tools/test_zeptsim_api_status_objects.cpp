@@ -30,7 +30,7 @@ class ZeptsimApiStatusObjectsTest : public zepttest::ZeptsimOfficeTest {};
 TEST_F(ZeptsimApiStatusObjectsTest, SetsAndGetsOfTheSampleModel) {
   ASSERT_EQ(0, zepttest::RunZeptsim(M() + "driver ini set ZEPTAPIVer 16").exit);
   const char *kRuns[] = {
-      // Colour values (the sample model has no colour nodes), the header and footer's mask cut
+      // Colour values (locked by the user quality; the sample model has no colour nodes), the header and footer's mask cut
       // to three bits and its sizes per version, copy guard and the switched-off settings.
       "api Office enable init 16 get 38 get 40 set 40 value=5 set 39 value=255 get 43"
       " set 47 parts=15 'font-name=DejaVu Sans' set 47 parts=8 get 47 1 get 47 2 get 47 3"
@@ -44,6 +44,11 @@ TEST_F(ZeptsimApiStatusObjectsTest, SetsAndGetsOfTheSampleModel) {
       "api Office enable init 16 get 50 set 50 sub-code=256 text=TRACK-ABCDEFGHIJKLMNOPQRSTUVWXYZ"
       " set 50 sub-code=256 'text=A\\x22B' set 50 sub-code=250 set 50 sub-code=247 value=256 disable",
       "api Office enable init 11 set 50 sub-code=250 set 50 sub-code=254 value=1 disable",
+      // The sample offers the user quality: the resolution is locked (last error 1000) until the
+      // user quality is the current settings, then taken (1200 dpi), and locked again once the
+      // print mode decides the quality (with the fine balance that 1200 dpi keeps).
+      "api Office enable init 16 set 34 value=4 set 262 user-macro=160 on=1 get 262 set 34 value=4 get 34"
+      " set 262 on=0 balance-macro=18 set 34 value=3 disable",
       // Below version 10 the header and footer's version 2 is not available.
       "api Office enable init 9 get 47 2 get 47 1 set 47 version=2 parts=0 disable",
   };

@@ -183,11 +183,6 @@ constexpr CodeControl kControlsHandledByCode[] = {
     {1160, "cover overview dialog: the chapters switch, bound to its item by the page"},
 };
 
-// Controls still without a node or a rule: the user quality switch and list (a model that offers
-// them makes the settings API refuse colour and resolution changes unless the current settings
-// are the user's quality setting).
-constexpr SHORT kNotYetBound[] = {574, 578};
-
 // The page of the page table whose control rows hold most of `ids` (at least half of them).
 const PageRecord *PageOfIds(const std::vector<WORD> &ids) {
   const PageRecord *best = nullptr;
@@ -260,8 +255,6 @@ std::vector<std::string> UnboundControls(const CompileState *state, const std::s
                       [&](const CodeControl &k) { return k.symbol == row->symbol; }))
         continue;
       if (std::find(std::begin(kDialogEndButtons), std::end(kDialogEndButtons), id) != std::end(kDialogEndButtons))
-        continue;
-      if (std::find(std::begin(kNotYetBound), std::end(kNotYetBound), row->symbol) != std::end(kNotYetBound))
         continue;
       if (CompFindNode(state, row->symbol)) continue;
       const bool button = row->kind == 21 || row->kind == 24;
@@ -619,6 +612,8 @@ TEST_F(ZeptsimSamplePrinter, ListsAndEditsReachTheSettings) {
       // Landscape pages: the binding list shows the binding in use, then takes another.
       {"document", "1", "click 2027\npage Layout\nclick 2431\ndump\nclick 2433\nkey down\n",
        R"(ListBox id=2433 "" \([0-9,]+\) visible enabled selection=0\n[\s\S]*zdmDuplexType +\* 2 Right\n)"},
+      {"document", "6", "check 2133 on\nselect 2134 QualityList2\n",
+       R"(zdmUseUserMacro +\* 1\n +zdmUserPrintMacro +\* 34 QualityList2\n)"},
       {"device", "1", "select 2177 \"192 MB\"\n", R"(zdmPrinterMemory +\* 192 192 MB\n)"},
       {"device", "3",
        "expect 2378 disabled\nclick 2376\nexpect 2378 enabled\ntype 2378 12ab345\nexpect 2378 text 12345\n",

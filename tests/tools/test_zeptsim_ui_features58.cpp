@@ -41,19 +41,13 @@ class ZeptsimFeatures : public zepttest::ZeptsimOfficeTest {
     return RunZeptsim(M() + (admin ? "" : "--as alice ") + "ui open " + printer + " " + sheet + " --script " + path);
   }
   // Adds printer "Layout", whose model is the sample with a print size (the sample's pages offer
-  // none, so the printed paper's size in dots that the previews draw to stays 0) and the print
-  // quality page's list of user quality settings (which the sample leaves out: with it the
-  // settings API refuses quality sets while no user setting is in use), and makes it the printer
-  // under test.
+  // none, so the printed paper's size in dots that the previews draw to stays 0), and makes it
+  // the printer under test.
   void UseLayoutPrinter() {
     std::string text = zepttest::ReadHostFile(ZEPT_SOURCE_DIR "/data/models/zept148.zmd");
     text += "\r\n*OpenUI *ZVX_IDC_PRESET_CHOICE_PRINTSIZE: PickOne\r\n"
             "*ZVX_IDC_PRESET_CHOICE_PRINTSIZE: IDList {IDS_PRINTSIZE_SAME IDS_PAPERSIZE_A4 IDS_PAPERSIZE_LETTER}\r\n"
-            "*DefaultZVX_IDC_PRESET_CHOICE_PRINTSIZE: IDS_PRINTSIZE_SAME\r\n*CloseUI\r\n"
-            "*OpenUI *ZVX_IDC_PRINTQUALITY_CHOICE_USER: Boolean\r\n*CloseUI\r\n"
-            "*OpenUI *ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: PickOne\r\n"
-            "*ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDList {IDS_QUALITY_KEY1 IDS_QUALITY_KEY2}\r\n"
-            "*DefaultZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDS_QUALITY_KEY1\r\n*CloseUI\r\n";
+            "*DefaultZVX_IDC_PRESET_CHOICE_PRINTSIZE: IDS_PRINTSIZE_SAME\r\n*CloseUI\r\n";
     const std::string model = machine->root() + "/layout.zmd";
     zepttest::WriteHostFile(model, text);
     CommandResult add = RunZeptsim(M() + "printer add Layout --data " + model);

@@ -22,21 +22,41 @@ namespace test_status_ids_objects_core {
 namespace {
 
 using statustest::Structure;
-using StatusObjectsCoreTest = statustest::StatusObjectsTest;
 
 constexpr WORD kItemBrightness = 138;  // zdmBrightness
 constexpr WORD kItemPresetNo = 37;     // zdmPresetNo
+constexpr WORD kItemUseUserMacro = 176;    // zdmUseUserMacro
+constexpr WORD kItemUserPrintMacro = 179;  // zdmUserPrintMacro
+
+// The user quality switched to the current settings, which lets colours be set on a model that
+// offers the user quality.
+class StatusObjectsCoreTest : public statustest::StatusObjectsTest {
+ protected:
+  void UseCurrentSettingsAsUserQuality() {
+    Structure user(32);
+    user.Put(12, 160);
+    user.Put(28, 1);
+    ASSERT_EQ(0, ApiSetStatus(handle, 262, user.data(), nullptr, 0));
+    ASSERT_EQ(1, Item(kItemUseUserMacro));
+    ASSERT_EQ(160, Item(kItemUserPrintMacro));
+  }
+};
 
 constexpr char kColorModel[] =
     "*OpenUI *ZVX_IDC_USER_QUALITY_EDIT_BRIGHTNESS: Numeric\n*NumericValue: 3 \"1 0 -50 50 0 0 0 0\"\n*CloseUI\n";
 
-// A colour the model takes is set; one it does not take leaves the whole devmode as it was and
-// last error 7; a get reports the value.
+// The sample offers the user quality: a colour is refused with last error 1000 until the user
+// quality is the current settings. Then a colour the model takes is set; one it does not take
+// leaves the whole devmode as it was and last error 7; a get reports the value.
 TEST_F(StatusObjectsCoreTest, ColorThroughTheSetCore) {
   UseModelWith(kColorModel);
   Open(16);
   Structure s(32);
   s.Put16(8, -20);
+  EXPECT_EQ(-1, ApiSetStatus(handle, 40, s.data(), nullptr, 0));
+  EXPECT_EQ(1000, ApiGetLastErrorOf(handle));
+  EXPECT_EQ(0, (SHORT)Item(kItemBrightness));
+  UseCurrentSettingsAsUserQuality();
   EXPECT_EQ(0, ApiSetStatus(handle, 40, s.data(), nullptr, 0));
   EXPECT_EQ(-20, (SHORT)Item(kItemBrightness));
   std::vector<BYTE> before(CtxGetDevmode(context), CtxGetDevmode(context) + DevmodeGetBufferSize());
@@ -80,6 +100,7 @@ TEST_F(StatusObjectsCoreTest, HandlerErrorsReachTheCaller) {
 TEST_F(StatusObjectsCoreTest, PresetNumberKeptOnlyByThePreset) {
   UseModelWith(kColorModel);
   Open(16);
+  UseCurrentSettingsAsUserQuality();
   std::u16string file = PathGetUserSettingsFile(context);
   CreateDirectoryW(file.substr(0, file.rfind(u'\\')).c_str(), nullptr);
   std::u16string section = IniGetPrinterSection(context);

@@ -34,9 +34,11 @@ constexpr char kBalanceMacros[] =
     "*ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDList {IDS_QUALITY_KEY1 IDS_QUALITY_KEY2}\n"
     "*DefaultZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE: IDS_QUALITY_KEY1\n*CloseUI\n";
 
-// The sample model without its print modes and speeds, which the tests give as they need them.
+// The sample model without its print modes and speeds and its list of user quality settings,
+// which the tests give as they need them.
 std::string WithoutPrintModes(const std::string &sample) {
-  return apitest::WithoutNodes(sample, {"ZVX_RADIOLIST_3", "ZVX_RADIOLIST_4"});
+  return apitest::WithoutNodes(sample,
+                               {"ZVX_RADIOLIST_3", "ZVX_RADIOLIST_4", "ZVX_IDC_PRINTQUALITY_CHOICE_USER_TYPE"});
 }
 
 // Quality by macros (+28 = 0): the macros the model offers are validated and written, the user
@@ -94,17 +96,20 @@ TEST_F(StatusQualityTest, QualityByMacros) {
 }
 
 // The user quality (+28 non-zero) needs a stored setting the model offers and that is
-// available on a page (the print-quality page's list of user settings); a value the model lacks
-// is refused. Balance macros alone report the user quality off unless it is the current settings.
+// available on a page (the print-quality page's list of user settings), or the current
+// settings (160), which no list offers; a value the model lacks is refused. Balance macros
+// alone report the user quality off unless it is the current settings.
 TEST_F(StatusQualityTest, UserQualityNeedsAnAvailableSetting) {
   UseModel(WithoutPrintModes(SampleModel()) + "\n" + kBalanceMacros);
   Open(16);
-  for (DWORD user : {39u, 160u, 5u, 33u}) {
+  for (DWORD user : {39u, 5u, 33u, 160u}) {
     Structure s(32);
     s.Put(12, user);
     s.Put(28, 1);
-    EXPECT_EQ(user == 33 ? 1u : (DWORD)-1, Set(262, s)) << user;
+    EXPECT_EQ(user == 33 || user == 160 ? 1u : (DWORD)-1, Set(262, s)) << user;
   }
+  EXPECT_EQ(1, Item(kItemUseUserMacro));
+  EXPECT_EQ(160, Item(kItemUserPrintMacro));
   ItemSetValueById(context, kItemUseUserMacro, 1);
   for (DWORD user : {33u, 160u}) {
     ItemSetValueById(context, kItemUserPrintMacro, user);
