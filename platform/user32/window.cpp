@@ -22,7 +22,7 @@ namespace plat::user {
 
 namespace {
 
-constexpr uintptr_t kHandleStep = 4;
+constexpr uintptr_t kHandleStep = Table::kHandleStep;
 constexpr ATOM kFirstAtom = 0xC000;
 constexpr char16_t kDialogClass[] = u"#32770";
 constexpr int kDialogExtra = 48;  // DWLP_MSGRESULT, DWLP_DLGPROC, DWLP_USER and room after them
@@ -117,8 +117,8 @@ struct ThreadWindows {
         if (w.dlg.font) DeleteObject(w.dlg.font);
         if (!(w.style & WS_CHILD)) plat::gdi::WindowSurfaceFree(w.self);
         t.tops.erase(std::remove(t.tops.begin(), t.tops.end(), w.self), t.tops.end());
+        t.Forget(it->first);
         it = t.windows.erase(it);
-        t.ForgetRecent();
       } else {
         ++it;
       }
@@ -132,11 +132,22 @@ struct ThreadWindows {
 };
 thread_local ThreadWindows tWindows;
 
-// The windows that `h` owns (top-level) or parents, in creation order.
+// The windows that `h` owns (top-level) or parents, in creation order (handles count up). The
+// children are those of the parent's list; owned windows are looked for only below a window
+// that has ever owned one.
 std::vector<HWND> Dependants(Table &t, HWND h, bool children) {
   std::vector<HWND> out;
+  Window *hw = Find(h);
+  if (!hw) return out;
+  if (children) {
+    for (HWND c : hw->children)
+      if (Window *cw = Find(c); cw && cw->parent == h && !cw->dying) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](HWND a, HWND b) { return (uintptr_t)a < (uintptr_t)b; });
+    return out;
+  }
+  if (!hw->ownedAny) return out;
   for (auto &[value, w] : t.windows)
-    if ((children ? w.parent : w.owner) == h && !w.dying) out.push_back((HWND)value);
+    if (w.owner == h && !w.dying) out.push_back((HWND)value);
   return out;
 }
 
@@ -207,7 +218,7 @@ void DestroyTree(HWND h, bool created = true) {
   std::erase(t.tops, h);
   if (!child) plat::gdi::WindowSurfaceFree(h);
   t.windows.erase((uintptr_t)h);
-  t.ForgetRecent();
+  t.Forget((uintptr_t)h);
   ThreadState &ts = ThreadOf(thread);
   if (ts.focus == h) ts.focus = nullptr;
   if (ts.active == h) {
@@ -263,7 +274,7 @@ Table &T() {
 Window *Find(HWND h) {
   Table &t = T();
   const uintptr_t key = (uintptr_t)h;
-  Table::Recent &slot = t.recent[(key / kHandleStep) % std::size(t.recent)];
+  Table::Recent &slot = t.SlotOf(key);
   if (key && slot.handle == key) return slot.window;
   auto it = t.windows.find(key);
   if (it == t.windows.end()) return nullptr;
@@ -297,6 +308,7 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
         HWND top = init.parent;
         while (p && IsChildStyle(*p)) top = p->parent, p = Find(top);
         w.owner = top;
+        if (p) p->ownedAny = true;
       }
     } else if (init.style & WS_CHILD) {
       return ERROR_TLW_WITH_WSCHILD;
@@ -894,7 +906,12 @@ WINUSERAPI LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwN
         return (LONG_PTR)SetParent(hWnd, (HWND)dwNewLong);
       }
       old = (LONG_PTR)w->owner;
-      w->owner = Find((HWND)dwNewLong) ? (HWND)dwNewLong : nullptr;
+      if (Window *o = Find((HWND)dwNewLong)) {
+        o->ownedAny = true;
+        w->owner = (HWND)dwNewLong;
+      } else {
+        w->owner = nullptr;
+      }
       return old;
     case GWL_STYLE:
     case GWL_EXSTYLE: {

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <string>
@@ -52,6 +53,7 @@ struct Window {
   bool internalPaint = false;   // RDW_INTERNALPAINT without an update region
   bool ncDirty = false;         // the frame and caption want WM_NCPAINT at the next paint
   bool dying = false;           // DestroyWindow has begun
+  bool ownedAny = false;        // some window has had this one as its owner
   bool dialog = false;
   DialogState dlg;
 };
@@ -81,14 +83,18 @@ struct ThreadState {
 struct Table {
   std::recursive_mutex lock;
   std::map<uintptr_t, Window> windows;
-  // Recent lookups, by handle: a window's entry stays put in the map until it is erased, and
-  // every erase of `windows` empties this (ForgetRecent).
+  // Lookups by handle, direct-mapped: handles count up in steps of kHandleStep, so the windows
+  // of a dialog made together each have a slot of their own. A window's entry stays put in the
+  // map until it is erased; every erase of `windows` forgets the erased handle's slot (Forget).
+  static constexpr uintptr_t kHandleStep = 4;
   struct Recent {
     uintptr_t handle = 0;
     Window *window = nullptr;
-  } recent[64];
-  void ForgetRecent() {
-    for (Recent &r : recent) r = Recent{};
+  } recent[1024];
+  Recent &SlotOf(uintptr_t handle) { return recent[(handle / kHandleStep) % std::size(recent)]; }
+  void Forget(uintptr_t handle) {
+    Recent &slot = SlotOf(handle);
+    if (slot.handle == handle) slot = Recent{};
   }
   std::vector<HWND> tops;  // top-level windows in z-order, top first
   std::map<DWORD, ThreadState> threads;

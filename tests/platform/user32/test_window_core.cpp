@@ -208,6 +208,35 @@ TEST_F(WindowCoreTest, DestructionOrder) {
   for (HWND h : {top, first, second, grand, owned}) EXPECT_FALSE(IsWindow(h));
 }
 
+// Owners and parents given after creation count as those given at creation: an owner set
+// through GWLP_HWNDPARENT and a parent set through SetParent take their windows with them.
+TEST_F(WindowCoreTest, LaterOwnersAndParentsTakeTheirWindows) {
+  HWND top = Make(WS_POPUP), other = Make(WS_POPUP);
+  HWND owned = Make(WS_POPUP), moved = Make(WS_CHILD, other, 1), stays = Make(WS_CHILD, other, 2);
+  ASSERT_TRUE(top && other && owned && moved && stays);
+  EXPECT_EQ(SetWindowLongPtrW(owned, GWLP_HWNDPARENT, (LONG_PTR)top), 0);
+  EXPECT_EQ(SetParent(moved, top), other);
+  tSeen.clear();
+  ASSERT_TRUE(DestroyWindow(top));
+  const struct {
+    HWND window;
+    UINT msg;
+  } want[] = {
+      {owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {top, WM_DESTROY},
+      {moved, WM_DESTROY}, {moved, WM_NCDESTROY}, {top, WM_NCDESTROY},
+  };
+  std::vector<Seen> got = Only({WM_DESTROY, WM_NCDESTROY});
+  ASSERT_EQ(got.size(), std::size(want));
+  for (size_t i = 0; i < std::size(want); i++) {
+    EXPECT_EQ(got[i].window, want[i].window) << "row " << i;
+    EXPECT_EQ(got[i].msg, want[i].msg) << "row " << i;
+  }
+  EXPECT_FALSE(IsWindow(owned));
+  EXPECT_FALSE(IsWindow(moved));
+  EXPECT_TRUE(IsWindow(other));
+  EXPECT_TRUE(IsWindow(stays));
+}
+
 TEST_F(WindowCoreTest, MessagesToDestroyedWindowsFail) {
   HWND h = Make(WS_POPUP);
   ASSERT_TRUE(DestroyWindow(h));
