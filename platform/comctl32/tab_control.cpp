@@ -17,6 +17,7 @@
 // Caveats: one row only (TCS_MULTILINE tabs that do not fit scroll as single-line ones do), no
 // image lists, no tooltips, no TCS_BUTTONS look (buttons draw as tabs).
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,14 @@ struct TabState {
   HFONT font = nullptr;
   int first = 0;           // the first tab in sight when the row scrolls
   HWND arrows = nullptr;   // the scroll arrows, while the tabs do not fit
+  // The last layout and what it was measured from (the font's description and the texts).
+  struct Measured {
+    bool valid = false;
+    LOGFONTW font = {};
+    std::vector<std::u16string> texts;
+    std::vector<RECT> rects;
+  };
+  mutable Measured measured;
 };
 
 StateTable<TabState> gStates;
@@ -56,10 +65,19 @@ constexpr int kRowTop = 2, kPadX = 6, kMinTab = 42, kLift = 2, kBorder = 4, kLef
 
 int RowHeight(const TabState &s) { return LineHeight(s.font) + 6; }
 
-// The rectangles of the tabs (unselected size) in client coordinates.
-std::vector<RECT> Layout(const TabState &s) {
+bool SameTexts(const std::vector<std::u16string> &texts, const std::vector<Tab> &tabs) {
+  if (texts.size() != tabs.size()) return false;
+  for (size_t i = 0; i < tabs.size(); i++)
+    if (texts[i] != tabs[i].text) return false;
+  return true;
+}
+
+// The rectangles of the tabs (unselected size) in client coordinates, measured in the font;
+// `exact` is false when no context could be made to measure in (a width per character then).
+std::vector<RECT> Measure(const TabState &s, bool *exact) {
   std::vector<RECT> out;
   HDC dc = CreateCompatibleDC(nullptr);
+  *exact = dc != nullptr;
   HGDIOBJ old = dc ? SelectObject(dc, FontOr(s.font)) : nullptr;
   int x = kLeft + kLift, top = kRowTop + kLift, bottom = top + RowHeight(s);
   for (const Tab &t : s.tabs) {
@@ -72,6 +90,21 @@ std::vector<RECT> Layout(const TabState &s) {
     DeleteDC(dc);
   }
   return out;
+}
+
+// The tabs' rectangles, measured again only when the font or a text changed.
+std::vector<RECT> Layout(const TabState &s) {
+  LOGFONTW lf;
+  bool exact = false;
+  if (GetObjectW(FontOr(s.font), sizeof lf, &lf) != (int)sizeof lf) return Measure(s, &exact);
+  TabState::Measured &m = s.measured;
+  if (m.valid && memcmp(&m.font, &lf, sizeof lf) == 0 && SameTexts(m.texts, s.tabs)) return m.rects;
+  m.rects = Measure(s, &exact);
+  m.font = lf;
+  m.texts.clear();
+  for (const Tab &t : s.tabs) m.texts.push_back(t.text);
+  m.valid = exact;
+  return m.rects;
 }
 
 // The bottom of the row of tabs: where the display area's frame begins.

@@ -2,6 +2,9 @@
 #include "platform/user32/ctl_common.h"
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace plat::user::ctl {
 
@@ -57,15 +60,64 @@ bool StartsNoCase(std::u16string_view text, std::u16string_view prefix) {
 
 HFONT FontOr(HFONT own) { return own ? own : (HFONT)GetStockObject(DEFAULT_GUI_FONT); }
 
-int LineHeight(HFONT font) {
+namespace {
+
+// Line heights measured, by the font's description: a font's metrics follow from its
+// description alone (the machine's font files do not change), so a font made again after
+// another was deleted under the same handle is measured by what it is.
+struct Heights {
+  static constexpr size_t kRows = 32;
+  std::mutex lock;
+  struct Row {
+    LOGFONTW font;
+    int height;
+  };
+  std::vector<Row> rows;
+  size_t next = 0;  // the row replaced when full
+};
+
+Heights &H() {
+  static Heights *h = new Heights;  // never destroyed: controls may paint during process exit
+  return *h;
+}
+
+// The measured height, 0 when it could not be measured.
+int MeasureLineHeight(HFONT font) {
   HDC dc = CreateCompatibleDC(nullptr);
-  if (!dc) return 13;
+  if (!dc) return 0;
   HGDIOBJ old = SelectObject(dc, FontOr(font));
   TEXTMETRICW tm = {};
-  int h = GetTextMetricsW(dc, &tm) ? (int)(tm.tmHeight + tm.tmExternalLeading) : 13;
+  int h = GetTextMetricsW(dc, &tm) ? (int)(tm.tmHeight + tm.tmExternalLeading) : 0;
   SelectObject(dc, old);
   DeleteDC(dc);
-  return h > 0 ? h : 13;
+  return h > 0 ? h : 0;
+}
+
+}  // namespace
+
+int LineHeight(HFONT font) {
+  LOGFONTW lf;
+  constexpr int kFallback = 13;
+  if (GetObjectW(FontOr(font), sizeof lf, &lf) != (int)sizeof lf) {
+    int h = MeasureLineHeight(font);
+    return h ? h : kFallback;
+  }
+  Heights &c = H();
+  {
+    std::lock_guard<std::mutex> g(c.lock);
+    for (const Heights::Row &r : c.rows)
+      if (memcmp(&r.font, &lf, sizeof lf) == 0) return r.height;
+  }
+  int h = MeasureLineHeight(font);
+  if (!h) return kFallback;
+  std::lock_guard<std::mutex> g(c.lock);
+  if (c.rows.size() < Heights::kRows) {
+    c.rows.push_back({lf, h});
+  } else {
+    c.rows[c.next] = {lf, h};
+    c.next = (c.next + 1) % Heights::kRows;
+  }
+  return h;
 }
 
 HFONT OwnerFont(HWND owner) { return owner && IsWindow(owner) ? (HFONT)SendMessageW(owner, WM_GETFONT, 0, 0) : nullptr; }

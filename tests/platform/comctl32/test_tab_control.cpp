@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -333,6 +334,61 @@ TEST_F(TabControlTest, TabsThatDoNotFitScrollWithArrows) {
   for (int i = 7; i >= 2; i--) SendMessageW(tab, TCM_DELETEITEM, (WPARAM)i, 0);
   EXPECT_EQ(spin(), nullptr);
   EXPECT_EQ(leftOf(0), first.left);
+}
+
+// The tabs are measured in the font the control has now and by their texts now: a new font
+// (also one made after the old was deleted), a new text and a new tab each move the rectangles.
+TEST_F(TabControlTest, RectanglesFollowTheFontAndTheTexts) {
+  auto font = [](int height) {
+    LOGFONTW lf = {};
+    lf.lfHeight = height;
+    lf.lfWeight = FW_NORMAL;
+    memcpy(lf.lfFaceName, u"Segoe UI", sizeof u"Segoe UI");
+    return CreateFontIndirectW(&lf);
+  };
+  auto rect = [&](int at) {
+    RECT r = {};
+    EXPECT_TRUE(SendMessageW(tab, TCM_GETITEMRECT, (WPARAM)at, (LPARAM)&r));
+    return r;
+  };
+  auto displayTop = [&] {
+    RECT r = {0, 0, 300, 200};
+    SendMessageW(tab, TCM_ADJUSTRECT, FALSE, (LPARAM)&r);
+    return (int)r.top;
+  };
+  Insert(0, u"Paper and quality");
+  Insert(1, u"Layout");
+  HFONT small = font(-12);
+  SendMessageW(tab, WM_SETFONT, (WPARAM)small, FALSE);
+  const RECT smallTab = rect(0);
+  const int smallTop = displayTop();
+  HFONT large = font(-24);
+  SendMessageW(tab, WM_SETFONT, (WPARAM)large, FALSE);
+  EXPECT_GT(rect(0).right, smallTab.right);
+  EXPECT_GT(rect(0).bottom, smallTab.bottom);
+  EXPECT_GT(displayTop(), smallTop);
+  // The large font goes and a small one is made (perhaps under the same handle).
+  DeleteObject(large);
+  HFONT again = font(-12);
+  SendMessageW(tab, WM_SETFONT, (WPARAM)again, FALSE);
+  EXPECT_EQ(rect(0).right, smallTab.right);
+  EXPECT_EQ(rect(0).bottom, smallTab.bottom);
+  EXPECT_EQ(displayTop(), smallTop);
+  // A longer text widens its tab and moves the next; a tab put first moves both.
+  const RECT layoutTab = rect(1);
+  TCITEMW item = {};
+  item.mask = TCIF_TEXT;
+  item.pszText = (LPWSTR)u"Paper, quality and finishing";
+  ASSERT_TRUE(SendMessageW(tab, TCM_SETITEMW, 0, (LPARAM)&item));
+  EXPECT_GT(rect(0).right, smallTab.right);
+  EXPECT_GT(rect(1).left, layoutTab.left);
+  const RECT widened = rect(0);
+  Insert(0, u"Advanced");
+  EXPECT_GT(rect(1).left, widened.left);
+  EXPECT_EQ(rect(1).right - rect(1).left, widened.right - widened.left);
+  SendMessageW(tab, WM_SETFONT, 0, FALSE);
+  DeleteObject(small);
+  DeleteObject(again);
 }
 
 TEST_F(TabControlTest, TakesTheParentsFontAndPaints) {
