@@ -2,9 +2,8 @@
 #include "platform/user32/ctl_common.h"
 
 #include <algorithm>
-#include <cstring>
-#include <mutex>
-#include <vector>
+
+#include "platform/user32/font_facts.h"
 
 namespace plat::user::ctl {
 
@@ -60,64 +59,22 @@ bool StartsNoCase(std::u16string_view text, std::u16string_view prefix) {
 
 HFONT FontOr(HFONT own) { return own ? own : (HFONT)GetStockObject(DEFAULT_GUI_FONT); }
 
-namespace {
-
-// Line heights measured, by the font's description: a font's metrics follow from its
-// description alone (the machine's font files do not change), so a font made again after
-// another was deleted under the same handle is measured by what it is.
-struct Heights {
-  static constexpr size_t kRows = 32;
-  std::mutex lock;
-  struct Row {
-    LOGFONTW font;
-    int height;
-  };
-  std::vector<Row> rows;
-  size_t next = 0;  // the row replaced when full
-};
-
-Heights &H() {
-  static Heights *h = new Heights;  // never destroyed: controls may paint during process exit
-  return *h;
-}
-
-// The measured height, 0 when it could not be measured.
-int MeasureLineHeight(HFONT font) {
+int LineHeight(HFONT font) {
+  constexpr int kFallback = 13;
+  FontFacts f;
+  if (FontFactsOf(FontOr(font), &f)) {
+    int h = (int)(f.metrics.tmHeight + f.metrics.tmExternalLeading);
+    return h > 0 ? h : kFallback;
+  }
+  // A font that is gone: the context measures in its own font.
   HDC dc = CreateCompatibleDC(nullptr);
-  if (!dc) return 0;
+  if (!dc) return kFallback;
   HGDIOBJ old = SelectObject(dc, FontOr(font));
   TEXTMETRICW tm = {};
-  int h = GetTextMetricsW(dc, &tm) ? (int)(tm.tmHeight + tm.tmExternalLeading) : 0;
+  int h = GetTextMetricsW(dc, &tm) ? (int)(tm.tmHeight + tm.tmExternalLeading) : kFallback;
   SelectObject(dc, old);
   DeleteDC(dc);
-  return h > 0 ? h : 0;
-}
-
-}  // namespace
-
-int LineHeight(HFONT font) {
-  LOGFONTW lf;
-  constexpr int kFallback = 13;
-  if (GetObjectW(FontOr(font), sizeof lf, &lf) != (int)sizeof lf) {
-    int h = MeasureLineHeight(font);
-    return h ? h : kFallback;
-  }
-  Heights &c = H();
-  {
-    std::lock_guard<std::mutex> g(c.lock);
-    for (const Heights::Row &r : c.rows)
-      if (memcmp(&r.font, &lf, sizeof lf) == 0) return r.height;
-  }
-  int h = MeasureLineHeight(font);
-  if (!h) return kFallback;
-  std::lock_guard<std::mutex> g(c.lock);
-  if (c.rows.size() < Heights::kRows) {
-    c.rows.push_back({lf, h});
-  } else {
-    c.rows[c.next] = {lf, h};
-    c.next = (c.next + 1) % Heights::kRows;
-  }
-  return h;
+  return h > 0 ? h : kFallback;
 }
 
 HFONT OwnerFont(HWND owner) { return owner && IsWindow(owner) ? (HFONT)SendMessageW(owner, WM_GETFONT, 0, 0) : nullptr; }

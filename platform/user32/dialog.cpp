@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/internal/resources.h"
+#include "platform/user32/font_facts.h"
 #include "platform/user32/window_table.h"
 #include "zeptsim/resource_bundle.h"
 
@@ -102,21 +103,15 @@ void FontOf(const ZRB_DIALOG &head, DialogState &dlg) {
   for (size_t i = 0; i < ZRB_DIALOG_NAME_UNITS && i < LF_FACESIZE - 1 && head.face[i]; i++) lf.lfFaceName[i] = head.face[i];
   HFONT font = CreateFontIndirectW(&lf);
   if (!font) return;
-  HDC dc = CreateCompatibleDC(nullptr);
-  if (!dc) {
+  FontFacts f;
+  if (!FontFactsOf(font, &f)) {
     DeleteObject(font);
     return;
   }
-  HGDIOBJ old = SelectObject(dc, font);
-  TEXTMETRICW tm;
-  SIZE size;
-  static const char16_t kAlphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  if (GetTextMetricsW(dc, &tm) && GetTextExtentPoint32W(dc, kAlphabet, 52, &size) && tm.tmHeight > 0) {
-    dlg.baseX = std::max(1, (int)((size.cx / 26 + 1) / 2));
-    dlg.baseY = (int)tm.tmHeight;
+  if (f.metrics.tmHeight > 0) {
+    dlg.baseX = std::max(1, (int)((f.alphabet.cx / 26 + 1) / 2));
+    dlg.baseY = (int)f.metrics.tmHeight;
   }
-  SelectObject(dc, old);
-  DeleteDC(dc);
   dlg.font = font;
 }
 

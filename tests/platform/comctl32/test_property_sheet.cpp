@@ -752,6 +752,34 @@ TEST_F(PropertySheetTest, DialogFromTemplateInMemory) {
   EXPECT_EQ(CreateDialogIndirectParamW(module, (LPCDLGTEMPLATEW)broken.data(), nullptr, nullptr, 0), nullptr);
 }
 
+// A dialog's base units come from its template's font: a larger font maps dialog units to more
+// pixels, and the same font gives the same units however many dialogs came between.
+TEST_F(PropertySheetTest, DialogUnitsFollowTheTemplateFont) {
+  auto mapped = [&](const char *font) {
+    std::vector<uint8_t> bytes = Dialog(std::string("dialog 0 0 100 50 0x80C00040\nfont ") + font +
+                                        "\ncontrol 5 Static 4 4 60 8 0x50000000\n");
+    HWND h = CreateDialogIndirectParamW(module, (LPCDLGTEMPLATEW)bytes.data(), nullptr, nullptr, 0);
+    EXPECT_NE(h, nullptr) << font;
+    RECT r = {0, 0, 400, 800};
+    EXPECT_TRUE(MapDialogRect(h, &r)) << font;
+    HFONT f = (HFONT)SendMessageW(h, WM_GETFONT, 0, 0);
+    LOGFONTW lf = {};
+    EXPECT_EQ(GetObjectW(f, sizeof lf, &lf), (int)sizeof lf) << font;
+    DestroyWindow(h);  // its font goes with it
+    return std::make_pair(r, lf.lfHeight);
+  };
+  auto [small, smallHeight] = mapped("9 Segoe UI");
+  auto [large, largeHeight] = mapped("18 Segoe UI");
+  auto [again, againHeight] = mapped("9 Segoe UI");
+  EXPECT_EQ(smallHeight, -12);
+  EXPECT_EQ(largeHeight, -24);
+  EXPECT_EQ(againHeight, -12);
+  EXPECT_GT(large.right, small.right);
+  EXPECT_GT(large.bottom, small.bottom);
+  EXPECT_EQ(again.right, small.right);
+  EXPECT_EQ(again.bottom, small.bottom);
+}
+
 // The tab control around the page area never paints over the page: after it alone repaints
 // (a click on the selected tab, which takes the focus), the page's edit control still shows.
 TEST_F(PropertySheetTest, TabRepaintLeavesThePageVisible) {
