@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commctrl.h"
@@ -46,12 +47,12 @@ struct TabState {
   HFONT font = nullptr;
   int first = 0;           // the first tab in sight when the row scrolls
   HWND arrows = nullptr;   // the scroll arrows, while the tabs do not fit
-  // The last layout and what it was measured from (the font's description and the texts).
+  // The widths of the tabs' texts as last measured, and the font's description they were
+  // measured in.
   struct Measured {
     bool valid = false;
     LOGFONTW font = {};
-    std::vector<std::u16string> texts;
-    std::vector<RECT> rects;
+    std::vector<std::pair<std::u16string, int>> widths;
   };
   mutable Measured measured;
 };
@@ -65,46 +66,55 @@ constexpr int kRowTop = 2, kPadX = 6, kMinTab = 42, kLift = 2, kBorder = 4, kLef
 
 int RowHeight(const TabState &s) { return LineHeight(s.font) + 6; }
 
-bool SameTexts(const std::vector<std::u16string> &texts, const std::vector<Tab> &tabs) {
-  if (texts.size() != tabs.size()) return false;
-  for (size_t i = 0; i < tabs.size(); i++)
-    if (texts[i] != tabs[i].text) return false;
-  return true;
-}
-
-// The rectangles of the tabs (unselected size) in client coordinates, measured in the font;
-// `exact` is false when no context could be made to measure in (a width per character then).
-std::vector<RECT> Measure(const TabState &s, bool *exact) {
-  std::vector<RECT> out;
-  HDC dc = CreateCompatibleDC(nullptr);
-  *exact = dc != nullptr;
-  HGDIOBJ old = dc ? SelectObject(dc, FontOr(s.font)) : nullptr;
-  int x = kLeft + kLift, top = kRowTop + kLift, bottom = top + RowHeight(s);
+// The rectangles of the tabs (unselected size) in client coordinates. A text's width is
+// measured once in a font: the widths of the texts measured last in the same font are reused.
+std::vector<RECT> Layout(const TabState &s) {
+  TabState::Measured &m = s.measured;
+  LOGFONTW lf;
+  const bool described = GetObjectW(FontOr(s.font), sizeof lf, &lf) == (int)sizeof lf;
+  const bool sameFont = described && m.valid && memcmp(&m.font, &lf, sizeof lf) == 0;
+  std::vector<std::pair<std::u16string, int>> widths;
+  HDC dc = nullptr;
+  HGDIOBJ old = nullptr;
+  bool tried = false, exact = true;  // exact: no width is a guess for want of a context
   for (const Tab &t : s.tabs) {
-    int w = std::max(kMinTab, (dc ? TextWidth(dc, t.text) : (int)t.text.size() * 7) + 2 * kPadX);
-    out.push_back(RECT{x, top, x + w, bottom});
-    x += w;
+    int w = -1;
+    if (sameFont)
+      for (const auto &[text, width] : m.widths)
+        if (text == t.text) {
+          w = width;
+          break;
+        }
+    if (w < 0) {
+      if (!tried) {
+        tried = true;
+        dc = CreateCompatibleDC(nullptr);
+        if (dc) old = SelectObject(dc, FontOr(s.font));
+      }
+      exact = exact && dc;
+      w = dc ? TextWidth(dc, t.text) : (int)t.text.size() * 7;
+    }
+    widths.emplace_back(t.text, w);
   }
   if (dc) {
     SelectObject(dc, old);
     DeleteDC(dc);
   }
+  std::vector<RECT> out;
+  int x = kLeft + kLift, top = kRowTop + kLift, bottom = top + RowHeight(s);
+  for (const auto &[text, width] : widths) {
+    int w = std::max(kMinTab, width + 2 * kPadX);
+    out.push_back(RECT{x, top, x + w, bottom});
+    x += w;
+  }
+  if (described && exact) {
+    m.valid = true;
+    m.font = lf;
+    m.widths = std::move(widths);
+  } else {
+    m.valid = false;
+  }
   return out;
-}
-
-// The tabs' rectangles, measured again only when the font or a text changed.
-std::vector<RECT> Layout(const TabState &s) {
-  LOGFONTW lf;
-  bool exact = false;
-  if (GetObjectW(FontOr(s.font), sizeof lf, &lf) != (int)sizeof lf) return Measure(s, &exact);
-  TabState::Measured &m = s.measured;
-  if (m.valid && memcmp(&m.font, &lf, sizeof lf) == 0 && SameTexts(m.texts, s.tabs)) return m.rects;
-  m.rects = Measure(s, &exact);
-  m.font = lf;
-  m.texts.clear();
-  for (const Tab &t : s.tabs) m.texts.push_back(t.text);
-  m.valid = exact;
-  return m.rects;
 }
 
 // The bottom of the row of tabs: where the display area's frame begins.
