@@ -182,6 +182,24 @@ TEST_F(WindowCoreTest, HostileCreation) {
   EXPECT_EQ(r.right - r.left, 0x7FFF);
 }
 
+// The WM_DESTROY and WM_NCDESTROY recorded, in order, are `want`.
+struct Destroyed {
+  HWND window;
+  UINT msg;
+};
+void ExpectDestroyed(std::initializer_list<Destroyed> want) {
+  std::vector<Seen> got;
+  for (const Seen &s : tSeen)
+    if (s.msg == WM_DESTROY || s.msg == WM_NCDESTROY) got.push_back(s);
+  ASSERT_EQ(got.size(), want.size());
+  size_t i = 0;
+  for (const Destroyed &w : want) {
+    EXPECT_EQ(got[i].window, w.window) << "row " << i;
+    EXPECT_EQ(got[i].msg, w.msg) << "row " << i;
+    i++;
+  }
+}
+
 TEST_F(WindowCoreTest, DestructionOrder) {
   HWND top = Make(WS_POPUP);
   HWND first = Make(WS_CHILD, top, 1);
@@ -191,20 +209,11 @@ TEST_F(WindowCoreTest, DestructionOrder) {
   ASSERT_TRUE(owned && grand && second);
   tSeen.clear();
   ASSERT_TRUE(DestroyWindow(top));
-  const struct {
-    HWND window;
-    UINT msg;
-  } want[] = {
+  ExpectDestroyed({
       {owned, WM_DESTROY},  {owned, WM_NCDESTROY},  {top, WM_DESTROY},      {first, WM_DESTROY},
       {grand, WM_DESTROY},  {grand, WM_NCDESTROY},  {first, WM_NCDESTROY},  {second, WM_DESTROY},
       {second, WM_NCDESTROY}, {top, WM_NCDESTROY},
-  };
-  std::vector<Seen> got = Only({WM_DESTROY, WM_NCDESTROY});
-  ASSERT_EQ(got.size(), std::size(want));
-  for (size_t i = 0; i < std::size(want); i++) {
-    EXPECT_EQ(got[i].window, want[i].window) << "row " << i;
-    EXPECT_EQ(got[i].msg, want[i].msg) << "row " << i;
-  }
+  });
   for (HWND h : {top, first, second, grand, owned}) EXPECT_FALSE(IsWindow(h));
 }
 
@@ -218,19 +227,10 @@ TEST_F(WindowCoreTest, LaterOwnersAndParentsTakeTheirWindows) {
   EXPECT_EQ(SetParent(moved, top), other);
   tSeen.clear();
   ASSERT_TRUE(DestroyWindow(top));
-  const struct {
-    HWND window;
-    UINT msg;
-  } want[] = {
+  ExpectDestroyed({
       {owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {top, WM_DESTROY},
       {moved, WM_DESTROY}, {moved, WM_NCDESTROY}, {top, WM_NCDESTROY},
-  };
-  std::vector<Seen> got = Only({WM_DESTROY, WM_NCDESTROY});
-  ASSERT_EQ(got.size(), std::size(want));
-  for (size_t i = 0; i < std::size(want); i++) {
-    EXPECT_EQ(got[i].window, want[i].window) << "row " << i;
-    EXPECT_EQ(got[i].msg, want[i].msg) << "row " << i;
-  }
+  });
   EXPECT_FALSE(IsWindow(owned));
   EXPECT_FALSE(IsWindow(moved));
   EXPECT_TRUE(IsWindow(other));
