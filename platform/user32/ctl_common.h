@@ -1,10 +1,10 @@
 // What the standard controls share: their per-window state, notifications to the parent,
 // colours from the parent, fonts and the small drawing pieces of the flat look.
 #pragma once
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "platform/user32/controls.h"
 #include "windows.h"
@@ -39,7 +39,7 @@ class StateTable {
 
  private:
   std::mutex lock_;
-  std::map<HWND, std::unique_ptr<T>> states_;
+  std::unordered_map<HWND, std::unique_ptr<T>> states_;
 };
 
 inline DWORD StyleOf(HWND h) { return (DWORD)GetWindowLongPtrW(h, GWL_STYLE); }
