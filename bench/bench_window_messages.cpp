@@ -1,6 +1,10 @@
 // A message sent to a window through a subclassed procedure (SendMessageW: the window table,
 // the subclass, CallWindowProcW to the class procedure) against a direct call of the class
 // procedure. x_direct is the ratio of the two times per message.
+//
+// Destroying a window with N children against making it (BM_DestroyAgainstCreate/N): each child
+// hears as many messages going as coming, so x_create stays flat as N grows when neither
+// walks every window of the process per child.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -68,5 +72,29 @@ void BM_SendAgainstDirect(benchmark::State &state) {
   state.counters["x_direct"] = directNs > 0 ? sendNs / directNs : 0;
 }
 BENCHMARK(BM_SendAgainstDirect)->Iterations(3);
+
+void BM_DestroyAgainstCreate(benchmark::State &state) {
+  Window();  // the class
+  const int children = (int)state.range(0);
+  double createNs = 0, destroyNs = 0;
+  int rounds = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    HWND top = CreateWindowExW(0, u"ZeptBenchProbe", u"", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    for (int i = 0; i < children; i++)
+      CreateWindowExW(0, u"ZeptBenchProbe", u"", WS_CHILD | WS_VISIBLE, (i % 20) * 20, (i / 20) % 15 * 20, 18, 18, top,
+                      (HMENU)(LONG_PTR)(i + 1), nullptr, nullptr);
+    auto t1 = std::chrono::steady_clock::now();
+    DestroyWindow(top);
+    auto t2 = std::chrono::steady_clock::now();
+    createNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    destroyNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    rounds++;
+  }
+  state.counters["create_us_per_child"] = createNs / 1000 / rounds / (children + 1);
+  state.counters["destroy_us_per_child"] = destroyNs / 1000 / rounds / (children + 1);
+  state.counters["x_create"] = createNs > 0 ? destroyNs / createNs : 0;
+}
+BENCHMARK(BM_DestroyAgainstCreate)->Arg(16)->Arg(128)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
