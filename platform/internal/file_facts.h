@@ -70,10 +70,11 @@ struct OpenedFile {
 
 // Whether bytes read from a host file may stand for the file without reading it again: `kept`
 // are its facts taken (under `keptStamp`) before the bytes were read at host time `readNs`,
-// `now` the facts a new look finds under `nowStamp`. The same file with the same size and
-// times, no change made through the machine since, and times older than the coarsest
-// granularity of file times at the read: a change within the same tick could otherwise leave
-// them as they were.
+// `now` the facts a new look finds under `nowStamp` (both stamps valid: a machine is in use).
+// The same file (device and inode) with the same size and times, and times older than the
+// coarsest granularity of file times at the read: a change within the same tick could
+// otherwise leave them as they were, a later one gives a later change time. Changes elsewhere
+// on the machine since do not matter.
 bool FactsVouchForBytes(const host::Stat &kept, const FactsStamp &keptStamp, int64_t readNs, const host::Stat &now,
                         const FactsStamp &nowStamp);
 // The host's time now, in nanoseconds since 1970.

@@ -381,16 +381,24 @@ constexpr size_t kProfileRows[] = {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13};
 }  // namespace
 
 // Every change made through the machine, here or by another process, reaches the next profile
-// read of a file read before it, as it reaches the next open.
+// read of a file read before it, as it reaches the next open; also when the file's facts are old
+// enough to vouch for the lines kept of it (the access check runs on every read).
 TEST_F(MachineTest, ChangesReachTheNextProfileRead) {
+  auto baseOf = [](size_t i, bool child) { return RowBase(i) + (child ? u"ini-c" : u"ini"); };
+  for (bool child : {false, true}) {
+    for (size_t i : kProfileRows) {
+      const std::u16string base = baseOf(i, child);
+      ASSERT_TRUE(MakeTree(base)) << "row " << i;
+      ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", (base + u"\\sub\\a.txt").c_str())) << "row " << i;
+    }
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the grain of file times
   for (bool child : {false, true}) {
     for (size_t i : kProfileRows) {
       const ChangeRow &r = kChanges[i];
       ASSERT_EQ((DWORD)GENERIC_READ, r.access) << "row " << i;
-      const std::u16string base = RowBase(i) + (child ? u"ini-c" : u"ini");
+      const std::u16string base = baseOf(i, child);
       const std::string baseText(base.begin(), base.end());
-      ASSERT_TRUE(MakeTree(base)) << "row " << i;
-      ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", (base + u"\\sub\\a.txt").c_str())) << "row " << i;
       ASSERT_EQ(0u, ProfileError(base + u"\\sub\\a.txt")) << "row " << i;
       ASSERT_EQ(0u, ProfileError(base + u"\\sub\\a.txt")) << "row " << i;
       if (child)
@@ -451,6 +459,8 @@ TEST_F(MachineTest, AProfileReadIsCheckedForTheAccountThatReads) {
   };
   ASSERT_TRUE(ZeptProcessSetUser("alice", 2));
   ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", file.c_str()));
+  // Past the grain of file times: the file's facts vouch for the lines kept of it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
   for (size_t i = 0; i < std::size(steps); i++) {
     ASSERT_TRUE(ZeptProcessSetUser(steps[i].user, steps[i].session)) << "step " << i;
     EXPECT_EQ(steps[i].want, ProfileError(file)) << "step " << i;
