@@ -468,4 +468,35 @@ TEST_F(MachineTest, AProfileReadIsCheckedForTheAccountThatReads) {
   ZeptProcessSetUser("Administrator", 1);
 }
 
+// A name given in another letter case than its file's, or naming no file, is looked up in the
+// folder as the folder is now, also when the folder's names were listed before and its facts are
+// old enough to vouch for them: files made, renamed and removed on the host reach the next look.
+TEST_F(MachineTest, NamesInAnotherCaseFollowTheirFolder) {
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\cased", nullptr));
+  const std::string folder = machine->HostPath(u"C:\\cased");
+  zepttest::WriteHostFile(folder + "/Mixed.txt", "m");
+  auto found = [](const char16_t *path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; };
+  const struct {
+    const char *change;  // on the host, then the folder's facts grow old
+    bool mixed, other, renamed;
+  } steps[] = {
+      {"none", true, false, false},
+      {"make other.txt", true, true, false},
+      {"rename Mixed.txt", false, true, true},
+      {"remove other.txt", false, false, true},
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    const std::string change = steps[i].change;
+    if (change == "make other.txt") zepttest::WriteHostFile(folder + "/other.txt", "o");
+    if (change == "rename Mixed.txt") ASSERT_EQ(0, rename((folder + "/Mixed.txt").c_str(), (folder + "/Renamed.txt").c_str()));
+    if (change == "remove other.txt") ASSERT_EQ(0, unlink((folder + "/other.txt").c_str()));
+    for (int look = 0; look < 2; look++) {
+      EXPECT_EQ(steps[i].mixed, found(u"C:\\cased\\MIXED.TXT")) << change << " look " << look;
+      EXPECT_EQ(steps[i].other, found(u"C:\\cased\\OTHER.TXT")) << change << " look " << look;
+      EXPECT_EQ(steps[i].renamed, found(u"C:\\cased\\RENAMED.TXT")) << change << " look " << look;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the grain of file times
+    }
+  }
+}
+
 }  // namespace test_file_facts
