@@ -268,30 +268,21 @@ HKEY AddHandle(const KeyRef &ref, REGSAM granted) {
 
 // The children found by walks, by parent and folded name, under the database stamp they were
 // read under: a key's id, or kMissing for a name no key has, stands while nothing changed the
-// records. Used under DbLock().
+// records. Used under DbLock(); a scan of many keys does not grow it past 4096.
 constexpr int64_t kMissing = 0;  // no row has id 0
-struct FoundChildren {
-  DbStamp stamp;
-  std::map<std::pair<int64_t, std::u16string>, int64_t> ids;
-};
+using ChildName = std::pair<int64_t, std::u16string>;
+using FoundChildren = DbKept<ChildName, int64_t, std::map<ChildName, int64_t>>;
 
 FoundChildren &Found() {
-  static auto *found = new FoundChildren;  // never destroyed: keys may be opened at exit
+  static auto *found = new FoundChildren(4096);  // never destroyed: keys may be opened at exit
   return *found;
 }
 
 // What the walks under `stamp` found of the child `name` of `parent`: null when nothing is
 // known (or the stamp is not whole).
 const int64_t *FoundChild(const DbStamp &stamp, int64_t parent, std::u16string_view name) {
-  if (!stamp.Whole()) return nullptr;
-  FoundChildren &found = Found();
-  if (!(found.stamp == stamp)) {
-    found.ids.clear();
-    found.stamp = stamp;
-    return nullptr;
-  }
-  auto it = found.ids.find(std::pair<int64_t, std::u16string>(parent, Fold(name)));
-  return it == found.ids.end() ? nullptr : &it->second;
+  // A walk of one key asks under no stamp: what the others found stays.
+  return stamp.Whole() ? Found().Find(stamp, ChildName(parent, Fold(name))) : nullptr;
 }
 
 // FindChild through what the walks under `stamp` found.
@@ -303,9 +294,8 @@ uint32_t FindChildKept(const DbStamp &stamp, int64_t parent, std::u16string_view
   uint32_t e = FindChild(parent, name, id);
   // What a write transaction sees may yet be rolled back under the same stamp: it is not kept.
   if (stamp.Whole() && (!e || e == ERROR_FILE_NOT_FOUND) && sqlite3_txn_state(Db(), nullptr) != SQLITE_TXN_WRITE) {
-    FoundChildren &found = Found();
-    if (found.ids.size() >= 4096) found.ids.clear();  // a scan of many keys does not grow it
-    found.ids.emplace(std::pair<int64_t, std::u16string>(parent, Fold(name)), e ? kMissing : id);
+    int64_t kept = e ? kMissing : id;
+    Found().Keep(stamp, ChildName(parent, Fold(name)), std::move(kept));
   }
   return e;
 }
