@@ -9,10 +9,12 @@
 // while the host reports the same file (device, inode and change time), so a file replaced or
 // changed behind the machine's back is read again.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/internal/host.h"
 #include "platform/internal/machine.h"
@@ -77,6 +79,20 @@ struct OpenedFile {
 // on the machine since do not matter.
 bool FactsVouchForBytes(const host::Stat &kept, const FactsStamp &keptStamp, int64_t readNs, const host::Stat &now,
                         const FactsStamp &nowStamp);
+// The entry of a small cache of things read from files (at most `most` entries, each with a
+// `used` tick) that takes a new one for what `isIt` names: its own entry, a new one while there
+// is room, else the one used longest ago.
+template <class Entry, class IsIt>
+Entry &FactsCacheSlot(std::vector<Entry> &entries, size_t most, IsIt isIt) {
+  Entry *slot = nullptr;
+  for (Entry &e : entries)
+    if (isIt(e)) slot = &e;
+  if (!slot && entries.size() < most) slot = &entries.emplace_back();
+  if (!slot)
+    slot = &*std::min_element(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.used < b.used; });
+  return *slot;
+}
+
 // The host's time now, in nanoseconds since 1970.
 int64_t HostNowNs();
 

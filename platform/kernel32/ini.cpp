@@ -407,14 +407,8 @@ class ProfileCache {
     }
     ProfileRef made = DecodeProfile(std::move(bytes), codePage);
     std::lock_guard<std::mutex> g(lock_);
-    Entry *slot = nullptr;
-    for (Entry &e : entries_)
-      if (e.path == hostPath) slot = &e;
-    if (!slot && entries_.size() < kEntries) slot = &entries_.emplace_back();
-    if (!slot)
-      slot = &*std::min_element(entries_.begin(), entries_.end(),
-                                [](const Entry &a, const Entry &b) { return a.used < b.used; });
-    *slot = Entry{hostPath, made, facts, ++clock_};
+    plat::FactsCacheSlot(entries_, kEntries, [&](const Entry &e) { return e.path == hostPath; }) =
+        Entry{hostPath, made, facts, ++clock_};
     return made;
   }
 

@@ -433,14 +433,8 @@ class FolderNames {
     auto it = made.names.find(folded);
     std::string found = it == made.names.end() ? std::string() : it->second;
     std::lock_guard<std::mutex> g(lock_);
-    Entry *slot = nullptr;
-    for (Entry &e : entries_)
-      if (e.dir == dir) slot = &e;
-    if (!slot && entries_.size() < kEntries) slot = &entries_.emplace_back();
-    if (!slot)
-      slot = &*std::min_element(entries_.begin(), entries_.end(), [](const Entry &a, const Entry &b) { return a.used < b.used; });
     made.used = ++clock_;
-    *slot = std::move(made);
+    FactsCacheSlot(entries_, kEntries, [&](const Entry &e) { return e.dir == dir; }) = std::move(made);
     return found;
   }
 
