@@ -488,8 +488,12 @@ TEST_F(MachineTest, NamesInAnotherCaseFollowTheirFolder) {
   for (size_t i = 0; i < std::size(steps); i++) {
     const std::string change = steps[i].change;
     if (change == "make other.txt") zepttest::WriteHostFile(folder + "/other.txt", "o");
-    if (change == "rename Mixed.txt") ASSERT_EQ(0, rename((folder + "/Mixed.txt").c_str(), (folder + "/Renamed.txt").c_str()));
-    if (change == "remove other.txt") ASSERT_EQ(0, unlink((folder + "/other.txt").c_str()));
+    if (change == "rename Mixed.txt") {
+      ASSERT_EQ(0, rename((folder + "/Mixed.txt").c_str(), (folder + "/Renamed.txt").c_str()));
+    }
+    if (change == "remove other.txt") {
+      ASSERT_EQ(0, unlink((folder + "/other.txt").c_str()));
+    }
     for (int look = 0; look < 2; look++) {
       EXPECT_EQ(steps[i].mixed, found(u"C:\\cased\\MIXED.TXT")) << change << " look " << look;
       EXPECT_EQ(steps[i].other, found(u"C:\\cased\\OTHER.TXT")) << change << " look " << look;
