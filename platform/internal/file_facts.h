@@ -72,11 +72,11 @@ struct OpenedFile {
 
 // Whether bytes read from a host file may stand for the file without reading it again: `kept`
 // are its facts taken (under `keptStamp`) before the bytes were read at host time `readNs`,
-// `now` the facts a new look finds under `nowStamp` (both stamps valid: a machine is in use).
-// The same file (device and inode) with the same size and times, and times older than the
-// coarsest granularity of file times at the read: a change within the same tick could
-// otherwise leave them as they were, a later one gives a later change time. Changes elsewhere
-// on the machine since do not matter.
+// `now` the facts a new look finds under `nowStamp` (stamps of one machine in use). The same
+// file (device and inode) with the same size and times, and times older than the coarsest
+// granularity of file times at the read: a change within the same tick could otherwise leave
+// them as they were, a later one gives a later change time. Changes elsewhere on the machine
+// since do not matter.
 bool FactsVouchForBytes(const host::Stat &kept, const FactsStamp &keptStamp, int64_t readNs, const host::Stat &now,
                         const FactsStamp &nowStamp);
 // The entry of a small cache of things read from files (at most `most` entries, each with a

@@ -10,8 +10,8 @@
 // facts on the host (device, inode, size, write and change times), looked up by its path, are as
 // when its lines were kept is neither opened nor read again, once those times are older than
 // their granularity; a file changed more recently is read and its bytes compared. The access
-// check runs on every call. A write runs under an advisory lock beside the machine's state (one lock
-// file per ini file), re-reads the file under it and replaces the whole file atomically, so
+// check runs on every call. A write runs under an advisory lock beside the machine's state (one
+// lock file per ini file), re-reads the file under it and replaces the whole file atomically, so
 // concurrent writers never lose each other's changes and a failed write leaves the old file.
 //
 // Caveats (differences from Windows):
