@@ -233,12 +233,12 @@ Identity LoadProcessIdentity(const std::string &root) {
 }
 
 Identity ProcessIdentity() {
-  const std::string root = MachineRoot();
   ProcessCache &c = PC();
   {
     std::lock_guard<std::mutex> g(c.lock);
-    if (c.valid && c.root == root) return c.id;
+    if (c.valid && c.root == MachineRoot()) return c.id;
   }
+  const std::string root = MachineRoot();
   // Loaded without the cache lock: the database lock is taken inside.
   Identity id = LoadProcessIdentity(root);
   std::lock_guard<std::mutex> g(c.lock);

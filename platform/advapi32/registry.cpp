@@ -267,35 +267,35 @@ HKEY AddHandle(const KeyRef &ref, REGSAM granted) {
 }
 
 // The children found by walks, by parent and folded name, under the database stamp they were
-// read under: a key's id stands while nothing changed the records. Used under DbLock().
-struct FoundChildren {
-  DbStamp stamp;
-  std::map<std::pair<int64_t, std::u16string>, int64_t> ids;
-};
+// read under: a key's id, or kMissing for a name no key has, stands while nothing changed the
+// records. Used under DbLock(); a scan of many keys does not grow it past 4096.
+constexpr int64_t kMissing = 0;  // no row has id 0
+using ChildName = std::pair<int64_t, std::u16string>;
+using FoundChildren = DbKept<ChildName, int64_t, std::map<ChildName, int64_t>>;
 
 FoundChildren &Found() {
-  static auto *found = new FoundChildren;  // never destroyed: keys may be opened at exit
+  static auto *found = new FoundChildren(4096);  // never destroyed: keys may be opened at exit
   return *found;
+}
+
+// What the walks under `stamp` found of the child `name` of `parent`: null when nothing is
+// known (or the stamp is not whole).
+const int64_t *FoundChild(const DbStamp &stamp, int64_t parent, std::u16string_view name) {
+  // A walk of one key asks under no stamp: what the others found stays.
+  return stamp.Whole() ? Found().Find(stamp, ChildName(parent, Fold(name))) : nullptr;
 }
 
 // FindChild through what the walks under `stamp` found.
 uint32_t FindChildKept(const DbStamp &stamp, int64_t parent, std::u16string_view name, int64_t &id) {
-  if (!stamp.Whole()) return FindChild(parent, name, id);
-  FoundChildren &found = Found();
-  if (!(found.stamp == stamp)) {
-    found.ids.clear();
-    found.stamp = stamp;
-  }
-  std::pair<int64_t, std::u16string> key(parent, Fold(name));
-  auto it = found.ids.find(key);
-  if (it != found.ids.end()) {
-    id = it->second;
-    return 0;
+  if (const int64_t *known = FoundChild(stamp, parent, name)) {
+    id = *known;
+    return id == kMissing ? ERROR_FILE_NOT_FOUND : 0;
   }
   uint32_t e = FindChild(parent, name, id);
-  if (!e) {
-    if (found.ids.size() >= 4096) found.ids.clear();  // a scan of many keys does not grow it
-    found.ids.emplace(std::move(key), id);
+  // What a write transaction sees may yet be rolled back under the same stamp: it is not kept.
+  if (stamp.Whole() && (!e || e == ERROR_FILE_NOT_FOUND) && sqlite3_txn_state(Db(), nullptr) != SQLITE_TXN_WRITE) {
+    int64_t kept = e ? kMissing : id;
+    Found().Keep(stamp, ChildName(parent, Fold(name)), std::move(kept));
   }
   return e;
 }
@@ -317,15 +317,45 @@ uint32_t Walk(const KeyRef &base, const std::vector<std::u16string_view> &names,
   return 0;
 }
 
+// The walk of `names` from `base` as the walks under `stamp` found it, without asking the
+// database: false when a key of the path is not known so, or when the answer would depend on
+// whether `base` still exists (which only a key known under it or a fixed root tells). Under
+// DbLock().
+bool WalkKept(const DbStamp &stamp, const KeyRef &base, const std::vector<std::u16string_view> &names, KeyRef &out,
+              uint32_t &e) {
+  if (names.empty()) return false;
+  out = base;
+  for (std::u16string_view n : names) {
+    const int64_t *known = FoundChild(stamp, out.id, n);
+    if (!known || (*known == kMissing && out.id == base.id && base.id > kSeededKeys)) return false;
+    if (*known == kMissing) {
+      e = ERROR_FILE_NOT_FOUND;
+      return true;
+    }
+    out = ChildRef(out, n, *known);
+  }
+  e = 0;
+  return true;
+}
+
 uint32_t OpenKey(HKEY hKey, LPCWSTR lpSubKey, REGSAM samDesired, PHKEY phkResult) {
   KeyRef base;
   REGSAM baseGranted = 0;
   if (uint32_t e = ResolveHandle(hKey, base, baseGranted)) return e;
   std::vector<std::u16string_view> names;
   if (uint32_t e = SplitPath(lpSubKey, names)) return e;
-  DbRead once;  // the walk's lookups, one per key of the path, in one read
   KeyRef target;
-  if (uint32_t e = Walk(base, names, target)) return e;
+  {
+    std::lock_guard<std::recursive_mutex> g(DbLock());
+    // A path the walks found under the same stamp needs no read of the database; else the
+    // walk's lookups, one per key of the path, run in one read.
+    uint32_t e = 0;
+    if (!WalkKept(names.size() > 1 ? DbCurrentStamp() : DbStamp(), base, names, target, e)) {
+      DbRead once;
+      e = Walk(base, names, target);
+    }
+    if (e) return e;
+  }
   REGSAM granted = 0;
   if (uint32_t e = GrantAccess(target, samDesired, granted)) return e;
   *phkResult = AddHandle(target, granted);

@@ -590,11 +590,14 @@ uint32_t ThreadId() {
 }
 
 std::string ExecutablePath() {
-  char buf[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return std::string();
-  buf[n] = 0;
-  return buf;
+  // A process runs one executable for its life (an exec starts afresh): asked once.
+  static const std::string *path = [] {  // never destroyed: asked during exit too
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) n = 0;
+    return new std::string(buf, (size_t)n);
+  }();
+  return *path;
 }
 
 std::string Utf16ToUtf8(const std::u16string &s) {

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <mutex>
+#include <unordered_map>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -82,6 +84,47 @@ struct DbStamp {
   }
 };
 DbStamp DbCurrentStamp();
+
+// Values read from the records, kept under one stamp of them by a key the reader makes of what it
+// asked; used under DbLock(). A reader whose answer depends on the records alone asks here
+// first: a new stamp (or one that is not whole) forgets every value, and keeping more than
+// `mostValues` values or `mostBytes` bytes (as the keeper counts a value's) starts afresh.
+template <class Key, class Value, class Map = std::unordered_map<Key, Value>>
+class DbKept {
+ public:
+  explicit DbKept(size_t mostValues, size_t mostBytes = SIZE_MAX) : mostValues_(mostValues), mostBytes_(mostBytes) {}
+
+  // The value kept for `key` under `now`, or null.
+  const Value *Find(const DbStamp &now, const Key &key) {
+    if (!now.Whole() || !(now == stamp_)) {
+      Forget();
+      stamp_ = now;
+      return nullptr;
+    }
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+  }
+
+  // Keeps `value` (of `bytes` bytes) for `key` when `now` is whole and the stamp the values are
+  // kept under (a Find under it came first): the value as kept, or null when it is not kept
+  // (`value` is then left as it was).
+  const Value *Keep(const DbStamp &now, const Key &key, Value &&value, size_t bytes = 0) {
+    if (!now.Whole() || !(now == stamp_) || bytes > mostBytes_) return nullptr;
+    if (values_.size() >= mostValues_ || bytes_ + bytes > mostBytes_) Forget();  // many keys asked in turn
+    bytes_ += bytes;
+    return &values_.insert_or_assign(key, std::move(value)).first->second;
+  }
+
+ private:
+  void Forget() {
+    values_.clear();
+    bytes_ = 0;
+  }
+  const size_t mostValues_, mostBytes_;
+  DbStamp stamp_;
+  Map values_;
+  size_t bytes_ = 0;
+};
 
 // Maps a SQLite result code to a Windows error code.
 uint32_t DbError(int rc);

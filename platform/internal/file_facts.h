@@ -9,10 +9,12 @@
 // while the host reports the same file (device, inode and change time), so a file replaced or
 // changed behind the machine's back is read again.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/internal/host.h"
 #include "platform/internal/machine.h"
@@ -70,12 +72,27 @@ struct OpenedFile {
 
 // Whether bytes read from a host file may stand for the file without reading it again: `kept`
 // are its facts taken (under `keptStamp`) before the bytes were read at host time `readNs`,
-// `now` the facts a new look finds under `nowStamp`. The same file with the same size and
-// times, no change made through the machine since, and times older than the coarsest
+// `now` the facts a new look finds under `nowStamp` (stamps of one machine in use). The same
+// file (device and inode) with the same size and times, and times older than the coarsest
 // granularity of file times at the read: a change within the same tick could otherwise leave
-// them as they were.
+// them as they were, a later one gives a later change time. Changes elsewhere on the machine
+// since do not matter.
 bool FactsVouchForBytes(const host::Stat &kept, const FactsStamp &keptStamp, int64_t readNs, const host::Stat &now,
                         const FactsStamp &nowStamp);
+// The entry of a small cache of things read from files (at most `most` entries, each with a
+// `used` tick) that takes a new one for what `isIt` names: its own entry, a new one while there
+// is room, else the one used longest ago.
+template <class Entry, class IsIt>
+Entry &FactsCacheSlot(std::vector<Entry> &entries, size_t most, IsIt isIt) {
+  Entry *slot = nullptr;
+  for (Entry &e : entries)
+    if (isIt(e)) slot = &e;
+  if (!slot && entries.size() < most) slot = &entries.emplace_back();
+  if (!slot)
+    slot = &*std::min_element(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.used < b.used; });
+  return *slot;
+}
+
 // The host's time now, in nanoseconds since 1970.
 int64_t HostNowNs();
 

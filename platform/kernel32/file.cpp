@@ -438,35 +438,58 @@ void plat::FileRememberResolved(const FactsStamp &stamp, const ResolvedPath &rp)
   if (rp.exists && !rp.isDir && !rp.nullDevice && !rp.host.empty()) FactsPathPut(stamp, rp.full, rp.host);
 }
 
+namespace {
+
+// The read access check of the short ways: the file found at `host` with the facts `st`, open
+// as `fd` (-1: looked at by its path alone) under `stamp`. `handled` false when the check
+// cannot answer here.
+uint32_t CheckReadFast(const std::string &host, const host::Stat &st, int fd, const FactsStamp &stamp, bool &handled) {
+  OpenedFile file;
+  file.stamp = stamp;
+  file.fd = fd;
+  file.id = {st.dev, st.ino, st.ctimeNs};
+  uint32_t e = CheckExistingAccess(host, false, MapGeneric(GENERIC_READ), &file);
+  handled = !e || e == ERROR_ACCESS_DENIED;
+  return e;
+}
+
+}  // namespace
+
 uint32_t plat::FileOpenForReadFast(const char16_t *name, int &fd, host::Stat &st, std::string &hostPath, bool &handled) {
   handled = false;
   fd = -1;
   if (!name || !*name) return 0;
-  OpenedFile file;
-  file.stamp = MachineFactsStamp();  // for every fact of this open
+  const FactsStamp stamp = MachineFactsStamp();  // for every fact of this open
   std::string host;
-  if (!ShortOpenHostPath(file.stamp, name, host)) return 0;
+  if (!ShortOpenHostPath(stamp, name, host)) return 0;
   int opened = -1;
   if (host::OpenFile(host, host::kRead, 0644, opened)) return 0;
   if (host::StatFd(opened, st) || st.isDir) {
     host::Close(opened);
     return 0;
   }
-  file.fd = opened;
-  file.id = {st.dev, st.ino, st.ctimeNs};
-  uint32_t e = CheckExistingAccess(host, false, MapGeneric(GENERIC_READ), &file);
-  if (e && e != ERROR_ACCESS_DENIED) {
+  uint32_t e = CheckReadFast(host, st, opened, stamp, handled);
+  if (!handled || e) {
     host::Close(opened);
-    return 0;
-  }
-  handled = true;
-  if (e) {
-    host::Close(opened);
-    return e;
+    return handled ? e : 0;
   }
   fd = opened;
   hostPath = std::move(host);
   return 0;
+}
+
+uint32_t plat::FileStatForReadFast(const char16_t *name, host::Stat &st, std::string &hostPath, bool &handled) {
+  handled = false;
+  if (!name || !*name) return 0;
+  const FactsStamp stamp = MachineFactsStamp();
+  std::string host;
+  if (!ShortOpenHostPath(stamp, name, host)) return 0;
+  // A link is never opened (the ordinary way says why), a folder is no file to read.
+  if (host::StatPath(host, st) || !st.exists || st.isDir || st.isLink) return 0;
+  uint32_t e = CheckReadFast(host, st, -1, stamp, handled);
+  if (!handled) return 0;
+  if (!e) hostPath = std::move(host);
+  return e;
 }
 
 namespace {

@@ -4,13 +4,14 @@
 // lines it must and leaves every other line (comments, unknown text, line ends) byte for byte.
 // A file keeps its encoding: one that starts with a UTF-16 byte order mark (little- or
 // big-endian) is read and written in that form, any other is text in the ANSI code page, and a
-// new file is made in the ANSI code page. Every call reads the file again, so a write by another process
-// is seen at once; the decoded lines of the last files read are kept and used again while a file's
-// bytes are the same. As Windows does with the file it keeps, a file whose facts (identity, size,
-// times) and the machine's change counter are as when its lines were kept is not read again, once
-// those times are older than their granularity; a file changed more recently is read and its bytes
-// compared. A write runs under an advisory lock beside the machine's state (one lock
-// file per ini file), re-reads the file under it and replaces the whole file atomically, so
+// new file is made in the ANSI code page. Every call looks at the file again, so a write by
+// another process is seen at once; the decoded lines of the last files read are kept and used
+// again while a file's bytes are the same. As Windows does with the file it keeps, a file whose
+// facts on the host (device, inode, size, write and change times), looked up by its path, are as
+// when its lines were kept is neither opened nor read again, once those times are older than
+// their granularity; a file changed more recently is read and its bytes compared. The access
+// check runs on every call. A write runs under an advisory lock beside the machine's state (one
+// lock file per ini file), re-reads the file under it and replaces the whole file atomically, so
 // concurrent writers never lose each other's changes and a failed write leaves the old file.
 //
 // Caveats (differences from Windows):
@@ -367,9 +368,8 @@ ProfileRef DecodeProfile(std::string bytes, uint32_t codePage) {
   return p;
 }
 
-// What tells a file's bytes unchanged without reading them: the file's facts and the machine's
-// change counter (which every replacement of a file advances), with the time the bytes were
-// read (plat::FactsVouchForBytes).
+// What tells a file's bytes unchanged without reading them: the file's facts, with the time the
+// bytes were read (plat::FactsVouchForBytes).
 struct ProfileFacts {
   host::Stat st;
   plat::FactsStamp stamp;
@@ -407,14 +407,8 @@ class ProfileCache {
     }
     ProfileRef made = DecodeProfile(std::move(bytes), codePage);
     std::lock_guard<std::mutex> g(lock_);
-    Entry *slot = nullptr;
-    for (Entry &e : entries_)
-      if (e.path == hostPath) slot = &e;
-    if (!slot && entries_.size() < kEntries) slot = &entries_.emplace_back();
-    if (!slot)
-      slot = &*std::min_element(entries_.begin(), entries_.end(),
-                                [](const Entry &a, const Entry &b) { return a.used < b.used; });
-    *slot = Entry{hostPath, made, facts, ++clock_};
+    plat::FactsCacheSlot(entries_, kEntries, [&](const Entry &e) { return e.path == hostPath; }) =
+        Entry{hostPath, made, facts, ++clock_};
     return made;
   }
 
@@ -608,8 +602,9 @@ void KeepWrittenModel(const std::string &hostPath, const std::string &bytes, std
   last.ini = std::move(ini);
 }
 
-// The file decoded into lines, for reads. An existing file is opened the short way when it
-// can be (as CreateFileW opens one), else resolved and read the ordinary way.
+// The file decoded into lines, for reads. An existing file is looked at by its path first and
+// the lines kept of it taken when its facts vouch for them; else it is opened the short way when
+// it can be (as CreateFileW opens one), or resolved and read the ordinary way.
 uint32_t LoadProfileText(LPCWSTR fileName, ProfileRef &profile, uint32_t &missing) {
   std::string hostPath;
   std::string bytes;
@@ -628,6 +623,10 @@ uint32_t LoadProfileText(LPCWSTR fileName, ProfileRef &profile, uint32_t &missin
   if (fileName && fileName[0]) {
     const std::u16string path = ProfilePath(fileName);
     host::Stat st;
+    // The facts of the file by its path first: a file whose kept lines they vouch for is not
+    // even opened.
+    e = plat::FileStatForReadFast(path.c_str(), st, hostPath, handled);
+    if (handled && (e || known(st))) return e;
     e = plat::FileOpenForReadFast(path.c_str(), fd, st, hostPath, handled);
     if (handled && !e) {
       if (!known(st)) {

@@ -179,7 +179,7 @@ uint32_t Resolve(const std::u16string &name, const void *caller, ResolvedPath &r
   folders.push_back(CurrentDir());
   for (const std::u16string &f : folders) {
     std::u16string cand = f + (f.empty() || IsSep(f.back()) ? u"" : u"\\") + name;
-    if (PathResolve(cand, rp) == 0 && rp.exists && !rp.isDir) return 0;
+    if (PathResolve(cand, rp, kRememberFolders) == 0 && rp.exists && !rp.isDir) return 0;
   }
   return ERROR_MOD_NOT_FOUND;
 }
@@ -191,6 +191,32 @@ uint32_t CheckImage(const std::string &hostPath) {
   char magic[4] = {};
   size_t got = 0;
   uint32_t e = host::Read(fd, magic, sizeof magic, got);
+  host::Close(fd);
+  if (e) return e;
+  return got == 4 && memcmp(magic, "\x7f" "ELF", 4) == 0 ? 0 : ERROR_BAD_EXE_FORMAT;
+}
+
+// Checks that the caller may run the file `hostPath` (FILE_EXECUTE) and that it starts like a
+// shared object, through one open of it: the access check is remembered with the open's facts
+// (file_facts.h) under `stamp`, read before the file's path was looked up. 0, ERROR_ACCESS_DENIED,
+// ERROR_BAD_EXE_FORMAT or ERROR_MOD_NOT_FOUND.
+uint32_t CheckLoadable(const std::string &hostPath, const FactsStamp &stamp) {
+  int fd = -1;
+  host::Stat st;
+  if (host::OpenFile(hostPath, host::kRead, 0, fd) || host::StatFd(fd, st) || st.isDir) {
+    if (fd >= 0) host::Close(fd);
+    // The file cannot be opened so: the checks one by one give the exact answer.
+    if (uint32_t e = SecCheckFileAccess(hostPath, false, FILE_EXECUTE)) return e;
+    return CheckImage(hostPath);
+  }
+  OpenedFile file;
+  file.fd = fd;
+  file.id = {st.dev, st.ino, st.ctimeNs};
+  file.stamp = stamp;
+  uint32_t e = SecCheckOpenFileAccess(hostPath, file, FILE_EXECUTE);
+  char magic[4] = {};
+  size_t got = 0;
+  if (!e) e = host::Read(fd, magic, sizeof magic, got);
   host::Close(fd);
   if (e) return e;
   return got == 4 && memcmp(magic, "\x7f" "ELF", 4) == 0 ? 0 : ERROR_BAD_EXE_FORMAT;
@@ -276,6 +302,7 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
   if (nameIn.empty() || file || (flags & ~kKnownFlags)) return ERROR_INVALID_PARAMETER;
   std::u16string name = WithExtension(nameIn);
   std::lock_guard<std::recursive_mutex> g(L().lock);
+  const FactsStamp stamp = MachineFactsStamp();  // for the facts of the file found
   ResolvedPath rp;
   Module *m = nullptr;
   if (uint32_t e = Resolve(name, caller, rp, m)) return e;
@@ -288,9 +315,13 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
   }
   if (m) rp.host = m->host, rp.full = m->path;  // another kind of load of a known module
   // A library is opened for execution, a data file for reading: the caller needs that right.
-  if (uint32_t e = SecCheckFileAccess(rp.host, false, dataFile ? GENERIC_READ : FILE_EXECUTE)) return e;
   std::shared_ptr<const std::vector<uint8_t>> resources;
-  if (uint32_t e = dataFile ? ReadDataFile(rp.host, resources) : CheckImage(rp.host)) return e;
+  if (dataFile) {
+    if (uint32_t e = SecCheckFileAccess(rp.host, false, GENERIC_READ)) return e;
+    if (uint32_t e = ReadDataFile(rp.host, resources)) return e;
+  } else if (uint32_t e = CheckLoadable(rp.host, stamp)) {
+    return e;
+  }
 
   auto mod = std::make_unique<Module>();
   mod->resources = std::move(resources);

@@ -79,17 +79,31 @@ uint32_t Find(HMODULE module, LPCWSTR name, LPCWSTR type, HRSRC &out) {
   if (uint32_t e = ModuleResourceBytes(module, bytes, size)) return e;
   if (!bytes) return ERROR_RESOURCE_DATA_NOT_FOUND;
   WORD typeId = IdOf(type), id = IdOf(name);
-  uint32_t count = CountOf(bytes);
-  bool typeSeen = false;
+  // The rows are in the order of their keys (the bundle was checked so when it was loaded): the
+  // first row of the type, then the rows of the resource, one per language, are looked up.
+  const uint32_t count = CountOf(bytes);
+  auto firstAtLeast = [&](uint64_t key) {
+    uint32_t lo = 0, hi = count;
+    while (lo < hi) {
+      const uint32_t mid = lo + (hi - lo) / 2;
+      if (KeyOf(RowAt(bytes, mid)) < key) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo;
+  };
+  const uint32_t ofType = firstAtLeast((uint64_t)typeId << 32);
+  const bool typeSeen = ofType < count && RowAt(bytes, ofType).type == typeId;
   int64_t first = -1, user = -1, neutral = -1;
-  LANGID userLanguage = GetUserDefaultLangID();
-  for (uint32_t i = 0; i < count; i++) {
+  int32_t userLanguage = -1;  // asked when a row of a language is met
+  for (uint32_t i = typeSeen ? firstAtLeast((uint64_t)typeId << 32 | (uint64_t)id << 16) : count; i < count; i++) {
     ZRB_ROW row = RowAt(bytes, i);
-    if (row.type != typeId) continue;
-    typeSeen = true;
-    if (row.id != id) continue;
+    if (row.type != typeId || row.id != id) break;
     if (first < 0) first = i;
-    if (row.language == 0) neutral = i;
+    if (row.language == 0) {
+      neutral = i;
+      continue;
+    }
+    if (userLanguage < 0) userLanguage = GetUserDefaultLangID();
     if (row.language == userLanguage) user = i;
   }
   int64_t pick = neutral >= 0 ? neutral : user >= 0 ? user : first;

@@ -29,7 +29,7 @@ struct Conn {
   std::string root;  // machine the connection belongs to
   sqlite3 *db = nullptr;
   std::map<std::string, CachedStmt, std::less<>> stmts;  // looked up by the text as given
-  std::set<std::string> schemas;
+  std::set<std::string, std::less<>> schemas;
   bool wal = false;  // the database keeps a write-ahead log (and its shared index)
   // The data version last asked of the database, and the index header that was current then:
   // while the header stays the same, no connection has committed since.
@@ -133,7 +133,7 @@ uint32_t DbEnsureSchema(const char *key, const char *schemaSql) {
   sqlite3 *db = Db();
   if (!db) return ERROR_PATH_NOT_FOUND;
   Conn &c = C();
-  if (c.schemas.count(key)) return 0;
+  if (c.schemas.count(std::string_view(key))) return 0;
   uint32_t e = DbExec(schemaSql);
   if (!e) c.schemas.insert(key);
   return e;

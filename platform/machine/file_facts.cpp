@@ -187,9 +187,12 @@ void FactsForget() {
 bool FactsVouchForBytes(const host::Stat &kept, const FactsStamp &keptStamp, int64_t readNs, const host::Stat &now,
                         const FactsStamp &nowStamp) {
   constexpr int64_t kTimeGrain = 100000000;  // 100 ms
-  return kept.exists && now.exists && keptStamp.valid() && keptStamp == nowStamp && kept.dev == now.dev &&
-         kept.ino == now.ino && kept.size == now.size && kept.mtimeNs == now.mtimeNs && kept.ctimeNs == now.ctimeNs &&
-         std::max(kept.mtimeNs, kept.ctimeNs) < readNs - kTimeGrain;
+  // Any change of the file since the read (its bytes, its security, a file renamed over it)
+  // gives it a change time later than the kept one, which was older than the grain when the
+  // bytes were read: changes made elsewhere on the same machine since need not be asked about.
+  return kept.exists && now.exists && keptStamp.valid() && keptStamp.machine == nowStamp.machine &&
+         kept.dev == now.dev && kept.ino == now.ino && kept.size == now.size && kept.mtimeNs == now.mtimeNs &&
+         kept.ctimeNs == now.ctimeNs && std::max(kept.mtimeNs, kept.ctimeNs) < readNs - kTimeGrain;
 }
 
 int64_t HostNowNs() {

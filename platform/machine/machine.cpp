@@ -1,6 +1,7 @@
 // The machine in use: root folder, settings, clock and Windows path mapping.
 #include "platform/internal/machine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <map>
@@ -399,6 +400,72 @@ uint32_t PathNormalize(std::u16string_view in, std::u16string &full, bool keepTr
   return 0;
 }
 
+namespace {
+
+// The names of the host folders looked through last for a name given in another letter case
+// (or missing), each by its name folded to upper case, with the folder's facts when it was
+// listed: a folder whose facts still vouch for its names (adding, removing or renaming an entry
+// changes its times) is not listed again. The first name of a fold in listing order answers, as
+// a scan of the folder finds it.
+class FolderNames {
+ public:
+  // The stored name of `name` in the host folder `dir` without regard to case; "" when none.
+  std::string Find(const std::string &dir, std::u16string_view name) {
+    const FactsStamp stamp = MachineFactsStamp();
+    host::Stat st;
+    if (!stamp.valid() || host::StatPath(dir, st) || !st.exists || !st.isDir)
+      return host::FindNameNoCase(dir, std::u16string(name));
+    const std::u16string folded = Folded(name);
+    {
+      std::lock_guard<std::mutex> g(lock_);
+      for (Entry &e : entries_) {
+        if (e.dir != dir || !FactsVouchForBytes(e.st, e.stamp, e.readNs, st, stamp)) continue;
+        e.used = ++clock_;
+        auto it = e.names.find(folded);
+        return it == e.names.end() ? std::string() : it->second;
+      }
+    }
+    const int64_t readNs = HostNowNs();
+    std::vector<std::string> listed;
+    if (host::ListDir(dir, listed) || listed.size() > kMaxNames) return host::FindNameNoCase(dir, std::u16string(name));
+    Entry made{dir, st, stamp, readNs, {}, 0};
+    for (const std::string &n : listed) made.names.emplace(Folded(host::Utf8ToUtf16(n)), n);
+    auto it = made.names.find(folded);
+    std::string found = it == made.names.end() ? std::string() : it->second;
+    std::lock_guard<std::mutex> g(lock_);
+    made.used = ++clock_;
+    FactsCacheSlot(entries_, kEntries, [&](const Entry &e) { return e.dir == dir; }) = std::move(made);
+    return found;
+  }
+
+ private:
+  static constexpr size_t kEntries = 8;
+  static constexpr size_t kMaxNames = 4096;  // a larger folder is scanned each time
+  struct Entry {
+    std::string dir;
+    host::Stat st;
+    FactsStamp stamp;
+    int64_t readNs = 0;
+    std::map<std::u16string, std::string> names;  // folded name -> stored name
+    uint64_t used = 0;
+  };
+  static std::u16string Folded(std::u16string_view s) {
+    std::u16string out(s);
+    for (char16_t &c : out) c = host::FoldCase(c);
+    return out;
+  }
+  std::mutex lock_;
+  std::vector<Entry> entries_;
+  uint64_t clock_ = 0;
+};
+
+FolderNames &KeptFolderNames() {
+  static auto *names = new FolderNames;  // never destroyed: paths may be resolved at exit
+  return *names;
+}
+
+}  // namespace
+
 uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags) {
   out = ResolvedPath();
   const std::string &root = MachineRoot();
@@ -474,7 +541,7 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
     }
     if (host::StatPath(cand, st)) return ERROR_ACCESS_DENIED;
     if (!st.exists) {
-      std::string stored = host::FindNameNoCase(cur, std::u16string(part));
+      std::string stored = KeptFolderNames().Find(cur, part);
       // Not a long name of the folder: it may be the alias of one (short_names.h).
       if (stored.empty()) stored = ShortNameFind(cur, part);
       if (!stored.empty()) {

@@ -23,28 +23,16 @@ struct KeptValue {
 
 // The values read under one stamp of the records (db.h); used under DbLock(). A driver asks for
 // the same few dozen values at every open: while no process changes the records they are
-// answered from here. A new stamp forgets them all.
+// answered from here.
 class KeptValues {
  public:
   const KeptValue *Find(const DbStamp &now, int64_t printer, std::u16string_view key, std::u16string_view name) {
-    if (!now.Whole() || !(now == stamp_)) {
-      values_.clear();
-      bytes_ = 0;
-      stamp_ = now;
-      return nullptr;
-    }
-    auto it = values_.find(Key(printer, key, name));
-    return it == values_.end() ? nullptr : &it->second;
+    return kept_.Find(now, Key(printer, key, name));
   }
   void Keep(const DbStamp &now, int64_t printer, std::u16string_view key, std::u16string_view name,
             KeptValue &&v) {
-    if (!now.Whole() || !(now == stamp_) || v.data.size() > kLargest) return;
-    if (values_.size() >= 512 || bytes_ + v.data.size() > kMostBytes) {
-      values_.clear();  // many values asked in turn start afresh
-      bytes_ = 0;
-    }
-    bytes_ += v.data.size();
-    values_.insert_or_assign(Key(printer, key, name), std::move(v));
+    const size_t bytes = v.data.size();
+    if (bytes <= kLargest) kept_.Keep(now, Key(printer, key, name), std::move(v), bytes);
   }
 
  private:
@@ -60,9 +48,7 @@ class KeptValues {
     k.append(name);
     return k;
   }
-  DbStamp stamp_;
-  std::unordered_map<std::u16string, KeptValue> values_;
-  size_t bytes_ = 0;
+  DbKept<std::u16string, KeptValue> kept_{512, kMostBytes};
 };
 
 KeptValues &Kept() {

@@ -291,25 +291,11 @@ SYSTEMTIME SystemTimeOf(int64_t fileTime) {
   return st;
 }
 
-const KeptAnswers::Answer *KeptAnswers::Find(const DbStamp &now, int64_t key) {
-  if (!now.Whole() || !(now == stamp_)) {
-    answers_.clear();
-    stamp_ = now;
-    return nullptr;
-  }
-  for (const Answer &a : answers_)
-    if (a.key == key) return &a;
-  return nullptr;
-}
-
 const KeptAnswers::Answer &KeptAnswers::Keep(const DbStamp &now, int64_t key, Packer &&packed, DWORD count) {
-  if (!now.Whole() || !(now == stamp_)) {
-    loose_ = Answer{key, std::move(packed), count};
-    return loose_;
-  }
-  if (answers_.size() >= 8) answers_.clear();  // many keys asked in turn start afresh
-  answers_.push_back(Answer{key, std::move(packed), count});
-  return answers_.back();
+  Answer answer{key, std::move(packed), count};
+  if (const Answer *kept = kept_.Keep(now, key, std::move(answer))) return *kept;
+  loose_ = std::move(answer);
+  return loose_;
 }
 
 }  // namespace plat::spool

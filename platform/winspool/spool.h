@@ -127,13 +127,12 @@ class KeptAnswers {
     DWORD count = 0;
   };
   // The answer kept for `key` under `now`, or null.
-  const Answer *Find(const DbStamp &now, int64_t key);
+  const Answer *Find(const DbStamp &now, int64_t key) { return kept_.Find(now, key); }
   // Keeps the answer for `key` when `now` is whole; the answer as kept (or as given).
   const Answer &Keep(const DbStamp &now, int64_t key, Packer &&packed, DWORD count = 0);
 
  private:
-  DbStamp stamp_;
-  std::vector<Answer> answers_;
+  DbKept<int64_t, Answer> kept_{8};
   Answer loose_;  // an answer under a stamp that is not whole
 };
 

@@ -234,13 +234,16 @@ TEST_F(RegistryTest, DeleteKeysAndValues) {
   EXPECT_EQ(RegDeleteValueW(child, u"V"), ERROR_SUCCESS);
   EXPECT_EQ(RegDeleteValueW(child, u"V"), ERROR_FILE_NOT_FOUND);
   Set(child, u"w", REG_DWORD, std::string(4, '\2'));
+  HKEY sub = nullptr;
+  EXPECT_EQ(RegOpenKeyExW(child, u"x\\y", 0, KEY_READ, &sub), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegOpenKeyExW(child, u"x\\y", 0, KEY_READ, &sub), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(RegDeleteKeyW(parent, u"CHILD"), ERROR_SUCCESS);
   // The open handle of the deleted key reports it.
   DWORD size = 0;
   EXPECT_EQ(RegQueryValueExW(child, u"w", nullptr, nullptr, nullptr, &size), ERROR_KEY_DELETED);
   EXPECT_EQ(RegSetValueExW(child, u"w", 0, REG_SZ, (const BYTE *)u"", 2), ERROR_KEY_DELETED);
-  HKEY sub = nullptr;
   EXPECT_EQ(RegOpenKeyExW(child, u"x", 0, KEY_READ, &sub), ERROR_KEY_DELETED);
+  EXPECT_EQ(RegOpenKeyExW(child, u"x\\y", 0, KEY_READ, &sub), ERROR_KEY_DELETED);
   EXPECT_EQ(RegDeleteKeyW(parent, u"Child"), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(RegCloseKey(child), ERROR_SUCCESS);
   // A re-created key does not bring the old values back.
@@ -450,6 +453,7 @@ bool MakeWalkKey(const std::u16string &base, DWORD value) {
 bool ChangeWalkKey(const std::string &action, const std::u16string &base) {
   const std::u16string a = u"SOFTWARE\\" + base + u"\\a";
   if (action == "none") return true;
+  if (action == "create") return MakeWalkKey(base, 4);
   if (action == "delete") return RegDeleteKeyW(HKEY_LOCAL_MACHINE, (a + u"\\b").c_str()) == ERROR_SUCCESS;
   if (action == "recreate")
     return RegDeleteKeyW(HKEY_LOCAL_MACHINE, (a + u"\\b").c_str()) == ERROR_SUCCESS && MakeWalkKey(base, 2);
@@ -475,12 +479,18 @@ struct WalkRow {
   const char *action;
   DWORD error;  // of the open after the change
   DWORD value;  // then read
+  int start = 2;  // keys of the path "a\b" made before (2: both, with "v" 1)
 };
 constexpr WalkRow kWalkRows[] = {
     {"none", 0, 1},
     {"delete", ERROR_FILE_NOT_FOUND, 0},
     {"recreate", 0, 2},
     {"recreate-parent", 0, 3},
+    {"none", ERROR_FILE_NOT_FOUND, 0, 0},
+    // 5: keys missing before
+    {"create", 0, 4, 0},
+    {"create", 0, 4, 1},
+    {"none", ERROR_FILE_NOT_FOUND, 0, 1},
 };
 
 }  // namespace
@@ -491,17 +501,20 @@ ZEPT_CHILD(RegistryWalkChange) {
 }
 
 // A key opened before is found anew after a change of the keys on its path, made here or by
-// another process: a deleted key is gone and a key made again is the new one.
+// another process: a deleted key is gone, a key made again is the new one, and a key missing
+// before is found once made.
 TEST_F(RegistryTest, OpensFindTheKeysAsTheyAreNow) {
   for (bool child : {false, true}) {
     for (size_t i = 0; i < std::size(kWalkRows); i++) {
       const WalkRow &r = kWalkRows[i];
       const std::string baseText = "Walk" + std::to_string(i) + (child ? "c" : "");
       const std::u16string base(baseText.begin(), baseText.end());
-      ASSERT_TRUE(MakeWalkKey(base, 1)) << "row " << i;
+      const DWORD before = r.start == 2 ? 0 : ERROR_FILE_NOT_FOUND;
+      if (r.start > 0) ASSERT_TRUE(MakeWalkKey(base, 1)) << "row " << i;
+      if (r.start == 1) ASSERT_EQ(ERROR_SUCCESS, RegDeleteKeyW(HKEY_LOCAL_MACHINE, (u"SOFTWARE\\" + base + u"\\a\\b").c_str()));
       DWORD value = 0;
-      ASSERT_EQ(0u, ReadWalkKey(base, value)) << "row " << i;
-      ASSERT_EQ(0u, ReadWalkKey(base, value)) << "row " << i;
+      ASSERT_EQ(before, ReadWalkKey(base, value)) << "row " << i;
+      ASSERT_EQ(before, ReadWalkKey(base, value)) << "row " << i;
       if (child)
         ASSERT_EQ(0, zepttest::RunChild("RegistryWalkChange", {r.action, baseText})) << "row " << i;
       else

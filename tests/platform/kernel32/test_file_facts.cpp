@@ -381,16 +381,24 @@ constexpr size_t kProfileRows[] = {0, 1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13};
 }  // namespace
 
 // Every change made through the machine, here or by another process, reaches the next profile
-// read of a file read before it, as it reaches the next open.
+// read of a file read before it, as it reaches the next open; also when the file's facts are old
+// enough to vouch for the lines kept of it (the access check runs on every read).
 TEST_F(MachineTest, ChangesReachTheNextProfileRead) {
+  auto baseOf = [](size_t i, bool child) { return RowBase(i) + (child ? u"ini-c" : u"ini"); };
+  for (bool child : {false, true}) {
+    for (size_t i : kProfileRows) {
+      const std::u16string base = baseOf(i, child);
+      ASSERT_TRUE(MakeTree(base)) << "row " << i;
+      ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", (base + u"\\sub\\a.txt").c_str())) << "row " << i;
+    }
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the grain of file times
   for (bool child : {false, true}) {
     for (size_t i : kProfileRows) {
       const ChangeRow &r = kChanges[i];
       ASSERT_EQ((DWORD)GENERIC_READ, r.access) << "row " << i;
-      const std::u16string base = RowBase(i) + (child ? u"ini-c" : u"ini");
+      const std::u16string base = baseOf(i, child);
       const std::string baseText(base.begin(), base.end());
-      ASSERT_TRUE(MakeTree(base)) << "row " << i;
-      ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", (base + u"\\sub\\a.txt").c_str())) << "row " << i;
       ASSERT_EQ(0u, ProfileError(base + u"\\sub\\a.txt")) << "row " << i;
       ASSERT_EQ(0u, ProfileError(base + u"\\sub\\a.txt")) << "row " << i;
       if (child)
@@ -451,11 +459,48 @@ TEST_F(MachineTest, AProfileReadIsCheckedForTheAccountThatReads) {
   };
   ASSERT_TRUE(ZeptProcessSetUser("alice", 2));
   ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"v", file.c_str()));
+  // Past the grain of file times: the file's facts vouch for the lines kept of it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
   for (size_t i = 0; i < std::size(steps); i++) {
     ASSERT_TRUE(ZeptProcessSetUser(steps[i].user, steps[i].session)) << "step " << i;
     EXPECT_EQ(steps[i].want, ProfileError(file)) << "step " << i;
   }
   ZeptProcessSetUser("Administrator", 1);
+}
+
+// A name given in another letter case than its file's, or naming no file, is looked up in the
+// folder as the folder is now, also when the folder's names were listed before and its facts are
+// old enough to vouch for them: files made, renamed and removed on the host reach the next look.
+TEST_F(MachineTest, NamesInAnotherCaseFollowTheirFolder) {
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\cased", nullptr));
+  const std::string folder = machine->HostPath(u"C:\\cased");
+  zepttest::WriteHostFile(folder + "/Mixed.txt", "m");
+  auto found = [](const char16_t *path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; };
+  const struct {
+    const char *change;  // on the host, then the folder's facts grow old
+    bool mixed, other, renamed;
+  } steps[] = {
+      {"none", true, false, false},
+      {"make other.txt", true, true, false},
+      {"rename Mixed.txt", false, true, true},
+      {"remove other.txt", false, false, true},
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    const std::string change = steps[i].change;
+    if (change == "make other.txt") zepttest::WriteHostFile(folder + "/other.txt", "o");
+    if (change == "rename Mixed.txt") {
+      ASSERT_EQ(0, rename((folder + "/Mixed.txt").c_str(), (folder + "/Renamed.txt").c_str()));
+    }
+    if (change == "remove other.txt") {
+      ASSERT_EQ(0, unlink((folder + "/other.txt").c_str()));
+    }
+    for (int look = 0; look < 2; look++) {
+      EXPECT_EQ(steps[i].mixed, found(u"C:\\cased\\MIXED.TXT")) << change << " look " << look;
+      EXPECT_EQ(steps[i].other, found(u"C:\\cased\\OTHER.TXT")) << change << " look " << look;
+      EXPECT_EQ(steps[i].renamed, found(u"C:\\cased\\RENAMED.TXT")) << change << " look " << look;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the grain of file times
+    }
+  }
 }
 
 }  // namespace test_file_facts

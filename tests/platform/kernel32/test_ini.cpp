@@ -505,6 +505,51 @@ TEST_F(Ini, WriteIsSeenAtOnceByAnotherProcess) {
   EXPECT_EQ(zepttest::RunChild("IniReadOne"), 0);
 }
 
+ZEPT_CHILD(IniWriteOne) {
+  return WritePrivateProfileStringW(u"s", u"k", args.at(0) == "b" ? u"bbb" : u"ccc", u"t.ini") ? 0 : 1;
+}
+
+// A file whose kept lines its facts vouch for (old times) is read again when another process
+// writes it through the profile calls, or when a file of the same size and the same write time
+// is renamed over it (a new inode), and a write of this process is read back at once.
+TEST_F(Ini, ReadsOfAKeptFileSeeReplacements) {
+  auto read = [] {
+    WCHAR buf[16] = {};
+    GetPrivateProfileStringW(u"s", u"k", u"", buf, 16, u"t.ini");
+    return std::u16string(buf);
+  };
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  auto keep = [&](const std::string &text) {
+    WriteHostFile(IniHost(), text);
+    std::filesystem::last_write_time(IniHost(), old);
+  };
+  const std::string one = "[s]\r\nk=aaa\r\n";
+  Reset(nullptr, &one);
+  std::filesystem::last_write_time(IniHost(), old);
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  EXPECT_EQ(read(), u"aaa");
+  EXPECT_EQ(read(), u"aaa");
+
+  EXPECT_EQ(zepttest::RunChild("IniWriteOne", {"b"}), 0);
+  EXPECT_EQ(read(), u"bbb");
+  keep("[s]\r\nk=aaa\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  EXPECT_EQ(read(), u"aaa");
+  EXPECT_EQ(read(), u"aaa");
+
+  // The same size and write time, another inode.
+  const std::string side = WinDirHost() + "/side.tmp";
+  WriteHostFile(side, "[s]\r\nk=zzz\r\n");
+  std::filesystem::last_write_time(side, old);
+  std::filesystem::rename(side, IniHost());
+  EXPECT_EQ(read(), u"zzz");
+
+  ASSERT_TRUE(WritePrivateProfileStringW(u"s", u"k", u"yyy", u"t.ini"));
+  EXPECT_EQ(read(), u"yyy");
+  EXPECT_EQ(zepttest::RunChild("IniWriteOne", {"c"}), 0);
+  EXPECT_EQ(read(), u"ccc");
+}
+
 // Reads see every change of the file's bytes, however it was made: rewritten in place with the
 // same size and its write time put back, written through the profile calls and then overwritten
 // in place at once, or read under another ANSI code page.

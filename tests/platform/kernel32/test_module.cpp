@@ -162,6 +162,7 @@ TEST_F(ModuleTest, LoadNeedsExecuteRight) {
       {FILE_GENERIC_READ, LOAD_LIBRARY_AS_DATAFILE, 0},
       {FILE_GENERIC_EXECUTE, LOAD_LIBRARY_AS_DATAFILE, ERROR_ACCESS_DENIED},
       {FILE_GENERIC_READ | FILE_GENERIC_EXECUTE, 0, 0},
+      {FILE_GENERIC_READ, 0, ERROR_ACCESS_DENIED},  // a right taken away after a load
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     ASSERT_TRUE(GrantEveryoneOnly(u"C:\\Lib\\zmod.dll", rows[i].granted)) << "row " << i;

@@ -142,6 +142,40 @@ TEST_F(ResourceTest, LookupsAndTheirErrors) {
   EXPECT_TRUE(FreeLibrary(h));
 }
 
+// Lookups among many rows: every resource of every type is found in its chosen language, and a
+// name or type missing before, between or after those present gives its error.
+TEST_F(ResourceTest, LookupsAmongManyRows) {
+  const uint16_t types[] = {2, 10, 17, 23};
+  std::vector<zeptres::Resource> resources;
+  auto text = [](uint16_t t, uint16_t id, uint16_t l) {
+    return std::to_string(t) + "/" + std::to_string(id) + "/" + std::to_string(l);
+  };
+  for (uint16_t t : types)
+    for (uint16_t id = 3; id <= 300; id += 3) {
+      resources.push_back(Raw(t, id, 0x0411, text(t, id, 0x0411)));
+      if (id % 2) resources.push_back(Raw(t, id, 0x0409, text(t, id, 0x0409)));
+      if (id % 5 == 0) resources.push_back(Raw(t, id, 0, text(t, id, 0)));
+    }
+  Place(BundleBytes({}, resources));
+  HMODULE h = LoadData();
+  ASSERT_NE(nullptr, h);
+  for (uint16_t t : {1, 2, 3, 9, 10, 17, 18, 23, 24})
+    for (uint16_t id : {1, 2, 3, 4, 5, 15, 150, 151, 297, 299, 300, 301, 65535}) {
+      const bool typeThere = t == 2 || t == 10 || t == 17 || t == 23, there = typeThere && id % 3 == 0 && id <= 300;
+      const uint16_t chosen = id % 5 == 0 ? 0 : id % 2 ? 0x0409 : 0x0411;
+      SetLastError(kPoison);
+      HRSRC r = FindResourceW(h, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(t));
+      if (there) {
+        EXPECT_EQ(text(t, id, chosen), Bytes(h, r)) << t << "/" << id;
+      } else {
+        EXPECT_EQ(nullptr, r) << t << "/" << id;
+        EXPECT_EQ(typeThere ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND, GetLastError())
+            << t << "/" << id;
+      }
+    }
+  EXPECT_TRUE(FreeLibrary(h));
+}
+
 // Modules without resources: the executable, and a shared object loaded as data.
 TEST_F(ResourceTest, ModulesWithoutResources) {
   std::filesystem::copy_file(ZEPT_BINARY_DIR "/tests/platform/kernel32/modules/mod_plain.so", machine->HostPath(kPath));
