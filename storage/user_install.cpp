@@ -227,12 +227,54 @@ struct UserPaths {
   WCHAR name[INI_SECTION_CHARS];
 };
 
+// The files and names the steps of one per-user check work with. Each is worked out when a step
+// first needs it and then kept for the rest of the check: working out the machine file reads the
+// registry and the printer's data, and nothing the steps write changes what they give.
+class UserCheckPaths {
+ public:
+  UserCheckPaths(HANDLE printer, const PRINTER_INFO_2W *info) : printer_(printer), info_(info) {}
+  UserCheckPaths(const UserCheckPaths &) = delete;
+  UserCheckPaths &operator=(const UserCheckPaths &) = delete;
+
+  HANDLE printer() const { return printer_; }
+  const PRINTER_INFO_2W *info() const { return info_; }
+  // The per-user file; FALSE when it cannot be formed.
+  BOOL User() {
+    if (user_ == kUnknown) user_ = PathGetDataFileOfInfo(paths_.user, 0, PATH_DATA_USER, printer_, info_) ? kHave : kNone;
+    return user_ == kHave;
+  }
+  // The machine file; FALSE when it cannot be formed.
+  BOOL Machine() {
+    if (machine_ == kUnknown)
+      machine_ = PathGetDataFileOfInfo(paths_.machine, 0, PATH_DATA_MACHINE, printer_, info_) ? kHave : kNone;
+    return machine_ == kHave;
+  }
+  // The printer's name, the section of its keys; FALSE when it cannot be had.
+  BOOL Name() {
+    if (name_ == kUnknown) name_ = PrinterName(printer_, info_, paths_.name, INI_SECTION_CHARS) ? kHave : kNone;
+    return name_ == kHave;
+  }
+  // The per-user and machine files, the user data directory and the printer name; FALSE when any
+  // of them cannot be had.
+  BOOL All() { return User() && Machine() && DirectoryOf(paths_.user, paths_.userDir, MAX_PATH) && Name(); }
+  // The paths worked out so far.
+  const UserPaths &paths() const { return paths_; }
+
+ private:
+  enum State { kUnknown, kHave, kNone };
+  HANDLE printer_;
+  const PRINTER_INFO_2W *info_;
+  UserPaths paths_ = {};
+  State user_ = kUnknown, machine_ = kUnknown, name_ = kUnknown;
+};
+
 // The per-user and machine files, the user data directory and the printer name; FALSE when any
 // of them cannot be had.
 BOOL GetUserPaths(HANDLE printer, const PRINTER_INFO_2W *info, UserPaths *paths) {
-  return PathGetDataFileOfInfo(paths->user, 0, PATH_DATA_USER, printer, info) &&
-         PathGetDataFileOfInfo(paths->machine, 0, PATH_DATA_MACHINE, printer, info) &&
-         DirectoryOf(paths->user, paths->userDir, MAX_PATH) && PrinterName(printer, info, paths->name, INI_SECTION_CHARS);
+  UserCheckPaths check(printer, info);
+  if (!check.All()) return FALSE;
+  *paths = check.paths();
+  return TRUE;
 }
 
 // The migrations of list entries: moves every entry of `list` in the per-user file that lies in
@@ -410,63 +452,49 @@ BOOL SettingsSetUserJobFolders(HANDLE printer) {
   return IniSetString(name, kJobMergePath, merge, file) && IniSetString(name, kPreviewPath, preview, file);
 }
 
-DWORD InstallGetUserStateEx(HANDLE printer, DWORD *state, const PRINTER_INFO_2W *info) {
-  if (!state) return 0;
+namespace {
+
+// The steps of the per-user check on the paths of one check.
+
+DWORD GetUserState(UserCheckPaths &check, DWORD *state) {
   *state = USER_INSTALL_CURRENT;
-  WCHAR user[MAX_PATH], machine[MAX_PATH], name[INI_SECTION_CHARS];
-  if (!PathGetDataFileOfInfo(user, 0, PATH_DATA_USER, printer, info)) return 0;
-  if (!FileExists(user)) {
+  if (!check.User()) return 0;
+  const UserPaths &paths = check.paths();
+  if (!FileExists(paths.user)) {
     *state = USER_INSTALL_FIRST_USE;
     return 1;
   }
-  if (!PathGetDataFileOfInfo(machine, 0, PATH_DATA_MACHINE, printer, info) ||
-      !PrinterName(printer, info, name, INI_SECTION_CHARS))
-    return 0;
+  if (!check.Machine() || !check.Name()) return 0;
   SyncMutexHold lock;
   WCHAR mine[kKeyChars], first[kKeyChars], latest[kKeyChars];
-  ReadKey(user, name, kInstTime, mine, kKeyChars);
-  ReadKey(machine, name, kFirstInstTime, first, kKeyChars);
+  ReadKey(paths.user, paths.name, kInstTime, mine, kKeyChars);
+  ReadKey(paths.machine, paths.name, kFirstInstTime, first, kKeyChars);
   if (!mine[0] || CompareStamps(mine, first) < 0) {
     *state = USER_INSTALL_FIRST_USE;
     return 1;
   }
-  ReadKey(machine, name, kInstTime, latest, kKeyChars);
+  ReadKey(paths.machine, paths.name, kInstTime, latest, kKeyChars);
   if (latest[0] && CompareStamps(latest, mine) > 0) {
     DWORD value = 0;
-    *state = PrnAllowsAdminChange(printer, &value) ? USER_INSTALL_ADMIN_CHANGE : USER_INSTALL_MACHINE_NEWER;
+    *state = PrnAllowsAdminChange(check.printer(), &value) ? USER_INSTALL_ADMIN_CHANGE : USER_INSTALL_MACHINE_NEWER;
   }
   return 1;
 }
 
-DWORD InstallGetUserStateFor(HANDLE printer, DWORD *state, const PRINTER_INFO_2W *info) {
-  return InstallGetUserStateEx(printer, state, info);
-}
-
-DWORD InstallGetUserStateOf(HANDLE printer, DWORD *state) {
-  PrinterInfo info(printer, nullptr);
-  if (!info.get()) {
-    if (state) *state = USER_INSTALL_CURRENT;
-    return 0;
-  }
-  return InstallGetUserStateEx(printer, state, info.get());
-}
-
-DWORD InstallGetUserState(HANDLE printer, DWORD *state) { return InstallGetUserStateOf(printer, state); }
-
-DWORD InstallGetTsIniState(HANDLE printer, const PRINTER_INFO_2W *info) {
-  if (!info) return TS_INI_DONE;
-  UserPaths paths;
-  if (!GetUserPaths(printer, info, &paths)) return TS_INI_UNKNOWN;
+DWORD GetTsIniState(UserCheckPaths &check) {
+  if (!check.info()) return TS_INI_DONE;
+  if (!check.All()) return TS_INI_UNKNOWN;
+  const UserPaths &paths = check.paths();
   if (!FileExists(paths.user)) return TS_INI_NOTHING;
   if (HasKey(paths.user, paths.name, kTsIniDone)) return TS_INI_DONE;
   return HasKey(paths.user, paths.name, PRESET_KEY_COUNT) ? TS_INI_NEEDED : TS_INI_NOTHING;
 }
 
-DWORD InstallMigrateTsIni(HANDLE printer, const PRINTER_INFO_2W *info) {
-  if (!info) return TS_INI_DONE;
-  UserPaths paths;
+DWORD MigrateTsIni(UserCheckPaths &check) {
+  if (!check.info()) return TS_INI_DONE;
   WCHAR machineDir[MAX_PATH];
-  if (!GetUserPaths(printer, info, &paths) || !DirectoryOf(paths.machine, machineDir, MAX_PATH)) return TS_INI_UNKNOWN;
+  if (!check.All() || !DirectoryOf(check.paths().machine, machineDir, MAX_PATH)) return TS_INI_UNKNOWN;
+  const UserPaths &paths = check.paths();
   WideBuffer buffer(USER_SECTION_COPY_CHARS);
   if (!buffer.get()) return TS_INI_UNKNOWN;
   for (const ListKind *list : {&kPresets, &kQualities}) {
@@ -474,15 +502,17 @@ DWORD InstallMigrateTsIni(HANDLE printer, const PRINTER_INFO_2W *info) {
                          buffer.get()))
       return TS_INI_NOTHING;
   }
-  if (!SettingsSetUserJobFolders(printer)) return TS_INI_NOTHING;
+  if (!SettingsSetUserJobFolders(check.printer())) return TS_INI_NOTHING;
   IniSetString(paths.name, kTsIniDone, kOne, paths.user);
   return TS_INI_DONE;
 }
 
-DWORD InstallMigrateLocalLow(HANDLE printer, const PRINTER_INFO_2W *info) {
-  WCHAR user[MAX_PATH], userDir[MAX_PATH], name[INI_SECTION_CHARS], language[kKeyChars];
-  if (!PathGetDataFileOfInfo(user, 0, PATH_DATA_USER, printer, info) || !DirectoryOf(user, userDir, MAX_PATH)) return 1;
-  if (!PrinterName(printer, info, name, INI_SECTION_CHARS)) return 1;
+DWORD MigrateLocalLow(UserCheckPaths &check) {
+  WCHAR userDir[MAX_PATH], language[kKeyChars];
+  if (!check.User() || !DirectoryOf(check.paths().user, userDir, MAX_PATH)) return 1;
+  if (!check.Name()) return 1;
+  const HANDLE printer = check.printer();
+  LPCWSTR user = check.paths().user, name = check.paths().name;
   WcsCpyN(language, kKeyChars, LangCodeFromPrinterHelpFileName(printer));
   const BOOL printerDue = IniGetInt(name, kLocalLowDone, 0, user) == 0;
   const BOOL languageDue = IniGetInt(language, kLocalLowDone, 0, user) == 0;
@@ -507,6 +537,44 @@ DWORD InstallMigrateLocalLow(HANDLE printer, const PRINTER_INFO_2W *info) {
   if (printerDue) IniSetString(name, kLocalLowDone, kOne, user);
   if (languageDue) IniSetString(language, kLocalLowDone, kOne, user);
   return 1;
+}
+
+}  // namespace
+
+DWORD InstallGetUserStateEx(HANDLE printer, DWORD *state, const PRINTER_INFO_2W *info) {
+  if (!state) return 0;
+  UserCheckPaths check(printer, info);
+  return GetUserState(check, state);
+}
+
+DWORD InstallGetUserStateFor(HANDLE printer, DWORD *state, const PRINTER_INFO_2W *info) {
+  return InstallGetUserStateEx(printer, state, info);
+}
+
+DWORD InstallGetUserStateOf(HANDLE printer, DWORD *state) {
+  PrinterInfo info(printer, nullptr);
+  if (!info.get()) {
+    if (state) *state = USER_INSTALL_CURRENT;
+    return 0;
+  }
+  return InstallGetUserStateEx(printer, state, info.get());
+}
+
+DWORD InstallGetUserState(HANDLE printer, DWORD *state) { return InstallGetUserStateOf(printer, state); }
+
+DWORD InstallGetTsIniState(HANDLE printer, const PRINTER_INFO_2W *info) {
+  UserCheckPaths check(printer, info);
+  return GetTsIniState(check);
+}
+
+DWORD InstallMigrateTsIni(HANDLE printer, const PRINTER_INFO_2W *info) {
+  UserCheckPaths check(printer, info);
+  return MigrateTsIni(check);
+}
+
+DWORD InstallMigrateLocalLow(HANDLE printer, const PRINTER_INFO_2W *info) {
+  UserCheckPaths check(printer, info);
+  return MigrateLocalLow(check);
 }
 
 DWORD InstallCopyListFilesToUser(HANDLE printer) {
@@ -656,23 +724,25 @@ DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *inf
   if (!PathGetUserProfileDirStrict(profile, MAX_PATH, printer)) return 1;  // no profile to set up
   PrinterInfo record(printer, info);
   if (!record.get()) return 0;
+  // The files and the printer's name are worked out once for the steps below.
+  UserCheckPaths check(printer, record.get());
   if (OsIsVistaOrLater()) {
     SyncMutexHold lock;
-    if (!InstallMigrateLocalLow(printer, record.get())) return 0;
+    if (!MigrateLocalLow(check)) return 0;
   }
   BOOL forceFirstUse = FALSE;
   {
     SyncMutexHold lock;
-    DWORD tsIni = InstallGetTsIniState(printer, record.get());
+    DWORD tsIni = GetTsIniState(check);
     if (tsIni == TS_INI_NEEDED) {
-      tsIni = InstallMigrateTsIni(printer, record.get());
+      tsIni = MigrateTsIni(check);
       // An incomplete entry: the user's lists are set up again from the machine's.
       forceFirstUse = tsIni == TS_INI_NOTHING;
     }
     if (tsIni == TS_INI_UNKNOWN) return 0;
   }
   DWORD state = USER_INSTALL_CURRENT;
-  if (!InstallGetUserStateFor(printer, &state, record.get())) return 0;
+  if (!GetUserState(check, &state)) return 0;
   if (forceFirstUse) state = USER_INSTALL_FIRST_USE;
   if (state == USER_INSTALL_CURRENT) return 1;
   if (state == USER_INSTALL_FIRST_USE && !InstallCopyListFilesToUser(printer)) return 0;

@@ -456,6 +456,67 @@ TEST_F(UserInstallTest, LocalAppDataLowMovesOnce) {
   MemFree(info);
 }
 
+// One check works out its files once for all its steps: for a local printer, the same printer
+// renamed and a client connection with its own data directory, a machine file set up after the
+// user's is seen through that printer's own files and section, the user's file is brought up to
+// date, and the check that follows finds it current.
+TEST_F(UserInstallTest, OneCheckReadsItsOwnPrinterFiles) {
+  As("Administrator");
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\ClientData", nullptr));
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\ClientData\\_zept", nullptr));
+  HANDLE client = Open(prntest::kClientPrinter);
+  SetPrinterString(client, u"_ZEPTDirectoryClient", u"C:\\ClientData");
+  ClosePrinter(client);
+  struct Row {
+    const char16_t *printer;
+    const char16_t *renameTo;  // null: kept
+    const char16_t *machineFile;
+  };
+  const Row rows[] = {
+      {prntest::kPrinter, nullptr, kMachineFile},
+      {prntest::kPrinter, u"Zept Renamed", kMachineFile},
+      {prntest::kClientPrinter, nullptr, u"C:\\ClientData\\_zept\\zeptset.ini"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    As("Administrator", r.printer);
+    if (r.renameTo) {
+      PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
+      ASSERT_NE(nullptr, info);
+      info->pPrinterName = (LPWSTR)r.renameTo;
+      ASSERT_TRUE(SetPrinterW(printer, 2, (LPBYTE)info, 0)) << GetLastError();
+      MemFree(info);
+    }
+    const char16_t *name = r.renameTo ? r.renameTo : r.printer;
+    As("bob", name);
+    PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
+    ASSERT_NE(nullptr, info);
+    const u16string section = info->pPrinterName;
+    // Bob is set up, then the machine's file is set up again: a refresh is due.
+    ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, info)) << "row " << i;
+    SetIni(UserFile("bob"), section, u"DrvInstTime", u"20100101000001");
+    SetIni(UserFile("bob"), language, u"ZstVersion", u"322");
+    As("Administrator", name);
+    SetIni(r.machineFile, language, u"ZstVersion", u"322");
+    SetIni(r.machineFile, section, u"DrvFirstInstTime", kEarly);
+    SetIni(r.machineFile, section, u"DrvInstTime", u"20100101000002");
+    As("bob", name);
+    DWORD state = 99;
+    ASSERT_EQ(1u, InstallGetUserStateFor(printer, &state, info)) << "row " << i;
+    EXPECT_EQ(2u, state) << "row " << i;
+    EXPECT_EQ(3u, InstallGetTsIniState(printer, info)) << "row " << i;  // no list to move
+    ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, info)) << "row " << i;
+    EXPECT_LT("20100101000002", Ini(UserFile("bob"), section, u"DrvInstTime")) << "row " << i;
+    ASSERT_EQ(1u, InstallGetUserStateFor(printer, &state, info)) << "row " << i;
+    EXPECT_EQ(0u, state) << "row " << i;
+    // Up to date: a second check writes nothing.
+    const std::string settled = Bytes(UserFile("bob"));
+    ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, info)) << "row " << i;
+    EXPECT_EQ(settled, Bytes(UserFile("bob"))) << "row " << i;
+    MemFree(info);
+  }
+}
+
 // A section longer than the copy bound is refused whole, never cut; a shorter one is copied.
 TEST_F(UserInstallTest, SectionCopiesAreBounded) {
   const struct Row {
