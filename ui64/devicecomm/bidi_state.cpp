@@ -145,6 +145,16 @@ void ByteText(BYTE value, WCHAR (&text)[4]) {
   text[at] = 0;
 }
 
+// A flag key in one read, for the Has test and the Get together: a missing or empty key reads as
+// kAbsent, the Has test's "missing"; any other value is the number a read with another default
+// gives too.
+BOOL ReadFlag(DriverContext *context, LPCWSTR key, BOOL *on) {
+  const INT value = ReadKey(context, key, kAbsent);
+  if (value == kAbsent) return FALSE;
+  *on = value != 0;
+  return TRUE;
+}
+
 BOOL ReadValue(HANDLE printer, LPCWSTR name, void *buffer, DWORD size) {
   DWORD read = 0;
   if (!printer || !buffer) return FALSE;
@@ -154,7 +164,8 @@ BOOL ReadValue(HANDLE printer, LPCWSTR name, void *buffer, DWORD size) {
 // The ex flag's source, without the writability clause: the ini key where it applies, else
 // printer data.
 BOOL ExFlagSourceSet(DriverContext *context) {
-  if (!BidiIsClientConnection(context) && BidiIniHasExFlag(context)) return BidiIniGetExFlag(context);
+  BOOL on = FALSE;
+  if (!BidiIsClientConnection(context) && ReadFlag(context, kExFlag, &on)) return on;
   return BidiIsPrinterExFlagSet(context->printer, context);
 }
 
@@ -207,6 +218,7 @@ BOOL BidiIniHasFlag(DriverContext *context) { return ReadKey(context, kFlag, kAb
 BOOL BidiIniGetFlag(DriverContext *context) { return ReadKey(context, kFlag, 0) != 0; }
 BOOL BidiIniHasExFlag(DriverContext *context) { return ReadKey(context, kExFlag, kAbsent) != kAbsent; }
 BOOL BidiIniGetExFlag(DriverContext *context) { return ReadKey(context, kExFlag, 0) != 0; }
+BOOL BidiIniReadFlag(DriverContext *context, BOOL *on) { return on && ReadFlag(context, kFlag, on); }
 
 BOOL BidiIniSetFlag(DriverContext *context, DWORD flag) { return WriteKey(context, kFlag, flag ? W("1") : W("0")); }
 BOOL BidiIniSetExFlag(DriverContext *context, DWORD flag) { return WriteKey(context, kExFlag, flag ? W("1") : W("0")); }
@@ -325,7 +337,8 @@ BOOL BidiIsClientConnection(const DriverContext *context) {
 
 BOOL BidiIsStateOn(DriverContext *context) {
   if (!context) return FALSE;
-  if (!BidiIsClientConnection(context) && BidiIniHasFlag(context)) return BidiIniGetFlag(context);
+  BOOL on = FALSE;
+  if (!BidiIsClientConnection(context) && ReadFlag(context, kFlag, &on)) return on;
   return BidiIsPrinterFlagSet(context->printer, context);
 }
 
@@ -341,8 +354,9 @@ LONG BidiLoadStateForApi(DriverContext *context, BOOL refresh) {
 LONG BidiLoadState(DriverContext *context, void *page) {
   if (!context) return 0;
   if (BuildFlagIsSet(kBuildOptionNoBidi) || !BidiIsSupported(context)) return 1;
-  if (!BidiIsClientConnection(context) && BidiIniHasFlag(context)) {
-    if (!BidiIniGetFlag(context)) return BidiRequestRefresh(context, (ULONGLONG)(ULONG_PTR)page);
+  BOOL on = FALSE;
+  if (!BidiIsClientConnection(context) && ReadFlag(context, kFlag, &on)) {
+    if (!on) return BidiRequestRefresh(context, (ULONGLONG)(ULONG_PTR)page);
     BidiSetContextFlag(context);
     return 1;
   }

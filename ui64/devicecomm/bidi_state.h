@@ -31,6 +31,9 @@ BOOL BidiIniHasFlag(DriverContext *context);
 BOOL BidiIniGetFlag(DriverContext *context);
 BOOL BidiIniHasExFlag(DriverContext *context);
 BOOL BidiIniGetExFlag(DriverContext *context);
+// "BidiFlag" in one read: FALSE where BidiIniHasFlag answers FALSE, else TRUE with *on what
+// BidiIniGetFlag answers.
+BOOL BidiIniReadFlag(DriverContext *context, BOOL *on);
 // "1" for a non-zero flag, else "0"; BidiIniSetFunc the decimal text of the value's low byte.
 BOOL BidiIniSetFlag(DriverContext *context, DWORD flag);
 BOOL BidiIniSetExFlag(DriverContext *context, DWORD flag);

@@ -152,7 +152,8 @@ BidiFacts ReadBidiFacts(DriverContext *context, HANDLE printer) {
   BidiFacts facts;
   facts.defaultsApplied = BidiIsExFlagSet(context);
   BOOL client = DevmodeGetEnvServerClientMode(context) == 1;
-  facts.bidiOn = !client && BidiIniHasFlag(context) ? BidiIniGetFlag(context) : BidiIsPrinterFlagSet(printer, context);
+  BOOL on = FALSE;
+  facts.bidiOn = !client && BidiIniReadFlag(context, &on) ? on : BidiIsPrinterFlagSet(printer, context);
   return facts;
 }
 
