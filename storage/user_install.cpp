@@ -29,6 +29,7 @@
 #include "storage/presets.h"
 #include "storage/printer_level_items.h"
 #include "storage/quality_lists.h"
+#include "storage/settings_snapshot.h"
 #include "storage/user_lists_upgrade.h"
 
 namespace {
@@ -230,9 +231,12 @@ struct UserPaths {
 // The files and names the steps of one per-user check work with. Each is worked out when a step
 // first needs it and then kept for the rest of the check: working out the machine file reads the
 // registry and the printer's data, and nothing the steps write changes what they give.
+// While the steps that only read run under one hold of the named mutex, the two files are each
+// read once and their keys answered from that text (Forget drops it once a step writes).
 class UserCheckPaths {
  public:
   UserCheckPaths(HANDLE printer, const PRINTER_INFO_2W *info) : printer_(printer), info_(info) {}
+  ~UserCheckPaths() { Forget(); }
   UserCheckPaths(const UserCheckPaths &) = delete;
   UserCheckPaths &operator=(const UserCheckPaths &) = delete;
 
@@ -260,12 +264,71 @@ class UserCheckPaths {
   // The paths worked out so far.
   const UserPaths &paths() const { return paths_; }
 
+  // Keeps the files' texts for the reads below until Forget; without it every read goes to the
+  // file.
+  void KeepTexts() { keep_ = TRUE; }
+  // Drops the texts read: a step wrote, or the reads leave the mutex's hold.
+  void Forget() {
+    IniSnapshotFree(userText_);
+    IniSnapshotFree(machineText_);
+    userText_ = machineText_ = nullptr;
+    userRead_ = machineRead_ = FALSE;
+    userExists_ = kUnknown;
+  }
+  // Whether the per-user file exists (the per-user path formed).
+  BOOL UserExists() {
+    if (!keep_) return FileExists(paths_.user);
+    if (userExists_ == kUnknown) userExists_ = FileExists(paths_.user) ? kHave : kNone;
+    return userExists_ == kHave;
+  }
+  // A key of the per-user or the machine file, as ReadKey reads it.
+  DWORD ReadUser(LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
+    return Read(Text(paths_.user, userText_, userRead_), paths_.user, section, key, buffer, size);
+  }
+  DWORD ReadMachine(LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
+    return Read(Text(paths_.machine, machineText_, machineRead_), paths_.machine, section, key, buffer, size);
+  }
+  // A number of the per-user file, as IniGetInt reads it: plain digits are read from the kept
+  // text, any other text through the profile functions.
+  INT ReadUserInt(LPCWSTR section, LPCWSTR key, INT def) {
+    IniSnapshot *text = Text(paths_.user, userText_, userRead_);
+    WCHAR value[kIntChars + 2];
+    DWORD copied = 0;
+    if (text && IniSnapshotGetString(text, section, key, W(""), value, kIntChars + 2, &copied) && copied <= kIntChars) {
+      if (!copied) return def;
+      INT n = 0;
+      DWORD i = 0;
+      for (; i < copied && value[i] >= W('0') && value[i] <= W('9'); i++) n = n * 10 + (value[i] - W('0'));
+      if (i == copied) return n;
+    }
+    return (INT)IniGetInt(section, key, def, paths_.user);
+  }
+
  private:
   enum State { kUnknown, kHave, kNone };
+  // Digits of a number read from the kept text: more go through the profile functions.
+  static constexpr DWORD kIntChars = 9;
+
+  IniSnapshot *Text(LPCWSTR path, IniSnapshot *&text, BOOL &read) {
+    if (!keep_) return nullptr;
+    if (!read) {
+      text = IniSnapshotRead(path);
+      read = TRUE;
+    }
+    return text;
+  }
+  static DWORD Read(IniSnapshot *text, LPCWSTR path, LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
+    DWORD copied = 0;
+    if (text && IniSnapshotGetString(text, section, key, W(""), buffer, size, &copied)) return copied;
+    return ReadKey(path, section, key, buffer, size);
+  }
+
   HANDLE printer_;
   const PRINTER_INFO_2W *info_;
   UserPaths paths_ = {};
-  State user_ = kUnknown, machine_ = kUnknown, name_ = kUnknown;
+  State user_ = kUnknown, machine_ = kUnknown, name_ = kUnknown, userExists_ = kUnknown;
+  BOOL keep_ = FALSE, userRead_ = FALSE, machineRead_ = FALSE;
+  IniSnapshot *userText_ = nullptr, *machineText_ = nullptr;
 };
 
 // The per-user and machine files, the user data directory and the printer name; FALSE when any
@@ -460,20 +523,20 @@ DWORD GetUserState(UserCheckPaths &check, DWORD *state) {
   *state = USER_INSTALL_CURRENT;
   if (!check.User()) return 0;
   const UserPaths &paths = check.paths();
-  if (!FileExists(paths.user)) {
+  if (!check.UserExists()) {
     *state = USER_INSTALL_FIRST_USE;
     return 1;
   }
   if (!check.Machine() || !check.Name()) return 0;
   SyncMutexHold lock;
   WCHAR mine[kKeyChars], first[kKeyChars], latest[kKeyChars];
-  ReadKey(paths.user, paths.name, kInstTime, mine, kKeyChars);
-  ReadKey(paths.machine, paths.name, kFirstInstTime, first, kKeyChars);
+  check.ReadUser(paths.name, kInstTime, mine, kKeyChars);
+  check.ReadMachine(paths.name, kFirstInstTime, first, kKeyChars);
   if (!mine[0] || CompareStamps(mine, first) < 0) {
     *state = USER_INSTALL_FIRST_USE;
     return 1;
   }
-  ReadKey(paths.machine, paths.name, kInstTime, latest, kKeyChars);
+  check.ReadMachine(paths.name, kInstTime, latest, kKeyChars);
   if (latest[0] && CompareStamps(latest, mine) > 0) {
     DWORD value = 0;
     *state = PrnAllowsAdminChange(check.printer(), &value) ? USER_INSTALL_ADMIN_CHANGE : USER_INSTALL_MACHINE_NEWER;
@@ -485,13 +548,15 @@ DWORD GetTsIniState(UserCheckPaths &check) {
   if (!check.info()) return TS_INI_DONE;
   if (!check.All()) return TS_INI_UNKNOWN;
   const UserPaths &paths = check.paths();
-  if (!FileExists(paths.user)) return TS_INI_NOTHING;
-  if (HasKey(paths.user, paths.name, kTsIniDone)) return TS_INI_DONE;
-  return HasKey(paths.user, paths.name, PRESET_KEY_COUNT) ? TS_INI_NEEDED : TS_INI_NOTHING;
+  if (!check.UserExists()) return TS_INI_NOTHING;
+  WCHAR value[kEntryChars];
+  if (check.ReadUser(paths.name, kTsIniDone, value, kEntryChars)) return TS_INI_DONE;
+  return check.ReadUser(paths.name, PRESET_KEY_COUNT, value, kEntryChars) ? TS_INI_NEEDED : TS_INI_NOTHING;
 }
 
 DWORD MigrateTsIni(UserCheckPaths &check) {
   if (!check.info()) return TS_INI_DONE;
+  check.Forget();  // the steps below write the per-user file
   WCHAR machineDir[MAX_PATH];
   if (!check.All() || !DirectoryOf(check.paths().machine, machineDir, MAX_PATH)) return TS_INI_UNKNOWN;
   const UserPaths &paths = check.paths();
@@ -514,9 +579,10 @@ DWORD MigrateLocalLow(UserCheckPaths &check) {
   const HANDLE printer = check.printer();
   LPCWSTR user = check.paths().user, name = check.paths().name;
   WcsCpyN(language, kKeyChars, LangCodeFromPrinterHelpFileName(printer));
-  const BOOL printerDue = IniGetInt(name, kLocalLowDone, 0, user) == 0;
-  const BOOL languageDue = IniGetInt(language, kLocalLowDone, 0, user) == 0;
+  const BOOL printerDue = check.ReadUserInt(name, kLocalLowDone, 0) == 0;
+  const BOOL languageDue = check.ReadUserInt(language, kLocalLowDone, 0) == 0;
   if (!printerDue && !languageDue) return 1;
+  check.Forget();  // the steps below write the per-user file
 
   FileCreateDirectory(userDir);
   WCHAR lowDir[MAX_PATH], oldFile[MAX_PATH];
@@ -724,15 +790,15 @@ DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *inf
   if (!PathGetUserProfileDirStrict(profile, MAX_PATH, printer)) return 1;  // no profile to set up
   PrinterInfo record(printer, info);
   if (!record.get()) return 0;
-  // The files and the printer's name are worked out once for the steps below.
+  // The files and the printer's name are worked out once for the steps below. The steps up to
+  // the user's state run under one hold of the named mutex, so each file is read once for them.
   UserCheckPaths check(printer, record.get());
-  if (OsIsVistaOrLater()) {
-    SyncMutexHold lock;
-    if (!MigrateLocalLow(check)) return 0;
-  }
   BOOL forceFirstUse = FALSE;
+  DWORD state = USER_INSTALL_CURRENT;
   {
     SyncMutexHold lock;
+    check.KeepTexts();
+    if (OsIsVistaOrLater() && !MigrateLocalLow(check)) return 0;
     DWORD tsIni = GetTsIniState(check);
     if (tsIni == TS_INI_NEEDED) {
       tsIni = MigrateTsIni(check);
@@ -740,9 +806,9 @@ DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *inf
       forceFirstUse = tsIni == TS_INI_NOTHING;
     }
     if (tsIni == TS_INI_UNKNOWN) return 0;
+    if (!GetUserState(check, &state)) return 0;
+    check.Forget();
   }
-  DWORD state = USER_INSTALL_CURRENT;
-  if (!GetUserState(check, &state)) return 0;
   if (forceFirstUse) state = USER_INSTALL_FIRST_USE;
   if (state == USER_INSTALL_CURRENT) return 1;
   if (state == USER_INSTALL_FIRST_USE && !InstallCopyListFilesToUser(printer)) return 0;

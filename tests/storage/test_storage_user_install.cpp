@@ -517,6 +517,29 @@ TEST_F(UserInstallTest, OneCheckReadsItsOwnPrinterFiles) {
   }
 }
 
+// The check reads its markers as the profile functions read a number, whatever text a marker
+// holds: a marker that reads as 0 (missing, empty, no digits) lets the migration run and be
+// marked again; any other number leaves the file as it was.
+TEST_F(UserInstallTest, MarkersReadAsNumbers) {
+  const char16_t *values[] = {u"1", u"0", u"", u"007", u"00", u"+1", u"-1", u" 2 ", u"\"1\"", u"'0'", u"abc",
+                              u"12ab", u"4294967296", u"99999999999", u"0x1"};
+  const u16string bob = UserFile("bob");
+  As("bob");
+  PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
+  ASSERT_NE(nullptr, info);
+  ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, info));
+  for (size_t i = 0; i < std::size(values); i++) {
+    for (const u16string &section : {u16string(kSection), language})
+      SetIni(bob, section, u"LocalLowCorrectDone", values[i]);
+    const bool due = GetPrivateProfileIntW(kSection, u"LocalLowCorrectDone", 0, bob.c_str()) == 0;
+    const std::string before = Ini(bob, kSection, u"LocalLowCorrectDone");
+    ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, info)) << "value " << i;
+    for (const u16string &section : {u16string(kSection), language})
+      EXPECT_EQ(due ? "1" : before, Ini(bob, section, u"LocalLowCorrectDone")) << "value " << i;
+  }
+  MemFree(info);
+}
+
 // A section longer than the copy bound is refused whole, never cut; a shorter one is copied.
 TEST_F(UserInstallTest, SectionCopiesAreBounded) {
   const struct Row {
