@@ -112,14 +112,18 @@ TEST_F(BidiStateTest, FlagReadOnceAnswersAsTestAndValue) {
         ASSERT_TRUE(WritePrivateProfileStringW(kPrinter, key, values[i], ini.c_str()) || !values[i]);
       const BOOL has = BidiIniHasFlag(context), get = BidiIniGetFlag(context);
       const BOOL hasEx = BidiIniHasExFlag(context), getEx = BidiIniGetExFlag(context);
-      BOOL on = 99;
-      EXPECT_EQ(has, BidiIniReadFlag(context, &on)) << "value " << i;
-      if (has) EXPECT_EQ(get, on) << "value " << i;
       EXPECT_EQ(has ? get : (BOOL)printerFlag, BidiIsStateOn(context)) << "value " << i << " flag " << printerFlag;
       EXPECT_EQ(hasEx ? getEx : (BOOL)printerFlag, BidiIsExFlagSet(context)) << "value " << i << " flag " << printerFlag;
+      BOOL exFlag = 99, on = 99;
+      BidiReadFacts(context, context->printer, &exFlag, &on);
+      EXPECT_EQ(hasEx ? getEx : (BOOL)printerFlag, exFlag) << "value " << i << " flag " << printerFlag;
+      EXPECT_EQ(has ? get : (BOOL)printerFlag, on) << "value " << i << " flag " << printerFlag;
     }
   }
-  EXPECT_FALSE(BidiIniReadFlag(context, nullptr));
+  BOOL exFlag = 99, on = 99;
+  BidiReadFacts(nullptr, nullptr, &exFlag, &on);
+  EXPECT_FALSE(exFlag);
+  EXPECT_FALSE(on);
 }
 
 // A client connection never reads the ini, even with a section under its name.

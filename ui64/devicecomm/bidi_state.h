@@ -31,9 +31,6 @@ BOOL BidiIniHasFlag(DriverContext *context);
 BOOL BidiIniGetFlag(DriverContext *context);
 BOOL BidiIniHasExFlag(DriverContext *context);
 BOOL BidiIniGetExFlag(DriverContext *context);
-// "BidiFlag" in one read: FALSE where BidiIniHasFlag answers FALSE, else TRUE with *on what
-// BidiIniGetFlag answers.
-BOOL BidiIniReadFlag(DriverContext *context, BOOL *on);
 // "1" for a non-zero flag, else "0"; BidiIniSetFunc the decimal text of the value's low byte.
 BOOL BidiIniSetFlag(DriverContext *context, DWORD flag);
 BOOL BidiIniSetExFlag(DriverContext *context, DWORD flag);
@@ -66,6 +63,9 @@ DWORD BidiSetContextFlag(DriverContext *context);
 BOOL BidiIsClientConnection(const DriverContext *context);
 // The stored bidi state is on: the ini's "BidiFlag" where it applies, else printer data.
 BOOL BidiIsStateOn(DriverContext *context);
+// The two facts a sheet reads together, the ini's path worked out once for both: *exFlagSet as
+// BidiIsExFlagSet answers, then *stateOn as BidiIsStateOn with the printer data of `printer`.
+void BidiReadFacts(DriverContext *context, HANDLE printer, BOOL *exFlagSet, BOOL *stateOn);
 // The settings library's load of the stored state: a stored state that is on sets the context's
 // flag (1); else, with `refresh`, the refresh without a window gives the answer; else the
 // context's flag is cleared (0).

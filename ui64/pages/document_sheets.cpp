@@ -150,10 +150,7 @@ struct BidiFacts {
 
 BidiFacts ReadBidiFacts(DriverContext *context, HANDLE printer) {
   BidiFacts facts;
-  facts.defaultsApplied = BidiIsExFlagSet(context);
-  BOOL client = DevmodeGetEnvServerClientMode(context) == 1;
-  BOOL on = FALSE;
-  facts.bidiOn = !client && BidiIniReadFlag(context, &on) ? on : BidiIsPrinterFlagSet(printer, context);
+  BidiReadFacts(context, printer, &facts.defaultsApplied, &facts.bidiOn);
   return facts;
 }
 
