@@ -29,6 +29,7 @@
 #include "storage/presets.h"
 #include "storage/printer_level_items.h"
 #include "storage/quality_lists.h"
+#include "storage/settings_snapshot.h"
 #include "storage/user_lists_upgrade.h"
 
 namespace {
@@ -227,12 +228,116 @@ struct UserPaths {
   WCHAR name[INI_SECTION_CHARS];
 };
 
+// The files and names the steps of one per-user check work with. Each is worked out when a step
+// first needs it and then kept for the rest of the check: working out the machine file reads the
+// registry and the printer's data, and nothing the steps write changes what they give.
+// While the steps that only read run under one hold of the named mutex, the two files are each
+// read once and their keys answered from that text (Forget drops it once a step writes).
+class UserCheckPaths {
+ public:
+  UserCheckPaths(HANDLE printer, const PRINTER_INFO_2W *info) : printer_(printer), info_(info) {}
+  ~UserCheckPaths() { Forget(); }
+  UserCheckPaths(const UserCheckPaths &) = delete;
+  UserCheckPaths &operator=(const UserCheckPaths &) = delete;
+
+  HANDLE printer() const { return printer_; }
+  const PRINTER_INFO_2W *info() const { return info_; }
+  // The per-user file; FALSE when it cannot be formed.
+  BOOL User() {
+    if (user_ == kUnknown) user_ = PathGetDataFileOfInfo(paths_.user, 0, PATH_DATA_USER, printer_, info_) ? kHave : kNone;
+    return user_ == kHave;
+  }
+  // The machine file; FALSE when it cannot be formed.
+  BOOL Machine() {
+    if (machine_ == kUnknown)
+      machine_ = PathGetDataFileOfInfo(paths_.machine, 0, PATH_DATA_MACHINE, printer_, info_) ? kHave : kNone;
+    return machine_ == kHave;
+  }
+  // The printer's name, the section of its keys; FALSE when it cannot be had.
+  BOOL Name() {
+    if (name_ == kUnknown) name_ = PrinterName(printer_, info_, paths_.name, INI_SECTION_CHARS) ? kHave : kNone;
+    return name_ == kHave;
+  }
+  // The per-user and machine files, the user data directory and the printer name; FALSE when any
+  // of them cannot be had.
+  BOOL All() { return User() && Machine() && DirectoryOf(paths_.user, paths_.userDir, MAX_PATH) && Name(); }
+  // The paths worked out so far.
+  const UserPaths &paths() const { return paths_; }
+
+  // Keeps the files' texts for the reads below until Forget; without it every read goes to the
+  // file.
+  void KeepTexts() { keep_ = TRUE; }
+  // Drops the texts read: a step wrote, or the reads leave the mutex's hold.
+  void Forget() {
+    IniSnapshotFree(userText_);
+    IniSnapshotFree(machineText_);
+    userText_ = machineText_ = nullptr;
+    userRead_ = machineRead_ = FALSE;
+    userExists_ = kUnknown;
+  }
+  // Whether the per-user file exists (the per-user path formed).
+  BOOL UserExists() {
+    if (!keep_) return FileExists(paths_.user);
+    if (userExists_ == kUnknown) userExists_ = FileExists(paths_.user) ? kHave : kNone;
+    return userExists_ == kHave;
+  }
+  // A key of the per-user or the machine file, as ReadKey reads it.
+  DWORD ReadUser(LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
+    return Read(Text(paths_.user, userText_, userRead_), paths_.user, section, key, buffer, size);
+  }
+  DWORD ReadMachine(LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
+    return Read(Text(paths_.machine, machineText_, machineRead_), paths_.machine, section, key, buffer, size);
+  }
+  // A number of the per-user file, as IniGetInt reads it: plain digits are read from the kept
+  // text, any other text through the profile functions.
+  INT ReadUserInt(LPCWSTR section, LPCWSTR key, INT def) {
+    IniSnapshot *text = Text(paths_.user, userText_, userRead_);
+    WCHAR value[kIntChars + 2];
+    DWORD copied = 0;
+    if (text && IniSnapshotGetString(text, section, key, W(""), value, kIntChars + 2, &copied) && copied <= kIntChars) {
+      if (!copied) return def;
+      INT n = 0;
+      DWORD i = 0;
+      for (; i < copied && value[i] >= W('0') && value[i] <= W('9'); i++) n = n * 10 + (value[i] - W('0'));
+      if (i == copied) return n;
+    }
+    return (INT)IniGetInt(section, key, def, paths_.user);
+  }
+
+ private:
+  enum State { kUnknown, kHave, kNone };
+  // Digits of a number read from the kept text: more go through the profile functions.
+  static constexpr DWORD kIntChars = 9;
+
+  IniSnapshot *Text(LPCWSTR path, IniSnapshot *&text, BOOL &read) {
+    if (!keep_) return nullptr;
+    if (!read) {
+      text = IniSnapshotRead(path);
+      read = TRUE;
+    }
+    return text;
+  }
+  static DWORD Read(IniSnapshot *text, LPCWSTR path, LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
+    DWORD copied = 0;
+    if (text && IniSnapshotGetString(text, section, key, W(""), buffer, size, &copied)) return copied;
+    return ReadKey(path, section, key, buffer, size);
+  }
+
+  HANDLE printer_;
+  const PRINTER_INFO_2W *info_;
+  UserPaths paths_ = {};
+  State user_ = kUnknown, machine_ = kUnknown, name_ = kUnknown, userExists_ = kUnknown;
+  BOOL keep_ = FALSE, userRead_ = FALSE, machineRead_ = FALSE;
+  IniSnapshot *userText_ = nullptr, *machineText_ = nullptr;
+};
+
 // The per-user and machine files, the user data directory and the printer name; FALSE when any
 // of them cannot be had.
 BOOL GetUserPaths(HANDLE printer, const PRINTER_INFO_2W *info, UserPaths *paths) {
-  return PathGetDataFileOfInfo(paths->user, 0, PATH_DATA_USER, printer, info) &&
-         PathGetDataFileOfInfo(paths->machine, 0, PATH_DATA_MACHINE, printer, info) &&
-         DirectoryOf(paths->user, paths->userDir, MAX_PATH) && PrinterName(printer, info, paths->name, INI_SECTION_CHARS);
+  UserCheckPaths check(printer, info);
+  if (!check.All()) return FALSE;
+  *paths = check.paths();
+  return TRUE;
 }
 
 // The migrations of list entries: moves every entry of `list` in the per-user file that lies in
@@ -410,63 +515,51 @@ BOOL SettingsSetUserJobFolders(HANDLE printer) {
   return IniSetString(name, kJobMergePath, merge, file) && IniSetString(name, kPreviewPath, preview, file);
 }
 
-DWORD InstallGetUserStateEx(HANDLE printer, DWORD *state, const PRINTER_INFO_2W *info) {
-  if (!state) return 0;
+namespace {
+
+// The steps of the per-user check on the paths of one check.
+
+DWORD GetUserState(UserCheckPaths &check, DWORD *state) {
   *state = USER_INSTALL_CURRENT;
-  WCHAR user[MAX_PATH], machine[MAX_PATH], name[INI_SECTION_CHARS];
-  if (!PathGetDataFileOfInfo(user, 0, PATH_DATA_USER, printer, info)) return 0;
-  if (!FileExists(user)) {
+  if (!check.User()) return 0;
+  const UserPaths &paths = check.paths();
+  if (!check.UserExists()) {
     *state = USER_INSTALL_FIRST_USE;
     return 1;
   }
-  if (!PathGetDataFileOfInfo(machine, 0, PATH_DATA_MACHINE, printer, info) ||
-      !PrinterName(printer, info, name, INI_SECTION_CHARS))
-    return 0;
+  if (!check.Machine() || !check.Name()) return 0;
   SyncMutexHold lock;
   WCHAR mine[kKeyChars], first[kKeyChars], latest[kKeyChars];
-  ReadKey(user, name, kInstTime, mine, kKeyChars);
-  ReadKey(machine, name, kFirstInstTime, first, kKeyChars);
+  check.ReadUser(paths.name, kInstTime, mine, kKeyChars);
+  check.ReadMachine(paths.name, kFirstInstTime, first, kKeyChars);
   if (!mine[0] || CompareStamps(mine, first) < 0) {
     *state = USER_INSTALL_FIRST_USE;
     return 1;
   }
-  ReadKey(machine, name, kInstTime, latest, kKeyChars);
+  check.ReadMachine(paths.name, kInstTime, latest, kKeyChars);
   if (latest[0] && CompareStamps(latest, mine) > 0) {
     DWORD value = 0;
-    *state = PrnAllowsAdminChange(printer, &value) ? USER_INSTALL_ADMIN_CHANGE : USER_INSTALL_MACHINE_NEWER;
+    *state = PrnAllowsAdminChange(check.printer(), &value) ? USER_INSTALL_ADMIN_CHANGE : USER_INSTALL_MACHINE_NEWER;
   }
   return 1;
 }
 
-DWORD InstallGetUserStateFor(HANDLE printer, DWORD *state, const PRINTER_INFO_2W *info) {
-  return InstallGetUserStateEx(printer, state, info);
+DWORD GetTsIniState(UserCheckPaths &check) {
+  if (!check.info()) return TS_INI_DONE;
+  if (!check.All()) return TS_INI_UNKNOWN;
+  const UserPaths &paths = check.paths();
+  if (!check.UserExists()) return TS_INI_NOTHING;
+  WCHAR value[kEntryChars];
+  if (check.ReadUser(paths.name, kTsIniDone, value, kEntryChars)) return TS_INI_DONE;
+  return check.ReadUser(paths.name, PRESET_KEY_COUNT, value, kEntryChars) ? TS_INI_NEEDED : TS_INI_NOTHING;
 }
 
-DWORD InstallGetUserStateOf(HANDLE printer, DWORD *state) {
-  PrinterInfo info(printer, nullptr);
-  if (!info.get()) {
-    if (state) *state = USER_INSTALL_CURRENT;
-    return 0;
-  }
-  return InstallGetUserStateEx(printer, state, info.get());
-}
-
-DWORD InstallGetUserState(HANDLE printer, DWORD *state) { return InstallGetUserStateOf(printer, state); }
-
-DWORD InstallGetTsIniState(HANDLE printer, const PRINTER_INFO_2W *info) {
-  if (!info) return TS_INI_DONE;
-  UserPaths paths;
-  if (!GetUserPaths(printer, info, &paths)) return TS_INI_UNKNOWN;
-  if (!FileExists(paths.user)) return TS_INI_NOTHING;
-  if (HasKey(paths.user, paths.name, kTsIniDone)) return TS_INI_DONE;
-  return HasKey(paths.user, paths.name, PRESET_KEY_COUNT) ? TS_INI_NEEDED : TS_INI_NOTHING;
-}
-
-DWORD InstallMigrateTsIni(HANDLE printer, const PRINTER_INFO_2W *info) {
-  if (!info) return TS_INI_DONE;
-  UserPaths paths;
+DWORD MigrateTsIni(UserCheckPaths &check) {
+  if (!check.info()) return TS_INI_DONE;
+  check.Forget();  // the steps below write the per-user file
   WCHAR machineDir[MAX_PATH];
-  if (!GetUserPaths(printer, info, &paths) || !DirectoryOf(paths.machine, machineDir, MAX_PATH)) return TS_INI_UNKNOWN;
+  if (!check.All() || !DirectoryOf(check.paths().machine, machineDir, MAX_PATH)) return TS_INI_UNKNOWN;
+  const UserPaths &paths = check.paths();
   WideBuffer buffer(USER_SECTION_COPY_CHARS);
   if (!buffer.get()) return TS_INI_UNKNOWN;
   for (const ListKind *list : {&kPresets, &kQualities}) {
@@ -474,19 +567,22 @@ DWORD InstallMigrateTsIni(HANDLE printer, const PRINTER_INFO_2W *info) {
                          buffer.get()))
       return TS_INI_NOTHING;
   }
-  if (!SettingsSetUserJobFolders(printer)) return TS_INI_NOTHING;
+  if (!SettingsSetUserJobFolders(check.printer())) return TS_INI_NOTHING;
   IniSetString(paths.name, kTsIniDone, kOne, paths.user);
   return TS_INI_DONE;
 }
 
-DWORD InstallMigrateLocalLow(HANDLE printer, const PRINTER_INFO_2W *info) {
-  WCHAR user[MAX_PATH], userDir[MAX_PATH], name[INI_SECTION_CHARS], language[kKeyChars];
-  if (!PathGetDataFileOfInfo(user, 0, PATH_DATA_USER, printer, info) || !DirectoryOf(user, userDir, MAX_PATH)) return 1;
-  if (!PrinterName(printer, info, name, INI_SECTION_CHARS)) return 1;
+DWORD MigrateLocalLow(UserCheckPaths &check) {
+  WCHAR userDir[MAX_PATH], language[kKeyChars];
+  if (!check.User() || !DirectoryOf(check.paths().user, userDir, MAX_PATH)) return 1;
+  if (!check.Name()) return 1;
+  const HANDLE printer = check.printer();
+  LPCWSTR user = check.paths().user, name = check.paths().name;
   WcsCpyN(language, kKeyChars, LangCodeFromPrinterHelpFileName(printer));
-  const BOOL printerDue = IniGetInt(name, kLocalLowDone, 0, user) == 0;
-  const BOOL languageDue = IniGetInt(language, kLocalLowDone, 0, user) == 0;
+  const BOOL printerDue = check.ReadUserInt(name, kLocalLowDone, 0) == 0;
+  const BOOL languageDue = check.ReadUserInt(language, kLocalLowDone, 0) == 0;
   if (!printerDue && !languageDue) return 1;
+  check.Forget();  // the steps below write the per-user file
 
   FileCreateDirectory(userDir);
   WCHAR lowDir[MAX_PATH], oldFile[MAX_PATH];
@@ -507,6 +603,44 @@ DWORD InstallMigrateLocalLow(HANDLE printer, const PRINTER_INFO_2W *info) {
   if (printerDue) IniSetString(name, kLocalLowDone, kOne, user);
   if (languageDue) IniSetString(language, kLocalLowDone, kOne, user);
   return 1;
+}
+
+}  // namespace
+
+DWORD InstallGetUserStateEx(HANDLE printer, DWORD *state, const PRINTER_INFO_2W *info) {
+  if (!state) return 0;
+  UserCheckPaths check(printer, info);
+  return GetUserState(check, state);
+}
+
+DWORD InstallGetUserStateFor(HANDLE printer, DWORD *state, const PRINTER_INFO_2W *info) {
+  return InstallGetUserStateEx(printer, state, info);
+}
+
+DWORD InstallGetUserStateOf(HANDLE printer, DWORD *state) {
+  PrinterInfo info(printer, nullptr);
+  if (!info.get()) {
+    if (state) *state = USER_INSTALL_CURRENT;
+    return 0;
+  }
+  return InstallGetUserStateEx(printer, state, info.get());
+}
+
+DWORD InstallGetUserState(HANDLE printer, DWORD *state) { return InstallGetUserStateOf(printer, state); }
+
+DWORD InstallGetTsIniState(HANDLE printer, const PRINTER_INFO_2W *info) {
+  UserCheckPaths check(printer, info);
+  return GetTsIniState(check);
+}
+
+DWORD InstallMigrateTsIni(HANDLE printer, const PRINTER_INFO_2W *info) {
+  UserCheckPaths check(printer, info);
+  return MigrateTsIni(check);
+}
+
+DWORD InstallMigrateLocalLow(HANDLE printer, const PRINTER_INFO_2W *info) {
+  UserCheckPaths check(printer, info);
+  return MigrateLocalLow(check);
 }
 
 DWORD InstallCopyListFilesToUser(HANDLE printer) {
@@ -656,23 +790,25 @@ DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *inf
   if (!PathGetUserProfileDirStrict(profile, MAX_PATH, printer)) return 1;  // no profile to set up
   PrinterInfo record(printer, info);
   if (!record.get()) return 0;
-  if (OsIsVistaOrLater()) {
-    SyncMutexHold lock;
-    if (!InstallMigrateLocalLow(printer, record.get())) return 0;
-  }
+  // The files and the printer's name are worked out once for the steps below. The steps up to
+  // the user's state run under one hold of the named mutex, so each file is read once for them.
+  UserCheckPaths check(printer, record.get());
   BOOL forceFirstUse = FALSE;
+  DWORD state = USER_INSTALL_CURRENT;
   {
     SyncMutexHold lock;
-    DWORD tsIni = InstallGetTsIniState(printer, record.get());
+    check.KeepTexts();
+    if (OsIsVistaOrLater() && !MigrateLocalLow(check)) return 0;
+    DWORD tsIni = GetTsIniState(check);
     if (tsIni == TS_INI_NEEDED) {
-      tsIni = InstallMigrateTsIni(printer, record.get());
+      tsIni = MigrateTsIni(check);
       // An incomplete entry: the user's lists are set up again from the machine's.
       forceFirstUse = tsIni == TS_INI_NOTHING;
     }
     if (tsIni == TS_INI_UNKNOWN) return 0;
+    if (!GetUserState(check, &state)) return 0;
+    check.Forget();
   }
-  DWORD state = USER_INSTALL_CURRENT;
-  if (!InstallGetUserStateFor(printer, &state, record.get())) return 0;
   if (forceFirstUse) state = USER_INSTALL_FIRST_USE;
   if (state == USER_INSTALL_CURRENT) return 1;
   if (state == USER_INSTALL_FIRST_USE && !InstallCopyListFilesToUser(printer)) return 0;

@@ -22,6 +22,7 @@ BOOL LibProcessAttach(HINSTANCE module, const LibraryVariants *variants) {
     DevmodeSetVariant(variants->devmode);
     RuleSetUiServices(variants->ruleUi);
     FeatureSetVariant(variants->featureSets);
+    FeatureSetControlMessageFilter(variants->featureSets, variants->featureControlMessages);
   }
   SyncInit(CtxCacheInit);
   gLibAttached = TRUE;

@@ -15,6 +15,8 @@ typedef struct LibraryVariants {
   const DevmodeVariant *devmode;  // its variant of the devmode building
   const RuleUiServices *ruleUi;  // what its property-page engine lends the rules; null none
   const FeatureHandlerSet *featureSets;  // its ten feature handler sets; null: the core's
+  // The messages for a control that its sets take (FeatureSetControlMessageFilter); null: all.
+  FeatureControlMessageFilter featureControlMessages = nullptr;
 } LibraryVariants;
 
 // Process attach: takes the slots of the per-thread values, records the module handle (when

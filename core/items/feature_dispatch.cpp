@@ -17,6 +17,9 @@
 namespace {
 
 const FeatureHandlerSet *gFeatureVariant = nullptr;
+// The table whose sets take only some messages for a control, and the test of those messages.
+const FeatureHandlerSet *gFilteredRows = nullptr;
+FeatureControlMessageFilter gControlMessageFilter = nullptr;
 
 constexpr FeatureHandlerSet kFeatureSets[] = {
     // work size, work,  onCommand,             onMessage,        onNotify
@@ -66,6 +69,11 @@ INT FeatureChapterAliasOnNotify(DriverContext *, DWORD code, void *record, void 
 
 void FeatureSetVariant(const FeatureHandlerSet *rows) { gFeatureVariant = rows; }
 
+void FeatureSetControlMessageFilter(const FeatureHandlerSet *rows, FeatureControlMessageFilter filter) {
+  gFilteredRows = rows && filter ? rows : nullptr;
+  gControlMessageFilter = rows ? filter : nullptr;
+}
+
 const FeatureHandlerSet *FeatureGetHandlerSets(LONG *count) {
   if (count) *count = FEATURE_SET_COUNT;
   return kFeatureSets;
@@ -94,6 +102,7 @@ DWORD FeatureHandlersCreateFrom(DriverContext *context, const FeatureHandlerSet 
     return ERROR_NOT_ENOUGH_MEMORY;
   }
   header->count = (DWORD)count;
+  header->source = table;
   for (LONG i = 0; i < count; i++) {
     header->rows[i] = table[i];
     header->rows[i].work = nullptr;
@@ -139,6 +148,8 @@ INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlReco
   if (answer) return answer;
   FeatureHandlerHeader *header = FeatureGetContextSets(context);
   if (!header || !header->rows) return 0;
+  // A control's message that no set of the library's table takes: each set would answer 0.
+  if (control && header->source && header->source == gFilteredRows && !gControlMessageFilter(message)) return 0;
   for (DWORD i = 0; i < header->count; i++) {
     FeatureHandlerSet *set = &header->rows[i];
     if (!set->onMessage) continue;

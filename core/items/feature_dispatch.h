@@ -24,7 +24,11 @@ typedef struct FeatureHandlerSet {
 typedef struct FeatureHandlerHeader {
   FeatureHandlerSet *rows;
   DWORD count;
+  const FeatureHandlerSet *source;  // the table the rows were copied from
 } FeatureHandlerHeader;
+
+// Whether a library's handler sets may answer, or act on, `message` offered for a control.
+typedef BOOL (*FeatureControlMessageFilter)(UINT message);
 
 // The sets in dispatch order.
 enum FeatureSetIndex {
@@ -55,6 +59,11 @@ const FeatureHandlerSet *FeatureGetHandlerSets(LONG *count);
 // Selects the library's table of FEATURE_SET_COUNT rows that FeatureHandlersCreate copies;
 // null: the core's.
 void FeatureSetVariant(const FeatureHandlerSet *rows);
+// Names the messages for a control that the sets of the table `rows` answer or act on: each of
+// those sets answers any other message for a control with 0 and does nothing, so in a context
+// whose rows were copied from that table such a message passes no set (the built-in page hook
+// is still asked). Null rows or filter: every message is offered to every set.
+void FeatureSetControlMessageFilter(const FeatureHandlerSet *rows, FeatureControlMessageFilter filter);
 // Copies the library's table into the context, with a zero-filled work block for each set with a
 // positive work size, and raises notification 1. ERROR_SUCCESS, or ERROR_NOT_ENOUGH_MEMORY
 // with the context left without sets.

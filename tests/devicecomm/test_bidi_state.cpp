@@ -98,6 +98,34 @@ TEST_F(BidiStateTest, UserRefreshMovesToPrinterDataOnAdministratorOpen) {
   EXPECT_EQ(Item(10012), 256u);
 }
 
+// A flag key is read once for its test and its value together: for every kind of text the key
+// may hold, and either printer-data flag behind it, the answers are those of the test and the
+// value read apart.
+TEST_F(BidiStateTest, FlagReadOnceAnswersAsTestAndValue) {
+  const char16_t *values[] = {nullptr, u"", u"0", u"1", u"7", u"2", u"-3", u"x", u" 1 ", u"07"};
+  const std::u16string ini = BidiIni();
+  for (DWORD printerFlag : {0u, 1u}) {
+    SetPrinterDword(u"BidiFlag", printerFlag);
+    SetPrinterDword(u"BidiExFlag", printerFlag);
+    for (size_t i = 0; i < std::size(values); i++) {
+      for (const char16_t *key : {u"BidiFlag", u"BidiExFlag"})
+        ASSERT_TRUE(WritePrivateProfileStringW(kPrinter, key, values[i], ini.c_str()) || !values[i]);
+      const BOOL has = BidiIniHasFlag(context), get = BidiIniGetFlag(context);
+      const BOOL hasEx = BidiIniHasExFlag(context), getEx = BidiIniGetExFlag(context);
+      EXPECT_EQ(has ? get : (BOOL)printerFlag, BidiIsStateOn(context)) << "value " << i << " flag " << printerFlag;
+      EXPECT_EQ(hasEx ? getEx : (BOOL)printerFlag, BidiIsExFlagSet(context)) << "value " << i << " flag " << printerFlag;
+      BOOL exFlag = 99, on = 99;
+      BidiReadFacts(context, context->printer, &exFlag, &on);
+      EXPECT_EQ(hasEx ? getEx : (BOOL)printerFlag, exFlag) << "value " << i << " flag " << printerFlag;
+      EXPECT_EQ(has ? get : (BOOL)printerFlag, on) << "value " << i << " flag " << printerFlag;
+    }
+  }
+  BOOL exFlag = 99, on = 99;
+  BidiReadFacts(nullptr, nullptr, &exFlag, &on);
+  EXPECT_FALSE(exFlag);
+  EXPECT_FALSE(on);
+}
+
 // A client connection never reads the ini, even with a section under its name.
 TEST_F(BidiStateTest, ClientConnectionIgnoresTheIni) {
   const std::u16string ini = BidiIni();

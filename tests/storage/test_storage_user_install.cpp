@@ -456,6 +456,90 @@ TEST_F(UserInstallTest, LocalAppDataLowMovesOnce) {
   MemFree(info);
 }
 
+// One check works out its files once for all its steps: for a local printer, the same printer
+// renamed and a client connection with its own data directory, a machine file set up after the
+// user's is seen through that printer's own files and section, the user's file is brought up to
+// date, and the check that follows finds it current.
+TEST_F(UserInstallTest, OneCheckReadsItsOwnPrinterFiles) {
+  As("Administrator");
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\ClientData", nullptr));
+  ASSERT_TRUE(CreateDirectoryW(u"C:\\ClientData\\_zept", nullptr));
+  HANDLE client = Open(prntest::kClientPrinter);
+  SetPrinterString(client, u"_ZEPTDirectoryClient", u"C:\\ClientData");
+  ClosePrinter(client);
+  struct Row {
+    const char16_t *printer;
+    const char16_t *renameTo;  // null: kept
+    const char16_t *machineFile;
+  };
+  const Row rows[] = {
+      {prntest::kPrinter, nullptr, kMachineFile},
+      {prntest::kPrinter, u"Zept Renamed", kMachineFile},
+      {prntest::kClientPrinter, nullptr, u"C:\\ClientData\\_zept\\zeptset.ini"},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    As("Administrator", r.printer);
+    if (r.renameTo) {
+      PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
+      ASSERT_NE(nullptr, info);
+      info->pPrinterName = (LPWSTR)r.renameTo;
+      ASSERT_TRUE(SetPrinterW(printer, 2, (LPBYTE)info, 0)) << GetLastError();
+      MemFree(info);
+    }
+    const char16_t *name = r.renameTo ? r.renameTo : r.printer;
+    As("bob", name);
+    PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
+    ASSERT_NE(nullptr, info);
+    const u16string section = info->pPrinterName;
+    // Bob is set up, then the machine's file is set up again: a refresh is due.
+    ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, info)) << "row " << i;
+    SetIni(UserFile("bob"), section, u"DrvInstTime", u"20100101000001");
+    SetIni(UserFile("bob"), language, u"ZstVersion", u"322");
+    As("Administrator", name);
+    SetIni(r.machineFile, language, u"ZstVersion", u"322");
+    SetIni(r.machineFile, section, u"DrvFirstInstTime", kEarly);
+    SetIni(r.machineFile, section, u"DrvInstTime", u"20100101000002");
+    As("bob", name);
+    DWORD state = 99;
+    ASSERT_EQ(1u, InstallGetUserStateFor(printer, &state, info)) << "row " << i;
+    EXPECT_EQ(2u, state) << "row " << i;
+    EXPECT_EQ(3u, InstallGetTsIniState(printer, info)) << "row " << i;  // no list to move
+    ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, info)) << "row " << i;
+    EXPECT_LT("20100101000002", Ini(UserFile("bob"), section, u"DrvInstTime")) << "row " << i;
+    ASSERT_EQ(1u, InstallGetUserStateFor(printer, &state, info)) << "row " << i;
+    EXPECT_EQ(0u, state) << "row " << i;
+    // Up to date: a second check writes nothing.
+    const std::string settled = Bytes(UserFile("bob"));
+    ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, info)) << "row " << i;
+    EXPECT_EQ(settled, Bytes(UserFile("bob"))) << "row " << i;
+    MemFree(info);
+  }
+}
+
+// The check reads its markers as the profile functions read a number, whatever text a marker
+// holds: a marker that reads as 0 (missing, empty, no digits) lets the migration run and be
+// marked again; any other number leaves the file as it was.
+TEST_F(UserInstallTest, MarkersReadAsNumbers) {
+  const char16_t *values[] = {u"1", u"0", u"", u"007", u"00", u"+1", u"-1", u" 2 ", u"\"1\"", u"'0'", u"abc",
+                              u"12ab", u"4294967296", u"99999999999", u"0x1"};
+  const u16string bob = UserFile("bob");
+  As("bob");
+  PRINTER_INFO_2W *info = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
+  ASSERT_NE(nullptr, info);
+  ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, info));
+  for (size_t i = 0; i < std::size(values); i++) {
+    for (const u16string &section : {u16string(kSection), language})
+      SetIni(bob, section, u"LocalLowCorrectDone", values[i]);
+    const bool due = GetPrivateProfileIntW(kSection, u"LocalLowCorrectDone", 0, bob.c_str()) == 0;
+    const std::string before = Ini(bob, kSection, u"LocalLowCorrectDone");
+    ASSERT_EQ(1u, InstallUpdateUserTerminalServer(printer, info)) << "value " << i;
+    for (const u16string &section : {u16string(kSection), language})
+      EXPECT_EQ(due ? "1" : before, Ini(bob, section, u"LocalLowCorrectDone")) << "value " << i;
+  }
+  MemFree(info);
+}
+
 // A section longer than the copy bound is refused whole, never cut; a shorter one is copied.
 TEST_F(UserInstallTest, SectionCopiesAreBounded) {
   const struct Row {

@@ -36,4 +36,5 @@ extern const LibraryVariants gLibraryVariants = {
     &kDevmodeVariant,
     &kRuleUi,
     gUiFeatureSets,
+    UiControlMessageTaken,
 };

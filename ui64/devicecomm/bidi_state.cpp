@@ -145,6 +145,46 @@ void ByteText(BYTE value, WCHAR (&text)[4]) {
   text[at] = 0;
 }
 
+// The ini file's path and the printer's section, worked out when first needed and then kept for
+// the reads of one call.
+class IniWhere {
+ public:
+  explicit IniWhere(DriverContext *context) : context_(context) {}
+  // FALSE when the path or the section is missing.
+  BOOL Get(LPCWSTR *path, LPCWSTR *section) {
+    if (!known_) {
+      ok_ = Where(context_, path_, &section_);
+      known_ = TRUE;
+    }
+    *path = path_;
+    *section = section_;
+    return ok_;
+  }
+
+ private:
+  DriverContext *context_;
+  WCHAR path_[MAX_PATH] = {};
+  LPCWSTR section_ = nullptr;
+  BOOL known_ = FALSE, ok_ = FALSE;
+};
+
+// A flag key in one read, for the Has test and the Get together: a missing or empty key reads as
+// kAbsent, the Has test's "missing"; any other value is the number a read with another default
+// gives too.
+BOOL ReadFlagAt(IniWhere &where, LPCWSTR key, BOOL *on) {
+  LPCWSTR path = nullptr, section = nullptr;
+  if (!where.Get(&path, &section)) return FALSE;
+  const INT value = (INT)IniGetInt(section, key, kAbsent, path);
+  if (value == kAbsent) return FALSE;
+  *on = value != 0;
+  return TRUE;
+}
+
+BOOL ReadFlag(DriverContext *context, LPCWSTR key, BOOL *on) {
+  IniWhere where(context);
+  return ReadFlagAt(where, key, on);
+}
+
 BOOL ReadValue(HANDLE printer, LPCWSTR name, void *buffer, DWORD size) {
   DWORD read = 0;
   if (!printer || !buffer) return FALSE;
@@ -153,9 +193,28 @@ BOOL ReadValue(HANDLE printer, LPCWSTR name, void *buffer, DWORD size) {
 
 // The ex flag's source, without the writability clause: the ini key where it applies, else
 // printer data.
-BOOL ExFlagSourceSet(DriverContext *context) {
-  if (!BidiIsClientConnection(context) && BidiIniHasExFlag(context)) return BidiIniGetExFlag(context);
+BOOL ExFlagSourceSetAt(DriverContext *context, IniWhere &where) {
+  BOOL on = FALSE;
+  if (!BidiIsClientConnection(context) && ReadFlagAt(where, kExFlag, &on)) return on;
   return BidiIsPrinterExFlagSet(context->printer, context);
+}
+
+BOOL ExFlagSourceSet(DriverContext *context) {
+  IniWhere where(context);
+  return ExFlagSourceSetAt(context, where);
+}
+
+// The state flag: the ini key where it applies, else the printer data of `printer`.
+BOOL StateOnAt(DriverContext *context, HANDLE printer, IniWhere &where) {
+  BOOL on = FALSE;
+  if (!BidiIsClientConnection(context) && ReadFlagAt(where, kFlag, &on)) return on;
+  return BidiIsPrinterFlagSet(printer, context);
+}
+
+// The ex flag with the writability clause: set wherever printer data cannot be written.
+BOOL ExFlagSetAt(DriverContext *context, IniWhere &where) {
+  if (!BidiRewritePrinterFlag(context)) return TRUE;
+  return ExFlagSourceSetAt(context, where);
 }
 
 }  // namespace
@@ -325,8 +384,16 @@ BOOL BidiIsClientConnection(const DriverContext *context) {
 
 BOOL BidiIsStateOn(DriverContext *context) {
   if (!context) return FALSE;
-  if (!BidiIsClientConnection(context) && BidiIniHasFlag(context)) return BidiIniGetFlag(context);
-  return BidiIsPrinterFlagSet(context->printer, context);
+  IniWhere where(context);
+  return StateOnAt(context, context->printer, where);
+}
+
+void BidiReadFacts(DriverContext *context, HANDLE printer, BOOL *exFlagSet, BOOL *stateOn) {
+  *exFlagSet = *stateOn = FALSE;
+  if (!context) return;
+  IniWhere where(context);
+  *exFlagSet = ExFlagSetAt(context, where);
+  *stateOn = StateOnAt(context, printer, where);
 }
 
 LONG BidiLoadStateForApi(DriverContext *context, BOOL refresh) {
@@ -341,8 +408,9 @@ LONG BidiLoadStateForApi(DriverContext *context, BOOL refresh) {
 LONG BidiLoadState(DriverContext *context, void *page) {
   if (!context) return 0;
   if (BuildFlagIsSet(kBuildOptionNoBidi) || !BidiIsSupported(context)) return 1;
-  if (!BidiIsClientConnection(context) && BidiIniHasFlag(context)) {
-    if (!BidiIniGetFlag(context)) return BidiRequestRefresh(context, (ULONGLONG)(ULONG_PTR)page);
+  BOOL on = FALSE;
+  if (!BidiIsClientConnection(context) && ReadFlag(context, kFlag, &on)) {
+    if (!on) return BidiRequestRefresh(context, (ULONGLONG)(ULONG_PTR)page);
     BidiSetContextFlag(context);
     return 1;
   }
@@ -377,8 +445,8 @@ LONG BidiRequestRefresh(DriverContext *context, ULONGLONG page) {
 
 BOOL BidiIsExFlagSet(DriverContext *context) {
   if (!context) return FALSE;
-  if (!BidiRewritePrinterFlag(context)) return TRUE;
-  return ExFlagSourceSet(context);
+  IniWhere where(context);
+  return ExFlagSetAt(context, where);
 }
 
 void BidiSetExFlag(DriverContext *context) {

@@ -63,6 +63,9 @@ DWORD BidiSetContextFlag(DriverContext *context);
 BOOL BidiIsClientConnection(const DriverContext *context);
 // The stored bidi state is on: the ini's "BidiFlag" where it applies, else printer data.
 BOOL BidiIsStateOn(DriverContext *context);
+// The two facts a sheet reads together, the ini's path worked out once for both: *exFlagSet as
+// BidiIsExFlagSet answers, then *stateOn as BidiIsStateOn with the printer data of `printer`.
+void BidiReadFacts(DriverContext *context, HANDLE printer, BOOL *exFlagSet, BOOL *stateOn);
 // The settings library's load of the stored state: a stored state that is on sets the context's
 // flag (1); else, with `refresh`, the refresh without a window gives the answer; else the
 // context's flag is cleared (0).

@@ -710,6 +710,8 @@ LRESULT OnPaint(const Env &env) {
     RECT r = {};
     if (!IsWindowVisible(above) || !GetWindowRect(above, &r)) continue;
     if (r.left <= own.left && r.top <= own.top && r.right >= own.right && r.bottom >= own.bottom) continue;
+    // A window beside the control covers none of it: its exclusion would leave the clip as it is.
+    if (r.right <= own.left || r.bottom <= own.top || r.left >= own.right || r.top >= own.bottom) continue;
     MapWindowPoints(nullptr, env.window, (POINT *)&r, 2);
     ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
   }

@@ -150,9 +150,7 @@ struct BidiFacts {
 
 BidiFacts ReadBidiFacts(DriverContext *context, HANDLE printer) {
   BidiFacts facts;
-  facts.defaultsApplied = BidiIsExFlagSet(context);
-  BOOL client = DevmodeGetEnvServerClientMode(context) == 1;
-  facts.bidiOn = !client && BidiIniHasFlag(context) ? BidiIniGetFlag(context) : BidiIsPrinterFlagSet(printer, context);
+  BidiReadFacts(context, printer, &facts.defaultsApplied, &facts.bidiOn);
   return facts;
 }
 

@@ -36,3 +36,31 @@ const FeatureHandlerSet *UiGetFeatureSets(LONG *count) {
   if (count) *count = FEATURE_SET_COUNT;
   return gUiFeatureSets;
 }
+
+BOOL UiControlMessageTaken(UINT message) {
+  if (message >= WM_USER) return TRUE;  // the pages' own messages
+  if ((message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST))
+    return TRUE;
+  switch (message) {
+    case WM_INITDIALOG:
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_PASTE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_SETREDRAW:
+    case WM_GETFONT:
+    case WM_HELP:
+    case WM_CONTEXTMENU:
+    case WM_TIMER:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}

@@ -156,6 +156,48 @@ TEST_F(FeatureDispatch, CreateFreeAndRecords) {
   EXPECT_EQ(FeatureDispatchMessage(nullptr, nullptr, nullptr, 7, 0, 0), 0);
 }
 
+// Messages 7 and 0x400 only: what the filtered table below takes for a control.
+BOOL TakesSevenAndUp(UINT message) { return message == 7 || message >= 0x400; }
+
+// A library's table that names the messages its sets take for a control: another message for a
+// control passes no set of a context made from that table; a page's message, a taken message,
+// a context made from a copy of the table and a table without the filter reach every set.
+TEST_F(FeatureDispatch, ControlMessagesOutsideTheFilterPassNoSet) {
+  ControlRecord control = {};
+  struct Row {
+    const FeatureHandlerSet *table;  // the context's rows are copied from it
+    bool filtered;                   // the filter is set for kTestSets
+    bool forControl;
+    UINT message;
+    bool reaches;
+  };
+  std::vector<FeatureHandlerSet> copy(kTestSets, kTestSets + 4);
+  const Row rows[] = {
+      {kTestSets, true, true, 0x2D, false},  // 0 a control's message outside the filter
+      {kTestSets, true, true, 0x138, false},
+      {kTestSets, true, false, 0x2D, true},  // the page's
+      {kTestSets, true, true, 7, true},      // taken
+      {kTestSets, true, true, 0x8007, true},
+      {copy.data(), true, true, 0x2D, true},  // 5 another table
+      {kTestSets, false, true, 0x2D, true},   // no filter
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    const Row &row = rows[r];
+    FeatureSetControlMessageFilter(row.filtered ? kTestSets : nullptr, TakesSevenAndUp);
+    ASSERT_EQ(FeatureHandlersCreateFrom(&tc->context, row.table, 4), (DWORD)ERROR_SUCCESS);
+    gCalls.clear();
+    gAnswers[3] = 5;
+    const INT result = FeatureDispatchMessage(&tc->context, nullptr, row.forControl ? &control : nullptr, row.message, 0, 0);
+    const std::string m = ":m" + std::to_string(row.message);
+    const std::vector<std::string> every = {"0" + m, "2" + m, "3" + m};
+    EXPECT_EQ(gCalls, row.reaches ? every : std::vector<std::string>()) << "row " << r;
+    EXPECT_EQ(result, row.reaches ? 5 : 0) << "row " << r;
+    gAnswers[3] = 0;
+    FeatureHandlersFree(&tc->context);
+  }
+  FeatureSetControlMessageFilter(nullptr, nullptr);
+}
+
 TEST(BuildOptions, FixedSet) {
   for (DWORD option = 0; option < 160; option++)
     EXPECT_EQ(BuildFlagIsSet(option), option == 7 || option == 23) << "option " << option;

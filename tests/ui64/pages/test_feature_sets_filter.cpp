@@ -1,0 +1,70 @@
+// The interface library's sets and the messages they take for a control: every message the
+// filter leaves out is answered 0 by every set for every control of every page, and changes no
+// setting; the messages the sets do take pass the filter.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include <windows.h>
+#include "core/catalogue/item_lookup.h"
+#include "core/items/feature_dispatch.h"
+#include "tests/core/ctx_context_support.h"
+#include "ui64/pages/change_cascade.h"
+#include "ui64/pages/engine_services.h"
+#include "ui64/pages/feature_sets.h"
+#include "ui64/pages/page_bind.h"
+
+namespace test_feature_sets_filter {
+
+namespace {
+
+class FeatureSetsFilter : public ctxtest::SheetContextTest {};
+
+TEST_F(FeatureSetsFilter, MessagesLeftOutReachNoSet) {
+  // Messages a page receives about its controls in great numbers, and others no set takes.
+  const UINT leftOut[] = {WM_DELETEITEM, WM_CTLCOLORMSGBOX, WM_CTLCOLOREDIT, WM_CTLCOLORLISTBOX, WM_CTLCOLORBTN,
+                          WM_CTLCOLORDLG, WM_CTLCOLORSCROLLBAR, WM_CTLCOLORSTATIC, WM_WINDOWPOSCHANGING,
+                          WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE, WM_SHOWWINDOW, WM_ENABLE, WM_DESTROY, WM_NCDESTROY,
+                          WM_NCCALCSIZE, WM_NCPAINT, WM_GETTEXTLENGTH, WM_SETTEXT, WM_GETTEXT, WM_SETFONT,
+                          WM_CANCELMODE, WM_STYLECHANGING, WM_STYLECHANGED, WM_PARENTNOTIFY, CB_ADDSTRING,
+                          CB_GETITEMDATA, CB_SETITEMDATA, WM_COMPAREITEM, WM_CHARTOITEM, WM_VKEYTOITEM};
+  const UINT taken[] = {WM_INITDIALOG, WM_COMMAND, WM_NOTIFY, WM_PAINT, WM_ERASEBKGND, WM_DRAWITEM, WM_MEASUREITEM,
+                        WM_CHAR, WM_PASTE, WM_SETFOCUS, WM_KILLFOCUS, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN,
+                        WM_VSCROLL, WM_HSCROLL, WM_KEYDOWN, WM_MOUSEMOVE, WM_HELP, WM_CONTEXTMENU, WM_TIMER,
+                        PAGE_MSG_ALERT_REFUSED, PRESET_MSG_SELECT, WM_APP + 7};
+  for (UINT m : leftOut) EXPECT_FALSE(UiControlMessageTaken(m)) << m;
+  for (UINT m : taken) EXPECT_TRUE(UiControlMessageTaken(m)) << m;
+
+  FeatureHandlersFree(context);
+  ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, gUiFeatureSets, FEATURE_SET_COUNT));
+  PageBindControls(context, nullptr);
+  const PageRowTable *pages = context->pageTable;
+  ASSERT_NE(nullptr, pages);
+  FeatureHandlerHeader *sets = FeatureGetContextSets(context);
+  ASSERT_NE(nullptr, sets);
+  const std::vector<BYTE> before(context->devmode, context->devmode + DEVMODE_BUFFER_SIZE);
+  size_t offers = 0;
+  for (ULONGLONG p = 0; p < pages->count; p++) {
+    PageRecord *page = &pages->rows[p];
+    for (LONG c = 0; c < page->controlCount; c++) {
+      ControlRecord *control = PageGetControl(page, c);
+      if (!control) continue;
+      for (UINT m : leftOut) {
+        for (DWORD s = 0; s < sets->count; s++) {
+          const FeatureHandlerSet &set = sets->rows[s];
+          if (!set.onMessage) continue;
+          EXPECT_EQ(0, set.onMessage(context, page, control, m, 0, 0, set.work))
+              << "page " << page->pageId << " control " << control->controlId << " message " << m << " set " << s;
+          offers++;
+        }
+      }
+    }
+  }
+  EXPECT_GT(offers, 10000u);
+  EXPECT_EQ(0, memcmp(before.data(), context->devmode, DEVMODE_BUFFER_SIZE));
+}
+
+}  // namespace
+
+}  // namespace test_feature_sets_filter
