@@ -510,8 +510,12 @@ TEST_F(RegistryTest, OpensFindTheKeysAsTheyAreNow) {
       const std::string baseText = "Walk" + std::to_string(i) + (child ? "c" : "");
       const std::u16string base(baseText.begin(), baseText.end());
       const DWORD before = r.start == 2 ? 0 : ERROR_FILE_NOT_FOUND;
-      if (r.start > 0) ASSERT_TRUE(MakeWalkKey(base, 1)) << "row " << i;
-      if (r.start == 1) ASSERT_EQ(ERROR_SUCCESS, RegDeleteKeyW(HKEY_LOCAL_MACHINE, (u"SOFTWARE\\" + base + u"\\a\\b").c_str()));
+      if (r.start > 0) {
+        ASSERT_TRUE(MakeWalkKey(base, 1)) << "row " << i;
+      }
+      if (r.start == 1) {
+        ASSERT_EQ(ERROR_SUCCESS, RegDeleteKeyW(HKEY_LOCAL_MACHINE, (u"SOFTWARE\\" + base + u"\\a\\b").c_str()));
+      }
       DWORD value = 0;
       ASSERT_EQ(before, ReadWalkKey(base, value)) << "row " << i;
       ASSERT_EQ(before, ReadWalkKey(base, value)) << "row " << i;

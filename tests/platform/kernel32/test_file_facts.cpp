@@ -433,10 +433,16 @@ TEST_F(MachineTest, AProfileNamedInAnotherCaseFollowsItsFile) {
     ASSERT_EQ(0u, ProfileError(asked)) << "row " << i;
     ASSERT_EQ(0u, ProfileError(asked)) << "row " << i;
     const std::string change = rows[i].change, host = machine->HostPath(file);
-    if (change == "delete") ASSERT_TRUE(DeleteFileW(file.c_str())) << "row " << i;
-    if (change == "host delete") ASSERT_EQ(0, unlink(host.c_str())) << "row " << i;
+    if (change == "delete") {
+      ASSERT_TRUE(DeleteFileW(file.c_str())) << "row " << i;
+    }
+    if (change == "host delete") {
+      ASSERT_EQ(0, unlink(host.c_str())) << "row " << i;
+    }
     if (change == "host rewrite") zepttest::WriteHostFile(host, "[s]\r\nother=1\r\n");
-    if (change == "rename") ASSERT_TRUE(MoveFileExW(file.c_str(), (folder + u"\\else.ini").c_str(), 0)) << "row " << i;
+    if (change == "rename") {
+      ASSERT_TRUE(MoveFileExW(file.c_str(), (folder + u"\\else.ini").c_str(), 0)) << "row " << i;
+    }
     EXPECT_EQ(rows[i].want, ProfileError(asked)) << "row " << i << ": " << change;
     EXPECT_EQ(rows[i].want, ProfileError(asked)) << "row " << i << ": " << change << " again";
   }
