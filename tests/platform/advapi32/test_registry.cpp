@@ -500,6 +500,8 @@ ZEPT_CHILD(RegistryWalkChange) {
   return ChangeWalkKey(args[0], std::u16string(args[1].begin(), args[1].end())) ? 0 : 10;
 }
 
+namespace {
+
 // A key opened before is found anew after a change of the keys on its path, made here or by
 // another process: a deleted key is gone, a key made again is the new one, and a key missing
 // before is found once made.
@@ -528,5 +530,7 @@ TEST_F(RegistryTest, OpensFindTheKeysAsTheyAreNow) {
     }
   }
 }
+
+}  // namespace
 
 }  // namespace test_registry
