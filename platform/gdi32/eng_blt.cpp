@@ -81,6 +81,30 @@ void FitRange(LONG &lo, LONG &hi, int64_t offset, LONG limit) {
   hi = (LONG)h;
 }
 
+// A raster operation without source whose pattern is one colour (or unused), on a bitmap of 32
+// bits a pixel: every bit of a new pixel depends only on the same bit of the old one, so the
+// ROP3 comes down to new = (old & keep) ^ flip, written in place (a fill when `keep` is 0).
+struct SolidRop {
+  ULONG keep = 0, flip = 0;
+  // False when the operation or the bitmap is not of that kind.
+  bool Make(const SURFOBJ *so, ULONG rop3, const BrushSampler &brush) {
+    if (so->iBitmapFormat != BMF_32BPP || !brush.pix.empty() || RopUsesSource(rop3)) return false;
+    flip = Rop3(rop3, brush.color, 0, 0);
+    keep = Rop3(rop3, brush.color, 0, 0xFFFFFFFF) ^ flip;
+    return true;
+  }
+  bool KeepsAll() const { return keep == 0xFFFFFFFF && flip == 0; }
+  // Pixels [x0, x1) of row y.
+  void Row(SURFOBJ *so, LONG y, LONG x0, LONG x1) const {
+    uint32_t *p = (uint32_t *)((uint8_t *)so->pvScan0 + (ptrdiff_t)y * so->lDelta) + x0, *end = p + (x1 - x0);
+    if (keep == 0) {
+      std::fill(p, end, flip);
+    } else {
+      for (; p < end; ++p) *p = (*p & keep) ^ flip;
+    }
+  }
+};
+
 bool Fail(DWORD err) {
   SetLastError(err);
   return false;
@@ -104,6 +128,8 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
   std::vector<RECTL> clip = ClipRects(pco, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy}, so);
   ULONG mask = PixelMask(so);
   bool useDst = RopUsesDest(rop3);
+  SolidRop solid;
+  const bool inPlace = solid.Make(so, rop3, brush);
   // A solid colour copied (text in its colour, an opaque box) is the same value in every pixel.
   const bool solidCopy = rop3 == ROP3_PATCOPY && brush.pix.empty();
   std::vector<ULONG> row;
@@ -112,6 +138,10 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
       if (s.y < c.top || s.y >= c.bottom) continue;
       LONG x0 = std::max(s.x0, c.left), x1 = std::min(s.x1, c.right);
       if (x0 >= x1) continue;
+      if (inPlace) {
+        solid.Row(so, s.y, x0, x1);
+        continue;
+      }
       if (solidCopy) {
         row.assign(x1 - x0, brush.color & mask);
       } else {
@@ -227,6 +257,13 @@ ENGAPI BOOL APIENTRY EngBitBlt(SURFOBJ *psoTrg, SURFOBJ *psoSrc, SURFOBJ *psoMas
         memmove((uint8_t *)psoTrg->pvScan0 + (ptrdiff_t)y * psoTrg->lDelta + (size_t)r.left * (bits / 8),
                src.RowBytes((LONG)(r.left + sdx), (LONG)(y + sdy)), bytes);
     }
+    return TRUE;
+  }
+  SolidRop solid;
+  if (!useMask && solid.Make(psoTrg, fg, brush)) {
+    if (!solid.KeepsAll())
+      for (const RECTL &r : rects)
+        for (LONG y = r.top; y < r.bottom && r.left < r.right; ++y) solid.Row(psoTrg, y, r.left, r.right);
     return TRUE;
   }
   Transfer(
