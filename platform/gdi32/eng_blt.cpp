@@ -94,13 +94,27 @@ struct SolidRop {
     return true;
   }
   bool KeepsAll() const { return keep == 0xFFFFFFFF && flip == 0; }
+  static uint32_t *At(SURFOBJ *so, LONG x, LONG y) {
+    return (uint32_t *)((uint8_t *)so->pvScan0 + (ptrdiff_t)y * so->lDelta) + x;
+  }
   // Pixels [x0, x1) of row y.
   void Row(SURFOBJ *so, LONG y, LONG x0, LONG x1) const {
-    uint32_t *p = (uint32_t *)((uint8_t *)so->pvScan0 + (ptrdiff_t)y * so->lDelta) + x0, *end = p + (x1 - x0);
+    uint32_t *p = At(so, x0, y), *end = p + (x1 - x0);
     if (keep == 0) {
       std::fill(p, end, flip);
     } else {
       for (; p < end; ++p) *p = (*p & keep) ^ flip;
+    }
+  }
+  // The pixels of `r`; a fill writes its first row and copies it down the others (a copy of
+  // whole rows runs at memory speed).
+  void Rect(SURFOBJ *so, const RECTL &r) const {
+    if (r.left >= r.right || r.top >= r.bottom) return;
+    Row(so, r.top, r.left, r.right);
+    const size_t bytes = (size_t)(r.right - r.left) * 4;
+    for (LONG y = r.top + 1; y < r.bottom; ++y) {
+      if (keep == 0) memcpy(At(so, r.left, y), At(so, r.left, r.top), bytes);
+      else Row(so, y, r.left, r.right);
     }
   }
 };
@@ -262,8 +276,7 @@ ENGAPI BOOL APIENTRY EngBitBlt(SURFOBJ *psoTrg, SURFOBJ *psoSrc, SURFOBJ *psoMas
   SolidRop solid;
   if (!useMask && solid.Make(psoTrg, fg, brush)) {
     if (!solid.KeepsAll())
-      for (const RECTL &r : rects)
-        for (LONG y = r.top; y < r.bottom && r.left < r.right; ++y) solid.Row(psoTrg, y, r.left, r.right);
+      for (const RECTL &r : rects) solid.Rect(psoTrg, r);
     return TRUE;
   }
   Transfer(
