@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "platform/gdi32/eng_text.h"
 #include "platform/gdi32/printer_dc.h"
@@ -55,6 +56,42 @@ bool SameFont(const LOGFONTW &a, const LOGFONTW &b) { return memcmp(&a, &b, size
 
 }  // namespace
 
+namespace {
+
+bool Matches(const RealisedFonts::Entry &e, const LOGFONTW &lf, bool world, const FLOATL m[4]) {
+  return e.world == world && SameFont(e.lf, lf) && std::equal(m, m + 4, e.m);
+}
+
+// Finds the entry of a font in `entries` and moves it to the front; false when it is not there.
+bool ToFront(std::vector<RealisedFonts::Entry> &entries, const LOGFONTW &lf, bool world, const FLOATL m[4]) {
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (Matches(entries[i], lf, world, m)) {
+      std::rotate(entries.begin(), entries.begin() + i, entries.begin() + i + 1);
+      return true;
+    }
+  return false;
+}
+
+// Puts an entry in front, the oldest leaving past kKept.
+void PutFront(std::vector<RealisedFonts::Entry> &entries, RealisedFonts::Entry e) {
+  if (entries.size() == RealisedFonts::kKept) entries.pop_back();
+  entries.insert(entries.begin(), std::move(e));
+}
+
+// The realisations the windows' contexts share, with the machine's change stamp they were made
+// under. Never destroyed: contexts may go at exit.
+struct SharedFonts {
+  std::mutex lock;
+  FactsStamp stamp;
+  std::vector<RealisedFonts::Entry> entries;
+};
+SharedFonts &Shared() {
+  static auto *shared = new SharedFonts;
+  return *shared;
+}
+
+}  // namespace
+
 FONTOBJ *RealisedFonts::Get(const LOGFONTW &lf, const XFORML *world) {
   const FactsStamp stamp = MachineFactsStamp();
   if (!stamp.valid() || stamp.machine != machine_ || stamp.changes != changes_) {
@@ -64,31 +101,36 @@ FONTOBJ *RealisedFonts::Get(const LOGFONTW &lf, const XFORML *world) {
   }
   const FLOATL m[4] = {world ? world->eM11 : 1, world ? world->eM12 : 0, world ? world->eM21 : 0,
                        world ? world->eM22 : 1};
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry &e = entries_[i];
-    if (e.world == (world != nullptr) && SameFont(e.lf, lf) && std::equal(m, m + 4, e.m)) {
-      std::rotate(entries_.begin(), entries_.begin() + i, entries_.begin() + i + 1);
-      return entries_.front().font;
+  const bool hasWorld = world != nullptr;
+  if (ToFront(entries_, lf, hasWorld, m)) return entries_.front().font.get();
+  const bool sharing = shared_ && stamp.valid();
+  if (sharing) {
+    SharedFonts &s = Shared();
+    std::lock_guard<std::mutex> g(s.lock);
+    if (!(s.stamp == stamp)) {
+      s.entries.clear();
+      s.stamp = stamp;
+    }
+    if (ToFront(s.entries, lf, hasWorld, m)) {
+      PutFront(entries_, s.entries.front());
+      return entries_.front().font.get();
     }
   }
-  FONTOBJ *font = ZeptEngCreateFontEx(&lf, world);
-  if (!font) return nullptr;
-  if (!stamp.valid()) {
-    // Without a change stamp nothing can be kept: the font lives until the next call.
-    Clear();
-  } else if (entries_.size() == kKept) {
-    ZeptEngDeleteFont(entries_.back().font);
-    entries_.pop_back();
+  FONTOBJ *made = ZeptEngCreateFontEx(&lf, world);
+  if (!made) return nullptr;
+  Entry e{lf, hasWorld, {m[0], m[1], m[2], m[3]}, std::shared_ptr<FONTOBJ>(made, ZeptEngDeleteFont)};
+  // Without a change stamp nothing can be kept: the font lives until the next call.
+  if (!stamp.valid()) Clear();
+  PutFront(entries_, e);
+  if (sharing) {
+    SharedFonts &s = Shared();
+    std::lock_guard<std::mutex> g(s.lock);
+    if (s.stamp == stamp) PutFront(s.entries, std::move(e));
   }
-  Entry e{lf, world != nullptr, {m[0], m[1], m[2], m[3]}, font};
-  entries_.insert(entries_.begin(), e);
-  return font;
+  return made;
 }
 
-void RealisedFonts::Clear() {
-  for (Entry &e : entries_) ZeptEngDeleteFont(e.font);
-  entries_.clear();
-}
+void RealisedFonts::Clear() { entries_.clear(); }
 
 bool TextWorld(HDC hdc, XFORML &world) {
   XFORM w;

@@ -65,28 +65,33 @@ struct DrawCall {
 // The fonts the engine realised for a context's text calls, by logical font and world transform,
 // the most recent first, as an engine keeps a device's realisations instead of making one per
 // call. They go with the context, and all at once when the machine changed since they were made
-// (a font file added or taken away is seen by the next call). Implemented in dc_text.cpp.
+// (a font file added or taken away is seen by the next call). The contexts of windows, which
+// hand their fonts to no library, also share the realisations made last by any of them, so a
+// context opened for one paint finds the fonts of the one before. Implemented in dc_text.cpp.
 class RealisedFonts {
  public:
   RealisedFonts() = default;
   RealisedFonts(const RealisedFonts &) = delete;
   RealisedFonts &operator=(const RealisedFonts &) = delete;
-  ~RealisedFonts() { Clear(); }
   // The font of `lf` seen through the world transform `world` (null: the identity), owned by the
   // cache; null with the last error set when the engine cannot realise it.
   FONTOBJ *Get(const LOGFONTW &lf, const XFORML *world);
   void Clear();
+  // The context hands its fonts to no library: it may take and give shared realisations.
+  void ShareAmongWindows() { shared_ = true; }
 
- private:
   static constexpr size_t kKept = 8;
   struct Entry {
     LOGFONTW lf;
     bool world;
     FLOATL m[4];  // eM11, eM12, eM21, eM22 of the world transform
-    FONTOBJ *font;
+    std::shared_ptr<FONTOBJ> font;  // deleted when no cache holds it
   };
+
+ private:
   std::vector<Entry> entries_;
   uint64_t machine_ = 0, changes_ = 0;  // the machine's change stamp the entries were made under
+  bool shared_ = false;
 };
 
 struct PrinterDc {
