@@ -78,7 +78,7 @@ void PutFront(std::vector<RealisedFonts::Entry> &entries, RealisedFonts::Entry e
   entries.insert(entries.begin(), std::move(e));
 }
 
-// The realisations the windows' contexts share, with the machine's change stamp they were made
+// The realisations the screen contexts share, with the machine's change stamp they were made
 // under. Never destroyed: contexts may go at exit.
 struct SharedFonts {
   std::mutex lock;

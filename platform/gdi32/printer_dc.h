@@ -65,9 +65,10 @@ struct DrawCall {
 // The fonts the engine realised for a context's text calls, by logical font and world transform,
 // the most recent first, as an engine keeps a device's realisations instead of making one per
 // call. They go with the context, and all at once when the machine changed since they were made
-// (a font file added or taken away is seen by the next call). The contexts of windows, which
-// hand their fonts to no library, also share the realisations made last by any of them, so a
-// context opened for one paint finds the fonts of the one before. Implemented in dc_text.cpp.
+// (a font file added or taken away is seen by the next call). The contexts of windows and
+// memory contexts, which hand their fonts to no library, also share the realisations made last
+// by any of them, so a context opened for one paint or one measure finds the fonts of the one
+// before. Implemented in dc_text.cpp.
 class RealisedFonts {
  public:
   RealisedFonts() = default;
@@ -78,7 +79,7 @@ class RealisedFonts {
   FONTOBJ *Get(const LOGFONTW &lf, const XFORML *world);
   void Clear();
   // The context hands its fonts to no library: it may take and give shared realisations.
-  void ShareAmongWindows() { shared_ = true; }
+  void ShareAmongScreenContexts() { shared_ = true; }
 
   static constexpr size_t kKept = 8;
   struct Entry {
@@ -170,6 +171,11 @@ std::shared_ptr<PrinterDc> MemoryDcContext(HDC hdc);
 // Window contexts enter and leave the table of contexts (printer_dc.cpp).
 HDC AddDisplayContext(std::shared_ptr<PrinterDc> dc);
 bool RemoveDisplayContext(HDC hdc);
+
+// The context's clip becomes `r` combined with it by `mode` (RGN_AND to RGN_COPY; without a clip
+// the page stands for it), as ExtSelectClipRgn makes it; answers the complexity of the part on
+// the page (dc_state.cpp).
+int CombineClip(PrinterDc &dc, Rects &&r, int mode);
 
 // The colour `field` of a context (dc_state.cpp): SetColour stores `color` (its low 24 bits) and
 // answers the colour it replaced, ColourOf answers it; both CLR_INVALID for a handle that is no

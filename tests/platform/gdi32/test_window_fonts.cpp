@@ -1,6 +1,7 @@
-// Fonts of windows' contexts: a context opened for one paint finds the fonts the one before
-// realised, and a face installed on the machine meanwhile is what the next context (and a
-// context still open) realises, in its metrics, its name and the pixels of its text.
+// Fonts of windows' and memory contexts: a context opened for one paint or measure finds the
+// fonts the one before realised, and a face installed on the machine meanwhile is what the next
+// context (and a context still open) realises, in its metrics, its name and the pixels of its
+// text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +81,17 @@ class WindowFonts : public zepttest::MachineTest {
     if (!dc) ReleaseDC(window, hdc);
     return s;
   }
+  // The face a memory context (made for one measure) realises for the font.
+  std::u16string MeasuredFace() {
+    HDC mem = CreateCompatibleDC(nullptr);
+    EXPECT_NE(mem, nullptr);
+    HGDIOBJ was = SelectObject(mem, font);
+    WCHAR name[LF_FACESIZE] = {};
+    EXPECT_GT(GetTextFaceW(mem, LF_FACESIZE, name), 0);
+    SelectObject(mem, was);
+    DeleteDC(mem);
+    return (const char16_t *)name;
+  }
   HWND window = nullptr;
   HFONT font = nullptr;
 };
@@ -92,6 +104,7 @@ TEST_F(WindowFonts, SharedRealisationsFollowTheMachinesFaces) {
   EXPECT_EQ(again.face, first.face);
   EXPECT_EQ(again.width, first.width);
   EXPECT_EQ(again.pixels, first.pixels);
+  EXPECT_EQ(MeasuredFace(), u"DejaVu Sans");
   // A context open across the installation and the next one both realise the new face.
   HDC open = GetDC(window);
   ASSERT_NE(open, nullptr);
@@ -107,6 +120,7 @@ TEST_F(WindowFonts, SharedRealisationsFollowTheMachinesFaces) {
     EXPECT_NE(s->pixels, first.pixels);
   }
   EXPECT_EQ(next.pixels, stillOpen.pixels);
+  EXPECT_EQ(MeasuredFace(), u"Window Face");
 }
 
 }  // namespace
