@@ -24,13 +24,9 @@ namespace {
 // Longest string the queries measure (the engine's limit for one string).
 constexpr int kMaxMeasured = 65536;
 
-// A realised font (the context's) and a string of it at (0, 0), which goes with it.
+// A realised font (the context's cache holds it).
 struct Measured {
   FONTOBJ *font = nullptr;
-  STROBJ *str = nullptr;
-  ~Measured() {
-    if (str) ZeptEngDeleteString(str);
-  }
 };
 
 bool Realise(PrinterDc &dc, Measured &m, LOGFONTW &lf) {
@@ -42,9 +38,12 @@ bool Realise(PrinterDc &dc, Measured &m, LOGFONTW &lf) {
   return m.font != nullptr;
 }
 
-bool Measure(Measured &m, const std::u16string &text, const LONG *dx, bool glyphIndices, eng::StringGeometry &g) {
-  m.str = ZeptEngCreateString(m.font, (LPCWSTR)text.c_str(), (ULONG)text.size(), 0, 0, dx, glyphIndices);
-  return m.str && eng::GeometryOf(m.str, g);
+// The geometry of a string of the font from (0, 0) on, as the engine would place it.
+bool Measure(Measured &m, const char16_t *text, size_t count, const LONG *dx, bool glyphIndices,
+             eng::StringGeometry &g) {
+  if (eng::MeasureString(m.font, text, (ULONG)count, dx, glyphIndices, g)) return true;
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return false;
 }
 
 // Rounds away from zero: a cell reaching a fraction of a pixel further takes the whole pixel.
@@ -163,7 +162,9 @@ bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y) {
   if (!m.font) return false;
   eng::StringGeometry g;
   if ((dc.textAlign & TA_CENTER) != TA_LEFT || updateCp || call.world) {
-    if (!Measure(m, call.text, call.dx.empty() ? nullptr : call.dx.data(), call.glyphIndices, g)) return false;
+    if (!Measure(m, call.text.data(), call.text.size(), call.dx.empty() ? nullptr : call.dx.data(), call.glyphIndices,
+                 g))
+      return false;
   } else if (!eng::CellOf(m.font, g)) {
     return false;
   }
@@ -282,7 +283,7 @@ WINBASEAPI BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, L
   LOGFONTW lf;
   if (!Realise(*dc, m, lf)) return FALSE;
   plat::eng::StringGeometry g;
-  if (!Measure(m, std::u16string((const char16_t *)lpString, (size_t)c), nullptr, false, g)) return FALSE;
+  if (!Measure(m, (const char16_t *)lpString, (size_t)c, nullptr, false, g)) return FALSE;
   double up = std::hypot(g.ascent[0], g.ascent[1]), down = std::hypot(g.descent[0], g.descent[1]);
   psizl->cx = ClampL(std::round(std::hypot(g.end[0], g.end[1])));
   psizl->cy = ClampL(std::round(up) + std::lround(down));
