@@ -51,6 +51,12 @@ double Away(double v) { return v >= 0 ? std::ceil(v) : std::floor(v); }
 
 LONG ClampL(double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0); }
 
+// The extent GetTextExtentPoint32W answers for a string of this geometry.
+SIZE ExtentOf(const eng::StringGeometry &g) {
+  double up = std::hypot(g.ascent[0], g.ascent[1]), down = std::hypot(g.descent[0], g.descent[1]);
+  return {ClampL(std::round(std::hypot(g.end[0], g.end[1]))), ClampL(std::round(up) + std::lround(down))};
+}
+
 bool SameFont(const LOGFONTW &a, const LOGFONTW &b) { return memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
@@ -284,10 +290,20 @@ WINBASEAPI BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, L
   if (!Realise(*dc, m, lf)) return FALSE;
   plat::eng::StringGeometry g;
   if (!Measure(m, (const char16_t *)lpString, (size_t)c, nullptr, false, g)) return FALSE;
-  double up = std::hypot(g.ascent[0], g.ascent[1]), down = std::hypot(g.descent[0], g.descent[1]);
-  psizl->cx = ClampL(std::round(std::hypot(g.end[0], g.end[1])));
-  psizl->cy = ClampL(std::round(up) + std::lround(down));
+  *psizl = ExtentOf(g);
   return TRUE;
+}
+
+bool plat::gdi::PrefixExtents(HDC hdc, const char16_t *s, size_t n, std::vector<LONG> &cx) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc || n > (size_t)kMaxMeasured || (n && !s)) return false;
+  Measured m;
+  LOGFONTW lf;
+  std::vector<eng::StringGeometry> g;
+  if (!Realise(*dc, m, lf) || !eng::MeasurePrefixes(m.font, s, (ULONG)n, g)) return false;
+  cx.resize(n);
+  for (size_t k = 0; k < n; ++k) cx[k] = ExtentOf(g[k]).cx;
+  return true;
 }
 
 WINBASEAPI int WINAPI GetTextFaceW(HDC hdc, int c, LPWSTR lpName) {

@@ -441,9 +441,11 @@ struct Placement {
 };
 
 // Places the glyphs of `text` (characters, or glyph indices with `glyphIndices`) by their own
-// advances or by `dx`; their handles and positions go to `pos` when given.
+// advances or by `dx`; their handles and positions go to `pos` when given, and the distance
+// along the baseline after each glyph to `along` (a string of the first k glyphs ends at
+// along[k - 1]).
 Placement Place(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, const LONG *dx, bool glyphIndices,
-                GLYPHPOS *pos) {
+                GLYPHPOS *pos, double *along = nullptr) {
   Placement p;
   // The baseline's direction on the page (y downwards), from the font's transform.
   double bx = f.x[0], by = f.x[2], len = std::hypot(bx, by);
@@ -464,10 +466,15 @@ Placement Place(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, cons
       gp.ptl = {(LONG)std::lround(x + p.px * p.ux), (LONG)std::lround(y + p.px * p.uy)};
     }
     double adv = dx ? dx[i] : e.gd.fxD / 16.0;
-    LONG r = (LONG)std::lround(adv);
-    if (i == 0) p.inc = r;
-    else if (r != p.inc) p.equal = false;
-    p.px += p.fixed ? r : adv;
+    if (!pos && !p.fixed) {  // a measure: the whole-pixel steps count only for a string's placement
+      p.px += adv;
+    } else {
+      LONG r = (LONG)std::lround(adv);
+      if (i == 0) p.inc = r;
+      else if (r != p.inc) p.equal = false;
+      p.px += p.fixed ? r : adv;
+    }
+    if (along) along[i] = p.px;
   }
   return p;
 }
@@ -690,6 +697,20 @@ bool plat::eng::MeasureString(FONTOBJ *pfo, const char16_t *text, ULONG count, c
   return true;
 }
 
+bool plat::eng::MeasurePrefixes(FONTOBJ *pfo, const char16_t *text, ULONG count, std::vector<StringGeometry> &out) {
+  Font *f = FontOf(pfo);
+  if (!f || (count && !text) || count > 65536) return false;
+  StringGeometry cell;
+  Cell(*f, cell);
+  out.assign(count, cell);
+  // A prefix ends where MeasureString's placement of it alone ends: the same sums in the same
+  // order.
+  std::vector<double> along(count);
+  const Placement p = Place(*f, text, count, 0, 0, nullptr, false, nullptr, along.data());
+  for (ULONG k = 0; k < count; ++k) out[k].end[0] = along[k] * p.ux, out[k].end[1] = along[k] * p.uy;
+  return true;
+}
+
 bool plat::eng::GeometryOf(STROBJ *pstro, StringGeometry &out) {
   Str *s = StrOf(pstro);
   if (!s) return false;
@@ -723,6 +744,9 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
   std::vector<Span> spans;
   {
     std::lock_guard<std::mutex> g(f->glyphs->lock);
+    size_t runs = 0;
+    for (const GLYPHPOS &gp : s->pos) runs += Glyph(*f, gp.hg).runs.size();
+    spans.reserve(runs);
     for (const GLYPHPOS &gp : s->pos) {
       GlyphEntry &e = Glyph(*f, gp.hg);
       if (!e.ok) continue;

@@ -196,6 +196,9 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin);
 // last error set when the font cannot be realised. MapRect: a logical rectangle in device
 // pixels.
 bool TextWorld(HDC hdc, XFORML &world);
+// The widths GetTextExtentPoint32W answers for every prefix of s[0, n) (cx[k]: the first k + 1
+// characters) with the context's font, in one pass; false where it would fail.
+bool PrefixExtents(HDC hdc, const char16_t *s, size_t n, std::vector<LONG> &cx);
 bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y);
 RECTL MapRect(const DrawCall &call, const RECTL &r);
 
