@@ -168,6 +168,24 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
     }
 }
 
+void FillRect(SURFOBJ *so, const RECTL &rect, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org, ULONG rop3) {
+  const RECTL r = {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                   std::max(rect.top, rect.bottom)};
+  BrushSampler brush;
+  if (RopUsesPattern(rop3)) BrushSample(pbo, org, brush);
+  SolidRop solid;
+  if (solid.Make(so, rop3, brush)) {
+    if (!solid.KeepsAll())
+      for (const RECTL &c : ClipRects(pco, r, so)) solid.Rect(so, c);
+    return;
+  }
+  std::vector<Span> spans;
+  const LONG t = std::max<LONG>(0, r.top), b = std::min<LONG>(so->sizlBitmap.cy, r.bottom);
+  const LONG l = std::max<LONG>(0, r.left), rr = std::min<LONG>(so->sizlBitmap.cx, r.right);
+  for (LONG y = t; y < b && l < rr; ++y) spans.push_back({y, l, rr});
+  FillSpans(so, spans, pco, pbo, org, rop3);
+}
+
 // The transfer common to EngBitBlt and the stretches, a row at a time: for the target pixels
 // of `trg` inside the clip, `srcRow(x, y, n, out)` gives n source values from (x, y) on (already
 // translated) and `maskAt` the mask bit of a pixel.

@@ -736,11 +736,7 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
     LONG l = std::max(0L, (long)std::min(r.left, r.right)), rr = std::min<LONG>(pso->sizlBitmap.cx, std::max(r.left, r.right));
     for (LONG y = t; y < b && l < rr; ++y) spans.push_back({y, l, rr});
   };
-  if (prclOpaque) {
-    std::vector<Span> spans;
-    rectSpans(*prclOpaque, spans);
-    FillSpans(pso, spans, pco, pboOpaque, pptlOrg, ROP3_PATCOPY);
-  }
+  if (prclOpaque) FillRect(pso, *prclOpaque, pco, pboOpaque, pptlOrg, ROP3_PATCOPY);
   std::vector<Span> spans;
   {
     std::lock_guard<std::mutex> g(f->glyphs->lock);
