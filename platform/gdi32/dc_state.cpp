@@ -36,10 +36,16 @@ WINBASEAPI int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) {
     SetLastError(ERROR_INVALID_HANDLE);
     return ERROR;
   }
-  Rects current = dc->clip ? *dc->clip : Rects{dc->PageRect()};
-  dc->clip = std::make_shared<const Rects>(mode == RGN_COPY ? r : RegionCombine(current, r, mode));
-  dc->clipId = plat::eng::NextUniq();
-  return RegionComplexity(OnPage(*dc));
+  return CombineClip(*dc, std::move(r), mode);
+}
+
+int plat::gdi::CombineClip(PrinterDc &dc, Rects &&r, int mode) {
+  Rects combined = mode == RGN_COPY ? std::move(r)
+                   : dc.clip        ? RegionCombine(*dc.clip, r, mode)
+                                    : RegionCombine(Rects{dc.PageRect()}, r, mode);
+  dc.clip = std::make_shared<const Rects>(std::move(combined));
+  dc.clipId = plat::eng::NextUniq();
+  return RegionComplexity(OnPage(dc));
 }
 
 WINBASEAPI int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) { return ExtSelectClipRgn(hdc, hrgn, RGN_COPY); }

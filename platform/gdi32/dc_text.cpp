@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "platform/gdi32/eng_text.h"
 #include "platform/gdi32/printer_dc.h"
@@ -23,13 +24,9 @@ namespace {
 // Longest string the queries measure (the engine's limit for one string).
 constexpr int kMaxMeasured = 65536;
 
-// A realised font (the context's) and a string of it at (0, 0), which goes with it.
+// A realised font (the context's cache holds it).
 struct Measured {
   FONTOBJ *font = nullptr;
-  STROBJ *str = nullptr;
-  ~Measured() {
-    if (str) ZeptEngDeleteString(str);
-  }
 };
 
 bool Realise(PrinterDc &dc, Measured &m, LOGFONTW &lf) {
@@ -41,9 +38,12 @@ bool Realise(PrinterDc &dc, Measured &m, LOGFONTW &lf) {
   return m.font != nullptr;
 }
 
-bool Measure(Measured &m, const std::u16string &text, const LONG *dx, bool glyphIndices, eng::StringGeometry &g) {
-  m.str = ZeptEngCreateString(m.font, (LPCWSTR)text.c_str(), (ULONG)text.size(), 0, 0, dx, glyphIndices);
-  return m.str && eng::GeometryOf(m.str, g);
+// The geometry of a string of the font from (0, 0) on, as the engine would place it.
+bool Measure(Measured &m, const char16_t *text, size_t count, const LONG *dx, bool glyphIndices,
+             eng::StringGeometry &g) {
+  if (eng::MeasureString(m.font, text, (ULONG)count, dx, glyphIndices, g)) return true;
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return false;
 }
 
 // Rounds away from zero: a cell reaching a fraction of a pixel further takes the whole pixel.
@@ -51,7 +51,49 @@ double Away(double v) { return v >= 0 ? std::ceil(v) : std::floor(v); }
 
 LONG ClampL(double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0); }
 
+// The extent GetTextExtentPoint32W answers for a string of this geometry.
+SIZE ExtentOf(const eng::StringGeometry &g) {
+  double up = std::hypot(g.ascent[0], g.ascent[1]), down = std::hypot(g.descent[0], g.descent[1]);
+  return {ClampL(std::round(std::hypot(g.end[0], g.end[1]))), ClampL(std::round(up) + std::lround(down))};
+}
+
 bool SameFont(const LOGFONTW &a, const LOGFONTW &b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+namespace {
+
+bool Matches(const RealisedFonts::Entry &e, const LOGFONTW &lf, bool world, const FLOATL m[4]) {
+  return e.world == world && SameFont(e.lf, lf) && std::equal(m, m + 4, e.m);
+}
+
+// Finds the entry of a font in `entries` and moves it to the front; false when it is not there.
+bool ToFront(std::vector<RealisedFonts::Entry> &entries, const LOGFONTW &lf, bool world, const FLOATL m[4]) {
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (Matches(entries[i], lf, world, m)) {
+      std::rotate(entries.begin(), entries.begin() + i, entries.begin() + i + 1);
+      return true;
+    }
+  return false;
+}
+
+// Puts an entry in front, the oldest leaving past kKept.
+void PutFront(std::vector<RealisedFonts::Entry> &entries, RealisedFonts::Entry e) {
+  if (entries.size() == RealisedFonts::kKept) entries.pop_back();
+  entries.insert(entries.begin(), std::move(e));
+}
+
+// The realisations the screen contexts share, with the machine's change stamp they were made
+// under. Never destroyed: contexts may go at exit.
+struct SharedFonts {
+  std::mutex lock;
+  FactsStamp stamp;
+  std::vector<RealisedFonts::Entry> entries;
+};
+SharedFonts &Shared() {
+  static auto *shared = new SharedFonts;
+  return *shared;
+}
 
 }  // namespace
 
@@ -64,31 +106,36 @@ FONTOBJ *RealisedFonts::Get(const LOGFONTW &lf, const XFORML *world) {
   }
   const FLOATL m[4] = {world ? world->eM11 : 1, world ? world->eM12 : 0, world ? world->eM21 : 0,
                        world ? world->eM22 : 1};
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry &e = entries_[i];
-    if (e.world == (world != nullptr) && SameFont(e.lf, lf) && std::equal(m, m + 4, e.m)) {
-      std::rotate(entries_.begin(), entries_.begin() + i, entries_.begin() + i + 1);
-      return entries_.front().font;
+  const bool hasWorld = world != nullptr;
+  if (ToFront(entries_, lf, hasWorld, m)) return entries_.front().font.get();
+  const bool sharing = shared_ && stamp.valid();
+  if (sharing) {
+    SharedFonts &s = Shared();
+    std::lock_guard<std::mutex> g(s.lock);
+    if (!(s.stamp == stamp)) {
+      s.entries.clear();
+      s.stamp = stamp;
+    }
+    if (ToFront(s.entries, lf, hasWorld, m)) {
+      PutFront(entries_, s.entries.front());
+      return entries_.front().font.get();
     }
   }
-  FONTOBJ *font = ZeptEngCreateFontEx(&lf, world);
-  if (!font) return nullptr;
-  if (!stamp.valid()) {
-    // Without a change stamp nothing can be kept: the font lives until the next call.
-    Clear();
-  } else if (entries_.size() == kKept) {
-    ZeptEngDeleteFont(entries_.back().font);
-    entries_.pop_back();
+  FONTOBJ *made = ZeptEngCreateFontEx(&lf, world);
+  if (!made) return nullptr;
+  Entry e{lf, hasWorld, {m[0], m[1], m[2], m[3]}, std::shared_ptr<FONTOBJ>(made, ZeptEngDeleteFont)};
+  // Without a change stamp nothing can be kept: the font lives until the next call.
+  if (!stamp.valid()) Clear();
+  PutFront(entries_, e);
+  if (sharing) {
+    SharedFonts &s = Shared();
+    std::lock_guard<std::mutex> g(s.lock);
+    if (s.stamp == stamp) PutFront(s.entries, std::move(e));
   }
-  Entry e{lf, world != nullptr, {m[0], m[1], m[2], m[3]}, font};
-  entries_.insert(entries_.begin(), e);
-  return font;
+  return made;
 }
 
-void RealisedFonts::Clear() {
-  for (Entry &e : entries_) ZeptEngDeleteFont(e.font);
-  entries_.clear();
-}
+void RealisedFonts::Clear() { entries_.clear(); }
 
 bool TextWorld(HDC hdc, XFORML &world) {
   XFORM w;
@@ -121,7 +168,9 @@ bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y) {
   if (!m.font) return false;
   eng::StringGeometry g;
   if ((dc.textAlign & TA_CENTER) != TA_LEFT || updateCp || call.world) {
-    if (!Measure(m, call.text, call.dx.empty() ? nullptr : call.dx.data(), call.glyphIndices, g)) return false;
+    if (!Measure(m, call.text.data(), call.text.size(), call.dx.empty() ? nullptr : call.dx.data(), call.glyphIndices,
+                 g))
+      return false;
   } else if (!eng::CellOf(m.font, g)) {
     return false;
   }
@@ -240,11 +289,21 @@ WINBASEAPI BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, L
   LOGFONTW lf;
   if (!Realise(*dc, m, lf)) return FALSE;
   plat::eng::StringGeometry g;
-  if (!Measure(m, std::u16string((const char16_t *)lpString, (size_t)c), nullptr, false, g)) return FALSE;
-  double up = std::hypot(g.ascent[0], g.ascent[1]), down = std::hypot(g.descent[0], g.descent[1]);
-  psizl->cx = ClampL(std::round(std::hypot(g.end[0], g.end[1])));
-  psizl->cy = ClampL(std::round(up) + std::lround(down));
+  if (!Measure(m, (const char16_t *)lpString, (size_t)c, nullptr, false, g)) return FALSE;
+  *psizl = ExtentOf(g);
   return TRUE;
+}
+
+bool plat::gdi::PrefixExtents(HDC hdc, const char16_t *s, size_t n, std::vector<LONG> &cx) {
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc || n > (size_t)kMaxMeasured || (n && !s)) return false;
+  Measured m;
+  LOGFONTW lf;
+  std::vector<eng::StringGeometry> g;
+  if (!Realise(*dc, m, lf) || !eng::MeasurePrefixes(m.font, s, (ULONG)n, g)) return false;
+  cx.resize(n);
+  for (size_t k = 0; k < n; ++k) cx[k] = ExtentOf(g[k]).cx;
+  return true;
 }
 
 WINBASEAPI int WINAPI GetTextFaceW(HDC hdc, int c, LPWSTR lpName) {

@@ -13,7 +13,9 @@
 // DT_PATH_ELLIPSIS, DT_MODIFYSTRING, DT_RTLREADING and DT_HIDEPREFIX draw as without them.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gdi32/printer_dc.h"
@@ -34,17 +36,42 @@ struct Line {
   LONG width = 0;
 };
 
-// Measures text laid out as DrawTextW does, tabs included.
+// Measures text laid out as DrawTextW does, tabs included. The context's font stays the same
+// while it measures, so a width once measured is kept, and the widths of the prefixes of a
+// paragraph's rest (that breaking lines between words asks one after another) are measured in
+// one pass.
 struct Measurer {
+  explicit Measurer(HDC dc) : hdc(dc) {}
   HDC hdc;
   bool tabs = false;
   LONG tabWidth = 0;
   bool ok = true;
+  std::map<std::u16string, LONG, std::less<>> known;
+  const char16_t *prefixFrom = nullptr;  // the text whose prefixes `prefixes` holds
+  size_t prefixCount = 0;
+  std::vector<LONG> prefixes;
   LONG Plain(const char16_t *s, size_t n) {
     if (!n) return 0;
+    const std::u16string_view key(s, n);
+    auto it = known.find(key);
+    if (it != known.end()) return it->second;
     SIZE sz{};
-    if (!GetTextExtentPoint32W(hdc, (LPCWSTR)s, (int)n, &sz)) ok = false;
+    if (!GetTextExtentPoint32W(hdc, (LPCWSTR)s, (int)n, &sz)) {
+      ok = false;
+      return sz.cx;
+    }
+    known.emplace(key, sz.cx);
     return sz.cx;
+  }
+  // The width of the first n characters of s[0, count), without tabs as with them.
+  LONG Prefix(const char16_t *s, size_t count, size_t n) {
+    if (tabs || !n) return Width(std::u16string(s, n));
+    if (s != prefixFrom || count != prefixCount) {
+      prefixFrom = s;
+      prefixCount = count;
+      if (!PrefixExtents(hdc, s, count, prefixes)) prefixes.clear();
+    }
+    return n <= prefixes.size() ? prefixes[n - 1] : Plain(s, n);
   }
   // The width of text starting at x = 0.
   LONG Width(const std::u16string &s) {
@@ -97,7 +124,8 @@ void WrapParagraph(Measurer &m, const std::u16string &s, const std::vector<bool>
       if (start == from) out.push_back(MakeLine(s, marked, from, from));
       return;
     }
-    if (m.Width(s.substr(start, to - start)) <= width) {
+    const char16_t *rest = s.data() + start;
+    if (m.Prefix(rest, to - start, to - start) <= width) {
       out.push_back(MakeLine(s, marked, start, to));
       return;
     }
@@ -107,10 +135,10 @@ void WrapParagraph(Measurer &m, const std::u16string &s, const std::vector<bool>
       while (i < to && s[i] == u' ') ++i;
       size_t wordEnd = i;
       while (wordEnd < to && s[wordEnd] != u' ') ++wordEnd;
-      if (end != start && m.Width(s.substr(start, wordEnd - start)) > width) break;
+      if (end != start && m.Prefix(rest, to - start, wordEnd - start) > width) break;
       end = wordEnd;
       i = wordEnd;
-      if (m.Width(s.substr(start, end - start)) > width) break;
+      if (m.Prefix(rest, to - start, end - start) > width) break;
     }
     size_t trimmed = end;
     while (trimmed > start && s[trimmed - 1] == u' ') --trimmed;

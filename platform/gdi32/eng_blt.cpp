@@ -81,6 +81,44 @@ void FitRange(LONG &lo, LONG &hi, int64_t offset, LONG limit) {
   hi = (LONG)h;
 }
 
+// A raster operation without source whose pattern is one colour (or unused), on a bitmap of 32
+// bits a pixel: every bit of a new pixel depends only on the same bit of the old one, so the
+// ROP3 comes down to new = (old & keep) ^ flip, written in place (a fill when `keep` is 0).
+struct SolidRop {
+  ULONG keep = 0, flip = 0;
+  // False when the operation or the bitmap is not of that kind.
+  bool Make(const SURFOBJ *so, ULONG rop3, const BrushSampler &brush) {
+    if (so->iBitmapFormat != BMF_32BPP || !brush.pix.empty() || RopUsesSource(rop3)) return false;
+    flip = Rop3(rop3, brush.color, 0, 0);
+    keep = Rop3(rop3, brush.color, 0, 0xFFFFFFFF) ^ flip;
+    return true;
+  }
+  bool KeepsAll() const { return keep == 0xFFFFFFFF && flip == 0; }
+  static uint32_t *At(SURFOBJ *so, LONG x, LONG y) {
+    return (uint32_t *)((uint8_t *)so->pvScan0 + (ptrdiff_t)y * so->lDelta) + x;
+  }
+  // Pixels [x0, x1) of row y.
+  void Row(SURFOBJ *so, LONG y, LONG x0, LONG x1) const {
+    uint32_t *p = At(so, x0, y), *end = p + (x1 - x0);
+    if (keep == 0) {
+      std::fill(p, end, flip);
+    } else {
+      for (; p < end; ++p) *p = (*p & keep) ^ flip;
+    }
+  }
+  // The pixels of `r`; a fill writes its first row and copies it down the others (a copy of
+  // whole rows runs at memory speed).
+  void Rect(SURFOBJ *so, const RECTL &r) const {
+    if (r.left >= r.right || r.top >= r.bottom) return;
+    Row(so, r.top, r.left, r.right);
+    const size_t bytes = (size_t)(r.right - r.left) * 4;
+    for (LONG y = r.top + 1; y < r.bottom; ++y) {
+      if (keep == 0) memcpy(At(so, r.left, y), At(so, r.left, r.top), bytes);
+      else Row(so, y, r.left, r.right);
+    }
+  }
+};
+
 bool Fail(DWORD err) {
   SetLastError(err);
   return false;
@@ -104,6 +142,8 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
   std::vector<RECTL> clip = ClipRects(pco, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy}, so);
   ULONG mask = PixelMask(so);
   bool useDst = RopUsesDest(rop3);
+  SolidRop solid;
+  const bool inPlace = solid.Make(so, rop3, brush);
   // A solid colour copied (text in its colour, an opaque box) is the same value in every pixel.
   const bool solidCopy = rop3 == ROP3_PATCOPY && brush.pix.empty();
   std::vector<ULONG> row;
@@ -112,6 +152,10 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
       if (s.y < c.top || s.y >= c.bottom) continue;
       LONG x0 = std::max(s.x0, c.left), x1 = std::min(s.x1, c.right);
       if (x0 >= x1) continue;
+      if (inPlace) {
+        solid.Row(so, s.y, x0, x1);
+        continue;
+      }
       if (solidCopy) {
         row.assign(x1 - x0, brush.color & mask);
       } else {
@@ -122,6 +166,24 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
       }
       WriteRow(so, x0, s.y, x1 - x0, row.data());
     }
+}
+
+void FillRect(SURFOBJ *so, const RECTL &rect, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org, ULONG rop3) {
+  const RECTL r = {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+                   std::max(rect.top, rect.bottom)};
+  BrushSampler brush;
+  if (RopUsesPattern(rop3)) BrushSample(pbo, org, brush);
+  SolidRop solid;
+  if (solid.Make(so, rop3, brush)) {
+    if (!solid.KeepsAll())
+      for (const RECTL &c : ClipRects(pco, r, so)) solid.Rect(so, c);
+    return;
+  }
+  std::vector<Span> spans;
+  const LONG t = std::max<LONG>(0, r.top), b = std::min<LONG>(so->sizlBitmap.cy, r.bottom);
+  const LONG l = std::max<LONG>(0, r.left), rr = std::min<LONG>(so->sizlBitmap.cx, r.right);
+  for (LONG y = t; y < b && l < rr; ++y) spans.push_back({y, l, rr});
+  FillSpans(so, spans, pco, pbo, org, rop3);
 }
 
 // The transfer common to EngBitBlt and the stretches, a row at a time: for the target pixels
@@ -227,6 +289,12 @@ ENGAPI BOOL APIENTRY EngBitBlt(SURFOBJ *psoTrg, SURFOBJ *psoSrc, SURFOBJ *psoMas
         memmove((uint8_t *)psoTrg->pvScan0 + (ptrdiff_t)y * psoTrg->lDelta + (size_t)r.left * (bits / 8),
                src.RowBytes((LONG)(r.left + sdx), (LONG)(y + sdy)), bytes);
     }
+    return TRUE;
+  }
+  SolidRop solid;
+  if (!useMask && solid.Make(psoTrg, fg, brush)) {
+    if (!solid.KeepsAll())
+      for (const RECTL &r : rects) solid.Rect(psoTrg, r);
     return TRUE;
   }
   Transfer(

@@ -73,6 +73,7 @@ Xform *NewXform(const XFORML &m) {
 
 CLIPOBJ *MakeClip(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible) {
   std::vector<RECTL> pieces;
+  pieces.reserve(region.size());
   for (const RECTL &r : region) {
     RECTL i = Intersect(r, target);
     if (!Empty(i)) pieces.push_back(i);
@@ -90,7 +91,7 @@ CLIPOBJ *MakeClip(const std::vector<RECTL> &region, const RECTL &target, ULONG u
     co->iDComplexity = whole ? DC_TRIVIAL : DC_RECT;
     co->iFComplexity = FC_RECT;
     co->rclBounds = p;
-    c->rects = pieces;
+    c->rects = std::move(pieces);
     return co;
   }
   RECTL b = pieces[0];

@@ -36,10 +36,16 @@ struct FaceFile {
   uint64_t size = 0, written = 0;  // of the file read, to notice a file replaced in place
 };
 
+// A run of set pixels in row `y` of a glyph's bitmap: columns [x0, x1).
+struct GlyphRun {
+  LONG y, x0, x1;
+};
+
 struct GlyphEntry {
   GLYPHDATA gd{};      // gdf holds the bits
   GLYPHDATA gdPath{};  // gdf holds the outline
   std::vector<uint8_t> bits;  // GLYPHBITS with its rows
+  std::vector<GlyphRun> runs;  // the set pixels of the bits, row by row, left to right
   PATHOBJ *path = nullptr;    // outline, made on demand
   bool rendered = false, ok = false;
 };
@@ -364,6 +370,18 @@ GlyphEntry &Glyph(Font &f, HGLYPH hg) {
           gb->aj[(size_t)y * pitch + (x + b) / 8] |= (uint8_t)(0x80 >> ((x + b) % 8));
       }
   e.gd.gdf.pgb = gb;
+  // The runs the engine's own text drawing fills, found once.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w;) {
+      auto set = [&](int i) { return (gb->aj[(size_t)y * pitch + i / 8] & (0x80 >> (i % 8))) != 0; };
+      if (!set(x)) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < w && set(x)) ++x;
+      e.runs.push_back({y, start, x});
+    }
   e.gd.fxD = (FIX)std::lround(std::hypot(img.advanceX, img.advanceY) * 16);
   e.gd.fxA = LTOFX(img.left);
   e.gd.fxAB = LTOFX(img.left + w);
@@ -409,6 +427,56 @@ PATHOBJ *GlyphPath(Font &f, GlyphEntry &e) {
   }
   e.path = po;
   return po;
+}
+
+// Where the glyphs of a string go from (x, y) on: the baseline's direction on the page (y
+// downwards), the distance along it, and how the glyphs step.
+struct Placement {
+  double ux = 1, uy = 0;
+  bool horizontal = false, vertical = false, reversed = false;
+  bool fixed = false;  // a fixed-pitch font placed by its own advances along an axis
+  double px = 0;       // distance along the baseline to the end
+  LONG inc = 0;        // the first glyph's advance in whole pixels
+  bool equal = true;   // every advance the same
+};
+
+// Places the glyphs of `text` (characters, or glyph indices with `glyphIndices`) by their own
+// advances or by `dx`; their handles and positions go to `pos` when given, and the distance
+// along the baseline after each glyph to `along` (a string of the first k glyphs ends at
+// along[k - 1]).
+Placement Place(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, const LONG *dx, bool glyphIndices,
+                GLYPHPOS *pos, double *along = nullptr) {
+  Placement p;
+  // The baseline's direction on the page (y downwards), from the font's transform.
+  double bx = f.x[0], by = f.x[2], len = std::hypot(bx, by);
+  p.ux = bx / len, p.uy = by / len;
+  const double eps = 1e-9;
+  p.horizontal = std::fabs(p.uy) < eps, p.vertical = std::fabs(p.ux) < eps;
+  p.reversed = p.horizontal ? p.ux < 0 : p.vertical && p.uy < 0;
+  // A fixed-pitch font placed by its own advances along an axis steps by whole pixels.
+  p.fixed = f.file.facts.fixedPitch && !dx && (p.horizontal || p.vertical);
+  std::lock_guard<std::mutex> g(f.glyphs->lock);
+  for (ULONG i = 0; i < count; ++i) {
+    HGLYPH hg = glyphIndices ? text[i] : f.glyphs->Index(*f.file.face, text[i]);
+    GlyphEntry &e = Glyph(f, hg);
+    if (pos) {
+      GLYPHPOS &gp = pos[i];
+      gp.hg = hg;
+      gp.pgdf = e.ok ? &e.gd.gdf : nullptr;
+      gp.ptl = {(LONG)std::lround(x + p.px * p.ux), (LONG)std::lround(y + p.px * p.uy)};
+    }
+    double adv = dx ? dx[i] : e.gd.fxD / 16.0;
+    if (!pos && !p.fixed) {  // a measure: the whole-pixel steps count only for a string's placement
+      p.px += adv;
+    } else {
+      LONG r = (LONG)std::lround(adv);
+      if (i == 0) p.inc = r;
+      else if (r != p.inc) p.equal = false;
+      p.px += p.fixed ? r : adv;
+    }
+    if (along) along[i] = p.px;
+  }
+  return p;
 }
 
 }  // namespace
@@ -558,34 +626,11 @@ ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, L
   s->font = f;
   s->text.assign((const char16_t *)str, count);
   s->pos.resize(count);
-  // The baseline's direction on the page (y downwards) and the font's down direction per font
-  // unit, from the font's transform.
-  double bx = f->x[0], by = f->x[2], len = std::hypot(bx, by);
-  double ux = bx / len, uy = by / len;
-  const double eps = 1e-9;
-  bool horizontal = std::fabs(uy) < eps, vertical = std::fabs(ux) < eps;
-  bool reversed = horizontal ? ux < 0 : vertical && uy < 0;
-  // A fixed-pitch font placed by its own advances along an axis steps by whole pixels.
-  bool fixed = f->file.facts.fixedPitch && !dx && (horizontal || vertical);
-  double px = 0;  // distance along the baseline
-  LONG inc = 0;
-  bool equal = true;
-  {
-    std::lock_guard<std::mutex> g(f->glyphs->lock);
-    for (ULONG i = 0; i < count; ++i) {
-      HGLYPH hg = glyphIndices ? s->text[i] : f->glyphs->Index(*f->file.face, s->text[i]);
-      GlyphEntry &e = Glyph(*f, hg);
-      GLYPHPOS &gp = s->pos[i];
-      gp.hg = hg;
-      gp.pgdf = e.ok ? &e.gd.gdf : nullptr;
-      gp.ptl = {(LONG)std::lround(x + px * ux), (LONG)std::lround(y + px * uy)};
-      double adv = dx ? dx[i] : e.gd.fxD / 16.0;
-      LONG r = (LONG)std::lround(adv);
-      if (i == 0) inc = r;
-      else if (r != inc) equal = false;
-      px += fixed ? r : adv;
-    }
-  }
+  const Placement p = Place(*f, s->text.data(), count, x, y, dx, glyphIndices, s->pos.data());
+  const double ux = p.ux, uy = p.uy, px = p.px;
+  const bool horizontal = p.horizontal, vertical = p.vertical, reversed = p.reversed, fixed = p.fixed;
+  const LONG inc = p.inc;
+  const bool equal = p.equal;
   STROBJ &so = s->so;
   so.cGlyphs = count;
   so.flAccel = (dx ? 0 : SO_FLAG_DEFAULT_PLACEMENT) | (glyphIndices ? SO_GLYPHINDEX_TEXTOUT : 0);
@@ -641,6 +686,31 @@ bool plat::eng::CellOf(FONTOBJ *pfo, StringGeometry &out) {
   return true;
 }
 
+bool plat::eng::MeasureString(FONTOBJ *pfo, const char16_t *text, ULONG count, const LONG *dx, bool glyphIndices,
+                              StringGeometry &out) {
+  Font *f = FontOf(pfo);
+  if (!f || (count && !text) || count > 65536) return false;
+  const Placement p = Place(*f, text, count, 0, 0, dx, glyphIndices, nullptr);
+  out = StringGeometry();
+  Cell(*f, out);
+  out.end[0] = p.px * p.ux, out.end[1] = p.px * p.uy;
+  return true;
+}
+
+bool plat::eng::MeasurePrefixes(FONTOBJ *pfo, const char16_t *text, ULONG count, std::vector<StringGeometry> &out) {
+  Font *f = FontOf(pfo);
+  if (!f || (count && !text) || count > 65536) return false;
+  StringGeometry cell;
+  Cell(*f, cell);
+  out.assign(count, cell);
+  // A prefix ends where MeasureString's placement of it alone ends: the same sums in the same
+  // order.
+  std::vector<double> along(count);
+  const Placement p = Place(*f, text, count, 0, 0, nullptr, false, nullptr, along.data());
+  for (ULONG k = 0; k < count; ++k) out[k].end[0] = along[k] * p.ux, out[k].end[1] = along[k] * p.uy;
+  return true;
+}
+
 bool plat::eng::GeometryOf(STROBJ *pstro, StringGeometry &out) {
   Str *s = StrOf(pstro);
   if (!s) return false;
@@ -666,33 +736,23 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
     LONG l = std::max(0L, (long)std::min(r.left, r.right)), rr = std::min<LONG>(pso->sizlBitmap.cx, std::max(r.left, r.right));
     for (LONG y = t; y < b && l < rr; ++y) spans.push_back({y, l, rr});
   };
-  if (prclOpaque) {
-    std::vector<Span> spans;
-    rectSpans(*prclOpaque, spans);
-    FillSpans(pso, spans, pco, pboOpaque, pptlOrg, ROP3_PATCOPY);
-  }
+  if (prclOpaque) FillRect(pso, *prclOpaque, pco, pboOpaque, pptlOrg, ROP3_PATCOPY);
   std::vector<Span> spans;
   {
     std::lock_guard<std::mutex> g(f->glyphs->lock);
+    size_t runs = 0;
+    for (const GLYPHPOS &gp : s->pos) runs += Glyph(*f, gp.hg).runs.size();
+    spans.reserve(runs);
     for (const GLYPHPOS &gp : s->pos) {
       GlyphEntry &e = Glyph(*f, gp.hg);
       if (!e.ok) continue;
       const GLYPHBITS *gb = reinterpret_cast<const GLYPHBITS *>(e.bits.data());
-      size_t pitch = ((size_t)gb->sizlBitmap.cx + 7) / 8;
       int64_t ox = (int64_t)gp.ptl.x + gb->ptlOrigin.x, oy = (int64_t)gp.ptl.y + gb->ptlOrigin.y;
-      for (LONG j = 0; j < gb->sizlBitmap.cy; ++j) {
-        int64_t yy = oy + j;
+      for (const GlyphRun &run : e.runs) {
+        int64_t yy = oy + run.y;
         if (yy < 0 || yy >= pso->sizlBitmap.cy) continue;
-        for (LONG i = 0; i < gb->sizlBitmap.cx;) {
-          if (!(gb->aj[j * pitch + i / 8] & (0x80 >> (i % 8)))) {
-            ++i;
-            continue;
-          }
-          LONG start = i;
-          while (i < gb->sizlBitmap.cx && (gb->aj[j * pitch + i / 8] & (0x80 >> (i % 8)))) ++i;
-          int64_t x0 = std::max<int64_t>(0, ox + start), x1 = std::min<int64_t>(pso->sizlBitmap.cx, ox + i);
-          if (x0 < x1) spans.push_back({(LONG)yy, (LONG)x0, (LONG)x1});
-        }
+        int64_t x0 = std::max<int64_t>(0, ox + run.x0), x1 = std::min<int64_t>(pso->sizlBitmap.cx, ox + run.x1);
+        if (x0 < x1) spans.push_back({(LONG)yy, (LONG)x0, (LONG)x1});
       }
     }
   }

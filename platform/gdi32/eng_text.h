@@ -17,6 +17,13 @@ struct StringGeometry {
 
 // The geometry of a string the engine made; false for anything else.
 bool GeometryOf(STROBJ *pstro, StringGeometry &out);
+// The geometry ZeptEngCreateString gives a string of a font the engine made, without making
+// the string; false for another font or a string the engine refuses.
+bool MeasureString(FONTOBJ *pfo, const char16_t *text, ULONG count, const LONG *dx, bool glyphIndices,
+                   StringGeometry &out);
+// The geometries MeasureString gives every prefix of a string (out[k]: its first k + 1
+// characters), in one pass; false as MeasureString.
+bool MeasurePrefixes(FONTOBJ *pfo, const char16_t *text, ULONG count, std::vector<StringGeometry> &out);
 // The geometry of an empty string of a font the engine made (its cell above and below the
 // baseline, no length); false for anything else.
 bool CellOf(FONTOBJ *pfo, StringGeometry &out);

@@ -109,6 +109,7 @@ std::shared_ptr<PrinterDc> MemoryDcContext(HDC hdc) {
     dc.display = true;
     dc.pageOpen = true;
     dc.font = GetStockObject(SYSTEM_FONT);
+    dc.fonts.ShareAmongScreenContexts();
     GDIINFO &gi = dc.gdiInfo;
     gi.ulTechnology = DT_RASDISPLAY;
     gi.ulLogPixelsX = gi.ulLogPixelsY = 96;

@@ -65,28 +65,34 @@ struct DrawCall {
 // The fonts the engine realised for a context's text calls, by logical font and world transform,
 // the most recent first, as an engine keeps a device's realisations instead of making one per
 // call. They go with the context, and all at once when the machine changed since they were made
-// (a font file added or taken away is seen by the next call). Implemented in dc_text.cpp.
+// (a font file added or taken away is seen by the next call). The contexts of windows and
+// memory contexts, which hand their fonts to no library, also share the realisations made last
+// by any of them, so a context opened for one paint or one measure finds the fonts of the one
+// before. Implemented in dc_text.cpp.
 class RealisedFonts {
  public:
   RealisedFonts() = default;
   RealisedFonts(const RealisedFonts &) = delete;
   RealisedFonts &operator=(const RealisedFonts &) = delete;
-  ~RealisedFonts() { Clear(); }
   // The font of `lf` seen through the world transform `world` (null: the identity), owned by the
   // cache; null with the last error set when the engine cannot realise it.
   FONTOBJ *Get(const LOGFONTW &lf, const XFORML *world);
   void Clear();
+  // The context hands its fonts to no library: it may take and give shared realisations.
+  void ShareAmongScreenContexts() { shared_ = true; }
 
- private:
   static constexpr size_t kKept = 8;
   struct Entry {
     LOGFONTW lf;
     bool world;
     FLOATL m[4];  // eM11, eM12, eM21, eM22 of the world transform
-    FONTOBJ *font;
+    std::shared_ptr<FONTOBJ> font;  // deleted when no cache holds it
   };
+
+ private:
   std::vector<Entry> entries_;
   uint64_t machine_ = 0, changes_ = 0;  // the machine's change stamp the entries were made under
+  bool shared_ = false;
 };
 
 struct PrinterDc {
@@ -166,6 +172,11 @@ std::shared_ptr<PrinterDc> MemoryDcContext(HDC hdc);
 HDC AddDisplayContext(std::shared_ptr<PrinterDc> dc);
 bool RemoveDisplayContext(HDC hdc);
 
+// The context's clip becomes `r` combined with it by `mode` (RGN_AND to RGN_COPY; without a clip
+// the page stands for it), as ExtSelectClipRgn makes it; answers the complexity of the part on
+// the page (dc_state.cpp).
+int CombineClip(PrinterDc &dc, Rects &&r, int mode);
+
 // The colour `field` of a context (dc_state.cpp): SetColour stores `color` (its low 24 bits) and
 // answers the colour it replaced, ColourOf answers it; both CLR_INVALID for a handle that is no
 // printer context.
@@ -185,6 +196,9 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin);
 // last error set when the font cannot be realised. MapRect: a logical rectangle in device
 // pixels.
 bool TextWorld(HDC hdc, XFORML &world);
+// The widths GetTextExtentPoint32W answers for every prefix of s[0, n) (cx[k]: the first k + 1
+// characters) with the context's font, in one pass; false where it would fail.
+bool PrefixExtents(HDC hdc, const char16_t *s, size_t n, std::vector<LONG> &cx);
 bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y);
 RECTL MapRect(const DrawCall &call, const RECTL &r);
 

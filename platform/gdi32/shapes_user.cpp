@@ -55,11 +55,9 @@ HBRUSH FocusBrush() {
 }
 
 int ClipWithRect(HDC hdc, int left, int top, int right, int bottom, int mode) {
-  HRGN r = CreateRectRgn(left, top, right, bottom);
-  if (!r) return ERROR;
-  int result = ExtSelectClipRgn(hdc, r, mode);
-  DeleteObject(r);
-  return result;
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) return ERROR;
+  return CombineClip(*dc, RegionFromRect(left, top, right, bottom), mode);
 }
 
 }  // namespace

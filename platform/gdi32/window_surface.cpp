@@ -108,6 +108,7 @@ HDC WindowDcOpen(HWND top, int surfaceWidth, int surfaceHeight, POINT origin, co
   gi.ulAspectXY = 51;
   gi.szlPhysSize = {0, 0};
   dc->font = GetStockObject(SYSTEM_FONT);
+  dc->fonts.ShareAmongScreenContexts();
   dc->brush = GetStockObject(WHITE_BRUSH);
   dc->textColor = 0;
   dc->bkColor = 0xFFFFFF;

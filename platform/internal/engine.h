@@ -176,6 +176,8 @@ struct Span {
 };
 void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHOBJ *pbo,
                const POINTL *org, ULONG rop3);
+// The same for the pixels of a rectangle (its corners in any order) inside the bitmap.
+void FillRect(SURFOBJ *so, const RECTL &r, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org, ULONG rop3);
 // Spans covered by polygons under the alternate or winding rule, pixel centres sampled.
 std::vector<Span> PolygonSpans(const std::vector<std::vector<std::pair<double, double>>> &polys,
                                bool winding, const SIZEL &size);

@@ -3,6 +3,8 @@
 // alignment, clipping, prefix underlines, the end ellipsis, the background mode, ABC widths and
 // bad arguments.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <windows.h>
 #include "tests/platform/gdi32/draw_canvas.h"
@@ -14,6 +16,8 @@ namespace {
 
 using zepttest::Canvas;
 using zepttest::Str;
+
+std::string Ascii(const std::u16string &s) { return std::string(s.begin(), s.end()); }
 
 class DrawText : public zepttest::MachineTest {
  protected:
@@ -84,6 +88,55 @@ TEST_F(DrawText, WordBreakKeepsLinesInsideTheRectangle) {
     RECT ink = c.Ink();
     EXPECT_LE(ink.right, box.right) << i << " " << Str(ink);
     EXPECT_LE(ink.bottom, h) << i << " " << Str(ink);
+  }
+}
+
+// A line holds the words that fit to the pixel: with the rectangle exactly as wide as the first
+// k words measure, the first line is those k words; one pixel narrower, it is one word fewer.
+// Checked for every word of a paragraph in a proportional font at sizes with fractional
+// advances and in a fixed-pitch font, against the first line drawn alone.
+TEST_F(DrawText, WordBreakFitsToThePixel) {
+  const std::u16string words = u"Print on both sides of the paper, then fold it twice";
+  std::vector<size_t> ends;  // where each word ends
+  for (size_t i = 0; i <= words.size(); ++i)
+    if (i == words.size() || words[i] == u' ') ends.push_back(i);
+  for (const auto &f : {std::pair<LONG, const char16_t *>{-13, u"DejaVu Sans"}, {-17, u"DejaVu Sans"},
+                        {-12, u"DejaVu Sans Mono"}}) {
+    Canvas c(600, 60), alone(600, 60);
+    ASSERT_TRUE(c.ok() && alone.ok());
+    LOGFONTW lf{};
+    lf.lfHeight = f.first;
+    lf.lfWeight = FW_NORMAL;
+    std::u16string(f.second).copy((char16_t *)lf.lfFaceName, LF_FACESIZE - 1);
+    HFONT font = CreateFontIndirectW(&lf);
+    ASSERT_NE(font, nullptr);
+    SelectObject(c.dc, font);
+    SelectObject(alone.dc, font);
+    TEXTMETRICW tm;
+    ASSERT_TRUE(GetTextMetricsW(c.dc, &tm));
+    auto firstLine = [&](const Canvas &cv) {
+      std::vector<uint32_t> rows;
+      for (int y = 0; y < tm.tmHeight; ++y)
+        for (int x = 0; x < cv.width; ++x) rows.push_back(cv.At(x, y));
+      return rows;
+    };
+    for (size_t k = 1; k < ends.size(); ++k)
+      for (LONG less : {0, 1}) {
+        const std::u16string prefix = words.substr(0, ends[k]);
+        const LONG width = Extent(c.dc, prefix.c_str()) - less;
+        const std::u16string expected = words.substr(0, ends[less ? k - 1 : k]);
+        c.Fill(0xFFFFFF);
+        alone.Fill(0xFFFFFF);
+        RECT box = {0, 0, width, 60};
+        ASSERT_GT(DrawTextW(c.dc, words.c_str(), -1, &box, DT_WORDBREAK | DT_NOCLIP), 0);
+        RECT line = {0, 0, 600, 60};
+        ASSERT_GT(DrawTextW(alone.dc, expected.c_str(), -1, &line, DT_SINGLELINE), 0);
+        EXPECT_TRUE(firstLine(c) == firstLine(alone))
+            << Ascii(f.second) << " " << f.first << " width " << width << ": first line is not " << Ascii(expected);
+      }
+    SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+    SelectObject(alone.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(font);
   }
 }
 

@@ -69,6 +69,45 @@ TEST(EngBitBlt, EveryRop3On8Bits) { CheckAllRop3(BMF_8BPP, 8); }
 TEST(EngBitBlt, EveryRop3On16Bits) { CheckAllRop3(BMF_16BPP, 16); }
 TEST(EngBitBlt, EveryRop3On32Bits) { CheckAllRop3(BMF_32BPP, 32); }
 
+// All 256 ROP3 codes with a solid brush through a clip of two rectangles, on the formats of
+// whole bytes, per pixel against the truth table: codes without source are worked out in place
+// on 32 bits and go the generic way on the others, and both must agree with the table.
+TEST(EngBitBlt, EveryRop3WithASolidBrushThroughAClip) {
+  const LONG W = 17, H = 9;
+  const RECTL parts[] = {{0, 1, 6, 5}, {9, 3, 16, 8}};
+  for (const auto &f : {std::pair<ULONG, int>{BMF_32BPP, 32}, {BMF_24BPP, 24}, {BMF_8BPP, 8}}) {
+    const ULONG mask = f.second >= 32 ? 0xFFFFFFFF : (1u << f.second) - 1;
+    Bitmap src(W, H, f.first), dst(W, H, f.first);
+    ASSERT_NE(dst.so(), nullptr);
+    for (LONG y = 0; y < H; ++y)
+      for (LONG x = 0; x < W; ++x) src.Set(x, y, Noise(x, y, 7, mask));
+    const ULONG color = Noise(3, 4, 9, mask);
+    BRUSHOBJ *bo = ZeptEngCreateBrush(dst.so(), color, nullptr, HS_DDI_MAX, 0, 0, nullptr);
+    CLIPOBJ *co = ZeptEngCreateClip(parts, 2);
+    ASSERT_NE(bo, nullptr);
+    ASSERT_NE(co, nullptr);
+    for (ULONG rop = 0; rop < 256; ++rop) {
+      for (LONG y = 0; y < H; ++y)
+        for (LONG x = 0; x < W; ++x) dst.Set(x, y, Noise(x, y, 8, mask));
+      RECTL r{2, 0, W, H - 1};
+      POINTL s{0, 1};
+      ASSERT_TRUE(EngBitBlt(dst.so(), src.so(), nullptr, co, nullptr, &r, &s, nullptr, bo, nullptr, rop | rop << 8))
+          << "rop " << rop;
+      for (LONG y = 0; y < H; ++y)
+        for (LONG x = 0; x < W; ++x) {
+          bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+          bool clipped = false;
+          for (const RECTL &c : parts) clipped |= x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+          ULONG d = Noise(x, y, 8, mask);
+          ULONG want = in && clipped ? RopByTable(rop, color, Noise(x - 2, y + 1, 7, mask), d, f.second) : d;
+          ASSERT_EQ(dst.Get(x, y), want) << f.second << " bits, rop " << rop << " at " << x << "," << y;
+        }
+    }
+    EngDeleteClip(co);
+    ZeptEngDeleteBrush(bo);
+  }
+}
+
 // A copy within one bitmap, in every direction and through a clip of two rectangles, on every
 // format and both row orders: each target pixel inside the clip gets the source pixel as it was
 // before the copy, every other pixel keeps its value.

@@ -322,6 +322,8 @@ TEST_F(EngText, TextOnBitmaps) {
       {BMF_24BPP, 0xFFFFFF, 0x0000FF, 0xFFFF00, true, false},
       {BMF_24BPP, 0xFFFFFF, 0x000000, 0xFFFFFF, false, true},
       {BMF_8BPP, 0, 7, 3, true, true},
+      {BMF_32BPP, 0xFFFFFF, 0x0000FF, 0xFFFF00, true, false},  // the opaque box filled in place
+      {BMF_32BPP, 0xFFFFFF, 0x000000, 0x00FF00, true, true},
   };
   for (size_t i = 0; i < std::size(rows); ++i) {
     const Row &r = rows[i];
