@@ -3,7 +3,7 @@
 // against DocumentPropertiesW without a dialog on the same devmode. The sheet is cancelled from
 // the machine's idle handler: the first time its message loop has nothing left to deliver, its
 // first page is painted. x_nodialog is the ratio of the two medians (sheet over no dialog);
-// open_ms is the median time to the first painted page.
+// open_ms is the median time to the first painted page and x_open its ratio to no dialog.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,6 +79,7 @@ void BM_DocumentSheetOpenAndCancel(benchmark::State &state) {
   state.counters["open_ms"] = Median(open) * 1000;
   state.counters["nodialog_ms"] = Median(plain) * 1000;
   state.counters["x_nodialog"] = Median(sheet) / Median(plain);
+  state.counters["x_open"] = Median(open) / Median(plain);
 }
 BENCHMARK(BM_DocumentSheetOpenAndCancel)->Unit(benchmark::kMillisecond)->Iterations(20);
 
