@@ -203,25 +203,49 @@ bool SamePrinter(const std::u16string &a, const std::u16string &b) {
   return true;
 }
 
-// The calling user's profile folder + `tail`; false when the user has no profile.
-bool StorePath(const WCHAR *tail, std::u16string &path) {
+// The profile service, a system module taken by name: loaded when this library first needs it
+// and kept until this library is unloaded, as an import would be.
+typedef BOOL(WINAPI *ProfileDirFn)(HANDLE, LPWSTR, LPDWORD);
+INIT_ONCE gProfileOnce = INIT_ONCE_STATIC_INIT;
+HMODULE gProfileModule = nullptr;
+ProfileDirFn gProfileDir = nullptr;
+
+BOOL WINAPI TakeProfileService(PINIT_ONCE, PVOID, PVOID *) {
+  gProfileModule = LoadLibraryW(u"userenv.dll");
+  gProfileDir = gProfileModule ? reinterpret_cast<ProfileDirFn>(reinterpret_cast<void (*)()>(
+                                     GetProcAddress(gProfileModule, "GetUserProfileDirectoryW")))
+                               : nullptr;
+  return TRUE;
+}
+
+void ReleaseProfileService() {
+  if (gProfileModule) FreeLibrary(gProfileModule);
+  gProfileModule = nullptr;
+  gProfileDir = nullptr;
+  gProfileOnce = INIT_ONCE_STATIC_INIT;
+}
+
+// The calling user's profile folder: the thread's token when it impersonates, else the
+// process's; false when the user has no profile.
+bool ProfileFolder(std::u16string &folder) {
   HANDLE token = nullptr;
   if (!OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token) &&
       !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
     return false;
-  // The profile service is a system module, taken by name.
-  typedef BOOL(WINAPI * ProfileDirFn)(HANDLE, LPWSTR, LPDWORD);
-  HMODULE userenv = LoadLibraryW(u"userenv.dll");
-  auto profileDir = userenv ? reinterpret_cast<ProfileDirFn>(reinterpret_cast<void (*)()>(
-                                  GetProcAddress(userenv, "GetUserProfileDirectoryW")))
-                            : nullptr;
+  InitOnceExecuteOnce(&gProfileOnce, TakeProfileService, nullptr, nullptr);
   WCHAR dir[MAX_PATH];
   DWORD chars = MAX_PATH;
-  const BOOL ok = profileDir && profileDir(token, dir, &chars);
-  if (userenv) FreeLibrary(userenv);
+  const BOOL ok = gProfileDir && gProfileDir(token, dir, &chars);
   CloseHandle(token);
   if (!ok) return false;
-  path = std::u16string(dir) + tail;
+  folder = dir;
+  return true;
+}
+
+// The calling user's profile folder + `tail`; false when the user has no profile.
+bool StorePath(const WCHAR *tail, std::u16string &path) {
+  if (!ProfileFolder(path)) return false;
+  path += tail;
   return true;
 }
 
@@ -306,9 +330,9 @@ DWORD Save(const Store &store) {
     Put32(plain, DWORD(e.data.size()));
     plain.insert(plain.end(), e.data.begin(), e.data.end());
   }
-  std::u16string folder, path, fresh;
-  if (!StorePath(kStoreFolder, folder) || !StorePath(kStoreFile, path) || !StorePath(kStoreNew, fresh))
-    return ERROR_FILE_NOT_FOUND;
+  std::u16string profile;
+  if (!ProfileFolder(profile)) return ERROR_FILE_NOT_FOUND;
+  const std::u16string folder = profile + kStoreFolder, path = profile + kStoreFile, fresh = profile + kStoreNew;
   if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return GetLastError();
   DATA_BLOB in = {DWORD(plain.size()), plain.data()}, out = {};
   if (!CryptProtectData(&in, u"job information", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out))
@@ -662,6 +686,12 @@ DWORD GetInterface(WORD version, void **table) {
 }
 
 }  // namespace
+
+// Gives back the profile service when this library is unloaded.
+ZORJC_EXPORT BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_DETACH) ReleaseProfileService();
+  return TRUE;
+}
 
 ZORJC_EXPORT DWORD WINAPI JCGetInterface(WORD version, void **table) {
   const DWORD r = GetInterface(version, table);

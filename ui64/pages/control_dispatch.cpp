@@ -45,6 +45,7 @@ const ControlTypeTable *gSearched = &gControlTypeTable;
 
 const ControlTypeEntry *ControlTypeFind(SHORT kind) {
   const ControlTypeTable *table = gSearched;
+  if (table == &gControlTypeTable) return ControlTypeFindBuiltIn(kind);
   for (ULONGLONG i = 0; table->rows && i < table->count; i++)
     if (table->rows[i].kind == kind) return &table->rows[i];
   return nullptr;

@@ -10,6 +10,9 @@ extern const ControlTypeTable gControlTypeTable;
 
 // The row of `kind`, or null.
 const ControlTypeEntry *ControlTypeFind(SHORT kind);
+// The row of `kind` in gControlTypeTable, or null: ControlTypeFind's answer for that table, in
+// one step.
+const ControlTypeEntry *ControlTypeFindBuiltIn(SHORT kind);
 // Test seam: ControlTypeFind searches `table` (null: gControlTypeTable); answers the previous one.
 const ControlTypeTable *ControlTypeUseTable(const ControlTypeTable *table);
 // Feature offer of WM_INITDIALOG, subclassing once, then the kind's init; its result or 0.

@@ -68,6 +68,32 @@ constexpr bool KindsAreUnique() {
 }
 static_assert(KindsAreUnique(), "one row per kind");
 
+// Each kind's row number + 1 (0: no row), so that the built-in table is searched in one step;
+// the kinds are unique, so this is the row a search in table order finds.
+constexpr size_t kIndexedKinds = 128;
+struct KindIndex {
+  unsigned char row[kIndexedKinds];
+};
+
+constexpr bool KindsAreIndexed() {
+  for (const ControlTypeEntry &row : kControlTypes)
+    if (row.kind < 0 || (size_t)row.kind >= kIndexedKinds) return false;
+  return std::size(kControlTypes) < 255;
+}
+static_assert(KindsAreIndexed(), "every kind has a slot of the index");
+
+constexpr KindIndex MakeKindIndex() {
+  KindIndex index = {};
+  for (size_t i = std::size(kControlTypes); i-- > 0;) index.row[kControlTypes[i].kind] = (unsigned char)(i + 1);
+  return index;
+}
+constexpr KindIndex kKindIndex = MakeKindIndex();
+
 }  // namespace
 
 extern const ControlTypeTable gControlTypeTable = {std::size(kControlTypes), kControlTypes};
+
+const ControlTypeEntry *ControlTypeFindBuiltIn(SHORT kind) {
+  if (kind < 0 || (size_t)kind >= kIndexedKinds || !kKindIndex.row[kind]) return nullptr;
+  return &kControlTypes[kKindIndex.row[kind] - 1];
+}

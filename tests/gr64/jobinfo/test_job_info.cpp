@@ -329,6 +329,55 @@ TEST_F(JobInfoFetchTest, StoreIsSealedPerUser) {
   }
 }
 
+// One load of the library serves several users in turn: each call takes the profile of the
+// user it runs for, so each reads and writes only that user's store. The profile service it
+// takes is held while the library is loaded and given back with it.
+TEST_F(JobInfoFetchTest, OneLoadServesEachUserTheirOwnStore) {
+  ASSERT_EQ(nullptr, GetModuleHandleW(u"userenv.dll"));
+  HMODULE library = LoadLibraryW(Library().c_str());
+  ASSERT_NE(nullptr, library);
+  auto get = reinterpret_cast<JcGetInterfaceFn>(reinterpret_cast<void (*)()>(GetProcAddress(library, JC_GET_INTERFACE)));
+  void *table = nullptr;
+  ASSERT_EQ(0u, get(JC_VERSION_JOB_INFO, &table));
+  const JobInfoOps *ops = static_cast<const JobInfoOps *>(table);
+  auto textOf = [&](JcSession session) {
+    char16_t text[64] = {};
+    DWORD needed = 0;
+    const DWORD result = ops->get(session, JC_CAT_USER_CODE, JC_KIND_TEXT, text, sizeof text, &needed);
+    return result == 0 ? std::u16string(text) : u"(none)";
+  };
+  const struct {
+    const char *user;
+    const char16_t *stores;  // null: stores nothing
+    const char16_t *reads;
+  } kSteps[] = {
+      {"Administrator", u"admin-code", u"admin-code"},
+      {"bob", nullptr, u"(none)"},
+      {"bob", u"bob-code", u"bob-code"},
+      {"Administrator", nullptr, u"admin-code"},
+  };
+  for (size_t r = 0; r < std::size(kSteps); r++) {
+    ASSERT_TRUE(ZeptProcessSetUser(kSteps[r].user, 1)) << "step " << r;
+    JcSession session = nullptr;
+    ASSERT_EQ(0u, ops->open(prntest::kPrinter, &session)) << "step " << r;
+    if (const char16_t *code = kSteps[r].stores) {
+      const std::u16string text(code);
+      EXPECT_EQ(0u, ops->set(session, JC_CAT_USER_CODE, JC_KIND_TEXT, text.c_str(), DWORD((text.size() + 1) * 2)))
+          << "step " << r;
+    }
+    ops->close(session);
+    ASSERT_EQ(0u, ops->open(prntest::kPrinter, &session)) << "step " << r;
+    EXPECT_EQ(std::u16string(kSteps[r].reads), textOf(session)) << "step " << r;
+    ops->close(session);
+    EXPECT_NE(nullptr, GetModuleHandleW(u"userenv.dll")) << "step " << r;
+  }
+  ZeptProcessSetUser("Administrator", 1);
+  for (const char16_t *folder : {u"C:\\Users\\Administrator\\ZORJC64\\jobinfo.dat", u"C:\\Users\\bob\\ZORJC64\\jobinfo.dat"})
+    EXPECT_FALSE(zepttest::ReadHostFile(machine->HostPath(folder)).empty());
+  FreeLibrary(library);
+  EXPECT_EQ(nullptr, GetModuleHandleW(u"userenv.dll"));
+}
+
 // A scripted cipher: mode 4 and 2 copy the text, mode 1 puts "T:" before it; the sizes it
 // reports and the calls it got are the row's.
 struct CipherScript {

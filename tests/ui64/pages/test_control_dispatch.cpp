@@ -46,6 +46,29 @@ TEST(ControlTypes, TableRowsInKindOrder) {
   for (SHORT missing : {0, 7, 25, 103, -1}) EXPECT_EQ(ControlTypeFind(missing), nullptr) << missing;
 }
 
+// The built-in table is searched in one step: every 16-bit kind gets the row a search of the rows
+// in table order finds, and a table put in its place is searched as it is.
+TEST(ControlTypes, EveryKindFindsTheFirstRowInTableOrder) {
+  auto inOrder = [](const ControlTypeTable &table, SHORT kind) -> const ControlTypeEntry * {
+    for (size_t i = 0; i < table.count; i++)
+      if (table.rows[i].kind == kind) return &table.rows[i];
+    return nullptr;
+  };
+  for (LONG kind = -32768; kind <= 32767; kind++) {
+    ASSERT_EQ(ControlTypeFind((SHORT)kind), inOrder(gControlTypeTable, (SHORT)kind)) << kind;
+    ASSERT_EQ(ControlTypeFindBuiltIn((SHORT)kind), inOrder(gControlTypeTable, (SHORT)kind)) << kind;
+  }
+  // Another table with a kind twice and one beyond the built-in kinds.
+  ControlTypeEntry rows[4] = {};
+  const SHORT kinds[] = {43, 300, 43, -5};
+  for (size_t i = 0; i < std::size(rows); i++) rows[i].kind = kinds[i];
+  const ControlTypeTable other = {std::size(rows), rows};
+  const ControlTypeTable *previous = ControlTypeUseTable(&other);
+  for (SHORT kind : {43, 300, -5, 1, 0}) EXPECT_EQ(ControlTypeFind(kind), inOrder(other, kind)) << kind;
+  ControlTypeUseTable(previous);
+  EXPECT_EQ(ControlTypeFind(43), &gControlTypeTable.rows[11]);
+}
+
 TEST_F(ControlPageTest, AttachStopsOnlyAtAFeatureAnswerOfOneAndSubclassesOnce) {
   RecordingTypes types;
   ControlRecord *combo = Control(kCombo);
