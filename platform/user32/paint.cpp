@@ -35,6 +35,20 @@ bool Covers(const RECT &outer, const RECT &inner) {
   return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
 }
 
+// Takes [cutLo, cutHi) (which overlaps it) from the span [lo, hi) when the cut reaches past one
+// of its ends; false when the cut lies inside and would split it.
+bool TrimSpan(LONG &lo, LONG &hi, LONG cutLo, LONG cutHi) {
+  if (cutLo <= lo) {
+    lo = cutHi;
+    return true;
+  }
+  if (cutHi >= hi) {
+    hi = cutLo;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void UpdateArea::Add(const RECT &r) {
@@ -82,26 +96,8 @@ void UpdateArea::Remove(const RECT &r) {
       return;
     }
     // A band across the whole width (or height) taken from one end leaves a rectangle.
-    if (r.left <= a.left && r.right >= a.right) {
-      if (r.top <= a.top) {
-        a.top = r.bottom;
-        return;
-      }
-      if (r.bottom >= a.bottom) {
-        a.bottom = r.top;
-        return;
-      }
-    }
-    if (r.top <= a.top && r.bottom >= a.bottom) {
-      if (r.left <= a.left) {
-        a.left = r.right;
-        return;
-      }
-      if (r.right >= a.right) {
-        a.right = r.left;
-        return;
-      }
-    }
+    if (r.left <= a.left && r.right >= a.right && TrimSpan(a.top, a.bottom, r.top, r.bottom)) return;
+    if (r.top <= a.top && r.bottom >= a.bottom && TrimSpan(a.left, a.right, r.left, r.right)) return;
     rgn_ = CreateRectRgnIndirect(&a);
     if (!rgn_) return;  // out of handles: the area stays (painting more, never less)
   }
