@@ -44,7 +44,7 @@ constexpr UINT kBnClicked = 0;
 
 struct SheetPage {
   HPROPSHEETPAGE page = nullptr;
-  std::vector<uint8_t> tmpl;  // the page's template, its style forced to a control child
+  std::vector<uint8_t> tmpl;  // the page's template (found sound), its style forced to a control child
   HWND hwnd = nullptr;        // the page's dialog once made
 };
 
@@ -84,7 +84,7 @@ void ForceChild(std::vector<uint8_t> &tmpl) {
 // The pixel size of a template's client area in its own font.
 SIZE TemplatePixels(const std::vector<uint8_t> &tmpl) {
   int bx = 8, by = 16;
-  plat::user::DialogTemplateFont(tmpl.data(), tmpl.size(), nullptr, &bx, &by);
+  plat::user::SoundTemplateFont(tmpl.data(), nullptr, &bx, &by);
   ZRB_DIALOG head;
   memcpy(&head, tmpl.data(), sizeof head);
   return SIZE{Scale(head.cx, bx, 4), Scale(head.cy, by, 8)};
@@ -133,8 +133,7 @@ bool MakePage(Sheet &s, size_t i) {
   PROPSHEETPAGEW *psp = page->psp();
   std::vector<uint8_t> tmpl = s.pages[i].tmpl;  // the page's procedure may add or remove pages
   HWND made = nullptr;
-  if (plat::user::DialogCreateFrom(psp->hInstance, tmpl.data(), tmpl.size(), s.h, psp->pfnDlgProc, (LPARAM)psp, false,
-                                   made) ||
+  if (plat::user::SoundTemplateCreate(psp->hInstance, tmpl.data(), s.h, psp->pfnDlgProc, (LPARAM)psp, false, made) ||
       !made)
     return false;
   int at = IndexOf(s, page);
@@ -488,7 +487,7 @@ bool Build(Sheet &s, LPCPROPSHEETHEADERW head, HWND owner) {
     area.cx = std::max(area.cx, px.cx), area.cy = std::max(area.cy, px.cy);
   }
   int bx = 8, by = 16;
-  plat::user::DialogTemplateFont(s.pages[0].tmpl.data(), s.pages[0].tmpl.size(), &s.font, &bx, &by);
+  plat::user::SoundTemplateFont(s.pages[0].tmpl.data(), &s.font, &bx, &by);
   ZRB_DIALOG shape = {};
   shape.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
   shape.exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;

@@ -76,10 +76,17 @@ void Tell(HWND h, const ListState &s, int code) {
   if (code == LBN_SETFOCUS || code == LBN_KILLFOCUS || code == LBN_ERRSPACE || (Style(h) & LBS_NOTIFY)) Notify(h, code);
 }
 
-int HeightOf(HWND h, const ListState &s, int i) {
-  if (Variable(h) && Valid(s, i)) return s.items[(size_t)i].height;
-  return s.itemHeight;
-}
+// The heights of the items, the style read once for a walk over many of them.
+class Heights {
+ public:
+  Heights(HWND h, const ListState &s) : s_(s), variable_(Variable(h)) {}
+  bool variable() const { return variable_; }
+  int operator()(int i) const { return variable_ && Valid(s_, i) ? s_.items[(size_t)i].height : s_.itemHeight; }
+
+ private:
+  const ListState &s_;
+  bool variable_;
+};
 
 int ClientHeight(HWND h) {
   RECT rc;
@@ -89,15 +96,17 @@ int ClientHeight(HWND h) {
 
 // How many items fit from `top` down.
 int RowsFrom(HWND h, const ListState &s, int top) {
-  int space = ClientHeight(h), n = 0;
+  const Heights height(h, s);
+  const int client = ClientHeight(h);
+  int space = client, n = 0;
   for (int i = top; i < (int)s.items.size(); i++) {
-    int hi = HeightOf(h, s, i);
+    int hi = height(i);
     if (hi > space && n > 0) break;
     space -= hi;
     n++;
     if (space <= 0) break;
   }
-  if (!Variable(h) && s.itemHeight > 0 && s.items.empty()) n = std::max(1, ClientHeight(h) / s.itemHeight);
+  if (!height.variable() && s.itemHeight > 0 && s.items.empty()) n = std::max(1, client / s.itemHeight);
   return std::max(n, 1);
 }
 
@@ -110,8 +119,9 @@ void UpdateScroll(HWND h, const ListState &s) {
 
 // The highest top index that still fills the list.
 int MaxTop(HWND h, const ListState &s) {
+  const Heights height(h, s);
   int space = ClientHeight(h), top = (int)s.items.size();
-  while (top > 0 && HeightOf(h, s, top - 1) <= space) space -= HeightOf(h, s, --top);
+  while (top > 0 && height(top - 1) <= space) space -= height(--top);
   return std::min(top, std::max(0, (int)s.items.size() - 1));
 }
 
@@ -127,8 +137,9 @@ void ShowItem(HWND h, ListState &s, int i) {
   if (!Valid(s, i)) return;
   if (i < s.top) SetTop(h, s, i);
   else if (i >= s.top + RowsFrom(h, s, s.top)) {
-    int top = i, space = ClientHeight(h) - HeightOf(h, s, i);
-    while (top > 0 && HeightOf(h, s, top - 1) <= space) space -= HeightOf(h, s, --top);
+    const Heights height(h, s);
+    int top = i, space = ClientHeight(h) - height(i);
+    while (top > 0 && height(top - 1) <= space) space -= height(--top);
     SetTop(h, s, top);
   }
 }
@@ -136,20 +147,22 @@ void ShowItem(HWND h, ListState &s, int i) {
 RECT ItemRect(HWND h, const ListState &s, int i) {
   RECT rc;
   GetClientRect(h, &rc);
+  const Heights height(h, s);
   int y = 0;
   if (i >= s.top)
-    for (int k = s.top; k < i; k++) y += HeightOf(h, s, k);
+    for (int k = s.top; k < i; k++) y += height(k);
   else
-    for (int k = i; k < s.top; k++) y -= HeightOf(h, s, k);
-  return RECT{rc.left, y, rc.right, y + HeightOf(h, s, i)};
+    for (int k = i; k < s.top; k++) y -= height(k);
+  return RECT{rc.left, y, rc.right, y + height(i)};
 }
 
 // The item at client height `y` (which may be past the last).
 int ItemAtY(HWND h, const ListState &s, int y) {
   if (y < 0) return s.top - 1;
+  const Heights height(h, s);
   int at = 0;
   for (int i = s.top; i < (int)s.items.size(); i++) {
-    at += HeightOf(h, s, i);
+    at += height(i);
     if (y < at) return i;
   }
   return (int)s.items.size();

@@ -273,6 +273,11 @@ size_t DialogTemplateSize(const void *bytes) {
 
 bool DialogTemplateFont(const uint8_t *bytes, size_t size, HFONT *font, int *baseX, int *baseY) {
   if (!DialogTemplateIsSound(bytes, size)) return false;
+  SoundTemplateFont(bytes, font, baseX, baseY);
+  return true;
+}
+
+void SoundTemplateFont(const uint8_t *bytes, HFONT *font, int *baseX, int *baseY) {
   ZRB_DIALOG head;
   memcpy(&head, bytes, sizeof head);
   DialogState dlg;
@@ -281,13 +286,18 @@ bool DialogTemplateFont(const uint8_t *bytes, size_t size, HFONT *font, int *bas
   if (baseY) *baseY = dlg.baseY;
   if (font) *font = dlg.font;
   else if (dlg.font) DeleteObject(dlg.font);
-  return true;
 }
 
 uint32_t DialogCreateFrom(HINSTANCE module, const uint8_t *bytes, size_t size, HWND owner, DLGPROC proc, LPARAM param,
                           bool show, HWND &out) {
   out = nullptr;
   if (!bytes || !DialogTemplateIsSound(bytes, size)) return ERROR_INVALID_DATA;
+  return SoundTemplateCreate(module, bytes, owner, proc, param, show, out);
+}
+
+uint32_t SoundTemplateCreate(HINSTANCE module, const uint8_t *bytes, HWND owner, DLGPROC proc, LPARAM param, bool show,
+                             HWND &out) {
+  out = nullptr;
   ZRB_DIALOG head;
   memcpy(&head, bytes, sizeof head);
   std::vector<ZRB_DIALOG_ITEM> items(head.count);

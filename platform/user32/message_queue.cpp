@@ -284,8 +284,7 @@ WINUSERAPI LRESULT WINAPI DispatchMessageW(const MSG *lpMsg) {
     Table &t = T();
     std::lock_guard<std::recursive_mutex> g(t.lock);
     if (Window *w = Find(lpMsg->hwnd)) {
-      if (w->update) DeleteObject(w->update);
-      w->update = nullptr;
+      w->update.Clear();
       w->erase = w->internalPaint = false;
     }
   }

@@ -31,6 +31,112 @@ bool Intersect(RECT &r, const RECT &with) {
   return true;
 }
 
+bool Covers(const RECT &outer, const RECT &inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right && outer.bottom >= inner.bottom;
+}
+
+// Takes [cutLo, cutHi) (which overlaps it) from the span [lo, hi) when the cut reaches past one
+// of its ends; false when the cut lies inside and would split it.
+bool TrimSpan(LONG &lo, LONG &hi, LONG cutLo, LONG cutHi) {
+  if (cutLo <= lo) {
+    lo = cutHi;
+    return true;
+  }
+  if (cutHi >= hi) {
+    hi = cutLo;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void UpdateArea::Add(const RECT &r) {
+  if (!any_) {
+    any_ = true;
+    rect_ = r;
+    return;
+  }
+  if (!rgn_) {
+    RECT &a = rect_;
+    if (Covers(a, r)) return;
+    if (Covers(r, a)) {
+      a = r;
+      return;
+    }
+    // Two rectangles of the same rows (or columns) that touch or overlap make one.
+    if (r.top == a.top && r.bottom == a.bottom && r.left <= a.right && r.right >= a.left) {
+      a.left = std::min(a.left, r.left), a.right = std::max(a.right, r.right);
+      return;
+    }
+    if (r.left == a.left && r.right == a.right && r.top <= a.bottom && r.bottom >= a.top) {
+      a.top = std::min(a.top, r.top), a.bottom = std::max(a.bottom, r.bottom);
+      return;
+    }
+    rgn_ = CreateRectRgnIndirect(&a);
+    if (!rgn_) {  // out of handles: the bounding rectangle, which is what a paint clips to
+      a = {std::min(a.left, r.left), std::min(a.top, r.top), std::max(a.right, r.right), std::max(a.bottom, r.bottom)};
+      return;
+    }
+  }
+  HRGN piece = CreateRectRgnIndirect(&r);
+  if (!piece) return;
+  int kind = CombineRgn(rgn_, rgn_, piece, RGN_OR);
+  DeleteObject(piece);
+  if (kind != ERROR) Settle(kind);
+}
+
+void UpdateArea::Remove(const RECT &r) {
+  if (!any_) return;
+  if (!rgn_) {
+    RECT &a = rect_;
+    if (r.right <= a.left || r.left >= a.right || r.bottom <= a.top || r.top >= a.bottom) return;
+    if (Covers(r, a)) {
+      Clear();
+      return;
+    }
+    // A band across the whole width (or height) taken from one end leaves a rectangle.
+    if (r.left <= a.left && r.right >= a.right && TrimSpan(a.top, a.bottom, r.top, r.bottom)) return;
+    if (r.top <= a.top && r.bottom >= a.bottom && TrimSpan(a.left, a.right, r.left, r.right)) return;
+    rgn_ = CreateRectRgnIndirect(&a);
+    if (!rgn_) return;  // out of handles: the area stays (painting more, never less)
+  }
+  HRGN piece = CreateRectRgnIndirect(&r);
+  if (!piece) return;
+  int kind = CombineRgn(rgn_, rgn_, piece, RGN_DIFF);
+  DeleteObject(piece);
+  Settle(kind);
+}
+
+// After a combination of the region: back to a rectangle, or to nothing, when it is one (a
+// failed combination leaves nothing, as painting everything again would be no better).
+void UpdateArea::Settle(int kind) {
+  if (kind == NULLREGION || kind == ERROR) {
+    Clear();
+  } else if (kind == SIMPLEREGION) {
+    GetRgnBox(rgn_, &rect_);
+    DeleteObject(rgn_);
+    rgn_ = nullptr;
+  }
+}
+
+void UpdateArea::Clear() {
+  if (rgn_) DeleteObject(rgn_);
+  rgn_ = nullptr;
+  any_ = false;
+  rect_ = {0, 0, 0, 0};
+}
+
+RECT UpdateArea::Box() const {
+  if (!any_) return RECT{0, 0, 0, 0};
+  if (!rgn_) return rect_;
+  RECT box;
+  if (GetRgnBox(rgn_, &box) == NULLREGION) box = {0, 0, 0, 0};
+  return box;
+}
+
+namespace {
+
 // Adds or takes away `r` (client coordinates; null: all) of the window's update region, and of
 // its children's when `children`.
 void Mark(Window &w, const RECT *r, bool add, bool erase, bool children) {
@@ -38,28 +144,12 @@ void Mark(Window &w, const RECT *r, bool add, bool erase, bool children) {
   RECT part = r ? *r : box;
   bool any = Intersect(part, box);
   if (add && any) {
-    HRGN piece = CreateRectRgnIndirect(&part);
-    if (!w.update) {
-      w.update = piece;
-    } else {
-      CombineRgn(w.update, w.update, piece, RGN_OR);
-      DeleteObject(piece);
-    }
+    w.update.Add(part);
     if (erase) w.erase = true;
-  } else if (!add && w.update) {
-    if (!r) {
-      DeleteObject(w.update);
-      w.update = nullptr;
-    } else {
-      HRGN piece = CreateRectRgnIndirect(&part);
-      int kind = CombineRgn(w.update, w.update, piece, RGN_DIFF);
-      DeleteObject(piece);
-      if (kind == NULLREGION || kind == ERROR) {
-        DeleteObject(w.update);
-        w.update = nullptr;
-      }
-    }
-    if (!w.update) w.erase = false;
+  } else if (!add && !w.update.Empty()) {
+    if (!r) w.update.Clear();
+    else if (any) w.update.Remove(part);
+    if (w.update.Empty()) w.erase = false;
   }
   if (!children || !any) return;
   for (HWND c : w.children) {
@@ -71,7 +161,7 @@ void Mark(Window &w, const RECT *r, bool add, bool erase, bool children) {
   }
 }
 
-bool NeedsPaint(const Window &w) { return w.update || w.internalPaint; }
+bool NeedsPaint(const Window &w) { return !w.update.Empty() || w.internalPaint; }
 
 // Depth-first, parents before their children: the first visible window of `thread` to paint.
 HWND FirstToPaint(const std::vector<HWND> &list, DWORD thread, HWND filter) {
@@ -252,8 +342,7 @@ void PaintNow(HWND h, bool children) {
     Table &t = T();
     std::lock_guard<std::recursive_mutex> g(t.lock);
     if (Window *w = Find(h)) {  // a procedure that leaves its region is not asked again now
-      if (w->update) DeleteObject(w->update);
-      w->update = nullptr;
+      w->update.Clear();
       w->erase = w->internalPaint = false;
     }
   }
@@ -354,7 +443,8 @@ WINUSERAPI BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return FALSE;
     }
-    if (w->update) any = GetRgnBox(w->update, &box) != NULLREGION;
+    box = w->update.Box();
+    any = !w->update.Empty();
     erase = w->erase;
   }
   if (lpRect) *lpRect = box;
@@ -385,11 +475,8 @@ WINUSERAPI HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return nullptr;
     }
-    if (w->update) {
-      if (GetRgnBox(w->update, &box) == NULLREGION) box = {0, 0, 0, 0};
-      DeleteObject(w->update);
-      w->update = nullptr;
-    }
+    box = w->update.Box();
+    w->update.Clear();
     erase = w->erase;
     nc = w->ncDirty;
     w->erase = w->internalPaint = w->ncDirty = false;

@@ -113,7 +113,7 @@ struct ThreadWindows {
     for (auto it = t.windows.begin(); it != t.windows.end();) {
       Window &w = it->second;
       if (w.thread == self) {
-        if (w.update) DeleteObject(w.update);
+        w.update.Clear();
         if (w.dlg.font) DeleteObject(w.dlg.font);
         if (!(w.style & WS_CHILD)) plat::gdi::WindowSurfaceFree(w.self);
         t.tops.erase(std::remove(t.tops.begin(), t.tops.end(), w.self), t.tops.end());
@@ -212,7 +212,7 @@ void DestroyTree(HWND h, bool created = true) {
   if (!w) return;
   HWND owner = w->owner;
   DWORD thread = w->thread;
-  if (w->update) DeleteObject(w->update);
+  w->update.Clear();
   if (w->dlg.font) DeleteObject(w->dlg.font);
   if (Window *p = Find(w->parent)) std::erase(p->children, h);
   std::erase(t.tops, h);

@@ -27,6 +27,26 @@ struct DialogState {
   INT_PTR result = 0;
 };
 
+// A window's update region in client coordinates. Most are one rectangle and stay one as they
+// grow and shrink, so the area is a plain rectangle while it is one and a region of the machine
+// only once it takes another shape (it becomes a rectangle again when it is one).
+class UpdateArea {
+ public:
+  bool Empty() const { return !any_; }
+  // Adds or takes away `r` (not empty).
+  void Add(const RECT &r);
+  void Remove(const RECT &r);
+  void Clear();
+  // The bounding rectangle ({0, 0, 0, 0} when empty).
+  RECT Box() const;
+
+ private:
+  void Settle(int kind);
+  bool any_ = false;
+  RECT rect_ = {};        // the area while it is a rectangle
+  HRGN rgn_ = nullptr;    // the area while it is not
+};
+
 struct Window {
   DWORD thread = 0;
   HWND self = nullptr;
@@ -48,7 +68,7 @@ struct Window {
   RECT client = {};             // client rectangle relative to the window's top-left corner
   std::vector<HWND> children;   // z-order, top first
   size_t siblingHint = 0;       // where the window last stood among its siblings (checked before use)
-  HRGN update = nullptr;        // update region in client coordinates (null: none)
+  UpdateArea update;            // update region in client coordinates
   bool erase = false;           // the update region wants WM_ERASEBKGND
   bool internalPaint = false;   // RDW_INTERNALPAINT without an update region
   bool ncDirty = false;         // the frame and caption want WM_NCPAINT at the next paint
@@ -195,6 +215,12 @@ size_t DialogTemplateSize(const void *bytes);
 // The font of a sound template (owned by the caller; null: the system font) and its base units;
 // false for a template that is not sound. A null `font` deletes it.
 bool DialogTemplateFont(const uint8_t *bytes, size_t size, HFONT *font, int *baseX, int *baseY);
+// DialogCreateFrom and DialogTemplateFont for a template the caller found sound
+// (DialogTemplateIsSound) and has changed since in its header's styles at most, so that a page
+// kept by a property sheet is checked once rather than at every use.
+uint32_t SoundTemplateCreate(HINSTANCE module, const uint8_t *bytes, HWND owner, DLGPROC proc, LPARAM param, bool show,
+                             HWND &out);
+void SoundTemplateFont(const uint8_t *bytes, HFONT *font, int *baseX, int *baseY);
 // Sets the control a dialog gives the focus to when it is activated.
 void WithDialogFocus(HWND dlg, HWND control);
 

@@ -182,6 +182,65 @@ TEST_F(PaintTest, WindowsNotShownCollectNoUpdateRegion) {
   }
 }
 
+// GetUpdateRect answers the smallest rectangle around what is left of the update region after
+// any run of invalidations and validations, whatever shape the region takes on the way.
+TEST_F(PaintTest, UpdateRectangleFollowsTheRegion) {
+  struct Step {
+    bool add;
+    RECT r;
+  };
+  const struct {
+    const char *what;
+    std::vector<Step> steps;
+    RECT want;  // {0, 0, 0, 0}: nothing to paint
+  } cases[] = {
+      {"one rectangle", {{true, {10, 10, 50, 40}}}, {10, 10, 50, 40}},
+      {"cut to the client area", {{true, {-10, 140, 30, 400}}}, {0, 140, 30, 150}},
+      {"two of the same rows side by side", {{true, {10, 10, 50, 40}}, {true, {50, 10, 90, 40}}}, {10, 10, 90, 40}},
+      {"two apart", {{true, {10, 10, 20, 20}}, {true, {100, 100, 120, 110}}}, {10, 10, 120, 110}},
+      {"two apart, one taken away",
+       {{true, {10, 10, 20, 20}}, {true, {100, 100, 120, 110}}, {false, {0, 0, 30, 30}}},
+       {100, 100, 120, 110}},
+      {"a band taken from the top", {{true, {10, 10, 50, 40}}, {false, {0, 0, 200, 25}}}, {10, 25, 50, 40}},
+      {"a band taken from the right", {{true, {10, 10, 50, 40}}, {false, {30, 0, 200, 150}}}, {10, 10, 30, 40}},
+      {"a band taken from the bottom", {{true, {10, 10, 50, 40}}, {false, {10, 30, 50, 45}}}, {10, 10, 50, 30}},
+      {"a band taken from the left", {{true, {10, 10, 50, 40}}, {false, {5, 10, 20, 40}}}, {20, 10, 50, 40}},
+      {"a band across the middle", {{true, {10, 10, 50, 40}}, {false, {0, 20, 200, 30}}}, {10, 10, 50, 40}},
+      {"a hole in the middle", {{true, {10, 10, 50, 40}}, {false, {20, 20, 30, 30}}}, {10, 10, 50, 40}},
+      {"a hole, then both sides of it",
+       {{true, {10, 10, 50, 40}}, {false, {20, 20, 30, 30}}, {false, {0, 0, 25, 150}}, {false, {25, 0, 200, 150}}},
+       {0, 0, 0, 0}},
+      {"a corner taken, then the column left of it",
+       {{true, {10, 10, 50, 40}}, {false, {30, 0, 60, 20}}, {false, {0, 0, 30, 150}}},
+       {30, 20, 50, 40}},
+      {"a hole filled again", {{true, {10, 10, 50, 40}}, {false, {20, 20, 30, 30}}, {true, {20, 20, 30, 30}},
+                               {false, {0, 0, 200, 20}}},
+       {10, 20, 50, 40}},
+      {"taken away beside it", {{true, {10, 10, 50, 40}}, {false, {60, 10, 90, 40}}}, {10, 10, 50, 40}},
+      {"all taken away", {{true, {10, 10, 50, 40}}, {true, {70, 70, 80, 80}}, {false, {0, 0, 200, 150}}}, {0, 0, 0, 0}},
+  };
+  HWND top = CreateWindowExW(0, u"ZeptPainter", u"", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, nullptr, nullptr,
+                             nullptr, nullptr);
+  ASSERT_NE(top, nullptr);
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.what);
+    UpdateWindow(top);
+    for (const Step &s : k.steps) {
+      if (s.add) InvalidateRect(top, &s.r, TRUE);
+      else ValidateRect(top, &s.r);
+    }
+    RECT got = {-1, -1, -1, -1};
+    bool empty = k.want.right == 0;
+    EXPECT_EQ(GetUpdateRect(top, &got, FALSE), empty ? FALSE : TRUE);
+    EXPECT_EQ(got.left, k.want.left);
+    EXPECT_EQ(got.top, k.want.top);
+    EXPECT_EQ(got.right, k.want.right);
+    EXPECT_EQ(got.bottom, k.want.bottom);
+    ValidateRect(top, nullptr);
+  }
+  DestroyWindow(top);
+}
+
 }  // namespace
 
 }  // namespace test_window_paint
