@@ -274,6 +274,12 @@ ENGAPI BOOL APIENTRY EngBitBlt(SURFOBJ *psoTrg, SURFOBJ *psoSrc, SURFOBJ *psoMas
   }
   if (t.left >= t.right || t.top >= t.bottom) return TRUE;
   std::vector<RECTL> rects = ClipRects(pco, t, psoTrg);
+  SolidRop solid;
+  if (!useMask && solid.Make(psoTrg, fg, brush)) {
+    if (!solid.KeepsAll())
+      for (const RECTL &r : rects) solid.Rect(psoTrg, r);
+    return TRUE;
+  }
   SourceView src;
   src.so = psoSrc;
   if (useSrc && psoSrc == psoTrg)
@@ -289,12 +295,6 @@ ENGAPI BOOL APIENTRY EngBitBlt(SURFOBJ *psoTrg, SURFOBJ *psoSrc, SURFOBJ *psoMas
         memmove((uint8_t *)psoTrg->pvScan0 + (ptrdiff_t)y * psoTrg->lDelta + (size_t)r.left * (bits / 8),
                src.RowBytes((LONG)(r.left + sdx), (LONG)(y + sdy)), bytes);
     }
-    return TRUE;
-  }
-  SolidRop solid;
-  if (!useMask && solid.Make(psoTrg, fg, brush)) {
-    if (!solid.KeepsAll())
-      for (const RECTL &r : rects) solid.Rect(psoTrg, r);
     return TRUE;
   }
   Transfer(
