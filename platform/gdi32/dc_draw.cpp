@@ -80,6 +80,17 @@ RECTL Ordered(const RECTL &r) {
   return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
 }
 
+// `region` cut to `r`; a region of one rectangle (a window's paint, a band) is cut in place.
+void CutTo(Rects &region, const RECTL &r) {
+  if (region.size() > 1) {
+    region = RegionCombine(region, Rects{r}, RGN_AND);
+  } else if (!region.empty()) {
+    RECTL &c = region.front();
+    c = {std::max(c.left, r.left), std::max(c.top, r.top), std::min(c.right, r.right), std::min(c.bottom, r.bottom)};
+    if (c.left >= c.right || c.top >= c.bottom) region.clear();
+  }
+}
+
 // The region a call may draw in (band pixels) with the id of its clip: the context's clip as the
 // call saw it, cut to the band, and `extra` (a text call's clip rectangle).
 Rects CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL *extra, ULONG &uniq) {
@@ -91,10 +102,14 @@ Rects CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL
   Rects region = RegionFromRect(band.left, band.top, band.right, band.bottom);
   uniq = 0;
   if (call.region) {
-    Rects moved;
-    moved.reserve(call.region->size());
-    for (const RECTL &r : *call.region) moved.push_back(Offset(r, origin));
-    region = RegionCombine(moved, region, RGN_AND);
+    if (call.region->size() == 1) {
+      CutTo(region, Offset(call.region->front(), origin));
+    } else {
+      Rects moved;
+      moved.reserve(call.region->size());
+      for (const RECTL &r : *call.region) moved.push_back(Offset(r, origin));
+      region = RegionCombine(moved, region, RGN_AND);
+    }
     // A clip cut to a band is another region than the page's: it gets its own id.
     uniq = call.regionId;
     if (dc.banding) {
@@ -103,7 +118,7 @@ Rects CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL
       uniq = id;
     }
   }
-  if (extra) region = RegionCombine(region, Rects{*extra}, RGN_AND);
+  if (extra) CutTo(region, *extra);
   return region;
 }
 

@@ -101,21 +101,21 @@ struct SolidRop {
   void Row(SURFOBJ *so, LONG y, LONG x0, LONG x1) const {
     uint32_t *p = At(so, x0, y), *end = p + (x1 - x0);
     if (keep == 0) {
-      std::fill(p, end, flip);
+      FillPixels32(p, (size_t)(x1 - x0), flip);
     } else {
       for (; p < end; ++p) *p = (*p & keep) ^ flip;
     }
   }
-  // The pixels of `r`; a fill writes its first row and copies it down the others (a copy of
-  // whole rows runs at memory speed).
+  // The pixels of `r`. A fill of whole rows of a top-down bitmap whose rows follow each other
+  // without a gap is one run.
   void Rect(SURFOBJ *so, const RECTL &r) const {
     if (r.left >= r.right || r.top >= r.bottom) return;
-    Row(so, r.top, r.left, r.right);
-    const size_t bytes = (size_t)(r.right - r.left) * 4;
-    for (LONG y = r.top + 1; y < r.bottom; ++y) {
-      if (keep == 0) memcpy(At(so, r.left, y), At(so, r.left, r.top), bytes);
-      else Row(so, y, r.left, r.right);
+    const size_t w = (size_t)(r.right - r.left);
+    if (keep == 0 && so->lDelta > 0 && (size_t)so->lDelta == w * 4) {
+      FillPixels32(At(so, r.left, r.top), w * (size_t)(r.bottom - r.top), flip);
+      return;
     }
+    for (LONG y = r.top; y < r.bottom; ++y) Row(so, y, r.left, r.right);
   }
 };
 
@@ -274,6 +274,12 @@ ENGAPI BOOL APIENTRY EngBitBlt(SURFOBJ *psoTrg, SURFOBJ *psoSrc, SURFOBJ *psoMas
   }
   if (t.left >= t.right || t.top >= t.bottom) return TRUE;
   std::vector<RECTL> rects = ClipRects(pco, t, psoTrg);
+  SolidRop solid;
+  if (!useMask && solid.Make(psoTrg, fg, brush)) {
+    if (!solid.KeepsAll())
+      for (const RECTL &r : rects) solid.Rect(psoTrg, r);
+    return TRUE;
+  }
   SourceView src;
   src.so = psoSrc;
   if (useSrc && psoSrc == psoTrg)
@@ -289,12 +295,6 @@ ENGAPI BOOL APIENTRY EngBitBlt(SURFOBJ *psoTrg, SURFOBJ *psoSrc, SURFOBJ *psoMas
         memmove((uint8_t *)psoTrg->pvScan0 + (ptrdiff_t)y * psoTrg->lDelta + (size_t)r.left * (bits / 8),
                src.RowBytes((LONG)(r.left + sdx), (LONG)(y + sdy)), bytes);
     }
-    return TRUE;
-  }
-  SolidRop solid;
-  if (!useMask && solid.Make(psoTrg, fg, brush)) {
-    if (!solid.KeepsAll())
-      for (const RECTL &r : rects) solid.Rect(psoTrg, r);
     return TRUE;
   }
   Transfer(

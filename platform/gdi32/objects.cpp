@@ -96,6 +96,15 @@ const StockRow *StockRowOf(uintptr_t v) {
   return nullptr;
 }
 
+// The brush of a stock row (of any kind: a stock pen draws with it).
+plat::gdi::BrushInfo StockBrush(const StockRow &r) {
+  plat::gdi::BrushInfo b;
+  b.null = r.color == kNone;
+  b.dcBrush = r.color == kDc;
+  b.color = r.color >= kDc ? 0 : r.color;
+  return b;
+}
+
 const GdiObject *Find(HGDIOBJ h, GdiObject &stockOut) {
   uintptr_t v = (uintptr_t)h;
   if (v >= kStockBase && v < kStockBase + 4 * (DC_PEN + 1)) {
@@ -107,9 +116,7 @@ const GdiObject *Find(HGDIOBJ h, GdiObject &stockOut) {
     stockOut.font.lfHeight = r->height;
     stockOut.font.lfWeight = FW_NORMAL;
     stockOut.font.lfPitchAndFamily = r->pitchAndFamily;
-    stockOut.brush.null = r->color == kNone;
-    stockOut.brush.dcBrush = r->color == kDc;
-    stockOut.brush.color = r->color >= kDc ? 0 : r->color;
+    stockOut.brush = StockBrush(*r);
     // A stock pen is cosmetic, one pixel, solid (NULL_PEN: PS_NULL).
     stockOut.pen.brush = stockOut.brush;
     stockOut.pen.brush.dcBrush = false;
@@ -171,11 +178,16 @@ bool RegionOf(HGDIOBJ h, Rects &out) {
 }
 
 bool BrushInfoOf(HGDIOBJ h, BrushInfo &out) {
+  // A stock brush is described without the table (the paint of every window takes one).
+  if (const StockRow *r = StockRowOf((uintptr_t)h)) {
+    if (r->kind != Kind::Brush) return false;
+    out = StockBrush(*r);
+    return true;
+  }
   std::lock_guard<std::mutex> g(gLock);
-  GdiObject stock;
-  const GdiObject *o = Find(h, stock);
-  if (!o || o->kind != Kind::Brush) return false;
-  out = o->brush;
+  auto it = gObjects.find((uintptr_t)h);
+  if (it == gObjects.end() || it->second.kind != Kind::Brush) return false;
+  out = it->second.brush;
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/gdi32/dc_paths.h"
 #include "platform/gdi32/printer_dc.h"
+#include "platform/internal/engine.h"
 #include "platform/internal/window_surface.h"
 
 namespace plat::gdi {
@@ -42,12 +43,10 @@ std::map<uintptr_t, std::shared_ptr<Surface>> gOpen;               // the surfac
 std::shared_ptr<Surface> MakeSurface(int w, int h) {
   auto s = std::make_shared<Surface>();
   // A new surface is white, as a window whose background was never erased shows nothing.
-  // The first row is filled and copied down the others, which copies at memory speed.
   s->pixels.reset(new (std::nothrow) uint32_t[(size_t)w * (size_t)h]);
   if (!s->pixels) return nullptr;
   uint32_t *first = s->pixels.get();
-  std::fill(first, first + w, 0x00FFFFFFu);
-  for (int y = 1; y < h; ++y) memcpy(first + (size_t)y * (size_t)w, first, (size_t)w * 4);
+  eng::FillPixels32(first, (size_t)w * (size_t)h, 0x00FFFFFFu);
   s->hsurf = (HSURF)EngCreateBitmap(SIZEL{w, h}, w * 4, BMF_32BPP, BMF_TOPDOWN, first);
   if (!s->hsurf) return nullptr;
   s->so = EngLockSurface(s->hsurf);

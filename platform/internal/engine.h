@@ -2,7 +2,9 @@
 // public record is the first member of its engine object, and the engine accepts a record only
 // when it finds its object among the live ones, so a stray pointer is refused, never read.
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -51,6 +53,19 @@ void PutPixel(SURFOBJ *so, LONG x, LONG y, ULONG v);
 // The same for `n` pixels of row y from x on: one format decision per row instead of per pixel.
 void ReadRow(const SURFOBJ *so, LONG x, LONG y, LONG n, ULONG *out);
 void WriteRow(SURFOBJ *so, LONG x, LONG y, LONG n, const ULONG *in);
+
+// Sets `n` pixels of 32 bits from `p` on to `v`. A long run goes to wmemset (a wide character is
+// 32 bits here), which stores as fast as memset; a short one (a line, a side of a frame) is
+// stored here, cheaper than a call.
+inline void FillPixels32(uint32_t *p, size_t n, uint32_t v) {
+  if (n < 16) {
+    for (size_t i = 0; i < n; ++i) p[i] = v;
+  } else if constexpr (sizeof(wchar_t) == sizeof(uint32_t)) {
+    wmemset((wchar_t *)p, (wchar_t)v, n);
+  } else {
+    std::fill(p, p + n, v);
+  }
+}
 
 // Colours as 0x00RRGGBB.
 ULONG PaletteColor(const Palette &p, ULONG index, int bits);

@@ -154,6 +154,9 @@ const CallRow kCallRows[] = {
     {kWithCopyBits, {{0, 0, 10, 10}}, 0, kStretch, 0, 0, 64, 32, 4, 2, 8, 4, SRCPAINT,
      "DrvStretchBltROP rop4=eeee mode=1 dst=(0,0,64,32) src=(4,0,12,4) first=040200 brush=none "
      "clip=rect(0,0,10,10)\n"},
+    // A clip of one rectangle apart from the target, or beside the page: nothing is drawn.
+    {kWithCopyBits, {{200, 200, 260, 240}}, 0xFF, kPat, 10, 20, 100, 50, 0, 0, 0, 0, PATCOPY, ""},
+    {kWithCopyBits, {{-40, 0, -10, 40}}, 0xFF, kPat, -50, 0, 100, 50, 0, 0, 0, 0, PATCOPY, ""},
 };
 
 TEST_F(BltTest, TransfersReachTheLibrarysHooksWithTheirClip) {

@@ -68,6 +68,8 @@ TEST_F(DrawShapes, FillRectLeavesTheSelectedBrush) {
       {false, (HBRUSH)(COLOR_WINDOW + 1), TRUE, windowPixel},
       {false, (HBRUSH)GetStockObject(DC_BRUSH), TRUE, 0x00FF00u},
       {false, (HBRUSH)GetStockObject(NULL_BRUSH), TRUE, 0x808080u},
+      {false, (HBRUSH)GetStockObject(LTGRAY_BRUSH), TRUE, 0xC0C0C0u},
+      {false, (HBRUSH)GetStockObject(BLACK_BRUSH), TRUE, 0x000000u},  // 5
   };
   const RECT r = {0, 0, 6, 6};
   for (size_t i = 0; i < std::size(rows); i++) {

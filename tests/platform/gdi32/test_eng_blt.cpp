@@ -108,6 +108,41 @@ TEST(EngBitBlt, EveryRop3WithASolidBrushThroughAClip) {
   }
 }
 
+// Solid fills and inversions on 32 bits of every shape a paint makes, on both row orders: whole
+// rows (one run on a top-down bitmap), wide and narrow parts of rows, single pixels and columns,
+// around the run length at which a fill leaves the pixel loop; every pixel inside gets the colour
+// (or its inversion), every pixel outside keeps its value.
+TEST(EngBitBlt, SolidFillsOfEveryShape) {
+  const LONG W = 41, H = 7;
+  const ULONG color = 0x00E0C0A0;
+  const RECTL shapes[] = {
+      {0, 0, W, H},   {0, 2, W, 5},   {0, 6, W, 7},    {1, 0, W, H},   {0, 1, W - 1, 6}, {3, 1, 18, 4},
+      {3, 1, 19, 4},  {3, 1, 20, 4},  {5, 3, 6, 4},    {7, 0, 8, H},   {W - 1, 0, W, H}, {2, 4, 39, 5},
+  };
+  for (bool topDown : {true, false})
+    for (const RECTL &r : shapes)
+      for (ULONG rop : {0xF0u, 0x55u, 0x5Au}) {  // PATCOPY, DSTINVERT, PATINVERT
+        Bitmap dst(W, H, BMF_32BPP, topDown);
+        ASSERT_NE(dst.so(), nullptr);
+        for (LONG y = 0; y < H; ++y)
+          for (LONG x = 0; x < W; ++x) dst.Set(x, y, Noise(x, y, 5, 0xFFFFFFFF));
+        BRUSHOBJ *bo = ZeptEngCreateBrush(dst.so(), color, nullptr, HS_DDI_MAX, 0, 0, nullptr);
+        ASSERT_NE(bo, nullptr);
+        RECTL target = r;
+        ASSERT_TRUE(EngBitBlt(dst.so(), nullptr, nullptr, nullptr, nullptr, &target, nullptr, nullptr, bo, nullptr,
+                              rop | rop << 8));
+        for (LONG y = 0; y < H; ++y)
+          for (LONG x = 0; x < W; ++x) {
+            const ULONG d = Noise(x, y, 5, 0xFFFFFFFF);
+            const bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+            ASSERT_EQ(dst.Get(x, y), in ? RopByTable(rop, color, 0, d, 32) : d)
+                << (topDown ? "top-down" : "bottom-up") << ", rop " << rop << ", rect " << r.left << "," << r.top
+                << "-" << r.right << "," << r.bottom << " at " << x << "," << y;
+          }
+        ZeptEngDeleteBrush(bo);
+      }
+}
+
 // A copy within one bitmap, in every direction and through a clip of two rectangles, on every
 // format and both row orders: each target pixel inside the clip gets the source pixel as it was
 // before the copy, every other pixel keeps its value.
