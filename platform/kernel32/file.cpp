@@ -212,6 +212,14 @@ uint32_t Resolve(LPCWSTR name, ResolvedPath &rp, unsigned flags = 0) {
   return PathResolve(name, rp, flags);
 }
 
+// Resolves a caller's path to ask about the object it names: its folders as remembered
+// (file_facts.h) when that finds the object; else the full way, which alone tells a missing
+// folder from a missing object and notices folders lost behind the machine's back.
+uint32_t ResolveExisting(LPCWSTR name, ResolvedPath &rp) {
+  if (Resolve(name, rp, kRememberFolders) == 0 && rp.exists) return 0;
+  return Resolve(name, rp);
+}
+
 // ERROR_ACCESS_DENIED for a file or folder with the read-only attribute; `open` as for
 // StoredAttrs.
 uint32_t ReadOnlyCheck(const std::string &hostPath, bool isDir, const OpenedFile *open = nullptr) {
@@ -777,7 +785,7 @@ namespace {
 
 uint32_t DoGetFacts(LPCWSTR name, FileFacts &facts) {
   ResolvedPath rp;
-  if (uint32_t e = Resolve(name, rp)) return e;
+  if (uint32_t e = ResolveExisting(name, rp)) return e;
   if (!rp.exists) return ERROR_FILE_NOT_FOUND;
   if (uint32_t e = FileFactsOf(rp.host, facts)) return e;
   if (IsDriveRoot(rp)) facts.attrs = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
@@ -805,7 +813,7 @@ uint32_t DoSetAttributes(LPCWSTR name, DWORD attrs) {
 WINBASEAPI DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
   ResolvedPath rp;
   uint32_t attrs = 0;
-  uint32_t e = Resolve(lpFileName, rp);
+  uint32_t e = ResolveExisting(lpFileName, rp);
   if (!e && !rp.exists) e = ERROR_FILE_NOT_FOUND;
   if (!e && IsDriveRoot(rp))
     attrs = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;

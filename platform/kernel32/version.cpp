@@ -2,6 +2,7 @@
 // "os.major", "os.minor", "os.build", "os.platform", "os.product", "os.suite", "os.spmajor",
 // "os.spminor" and "os.csd" (the service-pack text, UTF-8).
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "platform/internal/host.h"
@@ -10,9 +11,8 @@
 
 namespace {
 
-// The version record of the machine, read afresh on every call so that a changed setting
-// shows at once.
-void VersionRead(OSVERSIONINFOEXW &v) {
+// The version record of the machine as its settings give it now.
+void VersionReadSettings(OSVERSIONINFOEXW &v) {
   v.dwMajorVersion = (DWORD)plat::MachineSettingInt("os.major", 10);
   v.dwMinorVersion = (DWORD)plat::MachineSettingInt("os.minor", 0);
   v.dwBuildNumber = (DWORD)plat::MachineSettingInt("os.build", 19045);
@@ -25,6 +25,32 @@ void VersionRead(OSVERSIONINFOEXW &v) {
   v.wSuiteMask = (WORD)plat::MachineSettingInt("os.suite", VER_SUITE_TERMINAL | VER_SUITE_SINGLEUSERTS);
   v.wProductType = (BYTE)plat::MachineSettingInt("os.product", VER_NT_WORKSTATION);
   v.wReserved = 0;
+}
+
+// The version record of the machine, read once per generation of the settings (the generation
+// is read first, so a record kept under it is never older than it): a changed setting shows at
+// the next call.
+void VersionRead(OSVERSIONINFOEXW &v) {
+  struct Kept {
+    std::mutex lock;
+    bool valid = false;
+    uint64_t generation = 0;
+    OSVERSIONINFOEXW record;
+  };
+  static Kept *kept = new Kept;  // never destroyed: asked during exit too
+  const uint64_t generation = plat::MachineSettingsGeneration();
+  {
+    std::lock_guard<std::mutex> g(kept->lock);
+    if (kept->valid && kept->generation == generation) {
+      v = kept->record;
+      return;
+    }
+  }
+  VersionReadSettings(v);
+  std::lock_guard<std::mutex> g(kept->lock);
+  kept->valid = true;
+  kept->generation = generation;
+  kept->record = v;
 }
 
 // Bit position of each type's 3-bit condition in the condition mask: the type's bit number.

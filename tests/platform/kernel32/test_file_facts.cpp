@@ -3,6 +3,7 @@
 // whose answer is the one a fresh process (which remembers nothing) gives.
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -505,6 +506,52 @@ TEST_F(MachineTest, NamesInAnotherCaseFollowTheirFolder) {
       EXPECT_EQ(steps[i].other, found(u"C:\\cased\\OTHER.TXT")) << change << " look " << look;
       EXPECT_EQ(steps[i].renamed, found(u"C:\\cased\\RENAMED.TXT")) << change << " look " << look;
       std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the grain of file times
+    }
+  }
+}
+
+// Asking about a file again after a folder of its path was changed on the host (the machine's
+// change counter does not move) gives what a process that remembers nothing is told: the
+// folders are looked up again wherever the remembered ones no longer lead to the file.
+TEST_F(MachineTest, QuestionsAboutAFileFollowFoldersChangedOnTheHost) {
+  const struct {
+    const char *change;  // on the host, below the row's folder
+    DWORD want;          // 0: the file is found
+  } rows[] = {
+      {"none", 0},
+      {"rename sub to SUB", 0},
+      {"remove a.txt", ERROR_FILE_NOT_FOUND},
+      {"remove sub", ERROR_PATH_NOT_FOUND},
+      {"sub becomes a file", ERROR_PATH_NOT_FOUND},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const std::u16string base = u"C:\\asked" + Wide(std::to_string(i)), file = base + u"\\sub\\a.txt";
+    ASSERT_TRUE(MakeTree(base)) << "row " << i;
+    const DWORD attrs = GetFileAttributesW(file.c_str());
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, attrs) << "row " << i;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    ASSERT_TRUE(GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data)) << "row " << i;
+    const std::string change = rows[i].change, sub = machine->HostPath(base) + "/sub";
+    if (change == "rename sub to SUB") {
+      ASSERT_EQ(0, rename(sub.c_str(), (sub.substr(0, sub.size() - 3) + "SUB").c_str())) << "row " << i;
+    }
+    if (change == "remove a.txt") {
+      ASSERT_EQ(0, unlink((sub + "/a.txt").c_str())) << "row " << i;
+    }
+    if (change == "remove sub" || change == "sub becomes a file") {
+      ASSERT_EQ(0, unlink((sub + "/a.txt").c_str())) << "row " << i;
+      ASSERT_EQ(0, rmdir(sub.c_str())) << "row " << i;
+    }
+    if (change == "sub becomes a file") zepttest::WriteHostFile(sub, "a file now");
+    for (int ask = 0; ask < 2; ask++) {
+      SetLastError(0xDEADBEEF);
+      const DWORD now = GetFileAttributesW(file.c_str());
+      EXPECT_EQ(rows[i].want ? INVALID_FILE_ATTRIBUTES : attrs, now) << change << " ask " << ask;
+      if (rows[i].want) EXPECT_EQ(rows[i].want, GetLastError()) << change << " ask " << ask;
+      SetLastError(0xDEADBEEF);
+      EXPECT_EQ(!rows[i].want, !!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data))
+          << change << " ask " << ask;
+      if (rows[i].want) EXPECT_EQ(rows[i].want, GetLastError()) << change << " ask " << ask;
     }
   }
 }
