@@ -77,7 +77,9 @@ TEST_F(ZeptsimSecretsTest, NoSecretInAnyOutputLogOrFile) {
   std::string seen;
   for (size_t r = 0; r < std::size(steps); r++) {
     CommandResult got = RunZeptsim(M() + steps[r].args);
-    if (steps[r].exit >= 0) EXPECT_EQ(steps[r].exit, got.exit) << "step " << r << ": " << got.output;
+    if (steps[r].exit >= 0) {
+      EXPECT_EQ(steps[r].exit, got.exit) << "step " << r << ": " << got.output;
+    }
     seen += got.output;
     if (r == 0) std::filesystem::remove(iniHost);  // the host copy the administrator wrote
   }

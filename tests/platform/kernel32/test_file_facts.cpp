@@ -547,11 +547,15 @@ TEST_F(MachineTest, QuestionsAboutAFileFollowFoldersChangedOnTheHost) {
       SetLastError(0xDEADBEEF);
       const DWORD now = GetFileAttributesW(file.c_str());
       EXPECT_EQ(rows[i].want ? INVALID_FILE_ATTRIBUTES : attrs, now) << change << " ask " << ask;
-      if (rows[i].want) EXPECT_EQ(rows[i].want, GetLastError()) << change << " ask " << ask;
+      if (rows[i].want) {
+        EXPECT_EQ(rows[i].want, GetLastError()) << change << " ask " << ask;
+      }
       SetLastError(0xDEADBEEF);
       EXPECT_EQ(!rows[i].want, !!GetFileAttributesExW(file.c_str(), GetFileExInfoStandard, &data))
           << change << " ask " << ask;
-      if (rows[i].want) EXPECT_EQ(rows[i].want, GetLastError()) << change << " ask " << ask;
+      if (rows[i].want) {
+        EXPECT_EQ(rows[i].want, GetLastError()) << change << " ask " << ask;
+      }
     }
   }
 }

@@ -192,7 +192,9 @@ TEST_F(DialogTest, Mnemonics) {
     tCommands.clear();
     ASSERT_TRUE(PressKey(rows[i].vk, rows[i].alt ? VK_MENU : 0)) << "row " << i;
     EXPECT_EQ(IdOf(GetFocus()), rows[i].focus) << "row " << i;
-    if (rows[i].command) EXPECT_EQ(tCommands, std::vector<int>{rows[i].command}) << "row " << i;
+    if (rows[i].command) {
+      EXPECT_EQ(tCommands, std::vector<int>{rows[i].command}) << "row " << i;
+    }
     else EXPECT_TRUE(tCommands.empty()) << "row " << i;
   }
   EXPECT_EQ(SendMessageW(GetDlgItem(dlg, 303), kBmGetCheck, 0, 0), BST_CHECKED);

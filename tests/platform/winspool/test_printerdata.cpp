@@ -408,7 +408,6 @@ TEST_F(PrinterDataTest, AddPrinterDriverTakesOnlyPlainFileNames) {
   }
 }
 
-
 // The data file of the driver record `driver` made again with `dataFile`; true when it was.
 bool ReAddDriver(const char16_t *driver, const char16_t *dataFile) {
   DRIVER_INFO_3W di = {};
@@ -434,8 +433,6 @@ std::u16string DataFileOf(const char16_t *printer) {
   ClosePrinter(h);
   return file.substr(file.rfind(u'\\') + 1);
 }
-
-}  // namespace
 
 // args: the driver's new data file (ASCII).
 ZEPT_CHILD(ReAddTestDriver) {
@@ -471,13 +468,15 @@ TEST_F(PrinterDataTest, DriverRecordIsReadAsItIsNow) {
   };
   for (size_t i = 0; i < std::size(steps); i++) {
     const Step &s = steps[i];
-    if (s.here) ASSERT_TRUE(ReAddDriver(kDriver, s.here)) << "step " << i;
-    if (s.child) ASSERT_EQ(0, zepttest::RunChild("ReAddTestDriver", {s.child})) << "step " << i;
+    if (s.here) {
+      ASSERT_TRUE(ReAddDriver(kDriver, s.here)) << "step " << i;
+    }
+    if (s.child) {
+      ASSERT_EQ(0, zepttest::RunChild("ReAddTestDriver", {s.child})) << "step " << i;
+    }
     EXPECT_EQ(DataFileOf(s.printer), std::u16string(s.want)) << "step " << i;
   }
 }
-
-namespace {
 
 // The comment of printer `printer` set to `comment` through level 2; true when it was.
 bool SetComment(const char16_t *printer, const char16_t *comment) {
@@ -514,8 +513,6 @@ std::pair<std::u16string, DWORD> CommentAndJobs(const char16_t *printer) {
   return out;
 }
 
-}  // namespace
-
 // args: the printer's new comment (ASCII).
 ZEPT_CHILD(SetTestComment) {
   const std::u16string comment(args[0].begin(), args[0].end());
@@ -538,8 +535,6 @@ TEST_F(PrinterDataTest, PrinterRecordIsReadAsItIsNow) {
   EXPECT_TRUE(EndDocPrinter(h));
   ClosePrinter(h);
 }
-
-namespace {
 
 // The value `name` of printer `printer`'s driver data as text: "(missing)" when the printer has
 // no such value, "(error N)" on another failure.
@@ -570,8 +565,6 @@ bool SetValue(const char16_t *printer, const char16_t *name, const char16_t *val
   ClosePrinter(h);
   return rc == ERROR_SUCCESS;
 }
-
-}  // namespace
 
 // args: the value name and its new text, or "-" to delete it (ASCII).
 ZEPT_CHILD(SetTestValue) {
@@ -625,5 +618,7 @@ TEST_F(PrinterDataTest, ValueIsReadAsItIsNow) {
   for (int round = 0; round < 3; round++)
     for (const char16_t *n : names) EXPECT_EQ(ValueOf(kPrinter, n), std::u16string(n)) << "round " << round;
 }
+
+}  // namespace
 
 }  // namespace test_printerdata

@@ -308,7 +308,9 @@ TEST_F(FileDialogTest, BlockFixedFields) {
     EXPECT_EQ(MAKEINTRESOURCEW(f.first), b.ofn.lpTemplateName);
     EXPECT_EQ(0, b.file[0]);
     EXPECT_EQ(0, b.filter[0]);
-    if (f.first == 4015) EXPECT_EQ(nullptr, b.ofn.lpstrDefExt);
+    if (f.first == 4015) {
+      EXPECT_EQ(nullptr, b.ofn.lpstrDefExt);
+    }
     else EXPECT_EQ(u"zst", Str(b.ofn.lpstrDefExt));
   }
   FileDialogBlock b = {};
