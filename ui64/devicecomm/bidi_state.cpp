@@ -122,29 +122,6 @@ BOOL Where(DriverContext *context, LPWSTR path, LPCWSTR *section) {
   return path[0] && *section && (*section)[0];
 }
 
-INT ReadKey(DriverContext *context, LPCWSTR key, INT def) {
-  WCHAR path[MAX_PATH];
-  LPCWSTR section = nullptr;
-  if (!Where(context, path, &section)) return def;
-  return (INT)IniGetInt(section, key, def, path);
-}
-
-BOOL WriteKey(DriverContext *context, LPCWSTR key, LPCWSTR value) {
-  WCHAR path[MAX_PATH];
-  LPCWSTR section = nullptr;
-  if (!Where(context, path, &section)) return FALSE;
-  return IniSetString(section, key, value, path);
-}
-
-// Decimal text of a byte.
-void ByteText(BYTE value, WCHAR (&text)[4]) {
-  int at = 0;
-  if (value >= 100) text[at++] = (WCHAR)(W('0') + value / 100);
-  if (value >= 10) text[at++] = (WCHAR)(W('0') + value / 10 % 10);
-  text[at++] = (WCHAR)(W('0') + value % 10);
-  text[at] = 0;
-}
-
 // The ini file's path and the printer's section, worked out when first needed and then kept for
 // the reads of one call.
 class IniWhere {
@@ -168,13 +145,38 @@ class IniWhere {
   BOOL known_ = FALSE, ok_ = FALSE;
 };
 
+INT ReadKeyAt(IniWhere &where, LPCWSTR key, INT def) {
+  LPCWSTR path = nullptr, section = nullptr;
+  if (!where.Get(&path, &section)) return def;
+  return (INT)IniGetInt(section, key, def, path);
+}
+
+INT ReadKey(DriverContext *context, LPCWSTR key, INT def) {
+  IniWhere where(context);
+  return ReadKeyAt(where, key, def);
+}
+
+BOOL WriteKey(DriverContext *context, LPCWSTR key, LPCWSTR value) {
+  WCHAR path[MAX_PATH];
+  LPCWSTR section = nullptr;
+  if (!Where(context, path, &section)) return FALSE;
+  return IniSetString(section, key, value, path);
+}
+
+// Decimal text of a byte.
+void ByteText(BYTE value, WCHAR (&text)[4]) {
+  int at = 0;
+  if (value >= 100) text[at++] = (WCHAR)(W('0') + value / 100);
+  if (value >= 10) text[at++] = (WCHAR)(W('0') + value / 10 % 10);
+  text[at++] = (WCHAR)(W('0') + value % 10);
+  text[at] = 0;
+}
+
 // A flag key in one read, for the Has test and the Get together: a missing or empty key reads as
 // kAbsent, the Has test's "missing"; any other value is the number a read with another default
 // gives too.
 BOOL ReadFlagAt(IniWhere &where, LPCWSTR key, BOOL *on) {
-  LPCWSTR path = nullptr, section = nullptr;
-  if (!where.Get(&path, &section)) return FALSE;
-  const INT value = (INT)IniGetInt(section, key, kAbsent, path);
+  const INT value = ReadKeyAt(where, key, kAbsent);
   if (value == kAbsent) return FALSE;
   *on = value != 0;
   return TRUE;
