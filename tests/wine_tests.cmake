@@ -54,6 +54,10 @@ add_executable(wine_tests ${ZEPT_WINE_TEST_FILES})
 target_link_libraries(wine_tests PRIVATE zeptapi zeptdriver zeptwin gtest_main)
 target_compile_definitions(wine_tests PRIVATE ZEPT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_link_options(wine_tests PRIVATE -static)
+# As on Linux: the harness unoptimised, a few files compiled together (each keeps its names in a
+# namespace of its own); the driver's layers keep the build's level.
+target_compile_options(wine_tests PRIVATE -O0)
+set_target_properties(wine_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 set_target_properties(wine_tests PROPERTIES CROSSCOMPILING_EMULATOR "${ZEPT_WINE}")
 add_test(NAME wine_tests COMMAND wine_tests --gtest_brief=1)
 set_tests_properties(wine_tests PROPERTIES LABELS wine TIMEOUT 600

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,12 @@ inline std::vector<std::string> FilesHolding(const std::string &root, const std:
   std::vector<std::string> found;
   for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
+    // One read of the whole file: a character-by-character copy, unoptimised as the tests are,
+    // took most of a scan of a machine's drive.
     std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes(entry.file_size(), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
     if (bytes.find(needle) != std::string::npos) found.push_back(entry.path().string());
   }
   return found;
