@@ -271,11 +271,16 @@ TEST(ModelReader, UnquoteAgreesWithByteReference) {
             const size_t quote = strlen(lead);
             size_t stop = 0;
             const std::string expected = ByteUnquote(text, quote + 1, &stop);
-            const std::string where = "row " + std::to_string(row) + " ending '" +
-                                      Escape((const BYTE *)ending.data(), (DWORD)ending.size()) +
-                                      "' text '" +
-                                      Escape((const BYTE *)text.data(), (DWORD)text.size()) + "'";
-            const DWORD length = expected.empty() ? 0 : (DWORD)expected.size() + 1;
+            // Built only for a failure's message.
+            auto where = [&] {
+              return "row " + std::to_string(row) + " ending '" +
+                     Escape((const BYTE *)ending.data(), (DWORD)ending.size()) +
+                     "' text '" +
+                     Escape((const BYTE *)text.data(), (DWORD)text.size()) +
+                     "'";
+            };
+            const DWORD length =
+                expected.empty() ? 0 : (DWORD)expected.size() + 1;
             const DWORD stored = expected.empty() ? 0 : (DWORD)strlen(expected.c_str()) + 1;
             auto atEnd = [&](size_t k) { return k >= text.size() || text[k] == 0; };
             const size_t cursor = atEnd(stop) ? stop : stop + 1;
@@ -286,24 +291,24 @@ TEST(ModelReader, UnquoteAgreesWithByteReference) {
             DWORD got = 99;
             BYTE after = 99;
             LPSTR unquoted = ValueUnquote(&scan.token, &got, &after);
-            ASSERT_EQ(got, length) << where;
+            ASSERT_EQ(got, length) << where();
             if (length) {
-              ASSERT_EQ(std::string(unquoted, length - 1), expected) << where;
+              ASSERT_EQ(std::string(unquoted, length - 1), expected) << where();
             }
-            ASSERT_EQ(scan.token.cursor, cursor) << where;
-            ASSERT_EQ(after, terminator) << where;
+            ASSERT_EQ(scan.token.cursor, cursor) << where();
+            ASSERT_EQ(after, terminator) << where();
 
             // Measured without writing.
             ScanToken measured(text);
             DWORD measuredStored = 99;
             after = 99;
             ASSERT_EQ(ValueMeasureQuoted(&measured.token, &got, &measuredStored, &after), quote)
-                << where;
-            ASSERT_EQ(got, length) << where;
-            ASSERT_EQ(measuredStored, stored) << where;
-            ASSERT_EQ(measured.token.cursor, cursor) << where;
-            ASSERT_EQ(after, terminator) << where;
-            ASSERT_EQ(memcmp(measured.token.text, text.data(), text.size()), 0) << where;
+                << where();
+            ASSERT_EQ(got, length) << where();
+            ASSERT_EQ(measuredStored, stored) << where();
+            ASSERT_EQ(measured.token.cursor, cursor) << where();
+            ASSERT_EQ(after, terminator) << where();
+            ASSERT_EQ(memcmp(measured.token.text, text.data(), text.size()), 0) << where();
 
             // From the quote into buffers of exact sizes, so that a read or write past either
             // end is seen (checked builds).
@@ -316,23 +321,23 @@ TEST(ModelReader, UnquoteAgreesWithByteReference) {
               std::unique_ptr<BYTE[]> out(new BYTE[limit]);
               DWORD written = ValueUnquoteTo(quoted.get(), size, out.get(), limit);
               DWORD want = limit < expected.size() ? limit : (DWORD)expected.size();
-              ASSERT_EQ(written, want) << where << " limit " << limit;
+              ASSERT_EQ(written, want) << where() << " limit " << limit;
               ASSERT_EQ(std::string((char *)out.get(), written), expected.substr(0, want))
-                  << where << " limit " << limit;
+                  << where() << " limit " << limit;
             }
             EXPECT_TRUE(ValueUnquoteMatches(quoted.get(), size, (const BYTE *)expected.data(),
                                             (DWORD)expected.size()))
-                << where;
+                << where();
             if (!expected.empty()) {
               std::string wrong = expected;
               wrong.back() ^= 1;
               EXPECT_FALSE(ValueUnquoteMatches(quoted.get(), size, (const BYTE *)wrong.data(),
                                                (DWORD)wrong.size()))
-                  << where;
+                  << where();
               EXPECT_FALSE(ValueUnquoteMatches(quoted.get(), size,
                                                (const BYTE *)expected.data(),
                                                (DWORD)expected.size() - 1))
-                  << where;
+                  << where();
             }
             checked++;
           }
