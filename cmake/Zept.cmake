@@ -70,3 +70,21 @@ function(zept_companion target winname)
   target_link_libraries(${target} PRIVATE zeptwin)
   set_property(GLOBAL APPEND PROPERTY ZEPT_COMPANIONS "${target}=${winname}")
 endfunction()
+
+# zept_loaded_module(TARGET): a module that the machine's loader maps and unmaps again on every
+# LoadLibrary/FreeLibrary pair. It is linked to load cheaply (ZEPT_MODULE_LINK_OPTIONS), and it
+# takes its imports from the platform library that every program of the machine is linked with,
+# built against its headers without naming it as a dependency: a load then does not walk the
+# platform library's own dependencies again. What a module imports still binds to the same
+# definitions, and an import nothing defines still fails the load.
+function(zept_loaded_module target)
+  get_property(options GLOBAL PROPERTY ZEPT_MODULE_LINK_OPTIONS)
+  target_link_options(${target} PRIVATE ${options})
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  if(libraries)
+    list(REMOVE_ITEM libraries zeptwin)
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARIES ${libraries})
+  endif()
+  target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:zeptwin,INTERFACE_INCLUDE_DIRECTORIES>)
+  add_dependencies(${target} zeptwin)
+endfunction()

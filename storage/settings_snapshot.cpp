@@ -4,6 +4,9 @@
 #include <wchar16.h>
 
 #include <algorithm>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -94,11 +97,20 @@ struct Header {
   size_t body = 0;
 };
 
-struct IniSnapshot {
-  WideText text;                      // the whole file decoded
+// A file's text decoded from its bytes, shared by the snapshots of the same bytes of the same
+// path: what it holds follows from the bytes and the code page alone.
+struct SharedText {
+  WideText path;
+  std::string bytes;
+  UINT codePage = 0;  // 0: the bytes read the same in every ANSI code page
+  WideText text;      // the whole file decoded
   BOOL indexed = FALSE;
-  std::vector<Header> headers;        // in the file's order
-  std::vector<SectionRead> sections;  // those asked for so far
+  std::vector<Header> headers;       // in the file's order
+  std::deque<SectionRead> sections;  // those asked for so far; they stay where they are
+};
+
+struct IniSnapshot {
+  std::shared_ptr<SharedText> shared;
 };
 
 namespace {
@@ -117,7 +129,7 @@ void ForEachLine(const WCHAR *text, size_t from, size_t to, Fn fn) {
 }
 
 // The headers of the file, found once.
-void IndexHeaders(IniSnapshot *snapshot) {
+void IndexHeaders(SharedText *snapshot) {
   if (snapshot->indexed) return;
   snapshot->headers.clear();
   // A header's line has '[' as its first character after blanks; only those lines are trimmed.
@@ -140,7 +152,7 @@ void IndexHeaders(IniSnapshot *snapshot) {
 }
 
 // Reads the first section of the name: its entries up to the next header.
-void ReadSection(IniSnapshot *snapshot, SectionRead &section) {
+void ReadSection(SharedText *snapshot, SectionRead &section) {
   const WCHAR *text = snapshot->text.c_str();
   for (size_t h = 0; h < snapshot->headers.size(); h++) {
     const Header &header = snapshot->headers[h];
@@ -167,8 +179,15 @@ void ReadSection(IniSnapshot *snapshot, SectionRead &section) {
   }
 }
 
+// The texts read last, most recent first, and the lock of them and of their sections.
+std::mutex sharedLock;
+std::vector<std::shared_ptr<SharedText>> recentTexts;
+constexpr size_t kRecentTexts = 4;
+constexpr size_t kSharedBytesMax = 256 * 1024;  // larger files are decoded for each read
+
 // The section of the name, read when first asked for; null when it cannot be kept.
-const SectionRead *FindSection(IniSnapshot *snapshot, const WCHAR *name, size_t length) {
+const SectionRead *FindSection(SharedText *snapshot, const WCHAR *name, size_t length) {
+  std::lock_guard<std::mutex> guard(sharedLock);
   for (const SectionRead &known : snapshot->sections)
     if (known.name.size() == length && known.name.compare(0, length, name, length) == 0) return &known;
   try {
@@ -183,6 +202,46 @@ const SectionRead *FindSection(IniSnapshot *snapshot, const WCHAR *name, size_t 
   }
 }
 
+// The code page the bytes are decoded in: 0 when they read the same in every one.
+UINT CodePageOf(const std::string &bytes) {
+  const size_t length = bytes.size();
+  if (length >= 2 && (((BYTE)bytes[0] == 0xFF && (BYTE)bytes[1] == 0xFE) || ((BYTE)bytes[0] == 0xFE && (BYTE)bytes[1] == 0xFF)))
+    return 0;
+  for (char c : bytes)
+    if ((BYTE)c >= 0x80) return GetACP();
+  return 0;
+}
+
+// The decoded text of the file's bytes as read from `path`: the one of a recent read of the same
+// bytes in the same code page, else decoded now. Null when the text cannot be made.
+std::shared_ptr<SharedText> SharedTextOf(LPCWSTR path, std::string bytes) {
+  const UINT codePage = CodePageOf(bytes);
+  const size_t pathLength = BoundedLength(path, (size_t)-1);
+  const BOOL keep = bytes.size() <= kSharedBytesMax;
+  if (keep) {
+    std::lock_guard<std::mutex> guard(sharedLock);
+    for (size_t i = 0; i < recentTexts.size(); i++) {
+      const std::shared_ptr<SharedText> known = recentTexts[i];
+      if (known->codePage != codePage || known->bytes != bytes ||
+          known->path.compare(0, known->path.size(), path, pathLength) != 0)
+        continue;
+      recentTexts.erase(recentTexts.begin() + (std::ptrdiff_t)i);
+      recentTexts.insert(recentTexts.begin(), known);
+      return known;
+    }
+  }
+  auto made = std::make_shared<SharedText>();
+  if (!DecodeWhole((const BYTE *)bytes.data(), (DWORD)bytes.size(), made->text)) return nullptr;
+  made->codePage = codePage;
+  if (!keep) return made;
+  made->path.assign(path, pathLength);
+  made->bytes = std::move(bytes);
+  std::lock_guard<std::mutex> guard(sharedLock);
+  recentTexts.insert(recentTexts.begin(), made);
+  if (recentTexts.size() > kRecentTexts) recentTexts.pop_back();
+  return made;
+}
+
 }  // namespace
 
 IniSnapshot *IniSnapshotRead(LPCWSTR path) {
@@ -195,14 +254,15 @@ IniSnapshot *IniSnapshotRead(LPCWSTR path) {
   try {
     LARGE_INTEGER size = {};
     ok = ok && GetFileSizeEx(file, &size) && size.QuadPart >= 0 && size.QuadPart <= (LONGLONG)INI_BUF_FILE_MAX_BYTES;
+    std::string bytes;
     if (ok) {
       const DWORD length = (DWORD)size.QuadPart;
-      std::string bytes(length, '\0');
+      bytes.assign(length, '\0');
       DWORD got = 0;
       ok = !length || (ReadFile(file, &bytes[0], length, &got, nullptr) && got == length);
-      ok = ok && DecodeWhole((const BYTE *)bytes.data(), length, snapshot->text);
-      bytes.clear();
     }
+    if (ok) snapshot->shared = SharedTextOf(path, std::move(bytes));
+    ok = ok && snapshot->shared != nullptr;
   } catch (...) {
     ok = FALSE;
   }
@@ -225,13 +285,14 @@ BOOL IniSnapshotGetString(IniSnapshot *snapshot, LPCWSTR section, LPCWSTR key, L
   IniSanitizeName(wantedSection);
   const Span sectionSpan = Trim(wantedSection, Span{0, BoundedLength(wantedSection, INI_SECTION_CHARS)});
   const Span keySpan = Trim(key, Span{0, BoundedLength(key, (size_t)-1)});
-  const SectionRead *read = FindSection(snapshot, wantedSection + sectionSpan.at, sectionSpan.length);
+  SharedText *shared = snapshot->shared.get();
+  const SectionRead *read = FindSection(shared, wantedSection + sectionSpan.at, sectionSpan.length);
   if (!read || read->unknown) return FALSE;
   const WCHAR *value = def ? def : W("");
   size_t valueLength = def ? BoundedLength(def, (size_t)-1) : 0;
   if (def)
     while (valueLength && def[valueLength - 1] == W(' ')) valueLength--;
-  const WCHAR *text = snapshot->text.c_str();
+  const WCHAR *text = shared->text.c_str();
   for (const Line &line : read->entries) {
     const int same = SameName(text + line.name.at, line.name.length, key + keySpan.at, keySpan.length);
     if (same < 0) return FALSE;

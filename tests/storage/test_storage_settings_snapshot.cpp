@@ -196,6 +196,58 @@ TEST_F(SettingsSnapshotTest, FilesItDoesNotRead) {
   IniSnapshotFree(snapshot);
 }
 
+// Each read answers from the bytes it read, in the code page of its time, whatever was read
+// before: a change of the same length, a return to earlier bytes, the same bytes under another
+// code page, files of the same bytes, more files than are kept. A snapshot taken earlier keeps
+// answering from its own bytes.
+TEST_F(SettingsSnapshotTest, EachReadAnswersTheBytesItRead) {
+  struct Row {
+    const char16_t *file;
+    const char *acp;
+    std::string bytes;
+    std::u16string value;  // of [Main] Key
+  };
+  const char16_t *kOther = u"C:\\zept\\other.ini";
+  const std::vector<Row> rows = {
+      {kFile, "1252", "[Main]\r\nKey=one\r\n", u"one"},
+      {kFile, "1252", "[Main]\r\nKey=two\r\n", u"two"},
+      {kFile, "1252", "[Main]\r\nKey=one\r\n", u"one"},
+      {kOther, "1252", "[Main]\r\nKey=one\r\n", u"one"},
+      {kFile, "1252", "[Main]\r\nKey=\x82\xa0\r\n", u"\u201a\u00a0"},
+      {kFile, "932", "[Main]\r\nKey=\x82\xa0\r\n", u"\u3042"},
+      {kFile, "1252", "[Main]\r\nKey=\x82\xa0\r\n", u"\u201a\u00a0"},
+      {kFile, "1252", "[main]\r\nKey=one\r\n[Main]\r\nKey=two\r\n", u"one"},
+      {kFile, "1252", "[Other]\r\nKey=one\r\n[Main]\r\nKey=two\r\n", u"two"},
+      {u"C:\\zept\\a.ini", "1252", "[Main]\r\nKey=a\r\n", u"a"},
+      {u"C:\\zept\\b.ini", "1252", "[Main]\r\nKey=b\r\n", u"b"},
+      {u"C:\\zept\\c.ini", "1252", "[Main]\r\nKey=c\r\n", u"c"},
+      {u"C:\\zept\\d.ini", "1252", "[Main]\r\nKey=d\r\n", u"d"},
+      {kOther, "1252", "[Main]\r\nKey=one\r\n", u"one"},
+      {kFile, "1252", "[Main]\r\nKey=two\r\n", u"two"},
+  };
+  auto answer = [](IniSnapshot *snapshot) {
+    WCHAR text[16] = {};
+    DWORD copied = 0;
+    if (!IniSnapshotGetString(snapshot, u"Main", u"Key", u"", text, 16, &copied)) return std::u16string(u"<none>");
+    return std::u16string(text, copied);
+  };
+  std::vector<IniSnapshot *> held;
+  for (size_t i = 0; i < rows.size(); i++) {
+    const Row &row = rows[i];
+    ASSERT_TRUE(ZeptMachineSetSetting("acp", row.acp));
+    zepttest::WriteHostFile(machine->HostPath(row.file), row.bytes);
+    IniSnapshot *snapshot = IniSnapshotRead(row.file);
+    ASSERT_NE(nullptr, snapshot) << "row " << i;
+    held.push_back(snapshot);
+    EXPECT_EQ(row.value, answer(snapshot)) << "row " << i;
+    WCHAR profile[16] = {};
+    const DWORD copied = IniGetString(u"Main", u"Key", u"", profile, 16, row.file);
+    EXPECT_EQ(std::u16string(profile, copied), answer(snapshot)) << "row " << i;
+  }
+  for (size_t i = 0; i < rows.size(); i++) EXPECT_EQ(rows[i].value, answer(held[i])) << "held row " << i;
+  for (IniSnapshot *snapshot : held) IniSnapshotFree(snapshot);
+}
+
 }  // namespace
 
 }  // namespace test_storage_settings_snapshot

@@ -222,6 +222,27 @@ TEST_F(ModuleTest, ExportsAndMissingExports) {
   FreeLibrary(h);
 }
 
+// A module built as the machine's own are (no dependency on the platform library named) binds
+// its imports to the platform the caller uses; an import that nothing defines fails the load
+// with ERROR_PROC_NOT_FOUND and leaves no module behind.
+TEST_F(ModuleTest, ImportsBindToThePlatformAndAMissingOneFailsTheLoad) {
+  Install(kModules + "mod_imports.so", u"C:\\Windows\\System32\\zimports.dll");
+  HMODULE h = LoadLibraryW(u"zimports");
+  ASSERT_NE(nullptr, h);
+  auto set = (DWORD(*)(DWORD))(void (*)())GetProcAddress(h, "ModSetLastError");
+  ASSERT_NE(nullptr, set);
+  SetLastError(kPoison);
+  EXPECT_EQ(1234u, set(1234));
+  EXPECT_EQ(1234u, GetLastError());
+  EXPECT_TRUE(FreeLibrary(h));
+
+  Install(kModules + "mod_missing_import.so", u"C:\\Windows\\System32\\zmissing.dll");
+  SetLastError(kPoison);
+  EXPECT_EQ(nullptr, LoadLibraryW(u"zmissing"));
+  EXPECT_EQ((DWORD)ERROR_PROC_NOT_FOUND, GetLastError());
+  EXPECT_EQ(nullptr, GetModuleHandleW(u"zmissing"));
+}
+
 // ---- DllMain and counts -------------------------------------------------------------------------
 
 TEST_F(ModuleTest, DllMainSeesFirstLoadAndLastFree) {
