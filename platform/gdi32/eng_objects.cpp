@@ -158,23 +158,8 @@ CallSolidBrush::CallSolidBrush(SURFOBJ *target, ULONG color) {
 CallSolidBrush::~CallSolidBrush() { gBrushes.Remove(&b_); }
 
 std::vector<RECTL> ClipRects(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so) {
-  RECTL bounds = Intersect(target, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
   std::vector<RECTL> out;
-  if (Empty(bounds)) return out;
-  if (!co || co->iDComplexity == DC_TRIVIAL) {
-    out.push_back(bounds);
-    return out;
-  }
-  Clip *c = ClipOf(co);
-  if (co->iDComplexity == DC_COMPLEX && c) {
-    for (const RECTL &r : c->rects) {
-      RECTL i = Intersect(r, bounds);
-      if (!Empty(i)) out.push_back(i);
-    }
-    return out;
-  }
-  RECTL i = Intersect(co->rclBounds, bounds);
-  if (!Empty(i)) out.push_back(i);
+  EachClipRect(co, target, so, [&](const RECTL &r) { out.push_back(r); });
   return out;
 }
 

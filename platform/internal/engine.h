@@ -118,6 +118,10 @@ class CallClipObject {
 };
 // The rectangles a drawing call may touch: target ∩ clip ∩ bitmap bounds.
 std::vector<RECTL> ClipRects(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so);
+// Calls `each(rect)` for every rectangle ClipRects answers, in its order, without building the
+// list.
+template <class F>
+void EachClipRect(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so, F &&each);
 
 // Paths: subpaths of points; each point after the first is reached by a line or is part of a
 // Bezier triple.
@@ -259,5 +263,28 @@ struct Registry {
 };
 
 ULONG NextUniq();
+
+template <class F>
+void EachClipRect(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so, F &&each) {
+  auto cut = [](const RECTL &a, const RECTL &b) {
+    return RECTL{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                 std::min(a.bottom, b.bottom)};
+  };
+  auto empty = [](const RECTL &r) { return r.left >= r.right || r.top >= r.bottom; };
+  const RECTL bounds = cut(target, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
+  if (empty(bounds)) return;
+  if (!co || co->iDComplexity == DC_TRIVIAL) {
+    each(bounds);
+    return;
+  }
+  if (co->iDComplexity == DC_COMPLEX) {
+    if (Clip *c = ClipOf(co)) {
+      for (const RECTL &r : c->rects)
+        if (RECTL i = cut(r, bounds); !empty(i)) each(i);
+      return;
+    }
+  }
+  if (RECTL i = cut(co->rclBounds, bounds); !empty(i)) each(i);
+}
 
 }  // namespace plat::eng
