@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/gdi32/dc_paths.h"
 #include "platform/gdi32/gdi_objects.h"
@@ -122,13 +123,13 @@ Rects CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL
   return region;
 }
 
-// The clip object of a call drawing into `target` (band pixels), of its CallRegion. Null with
-// `visible` false when nothing of the target can be drawn.
+// The clip object of a call drawing into `target` (band pixels), of its CallRegion, kept in
+// `held`. Null with `visible` false when nothing of the target can be drawn.
 CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, const RECTL *extra,
-                  bool &visible) {
+                  eng::CallClipObject &held, bool &visible) {
   ULONG uniq = 0;
   const Rects region = CallRegion(dc, call, origin, extra, uniq);
-  return eng::MakeClip(region, target, uniq, visible);
+  return held.Set(region, target, uniq, visible);
 }
 
 // The bounds of what `region` lets through of `target`; false when nothing.
@@ -176,17 +177,16 @@ bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
               std::max(target.right, opaque.right), std::max(target.bottom, opaque.bottom)};
   }
   bool visible = false;
-  CLIPOBJ *pco = CallClip(dc, call, origin, target, call.clipped ? &extra : nullptr, visible);
+  eng::CallClipObject clip;
+  CLIPOBJ *pco = CallClip(dc, call, origin, target, call.clipped ? &extra : nullptr, clip, visible);
   bool ok = !visible || pco;
   if (pco) {
-    BRUSHOBJ *fore = ZeptEngCreateBrush(so, SurfacePixel(so, call.color), nullptr, HS_DDI_MAX, 0, 0, nullptr);
-    BRUSHOBJ *back = ZeptEngCreateBrush(so, SurfacePixel(so, call.bkColor), nullptr, HS_DDI_MAX, 0, 0, nullptr);
+    eng::CallSolidBrush foreBrush(so, SurfacePixel(so, call.color)), backBrush(so, SurfacePixel(so, call.bkColor));
+    BRUSHOBJ *fore = foreBrush.get(), *back = backBrush.get();
     POINTL org = {0, 0};
     MIX mix = R2_COPYPEN | (R2_COPYPEN << 8);
     RECTL *prclOpaque = call.opaque ? &opaque : nullptr;
-    if (!fore || !back) {
-      ok = false;
-    } else if (dc.surfaceHooks & HOOK_TEXTOUT) {
+    if (dc.surfaceHooks & HOOK_TEXTOUT) {
       auto hook = dc.Hook<FnTextOut>(INDEX_DrvTextOut);
       SetLastError(0);
       ok = hook && hook(so, pstro, pfo, pco, nullptr, prclOpaque, fore, back, &org, mix);
@@ -197,9 +197,6 @@ bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
       SetLastError(ERROR_NOT_SUPPORTED);
       ok = false;
     }
-    if (back) ZeptEngDeleteBrush(back);
-    if (fore) ZeptEngDeleteBrush(fore);
-    EngDeleteClip(pco);
   }
   ZeptEngDeleteString(pstro);
   return ok;
@@ -239,16 +236,27 @@ struct Source {
   }
 };
 
-// The brush of the call on the surface, or null when the operation uses none.
-BRUSHOBJ *CallBrush(PrinterDc &dc, const DrawCall &call, std::unique_ptr<SurfaceBrush> &held) {
-  if (!call.brush) return nullptr;
-  if (call.pattern) {
-    // A hatched or pattern brush, kept by `held` (the caller does not delete it).
-    held = std::make_unique<SurfaceBrush>(dc.surface, dc.devInfo.hpalDefault, *call.pattern);
-    return held->get();
+// The brush of a call on the surface, kept for the call's length; null when the operation
+// uses none.
+class CallBrush {
+ public:
+  CallBrush(PrinterDc &dc, const DrawCall &call) {
+    if (!call.brush) return;
+    if (call.pattern) {
+      pattern_ = std::make_unique<SurfaceBrush>(dc.surface, dc.devInfo.hpalDefault, *call.pattern);
+      bo_ = pattern_->get();
+    } else {
+      solid_.emplace(dc.surface, SurfacePixel(dc.surface, call.brushColor));
+      bo_ = solid_->get();
+    }
   }
-  return ZeptEngCreateBrush(dc.surface, SurfacePixel(dc.surface, call.brushColor), nullptr, HS_DDI_MAX, 0, 0, nullptr);
-}
+  BRUSHOBJ *get() const { return bo_; }
+
+ private:
+  std::unique_ptr<SurfaceBrush> pattern_;  // a hatched or pattern brush
+  std::optional<eng::CallSolidBrush> solid_;
+  BRUSHOBJ *bo_ = nullptr;
+};
 
 // Calls the library's hook `index` (false with ERROR_PROC_NOT_FOUND when it has none).
 template <class F, class... A>
@@ -262,13 +270,14 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   SURFOBJ *so = dc.surface;
   RECTL dst = Offset(call.dst, origin);  // not ordered when the image is mirrored
   bool visible;
-  CLIPOBJ *pco = CallClip(dc, call, origin, Ordered(dst), nullptr, visible);
+  eng::CallClipObject clip;
+  CLIPOBJ *pco = CallClip(dc, call, origin, Ordered(dst), nullptr, clip, visible);
   if (!visible) return true;
   Source src;
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco && src.Make(dc, call);
-  std::unique_ptr<SurfaceBrush> held;
-  if (ok && call.brush) ok = (pbo = CallBrush(dc, call, held)) != nullptr;
+  std::optional<CallBrush> brush;
+  if (ok && call.brush) ok = (pbo = brush.emplace(dc, call).get()) != nullptr;
   COLORADJUSTMENT ca = {};
   ca.caSize = sizeof ca;
   ca.caRedGamma = ca.caGreenGamma = ca.caBlueGamma = 20000;
@@ -292,8 +301,6 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     SetLastError(ERROR_NOT_SUPPORTED);
     ok = false;
   }
-  if (pbo && !held) ZeptEngDeleteBrush(pbo);
-  if (pco) EngDeleteClip(pco);
   return ok;
 }
 
@@ -312,13 +319,14 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   // The brush keeps its alignment with the page.
   POINTL brushOrg = {(LONG)-(int64_t)origin.x, (LONG)-(int64_t)origin.y};
   bool visible;
-  CLIPOBJ *pco = eng::MakeClip(region, dst, uniq, visible);
+  eng::CallClipObject clip;
+  CLIPOBJ *pco = clip.Set(region, dst, uniq, visible);
   Source src;
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco != nullptr;
   if (ok && call.source) ok = src.Make(dc, call);
-  std::unique_ptr<SurfaceBrush> held;
-  if (ok && call.brush) ok = (pbo = CallBrush(dc, call, held)) != nullptr;
+  std::optional<CallBrush> brush;
+  if (ok && call.brush) ok = (pbo = brush.emplace(dc, call).get()) != nullptr;
   SURFOBJ *srcSo = call.source ? src.so : nullptr;
   XLATEOBJ *xlo = call.source ? src.xlo : nullptr;
   POINTL *pSrc = call.source ? &srcOrg : nullptr;
@@ -334,8 +342,6 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     SetLastError(ERROR_NOT_SUPPORTED);
     ok = false;
   }
-  if (pbo && !held) ZeptEngDeleteBrush(pbo);
-  if (pco) EngDeleteClip(pco);
   return ok;
 }
 
@@ -488,7 +494,9 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
 }
 
 CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, bool &visible) {
-  return CallClip(dc, call, origin, target, nullptr, visible);
+  ULONG uniq = 0;
+  const Rects region = CallRegion(dc, call, origin, nullptr, uniq);
+  return eng::MakeClip(region, target, uniq, visible);
 }
 
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::move(call)); }

@@ -108,7 +108,7 @@ struct SolidRop {
   }
   // The pixels of `r`. A fill of whole rows of a top-down bitmap whose rows follow each other
   // without a gap is one run.
-  void Rect(SURFOBJ *so, const RECTL &r) const {
+  __attribute__((noinline)) void Rect(SURFOBJ *so, const RECTL &r) const {
     if (r.left >= r.right || r.top >= r.bottom) return;
     const size_t w = (size_t)(r.right - r.left);
     if (keep == 0 && so->lDelta > 0 && (size_t)so->lDelta == w * 4) {
@@ -175,8 +175,7 @@ void FillRect(SURFOBJ *so, const RECTL &rect, CLIPOBJ *pco, BRUSHOBJ *pbo, const
   if (RopUsesPattern(rop3)) BrushSample(pbo, org, brush);
   SolidRop solid;
   if (solid.Make(so, rop3, brush)) {
-    if (!solid.KeepsAll())
-      for (const RECTL &c : ClipRects(pco, r, so)) solid.Rect(so, c);
+    if (!solid.KeepsAll()) EachClipRect(pco, r, so, [&](const RECTL &c) { solid.Rect(so, c); });
     return;
   }
   std::vector<Span> spans;
@@ -273,13 +272,12 @@ ENGAPI BOOL APIENTRY EngBitBlt(SURFOBJ *psoTrg, SURFOBJ *psoSrc, SURFOBJ *psoMas
     FitRange(t.top, t.bottom, mdy, psoMask->sizlBitmap.cy);
   }
   if (t.left >= t.right || t.top >= t.bottom) return TRUE;
-  std::vector<RECTL> rects = ClipRects(pco, t, psoTrg);
   SolidRop solid;
   if (!useMask && solid.Make(psoTrg, fg, brush)) {
-    if (!solid.KeepsAll())
-      for (const RECTL &r : rects) solid.Rect(psoTrg, r);
+    if (!solid.KeepsAll()) EachClipRect(pco, t, psoTrg, [&](const RECTL &r) { solid.Rect(psoTrg, r); });
     return TRUE;
   }
+  std::vector<RECTL> rects = ClipRects(pco, t, psoTrg);
   SourceView src;
   src.so = psoSrc;
   if (useSrc && psoSrc == psoTrg)

@@ -71,57 +71,95 @@ Xform *NewXform(const XFORML &m) {
   return x;
 }
 
-CLIPOBJ *MakeClip(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible) {
-  std::vector<RECTL> pieces;
-  pieces.reserve(region.size());
+namespace {
+
+// What `region` lets through of `target`: how many of its rectangles meet it, the first part
+// and the bounds of all parts.
+struct Through {
+  size_t count = 0;
+  RECTL first{}, bounds{};
+};
+
+Through Pass(const std::vector<RECTL> &region, const RECTL &target) {
+  Through t;
   for (const RECTL &r : region) {
     RECTL i = Intersect(r, target);
-    if (!Empty(i)) pieces.push_back(i);
+    if (Empty(i)) continue;
+    if (!t.count++) {
+      t.first = t.bounds = i;
+    } else {
+      t.bounds = {std::min(t.bounds.left, i.left), std::min(t.bounds.top, i.top), std::max(t.bounds.right, i.right),
+                  std::max(t.bounds.bottom, i.bottom)};
+    }
   }
-  visible = !pieces.empty();
-  if (!visible) return nullptr;
-  CLIPOBJ *co = EngCreateClip();
-  if (!co) return nullptr;
-  Clip *c = reinterpret_cast<Clip *>(co);
+  return t;
+}
+
+// Describes the clip of a drawing into `target` through `region` (MakeClip's rules) in `c`.
+void Describe(Clip &c, const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, const Through &t) {
+  CLIPOBJ *co = &c.co;
   co->iUniq = uniq;
   co->iMode = TC_RECTANGLES;
-  if (pieces.size() == 1) {
-    const RECTL &p = pieces[0];
+  if (t.count == 1) {
+    const RECTL &p = t.first;
     bool whole = p.left == target.left && p.top == target.top && p.right == target.right && p.bottom == target.bottom;
     co->iDComplexity = whole ? DC_TRIVIAL : DC_RECT;
     co->iFComplexity = FC_RECT;
     co->rclBounds = p;
-    c->rects = std::move(pieces);
-    return co;
+    c.rects.clear();  // a clip of one rectangle is its bounds
+    return;
   }
-  RECTL b = pieces[0];
-  for (const RECTL &r : pieces)
-    b = {std::min(b.left, r.left), std::min(b.top, r.top), std::max(b.right, r.right), std::max(b.bottom, r.bottom)};
   co->iDComplexity = DC_COMPLEX;
   co->iFComplexity = region.size() <= 4 ? FC_RECT4 : FC_COMPLEX;
-  co->rclBounds = b;
-  c->rects = region;
+  co->rclBounds = t.bounds;
+  c.rects = region;
+}
+
+}  // namespace
+
+CLIPOBJ *MakeClip(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible) {
+  const Through t = Pass(region, target);
+  visible = t.count != 0;
+  if (!visible) return nullptr;
+  CLIPOBJ *co = EngCreateClip();
+  if (!co) return nullptr;
+  Describe(*reinterpret_cast<Clip *>(co), region, target, uniq, t);
   return co;
 }
 
+CLIPOBJ *CallClipObject::Set(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible) {
+  const Through t = Pass(region, target);
+  visible = t.count != 0;
+  if (!visible) return nullptr;
+  if (!live_) {
+    c_.held = true;
+    c_.co.iUniq = 0;
+    c_.co.iDComplexity = DC_TRIVIAL;
+    c_.co.iFComplexity = FC_RECT;
+    c_.co.iMode = TC_RECTANGLES;
+    gClips.Add(&c_);
+    live_ = true;
+  }
+  Describe(c_, region, target, uniq, t);
+  return &c_.co;
+}
+
+CallClipObject::~CallClipObject() {
+  if (live_) gClips.Remove(&c_);
+}
+
+CallSolidBrush::CallSolidBrush(SURFOBJ *target, ULONG color) {
+  b_.target = target;
+  b_.bo.iSolidColor = color;
+  b_.held = true;
+  gBrushes.Add(&b_);
+}
+
+CallSolidBrush::~CallSolidBrush() { gBrushes.Remove(&b_); }
+
 std::vector<RECTL> ClipRects(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so) {
-  RECTL bounds = Intersect(target, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
   std::vector<RECTL> out;
-  if (Empty(bounds)) return out;
-  if (!co || co->iDComplexity == DC_TRIVIAL) {
-    out.push_back(bounds);
-    return out;
-  }
-  Clip *c = ClipOf(co);
-  if (co->iDComplexity == DC_COMPLEX && c) {
-    for (const RECTL &r : c->rects) {
-      RECTL i = Intersect(r, bounds);
-      if (!Empty(i)) out.push_back(i);
-    }
-    return out;
-  }
-  RECTL i = Intersect(co->rclBounds, bounds);
-  if (!Empty(i)) out.push_back(i);
+  EachClipRect(co, target, so, [&](const RECTL &r) { out.push_back(r); });
   return out;
 }
 
@@ -176,9 +214,9 @@ std::vector<std::vector<std::pair<double, double>>> Flatten(const Path &p) {
 bool BrushSample(BRUSHOBJ *bo, const POINTL *org, BrushSampler &out) {
   out = BrushSampler();
   if (!bo) return false;
-  Brush *b = BrushOf(bo);
   out.color = bo->iSolidColor;
   if (bo->iSolidColor != 0xFFFFFFFF) return true;
+  Brush *b = BrushOf(bo);
   if (!b || !b->pattern) return false;
   SURFOBJ *pat = EngLockSurface(b->pattern);
   if (!pat) return false;
@@ -213,7 +251,7 @@ ENGAPI CLIPOBJ *APIENTRY EngCreateClip(void) {
 
 ENGAPI VOID APIENTRY EngDeleteClip(CLIPOBJ *pco) {
   Clip *c = reinterpret_cast<Clip *>(pco);
-  if (pco && gClips.Remove(c)) delete c;
+  if (pco && gClips.RemoveUnless(c, [](const Clip &k) { return k.held; })) delete c;
 }
 
 ZEPTSIMAPI CLIPOBJ *ZeptEngCreateClip(const RECTL *rects, ULONG count) {
@@ -494,7 +532,7 @@ ZEPTSIMAPI BRUSHOBJ *ZeptEngCreateBrush(SURFOBJ *target, ULONG iSolidColor, SURF
 
 ZEPTSIMAPI void ZeptEngDeleteBrush(BRUSHOBJ *pbo) {
   Brush *b = reinterpret_cast<Brush *>(pbo);
-  if (!pbo || !gBrushes.Remove(b)) return;
+  if (!pbo || !gBrushes.RemoveUnless(b, [](const Brush &k) { return k.held; })) return;
   if (b->pattern) EngDeleteSurface(b->pattern);
   if (b->hatch < HS_DDI_MAX && b->xlate) {
     delete reinterpret_cast<Xlate *>(b->xlate);  // the hatch's own translation

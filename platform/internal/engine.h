@@ -92,6 +92,7 @@ struct Clip {
   std::vector<RECTL> order;  // the rectangles of the enumeration started last
   size_t next = 0;           // enumeration position
   bool started = false;
+  bool held = false;  // owned by a CallClipObject, not by EngCreateClip (EngDeleteClip leaves it)
 };
 Clip *ClipOf(CLIPOBJ *co);
 // The clip object of a drawing into `target` through `region` (disjoint rectangles in bands),
@@ -101,8 +102,26 @@ Clip *ClipOf(CLIPOBJ *co);
 // iUniq. Null with `visible` false when no part of the target is inside the region; null with
 // `visible` true when out of memory. Free with EngDeleteClip.
 CLIPOBJ *MakeClip(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible);
+// The clip object of one drawing call, kept by the caller instead of the heap: a live clip
+// object (ClipOf finds it) from Set until it goes out of scope. Set is MakeClip's answer.
+class CallClipObject {
+ public:
+  CallClipObject() = default;
+  CallClipObject(const CallClipObject &) = delete;
+  CallClipObject &operator=(const CallClipObject &) = delete;
+  ~CallClipObject();
+  CLIPOBJ *Set(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible);
+
+ private:
+  Clip c_;
+  bool live_ = false;
+};
 // The rectangles a drawing call may touch: target ∩ clip ∩ bitmap bounds.
 std::vector<RECTL> ClipRects(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so);
+// Calls `each(rect)` for every rectangle ClipRects answers, in its order, without building the
+// list.
+template <class F>
+void EachClipRect(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so, F &&each);
 
 // Paths: subpaths of points; each point after the first is reached by a line or is part of a
 // Bezier triple.
@@ -134,8 +153,22 @@ struct Brush {
   XLATEOBJ *xlate = nullptr;            // pattern -> target translation handed to the library
   std::vector<uint8_t> realized;        // the library's realisation
   bool realizing = false;
+  bool held = false;  // owned by a CallSolidBrush (ZeptEngDeleteBrush leaves it)
 };
 Brush *BrushOf(BRUSHOBJ *bo);
+// A solid brush of one drawing call, kept by the caller instead of the heap: the brush
+// ZeptEngCreateBrush makes for `color` on `target`, live (BrushOf finds it) while it exists.
+class CallSolidBrush {
+ public:
+  CallSolidBrush(SURFOBJ *target, ULONG color);
+  CallSolidBrush(const CallSolidBrush &) = delete;
+  CallSolidBrush &operator=(const CallSolidBrush &) = delete;
+  ~CallSolidBrush();
+  BRUSHOBJ *get() { return &b_.bo; }
+
+ private:
+  Brush b_;
+};
 // A brush's pixels in the target's values, for the engine's own drawing.
 struct BrushSampler {
   ULONG color = 0;
@@ -213,9 +246,15 @@ struct Registry {
     return false;
   }
   bool Remove(T *p) {
+    return RemoveUnless(p, [](const T &) { return false; });
+  }
+  // Removes a live `p` unless `keep(*p)`; true when it was removed.
+  template <class Keep>
+  bool RemoveUnless(T *p, Keep keep) {
     std::lock_guard<std::mutex> g(lock);
-    for (size_t i = 0; i < live.size(); ++i)
+    for (size_t i = live.size(); i-- > 0;)
       if (live[i] == p) {
+        if (keep(*p)) return false;
         live.erase(live.begin() + i);
         return true;
       }
@@ -224,5 +263,28 @@ struct Registry {
 };
 
 ULONG NextUniq();
+
+template <class F>
+void EachClipRect(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so, F &&each) {
+  auto cut = [](const RECTL &a, const RECTL &b) {
+    return RECTL{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                 std::min(a.bottom, b.bottom)};
+  };
+  auto empty = [](const RECTL &r) { return r.left >= r.right || r.top >= r.bottom; };
+  const RECTL bounds = cut(target, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
+  if (empty(bounds)) return;
+  if (!co || co->iDComplexity == DC_TRIVIAL) {
+    each(bounds);
+    return;
+  }
+  if (co->iDComplexity == DC_COMPLEX) {
+    if (Clip *c = ClipOf(co)) {
+      for (const RECTL &r : c->rects)
+        if (RECTL i = cut(r, bounds); !empty(i)) each(i);
+      return;
+    }
+  }
+  if (RECTL i = cut(co->rclBounds, bounds); !empty(i)) each(i);
+}
 
 }  // namespace plat::eng

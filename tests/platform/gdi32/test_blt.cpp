@@ -74,6 +74,7 @@ class BltTest : public zepttest::MachineTest {
     }
     zepttest::StartRecorderLog(*machine);
     unsetenv("ZEPT_TEST_DDI_LOG");
+    unsetenv("ZEPT_TEST_DDI_DELETE_CLIP");
     MachineTest::TearDown();
   }
   // A context on a page; `hooks` (hex) replaces the surface's hook flags when given.
@@ -192,6 +193,30 @@ TEST_F(BltTest, TransfersReachTheLibrarysHooksWithTheirClip) {
       EXPECT_TRUE(DeleteObject(brush)) << i;
     }
   }
+}
+
+// The clip object a transfer hands over belongs to the machine: a library deleting it during
+// the call does not free it under the machine, and every later transfer gets its own clip.
+TEST_F(BltTest, ALibraryDeletingTheClipItWasHandedHarmsNothing) {
+  setenv("ZEPT_TEST_DDI_DELETE_CLIP", "1", 1);
+  Open(kNoCopyBits);
+  HRGN rgn = CreateRectRgn(10, 10, 50, 30);
+  HRGN part = CreateRectRgn(60, 10, 80, 30);
+  CombineRgn(rgn, rgn, part, RGN_OR);
+  DeleteObject(part);
+  EXPECT_NE(SelectClipRgn(hdc, rgn), ERROR);
+  DeleteObject(rgn);
+  std::string want;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(PatBlt(hdc, 0, 0, 100, 40, BLACKNESS)) << i;
+    want += "DrvBitBlt rop4=0000 trg=(10,10,80,30) src=none brush=none clip=complex#1 bounds(10,10,80,30) "
+            "[(10,10,50,30) (60,10,80,30)]\n";
+  }
+  EXPECT_TRUE(PatBlt(hdc, 0, 0, 5, 5, WHITENESS));  // outside the clip: the library is not called
+  EXPECT_EQ(SelectClipRgn(hdc, nullptr), SIMPLEREGION);
+  EXPECT_TRUE(PatBlt(hdc, 1, 2, 3, 4, BLACKNESS));
+  want += "DrvBitBlt rop4=0000 trg=(1,2,4,6) src=none brush=none clip=trivial\n";
+  EXPECT_EQ(Hooks(), want);
 }
 
 TEST_F(BltTest, ComplexClipsEnumerateInTheDirectionAsked) {

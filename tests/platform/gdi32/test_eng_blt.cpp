@@ -143,6 +143,48 @@ TEST(EngBitBlt, SolidFillsOfEveryShape) {
       }
 }
 
+// A solid fill on 32 bits through every kind of clip: none, one rectangle (inside the target,
+// past the bitmap's edge, beside the target), rectangles that merge into one, and a region of
+// several rectangles some of which miss the target. Exactly the pixels inside the target, the
+// clip and the bitmap get the colour.
+TEST(EngBitBlt, SolidFillsThroughEveryKindOfClip) {
+  const LONG W = 23, H = 11;
+  const ULONG color = 0x00123456;
+  const RECTL target = {2, 1, 20, 9};
+  const std::vector<std::vector<RECTL>> clips = {
+      {},                                             // no clip object
+      {{4, 2, 9, 7}},                                 // one rectangle inside the target
+      {{15, 5, 40, 30}},                              // one rectangle past the bitmap's corner
+      {{0, 0, 2, H}},                                 // beside the target: nothing drawn
+      {{3, 2, 8, 4}, {8, 2, 12, 4}},                  // two that merge into one rectangle
+      {{0, 0, 5, 3}, {7, 4, 10, 6}, {21, 0, W, H}},   // several, one missing the target
+      {{1, 1, 3, 10}, {5, 1, 7, 10}, {9, 1, 11, 10}}, // columns crossing the target's edge
+  };
+  for (size_t i = 0; i < clips.size(); ++i) {
+    const std::vector<RECTL> &parts = clips[i];
+    Bitmap dst(W, H, BMF_32BPP);
+    ASSERT_NE(dst.so(), nullptr);
+    for (LONG y = 0; y < H; ++y)
+      for (LONG x = 0; x < W; ++x) dst.Set(x, y, Noise(x, y, 3, 0xFFFFFFFF));
+    BRUSHOBJ *bo = ZeptEngCreateBrush(dst.so(), color, nullptr, HS_DDI_MAX, 0, 0, nullptr);
+    CLIPOBJ *co = parts.empty() ? nullptr : ZeptEngCreateClip(parts.data(), (ULONG)parts.size());
+    ASSERT_NE(bo, nullptr);
+    ASSERT_TRUE(parts.empty() || co) << i;
+    RECTL r = target;
+    ASSERT_TRUE(EngBitBlt(dst.so(), nullptr, nullptr, co, nullptr, &r, nullptr, nullptr, bo, nullptr, 0xF0F0)) << i;
+    for (LONG y = 0; y < H; ++y)
+      for (LONG x = 0; x < W; ++x) {
+        bool in = x >= target.left && x < target.right && y >= target.top && y < target.bottom;
+        bool clipped = parts.empty();
+        for (const RECTL &c : parts) clipped |= x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+        ASSERT_EQ(dst.Get(x, y), in && clipped ? color : Noise(x, y, 3, 0xFFFFFFFF))
+            << "clip " << i << " at " << x << "," << y;
+      }
+    if (co) EngDeleteClip(co);
+    ZeptEngDeleteBrush(bo);
+  }
+}
+
 // A copy within one bitmap, in every direction and through a clip of two rectangles, on every
 // format and both row orders: each target pixel inside the clip gets the source pixel as it was
 // before the copy, every other pixel keeps its value.

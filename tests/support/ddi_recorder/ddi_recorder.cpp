@@ -15,6 +15,8 @@
 //                                number the transforms they make 0x1C01, 0x1C02, ...
 //   ZEPT_TEST_DDI_ENUM=dir,all   how the transfer hooks enumerate their clip: CD_* direction
 //                                and bAll (default 0,0: right-down, the part that matters)
+//   ZEPT_TEST_DDI_DELETE_CLIP=1  DrvBitBlt, having recorded its call, deletes the clip it was
+//                                handed (EngDeleteClip), as a faulty library might
 //   ZEPT_TEST_DDI_TEXT=1         the text lines add the string's first and last glyph position,
 //                                its flAccel and ulCharInc, the font's realisation number (kept in
 //                                pvConsumer: 1, 2, ... in the order first seen) and the opaque
@@ -350,6 +352,7 @@ BOOL APIENTRY BitBlt(SURFOBJ *so, SURFOBJ *src, SURFOBJ *mask, CLIPOBJ *pco, XLA
                            : std::string("src=none");
   Log(Fmt("DrvBitBlt rop4=%04x trg=", rop4) + Rect(*trg) + " " + source + " brush=" + Brush(pbo) +
       " clip=" + Clip(pco));
+  if (const char *d = getenv("ZEPT_TEST_DDI_DELETE_CLIP"); d && d[0] == '1') EngDeleteClip(pco);
   if (Refuse("DrvBitBlt")) return FALSE;
   if (PdevOf(so)->banding) return EngBitBlt(so, src, mask, pco, pxlo, trg, ptSrc, ptMask, pbo, ptBrush, rop4);
   return TRUE;
