@@ -21,11 +21,6 @@ Registry<Path> gPaths;
 Registry<Brush> gBrushes;
 Registry<Xform> gXforms;
 
-RECTL Intersect(const RECTL &a, const RECTL &b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-bool Empty(const RECTL &r) { return r.left >= r.right || r.top >= r.bottom; }
-
 // Splits overlapping rectangles into disjoint bands: every y interval between distinct edges
 // holds the union of the x intervals that cover it.
 std::vector<RECTL> Disjoint(const RECTL *rects, ULONG count) {
@@ -83,7 +78,7 @@ struct Through {
 Through Pass(const std::vector<RECTL> &region, const RECTL &target) {
   Through t;
   for (const RECTL &r : region) {
-    RECTL i = Intersect(r, target);
+    RECTL i = Cut(r, target);
     if (Empty(i)) continue;
     if (!t.count++) {
       t.first = t.bounds = i;
@@ -293,7 +288,7 @@ ENGAPI ULONG APIENTRY CLIPOBJ_cEnumStart(CLIPOBJ *pco, BOOL bAll, ULONG iType, U
   c->order.clear();
   if (pco->iDComplexity == DC_COMPLEX) {
     for (const RECTL &r : c->rects)
-      if (bAll || !Empty(Intersect(r, pco->rclBounds))) c->order.push_back(r);
+      if (bAll || !Empty(Cut(r, pco->rclBounds))) c->order.push_back(r);
   } else {
     c->order.push_back(pco->rclBounds);
   }

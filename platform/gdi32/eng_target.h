@@ -29,12 +29,6 @@ inline RECTL Ordered(const RECTL &r) {
   return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right), std::max(r.top, r.bottom)};
 }
 
-inline bool Empty(const RECTL &r) { return r.left >= r.right || r.top >= r.bottom; }
-
-inline RECTL Cut(const RECTL &a, const RECTL &b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 // Where an operation draws: a surface the engine can write, the rectangles it may touch (in
 // its own pixels) and the offset from its pixels to the target's.
 struct Canvas {

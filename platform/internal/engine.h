@@ -13,6 +13,12 @@
 
 namespace plat::eng {
 
+// The part of `a` inside `b`, and whether a rectangle holds no pixel.
+inline RECTL Cut(const RECTL &a, const RECTL &b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+inline bool Empty(const RECTL &r) { return r.left >= r.right || r.top >= r.bottom; }
+
 // A device a library was enabled for: its hook table and its PDEV.
 struct Device {
   std::vector<DRVFN> hooks;
@@ -266,13 +272,8 @@ ULONG NextUniq();
 
 template <class F>
 void EachClipRect(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so, F &&each) {
-  auto cut = [](const RECTL &a, const RECTL &b) {
-    return RECTL{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                 std::min(a.bottom, b.bottom)};
-  };
-  auto empty = [](const RECTL &r) { return r.left >= r.right || r.top >= r.bottom; };
-  const RECTL bounds = cut(target, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
-  if (empty(bounds)) return;
+  const RECTL bounds = Cut(target, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
+  if (Empty(bounds)) return;
   if (!co || co->iDComplexity == DC_TRIVIAL) {
     each(bounds);
     return;
@@ -280,11 +281,11 @@ void EachClipRect(CLIPOBJ *co, const RECTL &target, const SURFOBJ *so, F &&each)
   if (co->iDComplexity == DC_COMPLEX) {
     if (Clip *c = ClipOf(co)) {
       for (const RECTL &r : c->rects)
-        if (RECTL i = cut(r, bounds); !empty(i)) each(i);
+        if (RECTL i = Cut(r, bounds); !Empty(i)) each(i);
       return;
     }
   }
-  if (RECTL i = cut(co->rclBounds, bounds); !empty(i)) each(i);
+  if (RECTL i = Cut(co->rclBounds, bounds); !Empty(i)) each(i);
 }
 
 }  // namespace plat::eng
