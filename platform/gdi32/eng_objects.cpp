@@ -127,11 +127,7 @@ CLIPOBJ *CallClipObject::Set(const std::vector<RECTL> &region, const RECTL &targ
   visible = t.count != 0;
   if (!visible) return nullptr;
   if (!live_) {
-    c_.held = true;
-    c_.co.iUniq = 0;
-    c_.co.iDComplexity = DC_TRIVIAL;
-    c_.co.iFComplexity = FC_RECT;
-    c_.co.iMode = TC_RECTANGLES;
+    c_.held = true;  // Describe below fills in every field a library reads
     gClips.Add(&c_);
     live_ = true;
   }
