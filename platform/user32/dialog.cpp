@@ -128,7 +128,7 @@ bool ClassKnown(const std::u16string &name) {
 
 bool IsDialogWindow(HWND h, DialogState *out = nullptr) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (!w || !w->dialog) return false;
   if (out) *out = w->dlg;
@@ -138,7 +138,7 @@ bool IsDialogWindow(HWND h, DialogState *out = nullptr) {
 template <typename F>
 void WithDialog(HWND h, F f) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (w && w->dialog) f(w->dlg);
 }
@@ -149,7 +149,7 @@ void Controls(HWND parent, std::vector<HWND> &out) {
   std::vector<HWND> kids;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(parent);
     if (!w) return;
     kids = w->children;
@@ -601,7 +601,7 @@ WINUSERAPI LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM
 
 WINUSERAPI HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *d = Find(hDlg);
   if (!d) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -700,7 +700,7 @@ WINUSERAPI BOOL WINAPI CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLa
   std::vector<HWND> kids;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *d = Find(hDlg);
     if (!d) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);

@@ -109,7 +109,7 @@ struct ThreadWindows {
     if (!used) return;
     DWORD self = GetCurrentThreadId();
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     for (auto it = t.windows.begin(); it != t.windows.end();) {
       Window &w = it->second;
       if (w.thread == self) {
@@ -161,7 +161,7 @@ void DestroyTree(HWND h, bool created = true) {
   bool visible = false, child = false;
   HWND parent = nullptr;
   {
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(h);
     if (!w || w->dying) return;
     w->dying = true;
@@ -180,7 +180,7 @@ void DestroyTree(HWND h, bool created = true) {
     SetWindowPos(h, nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   {
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     ThreadState &ts = Self();
     bool focusInside = ts.focus && (ts.focus == h || IsChild(h, ts.focus));
     if (ts.capture == h || (ts.capture && IsChild(h, ts.capture))) ts.capture = nullptr;
@@ -193,7 +193,7 @@ void DestroyTree(HWND h, bool created = true) {
     Window *p = nullptr;
     DWORD ex = 0;
     {
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       p = Find(parent);
       if (Window *w = Find(h)) ex = w->exStyle;
     }
@@ -202,12 +202,12 @@ void DestroyTree(HWND h, bool created = true) {
   }
   if (created) WindowSend(h, WM_DESTROY, 0, 0);  // a window refused by WM_NCCREATE gets WM_NCDESTROY only
   {
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     children = Dependants(t, h, true);
   }
   for (HWND c : children) DestroyTree(c);
   WindowSend(h, WM_NCDESTROY, 0, 0);
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (!w) return;
   HWND owner = w->owner;
@@ -294,7 +294,7 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   CREATESTRUCTW cs = {};
   HWND h = nullptr;
   {
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     WindowClass *k = ClassOf(init.className.c_str());
     if (!k) return ERROR_CANNOT_FIND_WND_CLASS;
     Window w;
@@ -369,14 +369,14 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   {
     RECT rc;
     {
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       Window *w = Find(h);
       if (!w) return ERROR_INVALID_PARAMETER;
       rc = w->rect;
     }
     RECT outer = rc;
     WindowSend(h, WM_NCCALCSIZE, FALSE, (LPARAM)&rc);
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     if (Window *w = Find(h)) {
       int l = rc.left - outer.left, tp = rc.top - outer.top;
       int cw = std::max(0, (int)(rc.right - rc.left)), ch = std::max(0, (int)(rc.bottom - rc.top));
@@ -393,7 +393,7 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.right, cr.bottom));
   POINT origin = {0, 0};
   {
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     if (Window *w = Find(h)) origin = {w->rect.left + w->client.left, w->rect.top + w->client.top};
   }
   WindowSend(h, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
@@ -410,7 +410,7 @@ LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
   bool own = false;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(h);
     if (sent) *sent = w != nullptr;
     if (!w) return 0;
@@ -423,7 +423,7 @@ LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
 
 DLGPROC DialogProcOf(HWND h) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (!w || !w->dialog) return nullptr;
   return (DLGPROC)ReadExtra(*w, DWLP_DLGPROC);
@@ -432,7 +432,7 @@ DLGPROC DialogProcOf(HWND h) {
 void WindowActivate(HWND h) {
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(h);
     if (!w || w->dying || IsChildStyle(*w) || !(w->style & WS_VISIBLE)) return;
   }
@@ -442,7 +442,7 @@ void WindowActivate(HWND h) {
 // The default window procedure.
 LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Table &t = T();
-  std::unique_lock<std::recursive_mutex> g(t.lock);
+  std::unique_lock<TableLock> g(t.lock);
   Window *w = Find(h);
   if (!w) return 0;
   switch (msg) {
@@ -576,7 +576,7 @@ namespace {
 template <typename R>
 bool Gone(HWND h, R *) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   if (Find(h)) return false;
   SetLastError(ERROR_INVALID_WINDOW_HANDLE);
   return true;
@@ -597,7 +597,7 @@ WINUSERAPI ATOM WINAPI RegisterClassExW(const WNDCLASSEXW *lpwcx) {
     return 0;
   }
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Classes &c = C();
   for (WindowClass &k : c.rows)
     if (!k.system && SameNoCase(k.name, lpwcx->lpszClassName)) {
@@ -642,7 +642,7 @@ WINUSERAPI ATOM WINAPI RegisterClassW(const WNDCLASSW *lpWndClass) {
 
 WINUSERAPI BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Classes &c = C();
   for (size_t i = 0; i < c.rows.size(); i++) {
     WindowClass &k = c.rows[i];
@@ -663,7 +663,7 @@ WINUSERAPI BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE) {
 
 WINUSERAPI BOOL WINAPI GetClassInfoExW(HINSTANCE, LPCWSTR lpszClass, LPWNDCLASSEXW lpwcx) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   WindowClass *k = ClassOf(lpszClass);
   if (!k || !lpwcx) {
     SetLastError(k ? ERROR_INVALID_PARAMETER : ERROR_CLASS_DOES_NOT_EXIST);
@@ -687,7 +687,7 @@ WINUSERAPI int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount
   std::u16string name;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(hWnd);
     if (!w) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -707,7 +707,7 @@ WINUSERAPI int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount
 
 WINUSERAPI ULONG_PTR WINAPI GetClassLongPtrW(HWND hWnd, int nIndex) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -738,7 +738,7 @@ WINUSERAPI HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPC
   }
   if (IS_INTRESOURCE(lpClassName)) {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     WindowClass *k = ClassOf(lpClassName);
     if (!k) {
       SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -767,7 +767,7 @@ WINUSERAPI HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPC
   init.param = lpParam;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     WindowClass *k = ClassOf(init.className.c_str());
     init.dialog = k && k->proc == DefDlgProcW;
   }
@@ -784,7 +784,7 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
   bool dying = false;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(hWnd);
     if (!w) e = ERROR_INVALID_WINDOW_HANDLE;
     else if (w->thread != GetCurrentThreadId()) e = ERROR_ACCESS_DENIED;
@@ -800,7 +800,7 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
 
 WINUSERAPI BOOL WINAPI IsWindow(HWND hWnd) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   return Find(hWnd) != nullptr;
 }
 
@@ -808,7 +808,7 @@ WINUSERAPI DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessI
   DWORD thread = 0;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     if (Window *w = Find(hWnd)) thread = w->thread;
   }
   if (!thread) {
@@ -847,7 +847,7 @@ WINUSERAPI int WINAPI GetWindowTextLengthW(HWND hWnd) {
 
 WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -872,7 +872,7 @@ WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
 
 WINUSERAPI LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
   Table &t = T();
-  std::unique_lock<std::recursive_mutex> g(t.lock);
+  std::unique_lock<TableLock> g(t.lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -969,7 +969,7 @@ WINUSERAPI BOOL WINAPI InSendMessage(void) { return FALSE; }
 
 WINUSERAPI HWND WINAPI FindWindowW(LPCWSTR lpClassName, LPCWSTR lpWindowName) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   ATOM atom = 0;
   if (lpClassName && IS_INTRESOURCE(lpClassName)) atom = (ATOM)(ULONG_PTR)lpClassName;
   std::u16string name = NameOf(lpClassName);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/user32/window_lock.h"
 #include "windows.h"
 
 namespace plat::user {
@@ -101,7 +102,7 @@ struct ThreadState {
 };
 
 struct Table {
-  std::recursive_mutex lock;
+  TableLock lock;
   std::map<uintptr_t, Window> windows;
   // Lookups by handle, direct-mapped: handles count up in steps of kHandleStep, so the windows
   // of a dialog made together each have a slot of their own. A window's entry stays put in the
