@@ -514,10 +514,12 @@ static HWND CheckedOfGroup(HWND hDlg, HWND to) {
 }
 
 WINUSERAPI LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  if (DLGPROC proc = DialogProcOf(hDlg)) {
-    SetWindowLongPtrW(hDlg, DWLP_MSGRESULT, 0);
+  bool dialog = false;
+  if (DLGPROC proc = DialogProcFor(hDlg, &dialog)) {
     INT_PTR r = proc(hDlg, Msg, wParam, lParam);
-    if (r || !IsWindow(hDlg)) {
+    LONG_PTR result = 0;
+    const bool alive = DialogResultOf(hDlg, &result);
+    if (r || !alive) {
       switch (Msg) {
         case WM_INITDIALOG:
         case WM_COMPAREITEM:
@@ -533,11 +535,11 @@ WINUSERAPI LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM
         case WM_CTLCOLORSTATIC:
           return r;
         default:
-          return IsWindow(hDlg) ? GetWindowLongPtrW(hDlg, DWLP_MSGRESULT) : r;
+          return alive ? result : r;
       }
     }
   }
-  if (!IsDialogWindow(hDlg)) return DefWindowProcW(hDlg, Msg, wParam, lParam);
+  if (!dialog) return DefWindowProcW(hDlg, Msg, wParam, lParam);
   switch (Msg) {
     case WM_ERASEBKGND: {
       HBRUSH brush = (HBRUSH)WindowSend(hDlg, WM_CTLCOLORDLG, wParam, (LPARAM)hDlg);

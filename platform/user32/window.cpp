@@ -387,10 +387,14 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
     DestroyTree(h);
     return ERROR_INVALID_PARAMETER;
   }
-  if (!IsWindow(h)) return ERROR_INVALID_WINDOW_HANDLE;
-  RECT cr;
-  GetClientRect(h, &cr);
-  WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.right, cr.bottom));
+  SIZE client;
+  {
+    std::lock_guard<TableLock> g(t.lock);
+    Window *w = Find(h);
+    if (!w) return ERROR_INVALID_WINDOW_HANDLE;
+    client = {w->client.right - w->client.left, w->client.bottom - w->client.top};
+  }
+  WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.cx, client.cy));
   POINT origin = {0, 0};
   {
     std::lock_guard<TableLock> g(t.lock);
@@ -421,12 +425,24 @@ LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
   return DefaultProc(h, msg, wParam, lParam);
 }
 
-DLGPROC DialogProcOf(HWND h) {
+DLGPROC DialogProcFor(HWND h, bool *dialog) {
   Table &t = T();
   std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
-  if (!w || !w->dialog) return nullptr;
-  return (DLGPROC)ReadExtra(*w, DWLP_DLGPROC);
+  *dialog = w && w->dialog;
+  if (!*dialog) return nullptr;
+  DLGPROC proc = (DLGPROC)ReadExtra(*w, DWLP_DLGPROC);
+  if (proc) memset(w->extra.data() + DWLP_MSGRESULT, 0, sizeof(LONG_PTR));
+  return proc;
+}
+
+bool DialogResultOf(HWND h, LONG_PTR *result) {
+  Table &t = T();
+  std::lock_guard<TableLock> g(t.lock);
+  Window *w = Find(h);
+  if (!w) return false;
+  *result = ReadExtra(*w, DWLP_MSGRESULT);
+  return true;
 }
 
 void WindowActivate(HWND h) {
@@ -439,19 +455,25 @@ void WindowActivate(HWND h) {
   ActiveSet(h, false);
 }
 
-// The default window procedure.
+// The default window procedure. The messages that read or change the window look it up under
+// the lock (and answer 0 when it is gone); the others answer 0 without it.
 LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Table &t = T();
-  std::unique_lock<TableLock> g(t.lock);
-  Window *w = Find(h);
-  if (!w) return 0;
+  std::unique_lock<TableLock> g(t.lock, std::defer_lock);
+  Window *w = nullptr;
+  auto found = [&] {
+    g.lock();
+    return (w = Find(h)) != nullptr;
+  };
   switch (msg) {
     case WM_NCCREATE: {
+      if (!found()) return 0;
       const CREATESTRUCTW *cs = (const CREATESTRUCTW *)lParam;
       if (cs && cs->lpszName) w->text = cs->lpszName;
       return TRUE;
     }
     case WM_NCCALCSIZE: {
+      if (!found()) return 0;
       RECT *r = (RECT *)lParam;
       if (!r) return 0;
       RECT in = Insets(w->style, w->exStyle);
@@ -461,12 +483,14 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETTEXT: {
+      if (!found()) return 0;
       LPCWSTR s = (LPCWSTR)lParam;
       w->text = s ? std::u16string(s) : std::u16string();
       if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;  // the caption shows it
       return TRUE;
     }
     case WM_GETTEXT: {
+      if (!found()) return 0;
       LPWSTR buf = (LPWSTR)lParam;
       if (!buf || wParam == 0) return 0;
       size_t n = std::min(w->text.size(), (size_t)wParam - 1);
@@ -475,12 +499,15 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return (LRESULT)n;
     }
     case WM_GETTEXTLENGTH:
+      if (!found()) return 0;
       return (LRESULT)w->text.size();
     case WM_CLOSE:
+      if (!found()) return 0;
       g.unlock();
       DestroyWindow(h);
       return 0;
     case WM_WINDOWPOSCHANGED: {
+      if (!found()) return 0;
       const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
       RECT cr = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
       POINT origin = {w->rect.left + w->client.left, w->rect.top + w->client.top};
@@ -490,6 +517,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_NCHITTEST: {
+      if (!found()) return 0;
       POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       g.unlock();
       RECT wr, cr;
@@ -503,6 +531,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETCURSOR:
     case WM_MOUSEACTIVATE: {
+      if (!found()) return 0;
       // The parent has the first say; then the class cursor shows over the client area.
       HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
       HCURSOR cursor = w->cursor;
@@ -523,6 +552,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return FALSE;
     }
     case WM_ACTIVATE:
+      if (!found()) return 0;
       if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_CHILD)) {
         g.unlock();
         SetFocus(h);
@@ -538,15 +568,18 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
+      if (!found()) return 0;
       g.unlock();
       return PaintDefault(h, msg, wParam, lParam);
     case WM_NCACTIVATE:
+      if (!found()) return 0;
       if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;
       return TRUE;
     case WM_GETDLGCODE:
       return 0;
     case WM_RBUTTONUP:
     case WM_NCRBUTTONUP: {
+      if (!found()) return 0;
       // A right click asks the window for its context menu, at the pointer's screen position.
       POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       g.unlock();
@@ -555,6 +588,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CONTEXTMENU: {
+      if (!found()) return 0;
       // A child window that shows none passes the request to its parent.
       HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
       g.unlock();

@@ -156,8 +156,12 @@ LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent = 
 // The default handling of a message.
 LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// The dialog procedure of a dialog window (null when it has none or is gone).
-DLGPROC DialogProcOf(HWND h);
+// The dialog procedure of a dialog window (null when it has none or is gone), with the window's
+// message result (DWLP_MSGRESULT) cleared for the call to come; `dialog` tells whether `h` is a
+// dialog window.
+DLGPROC DialogProcFor(HWND h, bool *dialog);
+// Whether a dialog window is still there after a call of its procedure, and then its message result.
+bool DialogResultOf(HWND h, LONG_PTR *result);
 
 // Makes a visible top-level window the calling thread's active window.
 void WindowActivate(HWND h);

@@ -237,6 +237,37 @@ TEST_F(WindowCoreTest, LaterOwnersAndParentsTakeTheirWindows) {
   EXPECT_TRUE(IsWindow(stays));
 }
 
+TEST_F(WindowCoreTest, TheDefaultProcedureAnswersZeroForAWindowThatIsGone) {
+  HWND h = Make(WS_POPUP | WS_CAPTION);
+  ASSERT_TRUE(DestroyWindow(h));
+  CREATESTRUCTW cs = {};
+  cs.lpszName = u"name";
+  RECT r = {1, 2, 300, 400};
+  WINDOWPOS wp = {h, nullptr, 5, 6, 70, 80, 0};
+  WCHAR text[8] = {u'x', 0};
+  const struct {
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+  } rows[] = {
+      {WM_NCCREATE, 0, (LPARAM)&cs},  {WM_NCCALCSIZE, FALSE, (LPARAM)&r},   {WM_SETTEXT, 0, (LPARAM)u"text"},
+      {WM_GETTEXT, 8, (LPARAM)text},  {WM_GETTEXTLENGTH, 0, 0},             {WM_CLOSE, 0, 0},
+      {WM_WINDOWPOSCHANGED, 0, (LPARAM)&wp},                                {WM_NCHITTEST, 0, MAKELPARAM(20, 20)},
+      {WM_SETCURSOR, 0, HTCLIENT},    {WM_MOUSEACTIVATE, 0, HTCLIENT},      {WM_ACTIVATE, WA_ACTIVE, 0},
+      {WM_NCPAINT, 1, 0},             {WM_ERASEBKGND, 0, 0},                {WM_CTLCOLORSTATIC, 0, 0},
+      {WM_NCACTIVATE, TRUE, 0},       {WM_RBUTTONUP, 0, MAKELPARAM(3, 3)},  {WM_CONTEXTMENU, 0, 0},
+      {WM_GETDLGCODE, 0, 0},          {WM_USER, 1, 2},
+  };
+  for (size_t row = 0; row < std::size(rows); row++) {
+    tSeen.clear();
+    EXPECT_EQ(DefWindowProcW(h, rows[row].msg, rows[row].wParam, rows[row].lParam), 0) << "row " << row;
+    EXPECT_TRUE(tSeen.empty()) << "row " << row;
+  }
+  EXPECT_EQ(std::u16string(text), u"x");
+  EXPECT_EQ(r.left, 1);
+  EXPECT_EQ(r.right, 300);
+}
+
 TEST_F(WindowCoreTest, MessagesToDestroyedWindowsFail) {
   HWND h = Make(WS_POPUP);
   ASSERT_TRUE(DestroyWindow(h));
