@@ -298,10 +298,12 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
   DWORD classStyle = 0;
   RECT newRect;
   {
+    // One take of the lock places the window and marks what needs painting; it is given up
+    // only while the window works out its frame for a new size.
     Locked l(hWnd);
     if (!l.w) return FALSE;
-    Window &w = *l.w;
-    int maxX = (w.style & WS_CHILD) ? 0x7FFF : 1024 + 16, maxY = (w.style & WS_CHILD) ? 0x7FFF : 768 + 16;
+    Window *w = l.w;
+    int maxX = (w->style & WS_CHILD) ? 0x7FFF : 1024 + 16, maxY = (w->style & WS_CHILD) ? 0x7FFF : 768 + 16;
     wp.cx = std::clamp(wp.cx, 0, maxX), wp.cy = std::clamp(wp.cy, 0, maxY);
     wp.x = std::clamp(wp.x, -0x8000, 0x7FFF), wp.y = std::clamp(wp.y, -0x8000, 0x7FFF);
     newRect = {wp.x, wp.y, wp.x + wp.cx, wp.y + wp.cy};
@@ -310,37 +312,36 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
             (newRect.bottom - newRect.top) != (before.bottom - before.top);
     if (!moved) wp.flags |= SWP_NOMOVE;
     if (!sized) wp.flags |= SWP_NOSIZE;
-    bool visible = (w.style & WS_VISIBLE) != 0;
-    if ((wp.flags & SWP_SHOWWINDOW) && !visible) w.style |= WS_VISIBLE, shown = true;
-    else if ((wp.flags & SWP_HIDEWINDOW) && visible) w.style &= ~(DWORD)WS_VISIBLE, hidden = true;
-    if (!(wp.flags & SWP_NOZORDER)) Reorder(w, wp.hwndInsertAfter);
-    w.rect = newRect;
-    classStyle = w.classStyle;
-  }
-  if (sized || (wp.flags & SWP_FRAMECHANGED)) {
-    RECT rc = newRect;
-    WindowSend(hWnd, WM_NCCALCSIZE, FALSE, (LPARAM)&rc);
-    Locked l(hWnd);
-    if (l.w) {
+    bool visible = (w->style & WS_VISIBLE) != 0;
+    if ((wp.flags & SWP_SHOWWINDOW) && !visible) w->style |= WS_VISIBLE, shown = true;
+    else if ((wp.flags & SWP_HIDEWINDOW) && visible) w->style &= ~(DWORD)WS_VISIBLE, hidden = true;
+    if (!(wp.flags & SWP_NOZORDER)) Reorder(*w, wp.hwndInsertAfter);
+    w->rect = newRect;
+    classStyle = w->classStyle;
+    if (sized || (wp.flags & SWP_FRAMECHANGED)) {
+      RECT rc = newRect;
+      l.g.unlock();
+      WindowSend(hWnd, WM_NCCALCSIZE, FALSE, (LPARAM)&rc);
+      l.g.lock();
+      w = Find(hWnd);
+      if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return TRUE;
+      }
       int left = rc.left - newRect.left, top = rc.top - newRect.top;
-      l.w->client = {left, top, left + std::max(0, (int)(rc.right - rc.left)), top + std::max(0, (int)(rc.bottom - rc.top))};
+      w->client = {left, top, left + std::max(0, (int)(rc.right - rc.left)), top + std::max(0, (int)(rc.bottom - rc.top))};
     }
-  }
-  {
-    Locked l(hWnd);
-    if (!l.w) return TRUE;
-    Window &w = *l.w;
-    bool visible = (w.style & WS_VISIBLE) != 0;
-    if (shown || sized || (wp.flags & SWP_FRAMECHANGED)) w.ncDirty = true;
-    if (shown && !(wp.flags & SWP_NOREDRAW)) ExposeChildren(w);
+    visible = (w->style & WS_VISIBLE) != 0;
+    if (shown || sized || (wp.flags & SWP_FRAMECHANGED)) w->ncDirty = true;
+    if (shown && !(wp.flags & SWP_NOREDRAW)) ExposeChildren(*w);
     if (!(wp.flags & SWP_NOREDRAW)) {
-      if (hidden || (visible && (moved || sized))) InvalidateParent(w, before);
+      if (hidden || (visible && (moved || sized))) InvalidateParent(*w, before);
       if (shown || (visible && (moved || (sized && (classStyle & (CS_HREDRAW | CS_VREDRAW)))) ) ||
-          (visible && sized && !(w.style & WS_CHILD)))
-        Invalidate(w, nullptr, true);
+          (visible && sized && !(w->style & WS_CHILD)))
+        Invalidate(*w, nullptr, true);
       else if (visible && sized) {
-        RECT all = {0, 0, w.client.right - w.client.left, w.client.bottom - w.client.top};
-        Invalidate(w, &all, true);
+        RECT all = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+        Invalidate(*w, &all, true);
       }
     }
   }

@@ -24,6 +24,7 @@ struct Seen {
 thread_local std::vector<Seen> tSeen;
 thread_local LRESULT tCreateAnswer = 0;   // WM_CREATE's answer
 thread_local BOOL tNcCreateAnswer = TRUE;
+thread_local UINT tDestroyOn = 0;         // the window destroys itself when it receives this message
 
 bool Recorded(UINT msg) {
   switch (msg) {
@@ -41,6 +42,11 @@ LRESULT CALLBACK Recorder(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (Recorded(msg)) tSeen.push_back({h, msg, wParam, lParam});
   if (msg == WM_NCCREATE && !tNcCreateAnswer) return FALSE;
   if (msg == WM_CREATE) return tCreateAnswer;
+  if (tDestroyOn && msg == tDestroyOn) {
+    tDestroyOn = 0;
+    DestroyWindow(h);
+    return 0;
+  }
   if (msg >= WM_USER && msg < WM_USER + 100) return (LRESULT)(msg - WM_USER) * 10;
   return DefWindowProcW(h, msg, wParam, lParam);
 }
@@ -52,6 +58,7 @@ class WindowCoreTest : public MachineTest {
     tSeen.clear();
     tCreateAnswer = 0;
     tNcCreateAnswer = TRUE;
+    tDestroyOn = 0;
     WNDCLASSEXW wc = {};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = Recorder;
@@ -235,6 +242,30 @@ TEST_F(WindowCoreTest, LaterOwnersAndParentsTakeTheirWindows) {
   EXPECT_FALSE(IsWindow(moved));
   EXPECT_TRUE(IsWindow(other));
   EXPECT_TRUE(IsWindow(stays));
+}
+
+TEST_F(WindowCoreTest, AWindowDestroyedWhileItIsPlacedGetsNothingMore) {
+  // Rows: the message on which the window destroys itself, the change asked for.
+  const struct {
+    UINT destroyOn;
+    UINT flags;
+    int cx;
+  } rows[] = {
+      {WM_WINDOWPOSCHANGING, SWP_NOZORDER, 200},            {WM_NCCALCSIZE, SWP_NOZORDER, 200},
+      {WM_NCCALCSIZE, SWP_NOZORDER | SWP_FRAMECHANGED, 100}, {WM_NCCALCSIZE, SWP_NOZORDER | SWP_SHOWWINDOW, 150},
+      {WM_WINDOWPOSCHANGED, SWP_NOZORDER | SWP_SHOWWINDOW, 100}, {WM_SIZE, SWP_NOZORDER, 220},
+  };
+  for (size_t row = 0; row < std::size(rows); row++) {
+    HWND h = Make(WS_POPUP | WS_CAPTION, nullptr, 0, {10, 20, 110, 80});
+    ASSERT_NE(h, nullptr) << "row " << row;
+    tSeen.clear();
+    tDestroyOn = rows[row].destroyOn;
+    SetWindowPos(h, nullptr, 30, 40, rows[row].cx, 60, rows[row].flags);
+    EXPECT_FALSE(IsWindow(h)) << "row " << row;
+    auto last = std::find_if(tSeen.begin(), tSeen.end(), [&](const Seen &s) { return s.window == h && s.msg == WM_NCDESTROY; });
+    ASSERT_NE(last, tSeen.end()) << "row " << row;
+    EXPECT_EQ(std::count_if(last + 1, tSeen.end(), [&](const Seen &s) { return s.window == h; }), 0) << "row " << row;
+  }
 }
 
 TEST_F(WindowCoreTest, TheDefaultProcedureAnswersZeroForAWindowThatIsGone) {
