@@ -255,30 +255,23 @@ LONG_PTR ReadExtra(const Window &w, int index) {
 
 }  // namespace
 
-Table &T() {
+Table *TableMake() {
   // Never destroyed: threads may end during process exit. The desktop window is the first
   // window; no thread owns it.
-  static Table *t = [] {
-    Table *n = new Table;
-    Window d;
-    d.self = GetDesktopWindow();
-    d.className = u"#32769";
-    d.style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    d.rect = d.client = {0, 0, 1024, 768};
-    n->windows.emplace((uintptr_t)d.self, std::move(d));
-    return n;
-  }();
-  return *t;
+  Table *n = new Table;
+  Window d;
+  d.self = GetDesktopWindow();
+  d.className = u"#32769";
+  d.style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  d.rect = d.client = {0, 0, 1024, 768};
+  n->windows.emplace((uintptr_t)d.self, std::move(d));
+  return n;
 }
 
-Window *Find(HWND h) {
-  Table &t = T();
-  const uintptr_t key = (uintptr_t)h;
-  Table::Recent &slot = t.SlotOf(key);
-  if (key && slot.handle == key) return slot.window;
+Window *FindInMap(Table &t, uintptr_t key) {
   auto it = t.windows.find(key);
   if (it == t.windows.end()) return nullptr;
-  slot = {key, &it->second};
+  t.SlotOf(key) = {key, &it->second};
   return &it->second;
 }
 

@@ -123,9 +123,22 @@ struct Table {
   POINT cursor = {};  // the cursor's screen position
 };
 
-Table &T();
+// The table, made at the first use.
+Table *TableMake();
+inline Table &T() {
+  static Table *const t = TableMake();
+  return *t;
+}
+// The window of a handle by the table's map, remembered in its slot; call with the lock held.
+Window *FindInMap(Table &t, uintptr_t key);
 // The window of a handle (null when there is none); call with the lock held.
-Window *Find(HWND h);
+inline Window *Find(HWND h) {
+  Table &t = T();
+  const uintptr_t key = (uintptr_t)h;
+  const Table::Recent &slot = t.SlotOf(key);
+  if (key && slot.handle == key) return slot.window;
+  return FindInMap(t, key);
+}
 // The calling thread's (or another thread's) message state; call with the lock held.
 ThreadState &ThreadOf(DWORD thread);
 ThreadState &Self();
