@@ -1,8 +1,11 @@
 // Windows: creation and destruction orders, window longs and subclassing, sends and nested
-// sends, geometry and z-order, focus, capture and enabling, destroyed and hostile handles.
+// sends, geometry and z-order, focus, capture and enabling, destroyed and hostile handles, and
+// threads using their windows at once.
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/machine_fixture.h"
@@ -242,6 +245,56 @@ TEST_F(WindowCoreTest, LaterOwnersAndParentsTakeTheirWindows) {
   EXPECT_FALSE(IsWindow(moved));
   EXPECT_TRUE(IsWindow(other));
   EXPECT_TRUE(IsWindow(stays));
+}
+
+TEST_F(WindowCoreTest, ThreadsChangingTheirWindowsAtOnceSeeTheirOwnChangesAndEveryPostArrives) {
+  // Made here rather than by Make: the other threads make windows too.
+  auto make = [] { return CreateWindowExW(0, kClass, u"probe", WS_POPUP, 0, 0, 50, 40, nullptr, nullptr, nullptr, nullptr); };
+  HWND sink = make();
+  ASSERT_NE(sink, nullptr);
+  const LONG_PTR sinkStyle = GetWindowLongPtrW(sink, GWL_STYLE);
+  constexpr int kThreads = 4, kRounds = 1500, kPostEvery = 10;
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; t++)
+    threads.emplace_back([&, t] {
+      HWND own = make();
+      if (!own) {
+        wrong++;
+      } else {
+        for (int i = 0; i < kRounds; i++) {
+          SetWindowLongPtrW(own, GWLP_USERDATA, i);
+          SetWindowLongPtrW(own, 0, (LONG_PTR)t * kRounds + i);
+          if (GetWindowLongPtrW(own, GWLP_USERDATA) != i || GetWindowLongPtrW(own, 0) != (LONG_PTR)t * kRounds + i)
+            wrong++;
+          if (!IsWindow(sink) || GetWindowLongPtrW(sink, GWL_STYLE) != sinkStyle) wrong++;
+          if (i % kPostEvery == 0 && !PostMessageW(sink, WM_APP, (WPARAM)t, i)) wrong++;
+        }
+        DestroyWindow(own);
+      }
+      PostMessageW(sink, WM_APP + 1, (WPARAM)t, 0);
+    });
+  // The posts of each thread arrive in the order it made them, while this thread waits for them.
+  std::vector<int> next(kThreads, 0), done(kThreads, 0);
+  int finished = 0;
+  MSG m;
+  while (finished < kThreads && GetMessageW(&m, nullptr, 0, 0) > 0) {
+    if (m.hwnd != sink || m.wParam >= (WPARAM)kThreads) continue;
+    if (m.message == WM_APP) {
+      EXPECT_EQ(m.lParam, next[m.wParam]) << "thread " << m.wParam;
+      next[m.wParam] = (int)m.lParam + kPostEvery;
+    } else if (m.message == WM_APP + 1) {
+      done[m.wParam]++;
+      finished++;
+    }
+  }
+  for (std::thread &t : threads) t.join();
+  EXPECT_EQ(wrong, 0);
+  for (int t = 0; t < kThreads; t++) {
+    EXPECT_EQ(next[t], kRounds) << "thread " << t;
+    EXPECT_EQ(done[t], 1) << "thread " << t;
+  }
+  DestroyWindow(sink);
 }
 
 TEST_F(WindowCoreTest, AWindowDestroyedWhileItIsPlacedGetsNothingMore) {

@@ -1,7 +1,6 @@
 // The window table's lock: a thread may take it again while it holds it, it is released only by
 // the last of its holder's releases, threads take it in turn, and a condition wait gives it up
-// for the wait. Then several threads using the window system at once, each on windows of its own
-// and on one shared window that collects their posts.
+// for the wait.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -9,15 +8,15 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/user32/window_lock.h"
-#include "tests/support/machine_fixture.h"
 
 namespace test_window_lock {
 
 namespace {
 
 using plat::user::TableLock;
-using zepttest::MachineTest;
 
 TEST(WindowTableLockTest, NestedTakesHoldItUntilTheLastRelease) {
   // Rows: how many times the holder takes it, and how many of those it gives back before
@@ -93,75 +92,6 @@ TEST(WindowTableLockTest, AConditionWaitGivesItUpAndTakesItBack) {
   EXPECT_TRUE(heldAfterWait);
   lock.lock();
   lock.unlock();
-}
-
-LRESULT CALLBACK Plain(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProcW(h, msg, wParam, lParam); }
-
-class WindowThreadsTest : public MachineTest {
- protected:
-  void SetUp() override {
-    MachineTest::SetUp();
-    WNDCLASSEXW wc = {};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = Plain;
-    wc.cbWndExtra = 8;
-    wc.lpszClassName = kClass;
-    static ATOM atom = RegisterClassExW(&wc);  // classes live as long as the process
-    ASSERT_NE(atom, 0);
-  }
-  static HWND Make() {
-    return CreateWindowExW(0, kClass, u"probe", WS_POPUP, 0, 0, 50, 40, nullptr, nullptr, nullptr, nullptr);
-  }
-  static constexpr const char16_t *kClass = u"ZeptLockProbe";
-};
-
-TEST_F(WindowThreadsTest, ThreadsChangingTheirWindowsAtOnceSeeTheirOwnChangesAndEveryPostArrives) {
-  HWND sink = Make();
-  ASSERT_NE(sink, nullptr);
-  const LONG_PTR sinkStyle = GetWindowLongPtrW(sink, GWL_STYLE);
-  constexpr int kThreads = 4, kRounds = 1500, kPostEvery = 10;
-  std::atomic<int> wrong{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; t++)
-    threads.emplace_back([&, t] {
-      HWND own = Make();
-      if (!own) {
-        wrong++;
-      } else {
-        for (int i = 0; i < kRounds; i++) {
-          SetWindowLongPtrW(own, GWLP_USERDATA, i);
-          SetWindowLongPtrW(own, 0, (LONG_PTR)t * kRounds + i);
-          if (GetWindowLongPtrW(own, GWLP_USERDATA) != i || GetWindowLongPtrW(own, 0) != (LONG_PTR)t * kRounds + i)
-            wrong++;
-          if (!IsWindow(sink) || GetWindowLongPtrW(sink, GWL_STYLE) != sinkStyle)
-            wrong++;
-          if (i % kPostEvery == 0 && !PostMessageW(sink, WM_APP, (WPARAM)t, i)) wrong++;
-        }
-        DestroyWindow(own);
-      }
-      PostMessageW(sink, WM_APP + 1, (WPARAM)t, 0);
-    });
-  // The posts of each thread arrive in the order it made them, while this thread waits for them.
-  std::vector<int> next(kThreads, 0), done(kThreads, 0);
-  int finished = 0;
-  MSG m;
-  while (finished < kThreads && GetMessageW(&m, nullptr, 0, 0) > 0) {
-    if (m.hwnd != sink || m.wParam >= (WPARAM)kThreads) continue;
-    if (m.message == WM_APP) {
-      EXPECT_EQ(m.lParam, next[m.wParam]) << "thread " << m.wParam;
-      next[m.wParam] = (int)m.lParam + kPostEvery;
-    } else if (m.message == WM_APP + 1) {
-      done[m.wParam]++;
-      finished++;
-    }
-  }
-  for (std::thread &t : threads) t.join();
-  EXPECT_EQ(wrong, 0);
-  for (int t = 0; t < kThreads; t++) {
-    EXPECT_EQ(next[t], kRounds) << "thread " << t;
-    EXPECT_EQ(done[t], 1) << "thread " << t;
-  }
-  DestroyWindow(sink);
 }
 
 }  // namespace
