@@ -128,7 +128,7 @@ bool ClassKnown(const std::u16string &name) {
 
 bool IsDialogWindow(HWND h, DialogState *out = nullptr) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (!w || !w->dialog) return false;
   if (out) *out = w->dlg;
@@ -138,7 +138,7 @@ bool IsDialogWindow(HWND h, DialogState *out = nullptr) {
 template <typename F>
 void WithDialog(HWND h, F f) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (w && w->dialog) f(w->dlg);
 }
@@ -149,7 +149,7 @@ void Controls(HWND parent, std::vector<HWND> &out) {
   std::vector<HWND> kids;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(parent);
     if (!w) return;
     kids = w->children;
@@ -514,10 +514,12 @@ static HWND CheckedOfGroup(HWND hDlg, HWND to) {
 }
 
 WINUSERAPI LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
-  if (DLGPROC proc = DialogProcOf(hDlg)) {
-    SetWindowLongPtrW(hDlg, DWLP_MSGRESULT, 0);
+  bool dialog = false;
+  if (DLGPROC proc = DialogProcFor(hDlg, &dialog)) {
     INT_PTR r = proc(hDlg, Msg, wParam, lParam);
-    if (r || !IsWindow(hDlg)) {
+    LONG_PTR result = 0;
+    const bool alive = DialogResultOf(hDlg, &result);
+    if (r || !alive) {
       switch (Msg) {
         case WM_INITDIALOG:
         case WM_COMPAREITEM:
@@ -533,11 +535,11 @@ WINUSERAPI LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM
         case WM_CTLCOLORSTATIC:
           return r;
         default:
-          return IsWindow(hDlg) ? GetWindowLongPtrW(hDlg, DWLP_MSGRESULT) : r;
+          return alive ? result : r;
       }
     }
   }
-  if (!IsDialogWindow(hDlg)) return DefWindowProcW(hDlg, Msg, wParam, lParam);
+  if (!dialog) return DefWindowProcW(hDlg, Msg, wParam, lParam);
   switch (Msg) {
     case WM_ERASEBKGND: {
       HBRUSH brush = (HBRUSH)WindowSend(hDlg, WM_CTLCOLORDLG, wParam, (LPARAM)hDlg);
@@ -601,7 +603,7 @@ WINUSERAPI LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM
 
 WINUSERAPI HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *d = Find(hDlg);
   if (!d) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -700,7 +702,7 @@ WINUSERAPI BOOL WINAPI CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLa
   std::vector<HWND> kids;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *d = Find(hDlg);
     if (!d) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);

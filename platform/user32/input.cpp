@@ -95,7 +95,7 @@ BOOL Mouse(int x, int y, UINT msg) {
   }
   POINT pt = {x, y};
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   t.cursor = pt;
   Input &in = In();
   if (msg == WM_LBUTTONDOWN) in.async[VK_LBUTTON] |= 0x80;
@@ -120,7 +120,7 @@ bool MouseMessage(const MSG &raw, MSG &out) {
   LRESULT ht = HTCLIENT;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     target = CaptureWindow();
   }
   const bool captured = target != nullptr;
@@ -146,7 +146,7 @@ bool MouseMessage(const MSG &raw, MSG &out) {
   }
   if (!IsWindow(target)) return false;
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Input &in = In();
   if (press) {
     Window *w = Find(target);
@@ -182,7 +182,7 @@ void ResolveInput() {
     MSG raw;
     {
       Table &t = T();
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       ThreadState &ts = Self();
       if (ts.input.empty() || ts.input.front().hwnd) return;
       raw = ts.input.front();
@@ -199,7 +199,7 @@ void ResolveInput() {
     MSG made;
     if (!MouseMessage(raw, made)) continue;
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Self().input.push_front(made);
     return;
   }
@@ -210,7 +210,7 @@ bool RunIdle() {
   void *context = nullptr;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Input &in = In();
     if (in.inIdle || !in.idle) return false;
     fn = in.idle, context = in.context;
@@ -218,14 +218,14 @@ bool RunIdle() {
   }
   BOOL did = fn(context);
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   In().inIdle = false;
   return did != FALSE;
 }
 
 void EventLog(const std::string &line) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   std::vector<std::string> &log = In().log;
   if (log.size() >= kLogKeep) log.erase(log.begin());
   log.push_back(line);
@@ -252,7 +252,7 @@ ZEPTSIMAPI BOOL ZeptUiKey(UINT vk, BOOL down) {
     return FALSE;
   }
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   HWND target = KeyTarget();
   if (!target) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -276,7 +276,7 @@ ZEPTSIMAPI BOOL ZeptUiKey(UINT vk, BOOL down) {
 
 ZEPTSIMAPI BOOL ZeptUiChar(WCHAR ch) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   HWND target = KeyTarget();
   if (!target) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -301,7 +301,7 @@ ZEPTSIMAPI DWORD ZeptUiPump(void) {
     bool dialog = false;
     {
       Table &t = T();
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       Window *w = Find(top);
       dialog = w && w->dialog;
     }
@@ -319,7 +319,7 @@ ZEPTSIMAPI void ZeptUiAdvance(DWORD milliseconds) {
     uint64_t now = Now(), next = end;
     {
       Table &t = T();
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       for (const Timer &tm : Self().timers) next = std::min(next, std::max(tm.due, now));
     }
     if (next > now) ZeptClockAdvance((DWORD)(next - now));
@@ -330,20 +330,20 @@ ZEPTSIMAPI void ZeptUiAdvance(DWORD milliseconds) {
 
 ZEPTSIMAPI void ZeptUiSetIdleHandler(ZEPT_UI_IDLE handler, void *context) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   In().idle = handler;
   In().context = context;
 }
 
 ZEPTSIMAPI DWORD ZeptUiEventCount(void) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   return (DWORD)In().log.size();
 }
 
 ZEPTSIMAPI DWORD ZeptUiEventLine(DWORD index, char *buf, DWORD size) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   std::vector<std::string> &log = In().log;
   if (index >= log.size()) {
     SetLastError(ERROR_INVALID_INDEX);
@@ -360,6 +360,6 @@ ZEPTSIMAPI DWORD ZeptUiEventLine(DWORD index, char *buf, DWORD size) {
 
 ZEPTSIMAPI void ZeptUiEventClear(void) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   In().log.clear();
 }

@@ -34,7 +34,7 @@ void KeyStateFrom(ThreadState &ts, const MSG &m) {
 bool Retrieve(MSG *out, HWND filter, UINT min, UINT max, bool remove) {
   ResolveInput();
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   ThreadState &ts = Self();
   for (std::deque<MSG> *q : {&ts.posted, &ts.input}) {
     for (auto it = q->begin(); it != q->end(); ++it) {
@@ -71,7 +71,7 @@ bool Retrieve(MSG *out, HWND filter, UINT min, UINT max, bool remove) {
 uint32_t CheckFilter(HWND filter) {
   if (!filter || filter == kThreadOnly) return 0;
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(filter);
   if (!w) return ERROR_INVALID_WINDOW_HANDLE;
   return 0;
@@ -79,7 +79,7 @@ uint32_t CheckFilter(HWND filter) {
 
 uint32_t Post(DWORD thread, HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   if (h) {
     Window *w = Find(h);
     if (!w) return ERROR_INVALID_WINDOW_HANDLE;
@@ -118,7 +118,7 @@ using namespace plat::user;
 WINUSERAPI BOOL WINAPI PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Self();
   }
   if (uint32_t e = Post(GetCurrentThreadId(), hWnd, Msg, wParam, lParam)) {
@@ -131,7 +131,7 @@ WINUSERAPI BOOL WINAPI PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM l
 WINUSERAPI BOOL WINAPI PostThreadMessageW(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam) {
   if (idThread == GetCurrentThreadId()) {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Self();
   }
   if (uint32_t e = Post(idThread, nullptr, Msg, wParam, lParam)) {
@@ -143,7 +143,7 @@ WINUSERAPI BOOL WINAPI PostThreadMessageW(DWORD idThread, UINT Msg, WPARAM wPara
 
 WINUSERAPI void WINAPI PostQuitMessage(int nExitCode) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   ThreadState &ts = Self();
   ts.quit = true;
   ts.quitCode = nExitCode;
@@ -175,7 +175,7 @@ WINUSERAPI BOOL WINAPI GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, U
     if (RunIdle()) continue;
     // Nothing now: wait for a post from another thread, or for the clock to bring a timer.
     Table &t = T();
-    std::unique_lock<std::recursive_mutex> g(t.lock);
+    std::unique_lock<TableLock> g(t.lock);
     Self().wake.wait_for(g, std::chrono::milliseconds(20));
   }
 }
@@ -186,14 +186,14 @@ WINUSERAPI BOOL WINAPI WaitMessage(void) {
     if (Retrieve(&m, nullptr, 0, 0, false)) return TRUE;
     if (RunIdle()) continue;
     Table &t = T();
-    std::unique_lock<std::recursive_mutex> g(t.lock);
+    std::unique_lock<TableLock> g(t.lock);
     Self().wake.wait_for(g, std::chrono::milliseconds(20));
   }
 }
 
 WINUSERAPI DWORD WINAPI GetMessageTime(void) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   return Self().lastMessageTime;
 }
 
@@ -235,7 +235,7 @@ WINUSERAPI BOOL WINAPI TranslateMessage(const MSG *lpMsg) {
   char16_t c = 0;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     ThreadState &ts = Self();
     if (lpMsg->wParam == VK_PACKET) {
       if (ts.packets.empty()) return TRUE;
@@ -263,7 +263,7 @@ WINUSERAPI LRESULT WINAPI DispatchMessageW(const MSG *lpMsg) {
     bool live = false;
     {
       Table &t = T();
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       for (const Timer &tm : Self().timers)
         live = live || (tm.window == lpMsg->hwnd && tm.id == (UINT_PTR)lpMsg->wParam && (LPARAM)tm.proc == lpMsg->lParam);
     }
@@ -282,7 +282,7 @@ WINUSERAPI LRESULT WINAPI DispatchMessageW(const MSG *lpMsg) {
   if (lpMsg->message == WM_PAINT) {
     // A procedure that leaves its update region would be asked again at once: the region goes.
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     if (Window *w = Find(lpMsg->hwnd)) {
       w->update.Clear();
       w->erase = w->internalPaint = false;

@@ -178,7 +178,7 @@ HWND FirstToPaint(const std::vector<HWND> &list, DWORD thread, HWND filter) {
 // surface size, the area's origin and its visible part, all in surface pixels.
 bool Placement(HWND h, bool client, HWND *top, SIZE *surface, POINT *origin, RECT *visible) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (!w || !w->thread) return false;
   if (!WindowOrigin(h, client, top, origin)) return false;
@@ -228,7 +228,7 @@ void Invalidate(Window &w, const RECT *r, bool erase) {
 
 bool PaintDue(DWORD thread, HWND filter, MSG *msg) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   HWND h = FirstToPaint(t.tops, thread, filter);
   if (!h) return false;
   *msg = MSG{h, WM_PAINT, 0, 0, 0, {}};
@@ -331,7 +331,7 @@ void PaintNow(HWND h, bool children) {
   std::vector<HWND> kids;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(h);
     if (!w || w->thread != GetCurrentThreadId()) return;
     needs = NeedsPaint(*w) && IsWindowVisible(h);
@@ -340,7 +340,7 @@ void PaintNow(HWND h, bool children) {
   if (needs) {
     WindowSend(h, WM_PAINT, 0, 0);
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     if (Window *w = Find(h)) {  // a procedure that leaves its region is not asked again now
       w->update.Clear();
       w->erase = w->internalPaint = false;
@@ -359,7 +359,7 @@ namespace {
 // Applies RedrawWindow's invalidation and validation to `h` (null: every top-level window).
 uint32_t Redraw(HWND h, const RECT *r, HRGN rgn, UINT flags) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   std::vector<HWND> targets;
   if (!h || h == GetDesktopWindow()) targets = t.tops;
   else if (Find(h)) targets.push_back(h);
@@ -437,7 +437,7 @@ WINUSERAPI BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
   RECT box = {0, 0, 0, 0};
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(hWnd);
     if (!w) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -453,7 +453,7 @@ WINUSERAPI BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
       WindowSend(hWnd, WM_ERASEBKGND, (WPARAM)dc, 0);
       plat::gdi::WindowDcClose(dc);
       Table &t = T();
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       if (Window *w = Find(hWnd)) w->erase = false;
     }
   }
@@ -469,7 +469,7 @@ WINUSERAPI HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   bool erase = false, nc = false;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(hWnd);
     if (!w) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);

@@ -109,7 +109,7 @@ struct ThreadWindows {
     if (!used) return;
     DWORD self = GetCurrentThreadId();
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     for (auto it = t.windows.begin(); it != t.windows.end();) {
       Window &w = it->second;
       if (w.thread == self) {
@@ -161,7 +161,7 @@ void DestroyTree(HWND h, bool created = true) {
   bool visible = false, child = false;
   HWND parent = nullptr;
   {
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(h);
     if (!w || w->dying) return;
     w->dying = true;
@@ -180,7 +180,7 @@ void DestroyTree(HWND h, bool created = true) {
     SetWindowPos(h, nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   {
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     ThreadState &ts = Self();
     bool focusInside = ts.focus && (ts.focus == h || IsChild(h, ts.focus));
     if (ts.capture == h || (ts.capture && IsChild(h, ts.capture))) ts.capture = nullptr;
@@ -193,7 +193,7 @@ void DestroyTree(HWND h, bool created = true) {
     Window *p = nullptr;
     DWORD ex = 0;
     {
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       p = Find(parent);
       if (Window *w = Find(h)) ex = w->exStyle;
     }
@@ -202,12 +202,12 @@ void DestroyTree(HWND h, bool created = true) {
   }
   if (created) WindowSend(h, WM_DESTROY, 0, 0);  // a window refused by WM_NCCREATE gets WM_NCDESTROY only
   {
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     children = Dependants(t, h, true);
   }
   for (HWND c : children) DestroyTree(c);
   WindowSend(h, WM_NCDESTROY, 0, 0);
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (!w) return;
   HWND owner = w->owner;
@@ -255,30 +255,23 @@ LONG_PTR ReadExtra(const Window &w, int index) {
 
 }  // namespace
 
-Table &T() {
+Table *TableMake() {
   // Never destroyed: threads may end during process exit. The desktop window is the first
   // window; no thread owns it.
-  static Table *t = [] {
-    Table *n = new Table;
-    Window d;
-    d.self = GetDesktopWindow();
-    d.className = u"#32769";
-    d.style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    d.rect = d.client = {0, 0, 1024, 768};
-    n->windows.emplace((uintptr_t)d.self, std::move(d));
-    return n;
-  }();
-  return *t;
+  Table *n = new Table;
+  Window d;
+  d.self = GetDesktopWindow();
+  d.className = u"#32769";
+  d.style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  d.rect = d.client = {0, 0, 1024, 768};
+  n->windows.emplace((uintptr_t)d.self, std::move(d));
+  return n;
 }
 
-Window *Find(HWND h) {
-  Table &t = T();
-  const uintptr_t key = (uintptr_t)h;
-  Table::Recent &slot = t.SlotOf(key);
-  if (key && slot.handle == key) return slot.window;
+Window *FindInMap(Table &t, uintptr_t key) {
   auto it = t.windows.find(key);
   if (it == t.windows.end()) return nullptr;
-  slot = {key, &it->second};
+  t.SlotOf(key) = {key, &it->second};
   return &it->second;
 }
 
@@ -294,7 +287,7 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   CREATESTRUCTW cs = {};
   HWND h = nullptr;
   {
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     WindowClass *k = ClassOf(init.className.c_str());
     if (!k) return ERROR_CANNOT_FIND_WND_CLASS;
     Window w;
@@ -369,14 +362,14 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   {
     RECT rc;
     {
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       Window *w = Find(h);
       if (!w) return ERROR_INVALID_PARAMETER;
       rc = w->rect;
     }
     RECT outer = rc;
     WindowSend(h, WM_NCCALCSIZE, FALSE, (LPARAM)&rc);
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     if (Window *w = Find(h)) {
       int l = rc.left - outer.left, tp = rc.top - outer.top;
       int cw = std::max(0, (int)(rc.right - rc.left)), ch = std::max(0, (int)(rc.bottom - rc.top));
@@ -387,13 +380,17 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
     DestroyTree(h);
     return ERROR_INVALID_PARAMETER;
   }
-  if (!IsWindow(h)) return ERROR_INVALID_WINDOW_HANDLE;
-  RECT cr;
-  GetClientRect(h, &cr);
-  WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.right, cr.bottom));
+  SIZE client;
+  {
+    std::lock_guard<TableLock> g(t.lock);
+    Window *w = Find(h);
+    if (!w) return ERROR_INVALID_WINDOW_HANDLE;
+    client = {w->client.right - w->client.left, w->client.bottom - w->client.top};
+  }
+  WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.cx, client.cy));
   POINT origin = {0, 0};
   {
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     if (Window *w = Find(h)) origin = {w->rect.left + w->client.left, w->rect.top + w->client.top};
   }
   WindowSend(h, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
@@ -410,7 +407,7 @@ LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
   bool own = false;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(h);
     if (sent) *sent = w != nullptr;
     if (!w) return 0;
@@ -421,37 +418,55 @@ LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
   return DefaultProc(h, msg, wParam, lParam);
 }
 
-DLGPROC DialogProcOf(HWND h) {
+DLGPROC DialogProcFor(HWND h, bool *dialog) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
-  if (!w || !w->dialog) return nullptr;
-  return (DLGPROC)ReadExtra(*w, DWLP_DLGPROC);
+  *dialog = w && w->dialog;
+  if (!*dialog) return nullptr;
+  DLGPROC proc = (DLGPROC)ReadExtra(*w, DWLP_DLGPROC);
+  if (proc) memset(w->extra.data() + DWLP_MSGRESULT, 0, sizeof(LONG_PTR));
+  return proc;
+}
+
+bool DialogResultOf(HWND h, LONG_PTR *result) {
+  Table &t = T();
+  std::lock_guard<TableLock> g(t.lock);
+  Window *w = Find(h);
+  if (!w) return false;
+  *result = ReadExtra(*w, DWLP_MSGRESULT);
+  return true;
 }
 
 void WindowActivate(HWND h) {
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(h);
     if (!w || w->dying || IsChildStyle(*w) || !(w->style & WS_VISIBLE)) return;
   }
   ActiveSet(h, false);
 }
 
-// The default window procedure.
+// The default window procedure. The messages that read or change the window look it up under
+// the lock (and answer 0 when it is gone); the others answer 0 without it.
 LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Table &t = T();
-  std::unique_lock<std::recursive_mutex> g(t.lock);
-  Window *w = Find(h);
-  if (!w) return 0;
+  std::unique_lock<TableLock> g(t.lock, std::defer_lock);
+  Window *w = nullptr;
+  auto found = [&] {
+    g.lock();
+    return (w = Find(h)) != nullptr;
+  };
   switch (msg) {
     case WM_NCCREATE: {
+      if (!found()) return 0;
       const CREATESTRUCTW *cs = (const CREATESTRUCTW *)lParam;
       if (cs && cs->lpszName) w->text = cs->lpszName;
       return TRUE;
     }
     case WM_NCCALCSIZE: {
+      if (!found()) return 0;
       RECT *r = (RECT *)lParam;
       if (!r) return 0;
       RECT in = Insets(w->style, w->exStyle);
@@ -461,12 +476,14 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETTEXT: {
+      if (!found()) return 0;
       LPCWSTR s = (LPCWSTR)lParam;
       w->text = s ? std::u16string(s) : std::u16string();
       if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;  // the caption shows it
       return TRUE;
     }
     case WM_GETTEXT: {
+      if (!found()) return 0;
       LPWSTR buf = (LPWSTR)lParam;
       if (!buf || wParam == 0) return 0;
       size_t n = std::min(w->text.size(), (size_t)wParam - 1);
@@ -475,12 +492,15 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return (LRESULT)n;
     }
     case WM_GETTEXTLENGTH:
+      if (!found()) return 0;
       return (LRESULT)w->text.size();
     case WM_CLOSE:
+      if (!found()) return 0;
       g.unlock();
       DestroyWindow(h);
       return 0;
     case WM_WINDOWPOSCHANGED: {
+      if (!found()) return 0;
       const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
       RECT cr = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
       POINT origin = {w->rect.left + w->client.left, w->rect.top + w->client.top};
@@ -490,6 +510,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_NCHITTEST: {
+      if (!found()) return 0;
       POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       g.unlock();
       RECT wr, cr;
@@ -503,6 +524,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETCURSOR:
     case WM_MOUSEACTIVATE: {
+      if (!found()) return 0;
       // The parent has the first say; then the class cursor shows over the client area.
       HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
       HCURSOR cursor = w->cursor;
@@ -523,6 +545,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return FALSE;
     }
     case WM_ACTIVATE:
+      if (!found()) return 0;
       if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_CHILD)) {
         g.unlock();
         SetFocus(h);
@@ -538,15 +561,18 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
+      if (!found()) return 0;
       g.unlock();
       return PaintDefault(h, msg, wParam, lParam);
     case WM_NCACTIVATE:
+      if (!found()) return 0;
       if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;
       return TRUE;
     case WM_GETDLGCODE:
       return 0;
     case WM_RBUTTONUP:
     case WM_NCRBUTTONUP: {
+      if (!found()) return 0;
       // A right click asks the window for its context menu, at the pointer's screen position.
       POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       g.unlock();
@@ -555,6 +581,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CONTEXTMENU: {
+      if (!found()) return 0;
       // A child window that shows none passes the request to its parent.
       HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
       g.unlock();
@@ -576,7 +603,7 @@ namespace {
 template <typename R>
 bool Gone(HWND h, R *) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   if (Find(h)) return false;
   SetLastError(ERROR_INVALID_WINDOW_HANDLE);
   return true;
@@ -597,7 +624,7 @@ WINUSERAPI ATOM WINAPI RegisterClassExW(const WNDCLASSEXW *lpwcx) {
     return 0;
   }
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Classes &c = C();
   for (WindowClass &k : c.rows)
     if (!k.system && SameNoCase(k.name, lpwcx->lpszClassName)) {
@@ -642,7 +669,7 @@ WINUSERAPI ATOM WINAPI RegisterClassW(const WNDCLASSW *lpWndClass) {
 
 WINUSERAPI BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Classes &c = C();
   for (size_t i = 0; i < c.rows.size(); i++) {
     WindowClass &k = c.rows[i];
@@ -663,7 +690,7 @@ WINUSERAPI BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE) {
 
 WINUSERAPI BOOL WINAPI GetClassInfoExW(HINSTANCE, LPCWSTR lpszClass, LPWNDCLASSEXW lpwcx) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   WindowClass *k = ClassOf(lpszClass);
   if (!k || !lpwcx) {
     SetLastError(k ? ERROR_INVALID_PARAMETER : ERROR_CLASS_DOES_NOT_EXIST);
@@ -687,7 +714,7 @@ WINUSERAPI int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount
   std::u16string name;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(hWnd);
     if (!w) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -707,7 +734,7 @@ WINUSERAPI int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount
 
 WINUSERAPI ULONG_PTR WINAPI GetClassLongPtrW(HWND hWnd, int nIndex) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -738,7 +765,7 @@ WINUSERAPI HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPC
   }
   if (IS_INTRESOURCE(lpClassName)) {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     WindowClass *k = ClassOf(lpClassName);
     if (!k) {
       SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -767,7 +794,7 @@ WINUSERAPI HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPC
   init.param = lpParam;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     WindowClass *k = ClassOf(init.className.c_str());
     init.dialog = k && k->proc == DefDlgProcW;
   }
@@ -784,7 +811,7 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
   bool dying = false;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     Window *w = Find(hWnd);
     if (!w) e = ERROR_INVALID_WINDOW_HANDLE;
     else if (w->thread != GetCurrentThreadId()) e = ERROR_ACCESS_DENIED;
@@ -800,7 +827,7 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
 
 WINUSERAPI BOOL WINAPI IsWindow(HWND hWnd) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   return Find(hWnd) != nullptr;
 }
 
@@ -808,7 +835,7 @@ WINUSERAPI DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessI
   DWORD thread = 0;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     if (Window *w = Find(hWnd)) thread = w->thread;
   }
   if (!thread) {
@@ -847,7 +874,7 @@ WINUSERAPI int WINAPI GetWindowTextLengthW(HWND hWnd) {
 
 WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -872,7 +899,7 @@ WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
 
 WINUSERAPI LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
   Table &t = T();
-  std::unique_lock<std::recursive_mutex> g(t.lock);
+  std::unique_lock<TableLock> g(t.lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -969,7 +996,7 @@ WINUSERAPI BOOL WINAPI InSendMessage(void) { return FALSE; }
 
 WINUSERAPI HWND WINAPI FindWindowW(LPCWSTR lpClassName, LPCWSTR lpWindowName) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   ATOM atom = 0;
   if (lpClassName && IS_INTRESOURCE(lpClassName)) atom = (ATOM)(ULONG_PTR)lpClassName;
   std::u16string name = NameOf(lpClassName);

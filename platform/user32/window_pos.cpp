@@ -73,7 +73,7 @@ HWND HitAmong(std::vector<HWND> list, POINT screen) {
     std::vector<HWND> children;
     {
       Table &t = T();
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       Window *w = Find(h);
       if (!w || w->dying || !(w->style & WS_VISIBLE)) continue;
       POINT o = ParentOrigin(*w);
@@ -105,7 +105,7 @@ bool ShownOnScreen(const Window &w) {
 
 bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (!w) return false;
   POINT o = client ? POINT{w->client.left, w->client.top} : POINT{0, 0};
@@ -124,7 +124,7 @@ bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin) {
 
 bool ClientScreenRect(HWND h, RECT *out) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (!w) return false;
   POINT o = ParentOrigin(*w);
@@ -137,7 +137,7 @@ HWND HitWindow(POINT screen) {
   std::vector<HWND> tops;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     tops = t.tops;
   }
   return HitAmong(tops, screen);
@@ -147,7 +147,7 @@ HWND ActiveSet(HWND h, bool click) {
   HWND old = nullptr;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     ThreadState &ts = Self();
     old = ts.active;
     if (old == h) return old;
@@ -160,7 +160,7 @@ HWND ActiveSet(HWND h, bool click) {
   if (h) {
     {
       Table &t = T();
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       if (Window *w = Find(h)) Reorder(*w, HWND_TOP);
     }
     WindowSend(h, WM_NCACTIVATE, TRUE, 0);
@@ -175,7 +175,7 @@ HWND FocusSet(HWND h) {
   HWND old = nullptr, top = nullptr;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     ThreadState &ts = Self();
     old = ts.focus;
     if (h) {
@@ -187,14 +187,14 @@ HWND FocusSet(HWND h) {
   if (top && GetActiveWindow() != top) {
     ActiveSet(top, false);
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     old = Self().focus;
   }
   if (old == h) return old;
   if (old && IsWindow(old)) WindowSend(old, WM_KILLFOCUS, (WPARAM)h, 0);
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     if (h && !Find(h)) return old;
     Self().focus = h;
   }
@@ -210,7 +210,7 @@ namespace {
 
 // Locks the table and finds `h`, setting ERROR_INVALID_WINDOW_HANDLE when it is gone.
 struct Locked {
-  std::unique_lock<std::recursive_mutex> g;
+  std::unique_lock<TableLock> g;
   Window *w;
   explicit Locked(HWND h) : g(T().lock), w(Find(h)) {
     if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -298,10 +298,12 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
   DWORD classStyle = 0;
   RECT newRect;
   {
+    // One take of the lock places the window and marks what needs painting; it is given up
+    // only while the window works out its frame for a new size.
     Locked l(hWnd);
     if (!l.w) return FALSE;
-    Window &w = *l.w;
-    int maxX = (w.style & WS_CHILD) ? 0x7FFF : 1024 + 16, maxY = (w.style & WS_CHILD) ? 0x7FFF : 768 + 16;
+    Window *w = l.w;
+    int maxX = (w->style & WS_CHILD) ? 0x7FFF : 1024 + 16, maxY = (w->style & WS_CHILD) ? 0x7FFF : 768 + 16;
     wp.cx = std::clamp(wp.cx, 0, maxX), wp.cy = std::clamp(wp.cy, 0, maxY);
     wp.x = std::clamp(wp.x, -0x8000, 0x7FFF), wp.y = std::clamp(wp.y, -0x8000, 0x7FFF);
     newRect = {wp.x, wp.y, wp.x + wp.cx, wp.y + wp.cy};
@@ -310,37 +312,36 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
             (newRect.bottom - newRect.top) != (before.bottom - before.top);
     if (!moved) wp.flags |= SWP_NOMOVE;
     if (!sized) wp.flags |= SWP_NOSIZE;
-    bool visible = (w.style & WS_VISIBLE) != 0;
-    if ((wp.flags & SWP_SHOWWINDOW) && !visible) w.style |= WS_VISIBLE, shown = true;
-    else if ((wp.flags & SWP_HIDEWINDOW) && visible) w.style &= ~(DWORD)WS_VISIBLE, hidden = true;
-    if (!(wp.flags & SWP_NOZORDER)) Reorder(w, wp.hwndInsertAfter);
-    w.rect = newRect;
-    classStyle = w.classStyle;
-  }
-  if (sized || (wp.flags & SWP_FRAMECHANGED)) {
-    RECT rc = newRect;
-    WindowSend(hWnd, WM_NCCALCSIZE, FALSE, (LPARAM)&rc);
-    Locked l(hWnd);
-    if (l.w) {
+    bool visible = (w->style & WS_VISIBLE) != 0;
+    if ((wp.flags & SWP_SHOWWINDOW) && !visible) w->style |= WS_VISIBLE, shown = true;
+    else if ((wp.flags & SWP_HIDEWINDOW) && visible) w->style &= ~(DWORD)WS_VISIBLE, hidden = true;
+    if (!(wp.flags & SWP_NOZORDER)) Reorder(*w, wp.hwndInsertAfter);
+    w->rect = newRect;
+    classStyle = w->classStyle;
+    if (sized || (wp.flags & SWP_FRAMECHANGED)) {
+      RECT rc = newRect;
+      l.g.unlock();
+      WindowSend(hWnd, WM_NCCALCSIZE, FALSE, (LPARAM)&rc);
+      l.g.lock();
+      w = Find(hWnd);
+      if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return TRUE;
+      }
       int left = rc.left - newRect.left, top = rc.top - newRect.top;
-      l.w->client = {left, top, left + std::max(0, (int)(rc.right - rc.left)), top + std::max(0, (int)(rc.bottom - rc.top))};
+      w->client = {left, top, left + std::max(0, (int)(rc.right - rc.left)), top + std::max(0, (int)(rc.bottom - rc.top))};
     }
-  }
-  {
-    Locked l(hWnd);
-    if (!l.w) return TRUE;
-    Window &w = *l.w;
-    bool visible = (w.style & WS_VISIBLE) != 0;
-    if (shown || sized || (wp.flags & SWP_FRAMECHANGED)) w.ncDirty = true;
-    if (shown && !(wp.flags & SWP_NOREDRAW)) ExposeChildren(w);
+    visible = (w->style & WS_VISIBLE) != 0;
+    if (shown || sized || (wp.flags & SWP_FRAMECHANGED)) w->ncDirty = true;
+    if (shown && !(wp.flags & SWP_NOREDRAW)) ExposeChildren(*w);
     if (!(wp.flags & SWP_NOREDRAW)) {
-      if (hidden || (visible && (moved || sized))) InvalidateParent(w, before);
+      if (hidden || (visible && (moved || sized))) InvalidateParent(*w, before);
       if (shown || (visible && (moved || (sized && (classStyle & (CS_HREDRAW | CS_VREDRAW)))) ) ||
-          (visible && sized && !(w.style & WS_CHILD)))
-        Invalidate(w, nullptr, true);
+          (visible && sized && !(w->style & WS_CHILD)))
+        Invalidate(*w, nullptr, true);
       else if (visible && sized) {
-        RECT all = {0, 0, w.client.right - w.client.left, w.client.bottom - w.client.top};
-        Invalidate(w, &all, true);
+        RECT all = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+        Invalidate(*w, &all, true);
       }
     }
   }
@@ -352,7 +353,7 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
     HWND owner = nullptr, next = nullptr;
     {
       Table &t = T();
-      std::lock_guard<std::recursive_mutex> g(t.lock);
+      std::lock_guard<TableLock> g(t.lock);
       ThreadState &ts = Self();
       if (ts.focus && (ts.focus == hWnd || IsChild(hWnd, ts.focus)) && child) next = GetParent(hWnd);
       if (!child && ts.active == hWnd) {
@@ -407,7 +408,7 @@ WINUSERAPI BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
 
 WINUSERAPI BOOL WINAPI IsWindowVisible(HWND hWnd) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(hWnd);
   return w && ShownOnScreen(*w);
 }
@@ -519,7 +520,7 @@ WINUSERAPI HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
 WINUSERAPI HWND WINAPI GetTopWindow(HWND hWnd) {
   if (!hWnd) {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     return t.tops.empty() ? nullptr : t.tops.front();
   }
   return GetWindow(hWnd, GW_CHILD);
@@ -546,7 +547,7 @@ WINUSERAPI HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags) {
 
 WINUSERAPI BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(hWnd);
   while (w && (w->style & WS_CHILD)) {
     if (w->parent == hWndParent) return TRUE;
@@ -609,7 +610,7 @@ WINUSERAPI HWND WINAPI ChildWindowFromPoint(HWND hWndParent, POINT Point) {
 
 WINUSERAPI HWND WINAPI GetActiveWindow(void) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   return Self().active;
 }
 
@@ -644,7 +645,7 @@ WINUSERAPI HWND WINAPI SetFocus(HWND hWnd) {
 
 WINUSERAPI HWND WINAPI GetFocus(void) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   return Self().focus;
 }
 
@@ -665,7 +666,7 @@ WINUSERAPI BOOL WINAPI ReleaseCapture(void) {
   HWND old = nullptr;
   {
     Table &t = T();
-    std::lock_guard<std::recursive_mutex> g(t.lock);
+    std::lock_guard<TableLock> g(t.lock);
     ThreadState &ts = Self();
     old = ts.capture;
     ts.capture = nullptr;
@@ -676,13 +677,13 @@ WINUSERAPI BOOL WINAPI ReleaseCapture(void) {
 
 WINUSERAPI HWND WINAPI GetCapture(void) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   return Self().capture;
 }
 
 WINUSERAPI SHORT WINAPI GetKeyState(int nVirtKey) {
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   uint8_t k = Self().keys[nVirtKey & 0xFF];
   return (SHORT)(((k & 0x80) ? 0x8000 : 0) | (k & 1));
 }
@@ -695,7 +696,7 @@ WINUSERAPI BOOL WINAPI GetCursorPos(LPPOINT lpPoint) {
     return FALSE;
   }
   Table &t = T();
-  std::lock_guard<std::recursive_mutex> g(t.lock);
+  std::lock_guard<TableLock> g(t.lock);
   *lpPoint = t.cursor;
   return TRUE;
 }

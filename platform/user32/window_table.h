@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/user32/window_lock.h"
 #include "windows.h"
 
 namespace plat::user {
@@ -101,7 +102,7 @@ struct ThreadState {
 };
 
 struct Table {
-  std::recursive_mutex lock;
+  TableLock lock;
   std::map<uintptr_t, Window> windows;
   // Lookups by handle, direct-mapped: handles count up in steps of kHandleStep, so the windows
   // of a dialog made together each have a slot of their own. A window's entry stays put in the
@@ -122,9 +123,22 @@ struct Table {
   POINT cursor = {};  // the cursor's screen position
 };
 
-Table &T();
+// The table, made at the first use.
+Table *TableMake();
+inline Table &T() {
+  static Table *const t = TableMake();
+  return *t;
+}
+// The window of a handle by the table's map, remembered in its slot; call with the lock held.
+Window *FindInMap(Table &t, uintptr_t key);
 // The window of a handle (null when there is none); call with the lock held.
-Window *Find(HWND h);
+inline Window *Find(HWND h) {
+  Table &t = T();
+  const uintptr_t key = (uintptr_t)h;
+  const Table::Recent &slot = t.SlotOf(key);
+  if (key && slot.handle == key) return slot.window;
+  return FindInMap(t, key);
+}
 // The calling thread's (or another thread's) message state; call with the lock held.
 ThreadState &ThreadOf(DWORD thread);
 ThreadState &Self();
@@ -155,8 +169,12 @@ LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent = 
 // The default handling of a message.
 LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam);
 
-// The dialog procedure of a dialog window (null when it has none or is gone).
-DLGPROC DialogProcOf(HWND h);
+// The dialog procedure of a dialog window (null when it has none or is gone), with the window's
+// message result (DWLP_MSGRESULT) cleared for the call to come; `dialog` tells whether `h` is a
+// dialog window.
+DLGPROC DialogProcFor(HWND h, bool *dialog);
+// Whether a dialog window is still there after a call of its procedure, and then its message result.
+bool DialogResultOf(HWND h, LONG_PTR *result);
 
 // Makes a visible top-level window the calling thread's active window.
 void WindowActivate(HWND h);

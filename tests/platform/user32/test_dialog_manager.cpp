@@ -333,6 +333,56 @@ TEST_F(DialogTest, DialogLongsAndItems) {
   DestroyWindow(dlg);
 }
 
+// What a dialog procedure does with the messages of the answer test: its return value and the
+// message result it sets (DWLP_MSGRESULT; kLeave: none), or it destroys its dialog.
+constexpr LONG_PTR kLeave = -12345;
+struct Act {
+  INT_PTR ret;
+  LONG_PTR result;
+  bool destroy;
+};
+thread_local Act tAct;
+
+INT_PTR CALLBACK Answers(HWND h, UINT msg, WPARAM, LPARAM) {
+  if (msg == WM_INITDIALOG) return TRUE;
+  if (msg != WM_APP + 1 && msg != WM_CTLCOLORDLG && msg != WM_GETTEXTLENGTH) return FALSE;
+  if (tAct.result != kLeave) SetWindowLongPtrW(h, DWLP_MSGRESULT, tAct.result);
+  if (tAct.destroy) DestroyWindow(h);
+  return tAct.ret;
+}
+
+TEST_F(DialogTest, TheDialogProcedureOrItsMessageResultAnswers) {
+  // Rows run in order on one dialog: each message's result starts cleared, whatever the one
+  // before left there.
+  const struct {
+    UINT msg;
+    Act act;
+    LRESULT answer;
+  } rows[] = {
+      {WM_APP + 1, {TRUE, 77, false}, 77},         // handled: the message result answers
+      {WM_APP + 1, {TRUE, kLeave, false}, 0},      // handled without a result: cleared before the call
+      {WM_APP + 1, {FALSE, 55, false}, 0},         // not handled: the default handling answers
+      {WM_CTLCOLORDLG, {0x4321, 66, false}, 0x4321},  // a colour message answers the return value
+      {WM_GETTEXTLENGTH, {FALSE, 9, false}, 7},     // not handled: the default handling ("caption")
+      {WM_GETTEXTLENGTH, {TRUE, 9, false}, 9},
+      {WM_APP + 1, {FALSE, 44, true}, 0},          // the procedure destroys its dialog
+  };
+  HWND dlg = CreateDialogParamW(module, MAKEINTRESOURCEW(kUnits), nullptr, Answers, 0);
+  ASSERT_NE(dlg, nullptr);
+  ASSERT_TRUE(SetWindowTextW(dlg, u"caption"));
+  for (size_t row = 0; row < std::size(rows); row++) {
+    tAct = rows[row].act;
+    EXPECT_EQ(SendMessageW(dlg, rows[row].msg, 0, 0), rows[row].answer) << "row " << row;
+    if (rows[row].act.destroy) {
+      EXPECT_FALSE(IsWindow(dlg)) << "row " << row;
+      continue;
+    }
+    const LONG_PTR kept = rows[row].act.result == kLeave ? 0 : rows[row].act.result;
+    EXPECT_EQ(GetWindowLongPtrW(dlg, DWLP_MSGRESULT), kept) << "row " << row;
+  }
+  if (IsWindow(dlg)) DestroyWindow(dlg);
+}
+
 TEST_F(DialogTest, DialogUnitsPlaceControls) {
   HWND dlg = CreateDialogParamW(module, MAKEINTRESOURCEW(kUnits), nullptr, nullptr, 0);
   ASSERT_NE(dlg, nullptr);

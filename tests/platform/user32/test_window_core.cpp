@@ -1,8 +1,11 @@
 // Windows: creation and destruction orders, window longs and subclassing, sends and nested
-// sends, geometry and z-order, focus, capture and enabling, destroyed and hostile handles.
+// sends, geometry and z-order, focus, capture and enabling, destroyed and hostile handles, and
+// threads using their windows at once.
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/machine_fixture.h"
@@ -24,6 +27,7 @@ struct Seen {
 thread_local std::vector<Seen> tSeen;
 thread_local LRESULT tCreateAnswer = 0;   // WM_CREATE's answer
 thread_local BOOL tNcCreateAnswer = TRUE;
+thread_local UINT tDestroyOn = 0;         // the window destroys itself when it receives this message
 
 bool Recorded(UINT msg) {
   switch (msg) {
@@ -41,6 +45,11 @@ LRESULT CALLBACK Recorder(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (Recorded(msg)) tSeen.push_back({h, msg, wParam, lParam});
   if (msg == WM_NCCREATE && !tNcCreateAnswer) return FALSE;
   if (msg == WM_CREATE) return tCreateAnswer;
+  if (tDestroyOn && msg == tDestroyOn) {
+    tDestroyOn = 0;
+    DestroyWindow(h);
+    return 0;
+  }
   if (msg >= WM_USER && msg < WM_USER + 100) return (LRESULT)(msg - WM_USER) * 10;
   return DefWindowProcW(h, msg, wParam, lParam);
 }
@@ -52,6 +61,7 @@ class WindowCoreTest : public MachineTest {
     tSeen.clear();
     tCreateAnswer = 0;
     tNcCreateAnswer = TRUE;
+    tDestroyOn = 0;
     WNDCLASSEXW wc = {};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = Recorder;
@@ -235,6 +245,111 @@ TEST_F(WindowCoreTest, LaterOwnersAndParentsTakeTheirWindows) {
   EXPECT_FALSE(IsWindow(moved));
   EXPECT_TRUE(IsWindow(other));
   EXPECT_TRUE(IsWindow(stays));
+}
+
+TEST_F(WindowCoreTest, ThreadsChangingTheirWindowsAtOnceSeeTheirOwnChangesAndEveryPostArrives) {
+  // Made here rather than by Make: the other threads make windows too.
+  auto make = [] { return CreateWindowExW(0, kClass, u"probe", WS_POPUP, 0, 0, 50, 40, nullptr, nullptr, nullptr, nullptr); };
+  HWND sink = make();
+  ASSERT_NE(sink, nullptr);
+  const LONG_PTR sinkStyle = GetWindowLongPtrW(sink, GWL_STYLE);
+  constexpr int kThreads = 4, kRounds = 1500, kPostEvery = 10;
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; t++)
+    threads.emplace_back([&, t] {
+      HWND own = make();
+      if (!own) {
+        wrong++;
+      } else {
+        for (int i = 0; i < kRounds; i++) {
+          SetWindowLongPtrW(own, GWLP_USERDATA, i);
+          SetWindowLongPtrW(own, 0, (LONG_PTR)t * kRounds + i);
+          if (GetWindowLongPtrW(own, GWLP_USERDATA) != i || GetWindowLongPtrW(own, 0) != (LONG_PTR)t * kRounds + i)
+            wrong++;
+          if (!IsWindow(sink) || GetWindowLongPtrW(sink, GWL_STYLE) != sinkStyle) wrong++;
+          if (i % kPostEvery == 0 && !PostMessageW(sink, WM_APP, (WPARAM)t, i)) wrong++;
+        }
+        DestroyWindow(own);
+      }
+      PostMessageW(sink, WM_APP + 1, (WPARAM)t, 0);
+    });
+  // The posts of each thread arrive in the order it made them, while this thread waits for them.
+  std::vector<int> next(kThreads, 0), done(kThreads, 0);
+  int finished = 0;
+  MSG m;
+  while (finished < kThreads && GetMessageW(&m, nullptr, 0, 0) > 0) {
+    if (m.hwnd != sink || m.wParam >= (WPARAM)kThreads) continue;
+    if (m.message == WM_APP) {
+      EXPECT_EQ(m.lParam, next[m.wParam]) << "thread " << m.wParam;
+      next[m.wParam] = (int)m.lParam + kPostEvery;
+    } else if (m.message == WM_APP + 1) {
+      done[m.wParam]++;
+      finished++;
+    }
+  }
+  for (std::thread &t : threads) t.join();
+  EXPECT_EQ(wrong, 0);
+  for (int t = 0; t < kThreads; t++) {
+    EXPECT_EQ(next[t], kRounds) << "thread " << t;
+    EXPECT_EQ(done[t], 1) << "thread " << t;
+  }
+  DestroyWindow(sink);
+}
+
+TEST_F(WindowCoreTest, AWindowDestroyedWhileItIsPlacedGetsNothingMore) {
+  // Rows: the message on which the window destroys itself, the change asked for.
+  const struct {
+    UINT destroyOn;
+    UINT flags;
+    int cx;
+  } rows[] = {
+      {WM_WINDOWPOSCHANGING, SWP_NOZORDER, 200},            {WM_NCCALCSIZE, SWP_NOZORDER, 200},
+      {WM_NCCALCSIZE, SWP_NOZORDER | SWP_FRAMECHANGED, 100}, {WM_NCCALCSIZE, SWP_NOZORDER | SWP_SHOWWINDOW, 150},
+      {WM_WINDOWPOSCHANGED, SWP_NOZORDER | SWP_SHOWWINDOW, 100}, {WM_SIZE, SWP_NOZORDER, 220},
+  };
+  for (size_t row = 0; row < std::size(rows); row++) {
+    HWND h = Make(WS_POPUP | WS_CAPTION, nullptr, 0, {10, 20, 110, 80});
+    ASSERT_NE(h, nullptr) << "row " << row;
+    tSeen.clear();
+    tDestroyOn = rows[row].destroyOn;
+    SetWindowPos(h, nullptr, 30, 40, rows[row].cx, 60, rows[row].flags);
+    EXPECT_FALSE(IsWindow(h)) << "row " << row;
+    auto last = std::find_if(tSeen.begin(), tSeen.end(), [&](const Seen &s) { return s.window == h && s.msg == WM_NCDESTROY; });
+    ASSERT_NE(last, tSeen.end()) << "row " << row;
+    EXPECT_EQ(std::count_if(last + 1, tSeen.end(), [&](const Seen &s) { return s.window == h; }), 0) << "row " << row;
+  }
+}
+
+TEST_F(WindowCoreTest, TheDefaultProcedureAnswersZeroForAWindowThatIsGone) {
+  HWND h = Make(WS_POPUP | WS_CAPTION);
+  ASSERT_TRUE(DestroyWindow(h));
+  CREATESTRUCTW cs = {};
+  cs.lpszName = u"name";
+  RECT r = {1, 2, 300, 400};
+  WINDOWPOS wp = {h, nullptr, 5, 6, 70, 80, 0};
+  WCHAR text[8] = {u'x', 0};
+  const struct {
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+  } rows[] = {
+      {WM_NCCREATE, 0, (LPARAM)&cs},  {WM_NCCALCSIZE, FALSE, (LPARAM)&r},   {WM_SETTEXT, 0, (LPARAM)u"text"},
+      {WM_GETTEXT, 8, (LPARAM)text},  {WM_GETTEXTLENGTH, 0, 0},             {WM_CLOSE, 0, 0},
+      {WM_WINDOWPOSCHANGED, 0, (LPARAM)&wp},                                {WM_NCHITTEST, 0, MAKELPARAM(20, 20)},
+      {WM_SETCURSOR, 0, HTCLIENT},    {WM_MOUSEACTIVATE, 0, HTCLIENT},      {WM_ACTIVATE, WA_ACTIVE, 0},
+      {WM_NCPAINT, 1, 0},             {WM_ERASEBKGND, 0, 0},                {WM_CTLCOLORSTATIC, 0, 0},
+      {WM_NCACTIVATE, TRUE, 0},       {WM_RBUTTONUP, 0, MAKELPARAM(3, 3)},  {WM_CONTEXTMENU, 0, 0},
+      {WM_GETDLGCODE, 0, 0},          {WM_USER, 1, 2},
+  };
+  for (size_t row = 0; row < std::size(rows); row++) {
+    tSeen.clear();
+    EXPECT_EQ(DefWindowProcW(h, rows[row].msg, rows[row].wParam, rows[row].lParam), 0) << "row " << row;
+    EXPECT_TRUE(tSeen.empty()) << "row " << row;
+  }
+  EXPECT_EQ(std::u16string(text), u"x");
+  EXPECT_EQ(r.left, 1);
+  EXPECT_EQ(r.right, 300);
 }
 
 TEST_F(WindowCoreTest, MessagesToDestroyedWindowsFail) {
