@@ -34,6 +34,7 @@ TEST(WindowTableLockTest, NestedTakesHoldItUntilTheLastRelease) {
       taken = true;
       lock.unlock();
     });
+    // Long past its spins, the other thread sleeps: the last release must wake it.
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_FALSE(taken) << "row " << row << ": taken while its holder still held it";
     for (int i = rows[row].releasedEarly; i < rows[row].takes; i++) lock.unlock();
