@@ -23,15 +23,68 @@ namespace {
 // fits many times).
 constexpr int kMaxSide = 16384;
 
+// The pixel buffers of surfaces that went, kept for the next surfaces: a window's first paint
+// then writes memory the process already has instead of faulting in fresh pages. A buffer holds
+// `capacity` pixels; a surface takes the smallest one that fits and paints it white again.
+class SpareBuffers {
+ public:
+  std::unique_ptr<uint32_t[]> Take(size_t pixels, size_t &capacity) {
+    std::lock_guard<std::mutex> g(lock_);
+    size_t best = kKept;
+    for (size_t i = 0; i < count_; ++i)
+      if (kept_[i].capacity >= pixels && (best == kKept || kept_[i].capacity < kept_[best].capacity)) best = i;
+    if (best == kKept) {
+      capacity = pixels;
+      return std::unique_ptr<uint32_t[]>(new (std::nothrow) uint32_t[pixels]);
+    }
+    capacity = kept_[best].capacity;
+    std::unique_ptr<uint32_t[]> taken = std::move(kept_[best].pixels);
+    kept_[best] = std::move(kept_[--count_]);
+    return taken;
+  }
+  // Keeps the buffer when it is not too large, in place of the oldest kept one when all places
+  // are taken.
+  void Give(std::unique_ptr<uint32_t[]> pixels, size_t capacity) {
+    if (!pixels || capacity > kLargestKept) return;
+    std::unique_ptr<uint32_t[]> dropped;  // freed outside the lock
+    std::lock_guard<std::mutex> g(lock_);
+    if (count_ == kKept) {
+      dropped = std::move(kept_[0].pixels);
+      for (size_t i = 1; i < kKept; ++i) kept_[i - 1] = std::move(kept_[i]);
+      --count_;
+    }
+    kept_[count_++] = Kept{std::move(pixels), capacity};
+  }
+
+ private:
+  static constexpr size_t kKept = 2;
+  static constexpr size_t kLargestKept = (size_t)1024 * 1024;  // pixels: a screen's worth
+  struct Kept {
+    std::unique_ptr<uint32_t[]> pixels;
+    size_t capacity = 0;
+  };
+  std::mutex lock_;
+  Kept kept_[kKept];
+  size_t count_ = 0;
+};
+
+// Never destroyed: surfaces still held at exit give their buffers back to it.
+SpareBuffers &Spare() {
+  static SpareBuffers *spare = new SpareBuffers;
+  return *spare;
+}
+
 // A surface: its engine bitmap, freed when neither the window nor an open context holds it.
 struct Surface {
   std::unique_ptr<uint32_t[]> pixels;  // the bitmap's bits, top row first
+  size_t capacity = 0;                 // pixels the buffer holds
   HSURF hsurf = nullptr;
   SURFOBJ *so = nullptr;  // locked for the surface's life
   int width = 0, height = 0;
   ~Surface() {
     if (so) EngUnlockSurface(so);
     if (hsurf) EngDeleteSurface(hsurf);
+    Spare().Give(std::move(pixels), capacity);
   }
   uint32_t *Row(int y) const { return (uint32_t *)((uint8_t *)so->pvScan0 + (ptrdiff_t)so->lDelta * y); }
 };
@@ -43,7 +96,7 @@ std::map<uintptr_t, std::shared_ptr<Surface>> gOpen;               // the surfac
 std::shared_ptr<Surface> MakeSurface(int w, int h) {
   auto s = std::make_shared<Surface>();
   // A new surface is white, as a window whose background was never erased shows nothing.
-  s->pixels.reset(new (std::nothrow) uint32_t[(size_t)w * (size_t)h]);
+  s->pixels = Spare().Take((size_t)w * (size_t)h, s->capacity);
   if (!s->pixels) return nullptr;
   uint32_t *first = s->pixels.get();
   eng::FillPixels32(first, (size_t)w * (size_t)h, 0x00FFFFFFu);

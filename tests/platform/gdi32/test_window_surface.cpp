@@ -1,0 +1,125 @@
+// The surfaces windows draw into: a window's surface is white wherever nothing was drawn on it,
+// also when it is made right after other windows drew on theirs and went, and when it grows.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include <windows.h>
+#include "tests/support/machine_fixture.h"
+
+namespace test_window_surface {
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+// No background and no frame: nothing paints a window of this class by itself.
+LRESULT CALLBACK Bare(HWND h, UINT msg, WPARAM w, LPARAM l) { return DefWindowProcW(h, msg, w, l); }
+
+class WindowSurface : public zepttest::MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = Bare;
+    wc.lpszClassName = u"WindowSurfaceBare";
+    RegisterClassW(&wc);
+  }
+  HWND Make(int w, int h) {
+    HWND window = CreateWindowExW(0, u"WindowSurfaceBare", u"", WS_POPUP | WS_VISIBLE, 10, 10, w, h, nullptr, nullptr,
+                                  nullptr, nullptr);
+    EXPECT_NE(window, nullptr);
+    return window;
+  }
+  // Fills the whole window through its window context.
+  void Fill(HWND window, COLORREF color) {
+    HDC dc = GetWindowDC(window);
+    ASSERT_NE(dc, nullptr);
+    RECT all = {0, 0, 4096, 4096};
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+  }
+  // The window's pixels (0x00RRGGBB, top row first) through a copy into a bitmap of 32 bits.
+  std::vector<uint32_t> Pixels(HWND window, int w, int h) {
+    std::vector<uint32_t> out;
+    HDC dc = GetWindowDC(window);
+    EXPECT_NE(dc, nullptr);
+    if (!dc) return out;
+    BITMAPINFO bi{};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void *bits = nullptr;
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bm = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(mem, bm);
+    EXPECT_TRUE(BitBlt(mem, 0, 0, w, h, dc, 0, 0, SRCCOPY));
+    SelectObject(mem, old);
+    if (bits)
+      for (int i = 0; i < w * h; ++i) out.push_back(((const uint32_t *)bits)[i] & 0xFFFFFF);
+    DeleteObject(bm);
+    DeleteDC(mem);
+    ReleaseDC(window, dc);
+    return out;
+  }
+  // How many of `pixels` are not `want`.
+  static size_t Unlike(const std::vector<uint32_t> &pixels, uint32_t want) {
+    size_t n = 0;
+    for (uint32_t p : pixels) n += p != want;
+    return n;
+  }
+};
+
+// Windows that drew red all over and went, then a window of another size: it starts white.
+TEST_F(WindowSurface, ANewWindowStartsWhiteAfterOthersDrewAndWent) {
+  const struct {
+    int w1, h1, w2, h2;
+    const char *what;
+  } cases[] = {
+      {120, 80, 120, 80, "the same size"},
+      {200, 150, 60, 40, "smaller"},
+      {60, 40, 200, 150, "larger"},
+      {300, 20, 40, 100, "narrower and taller"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND gone[3];  // several windows, all shown at once, go before the new one
+    for (HWND &g : gone) {
+      g = Make(c.w1, c.h1);
+      Fill(g, RGB(255, 0, 0));
+      ASSERT_EQ(Unlike(Pixels(g, c.w1, c.h1), 0xFF0000), 0u) << "the fill covers the window";
+    }
+    for (HWND g : gone) DestroyWindow(g);
+    HWND fresh = Make(c.w2, c.h2);
+    std::vector<uint32_t> pixels = Pixels(fresh, c.w2, c.h2);
+    ASSERT_EQ(pixels.size(), (size_t)(c.w2 * c.h2));
+    EXPECT_EQ(Unlike(pixels, kWhite), 0u);
+    DestroyWindow(fresh);
+  }
+}
+
+// A window that grows keeps what it drew and is white on the rest, while the surfaces of
+// windows that drew red and went are there to be taken.
+TEST_F(WindowSurface, AGrownWindowIsWhiteBeyondWhatItDrew) {
+  HWND gone[3];
+  for (HWND &g : gone) {
+    g = Make(180, 180);
+    Fill(g, RGB(255, 0, 0));
+  }
+  for (HWND g : gone) DestroyWindow(g);
+  HWND window = Make(50, 40);
+  Fill(window, RGB(0, 0, 255));
+  ASSERT_TRUE(SetWindowPos(window, nullptr, 0, 0, 90, 70, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+  std::vector<uint32_t> pixels = Pixels(window, 90, 70);
+  ASSERT_EQ(pixels.size(), 90u * 70u);
+  size_t wrong = 0;
+  for (int y = 0; y < 70; ++y)
+    for (int x = 0; x < 90; ++x) wrong += pixels[y * 90 + x] != (x < 50 && y < 40 ? 0x0000FFu : kWhite);
+  EXPECT_EQ(wrong, 0u);
+  DestroyWindow(window);
+}
+
+}  // namespace
+
+}  // namespace test_window_surface
