@@ -92,24 +92,40 @@ void CutTo(Rects &region, const RECTL &r) {
   }
 }
 
+// The region a call may draw in (band pixels). Most calls draw through one rectangle (a
+// window's paint, a band, a clip of one rectangle): it is held here, not in a list on the heap.
+struct CallArea {
+  RECTL one{};  // the region when it is no list: empty, or this rectangle
+  Rects many;
+  bool list = false;
+  const RECTL *data() const { return list ? many.data() : &one; }
+  size_t size() const { return list ? many.size() : (eng::Empty(one) ? 0 : 1); }
+};
+
 // The region a call may draw in (band pixels) with the id of its clip: the context's clip as the
 // call saw it, cut to the band, and `extra` (a text call's clip rectangle).
-Rects CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL *extra, ULONG &uniq) {
+void CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL *extra, ULONG &uniq, CallArea &area) {
   const SURFOBJ *so = dc.surface;
   RECTL band = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
   if (dc.display)
     band = {std::max(band.left, dc.displayClip.left), std::max(band.top, dc.displayClip.top),
             std::min(band.right, dc.displayClip.right), std::min(band.bottom, dc.displayClip.bottom)};
-  Rects region = RegionFromRect(band.left, band.top, band.right, band.bottom);
+  // As a region is made of a rectangle: its corners in order.
+  area.one = {std::min(band.left, band.right), std::min(band.top, band.bottom), std::max(band.left, band.right),
+              std::max(band.top, band.bottom)};
+  area.list = false;
   uniq = 0;
   if (call.region) {
     if (call.region->size() == 1) {
-      CutTo(region, Offset(call.region->front(), origin));
+      area.one = eng::Cut(area.one, Offset(call.region->front(), origin));
     } else {
       Rects moved;
       moved.reserve(call.region->size());
       for (const RECTL &r : *call.region) moved.push_back(Offset(r, origin));
-      region = RegionCombine(moved, region, RGN_AND);
+      Rects bandRegion;
+      if (!eng::Empty(area.one)) bandRegion.push_back(area.one);
+      area.many = RegionCombine(moved, bandRegion, RGN_AND);
+      area.list = true;
     }
     // A clip cut to a band is another region than the page's: it gets its own id.
     uniq = call.regionId;
@@ -119,8 +135,10 @@ Rects CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL
       uniq = id;
     }
   }
-  if (extra) CutTo(region, *extra);
-  return region;
+  if (extra) {
+    if (area.list) CutTo(area.many, *extra);
+    else area.one = eng::Cut(area.one, *extra);
+  }
 }
 
 // The clip object of a call drawing into `target` (band pixels), of its CallRegion, kept in
@@ -128,14 +146,16 @@ Rects CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL
 CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, const RECTL *extra,
                   eng::CallClipObject &held, bool &visible) {
   ULONG uniq = 0;
-  const Rects region = CallRegion(dc, call, origin, extra, uniq);
-  return held.Set(region, target, uniq, visible);
+  CallArea region;
+  CallRegion(dc, call, origin, extra, uniq, region);
+  return held.Set(region.data(), region.size(), target, uniq, visible);
 }
 
 // The bounds of what `region` lets through of `target`; false when nothing.
-bool VisibleBounds(const Rects &region, const RECTL &target, RECTL &out) {
+bool VisibleBounds(const CallArea &region, const RECTL &target, RECTL &out) {
   bool any = false;
-  for (const RECTL &r : region) {
+  for (size_t k = 0; k < region.size(); ++k) {
+    const RECTL &r = region.data()[k];
     RECTL i = {std::max(r.left, target.left), std::max(r.top, target.top), std::min(r.right, target.right),
                std::min(r.bottom, target.bottom)};
     if (i.left >= i.right || i.top >= i.bottom) continue;
@@ -310,7 +330,8 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
 bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   SURFOBJ *so = dc.surface;
   ULONG uniq = 0;
-  const Rects region = CallRegion(dc, call, origin, nullptr, uniq);
+  CallArea region;
+  CallRegion(dc, call, origin, nullptr, uniq, region);
   RECTL whole = Offset(call.dst, origin);
   RECTL dst;
   if (!VisibleBounds(region, whole, dst)) return true;
@@ -320,7 +341,7 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   POINTL brushOrg = {(LONG)-(int64_t)origin.x, (LONG)-(int64_t)origin.y};
   bool visible;
   eng::CallClipObject clip;
-  CLIPOBJ *pco = clip.Set(region, dst, uniq, visible);
+  CLIPOBJ *pco = clip.Set(region.data(), region.size(), dst, uniq, visible);
   Source src;
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco != nullptr;
@@ -495,8 +516,9 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
 
 CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, bool &visible) {
   ULONG uniq = 0;
-  const Rects region = CallRegion(dc, call, origin, nullptr, uniq);
-  return eng::MakeClip(region, target, uniq, visible);
+  CallArea region;
+  CallRegion(dc, call, origin, nullptr, uniq, region);
+  return eng::MakeClip(region.data(), region.size(), target, uniq, visible);
 }
 
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::move(call)); }

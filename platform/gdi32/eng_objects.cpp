@@ -75,10 +75,10 @@ struct Through {
   RECTL first{}, bounds{};
 };
 
-Through Pass(const std::vector<RECTL> &region, const RECTL &target) {
+Through Pass(const RECTL *region, size_t count, const RECTL &target) {
   Through t;
-  for (const RECTL &r : region) {
-    RECTL i = Cut(r, target);
+  for (size_t k = 0; k < count; ++k) {
+    RECTL i = Cut(region[k], target);
     if (Empty(i)) continue;
     if (!t.count++) {
       t.first = t.bounds = i;
@@ -91,7 +91,7 @@ Through Pass(const std::vector<RECTL> &region, const RECTL &target) {
 }
 
 // Describes the clip of a drawing into `target` through `region` (MakeClip's rules) in `c`.
-void Describe(Clip &c, const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, const Through &t) {
+void Describe(Clip &c, const RECTL *region, size_t count, const RECTL &target, ULONG uniq, const Through &t) {
   CLIPOBJ *co = &c.co;
   co->iUniq = uniq;
   co->iMode = TC_RECTANGLES;
@@ -105,25 +105,25 @@ void Describe(Clip &c, const std::vector<RECTL> &region, const RECTL &target, UL
     return;
   }
   co->iDComplexity = DC_COMPLEX;
-  co->iFComplexity = region.size() <= 4 ? FC_RECT4 : FC_COMPLEX;
+  co->iFComplexity = count <= 4 ? FC_RECT4 : FC_COMPLEX;
   co->rclBounds = t.bounds;
-  c.rects = region;
+  c.rects.assign(region, region + count);
 }
 
 }  // namespace
 
-CLIPOBJ *MakeClip(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible) {
-  const Through t = Pass(region, target);
+CLIPOBJ *MakeClip(const RECTL *region, size_t count, const RECTL &target, ULONG uniq, bool &visible) {
+  const Through t = Pass(region, count, target);
   visible = t.count != 0;
   if (!visible) return nullptr;
   CLIPOBJ *co = EngCreateClip();
   if (!co) return nullptr;
-  Describe(*reinterpret_cast<Clip *>(co), region, target, uniq, t);
+  Describe(*reinterpret_cast<Clip *>(co), region, count, target, uniq, t);
   return co;
 }
 
-CLIPOBJ *CallClipObject::Set(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible) {
-  const Through t = Pass(region, target);
+CLIPOBJ *CallClipObject::Set(const RECTL *region, size_t count, const RECTL &target, ULONG uniq, bool &visible) {
+  const Through t = Pass(region, count, target);
   visible = t.count != 0;
   if (!visible) return nullptr;
   if (!live_) {
@@ -131,7 +131,7 @@ CLIPOBJ *CallClipObject::Set(const std::vector<RECTL> &region, const RECTL &targ
     gClips.Add(&c_);
     live_ = true;
   }
-  Describe(c_, region, target, uniq, t);
+  Describe(c_, region, count, target, uniq, t);
   return &c_.co;
 }
 

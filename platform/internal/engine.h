@@ -106,8 +106,9 @@ Clip *ClipOf(CLIPOBJ *co);
 // part of the region inside the target is one rectangle (rclBounds), else DC_COMPLEX with the
 // region's rectangles and rclBounds bounding the part inside the target. `uniq` becomes its
 // iUniq. Null with `visible` false when no part of the target is inside the region; null with
-// `visible` true when out of memory. Free with EngDeleteClip.
-CLIPOBJ *MakeClip(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible);
+// `visible` true when out of memory. Free with EngDeleteClip. The region is `count` rectangles
+// from `region`.
+CLIPOBJ *MakeClip(const RECTL *region, size_t count, const RECTL &target, ULONG uniq, bool &visible);
 // The clip object of one drawing call, kept by the caller instead of the heap: a live clip
 // object (ClipOf finds it) from Set until it goes out of scope. Set is MakeClip's answer.
 class CallClipObject {
@@ -116,7 +117,7 @@ class CallClipObject {
   CallClipObject(const CallClipObject &) = delete;
   CallClipObject &operator=(const CallClipObject &) = delete;
   ~CallClipObject();
-  CLIPOBJ *Set(const std::vector<RECTL> &region, const RECTL &target, ULONG uniq, bool &visible);
+  CLIPOBJ *Set(const RECTL *region, size_t count, const RECTL &target, ULONG uniq, bool &visible);
 
  private:
   Clip c_;

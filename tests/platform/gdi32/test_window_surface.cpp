@@ -1,5 +1,7 @@
 // The surfaces windows draw into: a window's surface is white wherever nothing was drawn on it,
-// also when it is made right after other windows drew on theirs and went, and when it grows.
+// also when it is made right after other windows drew on theirs and went, and when it grows;
+// drawing through a child's context lands inside the child, its clip region and a text call's
+// clip rectangle, and nowhere else.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -118,6 +120,96 @@ TEST_F(WindowSurface, AGrownWindowIsWhiteBeyondWhatItDrew) {
     for (int x = 0; x < 90; ++x) wrong += pixels[y * 90 + x] != (x < 50 && y < 40 ? 0x0000FFu : kWhite);
   EXPECT_EQ(wrong, 0u);
   DestroyWindow(window);
+}
+
+// Fills, opaque text and clipped text through a child's context, with clip regions of none, one
+// and two rectangles and one beside the context: what lands on the surface is what the call
+// draws without any clip, kept where the clip region and the call's own clip rectangle let it
+// through and white elsewhere; nothing lands outside the child.
+TEST_F(WindowSurface, DrawingOnAChildsContextStaysInsideItsClips) {
+  constexpr int kW = 120, kH = 90;
+  constexpr POINT kChild = {20, 15};  // the child's place on its parent, which has no frame
+  constexpr SIZE kChildSize = {60, 40};
+  HWND top = Make(kW, kH);
+  HWND child = CreateWindowExW(0, u"WindowSurfaceBare", u"", WS_CHILD | WS_VISIBLE, kChild.x, kChild.y, kChildSize.cx,
+                               kChildSize.cy, top, nullptr, nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  enum Op { kPatBlt, kClippedText, kOpaqueText };
+  const RECT textClip = {8, 0, 44, 40}, opaqueBox = {-5, -5, 30, 50};
+  // Draws `op` on the child; `clipped` false draws a text without its clip rectangle.
+  auto draw = [&](Op op, const std::vector<RECT> &clip, bool clipped) {
+    HDC dc = GetDC(child);
+    ASSERT_NE(dc, nullptr);
+    if (!clip.empty()) {
+      HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+      for (const RECT &r : clip) {
+        HRGN part = CreateRectRgnIndirect(&r);
+        CombineRgn(rgn, rgn, part, RGN_OR);
+        DeleteObject(part);
+      }
+      EXPECT_NE(SelectClipRgn(dc, rgn), ERROR);
+      DeleteObject(rgn);
+    }
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    HGDIOBJ was = SelectObject(dc, blue);
+    SetTextColor(dc, RGB(255, 0, 0));
+    SetBkColor(dc, RGB(0, 255, 0));
+    SetBkMode(dc, OPAQUE);
+    switch (op) {
+      case kPatBlt: EXPECT_TRUE(PatBlt(dc, -10, -10, 50, 45, PATCOPY)); break;
+      case kClippedText:
+        EXPECT_TRUE(ExtTextOutW(dc, 2, 4, clipped ? ETO_CLIPPED : 0, &textClip, u"WgW", 3, nullptr));
+        break;
+      case kOpaqueText: EXPECT_TRUE(ExtTextOutW(dc, 2, 4, ETO_OPAQUE, &opaqueBox, u"Wg", 2, nullptr)); break;
+    }
+    SelectObject(dc, was);
+    DeleteObject(blue);
+    ReleaseDC(child, dc);
+  };
+  auto inside = [](const RECT &r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
+  const struct {
+    std::vector<RECT> clip;  // in the child's coordinates; none when empty
+    const char *what;
+  } clips[] = {
+      {{}, "no clip region"},
+      {{{5, 5, 40, 30}}, "one rectangle"},
+      {{{0, 0, 12, 40}, {30, 8, 70, 25}}, "two rectangles, one reaching past the child"},
+      {{{-20, -20, -5, -5}}, "beside the child"},
+  };
+  for (Op op : {kPatBlt, kClippedText, kOpaqueText}) {
+    Fill(top, RGB(255, 255, 255));
+    draw(op, {}, false);
+    const std::vector<uint32_t> free = Pixels(top, kW, kH);
+    ASSERT_EQ(free.size(), (size_t)(kW * kH));
+    const RECT childBox = {kChild.x, kChild.y, kChild.x + kChildSize.cx, kChild.y + kChildSize.cy};
+    size_t drawn = 0, outside = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        bool changed = free[y * kW + x] != kWhite;
+        drawn += changed;
+        outside += changed && !inside(childBox, x, y);
+      }
+    EXPECT_GT(drawn, 0u) << "op " << op;
+    EXPECT_EQ(outside, 0u) << "op " << op;
+    for (const auto &c : clips) {
+      SCOPED_TRACE(c.what);
+      Fill(top, RGB(255, 255, 255));
+      draw(op, c.clip, true);
+      const std::vector<uint32_t> got = Pixels(top, kW, kH);
+      ASSERT_EQ(got.size(), free.size());
+      size_t wrong = 0;
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          const int cx = x - kChild.x, cy = y - kChild.y;  // in the child's coordinates
+          bool through = c.clip.empty();
+          for (const RECT &r : c.clip) through = through || inside(r, cx, cy);
+          if (op == kClippedText) through = through && inside(textClip, cx, cy);
+          wrong += got[y * kW + x] != (through ? free[y * kW + x] : kWhite);
+        }
+      EXPECT_EQ(wrong, 0u) << "op " << op;
+    }
+  }
+  DestroyWindow(top);
 }
 
 }  // namespace
