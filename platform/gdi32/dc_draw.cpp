@@ -608,15 +608,14 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
   call.opaqueRect = opaque;
   if (dc->display && dc->bkMode == OPAQUE && !opaqueGiven && !call.world) {
     // A window's text in OPAQUE mode fills its cells with the background colour.
-    TEXTMETRICW tm;
-    SIZE extent{};
-    if (GetTextMetricsW(hdc, &tm) && (lpDx || GetTextExtentPoint32W(hdc, lpString, (int)c, &extent))) {
-      int64_t w = extent.cx;
+    LONG ascent = 0, height = 0, width = 0;
+    if (plat::gdi::TextCell(*dc, call.font, lpDx ? nullptr : (const char16_t *)lpString, c, ascent, height, width)) {
+      int64_t w = width;
       if (lpDx) {
         w = 0;
         for (UINT i = 0; i < c; ++i) w += lpDx[i];
       }
-      int64_t l = call.x, r = (int64_t)call.x + w, t = (int64_t)call.y - tm.tmAscent, b = t + tm.tmHeight;
+      int64_t l = call.x, r = (int64_t)call.x + w, t = (int64_t)call.y - ascent, b = t + height;
       call.opaque = true;
       call.opaqueRect = {(LONG)std::max<int64_t>(std::min(l, r), INT32_MIN), (LONG)std::max<int64_t>(t, INT32_MIN),
                          (LONG)std::min<int64_t>(std::max(l, r), INT32_MAX), (LONG)std::min<int64_t>(b, INT32_MAX)};

@@ -56,6 +56,9 @@ BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush);
 
 // Whether the context is between BeginPath and EndPath: text then adds its outlines to the path.
 bool PathIsOpen(HDC hdc);
+// The world transform of a live context, as GetWorldTransform answers it (the identity until
+// one is set).
+void WorldTransformOf(HDC hdc, XFORM &out);
 // Adds figures in device pixels (28.4) to the context's open path; FALSE with the last error set
 // (ERROR_CAN_NOT_COMPLETE without an open path, ERROR_NOT_ENOUGH_MEMORY past the path's limit).
 BOOL PathAddFigures(HDC hdc, std::vector<eng::SubPath> &&figures);

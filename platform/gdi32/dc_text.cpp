@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/gdi32/dc_paths.h"
 #include "platform/gdi32/eng_text.h"
 #include "platform/gdi32/printer_dc.h"
 #include "platform/internal/machine.h"
@@ -58,6 +59,20 @@ SIZE ExtentOf(const eng::StringGeometry &g) {
 }
 
 bool SameFont(const LOGFONTW &a, const LOGFONTW &b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+// The face's metrics of a realised font and its pixels per font unit across (`sx`) and along
+// (`sy`) the baseline, the same at any escapement; false when the font tells none.
+bool FaceScale(FONTOBJ *font, const IFIMETRICS *&ifi, double &sx, double &sy) {
+  ifi = FONTOBJ_pifi(font);
+  XFORML x;
+  if (!ifi || XFORMOBJ_iGetXform(FONTOBJ_pxoGetXform(font), &x) == DDI_ERROR) return false;
+  sx = std::hypot(x.eM11, x.eM12), sy = std::hypot(x.eM21, x.eM22);
+  return true;
+}
+
+// The ascent and descent in pixels, as GetTextMetricsW answers them.
+LONG AscentOf(const IFIMETRICS &ifi, double sy) { return std::lround(ifi.fwdWinAscender * sy); }
+LONG DescentOf(const IFIMETRICS &ifi, double sy) { return std::lround(ifi.fwdWinDescender * sy); }
 
 }  // namespace
 
@@ -139,9 +154,24 @@ void RealisedFonts::Clear() { entries_.clear(); }
 
 bool TextWorld(HDC hdc, XFORML &world) {
   XFORM w;
-  if (!GetWorldTransform(hdc, &w)) return false;
+  WorldTransformOf(hdc, w);
   world = {w.eM11, w.eM12, w.eM21, w.eM22, w.eDx, w.eDy};
   return !(w.eM11 == 1 && w.eM12 == 0 && w.eM21 == 0 && w.eM22 == 1 && w.eDx == 0 && w.eDy == 0);
+}
+
+bool TextCell(PrinterDc &dc, const LOGFONTW &lf, const char16_t *s, UINT c, LONG &ascent, LONG &height, LONG &width) {
+  FONTOBJ *font = dc.fonts.Get(lf, nullptr);
+  const IFIMETRICS *ifi = nullptr;
+  double sx = 0, sy = 0;
+  if (!font || !FaceScale(font, ifi, sx, sy)) return false;
+  ascent = AscentOf(*ifi, sy);
+  height = ascent + DescentOf(*ifi, sy);
+  if (!s) return true;
+  Measured m{font};
+  eng::StringGeometry g;
+  if (c > (UINT)kMaxMeasured || !Measure(m, s, c, nullptr, false, g)) return false;
+  width = ExtentOf(g).cx;
+  return true;
 }
 
 RECTL MapRect(const DrawCall &call, const RECTL &r) {
@@ -242,17 +272,15 @@ WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
   Measured m;
   LOGFONTW lf;
   if (!Realise(*dc, m, lf)) return FALSE;
-  const IFIMETRICS *ifi = FONTOBJ_pifi(m.font);
-  XFORML x;
-  if (!ifi || XFORMOBJ_iGetXform(FONTOBJ_pxoGetXform(m.font), &x) == DDI_ERROR) {
+  const IFIMETRICS *ifi = nullptr;
+  double sx = 0, sy = 0;
+  if (!FaceScale(m.font, ifi, sx, sy)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  // Pixels per font unit across and along the baseline (the same at any escapement).
-  double sx = std::hypot(x.eM11, x.eM12), sy = std::hypot(x.eM21, x.eM22);
   TEXTMETRICW tm{};
-  tm.tmAscent = std::lround(ifi->fwdWinAscender * sy);
-  tm.tmDescent = std::lround(ifi->fwdWinDescender * sy);
+  tm.tmAscent = AscentOf(*ifi, sy);
+  tm.tmDescent = DescentOf(*ifi, sy);
   tm.tmHeight = tm.tmAscent + tm.tmDescent;
   tm.tmInternalLeading = std::max<LONG>(0, tm.tmHeight - (LONG)std::lround(ifi->fwdUnitsPerEm * sy));
   double typo = (double)ifi->fwdTypoAscender - ifi->fwdTypoDescender + ifi->fwdTypoLineGap;

@@ -31,13 +31,15 @@ constexpr double kLimit = 134217727.0;
 // Control-point distance of a quarter ellipse as Béziers, per unit radius.
 constexpr double kKappa = 0.5522847498307936;
 
+constexpr XFORM kIdentity = {1, 0, 0, 1, 0, 0};
+
 struct State {
   HGDIOBJ pen = GetStockObject(BLACK_PEN);
   HGDIOBJ brush = GetStockObject(WHITE_BRUSH);  // memory contexts (printer ones keep their own)
   POINT pos{0, 0};
   int graphicsMode = GM_COMPATIBLE;
   int fillMode = ALTERNATE;
-  XFORM world{1, 0, 0, 1, 0, 0};
+  XFORM world = kIdentity;
   enum { kNone, kOpen, kClosed } path = kNone;
   Figures figures;
   uint64_t points = 0;
@@ -209,6 +211,12 @@ bool PathIsOpen(HDC hdc) {
   std::lock_guard<std::mutex> g(gLock);
   auto it = gStates.find((uintptr_t)hdc);
   return it != gStates.end() && it->second.path == State::kOpen;
+}
+
+void WorldTransformOf(HDC hdc, XFORM &out) {
+  std::lock_guard<std::mutex> g(gLock);
+  auto it = gStates.find((uintptr_t)hdc);
+  out = it != gStates.end() ? it->second.world : kIdentity;
 }
 
 BOOL PathAddFigures(HDC hdc, std::vector<eng::SubPath> &&figures) {
@@ -450,7 +458,7 @@ WINBASEAPI BOOL WINAPI ModifyWorldTransform(HDC hdc, const XFORM *lpxf, DWORD mo
   if (st->graphicsMode != GM_ADVANCED || mode < MWT_IDENTITY || mode > MWT_RIGHTMULTIPLY ||
       (mode != MWT_IDENTITY && !lpxf))
     return Fail(ERROR_INVALID_PARAMETER);
-  XFORM next = {1, 0, 0, 1, 0, 0};
+  XFORM next = kIdentity;
   if (mode == MWT_LEFTMULTIPLY) next = Multiply(*lpxf, st->world);
   if (mode == MWT_RIGHTMULTIPLY) next = Multiply(st->world, *lpxf);
   if (!Finite(next)) return Fail(ERROR_INVALID_PARAMETER);

@@ -200,6 +200,10 @@ bool TextWorld(HDC hdc, XFORML &world);
 // characters) with the context's font, in one pass; false where it would fail.
 bool PrefixExtents(HDC hdc, const char16_t *s, size_t n, std::vector<LONG> &cx);
 bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y);
+// The cell a window's text fills in OPAQUE mode, as GetTextMetricsW and GetTextExtentPoint32W
+// answer it for the context's font `lf`: its ascent, its height and, when `s` is not null, the
+// width of s[0, c). False where those calls fail.
+bool TextCell(PrinterDc &dc, const LOGFONTW &lf, const char16_t *s, UINT c, LONG &ascent, LONG &height, LONG &width);
 RECTL MapRect(const DrawCall &call, const RECTL &r);
 
 // A device-independent bitmap's layout from the header a caller hands in: BI_RGB at 1, 4, 8 or

@@ -1,7 +1,8 @@
 // The surfaces windows draw into: a window's surface is white wherever nothing was drawn on it,
 // also when it is made right after other windows drew on theirs and went, and when it grows;
 // drawing through a child's context lands inside the child, its clip region and a text call's
-// clip rectangle, and nowhere else.
+// clip rectangle, and nowhere else; a window's text in OPAQUE mode fills its cell: its extent by
+// the font's height, at its alignment.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -207,6 +208,100 @@ TEST_F(WindowSurface, DrawingOnAChildsContextStaysInsideItsClips) {
           wrong += got[y * kW + x] != (through ? free[y * kW + x] : kWhite);
         }
       EXPECT_EQ(wrong, 0u) << "op " << op;
+    }
+  }
+  DestroyWindow(top);
+}
+
+// Text on a window in OPAQUE mode: the background colour fills the cell, the extent
+// GetTextExtentPoint32W answers (or the sum of the advances given) by the height GetTextMetricsW
+// answers, placed by the alignment, and nothing beyond it; under a world transform no cell is
+// filled.
+TEST_F(WindowSurface, OpaqueTextFillsItsCell) {
+  constexpr int kW = 260, kH = 120;
+  constexpr uint32_t kGreen = 0x00FF00;
+  HWND top = Make(kW, kH);
+  const INT dx[] = {9, 11, 7, 13, 10};
+  const struct {
+    int height;  // of the font; 0: the context's own font
+    const char16_t *text;
+    UINT align;
+    bool advances;  // with dx
+    bool world;     // under a world transform scaling by 2
+    const char *what;
+  } cases[] = {
+      {0, u"Hello", TA_LEFT | TA_TOP, false, false, "the context's font"},
+      {-20, u"Hello", TA_LEFT | TA_TOP, false, false, "a font of 20 pixels"},
+      {-20, u"mimim", TA_RIGHT | TA_BASELINE, false, false, "right aligned on the baseline"},
+      {-20, u"Hello", TA_LEFT | TA_TOP, true, false, "with advances"},
+      {-20, u"Hello", TA_LEFT | TA_TOP, false, true, "under a world transform"},
+  };
+  const int x = 120, y = 50;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(top, RGB(255, 255, 255));
+    HDC dc = GetDC(top);
+    ASSERT_NE(dc, nullptr);
+    HFONT font = nullptr;
+    HGDIOBJ was = nullptr;
+    if (c.height) {
+      LOGFONTW lf{};
+      lf.lfHeight = c.height;
+      lf.lfWeight = FW_NORMAL;
+      font = CreateFontIndirectW(&lf);
+      ASSERT_NE(font, nullptr);
+      was = SelectObject(dc, font);
+    }
+    const int n = 5;
+    TEXTMETRICW tm{};
+    SIZE extent{};
+    ASSERT_TRUE(GetTextMetricsW(dc, &tm));
+    ASSERT_TRUE(GetTextExtentPoint32W(dc, c.text, n, &extent));
+    LONG width = extent.cx;
+    if (c.advances) {
+      width = 0;
+      for (INT d : dx) width += d;
+    }
+    if (c.world) {
+      SetGraphicsMode(dc, GM_ADVANCED);
+      XFORM twice = {2, 0, 0, 2, 0, 0};
+      ASSERT_TRUE(SetWorldTransform(dc, &twice));
+    }
+    SetTextAlign(dc, c.align);
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, RGB(0, 255, 0));
+    SetTextColor(dc, RGB(255, 0, 0));
+    EXPECT_TRUE(ExtTextOutW(dc, x, y, 0, nullptr, c.text, n, c.advances ? dx : nullptr));
+    if (c.world) {
+      ModifyWorldTransform(dc, nullptr, MWT_IDENTITY);
+      SetGraphicsMode(dc, GM_COMPATIBLE);
+    }
+    if (font) {
+      SelectObject(dc, was);
+      DeleteObject(font);
+    }
+    ReleaseDC(top, dc);
+    LONG left = x, up = y;
+    if ((c.align & TA_CENTER) == TA_RIGHT) left = x - width;
+    if ((c.align & TA_BASELINE) == TA_BASELINE) up = y - tm.tmAscent;
+    const RECT cell = {left, up, left + width, up + tm.tmHeight};
+    const std::vector<uint32_t> got = Pixels(top, kW, kH);
+    ASSERT_EQ(got.size(), (size_t)(kW * kH));
+    // Inside the cell every pixel is the background or a glyph's; outside no pixel is the
+    // background's (a glyph may reach past its cell).
+    size_t greenOutside = 0, whiteInside = 0, green = 0;
+    for (int py = 0; py < kH; ++py)
+      for (int px = 0; px < kW; ++px) {
+        const uint32_t p = got[py * kW + px];
+        const bool inCell = !c.world && px >= cell.left && px < cell.right && py >= cell.top && py < cell.bottom;
+        green += p == kGreen;
+        greenOutside += p == kGreen && !inCell;
+        whiteInside += p == kWhite && inCell;
+      }
+    EXPECT_EQ(greenOutside, 0u) << "cell " << cell.left << "," << cell.top << "," << cell.right << "," << cell.bottom;
+    EXPECT_EQ(whiteInside, 0u);
+    if (!c.world) {
+      EXPECT_GT(green, 0u);
     }
   }
   DestroyWindow(top);
