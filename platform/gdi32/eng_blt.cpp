@@ -139,7 +139,19 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
                ULONG rop3) {
   BrushSampler brush;
   if (RopUsesPattern(rop3)) BrushSample(pbo, org, brush);
-  std::vector<RECTL> clip = ClipRects(pco, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy}, so);
+  // The clip's rectangles: most clips have one, held here instead of in a list on the heap.
+  RECTL one{};
+  size_t count = 0;
+  std::vector<RECTL> many;
+  EachClipRect(pco, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy}, so, [&](const RECTL &r) {
+    if (count++ == 0) {
+      one = r;
+      return;
+    }
+    if (many.empty()) many.push_back(one);
+    many.push_back(r);
+  });
+  const RECTL *clip = many.empty() ? &one : many.data();
   ULONG mask = PixelMask(so);
   bool useDst = RopUsesDest(rop3);
   SolidRop solid;
@@ -148,7 +160,8 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
   const bool solidCopy = rop3 == ROP3_PATCOPY && brush.pix.empty();
   std::vector<ULONG> row;
   for (const Span &s : spans)
-    for (const RECTL &c : clip) {
+    for (size_t k = 0; k < count; ++k) {
+      const RECTL &c = clip[k];
       if (s.y < c.top || s.y >= c.bottom) continue;
       LONG x0 = std::max(s.x0, c.left), x1 = std::min(s.x1, c.right);
       if (x0 >= x1) continue;
