@@ -245,10 +245,15 @@ std::shared_ptr<SharedText> SharedTextOf(LPCWSTR path, std::string bytes) {
 }  // namespace
 
 IniSnapshot *IniSnapshotRead(LPCWSTR path) {
+  return IniSnapshotReadShared(path, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr);
+}
+
+IniSnapshot *IniSnapshotReadShared(LPCWSTR path, DWORD share, BOOL *opened) {
+  if (opened) *opened = FALSE;
   if (!path || !path[0] || path[1] != W(':')) return nullptr;
-  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(path, GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return nullptr;
+  if (opened) *opened = TRUE;
   IniSnapshot *snapshot = new (std::nothrow) IniSnapshot;
   BOOL ok = snapshot != nullptr;
   try {

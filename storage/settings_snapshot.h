@@ -9,6 +9,9 @@ struct IniSnapshot;
 // The file's text, or null when it cannot be read (missing, not drive-qualified, too large,
 // no memory): the caller then reads through the profile functions.
 IniSnapshot *IniSnapshotRead(LPCWSTR path);
+// IniSnapshotRead with the file opened for reading under the share mode `share`; `opened`
+// (optional) tells whether that open succeeded, whatever the read then gave.
+IniSnapshot *IniSnapshotReadShared(LPCWSTR path, DWORD share, BOOL *opened);
 void IniSnapshotFree(IniSnapshot *snapshot);
 
 // The key's text as IniGetString(section, key, def, buffer, size, path) gives it: the value of

@@ -283,7 +283,7 @@ class UserCheckPaths {
   }
   // A key of the per-user or the machine file, as ReadKey reads it.
   DWORD ReadUser(LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
-    return Read(Text(paths_.user, userText_, userRead_), paths_.user, section, key, buffer, size);
+    return Read(UserText(), paths_.user, section, key, buffer, size);
   }
   DWORD ReadMachine(LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
     return Read(Text(paths_.machine, machineText_, machineRead_), paths_.machine, section, key, buffer, size);
@@ -291,7 +291,7 @@ class UserCheckPaths {
   // A number of the per-user file, as IniGetInt reads it: plain digits are read from the kept
   // text, any other text through the profile functions.
   INT ReadUserInt(LPCWSTR section, LPCWSTR key, INT def) {
-    IniSnapshot *text = Text(paths_.user, userText_, userRead_);
+    IniSnapshot *text = UserText();
     WCHAR value[kIntChars + 2];
     DWORD copied = 0;
     if (text && IniSnapshotGetString(text, section, key, W(""), value, kIntChars + 2, &copied) && copied <= kIntChars) {
@@ -316,6 +316,21 @@ class UserCheckPaths {
       read = TRUE;
     }
     return text;
+  }
+  // The per-user file's text, read as FileExists opens the file: an open that succeeds also tells
+  // that the file exists (the same rights, and an open that lets fewer others share the file
+  // meets no fewer conflicts, so its bytes are those the wider open reads). When it fails, the
+  // text is read as any other file's, and the existence is left to FileExists.
+  IniSnapshot *UserText() {
+    if (!keep_) return nullptr;
+    if (!userRead_) {
+      BOOL opened = FALSE;
+      userText_ = IniSnapshotReadShared(paths_.user, FILE_SHARE_READ, &opened);
+      if (opened) userExists_ = kHave;
+      else userText_ = IniSnapshotRead(paths_.user);
+      userRead_ = TRUE;
+    }
+    return userText_;
   }
   static DWORD Read(IniSnapshot *text, LPCWSTR path, LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
     DWORD copied = 0;

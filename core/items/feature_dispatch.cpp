@@ -141,6 +141,13 @@ void FeatureDispatchCommand(DriverContext *context, WORD code) {
   }
 }
 
+BOOL FeatureSetsMayTakeControlMessage(const DriverContext *context, UINT message) {
+  const FeatureHandlerHeader *header = FeatureGetContextSets(context);
+  if (!header || !header->rows) return FALSE;
+  // A control's message that no set of the library's table takes: each set would answer 0.
+  return !(header->source && header->source == gFilteredRows && !gControlMessageFilter(message));
+}
+
 INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlRecord *control,
                            UINT message, WPARAM wParam, LPARAM lParam) {
   if (!context) return 0;
@@ -148,8 +155,7 @@ INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlReco
   if (answer) return answer;
   FeatureHandlerHeader *header = FeatureGetContextSets(context);
   if (!header || !header->rows) return 0;
-  // A control's message that no set of the library's table takes: each set would answer 0.
-  if (control && header->source && header->source == gFilteredRows && !gControlMessageFilter(message)) return 0;
+  if (control && !FeatureSetsMayTakeControlMessage(context, message)) return 0;
   for (DWORD i = 0; i < header->count; i++) {
     FeatureHandlerSet *set = &header->rows[i];
     if (!set->onMessage) continue;

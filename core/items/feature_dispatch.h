@@ -64,6 +64,11 @@ void FeatureSetVariant(const FeatureHandlerSet *rows);
 // whose rows were copied from that table such a message passes no set (the built-in page hook
 // is still asked). Null rows or filter: every message is offered to every set.
 void FeatureSetControlMessageFilter(const FeatureHandlerSet *rows, FeatureControlMessageFilter filter);
+// Whether FeatureDispatchMessage may answer `message` for a control of the context with other
+// than 0: FALSE when the context has no sets or its table's filter leaves the message out (the
+// built-in page hook answers no control's message). The answer holds while the context's sets
+// stay, so a run of offers of one message to the controls of a page asks it once.
+BOOL FeatureSetsMayTakeControlMessage(const DriverContext *context, UINT message);
 // Copies the library's table into the context, with a zero-filled work block for each set with a
 // positive work size, and raises notification 1. ERROR_SUCCESS, or ERROR_NOT_ENOUGH_MEMORY
 // with the context left without sets.

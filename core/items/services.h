@@ -12,7 +12,8 @@
 // `capacity` characters, or an empty string when the library or the string is missing;
 // `decorate` applies the value decoration (ui64/ui/resources.h, linked into every library).
 void ResLoadString(DriverContext *context, INT stringId, LPWSTR buffer, INT capacity, BOOL decorate);
-// The built-in page hook offered every page and control message first; non-zero: handled.
+// The built-in page hook offered every page and control message first; non-zero: handled. It acts
+// only on a page's own messages: a control's message (control not null) it answers with 0.
 INT PageBuiltinHook(DriverContext *context, PageRecord *page, ControlRecord *control,
                     UINT message);
 

@@ -147,21 +147,24 @@ uint32_t StoreCreated(const std::string &hostPath, int fd, int64_t ft) {
 // Stored attribute bits of a file (without FILE_ATTRIBUTE_DIRECTORY); files the stand-in did
 // not create (placed by the host) count as archive, folders as plain. Read through `fd` when it
 // is open (>= 0); `open` (may be null: not remembered) is the open file `fd` is, whose bits are
-// remembered with its identity (file_facts.h).
+// remembered with its identity (file_facts.h). A folder's bits are remembered by its path alone,
+// as its security is, when `folderStamp` (read before the folder was looked up) is given.
 uint32_t StoredAttrs(const std::string &hostPath, int fd, bool isDir, uint32_t &attrs,
-                     const OpenedFile *open = nullptr) {
+                     const OpenedFile *open = nullptr, const FactsStamp *folderStamp = nullptr) {
   auto parse = [&](std::string_view v, bool found) {
     uint64_t n;
     attrs = found && ParseU64(v, n) ? (uint32_t)n & kSettableAttrs : (isDir ? 0 : FILE_ATTRIBUTE_ARCHIVE);
   };
-  const bool remember = open && open->stamp.valid();
-  if (remember && FactsStoredGet(open->stamp, hostPath, &open->id, StoredFact::kAttributes, parse)) return 0;
+  const FactsStamp *stamp = open ? &open->stamp : isDir ? folderStamp : nullptr;
+  const HostFileId *id = open ? &open->id : nullptr;
+  const bool remember = stamp && stamp->valid();
+  if (remember && FactsStoredGet(*stamp, hostPath, id, StoredFact::kAttributes, parse)) return 0;
   std::string v;
   bool found = false;
   uint32_t e = fd >= 0 ? host::GetXattrFd(fd, kXattrAttributes, v, found)
                        : host::GetXattr(hostPath, kXattrAttributes, v, found);
   if (e) return e;
-  if (remember) FactsStoredPut(open->stamp, hostPath, &open->id, StoredFact::kAttributes, v, found);
+  if (remember) FactsStoredPut(*stamp, hostPath, id, StoredFact::kAttributes, v, found);
   parse(v, found);
   return 0;
 }
@@ -811,14 +814,18 @@ uint32_t DoSetAttributes(LPCWSTR name, DWORD attrs) {
 }  // namespace
 
 WINBASEAPI DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
+  const FactsStamp stamp = MachineFactsStamp();  // for a folder's remembered bits
   ResolvedPath rp;
   uint32_t attrs = 0;
   uint32_t e = ResolveExisting(lpFileName, rp);
   if (!e && !rp.exists) e = ERROR_FILE_NOT_FOUND;
-  if (!e && IsDriveRoot(rp))
+  if (!e && IsDriveRoot(rp)) {
     attrs = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-  else if (!e)
-    e = FileAttributesOf(rp.host, rp.isDir, attrs);
+  } else if (!e) {
+    uint32_t stored = 0;
+    e = StoredAttrs(rp.host, -1, rp.isDir, stored, nullptr, &stamp);
+    attrs = ReportedAttrs(stored, rp.isDir);
+  }
   if (e) SetLastError(e);
   return e ? INVALID_FILE_ATTRIBUTES : attrs;
 }

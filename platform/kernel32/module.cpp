@@ -196,13 +196,54 @@ uint32_t CheckImage(const std::string &hostPath) {
   return got == 4 && memcmp(magic, "\x7f" "ELF", 4) == 0 ? 0 : ERROR_BAD_EXE_FORMAT;
 }
 
+// A list of facts kept per host path, bounded: the entry of `hostPath`, null when none.
+template <class Kept>
+Kept *KeptOf(std::vector<Kept> &kept, const std::string &hostPath) {
+  for (Kept &k : kept)
+    if (k.host == hostPath) return &k;
+  return nullptr;
+}
+
+// The entry of `hostPath` to be filled, made when there is none (the oldest going when `bound`
+// are kept).
+template <class Kept>
+Kept &KeptSlot(std::vector<Kept> &kept, const std::string &hostPath, size_t bound) {
+  if (Kept *slot = KeptOf(kept, hostPath)) return *slot;
+  if (kept.size() >= bound) kept.erase(kept.begin());
+  return kept.emplace_back();
+}
+
+// The files found to start like a shared object, by host path, with the facts of the file each
+// was read from (used under the loader lock): a file whose facts still vouch for the bytes read
+// (file_facts.h) starts so without being read again.
+struct KeptImage {
+  std::string host;
+  host::Stat st;
+  FactsStamp stamp;
+  int64_t readNs = 0;
+};
+std::vector<KeptImage> &KeptImages() {
+  static auto *kept = new std::vector<KeptImage>;  // never destroyed: modules may be loaded at exit
+  return *kept;
+}
+constexpr size_t kKeptImages = 8;
+
 // Checks that the caller may run the file `hostPath` (FILE_EXECUTE) and that it starts like a
 // shared object, through one open of it: the access check is remembered with the open's facts
-// (file_facts.h) under `stamp`, read before the file's path was looked up. 0, ERROR_ACCESS_DENIED,
-// ERROR_BAD_EXE_FORMAT or ERROR_MOD_NOT_FOUND.
+// (file_facts.h) under `stamp`, read before the file's path was looked up. A file kept as
+// starting so whose facts still vouch for it is only looked at, and its rights checked with
+// those facts. 0, ERROR_ACCESS_DENIED, ERROR_BAD_EXE_FORMAT or ERROR_MOD_NOT_FOUND.
 uint32_t CheckLoadable(const std::string &hostPath, const FactsStamp &stamp) {
-  int fd = -1;
   host::Stat st;
+  if (const KeptImage *kept = KeptOf(KeptImages(), hostPath);
+      kept && !host::StatPath(hostPath, st) && st.exists && !st.isDir && !st.isLink &&
+      FactsVouchForBytes(kept->st, kept->stamp, kept->readNs, st, stamp)) {
+    OpenedFile file;  // its descriptor is read by path: the file is not open
+    file.id = {st.dev, st.ino, st.ctimeNs};
+    file.stamp = stamp;
+    return SecCheckOpenFileAccess(hostPath, file, FILE_EXECUTE);
+  }
+  int fd = -1;
   if (host::OpenFile(hostPath, host::kRead, 0, fd) || host::StatFd(fd, st) || st.isDir) {
     if (fd >= 0) host::Close(fd);
     // The file cannot be opened so: the checks one by one give the exact answer.
@@ -216,10 +257,13 @@ uint32_t CheckLoadable(const std::string &hostPath, const FactsStamp &stamp) {
   uint32_t e = SecCheckOpenFileAccess(hostPath, file, FILE_EXECUTE);
   char magic[4] = {};
   size_t got = 0;
+  const int64_t readNs = HostNowNs();
   if (!e) e = host::Read(fd, magic, sizeof magic, got);
   host::Close(fd);
   if (e) return e;
-  return got == 4 && memcmp(magic, "\x7f" "ELF", 4) == 0 ? 0 : ERROR_BAD_EXE_FORMAT;
+  if (got != 4 || memcmp(magic, "\x7f" "ELF", 4) != 0) return ERROR_BAD_EXE_FORMAT;
+  KeptSlot(KeptImages(), hostPath, kKeptImages) = KeptImage{hostPath, st, stamp, readNs};
+  return 0;
 }
 
 // The sound bundles read last, by host path, with the facts of the file each was read from
@@ -238,21 +282,6 @@ std::vector<KeptBundle> &KeptBundles() {
 }
 constexpr size_t kKeptBundles = 8;
 
-KeptBundle *KeptBundleOf(const std::string &hostPath) {
-  for (KeptBundle &k : KeptBundles())
-    if (k.host == hostPath) return &k;
-  return nullptr;
-}
-
-void KeepBundle(const std::string &hostPath, const host::Stat &st, const FactsStamp &stamp, int64_t readNs,
-                const std::shared_ptr<const std::vector<uint8_t>> &bytes) {
-  std::vector<KeptBundle> &kept = KeptBundles();
-  KeptBundle *slot = KeptBundleOf(hostPath);
-  if (!slot && kept.size() >= kKeptBundles) kept.erase(kept.begin());  // the oldest goes
-  if (!slot) slot = &kept.emplace_back();
-  *slot = KeptBundle{hostPath, st, stamp, readNs, bytes};
-}
-
 // Reads a file loaded as data: a shared object keeps no bytes (it has no resources), a sound
 // resource bundle keeps all of them; anything else is ERROR_BAD_EXE_FORMAT.
 uint32_t ReadDataFile(const std::string &hostPath, std::shared_ptr<const std::vector<uint8_t>> &resources) {
@@ -264,7 +293,7 @@ uint32_t ReadDataFile(const std::string &hostPath, std::shared_ptr<const std::ve
   host::Stat st;
   uint32_t e = host::StatFd(fd, st);
   if (!e && (st.size < ZRB_HEADER_SIZE || st.size > ZRB_MAX_SIZE)) e = ERROR_BAD_EXE_FORMAT;
-  const KeptBundle *kept = e ? nullptr : KeptBundleOf(hostPath);
+  const KeptBundle *kept = e ? nullptr : KeptOf(KeptBundles(), hostPath);
   if (kept && FactsVouchForBytes(kept->st, kept->stamp, kept->readNs, st, stamp)) {
     resources = kept->bytes;
     host::Close(fd);
@@ -289,7 +318,7 @@ uint32_t ReadDataFile(const std::string &hostPath, std::shared_ptr<const std::ve
     } else if (!e) {
       e = ERROR_BAD_EXE_FORMAT;
     }
-    if (!e) KeepBundle(hostPath, st, stamp, readNs, resources);
+    if (!e) KeptSlot(KeptBundles(), hostPath, kKeptBundles) = KeptBundle{hostPath, st, stamp, readNs, resources};
   }
   host::Close(fd);
   if (e) resources.reset();

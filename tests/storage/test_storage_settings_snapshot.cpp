@@ -9,8 +9,10 @@
 
 #include <wchar16.h>
 #include <windows.h>
+#include "core/system/files.h"
 #include "core/system/ini.h"
 #include "storage/settings_snapshot.h"
+#include "storage/settings_text.h"
 #include "tests/support/machine_fixture.h"
 #include "zeptsim/machine.h"
 
@@ -194,6 +196,62 @@ TEST_F(SettingsSnapshotTest, FilesItDoesNotRead) {
   EXPECT_FALSE(IniSnapshotGetString(snapshot, u"Main", u"Key", u"dflt", text, 0, &copied));
   EXPECT_FALSE(IniSnapshotGetString(nullptr, u"Main", u"Key", u"dflt", text, 8, &copied));
   IniSnapshotFree(snapshot);
+}
+
+// A read under the share mode FileExists opens with succeeds in opening exactly when FileExists
+// finds the file, whatever handle of it the process holds; the text it reads is the one a read
+// under the widest share mode reads; a read whose open succeeds may still have no text.
+TEST_F(SettingsSnapshotTest, ReadUnderExistenceShareModeTellsExistence) {
+  Write("[Main]\r\nKey=one\r\n");
+  struct Row {
+    DWORD access, share;  // of a handle the process holds; access 0: none
+  } rows[] = {
+      {0, 0},
+      {GENERIC_READ, FILE_SHARE_READ},
+      {GENERIC_READ, 0},
+      {GENERIC_WRITE, FILE_SHARE_READ},  // readers may open, but not with FileExists's share mode
+      {GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE},
+      {GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE},  // 5
+      {DELETE, FILE_SHARE_READ},
+      {FILE_READ_ATTRIBUTES, 0},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &row = rows[i];
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (row.access) {
+      held = CreateFileW(kFile, row.access, row.share, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(INVALID_HANDLE_VALUE, held) << "row " << i;
+    }
+    const BOOL exists = FileExists(kFile);
+    BOOL opened = 2;
+    IniSnapshot *narrow = IniSnapshotReadShared(kFile, FILE_SHARE_READ, &opened);
+    IniSnapshot *wide = IniSnapshotRead(kFile);
+    EXPECT_EQ(exists, opened) << "row " << i;
+    EXPECT_EQ(opened != FALSE, narrow != nullptr) << "row " << i;
+    if (narrow) EXPECT_NE(nullptr, wide) << "row " << i;
+    for (IniSnapshot *snapshot : {narrow, wide}) {
+      if (!snapshot) continue;
+      WCHAR text[8] = {};
+      DWORD copied = 0;
+      ASSERT_TRUE(IniSnapshotGetString(snapshot, u"Main", u"Key", u"", text, 8, &copied)) << "row " << i;
+      EXPECT_EQ(std::u16string(u"one"), std::u16string(text)) << "row " << i;
+    }
+    IniSnapshotFree(narrow);
+    IniSnapshotFree(wide);
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+  }
+  BOOL opened = 2;
+  EXPECT_EQ(nullptr, IniSnapshotReadShared(u"C:\zept\missing.ini", FILE_SHARE_READ, &opened));
+  EXPECT_FALSE(opened);
+  opened = 2;
+  EXPECT_EQ(nullptr, IniSnapshotReadShared(u"snapshot.ini", FILE_SHARE_READ, &opened));
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(nullptr, IniSnapshotReadShared(u"C:\zept\missing.ini", FILE_SHARE_READ, nullptr));
+  // Too large to be read, yet opened: it exists.
+  Write(std::string(((size_t)INI_BUF_FILE_MAX_BYTES) + 1, 'x'));
+  opened = FALSE;
+  EXPECT_EQ(nullptr, IniSnapshotReadShared(kFile, FILE_SHARE_READ, &opened));
+  EXPECT_TRUE(opened);
 }
 
 // Each read answers from the bytes it read, in the code page of its time, whatever was read

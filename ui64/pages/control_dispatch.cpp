@@ -100,10 +100,16 @@ INT PageDispatchCommand(DriverContext *context, PageRecord *page, ControlRecord 
 
 INT PageDispatchControlMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                                WPARAM wParam, LPARAM lParam) {
+  return PageOfferControlMessage(context, page, control, message, wParam, lParam,
+                                 FeatureSetsMayTakeControlMessage(context, message));
+}
+
+INT PageOfferControlMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
+                            WPARAM wParam, LPARAM lParam, BOOL setsMayTake) {
   if (!control) return 0;
   if (message == WM_RBUTTONDOWN && control->controlId == CTL_PRESET_ICONLIST) return 0;
   if (IsHidden(control)) return 0;
-  INT result = FeatureDispatchMessage(context, page, control, message, wParam, lParam);
+  INT result = setsMayTake ? FeatureDispatchMessage(context, page, control, message, wParam, lParam) : 0;
   if (!result) result = CtlDispatchMessage(context, page, control, message, wParam, lParam);
   if (result && !PaintsItself(message)) PostPagePaint(page);
   return result;

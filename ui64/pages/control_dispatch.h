@@ -31,6 +31,10 @@ INT PageDispatchCommand(DriverContext *context, PageRecord *page, ControlRecord 
 // The page side of another message for one control; posts WM_PAINT unless the control paints itself.
 INT PageDispatchControlMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                                WPARAM wParam, LPARAM lParam);
+// PageDispatchControlMessage with the feature sets' part asked once for a run of offers of one
+// message (FeatureSetsMayTakeControlMessage): FALSE passes the sets over, as they answer 0.
+INT PageOfferControlMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
+                            WPARAM wParam, LPARAM lParam, BOOL setsMayTake);
 // Activate handler of the picture kinds 2 and 3: the next selectable option; 1 when stored.
 INT CtlActivateNextOption(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                           WPARAM wParam, LPARAM lParam);

@@ -235,11 +235,13 @@ INT_PTR OfferToControls(DriverContext *context, PageRecord *page, HWND window, U
                         LPARAM lParam) {
   if (!page) return 0;
   const bool item = message == WM_MEASUREITEM || message == WM_DRAWITEM;
-  for (SHORT i = 0; i < page->controlCount; i++) {
-    ControlRecord *control = PageGetControl(page, i);
-    if (!control || (!control->window && message != WM_MEASUREITEM)) continue;
+  // The feature sets' part is the same for every control of the page: asked once.
+  const BOOL setsMayTake = FeatureSetsMayTakeControlMessage(context, message);
+  for (SHORT i = 0; i < page->controlCount && page->controls; i++) {
+    ControlRecord *control = &page->controls[i];
+    if (!control->window && message != WM_MEASUREITEM) continue;
     if (item && control->controlId != wParam) continue;
-    if (!PageDispatchControlMessage(context, page, control, message, wParam, lParam)) continue;
+    if (!PageOfferControlMessage(context, page, control, message, wParam, lParam, setsMayTake)) continue;
     if (message == WM_CTLCOLORSCROLLBAR || message == WM_CTLCOLORLISTBOX)
       return GetWindowLongPtrW(window, DWLP_MSGRESULT);
     return 1;

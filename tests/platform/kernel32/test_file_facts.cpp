@@ -88,6 +88,15 @@ bool Change(const std::string &action, const std::u16string &base) {
            SetFileSecurityW(sub.c_str(), DACL_SECURITY_INFORMATION, &open);
   }
   if (action == "read-only") return SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
+  if (action == "hide-folder") return SetFileAttributesW(sub.c_str(), FILE_ATTRIBUTE_HIDDEN);
+  if (action == "read-only-folder") return SetFileAttributesW(sub.c_str(), FILE_ATTRIBUTE_READONLY);
+  if (action == "hide-then-plain-folder")
+    return SetFileAttributesW(sub.c_str(), FILE_ATTRIBUTE_HIDDEN) && SetFileAttributesW(sub.c_str(), FILE_ATTRIBUTE_NORMAL);
+  if (action == "hide-then-replace-folder")
+    return SetFileAttributesW(sub.c_str(), FILE_ATTRIBUTE_HIDDEN) &&
+           MoveFileExW(sub.c_str(), (base + u"\\old").c_str(), 0) && CreateDirectoryW(sub.c_str(), nullptr);
+  if (action == "folder-becomes-file")
+    return MoveFileExW(sub.c_str(), (base + u"\\old").c_str(), 0) && MakeFile(sub);
   if (action == "rename-folder") return MoveFileExW(sub.c_str(), (base + u"\\gone").c_str(), 0);
   if (action == "recase-folder") return MoveFileExW(sub.c_str(), (base + u"\\SUB").c_str(), 0);
   if (action == "delete-file") return DeleteFileW(file.c_str());
@@ -137,6 +146,55 @@ ZEPT_CHILD(FactsChange) { return Change(args[0], Wide(args[1])) ? 0 : 10; }
 
 // args: path (ASCII), access: the error of opening it (0 when it opens).
 ZEPT_CHILD(FactsOpen) { return (int)OpenError(Wide(args[0]), (DWORD)std::stoul(args[1])); }
+
+// args: path (ASCII): its attributes as GetFileAttributesW reports them, 255 for none.
+ZEPT_CHILD(FactsAttributes) {
+  const DWORD attrs = GetFileAttributesW(Wide(args[0]).c_str());
+  return attrs == INVALID_FILE_ATTRIBUTES ? 255 : (int)attrs;
+}
+
+// A folder's attributes, which a process remembers once asked, follow every change made through
+// the machine, here or by another process: the answer is the one a process that remembers
+// nothing gives.
+TEST_F(MachineTest, FolderAttributesFollowChangesHereAndElsewhere) {
+  constexpr DWORD kNone = INVALID_FILE_ATTRIBUTES;
+  const struct {
+    const char *action;
+    const char16_t *probe;  // below the row's folder
+    DWORD want;
+  } rows[] = {
+      {"none", u"\\sub", FILE_ATTRIBUTE_DIRECTORY},
+      {"hide-folder", u"\\sub", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN},
+      {"read-only-folder", u"\\SUB", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY},
+      {"hide-then-plain-folder", u"\\sub", FILE_ATTRIBUTE_DIRECTORY},
+      {"rename-folder", u"\\sub", kNone},
+      {"rename-folder", u"\\gone", FILE_ATTRIBUTE_DIRECTORY},  // 5
+      {"hide-then-replace-folder", u"\\sub", FILE_ATTRIBUTE_DIRECTORY},
+      {"hide-then-replace-folder", u"\\old", FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN},
+      {"folder-becomes-file", u"\\sub", FILE_ATTRIBUTE_ARCHIVE},
+  };
+  for (int elsewhere = 0; elsewhere < 2; elsewhere++) {
+    for (size_t i = 0; i < std::size(rows); i++) {
+      const std::u16string base = u"C:\\folderattrs" + Wide(std::to_string(elsewhere * 100 + i));
+      const std::string baseText(base.begin(), base.end());
+      ASSERT_TRUE(MakeTree(base)) << "row " << i;
+      // Asked twice before the change: the second answer is the remembered one.
+      ASSERT_EQ((DWORD)FILE_ATTRIBUTE_DIRECTORY, GetFileAttributesW((base + u"\\sub").c_str())) << "row " << i;
+      ASSERT_EQ((DWORD)FILE_ATTRIBUTE_DIRECTORY, GetFileAttributesW((base + u"\\sub").c_str())) << "row " << i;
+      if (elsewhere) {
+        ASSERT_EQ(0, zepttest::RunChild("FactsChange", {rows[i].action, baseText})) << "row " << i;
+      } else {
+        ASSERT_TRUE(Change(rows[i].action, base)) << "row " << i;
+      }
+      const std::u16string probe = base + rows[i].probe;
+      for (int ask = 0; ask < 2; ask++)
+        EXPECT_EQ(rows[i].want, GetFileAttributesW(probe.c_str())) << "row " << i << " elsewhere " << elsewhere;
+      EXPECT_EQ(rows[i].want == kNone ? 255 : (int)rows[i].want,
+                zepttest::RunChild("FactsAttributes", {std::string(probe.begin(), probe.end())}))
+          << "row " << i << " elsewhere " << elsewhere;
+    }
+  }
+}
 
 TEST_F(MachineTest, ChangesInThisProcessReachTheNextOpen) {
   for (size_t i = 0; i < std::size(kChanges); i++) {

@@ -3,6 +3,7 @@
 // on the drive.
 #include <elf.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "companions/companion_files.h"
+#include "tests/support/child.h"
 #include "tests/support/machine_fixture.h"
+#include "zeptsim/users.h"
 
 namespace test_module {
 
@@ -175,6 +178,101 @@ TEST_F(ModuleTest, LoadNeedsExecuteRight) {
     }
     EXPECT_TRUE(FreeLibrary(h)) << "row " << i;
   }
+}
+
+// args: Windows path (ASCII) of a file whose right to run is taken away.
+ZEPT_CHILD(ModuleDenyExecute) {
+  const std::u16string path(args[0].begin(), args[0].end());
+  return GrantEveryoneOnly(path.c_str(), FILE_GENERIC_READ) ? 0 : 10;
+}
+
+// A library loaded and freed, then loaded again after a change to its file, answers as its first
+// load would: its bytes replaced behind the machine's back (a shared object no more, or another
+// one), its right to run taken away here or by another process. The file is older than the
+// grain of file times before its first load, so what that load found may stand for it.
+TEST_F(ModuleTest, LoadingAgainFollowsChangesOfTheFile) {
+  const struct {
+    const char *change;
+    DWORD error;  // of the load after the change; 0: loads
+  } rows[] = {
+      {"none", 0},
+      {"junk of the same size", ERROR_BAD_EXE_FORMAT},
+      {"junk", ERROR_BAD_EXE_FORMAT},
+      {"deny", ERROR_ACCESS_DENIED},
+      {"deny elsewhere", ERROR_ACCESS_DENIED},
+      {"another library", 0},  // 5
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const std::string change = rows[i].change;
+    const std::u16string win = u"C:\\Again\\zmod" + std::u16string(1, (char16_t)(u'0' + i)) + u".dll";
+    Install(kModules + "mod_plain.so", win);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the grain of file times
+    for (int load = 0; load < 2; load++) {
+      HMODULE h = LoadLibraryW(win.c_str());
+      ASSERT_NE(nullptr, h) << "row " << i << " error " << GetLastError();
+      ASSERT_TRUE(FreeLibrary(h)) << "row " << i;
+    }
+    const std::string host = machine->HostPath(win);
+    if (change == "junk of the same size") {
+      zepttest::WriteHostFile(host, std::string(std::filesystem::file_size(host), 'x'));
+    } else if (change == "junk") {
+      zepttest::WriteHostFile(host, "MZ");
+    } else if (change == "deny") {
+      ASSERT_TRUE(GrantEveryoneOnly(win.c_str(), FILE_GENERIC_READ)) << "row " << i;
+    } else if (change == "deny elsewhere") {
+      ASSERT_EQ(0, zepttest::RunChild("ModuleDenyExecute", {Narrow(win)})) << "row " << i;
+    } else if (change == "another library") {
+      std::filesystem::copy_file(kModules + "mod_attach.so", host, std::filesystem::copy_options::overwrite_existing);
+    }
+    for (int load = 0; load < 2; load++) {
+      SetLastError(kPoison);
+      HMODULE h = LoadLibraryW(win.c_str());
+      EXPECT_EQ(rows[i].error == 0, h != nullptr) << "row " << i << " load " << load;
+      if (!h) {
+        EXPECT_EQ(rows[i].error, GetLastError()) << "row " << i << " load " << load;
+        continue;
+      }
+      auto value = (int (*)())(void (*)())GetProcAddress(h, "ModValue");
+      ASSERT_NE(nullptr, value) << "row " << i;
+      EXPECT_EQ(change == "another library" ? 7 : 42, value()) << "row " << i;
+      EXPECT_TRUE(FreeLibrary(h)) << "row " << i;
+    }
+  }
+}
+
+// A library in a user's private folder runs for that user only, also when it was loaded before
+// by its owner and its file is old enough for what that load found to stand for it.
+TEST_F(ModuleTest, LoadingAgainIsCheckedForTheAccountThatLoads) {
+  ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
+  ASSERT_TRUE(ZeptUserAdd("bob", FALSE));
+  const std::u16string win = u"C:\\Users\\alice\\zmod.dll";
+  ASSERT_TRUE(ZeptProcessSetUser("alice", 2));
+  {  // made by its owner through the machine: private to her, as her folder is
+    std::ifstream in(kModules + "mod_plain.so", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    HANDLE file = CreateFileW(win.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file) << GetLastError();
+    DWORD put = 0;
+    EXPECT_TRUE(WriteFile(file, bytes.data(), (DWORD)bytes.size(), &put, nullptr));
+    CloseHandle(file);
+    ASSERT_EQ(bytes.size(), put);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the grain of file times
+  const struct {
+    const char *user;
+    DWORD session;
+    DWORD error;  // 0: loads
+  } steps[] = {{"alice", 2, 0}, {"alice", 2, 0}, {"bob", 3, ERROR_ACCESS_DENIED}, {"bob", 3, ERROR_ACCESS_DENIED},
+               {"alice", 2, 0}};
+  for (size_t i = 0; i < std::size(steps); i++) {
+    ASSERT_TRUE(ZeptProcessSetUser(steps[i].user, steps[i].session)) << "step " << i;
+    SetLastError(kPoison);
+    HMODULE h = LoadLibraryW(win.c_str());
+    EXPECT_EQ(steps[i].error == 0, h != nullptr) << "step " << i;
+    if (h) EXPECT_TRUE(FreeLibrary(h)) << "step " << i;
+    else EXPECT_EQ(steps[i].error, GetLastError()) << "step " << i;
+  }
+  ZeptProcessSetUser("Administrator", 1);
 }
 
 TEST_F(ModuleTest, BadArguments) {

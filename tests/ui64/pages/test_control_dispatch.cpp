@@ -13,6 +13,7 @@
 #include "ui64/pages/control_dispatch.h"
 #include "ui64/pages/button_kinds.h"
 #include "ui64/pages/control_window.h"
+#include "ui64/pages/page_proc.h"
 
 namespace test_control_dispatch {
 
@@ -194,6 +195,62 @@ TEST_F(ControlPageTest, ControlMessagesRefusedOfferedAndRepainted) {
     EXPECT_EQ(rows[i].paints, TakePostedPaints(pageWindow)) << "row " << i;
     c->state = 0;
   }
+}
+
+// Messages 7 and WM_CHAR only: what a filtered recorder table takes for a control.
+BOOL TakesSevenAndChar(UINT message) { return message == 7 || message == WM_CHAR; }
+
+// The control whose kind answers 1 in the test below; every other kind answers 0.
+WORD kindAnswering = 0;
+INT AnsweringKindMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam,
+                         LPARAM lParam) {
+  KindMessage(context, page, control, message, wParam, lParam);
+  return control->controlId == kindAnswering ? 1 : 0;
+}
+
+// A message the page passes on goes to every shown control in table order: the sets first, when
+// the table's filter takes the message for a control (or there is no filter), then the kind; a
+// hidden control is passed over and the first answer ends the offers.
+TEST_F(ControlPageTest, PageOffersEachControlInTableOrder) {
+  RecordingTypes types;
+  for (ControlTypeEntry &kind : types.rows) kind.message = AnsweringKindMessage;
+  const struct {
+    bool filtered;
+    UINT message;
+    WORD hidden;     // a control whose hidden bits say "hidden"; 0 none
+    WORD answering;  // the control whose kind answers 1; 0 none
+  } rows[] = {
+      {true, WM_DELETEITEM, 0, 0},  // 0 left out by the filter: the kinds only
+      {true, WM_CTLCOLORSTATIC, kCombo, 0},
+      {true, WM_CHAR, 0, 0},  // taken
+      {true, 7, kButton, kScroll},
+      {false, WM_DELETEITEM, 0, 0},  // no filter
+      {false, WM_CTLCOLORSTATIC, 0, kCombo},  // 5
+      {true, WM_DELETEITEM, kStatic, kIconList},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    const auto &row = rows[r];
+    FeatureSetControlMessageFilter(row.filtered ? kRecorderSet : nullptr, TakesSevenAndChar);
+    ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, kRecorderSet, 1));
+    const bool setsTake = !row.filtered || TakesSevenAndChar(row.message);
+    std::vector<Call> want = {{"feature", 0, row.message, 5}};  // the page's own offer
+    for (const FixtureControl &c : kControls) {
+      if (c.id == row.hidden) continue;
+      if (setsTake) want.push_back({"feature", c.id, row.message, 5});
+      want.push_back({"message", c.id, row.message, 5});
+      if (c.id == row.answering) break;
+    }
+    if (row.hidden) Control(row.hidden)->state = 1;
+    kindAnswering = row.answering;
+    Calls().clear();
+    const INT_PTR answer = PageDlgProc(pageWindow, row.message, 5, 0);
+    EXPECT_EQ(want, Calls()) << "row " << r;
+    EXPECT_EQ(row.answering ? 1 : 0, answer) << "row " << r;
+    if (row.hidden) Control(row.hidden)->state = 0;
+    kindAnswering = 0;
+    TakePostedPaints(pageWindow);
+  }
+  FeatureSetControlMessageFilter(nullptr, nullptr);
 }
 
 TEST_F(ControlPageTest, KindSlotsWithoutHandlersAnswerZero) {
