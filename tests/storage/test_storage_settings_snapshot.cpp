@@ -228,7 +228,9 @@ TEST_F(SettingsSnapshotTest, ReadUnderExistenceShareModeTellsExistence) {
     IniSnapshot *wide = IniSnapshotRead(kFile);
     EXPECT_EQ(exists, opened) << "row " << i;
     EXPECT_EQ(opened != FALSE, narrow != nullptr) << "row " << i;
-    if (narrow) EXPECT_NE(nullptr, wide) << "row " << i;
+    if (narrow) {
+      EXPECT_NE(nullptr, wide) << "row " << i;
+    }
     for (IniSnapshot *snapshot : {narrow, wide}) {
       if (!snapshot) continue;
       WCHAR text[8] = {};
@@ -241,12 +243,12 @@ TEST_F(SettingsSnapshotTest, ReadUnderExistenceShareModeTellsExistence) {
     if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
   }
   BOOL opened = 2;
-  EXPECT_EQ(nullptr, IniSnapshotReadShared(u"C:\zept\missing.ini", FILE_SHARE_READ, &opened));
+  EXPECT_EQ(nullptr, IniSnapshotReadShared(u"C:\\zept\\missing.ini", FILE_SHARE_READ, &opened));
   EXPECT_FALSE(opened);
   opened = 2;
   EXPECT_EQ(nullptr, IniSnapshotReadShared(u"snapshot.ini", FILE_SHARE_READ, &opened));
   EXPECT_FALSE(opened);
-  EXPECT_EQ(nullptr, IniSnapshotReadShared(u"C:\zept\missing.ini", FILE_SHARE_READ, nullptr));
+  EXPECT_EQ(nullptr, IniSnapshotReadShared(u"C:\\zept\\missing.ini", FILE_SHARE_READ, nullptr));
   // Too large to be read, yet opened: it exists.
   Write(std::string(((size_t)INI_BUF_FILE_MAX_BYTES) + 1, 'x'));
   opened = FALSE;
