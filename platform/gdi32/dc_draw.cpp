@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/gdi32/dc_paths.h"
+#include "platform/gdi32/eng_text.h"
 #include "platform/gdi32/gdi_objects.h"
 #include "platform/gdi32/printer_dc.h"
 #include "platform/internal/engine.h"
@@ -191,7 +192,14 @@ bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   if (!pstro) return false;
   RECTL extra = Offset(call.clip, origin);
   RECTL opaque = Offset(call.opaqueRect, origin);
+  // What the call may set: the cell, the glyphs reaching past it (an italic overhang, a
+  // descender's tail) and the opaque rectangle. A clip counts as trivial only when it takes in
+  // all of it, so glyphs are never drawn outside the clip.
   RECTL target = pstro->rclBkGround;
+  if (RECTL ink; eng::InkBounds(pstro, ink)) {
+    target = {std::min(target.left, ink.left), std::min(target.top, ink.top), std::max(target.right, ink.right),
+              std::max(target.bottom, ink.bottom)};
+  }
   if (call.opaque) {
     target = {std::min(target.left, opaque.left), std::min(target.top, opaque.top),
               std::max(target.right, opaque.right), std::max(target.bottom, opaque.bottom)};

@@ -718,6 +718,27 @@ bool plat::eng::GeometryOf(STROBJ *pstro, StringGeometry &out) {
   return true;
 }
 
+bool plat::eng::InkBounds(STROBJ *pstro, RECTL &out) {
+  Str *s = StrOf(pstro);
+  if (!s || !s->font) return false;
+  Font &f = *s->font;
+  bool any = false;
+  std::lock_guard<std::mutex> g(f.glyphs->lock);
+  for (const GLYPHPOS &gp : s->pos) {
+    const GlyphEntry &e = Glyph(f, gp.hg);
+    const RECTL &ink = e.gd.rclInk;
+    if (!e.ok || ink.right <= ink.left || ink.bottom <= ink.top) continue;
+    auto at = [](int64_t v) { return (LONG)std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); };
+    const RECTL r = {at((int64_t)gp.ptl.x + ink.left), at((int64_t)gp.ptl.y + ink.top),
+                     at((int64_t)gp.ptl.x + ink.right), at((int64_t)gp.ptl.y + ink.bottom)};
+    out = any ? RECTL{std::min(out.left, r.left), std::min(out.top, r.top), std::max(out.right, r.right),
+                      std::max(out.bottom, r.bottom)}
+              : r;
+    any = true;
+  }
+  return any;
+}
+
 // The same batches; the glyph definitions of the positions are left as they are.
 ENGAPI BOOL APIENTRY STROBJ_bEnumPositionsOnly(STROBJ *pstro, ULONG *pc, PGLYPHPOS *ppgpos) {
   return STROBJ_bEnum(pstro, pc, ppgpos);

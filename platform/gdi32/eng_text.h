@@ -27,6 +27,10 @@ bool MeasurePrefixes(FONTOBJ *pfo, const char16_t *text, ULONG count, std::vecto
 // The geometry of an empty string of a font the engine made (its cell above and below the
 // baseline, no length); false for anything else.
 bool CellOf(FONTOBJ *pfo, StringGeometry &out);
+// The bounds of the pixels the glyphs of a string the engine made may set (their ink boxes at
+// their positions), which reach past the string's cell where a glyph overhangs it; false when
+// no glyph has ink.
+bool InkBounds(STROBJ *pstro, RECTL &out);
 
 // What font enumeration reports of each TrueType face of the machine's Fonts folder, in file
 // name order.

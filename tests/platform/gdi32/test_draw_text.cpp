@@ -1,7 +1,7 @@
 // Formatted text (DrawTextW) on a memory context over a 32-bit bitmap: the rectangle measured
 // (DT_CALCRECT) for lines, word breaks, prefixes and tabs, where the text lands for each
 // alignment, clipping, prefix underlines, the end ellipsis, the background mode, ABC widths and
-// bad arguments.
+// bad arguments; and text whose glyphs reach past their cells, kept inside the clip.
 #include <string>
 #include <utility>
 #include <vector>
@@ -279,6 +279,51 @@ TEST_F(DrawText, AbcWidthsAddUpToTheAdvance) {
     SetLastError(0);
     EXPECT_FALSE(GetCharABCWidthsW(bad[i].dc, bad[i].first, bad[i].last, bad[i].out)) << i;
     EXPECT_EQ(GetLastError(), bad[i].error) << i;
+  }
+}
+
+TEST_F(DrawText, GlyphsReachingPastTheirCellsStayInsideTheClip) {
+  // Italic glyphs overhang their cells; a clip that takes in the whole cell (and a pixel more)
+  // must still cut them. Each row first draws without a clip to show that the glyphs do reach
+  // past it.
+  const struct {
+    const char16_t *text;
+    LONG height;
+    LONG weight;
+    int bkMode;
+  } rows[] = {
+      {u"ff", -48, FW_NORMAL, TRANSPARENT},
+      {u"jfWf", -40, FW_BOLD, TRANSPARENT},
+      {u"fjW", -40, FW_BOLD, OPAQUE},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    LOGFONTW lf{};
+    lf.lfHeight = rows[i].height;
+    lf.lfWeight = rows[i].weight;
+    lf.lfItalic = TRUE;
+    HFONT font = CreateFontIndirectW(&lf);
+    ASSERT_NE(nullptr, font);
+    const int len = (int)std::char_traits<char16_t>::length(rows[i].text);
+    RECT clip{};
+    for (bool clipped : {false, true}) {
+      Canvas c(300, 120);
+      ASSERT_TRUE(c.ok());
+      HGDIOBJ was = SelectObject(c.dc, font);
+      SIZE cell{};
+      ASSERT_TRUE(GetTextExtentPoint32W(c.dc, rows[i].text, len, &cell));
+      clip = {20, 20, 20 + cell.cx + 1, 20 + cell.cy + 1};
+      if (clipped) IntersectClipRect(c.dc, clip.left, clip.top, clip.right, clip.bottom);
+      SetBkMode(c.dc, rows[i].bkMode);
+      SetBkColor(c.dc, RGB(255, 255, 0));
+      EXPECT_TRUE(ExtTextOutW(c.dc, 20, 20, 0, nullptr, rows[i].text, len, nullptr)) << "row " << i;
+      SelectObject(c.dc, was);
+      if (clipped) {
+        EXPECT_EQ(0, c.InkOutside(clip)) << "row " << i << ": drawn outside the clip " << Str(clip);
+      } else {
+        EXPECT_GT(c.InkOutside(clip), 0) << "row " << i << ": the glyphs do not reach past " << Str(clip);
+      }
+    }
+    DeleteObject(font);
   }
 }
 
