@@ -157,12 +157,9 @@ bool VisibleBounds(const CallArea &region, const RECTL &target, RECTL &out) {
   bool any = false;
   for (size_t k = 0; k < region.size(); ++k) {
     const RECTL &r = region.data()[k];
-    RECTL i = {std::max(r.left, target.left), std::max(r.top, target.top), std::min(r.right, target.right),
-               std::min(r.bottom, target.bottom)};
-    if (i.left >= i.right || i.top >= i.bottom) continue;
-    out = any ? RECTL{std::min(out.left, i.left), std::min(out.top, i.top), std::max(out.right, i.right),
-                      std::max(out.bottom, i.bottom)}
-              : i;
+    const RECTL i = eng::Cut(r, target);
+    if (eng::Empty(i)) continue;
+    out = any ? eng::Join(out, i) : i;
     any = true;
   }
   return any;
@@ -196,14 +193,8 @@ bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   // descender's tail) and the opaque rectangle. A clip counts as trivial only when it takes in
   // all of it, so glyphs are never drawn outside the clip.
   RECTL target = pstro->rclBkGround;
-  if (RECTL ink; eng::InkBounds(pstro, ink)) {
-    target = {std::min(target.left, ink.left), std::min(target.top, ink.top), std::max(target.right, ink.right),
-              std::max(target.bottom, ink.bottom)};
-  }
-  if (call.opaque) {
-    target = {std::min(target.left, opaque.left), std::min(target.top, opaque.top),
-              std::max(target.right, opaque.right), std::max(target.bottom, opaque.bottom)};
-  }
+  if (RECTL ink; eng::InkBounds(pstro, ink)) target = eng::Join(target, ink);
+  if (call.opaque) target = eng::Join(target, opaque);
   bool visible = false;
   eng::CallClipObject clip;
   CLIPOBJ *pco = CallClip(dc, call, origin, target, call.clipped ? &extra : nullptr, clip, visible);

@@ -357,9 +357,7 @@ ENGAPI BOOL APIENTRY EngStretchBltROP(SURFOBJ *psoDest, SURFOBJ *psoSrc, SURFOBJ
   if (rects.empty()) return TRUE;
   // Only the visible part of the target is mapped, so a huge target costs no memory.
   RECTL vis = rects[0];
-  for (const RECTL &r : rects)
-    vis = {std::min(vis.left, r.left), std::min(vis.top, r.top), std::max(vis.right, r.right),
-           std::max(vis.bottom, r.bottom)};
+  for (const RECTL &r : rects) vis = Join(vis, r);
   LONG sw = s.right - s.left, sh = s.bottom - s.top;
   std::vector<LONG> cx0, cx1, cxc, cy0, cy1, cyc;
   auto mapRange = [&](int64_t n, int64_t m, bool mirror, int64_t offset, LONG count, std::vector<LONG> &f,

@@ -83,8 +83,7 @@ Through Pass(const RECTL *region, size_t count, const RECTL &target) {
     if (!t.count++) {
       t.first = t.bounds = i;
     } else {
-      t.bounds = {std::min(t.bounds.left, i.left), std::min(t.bounds.top, i.top), std::max(t.bounds.right, i.right),
-                  std::max(t.bounds.bottom, i.bottom)};
+      t.bounds = Join(t.bounds, i);
     }
   }
   return t;
@@ -261,8 +260,7 @@ ZEPTSIMAPI CLIPOBJ *ZeptEngCreateClip(const RECTL *rects, ULONG count) {
     return co;
   }
   RECTL b = c->rects[0];
-  for (const RECTL &r : c->rects)
-    b = {std::min(b.left, r.left), std::min(b.top, r.top), std::max(b.right, r.right), std::max(b.bottom, r.bottom)};
+  for (const RECTL &r : c->rects) b = Join(b, r);
   co->rclBounds = b;
   // A region that is one rectangle after merging is a rectangle.
   bool single = true;

@@ -731,9 +731,7 @@ bool plat::eng::InkBounds(STROBJ *pstro, RECTL &out) {
     auto at = [](int64_t v) { return (LONG)std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); };
     const RECTL r = {at((int64_t)gp.ptl.x + ink.left), at((int64_t)gp.ptl.y + ink.top),
                      at((int64_t)gp.ptl.x + ink.right), at((int64_t)gp.ptl.y + ink.bottom)};
-    out = any ? RECTL{std::min(out.left, r.left), std::min(out.top, r.top), std::max(out.right, r.right),
-                      std::max(out.bottom, r.bottom)}
-              : r;
+    out = any ? Join(out, r) : r;
     any = true;
   }
   return any;

@@ -18,6 +18,10 @@ inline RECTL Cut(const RECTL &a, const RECTL &b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 inline bool Empty(const RECTL &r) { return r.left >= r.right || r.top >= r.bottom; }
+// The smallest rectangle holding both `a` and `b`.
+inline RECTL Join(const RECTL &a, const RECTL &b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
 
 // A device a library was enabled for: its hook table and its PDEV.
 struct Device {
