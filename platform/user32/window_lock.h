@@ -4,9 +4,18 @@
 // compare and an increment, and the last release is one store (and a wake-up only when a thread
 // sleeps on it). A thread that finds it held spins briefly (the table is held for short stretches:
 // window procedures always run without it), then sleeps until the holder releases it.
+//
+// While the process has one thread, no other thread can race for the lock or sleep on it, so it
+// is taken and released with plain stores, as the C library does for its own locks then.
 #pragma once
+#include <pthread.h>
+#if defined(__GLIBC__) && __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#define ZEPT_LOCK_KNOWS_ONE_THREAD 1
+#endif
+
 #include <atomic>
-#include <thread>
+#include <cstdint>
 
 namespace plat::user {
 
@@ -17,32 +26,60 @@ class TableLock {
   TableLock &operator=(const TableLock &) = delete;
 
   void lock() {
-    const std::thread::id me = std::this_thread::get_id();
+    const uintptr_t me = Me();
     if (owner_.load(std::memory_order_relaxed) == me) {
       ++depth_;
       return;
     }
-    if (!Take(me)) Wait(me);
+    if (Alone()) owner_.store(me, std::memory_order_relaxed);
+    else if (!Take(me)) Wait(me);
     depth_ = 1;
   }
 
   // Only by the thread that holds it.
   void unlock() {
     if (--depth_ != 0) return;
-    owner_.store(std::thread::id(), std::memory_order_seq_cst);
+    if (Alone()) {
+      owner_.store(kFree, std::memory_order_relaxed);
+      return;
+    }
+    owner_.store(kFree, std::memory_order_seq_cst);
     if (sleepers_.load(std::memory_order_seq_cst) != 0) owner_.notify_all();
   }
 
  private:
   static constexpr unsigned kSpins = 100;
+  static constexpr uintptr_t kFree = 0;
 
-  bool Take(std::thread::id me) {
-    std::thread::id free;
+  // The calling thread, never kFree. Every take asks it, so on x86-64 it is read from the thread
+  // pointer's register, which holds the value pthread_self answers, instead of through that call.
+  static uintptr_t Me() {
+#if defined(__x86_64__) && defined(__has_builtin)
+#if __has_builtin(__builtin_thread_pointer)
+    return (uintptr_t)__builtin_thread_pointer();
+#endif
+#endif
+    return (uintptr_t)pthread_self();
+  }
+
+  // True while the calling thread is the process's only thread. The C library turns it false
+  // when the process makes its first thread, before that thread runs, so a lock taken alone and
+  // held while a thread is made is released as a shared one, waking that thread if it sleeps.
+  static bool Alone() {
+#ifdef ZEPT_LOCK_KNOWS_ONE_THREAD
+    return __libc_single_threaded != 0;
+#else
+    return false;
+#endif
+  }
+
+  bool Take(uintptr_t me) {
+    uintptr_t free = kFree;
     return owner_.load(std::memory_order_relaxed) == free &&
            owner_.compare_exchange_strong(free, me, std::memory_order_acquire, std::memory_order_relaxed);
   }
 
-  void Wait(std::thread::id me) {
+  void Wait(uintptr_t me) {
     for (unsigned tries = 0; tries < kSpins; tries++) {
       Pause();
       if (Take(me)) return;
@@ -51,8 +88,8 @@ class TableLock {
     // this thread or happens before the look, which then finds the lock free.
     sleepers_.fetch_add(1, std::memory_order_seq_cst);
     for (;;) {
-      const std::thread::id holder = owner_.load(std::memory_order_seq_cst);
-      if (holder == std::thread::id()) {
+      const uintptr_t holder = owner_.load(std::memory_order_seq_cst);
+      if (holder == kFree) {
         if (Take(me)) break;
         continue;
       }
@@ -69,7 +106,7 @@ class TableLock {
 
   // The thread that holds the lock (none: free). Only the holder writes its own id here, so a
   // thread that reads its id holds the lock.
-  std::atomic<std::thread::id> owner_{};
+  std::atomic<uintptr_t> owner_{kFree};
   std::atomic<unsigned> sleepers_{0};  // threads asleep in Wait
   unsigned depth_ = 0;                 // takes by the holder not yet released
 };

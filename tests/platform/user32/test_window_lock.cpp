@@ -1,22 +1,58 @@
 // The window table's lock: a thread may take it again while it holds it, it is released only by
-// the last of its holder's releases, threads take it in turn, and a condition wait gives it up
-// for the wait.
+// the last of its holder's releases, threads take it in turn, a condition wait gives it up for
+// the wait, and a lock taken while the process had one thread still excludes a thread made while
+// it is held.
+#include <sys/single_threaded.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/user32/window_lock.h"
+#include "tests/support/child.h"
 
 namespace test_window_lock {
 
-namespace {
-
 using plat::user::TableLock;
+
+// Exit codes of the child below.
+enum AloneResult { kHeldAlone = 0, kNotAlone = 3, kTakenWhileHeld = 4, kNeverWoken = 5 };
+
+// In a process of its own, which starts with one thread: takes the lock args[0] times while it is
+// the process's only thread, makes a thread that asks for it, and gives it back take by take.
+ZEPT_CHILD(LockTakenAloneThenShared) {
+  if (!__libc_single_threaded) return kNotAlone;
+  const int takes = std::stoi(args.at(0));
+  TableLock lock;
+  for (int i = 0; i < takes; i++) lock.lock();
+  std::atomic<bool> taken{false};
+  std::thread other([&] {
+    lock.lock();
+    taken = true;
+    lock.unlock();
+  });
+  for (int i = 1; i < takes; i++) lock.unlock();
+  // Long past its spins, the other thread sleeps: the last release must wake it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  if (taken) std::_Exit(kTakenWhileHeld);
+  lock.unlock();
+  for (int i = 0; i < 500 && !taken; i++) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (!taken) std::_Exit(kNeverWoken);  // the other thread still sleeps: not joined
+  other.join();
+  // Taken and given back again now that the process has two threads.
+  lock.lock();
+  lock.unlock();
+  return kHeldAlone;
+}
+
+namespace {
 
 TEST(WindowTableLockTest, NestedTakesHoldItUntilTheLastRelease) {
   // Rows: how many times the holder takes it, and how many of those it gives back before
@@ -71,6 +107,16 @@ TEST(WindowTableLockTest, ThreadsTakeItInTurn) {
   for (int t = 0; t < kThreads; t++)
     for (int i = 0; i < kRounds; i++) wantNested += (i + t) % 3 == 0;
   EXPECT_EQ(nested, wantNested);
+}
+
+TEST(WindowTableLockTest, ATakeMadeWhileTheProcessHadOneThreadExcludesAThreadMadeLater) {
+  for (int takes : {1, 2, 3}) {
+    const int result = zepttest::RunChild("LockTakenAloneThenShared", {std::to_string(takes)});
+    EXPECT_NE(result, kNotAlone) << takes << " takes: the child did not start with one thread";
+    EXPECT_NE(result, kTakenWhileHeld) << takes << " takes: taken by another thread while held";
+    EXPECT_NE(result, kNeverWoken) << takes << " takes: the last release did not wake the waiting thread";
+    EXPECT_EQ(result, kHeldAlone) << takes << " takes";
+  }
 }
 
 TEST(WindowTableLockTest, AConditionWaitGivesItUpAndTakesItBack) {
