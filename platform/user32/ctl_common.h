@@ -1,45 +1,68 @@
 // What the standard controls share: their per-window state, notifications to the parent,
 // colours from the parent, fonts and the small drawing pieces of the flat look.
 #pragma once
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 
 #include "platform/user32/controls.h"
+#include "platform/user32/window_lock.h"
 #include "windows.h"
 
 namespace plat::user::ctl {
 
+// The window table's lock (window.cpp), which also guards the control classes' state tables.
+TableLock &WindowTableLock();
+
 // The state of each window of one control class, made at WM_NCCREATE and dropped at
 // WM_NCDESTROY. A window belongs to one thread, so a state is only used by that thread; the
-// table itself is shared.
-template <class T>
+// table itself is shared. Every message of a control looks its state up, so the state of a handle
+// is also remembered in a slot of its own (handles count up, so the controls made together each
+// have one), and the map is searched only when the slot holds another handle.
+template <class State>
 class StateTable {
  public:
-  T *Make(HWND h) {
-    std::lock_guard<std::mutex> g(lock_);
-    auto &slot = states_[h];
-    slot = std::make_unique<T>();
-    return slot.get();
+  State *Make(HWND h) {
+    std::unique_ptr<State> made = std::make_unique<State>(), replaced;
+    State *state = made.get();
+    std::lock_guard<TableLock> g(WindowTableLock());
+    std::unique_ptr<State> &entry = states_[h];
+    replaced = std::move(entry);
+    entry = std::move(made);
+    SlotOf(h) = {h, state};
+    return state;
   }
-  T *Get(HWND h) {
-    std::lock_guard<std::mutex> g(lock_);
+  State *Get(HWND h) {
+    std::lock_guard<TableLock> g(WindowTableLock());
+    Slot &slot = SlotOf(h);
+    if (h && slot.handle == h) return slot.state;
     auto it = states_.find(h);
-    return it == states_.end() ? nullptr : it->second.get();
+    if (it == states_.end()) return nullptr;
+    slot = {h, it->second.get()};
+    return slot.state;
   }
   void Drop(HWND h) {
-    std::unique_ptr<T> gone;
-    std::lock_guard<std::mutex> g(lock_);
+    std::unique_ptr<State> gone;
+    std::lock_guard<TableLock> g(WindowTableLock());
     auto it = states_.find(h);
     if (it == states_.end()) return;
     gone = std::move(it->second);
     states_.erase(it);
+    if (SlotOf(h).handle == h) SlotOf(h) = {};
   }
 
  private:
-  std::mutex lock_;
-  std::unordered_map<HWND, std::unique_ptr<T>> states_;
+  struct Slot {
+    HWND handle = nullptr;
+    State *state = nullptr;
+  };
+  Slot &SlotOf(HWND h) { return slots_[((uintptr_t)h >> 2) % std::size(slots_)]; }
+
+  Slot slots_[128];
+  std::unordered_map<HWND, std::unique_ptr<State>> states_;
 };
 
 inline DWORD StyleOf(HWND h) { return (DWORD)GetWindowLongPtrW(h, GWL_STYLE); }

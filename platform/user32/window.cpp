@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/user32/controls.h"
+#include "platform/user32/ctl_common.h"
 #include "platform/user32/window_table.h"
 #include "platform/internal/window_surface.h"
 
@@ -276,6 +277,10 @@ Window *FindInMap(Table &t, uintptr_t key) {
 }
 
 ThreadState &ThreadOf(DWORD thread) { return T().threads[thread]; }
+
+namespace ctl {
+TableLock &WindowTableLock() { return T().lock; }
+}  // namespace ctl
 ThreadState &Self() {
   tWindows.used = true;
   return ThreadOf(GetCurrentThreadId());
