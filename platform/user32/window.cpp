@@ -269,6 +269,10 @@ Table *TableMake() {
   return n;
 }
 
+namespace ctl {
+TableLock &WindowTableLock() { return T().lock; }
+}  // namespace ctl
+
 Window *FindInMap(Table &t, uintptr_t key) {
   auto it = t.windows.find(key);
   if (it == t.windows.end()) return nullptr;
@@ -277,10 +281,6 @@ Window *FindInMap(Table &t, uintptr_t key) {
 }
 
 ThreadState &ThreadOf(DWORD thread) { return T().threads[thread]; }
-
-namespace ctl {
-TableLock &WindowTableLock() { return T().lock; }
-}  // namespace ctl
 ThreadState &Self() {
   tWindows.used = true;
   return ThreadOf(GetCurrentThreadId());
