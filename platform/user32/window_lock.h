@@ -43,8 +43,7 @@ class TableLock {
       owner_.store(kFree, std::memory_order_relaxed);
       return;
     }
-    owner_.store(kFree, std::memory_order_seq_cst);
-    if (sleepers_.load(std::memory_order_seq_cst) != 0) owner_.notify_all();
+    Release();
   }
 
  private:
@@ -79,7 +78,14 @@ class TableLock {
            owner_.compare_exchange_strong(free, me, std::memory_order_acquire, std::memory_order_relaxed);
   }
 
-  void Wait(uintptr_t me) {
+  // The paths of a lock shared between threads are kept out of line, so that lock and unlock,
+  // taken at every call of the window system, are small enough to be inlined where they are.
+  [[gnu::noinline]] void Release() {
+    owner_.store(kFree, std::memory_order_seq_cst);
+    if (sleepers_.load(std::memory_order_seq_cst) != 0) owner_.notify_all();
+  }
+
+  [[gnu::noinline]] void Wait(uintptr_t me) {
     for (unsigned tries = 0; tries < kSpins; tries++) {
       Pause();
       if (Take(me)) return;
