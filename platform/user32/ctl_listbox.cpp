@@ -478,7 +478,6 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
   }
   ListState *s = gStates.Get(h);
   if (!s) return DefWindowProcW(h, msg, wParam, lParam);
-  bool multiple = Multiple(h);
   switch (msg) {
     case WM_CREATE:
       MeasureFixed(h, *s);
@@ -541,7 +540,7 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
       return HasStrings(h) ? (LRESULT)s->items[(size_t)i].text.size() : (LRESULT)sizeof(ULONG_PTR);
     }
     case LB_SETCURSEL: {
-      if (multiple) return LB_ERR;
+      if (Multiple(h)) return LB_ERR;
       int64_t i = (int)wParam;
       if (!Valid(*s, i)) {
         SelectOne(h, *s, -1);
@@ -553,10 +552,10 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
       return (LRESULT)i;
     }
     case LB_GETCURSEL:
-      if (multiple) return s->items.empty() ? LB_ERR : s->caret;
+      if (Multiple(h)) return s->items.empty() ? LB_ERR : s->caret;
       return s->cur;
     case LB_SETSEL: {
-      if (!multiple) return LB_ERR;
+      if (!Multiple(h)) return LB_ERR;
       int64_t i = (int)lParam;
       if (i == -1) {
         for (int k = 0; k < (int)s->items.size(); k++) SetItemSel(h, *s, k, wParam != 0);
@@ -569,16 +568,16 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
     case LB_GETSEL: {
       int64_t i = (int)wParam;
       if (!Valid(*s, i)) return LB_ERR;
-      return IsSelected(*s, (int)i, multiple) ? 1 : 0;
+      return IsSelected(*s, (int)i, Multiple(h)) ? 1 : 0;
     }
     case LB_GETSELCOUNT: {
-      if (!multiple) return LB_ERR;
+      if (!Multiple(h)) return LB_ERR;
       int n = 0;
       for (const Item &it : s->items) n += it.selected ? 1 : 0;
       return n;
     }
     case LB_GETSELITEMS: {
-      if (!multiple) return LB_ERR;
+      if (!Multiple(h)) return LB_ERR;
       int *out = (int *)lParam;
       int room = (int)wParam, n = 0;
       if (!out) return LB_ERR;
@@ -588,7 +587,7 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
     }
     case LB_SELITEMRANGE:
     case LB_SELITEMRANGEEX: {
-      if (!multiple) return LB_ERR;
+      if (!Multiple(h)) return LB_ERR;
       int a, b;
       bool on;
       if (msg == LB_SELITEMRANGE) a = LOWORD(lParam), b = HIWORD(lParam), on = wParam != 0;
@@ -603,7 +602,7 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
     case LB_SELECTSTRING: {
       int64_t i = Find(h, *s, (int)wParam, lParam, false);
       if (i < 0) return LB_ERR;
-      if (multiple) {
+      if (Multiple(h)) {
         SetItemSel(h, *s, (int)i, true);
         SetCaret(h, *s, (int)i);
       } else {

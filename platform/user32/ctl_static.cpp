@@ -136,8 +136,6 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   StaticState *s = gStates.Get(h);
   if (!s) return DefWindowProcW(h, msg, wParam, lParam);
-  DWORD style = StyleOf(h);
-  UINT type = TypeOf(style);
   switch (msg) {
     case WM_NCDESTROY:
       gStates.Drop(h);
@@ -145,7 +143,7 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
       return DLGC_STATIC;
     case WM_NCHITTEST:
-      if (!(style & SS_NOTIFY)) return HTTRANSPARENT;
+      if (!(StyleOf(h) & SS_NOTIFY)) return HTTRANSPARENT;
       return DefWindowProcW(h, msg, wParam, lParam);
     case WM_PAINT:
       Paint(h, *s, wParam);
@@ -164,14 +162,14 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return r;
     }
     case WM_ENABLE:
-      if (style & SS_NOTIFY) Notify(h, wParam ? STN_ENABLE : STN_DISABLE);
+      if (StyleOf(h) & SS_NOTIFY) Notify(h, wParam ? STN_ENABLE : STN_DISABLE);
       Redraw(h);
       return 0;
     case WM_LBUTTONDOWN:
-      if (style & SS_NOTIFY) Notify(h, STN_CLICKED);
+      if (StyleOf(h) & SS_NOTIFY) Notify(h, STN_CLICKED);
       return 0;
     case WM_LBUTTONDBLCLK:
-      if (style & SS_NOTIFY) Notify(h, STN_DBLCLK);
+      if (StyleOf(h) & SS_NOTIFY) Notify(h, STN_DBLCLK);
       return 0;
     case STM_SETICON: {
       HICON old = s->icon;
@@ -184,11 +182,11 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case STM_SETIMAGE: {
       HANDLE old = nullptr;
       if (wParam == IMAGE_ICON || wParam == IMAGE_CURSOR) {
-        if (type != SS_ICON) return 0;
+        if (TypeOf(StyleOf(h)) != SS_ICON) return 0;
         old = s->icon;
         s->icon = (HICON)lParam;
       } else if (wParam == IMAGE_BITMAP) {
-        if (type != SS_BITMAP) return 0;
+        if (TypeOf(StyleOf(h)) != SS_BITMAP) return 0;
         old = s->bitmap;
         s->bitmap = (HBITMAP)lParam;
       } else {
@@ -198,8 +196,8 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return (LRESULT)old;
     }
     case STM_GETIMAGE:
-      if (wParam == IMAGE_ICON || wParam == IMAGE_CURSOR) return type == SS_ICON ? (LRESULT)s->icon : 0;
-      if (wParam == IMAGE_BITMAP) return type == SS_BITMAP ? (LRESULT)s->bitmap : 0;
+      if (wParam == IMAGE_ICON || wParam == IMAGE_CURSOR) return TypeOf(StyleOf(h)) == SS_ICON ? (LRESULT)s->icon : 0;
+      if (wParam == IMAGE_BITMAP) return TypeOf(StyleOf(h)) == SS_BITMAP ? (LRESULT)s->bitmap : 0;
       return 0;
     default:
       return DefWindowProcW(h, msg, wParam, lParam);
