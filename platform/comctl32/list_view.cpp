@@ -409,15 +409,7 @@ LRESULT ItemRect(HWND h, const ListState &s, int i, RECT *out) {
   return TRUE;
 }
 
-int TextWidthOf(const ListState &s, const std::u16string &text) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  if (!dc) return (int)text.size() * 7;
-  HGDIOBJ old = SelectObject(dc, FontOr(s.font));
-  int w = TextWidth(dc, text);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  return w;
-}
+int TextWidthOf(const ListState &s, const std::u16string &text) { return TextMeasure(s.font).Width(text); }
 
 bool SetColumnWidth(HWND h, ListState &s, int col, int cx) {
   if (col < 0 || col >= (int)s.columns.size()) return false;

@@ -18,6 +18,7 @@
 // image lists, no tooltips, no TCS_BUTTONS look (buttons draw as tabs).
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,52 +68,45 @@ constexpr int kRowTop = 2, kPadX = 6, kMinTab = 42, kLift = 2, kBorder = 4, kLef
 int RowHeight(const TabState &s) { return LineHeight(s.font) + 6; }
 
 // The rectangles of the tabs (unselected size) in client coordinates. A text's width is
-// measured once in a font: the widths of the texts measured last in the same font are reused.
+// measured once in a font: the widths of the texts measured last in the same font are reused,
+// and kept as they are while every tab's text is among them.
 std::vector<RECT> Layout(const TabState &s) {
   TabState::Measured &m = s.measured;
   LOGFONTW lf;
   const bool described = GetObjectW(FontOr(s.font), sizeof lf, &lf) == (int)sizeof lf;
   const bool sameFont = described && m.valid && memcmp(&m.font, &lf, sizeof lf) == 0;
-  std::vector<std::pair<std::u16string, int>> widths;
-  HDC dc = nullptr;
-  HGDIOBJ old = nullptr;
-  bool tried = false, exact = true;  // exact: no width is a guess for want of a context
-  for (const Tab &t : s.tabs) {
-    int w = -1;
+  std::vector<int> widths(s.tabs.size(), -1);
+  std::optional<TextMeasure> measure;  // taken for the first text not measured yet
+  bool exact = true;                   // no width is a guess for want of a context
+  for (size_t i = 0; i < s.tabs.size(); i++) {
+    const std::u16string &text = s.tabs[i].text;
     if (sameFont)
-      for (const auto &[text, width] : m.widths)
-        if (text == t.text) {
-          w = width;
+      for (const auto &[known, width] : m.widths)
+        if (known == text) {
+          widths[i] = width;
           break;
         }
-    if (w < 0) {
-      if (!tried) {
-        tried = true;
-        dc = CreateCompatibleDC(nullptr);
-        if (dc) old = SelectObject(dc, FontOr(s.font));
-      }
-      exact = exact && dc;
-      w = dc ? TextWidth(dc, t.text) : (int)t.text.size() * 7;
+    if (widths[i] < 0) {
+      if (!measure) measure.emplace(s.font);
+      exact = exact && measure->dc();
+      widths[i] = measure->Width(text);
     }
-    widths.emplace_back(t.text, w);
-  }
-  if (dc) {
-    SelectObject(dc, old);
-    DeleteDC(dc);
   }
   std::vector<RECT> out;
+  out.reserve(widths.size());
   int x = kLeft + kLift, top = kRowTop + kLift, bottom = top + RowHeight(s);
-  for (const auto &[text, width] : widths) {
+  for (int width : widths) {
     int w = std::max(kMinTab, width + 2 * kPadX);
     out.push_back(RECT{x, top, x + w, bottom});
     x += w;
   }
-  if (described && exact) {
+  if (!described || !exact) {
+    m.valid = false;
+  } else if (measure || !sameFont) {
     m.valid = true;
     m.font = lf;
-    m.widths = std::move(widths);
-  } else {
-    m.valid = false;
+    m.widths.clear();
+    for (size_t i = 0; i < s.tabs.size(); i++) m.widths.emplace_back(s.tabs[i].text, widths[i]);
   }
   return out;
 }

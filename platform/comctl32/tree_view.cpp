@@ -115,15 +115,7 @@ int TextLeft(HWND h, const TreeState &s, int depth) {
   return (depth + (rootColumn ? 1 : 0)) * s.indent + kTextPad;
 }
 
-int TextWidthOf(const TreeState &s, const std::u16string &text) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  if (!dc) return (int)text.size() * 7;
-  HGDIOBJ old = SelectObject(dc, FontOr(s.font));
-  int w = TextWidth(dc, text);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  return w;
-}
+int TextWidthOf(const TreeState &s, const std::u16string &text) { return TextMeasure(s.font).Width(text); }
 
 void ClampTop(HWND h, TreeState &s) {
   const int count = (int)Rows(s).size();

@@ -85,6 +85,36 @@ int TextWidth(HDC dc, std::u16string_view text) {
   return GetTextExtentPoint32W(dc, (LPCWSTR)text.data(), (int)text.size(), &sz) ? (int)sz.cx : 0;
 }
 
+namespace {
+
+// The kept measuring context and its lock; made on first use, never dropped (windows may measure
+// during process exit).
+struct MeasuringDc {
+  std::recursive_mutex lock;
+  HDC dc = nullptr;
+};
+
+MeasuringDc &Measuring() {
+  static MeasuringDc *m = new MeasuringDc;
+  return *m;
+}
+
+}  // namespace
+
+TextMeasure::TextMeasure(HFONT font) {
+  MeasuringDc &m = Measuring();
+  hold_ = std::unique_lock<std::recursive_mutex>(m.lock);
+  if (!m.dc) m.dc = CreateCompatibleDC(nullptr);
+  dc_ = m.dc;
+  // A font the context refuses (one that is gone) leaves it measuring in its own font, as a
+  // fresh context would: every scope puts the context's own font back when it ends.
+  if (dc_) old_ = SelectObject(dc_, FontOr(font));
+}
+
+TextMeasure::~TextMeasure() {
+  if (dc_ && old_) SelectObject(dc_, old_);
+}
+
 Painter::Painter(HWND h, WPARAM dcGiven, HFONT font) : h_(h) {
   GetClientRect(h, &client_);
   if (dcGiven) {

@@ -96,6 +96,25 @@ HFONT OwnerFont(HWND owner);
 // Width of `text` in `font` on `dc`.
 int TextWidth(HDC dc, std::u16string_view text);
 
+// Measures text in a font on a memory context the process keeps for measuring, so that a
+// measurement does not make a context (and its drawing surface) and drop it again. The scope
+// selects the font and holds the context for its thread until it ends (scopes may nest on one
+// thread); with no context at all, a character counts 7 pixels.
+class TextMeasure {
+ public:
+  explicit TextMeasure(HFONT font);
+  ~TextMeasure();
+  TextMeasure(const TextMeasure &) = delete;
+  TextMeasure &operator=(const TextMeasure &) = delete;
+  HDC dc() const { return dc_; }
+  int Width(std::u16string_view text) const { return dc_ ? TextWidth(dc_, text) : (int)text.size() * 7; }
+
+ private:
+  std::unique_lock<std::recursive_mutex> hold_;
+  HDC dc_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
 // A paint scope: BeginPaint (or the context of wParam when a caller hands one) and EndPaint,
 // with the control's font selected.
 class Painter {

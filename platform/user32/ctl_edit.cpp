@@ -64,25 +64,6 @@ bool Multi(HWND h) { return (StyleOf(h) & ES_MULTILINE) != 0; }
 size_t SelMin(const EditState &s) { return std::min(s.anchor, s.caret); }
 size_t SelMax(const EditState &s) { return std::max(s.anchor, s.caret); }
 
-// A context to measure text in the control's font.
-class Measure {
- public:
-  explicit Measure(HFONT font) {
-    dc_ = CreateCompatibleDC(nullptr);
-    if (dc_) old_ = SelectObject(dc_, FontOr(font));
-  }
-  ~Measure() {
-    if (!dc_) return;
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-  }
-  int Width(std::u16string_view t) const { return dc_ ? TextWidth(dc_, t) : (int)t.size() * 7; }
-
- private:
-  HDC dc_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-};
-
 // What the control shows for its text (the password character in place of each character).
 std::u16string Shown(HWND h, const EditState &s) {
   if (s.password && !Multi(h)) return std::u16string(s.text.size(), s.password);
@@ -109,7 +90,7 @@ void Layout(HWND h, EditState &s) {
   bool wrap = !(StyleOf(h) & ES_AUTOHSCROLL);
   RECT fr = FormatRect(h, s);
   int width = fr.right - fr.left;
-  Measure m(s.font);
+  TextMeasure m(s.font);
   size_t pos = 0;
   for (;;) {
     size_t brk = s.text.find(u"\r\n", pos);
@@ -166,7 +147,7 @@ void ScrollToCaret(HWND h, EditState &s) {
   std::u16string shown = Shown(h, s);
   RECT fr = FormatRect(h, s);
   int width = fr.right - fr.left;
-  Measure m(s.font);
+  TextMeasure m(s.font);
   if (s.first > s.caret) s.first = s.caret;
   while (s.first < s.caret && m.Width(std::u16string_view(shown).substr(s.first, s.caret - s.first)) >= width) s.first++;
   if (s.first > shown.size()) s.first = shown.size();
@@ -304,7 +285,7 @@ size_t WordRight(const EditState &s, size_t i) {
 size_t IndexAtX(HWND h, const EditState &s, size_t line, int x) {
   const Line &l = s.lines[line];
   std::u16string shown = Shown(h, s);
-  Measure m(s.font);
+  TextMeasure m(s.font);
   size_t best = l.start;
   int prev = 0;
   for (size_t i = 1; i <= l.length; i++) {
@@ -319,7 +300,7 @@ size_t IndexAtX(HWND h, const EditState &s, size_t line, int x) {
 int XOfIndex(HWND h, const EditState &s, size_t line, size_t index) {
   const Line &l = s.lines[line];
   std::u16string shown = Shown(h, s);
-  Measure m(s.font);
+  TextMeasure m(s.font);
   return m.Width(std::u16string_view(shown).substr(l.start, std::min(index, l.start + l.length) - l.start));
 }
 
@@ -327,7 +308,7 @@ int XOfIndex(HWND h, const EditState &s, size_t line, size_t index) {
 size_t IndexAtPoint(HWND h, const EditState &s, POINT pt) {
   RECT fr = FormatRect(h, s);
   if (!Multi(h)) {
-    Measure m(s.font);
+    TextMeasure m(s.font);
     std::u16string shown = Shown(h, s);
     int offset = m.Width(std::u16string_view(shown).substr(0, s.first));
     return IndexAtX(h, s, 0, pt.x - fr.left + offset);

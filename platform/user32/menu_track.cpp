@@ -74,20 +74,15 @@ void SplitText(const std::u16string &text, std::u16string &label, std::u16string
 SIZE Layout(Track &t) {
   HFONT font = ctl::FontOr(nullptr);
   int line = std::max(ctl::LineHeight(font) + 6, 18);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = dc ? SelectObject(dc, font) : nullptr;
+  ctl::TextMeasure measure(font);
   int widest = 0;
   for (const MenuItemView &i : t.items) {
     std::u16string label, shortcut;
     SplitText(i.text, label, shortcut);
     label.erase(std::remove(label.begin(), label.end(), u'&'), label.end());
-    int w = dc ? ctl::TextWidth(dc, label) : 7 * (int)label.size();
-    if (!shortcut.empty()) w += 24 + (dc ? ctl::TextWidth(dc, shortcut) : 7 * (int)shortcut.size());
+    int w = measure.Width(label);
+    if (!shortcut.empty()) w += 24 + measure.Width(shortcut);
     widest = std::max(widest, w);
-  }
-  if (dc) {
-    SelectObject(dc, old);
-    DeleteDC(dc);
   }
   int width = std::max(kMinWidth, widest + kCheckColumn + kEndColumn + 2 * kFrame);
   t.rects.clear();

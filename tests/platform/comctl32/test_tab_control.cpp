@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <commctrl.h>
@@ -389,6 +391,128 @@ TEST_F(TabControlTest, RectanglesFollowTheFontAndTheTexts) {
   SendMessageW(tab, WM_SETFONT, 0, FALSE);
   DeleteObject(small);
   DeleteObject(again);
+}
+
+// However its texts came to be (tabs removed, texts changed back to earlier ones or to new
+// ones), a control lays its tabs out as a fresh control with the same texts and font does.
+TEST_F(TabControlTest, RectanglesAfterChangesMatchAFreshControls) {
+  LOGFONTW lf = {};
+  lf.lfHeight = -15;
+  lf.lfWeight = FW_NORMAL;
+  memcpy(lf.lfFaceName, u"Segoe UI", sizeof u"Segoe UI");
+  HFONT font = CreateFontIndirectW(&lf);
+  ASSERT_NE(font, nullptr);
+  auto setText = [](HWND h, int at, const char16_t *text) {
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = (LPWSTR)text;
+    return SendMessageW(h, TCM_SETITEMW, (WPARAM)at, (LPARAM)&item) != 0;
+  };
+  auto rects = [](HWND h) {
+    std::vector<RECT> out((size_t)SendMessageW(h, TCM_GETITEMCOUNT, 0, 0));
+    for (size_t i = 0; i < out.size(); i++) SendMessageW(h, TCM_GETITEMRECT, (WPARAM)i, (LPARAM)&out[i]);
+    return out;
+  };
+  struct Step {
+    const char *what;
+    std::function<void()> change;
+  };
+  SendMessageW(tab, WM_SETFONT, (WPARAM)font, FALSE);
+  Insert(0, u"Paper");
+  Insert(1, u"Layout and finishing");
+  Insert(2, u"W");
+  rects(tab);  // measured once in this font
+  const Step steps[] = {
+      {"a tab removed", [&] { SendMessageW(tab, TCM_DELETEITEM, 1, 0); }},
+      {"a text back to a removed tab's", [&] { ASSERT_TRUE(setText(tab, 0, u"Layout and finishing")); }},
+      {"a text never shown", [&] { ASSERT_TRUE(setText(tab, 1, u"Quality")); }},
+      {"a text back to the first one", [&] { ASSERT_TRUE(setText(tab, 1, u"Paper")); }},
+      {"two tabs with one text", [&] { Insert(0, u"Paper"); }},
+      {"all tabs removed, one added", [&] {
+         SendMessageW(tab, TCM_DELETEALLITEMS, 0, 0);
+         Insert(0, u"W");
+       }},
+  };
+  for (const Step &step : steps) {
+    step.change();
+    HWND fresh = CreateWindowExW(0, WC_TABCONTROLW, u"", WS_CHILD, 10, 10, 300, 200, parent, nullptr, nullptr, nullptr);
+    ASSERT_NE(fresh, nullptr);
+    SendMessageW(fresh, WM_SETFONT, (WPARAM)font, FALSE);
+    const int count = (int)SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0);
+    for (int i = 0; i < count; i++) {
+      WCHAR buf[64] = {};
+      TCITEMW item = {};
+      item.mask = TCIF_TEXT;
+      item.pszText = buf;
+      item.cchTextMax = 64;
+      ASSERT_TRUE(SendMessageW(tab, TCM_GETITEMW, (WPARAM)i, (LPARAM)&item));
+      item.mask = TCIF_TEXT;
+      ASSERT_EQ(SendMessageW(fresh, TCM_INSERTITEMW, (WPARAM)i, (LPARAM)&item), i);
+    }
+    const std::vector<RECT> got = rects(tab), want = rects(fresh);
+    ASSERT_EQ(got.size(), want.size()) << step.what;
+    for (size_t i = 0; i < got.size(); i++) {
+      EXPECT_EQ(got[i].left, want[i].left) << step.what << ", tab " << i;
+      EXPECT_EQ(got[i].right, want[i].right) << step.what << ", tab " << i;
+    }
+    DestroyWindow(fresh);
+  }
+  SendMessageW(tab, WM_SETFONT, 0, FALSE);
+  DeleteObject(font);
+}
+
+// Controls of several threads measure their texts at the same time, each in its own font: every
+// control keeps the rectangles it has when it measures alone.
+TEST_F(TabControlTest, ThreadsMeasureInTheirOwnFonts) {
+  constexpr int kThreads = 3, kRounds = 40;
+  const char16_t *const texts[] = {u"Paper and quality", u"Layout", u"Finishing options", u"W"};
+  auto makeFont = [](int height) {
+    LOGFONTW lf = {};
+    lf.lfHeight = height;
+    lf.lfWeight = FW_NORMAL;
+    memcpy(lf.lfFaceName, u"Segoe UI", sizeof u"Segoe UI");
+    return CreateFontIndirectW(&lf);
+  };
+  // A control of the thread's font with tab 0 showing text `t`; its tab rectangles' right edges.
+  auto layout = [&](HWND host, HFONT font, int t) {
+    HWND h = CreateWindowExW(0, WC_TABCONTROLW, u"", WS_CHILD, 0, 0, 2000, 100, host, nullptr, nullptr, nullptr);
+    SendMessageW(h, WM_SETFONT, (WPARAM)font, FALSE);
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT;
+    for (int i = 0; i < 2; i++) {
+      item.pszText = (LPWSTR)texts[(t + i) % std::size(texts)];
+      SendMessageW(h, TCM_INSERTITEMW, (WPARAM)i, (LPARAM)&item);
+    }
+    std::vector<LONG> rights;
+    for (int i = 0; i < 2; i++) {
+      RECT r = {};
+      SendMessageW(h, TCM_GETITEMRECT, (WPARAM)i, (LPARAM)&r);
+      rights.push_back(r.right);
+    }
+    DestroyWindow(h);
+    return rights;
+  };
+  std::vector<HFONT> fonts;
+  std::vector<std::vector<std::vector<LONG>>> alone(kThreads);
+  for (int k = 0; k < kThreads; k++) {
+    fonts.push_back(makeFont(-11 - 5 * k));
+    for (size_t t = 0; t < std::size(texts); t++) alone[(size_t)k].push_back(layout(parent, fonts.back(), (int)t));
+  }
+  std::vector<int> mismatches(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int k = 0; k < kThreads; k++)
+    threads.emplace_back([&, k] {
+      HWND host = CreateWindowExW(0, u"TabTestParent", u"host", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+      for (int round = 0; round < kRounds; round++) {
+        const int t = (round + k) % (int)std::size(texts);
+        if (layout(host, fonts[(size_t)k], t) != alone[(size_t)k][(size_t)t]) mismatches[(size_t)k]++;
+      }
+      DestroyWindow(host);
+    });
+  for (std::thread &t : threads) t.join();
+  for (int k = 0; k < kThreads; k++) EXPECT_EQ(mismatches[(size_t)k], 0) << "thread " << k;
+  for (HFONT f : fonts) DeleteObject(f);
 }
 
 TEST_F(TabControlTest, TakesTheParentsFontAndPaints) {
