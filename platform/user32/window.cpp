@@ -133,6 +133,33 @@ struct ThreadWindows {
 };
 thread_local ThreadWindows tWindows;
 
+// Takes window `key` out of the table; its map node, with its buffers, is kept for a window made
+// later (TakeSpare).
+void Retire(Table &t, uintptr_t key) {
+  t.Forget(key);
+  auto node = t.windows.extract(key);
+  if (node && t.spares.size() < Table::kSpares) t.spares.push_back(std::move(node));
+}
+
+// A fresh window in a kept map node when there is one (`node` then holds it): the texts and lists
+// start empty but keep the buffers of the window that went.
+Window TakeSpare(Table &t, std::map<uintptr_t, Window>::node_type &node) {
+  if (t.spares.empty()) return Window{};
+  node = std::move(t.spares.back());
+  t.spares.pop_back();
+  Window &old = node.mapped();
+  Window w;
+  w.className = std::move(old.className);
+  w.text = std::move(old.text);
+  w.extra = std::move(old.extra);
+  w.children = std::move(old.children);
+  w.className.clear();
+  w.text.clear();
+  w.extra.clear();
+  w.children.clear();
+  return w;
+}
+
 // The windows that `h` owns (top-level) or parents, in creation order (handles count up). The
 // children are those of the parent's list; owned windows are looked for only below a window
 // that has ever owned one.
@@ -218,8 +245,7 @@ void DestroyTree(HWND h, bool created = true) {
   if (Window *p = Find(w->parent)) std::erase(p->children, h);
   std::erase(t.tops, h);
   if (!child) plat::gdi::WindowSurfaceFree(h);
-  t.windows.erase((uintptr_t)h);
-  t.Forget((uintptr_t)h);
+  Retire(t, (uintptr_t)h);
   ThreadState &ts = ThreadOf(thread);
   if (ts.focus == h) ts.focus = nullptr;
   if (ts.active == h) {
@@ -295,7 +321,8 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
     std::lock_guard<TableLock> g(t.lock);
     WindowClass *k = ClassOf(init.className.c_str());
     if (!k) return ERROR_CANNOT_FIND_WND_CLASS;
-    Window w;
+    std::map<uintptr_t, Window>::node_type node;
+    Window w = TakeSpare(t, node);
     w.thread = GetCurrentThreadId();
     if (init.parent) {
       Window *p = Find(init.parent);
@@ -349,7 +376,13 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
     Self();
     if (Window *p = Find(w.parent)) p->children.push_back(h);  // below its siblings: the tab order
     else t.tops.insert(t.tops.begin(), h);
-    t.windows.emplace(value, std::move(w));
+    if (node) {
+      node.key() = value;
+      node.mapped() = std::move(w);
+      t.windows.insert(std::move(node));
+    } else {
+      t.windows.emplace(value, std::move(w));
+    }
     cs.hInstance = init.instance;
     cs.hMenu = (HMENU)(LONG_PTR)init.id;
     cs.hwndParent = init.parent;

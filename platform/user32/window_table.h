@@ -117,6 +117,10 @@ struct Table {
     Recent &slot = SlotOf(handle);
     if (slot.handle == handle) slot = Recent{};
   }
+  // The map nodes of windows that went (at most kSpares), kept with the buffers of their texts
+  // and lists for the next windows made.
+  static constexpr size_t kSpares = 64;
+  std::vector<std::map<uintptr_t, Window>::node_type> spares;
   std::vector<HWND> tops;  // top-level windows in z-order, top first
   std::map<DWORD, ThreadState> threads;
   uintptr_t next = 0x10010;

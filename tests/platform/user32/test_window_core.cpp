@@ -695,6 +695,69 @@ TEST_F(WindowCoreTest, ClassesAndFind) {
   EXPECT_TRUE(WinHelpW(h, u"help.hlp", HELP_CONTEXT, 42));
 }
 
+// Windows made after many others went answer as fresh windows: nothing of the windows before
+// them (texts, class, window bytes, user data, children, update region, visibility) carries over.
+TEST_F(WindowCoreTest, WindowsMadeAfterOthersWentStartFresh) {
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = Recorder;
+  wc.cbWndExtra = 64;
+  wc.lpszClassName = u"ZeptProbeWithALongerClassNameAndMoreBytes";
+  static ATOM wide = RegisterClassExW(&wc);
+  ASSERT_NE(wide, 0);
+  constexpr int kWindows = 90;  // more than go and come back in one opening of a dialog
+  const std::u16string longText(300, u'x');
+  std::vector<HWND> gone;
+  for (int i = 0; i < kWindows; i++) {
+    HWND parent = i % 3 == 0 || gone.empty() ? nullptr : gone[(size_t)(i - i % 3)];
+    HWND h = CreateWindowExW(0, wc.lpszClassName, (LPCWSTR)longText.c_str(),
+                             parent ? WS_CHILD | WS_VISIBLE : WS_POPUP | WS_VISIBLE, 0, 0, 50, 40, parent,
+                             (HMENU)(LONG_PTR)(parent ? 900 + i : 0), nullptr, nullptr);
+    ASSERT_NE(h, nullptr);
+    for (int at = 0; at + 8 <= 64; at += 8) SetWindowLongPtrW(h, at, (LONG_PTR)0x1234567890 + at);
+    SetWindowLongPtrW(h, GWLP_USERDATA, 77);
+    InvalidateRect(h, nullptr, TRUE);
+    gone.push_back(h);
+  }
+  for (HWND h : gone)
+    if (IsWindow(h)) DestroyWindow(h);
+  struct Fresh {
+    const char16_t *cls;
+    int extra;  // the class's window bytes
+    const char16_t *text;
+    bool child;
+  };
+  const Fresh rows[] = {
+      {kClass, 16, u"", false},
+      {kClass, 16, u"probe", true},
+      {u"ZeptProbeWithALongerClassNameAndMoreBytes", 64, u"a", false},
+  };
+  HWND host = Make(WS_POPUP);
+  for (int i = 0; i < kWindows; i++) {
+    const Fresh &row = rows[(size_t)i % std::size(rows)];
+    HWND h = CreateWindowExW(0, row.cls, (LPCWSTR)row.text, row.child ? WS_CHILD : WS_POPUP, 0, 0, 50, 40,
+                             row.child ? host : nullptr, (HMENU)(LONG_PTR)(row.child ? 5 : 0), nullptr, nullptr);
+    ASSERT_NE(h, nullptr) << i;
+    made.push_back(h);
+    WCHAR buf[64] = {};
+    EXPECT_EQ(GetWindowTextW(h, buf, 64), (int)std::u16string(row.text).size()) << i;
+    EXPECT_EQ(std::u16string(buf), row.text) << i;
+    EXPECT_EQ(GetClassNameW(h, buf, 64), (int)std::u16string(row.cls).size()) << i;
+    EXPECT_EQ(std::u16string(buf), row.cls) << i;
+    for (int at = 0; at + 8 <= row.extra; at += 8) EXPECT_EQ(GetWindowLongPtrW(h, at), 0) << i << " byte " << at;
+    SetLastError(kPoison);
+    EXPECT_EQ(GetWindowLongPtrW(h, row.extra), 0) << i;
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_INDEX) << i << ": no bytes past the class's";
+    EXPECT_EQ(GetWindowLongPtrW(h, GWLP_USERDATA), 0) << i;
+    EXPECT_EQ(GetWindowLongPtrW(h, GWLP_ID), row.child ? 5 : 0) << i;
+    EXPECT_EQ(GetWindow(h, GW_CHILD), nullptr) << i;
+    EXPECT_EQ(GetParent(h), row.child ? host : nullptr) << i;
+    EXPECT_FALSE(IsWindowVisible(h)) << i;
+    RECT update = {};
+    EXPECT_FALSE(GetUpdateRect(h, &update, FALSE)) << i;
+  }
+}
+
 }  // namespace
 
 }  // namespace test_window_core
