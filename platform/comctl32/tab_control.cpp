@@ -227,13 +227,16 @@ void VLine(HDC dc, int x, int y0, int y1, int colour) { FillSys(dc, RECT{x, y0, 
 
 // Leaves out of the painting the visible siblings over the control: what is shown in the
 // display area (a property sheet's page) is not painted over when the control alone repaints.
-void ClipSiblings(HWND h, HDC dc) {
+// Siblings wholly outside the control (a sheet's buttons) change nothing the control paints, so
+// the clip is not combined with them.
+void ClipSiblings(HWND h, HDC dc, const RECT &client) {
   for (HWND sib = GetWindow(h, GW_HWNDFIRST); sib; sib = GetWindow(sib, GW_HWNDNEXT)) {
     if (sib == h || !IsWindowVisible(sib)) continue;
     RECT r;
     GetWindowRect(sib, &r);
     MapWindowPoints(nullptr, h, (LPPOINT)&r, 2);
-    ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
+    const bool overlaps = r.left < client.right && r.right > client.left && r.top < client.bottom && r.bottom > client.top;
+    if (overlaps) ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
   }
 }
 
@@ -241,7 +244,7 @@ void Paint(HWND h, TabState &s, WPARAM dcGiven) {
   Painter p(h, dcGiven, s.font);
   HDC dc = p.dc();
   if (!dc) return;
-  if (!dcGiven) ClipSiblings(h, dc);
+  if (!dcGiven) ClipSiblings(h, dc, p.client());
   if (s.arrows) {
     // The tabs pass under the arrows.
     RECT a;

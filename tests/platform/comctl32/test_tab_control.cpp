@@ -515,6 +515,45 @@ TEST_F(TabControlTest, ThreadsMeasureInTheirOwnFonts) {
   for (HFONT f : fonts) DeleteObject(f);
 }
 
+// The control repainting alone leaves the visible siblings over it as they are (wholly or where
+// they reach into it) and paints where a hidden sibling lies.
+TEST_F(TabControlTest, PaintingAloneLeavesTheVisibleSiblingsOverIt) {
+  Insert(0, u"One");
+  struct Sibling {
+    const char *what;
+    RECT rect;  // in the parent's client coordinates (the control is at 10,10, 300 x 200)
+    bool visible;
+    POINT probe;  // a point of the sibling inside the control, in the control's coordinates
+    bool kept;    // the sibling's black stays there
+  };
+  const Sibling rows[] = {
+      {"inside the display area", {50, 60, 110, 100}, true, {60, 70}, true},
+      {"hidden", {150, 60, 200, 100}, false, {160, 70}, false},
+      {"over the right edge", {290, 150, 340, 180}, true, {290, 160}, true},
+      {"beside the control", {320, 20, 380, 40}, true, {-1, -1}, true},
+  };
+  for (const Sibling &row : rows) {
+    const RECT &r = row.rect;
+    ASSERT_NE(CreateWindowExW(0, u"Static", u"", WS_CHILD | SS_BLACKRECT | (row.visible ? WS_VISIBLE : 0), r.left,
+                              r.top, r.right - r.left, r.bottom - r.top, parent, nullptr, nullptr, nullptr),
+              nullptr);
+  }
+  UpdateWindow(parent);
+  InvalidateRect(tab, nullptr, TRUE);
+  UpdateWindow(tab);
+  int w = 0, h = 0;
+  ASSERT_TRUE(ZeptShotPixels(tab, nullptr, 0, &w, &h));
+  std::vector<uint32_t> px((size_t)w * h);
+  ASSERT_TRUE(ZeptShotPixels(tab, px.data(), (DWORD)px.size(), &w, &h));
+  auto pixel = [](COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); };
+  const uint32_t face = pixel(GetSysColor(COLOR_BTNFACE)), black = pixel(GetSysColor(COLOR_WINDOWFRAME));
+  for (const Sibling &row : rows) {
+    if (row.probe.x < 0) continue;
+    EXPECT_EQ(px[(size_t)row.probe.y * w + row.probe.x], row.kept ? black : face) << row.what;
+  }
+  EXPECT_EQ(px[(size_t)150 * w + 150], face) << "the display area around the siblings";
+}
+
 TEST_F(TabControlTest, TakesTheParentsFontAndPaints) {
   HFONT font = (HFONT)GetStockObject(DEFAULT_GUI_FONT);
   SendMessageW(tab, WM_SETFONT, (WPARAM)font, TRUE);
