@@ -334,6 +334,15 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   RECTL whole = Offset(call.dst, origin);
   RECTL dst;
   if (!VisibleBounds(region, whole, dst)) return true;
+  // A fill of a window's or memory context's surface (the machine's own bitmaps, no library
+  // draws them) with a solid brush or none: the engine fills what the clip lets through
+  // directly, without the objects a library would be handed.
+  const ULONG rop3 = call.rop4 & 0xFF;
+  if (dc.display && !call.source && !call.pattern && (call.rop4 >> 8) == rop3 &&
+      (call.brush || !RopUsesPattern(rop3)) &&
+      eng::FillSolidRects(so, region.data(), region.size(), dst, rop3,
+                          call.brush ? SurfacePixel(so, call.brushColor) : 0))
+    return true;
   POINTL srcOrg = {(LONG)(call.srcOrg.x + ((int64_t)dst.left - whole.left)),
                    (LONG)(call.srcOrg.y + ((int64_t)dst.top - whole.top))};
   // The brush keeps its alignment with the page.
@@ -522,7 +531,7 @@ CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RE
 
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::move(call)); }
 
-BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush) {
+BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, HGDIOBJ brush) {
   std::shared_ptr<PrinterDc> dc = BltContext(hdc, rop);
   if (!dc) return FALSE;
   ULONG rop3 = (rop >> 16) & 0xFF;
@@ -533,13 +542,21 @@ BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush) {
   DrawCall call;
   call.kind = DrawCall::kBlt;
   call.rop4 = rop3 | (rop3 << 8);
-  // Negative extents reach to the left of and above the point.
-  int64_t l = x, t = y, r = (int64_t)x + w, b = (int64_t)y + h;
-  if (!OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst) ||
-      !TakeBrush(*dc, rop3, call, brush))
-    return TRUE;
-  SetLastError(0);
-  return Submit(*dc, std::move(call));
+  if (!TakeBrush(*dc, rop3, call, brush)) return TRUE;  // the null brush draws nothing
+  for (size_t i = 0; i < count; ++i) {
+    // Negative extents reach to the left of and above the point.
+    const int64_t l = boxes[i].x, t = boxes[i].y, r = l + boxes[i].w, b = t + boxes[i].h;
+    if (!OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst)) continue;
+    SetLastError(0);
+    DrawCall one = call;
+    if (!Submit(*dc, std::move(one))) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush) {
+  const PatBox box = {x, y, w, h};
+  return PatBltsWith(hdc, &box, 1, rop, brush);
 }
 
 }  // namespace plat::gdi

@@ -181,6 +181,19 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
     }
 }
 
+bool FillSolidRects(SURFOBJ *so, const RECTL *rects, size_t count, const RECTL &target, ULONG rop3, ULONG color) {
+  if (so->iType != STYPE_BITMAP || !so->pvScan0 || RopUsesSource(rop3)) return false;
+  BrushSampler brush;
+  if (RopUsesPattern(rop3)) brush.color = color;
+  SolidRop solid;
+  if (!solid.Make(so, rop3, brush)) return false;
+  if (solid.KeepsAll()) return true;
+  const RECTL bounds = Cut(target, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
+  for (size_t k = 0; k < count; ++k)
+    if (const RECTL r = Cut(rects[k], bounds); !Empty(r)) solid.Rect(so, r);
+  return true;
+}
+
 void FillRect(SURFOBJ *so, const RECTL &rect, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org, ULONG rop3) {
   const RECTL r = {std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
                    std::max(rect.top, rect.bottom)};

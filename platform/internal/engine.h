@@ -237,6 +237,12 @@ void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHO
                const POINTL *org, ULONG rop3);
 // The same for the pixels of a rectangle (its corners in any order) inside the bitmap.
 void FillRect(SURFOBJ *so, const RECTL &r, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org, ULONG rop3);
+// The pixels of `target` inside the disjoint rectangles `rects` (and the bitmap), under a raster
+// operation without source whose pattern is the solid `color` (or unused), drawn as EngBitBlt
+// draws them through a clip of those rectangles, without clip or brush objects: the engine's
+// own fills of contexts no library draws for. False, drawing nothing, when the bitmap or the
+// operation is not of that kind (a bitmap of 32 bits a pixel).
+bool FillSolidRects(SURFOBJ *so, const RECTL *rects, size_t count, const RECTL &target, ULONG rop3, ULONG color);
 // Spans covered by polygons under the alternate or winding rule, pixel centres sampled.
 std::vector<Span> PolygonSpans(const std::vector<std::vector<std::pair<double, double>>> &polys,
                                bool winding, const SIZEL &size);

@@ -113,6 +113,68 @@ TEST_F(DrawShapes, FocusRectangleIsUndoneBySecondCall) {
   EXPECT_EQ(Str(c.Ink(0x336699)), "(0,0,0,0)");
 }
 
+// Every raster operation of pattern and destination alone, with a solid brush (or the null
+// brush, which only operations without a pattern draw through), fills only what a clip of two
+// pieces lets through, each pixel as the code's truth table says; FrameRect and DrawFocusRect
+// stay inside the clip as well.
+TEST_F(DrawShapes, PatternOperationsFillThroughAClipOfPieces) {
+  constexpr uint32_t P = 0x5A3C96, D = 0x9ABCDE;
+  // What code `rop` makes of pattern p and destination d, bit by bit.
+  auto apply = [](uint32_t rop, uint32_t p, uint32_t d) {
+    uint32_t out = 0;
+    for (int bit = 0; bit < 24; ++bit) {
+      const int pb = (p >> bit) & 1, db = (d >> bit) & 1;
+      out |= ((rop >> (pb * 4 + db)) & 1u) << bit;  // the source bit doubles the destination's
+    }
+    return out;
+  };
+  const RECT clipped = {4, 3, 26, 17}, hole = {10, 0, 16, 20};  // two pieces: left and right
+  auto inside = [&](int x, int y) {
+    return x >= clipped.left && x < clipped.right && y >= clipped.top && y < clipped.bottom &&
+           !(x >= hole.left && x < hole.right);
+  };
+  for (uint32_t rop = 0; rop < 256; ++rop) {
+    if ((((rop >> 2) ^ rop) & 0x33) != 0) continue;  // uses the source
+    const bool usesPattern = (((rop >> 4) ^ rop) & 0x0F) != 0;
+    for (bool nullBrush : {false, true}) {
+      Canvas c(30, 20, D);
+      ASSERT_TRUE(c.ok());
+      HBRUSH brush = CreateSolidBrush(RGB(P >> 16, (P >> 8) & 0xFF, P & 0xFF));
+      HGDIOBJ was = SelectObject(c.dc, nullBrush ? GetStockObject(NULL_BRUSH) : brush);
+      IntersectClipRect(c.dc, clipped.left, clipped.top, clipped.right, clipped.bottom);
+      ExcludeClipRect(c.dc, hole.left, hole.top, hole.right, hole.bottom);
+      ASSERT_TRUE(PatBlt(c.dc, 0, 0, 30, 20, rop << 16)) << rop;
+      const bool draws = !(nullBrush && usesPattern);
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) {
+          const uint32_t want = draws && inside(x, y) ? apply(rop, P, D) : D;
+          ASSERT_EQ(c.At(x, y), want) << "ROP3 " << rop << (nullBrush ? " null brush " : " ") << x << "," << y;
+        }
+      SelectObject(c.dc, was);
+      DeleteObject(brush);
+    }
+  }
+  // A frame and a focus rectangle over the hole and past the clip keep to the clip's pieces.
+  Canvas c(30, 20, D);
+  ASSERT_TRUE(c.ok());
+  IntersectClipRect(c.dc, clipped.left, clipped.top, clipped.right, clipped.bottom);
+  ExcludeClipRect(c.dc, hole.left, hole.top, hole.right, hole.bottom);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  const RECT frame = {2, 5, 28, 15};
+  ASSERT_TRUE(FrameRect(c.dc, &frame, red));
+  ASSERT_TRUE(DrawFocusRect(c.dc, &frame));
+  int drawn = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) {
+      if (c.At(x, y) == D) continue;
+      ++drawn;
+      EXPECT_TRUE(inside(x, y)) << x << "," << y;
+      EXPECT_TRUE(y == frame.top || y == frame.bottom - 1) << x << "," << y;  // the sides lie outside the clip
+    }
+  EXPECT_EQ(drawn, 2 * (6 + 10));  // the top and bottom rows of both pieces
+  DeleteObject(red);
+}
+
 // An arc runs counter-clockwise from the radial through the first point to the one through the
 // second: a quarter from the right to the top stays in the upper right quarter of its box.
 TEST_F(DrawShapes, ArcRunsCounterClockwise) {
