@@ -98,10 +98,31 @@ void CutTo(Rects &region, const RECTL &r) {
 struct CallArea {
   RECTL one{};  // the region when it is no list: empty, or this rectangle
   Rects many;
+  const Rects *kept = nullptr;  // the list when it is the context's cut clip, not `many`
   bool list = false;
-  const RECTL *data() const { return list ? many.data() : &one; }
-  size_t size() const { return list ? many.size() : (eng::Empty(one) ? 0 : 1); }
+  const Rects &List() const { return kept ? *kept : many; }
+  const RECTL *data() const { return list ? List().data() : &one; }
+  size_t size() const { return list ? List().size() : (eng::Empty(one) ? 0 : 1); }
 };
+
+// The context's clip of several rectangles (of id `id`) moved by `origin` and cut to `bounds`,
+// made again only when the clip, the origin or the bounds changed since the last call.
+const Rects &CutClipOf(PrinterDc &dc, const Rects &clip, ULONG id, POINTL origin, const RECTL &bounds) {
+  PrinterDc::CutClip &c = dc.cutClip;
+  if (id && c.id == id && c.origin.x == origin.x && c.origin.y == origin.y && c.bounds.left == bounds.left &&
+      c.bounds.top == bounds.top && c.bounds.right == bounds.right && c.bounds.bottom == bounds.bottom)
+    return c.rects;
+  Rects moved;
+  moved.reserve(clip.size());
+  for (const RECTL &r : clip) moved.push_back(Offset(r, origin));
+  Rects band;
+  if (!eng::Empty(bounds)) band.push_back(bounds);
+  c.rects = RegionCombine(moved, band, RGN_AND);
+  c.id = id;
+  c.origin = origin;
+  c.bounds = bounds;
+  return c.rects;
+}
 
 // The region a call may draw in (band pixels) with the id of its clip: the context's clip as the
 // call saw it, cut to the band, and `extra` (a text call's clip rectangle).
@@ -120,12 +141,7 @@ void CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL 
     if (call.region->size() == 1) {
       area.one = eng::Cut(area.one, Offset(call.region->front(), origin));
     } else {
-      Rects moved;
-      moved.reserve(call.region->size());
-      for (const RECTL &r : *call.region) moved.push_back(Offset(r, origin));
-      Rects bandRegion;
-      if (!eng::Empty(area.one)) bandRegion.push_back(area.one);
-      area.many = RegionCombine(moved, bandRegion, RGN_AND);
+      area.kept = &CutClipOf(dc, *call.region, call.regionId, origin, area.one);
       area.list = true;
     }
     // A clip cut to a band is another region than the page's: it gets its own id.
@@ -137,8 +153,12 @@ void CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL 
     }
   }
   if (extra) {
-    if (area.list) CutTo(area.many, *extra);
-    else area.one = eng::Cut(area.one, *extra);
+    if (area.list) {
+      if (area.kept) area.many = *area.kept, area.kept = nullptr;
+      CutTo(area.many, *extra);
+    } else {
+      area.one = eng::Cut(area.one, *extra);
+    }
   }
 }
 

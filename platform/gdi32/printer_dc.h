@@ -128,6 +128,15 @@ struct PrinterDc {
   std::shared_ptr<const Rects> clip;  // null: no clip
   ULONG clipId = 0;
   std::map<std::pair<ULONG, LONG>, ULONG> bandClipIds;  // a clip's id within one band
+  // A clip of several rectangles as the last call drawn through it had it: moved by the call's
+  // origin and cut to the part of the surface the context may draw on (band pixels). A window's
+  // paint draws call after call through one such clip; `id` 0: none kept.
+  struct CutClip {
+    ULONG id = 0;
+    POINTL origin{0, 0};
+    RECTL bounds{0, 0, 0, 0};
+    Rects rects;
+  } cutClip;
   // A window's context (window_surface.cpp): its (0, 0) lies at `displayOrigin` of the surface
   // and it draws only inside `displayClip` (surface pixels). Its page is always open.
   bool display = false;

@@ -175,6 +175,48 @@ TEST_F(DrawShapes, PatternOperationsFillThroughAClipOfPieces) {
   DeleteObject(red);
 }
 
+// Fill after fill through clips of several pieces follows the clip in force at each: a new clip,
+// the first one made again, a clipped text between two fills (which cuts its own call's clip
+// further, not the next call's).
+TEST_F(DrawShapes, FillsFollowEachNewClipOfPieces) {
+  struct Piece {
+    RECT keep, hole;  // the clip: `keep` without `hole`
+  };
+  const Piece kLeftRight = {{2, 2, 28, 18}, {12, 0, 18, 20}}, kTopBottom = {{4, 1, 26, 19}, {0, 8, 30, 12}};
+  const struct {
+    const Piece *clip;
+    bool clippedTextBefore;  // an ETO_CLIPPED text inside the clip before the fill
+  } rows[] = {
+      {&kLeftRight, false}, {&kTopBottom, false}, {&kLeftRight, false},  // the first clip made again
+      {&kTopBottom, true},  {&kTopBottom, false},
+  };
+  Canvas c(30, 20);
+  ASSERT_TRUE(c.ok());
+  HBRUSH brushes[2] = {CreateSolidBrush(RGB(255, 0, 0)), CreateSolidBrush(RGB(0, 0, 255))};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const Piece &p = *rows[i].clip;
+    c.Fill(0xFFFFFF);
+    SelectClipRgn(c.dc, nullptr);
+    IntersectClipRect(c.dc, p.keep.left, p.keep.top, p.keep.right, p.keep.bottom);
+    ExcludeClipRect(c.dc, p.hole.left, p.hole.top, p.hole.right, p.hole.bottom);
+    if (rows[i].clippedTextBefore) {
+      const RECT small = {5, 3, 7, 5};
+      ASSERT_TRUE(ExtTextOutW(c.dc, 5, 3, ETO_CLIPPED | ETO_OPAQUE, &small, u"x", 1, nullptr)) << i;
+    }
+    const RECT all = {0, 0, 30, 20};
+    ASSERT_TRUE(FillRect(c.dc, &all, brushes[i & 1])) << i;
+    const uint32_t colour = i & 1 ? 0x0000FFu : 0xFF0000u;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 30; ++x) {
+        const bool in = x >= p.keep.left && x < p.keep.right && y >= p.keep.top && y < p.keep.bottom &&
+                        !(x >= p.hole.left && x < p.hole.right && y >= p.hole.top && y < p.hole.bottom);
+        ASSERT_EQ(c.At(x, y), in ? colour : 0xFFFFFFu) << "row " << i << " at " << x << "," << y;
+      }
+  }
+  SelectClipRgn(c.dc, nullptr);
+  for (HBRUSH b : brushes) DeleteObject(b);
+}
+
 // An arc runs counter-clockwise from the radial through the first point to the one through the
 // second: a quarter from the right to the top stays in the upper right quarter of its box.
 TEST_F(DrawShapes, ArcRunsCounterClockwise) {
