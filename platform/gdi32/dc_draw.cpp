@@ -589,13 +589,17 @@ using plat::gdi::PrinterDc;
 WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT *lprect, LPCWSTR lpString, UINT c,
                                    const INT *lpDx) {
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  if (!dc) return FALSE;
+  return dc && plat::gdi::TextOutOn(*dc, hdc, nullptr, x, y, options, lprect, lpString, c, lpDx);
+}
+
+BOOL plat::gdi::TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int y, UINT options, const RECT *lprect,
+                          LPCWSTR lpString, UINT c, const INT *lpDx) {
   if ((c && !lpString) || c > plat::gdi::kMaxChars || ((options & ETO_CLIPPED) && !lprect)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (!dc->pageOpen) {
-    SetLastError(dc->info ? ERROR_INVALID_HANDLE : ERROR_INVALID_PRINTER_STATE);
+  if (!dc.pageOpen) {
+    SetLastError(dc.info ? ERROR_INVALID_HANDLE : ERROR_INVALID_PRINTER_STATE);
     return FALSE;
   }
   DrawCall call;
@@ -618,11 +622,13 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
     fill.dst = opaque;
     fill.rop4 = 0xF0F0;
     fill.brush = true;
-    fill.brushColor = dc->bkColor;
+    fill.brushColor = dc.bkColor;
     SetLastError(0);
-    return plat::gdi::Submit(*dc, std::move(fill));
+    return plat::gdi::Submit(dc, std::move(fill));
   }
-  if (GetObjectW(dc->font, sizeof call.font, &call.font) != (int)sizeof call.font) {
+  if (lf) {
+    call.font = *lf;
+  } else if (!plat::gdi::FontInfoOf(dc.font, call.font)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
@@ -630,22 +636,22 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
   if (lpDx) call.dx.assign(lpDx, lpDx + c);
   call.glyphIndices = (options & ETO_GLYPH_INDEX) != 0;
   // The reference point becomes the start of the baseline by the context's alignment.
-  if (!plat::gdi::TextStart(*dc, hdc, call, x, y)) return FALSE;
+  if (!plat::gdi::TextStart(dc, hdc, call, x, y)) return FALSE;
   if (plat::gdi::PathIsOpen(hdc)) {
     // Inside a path bracket the text draws nothing: its glyph outlines join the path.
     std::vector<plat::eng::SubPath> outlines;
-    if (!plat::gdi::TextOutlines(*dc, call, outlines)) return FALSE;
+    if (!plat::gdi::TextOutlines(dc, call, outlines)) return FALSE;
     SetLastError(0);
     return plat::gdi::PathAddFigures(hdc, std::move(outlines));
   }
-  call.color = dc->textColor;
-  call.bkColor = dc->bkColor;
+  call.color = dc.textColor;
+  call.bkColor = dc.bkColor;
   call.opaque = opaqueGiven;
   call.opaqueRect = opaque;
-  if (dc->display && dc->bkMode == OPAQUE && !opaqueGiven && !call.world) {
+  if (dc.display && dc.bkMode == OPAQUE && !opaqueGiven && !call.world) {
     // A window's text in OPAQUE mode fills its cells with the background colour.
     LONG ascent = 0, height = 0, width = 0;
-    if (plat::gdi::TextCell(*dc, call.font, lpDx ? nullptr : (const char16_t *)lpString, c, ascent, height, width)) {
+    if (plat::gdi::TextCell(dc, call.font, lpDx ? nullptr : (const char16_t *)lpString, c, ascent, height, width)) {
       int64_t w = width;
       if (lpDx) {
         w = 0;
@@ -662,7 +668,7 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
     call.clip = plat::gdi::MapRect(call, {lprect->left, lprect->top, lprect->right, lprect->bottom});
   }
   SetLastError(0);
-  return plat::gdi::Submit(*dc, std::move(call));
+  return plat::gdi::Submit(dc, std::move(call));
 }
 
 WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,

@@ -205,9 +205,20 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin);
 // last error set when the font cannot be realised. MapRect: a logical rectangle in device
 // pixels.
 bool TextWorld(HDC hdc, XFORML &world);
-// The widths GetTextExtentPoint32W answers for every prefix of s[0, n) (cx[k]: the first k + 1
-// characters) with the context's font, in one pass; false where it would fail.
-bool PrefixExtents(HDC hdc, const char16_t *s, size_t n, std::vector<LONG> &cx);
+// The context's font: its logical font and the engine's realisation of it (the context's
+// cache holds it); false with the last error set as GetTextMetricsW sets it.
+bool ContextFont(PrinterDc &dc, LOGFONTW &lf, FONTOBJ *&font);
+// What GetTextMetricsW and GetTextExtentPoint32W answer for a context's font found so; false
+// with the last error set where they fail.
+bool FontMetrics(const PrinterDc &dc, FONTOBJ *font, const LOGFONTW &lf, TEXTMETRICW &out);
+bool StringExtent(FONTOBJ *font, const char16_t *s, size_t n, SIZE &out);
+// The widths StringExtent answers for every prefix of s[0, n) (cx[k]: the first k + 1
+// characters), in one pass; false where it would fail.
+bool PrefixExtents(FONTOBJ *font, const char16_t *s, size_t n, std::vector<LONG> &cx);
+// ExtTextOutW on a live context; `lf` is the context's font when the caller found it already
+// (null: looked up here).
+BOOL TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int y, UINT options, const RECT *lprect,
+               LPCWSTR lpString, UINT c, const INT *lpDx);
 bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y);
 // The cell a window's text fills in OPAQUE mode, as GetTextMetricsW and GetTextExtentPoint32W
 // answer it for the context's font `lf`: its ascent, its height and, when `s` is not null, the

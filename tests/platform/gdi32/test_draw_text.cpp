@@ -177,6 +177,54 @@ TEST_F(DrawText, AlignmentPlacesTheLine) {
   }
 }
 
+// Each call lays out and draws with the font selected at the time, whatever the call before
+// used, and puts back the alignment the context had: the lines are placed from their cells' top
+// left all the same.
+TEST_F(DrawText, EachCallTakesTheSelectedFontAndKeepsTheAlignment) {
+  Canvas c(300, 120);
+  ASSERT_TRUE(c.ok());
+  SetBkMode(c.dc, TRANSPARENT);
+  const struct {
+    LONG height;  // of the font selected (lfHeight, character height)
+    UINT align;   // the context's alignment before the call
+  } rows[] = {
+      {-12, TA_LEFT | TA_TOP},
+      {-40, TA_RIGHT | TA_BOTTOM},
+      {-12, TA_CENTER | TA_BASELINE},
+      {-40, TA_LEFT | TA_TOP},
+      {-24, TA_RIGHT | TA_BASELINE},
+  };
+  const RECT box = {10, 10, 290, 110};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    LOGFONTW lf = {};
+    lf.lfHeight = rows[i].height;
+    HFONT font = CreateFontIndirectW(&lf);
+    ASSERT_NE(font, nullptr) << i;
+    HGDIOBJ was = SelectObject(c.dc, font);
+    SetTextAlign(c.dc, rows[i].align);
+    TEXTMETRICW tm;
+    ASSERT_TRUE(GetTextMetricsW(c.dc, &tm)) << i;
+    const LONG w = Extent(c.dc, u"Hello");
+    RECT r = box;
+    EXPECT_EQ(DrawTextW(c.dc, u"Hello", 5, &r, DT_SINGLELINE | DT_CALCRECT), tm.tmHeight) << i;
+    EXPECT_EQ(r.right - r.left, w) << i;
+    EXPECT_EQ(GetTextAlign(c.dc), rows[i].align) << i;
+    c.Fill(0xFFFFFF);
+    r = box;
+    EXPECT_EQ(DrawTextW(c.dc, u"Hello", 5, &r, DT_SINGLELINE), tm.tmHeight) << i;
+    EXPECT_EQ(GetTextAlign(c.dc), rows[i].align) << i;
+    const RECT ink = c.Ink();
+    ASSERT_LT(ink.left, ink.right) << i;
+    EXPECT_GE(ink.left, box.left - 1) << i << " " << Str(ink);
+    EXPECT_LE(ink.right, box.left + w + 1) << i << " " << Str(ink);
+    EXPECT_GE(ink.top, box.top) << i << " " << Str(ink);
+    EXPECT_LE(ink.bottom, box.top + tm.tmHeight) << i << " " << Str(ink);
+    EXPECT_GT(ink.bottom - ink.top, tm.tmHeight / 3) << i << " " << Str(ink);  // drawn at this font's size
+    SelectObject(c.dc, was);
+    DeleteObject(font);
+  }
+}
+
 // The text is clipped to the rectangle unless DT_NOCLIP; an ellipsis keeps a long line inside.
 TEST_F(DrawText, ClippingAndEndEllipsis) {
   Canvas c(300, 60);
