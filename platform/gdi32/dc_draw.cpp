@@ -408,12 +408,14 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
   return FALSE;
 }
 
-// The brush a raster operation takes from the context; false when the context's brush
-// is the null brush (the operation draws nothing).
-bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call, HGDIOBJ brush = nullptr) {
+// The brush a raster operation takes: `given`, or the context's when null; false when it is the
+// null brush (the operation draws nothing).
+bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call, const BrushInfo *given = nullptr) {
   if (!RopUsesPattern(rop3)) return true;
   BrushInfo b;
-  if (!BrushInfoOf(brush ? brush : dc.brush, b) || b.null) return false;
+  if (given) b = *given;
+  else if (!BrushInfoOf(dc.brush, b)) return false;
+  if (b.null) return false;
   call.brush = true;
   call.brushColor = b.dcBrush ? dc.dcBrushColor : b.color;
   if (b.hatch >= 0 || b.pattern) call.pattern = std::make_shared<const BrushInfo>(b);
@@ -551,7 +553,7 @@ CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RE
 
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::move(call)); }
 
-BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, HGDIOBJ brush) {
+BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const BrushInfo *brush) {
   std::shared_ptr<PrinterDc> dc = BltContext(hdc, rop);
   if (!dc) return FALSE;
   ULONG rop3 = (rop >> 16) & 0xFF;
@@ -568,13 +570,13 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, HGDIOBJ 
     const int64_t l = boxes[i].x, t = boxes[i].y, r = l + boxes[i].w, b = t + boxes[i].h;
     if (!OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst)) continue;
     SetLastError(0);
-    DrawCall one = call;
-    if (!Submit(*dc, std::move(one))) return FALSE;
+    // The last rectangle takes the call itself, the others a copy.
+    if (!Submit(*dc, i + 1 < count ? DrawCall(call) : std::move(call))) return FALSE;
   }
   return TRUE;
 }
 
-BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush) {
+BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, const BrushInfo *brush) {
   const PatBox box = {x, y, w, h};
   return PatBltsWith(hdc, &box, 1, rop, brush);
 }

@@ -28,8 +28,8 @@ HBRUSH BrushArg(HBRUSH hbr) {
 BOOL PatRect(HDC hdc, const RECT &r, HBRUSH hbr, DWORD rop) {
   if (r.right <= r.left || r.bottom <= r.top) return TRUE;
   // A brush fills without being selected into the context and out again.
-  if (GetObjectType(hbr) == OBJ_BRUSH)
-    return PatBltWith(hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, rop, hbr);
+  if (BrushInfo b; BrushInfoOf(hbr, b))
+    return PatBltWith(hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, rop, &b);
   HGDIOBJ was = SelectObject(hdc, hbr);
   if (!was) return FALSE;
   BOOL ok = PatBlt(hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, rop);
@@ -40,7 +40,8 @@ BOOL PatRect(HDC hdc, const RECT &r, HBRUSH hbr, DWORD rop) {
 // Fills the rectangles of the context in turn (the sides of a frame) as PatRect does each, the
 // context and the brush found once; FALSE at the first that fails.
 BOOL PatRects(HDC hdc, const RECT (&sides)[4], HBRUSH hbr, DWORD rop) {
-  if (GetObjectType(hbr) != OBJ_BRUSH) {
+  BrushInfo brush;
+  if (!BrushInfoOf(hbr, brush)) {
     for (const RECT &r : sides)
       if (!PatRect(hdc, r, hbr, rop)) return FALSE;
     return TRUE;
@@ -49,7 +50,7 @@ BOOL PatRects(HDC hdc, const RECT (&sides)[4], HBRUSH hbr, DWORD rop) {
   size_t n = 0;
   for (const RECT &r : sides)
     if (r.right > r.left && r.bottom > r.top) boxes[n++] = {r.left, r.top, r.right - r.left, r.bottom - r.top};
-  return PatBltsWith(hdc, boxes, n, rop, hbr);
+  return PatBltsWith(hdc, boxes, n, rop, &brush);
 }
 
 // The brush of focus rectangles: every other pixel white, so PATINVERT inverts a dotted line.
