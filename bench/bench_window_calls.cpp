@@ -72,6 +72,13 @@ struct Engine {
   bool ok() const { return brush[0] && brush[1]; }
 };
 
+// The counters of a benchmark from its rounds of calls and of the engine.
+void Report(benchmark::State &state, const std::vector<double> &calls, const std::vector<double> &engine) {
+  state.counters["call_us"] = Median(calls) / kPerRound * 1e6;
+  state.counters["engine_us"] = Median(engine) / kPerRound * 1e6;
+  state.counters["x_engine"] = Median(calls) / Median(engine);
+}
+
 enum Fill { kFillRect, kFrameRect };
 
 // One fill call of a square of side `side` a round, against the engine's fill of its pixels.
@@ -110,9 +117,7 @@ void BM_WindowFill(benchmark::State &state) {
     state.ResumeTiming();
   }
   ReleaseDC(w.frame, dc);
-  state.counters["call_us"] = Median(calls) / kPerRound * 1e6;
-  state.counters["engine_us"] = Median(engine) / kPerRound * 1e6;
-  state.counters["x_engine"] = Median(calls) / Median(engine);
+  Report(state, calls, engine);
 }
 BENCHMARK(BM_WindowFill)
     ->ArgsProduct({{kFillRect, kFrameRect}, {2, 16, 128}})
@@ -165,9 +170,7 @@ void BM_WindowText(benchmark::State &state) {
   ZeptEngDeleteString(str);
   ZeptEngDeleteFont(fo);
   ReleaseDC(w.frame, dc);
-  state.counters["call_us"] = Median(calls) / kPerRound * 1e6;
-  state.counters["engine_us"] = Median(engine) / kPerRound * 1e6;
-  state.counters["x_engine"] = Median(calls) / Median(engine);
+  Report(state, calls, engine);
 }
 BENCHMARK(BM_WindowText)
     ->ArgsProduct({{kDrawText, kExtTextOut}, {4, 16, 64}})

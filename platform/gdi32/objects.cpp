@@ -184,32 +184,32 @@ bool RegionOf(HGDIOBJ h, Rects &out) {
   return true;
 }
 
-bool BrushInfoOf(HGDIOBJ h, BrushInfo &out) {
-  // A stock brush is described without the table (the paint of every window takes one).
+namespace {
+
+// The description `field` of an object of kind `kind`, made by `fromStock` for a stock object
+// (without the table: the paint of every window takes one); false when `h` is no such object.
+template <class T>
+bool DescriptionOf(HGDIOBJ h, Kind kind, T GdiObject::*field, T (*fromStock)(const StockRow &), T &out) {
   if (const StockRow *r = StockRowOf((uintptr_t)h)) {
-    if (r->kind != Kind::Brush) return false;
-    out = StockBrush(*r);
+    if (r->kind != kind) return false;
+    out = fromStock(*r);
     return true;
   }
   std::lock_guard<std::mutex> g(gLock);
   auto it = gObjects.find((uintptr_t)h);
-  if (it == gObjects.end() || it->second.kind != Kind::Brush) return false;
-  out = it->second.brush;
+  if (it == gObjects.end() || it->second.kind != kind) return false;
+  out = it->second.*field;
   return true;
 }
 
+}  // namespace
+
+bool BrushInfoOf(HGDIOBJ h, BrushInfo &out) {
+  return DescriptionOf(h, Kind::Brush, &GdiObject::brush, StockBrush, out);
+}
+
 bool FontInfoOf(HGDIOBJ h, LOGFONTW &out) {
-  // A stock font is described without the table.
-  if (const StockRow *r = StockRowOf((uintptr_t)h)) {
-    if (r->kind != Kind::Font) return false;
-    out = StockFont(*r);
-    return true;
-  }
-  std::lock_guard<std::mutex> g(gLock);
-  auto it = gObjects.find((uintptr_t)h);
-  if (it == gObjects.end() || it->second.kind != Kind::Font) return false;
-  out = it->second.font;
-  return true;
+  return DescriptionOf(h, Kind::Font, &GdiObject::font, StockFont, out);
 }
 
 HGDIOBJ AddBrush(const BrushInfo &b) {
