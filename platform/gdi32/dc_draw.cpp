@@ -264,7 +264,7 @@ struct Source {
     so = h ? EngLockSurface(h) : nullptr;
     pal = colors.empty() ? EngCreatePalette(PAL_BGR, 0, nullptr, 0, 0, 0)
                          : EngCreatePalette(PAL_INDEXED, (ULONG)colors.size(), colors.data(), 0, 0, 0);
-    xlo = pal ? ZeptEngCreateXlate(pal, call.format, dc.devInfo.hpalDefault, dc.surface->iBitmapFormat) : nullptr;
+    xlo = pal ? ZeptEngCreateXlate(pal, call.format, dc.devPalette, dc.surface->iBitmapFormat) : nullptr;
     return so && xlo;
   }
   ~Source() {
@@ -282,7 +282,7 @@ class CallBrush {
   CallBrush(PrinterDc &dc, const DrawCall &call) {
     if (!call.brush) return;
     if (call.pattern) {
-      pattern_ = std::make_unique<SurfaceBrush>(dc.surface, dc.devInfo.hpalDefault, *call.pattern);
+      pattern_ = std::make_unique<SurfaceBrush>(dc.surface, dc.devPalette, *call.pattern);
       bo_ = pattern_->get();
     } else {
       solid_.emplace(dc.surface, SurfacePixel(dc.surface, call.brushColor));

@@ -110,7 +110,10 @@ struct PrinterDc {
   FLONG surfaceHooks = 0;
   bool banding = false;
   GDIINFO gdiInfo{};
-  DEVINFO devInfo{};
+  // What drawing takes of the library's DEVINFO: the default palette of the surface's colours
+  // and the graphics capabilities (the context keeps no more: it is made for every paint).
+  HPALETTE devPalette = nullptr;
+  FLONG graphicsCaps = 0;
   // Document state.
   bool docOpen = false, pageOpen = false;
   DWORD jobId = 0;
