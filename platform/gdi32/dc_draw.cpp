@@ -571,7 +571,8 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
     if (!OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst)) continue;
     SetLastError(0);
     // The last rectangle takes the call itself, the others a copy.
-    if (!Submit(*dc, i + 1 < count ? DrawCall(call) : std::move(call))) return FALSE;
+    const bool drawn = i + 1 < count ? Submit(*dc, DrawCall(call)) : Submit(*dc, std::move(call));
+    if (!drawn) return FALSE;
   }
   return TRUE;
 }
