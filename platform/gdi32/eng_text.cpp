@@ -750,18 +750,11 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  auto rectSpans = [&](const RECTL &r, std::vector<Span> &spans) {
-    LONG t = std::max(0L, (long)std::min(r.top, r.bottom)), b = std::min<LONG>(pso->sizlBitmap.cy, std::max(r.top, r.bottom));
-    LONG l = std::max(0L, (long)std::min(r.left, r.right)), rr = std::min<LONG>(pso->sizlBitmap.cx, std::max(r.left, r.right));
-    for (LONG y = t; y < b && l < rr; ++y) spans.push_back({y, l, rr});
-  };
   if (prclOpaque) FillRect(pso, *prclOpaque, pco, pboOpaque, pptlOrg, ROP3_PATCOPY);
-  std::vector<Span> spans;
+  // The glyphs' runs, then the extra rectangles' rows, filled as they are found.
+  SpanFill fill(pso, pco, pboFore, pptlOrg, Rop3FromMix(mix & 0xFF));
   {
     std::lock_guard<std::mutex> g(f->glyphs->lock);
-    size_t runs = 0;
-    for (const GLYPHPOS &gp : s->pos) runs += Glyph(*f, gp.hg).runs.size();
-    spans.reserve(runs);
     for (const GLYPHPOS &gp : s->pos) {
       GlyphEntry &e = Glyph(*f, gp.hg);
       if (!e.ok) continue;
@@ -771,12 +764,14 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
         int64_t yy = oy + run.y;
         if (yy < 0 || yy >= pso->sizlBitmap.cy) continue;
         int64_t x0 = std::max<int64_t>(0, ox + run.x0), x1 = std::min<int64_t>(pso->sizlBitmap.cx, ox + run.x1);
-        if (x0 < x1) spans.push_back({(LONG)yy, (LONG)x0, (LONG)x1});
+        if (x0 < x1) fill({(LONG)yy, (LONG)x0, (LONG)x1});
       }
     }
   }
-  if (prclExtra)
-    for (RECTL *r = prclExtra; r->left || r->top || r->right || r->bottom; ++r) rectSpans(*r, spans);
-  FillSpans(pso, spans, pco, pboFore, pptlOrg, Rop3FromMix(mix & 0xFF));
+  for (const RECTL *r = prclExtra; r && (r->left || r->top || r->right || r->bottom); ++r) {
+    LONG t = std::max(0L, (long)std::min(r->top, r->bottom)), b = std::min<LONG>(pso->sizlBitmap.cy, std::max(r->top, r->bottom));
+    LONG l = std::max(0L, (long)std::min(r->left, r->right)), rr = std::min<LONG>(pso->sizlBitmap.cx, std::max(r->left, r->right));
+    for (LONG y = t; y < b && l < rr; ++y) fill({y, l, rr});
+  }
   return TRUE;
 }
