@@ -281,7 +281,9 @@ class CallBrush {
  public:
   CallBrush(PrinterDc &dc, const DrawCall &call) {
     if (!call.brush) return;
-    if (call.pattern) {
+    if (call.pattern && call.pattern.get() == dc.heldPattern.info) {
+      bo_ = dc.heldPattern.bo;
+    } else if (call.pattern) {
       pattern_ = std::make_unique<SurfaceBrush>(dc.surface, dc.devPalette, *call.pattern);
       bo_ = pattern_->get();
     } else {
@@ -565,6 +567,17 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
   call.kind = DrawCall::kBlt;
   call.rop4 = rop3 | (rop3 << 8);
   if (!TakeBrush(*dc, rop3, call, brush)) return TRUE;  // the null brush draws nothing
+  // The rectangles of a window's or memory context, drawn at once with a pattern brush, share
+  // one realisation of it; it is let go when the call ends.
+  std::unique_ptr<SurfaceBrush> held;
+  if (call.pattern && count > 1 && dc->display && !dc->banding) {
+    held = std::make_unique<SurfaceBrush>(dc->surface, dc->devPalette, *call.pattern);
+    if (held->get()) dc->heldPattern = {call.pattern.get(), held->get()};
+  }
+  struct LetGo {
+    PrinterDc &dc;
+    ~LetGo() { dc.heldPattern = {}; }
+  } letGo{*dc};
   for (size_t i = 0; i < count; ++i) {
     // Negative extents reach to the left of and above the point.
     const int64_t l = boxes[i].x, t = boxes[i].y, r = l + boxes[i].w, b = t + boxes[i].h;

@@ -140,6 +140,13 @@ struct PrinterDc {
     RECTL bounds{0, 0, 0, 0};
     Rects rects;
   } cutClip;
+  // A pattern brush realised on the surface for the length of one call that fills several
+  // rectangles with it (the sides of a focus rectangle), so that each side does not realise it
+  // again; `info` null: none.
+  struct HeldPattern {
+    const BrushInfo *info = nullptr;
+    BRUSHOBJ *bo = nullptr;
+  } heldPattern;
   // A window's context (window_surface.cpp): its (0, 0) lies at `displayOrigin` of the surface
   // and it draws only inside `displayClip` (surface pixels). Its page is always open.
   bool display = false;

@@ -113,6 +113,54 @@ TEST_F(DrawShapes, FocusRectangleIsUndoneBySecondCall) {
   EXPECT_EQ(Str(c.Ink(0x336699)), "(0,0,0,0)");
 }
 
+// DrawFocusRect of rectangles of several shapes and places: along each side every other pixel
+// is inverted, nothing off the border changes, and a hatched fill on the same context right after
+// it draws with its own brush, as it does on a context that drew nothing before.
+TEST_F(DrawShapes, FocusRectangleSidesAreDottedAndLeaveTheNextBrushAlone) {
+  const RECT rects[] = {
+      {2, 3, 25, 15},  // 0: wide
+      {3, 2, 12, 20},  // tall, odd corner
+      {5, 5, 20, 6},   // one row
+      {5, 5, 7, 17},   // two columns: the sides meet
+      {1, 1, 4, 4},    // 4: small square
+  };
+  constexpr uint32_t kBack = 0x336699, kInverted = 0xCC9966;
+  HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(200, 0, 0));
+  ASSERT_NE(hatch, nullptr);
+  const RECT after = {0, 0, 30, 22};
+  Canvas fresh(30, 22, kBack);
+  ASSERT_TRUE(fresh.ok());
+  ASSERT_TRUE(FillRect(fresh.dc, &after, hatch));
+  for (size_t i = 0; i < std::size(rects); ++i) {
+    const RECT &r = rects[i];
+    Canvas c(30, 22, kBack);
+    ASSERT_TRUE(c.ok());
+    ASSERT_TRUE(DrawFocusRect(c.dc, &r)) << "rect " << i;
+    auto onBorder = [&](int x, int y) {
+      return x >= r.left && x < r.right && y >= r.top && y < r.bottom &&
+             (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
+    };
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 30; ++x) {
+        const uint32_t v = c.At(x, y);
+        if (!onBorder(x, y)) ASSERT_EQ(v, kBack) << "rect " << i << " at " << x << "," << y;
+        else ASSERT_TRUE(v == kBack || v == kInverted) << "rect " << i << " at " << x << "," << y;
+      }
+    // Dotted: neighbours along the top and bottom rows, and down the left and right columns.
+    for (int x = r.left; x + 1 < r.right; ++x)
+      for (int y : {(int)r.top, (int)r.bottom - 1})
+        EXPECT_NE(c.At(x, y), c.At(x + 1, y)) << "rect " << i << " row " << y << " at " << x;
+    for (int y = r.top; y + 1 < r.bottom; ++y)
+      for (int x : {(int)r.left, (int)r.right - 1})
+        EXPECT_NE(c.At(x, y), c.At(x, y + 1)) << "rect " << i << " column " << x << " at " << y;
+    c.Fill(kBack);
+    ASSERT_TRUE(FillRect(c.dc, &after, hatch)) << "rect " << i;
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 30; ++x) ASSERT_EQ(c.At(x, y), fresh.At(x, y)) << "rect " << i << " at " << x << "," << y;
+  }
+  DeleteObject(hatch);
+}
+
 // Every raster operation of pattern and destination alone, with a solid brush (or the null
 // brush, which only operations without a pattern draw through), fills only what a clip of two
 // pieces lets through, each pixel as the code's truth table says; FrameRect and DrawFocusRect
