@@ -331,6 +331,7 @@ TEST_F(DrawText, AbcWidthsAddUpToTheAdvance) {
 }
 
 TEST_F(DrawText, GlyphsReachingPastTheirCellsStayInsideTheClip) {
+  static const INT kSpread[] = {4, 40, 4};
   // Italic glyphs overhang their cells; a clip that takes in the whole cell (and a pixel more)
   // must still cut them. Each row first draws without a clip to show that the glyphs do reach
   // past it.
@@ -339,10 +340,14 @@ TEST_F(DrawText, GlyphsReachingPastTheirCellsStayInsideTheClip) {
     LONG height;
     LONG weight;
     int bkMode;
+    const INT *dx;  // advances given with the text
   } rows[] = {
-      {u"ff", -48, FW_NORMAL, TRANSPARENT},
-      {u"jfWf", -40, FW_BOLD, TRANSPARENT},
-      {u"fjW", -40, FW_BOLD, OPAQUE},
+      {u"ff", -48, FW_NORMAL, TRANSPARENT, nullptr},
+      {u"jfWf", -40, FW_BOLD, TRANSPARENT, nullptr},
+      {u"fjW", -40, FW_BOLD, OPAQUE, nullptr},
+      {u"aaf", -48, FW_NORMAL, TRANSPARENT, nullptr},  // only the last glyph overhangs
+      {u"jaa", -48, FW_NORMAL, OPAQUE, nullptr},       // only the first
+      {u"faf", -40, FW_NORMAL, TRANSPARENT, kSpread},  // 5: placed by the advances
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     LOGFONTW lf{};
@@ -363,7 +368,7 @@ TEST_F(DrawText, GlyphsReachingPastTheirCellsStayInsideTheClip) {
       if (clipped) IntersectClipRect(c.dc, clip.left, clip.top, clip.right, clip.bottom);
       SetBkMode(c.dc, rows[i].bkMode);
       SetBkColor(c.dc, RGB(255, 255, 0));
-      EXPECT_TRUE(ExtTextOutW(c.dc, 20, 20, 0, nullptr, rows[i].text, len, nullptr)) << "row " << i;
+      EXPECT_TRUE(ExtTextOutW(c.dc, 20, 20, 0, nullptr, rows[i].text, len, rows[i].dx)) << "row " << i;
       SelectObject(c.dc, was);
       if (clipped) {
         EXPECT_EQ(0, c.InkOutside(clip)) << "row " << i << ": drawn outside the clip " << Str(clip);
