@@ -609,7 +609,7 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
 }
 
 BOOL plat::gdi::TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int y, UINT options, const RECT *lprect,
-                          LPCWSTR lpString, UINT c, const INT *lpDx) {
+                          LPCWSTR lpString, UINT c, const INT *lpDx, const LONG *width) {
   if ((c && !lpString) || c > plat::gdi::kMaxChars || ((options & ETO_CLIPPED) && !lprect)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
@@ -652,7 +652,8 @@ BOOL plat::gdi::TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int
   if (lpDx) call.dx.assign(lpDx, lpDx + c);
   call.glyphIndices = (options & ETO_GLYPH_INDEX) != 0;
   // The reference point becomes the start of the baseline by the context's alignment.
-  if (!plat::gdi::TextStart(dc, hdc, call, x, y)) return FALSE;
+  FONTOBJ *font = nullptr;
+  if (!plat::gdi::TextStart(dc, hdc, call, x, y, font)) return FALSE;
   if (plat::gdi::PathIsOpen(hdc)) {
     // Inside a path bracket the text draws nothing: its glyph outlines join the path.
     std::vector<plat::eng::SubPath> outlines;
@@ -666,9 +667,9 @@ BOOL plat::gdi::TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int
   call.opaqueRect = opaque;
   if (dc.display && dc.bkMode == OPAQUE && !opaqueGiven && !call.world) {
     // A window's text in OPAQUE mode fills its cells with the background colour.
-    LONG ascent = 0, height = 0, width = 0;
-    if (plat::gdi::TextCell(dc, call.font, lpDx ? nullptr : (const char16_t *)lpString, c, ascent, height, width)) {
-      int64_t w = width;
+    LONG ascent = 0, height = 0, cellWidth = 0;
+    if (plat::gdi::TextCell(font, lpDx ? nullptr : (const char16_t *)lpString, c, width, ascent, height, cellWidth)) {
+      int64_t w = cellWidth;
       if (lpDx) {
         w = 0;
         for (UINT i = 0; i < c; ++i) w += lpDx[i];

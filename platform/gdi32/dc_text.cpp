@@ -161,14 +161,17 @@ bool TextWorld(HDC hdc, XFORML &world) {
   return !(w.eM11 == 1 && w.eM12 == 0 && w.eM21 == 0 && w.eM22 == 1 && w.eDx == 0 && w.eDy == 0);
 }
 
-bool TextCell(PrinterDc &dc, const LOGFONTW &lf, const char16_t *s, UINT c, LONG &ascent, LONG &height, LONG &width) {
-  FONTOBJ *font = dc.fonts.Get(lf, nullptr);
+bool TextCell(FONTOBJ *font, const char16_t *s, UINT c, const LONG *known, LONG &ascent, LONG &height, LONG &width) {
   const IFIMETRICS *ifi = nullptr;
   double sx = 0, sy = 0;
   if (!font || !FaceScale(font, ifi, sx, sy)) return false;
   ascent = AscentOf(*ifi, sy);
   height = ascent + DescentOf(*ifi, sy);
   if (!s) return true;
+  if (known) {
+    width = *known;
+    return true;
+  }
   Measured m{font};
   eng::StringGeometry g;
   if (c > (UINT)kMaxMeasured || !Measure(m, s, c, nullptr, false, g)) return false;
@@ -188,7 +191,7 @@ RECTL MapRect(const DrawCall &call, const RECTL &r) {
   return {ClampL(std::round(l)), ClampL(std::round(t)), ClampL(std::round(rr)), ClampL(std::round(b))};
 }
 
-bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y) {
+bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y, FONTOBJ *&font) {
   // With TA_UPDATECP the current position is the reference point.
   POINT cp = {x, y};
   bool updateCp = (dc.textAlign & TA_UPDATECP) && GetCurrentPositionEx(hdc, &cp);
@@ -196,7 +199,7 @@ bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y) {
   // string itself is measured only where its length counts: an alignment along the baseline,
   // the current position moved, or advances to scale.
   Measured m;
-  m.font = dc.fonts.Get(call.font, nullptr);
+  m.font = font = dc.fonts.Get(call.font, nullptr);
   if (!m.font) return false;
   eng::StringGeometry g;
   if ((dc.textAlign & TA_CENTER) != TA_LEFT || updateCp || call.world) {

@@ -268,10 +268,12 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
     size_t start = 0;
     for (size_t i = 0; i <= l.text.size(); ++i) {
       if (i < l.text.size() && !(m.tabs && l.text[i] == u'\t')) continue;
+      // The piece's width was measured with the line's; the text's cell takes it from here.
+      const LONG pieceWidth = m.Plain(l.text.data() + start, i - start);
       if (i > start)
         ok &= TextOutOn(*dc, hdc, &lf, x + pos, y, clipFlag, &box, (LPCWSTR)(l.text.data() + start),
-                        (UINT)(i - start), nullptr) != FALSE;
-      pos += m.Plain(l.text.data() + start, i - start);
+                        (UINT)(i - start), nullptr, m.ok ? &pieceWidth : nullptr) != FALSE;
+      pos += pieceWidth;
       if (i < l.text.size() && m.tabWidth > 0) pos = (pos / m.tabWidth + 1) * m.tabWidth;
       start = i + 1;
     }

@@ -226,14 +226,17 @@ bool StringExtent(FONTOBJ *font, const char16_t *s, size_t n, SIZE &out);
 // characters), in one pass; false where it would fail.
 bool PrefixExtents(FONTOBJ *font, const char16_t *s, size_t n, std::vector<LONG> &cx);
 // ExtTextOutW on a live context; `lf` is the context's font when the caller found it already
-// (null: looked up here).
+// (null: looked up here), and `width` the string's width as GetTextExtentPoint32W answers it for
+// that font when the caller measured it already (null: measured here where it is needed).
 BOOL TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int y, UINT options, const RECT *lprect,
-               LPCWSTR lpString, UINT c, const INT *lpDx);
-bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y);
+               LPCWSTR lpString, UINT c, const INT *lpDx, const LONG *width = nullptr);
+// Places the call's baseline start by the context's alignment; `font` is the realisation of the
+// call's font it measured with.
+bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y, FONTOBJ *&font);
 // The cell a window's text fills in OPAQUE mode, as GetTextMetricsW and GetTextExtentPoint32W
-// answer it for the context's font `lf`: its ascent, its height and, when `s` is not null, the
-// width of s[0, c). False where those calls fail.
-bool TextCell(PrinterDc &dc, const LOGFONTW &lf, const char16_t *s, UINT c, LONG &ascent, LONG &height, LONG &width);
+// answer it for the realised font `font`: its ascent, its height and, when `s` is not null, the
+// width of s[0, c) (`known` when not null). False where those calls fail.
+bool TextCell(FONTOBJ *font, const char16_t *s, UINT c, const LONG *known, LONG &ascent, LONG &height, LONG &width);
 RECTL MapRect(const DrawCall &call, const RECTL &r);
 
 // A device-independent bitmap's layout from the header a caller hands in: BI_RGB at 1, 4, 8 or

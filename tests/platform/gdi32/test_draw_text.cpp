@@ -302,6 +302,52 @@ TEST_F(DrawText, BackgroundMode) {
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_PARAMETER);
 }
 
+// DrawTextW in OPAQUE mode fills the cell of each piece it draws (a line, or the pieces between
+// its tabs), each as wide as GetTextExtentPoint32W measures the piece, at the place the format
+// puts it; between the pieces nothing is filled.
+TEST_F(DrawText, OpaqueCellsAreAsWideAsTheirPieces) {
+  Canvas c(320, 40);
+  ASSERT_TRUE(c.ok());
+  TEXTMETRICW tm;
+  ASSERT_TRUE(GetTextMetricsW(c.dc, &tm));
+  const LONG tab = 8 * tm.tmAveCharWidth;
+  const RECT box = {10, 5, 310, 35};
+  const LONG width = box.right - box.left;
+  struct Run {
+    LONG left, right;
+  };
+  const LONG both = Extent(c.dc, u"Print on both sides"), ab = Extent(c.dc, u"ab"), cd = Extent(c.dc, u"cdef"),
+             copies = Extent(c.dc, u"Copies"), paper = Extent(c.dc, u"Paper");
+  const struct {
+    const char16_t *text;
+    UINT format;
+    std::vector<Run> want;  // the filled runs of the cell's top row
+  } rows[] = {
+      {u"Print on both sides", DT_SINGLELINE, {{box.left, box.left + both}}},
+      {u"ab\tcdef", DT_SINGLELINE | DT_EXPANDTABS, {{box.left, box.left + ab}, {box.left + tab, box.left + tab + cd}}},
+      {u"Paper", DT_SINGLELINE | DT_CENTER, {{box.left + (width - paper) / 2, box.left + (width - paper) / 2 + paper}}},
+      {u"&Copies", DT_SINGLELINE | DT_RIGHT, {{box.right - copies, box.right}}},
+  };
+  SetBkMode(c.dc, OPAQUE);
+  SetBkColor(c.dc, RGB(0, 255, 0));
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    c.Fill(0xFFFFFF);
+    RECT r = box;
+    ASSERT_GT(DrawTextW(c.dc, rows[i].text, -1, &r, rows[i].format), 0) << "row " << i;
+    std::vector<Run> runs;
+    for (LONG x = 0; x < c.width; ++x) {
+      if (c.At(x, box.top) == 0xFFFFFFu) continue;
+      if (!runs.empty() && runs.back().right == x) runs.back().right = x + 1;
+      else runs.push_back({x, x + 1});
+    }
+    ASSERT_EQ(runs.size(), rows[i].want.size()) << "row " << i;
+    for (size_t k = 0; k < runs.size(); ++k) {
+      EXPECT_EQ(runs[k].left, rows[i].want[k].left) << "row " << i << " run " << k;
+      EXPECT_EQ(runs[k].right, rows[i].want[k].right) << "row " << i << " run " << k;
+    }
+  }
+}
+
 // A + B + C is the character's advance; B is its ink's width.
 TEST_F(DrawText, AbcWidthsAddUpToTheAdvance) {
   Canvas c(10, 10);
