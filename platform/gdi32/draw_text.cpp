@@ -232,8 +232,13 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
       start = i + 1;
     }
   }
+  // The lines are measured where their widths count: the rectangle asked for, a line placed by
+  // its width or cut to fit, the stops after its tabs. A line drawn from the left without tabs is
+  // not (its text's cell, where one is filled, is measured with it).
+  const bool widths = (format & (DT_CALCRECT | DT_CENTER | DT_RIGHT | DT_END_ELLIPSIS)) || m.tabs;
   LONG widest = 0;
   for (Line &l : lines) {
+    if (!widths) break;
     l.width = m.Width(l.text);
     if ((format & DT_END_ELLIPSIS) && l.width > width) {
       EndEllipsis(m, l, std::max<LONG>(width, 0));
@@ -268,11 +273,13 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
     size_t start = 0;
     for (size_t i = 0; i <= l.text.size(); ++i) {
       if (i < l.text.size() && !(m.tabs && l.text[i] == u'\t')) continue;
-      // The piece's width was measured with the line's; the text's cell takes it from here.
-      const LONG pieceWidth = m.Plain(l.text.data() + start, i - start);
+      // A piece's width was measured with its line's (a line without tabs is one piece), when
+      // the lines were; the text's cell takes it from here.
+      LONG pieceWidth = 0;
+      if (widths) pieceWidth = m.tabs ? m.Plain(l.text.data() + start, i - start) : l.width;
       if (i > start)
         ok &= TextOutOn(*dc, hdc, &lf, x + pos, y, clipFlag, &box, (LPCWSTR)(l.text.data() + start),
-                        (UINT)(i - start), nullptr, m.ok ? &pieceWidth : nullptr) != FALSE;
+                        (UINT)(i - start), nullptr, widths && m.ok ? &pieceWidth : nullptr) != FALSE;
       pos += pieceWidth;
       if (i < l.text.size() && m.tabWidth > 0) pos = (pos / m.tabWidth + 1) * m.tabWidth;
       start = i + 1;
