@@ -98,10 +98,31 @@ void CutTo(Rects &region, const RECTL &r) {
 struct CallArea {
   RECTL one{};  // the region when it is no list: empty, or this rectangle
   Rects many;
+  const Rects *kept = nullptr;  // the list when it is the context's cut clip, not `many`
   bool list = false;
-  const RECTL *data() const { return list ? many.data() : &one; }
-  size_t size() const { return list ? many.size() : (eng::Empty(one) ? 0 : 1); }
+  const Rects &List() const { return kept ? *kept : many; }
+  const RECTL *data() const { return list ? List().data() : &one; }
+  size_t size() const { return list ? List().size() : (eng::Empty(one) ? 0 : 1); }
 };
+
+// The context's clip of several rectangles (of id `id`) moved by `origin` and cut to `bounds`,
+// made again only when the clip, the origin or the bounds changed since the last call.
+const Rects &CutClipOf(PrinterDc &dc, const Rects &clip, ULONG id, POINTL origin, const RECTL &bounds) {
+  PrinterDc::CutClip &c = dc.cutClip;
+  if (id && c.id == id && c.origin.x == origin.x && c.origin.y == origin.y && c.bounds.left == bounds.left &&
+      c.bounds.top == bounds.top && c.bounds.right == bounds.right && c.bounds.bottom == bounds.bottom)
+    return c.rects;
+  Rects moved;
+  moved.reserve(clip.size());
+  for (const RECTL &r : clip) moved.push_back(Offset(r, origin));
+  Rects band;
+  if (!eng::Empty(bounds)) band.push_back(bounds);
+  c.rects = RegionCombine(moved, band, RGN_AND);
+  c.id = id;
+  c.origin = origin;
+  c.bounds = bounds;
+  return c.rects;
+}
 
 // The region a call may draw in (band pixels) with the id of its clip: the context's clip as the
 // call saw it, cut to the band, and `extra` (a text call's clip rectangle).
@@ -120,12 +141,7 @@ void CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL 
     if (call.region->size() == 1) {
       area.one = eng::Cut(area.one, Offset(call.region->front(), origin));
     } else {
-      Rects moved;
-      moved.reserve(call.region->size());
-      for (const RECTL &r : *call.region) moved.push_back(Offset(r, origin));
-      Rects bandRegion;
-      if (!eng::Empty(area.one)) bandRegion.push_back(area.one);
-      area.many = RegionCombine(moved, bandRegion, RGN_AND);
+      area.kept = &CutClipOf(dc, *call.region, call.regionId, origin, area.one);
       area.list = true;
     }
     // A clip cut to a band is another region than the page's: it gets its own id.
@@ -137,8 +153,12 @@ void CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL 
     }
   }
   if (extra) {
-    if (area.list) CutTo(area.many, *extra);
-    else area.one = eng::Cut(area.one, *extra);
+    if (area.list) {
+      if (area.kept) area.many = *area.kept, area.kept = nullptr;
+      CutTo(area.many, *extra);
+    } else {
+      area.one = eng::Cut(area.one, *extra);
+    }
   }
 }
 
@@ -244,7 +264,7 @@ struct Source {
     so = h ? EngLockSurface(h) : nullptr;
     pal = colors.empty() ? EngCreatePalette(PAL_BGR, 0, nullptr, 0, 0, 0)
                          : EngCreatePalette(PAL_INDEXED, (ULONG)colors.size(), colors.data(), 0, 0, 0);
-    xlo = pal ? ZeptEngCreateXlate(pal, call.format, dc.devInfo.hpalDefault, dc.surface->iBitmapFormat) : nullptr;
+    xlo = pal ? ZeptEngCreateXlate(pal, call.format, dc.devPalette, dc.surface->iBitmapFormat) : nullptr;
     return so && xlo;
   }
   ~Source() {
@@ -261,8 +281,10 @@ class CallBrush {
  public:
   CallBrush(PrinterDc &dc, const DrawCall &call) {
     if (!call.brush) return;
-    if (call.pattern) {
-      pattern_ = std::make_unique<SurfaceBrush>(dc.surface, dc.devInfo.hpalDefault, *call.pattern);
+    if (call.pattern && call.pattern.get() == dc.heldPattern.info) {
+      bo_ = dc.heldPattern.bo;
+    } else if (call.pattern) {
+      pattern_ = std::make_unique<SurfaceBrush>(dc.surface, dc.devPalette, *call.pattern);
       bo_ = pattern_->get();
     } else {
       solid_.emplace(dc.surface, SurfacePixel(dc.surface, call.brushColor));
@@ -334,6 +356,15 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   RECTL whole = Offset(call.dst, origin);
   RECTL dst;
   if (!VisibleBounds(region, whole, dst)) return true;
+  // A fill of a window's or memory context's surface (the machine's own bitmaps, no library
+  // draws them) with a solid brush or none: the engine fills what the clip lets through
+  // directly, without the objects a library would be handed.
+  const ULONG rop3 = call.rop4 & 0xFF;
+  if (dc.display && !call.source && !call.pattern && (call.rop4 >> 8) == rop3 &&
+      (call.brush || !RopUsesPattern(rop3)) &&
+      eng::FillSolidRects(so, region.data(), region.size(), dst, rop3,
+                          call.brush ? SurfacePixel(so, call.brushColor) : 0))
+    return true;
   POINTL srcOrg = {(LONG)(call.srcOrg.x + ((int64_t)dst.left - whole.left)),
                    (LONG)(call.srcOrg.y + ((int64_t)dst.top - whole.top))};
   // The brush keeps its alignment with the page.
@@ -379,12 +410,14 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
   return FALSE;
 }
 
-// The brush a raster operation takes from the context; false when the context's brush
-// is the null brush (the operation draws nothing).
-bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call, HGDIOBJ brush = nullptr) {
+// The brush a raster operation takes: `given`, or the context's when null; false when it is the
+// null brush (the operation draws nothing).
+bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call, const BrushInfo *given = nullptr) {
   if (!RopUsesPattern(rop3)) return true;
   BrushInfo b;
-  if (!BrushInfoOf(brush ? brush : dc.brush, b) || b.null) return false;
+  if (given) b = *given;
+  else if (!BrushInfoOf(dc.brush, b)) return false;
+  if (b.null) return false;
   call.brush = true;
   call.brushColor = b.dcBrush ? dc.dcBrushColor : b.color;
   if (b.hatch >= 0 || b.pattern) call.pattern = std::make_shared<const BrushInfo>(b);
@@ -522,7 +555,7 @@ CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RE
 
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::move(call)); }
 
-BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush) {
+BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const BrushInfo *brush) {
   std::shared_ptr<PrinterDc> dc = BltContext(hdc, rop);
   if (!dc) return FALSE;
   ULONG rop3 = (rop >> 16) & 0xFF;
@@ -533,13 +566,33 @@ BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush) {
   DrawCall call;
   call.kind = DrawCall::kBlt;
   call.rop4 = rop3 | (rop3 << 8);
-  // Negative extents reach to the left of and above the point.
-  int64_t l = x, t = y, r = (int64_t)x + w, b = (int64_t)y + h;
-  if (!OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst) ||
-      !TakeBrush(*dc, rop3, call, brush))
-    return TRUE;
-  SetLastError(0);
-  return Submit(*dc, std::move(call));
+  if (!TakeBrush(*dc, rop3, call, brush)) return TRUE;  // the null brush draws nothing
+  // The rectangles of a window's or memory context, drawn at once with a pattern brush, share
+  // one realisation of it; it is let go when the call ends.
+  std::unique_ptr<SurfaceBrush> held;
+  if (call.pattern && count > 1 && dc->display && !dc->banding) {
+    held = std::make_unique<SurfaceBrush>(dc->surface, dc->devPalette, *call.pattern);
+    if (held->get()) dc->heldPattern = {call.pattern.get(), held->get()};
+  }
+  struct LetGo {
+    PrinterDc &dc;
+    ~LetGo() { dc.heldPattern = {}; }
+  } letGo{*dc};
+  for (size_t i = 0; i < count; ++i) {
+    // Negative extents reach to the left of and above the point.
+    const int64_t l = boxes[i].x, t = boxes[i].y, r = l + boxes[i].w, b = t + boxes[i].h;
+    if (!OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst)) continue;
+    SetLastError(0);
+    // The last rectangle takes the call itself, the others a copy.
+    const bool drawn = i + 1 < count ? Submit(*dc, DrawCall(call)) : Submit(*dc, std::move(call));
+    if (!drawn) return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, const BrushInfo *brush) {
+  const PatBox box = {x, y, w, h};
+  return PatBltsWith(hdc, &box, 1, rop, brush);
 }
 
 }  // namespace plat::gdi
@@ -552,13 +605,17 @@ using plat::gdi::PrinterDc;
 WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT *lprect, LPCWSTR lpString, UINT c,
                                    const INT *lpDx) {
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  if (!dc) return FALSE;
+  return dc && plat::gdi::TextOutOn(*dc, hdc, nullptr, x, y, options, lprect, lpString, c, lpDx);
+}
+
+BOOL plat::gdi::TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int y, UINT options, const RECT *lprect,
+                          LPCWSTR lpString, UINT c, const INT *lpDx, const LONG *width) {
   if ((c && !lpString) || c > plat::gdi::kMaxChars || ((options & ETO_CLIPPED) && !lprect)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (!dc->pageOpen) {
-    SetLastError(dc->info ? ERROR_INVALID_HANDLE : ERROR_INVALID_PRINTER_STATE);
+  if (!dc.pageOpen) {
+    SetLastError(dc.info ? ERROR_INVALID_HANDLE : ERROR_INVALID_PRINTER_STATE);
     return FALSE;
   }
   DrawCall call;
@@ -581,11 +638,13 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
     fill.dst = opaque;
     fill.rop4 = 0xF0F0;
     fill.brush = true;
-    fill.brushColor = dc->bkColor;
+    fill.brushColor = dc.bkColor;
     SetLastError(0);
-    return plat::gdi::Submit(*dc, std::move(fill));
+    return plat::gdi::Submit(dc, std::move(fill));
   }
-  if (GetObjectW(dc->font, sizeof call.font, &call.font) != (int)sizeof call.font) {
+  if (lf) {
+    call.font = *lf;
+  } else if (!plat::gdi::FontInfoOf(dc.font, call.font)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
@@ -593,23 +652,24 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
   if (lpDx) call.dx.assign(lpDx, lpDx + c);
   call.glyphIndices = (options & ETO_GLYPH_INDEX) != 0;
   // The reference point becomes the start of the baseline by the context's alignment.
-  if (!plat::gdi::TextStart(*dc, hdc, call, x, y)) return FALSE;
+  FONTOBJ *font = nullptr;
+  if (!plat::gdi::TextStart(dc, hdc, call, x, y, font)) return FALSE;
   if (plat::gdi::PathIsOpen(hdc)) {
     // Inside a path bracket the text draws nothing: its glyph outlines join the path.
     std::vector<plat::eng::SubPath> outlines;
-    if (!plat::gdi::TextOutlines(*dc, call, outlines)) return FALSE;
+    if (!plat::gdi::TextOutlines(dc, call, outlines)) return FALSE;
     SetLastError(0);
     return plat::gdi::PathAddFigures(hdc, std::move(outlines));
   }
-  call.color = dc->textColor;
-  call.bkColor = dc->bkColor;
+  call.color = dc.textColor;
+  call.bkColor = dc.bkColor;
   call.opaque = opaqueGiven;
   call.opaqueRect = opaque;
-  if (dc->display && dc->bkMode == OPAQUE && !opaqueGiven && !call.world) {
+  if (dc.display && dc.bkMode == OPAQUE && !opaqueGiven && !call.world) {
     // A window's text in OPAQUE mode fills its cells with the background colour.
-    LONG ascent = 0, height = 0, width = 0;
-    if (plat::gdi::TextCell(*dc, call.font, lpDx ? nullptr : (const char16_t *)lpString, c, ascent, height, width)) {
-      int64_t w = width;
+    LONG ascent = 0, height = 0, cellWidth = 0;
+    if (plat::gdi::TextCell(font, lpDx ? nullptr : (const char16_t *)lpString, c, width, ascent, height, cellWidth)) {
+      int64_t w = cellWidth;
       if (lpDx) {
         w = 0;
         for (UINT i = 0; i < c; ++i) w += lpDx[i];
@@ -625,7 +685,7 @@ WINBASEAPI BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RE
     call.clip = plat::gdi::MapRect(call, {lprect->left, lprect->top, lprect->right, lprect->bottom});
   }
   SetLastError(0);
-  return plat::gdi::Submit(*dc, std::move(call));
+  return plat::gdi::Submit(dc, std::move(call));
 }
 
 WINBASEAPI int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,

@@ -51,8 +51,14 @@ class SurfaceBrush {
 // of every drawing call of a printer context (recorded on a banding surface, else drawn).
 CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, bool &visible);
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call);
-// PatBlt with `brush` in place of the context's brush (null: the context's).
-BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, HGDIOBJ brush);
+// PatBlt with the brush `brush` describes in place of the context's brush (null: the context's).
+BOOL PatBltWith(HDC hdc, int x, int y, int w, int h, DWORD rop, const BrushInfo *brush);
+// The same for several rectangles in turn (the sides of a frame), the context found once: FALSE
+// at the first that fails, the rest left undrawn.
+struct PatBox {
+  int x, y, w, h;
+};
+BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const BrushInfo *brush);
 
 // Whether the context is between BeginPath and EndPath: text then adds its outlines to the path.
 bool PathIsOpen(HDC hdc);

@@ -20,6 +20,15 @@
 
 namespace plat::gdi {
 
+bool ContextFont(PrinterDc &dc, LOGFONTW &lf, FONTOBJ *&font) {
+  if (!FontInfoOf(dc.font, lf)) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return false;
+  }
+  font = dc.fonts.Get(lf, nullptr);
+  return font != nullptr;
+}
+
 namespace {
 
 // Longest string the queries measure (the engine's limit for one string).
@@ -30,14 +39,7 @@ struct Measured {
   FONTOBJ *font = nullptr;
 };
 
-bool Realise(PrinterDc &dc, Measured &m, LOGFONTW &lf) {
-  if (GetObjectW(dc.font, sizeof lf, &lf) != (int)sizeof lf) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return false;
-  }
-  m.font = dc.fonts.Get(lf, nullptr);
-  return m.font != nullptr;
-}
+bool Realise(PrinterDc &dc, Measured &m, LOGFONTW &lf) { return ContextFont(dc, lf, m.font); }
 
 // The geometry of a string of the font from (0, 0) on, as the engine would place it.
 bool Measure(Measured &m, const char16_t *text, size_t count, const LONG *dx, bool glyphIndices,
@@ -159,14 +161,17 @@ bool TextWorld(HDC hdc, XFORML &world) {
   return !(w.eM11 == 1 && w.eM12 == 0 && w.eM21 == 0 && w.eM22 == 1 && w.eDx == 0 && w.eDy == 0);
 }
 
-bool TextCell(PrinterDc &dc, const LOGFONTW &lf, const char16_t *s, UINT c, LONG &ascent, LONG &height, LONG &width) {
-  FONTOBJ *font = dc.fonts.Get(lf, nullptr);
+bool TextCell(FONTOBJ *font, const char16_t *s, UINT c, const LONG *known, LONG &ascent, LONG &height, LONG &width) {
   const IFIMETRICS *ifi = nullptr;
   double sx = 0, sy = 0;
   if (!font || !FaceScale(font, ifi, sx, sy)) return false;
   ascent = AscentOf(*ifi, sy);
   height = ascent + DescentOf(*ifi, sy);
   if (!s) return true;
+  if (known) {
+    width = *known;
+    return true;
+  }
   Measured m{font};
   eng::StringGeometry g;
   if (c > (UINT)kMaxMeasured || !Measure(m, s, c, nullptr, false, g)) return false;
@@ -186,7 +191,7 @@ RECTL MapRect(const DrawCall &call, const RECTL &r) {
   return {ClampL(std::round(l)), ClampL(std::round(t)), ClampL(std::round(rr)), ClampL(std::round(b))};
 }
 
-bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y) {
+bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y, FONTOBJ *&font) {
   // With TA_UPDATECP the current position is the reference point.
   POINT cp = {x, y};
   bool updateCp = (dc.textAlign & TA_UPDATECP) && GetCurrentPositionEx(hdc, &cp);
@@ -194,7 +199,7 @@ bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y) {
   // string itself is measured only where its length counts: an alignment along the baseline,
   // the current position moved, or advances to scale.
   Measured m;
-  m.font = dc.fonts.Get(call.font, nullptr);
+  m.font = font = dc.fonts.Get(call.font, nullptr);
   if (!m.font) return false;
   eng::StringGeometry g;
   if ((dc.textAlign & TA_CENTER) != TA_LEFT || updateCp || call.world) {
@@ -261,22 +266,12 @@ WINBASEAPI COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
 
 WINBASEAPI COLORREF WINAPI GetBkColor(HDC hdc) { return plat::gdi::ColourOf(hdc, &PrinterDc::bkColor); }
 
-WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
-  using namespace plat::gdi;
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  if (!dc) return FALSE;
-  if (!lptm) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  Measured m;
-  LOGFONTW lf;
-  if (!Realise(*dc, m, lf)) return FALSE;
+bool plat::gdi::FontMetrics(const PrinterDc &dc, FONTOBJ *font, const LOGFONTW &lf, TEXTMETRICW &out) {
   const IFIMETRICS *ifi = nullptr;
   double sx = 0, sy = 0;
-  if (!FaceScale(m.font, ifi, sx, sy)) {
+  if (!FaceScale(font, ifi, sx, sy)) {
     SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
+    return false;
   }
   TEXTMETRICW tm{};
   tm.tmAscent = AscentOf(*ifi, sy);
@@ -287,10 +282,10 @@ WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
   tm.tmExternalLeading = std::max<LONG>(0, (LONG)std::lround((typo - ifi->fwdWinAscender - ifi->fwdWinDescender) * sy));
   tm.tmAveCharWidth = std::lround(ifi->fwdAveCharWidth * sx);
   tm.tmMaxCharWidth = std::lround(ifi->fwdMaxCharInc * sx);
-  tm.tmWeight = (m.font->flFontType & FO_SIM_BOLD) ? FW_BOLD : ifi->usWinWeight;
+  tm.tmWeight = (font->flFontType & FO_SIM_BOLD) ? FW_BOLD : ifi->usWinWeight;
   tm.tmOverhang = 0;
-  tm.tmDigitizedAspectX = (LONG)dc->gdiInfo.ulLogPixelsX;
-  tm.tmDigitizedAspectY = (LONG)dc->gdiInfo.ulLogPixelsY;
+  tm.tmDigitizedAspectX = (LONG)dc.gdiInfo.ulLogPixelsX;
+  tm.tmDigitizedAspectY = (LONG)dc.gdiInfo.ulLogPixelsY;
   tm.tmFirstChar = ifi->wcFirstChar;
   tm.tmLastChar = ifi->wcLastChar;
   tm.tmDefaultChar = ifi->wcDefaultChar;
@@ -301,8 +296,22 @@ WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
   bool fixed = (ifi->jWinPitchAndFamily & 3) == FIXED_PITCH;
   tm.tmPitchAndFamily = (BYTE)((ifi->jWinPitchAndFamily & 0xF0) | TMPF_VECTOR | TMPF_TRUETYPE | (fixed ? 0 : TMPF_FIXED_PITCH));
   tm.tmCharSet = ifi->jWinCharSet;
-  *lptm = tm;
-  return TRUE;
+  out = tm;
+  return true;
+}
+
+
+WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
+  using namespace plat::gdi;
+  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
+  if (!dc) return FALSE;
+  if (!lptm) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  Measured m;
+  LOGFONTW lf;
+  return Realise(*dc, m, lf) && FontMetrics(*dc, m.font, lf, *lptm);
 }
 
 WINBASEAPI BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl) {
@@ -315,20 +324,25 @@ WINBASEAPI BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, L
   }
   Measured m;
   LOGFONTW lf;
-  if (!Realise(*dc, m, lf)) return FALSE;
-  plat::eng::StringGeometry g;
-  if (!Measure(m, (const char16_t *)lpString, (size_t)c, nullptr, false, g)) return FALSE;
-  *psizl = ExtentOf(g);
-  return TRUE;
+  return Realise(*dc, m, lf) && StringExtent(m.font, (const char16_t *)lpString, (size_t)c, *psizl);
 }
 
-bool plat::gdi::PrefixExtents(HDC hdc, const char16_t *s, size_t n, std::vector<LONG> &cx) {
-  std::shared_ptr<PrinterDc> dc = DcOf(hdc);
-  if (!dc || n > (size_t)kMaxMeasured || (n && !s)) return false;
-  Measured m;
-  LOGFONTW lf;
+bool plat::gdi::StringExtent(FONTOBJ *font, const char16_t *s, size_t n, SIZE &out) {
+  if (n > (size_t)kMaxMeasured || (n && !s)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  Measured m{font};
+  plat::eng::StringGeometry g;
+  if (!Measure(m, s, n, nullptr, false, g)) return false;
+  out = ExtentOf(g);
+  return true;
+}
+
+bool plat::gdi::PrefixExtents(FONTOBJ *font, const char16_t *s, size_t n, std::vector<LONG> &cx) {
+  if (n > (size_t)kMaxMeasured || (n && !s)) return false;
   std::vector<eng::StringGeometry> g;
-  if (!Realise(*dc, m, lf) || !eng::MeasurePrefixes(m.font, s, (ULONG)n, g)) return false;
+  if (!eng::MeasurePrefixes(font, s, (ULONG)n, g)) return false;
   cx.resize(n);
   for (size_t k = 0; k < n; ++k) cx[k] = ExtentOf(g[k]).cx;
   return true;

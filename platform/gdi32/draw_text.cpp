@@ -36,13 +36,13 @@ struct Line {
   LONG width = 0;
 };
 
-// Measures text laid out as DrawTextW does, tabs included. The context's font stays the same
-// while it measures, so a width once measured is kept, and the widths of the prefixes of a
-// paragraph's rest (that breaking lines between words asks one after another) are measured in
-// one pass.
+// Measures text laid out as DrawTextW does, tabs included, with the context's font (found once:
+// it stays the same while DrawTextW measures), so a width once measured is kept, and the widths
+// of the prefixes of a paragraph's rest (that breaking lines between words asks one after
+// another) are measured in one pass.
 struct Measurer {
-  explicit Measurer(HDC dc) : hdc(dc) {}
-  HDC hdc;
+  explicit Measurer(FONTOBJ *f) : font(f) {}
+  FONTOBJ *font;
   bool tabs = false;
   LONG tabWidth = 0;
   bool ok = true;
@@ -56,7 +56,7 @@ struct Measurer {
     auto it = known.find(key);
     if (it != known.end()) return it->second;
     SIZE sz{};
-    if (!GetTextExtentPoint32W(hdc, (LPCWSTR)s, (int)n, &sz)) {
+    if (!StringExtent(font, s, n, sz)) {
       ok = false;
       return sz.cx;
     }
@@ -69,7 +69,7 @@ struct Measurer {
     if (s != prefixFrom || count != prefixCount) {
       prefixFrom = s;
       prefixCount = count;
-      if (!PrefixExtents(hdc, s, count, prefixes)) prefixes.clear();
+      if (!PrefixExtents(font, s, count, prefixes)) prefixes.clear();
     }
     return n <= prefixes.size() ? prefixes[n - 1] : Plain(s, n);
   }
@@ -201,10 +201,13 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
+  // The context's font, found once for the measures and the lines drawn.
+  LOGFONTW lf;
+  FONTOBJ *font = nullptr;
   TEXTMETRICW tm;
-  if (!GetTextMetricsW(hdc, &tm)) return 0;
+  if (!ContextFont(*dc, lf, font) || !FontMetrics(*dc, font, lf, tm)) return 0;
   const LONG lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
-  Measurer m{hdc};
+  Measurer m{font};
   m.tabs = (format & DT_EXPANDTABS) != 0;
   int tabChars = (format & DT_TABSTOP) ? (int)((format >> 8) & 0xFF) : 8;
   m.tabWidth = (tabChars ? tabChars : 8) * std::max<LONG>(tm.tmAveCharWidth, 1);
@@ -229,8 +232,13 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
       start = i + 1;
     }
   }
+  // The lines are measured where their widths count: the rectangle asked for, a line placed by
+  // its width or cut to fit, the stops after its tabs. A line drawn from the left without tabs is
+  // not (its text's cell, where one is filled, is measured with it).
+  const bool widths = (format & (DT_CALCRECT | DT_CENTER | DT_RIGHT | DT_END_ELLIPSIS)) || m.tabs;
   LONG widest = 0;
   for (Line &l : lines) {
+    if (!widths) break;
     l.width = m.Width(l.text);
     if ((format & DT_END_ELLIPSIS) && l.width > width) {
       EndEllipsis(m, l, std::max<LONG>(width, 0));
@@ -252,7 +260,8 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
   const LONG firstY = y;
 
   // Draw from the top left of each line's cell; the context's alignment is put back after.
-  UINT align = SetTextAlign(hdc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  const UINT align = dc->textAlign;
+  dc->textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
   const UINT clipFlag = (format & DT_NOCLIP) ? 0 : ETO_CLIPPED;
   bool ok = true;
   for (const Line &l : lines) {
@@ -264,10 +273,14 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
     size_t start = 0;
     for (size_t i = 0; i <= l.text.size(); ++i) {
       if (i < l.text.size() && !(m.tabs && l.text[i] == u'\t')) continue;
+      // A piece's width was measured with its line's (a line without tabs is one piece), when
+      // the lines were; the text's cell takes it from here.
+      LONG pieceWidth = 0;
+      if (widths) pieceWidth = m.tabs ? m.Plain(l.text.data() + start, i - start) : l.width;
       if (i > start)
-        ok &= ExtTextOutW(hdc, x + pos, y, clipFlag, &box, (LPCWSTR)(l.text.data() + start), (UINT)(i - start),
-                          nullptr) != FALSE;
-      pos += m.Plain(l.text.data() + start, i - start);
+        ok &= TextOutOn(*dc, hdc, &lf, x + pos, y, clipFlag, &box, (LPCWSTR)(l.text.data() + start),
+                        (UINT)(i - start), nullptr, widths && m.ok ? &pieceWidth : nullptr) != FALSE;
+      pos += pieceWidth;
       if (i < l.text.size() && m.tabWidth > 0) pos = (pos / m.tabWidth + 1) * m.tabWidth;
       start = i + 1;
     }
@@ -280,12 +293,12 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
              std::min(r.bottom, box.bottom)};
       if (r.left >= r.right || r.top >= r.bottom) continue;
       COLORREF bk = SetBkColor(hdc, GetTextColor(hdc));
-      ok &= ExtTextOutW(hdc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr) != FALSE;
+      ok &= TextOutOn(*dc, hdc, &lf, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr) != FALSE;
       SetBkColor(hdc, bk);
     }
     y += lineHeight;
   }
-  if (align != GDI_ERROR) SetTextAlign(hdc, align);
+  dc->textAlign = align;
   if (!ok) return 0;
   if (single && (format & (DT_VCENTER | DT_BOTTOM))) return firstY - box.top + lineHeight;
   return height;

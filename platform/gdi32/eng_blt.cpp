@@ -81,44 +81,6 @@ void FitRange(LONG &lo, LONG &hi, int64_t offset, LONG limit) {
   hi = (LONG)h;
 }
 
-// A raster operation without source whose pattern is one colour (or unused), on a bitmap of 32
-// bits a pixel: every bit of a new pixel depends only on the same bit of the old one, so the
-// ROP3 comes down to new = (old & keep) ^ flip, written in place (a fill when `keep` is 0).
-struct SolidRop {
-  ULONG keep = 0, flip = 0;
-  // False when the operation or the bitmap is not of that kind.
-  bool Make(const SURFOBJ *so, ULONG rop3, const BrushSampler &brush) {
-    if (so->iBitmapFormat != BMF_32BPP || !brush.pix.empty() || RopUsesSource(rop3)) return false;
-    flip = Rop3(rop3, brush.color, 0, 0);
-    keep = Rop3(rop3, brush.color, 0, 0xFFFFFFFF) ^ flip;
-    return true;
-  }
-  bool KeepsAll() const { return keep == 0xFFFFFFFF && flip == 0; }
-  static uint32_t *At(SURFOBJ *so, LONG x, LONG y) {
-    return (uint32_t *)((uint8_t *)so->pvScan0 + (ptrdiff_t)y * so->lDelta) + x;
-  }
-  // Pixels [x0, x1) of row y.
-  void Row(SURFOBJ *so, LONG y, LONG x0, LONG x1) const {
-    uint32_t *p = At(so, x0, y), *end = p + (x1 - x0);
-    if (keep == 0) {
-      FillPixels32(p, (size_t)(x1 - x0), flip);
-    } else {
-      for (; p < end; ++p) *p = (*p & keep) ^ flip;
-    }
-  }
-  // The pixels of `r`. A fill of whole rows of a top-down bitmap whose rows follow each other
-  // without a gap is one run.
-  __attribute__((noinline)) void Rect(SURFOBJ *so, const RECTL &r) const {
-    if (r.left >= r.right || r.top >= r.bottom) return;
-    const size_t w = (size_t)(r.right - r.left);
-    if (keep == 0 && so->lDelta > 0 && (size_t)so->lDelta == w * 4) {
-      FillPixels32(At(so, r.left, r.top), w * (size_t)(r.bottom - r.top), flip);
-      return;
-    }
-    for (LONG y = r.top; y < r.bottom; ++y) Row(so, y, r.left, r.right);
-  }
-};
-
 bool Fail(DWORD err) {
   SetLastError(err);
   return false;
@@ -135,50 +97,51 @@ ULONG Rop3FromMix(ULONG r2) {
   return rop;
 }
 
-void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org,
-               ULONG rop3) {
-  BrushSampler brush;
-  if (RopUsesPattern(rop3)) BrushSample(pbo, org, brush);
-  // The clip's rectangles: most clips have one, held here instead of in a list on the heap.
-  RECTL one{};
-  size_t count = 0;
-  std::vector<RECTL> many;
+SpanFill::SpanFill(SURFOBJ *so, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org, ULONG rop3) : so_(so), rop3_(rop3) {
+  if (RopUsesPattern(rop3)) BrushSample(pbo, org, brush_);
   EachClipRect(pco, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy}, so, [&](const RECTL &r) {
-    if (count++ == 0) {
-      one = r;
+    if (count_++ == 0) {
+      one_ = r;
       return;
     }
-    if (many.empty()) many.push_back(one);
-    many.push_back(r);
+    if (many_.empty()) many_.push_back(one_);
+    many_.push_back(r);
   });
-  const RECTL *clip = many.empty() ? &one : many.data();
-  ULONG mask = PixelMask(so);
-  bool useDst = RopUsesDest(rop3);
-  SolidRop solid;
-  const bool inPlace = solid.Make(so, rop3, brush);
+  mask_ = PixelMask(so);
+  useDst_ = RopUsesDest(rop3);
+  inPlace_ = solid_.Make(so, rop3, brush_);
   // A solid colour copied (text in its colour, an opaque box) is the same value in every pixel.
-  const bool solidCopy = rop3 == ROP3_PATCOPY && brush.pix.empty();
-  std::vector<ULONG> row;
-  for (const Span &s : spans)
-    for (size_t k = 0; k < count; ++k) {
-      const RECTL &c = clip[k];
-      if (s.y < c.top || s.y >= c.bottom) continue;
-      LONG x0 = std::max(s.x0, c.left), x1 = std::min(s.x1, c.right);
-      if (x0 >= x1) continue;
-      if (inPlace) {
-        solid.Row(so, s.y, x0, x1);
-        continue;
-      }
-      if (solidCopy) {
-        row.assign(x1 - x0, brush.color & mask);
-      } else {
-        row.resize(x1 - x0);
-        if (useDst) ReadRow(so, x0, s.y, x1 - x0, row.data());
-        for (LONG x = x0; x < x1; ++x)
-          row[x - x0] = Rop3(rop3, brush.At(x, s.y), 0, row[x - x0]) & mask;
-      }
-      WriteRow(so, x0, s.y, x1 - x0, row.data());
-    }
+  solidCopy_ = rop3 == ROP3_PATCOPY && brush_.pix.empty();
+}
+
+void SpanFill::General(LONG y, LONG x0, LONG x1) {
+  if (solidCopy_) {
+    row_.assign(x1 - x0, brush_.color & mask_);
+  } else {
+    row_.resize(x1 - x0);
+    if (useDst_) ReadRow(so_, x0, y, x1 - x0, row_.data());
+    for (LONG x = x0; x < x1; ++x) row_[x - x0] = Rop3(rop3_, brush_.At(x, y), 0, row_[x - x0]) & mask_;
+  }
+  WriteRow(so_, x0, y, x1 - x0, row_.data());
+}
+
+void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org,
+               ULONG rop3) {
+  SpanFill fill(so, pco, pbo, org, rop3);
+  for (const Span &s : spans) fill(s);
+}
+
+bool FillSolidRects(SURFOBJ *so, const RECTL *rects, size_t count, const RECTL &target, ULONG rop3, ULONG color) {
+  if (so->iType != STYPE_BITMAP || !so->pvScan0 || RopUsesSource(rop3)) return false;
+  BrushSampler brush;
+  if (RopUsesPattern(rop3)) brush.color = color;
+  SolidRop solid;
+  if (!solid.Make(so, rop3, brush)) return false;
+  if (solid.KeepsAll()) return true;
+  const RECTL bounds = Cut(target, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
+  for (size_t k = 0; k < count; ++k)
+    if (const RECTL r = Cut(rects[k], bounds); !Empty(r)) solid.Rect(so, r);
+  return true;
 }
 
 void FillRect(SURFOBJ *so, const RECTL &rect, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org, ULONG rop3) {

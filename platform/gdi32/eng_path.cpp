@@ -204,11 +204,18 @@ bool PaintSpans(SURFOBJ *pso, const std::vector<Span> &spans, CLIPOBJ *pco, BRUS
     BrushSampler brush;
     POINTL o = {(LONG)((org ? (int64_t)org->x : 0) - c.dx), (LONG)((org ? (int64_t)org->y : 0) - c.dy)};
     if (usesPattern) BrushSample(pbo, &o, brush);
+    // A solid colour on 32 bits a pixel is written a run at a time.
+    SolidRop solid;
+    const bool inPlace = solid.Make(c.so, rop, brush);
     for (const Span &q : spans)
       for (const RECTL &r : c.rects) {
         LONG y = q.y - c.dy;
         if (y < r.top || y >= r.bottom) continue;
         LONG x0 = std::max(q.x0 - c.dx, r.left), x1 = std::min(q.x1 - c.dx, r.right);
+        if (inPlace) {
+          if (x0 < x1) solid.Row(c.so, y, x0, x1);
+          continue;
+        }
         for (LONG x = x0; x < x1; ++x)
           PutPixel(c.so, x, y, Rop3(rop, brush.At(x, y), 0, GetPixel(c.so, x, y)) & mask);
       }
@@ -277,6 +284,9 @@ std::vector<Span> PolygonSpans(const std::vector<std::vector<std::pair<double, d
     int dir;
   };
   std::vector<Edge> edges;
+  size_t corners = 0;
+  for (const auto &poly : polys) corners += poly.size();
+  edges.reserve(corners);
   double minY = 1e300, maxY = -1e300;
   for (const auto &poly : polys)
     for (size_t i = 0; i < poly.size(); ++i) {

@@ -118,6 +118,8 @@ struct Str {
   std::vector<GLYPHPOS> pos;
   size_t next = 0;
   StringGeometry geometry;
+  RECTL ink{};  // the glyphs' ink at their positions, when `inked`
+  bool inked = false;
 };
 
 Registry<Font> gFonts;
@@ -438,10 +440,15 @@ struct Placement {
   double px = 0;       // distance along the baseline to the end
   LONG inc = 0;        // the first glyph's advance in whole pixels
   bool equal = true;   // every advance the same
+  // With positions: the bounds of the glyphs' ink boxes at them; `inked` false when no glyph
+  // has ink.
+  RECTL ink{};
+  bool inked = false;
 };
 
 // Places the glyphs of `text` (characters, or glyph indices with `glyphIndices`) by their own
-// advances or by `dx`; their handles and positions go to `pos` when given, and the distance
+// advances or by `dx`; their handles and positions go to `pos` when given (with the bounds of
+// their ink), and the distance
 // along the baseline after each glyph to `along` (a string of the first k glyphs ends at
 // along[k - 1]).
 Placement Place(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, const LONG *dx, bool glyphIndices,
@@ -464,6 +471,14 @@ Placement Place(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, cons
       gp.hg = hg;
       gp.pgdf = e.ok ? &e.gd.gdf : nullptr;
       gp.ptl = {(LONG)std::lround(x + p.px * p.ux), (LONG)std::lround(y + p.px * p.uy)};
+      const RECTL &ink = e.gd.rclInk;
+      if (e.ok && ink.right > ink.left && ink.bottom > ink.top) {
+        auto at = [](int64_t v) { return (LONG)std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); };
+        const RECTL r = {at((int64_t)gp.ptl.x + ink.left), at((int64_t)gp.ptl.y + ink.top),
+                         at((int64_t)gp.ptl.x + ink.right), at((int64_t)gp.ptl.y + ink.bottom)};
+        p.ink = p.inked ? Join(p.ink, r) : r;
+        p.inked = true;
+      }
     }
     double adv = dx ? dx[i] : e.gd.fxD / 16.0;
     if (!pos && !p.fixed) {  // a measure: the whole-pixel steps count only for a string's placement
@@ -631,6 +646,8 @@ ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, L
   const bool horizontal = p.horizontal, vertical = p.vertical, reversed = p.reversed, fixed = p.fixed;
   const LONG inc = p.inc;
   const bool equal = p.equal;
+  s->ink = p.ink;
+  s->inked = p.inked;
   STROBJ &so = s->so;
   so.cGlyphs = count;
   so.flAccel = (dx ? 0 : SO_FLAG_DEFAULT_PLACEMENT) | (glyphIndices ? SO_GLYPHINDEX_TEXTOUT : 0);
@@ -720,21 +737,9 @@ bool plat::eng::GeometryOf(STROBJ *pstro, StringGeometry &out) {
 
 bool plat::eng::InkBounds(STROBJ *pstro, RECTL &out) {
   Str *s = StrOf(pstro);
-  if (!s || !s->font) return false;
-  Font &f = *s->font;
-  bool any = false;
-  std::lock_guard<std::mutex> g(f.glyphs->lock);
-  for (const GLYPHPOS &gp : s->pos) {
-    const GlyphEntry &e = Glyph(f, gp.hg);
-    const RECTL &ink = e.gd.rclInk;
-    if (!e.ok || ink.right <= ink.left || ink.bottom <= ink.top) continue;
-    auto at = [](int64_t v) { return (LONG)std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); };
-    const RECTL r = {at((int64_t)gp.ptl.x + ink.left), at((int64_t)gp.ptl.y + ink.top),
-                     at((int64_t)gp.ptl.x + ink.right), at((int64_t)gp.ptl.y + ink.bottom)};
-    out = any ? Join(out, r) : r;
-    any = true;
-  }
-  return any;
+  if (!s || !s->inked) return false;
+  out = s->ink;
+  return true;
 }
 
 // The same batches; the glyph definitions of the positions are left as they are.
@@ -750,18 +755,11 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  auto rectSpans = [&](const RECTL &r, std::vector<Span> &spans) {
-    LONG t = std::max(0L, (long)std::min(r.top, r.bottom)), b = std::min<LONG>(pso->sizlBitmap.cy, std::max(r.top, r.bottom));
-    LONG l = std::max(0L, (long)std::min(r.left, r.right)), rr = std::min<LONG>(pso->sizlBitmap.cx, std::max(r.left, r.right));
-    for (LONG y = t; y < b && l < rr; ++y) spans.push_back({y, l, rr});
-  };
   if (prclOpaque) FillRect(pso, *prclOpaque, pco, pboOpaque, pptlOrg, ROP3_PATCOPY);
-  std::vector<Span> spans;
+  // The glyphs' runs, then the extra rectangles' rows, filled as they are found.
+  SpanFill fill(pso, pco, pboFore, pptlOrg, Rop3FromMix(mix & 0xFF));
   {
     std::lock_guard<std::mutex> g(f->glyphs->lock);
-    size_t runs = 0;
-    for (const GLYPHPOS &gp : s->pos) runs += Glyph(*f, gp.hg).runs.size();
-    spans.reserve(runs);
     for (const GLYPHPOS &gp : s->pos) {
       GlyphEntry &e = Glyph(*f, gp.hg);
       if (!e.ok) continue;
@@ -771,12 +769,14 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
         int64_t yy = oy + run.y;
         if (yy < 0 || yy >= pso->sizlBitmap.cy) continue;
         int64_t x0 = std::max<int64_t>(0, ox + run.x0), x1 = std::min<int64_t>(pso->sizlBitmap.cx, ox + run.x1);
-        if (x0 < x1) spans.push_back({(LONG)yy, (LONG)x0, (LONG)x1});
+        if (x0 < x1) fill({(LONG)yy, (LONG)x0, (LONG)x1});
       }
     }
   }
-  if (prclExtra)
-    for (RECTL *r = prclExtra; r->left || r->top || r->right || r->bottom; ++r) rectSpans(*r, spans);
-  FillSpans(pso, spans, pco, pboFore, pptlOrg, Rop3FromMix(mix & 0xFF));
+  for (const RECTL *r = prclExtra; r && (r->left || r->top || r->right || r->bottom); ++r) {
+    LONG t = std::max(0L, (long)std::min(r->top, r->bottom)), b = std::min<LONG>(pso->sizlBitmap.cy, std::max(r->top, r->bottom));
+    LONG l = std::max(0L, (long)std::min(r->left, r->right)), rr = std::min<LONG>(pso->sizlBitmap.cx, std::max(r->left, r->right));
+    for (LONG y = t; y < b && l < rr; ++y) fill({y, l, rr});
+  }
   return TRUE;
 }

@@ -48,6 +48,9 @@ struct BrushInfo {
   std::shared_ptr<const PatternBits> pattern;    // a pattern brush's bitmap
 };
 bool BrushInfoOf(HGDIOBJ h, BrushInfo &out);
+// The logical font of a font object (stock or made), as GetObjectW answers it; false when `h`
+// is no font.
+bool FontInfoOf(HGDIOBJ h, LOGFONTW &out);
 HGDIOBJ AddBrush(const BrushInfo &b);
 
 // A pen: its style word (PS_*), width (device units for cosmetic pens, world units for

@@ -63,7 +63,7 @@ void MarkSpace(HANDLE h, int delta) {
 }
 
 bool DeviceManagesColor(const PrinterDc &dc) {
-  return dc.dhpdev && (dc.devInfo.flGraphicsCaps & GCAPS_ICM) &&
+  return dc.dhpdev && (dc.graphicsCaps & GCAPS_ICM) &&
          dc.Hook<FnIcmCreate>(INDEX_DrvIcmCreateColorTransform) &&
          dc.Hook<FnIcmDelete>(INDEX_DrvIcmDeleteColorTransform);
 }

@@ -105,6 +105,15 @@ plat::gdi::BrushInfo StockBrush(const StockRow &r) {
   return b;
 }
 
+// The logical font of a stock row.
+LOGFONTW StockFont(const StockRow &r) {
+  LOGFONTW lf{};
+  lf.lfHeight = r.height;
+  lf.lfWeight = FW_NORMAL;
+  lf.lfPitchAndFamily = r.pitchAndFamily;
+  return lf;
+}
+
 const GdiObject *Find(HGDIOBJ h, GdiObject &stockOut) {
   uintptr_t v = (uintptr_t)h;
   if (v >= kStockBase && v < kStockBase + 4 * (DC_PEN + 1)) {
@@ -113,9 +122,7 @@ const GdiObject *Find(HGDIOBJ h, GdiObject &stockOut) {
     stockOut = GdiObject();
     stockOut.kind = r->kind;
     stockOut.stock = true;
-    stockOut.font.lfHeight = r->height;
-    stockOut.font.lfWeight = FW_NORMAL;
-    stockOut.font.lfPitchAndFamily = r->pitchAndFamily;
+    stockOut.font = StockFont(*r);
     stockOut.brush = StockBrush(*r);
     // A stock pen is cosmetic, one pixel, solid (NULL_PEN: PS_NULL).
     stockOut.pen.brush = stockOut.brush;
@@ -177,18 +184,32 @@ bool RegionOf(HGDIOBJ h, Rects &out) {
   return true;
 }
 
-bool BrushInfoOf(HGDIOBJ h, BrushInfo &out) {
-  // A stock brush is described without the table (the paint of every window takes one).
+namespace {
+
+// The description `field` of an object of kind `kind`, made by `fromStock` for a stock object
+// (without the table: the paint of every window takes one); false when `h` is no such object.
+template <class T>
+bool DescriptionOf(HGDIOBJ h, Kind kind, T GdiObject::*field, T (*fromStock)(const StockRow &), T &out) {
   if (const StockRow *r = StockRowOf((uintptr_t)h)) {
-    if (r->kind != Kind::Brush) return false;
-    out = StockBrush(*r);
+    if (r->kind != kind) return false;
+    out = fromStock(*r);
     return true;
   }
   std::lock_guard<std::mutex> g(gLock);
   auto it = gObjects.find((uintptr_t)h);
-  if (it == gObjects.end() || it->second.kind != Kind::Brush) return false;
-  out = it->second.brush;
+  if (it == gObjects.end() || it->second.kind != kind) return false;
+  out = it->second.*field;
   return true;
+}
+
+}  // namespace
+
+bool BrushInfoOf(HGDIOBJ h, BrushInfo &out) {
+  return DescriptionOf(h, Kind::Brush, &GdiObject::brush, StockBrush, out);
+}
+
+bool FontInfoOf(HGDIOBJ h, LOGFONTW &out) {
+  return DescriptionOf(h, Kind::Font, &GdiObject::font, StockFont, out);
 }
 
 HGDIOBJ AddBrush(const BrushInfo &b) {
@@ -404,25 +425,26 @@ WINBASEAPI BOOL WINAPI PtInRegion(HRGN hrgn, int x, int y) {
 // Fonts: copies the LOGFONTW (at most c bytes) and returns the bytes copied; a null buffer asks
 // for the size. Palettes: the WORD count of their entries.
 WINBASEAPI int WINAPI GetObjectW(HGDIOBJ h, int c, LPVOID pv) {
+  LOGFONTW font;
+  if (plat::gdi::FontInfoOf(h, font)) {
+    if (!pv) return sizeof(LOGFONTW);
+    if (c <= 0) return 0;
+    int n = c < (int)sizeof(LOGFONTW) ? c : (int)sizeof(LOGFONTW);
+    memcpy(pv, &font, n);
+    return n;
+  }
   std::lock_guard<std::mutex> g(gLock);
   GdiObject stock;
   const GdiObject *o = Find(h, stock);
-  if (o && o->kind == Kind::Palette) {
-    if (!pv) return sizeof(WORD);
-    if (c < (int)sizeof(WORD)) return 0;
-    const WORD count = (WORD)o->palette.size();
-    memcpy(pv, &count, sizeof count);
-    return sizeof(WORD);
-  }
-  if (!o || o->kind != Kind::Font) {
+  if (!o || o->kind != Kind::Palette) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
   }
-  if (!pv) return sizeof(LOGFONTW);
-  if (c <= 0) return 0;
-  int n = c < (int)sizeof(LOGFONTW) ? c : (int)sizeof(LOGFONTW);
-  memcpy(pv, &o->font, n);
-  return n;
+  if (!pv) return sizeof(WORD);
+  if (c < (int)sizeof(WORD)) return 0;
+  const WORD count = (WORD)o->palette.size();
+  memcpy(pv, &count, sizeof count);
+  return sizeof(WORD);
 }
 
 // ---- Palettes ---------------------------------------------------------------------------------

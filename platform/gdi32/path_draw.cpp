@@ -227,7 +227,7 @@ bool DrawPathOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   if (!pco) return !visible;
   Objects o;
   o.so = so;
-  o.dstPalette = dc.devInfo.hpalDefault;
+  o.dstPalette = dc.devPalette;
   bool ok = o.Make(*call.path, origin);
   // The brush keeps its alignment with the page.
   POINTL org = {(LONG)-(int64_t)origin.x, (LONG)-(int64_t)origin.y};

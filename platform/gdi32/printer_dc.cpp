@@ -176,7 +176,8 @@ void TakePdev(PrinterDc &dc, const Pdev &p) {
   dc.hsurf = p.hsurf;
   dc.surface = p.surface;
   dc.gdiInfo = p.gdiInfo;
-  dc.devInfo = p.devInfo;
+  dc.devPalette = p.devInfo.hpalDefault;
+  dc.graphicsCaps = p.devInfo.flGraphicsCaps;
   dc.surfaceHooks = ZeptEngSurfaceHooks(p.hsurf);
   dc.banding = ZeptEngSurfaceIsBanding(p.hsurf);
 }

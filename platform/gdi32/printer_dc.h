@@ -110,7 +110,10 @@ struct PrinterDc {
   FLONG surfaceHooks = 0;
   bool banding = false;
   GDIINFO gdiInfo{};
-  DEVINFO devInfo{};
+  // What drawing takes of the library's DEVINFO: the default palette of the surface's colours
+  // and the graphics capabilities (the context keeps no more: it is made for every paint).
+  HPALETTE devPalette = nullptr;
+  FLONG graphicsCaps = 0;
   // Document state.
   bool docOpen = false, pageOpen = false;
   DWORD jobId = 0;
@@ -128,6 +131,22 @@ struct PrinterDc {
   std::shared_ptr<const Rects> clip;  // null: no clip
   ULONG clipId = 0;
   std::map<std::pair<ULONG, LONG>, ULONG> bandClipIds;  // a clip's id within one band
+  // A clip of several rectangles as the last call drawn through it had it: moved by the call's
+  // origin and cut to the part of the surface the context may draw on (band pixels). A window's
+  // paint draws call after call through one such clip; `id` 0: none kept.
+  struct CutClip {
+    ULONG id = 0;
+    POINTL origin{0, 0};
+    RECTL bounds{0, 0, 0, 0};
+    Rects rects;
+  } cutClip;
+  // A pattern brush realised on the surface for the length of one call that fills several
+  // rectangles with it (the sides of a focus rectangle), so that each side does not realise it
+  // again; `info` null: none.
+  struct HeldPattern {
+    const BrushInfo *info = nullptr;
+    BRUSHOBJ *bo = nullptr;
+  } heldPattern;
   // A window's context (window_surface.cpp): its (0, 0) lies at `displayOrigin` of the surface
   // and it draws only inside `displayClip` (surface pixels). Its page is always open.
   bool display = false;
@@ -196,14 +215,28 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin);
 // last error set when the font cannot be realised. MapRect: a logical rectangle in device
 // pixels.
 bool TextWorld(HDC hdc, XFORML &world);
-// The widths GetTextExtentPoint32W answers for every prefix of s[0, n) (cx[k]: the first k + 1
-// characters) with the context's font, in one pass; false where it would fail.
-bool PrefixExtents(HDC hdc, const char16_t *s, size_t n, std::vector<LONG> &cx);
-bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y);
+// The context's font: its logical font and the engine's realisation of it (the context's
+// cache holds it); false with the last error set as GetTextMetricsW sets it.
+bool ContextFont(PrinterDc &dc, LOGFONTW &lf, FONTOBJ *&font);
+// What GetTextMetricsW and GetTextExtentPoint32W answer for a context's font found so; false
+// with the last error set where they fail.
+bool FontMetrics(const PrinterDc &dc, FONTOBJ *font, const LOGFONTW &lf, TEXTMETRICW &out);
+bool StringExtent(FONTOBJ *font, const char16_t *s, size_t n, SIZE &out);
+// The widths StringExtent answers for every prefix of s[0, n) (cx[k]: the first k + 1
+// characters), in one pass; false where it would fail.
+bool PrefixExtents(FONTOBJ *font, const char16_t *s, size_t n, std::vector<LONG> &cx);
+// ExtTextOutW on a live context; `lf` is the context's font when the caller found it already
+// (null: looked up here), and `width` the string's width as GetTextExtentPoint32W answers it for
+// that font when the caller measured it already (null: measured here where it is needed).
+BOOL TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int y, UINT options, const RECT *lprect,
+               LPCWSTR lpString, UINT c, const INT *lpDx, const LONG *width = nullptr);
+// Places the call's baseline start by the context's alignment; `font` is the realisation of the
+// call's font it measured with.
+bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y, FONTOBJ *&font);
 // The cell a window's text fills in OPAQUE mode, as GetTextMetricsW and GetTextExtentPoint32W
-// answer it for the context's font `lf`: its ascent, its height and, when `s` is not null, the
-// width of s[0, c). False where those calls fail.
-bool TextCell(PrinterDc &dc, const LOGFONTW &lf, const char16_t *s, UINT c, LONG &ascent, LONG &height, LONG &width);
+// answer it for the realised font `font`: its ascent, its height and, when `s` is not null, the
+// width of s[0, c) (`known` when not null). False where those calls fail.
+bool TextCell(FONTOBJ *font, const char16_t *s, UINT c, const LONG *known, LONG &ascent, LONG &height, LONG &width);
 RECTL MapRect(const DrawCall &call, const RECTL &r);
 
 // A device-independent bitmap's layout from the header a caller hands in: BI_RGB at 1, 4, 8 or

@@ -28,13 +28,29 @@ HBRUSH BrushArg(HBRUSH hbr) {
 BOOL PatRect(HDC hdc, const RECT &r, HBRUSH hbr, DWORD rop) {
   if (r.right <= r.left || r.bottom <= r.top) return TRUE;
   // A brush fills without being selected into the context and out again.
-  if (GetObjectType(hbr) == OBJ_BRUSH)
-    return PatBltWith(hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, rop, hbr);
+  if (BrushInfo b; BrushInfoOf(hbr, b))
+    return PatBltWith(hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, rop, &b);
   HGDIOBJ was = SelectObject(hdc, hbr);
   if (!was) return FALSE;
   BOOL ok = PatBlt(hdc, r.left, r.top, r.right - r.left, r.bottom - r.top, rop);
   SelectObject(hdc, was);
   return ok;
+}
+
+// Fills the rectangles of the context in turn (the sides of a frame) as PatRect does each, the
+// context and the brush found once; FALSE at the first that fails.
+BOOL PatRects(HDC hdc, const RECT (&sides)[4], HBRUSH hbr, DWORD rop) {
+  BrushInfo brush;
+  if (!BrushInfoOf(hbr, brush)) {
+    for (const RECT &r : sides)
+      if (!PatRect(hdc, r, hbr, rop)) return FALSE;
+    return TRUE;
+  }
+  PatBox boxes[4];
+  size_t n = 0;
+  for (const RECT &r : sides)
+    if (r.right > r.left && r.bottom > r.top) boxes[n++] = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  return PatBltsWith(hdc, boxes, n, rop, &brush);
 }
 
 // The brush of focus rectangles: every other pixel white, so PATINVERT inverts a dotted line.
@@ -81,12 +97,11 @@ WINUSERAPI int WINAPI FrameRect(HDC hDC, const RECT *lprc, HBRUSH hbr) {
   // A rectangle turned inside out is not drawn.
   if (r.right < r.left || r.bottom < r.top) return 0;
   HBRUSH b = plat::gdi::BrushArg(hbr);
-  using plat::gdi::PatRect;
-  BOOL ok = PatRect(hDC, {r.left, r.top, r.right, std::min(r.top + 1, r.bottom)}, b, PATCOPY) &&
-            PatRect(hDC, {r.left, std::max(r.bottom - 1, r.top), r.right, r.bottom}, b, PATCOPY) &&
-            PatRect(hDC, {r.left, r.top, std::min(r.left + 1, r.right), r.bottom}, b, PATCOPY) &&
-            PatRect(hDC, {std::max(r.right - 1, r.left), r.top, r.right, r.bottom}, b, PATCOPY);
-  return ok;
+  const RECT sides[4] = {{r.left, r.top, r.right, std::min(r.top + 1, r.bottom)},
+                         {r.left, std::max(r.bottom - 1, r.top), r.right, r.bottom},
+                         {r.left, r.top, std::min(r.left + 1, r.right), r.bottom},
+                         {std::max(r.right - 1, r.left), r.top, r.right, r.bottom}};
+  return plat::gdi::PatRects(hDC, sides, b, PATCOPY);
 }
 
 WINUSERAPI BOOL WINAPI DrawFocusRect(HDC hDC, const RECT *lprc) {
@@ -98,13 +113,13 @@ WINUSERAPI BOOL WINAPI DrawFocusRect(HDC hDC, const RECT *lprc) {
   if (r.right <= r.left || r.bottom <= r.top) return TRUE;
   const int cx = GetSystemMetrics(SM_CXFOCUSBORDER), cy = GetSystemMetrics(SM_CYFOCUSBORDER);
   HBRUSH b = plat::gdi::FocusBrush();
-  using plat::gdi::PatRect;
   // Four sides that do not overlap, so that every pixel is inverted once.
   LONG innerTop = std::min(r.top + cy, r.bottom), innerBottom = std::max(r.bottom - cy, innerTop);
-  return PatRect(hDC, {r.left, r.top, r.right, innerTop}, b, PATINVERT) &&
-         PatRect(hDC, {r.left, innerBottom, r.right, r.bottom}, b, PATINVERT) &&
-         PatRect(hDC, {r.left, innerTop, std::min(r.left + cx, r.right), innerBottom}, b, PATINVERT) &&
-         PatRect(hDC, {std::max(r.right - cx, r.left + cx), innerTop, r.right, innerBottom}, b, PATINVERT);
+  const RECT sides[4] = {{r.left, r.top, r.right, innerTop},
+                         {r.left, innerBottom, r.right, r.bottom},
+                         {r.left, innerTop, std::min(r.left + cx, r.right), innerBottom},
+                         {std::max(r.right - cx, r.left + cx), innerTop, r.right, innerBottom}};
+  return plat::gdi::PatRects(hDC, sides, b, PATINVERT);
 }
 
 WINBASEAPI BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

@@ -233,10 +233,90 @@ ULONG Rop3FromMix(ULONG r2);
 struct Span {
   LONG y, x0, x1;
 };
+// A raster operation without source whose pattern is one colour (or unused), on a bitmap of 32
+// bits a pixel: every bit of a new pixel depends only on the same bit of the old one, so the
+// ROP3 comes down to new = (old & keep) ^ flip, written in place (a fill when `keep` is 0).
+struct SolidRop {
+  ULONG keep = 0, flip = 0;
+  // False when the operation or the bitmap is not of that kind.
+  bool Make(const SURFOBJ *so, ULONG rop3, const BrushSampler &brush) {
+    const bool usesSource = ((rop3 >> 2) ^ rop3) & 0x33;
+    if (so->iBitmapFormat != BMF_32BPP || !brush.pix.empty() || usesSource) return false;
+    flip = Rop3(rop3, brush.color, 0, 0);
+    keep = Rop3(rop3, brush.color, 0, 0xFFFFFFFF) ^ flip;
+    return true;
+  }
+  bool KeepsAll() const { return keep == 0xFFFFFFFF && flip == 0; }
+  static uint32_t *At(SURFOBJ *so, LONG x, LONG y) {
+    return (uint32_t *)((uint8_t *)so->pvScan0 + (ptrdiff_t)y * so->lDelta) + x;
+  }
+  // Pixels [x0, x1) of row y.
+  void Row(SURFOBJ *so, LONG y, LONG x0, LONG x1) const {
+    uint32_t *p = At(so, x0, y), *end = p + (x1 - x0);
+    if (keep == 0) {
+      FillPixels32(p, (size_t)(x1 - x0), flip);
+    } else {
+      for (; p < end; ++p) *p = (*p & keep) ^ flip;
+    }
+  }
+  // The pixels of `r`. A fill of whole rows of a top-down bitmap whose rows follow each other
+  // without a gap is one run.
+  __attribute__((noinline)) void Rect(SURFOBJ *so, const RECTL &r) const {
+    if (r.left >= r.right || r.top >= r.bottom) return;
+    const size_t w = (size_t)(r.right - r.left);
+    if (keep == 0 && so->lDelta > 0 && (size_t)so->lDelta == w * 4) {
+      FillPixels32(At(so, r.left, r.top), w * (size_t)(r.bottom - r.top), flip);
+      return;
+    }
+    for (LONG y = r.top; y < r.bottom; ++y) Row(so, y, r.left, r.right);
+  }
+};
+
+// Fills spans one at a time, in the order given, as FillSpans fills a list of them: the brush,
+// the clip's rectangles and the raster operation are taken once, so a caller that finds its
+// spans one by one (a string's glyphs) keeps no list of them.
+class SpanFill {
+ public:
+  SpanFill(SURFOBJ *so, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org, ULONG rop3);
+  SpanFill(const SpanFill &) = delete;
+  SpanFill &operator=(const SpanFill &) = delete;
+  void operator()(const Span &s) {
+    const RECTL *clip = many_.empty() ? &one_ : many_.data();
+    for (size_t k = 0; k < count_; ++k) {
+      const RECTL &c = clip[k];
+      if (s.y < c.top || s.y >= c.bottom) continue;
+      const LONG x0 = std::max(s.x0, c.left), x1 = std::min(s.x1, c.right);
+      if (x0 >= x1) continue;
+      if (inPlace_) solid_.Row(so_, s.y, x0, x1);
+      else General(s.y, x0, x1);
+    }
+  }
+
+ private:
+  // Pixels [x0, x1) of row y by the raster operation, pixel by pixel.
+  void General(LONG y, LONG x0, LONG x1);
+  SURFOBJ *so_;
+  ULONG rop3_;
+  BrushSampler brush_;
+  // The clip's rectangles: most clips have one, held here instead of in a list on the heap.
+  RECTL one_{};
+  size_t count_ = 0;
+  std::vector<RECTL> many_;
+  ULONG mask_ = 0;
+  bool useDst_ = false, inPlace_ = false, solidCopy_ = false;
+  SolidRop solid_;
+  std::vector<ULONG> row_;
+};
 void FillSpans(SURFOBJ *so, const std::vector<Span> &spans, CLIPOBJ *pco, BRUSHOBJ *pbo,
                const POINTL *org, ULONG rop3);
 // The same for the pixels of a rectangle (its corners in any order) inside the bitmap.
 void FillRect(SURFOBJ *so, const RECTL &r, CLIPOBJ *pco, BRUSHOBJ *pbo, const POINTL *org, ULONG rop3);
+// The pixels of `target` inside the disjoint rectangles `rects` (and the bitmap), under a raster
+// operation without source whose pattern is the solid `color` (or unused), drawn as EngBitBlt
+// draws them through a clip of those rectangles, without clip or brush objects: the engine's
+// own fills of contexts no library draws for. False, drawing nothing, when the bitmap or the
+// operation is not of that kind (a bitmap of 32 bits a pixel).
+bool FillSolidRects(SURFOBJ *so, const RECTL *rects, size_t count, const RECTL &target, ULONG rop3, ULONG color);
 // Spans covered by polygons under the alternate or winding rule, pixel centres sampled.
 std::vector<Span> PolygonSpans(const std::vector<std::vector<std::pair<double, double>>> &polys,
                                bool winding, const SIZEL &size);

@@ -113,6 +113,158 @@ TEST_F(DrawShapes, FocusRectangleIsUndoneBySecondCall) {
   EXPECT_EQ(Str(c.Ink(0x336699)), "(0,0,0,0)");
 }
 
+// DrawFocusRect of rectangles of several shapes and places: along each side every other pixel
+// is inverted, nothing off the border changes, and a hatched fill on the same context right after
+// it draws with its own brush, as it does on a context that drew nothing before.
+TEST_F(DrawShapes, FocusRectangleSidesAreDottedAndLeaveTheNextBrushAlone) {
+  const RECT rects[] = {
+      {2, 3, 25, 15},  // 0: wide
+      {3, 2, 12, 20},  // tall, odd corner
+      {5, 5, 20, 6},   // one row
+      {5, 5, 7, 17},   // two columns: the sides meet
+      {1, 1, 4, 4},    // 4: small square
+  };
+  constexpr uint32_t kBack = 0x336699, kInverted = 0xCC9966;
+  HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(200, 0, 0));
+  ASSERT_NE(hatch, nullptr);
+  const RECT after = {0, 0, 30, 22};
+  Canvas fresh(30, 22, kBack);
+  ASSERT_TRUE(fresh.ok());
+  ASSERT_TRUE(FillRect(fresh.dc, &after, hatch));
+  for (size_t i = 0; i < std::size(rects); ++i) {
+    const RECT &r = rects[i];
+    Canvas c(30, 22, kBack);
+    ASSERT_TRUE(c.ok());
+    ASSERT_TRUE(DrawFocusRect(c.dc, &r)) << "rect " << i;
+    auto onBorder = [&](int x, int y) {
+      return x >= r.left && x < r.right && y >= r.top && y < r.bottom &&
+             (x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1);
+    };
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 30; ++x) {
+        const uint32_t v = c.At(x, y);
+        if (!onBorder(x, y)) ASSERT_EQ(v, kBack) << "rect " << i << " at " << x << "," << y;
+        else ASSERT_TRUE(v == kBack || v == kInverted) << "rect " << i << " at " << x << "," << y;
+      }
+    // Dotted: neighbours along the top and bottom rows, and down the left and right columns.
+    for (int x = r.left; x + 1 < r.right; ++x)
+      for (int y : {(int)r.top, (int)r.bottom - 1})
+        EXPECT_NE(c.At(x, y), c.At(x + 1, y)) << "rect " << i << " row " << y << " at " << x;
+    for (int y = r.top; y + 1 < r.bottom; ++y)
+      for (int x : {(int)r.left, (int)r.right - 1})
+        EXPECT_NE(c.At(x, y), c.At(x, y + 1)) << "rect " << i << " column " << x << " at " << y;
+    c.Fill(kBack);
+    ASSERT_TRUE(FillRect(c.dc, &after, hatch)) << "rect " << i;
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 30; ++x) ASSERT_EQ(c.At(x, y), fresh.At(x, y)) << "rect " << i << " at " << x << "," << y;
+  }
+  DeleteObject(hatch);
+}
+
+// Every raster operation of pattern and destination alone, with a solid brush (or the null
+// brush, which only operations without a pattern draw through), fills only what a clip of two
+// pieces lets through, each pixel as the code's truth table says; FrameRect and DrawFocusRect
+// stay inside the clip as well.
+TEST_F(DrawShapes, PatternOperationsFillThroughAClipOfPieces) {
+  constexpr uint32_t P = 0x5A3C96, D = 0x9ABCDE;
+  // What code `rop` makes of pattern p and destination d, bit by bit.
+  auto apply = [](uint32_t rop, uint32_t p, uint32_t d) {
+    uint32_t out = 0;
+    for (int bit = 0; bit < 24; ++bit) {
+      const int pb = (p >> bit) & 1, db = (d >> bit) & 1;
+      out |= ((rop >> (pb * 4 + db)) & 1u) << bit;  // the source bit doubles the destination's
+    }
+    return out;
+  };
+  const RECT clipped = {4, 3, 26, 17}, hole = {10, 0, 16, 20};  // two pieces: left and right
+  auto inside = [&](int x, int y) {
+    return x >= clipped.left && x < clipped.right && y >= clipped.top && y < clipped.bottom &&
+           !(x >= hole.left && x < hole.right);
+  };
+  for (uint32_t rop = 0; rop < 256; ++rop) {
+    if ((((rop >> 2) ^ rop) & 0x33) != 0) continue;  // uses the source
+    const bool usesPattern = (((rop >> 4) ^ rop) & 0x0F) != 0;
+    for (bool nullBrush : {false, true}) {
+      Canvas c(30, 20, D);
+      ASSERT_TRUE(c.ok());
+      HBRUSH brush = CreateSolidBrush(RGB(P >> 16, (P >> 8) & 0xFF, P & 0xFF));
+      HGDIOBJ was = SelectObject(c.dc, nullBrush ? GetStockObject(NULL_BRUSH) : brush);
+      IntersectClipRect(c.dc, clipped.left, clipped.top, clipped.right, clipped.bottom);
+      ExcludeClipRect(c.dc, hole.left, hole.top, hole.right, hole.bottom);
+      ASSERT_TRUE(PatBlt(c.dc, 0, 0, 30, 20, rop << 16)) << rop;
+      const bool draws = !(nullBrush && usesPattern);
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) {
+          const uint32_t want = draws && inside(x, y) ? apply(rop, P, D) : D;
+          ASSERT_EQ(c.At(x, y), want) << "ROP3 " << rop << (nullBrush ? " null brush " : " ") << x << "," << y;
+        }
+      SelectObject(c.dc, was);
+      DeleteObject(brush);
+    }
+  }
+  // A frame and a focus rectangle over the hole and past the clip keep to the clip's pieces.
+  Canvas c(30, 20, D);
+  ASSERT_TRUE(c.ok());
+  IntersectClipRect(c.dc, clipped.left, clipped.top, clipped.right, clipped.bottom);
+  ExcludeClipRect(c.dc, hole.left, hole.top, hole.right, hole.bottom);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  const RECT frame = {2, 5, 28, 15};
+  ASSERT_TRUE(FrameRect(c.dc, &frame, red));
+  ASSERT_TRUE(DrawFocusRect(c.dc, &frame));
+  int drawn = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 30; ++x) {
+      if (c.At(x, y) == D) continue;
+      ++drawn;
+      EXPECT_TRUE(inside(x, y)) << x << "," << y;
+      EXPECT_TRUE(y == frame.top || y == frame.bottom - 1) << x << "," << y;  // the sides lie outside the clip
+    }
+  EXPECT_EQ(drawn, 2 * (6 + 10));  // the top and bottom rows of both pieces
+  DeleteObject(red);
+}
+
+// Fill after fill through clips of several pieces follows the clip in force at each: a new clip,
+// the first one made again, a clipped text between two fills (which cuts its own call's clip
+// further, not the next call's).
+TEST_F(DrawShapes, FillsFollowEachNewClipOfPieces) {
+  struct Piece {
+    RECT keep, hole;  // the clip: `keep` without `hole`
+  };
+  const Piece kLeftRight = {{2, 2, 28, 18}, {12, 0, 18, 20}}, kTopBottom = {{4, 1, 26, 19}, {0, 8, 30, 12}};
+  const struct {
+    const Piece *clip;
+    bool clippedTextBefore;  // an ETO_CLIPPED text inside the clip before the fill
+  } rows[] = {
+      {&kLeftRight, false}, {&kTopBottom, false}, {&kLeftRight, false},  // the first clip made again
+      {&kTopBottom, true},  {&kTopBottom, false},
+  };
+  Canvas c(30, 20);
+  ASSERT_TRUE(c.ok());
+  HBRUSH brushes[2] = {CreateSolidBrush(RGB(255, 0, 0)), CreateSolidBrush(RGB(0, 0, 255))};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    const Piece &p = *rows[i].clip;
+    c.Fill(0xFFFFFF);
+    SelectClipRgn(c.dc, nullptr);
+    IntersectClipRect(c.dc, p.keep.left, p.keep.top, p.keep.right, p.keep.bottom);
+    ExcludeClipRect(c.dc, p.hole.left, p.hole.top, p.hole.right, p.hole.bottom);
+    if (rows[i].clippedTextBefore) {
+      const RECT small = {5, 3, 7, 5};
+      ASSERT_TRUE(ExtTextOutW(c.dc, 5, 3, ETO_CLIPPED | ETO_OPAQUE, &small, u"x", 1, nullptr)) << i;
+    }
+    const RECT all = {0, 0, 30, 20};
+    ASSERT_TRUE(FillRect(c.dc, &all, brushes[i & 1])) << i;
+    const uint32_t colour = i & 1 ? 0x0000FFu : 0xFF0000u;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 30; ++x) {
+        const bool in = x >= p.keep.left && x < p.keep.right && y >= p.keep.top && y < p.keep.bottom &&
+                        !(x >= p.hole.left && x < p.hole.right && y >= p.hole.top && y < p.hole.bottom);
+        ASSERT_EQ(c.At(x, y), in ? colour : 0xFFFFFFu) << "row " << i << " at " << x << "," << y;
+      }
+  }
+  SelectClipRgn(c.dc, nullptr);
+  for (HBRUSH b : brushes) DeleteObject(b);
+}
+
 // An arc runs counter-clockwise from the radial through the first point to the one through the
 // second: a quarter from the right to the top stays in the upper right quarter of its box.
 TEST_F(DrawShapes, ArcRunsCounterClockwise) {

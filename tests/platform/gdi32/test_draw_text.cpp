@@ -177,6 +177,54 @@ TEST_F(DrawText, AlignmentPlacesTheLine) {
   }
 }
 
+// Each call lays out and draws with the font selected at the time, whatever the call before
+// used, and puts back the alignment the context had: the lines are placed from their cells' top
+// left all the same.
+TEST_F(DrawText, EachCallTakesTheSelectedFontAndKeepsTheAlignment) {
+  Canvas c(300, 120);
+  ASSERT_TRUE(c.ok());
+  SetBkMode(c.dc, TRANSPARENT);
+  const struct {
+    LONG height;  // of the font selected (lfHeight, character height)
+    UINT align;   // the context's alignment before the call
+  } rows[] = {
+      {-12, TA_LEFT | TA_TOP},
+      {-40, TA_RIGHT | TA_BOTTOM},
+      {-12, TA_CENTER | TA_BASELINE},
+      {-40, TA_LEFT | TA_TOP},
+      {-24, TA_RIGHT | TA_BASELINE},
+  };
+  const RECT box = {10, 10, 290, 110};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    LOGFONTW lf = {};
+    lf.lfHeight = rows[i].height;
+    HFONT font = CreateFontIndirectW(&lf);
+    ASSERT_NE(font, nullptr) << i;
+    HGDIOBJ was = SelectObject(c.dc, font);
+    SetTextAlign(c.dc, rows[i].align);
+    TEXTMETRICW tm;
+    ASSERT_TRUE(GetTextMetricsW(c.dc, &tm)) << i;
+    const LONG w = Extent(c.dc, u"Hello");
+    RECT r = box;
+    EXPECT_EQ(DrawTextW(c.dc, u"Hello", 5, &r, DT_SINGLELINE | DT_CALCRECT), tm.tmHeight) << i;
+    EXPECT_EQ(r.right - r.left, w) << i;
+    EXPECT_EQ(GetTextAlign(c.dc), rows[i].align) << i;
+    c.Fill(0xFFFFFF);
+    r = box;
+    EXPECT_EQ(DrawTextW(c.dc, u"Hello", 5, &r, DT_SINGLELINE), tm.tmHeight) << i;
+    EXPECT_EQ(GetTextAlign(c.dc), rows[i].align) << i;
+    const RECT ink = c.Ink();
+    ASSERT_LT(ink.left, ink.right) << i;
+    EXPECT_GE(ink.left, box.left - 1) << i << " " << Str(ink);
+    EXPECT_LE(ink.right, box.left + w + 1) << i << " " << Str(ink);
+    EXPECT_GE(ink.top, box.top) << i << " " << Str(ink);
+    EXPECT_LE(ink.bottom, box.top + tm.tmHeight) << i << " " << Str(ink);
+    EXPECT_GT(ink.bottom - ink.top, tm.tmHeight / 3) << i << " " << Str(ink);  // drawn at this font's size
+    SelectObject(c.dc, was);
+    DeleteObject(font);
+  }
+}
+
 // The text is clipped to the rectangle unless DT_NOCLIP; an ellipsis keeps a long line inside.
 TEST_F(DrawText, ClippingAndEndEllipsis) {
   Canvas c(300, 60);
@@ -254,6 +302,52 @@ TEST_F(DrawText, BackgroundMode) {
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_PARAMETER);
 }
 
+// DrawTextW in OPAQUE mode fills the cell of each piece it draws (a line, or the pieces between
+// its tabs), each as wide as GetTextExtentPoint32W measures the piece, at the place the format
+// puts it; between the pieces nothing is filled.
+TEST_F(DrawText, OpaqueCellsAreAsWideAsTheirPieces) {
+  Canvas c(320, 40);
+  ASSERT_TRUE(c.ok());
+  TEXTMETRICW tm;
+  ASSERT_TRUE(GetTextMetricsW(c.dc, &tm));
+  const LONG tab = 8 * tm.tmAveCharWidth;
+  const RECT box = {10, 5, 310, 35};
+  const LONG width = box.right - box.left;
+  struct Run {
+    LONG left, right;
+  };
+  const LONG both = Extent(c.dc, u"Print on both sides"), ab = Extent(c.dc, u"ab"), cd = Extent(c.dc, u"cdef"),
+             copies = Extent(c.dc, u"Copies"), paper = Extent(c.dc, u"Paper");
+  const struct {
+    const char16_t *text;
+    UINT format;
+    std::vector<Run> want;  // the filled runs of the cell's top row
+  } rows[] = {
+      {u"Print on both sides", DT_SINGLELINE, {{box.left, box.left + both}}},
+      {u"ab\tcdef", DT_SINGLELINE | DT_EXPANDTABS, {{box.left, box.left + ab}, {box.left + tab, box.left + tab + cd}}},
+      {u"Paper", DT_SINGLELINE | DT_CENTER, {{box.left + (width - paper) / 2, box.left + (width - paper) / 2 + paper}}},
+      {u"&Copies", DT_SINGLELINE | DT_RIGHT, {{box.right - copies, box.right}}},
+  };
+  SetBkMode(c.dc, OPAQUE);
+  SetBkColor(c.dc, RGB(0, 255, 0));
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    c.Fill(0xFFFFFF);
+    RECT r = box;
+    ASSERT_GT(DrawTextW(c.dc, rows[i].text, -1, &r, rows[i].format), 0) << "row " << i;
+    std::vector<Run> runs;
+    for (LONG x = 0; x < c.width; ++x) {
+      if (c.At(x, box.top) == 0xFFFFFFu) continue;
+      if (!runs.empty() && runs.back().right == x) runs.back().right = x + 1;
+      else runs.push_back({x, x + 1});
+    }
+    ASSERT_EQ(runs.size(), rows[i].want.size()) << "row " << i;
+    for (size_t k = 0; k < runs.size(); ++k) {
+      EXPECT_EQ(runs[k].left, rows[i].want[k].left) << "row " << i << " run " << k;
+      EXPECT_EQ(runs[k].right, rows[i].want[k].right) << "row " << i << " run " << k;
+    }
+  }
+}
+
 // A + B + C is the character's advance; B is its ink's width.
 TEST_F(DrawText, AbcWidthsAddUpToTheAdvance) {
   Canvas c(10, 10);
@@ -283,6 +377,7 @@ TEST_F(DrawText, AbcWidthsAddUpToTheAdvance) {
 }
 
 TEST_F(DrawText, GlyphsReachingPastTheirCellsStayInsideTheClip) {
+  static const INT kSpread[] = {4, 40, 4};
   // Italic glyphs overhang their cells; a clip that takes in the whole cell (and a pixel more)
   // must still cut them. Each row first draws without a clip to show that the glyphs do reach
   // past it.
@@ -291,10 +386,14 @@ TEST_F(DrawText, GlyphsReachingPastTheirCellsStayInsideTheClip) {
     LONG height;
     LONG weight;
     int bkMode;
+    const INT *dx;  // advances given with the text
   } rows[] = {
-      {u"ff", -48, FW_NORMAL, TRANSPARENT},
-      {u"jfWf", -40, FW_BOLD, TRANSPARENT},
-      {u"fjW", -40, FW_BOLD, OPAQUE},
+      {u"ff", -48, FW_NORMAL, TRANSPARENT, nullptr},
+      {u"jfWf", -40, FW_BOLD, TRANSPARENT, nullptr},
+      {u"fjW", -40, FW_BOLD, OPAQUE, nullptr},
+      {u"aaf", -48, FW_NORMAL, TRANSPARENT, nullptr},  // only the last glyph overhangs
+      {u"jaa", -48, FW_NORMAL, OPAQUE, nullptr},       // only the first
+      {u"faf", -40, FW_NORMAL, TRANSPARENT, kSpread},  // 5: placed by the advances
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     LOGFONTW lf{};
@@ -315,7 +414,7 @@ TEST_F(DrawText, GlyphsReachingPastTheirCellsStayInsideTheClip) {
       if (clipped) IntersectClipRect(c.dc, clip.left, clip.top, clip.right, clip.bottom);
       SetBkMode(c.dc, rows[i].bkMode);
       SetBkColor(c.dc, RGB(255, 255, 0));
-      EXPECT_TRUE(ExtTextOutW(c.dc, 20, 20, 0, nullptr, rows[i].text, len, nullptr)) << "row " << i;
+      EXPECT_TRUE(ExtTextOutW(c.dc, 20, 20, 0, nullptr, rows[i].text, len, rows[i].dx)) << "row " << i;
       SelectObject(c.dc, was);
       if (clipped) {
         EXPECT_EQ(0, c.InkOutside(clip)) << "row " << i << ": drawn outside the clip " << Str(clip);

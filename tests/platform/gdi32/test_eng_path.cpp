@@ -137,23 +137,34 @@ TEST(EngPath, FillRules) {
 TEST(EngPath, MixesOnFills) {
   struct Row {
     MIX mix;
-    ULONG before, want;  // 8-bit pixel values, brush 0x0F
+    ULONG before, want, want32;  // pixel values, brush 0x0F: 8 bits a pixel and 32
   };
   const Row rows[] = {
-      {R2_COPYPEN, 0xF0, 0x0F}, {R2_XORPEN, 0xFF, 0xF0}, {R2_MASKPEN, 0x3C, 0x0C},
-      {R2_MERGEPEN, 0x30, 0x3F}, {R2_NOT, 0x5A, 0xA5},    {R2_BLACK, 0x77, 0x00},  // 5
-      {R2_WHITE, 0x01, 0xFF},   {R2_NOP, 0x42, 0x42},    {R2_NOTCOPYPEN, 0x00, 0xF0},
+      {R2_COPYPEN, 0xF0, 0x0F, 0x0F},          {R2_XORPEN, 0xFF, 0xF0, 0xF0},
+      {R2_MASKPEN, 0x3C, 0x0C, 0x0C},          {R2_MERGEPEN, 0x30, 0x3F, 0x3F},
+      {R2_NOT, 0x5A, 0xA5, 0xFFFFFFA5},        {R2_BLACK, 0x77, 0x00, 0x00},  // 5
+      {R2_WHITE, 0x01, 0xFF, 0xFFFFFFFF},      {R2_NOP, 0x42, 0x42, 0x42},
+      {R2_NOTCOPYPEN, 0x00, 0xF0, 0xFFFFFFF0},
   };
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    Bitmap dst(4, 4, BMF_8BPP);
-    dst.Fill(rows[i].before);
-    PATHOBJ *po = Build("MLLLC", {P(0, 0), P(4, 0), P(4, 4), P(0, 4)});
-    BRUSHOBJ *bo = ZeptEngCreateBrush(dst.so(), 0x0F, nullptr, HS_DDI_MAX, 0, 0, nullptr);
-    ASSERT_TRUE(EngFillPath(dst.so(), po, nullptr, bo, nullptr, rows[i].mix, FP_ALTERNATEMODE)) << "row " << i;
-    EXPECT_EQ(dst.Count(rows[i].want), 16) << "row " << i;
-    EngDeletePath(po);
-    ZeptEngDeleteBrush(bo);
-  }
+  for (ULONG format : {BMF_8BPP, BMF_32BPP})
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      // A square in a bigger bitmap: the pixels around it stay as they were.
+      Bitmap dst(6, 6, format);
+      dst.Fill(rows[i].before);
+      PATHOBJ *po = Build("MLLLC", {P(1, 1), P(5, 1), P(5, 5), P(1, 5)});
+      BRUSHOBJ *bo = ZeptEngCreateBrush(dst.so(), 0x0F, nullptr, HS_DDI_MAX, 0, 0, nullptr);
+      ASSERT_TRUE(EngFillPath(dst.so(), po, nullptr, bo, nullptr, rows[i].mix, FP_ALTERNATEMODE))
+          << "format " << format << " row " << i;
+      const ULONG want = format == BMF_32BPP ? rows[i].want32 : rows[i].want;
+      if (want != rows[i].before) {
+        EXPECT_EQ(dst.Count(want), 16) << "format " << format << " row " << i;
+        EXPECT_EQ(dst.Count(rows[i].before), 20) << "format " << format << " row " << i;
+      } else {
+        EXPECT_EQ(dst.Count(want), 36) << "format " << format << " row " << i;
+      }
+      EngDeletePath(po);
+      ZeptEngDeleteBrush(bo);
+    }
 }
 
 TEST(EngPath, Strokes) {

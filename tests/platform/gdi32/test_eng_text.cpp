@@ -375,6 +375,53 @@ TEST_F(EngText, TextOnBitmaps) {
   ZeptEngDeleteFont(fo);
 }
 
+// A mix other than copying applies its raster operation to each pixel the copy would ink (the
+// glyphs and the extra rectangles, inside the clip) and the pixel under it, once; the others stay
+// as they are, in formats drawn in place and pixel by pixel alike.
+TEST_F(EngText, MixesApplyToEveryInkedPixelOnce) {
+  LOGFONTW lf = Logical(-24, u"DejaVu Sans Mono");  // glyphs that do not overlap
+  FONTOBJ *fo = ZeptEngCreateFont(&lf);
+  ASSERT_NE(fo, nullptr);
+  // The R2 operation of `mix` on one bit of pen and destination.
+  auto rop2 = [](ULONG mix, ULONG pen, ULONG dst) {
+    ULONG out = 0;
+    for (int bit = 0; bit < 24; ++bit)
+      out |= (((mix - 1) >> (((pen >> bit) & 1) * 2 + ((dst >> bit) & 1))) & 1) << bit;
+    return out;
+  };
+  constexpr ULONG kWhite = 0xF0E0D0, kInk = 0x3366CC;
+  const RECTL pieces[2] = {{0, 0, 30, 40}, {45, 0, 160, 40}};
+  for (ULONG format : {BMF_32BPP, BMF_24BPP}) {
+    for (ULONG mix : {R2_NOT, R2_XORPEN, R2_MASKPEN, R2_MERGENOTPEN, R2_NOP}) {
+      Bitmap copy(160, 40, format), mixed(160, 40, format);
+      copy.Fill(kWhite);
+      mixed.Fill(kWhite);
+      CLIPOBJ *co = ZeptEngCreateClip(pieces, 2);
+      ASSERT_NE(co, nullptr);
+      RECTL extra[2] = {{12, 34, 70, 36}, {0, 0, 0, 0}};  // an underline below the glyphs
+      for (Bitmap *b : {&copy, &mixed}) {
+        STROBJ *so = ZeptEngCreateString(fo, u"Hello", 5, 10, 30, nullptr, FALSE);
+        BRUSHOBJ *ink = ZeptEngCreateBrush(b->so(), kInk, nullptr, HS_DDI_MAX, 0, 0, nullptr);
+        const ULONG m = b == &copy ? R2_COPYPEN : mix;
+        EXPECT_TRUE(EngTextOut(b->so(), so, fo, co, extra, nullptr, ink, nullptr, nullptr, m | m << 8));
+        ZeptEngDeleteBrush(ink);
+        ZeptEngDeleteString(so);
+      }
+      EngDeleteClip(co);
+      int inked = 0;
+      for (LONG y = 0; y < 40; ++y)
+        for (LONG x = 0; x < 160; ++x) {
+          const bool ink = copy.Get(x, y) == kInk;
+          inked += ink;
+          ASSERT_EQ(mixed.Get(x, y) & 0xFFFFFF, ink ? rop2(mix, kInk, kWhite) : kWhite)  // the colour's bytes
+              << "format " << format << " mix " << mix << " at " << x << "," << y;
+        }
+      EXPECT_GT(inked, 150) << "format " << format << " mix " << mix;
+    }
+  }
+  ZeptEngDeleteFont(fo);
+}
+
 // The Fonts folder as the process sees it follows the machine: a face taken out of the folder
 // is no longer chosen, and a font file added to it is chosen at the next realisation, while
 // fonts realised between the changes are served from what the process read.
