@@ -217,6 +217,8 @@ INT ItemAnyChanged(const DriverContext *context) {
 
 void ItemClearChangeMarks(DriverContext *context) {
   if (!context || !context->itemTable) return;
+  // Only the rows that carry a mark are written: the others' memory is left clean.
   for (size_t i = 0; i < context->itemTable->count; i++)
-    context->itemTable->rows[i].state &= ~ITEM_STATE_CHANGE_MASK;
+    if (context->itemTable->rows[i].state & ITEM_STATE_CHANGE_MASK)
+      context->itemTable->rows[i].state &= ~ITEM_STATE_CHANGE_MASK;
 }
