@@ -217,8 +217,6 @@ INT ItemAnyChanged(const DriverContext *context) {
 
 void ItemClearChangeMarks(DriverContext *context) {
   if (!context || !context->itemTable) return;
-  // Only the rows that carry a mark are written: the others' memory is left clean.
   for (size_t i = 0; i < context->itemTable->count; i++)
-    if (context->itemTable->rows[i].state & ITEM_STATE_CHANGE_MASK)
-      context->itemTable->rows[i].state &= ~ITEM_STATE_CHANGE_MASK;
+    context->itemTable->rows[i].state &= ~ITEM_STATE_CHANGE_MASK;
 }
