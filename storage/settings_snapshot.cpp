@@ -1,6 +1,7 @@
 // A settings file read once and split into classified lines, for loads that read many keys.
 #include "storage/settings_snapshot.h"
 
+#include <string.h>
 #include <wchar16.h>
 
 #include <algorithm>
@@ -207,8 +208,15 @@ UINT CodePageOf(const std::string &bytes) {
   const size_t length = bytes.size();
   if (length >= 2 && (((BYTE)bytes[0] == 0xFF && (BYTE)bytes[1] == 0xFE) || ((BYTE)bytes[0] == 0xFE && (BYTE)bytes[1] == 0xFF)))
     return 0;
-  for (char c : bytes)
-    if ((BYTE)c >= 0x80) return GetACP();
+  // Eight bytes at a time (the files run to tens of kilobytes), then the rest one by one.
+  size_t at = 0;
+  for (; at + sizeof(ULONGLONG) <= length; at += sizeof(ULONGLONG)) {
+    ULONGLONG eight;
+    memcpy(&eight, bytes.data() + at, sizeof eight);
+    if (eight & 0x8080808080808080ull) return GetACP();
+  }
+  for (; at < length; at++)
+    if ((BYTE)bytes[at] >= 0x80) return GetACP();
   return 0;
 }
 
@@ -299,6 +307,7 @@ BOOL IniSnapshotGetString(IniSnapshot *snapshot, LPCWSTR section, LPCWSTR key, L
     while (valueLength && def[valueLength - 1] == W(' ')) valueLength--;
   const WCHAR *text = shared->text.c_str();
   for (const Line &line : read->entries) {
+    if (line.name.length != keySpan.length) continue;  // a name of another length is another name
     const int same = SameName(text + line.name.at, line.name.length, key + keySpan.at, keySpan.length);
     if (same < 0) return FALSE;
     if (!same) continue;

@@ -53,8 +53,8 @@ void ModelCacheFreeAll(void);
 void ModelCacheDone(void);
 // The number of listed models.
 DWORD ModelCacheCount(void);
-// The symbol index of a listed model (made when it was listed), or null for a model the list
-// does not hold; it lives as long as the model does.
+// The node index of a listed model (ModelSymbolIndexBuild, made when it was listed), or null for
+// a model the list does not hold; it lives as long as the model does.
 const struct ModelSymbolIndex *ModelCacheSymbolIndex(const CompiledModel *model);
 
 // The cache file's path into `buffer` (MODEL_PATH_CHARS characters): everything after the last

@@ -98,6 +98,8 @@ const UiNode *ModelImageGetNode(WORD itemId, const CompiledModel *model) {
   if (!model || !itemId) return nullptr;
   LONG slot = ModelSlotIndex(itemId);
   if (slot >= 0) return ModelNodeAt(model, model->header.slots[slot]);
+  // A listed model answers from its index; any other image is walked.
+  if (const ModelSymbolIndex *index = ModelCacheSymbolIndex(model)) return ModelSymbolIndexFindItem(index, model, itemId);
   DWORD bound = WalkBound(model, sizeof(UiNode));
   for (const UiNode *node = FirstNode(model); node && bound--; node = NextNode(model, node))
     if (node->itemId == itemId) return node;
@@ -199,40 +201,74 @@ const UiNode *ModelGetEffectiveNodeWith(WORD itemId, DriverContext *context,
   return node;
 }
 
+// The first node of an item id without a slot.
+struct ModelItemEntry {
+  WORD itemId;
+  ULONGLONG offset;
+};
+
 struct ModelSymbolIndex {
+  ModelItemEntry *items;  // `itemCount` of them, by item id
+  DWORD itemCount;
   DWORD count;
   ModelSymbolEntry entries[1];  // `count` of them, by symbol
 };
 
+namespace {
+
+// Keeps the first of each run of equal keys of entries sorted stably by `key` (so the first of
+// each key is the one the walk met first); the count kept.
+template <class Entry, class Key>
+DWORD SortFirstOfEachKey(Entry *first, Entry *last, Key key) {
+  std::stable_sort(first, last, [&](const Entry &a, const Entry &b) { return key(a) < key(b); });
+  return (DWORD)(std::unique(first, last, [&](const Entry &a, const Entry &b) { return key(a) == key(b); }) - first);
+}
+
+}  // namespace
+
 ModelSymbolIndex *ModelSymbolIndexBuild(const CompiledModel *model) {
   if (!model) return nullptr;
-  // The walk visits at most `bound` nodes: the index holds at most that many entries.
+  // The walk visits at most `bound` nodes: the index holds at most that many entries of each kind.
   DWORD bound = WalkBound(model, sizeof(UiNode));
   DWORD visited = 0;
   for (const UiNode *node = FirstNode(model); node && visited < bound; node = NextNode(model, node)) visited++;
   ModelSymbolIndex *index =
       (ModelSymbolIndex *)MemAllocZeroed(sizeof(ModelSymbolIndex) + (SIZE_T)visited * sizeof(ModelSymbolEntry));
   if (!index) return nullptr;
-  // Entries in walk order, then sorted stably by symbol, so the first of each symbol is the
-  // node the walk finds first; the later ones are dropped.
-  DWORD n = 0;
+  index->items = (ModelItemEntry *)MemAllocZeroed((SIZE_T)(visited ? visited : 1) * sizeof(ModelItemEntry));
+  if (!index->items) {
+    MemFree(index);
+    return nullptr;
+  }
+  // Entries in walk order, then sorted stably by key, so the first of each key is the node the
+  // walk finds first; the later ones are dropped.
+  DWORD n = 0, items = 0;
   ULONGLONG offset = model->header.firstNode;
-  for (const UiNode *node = FirstNode(model); node && n < visited; offset = node->next, node = NextNode(model, node))
+  for (const UiNode *node = FirstNode(model); node && n < visited; offset = node->next, node = NextNode(model, node)) {
     index->entries[n++] = ModelSymbolEntry{node->symbol, offset};
-  ModelSymbolEntry *first = index->entries, *last = index->entries + n;
-  auto bySymbol = [](const ModelSymbolEntry &a, const ModelSymbolEntry &b) { return a.symbol < b.symbol; };
-  std::stable_sort(first, last, bySymbol);
-  last = std::unique(first, last, [](const ModelSymbolEntry &a, const ModelSymbolEntry &b) { return a.symbol == b.symbol; });
-  index->count = (DWORD)(last - first);
+    if (node->itemId && ModelSlotIndex(node->itemId) < 0) index->items[items++] = ModelItemEntry{node->itemId, offset};
+  }
+  index->count = SortFirstOfEachKey(index->entries, index->entries + n, [](const ModelSymbolEntry &e) { return e.symbol; });
+  index->itemCount = SortFirstOfEachKey(index->items, index->items + items, [](const ModelItemEntry &e) { return e.itemId; });
   return index;
 }
 
-void ModelSymbolIndexFree(ModelSymbolIndex *index) { MemFree(index); }
+void ModelSymbolIndexFree(ModelSymbolIndex *index) {
+  if (!index) return;
+  MemFree(index->items);
+  MemFree(index);
+}
 
 const UiNode *ModelSymbolIndexFind(const ModelSymbolIndex *index, const CompiledModel *model, SHORT symbol) {
   const ModelSymbolEntry *first = index->entries, *last = index->entries + index->count;
   const ModelSymbolEntry *at = std::lower_bound(first, last, symbol, [](const ModelSymbolEntry &e, SHORT s) { return e.symbol < s; });
   return at != last && at->symbol == symbol ? ModelNodeAt(model, at->offset) : nullptr;
+}
+
+const UiNode *ModelSymbolIndexFindItem(const ModelSymbolIndex *index, const CompiledModel *model, WORD itemId) {
+  const ModelItemEntry *first = index->items, *last = index->items + index->itemCount;
+  const ModelItemEntry *at = std::lower_bound(first, last, itemId, [](const ModelItemEntry &e, WORD id) { return e.itemId < id; });
+  return at != last && at->itemId == itemId ? ModelNodeAt(model, at->offset) : nullptr;
 }
 
 const UiNode *ModelFindNodeBySymbol(SHORT symbol, const DriverContext *context) {

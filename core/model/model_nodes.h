@@ -39,7 +39,8 @@ inline const CompiledModel *ModelOfContext(const DriverContext *context) {
 }
 
 // The node of an item: id 0 none; ids 1-696, 697-1543 and 10001-10434 the item's slot; any
-// other id the first node of the node list with that item id.
+// other id the first node of the node list with that item id (a listed model answers those from
+// the index made when it was listed).
 const UiNode *ModelGetNode(WORD itemId, const DriverContext *context);
 const UiNode *ModelImageGetNode(WORD itemId, const CompiledModel *model);
 // The node's UiType without the bits 0x1000 and 0x2000; 0 without a node.
@@ -85,19 +86,22 @@ const UiNode *ModelGetEffectiveNodeWith(WORD itemId, DriverContext *context,
 // The first node of the node list with the UI symbol, or null. A listed model answers from the
 // symbol index made when it was listed.
 const UiNode *ModelFindNodeBySymbol(SHORT symbol, const DriverContext *context);
-// The first node of each UI symbol of a model, by symbol: the node the bounded walk of the node
-// list meets first. Made once for a model that no longer changes.
+// The first node of each UI symbol of a model, by symbol, and of each item id without a slot,
+// by item id: the node the bounded walk of the node list meets first. Made once for a model that
+// no longer changes.
 typedef struct ModelSymbolEntry {
   SHORT symbol;
   ULONGLONG offset;
 } ModelSymbolEntry;
 struct ModelSymbolIndex;
-// The index of the model's nodes, or null without a model or memory (MemFree-able through
+// The index of the model's nodes, or null without a model or memory (freed through
 // ModelSymbolIndexFree).
 ModelSymbolIndex *ModelSymbolIndexBuild(const CompiledModel *model);
 void ModelSymbolIndexFree(ModelSymbolIndex *index);
 // The first node of the symbol in the model the index was made of, or null.
 const UiNode *ModelSymbolIndexFind(const ModelSymbolIndex *index, const CompiledModel *model, SHORT symbol);
+// The first node of an item id without a slot in the model the index was made of, or null.
+const UiNode *ModelSymbolIndexFindItem(const ModelSymbolIndex *index, const CompiledModel *model, WORD itemId);
 const UiNode *ModelLookupNodeBySymbol(SHORT symbol, const DriverContext *context);
 // The first ExclusiveRecord of the chain with the UI symbol, or null.
 const ExclusiveRecord *ModelFindExclusive(SHORT symbol, const DriverContext *context);

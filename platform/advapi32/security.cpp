@@ -4,6 +4,7 @@
 // form. Caveats: system ACLs, object ACEs, conditional ACEs, privileges and integrity levels
 // are not modelled; AccessCheck never reports privileges (PrivilegeCount 0).
 #include <cstring>
+#include <iterator>
 #include <set>
 
 #include "platform/internal/security.h"
@@ -165,7 +166,10 @@ size_t SidLengthOf(const void *sid) { return SidLengthBounded((const uint8_t *)s
 
 bool SidFromText(const std::string &text, std::string &bin) {
   if (text.size() < 5 || text.compare(0, 4, "S-1-") != 0) return false;
-  std::vector<uint64_t> parts;
+  // The authority and the sub-authorities; a text with more parts than a SID holds is only
+  // checked on to its end, as its count refuses it anyway.
+  uint64_t parts[1 + SID_MAX_SUB_AUTHORITIES];
+  size_t count = 0;
   size_t i = 4;
   while (i <= text.size()) {
     size_t j = text.find('-', i);
@@ -176,15 +180,17 @@ bool SidFromText(const std::string &text, std::string &bin) {
       if (text[k] < '0' || text[k] > '9') return false;
       v = v * 10 + (uint64_t)(text[k] - '0');
     }
-    parts.push_back(v);
+    if (count < std::size(parts)) parts[count] = v;
+    count++;
     i = j + 1;
   }
-  if (parts.empty() || parts.size() - 1 > SID_MAX_SUB_AUTHORITIES || parts[0] >= (1ULL << 48)) return false;
+  if (count == 0 || count - 1 > SID_MAX_SUB_AUTHORITIES || parts[0] >= (1ULL << 48)) return false;
   bin.clear();
+  bin.reserve(8 + 4 * (count - 1));
   bin += (char)SID_REVISION;
-  bin += (char)(parts.size() - 1);
+  bin += (char)(count - 1);
   for (int b = 5; b >= 0; b--) bin += (char)((parts[0] >> (8 * b)) & 0xff);
-  for (size_t k = 1; k < parts.size(); k++) {
+  for (size_t k = 1; k < count; k++) {
     if (parts[k] > 0xffffffffULL) return false;
     Put32(bin, (uint32_t)parts[k]);
   }

@@ -29,6 +29,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "platform/internal/file_facts.h"
@@ -77,7 +78,7 @@ bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-std::u16string FileNameOf(const std::u16string &path) {
+std::u16string_view FileNameOf(std::u16string_view path) {
   size_t i = path.size();
   while (i > 0 && !IsSep(path[i - 1])) i--;
   return path.substr(i);
@@ -100,7 +101,7 @@ bool HasPath(const std::u16string &name) {
 // Applies Windows' extension rule: a name whose file part has no extension gets ".dll"; a
 // trailing dot means "no extension" and is dropped.
 std::u16string WithExtension(std::u16string name) {
-  std::u16string file = FileNameOf(name);
+  const std::u16string file(FileNameOf(name));
   if (!file.empty() && file.back() == u'.') {
     name.pop_back();
   } else if (file.find(u'.') == std::u16string::npos) {
@@ -167,17 +168,32 @@ uint32_t Resolve(const std::u16string &name, const void *caller, ResolvedPath &r
     return 0;
   }
   if ((loaded = FindByName(name))) return 0;
-  std::vector<std::u16string> folders;
-  if (void *h = host::DlHandleOfAddress(caller)) {
-    std::u16string win = WindowsPathOfHost(host::DlPathOfHandle(h));
-    if (!win.empty()) folders.push_back(FolderOf(win));
-  }
-  std::u16string mainFolder = MainModuleFolder();
-  if (!mainFolder.empty()) folders.push_back(mainFolder);
-  folders.push_back(SystemDir());
-  folders.push_back(WindowsDir());
-  folders.push_back(CurrentDir());
-  for (const std::u16string &f : folders) {
+  // The folders in search order, each worked out only when the ones before it lack the file.
+  enum Step { kCallerFolder, kMainFolder, kSystemFolder, kWindowsFolder, kCurrentFolder, kSteps };
+  for (int step = 0; step < kSteps; step++) {
+    std::u16string f;
+    switch (step) {
+      case kCallerFolder:
+        if (void *h = host::DlHandleOfAddress(caller)) {
+          std::u16string win = WindowsPathOfHost(host::DlPathOfHandle(h));
+          if (!win.empty()) f = FolderOf(win);
+        }
+        if (f.empty()) continue;  // a caller off the drive adds no folder
+        break;
+      case kMainFolder:
+        f = MainModuleFolder();
+        if (f.empty()) continue;
+        break;
+      case kSystemFolder:
+        f = SystemDir();
+        break;
+      case kWindowsFolder:
+        f = WindowsDir();
+        break;
+      default:
+        f = CurrentDir();
+        break;
+    }
     std::u16string cand = f + (f.empty() || IsSep(f.back()) ? u"" : u"\\") + name;
     if (PathResolve(cand, rp, kRememberFolders) == 0 && rp.exists && !rp.isDir) return 0;
   }

@@ -93,21 +93,19 @@ uint32_t Find(HMODULE module, LPCWSTR name, LPCWSTR type, HRSRC &out) {
   };
   const uint32_t ofType = firstAtLeast((uint64_t)typeId << 32);
   const bool typeSeen = ofType < count && RowAt(bytes, ofType).type == typeId;
-  int64_t first = -1, user = -1, neutral = -1;
-  int32_t userLanguage = -1;  // asked when a row of a language is met
-  for (uint32_t i = typeSeen ? firstAtLeast((uint64_t)typeId << 32 | (uint64_t)id << 16) : count; i < count; i++) {
-    ZRB_ROW row = RowAt(bytes, i);
-    if (row.type != typeId || row.id != id) break;
-    if (first < 0) first = i;
-    if (row.language == 0) {
-      neutral = i;
-      continue;
-    }
-    if (userLanguage < 0) userLanguage = GetUserDefaultLangID();
-    if (row.language == userLanguage) user = i;
+  // The resource's rows, one per language in ascending order: [first, end).
+  const uint32_t first = typeSeen ? firstAtLeast((uint64_t)typeId << 32 | (uint64_t)id << 16) : count;
+  uint32_t end = first;
+  while (end < count && RowAt(bytes, end).type == typeId && RowAt(bytes, end).id == id) end++;
+  if (first == end) return typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND;
+  // The neutral language sorts first. The user's language is asked only when it decides: when
+  // there is no neutral row and more than one language.
+  uint32_t pick = first;
+  if (RowAt(bytes, first).language != 0 && end - first > 1) {
+    const LANGID userLanguage = GetUserDefaultLangID();
+    for (uint32_t i = first; i < end; i++)
+      if (RowAt(bytes, i).language == userLanguage) pick = i;
   }
-  int64_t pick = neutral >= 0 ? neutral : user >= 0 ? user : first;
-  if (pick < 0) return typeSeen ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND;
   out = (HRSRC)(bytes + ZRB_HEADER_SIZE + (size_t)pick * ZRB_ROW_SIZE);
   return 0;
 }

@@ -308,6 +308,30 @@ TEST_F(SettingsSnapshotTest, EachReadAnswersTheBytesItRead) {
   for (IniSnapshot *snapshot : held) IniSnapshotFree(snapshot);
 }
 
+// A byte beyond ASCII makes a file's text that of the code page in force: the same bytes read
+// again under another code page answer in that one, wherever the byte lies (from the eighth byte
+// of the file to its last, at every place of an eight-byte run and after the last whole run).
+TEST_F(SettingsSnapshotTest, BytesBeyondAsciiAnywhereFollowTheCodePage) {
+  struct Row {
+    const char *acp;
+    std::u16string one;  // the byte 0xB1 in that code page
+  };
+  const Row kRows[] = {{"1252", u"\u00b1"}, {"932", u"\uff71"}, {"1252", u"\u00b1"}};
+  for (size_t pad = 0; pad < 20; pad++) {
+    Write("[A]\r\nK=" + std::string(pad, 'v') + "\xb1");
+    for (size_t i = 0; i < std::size(kRows); i++) {
+      ASSERT_TRUE(ZeptMachineSetSetting("acp", kRows[i].acp));
+      IniSnapshot *snapshot = IniSnapshotRead(kFile);
+      ASSERT_NE(nullptr, snapshot);
+      WCHAR text[64] = {};
+      DWORD copied = 0;
+      ASSERT_TRUE(IniSnapshotGetString(snapshot, u"A", u"K", u"", text, 64, &copied));
+      EXPECT_EQ(std::u16string(pad, u'v') + kRows[i].one, std::u16string(text, copied)) << "pad " << pad << " row " << i;
+      IniSnapshotFree(snapshot);
+    }
+  }
+}
+
 }  // namespace
 
 }  // namespace test_storage_settings_snapshot

@@ -126,10 +126,13 @@ HWND ControlWindow(PageRecord *page, ControlRecord *control) {
 
 // The item of the maintenance page's help text (the preset comment): the item its control's
 // symbol names. The control rows give its control id to another control, so the id alone would
-// find a control without an item.
+// find a control without an item. The symbol table is compiled in: it is looked up once.
 WORD HelpTextItem() {
-  const ItemSymbol *symbol = ItemSymbolFindByName(kHelpTextSymbol);
-  return symbol ? symbol->itemId : 0;
+  static const WORD item = [] {
+    const ItemSymbol *symbol = ItemSymbolFindByName(kHelpTextSymbol);
+    return symbol ? symbol->itemId : (WORD)0;
+  }();
+  return item;
 }
 
 // Whether `page` is shown as a page of a property sheet: a child window whose parent is the

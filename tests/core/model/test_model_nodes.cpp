@@ -545,9 +545,9 @@ const UiNode *WalkForSymbol(const CompiledModel *model, SHORT symbol) {
   return nullptr;
 }
 
-// A listed model answers every symbol from its index with the node the walk finds, on the
-// sample model and on images whose node list holds duplicates, extreme symbols, a cycle or a
-// cut; an image the list does not hold is walked.
+// A listed model answers every symbol, and every item id without a slot, from its index with the
+// node the walk finds, on the sample model and on images whose node list holds duplicates,
+// extreme symbols and item ids, a cycle or a cut; an image the list does not hold is walked.
 TEST(ModelNodes, SymbolIndexAnswersAsTheWalk) {
   std::string text = ReadModelFixture("rules.zmd");
   std::ifstream in(std::string(ZEPT_SOURCE_DIR) + "/data/models/zept148.zmd", std::ios::binary);
@@ -569,14 +569,18 @@ TEST(ModelNodes, SymbolIndexAnswersAsTheWalk) {
     std::vector<std::pair<size_t, SHORT>> symbols;  // node index, new symbol
     size_t linkFrom;   // the node whose next is changed (0: none)
     LONGLONG linkTo;   // index of the node it then leads to; -1: past the image
+    std::vector<std::pair<size_t, WORD>> items;  // node index, new item id
   };
   const SHORT dup = nodes[1]->symbol;
+  // Item ids without a slot, a slotted one and none.
   const Shape shapes[] = {
-      {"as compiled", {}, 0, 0},
-      {"duplicates", {{2, dup}, {3, dup}, {last, dup}, {4, nodes[last - 1]->symbol}}, 0, 0},
-      {"extremes", {{1, -32768}, {2, 32767}, {3, -1}, {4, 0}, {5, 0}}, 0, 0},
-      {"cycle", {{last, 32767}}, last - 1, 2},
-      {"cut", {{last, -5}}, 3, -1},
+      {"as compiled", {}, 0, 0, {}},
+      {"duplicates", {{2, dup}, {3, dup}, {last, dup}, {4, nodes[last - 1]->symbol}}, 0, 0,
+       {{1, 1544}, {2, 1544}, {3, 20000}, {last, 20000}, {4, 15}}},
+      {"extremes", {{1, -32768}, {2, 32767}, {3, -1}, {4, 0}, {5, 0}}, 0, 0,
+       {{1, 65535}, {2, 0}, {3, 1555}, {4, 10435}, {5, 696}}},
+      {"cycle", {{last, 32767}}, last - 1, 2, {{last, 1550}, {2, 1551}}},
+      {"cut", {{last, -5}}, 3, -1, {{last, 1552}, {2, 1553}}},
   };
   for (size_t i = 0; i < std::size(shapes); i++) {
     const Shape &shape = shapes[i];
@@ -585,6 +589,7 @@ TEST(ModelNodes, SymbolIndexAnswersAsTheWalk) {
     memcpy(model, built, built->header.imageSize);
     auto at = [&](size_t n) { return (UiNode *)((BYTE *)model + offsetOf(nodes[n])); };
     for (const auto &change : shape.symbols) at(change.first)->symbol = change.second;
+    for (const auto &change : shape.items) at(change.first)->itemId = change.second;
     if (shape.linkFrom)
       at(shape.linkFrom)->next = shape.linkTo < 0 ? (ULONGLONG)model->header.imageSize + 8 : offsetOf(nodes[shape.linkTo]);
     DriverContext context = {};
@@ -592,6 +597,8 @@ TEST(ModelNodes, SymbolIndexAnswersAsTheWalk) {
     // Unlisted first: walked.
     EXPECT_EQ(ModelCacheSymbolIndex(model), nullptr) << shape.name;
     EXPECT_EQ(ModelFindNodeBySymbol(dup, &context), WalkForSymbol(model, dup)) << shape.name;
+    std::vector<const UiNode *> walked(65536);
+    for (size_t id = 0; id < walked.size(); id++) walked[id] = ModelGetNode((WORD)id, &context);
     std::wstring path = L"C:\\zept\\index" + std::to_wstring(i) + L".zmd";
     std::basic_string<WCHAR> wide(path.begin(), path.end());
     ModelCacheAdd(model, wide.c_str());
@@ -604,6 +611,14 @@ TEST(ModelNodes, SymbolIndexAnswersAsTheWalk) {
       ASSERT_EQ(ModelGetNodeBySymbol(&context, (SHORT)symbol), expected) << shape.name << " symbol " << symbol;
     }
     EXPECT_GT(found, 1) << shape.name;
+    int items = 0;
+    for (size_t id = 0; id < walked.size(); id++) {
+      items += walked[id] != nullptr && ModelSlotIndex((WORD)id) < 0;
+      ASSERT_EQ(ModelGetNode((WORD)id, &context), walked[id]) << shape.name << " item " << id;
+    }
+    if (!shape.items.empty()) {
+      EXPECT_GT(items, 0) << shape.name;
+    }
   }
   MemFree(built);
   ModelCacheFreeAll();

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <windows.h>
 #include "tests/support/machine_fixture.h"
@@ -183,6 +185,54 @@ TEST_F(TokenTest, TokenInformationLadder) {
 }
 
 // The spooler switches to its own identity and back; contexts nest.
+// The SID in its binary form (revision 1, sub-authority count, the authority as 48 bits big
+// end first, each sub-authority as 32 bits little end first) from its text "S-1-a-s1-...".
+std::vector<BYTE> SidBytes(const std::string &text) {
+  std::vector<unsigned long long> parts;
+  for (size_t at = 4; at <= text.size();) {
+    size_t end = text.find('-', at);
+    if (end == std::string::npos) end = text.size();
+    parts.push_back(std::stoull(text.substr(at, end - at)));
+    at = end + 1;
+  }
+  std::vector<BYTE> bytes = {1, (BYTE)(parts.size() - 1)};
+  for (int b = 5; b >= 0; b--) bytes.push_back((BYTE)(parts[0] >> (8 * b)));
+  for (size_t k = 1; k < parts.size(); k++)
+    for (int b = 0; b < 4; b++) bytes.push_back((BYTE)(parts[k] >> (8 * b)));
+  return bytes;
+}
+
+// Every user's token names the user by the SID the machine lists for it, from the one
+// sub-authority of SYSTEM to the five of a domain-style account, the relative ids of the
+// administrator and of users added later among them.
+TEST_F(TokenTest, TokenUserIsTheListedSidOfEachUser) {
+  ASSERT_TRUE(ZeptUserAdd("bob", TRUE));
+  ZEPT_USER_INFO users[8];
+  const DWORD count = ZeptUserList(users, 8);
+  ASSERT_GE(count, 4u);
+  ASSERT_LE(count, 8u);
+  std::set<size_t> lengths;
+  for (DWORD i = 0; i < count; i++) {
+    const ZEPT_USER_INFO &user = users[i];
+    ASSERT_EQ(std::string(user.sid).compare(0, 4, "S-1-"), 0) << user.name;
+    ASSERT_TRUE(ZeptProcessSetUser(user.name, 1)) << user.name;
+    HANDLE tok = nullptr;
+    ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &tok)) << user.name;
+    BYTE buf[256];
+    DWORD len = 0;
+    ASSERT_TRUE(GetTokenInformation(tok, TokenUser, buf, sizeof buf, &len)) << user.name;
+    CloseHandle(tok);
+    PSID sid = ((TOKEN_USER *)buf)->User.Sid;
+    const std::vector<BYTE> expected = SidBytes(user.sid);
+    ASSERT_EQ(GetLengthSid(sid), expected.size()) << user.name;
+    EXPECT_EQ(std::vector<BYTE>((BYTE *)sid, (BYTE *)sid + expected.size()), expected) << user.name;
+    EXPECT_EQ(len, sizeof(TOKEN_USER) + expected.size()) << user.name;
+    lengths.insert(expected.size());
+  }
+  ZeptProcessSetUser("Administrator", 1);
+  EXPECT_GE(lengths.size(), 2u) << "SIDs of more than one length";
+}
+
 TEST_F(TokenTest, PrinterSelfNesting) {
   ASSERT_TRUE(ZeptProcessSetUser("alice", 2));
   struct Step {

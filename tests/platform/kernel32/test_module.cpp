@@ -401,6 +401,13 @@ TEST_F(ModuleTest, TwoLoadsShareOneInstance) {
   HMODULE b = LoadLibraryW(u"zmod.dll");
   ASSERT_NE(nullptr, a);
   ASSERT_EQ(a, b);
+  // A loaded module answers for its file name in any case, and for no other name.
+  EXPECT_EQ(a, GetModuleHandleW(u"ZMOD.DLL"));
+  EXPECT_EQ(nullptr, GetModuleHandleW(u"mod.dll"));
+  EXPECT_EQ(nullptr, GetModuleHandleW(u"zmod.dl"));
+  HMODULE c = LoadLibraryW(u"ZMod.Dll");
+  EXPECT_EQ(a, c);
+  FreeLibrary(c);
   auto bumpA = (int (*)())(void (*)())GetProcAddress(a, "ModBump");
   auto bumpB = (int (*)())(void (*)())GetProcAddress(b, "ModBump");
   ASSERT_EQ(bumpA, bumpB);
@@ -409,7 +416,7 @@ TEST_F(ModuleTest, TwoLoadsShareOneInstance) {
   FreeLibrary(a);
   FreeLibrary(b);
   // Unloaded with its last free: a new load starts afresh.
-  HMODULE c = LoadLibraryW(u"zmod");
+  c = LoadLibraryW(u"zmod");
   ASSERT_NE(nullptr, c);
   EXPECT_EQ(1, ((int (*)())(void (*)())GetProcAddress(c, "ModBump"))());
   FreeLibrary(c);

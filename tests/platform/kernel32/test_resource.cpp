@@ -190,20 +190,35 @@ TEST_F(ResourceTest, ModulesWithoutResources) {
 }
 
 // Of the languages of one resource: the neutral one, else the user's default (English, United
-// States, on a new machine), else the lowest.
+// States, on a new machine, or as the machine's setting names it at the time of the lookup),
+// else the lowest. Resources of the same id in other types or beside it do not count.
 TEST_F(ResourceTest, LanguageChoice) {
   const struct {
     std::vector<uint16_t> languages;
+    const char *lcid;  // the machine's setting; "" none
     uint16_t chosen;
   } rows[] = {
-      {{0x0411, 0x0409}, 0x0409},
-      {{0x0411, 0x0000, 0x0409}, 0x0000},
-      {{0x0411, 0x0407}, 0x0407},
-      {{0x0411}, 0x0411},
+      {{0x0411, 0x0409}, "", 0x0409},
+      {{0x0411, 0x0000, 0x0409}, "", 0x0000},
+      {{0x0411, 0x0407}, "", 0x0407},
+      {{0x0411}, "", 0x0411},
+      {{0x0409}, "", 0x0409},
+      {{0x0000}, "", 0x0000},
+      {{0x0000, 0x0409}, "", 0x0000},
+      {{0x0407, 0x0409, 0x0411}, "", 0x0409},
+      {{0x0407, 0x0409, 0x0411}, "1041", 0x0411},
+      {{0x0407, 0x0409, 0x0411}, "1031", 0x0407},
+      {{0x0409, 0x0411}, "1041", 0x0411},
+      {{0x0411}, "1033", 0x0411},
   };
-  ASSERT_EQ(0x0409, GetUserDefaultLangID());
+  const std::vector<zeptres::Resource> around = {Raw(9, 1, 0x0409, "type 9"), Raw(10, 2, 0x0411, "id 2"),
+                                                  Raw(11, 1, 0x0000, "type 11")};
   for (size_t i = 0; i < std::size(rows); i++) {
-    std::vector<zeptres::Resource> others;
+    ASSERT_TRUE(ZeptMachineSetSetting("lcid", rows[i].lcid)) << "row " << i;
+    if (!rows[i].lcid[0]) {
+      ASSERT_EQ(0x0409, GetUserDefaultLangID());
+    }
+    std::vector<zeptres::Resource> others = around;
     for (uint16_t l : rows[i].languages) others.push_back(Raw(10, 1, l, std::to_string(l)));
     Place(BundleBytes({}, others));
     HMODULE h = LoadData();
@@ -212,6 +227,7 @@ TEST_F(ResourceTest, LanguageChoice) {
     EXPECT_EQ(std::to_string(rows[i].chosen), Bytes(h, r)) << "row " << i;
     EXPECT_TRUE(FreeLibrary(h)) << "row " << i;
   }
+  ASSERT_TRUE(ZeptMachineSetSetting("lcid", ""));
 }
 
 // ---- damaged bundles ---------------------------------------------------------------------------
