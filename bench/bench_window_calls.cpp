@@ -1,7 +1,8 @@
 // The drawing calls a window's paint makes, one at a time on a window's context, against the
 // engine drawing the same pixels on a bitmap of its own: what a call costs beyond its pixels
 // (finding the context, its clip and brush, the font, measuring, laying the text out). Fills
-// (FillRect, FrameRect) against EngBitBlt of the same rectangles with a solid brush; text
+// (FillRect, FrameRect) against EngBitBlt of the same rectangles with a solid brush, focus
+// rectangles (DrawFocusRect) against EngBitBlt of their sides with a dotted pattern brush; text
 // (DrawTextW of one line, ExtTextOutW) against EngTextOut of a string made once of the same
 // font, over several sizes. Rounds are interleaved, one of each per iteration, in the thread's
 // CPU time; x_engine is the median call round over the median engine round.
@@ -52,24 +53,36 @@ Window &Shared() {
   return *w;
 }
 
-// The engine's bitmap the references draw on, with two solid brushes.
+// The engine's bitmap the references draw on, with two solid brushes and a dotted pattern
+// brush (every other pixel white, as a focus rectangle's).
 struct Engine {
-  HSURF h = nullptr;
-  SURFOBJ *so = nullptr;
+  HSURF h = nullptr, dotsH = nullptr;
+  SURFOBJ *so = nullptr, *dotsSo = nullptr;
   BRUSHOBJ *brush[2] = {};
+  BRUSHOBJ *dots = nullptr;
   Engine() {
     h = (HSURF)EngCreateBitmap(SIZEL{kWidth, kHeight}, kWidth * 4, BMF_32BPP, BMF_TOPDOWN, nullptr);
     so = h ? EngLockSurface(h) : nullptr;
     for (int i = 0; i < 2 && so; ++i)
       brush[i] = ZeptEngCreateBrush(so, i ? 0x00F0F0F0 : 0x00000000, nullptr, HS_DDI_MAX, 0, 0, nullptr);
+    dotsH = (HSURF)EngCreateBitmap(SIZEL{8, 8}, 32, BMF_32BPP, BMF_TOPDOWN, nullptr);
+    dotsSo = dotsH ? EngLockSurface(dotsH) : nullptr;
+    if (so && dotsSo) {
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+          ((uint32_t *)((uint8_t *)dotsSo->pvScan0 + y * dotsSo->lDelta))[x] = (x + y) % 2 ? 0 : 0x00FFFFFF;
+      dots = ZeptEngCreateBrush(so, 0xFFFFFFFF, dotsSo, HS_DDI_MAX, 0, 0, nullptr);
+    }
   }
   ~Engine() {
-    for (BRUSHOBJ *b : brush)
+    for (BRUSHOBJ *b : {brush[0], brush[1], dots})
       if (b) ZeptEngDeleteBrush(b);
+    if (dotsSo) EngUnlockSurface(dotsSo);
+    if (dotsH) EngDeleteSurface(dotsH);
     if (so) EngUnlockSurface(so);
     if (h) EngDeleteSurface(h);
   }
-  bool ok() const { return brush[0] && brush[1]; }
+  bool ok() const { return brush[0] && brush[1] && dots; }
 };
 
 // The counters of a benchmark from its rounds of calls and of the engine.
@@ -79,7 +92,7 @@ void Report(benchmark::State &state, const std::vector<double> &calls, const std
   state.counters["x_engine"] = Median(calls) / Median(engine);
 }
 
-enum Fill { kFillRect, kFrameRect };
+enum Fill { kFillRect, kFrameRect, kFocusRect };
 
 // One fill call of a square of side `side` a round, against the engine's fill of its pixels.
 void BM_WindowFill(benchmark::State &state) {
@@ -96,7 +109,8 @@ void BM_WindowFill(benchmark::State &state) {
     for (int i = 0; i < kPerRound; ++i) {
       RECT r = {10 + i % 7, 20, 10 + i % 7 + side, 20 + side};
       if (kind == kFillRect) FillRect(dc, &r, brushes[i & 1]);
-      else FrameRect(dc, &r, brushes[i & 1]);
+      else if (kind == kFrameRect) FrameRect(dc, &r, brushes[i & 1]);
+      else DrawFocusRect(dc, &r);
     }
     double seconds = ThreadSeconds() - start;
     state.SetIterationTime(seconds);
@@ -105,13 +119,16 @@ void BM_WindowFill(benchmark::State &state) {
     start = ThreadSeconds();
     for (int i = 0; i < kPerRound; ++i) {
       const LONG l = 10 + i % 7, t = 20, r = l + side, b = t + side;
-      // A frame is its four sides.
+      // A frame is its four sides; a focus rectangle's do not overlap (each pixel is inverted once).
       RECTL sides[4] = {{l, t, r, t + 1}, {l, b - 1, r, b}, {l, t, l + 1, b}, {r - 1, t, r, b}};
+      if (kind == kFocusRect) sides[2] = {l, t + 1, l + 1, b - 1}, sides[3] = {r - 1, t + 1, r, b - 1};
       RECTL whole = {l, t, r, b};
       const int n = kind == kFillRect ? 1 : 4;
+      POINTL org = {0, 0};
       for (int k = 0; k < n; ++k)
         EngBitBlt(e.so, nullptr, nullptr, nullptr, nullptr, kind == kFillRect ? &whole : &sides[k], nullptr,
-                  nullptr, e.brush[i & 1], nullptr, 0xF0F0);
+                  nullptr, kind == kFocusRect ? e.dots : e.brush[i & 1], &org,
+                  kind == kFocusRect ? 0x5A5A : 0xF0F0);
     }
     engine.push_back(ThreadSeconds() - start);
     state.ResumeTiming();
@@ -120,7 +137,7 @@ void BM_WindowFill(benchmark::State &state) {
   Report(state, calls, engine);
 }
 BENCHMARK(BM_WindowFill)
-    ->ArgsProduct({{kFillRect, kFrameRect}, {2, 16, 128}})
+    ->ArgsProduct({{kFillRect, kFrameRect, kFocusRect}, {2, 16, 128}})
     ->ArgNames({"kind", "side"})
     ->UseManualTime()
     ->MinTime(0.2);

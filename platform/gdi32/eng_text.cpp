@@ -448,9 +448,8 @@ struct Placement {
 
 // Places the glyphs of `text` (characters, or glyph indices with `glyphIndices`) by their own
 // advances or by `dx`; their handles and positions go to `pos` when given (with the bounds of
-// their ink), and the distance
-// along the baseline after each glyph to `along` (a string of the first k glyphs ends at
-// along[k - 1]).
+// their ink), and the distance along the baseline after each glyph to `along` (a string of the
+// first k glyphs ends at along[k - 1]).
 Placement Place(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, const LONG *dx, bool glyphIndices,
                 GLYPHPOS *pos, double *along = nullptr) {
   Placement p;
