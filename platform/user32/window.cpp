@@ -134,11 +134,16 @@ struct ThreadWindows {
 thread_local ThreadWindows tWindows;
 
 // Takes window `key` out of the table; its map node, with its buffers, is kept for a window made
-// later (TakeSpare).
+// later (TakeSpare). A large text's or window bytes' buffer is not kept.
 void Retire(Table &t, uintptr_t key) {
+  constexpr size_t kKeptBuffer = 512;
   t.Forget(key);
   auto node = t.windows.extract(key);
-  if (node && t.spares.size() < Table::kSpares) t.spares.push_back(std::move(node));
+  if (!node || t.spares.size() >= Table::kSpares) return;
+  Window &w = node.mapped();
+  if (w.text.capacity() > kKeptBuffer) std::u16string().swap(w.text);
+  if (w.extra.capacity() > kKeptBuffer) std::vector<uint8_t>().swap(w.extra);
+  t.spares.push_back(std::move(node));
 }
 
 // A fresh window in a kept map node when there is one (`node` then holds it): the texts and lists

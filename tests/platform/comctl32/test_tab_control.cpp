@@ -37,6 +37,15 @@ LRESULT CALLBACK ParentProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(h, msg, wParam, lParam);
 }
 
+// A font of the machine's dialog face at `height` (negative: character height in pixels).
+HFONT UiFont(int height) {
+  LOGFONTW lf = {};
+  lf.lfHeight = height;
+  lf.lfWeight = FW_NORMAL;
+  memcpy(lf.lfFaceName, u"Segoe UI", sizeof u"Segoe UI");
+  return CreateFontIndirectW(&lf);
+}
+
 class TabControlTest : public zepttest::MachineTest {
  protected:
   void SetUp() override {
@@ -341,13 +350,6 @@ TEST_F(TabControlTest, TabsThatDoNotFitScrollWithArrows) {
 // The tabs are measured in the font the control has now and by their texts now: a new font
 // (also one made after the old was deleted), a new text and a new tab each move the rectangles.
 TEST_F(TabControlTest, RectanglesFollowTheFontAndTheTexts) {
-  auto font = [](int height) {
-    LOGFONTW lf = {};
-    lf.lfHeight = height;
-    lf.lfWeight = FW_NORMAL;
-    memcpy(lf.lfFaceName, u"Segoe UI", sizeof u"Segoe UI");
-    return CreateFontIndirectW(&lf);
-  };
   auto rect = [&](int at) {
     RECT r = {};
     EXPECT_TRUE(SendMessageW(tab, TCM_GETITEMRECT, (WPARAM)at, (LPARAM)&r));
@@ -360,18 +362,18 @@ TEST_F(TabControlTest, RectanglesFollowTheFontAndTheTexts) {
   };
   Insert(0, u"Paper and quality");
   Insert(1, u"Layout");
-  HFONT small = font(-12);
+  HFONT small = UiFont(-12);
   SendMessageW(tab, WM_SETFONT, (WPARAM)small, FALSE);
   const RECT smallTab = rect(0);
   const int smallTop = displayTop();
-  HFONT large = font(-24);
+  HFONT large = UiFont(-24);
   SendMessageW(tab, WM_SETFONT, (WPARAM)large, FALSE);
   EXPECT_GT(rect(0).right, smallTab.right);
   EXPECT_GT(rect(0).bottom, smallTab.bottom);
   EXPECT_GT(displayTop(), smallTop);
   // The large font goes and a small one is made (perhaps under the same handle).
   DeleteObject(large);
-  HFONT again = font(-12);
+  HFONT again = UiFont(-12);
   SendMessageW(tab, WM_SETFONT, (WPARAM)again, FALSE);
   EXPECT_EQ(rect(0).right, smallTab.right);
   EXPECT_EQ(rect(0).bottom, smallTab.bottom);
@@ -396,11 +398,7 @@ TEST_F(TabControlTest, RectanglesFollowTheFontAndTheTexts) {
 // However its texts came to be (tabs removed, texts changed back to earlier ones or to new
 // ones), a control lays its tabs out as a fresh control with the same texts and font does.
 TEST_F(TabControlTest, RectanglesAfterChangesMatchAFreshControls) {
-  LOGFONTW lf = {};
-  lf.lfHeight = -15;
-  lf.lfWeight = FW_NORMAL;
-  memcpy(lf.lfFaceName, u"Segoe UI", sizeof u"Segoe UI");
-  HFONT font = CreateFontIndirectW(&lf);
+  HFONT font = UiFont(-15);
   ASSERT_NE(font, nullptr);
   auto setText = [](HWND h, int at, const char16_t *text) {
     TCITEMW item = {};
@@ -466,13 +464,6 @@ TEST_F(TabControlTest, RectanglesAfterChangesMatchAFreshControls) {
 TEST_F(TabControlTest, ThreadsMeasureInTheirOwnFonts) {
   constexpr int kThreads = 3, kRounds = 40;
   const char16_t *const texts[] = {u"Paper and quality", u"Layout", u"Finishing options", u"W"};
-  auto makeFont = [](int height) {
-    LOGFONTW lf = {};
-    lf.lfHeight = height;
-    lf.lfWeight = FW_NORMAL;
-    memcpy(lf.lfFaceName, u"Segoe UI", sizeof u"Segoe UI");
-    return CreateFontIndirectW(&lf);
-  };
   // A control of the thread's font with tab 0 showing text `t`; its tab rectangles' right edges.
   auto layout = [&](HWND host, HFONT font, int t) {
     HWND h = CreateWindowExW(0, WC_TABCONTROLW, u"", WS_CHILD, 0, 0, 2000, 100, host, nullptr, nullptr, nullptr);
@@ -495,7 +486,7 @@ TEST_F(TabControlTest, ThreadsMeasureInTheirOwnFonts) {
   std::vector<HFONT> fonts;
   std::vector<std::vector<std::vector<LONG>>> alone(kThreads);
   for (int k = 0; k < kThreads; k++) {
-    fonts.push_back(makeFont(-11 - 5 * k));
+    fonts.push_back(UiFont(-11 - 5 * k));
     for (size_t t = 0; t < std::size(texts); t++) alone[(size_t)k].push_back(layout(parent, fonts.back(), (int)t));
   }
   std::vector<int> mismatches(kThreads, 0);

@@ -706,11 +706,11 @@ TEST_F(WindowCoreTest, WindowsMadeAfterOthersWentStartFresh) {
   static ATOM wide = RegisterClassExW(&wc);
   ASSERT_NE(wide, 0);
   constexpr int kWindows = 90;  // more than go and come back in one opening of a dialog
-  const std::u16string longText(300, u'x');
+  const std::u16string longText(300, u'x'), longerText(2000, u'y');
   std::vector<HWND> gone;
   for (int i = 0; i < kWindows; i++) {
     HWND parent = i % 3 == 0 || gone.empty() ? nullptr : gone[(size_t)(i - i % 3)];
-    HWND h = CreateWindowExW(0, wc.lpszClassName, (LPCWSTR)longText.c_str(),
+    HWND h = CreateWindowExW(0, wc.lpszClassName, (LPCWSTR)(i % 2 ? longText : longerText).c_str(),
                              parent ? WS_CHILD | WS_VISIBLE : WS_POPUP | WS_VISIBLE, 0, 0, 50, 40, parent,
                              (HMENU)(LONG_PTR)(parent ? 900 + i : 0), nullptr, nullptr);
     ASSERT_NE(h, nullptr);
