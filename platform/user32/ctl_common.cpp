@@ -87,8 +87,9 @@ int TextWidth(HDC dc, std::u16string_view text) {
 
 namespace {
 
-// The kept measuring context and its lock; made on first use, never dropped (windows may measure
-// during process exit).
+// The kept measuring context and its lock; made on first use. The lock is never destroyed
+// (windows may measure during process exit); the context is deleted at exit, before the drawing
+// tables it lives in, and made again should a window measure after that.
 struct MeasuringDc {
   std::recursive_mutex lock;
   HDC dc = nullptr;
@@ -99,12 +100,26 @@ MeasuringDc &Measuring() {
   return *m;
 }
 
+// Deletes the measuring context when the process ends. Made at the context's first use, after the
+// library's drawing tables, so it is destroyed before them.
+struct DeleteMeasuringDcAtExit {
+  ~DeleteMeasuringDcAtExit() {
+    MeasuringDc &m = Measuring();
+    std::lock_guard<std::recursive_mutex> g(m.lock);
+    if (m.dc) DeleteDC(m.dc);
+    m.dc = nullptr;
+  }
+};
+
 }  // namespace
 
 TextMeasure::TextMeasure(HFONT font) {
   MeasuringDc &m = Measuring();
   hold_ = std::unique_lock<std::recursive_mutex>(m.lock);
-  if (!m.dc) m.dc = CreateCompatibleDC(nullptr);
+  if (!m.dc) {
+    static DeleteMeasuringDcAtExit deleteAtExit;
+    m.dc = CreateCompatibleDC(nullptr);
+  }
   dc_ = m.dc;
   // A font the context refuses (one that is gone) leaves it measuring in its own font, as a
   // fresh context would: every scope puts the context's own font back when it ends.
