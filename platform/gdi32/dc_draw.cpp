@@ -37,8 +37,8 @@ typedef BOOL(APIENTRY *FnBitBlt)(SURFOBJ *, SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLA
                                  BRUSHOBJ *, POINTL *, ROP4);
 typedef BOOL(APIENTRY *FnCopyBits)(SURFOBJ *, SURFOBJ *, CLIPOBJ *, XLATEOBJ *, RECTL *, POINTL *);
 
-bool RopUsesSource(ULONG rop3) { return ((rop3 >> 2) ^ rop3) & 0x33; }
-bool RopUsesPattern(ULONG rop3) { return ((rop3 >> 4) ^ rop3) & 0x0F; }
+using eng::RopUsesPattern;
+using eng::RopUsesSource;
 
 // Most characters of one ExtTextOutW call, and the largest bitmap StretchDIBits takes (bits).
 constexpr UINT kMaxChars = 8192;

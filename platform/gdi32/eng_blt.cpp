@@ -22,10 +22,6 @@ ULONG PixelMask(const SURFOBJ *so) {
   return bits >= 32 ? 0xFFFFFFFF : (1u << bits) - 1;
 }
 
-bool RopUsesSource(ULONG rop3) { return ((rop3 >> 2) ^ rop3) & 0x33; }
-bool RopUsesPattern(ULONG rop3) { return ((rop3 >> 4) ^ rop3) & 0x0F; }
-bool RopUsesDest(ULONG rop3) { return ((rop3 >> 1) ^ rop3) & 0x55; }
-
 // The source pixels of a transfer: the bitmap itself, or a copy of the source rectangle's bytes
 // so that a transfer within one bitmap reads the old pixels. The copy is a bitmap of the same
 // format whose pixel (0, 0) is the source's (x0, y0).

@@ -197,7 +197,7 @@ bool PaintSpans(SURFOBJ *pso, const std::vector<Span> &spans, CLIPOBJ *pco, BRUS
     area.top = std::min(area.top, q.y);
     area.bottom = std::max(area.bottom, q.y + 1);
   }
-  const bool usesPattern = ((rop >> 4) ^ rop) & 0x0F;
+  const bool usesPattern = RopUsesPattern(rop);
   const int bits = FormatBits(pso->iBitmapFormat);
   const ULONG mask = bits >= 32 ? 0xFFFFFFFF : (1u << bits) - 1;
   return target::OnTarget(pso, pco, area, [&](target::Canvas &c) {

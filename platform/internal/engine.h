@@ -203,6 +203,11 @@ Xform *XformOf(XFORMOBJ *xo);
 Xform *NewXform(const XFORML &m);
 
 // Raster operations shared by the drawing calls.
+// Whether a ROP3 reads the source, the pattern or the destination: whether its result changes
+// when that operand does.
+inline bool RopUsesSource(ULONG rop3) { return ((rop3 >> 2) ^ rop3) & 0x33; }
+inline bool RopUsesPattern(ULONG rop3) { return ((rop3 >> 4) ^ rop3) & 0x0F; }
+inline bool RopUsesDest(ULONG rop3) { return ((rop3 >> 1) ^ rop3) & 0x55; }
 // Applies ROP3 `rop` bitwise to pattern, source and destination values.
 inline ULONG Rop3(ULONG rop, ULONG p, ULONG s, ULONG d) {
   switch (rop) {  // the frequent codes directly; every code also goes by its minterms below
@@ -240,8 +245,7 @@ struct SolidRop {
   ULONG keep = 0, flip = 0;
   // False when the operation or the bitmap is not of that kind.
   bool Make(const SURFOBJ *so, ULONG rop3, const BrushSampler &brush) {
-    const bool usesSource = ((rop3 >> 2) ^ rop3) & 0x33;
-    if (so->iBitmapFormat != BMF_32BPP || !brush.pix.empty() || usesSource) return false;
+    if (so->iBitmapFormat != BMF_32BPP || !brush.pix.empty() || RopUsesSource(rop3)) return false;
     flip = Rop3(rop3, brush.color, 0, 0);
     keep = Rop3(rop3, brush.color, 0, 0xFFFFFFFF) ^ flip;
     return true;
