@@ -307,7 +307,6 @@ BOOL IniSnapshotGetString(IniSnapshot *snapshot, LPCWSTR section, LPCWSTR key, L
     while (valueLength && def[valueLength - 1] == W(' ')) valueLength--;
   const WCHAR *text = shared->text.c_str();
   for (const Line &line : read->entries) {
-    if (line.name.length != keySpan.length) continue;  // a name of another length is another name
     const int same = SameName(text + line.name.at, line.name.length, key + keySpan.at, keySpan.length);
     if (same < 0) return FALSE;
     if (!same) continue;

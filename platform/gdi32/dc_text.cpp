@@ -39,8 +39,6 @@ struct Measured {
   FONTOBJ *font = nullptr;
 };
 
-bool Realise(PrinterDc &dc, Measured &m, LOGFONTW &lf) { return ContextFont(dc, lf, m.font); }
-
 // The geometry of a string of the font from (0, 0) on, as the engine would place it.
 bool Measure(Measured &m, const char16_t *text, size_t count, const LONG *dx, bool glyphIndices,
              eng::StringGeometry &g) {
@@ -300,7 +298,6 @@ bool plat::gdi::FontMetrics(const PrinterDc &dc, FONTOBJ *font, const LOGFONTW &
   return true;
 }
 
-
 WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
   using namespace plat::gdi;
   std::shared_ptr<PrinterDc> dc = DcOf(hdc);
@@ -309,9 +306,9 @@ WINBASEAPI BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  Measured m;
   LOGFONTW lf;
-  return Realise(*dc, m, lf) && FontMetrics(*dc, m.font, lf, *lptm);
+  FONTOBJ *font = nullptr;
+  return ContextFont(*dc, lf, font) && FontMetrics(*dc, font, lf, *lptm);
 }
 
 WINBASEAPI BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl) {
@@ -322,9 +319,9 @@ WINBASEAPI BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, L
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  Measured m;
   LOGFONTW lf;
-  return Realise(*dc, m, lf) && StringExtent(m.font, (const char16_t *)lpString, (size_t)c, *psizl);
+  FONTOBJ *font = nullptr;
+  return ContextFont(*dc, lf, font) && StringExtent(font, (const char16_t *)lpString, (size_t)c, *psizl);
 }
 
 bool plat::gdi::StringExtent(FONTOBJ *font, const char16_t *s, size_t n, SIZE &out) {
@@ -356,10 +353,10 @@ WINBASEAPI int WINAPI GetTextFaceW(HDC hdc, int c, LPWSTR lpName) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  Measured m;
   LOGFONTW lf;
-  if (!Realise(*dc, m, lf)) return 0;
-  const IFIMETRICS *ifi = FONTOBJ_pifi(m.font);
+  FONTOBJ *font = nullptr;
+  if (!ContextFont(*dc, lf, font)) return 0;
+  const IFIMETRICS *ifi = FONTOBJ_pifi(font);
   const char16_t *name = (const char16_t *)((const BYTE *)ifi + ifi->dpwszFamilyName);
   int n = (int)std::char_traits<char16_t>::length(name) + 1;
   if (!lpName) return n;
