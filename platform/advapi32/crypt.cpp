@@ -15,9 +15,12 @@
 #include <sodium.h>
 
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/internal/file_facts.h"
+#include "platform/internal/host.h"
 #include "platform/internal/host_security.h"
 #include "platform/internal/machine.h"
 #include "platform/internal/security.h"
@@ -48,14 +51,70 @@ struct Secret {
 
 bool BlobOk(const DATA_BLOB *b) { return b && (b->cbData == 0 || b->pbData); }
 
-// The master key of a scope ("machine" or a SID).
+// The master keys read last, by key file, each with the facts of its file taken before it was
+// read: a key whose file's facts still vouch for it (file_facts.h) is used without reading the
+// file again, so a key file changed, replaced, removed or opened to others is read (or refused)
+// again at once. Kept in this process's memory only, and wiped when dropped.
+struct KeptKey {
+  std::string path;
+  host::Stat st;
+  FactsStamp stamp;
+  int64_t readNs = 0;
+  uint64_t used = 0;
+  uint8_t key[crypto_secretbox_KEYBYTES] = {};
+};
+struct KeptKeys {
+  std::mutex lock;
+  std::vector<KeptKey> keys;
+  uint64_t clock = 0;
+};
+KeptKeys &Kept() {
+  static auto *kept = new KeptKeys;  // never destroyed: keys may be asked for during exit
+  return *kept;
+}
+constexpr size_t kKeptKeys = 8;
+
+// The master key of a scope ("machine" or a SID). A fresh key is drawn only for a key file that
+// does not exist yet.
 DWORD MasterKey(const std::string &name, uint8_t out[crypto_secretbox_KEYBYTES]) {
   const std::string &root = MachineRoot();
   if (root.empty()) return ERROR_PATH_NOT_FOUND;
   if (sodium_init() < 0) return ERROR_GEN_FAILURE;
-  Secret fresh(crypto_secretbox_KEYBYTES);
-  randombytes_buf(fresh.data(), fresh.bytes.size());
-  return host::KeyLoadOrCreate(root + "/keys", name + ".key", fresh.data(), fresh.bytes.size(), out);
+  const std::string dir = root + "/keys", file = name + ".key", path = dir + "/" + file;
+  const FactsStamp stamp = MachineFactsStamp();
+  host::Stat st;
+  if (host::StatPath(path, st)) st = host::Stat();
+  {
+    KeptKeys &kept = Kept();
+    std::lock_guard<std::mutex> g(kept.lock);
+    for (KeptKey &k : kept.keys) {
+      if (k.path == path && FactsVouchForBytes(k.st, k.stamp, k.readNs, st, stamp)) {
+        k.used = ++kept.clock;
+        memcpy(out, k.key, crypto_secretbox_KEYBYTES);
+        return 0;
+      }
+    }
+  }
+  const int64_t readNs = HostNowNs();
+  bool missing = false;
+  if (DWORD e = host::KeyLoad(dir, file, crypto_secretbox_KEYBYTES, out, missing)) return e;
+  if (missing) {
+    // Not kept: the facts taken above are of no file.
+    Secret fresh(crypto_secretbox_KEYBYTES);
+    randombytes_buf(fresh.data(), fresh.bytes.size());
+    return host::KeyLoadOrCreate(dir, file, fresh.data(), fresh.bytes.size(), out);
+  }
+  KeptKeys &kept = Kept();
+  std::lock_guard<std::mutex> g(kept.lock);
+  KeptKey &slot = FactsCacheSlot(kept.keys, kKeptKeys, [&](const KeptKey &k) { return k.path == path; });
+  sodium_memzero(slot.key, sizeof slot.key);
+  slot.path = path;
+  slot.st = st;
+  slot.stamp = stamp;
+  slot.readNs = readNs;
+  slot.used = ++kept.clock;
+  memcpy(slot.key, out, crypto_secretbox_KEYBYTES);
+  return 0;
 }
 
 // The key of one blob: a keyed hash over the header and the entropy.

@@ -68,6 +68,10 @@ uint32_t SdAttrSet(const std::string &path, const std::string &data) {
   return SetXattr(path, kSdAttr, data.data(), data.size());
 }
 
+uint32_t KeyLoad(const std::string &dir, const std::string &name, size_t len, uint8_t *out, bool &missing) {
+  return ReadKey(dir + "/" + name, len, out, missing);
+}
+
 uint32_t KeyLoadOrCreate(const std::string &dir, const std::string &name, const uint8_t *fresh, size_t len,
                          uint8_t *out) {
   const std::string path = dir + "/" + name;

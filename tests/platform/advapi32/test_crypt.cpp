@@ -1,11 +1,16 @@
 // Data protection: round trips for the user and the machine, another user refused, altered
-// blobs and wrong entropy refused, key files private to their owner, argument checks.
+// blobs and wrong entropy refused, key files private to their owner, keys read before never
+// outliving their files, argument checks.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -161,6 +166,51 @@ TEST_F(CryptTest, BlobsDifferAndKeysArePrivate) {
   std::vector<BYTE> none = ProtectAs("bob", "x", nullptr, nullptr, CRYPTPROTECT_LOCAL_MACHINE, &err);
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(err, (DWORD)ERROR_INVALID_DATA);
+}
+
+// A key read once is used again only while its file is the very one it was read from: a key
+// file opened to others, replaced or removed since is noticed at the next use.
+TEST_F(CryptTest, KeptKeysFollowTheirFiles) {
+  DWORD err;
+  std::vector<BYTE> blob = ProtectAs("alice", "kept", nullptr, nullptr, 0, &err);
+  ASSERT_FALSE(blob.empty());
+  std::string aliceKey;
+  for (auto &e : std::filesystem::directory_iterator(machine->root() + "/keys"))
+    if (e.path().filename() != "machine.key") aliceKey = e.path();
+  ASSERT_FALSE(aliceKey.empty());
+  std::string data;
+  std::u16string descr;
+  // Uses past the grain of file times, so that the key may be kept.
+  auto useTwice = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(UnprotectAs("alice", blob, nullptr, data, descr), 0u);
+    EXPECT_EQ(UnprotectAs("alice", blob, nullptr, data, descr), 0u);
+    EXPECT_EQ(data, "kept");
+  };
+  useTwice();
+  ASSERT_EQ(chmod(aliceKey.c_str(), 0644), 0);
+  EXPECT_EQ(UnprotectAs("alice", blob, nullptr, data, descr), (DWORD)ERROR_INVALID_DATA) << "opened to others";
+  EXPECT_TRUE(ProtectAs("alice", "x", nullptr, nullptr, 0, &err).empty());
+  EXPECT_EQ(err, (DWORD)ERROR_INVALID_DATA) << "opened to others";
+  ASSERT_EQ(chmod(aliceKey.c_str(), 0600), 0);
+  useTwice();
+  {
+    // Another key of the same size put in its place.
+    const std::string other = aliceKey + ".other";
+    int fd = open(other.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    const std::vector<char> key(32, 7);
+    ASSERT_EQ(write(fd, key.data(), key.size()), 32);
+    close(fd);
+    ASSERT_EQ(rename(other.c_str(), aliceKey.c_str()), 0);
+  }
+  EXPECT_EQ(UnprotectAs("alice", blob, nullptr, data, descr), (DWORD)ERROR_INVALID_DATA) << "replaced";
+  ASSERT_EQ(unlink(aliceKey.c_str()), 0);
+  EXPECT_EQ(UnprotectAs("alice", blob, nullptr, data, descr), (DWORD)ERROR_INVALID_DATA) << "removed";
+  // A new key was made in its place: new blobs open again.
+  blob = ProtectAs("alice", "kept", nullptr, nullptr, 0, &err);
+  ASSERT_FALSE(blob.empty());
+  useTwice();
 }
 
 TEST_F(CryptTest, Arguments) {
