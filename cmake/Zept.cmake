@@ -72,7 +72,8 @@ function(zept_companion target winname)
 endfunction()
 
 # zept_loaded_module(TARGET): a module that the machine's loader maps and unmaps again on every
-# LoadLibrary/FreeLibrary pair. It is linked to load cheaply (ZEPT_MODULE_LINK_OPTIONS), and it
+# LoadLibrary/FreeLibrary pair. It is compiled small and linked to load cheaply
+# (ZEPT_MODULE_COMPILE_OPTIONS, ZEPT_MODULE_LINK_OPTIONS), and it
 # takes its imports from the platform library that every program of the machine is linked with,
 # built against its headers without naming it as a dependency: a load then does not walk the
 # platform library's own dependencies again. What a module imports still binds to the same
@@ -80,6 +81,8 @@ endfunction()
 function(zept_loaded_module target)
   get_property(options GLOBAL PROPERTY ZEPT_MODULE_LINK_OPTIONS)
   target_link_options(${target} PRIVATE ${options})
+  get_property(options GLOBAL PROPERTY ZEPT_MODULE_COMPILE_OPTIONS)
+  target_compile_options(${target} PRIVATE ${options})
   get_target_property(libraries ${target} LINK_LIBRARIES)
   if(libraries)
     list(REMOVE_ITEM libraries zeptwin)

@@ -113,9 +113,9 @@ bool Logging() {
   return strcmp(value, "1") == 0;
 }
 
-// Appends one entry to the call log, dropping the oldest entries past the bound.
+// Appends one entry to the call log, dropping the oldest entries past the bound. Callers make
+// the entry only when Logging() is on.
 void Log(const std::string &entry) {
-  if (!Logging()) return;
   const DWORD length = ZeptMachineGetSetting("jobinfo.calls", "", nullptr, 0);
   std::string log(length + 1, '\0');
   ZeptMachineGetSetting("jobinfo.calls", "", log.data(), DWORD(log.size()));
@@ -494,36 +494,41 @@ DWORD QueryImpl(JcSession handle, DWORD category, DWORD *flags) {
   return JC_OK;
 }
 
-// The table's entries: each call is answered by its worker above and recorded in the log.
+// The table's entries: each call is answered by its worker above and recorded in the log (the
+// entry is made only while the log is on).
 DWORD WINAPI Open(LPCWSTR printerName, JcSession *session) {
   const DWORD r = OpenImpl(printerName, session);
-  Log("open " + (printerName ? Shown(printerName, kMaxNameChars) : std::string("(null)")) + Answer(r));
+  if (Logging())
+    Log("open " + (printerName ? Shown(printerName, kMaxNameChars) : std::string("(null)")) + Answer(r));
   return r;
 }
 DWORD WINAPI Close(JcSession handle) {
   const DWORD r = CloseImpl(handle);
-  Log("close" + Answer(r));
+  if (Logging()) Log("close" + Answer(r));
   return r;
 }
 DWORD WINAPI Get(JcSession handle, DWORD category, DWORD kind, void *buffer, DWORD size, DWORD *needed) {
   const DWORD r = GetImpl(handle, category, kind, buffer, size, needed);
-  Log("get " + Number(category) + " kind " + Number(kind) + (buffer ? " buffer " : " sizing ") + Number(size) +
-      Answer(r) + " needed " + (needed ? Number(*needed) : std::string("-")));
+  if (Logging())
+    Log("get " + Number(category) + " kind " + Number(kind) + (buffer ? " buffer " : " sizing ") + Number(size) +
+        Answer(r) + " needed " + (needed ? Number(*needed) : std::string("-")));
   return r;
 }
 DWORD WINAPI Set(JcSession handle, DWORD category, DWORD kind, const void *data, DWORD size) {
   const DWORD r = SetImpl(handle, category, kind, data, size);
-  Log("set " + Number(category) + " kind " + Number(kind) + " size " + Number(size) + " " +
-      (data || !size ? ShownData(category, kind, data, size) : std::string("(null)")) + Answer(r));
+  if (Logging())
+    Log("set " + Number(category) + " kind " + Number(kind) + " size " + Number(size) + " " +
+        (data || !size ? ShownData(category, kind, data, size) : std::string("(null)")) + Answer(r));
   return r;
 }
 DWORD WINAPI Notify(JcSession handle, DWORD code) {
   const DWORD r = NotifyImpl(handle, code);
-  Log("notify " + Number(code) + Answer(r));
+  if (Logging()) Log("notify " + Number(code) + Answer(r));
   return r;
 }
 DWORD WINAPI SetEnvironment(JcSession handle, DWORD code, const void *record) {
   const DWORD r = SetEnvironmentImpl(handle, code, record);
+  if (!Logging()) return r;
   std::string shown = "(null)";
   if (record) {
     DWORD size;
@@ -537,12 +542,13 @@ DWORD WINAPI SetEnvironment(JcSession handle, DWORD code, const void *record) {
 }
 DWORD WINAPI StateCall(JcSession handle, DWORD a, DWORD b) {
   const DWORD r = StateCallImpl(handle, a, b);
-  Log("state " + Number(a) + " " + Number(b) + Answer(r));
+  if (Logging()) Log("state " + Number(a) + " " + Number(b) + Answer(r));
   return r;
 }
 DWORD WINAPI GetValue(JcSession handle, DWORD category, DWORD kind, DWORD valueKind, void *buffer, DWORD size,
                       DWORD *needed) {
   const DWORD r = GetValueImpl(handle, category, kind, valueKind, buffer, size, needed);
+  if (!Logging()) return r;
   DWORD value = 0;
   if (r == JC_OK && buffer && size >= 4) memcpy(&value, buffer, 4);
   Log("getvalue " + Number(category) + " kind " + Number(kind) + " " + Number(valueKind) + " size " + Number(size) +
@@ -551,7 +557,7 @@ DWORD WINAPI GetValue(JcSession handle, DWORD category, DWORD kind, DWORD valueK
 }
 DWORD WINAPI Query(JcSession handle, DWORD category, DWORD *flags) {
   const DWORD r = QueryImpl(handle, category, flags);
-  Log("query " + Number(category) + Answer(r) + " flags " + (flags ? Number(*flags) : std::string("-")));
+  if (Logging()) Log("query " + Number(category) + Answer(r) + " flags " + (flags ? Number(*flags) : std::string("-")));
   return r;
 }
 
@@ -695,7 +701,7 @@ ZORJC_EXPORT BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
 
 ZORJC_EXPORT DWORD WINAPI JCGetInterface(WORD version, void **table) {
   const DWORD r = GetInterface(version, table);
-  Log("getinterface " + Number(version) + Answer(r));
+  if (Logging()) Log("getinterface " + Number(version) + Answer(r));
   return r;
 }
 
@@ -703,7 +709,7 @@ ZORJC_EXPORT DWORD WINAPI JCGetInterface(WORD version, void **table) {
 // The tables are static: releasing one only checks that it is ours.
 ZORJC_EXPORT DWORD WINAPI JCDisposeInterface(void *table) {
   const DWORD r = table == &kJobInfoOps || table == &kCipherOps ? JC_OK : ERROR_INVALID_PARAMETER;
-  Log(std::string("dispose ") + (table == &kCipherOps ? "642" : "517") + Answer(r));
+  if (Logging()) Log(std::string("dispose ") + (table == &kCipherOps ? "642" : "517") + Answer(r));
   return r;
 }
 #endif
