@@ -25,6 +25,7 @@
 // no data a get hands out is recorded.
 #include <windows.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -113,9 +114,17 @@ bool Logging() {
   return strcmp(value, "1") == 0;
 }
 
-// Appends one entry to the call log, dropping the oldest entries past the bound. Callers make
-// the entry only when Logging() is on.
-void Log(const std::string &entry) {
+// Appends one entry, `format` filled in as printf does, to the call log, dropping the oldest
+// entries past the bound. Callers log only when Logging() is on. (One formatting routine
+// instead of text joined at each call keeps the library's code, which each load maps, small.)
+__attribute__((format(printf, 1, 2))) void Log(const char *format, ...) {
+  va_list args, again;
+  va_start(args, format);
+  va_copy(again, args);
+  std::string entry(size_t(vsnprintf(nullptr, 0, format, args)), '\0');
+  vsnprintf(entry.data(), entry.size() + 1, format, again);
+  va_end(again);
+  va_end(args);
   const DWORD length = ZeptMachineGetSetting("jobinfo.calls", "", nullptr, 0);
   std::string log(length + 1, '\0');
   ZeptMachineGetSetting("jobinfo.calls", "", log.data(), DWORD(log.size()));
@@ -175,7 +184,8 @@ std::string ShownData(DWORD category, DWORD kind, const void *data, DWORD size) 
   return "(" + Number(size) + " bytes)";
 }
 
-std::string Answer(DWORD result) { return " -> " + Number(result); }
+// A number as the log shows it, for printf's "%lu".
+unsigned long LogNumber(DWORD value) { return value; }
 
 bool KnownCategory(DWORD category) {
   return (category >= JC_CAT_USER_CODE && category <= JC_CAT_AUTH_NETWORK_KEY) ||
@@ -499,50 +509,52 @@ DWORD QueryImpl(JcSession handle, DWORD category, DWORD *flags) {
 DWORD WINAPI Open(LPCWSTR printerName, JcSession *session) {
   const DWORD r = OpenImpl(printerName, session);
   if (Logging())
-    Log("open " + (printerName ? Shown(printerName, kMaxNameChars) : std::string("(null)")) + Answer(r));
+    Log("open %s -> %lu", (printerName ? Shown(printerName, kMaxNameChars) : std::string("(null)")).c_str(),
+        LogNumber(r));
   return r;
 }
 DWORD WINAPI Close(JcSession handle) {
   const DWORD r = CloseImpl(handle);
-  if (Logging()) Log("close" + Answer(r));
+  if (Logging()) Log("close -> %lu", LogNumber(r));
   return r;
 }
 DWORD WINAPI Get(JcSession handle, DWORD category, DWORD kind, void *buffer, DWORD size, DWORD *needed) {
   const DWORD r = GetImpl(handle, category, kind, buffer, size, needed);
   if (Logging())
-    Log("get " + Number(category) + " kind " + Number(kind) + (buffer ? " buffer " : " sizing ") + Number(size) +
-        Answer(r) + " needed " + (needed ? Number(*needed) : std::string("-")));
+    Log("get %lu kind %lu %s %lu -> %lu needed %s", LogNumber(category), LogNumber(kind), buffer ? "buffer" : "sizing",
+        LogNumber(size), LogNumber(r), needed ? Number(*needed).c_str() : "-");
   return r;
 }
 DWORD WINAPI Set(JcSession handle, DWORD category, DWORD kind, const void *data, DWORD size) {
   const DWORD r = SetImpl(handle, category, kind, data, size);
   if (Logging())
-    Log("set " + Number(category) + " kind " + Number(kind) + " size " + Number(size) + " " +
-        (data || !size ? ShownData(category, kind, data, size) : std::string("(null)")) + Answer(r));
+    Log("set %lu kind %lu size %lu %s -> %lu", LogNumber(category), LogNumber(kind), LogNumber(size),
+        (data || !size ? ShownData(category, kind, data, size) : std::string("(null)")).c_str(), LogNumber(r));
   return r;
 }
 DWORD WINAPI Notify(JcSession handle, DWORD code) {
   const DWORD r = NotifyImpl(handle, code);
-  if (Logging()) Log("notify " + Number(code) + Answer(r));
+  if (Logging()) Log("notify %lu -> %lu", LogNumber(code), LogNumber(r));
   return r;
 }
 DWORD WINAPI SetEnvironment(JcSession handle, DWORD code, const void *record) {
   const DWORD r = SetEnvironmentImpl(handle, code, record);
   if (!Logging()) return r;
-  std::string shown = "(null)";
-  if (record) {
-    DWORD size;
-    WORD language[2];
-    memcpy(&size, record, 4);
-    memcpy(language, static_cast<const BYTE *>(record) + 4, 4);
-    shown = "{" + Number(size) + " " + Number(language[0]) + " " + Number(language[1]) + "}";
+  if (!record) {
+    Log("setenvironment %lu (null) -> %lu", LogNumber(code), LogNumber(r));
+    return r;
   }
-  Log("setenvironment " + Number(code) + " " + shown + Answer(r));
+  DWORD size;
+  WORD language[2];
+  memcpy(&size, record, 4);
+  memcpy(language, static_cast<const BYTE *>(record) + 4, 4);
+  Log("setenvironment %lu {%lu %lu %lu} -> %lu", LogNumber(code), LogNumber(size), LogNumber(language[0]),
+      LogNumber(language[1]), LogNumber(r));
   return r;
 }
 DWORD WINAPI StateCall(JcSession handle, DWORD a, DWORD b) {
   const DWORD r = StateCallImpl(handle, a, b);
-  if (Logging()) Log("state " + Number(a) + " " + Number(b) + Answer(r));
+  if (Logging()) Log("state %lu %lu -> %lu", LogNumber(a), LogNumber(b), LogNumber(r));
   return r;
 }
 DWORD WINAPI GetValue(JcSession handle, DWORD category, DWORD kind, DWORD valueKind, void *buffer, DWORD size,
@@ -551,13 +563,14 @@ DWORD WINAPI GetValue(JcSession handle, DWORD category, DWORD kind, DWORD valueK
   if (!Logging()) return r;
   DWORD value = 0;
   if (r == JC_OK && buffer && size >= 4) memcpy(&value, buffer, 4);
-  Log("getvalue " + Number(category) + " kind " + Number(kind) + " " + Number(valueKind) + " size " + Number(size) +
-      Answer(r) + (r == JC_OK ? " value " + Hex(value) : std::string()));
+  Log("getvalue %lu kind %lu %lu size %lu -> %lu%s", LogNumber(category), LogNumber(kind), LogNumber(valueKind),
+      LogNumber(size), LogNumber(r), r == JC_OK ? (" value " + Hex(value)).c_str() : "");
   return r;
 }
 DWORD WINAPI Query(JcSession handle, DWORD category, DWORD *flags) {
   const DWORD r = QueryImpl(handle, category, flags);
-  if (Logging()) Log("query " + Number(category) + Answer(r) + " flags " + (flags ? Number(*flags) : std::string("-")));
+  if (Logging())
+    Log("query %lu -> %lu flags %s", LogNumber(category), LogNumber(r), flags ? Number(*flags).c_str() : "-");
   return r;
 }
 
@@ -701,7 +714,7 @@ ZORJC_EXPORT BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
 
 ZORJC_EXPORT DWORD WINAPI JCGetInterface(WORD version, void **table) {
   const DWORD r = GetInterface(version, table);
-  if (Logging()) Log("getinterface " + Number(version) + Answer(r));
+  if (Logging()) Log("getinterface %lu -> %lu", LogNumber(version), LogNumber(r));
   return r;
 }
 
@@ -709,7 +722,7 @@ ZORJC_EXPORT DWORD WINAPI JCGetInterface(WORD version, void **table) {
 // The tables are static: releasing one only checks that it is ours.
 ZORJC_EXPORT DWORD WINAPI JCDisposeInterface(void *table) {
   const DWORD r = table == &kJobInfoOps || table == &kCipherOps ? JC_OK : ERROR_INVALID_PARAMETER;
-  if (Logging()) Log(std::string("dispose ") + (table == &kCipherOps ? "642" : "517") + Answer(r));
+  if (Logging()) Log("dispose %s -> %lu", table == &kCipherOps ? "642" : "517", LogNumber(r));
   return r;
 }
 #endif
