@@ -55,6 +55,7 @@ struct Module {
   std::string host;          // host path
   int refs = 0;
   bool attached = false;  // DllMain got DLL_PROCESS_ATTACH
+  DllMainFn entry = nullptr;  // its DllMain, looked up once at the load that mapped it
   std::shared_ptr<const std::vector<uint8_t>> resources;  // a data file's resource bundle; null for none
 };
 
@@ -394,6 +395,7 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
   Module *added = mod.get();
   L().modules.push_back(std::move(mod));
   DllMainFn entry = added->dl ? (DllMainFn)host::DlSym(added->dl, "DllMain") : nullptr;
+  added->entry = entry;
   if (entry && !(flags & DONT_RESOLVE_DLL_REFERENCES)) {
     added->attached = true;
     if (!entry((HINSTANCE)added->handle, DLL_PROCESS_ATTACH, nullptr)) {
@@ -508,10 +510,7 @@ WINBASEAPI BOOL WINAPI FreeLibrary(HMODULE h) {
     if (!m) {
       if (!h || (void *)h != host::DlMainHandle()) err = ERROR_MOD_NOT_FOUND;
     } else if (--m->refs == 0) {
-      if (m->attached) {
-        if (DllMainFn entry = (DllMainFn)host::DlSym(m->dl, "DllMain"))
-          entry((HINSTANCE)m->handle, DLL_PROCESS_DETACH, nullptr);
-      }
+      if (m->attached) m->entry((HINSTANCE)m->handle, DLL_PROCESS_DETACH, nullptr);
       auto &mods = L().modules;
       for (size_t i = 0; i < mods.size(); i++) {
         if (mods[i].get() == m) {
