@@ -231,8 +231,10 @@ struct UserPaths {
 // The files and names the steps of one per-user check work with. Each is worked out when a step
 // first needs it and then kept for the rest of the check: working out the machine file reads the
 // registry and the printer's data, and nothing the steps write changes what they give.
-// While the steps that only read run under one hold of the named mutex, the two files are each
-// read once and their keys answered from that text (Forget drops it once a step writes).
+// While the steps that only read run under one hold of the named mutex, the per-user file is read
+// once and its keys answered from that text (Forget drops it once a step writes). The machine
+// file gives two keys at most: each is read through the profile functions, which look at the file
+// without opening it while their kept copy of it is current.
 class UserCheckPaths {
  public:
   UserCheckPaths(HANDLE printer, const PRINTER_INFO_2W *info) : printer_(printer), info_(info) {}
@@ -264,15 +266,14 @@ class UserCheckPaths {
   // The paths worked out so far.
   const UserPaths &paths() const { return paths_; }
 
-  // Keeps the files' texts for the reads below until Forget; without it every read goes to the
-  // file.
+  // Keeps the per-user file's text for the reads below until Forget; without it every read goes
+  // to the file.
   void KeepTexts() { keep_ = TRUE; }
-  // Drops the texts read: a step wrote, or the reads leave the mutex's hold.
+  // Drops the text read: a step wrote, or the reads leave the mutex's hold.
   void Forget() {
     IniSnapshotFree(userText_);
-    IniSnapshotFree(machineText_);
-    userText_ = machineText_ = nullptr;
-    userRead_ = machineRead_ = FALSE;
+    userText_ = nullptr;
+    userRead_ = FALSE;
     userExists_ = kUnknown;
   }
   // Whether the per-user file exists (the per-user path formed).
@@ -286,7 +287,7 @@ class UserCheckPaths {
     return Read(UserText(), paths_.user, section, key, buffer, size);
   }
   DWORD ReadMachine(LPCWSTR section, LPCWSTR key, LPWSTR buffer, DWORD size) {
-    return Read(Text(paths_.machine, machineText_, machineRead_), paths_.machine, section, key, buffer, size);
+    return ReadKey(paths_.machine, section, key, buffer, size);
   }
   // A number of the per-user file, as IniGetInt reads it: plain digits are read from the kept
   // text, any other text through the profile functions.
@@ -309,14 +310,6 @@ class UserCheckPaths {
   // Digits of a number read from the kept text: more go through the profile functions.
   static constexpr DWORD kIntChars = 9;
 
-  IniSnapshot *Text(LPCWSTR path, IniSnapshot *&text, BOOL &read) {
-    if (!keep_) return nullptr;
-    if (!read) {
-      text = IniSnapshotRead(path);
-      read = TRUE;
-    }
-    return text;
-  }
   // The per-user file's text, read as FileExists opens the file: an open that succeeds also tells
   // that the file exists (the same rights, and an open that lets fewer others share the file
   // meets no fewer conflicts, so its bytes are those the wider open reads). When it fails, the
@@ -342,8 +335,8 @@ class UserCheckPaths {
   const PRINTER_INFO_2W *info_;
   UserPaths paths_ = {};
   State user_ = kUnknown, machine_ = kUnknown, name_ = kUnknown, userExists_ = kUnknown;
-  BOOL keep_ = FALSE, userRead_ = FALSE, machineRead_ = FALSE;
-  IniSnapshot *userText_ = nullptr, *machineText_ = nullptr;
+  BOOL keep_ = FALSE, userRead_ = FALSE;
+  IniSnapshot *userText_ = nullptr;
 };
 
 // The per-user and machine files, the user data directory and the printer name; FALSE when any
@@ -806,7 +799,8 @@ DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *inf
   PrinterInfo record(printer, info);
   if (!record.get()) return 0;
   // The files and the printer's name are worked out once for the steps below. The steps up to
-  // the user's state run under one hold of the named mutex, so each file is read once for them.
+  // the user's state run under one hold of the named mutex, so the per-user file is read once for
+  // them.
   UserCheckPaths check(printer, record.get());
   BOOL forceFirstUse = FALSE;
   DWORD state = USER_INSTALL_CURRENT;

@@ -1,6 +1,6 @@
 // Ini (profile) file access. The platform's private-profile functions parse the file; every
-// access passes the section name through a sanitised copy, since printer names, which become
-// section names, may hold brackets. Key names and values pass as they are.
+// access passes the section name through a sanitised copy (cut to 260 characters), since printer
+// names, which become section names, may hold brackets. Key names and values pass as they are.
 #pragma once
 #include <windows.h>
 
@@ -10,14 +10,12 @@
 // Replaces every '[' and ']' of name by ',' in place; returns name (null for null).
 LPWSTR IniSanitizeName(LPWSTR name);
 
-// The key's number (GetPrivateProfileIntW); def when the section copy cannot be allocated.
+// The key's number (GetPrivateProfileIntW).
 UINT IniGetInt(LPCWSTR section, LPCWSTR key, INT def, LPCWSTR file);
 
 // The key's text into buffer (size characters); returns the number of characters copied.
-// When the section copy cannot be allocated, the buffer is zero-filled, def copied into it (at
-// most size - 1 characters) and its length returned.
 DWORD IniGetString(LPCWSTR section, LPCWSTR key, LPCWSTR def, LPWSTR buffer, DWORD size, LPCWSTR file);
 
 // Writes the key (WritePrivateProfileStringW) and then flushes the file's cached contents;
-// returns the write's result, FALSE when the section copy cannot be allocated.
+// returns the write's result.
 BOOL IniSetString(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR file);

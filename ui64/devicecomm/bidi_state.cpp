@@ -410,14 +410,16 @@ LONG BidiLoadStateForApi(DriverContext *context, BOOL refresh) {
 LONG BidiLoadState(DriverContext *context, void *page) {
   if (!context) return 0;
   if (BuildFlagIsSet(kBuildOptionNoBidi) || !BidiIsSupported(context)) return 1;
+  // From here on the context flag is what BidiSetContextFlag sets: the build allows the state and
+  // the support was just read from the user's settings file.
   BOOL on = FALSE;
   if (!BidiIsClientConnection(context) && ReadFlag(context, kFlag, &on)) {
     if (!on) return BidiRequestRefresh(context, (ULONGLONG)(ULONG_PTR)page);
-    BidiSetContextFlag(context);
+    DevmodeSetEnvBiDirectOn(context);
     return 1;
   }
   if (BidiIsPrinterFlagSet(context->printer, context)) {
-    BidiSetContextFlag(context);
+    DevmodeSetEnvBiDirectOn(context);
     BYTE func = 0;
     if (!BidiGetPrinterFunc(context->printer, &func, context)) func = 0;
     DevmodeSetEnvBidiFunc(context, func);
