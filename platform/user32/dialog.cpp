@@ -435,10 +435,9 @@ INT_PTR DialogRun(HWND h, HWND owner, int idleAnswer) {
   DialogState state;
   bool quit = false;
   int quitCode = 0;
-  if (IsDialogWindow(h, &state) && !state.ended) {
-    ShowWindow(h, SW_SHOWNORMAL);
-    UpdateWindow(h);
-  }
+  // Shown, not painted here: WM_PAINT comes from the loop when nothing else waits, after the
+  // messages the dialog procedure posted during WM_INITDIALOG.
+  if (IsDialogWindow(h, &state) && !state.ended) ShowWindow(h, SW_SHOWNORMAL);
   for (;;) {
     if (!IsDialogWindow(h, &state) || state.ended) break;
     MSG msg;

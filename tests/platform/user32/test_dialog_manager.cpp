@@ -1,5 +1,5 @@
 // Dialogs: the dialog manager's keys on a fixture dialog, modal loops (nested, ended by
-// WM_QUIT), dialog units, DWLP_* longs, the *DlgItem* calls and hostile templates.
+// WM_QUIT, their first paint), dialog units, DWLP_* longs, the *DlgItem* calls and hostile templates.
 #include <string>
 #include <vector>
 
@@ -512,6 +512,48 @@ TEST_F(DialogTest, ModalLoops) {
   SetLastError(kPoison);
   EXPECT_EQ(DialogBoxParamW(module, MAKEINTRESOURCEW(kUnits), owner, Modal, 1), 0) << "an owner that is gone";
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_WINDOW_HANDLE);
+}
+
+// A modal dialog is shown and its loop started; its first WM_PAINT comes from the loop when no
+// other message waits, so a message posted during WM_INITDIALOG is handled before it. The
+// owner's WM_ENTERIDLE comes once nothing is left, paints included.
+thread_local std::vector<std::string> tOrder;
+
+INT_PTR CALLBACK PaintOrder(HWND h, UINT msg, WPARAM, LPARAM) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      tOrder.push_back(IsWindowVisible(h) ? "init visible" : "init");
+      PostMessageW(h, WM_APP, 0, 0);
+      return TRUE;
+    case WM_APP: tOrder.push_back("posted"); return TRUE;
+    case WM_PAINT: tOrder.push_back("paint"); return FALSE;  // the default paints and validates
+    default: return FALSE;
+  }
+}
+
+LRESULT CALLBACK IdleOwner(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_ENTERIDLE && wParam == MSGF_DIALOGBOX) {
+    tOrder.push_back("idle");
+    EndDialog((HWND)lParam, 7);
+    return 0;
+  }
+  return DefWindowProcW(h, msg, wParam, lParam);
+}
+
+TEST_F(DialogTest, FirstPaintComesFromTheModalLoop) {
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = IdleOwner;
+  wc.lpszClassName = u"ZeptIdleOwner";
+  static ATOM atom = RegisterClassExW(&wc);
+  ASSERT_NE(atom, 0);
+  HWND owner = CreateWindowExW(0, u"ZeptIdleOwner", u"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr,
+                               nullptr);
+  ASSERT_NE(owner, nullptr);
+  tOrder.clear();
+  EXPECT_EQ(DialogBoxParamW(module, MAKEINTRESOURCEW(kUnits), owner, PaintOrder, 0), 7);
+  EXPECT_EQ(tOrder, (std::vector<std::string>{"init", "posted", "paint", "idle"}));
+  DestroyWindow(owner);
 }
 
 }  // namespace
