@@ -17,11 +17,6 @@ namespace plat::eng {
 
 namespace {
 
-ULONG PixelMask(const SURFOBJ *so) {
-  int bits = FormatBits(so->iBitmapFormat);
-  return bits >= 32 ? 0xFFFFFFFF : (1u << bits) - 1;
-}
-
 // The source pixels of a transfer: the bitmap itself, or a copy of the source rectangle's bytes
 // so that a transfer within one bitmap reads the old pixels. The copy is a bitmap of the same
 // format whose pixel (0, 0) is the source's (x0, y0).

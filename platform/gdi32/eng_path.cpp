@@ -198,8 +198,7 @@ bool PaintSpans(SURFOBJ *pso, const std::vector<Span> &spans, CLIPOBJ *pco, BRUS
     area.bottom = std::max(area.bottom, q.y + 1);
   }
   const bool usesPattern = RopUsesPattern(rop);
-  const int bits = FormatBits(pso->iBitmapFormat);
-  const ULONG mask = bits >= 32 ? 0xFFFFFFFF : (1u << bits) - 1;
+  const ULONG mask = PixelMask(pso);
   return target::OnTarget(pso, pco, area, [&](target::Canvas &c) {
     BrushSampler brush;
     POINTL o = {(LONG)((org ? (int64_t)org->x : 0) - c.dx), (LONG)((org ? (int64_t)org->y : 0) - c.dy)};

@@ -48,6 +48,11 @@ struct Surface {
 
 // Bits per pixel of a BMF_ format; 0 for formats the engine cannot draw on.
 int FormatBits(ULONG format);
+// The bits a pixel of the bitmap holds, as a mask of its low bits.
+inline ULONG PixelMask(const SURFOBJ *so) {
+  const int bits = FormatBits(so->iBitmapFormat);
+  return bits >= 32 ? 0xFFFFFFFF : (1u << bits) - 1;
+}
 // Row size of a bitmap, DWORD aligned; 0 when it would not fit a LONG.
 uint64_t FormatStride(ULONG format, uint64_t width);
 
