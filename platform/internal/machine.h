@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/internal/host.h"
 #include "windef.h"
 
 namespace plat {
@@ -40,6 +41,9 @@ struct ResolvedPath {
   bool exists = false;
   bool isDir = false;
   bool nullDevice = false;  // the path names the null device (kOpenDevices): no host object
+  // The host's facts of the object as its lookup found them (st.exists), so that a caller
+  // needs not ask again; not filled for a last component left unresolved (kLastUnresolved).
+  host::Stat st;
 };
 
 enum ResolveFlags : unsigned {

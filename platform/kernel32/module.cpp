@@ -249,11 +249,12 @@ constexpr size_t kKeptImages = 8;
 // shared object, through one open of it: the access check is remembered with the open's facts
 // (file_facts.h) under `stamp`, read before the file's path was looked up. A file kept as
 // starting so whose facts still vouch for it is only looked at, and its rights checked with
-// those facts. 0, ERROR_ACCESS_DENIED, ERROR_BAD_EXE_FORMAT or ERROR_MOD_NOT_FOUND.
-uint32_t CheckLoadable(const std::string &hostPath, const FactsStamp &stamp) {
+// those facts: `found` (may be null) are the facts the lookup of its path took after `stamp`,
+// else they are asked for. 0, ERROR_ACCESS_DENIED, ERROR_BAD_EXE_FORMAT or ERROR_MOD_NOT_FOUND.
+uint32_t CheckLoadable(const std::string &hostPath, const FactsStamp &stamp, const host::Stat *found) {
   host::Stat st;
   if (const KeptImage *kept = KeptOf(KeptImages(), hostPath);
-      kept && !host::StatPath(hostPath, st) && st.exists && !st.isDir && !st.isLink &&
+      kept && (found ? (st = *found, true) : !host::StatPath(hostPath, st)) && st.exists && !st.isDir && !st.isLink &&
       FactsVouchForBytes(kept->st, kept->stamp, kept->readNs, st, stamp)) {
     OpenedFile file;  // its descriptor is read by path: the file is not open
     file.id = {st.dev, st.ino, st.ctimeNs};
@@ -359,13 +360,14 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
     out = m->handle;
     return 0;
   }
-  if (m) rp.host = m->host, rp.full = m->path;  // another kind of load of a known module
+  // Another kind of load of a known module: its file, whose facts were not looked up.
+  if (m) rp.host = m->host, rp.full = m->path, rp.st = host::Stat();
   // A library is opened for execution, a data file for reading: the caller needs that right.
   std::shared_ptr<const std::vector<uint8_t>> resources;
   if (dataFile) {
     if (uint32_t e = SecCheckFileAccess(rp.host, false, GENERIC_READ)) return e;
     if (uint32_t e = ReadDataFile(rp.host, resources)) return e;
-  } else if (uint32_t e = CheckLoadable(rp.host, stamp)) {
+  } else if (uint32_t e = CheckLoadable(rp.host, stamp, rp.st.exists ? &rp.st : nullptr)) {
     return e;
   }
 

@@ -504,6 +504,7 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
     host::Stat st;
     if (host::StatPath(cur, st) || !st.exists || !st.isDir) return ERROR_PATH_NOT_FOUND;
     if (remember) FactsFolderPut(stamp, folderOf(0), cur);
+    if (parts.empty()) out.st = st;
   }
   if (parts.empty()) {
     out.host = cur;
@@ -556,6 +557,7 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
       out.name = part;
       out.exists = st.exists;
       out.isDir = st.exists && st.isDir;
+      out.st = st;
       return 0;
     }
     if (!st.exists || !st.isDir) return ERROR_PATH_NOT_FOUND;
