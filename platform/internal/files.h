@@ -32,8 +32,10 @@ uint32_t FileCheckAccess(const ResolvedPath &rp, uint32_t desiredAccess);
 uint32_t FileOpenForReadFast(const char16_t *name, int &fd, host::Stat &st, std::string &hostPath, bool &handled);
 // The same look without opening the file: `st` the facts of the file the path names now (a
 // reader that already holds the bytes those facts vouch for need not open it), held to the same
-// read access check; `handled` false also for a missing file or a link.
-uint32_t FileStatForReadFast(const char16_t *name, host::Stat &st, std::string &hostPath, bool &handled);
+// read access check; `handled` false also for a missing file or a link, `missing` true when
+// the path resolved so and the host holds nothing there (an open the short way fails as well).
+uint32_t FileStatForReadFast(const char16_t *name, host::Stat &st, std::string &hostPath, bool &handled,
+                             bool &missing);
 
 // Remembers, under `stamp` (read before `rp` was resolved), the host path of the existing file
 // `rp` for the short way of opening it (FileOpenForReadFast), so that a name given in another

@@ -489,14 +489,17 @@ uint32_t plat::FileOpenForReadFast(const char16_t *name, int &fd, host::Stat &st
   return 0;
 }
 
-uint32_t plat::FileStatForReadFast(const char16_t *name, host::Stat &st, std::string &hostPath, bool &handled) {
-  handled = false;
+uint32_t plat::FileStatForReadFast(const char16_t *name, host::Stat &st, std::string &hostPath, bool &handled,
+                                   bool &missing) {
+  handled = missing = false;
   if (!name || !*name) return 0;
   const FactsStamp stamp = MachineFactsStamp();
   std::string host;
   if (!ShortOpenHostPath(stamp, name, host)) return 0;
   // A link is never opened (the ordinary way says why), a folder is no file to read.
-  if (host::StatPath(host, st) || !st.exists || st.isDir || st.isLink) return 0;
+  if (host::StatPath(host, st)) return 0;
+  missing = !st.exists;
+  if (!st.exists || st.isDir || st.isLink) return 0;
   uint32_t e = CheckReadFast(host, st, -1, stamp, handled);
   if (!handled) return 0;
   if (!e) hostPath = std::move(host);

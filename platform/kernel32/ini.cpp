@@ -623,11 +623,13 @@ uint32_t LoadProfileText(LPCWSTR fileName, ProfileRef &profile, uint32_t &missin
   if (fileName && fileName[0]) {
     const std::u16string path = ProfilePath(fileName);
     host::Stat st;
+    bool absent = false;
     // The facts of the file by its path first: a file whose kept lines they vouch for is not
-    // even opened.
-    e = plat::FileStatForReadFast(path.c_str(), st, hostPath, handled);
+    // even opened, and one that is not there is looked for the ordinary way at once (under
+    // another case of its name, or to tell a missing folder).
+    e = plat::FileStatForReadFast(path.c_str(), st, hostPath, handled, absent);
     if (handled && (e || known(st))) return e;
-    e = plat::FileOpenForReadFast(path.c_str(), fd, st, hostPath, handled);
+    if (!absent) e = plat::FileOpenForReadFast(path.c_str(), fd, st, hostPath, handled);
     if (handled && !e) {
       if (!known(st)) {
         bytes.resize(st.size);
