@@ -825,8 +825,13 @@ WINBASEAPI DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
   if (!e && IsDriveRoot(rp)) {
     attrs = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   } else if (!e) {
+    // A file's bits are remembered with its identity as its lookup found it, as an open's are.
+    OpenedFile file;
+    file.id = {rp.st.dev, rp.st.ino, rp.st.ctimeNs};
+    file.stamp = stamp;
+    const bool known = !rp.isDir && rp.st.exists;
     uint32_t stored = 0;
-    e = StoredAttrs(rp.host, -1, rp.isDir, stored, nullptr, &stamp);
+    e = StoredAttrs(rp.host, -1, rp.isDir, stored, known ? &file : nullptr, &stamp);
     attrs = ReportedAttrs(stored, rp.isDir);
   }
   if (e) SetLastError(e);

@@ -100,6 +100,14 @@ bool Change(const std::string &action, const std::u16string &base) {
   if (action == "rename-folder") return MoveFileExW(sub.c_str(), (base + u"\\gone").c_str(), 0);
   if (action == "recase-folder") return MoveFileExW(sub.c_str(), (base + u"\\SUB").c_str(), 0);
   if (action == "delete-file") return DeleteFileW(file.c_str());
+  if (action == "host-replace-file") {  // a new host file renamed over it, without the machine
+    char host[4096];
+    const DWORD n = ZeptHostPathOf(file.c_str(), host, sizeof host);
+    if (!n || n >= sizeof host) return false;
+    const std::string path(host, n), made = path + ".new";
+    zepttest::WriteHostFile(made, "data");
+    return rename(made.c_str(), path.c_str()) == 0;
+  }
   if (action == "replace-folder")
     return MoveFileExW(sub.c_str(), (base + u"\\old").c_str(), 0) && CreateDirectoryW(sub.c_str(), nullptr) &&
            MakeFile(file) && zepttest::GrantEveryoneOnly(sub.c_str(), 0);
@@ -191,6 +199,46 @@ TEST_F(MachineTest, FolderAttributesFollowChangesHereAndElsewhere) {
         EXPECT_EQ(rows[i].want, GetFileAttributesW(probe.c_str())) << "row " << i << " elsewhere " << elsewhere;
       EXPECT_EQ(rows[i].want == kNone ? 255 : (int)rows[i].want,
                 zepttest::RunChild("FactsAttributes", {std::string(probe.begin(), probe.end())}))
+          << "row " << i << " elsewhere " << elsewhere;
+    }
+  }
+}
+
+// A file's attributes, which a process remembers with the file's identity once asked, follow
+// every change made through the machine, here or by another process, and a file replaced on
+// the host by one that holds none: the answer is the one a process that remembers nothing gives.
+TEST_F(MachineTest, FileAttributesFollowChangesHereAndElsewhere) {
+  constexpr DWORD kNone = INVALID_FILE_ATTRIBUTES;
+  const struct {
+    const char *action;
+    DWORD want;  // of sub\a.txt after the change
+  } rows[] = {
+      {"none", FILE_ATTRIBUTE_NORMAL},
+      {"read-only", FILE_ATTRIBUTE_READONLY},
+      {"create-always-read-only", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE},
+      {"recreate-read-only", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_ARCHIVE},
+      {"delete-file", kNone},
+      {"host-replace-file", FILE_ATTRIBUTE_ARCHIVE},  // 5: a file the machine did not make
+  };
+  for (int elsewhere = 0; elsewhere < 2; elsewhere++) {
+    for (size_t i = 0; i < std::size(rows); i++) {
+      const std::u16string base = u"C:\\fileattrs" + Wide(std::to_string(elsewhere * 100 + i));
+      const std::u16string file = base + u"\\sub\\a.txt";
+      const std::string baseText(base.begin(), base.end()), fileText(file.begin(), file.end());
+      ASSERT_TRUE(MakeTree(base)) << "row " << i;
+      // None first, so that each change gives another answer; asked twice before the change: the
+      // second answer is the remembered one.
+      ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL)) << "row " << i;
+      for (int ask = 0; ask < 2; ask++)
+        ASSERT_EQ((DWORD)FILE_ATTRIBUTE_NORMAL, GetFileAttributesW(file.c_str())) << "row " << i;
+      if (elsewhere) {
+        ASSERT_EQ(0, zepttest::RunChild("FactsChange", {rows[i].action, baseText})) << "row " << i;
+      } else {
+        ASSERT_TRUE(Change(rows[i].action, base)) << "row " << i;
+      }
+      for (int ask = 0; ask < 2; ask++)
+        EXPECT_EQ(rows[i].want, GetFileAttributesW(file.c_str())) << "row " << i << " elsewhere " << elsewhere;
+      EXPECT_EQ(rows[i].want == kNone ? 255 : (int)rows[i].want, zepttest::RunChild("FactsAttributes", {fileText}))
           << "row " << i << " elsewhere " << elsewhere;
     }
   }
