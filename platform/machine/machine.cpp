@@ -438,6 +438,17 @@ class FolderNames {
     return found;
   }
 
+  // True when the names kept of the host folder `dir` hold none that `name` matches: the name
+  // was missing there when the folder was last listed (whether the listing still stands is for
+  // Find to tell).
+  bool Lacks(const std::string &dir, std::u16string_view name) {
+    const std::u16string folded = Folded(name);
+    std::lock_guard<std::mutex> g(lock_);
+    for (const Entry &e : entries_)
+      if (e.dir == dir) return e.names.find(folded) == e.names.end();
+    return false;
+  }
+
  private:
   static constexpr size_t kEntries = 8;
   static constexpr size_t kMaxNames = 4096;  // a larger folder is scanned each time
@@ -540,9 +551,20 @@ uint32_t PathResolve(std::u16string_view path, ResolvedPath &out, unsigned flags
       out.name = part;
       return 0;
     }
-    if (host::StatPath(cand, st)) return ERROR_ACCESS_DENIED;
+    // A name the folder lacked when it was listed last is looked for in its names first: while
+    // the folder's facts vouch for them, a name none of them matches in any case is missing
+    // without a look of its own. A name found so, or one longer than the host allows (for the
+    // host's answer), is looked up as any other.
+    constexpr size_t kHostNameMax = 255;
+    const bool missingHere = cand.size() - cur.size() - 1 <= kHostNameMax && KeptFolderNames().Lacks(cur, part) &&
+                             KeptFolderNames().Find(cur, part).empty();
+    if (missingHere) {
+      st = host::Stat();
+    } else if (host::StatPath(cand, st)) {
+      return ERROR_ACCESS_DENIED;
+    }
     if (!st.exists) {
-      std::string stored = KeptFolderNames().Find(cur, part);
+      std::string stored = missingHere ? std::string() : KeptFolderNames().Find(cur, part);
       // Not a long name of the folder: it may be the alias of one (short_names.h).
       if (stored.empty()) stored = ShortNameFind(cur, part);
       if (!stored.empty()) {

@@ -616,6 +616,66 @@ TEST_F(MachineTest, NamesInAnotherCaseFollowTheirFolder) {
   }
 }
 
+// A name missing from a folder whose names were listed (a look for another case of a name there)
+// is found as soon as a file of that very name is made there, on the host or through the
+// machine by another process, also when the folder's facts are old enough to vouch for the
+// names listed; and missing again once removed.
+TEST_F(MachineTest, MissingNamesFollowTheirFolder) {
+  ASSERT_TRUE(MakeTree(u"C:\\missing"));
+  const std::string folder = machine->HostPath(u"C:\\missing\\sub");
+  const std::u16string probe = u"C:\\missing\\sub\\b.txt";
+  const struct {
+    const char *change;  // then the folder's facts grow old
+    bool found;
+  } steps[] = {
+      {"none", false},
+      {"make b.txt on the host", true},
+      {"remove b.txt on the host", false},
+      {"make b.txt in another process", true},
+      {"remove b.txt on the host", false},
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    const std::string change = steps[i].change;
+    if (change == "make b.txt on the host") zepttest::WriteHostFile(folder + "/b.txt", "b");
+    if (change == "remove b.txt on the host") {
+      ASSERT_EQ(0, unlink((folder + "/b.txt").c_str())) << change;
+    }
+    if (change == "make b.txt in another process") {
+      ASSERT_EQ(0, zepttest::RunChild("FactsChange", {"create-new", "C:\\missing"})) << change;
+    }
+    for (int look = 0; look < 2; look++) {
+      // Another case of a name lists the folder's names.
+      EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(u"C:\\missing\\sub\\A.TXT")) << change << " look " << look;
+      SetLastError(0xDEADBEEF);
+      const DWORD attrs = GetFileAttributesW(probe.c_str());
+      EXPECT_EQ(steps[i].found, attrs != INVALID_FILE_ATTRIBUTES) << change << " look " << look;
+      if (!steps[i].found) {
+        EXPECT_EQ((DWORD)ERROR_FILE_NOT_FOUND, GetLastError()) << change << " look " << look;
+      }
+      EXPECT_EQ(steps[i].found, OpenError(probe, GENERIC_READ) == 0) << change << " look " << look;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the grain of file times
+    }
+  }
+}
+
+// A name that a folder lacked when it was listed, made on the host later beside names that
+// differ from it in case only, names the file of that very name.
+TEST_F(MachineTest, AnExactNameWinsOverItsOtherCases) {
+  ASSERT_TRUE(MakeTree(u"C:\\cases"));
+  const std::string folder = machine->HostPath(u"C:\\cases\\sub");
+  ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(u"C:\\cases\\sub\\A.TXT"));  // lists the folder
+  ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(u"C:\\cases\\sub\\b.txt"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the grain of file times
+  zepttest::WriteHostFile(folder + "/b.txt", "this one");
+  for (const char *other : {"B.TXT", "B.txt", "b.TXT", "B.tXt", "b.Txt", "B.TxT", "b.tXT"})
+    zepttest::WriteHostFile(folder + "/" + other, "other");
+  for (int look = 0; look < 2; look++) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    ASSERT_TRUE(GetFileAttributesExW(u"C:\\cases\\sub\\b.txt", GetFileExInfoStandard, &data)) << "look " << look;
+    EXPECT_EQ(8u, data.nFileSizeLow) << "look " << look;
+  }
+}
+
 // Asking about a file again after a folder of its path was changed on the host (the machine's
 // change counter does not move) gives what a process that remembers nothing is told: the
 // folders are looked up again wherever the remembered ones no longer lead to the file.
