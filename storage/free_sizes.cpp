@@ -18,6 +18,7 @@
 #include "core/system/ini.h"
 #include "core/system/sync.h"
 #include "storage/settings_file.h"
+#include "storage/settings_text.h"
 
 namespace {
 
@@ -143,10 +144,17 @@ void FreeSizeReloadAll(DriverContext *context) {
   // Walking the list leaves the current settings as they were; without a history level the
   // walk would overwrite them, so it is not made.
   if (DevmodeHistoryPush(context) == HISTORY_FAILED) return;
-  for (LONG n = 0; n < FREE_SIZE_LIST_COUNT; n++) {
-    FreeSizeLoadByIndex(context, n);
-    FreeSizeCaptureSlot(context, n);
+  {
+    // The walk reads the ten sections of one file and writes none: the file's path is worked
+    // out and its text read once for all of them.
+    PathHoldUserSettingsFile(context);
+    IniBufFileHold file(PathGetUserSettingsFile(context));
+    for (LONG n = 0; n < FREE_SIZE_LIST_COUNT; n++) {
+      FreeSizeLoadByIndex(context, n);
+      FreeSizeCaptureSlot(context, n);
+    }
   }
+  PathReleaseUserSettingsFile(context);
   DevmodeHistoryPop(context, TRUE);
   for (LONG n = 0; n < FREE_SIZE_LIST_COUNT; n++) FreeSizeStoreSlotItems(context, n);
   ChangeFlagsAdd(context, kChangeFlagFreeSizesLoaded);

@@ -109,6 +109,53 @@ LPSTR ReadWhole(HANDLE file, DWORD *length) {
   return text;
 }
 
+// The settings file a call chain holds: the thread that holds it, how often, and the file's
+// text as its first read under the hold gave it (null until then).
+struct FileHold {
+  DWORD thread = 0;
+  DWORD depth = 0;
+  WCHAR path[MAX_PATH] = {};
+  LPSTR text = nullptr;
+  DWORD length = 0;
+};
+std::mutex holdLock;
+FileHold fileHold;
+
+BOOL SamePath(LPCWSTR a, LPCWSTR b) { return lstrcmpiW(a, b) == 0; }
+
+// Forgets the held text of `path`: a rewrite changed the file.
+void DropHeldText(LPCWSTR path) {
+  std::lock_guard<std::mutex> guard(holdLock);
+  if (fileHold.text && SamePath(fileHold.path, path)) {
+    MemFree(fileHold.text);
+    fileHold.text = nullptr;
+    fileHold.length = 0;
+  }
+}
+
+// A copy of the held text of `path` for the holding thread, or null.
+LPSTR HeldTextCopy(LPCWSTR path, DWORD *length) {
+  std::lock_guard<std::mutex> guard(holdLock);
+  if (!fileHold.text || fileHold.thread != GetCurrentThreadId() || !SamePath(fileHold.path, path)) return nullptr;
+  LPSTR copy = (LPSTR)MemAllocZeroed((SIZE_T)fileHold.length + 1);
+  if (!copy) return nullptr;
+  memcpy(copy, fileHold.text, fileHold.length);
+  *length = fileHold.length;
+  return copy;
+}
+
+// Keeps a copy of the text just read from `path` when the calling thread holds the file.
+void KeepHeldText(LPCWSTR path, LPCSTR text, DWORD length) {
+  std::lock_guard<std::mutex> guard(holdLock);
+  if (fileHold.text || !fileHold.depth || fileHold.thread != GetCurrentThreadId() || !SamePath(fileHold.path, path))
+    return;
+  LPSTR copy = (LPSTR)MemAllocZeroed((SIZE_T)length + 1);
+  if (!copy) return;
+  memcpy(copy, text, length);
+  fileHold.text = copy;
+  fileHold.length = length;
+}
+
 // Every rewrite of this process takes the next number for its file's name.
 std::atomic<DWORD> rewriteSerial{0};
 
@@ -199,6 +246,7 @@ HANDLE OpenForRewriteInPlace(LPCWSTR path) {
 // or the platform's error code; on failure the new file is removed and `path` is untouched. An
 // existing file in a folder the caller may not create in is rewritten in place instead.
 DWORD ReplaceWhole(LPCWSTR path, BOOL existed, const LPCSTR *pieces, const DWORD *lengths, DWORD count) {
+  DropHeldText(path);
   WCHAR temp[MAX_PATH];
   DWORD attributes = FILE_ATTRIBUTE_NORMAL;
   PSECURITY_DESCRIPTOR access = nullptr;
@@ -305,15 +353,19 @@ BOOL IndexedLookup(LPCSTR section, LPCSTR name, DWORD start, LPCSTR *line) {
 }  // namespace
 
 LPSTR IniBufReadFile(LPCWSTR path) {
-  HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return nullptr;
   DWORD length = 0;
-  LPSTR text = ReadWhole(file, &length);
-  const DWORD error = text ? 0 : GetLastError();
-  CloseHandle(file);
+  LPSTR text = path ? HeldTextCopy(path, &length) : nullptr;
   if (!text) {
-    SetLastError(error);
-    return nullptr;
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return nullptr;
+    text = ReadWhole(file, &length);
+    const DWORD error = text ? 0 : GetLastError();
+    CloseHandle(file);
+    if (!text) {
+      SetLastError(error);
+      return nullptr;
+    }
+    KeepHeldText(path, text, length);
   }
   std::lock_guard<std::mutex> guard(indexLock);
   auto buffer = std::make_unique<BufferIndex>();
@@ -326,6 +378,27 @@ LPSTR IniBufReadFile(LPCWSTR path) {
 LPSTR IniBufLoadFile(LPCWSTR path) {
   if (!path || !path[0] || path[1] != W(':')) return nullptr;
   return IniBufReadFile(path);
+}
+
+IniBufFileHold::IniBufFileHold(LPCWSTR path) {
+  if (!path || !path[0] || lstrlenW(path) >= MAX_PATH) return;
+  std::lock_guard<std::mutex> guard(holdLock);
+  const DWORD thread = GetCurrentThreadId();
+  if (fileHold.depth && (fileHold.thread != thread || !SamePath(fileHold.path, path))) return;
+  if (!fileHold.depth) {
+    fileHold.thread = thread;
+    lstrcpynW(fileHold.path, path, MAX_PATH);
+  }
+  fileHold.depth++;
+  held_ = TRUE;
+}
+
+IniBufFileHold::~IniBufFileHold() {
+  if (!held_) return;
+  std::lock_guard<std::mutex> guard(holdLock);
+  if (--fileHold.depth) return;
+  MemFree(fileHold.text);
+  fileHold = FileHold();
 }
 
 BOOL IniBufFree(LPSTR buffer) {

@@ -29,6 +29,22 @@ LPSTR IniBufLoadFile(LPCWSTR path);
 LPSTR IniBufReadFile(LPCWSTR path);
 BOOL IniBufFree(LPSTR buffer);
 
+// Holds the settings file `path` for the calling thread while the object lives: that thread's
+// reads of the file (IniBufReadFile) after the first take the first one's text instead of
+// reading the file again, until a rewrite of the file through this unit. For a walk over many
+// sections of one file that writes none of them. One file and one thread at a time: a hold of
+// another file, or by another thread, while one is held, holds nothing.
+class IniBufFileHold {
+ public:
+  explicit IniBufFileHold(LPCWSTR path);
+  ~IniBufFileHold();
+  IniBufFileHold(const IniBufFileHold &) = delete;
+  IniBufFileHold &operator=(const IniBufFileHold &) = delete;
+
+ private:
+  BOOL held_ = FALSE;
+};
+
 // The text of the first section whose header names `section` (letter case ignored; text after
 // the ']' ignored), or null.
 LPCSTR IniBufFindSection(LPCWSTR section, LPCSTR buffer);

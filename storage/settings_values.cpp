@@ -228,13 +228,9 @@ BOOL SetFileHoldsItem(DriverContext *context, ItemRow *row, LPCWSTR path) {
     IniSanitizeName(section);
     DWORD length = (DWORD)WcsLen(text);
     auto plain = [](WCHAR c) { return c != W(' ') && c != W('\t') && c != W('"') && c != W('\''); };
-    if (length && plain(text[0]) && plain(text[length - 1])) {
-      IniSnapshot *snapshot = IniSnapshotRead(path);
-      DWORD copied = 0;
-      holds = snapshot && IniSnapshotGetString(snapshot, section, row->key, W(""), held, length + 2, &copied) &&
-              copied == length && WcsCmp(held, text) == 0;
-      IniSnapshotFree(snapshot);
-    }
+    // One key: the profile function's read, which need not read the whole file again.
+    if (length && plain(text[0]) && plain(text[length - 1]))
+      holds = IniGetString(section, row->key, W(""), held, length + 2, path) == length && WcsCmp(held, text) == 0;
   }
   MemFree(text);
   MemFree(held);

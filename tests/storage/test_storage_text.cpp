@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include <wchar16.h>
 #include <windows.h>
@@ -379,6 +380,43 @@ TEST_F(SettingsTextTest, LoaderPaths) {
   IniBufFree(text);
   EXPECT_TRUE(zepttest::HostFileExists(machine->HostPath(u"C:\\zept\\new.ini")));
   EXPECT_EQ(nullptr, IniBufLoadFile(u"C:\\no such folder\\x.ini"));
+}
+
+// A hold of the file hands its thread the text of the first read, and never text older than
+// what anyone must see: a rewrite through the byte writer under the hold is read back, another
+// thread reads the file itself, a hold of a second file holds nothing, and after the hold every
+// read reads the file again.
+TEST_F(SettingsTextTest, HeldFileIsReadAfreshWhereItMustBe) {
+  auto value = [](LPCWSTR path) {
+    LPSTR text = IniBufLoadFile(path);
+    WCHAR found[8] = {};
+    DWORD cursor = 0;
+    IniBufGetString(u"k", u"-", found, 8, text ? IniBufFindSection(u"A", text) : nullptr, &cursor);
+    IniBufFree(text);
+    return std::u16string(found);
+  };
+  constexpr char16_t kOther[] = u"C:\\zept\\other.ini";
+  auto writeOther = [&](const char *v) {
+    zepttest::WriteHostFile(machine->HostPath(kOther), std::string("[A]\r\nk=") + v + "\r\n");
+  };
+  Write("[A]\r\nk=1\r\n");
+  writeOther("1");
+  {
+    IniBufFileHold hold(kFile);
+    EXPECT_EQ(u"1", value(kFile));
+    ASSERT_TRUE(Save(u"A", Compose(u"A", {{u"k", u"2"}})));
+    EXPECT_EQ(u"2", value(kFile));
+    Write("[A]\r\nk=3\r\n");
+    std::u16string fromThread;
+    std::thread reader([&] { fromThread = value(kFile); });
+    reader.join();
+    EXPECT_EQ(u"3", fromThread);
+    IniBufFileHold second(kOther);
+    EXPECT_EQ(u"1", value(kOther));
+    writeOther("2");
+    EXPECT_EQ(u"2", value(kOther));
+  }
+  EXPECT_EQ(u"3", value(kFile));
 }
 
 }  // namespace
