@@ -215,6 +215,7 @@ bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   RECTL target = pstro->rclBkGround;
   if (RECTL ink; eng::InkBounds(pstro, ink)) target = eng::Join(target, ink);
   if (call.opaque) target = eng::Join(target, opaque);
+  if (dc.blank) dc.blank->Whiten(target);
   bool visible = false;
   eng::CallClipObject clip;
   CLIPOBJ *pco = CallClip(dc, call, origin, target, call.clipped ? &extra : nullptr, clip, visible);
@@ -314,6 +315,7 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   eng::CallClipObject clip;
   CLIPOBJ *pco = CallClip(dc, call, origin, Ordered(dst), nullptr, clip, visible);
   if (!visible) return true;
+  if (dc.blank) dc.blank->Whiten(Ordered(dst));
   Source src;
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco && src.Make(dc, call);
@@ -360,11 +362,19 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   // draws them) with a solid brush or none: the engine fills what the clip lets through
   // directly, without the objects a library would be handed.
   const ULONG rop3 = call.rop4 & 0xFF;
-  if (dc.display && !call.source && !call.pattern && (call.rop4 >> 8) == rop3 &&
-      (call.brush || !RopUsesPattern(rop3)) &&
-      eng::FillSolidRects(so, region.data(), region.size(), dst, rop3,
-                          call.brush ? SurfacePixel(so, call.brushColor) : 0))
+  const bool fill = dc.display && !call.source && !call.pattern && (call.rop4 >> 8) == rop3 &&
+                    (call.brush || !RopUsesPattern(rop3));
+  // A fill whose pixels do not depend on what they were covers blank parts of a window's surface;
+  // anything else finds them white first.
+  const bool sets = fill && !eng::RopUsesDest(rop3);
+  if (dc.blank && !sets) dc.blank->Whiten(dst);
+  if (fill && eng::FillSolidRects(so, region.data(), region.size(), dst, rop3,
+                                  call.brush ? SurfacePixel(so, call.brushColor) : 0)) {
+    if (dc.blank && sets)
+      for (size_t k = 0; k < region.size(); ++k) dc.blank->Covered(eng::Cut(region.data()[k], dst));
     return true;
+  }
+  if (dc.blank && sets) dc.blank->Whiten(dst);
   POINTL srcOrg = {(LONG)(call.srcOrg.x + ((int64_t)dst.left - whole.left)),
                    (LONG)(call.srcOrg.y + ((int64_t)dst.top - whole.top))};
   // The brush keeps its alignment with the page.
@@ -444,6 +454,7 @@ std::shared_ptr<Bitmap> SourceOf(HDC src, POINTL &shift) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
+  if (dc->blank) dc->blank->WhitenAll();
   const SURFOBJ *so = dc->surface;
   auto b = std::make_shared<Bitmap>();
   b->format = so->iBitmapFormat;
@@ -541,7 +552,9 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     case DrawCall::kText: return DrawText(dc, call, origin);
     case DrawCall::kImage: return DrawImage(dc, call, origin);
     case DrawCall::kBlt: return DrawBlt(dc, call, origin);
-    case DrawCall::kPath: return DrawPathOnSurface(dc, call, origin);
+    case DrawCall::kPath:
+      if (dc.blank) dc.blank->Whiten(dc.displayClip);
+      return DrawPathOnSurface(dc, call, origin);
   }
   return false;
 }

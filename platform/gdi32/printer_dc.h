@@ -2,9 +2,11 @@
 // page records, shared by the document calls (printer_dc.cpp) and the drawing calls
 // (dc_draw.cpp).
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,30 @@
 namespace plat::gdi {
 
 struct PathCall;
+
+// The parts of a window's surface nothing has drawn on since the surface was made: they show
+// white. A new surface is not filled at once; a blank part is made white when a call that keeps
+// or blends what lies under it (text, a transfer, an inverting fill) or a reader of the pixels
+// reaches it, while a fill that sets every pixel it touches only takes what it covers off the
+// list. A new window's frame and background fills then write its pixels once instead of twice.
+class BlankParts {
+ public:
+  // All of `so` (a bitmap of 32 bits a pixel) is blank.
+  void Reset(SURFOBJ *so);
+  bool Any() const { return any_.load(std::memory_order_acquire); }
+  // Makes the blank parts inside `bounds` (surface pixels) white: they are blank no longer.
+  void Whiten(const RECTL &bounds);
+  void WhitenAll();
+  // `r` (surface pixels) was set by a fill whatever it held: no longer blank.
+  void Covered(const RECTL &r);
+
+ private:
+  void Limit();
+  std::mutex lock_;
+  std::atomic<bool> any_{false};
+  std::vector<RECTL> rects_;  // not overlapping
+  SURFOBJ *so_ = nullptr;
+};
 
 // One drawing call of a page, kept in device pixels so that a banding surface can replay the
 // page band by band.
@@ -147,6 +173,8 @@ struct PrinterDc {
     const BrushInfo *info = nullptr;
     BRUSHOBJ *bo = nullptr;
   } heldPattern;
+  // A window's context: the blank parts of the surface it draws on (window_surface.cpp).
+  std::shared_ptr<BlankParts> blank;
   // A window's context (window_surface.cpp): its (0, 0) lies at `displayOrigin` of the surface
   // and it draws only inside `displayClip` (surface pixels). Its page is always open.
   bool display = false;

@@ -25,7 +25,7 @@ constexpr int kMaxSide = 16384;
 
 // The pixel buffers of surfaces that went, kept for the next surfaces: a window's first paint
 // then writes memory the process already has instead of faulting in fresh pages. A buffer holds
-// `capacity` pixels; a surface takes the smallest one that fits and paints it white again.
+// `capacity` pixels; a surface takes the smallest one that fits, all of it blank.
 class SpareBuffers {
  public:
   std::unique_ptr<uint32_t[]> Take(size_t pixels, size_t &capacity) {
@@ -81,6 +81,7 @@ struct Surface {
   HSURF hsurf = nullptr;
   SURFOBJ *so = nullptr;  // locked for the surface's life
   int width = 0, height = 0;
+  BlankParts blank;
   ~Surface() {
     if (so) EngUnlockSurface(so);
     if (hsurf) EngDeleteSurface(hsurf);
@@ -95,21 +96,90 @@ std::map<uintptr_t, std::shared_ptr<Surface>> gOpen;               // the surfac
 
 std::shared_ptr<Surface> MakeSurface(int w, int h) {
   auto s = std::make_shared<Surface>();
-  // A new surface is white, as a window whose background was never erased shows nothing.
   s->pixels = Spare().Take((size_t)w * (size_t)h, s->capacity);
   if (!s->pixels) return nullptr;
   uint32_t *first = s->pixels.get();
-  eng::FillPixels32(first, (size_t)w * (size_t)h, 0x00FFFFFFu);
   s->hsurf = (HSURF)EngCreateBitmap(SIZEL{w, h}, w * 4, BMF_32BPP, BMF_TOPDOWN, first);
   if (!s->hsurf) return nullptr;
   s->so = EngLockSurface(s->hsurf);
   if (!s->so) return nullptr;
   s->width = w;
   s->height = h;
+  // A new surface is white, as a window whose background was never erased shows nothing; its
+  // pixels are made so as drawing reaches them.
+  s->blank.Reset(s->so);
   return s;
 }
 
+// The blank parts of a list of them may split into many small ones; past this many, they are
+// made white at once.
+constexpr size_t kMostBlankParts = 64;
+
+// Adds the parts of `a` outside `b` to `out`.
+void AddOutside(const RECTL &a, const RECTL &b, std::vector<RECTL> &out) {
+  const RECTL i = eng::Cut(a, b);
+  if (eng::Empty(i)) {
+    out.push_back(a);
+    return;
+  }
+  if (a.top < i.top) out.push_back({a.left, a.top, a.right, i.top});
+  if (i.bottom < a.bottom) out.push_back({a.left, i.bottom, a.right, a.bottom});
+  if (a.left < i.left) out.push_back({a.left, i.top, i.left, i.bottom});
+  if (i.right < a.right) out.push_back({i.right, i.top, a.right, i.bottom});
+}
+
+void FillWhite(SURFOBJ *so, const RECTL &r) {
+  for (LONG y = r.top; y < r.bottom; ++y)
+    eng::FillPixels32((uint32_t *)((uint8_t *)so->pvScan0 + (ptrdiff_t)so->lDelta * y) + r.left,
+                      (size_t)(r.right - r.left), 0x00FFFFFFu);
+}
+
 }  // namespace
+
+void BlankParts::Reset(SURFOBJ *so) {
+  std::lock_guard<std::mutex> g(lock_);
+  so_ = so;
+  rects_.assign(1, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
+  any_.store(true, std::memory_order_release);
+}
+
+void BlankParts::Whiten(const RECTL &bounds) {
+  if (!Any()) return;
+  std::lock_guard<std::mutex> g(lock_);
+  std::vector<RECTL> left;
+  for (const RECTL &r : rects_) {
+    const RECTL i = eng::Cut(r, bounds);
+    if (!eng::Empty(i)) FillWhite(so_, i);
+    AddOutside(r, bounds, left);
+  }
+  rects_.swap(left);
+  Limit();
+}
+
+void BlankParts::WhitenAll() {
+  if (!Any()) return;
+  std::lock_guard<std::mutex> g(lock_);
+  for (const RECTL &r : rects_) FillWhite(so_, r);
+  rects_.clear();
+  any_.store(false, std::memory_order_release);
+}
+
+void BlankParts::Covered(const RECTL &r) {
+  if (!Any() || eng::Empty(r)) return;
+  std::lock_guard<std::mutex> g(lock_);
+  std::vector<RECTL> left;
+  for (const RECTL &b : rects_) AddOutside(b, r, left);
+  rects_.swap(left);
+  Limit();
+}
+
+void BlankParts::Limit() {
+  if (rects_.size() > kMostBlankParts) {
+    for (const RECTL &r : rects_) FillWhite(so_, r);
+    rects_.clear();
+  }
+  if (rects_.empty()) any_.store(false, std::memory_order_release);
+}
 
 HDC WindowDcOpen(HWND top, int surfaceWidth, int surfaceHeight, POINT origin, const RECT &clip) {
   if (!top || surfaceWidth < 1 || surfaceHeight < 1 || surfaceWidth > kMaxSide || surfaceHeight > kMaxSide) {
@@ -129,7 +199,9 @@ HDC WindowDcOpen(HWND top, int surfaceWidth, int surfaceHeight, POINT origin, co
       }
       if (slot) {
         int w = std::min(slot->width, surfaceWidth), h = std::min(slot->height, surfaceHeight);
+        slot->blank.WhitenAll();
         for (int y = 0; y < h; ++y) memcpy(made->Row(y), slot->Row(y), (size_t)w * 4);
+        made->blank.Covered(RECTL{0, 0, w, h});
       }
       slot = made;
     }
@@ -144,6 +216,7 @@ HDC WindowDcOpen(HWND top, int surfaceWidth, int surfaceHeight, POINT origin, co
   if (dc->displayClip.bottom < dc->displayClip.top) dc->displayClip.bottom = dc->displayClip.top;
   dc->hsurf = s->hsurf;
   dc->surface = s->so;
+  dc->blank = std::shared_ptr<BlankParts>(s, &s->blank);
   dc->pageOpen = true;
   GDIINFO &gi = dc->gdiInfo;
   gi.ulVersion = 0x4000;
@@ -195,6 +268,7 @@ bool WindowSurfacePixels(HWND top, const uint32_t **pixels, int *width, int *hei
   std::lock_guard<std::mutex> g(gLock);
   auto it = gSurfaces.find((uintptr_t)top);
   if (it == gSurfaces.end()) return false;
+  it->second->blank.WhitenAll();
   if (pixels) *pixels = it->second->Row(0);
   if (width) *width = it->second->width;
   if (height) *height = it->second->height;
