@@ -336,50 +336,64 @@ DWORD LoadArea(HANDLE printer, DriverContext *context, LONG area, DWORD mode, vo
   if (mode == DEV_SETTINGS_MODE_ALIAS) hold.Drop();
   auto dropSnapshot = [&] { hold.Drop(); };
   auto currentSnapshot = [&]() -> IniSnapshot * { return mode == DEV_SETTINGS_MODE_ALIAS ? nullptr : hold.Get(path); };
-  for (SHORT i = ITEM_FIRST_LOADED - 1; i < (SHORT)table->count; i++) {
-    ItemRow *row = &table->rows[i];
-    const WORD id = row->id;
-    if (InRange(id, ITEM_HEADER_FIRST, ITEM_HEADER_LAST)) continue;
-    if (mode == DEV_SETTINGS_MODE_ALIAS && !AliasItem(context, row, FEATURE_NOTIFY_LOAD_PRINTER_ITEM, mode)) continue;
-    const DWORD itemArea = ItemTypeGetArea(row->type);
-    if (area != DEV_SETTINGS_AREA_ALL && (DWORD)area != itemArea) continue;
-    if (InRange(id, ITEM_SPECIAL_FIRST, ITEM_SPECIAL_LAST)) {
-      if (itemArea == ITEM_AREA_SCRATCH && BuildFlagIsSet(id - ITEM_SPECIAL_FIRST)) specialsEnabled++;
-      continue;
-    }
-    if (locks && InRange(id, ITEM_LOCK_VALUES_FIRST, ITEM_LOCK_VALUES_LAST)) {
-      // The capture copies item values in memory and writes no store: the snapshot stays.
-      if (id == ITEM_LOCK_VALUES_FIRST) FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
-      continue;
-    }
-    if (InRange(id, ITEM_SPECIAL_FUNC_FIRST, ITEM_SPECIAL_FUNC_LAST)) {
-      ItemSetValue(context, row, BuildFlagIsSet(id - ITEM_SPECIAL_FUNC_FIRST) ? 1 : 0);
-      continue;
-    }
-    if (itemArea == ITEM_AREA_PRINTER && row->storeMode == ITEM_STORE_PRINTER_DATA) {
-      if (const PackedRun *run = locks ? FindLockRun(id) : nullptr) {
-        if (id == run->first) {
-          dropSnapshot();
-          LockInfoLoadPacked(printer, context, row, DEV_SETTINGS_AREA_PRINTER_ITEMS, run->kind, run->name, run->first, run->last);
-        }
+  // One area's rows come from the context's index of the rows by area, in the order of the
+  // table; alias mode asks about every row, so it (and the load of every area) walks them all.
+  const SHORT firstLoaded = ITEM_FIRST_LOADED - 1;
+  ItemAreaRun whole = {(WORD)firstLoaded, (WORD)((SHORT)table->count - 1)};
+  const ItemAreaRun *runs = &whole;
+  DWORD runCount = (SHORT)table->count > firstLoaded ? 1 : 0;
+  if (mode != DEV_SETTINGS_MODE_ALIAS && area != DEV_SETTINGS_AREA_ALL && (DWORD)area <= ITEM_AREA_SCRATCH &&
+      !ItemAreaGetRuns(context, (DWORD)area, &runs, &runCount)) {
+    runs = &whole;
+    runCount = (SHORT)table->count > firstLoaded ? 1 : 0;
+  }
+  for (DWORD r = 0; r < runCount; r++) {
+    const SHORT last = (SHORT)runs[r].last;
+    for (SHORT i = (SHORT)runs[r].first < firstLoaded ? firstLoaded : (SHORT)runs[r].first; i <= last; i++) {
+      ItemRow *row = &table->rows[i];
+      const WORD id = row->id;
+      if (InRange(id, ITEM_HEADER_FIRST, ITEM_HEADER_LAST)) continue;
+      if (mode == DEV_SETTINGS_MODE_ALIAS && !AliasItem(context, row, FEATURE_NOTIFY_LOAD_PRINTER_ITEM, mode)) continue;
+      const DWORD itemArea = ItemTypeGetArea(row->type);
+      if (area != DEV_SETTINGS_AREA_ALL && (DWORD)area != itemArea) continue;
+      if (InRange(id, ITEM_SPECIAL_FIRST, ITEM_SPECIAL_LAST)) {
+        if (itemArea == ITEM_AREA_SCRATCH && BuildFlagIsSet(id - ITEM_SPECIAL_FIRST)) specialsEnabled++;
         continue;
       }
-      if (customMedia && InRange(id, ITEM_CUSTOM_MEDIA_FIRST, ITEM_CUSTOM_MEDIA_LAST)) {
-        if (id == ITEM_CUSTOM_MEDIA_FIRST) {
-          dropSnapshot();
-          CustomMediaLoad(printer, context);
-        }
+      if (locks && InRange(id, ITEM_LOCK_VALUES_FIRST, ITEM_LOCK_VALUES_LAST)) {
+        // The capture copies item values in memory and writes no store: the snapshot stays.
+        if (id == ITEM_LOCK_VALUES_FIRST) FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
         continue;
       }
-      DevSettingsLoadItemFromPrinter(printer, context, row, mode, state);
-      continue;
+      if (InRange(id, ITEM_SPECIAL_FUNC_FIRST, ITEM_SPECIAL_FUNC_LAST)) {
+        ItemSetValue(context, row, BuildFlagIsSet(id - ITEM_SPECIAL_FUNC_FIRST) ? 1 : 0);
+        continue;
+      }
+      if (itemArea == ITEM_AREA_PRINTER && row->storeMode == ITEM_STORE_PRINTER_DATA) {
+        if (const PackedRun *run = locks ? FindLockRun(id) : nullptr) {
+          if (id == run->first) {
+            dropSnapshot();
+            LockInfoLoadPacked(printer, context, row, DEV_SETTINGS_AREA_PRINTER_ITEMS, run->kind, run->name, run->first, run->last);
+          }
+          continue;
+        }
+        if (customMedia && InRange(id, ITEM_CUSTOM_MEDIA_FIRST, ITEM_CUSTOM_MEDIA_LAST)) {
+          if (id == ITEM_CUSTOM_MEDIA_FIRST) {
+            dropSnapshot();
+            CustomMediaLoad(printer, context);
+          }
+          continue;
+        }
+        DevSettingsLoadItemFromPrinter(printer, context, row, mode, state);
+        continue;
+      }
+      if (row->storeMode != ITEM_STORE_INI || !settingsFile) continue;
+      if (itemArea != ITEM_AREA_PRINTER && InRange(id, ITEM_ACTION_FIRST, ITEM_ACTION_LAST)) {
+        if (id == ITEM_ACTION_FIRST) actions = row;
+        continue;
+      }
+      SetFileReadItemFrom(context, row, path, currentSnapshot());
     }
-    if (row->storeMode != ITEM_STORE_INI || !settingsFile) continue;
-    if (itemArea != ITEM_AREA_PRINTER && InRange(id, ITEM_ACTION_FIRST, ITEM_ACTION_LAST)) {
-      if (id == ITEM_ACTION_FIRST) actions = row;
-      continue;
-    }
-    SetFileReadItemFrom(context, row, path, currentSnapshot());
   }
   if (actions) {
     LoadJobActions(printer, context, actions, path, currentSnapshot());

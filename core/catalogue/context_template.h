@@ -191,6 +191,23 @@ typedef struct PresetSavedValue {
   DWORD uiValue;
 } PresetSavedValue;
 
+// The positions of the context's item rows by storage area, as ascending runs of positions, so
+// that a walk over one area visits only its rows. Valid for the rows and count it was built
+// from; a step that changes a row's area drops it (built 0), and the next use builds it again.
+constexpr DWORD ITEM_AREA_INDEX_RUNS = 64;
+typedef struct ItemAreaRun {
+  WORD first;  // positions, both inclusive
+  WORD last;
+} ItemAreaRun;
+typedef struct ItemAreaIndex {
+  const ItemRow *rows;  // the table the runs describe
+  ULONGLONG count;
+  DWORD built;           // 1: the runs are valid; 2: too many runs, walk every row
+  WORD firstRun[4];      // per area: its first run and the number of its runs
+  WORD runCount[4];
+  ItemAreaRun runs[ITEM_AREA_INDEX_RUNS];
+} ItemAreaIndex;
+
 // The colour-matching values a chosen profile replaces, kept to be put back.
 typedef struct ColorMatchMemory {
   BYTE values[4];  // items 133, 961, 962, 963
@@ -262,7 +279,8 @@ typedef struct WorkArea {
   DWORD secretsHandedOver;      // job-information categories whose secret the library holds
   DWORD settingsPathSet;        // 1 once a printer escape named userSettingsPath; it is kept then
   DWORD settingsPathHeld;       // holds of userSettingsPath by the running call; high bit: worked out
-  BYTE reserved[WORK_AREA_SIZE - 11372];
+  ItemAreaIndex itemAreas;      // the item rows by storage area (core/catalogue/item_lookup.h)
+  BYTE reserved[WORK_AREA_SIZE - 11376 - sizeof(ItemAreaIndex)];
 } WorkArea;
 
 static_assert(sizeof(WorkArea) == WORK_AREA_SIZE, "the work area has a fixed size");
@@ -285,7 +303,8 @@ static_assert(offsetof(WorkArea, sampleExtras) == 11248, "the sample copies foll
 static_assert(offsetof(WorkArea, freeSizeCurrentSlot) == 11320, "the custom-paper slot follows the sample copies");
 static_assert(offsetof(WorkArea, chapterLoaded) == 11328, "the chapter flags follow the custom-paper slot");
 static_assert(offsetof(WorkArea, savedDriverVersion) == 11336, "the saved version follows the chapter flags");
-static_assert(offsetof(WorkArea, reserved) == 11372, "the reserved tail follows the settings path's hold");
+static_assert(offsetof(WorkArea, itemAreas) == 11376, "the area index follows the settings path's hold");
+static_assert(offsetof(WorkArea, reserved) == 11376 + sizeof(ItemAreaIndex), "the reserved tail follows the area index");
 
 // Creation flags (low 16 bits; the low byte is the kind).
 enum ContextFlag : DWORD {

@@ -91,6 +91,44 @@ ItemRow *ItemFindById(const DriverContext *context, WORD id) {
   return ItemTableFindById(context->itemTable, gItemHighIdBase, id);
 }
 
+BOOL ItemAreaGetRuns(const DriverContext *context, DWORD area, const ItemAreaRun **runs, DWORD *count) {
+  if (!context || !context->workArea || !context->itemTable || area > ITEM_AREA_SCRATCH) return FALSE;
+  const ItemRowTable *table = context->itemTable;
+  const LONG rows = TableCount(table);
+  ItemAreaIndex *index = &context->workArea->itemAreas;
+  if (index->built == 0 || index->rows != table->rows || index->count != table->count) {
+    *index = ItemAreaIndex{};
+    index->rows = table->rows;
+    index->count = table->count;
+    index->built = 1;
+    DWORD used = 0;
+    for (DWORD a = ITEM_AREA_NONE; a <= ITEM_AREA_SCRATCH && index->built == 1; a++) {
+      index->firstRun[a] = (WORD)used;
+      for (LONG i = 0; i < rows; i++) {
+        if (ItemTypeGetArea(table->rows[i].type) != a) continue;
+        if (index->runCount[a] && index->runs[used - 1].last == i - 1) {
+          index->runs[used - 1].last = (WORD)i;
+          continue;
+        }
+        if (used == ITEM_AREA_INDEX_RUNS) {
+          index->built = 2;
+          break;
+        }
+        index->runs[used++] = ItemAreaRun{(WORD)i, (WORD)i};
+        index->runCount[a]++;
+      }
+    }
+  }
+  if (index->built != 1) return FALSE;
+  *runs = &index->runs[index->firstRun[area]];
+  *count = index->runCount[area];
+  return TRUE;
+}
+
+void ItemAreaIndexDrop(const DriverContext *context) {
+  if (context && context->workArea) context->workArea->itemAreas.built = 0;
+}
+
 ItemRow *ItemFindBySymbol(const DriverContext *context, WORD symbol) {
   if (!context || symbol == 0) return nullptr;
   LONG count = TableCount(context->itemTable);

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "core/context/context.h"
+#include "core/catalogue/item_lookup.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
@@ -144,8 +145,10 @@ ItemRowTable *ItemSaveTable(const DriverContext *context) {
 void ItemRestoreTable(DriverContext *context, ItemRowTable *snapshot) {
   if (!snapshot) return;
   LONG count = ItemRowCount(snapshot);
-  if (context && count > 0 && count == ItemRowCount(context->itemTable))
+  if (context && count > 0 && count == ItemRowCount(context->itemTable)) {
     memcpy(context->itemTable->rows, snapshot->rows, sizeof(ItemRow) * count);
+    ItemAreaIndexDrop(context);  // the rows' storage areas are the snapshot's again
+  }
   MemFree(snapshot->rows);
   MemFree(snapshot);
 }

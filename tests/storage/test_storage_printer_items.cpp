@@ -13,6 +13,7 @@
 #include "core/catalogue/item_lookup.h"
 #include "core/context/context.h"
 #include "core/context/driver_paths.h"
+#include "core/items/devmode_history.h"
 #include "core/items/item_values.h"
 #include "core/items/services.h"
 #include "core/items/storage_services.h"
@@ -388,6 +389,41 @@ TEST_F(PrinterItemsTest, SheetOpenRefreshLoadsTheStoredPrinterSettings) {
   DevSettingsLoadArea(printer, context, 1, 0);
   EXPECT_TRUE(std::string(context->devmode, context->devmode + DEVMODE_PUBLIC_SIZE + 141) == header);
   EXPECT_EQ(Get(209), 3u) << "an item of area 1 kept in the file is read";
+}
+
+// A load of one area visits every row of that area as the table is now, in table order: a row
+// that takes another area's storage (as an alias takes its base's) is read with that area, after
+// the rows before it; not once it has its own back; and again when a restored table moves it.
+TEST_F(PrinterItemsTest, AreaLoadFollowsTheRowsAreas) {
+  std::u16string path = PathGetUserSettingsFile(context);
+  std::u16string section = context->workArea->printerName;
+  ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), u"PrnMethod", u"3", path.c_str()));
+  ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), u"OverlayDataPath", u"7", path.c_str()));
+  DevSettingsLoadArea(printer, context, 1, 0);
+  ASSERT_EQ(Get(209), 3u);
+
+  ItemRow *row = Row(953);  // a scratch item kept in the file
+  const ItemRow own = *row;
+  row->type = Row(209)->type;
+  row->offset = Row(209)->offset;
+  ItemAreaIndexDrop(context);
+  DevSettingsLoadArea(printer, context, 1, 0);
+  EXPECT_EQ(Get(209), 7u) << "the moved row is read, after item 209";
+
+  ItemRowTable *moved = ItemSaveTable(context);
+  ASSERT_NE(moved, nullptr);
+  row->type = own.type;
+  row->offset = own.offset;
+  ItemAreaIndexDrop(context);
+  DevSettingsLoadArea(printer, context, 1, 0);
+  EXPECT_EQ(Get(209), 3u) << "back in its own area";
+
+  ItemRestoreTable(context, moved);
+  DevSettingsLoadArea(printer, context, 1, 0);
+  EXPECT_EQ(Get(209), 7u) << "the restored table moves it again";
+  row->type = own.type;
+  row->offset = own.offset;
+  ItemAreaIndexDrop(context);
 }
 
 }  // namespace

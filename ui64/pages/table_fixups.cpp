@@ -503,6 +503,7 @@ void FixAliases(DriverContext *context) {
     alias->type = base->type;
     alias->offset = base->offset;
   }
+  ItemAreaIndexDrop(context);  // an alias may have taken its base's storage area
 }
 
 }  // namespace
