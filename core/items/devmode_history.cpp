@@ -3,8 +3,8 @@
 
 #include <string.h>
 
-#include "core/context/context.h"
 #include "core/catalogue/item_lookup.h"
+#include "core/context/context.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
