@@ -133,27 +133,33 @@ void DropHeldText(LPCWSTR path) {
   }
 }
 
+// Whether the calling thread holds `path` (holdLock held).
+BOOL HeldHere(LPCWSTR path) {
+  return fileHold.depth && fileHold.thread == GetCurrentThreadId() && SamePath(fileHold.path, path);
+}
+
+// `length` bytes of `text` in a block of their own, ended by a zero; null when none can be had.
+LPSTR CopyText(LPCSTR text, DWORD length) {
+  LPSTR copy = (LPSTR)MemAllocZeroed((SIZE_T)length + 1);
+  if (copy) memcpy(copy, text, length);
+  return copy;
+}
+
 // A copy of the held text of `path` for the holding thread, or null.
 LPSTR HeldTextCopy(LPCWSTR path, DWORD *length) {
   std::lock_guard<std::mutex> guard(holdLock);
-  if (!fileHold.text || fileHold.thread != GetCurrentThreadId() || !SamePath(fileHold.path, path)) return nullptr;
-  LPSTR copy = (LPSTR)MemAllocZeroed((SIZE_T)fileHold.length + 1);
-  if (!copy) return nullptr;
-  memcpy(copy, fileHold.text, fileHold.length);
-  *length = fileHold.length;
+  if (!fileHold.text || !HeldHere(path)) return nullptr;
+  LPSTR copy = CopyText(fileHold.text, fileHold.length);
+  if (copy) *length = fileHold.length;
   return copy;
 }
 
 // Keeps a copy of the text just read from `path` when the calling thread holds the file.
 void KeepHeldText(LPCWSTR path, LPCSTR text, DWORD length) {
   std::lock_guard<std::mutex> guard(holdLock);
-  if (fileHold.text || !fileHold.depth || fileHold.thread != GetCurrentThreadId() || !SamePath(fileHold.path, path))
-    return;
-  LPSTR copy = (LPSTR)MemAllocZeroed((SIZE_T)length + 1);
-  if (!copy) return;
-  memcpy(copy, text, length);
-  fileHold.text = copy;
-  fileHold.length = length;
+  if (fileHold.text || !HeldHere(path)) return;
+  fileHold.text = CopyText(text, length);
+  fileHold.length = fileHold.text ? length : 0;
 }
 
 // Every rewrite of this process takes the next number for its file's name.
@@ -383,10 +389,9 @@ LPSTR IniBufLoadFile(LPCWSTR path) {
 IniBufFileHold::IniBufFileHold(LPCWSTR path) {
   if (!path || !path[0] || lstrlenW(path) >= MAX_PATH) return;
   std::lock_guard<std::mutex> guard(holdLock);
-  const DWORD thread = GetCurrentThreadId();
-  if (fileHold.depth && (fileHold.thread != thread || !SamePath(fileHold.path, path))) return;
+  if (fileHold.depth && !HeldHere(path)) return;
   if (!fileHold.depth) {
-    fileHold.thread = thread;
+    fileHold.thread = GetCurrentThreadId();
     lstrcpynW(fileHold.path, path, MAX_PATH);
   }
   fileHold.depth++;
