@@ -342,11 +342,8 @@ DWORD LoadArea(HANDLE printer, DriverContext *context, LONG area, DWORD mode, vo
   ItemAreaRun whole = {(WORD)firstLoaded, (WORD)((SHORT)table->count - 1)};
   const ItemAreaRun *runs = &whole;
   DWORD runCount = (SHORT)table->count > firstLoaded ? 1 : 0;
-  if (mode != DEV_SETTINGS_MODE_ALIAS && area != DEV_SETTINGS_AREA_ALL && (DWORD)area <= ITEM_AREA_SCRATCH &&
-      !ItemAreaGetRuns(context, (DWORD)area, &runs, &runCount)) {
-    runs = &whole;
-    runCount = (SHORT)table->count > firstLoaded ? 1 : 0;
-  }
+  if (mode != DEV_SETTINGS_MODE_ALIAS && area != DEV_SETTINGS_AREA_ALL)
+    ItemAreaGetRuns(context, (DWORD)area, &runs, &runCount);  // leaves the whole walk when it has no runs
   for (DWORD r = 0; r < runCount; r++) {
     const SHORT last = (SHORT)runs[r].last;
     for (SHORT i = (SHORT)runs[r].first < firstLoaded ? firstLoaded : (SHORT)runs[r].first; i <= last; i++) {

@@ -15,8 +15,8 @@ ItemRow *ItemTableFindById(const ItemRowTable *table, WORD highIdBase, WORD id);
 ItemRow *ItemFindById(const DriverContext *context, WORD id);
 // The runs of positions of the rows in storage area `area` (0-3) of the context's item table,
 // ascending; the index is built from the rows as they are on first use and kept in the work
-// area. FALSE when there is none (no work area, or the rows break into too many runs): the
-// caller walks every row then.
+// area. FALSE, with `runs` and `count` left as they were, when there is none (no work area, an
+// area past 3, or the rows break into too many runs): the caller walks every row then.
 BOOL ItemAreaGetRuns(const DriverContext *context, DWORD area, const ItemAreaRun **runs, DWORD *count);
 // Drops the index after a step that changed the storage area of a row, or may have.
 void ItemAreaIndexDrop(const DriverContext *context);
