@@ -37,7 +37,10 @@ class BlankParts {
   void Covered(const RECTL &r);
 
  private:
-  void Limit();
+  // Takes `r` off the blank parts, making what of them it held white first when `whiten`; past
+  // the bound on parts, all that is left is made white.
+  void TakeOff(const RECTL &r, bool whiten);
+  void WhitenLeft();  // makes every blank part white (lock_ held)
   std::mutex lock_;
   std::atomic<bool> any_{false};
   std::vector<RECTL> rects_;  // not overlapping

@@ -144,41 +144,35 @@ void BlankParts::Reset(SURFOBJ *so) {
 }
 
 void BlankParts::Whiten(const RECTL &bounds) {
-  if (!Any()) return;
-  std::lock_guard<std::mutex> g(lock_);
-  std::vector<RECTL> left;
-  for (const RECTL &r : rects_) {
-    const RECTL i = eng::Cut(r, bounds);
-    if (!eng::Empty(i)) FillWhite(so_, i);
-    AddOutside(r, bounds, left);
-  }
-  rects_.swap(left);
-  Limit();
+  if (Any()) TakeOff(bounds, true);
 }
 
 void BlankParts::WhitenAll() {
   if (!Any()) return;
   std::lock_guard<std::mutex> g(lock_);
-  for (const RECTL &r : rects_) FillWhite(so_, r);
-  rects_.clear();
-  any_.store(false, std::memory_order_release);
+  WhitenLeft();
 }
 
 void BlankParts::Covered(const RECTL &r) {
-  if (!Any() || eng::Empty(r)) return;
-  std::lock_guard<std::mutex> g(lock_);
-  std::vector<RECTL> left;
-  for (const RECTL &b : rects_) AddOutside(b, r, left);
-  rects_.swap(left);
-  Limit();
+  if (Any() && !eng::Empty(r)) TakeOff(r, false);
 }
 
-void BlankParts::Limit() {
-  if (rects_.size() > kMostBlankParts) {
-    for (const RECTL &r : rects_) FillWhite(so_, r);
-    rects_.clear();
+void BlankParts::TakeOff(const RECTL &r, bool whiten) {
+  std::lock_guard<std::mutex> g(lock_);
+  std::vector<RECTL> left;
+  for (const RECTL &b : rects_) {
+    if (const RECTL i = eng::Cut(b, r); whiten && !eng::Empty(i)) FillWhite(so_, i);
+    AddOutside(b, r, left);
   }
+  rects_.swap(left);
+  if (rects_.size() > kMostBlankParts) WhitenLeft();
   if (rects_.empty()) any_.store(false, std::memory_order_release);
+}
+
+void BlankParts::WhitenLeft() {
+  for (const RECTL &r : rects_) FillWhite(so_, r);
+  rects_.clear();
+  any_.store(false, std::memory_order_release);
 }
 
 HDC WindowDcOpen(HWND top, int surfaceWidth, int surfaceHeight, POINT origin, const RECT &clip) {
