@@ -22,6 +22,15 @@
 // after the last free, outside the machine, and the sanitizers' leak check can misread such a
 // block at exit. The project's libraries have none (a module test checks).
 //
+// A module freed for the last time leaves the module list (its handle answers no call), but
+// the host keeps the object loaded, parked, when putting back its writable data as the load
+// left it makes it as a new load would (host_dl.h); a few are kept, the oldest unloaded first.
+// A later load of the same file, while its facts vouch that the file is the one loaded
+// (file_facts.h), makes the same access checks, then takes the parked object back with its
+// data put back, and DllMain gets DLL_PROCESS_ATTACH again; a file changed or replaced since
+// unloads the parked object and loads afresh. Windows likewise keeps the image of a freed
+// library for a later load, whose data starts again as in the file.
+//
 // A library loaded as a data file is only read, never executed: a shared object (which has no
 // resources here) or a resource bundle (zeptsim/resource_bundle.h), whose bytes the module
 // keeps for the resource functions. A bundle that is not sound is refused whole with
@@ -56,17 +65,26 @@ struct Module {
   int refs = 0;
   bool attached = false;  // DllMain got DLL_PROCESS_ATTACH
   DllMainFn entry = nullptr;  // its DllMain, looked up once at the load that mapped it
+  // Its writable data as the host load left it (null: it is unloaded at its last free), and
+  // the facts of its file taken before that load.
+  std::unique_ptr<const host::DlData> data;
+  host::Stat st;
+  FactsStamp stamp;
+  int64_t readNs = 0;
   std::shared_ptr<const std::vector<uint8_t>> resources;  // a data file's resource bundle; null for none
 };
 
 struct Loader {
   std::recursive_mutex lock;
   std::vector<std::unique_ptr<Module>> modules;
+  std::vector<std::unique_ptr<Module>> parked;  // freed for the last time, kept loaded; oldest first
 };
 Loader &L() {
   static Loader *l = new Loader;  // never destroyed: modules may be freed during exit
   return *l;
 }
+
+constexpr size_t kParked = 8;  // parked modules kept at most
 
 const DWORD kKnownFlags = DONT_RESOLVE_DLL_REFERENCES | LOAD_LIBRARY_AS_DATAFILE | LOAD_WITH_ALTERED_SEARCH_PATH;
 
@@ -115,6 +133,61 @@ Module *FindByHandle(HMODULE h) {
   for (auto &m : L().modules)
     if (m->handle == h) return m.get();
   return nullptr;
+}
+
+bool IsParked(const void *dl) {
+  for (auto &m : L().parked)
+    if (m->dl == dl) return true;
+  return false;
+}
+
+// Takes module `m`, freed for the last time (or refused by its DllMain), off the list: parked
+// when it can be, else unloaded.
+void Unload(Module *m) {
+  auto &mods = L().modules;
+  for (size_t i = 0; i < mods.size(); i++) {
+    if (mods[i].get() != m) continue;
+    std::unique_ptr<Module> gone = std::move(mods[i]);
+    mods.erase(mods.begin() + (ptrdiff_t)i);
+    if (!gone->dl || !gone->data) {
+      host::DlClose(gone->dl);
+      return;
+    }
+    gone->refs = 0;
+    gone->attached = false;
+    gone->resources.reset();
+    auto &parked = L().parked;
+    parked.push_back(std::move(gone));
+    if (parked.size() > kParked) {
+      host::DlClose(parked.front()->dl);
+      parked.erase(parked.begin());
+    }
+    return;
+  }
+}
+
+// A parked module of the file `hostPath` (the same file reached under another name too) to load
+// again, whose facts vouch for the file as `st` (under `stamp`) shows it now, taken off the
+// parked list with its data put back; null when none. A parked module of a file changed since
+// is unloaded.
+std::unique_ptr<Module> Unpark(const std::string &hostPath, const host::Stat &st, const FactsStamp &stamp) {
+  std::unique_ptr<Module> back;
+  auto &parked = L().parked;
+  for (size_t i = 0; i < parked.size();) {
+    Module &p = *parked[i];
+    if (p.host != hostPath && !(st.exists && p.st.dev == st.dev && p.st.ino == st.ino)) {
+      i++;
+      continue;
+    }
+    if (!back && FactsVouchForBytes(p.st, p.stamp, p.readNs, st, stamp)) {
+      back = std::move(parked[i]);
+      host::DlRestore(*back->data);
+    } else {
+      host::DlClose(p.dl);
+    }
+    parked.erase(parked.begin() + (ptrdiff_t)i);
+  }
+  return back;
 }
 
 Module *FindByHost(const std::string &host) {
@@ -175,7 +248,7 @@ uint32_t Resolve(const std::u16string &name, const void *caller, ResolvedPath &r
     std::u16string f;
     switch (step) {
       case kCallerFolder:
-        if (void *h = host::DlHandleOfAddress(caller)) {
+        if (void *h = host::DlHandleOfAddress(caller); h && !IsParked(h)) {
           std::u16string win = WindowsPathOfHost(host::DlPathOfHandle(h));
           if (!win.empty()) f = FolderOf(win);
         }
@@ -250,9 +323,10 @@ constexpr size_t kKeptImages = 8;
 // (file_facts.h) under `stamp`, read before the file's path was looked up. A file kept as
 // starting so whose facts still vouch for it is only looked at, and its rights checked with
 // those facts: `found` (may be null) are the facts the lookup of its path took after `stamp`,
-// else they are asked for. 0, ERROR_ACCESS_DENIED, ERROR_BAD_EXE_FORMAT or ERROR_MOD_NOT_FOUND.
-uint32_t CheckLoadable(const std::string &hostPath, const FactsStamp &stamp, const host::Stat *found) {
-  host::Stat st;
+// else they are asked for. `st` gets the facts the check went by. 0, ERROR_ACCESS_DENIED,
+// ERROR_BAD_EXE_FORMAT or ERROR_MOD_NOT_FOUND.
+uint32_t CheckLoadable(const std::string &hostPath, const FactsStamp &stamp, const host::Stat *found, host::Stat &st) {
+  st = host::Stat();
   if (const KeptImage *kept = KeptOf(KeptImages(), hostPath);
       kept && (found ? (st = *found, true) : !host::StatPath(hostPath, st)) && st.exists && !st.isDir && !st.isLink &&
       FactsVouchForBytes(kept->st, kept->stamp, kept->readNs, st, stamp)) {
@@ -364,14 +438,17 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
   if (m) rp.host = m->host, rp.full = m->path, rp.st = host::Stat();
   // A library is opened for execution, a data file for reading: the caller needs that right.
   std::shared_ptr<const std::vector<uint8_t>> resources;
+  host::Stat st;  // the facts of the file to load for execution
   if (dataFile) {
     if (uint32_t e = SecCheckFileAccess(rp.host, false, GENERIC_READ)) return e;
     if (uint32_t e = ReadDataFile(rp.host, resources)) return e;
-  } else if (uint32_t e = CheckLoadable(rp.host, stamp, rp.st.exists ? &rp.st : nullptr)) {
+  } else if (uint32_t e = CheckLoadable(rp.host, stamp, rp.st.exists ? &rp.st : nullptr, st)) {
     return e;
   }
 
-  auto mod = std::make_unique<Module>();
+  std::unique_ptr<Module> mod = dataFile ? nullptr : Unpark(rp.host, st, stamp);
+  const bool fresh = !mod;
+  if (fresh) mod = std::make_unique<Module>();
   mod->resources = std::move(resources);
   // The name as stored on the drive (each folder in its stored case), like the loader's list.
   mod->path = WindowsPathOfHost(rp.host);
@@ -380,9 +457,11 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
   mod->refs = 1;
   if (dataFile) {
     mod->handle = (HMODULE)((uintptr_t)mod.get() | 1);  // Windows marks data-file handles so too
-  } else {
+  } else if (fresh) {
     std::string why;
-    if (uint32_t e = host::DlOpen(rp.host, mod->dl, why)) return e;
+    std::unique_ptr<host::DlData> data;
+    const int64_t readNs = HostNowNs();
+    if (uint32_t e = host::DlOpen(rp.host, mod->dl, why, data)) return e;
     // The same file reached under another name (a hard link) is the same module.
     for (auto &known : L().modules) {
       if (known->dl == mod->dl) {
@@ -392,25 +471,23 @@ uint32_t Load(const std::u16string &nameIn, HANDLE file, DWORD flags, const void
         return 0;
       }
     }
+    if (data && st.exists) {
+      mod->data = std::move(data);
+      mod->st = st;
+      mod->stamp = stamp;
+      mod->readNs = readNs;
+    }
     mod->handle = (HMODULE)mod->dl;
+    mod->entry = (DllMainFn)host::DlSym(mod->dl, "DllMain");
   }
   Module *added = mod.get();
   L().modules.push_back(std::move(mod));
-  DllMainFn entry = added->dl ? (DllMainFn)host::DlSym(added->dl, "DllMain") : nullptr;
-  added->entry = entry;
-  if (entry && !(flags & DONT_RESOLVE_DLL_REFERENCES)) {
+  if (added->entry && !(flags & DONT_RESOLVE_DLL_REFERENCES)) {
     added->attached = true;
-    if (!entry((HINSTANCE)added->handle, DLL_PROCESS_ATTACH, nullptr)) {
+    if (!added->entry((HINSTANCE)added->handle, DLL_PROCESS_ATTACH, nullptr)) {
       // As on Windows, a module that refuses to attach is told to detach and unloaded.
-      entry((HINSTANCE)added->handle, DLL_PROCESS_DETACH, nullptr);
-      auto &mods = L().modules;
-      for (size_t i = 0; i < mods.size(); i++) {
-        if (mods[i].get() == added) {
-          host::DlClose(added->dl);
-          mods.erase(mods.begin() + (ptrdiff_t)i);
-          break;
-        }
-      }
+      added->entry((HINSTANCE)added->handle, DLL_PROCESS_DETACH, nullptr);
+      Unload(added);
       return ERROR_DLL_INIT_FAILED;
     }
   }
@@ -454,7 +531,9 @@ uint32_t ModuleResourceBytes(HMODULE h, const uint8_t *&bytes, uint32_t &size) {
   size = 0;
   std::lock_guard<std::recursive_mutex> g(L().lock);
   Module *m = FindByHandle(h);
-  if (!m) return h && (void *)h != host::DlMainHandle() && host::DlPathOfHandle(h).empty() ? ERROR_INVALID_HANDLE : 0;
+  if (!m)
+    return h && (void *)h != host::DlMainHandle() && (IsParked(h) || host::DlPathOfHandle(h).empty()) ? ERROR_INVALID_HANDLE
+                                                                                                      : 0;
   if (m->resources && !m->resources->empty()) {
     bytes = m->resources->data();
     size = (uint32_t)m->resources->size();
@@ -513,14 +592,7 @@ WINBASEAPI BOOL WINAPI FreeLibrary(HMODULE h) {
       if (!h || (void *)h != host::DlMainHandle()) err = ERROR_MOD_NOT_FOUND;
     } else if (--m->refs == 0) {
       if (m->attached) m->entry((HINSTANCE)m->handle, DLL_PROCESS_DETACH, nullptr);
-      auto &mods = L().modules;
-      for (size_t i = 0; i < mods.size(); i++) {
-        if (mods[i].get() == m) {
-          host::DlClose(m->dl);
-          mods.erase(mods.begin() + (ptrdiff_t)i);
-          break;
-        }
-      }
+      Unload(m);
     }
   }
   if (err) SetLastError(err);
@@ -538,7 +610,7 @@ WINBASEAPI FARPROC WINAPI GetProcAddress(HMODULE h, LPCSTR procName) {
     Module *m = FindByHandle(h);
     if (m && !m->dl) {
       err = ERROR_PROC_NOT_FOUND;  // a data file has no code to call
-    } else if (!m && host::DlPathOfHandle(dl).empty()) {
+    } else if (!m && (IsParked(dl) || host::DlPathOfHandle(dl).empty())) {
       err = ERROR_MOD_NOT_FOUND;
     } else if (!procName || (uintptr_t)procName < 0x10000) {
       err = ERROR_PROC_NOT_FOUND;  // ordinals are not supported
@@ -577,6 +649,8 @@ WINBASEAPI DWORD WINAPI GetModuleFileNameW(HMODULE h, LPWSTR buf, DWORD size) {
     void *main = host::DlMainHandle();
     if (Module *m = FindByHandle(h)) {
       path = m->path;
+    } else if (h && IsParked(h)) {
+      err = ERROR_MOD_NOT_FOUND;
     } else {
       void *dl = h ? (void *)h : main;
       std::string hostPath = host::DlPathOfHandle(dl);

@@ -201,6 +201,7 @@ TEST_F(ModuleTest, LoadingAgainFollowsChangesOfTheFile) {
       {"deny", ERROR_ACCESS_DENIED},
       {"deny elsewhere", ERROR_ACCESS_DENIED},
       {"another library", 0},  // 5
+      {"another library as a new file", 0},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const std::string change = rows[i].change;
@@ -223,6 +224,9 @@ TEST_F(ModuleTest, LoadingAgainFollowsChangesOfTheFile) {
       ASSERT_EQ(0, zepttest::RunChild("ModuleDenyExecute", {Narrow(win)})) << "row " << i;
     } else if (change == "another library") {
       std::filesystem::copy_file(kModules + "mod_attach.so", host, std::filesystem::copy_options::overwrite_existing);
+    } else if (change == "another library as a new file") {
+      std::filesystem::remove(host);
+      std::filesystem::copy_file(kModules + "mod_attach.so", host);
     }
     for (int load = 0; load < 2; load++) {
       SetLastError(kPoison);
@@ -234,7 +238,7 @@ TEST_F(ModuleTest, LoadingAgainFollowsChangesOfTheFile) {
       }
       auto value = (int (*)())(void (*)())GetProcAddress(h, "ModValue");
       ASSERT_NE(nullptr, value) << "row " << i;
-      EXPECT_EQ(change == "another library" ? 7 : 42, value()) << "row " << i;
+      EXPECT_EQ(change.rfind("another library", 0) == 0 ? 7 : 42, value()) << "row " << i;
       EXPECT_TRUE(FreeLibrary(h)) << "row " << i;
     }
   }
@@ -437,6 +441,59 @@ TEST_F(ModuleTest, ALoadedModuleAnswersForItsPath) {
   SetLastError(0xDEADBEEF);
   EXPECT_EQ(nullptr, LoadLibraryW(u"C:\\Other\\zmod.dll"));
   EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError());
+}
+
+// A module freed for the last time and loaded again, from files old enough that what the first
+// load found may stand for them, starts as a first load does: its data as in its file, and
+// DllMain told of each attach and each detach; in between, its handle names no module. Modules
+// built as the machine's own are (mod_count) and as other programs build them.
+TEST_F(ModuleTest, AModuleLoadedAgainAfterItsLastFreeStartsAfresh) {
+  Install(kModules + "mod_count.so", u"C:\\Windows\\System32\\zcount.dll");
+  Install(kModules + "mod_plain.so", u"C:\\Windows\\System32\\zmod.dll");
+  Install(kModules + "mod_attach.so", u"C:\\Windows\\System32\\zattach.dll");
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the grain of file times
+  const char16_t *const names[] = {u"zcount", u"zmod", u"zattach"};
+  std::string attachLog;
+  for (int round = 0; round < 3; round++) {
+    HMODULE h[3];
+    for (int i = 0; i < 3; i++) {
+      h[i] = LoadLibraryW(names[i]);
+      ASSERT_NE(nullptr, h[i]) << "round " << round << " module " << i << " error " << GetLastError();
+    }
+    auto countBump = (int (*)())(void (*)())GetProcAddress(h[0], "ModBump");
+    auto attaches = (int (*)())(void (*)())GetProcAddress(h[0], "ModAttaches");
+    auto name = (const char *(*)())(void (*)())GetProcAddress(h[0], "ModName");
+    auto plainBump = (int (*)())(void (*)())GetProcAddress(h[1], "ModBump");
+    ASSERT_TRUE(countBump && attaches && name && plainBump) << "round " << round;
+    EXPECT_EQ(41, countBump()) << "round " << round;
+    EXPECT_EQ(42, countBump()) << "round " << round;
+    EXPECT_EQ(1, attaches()) << "round " << round;
+    EXPECT_STREQ("count", name()) << "round " << round;
+    EXPECT_EQ(1, plainBump()) << "round " << round;
+    char hex[32];
+    snprintf(hex, sizeof hex, "%p", (void *)h[2]);
+    attachLog += std::string("attach ") + hex + "\n";
+    EXPECT_EQ(attachLog, zepttest::ReadHostFile(log)) << "round " << round;
+    for (int i = 0; i < 3; i++) EXPECT_TRUE(FreeLibrary(h[i])) << "round " << round << " module " << i;
+    attachLog += std::string("detach ") + hex + "\n";
+    EXPECT_EQ(attachLog, zepttest::ReadHostFile(log)) << "round " << round;
+    for (int i = 0; i < 3; i++) {
+      const std::string where = "round " + std::to_string(round) + " module " + std::to_string(i);
+      SetLastError(kPoison);
+      EXPECT_EQ(nullptr, GetProcAddress(h[i], "ModValue")) << where;
+      EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError()) << where;
+      WCHAR buf[MAX_PATH];
+      SetLastError(kPoison);
+      EXPECT_EQ(0u, GetModuleFileNameW(h[i], buf, MAX_PATH)) << where;
+      EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError()) << where;
+      SetLastError(kPoison);
+      EXPECT_EQ(nullptr, GetModuleHandleW(names[i])) << where;
+      EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError()) << where;
+      SetLastError(kPoison);
+      EXPECT_FALSE(FreeLibrary(h[i])) << where;
+      EXPECT_EQ((DWORD)ERROR_MOD_NOT_FOUND, GetLastError()) << where;
+    }
+  }
 }
 
 // ---- per-thread data of a library ----------------------------------------------------------------
