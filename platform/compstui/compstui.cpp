@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <vector>
 
 #include "compstui.h"
@@ -35,16 +34,20 @@ struct SheetRun {
   std::vector<std::unique_ptr<AddedPage>> pages;
   size_t startPage = 0;
   bool shown = false;  // the pages went to PropertySheetW, which owns them from then on
+  SheetRun *nextRun = nullptr;  // the run registered before it (see gRuns)
 };
 
-// The runs in progress: only their handles are accepted by ComPropSheet.
+// The runs in progress, the last registered first: only their handles are accepted by
+// ComPropSheet. A list through the runs themselves keeps the library free of data with a
+// destructor, so that its data alone is all its load makes.
 std::mutex gRunsLock;
-std::set<SheetRun *> gRuns;
+SheetRun *gRuns = nullptr;
 
 SheetRun *FindRun(HANDLE handle) {
   std::lock_guard<std::mutex> g(gRunsLock);
-  auto it = gRuns.find((SheetRun *)handle);
-  return it == gRuns.end() ? nullptr : *it;
+  for (SheetRun *run = gRuns; run; run = run->nextRun)
+    if (run == (SheetRun *)handle) return run;
+  return nullptr;
 }
 
 // The index of the page whose handle is `handle`; pages.size() for none.
@@ -125,11 +128,17 @@ LONG_PTR CALLBACK ComPropSheet(HANDLE hComPropSheet, UINT Function, LPARAM lPara
 struct RunRegistration {
   explicit RunRegistration(SheetRun *run) : run_(run) {
     std::lock_guard<std::mutex> g(gRunsLock);
-    gRuns.insert(run_);
+    run_->nextRun = gRuns;
+    gRuns = run_;
   }
   ~RunRegistration() {
     std::lock_guard<std::mutex> g(gRunsLock);
-    gRuns.erase(run_);
+    for (SheetRun **at = &gRuns; *at; at = &(*at)->nextRun) {
+      if (*at == run_) {
+        *at = run_->nextRun;
+        break;
+      }
+    }
   }
   SheetRun *run_;
 };
