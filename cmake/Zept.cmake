@@ -71,8 +71,9 @@ function(zept_companion target winname)
   set_property(GLOBAL APPEND PROPERTY ZEPT_COMPANIONS "${target}=${winname}")
 endfunction()
 
-# zept_loaded_module(TARGET): a module that the machine's loader maps and unmaps again on every
-# LoadLibrary/FreeLibrary pair. It is compiled small and linked to load cheaply
+# zept_loaded_module(TARGET): a module that the machine's loader maps at a LoadLibrary that finds
+# it unloaded, and that is kept loaded after its last FreeLibrary when that can stand for a new
+# load (platform/kernel32/module.cpp). It is compiled small and linked to load cheaply
 # (ZEPT_MODULE_COMPILE_OPTIONS, ZEPT_MODULE_LINK_OPTIONS), and it
 # takes its imports from the platform library that every program of the machine is linked with,
 # built against its headers without naming it as a dependency: a load then does not walk the
