@@ -10,6 +10,8 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/system/ini.h"
@@ -90,6 +92,12 @@ struct SectionRead {
   WideText name;
   BOOL found = FALSE, unknown = FALSE;
   std::vector<Line> entries;  // spans of the file's text
+  // The entries by name, so that a key costs one look-up rather than a walk over the section:
+  // the upper-case names of the entries of Latin-1 names, each to its first entry, and per
+  // name length the first entry of that length and the first whose name goes beyond Latin-1.
+  WideText folded;  // the upper-case names, one after another
+  std::unordered_map<std::basic_string_view<WCHAR>, size_t> firstByName;
+  std::unordered_map<size_t, size_t> firstOfLength, firstBeyondOfLength;
 };
 
 // A section header: its name and where its lines start.
@@ -180,6 +188,61 @@ void ReadSection(SharedText *snapshot, SectionRead &section) {
   }
 }
 
+// Indexes the entries of a section by name. The section stays where it is from now on: the
+// index holds views of its folded names.
+void IndexEntries(const WCHAR *text, SectionRead &section) {
+  size_t total = 0;
+  for (const Line &line : section.entries) total += line.name.length;
+  section.folded.reserve(total);
+  std::vector<size_t> starts;
+  starts.reserve(section.entries.size());
+  for (const Line &line : section.entries) {
+    starts.push_back(section.folded.size());
+    for (size_t i = 0; i < line.name.length; i++) section.folded += WcsToUpperChar(text[line.name.at + i]);
+  }
+  for (size_t e = 0; e < section.entries.size(); e++) {
+    const Span name = section.entries[e].name;
+    section.firstOfLength.emplace(name.length, e);
+    bool beyond = false;
+    for (size_t i = 0; i < name.length && !beyond; i++) beyond = text[name.at + i] >= 0x100;
+    if (beyond)
+      section.firstBeyondOfLength.emplace(name.length, e);
+    else
+      section.firstByName.emplace(std::basic_string_view<WCHAR>(section.folded.data() + starts[e], name.length), e);
+  }
+}
+
+// The entry the walk over the section in its order stops at for the key: *entry is the first
+// entry whose name is the key's (none: the section's size). FALSE when a name beyond Latin-1 of
+// the key's length comes first, or the key itself goes beyond Latin-1 and an entry has its
+// length: then the names' case mapping decides, which is not known here.
+BOOL FindEntry(const WCHAR *text, const SectionRead &section, const WCHAR *key, size_t length, size_t *entry) {
+  *entry = section.entries.size();
+  if (section.firstOfLength.find(length) == section.firstOfLength.end()) return TRUE;
+  WCHAR folded[128];
+  if (length > std::size(folded)) {  // longer than any key: walked
+    for (size_t e = 0; e < section.entries.size(); e++) {
+      const int same = SameName(text + section.entries[e].name.at, section.entries[e].name.length, key, length);
+      if (same < 0) return FALSE;
+      if (same) {
+        *entry = e;
+        break;
+      }
+    }
+    return TRUE;
+  }
+  for (size_t i = 0; i < length; i++) {
+    if (key[i] >= 0x100) return FALSE;
+    folded[i] = WcsToUpperChar(key[i]);
+  }
+  auto named = section.firstByName.find(std::basic_string_view<WCHAR>(folded, length));
+  auto beyond = section.firstBeyondOfLength.find(length);
+  const size_t match = named != section.firstByName.end() ? named->second : section.entries.size();
+  if (beyond != section.firstBeyondOfLength.end() && beyond->second < match) return FALSE;
+  *entry = match;
+  return TRUE;
+}
+
 // The texts read last, most recent first, and the lock of them and of their sections.
 std::mutex sharedLock;
 std::vector<std::shared_ptr<SharedText>> recentTexts;
@@ -197,10 +260,17 @@ const SectionRead *FindSection(SharedText *snapshot, const WCHAR *name, size_t l
     read.name.assign(name, length);
     ReadSection(snapshot, read);
     snapshot->sections.push_back(std::move(read));
-    return &snapshot->sections.back();
   } catch (...) {
     return nullptr;
   }
+  SectionRead &kept = snapshot->sections.back();
+  try {
+    IndexEntries(snapshot->text.c_str(), kept);
+  } catch (...) {
+    snapshot->sections.pop_back();  // not kept half indexed
+    return nullptr;
+  }
+  return &kept;
 }
 
 // The code page the bytes are decoded in: 0 when they read the same in every one.
@@ -306,17 +376,16 @@ BOOL IniSnapshotGetString(IniSnapshot *snapshot, LPCWSTR section, LPCWSTR key, L
   if (def)
     while (valueLength && def[valueLength - 1] == W(' ')) valueLength--;
   const WCHAR *text = shared->text.c_str();
-  for (const Line &line : read->entries) {
-    const int same = SameName(text + line.name.at, line.name.length, key + keySpan.at, keySpan.length);
-    if (same < 0) return FALSE;
-    if (!same) continue;
+  size_t entry = 0;
+  if (!FindEntry(text, *read, key + keySpan.at, keySpan.length, &entry)) return FALSE;
+  if (entry < read->entries.size()) {
+    const Line &line = read->entries[entry];
     value = text + line.value.at;
     valueLength = line.value.length;
     if (valueLength >= 2 && (value[0] == W('"') || value[0] == W('\'')) && value[valueLength - 1] == value[0]) {
       value++;
       valueLength -= 2;
     }
-    break;
   }
   const size_t n = valueLength < size - 1 ? valueLength : size - 1;
   for (size_t i = 0; i < n; i++) buffer[i] = value[i];
