@@ -93,11 +93,12 @@ struct SectionRead {
   BOOL found = FALSE, unknown = FALSE;
   std::vector<Line> entries;  // spans of the file's text
   // The entries by name, so that a key costs one look-up rather than a walk over the section:
-  // the upper-case names of the entries of Latin-1 names, each to its first entry, and per
-  // name length the first entry of that length and the first whose name goes beyond Latin-1.
+  // the upper-case names of the entries of Latin-1 names, each to its first entry, and by name
+  // length the first entry of that length and the first whose name goes beyond Latin-1 (the
+  // section's size: none).
   WideText folded;  // the upper-case names, one after another
   std::unordered_map<std::basic_string_view<WCHAR>, size_t> firstByName;
-  std::unordered_map<size_t, size_t> firstOfLength, firstBeyondOfLength;
+  std::vector<size_t> firstOfLength, firstBeyondOfLength;
 };
 
 // A section header: its name and where its lines start.
@@ -188,25 +189,36 @@ void ReadSection(SharedText *snapshot, SectionRead &section) {
   }
 }
 
+// Keys of at most this many characters are looked up in a section's index; longer ones walk it.
+constexpr size_t kIndexedNameChars = 128;
+
 // Indexes the entries of a section by name. The section stays where it is from now on: the
 // index holds views of its folded names.
 void IndexEntries(const WCHAR *text, SectionRead &section) {
   size_t total = 0;
-  for (const Line &line : section.entries) total += line.name.length;
+  for (const Line &line : section.entries)
+    if (line.name.length <= kIndexedNameChars) total += line.name.length;
   section.folded.reserve(total);
   std::vector<size_t> starts;
   starts.reserve(section.entries.size());
   for (const Line &line : section.entries) {
     starts.push_back(section.folded.size());
+    if (line.name.length > kIndexedNameChars) continue;
     for (size_t i = 0; i < line.name.length; i++) section.folded += WcsToUpperChar(text[line.name.at + i]);
   }
+  size_t longest = 0;
+  for (const Line &line : section.entries) longest = std::max(longest, std::min(line.name.length, kIndexedNameChars));
+  const size_t none = section.entries.size();
+  section.firstOfLength.assign(longest + 1, none);
+  section.firstBeyondOfLength.assign(longest + 1, none);
   for (size_t e = 0; e < section.entries.size(); e++) {
     const Span name = section.entries[e].name;
-    section.firstOfLength.emplace(name.length, e);
+    if (name.length > kIndexedNameChars) continue;  // never looked up here
+    section.firstOfLength[name.length] = std::min(section.firstOfLength[name.length], e);
     bool beyond = false;
     for (size_t i = 0; i < name.length && !beyond; i++) beyond = text[name.at + i] >= 0x100;
     if (beyond)
-      section.firstBeyondOfLength.emplace(name.length, e);
+      section.firstBeyondOfLength[name.length] = std::min(section.firstBeyondOfLength[name.length], e);
     else
       section.firstByName.emplace(std::basic_string_view<WCHAR>(section.folded.data() + starts[e], name.length), e);
   }
@@ -217,10 +229,12 @@ void IndexEntries(const WCHAR *text, SectionRead &section) {
 // the key's length comes first, or the key itself goes beyond Latin-1 and an entry has its
 // length: then the names' case mapping decides, which is not known here.
 BOOL FindEntry(const WCHAR *text, const SectionRead &section, const WCHAR *key, size_t length, size_t *entry) {
-  *entry = section.entries.size();
-  if (section.firstOfLength.find(length) == section.firstOfLength.end()) return TRUE;
-  WCHAR folded[128];
-  if (length > std::size(folded)) {  // longer than any key: walked
+  const size_t none = section.entries.size();
+  *entry = none;
+  if (length <= kIndexedNameChars && (length >= section.firstOfLength.size() || section.firstOfLength[length] == none))
+    return TRUE;
+  WCHAR folded[kIndexedNameChars];
+  if (length > kIndexedNameChars) {  // longer than any key: walked
     for (size_t e = 0; e < section.entries.size(); e++) {
       const int same = SameName(text + section.entries[e].name.at, section.entries[e].name.length, key, length);
       if (same < 0) return FALSE;
@@ -236,9 +250,8 @@ BOOL FindEntry(const WCHAR *text, const SectionRead &section, const WCHAR *key, 
     folded[i] = WcsToUpperChar(key[i]);
   }
   auto named = section.firstByName.find(std::basic_string_view<WCHAR>(folded, length));
-  auto beyond = section.firstBeyondOfLength.find(length);
-  const size_t match = named != section.firstByName.end() ? named->second : section.entries.size();
-  if (beyond != section.firstBeyondOfLength.end() && beyond->second < match) return FALSE;
+  const size_t match = named != section.firstByName.end() ? named->second : none;
+  if (section.firstBeyondOfLength[length] < match) return FALSE;
   *entry = match;
   return TRUE;
 }
