@@ -10,6 +10,8 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/system/ini.h"
@@ -90,6 +92,13 @@ struct SectionRead {
   WideText name;
   BOOL found = FALSE, unknown = FALSE;
   std::vector<Line> entries;  // spans of the file's text
+  // The entries by name, so that a key costs one look-up rather than a walk over the section:
+  // the upper-case names of the entries of Latin-1 names, each to its first entry, and by name
+  // length the first entry of that length and the first whose name goes beyond Latin-1 (the
+  // section's size: none).
+  WideText folded;  // the upper-case names, one after another
+  std::unordered_map<std::basic_string_view<WCHAR>, size_t> firstByName;
+  std::vector<size_t> firstOfLength, firstBeyondOfLength;
 };
 
 // A section header: its name and where its lines start.
@@ -180,6 +189,73 @@ void ReadSection(SharedText *snapshot, SectionRead &section) {
   }
 }
 
+// Keys of at most this many characters are looked up in a section's index; longer ones walk it.
+constexpr size_t kIndexedNameChars = 128;
+
+// Indexes the entries of a section by name. The section stays where it is from now on: the
+// index holds views of its folded names.
+void IndexEntries(const WCHAR *text, SectionRead &section) {
+  size_t total = 0;
+  for (const Line &line : section.entries)
+    if (line.name.length <= kIndexedNameChars) total += line.name.length;
+  section.folded.reserve(total);
+  std::vector<size_t> starts;
+  starts.reserve(section.entries.size());
+  for (const Line &line : section.entries) {
+    starts.push_back(section.folded.size());
+    if (line.name.length > kIndexedNameChars) continue;
+    for (size_t i = 0; i < line.name.length; i++) section.folded += WcsToUpperChar(text[line.name.at + i]);
+  }
+  size_t longest = 0;
+  for (const Line &line : section.entries) longest = std::max(longest, std::min(line.name.length, kIndexedNameChars));
+  const size_t none = section.entries.size();
+  section.firstOfLength.assign(longest + 1, none);
+  section.firstBeyondOfLength.assign(longest + 1, none);
+  for (size_t e = 0; e < section.entries.size(); e++) {
+    const Span name = section.entries[e].name;
+    if (name.length > kIndexedNameChars) continue;  // never looked up here
+    section.firstOfLength[name.length] = std::min(section.firstOfLength[name.length], e);
+    bool beyond = false;
+    for (size_t i = 0; i < name.length && !beyond; i++) beyond = text[name.at + i] >= 0x100;
+    if (beyond)
+      section.firstBeyondOfLength[name.length] = std::min(section.firstBeyondOfLength[name.length], e);
+    else
+      section.firstByName.emplace(std::basic_string_view<WCHAR>(section.folded.data() + starts[e], name.length), e);
+  }
+}
+
+// The entry the walk over the section in its order stops at for the key: *entry is the first
+// entry whose name is the key's (none: the section's size). FALSE when a name beyond Latin-1 of
+// the key's length comes first, or the key itself goes beyond Latin-1 and an entry has its
+// length: then the names' case mapping decides, which is not known here.
+BOOL FindEntry(const WCHAR *text, const SectionRead &section, const WCHAR *key, size_t length, size_t *entry) {
+  const size_t none = section.entries.size();
+  *entry = none;
+  if (length <= kIndexedNameChars && (length >= section.firstOfLength.size() || section.firstOfLength[length] == none))
+    return TRUE;
+  WCHAR folded[kIndexedNameChars];
+  if (length > kIndexedNameChars) {  // longer than any key: walked
+    for (size_t e = 0; e < section.entries.size(); e++) {
+      const int same = SameName(text + section.entries[e].name.at, section.entries[e].name.length, key, length);
+      if (same < 0) return FALSE;
+      if (same) {
+        *entry = e;
+        break;
+      }
+    }
+    return TRUE;
+  }
+  for (size_t i = 0; i < length; i++) {
+    if (key[i] >= 0x100) return FALSE;
+    folded[i] = WcsToUpperChar(key[i]);
+  }
+  auto named = section.firstByName.find(std::basic_string_view<WCHAR>(folded, length));
+  const size_t match = named != section.firstByName.end() ? named->second : none;
+  if (section.firstBeyondOfLength[length] < match) return FALSE;
+  *entry = match;
+  return TRUE;
+}
+
 // The texts read last, most recent first, and the lock of them and of their sections.
 std::mutex sharedLock;
 std::vector<std::shared_ptr<SharedText>> recentTexts;
@@ -197,10 +273,17 @@ const SectionRead *FindSection(SharedText *snapshot, const WCHAR *name, size_t l
     read.name.assign(name, length);
     ReadSection(snapshot, read);
     snapshot->sections.push_back(std::move(read));
-    return &snapshot->sections.back();
   } catch (...) {
     return nullptr;
   }
+  SectionRead &kept = snapshot->sections.back();
+  try {
+    IndexEntries(snapshot->text.c_str(), kept);
+  } catch (...) {
+    snapshot->sections.pop_back();  // not kept half indexed
+    return nullptr;
+  }
+  return &kept;
 }
 
 // The code page the bytes are decoded in: 0 when they read the same in every one.
@@ -306,17 +389,16 @@ BOOL IniSnapshotGetString(IniSnapshot *snapshot, LPCWSTR section, LPCWSTR key, L
   if (def)
     while (valueLength && def[valueLength - 1] == W(' ')) valueLength--;
   const WCHAR *text = shared->text.c_str();
-  for (const Line &line : read->entries) {
-    const int same = SameName(text + line.name.at, line.name.length, key + keySpan.at, keySpan.length);
-    if (same < 0) return FALSE;
-    if (!same) continue;
+  size_t entry = 0;
+  if (!FindEntry(text, *read, key + keySpan.at, keySpan.length, &entry)) return FALSE;
+  if (entry < read->entries.size()) {
+    const Line &line = read->entries[entry];
     value = text + line.value.at;
     valueLength = line.value.length;
     if (valueLength >= 2 && (value[0] == W('"') || value[0] == W('\'')) && value[valueLength - 1] == value[0]) {
       value++;
       valueLength -= 2;
     }
-    break;
   }
   const size_t n = valueLength < size - 1 ? valueLength : size - 1;
   for (size_t i = 0; i < n; i++) buffer[i] = value[i];

@@ -40,6 +40,26 @@ uint32_t FindPrinter(std::u16string_view name, int64_t &id) {
   return rc == SQLITE_DONE ? ERROR_INVALID_PRINTER_NAME : DbError(rc);
 }
 
+// The printers' ids by folded name under the records' stamp; used under DbLock().
+DbKept<std::u16string, int64_t> &KeptIds() {
+  static auto *kept = new DbKept<std::u16string, int64_t>(64);  // never destroyed: printers may be opened at exit
+  return *kept;
+}
+
+// FindPrinter for an open: the id found under the records' current stamp again, so that
+// opening a printer over and over reads the records once while nothing changes them.
+uint32_t FindPrinterToOpen(std::u16string_view name, int64_t &id) {
+  const DbStamp now = DbCurrentStamp();
+  std::u16string folded = Fold(name);
+  if (const int64_t *kept = KeptIds().Find(now, folded)) {
+    id = *kept;
+    return 0;
+  }
+  uint32_t e = FindPrinter(name, id);
+  if (!e) KeptIds().Keep(now, folded, int64_t(id));
+  return e;
+}
+
 bool DriverKnown(std::u16string_view name) {
   DbStmt q("SELECT 1 FROM spl_drivers WHERE uname=?");
   if (!q) return false;
@@ -188,7 +208,7 @@ uint32_t OpenPrinter(LPWSTR pPrinterName, LPHANDLE phPrinter, LPPRINTER_DEFAULTS
   if (uint32_t e = HandleDevmode(pDefault ? pDefault->pDevMode : nullptr, devmode)) return e;
   std::lock_guard<std::recursive_mutex> g(DbLock());
   int64_t id = 0;
-  if (uint32_t e = FindPrinter(std::u16string_view(pPrinterName, Length(pPrinterName)), id)) return e;
+  if (uint32_t e = FindPrinterToOpen(std::u16string_view(pPrinterName, Length(pPrinterName)), id)) return e;
   *phPrinter = AddPrinterHandle(id, want, std::move(devmode));
   return 0;
 }

@@ -308,6 +308,51 @@ TEST_F(SettingsSnapshotTest, EachReadAnswersTheBytesItRead) {
   for (IniSnapshot *snapshot : held) IniSnapshotFree(snapshot);
 }
 
+// A key is answered from its first entry, and not at all when an entry of its length whose name
+// goes beyond Latin-1 comes before that one; case is folded in Latin-1, past 128 characters too.
+TEST_F(SettingsSnapshotTest, KeysFollowTheOrderOfTheEntries) {
+  const std::u16string longName(200, u'n');
+  Write(Utf16(u"[S]\r\n"
+              u"Ab=1\r\n"
+              u"\u0393b=2\r\n"
+              u"Cd=3\r\n"
+              u"AB=4\r\n"
+              u"\u00e9\u00ff=5\r\n"
+              u"Long\u0393=6\r\n"
+              u"" + longName + u"=7\r\n"
+              u"Longer=8\r\n",
+              false));
+  struct Row {
+    std::u16string key;
+    const char16_t *value;  // null: not answered
+  } rows[] = {
+      {u"ab", u"1"},            // before the name beyond Latin-1
+      {u"cd", nullptr},         // after it
+      {u"Xy", nullptr},         // missing, but the walk meets it
+      {u"\u00c9\u0178", nullptr},  // a key beyond Latin-1 of a length entries have
+      {u"Xyz", u"dflt"},        // no entry of its length
+      {u"\u0393yz", u"dflt"},
+      {u"LONGER", u"8"},        // after a name beyond Latin-1 of another length
+      {u"LONGX", nullptr},
+      {std::u16string(200, u'N'), u"7"},
+      {std::u16string(201, u'N'), u"dflt"},
+  };
+  IniSnapshot *snapshot = IniSnapshotRead(kFile);
+  ASSERT_NE(nullptr, snapshot);
+  for (size_t i = 0; i < std::size(rows); i++) {
+    WCHAR text[16] = {};
+    DWORD copied = 0;
+    const BOOL answered = IniSnapshotGetString(snapshot, u"S", rows[i].key.c_str(), u"dflt", text, 16, &copied);
+    EXPECT_EQ(rows[i].value != nullptr, answered != FALSE) << "row " << i;
+    if (!answered || !rows[i].value) continue;
+    EXPECT_EQ(std::u16string(rows[i].value), std::u16string(text, copied)) << "row " << i;
+    WCHAR profile[16] = {};
+    const DWORD fromProfile = IniGetString(u"S", rows[i].key.c_str(), u"dflt", profile, 16, kFile);
+    EXPECT_EQ(std::u16string(profile, fromProfile), std::u16string(text, copied)) << "row " << i;
+  }
+  IniSnapshotFree(snapshot);
+}
+
 // A byte beyond ASCII makes a file's text that of the code page in force: the same bytes read
 // again under another code page answer in that one, wherever the byte lies (from the eighth byte
 // of the file to its last, at every place of an eight-byte run and after the last whole run).
