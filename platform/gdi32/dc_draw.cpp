@@ -44,6 +44,25 @@ using eng::RopUsesSource;
 constexpr UINT kMaxChars = 8192;
 constexpr uint64_t kMaxDibBytes = 256ull << 20;
 
+// A call that may change any pixel inside `bounds` (surface pixels) of a window's surface, for
+// the call's length: the blank parts there are made white first, and once it has drawn, the
+// surface learns that the pixels there may have changed.
+class DrawingWithin {
+ public:
+  DrawingWithin(PrinterDc &dc, const RECTL &bounds) : blank_(dc.blank.get()), bounds_(bounds) {
+    if (blank_) blank_->Whiten(bounds);
+  }
+  ~DrawingWithin() {
+    if (blank_) blank_->Drawn(bounds_);
+  }
+  DrawingWithin(const DrawingWithin &) = delete;
+  DrawingWithin &operator=(const DrawingWithin &) = delete;
+
+ private:
+  BlankParts *blank_;
+  RECTL bounds_;
+};
+
 }  // namespace
 
 bool DibLayoutOf(const BITMAPINFOHEADER &h, bool allow32, DibLayout &out) {
@@ -215,7 +234,7 @@ bool DrawText(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   RECTL target = pstro->rclBkGround;
   if (RECTL ink; eng::InkBounds(pstro, ink)) target = eng::Join(target, ink);
   if (call.opaque) target = eng::Join(target, opaque);
-  if (dc.blank) dc.blank->Whiten(target);
+  DrawingWithin drawing(dc, target);
   bool visible = false;
   eng::CallClipObject clip;
   CLIPOBJ *pco = CallClip(dc, call, origin, target, call.clipped ? &extra : nullptr, clip, visible);
@@ -315,7 +334,7 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   eng::CallClipObject clip;
   CLIPOBJ *pco = CallClip(dc, call, origin, Ordered(dst), nullptr, clip, visible);
   if (!visible) return true;
-  if (dc.blank) dc.blank->Whiten(Ordered(dst));
+  DrawingWithin drawing(dc, Ordered(dst));
   Source src;
   BRUSHOBJ *pbo = nullptr;
   bool ok = pco && src.Make(dc, call);
@@ -364,17 +383,21 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   const ULONG rop3 = call.rop4 & 0xFF;
   const bool fill = dc.display && !call.source && !call.pattern && (call.rop4 >> 8) == rop3 &&
                     (call.brush || !RopUsesPattern(rop3));
-  // A fill whose pixels do not depend on what they were covers blank parts of a window's surface;
-  // anything else finds them white first.
+  // A fill whose pixels do not depend on what they were covers blank parts of a window's surface
+  // (and is left out where the surface is known to hold its value already); anything else finds
+  // them white first.
   const bool sets = fill && !eng::RopUsesDest(rop3);
-  if (dc.blank && !sets) dc.blank->Whiten(dst);
-  if (fill && eng::FillSolidRects(so, region.data(), region.size(), dst, rop3,
-                                  call.brush ? SurfacePixel(so, call.brushColor) : 0)) {
-    if (dc.blank && sets)
-      for (size_t k = 0; k < region.size(); ++k) dc.blank->Covered(eng::Cut(region.data()[k], dst));
-    return true;
+  const ULONG color = call.brush ? SurfacePixel(so, call.brushColor) : 0;
+  if (sets && dc.blank) {
+    const ULONG value = eng::Rop3(rop3, RopUsesPattern(rop3) ? color : 0, 0, 0);
+    if (dc.blank->FillSet(dst, region.data(), region.size(), value,
+                          [&] { return eng::FillSolidRects(so, region.data(), region.size(), dst, rop3, color); }))
+      return true;
+  } else if (fill) {
+    DrawingWithin drawing(dc, dst);
+    if (eng::FillSolidRects(so, region.data(), region.size(), dst, rop3, color)) return true;
   }
-  if (dc.blank && sets) dc.blank->Whiten(dst);
+  DrawingWithin drawing(dc, dst);
   POINTL srcOrg = {(LONG)(call.srcOrg.x + ((int64_t)dst.left - whole.left)),
                    (LONG)(call.srcOrg.y + ((int64_t)dst.top - whole.top))};
   // The brush keeps its alignment with the page.
@@ -552,9 +575,10 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
     case DrawCall::kText: return DrawText(dc, call, origin);
     case DrawCall::kImage: return DrawImage(dc, call, origin);
     case DrawCall::kBlt: return DrawBlt(dc, call, origin);
-    case DrawCall::kPath:
-      if (dc.blank) dc.blank->Whiten(dc.displayClip);
+    case DrawCall::kPath: {
+      DrawingWithin drawing(dc, dc.displayClip);
       return DrawPathOnSurface(dc, call, origin);
+    }
   }
   return false;
 }

@@ -25,6 +25,11 @@ struct PathCall;
 // or blends what lies under it (text, a transfer, an inverting fill) or a reader of the pixels
 // reaches it, while a fill that sets every pixel it touches only takes what it covers off the
 // list. A new window's frame and background fills then write its pixels once instead of twice.
+//
+// It also keeps one rectangle of the surface whose pixels are known to hold one value, the
+// largest that the fills setting every pixel they touch have left: a fill of that value inside it
+// would change no pixel and is left out (a page's background over the sheet's). Anything else
+// drawn there narrows it, after drawing, to its largest part outside what was drawn.
 class BlankParts {
  public:
   // All of `so` (a bitmap of 32 bits a pixel) is blank.
@@ -35,16 +40,35 @@ class BlankParts {
   void WhitenAll();
   // `r` (surface pixels) was set by a fill whatever it held: no longer blank.
   void Covered(const RECTL &r);
+  // A fill that sets each pixel of `rects` (cut to `bounds`, which holds them all) to `value`,
+  // done by `fill` (false: not done, nothing changed). Left out, answering true, when the
+  // rectangle known to hold `value` takes in all of `bounds`.
+  template <class Fill>
+  bool FillSet(const RECTL &bounds, const RECTL *rects, size_t count, ULONG value, Fill fill) {
+    std::lock_guard<std::mutex> g(lock_);
+    if (HoldsLocked(bounds, value)) return true;
+    if (!fill()) return false;
+    SetLocked(bounds, rects, count, value);
+    return true;
+  }
+  // A call that may have changed any pixel inside `bounds` has drawn.
+  void Drawn(const RECTL &bounds);
 
  private:
   // Takes `r` off the blank parts, making what of them it held white first when `whiten`; past
-  // the bound on parts, all that is left is made white.
+  // the bound on parts, all that is left is made white (lock_ held).
   void TakeOff(const RECTL &r, bool whiten);
   void WhitenLeft();  // makes every blank part white (lock_ held)
+  bool HoldsLocked(const RECTL &bounds, ULONG value) const;
+  void SetLocked(const RECTL &bounds, const RECTL *rects, size_t count, ULONG value);
+  void NarrowLocked(const RECTL &r);  // the known rectangle keeps its largest part outside `r`
   std::mutex lock_;
   std::atomic<bool> any_{false};
   std::vector<RECTL> rects_;  // not overlapping
   SURFOBJ *so_ = nullptr;
+  std::atomic<bool> known_{false};  // the known rectangle is not empty
+  RECTL same_{};                    // the rectangle known to hold `sameValue_` in every pixel
+  ULONG sameValue_ = 0;
 };
 
 // One drawing call of a page, kept in device pixels so that a banding surface can replay the

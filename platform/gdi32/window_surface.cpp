@@ -128,6 +128,10 @@ void AddOutside(const RECTL &a, const RECTL &b, std::vector<RECTL> &out) {
   if (i.right < a.right) out.push_back({i.right, i.top, a.right, i.bottom});
 }
 
+int64_t Area(const RECTL &r) {
+  return eng::Empty(r) ? 0 : (int64_t)(r.right - r.left) * (r.bottom - r.top);
+}
+
 void FillWhite(SURFOBJ *so, const RECTL &r) {
   for (LONG y = r.top; y < r.bottom; ++y)
     eng::FillPixels32((uint32_t *)((uint8_t *)so->pvScan0 + (ptrdiff_t)so->lDelta * y) + r.left,
@@ -141,10 +145,14 @@ void BlankParts::Reset(SURFOBJ *so) {
   so_ = so;
   rects_.assign(1, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
   any_.store(true, std::memory_order_release);
+  same_ = {};
+  known_.store(false, std::memory_order_release);
 }
 
 void BlankParts::Whiten(const RECTL &bounds) {
-  if (Any()) TakeOff(bounds, true);
+  if (!Any()) return;
+  std::lock_guard<std::mutex> g(lock_);
+  TakeOff(bounds, true);
 }
 
 void BlankParts::WhitenAll() {
@@ -154,11 +162,19 @@ void BlankParts::WhitenAll() {
 }
 
 void BlankParts::Covered(const RECTL &r) {
-  if (Any() && !eng::Empty(r)) TakeOff(r, false);
+  if (!Any() || eng::Empty(r)) return;
+  std::lock_guard<std::mutex> g(lock_);
+  TakeOff(r, false);
+}
+
+void BlankParts::Drawn(const RECTL &bounds) {
+  if (!known_.load(std::memory_order_acquire)) return;
+  std::lock_guard<std::mutex> g(lock_);
+  NarrowLocked(bounds);
 }
 
 void BlankParts::TakeOff(const RECTL &r, bool whiten) {
-  std::lock_guard<std::mutex> g(lock_);
+  if (rects_.empty()) return;
   std::vector<RECTL> left;
   for (const RECTL &b : rects_) {
     if (const RECTL i = eng::Cut(b, r); whiten && !eng::Empty(i)) FillWhite(so_, i);
@@ -173,6 +189,45 @@ void BlankParts::WhitenLeft() {
   for (const RECTL &r : rects_) FillWhite(so_, r);
   rects_.clear();
   any_.store(false, std::memory_order_release);
+}
+
+bool BlankParts::HoldsLocked(const RECTL &bounds, ULONG value) const {
+  return known_.load(std::memory_order_relaxed) && value == sameValue_ && bounds.left >= same_.left &&
+         bounds.top >= same_.top && bounds.right <= same_.right && bounds.bottom <= same_.bottom;
+}
+
+void BlankParts::SetLocked(const RECTL &bounds, const RECTL *rects, size_t count, ULONG value) {
+  for (size_t k = 0; k < count; ++k) {
+    const RECTL r = eng::Cut(rects[k], bounds);
+    if (eng::Empty(r)) continue;
+    if (Any()) TakeOff(r, false);
+    const bool known = known_.load(std::memory_order_relaxed);
+    if (known && value == sameValue_) {
+      if (Area(r) > Area(same_)) same_ = r;  // both hold the value: the larger is kept
+      continue;
+    }
+    if (known) NarrowLocked(r);
+    if (!known_.load(std::memory_order_relaxed) || Area(r) > Area(same_)) {
+      same_ = r;
+      sameValue_ = value;
+      known_.store(true, std::memory_order_release);
+    }
+  }
+}
+
+void BlankParts::NarrowLocked(const RECTL &r) {
+  const RECTL a = same_, i = eng::Cut(a, r);
+  if (eng::Empty(i)) return;
+  // The bands above and below `r`, and the parts left and right of it between them.
+  const RECTL parts[] = {{a.left, a.top, a.right, i.top},
+                         {a.left, i.bottom, a.right, a.bottom},
+                         {a.left, i.top, i.left, i.bottom},
+                         {i.right, i.top, a.right, i.bottom}};
+  RECTL largest{};
+  for (const RECTL &p : parts)
+    if (Area(p) > Area(largest)) largest = p;
+  same_ = largest;
+  known_.store(Area(largest) > 0, std::memory_order_release);
 }
 
 HDC WindowDcOpen(HWND top, int surfaceWidth, int surfaceHeight, POINT origin, const RECT &clip) {

@@ -51,6 +51,10 @@ const ControlTypeEntry *ControlTypeFind(SHORT kind) {
   return nullptr;
 }
 
+BOOL CtlKindsMayTakeMessage(UINT message) {
+  return gSearched != &gControlTypeTable || ControlTypeBuiltInMayTake(message);
+}
+
 const ControlTypeTable *ControlTypeUseTable(const ControlTypeTable *table) {
   const ControlTypeTable *previous = gSearched;
   gSearched = table ? table : &gControlTypeTable;

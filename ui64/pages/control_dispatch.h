@@ -13,6 +13,12 @@ const ControlTypeEntry *ControlTypeFind(SHORT kind);
 // The row of `kind` in gControlTypeTable, or null: ControlTypeFind's answer for that table, in
 // one step.
 const ControlTypeEntry *ControlTypeFindBuiltIn(SHORT kind);
+// Whether a message handler of gControlTypeTable may answer `message` other than 0.
+BOOL ControlTypeBuiltInMayTake(UINT message);
+// Whether a message handler of a kind ControlTypeFind finds may answer `message` other than 0:
+// the built-in kinds' handlers answer 0 to every other message and change nothing; any other
+// table may take every message.
+BOOL CtlKindsMayTakeMessage(UINT message);
 // Test seam: ControlTypeFind searches `table` (null: gControlTypeTable); answers the previous one.
 const ControlTypeTable *ControlTypeUseTable(const ControlTypeTable *table);
 // Feature offer of WM_INITDIALOG, subclassing once, then the kind's init; its result or 0.

@@ -93,6 +93,28 @@ constexpr KindIndex kKindIndex = MakeKindIndex();
 
 extern const ControlTypeTable gControlTypeTable = {std::size(kControlTypes), kControlTypes};
 
+// The messages the message handlers of the table above read: items drawn and measured, list
+// and scroll bar colours, notifications, scrolling, focus loss, keys, the mouse and the pages'
+// own messages.
+BOOL ControlTypeBuiltInMayTake(UINT message) {
+  if (message >= WM_USER) return TRUE;
+  if ((message >= WM_KEYFIRST && message <= WM_KEYLAST) || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST))
+    return TRUE;
+  switch (message) {
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_NOTIFY:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_KILLFOCUS:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
 const ControlTypeEntry *ControlTypeFindBuiltIn(SHORT kind) {
   if (kind < 0 || (size_t)kind >= kIndexedKinds || !kKindIndex.row[kind]) return nullptr;
   return &kControlTypes[kKindIndex.row[kind] - 1];

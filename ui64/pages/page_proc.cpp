@@ -235,8 +235,10 @@ INT_PTR OfferToControls(DriverContext *context, PageRecord *page, HWND window, U
                         LPARAM lParam) {
   if (!page) return 0;
   const bool item = message == WM_MEASUREITEM || message == WM_DRAWITEM;
-  // The feature sets' part is the same for every control of the page: asked once.
+  // The feature sets' part is the same for every control of the page: asked once. When neither
+  // the sets nor the kinds may take the message, every control would answer 0.
   const BOOL setsMayTake = FeatureSetsMayTakeControlMessage(context, message);
+  if (!setsMayTake && !CtlKindsMayTakeMessage(message)) return 0;
   for (SHORT i = 0; i < page->controlCount && page->controls; i++) {
     ControlRecord *control = &page->controls[i];
     if (!control->window && message != WM_MEASUREITEM) continue;

@@ -3,7 +3,8 @@
 // drawing through a child's context lands inside the child, its clip region and a text call's
 // clip rectangle, and nowhere else; a window's text in OPAQUE mode fills its cell: its extent by
 // the font's height, at its alignment; whatever a new window's first drawing calls do, read or
-// blend on its surface, they find white where nothing drew yet.
+// blend on its surface, they find white where nothing drew yet; a fill covers whatever was drawn
+// since the last fill of its colour.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -317,95 +318,100 @@ TEST_F(WindowSurface, OpaqueTextFillsItsCell) {
   DestroyWindow(top);
 }
 
+// Drawing calls of every kind on a window's context: fills, inversions, text with and without its
+// background, shapes, transfers from a bitmap and from the window itself, images.
+enum Op {
+  kFill, kInvert, kPatternInvert, kFillThenInvert, kTransparentText, kOpaqueText, kFocus, kEllipse, kLine,
+  kCopyBitmap, kAndBitmap, kCopyWithin, kImage, kImageXor
+};
+constexpr struct {
+  Op op;
+  const char *what;
+} kOps[] = {
+    {kFill, "a fill"},
+    {kInvert, "an inversion"},
+    {kPatternInvert, "a brush XORed on"},
+    {kFillThenInvert, "a fill, then an inversion across it and beyond"},
+    {kTransparentText, "text without its background"},
+    {kOpaqueText, "text with its background"},
+    {kFocus, "a focus rectangle"},
+    {kEllipse, "an ellipse"},
+    {kLine, "a line"},
+    {kCopyBitmap, "a bitmap copied"},
+    {kAndBitmap, "a bitmap ANDed on"},
+    {kCopyWithin, "a part of the window copied onto another"},
+    {kImage, "an image stretched"},
+    {kImageXor, "an image XORed on"},
+};
+
+// Draws `op` through the window's context (`client`: its client context).
+void Draw(HWND window, Op op, bool client = false) {
+  // Red and black pixels of 2 x 2 as a DIB.
+  const uint32_t dib[4] = {0xFF0000, 0x000000, 0x000000, 0xFF0000};
+  BITMAPINFO bi{};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, -2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  HDC dc = client ? GetDC(window) : GetWindowDC(window);
+  ASSERT_NE(dc, nullptr);
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+  HGDIOBJ was = SelectObject(dc, blue);
+  SetTextColor(dc, RGB(0, 128, 0));
+  SetBkColor(dc, RGB(255, 255, 0));
+  const RECT box = {10, 10, 60, 50};
+  HDC mem = CreateCompatibleDC(dc);
+  HBITMAP bm = CreateCompatibleBitmap(dc, 30, 20);
+  HGDIOBJ oldBm = SelectObject(mem, bm);
+  RECT all = {0, 0, 30, 20}, half = {0, 0, 15, 20};
+  FillRect(mem, &all, (HBRUSH)GetStockObject(BLACK_BRUSH));
+  FillRect(mem, &half, blue);
+  switch (op) {
+    case kFill: EXPECT_TRUE(PatBlt(dc, 10, 10, 50, 40, PATCOPY)); break;
+    case kInvert: EXPECT_TRUE(PatBlt(dc, 10, 10, 50, 40, DSTINVERT)); break;
+    case kPatternInvert: EXPECT_TRUE(PatBlt(dc, 10, 10, 50, 40, PATINVERT)); break;
+    case kFillThenInvert:
+      EXPECT_TRUE(PatBlt(dc, 10, 10, 50, 40, PATCOPY));
+      EXPECT_TRUE(PatBlt(dc, 30, 20, 60, 50, DSTINVERT));
+      break;
+    case kTransparentText:
+      SetBkMode(dc, TRANSPARENT);
+      EXPECT_TRUE(ExtTextOutW(dc, 12, 20, 0, nullptr, u"Wg", 2, nullptr));
+      break;
+    case kOpaqueText:
+      SetBkMode(dc, OPAQUE);
+      EXPECT_TRUE(ExtTextOutW(dc, 12, 20, 0, nullptr, u"Wg", 2, nullptr));
+      break;
+    case kFocus: EXPECT_TRUE(DrawFocusRect(dc, &box)); break;
+    case kEllipse: EXPECT_TRUE(Ellipse(dc, 5, 5, 70, 60)); break;
+    case kLine:
+      MoveToEx(dc, 3, 3, nullptr);
+      EXPECT_TRUE(LineTo(dc, 90, 70));
+      break;
+    case kCopyBitmap: EXPECT_TRUE(BitBlt(dc, 20, 25, 30, 20, mem, 0, 0, SRCCOPY)); break;
+    case kAndBitmap: EXPECT_TRUE(BitBlt(dc, 20, 25, 30, 20, mem, 0, 0, SRCAND)); break;
+    case kCopyWithin:
+      EXPECT_TRUE(PatBlt(dc, 0, 0, 20, 15, PATCOPY));
+      EXPECT_TRUE(BitBlt(dc, 40, 30, 50, 40, dc, 0, 0, SRCCOPY));
+      break;
+    case kImage:
+      EXPECT_EQ(StretchDIBits(dc, 15, 15, 40, 30, 0, 0, 2, 2, dib, &bi, DIB_RGB_COLORS, SRCCOPY), 2);
+      break;
+    case kImageXor:
+      EXPECT_EQ(StretchDIBits(dc, 15, 15, 40, 30, 0, 0, 2, 2, dib, &bi, DIB_RGB_COLORS, SRCINVERT), 2);
+      break;
+  }
+  SelectObject(mem, oldBm);
+  DeleteObject(bm);
+  DeleteDC(mem);
+  SelectObject(dc, was);
+  DeleteObject(blue);
+  ReleaseDC(window, dc);
+}
+
 // The first calls drawing on a new window whose pixel memory other windows filled red before it:
 // fills, inversions, text with and without its background, shapes, transfers from a bitmap and
 // from the window itself, images. Each draws what it draws on a window painted white first, read
 // through a shot and through a transfer.
 TEST_F(WindowSurface, FirstDrawingOnANewWindowFindsItWhite) {
   constexpr int kW = 100, kH = 80;
-  enum Op {
-    kFill, kInvert, kPatternInvert, kFillThenInvert, kTransparentText, kOpaqueText, kFocus, kEllipse, kLine,
-    kCopyBitmap, kAndBitmap, kCopyWithin, kImage, kImageXor
-  };
-  const struct {
-    Op op;
-    const char *what;
-  } cases[] = {
-      {kFill, "a fill"},
-      {kInvert, "an inversion"},
-      {kPatternInvert, "a brush XORed on"},
-      {kFillThenInvert, "a fill, then an inversion across it and beyond"},
-      {kTransparentText, "text without its background"},
-      {kOpaqueText, "text with its background"},
-      {kFocus, "a focus rectangle"},
-      {kEllipse, "an ellipse"},
-      {kLine, "a line"},
-      {kCopyBitmap, "a bitmap copied"},
-      {kAndBitmap, "a bitmap ANDed on"},
-      {kCopyWithin, "a part of the window copied onto another"},
-      {kImage, "an image stretched"},
-      {kImageXor, "an image XORed on"},
-  };
-  // Red and black pixels of 2 x 2 as a DIB.
-  const uint32_t dib[4] = {0xFF0000, 0x000000, 0x000000, 0xFF0000};
-  BITMAPINFO bi{};
-  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, -2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  auto draw = [&](HWND window, Op op) {
-    HDC dc = GetWindowDC(window);
-    ASSERT_NE(dc, nullptr);
-    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
-    HGDIOBJ was = SelectObject(dc, blue);
-    SetTextColor(dc, RGB(0, 128, 0));
-    SetBkColor(dc, RGB(255, 255, 0));
-    const RECT box = {10, 10, 60, 50};
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP bm = CreateCompatibleBitmap(dc, 30, 20);
-    HGDIOBJ oldBm = SelectObject(mem, bm);
-    RECT all = {0, 0, 30, 20}, half = {0, 0, 15, 20};
-    FillRect(mem, &all, (HBRUSH)GetStockObject(BLACK_BRUSH));
-    FillRect(mem, &half, blue);
-    switch (op) {
-      case kFill: EXPECT_TRUE(PatBlt(dc, 10, 10, 50, 40, PATCOPY)); break;
-      case kInvert: EXPECT_TRUE(PatBlt(dc, 10, 10, 50, 40, DSTINVERT)); break;
-      case kPatternInvert: EXPECT_TRUE(PatBlt(dc, 10, 10, 50, 40, PATINVERT)); break;
-      case kFillThenInvert:
-        EXPECT_TRUE(PatBlt(dc, 10, 10, 50, 40, PATCOPY));
-        EXPECT_TRUE(PatBlt(dc, 30, 20, 60, 50, DSTINVERT));
-        break;
-      case kTransparentText:
-        SetBkMode(dc, TRANSPARENT);
-        EXPECT_TRUE(ExtTextOutW(dc, 12, 20, 0, nullptr, u"Wg", 2, nullptr));
-        break;
-      case kOpaqueText:
-        SetBkMode(dc, OPAQUE);
-        EXPECT_TRUE(ExtTextOutW(dc, 12, 20, 0, nullptr, u"Wg", 2, nullptr));
-        break;
-      case kFocus: EXPECT_TRUE(DrawFocusRect(dc, &box)); break;
-      case kEllipse: EXPECT_TRUE(Ellipse(dc, 5, 5, 70, 60)); break;
-      case kLine:
-        MoveToEx(dc, 3, 3, nullptr);
-        EXPECT_TRUE(LineTo(dc, 90, 70));
-        break;
-      case kCopyBitmap: EXPECT_TRUE(BitBlt(dc, 20, 25, 30, 20, mem, 0, 0, SRCCOPY)); break;
-      case kAndBitmap: EXPECT_TRUE(BitBlt(dc, 20, 25, 30, 20, mem, 0, 0, SRCAND)); break;
-      case kCopyWithin:
-        EXPECT_TRUE(PatBlt(dc, 0, 0, 20, 15, PATCOPY));
-        EXPECT_TRUE(BitBlt(dc, 40, 30, 50, 40, dc, 0, 0, SRCCOPY));
-        break;
-      case kImage:
-        EXPECT_EQ(StretchDIBits(dc, 15, 15, 40, 30, 0, 0, 2, 2, dib, &bi, DIB_RGB_COLORS, SRCCOPY), 2);
-        break;
-      case kImageXor:
-        EXPECT_EQ(StretchDIBits(dc, 15, 15, 40, 30, 0, 0, 2, 2, dib, &bi, DIB_RGB_COLORS, SRCINVERT), 2);
-        break;
-    }
-    SelectObject(mem, oldBm);
-    DeleteObject(bm);
-    DeleteDC(mem);
-    SelectObject(dc, was);
-    DeleteObject(blue);
-    ReleaseDC(window, dc);
-  };
   // New windows take the pixel memory of windows that filled it red and went.
   auto fresh = [&] {
     HWND gone[3];
@@ -416,24 +422,62 @@ TEST_F(WindowSurface, FirstDrawingOnANewWindowFindsItWhite) {
     for (HWND g : gone) DestroyWindow(g);
     return Make(kW, kH);
   };
-  for (const auto &c : cases) {
+  for (const auto &c : kOps) {
     SCOPED_TRACE(c.what);
     HWND painted = Make(kW, kH);
     Fill(painted, RGB(255, 255, 255));
-    draw(painted, c.op);
+    Draw(painted, c.op);
     const std::vector<uint32_t> want = Shot(painted);
     ASSERT_EQ(want.size(), (size_t)(kW * kH));
     EXPECT_GT(Unlike(want, kWhite), 0u) << "the call draws";
     DestroyWindow(painted);
     HWND shot = fresh();
-    draw(shot, c.op);
+    Draw(shot, c.op);
     EXPECT_EQ(Shot(shot), want) << "shot";
     DestroyWindow(shot);
     HWND copied = fresh();
-    draw(copied, c.op);
+    Draw(copied, c.op);
     EXPECT_EQ(Pixels(copied, kW, kH), want) << "transfer";
     DestroyWindow(copied);
   }
+}
+
+// A fill of the value a part of a window's surface is known to hold is left out there; whatever
+// any other call drew since, through the window's context or a child's, the fill covers all the
+// same. Each call is drawn between two fills of one colour over the whole window: nothing of it
+// is left, whether the call reaches the pixels the first fill set, blank ones or both.
+TEST_F(WindowSurface, AFillCoversWhatWasDrawnSinceTheLastFillOfItsColour) {
+  constexpr int kW = 100, kH = 80;
+  constexpr COLORREF kGrey = RGB(128, 128, 128);
+  const struct {
+    bool child;
+    bool partly;  // the first fill leaves the window's right half blank
+  } ways[] = {{false, false}, {true, false}, {false, true}};
+  for (const auto &way : ways)
+    for (const auto &c : kOps) {
+      SCOPED_TRACE(::testing::Message() << c.what << (way.child ? " through a child" : "")
+                                        << (way.partly ? " on a half-filled window" : ""));
+      HWND window = Make(kW, kH);
+      HWND child = way.child ? CreateWindowExW(0, u"WindowSurfaceBare", u"", WS_CHILD | WS_VISIBLE, 7, 5, 80, 70,
+                                               window, nullptr, nullptr, nullptr)
+                             : nullptr;
+      if (way.partly) {
+        HDC dc = GetWindowDC(window);
+        HBRUSH brush = CreateSolidBrush(kGrey);
+        RECT left = {0, 0, kW / 2, kH};
+        FillRect(dc, &left, brush);
+        DeleteObject(brush);
+        ReleaseDC(window, dc);
+      } else {
+        Fill(window, kGrey);
+      }
+      const std::vector<uint32_t> before = Shot(window);
+      Draw(child ? child : window, c.op, child != nullptr);
+      EXPECT_NE(Shot(window), before) << "the call draws";
+      Fill(window, kGrey);
+      EXPECT_EQ(Unlike(Shot(window), 0x808080), 0u);
+      DestroyWindow(window);
+    }
 }
 
 }  // namespace

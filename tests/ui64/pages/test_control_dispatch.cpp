@@ -253,6 +253,32 @@ TEST_F(ControlPageTest, PageOffersEachControlInTableOrder) {
   FeatureSetControlMessageFilter(nullptr, nullptr);
 }
 
+// The page passes over a message that neither the feature sets nor the kinds may take. Every
+// message handler of the built-in table answers 0 to each message the table is said not to take,
+// whatever the control, and posts nothing; a table put in its place may take every message.
+TEST_F(ControlPageTest, BuiltInKindsAnswerZeroToEveryMessageTheyAreSaidNotToTake) {
+  std::vector<UINT> passed;
+  for (UINT m = 0; m < WM_USER; m++)
+    if (!ControlTypeBuiltInMayTake(m)) passed.push_back(m);
+  for (UINT m : {WM_DELETEITEM, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN, WM_CTLCOLOREDIT, WM_WINDOWPOSCHANGED})
+    EXPECT_FALSE(CtlKindsMayTakeMessage(m)) << m;
+  for (size_t i = 0; i < gControlTypeTable.count; i++) {
+    const ControlTypeEntry &row = gControlTypeTable.rows[i];
+    if (!row.message) continue;
+    for (const FixtureControl &f : kControls) {
+      ControlRecord c = *Control(f.id);
+      c.kind = row.kind;
+      for (UINT m : passed)
+        for (LPARAM lParam : {(LPARAM)0, (LPARAM)c.window})
+          ASSERT_EQ(0, row.message(context, &page, &c, m, (WPARAM)c.controlId, lParam))
+              << "kind " << row.kind << " control " << f.id << " message " << m;
+    }
+  }
+  EXPECT_EQ(0, TakePostedPaints(pageWindow));
+  RecordingTypes types;
+  for (UINT m : {WM_DELETEITEM, WM_CTLCOLORSTATIC, WM_DRAWITEM}) EXPECT_TRUE(CtlKindsMayTakeMessage(m)) << m;
+}
+
 TEST_F(ControlPageTest, KindSlotsWithoutHandlersAnswerZero) {
   // A kind without a row, and the static text, whose row has no command or message handler.
   for (SHORT kind : {7, 1}) {
