@@ -246,9 +246,16 @@ class UserCheckPaths {
   const PRINTER_INFO_2W *info() const { return info_; }
   // The per-user file; FALSE when it cannot be formed.
   BOOL User() {
-    if (user_ == kUnknown) user_ = PathGetDataFileOfInfo(paths_.user, 0, PATH_DATA_USER, printer_, info_) ? kHave : kNone;
+    if (user_ == kUnknown) {
+      BOOL formed = profile_ ? PathGetUserDataFileOfProfile(paths_.user, profile_)
+                             : PathGetDataFileOfInfo(paths_.user, 0, PATH_DATA_USER, printer_, info_);
+      user_ = formed ? kHave : kNone;
+    }
     return user_ == kHave;
   }
+  // The calling user's profile directory, just asked for by the caller: the per-user file is
+  // formed from it instead of asking again.
+  void UseProfile(LPCWSTR profile) { profile_ = profile; }
   // The machine file; FALSE when it cannot be formed.
   BOOL Machine() {
     if (machine_ == kUnknown)
@@ -333,6 +340,7 @@ class UserCheckPaths {
 
   HANDLE printer_;
   const PRINTER_INFO_2W *info_;
+  LPCWSTR profile_ = nullptr;
   UserPaths paths_ = {};
   State user_ = kUnknown, machine_ = kUnknown, name_ = kUnknown, userExists_ = kUnknown;
   BOOL keep_ = FALSE, userRead_ = FALSE;
@@ -802,6 +810,7 @@ DWORD InstallUpdateUserTerminalServer(HANDLE printer, const PRINTER_INFO_2W *inf
   // the user's state run under one hold of the named mutex, so the per-user file is read once for
   // them.
   UserCheckPaths check(printer, record.get());
+  check.UseProfile(profile);
   BOOL forceFirstUse = FALSE;
   DWORD state = USER_INSTALL_CURRENT;
   {

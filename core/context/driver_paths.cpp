@@ -207,6 +207,14 @@ BOOL PathGetDataFileOfInfo(LPWSTR buffer, ULONGLONG /*ignored*/, DWORD mode, HAN
   return buffer[0] != 0;
 }
 
+BOOL PathGetUserDataFileOfProfile(LPWSTR buffer, LPCWSTR profile) {
+  if (!buffer) return FALSE;
+  WCHAR dir[MAX_PATH];
+  DWORD n = PathGetUserDataDirOfProfile(dir, MAX_PATH, profile);
+  PathJoinDirFile(buffer, MAX_PATH, n ? dir : nullptr, PathDescriptorText(nullptr, DESC_SETTINGS_INI));
+  return buffer[0] != 0;
+}
+
 LPWSTR PathGetFactorySettingsFile(DriverContext *context) {
   if (!context || !context->workArea) return nullptr;
   LPWSTR path = context->workArea->factoryIniPath;

@@ -39,6 +39,9 @@ void PathReleaseUserSettingsFile(DriverContext *context);
 // had or the path does not fit.
 BOOL PathGetDataFileOf(LPWSTR buffer, ULONGLONG ignored, DWORD mode, HANDLE printer);
 BOOL PathGetDataFileOfInfo(LPWSTR buffer, ULONGLONG ignored, DWORD mode, HANDLE printer, const PRINTER_INFO_2W *info);
+// The user's file of PathGetDataFileOf (mode 1) for the user whose profile directory is
+// `profile`, for a caller that has just asked for that profile.
+BOOL PathGetUserDataFileOfProfile(LPWSTR buffer, LPCWSTR profile);
 // The factory settings ini ("zeptdef.ini"): the descriptor's name when drive-qualified, else
 // in the driver directory. The context form is kept in the work area.
 LPWSTR PathGetFactorySettingsFile(DriverContext *context);

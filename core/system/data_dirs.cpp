@@ -130,6 +130,14 @@ DWORD DirUserData(LPWSTR buffer, DWORD size, HANDLE printer, BOOL noFallback) {
   if (!buffer || !size) return 0;
   WCHAR profile[MAX_PATH];
   if (!PathQueryUserProfileDir(profile, MAX_PATH, printer, noFallback)) return DirResult(buffer, size, FALSE);
+  return PathGetUserDataDirOfProfile(buffer, size, profile);
+}
+
+}  // namespace
+
+DWORD PathGetUserDataDirOfProfile(LPWSTR buffer, DWORD size, LPCWSTR profile) {
+  if (!buffer || !size) return 0;
+  if (!profile) return DirResult(buffer, size, FALSE);
   if (OsIsWin2000OrLater()) {
     BOOL ok = DirCompose(buffer, size, profile, W("\\")) && WcsCatN(buffer, size, DATA_DIR_LEAF);
     return DirResult(buffer, size, ok);
@@ -143,6 +151,8 @@ DWORD DirUserData(LPWSTR buffer, DWORD size, HANDLE printer, BOOL noFallback) {
             WcsCatN(buffer, size, slash ? slash + 1 : profile);
   return DirResult(buffer, size, ok);
 }
+
+namespace {
 
 // A user's profile answer, kept for the life of the process: a folder, or none (a user without
 // a profile such as SYSTEM, or a machine without the profile library). Asking the library loads

@@ -40,6 +40,9 @@ DWORD PathGetMachineDirOfInfo(LPWSTR buffer, DWORD size, HANDLE printer, const P
 DWORD PathGetUserDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer);
 // The same without the fallback: 0 when the profile cannot be had.
 DWORD PathGetUserDataDirStrictOf(LPWSTR buffer, DWORD size, HANDLE printer);
+// The user data directory of the user whose profile directory is `profile`, as the two above
+// form it once they have the profile; 0 (an empty buffer) when it does not fit.
+DWORD PathGetUserDataDirOfProfile(LPWSTR buffer, DWORD size, LPCWSTR profile);
 // The calling user's profile directory (the impersonated user's for an impersonating thread),
 // or the printer's machine data directory when it cannot be had; non-zero on success.
 DWORD PathGetUserProfileDir(LPWSTR buffer, DWORD size, HANDLE printer);

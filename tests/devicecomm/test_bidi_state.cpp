@@ -4,6 +4,7 @@
 // default trays reach the document settings once.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/context/context.h"
@@ -99,12 +100,13 @@ TEST_F(BidiStateTest, UserRefreshMovesToPrinterDataOnAdministratorOpen) {
 }
 
 // A flag key is read once for its test and its value together: for every kind of text the key
-// may hold, and either printer-data flag behind it, the answers are those of the test and the
-// value read apart.
+// may hold, and printer-data flags behind it with bit 0 clear or set, the answers are those of
+// the test and the value read apart.
 TEST_F(BidiStateTest, FlagReadOnceAnswersAsTestAndValue) {
   const char16_t *values[] = {nullptr, u"", u"0", u"1", u"7", u"2", u"-3", u"x", u" 1 ", u"07"};
   const std::u16string ini = BidiIni();
-  for (DWORD printerFlag : {0u, 1u}) {
+  for (DWORD printerFlag : {0u, 1u, 2u, 3u}) {
+    const BOOL bit = (printerFlag & 1) != 0;
     SetPrinterDword(u"BidiFlag", printerFlag);
     SetPrinterDword(u"BidiExFlag", printerFlag);
     for (size_t i = 0; i < std::size(values); i++) {
@@ -112,18 +114,59 @@ TEST_F(BidiStateTest, FlagReadOnceAnswersAsTestAndValue) {
         ASSERT_TRUE(WritePrivateProfileStringW(kPrinter, key, values[i], ini.c_str()) || !values[i]);
       const BOOL has = BidiIniHasFlag(context), get = BidiIniGetFlag(context);
       const BOOL hasEx = BidiIniHasExFlag(context), getEx = BidiIniGetExFlag(context);
-      EXPECT_EQ(has ? get : (BOOL)printerFlag, BidiIsStateOn(context)) << "value " << i << " flag " << printerFlag;
-      EXPECT_EQ(hasEx ? getEx : (BOOL)printerFlag, BidiIsExFlagSet(context)) << "value " << i << " flag " << printerFlag;
+      EXPECT_EQ(has ? get : bit, BidiIsStateOn(context)) << "value " << i << " flag " << printerFlag;
+      EXPECT_EQ(hasEx ? getEx : bit, BidiIsExFlagSet(context)) << "value " << i << " flag " << printerFlag;
       BOOL exFlag = 99, on = 99;
       BidiReadFacts(context, context->printer, &exFlag, &on);
-      EXPECT_EQ(hasEx ? getEx : (BOOL)printerFlag, exFlag) << "value " << i << " flag " << printerFlag;
-      EXPECT_EQ(has ? get : (BOOL)printerFlag, on) << "value " << i << " flag " << printerFlag;
+      EXPECT_EQ(hasEx ? getEx : bit, exFlag) << "value " << i << " flag " << printerFlag;
+      EXPECT_EQ(has ? get : bit, on) << "value " << i << " flag " << printerFlag;
     }
   }
   BOOL exFlag = 99, on = 99;
   BidiReadFacts(nullptr, nullptr, &exFlag, &on);
   EXPECT_FALSE(exFlag);
   EXPECT_FALSE(on);
+}
+
+// Without ini keys both facts come from printer data: the ex flag is set for a user who may
+// not write it, and the state follows bit 0 of the printer's flag whichever handle of the
+// printer the facts are read through.
+TEST_F(BidiStateTest, FactsFromPrinterDataForEveryUser) {
+  struct Row {
+    const char *user;
+    DWORD flag;
+    BOOL exFlag, on;
+  };
+  const Row rows[] = {
+      {"Administrator", 0, FALSE, FALSE}, {"Administrator", 1, FALSE, TRUE}, {"Administrator", 6, FALSE, FALSE},
+      {"alice", 0, TRUE, FALSE},          {"alice", 3, TRUE, TRUE},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const Row &r = rows[i];
+    SetPrinterDword(u"BidiFlag", r.flag);
+    ASSERT_TRUE(ZeptProcessSetUser(r.user, 1)) << "row " << i;
+    // The administrator opens it to administer it, alice to use it.
+    const bool admin = strcmp(r.user, "Administrator") == 0;
+    PRINTER_DEFAULTSW d = {nullptr, nullptr, (ACCESS_MASK)(admin ? PRINTER_ALL_ACCESS : PRINTER_ACCESS_USE)};
+    HANDLE mine = nullptr, other = nullptr;
+    ASSERT_TRUE(OpenPrinterW((LPWSTR)kPrinter, &mine, &d) && OpenPrinterW((LPWSTR)kPrinter, &other, &d)) << "row " << i;
+    Create(mine);
+    for (HANDLE through : {mine, other}) {
+      BOOL exFlag = 99, on = 99;
+      BidiReadFacts(context, through, &exFlag, &on);
+      EXPECT_EQ(r.exFlag, exFlag) << "row " << i;
+      EXPECT_EQ(r.on, on) << "row " << i;
+    }
+    DWORD kept = 99;
+    EXPECT_TRUE(PrinterDword(u"BidiFlag", kept)) << "row " << i;
+    EXPECT_EQ(r.flag, kept) << "row " << i;  // the writability test writes the same value back
+    CtxFree(context, CTX_RELEASE_FREE);
+    context = nullptr;
+    ClosePrinter(mine);
+    ClosePrinter(other);
+    ZeptProcessSetUser("Administrator", 1);
+  }
+  Create();
 }
 
 // A client connection never reads the ini, even with a section under its name.

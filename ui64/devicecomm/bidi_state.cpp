@@ -206,17 +206,23 @@ BOOL ExFlagSourceSet(DriverContext *context) {
   return ExFlagSourceSetAt(context, where);
 }
 
-// The state flag: the ini key where it applies, else the printer data of `printer`.
-BOOL StateOnAt(DriverContext *context, HANDLE printer, IniWhere &where) {
+// The state flag: the ini key where it applies, else the printer data of `printer`, whose
+// "BidiFlag" the caller may have read already in this call (`known`, else null).
+BOOL StateOnAt(DriverContext *context, HANDLE printer, IniWhere &where, const DWORD *known = nullptr) {
   BOOL on = FALSE;
   if (!BidiIsClientConnection(context) && ReadFlagAt(where, kFlag, &on)) return on;
+  if (known) return (*known & 1) != 0;
   return BidiIsPrinterFlagSet(printer, context);
 }
 
-// The ex flag with the writability clause: set wherever printer data cannot be written.
-BOOL ExFlagSetAt(DriverContext *context, IniWhere &where) {
-  if (!BidiRewritePrinterFlag(context)) return TRUE;
-  return ExFlagSourceSetAt(context, where);
+// The writability test of BidiRewritePrinterFlag; *read tells whether "BidiFlag" was read,
+// and then *value holds it.
+BOOL RewritePrinterFlag(DriverContext *context, BOOL *read, DWORD *value) {
+  *read = FALSE;
+  *value = 0;
+  if (!context || !BidiGetPrinterFlag(context->printer, value, context)) return FALSE;
+  *read = TRUE;
+  return BidiSetPrinterFlag(context->printer, *value, context);
 }
 
 }  // namespace
@@ -259,9 +265,9 @@ BOOL BidiIsPrinterExFlagSet(HANDLE printer, DriverContext *context) {
 }
 
 BOOL BidiRewritePrinterFlag(DriverContext *context) {
+  BOOL read = FALSE;
   DWORD value = 0;
-  if (!context || !BidiGetPrinterFlag(context->printer, &value, context)) return FALSE;
-  return BidiSetPrinterFlag(context->printer, value, context);
+  return RewritePrinterFlag(context, &read, &value);
 }
 
 BOOL BidiIniHasFlag(DriverContext *context) { return ReadKey(context, kFlag, kAbsent) != kAbsent; }
@@ -394,8 +400,13 @@ void BidiReadFacts(DriverContext *context, HANDLE printer, BOOL *exFlagSet, BOOL
   *exFlagSet = *stateOn = FALSE;
   if (!context) return;
   IniWhere where(context);
-  *exFlagSet = ExFlagSetAt(context, where);
-  *stateOn = StateOnAt(context, printer, where);
+  // The ex flag with the writability clause: set wherever printer data cannot be written. The
+  // test reads the printer's "BidiFlag", which the state flag then takes when it comes from the
+  // same printer's data.
+  BOOL read = FALSE;
+  DWORD flag = 0;
+  *exFlagSet = !RewritePrinterFlag(context, &read, &flag) || ExFlagSourceSetAt(context, where);
+  *stateOn = StateOnAt(context, printer, where, read && printer == context->printer ? &flag : nullptr);
 }
 
 LONG BidiLoadStateForApi(DriverContext *context, BOOL refresh) {
@@ -450,7 +461,8 @@ LONG BidiRequestRefresh(DriverContext *context, ULONGLONG page) {
 BOOL BidiIsExFlagSet(DriverContext *context) {
   if (!context) return FALSE;
   IniWhere where(context);
-  return ExFlagSetAt(context, where);
+  // Set wherever printer data cannot be written.
+  return !BidiRewritePrinterFlag(context) || ExFlagSourceSetAt(context, where);
 }
 
 void BidiSetExFlag(DriverContext *context) {

@@ -165,23 +165,11 @@ void ReportResult(PPROPSHEETUI_INFO info, const SheetState &sheet) {
   if (sheet.function) ((PFNCOMPROPSHEET)sheet.function)(sheet.handle, CPSFUNC_SET_RESULT, 0, CPSUI_OK);
 }
 
-LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRINTER_INFO_2W *printerInfo,
-               BOOL renamed) {
+// INIT from the first-run language to the pages, on the context SheetInit opened; -1 on failure
+// with the context still open.
+LONG SheetInitSettings(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, DriverContext *context) {
   HANDLE printer = header->hPrinter;
   DWORD mode = header->fMode;
-  DriverContext *context = CtxOpenForPrinter(printer, printer, 0, CTX_USAGE_SHEETS, printerInfo);
-  if (!context) return -1;
-  if (!context->model || !context->devmode) {
-    CtxClose(context);
-    return -1;
-  }
-  SheetCheckOpeningDevmode(context);
-  if (renamed) InstallHandlePrinterRename(context);
-  DataMgrFetchServerSettings(context);
-  if (renamed && InstallUpdatePrinterEx(printer, 1, printerInfo) != 1) {
-    CtxClose(context);
-    return -1;
-  }
   SheetApplyFirstRunLanguage(context);
   DevmodeSetEnvTSE(context, OsIsTerminalServerCached(printer) ? 1 : 0);
   DevmodeSetEnvAdmin(context, SecurityIsAdministrator(context) ? 1 : 0);
@@ -197,10 +185,7 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
   if (!facts.defaultsApplied && facts.bidiOn) {
     BidiApplyDefaultTrays(context);
     devmodeCopy = (BYTE *)MemAllocZeroed(DEVMODE_BUFFER_SIZE);
-    if (!devmodeCopy) {
-      CtxClose(context);
-      return -1;
-    }
+    if (!devmodeCopy) return -1;
   }
   SheetSetCallSource(context, mode);
   DevmodeClearEnvPropertyType(context);
@@ -216,7 +201,6 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
   }
   if (!DevmodeMerge(context, (const BYTE *)header->pdmIn, OutsideLength(header->pdmIn), mergeFlags | mode)) {
     CtxFreeWiped(devmodeCopy, DEVMODE_BUFFER_SIZE);
-    CtxClose(context);
     return -1;
   }
   RestoreKeptEnv(context, kept);
@@ -231,10 +215,34 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
     context->workArea->sheet.devmodeCopy = nullptr;
     CtxFreeWiped(devmodeCopy, DEVMODE_BUFFER_SIZE);
     info->UserData = 0;
-    CtxClose(context);
     return -1;
   }
   return 1;
+}
+
+LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRINTER_INFO_2W *printerInfo,
+               BOOL renamed) {
+  HANDLE printer = header->hPrinter;
+  DriverContext *context = CtxOpenForPrinter(printer, printer, 0, CTX_USAGE_SHEETS, printerInfo);
+  if (!context) return -1;
+  if (!context->model || !context->devmode) {
+    CtxClose(context);
+    return -1;
+  }
+  SheetCheckOpeningDevmode(context);
+  if (renamed) InstallHandlePrinterRename(context);
+  DataMgrFetchServerSettings(context);
+  if (renamed && InstallUpdatePrinterEx(printer, 1, printerInfo) != 1) {
+    CtxClose(context);
+    return -1;
+  }
+  // The steps below ask for the user settings file several times (the area load of the merge,
+  // the bidirectional settings): one caller, one answer for the rest of this call.
+  PathHoldUserSettingsFile(context);
+  LONG result = SheetInitSettings(info, header, context);
+  PathReleaseUserSettingsFile(context);
+  if (result < 0) CtxClose(context);
+  return result;
 }
 
 // Job information of an accepted sheet: what was entered goes to the library, what was not is

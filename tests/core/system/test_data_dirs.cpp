@@ -125,11 +125,19 @@ TEST_F(DataDirTest, UserDataDirectory) {
     }
     OsResetCachedFacts();
     ASSERT_TRUE(ZeptProcessSetUser(r.user, 1)) << "row " << i;
-    WCHAR buffer[MAX_PATH];
+    WCHAR buffer[MAX_PATH], profile[MAX_PATH], ofProfile[MAX_PATH] = {};
     DWORD n = PathGetUserDataDirOf(buffer, MAX_PATH, printer);
+    // A caller that already has the user's profile forms the same folder from it.
+    const BOOL hasProfile = PathGetUserProfileDirStrict(profile, MAX_PATH, printer) != 0;
+    DWORD m = hasProfile ? PathGetUserDataDirOfProfile(ofProfile, MAX_PATH, profile) : 0;
     ZeptProcessSetUser("Administrator", 1);
     EXPECT_EQ(Narrow(r.want), Narrow(buffer)) << "row " << i;
     EXPECT_EQ(r.want.size(), n) << "row " << i;
+    EXPECT_EQ(r.userEnv, hasProfile != FALSE) << "row " << i;
+    if (hasProfile) {
+      EXPECT_EQ(Narrow(r.want), Narrow(ofProfile)) << "row " << i;
+      EXPECT_EQ(r.want.size(), m) << "row " << i;
+    }
   }
   ZeptMachineSetSetting("os.major", "10");
   ClosePrinter(printer);
@@ -263,7 +271,7 @@ TEST_F(DataDirTest, ThreadsOfDifferentUsersAskTogether) {
 TEST_F(DataDirTest, BuffersThatAreTooSmallGiveEmptyPaths) {
   HANDLE printer = Open(kPrinter);
   struct Row {
-    int routine;  // 0 default machine, 1 machine of a handle, 2 user data
+    int routine;  // 0 default machine, 1 machine of a handle, 2 user data, 3 user data of a profile
     DWORD size;
     DWORD want;   // length, 0: empty
   };
@@ -276,6 +284,8 @@ TEST_F(DataDirTest, BuffersThatAreTooSmallGiveEmptyPaths) {
       // 5
       {2, 28, 0},
       {0, 3, 0},
+      {3, 29, 28},
+      {3, 28, 0},
   };
   for (size_t i = 0; i < std::size(rows); i++) {
     const Row &r = rows[i];
@@ -283,7 +293,8 @@ TEST_F(DataDirTest, BuffersThatAreTooSmallGiveEmptyPaths) {
     WcsCpyN(buffer, MAX_PATH, u"poison");
     DWORD n = r.routine == 0   ? PathGetDefaultMachineDataDir(buffer, r.size)
               : r.routine == 1 ? PathGetMachineDataDirOf(buffer, r.size, printer)
-                               : PathGetUserDataDirOf(buffer, r.size, printer);
+              : r.routine == 2 ? PathGetUserDataDirOf(buffer, r.size, printer)
+                               : PathGetUserDataDirOfProfile(buffer, r.size, u"C:\\Users\\Administrator");
     EXPECT_EQ(r.want, n) << "row " << i;
     EXPECT_EQ(r.want, (DWORD)WcsLen(buffer)) << "row " << i;
   }
