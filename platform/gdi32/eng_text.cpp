@@ -756,7 +756,21 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
   }
   if (prclOpaque) FillRect(pso, *prclOpaque, pco, pboOpaque, pptlOrg, ROP3_PATCOPY);
   // The glyphs' runs, then the extra rectangles' rows, filled as they are found.
-  SpanFill fill(pso, pco, pboFore, pptlOrg, Rop3FromMix(mix & 0xFF));
+  const ULONG rop3 = Rop3FromMix(mix & 0xFF);
+  SpanFill fill(pso, pco, pboFore, pptlOrg, rop3);
+  // Through a clip of one rectangle with a solid colour on a bitmap of 32 bits a pixel (a
+  // window's text), a glyph whose box lies inside the clip has its runs written straight in:
+  // the same pixels in the same order as the spans, without cutting each run to the clip.
+  RECTL inside{};
+  size_t clipRects = 0;
+  EachClipRect(pco, RECTL{0, 0, pso->sizlBitmap.cx, pso->sizlBitmap.cy}, pso, [&](const RECTL &r) {
+    if (clipRects++ == 0) inside = r;
+  });
+  SolidRop direct;
+  BrushSampler foreColor;
+  foreColor.color = pboFore->iSolidColor;
+  const bool straight = clipRects == 1 && pboFore->iSolidColor != 0xFFFFFFFF && pso->pvScan0 &&
+                        direct.Make(pso, rop3, foreColor);
   {
     std::lock_guard<std::mutex> g(f->glyphs->lock);
     for (const GLYPHPOS &gp : s->pos) {
@@ -764,6 +778,11 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
       if (!e.ok) continue;
       const GLYPHBITS *gb = reinterpret_cast<const GLYPHBITS *>(e.bits.data());
       int64_t ox = (int64_t)gp.ptl.x + gb->ptlOrigin.x, oy = (int64_t)gp.ptl.y + gb->ptlOrigin.y;
+      if (straight && ox >= inside.left && oy >= inside.top && ox + gb->sizlBitmap.cx <= inside.right &&
+          oy + gb->sizlBitmap.cy <= inside.bottom) {
+        for (const GlyphRun &run : e.runs) direct.Row(pso, (LONG)(oy + run.y), (LONG)(ox + run.x0), (LONG)(ox + run.x1));
+        continue;
+      }
       for (const GlyphRun &run : e.runs) {
         int64_t yy = oy + run.y;
         if (yy < 0 || yy >= pso->sizlBitmap.cy) continue;
