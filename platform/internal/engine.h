@@ -277,6 +277,18 @@ struct SolidRop {
       FillPixels32(At(so, r.left, r.top), w * (size_t)(r.bottom - r.top), flip);
       return;
     }
+    if (keep == 0) {
+      // Row after row from the first row's address; a narrow fill (a line of a frame) stores
+      // its few pixels a row without a call.
+      uint8_t *row = (uint8_t *)At(so, r.left, r.top);
+      const ptrdiff_t step = so->lDelta;
+      if (w == 1) {
+        for (LONG y = r.top; y < r.bottom; ++y, row += step) *(uint32_t *)row = flip;
+      } else {
+        for (LONG y = r.top; y < r.bottom; ++y, row += step) FillPixels32((uint32_t *)row, w, flip);
+      }
+      return;
+    }
     for (LONG y = r.top; y < r.bottom; ++y) Row(so, y, r.left, r.right);
   }
 };
