@@ -144,8 +144,10 @@ const Rects &CutClipOf(PrinterDc &dc, const Rects &clip, ULONG id, POINTL origin
 }
 
 // The region a call may draw in (band pixels) with the id of its clip: the context's clip as the
-// call saw it, cut to the band, and `extra` (a text call's clip rectangle).
-void CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL *extra, ULONG &uniq, CallArea &area) {
+// call saw it (`clip` of id `clipId`, null: none), cut to the band, and `extra` (a text call's
+// clip rectangle).
+void CallRegion(PrinterDc &dc, const Rects *clip, ULONG clipId, POINTL origin, const RECTL *extra, ULONG &uniq,
+                CallArea &area) {
   const SURFOBJ *so = dc.surface;
   RECTL band = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
   if (dc.display)
@@ -156,17 +158,17 @@ void CallRegion(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL 
               std::max(band.top, band.bottom)};
   area.list = false;
   uniq = 0;
-  if (call.region) {
-    if (call.region->size() == 1) {
-      area.one = eng::Cut(area.one, Offset(call.region->front(), origin));
+  if (clip) {
+    if (clip->size() == 1) {
+      area.one = eng::Cut(area.one, Offset(clip->front(), origin));
     } else {
-      area.kept = &CutClipOf(dc, *call.region, call.regionId, origin, area.one);
+      area.kept = &CutClipOf(dc, *clip, clipId, origin, area.one);
       area.list = true;
     }
     // A clip cut to a band is another region than the page's: it gets its own id.
-    uniq = call.regionId;
+    uniq = clipId;
     if (dc.banding) {
-      ULONG &id = dc.bandClipIds[{call.regionId, origin.y}];
+      ULONG &id = dc.bandClipIds[{clipId, origin.y}];
       if (!id) id = eng::NextUniq();
       uniq = id;
     }
@@ -187,7 +189,7 @@ CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECT
                   eng::CallClipObject &held, bool &visible) {
   ULONG uniq = 0;
   CallArea region;
-  CallRegion(dc, call, origin, extra, uniq, region);
+  CallRegion(dc, call.region.get(), call.regionId, origin, extra, uniq, region);
   return held.Set(region.data(), region.size(), target, uniq, visible);
 }
 
@@ -366,6 +368,27 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   return ok;
 }
 
+// A fill of a window's or memory context's surface (the machine's own bitmaps, no library draws
+// them) with ROP4 `rop4` and a solid brush of `brushColor` (`brush`) or none, without source:
+// the engine fills `dst` (band pixels) where `region` lets it through directly, without the
+// objects a library would be handed. False, having drawn nothing, when it is no such fill.
+bool FillVisible(PrinterDc &dc, const CallArea &region, const RECTL &dst, ULONG rop4, bool brush, COLORREF brushColor) {
+  const ULONG rop3 = rop4 & 0xFF;
+  if (!dc.display || (rop4 >> 8) != rop3 || !(brush || !RopUsesPattern(rop3))) return false;
+  SURFOBJ *so = dc.surface;
+  const ULONG color = brush ? SurfacePixel(so, brushColor) : 0;
+  // A fill whose pixels do not depend on what they were covers blank parts of a window's surface
+  // (and is left out where the surface is known to hold its value already); anything else finds
+  // them white first.
+  if (!eng::RopUsesDest(rop3) && dc.blank) {
+    const ULONG value = eng::Rop3(rop3, RopUsesPattern(rop3) ? color : 0, 0, 0);
+    return dc.blank->FillSet(dst, region.data(), region.size(), value,
+                             [&] { return eng::FillSolidRects(so, region.data(), region.size(), dst, rop3, color); });
+  }
+  DrawingWithin drawing(dc, dst);
+  return eng::FillSolidRects(so, region.data(), region.size(), dst, rop3, color);
+}
+
 // A bit-block transfer: the target is cut to what the clip lets through (the source origin
 // moves with it), as GDI hands it to a library. A SRCCOPY goes to DrvCopyBits when the surface
 // hooks it, anything else to DrvBitBlt.
@@ -373,30 +396,12 @@ bool DrawBlt(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   SURFOBJ *so = dc.surface;
   ULONG uniq = 0;
   CallArea region;
-  CallRegion(dc, call, origin, nullptr, uniq, region);
+  CallRegion(dc, call.region.get(), call.regionId, origin, nullptr, uniq, region);
   RECTL whole = Offset(call.dst, origin);
   RECTL dst;
   if (!VisibleBounds(region, whole, dst)) return true;
-  // A fill of a window's or memory context's surface (the machine's own bitmaps, no library
-  // draws them) with a solid brush or none: the engine fills what the clip lets through
-  // directly, without the objects a library would be handed.
-  const ULONG rop3 = call.rop4 & 0xFF;
-  const bool fill = dc.display && !call.source && !call.pattern && (call.rop4 >> 8) == rop3 &&
-                    (call.brush || !RopUsesPattern(rop3));
-  // A fill whose pixels do not depend on what they were covers blank parts of a window's surface
-  // (and is left out where the surface is known to hold its value already); anything else finds
-  // them white first.
-  const bool sets = fill && !eng::RopUsesDest(rop3);
-  const ULONG color = call.brush ? SurfacePixel(so, call.brushColor) : 0;
-  if (sets && dc.blank) {
-    const ULONG value = eng::Rop3(rop3, RopUsesPattern(rop3) ? color : 0, 0, 0);
-    if (dc.blank->FillSet(dst, region.data(), region.size(), value,
-                          [&] { return eng::FillSolidRects(so, region.data(), region.size(), dst, rop3, color); }))
-      return true;
-  } else if (fill) {
-    DrawingWithin drawing(dc, dst);
-    if (eng::FillSolidRects(so, region.data(), region.size(), dst, rop3, color)) return true;
-  }
+  if (!call.source && !call.pattern && FillVisible(dc, region, dst, call.rop4, call.brush, call.brushColor))
+    return true;
   DrawingWithin drawing(dc, dst);
   POINTL srcOrg = {(LONG)(call.srcOrg.x + ((int64_t)dst.left - whole.left)),
                    (LONG)(call.srcOrg.y + ((int64_t)dst.top - whole.top))};
@@ -586,7 +591,7 @@ bool DrawOnSurface(PrinterDc &dc, const DrawCall &call, POINTL origin) {
 CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECTL &target, bool &visible) {
   ULONG uniq = 0;
   CallArea region;
-  CallRegion(dc, call, origin, nullptr, uniq, region);
+  CallRegion(dc, call.region.get(), call.regionId, origin, nullptr, uniq, region);
   return eng::MakeClip(region.data(), region.size(), target, uniq, visible);
 }
 
@@ -615,11 +620,24 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
     PrinterDc &dc;
     ~LetGo() { dc.heldPattern = {}; }
   } letGo{*dc};
+  // A window's or memory context's fills with a solid brush (or none) are drawn at once, each
+  // through the context's clip as Submit would hand it over, without a call made for each.
+  const bool direct = dc->display && !dc->banding && !call.pattern;
+  const POINTL origin = dc->DrawOrigin();
   for (size_t i = 0; i < count; ++i) {
     // Negative extents reach to the left of and above the point.
     const int64_t l = boxes[i].x, t = boxes[i].y, r = l + boxes[i].w, b = t + boxes[i].h;
     if (!OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst)) continue;
     SetLastError(0);
+    if (direct) {
+      ULONG uniq = 0;
+      CallArea region;
+      CallRegion(*dc, dc->clip.get(), dc->clipId, origin, nullptr, uniq, region);
+      RECTL dst;
+      if (!VisibleBounds(region, Offset(call.dst, origin), dst) ||
+          FillVisible(*dc, region, dst, call.rop4, call.brush, call.brushColor))
+        continue;
+    }
     // The last rectangle takes the call itself, the others a copy.
     const bool drawn = i + 1 < count ? Submit(*dc, DrawCall(call)) : Submit(*dc, std::move(call));
     if (!drawn) return FALSE;
