@@ -29,6 +29,18 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// std::lround (halves away from zero) without a call into the library, for the positions and
+// advances a string's placement rounds: below 2^52 the truncation and the fraction left are
+// exact, so the result is the same; anything else goes to std::lround.
+inline long RoundToLong(double v) {
+  if (!(std::fabs(v) < 4503599627370496.0)) return std::lround(v);
+  long i = (long)v;
+  const double frac = v - (double)i;
+  if (frac >= 0.5) ++i;
+  else if (frac <= -0.5) --i;
+  return i;
+}
+
 struct FaceFile {
   std::shared_ptr<host::FontFace> face;
   host::FontFaceFacts facts;
@@ -469,7 +481,7 @@ Placement Place(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, cons
       GLYPHPOS &gp = pos[i];
       gp.hg = hg;
       gp.pgdf = e.ok ? &e.gd.gdf : nullptr;
-      gp.ptl = {(LONG)std::lround(x + p.px * p.ux), (LONG)std::lround(y + p.px * p.uy)};
+      gp.ptl = {(LONG)RoundToLong(x + p.px * p.ux), (LONG)RoundToLong(y + p.px * p.uy)};
       const RECTL &ink = e.gd.rclInk;
       if (e.ok && ink.right > ink.left && ink.bottom > ink.top) {
         auto at = [](int64_t v) { return (LONG)std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); };
@@ -483,7 +495,7 @@ Placement Place(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, cons
     if (!pos && !p.fixed) {  // a measure: the whole-pixel steps count only for a string's placement
       p.px += adv;
     } else {
-      LONG r = (LONG)std::lround(adv);
+      LONG r = (LONG)RoundToLong(adv);
       if (i == 0) p.inc = r;
       else if (r != p.inc) p.equal = false;
       p.px += p.fixed ? r : adv;
