@@ -14,6 +14,8 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/gdi32/eng_text.h"
 #include "platform/internal/engine.h"
@@ -121,7 +123,21 @@ struct Font {
   double ascent = 0, descent = 0;
   bool simBold = false;
   std::shared_ptr<GlyphStore> glyphs;
+  // The geometries of the strings measured with the font's own advances, by text: a window's
+  // labels are measured again at every paint. They go with the realisation (a font made anew,
+  // of another size or from a file replaced, measures afresh).
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view s) const { return std::hash<std::u16string_view>()(s); }
+  };
+  std::mutex measuredLock;
+  std::unordered_map<std::u16string, StringGeometry, TextHash, std::equal_to<>> measured;
 };
+
+// Strings longer than this are measured each time; past this many kept, a font's kept
+// measures start again.
+constexpr ULONG kMostMeasuredChars = 256;
+constexpr size_t kMostMeasured = 1024;
 
 struct Str {
   STROBJ so{};
@@ -718,10 +734,24 @@ bool plat::eng::MeasureString(FONTOBJ *pfo, const char16_t *text, ULONG count, c
                               StringGeometry &out) {
   Font *f = FontOf(pfo);
   if (!f || (count && !text) || count > 65536) return false;
+  const bool keep = !dx && !glyphIndices && count <= kMostMeasuredChars;
+  const std::u16string_view key(text, count);
+  if (keep) {
+    std::lock_guard<std::mutex> g(f->measuredLock);
+    if (auto it = f->measured.find(key); it != f->measured.end()) {
+      out = it->second;
+      return true;
+    }
+  }
   const Placement p = Place(*f, text, count, 0, 0, dx, glyphIndices, nullptr);
   out = StringGeometry();
   Cell(*f, out);
   out.end[0] = p.px * p.ux, out.end[1] = p.px * p.uy;
+  if (keep) {
+    std::lock_guard<std::mutex> g(f->measuredLock);
+    if (f->measured.size() >= kMostMeasured) f->measured.clear();
+    f->measured.emplace(key, out);
+  }
   return true;
 }
 

@@ -123,6 +123,55 @@ TEST_F(WindowFonts, SharedRealisationsFollowTheMachinesFaces) {
   EXPECT_EQ(MeasuredFace(), u"Window Face");
 }
 
+// The extent of a string belongs to the font realised for it: fonts of one face at other
+// heights (and a bold and an italic one, which realise apart), measured one after the other
+// with the same strings through contexts opened for each measure, answer their own extents,
+// whatever was measured before.
+TEST_F(WindowFonts, ExtentsOfOneFaceStayWithEachFont) {
+  struct Variant {
+    LONG height;
+    LONG weight;
+    BYTE italic;
+  };
+  // The first four grow taller one after the other.
+  const Variant variants[] = {{-12, FW_NORMAL, 0}, {-16, FW_NORMAL, 0}, {-24, FW_NORMAL, 0},
+                              {-32, FW_NORMAL, 0}, {-16, FW_BOLD, 0},   {-16, FW_NORMAL, 1}};
+  const std::u16string texts[] = {u"Manage presets...", u"Paper size:", u"W"};
+  std::vector<HFONT> fonts;
+  for (const Variant &v : variants) {
+    LOGFONTW lf{};
+    lf.lfHeight = v.height;
+    lf.lfWeight = v.weight;
+    lf.lfItalic = v.italic;
+    std::u16string(u"DejaVu Sans").copy((char16_t *)lf.lfFaceName, LF_FACESIZE - 1);
+    fonts.push_back(CreateFontIndirectW(&lf));
+    ASSERT_NE(fonts.back(), nullptr);
+  }
+  // extents[pass][font][text]; the second pass goes through the fonts in the other order.
+  std::vector<std::vector<LONG>> extents[2];
+  for (int pass = 0; pass < 2; ++pass) {
+    extents[pass].assign(fonts.size(), std::vector<LONG>(std::size(texts)));
+    for (size_t k = 0; k < fonts.size(); ++k) {
+      const size_t f = pass == 0 ? k : fonts.size() - 1 - k;
+      HDC dc = GetDC(window);
+      ASSERT_NE(dc, nullptr);
+      HGDIOBJ was = SelectObject(dc, fonts[f]);
+      for (size_t t = 0; t < std::size(texts); ++t) {
+        SIZE size{};
+        EXPECT_TRUE(GetTextExtentPoint32W(dc, (LPCWSTR)texts[t].c_str(), (int)texts[t].size(), &size));
+        extents[pass][f][t] = size.cx;
+      }
+      SelectObject(dc, was);
+      ReleaseDC(window, dc);
+    }
+  }
+  EXPECT_EQ(extents[1], extents[0]);
+  for (size_t t = 0; t < std::size(texts); ++t)
+    for (size_t f = 1; f < 4; ++f)
+      EXPECT_LT(extents[0][f - 1][t], extents[0][f][t]) << "text " << t << ", font " << f << ": taller is wider";
+  for (HFONT f : fonts) DeleteObject(f);
+}
+
 }  // namespace
 
 }  // namespace test_window_fonts
