@@ -89,9 +89,11 @@ struct Measurer {
 };
 
 // The text with its prefixes resolved: characters, and which of them are underlined.
-void ResolvePrefixes(const std::u16string &in, bool prefixes, std::u16string &out, std::vector<bool> &marked) {
+void ResolvePrefixes(std::u16string_view in, bool prefixes, std::u16string &out, std::vector<bool> &marked) {
   out.clear();
   marked.clear();
+  out.reserve(in.size());
+  marked.reserve(in.size());
   for (size_t i = 0; i < in.size(); ++i) {
     if (prefixes && in[i] == u'&' && i + 1 < in.size()) {
       ++i;
@@ -214,7 +216,7 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
 
   std::u16string text;
   std::vector<bool> marked;
-  ResolvePrefixes(std::u16string((const char16_t *)lpchText, n), !(format & DT_NOPREFIX), text, marked);
+  ResolvePrefixes(std::u16string_view((const char16_t *)lpchText, n), !(format & DT_NOPREFIX), text, marked);
   const RECT box = *lprc;
   const LONG width = box.right - box.left;
 
