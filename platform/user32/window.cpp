@@ -79,8 +79,9 @@ WindowClass *ClassOf(LPCWSTR name) {
       if (k.atom == (ATOM)(ULONG_PTR)name) return &k;
     return nullptr;
   }
+  const std::u16string_view key(name);  // measured once for every row
   for (WindowClass &k : c.rows)
-    if (SameNoCase(k.name, name)) return &k;
+    if (SameNoCase(k.name, key)) return &k;
   WindowClass k;
   if (SameNoCase(name, kDialogClass)) {
     k.name = kDialogClass;
