@@ -301,15 +301,20 @@ LONG SheetReason(PPROPSHEETUI_INFO info, LPARAM lParam, DOCUMENTPROPERTYHEADER *
   if (info->Reason == PROPSHEETUI_REASON_INIT) return SheetInit(info, header, printerInfo, renamed);
   DriverContext *context = (DriverContext *)info->UserData;
   if (!context) return -1;
-  BidiFacts facts = ReadBidiFacts(context, header->hPrinter);
   switch (info->Reason) {
     case PROPSHEETUI_REASON_GET_INFO_HEADER:
       return SheetFillInfoHeader((PPROPSHEETUI_INFO_HEADER)lParam, header->pszPrinterName);
     case PROPSHEETUI_REASON_DESTROY:
-      return SheetDestroy(info, context, facts);
+      // Read now, not kept from INIT: the sheet may have stayed open while they changed.
+      return SheetDestroy(info, context, ReadBidiFacts(context, header->hPrinter));
     default:
       return SheetOtherReason(info, lParam);
   }
+}
+
+// The reasons whose steps read or write settings: INIT opens and merges them, DESTROY saves them.
+BOOL ReasonTouchesSettings(DWORD reason) {
+  return reason == PROPSHEETUI_REASON_INIT || reason == PROPSHEETUI_REASON_DESTROY;
 }
 
 DOCUMENTPROPERTYHEADER MakeHeader(HANDLE printer, LPWSTR deviceName, PDEVMODEW output, PDEVMODEW input, DWORD mode) {
@@ -404,6 +409,13 @@ LONG DocPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
   }
   PRINTER_INFO_2W *printerInfo = (PRINTER_INFO_2W *)PrnGetPrinterInfo(header->hPrinter, 2);
   if (!printerInfo) return -1;
+  // The name-change test and the per-user set-up matter only before steps that read or write
+  // the printer's or the user's settings: the other reasons answer from the open context.
+  if (info && !ReasonTouchesSettings(info->Reason)) {
+    LONG result = SheetReason(info, lParam, header, printerInfo, FALSE);
+    MemFree(printerInfo);
+    return result;
+  }
   BOOL renamed = PrnWasRenamed(header->hPrinter, printerInfo) != 0;
   LONG result = -1;
   if (renamed || InstallUpdatePrinterEx(header->hPrinter, 1, printerInfo) == 1)
