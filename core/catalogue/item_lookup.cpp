@@ -1,6 +1,10 @@
 // Lookups of items, symbols, messages, pages and controls, and item storage addresses.
 #include "core/catalogue/item_lookup.h"
 
+#include <algorithm>
+
+#include "core/system/memory.h"
+
 namespace {
 
 // Exact, case-sensitive comparisons.
@@ -137,6 +141,67 @@ ItemRow *ItemFindBySymbol(const DriverContext *context, WORD symbol) {
   const ItemSymbol *row = ItemSymbolTableFindById(ItemSymbolTableOf(context), symbol);
   if (!row || row->itemId == 0) return nullptr;
   return ItemFindById(context, row->itemId);
+}
+
+namespace {
+
+// Packs each row's symbol above its position, skipping symbol 0: sorted, the first entry of a
+// symbol is its first row in table order. Null for no rows (or no memory, `ok` then FALSE).
+template <typename Row>
+DWORD *PackSymbols(const Row *rows, LONG count, WORD Row::*symbol, LONG *packed, BOOL *ok) {
+  *packed = 0;
+  if (count == 0) return nullptr;
+  DWORD *keys = (DWORD *)MemAllocZeroed(sizeof(DWORD) * (SIZE_T)count);
+  if (!keys) {
+    *ok = FALSE;
+    return nullptr;
+  }
+  LONG n = 0;
+  for (LONG i = 0; i < count; i++)
+    if (rows[i].*symbol) keys[n++] = (DWORD)(rows[i].*symbol) << 16 | (DWORD)i;
+  std::sort(keys, keys + n);
+  *packed = n;
+  return keys;
+}
+
+// The position of the first row of `symbol`, or -1.
+LONG FirstOfSymbol(const DWORD *keys, LONG count, WORD symbol) {
+  if (!keys) return -1;
+  const DWORD *at = std::lower_bound(keys, keys + count, (DWORD)symbol << 16);
+  return at < keys + count && (*at >> 16) == symbol ? (LONG)(*at & 0xffff) : -1;
+}
+
+}  // namespace
+
+BOOL ItemSymbolIndexBuild(const DriverContext *context, ItemSymbolIndex *index) {
+  *index = ItemSymbolIndex{};
+  if (!context) return TRUE;
+  BOOL ok = TRUE;
+  const ItemRowTable *items = context->itemTable;
+  index->rows = PackSymbols(items ? items->rows : nullptr, TableCount(items), &ItemRow::uiSymbol, &index->rowCount, &ok);
+  const ItemSymbolTable *symbols = ItemSymbolTableOf(context);
+  index->symbols =
+      PackSymbols(symbols ? symbols->rows : nullptr, TableCount(symbols), &ItemSymbol::symbol, &index->symbolCount, &ok);
+  if (!ok) ItemSymbolIndexFree(index);
+  return ok;
+}
+
+ItemRow *ItemSymbolIndexFind(const DriverContext *context, const ItemSymbolIndex *index, WORD symbol) {
+  if (!context || symbol == 0) return nullptr;
+  if (!index || (!index->rows && !index->symbols)) return ItemFindBySymbol(context, symbol);
+  const LONG row = FirstOfSymbol(index->rows, index->rowCount, symbol);
+  if (row >= 0) return &context->itemTable->rows[row];
+  const LONG named = FirstOfSymbol(index->symbols, index->symbolCount, symbol);
+  if (named < 0) return nullptr;
+  const WORD itemId = ItemSymbolTableOf(context)->rows[named].itemId;
+  return itemId ? ItemFindById(context, itemId) : nullptr;
+}
+
+void ItemSymbolIndexFree(ItemSymbolIndex *index) {
+  if (!index) return;
+  MemFree(index->rows);
+  MemFree(index->symbols);
+  *index = ItemSymbolIndex{};
 }
 
 ItemRow *ItemFindByName(const DriverContext *context, LPCWSTR name) {

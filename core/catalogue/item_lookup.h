@@ -23,6 +23,20 @@ void ItemAreaIndexDrop(const DriverContext *context);
 // The context's row shown by UI symbol `symbol`: a row carrying the symbol, else the item that
 // the symbol's ItemSymbol row names. Null for symbol 0 or when none.
 ItemRow *ItemFindBySymbol(const DriverContext *context, WORD symbol);
+// The rows ItemFindBySymbol finds, indexed for many lookups in a row: built from the context's
+// item rows and symbol table as they are, it answers as ItemFindBySymbol would until either
+// changes, so a caller builds it for one pass and frees it after.
+struct ItemSymbolIndex {
+  DWORD *rows;     // (symbol << 16 | position) of each row carrying a symbol, ascending
+  LONG rowCount;
+  DWORD *symbols;  // (symbol << 16 | position) of each symbol-table row, ascending
+  LONG symbolCount;
+};
+// FALSE, with an empty index, when memory ran out: ItemSymbolIndexFind then searches as
+// ItemFindBySymbol does.
+BOOL ItemSymbolIndexBuild(const DriverContext *context, ItemSymbolIndex *index);
+ItemRow *ItemSymbolIndexFind(const DriverContext *context, const ItemSymbolIndex *index, WORD symbol);
+void ItemSymbolIndexFree(ItemSymbolIndex *index);
 // The context's row whose name equals `name`, or null.
 ItemRow *ItemFindByName(const DriverContext *context, LPCWSTR name);
 // The item's wide name, or null for an unknown id or an item without a name.

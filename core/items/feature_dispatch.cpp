@@ -156,9 +156,12 @@ INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlReco
   FeatureHandlerHeader *header = FeatureGetContextSets(context);
   if (!header || !header->rows) return 0;
   if (control && !FeatureSetsMayTakeControlMessage(context, message)) return 0;
+  // A page offers each command to every one of its controls: only the sets that may take
+  // another control's command see those offers.
+  const bool otherCommand = control && message == WM_COMMAND && LOWORD(wParam) != control->controlId;
   for (DWORD i = 0; i < header->count; i++) {
     FeatureHandlerSet *set = &header->rows[i];
-    if (!set->onMessage) continue;
+    if (!set->onMessage || (otherCommand && set->ownCommandsOnly)) continue;
     answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
     if (answer) return answer;
   }

@@ -18,6 +18,9 @@ typedef struct FeatureHandlerSet {
   FeatureCommandProc onCommand;
   FeatureMessageProc onMessage;
   FeatureNotifyProc onNotify;
+  // TRUE when, offered WM_COMMAND for a control, onMessage answers or acts only on a command that
+  // names that control (its id in the low word): another control's command passes the set by.
+  BOOL ownCommandsOnly = FALSE;
 } FeatureHandlerSet;
 
 // The per-context header, kept in the work area.

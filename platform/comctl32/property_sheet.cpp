@@ -81,12 +81,39 @@ void ForceChild(std::vector<uint8_t> &tmpl) {
   memcpy(tmpl.data(), &head, sizeof head);
 }
 
+// The base units of templates' fonts, kept by the font a template names (its size and face):
+// the pages of a sheet mostly share one font, which is then measured once.
+class TemplateUnits {
+ public:
+  void Of(const ZRB_DIALOG &head, const uint8_t *bytes, int *bx, int *by) {
+    for (const Row &r : rows_)
+      if (r.pointSize == head.pointSize && memcmp(r.face, head.face, sizeof r.face) == 0) {
+        *bx = r.bx, *by = r.by;
+        return;
+      }
+    plat::user::SoundTemplateFont(bytes, nullptr, bx, by);
+    Row r;
+    r.pointSize = head.pointSize;
+    memcpy(r.face, head.face, sizeof r.face);
+    r.bx = *bx, r.by = *by;
+    rows_.push_back(r);
+  }
+
+ private:
+  struct Row {
+    uint16_t pointSize;
+    uint16_t face[ZRB_DIALOG_NAME_UNITS];
+    int bx, by;
+  };
+  std::vector<Row> rows_;
+};
+
 // The pixel size of a template's client area in its own font.
-SIZE TemplatePixels(const std::vector<uint8_t> &tmpl) {
+SIZE TemplatePixels(const std::vector<uint8_t> &tmpl, TemplateUnits &units) {
   int bx = 8, by = 16;
-  plat::user::SoundTemplateFont(tmpl.data(), nullptr, &bx, &by);
   ZRB_DIALOG head;
   memcpy(&head, tmpl.data(), sizeof head);
+  units.Of(head, tmpl.data(), &bx, &by);
   return SIZE{Scale(head.cx, bx, 4), Scale(head.cy, by, 8)};
 }
 
@@ -482,8 +509,9 @@ bool CollectPages(LPCPROPSHEETHEADERW head, std::vector<HPROPSHEETPAGE> &out) {
 // Lays the sheet out around its pages: the tab control, the page area and the buttons.
 bool Build(Sheet &s, LPCPROPSHEETHEADERW head, HWND owner) {
   SIZE area = {0, 0};
+  TemplateUnits units;
   for (const SheetPage &p : s.pages) {
-    SIZE px = TemplatePixels(p.tmpl);
+    SIZE px = TemplatePixels(p.tmpl, units);
     area.cx = std::max(area.cx, px.cx), area.cy = std::max(area.cy, px.cy);
   }
   int bx = 8, by = 16;

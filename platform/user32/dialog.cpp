@@ -30,15 +30,26 @@ namespace plat {
 
 namespace {
 
+static_assert(ZRB_DIALOG_NAME_UNITS % 4 == 0, "a name field is whole words of four units");
+
+// A name field: printable units up to a terminator, zeros after it. Names are short, so the zeros
+// are checked four units at a time once the terminator's word is done.
 bool NameIsSound(const uint16_t *units, bool mayBeEmpty) {
   size_t n = 0;
   while (n < ZRB_DIALOG_NAME_UNITS && units[n]) {
-    if (units[n] < 0x20 || (units[n] >= 0x7F && units[n] < 0xA0)) return false;
+    const uint16_t u = units[n];
+    if (u < 0x20 || (u >= 0x7F && u < 0xA0)) return false;
     n++;
   }
   if (n == ZRB_DIALOG_NAME_UNITS) return false;  // no terminator
-  for (size_t i = n; i < ZRB_DIALOG_NAME_UNITS; i++)
+  size_t i = n + 1;
+  for (; i % 4 != 0 && i < ZRB_DIALOG_NAME_UNITS; i++)
     if (units[i]) return false;
+  for (; i < ZRB_DIALOG_NAME_UNITS; i += 4) {
+    uint64_t word;
+    memcpy(&word, units + i, sizeof word);
+    if (word) return false;
+  }
   return mayBeEmpty || n > 0;
 }
 
@@ -82,9 +93,9 @@ std::u16string StringOf(HINSTANCE module, WORD id) {
 }
 
 std::u16string NameOf(const uint16_t *units) {
-  std::u16string name;
-  for (size_t i = 0; i < ZRB_DIALOG_NAME_UNITS && units[i]; i++) name += (char16_t)units[i];
-  return name;
+  size_t n = 0;
+  while (n < ZRB_DIALOG_NAME_UNITS && units[n]) n++;
+  return std::u16string(units, units + n);
 }
 
 int Scale(int v, int mul, int div) {
@@ -127,8 +138,7 @@ bool ClassKnown(const std::u16string &name) {
 }
 
 bool IsDialogWindow(HWND h, DialogState *out = nullptr) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(h);
   if (!w || !w->dialog) return false;
   if (out) *out = w->dlg;
@@ -137,8 +147,7 @@ bool IsDialogWindow(HWND h, DialogState *out = nullptr) {
 
 template <typename F>
 void WithDialog(HWND h, F f) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(h);
   if (w && w->dialog) f(w->dlg);
 }
@@ -148,8 +157,7 @@ void WithDialog(HWND h, F f) {
 void Controls(HWND parent, std::vector<HWND> &out) {
   std::vector<HWND> kids;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Window *w = Find(parent);
     if (!w) return;
     kids = w->children;
@@ -301,9 +309,14 @@ uint32_t SoundTemplateCreate(HINSTANCE module, const uint8_t *bytes, HWND owner,
   ZRB_DIALOG head;
   memcpy(&head, bytes, sizeof head);
   std::vector<ZRB_DIALOG_ITEM> items(head.count);
+  std::vector<std::u16string> classes(head.count);
+  std::vector<const std::u16string *> known;  // the distinct classes found so far: a few for many rows
   for (uint16_t i = 0; i < head.count; i++) {
     memcpy(&items[i], bytes + ZRB_DIALOG_HEADER_SIZE + (size_t)i * ZRB_DIALOG_ROW_SIZE, sizeof items[i]);
-    if (!ClassKnown(NameOf(items[i].className))) return ERROR_CANNOT_FIND_WND_CLASS;
+    classes[i] = NameOf(items[i].className);
+    if (std::any_of(known.begin(), known.end(), [&](const std::u16string *k) { return *k == classes[i]; })) continue;
+    if (!ClassKnown(classes[i])) return ERROR_CANNOT_FIND_WND_CLASS;
+    known.push_back(&classes[i]);
   }
   if (owner && !IsWindow(owner)) return ERROR_INVALID_WINDOW_HANDLE;
   WindowInit dialog;
@@ -340,9 +353,10 @@ uint32_t SoundTemplateCreate(HINSTANCE module, const uint8_t *bytes, HWND owner,
   DialogState units;
   IsDialogWindow(h, &units);
   if (font) WindowSend(h, WM_SETFONT, (WPARAM)font, FALSE);
-  for (const ZRB_DIALOG_ITEM &item : items) {
+  for (size_t i = 0; i < items.size(); i++) {
+    const ZRB_DIALOG_ITEM &item = items[i];
     WindowInit control;
-    control.className = NameOf(item.className);
+    control.className = std::move(classes[i]);
     control.text = StringOf(module, item.textId);
     control.style = item.style | WS_CHILD;
     control.exStyle = item.exStyle | WS_EX_NOPARENTNOTIFY;
@@ -601,8 +615,7 @@ WINUSERAPI LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM
 }
 
 WINUSERAPI HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *d = Find(hDlg);
   if (!d) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -700,8 +713,7 @@ WINUSERAPI UINT WINAPI IsDlgButtonChecked(HWND hDlg, int nIDButton) {
 WINUSERAPI BOOL WINAPI CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton, int nIDCheckButton) {
   std::vector<HWND> kids;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Window *d = Find(hDlg);
     if (!d) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);

@@ -95,7 +95,7 @@ BOOL Mouse(int x, int y, UINT msg) {
   }
   POINT pt = {x, y};
   Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   t.cursor = pt;
   Input &in = In();
   if (msg == WM_LBUTTONDOWN) in.async[VK_LBUTTON] |= 0x80;
@@ -119,8 +119,7 @@ bool MouseMessage(const MSG &raw, MSG &out) {
   HWND target = nullptr;
   LRESULT ht = HTCLIENT;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     target = CaptureWindow();
   }
   const bool captured = target != nullptr;
@@ -145,8 +144,7 @@ bool MouseMessage(const MSG &raw, MSG &out) {
     }
   }
   if (!IsWindow(target)) return false;
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Input &in = In();
   if (press) {
     Window *w = Find(target);
@@ -181,8 +179,7 @@ void ResolveInput() {
   for (;;) {
     MSG raw;
     {
-      Table &t = T();
-      std::lock_guard<TableLock> g(t.lock);
+      std::lock_guard<TableLock> g(Table::lock);
       ThreadState &ts = Self();
       if (ts.input.empty() || ts.input.front().hwnd) return;
       raw = ts.input.front();
@@ -198,8 +195,7 @@ void ResolveInput() {
     }
     MSG made;
     if (!MouseMessage(raw, made)) continue;
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Self().input.push_front(made);
     return;
   }
@@ -209,23 +205,20 @@ bool RunIdle() {
   ZEPT_UI_IDLE fn = nullptr;
   void *context = nullptr;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Input &in = In();
     if (in.inIdle || !in.idle) return false;
     fn = in.idle, context = in.context;
     in.inIdle = true;
   }
   BOOL did = fn(context);
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   In().inIdle = false;
   return did != FALSE;
 }
 
 void EventLog(const std::string &line) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   std::vector<std::string> &log = In().log;
   if (log.size() >= kLogKeep) log.erase(log.begin());
   log.push_back(line);
@@ -251,8 +244,7 @@ ZEPTSIMAPI BOOL ZeptUiKey(UINT vk, BOOL down) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   HWND target = KeyTarget();
   if (!target) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -275,8 +267,7 @@ ZEPTSIMAPI BOOL ZeptUiKey(UINT vk, BOOL down) {
 }
 
 ZEPTSIMAPI BOOL ZeptUiChar(WCHAR ch) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   HWND target = KeyTarget();
   if (!target) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -300,8 +291,7 @@ ZEPTSIMAPI DWORD ZeptUiPump(void) {
     HWND top = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
     bool dialog = false;
     {
-      Table &t = T();
-      std::lock_guard<TableLock> g(t.lock);
+      std::lock_guard<TableLock> g(Table::lock);
       Window *w = Find(top);
       dialog = w && w->dialog;
     }
@@ -318,8 +308,7 @@ ZEPTSIMAPI void ZeptUiAdvance(DWORD milliseconds) {
   for (;;) {
     uint64_t now = Now(), next = end;
     {
-      Table &t = T();
-      std::lock_guard<TableLock> g(t.lock);
+      std::lock_guard<TableLock> g(Table::lock);
       for (const Timer &tm : Self().timers) next = std::min(next, std::max(tm.due, now));
     }
     if (next > now) ZeptClockAdvance((DWORD)(next - now));
@@ -329,21 +318,18 @@ ZEPTSIMAPI void ZeptUiAdvance(DWORD milliseconds) {
 }
 
 ZEPTSIMAPI void ZeptUiSetIdleHandler(ZEPT_UI_IDLE handler, void *context) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   In().idle = handler;
   In().context = context;
 }
 
 ZEPTSIMAPI DWORD ZeptUiEventCount(void) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   return (DWORD)In().log.size();
 }
 
 ZEPTSIMAPI DWORD ZeptUiEventLine(DWORD index, char *buf, DWORD size) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   std::vector<std::string> &log = In().log;
   if (index >= log.size()) {
     SetLastError(ERROR_INVALID_INDEX);
@@ -359,7 +345,6 @@ ZEPTSIMAPI DWORD ZeptUiEventLine(DWORD index, char *buf, DWORD size) {
 }
 
 ZEPTSIMAPI void ZeptUiEventClear(void) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   In().log.clear();
 }

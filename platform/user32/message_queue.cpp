@@ -34,7 +34,7 @@ void KeyStateFrom(ThreadState &ts, const MSG &m) {
 bool Retrieve(MSG *out, HWND filter, UINT min, UINT max, bool remove) {
   ResolveInput();
   Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   ThreadState &ts = Self();
   for (std::deque<MSG> *q : {&ts.posted, &ts.input}) {
     for (auto it = q->begin(); it != q->end(); ++it) {
@@ -70,8 +70,7 @@ bool Retrieve(MSG *out, HWND filter, UINT min, UINT max, bool remove) {
 
 uint32_t CheckFilter(HWND filter) {
   if (!filter || filter == kThreadOnly) return 0;
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(filter);
   if (!w) return ERROR_INVALID_WINDOW_HANDLE;
   return 0;
@@ -79,7 +78,7 @@ uint32_t CheckFilter(HWND filter) {
 
 uint32_t Post(DWORD thread, HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
   Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   if (h) {
     Window *w = Find(h);
     if (!w) return ERROR_INVALID_WINDOW_HANDLE;
@@ -117,8 +116,7 @@ using namespace plat::user;
 
 WINUSERAPI BOOL WINAPI PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Self();
   }
   if (uint32_t e = Post(GetCurrentThreadId(), hWnd, Msg, wParam, lParam)) {
@@ -130,8 +128,7 @@ WINUSERAPI BOOL WINAPI PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM l
 
 WINUSERAPI BOOL WINAPI PostThreadMessageW(DWORD idThread, UINT Msg, WPARAM wParam, LPARAM lParam) {
   if (idThread == GetCurrentThreadId()) {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Self();
   }
   if (uint32_t e = Post(idThread, nullptr, Msg, wParam, lParam)) {
@@ -142,8 +139,7 @@ WINUSERAPI BOOL WINAPI PostThreadMessageW(DWORD idThread, UINT Msg, WPARAM wPara
 }
 
 WINUSERAPI void WINAPI PostQuitMessage(int nExitCode) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   ThreadState &ts = Self();
   ts.quit = true;
   ts.quitCode = nExitCode;
@@ -174,8 +170,7 @@ WINUSERAPI BOOL WINAPI GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, U
     if (Retrieve(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true)) return lpMsg->message != WM_QUIT;
     if (RunIdle()) continue;
     // Nothing now: wait for a post from another thread, or for the clock to bring a timer.
-    Table &t = T();
-    std::unique_lock<TableLock> g(t.lock);
+    std::unique_lock<TableLock> g(Table::lock);
     Self().wake.wait_for(g, std::chrono::milliseconds(20));
   }
 }
@@ -185,15 +180,13 @@ WINUSERAPI BOOL WINAPI WaitMessage(void) {
   for (;;) {
     if (Retrieve(&m, nullptr, 0, 0, false)) return TRUE;
     if (RunIdle()) continue;
-    Table &t = T();
-    std::unique_lock<TableLock> g(t.lock);
+    std::unique_lock<TableLock> g(Table::lock);
     Self().wake.wait_for(g, std::chrono::milliseconds(20));
   }
 }
 
 WINUSERAPI DWORD WINAPI GetMessageTime(void) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   return Self().lastMessageTime;
 }
 
@@ -234,8 +227,7 @@ WINUSERAPI BOOL WINAPI TranslateMessage(const MSG *lpMsg) {
   if (m == WM_KEYUP || m == WM_SYSKEYUP) return TRUE;
   char16_t c = 0;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     ThreadState &ts = Self();
     if (lpMsg->wParam == VK_PACKET) {
       if (ts.packets.empty()) return TRUE;
@@ -262,8 +254,7 @@ WINUSERAPI LRESULT WINAPI DispatchMessageW(const MSG *lpMsg) {
     // some other lParam goes to the window like any message.
     bool live = false;
     {
-      Table &t = T();
-      std::lock_guard<TableLock> g(t.lock);
+      std::lock_guard<TableLock> g(Table::lock);
       for (const Timer &tm : Self().timers)
         live = live || (tm.window == lpMsg->hwnd && tm.id == (UINT_PTR)lpMsg->wParam && (LPARAM)tm.proc == lpMsg->lParam);
     }
@@ -281,8 +272,7 @@ WINUSERAPI LRESULT WINAPI DispatchMessageW(const MSG *lpMsg) {
   }
   if (lpMsg->message == WM_PAINT) {
     // A procedure that leaves its update region would be asked again at once: the region goes.
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     if (Window *w = Find(lpMsg->hwnd)) {
       w->update.Clear();
       w->erase = w->internalPaint = false;

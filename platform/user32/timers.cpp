@@ -42,8 +42,7 @@ void TimersDrop(ThreadState &ts, HWND h) {
 using namespace plat::user;
 
 WINUSERAPI UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   if (hWnd) {
     Window *w = Find(hWnd);
     if (!w) {
@@ -73,8 +72,7 @@ WINUSERAPI UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, 
 }
 
 WINUSERAPI BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   if (hWnd && !Find(hWnd)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;

@@ -79,8 +79,9 @@ WindowClass *ClassOf(LPCWSTR name) {
       if (k.atom == (ATOM)(ULONG_PTR)name) return &k;
     return nullptr;
   }
+  const std::u16string_view key(name);  // measured once for every row
   for (WindowClass &k : c.rows)
-    if (SameNoCase(k.name, name)) return &k;
+    if (SameNoCase(k.name, key)) return &k;
   WindowClass k;
   if (SameNoCase(name, kDialogClass)) {
     k.name = kDialogClass;
@@ -110,7 +111,7 @@ struct ThreadWindows {
     if (!used) return;
     DWORD self = GetCurrentThreadId();
     Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     for (auto it = t.windows.begin(); it != t.windows.end();) {
       Window &w = it->second;
       if (w.thread == self) {
@@ -194,7 +195,7 @@ void DestroyTree(HWND h, bool created = true) {
   bool visible = false, child = false;
   HWND parent = nullptr;
   {
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Window *w = Find(h);
     if (!w || w->dying) return;
     w->dying = true;
@@ -213,7 +214,7 @@ void DestroyTree(HWND h, bool created = true) {
     SetWindowPos(h, nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   {
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     ThreadState &ts = Self();
     bool focusInside = ts.focus && (ts.focus == h || IsChild(h, ts.focus));
     if (ts.capture == h || (ts.capture && IsChild(h, ts.capture))) ts.capture = nullptr;
@@ -226,7 +227,7 @@ void DestroyTree(HWND h, bool created = true) {
     Window *p = nullptr;
     DWORD ex = 0;
     {
-      std::lock_guard<TableLock> g(t.lock);
+      std::lock_guard<TableLock> g(Table::lock);
       p = Find(parent);
       if (Window *w = Find(h)) ex = w->exStyle;
     }
@@ -235,12 +236,12 @@ void DestroyTree(HWND h, bool created = true) {
   }
   if (created) WindowSend(h, WM_DESTROY, 0, 0);  // a window refused by WM_NCCREATE gets WM_NCDESTROY only
   {
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     children = Dependants(t, h, true);
   }
   for (HWND c : children) DestroyTree(c);
   WindowSend(h, WM_NCDESTROY, 0, 0);
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(h);
   if (!w) return;
   HWND owner = w->owner;
@@ -301,7 +302,7 @@ Table *TableMake() {
 }
 
 namespace ctl {
-TableLock &WindowTableLock() { return T().lock; }
+TableLock &WindowTableLock() { return Table::lock; }
 }  // namespace ctl
 
 Window *FindInMap(Table &t, uintptr_t key) {
@@ -323,7 +324,7 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   CREATESTRUCTW cs = {};
   HWND h = nullptr;
   {
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     WindowClass *k = ClassOf(init.className.c_str());
     if (!k) return ERROR_CANNOT_FIND_WND_CLASS;
     std::map<uintptr_t, Window>::node_type node;
@@ -405,14 +406,14 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   {
     RECT rc;
     {
-      std::lock_guard<TableLock> g(t.lock);
+      std::lock_guard<TableLock> g(Table::lock);
       Window *w = Find(h);
       if (!w) return ERROR_INVALID_PARAMETER;
       rc = w->rect;
     }
     RECT outer = rc;
     WindowSend(h, WM_NCCALCSIZE, FALSE, (LPARAM)&rc);
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     if (Window *w = Find(h)) {
       int l = rc.left - outer.left, tp = rc.top - outer.top;
       int cw = std::max(0, (int)(rc.right - rc.left)), ch = std::max(0, (int)(rc.bottom - rc.top));
@@ -425,7 +426,7 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   }
   SIZE client;
   {
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Window *w = Find(h);
     if (!w) return ERROR_INVALID_WINDOW_HANDLE;
     client = {w->client.right - w->client.left, w->client.bottom - w->client.top};
@@ -433,7 +434,7 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.cx, client.cy));
   POINT origin = {0, 0};
   {
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     if (Window *w = Find(h)) origin = {w->rect.left + w->client.left, w->rect.top + w->client.top};
   }
   WindowSend(h, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
@@ -449,8 +450,7 @@ LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
   WindowProc proc = nullptr;
   bool own = false;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Window *w = Find(h);
     if (sent) *sent = w != nullptr;
     if (!w) return 0;
@@ -462,8 +462,7 @@ LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
 }
 
 DLGPROC DialogProcFor(HWND h, bool *dialog) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(h);
   *dialog = w && w->dialog;
   if (!*dialog) return nullptr;
@@ -473,8 +472,7 @@ DLGPROC DialogProcFor(HWND h, bool *dialog) {
 }
 
 bool DialogResultOf(HWND h, LONG_PTR *result) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(h);
   if (!w) return false;
   *result = ReadExtra(*w, DWLP_MSGRESULT);
@@ -483,8 +481,7 @@ bool DialogResultOf(HWND h, LONG_PTR *result) {
 
 void WindowActivate(HWND h) {
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Window *w = Find(h);
     if (!w || w->dying || IsChildStyle(*w) || !(w->style & WS_VISIBLE)) return;
   }
@@ -494,8 +491,7 @@ void WindowActivate(HWND h) {
 // The default window procedure. The messages that read or change the window look it up under
 // the lock (and answer 0 when it is gone); the others answer 0 without it.
 LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  Table &t = T();
-  std::unique_lock<TableLock> g(t.lock, std::defer_lock);
+  std::unique_lock<TableLock> g(Table::lock, std::defer_lock);
   Window *w = nullptr;
   auto found = [&] {
     g.lock();
@@ -645,8 +641,7 @@ namespace {
 // Sets the last error and answers `fail` when `h` is no window.
 template <typename R>
 bool Gone(HWND h, R *) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   if (Find(h)) return false;
   SetLastError(ERROR_INVALID_WINDOW_HANDLE);
   return true;
@@ -666,8 +661,7 @@ WINUSERAPI ATOM WINAPI RegisterClassExW(const WNDCLASSEXW *lpwcx) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Classes &c = C();
   for (WindowClass &k : c.rows)
     if (!k.system && SameNoCase(k.name, lpwcx->lpszClassName)) {
@@ -712,7 +706,7 @@ WINUSERAPI ATOM WINAPI RegisterClassW(const WNDCLASSW *lpWndClass) {
 
 WINUSERAPI BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE) {
   Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Classes &c = C();
   for (size_t i = 0; i < c.rows.size(); i++) {
     WindowClass &k = c.rows[i];
@@ -732,8 +726,7 @@ WINUSERAPI BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE) {
 }
 
 WINUSERAPI BOOL WINAPI GetClassInfoExW(HINSTANCE, LPCWSTR lpszClass, LPWNDCLASSEXW lpwcx) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   WindowClass *k = ClassOf(lpszClass);
   if (!k || !lpwcx) {
     SetLastError(k ? ERROR_INVALID_PARAMETER : ERROR_CLASS_DOES_NOT_EXIST);
@@ -756,8 +749,7 @@ WINUSERAPI BOOL WINAPI GetClassInfoExW(HINSTANCE, LPCWSTR lpszClass, LPWNDCLASSE
 WINUSERAPI int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount) {
   std::u16string name;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Window *w = Find(hWnd);
     if (!w) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -776,8 +768,7 @@ WINUSERAPI int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount
 }
 
 WINUSERAPI ULONG_PTR WINAPI GetClassLongPtrW(HWND hWnd, int nIndex) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -807,8 +798,7 @@ WINUSERAPI HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPC
     return nullptr;
   }
   if (IS_INTRESOURCE(lpClassName)) {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     WindowClass *k = ClassOf(lpClassName);
     if (!k) {
       SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -836,8 +826,7 @@ WINUSERAPI HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, LPC
   init.instance = hInstance;
   init.param = lpParam;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     WindowClass *k = ClassOf(init.className.c_str());
     init.dialog = k && k->proc == DefDlgProcW;
   }
@@ -853,8 +842,7 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
   uint32_t e = 0;
   bool dying = false;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     Window *w = Find(hWnd);
     if (!w) e = ERROR_INVALID_WINDOW_HANDLE;
     else if (w->thread != GetCurrentThreadId()) e = ERROR_ACCESS_DENIED;
@@ -869,16 +857,14 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
 }
 
 WINUSERAPI BOOL WINAPI IsWindow(HWND hWnd) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   return Find(hWnd) != nullptr;
 }
 
 WINUSERAPI DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
   DWORD thread = 0;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     if (Window *w = Find(hWnd)) thread = w->thread;
   }
   if (!thread) {
@@ -916,8 +902,7 @@ WINUSERAPI int WINAPI GetWindowTextLengthW(HWND hWnd) {
 }
 
 WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -941,8 +926,7 @@ WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
 }
 
 WINUSERAPI LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
-  Table &t = T();
-  std::unique_lock<TableLock> g(t.lock);
+  std::unique_lock<TableLock> g(Table::lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -1039,7 +1023,7 @@ WINUSERAPI BOOL WINAPI InSendMessage(void) { return FALSE; }
 
 WINUSERAPI HWND WINAPI FindWindowW(LPCWSTR lpClassName, LPCWSTR lpWindowName) {
   Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   ATOM atom = 0;
   if (lpClassName && IS_INTRESOURCE(lpClassName)) atom = (ATOM)(ULONG_PTR)lpClassName;
   std::u16string name = NameOf(lpClassName);

@@ -72,8 +72,7 @@ HWND HitAmong(std::vector<HWND> list, POINT screen) {
   for (HWND h : list) {
     std::vector<HWND> children;
     {
-      Table &t = T();
-      std::lock_guard<TableLock> g(t.lock);
+      std::lock_guard<TableLock> g(Table::lock);
       Window *w = Find(h);
       if (!w || w->dying || !(w->style & WS_VISIBLE)) continue;
       POINT o = ParentOrigin(*w);
@@ -104,8 +103,7 @@ bool ShownOnScreen(const Window &w) {
 }
 
 bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(h);
   if (!w) return false;
   POINT o = client ? POINT{w->client.left, w->client.top} : POINT{0, 0};
@@ -123,8 +121,7 @@ bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin) {
 }
 
 bool ClientScreenRect(HWND h, RECT *out) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(h);
   if (!w) return false;
   POINT o = ParentOrigin(*w);
@@ -137,7 +134,7 @@ HWND HitWindow(POINT screen) {
   std::vector<HWND> tops;
   {
     Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     tops = t.tops;
   }
   return HitAmong(tops, screen);
@@ -146,8 +143,7 @@ HWND HitWindow(POINT screen) {
 HWND ActiveSet(HWND h, bool click) {
   HWND old = nullptr;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     ThreadState &ts = Self();
     old = ts.active;
     if (old == h) return old;
@@ -159,8 +155,7 @@ HWND ActiveSet(HWND h, bool click) {
   }
   if (h) {
     {
-      Table &t = T();
-      std::lock_guard<TableLock> g(t.lock);
+      std::lock_guard<TableLock> g(Table::lock);
       if (Window *w = Find(h)) Reorder(*w, HWND_TOP);
     }
     WindowSend(h, WM_NCACTIVATE, TRUE, 0);
@@ -174,8 +169,7 @@ HWND ActiveSet(HWND h, bool click) {
 HWND FocusSet(HWND h) {
   HWND old = nullptr, top = nullptr;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     ThreadState &ts = Self();
     old = ts.focus;
     if (h) {
@@ -186,15 +180,13 @@ HWND FocusSet(HWND h) {
   }
   if (top && GetActiveWindow() != top) {
     ActiveSet(top, false);
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     old = Self().focus;
   }
   if (old == h) return old;
   if (old && IsWindow(old)) WindowSend(old, WM_KILLFOCUS, (WPARAM)h, 0);
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     if (h && !Find(h)) return old;
     Self().focus = h;
   }
@@ -212,7 +204,7 @@ namespace {
 struct Locked {
   std::unique_lock<TableLock> g;
   Window *w;
-  explicit Locked(HWND h) : g(T().lock), w(Find(h)) {
+  explicit Locked(HWND h) : g(Table::lock), w(Find(h)) {
     if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
   }
 };
@@ -353,7 +345,7 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
     HWND owner = nullptr, next = nullptr;
     {
       Table &t = T();
-      std::lock_guard<TableLock> g(t.lock);
+      std::lock_guard<TableLock> g(Table::lock);
       ThreadState &ts = Self();
       if (ts.focus && (ts.focus == hWnd || IsChild(hWnd, ts.focus)) && child) next = GetParent(hWnd);
       if (!child && ts.active == hWnd) {
@@ -407,8 +399,7 @@ WINUSERAPI BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
 }
 
 WINUSERAPI BOOL WINAPI IsWindowVisible(HWND hWnd) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(hWnd);
   return w && ShownOnScreen(*w);
 }
@@ -520,7 +511,7 @@ WINUSERAPI HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
 WINUSERAPI HWND WINAPI GetTopWindow(HWND hWnd) {
   if (!hWnd) {
     Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     return t.tops.empty() ? nullptr : t.tops.front();
   }
   return GetWindow(hWnd, GW_CHILD);
@@ -546,8 +537,7 @@ WINUSERAPI HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags) {
 }
 
 WINUSERAPI BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(hWnd);
   while (w && (w->style & WS_CHILD)) {
     if (w->parent == hWndParent) return TRUE;
@@ -609,8 +599,7 @@ WINUSERAPI HWND WINAPI ChildWindowFromPoint(HWND hWndParent, POINT Point) {
 }
 
 WINUSERAPI HWND WINAPI GetActiveWindow(void) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   return Self().active;
 }
 
@@ -644,8 +633,7 @@ WINUSERAPI HWND WINAPI SetFocus(HWND hWnd) {
 }
 
 WINUSERAPI HWND WINAPI GetFocus(void) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   return Self().focus;
 }
 
@@ -665,8 +653,7 @@ WINUSERAPI HWND WINAPI SetCapture(HWND hWnd) {
 WINUSERAPI BOOL WINAPI ReleaseCapture(void) {
   HWND old = nullptr;
   {
-    Table &t = T();
-    std::lock_guard<TableLock> g(t.lock);
+    std::lock_guard<TableLock> g(Table::lock);
     ThreadState &ts = Self();
     old = ts.capture;
     ts.capture = nullptr;
@@ -676,14 +663,12 @@ WINUSERAPI BOOL WINAPI ReleaseCapture(void) {
 }
 
 WINUSERAPI HWND WINAPI GetCapture(void) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   return Self().capture;
 }
 
 WINUSERAPI SHORT WINAPI GetKeyState(int nVirtKey) {
-  Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   uint8_t k = Self().keys[nVirtKey & 0xFF];
   return (SHORT)(((k & 0x80) ? 0x8000 : 0) | (k & 1));
 }
@@ -696,7 +681,7 @@ WINUSERAPI BOOL WINAPI GetCursorPos(LPPOINT lpPoint) {
     return FALSE;
   }
   Table &t = T();
-  std::lock_guard<TableLock> g(t.lock);
+  std::lock_guard<TableLock> g(Table::lock);
   *lpPoint = t.cursor;
   return TRUE;
 }

@@ -102,18 +102,21 @@ struct ThreadState {
 };
 
 struct Table {
-  TableLock lock;
+  // The lock and the slots below are objects of the process set up before any code runs, so the
+  // common paths (take the lock, find a window by its slot) need not find the table first.
+  static constinit inline TableLock lock;
   std::map<uintptr_t, Window> windows;
   // Lookups by handle, direct-mapped: handles count up in steps of kHandleStep, so the windows
   // of a dialog made together each have a slot of their own. A window's entry stays put in the
   // map until it is erased; every erase of `windows` forgets the erased handle's slot (Forget).
   static constexpr uintptr_t kHandleStep = 4;
-  struct Recent {
-    uintptr_t handle = 0;
-    Window *window = nullptr;
-  } recent[1024];
-  Recent &SlotOf(uintptr_t handle) { return recent[(handle / kHandleStep) % std::size(recent)]; }
-  void Forget(uintptr_t handle) {
+  struct Recent {  // zero: no window
+    uintptr_t handle;
+    Window *window;
+  };
+  static constinit inline Recent recent[1024];
+  static Recent &SlotOf(uintptr_t handle) { return recent[(handle / kHandleStep) % std::size(recent)]; }
+  static void Forget(uintptr_t handle) {
     Recent &slot = SlotOf(handle);
     if (slot.handle == handle) slot = Recent{};
   }
@@ -137,11 +140,10 @@ inline Table &T() {
 Window *FindInMap(Table &t, uintptr_t key);
 // The window of a handle (null when there is none); call with the lock held.
 inline Window *Find(HWND h) {
-  Table &t = T();
   const uintptr_t key = (uintptr_t)h;
-  const Table::Recent &slot = t.SlotOf(key);
+  const Table::Recent &slot = Table::SlotOf(key);
   if (key && slot.handle == key) return slot.window;
-  return FindInMap(t, key);
+  return FindInMap(T(), key);
 }
 // The calling thread's (or another thread's) message state; call with the lock held.
 ThreadState &ThreadOf(DWORD thread);

@@ -26,6 +26,7 @@
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "core/system/printer_info.h"
+#include "core/system/thread_values.h"
 #include "storage/locale_defaults.h"
 #include "ui64/devicecomm/bidi_state.h"
 #include "ui64/pages/preset_refresh_ui.h"
@@ -301,15 +302,20 @@ LONG SheetReason(PPROPSHEETUI_INFO info, LPARAM lParam, DOCUMENTPROPERTYHEADER *
   if (info->Reason == PROPSHEETUI_REASON_INIT) return SheetInit(info, header, printerInfo, renamed);
   DriverContext *context = (DriverContext *)info->UserData;
   if (!context) return -1;
-  BidiFacts facts = ReadBidiFacts(context, header->hPrinter);
   switch (info->Reason) {
     case PROPSHEETUI_REASON_GET_INFO_HEADER:
       return SheetFillInfoHeader((PPROPSHEETUI_INFO_HEADER)lParam, header->pszPrinterName);
     case PROPSHEETUI_REASON_DESTROY:
-      return SheetDestroy(info, context, facts);
+      // Read now, not kept from INIT: the sheet may have stayed open while they changed.
+      return SheetDestroy(info, context, ReadBidiFacts(context, header->hPrinter));
     default:
       return SheetOtherReason(info, lParam);
   }
+}
+
+// The reasons whose steps read or write settings: INIT opens and merges them, DESTROY saves them.
+BOOL ReasonTouchesSettings(DWORD reason) {
+  return reason == PROPSHEETUI_REASON_INIT || reason == PROPSHEETUI_REASON_DESTROY;
 }
 
 DOCUMENTPROPERTYHEADER MakeHeader(HANDLE printer, LPWSTR deviceName, PDEVMODEW output, PDEVMODEW input, DWORD mode) {
@@ -324,10 +330,27 @@ DOCUMENTPROPERTYHEADER MakeHeader(HANDLE printer, LPWSTR deviceName, PDEVMODEW o
   return header;
 }
 
-// The sheet through the common UI: the common UI's answer.
-LONG RunSheet(HWND window, DOCUMENTPROPERTYHEADER *header) {
+// The sheet through the common UI: the common UI's answer. `checked`: the caller's per-user
+// set-up of the printer has just passed, so the sheet's INIT, the common UI's first call of the
+// sheet function on this thread, need not run it again: nothing of this library runs between
+// the two, so a change another process makes meanwhile is one that could as well have come
+// right after the INIT's own check.
+LONG RunSheet(HWND window, DOCUMENTPROPERTYHEADER *header, BOOL checked) {
   DWORD result = CPSUI_CANCEL;
-  return SheetRunCommonUi(window, DocPropertySheets, (LPARAM)header, &result);
+  ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, checked ? (ULONG_PTR)header->hPrinter : 0);
+  LONG answer = SheetRunCommonUi(window, DocPropertySheets, (LPARAM)header, &result);
+  ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, 0);
+  return answer;
+}
+
+// Whether this call is the INIT that RunSheet's caller checked the printer for; the mark is
+// taken by the first call of the sheet function, whatever its reason.
+BOOL TakeSheetCheck(PPROPSHEETUI_INFO info, HANDLE printer) {
+  if (!info) return FALSE;
+  const ULONG_PTR checked = ThreadValueGet(THREAD_VALUE_SHEET_CHECKED);
+  if (!checked) return FALSE;
+  ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, 0);
+  return info->Reason == PROPSHEETUI_REASON_INIT && checked == (ULONG_PTR)printer;
 }
 
 }  // namespace
@@ -402,11 +425,19 @@ LONG DocPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
     header->cbOut = DOC_DEVMODE_SIZE;
     if (!header->fMode || !header->pdmOut) return DOC_DEVMODE_SIZE;
   }
+  const BOOL checked = TakeSheetCheck(info, header->hPrinter);
   PRINTER_INFO_2W *printerInfo = (PRINTER_INFO_2W *)PrnGetPrinterInfo(header->hPrinter, 2);
   if (!printerInfo) return -1;
+  // The name-change test and the per-user set-up matter only before steps that read or write
+  // the printer's or the user's settings: the other reasons answer from the open context.
+  if (info && !ReasonTouchesSettings(info->Reason)) {
+    LONG result = SheetReason(info, lParam, header, printerInfo, FALSE);
+    MemFree(printerInfo);
+    return result;
+  }
   BOOL renamed = PrnWasRenamed(header->hPrinter, printerInfo) != 0;
   LONG result = -1;
-  if (renamed || InstallUpdatePrinterEx(header->hPrinter, 1, printerInfo) == 1)
+  if (renamed || checked || InstallUpdatePrinterEx(header->hPrinter, 1, printerInfo) == 1)
     result = info ? SheetReason(info, lParam, header, printerInfo, renamed)
                   : DocumentWithoutDialog(header, printerInfo, renamed);
   MemFree(printerInfo);
@@ -414,12 +445,12 @@ LONG DocPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
 }
 
 LONG DocProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW output, PDEVMODEW input, DWORD mode) {
-  InstallUpdatePrinter(printer);
+  const BOOL checked = InstallUpdatePrinter(printer) == 1;
   if (!mode || !output) return DOC_DEVMODE_SIZE;
   DOCUMENTPROPERTYHEADER header = MakeHeader(printer, deviceName, output, input, mode);
   LONG answer;
   if (mode & DM_PROMPT) {
-    answer = RunSheet(window, &header);
+    answer = RunSheet(window, &header, checked);
   } else {
     header.cbOut = DOC_DEVMODE_SIZE;
     answer = DocumentWithoutDialog(&header, nullptr, TRUE);
@@ -429,8 +460,8 @@ LONG DocProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW out
 }
 
 LONG DocAdvancedProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW output, PDEVMODEW input) {
-  InstallUpdatePrinter(printer);
+  const BOOL checked = InstallUpdatePrinter(printer) == 1;
   if (!output) return DOC_DEVMODE_SIZE;
   DOCUMENTPROPERTYHEADER header = MakeHeader(printer, deviceName, output, input, kModeAdvanced);
-  return RunSheet(window, &header) > 0 ? 1 : 0;
+  return RunSheet(window, &header, checked) > 0 ? 1 : 0;
 }

@@ -18,18 +18,20 @@
 #include "ui64/pages/summary_text.h"
 #include "ui64/pages/watermark_page.h"
 
+// Every set but the presets' takes a control's command only when the command names the control;
+// the preset page's icon list also takes the commands of its menu.
 extern const FeatureHandlerSet gUiFeatureSets[FEATURE_SET_COUNT] = {
-    // work size, work,  onCommand,          onMessage,          onNotify
-    {0,           nullptr, FeatureNoCommand,   PresetOnMessage,    PresetOnNotify},               // presets
-    {0,           nullptr, WatermarkOnCommand, WatermarkOnMessage, WatermarkOnNotify},            // watermarks
-    {0,           nullptr, ColorOnCommand,     ColorOnMessage,     ColorOnNotify},                // colour matching
-    {0,           nullptr, FreeSizeOnCommand,  FreeSizeOnMessage,  FreeSizeOnNotify},             // custom paper
-    {8,           nullptr, ChapterOnCommand,   ChapterOnMessage,   ChapterOnNotify},              // chapters, covers
-    {0,           nullptr, FeatureNoCommand,   OptionsOnMessage,   FeatureNoNotify},              // options
-    {0,           nullptr, FeatureNoCommand,   FontSubOnMessage,   FontSubOnNotify},              // font substitution
-    {0,           nullptr, FeatureNoCommand,   StatusOnMessage,    FeatureNoNotify},              // settings summary
-    {0,           nullptr, AdminLockOnCommand, AdminLockOnMessage, AdminLockOnNotify},            // admin locks
-    {0,           nullptr, PrintTypeOnCommand, PrintTypeOnMessage, PrintTypeOnNotify},            // print method
+    // work size, work,  onCommand,          onMessage,          onNotify,           own commands only
+    {0,           nullptr, FeatureNoCommand,   PresetOnMessage,    PresetOnNotify,     FALSE},  // presets
+    {0,           nullptr, WatermarkOnCommand, WatermarkOnMessage, WatermarkOnNotify,  TRUE},   // watermarks
+    {0,           nullptr, ColorOnCommand,     ColorOnMessage,     ColorOnNotify,      TRUE},   // colour matching
+    {0,           nullptr, FreeSizeOnCommand,  FreeSizeOnMessage,  FreeSizeOnNotify,   TRUE},   // custom paper
+    {8,           nullptr, ChapterOnCommand,   ChapterOnMessage,   ChapterOnNotify,    TRUE},   // chapters, covers
+    {0,           nullptr, FeatureNoCommand,   OptionsOnMessage,   FeatureNoNotify,    TRUE},   // options
+    {0,           nullptr, FeatureNoCommand,   FontSubOnMessage,   FontSubOnNotify,    TRUE},   // font substitution
+    {0,           nullptr, FeatureNoCommand,   StatusOnMessage,    FeatureNoNotify,    TRUE},   // settings summary
+    {0,           nullptr, AdminLockOnCommand, AdminLockOnMessage, AdminLockOnNotify,  TRUE},   // admin locks
+    {0,           nullptr, PrintTypeOnCommand, PrintTypeOnMessage, PrintTypeOnNotify,  TRUE},   // print method
 };
 
 const FeatureHandlerSet *UiGetFeatureSets(LONG *count) {

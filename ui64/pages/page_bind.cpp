@@ -82,14 +82,17 @@ UiNode *NodeOf(const DriverContext *context, SHORT symbol) {
   return context->model ? (UiNode *)ModelGetNodeBySymbol(context, symbol) : nullptr;
 }
 
-// Every control's item and node; a picture of kind 23 shows its buddy's node.
+// Every control's item and node; a picture of kind 23 shows its buddy's node. The items are
+// found through an index of the symbols made for this pass: the pages hold a thousand controls.
 void BindAll(DriverContext *context) {
   const PageRowTable *pages = context->pageTable;
+  ItemSymbolIndex symbols;
+  ItemSymbolIndexBuild(context, &symbols);
   for (ULONGLONG p = 0; pages->rows && p < pages->count; p++) {
     PageRecord *page = &pages->rows[p];
     for (SHORT c = 0; page->controls && c < page->controlCount; c++) {
       ControlRecord *control = &page->controls[c];
-      control->item = ItemFindBySymbol(context, (WORD)control->symbol);
+      control->item = ItemSymbolIndexFind(context, &symbols, (WORD)control->symbol);
       // A few fields show an item that their symbol does not name.
       if (!control->item)
         if (const WORD fixed = PageFixedItemOf(page->pageId, control->controlId))
@@ -104,6 +107,7 @@ void BindAll(DriverContext *context) {
       if (control->aliasId == 0) control->aliasId = control->controlId;
     }
   }
+  ItemSymbolIndexFree(&symbols);
 }
 
 // The cursors and brushes of the pages, made once per context.

@@ -432,7 +432,7 @@ void PageRefresh(DriverContext *context, PageRecord *page, INT full) {
   // The items-changed word: the dirty flag every item store sets.
   bool dirty = context->workArea->dirty != 0;
   context->workArea->dirty = 0;
-  if (!OtherThanCopiesChanged(context)) dirty = false;
+  if (dirty && !OtherThanCopiesChanged(context)) dirty = false;
 
   if (MarkedId(context, kItemOrientation)) CtlReinitLayoutTypes(context);
   ItemRowTable *table = context->itemTable;

@@ -1,6 +1,8 @@
 // Resource libraries of a context, the strings of the user interface and their decorations.
 #include "ui64/ui/resources.h"
 
+#include <algorithm>
+#include <array>
 #include <iterator>
 
 #include <wchar16.h>
@@ -148,10 +150,33 @@ constexpr INT kUnitNameChars = 16;
 constexpr INT kStringLengthRangeFirst = 13273;
 constexpr INT kStringLengthRangeLast = 13274;
 
+// The rows ordered by string id, and by position within an id: the first entry of an id is the
+// row that applies. Every string the pages show asks for its decoration.
+struct DecorationKey {
+  INT stringId;
+  INT row;
+};
+constexpr size_t kDecorationRows = std::size(kTextDecorations) - 1;
+constexpr bool OnlyTheEndRowIsZero() {
+  for (size_t i = 0; i < kDecorationRows; i++)
+    if (kTextDecorations[i].stringId == 0) return false;
+  return kTextDecorations[kDecorationRows].stringId == 0;
+}
+static_assert(OnlyTheEndRowIsZero(), "the zero string id ends the table");
+constexpr bool KeyBefore(const DecorationKey &a, const DecorationKey &b) {
+  return a.stringId < b.stringId || (a.stringId == b.stringId && a.row < b.row);
+}
+constexpr std::array<DecorationKey, kDecorationRows> kDecorationsById = [] {
+  std::array<DecorationKey, kDecorationRows> keys{};
+  for (size_t i = 0; i < kDecorationRows; i++) keys[i] = {kTextDecorations[i].stringId, (INT)i};
+  std::sort(keys.begin(), keys.end(), KeyBefore);
+  return keys;
+}();
+
 const TextDecoration *DecorationOf(INT stringId) {
-  for (const TextDecoration *row = kTextDecorations; row->stringId; row++)
-    if (row->stringId == stringId) return row;
-  return nullptr;
+  const DecorationKey *at = std::lower_bound(kDecorationsById.begin(), kDecorationsById.end(),
+                                             DecorationKey{stringId, 0}, KeyBefore);
+  return at != kDecorationsById.end() && at->stringId == stringId ? &kTextDecorations[at->row] : nullptr;
 }
 
 // Appends `more` to the text in `buffer`, cut to `capacity`.

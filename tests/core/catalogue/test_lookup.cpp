@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/catalogue/item_lookup.h"
 #include "tests/core/item_test_context.h"
@@ -112,6 +113,81 @@ TEST(ItemFindBySymbol, RowSymbolThenSymbolTable) {
   target->uiSymbol = 0;
   EXPECT_EQ(ItemFindBySymbol(&tc->context, symbol), target);
   EXPECT_EQ(ItemFindBySymbol(nullptr, 383), nullptr);
+}
+
+// The index answers as the linear search does: for every symbol of the real tables, and on small
+// tables where a symbol is carried by several rows or named by several symbol rows.
+TEST(ItemSymbolIndex, AnswersAsTheSearch) {
+  auto tc = MakeTestContext();
+  // One row gives its symbol up: the symbol table then decides for it.
+  ItemRow *moved = ItemFindById(&tc->context, 10239);
+  ASSERT_NE(moved, nullptr);
+  const WORD movedSymbol = moved->uiSymbol;
+  moved->uiSymbol = 0;
+  ItemSymbolIndex index;
+  ASSERT_TRUE(ItemSymbolIndexBuild(&tc->context, &index));
+  std::vector<WORD> symbols = {0, 1, 0xffff};
+  for (const ItemRow &row : tc->rows) symbols.push_back(row.uiSymbol);
+  const ItemSymbolTable *named = CtxGetTemplate()->itemSymbols;
+  for (ULONGLONG i = 0; i < named->count; i++) symbols.push_back(named->rows[i].symbol);
+  for (WORD symbol : symbols)
+    ASSERT_EQ(ItemSymbolIndexFind(&tc->context, &index, symbol), ItemFindBySymbol(&tc->context, symbol))
+        << "symbol " << symbol;
+  EXPECT_EQ(ItemSymbolIndexFind(&tc->context, &index, movedSymbol), moved);
+  EXPECT_EQ(ItemSymbolIndexFind(nullptr, &index, 383), nullptr);
+  ItemSymbolIndexFree(&index);
+  // An index that was never built (or ran out of memory) searches.
+  ItemSymbolIndex none = {};
+  EXPECT_EQ(ItemSymbolIndexFind(&tc->context, &none, 383), ItemFindBySymbol(&tc->context, 383));
+
+  ItemRow rows[] = {
+      {1, 0, 0, 0, 0, nullptr, nullptr, 0, 0, nullptr, 0},
+      {2, 7, 0, 0, 0, nullptr, nullptr, 0, 0, nullptr, 0},
+      {3, 9, 0, 0, 0, nullptr, nullptr, 0, 0, nullptr, 0},
+      {4, 7, 0, 0, 0, nullptr, nullptr, 0, 0, nullptr, 0},
+      {5, 0xffff, 0, 0, 0, nullptr, nullptr, 0, 0, nullptr, 0},
+  };
+  ItemRowTable table = {std::size(rows), rows};
+  const ItemSymbol symbolRows[] = {
+      {3, 7, 0, "a"},    // behind a row carrying 7: not used
+      {0, 11, 0, "b"},   // names no item: the later row of 11 is not used either
+      {5, 11, 0, "c"},
+      {4, 12, 0, "d"},
+      {2, 12, 0, "e"},
+      {9, 13, 0, "f"},   // an item not in the table
+  };
+  const ItemSymbolTable symbolTable = {std::size(symbolRows), symbolRows};
+  DriverContext small = {};
+  small.itemTable = &table;
+  small.itemSymbols = &symbolTable;
+  const struct {
+    WORD symbol;
+    int row;  // -1: none
+  } cases[] = {
+      {7, 1},  // 0: the first of two rows
+      {9, 2},
+      {0xffff, 4},
+      {11, -1},
+      {12, 3},
+      {13, -1},  // 5
+      {0, -1},
+      {8, -1},
+  };
+  ASSERT_TRUE(ItemSymbolIndexBuild(&small, &index));
+  for (size_t r = 0; r < std::size(cases); r++) {
+    ItemRow *expected = cases[r].row < 0 ? nullptr : &rows[cases[r].row];
+    EXPECT_EQ(ItemFindBySymbol(&small, cases[r].symbol), expected) << "row " << r;
+    EXPECT_EQ(ItemSymbolIndexFind(&small, &index, cases[r].symbol), expected) << "row " << r;
+  }
+  ItemSymbolIndexFree(&index);
+  EXPECT_EQ(index.rows, nullptr);
+  // Tables without rows (an empty context) index to nothing.
+  DriverContext empty = {};
+  const ItemSymbolTable noSymbols = {0, nullptr};
+  empty.itemSymbols = &noSymbols;
+  ASSERT_TRUE(ItemSymbolIndexBuild(&empty, &index));
+  EXPECT_EQ(ItemSymbolIndexFind(&empty, &index, 7), nullptr);
+  ItemSymbolIndexFree(&index);
 }
 
 TEST(ItemNames, ByNameAndById) {

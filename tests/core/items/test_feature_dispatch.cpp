@@ -198,6 +198,36 @@ TEST_F(FeatureDispatch, ControlMessagesOutsideTheFilterPassNoSet) {
   FeatureSetControlMessageFilter(nullptr, nullptr);
 }
 
+// Sets that take only their own control's commands are passed by when a command names another
+// control; the page's own command, the control's command and other messages reach them.
+TEST_F(FeatureDispatch, OwnCommandsOnlySetsSkipOtherControlsCommands) {
+  std::vector<FeatureHandlerSet> sets(kTestSets, kTestSets + 4);
+  sets[2].ownCommandsOnly = TRUE;
+  ControlRecord control = {};
+  control.controlId = 2017;
+  struct Row {
+    bool forControl;
+    UINT message;
+    WORD id;  // the low word of wParam
+    std::vector<std::string> calls;
+  };
+  const Row rows[] = {
+      {true, WM_COMMAND, 2018, {"0:m273", "3:m273"}},  // 0 another control's command
+      {true, WM_COMMAND, IDOK, {"0:m273", "3:m273"}},
+      {true, WM_COMMAND, 2017, {"0:m273", "2:m273", "3:m273"}},  // its own
+      {false, WM_COMMAND, 2018, {"0:m273", "2:m273", "3:m273"}},  // the page's
+      {true, WM_NOTIFY, 2018, {"0:m78", "2:m78", "3:m78"}},       // not a command
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    ASSERT_EQ(FeatureHandlersCreateFrom(&tc->context, sets.data(), 4), (DWORD)ERROR_SUCCESS);
+    gCalls.clear();
+    FeatureDispatchMessage(&tc->context, nullptr, rows[r].forControl ? &control : nullptr, rows[r].message,
+                           MAKEWPARAM(rows[r].id, 1), 0);
+    EXPECT_EQ(gCalls, rows[r].calls) << "row " << r;
+    FeatureHandlersFree(&tc->context);
+  }
+}
+
 TEST(BuildOptions, FixedSet) {
   for (DWORD option = 0; option < 160; option++)
     EXPECT_EQ(BuildFlagIsSet(option), option == 7 || option == 23) << "option " << option;

@@ -4,6 +4,8 @@
 // one step each time the sheet's loop would wait.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -12,6 +14,7 @@
 #include <commctrl.h>
 #include "tests/support/bundles.h"
 #include "tests/support/machine_fixture.h"
+#include "zeptsim/resource_bundle.h"
 #include "zeptsim/shot.h"
 #include "zeptsim/ui_input.h"
 
@@ -750,6 +753,45 @@ TEST_F(PropertySheetTest, DialogFromTemplateInMemory) {
   EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_DATA);
   std::vector<uint8_t> broken(bytes.size(), 0);
   EXPECT_EQ(CreateDialogIndirectParamW(module, (LPCDLGTEMPLATEW)broken.data(), nullptr, nullptr, 0), nullptr);
+}
+
+// A template's name fields (the font's face, each control's class) hold printable units up to a
+// terminator and zeros after it, wherever the stray unit falls; a template with any other field
+// is refused as broken data before any class is looked up.
+TEST_F(PropertySheetTest, TemplateNameFieldsAreChecked) {
+  const std::vector<uint8_t> sound =
+      Dialog("dialog 0 0 100 50 0x80C00040\nfont 9 Segoe UI\ncontrol 5 Static 4 4 60 8 0x50000000\n");
+  const size_t face = offsetof(ZRB_DIALOG, face), cls = ZRB_DIALOG_HEADER_SIZE + offsetof(ZRB_DIALOG_ITEM, className);
+  const struct {
+    const char *what;
+    size_t field;
+    int unit;          // -1: every unit
+    uint16_t value;
+    DWORD error;       // 0: the dialog is made
+  } rows[] = {
+      {"as compiled", cls, 0, u'S', 0},
+      {"a unit in the terminator's word", cls, 7, u'x', ERROR_INVALID_DATA},
+      {"a unit in the next word", cls, 8, u'x', ERROR_INVALID_DATA},
+      {"a unit in a later word", cls, 21, 1, ERROR_INVALID_DATA},
+      {"the last unit", cls, 31, u'x', ERROR_INVALID_DATA},
+      {"no terminator", cls, -1, u'x', ERROR_INVALID_DATA},
+      {"a control character", cls, 2, 0x1F, ERROR_INVALID_DATA},
+      {"a C1 control character", cls, 2, 0x85, ERROR_INVALID_DATA},
+      {"a printable unit: a class no one registered", cls, 2, 0xA0, ERROR_CANNOT_FIND_WND_CLASS},
+      {"an empty class", cls, 0, 0, ERROR_INVALID_DATA},
+      {"the face's last unit", face, 31, u'x', ERROR_INVALID_DATA},
+      {"a unit after the face's terminator", face, 9, u'x', ERROR_INVALID_DATA},
+  };
+  for (const auto &row : rows) {
+    std::vector<uint8_t> bytes = sound;
+    for (int u = row.unit < 0 ? 0 : row.unit; u < (row.unit < 0 ? ZRB_DIALOG_NAME_UNITS : row.unit + 1); u++)
+      memcpy(bytes.data() + row.field + 2 * (size_t)u, &row.value, 2);
+    SetLastError(0);
+    HWND h = CreateDialogIndirectParamW(module, (LPCDLGTEMPLATEW)bytes.data(), nullptr, nullptr, 0);
+    EXPECT_EQ(h != nullptr, row.error == 0) << row.what;
+    if (h) DestroyWindow(h);
+    else EXPECT_EQ(GetLastError(), row.error) << row.what;
+  }
 }
 
 // A dialog's base units come from its template's font: a larger font maps dialog units to more

@@ -11,6 +11,7 @@
 #include <winddiui.h>
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/item_types.h"
+#include "core/context/driver_paths.h"
 #include "core/devmode/devmode_layout.h"
 #include "core/devmode/environment.h"
 #include "core/items/item_values.h"
@@ -379,6 +380,52 @@ TEST_F(SheetScriptTest, CancelAfterAnApplyReportsOk) {
   EXPECT_EQ(Reason(PROPSHEETUI_REASON_DESTROY), 1);
   EXPECT_EQ(info.Result, (ULONG_PTR)CPSUI_OK);
   EXPECT_EQ(gCalls.size(), 1u);
+}
+
+// The user's own settings are set up (here: a removed per-user file marked again) before each
+// reason whose steps read or write settings, INIT and DESTROY, also after a sheet the entry
+// point ran; the reasons that answer from the open context leave them alone.
+TEST_F(SheetScriptTest, PerUserSetUpBeforeTheReasonsThatTouchSettings) {
+  WCHAR userFile[MAX_PATH] = {};
+  ASSERT_TRUE(PathGetDataFileOf(userFile, 0, PATH_DATA_USER, printer));
+  // The printer known under its name: no name change, whose handling sets the user up as well.
+  ASSERT_EQ(SetPrinterDataW(printer, (LPWSTR)u"ZEPTPrinterName", REG_SZ, (LPBYTE)kPrinter,
+                            (DWORD)((std::char_traits<char16_t>::length(kPrinter) + 1) * sizeof(WCHAR))),
+            (DWORD)ERROR_SUCCESS);
+  // The set-up's one-time marker in the printer's section of the per-user file.
+  auto setUp = [&] {
+    WCHAR value[8] = {};
+    GetPrivateProfileStringW(kPrinter, u"LocalLowCorrectDone", u"", value, 8, userFile);
+    return value[0] == u'1';
+  };
+  // First a sheet the entry point asks for, which sets up the user itself before the common UI
+  // would call INIT; without the common UI no INIT takes that set-up, and none later may.
+  ASSERT_TRUE(DeleteFileW((std::u16string(ctxtest::kSystemFolder) + u"compstui.dll").c_str()));
+  std::vector<BYTE> entryOut = OutputBuffer();
+  ASSERT_EQ(DocProperties(nullptr, printer, (LPWSTR)kPrinter, (DEVMODEW *)entryOut.data(), (DEVMODEW *)in.data(),
+                          DM_IN_BUFFER | DM_PROMPT | DM_OUT_BUFFER),
+            -1);
+  PROPSHEETUI_INFO_HEADER head = {};
+  head.cbSize = sizeof head;
+  SETRESULT_INFO set = {sizeof set, 0, nullptr, 7};
+  const struct {
+    WORD reason;
+    LPARAM lParam;
+    bool setUp;
+  } rows[] = {
+      {PROPSHEETUI_REASON_INIT, 0, true},
+      {PROPSHEETUI_REASON_GET_INFO_HEADER, (LPARAM)&head, false},
+      {PROPSHEETUI_REASON_SET_RESULT, (LPARAM)&set, false},
+      {PROPSHEETUI_REASON_GET_ICON, 0, false},
+      {PROPSHEETUI_REASON_DESTROY, 0, true},
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    DeleteFileW(userFile);
+    ASSERT_FALSE(setUp()) << "row " << i;
+    Reason(rows[i].reason, rows[i].lParam);
+    EXPECT_EQ(setUp(), rows[i].setUp) << "row " << i;
+  }
+  EXPECT_EQ(info.UserData, 0u) << "DESTROY closed the sheet";
 }
 
 TEST_F(SheetScriptTest, InitFailsForAPrinterThatCannotBeRead) {

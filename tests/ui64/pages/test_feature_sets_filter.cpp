@@ -9,6 +9,7 @@
 #include <windows.h>
 #include "core/catalogue/item_lookup.h"
 #include "core/items/feature_dispatch.h"
+#include "core/items/item_values.h"
 #include "tests/core/ctx_context_support.h"
 #include "ui64/pages/change_cascade.h"
 #include "ui64/pages/engine_services.h"
@@ -63,6 +64,49 @@ TEST_F(FeatureSetsFilter, MessagesLeftOutReachNoSet) {
   }
   EXPECT_GT(offers, 10000u);
   EXPECT_EQ(0, memcmp(before.data(), context->devmode, DEVMODE_BUFFER_SIZE));
+}
+
+// A set that takes only its own control's commands answers 0 to the command of any other
+// control, of the page's end buttons or of a menu, offered for each control of every page, and
+// changes no setting; the preset set, whose icon list takes its menu's commands, is offered all.
+TEST_F(FeatureSetsFilter, OwnCommandsOnlySetsIgnoreOtherCommands) {
+  FeatureHandlersFree(context);
+  ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, gUiFeatureSets, FEATURE_SET_COUNT));
+  PageBindControls(context, nullptr);
+  const PageRowTable *pages = context->pageTable;
+  ASSERT_NE(nullptr, pages);
+  FeatureHandlerHeader *sets = FeatureGetContextSets(context);
+  ASSERT_NE(nullptr, sets);
+  EXPECT_FALSE(sets->rows[FEATURE_SET_PRESETS].ownCommandsOnly);
+  const WORD codes[] = {BN_CLICKED, CBN_SELCHANGE, EN_KILLFOCUS, EN_CHANGE, EN_UPDATE, LBN_DBLCLK};
+  const std::vector<BYTE> before(context->devmode, context->devmode + DEVMODE_BUFFER_SIZE);
+  const DWORD flags = ChangeFlagsGet(context);
+  size_t offers = 0;
+  for (ULONGLONG p = 0; p < pages->count; p++) {
+    PageRecord *page = &pages->rows[p];
+    for (LONG c = 0; c < page->controlCount; c++) {
+      ControlRecord *control = PageGetControl(page, c);
+      if (!control) continue;
+      const ControlRecord *next = PageGetControl(page, (c + 1) % page->controlCount);
+      const WORD others[] = {next ? next->controlId : (WORD)0, IDOK, IDCANCEL, 0, 40001, 1002};
+      for (WORD id : others) {
+        if (id == control->controlId) continue;
+        for (WORD code : codes) {
+          for (DWORD s = 0; s < sets->count; s++) {
+            const FeatureHandlerSet &set = sets->rows[s];
+            if (!set.onMessage || !set.ownCommandsOnly) continue;
+            EXPECT_EQ(0, set.onMessage(context, page, control, WM_COMMAND, MAKEWPARAM(id, code), 0, set.work))
+                << "page " << page->pageId << " control " << control->controlId << " command " << id << " code "
+                << code << " set " << s;
+            offers++;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(offers, 100000u);
+  EXPECT_EQ(0, memcmp(before.data(), context->devmode, DEVMODE_BUFFER_SIZE));
+  EXPECT_EQ(flags, ChangeFlagsGet(context));
 }
 
 }  // namespace

@@ -156,6 +156,42 @@ TEST_F(BindTest, WithoutModelBindsAtEveryPage) {
   EXPECT_EQ(copies, work->pages.extraCopies);
 }
 
+// Each binding reads the item rows as they are then: a symbol another row took up since, before
+// or after the row carrying it, or a row that gave its symbol up, binds as the rows now say.
+TEST_F(BindTest, BindsTheRowsAsTheyAreNow) {
+  const SHORT paper = Sym("ZVX_IDC_PRESET_CHOICE_PAPERSIZE");
+  pages.Add(1001, {Control(2017, paper, 41)});
+  pages.Install(context);
+  DropModel();
+  ItemRow *own = ItemFindById(context, 8);
+  ASSERT_NE(nullptr, own);
+  ASSERT_EQ((WORD)paper, own->uiSymbol);
+  const struct {
+    WORD taker;      // the row given the symbol as well (0: none)
+    bool ownKeeps;   // whether item 8 keeps it
+    WORD bound;      // the item the control shows (0: the symbol table's)
+  } rows[] = {
+      {0, true, 8},
+      {12, true, 8},  // a later row: the first row in table order still wins
+      {7, true, 7},   // an earlier row
+      {7, false, 7},
+      {0, false, 0},  // no row: the symbol table's item
+  };
+  const ItemSymbol *named = ItemSymbolFindById((WORD)paper);
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ItemRow *taker = rows[i].taker ? ItemFindById(context, rows[i].taker) : nullptr;
+    const WORD takerSymbol = taker ? taker->uiSymbol : 0;
+    if (taker) taker->uiSymbol = (WORD)paper;
+    if (!rows[i].ownKeeps) own->uiSymbol = 0;
+    PageBindControls(context, nullptr);
+    const ItemRow *expected = rows[i].bound ? ItemFindById(context, rows[i].bound)
+                                            : (named && named->itemId ? ItemFindById(context, named->itemId) : nullptr);
+    EXPECT_EQ(expected, pages.At(1001, 2017)->item) << "row " << i;
+    if (taker) taker->uiSymbol = takerSymbol;
+    own->uiSymbol = (WORD)paper;
+  }
+}
+
 // The chapter list holds item 994 + 1 rows, never more than 512.
 TEST_F(BindTest, ChapterListLimit) {
   pages.Install(context);
