@@ -20,7 +20,30 @@ namespace test_feature_sets_filter {
 
 namespace {
 
-class FeatureSetsFilter : public ctxtest::SheetContextTest {};
+class FeatureSetsFilter : public ctxtest::SheetContextTest {
+ protected:
+  // The library's own sets on a context whose pages are bound, as the sheet has them.
+  void BindWithLibrarySets() {
+    FeatureHandlersFree(context);
+    ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, gUiFeatureSets, FEATURE_SET_COUNT));
+    PageBindControls(context, nullptr);
+    pages = context->pageTable;
+    ASSERT_NE(nullptr, pages);
+    sets = FeatureGetContextSets(context);
+    ASSERT_NE(nullptr, sets);
+  }
+  // Calls f(page, index, control) for each control of every page.
+  template <class F>
+  void EachControl(F f) {
+    for (ULONGLONG p = 0; p < pages->count; p++) {
+      PageRecord *page = &pages->rows[p];
+      for (LONG c = 0; c < page->controlCount; c++)
+        if (ControlRecord *control = PageGetControl(page, c)) f(page, c, control);
+    }
+  }
+  const PageRowTable *pages = nullptr;
+  FeatureHandlerHeader *sets = nullptr;
+};
 
 TEST_F(FeatureSetsFilter, MessagesLeftOutReachNoSet) {
   // Messages a page receives about its controls in great numbers, and others no set takes.
@@ -37,31 +60,21 @@ TEST_F(FeatureSetsFilter, MessagesLeftOutReachNoSet) {
   for (UINT m : leftOut) EXPECT_FALSE(UiControlMessageTaken(m)) << m;
   for (UINT m : taken) EXPECT_TRUE(UiControlMessageTaken(m)) << m;
 
-  FeatureHandlersFree(context);
-  ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, gUiFeatureSets, FEATURE_SET_COUNT));
-  PageBindControls(context, nullptr);
-  const PageRowTable *pages = context->pageTable;
-  ASSERT_NE(nullptr, pages);
-  FeatureHandlerHeader *sets = FeatureGetContextSets(context);
-  ASSERT_NE(nullptr, sets);
+  BindWithLibrarySets();
+  if (HasFatalFailure()) return;
   const std::vector<BYTE> before(context->devmode, context->devmode + DEVMODE_BUFFER_SIZE);
   size_t offers = 0;
-  for (ULONGLONG p = 0; p < pages->count; p++) {
-    PageRecord *page = &pages->rows[p];
-    for (LONG c = 0; c < page->controlCount; c++) {
-      ControlRecord *control = PageGetControl(page, c);
-      if (!control) continue;
-      for (UINT m : leftOut) {
-        for (DWORD s = 0; s < sets->count; s++) {
-          const FeatureHandlerSet &set = sets->rows[s];
-          if (!set.onMessage) continue;
-          EXPECT_EQ(0, set.onMessage(context, page, control, m, 0, 0, set.work))
-              << "page " << page->pageId << " control " << control->controlId << " message " << m << " set " << s;
-          offers++;
-        }
+  EachControl([&](PageRecord *page, LONG, ControlRecord *control) {
+    for (UINT m : leftOut) {
+      for (DWORD s = 0; s < sets->count; s++) {
+        const FeatureHandlerSet &set = sets->rows[s];
+        if (!set.onMessage) continue;
+        EXPECT_EQ(0, set.onMessage(context, page, control, m, 0, 0, set.work))
+            << "page " << page->pageId << " control " << control->controlId << " message " << m << " set " << s;
+        offers++;
       }
     }
-  }
+  });
   EXPECT_GT(offers, 10000u);
   EXPECT_EQ(0, memcmp(before.data(), context->devmode, DEVMODE_BUFFER_SIZE));
 }
@@ -70,40 +83,30 @@ TEST_F(FeatureSetsFilter, MessagesLeftOutReachNoSet) {
 // control, of the page's end buttons or of a menu, offered for each control of every page, and
 // changes no setting; the preset set, whose icon list takes its menu's commands, is offered all.
 TEST_F(FeatureSetsFilter, OwnCommandsOnlySetsIgnoreOtherCommands) {
-  FeatureHandlersFree(context);
-  ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, gUiFeatureSets, FEATURE_SET_COUNT));
-  PageBindControls(context, nullptr);
-  const PageRowTable *pages = context->pageTable;
-  ASSERT_NE(nullptr, pages);
-  FeatureHandlerHeader *sets = FeatureGetContextSets(context);
-  ASSERT_NE(nullptr, sets);
+  BindWithLibrarySets();
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(sets->rows[FEATURE_SET_PRESETS].ownCommandsOnly);
   const WORD codes[] = {BN_CLICKED, CBN_SELCHANGE, EN_KILLFOCUS, EN_CHANGE, EN_UPDATE, LBN_DBLCLK};
   const std::vector<BYTE> before(context->devmode, context->devmode + DEVMODE_BUFFER_SIZE);
   const DWORD flags = ChangeFlagsGet(context);
   size_t offers = 0;
-  for (ULONGLONG p = 0; p < pages->count; p++) {
-    PageRecord *page = &pages->rows[p];
-    for (LONG c = 0; c < page->controlCount; c++) {
-      ControlRecord *control = PageGetControl(page, c);
-      if (!control) continue;
-      const ControlRecord *next = PageGetControl(page, (c + 1) % page->controlCount);
-      const WORD others[] = {next ? next->controlId : (WORD)0, IDOK, IDCANCEL, 0, 40001, 1002};
-      for (WORD id : others) {
-        if (id == control->controlId) continue;
-        for (WORD code : codes) {
-          for (DWORD s = 0; s < sets->count; s++) {
-            const FeatureHandlerSet &set = sets->rows[s];
-            if (!set.onMessage || !set.ownCommandsOnly) continue;
-            EXPECT_EQ(0, set.onMessage(context, page, control, WM_COMMAND, MAKEWPARAM(id, code), 0, set.work))
-                << "page " << page->pageId << " control " << control->controlId << " command " << id << " code "
-                << code << " set " << s;
-            offers++;
-          }
+  EachControl([&](PageRecord *page, LONG c, ControlRecord *control) {
+    const ControlRecord *next = PageGetControl(page, (c + 1) % page->controlCount);
+    const WORD others[] = {next ? next->controlId : (WORD)0, IDOK, IDCANCEL, 0, 40001, 1002};
+    for (WORD id : others) {
+      if (id == control->controlId) continue;
+      for (WORD code : codes) {
+        for (DWORD s = 0; s < sets->count; s++) {
+          const FeatureHandlerSet &set = sets->rows[s];
+          if (!set.onMessage || !set.ownCommandsOnly) continue;
+          EXPECT_EQ(0, set.onMessage(context, page, control, WM_COMMAND, MAKEWPARAM(id, code), 0, set.work))
+              << "page " << page->pageId << " control " << control->controlId << " command " << id << " code "
+              << code << " set " << s;
+          offers++;
         }
       }
     }
-  }
+  });
   EXPECT_GT(offers, 100000u);
   EXPECT_EQ(0, memcmp(before.data(), context->devmode, DEVMODE_BUFFER_SIZE));
   EXPECT_EQ(flags, ChangeFlagsGet(context));
