@@ -759,10 +759,7 @@ LRESULT CALLBACK CtlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   DriverContext *context = pageWindow ? (DriverContext *)GetWindowLongPtrW(pageWindow, DWLP_USER) : nullptr;
   PageRecord *page = context && context->workArea ? PageFindByWindow(context, pageWindow) : nullptr;
   if (!page) return CallSaved(control, window, message, wParam, lParam);
-  // Most messages a control receives no set takes: those skip the dispatch.
-  if (FeatureSetsMayTakeControlMessage(context, message) &&
-      FeatureDispatchMessage(context, page, control, message, wParam, lParam) == 1)
-    return 0;
+  if (FeatureDispatchMessage(context, page, control, message, wParam, lParam) == 1) return 0;
   const Env env = {context, page, control, window, pageWindow, context->workArea->pages};
   const SHORT kind = control->kind;
   switch (message) {
