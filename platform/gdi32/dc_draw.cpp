@@ -368,25 +368,67 @@ bool DrawImage(PrinterDc &dc, const DrawCall &call, POINTL origin) {
   return ok;
 }
 
-// A fill of a window's or memory context's surface (the machine's own bitmaps, no library draws
-// them) with ROP4 `rop4` and a solid brush of `brushColor` (`brush`) or none, without source:
-// the engine fills `dst` (band pixels) where `region` lets it through directly, without the
-// objects a library would be handed. False, having drawn nothing, when it is no such fill.
-bool FillVisible(PrinterDc &dc, const CallArea &region, const RECTL &dst, ULONG rop4, bool brush, COLORREF brushColor) {
-  const ULONG rop3 = rop4 & 0xFF;
-  if (!dc.display || (rop4 >> 8) != rop3 || !(brush || !RopUsesPattern(rop3))) return false;
-  SURFOBJ *so = dc.surface;
-  const ULONG color = brush ? SurfacePixel(so, brushColor) : 0;
-  // A fill whose pixels do not depend on what they were covers blank parts of a window's surface
-  // (and is left out where the surface is known to hold its value already); anything else finds
-  // them white first.
-  if (!eng::RopUsesDest(rop3) && dc.blank) {
-    const ULONG value = eng::Rop3(rop3, RopUsesPattern(rop3) ? color : 0, 0, 0);
-    return dc.blank->FillSet(dst, region.data(), region.size(), value,
-                             [&] { return eng::FillSolidRects(so, region.data(), region.size(), dst, rop3, color); });
+// The fills of one call on a window's or memory context's surface of 32 bits a pixel (the
+// machine's own bitmaps, no library draws them) with a raster operation without source whose
+// pattern is the solid colour `brushColor` (`brush`) or unused: the engine fills where a region
+// lets it through directly, without the objects a library would be handed. The pixel value and
+// the operation are found once for every rectangle of the call. `ok` false: no such fill.
+class DirectFill {
+ public:
+  DirectFill(PrinterDc &dc, ULONG rop4, bool brush, COLORREF brushColor) : dc_(dc), rop3_(rop4 & 0xFF) {
+    SURFOBJ *so = dc.surface;
+    if (!dc.display || !so || (rop4 >> 8) != rop3_ || !(brush || !RopUsesPattern(rop3_)) ||
+        so->iType != STYPE_BITMAP || !so->pvScan0 || RopUsesSource(rop3_))
+      return;
+    const ULONG color = brush ? SurfacePixel(so, brushColor) : 0;
+    eng::BrushSampler sample;
+    if (RopUsesPattern(rop3_)) sample.color = color;
+    if (!solid_.Make(so, rop3_, sample)) return;
+    // A fill whose pixels do not depend on what they were covers blank parts of a window's
+    // surface (and is left out where the surface is known to hold its value already); anything
+    // else finds them white first.
+    setsAll_ = !eng::RopUsesDest(rop3_) && dc.blank;
+    value_ = eng::Rop3(rop3_, RopUsesPattern(rop3_) ? color : 0, 0, 0);
+    ok_ = true;
   }
-  DrawingWithin drawing(dc, dst);
-  return eng::FillSolidRects(so, region.data(), region.size(), dst, rop3, color);
+  bool ok() const { return ok_; }
+  // Fills `dst` (band pixels, the bounds of what `region` lets through of the call's target)
+  // where `region` lets it through.
+  void operator()(const CallArea &region, const RECTL &dst) const {
+    if (setsAll_) {
+      dc_.blank->FillSet(dst, region.data(), region.size(), value_, [&] {
+        Rects(region, dst);
+        return true;
+      });
+      return;
+    }
+    DrawingWithin drawing(dc_, dst);
+    Rects(region, dst);
+  }
+
+ private:
+  void Rects(const CallArea &region, const RECTL &dst) const {
+    if (solid_.KeepsAll()) return;
+    SURFOBJ *so = dc_.surface;
+    const RECTL bounds = eng::Cut(dst, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
+    const RECTL *rects = region.data();
+    for (size_t k = 0, n = region.size(); k < n; ++k)
+      if (const RECTL r = eng::Cut(rects[k], bounds); !eng::Empty(r)) solid_.Rect(so, r);
+  }
+  PrinterDc &dc_;
+  ULONG rop3_;
+  eng::SolidRop solid_;
+  ULONG value_ = 0;
+  bool setsAll_ = false, ok_ = false;
+};
+
+// A fill of `dst` (band pixels) where `region` lets it through, as DirectFill draws it; false,
+// having drawn nothing, when it is no such fill.
+bool FillVisible(PrinterDc &dc, const CallArea &region, const RECTL &dst, ULONG rop4, bool brush, COLORREF brushColor) {
+  const DirectFill fill(dc, rop4, brush, brushColor);
+  if (!fill.ok()) return false;
+  fill(region, dst);
+  return true;
 }
 
 // A bit-block transfer: the target is cut to what the clip lets through (the source origin
@@ -448,13 +490,12 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
   return FALSE;
 }
 
-// The brush a raster operation takes: `given`, or the context's when null; false when it is the
-// null brush (the operation draws nothing).
-bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call, const BrushInfo *given = nullptr) {
+// The brush a raster operation takes, the context's; false when it is the null brush (the
+// operation draws nothing).
+bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call) {
   if (!RopUsesPattern(rop3)) return true;
   BrushInfo b;
-  if (given) b = *given;
-  else if (!BrushInfoOf(dc.brush, b)) return false;
+  if (!BrushInfoOf(dc.brush, b)) return false;
   if (b.null) return false;
   call.brush = true;
   call.brushColor = b.dcBrush ? dc.dcBrushColor : b.color;
@@ -605,10 +646,45 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
+  // The brush the operation takes: `brush`, or the context's.
+  BrushInfo selected;
+  const BrushInfo *b = nullptr;
+  if (RopUsesPattern(rop3)) {
+    if (!brush && !BrushInfoOf(dc->brush, selected)) return TRUE;
+    b = brush ? brush : &selected;
+    if (b->null) return TRUE;  // the null brush draws nothing
+  }
+  const bool patterned = b && (b->hatch >= 0 || b->pattern);
+  const COLORREF color = b ? (b->dcBrush ? dc->dcBrushColor : b->color) : 0;
+  // A window's or memory context's fills with a solid brush (or none) are drawn at once, each
+  // through the context's clip as Submit would hand it over, without a call made for them: the
+  // clip's region, the pixel value and the operation are found once for every rectangle.
+  if (dc->display && !dc->banding && !patterned) {
+    const DirectFill fill(*dc, rop3 | (rop3 << 8), b != nullptr, color);
+    if (fill.ok()) {
+      const POINTL origin = dc->DrawOrigin();
+      ULONG uniq = 0;
+      CallArea region;
+      CallRegion(*dc, dc->clip.get(), dc->clipId, origin, nullptr, uniq, region);
+      for (size_t i = 0; i < count; ++i) {
+        // Negative extents reach to the left of and above the point.
+        const int64_t l = boxes[i].x, t = boxes[i].y, r = l + boxes[i].w, bt = t + boxes[i].h;
+        RECTL on, dst;
+        if (!OnPage(*dc, std::min(l, r), std::min(t, bt), std::max(l, r), std::max(t, bt), on)) continue;
+        SetLastError(0);
+        if (VisibleBounds(region, Offset(on, origin), dst)) fill(region, dst);
+      }
+      return TRUE;
+    }
+  }
   DrawCall call;
   call.kind = DrawCall::kBlt;
   call.rop4 = rop3 | (rop3 << 8);
-  if (!TakeBrush(*dc, rop3, call, brush)) return TRUE;  // the null brush draws nothing
+  if (b) {
+    call.brush = true;
+    call.brushColor = color;
+    if (patterned) call.pattern = std::make_shared<const BrushInfo>(*b);
+  }
   // The rectangles of a window's or memory context, drawn at once with a pattern brush, share
   // one realisation of it; it is let go when the call ends.
   std::unique_ptr<SurfaceBrush> held;
@@ -620,24 +696,10 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
     PrinterDc &dc;
     ~LetGo() { dc.heldPattern = {}; }
   } letGo{*dc};
-  // A window's or memory context's fills with a solid brush (or none) are drawn at once, each
-  // through the context's clip as Submit would hand it over, without a call made for each.
-  const bool direct = dc->display && !dc->banding && !call.pattern;
-  const POINTL origin = dc->DrawOrigin();
   for (size_t i = 0; i < count; ++i) {
-    // Negative extents reach to the left of and above the point.
-    const int64_t l = boxes[i].x, t = boxes[i].y, r = l + boxes[i].w, b = t + boxes[i].h;
-    if (!OnPage(*dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), call.dst)) continue;
+    const int64_t l = boxes[i].x, t = boxes[i].y, r = l + boxes[i].w, bt = t + boxes[i].h;
+    if (!OnPage(*dc, std::min(l, r), std::min(t, bt), std::max(l, r), std::max(t, bt), call.dst)) continue;
     SetLastError(0);
-    if (direct) {
-      ULONG uniq = 0;
-      CallArea region;
-      CallRegion(*dc, dc->clip.get(), dc->clipId, origin, nullptr, uniq, region);
-      RECTL dst;
-      if (!VisibleBounds(region, Offset(call.dst, origin), dst) ||
-          FillVisible(*dc, region, dst, call.rop4, call.brush, call.brushColor))
-        continue;
-    }
     // The last rectangle takes the call itself, the others a copy.
     const bool drawn = i + 1 < count ? Submit(*dc, DrawCall(call)) : Submit(*dc, std::move(call));
     if (!drawn) return FALSE;
