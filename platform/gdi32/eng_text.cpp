@@ -822,6 +822,18 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
       int64_t ox = (int64_t)gp.ptl.x + gb->ptlOrigin.x, oy = (int64_t)gp.ptl.y + gb->ptlOrigin.y;
       if (straight && ox >= inside.left && oy >= inside.top && ox + gb->sizlBitmap.cx <= inside.right &&
           oy + gb->sizlBitmap.cy <= inside.bottom) {
+        if (direct.keep == 0) {
+          // A copy of the colour (the text of a window): the runs' pixels are stored from the
+          // glyph's top left, a run of few pixels without a call.
+          uint8_t *const corner = (uint8_t *)SolidRop::At(pso, (LONG)ox, (LONG)oy);
+          const ptrdiff_t step = pso->lDelta;
+          const uint32_t v = direct.flip;
+          for (const GlyphRun &run : e.runs) {
+            uint32_t *p = (uint32_t *)(corner + (ptrdiff_t)run.y * step) + run.x0;
+            for (uint32_t *end = p + (run.x1 - run.x0); p < end; ++p) *p = v;
+          }
+          continue;
+        }
         for (const GlyphRun &run : e.runs) direct.Row(pso, (LONG)(oy + run.y), (LONG)(ox + run.x0), (LONG)(ox + run.x1));
         continue;
       }
