@@ -8,6 +8,8 @@
 // pixels.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/gdi32/eng_target.h"
@@ -221,14 +223,68 @@ bool PaintSpans(SURFOBJ *pso, const std::vector<Span> &spans, CLIPOBJ *pco, BRUS
   });
 }
 
+// The spans of the paths filled and stroked with a cosmetic pen last, by all they depend on: the
+// path's points, the operation (`op`: the fill rule, or the pen's line flags), the style
+// entries and the bitmap's size. A window draws the same shapes paint after paint (a radio
+// button's circle): they are flattened and scanned once.
+class SpanMemo {
+ public:
+  template <class Make>
+  std::shared_ptr<const std::vector<Span>> Get(const Path &p, ULONG op, const std::vector<LONG> &style, SIZEL size,
+                                               Make make) {
+    {
+      std::lock_guard<std::mutex> g(lock_);
+      for (const Entry &e : entries_)
+        if (e.spans && e.op == op && e.size.cx == size.cx && e.size.cy == size.cy && e.style == style &&
+            Same(e.subs, p.subs))
+          return e.spans;
+    }
+    auto spans = std::make_shared<const std::vector<Span>>(make());
+    std::lock_guard<std::mutex> g(lock_);
+    Entry &e = entries_[next_];
+    next_ = (next_ + 1) % kKept;
+    e = Entry{p.subs, op, style, size, spans};
+    return spans;
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+  struct Entry {
+    std::vector<SubPath> subs;
+    ULONG op = 0;
+    std::vector<LONG> style;
+    SIZEL size{};
+    std::shared_ptr<const std::vector<Span>> spans;
+  };
+  static bool Same(const std::vector<SubPath> &a, const std::vector<SubPath> &b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      const SubPath &x = a[i], &y = b[i];
+      if (x.closed != y.closed || x.pts.size() != y.pts.size() || x.bezier != y.bezier) return false;
+      for (size_t k = 0; k < x.pts.size(); ++k)
+        if (x.pts[k].x != y.pts[k].x || x.pts[k].y != y.pts[k].y) return false;
+    }
+    return true;
+  }
+  std::mutex lock_;
+  Entry entries_[kKept];
+  size_t next_ = 0;
+};
+
+// Never destroyed: paths may be drawn at exit.
+SpanMemo &Memo() {
+  static SpanMemo *memo = new SpanMemo;
+  return *memo;
+}
+
 bool StrokeWorker(SURFOBJ *pso, PATHOBJ *ppo, CLIPOBJ *pco, XFORMOBJ *pxo, BRUSHOBJ *pbo, POINTL *org,
                   LINEATTRS *la, MIX mix) {
   Path *p = PathOf(ppo);
   if (!IsTarget(pso) || !p || !pbo || !la) return Fail(ERROR_INVALID_PARAMETER);
   ULONG rop = Rop3FromMix(mix & 0xFF);
-  auto polys = Flatten(*p);
   std::vector<Span> spans;
   if (la->fl & LA_GEOMETRIC) {
+    const auto polys = Flatten(*p);
     double scale = 1;
     if (Xform *x = XformOf(pxo)) scale = std::sqrt(std::fabs((double)x->m.eM11 * x->m.eM22 - (double)x->m.eM12 * x->m.eM21));
     double h = std::max(0.5, la->elWidth.e * scale / 2);
@@ -249,19 +305,30 @@ bool StrokeWorker(SURFOBJ *pso, PATHOBJ *ppo, CLIPOBJ *pco, XFORMOBJ *pxo, BRUSH
     for (Poly &s : shapes) Orient(s);
     spans = PolygonSpans(shapes, true, pso->sizlBitmap);
   } else {
-    std::vector<std::pair<LONG, LONG>> pix;
-    std::vector<double> pattern;
-    if (la->fl & LA_ALTERNATE) pattern = {1, 1};
-    else if ((la->fl & LA_STYLED) && la->pstyle)
-      for (ULONG i = 0; i < la->cstyle && i < 1024; ++i) pattern.push_back(std::max<LONG>(0, la->pstyle[i].l));
-    for (size_t i = 0; i < polys.size(); ++i) {
-      Poly line = polys[i];
-      if (p->subs[i].closed) line.push_back(line.front());
-      std::vector<Poly> pieces = pattern.empty() ? std::vector<Poly>{line} : Dash(line, pattern, la->fl & LA_STARTGAP);
-      for (const Poly &piece : pieces)
-        for (size_t k = 0; k + 1 < piece.size(); ++k) ThinLine(piece[k], piece[k + 1], false, pso->sizlBitmap, pix);
-    }
-    for (auto &q : pix) spans.push_back({q.second, q.first, q.first + 1});
+    std::vector<LONG> style;
+    if (!(la->fl & LA_ALTERNATE) && (la->fl & LA_STYLED) && la->pstyle)
+      for (ULONG i = 0; i < la->cstyle && i < 1024; ++i) style.push_back(la->pstyle[i].l);
+    const ULONG op = 2 | (la->fl & (LA_ALTERNATE | LA_STYLED | LA_STARTGAP)) << 2;
+    auto thin = Memo().Get(*p, op, style, pso->sizlBitmap, [&] {
+      std::vector<Span> out;
+      std::vector<std::pair<LONG, LONG>> pix;
+      std::vector<double> pattern;
+      if (la->fl & LA_ALTERNATE) pattern = {1, 1};
+      else
+        for (LONG l : style) pattern.push_back(std::max<LONG>(0, l));
+      const auto polys = Flatten(*p);
+      for (size_t i = 0; i < polys.size(); ++i) {
+        Poly line = polys[i];
+        if (p->subs[i].closed) line.push_back(line.front());
+        std::vector<Poly> pieces =
+            pattern.empty() ? std::vector<Poly>{line} : Dash(line, pattern, la->fl & LA_STARTGAP);
+        for (const Poly &piece : pieces)
+          for (size_t k = 0; k + 1 < piece.size(); ++k) ThinLine(piece[k], piece[k + 1], false, pso->sizlBitmap, pix);
+      }
+      for (auto &q : pix) out.push_back({q.second, q.first, q.first + 1});
+      return out;
+    });
+    return PaintSpans(pso, *thin, pco, pbo, org, rop);
   }
   return PaintSpans(pso, spans, pco, pbo, org, rop);
 }
@@ -269,9 +336,10 @@ bool StrokeWorker(SURFOBJ *pso, PATHOBJ *ppo, CLIPOBJ *pco, XFORMOBJ *pxo, BRUSH
 bool FillWorker(SURFOBJ *pso, PATHOBJ *ppo, CLIPOBJ *pco, BRUSHOBJ *pbo, POINTL *org, MIX mix, FLONG fl) {
   Path *p = PathOf(ppo);
   if (!IsTarget(pso) || !p || !pbo) return Fail(ERROR_INVALID_PARAMETER);
-  auto polys = Flatten(*p);
-  return PaintSpans(pso, PolygonSpans(polys, fl & FP_WINDINGMODE, pso->sizlBitmap), pco, pbo, org,
-                    Rop3FromMix(mix & 0xFF));
+  const bool winding = (fl & FP_WINDINGMODE) != 0;
+  auto spans = Memo().Get(*p, winding ? 1 : 0, {}, pso->sizlBitmap,
+                          [&] { return PolygonSpans(Flatten(*p), winding, pso->sizlBitmap); });
+  return PaintSpans(pso, *spans, pco, pbo, org, Rop3FromMix(mix & 0xFF));
 }
 
 }  // namespace
