@@ -132,6 +132,10 @@ struct Font {
   };
   std::mutex measuredLock;
   std::unordered_map<std::u16string, StringGeometry, TextHash, std::equal_to<>> measured;
+  // The placements of the strings drawn with the font's own advances, by text: a window's labels
+  // are placed again at every paint, at the same or another start.
+  std::mutex laidLock;
+  std::unordered_map<std::u16string, std::shared_ptr<const struct Layout>, TextHash, std::equal_to<>> laid;
 };
 
 // Strings longer than this are measured each time; past this many kept, a font's kept
@@ -521,6 +525,70 @@ Placement Place(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, cons
   return p;
 }
 
+// A string's placement from the start of its baseline: each glyph's handle, definition,
+// distance along the baseline and ink box, and what Place answers of the whole string.
+struct Layout {
+  struct Laid {
+    HGLYPH hg;
+    GLYPHDEF *pgdf;
+    double along;  // from the start to the glyph's origin
+    RECTL ink;     // the glyph's ink box from its origin; `inked` false when it has none
+    bool inked;
+  };
+  Placement p;
+  std::vector<Laid> glyphs;
+};
+
+// Place with positions for a string of characters placed by the font's own advances, taken
+// from the font's kept layout of the text when there is one: each position is rounded from the
+// same start and the same distance as Place rounds it, so the positions and the ink are the same.
+Placement PlaceKept(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, GLYPHPOS *pos) {
+  const std::u16string_view key(text, count);
+  std::shared_ptr<const Layout> layout;
+  {
+    std::lock_guard<std::mutex> g(f.laidLock);
+    if (auto it = f.laid.find(key); it != f.laid.end()) layout = it->second;
+  }
+  if (!layout) {
+    auto made = std::make_shared<Layout>();
+    std::vector<double> along(count);
+    made->p = Place(f, text, count, x, y, nullptr, false, pos, along.data());
+    made->glyphs.reserve(count);
+    {
+      std::lock_guard<std::mutex> g(f.glyphs->lock);
+      for (ULONG i = 0; i < count; ++i) {
+        const GLYPHPOS &gp = pos[i];
+        const GlyphEntry &e = Glyph(f, gp.hg);
+        const RECTL &ink = e.gd.rclInk;
+        made->glyphs.push_back({gp.hg, gp.pgdf, i ? along[i - 1] : 0.0, ink,
+                                e.ok && ink.right > ink.left && ink.bottom > ink.top});
+      }
+    }
+    std::lock_guard<std::mutex> g(f.laidLock);
+    if (f.laid.size() >= kMostMeasured) f.laid.clear();
+    f.laid.emplace(key, made);
+    return made->p;
+  }
+  Placement p = layout->p;
+  p.ink = {};
+  p.inked = false;
+  for (ULONG i = 0; i < count; ++i) {
+    const Layout::Laid &l = layout->glyphs[i];
+    GLYPHPOS &gp = pos[i];
+    gp.hg = l.hg;
+    gp.pgdf = l.pgdf;
+    gp.ptl = {(LONG)RoundToLong(x + l.along * p.ux), (LONG)RoundToLong(y + l.along * p.uy)};
+    if (l.inked) {
+      auto at = [](int64_t v) { return (LONG)std::clamp<int64_t>(v, INT32_MIN, INT32_MAX); };
+      const RECTL r = {at((int64_t)gp.ptl.x + l.ink.left), at((int64_t)gp.ptl.y + l.ink.top),
+                       at((int64_t)gp.ptl.x + l.ink.right), at((int64_t)gp.ptl.y + l.ink.bottom)};
+      p.ink = p.inked ? Join(p.ink, r) : r;
+      p.inked = true;
+    }
+  }
+  return p;
+}
+
 }  // namespace
 
 std::vector<FaceSummary> MachineFaceSummaries() {
@@ -668,7 +736,9 @@ ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, L
   s->font = f;
   s->text.assign((const char16_t *)str, count);
   s->pos.resize(count);
-  const Placement p = Place(*f, s->text.data(), count, x, y, dx, glyphIndices, s->pos.data());
+  const Placement p = !dx && !glyphIndices && count <= kMostMeasuredChars
+                          ? PlaceKept(*f, s->text.data(), count, x, y, s->pos.data())
+                          : Place(*f, s->text.data(), count, x, y, dx, glyphIndices, s->pos.data());
   const double ux = p.ux, uy = p.uy, px = p.px;
   const bool horizontal = p.horizontal, vertical = p.vertical, reversed = p.reversed, fixed = p.fixed;
   const LONG inc = p.inc;

@@ -307,6 +307,52 @@ TEST_F(EngText, StringPositionsAndEnumeration) {
   ZeptEngDeleteFont(fo);
 }
 
+// A string placed again, by a font that placed it before at another start, gets the positions,
+// cell and flags a font placing it for the first time gives it there: whole pixels rounded alike
+// on either side of the origin, along every direction and with fixed steps.
+TEST_F(EngText, AStringPlacedAgainIsPlacedAsAtFirst) {
+  struct Row {
+    const char16_t *face;
+    LONG height, escapement;
+  };
+  const Row fonts[] = {{u"DejaVu Sans", -13, 0},   {u"DejaVu Sans", -17, 450}, {u"DejaVu Sans", -15, 1800},
+                       {u"DejaVu Sans Mono", -13, 0}, {u"DejaVu Sans Mono", -20, 900}};
+  const std::u16string texts[] = {u"Paper size:", u"Wij AVA", u"  spaced  ", u"x"};
+  const POINTL starts[] = {{0, 0}, {10, 20}, {-7, -3}, {-1000, 5}, {3, -200}, {-1, -1}};
+  for (const Row &row : fonts)
+    for (const std::u16string &text : texts) {
+      LOGFONTW lf = Logical(row.height, row.face, DEFAULT_PITCH, row.escapement);
+      FONTOBJ *again = ZeptEngCreateFont(&lf);
+      ASSERT_NE(again, nullptr);
+      for (const POINTL &at : starts) {
+        SCOPED_TRACE(std::string(text.begin(), text.end()) + " at " + std::to_string(at.x) + ", " +
+                     std::to_string(at.y) + ", escapement " + std::to_string(row.escapement));
+        FONTOBJ *first = ZeptEngCreateFont(&lf);
+        ASSERT_NE(first, nullptr);
+        STROBJ *a = ZeptEngCreateString(again, text.c_str(), (ULONG)text.size(), at.x, at.y, nullptr, FALSE);
+        STROBJ *b = ZeptEngCreateString(first, text.c_str(), (ULONG)text.size(), at.x, at.y, nullptr, FALSE);
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(a->flAccel, b->flAccel);
+        EXPECT_EQ(a->ulCharInc, b->ulCharInc);
+        EXPECT_EQ(a->rclBkGround.left, b->rclBkGround.left);
+        EXPECT_EQ(a->rclBkGround.top, b->rclBkGround.top);
+        EXPECT_EQ(a->rclBkGround.right, b->rclBkGround.right);
+        EXPECT_EQ(a->rclBkGround.bottom, b->rclBkGround.bottom);
+        ASSERT_EQ(a->cGlyphs, b->cGlyphs);
+        for (ULONG i = 0; i < a->cGlyphs; ++i) {
+          EXPECT_EQ(a->pgp[i].hg, b->pgp[i].hg) << "glyph " << i;
+          EXPECT_EQ(a->pgp[i].ptl.x, b->pgp[i].ptl.x) << "glyph " << i;
+          EXPECT_EQ(a->pgp[i].ptl.y, b->pgp[i].ptl.y) << "glyph " << i;
+          EXPECT_EQ(a->pgp[i].pgdf == nullptr, b->pgp[i].pgdf == nullptr) << "glyph " << i;
+        }
+        ZeptEngDeleteString(a);
+        ZeptEngDeleteString(b);
+        ZeptEngDeleteFont(first);
+      }
+      ZeptEngDeleteFont(again);
+    }
+}
+
 TEST_F(EngText, TextOnBitmaps) {
   LOGFONTW lf = Logical(-24, u"DejaVu Sans Mono");
   FONTOBJ *fo = ZeptEngCreateFont(&lf);
