@@ -60,6 +60,10 @@ struct GlyphEntry {
   GLYPHDATA gdPath{};  // gdf holds the outline
   std::vector<uint8_t> bits;  // GLYPHBITS with its rows
   std::vector<GlyphRun> runs;  // the set pixels of the bits, row by row, left to right
+  // The same pixels as offsets (in pixels) from the top left of the glyph's box on a bitmap of
+  // 32 bits a pixel whose rows are `pixelStride` pixels apart (0: none made yet).
+  std::vector<ptrdiff_t> pixels;
+  ptrdiff_t pixelStride = 0;
   PATHOBJ *path = nullptr;    // outline, made on demand
   bool rendered = false, ok = false;
 };
@@ -892,16 +896,19 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
       int64_t ox = (int64_t)gp.ptl.x + gb->ptlOrigin.x, oy = (int64_t)gp.ptl.y + gb->ptlOrigin.y;
       if (straight && ox >= inside.left && oy >= inside.top && ox + gb->sizlBitmap.cx <= inside.right &&
           oy + gb->sizlBitmap.cy <= inside.bottom) {
-        if (direct.keep == 0) {
-          // A copy of the colour (the text of a window): the runs' pixels are stored from the
-          // glyph's top left, a run of few pixels without a call.
-          uint8_t *const corner = (uint8_t *)SolidRop::At(pso, (LONG)ox, (LONG)oy);
-          const ptrdiff_t step = pso->lDelta;
-          const uint32_t v = direct.flip;
-          for (const GlyphRun &run : e.runs) {
-            uint32_t *p = (uint32_t *)(corner + (ptrdiff_t)run.y * step) + run.x0;
-            for (uint32_t *end = p + (run.x1 - run.x0); p < end; ++p) *p = v;
+        if (direct.keep == 0 && pso->lDelta % 4 == 0) {
+          // A copy of the colour (the text of a window): the glyph's pixels are stored from its
+          // top left, by their offsets on a bitmap of this row length, found once.
+          const ptrdiff_t stride = pso->lDelta / 4;
+          if (e.pixelStride != stride) {
+            e.pixels.clear();
+            for (const GlyphRun &run : e.runs)
+              for (LONG x = run.x0; x < run.x1; ++x) e.pixels.push_back((ptrdiff_t)run.y * stride + x);
+            e.pixelStride = stride;
           }
+          uint32_t *const corner = SolidRop::At(pso, (LONG)ox, (LONG)oy);
+          const uint32_t v = direct.flip;
+          for (const ptrdiff_t offset : e.pixels) corner[offset] = v;
           continue;
         }
         for (const GlyphRun &run : e.runs) direct.Row(pso, (LONG)(oy + run.y), (LONG)(ox + run.x0), (LONG)(ox + run.x1));
