@@ -196,8 +196,9 @@ CLIPOBJ *CallClip(PrinterDc &dc, const DrawCall &call, POINTL origin, const RECT
 // The bounds of what `region` lets through of `target`; false when nothing.
 bool VisibleBounds(const CallArea &region, const RECTL &target, RECTL &out) {
   bool any = false;
-  for (size_t k = 0; k < region.size(); ++k) {
-    const RECTL &r = region.data()[k];
+  const RECTL *rects = region.data();
+  for (size_t k = 0, n = region.size(); k < n; ++k) {
+    const RECTL &r = rects[k];
     const RECTL i = eng::Cut(r, target);
     if (eng::Empty(i)) continue;
     out = any ? eng::Join(out, i) : i;

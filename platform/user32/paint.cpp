@@ -169,6 +169,7 @@ HWND FirstToPaint(const std::vector<HWND> &list, DWORD thread, HWND filter) {
     Window *w = Find(h);
     if (!w || w->dying || !(w->style & WS_VISIBLE)) continue;
     if (w->thread == thread && NeedsPaint(*w) && (!filter || filter == h || IsChild(filter, h))) return h;
+    if (w->children.empty()) continue;
     if (HWND c = FirstToPaint(w->children, thread, filter)) return c;
   }
   return nullptr;
