@@ -20,9 +20,11 @@
 #include "platform/gdi32/printer_dc.h"
 #include "platform/gdi32/dc_paths.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/winspool/config_library.h"
 #include "platform/winspool/spool.h"
@@ -56,8 +58,32 @@ typedef ULONG(APIENTRY *FnEscape)(SURFOBJ *, ULONG, ULONG, PVOID, ULONG, PVOID);
 // The engine version this machine gives DrvEnableDriver.
 constexpr ULONG kEngineVersion = DDI_DRIVER_VERSION_NT5_01_SP1;
 
+// The live contexts by handle. Handles are given in increasing order, so the table stays sorted
+// by adding at its end: it is searched by halving and keeps no node per context (a window's
+// context comes and goes with every paint).
+class DcTable {
+ public:
+  std::shared_ptr<PrinterDc> *Find(uintptr_t h) {
+    auto it = At(h);
+    return it != rows_.end() ? &it->second : nullptr;
+  }
+  void Add(uintptr_t h, std::shared_ptr<PrinterDc> dc) { rows_.emplace_back(h, std::move(dc)); }
+  void Erase(uintptr_t h) {
+    auto it = At(h);
+    if (it != rows_.end()) rows_.erase(it);
+  }
+
+ private:
+  using Row = std::pair<uintptr_t, std::shared_ptr<PrinterDc>>;
+  std::vector<Row>::iterator At(uintptr_t h) {
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), h, [](const Row &r, uintptr_t k) { return r.first < k; });
+    return it != rows_.end() && it->first == h ? it : rows_.end();
+  }
+  std::vector<Row> rows_;
+};
+
 std::mutex gLock;
-std::map<uintptr_t, std::shared_ptr<PrinterDc>> gDcs;
+DcTable gDcs;
 uintptr_t gNextDc = 0x10000000;
 
 // Calls the configuration library's document event (when it has one); DOCUMENTEVENT_UNSUPPORTED
@@ -276,8 +302,7 @@ uint32_t SendPage(PrinterDc &dc) {
 std::shared_ptr<PrinterDc> DcOf(HDC hdc) {
   {
     std::lock_guard<std::mutex> g(gLock);
-    auto it = gDcs.find((uintptr_t)hdc);
-    if (it != gDcs.end()) return it->second;
+    if (std::shared_ptr<PrinterDc> *dc = gDcs.Find((uintptr_t)hdc)) return *dc;
   }
   if (std::shared_ptr<PrinterDc> m = MemoryDcContext(hdc)) return m;
   SetLastError(ERROR_INVALID_HANDLE);
@@ -297,15 +322,15 @@ std::shared_ptr<PrinterDc> PrinterOnly(HDC hdc) {
 HDC AddDisplayContext(std::shared_ptr<PrinterDc> dc) {
   std::lock_guard<std::mutex> g(gLock);
   gNextDc += 4;
-  gDcs[gNextDc] = std::move(dc);
+  gDcs.Add(gNextDc, std::move(dc));
   return (HDC)gNextDc;
 }
 
 bool RemoveDisplayContext(HDC hdc) {
   std::lock_guard<std::mutex> g(gLock);
-  auto it = gDcs.find((uintptr_t)hdc);
-  if (it == gDcs.end() || !it->second->display) return false;
-  gDcs.erase(it);
+  std::shared_ptr<PrinterDc> *dc = gDcs.Find((uintptr_t)hdc);
+  if (!dc || !(*dc)->display) return false;
+  gDcs.Erase((uintptr_t)hdc);
   return true;
 }
 
@@ -391,7 +416,7 @@ static HDC CreateContext(LPCWSTR pwszDriver, LPCWSTR pwszDevice, LPCWSTR pszPort
     std::lock_guard<std::mutex> g(gLock);
     gNextDc += 4;
     hdc = (HDC)gNextDc;
-    gDcs[gNextDc] = dc;
+    gDcs.Add(gNextDc, dc);
   }
   PDEVMODEW post = dc->devmode.empty() ? nullptr : (PDEVMODEW)dc->devmode.data();
   Event(*dc, hdc, DOCUMENTEVENT_CREATEDCPOST, sizeof post, &post, 0, nullptr);
@@ -492,7 +517,7 @@ WINBASEAPI BOOL WINAPI DeleteDC(HDC hdc) {
   Event(*dc, hdc, DOCUMENTEVENT_DELETEDC, 0, nullptr, 0, nullptr);
   {
     std::lock_guard<std::mutex> g(gLock);
-    gDcs.erase((uintptr_t)hdc);
+    gDcs.Erase((uintptr_t)hdc);
   }
   AbortDocument(*dc);
   Release(*dc);

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi32/dc_paths.h"
 #include "platform/gdi32/printer_dc.h"
@@ -92,7 +94,17 @@ struct Surface {
 
 std::mutex gLock;
 std::map<uintptr_t, std::shared_ptr<Surface>> gSurfaces;           // by window
-std::map<uintptr_t, std::shared_ptr<Surface>> gOpen;               // the surface of each open context
+// The surface of each open context, by handle: a paint's context is opened and closed in turn,
+// kept without a node each, sorted by handle for searching by halving (handles are given in
+// increasing order: a new one goes at the end but when another thread's came in between).
+using OpenSurface = std::pair<uintptr_t, std::shared_ptr<Surface>>;
+std::vector<OpenSurface> gOpen;
+
+std::vector<OpenSurface>::iterator OpenOf(HDC hdc) {
+  const uintptr_t key = (uintptr_t)hdc;
+  auto it = std::lower_bound(gOpen.begin(), gOpen.end(), key, [](const OpenSurface &o, uintptr_t k) { return o.first < k; });
+  return it != gOpen.end() && it->first == key ? it : gOpen.end();
+}
 
 std::shared_ptr<Surface> MakeSurface(int w, int h) {
   auto s = std::make_shared<Surface>();
@@ -288,7 +300,10 @@ HDC WindowDcOpen(HWND top, int surfaceWidth, int surfaceHeight, POINT origin, co
   dc->bkColor = 0xFFFFFF;
   HDC hdc = AddDisplayContext(dc);
   std::lock_guard<std::mutex> g(gLock);
-  gOpen[(uintptr_t)hdc] = s;
+  const uintptr_t key = (uintptr_t)hdc;
+  gOpen.emplace(std::lower_bound(gOpen.begin(), gOpen.end(), key,
+                                 [](const OpenSurface &o, uintptr_t k) { return o.first < k; }),
+                key, std::move(s));
   return hdc;
 }
 
@@ -299,13 +314,13 @@ bool WindowDcClose(HDC hdc) {
   dc->brush = nullptr;
   ForgetPathState(hdc);
   std::lock_guard<std::mutex> g(gLock);
-  gOpen.erase((uintptr_t)hdc);
+  if (auto it = OpenOf(hdc); it != gOpen.end()) gOpen.erase(it);
   return true;
 }
 
 bool IsWindowDc(HDC hdc) {
   std::lock_guard<std::mutex> g(gLock);
-  return gOpen.count((uintptr_t)hdc) != 0;
+  return OpenOf(hdc) != gOpen.end();
 }
 
 void WindowSurfaceFree(HWND top) {

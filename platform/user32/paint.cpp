@@ -361,16 +361,24 @@ namespace {
 uint32_t Redraw(HWND h, const RECT *r, HRGN rgn, UINT flags) {
   Table &t = T();
   std::lock_guard<TableLock> g(t.lock);
-  std::vector<HWND> targets;
-  if (!h || h == GetDesktopWindow()) targets = t.tops;
-  else if (Find(h)) targets.push_back(h);
-  else return ERROR_INVALID_WINDOW_HANDLE;
+  // The windows concerned: every top-level one, or `h` alone (no list made for it).
+  std::vector<HWND> tops;
+  const HWND *targets = &h;
+  size_t count = 1;
+  if (!h || h == GetDesktopWindow()) {
+    tops = t.tops;
+    targets = tops.data();
+    count = tops.size();
+  } else if (!Find(h)) {
+    return ERROR_INVALID_WINDOW_HANDLE;
+  }
   RECT box;
   if (rgn) {
     if (GetRgnBox(rgn, &box) == ERROR) return ERROR_INVALID_HANDLE;
     r = &box;
   }
-  for (HWND target : targets) {
+  for (size_t i = 0; i < count; ++i) {
+    const HWND target = targets[i];
     Window *w = Find(target);
     if (!w) continue;
     bool children = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(w->style & WS_CLIPCHILDREN));
