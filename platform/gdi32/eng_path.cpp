@@ -223,15 +223,19 @@ bool PaintSpans(SURFOBJ *pso, const std::vector<Span> &spans, CLIPOBJ *pco, BRUS
   });
 }
 
-// The spans of the paths filled and stroked with a cosmetic pen last, by all they depend on: the
-// path's points, the operation (`op`: the fill rule, or the pen's line flags), the style
+// The spans of the small paths filled and stroked with a cosmetic pen last, by all they depend
+// on: the path's points, the operation (`op`: the fill rule, or the pen's line flags), the style
 // entries and the bitmap's size. A window draws the same shapes paint after paint (a radio
-// button's circle): they are flattened and scanned once.
+// button's circle): they are flattened and scanned once. Larger paths (a page's drawings) are
+// neither kept nor looked for.
 class SpanMemo {
  public:
   template <class Make>
   std::shared_ptr<const std::vector<Span>> Get(const Path &p, ULONG op, const std::vector<LONG> &style, SIZEL size,
                                                Make make) {
+    size_t points = 0;
+    for (const SubPath &sub : p.subs) points += sub.pts.size();
+    if (points > kMostPoints || style.size() > kMostPoints) return std::make_shared<const std::vector<Span>>(make());
     {
       std::lock_guard<std::mutex> g(lock_);
       for (const Entry &e : entries_)
@@ -240,6 +244,7 @@ class SpanMemo {
           return e.spans;
     }
     auto spans = std::make_shared<const std::vector<Span>>(make());
+    if (spans->size() > kMostSpans) return spans;
     std::lock_guard<std::mutex> g(lock_);
     Entry &e = entries_[next_];
     next_ = (next_ + 1) % kKept;
@@ -248,7 +253,7 @@ class SpanMemo {
   }
 
  private:
-  static constexpr size_t kKept = 8;
+  static constexpr size_t kKept = 8, kMostPoints = 256, kMostSpans = 4096;
   struct Entry {
     std::vector<SubPath> subs;
     ULONG op = 0;
