@@ -104,10 +104,15 @@ WindowClass *ClassOf(LPCWSTR name) {
   return &c.rows.back();
 }
 
-// Removes the windows of a thread that ends.
+// Removes the windows of a thread that ends. It also remembers the thread's message state, whose
+// entry in the table stays put until then, with the id it was found by (a forked child's thread
+// has another id and finds its own).
 struct ThreadWindows {
   bool used = false;
+  DWORD id = 0;
+  ThreadState *state = nullptr;
   ~ThreadWindows() {
+    state = nullptr;
     if (!used) return;
     DWORD self = GetCurrentThreadId();
     Table &t = T();
@@ -188,7 +193,9 @@ std::vector<HWND> Dependants(Table &t, HWND h, bool children) {
 bool IsChildStyle(const Window &w) { return (w.style & WS_CHILD) != 0; }
 
 // Destroys `h` and everything below it: the owned windows first, then the window is hidden,
-// WM_DESTROY goes to it, its children go (each in turn) and WM_NCDESTROY comes last.
+// WM_DESTROY goes to it, its children go (each in turn) and WM_NCDESTROY comes last. A child
+// that goes with its parent is not hidden on its own (the parent is off the screen already),
+// unless the focus is in it: hiding moves the focus out first, as when it goes alone.
 void DestroyTree(HWND h, bool created = true) {
   Table &t = T();
   std::vector<HWND> owned, children;
@@ -202,6 +209,11 @@ void DestroyTree(HWND h, bool created = true) {
     visible = (w->style & WS_VISIBLE) != 0;
     child = IsChildStyle(*w);
     parent = w->parent;
+    if (visible && child) {
+      const Window *p = Find(parent);
+      const HWND focus = Self().focus;
+      if (p && p->dying && !(focus && (focus == h || IsChild(h, focus)))) visible = false;
+    }
     DWORD self = GetCurrentThreadId();
     for (HWND o : Dependants(t, h, false)) {
       Window *ow = Find(o);
@@ -314,8 +326,13 @@ Window *FindInMap(Table &t, uintptr_t key) {
 
 ThreadState &ThreadOf(DWORD thread) { return T().threads[thread]; }
 ThreadState &Self() {
-  tWindows.used = true;
-  return ThreadOf(GetCurrentThreadId());
+  ThreadWindows &tw = tWindows;
+  const DWORD id = GetCurrentThreadId();
+  if (tw.state && tw.id == id) return *tw.state;
+  tw.used = true;
+  tw.id = id;
+  tw.state = &ThreadOf(id);
+  return *tw.state;
 }
 
 uint32_t WindowCreate(const WindowInit &init, HWND &out) {
@@ -448,21 +465,21 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
 
 LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
   WindowProc proc = nullptr;
-  bool own = false;
+  DWORD thread = 0;
   {
-    std::lock_guard<TableLock> g(Table::lock);
+    TableLock::Short g(Table::lock);
     Window *w = Find(h);
     if (sent) *sent = w != nullptr;
     if (!w) return 0;
     proc = w->proc;
-    own = w->thread == GetCurrentThreadId();
+    thread = w->thread;
   }
-  if (own && proc) return proc(h, msg, wParam, lParam);
+  if (proc && thread == GetCurrentThreadId()) return proc(h, msg, wParam, lParam);
   return DefaultProc(h, msg, wParam, lParam);
 }
 
 DLGPROC DialogProcFor(HWND h, bool *dialog) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   Window *w = Find(h);
   *dialog = w && w->dialog;
   if (!*dialog) return nullptr;
@@ -472,7 +489,7 @@ DLGPROC DialogProcFor(HWND h, bool *dialog) {
 }
 
 bool DialogResultOf(HWND h, LONG_PTR *result) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   Window *w = Find(h);
   if (!w) return false;
   *result = ReadExtra(*w, DWLP_MSGRESULT);
@@ -857,7 +874,7 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
 }
 
 WINUSERAPI BOOL WINAPI IsWindow(HWND hWnd) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   return Find(hWnd) != nullptr;
 }
 
@@ -902,26 +919,32 @@ WINUSERAPI int WINAPI GetWindowTextLengthW(HWND hWnd) {
 }
 
 WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
+  }
+  // The most asked first: the style (every control asks its own at every message), then the
+  // window bytes (a dialog's DWLP_*).
+  if (nIndex == GWL_STYLE) return (LONG_PTR)(DWORD)w->style;
+  if (nIndex >= 0) {
+    if ((size_t)nIndex + sizeof(LONG_PTR) > w->extra.size()) {
+      SetLastError(ERROR_INVALID_INDEX);
+      return 0;
+    }
+    return ReadExtra(*w, nIndex);
   }
   switch (nIndex) {
     case GWLP_WNDPROC: return (LONG_PTR)w->proc;
     case GWLP_HINSTANCE: return (LONG_PTR)w->instance;
     case GWLP_HWNDPARENT: return (LONG_PTR)((w->style & WS_CHILD) ? w->parent : w->owner);
     case GWLP_ID: return w->id;
-    case GWL_STYLE: return (LONG_PTR)(DWORD)w->style;
     case GWL_EXSTYLE: return (LONG_PTR)(DWORD)w->exStyle;
     case GWLP_USERDATA: return w->userData;
     default:
-      if (nIndex < 0 || (size_t)nIndex + sizeof(LONG_PTR) > w->extra.size()) {
-        SetLastError(ERROR_INVALID_INDEX);
-        return 0;
-      }
-      return ReadExtra(*w, nIndex);
+      SetLastError(ERROR_INVALID_INDEX);
+      return 0;
   }
 }
 
