@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/user32/controls.h"
@@ -508,10 +509,11 @@ void WindowActivate(HWND h) {
 // The default window procedure. The messages that read or change the window look it up under
 // the lock (and answer 0 when it is gone); the others answer 0 without it.
 LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  std::unique_lock<TableLock> g(Table::lock, std::defer_lock);
+  // Held from the lookup until the handling no longer needs the window (a short stretch).
+  std::optional<TableLock::Short> g;
   Window *w = nullptr;
   auto found = [&] {
-    g.lock();
+    g.emplace(Table::lock);
     return (w = Find(h)) != nullptr;
   };
   switch (msg) {
@@ -552,7 +554,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return (LRESULT)w->text.size();
     case WM_CLOSE:
       if (!found()) return 0;
-      g.unlock();
+      g.reset();
       DestroyWindow(h);
       return 0;
     case WM_WINDOWPOSCHANGED: {
@@ -560,7 +562,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
       RECT cr = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
       POINT origin = {w->rect.left + w->client.left, w->rect.top + w->client.top};
-      g.unlock();
+      g.reset();
       if (wp && !(wp->flags & SWP_NOMOVE)) WindowSend(h, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
       if (wp && !(wp->flags & SWP_NOSIZE)) WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.right, cr.bottom));
       return 0;
@@ -568,7 +570,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST: {
       if (!found()) return 0;
       POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      g.unlock();
+      g.reset();
       RECT wr, cr;
       if (!GetWindowRect(h, &wr) || !ClientScreenRect(h, &cr)) return HTNOWHERE;
       if (p.x < wr.left || p.x >= wr.right || p.y < wr.top || p.y >= wr.bottom) return HTNOWHERE;
@@ -584,7 +586,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       // The parent has the first say; then the class cursor shows over the client area.
       HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
       HCURSOR cursor = w->cursor;
-      g.unlock();
+      g.reset();
       if (parent) {
         LRESULT r = WindowSend(parent, msg, wParam, lParam);
         if (r) return r;
@@ -603,7 +605,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (!found()) return 0;
       if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_CHILD)) {
-        g.unlock();
+        g.reset();
         SetFocus(h);
       }
       return 0;
@@ -618,7 +620,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
       if (!found()) return 0;
-      g.unlock();
+      g.reset();
       return PaintDefault(h, msg, wParam, lParam);
     case WM_NCACTIVATE:
       if (!found()) return 0;
@@ -631,7 +633,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!found()) return 0;
       // A right click asks the window for its context menu, at the pointer's screen position.
       POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      g.unlock();
+      g.reset();
       if (msg == WM_RBUTTONUP) ClientToScreen(h, &p);
       WindowSend(h, WM_CONTEXTMENU, (WPARAM)h, MAKELPARAM(p.x, p.y));
       return 0;
@@ -640,7 +642,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!found()) return 0;
       // A child window that shows none passes the request to its parent.
       HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
-      g.unlock();
+      g.reset();
       if (parent) WindowSend(parent, WM_CONTEXTMENU, wParam, lParam);
       return 0;
     }

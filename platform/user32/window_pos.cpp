@@ -275,7 +275,7 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
   WINDOWPOS wp = {hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags};
   RECT before;
   {
-    Locked l(hWnd);
+    Peeked l(hWnd);
     if (!l.w) return FALSE;
     if (!OwnThread(*l.w) || l.w->thread == 0) {
       SetLastError(ERROR_ACCESS_DENIED);
@@ -389,7 +389,7 @@ WINUSERAPI BOOL WINAPI BringWindowToTop(HWND hWnd) {
 WINUSERAPI BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
   bool was = false, child = false;
   {
-    Locked l(hWnd);
+    Peeked l(hWnd);
     if (!l.w) return FALSE;
     was = (l.w->style & WS_VISIBLE) != 0;
     child = (l.w->style & WS_CHILD) != 0;
