@@ -254,23 +254,27 @@ void DestroyTree(HWND h, bool created = true) {
   }
   for (HWND c : children) DestroyTree(c);
   WindowSend(h, WM_NCDESTROY, 0, 0);
-  std::lock_guard<TableLock> g(Table::lock);
-  Window *w = Find(h);
-  if (!w) return;
-  HWND owner = w->owner;
-  DWORD thread = w->thread;
-  w->update.Clear();
-  if (w->dlg.font) DeleteObject(w->dlg.font);
-  if (Window *p = Find(w->parent)) std::erase(p->children, h);
-  std::erase(t.tops, h);
-  if (!child) plat::gdi::WindowSurfaceFree(h);
-  Retire(t, (uintptr_t)h);
-  ThreadState &ts = ThreadOf(thread);
-  if (ts.focus == h) ts.focus = nullptr;
-  if (ts.active == h) {
-    Window *ow = Find(owner);
-    ts.active = ow && ow->thread == thread && !ow->dying && (ow->style & WS_VISIBLE) ? owner : nullptr;
+  {
+    std::lock_guard<TableLock> g(Table::lock);
+    Window *w = Find(h);
+    if (w) {
+      HWND owner = w->owner;
+      DWORD thread = w->thread;
+      w->update.Clear();
+      if (w->dlg.font) DeleteObject(w->dlg.font);
+      if (Window *p = Find(w->parent)) std::erase(p->children, h);
+      std::erase(t.tops, h);
+      if (!child) plat::gdi::WindowSurfaceFree(h);
+      Retire(t, (uintptr_t)h);
+      ThreadState &ts = ThreadOf(thread);
+      if (ts.focus == h) ts.focus = nullptr;
+      if (ts.active == h) {
+        Window *ow = Find(owner);
+        ts.active = ow && ow->thread == thread && !ow->dying && (ow->style & WS_VISIBLE) ? owner : nullptr;
+      }
+    }
   }
+  ScrollBarsDrop(h);  // outside the table's lock: the bars' lock is taken before it
 }
 
 // The non-client insets of a window of these styles: left, top, right, bottom.
