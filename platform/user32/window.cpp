@@ -117,10 +117,20 @@ struct ThreadWindows {
     if (!used) return;
     DWORD self = GetCurrentThreadId();
     Table &t = T();
-    std::lock_guard<TableLock> g(Table::lock);
+    std::vector<HWND> gone;
+    {
+      std::lock_guard<TableLock> g(Table::lock);
+      Sweep(t, self, gone);
+    }
+    for (HWND h : gone) ScrollBarsDrop(h);  // outside the table's lock, as DestroyTree does
+  }
+
+ private:
+  static void Sweep(Table &t, DWORD self, std::vector<HWND> &gone) {
     for (auto it = t.windows.begin(); it != t.windows.end();) {
       Window &w = it->second;
       if (w.thread == self) {
+        gone.push_back(w.self);
         w.update.Clear();
         if (w.dlg.font) DeleteObject(w.dlg.font);
         if (!(w.style & WS_CHILD)) plat::gdi::WindowSurfaceFree(w.self);
