@@ -49,9 +49,25 @@ static_assert(OnlyChaptersHaveWork(kFeatureSets, FEATURE_SET_COUNT),
 void FeatureFreeRows(FeatureHandlerHeader *header) {
   if (!header) return;
   for (DWORD i = 0; header->rows && i < header->count; i++) MemFree(header->rows[i].work);
-  MemFree(header->rows);
+  MemFree(header->rows);  // the dispatch orders too: they follow the rows in their block
   MemFree(header);
 }
+
+// The orders of the message dispatch, in the rows' block after the rows: the rows with a message
+// handler, and of those the rows that take another control's command.
+void FeatureListMessageSets(FeatureHandlerHeader *header) {
+  header->messageSets = (DWORD *)(header->rows + header->count);
+  header->otherCommandSets = header->messageSets + header->count;
+  for (DWORD i = 0; i < header->count; i++) {
+    if (!header->rows[i].onMessage) continue;
+    header->messageSets[header->messageSetCount++] = i;
+    if (!header->rows[i].ownCommandsOnly) header->otherCommandSets[header->otherCommandSetCount++] = i;
+  }
+}
+
+// The messages below WM_USER that the filtered table's sets take for a control, one bit each:
+// the filter names a fixed set of messages, so it is asked once for each of them.
+DWORD gTakenBelowUser[WM_USER / 32];
 
 }  // namespace
 
@@ -72,6 +88,10 @@ void FeatureSetVariant(const FeatureHandlerSet *rows) { gFeatureVariant = rows; 
 void FeatureSetControlMessageFilter(const FeatureHandlerSet *rows, FeatureControlMessageFilter filter) {
   gFilteredRows = rows && filter ? rows : nullptr;
   gControlMessageFilter = rows ? filter : nullptr;
+  for (DWORD &word : gTakenBelowUser) word = 0;
+  if (!gFilteredRows) return;
+  for (UINT message = 0; message < WM_USER; message++)
+    if (filter(message)) gTakenBelowUser[message / 32] |= 1u << (message % 32);
 }
 
 const FeatureHandlerSet *FeatureGetHandlerSets(LONG *count) {
@@ -95,7 +115,9 @@ DWORD FeatureHandlersCreateFrom(DriverContext *context, const FeatureHandlerSet 
   if (!header) return ERROR_NOT_ENOUGH_MEMORY;
   context->workArea->featureSets = header;
   if (!table || count <= 0) return ERROR_SUCCESS;
-  header->rows = (FeatureHandlerSet *)MemAllocZeroed(sizeof(FeatureHandlerSet) * (SIZE_T)count);
+  static_assert(sizeof(FeatureHandlerSet) % sizeof(DWORD) == 0, "the dispatch orders follow the rows aligned");
+  header->rows =
+      (FeatureHandlerSet *)MemAllocZeroed((sizeof(FeatureHandlerSet) + 2 * sizeof(DWORD)) * (SIZE_T)count);
   if (!header->rows) {
     FeatureFreeRows(header);
     context->workArea->featureSets = nullptr;
@@ -114,6 +136,7 @@ DWORD FeatureHandlersCreateFrom(DriverContext *context, const FeatureHandlerSet 
       return ERROR_NOT_ENOUGH_MEMORY;
     }
   }
+  FeatureListMessageSets(header);
   FeatureDispatchNotify(context, FEATURE_NOTIFY_CREATE, nullptr);
   return ERROR_SUCCESS;
 }
@@ -145,24 +168,30 @@ BOOL FeatureSetsMayTakeControlMessage(const DriverContext *context, UINT message
   const FeatureHandlerHeader *header = FeatureGetContextSets(context);
   if (!header || !header->rows) return FALSE;
   // A control's message that no set of the library's table takes: each set would answer 0.
-  return !(header->source && header->source == gFilteredRows && !gControlMessageFilter(message));
+  if (!header->source || header->source != gFilteredRows) return TRUE;
+  if (message < WM_USER) return (gTakenBelowUser[message / 32] >> (message % 32)) & 1;
+  return gControlMessageFilter(message) ? TRUE : FALSE;
 }
 
 INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlRecord *control,
                            UINT message, WPARAM wParam, LPARAM lParam) {
   if (!context) return 0;
-  INT answer = PageBuiltinHook(context, page, control, message);
-  if (answer) return answer;
+  // The built-in hook answers and acts on a page's own messages only.
+  if (!control) {
+    const INT answer = PageBuiltinHook(context, page, control, message);
+    if (answer) return answer;
+  }
   FeatureHandlerHeader *header = FeatureGetContextSets(context);
   if (!header || !header->rows) return 0;
   if (control && !FeatureSetsMayTakeControlMessage(context, message)) return 0;
   // A page offers each command to every one of its controls: only the sets that may take
   // another control's command see those offers.
   const bool otherCommand = control && message == WM_COMMAND && LOWORD(wParam) != control->controlId;
-  for (DWORD i = 0; i < header->count; i++) {
-    FeatureHandlerSet *set = &header->rows[i];
-    if (!set->onMessage || (otherCommand && set->ownCommandsOnly)) continue;
-    answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
+  const DWORD *order = otherCommand ? header->otherCommandSets : header->messageSets;
+  const DWORD count = otherCommand ? header->otherCommandSetCount : header->messageSetCount;
+  for (DWORD i = 0; i < count; i++) {
+    FeatureHandlerSet *set = &header->rows[order[i]];
+    const INT answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
     if (answer) return answer;
   }
   return 0;

@@ -28,6 +28,13 @@ typedef struct FeatureHandlerHeader {
   FeatureHandlerSet *rows;
   DWORD count;
   const FeatureHandlerSet *source;  // the table the rows were copied from
+  // The rows that have a message handler, in dispatch order, and those of them that also take
+  // another control's command: worked out when the rows are copied, as the rows stay as copied.
+  // They are kept in the rows' block.
+  DWORD *messageSets;
+  DWORD messageSetCount;
+  DWORD *otherCommandSets;
+  DWORD otherCommandSetCount;
 } FeatureHandlerHeader;
 
 // Whether a library's handler sets may answer, or act on, `message` offered for a control.
@@ -65,7 +72,8 @@ void FeatureSetVariant(const FeatureHandlerSet *rows);
 // Names the messages for a control that the sets of the table `rows` answer or act on: each of
 // those sets answers any other message for a control with 0 and does nothing, so in a context
 // whose rows were copied from that table such a message passes no set (the built-in page hook
-// is still asked). Null rows or filter: every message is offered to every set.
+// is still asked). Null rows or filter: every message is offered to every set. The filter names a
+// fixed set: it is asked here once for each message below WM_USER, later for the others.
 void FeatureSetControlMessageFilter(const FeatureHandlerSet *rows, FeatureControlMessageFilter filter);
 // Whether FeatureDispatchMessage may answer `message` for a control of the context with other
 // than 0: FALSE when the context has no sets or its table's filter leaves the message out (the
@@ -85,7 +93,8 @@ void FeatureHandlersFree(DriverContext *context);
 FeatureHandlerHeader *FeatureGetContextSets(const DriverContext *context);
 
 void FeatureDispatchCommand(DriverContext *context, WORD code);
-// The built-in page hook answers first; its non-zero answer reaches no set.
+// The built-in page hook answers a page's own message first (it takes no control's message);
+// its non-zero answer reaches no set.
 INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlRecord *control,
                            UINT message, WPARAM wParam, LPARAM lParam);
 void FeatureDispatchNotify(DriverContext *context, DWORD code, void *record);

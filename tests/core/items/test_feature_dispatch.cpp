@@ -198,6 +198,31 @@ TEST_F(FeatureDispatch, ControlMessagesOutsideTheFilterPassNoSet) {
   FeatureSetControlMessageFilter(nullptr, nullptr);
 }
 
+BOOL TakesEightOnly(UINT message) { return message == 8; }
+
+// A filter set again replaces the messages taken for a control, below WM_USER as above it, and a
+// filter taken away lets every message through again.
+TEST_F(FeatureDispatch, AFilterSetAgainReplacesTheMessagesTaken) {
+  ASSERT_EQ(FeatureHandlersCreateFrom(&tc->context, kTestSets, 4), (DWORD)ERROR_SUCCESS);
+  struct Row {
+    FeatureControlMessageFilter filter;  // null: none
+    UINT message;
+    bool taken;
+  };
+  const Row rows[] = {
+      {TakesSevenAndUp, 7, true},  {TakesSevenAndUp, 8, false},  {TakesSevenAndUp, 0x400, true},
+      {TakesEightOnly, 7, false},  {TakesEightOnly, 8, true},    {TakesEightOnly, 0x400, false},  // 5
+      {nullptr, 7, true},          {nullptr, 0x2D, true},        {nullptr, 0x400, true},
+      {TakesSevenAndUp, 8, false}, {TakesSevenAndUp, 0x3FF, false},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    FeatureSetControlMessageFilter(rows[r].filter ? kTestSets : nullptr, rows[r].filter);
+    EXPECT_EQ(rows[r].taken, FeatureSetsMayTakeControlMessage(&tc->context, rows[r].message) != FALSE) << "row " << r;
+  }
+  FeatureSetControlMessageFilter(nullptr, nullptr);
+  FeatureHandlersFree(&tc->context);
+}
+
 // Sets that take only their own control's commands are passed by when a command names another
 // control; the page's own command, the control's command and other messages reach them.
 TEST_F(FeatureDispatch, OwnCommandsOnlySetsSkipOtherControlsCommands) {
