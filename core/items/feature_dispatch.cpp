@@ -2,6 +2,8 @@
 // pages of their own; a library with pages selects its own table (FeatureSetVariant).
 #include "core/items/feature_dispatch.h"
 
+#include <bit>
+
 #include "core/system/memory.h"
 #include "core/items/notify_records.h"
 #include "core/items/services.h"
@@ -53,16 +55,30 @@ void FeatureFreeRows(FeatureHandlerHeader *header) {
   MemFree(header);
 }
 
-// The orders of the message dispatch, in the rows' block after the rows: the rows with a message
-// handler, and of those the rows that take another control's command.
+// The order of the message dispatch, in the rows' block after the rows: the rows with a message
+// handler; and which of its first 64 positions take their own control's commands only.
 void FeatureListMessageSets(FeatureHandlerHeader *header) {
   header->messageSets = (DWORD *)(header->rows + header->count);
-  header->otherCommandSets = header->messageSets + header->count;
   for (DWORD i = 0; i < header->count; i++) {
     if (!header->rows[i].onMessage) continue;
-    header->messageSets[header->messageSetCount++] = i;
-    if (!header->rows[i].ownCommandsOnly) header->otherCommandSets[header->otherCommandSetCount++] = i;
+    const DWORD position = header->messageSetCount++;
+    header->messageSets[position] = i;
+    if (header->rows[i].ownCommandsOnly && position < 64) header->ownCommandsOnly |= 1ull << position;
   }
+}
+
+// The positions of the message order whose sets take messages of page `pageId`: all positions
+// past the first 64 always.
+ULONGLONG PagePositions(FeatureHandlerHeader *header, WORD pageId, UINT message) {
+  FeaturePageSets &kept = header->pageSets[(pageId ^ (message * 7u)) % FEATURE_PAGE_SETS_KEPT];
+  if (kept.known && kept.pageId == pageId && kept.message == message) return kept.positions;
+  ULONGLONG positions = 0;
+  for (DWORD i = 0; i < header->messageSetCount && i < 64; i++) {
+    const FeaturePageFilter taken = header->rows[header->messageSets[i]].pagesTaken;
+    if (!taken || taken(pageId, message)) positions |= 1ull << i;
+  }
+  kept = {message, pageId, 1, positions};
+  return positions;
 }
 
 // The messages below WM_USER that the filtered table's sets take for a control, one bit each:
@@ -116,8 +132,7 @@ DWORD FeatureHandlersCreateFrom(DriverContext *context, const FeatureHandlerSet 
   context->workArea->featureSets = header;
   if (!table || count <= 0) return ERROR_SUCCESS;
   static_assert(sizeof(FeatureHandlerSet) % sizeof(DWORD) == 0, "the dispatch orders follow the rows aligned");
-  header->rows =
-      (FeatureHandlerSet *)MemAllocZeroed((sizeof(FeatureHandlerSet) + 2 * sizeof(DWORD)) * (SIZE_T)count);
+  header->rows = (FeatureHandlerSet *)MemAllocZeroed((sizeof(FeatureHandlerSet) + sizeof(DWORD)) * (SIZE_T)count);
   if (!header->rows) {
     FeatureFreeRows(header);
     context->workArea->featureSets = nullptr;
@@ -187,10 +202,20 @@ INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlReco
   // A page offers each command to every one of its controls: only the sets that may take
   // another control's command see those offers.
   const bool otherCommand = control && message == WM_COMMAND && LOWORD(wParam) != control->controlId;
-  const DWORD *order = otherCommand ? header->otherCommandSets : header->messageSets;
-  const DWORD count = otherCommand ? header->otherCommandSetCount : header->messageSetCount;
-  for (DWORD i = 0; i < count; i++) {
-    FeatureHandlerSet *set = &header->rows[order[i]];
+  // The sets whose pages leave this page out answer 0 and do nothing.
+  ULONGLONG positions = page ? PagePositions(header, page->pageId, message) : ~0ull;
+  if (otherCommand) positions &= ~header->ownCommandsOnly;
+  const DWORD first = header->messageSetCount < 64 ? header->messageSetCount : 64;
+  if (first < 64) positions &= (1ull << first) - 1;
+  for (; positions; positions &= positions - 1) {
+    FeatureHandlerSet *set = &header->rows[header->messageSets[std::countr_zero(positions)]];
+    const INT answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
+    if (answer) return answer;
+  }
+  for (DWORD i = first; i < header->messageSetCount; i++) {
+    FeatureHandlerSet *set = &header->rows[header->messageSets[i]];
+    if (otherCommand && set->ownCommandsOnly) continue;
+    if (page && set->pagesTaken && !set->pagesTaken(page->pageId, message)) continue;
     const INT answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
     if (answer) return answer;
   }

@@ -11,6 +11,10 @@ typedef INT (*FeatureCommandProc)(DriverContext *context, WORD code, void *work)
 typedef INT (*FeatureMessageProc)(DriverContext *context, PageRecord *page, ControlRecord *control,
                                   UINT message, WPARAM wParam, LPARAM lParam, void *work);
 typedef INT (*FeatureNotifyProc)(DriverContext *context, DWORD code, void *record, void *work);
+// Whether a set's message handler may answer, or act on, `message` of the page `pageId` or of one
+// of its controls: FALSE only when it answers 0 and does nothing for every such message. It
+// depends on its arguments alone.
+typedef BOOL (*FeaturePageFilter)(WORD pageId, UINT message);
 
 typedef struct FeatureHandlerSet {
   LONGLONG workSize;  // bytes of the per-context work block; 0 none
@@ -21,20 +25,34 @@ typedef struct FeatureHandlerSet {
   // TRUE when, offered WM_COMMAND for a control, onMessage answers or acts only on a command that
   // names that control (its id in the low word): another control's command passes the set by.
   BOOL ownCommandsOnly = FALSE;
+  // The pages onMessage takes messages of; null: every page.
+  FeaturePageFilter pagesTaken = nullptr;
 } FeatureHandlerSet;
+
+// The sets of the dispatch order that a page's message reaches, one bit for each of the first
+// 64 positions of that order.
+typedef struct FeaturePageSets {
+  UINT message;
+  WORD pageId;
+  WORD known;
+  ULONGLONG positions;
+} FeaturePageSets;
+constexpr DWORD FEATURE_PAGE_SETS_KEPT = 32;
 
 // The per-context header, kept in the work area.
 typedef struct FeatureHandlerHeader {
   FeatureHandlerSet *rows;
   DWORD count;
   const FeatureHandlerSet *source;  // the table the rows were copied from
-  // The rows that have a message handler, in dispatch order, and those of them that also take
-  // another control's command: worked out when the rows are copied, as the rows stay as copied.
-  // They are kept in the rows' block.
+  // The rows that have a message handler, in dispatch order (kept in the rows' block), and the
+  // positions of that order, of the first 64, whose sets take their own control's commands only:
+  // worked out when the rows are copied, as the rows stay as copied.
   DWORD *messageSets;
   DWORD messageSetCount;
-  DWORD *otherCommandSets;
-  DWORD otherCommandSetCount;
+  ULONGLONG ownCommandsOnly;
+  // The positions a page's message reaches, kept by page and message once worked out: the rows'
+  // page filters depend on the page and the message alone.
+  FeaturePageSets pageSets[FEATURE_PAGE_SETS_KEPT];
 } FeatureHandlerHeader;
 
 // Whether a library's handler sets may answer, or act on, `message` offered for a control.
