@@ -21,7 +21,6 @@
 #include "core/items/storage_services.h"
 #include "core/system/admin_test.h"
 #include "core/system/companions.h"
-#include "core/system/files.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
@@ -58,7 +57,6 @@ constexpr DWORD kJobInfoNotifyNoUser = 9;
 constexpr DWORD kAuthUserName = 1;
 constexpr DWORD kAuthPassword = 2;
 
-constexpr WCHAR kInstDoneKey[] = W("ZeptInstDone");
 constexpr WCHAR kDispLangKey[] = W("DispLang");
 
 // The bytes the caller's devmode declares; the caller gives no length of its own.
@@ -387,8 +385,10 @@ void SheetSetCallSource(DriverContext *context, DWORD mode) {
 void SheetApplyFirstRunLanguage(DriverContext *context) {
   WCHAR path[MAX_PATH] = {};
   LPCWSTR section = context->workArea->printerName;
-  if (!LocaleFirstRunIniPath(section, context, path) || !FileExists(path)) return;
-  INT done = (INT)IniGetInt(section, kInstDoneKey, -1, path);
+  // The mark comes from the read that chose the file: a file that is missing or cannot be read
+  // has none, and then nothing applies.
+  INT done = LOCALE_MARK_ABSENT;
+  if (!LocaleFirstRunIniMark(section, context, path, &done)) return;
   if (done == 1)
     ItemSetValueById(context, kItemLanguageId, IniGetInt(section, kDispLangKey, 0, path) & 0xFF);
   else if (done == 0)
