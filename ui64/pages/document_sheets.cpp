@@ -21,6 +21,7 @@
 #include "core/items/storage_services.h"
 #include "core/system/admin_test.h"
 #include "core/system/companions.h"
+#include "core/system/data_dirs.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
@@ -235,10 +236,13 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
     CtxClose(context);
     return -1;
   }
-  // The steps below ask for the user settings file several times (the area load of the merge,
-  // the bidirectional settings): one caller, one answer for the rest of this call.
+  // The steps below ask for the user settings file and the data directories several times (the
+  // first-run language, the bidirectional settings, the area load of the merge): one caller, one
+  // answer for the rest of this call.
   PathHoldUserSettingsFile(context);
+  PathHoldDataDirs(context);
   LONG result = SheetInitSettings(info, header, context);
+  PathReleaseDataDirs(context);
   PathReleaseUserSettingsFile(context);
   if (result < 0) CtxClose(context);
   return result;
