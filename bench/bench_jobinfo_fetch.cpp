@@ -1,6 +1,7 @@
 // The job-information fetch of a document's settings merge (JobInfoFetchByMask with mask
 // 0x389F: load the library, open a connection, read nine categories the user stored, close,
-// unload) against a bare load and free of the library with its interface taken and given back.
+// unload), the same fetch with the library kept loaded as a sheet's merge makes it, and a bare
+// load and free of the library with its interface taken and given back.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -67,6 +68,19 @@ void BM_JobInfoFetchByMask389F(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_JobInfoFetchByMask389F)->Unit(benchmark::kMicrosecond);
+
+// The same fetch as a sheet's merge makes it: the library stays loaded with the context between
+// fetches, each of which still opens and closes its own connection.
+void BM_JobInfoFetchKeepingLibrary389F(benchmark::State &state) {
+  Setup &s = Bench();
+  if (!s.context) return state.SkipWithError("no printer with the job-information library");
+  for (auto _ : state) {
+    JobInfoFetchKeepingLibrary(s.context, kFetchMask);
+    benchmark::DoNotOptimize(s.context->devmode);
+  }
+  JobInfoRelease(s.context);
+}
+BENCHMARK(BM_JobInfoFetchKeepingLibrary389F)->Unit(benchmark::kMicrosecond);
 
 void BM_JobInfoBareLoadAndFree(benchmark::State &state) {
   Setup &s = Bench();

@@ -27,7 +27,7 @@ constexpr WCHAR kDispLangKey[] = W("DispLang");
 constexpr WCHAR kDefPaperKey[] = W("DefPaper");
 constexpr WCHAR kDefUnitKey[] = W("DefUnit");
 constexpr WCHAR kPresetRefreshKey[] = W("PresetRefresh");
-constexpr INT kAbsent = 0x7fff;
+constexpr INT kAbsent = LOCALE_MARK_ABSENT;
 
 constexpr WORD kItemPaperSize = 8;
 constexpr WORD kItemLanguageId = 169;
@@ -108,6 +108,21 @@ void ReadTrustedUserCode(LPCWSTR printerName, DriverContext *context, FirstRunRe
                         (DWORD)std::size(record->userCode));
 }
 
+// LocaleFirstRunIniPath; with `mark`, the mark of the file chosen too.
+BOOL FirstRunIni(LPCWSTR printerName, DriverContext *context, LPWSTR path, INT *mark) {
+  WCHAR own[MAX_PATH] = {}, machine[MAX_PATH] = {};
+  if (mark) *mark = kAbsent;
+  if (!printerName || !path || !UserIniPath(context, own)) return FALSE;
+  const INT ownMark = (INT)IniGetInt(printerName, kInstDoneKey, kAbsent, own);
+  if (ownMark != kAbsent || !MachineIniPath(context, machine)) {
+    if (mark) *mark = ownMark;
+    return WcsCpyN(path, MAX_PATH, own);
+  }
+  if (!WcsCpyN(path, MAX_PATH, machine)) return FALSE;
+  if (mark) *mark = (INT)IniGetInt(printerName, kInstDoneKey, kAbsent, machine);
+  return TRUE;
+}
+
 }  // namespace
 
 WORD LocaleGetCountryDigit(DriverContext *) {
@@ -128,10 +143,11 @@ void LocaleApplyCountryDefaults(DriverContext *context) {
 }
 
 BOOL LocaleFirstRunIniPath(LPCWSTR printerName, DriverContext *context, LPWSTR path) {
-  WCHAR own[MAX_PATH] = {}, machine[MAX_PATH] = {};
-  if (!printerName || !path || !UserIniPath(context, own)) return FALSE;
-  const bool taken = (INT)IniGetInt(printerName, kInstDoneKey, kAbsent, own) != kAbsent;
-  return WcsCpyN(path, MAX_PATH, taken || !MachineIniPath(context, machine) ? own : machine);
+  return FirstRunIni(printerName, context, path, nullptr);
+}
+
+BOOL LocaleFirstRunIniMark(LPCWSTR printerName, DriverContext *context, LPWSTR path, INT *mark) {
+  return FirstRunIni(printerName, context, path, mark);
 }
 
 BOOL LocaleTakeInstallerDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record) {

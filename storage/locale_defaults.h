@@ -28,6 +28,12 @@ BOOL LocaleTakeInstallerDefaults(LPCWSTR printerName, DriverContext *context, Fi
 // The first-run ini whose values apply to the caller: the user's own once it records the
 // installer's values as taken, else the machine's. FALSE when no path can be formed.
 BOOL LocaleFirstRunIniPath(LPCWSTR printerName, DriverContext *context, LPWSTR path);
+// LocaleFirstRunIniPath, and the mark of that file that the installer's values were taken
+// ("ZeptInstDone" of the printer's section) into *mark: its number, or LOCALE_MARK_ABSENT when
+// the key is missing, empty or the file cannot be read. The user's mark is the very read that
+// chose the user's file; the machine's is read once.
+BOOL LocaleFirstRunIniMark(LPCWSTR printerName, DriverContext *context, LPWSTR path, INT *mark);
+constexpr INT LOCALE_MARK_ABSENT = 0x7fff;
 // Derives the defaults from the user's locale into `record`; 1.
 DWORD LocaleDeriveDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record);
 // After a printer rename: writes the context's display language, paper (from the country

@@ -24,6 +24,7 @@
 #include "rules/rule_eval.h"
 #include "storage/install_ini.h"
 #include "storage/printer_level_items.h"
+#include "ui64/devicecomm/jobinfo_client.h"
 
 namespace {
 
@@ -401,6 +402,8 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
   if (evicted || releaseKind == CTX_RELEASE_CACHE || releaseKind == CTX_RELEASE_CAPABILITIES ||
       releaseKind == CTX_RELEASE_FREE)
     CtxFontListsFree(block);
+  // The job-information library a sheet's merge left loaded with the context.
+  JobInfoRelease(context);
   gCtxVariant->freeLibraries(context);
   if (work && context->model) {
     MemFree(work->ruleStack);

@@ -59,7 +59,9 @@ BOOL PathReadHelpFileName(HANDLE printer, WCHAR (&name)[MAX_PATH]) {
 // shared copy, and so does a caller without a profile (the spooler's service identity).
 // The user data directory is created when missing: it inherits the profile's list, which grants
 // only the user, the administrators and the system.
-DWORD PathGetRuleDataDir(LPWSTR buffer, DWORD size, DriverContext *context) {
+namespace {
+
+DWORD RuleDataDirNow(LPWSTR buffer, DWORD size, DriverContext *context) {
   if (!(context->workArea->usage & CTX_USAGE_PRINTER_EVENT)) {
     // The calling user's, never the folder of a path the work area kept from another caller;
     // the machine's when the user has no profile.
@@ -68,6 +70,12 @@ DWORD PathGetRuleDataDir(LPWSTR buffer, DWORD size, DriverContext *context) {
     if (n) return n;
   }
   return PathGetMachineDir(buffer, size, context);
+}
+
+}  // namespace
+
+DWORD PathGetRuleDataDir(LPWSTR buffer, DWORD size, DriverContext *context) {
+  return PathHeldDir(context, PATH_HELD_RULE_DATA_DIR, buffer, size, RuleDataDirNow);
 }
 
 LPWSTR PathGetLangResDll(DriverContext *context) {

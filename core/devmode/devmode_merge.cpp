@@ -32,6 +32,7 @@
 #include "rules/item_fallbacks.h"
 #include "rules/item_validate.h"
 #include "rules/rule_exec.h"
+#include "ui64/devicecomm/jobinfo_client.h"
 #include "ui64/devicecomm/plugin_ui.h"
 
 namespace {
@@ -244,7 +245,8 @@ DWORD DevmodeMerge(DriverContext *context, const BYTE *incoming, DWORD length, D
     DevmodeSetEnvJBInstalled(context, variant->companionInstalled(COMPANION_JOB_BINDER, context) ? 1 : 0);
     DevmodeSetEnvQWInstalled(context, variant->companionInstalled(COMPANION_PREVIEW, context) ? 1 : 0);
   }
-  if ((flags & MERGE_PROMPT) && !(omit & DEVMODE_OMIT_JOB_INFO)) JobInfoFetchByMask(context, JOB_INFO_MERGE_MASK);
+  // A sheet's context is cached between openings: the library stays loaded with it.
+  if ((flags & MERGE_PROMPT) && !(omit & DEVMODE_OMIT_JOB_INFO)) JobInfoFetchKeepingLibrary(context, JOB_INFO_MERGE_MASK);
   if (!(flags & MERGE_SETTINGS_FILE) && (flags & MERGE_LOCKS_MASK))
     DevSettingsLoadArea(context->printer, context, PRINTER_LEVEL_AREA, 0);
 

@@ -2,6 +2,8 @@
 // pages of their own; a library with pages selects its own table (FeatureSetVariant).
 #include "core/items/feature_dispatch.h"
 
+#include <bit>
+
 #include "core/system/memory.h"
 #include "core/items/notify_records.h"
 #include "core/items/services.h"
@@ -49,9 +51,39 @@ static_assert(OnlyChaptersHaveWork(kFeatureSets, FEATURE_SET_COUNT),
 void FeatureFreeRows(FeatureHandlerHeader *header) {
   if (!header) return;
   for (DWORD i = 0; header->rows && i < header->count; i++) MemFree(header->rows[i].work);
-  MemFree(header->rows);
+  MemFree(header->rows);  // the dispatch orders too: they follow the rows in their block
   MemFree(header);
 }
+
+// The order of the message dispatch, in the rows' block after the rows: the rows with a message
+// handler; and which of its first 64 positions take their own control's commands only.
+void FeatureListMessageSets(FeatureHandlerHeader *header) {
+  header->messageSets = (DWORD *)(header->rows + header->count);
+  for (DWORD i = 0; i < header->count; i++) {
+    if (!header->rows[i].onMessage) continue;
+    const DWORD position = header->messageSetCount++;
+    header->messageSets[position] = i;
+    if (header->rows[i].ownCommandsOnly && position < 64) header->ownCommandsOnly |= 1ull << position;
+  }
+}
+
+// The positions of the message order whose sets take messages of page `pageId`: all positions
+// past the first 64 always.
+ULONGLONG PagePositions(FeatureHandlerHeader *header, WORD pageId, UINT message) {
+  FeaturePageSets &kept = header->pageSets[(pageId ^ (message * 7u)) % FEATURE_PAGE_SETS_KEPT];
+  if (kept.known && kept.pageId == pageId && kept.message == message) return kept.positions;
+  ULONGLONG positions = 0;
+  for (DWORD i = 0; i < header->messageSetCount && i < 64; i++) {
+    const FeaturePageFilter taken = header->rows[header->messageSets[i]].pagesTaken;
+    if (!taken || taken(pageId, message)) positions |= 1ull << i;
+  }
+  kept = {message, pageId, 1, positions};
+  return positions;
+}
+
+// The messages below WM_USER that the filtered table's sets take for a control, one bit each:
+// the filter names a fixed set of messages, so it is asked once for each of them.
+DWORD gTakenBelowUser[WM_USER / 32];
 
 }  // namespace
 
@@ -72,6 +104,10 @@ void FeatureSetVariant(const FeatureHandlerSet *rows) { gFeatureVariant = rows; 
 void FeatureSetControlMessageFilter(const FeatureHandlerSet *rows, FeatureControlMessageFilter filter) {
   gFilteredRows = rows && filter ? rows : nullptr;
   gControlMessageFilter = rows ? filter : nullptr;
+  for (DWORD &word : gTakenBelowUser) word = 0;
+  if (!gFilteredRows) return;
+  for (UINT message = 0; message < WM_USER; message++)
+    if (filter(message)) gTakenBelowUser[message / 32] |= 1u << (message % 32);
 }
 
 const FeatureHandlerSet *FeatureGetHandlerSets(LONG *count) {
@@ -95,7 +131,8 @@ DWORD FeatureHandlersCreateFrom(DriverContext *context, const FeatureHandlerSet 
   if (!header) return ERROR_NOT_ENOUGH_MEMORY;
   context->workArea->featureSets = header;
   if (!table || count <= 0) return ERROR_SUCCESS;
-  header->rows = (FeatureHandlerSet *)MemAllocZeroed(sizeof(FeatureHandlerSet) * (SIZE_T)count);
+  static_assert(sizeof(FeatureHandlerSet) % sizeof(DWORD) == 0, "the dispatch orders follow the rows aligned");
+  header->rows = (FeatureHandlerSet *)MemAllocZeroed((sizeof(FeatureHandlerSet) + sizeof(DWORD)) * (SIZE_T)count);
   if (!header->rows) {
     FeatureFreeRows(header);
     context->workArea->featureSets = nullptr;
@@ -114,6 +151,7 @@ DWORD FeatureHandlersCreateFrom(DriverContext *context, const FeatureHandlerSet 
       return ERROR_NOT_ENOUGH_MEMORY;
     }
   }
+  FeatureListMessageSets(header);
   FeatureDispatchNotify(context, FEATURE_NOTIFY_CREATE, nullptr);
   return ERROR_SUCCESS;
 }
@@ -145,24 +183,40 @@ BOOL FeatureSetsMayTakeControlMessage(const DriverContext *context, UINT message
   const FeatureHandlerHeader *header = FeatureGetContextSets(context);
   if (!header || !header->rows) return FALSE;
   // A control's message that no set of the library's table takes: each set would answer 0.
-  return !(header->source && header->source == gFilteredRows && !gControlMessageFilter(message));
+  if (!header->source || header->source != gFilteredRows) return TRUE;
+  if (message < WM_USER) return (gTakenBelowUser[message / 32] >> (message % 32)) & 1;
+  return gControlMessageFilter(message) ? TRUE : FALSE;
 }
 
 INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlRecord *control,
                            UINT message, WPARAM wParam, LPARAM lParam) {
   if (!context) return 0;
-  INT answer = PageBuiltinHook(context, page, control, message);
-  if (answer) return answer;
+  // The built-in hook answers and acts on a page's own messages only.
+  if (!control) {
+    const INT answer = PageBuiltinHook(context, page, control, message);
+    if (answer) return answer;
+  }
   FeatureHandlerHeader *header = FeatureGetContextSets(context);
   if (!header || !header->rows) return 0;
   if (control && !FeatureSetsMayTakeControlMessage(context, message)) return 0;
   // A page offers each command to every one of its controls: only the sets that may take
   // another control's command see those offers.
   const bool otherCommand = control && message == WM_COMMAND && LOWORD(wParam) != control->controlId;
-  for (DWORD i = 0; i < header->count; i++) {
-    FeatureHandlerSet *set = &header->rows[i];
-    if (!set->onMessage || (otherCommand && set->ownCommandsOnly)) continue;
-    answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
+  // The sets whose pages leave this page out answer 0 and do nothing.
+  ULONGLONG positions = page ? PagePositions(header, page->pageId, message) : ~0ull;
+  if (otherCommand) positions &= ~header->ownCommandsOnly;
+  const DWORD first = header->messageSetCount < 64 ? header->messageSetCount : 64;
+  if (first < 64) positions &= (1ull << first) - 1;
+  for (; positions; positions &= positions - 1) {
+    FeatureHandlerSet *set = &header->rows[header->messageSets[std::countr_zero(positions)]];
+    const INT answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
+    if (answer) return answer;
+  }
+  for (DWORD i = first; i < header->messageSetCount; i++) {
+    FeatureHandlerSet *set = &header->rows[header->messageSets[i]];
+    if (otherCommand && set->ownCommandsOnly) continue;
+    if (page && set->pagesTaken && !set->pagesTaken(page->pageId, message)) continue;
+    const INT answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
     if (answer) return answer;
   }
   return 0;

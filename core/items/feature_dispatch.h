@@ -11,6 +11,10 @@ typedef INT (*FeatureCommandProc)(DriverContext *context, WORD code, void *work)
 typedef INT (*FeatureMessageProc)(DriverContext *context, PageRecord *page, ControlRecord *control,
                                   UINT message, WPARAM wParam, LPARAM lParam, void *work);
 typedef INT (*FeatureNotifyProc)(DriverContext *context, DWORD code, void *record, void *work);
+// Whether a set's message handler may answer, or act on, `message` of the page `pageId` or of one
+// of its controls: FALSE only when it answers 0 and does nothing for every such message. It
+// depends on its arguments alone.
+typedef BOOL (*FeaturePageFilter)(WORD pageId, UINT message);
 
 typedef struct FeatureHandlerSet {
   LONGLONG workSize;  // bytes of the per-context work block; 0 none
@@ -21,13 +25,34 @@ typedef struct FeatureHandlerSet {
   // TRUE when, offered WM_COMMAND for a control, onMessage answers or acts only on a command that
   // names that control (its id in the low word): another control's command passes the set by.
   BOOL ownCommandsOnly = FALSE;
+  // The pages onMessage takes messages of; null: every page.
+  FeaturePageFilter pagesTaken = nullptr;
 } FeatureHandlerSet;
+
+// The sets of the dispatch order that a page's message reaches, one bit for each of the first
+// 64 positions of that order.
+typedef struct FeaturePageSets {
+  UINT message;
+  WORD pageId;
+  WORD known;
+  ULONGLONG positions;
+} FeaturePageSets;
+constexpr DWORD FEATURE_PAGE_SETS_KEPT = 32;
 
 // The per-context header, kept in the work area.
 typedef struct FeatureHandlerHeader {
   FeatureHandlerSet *rows;
   DWORD count;
   const FeatureHandlerSet *source;  // the table the rows were copied from
+  // The rows that have a message handler, in dispatch order (kept in the rows' block), and the
+  // positions of that order, of the first 64, whose sets take their own control's commands only:
+  // worked out when the rows are copied, as the rows stay as copied.
+  DWORD *messageSets;
+  DWORD messageSetCount;
+  ULONGLONG ownCommandsOnly;
+  // The positions a page's message reaches, kept by page and message once worked out: the rows'
+  // page filters depend on the page and the message alone.
+  FeaturePageSets pageSets[FEATURE_PAGE_SETS_KEPT];
 } FeatureHandlerHeader;
 
 // Whether a library's handler sets may answer, or act on, `message` offered for a control.
@@ -65,7 +90,8 @@ void FeatureSetVariant(const FeatureHandlerSet *rows);
 // Names the messages for a control that the sets of the table `rows` answer or act on: each of
 // those sets answers any other message for a control with 0 and does nothing, so in a context
 // whose rows were copied from that table such a message passes no set (the built-in page hook
-// is still asked). Null rows or filter: every message is offered to every set.
+// is still asked). Null rows or filter: every message is offered to every set. The filter names a
+// fixed set: it is asked here once for each message below WM_USER, later for the others.
 void FeatureSetControlMessageFilter(const FeatureHandlerSet *rows, FeatureControlMessageFilter filter);
 // Whether FeatureDispatchMessage may answer `message` for a control of the context with other
 // than 0: FALSE when the context has no sets or its table's filter leaves the message out (the
@@ -85,7 +111,8 @@ void FeatureHandlersFree(DriverContext *context);
 FeatureHandlerHeader *FeatureGetContextSets(const DriverContext *context);
 
 void FeatureDispatchCommand(DriverContext *context, WORD code);
-// The built-in page hook answers first; its non-zero answer reaches no set.
+// The built-in page hook answers a page's own message first (it takes no control's message);
+// its non-zero answer reaches no set.
 INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlRecord *control,
                            UINT message, WPARAM wParam, LPARAM lParam);
 void FeatureDispatchNotify(DriverContext *context, DWORD code, void *record);

@@ -86,13 +86,6 @@ constexpr DWORD kDefaultPrefixLength = sizeof kDefaultPrefix - 1;
 
 }  // namespace
 
-LONG ModelSlotIndex(WORD itemId) {
-  if (itemId >= 1 && itemId <= 696) return itemId - 1;
-  if (itemId >= 10001 && itemId <= 10434) return 696 + (itemId - 10001);
-  if (itemId >= 697 && itemId <= 1543) return 1130 + (itemId - 697);
-  return -1;
-}
-
 CompileState *CompileStateCreate(void) {
   CompileState *state = (CompileState *)MemAllocZeroed(sizeof(CompileState));
   if (state) state->keywordRow = -1;

@@ -296,8 +296,13 @@ CompiledModel *ModelImageBuild(const CompileState *state);
 BOOL ModelRelocate(const CompiledModel *model, DWORD size);
 
 // The record of `size` bytes at a plain offset, or null when the offset is 0, odd, inside the
-// header or the record does not fit in the image.
-const void *ModelImageAt(const CompiledModel *model, ULONGLONG offset, DWORD size);
+// header or the record does not fit in the image. Inline: every record lookup asks it.
+inline const void *ModelImageAt(const CompiledModel *model, ULONGLONG offset, DWORD size) {
+  if (!model || offset < MODEL_HEADER_SIZE || (offset & 1)) return nullptr;
+  const DWORD imageSize = model->header.imageSize;
+  if (offset > imageSize || size > imageSize - offset) return nullptr;
+  return (const BYTE *)model + offset;
+}
 // A zero-terminated 8-bit string at a plain offset, or null.
 LPCSTR ModelStringAt(const CompiledModel *model, ULONGLONG offset);
 // A zero-terminated wide string at a plain offset, or null.

@@ -97,7 +97,7 @@ DeviceFontEntry *FontListGet(const CompiledModel *model, ULONGLONG array, LONG f
 const UiNode *ModelImageGetNode(WORD itemId, const CompiledModel *model) {
   if (!model || !itemId) return nullptr;
   LONG slot = ModelSlotIndex(itemId);
-  if (slot >= 0) return ModelNodeAt(model, model->header.slots[slot]);
+  if (slot >= 0) return (const UiNode *)ModelImageAt(model, model->header.slots[slot], sizeof(UiNode));
   // A listed model answers from its index; any other image is walked.
   if (const ModelSymbolIndex *index = ModelCacheSymbolIndex(model)) return ModelSymbolIndexFindItem(index, model, itemId);
   DWORD bound = WalkBound(model, sizeof(UiNode));

@@ -585,13 +585,6 @@ BOOL ModelRelocate(const CompiledModel *model, DWORD size) {
   return ok;
 }
 
-const void *ModelImageAt(const CompiledModel *model, ULONGLONG offset, DWORD size) {
-  if (!model || offset < MODEL_HEADER_SIZE || (offset & 1)) return nullptr;
-  DWORD imageSize = model->header.imageSize;
-  if (offset > imageSize || size > imageSize - offset) return nullptr;
-  return (const BYTE *)model + offset;
-}
-
 LPCSTR ModelStringAt(const CompiledModel *model, ULONGLONG offset) {
   if (!model || offset < MODEL_HEADER_SIZE || offset >= model->header.imageSize) return nullptr;
   const BYTE *text = (const BYTE *)model + offset;

@@ -393,8 +393,13 @@ BOOL CompNextText(CompileState *state, Token *token, BYTE *terminator, CompText 
 // Copies the text, zero-terminated, into `out` (text->length bytes); the bytes written.
 DWORD CompTextCopy(const CompText *text, BYTE *out);
 
-// Slot index of an item id (1-696, 10001-10434, 697-1543), or -1.
-LONG ModelSlotIndex(WORD itemId);
+// Slot index of an item id (1-696, 10001-10434, 697-1543), or -1. Inline: every node lookup asks it.
+inline LONG ModelSlotIndex(WORD itemId) {
+  if (itemId >= 1 && itemId <= 696) return itemId - 1;
+  if (itemId >= 10001 && itemId <= 10434) return 696 + (itemId - 10001);
+  if (itemId >= 697 && itemId <= 1543) return 1130 + (itemId - 697);
+  return -1;
+}
 
 // A zero-filled compile state, or null.
 CompileState *CompileStateCreate(void);

@@ -21,5 +21,8 @@ const UiNode *ModelFindUsableNode(WORD itemId, DriverContext *context, DWORD fla
 }
 
 const UiNode *ModelGetEffectiveNode(WORD itemId, DriverContext *context) {
+  // Every item but the free-size width and length has its one node: asked in one step.
+  if (itemId != ITEM_PAPER_FREE_SIZE_WIDTH && itemId != ITEM_PAPER_FREE_SIZE_LENGTH)
+    return ModelImageGetNode(itemId, ModelOfContext(context));
   return ModelGetEffectiveNodeWith(itemId, context, &kRuleTests);
 }

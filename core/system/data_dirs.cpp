@@ -9,6 +9,7 @@
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "core/system/printer_info.h"
+#include "core/system/thread_values.h"
 
 namespace {
 
@@ -278,9 +279,71 @@ DWORD PathGetRegistryMachineDataDir(LPWSTR buffer, DWORD size) {
   return DirResult(buffer, size, DirReadRegistryValue(buffer, size));
 }
 
+namespace {
+
+// What a hold keeps: each directory's first answer with the buffer size it was asked with.
+struct HeldAnswer {
+  BOOL known;
+  DWORD size;
+  DWORD length;
+  WCHAR buffer[MAX_PATH];
+};
+struct HeldDirs {
+  DriverContext *context;
+  DWORD depth;
+  HeldAnswer answers[PATH_HELD_DIR_COUNT];
+};
+
+HeldDirs *HeldFor(DriverContext *context) {
+  HeldDirs *held = (HeldDirs *)ThreadValueGet(THREAD_VALUE_HELD_DIRS);
+  return held && context && held->context == context ? held : nullptr;
+}
+
+DWORD MachineDataDirNow(LPWSTR buffer, DWORD size, DriverContext *context) {
+  return DirMachineData(buffer, size, context->printer, PrnIsClientConnection(context));
+}
+
+}  // namespace
+
+void PathHoldDataDirs(DriverContext *context) {
+  if (!context) return;
+  if (HeldDirs *held = HeldFor(context)) {
+    held->depth++;
+    return;
+  }
+  if (ThreadValueGet(THREAD_VALUE_HELD_DIRS)) return;  // another context's hold
+  HeldDirs *held = (HeldDirs *)MemAllocZeroed(sizeof(HeldDirs));
+  if (!held) return;
+  held->context = context;
+  held->depth = 1;
+  ThreadValueSet(THREAD_VALUE_HELD_DIRS, (ULONG_PTR)held);
+}
+
+void PathReleaseDataDirs(DriverContext *context) {
+  HeldDirs *held = HeldFor(context);
+  if (!held || --held->depth) return;
+  ThreadValueSet(THREAD_VALUE_HELD_DIRS, 0);
+  MemFree(held);
+}
+
+DWORD PathHeldDir(DriverContext *context, PathHeldDirId which, LPWSTR buffer, DWORD size, PathAskDirProc ask) {
+  HeldDirs *held = HeldFor(context);
+  if (!held || which >= PATH_HELD_DIR_COUNT || !buffer || !size || size > MAX_PATH) return ask(buffer, size, context);
+  HeldAnswer &answer = held->answers[which];
+  if (answer.known && answer.size == size) {
+    memcpy(buffer, answer.buffer, size * sizeof(WCHAR));
+    return answer.length;
+  }
+  answer.length = ask(buffer, size, context);
+  memcpy(answer.buffer, buffer, size * sizeof(WCHAR));
+  answer.size = size;
+  answer.known = TRUE;
+  return answer.length;
+}
+
 DWORD PathGetMachineDataDir(LPWSTR buffer, DWORD size, DriverContext *context) {
   if (!context) return DirResult(buffer, size, FALSE);
-  return DirMachineData(buffer, size, context->printer, PrnIsClientConnection(context));
+  return PathHeldDir(context, PATH_HELD_MACHINE_DATA_DIR, buffer, size, MachineDataDirNow);
 }
 
 DWORD PathGetMachineDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer) {

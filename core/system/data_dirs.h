@@ -25,6 +25,19 @@ static constexpr WCHAR DATA_DIR_CLIENT_VALUE[] = W("_ZEPTDirectoryClient");
 DWORD PathGetMachineDataDir(LPWSTR buffer, DWORD size, DriverContext *context);
 DWORD PathGetMachineDataDirOf(LPWSTR buffer, DWORD size, HANDLE printer);
 DWORD PathGetMachineDataDirOfInfo(LPWSTR buffer, DWORD size, HANDLE printer, const PRINTER_INFO_2W *info);
+// Between a hold and its release, on the calling thread, the data directories of the context are
+// asked once: PathGetMachineDataDir, and whatever routine answers through PathHeldDir, give their
+// first answer for the context again for the rest of the call, so several steps of one call that
+// each need a directory ask the registry, the printer data and the file system once. Holds of the
+// same context nest; a hold for another context while one is held holds nothing.
+void PathHoldDataDirs(DriverContext *context);
+void PathReleaseDataDirs(DriverContext *context);
+// The directories a hold keeps.
+enum PathHeldDirId { PATH_HELD_MACHINE_DATA_DIR, PATH_HELD_RULE_DATA_DIR, PATH_HELD_DIR_COUNT };
+typedef DWORD (*PathAskDirProc)(LPWSTR buffer, DWORD size, DriverContext *context);
+// `ask`(buffer, size, context), or under a hold of the context the first such answer for the same
+// size: the same characters in the buffer and the same length.
+DWORD PathHeldDir(DriverContext *context, PathHeldDirId which, LPWSTR buffer, DWORD size, PathAskDirProc ask);
 // The folder the client-connection value "_ZEPTDirectoryClient" of the printer names, expanded
 // and with "_zept" appended; 0 when the value is missing, empty, names no folder or is too long.
 DWORD PathReadClientDataDir(LPWSTR buffer, DWORD size, HANDLE printer);

@@ -62,7 +62,9 @@ bool PageTemplate(_PSP &page, std::vector<uint8_t> &out) {
   if (!found) return false;
   const uint8_t *bytes = (const uint8_t *)LockResource(LoadResource(psp->hInstance, found));
   DWORD size = SizeofResource(psp->hInstance, found);
-  if (!bytes || !DialogTemplateIsSound(bytes, size)) return false;
+  // The loader found every dialog template of a module's resources sound when it read them, and
+  // they stay as read: only the size the template declares is checked again here.
+  if (!bytes || size < ZRB_DIALOG_HEADER_SIZE || plat::user::DialogTemplateSize(bytes) != size) return false;
   out.assign(bytes, bytes + size);
   return true;
 }

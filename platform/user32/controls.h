@@ -14,4 +14,7 @@ typedef LRESULT(CALLBACK *ControlProc)(HWND, UINT, WPARAM, LPARAM);
 // "ComboLBox", and the common controls' classes); null for any other name.
 ControlProc ControlProcOf(const char16_t *className);
 
+// Forgets the values of the standard scroll bars (SB_HORZ, SB_VERT) of a window destroyed.
+void ScrollBarsDrop(HWND h);
+
 }  // namespace plat::user

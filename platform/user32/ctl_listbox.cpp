@@ -88,6 +88,12 @@ class Heights {
   bool variable_;
 };
 
+// Marks the whole list for repainting. A window off the screen collects no update region
+// (showing it repaints it whole), so a hidden list (a combo box's closed one) skips the request.
+void Repaint(HWND h) {
+  if (IsWindowVisible(h)) InvalidateRect(h, nullptr, TRUE);
+}
+
 int ClientHeight(HWND h) {
   RECT rc;
   GetClientRect(h, &rc);
@@ -130,7 +136,7 @@ void SetTop(HWND h, ListState &s, int top) {
   if (top == s.top) return;
   s.top = top;
   UpdateScroll(h, s);
-  InvalidateRect(h, nullptr, TRUE);
+  Repaint(h);
 }
 
 void ShowItem(HWND h, ListState &s, int i) {
@@ -355,7 +361,7 @@ LRESULT Insert(HWND h, ListState &s, int64_t index, LPARAM lParam, bool sort) {
   if (s.anchor >= at && s.items.size() > 1) s.anchor++;
   if (Variable(h)) s.items[(size_t)at].height = MeasureItem(h, s, at);
   UpdateScroll(h, s);
-  InvalidateRect(h, nullptr, TRUE);
+  Repaint(h);
   return at;
 }
 
@@ -370,7 +376,7 @@ LRESULT Delete(HWND h, ListState &s, int64_t index) {
   if (s.anchor > i || s.anchor >= (int)s.items.size()) s.anchor = std::max(0, s.anchor - 1);
   if (s.top > 0 && s.top > MaxTop(h, s)) s.top = MaxTop(h, s);
   UpdateScroll(h, s);
-  InvalidateRect(h, nullptr, TRUE);
+  Repaint(h);
   return (LRESULT)s.items.size();
 }
 
@@ -380,7 +386,7 @@ void Reset(HWND h, ListState &s) {
   s.cur = -1;
   s.caret = s.anchor = s.top = 0;
   UpdateScroll(h, s);
-  InvalidateRect(h, nullptr, TRUE);
+  Repaint(h);
 }
 
 int64_t Find(HWND h, const ListState &s, int64_t start, LPARAM lParam, bool exact) {
@@ -504,12 +510,12 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
       s->font = (HFONT)wParam;
       if (!OwnerDraw(h)) s->itemHeight = LineHeight(s->font);
       UpdateScroll(h, *s);
-      if (LOWORD(lParam)) InvalidateRect(h, nullptr, TRUE);
+      if (LOWORD(lParam)) Repaint(h);
       return 0;
     case WM_GETFONT:
       return (LRESULT)s->font;
     case WM_ENABLE:
-      InvalidateRect(h, nullptr, TRUE);
+      Repaint(h);
       return 0;
 
     case LB_ADDSTRING:
@@ -642,7 +648,7 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
         s->itemHeight = height;
       }
       UpdateScroll(h, *s);
-      InvalidateRect(h, nullptr, TRUE);
+      Repaint(h);
       return LB_OKAY;
     }
     case LB_GETITEMHEIGHT: {
@@ -697,13 +703,13 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
     case WM_SETFOCUS:
       s->focus = true;
       ItemChanged(h, *s, s->caret, ODA_FOCUS);
-      if (s->items.empty()) InvalidateRect(h, nullptr, TRUE);
+      if (s->items.empty()) Repaint(h);
       Tell(h, *s, LBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       s->focus = false;
       ItemChanged(h, *s, s->caret, ODA_FOCUS);
-      if (s->items.empty()) InvalidateRect(h, nullptr, TRUE);
+      if (s->items.empty()) Repaint(h);
       Tell(h, *s, LBN_KILLFOCUS);
       return 0;
     case WM_KEYDOWN:

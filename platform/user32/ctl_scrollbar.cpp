@@ -11,6 +11,7 @@
 // Caveats: the standard bars of a window keep their values but are not drawn or clicked (the
 // window's frame has no bars); size boxes and grips draw as a plain face.
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <mutex>
 
@@ -405,6 +406,13 @@ bool WithWindowBar(HWND h, int bar, bool make, F f) {
 }  // namespace
 
 ControlProc ScrollBarControlProc() { return ScrollBarProc; }
+
+void ScrollBarsDrop(HWND h) {
+  WindowBars &w = WB();
+  std::lock_guard<std::mutex> g(w.lock);
+  auto it = w.bars.lower_bound(std::make_pair(h, INT_MIN));
+  while (it != w.bars.end() && it->first.first == h) it = w.bars.erase(it);
+}
 
 
 }  // namespace plat::user

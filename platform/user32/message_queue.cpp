@@ -107,7 +107,7 @@ bool Matches(const MSG &m, HWND filter, UINT min, UINT max) {
 
 void QueueDrop(ThreadState &ts, HWND h) {
   for (std::deque<MSG> *q : {&ts.posted, &ts.input})
-    q->erase(std::remove_if(q->begin(), q->end(), [&](const MSG &m) { return m.hwnd == h; }), q->end());
+    if (!q->empty()) q->erase(std::remove_if(q->begin(), q->end(), [&](const MSG &m) { return m.hwnd == h; }), q->end());
 }
 
 }  // namespace plat::user

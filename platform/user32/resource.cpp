@@ -5,22 +5,80 @@
 // count. Caveats: a missing string also empties a buffer of non-zero capacity (the caller need
 // not rely on it); a null buffer or a negative capacity answers 0 with
 // ERROR_INVALID_PARAMETER.
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
+#include "platform/internal/resources.h"
 #include "windows.h"
 #include "zeptsim/resource_bundle.h"
 
 namespace {
 
+// Where the string blocks found lately stand in their bundles' tables, per thread. A place is
+// used only while the row there is the one the resource lookup takes whatever the user's
+// language: the block's first row, and its only one or the language-neutral one. So a bundle
+// loaded anew where an unloaded one was is never read through a place that is not its own.
+struct KnownBlock {
+  const uint8_t *bundle;
+  uint32_t index;
+  WORD block;
+};
+thread_local KnownBlock tKnown[64];
+
+KnownBlock &KnownFor(const uint8_t *bundle, WORD block) {
+  return tKnown[(block ^ ((uintptr_t)bundle >> 4)) % std::size(tKnown)];
+}
+
+// The row at `index` of the bundle's table when it is the one the lookup of string block
+// `block` takes in any language; false otherwise.
+bool SettledBlockAt(const uint8_t *bundle, uint32_t index, WORD block, ZRB_ROW &row) {
+  ZRB_HEADER header;
+  memcpy(&header, bundle, sizeof header);
+  if (index >= header.count) return false;
+  auto ofBlock = [&](uint32_t i, ZRB_ROW &r) {
+    memcpy(&r, bundle + ZRB_HEADER_SIZE + (size_t)i * ZRB_ROW_SIZE, sizeof r);
+    return r.type == (WORD)(ULONG_PTR)RT_STRING && r.id == block;
+  };
+  ZRB_ROW other;
+  if (!ofBlock(index, row) || (index > 0 && ofBlock(index - 1, other))) return false;
+  return row.language == 0 || index + 1 == header.count || !ofBlock(index + 1, other);
+}
+
+// The bytes of string block `block` of the module, by its remembered place or by the resource
+// lookup (whose last error a failure leaves).
+bool FindBlock(HINSTANCE module, WORD block, const BYTE *&data, DWORD &size) {
+  const uint8_t *bundle = nullptr;
+  uint32_t total = 0;
+  const bool known = plat::ModuleResourceBytes(module, bundle, total) == 0 && bundle;
+  ZRB_ROW row;
+  if (known) {
+    const KnownBlock &k = KnownFor(bundle, block);
+    if (k.bundle == bundle && k.block == block && SettledBlockAt(bundle, k.index, block, row)) {
+      data = bundle + row.offset;
+      size = row.size;
+      return true;
+    }
+  }
+  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(block), RT_STRING);
+  if (!found) return false;
+  data = (const BYTE *)LockResource(LoadResource(module, found));
+  size = SizeofResource(module, found);
+  if (!data) return false;
+  if (known && (uintptr_t)found >= (uintptr_t)bundle + ZRB_HEADER_SIZE) {
+    const uint32_t index = (uint32_t)(((uintptr_t)found - (uintptr_t)bundle - ZRB_HEADER_SIZE) / ZRB_ROW_SIZE);
+    if (SettledBlockAt(bundle, index, block, row)) KnownFor(bundle, block) = {bundle, index, block};
+  }
+  return true;
+}
+
 // The characters and length of string `id` of the module, or false. The last error is that of
 // the resource lookup.
 bool FindString(HINSTANCE module, UINT id, LPCWSTR &text, int &length) {
   WORD number = (WORD)id;
-  HRSRC block = FindResourceW(module, MAKEINTRESOURCEW(number / ZRB_STRINGS_PER_BLOCK + 1), RT_STRING);
-  if (!block) return false;
-  const BYTE *data = (const BYTE *)LockResource(LoadResource(module, block));
-  DWORD size = SizeofResource(module, block);
-  if (!data) return false;
+  const BYTE *data = nullptr;
+  DWORD size = 0;
+  if (!FindBlock(module, (WORD)(number / ZRB_STRINGS_PER_BLOCK + 1), data, size)) return false;
   // The loader checked every block; the walk stays inside the resource all the same.
   DWORD at = 0;
   for (int i = 0;; i++) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/user32/controls.h"
@@ -104,17 +105,32 @@ WindowClass *ClassOf(LPCWSTR name) {
   return &c.rows.back();
 }
 
-// Removes the windows of a thread that ends.
+// Removes the windows of a thread that ends. It also remembers the thread's message state, whose
+// entry in the table stays put until then, with the id it was found by (a forked child's thread
+// has another id and finds its own).
 struct ThreadWindows {
   bool used = false;
+  DWORD id = 0;
+  ThreadState *state = nullptr;
   ~ThreadWindows() {
+    state = nullptr;
     if (!used) return;
     DWORD self = GetCurrentThreadId();
     Table &t = T();
-    std::lock_guard<TableLock> g(Table::lock);
+    std::vector<HWND> gone;
+    {
+      std::lock_guard<TableLock> g(Table::lock);
+      Sweep(t, self, gone);
+    }
+    for (HWND h : gone) ScrollBarsDrop(h);  // outside the table's lock, as DestroyTree does
+  }
+
+ private:
+  static void Sweep(Table &t, DWORD self, std::vector<HWND> &gone) {
     for (auto it = t.windows.begin(); it != t.windows.end();) {
       Window &w = it->second;
       if (w.thread == self) {
+        gone.push_back(w.self);
         w.update.Clear();
         if (w.dlg.font) DeleteObject(w.dlg.font);
         if (!(w.style & WS_CHILD)) plat::gdi::WindowSurfaceFree(w.self);
@@ -188,7 +204,9 @@ std::vector<HWND> Dependants(Table &t, HWND h, bool children) {
 bool IsChildStyle(const Window &w) { return (w.style & WS_CHILD) != 0; }
 
 // Destroys `h` and everything below it: the owned windows first, then the window is hidden,
-// WM_DESTROY goes to it, its children go (each in turn) and WM_NCDESTROY comes last.
+// WM_DESTROY goes to it, its children go (each in turn) and WM_NCDESTROY comes last. A child
+// that goes with its parent is not hidden on its own (the parent is off the screen already),
+// unless the focus is in it: hiding moves the focus out first, as when it goes alone.
 void DestroyTree(HWND h, bool created = true) {
   Table &t = T();
   std::vector<HWND> owned, children;
@@ -202,6 +220,11 @@ void DestroyTree(HWND h, bool created = true) {
     visible = (w->style & WS_VISIBLE) != 0;
     child = IsChildStyle(*w);
     parent = w->parent;
+    if (visible && child) {
+      const Window *p = Find(parent);
+      const HWND focus = Self().focus;
+      if (p && p->dying && !(focus && (focus == h || IsChild(h, focus)))) visible = false;
+    }
     DWORD self = GetCurrentThreadId();
     for (HWND o : Dependants(t, h, false)) {
       Window *ow = Find(o);
@@ -241,23 +264,27 @@ void DestroyTree(HWND h, bool created = true) {
   }
   for (HWND c : children) DestroyTree(c);
   WindowSend(h, WM_NCDESTROY, 0, 0);
-  std::lock_guard<TableLock> g(Table::lock);
-  Window *w = Find(h);
-  if (!w) return;
-  HWND owner = w->owner;
-  DWORD thread = w->thread;
-  w->update.Clear();
-  if (w->dlg.font) DeleteObject(w->dlg.font);
-  if (Window *p = Find(w->parent)) std::erase(p->children, h);
-  std::erase(t.tops, h);
-  if (!child) plat::gdi::WindowSurfaceFree(h);
-  Retire(t, (uintptr_t)h);
-  ThreadState &ts = ThreadOf(thread);
-  if (ts.focus == h) ts.focus = nullptr;
-  if (ts.active == h) {
-    Window *ow = Find(owner);
-    ts.active = ow && ow->thread == thread && !ow->dying && (ow->style & WS_VISIBLE) ? owner : nullptr;
+  {
+    std::lock_guard<TableLock> g(Table::lock);
+    Window *w = Find(h);
+    if (w) {
+      HWND owner = w->owner;
+      DWORD thread = w->thread;
+      w->update.Clear();
+      if (w->dlg.font) DeleteObject(w->dlg.font);
+      if (Window *p = Find(w->parent)) std::erase(p->children, h);
+      std::erase(t.tops, h);
+      if (!child) plat::gdi::WindowSurfaceFree(h);
+      Retire(t, (uintptr_t)h);
+      ThreadState &ts = ThreadOf(thread);
+      if (ts.focus == h) ts.focus = nullptr;
+      if (ts.active == h) {
+        Window *ow = Find(owner);
+        ts.active = ow && ow->thread == thread && !ow->dying && (ow->style & WS_VISIBLE) ? owner : nullptr;
+      }
+    }
   }
+  ScrollBarsDrop(h);  // outside the table's lock: the bars' lock is taken before it
 }
 
 // The non-client insets of a window of these styles: left, top, right, bottom.
@@ -314,8 +341,13 @@ Window *FindInMap(Table &t, uintptr_t key) {
 
 ThreadState &ThreadOf(DWORD thread) { return T().threads[thread]; }
 ThreadState &Self() {
-  tWindows.used = true;
-  return ThreadOf(GetCurrentThreadId());
+  ThreadWindows &tw = tWindows;
+  const DWORD id = GetCurrentThreadId();
+  if (tw.state && tw.id == id) return *tw.state;
+  tw.used = true;
+  tw.id = id;
+  tw.state = &ThreadOf(id);
+  return *tw.state;
 }
 
 uint32_t WindowCreate(const WindowInit &init, HWND &out) {
@@ -448,21 +480,21 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
 
 LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
   WindowProc proc = nullptr;
-  bool own = false;
+  DWORD thread = 0;
   {
-    std::lock_guard<TableLock> g(Table::lock);
+    TableLock::Short g(Table::lock);
     Window *w = Find(h);
     if (sent) *sent = w != nullptr;
     if (!w) return 0;
     proc = w->proc;
-    own = w->thread == GetCurrentThreadId();
+    thread = w->thread;
   }
-  if (own && proc) return proc(h, msg, wParam, lParam);
+  if (proc && thread == GetCurrentThreadId()) return proc(h, msg, wParam, lParam);
   return DefaultProc(h, msg, wParam, lParam);
 }
 
 DLGPROC DialogProcFor(HWND h, bool *dialog) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   Window *w = Find(h);
   *dialog = w && w->dialog;
   if (!*dialog) return nullptr;
@@ -472,7 +504,7 @@ DLGPROC DialogProcFor(HWND h, bool *dialog) {
 }
 
 bool DialogResultOf(HWND h, LONG_PTR *result) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   Window *w = Find(h);
   if (!w) return false;
   *result = ReadExtra(*w, DWLP_MSGRESULT);
@@ -491,10 +523,11 @@ void WindowActivate(HWND h) {
 // The default window procedure. The messages that read or change the window look it up under
 // the lock (and answer 0 when it is gone); the others answer 0 without it.
 LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  std::unique_lock<TableLock> g(Table::lock, std::defer_lock);
+  // Held from the lookup until the handling no longer needs the window (a short stretch).
+  std::optional<TableLock::Short> g;
   Window *w = nullptr;
   auto found = [&] {
-    g.lock();
+    g.emplace(Table::lock);
     return (w = Find(h)) != nullptr;
   };
   switch (msg) {
@@ -535,7 +568,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       return (LRESULT)w->text.size();
     case WM_CLOSE:
       if (!found()) return 0;
-      g.unlock();
+      g.reset();
       DestroyWindow(h);
       return 0;
     case WM_WINDOWPOSCHANGED: {
@@ -543,7 +576,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
       RECT cr = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
       POINT origin = {w->rect.left + w->client.left, w->rect.top + w->client.top};
-      g.unlock();
+      g.reset();
       if (wp && !(wp->flags & SWP_NOMOVE)) WindowSend(h, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
       if (wp && !(wp->flags & SWP_NOSIZE)) WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.right, cr.bottom));
       return 0;
@@ -551,7 +584,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST: {
       if (!found()) return 0;
       POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      g.unlock();
+      g.reset();
       RECT wr, cr;
       if (!GetWindowRect(h, &wr) || !ClientScreenRect(h, &cr)) return HTNOWHERE;
       if (p.x < wr.left || p.x >= wr.right || p.y < wr.top || p.y >= wr.bottom) return HTNOWHERE;
@@ -567,7 +600,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       // The parent has the first say; then the class cursor shows over the client area.
       HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
       HCURSOR cursor = w->cursor;
-      g.unlock();
+      g.reset();
       if (parent) {
         LRESULT r = WindowSend(parent, msg, wParam, lParam);
         if (r) return r;
@@ -586,7 +619,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (!found()) return 0;
       if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_CHILD)) {
-        g.unlock();
+        g.reset();
         SetFocus(h);
       }
       return 0;
@@ -601,7 +634,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
       if (!found()) return 0;
-      g.unlock();
+      g.reset();
       return PaintDefault(h, msg, wParam, lParam);
     case WM_NCACTIVATE:
       if (!found()) return 0;
@@ -614,7 +647,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!found()) return 0;
       // A right click asks the window for its context menu, at the pointer's screen position.
       POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      g.unlock();
+      g.reset();
       if (msg == WM_RBUTTONUP) ClientToScreen(h, &p);
       WindowSend(h, WM_CONTEXTMENU, (WPARAM)h, MAKELPARAM(p.x, p.y));
       return 0;
@@ -623,7 +656,7 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!found()) return 0;
       // A child window that shows none passes the request to its parent.
       HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
-      g.unlock();
+      g.reset();
       if (parent) WindowSend(parent, WM_CONTEXTMENU, wParam, lParam);
       return 0;
     }
@@ -857,7 +890,7 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
 }
 
 WINUSERAPI BOOL WINAPI IsWindow(HWND hWnd) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   return Find(hWnd) != nullptr;
 }
 
@@ -902,26 +935,32 @@ WINUSERAPI int WINAPI GetWindowTextLengthW(HWND hWnd) {
 }
 
 WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
+  }
+  // The most asked first: the style (every control asks its own at every message), then the
+  // window bytes (a dialog's DWLP_*).
+  if (nIndex == GWL_STYLE) return (LONG_PTR)(DWORD)w->style;
+  if (nIndex >= 0) {
+    if ((size_t)nIndex + sizeof(LONG_PTR) > w->extra.size()) {
+      SetLastError(ERROR_INVALID_INDEX);
+      return 0;
+    }
+    return ReadExtra(*w, nIndex);
   }
   switch (nIndex) {
     case GWLP_WNDPROC: return (LONG_PTR)w->proc;
     case GWLP_HINSTANCE: return (LONG_PTR)w->instance;
     case GWLP_HWNDPARENT: return (LONG_PTR)((w->style & WS_CHILD) ? w->parent : w->owner);
     case GWLP_ID: return w->id;
-    case GWL_STYLE: return (LONG_PTR)(DWORD)w->style;
     case GWL_EXSTYLE: return (LONG_PTR)(DWORD)w->exStyle;
     case GWLP_USERDATA: return w->userData;
     default:
-      if (nIndex < 0 || (size_t)nIndex + sizeof(LONG_PTR) > w->extra.size()) {
-        SetLastError(ERROR_INVALID_INDEX);
-        return 0;
-      }
-      return ReadExtra(*w, nIndex);
+      SetLastError(ERROR_INVALID_INDEX);
+      return 0;
   }
 }
 

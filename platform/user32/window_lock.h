@@ -36,6 +36,24 @@ class TableLock {
     depth_ = 1;
   }
 
+  // Held for a short stretch that makes no thread (a lookup, a field read or set): the lock is
+  // taken as usual, except while the process has one thread, when no other thread can reach the
+  // table and the stretch needs no lock at all.
+  class Short {
+   public:
+    explicit Short(TableLock &l) : lock_(Alone() ? nullptr : &l) {
+      if (lock_) lock_->lock();
+    }
+    ~Short() {
+      if (lock_) lock_->unlock();
+    }
+    Short(const Short &) = delete;
+    Short &operator=(const Short &) = delete;
+
+   private:
+    TableLock *lock_;
+  };
+
   // Only by the thread that holds it.
   void unlock() {
     if (--depth_ != 0) return;

@@ -103,7 +103,7 @@ bool ShownOnScreen(const Window &w) {
 }
 
 bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   Window *w = Find(h);
   if (!w) return false;
   POINT o = client ? POINT{w->client.left, w->client.top} : POINT{0, 0};
@@ -121,7 +121,7 @@ bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin) {
 }
 
 bool ClientScreenRect(HWND h, RECT *out) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   Window *w = Find(h);
   if (!w) return false;
   POINT o = ParentOrigin(*w);
@@ -209,12 +209,21 @@ struct Locked {
   }
 };
 
+// The same for a short look at the window (or a change of a field) that makes no thread.
+struct Peeked {
+  TableLock::Short g;
+  Window *w;
+  explicit Peeked(HWND h) : g(Table::lock), w(Find(h)) {
+    if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  }
+};
+
 bool OwnThread(const Window &w) { return w.thread == GetCurrentThreadId() || w.thread == 0; }
 
 }  // namespace
 
 WINUSERAPI BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
-  Locked l(hWnd);
+  Peeked l(hWnd);
   if (!l.w) return FALSE;
   if (!lpRect) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -226,7 +235,7 @@ WINUSERAPI BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
 }
 
 WINUSERAPI BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
-  Locked l(hWnd);
+  Peeked l(hWnd);
   if (!l.w) return FALSE;
   if (!lpRect) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -266,7 +275,7 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
   WINDOWPOS wp = {hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags};
   RECT before;
   {
-    Locked l(hWnd);
+    Peeked l(hWnd);
     if (!l.w) return FALSE;
     if (!OwnThread(*l.w) || l.w->thread == 0) {
       SetLastError(ERROR_ACCESS_DENIED);
@@ -286,7 +295,7 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
     }
   }
   if (!(uFlags & SWP_NOSENDCHANGING)) WindowSend(hWnd, WM_WINDOWPOSCHANGING, 0, (LPARAM)&wp);
-  bool shown = false, hidden = false, moved = false, sized = false;
+  bool shown = false, hidden = false, moved = false, sized = false, child = false;
   DWORD classStyle = 0;
   RECT newRect;
   {
@@ -324,6 +333,7 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
       w->client = {left, top, left + std::max(0, (int)(rc.right - rc.left)), top + std::max(0, (int)(rc.bottom - rc.top))};
     }
     visible = (w->style & WS_VISIBLE) != 0;
+    child = (w->style & WS_CHILD) != 0;
     if (shown || sized || (wp.flags & SWP_FRAMECHANGED)) w->ncDirty = true;
     if (shown && !(wp.flags & SWP_NOREDRAW)) ExposeChildren(*w);
     if (!(wp.flags & SWP_NOREDRAW)) {
@@ -339,7 +349,6 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
   }
   WindowSend(hWnd, WM_WINDOWPOSCHANGED, 0, (LPARAM)&wp);
   // Activation follows a top-level window that shows, and leaves one that hides.
-  bool child = GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD;
   if (!child && shown && !(uFlags & SWP_NOACTIVATE)) ActiveSet(hWnd, false);
   if (hidden) {
     HWND owner = nullptr, next = nullptr;
@@ -380,7 +389,7 @@ WINUSERAPI BOOL WINAPI BringWindowToTop(HWND hWnd) {
 WINUSERAPI BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
   bool was = false, child = false;
   {
-    Locked l(hWnd);
+    Peeked l(hWnd);
     if (!l.w) return FALSE;
     was = (l.w->style & WS_VISIBLE) != 0;
     child = (l.w->style & WS_CHILD) != 0;
@@ -399,7 +408,7 @@ WINUSERAPI BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
 }
 
 WINUSERAPI BOOL WINAPI IsWindowVisible(HWND hWnd) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   Window *w = Find(hWnd);
   return w && ShownOnScreen(*w);
 }
@@ -428,12 +437,12 @@ WINUSERAPI BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
 }
 
 WINUSERAPI BOOL WINAPI IsWindowEnabled(HWND hWnd) {
-  Locked l(hWnd);
+  Peeked l(hWnd);
   return l.w && !(l.w->style & WS_DISABLED);
 }
 
 WINUSERAPI HWND WINAPI GetParent(HWND hWnd) {
-  Locked l(hWnd);
+  Peeked l(hWnd);
   if (!l.w) return nullptr;
   if (l.w->style & WS_CHILD) return l.w->parent;
   return (l.w->style & WS_POPUP) ? l.w->owner : nullptr;
@@ -471,7 +480,7 @@ WINUSERAPI HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
 WINUSERAPI HWND WINAPI GetDesktopWindow(void) { return (HWND)(uintptr_t)0x1000C; }
 
 WINUSERAPI HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
-  Locked l(hWnd);
+  Peeked l(hWnd);
   if (!l.w) return nullptr;
   Window &w = *l.w;
   if (uCmd == GW_OWNER) return (w.style & WS_CHILD) ? nullptr : w.owner;
@@ -518,7 +527,7 @@ WINUSERAPI HWND WINAPI GetTopWindow(HWND hWnd) {
 }
 
 WINUSERAPI HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags) {
-  Locked l(hwnd);
+  Peeked l(hwnd);
   if (!l.w) return nullptr;
   Window *w = l.w;
   switch (gaFlags) {
@@ -537,7 +546,7 @@ WINUSERAPI HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags) {
 }
 
 WINUSERAPI BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   Window *w = Find(hWnd);
   while (w && (w->style & WS_CHILD)) {
     if (w->parent == hWndParent) return TRUE;
@@ -599,7 +608,7 @@ WINUSERAPI HWND WINAPI ChildWindowFromPoint(HWND hWndParent, POINT Point) {
 }
 
 WINUSERAPI HWND WINAPI GetActiveWindow(void) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   return Self().active;
 }
 
@@ -633,7 +642,7 @@ WINUSERAPI HWND WINAPI SetFocus(HWND hWnd) {
 }
 
 WINUSERAPI HWND WINAPI GetFocus(void) {
-  std::lock_guard<TableLock> g(Table::lock);
+  TableLock::Short g(Table::lock);
   return Self().focus;
 }
 

@@ -10,6 +10,7 @@
 
 #include "companions/zorjc64_variants.h"
 #include "core/context/context.h"
+#include "core/context/context_cache.h"
 #include "core/model/model_nodes.h"
 #include "tests/devicecomm/jobinfo_test_support.h"
 #include "ui64/devicecomm/jobinfo_client.h"
@@ -174,6 +175,45 @@ TEST_F(JobInfoTest, FetchAndSendCycles) {
   EXPECT_EQ(DWORD(ERROR_MOD_NOT_FOUND), JobInfoRequest(context, JOB_INFO_REQUEST_SEND, 0x1));
   EXPECT_EQ(0u, JobInfoCanConnect(context));
   EXPECT_EQ(nullptr, context->workArea->jobInfo.library);
+}
+
+// A sheet merge's fetch leaves the library loaded with the context, yet each fetch opens its own
+// connection and so reads what another caller stored meanwhile; a cached context keeps the
+// library, and the context's end gives it back.
+TEST_F(JobInfoTest, MergeFetchKeepsTheLibraryWithTheContext) {
+  const std::string open = "open \"" + PrinterName() + "\" -> 0";
+  struct Row {
+    std::u16string stored;
+    bool load;  // the fetch loads the library
+    const char *needed;
+  };
+  const Row kRows[] = {{u"U1", true, "6"}, {u"U22", false, "8"}, {u"U333", false, "10"}};
+  for (size_t r = 0; r < std::size(kRows); r++) {
+    const Row &row = kRows[r];
+    Store({{JC_CAT_USER_CODE, row.stored}});
+    ItemSetValueById(context, kEnvUserCodeGet, 1);
+    EXPECT_EQ(0u, JobInfoFetchKeepingLibrary(context, 0x1)) << "row " << r;
+    std::vector<std::string> expected;
+    if (row.load) expected.push_back("getinterface 517 -> 0");
+    const std::string needed = row.needed;
+    for (const std::string &c : {open, std::string("query 1 -> 0 flags 1"), "get 1 kind 1 sizing 0 -> 0 needed " + needed,
+                                 "get 1 kind 1 buffer 18 -> 0 needed " + needed, std::string("close -> 0")})
+      expected.push_back(c);
+    EXPECT_EQ(expected, Calls()) << "row " << r;
+    EXPECT_EQ(zepttest::Narrow(row.stored), Text(kUserCode)) << "row " << r;
+    EXPECT_EQ(0u, Value(kEnvUserCodeGet)) << "row " << r;
+    EXPECT_NE(nullptr, context->workArea->jobInfo.library) << "row " << r;
+    EXPECT_EQ(nullptr, context->workArea->jobInfo.connection) << "row " << r;
+  }
+  // The plain fetch of a page leaves the loaded library as it found it.
+  JobInfoFetchByMask(context, 0x1);
+  EXPECT_NE(nullptr, context->workArea->jobInfo.library);
+  Calls();
+  CtxClose(context);
+  EXPECT_TRUE(Calls().empty()) << "a cached context keeps the library";
+  CtxFlushCache(TRUE);
+  context = nullptr;
+  EXPECT_EQ((std::vector<std::string>{"dispose 517 -> 0"}), Calls());
 }
 
 // Loads that fail leave an empty block and answer the failure.

@@ -400,6 +400,25 @@ DWORD JobInfoRequest(DriverContext *context, DWORD request, DWORD mask) {
   }
 }
 
+DWORD JobInfoFetchKeepingLibrary(DriverContext *context, DWORD mask) {
+  JobInfoBlock *block = BlockOf(context);
+  if (!block) return ERROR_INVALID_PARAMETER;
+  const bool hadConnection = Connected(block);
+  if (DWORD e = JobInfoLoad(block, context)) return e;
+  const DWORD opened = JobInfoOpenConnection(context);
+  if (opened == JC_OK) JobInfoRequest(context, JOB_INFO_REQUEST_GET, mask);
+  if (!hadConnection) JobInfoCloseConnection(context);
+  ClearProviderFlags(context);
+  return opened;
+}
+
+void JobInfoRelease(DriverContext *context) {
+  JobInfoBlock *block = BlockOf(context);
+  if (!block || !block->library) return;
+  JobInfoCloseConnection(context);
+  JobInfoUnload(block);
+}
+
 void JobInfoOpen(DriverContext *context) { JobInfoRequest(context, JOB_INFO_REQUEST_OPEN, 0); }
 void JobInfoClose(DriverContext *context) { JobInfoRequest(context, JOB_INFO_REQUEST_CLOSE, 0); }
 void JobInfoGetByMask(DriverContext *context, DWORD mask) { JobInfoRequest(context, JOB_INFO_REQUEST_GET, mask); }

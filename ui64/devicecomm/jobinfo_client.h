@@ -64,6 +64,15 @@ DWORD JobInfoPutCategory(DriverContext *context, DWORD category, DWORD mode);
 // probes release only what they took: a caller's open connection survives them.
 DWORD JobInfoRequest(DriverContext *context, DWORD request, DWORD mask);
 
+// The fetch of a merge for a sheet: JOB_INFO_REQUEST_FETCH's steps and answer, except that the
+// library and its interface stay loaded in the context's block, so that the next merge of the
+// context (taken back from the cache for the same printer, usage and user) finds them. Each fetch
+// still opens and closes its own connection, so the user's stored texts are read afresh every
+// time. The context's release gives the library back (JobInfoRelease).
+DWORD JobInfoFetchKeepingLibrary(DriverContext *context, DWORD mask);
+// Closes the context's connection and unloads its library, if it holds them.
+void JobInfoRelease(DriverContext *context);
+
 // The request operations; none reports a result. JobInfoOpen, JobInfoClose, JobInfoGetByMask,
 // JobInfoPutByMask, JobInfoSendByMask, JobInfoFetchByMask and JobInfoNotify are declared in
 // core/items/services.h.

@@ -217,6 +217,8 @@ INT AdminLockOnMessage(DriverContext *context, PageRecord *page, ControlRecord *
   return 0;
 }
 
+BOOL AdminLockTakesPage(WORD pageId, UINT) { return pageId == kPageLimitation || pageId == kPageLimitationStatus; }
+
 INT AdminLockOnNotify(DriverContext *context, DWORD code, void *record, void *) {
   if (!context) return 0;
   switch (code) {

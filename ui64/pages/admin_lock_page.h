@@ -9,6 +9,8 @@
 INT AdminLockOnCommand(DriverContext *context, WORD code, void *work);
 INT AdminLockOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam,
                        LPARAM lParam, void *work);
+// The pages the admin lock set takes messages of.
+BOOL AdminLockTakesPage(WORD pageId, UINT message);
 INT AdminLockOnNotify(DriverContext *context, DWORD code, void *record, void *work);
 
 // The limitation dialog's messages: non-zero when handled (for its OK: the dialog stays open).

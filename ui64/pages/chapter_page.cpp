@@ -254,6 +254,20 @@ INT ChapterOnMessage(DriverContext *context, PageRecord *page, ControlRecord *co
   }
 }
 
+BOOL ChapterTakesPage(WORD pageId, UINT) {
+  switch (pageId) {
+    case kPageCover:
+    case kPageMark:
+    case kPageBackCover:
+    case kPageReverseCover:
+    case kPageOverview:
+    case kPageChapter:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
 INT CoverOnPageMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM,
                        LPARAM) {
   if (!context || !page || !control) return 0;

@@ -14,6 +14,8 @@ INT ChapterOnCommand(DriverContext *context, WORD code, void *work);
 // only when the control's id is the command's low word.
 INT ChapterOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam,
                      LPARAM lParam, void *work);
+// The pages the chapter set takes messages of.
+BOOL ChapterTakesPage(WORD pageId, UINT message);
 // The tray lists and tray status labels of the cover pages; non-zero when handled.
 INT CoverOnPageMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                        WPARAM wParam, LPARAM lParam);

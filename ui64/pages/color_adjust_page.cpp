@@ -493,6 +493,11 @@ INT ColorAdjustOnMessage(DriverContext *context, PageRecord *page, ControlRecord
   return 0;
 }
 
+BOOL ColorAdjustTakesPage(WORD pageId) {
+  return pageId == kPageUserQuality || pageId == kPageSaveUser || pageId == kPageDensity ||
+         pageId == kPagePrintQuality;
+}
+
 INT ColorAdjustOnNotify(DriverContext *context, DWORD code, void *record) {
   if (!context) return 0;
   if (code == kNotifyTone) {

@@ -18,5 +18,7 @@ void ColorRebind(DriverContext *context, DWORD column);
 INT ColorAdjustOnCommand(DriverContext *context, WORD code);
 // 0x8007 and pages 1021, 4024, 1006: non-zero when handled.
 INT ColorAdjustOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam, LPARAM lParam);
+// The pages ColorAdjustOnMessage acts on.
+BOOL ColorAdjustTakesPage(WORD pageId);
 // 56 and 58.
 INT ColorAdjustOnNotify(DriverContext *context, DWORD code, void *record);

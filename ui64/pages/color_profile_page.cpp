@@ -231,6 +231,11 @@ INT ColorOnMessage(DriverContext *context, PageRecord *page, ControlRecord *cont
   return ColorAdjustOnMessage(context, page, control, message, wParam, lParam);
 }
 
+BOOL ColorTakesPage(WORD pageId, UINT) {
+  return pageId == kPageProfileMode || pageId == kPageProfileAdd || pageId == kPageProfileModify ||
+         ColorAdjustTakesPage(pageId);
+}
+
 INT ColorOnNotify(DriverContext *context, DWORD code, void *record, void *work) {
   if (code == FEATURE_NOTIFY_IMPORT_LISTS || code == FEATURE_NOTIFY_DECORATE_TEXT || code == FEATURE_NOTIFY_PUBLIC_APPLIED)
     return ColorProfileOnNotify(context, code, record, work);

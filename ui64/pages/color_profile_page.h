@@ -7,6 +7,8 @@
 
 INT ColorOnCommand(DriverContext *context, WORD code, void *work);
 INT ColorOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam, LPARAM lParam, void *work);
+// The pages the colour set takes messages of: the profile pages and ColorAdjustTakesPage.
+BOOL ColorTakesPage(WORD pageId, UINT message);
 INT ColorOnNotify(DriverContext *context, DWORD code, void *record, void *work);
 // Pages 4010-4012: non-zero when handled.
 INT ColorProfilePageOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam, LPARAM lParam);

@@ -747,6 +747,32 @@ LRESULT OnEraseBackground(const Env &env, WPARAM wParam) {
   return 1;
 }
 
+// The messages the procedure below treats itself; it passes every other one on unchanged.
+bool TreatedHere(UINT message) {
+  switch (message) {
+    case WM_KILLFOCUS:
+    case WM_PAINT:
+    case WM_ERASEBKGND:
+    case WM_SETCURSOR:
+    case WM_NCHITTEST:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_PASTE:
+    case WM_CAPTURECHANGED:
+    case CTL_MSG_STEP_REPEAT:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void CtlLayoutChanged() { gLayoutSerial++; }
@@ -757,7 +783,12 @@ LRESULT CALLBACK CtlWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   if (!control) return 0;
   HWND pageWindow = GetParent(window);
   DriverContext *context = pageWindow ? (DriverContext *)GetWindowLongPtrW(pageWindow, DWLP_USER) : nullptr;
-  PageRecord *page = context && context->workArea ? PageFindByWindow(context, pageWindow) : nullptr;
+  if (!context || !context->workArea) return CallSaved(control, window, message, wParam, lParam);
+  // Most of a control's messages (its list's entries, its placing, its text) are neither treated
+  // here nor taken by a feature set: they go on to the control without the page being looked up.
+  if (!TreatedHere(message) && !FeatureSetsMayTakeControlMessage(context, message))
+    return CallSaved(control, window, message, wParam, lParam);
+  PageRecord *page = PageFindByWindow(context, pageWindow);
   if (!page) return CallSaved(control, window, message, wParam, lParam);
   if (FeatureDispatchMessage(context, page, control, message, wParam, lParam) == 1) return 0;
   const Env env = {context, page, control, window, pageWindow, context->workArea->pages};

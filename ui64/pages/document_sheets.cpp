@@ -21,7 +21,7 @@
 #include "core/items/storage_services.h"
 #include "core/system/admin_test.h"
 #include "core/system/companions.h"
-#include "core/system/files.h"
+#include "core/system/data_dirs.h"
 #include "core/system/ini.h"
 #include "core/system/memory.h"
 #include "core/system/os_tests.h"
@@ -58,7 +58,6 @@ constexpr DWORD kJobInfoNotifyNoUser = 9;
 constexpr DWORD kAuthUserName = 1;
 constexpr DWORD kAuthPassword = 2;
 
-constexpr WCHAR kInstDoneKey[] = W("ZeptInstDone");
 constexpr WCHAR kDispLangKey[] = W("DispLang");
 
 // The bytes the caller's devmode declares; the caller gives no length of its own.
@@ -237,10 +236,13 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
     CtxClose(context);
     return -1;
   }
-  // The steps below ask for the user settings file several times (the area load of the merge,
-  // the bidirectional settings): one caller, one answer for the rest of this call.
+  // The steps below ask for the user settings file and the data directories several times (the
+  // first-run language, the bidirectional settings, the area load of the merge): one caller, one
+  // answer for the rest of this call.
   PathHoldUserSettingsFile(context);
+  PathHoldDataDirs(context);
   LONG result = SheetInitSettings(info, header, context);
+  PathReleaseDataDirs(context);
   PathReleaseUserSettingsFile(context);
   if (result < 0) CtxClose(context);
   return result;
@@ -387,8 +389,10 @@ void SheetSetCallSource(DriverContext *context, DWORD mode) {
 void SheetApplyFirstRunLanguage(DriverContext *context) {
   WCHAR path[MAX_PATH] = {};
   LPCWSTR section = context->workArea->printerName;
-  if (!LocaleFirstRunIniPath(section, context, path) || !FileExists(path)) return;
-  INT done = (INT)IniGetInt(section, kInstDoneKey, -1, path);
+  // The mark comes from the read that chose the file: a file that is missing or cannot be read
+  // has none, and then nothing applies.
+  INT done = LOCALE_MARK_ABSENT;
+  if (!LocaleFirstRunIniMark(section, context, path, &done)) return;
   if (done == 1)
     ItemSetValueById(context, kItemLanguageId, IniGetInt(section, kDispLangKey, 0, path) & 0xFF);
   else if (done == 0)

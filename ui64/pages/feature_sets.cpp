@@ -19,19 +19,20 @@
 #include "ui64/pages/watermark_page.h"
 
 // Every set but the presets' takes a control's command only when the command names the control;
-// the preset page's icon list also takes the commands of its menu.
+// the preset page's icon list also takes the commands of its menu. Each set takes the messages of
+// its own pages only.
 extern const FeatureHandlerSet gUiFeatureSets[FEATURE_SET_COUNT] = {
-    // work size, work,  onCommand,          onMessage,          onNotify,           own commands only
-    {0,           nullptr, FeatureNoCommand,   PresetOnMessage,    PresetOnNotify,     FALSE},  // presets
-    {0,           nullptr, WatermarkOnCommand, WatermarkOnMessage, WatermarkOnNotify,  TRUE},   // watermarks
-    {0,           nullptr, ColorOnCommand,     ColorOnMessage,     ColorOnNotify,      TRUE},   // colour matching
-    {0,           nullptr, FreeSizeOnCommand,  FreeSizeOnMessage,  FreeSizeOnNotify,   TRUE},   // custom paper
-    {8,           nullptr, ChapterOnCommand,   ChapterOnMessage,   ChapterOnNotify,    TRUE},   // chapters, covers
-    {0,           nullptr, FeatureNoCommand,   OptionsOnMessage,   FeatureNoNotify,    TRUE},   // options
-    {0,           nullptr, FeatureNoCommand,   FontSubOnMessage,   FontSubOnNotify,    TRUE},   // font substitution
-    {0,           nullptr, FeatureNoCommand,   StatusOnMessage,    FeatureNoNotify,    TRUE},   // settings summary
-    {0,           nullptr, AdminLockOnCommand, AdminLockOnMessage, AdminLockOnNotify,  TRUE},   // admin locks
-    {0,           nullptr, PrintTypeOnCommand, PrintTypeOnMessage, PrintTypeOnNotify,  TRUE},   // print method
+    // work size, work,  onCommand,          onMessage,          onNotify,           own commands only, pages
+    {0, nullptr, FeatureNoCommand,   PresetOnMessage,    PresetOnNotify,    FALSE, PresetTakesPage},     // presets
+    {0, nullptr, WatermarkOnCommand, WatermarkOnMessage, WatermarkOnNotify, TRUE,  WatermarkTakesPage},  // watermarks
+    {0, nullptr, ColorOnCommand,     ColorOnMessage,     ColorOnNotify,     TRUE,  ColorTakesPage},      // colour matching
+    {0, nullptr, FreeSizeOnCommand,  FreeSizeOnMessage,  FreeSizeOnNotify,  TRUE,  FreeSizeTakesPage},   // custom paper
+    {8, nullptr, ChapterOnCommand,   ChapterOnMessage,   ChapterOnNotify,   TRUE,  ChapterTakesPage},    // chapters, covers
+    {0, nullptr, FeatureNoCommand,   OptionsOnMessage,   FeatureNoNotify,   TRUE,  OptionsTakesPage},    // options
+    {0, nullptr, FeatureNoCommand,   FontSubOnMessage,   FontSubOnNotify,   TRUE,  FontSubTakesPage},    // font substitution
+    {0, nullptr, FeatureNoCommand,   StatusOnMessage,    FeatureNoNotify,   TRUE,  StatusTakesPage},     // settings summary
+    {0, nullptr, AdminLockOnCommand, AdminLockOnMessage, AdminLockOnNotify, TRUE,  AdminLockTakesPage},  // admin locks
+    {0, nullptr, PrintTypeOnCommand, PrintTypeOnMessage, PrintTypeOnNotify, TRUE,  PrintTypeTakesPage},  // print method
 };
 
 const FeatureHandlerSet *UiGetFeatureSets(LONG *count) {

@@ -229,6 +229,8 @@ INT FontSubOnMessage(DriverContext *context, PageRecord *page, ControlRecord *co
   return FontSubPageOnMessage(context, page, control, message, wParam, lParam);
 }
 
+BOOL FontSubTakesPage(WORD pageId, UINT) { return pageId == kPageDeviceFonts || pageId == kPageDocumentFonts; }
+
 INT FontSubPageOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                          WPARAM wParam, LPARAM lParam) {
   if (!context || !page || !control) return 0;

@@ -7,6 +7,8 @@
 
 // Pages 1009 and 4004.
 INT FontSubOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam, LPARAM lParam, void *work);
+// The pages the font substitution set takes messages of.
+BOOL FontSubTakesPage(WORD pageId, UINT message);
 // Lists 2384 and 2385 and the default button 2386: non-zero when handled.
 INT FontSubPageOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam, LPARAM lParam);
 // The list's rows into the context's working substitution table.

@@ -354,6 +354,10 @@ INT FreeSizeOnMessage(DriverContext *context, PageRecord *page, ControlRecord *c
   }
 }
 
+BOOL FreeSizeTakesPage(WORD pageId, UINT) {
+  return pageId == kPageList || pageId == kPageInput || pageId == kPageUnit;
+}
+
 INT FreeSizeListDialogOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                                 WPARAM wParam, LPARAM lParam) {
   if (!context || !context->workArea || !page || !control) return 0;

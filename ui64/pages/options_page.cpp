@@ -519,6 +519,8 @@ INT OptionsOnMessage(DriverContext *context, PageRecord *page, ControlRecord *co
   return OptionsPageOnMessage(context, page, control, message, wParam, lParam);
 }
 
+BOOL OptionsTakesPage(WORD pageId, UINT) { return pageId == kPageOptions; }
+
 INT OptionsPageOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                          WPARAM wParam, LPARAM lParam) {
   if (!context || !context->workArea || !page || !control) return 0;

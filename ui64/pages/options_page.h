@@ -10,6 +10,8 @@
 // Page 1011 only (OptionsPageOnMessage); 0 for every other page.
 INT OptionsOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam,
                      LPARAM lParam, void *work);
+// The page the options set takes messages of: 1011.
+BOOL OptionsTakesPage(WORD pageId, UINT message);
 // The option check list 2164, the tray list 2166 and the tray controls 2168, 2170, 2173, 2175,
 // 2551 and 2176. 0 without a control, for a WM_COMMAND or WM_NOTIFY naming another control and
 // for what the page leaves to the control's kind.

@@ -206,23 +206,36 @@ bool RelatedChanged(DriverContext *context, PageRecord *page, ControlRecord *con
   return GetUpdateRect(window, nullptr, FALSE) != FALSE;
 }
 
-// 1 when the page's first tab control lists the control under a tab other than the selected one.
-bool OnAnotherTab(PageRecord *page, const ControlRecord *control) {
-  for (SHORT i = 0; i < page->controlCount; i++) {
-    ControlRecord *tab = PageGetControl(page, i);
-    if (!tab || tab->kind != kKindTab) continue;
-    if (ExtraKind(tab) != kExtraTabs) return false;
-    const TabExtraView *extra = (const TabExtraView *)tab->extra;
-    HWND window = ControlWindow(page, tab);
-    if (!window || !extra->tabs) return false;
-    const LONG selected = (LONG)SendMessageW(window, TCM_GETCURSEL, 0, 0);
-    for (SHORT t = 0; t < extra->count; t++) {
-      if (t == selected) continue;
-      const TabEntryView &entry = extra->tabs[t];
-      for (SHORT c = 0; entry.controls && c < entry.count; c++)
-        if (entry.controls[c] == control->controlId) return true;
+// The page's first tab control, looked for once in a refresh (on first need, as a refresh may
+// examine no control with a node): the controls' kinds stay as they are through a refresh.
+struct PageTab {
+  PageRecord *page;
+  bool known = false;
+  ControlRecord *tab = nullptr;
+  ControlRecord *First() {
+    if (known) return tab;
+    known = true;
+    for (SHORT i = 0; i < page->controlCount && !tab; i++) {
+      ControlRecord *c = PageGetControl(page, i);
+      if (c && c->kind == kKindTab) tab = c;
     }
-    return false;
+    return tab;
+  }
+};
+
+// 1 when the page's first tab control lists the control under a tab other than the selected one.
+bool OnAnotherTab(PageRecord *page, PageTab &tabs, const ControlRecord *control) {
+  ControlRecord *tab = tabs.First();
+  if (!tab || ExtraKind(tab) != kExtraTabs) return false;
+  const TabExtraView *extra = (const TabExtraView *)tab->extra;
+  HWND window = ControlWindow(page, tab);
+  if (!window || !extra->tabs) return false;
+  const LONG selected = (LONG)SendMessageW(window, TCM_GETCURSEL, 0, 0);
+  for (SHORT t = 0; t < extra->count; t++) {
+    if (t == selected) continue;
+    const TabEntryView &entry = extra->tabs[t];
+    for (SHORT c = 0; entry.controls && c < entry.count; c++)
+      if (entry.controls[c] == control->controlId) return true;
   }
   return false;
 }
@@ -339,7 +352,7 @@ void IconForSameState(DriverContext *context, PageRecord *page, ControlRecord *c
 
 // One control of the refresh walk; false when the control was skipped.
 bool RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *control, bool full, bool dirty,
-                    PageIcons &icons) {
+                    PageIcons &icons, PageTab &tabs) {
   HWND window = ControlWindow(page, control);
   if (!window) return false;
   if ((full || dirty) && control->kind == kKindIconList && (control->state & CTL_STATE_HIDE_MASK) == 0)
@@ -363,7 +376,7 @@ bool RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *con
   WORD hidden = control->state & CTL_STATE_HIDE_MASK;
   if (control->node) {
     hidden = RuleIsOptionDisabled(context, control->node, control->controlId) ? 1 : 0;
-    if (!hidden && OnAnotherTab(page, control)) hidden = 1;
+    if (!hidden && OnAnotherTab(page, tabs, control)) hidden = 1;
   }
   control->state = (WORD)((control->state & ~CTL_STATE_HIDE_MASK) | hidden);
   // A feature handler may hide a control whose part of the interface a plug-in took over.
@@ -432,7 +445,8 @@ void PageRefresh(DriverContext *context, PageRecord *page, INT full) {
   // The items-changed word: the dirty flag every item store sets.
   bool dirty = context->workArea->dirty != 0;
   context->workArea->dirty = 0;
-  if (dirty && !OtherThanCopiesChanged(context)) dirty = false;
+  // A full refresh examines every control whatever changed: the test is left out.
+  if (dirty && !full && !OtherThanCopiesChanged(context)) dirty = false;
 
   if (MarkedId(context, kItemOrientation)) CtlReinitLayoutTypes(context);
   ItemRowTable *table = context->itemTable;
@@ -441,10 +455,11 @@ void PageRefresh(DriverContext *context, PageRecord *page, INT full) {
       table->rows[i].state = (table->rows[i].state & ~ITEM_STATE_CHANGE_MASK) | ITEM_STATE_CHANGED;
 
   PageIcons icons = {page};
+  PageTab tabs = {page};
   bool examined = false;
   for (SHORT i = 0; i < page->controlCount; i++) {
     ControlRecord *control = PageGetControl(page, i);
-    if (control && RefreshControl(context, page, control, full != 0, dirty, icons)) examined = true;
+    if (control && RefreshControl(context, page, control, full != 0, dirty, icons, tabs)) examined = true;
   }
 
   ItemClearChangeMarks(context);

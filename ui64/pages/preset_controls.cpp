@@ -410,6 +410,13 @@ INT PresetOnMessage(DriverContext *context, PageRecord *page, ControlRecord *con
   return 0;
 }
 
+BOOL PresetTakesPage(WORD pageId, UINT) {
+  if (pageId == kPagePreset || pageId == PRESET_PAGE_MAINTENANCE || pageId == kPageSavePreset) return TRUE;
+  for (const PresetPageControls &row : kPresetPages)
+    if (row.page == pageId) return TRUE;
+  return FALSE;
+}
+
 void PresetSaveDialogInit(DriverContext *context) {
   if (!context || !context->workArea) return;
   WCHAR name[PRESET_TEXT_CHARS] = {};

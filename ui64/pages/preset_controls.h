@@ -8,6 +8,8 @@
 // The set's message handler: 1 when it handled the message, else 0.
 INT PresetOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam,
                     LPARAM lParam, void *work);
+// The pages the preset set takes messages of: its focus table's and the preset pages.
+BOOL PresetTakesPage(WORD pageId, UINT message);
 // Fills the save dialog's name item before the dialog opens.
 void PresetSaveDialogInit(DriverContext *context);
 // The save dialog's check of its name when OK is pressed: 1 keeps the dialog open.

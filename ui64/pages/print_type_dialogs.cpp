@@ -632,3 +632,17 @@ INT PrintTypeDialogOnMessage(DriverContext *context, PageRecord *page, ControlRe
       return 0;
   }
 }
+
+BOOL PrintTypeDialogTakesPage(WORD pageId) {
+  switch (pageId) {
+    case kPagePrintType:
+    case kPagePassword:
+    case kPageAdvanced:
+    case kPageAuthPassword:
+    case kPageKey:
+    case kPageAuthentication:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}

@@ -415,6 +415,25 @@ INT PrintTypeOnPageMessage(DriverContext *context, PageRecord *page, ControlReco
   }
 }
 
+BOOL PrintTypeTakesPage(WORD pageId, UINT message) {
+  if (message == PAGE_MSG_ALERT_REFUSED || PrintTypeDialogTakesPage(pageId)) return TRUE;
+  switch (pageId) {
+    case kPageOptions:
+    case kPagePrintPost:
+    case kPageFinish:
+    case kPagePreset:
+    case kPageBasic:
+    case kPageVersion:
+    case kPageVersion2:
+    case kPageUserCode:
+    case kPageHiddenFunc:
+    case kPageDiskLimit:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
 INT PrintTypeOnNotify(DriverContext *context, DWORD code, void *record, void *work) {
   if (!context || !context->workArea) return 0;
   switch (code) {

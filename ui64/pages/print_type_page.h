@@ -16,6 +16,8 @@ INT PrintTypeOnCommand(DriverContext *context, WORD code, void *work);
 // Hands every message to PrintTypeOnPageMessage.
 INT PrintTypeOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                        WPARAM wParam, LPARAM lParam, void *work);
+// The pages the print method set takes messages of, and an alert's refusal on every page.
+BOOL PrintTypeTakesPage(WORD pageId, UINT message);
 // Non-zero when handled; for WM_CHAR and WM_PASTE 1 refuses the input.
 INT PrintTypeOnPageMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                            WPARAM wParam, LPARAM lParam);
@@ -26,3 +28,5 @@ INT PrintTypeOnNotify(DriverContext *context, DWORD code, void *record, void *wo
 // after an alert (0x8007) on 1019 and 4022; 0 for other pages.
 INT PrintTypeDialogOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                              WPARAM wParam, LPARAM lParam);
+// The pages PrintTypeDialogOnMessage acts on.
+BOOL PrintTypeDialogTakesPage(WORD pageId);

@@ -112,3 +112,5 @@ INT StatusOnMessage(DriverContext *context, PageRecord *page, ControlRecord *con
   if (!page || page->pageId != SUMMARY_STATUS_PAGE) return 0;
   return StatusPageOnMessage(context, page, control, message, wParam, lParam);
 }
+
+BOOL StatusTakesPage(WORD pageId, UINT) { return pageId == SUMMARY_STATUS_PAGE; }

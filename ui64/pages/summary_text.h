@@ -42,5 +42,7 @@ void SummaryBuildText(DriverContext *context, PageRecord *page, ControlRecord *c
 // The summary set's message handler (always 0); StatusPageOnMessage is its part for page 1020.
 INT StatusOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message, WPARAM wParam,
                     LPARAM lParam, void *work);
+// The page the summary set takes messages of: 1020.
+BOOL StatusTakesPage(WORD pageId, UINT message);
 INT StatusPageOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                         WPARAM wParam, LPARAM lParam);

@@ -378,6 +378,20 @@ INT WatermarkOnMessage(DriverContext *context, PageRecord *page, ControlRecord *
   }
 }
 
+BOOL WatermarkTakesPage(WORD pageId, UINT) {
+  switch (pageId) {
+    case kPageEdit:
+    case kPageTextDialog:
+    case kPageImageDialog:
+    case kPageOverlayDialog:
+    case kPageMargin:
+    case kPageCopyProtect:
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
 INT WatermarkOnNotify(DriverContext *context, DWORD code, void *record, void *) {
   if (!context) return 0;
   if (code == FEATURE_NOTIFY_CTL_HIDDEN_STATE) return OnHiddenState(context, (NotifyCtlHiddenState *)record);

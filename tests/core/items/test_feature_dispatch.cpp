@@ -198,6 +198,31 @@ TEST_F(FeatureDispatch, ControlMessagesOutsideTheFilterPassNoSet) {
   FeatureSetControlMessageFilter(nullptr, nullptr);
 }
 
+BOOL TakesEightOnly(UINT message) { return message == 8; }
+
+// A filter set again replaces the messages taken for a control, below WM_USER as above it, and a
+// filter taken away lets every message through again.
+TEST_F(FeatureDispatch, AFilterSetAgainReplacesTheMessagesTaken) {
+  ASSERT_EQ(FeatureHandlersCreateFrom(&tc->context, kTestSets, 4), (DWORD)ERROR_SUCCESS);
+  struct Row {
+    FeatureControlMessageFilter filter;  // null: none
+    UINT message;
+    bool taken;
+  };
+  const Row rows[] = {
+      {TakesSevenAndUp, 7, true},  {TakesSevenAndUp, 8, false},  {TakesSevenAndUp, 0x400, true},
+      {TakesEightOnly, 7, false},  {TakesEightOnly, 8, true},    {TakesEightOnly, 0x400, false},  // 5
+      {nullptr, 7, true},          {nullptr, 0x2D, true},        {nullptr, 0x400, true},
+      {TakesSevenAndUp, 8, false}, {TakesSevenAndUp, 0x3FF, false},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    FeatureSetControlMessageFilter(rows[r].filter ? kTestSets : nullptr, rows[r].filter);
+    EXPECT_EQ(rows[r].taken, FeatureSetsMayTakeControlMessage(&tc->context, rows[r].message) != FALSE) << "row " << r;
+  }
+  FeatureSetControlMessageFilter(nullptr, nullptr);
+  FeatureHandlersFree(&tc->context);
+}
+
 // Sets that take only their own control's commands are passed by when a command names another
 // control; the page's own command, the control's command and other messages reach them.
 TEST_F(FeatureDispatch, OwnCommandsOnlySetsSkipOtherControlsCommands) {
@@ -225,6 +250,55 @@ TEST_F(FeatureDispatch, OwnCommandsOnlySetsSkipOtherControlsCommands) {
                            MAKEWPARAM(rows[r].id, 1), 0);
     EXPECT_EQ(gCalls, rows[r].calls) << "row " << r;
     FeatureHandlersFree(&tc->context);
+  }
+}
+
+// Page filters: set 0 takes page 1 only; set 3 page 33, and message 8 on every page.
+BOOL PageOne(WORD pageId, UINT) { return pageId == 1; }
+BOOL PageThirtyThreeOrEight(WORD pageId, UINT message) { return pageId == 33 || message == 8; }
+
+// A set whose page filter leaves a page's message out is passed by, for the page and its
+// controls; what a page and message reach is kept, and a page or message that shares its place
+// (pages 1 and 33 with one message do) gets its own answer. A message without a page reaches
+// every set.
+TEST_F(FeatureDispatch, PageFiltersPassSetsByForThePagesTheyLeaveOut) {
+  std::vector<FeatureHandlerSet> sets(kTestSets, kTestSets + 4);
+  sets[0].pagesTaken = PageOne;
+  sets[3].pagesTaken = PageThirtyThreeOrEight;
+  sets[3].ownCommandsOnly = TRUE;
+  ASSERT_EQ(FeatureHandlersCreateFrom(&tc->context, sets.data(), 4), (DWORD)ERROR_SUCCESS);
+  PageRecord pageOne = {}, pageThirtyThree = {}, pageTwo = {};
+  pageOne.pageId = 1;
+  pageThirtyThree.pageId = 33;
+  pageTwo.pageId = 2;
+  ControlRecord control = {};
+  control.controlId = 2017;
+  struct Row {
+    PageRecord *page;
+    bool forControl;
+    UINT message;
+    WORD id;  // the low word of wParam
+    std::vector<std::string> calls;
+  };
+  const Row rows[] = {
+      {&pageOne, false, 7, 0, {"0:m7", "2:m7"}},  // 0
+      {&pageThirtyThree, false, 7, 0, {"2:m7", "3:m7"}},
+      {&pageOne, true, 7, 0, {"0:m7", "2:m7"}},
+      {&pageTwo, false, 7, 0, {"2:m7"}},
+      {&pageTwo, false, 8, 0, {"2:m8", "3:m8"}},
+      {&pageOne, false, 8, 0, {"0:m8", "2:m8", "3:m8"}},  // 5
+      {&pageThirtyThree, true, 7, 0, {"2:m7", "3:m7"}},
+      {&pageThirtyThree, true, WM_COMMAND, 2018, {"2:m273"}},  // another control's: set 3 takes its own only
+      {&pageThirtyThree, true, WM_COMMAND, 2017, {"2:m273", "3:m273"}},
+      {&pageOne, true, WM_COMMAND, 2018, {"0:m273", "2:m273"}},
+      {nullptr, false, 7, 0, {"0:m7", "2:m7", "3:m7"}},  // 10
+      {&pageOne, false, 7, 0, {"0:m7", "2:m7"}},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    gCalls.clear();
+    FeatureDispatchMessage(&tc->context, rows[r].page, rows[r].forControl ? &control : nullptr, rows[r].message,
+                           MAKEWPARAM(rows[r].id, 1), 0);
+    EXPECT_EQ(gCalls, rows[r].calls) << "row " << r;
   }
 }
 

@@ -97,6 +97,40 @@ TEST_F(DataDirTest, MachineDataDirectory) {
   ClosePrinter(client);
 }
 
+// A held call asks the machine data directory of its context once: a change of the registry
+// value meanwhile shows after the release; another context and another thread ask afresh.
+TEST_F(DataDirTest, HeldCallAsksOnce) {
+  HANDLE local = Open(kPrinter);
+  LightContext a(local, 0), b(local, 0);
+  auto ask = [](DriverContext *c) {
+    WCHAR buffer[MAX_PATH] = {};
+    DWORD n = PathGetMachineDataDir(buffer, MAX_PATH, c);
+    return Narrow(buffer) + ":" + std::to_string(n);
+  };
+  const std::string one = "D:\\One\\_zept:12", two = "D:\\Two\\_zept:12";
+  SetRegistryDir(u"D:\\One\\_zept");
+  PathHoldDataDirs(a.get());
+  EXPECT_EQ(one, ask(a.get()));
+  SetRegistryDir(u"D:\\Two\\_zept");
+  EXPECT_EQ(one, ask(a.get()));
+  EXPECT_EQ(two, ask(b.get())) << "another context";
+  PathHoldDataDirs(b.get());  // holds nothing while a is held
+  PathReleaseDataDirs(b.get());
+  std::string onThread;
+  std::thread([&] { onThread = ask(a.get()); }).join();
+  EXPECT_EQ(two, onThread) << "another thread";
+  PathHoldDataDirs(a.get());
+  PathReleaseDataDirs(a.get());
+  EXPECT_EQ(one, ask(a.get())) << "the inner release ends nothing";
+  // A smaller buffer is asked afresh.
+  WCHAR small[8];
+  EXPECT_EQ(0u, PathGetMachineDataDir(small, 8, a.get()));
+  PathReleaseDataDirs(a.get());
+  EXPECT_EQ(two, ask(a.get()));
+  SetRegistryDir(nullptr);
+  ClosePrinter(local);
+}
+
 TEST_F(DataDirTest, UserDataDirectory) {
   ASSERT_TRUE(ZeptUserAdd("alice", FALSE));
   struct Row {

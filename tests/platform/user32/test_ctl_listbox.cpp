@@ -306,6 +306,33 @@ TEST_F(CtlTest, ListOwnerDrawFixedAndVariable) {
   EXPECT_EQ(SendMessageW(var, LB_FINDSTRING, (WPARAM)-1, 0xC0), 2) << "found by data";
 }
 
+// A list changed while hidden draws nothing then, and is drawn whole, as it is now, once shown.
+TEST_F(CtlTest, ListChangedWhileHiddenIsDrawnWholeWhenShown) {
+  Answer().measureHeight = 20;
+  HWND l = MakeList(parent, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, 34);
+  ASSERT_NE(l, nullptr);
+  UpdateWindow(parent);
+  ShowWindow(l, SW_HIDE);
+  UpdateWindow(parent);
+  Log().clear();
+  for (const char16_t *t : {u"one", u"two", u"three", u"four"}) SendMessageW(l, LB_ADDSTRING, 0, (LPARAM)t);
+  SendMessageW(l, LB_DELETESTRING, 1, 0);
+  SendMessageW(l, LB_SETTOPINDEX, 1, 0);
+  SendMessageW(l, LB_SETTOPINDEX, 0, 0);
+  UpdateWindow(parent);
+  EXPECT_TRUE(Of(WM_DRAWITEM).empty());
+  RECT update = {};
+  EXPECT_FALSE(GetUpdateRect(l, &update, FALSE));
+  ShowWindow(l, SW_SHOW);
+  UpdateWindow(parent);
+  std::vector<Event> d = Of(WM_DRAWITEM);
+  ASSERT_EQ(d.size(), 3u);
+  for (size_t i = 0; i < d.size(); i++) {
+    EXPECT_EQ(d[i].item, (int)i) << i;
+    EXPECT_EQ(d[i].code, ODA_DRAWENTIRE) << i;
+  }
+}
+
 TEST_F(CtlTest, ListOwnerDrawSortedAsksCompareItem) {
   HWND l = MakeList(parent, LBS_OWNERDRAWFIXED | LBS_SORT, 33);
   for (ULONG_PTR data : {30u, 10u, 20u}) SendMessageW(l, LB_ADDSTRING, 0, (LPARAM)data);

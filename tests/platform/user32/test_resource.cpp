@@ -98,6 +98,49 @@ TEST_F(LoadStringTest, CapacityZeroGivesThePointer) {
   EXPECT_EQ(5, p[-1]);
 }
 
+// Asked again and again, a string still comes from the module asked and follows the user's
+// language: two modules with the same ids, a module loaded anew with other strings, and a block
+// in two languages while the machine's language changes.
+TEST_F(LoadStringTest, RepeatedLookupsFollowTheModuleAndTheLanguage) {
+  auto text = [](HMODULE m, UINT id) {
+    WCHAR buffer[16] = {};
+    LoadStringW(m, id, buffer, 16);
+    return Narrow(buffer);
+  };
+  const std::u16string other = u"C:\\Windows\\System32\\zstr2.dll";
+  zepttest::WriteHostFile(machine->HostPath(other), BundleBytes({{0x409, {{17, u"Other"}, {40, u"more"}}}}));
+  HMODULE second = LoadLibraryExW(other.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(nullptr, second);
+  for (int round = 0; round < 3; round++) {
+    EXPECT_EQ("Hello", text(module, 17)) << round;
+    EXPECT_EQ("Other", text(second, 17)) << round;
+  }
+  // The first module goes and comes back with other strings.
+  ASSERT_TRUE(FreeLibrary(module));
+  module = nullptr;
+  zepttest::WriteHostFile(machine->HostPath(kPath), BundleBytes({{0x409, {{1, u"one"}, {17, u"Again"}}}}));
+  module = LoadLibraryExW(kPath.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(nullptr, module);
+  EXPECT_EQ("Again", text(module, 17));
+  EXPECT_EQ("Other", text(second, 17));
+  EXPECT_TRUE(FreeLibrary(second));
+  // A block in two languages: the user's language decides at every lookup.
+  const std::u16string both = u"C:\\Windows\\System32\\zstr3.dll";
+  zepttest::WriteHostFile(machine->HostPath(both), BundleBytes({{0x407, {{17, u"Hallo"}}}, {0x409, {{17, u"Hello"}}}}));
+  HMODULE two = LoadLibraryExW(both.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(nullptr, two);
+  const struct {
+    const char *lcid;
+    const char *want;
+  } rows[] = {{"", "Hello"}, {"1031", "Hallo"}, {"1031", "Hallo"}, {"", "Hello"}, {"1031", "Hallo"}};
+  for (size_t i = 0; i < std::size(rows); i++) {
+    ASSERT_TRUE(ZeptMachineSetSetting("lcid", rows[i].lcid)) << "row " << i;
+    EXPECT_EQ(rows[i].want, text(two, 17)) << "row " << i;
+  }
+  ASSERT_TRUE(ZeptMachineSetSetting("lcid", ""));
+  EXPECT_TRUE(FreeLibrary(two));
+}
+
 TEST_F(LoadStringTest, BadArgumentsAndModules) {
   SetLastError(kPoison);
   EXPECT_EQ(0, LoadStringW(module, 17, nullptr, 10));

@@ -227,6 +227,54 @@ TEST_F(WindowCoreTest, DestructionOrder) {
   for (HWND h : {top, first, second, grand, owned}) EXPECT_FALSE(IsWindow(h));
 }
 
+// The window destroyed is hidden before its WM_DESTROY, and a child destroyed on its own leaves
+// its place in the parent to repaint. Children that go with their parent are not hidden one by
+// one (the parent is off the screen already), and the focus does not stay in any of them.
+TEST_F(WindowCoreTest, DestroyingHidesTheWindowNotTheChildrenGoingWithIt) {
+  // Placings of `h` seen (destroying places a window only to hide it).
+  auto hides = [](HWND h) {
+    int n = 0;
+    for (const Seen &s : tSeen) n += s.window == h && s.msg == WM_WINDOWPOSCHANGED;
+    return n;
+  };
+  auto before = [](HWND h, UINT first, UINT then) {
+    size_t a = tSeen.size(), b = tSeen.size();
+    for (size_t i = 0; i < tSeen.size(); i++) {
+      if (tSeen[i].window == h && tSeen[i].msg == first && a == tSeen.size()) a = i;
+      if (tSeen[i].window == h && tSeen[i].msg == then && b == tSeen.size()) b = i;
+    }
+    return a < b && b < tSeen.size();
+  };
+  HWND top = Make(WS_POPUP | WS_VISIBLE, nullptr, 0, {0, 0, 200, 200});
+  HWND alone = Make(WS_CHILD | WS_VISIBLE, top, 1, {10, 10, 50, 50});
+  HWND focused = Make(WS_CHILD | WS_VISIBLE, top, 2, {60, 10, 100, 50});
+  HWND quiet = Make(WS_CHILD | WS_VISIBLE, top, 3, {110, 10, 150, 50});
+  HWND grand = Make(WS_CHILD | WS_VISIBLE, quiet, 4, {0, 0, 10, 10});
+  ASSERT_TRUE(top && alone && focused && quiet && grand);
+  ASSERT_TRUE(ValidateRect(top, nullptr));
+  // Alone: hidden first, and the parent repaints where it stood.
+  tSeen.clear();
+  ASSERT_TRUE(DestroyWindow(alone));
+  EXPECT_EQ(hides(alone), 1);
+  EXPECT_TRUE(before(alone, WM_WINDOWPOSCHANGED, WM_DESTROY));
+  RECT update = {};
+  ASSERT_TRUE(GetUpdateRect(top, &update, FALSE));
+  EXPECT_LE(update.left, 10);
+  EXPECT_GE(update.right, 50);
+  // With the parent: the parent is hidden, the children only destroyed.
+  SetFocus(focused);
+  ASSERT_EQ(GetFocus(), focused);
+  tSeen.clear();
+  ASSERT_TRUE(DestroyWindow(top));
+  EXPECT_EQ(hides(top), 1);
+  EXPECT_TRUE(before(top, WM_WINDOWPOSCHANGED, WM_DESTROY));
+  for (HWND h : {focused, quiet, grand}) {
+    EXPECT_EQ(hides(h), 0);
+    EXPECT_TRUE(before(h, WM_DESTROY, WM_NCDESTROY));
+  }
+  EXPECT_EQ(GetFocus(), nullptr);
+}
+
 // Owners and parents given after creation count as those given at creation: an owner set
 // through GWLP_HWNDPARENT and a parent set through SetParent take their windows with them.
 TEST_F(WindowCoreTest, LaterOwnersAndParentsTakeTheirWindows) {

@@ -253,6 +253,45 @@ TEST_F(ControlPageTest, PageOffersEachControlInTableOrder) {
   FeatureSetControlMessageFilter(nullptr, nullptr);
 }
 
+// A subclassed control's own messages: the sets see those the table's filter takes (every one
+// without a filter) before the control does, and an answer of 1 keeps it from the control; any
+// other message goes to the control alone, whatever the sets would answer.
+TEST_F(ControlPageTest, SubclassedControlOffersItsMessagesToTheSetsTheFilterLets) {
+  ControlRecord *combo = Control(kCombo);
+  CtlAttach(context, &page, combo);
+  ASSERT_EQ((LONG_PTR)CtlWindowProc, GetWindowLongPtrW(combo->window, GWLP_WNDPROC));
+  const struct {
+    bool filtered;
+    INT feature;  // the set's answer
+    UINT message;
+    bool setsSee;
+    bool controlAdds;  // the control took the CB_ADDSTRING
+  } rows[] = {
+      {true, 1, CB_ADDSTRING, false, true},  // 0 left out by the filter: the sets' answer is never asked
+      {true, 1, WM_SETTEXT, false, false},
+      {true, 0, 7, true, false},  // taken
+      {false, 0, CB_ADDSTRING, true, true},  // no filter
+      {false, 1, CB_ADDSTRING, true, false},  // the set's 1 keeps it from the control
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    const auto &row = rows[r];
+    FeatureSetControlMessageFilter(row.filtered ? kRecorderSet : nullptr, TakesSevenAndChar);
+    ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, kRecorderSet, 1));
+    SendMessageW(combo->window, CB_RESETCONTENT, 0, 0);
+    Answer().feature = row.feature;
+    Calls().clear();
+    const WPARAM wParam = 0;
+    const LPARAM lParam = row.message == CB_ADDSTRING || row.message == WM_SETTEXT ? (LPARAM)u"entry" : 0;
+    SendMessageW(combo->window, row.message, wParam, lParam);
+    Answer().feature = 0;
+    const std::vector<WORD> offered = CallsOf("feature");
+    EXPECT_EQ(row.setsSee ? std::vector<WORD>{kCombo} : std::vector<WORD>{}, offered) << "row " << r;
+    if (row.message == CB_ADDSTRING)
+      EXPECT_EQ(row.controlAdds ? 1 : 0, SendMessageW(combo->window, CB_GETCOUNT, 0, 0)) << "row " << r;
+  }
+  FeatureSetControlMessageFilter(nullptr, nullptr);
+}
+
 // The page passes over a message that neither the feature sets nor the kinds may take. Every
 // message handler of the built-in table answers 0 to each message the table is said not to take,
 // whatever the control, and posts nothing; a table put in its place may take every message.

@@ -15,6 +15,8 @@
 #include "core/devmode/devmode_layout.h"
 #include "core/devmode/environment.h"
 #include "core/items/item_values.h"
+#include "core/system/ini.h"
+#include "storage/data_dirs.h"
 #include "tests/core/ctx_context_support.h"
 #include "tests/ui64/pages/sheet_call_recorder.h"
 #include "ui64/pages/document_sheets.h"
@@ -259,6 +261,52 @@ TEST_F(DocumentSheetsTest, OpeningDevmodeCheck) {
     EXPECT_EQ(DevmodeMatchesDriverVersion(dm, DEVMODE_TOTAL_SIZE), 1u) << "row " << r << " " << cases[r].name;
     CtxFree(context, CTX_RELEASE_FREE);
   }
+}
+
+// The first-run language of a sheet: the user's own first-run file once it carries the mark that
+// the installer's values were taken, else the machine's; the file's display language applies
+// with mark 1, and nothing without a mark (no file, no key).
+TEST_F(DocumentSheetsTest, FirstRunLanguage) {
+  constexpr WORD kLanguage = 169;  // zdmLanguageID
+  constexpr ULONGLONG kBefore = 3;
+  struct Case {
+    const char16_t *ownMark, *ownLanguage;  // the user's own file (both null: no file)
+    const char16_t *machineMark, *machineLanguage;
+    ULONGLONG language;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr, nullptr, kBefore},  // no file
+      {nullptr, nullptr, u"1", u"7", 7},               // the machine's
+      {u"1", u"5", u"1", u"7", 5},                     // the user's own once taken
+      {nullptr, u"5", u"1", u"7", 7},                  // the user's file without the mark
+      {u"2", u"5", u"1", u"7", kBefore},               // the user's, another mark
+      {nullptr, nullptr, u"2", u"7", kBefore},
+      {nullptr, nullptr, nullptr, u"7", kBefore},      // the machine's without the mark
+  };
+  DriverContext *context = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
+  ASSERT_NE(context, nullptr);
+  const std::u16string section = context->workArea->printerName;
+  WCHAR dir[MAX_PATH] = {}, machine[MAX_PATH] = {};
+  ASSERT_NE(PathGetRuleDataDir(dir, MAX_PATH, context), 0u);
+  const std::u16string own = std::u16string(dir) + u"\\zoruser.ini";
+  PathCreateMachineDataDir(context);
+  ASSERT_TRUE(PathMakeMachineDirFile(machine, MAX_PATH, u"zoruser.ini", context)[0]);
+  auto write = [&](const std::u16string &file, const char16_t *mark, const char16_t *language) {
+    DeleteFileW(file.c_str());
+    if (mark) ASSERT_TRUE(IniSetString(section.c_str(), u"ZeptInstDone", mark, file.c_str()));
+    if (language) ASSERT_TRUE(IniSetString(section.c_str(), u"DispLang", language, file.c_str()));
+  };
+  for (size_t r = 0; r < std::size(cases); r++) {
+    const Case &c = cases[r];
+    write(own, c.ownMark, c.ownLanguage);
+    write(machine, c.machineMark, c.machineLanguage);
+    ItemSetValueById(context, kLanguage, kBefore);
+    SheetApplyFirstRunLanguage(context);
+    EXPECT_EQ(ItemGetValueById(context, kLanguage, nullptr), c.language) << "row " << r;
+  }
+  DeleteFileW(own.c_str());
+  DeleteFileW(machine);
+  CtxFree(context, CTX_RELEASE_FREE);
 }
 
 class SheetScriptTest : public DocumentSheetsTest {

@@ -112,6 +112,58 @@ TEST_F(FeatureSetsFilter, OwnCommandsOnlySetsIgnoreOtherCommands) {
   EXPECT_EQ(flags, ChangeFlagsGet(context));
 }
 
+// A set answers 0 to every message of a page its page filter leaves out, for the page itself and
+// for each of its controls (their own commands among them), and changes no setting; every set of
+// the library names its pages, and each page of the sheets is taken by some set or by none.
+TEST_F(FeatureSetsFilter, SetsAnswerNothingOnThePagesTheyLeaveOut) {
+  BindWithLibrarySets();
+  if (HasFatalFailure()) return;
+  for (DWORD s = 0; s < sets->count; s++) EXPECT_NE(nullptr, sets->rows[s].pagesTaken) << "set " << s;
+  const UINT messages[] = {WM_INITDIALOG, WM_COMMAND, WM_NOTIFY, WM_PAINT, WM_ERASEBKGND, WM_DRAWITEM,
+                           WM_MEASUREITEM, WM_CHAR, WM_PASTE, WM_SETFOCUS, WM_KILLFOCUS, WM_LBUTTONUP,
+                           WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_VSCROLL, WM_HSCROLL, WM_KEYDOWN, WM_MOUSEMOVE,
+                           WM_HELP, WM_CONTEXTMENU, WM_TIMER, WM_CTLCOLORSTATIC, WM_CTLCOLORLISTBOX,
+                           PAGE_MSG_ALERT_REFUSED, PRESET_MSG_SELECT, WM_APP + 7};
+  const WORD codes[] = {BN_CLICKED, CBN_SELCHANGE, EN_KILLFOCUS, EN_CHANGE};
+  const std::vector<BYTE> before(context->devmode, context->devmode + DEVMODE_BUFFER_SIZE);
+  const DWORD flags = ChangeFlagsGet(context);
+  size_t offers = 0, pagesTaken = 0;
+  for (ULONGLONG p = 0; p < pages->count; p++) {
+    PageRecord *page = &pages->rows[p];
+    bool taken = false;
+    for (DWORD s = 0; s < sets->count; s++) {
+      const FeatureHandlerSet &set = sets->rows[s];
+      for (UINT m : messages) {
+        if (set.pagesTaken(page->pageId, m)) {
+          taken = true;
+          continue;
+        }
+        auto expectNothing = [&](ControlRecord *control, WPARAM wParam) {
+          EXPECT_EQ(0, set.onMessage(context, page, control, m, wParam, 0, set.work))
+              << "page " << page->pageId << " control " << (control ? control->controlId : 0) << " message " << m
+              << " set " << s;
+          offers++;
+        };
+        expectNothing(nullptr, 0);
+        for (LONG c = 0; c < page->controlCount; c++) {
+          ControlRecord *control = PageGetControl(page, c);
+          if (!control) continue;
+          if (m != WM_COMMAND) {
+            expectNothing(control, 0);
+            continue;
+          }
+          for (WORD code : codes) expectNothing(control, MAKEWPARAM(control->controlId, code));
+        }
+      }
+    }
+    if (taken) pagesTaken++;
+  }
+  EXPECT_GT(offers, 100000u);
+  EXPECT_GT(pagesTaken, 10u);
+  EXPECT_EQ(0, memcmp(before.data(), context->devmode, DEVMODE_BUFFER_SIZE));
+  EXPECT_EQ(flags, ChangeFlagsGet(context));
+}
+
 }  // namespace
 
 }  // namespace test_feature_sets_filter
