@@ -108,21 +108,6 @@ void ReadTrustedUserCode(LPCWSTR printerName, DriverContext *context, FirstRunRe
                         (DWORD)std::size(record->userCode));
 }
 
-// LocaleFirstRunIniPath; with `mark`, the mark of the file chosen too.
-BOOL FirstRunIni(LPCWSTR printerName, DriverContext *context, LPWSTR path, INT *mark) {
-  WCHAR own[MAX_PATH] = {}, machine[MAX_PATH] = {};
-  if (mark) *mark = kAbsent;
-  if (!printerName || !path || !UserIniPath(context, own)) return FALSE;
-  const INT ownMark = (INT)IniGetInt(printerName, kInstDoneKey, kAbsent, own);
-  if (ownMark != kAbsent || !MachineIniPath(context, machine)) {
-    if (mark) *mark = ownMark;
-    return WcsCpyN(path, MAX_PATH, own);
-  }
-  if (!WcsCpyN(path, MAX_PATH, machine)) return FALSE;
-  if (mark) *mark = (INT)IniGetInt(printerName, kInstDoneKey, kAbsent, machine);
-  return TRUE;
-}
-
 }  // namespace
 
 WORD LocaleGetCountryDigit(DriverContext *) {
@@ -143,11 +128,21 @@ void LocaleApplyCountryDefaults(DriverContext *context) {
 }
 
 BOOL LocaleFirstRunIniPath(LPCWSTR printerName, DriverContext *context, LPWSTR path) {
-  return FirstRunIni(printerName, context, path, nullptr);
+  return LocaleFirstRunIniMark(printerName, context, path, nullptr);
 }
 
 BOOL LocaleFirstRunIniMark(LPCWSTR printerName, DriverContext *context, LPWSTR path, INT *mark) {
-  return FirstRunIni(printerName, context, path, mark);
+  WCHAR own[MAX_PATH] = {}, machine[MAX_PATH] = {};
+  if (mark) *mark = kAbsent;
+  if (!printerName || !path || !UserIniPath(context, own)) return FALSE;
+  const INT ownMark = (INT)IniGetInt(printerName, kInstDoneKey, kAbsent, own);
+  if (ownMark != kAbsent || !MachineIniPath(context, machine)) {
+    if (mark) *mark = ownMark;
+    return WcsCpyN(path, MAX_PATH, own);
+  }
+  if (!WcsCpyN(path, MAX_PATH, machine)) return FALSE;
+  if (mark) *mark = (INT)IniGetInt(printerName, kInstDoneKey, kAbsent, machine);
+  return TRUE;
 }
 
 BOOL LocaleTakeInstallerDefaults(LPCWSTR printerName, DriverContext *context, FirstRunRecord *record) {

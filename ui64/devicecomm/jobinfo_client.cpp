@@ -217,9 +217,10 @@ bool KeptInPrinterData(DriverContext *context, const JobInfoCategoryRow &row, DW
 }
 
 // Runs `step` between a load and an open of the context's block, releasing afterwards only
-// what was not held before. The load's failure (`loaded` false), else the open's answer.
+// what was not held before (the library not at all with `keepLibrary`). The load's failure
+// (`loaded` false), else the open's answer.
 template <typename Step>
-DWORD WithConnection(DriverContext *context, bool &loaded, Step step) {
+DWORD WithConnection(DriverContext *context, bool &loaded, Step step, bool keepLibrary = false) {
   loaded = false;
   JobInfoBlock *block = BlockOf(context);
   if (!block) return ERROR_INVALID_PARAMETER;
@@ -229,13 +230,23 @@ DWORD WithConnection(DriverContext *context, bool &loaded, Step step) {
   const DWORD opened = JobInfoOpenConnection(context);
   if (opened == JC_OK) step();
   if (!hadConnection) JobInfoCloseConnection(context);
-  if (!hadLibrary) JobInfoUnload(block);
+  if (!hadLibrary && !keepLibrary) JobInfoUnload(block);
   return opened;
 }
 
 void ClearProviderFlags(DriverContext *context) {
   DevmodeClearEnvUserCodeGet(context);
   DevmodeClearEnvUserCodeDLL(context);
+}
+
+// Reads the categories of `mask` through a connection of their own; then the provider flags go,
+// unless the load failed.
+DWORD Fetch(DriverContext *context, DWORD mask, bool keepLibrary) {
+  bool loaded;
+  const DWORD result =
+      WithConnection(context, loaded, [&] { JobInfoRequest(context, JOB_INFO_REQUEST_GET, mask); }, keepLibrary);
+  if (loaded) ClearProviderFlags(context);
+  return result;
 }
 
 }  // namespace
@@ -378,13 +389,8 @@ DWORD JobInfoRequest(DriverContext *context, DWORD request, DWORD mask) {
       JobInfoCloseConnection(context);
       JobInfoUnload(block);
       return JC_OK;
-    case JOB_INFO_REQUEST_FETCH: {
-      bool loaded;
-      const DWORD result = WithConnection(context, loaded, [&] { JobInfoRequest(context, JOB_INFO_REQUEST_GET, mask); });
-      // A load that failed is answered at once; otherwise the provider flags go.
-      if (loaded) ClearProviderFlags(context);
-      return result;
-    }
+    case JOB_INFO_REQUEST_FETCH:
+      return Fetch(context, mask, false);
     case JOB_INFO_REQUEST_SEND: {
       bool loaded;
       return WithConnection(context, loaded, [&] {
@@ -400,17 +406,7 @@ DWORD JobInfoRequest(DriverContext *context, DWORD request, DWORD mask) {
   }
 }
 
-DWORD JobInfoFetchKeepingLibrary(DriverContext *context, DWORD mask) {
-  JobInfoBlock *block = BlockOf(context);
-  if (!block) return ERROR_INVALID_PARAMETER;
-  const bool hadConnection = Connected(block);
-  if (DWORD e = JobInfoLoad(block, context)) return e;
-  const DWORD opened = JobInfoOpenConnection(context);
-  if (opened == JC_OK) JobInfoRequest(context, JOB_INFO_REQUEST_GET, mask);
-  if (!hadConnection) JobInfoCloseConnection(context);
-  ClearProviderFlags(context);
-  return opened;
-}
+DWORD JobInfoFetchKeepingLibrary(DriverContext *context, DWORD mask) { return Fetch(context, mask, true); }
 
 void JobInfoRelease(DriverContext *context) {
   JobInfoBlock *block = BlockOf(context);
