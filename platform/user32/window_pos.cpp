@@ -201,22 +201,17 @@ using namespace plat::user;
 namespace {
 
 // Locks the table and finds `h`, setting ERROR_INVALID_WINDOW_HANDLE when it is gone.
-struct Locked {
-  std::unique_lock<TableLock> g;
+template <typename Guard>
+struct Held {
+  Guard g;
   Window *w;
-  explicit Locked(HWND h) : g(Table::lock), w(Find(h)) {
+  explicit Held(HWND h) : g(Table::lock), w(Find(h)) {
     if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
   }
 };
-
+using Locked = Held<std::unique_lock<TableLock>>;
 // The same for a short look at the window (or a change of a field) that makes no thread.
-struct Peeked {
-  TableLock::Short g;
-  Window *w;
-  explicit Peeked(HWND h) : g(Table::lock), w(Find(h)) {
-    if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-  }
-};
+using Peeked = Held<TableLock::Short>;
 
 bool OwnThread(const Window &w) { return w.thread == GetCurrentThreadId() || w.thread == 0; }
 
