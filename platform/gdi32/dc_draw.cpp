@@ -491,6 +491,17 @@ BOOL Submit(PrinterDc &dc, DrawCall &&call) {
   return FALSE;
 }
 
+// The colour a brush paints with: the context's DC brush colour for the DC brush.
+COLORREF BrushColor(const PrinterDc &dc, const BrushInfo &b) { return b.dcBrush ? dc.dcBrushColor : b.color; }
+bool Patterned(const BrushInfo &b) { return b.hatch >= 0 || b.pattern; }
+
+// Hands the call brush `b`.
+void PutBrush(const PrinterDc &dc, const BrushInfo &b, DrawCall &call) {
+  call.brush = true;
+  call.brushColor = BrushColor(dc, b);
+  if (Patterned(b)) call.pattern = std::make_shared<const BrushInfo>(b);
+}
+
 // The brush a raster operation takes, the context's; false when it is the null brush (the
 // operation draws nothing).
 bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call) {
@@ -498,9 +509,7 @@ bool TakeBrush(const PrinterDc &dc, ULONG rop3, DrawCall &call) {
   BrushInfo b;
   if (!BrushInfoOf(dc.brush, b)) return false;
   if (b.null) return false;
-  call.brush = true;
-  call.brushColor = b.dcBrush ? dc.dcBrushColor : b.color;
-  if (b.hatch >= 0 || b.pattern) call.pattern = std::make_shared<const BrushInfo>(b);
+  PutBrush(dc, b, call);
   return true;
 }
 
@@ -565,6 +574,13 @@ bool OnPage(const PrinterDc &dc, int64_t l, int64_t t, int64_t r, int64_t b, REC
   if (L >= R || T >= B) return false;
   out = {(LONG)L, (LONG)T, (LONG)R, (LONG)B};
   return true;
+}
+
+// The part of `box` on the page; false when none. Negative extents reach to the left of and
+// above the point.
+bool BoxOnPage(const PrinterDc &dc, const PatBox &box, RECTL &out) {
+  const int64_t l = box.x, t = box.y, r = l + box.w, b = t + box.h;
+  return OnPage(dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), out);
 }
 
 }  // namespace
@@ -655,8 +671,8 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
     b = brush ? brush : &selected;
     if (b->null) return TRUE;  // the null brush draws nothing
   }
-  const bool patterned = b && (b->hatch >= 0 || b->pattern);
-  const COLORREF color = b ? (b->dcBrush ? dc->dcBrushColor : b->color) : 0;
+  const bool patterned = b && Patterned(*b);
+  const COLORREF color = b ? BrushColor(*dc, *b) : 0;
   // A window's or memory context's fills with a solid brush (or none) are drawn at once, each
   // through the context's clip as Submit would hand it over, without a call made for them: the
   // clip's region, the pixel value and the operation are found once for every rectangle.
@@ -668,10 +684,8 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
       CallArea region;
       CallRegion(*dc, dc->clip.get(), dc->clipId, origin, nullptr, uniq, region);
       for (size_t i = 0; i < count; ++i) {
-        // Negative extents reach to the left of and above the point.
-        const int64_t l = boxes[i].x, t = boxes[i].y, r = l + boxes[i].w, bt = t + boxes[i].h;
         RECTL on, dst;
-        if (!OnPage(*dc, std::min(l, r), std::min(t, bt), std::max(l, r), std::max(t, bt), on)) continue;
+        if (!BoxOnPage(*dc, boxes[i], on)) continue;
         SetLastError(0);
         if (VisibleBounds(region, Offset(on, origin), dst)) fill(region, dst);
       }
@@ -681,11 +695,7 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
   DrawCall call;
   call.kind = DrawCall::kBlt;
   call.rop4 = rop3 | (rop3 << 8);
-  if (b) {
-    call.brush = true;
-    call.brushColor = color;
-    if (patterned) call.pattern = std::make_shared<const BrushInfo>(*b);
-  }
+  if (b) PutBrush(*dc, *b, call);
   // The rectangles of a window's or memory context, drawn at once with a pattern brush, share
   // one realisation of it; it is let go when the call ends.
   std::unique_ptr<SurfaceBrush> held;
@@ -698,8 +708,7 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
     ~LetGo() { dc.heldPattern = {}; }
   } letGo{*dc};
   for (size_t i = 0; i < count; ++i) {
-    const int64_t l = boxes[i].x, t = boxes[i].y, r = l + boxes[i].w, bt = t + boxes[i].h;
-    if (!OnPage(*dc, std::min(l, r), std::min(t, bt), std::max(l, r), std::max(t, bt), call.dst)) continue;
+    if (!BoxOnPage(*dc, boxes[i], call.dst)) continue;
     SetLastError(0);
     // The last rectangle takes the call itself, the others a copy.
     const bool drawn = i + 1 < count ? Submit(*dc, DrawCall(call)) : Submit(*dc, std::move(call));
