@@ -57,11 +57,7 @@ int ButtonWidth() {
   return w > 0 ? w : 16;
 }
 
-// A window off the screen collects no update region (showing it repaints it whole): a hidden
-// combo box skips the request.
-void Redraw(HWND h) {
-  if (IsWindowVisible(h)) InvalidateRect(h, nullptr, TRUE);
-}
+void Redraw(HWND h) { InvalidateRect(h, nullptr, TRUE); }
 
 LRESULT ToList(ComboState &s, UINT msg, WPARAM wParam, LPARAM lParam) {
   return s.list ? SendMessageW(s.list, msg, wParam, lParam) : CB_ERR;

@@ -153,11 +153,7 @@ void ScrollToCaret(HWND h, EditState &s) {
   if (s.first > shown.size()) s.first = shown.size();
 }
 
-// A window off the screen collects no update region (showing it repaints it whole): a hidden
-// edit control skips the request.
-void Redraw(HWND h) {
-  if (IsWindowVisible(h)) InvalidateRect(h, nullptr, TRUE);
-}
+void Redraw(HWND h) { InvalidateRect(h, nullptr, TRUE); }
 
 // Keeps the window's own text equal to the control's.
 void SyncWindowText(HWND h, const EditState &s) { DefWindowProcW(h, WM_SETTEXT, 0, (LPARAM)s.text.c_str()); }

@@ -88,12 +88,6 @@ class Heights {
   bool variable_;
 };
 
-// Marks the whole list for repainting. A window off the screen collects no update region
-// (showing it repaints it whole), so a hidden list (a combo box's closed one) skips the request.
-void Repaint(HWND h) {
-  if (IsWindowVisible(h)) InvalidateRect(h, nullptr, TRUE);
-}
-
 int ClientHeight(HWND h) {
   RECT rc;
   GetClientRect(h, &rc);
@@ -136,7 +130,7 @@ void SetTop(HWND h, ListState &s, int top) {
   if (top == s.top) return;
   s.top = top;
   UpdateScroll(h, s);
-  Repaint(h);
+  InvalidateRect(h, nullptr, TRUE);
 }
 
 void ShowItem(HWND h, ListState &s, int i) {
@@ -361,7 +355,7 @@ LRESULT Insert(HWND h, ListState &s, int64_t index, LPARAM lParam, bool sort) {
   if (s.anchor >= at && s.items.size() > 1) s.anchor++;
   if (Variable(h)) s.items[(size_t)at].height = MeasureItem(h, s, at);
   UpdateScroll(h, s);
-  Repaint(h);
+  InvalidateRect(h, nullptr, TRUE);
   return at;
 }
 
@@ -376,7 +370,7 @@ LRESULT Delete(HWND h, ListState &s, int64_t index) {
   if (s.anchor > i || s.anchor >= (int)s.items.size()) s.anchor = std::max(0, s.anchor - 1);
   if (s.top > 0 && s.top > MaxTop(h, s)) s.top = MaxTop(h, s);
   UpdateScroll(h, s);
-  Repaint(h);
+  InvalidateRect(h, nullptr, TRUE);
   return (LRESULT)s.items.size();
 }
 
@@ -386,7 +380,7 @@ void Reset(HWND h, ListState &s) {
   s.cur = -1;
   s.caret = s.anchor = s.top = 0;
   UpdateScroll(h, s);
-  Repaint(h);
+  InvalidateRect(h, nullptr, TRUE);
 }
 
 int64_t Find(HWND h, const ListState &s, int64_t start, LPARAM lParam, bool exact) {
@@ -510,12 +504,12 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
       s->font = (HFONT)wParam;
       if (!OwnerDraw(h)) s->itemHeight = LineHeight(s->font);
       UpdateScroll(h, *s);
-      if (LOWORD(lParam)) Repaint(h);
+      if (LOWORD(lParam)) InvalidateRect(h, nullptr, TRUE);
       return 0;
     case WM_GETFONT:
       return (LRESULT)s->font;
     case WM_ENABLE:
-      Repaint(h);
+      InvalidateRect(h, nullptr, TRUE);
       return 0;
 
     case LB_ADDSTRING:
@@ -648,7 +642,7 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
         s->itemHeight = height;
       }
       UpdateScroll(h, *s);
-      Repaint(h);
+      InvalidateRect(h, nullptr, TRUE);
       return LB_OKAY;
     }
     case LB_GETITEMHEIGHT: {
@@ -703,13 +697,13 @@ LRESULT ListProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool comboList)
     case WM_SETFOCUS:
       s->focus = true;
       ItemChanged(h, *s, s->caret, ODA_FOCUS);
-      if (s->items.empty()) Repaint(h);
+      if (s->items.empty()) InvalidateRect(h, nullptr, TRUE);
       Tell(h, *s, LBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
       s->focus = false;
       ItemChanged(h, *s, s->caret, ODA_FOCUS);
-      if (s->items.empty()) Repaint(h);
+      if (s->items.empty()) InvalidateRect(h, nullptr, TRUE);
       Tell(h, *s, LBN_KILLFOCUS);
       return 0;
     case WM_KEYDOWN:
