@@ -26,6 +26,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/internal/handle_table.h"
 #include "platform/winspool/config_library.h"
 #include "platform/winspool/spool.h"
 #include "zeptsim/engine.h"
@@ -58,32 +59,9 @@ typedef ULONG(APIENTRY *FnEscape)(SURFOBJ *, ULONG, ULONG, PVOID, ULONG, PVOID);
 // The engine version this machine gives DrvEnableDriver.
 constexpr ULONG kEngineVersion = DDI_DRIVER_VERSION_NT5_01_SP1;
 
-// The live contexts by handle. Handles are given in increasing order, so the table stays sorted
-// by adding at its end: it is searched by halving and keeps no node per context (a window's
-// context comes and goes with every paint).
-class DcTable {
- public:
-  std::shared_ptr<PrinterDc> *Find(uintptr_t h) {
-    auto it = At(h);
-    return it != rows_.end() ? &it->second : nullptr;
-  }
-  void Add(uintptr_t h, std::shared_ptr<PrinterDc> dc) { rows_.emplace_back(h, std::move(dc)); }
-  void Erase(uintptr_t h) {
-    auto it = At(h);
-    if (it != rows_.end()) rows_.erase(it);
-  }
-
- private:
-  using Row = std::pair<uintptr_t, std::shared_ptr<PrinterDc>>;
-  std::vector<Row>::iterator At(uintptr_t h) {
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), h, [](const Row &r, uintptr_t k) { return r.first < k; });
-    return it != rows_.end() && it->first == h ? it : rows_.end();
-  }
-  std::vector<Row> rows_;
-};
-
 std::mutex gLock;
-DcTable gDcs;
+// The live contexts by handle.
+plat::HandleTable<std::shared_ptr<PrinterDc>> gDcs;
 uintptr_t gNextDc = 0x10000000;
 
 // Calls the configuration library's document event (when it has one); DOCUMENTEVENT_UNSUPPORTED

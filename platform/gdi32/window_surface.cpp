@@ -15,6 +15,7 @@
 #include "platform/gdi32/dc_paths.h"
 #include "platform/gdi32/printer_dc.h"
 #include "platform/internal/engine.h"
+#include "platform/internal/handle_table.h"
 #include "platform/internal/window_surface.h"
 
 namespace plat::gdi {
@@ -94,17 +95,8 @@ struct Surface {
 
 std::mutex gLock;
 std::map<uintptr_t, std::shared_ptr<Surface>> gSurfaces;           // by window
-// The surface of each open context, by handle: a paint's context is opened and closed in turn,
-// kept without a node each, sorted by handle for searching by halving (handles are given in
-// increasing order: a new one goes at the end but when another thread's came in between).
-using OpenSurface = std::pair<uintptr_t, std::shared_ptr<Surface>>;
-std::vector<OpenSurface> gOpen;
-
-std::vector<OpenSurface>::iterator OpenOf(HDC hdc) {
-  const uintptr_t key = (uintptr_t)hdc;
-  auto it = std::lower_bound(gOpen.begin(), gOpen.end(), key, [](const OpenSurface &o, uintptr_t k) { return o.first < k; });
-  return it != gOpen.end() && it->first == key ? it : gOpen.end();
-}
+// The surface of each open context, by handle (a paint's context is opened and closed in turn).
+plat::HandleTable<std::shared_ptr<Surface>> gOpen;
 
 std::shared_ptr<Surface> MakeSurface(int w, int h) {
   auto s = std::make_shared<Surface>();
@@ -300,10 +292,7 @@ HDC WindowDcOpen(HWND top, int surfaceWidth, int surfaceHeight, POINT origin, co
   dc->bkColor = 0xFFFFFF;
   HDC hdc = AddDisplayContext(dc);
   std::lock_guard<std::mutex> g(gLock);
-  const uintptr_t key = (uintptr_t)hdc;
-  gOpen.emplace(std::lower_bound(gOpen.begin(), gOpen.end(), key,
-                                 [](const OpenSurface &o, uintptr_t k) { return o.first < k; }),
-                key, std::move(s));
+  gOpen.Add((uintptr_t)hdc, std::move(s));
   return hdc;
 }
 
@@ -314,13 +303,13 @@ bool WindowDcClose(HDC hdc) {
   dc->brush = nullptr;
   ForgetPathState(hdc);
   std::lock_guard<std::mutex> g(gLock);
-  if (auto it = OpenOf(hdc); it != gOpen.end()) gOpen.erase(it);
+  gOpen.Erase((uintptr_t)hdc);
   return true;
 }
 
 bool IsWindowDc(HDC hdc) {
   std::lock_guard<std::mutex> g(gLock);
-  return OpenOf(hdc) != gOpen.end();
+  return gOpen.Find((uintptr_t)hdc) != nullptr;
 }
 
 void WindowSurfaceFree(HWND top) {
