@@ -655,6 +655,96 @@ CLIPOBJ *ClipOfCall(PrinterDc &dc, const DrawCall &call, POINTL origin, const RE
 
 BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::move(call)); }
 
+namespace {
+
+// Whether the context's text is drawn by TextDirect: a window's or memory context's bitmap of 32
+// bits a pixel, which no library draws.
+bool DrawsTextDirectly(const PrinterDc &dc) {
+  const SURFOBJ *so = dc.surface;
+  return dc.display && !dc.banding && so && so->iType == STYPE_BITMAP && so->iBitmapFormat == BMF_32BPP &&
+         so->pvScan0 && !(dc.surfaceHooks & HOOK_TEXTOUT);
+}
+
+// ExtTextOutW without a world transform, outside a path, on a context DrawsTextDirectly takes, as
+// TextOutOn describes it.
+BOOL TextDirect(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int y, UINT options, const RECT *lprect,
+                LPCWSTR lpString, UINT c, const INT *lpDx, const LONG *width) {
+  LOGFONTW selected;
+  if (!lf) {
+    if (!FontInfoOf(dc.font, selected)) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return FALSE;
+    }
+    lf = &selected;
+  }
+  FONTOBJ *font = dc.fonts.Get(*lf, nullptr);
+  if (!font) return FALSE;
+  const char16_t *text = (const char16_t *)lpString;
+  const bool glyphIndices = (options & ETO_GLYPH_INDEX) != 0;
+  LONG sx = 0, sy = 0;
+  if (!TextStartAt(dc, hdc, font, text, c, lpDx, glyphIndices, x, y, sx, sy)) return FALSE;
+  // The opaque rectangle: the one given when it is not empty, else in OPAQUE mode the text's cell.
+  RECTL opaque{};
+  bool opaqueOn = (options & ETO_OPAQUE) && lprect && lprect->left != lprect->right && lprect->top != lprect->bottom;
+  if (opaqueOn) {
+    opaque = Ordered({lprect->left, lprect->top, lprect->right, lprect->bottom});
+  } else if (dc.bkMode == OPAQUE) {
+    LONG ascent = 0, height = 0, cellWidth = 0;
+    if (TextCell(font, lpDx ? nullptr : text, c, width, ascent, height, cellWidth)) {
+      int64_t w = cellWidth;
+      if (lpDx) {
+        w = 0;
+        for (UINT i = 0; i < c; ++i) w += lpDx[i];
+      }
+      int64_t l = sx, r = (int64_t)sx + w, t = (int64_t)sy - ascent, b = t + height;
+      opaqueOn = true;
+      opaque = {(LONG)std::max<int64_t>(std::min(l, r), INT32_MIN), (LONG)std::max<int64_t>(t, INT32_MIN),
+                (LONG)std::min<int64_t>(std::max(l, r), INT32_MAX), (LONG)std::min<int64_t>(b, INT32_MAX)};
+    }
+  }
+  SetLastError(0);
+  // As a drawing call of the text draws it, without the call, the string and clip objects and the
+  // brushes: the string placed from its start in band pixels, the clip's rectangles it reaches,
+  // the opaque rectangle in the background colour and the glyphs in the text colour.
+  const POINTL origin = dc.DrawOrigin();
+  SURFOBJ *so = dc.surface;
+  thread_local eng::LaidString laid;
+  thread_local std::vector<RECTL> through;
+  if (!eng::LayString(font, text, c, (LONG)((int64_t)sx - origin.x), (LONG)((int64_t)sy - origin.y), lpDx,
+                      glyphIndices, laid)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    ++dc.refused;
+    return FALSE;
+  }
+  opaque = Offset(opaque, origin);
+  // What the call may set: the cell, the glyphs reaching past it and the opaque rectangle.
+  RECTL target = laid.bkGround;
+  if (laid.inked) target = eng::Join(target, laid.ink);
+  if (opaqueOn) target = eng::Join(target, opaque);
+  DrawingWithin drawing(dc, target);
+  RECTL extra{};
+  const bool clipped = (options & ETO_CLIPPED) != 0;
+  if (clipped) extra = Offset({lprect->left, lprect->top, lprect->right, lprect->bottom}, origin);
+  ULONG uniq = 0;
+  CallArea region;
+  CallRegion(dc, dc.clip.get(), dc.clipId, origin, clipped ? &extra : nullptr, uniq, region);
+  const RECTL bounds = eng::Cut(target, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy});
+  through.clear();
+  const RECTL *rects = region.data();
+  for (size_t k = 0, n = region.size(); k < n; ++k)
+    if (const RECTL r = eng::Cut(rects[k], bounds); !eng::Empty(r)) through.push_back(r);
+  if (through.empty()) return TRUE;
+  if (opaqueOn) {
+    eng::SolidRop fill;
+    fill.flip = SurfacePixel(so, dc.bkColor);
+    for (const RECTL &r : through) fill.Rect(so, eng::Cut(opaque, r));
+  }
+  eng::DrawLaidString(so, font, laid, through.data(), through.size(), SurfacePixel(so, dc.textColor));
+  return TRUE;
+}
+
+}  // namespace
+
 BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const BrushInfo *brush) {
   std::shared_ptr<PrinterDc> dc = BltContext(hdc, rop);
   if (!dc) return FALSE;
@@ -745,9 +835,15 @@ BOOL plat::gdi::TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int
     SetLastError(dc.info ? ERROR_INVALID_HANDLE : ERROR_INVALID_PRINTER_STATE);
     return FALSE;
   }
+  XFORML world;
+  const bool transformed = plat::gdi::TextWorld(hdc, world);
+  // Text on a window's or memory context's bitmap of 32 bits a pixel is drawn at once.
+  if (c && !transformed && plat::gdi::DrawsTextDirectly(dc) && !plat::gdi::PathIsOpen(hdc))
+    return plat::gdi::TextDirect(dc, hdc, lf, x, y, options, lprect, lpString, c, lpDx, width);
   DrawCall call;
   call.kind = DrawCall::kText;
-  call.world = plat::gdi::TextWorld(hdc, call.xform);
+  call.world = transformed;
+  call.xform = world;
   // The opaque rectangle, when one is given and not empty, in device pixels.
   RECTL opaque{};
   bool opaqueGiven = (options & ETO_OPAQUE) && lprect && lprect->left != lprect->right &&

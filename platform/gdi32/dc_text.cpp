@@ -189,7 +189,13 @@ RECTL MapRect(const DrawCall &call, const RECTL &r) {
   return {ClampL(std::round(l)), ClampL(std::round(t)), ClampL(std::round(rr)), ClampL(std::round(b))};
 }
 
-bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y, FONTOBJ *&font) {
+namespace {
+
+// The start of the baseline (device pixels) of a string of the realised font `font` whose
+// reference point is (x, y) under the context's alignment, through the world transform `world`
+// (null: none); with one, `scale` becomes the transform's length along the baseline.
+bool StartOf(PrinterDc &dc, HDC hdc, FONTOBJ *font, const char16_t *text, size_t count, const LONG *dx,
+             bool glyphIndices, const XFORML *world, LONG x, LONG y, LONG &outX, LONG &outY, double &scale) {
   // With TA_UPDATECP the current position is the reference point.
   POINT cp = {x, y};
   bool updateCp = (dc.textAlign & TA_UPDATECP) && GetCurrentPositionEx(hdc, &cp);
@@ -197,13 +203,10 @@ bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y, FONTOBJ *
   // string itself is measured only where its length counts: an alignment along the baseline,
   // the current position moved, or advances to scale.
   Measured m;
-  m.font = font = dc.fonts.Get(call.font, nullptr);
-  if (!m.font) return false;
+  m.font = font;
   eng::StringGeometry g;
-  if ((dc.textAlign & TA_CENTER) != TA_LEFT || updateCp || call.world) {
-    if (!Measure(m, call.text.data(), call.text.size(), call.dx.empty() ? nullptr : call.dx.data(), call.glyphIndices,
-                 g))
-      return false;
+  if ((dc.textAlign & TA_CENTER) != TA_LEFT || updateCp || world) {
+    if (!Measure(m, text, count, dx, glyphIndices, g)) return false;
   } else if (!eng::CellOf(m.font, g)) {
     return false;
   }
@@ -218,19 +221,18 @@ bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y, FONTOBJ *
     case TA_BOTTOM: vx = -g.descent[0], vy = -g.descent[1]; break;
     default: vx = -g.ascent[0], vy = -g.ascent[1]; break;  // TA_TOP
   }
-  if (!call.world) {
-    call.x = ClampL((double)cp.x + std::lround(ox) + Away(vx));
-    call.y = ClampL((double)cp.y + std::lround(oy) + Away(vy));
+  if (!world) {
+    outX = ClampL((double)cp.x + std::lround(ox) + Away(vx));
+    outY = ClampL((double)cp.y + std::lround(oy) + Away(vy));
   } else {
     // Logical to device: the start, the font (through the world part) and the advances.
-    const XFORML &w = call.xform;
+    const XFORML &w = *world;
     double lx = cp.x + ox + vx, ly = cp.y + oy + vy;
-    call.x = ClampL(std::round(lx * w.eM11 + ly * w.eM21 + w.eDx));
-    call.y = ClampL(std::round(lx * w.eM12 + ly * w.eM22 + w.eDy));
+    outX = ClampL(std::round(lx * w.eM11 + ly * w.eM21 + w.eDx));
+    outY = ClampL(std::round(lx * w.eM12 + ly * w.eM22 + w.eDy));
     double len = std::hypot(g.end[0], g.end[1]);
     double ux = len > 0 ? g.end[0] / len : 1, uy = len > 0 ? g.end[1] / len : 0;
-    double scale = std::hypot(ux * w.eM11 + uy * w.eM21, ux * w.eM12 + uy * w.eM22);
-    for (LONG &d : call.dx) d = ClampL(std::round(d * scale));
+    scale = std::hypot(ux * w.eM11 + uy * w.eM21, ux * w.eM12 + uy * w.eM22);
   }
   if (updateCp) {
     // Left-aligned text moves the position to its end, right-aligned text back by its length.
@@ -238,6 +240,26 @@ bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y, FONTOBJ *
     MoveToEx(hdc, ClampL(std::round(cp.x + k * g.end[0])), ClampL(std::round(cp.y + k * g.end[1])), nullptr);
   }
   return true;
+}
+
+}  // namespace
+
+bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y, FONTOBJ *&font) {
+  font = dc.fonts.Get(call.font, nullptr);
+  if (!font) return false;
+  double scale = 1;
+  if (!StartOf(dc, hdc, font, call.text.data(), call.text.size(), call.dx.empty() ? nullptr : call.dx.data(),
+               call.glyphIndices, call.world ? &call.xform : nullptr, x, y, call.x, call.y, scale))
+    return false;
+  if (call.world)
+    for (LONG &d : call.dx) d = ClampL(std::round(d * scale));
+  return true;
+}
+
+bool TextStartAt(PrinterDc &dc, HDC hdc, FONTOBJ *font, const char16_t *text, UINT count, const LONG *dx,
+                 bool glyphIndices, LONG x, LONG y, LONG &outX, LONG &outY) {
+  double scale = 1;
+  return StartOf(dc, hdc, font, text, count, dx, glyphIndices, nullptr, x, y, outX, outY, scale);
 }
 
 }  // namespace plat::gdi

@@ -725,6 +725,42 @@ ENGAPI ULONG APIENTRY FONTOBJ_cGetGlyphs(FONTOBJ *pfo, ULONG iMode, ULONG cGlyph
   return 1;
 }
 
+namespace plat::eng {
+namespace {
+
+// Places a string of `f` from (x, y) on as ZeptEngCreateString places it: the glyphs' handles and
+// positions go to `pos` (count of them), with what the string object tells of the whole string.
+struct Laid {
+  Placement p;
+  RECTL bkGround{};
+  StringGeometry geometry;
+};
+Laid LayOut(Font &f, const char16_t *text, ULONG count, LONG x, LONG y, const LONG *dx, bool glyphIndices,
+            GLYPHPOS *pos) {
+  Laid out;
+  out.p = !dx && !glyphIndices && count <= kMostMeasuredChars ? PlaceKept(f, text, count, x, y, pos)
+                                                              : Place(f, text, count, x, y, dx, glyphIndices, pos);
+  const double ux = out.p.ux, uy = out.p.uy, px = out.p.px;
+  // The cell box: from the start to the end along the baseline, ascent above, descent below.
+  const host::FontFaceFacts &t = f.file.facts;
+  double down[2] = {f.x[1], f.x[3]};  // per font unit
+  double along[2][2] = {{0, 0}, {px * ux, px * uy}};
+  double l = 1e300, top = 1e300, r = -1e300, b = -1e300;
+  for (auto &a : along)
+    for (double d : {-(double)t.ascender, (double)t.descender}) {
+      double X = x + a[0] + d * down[0], Y = y + a[1] + d * down[1];
+      l = std::min(l, X), r = std::max(r, X), top = std::min(top, Y), b = std::max(b, Y);
+    }
+  Cell(f, out.geometry);
+  out.geometry.end[0] = px * ux, out.geometry.end[1] = px * uy;
+  auto clampL = [](double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0); };
+  out.bkGround = {clampL(std::floor(l)), clampL(std::floor(top)), clampL(std::ceil(r)), clampL(std::ceil(b))};
+  return out;
+}
+
+}  // namespace
+}  // namespace plat::eng
+
 ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, LONG x, LONG y, const LONG *dx,
                                        BOOL glyphIndices) {
   Font *f = FontOf(pfo);
@@ -740,40 +776,35 @@ ZEPTSIMAPI STROBJ *ZeptEngCreateString(FONTOBJ *pfo, LPCWSTR str, ULONG count, L
   s->font = f;
   s->text.assign((const char16_t *)str, count);
   s->pos.resize(count);
-  const Placement p = !dx && !glyphIndices && count <= kMostMeasuredChars
-                          ? PlaceKept(*f, s->text.data(), count, x, y, s->pos.data())
-                          : Place(*f, s->text.data(), count, x, y, dx, glyphIndices, s->pos.data());
-  const double ux = p.ux, uy = p.uy, px = p.px;
-  const bool horizontal = p.horizontal, vertical = p.vertical, reversed = p.reversed, fixed = p.fixed;
-  const LONG inc = p.inc;
-  const bool equal = p.equal;
+  const Laid laid = LayOut(*f, s->text.data(), count, x, y, dx, glyphIndices != FALSE, s->pos.data());
+  const Placement &p = laid.p;
   s->ink = p.ink;
   s->inked = p.inked;
+  s->geometry = laid.geometry;
   STROBJ &so = s->so;
   so.cGlyphs = count;
   so.flAccel = (dx ? 0 : SO_FLAG_DEFAULT_PLACEMENT) | (glyphIndices ? SO_GLYPHINDEX_TEXTOUT : 0);
-  if (horizontal) so.flAccel |= SO_HORIZONTAL;
-  else if (vertical) so.flAccel |= SO_VERTICAL;
-  if (reversed) so.flAccel |= SO_REVERSED;
-  so.ulCharInc = fixed && equal && count && inc > 0 ? (ULONG)inc : 0;
-  // The cell box: from the start to the end along the baseline, ascent above, descent below.
-  const host::FontFaceFacts &t = f->file.facts;
-  double down[2] = {f->x[1], f->x[3]};  // per font unit
-  double along[2][2] = {{0, 0}, {px * ux, px * uy}};
-  double l = 1e300, top = 1e300, r = -1e300, b = -1e300;
-  for (auto &a : along)
-    for (double d : {-(double)t.ascender, (double)t.descender}) {
-      double X = x + a[0] + d * down[0], Y = y + a[1] + d * down[1];
-      l = std::min(l, X), r = std::max(r, X), top = std::min(top, Y), b = std::max(b, Y);
-    }
-  Cell(*f, s->geometry);
-  s->geometry.end[0] = px * ux, s->geometry.end[1] = px * uy;
-  auto clampL = [](double v) { return (LONG)std::clamp(v, -2147483648.0, 2147483647.0); };
-  so.rclBkGround = {clampL(std::floor(l)), clampL(std::floor(top)), clampL(std::ceil(r)), clampL(std::ceil(b))};
+  if (p.horizontal) so.flAccel |= SO_HORIZONTAL;
+  else if (p.vertical) so.flAccel |= SO_VERTICAL;
+  if (p.reversed) so.flAccel |= SO_REVERSED;
+  so.ulCharInc = p.fixed && p.equal && count && p.inc > 0 ? (ULONG)p.inc : 0;
+  so.rclBkGround = laid.bkGround;
   so.pgp = s->pos.empty() ? nullptr : s->pos.data();
   so.pwszOrg = (LPWSTR)s->text.data();
   gStrings.Add(s);
   return &s->so;
+}
+
+bool plat::eng::LayString(FONTOBJ *pfo, const char16_t *text, ULONG count, LONG x, LONG y, const LONG *dx,
+                          bool glyphIndices, LaidString &out) {
+  Font *f = FontOf(pfo);
+  if (!f || (count && !text) || count > 65536) return false;
+  out.pos.resize(count);
+  const Laid laid = LayOut(*f, text, count, x, y, dx, glyphIndices, out.pos.data());
+  out.bkGround = laid.bkGround;
+  out.ink = laid.p.ink;
+  out.inked = laid.p.inked;
+  return true;
 }
 
 ZEPTSIMAPI void ZeptEngDeleteString(STROBJ *pstro) {
@@ -862,6 +893,64 @@ ENGAPI BOOL APIENTRY STROBJ_bEnumPositionsOnly(STROBJ *pstro, ULONG *pc, PGLYPHP
   return STROBJ_bEnum(pstro, pc, ppgpos);
 }
 
+namespace plat::eng {
+namespace {
+
+// The pixels of a glyph whose box lies inside the bitmap and the clip, at (ox, oy) for its box's
+// top left, by `rop` on a bitmap of 32 bits a pixel (under the lock of the font's glyph store).
+void StoreGlyph(SURFOBJ *pso, GlyphEntry &e, const SolidRop &rop, int64_t ox, int64_t oy) {
+  if (rop.keep == 0 && pso->lDelta % 4 == 0) {
+    // A copy of the colour (the text of a window): the glyph's pixels are stored from its top
+    // left, by their offsets on a bitmap of this row length, found once.
+    const ptrdiff_t stride = pso->lDelta / 4;
+    if (e.pixelStride != stride) {
+      e.pixels.clear();
+      for (const GlyphRun &run : e.runs)
+        for (LONG x = run.x0; x < run.x1; ++x) e.pixels.push_back((ptrdiff_t)run.y * stride + x);
+      e.pixelStride = stride;
+    }
+    uint32_t *const corner = SolidRop::At(pso, (LONG)ox, (LONG)oy);
+    const uint32_t v = rop.flip;
+    for (const ptrdiff_t offset : e.pixels) corner[offset] = v;
+    return;
+  }
+  for (const GlyphRun &run : e.runs) rop.Row(pso, (LONG)(oy + run.y), (LONG)(ox + run.x0), (LONG)(ox + run.x1));
+}
+
+}  // namespace
+}  // namespace plat::eng
+
+void plat::eng::DrawLaidString(SURFOBJ *so, FONTOBJ *pfo, const LaidString &laid, const RECTL *clip, size_t count,
+                               ULONG color) {
+  Font *f = FontOf(pfo);
+  if (!f || !count || so->iBitmapFormat != BMF_32BPP || !so->pvScan0) return;
+  SolidRop copy;
+  copy.flip = color;
+  std::lock_guard<std::mutex> g(f->glyphs->lock);
+  for (const GLYPHPOS &gp : laid.pos) {
+    GlyphEntry &e = Glyph(*f, gp.hg);
+    if (!e.ok) continue;
+    const GLYPHBITS *gb = reinterpret_cast<const GLYPHBITS *>(e.bits.data());
+    const int64_t ox = (int64_t)gp.ptl.x + gb->ptlOrigin.x, oy = (int64_t)gp.ptl.y + gb->ptlOrigin.y;
+    const RECTL &first = clip[0];
+    if (count == 1 && ox >= first.left && oy >= first.top && ox + gb->sizlBitmap.cx <= first.right &&
+        oy + gb->sizlBitmap.cy <= first.bottom) {
+      StoreGlyph(so, e, copy, ox, oy);
+      continue;
+    }
+    // Each run cut to each rectangle of the clip, as a clip of several rectangles fills spans.
+    for (const GlyphRun &run : e.runs) {
+      const int64_t yy = oy + run.y;
+      for (size_t k = 0; k < count; ++k) {
+        const RECTL &c = clip[k];
+        if (yy < c.top || yy >= c.bottom) continue;
+        const int64_t x0 = std::max<int64_t>(c.left, ox + run.x0), x1 = std::min<int64_t>(c.right, ox + run.x1);
+        if (x0 < x1) copy.Row(so, (LONG)yy, (LONG)x0, (LONG)x1);
+      }
+    }
+  }
+}
+
 ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPOBJ *pco, RECTL *prclExtra,
                                 RECTL *prclOpaque, BRUSHOBJ *pboFore, BRUSHOBJ *pboOpaque, POINTL *pptlOrg, MIX mix) {
   Str *s = StrOf(pstro);
@@ -896,22 +985,7 @@ ENGAPI BOOL APIENTRY EngTextOut(SURFOBJ *pso, STROBJ *pstro, FONTOBJ *pfo, CLIPO
       int64_t ox = (int64_t)gp.ptl.x + gb->ptlOrigin.x, oy = (int64_t)gp.ptl.y + gb->ptlOrigin.y;
       if (straight && ox >= inside.left && oy >= inside.top && ox + gb->sizlBitmap.cx <= inside.right &&
           oy + gb->sizlBitmap.cy <= inside.bottom) {
-        if (direct.keep == 0 && pso->lDelta % 4 == 0) {
-          // A copy of the colour (the text of a window): the glyph's pixels are stored from its
-          // top left, by their offsets on a bitmap of this row length, found once.
-          const ptrdiff_t stride = pso->lDelta / 4;
-          if (e.pixelStride != stride) {
-            e.pixels.clear();
-            for (const GlyphRun &run : e.runs)
-              for (LONG x = run.x0; x < run.x1; ++x) e.pixels.push_back((ptrdiff_t)run.y * stride + x);
-            e.pixelStride = stride;
-          }
-          uint32_t *const corner = SolidRop::At(pso, (LONG)ox, (LONG)oy);
-          const uint32_t v = direct.flip;
-          for (const ptrdiff_t offset : e.pixels) corner[offset] = v;
-          continue;
-        }
-        for (const GlyphRun &run : e.runs) direct.Row(pso, (LONG)(oy + run.y), (LONG)(ox + run.x0), (LONG)(ox + run.x1));
+        StoreGlyph(pso, e, direct, ox, oy);
         continue;
       }
       for (const GlyphRun &run : e.runs) {

@@ -32,6 +32,25 @@ bool CellOf(FONTOBJ *pfo, StringGeometry &out);
 // no glyph has ink.
 bool InkBounds(STROBJ *pstro, RECTL &out);
 
+// A string of a font the engine made, placed as ZeptEngCreateString places it but without a
+// string object, for the machine's own text on its bitmaps: the glyphs' handles and positions
+// (the list is kept by the caller from call to call), the cell box the string object's
+// rclBkGround holds and the bounds of the glyphs' ink (`inked` false when no glyph has ink).
+struct LaidString {
+  std::vector<GLYPHPOS> pos;
+  RECTL bkGround{};
+  RECTL ink{};
+  bool inked = false;
+};
+// False for a font the engine did not make or a string it refuses.
+bool LayString(FONTOBJ *pfo, const char16_t *text, ULONG count, LONG x, LONG y, const LONG *dx, bool glyphIndices,
+               LaidString &out);
+// Sets the pixels of the glyphs of `laid` (a string of `pfo`) inside the disjoint rectangles
+// `clip` (`count` of them, inside the bitmap) to `color`, on a bitmap of 32 bits a pixel: the
+// pixels EngTextOut sets for the string in a solid colour under R2_COPYPEN through a clip of
+// those rectangles. Draws nothing on another bitmap.
+void DrawLaidString(SURFOBJ *so, FONTOBJ *pfo, const LaidString &laid, const RECTL *clip, size_t count, ULONG color);
+
 // What font enumeration reports of each TrueType face of the machine's Fonts folder, in file
 // name order.
 struct FaceSummary {

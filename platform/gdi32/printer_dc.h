@@ -288,6 +288,10 @@ BOOL TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int y, UINT op
 // Places the call's baseline start by the context's alignment; `font` is the realisation of the
 // call's font it measured with.
 bool TextStart(PrinterDc &dc, HDC hdc, DrawCall &call, LONG x, LONG y, FONTOBJ *&font);
+// The same for a string of the realised font `font` without a world transform, without a call:
+// the start goes to (outX, outY).
+bool TextStartAt(PrinterDc &dc, HDC hdc, FONTOBJ *font, const char16_t *text, UINT count, const LONG *dx,
+                 bool glyphIndices, LONG x, LONG y, LONG &outX, LONG &outY);
 // The cell a window's text fills in OPAQUE mode, as GetTextMetricsW and GetTextExtentPoint32W
 // answer it for the realised font `font`: its ascent, its height and, when `s` is not null, the
 // width of s[0, c) (`known` when not null). False where those calls fail.
