@@ -21,6 +21,7 @@
 #include "platform/gdi32/dc_paths.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -63,6 +64,24 @@ std::mutex gLock;
 // The live contexts by handle.
 plat::HandleTable<std::shared_ptr<PrinterDc>> gDcs;
 uintptr_t gNextDc = 0x10000000;
+// How many contexts have left the table: a context a thread found while the count was the same
+// is still live (handles are never given again).
+std::atomic<uint64_t> gRemovals{0};
+// The context the calling thread found last in the table, with the count of removals it was
+// found under: the drawing calls of a paint find theirs again without the lock.
+struct LastFound {
+  uintptr_t hdc = 0;
+  uint64_t removals = 0;
+  std::shared_ptr<PrinterDc> dc;
+};
+thread_local LastFound tLastFound;
+
+// Takes a context out of the table (gLock held).
+void EraseLocked(HDC hdc) {
+  gDcs.Erase((uintptr_t)hdc);
+  gRemovals.fetch_add(1, std::memory_order_release);
+  if (tLastFound.hdc == (uintptr_t)hdc) tLastFound = LastFound();
+}
 
 // Calls the configuration library's document event (when it has one); DOCUMENTEVENT_UNSUPPORTED
 // when it has none.
@@ -278,9 +297,17 @@ uint32_t SendPage(PrinterDc &dc) {
 }  // namespace
 
 std::shared_ptr<PrinterDc> DcOf(HDC hdc) {
+  const uint64_t removals = gRemovals.load(std::memory_order_acquire);
+  LastFound &last = tLastFound;
+  if (last.dc && last.hdc == (uintptr_t)hdc && last.removals == removals) return last.dc;
   {
     std::lock_guard<std::mutex> g(gLock);
-    if (std::shared_ptr<PrinterDc> *dc = gDcs.Find((uintptr_t)hdc)) return *dc;
+    if (std::shared_ptr<PrinterDc> *dc = gDcs.Find((uintptr_t)hdc)) {
+      last.hdc = (uintptr_t)hdc;
+      last.removals = removals;
+      last.dc = *dc;
+      return *dc;
+    }
   }
   if (std::shared_ptr<PrinterDc> m = MemoryDcContext(hdc)) return m;
   SetLastError(ERROR_INVALID_HANDLE);
@@ -308,7 +335,7 @@ bool RemoveDisplayContext(HDC hdc) {
   std::lock_guard<std::mutex> g(gLock);
   std::shared_ptr<PrinterDc> *dc = gDcs.Find((uintptr_t)hdc);
   if (!dc || !(*dc)->display) return false;
-  gDcs.Erase((uintptr_t)hdc);
+  EraseLocked(hdc);
   return true;
 }
 
@@ -495,7 +522,7 @@ WINBASEAPI BOOL WINAPI DeleteDC(HDC hdc) {
   Event(*dc, hdc, DOCUMENTEVENT_DELETEDC, 0, nullptr, 0, nullptr);
   {
     std::lock_guard<std::mutex> g(gLock);
-    gDcs.Erase((uintptr_t)hdc);
+    EraseLocked(hdc);
   }
   AbortDocument(*dc);
   Release(*dc);

@@ -1,13 +1,15 @@
 // The surfaces windows draw into: a window's surface is white wherever nothing was drawn on it,
 // also when it is made right after other windows drew on theirs and went, and when it grows;
 // drawing through a child's context lands inside the child, its clip region and a text call's
-// clip rectangle, and nowhere else; a window's text in OPAQUE mode fills its cell: its extent by
+// clip rectangle, and nowhere else; a context once released is refused by every call, on the
+// thread that drew with it and on any other, whichever thread released it; a window's text in OPAQUE mode fills its cell: its extent by
 // the font's height, at its alignment; whatever a new window's first drawing calls do, read or
 // blend on its surface, they find white where nothing drew yet; a fill covers whatever was drawn
 // since the last fill of its colour.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -478,6 +480,55 @@ TEST_F(WindowSurface, AFillCoversWhatWasDrawnSinceTheLastFillOfItsColour) {
       EXPECT_EQ(Unlike(Shot(window), 0x808080), 0u);
       DestroyWindow(window);
     }
+}
+
+// A window's context released, by the thread that drew with it or by another, is no context any
+// more for either thread: every call taking it fails with ERROR_INVALID_HANDLE and draws nothing.
+TEST_F(WindowSurface, AReleasedContextIsRefusedOnEveryThread) {
+  constexpr int kW = 40, kH = 30;
+  const struct {
+    const char *what;
+    bool (*fails)(HDC dc);
+  } calls[] = {
+      {"SetTextColor", [](HDC dc) { return SetTextColor(dc, RGB(1, 2, 3)) == CLR_INVALID; }},
+      {"GetBkColor", [](HDC dc) { return GetBkColor(dc) == CLR_INVALID; }},
+      {"SetBkMode", [](HDC dc) { return SetBkMode(dc, OPAQUE) == 0; }},
+      {"GetDeviceCaps", [](HDC dc) { return GetDeviceCaps(dc, BITSPIXEL) == 0; }},
+      {"SelectObject", [](HDC dc) { return SelectObject(dc, GetStockObject(BLACK_BRUSH)) == nullptr; }},
+      {"PatBlt", [](HDC dc) { return !PatBlt(dc, 0, 0, 10, 10, BLACKNESS); }},
+      {"FillRect", [](HDC dc) {
+         RECT r = {0, 0, 10, 10};
+         return !FillRect(dc, &r, (HBRUSH)GetStockObject(BLACK_BRUSH));
+       }},
+      {"ExtTextOutW", [](HDC dc) { return !ExtTextOutW(dc, 0, 0, 0, nullptr, u"Wg", 2, nullptr); }},
+  };
+  for (const bool elsewhere : {false, true})
+    for (const bool drawnElsewhere : {false, true})
+      for (const auto &c : calls) {
+        SCOPED_TRACE(::testing::Message() << c.what << (drawnElsewhere ? ", drawn on another thread" : "")
+                                          << (elsewhere ? ", released on another thread" : ""));
+        HWND window = Make(kW, kH);
+        Fill(window, RGB(255, 255, 255));
+        HDC dc = GetWindowDC(window);
+        ASSERT_NE(dc, nullptr);
+        // The context is found by the thread that draws, then released.
+        auto draw = [&] { EXPECT_NE(SetTextColor(dc, RGB(9, 9, 9)), CLR_INVALID); };
+        if (drawnElsewhere) std::thread(draw).join();
+        else draw();
+        if (elsewhere) std::thread([&] { EXPECT_EQ(ReleaseDC(window, dc), 1); }).join();
+        else EXPECT_EQ(ReleaseDC(window, dc), 1);
+        for (const bool here : {true, false}) {
+          auto refused = [&] {
+            SetLastError(0);
+            EXPECT_TRUE(c.fails(dc)) << (here ? "here" : "on another thread");
+            EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_HANDLE) << (here ? "here" : "on another thread");
+          };
+          if (here) refused();
+          else std::thread(refused).join();
+        }
+        EXPECT_EQ(Unlike(Shot(window), kWhite), 0u) << "drawn after the release";
+        DestroyWindow(window);
+      }
 }
 
 }  // namespace
