@@ -63,9 +63,8 @@ bool SameFont(const LOGFONTW &a, const LOGFONTW &b) { return memcmp(&a, &b, size
 // The face's metrics of a realised font and its pixels per font unit across (`sx`) and along
 // (`sy`) the baseline, the same at any escapement; false when the font tells none.
 bool FaceScale(FONTOBJ *font, const IFIMETRICS *&ifi, double &sx, double &sy) {
-  ifi = FONTOBJ_pifi(font);
   XFORML x;
-  if (!ifi || XFORMOBJ_iGetXform(FONTOBJ_pxoGetXform(font), &x) == DDI_ERROR) return false;
+  if (!eng::FaceOf(font, ifi, x)) return false;
   sx = std::hypot(x.eM11, x.eM12), sy = std::hypot(x.eM21, x.eM22);
   return true;
 }

@@ -827,6 +827,14 @@ ENGAPI BOOL APIENTRY STROBJ_bEnum(STROBJ *pstro, ULONG *pc, PGLYPHPOS *ppgpos) {
   return s->next < s->pos.size();
 }
 
+bool plat::eng::FaceOf(FONTOBJ *pfo, const IFIMETRICS *&ifi, XFORML &xform) {
+  Font *f = FontOf(pfo);
+  if (!f || !f->xform) return false;
+  ifi = reinterpret_cast<const IFIMETRICS *>(f->ifi.data());
+  xform = f->xform->m;
+  return true;
+}
+
 bool plat::eng::CellOf(FONTOBJ *pfo, StringGeometry &out) {
   Font *f = FontOf(pfo);
   if (!f) return false;

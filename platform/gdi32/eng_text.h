@@ -32,6 +32,9 @@ bool CellOf(FONTOBJ *pfo, StringGeometry &out);
 // no glyph has ink.
 bool InkBounds(STROBJ *pstro, RECTL &out);
 
+// The metrics (IFIMETRICS) and the transform FONTOBJ_pifi and FONTOBJ_pxoGetXform answer for a
+// font the engine made, found in one look-up; false for anything else.
+bool FaceOf(FONTOBJ *pfo, const IFIMETRICS *&ifi, XFORML &xform);
 // A string of a font the engine made, placed as ZeptEngCreateString places it but without a
 // string object, for the machine's own text on its bitmaps: the glyphs' handles and positions
 // (the list is kept by the caller from call to call), the cell box the string object's
