@@ -13,7 +13,6 @@
 // DT_PATH_ELLIPSIS, DT_MODIFYSTRING, DT_RTLREADING and DT_HIDEPREFIX draw as without them.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,42 +29,54 @@ constexpr int kMaxDrawChars = 65536;
 // Most characters of one GetCharABCWidthsW call.
 constexpr UINT kMaxAbcRange = 65536;
 
+// A line of the laid-out text: characters [from, to) of the text with its prefixes resolved, or
+// its own characters once cut to fit with "..." (`cut`).
 struct Line {
-  std::u16string text;
-  std::vector<size_t> underline;  // characters of `text` with a prefix underline
+  size_t from = 0, to = 0;
+  bool cut = false;
+  std::u16string own;
+  std::vector<size_t> underline;  // characters of the line with a prefix underline
   LONG width = 0;
+  std::u16string_view Text(std::u16string_view all) const { return cut ? std::u16string_view(own) : all.substr(from, to - from); }
 };
 
 // Measures text laid out as DrawTextW does, tabs included, with the context's font (found once:
-// it stays the same while DrawTextW measures), so a width once measured is kept, and the widths
-// of the prefixes of a paragraph's rest (that breaking lines between words asks one after
-// another) are measured in one pass.
+// it stays the same while DrawTextW measures), so a width once measured of a piece of the text
+// is kept, and the widths of the prefixes of a paragraph's rest (that breaking lines between
+// words asks one after another) are measured in one pass.
 struct Measurer {
-  explicit Measurer(FONTOBJ *f) : font(f) {}
+  Measurer(FONTOBJ *f, std::u16string_view text) : font(f), text(text) {}
   FONTOBJ *font;
+  std::u16string_view text;  // the text laid out: the pieces of it measured are kept
   bool tabs = false;
   LONG tabWidth = 0;
   bool ok = true;
-  std::map<std::u16string, LONG, std::less<>> known;
+  struct Known {
+    const char16_t *s;
+    size_t n;
+    LONG width;
+  };
+  std::vector<Known> known;  // pieces of `text`, by their characters
   const char16_t *prefixFrom = nullptr;  // the text whose prefixes `prefixes` holds
   size_t prefixCount = 0;
   std::vector<LONG> prefixes;
   LONG Plain(const char16_t *s, size_t n) {
     if (!n) return 0;
-    const std::u16string_view key(s, n);
-    auto it = known.find(key);
-    if (it != known.end()) return it->second;
+    const bool keep = s >= text.data() && s + n <= text.data() + text.size();
+    if (keep)
+      for (const Known &k : known)
+        if (k.n == n && std::char_traits<char16_t>::compare(k.s, s, n) == 0) return k.width;
     SIZE sz{};
     if (!StringExtent(font, s, n, sz)) {
       ok = false;
       return sz.cx;
     }
-    known.emplace(key, sz.cx);
+    if (keep) known.push_back({s, n, sz.cx});
     return sz.cx;
   }
   // The width of the first n characters of s[0, count), without tabs as with them.
   LONG Prefix(const char16_t *s, size_t count, size_t n) {
-    if (tabs || !n) return Width(std::u16string(s, n));
+    if (tabs || !n) return Width(std::u16string_view(s, n));
     if (s != prefixFrom || count != prefixCount) {
       prefixFrom = s;
       prefixCount = count;
@@ -74,7 +85,7 @@ struct Measurer {
     return n <= prefixes.size() ? prefixes[n - 1] : Plain(s, n);
   }
   // The width of text starting at x = 0.
-  LONG Width(const std::u16string &s) {
+  LONG Width(std::u16string_view s) {
     if (!tabs) return Plain(s.data(), s.size());
     LONG x = 0;
     size_t start = 0;
@@ -106,9 +117,10 @@ void ResolvePrefixes(std::u16string_view in, bool prefixes, std::u16string &out,
   }
 }
 
-Line MakeLine(const std::u16string &s, const std::vector<bool> &marked, size_t from, size_t to) {
+Line MakeLine(const std::vector<bool> &marked, size_t from, size_t to) {
   Line l;
-  l.text = s.substr(from, to - from);
+  l.from = from;
+  l.to = to;
   for (size_t i = from; i < to; ++i)
     if (marked[i]) l.underline.push_back(i - from);
   return l;
@@ -123,12 +135,12 @@ void WrapParagraph(Measurer &m, const std::u16string &s, const std::vector<bool>
     if (start != from)
       while (start < to && s[start] == u' ') ++start;
     if (start >= to) {
-      if (start == from) out.push_back(MakeLine(s, marked, from, from));
+      if (start == from) out.push_back(MakeLine(marked, from, from));
       return;
     }
     const char16_t *rest = s.data() + start;
     if (m.Prefix(rest, to - start, to - start) <= width) {
-      out.push_back(MakeLine(s, marked, start, to));
+      out.push_back(MakeLine(marked, start, to));
       return;
     }
     // The longest run of whole words that fits; at least one word.
@@ -144,22 +156,24 @@ void WrapParagraph(Measurer &m, const std::u16string &s, const std::vector<bool>
     }
     size_t trimmed = end;
     while (trimmed > start && s[trimmed - 1] == u' ') --trimmed;
-    out.push_back(MakeLine(s, marked, start, trimmed));
+    out.push_back(MakeLine(marked, start, trimmed));
     start = end;
     if (!m.ok) return;
   }
 }
 
 // Cuts a line to fit `width` with "..." at its end.
-void EndEllipsis(Measurer &m, Line &l, LONG width) {
+void EndEllipsis(Measurer &m, std::u16string_view all, Line &l, LONG width) {
   static const std::u16string kDots = u"...";
-  size_t lo = 0, hi = l.text.size();  // the longest prefix that fits with the dots
+  const std::u16string_view text = l.Text(all);
+  size_t lo = 0, hi = text.size();  // the longest prefix that fits with the dots
   while (lo < hi) {
     size_t mid = (lo + hi + 1) / 2;
-    if (m.Width(l.text.substr(0, mid) + kDots) <= width) lo = mid;
+    if (m.Width(std::u16string(text.substr(0, mid)) + kDots) <= width) lo = mid;
     else hi = mid - 1;
   }
-  l.text = l.text.substr(0, lo) + kDots;
+  l.own = std::u16string(text.substr(0, lo)) + kDots;
+  l.cut = true;
   l.underline.erase(std::remove_if(l.underline.begin(), l.underline.end(), [&](size_t i) { return i >= lo; }),
                     l.underline.end());
 }
@@ -209,27 +223,26 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
   TEXTMETRICW tm;
   if (!ContextFont(*dc, lf, font) || !FontMetrics(*dc, font, lf, tm)) return 0;
   const LONG lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
-  Measurer m{font};
-  m.tabs = (format & DT_EXPANDTABS) != 0;
-  int tabChars = (format & DT_TABSTOP) ? (int)((format >> 8) & 0xFF) : 8;
-  m.tabWidth = (tabChars ? tabChars : 8) * std::max<LONG>(tm.tmAveCharWidth, 1);
-
   std::u16string text;
   std::vector<bool> marked;
   ResolvePrefixes(std::u16string_view((const char16_t *)lpchText, n), !(format & DT_NOPREFIX), text, marked);
+  Measurer m{font, text};
+  m.tabs = (format & DT_EXPANDTABS) != 0;
+  int tabChars = (format & DT_TABSTOP) ? (int)((format >> 8) & 0xFF) : 8;
+  m.tabWidth = (tabChars ? tabChars : 8) * std::max<LONG>(tm.tmAveCharWidth, 1);
   const RECT box = *lprc;
   const LONG width = box.right - box.left;
 
   // Lines: the paragraphs between line ends, each broken between words when asked.
   std::vector<Line> lines;
   if (format & DT_SINGLELINE) {
-    lines.push_back(MakeLine(text, marked, 0, text.size()));
+    lines.push_back(MakeLine(marked, 0, text.size()));
   } else {
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
       if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
       if (format & DT_WORDBREAK) WrapParagraph(m, text, marked, start, i, width, lines);
-      else lines.push_back(MakeLine(text, marked, start, i));
+      else lines.push_back(MakeLine(marked, start, i));
       if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n') ++i;
       start = i + 1;
     }
@@ -241,10 +254,10 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
   LONG widest = 0;
   for (Line &l : lines) {
     if (!widths) break;
-    l.width = m.Width(l.text);
+    l.width = m.Width(l.Text(text));
     if ((format & DT_END_ELLIPSIS) && l.width > width) {
-      EndEllipsis(m, l, std::max<LONG>(width, 0));
-      l.width = m.Width(l.text);
+      EndEllipsis(m, text, l, std::max<LONG>(width, 0));
+      l.width = m.Width(l.Text(text));
     }
     widest = std::max(widest, l.width);
   }
@@ -267,28 +280,29 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
   const UINT clipFlag = (format & DT_NOCLIP) ? 0 : ETO_CLIPPED;
   bool ok = true;
   for (const Line &l : lines) {
+    const std::u16string_view lineText = l.Text(text);
     LONG x = box.left;
     if (format & DT_CENTER) x = box.left + (width - l.width) / 2;
     else if (format & DT_RIGHT) x = box.right - l.width;
     // Tab-separated pieces are drawn at their stops.
     LONG pos = 0;
     size_t start = 0;
-    for (size_t i = 0; i <= l.text.size(); ++i) {
-      if (i < l.text.size() && !(m.tabs && l.text[i] == u'\t')) continue;
+    for (size_t i = 0; i <= lineText.size(); ++i) {
+      if (i < lineText.size() && !(m.tabs && lineText[i] == u'\t')) continue;
       // A piece's width was measured with its line's (a line without tabs is one piece), when
       // the lines were; the text's cell takes it from here.
       LONG pieceWidth = 0;
-      if (widths) pieceWidth = m.tabs ? m.Plain(l.text.data() + start, i - start) : l.width;
+      if (widths) pieceWidth = m.tabs ? m.Plain(lineText.data() + start, i - start) : l.width;
       if (i > start)
-        ok &= TextOutOn(*dc, hdc, &lf, x + pos, y, clipFlag, &box, (LPCWSTR)(l.text.data() + start),
+        ok &= TextOutOn(*dc, hdc, &lf, x + pos, y, clipFlag, &box, (LPCWSTR)(lineText.data() + start),
                         (UINT)(i - start), nullptr, widths && m.ok ? &pieceWidth : nullptr) != FALSE;
       pos += pieceWidth;
-      if (i < l.text.size() && m.tabWidth > 0) pos = (pos / m.tabWidth + 1) * m.tabWidth;
+      if (i < lineText.size() && m.tabWidth > 0) pos = (pos / m.tabWidth + 1) * m.tabWidth;
       start = i + 1;
     }
     // Prefix underlines: a line of one pixel under the character, in the text colour.
     for (size_t u : l.underline) {
-      LONG x0 = x + m.Width(l.text.substr(0, u)), x1 = x + m.Width(l.text.substr(0, u + 1));
+      LONG x0 = x + m.Width(lineText.substr(0, u)), x1 = x + m.Width(lineText.substr(0, u + 1));
       RECT r = {x0, y + tm.tmAscent + 1, x1, y + tm.tmAscent + 2};
       if (clipFlag)
         r = {std::max(r.left, box.left), std::max(r.top, box.top), std::min(r.right, box.right),
