@@ -99,35 +99,31 @@ struct Measurer {
   }
 };
 
-// The text with its prefixes resolved: characters, and which of them are underlined.
-void ResolvePrefixes(std::u16string_view in, bool prefixes, std::u16string &out, std::vector<bool> &marked) {
+// The text with its prefixes resolved: its characters, and the positions of those underlined.
+void ResolvePrefixes(std::u16string_view in, std::u16string &out, std::vector<size_t> &marks) {
   out.clear();
-  marked.clear();
+  marks.clear();
   out.reserve(in.size());
-  marked.reserve(in.size());
   for (size_t i = 0; i < in.size(); ++i) {
-    if (prefixes && in[i] == u'&' && i + 1 < in.size()) {
+    if (in[i] == u'&' && i + 1 < in.size()) {
       ++i;
-      out.push_back(in[i]);
-      marked.push_back(in[i] != u'&');
-      continue;
+      if (in[i] != u'&') marks.push_back(out.size());
     }
     out.push_back(in[i]);
-    marked.push_back(false);
   }
 }
 
-Line MakeLine(const std::vector<bool> &marked, size_t from, size_t to) {
+Line MakeLine(const std::vector<size_t> &marks, size_t from, size_t to) {
   Line l;
   l.from = from;
   l.to = to;
-  for (size_t i = from; i < to; ++i)
-    if (marked[i]) l.underline.push_back(i - from);
+  for (size_t i : marks)
+    if (i >= from && i < to) l.underline.push_back(i - from);
   return l;
 }
 
 // Breaks a paragraph [from, to) into lines no wider than `width` between words.
-void WrapParagraph(Measurer &m, const std::u16string &s, const std::vector<bool> &marked, size_t from, size_t to,
+void WrapParagraph(Measurer &m, std::u16string_view s, const std::vector<size_t> &marked, size_t from, size_t to,
                    LONG width, std::vector<Line> &out) {
   size_t start = from;
   while (true) {
@@ -223,9 +219,14 @@ WINUSERAPI int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT l
   TEXTMETRICW tm;
   if (!ContextFont(*dc, lf, font) || !FontMetrics(*dc, font, lf, tm)) return 0;
   const LONG lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
-  std::u16string text;
-  std::vector<bool> marked;
-  ResolvePrefixes(std::u16string_view((const char16_t *)lpchText, n), !(format & DT_NOPREFIX), text, marked);
+  // The caller's text, or a copy with its prefixes resolved when it has any.
+  std::u16string_view text((const char16_t *)lpchText, n);
+  std::u16string resolved;
+  std::vector<size_t> marked;
+  if (!(format & DT_NOPREFIX) && text.find(u'&') != std::u16string_view::npos) {
+    ResolvePrefixes(text, resolved, marked);
+    text = resolved;
+  }
   Measurer m{font, text};
   m.tabs = (format & DT_EXPANDTABS) != 0;
   int tabChars = (format & DT_TABSTOP) ? (int)((format >> 8) & 0xFF) : 8;
