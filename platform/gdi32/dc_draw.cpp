@@ -406,8 +406,26 @@ class DirectFill {
     DrawingWithin drawing(dc_, dst);
     Rects(region, dst);
   }
+  // The same for a region of one rectangle, `dst` being the part of it the fill reaches.
+  void One(const RECTL &dst) const {
+    if (setsAll_) {
+      dc_.blank->FillSet(dst, &dst, 1, value_, [&] {
+        Rect(dst);
+        return true;
+      });
+      return;
+    }
+    DrawingWithin drawing(dc_, dst);
+    Rect(dst);
+  }
 
  private:
+  void Rect(const RECTL &dst) const {
+    if (solid_.KeepsAll()) return;
+    SURFOBJ *so = dc_.surface;
+    if (const RECTL r = eng::Cut(dst, RECTL{0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy}); !eng::Empty(r))
+      solid_.Rect(so, r);
+  }
   void Rects(const CallArea &region, const RECTL &dst) const {
     if (solid_.KeepsAll()) return;
     SURFOBJ *so = dc_.surface;
@@ -777,7 +795,11 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
         RECTL on, dst;
         if (!BoxOnPage(*dc, boxes[i], on)) continue;
         SetLastError(0);
-        if (VisibleBounds(region, Offset(on, origin), dst)) fill(region, dst);
+        if (region.list) {
+          if (VisibleBounds(region, Offset(on, origin), dst)) fill(region, dst);
+        } else if (dst = eng::Cut(region.one, Offset(on, origin)); !eng::Empty(dst)) {
+          fill.One(dst);
+        }
       }
       return TRUE;
     }
