@@ -9,6 +9,7 @@
 // Caveats: pens and hatched or pattern brushes are made in pens_brushes.cpp; regions are
 // rectangle lists (no elliptic or polygonal regions).
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <iterator>
 #include <cstring>
@@ -52,6 +53,9 @@ std::map<HDC, HPALETTE> gSelectedPalettes;
 std::mutex gLock;
 std::map<uintptr_t, GdiObject> gObjects;
 uintptr_t gNext = 0x8000;
+// How many objects have left the table: a description a thread took while the count was the
+// same still holds (fonts and brushes do not change once made, handles are never given again).
+std::atomic<uint64_t> gDeletions{0};
 
 struct StockRow {
   int index;
@@ -188,6 +192,9 @@ namespace {
 
 // The description `field` of an object of kind `kind`, made by `fromStock` for a stock object
 // (without the table: the paint of every window takes one); false when `h` is no such object.
+// The description of the object of that kind the calling thread found last in the table is kept
+// with the count of deletions it was found under: a paint's calls describe the same brushes and
+// fonts again and again.
 template <class T>
 bool DescriptionOf(HGDIOBJ h, Kind kind, T GdiObject::*field, T (*fromStock)(const StockRow &), T &out) {
   if (const StockRow *r = StockRowOf((uintptr_t)h)) {
@@ -195,10 +202,26 @@ bool DescriptionOf(HGDIOBJ h, Kind kind, T GdiObject::*field, T (*fromStock)(con
     out = fromStock(*r);
     return true;
   }
+  struct Last {
+    uintptr_t h = 0;
+    Kind kind = Kind::Font;
+    uint64_t deletions = 0;
+    T value{};
+  };
+  thread_local Last last;
+  const uint64_t deletions = gDeletions.load(std::memory_order_acquire);
+  if (last.h == (uintptr_t)h && last.kind == kind && last.deletions == deletions) {
+    out = last.value;
+    return true;
+  }
   std::lock_guard<std::mutex> g(gLock);
   auto it = gObjects.find((uintptr_t)h);
   if (it == gObjects.end() || it->second.kind != kind) return false;
   out = it->second.*field;
+  last.h = (uintptr_t)h;
+  last.kind = kind;
+  last.deletions = deletions;
+  last.value = out;
   return true;
 }
 
@@ -306,7 +329,10 @@ WINBASEAPI BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (!o->stock) gObjects.erase((uintptr_t)ho);
+  if (!o->stock) {
+    gObjects.erase((uintptr_t)ho);
+    gDeletions.fetch_add(1, std::memory_order_release);
+  }
   return TRUE;
 }
 

@@ -2,7 +2,8 @@
 // also when it is made right after other windows drew on theirs and went, and when it grows;
 // drawing through a child's context lands inside the child, its clip region and a text call's
 // clip rectangle, and nowhere else; a context once released is refused by every call, on the
-// thread that drew with it and on any other, whichever thread released it; a window's text in OPAQUE mode fills its cell: its extent by
+// thread that drew with it and on any other, whichever thread released it, and so is a brush or
+// font once deleted; a window's text in OPAQUE mode fills its cell: its extent by
 // the font's height, at its alignment; whatever a new window's first drawing calls do, read or
 // blend on its surface, they find white where nothing drew yet; a fill covers whatever was drawn
 // since the last fill of its colour.
@@ -527,6 +528,68 @@ TEST_F(WindowSurface, AReleasedContextIsRefusedOnEveryThread) {
           else std::thread(refused).join();
         }
         EXPECT_EQ(Unlike(Shot(window), kWhite), 0u) << "drawn after the release";
+        DestroyWindow(window);
+      }
+}
+
+// A brush or a font drawn with, then deleted (by the thread that drew or by another), draws
+// nothing more on either thread: the call fails and the window keeps its pixels. A brush is handed
+// to each call; a font stays selected into the context it drew through.
+TEST_F(WindowSurface, ADeletedBrushOrFontDrawsNothingOnEveryThread) {
+  constexpr int kW = 60, kH = 30;
+  const struct {
+    const char *what;
+    bool font;
+    HGDIOBJ (*make)();
+    BOOL (*draw)(HDC dc, HGDIOBJ object);
+  } uses[] = {
+      {"a brush filling", false, [] { return (HGDIOBJ)CreateSolidBrush(RGB(200, 10, 10)); },
+       [](HDC dc, HGDIOBJ object) -> BOOL {
+         RECT r = {2, 2, 40, 20};
+         return FillRect(dc, &r, (HBRUSH)object);
+       }},
+      {"a brush framing", false, [] { return (HGDIOBJ)CreateSolidBrush(RGB(10, 200, 10)); },
+       [](HDC dc, HGDIOBJ object) -> BOOL {
+         RECT r = {2, 2, 40, 20};
+         return FrameRect(dc, &r, (HBRUSH)object);
+       }},
+      {"a font", true,
+       [] {
+         LOGFONTW lf = {};
+         lf.lfHeight = -14;
+         return (HGDIOBJ)CreateFontIndirectW(&lf);
+       },
+       [](HDC dc, HGDIOBJ) -> BOOL {
+         SetBkMode(dc, OPAQUE);
+         SetBkColor(dc, RGB(10, 10, 200));
+         return ExtTextOutW(dc, 2, 2, 0, nullptr, u"Wg", 2, nullptr);
+       }},
+  };
+  for (const bool elsewhere : {false, true})
+    for (const bool drawnElsewhere : {false, true})
+      for (const auto &u : uses) {
+        SCOPED_TRACE(::testing::Message() << u.what << (drawnElsewhere ? ", drawn on another thread" : "")
+                                          << (elsewhere ? ", deleted on another thread" : ""));
+        HWND window = Make(kW, kH);
+        HGDIOBJ object = u.make();
+        ASSERT_NE(object, nullptr);
+        // The context a font is selected into for the whole case.
+        HDC kept = u.font ? GetWindowDC(window) : nullptr;
+        HGDIOBJ was = kept ? SelectObject(kept, object) : nullptr;
+        auto draw = [&](bool ok) {
+          HDC dc = kept ? kept : GetWindowDC(window);
+          EXPECT_EQ(u.draw(dc, object) != FALSE, ok);
+          if (!kept) ReleaseDC(window, dc);
+        };
+        if (drawnElsewhere) std::thread(draw, true).join();
+        else draw(true);
+        if (elsewhere) std::thread([&] { EXPECT_TRUE(DeleteObject(object)); }).join();
+        else EXPECT_TRUE(DeleteObject(object));
+        Fill(window, RGB(255, 255, 255));
+        draw(false);
+        std::thread(draw, false).join();
+        EXPECT_EQ(Unlike(Shot(window), kWhite), 0u) << "drawn after the deletion";
+        if (kept) SelectObject(kept, was), ReleaseDC(window, kept);
         DestroyWindow(window);
       }
 }
