@@ -8,6 +8,7 @@
 #include "core/items/item_predicates.h"
 #include "core/items/item_text.h"
 #include "core/items/item_values.h"
+#include "core/model/model_cache.h"
 #include "core/model/model_nodes.h"
 #include "rules/rule_eval.h"
 
@@ -94,6 +95,21 @@ WORD RuleRunActions(const UiNode *node, DriverContext *context) {
 void RuleRunAllActions(DriverContext *context) {
   if (!context || !context->itemTable) return;
   ItemRowTable *table = context->itemTable;
+  // A listed model knows which items' nodes have actions: the others are passed over without a
+  // look-up (an id of 0 has none). The free-size width and length are always looked up, as their
+  // effective node depends on the settings. Actions change values, never the table.
+  const CompiledModel *model = ModelOfContext(context);
+  if (const BYTE *withActions = model ? ModelSymbolIndexActionItems(ModelCacheSymbolIndex(model)) : nullptr) {
+    const ItemRow *rows = table->rows;
+    const ULONGLONG count = table->count;
+    for (ULONGLONG i = 0; i < count; i++) {
+      const WORD id = rows[i].id;
+      if (!ModelActionItemsHas(withActions, id) && id != ITEM_PAPER_FREE_SIZE_WIDTH && id != ITEM_PAPER_FREE_SIZE_LENGTH)
+        continue;
+      if (const UiNode *node = ModelGetEffectiveNode(id, context)) RuleRunActions(node, context);
+    }
+    return;
+  }
   for (ULONGLONG i = 0; i < table->count; i++) {
     WORD id = table->rows[i].id;
     if (!id) continue;

@@ -211,6 +211,7 @@ struct ModelSymbolIndex {
   ModelItemEntry *items;  // `itemCount` of them, by item id
   DWORD itemCount;
   DWORD count;
+  BYTE actionItems[MODEL_ACTION_ITEM_BYTES];  // bit per item id: its node's record has a Transact list
   ModelSymbolEntry entries[1];  // `count` of them, by symbol
 };
 
@@ -250,8 +251,24 @@ ModelSymbolIndex *ModelSymbolIndexBuild(const CompiledModel *model) {
   }
   index->count = SortFirstOfEachKey(index->entries, index->entries + n, [](const ModelSymbolEntry &e) { return e.symbol; });
   index->itemCount = SortFirstOfEachKey(index->items, index->items + items, [](const ModelItemEntry &e) { return e.itemId; });
+  // The items whose node (the one ModelImageGetNode answers) has a record with a Transact list:
+  // the slot items, then the first node of every other item id.
+  auto mark = [&](WORD itemId, const UiNode *node) {
+    const ExclusiveRecord *record = node ? ModelExclusiveAt(model, node->exclusive) : nullptr;
+    if (record && ModelTransactAt(model, record->transact))
+      index->actionItems[itemId >> 3] |= (BYTE)(1u << (itemId & 7));
+  };
+  auto markSlots = [&](WORD first, WORD last) {
+    for (DWORD id = first; id <= last; id++)
+      mark((WORD)id, (const UiNode *)ModelImageAt(model, model->header.slots[ModelSlotIndex((WORD)id)], sizeof(UiNode)));
+  };
+  markSlots(1, 1543);
+  markSlots(10001, 10434);
+  for (DWORD i = 0; i < index->itemCount; i++) mark(index->items[i].itemId, ModelNodeAt(model, index->items[i].offset));
   return index;
 }
+
+const BYTE *ModelSymbolIndexActionItems(const ModelSymbolIndex *index) { return index ? index->actionItems : nullptr; }
 
 void ModelSymbolIndexFree(ModelSymbolIndex *index) {
   if (!index) return;

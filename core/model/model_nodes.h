@@ -102,6 +102,12 @@ void ModelSymbolIndexFree(ModelSymbolIndex *index);
 const UiNode *ModelSymbolIndexFind(const ModelSymbolIndex *index, const CompiledModel *model, SHORT symbol);
 // The first node of an item id without a slot in the model the index was made of, or null.
 const UiNode *ModelSymbolIndexFindItem(const ModelSymbolIndex *index, const CompiledModel *model, WORD itemId);
+// The items of the model the index was made of whose node (ModelImageGetNode) has an
+// ExclusiveRecord with a Transact list (never id 0): one bit per item id (id / 8 the byte,
+// id % 8 the bit), MODEL_ACTION_ITEM_BYTES bytes; null for no index.
+constexpr DWORD MODEL_ACTION_ITEM_BYTES = 0x10000 / 8;
+const BYTE *ModelSymbolIndexActionItems(const ModelSymbolIndex *index);
+inline BOOL ModelActionItemsHas(const BYTE *items, WORD itemId) { return (items[itemId >> 3] >> (itemId & 7)) & 1; }
 const UiNode *ModelLookupNodeBySymbol(SHORT symbol, const DriverContext *context);
 // The first ExclusiveRecord of the chain with the UI symbol, or null.
 const ExclusiveRecord *ModelFindExclusive(SHORT symbol, const DriverContext *context);

@@ -14,7 +14,7 @@ typedef enum ThreadValueId {
   THREAD_VALUE_GROUP_DEPTH,    // nesting of the command groups being walked
   THREAD_VALUE_MASKED_MEDIA,   // the custom-media values a settings-file save put aside
   THREAD_VALUE_CAPS_FILL,      // the settings API's fill bound plus one (0: unbounded)
-  THREAD_VALUE_SHEET_CHECKED,  // the printer whose per-user set-up just passed before its sheet
+  THREAD_VALUE_SHEET_CHECKED,  // what the document sheet takes over from its entry point's set-up
   THREAD_VALUE_HELD_DIRS,      // the data directories a call holds (core/system/data_dirs.h)
   THREAD_VALUE_COUNT
 } ThreadValueId;

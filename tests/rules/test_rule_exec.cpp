@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/items/feature_dispatch.h"
+#include "core/model/model_cache.h"
 #include "rules/rule_exec.h"
 #include "tests/rules/rule_test_support.h"
 
@@ -292,6 +293,80 @@ TEST_F(RuleExec, SampleModelRules) {
   RuleRunAllActions(rc.context);
   EXPECT_EQ(0u, GetUi(rc.context, "ZVX_IDC_EDIT_CHOICE_DUPLEX"));
   EXPECT_EQ(0, rc.Depth());
+}
+
+// Two nodes of the free-size width (item 340): the item's own node is disabled while the search
+// for the effective node runs and has no actions, the second one has. And an item without a
+// slot (1546) with actions.
+constexpr char kFreeSizeModel[] =
+    "*OpenUI *ZVX_IDC_OPTION_CHOICE_OPTION: Boolean\n*DefaultZVX_IDC_OPTION_CHOICE_OPTION: False\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_BASIC_CHOICE_SCALE: Boolean\n*DefaultZVX_IDC_BASIC_CHOICE_SCALE: False\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_FREE_EDIT_WIDTH1: Numeric\n*NumericValue: 0 \"5 9921 4252 14031 10 0 0 0\"\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_FREE_EDIT_WIDTH2: Numeric\n*NumericValue: 0 \"5 9921 4252 14031 10 0 0 0\"\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_EDIT_CHOICE_STAMP: Boolean\n*DefaultZVX_IDC_EDIT_CHOICE_STAMP: False\n*CloseUI\n"
+    "*OpenUI *ZVX_IDC_EDIT_CHOICE_DUPLEX: Boolean\n*DefaultZVX_IDC_EDIT_CHOICE_DUPLEX: False\n*CloseUI\n"
+    "*Judge 1=NoPunch: ZVX_IDC_EDIT_CHOICE_STAMP == 0\n"
+    "*Action 1=DuplexOn: { {ZVX_IDC_EDIT_CHOICE_DUPLEX 1} }\n"
+    "*Action 2=ScaleOn: { {ZVX_IDC_BASIC_CHOICE_SCALE 1} }\n"
+    "*Transact 1=Width2: { {NULL DuplexOn} }\n"
+    "*Transact 2=Option: { {NULL ScaleOn} }\n"
+    "*Exclusive: {\n"
+    "  {ZVX_IDC_OPTION_CHOICE_OPTION NULL NULL NULL NULL Option NULL NULL}\n"
+    "  {ZVX_IDC_FREE_EDIT_WIDTH1 NoPunch NULL NULL NULL NULL NULL NULL}\n"
+    "  {ZVX_IDC_FREE_EDIT_WIDTH2 NULL NULL NULL NULL Width2 NULL NULL}\n"
+    "}\n";
+
+// Every item's actions on a listed model, which passes over the items whose node has no actions,
+// leave the same settings as on the same model unlisted, which looks up every item; among them
+// the free-size width, whose effective node depends on the settings.
+TEST_F(RuleExec, AllActionsListedModelAsUnlisted) {
+  struct Row {
+    const char *model;  // null: the sample model
+    Settings settings;
+  };
+  auto settings = [](const char *paper, DWORD duplex, const char *color, const char *printType, DWORD nup) {
+    Settings s;
+    s.paper = paper;
+    s.duplex = duplex;
+    s.color = color;
+    s.printType = printType;
+    s.nup = nup;
+    return s;
+  };
+  const Row rows[] = {
+      {nullptr, settings("IDS_PAPERSIZE_A4", 0, "IDS_COLOR", "IDS_PRINTTYPE_NORMAL", 0)},  // 0
+      {nullptr, settings("IDS_PAPERSIZE_A5", 1, "IDS_MONO", "IDS_PRINTTYPE_NORMAL", 2)},
+      {nullptr, settings("IDS_FREESIZE_INPUT", 1, "IDS_COLOR", "IDS_PRINTTYPE_NORMAL", 0)},
+      {nullptr, settings("IDS_FREESIZE_INPUT", 0, "IDS_MONO", "IDS_PRINTTYPE_SECURITY", 4)},
+      {nullptr, settings("IDS_PAPERSIZE_A4", 1, "IDS_COLOR", "IDS_PRINTTYPE_SECURITY", 0)},
+      {kFreeSizeModel, Settings()},  // 5
+  };
+  for (size_t i = 0; i < std::size(rows); i++) {
+    const std::string text = rows[i].model ? rows[i].model : SampleModelText();
+    ModelCacheFreeAll();
+    RuleContext listed(text);
+    ASSERT_NE(nullptr, listed.model) << "row " << i;
+    ModelCacheAdd(listed.model, u"C:\\zept\\RULES148.ZMD");
+    ASSERT_NE(nullptr, ModelCacheSymbolIndex(listed.model)) << "row " << i;
+    listed.model = nullptr;  // the list owns it now
+    RuleContext unlisted(text);
+    ASSERT_EQ(nullptr, ModelCacheSymbolIndex(unlisted.model)) << "row " << i;
+    for (RuleContext *rc : {&listed, &unlisted}) {
+      Apply(rc->context, rows[i].settings);
+      RuleRunAllActions(rc->context);
+    }
+    EXPECT_EQ(0, memcmp(listed.context->devmode, unlisted.context->devmode, DEVMODE_BUFFER_SIZE)) << "row " << i;
+    EXPECT_EQ(GetUi(unlisted.context, kDuplex), GetUi(listed.context, kDuplex)) << "row " << i;
+    EXPECT_EQ(0, listed.Depth()) << "row " << i;
+    // The free-size model's second width node is the effective one, and item 1546 has actions:
+    // both ran.
+    if (rows[i].model) {
+      EXPECT_EQ(1u, GetUi(unlisted.context, kDuplex)) << "row " << i;
+      EXPECT_EQ(1u, GetUi(unlisted.context, kStaple)) << "row " << i;
+      EXPECT_EQ(1u, GetUi(listed.context, kStaple)) << "row " << i;
+    }
+  }
+  ModelCacheFreeAll();
 }
 
 }  // namespace

@@ -332,28 +332,56 @@ DOCUMENTPROPERTYHEADER MakeHeader(HANDLE printer, LPWSTR deviceName, PDEVMODEW o
   return header;
 }
 
-// The sheet through the common UI: the common UI's answer. `checked`: the caller's per-user
-// set-up of the printer has just passed, so the sheet's INIT, the common UI's first call of the
-// sheet function on this thread, need not run it again: nothing of this library runs between
-// the two, so a change another process makes meanwhile is one that could as well have come
-// right after the INIT's own check.
-LONG RunSheet(HWND window, DOCUMENTPROPERTYHEADER *header, BOOL checked) {
+// What RunSheet's caller hands the sheet's INIT: the printer whose per-user set-up has just
+// passed, and the printer's level-2 record that set-up read (null when it could not be read).
+struct SheetHandOver {
+  HANDLE printer;
+  const PRINTER_INFO_2W *info;
+};
+
+// The sheet through the common UI: the common UI's answer. `handOver` (null when the caller's
+// set-up did not pass): the sheet's INIT, the common UI's first call of the sheet function on
+// this thread, need not run the set-up again nor read the printer's record again: nothing of
+// this library runs between the two, so a change another process makes meanwhile is one that
+// could as well have come right after the INIT's own check and read.
+LONG RunSheet(HWND window, DOCUMENTPROPERTYHEADER *header, const SheetHandOver *handOver) {
   DWORD result = CPSUI_CANCEL;
-  ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, checked ? (ULONG_PTR)header->hPrinter : 0);
+  ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, (ULONG_PTR)handOver);
   LONG answer = SheetRunCommonUi(window, DocPropertySheets, (LPARAM)header, &result);
   ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, 0);
   return answer;
 }
 
-// Whether this call is the INIT that RunSheet's caller checked the printer for; the mark is
-// taken by the first call of the sheet function, whatever its reason.
-BOOL TakeSheetCheck(PPROPSHEETUI_INFO info, HANDLE printer) {
-  if (!info) return FALSE;
-  const ULONG_PTR checked = ThreadValueGet(THREAD_VALUE_SHEET_CHECKED);
-  if (!checked) return FALSE;
+// The hand-over when this call is the INIT that RunSheet's caller checked the printer for, else
+// null; the mark is taken by the first call of the sheet function, whatever its reason.
+const SheetHandOver *TakeSheetCheck(PPROPSHEETUI_INFO info, HANDLE printer) {
+  if (!info) return nullptr;
+  const SheetHandOver *handOver = (const SheetHandOver *)ThreadValueGet(THREAD_VALUE_SHEET_CHECKED);
+  if (!handOver) return nullptr;
   ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, 0);
-  return info->Reason == PROPSHEETUI_REASON_INIT && checked == (ULONG_PTR)printer;
+  return info->Reason == PROPSHEETUI_REASON_INIT && handOver->printer == printer ? handOver : nullptr;
 }
+
+// The entry points' per-user set-up of the printer with the record it reads, kept for the
+// sheet; the record is freed with the keeper.
+class CheckedPrinter {
+ public:
+  explicit CheckedPrinter(HANDLE printer) {
+    info_ = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
+    handOver_ = {printer, info_};
+    passed_ = InstallUpdatePrinterEx(printer, 1, info_) == 1;
+  }
+  ~CheckedPrinter() { MemFree(info_); }
+  CheckedPrinter(const CheckedPrinter &) = delete;
+  CheckedPrinter &operator=(const CheckedPrinter &) = delete;
+  // What the sheet's INIT takes over, or null when the set-up did not pass.
+  const SheetHandOver *HandOver() const { return passed_ ? &handOver_ : nullptr; }
+
+ private:
+  PRINTER_INFO_2W *info_ = nullptr;
+  SheetHandOver handOver_ = {};
+  BOOL passed_ = FALSE;
+};
 
 }  // namespace
 
@@ -429,32 +457,34 @@ LONG DocPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
     header->cbOut = DOC_DEVMODE_SIZE;
     if (!header->fMode || !header->pdmOut) return DOC_DEVMODE_SIZE;
   }
-  const BOOL checked = TakeSheetCheck(info, header->hPrinter);
-  PRINTER_INFO_2W *printerInfo = (PRINTER_INFO_2W *)PrnGetPrinterInfo(header->hPrinter, 2);
+  const SheetHandOver *handOver = TakeSheetCheck(info, header->hPrinter);
+  PRINTER_INFO_2W *fetched = nullptr;
+  const PRINTER_INFO_2W *printerInfo = handOver ? handOver->info : nullptr;
+  if (!printerInfo) printerInfo = fetched = (PRINTER_INFO_2W *)PrnGetPrinterInfo(header->hPrinter, 2);
   if (!printerInfo) return -1;
   // The name-change test and the per-user set-up matter only before steps that read or write
   // the printer's or the user's settings: the other reasons answer from the open context.
   if (info && !ReasonTouchesSettings(info->Reason)) {
     LONG result = SheetReason(info, lParam, header, printerInfo, FALSE);
-    MemFree(printerInfo);
+    MemFree(fetched);
     return result;
   }
   BOOL renamed = PrnWasRenamed(header->hPrinter, printerInfo) != 0;
   LONG result = -1;
-  if (renamed || checked || InstallUpdatePrinterEx(header->hPrinter, 1, printerInfo) == 1)
+  if (renamed || handOver || InstallUpdatePrinterEx(header->hPrinter, 1, printerInfo) == 1)
     result = info ? SheetReason(info, lParam, header, printerInfo, renamed)
                   : DocumentWithoutDialog(header, printerInfo, renamed);
-  MemFree(printerInfo);
+  MemFree(fetched);
   return result;
 }
 
 LONG DocProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW output, PDEVMODEW input, DWORD mode) {
-  const BOOL checked = InstallUpdatePrinter(printer) == 1;
+  const CheckedPrinter checked(printer);
   if (!mode || !output) return DOC_DEVMODE_SIZE;
   DOCUMENTPROPERTYHEADER header = MakeHeader(printer, deviceName, output, input, mode);
   LONG answer;
   if (mode & DM_PROMPT) {
-    answer = RunSheet(window, &header, checked);
+    answer = RunSheet(window, &header, checked.HandOver());
   } else {
     header.cbOut = DOC_DEVMODE_SIZE;
     answer = DocumentWithoutDialog(&header, nullptr, TRUE);
@@ -464,8 +494,8 @@ LONG DocProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW out
 }
 
 LONG DocAdvancedProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW output, PDEVMODEW input) {
-  const BOOL checked = InstallUpdatePrinter(printer) == 1;
+  const CheckedPrinter checked(printer);
   if (!output) return DOC_DEVMODE_SIZE;
   DOCUMENTPROPERTYHEADER header = MakeHeader(printer, deviceName, output, input, kModeAdvanced);
-  return RunSheet(window, &header, checked) > 0 ? 1 : 0;
+  return RunSheet(window, &header, checked.HandOver()) > 0 ? 1 : 0;
 }
