@@ -9,7 +9,9 @@
 // since the last fill of its colour.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -22,6 +24,36 @@ namespace test_window_surface {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
+
+// Runs `first` on another thread, then `between` on this one, then `after` on the other thread
+// again.
+template <class A, class B, class C>
+void OnOneThreadAround(A first, B between, C after) {
+  std::mutex lock;
+  std::condition_variable changed;
+  int stage = 0;
+  auto await = [&](int want) {
+    std::unique_lock<std::mutex> g(lock);
+    changed.wait(g, [&] { return stage == want; });
+  };
+  auto step = [&](int to) {
+    {
+      std::lock_guard<std::mutex> g(lock);
+      stage = to;
+    }
+    changed.notify_all();
+  };
+  std::thread other([&] {
+    first();
+    step(1);
+    await(2);
+    after();
+  });
+  await(1);
+  between();
+  step(2);
+  other.join();
+}
 
 // No background and no frame: nothing paints a window of this class by itself.
 LRESULT CALLBACK Bare(HWND h, UINT msg, WPARAM w, LPARAM l) { return DefWindowProcW(h, msg, w, l); }
@@ -581,14 +613,29 @@ TEST_F(WindowSurface, ADeletedBrushOrFontDrawsNothingOnEveryThread) {
           EXPECT_EQ(u.draw(dc, object) != FALSE, ok);
           if (!kept) ReleaseDC(window, dc);
         };
-        if (drawnElsewhere) std::thread(draw, true).join();
-        else draw(true);
-        if (elsewhere) std::thread([&] { EXPECT_TRUE(DeleteObject(object)); }).join();
-        else EXPECT_TRUE(DeleteObject(object));
-        Fill(window, RGB(255, 255, 255));
-        draw(false);
-        std::thread(draw, false).join();
-        EXPECT_EQ(Unlike(Shot(window), kWhite), 0u) << "drawn after the deletion";
+        std::vector<uint32_t> before;
+        auto remove = [&] {
+          // White again through a stock brush, which is described without the table.
+          HDC dc = GetWindowDC(window);
+          RECT all = {0, 0, kW, kH};
+          EXPECT_TRUE(FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH)));
+          ReleaseDC(window, dc);
+          before = Shot(window);
+          EXPECT_EQ(Unlike(before, kWhite), 0u);
+          if (elsewhere) std::thread([&] { EXPECT_TRUE(DeleteObject(object)); }).join();
+          else EXPECT_TRUE(DeleteObject(object));
+        };
+        // The thread that drew draws again after the deletion, and so does another.
+        if (drawnElsewhere) {
+          OnOneThreadAround([&] { draw(true); }, remove, [&] { draw(false); });
+          draw(false);
+        } else {
+          draw(true);
+          remove();
+          draw(false);
+          std::thread(draw, false).join();
+        }
+        EXPECT_EQ(Shot(window), before) << "drawn after the deletion";
         if (kept) SelectObject(kept, was), ReleaseDC(window, kept);
         DestroyWindow(window);
       }
