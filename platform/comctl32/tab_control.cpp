@@ -222,8 +222,20 @@ bool UserSelect(HWND h, int to) {
   return true;
 }
 
-void HLine(HDC dc, int x0, int x1, int y, int colour) { FillSys(dc, RECT{x0, y, x1, y + 1}, colour); }
-void VLine(HDC dc, int x, int y0, int y1, int colour) { FillSys(dc, RECT{x, y0, x + 1, y1}, colour); }
+// One-pixel lines, added to the fills of their colour.
+void HLine(Fills &f, int x0, int x1, int y) { f.Add(RECT{x0, y, x1, y + 1}); }
+void VLine(Fills &f, int x, int y0, int y1) { f.Add(RECT{x, y0, x + 1, y1}); }
+
+// The lines of a tab's raised outline (`r`, the tab as drawn), by colour; an unselected tab also
+// has the line below it that the selected one leaves open.
+void TabLines(const RECT &r, bool selected, Fills &light, Fills &dark, Fills &shadow) {
+  HLine(light, r.left + 2, r.right - 2, r.top);
+  VLine(light, r.left, r.top + 2, r.bottom);
+  light.Add(RECT{r.left + 1, r.top + 1, r.left + 2, r.top + 2});
+  if (!selected) HLine(light, r.left, r.right, r.bottom);
+  VLine(dark, r.right - 1, r.top + 2, r.bottom);
+  VLine(shadow, r.right - 2, r.top + 1, r.bottom);
+}
 
 // Leaves out of the painting the visible siblings over the control: what is shown in the
 // display area (a property sheet's page) is not painted over when the control alone repaints.
@@ -255,39 +267,52 @@ void Paint(HWND h, TabState &s, WPARAM dcGiven) {
   const RECT &rc = p.client();
   HBRUSH bg = GetSysColorBrush(COLOR_BTNFACE);
   FillRect(dc, &rc, bg);
+  // The lines of one colour are filled together: the lines of different colours that overlap
+  // are filled in the order of the look (the frame's shadows over its light line, an unselected
+  // tab's line below it over the frame, the selected tab over its neighbours).
+  Fills light = Fills::Sys(dc, COLOR_BTNHIGHLIGHT), dark = Fills::Sys(dc, COLOR_3DDKSHADOW),
+        shadow = Fills::Sys(dc, COLOR_BTNSHADOW);
   int top = RowBottom(s);
   // The display area's raised frame.
-  HLine(dc, rc.left, rc.right, top, COLOR_BTNHIGHLIGHT);
-  VLine(dc, rc.left, top, rc.bottom, COLOR_BTNHIGHLIGHT);
-  VLine(dc, rc.right - 1, top, rc.bottom, COLOR_3DDKSHADOW);
-  VLine(dc, rc.right - 2, top + 1, rc.bottom - 1, COLOR_BTNSHADOW);
-  HLine(dc, rc.left, rc.right, rc.bottom - 1, COLOR_3DDKSHADOW);
-  HLine(dc, rc.left + 1, rc.right - 1, rc.bottom - 2, COLOR_BTNSHADOW);
+  HLine(light, rc.left, rc.right, top);
+  VLine(light, rc.left, top, rc.bottom);
+  VLine(dark, rc.right - 1, top, rc.bottom);
+  HLine(dark, rc.left, rc.right, rc.bottom - 1);
+  VLine(shadow, rc.right - 2, top + 1, rc.bottom - 1);
+  HLine(shadow, rc.left + 1, rc.right - 1, rc.bottom - 2);
+  light.Draw();
+  dark.Draw();
+  shadow.Draw();
   std::vector<RECT> rects = Shown(s);
   SetBkMode(dc, TRANSPARENT);
-  bool enabled = IsWindowEnabled(h) != FALSE;
-  for (size_t pass = 0; pass < 2; pass++) {  // the selected tab last, over its neighbours
-    for (size_t i = (size_t)s.first; i < rects.size(); i++) {
-      bool selected = (int)i == s.cur;
-      if (selected != (pass == 1)) continue;
-      RECT r = rects[i];
-      if (selected) r = RECT{r.left - kLift, r.top - kLift, r.right + kLift, r.bottom + 1};
-      FillRect(dc, &r, bg);
-      HLine(dc, r.left + 2, r.right - 2, r.top, COLOR_BTNHIGHLIGHT);
-      VLine(dc, r.left, r.top + 2, r.bottom, COLOR_BTNHIGHLIGHT);
-      FillSys(dc, RECT{r.left + 1, r.top + 1, r.left + 2, r.top + 2}, COLOR_BTNHIGHLIGHT);
-      VLine(dc, r.right - 1, r.top + 2, r.bottom, COLOR_3DDKSHADOW);
-      VLine(dc, r.right - 2, r.top + 1, r.bottom, COLOR_BTNSHADOW);
-      if (!selected) HLine(dc, r.left, r.right, r.bottom, COLOR_BTNHIGHLIGHT);
-      SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-      RECT text = r;
-      const std::u16string &label = s.tabs[i].text;
-      if (!label.empty())
-        DrawTextW(dc, (LPCWSTR)label.c_str(), (int)label.size(), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-      if (selected && s.focus) {
-        RECT f = Inset(r, 3, 3);
-        DrawFocusRect(dc, &f);
-      }
+  SetTextColor(dc, GetSysColor(IsWindowEnabled(h) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  auto label = [&](size_t i, RECT text) {
+    const std::u16string &t = s.tabs[i].text;
+    if (!t.empty()) DrawTextW(dc, (LPCWSTR)t.c_str(), (int)t.size(), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  };
+  // The unselected tabs lie side by side on the face the control was filled with: their
+  // outlines, then their labels (each drawn within its own tab).
+  const size_t first = (size_t)std::max(s.first, 0);
+  for (size_t i = first; i < rects.size(); i++)
+    if ((int)i != s.cur) TabLines(rects[i], false, light, dark, shadow);
+  light.Draw();
+  dark.Draw();
+  shadow.Draw();
+  for (size_t i = first; i < rects.size(); i++)
+    if ((int)i != s.cur) label(i, rects[i]);
+  // The selected tab last, larger, over its neighbours.
+  if (s.cur >= (int)first && s.cur < (int)rects.size()) {
+    const RECT &n = rects[(size_t)s.cur];
+    RECT r = {n.left - kLift, n.top - kLift, n.right + kLift, n.bottom + 1};
+    FillRect(dc, &r, bg);
+    TabLines(r, true, light, dark, shadow);
+    light.Draw();
+    dark.Draw();
+    shadow.Draw();
+    label((size_t)s.cur, r);
+    if (s.focus) {
+      RECT f = Inset(r, 3, 3);
+      DrawFocusRect(dc, &f);
     }
   }
 }

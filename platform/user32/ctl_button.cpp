@@ -79,24 +79,26 @@ void PaintPush(HWND h, HDC dc, const RECT &rc, const ButtonState &s, DWORD style
   bool enabled = IsWindowEnabled(h);
   ControlBrush(h, dc, WM_CTLCOLORBTN);  // the parent sees the message; push buttons keep their face
   FillSys(dc, rc, COLOR_BTNFACE);
+  // The frame (two for the default button), then the bevel inside it.
+  Fills frames = Fills::Sys(dc, COLOR_WINDOWFRAME);
   RECT frame = rc;
-  FrameSys(dc, frame, COLOR_WINDOWFRAME);
+  frames.AddFrame(frame);
   if (TypeOf(style) == BS_DEFPUSHBUTTON) {
     frame = Inset(frame, 1, 1);
-    FrameSys(dc, frame, COLOR_WINDOWFRAME);
+    frames.AddFrame(frame);
   }
+  frames.Draw();
   RECT inner = Inset(frame, 1, 1);
   if (s.pushed) {
     FrameSys(dc, inner, COLOR_BTNSHADOW);
   } else {
-    RECT shadowB = {inner.left, inner.bottom - 1, inner.right, inner.bottom};
-    RECT shadowR = {inner.right - 1, inner.top, inner.right, inner.bottom};
-    FillSys(dc, shadowB, COLOR_BTNSHADOW);
-    FillSys(dc, shadowR, COLOR_BTNSHADOW);
-    RECT lightT = {inner.left, inner.top, inner.right - 1, inner.top + 1};
-    RECT lightL = {inner.left, inner.top, inner.left + 1, inner.bottom - 1};
-    FillSys(dc, lightT, COLOR_BTNHIGHLIGHT);
-    FillSys(dc, lightL, COLOR_BTNHIGHLIGHT);
+    Fills shadow = Fills::Sys(dc, COLOR_BTNSHADOW), light = Fills::Sys(dc, COLOR_BTNHIGHLIGHT);
+    shadow.Add({inner.left, inner.bottom - 1, inner.right, inner.bottom});
+    shadow.Add({inner.right - 1, inner.top, inner.right, inner.bottom});
+    shadow.Draw();
+    light.Add({inner.left, inner.top, inner.right - 1, inner.top + 1});
+    light.Add({inner.left, inner.top, inner.left + 1, inner.bottom - 1});
+    light.Draw();
   }
   RECT text = Inset(inner, 2, 2);
   if (s.pushed) text.left += 1, text.right += 1, text.top += 1, text.bottom += 1;
@@ -139,21 +141,21 @@ void PaintCheck(HWND h, HDC dc, const RECT &rc, const ButtonState &s, DWORD styl
       FillSys(dc, in, COLOR_GRAYTEXT);
     } else if (s.check == BST_CHECKED) {
       // A tick of one-pixel columns: down then up.
-      HBRUSH mark = GetSysColorBrush(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+      Fills mark = Fills::Sys(dc, enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
       for (int i = 0; i < 7; i++) {
         int x = box.left + 3 + i;
         int y = i < 3 ? box.top + 5 + i : box.top + 7 - (i - 2);
-        RECT col = {x, y, x + 1, y + 3};
-        FillRect(dc, &col, mark);
+        mark.Add({x, y, x + 1, y + 3});
       }
+      mark.Draw();
     }
   }
   RECT text = rc;
   if (leftText) text.right = box.left - 4;
   else text.left = box.right + 4;
-  DrawLabel(h, dc, TextOf(h), text, LabelFormat(style, DT_LEFT), enabled);
+  const std::u16string label = TextOf(h);
+  DrawLabel(h, dc, label, text, LabelFormat(style, DT_LEFT), enabled);
   if (s.focus) {
-    std::u16string label = TextOf(h);
     RECT f = text;
     if (!label.empty()) {
       RECT calc = text;

@@ -146,10 +146,21 @@ void Paint(HWND h, ComboState &s, WPARAM given) {
   RECT field = {rc.left, rc.top, rc.right, rc.top + s.fieldHeight};
   HBRUSH bg = ControlBrush(h, dc, Kind(h) == CBS_DROPDOWNLIST ? WM_CTLCOLORLISTBOX : WM_CTLCOLOREDIT);
   FillRect(dc, &field, enabled ? bg : GetSysColorBrush(COLOR_BTNFACE));
-  FrameSys(dc, field, COLOR_WINDOWFRAME);
   RECT button = {field.right - ButtonWidth(), field.top, field.right, field.bottom};
-  FillSys(dc, button, COLOR_BTNFACE);
-  FrameSys(dc, button, s.dropped ? COLOR_BTNSHADOW : COLOR_WINDOWFRAME);
+  Fills frames = Fills::Sys(dc, COLOR_WINDOWFRAME);
+  if (button.left >= field.left && !s.dropped) {
+    // The button's frame covers every piece of the field's frame the button's face would cover,
+    // so the face goes first and both frames (of one colour) after it.
+    FillSys(dc, button, COLOR_BTNFACE);
+    frames.AddFrame(field);
+    frames.AddFrame(button);
+    frames.Draw();
+  } else {
+    frames.AddFrame(field);
+    frames.Draw();
+    FillSys(dc, button, COLOR_BTNFACE);
+    FrameSys(dc, button, s.dropped ? COLOR_BTNSHADOW : COLOR_WINDOWFRAME);
+  }
   Arrow(dc, button, 1, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   if (Kind(h) != CBS_DROPDOWNLIST) return;
   RECT text = {field.left + 2, field.top + 2, button.left - 1, field.bottom - 2};

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "platform/gdi32/dc_paths.h"
 #include "platform/user32/font_facts.h"
+#include "platform/user32/window_table.h"
 
 namespace plat::user::ctl {
 
@@ -26,12 +28,11 @@ HBRUSH ControlBrush(HWND h, HDC dc, UINT msg, HWND to) {
 }
 
 std::u16string TextOf(HWND h) {
-  int n = GetWindowTextLengthW(h);
-  if (n <= 0) return {};
-  std::u16string s((size_t)n + 1, u'\0');
-  int got = GetWindowTextW(h, (LPWSTR)s.data(), n + 1);
-  s.resize(got > 0 ? (size_t)got : 0);
-  return s;
+  // Read from the window itself, as DefWindowProcW keeps it: the control draws its own text, not
+  // what a subclass might answer to WM_GETTEXT.
+  TableLock::Short g(Table::lock);
+  const Window *w = Find(h);
+  return w ? w->text : std::u16string();
 }
 
 namespace {
@@ -142,8 +143,9 @@ Painter::Painter(HWND h, WPARAM dcGiven, HFONT font) : h_(h) {
 }
 
 Painter::~Painter() {
-  if (dc_ && oldFont_) SelectObject(dc_, oldFont_);
+  // A context of the scope's own goes with EndPaint, its font with it.
   if (own_) EndPaint(h_, &ps_);
+  else if (dc_ && oldFont_) SelectObject(dc_, oldFont_);
 }
 
 WindowDc::WindowDc(HWND h, HFONT font) : h_(h) {
@@ -157,27 +159,62 @@ WindowDc::~WindowDc() {
   ReleaseDC(h_, dc_);
 }
 
-void FrameSys(HDC dc, const RECT &r, int colour) { FrameRect(dc, &r, GetSysColorBrush(colour)); }
+Fills Fills::Sys(HDC dc, int colour) {
+  Fills f(dc, GetSysColor(colour));
+  f.none_ = !GetSysColorBrush(colour);
+  return f;
+}
 
-void FillSys(HDC dc, const RECT &r, int colour) { FillRect(dc, &r, GetSysColorBrush(colour)); }
+void Fills::AddFrame(const RECT &r) {
+  if (r.right < r.left || r.bottom < r.top) return;
+  Add({r.left, r.top, r.right, std::min(r.top + 1, r.bottom)});
+  Add({r.left, std::max(r.bottom - 1, r.top), r.right, r.bottom});
+  Add({r.left, r.top, std::min(r.left + 1, r.right), r.bottom});
+  Add({std::max(r.right - 1, r.left), r.top, r.right, r.bottom});
+}
+
+void Fills::Draw() {
+  // FillRect fills with the brush's pattern (PATCOPY) through PatBlt: the same here for all the
+  // rectangles, with the context found once.
+  plat::gdi::BrushInfo brush;
+  brush.color = colour_;
+  plat::gdi::PatBox boxes[kMost];
+  size_t k = 0;
+  for (size_t i = 0; i < n_; i++) {
+    const RECT &r = rects_[i];
+    if (r.right > r.left && r.bottom > r.top) boxes[k++] = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  }
+  n_ = 0;
+  if (k && !none_) plat::gdi::PatBltsWith(dc_, boxes, k, PATCOPY, &brush);
+}
+
+void FrameSys(HDC dc, const RECT &r, int colour) {
+  Fills f = Fills::Sys(dc, colour);
+  f.AddFrame(r);
+  f.Draw();
+}
+
+void FillSys(HDC dc, const RECT &r, int colour) {
+  Fills f = Fills::Sys(dc, colour);
+  f.Add(r);
+  f.Draw();
+}
 
 void Arrow(HDC dc, const RECT &r, int dir, COLORREF colour) {
   int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
   int size = std::min(r.right - r.left, r.bottom - r.top) / 4;
   if (size < 2) size = 2;
-  HBRUSH b = CreateSolidBrush(colour);
   // Rows of a triangle, each one pixel high or wide, so that the shape is exact at any size.
+  Fills rows(dc, colour);
   for (int i = 0; i < size; i++) {
-    RECT line;
     switch (dir) {
-      case 0: line = {cx - i, cy - size / 2 + i, cx + i + 1, cy - size / 2 + i + 1}; break;
-      case 1: line = {cx - i, cy + size / 2 - i, cx + i + 1, cy + size / 2 - i + 1}; break;
-      case 2: line = {cx - size / 2 + i, cy - i, cx - size / 2 + i + 1, cy + i + 1}; break;
-      default: line = {cx + size / 2 - i, cy - i, cx + size / 2 - i + 1, cy + i + 1}; break;
+      case 0: rows.Add({cx - i, cy - size / 2 + i, cx + i + 1, cy - size / 2 + i + 1}); break;
+      case 1: rows.Add({cx - i, cy + size / 2 - i, cx + i + 1, cy + size / 2 - i + 1}); break;
+      case 2: rows.Add({cx - size / 2 + i, cy - i, cx - size / 2 + i + 1, cy + i + 1}); break;
+      default: rows.Add({cx + size / 2 - i, cy - i, cx + size / 2 - i + 1, cy + i + 1}); break;
     }
-    FillRect(dc, &line, b);
   }
-  DeleteObject(b);
+  rows.Draw();
 }
 
 LRESULT DrawItem(HWND to, UINT type, int id, int item, UINT action, UINT state, HWND control, HDC dc,

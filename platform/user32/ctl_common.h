@@ -77,7 +77,7 @@ void Notify(HWND from, int code, HWND to = nullptr);
 // none, the machine's colours for `msg` are set and its brush answered.
 HBRUSH ControlBrush(HWND h, HDC dc, UINT msg, HWND to = nullptr);
 
-// The window's text.
+// The window's text as the window keeps it (without WM_GETTEXT).
 std::u16string TextOf(HWND h);
 
 // Case-insensitive comparison of texts as lists compare them (<0, 0, >0), and whether `text`
@@ -154,6 +154,35 @@ void FrameSys(HDC dc, const RECT &r, int colour);
 void FillSys(HDC dc, const RECT &r, int colour);
 // A small filled triangle pointing in `dir` (0 up, 1 down, 2 left, 3 right) centred in `r`.
 void Arrow(HDC dc, const RECT &r, int dir, COLORREF colour);
+
+// Rectangles filled in one colour by one drawing call: the pixels FillRect with a solid brush of
+// that colour gives each of them in turn (empty ones draw nothing). A control collects the pieces
+// of one colour that no piece of another colour drawn between them overlaps, and fills them at
+// once with Draw.
+class Fills {
+ public:
+  Fills(HDC dc, COLORREF colour) : dc_(dc), colour_(colour & 0x00FFFFFF) {}
+  // In a system colour (COLOR_*); an index the machine has no colour for draws nothing, as
+  // FillRect draws nothing without a brush.
+  static Fills Sys(HDC dc, int colour);
+  void Add(const RECT &r) {
+    if (n_ == kMost) Draw();
+    rects_[n_++] = r;
+  }
+  // The four sides of the one-pixel frame FrameRect draws around `r` (none for a rectangle turned
+  // inside out).
+  void AddFrame(const RECT &r);
+  // Fills the rectangles added, and empties the list.
+  void Draw();
+
+ private:
+  static constexpr size_t kMost = 32;
+  HDC dc_;
+  COLORREF colour_;
+  bool none_ = false;
+  size_t n_ = 0;
+  RECT rects_[kMost];
+};
 
 // Sends the owner-draw WM_DRAWITEM for an item to `to` and answers what it answered.
 LRESULT DrawItem(HWND to, UINT type, int id, int item, UINT action, UINT state, HWND control, HDC dc,

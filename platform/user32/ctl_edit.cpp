@@ -144,13 +144,18 @@ void ScrollToCaret(HWND h, EditState &s) {
     if (s.first >= s.lines.size()) s.first = s.lines.empty() ? 0 : s.lines.size() - 1;
     return;
   }
-  std::u16string shown = Shown(h, s);
-  RECT fr = FormatRect(h, s);
-  int width = fr.right - fr.left;
-  TextMeasure m(s.font);
   if (s.first > s.caret) s.first = s.caret;
-  while (s.first < s.caret && m.Width(std::u16string_view(shown).substr(s.first, s.caret - s.first)) >= width) s.first++;
-  if (s.first > shown.size()) s.first = shown.size();
+  if (s.first < s.caret) {
+    // The view starts later, a character at a time, until the text up to the caret fits in it
+    // (a caret at the view's start needs no measuring).
+    std::u16string shown = Shown(h, s);
+    RECT fr = FormatRect(h, s);
+    int width = fr.right - fr.left;
+    TextMeasure m(s.font);
+    while (s.first < s.caret && m.Width(std::u16string_view(shown).substr(s.first, s.caret - s.first)) >= width)
+      s.first++;
+  }
+  if (s.first > s.text.size()) s.first = s.text.size();
 }
 
 void Redraw(HWND h) { InvalidateRect(h, nullptr, TRUE); }

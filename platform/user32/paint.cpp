@@ -182,21 +182,31 @@ bool Placement(HWND h, bool client, HWND *top, SIZE *surface, POINT *origin, REC
   std::lock_guard<TableLock> g(t.lock);
   Window *w = Find(h);
   if (!w || !w->thread) return false;
-  if (!WindowOrigin(h, client, top, origin)) return false;
-  Window *tw = Find(*top);
-  surface->cx = std::max(1, (int)(tw->rect.right - tw->rect.left));
-  surface->cy = std::max(1, (int)(tw->rect.bottom - tw->rect.top));
-  RECT own = client ? ClientBox(*w) : RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
-  RECT vis = {origin->x + own.left, origin->y + own.top, origin->x + own.right, origin->y + own.bottom};
-  // Each ancestor's client area clips what a child may draw.
-  for (Window *c = w; c->style & WS_CHILD;) {
+  // The window's top left on the surface: its place in its parent's client area, and so on up
+  // to the top-level window (or the last window whose parent is known).
+  POINT at = {0, 0};
+  Window *c = w;
+  while (c->style & WS_CHILD) {
+    at.x += c->rect.left, at.y += c->rect.top;
     Window *p = Find(c->parent);
     if (!p) break;
-    POINT po;
-    HWND ignored;
-    WindowOrigin(p->self, true, &ignored, &po);
-    RECT pr = {po.x, po.y, po.x + p->client.right - p->client.left, po.y + p->client.bottom - p->client.top};
+    at.x += p->client.left, at.y += p->client.top;
+    c = p;
+  }
+  *top = c->self;
+  surface->cx = std::max(1, (int)(c->rect.right - c->rect.left));
+  surface->cy = std::max(1, (int)(c->rect.bottom - c->rect.top));
+  *origin = client ? POINT{at.x + w->client.left, at.y + w->client.top} : at;
+  RECT own = client ? ClientBox(*w) : RECT{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  RECT vis = {origin->x + own.left, origin->y + own.top, origin->x + own.right, origin->y + own.bottom};
+  // Each ancestor's client area clips what a child may draw (`at` walks up with them).
+  for (c = w; c->style & WS_CHILD;) {
+    Window *p = Find(c->parent);
+    if (!p) break;
+    const POINT pc = {at.x - c->rect.left, at.y - c->rect.top};
+    RECT pr = {pc.x, pc.y, pc.x + p->client.right - p->client.left, pc.y + p->client.bottom - p->client.top};
     Intersect(vis, pr);
+    at = {pc.x - p->client.left, pc.y - p->client.top};
     c = p;
   }
   RECT all = {0, 0, surface->cx, surface->cy};
@@ -238,6 +248,15 @@ bool PaintDue(DWORD thread, HWND filter, MSG *msg) {
 
 // The default WM_NCPAINT: the frame, the caption (active or not) and the client edge.
 void NcPaint(HWND h) {
+  {
+    // Most windows (the controls) have no frame: their client area is the whole window.
+    TableLock::Short g(Table::lock);
+    const Window *w = Find(h);
+    if (!w) return;
+    const RECT &c = w->client;
+    if (c.left == 0 && c.top == 0 && c.right == w->rect.right - w->rect.left && c.bottom == w->rect.bottom - w->rect.top)
+      return;
+  }
   DWORD style = (DWORD)GetWindowLongW(h, GWL_STYLE), ex = (DWORD)GetWindowLongW(h, GWL_EXSTYLE);
   RECT wr, cr;
   if (!GetWindowRect(h, &wr) || !ClientScreenRect(h, &cr)) return;

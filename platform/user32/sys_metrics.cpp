@@ -1,6 +1,7 @@
 // System colours and metrics of the machine's screen: 1024 x 768 pixels at 96 dots an inch,
 // the standard colours of a Windows desktop without themes. The colour brushes are the
 // machine's own: made once, shared, and never deleted (DeleteObject refuses them).
+#include <atomic>
 #include <mutex>
 
 #include "platform/gdi32/gdi_objects.h"
@@ -75,18 +76,20 @@ WINUSERAPI DWORD WINAPI GetSysColor(int nIndex) {
 
 WINUSERAPI HBRUSH WINAPI GetSysColorBrush(int nIndex) {
   if (nIndex < 0 || nIndex >= kColours || kSysColours[nIndex] == kNone) return nullptr;
+  // Made at the first call for a colour; the made ones are read without the lock.
   static std::mutex lock;
-  static HBRUSH brushes[kColours] = {};
+  static std::atomic<HBRUSH> brushes[kColours] = {};
+  if (HBRUSH made = brushes[nIndex].load(std::memory_order_acquire)) return made;
   std::lock_guard<std::mutex> g(lock);
-  if (!brushes[nIndex]) {
+  if (!brushes[nIndex].load(std::memory_order_relaxed)) {
     plat::gdi::BrushInfo b;
     b.color = kSysColours[nIndex];
     HGDIOBJ h = plat::gdi::AddBrush(b);
     // Held as selected for good, so that DeleteObject leaves the shared brush alone.
     plat::gdi::MarkSelected(h, 1);
-    brushes[nIndex] = (HBRUSH)h;
+    brushes[nIndex].store((HBRUSH)h, std::memory_order_release);
   }
-  return brushes[nIndex];
+  return brushes[nIndex].load(std::memory_order_relaxed);
 }
 
 WINUSERAPI int WINAPI GetSystemMetrics(int nIndex) {
