@@ -188,6 +188,89 @@ BOOL FeatureSetsMayTakeControlMessage(const DriverContext *context, UINT message
   return gControlMessageFilter(message) ? TRUE : FALSE;
 }
 
+namespace {
+
+// Calls visit(set) for each set, in dispatch order, that an offer of `message` for `control`
+// (null: the page's own) of `page` (null: any page) reaches, until visit answers non-zero; that
+// answer, or 0. A set is left out when its page filter leaves the page out, when it takes only
+// its own control's commands and the command names another control, or when its control filter
+// leaves the control's message out: each of those would answer 0 and do nothing.
+template <class Visit>
+INT ForEachSetReached(FeatureHandlerHeader *header, const PageRecord *page, const ControlRecord *control, UINT message,
+                      BOOL own, Visit visit) {
+  const bool otherCommand = control && message == WM_COMMAND && !own;
+  auto controlLeftOut = [&](const FeatureHandlerSet *set) {
+    return control && page && set->controlsTaken && !set->controlsTaken(page->pageId, control->controlId, message, own);
+  };
+  ULONGLONG positions = page ? PagePositions(header, page->pageId, message) : ~0ull;
+  if (otherCommand) positions &= ~header->ownCommandsOnly;
+  const DWORD first = header->messageSetCount < 64 ? header->messageSetCount : 64;
+  if (first < 64) positions &= (1ull << first) - 1;
+  for (; positions; positions &= positions - 1) {
+    FeatureHandlerSet *set = &header->rows[header->messageSets[std::countr_zero(positions)]];
+    if (controlLeftOut(set)) continue;
+    if (const INT answer = visit(set)) return answer;
+  }
+  for (DWORD i = first; i < header->messageSetCount; i++) {
+    FeatureHandlerSet *set = &header->rows[header->messageSets[i]];
+    if (otherCommand && set->ownCommandsOnly) continue;
+    if (page && set->pagesTaken && !set->pagesTaken(page->pageId, message)) continue;
+    if (controlLeftOut(set)) continue;
+    if (const INT answer = visit(set)) return answer;
+  }
+  return 0;
+}
+
+// Whether the offer of `message` for `control` of `page` is the control's own command.
+BOOL OwnCommand(const ControlRecord *control, UINT message, WPARAM wParam) {
+  return message == WM_COMMAND && LOWORD(wParam) == control->controlId;
+}
+
+// The controls of `page` (bit i: control i of the first 64) for which `message`, not being their
+// own command, reaches a set: worked out once for all of them and kept.
+ULONGLONG ControlsReached(FeatureHandlerHeader *header, const PageRecord *page, UINT message) {
+  FeatureControlSets &kept = header->controlSets[(page->pageId ^ (message * 7u)) % FEATURE_PAGE_SETS_KEPT];
+  if (kept.known && kept.controls == page->controls && kept.controlCount == page->controlCount &&
+      kept.pageId == page->pageId && kept.message == message)
+    return kept.reached;
+  ULONGLONG reached = 0;
+  const SHORT count = page->controls ? (page->controlCount < 64 ? page->controlCount : (SHORT)64) : (SHORT)0;
+  for (SHORT i = 0; i < count; i++)
+    if (ForEachSetReached(header, page, &page->controls[i], message, FALSE, [](const FeatureHandlerSet *) { return 1; }))
+      reached |= 1ull << i;
+  kept = {page->controls, page->controlCount, page->pageId, message, 1, reached};
+  return reached;
+}
+
+// Whether a set may be reached by `message`, not the control's own command, for `control` of
+// `page`. A control past the first 64, or outside the page's table, is answered by the sets
+// themselves.
+bool SetReachedForControl(FeatureHandlerHeader *header, const PageRecord *page, const ControlRecord *control,
+                          UINT message) {
+  const ptrdiff_t index = page && page->controls ? control - page->controls : -1;
+  if (index < 0 || index >= page->controlCount || index >= 64)
+    return ForEachSetReached(header, page, control, message, FALSE, [](const FeatureHandlerSet *) { return 1; }) != 0;
+  return (ControlsReached(header, page, message) >> index) & 1;
+}
+
+}  // namespace
+
+BOOL FeatureSetsMayTakeForControl(const DriverContext *context, const PageRecord *page, const ControlRecord *control,
+                                  UINT message, WPARAM wParam) {
+  if (!control) return FALSE;
+  FeatureHandlerHeader *header = FeatureGetContextSets(context);
+  if (!header || !header->rows || !FeatureSetsMayTakeControlMessage(context, message)) return FALSE;
+  if (OwnCommand(control, message, wParam))
+    return ForEachSetReached(header, page, control, message, TRUE, [](const FeatureHandlerSet *) { return 1; });
+  return SetReachedForControl(header, page, control, message);
+}
+
+ULONGLONG FeatureControlsReached(const DriverContext *context, const PageRecord *page, UINT message) {
+  FeatureHandlerHeader *header = FeatureGetContextSets(context);
+  if (!page || !header || !header->rows || !FeatureSetsMayTakeControlMessage(context, message)) return 0;
+  return ControlsReached(header, page, message);
+}
+
 INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlRecord *control,
                            UINT message, WPARAM wParam, LPARAM lParam) {
   if (!context) return 0;
@@ -200,26 +283,13 @@ INT FeatureDispatchMessage(DriverContext *context, PageRecord *page, ControlReco
   if (!header || !header->rows) return 0;
   if (control && !FeatureSetsMayTakeControlMessage(context, message)) return 0;
   // A page offers each command to every one of its controls: only the sets that may take
-  // another control's command see those offers.
-  const bool otherCommand = control && message == WM_COMMAND && LOWORD(wParam) != control->controlId;
-  // The sets whose pages leave this page out answer 0 and do nothing.
-  ULONGLONG positions = page ? PagePositions(header, page->pageId, message) : ~0ull;
-  if (otherCommand) positions &= ~header->ownCommandsOnly;
-  const DWORD first = header->messageSetCount < 64 ? header->messageSetCount : 64;
-  if (first < 64) positions &= (1ull << first) - 1;
-  for (; positions; positions &= positions - 1) {
-    FeatureHandlerSet *set = &header->rows[header->messageSets[std::countr_zero(positions)]];
-    const INT answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
-    if (answer) return answer;
-  }
-  for (DWORD i = first; i < header->messageSetCount; i++) {
-    FeatureHandlerSet *set = &header->rows[header->messageSets[i]];
-    if (otherCommand && set->ownCommandsOnly) continue;
-    if (page && set->pagesTaken && !set->pagesTaken(page->pageId, message)) continue;
-    const INT answer = set->onMessage(context, page, control, message, wParam, lParam, set->work);
-    if (answer) return answer;
-  }
-  return 0;
+  // another control's command see those offers. The sets whose pages leave this page out, or
+  // whose control filter leaves this control's message out, answer 0 and do nothing.
+  const BOOL own = control && OwnCommand(control, message, wParam);
+  if (control && page && !own && !SetReachedForControl(header, page, control, message)) return 0;
+  return ForEachSetReached(header, page, control, message, own, [&](FeatureHandlerSet *set) {
+    return set->onMessage(context, page, control, message, wParam, lParam, set->work);
+  });
 }
 
 void FeatureDispatchNotify(DriverContext *context, DWORD code, void *record) {

@@ -15,6 +15,11 @@ typedef INT (*FeatureNotifyProc)(DriverContext *context, DWORD code, void *recor
 // of its controls: FALSE only when it answers 0 and does nothing for every such message. It
 // depends on its arguments alone.
 typedef BOOL (*FeaturePageFilter)(WORD pageId, UINT message);
+// Whether a set's message handler may answer, or act on, `message` offered for the control
+// `controlId` of the page `pageId`; `own` is TRUE for a WM_COMMAND whose low word of wParam names
+// that control, else FALSE. FALSE only when it answers 0 and does nothing for every such offer,
+// whatever wParam and lParam. It depends on its arguments alone.
+typedef BOOL (*FeatureControlFilter)(WORD pageId, WORD controlId, UINT message, BOOL own);
 
 typedef struct FeatureHandlerSet {
   LONGLONG workSize;  // bytes of the per-context work block; 0 none
@@ -27,6 +32,8 @@ typedef struct FeatureHandlerSet {
   BOOL ownCommandsOnly = FALSE;
   // The pages onMessage takes messages of; null: every page.
   FeaturePageFilter pagesTaken = nullptr;
+  // The messages onMessage takes for a control of a page it takes; null: every one.
+  FeatureControlFilter controlsTaken = nullptr;
 } FeatureHandlerSet;
 
 // The sets of the dispatch order that a page's message reaches, one bit for each of the first
@@ -38,6 +45,17 @@ typedef struct FeaturePageSets {
   ULONGLONG positions;
 } FeaturePageSets;
 constexpr DWORD FEATURE_PAGE_SETS_KEPT = 32;
+
+// The controls of a page (of its first 64) for which some set may take a message that is not
+// their own command: the set filters depend on the page, the control and the message alone.
+typedef struct FeatureControlSets {
+  const void *controls;  // the page's control table, and its length
+  SHORT controlCount;
+  WORD pageId;
+  UINT message;
+  WORD known;
+  ULONGLONG reached;
+} FeatureControlSets;
 
 // The per-context header, kept in the work area.
 typedef struct FeatureHandlerHeader {
@@ -53,6 +71,8 @@ typedef struct FeatureHandlerHeader {
   // The positions a page's message reaches, kept by page and message once worked out: the rows'
   // page filters depend on the page and the message alone.
   FeaturePageSets pageSets[FEATURE_PAGE_SETS_KEPT];
+  // Which controls of a page a message reaches a set for, kept by page and message in the same way.
+  FeatureControlSets controlSets[FEATURE_PAGE_SETS_KEPT];
 } FeatureHandlerHeader;
 
 // Whether a library's handler sets may answer, or act on, `message` offered for a control.
@@ -98,6 +118,17 @@ void FeatureSetControlMessageFilter(const FeatureHandlerSet *rows, FeatureContro
 // built-in page hook answers no control's message). The answer holds while the context's sets
 // stay, so a run of offers of one message to the controls of a page asks it once.
 BOOL FeatureSetsMayTakeControlMessage(const DriverContext *context, UINT message);
+// Whether FeatureDispatchMessage(context, page, control, message, wParam, ...) may answer other
+// than 0 or reach a set at all: FALSE when the table's filter, the sets' page filters, their
+// filters of other controls' commands and their control filters leave every set out. A page
+// offering a message to its controls passes over those for which neither this nor the kind
+// may take it.
+BOOL FeatureSetsMayTakeForControl(const DriverContext *context, const PageRecord *page, const ControlRecord *control,
+                                  UINT message, WPARAM wParam);
+// FeatureSetsMayTakeForControl for each of the first 64 controls of `page`, bit i for control i,
+// for a message that is not the control's own command: a run of offers of one message to the
+// page's controls asks it once. Controls past the first 64 are asked one by one.
+ULONGLONG FeatureControlsReached(const DriverContext *context, const PageRecord *page, UINT message);
 // Copies the library's table into the context, with a zero-filled work block for each set with a
 // positive work size, and raises notification 1. ERROR_SUCCESS, or ERROR_NOT_ENOUGH_MEMORY
 // with the context left without sets.

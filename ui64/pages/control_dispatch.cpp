@@ -55,6 +55,10 @@ BOOL CtlKindsMayTakeMessage(UINT message) {
   return gSearched != &gControlTypeTable || ControlTypeBuiltInMayTake(message);
 }
 
+BOOL CtlKindMayTakeMessage(SHORT kind, UINT message) {
+  return gSearched != &gControlTypeTable || ControlTypeBuiltInKindMayTake(kind, message);
+}
+
 const ControlTypeTable *ControlTypeUseTable(const ControlTypeTable *table) {
   const ControlTypeTable *previous = gSearched;
   gSearched = table ? table : &gControlTypeTable;

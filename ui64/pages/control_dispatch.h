@@ -15,10 +15,15 @@ const ControlTypeEntry *ControlTypeFind(SHORT kind);
 const ControlTypeEntry *ControlTypeFindBuiltIn(SHORT kind);
 // Whether a message handler of gControlTypeTable may answer `message` other than 0.
 BOOL ControlTypeBuiltInMayTake(UINT message);
+// Whether the message handler of `kind` in gControlTypeTable may answer `message` other than 0
+// or act on it: FALSE when the kind has none, or its handler answers 0 and does nothing.
+BOOL ControlTypeBuiltInKindMayTake(SHORT kind, UINT message);
 // Whether a message handler of a kind ControlTypeFind finds may answer `message` other than 0:
 // the built-in kinds' handlers answer 0 to every other message and change nothing; any other
 // table may take every message.
 BOOL CtlKindsMayTakeMessage(UINT message);
+// The same for the kind `kind` alone (CtlDispatchMessage for a control of that kind).
+BOOL CtlKindMayTakeMessage(SHORT kind, UINT message);
 // Test seam: ControlTypeFind searches `table` (null: gControlTypeTable); answers the previous one.
 const ControlTypeTable *ControlTypeUseTable(const ControlTypeTable *table);
 // Feature offer of WM_INITDIALOG, subclassing once, then the kind's init; its result or 0.

@@ -119,3 +119,33 @@ const ControlTypeEntry *ControlTypeFindBuiltIn(SHORT kind) {
   if (kind < 0 || (size_t)kind >= kIndexedKinds || !kKindIndex.row[kind]) return nullptr;
   return &kControlTypes[kKindIndex.row[kind] - 1];
 }
+
+BOOL ControlTypeBuiltInKindMayTake(SHORT kind, UINT message) {
+  switch (kind) {
+    case 21:  // push buttons: their size and face
+    case 24:
+      return message == WM_MEASUREITEM || message == WM_DRAWITEM;
+    case 47:  // picture list: its entries and its list's colour
+      return message == WM_DRAWITEM || message == WM_CTLCOLORLISTBOX;
+    case 48:  // owner-drawn combo box, preset icon list: their entries
+    case 50:
+      return message == WM_DRAWITEM;
+    case 49:  // toggle list: its entries, its colour, and the space bar and click that toggle
+      return message == WM_DRAWITEM || message == WM_CTLCOLORLISTBOX || message == WM_CHAR ||
+             message == WM_LBUTTONUP;
+    case 63:  // numeric edit: the check on leaving it
+      return message == WM_KILLFOCUS;
+    case 23:  // spins
+    case 81:
+      return message == WM_VSCROLL;
+    case 82:  // scroll bars: scrolling, the slider's colour and its arrows
+    case 84:
+      return message == WM_HSCROLL || message == WM_CTLCOLORSCROLLBAR || message == WM_LBUTTONDOWN;
+    case 85:  // track bar
+      return message == WM_HSCROLL;
+    case 104:  // tab control: the change of tab
+      return message == WM_NOTIFY;
+    default:  // no message handler, or one that takes nothing (the tree view)
+      return FALSE;
+  }
+}

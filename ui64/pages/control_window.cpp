@@ -708,10 +708,12 @@ LRESULT OnPaint(const Env &env) {
   GetWindowRect(env.window, &own);
   for (HWND above = GetWindow(env.window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
     RECT r = {};
-    if (!IsWindowVisible(above) || !GetWindowRect(above, &r)) continue;
+    if (!GetWindowRect(above, &r)) continue;
     if (r.left <= own.left && r.top <= own.top && r.right >= own.right && r.bottom >= own.bottom) continue;
     // A window beside the control covers none of it: its exclusion would leave the clip as it is.
+    // Most windows above are beside it, so their visibility is asked only for those that meet it.
     if (r.right <= own.left || r.bottom <= own.top || r.left >= own.right || r.top >= own.bottom) continue;
+    if (!IsWindowVisible(above)) continue;
     MapWindowPoints(nullptr, env.window, (POINT *)&r, 2);
     ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);
   }

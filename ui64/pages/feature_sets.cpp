@@ -20,10 +20,11 @@
 
 // Every set but the presets' takes a control's command only when the command names the control;
 // the preset page's icon list also takes the commands of its menu. Each set takes the messages of
-// its own pages only.
+// its own pages only; the preset and print method sets, which take the first page of the document
+// sheet, name the messages they take for its controls.
 extern const FeatureHandlerSet gUiFeatureSets[FEATURE_SET_COUNT] = {
-    // work size, work,  onCommand,          onMessage,          onNotify,           own commands only, pages
-    {0, nullptr, FeatureNoCommand,   PresetOnMessage,    PresetOnNotify,    FALSE, PresetTakesPage},     // presets
+    // work size, work,  onCommand,          onMessage,          onNotify,           own commands only, pages, controls
+    {0, nullptr, FeatureNoCommand,   PresetOnMessage,    PresetOnNotify,    FALSE, PresetTakesPage, PresetTakesControlMessage},  // presets
     {0, nullptr, WatermarkOnCommand, WatermarkOnMessage, WatermarkOnNotify, TRUE,  WatermarkTakesPage},  // watermarks
     {0, nullptr, ColorOnCommand,     ColorOnMessage,     ColorOnNotify,     TRUE,  ColorTakesPage},      // colour matching
     {0, nullptr, FreeSizeOnCommand,  FreeSizeOnMessage,  FreeSizeOnNotify,  TRUE,  FreeSizeTakesPage},   // custom paper
@@ -32,7 +33,7 @@ extern const FeatureHandlerSet gUiFeatureSets[FEATURE_SET_COUNT] = {
     {0, nullptr, FeatureNoCommand,   FontSubOnMessage,   FontSubOnNotify,   TRUE,  FontSubTakesPage},    // font substitution
     {0, nullptr, FeatureNoCommand,   StatusOnMessage,    FeatureNoNotify,   TRUE,  StatusTakesPage},     // settings summary
     {0, nullptr, AdminLockOnCommand, AdminLockOnMessage, AdminLockOnNotify, TRUE,  AdminLockTakesPage},  // admin locks
-    {0, nullptr, PrintTypeOnCommand, PrintTypeOnMessage, PrintTypeOnNotify, TRUE,  PrintTypeTakesPage},  // print method
+    {0, nullptr, PrintTypeOnCommand, PrintTypeOnMessage, PrintTypeOnNotify, TRUE,  PrintTypeTakesPage, PrintTypeTakesControlMessage},  // print method
 };
 
 const FeatureHandlerSet *UiGetFeatureSets(LONG *count) {

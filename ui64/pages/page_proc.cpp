@@ -113,9 +113,15 @@ INT_PTR OnCommand(DriverContext *context, PageRecord *page, HWND window, WPARAM 
       break;
   }
   if (!page) return 0;
+  // The kind's command handler sees only the command of its own control: any other control is
+  // offered the command only when a feature set may take it there.
+  const ULONGLONG reached = FeatureControlsReached(context, page, WM_COMMAND);
   for (SHORT i = 0; i < page->controlCount; i++) {
     ControlRecord *c = PageGetControl(page, i);
     if (!c || !c->window) continue;
+    if (c->controlId != LOWORD(wParam) &&
+        !(i < 64 ? (reached >> i) & 1 : FeatureSetsMayTakeForControl(context, page, c, WM_COMMAND, wParam)))
+      continue;
     if (!PageDispatchCommand(context, page, c, wParam, lParam)) continue;
     AfterControlCommand(context, page, window);
     return 1;
@@ -239,10 +245,19 @@ INT_PTR OfferToControls(DriverContext *context, PageRecord *page, HWND window, U
   // the sets nor the kinds may take the message, every control would answer 0.
   const BOOL setsMayTake = FeatureSetsMayTakeControlMessage(context, message);
   if (!setsMayTake && !CtlKindsMayTakeMessage(message)) return 0;
+  // The controls for which a set may take the message, asked once (a command is never offered
+  // here: the page's commands go to OnCommand).
+  const ULONGLONG reached = setsMayTake && message != WM_COMMAND ? FeatureControlsReached(context, page, message) : 0;
   for (SHORT i = 0; i < page->controlCount && page->controls; i++) {
     ControlRecord *control = &page->controls[i];
     if (!control->window && message != WM_MEASUREITEM) continue;
     if (item && control->controlId != wParam) continue;
+    // A control whose sets and kind would both answer 0 and do nothing is passed over.
+    const bool setsReached =
+        setsMayTake && (message != WM_COMMAND && i < 64 ? ((reached >> i) & 1) != 0
+                                                         : FeatureSetsMayTakeForControl(context, page, control,
+                                                                                        message, wParam) != FALSE);
+    if (!setsReached && !CtlKindMayTakeMessage(control->kind, message)) continue;
     if (!PageOfferControlMessage(context, page, control, message, wParam, lParam, setsMayTake)) continue;
     if (message == WM_CTLCOLORSCROLLBAR || message == WM_CTLCOLORLISTBOX)
       return GetWindowLongPtrW(window, DWLP_MSGRESULT);

@@ -417,6 +417,23 @@ BOOL PresetTakesPage(WORD pageId, UINT) {
   return FALSE;
 }
 
+BOOL PresetTakesControlMessage(WORD pageId, WORD controlId, UINT message, BOOL own) {
+  if (message == kMsgFocusName) return TRUE;
+  for (const PresetPageControls &row : kPresetPages) {
+    if (row.page != pageId) continue;
+    if (row.combo && controlId == row.combo) return message == WM_INITDIALOG || own;
+    if (row.nameEdit && controlId == row.nameEdit) return own;
+    if (controlId == row.maintenance) return own;
+    break;
+  }
+  if (pageId == kPagePreset) {
+    if (controlId == kIconList) return message == WM_COMMAND || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN;
+    return own;
+  }
+  // The save dialog takes its own messages only; the maintenance page's handler is asked always.
+  return pageId == PRESET_PAGE_MAINTENANCE;
+}
+
 void PresetSaveDialogInit(DriverContext *context) {
   if (!context || !context->workArea) return;
   WCHAR name[PRESET_TEXT_CHARS] = {};

@@ -10,6 +10,10 @@ INT PresetOnMessage(DriverContext *context, PageRecord *page, ControlRecord *con
                     LPARAM lParam, void *work);
 // The pages the preset set takes messages of: its focus table's and the preset pages.
 BOOL PresetTakesPage(WORD pageId, UINT message);
+// The messages the preset set takes for a control: the request to focus the name edit, the
+// commands of its combos, name edits and buttons, a combo's initialisation, the icon list's menu
+// commands and clicks, and every message on the maintenance page.
+BOOL PresetTakesControlMessage(WORD pageId, WORD controlId, UINT message, BOOL own);
 // Fills the save dialog's name item before the dialog opens.
 void PresetSaveDialogInit(DriverContext *context);
 // The save dialog's check of its name when OK is pressed: 1 keeps the dialog open.

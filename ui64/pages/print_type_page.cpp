@@ -418,11 +418,12 @@ INT PrintTypeOnPageMessage(DriverContext *context, PageRecord *page, ControlReco
 BOOL PrintTypeTakesPage(WORD pageId, UINT message) {
   if (message == PAGE_MSG_ALERT_REFUSED || PrintTypeDialogTakesPage(pageId)) return TRUE;
   switch (pageId) {
+    case kPagePreset:  // a list's choice only
+    case kPageBasic:
+      return message == WM_COMMAND;
     case kPageOptions:
     case kPagePrintPost:
     case kPageFinish:
-    case kPagePreset:
-    case kPageBasic:
     case kPageVersion:
     case kPageVersion2:
     case kPageUserCode:
@@ -432,6 +433,12 @@ BOOL PrintTypeTakesPage(WORD pageId, UINT message) {
     default:
       return FALSE;
   }
+}
+
+BOOL PrintTypeTakesControlMessage(WORD pageId, WORD controlId, UINT message, BOOL own) {
+  if (message == PAGE_MSG_ALERT_REFUSED || PrintTypeDialogTakesPage(pageId)) return TRUE;
+  if (pageId != kPagePreset && pageId != kPageBasic) return TRUE;
+  return message == WM_COMMAND && own && IsOneOf(controlId, kRefreshingLists, sizeof(kRefreshingLists) / sizeof(WORD));
 }
 
 INT PrintTypeOnNotify(DriverContext *context, DWORD code, void *record, void *work) {

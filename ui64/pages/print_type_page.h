@@ -16,8 +16,13 @@ INT PrintTypeOnCommand(DriverContext *context, WORD code, void *work);
 // Hands every message to PrintTypeOnPageMessage.
 INT PrintTypeOnMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                        WPARAM wParam, LPARAM lParam, void *work);
-// The pages the print method set takes messages of, and an alert's refusal on every page.
+// The pages the print method set takes messages of (of the preset and basic pages, the commands
+// only), and an alert's refusal on every page.
 BOOL PrintTypeTakesPage(WORD pageId, UINT message);
+// The messages the print method set takes for a control of a page it takes: on the preset and
+// basic pages only an alert's refusal and the own command of a list that refreshes the page;
+// every message elsewhere.
+BOOL PrintTypeTakesControlMessage(WORD pageId, WORD controlId, UINT message, BOOL own);
 // Non-zero when handled; for WM_CHAR and WM_PASTE 1 refuses the input.
 INT PrintTypeOnPageMessage(DriverContext *context, PageRecord *page, ControlRecord *control, UINT message,
                            WPARAM wParam, LPARAM lParam);

@@ -302,6 +302,90 @@ TEST_F(FeatureDispatch, PageFiltersPassSetsByForThePagesTheyLeaveOut) {
   }
 }
 
+// Control filter of set 0: message 7 for the controls 100 and 300, and its own commands.
+BOOL SevenForHundredOrOwn(WORD, WORD controlId, UINT message, BOOL own) {
+  return (message == 7 && (controlId == 100 || controlId == 300)) || (message == WM_COMMAND && own);
+}
+
+// A set whose control filter leaves a control's message out is passed by for that control only;
+// the page's own message still reaches it. What the controls of a page reach is kept by page and
+// message: a page of the same id with other controls, and a message that shares its place
+// (messages 7 and 39 do on page 5), get their own answers, and a control outside the page's table
+// is answered all the same.
+TEST_F(FeatureDispatch, ControlFiltersPassSetsByForTheControlsTheyLeaveOut) {
+  std::vector<FeatureHandlerSet> sets(kTestSets, kTestSets + 4);
+  sets[0].controlsTaken = SevenForHundredOrOwn;
+  sets[0].ownCommandsOnly = TRUE;
+  sets[2].controlsTaken = [](WORD, WORD, UINT message, BOOL) -> BOOL { return message == 39; };
+  ASSERT_EQ(FeatureHandlersCreateFrom(&tc->context, sets.data(), 4), (DWORD)ERROR_SUCCESS);
+  ControlRecord first[3] = {}, second[2] = {};
+  first[0].controlId = 100, first[1].controlId = 200, first[2].controlId = 300;
+  second[0].controlId = 200, second[1].controlId = 100;
+  PageRecord pageA = {}, pageB = {};
+  pageA.pageId = pageB.pageId = 5;
+  pageA.controls = first, pageA.controlCount = 3;
+  pageB.controls = second, pageB.controlCount = 2;
+  ControlRecord loose = {};
+  loose.controlId = 100;
+  struct Row {
+    PageRecord *page;
+    ControlRecord *control;  // null: the page's own
+    UINT message;
+    WORD id;  // the low word of wParam
+    std::vector<std::string> calls;
+  };
+  const Row rows[] = {
+      {&pageA, &first[0], 7, 0, {"0:m7", "3:m7"}},  // 0
+      {&pageA, &first[1], 7, 0, {"3:m7"}},
+      {&pageA, &first[2], 7, 0, {"0:m7", "3:m7"}},
+      {&pageB, &second[0], 7, 0, {"3:m7"}},  // the same page id, other controls
+      {&pageB, &second[1], 7, 0, {"0:m7", "3:m7"}},
+      {&pageA, &first[0], 39, 0, {"2:m39", "3:m39"}},  // 5: the same place, another message
+      {&pageA, &first[1], 39, 0, {"2:m39", "3:m39"}},
+      {&pageA, &first[1], 7, 0, {"3:m7"}},
+      {&pageA, nullptr, 7, 0, {"0:m7", "2:m7", "3:m7"}},  // the page's own
+      {&pageA, &first[1], WM_COMMAND, 200, {"0:m273", "3:m273"}},  // its own command
+      {&pageA, &first[1], WM_COMMAND, 100, {"3:m273"}},  // 10 another's
+      {&pageA, &loose, 7, 0, {"0:m7", "3:m7"}},  // outside the table
+      {&pageA, &loose, WM_COMMAND, 200, {"3:m273"}},
+  };
+  for (int round = 0; round < 2; round++) {  // the second round finds what the first one kept
+    for (size_t r = 0; r < std::size(rows); r++) {
+      gCalls.clear();
+      FeatureDispatchMessage(&tc->context, rows[r].page, rows[r].control, rows[r].message,
+                             MAKEWPARAM(rows[r].id, 1), 0);
+      EXPECT_EQ(gCalls, rows[r].calls) << "round " << round << " row " << r;
+      if (!rows[r].control) continue;
+      EXPECT_EQ(!rows[r].calls.empty(), FeatureSetsMayTakeForControl(&tc->context, rows[r].page, rows[r].control,
+                                                                      rows[r].message, MAKEWPARAM(rows[r].id, 1)) != FALSE)
+          << "round " << round << " row " << r;
+    }
+  }
+  // A page's run of offers asks for all its controls at once, with the same answers.
+  for (PageRecord *page : {&pageA, &pageB}) {
+    for (UINT message : {7u, 39u, 8u, (UINT)WM_COMMAND}) {
+      ULONGLONG want = 0;
+      for (SHORT i = 0; i < page->controlCount; i++)
+        if (FeatureSetsMayTakeForControl(&tc->context, page, &page->controls[i], message, MAKEWPARAM(0, 1)))
+          want |= 1ull << i;
+      EXPECT_EQ(want, FeatureControlsReached(&tc->context, page, message)) << page->controlCount << " " << message;
+    }
+  }
+  // Without sets, or without a control, nothing is reached.
+  EXPECT_FALSE(FeatureSetsMayTakeForControl(&tc->context, &pageA, nullptr, 7, 0));
+  // The two filtered sets alone: each page and message gets the controls its filters let.
+  const FeatureHandlerSet filtered[] = {sets[0], sets[2]};
+  ASSERT_EQ(FeatureHandlersCreateFrom(&tc->context, filtered, 2), (DWORD)ERROR_SUCCESS);
+  EXPECT_EQ(0b101u, FeatureControlsReached(&tc->context, &pageA, 7));
+  EXPECT_EQ(0b10u, FeatureControlsReached(&tc->context, &pageB, 7));
+  EXPECT_EQ(0b111u, FeatureControlsReached(&tc->context, &pageA, 39));
+  EXPECT_EQ(0u, FeatureControlsReached(&tc->context, &pageA, WM_COMMAND));
+  EXPECT_EQ(0u, FeatureControlsReached(&tc->context, &pageA, 8));
+  FeatureHandlersFree(&tc->context);
+  EXPECT_FALSE(FeatureSetsMayTakeForControl(&tc->context, &pageA, &first[0], 7, 0));
+  EXPECT_EQ(0u, FeatureControlsReached(&tc->context, &pageA, 7));
+}
+
 TEST(BuildOptions, FixedSet) {
   for (DWORD option = 0; option < 160; option++)
     EXPECT_EQ(BuildFlagIsSet(option), option == 7 || option == 23) << "option " << option;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "rules/rule_eval.h"
@@ -316,6 +317,93 @@ TEST_F(ControlPageTest, BuiltInKindsAnswerZeroToEveryMessageTheyAreSaidNotToTake
   EXPECT_EQ(0, TakePostedPaints(pageWindow));
   RecordingTypes types;
   for (UINT m : {WM_DELETEITEM, WM_CTLCOLORSTATIC, WM_DRAWITEM}) EXPECT_TRUE(CtlKindsMayTakeMessage(m)) << m;
+}
+
+// Each kind is said to take only some of the messages a page passes on: its message handler
+// answers 0 to every other one, whatever the control, and posts nothing. A kind without a
+// handler takes none; what a kind takes the table as a whole may take; a table put in the
+// built-in one's place may take every message of every kind.
+TEST_F(ControlPageTest, EachBuiltInKindAnswersZeroToTheMessagesItIsSaidNotToTake) {
+  std::vector<UINT> messages;
+  for (UINT m = 0; m < WM_USER + 0x100; m++) messages.push_back(m);
+  for (UINT m = WM_APP; m < WM_APP + 0x20; m++) messages.push_back(m);
+  size_t asked = 0;
+  for (size_t i = 0; i < gControlTypeTable.count; i++) {
+    const ControlTypeEntry &row = gControlTypeTable.rows[i];
+    for (UINT m : messages) {
+      if (!ControlTypeBuiltInKindMayTake(row.kind, m)) continue;
+      EXPECT_TRUE(row.message) << "kind " << row.kind << " message " << m;
+      EXPECT_TRUE(ControlTypeBuiltInMayTake(m)) << "kind " << row.kind << " message " << m;
+    }
+    if (!row.message) continue;
+    for (const FixtureControl &f : kControls) {
+      ControlRecord c = *Control(f.id);
+      c.kind = row.kind;
+      for (UINT m : messages) {
+        if (ControlTypeBuiltInKindMayTake(row.kind, m)) continue;
+        for (LPARAM lParam : {(LPARAM)0, (LPARAM)c.window}) {
+          ASSERT_EQ(0, row.message(context, &page, &c, m, (WPARAM)c.controlId, lParam))
+              << "kind " << row.kind << " control " << f.id << " message " << m;
+          asked++;
+        }
+      }
+    }
+  }
+  EXPECT_GT(asked, 100000u);
+  EXPECT_EQ(0, TakePostedPaints(pageWindow));
+  // The messages the kinds of the sheets' first page draw and colour themselves with.
+  EXPECT_TRUE(ControlTypeBuiltInKindMayTake(48, WM_DRAWITEM));
+  EXPECT_TRUE(ControlTypeBuiltInKindMayTake(47, WM_CTLCOLORLISTBOX));
+  EXPECT_TRUE(ControlTypeBuiltInKindMayTake(84, WM_CTLCOLORSCROLLBAR));
+  EXPECT_TRUE(ControlTypeBuiltInKindMayTake(21, WM_MEASUREITEM));
+  EXPECT_TRUE(ControlTypeBuiltInKindMayTake(63, WM_KILLFOCUS));
+  EXPECT_FALSE(CtlKindMayTakeMessage(48, WM_CTLCOLORLISTBOX));
+  EXPECT_FALSE(CtlKindMayTakeMessage(7, WM_DRAWITEM));  // no row
+  RecordingTypes types;
+  EXPECT_TRUE(CtlKindMayTakeMessage(48, WM_CTLCOLORLISTBOX));
+  EXPECT_TRUE(CtlKindMayTakeMessage(1, WM_DELETEITEM));
+}
+
+// The sets a page's offer of a message reaches for a control follow their control filters: a
+// control that neither a set nor its kind may take is passed over, the others are offered the
+// message in table order as before. A command reaches the sets for every control they may take it
+// for, and the kind of the named control only.
+BOOL TakesSevenForComboAndOwnCommands(WORD pageId, WORD controlId, UINT message, BOOL own) {
+  if (pageId != kPageId) return TRUE;
+  if (message == WM_COMMAND) return own || controlId == kIconList;
+  return message == 7 && controlId == kCombo;
+}
+static const FeatureHandlerSet kFilteredRecorderSet[] = {
+    {0, nullptr, nullptr, FeatureOffer, nullptr, FALSE, nullptr, TakesSevenForComboAndOwnCommands}};
+
+TEST_F(ControlPageTest, PageOffersReachTheSetsTheirControlFiltersLet) {
+  ASSERT_EQ((DWORD)ERROR_SUCCESS, FeatureHandlersCreateFrom(context, kFilteredRecorderSet, 1));
+  const struct {
+    bool recordingKinds;
+    UINT message;
+    WPARAM wParam;
+    std::vector<WORD> sets;   // the controls the set is offered the message for
+    std::vector<WORD> kinds;  // the controls whose kind is asked
+  } rows[] = {
+      {true, 7, 0, {kCombo}, {kStatic, kButton, kCombo, kIconList, kScroll, kGroup}},  // 0
+      {true, WM_CTLCOLORLISTBOX, 0, {}, {kStatic, kButton, kCombo, kIconList, kScroll, kGroup}},
+      {true, WM_COMMAND, MAKEWPARAM(kScroll, 0), {kIconList, kScroll}, {kScroll}},
+      {true, WM_COMMAND, MAKEWPARAM(999, 0), {kIconList}, {}},
+      {false, 7, 0, {kCombo}, {}},  // the built-in kinds take nothing of it
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    const auto &row = rows[r];
+    std::optional<RecordingTypes> types;
+    if (row.recordingKinds) types.emplace();
+    Calls().clear();
+    PageDlgProc(pageWindow, row.message, row.wParam, 0);
+    std::vector<WORD> sets = CallsOf("feature");
+    if (!sets.empty() && sets.front() == 0) sets.erase(sets.begin());  // the page's own offer
+    EXPECT_EQ(row.sets, sets) << "row " << r;
+    std::vector<WORD> kinds = CallsOf(row.message == WM_COMMAND ? "command" : "message");
+    EXPECT_EQ(row.kinds, kinds) << "row " << r;
+    TakePostedPaints(pageWindow);
+  }
 }
 
 TEST_F(ControlPageTest, KindSlotsWithoutHandlersAnswerZero) {

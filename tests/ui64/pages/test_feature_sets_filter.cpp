@@ -164,6 +164,84 @@ TEST_F(FeatureSetsFilter, SetsAnswerNothingOnThePagesTheyLeaveOut) {
   EXPECT_EQ(flags, ChangeFlagsGet(context));
 }
 
+// A set's control filter leaves out only what its handler answers 0 to and does nothing with:
+// every message, for each control of every page the set takes (its own commands and those of
+// other controls and of menus among them), that the filter leaves out is answered 0 and changes
+// no setting. The messages the first page of the document sheet lives on pass the filters only
+// where a set acts on them.
+TEST_F(FeatureSetsFilter, SetsAnswerNothingToTheControlMessagesTheirFiltersLeaveOut) {
+  BindWithLibrarySets();
+  if (HasFatalFailure()) return;
+  const UINT messages[] = {WM_INITDIALOG, WM_COMMAND, WM_NOTIFY, WM_PAINT, WM_ERASEBKGND, WM_DRAWITEM,
+                           WM_MEASUREITEM, WM_CHAR, WM_PASTE, WM_SETFOCUS, WM_KILLFOCUS, WM_LBUTTONUP,
+                           WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_VSCROLL, WM_HSCROLL, WM_KEYDOWN,
+                           WM_MOUSEMOVE, WM_HELP, WM_CONTEXTMENU, WM_TIMER, WM_GETFONT, WM_SETREDRAW,
+                           PAGE_MSG_ALERT_REFUSED, PRESET_MSG_SELECT, WM_APP + 7, WM_USER + 5};
+  const WORD codes[] = {BN_CLICKED, CBN_SELCHANGE, EN_KILLFOCUS, EN_CHANGE, EN_UPDATE};
+  const std::vector<BYTE> before(context->devmode, context->devmode + DEVMODE_BUFFER_SIZE);
+  const DWORD flags = ChangeFlagsGet(context);
+  size_t offers = 0, filtered = 0;
+  for (DWORD s = 0; s < sets->count; s++) {
+    const FeatureHandlerSet &set = sets->rows[s];
+    if (!set.onMessage || !set.controlsTaken) continue;
+    filtered++;
+    EachControl([&](PageRecord *page, LONG c, ControlRecord *control) {
+      const ControlRecord *next = PageGetControl(page, (c + 1) % page->controlCount);
+      for (UINT m : messages) {
+        if (set.pagesTaken && !set.pagesTaken(page->pageId, m)) continue;
+        std::vector<WPARAM> wParams = {0, 1};
+        if (m == WM_COMMAND) {
+          wParams.clear();
+          const WORD ids[] = {control->controlId, next ? next->controlId : (WORD)0, IDOK, 20002, 20003};
+          for (WORD id : ids)
+            for (WORD code : codes) wParams.push_back(MAKEWPARAM(id, code));
+        }
+        for (WPARAM wParam : wParams) {
+          const BOOL own = m == WM_COMMAND && LOWORD(wParam) == control->controlId;
+          if (set.controlsTaken(page->pageId, control->controlId, m, own)) continue;
+          EXPECT_EQ(0, set.onMessage(context, page, control, m, wParam, 0, set.work))
+              << "page " << page->pageId << " control " << control->controlId << " message " << m << " wParam "
+              << wParam << " set " << s;
+          offers++;
+        }
+      }
+    });
+  }
+  EXPECT_EQ(2u, filtered);
+  EXPECT_GT(offers, 10000u);
+  EXPECT_EQ(0, memcmp(before.data(), context->devmode, DEVMODE_BUFFER_SIZE));
+  EXPECT_EQ(flags, ChangeFlagsGet(context));
+
+  // Painting, colouring and the edits' notifications of the first page reach neither set; the
+  // icon list's menu, a refreshing list's choice and an alert's refusal do.
+  const FeatureHandlerSet &presets = sets->rows[FEATURE_SET_PRESETS];
+  const FeatureHandlerSet &printType = sets->rows[FEATURE_SET_PRINT_METHOD];
+  const struct {
+    const FeatureHandlerSet *set;
+    WORD control;
+    UINT message;
+    WPARAM wParam;
+    bool taken;
+  } rows[] = {
+      {&presets, 2005, WM_PAINT, 0, false},  // 0
+      {&presets, 2019, WM_COMMAND, MAKEWPARAM(2029, EN_CHANGE), false},
+      {&presets, 2001, WM_COMMAND, MAKEWPARAM(20002, 0), true},
+      {&presets, 2002, WM_COMMAND, MAKEWPARAM(2002, BN_CLICKED), true},
+      {&presets, 2001, WM_RBUTTONDOWN, 0, true},
+      {&presets, 2005, WM_APP + 7, 0, true},  // 5
+      {&printType, 2005, WM_NOTIFY, 0, false},
+      {&printType, 2007, WM_COMMAND, MAKEWPARAM(2007, CBN_SELCHANGE), true},
+      {&printType, 2005, WM_COMMAND, MAKEWPARAM(2005, CBN_SELCHANGE), false},
+      {&printType, 2007, WM_COMMAND, MAKEWPARAM(2017, CBN_SELCHANGE), false},
+      {&printType, 2019, PAGE_MSG_ALERT_REFUSED, 0, true},
+  };
+  for (size_t r = 0; r < std::size(rows); r++) {
+    const BOOL own = rows[r].message == WM_COMMAND && LOWORD(rows[r].wParam) == rows[r].control;
+    EXPECT_EQ(rows[r].taken, rows[r].set->controlsTaken(1001, rows[r].control, rows[r].message, own) != FALSE)
+        << "row " << r;
+  }
+}
+
 }  // namespace
 
 }  // namespace test_feature_sets_filter
