@@ -615,18 +615,18 @@ WINUSERAPI LRESULT WINAPI DefDlgProcW(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM
 }
 
 WINUSERAPI HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
-  std::lock_guard<TableLock> g(Table::lock);
-  Window *d = Find(hDlg);
-  if (!d) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return Look(hDlg, [nIDDlgItem](const Window *d) -> HWND {
+    if (!d) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return nullptr;
+    }
+    for (HWND c : d->children) {
+      const Window *w = Find(c);
+      if (w && !w->dying && (WORD)w->id == (WORD)nIDDlgItem) return c;
+    }
+    SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
     return nullptr;
-  }
-  for (HWND c : d->children) {
-    Window *w = Find(c);
-    if (w && !w->dying && (WORD)w->id == (WORD)nIDDlgItem) return c;
-  }
-  SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
-  return nullptr;
+  });
 }
 
 WINUSERAPI int WINAPI GetDlgCtrlID(HWND hWnd) {

@@ -32,6 +32,7 @@ constexpr int kHelpIdsLogged = 16;  // pairs of a help-id array that WinHelpW lo
 
 struct WindowClass {
   std::u16string name;
+  std::u16string upper;  // the name in capitals, for lookups that ignore case
   ATOM atom = 0;
   UINT style = 0;
   WNDPROC proc = nullptr;
@@ -71,6 +72,12 @@ const char16_t *StandardName(const char16_t *name) {
   return nullptr;
 }
 
+std::u16string UpperOf(std::u16string_view name) {
+  std::u16string up(name);
+  for (char16_t &ch : up) ch = Upper(ch);
+  return up;
+}
+
 // The class of a name or atom (MAKEINTATOM); the standard classes are added on first use.
 WindowClass *ClassOf(LPCWSTR name) {
   Classes &c = C();
@@ -80,9 +87,18 @@ WindowClass *ClassOf(LPCWSTR name) {
       if (k.atom == (ATOM)(ULONG_PTR)name) return &k;
     return nullptr;
   }
-  const std::u16string_view key(name);  // measured once for every row
-  for (WindowClass &k : c.rows)
-    if (SameNoCase(k.name, key)) return &k;
+  // The name in capitals once, then each row's capitals compared whole (a long name a letter at
+  // a time).
+  const std::u16string_view key(name);
+  char16_t up[32];
+  if (key.size() <= std::size(up)) {
+    for (size_t i = 0; i < key.size(); i++) up[i] = Upper(key[i]);
+    for (WindowClass &k : c.rows)
+      if (k.upper.size() == key.size() && memcmp(k.upper.data(), up, key.size() * sizeof(char16_t)) == 0) return &k;
+  } else {
+    for (WindowClass &k : c.rows)
+      if (SameNoCase(k.name, key)) return &k;
+  }
   WindowClass k;
   if (SameNoCase(name, kDialogClass)) {
     k.name = kDialogClass;
@@ -101,6 +117,7 @@ WindowClass *ClassOf(LPCWSTR name) {
   }
   k.system = true;
   k.atom = c.next++;
+  k.upper = UpperOf(k.name);
   c.rows.push_back(k);
   return &c.rows.back();
 }
@@ -328,6 +345,11 @@ Table *TableMake() {
   return n;
 }
 
+namespace {
+// A forked child's thread is another thread than the parent's that made the windows it inherits.
+[[maybe_unused]] const int kForksCounted = pthread_atfork(nullptr, nullptr, [] { Table::forks++; });
+}  // namespace
+
 namespace ctl {
 TableLock &WindowTableLock() { return Table::lock; }
 }  // namespace ctl
@@ -362,6 +384,8 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
     std::map<uintptr_t, Window>::node_type node;
     Window w = TakeSpare(t, node);
     w.thread = GetCurrentThreadId();
+    w.threadKey = TableLock::Me();
+    w.threadForks = Table::forks;
     if (init.parent) {
       Window *p = Find(init.parent);
       if (!p || p->dying) return ERROR_INVALID_WINDOW_HANDLE;
@@ -478,37 +502,50 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   return 0;
 }
 
-LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
+namespace {
+
+// WindowSend with the window looked up under the lock.
+[[gnu::noinline]] LRESULT SendLocked(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
   WindowProc proc = nullptr;
-  DWORD thread = 0;
   {
     TableLock::Short g(Table::lock);
-    Window *w = Find(h);
+    const Window *w = Find(h);
     if (sent) *sent = w != nullptr;
     if (!w) return 0;
-    proc = w->proc;
-    thread = w->thread;
+    if (MadeHere(*w)) proc = w->proc;
   }
-  if (proc && thread == GetCurrentThreadId()) return proc(h, msg, wParam, lParam);
+  if (proc) return proc(h, msg, wParam, lParam);
   return DefaultProc(h, msg, wParam, lParam);
 }
 
+}  // namespace
+
+LRESULT WindowSend(HWND h, UINT msg, WPARAM wParam, LPARAM lParam, bool *sent) {
+  // The window's own procedure when the calling thread made it, else the default handling.
+  if (const Window *w = Peek(h)) {
+    if (sent) *sent = true;
+    if (w->proc && MadeHere(*w)) return w->proc(h, msg, wParam, lParam);
+    return DefaultProc(h, msg, wParam, lParam);
+  }
+  return SendLocked(h, msg, wParam, lParam, sent);
+}
+
 DLGPROC DialogProcFor(HWND h, bool *dialog) {
-  TableLock::Short g(Table::lock);
-  Window *w = Find(h);
-  *dialog = w && w->dialog;
-  if (!*dialog) return nullptr;
-  DLGPROC proc = (DLGPROC)ReadExtra(*w, DWLP_DLGPROC);
-  if (proc) memset(w->extra.data() + DWLP_MSGRESULT, 0, sizeof(LONG_PTR));
-  return proc;
+  return Look(h, [dialog](Window *w) {
+    *dialog = w && w->dialog;
+    if (!*dialog) return (DLGPROC) nullptr;
+    DLGPROC proc = (DLGPROC)ReadExtra(*w, DWLP_DLGPROC);
+    if (proc) memset(w->extra.data() + DWLP_MSGRESULT, 0, sizeof(LONG_PTR));
+    return proc;
+  });
 }
 
 bool DialogResultOf(HWND h, LONG_PTR *result) {
-  TableLock::Short g(Table::lock);
-  Window *w = Find(h);
-  if (!w) return false;
-  *result = ReadExtra(*w, DWLP_MSGRESULT);
-  return true;
+  return Look(h, [result](Window *w) {
+    if (!w) return false;
+    *result = ReadExtra(*w, DWLP_MSGRESULT);
+    return true;
+  });
 }
 
 void WindowActivate(HWND h) {
@@ -520,109 +557,185 @@ void WindowActivate(HWND h) {
   ActiveSet(h, false);
 }
 
-// The default window procedure. The messages that read or change the window look it up under
-// the lock (and answer 0 when it is gone); the others answer 0 without it.
-LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-  // Held from the lookup until the handling no longer needs the window (a short stretch).
-  std::optional<TableLock::Short> g;
-  Window *w = nullptr;
-  auto found = [&] {
-    g.emplace(Table::lock);
-    return (w = Find(h)) != nullptr;
-  };
-  switch (msg) {
-    case WM_NCCREATE: {
-      if (!found()) return 0;
-      const CREATESTRUCTW *cs = (const CREATESTRUCTW *)lParam;
-      if (cs && cs->lpszName) w->text = cs->lpszName;
-      return TRUE;
-    }
-    case WM_NCCALCSIZE: {
-      if (!found()) return 0;
-      RECT *r = (RECT *)lParam;
-      if (!r) return 0;
-      RECT in = Insets(w->style, w->exStyle);
-      r->left += in.left, r->top += in.top, r->right -= in.right, r->bottom -= in.bottom;
-      if (r->right < r->left) r->right = r->left;
-      if (r->bottom < r->top) r->bottom = r->top;
-      return 0;
-    }
-    case WM_SETTEXT: {
-      if (!found()) return 0;
+namespace {
+
+// The default handling of the messages that have one, each looking the window up (and answering
+// 0 when it is gone) without the lock while it needs none (Look).
+
+// The window's style, or nothing when it is gone.
+std::optional<DWORD> StyleIfThere(HWND h) {
+  return Look(h, [](const Window *w) { return w ? std::optional<DWORD>(w->style) : std::nullopt; });
+}
+
+
+[[gnu::noinline]] LRESULT DefNcCreate(HWND h, LPARAM lParam) {
+  return Look(h, [lParam](Window *w) -> LRESULT {
+    if (!w) return 0;
+    const CREATESTRUCTW *cs = (const CREATESTRUCTW *)lParam;
+    if (cs && cs->lpszName) w->text = cs->lpszName;
+    return TRUE;
+  });
+}
+
+[[gnu::noinline]] LRESULT DefNcCalcSize(HWND h, LPARAM lParam) {
+  return Look(h, [lParam](const Window *w) -> LRESULT {
+    RECT *r = (RECT *)lParam;
+    if (!w || !r) return 0;
+    RECT in = Insets(w->style, w->exStyle);
+    r->left += in.left, r->top += in.top, r->right -= in.right, r->bottom -= in.bottom;
+    if (r->right < r->left) r->right = r->left;
+    if (r->bottom < r->top) r->bottom = r->top;
+    return 0;
+  });
+}
+
+[[gnu::noinline]] LRESULT DefText(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return Look(h, [=](Window *w) -> LRESULT {
+    if (!w) return 0;
+    if (msg == WM_GETTEXTLENGTH) return (LRESULT)w->text.size();
+    if (msg == WM_SETTEXT) {
       LPCWSTR s = (LPCWSTR)lParam;
       w->text = s ? std::u16string(s) : std::u16string();
       if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;  // the caption shows it
       return TRUE;
     }
-    case WM_GETTEXT: {
-      if (!found()) return 0;
-      LPWSTR buf = (LPWSTR)lParam;
-      if (!buf || wParam == 0) return 0;
-      size_t n = std::min(w->text.size(), (size_t)wParam - 1);
-      w->text.copy(buf, n);
-      buf[n] = 0;
-      return (LRESULT)n;
-    }
+    LPWSTR buf = (LPWSTR)lParam;
+    if (!buf || wParam == 0) return 0;
+    size_t n = std::min(w->text.size(), (size_t)wParam - 1);
+    w->text.copy(buf, n);
+    buf[n] = 0;
+    return (LRESULT)n;
+  });
+}
+
+[[gnu::noinline]] LRESULT DefWindowPosChanged(HWND h, LPARAM lParam) {
+  struct Place {
+    bool found;
+    RECT cr;
+    POINT origin;
+  };
+  const Place p = Look(h, [](const Window *w) {
+    if (!w) return Place{false, {}, {}};
+    return Place{true,
+                 {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top},
+                 {w->rect.left + w->client.left, w->rect.top + w->client.top}};
+  });
+  if (!p.found) return 0;
+  const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
+  if (wp && !(wp->flags & SWP_NOMOVE)) WindowSend(h, WM_MOVE, 0, MAKELPARAM(p.origin.x, p.origin.y));
+  if (wp && !(wp->flags & SWP_NOSIZE)) WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(p.cr.right, p.cr.bottom));
+  return 0;
+}
+
+[[gnu::noinline]] LRESULT DefNcHitTest(HWND h, LPARAM lParam) {
+  if (!StyleIfThere(h)) return 0;
+  POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  RECT wr, cr;
+  if (!GetWindowRect(h, &wr) || !ClientScreenRect(h, &cr)) return HTNOWHERE;
+  if (p.x < wr.left || p.x >= wr.right || p.y < wr.top || p.y >= wr.bottom) return HTNOWHERE;
+  if (p.x >= cr.left && p.x < cr.right && p.y >= cr.top && p.y < cr.bottom) return HTCLIENT;
+  LONG style = GetWindowLongW(h, GWL_STYLE);
+  if ((style & WS_CAPTION) == WS_CAPTION && p.y < cr.top && p.y >= wr.top + 3 && p.x >= cr.left && p.x < cr.right)
+    return HTCAPTION;
+  return HTBORDER;
+}
+
+// Whether the window is there, its parent (of a child window) and its class cursor.
+struct Kin {
+  bool found;
+  HWND parent;
+  HCURSOR cursor;
+};
+Kin KinOf(HWND h) {
+  return Look(h, [](const Window *w) {
+    if (!w) return Kin{false, nullptr, nullptr};
+    return Kin{true, (w->style & WS_CHILD) ? w->parent : nullptr, w->cursor};
+  });
+}
+
+[[gnu::noinline]] LRESULT DefSetCursor(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const Kin f = KinOf(h);
+  if (!f.found) return 0;
+  // The parent has the first say; then the class cursor shows over the client area.
+  if (f.parent) {
+    LRESULT r = WindowSend(f.parent, msg, wParam, lParam);
+    if (r) return r;
+  }
+  if (msg == WM_MOUSEACTIVATE) return MA_ACTIVATE;
+  if ((SHORT)LOWORD(lParam) == HTCLIENT && f.cursor) {
+    SetCursor(f.cursor);
+    return TRUE;
+  }
+  // A press on a disabled window beeps.
+  const UINT mouse = HIWORD(lParam);
+  if ((SHORT)LOWORD(lParam) == HTERROR && (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN))
+    MessageBeep(0);
+  return FALSE;
+}
+
+[[gnu::noinline]] LRESULT DefNcActivate(HWND h) {
+  return Look(h, [](Window *w) -> LRESULT {
+    if (!w) return 0;
+    if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;
+    return TRUE;
+  });
+}
+
+[[gnu::noinline]] LRESULT DefContextMenu(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const Kin k = KinOf(h);
+  if (!k.found) return 0;
+  if (msg == WM_CONTEXTMENU) {
+    // A child window that shows none passes the request to its parent.
+    if (k.parent) WindowSend(k.parent, WM_CONTEXTMENU, wParam, lParam);
+    return 0;
+  }
+  // A right click asks the window for its context menu, at the pointer's screen position.
+  POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  if (msg == WM_RBUTTONUP) ClientToScreen(h, &p);
+  WindowSend(h, WM_CONTEXTMENU, (WPARAM)h, MAKELPARAM(p.x, p.y));
+  return 0;
+}
+
+[[gnu::noinline]] LRESULT DefClose(HWND h) {
+  if (StyleIfThere(h)) DestroyWindow(h);
+  return 0;
+}
+
+[[gnu::noinline]] LRESULT DefActivate(HWND h, WPARAM wParam) {
+  const std::optional<DWORD> style = StyleIfThere(h);
+  if (style && LOWORD(wParam) != WA_INACTIVE && !(*style & WS_CHILD)) SetFocus(h);
+  return 0;
+}
+
+[[gnu::noinline]] LRESULT DefPaint(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return StyleIfThere(h) ? PaintDefault(h, msg, wParam, lParam) : 0;
+}
+
+}  // namespace
+
+// The default window procedure: the messages that read or change the window have a handler
+// each; the others answer 0 at once.
+LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_NCCREATE:
+      return DefNcCreate(h, lParam);
+    case WM_NCCALCSIZE:
+      return DefNcCalcSize(h, lParam);
+    case WM_SETTEXT:
+    case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
-      if (!found()) return 0;
-      return (LRESULT)w->text.size();
+      return DefText(h, msg, wParam, lParam);
     case WM_CLOSE:
-      if (!found()) return 0;
-      g.reset();
-      DestroyWindow(h);
-      return 0;
-    case WM_WINDOWPOSCHANGED: {
-      if (!found()) return 0;
-      const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
-      RECT cr = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
-      POINT origin = {w->rect.left + w->client.left, w->rect.top + w->client.top};
-      g.reset();
-      if (wp && !(wp->flags & SWP_NOMOVE)) WindowSend(h, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
-      if (wp && !(wp->flags & SWP_NOSIZE)) WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cr.right, cr.bottom));
-      return 0;
-    }
-    case WM_NCHITTEST: {
-      if (!found()) return 0;
-      POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      g.reset();
-      RECT wr, cr;
-      if (!GetWindowRect(h, &wr) || !ClientScreenRect(h, &cr)) return HTNOWHERE;
-      if (p.x < wr.left || p.x >= wr.right || p.y < wr.top || p.y >= wr.bottom) return HTNOWHERE;
-      if (p.x >= cr.left && p.x < cr.right && p.y >= cr.top && p.y < cr.bottom) return HTCLIENT;
-      LONG style = GetWindowLongW(h, GWL_STYLE);
-      if ((style & WS_CAPTION) == WS_CAPTION && p.y < cr.top && p.y >= wr.top + 3 && p.x >= cr.left && p.x < cr.right)
-        return HTCAPTION;
-      return HTBORDER;
-    }
+      return DefClose(h);
+    case WM_WINDOWPOSCHANGED:
+      return DefWindowPosChanged(h, lParam);
+    case WM_NCHITTEST:
+      return DefNcHitTest(h, lParam);
     case WM_SETCURSOR:
-    case WM_MOUSEACTIVATE: {
-      if (!found()) return 0;
-      // The parent has the first say; then the class cursor shows over the client area.
-      HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
-      HCURSOR cursor = w->cursor;
-      g.reset();
-      if (parent) {
-        LRESULT r = WindowSend(parent, msg, wParam, lParam);
-        if (r) return r;
-      }
-      if (msg == WM_MOUSEACTIVATE) return MA_ACTIVATE;
-      if ((SHORT)LOWORD(lParam) == HTCLIENT && cursor) {
-        SetCursor(cursor);
-        return TRUE;
-      }
-      // A press on a disabled window beeps.
-      const UINT mouse = HIWORD(lParam);
-      if ((SHORT)LOWORD(lParam) == HTERROR && (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN))
-        MessageBeep(0);
-      return FALSE;
-    }
+    case WM_MOUSEACTIVATE:
+      return DefSetCursor(h, msg, wParam, lParam);
     case WM_ACTIVATE:
-      if (!found()) return 0;
-      if (LOWORD(wParam) != WA_INACTIVE && !(w->style & WS_CHILD)) {
-        g.reset();
-        SetFocus(h);
-      }
-      return 0;
+      return DefActivate(h, wParam);
     case WM_NCPAINT:
     case WM_PAINT:
     case WM_ERASEBKGND:
@@ -633,33 +746,13 @@ LRESULT DefaultProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
-      if (!found()) return 0;
-      g.reset();
-      return PaintDefault(h, msg, wParam, lParam);
+      return DefPaint(h, msg, wParam, lParam);
     case WM_NCACTIVATE:
-      if (!found()) return 0;
-      if ((w->style & WS_CAPTION) == WS_CAPTION) w->ncDirty = w->internalPaint = true;
-      return TRUE;
-    case WM_GETDLGCODE:
-      return 0;
+      return DefNcActivate(h);
     case WM_RBUTTONUP:
-    case WM_NCRBUTTONUP: {
-      if (!found()) return 0;
-      // A right click asks the window for its context menu, at the pointer's screen position.
-      POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      g.reset();
-      if (msg == WM_RBUTTONUP) ClientToScreen(h, &p);
-      WindowSend(h, WM_CONTEXTMENU, (WPARAM)h, MAKELPARAM(p.x, p.y));
-      return 0;
-    }
-    case WM_CONTEXTMENU: {
-      if (!found()) return 0;
-      // A child window that shows none passes the request to its parent.
-      HWND parent = (w->style & WS_CHILD) ? w->parent : nullptr;
-      g.reset();
-      if (parent) WindowSend(parent, WM_CONTEXTMENU, wParam, lParam);
-      return 0;
-    }
+    case WM_NCRBUTTONUP:
+    case WM_CONTEXTMENU:
+      return DefContextMenu(h, msg, wParam, lParam);
     default:
       return 0;
   }
@@ -712,6 +805,7 @@ WINUSERAPI ATOM WINAPI RegisterClassExW(const WNDCLASSEXW *lpwcx) {
   k.cursor = lpwcx->hCursor;
   k.background = lpwcx->hbrBackground;
   k.atom = c.next++;
+  k.upper = UpperOf(k.name);
   // A class of the process hides a standard class of the same name.
   c.rows.insert(c.rows.begin(), k);
   return k.atom;
@@ -890,8 +984,7 @@ WINUSERAPI BOOL WINAPI DestroyWindow(HWND hWnd) {
 }
 
 WINUSERAPI BOOL WINAPI IsWindow(HWND hWnd) {
-  TableLock::Short g(Table::lock);
-  return Find(hWnd) != nullptr;
+  return Look(hWnd, [](const Window *w) { return w ? TRUE : FALSE; });
 }
 
 WINUSERAPI DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
@@ -934,34 +1027,48 @@ WINUSERAPI int WINAPI GetWindowTextLengthW(HWND hWnd) {
   return (int)r;
 }
 
-WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
+namespace {
+
+// GetWindowLongPtrW of a window: false for an index it has not.
+inline bool LongOf(const Window &w, int index, LONG_PTR *out) {
+  if (index >= 0) {
+    if ((size_t)index + sizeof(LONG_PTR) > w.extra.size()) return false;
+    *out = ReadExtra(w, index);
+    return true;
+  }
+  switch (index) {
+    case GWL_STYLE: *out = (LONG_PTR)(DWORD)w.style; return true;
+    case GWLP_WNDPROC: *out = (LONG_PTR)w.proc; return true;
+    case GWLP_HINSTANCE: *out = (LONG_PTR)w.instance; return true;
+    case GWLP_HWNDPARENT: *out = (LONG_PTR)((w.style & WS_CHILD) ? w.parent : w.owner); return true;
+    case GWLP_ID: *out = w.id; return true;
+    case GWL_EXSTYLE: *out = (LONG_PTR)(DWORD)w.exStyle; return true;
+    case GWLP_USERDATA: *out = w.userData; return true;
+    default: return false;
+  }
+}
+
+// GetWindowLongPtrW with the window looked up under the lock, and its errors.
+[[gnu::noinline]] LONG_PTR WindowLong(HWND hWnd, int nIndex) {
   TableLock::Short g(Table::lock);
   Window *w = Find(hWnd);
   if (!w) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
-  // The most asked first: the style (every control asks its own at every message), then the
-  // window bytes (a dialog's DWLP_*).
-  if (nIndex == GWL_STYLE) return (LONG_PTR)(DWORD)w->style;
-  if (nIndex >= 0) {
-    if ((size_t)nIndex + sizeof(LONG_PTR) > w->extra.size()) {
-      SetLastError(ERROR_INVALID_INDEX);
-      return 0;
-    }
-    return ReadExtra(*w, nIndex);
-  }
-  switch (nIndex) {
-    case GWLP_WNDPROC: return (LONG_PTR)w->proc;
-    case GWLP_HINSTANCE: return (LONG_PTR)w->instance;
-    case GWLP_HWNDPARENT: return (LONG_PTR)((w->style & WS_CHILD) ? w->parent : w->owner);
-    case GWLP_ID: return w->id;
-    case GWL_EXSTYLE: return (LONG_PTR)(DWORD)w->exStyle;
-    case GWLP_USERDATA: return w->userData;
-    default:
-      SetLastError(ERROR_INVALID_INDEX);
-      return 0;
-  }
+  LONG_PTR v = 0;
+  if (!LongOf(*w, nIndex, &v)) SetLastError(ERROR_INVALID_INDEX);
+  return v;
+}
+
+}  // namespace
+
+WINUSERAPI LONG_PTR WINAPI GetWindowLongPtrW(HWND hWnd, int nIndex) {
+  // Without the lock while it needs none: every control asks its own style, and a subclassed
+  // one its data, at every message.
+  LONG_PTR v;
+  if (const Window *w = Peek(hWnd); w && LongOf(*w, nIndex, &v)) return v;
+  return WindowLong(hWnd, nIndex);
 }
 
 WINUSERAPI LONG_PTR WINAPI SetWindowLongPtrW(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {

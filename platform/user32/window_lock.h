@@ -64,10 +64,6 @@ class TableLock {
     Release();
   }
 
- private:
-  static constexpr unsigned kSpins = 100;
-  static constexpr uintptr_t kFree = 0;
-
   // The calling thread, never kFree. Every take asks it, so on x86-64 it is read from the thread
   // pointer's register, which holds the value pthread_self answers, instead of through that call.
   static uintptr_t Me() {
@@ -89,6 +85,10 @@ class TableLock {
     return false;
 #endif
   }
+
+ private:
+  static constexpr unsigned kSpins = 100;
+  static constexpr uintptr_t kFree = 0;
 
   bool Take(uintptr_t me) {
     uintptr_t free = kFree;

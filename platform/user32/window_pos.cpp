@@ -103,31 +103,31 @@ bool ShownOnScreen(const Window &w) {
 }
 
 bool WindowOrigin(HWND h, bool client, HWND *top, POINT *origin) {
-  TableLock::Short g(Table::lock);
-  Window *w = Find(h);
-  if (!w) return false;
-  POINT o = client ? POINT{w->client.left, w->client.top} : POINT{0, 0};
-  Window *c = w;
-  while (c->style & WS_CHILD) {
-    o.x += c->rect.left, o.y += c->rect.top;
-    Window *p = Find(c->parent);
-    if (!p) break;
-    o.x += p->client.left, o.y += p->client.top;
-    c = p;
-  }
-  if (top) *top = c->self;
-  if (origin) *origin = o;
-  return true;
+  return Look(h, [&](const Window *w) {
+    if (!w) return false;
+    POINT o = client ? POINT{w->client.left, w->client.top} : POINT{0, 0};
+    const Window *c = w;
+    while (c->style & WS_CHILD) {
+      o.x += c->rect.left, o.y += c->rect.top;
+      const Window *p = Find(c->parent);
+      if (!p) break;
+      o.x += p->client.left, o.y += p->client.top;
+      c = p;
+    }
+    if (top) *top = c->self;
+    if (origin) *origin = o;
+    return true;
+  });
 }
 
 bool ClientScreenRect(HWND h, RECT *out) {
-  TableLock::Short g(Table::lock);
-  Window *w = Find(h);
-  if (!w) return false;
-  POINT o = ParentOrigin(*w);
-  *out = {o.x + w->rect.left + w->client.left, o.y + w->rect.top + w->client.top, o.x + w->rect.left + w->client.right,
-          o.y + w->rect.top + w->client.bottom};
-  return true;
+  return Look(h, [out](const Window *w) {
+    if (!w) return false;
+    POINT o = ParentOrigin(*w);
+    *out = {o.x + w->rect.left + w->client.left, o.y + w->rect.top + w->client.top,
+            o.x + w->rect.left + w->client.right, o.y + w->rect.top + w->client.bottom};
+    return true;
+  });
 }
 
 HWND HitWindow(POINT screen) {
@@ -213,31 +213,38 @@ using Locked = Held<std::unique_lock<TableLock>>;
 // The same for a short look at the window (or a change of a field) that makes no thread.
 using Peeked = Held<TableLock::Short>;
 
-bool OwnThread(const Window &w) { return w.thread == GetCurrentThreadId() || w.thread == 0; }
+// Sets ERROR_INVALID_WINDOW_HANDLE when `w` is null (the window is gone).
+bool Found(const Window *w) {
+  if (w) return true;
+  SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return false;
+}
 
 }  // namespace
 
 WINUSERAPI BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {
-  Peeked l(hWnd);
-  if (!l.w) return FALSE;
-  if (!lpRect) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  POINT o = ParentOrigin(*l.w);
-  *lpRect = {l.w->rect.left + o.x, l.w->rect.top + o.y, l.w->rect.right + o.x, l.w->rect.bottom + o.y};
-  return TRUE;
+  return Look(hWnd, [lpRect](const Window *w) {
+    if (!Found(w)) return FALSE;
+    if (!lpRect) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    POINT o = ParentOrigin(*w);
+    *lpRect = {w->rect.left + o.x, w->rect.top + o.y, w->rect.right + o.x, w->rect.bottom + o.y};
+    return TRUE;
+  });
 }
 
 WINUSERAPI BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect) {
-  Peeked l(hWnd);
-  if (!l.w) return FALSE;
-  if (!lpRect) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  *lpRect = {0, 0, l.w->client.right - l.w->client.left, l.w->client.bottom - l.w->client.top};
-  return TRUE;
+  return Look(hWnd, [lpRect](const Window *w) {
+    if (!Found(w)) return FALSE;
+    if (!lpRect) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    *lpRect = {0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+    return TRUE;
+  });
 }
 
 WINUSERAPI BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL, DWORD dwExStyle) {
@@ -272,7 +279,7 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
   {
     Peeked l(hWnd);
     if (!l.w) return FALSE;
-    if (!OwnThread(*l.w) || l.w->thread == 0) {
+    if (!MadeHere(*l.w)) {
       SetLastError(ERROR_ACCESS_DENIED);
       return FALSE;
     }
@@ -403,9 +410,7 @@ WINUSERAPI BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
 }
 
 WINUSERAPI BOOL WINAPI IsWindowVisible(HWND hWnd) {
-  TableLock::Short g(Table::lock);
-  Window *w = Find(hWnd);
-  return w && ShownOnScreen(*w);
+  return Look(hWnd, [](const Window *w) { return w && ShownOnScreen(*w) ? TRUE : FALSE; });
 }
 
 WINUSERAPI BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
@@ -432,15 +437,15 @@ WINUSERAPI BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
 }
 
 WINUSERAPI BOOL WINAPI IsWindowEnabled(HWND hWnd) {
-  Peeked l(hWnd);
-  return l.w && !(l.w->style & WS_DISABLED);
+  return Look(hWnd, [](const Window *w) { return Found(w) && !(w->style & WS_DISABLED) ? TRUE : FALSE; });
 }
 
 WINUSERAPI HWND WINAPI GetParent(HWND hWnd) {
-  Peeked l(hWnd);
-  if (!l.w) return nullptr;
-  if (l.w->style & WS_CHILD) return l.w->parent;
-  return (l.w->style & WS_POPUP) ? l.w->owner : nullptr;
+  return Look(hWnd, [](const Window *w) -> HWND {
+    if (!Found(w)) return nullptr;
+    if (w->style & WS_CHILD) return w->parent;
+    return (w->style & WS_POPUP) ? w->owner : nullptr;
+  });
 }
 
 WINUSERAPI HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
@@ -474,10 +479,12 @@ WINUSERAPI HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
 
 WINUSERAPI HWND WINAPI GetDesktopWindow(void) { return (HWND)(uintptr_t)0x1000C; }
 
-WINUSERAPI HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
-  Peeked l(hWnd);
-  if (!l.w) return nullptr;
-  Window &w = *l.w;
+namespace {
+
+// GetWindow from a window found (or null).
+HWND Step(Window *found, HWND hWnd, UINT uCmd) {
+  if (!Found(found)) return nullptr;
+  Window &w = *found;
   if (uCmd == GW_OWNER) return (w.style & WS_CHILD) ? nullptr : w.owner;
   if (uCmd == GW_CHILD) return w.children.empty() ? nullptr : w.children.front();
   if (uCmd == GW_ENABLEDPOPUP) return nullptr;
@@ -512,6 +519,12 @@ WINUSERAPI HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
   }
 }
 
+}  // namespace
+
+WINUSERAPI HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
+  return Look(hWnd, [hWnd, uCmd](Window *found) { return Step(found, hWnd, uCmd); });
+}
+
 WINUSERAPI HWND WINAPI GetTopWindow(HWND hWnd) {
   if (!hWnd) {
     Table &t = T();
@@ -541,13 +554,13 @@ WINUSERAPI HWND WINAPI GetAncestor(HWND hwnd, UINT gaFlags) {
 }
 
 WINUSERAPI BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd) {
-  TableLock::Short g(Table::lock);
-  Window *w = Find(hWnd);
-  while (w && (w->style & WS_CHILD)) {
-    if (w->parent == hWndParent) return TRUE;
-    w = Find(w->parent);
-  }
-  return FALSE;
+  return Look(hWnd, [hWndParent](const Window *w) {
+    while (w && (w->style & WS_CHILD)) {
+      if (w->parent == hWndParent) return TRUE;
+      w = Find(w->parent);
+    }
+    return FALSE;
+  });
 }
 
 WINUSERAPI int WINAPI MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints) {

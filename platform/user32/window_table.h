@@ -50,6 +50,10 @@ class UpdateArea {
 
 struct Window {
   DWORD thread = 0;
+  // The thread that made the window as TableLock::Me() saw it, and the process's count of forks
+  // then (a forked child's thread has its parent's thread pointer but is another thread).
+  uintptr_t threadKey = 0;
+  unsigned threadForks = 0;
   HWND self = nullptr;
   HWND parent = nullptr;  // of a child window
   HWND owner = nullptr;   // of a top-level window
@@ -110,7 +114,7 @@ struct Table {
   // of a dialog made together each have a slot of their own. A window's entry stays put in the
   // map until it is erased; every erase of `windows` forgets the erased handle's slot (Forget).
   static constexpr uintptr_t kHandleStep = 4;
-  struct Recent {  // zero: no window
+  struct Recent {  // zero: no window (so the null handle finds none in its slot)
     uintptr_t handle;
     Window *window;
   };
@@ -124,6 +128,9 @@ struct Table {
   // and lists for the next windows made.
   static constexpr size_t kSpares = 64;
   std::vector<std::map<uintptr_t, Window>::node_type> spares;
+  // How many forks made this process as their child: a window made before the last of them
+  // belongs to a thread of the parent, whatever thread pointer the child's thread has.
+  static constinit inline unsigned forks = 0;
   std::vector<HWND> tops;  // top-level windows in z-order, top first
   std::map<DWORD, ThreadState> threads;
   uintptr_t next = 0x10010;
@@ -142,9 +149,35 @@ Window *FindInMap(Table &t, uintptr_t key);
 inline Window *Find(HWND h) {
   const uintptr_t key = (uintptr_t)h;
   const Table::Recent &slot = Table::SlotOf(key);
-  if (key && slot.handle == key) return slot.window;
+  if (slot.handle == key) return slot.window;  // an empty slot (no window) for the null handle
   return FindInMap(T(), key);
 }
+// The window of a handle for a look that needs no lock: while the process has one thread, the
+// one its slot holds. Null when the slot holds another handle or other threads may reach the
+// table: the caller then finds it under the lock (Look).
+inline Window *Peek(HWND h) {
+  const uintptr_t key = (uintptr_t)h;
+  const Table::Recent &slot = Table::SlotOf(key);
+  return TableLock::Alone() && slot.handle == key ? slot.window : nullptr;
+}
+// `look(w)` on the window of `h` (null when there is none) for a short look or change of its
+// fields that makes no thread and sends nothing: without the lock by Peek when it can be, else
+// under the lock, out of line so that the common path stays small.
+template <typename F>
+[[gnu::noinline]] auto LookLocked(HWND h, F look) {
+  TableLock::Short g(Table::lock);
+  return look(Find(h));
+}
+template <typename F>
+inline auto Look(HWND h, F look) {
+  if (Window *w = Peek(h)) return look(w);
+  return LookLocked(h, look);
+}
+// True when the calling thread made `w` (the desktop belongs to no thread).
+inline bool MadeHere(const Window &w) {
+  return w.threadKey == TableLock::Me() && w.threadForks == Table::forks;
+}
+
 // The calling thread's (or another thread's) message state; call with the lock held.
 ThreadState &ThreadOf(DWORD thread);
 ThreadState &Self();
