@@ -346,7 +346,7 @@ TEST_F(RuleExec, AllActionsListedModelAsUnlisted) {
     ModelCacheFreeAll();
     RuleContext listed(text);
     ASSERT_NE(nullptr, listed.model) << "row " << i;
-    ModelCacheAdd(listed.model, u"C:\\zept\\RULES148.ZMD");
+    ModelCacheAdd(listed.model, W("C:\\zept\\RULES148.ZMD"));
     ASSERT_NE(nullptr, ModelCacheSymbolIndex(listed.model)) << "row " << i;
     listed.model = nullptr;  // the list owns it now
     RuleContext unlisted(text);

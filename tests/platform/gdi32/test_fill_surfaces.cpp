@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <windows.h>
+#include "tests/platform/gdi32/depth_dib.h"
 #include "tests/support/machine_fixture.h"
 
 namespace test_fill_surfaces {
@@ -24,44 +25,8 @@ constexpr uint32_t kMask = 0xFFFFFF;
 
 LRESULT CALLBACK Bare(HWND h, UINT msg, WPARAM w, LPARAM l) { return DefWindowProcW(h, msg, w, l); }
 
-// A memory context over a top-down DIB section of `bits` bits a pixel (1: black and white).
-struct Dib {
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ old = nullptr;
-  uint8_t *bits = nullptr;
-  int depth;
-  explicit Dib(int depth) : depth(depth) {
-    struct {
-      BITMAPINFOHEADER h;
-      RGBQUAD colors[2];
-    } bi = {};
-    bi.h = {sizeof(BITMAPINFOHEADER), kW, -kH, 1, (WORD)depth, BI_RGB, 0, 0, 0, 0, 0};
-    bi.colors[1] = {0xFF, 0xFF, 0xFF, 0};
-    void *p = nullptr;
-    bitmap = CreateDIBSection(nullptr, (BITMAPINFO *)&bi, DIB_RGB_COLORS, &p, nullptr, 0);
-    bits = (uint8_t *)p;
-    dc = CreateCompatibleDC(nullptr);
-    if (bitmap && dc) old = SelectObject(dc, bitmap);
-  }
-  ~Dib() {
-    if (dc) SelectObject(dc, old), DeleteDC(dc);
-    if (bitmap) DeleteObject(bitmap);
-  }
-  bool ok() const { return dc && bits && old; }
-  std::vector<uint32_t> Pixels() const {
-    const size_t stride = ((size_t)kW * depth + 31) / 32 * 4;
-    std::vector<uint32_t> out;
-    for (int y = 0; y < kH; ++y) {
-      const uint8_t *row = bits + stride * y;
-      for (int x = 0; x < kW; ++x) {
-        if (depth == 32) out.push_back(((const uint32_t *)row)[x] & kMask);
-        else if (depth == 24) out.push_back(row[3 * x] | row[3 * x + 1] << 8 | (uint32_t)row[3 * x + 2] << 16);
-        else out.push_back((row[x / 8] >> (7 - x % 8)) & 1 ? kMask : 0);
-      }
-    }
-    return out;
-  }
+struct Dib : zepttest::DepthDib {
+  explicit Dib(int depth) : DepthDib(kW, kH, depth) {}
 };
 
 // Colours as a surface's pixels (0x00RRGGBB) from a COLORREF.
@@ -264,8 +229,12 @@ TEST_F(FillSurfaces, EverySurfaceFillsAsTheDefinitionGives) {
       const std::vector<uint32_t> window = OnWindow(c, k.a, k.b, k.color);
       EXPECT_EQ(FirstDifference(OnBitmap(32, c, k.a, k.b, k.color), window), "") << "32 bits";
       EXPECT_EQ(FirstDifference(OnBitmap(24, c, k.a, k.b, k.color), window), "") << "24 bits";
-      if (k.mono && c.brush == kSolid) EXPECT_EQ(FirstDifference(OnBitmap(1, c, k.a, k.b, k.color), window), "") << "1 bit";
-      if (c.brush == kSolid) EXPECT_EQ(FirstDifference(window, Model(c, k.a, k.b, k.color)), "") << "definition";
+      if (k.mono && c.brush == kSolid) {
+        EXPECT_EQ(FirstDifference(OnBitmap(1, c, k.a, k.b, k.color), window), "") << "1 bit";
+      }
+      if (c.brush == kSolid) {
+        EXPECT_EQ(FirstDifference(window, Model(c, k.a, k.b, k.color)), "") << "definition";
+      }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <windows.h>
+#include "tests/platform/gdi32/depth_dib.h"
 #include "tests/support/machine_fixture.h"
 
 namespace test_text_every_surface {
@@ -18,62 +19,11 @@ namespace test_text_every_surface {
 namespace {
 
 constexpr int kW = 96, kH = 40;
-constexpr uint32_t kMask = 0xFFFFFF;
 
 LRESULT CALLBACK Bare(HWND h, UINT msg, WPARAM w, LPARAM l) { return DefWindowProcW(h, msg, w, l); }
 
-// A memory context over a top-down DIB section of `depth` bits a pixel (1: black and white;
-// 8: the default palette of 256 colours, black and white among them).
-struct Dib {
-  HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  HGDIOBJ old = nullptr;
-  uint8_t *bits = nullptr;
-  std::vector<RGBQUAD> colors;
-  int depth;
-  explicit Dib(int depth) : depth(depth) {
-    struct {
-      BITMAPINFOHEADER h;
-      RGBQUAD colors[256];
-    } bi = {};
-    bi.h = {sizeof(BITMAPINFOHEADER), kW, -kH, 1, (WORD)depth, BI_RGB, 0, 0, 0, 0, 0};
-    if (depth == 1) {
-      colors = {{0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0}};
-    } else if (depth == 8) {
-      // Black first, white last, greys between: the colours the cases draw in are exact.
-      for (int i = 0; i < 256; ++i) colors.push_back({(BYTE)i, (BYTE)i, (BYTE)i, 0});
-    }
-    for (size_t i = 0; i < colors.size(); ++i) bi.colors[i] = colors[i];
-    void *p = nullptr;
-    bitmap = CreateDIBSection(nullptr, (BITMAPINFO *)&bi, DIB_RGB_COLORS, &p, nullptr, 0);
-    bits = (uint8_t *)p;
-    dc = CreateCompatibleDC(nullptr);
-    if (bitmap && dc) old = SelectObject(dc, bitmap);
-  }
-  ~Dib() {
-    if (dc) SelectObject(dc, old), DeleteDC(dc);
-    if (bitmap) DeleteObject(bitmap);
-  }
-  bool ok() const { return dc && bits && old; }
-  std::vector<uint32_t> Pixels() const {
-    const size_t stride = ((size_t)kW * depth + 31) / 32 * 4;
-    std::vector<uint32_t> out;
-    for (int y = 0; y < kH; ++y) {
-      const uint8_t *row = bits + stride * y;
-      for (int x = 0; x < kW; ++x) {
-        if (depth == 32) {
-          out.push_back(((const uint32_t *)row)[x] & kMask);
-        } else if (depth == 24) {
-          out.push_back(row[3 * x] | row[3 * x + 1] << 8 | (uint32_t)row[3 * x + 2] << 16);
-        } else {
-          const int index = depth == 8 ? row[x] : (row[x / 8] >> (7 - x % 8)) & 1;
-          const RGBQUAD &q = colors[(size_t)index];
-          out.push_back(q.rgbBlue | q.rgbGreen << 8 | (uint32_t)q.rgbRed << 16);
-        }
-      }
-    }
-    return out;
-  }
+struct Dib : zepttest::DepthDib {
+  explicit Dib(int depth) : DepthDib(kW, kH, depth) {}
 };
 
 enum Call { kExtTextOut, kDrawText };

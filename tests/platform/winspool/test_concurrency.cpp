@@ -140,7 +140,9 @@ TEST_F(ConcurrencyTest, OpenByNameSeesAnotherProcesssChanges) {
     // Opened here first, so that what this process knew of the name is what the change must undo.
     HANDLE before = nullptr;
     if (OpenPrinterW((LPWSTR)rows[i].name, &before, nullptr)) ClosePrinter(before);
-    if (!rows[i].change.empty()) ASSERT_EQ(zepttest::RunChild("printers", rows[i].change), 0) << "row " << i;
+    if (!rows[i].change.empty()) {
+      ASSERT_EQ(zepttest::RunChild("printers", rows[i].change), 0) << "row " << i;
+    }
     HANDLE h = nullptr;
     SetLastError(kPoison);
     BOOL ok = OpenPrinterW((LPWSTR)rows[i].name, &h, nullptr);

@@ -287,8 +287,9 @@ TEST_F(ControlPageTest, SubclassedControlOffersItsMessagesToTheSetsTheFilterLets
     Answer().feature = 0;
     const std::vector<WORD> offered = CallsOf("feature");
     EXPECT_EQ(row.setsSee ? std::vector<WORD>{kCombo} : std::vector<WORD>{}, offered) << "row " << r;
-    if (row.message == CB_ADDSTRING)
+    if (row.message == CB_ADDSTRING) {
       EXPECT_EQ(row.controlAdds ? 1 : 0, SendMessageW(combo->window, CB_GETCOUNT, 0, 0)) << "row " << r;
+    }
   }
   FeatureSetControlMessageFilter(nullptr, nullptr);
 }

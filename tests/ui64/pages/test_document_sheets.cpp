@@ -293,8 +293,12 @@ TEST_F(DocumentSheetsTest, FirstRunLanguage) {
   ASSERT_TRUE(PathMakeMachineDirFile(machine, MAX_PATH, u"zoruser.ini", context)[0]);
   auto write = [&](const std::u16string &file, const char16_t *mark, const char16_t *language) {
     DeleteFileW(file.c_str());
-    if (mark) ASSERT_TRUE(IniSetString(section.c_str(), u"ZeptInstDone", mark, file.c_str()));
-    if (language) ASSERT_TRUE(IniSetString(section.c_str(), u"DispLang", language, file.c_str()));
+    if (mark) {
+      ASSERT_TRUE(IniSetString(section.c_str(), u"ZeptInstDone", mark, file.c_str()));
+    }
+    if (language) {
+      ASSERT_TRUE(IniSetString(section.c_str(), u"DispLang", language, file.c_str()));
+    }
   };
   for (size_t r = 0; r < std::size(cases); r++) {
     const Case &c = cases[r];
