@@ -13,7 +13,7 @@
 #include <vector>
 
 #include <windows.h>
-#include "tests/platform/gdi32/depth_dib.h"
+#include "tests/platform/gdi32/surface_compare.h"
 #include "tests/support/machine_fixture.h"
 
 namespace test_fill_surfaces {
@@ -23,14 +23,10 @@ namespace {
 constexpr int kW = 48, kH = 32;
 constexpr uint32_t kMask = 0xFFFFFF;
 
-LRESULT CALLBACK Bare(HWND h, UINT msg, WPARAM w, LPARAM l) { return DefWindowProcW(h, msg, w, l); }
-
 struct Dib : zepttest::DepthDib {
   explicit Dib(int depth) : DepthDib(kW, kH, depth) {}
 };
 
-// Colours as a surface's pixels (0x00RRGGBB) from a COLORREF.
-uint32_t Rgb(COLORREF c) { return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
 
 uint32_t Rop3(uint32_t rop, uint32_t p, uint32_t d) {
   uint32_t out = 0;
@@ -55,10 +51,7 @@ class FillSurfaces : public zepttest::MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = Bare;
-    wc.lpszClassName = u"FillSurfacesBare";
-    RegisterClassW(&wc);
+    zepttest::RegisterBareClass(u"FillSurfacesBare");
   }
 
   HBRUSH MakeBrush(BrushKind kind, COLORREF color) {
@@ -83,22 +76,8 @@ class FillSurfaces : public zepttest::MachineTest {
   // The old pixels (`a`, with `b` on the left half), then the case's call with a brush of
   // `color`, on `dc`.
   void Draw(HDC dc, const Case &c, COLORREF a, COLORREF b, COLORREF color) {
-    RECT all = {-5, -5, kW + 5, kH + 5}, left = {0, 0, kW / 2, kH};
-    HBRUSH ab = CreateSolidBrush(a), bb = CreateSolidBrush(b);
-    FillRect(dc, &all, ab);
-    FillRect(dc, &left, bb);
-    DeleteObject(ab);
-    DeleteObject(bb);
-    if (!c.clip.empty()) {
-      HRGN rgn = CreateRectRgn(0, 0, 0, 0);
-      for (const RECT &r : c.clip) {
-        HRGN piece = CreateRectRgnIndirect(&r);
-        CombineRgn(rgn, rgn, piece, RGN_OR);
-        DeleteObject(piece);
-      }
-      ExtSelectClipRgn(dc, rgn, RGN_COPY);
-      DeleteObject(rgn);
-    }
+    zepttest::PaintOldPixels(dc, kW, kH, a, b);
+    zepttest::SelectClipRects(dc, c.clip);
     HBRUSH brush = MakeBrush(c.brush, color);
     SetBkColor(dc, 0x00FF00);
     switch (c.call) {
@@ -117,20 +96,9 @@ class FillSurfaces : public zepttest::MachineTest {
   }
 
   std::vector<uint32_t> OnWindow(const Case &c, COLORREF a, COLORREF b, COLORREF color) {
-    HWND window = CreateWindowExW(0, u"FillSurfacesBare", u"", WS_POPUP | WS_VISIBLE, 10, 10, kW, kH, nullptr,
-                                  nullptr, nullptr, nullptr);
-    EXPECT_NE(window, nullptr);
-    std::vector<uint32_t> out;
-    if (!window) return out;
-    HDC dc = GetWindowDC(window);
-    Draw(dc, c, a, b, color);
-    ReleaseDC(window, dc);
-    Dib copy(32);
-    dc = GetWindowDC(window);
-    EXPECT_TRUE(BitBlt(copy.dc, 0, 0, kW, kH, dc, 0, 0, SRCCOPY));
-    ReleaseDC(window, dc);
-    DestroyWindow(window);
-    return copy.Pixels();
+    std::vector<uint32_t> out = zepttest::WindowPixels(u"FillSurfacesBare", kW, kH, [&](HDC dc) { Draw(dc, c, a, b, color); });
+    EXPECT_FALSE(out.empty()) << c.name;
+    return out;
   }
 
   std::vector<uint32_t> OnBitmap(int depth, const Case &c, COLORREF a, COLORREF b, COLORREF color) {
@@ -163,24 +131,19 @@ class FillSurfaces : public zepttest::MachineTest {
     std::vector<uint32_t> out;
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
-        uint32_t d = Rgb(x < kW / 2 ? b : a);
+        uint32_t d = zepttest::SurfaceRgb(x < kW / 2 ? b : a);
         bool inside = false, clipped = c.clip.empty();
         for (const RECT &r : parts) inside |= in(r, x, y);
         for (const RECT &r : c.clip) clipped |= in(r, x, y);
-        out.push_back(inside && clipped ? Rop3(rop >> 16 & 0xFF, Rgb(color), d) : d);
+        out.push_back(inside && clipped ? Rop3(rop >> 16 & 0xFF, zepttest::SurfaceRgb(color), d) : d);
       }
     return out;
   }
 };
 
-// The first pixel where two surfaces differ, as text; empty when none does.
+// The first pixel where two of this test's surfaces differ, as text; empty when none does.
 std::string FirstDifference(const std::vector<uint32_t> &got, const std::vector<uint32_t> &want) {
-  if (got.size() != want.size()) return "sizes " + std::to_string(got.size()) + " and " + std::to_string(want.size());
-  for (size_t i = 0; i < got.size(); ++i)
-    if (got[i] != want[i])
-      return "pixel (" + std::to_string(i % kW) + ", " + std::to_string(i / kW) + "): " + std::to_string(got[i]) +
-             " against " + std::to_string(want[i]);
-  return "";
+  return zepttest::FirstDifference(got, want, kW);
 }
 
 TEST_F(FillSurfaces, EverySurfaceFillsAsTheDefinitionGives) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include <windows.h>
-#include "tests/platform/gdi32/depth_dib.h"
+#include "tests/platform/gdi32/surface_compare.h"
 #include "tests/support/machine_fixture.h"
 
 namespace test_text_every_surface {
@@ -19,8 +19,6 @@ namespace test_text_every_surface {
 namespace {
 
 constexpr int kW = 96, kH = 40;
-
-LRESULT CALLBACK Bare(HWND h, UINT msg, WPARAM w, LPARAM l) { return DefWindowProcW(h, msg, w, l); }
 
 struct Dib : zepttest::DepthDib {
   explicit Dib(int depth) : DepthDib(kW, kH, depth) {}
@@ -48,31 +46,14 @@ class TextEverySurface : public zepttest::MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = Bare;
-    wc.lpszClassName = u"TextEverySurfaceBare";
-    RegisterClassW(&wc);
+    zepttest::RegisterBareClass(u"TextEverySurfaceBare");
   }
 
   // The old pixels (`a`, with `b` on the left half), then the case's text in `fore` on the
   // background `back`, on `dc`.
   void Draw(HDC dc, const Case &c, COLORREF a, COLORREF b, COLORREF fore, COLORREF back) {
-    RECT all = {-5, -5, kW + 5, kH + 5}, left = {0, 0, kW / 2, kH};
-    HBRUSH ab = CreateSolidBrush(a), bb = CreateSolidBrush(b);
-    FillRect(dc, &all, ab);
-    FillRect(dc, &left, bb);
-    DeleteObject(ab);
-    DeleteObject(bb);
-    if (!c.clip.empty()) {
-      HRGN rgn = CreateRectRgn(0, 0, 0, 0);
-      for (const RECT &r : c.clip) {
-        HRGN piece = CreateRectRgnIndirect(&r);
-        CombineRgn(rgn, rgn, piece, RGN_OR);
-        DeleteObject(piece);
-      }
-      ExtSelectClipRgn(dc, rgn, RGN_COPY);
-      DeleteObject(rgn);
-    }
+    zepttest::PaintOldPixels(dc, kW, kH, a, b);
+    zepttest::SelectClipRects(dc, c.clip);
     LOGFONTW lf = {};
     lf.lfHeight = c.height;
     lf.lfWeight = FW_NORMAL;
@@ -103,20 +84,9 @@ class TextEverySurface : public zepttest::MachineTest {
   }
 
   std::vector<uint32_t> OnWindow(const Case &c, COLORREF a, COLORREF b, COLORREF fore, COLORREF back) {
-    HWND window = CreateWindowExW(0, u"TextEverySurfaceBare", u"", WS_POPUP | WS_VISIBLE, 10, 10, kW, kH, nullptr,
-                                  nullptr, nullptr, nullptr);
-    EXPECT_NE(window, nullptr);
-    std::vector<uint32_t> out;
-    if (!window) return out;
-    HDC dc = GetWindowDC(window);
-    Draw(dc, c, a, b, fore, back);
-    ReleaseDC(window, dc);
-    Dib copy(32);
-    dc = GetWindowDC(window);
-    EXPECT_TRUE(BitBlt(copy.dc, 0, 0, kW, kH, dc, 0, 0, SRCCOPY));
-    ReleaseDC(window, dc);
-    DestroyWindow(window);
-    return copy.Pixels();
+    std::vector<uint32_t> out = zepttest::WindowPixels(u"TextEverySurfaceBare", kW, kH, [&](HDC dc) { Draw(dc, c, a, b, fore, back); });
+    EXPECT_FALSE(out.empty()) << c.name;
+    return out;
   }
 
   std::vector<uint32_t> OnBitmap(int depth, const Case &c, COLORREF a, COLORREF b, COLORREF fore, COLORREF back) {
@@ -128,17 +98,10 @@ class TextEverySurface : public zepttest::MachineTest {
   }
 };
 
-// Colours as a surface's pixels (0x00RRGGBB) from a COLORREF.
-uint32_t Rgb(COLORREF c) { return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); }
 
-// The first pixel where two surfaces differ, as text; empty when none does.
+// The first pixel where two of this test's surfaces differ, as text; empty when none does.
 std::string FirstDifference(const std::vector<uint32_t> &got, const std::vector<uint32_t> &want) {
-  if (got.size() != want.size()) return "sizes " + std::to_string(got.size()) + " and " + std::to_string(want.size());
-  for (size_t i = 0; i < got.size(); ++i)
-    if (got[i] != want[i])
-      return "pixel (" + std::to_string(i % kW) + ", " + std::to_string(i / kW) + "): " + std::to_string(got[i]) +
-             " against " + std::to_string(want[i]);
-  return "";
+  return zepttest::FirstDifference(got, want, kW);
 }
 
 TEST_F(TextEverySurface, EverySurfaceSetsTheSamePixels) {
@@ -193,7 +156,7 @@ TEST_F(TextEverySurface, EverySurfaceSetsTheSamePixels) {
       SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.rect.right) + "," + std::to_string(c.rect.bottom) + (k.mono ? ", black and white" : ", colours"));
       const std::vector<uint32_t> general = OnBitmap(24, c, k.a, k.b, k.fore, k.back);
       size_t inked = 0;
-      for (uint32_t v : general) inked += v == Rgb(k.fore);
+      for (uint32_t v : general) inked += v == zepttest::SurfaceRgb(k.fore);
       EXPECT_GT(inked, 0u) << "no glyph drawn";
       EXPECT_EQ(FirstDifference(OnWindow(c, k.a, k.b, k.fore, k.back), general), "") << "window";
       EXPECT_EQ(FirstDifference(OnBitmap(32, c, k.a, k.b, k.fore, k.back), general), "") << "32 bits";
