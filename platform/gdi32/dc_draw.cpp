@@ -675,6 +675,23 @@ BOOL SubmitDrawCall(PrinterDc &dc, DrawCall &&call) { return Submit(dc, std::mov
 
 namespace {
 
+// The cells of a string starting at (sx, sy) on its baseline, in device pixels: the advances given
+// or the font's, from the ascent above to the descent below. False when the font gives no cell.
+bool TextCellBox(FONTOBJ *font, const char16_t *text, UINT c, const INT *lpDx, const LONG *width, LONG sx, LONG sy,
+                 RECTL &out) {
+  LONG ascent = 0, height = 0, cellWidth = 0;
+  if (!TextCell(font, lpDx ? nullptr : text, c, width, ascent, height, cellWidth)) return false;
+  int64_t w = cellWidth;
+  if (lpDx) {
+    w = 0;
+    for (UINT i = 0; i < c; ++i) w += lpDx[i];
+  }
+  int64_t l = sx, r = (int64_t)sx + w, t = (int64_t)sy - ascent, b = t + height;
+  out = {(LONG)std::max<int64_t>(std::min(l, r), INT32_MIN), (LONG)std::max<int64_t>(t, INT32_MIN),
+         (LONG)std::min<int64_t>(std::max(l, r), INT32_MAX), (LONG)std::min<int64_t>(b, INT32_MAX)};
+  return true;
+}
+
 // Whether the context's text is drawn by TextDirect: a window's or memory context's bitmap of 32
 // bits a pixel, which no library draws.
 bool DrawsTextDirectly(const PrinterDc &dc) {
@@ -707,18 +724,7 @@ BOOL TextDirect(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int y, UINT o
   if (opaqueOn) {
     opaque = Ordered({lprect->left, lprect->top, lprect->right, lprect->bottom});
   } else if (dc.bkMode == OPAQUE) {
-    LONG ascent = 0, height = 0, cellWidth = 0;
-    if (TextCell(font, lpDx ? nullptr : text, c, width, ascent, height, cellWidth)) {
-      int64_t w = cellWidth;
-      if (lpDx) {
-        w = 0;
-        for (UINT i = 0; i < c; ++i) w += lpDx[i];
-      }
-      int64_t l = sx, r = (int64_t)sx + w, t = (int64_t)sy - ascent, b = t + height;
-      opaqueOn = true;
-      opaque = {(LONG)std::max<int64_t>(std::min(l, r), INT32_MIN), (LONG)std::max<int64_t>(t, INT32_MIN),
-                (LONG)std::min<int64_t>(std::max(l, r), INT32_MAX), (LONG)std::min<int64_t>(b, INT32_MAX)};
-    }
+    opaqueOn = TextCellBox(font, text, c, lpDx, width, sx, sy, opaque);
   }
   SetLastError(0);
   // As a drawing call of the text draws it, without the call, the string and clip objects and the
@@ -912,18 +918,8 @@ BOOL plat::gdi::TextOutOn(PrinterDc &dc, HDC hdc, const LOGFONTW *lf, int x, int
   call.opaqueRect = opaque;
   if (dc.display && dc.bkMode == OPAQUE && !opaqueGiven && !call.world) {
     // A window's text in OPAQUE mode fills its cells with the background colour.
-    LONG ascent = 0, height = 0, cellWidth = 0;
-    if (plat::gdi::TextCell(font, lpDx ? nullptr : (const char16_t *)lpString, c, width, ascent, height, cellWidth)) {
-      int64_t w = cellWidth;
-      if (lpDx) {
-        w = 0;
-        for (UINT i = 0; i < c; ++i) w += lpDx[i];
-      }
-      int64_t l = call.x, r = (int64_t)call.x + w, t = (int64_t)call.y - ascent, b = t + height;
+    if (plat::gdi::TextCellBox(font, (const char16_t *)lpString, c, lpDx, width, call.x, call.y, call.opaqueRect))
       call.opaque = true;
-      call.opaqueRect = {(LONG)std::max<int64_t>(std::min(l, r), INT32_MIN), (LONG)std::max<int64_t>(t, INT32_MIN),
-                         (LONG)std::min<int64_t>(std::max(l, r), INT32_MAX), (LONG)std::min<int64_t>(b, INT32_MAX)};
-    }
   }
   if (options & ETO_CLIPPED) {
     call.clipped = true;
