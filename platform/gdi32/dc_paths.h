@@ -59,6 +59,9 @@ struct PatBox {
   int x, y, w, h;
 };
 BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const BrushInfo *brush);
+// The four sides of the one-pixel frame FrameRect draws around `r`: top, bottom, left, right;
+// false for a rectangle turned inside out, which has none.
+bool FrameSides(const RECT &r, RECT (&sides)[4]);
 
 // Whether the context is between BeginPath and EndPath: text then adds its outlines to the path.
 bool PathIsOpen(HDC hdc);

@@ -15,6 +15,15 @@
 
 namespace plat::gdi {
 
+bool FrameSides(const RECT &r, RECT (&sides)[4]) {
+  if (r.right < r.left || r.bottom < r.top) return false;
+  sides[0] = {r.left, r.top, r.right, std::min(r.top + 1, r.bottom)};
+  sides[1] = {r.left, std::max(r.bottom - 1, r.top), r.right, r.bottom};
+  sides[2] = {r.left, r.top, std::min(r.left + 1, r.right), r.bottom};
+  sides[3] = {std::max(r.right - 1, r.left), r.top, r.right, r.bottom};
+  return true;
+}
+
 namespace {
 
 // A brush handle, or a system colour index + 1 as FillRect takes it.
@@ -93,15 +102,10 @@ WINUSERAPI int WINAPI FrameRect(HDC hDC, const RECT *lprc, HBRUSH hbr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  const RECT &r = *lprc;
   // A rectangle turned inside out is not drawn.
-  if (r.right < r.left || r.bottom < r.top) return 0;
-  HBRUSH b = plat::gdi::BrushArg(hbr);
-  const RECT sides[4] = {{r.left, r.top, r.right, std::min(r.top + 1, r.bottom)},
-                         {r.left, std::max(r.bottom - 1, r.top), r.right, r.bottom},
-                         {r.left, r.top, std::min(r.left + 1, r.right), r.bottom},
-                         {std::max(r.right - 1, r.left), r.top, r.right, r.bottom}};
-  return plat::gdi::PatRects(hDC, sides, b, PATCOPY);
+  RECT sides[4];
+  if (!plat::gdi::FrameSides(*lprc, sides)) return 0;
+  return plat::gdi::PatRects(hDC, sides, plat::gdi::BrushArg(hbr), PATCOPY);
 }
 
 WINUSERAPI BOOL WINAPI DrawFocusRect(HDC hDC, const RECT *lprc) {

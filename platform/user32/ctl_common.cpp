@@ -30,9 +30,7 @@ HBRUSH ControlBrush(HWND h, HDC dc, UINT msg, HWND to) {
 std::u16string TextOf(HWND h) {
   // Read from the window itself, as DefWindowProcW keeps it: the control draws its own text, not
   // what a subclass might answer to WM_GETTEXT.
-  TableLock::Short g(Table::lock);
-  const Window *w = Find(h);
-  return w ? w->text : std::u16string();
+  return Look(h, [](const Window *w) { return w ? w->text : std::u16string(); });
 }
 
 namespace {
@@ -166,11 +164,9 @@ Fills Fills::Sys(HDC dc, int colour) {
 }
 
 void Fills::AddFrame(const RECT &r) {
-  if (r.right < r.left || r.bottom < r.top) return;
-  Add({r.left, r.top, r.right, std::min(r.top + 1, r.bottom)});
-  Add({r.left, std::max(r.bottom - 1, r.top), r.right, r.bottom});
-  Add({r.left, r.top, std::min(r.left + 1, r.right), r.bottom});
-  Add({std::max(r.right - 1, r.left), r.top, r.right, r.bottom});
+  RECT sides[4];
+  if (!plat::gdi::FrameSides(r, sides)) return;
+  for (const RECT &side : sides) Add(side);
 }
 
 void Fills::Draw() {

@@ -567,7 +567,6 @@ std::optional<DWORD> StyleIfThere(HWND h) {
   return Look(h, [](const Window *w) { return w ? std::optional<DWORD>(w->style) : std::nullopt; });
 }
 
-
 [[gnu::noinline]] LRESULT DefNcCreate(HWND h, LPARAM lParam) {
   return Look(h, [lParam](Window *w) -> LRESULT {
     if (!w) return 0;
