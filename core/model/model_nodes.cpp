@@ -258,12 +258,9 @@ ModelSymbolIndex *ModelSymbolIndexBuild(const CompiledModel *model) {
     if (record && ModelTransactAt(model, record->transact))
       index->actionItems[itemId >> 3] |= (BYTE)(1u << (itemId & 7));
   };
-  auto markSlots = [&](WORD first, WORD last) {
-    for (DWORD id = first; id <= last; id++)
-      mark((WORD)id, (const UiNode *)ModelImageAt(model, model->header.slots[ModelSlotIndex((WORD)id)], sizeof(UiNode)));
-  };
-  markSlots(1, 1543);
-  markSlots(10001, 10434);
+  for (DWORD id = 1; id <= 0xFFFF; id++)
+    if (const LONG slot = ModelSlotIndex((WORD)id); slot >= 0)
+      mark((WORD)id, (const UiNode *)ModelImageAt(model, model->header.slots[slot], sizeof(UiNode)));
   for (DWORD i = 0; i < index->itemCount; i++) mark(index->items[i].itemId, ModelNodeAt(model, index->items[i].offset));
   return index;
 }
