@@ -601,6 +601,56 @@ bool BoxOnPage(const PrinterDc &dc, const PatBox &box, RECTL &out) {
   return OnPage(dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), out);
 }
 
+// Pixels [x0, x1) of row y of a bitmap of 32 bits a pixel under ROP3 `rop3` without source and
+// the pattern `brush` (aligned as its origin says), as the engine's transfer sets them.
+void PatternRow(SURFOBJ *so, LONG y, LONG x0, LONG x1, ULONG rop3, const eng::BrushSampler &brush) {
+  uint32_t *p = eng::SolidRop::At(so, x0, y);
+  const ULONG *row = brush.pix.data() + (size_t)((((int64_t)y - brush.oy) % brush.h + brush.h) % brush.h) * brush.w;
+  LONG px = (LONG)((((int64_t)x0 - brush.ox) % brush.w + brush.w) % brush.w);
+  for (LONG x = x0; x < x1; ++x, ++p) {
+    *p = eng::Rop3(rop3, row[px], 0, *p);
+    if (++px == brush.w) px = 0;
+  }
+}
+
+// PatBltsWith's rectangles (`count` of `boxes`) with the hatched or pattern brush `b` on a window's
+// or memory context's bitmap of 32 bits a pixel that no library draws, each as Submit would have
+// the engine draw it through the context's clip; false, having drawn nothing, when the context or
+// the brush is not of that kind.
+bool PatternDirect(PrinterDc &dc, const PatBox *boxes, size_t count, ULONG rop3, const BrushInfo &b) {
+  SURFOBJ *so = dc.surface;
+  if (!so || so->iType != STYPE_BITMAP || so->iBitmapFormat != BMF_32BPP || !so->pvScan0 ||
+      (dc.surfaceHooks & HOOK_BITBLT))
+    return false;
+  const POINTL origin = dc.DrawOrigin();
+  // The brush keeps its alignment with the page.
+  const POINTL brushOrg = {(LONG)-(int64_t)origin.x, (LONG)-(int64_t)origin.y};
+  SurfaceBrush realised(so, dc.devPalette, b);
+  eng::BrushSampler brush;
+  if (!realised.get() || !eng::BrushSample(realised.get(), &brushOrg, brush) || brush.pix.empty() || brush.w <= 0 ||
+      brush.h <= 0)
+    return false;
+  ULONG uniq = 0;
+  CallArea region;
+  CallRegion(dc, dc.clip.get(), dc.clipId, origin, nullptr, uniq, region);
+  const RECTL bitmap = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
+  for (size_t i = 0; i < count; ++i) {
+    RECTL on, dst;
+    if (!BoxOnPage(dc, boxes[i], on)) continue;
+    SetLastError(0);
+    if (!VisibleBounds(region, Offset(on, origin), dst)) continue;
+    DrawingWithin drawing(dc, dst);
+    const RECTL bounds = eng::Cut(dst, bitmap);
+    const RECTL *rects = region.data();
+    for (size_t k = 0, n = region.size(); k < n; ++k) {
+      const RECTL r = eng::Cut(rects[k], bounds);
+      if (eng::Empty(r)) continue;
+      for (LONG y = r.top; y < r.bottom; ++y) PatternRow(so, y, r.left, r.right, rop3, brush);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -810,6 +860,9 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
       return TRUE;
     }
   }
+  // The same with a hatched or pattern brush on a bitmap of 32 bits a pixel: the brush is realised
+  // and its pixels taken once for every rectangle, each drawn as DrawBlt has the engine draw it.
+  if (dc->display && !dc->banding && patterned && PatternDirect(*dc, boxes, count, rop3, *b)) return TRUE;
   DrawCall call;
   call.kind = DrawCall::kBlt;
   call.rop4 = rop3 | (rop3 << 8);

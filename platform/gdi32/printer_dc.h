@@ -65,6 +65,7 @@ class BlankParts {
   std::mutex lock_;
   std::atomic<bool> any_{false};
   std::vector<RECTL> rects_;  // not overlapping
+  std::vector<RECTL> scratch_;  // TakeOff builds the next list here (lock_ held)
   SURFOBJ *so_ = nullptr;
   std::atomic<bool> known_{false};  // the known rectangle is not empty
   RECTL same_{};                    // the rectangle known to hold `sameValue_` in every pixel

@@ -178,8 +178,11 @@ void BlankParts::Drawn(const RECTL &bounds) {
 }
 
 void BlankParts::TakeOff(const RECTL &r, bool whiten) {
-  if (rects_.empty()) return;
-  std::vector<RECTL> left;
+  // A rectangle that meets no blank part changes nothing.
+  if (std::none_of(rects_.begin(), rects_.end(), [&](const RECTL &b) { return !eng::Empty(eng::Cut(b, r)); }))
+    return;
+  std::vector<RECTL> &left = scratch_;  // the list's storage kept from call to call
+  left.clear();
   for (const RECTL &b : rects_) {
     if (const RECTL i = eng::Cut(b, r); whiten && !eng::Empty(i)) FillWhite(so_, i);
     AddOutside(b, r, left);

@@ -515,6 +515,57 @@ TEST_F(WindowSurface, AFillCoversWhatWasDrawnSinceTheLastFillOfItsColour) {
     }
 }
 
+// Fills of a few colours, inversions and fills through a clip of two rectangles, over rectangles
+// that overlap one another in every way: after each call every pixel of the window is what the
+// calls made of it in turn, wherever the surface is known to hold one colour.
+TEST_F(WindowSurface, FillsAndInversionsLeaveWhatEachCallMadeOfEveryPixel) {
+  constexpr int kW = 60, kH = 40;
+  const COLORREF colors[] = {RGB(128, 128, 128), RGB(255, 255, 255), RGB(0, 0, 255)};
+  HWND window = Make(kW, kH);
+  std::vector<uint32_t> want((size_t)kW * kH, kWhite);
+  uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return (int)((seed >> 8) % (uint32_t)n);
+  };
+  auto inside = [](const RECT &r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; };
+  for (int step = 0; step < 300; ++step) {
+    const int l = next(kW), t = next(kH);
+    const RECT r = {l, t, l + 1 + next(kW - l), t + 1 + next(kH - t)};
+    const int k = next(8), kind = k < 5 ? 0 : k - 4;  // 0: a fill; 1: an inversion; 2, 3: a fill through a clip
+    const COLORREF color = colors[next(3)];
+    const uint32_t value = ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+    // Two rectangles corner to corner, or side by side.
+    const RECT clips[2] = {{0, 0, kW / 2, kH / 2}, {kW / 2, kind == 3 ? 0 : kH / 2, kW, kH}};
+    SCOPED_TRACE(::testing::Message() << "step " << step << " kind " << kind);
+    HDC dc = GetWindowDC(window);
+    ASSERT_NE(dc, nullptr);
+    HBRUSH brush = CreateSolidBrush(color);
+    HRGN clip = nullptr;
+    if (kind >= 2) {
+      clip = CreateRectRgn(clips[0].left, clips[0].top, clips[0].right, clips[0].bottom);
+      HRGN second = CreateRectRgn(clips[1].left, clips[1].top, clips[1].right, clips[1].bottom);
+      CombineRgn(clip, clip, second, RGN_OR);
+      DeleteObject(second);
+      SelectClipRgn(dc, clip);
+    }
+    if (kind == 1) EXPECT_TRUE(PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, DSTINVERT));
+    else EXPECT_TRUE(FillRect(dc, &r, brush));
+    SelectClipRgn(dc, nullptr);
+    if (clip) DeleteObject(clip);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        if (!inside(r, x, y) || (kind >= 2 && !inside(clips[0], x, y) && !inside(clips[1], x, y))) continue;
+        uint32_t &p = want[(size_t)y * kW + x];
+        p = kind == 1 ? ~p & 0xFFFFFF : value;
+      }
+    ASSERT_EQ(Shot(window), want);
+  }
+  DestroyWindow(window);
+}
+
 // A window's context released, by the thread that drew with it or by another, is no context any
 // more for either thread: every call taking it fails with ERROR_INVALID_HANDLE and draws nothing.
 TEST_F(WindowSurface, AReleasedContextIsRefusedOnEveryThread) {
