@@ -3,6 +3,7 @@
 // when it finds its object among the live ones, so a stray pointer is refused, never read.
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cwchar>
 #include <memory>
@@ -342,19 +343,34 @@ bool FillSolidRects(SURFOBJ *so, const RECTL *rects, size_t count, const RECTL &
 std::vector<Span> PolygonSpans(const std::vector<std::vector<std::pair<double, double>>> &polys,
                                bool winding, const SIZEL &size);
 
-// Registry of live objects of one kind.
+// Registry of live objects of one kind. Each thread remembers the object it found last, with
+// the count of removals it was found under: asked again before anything left the registry, it
+// answers without the lock (a record is asked for again and again while one call draws).
 template <class T>
 struct Registry {
   std::mutex lock;
   std::vector<T *> live;
+  std::atomic<uint64_t> removals{0};
   void Add(T *p) {
     std::lock_guard<std::mutex> g(lock);
     live.push_back(p);
   }
   bool Has(const void *p) {
+    struct Last {
+      const Registry *registry;
+      const void *p;
+      uint64_t removals;
+    };
+    static thread_local Last last{nullptr, nullptr, 0};
+    // Read before the look-up: a removal during it makes the remembered answer stale.
+    const uint64_t now = removals.load(std::memory_order_acquire);
+    if (p && last.p == p && last.registry == this && last.removals == now) return true;
     std::lock_guard<std::mutex> g(lock);
     for (T *q : live)
-      if (q == p) return true;
+      if (q == p) {
+        last = {this, p, now};
+        return true;
+      }
     return false;
   }
   bool Remove(T *p) {
@@ -368,6 +384,7 @@ struct Registry {
       if (live[i] == p) {
         if (keep(*p)) return false;
         live.erase(live.begin() + i);
+        removals.fetch_add(1, std::memory_order_acq_rel);
         return true;
       }
     return false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -107,6 +108,24 @@ TEST(EngPath, WalkRecords) {
   PATHOBJ *po = EngCreatePath();
   EXPECT_FALSE(PATHOBJ_bPolyBezierTo(po, &q, 1));     // Beziers come in threes
   EngDeletePath(po);
+}
+
+// A path the engine took a moment ago, deleted on this thread or on another, is refused by the
+// next call that takes it on either thread: the engine never reads a record that went.
+TEST(EngPath, ADeletedPathIsRefusedOnEveryThread) {
+  for (bool elsewhere : {false, true}) {
+    SCOPED_TRACE(elsewhere ? "deleted on another thread" : "deleted on this thread");
+    PATHOBJ *po = EngCreatePath();
+    POINTFIX q = P(2, 2);
+    ASSERT_TRUE(PATHOBJ_bMoveTo(po, P(1, 1)));
+    ASSERT_TRUE(PATHOBJ_bPolyLineTo(po, &q, 1));
+    if (elsewhere) std::thread([&] { EngDeletePath(po); }).join();
+    else EngDeletePath(po);
+    EXPECT_FALSE(PATHOBJ_bPolyLineTo(po, &q, 1));
+    bool refusedThere = false;
+    std::thread([&] { refusedThere = !PATHOBJ_bPolyLineTo(po, &q, 1); }).join();
+    EXPECT_TRUE(refusedThere);
+  }
 }
 
 TEST(EngPath, FillRules) {
