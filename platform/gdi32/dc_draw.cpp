@@ -584,9 +584,8 @@ std::shared_ptr<PrinterDc> BltContext(HDC hdc, DWORD rop) {
   return dc;
 }
 
-// The part of [l, r) x [t, b) on the page; false when none.
-bool OnPage(const PrinterDc &dc, int64_t l, int64_t t, int64_t r, int64_t b, RECTL &out) {
-  RECTL page = dc.PageRect();
+// The part of [l, r) x [t, b) on `page`; false when none.
+inline bool OnRect(const RECTL &page, int64_t l, int64_t t, int64_t r, int64_t b, RECTL &out) {
   int64_t L = std::max<int64_t>(l, page.left), T = std::max<int64_t>(t, page.top);
   int64_t R = std::min<int64_t>(r, page.right), B = std::min<int64_t>(b, page.bottom);
   if (L >= R || T >= B) return false;
@@ -594,11 +593,16 @@ bool OnPage(const PrinterDc &dc, int64_t l, int64_t t, int64_t r, int64_t b, REC
   return true;
 }
 
-// The part of `box` on the page; false when none. Negative extents reach to the left of and
-// above the point.
-bool BoxOnPage(const PrinterDc &dc, const PatBox &box, RECTL &out) {
+// The part of [l, r) x [t, b) on the page; false when none.
+bool OnPage(const PrinterDc &dc, int64_t l, int64_t t, int64_t r, int64_t b, RECTL &out) {
+  return OnRect(dc.PageRect(), l, t, r, b, out);
+}
+
+// The part of `box` on the page (the context's PageRect, found once for a call's boxes); false
+// when none. Negative extents reach to the left of and above the point.
+inline bool BoxOnPage(const RECTL &page, const PatBox &box, RECTL &out) {
   const int64_t l = box.x, t = box.y, r = l + box.w, b = t + box.h;
-  return OnPage(dc, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), out);
+  return OnRect(page, std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b), out);
 }
 
 // Pixels [x0, x1) of row y of a bitmap of 32 bits a pixel under ROP3 `rop3` without source and
@@ -634,9 +638,10 @@ bool PatternDirect(PrinterDc &dc, const PatBox *boxes, size_t count, ULONG rop3,
   CallArea region;
   CallRegion(dc, dc.clip.get(), dc.clipId, origin, nullptr, uniq, region);
   const RECTL bitmap = {0, 0, so->sizlBitmap.cx, so->sizlBitmap.cy};
+  const RECTL page = dc.PageRect();
   for (size_t i = 0; i < count; ++i) {
     RECTL on, dst;
-    if (!BoxOnPage(dc, boxes[i], on)) continue;
+    if (!BoxOnPage(page, boxes[i], on)) continue;
     SetLastError(0);
     if (!VisibleBounds(region, Offset(on, origin), dst)) continue;
     DrawingWithin drawing(dc, dst);
@@ -847,9 +852,10 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
       ULONG uniq = 0;
       CallArea region;
       CallRegion(*dc, dc->clip.get(), dc->clipId, origin, nullptr, uniq, region);
+      const RECTL page = dc->PageRect();
       for (size_t i = 0; i < count; ++i) {
         RECTL on, dst;
-        if (!BoxOnPage(*dc, boxes[i], on)) continue;
+        if (!BoxOnPage(page, boxes[i], on)) continue;
         SetLastError(0);
         if (region.list) {
           if (VisibleBounds(region, Offset(on, origin), dst)) fill(region, dst);
@@ -878,8 +884,9 @@ BOOL PatBltsWith(HDC hdc, const PatBox *boxes, size_t count, DWORD rop, const Br
     PrinterDc &dc;
     ~LetGo() { dc.heldPattern = {}; }
   } letGo{*dc};
+  const RECTL page = dc->PageRect();
   for (size_t i = 0; i < count; ++i) {
-    if (!BoxOnPage(*dc, boxes[i], call.dst)) continue;
+    if (!BoxOnPage(page, boxes[i], call.dst)) continue;
     SetLastError(0);
     // The last rectangle takes the call itself, the others a copy.
     const bool drawn = i + 1 < count ? Submit(*dc, DrawCall(call)) : Submit(*dc, std::move(call));
