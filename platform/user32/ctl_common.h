@@ -207,4 +207,9 @@ ControlProc ScrollBarControlProc();
 void ComboListEnded(HWND combo, bool accepted);
 void ComboListArm(HWND list, bool armed);
 
+// The values of the standard scroll bars of `h` (SB_HORZ, SB_VERT) are out of date: `bring` sets
+// them when a scroll call on the window's thread first reads or sets one of them. A window whose
+// values change often (a list filled item by item) works them out once, when they are asked for.
+void ScrollBarsLater(HWND h, void (*bring)(HWND));
+
 }  // namespace plat::user
