@@ -36,7 +36,7 @@ class StateTable {
     return state;
   }
   State *Get(HWND h) {
-    std::lock_guard<TableLock> g(WindowTableLock());
+    TableLock::Short g(WindowTableLock());  // a lookup: no lock while the process has one thread
     Slot &slot = SlotOf(h);
     if (h && slot.handle == h) return slot.state;
     auto it = states_.find(h);
