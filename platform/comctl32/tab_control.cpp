@@ -49,9 +49,11 @@ struct TabState {
   HFONT font = nullptr;
   int first = 0;           // the first tab in sight when the row scrolls
   HWND arrows = nullptr;   // the scroll arrows, while the tabs do not fit
-  // The font's description the tabs' widths were measured in (none: no width is kept).
+  // The font's description the tabs' widths were measured in (none: no width is kept), and the
+  // texts measured in it, for a tab given a text measured before (a row of tabs made again).
   mutable bool measured = false;
   mutable LOGFONTW measuredIn = {};
+  mutable std::vector<std::pair<std::u16string, int>> known;
 };
 
 StateTable<TabState> gStates;
@@ -60,6 +62,9 @@ StateTable<TabState> gStates;
 // text's width plus kPadX each side (at least kMinTab); the selected tab stands kLift higher and
 // wider; the display area lies inside a kBorder frame below the row.
 constexpr int kRowTop = 2, kPadX = 6, kMinTab = 42, kLift = 2, kBorder = 4, kLeft = 2;
+
+// How many texts a control remembers the widths of, besides its tabs' own.
+constexpr size_t kKnownTexts = 64;
 
 int RowHeight(const TabState &s) { return LineHeight(s.font) + 6; }
 
@@ -71,6 +76,7 @@ std::vector<RECT> Layout(const TabState &s) {
   const bool described = GetObjectW(FontOr(s.font), sizeof lf, &lf) == (int)sizeof lf;
   if (!described || !s.measured || memcmp(&s.measuredIn, &lf, sizeof lf) != 0) {
     for (const Tab &t : s.tabs) t.width = -1;
+    s.known.clear();
     s.measured = described;
     if (described) s.measuredIn = lf;
   }
@@ -80,11 +86,21 @@ std::vector<RECT> Layout(const TabState &s) {
   int x = kLeft + kLift, top = kRowTop + kLift, bottom = top + RowHeight(s);
   for (const Tab &t : s.tabs) {
     int width = t.width;
+    if (width < 0 && s.measured)
+      for (const auto &[text, known] : s.known)
+        if (text == t.text) {
+          width = t.width = known;
+          break;
+        }
     if (width < 0) {
       if (!measure) measure.emplace(s.font);
       width = measure->Width(t.text);
       // A width guessed for want of a context is not kept.
-      if (s.measured && measure->dc()) t.width = width;
+      if (s.measured && measure->dc()) {
+        t.width = width;
+        if (s.known.size() == kKnownTexts) s.known.clear();
+        s.known.emplace_back(t.text, width);
+      }
     }
     int w = std::max(kMinTab, width + 2 * kPadX);
     out.push_back(RECT{x, top, x + w, bottom});
