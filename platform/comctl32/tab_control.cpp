@@ -38,6 +38,7 @@ struct Tab {
   LPARAM param = 0;
   DWORD state = 0;
   int image = -1;
+  mutable int width = -1;  // the text's width in the font the tabs were measured in (-1: not yet)
 };
 
 struct TabState {
@@ -48,14 +49,11 @@ struct TabState {
   HFONT font = nullptr;
   int first = 0;           // the first tab in sight when the row scrolls
   HWND arrows = nullptr;   // the scroll arrows, while the tabs do not fit
-  // The widths of the tabs' texts as last measured, and the font's description they were
-  // measured in.
-  struct Measured {
-    bool valid = false;
-    LOGFONTW font = {};
-    std::vector<std::pair<std::u16string, int>> widths;
-  };
-  mutable Measured measured;
+  // The font's description the tabs' widths were measured in (none: no width is kept), and the
+  // texts measured in it, for a tab given a text measured before (a row of tabs made again).
+  mutable bool measured = false;
+  mutable LOGFONTW measuredIn = {};
+  mutable std::vector<std::pair<std::u16string, int>> known;
 };
 
 StateTable<TabState> gStates;
@@ -65,48 +63,48 @@ StateTable<TabState> gStates;
 // wider; the display area lies inside a kBorder frame below the row.
 constexpr int kRowTop = 2, kPadX = 6, kMinTab = 42, kLift = 2, kBorder = 4, kLeft = 2;
 
+// How many texts a control remembers the widths of, besides its tabs' own.
+constexpr size_t kKnownTexts = 64;
+
 int RowHeight(const TabState &s) { return LineHeight(s.font) + 6; }
 
 // The rectangles of the tabs (unselected size) in client coordinates. A text's width is
-// measured once in a font: the widths of the texts measured last in the same font are reused,
-// and kept as they are while every tab's text is among them.
+// measured once in a font: each tab keeps its text's width while the font's description stays
+// the same and the text is not changed.
 std::vector<RECT> Layout(const TabState &s) {
-  TabState::Measured &m = s.measured;
   LOGFONTW lf;
   const bool described = GetObjectW(FontOr(s.font), sizeof lf, &lf) == (int)sizeof lf;
-  const bool sameFont = described && m.valid && memcmp(&m.font, &lf, sizeof lf) == 0;
-  std::vector<int> widths(s.tabs.size(), -1);
+  if (!described || !s.measured || memcmp(&s.measuredIn, &lf, sizeof lf) != 0) {
+    for (const Tab &t : s.tabs) t.width = -1;
+    s.known.clear();
+    s.measured = described;
+    if (described) s.measuredIn = lf;
+  }
   std::optional<TextMeasure> measure;  // taken for the first text not measured yet
-  bool exact = true;                   // no width is a guess for want of a context
-  for (size_t i = 0; i < s.tabs.size(); i++) {
-    const std::u16string &text = s.tabs[i].text;
-    if (sameFont)
-      for (const auto &[known, width] : m.widths)
-        if (known == text) {
-          widths[i] = width;
+  std::vector<RECT> out;
+  out.reserve(s.tabs.size());
+  int x = kLeft + kLift, top = kRowTop + kLift, bottom = top + RowHeight(s);
+  for (const Tab &t : s.tabs) {
+    int width = t.width;
+    if (width < 0 && s.measured)
+      for (const auto &[text, known] : s.known)
+        if (text == t.text) {
+          width = t.width = known;
           break;
         }
-    if (widths[i] < 0) {
+    if (width < 0) {
       if (!measure) measure.emplace(s.font);
-      exact = exact && measure->dc();
-      widths[i] = measure->Width(text);
+      width = measure->Width(t.text);
+      // A width guessed for want of a context is not kept.
+      if (s.measured && measure->dc()) {
+        t.width = width;
+        if (s.known.size() == kKnownTexts) s.known.clear();
+        s.known.emplace_back(t.text, width);
+      }
     }
-  }
-  std::vector<RECT> out;
-  out.reserve(widths.size());
-  int x = kLeft + kLift, top = kRowTop + kLift, bottom = top + RowHeight(s);
-  for (int width : widths) {
     int w = std::max(kMinTab, width + 2 * kPadX);
     out.push_back(RECT{x, top, x + w, bottom});
     x += w;
-  }
-  if (!described || !exact) {
-    m.valid = false;
-  } else if (measure || !sameFont) {
-    m.valid = true;
-    m.font = lf;
-    m.widths.clear();
-    for (size_t i = 0; i < s.tabs.size(); i++) m.widths.emplace_back(s.tabs[i].text, widths[i]);
   }
   return out;
 }
@@ -332,7 +330,10 @@ void GetItem(const Tab &t, TCITEMW &out) {
 }
 
 void SetItem(Tab &t, const TCITEMW &in) {
-  if ((in.mask & TCIF_TEXT) && in.pszText) t.text = in.pszText;
+  if ((in.mask & TCIF_TEXT) && in.pszText && t.text != (const char16_t *)in.pszText) {
+    t.text = in.pszText;
+    t.width = -1;
+  }
   if (in.mask & TCIF_IMAGE) t.image = in.iImage;
   if (in.mask & TCIF_PARAM) t.param = in.lParam;
   if (in.mask & TCIF_STATE) t.state = (t.state & ~in.dwStateMask) | (in.dwState & in.dwStateMask);

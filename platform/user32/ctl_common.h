@@ -36,7 +36,7 @@ class StateTable {
     return state;
   }
   State *Get(HWND h) {
-    std::lock_guard<TableLock> g(WindowTableLock());
+    TableLock::Short g(WindowTableLock());  // a lookup: no lock while the process has one thread
     Slot &slot = SlotOf(h);
     if (h && slot.handle == h) return slot.state;
     auto it = states_.find(h);
@@ -206,5 +206,10 @@ ControlProc ScrollBarControlProc();
 // that it drops (the pointer has not been in it yet).
 void ComboListEnded(HWND combo, bool accepted);
 void ComboListArm(HWND list, bool armed);
+
+// The values of the standard scroll bars of `h` (SB_HORZ, SB_VERT) are out of date: `bring` sets
+// them when a scroll call on the window's thread first reads or sets one of them. A window whose
+// values change often (a list filled item by item) works them out once, when they are asked for.
+void ScrollBarsLater(HWND h, void (*bring)(HWND));
 
 }  // namespace plat::user

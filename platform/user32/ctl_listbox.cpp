@@ -51,6 +51,7 @@ struct ListState {
   bool mouseDown = false;
   bool armed = false;  // a combo box's dropped list: the pointer has been in it since it dropped
   HWND combo = nullptr;
+  bool scrollLater = false;  // the scroll bar's values are to be set when asked for
 };
 
 StateTable<ListState> gStates;
@@ -110,11 +111,22 @@ int RowsFrom(HWND h, const ListState &s, int top) {
   return std::max(n, 1);
 }
 
-void UpdateScroll(HWND h, const ListState &s) {
-  if (!(Style(h) & WS_VSCROLL)) return;
-  SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, (int)s.items.size() - 1),
-                   (UINT)RowsFrom(h, s, s.top), s.top, 0};
+// Sets the list's scroll bar values from its items, its top item and its height.
+void BringScroll(HWND h) {
+  ListState *s = gStates.Get(h);
+  if (!s) return;
+  s->scrollLater = false;
+  SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, (int)s->items.size() - 1),
+                   (UINT)RowsFrom(h, *s, s->top), s->top, 0};
   SetScrollInfo(h, SB_VERT, &si, TRUE);
+}
+
+// After a change of what the scroll bar shows: its values are worked out when they are asked for
+// (the bar is not drawn), once for the many items a list is filled with.
+void UpdateScroll(HWND h, ListState &s) {
+  if (s.scrollLater || !(Style(h) & WS_VSCROLL)) return;
+  s.scrollLater = true;
+  ScrollBarsLater(h, BringScroll);
 }
 
 // The highest top index that still fills the list.

@@ -14,6 +14,7 @@
 #include <climits>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/user32/controls.h"
 #include "platform/user32/ctl_common.h"
@@ -55,6 +56,7 @@ StateTable<ScrollState> gStates;
 struct WindowBars {
   std::mutex lock;
   std::map<std::pair<HWND, int>, Bar> bars;
+  std::vector<std::pair<HWND, void (*)(HWND)>> later;  // windows whose bars are out of date
 };
 WindowBars &WB() {
   static WindowBars *w = new WindowBars;
@@ -390,7 +392,19 @@ uint32_t CheckBar(HWND h, int bar) {
 template <class F>
 bool WithWindowBar(HWND h, int bar, bool make, F f) {
   WindowBars &w = WB();
-  std::lock_guard<std::mutex> g(w.lock);
+  std::unique_lock<std::mutex> g(w.lock);
+  if (!w.later.empty()) {
+    // Out-of-date values are brought up to date first, by the window's own thread (which alone
+    // may run its procedure's code); another thread reads them as they were last set.
+    auto due = std::find_if(w.later.begin(), w.later.end(), [h](const auto &e) { return e.first == h; });
+    if (due != w.later.end() && GetWindowThreadProcessId(h, nullptr) == GetCurrentThreadId()) {
+      void (*bring)(HWND) = due->second;
+      w.later.erase(due);
+      g.unlock();
+      bring(h);
+      g.lock();
+    }
+  }
   auto key = std::make_pair(h, bar);
   auto it = w.bars.find(key);
   if (it == w.bars.end()) {
@@ -407,9 +421,19 @@ bool WithWindowBar(HWND h, int bar, bool make, F f) {
 
 ControlProc ScrollBarControlProc() { return ScrollBarProc; }
 
+void ScrollBarsLater(HWND h, void (*bring)(HWND)) {
+  WindowBars &w = WB();
+  std::lock_guard<std::mutex> g(w.lock);
+  for (const auto &e : w.later)
+    if (e.first == h) return;
+  w.later.emplace_back(h, bring);
+}
+
 void ScrollBarsDrop(HWND h) {
   WindowBars &w = WB();
   std::lock_guard<std::mutex> g(w.lock);
+  w.later.erase(std::remove_if(w.later.begin(), w.later.end(), [h](const auto &e) { return e.first == h; }),
+                w.later.end());
   auto it = w.bars.lower_bound(std::make_pair(h, INT_MIN));
   while (it != w.bars.end() && it->first.first == h) it = w.bars.erase(it);
 }

@@ -4,6 +4,8 @@
 // which selection changes notify.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -211,6 +213,53 @@ TEST_F(CtlTest, ListItemDataAndDeleteItem) {
   d = Of(WM_DELETEITEM);
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0].data, 0x5555u);
+}
+
+// The list's vertical scroll bar follows its items, its top item and its height, whatever
+// changed them: the range is the items, the page the rows in sight, the position the top item.
+// A value the application sets stays until the list changes again.
+TEST_F(CtlTest, ListScrollBarFollowsItemsTopAndHeight) {
+  HWND l = MakeList(parent, WS_VSCROLL);
+  ASSERT_NE(l, nullptr);
+  const int item = (int)SendMessageW(l, LB_GETITEMHEIGHT, 0, 0);
+  ASSERT_GT(item, 0);
+  auto add = [&](int n) {
+    for (int i = 0; i < n; i++) SendMessageW(l, LB_ADDSTRING, 0, (LPARAM)u"item");
+  };
+  auto resize = [&](int height) { SetWindowPos(l, nullptr, 0, 0, 200, height, SWP_NOMOVE | SWP_NOZORDER); };
+  const struct {
+    const char *what;
+    std::function<void()> change;
+    int pos;  // -1: the list's own values
+  } steps[] = {
+      {"made empty", [] {}, -1},
+      {"one item", [&] { add(1); }, -1},
+      {"more items than fit", [&] { add(29); }, -1},
+      {"scrolled down", [&] { SendMessageW(l, LB_SETTOPINDEX, 12, 0); }, -1},
+      {"items deleted", [&] { for (int i = 0; i < 5; i++) SendMessageW(l, LB_DELETESTRING, 0, 0); }, -1},
+      {"made lower", [&] { resize(5 * item + 2); }, -1},
+      {"selected at the end", [&] { SendMessageW(l, LB_SETCURSEL, 24, 0); }, -1},
+      {"the application's position", [&] { SetScrollPos(l, SB_VERT, 3, TRUE); }, 3},
+      {"an item added after it", [&] { add(1); }, -1},
+      {"emptied", [&] { SendMessageW(l, LB_RESETCONTENT, 0, 0); }, -1},
+      {"made taller", [&] { resize(160); }, -1},
+  };
+  for (const auto &step : steps) {
+    step.change();
+    const int count = (int)SendMessageW(l, LB_GETCOUNT, 0, 0), top = (int)SendMessageW(l, LB_GETTOPINDEX, 0, 0);
+    RECT rc;
+    GetClientRect(l, &rc);
+    const int fit = std::max(1, (int)(rc.bottom - rc.top) / item);
+    SCROLLINFO si = {sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(GetScrollInfo(l, SB_VERT, &si)) << step.what;
+    EXPECT_EQ(si.nMin, 0) << step.what;
+    EXPECT_EQ(si.nMax, std::max(0, count - 1)) << step.what;
+    EXPECT_EQ(si.nPage, (UINT)std::min(fit, std::max(1, count - top))) << step.what;  // no more than the range
+    EXPECT_EQ(si.nPos, step.pos < 0 ? top : step.pos) << step.what;
+    int lo = -1, hi = -1;
+    EXPECT_TRUE(GetScrollRange(l, SB_VERT, &lo, &hi)) << step.what;
+    EXPECT_EQ(hi, si.nMax) << step.what;
+  }
 }
 
 TEST_F(CtlTest, ListTopIndexHeightsAndRects) {
