@@ -3,6 +3,8 @@
 // handlers and the control kinds, and the property-sheet notifications.
 #include "ui64/pages/page_proc.h"
 
+#include <string.h>
+
 #include <iterator>
 
 #include <prsht.h>
@@ -13,6 +15,7 @@
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
 #include "core/items/notify_records.h"
+#include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "storage/font_substitution.h"
 #include "storage/presets.h"
@@ -213,6 +216,28 @@ void OnHiddenTrigger(DriverContext *context, PageRecord *page, HWND window, WPAR
   FeatureDispatchNotify(context, FEATURE_NOTIFY_HIDDEN_FUNCTION, &record);
 }
 
+// The settings the page's controls were attached with, kept until the page is fitted
+// (PageFitControls): unchanged by then, the lists the fitting refresh would fill again only for
+// its change marks are as that fill made them. The copy's block is kept with the context for the
+// next page (the context wipes it as it goes, as its other devmode buffers).
+bool KeepAttachDevmode(DriverContext *context, const PageRecord *page) {
+  PageEngineState &engine = Engine(context);
+  engine.attachPage = nullptr;
+  if (!context->devmode) return false;
+  if (!engine.attachDevmode) engine.attachDevmode = (BYTE *)MemAllocZeroed(DEVMODE_BUFFER_SIZE);
+  if (!engine.attachDevmode) return false;
+  memcpy(engine.attachDevmode, context->devmode, DEVMODE_BUFFER_SIZE);
+  engine.attachPage = page;
+  return true;
+}
+
+// Whether the settings are those kept for `page` when its controls were attached.
+bool AttachDevmodeCurrent(const DriverContext *context, const PageRecord *page) {
+  const PageEngineState &engine = context->workArea->pages;
+  return page && engine.attachPage == page && engine.attachDevmode && context->devmode &&
+         memcmp(engine.attachDevmode, context->devmode, DEVMODE_BUFFER_SIZE) == 0;
+}
+
 void OnInitDialog(DriverContext *context, PageRecord *page, HWND window) {
   Engine(context).initialising = 1;
   EnableWindow(window, FALSE);
@@ -226,6 +251,7 @@ void OnInitDialog(DriverContext *context, PageRecord *page, HWND window) {
   // whose own controls have no node must not bind again and so drop the sheet's change flags.
   PageBindControls(context, nullptr);
   UiRestoreChildWndProcs(context, window);
+  const bool kept = KeepAttachDevmode(context, page);
   for (SHORT i = 0; i < page->controlCount; i++) {
     ControlRecord *control = PageGetControl(page, i);
     if (!control) continue;
@@ -233,6 +259,8 @@ void OnInitDialog(DriverContext *context, PageRecord *page, HWND window) {
     control->savedWindowProc = 0;
     CtlAttach(context, page, control);
   }
+  // A setting changed by an attach leaves the controls attached before it filled with others.
+  if (kept && !AttachDevmodeCurrent(context, page)) Engine(context).attachPage = nullptr;
   PostMessageW(window, PAGE_MSG_FIT, 0, 0);
 }
 
@@ -431,7 +459,9 @@ void PageFitControls(DriverContext *context, HWND pageWindow) {
   EnableWindow(pageWindow, TRUE);
   context->workArea->pages.initialising = 0;
   ItemClearChangeMarks(context);
-  PageRefresh(context, page, 1);
+  const bool listsCurrent = AttachDevmodeCurrent(context, page);
+  if (page && Engine(context).attachPage == page) Engine(context).attachPage = nullptr;
+  PageRefreshFitted(context, page, listsCurrent);
 }
 
 ControlRecord *PageHitTestControl(PageRecord *page, LONG x, LONG y) {
