@@ -264,6 +264,23 @@ void OnInitDialog(DriverContext *context, PageRecord *page, HWND window) {
   PostMessageW(window, PAGE_MSG_FIT, 0, 0);
 }
 
+// Whether a child of the page is the window of one of its controls. The children come in the
+// order the template made them, mostly that of the page's controls: the search starts after the
+// control found last and goes round.
+struct ManagedWindows {
+  const PageRecord *page;
+  SHORT next = 0;
+  bool Holds(HWND child) {
+    const SHORT count = page->controls ? page->controlCount : 0;
+    for (SHORT n = 0, i = next < count ? next : 0; n < count; n++, i = i + 1 < count ? i + 1 : 0) {
+      if (page->controls[i].window != child) continue;
+      next = (SHORT)(i + 1);
+      return true;
+    }
+    return false;
+  }
+};
+
 // The last step: each control of the page in table order may take the message.
 INT_PTR OfferToControls(DriverContext *context, PageRecord *page, HWND window, UINT message, WPARAM wParam,
                         LPARAM lParam) {
@@ -445,6 +462,7 @@ void PageFitControls(DriverContext *context, HWND pageWindow) {
   // A page without room (a client area of 3 pixels or less) is left as it is: nothing to scale to.
   const bool scale = availableWidth > 0 && availableHeight > 0 &&
                      (neededWidth > availableWidth || neededHeight > availableHeight);
+  ManagedWindows managed = {page};
   for (HWND child = GetWindow(pageWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (scale) {
       const RECT r = RectIn(child, pageWindow);
@@ -454,7 +472,7 @@ void PageFitControls(DriverContext *context, HWND pageWindow) {
       const LONG bottom = ScaleEdge(r.bottom, availableHeight, neededHeight);
       MoveWindow(child, left, top, right - left, bottom - top, FALSE);
     }
-    if (!page || !CtlFindByWindow(context, page, child)) ShowWindow(child, SW_SHOWNA);
+    if (!page || !managed.Holds(child)) ShowWindow(child, SW_SHOWNA);
   }
   EnableWindow(pageWindow, TRUE);
   context->workArea->pages.initialising = 0;
