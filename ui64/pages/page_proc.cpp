@@ -119,9 +119,9 @@ INT_PTR OnCommand(DriverContext *context, PageRecord *page, HWND window, WPARAM 
   // The kind's command handler sees only the command of its own control: any other control is
   // offered the command only when a feature set may take it there.
   const ULONGLONG reached = FeatureControlsReached(context, page, WM_COMMAND);
-  for (SHORT i = 0; i < page->controlCount; i++) {
-    ControlRecord *c = PageGetControl(page, i);
-    if (!c || !c->window) continue;
+  for (SHORT i = 0; i < page->controlCount && page->controls; i++) {
+    ControlRecord *c = &page->controls[i];
+    if (!c->window) continue;
     if (c->controlId != LOWORD(wParam) &&
         !(i < 64 ? (reached >> i) & 1 : FeatureSetsMayTakeForControl(context, page, c, WM_COMMAND, wParam)))
       continue;

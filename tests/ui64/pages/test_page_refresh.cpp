@@ -304,6 +304,31 @@ TEST_F(RefreshTest, FittingRefreshFillsListsAgainOnlyForAChange) {
   }
 }
 
+// Through the page procedure: a list attached at WM_INITDIALOG is filled again by the fitting
+// only when a setting changed in between (here one its rules do not read).
+TEST_F(RefreshTest, FittingAfterTheAttachFillsAListAgainOnlyForAChangedSetting) {
+  ControlRecord *combo = Add(2500, 43, u"COMBOBOX", {100, 50, 160, 100}, kStamp, CBS_DROPDOWNLIST);
+  PageRecord *shown = PageFindByWindow(context, window);
+  ASSERT_NE(shown, nullptr);
+  const PageRecord kept = *shown;
+  shown->controls = rows.data();
+  shown->controlCount = (SHORT)rows.size();
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "a setting changed" : "nothing changed");
+    context->currentPageId = shown->pageId;
+    gRecorder.seen.clear();
+    PageDlgProc(window, WM_INITDIALOG, 0, (LPARAM)context);
+    if (change) Set(kSort, 1);
+    PageFitControls(context, window);
+    int attaches = 0;
+    for (const Seen &s : gRecorder.seen) attaches += s.what == 'm' && s.code == WM_INITDIALOG && s.control == combo;
+    EXPECT_EQ(attaches, change ? 2 : 1);
+    EXPECT_TRUE(Refreshed(combo));
+    Set(kSort, 0);
+  }
+  *shown = kept;
+}
+
 // A feature handler hides a control whose part of the interface a plug-in took over: it is
 // asked for each control that the rules leave shown.
 std::vector<WORD> gAskedToHide;
