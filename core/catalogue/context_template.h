@@ -127,7 +127,9 @@ typedef struct PageEngineState {
   LONG tooltipKey;         // tells tooltips of one control apart (list index, anchor x or y)
   WORD tooltipControlId;   // control whose tooltip the popup shows; 0 none
   WORD pad1;
-  BYTE reserved[16];
+  BYTE *attachDevmode;     // a DevmodeBuffer: the settings a page's controls were attached
+                           // with; the block stays with the context; null until first used
+  const PageRecord *attachPage;  // the page attached with them, until it is fitted; null none
 } PageEngineState;
 static_assert(sizeof(PageEngineState) == 160, "page engine state");
 

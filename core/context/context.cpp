@@ -425,8 +425,10 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
     // What the page binding made for the context's pages.
     MemFree(work->pages.chapterList);
     MemFree(work->pages.extraCopies);
+    if (work->pages.attachDevmode) CtxFreeWiped(work->pages.attachDevmode, DEVMODE_BUFFER_SIZE);
     work->pages.chapterList = nullptr;
     work->pages.extraCopies = nullptr;
+    work->pages.attachDevmode = nullptr;
   }
   CtxFreeWiped(work, sizeof(WorkArea));
   if (block->ownsModel) ModelFreeUnlisted(context->model);

@@ -147,6 +147,14 @@ BOOL CtlDisabledStateChanged(DriverContext *context, ControlRecord *control) {
   return RecordRefersToChangedItem(context, RuleGetRecord(context, control->node), DISABLED_CONDITION);
 }
 
+BOOL CtlStateDiffers(DriverContext *context, PageRecord *page, ControlRecord *control) {
+  if (!control) return FALSE;
+  WORD before = (WORD)((control->state & CTL_STATE_GREY_MASK) >> CTL_STATE_GREY_SHIFT);
+  if (CtlEvalHiddenState(context, page, control) != before) return TRUE;
+  WORD stored = control->state & CTL_STATE_HIDE_MASK;
+  return stored != (RuleIsOptionDisabled(context, control->node, control->controlId) ? 1 : 0);
+}
+
 BOOL CtlIsLocked(DriverContext *context, const ControlRecord *control) {
   if (!control || !BuildLevelIsSupported(context, LEVEL_ADMIN_LOCKS) || !control->lockStringId)
     return FALSE;

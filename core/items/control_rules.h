@@ -37,6 +37,10 @@ BOOL CtlHiddenStateChanged(DriverContext *context, PageRecord *page, ControlReco
 // id), or a disabled condition of the node's record or of one of its options reads a changed
 // item. Stores nothing.
 BOOL CtlDisabledStateChanged(DriverContext *context, ControlRecord *control);
+// The two tests above without their changed-item parts, for a control whose settings are known
+// to be as they were when it was last filled: 1 when the greyed state differs from a fresh
+// CtlEvalHiddenState (which stores it) or the stored hidden state from RuleIsOptionDisabled.
+BOOL CtlStateDiffers(DriverContext *context, PageRecord *page, ControlRecord *control);
 
 // Whether a lockable control is locked at feature level 2: its node's lock condition (for the
 // option of the control's id when the record has one with a lock condition, else the record's),

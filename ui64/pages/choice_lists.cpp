@@ -171,14 +171,40 @@ void ShowEntryTooltip(DriverContext *context, PageRecord *page, ControlRecord *c
 
 }  // namespace
 
-void CtlFillWithOptions(DriverContext *context, ControlRecord *control, BOOL combo, BOOL withText, LONG maxEntries) {
+namespace {
+
+// What a fill learnt of the list it made: the entries it added, and, while each went to the end
+// of the list in turn (an unsorted list), the value id of each of the first kKept.
+struct FilledEntries {
+  static constexpr LONG kKept = 64;
+  WORD values[kKept];
+  LONG count = 0;
+  bool inOrder = true;
+
+  void Added(LRESULT index, WORD valueId) {
+    if (index != count || count >= kKept) inOrder = false;
+    if (inOrder) values[count] = valueId;
+    count++;
+  }
+  // The first entry whose data is `value`; -1 none. Only while inOrder.
+  LRESULT Find(ULONGLONG value) const {
+    for (LONG i = 0; i < count; i++)
+      if ((ULONGLONG)values[i] == value) return i;
+    return -1;
+  }
+};
+
+// The fill of CtlFillWithOptions. The list holds nothing but what the fill adds, so the entries
+// it has are counted here rather than asked for.
+void FillWithOptions(DriverContext *context, ControlRecord *control, BOOL combo, BOOL withText, LONG maxEntries,
+                     FilledEntries &filled) {
   const ListMessages &m = combo ? kComboMessages : kListMessages;
   SendMessageW(control->window, m.reset, 0, 0);
   const UiNode *node = control->node;
   LONG walked = 0;
   for (const UiOption *option = ModelGetFirstOption(context, node); option && walked < kMaxOptions;
        option = ModelGetNextOption(context, node, option), walked++) {
-    if (maxEntries >= 0 && SendMessageW(control->window, m.count, 0, 0) >= maxEntries) break;
+    if (maxEntries >= 0 && filled.count >= maxEntries) break;
     const ExclusiveOption *entries = nullptr;
     const WORD valueId = ModelGetOptionValueId(context, node, option, &entries);
     if (!valueId) break;
@@ -187,8 +213,17 @@ void CtlFillWithOptions(DriverContext *context, ControlRecord *control, BOOL com
     text[0] = 0;
     if (withText) ResLoadString(context, valueId, text, WORK_TEXT_CHARS, TRUE);
     const LRESULT index = SendMessageW(control->window, m.add, 0, (LPARAM)text);
-    if (index >= 0) SendMessageW(control->window, m.setData, (WPARAM)index, (LPARAM)valueId);
+    if (index < 0) continue;
+    SendMessageW(control->window, m.setData, (WPARAM)index, (LPARAM)valueId);
+    filled.Added(index, valueId);
   }
+}
+
+}  // namespace
+
+void CtlFillWithOptions(DriverContext *context, ControlRecord *control, BOOL combo, BOOL withText, LONG maxEntries) {
+  FilledEntries filled;
+  FillWithOptions(context, control, combo, withText, maxEntries, filled);
 }
 
 void CtlDrawEntryFocus(const DRAWITEMSTRUCT *item) {
@@ -218,8 +253,13 @@ BOOL CtlReadEntryText(HWND window, BOOL combo, LONG index, LPWSTR buffer, INT ca
 
 INT CtlComboFill(DriverContext *context, PageRecord *page, ControlRecord *control) {
   if (!context || !context->workArea || !control || !control->item || !control->window) return 0;
-  CtlFillWithOptions(context, control, TRUE, TRUE, -1);
-  CtlRefreshComboSelection(context, page, control);
+  FilledEntries filled;
+  FillWithOptions(context, control, TRUE, TRUE, -1, filled);
+  if (!filled.inOrder) return CtlRefreshComboSelection(context, page, control);
+  // The selection as CtlRefreshComboSelection makes it, from the entries the fill knows: the
+  // emptied list has no selection, so an entry found is selected and none found clears it.
+  const LRESULT index = filled.Find(ComparableValue(context, control));
+  SendMessageW(control->window, CB_SETCURSEL, (WPARAM)index, 0);
   return 0;
 }
 

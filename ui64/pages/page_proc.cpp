@@ -3,6 +3,8 @@
 // handlers and the control kinds, and the property-sheet notifications.
 #include "ui64/pages/page_proc.h"
 
+#include <string.h>
+
 #include <iterator>
 
 #include <prsht.h>
@@ -13,6 +15,7 @@
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_values.h"
 #include "core/items/notify_records.h"
+#include "core/system/memory.h"
 #include "core/system/os_tests.h"
 #include "storage/font_substitution.h"
 #include "storage/presets.h"
@@ -116,9 +119,9 @@ INT_PTR OnCommand(DriverContext *context, PageRecord *page, HWND window, WPARAM 
   // The kind's command handler sees only the command of its own control: any other control is
   // offered the command only when a feature set may take it there.
   const ULONGLONG reached = FeatureControlsReached(context, page, WM_COMMAND);
-  for (SHORT i = 0; i < page->controlCount; i++) {
-    ControlRecord *c = PageGetControl(page, i);
-    if (!c || !c->window) continue;
+  for (SHORT i = 0; i < page->controlCount && page->controls; i++) {
+    ControlRecord *c = &page->controls[i];
+    if (!c->window) continue;
     if (c->controlId != LOWORD(wParam) &&
         !(i < 64 ? (reached >> i) & 1 : FeatureSetsMayTakeForControl(context, page, c, WM_COMMAND, wParam)))
       continue;
@@ -213,6 +216,28 @@ void OnHiddenTrigger(DriverContext *context, PageRecord *page, HWND window, WPAR
   FeatureDispatchNotify(context, FEATURE_NOTIFY_HIDDEN_FUNCTION, &record);
 }
 
+// The settings the page's controls were attached with, kept until the page is fitted
+// (PageFitControls): unchanged by then, the lists the fitting refresh would fill again only for
+// its change marks are as that fill made them. The copy's block is kept with the context for the
+// next page (the context wipes it as it goes, as its other devmode buffers).
+bool KeepAttachDevmode(DriverContext *context, const PageRecord *page) {
+  PageEngineState &engine = Engine(context);
+  engine.attachPage = nullptr;
+  if (!context->devmode) return false;
+  if (!engine.attachDevmode) engine.attachDevmode = (BYTE *)MemAllocZeroed(DEVMODE_BUFFER_SIZE);
+  if (!engine.attachDevmode) return false;
+  memcpy(engine.attachDevmode, context->devmode, DEVMODE_BUFFER_SIZE);
+  engine.attachPage = page;
+  return true;
+}
+
+// Whether the settings are those kept for `page` when its controls were attached.
+bool AttachDevmodeCurrent(const DriverContext *context, const PageRecord *page) {
+  const PageEngineState &engine = context->workArea->pages;
+  return page && engine.attachPage == page && engine.attachDevmode && context->devmode &&
+         memcmp(engine.attachDevmode, context->devmode, DEVMODE_BUFFER_SIZE) == 0;
+}
+
 void OnInitDialog(DriverContext *context, PageRecord *page, HWND window) {
   Engine(context).initialising = 1;
   EnableWindow(window, FALSE);
@@ -226,6 +251,7 @@ void OnInitDialog(DriverContext *context, PageRecord *page, HWND window) {
   // whose own controls have no node must not bind again and so drop the sheet's change flags.
   PageBindControls(context, nullptr);
   UiRestoreChildWndProcs(context, window);
+  const bool kept = KeepAttachDevmode(context, page);
   for (SHORT i = 0; i < page->controlCount; i++) {
     ControlRecord *control = PageGetControl(page, i);
     if (!control) continue;
@@ -233,8 +259,27 @@ void OnInitDialog(DriverContext *context, PageRecord *page, HWND window) {
     control->savedWindowProc = 0;
     CtlAttach(context, page, control);
   }
+  // A setting changed by an attach leaves the controls attached before it filled with others.
+  if (kept && !AttachDevmodeCurrent(context, page)) Engine(context).attachPage = nullptr;
   PostMessageW(window, PAGE_MSG_FIT, 0, 0);
 }
+
+// Whether a child of the page is the window of one of its controls. The children come in the
+// order the template made them, mostly that of the page's controls: the search starts after the
+// control found last and goes round.
+struct ManagedWindows {
+  const PageRecord *page;
+  SHORT next = 0;
+  bool Holds(HWND child) {
+    const SHORT count = page->controls ? page->controlCount : 0;
+    for (SHORT n = 0, i = next < count ? next : 0; n < count; n++, i = i + 1 < count ? i + 1 : 0) {
+      if (page->controls[i].window != child) continue;
+      next = (SHORT)(i + 1);
+      return true;
+    }
+    return false;
+  }
+};
 
 // The last step: each control of the page in table order may take the message.
 INT_PTR OfferToControls(DriverContext *context, PageRecord *page, HWND window, UINT message, WPARAM wParam,
@@ -417,6 +462,7 @@ void PageFitControls(DriverContext *context, HWND pageWindow) {
   // A page without room (a client area of 3 pixels or less) is left as it is: nothing to scale to.
   const bool scale = availableWidth > 0 && availableHeight > 0 &&
                      (neededWidth > availableWidth || neededHeight > availableHeight);
+  ManagedWindows managed = {page};
   for (HWND child = GetWindow(pageWindow, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (scale) {
       const RECT r = RectIn(child, pageWindow);
@@ -426,12 +472,14 @@ void PageFitControls(DriverContext *context, HWND pageWindow) {
       const LONG bottom = ScaleEdge(r.bottom, availableHeight, neededHeight);
       MoveWindow(child, left, top, right - left, bottom - top, FALSE);
     }
-    if (!page || !CtlFindByWindow(context, page, child)) ShowWindow(child, SW_SHOWNA);
+    if (!page || !managed.Holds(child)) ShowWindow(child, SW_SHOWNA);
   }
   EnableWindow(pageWindow, TRUE);
   context->workArea->pages.initialising = 0;
   ItemClearChangeMarks(context);
-  PageRefresh(context, page, 1);
+  const bool listsCurrent = AttachDevmodeCurrent(context, page);
+  if (page && Engine(context).attachPage == page) Engine(context).attachPage = nullptr;
+  PageRefreshFitted(context, page, listsCurrent);
 }
 
 ControlRecord *PageHitTestControl(PageRecord *page, LONG x, LONG y) {

@@ -66,7 +66,9 @@ constexpr WORD kStampDelete = 2406;
 constexpr SHORT kKindPushButton = 21;
 constexpr SHORT kKindSpin = 23;
 constexpr SHORT kKindListFirst = 42, kKindListLast = 49;
+constexpr SHORT kKindListBox = 42, kKindCombo = 43;
 constexpr SHORT kKindDrawnList = 47;
+constexpr SHORT kKindDrawnCombo = 48;
 constexpr SHORT kKindIconList = 50;
 constexpr SHORT kKindTab = 104;
 
@@ -350,9 +352,17 @@ void IconForSameState(DriverContext *context, PageRecord *page, ControlRecord *c
   }
 }
 
-// One control of the refresh walk; false when the control was skipped.
+// The list kinds whose refresh selects the item's value again (the list box, the combo box and,
+// on a full refresh, the owner-drawn combo box): a fill they are spared loses them nothing.
+bool SelectsAgainOnRefresh(const ControlRecord *control) {
+  return control->kind == kKindListBox || control->kind == kKindCombo || control->kind == kKindDrawnCombo;
+}
+
+// One control of the refresh walk; false when the control was skipped. `listsCurrent`: on a full
+// refresh, no setting changed since the page's lists were filled, so the marks the full refresh
+// sets are no reason to fill them again.
 bool RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *control, bool full, bool dirty,
-                    PageIcons &icons, PageTab &tabs) {
+                    bool listsCurrent, PageIcons &icons, PageTab &tabs) {
   HWND window = ControlWindow(page, control);
   if (!window) return false;
   if ((full || dirty) && control->kind == kKindIconList && (control->state & CTL_STATE_HIDE_MASK) == 0)
@@ -362,7 +372,9 @@ bool RefreshControl(DriverContext *context, PageRecord *page, ControlRecord *con
   if (met) {
     CtlAttach(context, page, control);
     ChangeFlagsClear(context, met);
-  } else if (CtlHiddenStateChanged(context, page, control) || CtlDisabledStateChanged(context, control)) {
+  } else if (listsCurrent && SelectsAgainOnRefresh(control)
+                 ? CtlStateDiffers(context, page, control)
+                 : CtlHiddenStateChanged(context, page, control) || CtlDisabledStateChanged(context, control)) {
     if (control->kind >= kKindListFirst && control->kind <= kKindListLast && !(control->flags & kFlagKeepListOnState) &&
         !(control->runtimeFlags & kRuntimeKeepListOnce))
       CtlAttach(context, page, control);
@@ -433,7 +445,9 @@ void MoveFocusOn(HWND focus) {
 
 }  // namespace
 
-void PageRefresh(DriverContext *context, PageRecord *page, INT full) {
+namespace {
+
+void Refresh(DriverContext *context, PageRecord *page, INT full, bool listsCurrent) {
   if (!context || !page || !context->workArea) return;
   PageEngineState &state = context->workArea->pages;
   if (state.initialising || state.refreshGuard) return;
@@ -459,7 +473,8 @@ void PageRefresh(DriverContext *context, PageRecord *page, INT full) {
   bool examined = false;
   for (SHORT i = 0; i < page->controlCount; i++) {
     ControlRecord *control = PageGetControl(page, i);
-    if (control && RefreshControl(context, page, control, full != 0, dirty, icons, tabs)) examined = true;
+    if (control && RefreshControl(context, page, control, full != 0, dirty, listsCurrent && full, icons, tabs))
+      examined = true;
   }
 
   ItemClearChangeMarks(context);
@@ -469,6 +484,14 @@ void PageRefresh(DriverContext *context, PageRecord *page, INT full) {
       if (IconOwner(page, child)) InvalidateRect(child, nullptr, FALSE);
   MoveFocusOn(focus);
   state.refreshGuard = 0;
+}
+
+}  // namespace
+
+void PageRefresh(DriverContext *context, PageRecord *page, INT full) { Refresh(context, page, full, false); }
+
+void PageRefreshFitted(DriverContext *context, PageRecord *page, BOOL listsCurrent) {
+  Refresh(context, page, 1, listsCurrent != FALSE);
 }
 
 void PageSetOptionFirstUse(DriverContext *context, BOOL on) {

@@ -10,6 +10,11 @@
 // control (activation), 0 what changed. Nothing for a null page, while the page initialises or
 // from inside another refresh.
 void PageRefresh(DriverContext *context, PageRecord *page, INT full);
+// The full refresh that ends a page's first display. With `listsCurrent` (no setting changed
+// since the page's controls were attached) a list box or combo box is not filled again only for
+// the change marks a full refresh sets: its fill would be the same, and its refresh selects the
+// value again.
+void PageRefreshFitted(DriverContext *context, PageRecord *page, BOOL listsCurrent);
 // The icon of `control` among the page's children (a child whose user data is the control and
 // whose id differs from the control's); null none.
 HWND PageFindControlIcon(PageRecord *page, const ControlRecord *control);

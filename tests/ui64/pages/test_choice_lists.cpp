@@ -79,6 +79,43 @@ TEST_F(ChoiceListsTest, FillTakesTheOptionsTheRulesLeave) {
   EXPECT_EQ(Entries(kPictureList, false), (std::vector<DWORD>{kDuplexLong, kDuplexShort, kDuplexRight}));
 }
 
+// A combo box's fill selects the entry of the item's value, none when the rules left its option
+// out, also over an earlier selection; a sorted combo box, whose entries do not follow the
+// options' order, selects the entry whose data is the value.
+TEST_F(ChoiceListsTest, ComboFillSelectsTheItemsValue) {
+  Open();
+  ControlRecord *combo = Ctl(kCombo);
+  HWND sortedWindow = CreateWindowExW(0, u"COMBOBOX", u"", WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, 4, 200, 90, 80,
+                                      GetParent(combo->window), nullptr, nullptr, nullptr);
+  ASSERT_NE(sortedWindow, nullptr);
+  ControlRecord sorted = *combo;
+  sorted.window = sortedWindow;
+  sorted.savedWindowProc = 0;
+  struct Case {
+    bool mono;
+    WORD value;
+    LRESULT want, wantSorted;  // "16 in 1" sorts first
+  };
+  const Case cases[] = {
+      {false, kNup2, 0, 1}, {false, kNup9, 2, 3}, {false, kNup16, 3, 0}, {true, kNup16, 2, 0}, {true, kNup9, -1, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "mono " << c.mono << " value " << c.value);
+    Mono(c.mono);
+    SetUi(combo->item->id, c.value);
+    for (HWND w : {combo->window, sortedWindow}) SendMessageW(w, CB_SETCURSEL, 0, 0);
+    CtlComboFill(context, &page, combo);
+    CtlComboFill(context, &page, &sorted);
+    EXPECT_EQ(Selection(kCombo, true), c.want);
+    EXPECT_EQ(SendMessageW(sortedWindow, CB_GETCURSEL, 0, 0), c.wantSorted);
+    const LRESULT at = SendMessageW(sortedWindow, CB_GETCURSEL, 0, 0);
+    if (at >= 0) {
+      EXPECT_EQ(SendMessageW(sortedWindow, CB_GETITEMDATA, (WPARAM)at, 0), (LRESULT)c.value);
+    }
+  }
+  DestroyWindow(sortedWindow);
+}
+
 // A control without an item is left alone; a node without options empties the list.
 TEST_F(ChoiceListsTest, FillWithoutItemOrOptions) {
   Open();

@@ -4,6 +4,7 @@
 // the focus walk and the re-entrancy guard.
 #include <commctrl.h>
 
+#include "core/items/control_rules.h"
 #include "core/items/notify_records.h"
 #include "core/model/model_image.h"
 #include "core/system/memory.h"
@@ -266,6 +267,66 @@ TEST_F(RefreshTest, ListsRebuiltOnAStateChange) {
     if (s.what == 'm' && s.code == WM_INITDIALOG) attached.push_back(s.control);
   EXPECT_EQ(attached, std::vector<const ControlRecord *>{list});
   EXPECT_EQ(once->runtimeFlags & 0x2, 0u) << "the one-time keep is used up";
+}
+
+// The refresh that ends a page's first display fills a list box or combo box again only when its
+// state changed, or when the settings changed since the page's controls were attached; the
+// picture list, whose refresh does not select its value again, is filled again as by any full
+// refresh, and so is every list when the settings changed.
+TEST_F(RefreshTest, FittingRefreshFillsListsAgainOnlyForAChange) {
+  ControlRecord *combo = Add(2500, 43, u"COMBOBOX", {100, 50, 160, 100}, kStamp, CBS_DROPDOWNLIST);
+  ControlRecord *drawn = Add(2501, 48, u"COMBOBOX", {100, 110, 160, 160}, kStamp, CBS_DROPDOWNLIST);
+  ControlRecord *listBox = Add(2502, 42, u"LISTBOX", {170, 50, 230, 100}, kStamp);
+  ControlRecord *pictures = Add(2503, 47, u"LISTBOX", {170, 110, 230, 160}, kStamp);
+  ControlRecord *greyed = Add(2504, 43, u"COMBOBOX", {100, 170, 160, 220}, kStamp, CBS_DROPDOWNLIST);
+  PageRecord *p = Make();
+  PageRefresh(context, p, 1);
+  const struct {
+    const char *name;
+    BOOL listsCurrent;
+    bool greyBefore;  // the greyed state stored before the refresh differs from the rules'
+    std::vector<const ControlRecord *> want;
+  } cases[] = {
+      {"settings as attached", TRUE, false, {pictures}},
+      {"settings as attached, a greyed state changed", TRUE, true, {pictures, greyed}},
+      {"settings changed", FALSE, false, {combo, drawn, listBox, pictures, greyed}},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    greyed->state = (WORD)((greyed->state & ~CTL_STATE_GREY_MASK) | (k.greyBefore ? 1 << CTL_STATE_GREY_SHIFT : 0));
+    gRecorder.seen.clear();
+    PageRefreshFitted(context, p, k.listsCurrent);
+    std::vector<const ControlRecord *> attached;
+    for (const Seen &s : gRecorder.seen)
+      if (s.what == 'm' && s.code == WM_INITDIALOG) attached.push_back(s.control);
+    EXPECT_EQ(attached, k.want);
+    for (const ControlRecord *c : {combo, drawn, listBox, pictures, greyed}) EXPECT_TRUE(Refreshed(c)) << c->controlId;
+  }
+}
+
+// Through the page procedure: a list attached at WM_INITDIALOG is filled again by the fitting
+// only when a setting changed in between (here one its rules do not read).
+TEST_F(RefreshTest, FittingAfterTheAttachFillsAListAgainOnlyForAChangedSetting) {
+  ControlRecord *combo = Add(2500, 43, u"COMBOBOX", {100, 50, 160, 100}, kStamp, CBS_DROPDOWNLIST);
+  PageRecord *shown = PageFindByWindow(context, window);
+  ASSERT_NE(shown, nullptr);
+  const PageRecord kept = *shown;
+  shown->controls = rows.data();
+  shown->controlCount = (SHORT)rows.size();
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "a setting changed" : "nothing changed");
+    context->currentPageId = shown->pageId;
+    gRecorder.seen.clear();
+    PageDlgProc(window, WM_INITDIALOG, 0, (LPARAM)context);
+    if (change) Set(kSort, 1);
+    PageFitControls(context, window);
+    int attaches = 0;
+    for (const Seen &s : gRecorder.seen) attaches += s.what == 'm' && s.code == WM_INITDIALOG && s.control == combo;
+    EXPECT_EQ(attaches, change ? 2 : 1);
+    EXPECT_TRUE(Refreshed(combo));
+    Set(kSort, 0);
+  }
+  *shown = kept;
 }
 
 // A feature handler hides a control whose part of the interface a plug-in took over: it is
