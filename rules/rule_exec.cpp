@@ -4,6 +4,7 @@
 #include "rules/rule_exec.h"
 
 #include "core/catalogue/item_lookup.h"
+#include "core/context/context.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_predicates.h"
 #include "core/items/item_text.h"
@@ -92,6 +93,18 @@ WORD RuleRunActions(const UiNode *node, DriverContext *context) {
   return record ? RuleRunTransactLink(record->transact, context) : 0;
 }
 
+namespace {
+
+// The rows RuleRunAllActions looks up: those whose nodes have actions in the index `key`, and the
+// free-size width and length.
+BOOL MayHaveActions(const ItemRow *row, ULONG_PTR key) {
+  const WORD id = row->id;
+  return ModelActionItemsHas((const BYTE *)key, id) || id == ITEM_PAPER_FREE_SIZE_WIDTH ||
+         id == ITEM_PAPER_FREE_SIZE_LENGTH;
+}
+
+}  // namespace
+
 void RuleRunAllActions(DriverContext *context) {
   if (!context || !context->itemTable) return;
   ItemRowTable *table = context->itemTable;
@@ -101,6 +114,13 @@ void RuleRunAllActions(DriverContext *context) {
   const CompiledModel *model = ModelOfContext(context);
   if (const BYTE *withActions = model ? ModelSymbolIndexActionItems(ModelCacheSymbolIndex(model)) : nullptr) {
     const ItemRow *rows = table->rows;
+    // The positions of those rows, kept with the context for its table and the model's index.
+    DWORD listed = 0;
+    if (const WORD *positions = CtxRowList(context, CTX_ROWS_WITH_ACTIONS, MayHaveActions, (ULONG_PTR)withActions, &listed)) {
+      for (DWORD p = 0; p < listed; p++)
+        if (const UiNode *node = ModelGetEffectiveNode(rows[positions[p]].id, context)) RuleRunActions(node, context);
+      return;
+    }
     const ULONGLONG count = table->count;
     for (ULONGLONG i = 0; i < count; i++) {
       const WORD id = rows[i].id;

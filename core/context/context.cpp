@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include <atomic>
+
 #include "core/catalogue/item_lookup.h"
 #include "core/context/context_cache.h"
 #include "core/items/devmode_history.h"
@@ -56,6 +58,15 @@ constexpr DWORD kInstallJobInfoMask = 0x389e;
 constexpr DWORD kInstallUserCodeMask = 0x1;
 constexpr WORD kItemUserCode = 203;  // zdmUserCode
 
+// One list of CtxRowList with the table and key it was made for.
+typedef struct CtxRowListSlot {
+  const ItemRow *rows;
+  ULONGLONG count;
+  ULONG_PTR key;
+  WORD *positions;  // null: not made
+  DWORD length;
+} CtxRowListSlot;
+
 // A context with what only this file and the caches see. The DriverContext comes first, so
 // the block is reached from the context's address.
 typedef struct ContextBlock {
@@ -65,11 +76,46 @@ typedef struct ContextBlock {
   void *fontLists[kFontListCount];       // live devmode
   void *savedFontLists[kFontListCount];  // previous-values buffer
   BOOL ownsModel;                        // the model is not in the model list: freed here
+  CtxRowListSlot rowLists[CTX_ROW_LIST_COUNT];
 } ContextBlock;
 
 static_assert(offsetof(ContextBlock, context) == 0, "the context opens its block");
 
 ContextBlock *CtxBlockOf(DriverContext *context) { return (ContextBlock *)context; }
+
+// The contexts CtxBuild made and CtxDestroy has not freed, so that the row lists are only looked
+// for in a context that has them: a context made elsewhere (a test's) is a bare DriverContext.
+// Past the slots a context keeps no lists.
+constexpr DWORD kLiveSlots = 64;
+std::atomic<ContextBlock *> gLiveBlocks[kLiveSlots];
+
+void LiveAdd(ContextBlock *block) {
+  for (std::atomic<ContextBlock *> &slot : gLiveBlocks) {
+    ContextBlock *empty = nullptr;
+    if (slot.compare_exchange_strong(empty, block)) return;
+  }
+}
+
+void LiveRemove(ContextBlock *block) {
+  for (std::atomic<ContextBlock *> &slot : gLiveBlocks) {
+    ContextBlock *expected = block;
+    if (slot.compare_exchange_strong(expected, nullptr)) return;
+  }
+}
+
+ContextBlock *LiveBlockOf(DriverContext *context) {
+  ContextBlock *block = CtxBlockOf(context);
+  for (const std::atomic<ContextBlock *> &slot : gLiveBlocks)
+    if (slot.load(std::memory_order_relaxed) == block) return block;
+  return nullptr;
+}
+
+void RowListsFree(ContextBlock *block) {
+  for (CtxRowListSlot &list : block->rowLists) {
+    MemFree(list.positions);
+    list = CtxRowListSlot{};
+  }
+}
 
 static constexpr CtxVariant kFullVariant = {
     CtxPagesCopy,
@@ -128,6 +174,7 @@ BOOL CtxItemsCopy(ContextBlock *block, const ItemTable *source) {
 
 void CtxItemsFree(ContextBlock *block) {
   DriverContext *context = &block->context;
+  RowListsFree(block);
   if (context->itemTable) MemFree(context->itemTable->rows);
   MemFree(context->itemTable);
   MemFree(block->sides);
@@ -271,6 +318,7 @@ static DriverContext *CtxBuild(HANDLE printer, HANDLE printer2, DWORD flags, DWO
   ContextBlock *block = (ContextBlock *)MemAllocZeroed(sizeof(ContextBlock));
   if (!block) return nullptr;
   DriverContext *context = &block->context;
+  LiveAdd(block);
   block->owner = *caller;
   context->printer = printer;
   context->printer2 = printer2;
@@ -430,7 +478,40 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
   }
   CtxFreeWiped(work, sizeof(WorkArea));
   if (block->ownsModel) ModelFreeUnlisted(context->model);
+  LiveRemove(block);
   CtxFreeWiped(block, sizeof(ContextBlock));
+}
+
+const WORD *CtxRowList(DriverContext *context, DWORD which, CtxRowPick pick, ULONG_PTR key, DWORD *count) {
+  *count = 0;
+  if (!context || !context->itemTable || which >= CTX_ROW_LIST_COUNT || !pick) return nullptr;
+  ContextBlock *block = LiveBlockOf(context);
+  if (!block) return nullptr;
+  const ItemRowTable *table = context->itemTable;
+  CtxRowListSlot &list = block->rowLists[which];
+  if (list.positions && list.rows == table->rows && list.count == table->count && list.key == key) {
+    *count = list.length;
+    return list.positions;
+  }
+  MemFree(list.positions);
+  list = CtxRowListSlot{};
+  // Positions are WORDs: a longer table is asked row by row.
+  if (table->count > 0xFFFF) return nullptr;
+  DWORD length = 0;
+  for (ULONGLONG i = 0; i < table->count; i++) length += pick(&table->rows[i], key) ? 1 : 0;
+  WORD *positions = (WORD *)MemAllocZeroed(sizeof(WORD) * (length ? length : 1));
+  if (!positions) return nullptr;
+  DWORD at = 0;
+  for (ULONGLONG i = 0; i < table->count; i++)
+    if (pick(&table->rows[i], key)) positions[at++] = (WORD)i;
+  list = CtxRowListSlot{table->rows, table->count, key, positions, length};
+  *count = length;
+  return positions;
+}
+
+void CtxRowListsDrop(DriverContext *context) {
+  if (!context) return;
+  if (ContextBlock *block = LiveBlockOf(context)) RowListsFree(block);
 }
 
 void **CtxGetFontListSlot(DriverContext *context, WORD itemId, BOOL saved) {

@@ -67,6 +67,22 @@ void CtxInstallTransferNone(DriverContext *context);
 void CtxSetVariant(const CtxVariant *variant);
 const CtxVariant *CtxGetVariant(void);
 
+// Lists of item-row positions kept with a context, each for one question asked of every row.
+enum CtxRowListId : DWORD {
+  CTX_ROWS_WITH_ACTIONS = 0,  // the rows whose nodes may have actions (rules/rule_exec.h)
+  CTX_ROWS_AREA_LOAD = 1,     // the rows the load of an area may touch, one list per area 0-3
+  CTX_ROW_LIST_COUNT = CTX_ROWS_AREA_LOAD + 4,
+};
+// TRUE when the list of `key` takes `row`; it may look at the row's id, type and store mode only.
+typedef BOOL (*CtxRowPick)(const ItemRow *row, ULONG_PTR key);
+// The positions, ascending, of the rows of the context's item table that `pick` takes for `key`,
+// with their number in *count. Made at the first ask and kept with the context for the same
+// table and key; null when the context keeps no lists (one that CtxCreate did not make) or
+// memory is short: the caller then asks every row itself.
+const WORD *CtxRowList(DriverContext *context, DWORD which, CtxRowPick pick, ULONG_PTR key, DWORD *count);
+// Forgets the context's lists: a row's store mode changed.
+void CtxRowListsDrop(DriverContext *context);
+
 // The printer-event flag: set to 1 while the calling thread runs a per-printer initialisation
 // from a printer event, a devmode conversion or the installation update; contexts created by
 // that thread meanwhile carry usage CTX_USAGE_PRINTER_EVENT. Kept per thread, so contexts that
