@@ -107,6 +107,32 @@ void StoreSheetState(DriverContext *context, const DOCUMENTPROPERTYHEADER *heade
   sheet.devmodeCopy = devmodeCopy;
 }
 
+// What RunSheet's caller hands the sheet function: the printer whose per-user set-up has just
+// passed, and the printer's level-2 record that set-up read (null when it could not be read).
+struct SheetHandOver {
+  HANDLE printer;
+  const PRINTER_INFO_2W *info;
+  BOOL called;            // the sheet function has been called in this run
+  DriverContext *held;    // the sheet's context whose holds INIT kept for the run, else null
+};
+
+// The run of RunSheet on this thread, or null.
+SheetHandOver *CurrentRun(void) { return (SheetHandOver *)ThreadValueGet(THREAD_VALUE_SHEET_CHECKED); }
+
+// The answers one caller gets for the whole of a sheet's steps: the user settings file, the data
+// directories and the companions (see SheetInit).
+void HoldAnswers(DriverContext *context) {
+  PathHoldUserSettingsFile(context);
+  PathHoldDataDirs(context);
+  CompanionHoldAnswers(context);
+}
+
+void ReleaseAnswers(DriverContext *context) {
+  CompanionReleaseAnswers(context);
+  PathReleaseDataDirs(context);
+  PathReleaseUserSettingsFile(context);
+}
+
 // The no-UI path after the mode and output checks; `info` may be null.
 LONG DocumentWithoutDialog(DOCUMENTPROPERTYHEADER *header, const PRINTER_INFO_2W *info, BOOL renamed) {
   HANDLE printer = header->hPrinter;
@@ -239,14 +265,15 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
   // The steps below ask for the user settings file and the data directories several times (the
   // first-run language, the bidirectional settings, the area load of the merge), and whether the
   // companions are installed twice (the kept environment bytes, the merge): one caller, one
-  // answer for the rest of this call.
-  PathHoldUserSettingsFile(context);
-  PathHoldDataDirs(context);
-  CompanionHoldAnswers(context);
+  // answer for the rest of this call. A sheet that RunSheet shows keeps them until its DESTROY:
+  // its pages ask them again, on the same thread for the same caller, while it is open.
+  HoldAnswers(context);
   LONG result = SheetInitSettings(info, header, context);
-  CompanionReleaseAnswers(context);
-  PathReleaseDataDirs(context);
-  PathReleaseUserSettingsFile(context);
+  SheetHandOver *run = result >= 0 ? CurrentRun() : nullptr;
+  if (run && run->printer == printer && !run->held)
+    run->held = context;
+  else
+    ReleaseAnswers(context);
   if (result < 0) CtxClose(context);
   return result;
 }
@@ -298,6 +325,11 @@ LONG SheetDestroy(PPROPSHEETUI_INFO info, DriverContext *context, const BidiFact
     ReportResult(info, sheet);
   }
   info->UserData = 0;
+  SheetHandOver *run = CurrentRun();
+  if (run && run->held == context) {
+    ReleaseAnswers(context);
+    run->held = nullptr;
+  }
   CtxClose(context);
   return 1;
 }
@@ -335,14 +367,6 @@ DOCUMENTPROPERTYHEADER MakeHeader(HANDLE printer, LPWSTR deviceName, PDEVMODEW o
   return header;
 }
 
-// What RunSheet's caller hands the sheet function: the printer whose per-user set-up has just
-// passed, and the printer's level-2 record that set-up read (null when it could not be read).
-struct SheetHandOver {
-  HANDLE printer;
-  const PRINTER_INFO_2W *info;
-  BOOL called;  // the sheet function has been called in this run
-};
-
 // The sheet through the common UI: the common UI's answer. `handOver` (null when the caller's
 // set-up did not pass): the sheet's INIT, the common UI's first call of the sheet function on
 // this thread, need not run the set-up again nor read the printer's record again: nothing of
@@ -354,6 +378,8 @@ LONG RunSheet(HWND window, DOCUMENTPROPERTYHEADER *header, SheetHandOver *handOv
   ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, (ULONG_PTR)handOver);
   LONG answer = SheetRunCommonUi(window, DocPropertySheets, (LPARAM)header, &result);
   ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, 0);
+  // A sheet without its DESTROY keeps its context open: its holds end here.
+  if (handOver && handOver->held) ReleaseAnswers(handOver->held);
   return answer;
 }
 
@@ -368,7 +394,7 @@ struct SheetTaken {
 SheetTaken TakeSheetCheck(PPROPSHEETUI_INFO info, HANDLE printer) {
   SheetTaken taken = {FALSE, nullptr};
   if (!info) return taken;
-  SheetHandOver *handOver = (SheetHandOver *)ThreadValueGet(THREAD_VALUE_SHEET_CHECKED);
+  SheetHandOver *handOver = CurrentRun();
   if (!handOver) return taken;
   const BOOL first = !handOver->called;
   handOver->called = TRUE;
@@ -389,7 +415,7 @@ class CheckedPrinter {
  public:
   explicit CheckedPrinter(HANDLE printer) {
     info_ = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
-    handOver_ = {printer, info_, FALSE};
+    handOver_ = {printer, info_, FALSE, nullptr};
     passed_ = InstallUpdatePrinterEx(printer, 1, info_) == 1;
   }
   ~CheckedPrinter() { MemFree(info_); }
