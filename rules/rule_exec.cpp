@@ -93,18 +93,6 @@ WORD RuleRunActions(const UiNode *node, DriverContext *context) {
   return record ? RuleRunTransactLink(record->transact, context) : 0;
 }
 
-namespace {
-
-// The rows RuleRunAllActions looks up: those whose nodes have actions in the index `key`, and the
-// free-size width and length.
-BOOL MayHaveActions(const ItemRow *row, ULONG_PTR key) {
-  const WORD id = row->id;
-  return ModelActionItemsHas((const BYTE *)key, id) || id == ITEM_PAPER_FREE_SIZE_WIDTH ||
-         id == ITEM_PAPER_FREE_SIZE_LENGTH;
-}
-
-}  // namespace
-
 void RuleRunAllActions(DriverContext *context) {
   if (!context || !context->itemTable) return;
   ItemRowTable *table = context->itemTable;
@@ -115,19 +103,25 @@ void RuleRunAllActions(DriverContext *context) {
   if (const BYTE *withActions = model ? ModelSymbolIndexActionItems(ModelCacheSymbolIndex(model)) : nullptr) {
     const ItemRow *rows = table->rows;
     // The positions of those rows, kept with the context for its table and the model's index.
+    const ULONG_PTR key = (ULONG_PTR)withActions;
     DWORD listed = 0;
-    if (const WORD *positions = CtxRowList(context, CTX_ROWS_WITH_ACTIONS, MayHaveActions, (ULONG_PTR)withActions, &listed)) {
+    if (const WORD *positions = CtxRowListFind(context, CTX_ROWS_WITH_ACTIONS, key, &listed)) {
       for (DWORD p = 0; p < listed; p++)
         if (const UiNode *node = ModelGetEffectiveNode(rows[positions[p]].id, context)) RuleRunActions(node, context);
       return;
     }
     const ULONGLONG count = table->count;
+    DWORD generation = 0;
+    WORD *found = CtxRowListStart(context, (DWORD)count, &generation);
+    DWORD length = 0;
     for (ULONGLONG i = 0; i < count; i++) {
       const WORD id = rows[i].id;
       if (!ModelActionItemsHas(withActions, id) && id != ITEM_PAPER_FREE_SIZE_WIDTH && id != ITEM_PAPER_FREE_SIZE_LENGTH)
         continue;
+      if (found) found[length++] = (WORD)i;
       if (const UiNode *node = ModelGetEffectiveNode(id, context)) RuleRunActions(node, context);
     }
+    CtxRowListKeep(context, CTX_ROWS_WITH_ACTIONS, key, found, length, generation);
     return;
   }
   for (ULONGLONG i = 0; i < table->count; i++) {

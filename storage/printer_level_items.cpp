@@ -326,8 +326,8 @@ class SnapshotHold {
 
 // The rows of area `key` that LoadArea outside alias mode may touch: those in the settings file,
 // the printer area's in printer data, and those of the id ranges it handles itself. Every other
-// row of the area it passes over.
-BOOL MayLoad(const ItemRow *row, ULONG_PTR key) {
+// row it passes over.
+bool MayLoad(const ItemRow *row, ULONG_PTR key) {
   const WORD id = row->id;
   if (ItemTypeGetArea(row->type) != (DWORD)key || InRange(id, ITEM_HEADER_FIRST, ITEM_HEADER_LAST)) return FALSE;
   return (row->storeMode == ITEM_STORE_PRINTER_DATA && key == ITEM_AREA_PRINTER) || row->storeMode == ITEM_STORE_INI ||
@@ -394,27 +394,36 @@ DWORD LoadArea(HANDLE printer, DriverContext *context, LONG area, DWORD mode, vo
     SetFileReadItemFrom(context, row, path, currentSnapshot());
   };
   // One area's rows come from the context's list of the rows its load may touch, or else from
-  // its index of the rows by area, in the order of the table; alias mode asks about every row,
-  // so it (and the load of every area) walks them all.
+  // its index of the rows by area, in the order of the table, and that walk keeps the list;
+  // alias mode asks about every row, so it (and the load of every area) walks them all.
   const SHORT firstLoaded = ITEM_FIRST_LOADED - 1;
+  const bool listable = mode != DEV_SETTINGS_MODE_ALIAS && area >= ITEM_AREA_NONE && area <= ITEM_AREA_SCRATCH;
+  const DWORD which = CTX_ROWS_AREA_LOAD + (DWORD)area;
   DWORD listed = 0;
-  const WORD *positions = nullptr;
-  if (mode != DEV_SETTINGS_MODE_ALIAS && area >= ITEM_AREA_NONE && area <= ITEM_AREA_SCRATCH)
-    positions = CtxRowList(context, CTX_ROWS_AREA_LOAD + (DWORD)area, MayLoad, (ULONG_PTR)area, &listed);
-  if (positions) {
-    for (DWORD p = 0; p < listed; p++)
-      if ((SHORT)positions[p] >= firstLoaded) visit(&table->rows[positions[p]]);
+  if (const WORD *positions = listable ? CtxRowListFind(context, which, (ULONG_PTR)area, &listed) : nullptr) {
+    for (DWORD p = 0; p < listed; p++) visit(&table->rows[positions[p]]);
   } else {
     ItemAreaRun whole = {(WORD)firstLoaded, (WORD)((SHORT)table->count - 1)};
     const ItemAreaRun *runs = &whole;
     DWORD runCount = (SHORT)table->count > firstLoaded ? 1 : 0;
     if (mode != DEV_SETTINGS_MODE_ALIAS && area != DEV_SETTINGS_AREA_ALL)
       ItemAreaGetRuns(context, (DWORD)area, &runs, &runCount);  // leaves the whole walk when it has no runs
+    DWORD generation = 0;
+    WORD *found = listable ? CtxRowListStart(context, (DWORD)table->count, &generation) : nullptr;
+    DWORD length = 0;
     for (DWORD r = 0; r < runCount; r++) {
       const SHORT last = (SHORT)runs[r].last;
-      for (SHORT i = (SHORT)runs[r].first < firstLoaded ? firstLoaded : (SHORT)runs[r].first; i <= last; i++)
-        visit(&table->rows[i]);
+      for (SHORT i = (SHORT)runs[r].first < firstLoaded ? firstLoaded : (SHORT)runs[r].first; i <= last; i++) {
+        ItemRow *row = &table->rows[i];
+        if (!listable) {
+          visit(row);
+        } else if (MayLoad(row, (ULONG_PTR)area)) {
+          if (found) found[length++] = (WORD)i;
+          visit(row);
+        }
+      }
     }
+    CtxRowListKeep(context, which, (ULONG_PTR)area, found, length, generation);
   }
   if (actions) {
     LoadJobActions(printer, context, actions, path, currentSnapshot());

@@ -77,6 +77,7 @@ typedef struct ContextBlock {
   void *savedFontLists[kFontListCount];  // previous-values buffer
   BOOL ownsModel;                        // the model is not in the model list: freed here
   CtxRowListSlot rowLists[CTX_ROW_LIST_COUNT];
+  DWORD rowListDrops;  // how often the lists were dropped
 } ContextBlock;
 
 static_assert(offsetof(ContextBlock, context) == 0, "the context opens its block");
@@ -482,36 +483,47 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
   CtxFreeWiped(block, sizeof(ContextBlock));
 }
 
-const WORD *CtxRowList(DriverContext *context, DWORD which, CtxRowPick pick, ULONG_PTR key, DWORD *count) {
+const WORD *CtxRowListFind(DriverContext *context, DWORD which, ULONG_PTR key, DWORD *count) {
   *count = 0;
-  if (!context || !context->itemTable || which >= CTX_ROW_LIST_COUNT || !pick) return nullptr;
+  if (!context || !context->itemTable || which >= CTX_ROW_LIST_COUNT) return nullptr;
   ContextBlock *block = LiveBlockOf(context);
   if (!block) return nullptr;
   const ItemRowTable *table = context->itemTable;
-  CtxRowListSlot &list = block->rowLists[which];
-  if (list.positions && list.rows == table->rows && list.count == table->count && list.key == key) {
-    *count = list.length;
-    return list.positions;
-  }
-  MemFree(list.positions);
-  list = CtxRowListSlot{};
+  const CtxRowListSlot &list = block->rowLists[which];
+  if (!list.positions || list.rows != table->rows || list.count != table->count || list.key != key) return nullptr;
+  *count = list.length;
+  return list.positions;
+}
+
+WORD *CtxRowListStart(DriverContext *context, DWORD capacity, DWORD *generation) {
+  *generation = 0;
   // Positions are WORDs: a longer table is asked row by row.
-  if (table->count > 0xFFFF) return nullptr;
-  DWORD length = 0;
-  for (ULONGLONG i = 0; i < table->count; i++) length += pick(&table->rows[i], key) ? 1 : 0;
-  WORD *positions = (WORD *)MemAllocZeroed(sizeof(WORD) * (length ? length : 1));
-  if (!positions) return nullptr;
-  DWORD at = 0;
-  for (ULONGLONG i = 0; i < table->count; i++)
-    if (pick(&table->rows[i], key)) positions[at++] = (WORD)i;
-  list = CtxRowListSlot{table->rows, table->count, key, positions, length};
-  *count = length;
-  return positions;
+  if (!context || !context->itemTable || context->itemTable->count > 0xFFFF) return nullptr;
+  ContextBlock *block = LiveBlockOf(context);
+  if (!block) return nullptr;
+  *generation = block->rowListDrops;
+  return (WORD *)MemAllocZeroed(sizeof(WORD) * (capacity ? capacity : 1));
+}
+
+void CtxRowListKeep(DriverContext *context, DWORD which, ULONG_PTR key, WORD *positions, DWORD count,
+                    DWORD generation) {
+  if (!positions) return;
+  ContextBlock *block = context && context->itemTable && which < CTX_ROW_LIST_COUNT ? LiveBlockOf(context) : nullptr;
+  if (!block || block->rowListDrops != generation) {
+    MemFree(positions);
+    return;
+  }
+  CtxRowListSlot &list = block->rowLists[which];
+  MemFree(list.positions);
+  list = CtxRowListSlot{context->itemTable->rows, context->itemTable->count, key, positions, count};
 }
 
 void CtxRowListsDrop(DriverContext *context) {
   if (!context) return;
-  if (ContextBlock *block = LiveBlockOf(context)) RowListsFree(block);
+  if (ContextBlock *block = LiveBlockOf(context)) {
+    RowListsFree(block);
+    block->rowListDrops++;
+  }
 }
 
 void **CtxGetFontListSlot(DriverContext *context, WORD itemId, BOOL saved) {

@@ -73,13 +73,19 @@ enum CtxRowListId : DWORD {
   CTX_ROWS_AREA_LOAD = 1,     // the rows the load of an area may touch, one list per area 0-3
   CTX_ROW_LIST_COUNT = CTX_ROWS_AREA_LOAD + 4,
 };
-// TRUE when the list of `key` takes `row`; it may look at the row's id, type and store mode only.
-typedef BOOL (*CtxRowPick)(const ItemRow *row, ULONG_PTR key);
-// The positions, ascending, of the rows of the context's item table that `pick` takes for `key`,
-// with their number in *count. Made at the first ask and kept with the context for the same
-// table and key; null when the context keeps no lists (one that CtxCreate did not make) or
-// memory is short: the caller then asks every row itself.
-const WORD *CtxRowList(DriverContext *context, DWORD which, CtxRowPick pick, ULONG_PTR key, DWORD *count);
+// The kept positions, ascending, of the rows of the context's item table that list `which`
+// holds for `key`, with their number in *count; null when none is kept for the context's
+// current table and that key: the caller then walks the table itself and may keep what it found.
+const WORD *CtxRowListFind(DriverContext *context, DWORD which, ULONG_PTR key, DWORD *count);
+// A buffer for up to `capacity` positions that the caller fills during its own walk and hands to
+// CtxRowListKeep with *generation; null when the context keeps no lists (one that CtxCreate did
+// not make) or memory is short.
+WORD *CtxRowListStart(DriverContext *context, DWORD capacity, DWORD *generation);
+// Keeps the `count` positions of `positions` (from CtxRowListStart, taken over) as list `which`
+// for the context's current table and `key`; nothing is kept for a null `positions`, nor when
+// the lists were dropped since the start (a row changed during the walk).
+void CtxRowListKeep(DriverContext *context, DWORD which, ULONG_PTR key, WORD *positions, DWORD count,
+                    DWORD generation);
 // Forgets the context's lists: a row's store mode changed.
 void CtxRowListsDrop(DriverContext *context);
 

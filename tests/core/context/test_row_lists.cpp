@@ -1,5 +1,6 @@
-// The item-row lists a context keeps: the positions a pick takes, kept for the same table and
-// key, made again for another key or after a drop, and none for a context CtxCreate did not make.
+// The item-row lists a context keeps: what a walk kept is found again for the same table and
+// key, not for another key, not after a drop or when a drop came during the walk, and a context
+// CtxCreate did not make keeps none.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,49 +16,53 @@ namespace {
 using ctxtest::ContextTest;
 using prntest::kPrinter;
 
-// The rows whose id is a multiple of `key`.
-BOOL IdMultiple(const ItemRow *row, ULONG_PTR key) { return row->id % key == 0; }
-
-std::vector<WORD> Expected(const DriverContext *c, ULONG_PTR key) {
+// A walk keeping the rows whose id is a multiple of `key` as list `which`; `during` runs
+// between the start and the keep.
+template <typename During>
+std::vector<WORD> Walk(DriverContext *c, DWORD which, ULONG_PTR key, During during) {
   std::vector<WORD> want;
-  for (ULONGLONG i = 0; i < c->itemTable->count; i++)
-    if (IdMultiple(&c->itemTable->rows[i], key)) want.push_back((WORD)i);
+  DWORD generation = 0;
+  WORD *found = CtxRowListStart(c, (DWORD)c->itemTable->count, &generation);
+  DWORD length = 0;
+  for (ULONGLONG i = 0; i < c->itemTable->count; i++) {
+    if (c->itemTable->rows[i].id % key) continue;
+    want.push_back((WORD)i);
+    if (found) found[length++] = (WORD)i;
+  }
+  during();
+  CtxRowListKeep(c, which, key, found, length, generation);
   return want;
+}
+
+std::vector<WORD> Kept(DriverContext *c, DWORD which, ULONG_PTR key) {
+  DWORD count = 0;
+  const WORD *kept = CtxRowListFind(c, which, key, &count);
+  return kept ? std::vector<WORD>(kept, kept + count) : std::vector<WORD>{0xFFFF};
 }
 
 TEST_F(ContextTest, RowListsAreKeptForTheirTableAndKey) {
   HANDLE printer = Open(kPrinter);
   DriverContext *c = CtxCreate(printer, printer, 0, 0, CTX_USAGE_SHEETS, 0, nullptr);
   ASSERT_NE(c, nullptr);
-  DWORD count = 0;
-  const WORD *seven = CtxRowList(c, CTX_ROWS_WITH_ACTIONS, IdMultiple, 7, &count);
-  ASSERT_NE(seven, nullptr);
-  EXPECT_EQ(std::vector<WORD>(seven, seven + count), Expected(c, 7));
-  DWORD again = 0;
-  EXPECT_EQ(CtxRowList(c, CTX_ROWS_WITH_ACTIONS, IdMultiple, 7, &again), seven) << "kept";
-  EXPECT_EQ(again, count);
-  // Each list is its own: another list of the context leaves this one.
-  const WORD *five = CtxRowList(c, CTX_ROWS_AREA_LOAD, IdMultiple, 5, &again);
-  ASSERT_NE(five, nullptr);
-  EXPECT_EQ(std::vector<WORD>(five, five + again), Expected(c, 5));
-  EXPECT_EQ(CtxRowList(c, CTX_ROWS_WITH_ACTIONS, IdMultiple, 7, &again), seven);
-  // Another key makes the list again.
-  const WORD *eleven = CtxRowList(c, CTX_ROWS_WITH_ACTIONS, IdMultiple, 11, &again);
-  ASSERT_NE(eleven, nullptr);
-  EXPECT_EQ(std::vector<WORD>(eleven, eleven + again), Expected(c, 11));
-  // A row changed under the lists: dropping the area index drops them too.
-  const WORD at = eleven[0];
-  const WORD id = c->itemTable->rows[at].id;
-  c->itemTable->rows[at].id = (WORD)(id + 1);
+  const std::vector<WORD> none = {0xFFFF};
+  EXPECT_EQ(Kept(c, CTX_ROWS_WITH_ACTIONS, 7), none) << "nothing before a walk";
+  const std::vector<WORD> seven = Walk(c, CTX_ROWS_WITH_ACTIONS, 7, [] {});
+  ASSERT_FALSE(seven.empty());
+  EXPECT_EQ(Kept(c, CTX_ROWS_WITH_ACTIONS, 7), seven);
+  EXPECT_EQ(Kept(c, CTX_ROWS_WITH_ACTIONS, 5), none) << "another key";
+  const std::vector<WORD> five = Walk(c, CTX_ROWS_AREA_LOAD, 5, [] {});
+  EXPECT_EQ(Kept(c, CTX_ROWS_AREA_LOAD, 5), five);
+  EXPECT_EQ(Kept(c, CTX_ROWS_WITH_ACTIONS, 7), seven) << "each list is its own";
+  // Dropping the area index drops the lists.
   ItemAreaIndexDrop(c);
-  const WORD *changed = CtxRowList(c, CTX_ROWS_WITH_ACTIONS, IdMultiple, 11, &again);
-  ASSERT_NE(changed, nullptr);
-  EXPECT_EQ(std::vector<WORD>(changed, changed + again), Expected(c, 11));
-  c->itemTable->rows[at].id = id;
-  CtxRowListsDrop(c);
-  EXPECT_NE(CtxRowList(c, CTX_ROWS_WITH_ACTIONS, IdMultiple, 11, &again), nullptr);
-  EXPECT_EQ(CtxRowList(c, CTX_ROW_LIST_COUNT, IdMultiple, 11, &again), nullptr) << "no such list";
-  EXPECT_EQ(again, 0u);
+  EXPECT_EQ(Kept(c, CTX_ROWS_WITH_ACTIONS, 7), none);
+  EXPECT_EQ(Kept(c, CTX_ROWS_AREA_LOAD, 5), none);
+  // A drop during the walk: what it found is not kept.
+  Walk(c, CTX_ROWS_WITH_ACTIONS, 7, [&] { CtxRowListsDrop(c); });
+  EXPECT_EQ(Kept(c, CTX_ROWS_WITH_ACTIONS, 7), none);
+  Walk(c, CTX_ROWS_WITH_ACTIONS, 7, [] {});
+  EXPECT_EQ(Kept(c, CTX_ROWS_WITH_ACTIONS, 7), seven);
+  EXPECT_EQ(Kept(c, CTX_ROW_LIST_COUNT, 7), none) << "no such list";
   CtxFree(c, CTX_RELEASE_FREE);
   ClosePrinter(printer);
 }
@@ -72,8 +77,11 @@ TEST_F(ContextTest, ABareContextKeepsNoRowLists) {
   table.count = 3;
   DriverContext bare = {};
   bare.itemTable = &table;
+  DWORD generation = 1;
+  EXPECT_EQ(CtxRowListStart(&bare, 3, &generation), nullptr);
+  EXPECT_EQ(generation, 0u);
   DWORD count = 1;
-  EXPECT_EQ(CtxRowList(&bare, CTX_ROWS_WITH_ACTIONS, IdMultiple, 7, &count), nullptr);
+  EXPECT_EQ(CtxRowListFind(&bare, CTX_ROWS_WITH_ACTIONS, 7, &count), nullptr);
   EXPECT_EQ(count, 0u);
   CtxRowListsDrop(&bare);  // nothing to drop
 }
