@@ -4,6 +4,7 @@
 #include "rules/rule_exec.h"
 
 #include "core/catalogue/item_lookup.h"
+#include "core/context/context.h"
 #include "core/items/feature_dispatch.h"
 #include "core/items/item_predicates.h"
 #include "core/items/item_text.h"
@@ -101,13 +102,26 @@ void RuleRunAllActions(DriverContext *context) {
   const CompiledModel *model = ModelOfContext(context);
   if (const BYTE *withActions = model ? ModelSymbolIndexActionItems(ModelCacheSymbolIndex(model)) : nullptr) {
     const ItemRow *rows = table->rows;
+    // The positions of those rows, kept with the context for its table and the model's index.
+    const ULONG_PTR key = (ULONG_PTR)withActions;
+    DWORD listed = 0;
+    if (const WORD *positions = CtxRowListFind(context, CTX_ROWS_WITH_ACTIONS, key, &listed)) {
+      for (DWORD p = 0; p < listed; p++)
+        if (const UiNode *node = ModelGetEffectiveNode(rows[positions[p]].id, context)) RuleRunActions(node, context);
+      return;
+    }
     const ULONGLONG count = table->count;
+    DWORD generation = 0;
+    WORD *found = CtxRowListStart(context, (DWORD)count, &generation);
+    DWORD length = 0;
     for (ULONGLONG i = 0; i < count; i++) {
       const WORD id = rows[i].id;
       if (!ModelActionItemsHas(withActions, id) && id != ITEM_PAPER_FREE_SIZE_WIDTH && id != ITEM_PAPER_FREE_SIZE_LENGTH)
         continue;
+      if (found) found[length++] = (WORD)i;
       if (const UiNode *node = ModelGetEffectiveNode(id, context)) RuleRunActions(node, context);
     }
+    CtxRowListKeep(context, CTX_ROWS_WITH_ACTIONS, key, found, length, generation);
     return;
   }
   for (ULONGLONG i = 0; i < table->count; i++) {

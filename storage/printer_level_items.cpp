@@ -9,6 +9,7 @@
 #include "core/catalogue/item_lookup.h"
 #include "core/catalogue/item_types.h"
 #include "core/context/build_options.h"
+#include "core/context/context.h"
 #include "core/context/driver_paths.h"
 #include "core/context/switches.h"
 #include "core/items/feature_dispatch.h"
@@ -127,6 +128,7 @@ bool AliasItem(DriverContext *context, ItemRow *row, DWORD code, DWORD mode) {
   FeatureDispatchNotify(context, code, &record);
   if (record.veto == 1) return false;
   row->key = row->side ? row->side->name : nullptr;
+  if (row->storeMode != ITEM_STORE_INI) CtxRowListsDrop(context);
   row->storeMode = ITEM_STORE_INI;
   return true;
 }
@@ -322,6 +324,17 @@ class SnapshotHold {
   WCHAR path_[MAX_PATH] = {};
 };
 
+// The rows of area `key` that LoadArea outside alias mode may touch: those in the settings file,
+// the printer area's in printer data, and those of the id ranges it handles itself. Every other
+// row it passes over.
+bool MayLoad(const ItemRow *row, ULONG_PTR key) {
+  const WORD id = row->id;
+  if (ItemTypeGetArea(row->type) != (DWORD)key || InRange(id, ITEM_HEADER_FIRST, ITEM_HEADER_LAST)) return FALSE;
+  return (row->storeMode == ITEM_STORE_PRINTER_DATA && key == ITEM_AREA_PRINTER) || row->storeMode == ITEM_STORE_INI ||
+         InRange(id, ITEM_SPECIAL_FIRST, ITEM_SPECIAL_LAST) || InRange(id, ITEM_LOCK_VALUES_FIRST, ITEM_LOCK_VALUES_LAST) ||
+         InRange(id, ITEM_SPECIAL_FUNC_FIRST, ITEM_SPECIAL_FUNC_LAST);
+}
+
 DWORD LoadArea(HANDLE printer, DriverContext *context, LONG area, DWORD mode, void *state, SnapshotHold &hold) {
   if (!context || !context->devmode || !context->workArea || !context->itemTable) return 1;
   SyncMutexAcquire(context);
@@ -336,61 +349,81 @@ DWORD LoadArea(HANDLE printer, DriverContext *context, LONG area, DWORD mode, vo
   if (mode == DEV_SETTINGS_MODE_ALIAS) hold.Drop();
   auto dropSnapshot = [&] { hold.Drop(); };
   auto currentSnapshot = [&]() -> IniSnapshot * { return mode == DEV_SETTINGS_MODE_ALIAS ? nullptr : hold.Get(path); };
-  // One area's rows come from the context's index of the rows by area, in the order of the
-  // table; alias mode asks about every row, so it (and the load of every area) walks them all.
-  const SHORT firstLoaded = ITEM_FIRST_LOADED - 1;
-  ItemAreaRun whole = {(WORD)firstLoaded, (WORD)((SHORT)table->count - 1)};
-  const ItemAreaRun *runs = &whole;
-  DWORD runCount = (SHORT)table->count > firstLoaded ? 1 : 0;
-  if (mode != DEV_SETTINGS_MODE_ALIAS && area != DEV_SETTINGS_AREA_ALL)
-    ItemAreaGetRuns(context, (DWORD)area, &runs, &runCount);  // leaves the whole walk when it has no runs
-  for (DWORD r = 0; r < runCount; r++) {
-    const SHORT last = (SHORT)runs[r].last;
-    for (SHORT i = (SHORT)runs[r].first < firstLoaded ? firstLoaded : (SHORT)runs[r].first; i <= last; i++) {
-      ItemRow *row = &table->rows[i];
-      const WORD id = row->id;
-      if (InRange(id, ITEM_HEADER_FIRST, ITEM_HEADER_LAST)) continue;
-      if (mode == DEV_SETTINGS_MODE_ALIAS && !AliasItem(context, row, FEATURE_NOTIFY_LOAD_PRINTER_ITEM, mode)) continue;
-      const DWORD itemArea = ItemTypeGetArea(row->type);
-      if (area != DEV_SETTINGS_AREA_ALL && (DWORD)area != itemArea) continue;
-      if (InRange(id, ITEM_SPECIAL_FIRST, ITEM_SPECIAL_LAST)) {
-        if (itemArea == ITEM_AREA_SCRATCH && BuildFlagIsSet(id - ITEM_SPECIAL_FIRST)) specialsEnabled++;
-        continue;
-      }
-      if (locks && InRange(id, ITEM_LOCK_VALUES_FIRST, ITEM_LOCK_VALUES_LAST)) {
-        // The capture copies item values in memory and writes no store: the snapshot stays.
-        if (id == ITEM_LOCK_VALUES_FIRST) FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
-        continue;
-      }
-      if (InRange(id, ITEM_SPECIAL_FUNC_FIRST, ITEM_SPECIAL_FUNC_LAST)) {
-        ItemSetValue(context, row, BuildFlagIsSet(id - ITEM_SPECIAL_FUNC_FIRST) ? 1 : 0);
-        continue;
-      }
-      if (itemArea == ITEM_AREA_PRINTER && row->storeMode == ITEM_STORE_PRINTER_DATA) {
-        if (const PackedRun *run = locks ? FindLockRun(id) : nullptr) {
-          if (id == run->first) {
-            dropSnapshot();
-            LockInfoLoadPacked(printer, context, row, DEV_SETTINGS_AREA_PRINTER_ITEMS, run->kind, run->name, run->first, run->last);
-          }
-          continue;
-        }
-        if (customMedia && InRange(id, ITEM_CUSTOM_MEDIA_FIRST, ITEM_CUSTOM_MEDIA_LAST)) {
-          if (id == ITEM_CUSTOM_MEDIA_FIRST) {
-            dropSnapshot();
-            CustomMediaLoad(printer, context);
-          }
-          continue;
-        }
-        DevSettingsLoadItemFromPrinter(printer, context, row, mode, state);
-        continue;
-      }
-      if (row->storeMode != ITEM_STORE_INI || !settingsFile) continue;
-      if (itemArea != ITEM_AREA_PRINTER && InRange(id, ITEM_ACTION_FIRST, ITEM_ACTION_LAST)) {
-        if (id == ITEM_ACTION_FIRST) actions = row;
-        continue;
-      }
-      SetFileReadItemFrom(context, row, path, currentSnapshot());
+  auto visit = [&](ItemRow *row) {
+    const WORD id = row->id;
+    if (InRange(id, ITEM_HEADER_FIRST, ITEM_HEADER_LAST)) return;
+    if (mode == DEV_SETTINGS_MODE_ALIAS && !AliasItem(context, row, FEATURE_NOTIFY_LOAD_PRINTER_ITEM, mode)) return;
+    const DWORD itemArea = ItemTypeGetArea(row->type);
+    if (area != DEV_SETTINGS_AREA_ALL && (DWORD)area != itemArea) return;
+    if (InRange(id, ITEM_SPECIAL_FIRST, ITEM_SPECIAL_LAST)) {
+      if (itemArea == ITEM_AREA_SCRATCH && BuildFlagIsSet(id - ITEM_SPECIAL_FIRST)) specialsEnabled++;
+      return;
     }
+    if (locks && InRange(id, ITEM_LOCK_VALUES_FIRST, ITEM_LOCK_VALUES_LAST)) {
+      // The capture copies item values in memory and writes no store: the snapshot stays.
+      if (id == ITEM_LOCK_VALUES_FIRST) FeatureDispatchCommand(context, FEATURE_COMMAND_CAPTURE_LOCKS);
+      return;
+    }
+    if (InRange(id, ITEM_SPECIAL_FUNC_FIRST, ITEM_SPECIAL_FUNC_LAST)) {
+      ItemSetValue(context, row, BuildFlagIsSet(id - ITEM_SPECIAL_FUNC_FIRST) ? 1 : 0);
+      return;
+    }
+    if (itemArea == ITEM_AREA_PRINTER && row->storeMode == ITEM_STORE_PRINTER_DATA) {
+      if (const PackedRun *run = locks ? FindLockRun(id) : nullptr) {
+        if (id == run->first) {
+          dropSnapshot();
+          LockInfoLoadPacked(printer, context, row, DEV_SETTINGS_AREA_PRINTER_ITEMS, run->kind, run->name, run->first, run->last);
+        }
+        return;
+      }
+      if (customMedia && InRange(id, ITEM_CUSTOM_MEDIA_FIRST, ITEM_CUSTOM_MEDIA_LAST)) {
+        if (id == ITEM_CUSTOM_MEDIA_FIRST) {
+          dropSnapshot();
+          CustomMediaLoad(printer, context);
+        }
+        return;
+      }
+      DevSettingsLoadItemFromPrinter(printer, context, row, mode, state);
+      return;
+    }
+    if (row->storeMode != ITEM_STORE_INI || !settingsFile) return;
+    if (itemArea != ITEM_AREA_PRINTER && InRange(id, ITEM_ACTION_FIRST, ITEM_ACTION_LAST)) {
+      if (id == ITEM_ACTION_FIRST) actions = row;
+      return;
+    }
+    SetFileReadItemFrom(context, row, path, currentSnapshot());
+  };
+  // One area's rows come from the context's list of the rows its load may touch, or else from
+  // its index of the rows by area, in the order of the table, and that walk keeps the list;
+  // alias mode asks about every row, so it (and the load of every area) walks them all.
+  const SHORT firstLoaded = ITEM_FIRST_LOADED - 1;
+  const bool listable = mode != DEV_SETTINGS_MODE_ALIAS && area >= ITEM_AREA_NONE && area <= ITEM_AREA_SCRATCH;
+  const DWORD which = CTX_ROWS_AREA_LOAD + (DWORD)area;
+  DWORD listed = 0;
+  if (const WORD *positions = listable ? CtxRowListFind(context, which, (ULONG_PTR)area, &listed) : nullptr) {
+    for (DWORD p = 0; p < listed; p++) visit(&table->rows[positions[p]]);
+  } else {
+    ItemAreaRun whole = {(WORD)firstLoaded, (WORD)((SHORT)table->count - 1)};
+    const ItemAreaRun *runs = &whole;
+    DWORD runCount = (SHORT)table->count > firstLoaded ? 1 : 0;
+    if (mode != DEV_SETTINGS_MODE_ALIAS && area != DEV_SETTINGS_AREA_ALL)
+      ItemAreaGetRuns(context, (DWORD)area, &runs, &runCount);  // leaves the whole walk when it has no runs
+    DWORD generation = 0;
+    WORD *found = listable ? CtxRowListStart(context, (DWORD)table->count, &generation) : nullptr;
+    DWORD length = 0;
+    for (DWORD r = 0; r < runCount; r++) {
+      const SHORT last = (SHORT)runs[r].last;
+      for (SHORT i = (SHORT)runs[r].first < firstLoaded ? firstLoaded : (SHORT)runs[r].first; i <= last; i++) {
+        ItemRow *row = &table->rows[i];
+        if (!listable) {
+          visit(row);
+        } else if (MayLoad(row, (ULONG_PTR)area)) {
+          if (found) found[length++] = (WORD)i;
+          visit(row);
+        }
+      }
+    }
+    CtxRowListKeep(context, which, (ULONG_PTR)area, found, length, generation);
   }
   if (actions) {
     LoadJobActions(printer, context, actions, path, currentSnapshot());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/context/context.h"
 #include "core/system/memory.h"
 
 namespace {
@@ -131,6 +132,7 @@ BOOL ItemAreaGetRuns(const DriverContext *context, DWORD area, const ItemAreaRun
 
 void ItemAreaIndexDrop(const DriverContext *context) {
   if (context && context->workArea) context->workArea->itemAreas.built = 0;
+  CtxRowListsDrop(const_cast<DriverContext *>(context));  // the lists by area go with it
 }
 
 ItemRow *ItemFindBySymbol(const DriverContext *context, WORD symbol) {

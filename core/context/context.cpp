@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include <atomic>
+
 #include "core/catalogue/item_lookup.h"
 #include "core/context/context_cache.h"
 #include "core/items/devmode_history.h"
@@ -56,6 +58,15 @@ constexpr DWORD kInstallJobInfoMask = 0x389e;
 constexpr DWORD kInstallUserCodeMask = 0x1;
 constexpr WORD kItemUserCode = 203;  // zdmUserCode
 
+// One list of CtxRowList with the table and key it was made for.
+typedef struct CtxRowListSlot {
+  const ItemRow *rows;
+  ULONGLONG count;
+  ULONG_PTR key;
+  WORD *positions;  // null: not made
+  DWORD length;
+} CtxRowListSlot;
+
 // A context with what only this file and the caches see. The DriverContext comes first, so
 // the block is reached from the context's address.
 typedef struct ContextBlock {
@@ -65,11 +76,47 @@ typedef struct ContextBlock {
   void *fontLists[kFontListCount];       // live devmode
   void *savedFontLists[kFontListCount];  // previous-values buffer
   BOOL ownsModel;                        // the model is not in the model list: freed here
+  CtxRowListSlot rowLists[CTX_ROW_LIST_COUNT];
+  DWORD rowListDrops;  // how often the lists were dropped
 } ContextBlock;
 
 static_assert(offsetof(ContextBlock, context) == 0, "the context opens its block");
 
 ContextBlock *CtxBlockOf(DriverContext *context) { return (ContextBlock *)context; }
+
+// The contexts CtxBuild made and CtxDestroy has not freed, so that the row lists are only looked
+// for in a context that has them: a context made elsewhere (a test's) is a bare DriverContext.
+// Past the slots a context keeps no lists.
+constexpr DWORD kLiveSlots = 64;
+std::atomic<ContextBlock *> gLiveBlocks[kLiveSlots];
+
+void LiveAdd(ContextBlock *block) {
+  for (std::atomic<ContextBlock *> &slot : gLiveBlocks) {
+    ContextBlock *empty = nullptr;
+    if (slot.compare_exchange_strong(empty, block)) return;
+  }
+}
+
+void LiveRemove(ContextBlock *block) {
+  for (std::atomic<ContextBlock *> &slot : gLiveBlocks) {
+    ContextBlock *expected = block;
+    if (slot.compare_exchange_strong(expected, nullptr)) return;
+  }
+}
+
+ContextBlock *LiveBlockOf(DriverContext *context) {
+  ContextBlock *block = CtxBlockOf(context);
+  for (const std::atomic<ContextBlock *> &slot : gLiveBlocks)
+    if (slot.load(std::memory_order_relaxed) == block) return block;
+  return nullptr;
+}
+
+void RowListsFree(ContextBlock *block) {
+  for (CtxRowListSlot &list : block->rowLists) {
+    MemFree(list.positions);
+    list = CtxRowListSlot{};
+  }
+}
 
 static constexpr CtxVariant kFullVariant = {
     CtxPagesCopy,
@@ -128,6 +175,7 @@ BOOL CtxItemsCopy(ContextBlock *block, const ItemTable *source) {
 
 void CtxItemsFree(ContextBlock *block) {
   DriverContext *context = &block->context;
+  RowListsFree(block);
   if (context->itemTable) MemFree(context->itemTable->rows);
   MemFree(context->itemTable);
   MemFree(block->sides);
@@ -271,6 +319,7 @@ static DriverContext *CtxBuild(HANDLE printer, HANDLE printer2, DWORD flags, DWO
   ContextBlock *block = (ContextBlock *)MemAllocZeroed(sizeof(ContextBlock));
   if (!block) return nullptr;
   DriverContext *context = &block->context;
+  LiveAdd(block);
   block->owner = *caller;
   context->printer = printer;
   context->printer2 = printer2;
@@ -432,7 +481,51 @@ void CtxDestroy(DriverContext *context, DWORD releaseKind, BOOL evicted) {
   }
   CtxFreeWiped(work, sizeof(WorkArea));
   if (block->ownsModel) ModelFreeUnlisted(context->model);
+  LiveRemove(block);
   CtxFreeWiped(block, sizeof(ContextBlock));
+}
+
+const WORD *CtxRowListFind(DriverContext *context, DWORD which, ULONG_PTR key, DWORD *count) {
+  *count = 0;
+  if (!context || !context->itemTable || which >= CTX_ROW_LIST_COUNT) return nullptr;
+  ContextBlock *block = LiveBlockOf(context);
+  if (!block) return nullptr;
+  const ItemRowTable *table = context->itemTable;
+  const CtxRowListSlot &list = block->rowLists[which];
+  if (!list.positions || list.rows != table->rows || list.count != table->count || list.key != key) return nullptr;
+  *count = list.length;
+  return list.positions;
+}
+
+WORD *CtxRowListStart(DriverContext *context, DWORD capacity, DWORD *generation) {
+  *generation = 0;
+  // Positions are WORDs: a longer table is asked row by row.
+  if (!context || !context->itemTable || context->itemTable->count > 0xFFFF) return nullptr;
+  ContextBlock *block = LiveBlockOf(context);
+  if (!block) return nullptr;
+  *generation = block->rowListDrops;
+  return (WORD *)MemAllocZeroed(sizeof(WORD) * (capacity ? capacity : 1));
+}
+
+void CtxRowListKeep(DriverContext *context, DWORD which, ULONG_PTR key, WORD *positions, DWORD count,
+                    DWORD generation) {
+  if (!positions) return;
+  ContextBlock *block = context && context->itemTable && which < CTX_ROW_LIST_COUNT ? LiveBlockOf(context) : nullptr;
+  if (!block || block->rowListDrops != generation) {
+    MemFree(positions);
+    return;
+  }
+  CtxRowListSlot &list = block->rowLists[which];
+  MemFree(list.positions);
+  list = CtxRowListSlot{context->itemTable->rows, context->itemTable->count, key, positions, count};
+}
+
+void CtxRowListsDrop(DriverContext *context) {
+  if (!context) return;
+  if (ContextBlock *block = LiveBlockOf(context)) {
+    RowListsFree(block);
+    block->rowListDrops++;
+  }
 }
 
 void **CtxGetFontListSlot(DriverContext *context, WORD itemId, BOOL saved) {

@@ -67,6 +67,28 @@ void CtxInstallTransferNone(DriverContext *context);
 void CtxSetVariant(const CtxVariant *variant);
 const CtxVariant *CtxGetVariant(void);
 
+// Lists of item-row positions kept with a context, each for one question asked of every row.
+enum CtxRowListId : DWORD {
+  CTX_ROWS_WITH_ACTIONS = 0,  // the rows whose nodes may have actions (rules/rule_exec.h)
+  CTX_ROWS_AREA_LOAD = 1,     // the rows the load of an area may touch, one list per area 0-3
+  CTX_ROW_LIST_COUNT = CTX_ROWS_AREA_LOAD + 4,
+};
+// The kept positions, ascending, of the rows of the context's item table that list `which`
+// holds for `key`, with their number in *count; null when none is kept for the context's
+// current table and that key: the caller then walks the table itself and may keep what it found.
+const WORD *CtxRowListFind(DriverContext *context, DWORD which, ULONG_PTR key, DWORD *count);
+// A buffer for up to `capacity` positions that the caller fills during its own walk and hands to
+// CtxRowListKeep with *generation; null when the context keeps no lists (one that CtxCreate did
+// not make) or memory is short.
+WORD *CtxRowListStart(DriverContext *context, DWORD capacity, DWORD *generation);
+// Keeps the `count` positions of `positions` (from CtxRowListStart, taken over) as list `which`
+// for the context's current table and `key`; nothing is kept for a null `positions`, nor when
+// the lists were dropped since the start (a row changed during the walk).
+void CtxRowListKeep(DriverContext *context, DWORD which, ULONG_PTR key, WORD *positions, DWORD count,
+                    DWORD generation);
+// Forgets the context's lists: a row's store mode changed.
+void CtxRowListsDrop(DriverContext *context);
+
 // The printer-event flag: set to 1 while the calling thread runs a per-printer initialisation
 // from a printer event, a devmode conversion or the installation update; contexts created by
 // that thread meanwhile carry usage CTX_USAGE_PRINTER_EVENT. Kept per thread, so contexts that

@@ -1,6 +1,11 @@
 // The registry values by which the maker's companion applications announce themselves.
 #include "core/system/companions.h"
 
+#include <atomic>
+
+#include "core/system/memory.h"
+#include "core/system/thread_values.h"
+
 namespace {
 
 typedef struct CompanionRow {
@@ -14,19 +19,71 @@ constexpr CompanionRow kCompanions[] = {
     {COMPANION_PREVIEW,    W("Software\\ZORVA\\Plexavine\\Preview"),   W("VERSION")},
 };
 
+constexpr DWORD kCompanionCount = sizeof(kCompanions) / sizeof(kCompanions[0]);
+
+// What a hold keeps: each kind's first answer.
+struct HeldCompanions {
+  struct DriverContext *context;
+  DWORD depth;
+  BOOL known[kCompanionCount];
+  BOOL installed[kCompanionCount];
+};
+
+// Holds in force on any thread: without one no thread's value is looked at.
+std::atomic<LONG> gHolds{0};
+
+HeldCompanions *HeldFor(struct DriverContext *context) {
+  if (gHolds.load(std::memory_order_relaxed) == 0) return nullptr;
+  HeldCompanions *held = (HeldCompanions *)ThreadValueGet(THREAD_VALUE_HELD_COMPANIONS);
+  return held && context && held->context == context ? held : nullptr;
+}
+
+BOOL AskRegistry(const CompanionRow &row) {
+  HKEY key = nullptr;
+  if (RegOpenKeyW(HKEY_LOCAL_MACHINE, row.key, &key) != ERROR_SUCCESS) return FALSE;
+  DWORD value = 0, type = 0, size = sizeof(value);
+  LSTATUS status = RegQueryValueExW(key, row.value, nullptr, &type, (LPBYTE)&value, &size);
+  RegCloseKey(key);
+  return status == ERROR_SUCCESS && value != 0;
+}
+
 }  // namespace
 
-BOOL CompanionIsInstalled(DWORD kind, struct DriverContext * /*context*/) {
-  for (const CompanionRow &row : kCompanions) {
-    if (row.kind != kind) continue;
-    HKEY key = nullptr;
-    if (RegOpenKeyW(HKEY_LOCAL_MACHINE, row.key, &key) != ERROR_SUCCESS) return FALSE;
-    DWORD value = 0, type = 0, size = sizeof(value);
-    LSTATUS status = RegQueryValueExW(key, row.value, nullptr, &type, (LPBYTE)&value, &size);
-    RegCloseKey(key);
-    return status == ERROR_SUCCESS && value != 0;
+BOOL CompanionIsInstalled(DWORD kind, struct DriverContext *context) {
+  for (DWORD i = 0; i < kCompanionCount; i++) {
+    if (kCompanions[i].kind != kind) continue;
+    HeldCompanions *held = HeldFor(context);
+    if (!held) return AskRegistry(kCompanions[i]);
+    if (!held->known[i]) {
+      held->installed[i] = AskRegistry(kCompanions[i]);
+      held->known[i] = TRUE;
+    }
+    return held->installed[i];
   }
   return FALSE;
+}
+
+void CompanionHoldAnswers(struct DriverContext *context) {
+  if (!context) return;
+  if (HeldCompanions *held = HeldFor(context)) {
+    held->depth++;
+    return;
+  }
+  if (ThreadValueGet(THREAD_VALUE_HELD_COMPANIONS)) return;  // another context's hold
+  HeldCompanions *held = (HeldCompanions *)MemAllocZeroed(sizeof(HeldCompanions));
+  if (!held) return;
+  held->context = context;
+  held->depth = 1;
+  gHolds.fetch_add(1, std::memory_order_relaxed);
+  ThreadValueSet(THREAD_VALUE_HELD_COMPANIONS, (ULONG_PTR)held);
+}
+
+void CompanionReleaseAnswers(struct DriverContext *context) {
+  HeldCompanions *held = HeldFor(context);
+  if (!held || --held->depth) return;
+  ThreadValueSet(THREAD_VALUE_HELD_COMPANIONS, 0);
+  gHolds.fetch_sub(1, std::memory_order_relaxed);
+  MemFree(held);
 }
 
 BOOL CompanionNoneInstalled(DWORD /*kind*/, struct DriverContext * /*context*/) { return FALSE; }

@@ -16,6 +16,7 @@ typedef enum ThreadValueId {
   THREAD_VALUE_CAPS_FILL,      // the settings API's fill bound plus one (0: unbounded)
   THREAD_VALUE_SHEET_CHECKED,  // what the document sheet takes over from its entry point's set-up
   THREAD_VALUE_HELD_DIRS,      // the data directories a call holds (core/system/data_dirs.h)
+  THREAD_VALUE_HELD_COMPANIONS,  // the companion answers a call holds (core/system/companions.h)
   THREAD_VALUE_COUNT
 } ThreadValueId;
 

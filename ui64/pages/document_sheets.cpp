@@ -107,6 +107,32 @@ void StoreSheetState(DriverContext *context, const DOCUMENTPROPERTYHEADER *heade
   sheet.devmodeCopy = devmodeCopy;
 }
 
+// What RunSheet's caller hands the sheet function: the printer whose per-user set-up has just
+// passed, and the printer's level-2 record that set-up read (null when it could not be read).
+struct SheetHandOver {
+  HANDLE printer;
+  const PRINTER_INFO_2W *info;
+  BOOL called;            // the sheet function has been called in this run
+  DriverContext *held;    // the sheet's context whose holds INIT kept for the run, else null
+};
+
+// The run of RunSheet on this thread, or null.
+SheetHandOver *CurrentRun(void) { return (SheetHandOver *)ThreadValueGet(THREAD_VALUE_SHEET_CHECKED); }
+
+// The answers one caller gets for the whole of a sheet's steps: the user settings file, the data
+// directories and the companions (see SheetInit).
+void HoldAnswers(DriverContext *context) {
+  PathHoldUserSettingsFile(context);
+  PathHoldDataDirs(context);
+  CompanionHoldAnswers(context);
+}
+
+void ReleaseAnswers(DriverContext *context) {
+  CompanionReleaseAnswers(context);
+  PathReleaseDataDirs(context);
+  PathReleaseUserSettingsFile(context);
+}
+
 // The no-UI path after the mode and output checks; `info` may be null.
 LONG DocumentWithoutDialog(DOCUMENTPROPERTYHEADER *header, const PRINTER_INFO_2W *info, BOOL renamed) {
   HANDLE printer = header->hPrinter;
@@ -237,13 +263,17 @@ LONG SheetInit(PPROPSHEETUI_INFO info, DOCUMENTPROPERTYHEADER *header, const PRI
     return -1;
   }
   // The steps below ask for the user settings file and the data directories several times (the
-  // first-run language, the bidirectional settings, the area load of the merge): one caller, one
-  // answer for the rest of this call.
-  PathHoldUserSettingsFile(context);
-  PathHoldDataDirs(context);
+  // first-run language, the bidirectional settings, the area load of the merge), and whether the
+  // companions are installed twice (the kept environment bytes, the merge): one caller, one
+  // answer for the rest of this call. A sheet that RunSheet shows keeps them until its DESTROY:
+  // its pages ask them again, on the same thread for the same caller, while it is open.
+  HoldAnswers(context);
   LONG result = SheetInitSettings(info, header, context);
-  PathReleaseDataDirs(context);
-  PathReleaseUserSettingsFile(context);
+  SheetHandOver *run = result >= 0 ? CurrentRun() : nullptr;
+  if (run && run->printer == printer && !run->held)
+    run->held = context;
+  else
+    ReleaseAnswers(context);
   if (result < 0) CtxClose(context);
   return result;
 }
@@ -295,6 +325,11 @@ LONG SheetDestroy(PPROPSHEETUI_INFO info, DriverContext *context, const BidiFact
     ReportResult(info, sheet);
   }
   info->UserData = 0;
+  SheetHandOver *run = CurrentRun();
+  if (run && run->held == context) {
+    ReleaseAnswers(context);
+    run->held = nullptr;
+  }
   CtxClose(context);
   return 1;
 }
@@ -332,34 +367,46 @@ DOCUMENTPROPERTYHEADER MakeHeader(HANDLE printer, LPWSTR deviceName, PDEVMODEW o
   return header;
 }
 
-// What RunSheet's caller hands the sheet's INIT: the printer whose per-user set-up has just
-// passed, and the printer's level-2 record that set-up read (null when it could not be read).
-struct SheetHandOver {
-  HANDLE printer;
-  const PRINTER_INFO_2W *info;
-};
-
 // The sheet through the common UI: the common UI's answer. `handOver` (null when the caller's
 // set-up did not pass): the sheet's INIT, the common UI's first call of the sheet function on
 // this thread, need not run the set-up again nor read the printer's record again: nothing of
 // this library runs between the two, so a change another process makes meanwhile is one that
-// could as well have come right after the INIT's own check and read.
-LONG RunSheet(HWND window, DOCUMENTPROPERTYHEADER *header, const SheetHandOver *handOver) {
+// could as well have come right after the INIT's own check and read. The reasons that neither
+// read nor write settings take the record too: they only need that it could be read.
+LONG RunSheet(HWND window, DOCUMENTPROPERTYHEADER *header, SheetHandOver *handOver) {
   DWORD result = CPSUI_CANCEL;
   ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, (ULONG_PTR)handOver);
   LONG answer = SheetRunCommonUi(window, DocPropertySheets, (LPARAM)header, &result);
   ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, 0);
+  // A sheet without its DESTROY keeps its context open: its holds end here.
+  if (handOver && handOver->held) ReleaseAnswers(handOver->held);
   return answer;
 }
 
-// The hand-over when this call is the INIT that RunSheet's caller checked the printer for, else
-// null; the mark is taken by the first call of the sheet function, whatever its reason.
-const SheetHandOver *TakeSheetCheck(PPROPSHEETUI_INFO info, HANDLE printer) {
-  if (!info) return nullptr;
-  const SheetHandOver *handOver = (const SheetHandOver *)ThreadValueGet(THREAD_VALUE_SHEET_CHECKED);
-  if (!handOver) return nullptr;
-  ThreadValueSet(THREAD_VALUE_SHEET_CHECKED, 0);
-  return info->Reason == PROPSHEETUI_REASON_INIT && handOver->printer == printer ? handOver : nullptr;
+// What this call of the sheet function takes from the run's hand-over: whether the set-up is
+// taken as passed (the INIT that is the run's first call), and the record it may use instead of
+// reading one (null: read it).
+struct SheetTaken {
+  BOOL setUpPassed;
+  const PRINTER_INFO_2W *info;
+};
+
+SheetTaken TakeSheetCheck(PPROPSHEETUI_INFO info, HANDLE printer) {
+  SheetTaken taken = {FALSE, nullptr};
+  if (!info) return taken;
+  SheetHandOver *handOver = CurrentRun();
+  if (!handOver) return taken;
+  const BOOL first = !handOver->called;
+  handOver->called = TRUE;
+  if (handOver->printer != printer) return taken;
+  if (info->Reason == PROPSHEETUI_REASON_INIT) {
+    if (!first) return taken;
+    taken.setUpPassed = TRUE;
+  } else if (ReasonTouchesSettings(info->Reason)) {
+    return taken;
+  }
+  taken.info = handOver->info;
+  return taken;
 }
 
 // The entry points' per-user set-up of the printer with the record it reads, kept for the
@@ -368,14 +415,14 @@ class CheckedPrinter {
  public:
   explicit CheckedPrinter(HANDLE printer) {
     info_ = (PRINTER_INFO_2W *)PrnGetPrinterInfo(printer, 2);
-    handOver_ = {printer, info_};
+    handOver_ = {printer, info_, FALSE, nullptr};
     passed_ = InstallUpdatePrinterEx(printer, 1, info_) == 1;
   }
   ~CheckedPrinter() { MemFree(info_); }
   CheckedPrinter(const CheckedPrinter &) = delete;
   CheckedPrinter &operator=(const CheckedPrinter &) = delete;
-  // What the sheet's INIT takes over, or null when the set-up did not pass.
-  const SheetHandOver *HandOver() const { return passed_ ? &handOver_ : nullptr; }
+  // What the sheet function takes over, or null when the set-up did not pass.
+  SheetHandOver *HandOver() { return passed_ ? &handOver_ : nullptr; }
 
  private:
   PRINTER_INFO_2W *info_ = nullptr;
@@ -457,9 +504,9 @@ LONG DocPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
     header->cbOut = DOC_DEVMODE_SIZE;
     if (!header->fMode || !header->pdmOut) return DOC_DEVMODE_SIZE;
   }
-  const SheetHandOver *handOver = TakeSheetCheck(info, header->hPrinter);
+  const SheetTaken taken = TakeSheetCheck(info, header->hPrinter);
   PRINTER_INFO_2W *fetched = nullptr;
-  const PRINTER_INFO_2W *printerInfo = handOver ? handOver->info : nullptr;
+  const PRINTER_INFO_2W *printerInfo = taken.info;
   if (!printerInfo) printerInfo = fetched = (PRINTER_INFO_2W *)PrnGetPrinterInfo(header->hPrinter, 2);
   if (!printerInfo) return -1;
   // The name-change test and the per-user set-up matter only before steps that read or write
@@ -471,7 +518,7 @@ LONG DocPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
   }
   BOOL renamed = PrnWasRenamed(header->hPrinter, printerInfo) != 0;
   LONG result = -1;
-  if (renamed || handOver || InstallUpdatePrinterEx(header->hPrinter, 1, printerInfo) == 1)
+  if (renamed || taken.setUpPassed || InstallUpdatePrinterEx(header->hPrinter, 1, printerInfo) == 1)
     result = info ? SheetReason(info, lParam, header, printerInfo, renamed)
                   : DocumentWithoutDialog(header, printerInfo, renamed);
   MemFree(fetched);
@@ -479,7 +526,7 @@ LONG DocPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
 }
 
 LONG DocProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW output, PDEVMODEW input, DWORD mode) {
-  const CheckedPrinter checked(printer);
+  CheckedPrinter checked(printer);
   if (!mode || !output) return DOC_DEVMODE_SIZE;
   DOCUMENTPROPERTYHEADER header = MakeHeader(printer, deviceName, output, input, mode);
   LONG answer;
@@ -494,7 +541,7 @@ LONG DocProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW out
 }
 
 LONG DocAdvancedProperties(HWND window, HANDLE printer, LPWSTR deviceName, PDEVMODEW output, PDEVMODEW input) {
-  const CheckedPrinter checked(printer);
+  CheckedPrinter checked(printer);
   if (!output) return DOC_DEVMODE_SIZE;
   DOCUMENTPROPERTYHEADER header = MakeHeader(printer, deviceName, output, input, kModeAdvanced);
   return RunSheet(window, &header, checked.HandOver()) > 0 ? 1 : 0;
