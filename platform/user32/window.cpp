@@ -438,13 +438,15 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
     Self();
     if (Window *p = Find(w.parent)) p->children.push_back(h);  // below its siblings: the tab order
     else t.tops.insert(t.tops.begin(), h);
+    Window *made;
     if (node) {
       node.key() = value;
       node.mapped() = std::move(w);
-      t.windows.insert(std::move(node));
+      made = &t.windows.insert(std::move(node)).position->second;
     } else {
-      t.windows.emplace(value, std::move(w));
+      made = &t.windows.emplace(value, std::move(w)).first->second;
     }
+    Table::SlotOf(value) = {value, made};  // its creation messages find it at once
     cs.hInstance = init.instance;
     cs.hMenu = (HMENU)(LONG_PTR)init.id;
     cs.hwndParent = init.parent;
@@ -1033,6 +1035,16 @@ inline bool LongOf(const Window &w, int index, LONG_PTR *out) {
   if (index >= 0) {
     if ((size_t)index + sizeof(LONG_PTR) > w.extra.size()) return false;
     *out = ReadExtra(w, index);
+    return true;
+  }
+  // A control's style and a subclass's data are asked at nearly every message: tested before
+  // the others.
+  if (index == GWL_STYLE) {
+    *out = (LONG_PTR)(DWORD)w.style;
+    return true;
+  }
+  if (index == GWLP_USERDATA) {
+    *out = w.userData;
     return true;
   }
   switch (index) {
