@@ -361,6 +361,12 @@ Window *FindInMap(Table &t, uintptr_t key) {
   return &it->second;
 }
 
+ATOM ClassAtomOf(LPCWSTR name) {
+  std::lock_guard<TableLock> g(Table::lock);
+  const WindowClass *k = ClassOf(name);
+  return k ? k->atom : 0;
+}
+
 ThreadState &ThreadOf(DWORD thread) { return T().threads[thread]; }
 ThreadState &Self() {
   ThreadWindows &tw = tWindows;
@@ -379,7 +385,7 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   HWND h = nullptr;
   {
     std::lock_guard<TableLock> g(Table::lock);
-    WindowClass *k = ClassOf(init.className.c_str());
+    WindowClass *k = init.atom ? ClassOf(MAKEINTRESOURCEW(init.atom)) : ClassOf(init.className.c_str());
     if (!k) return ERROR_CANNOT_FIND_WND_CLASS;
     std::map<uintptr_t, Window>::node_type node;
     Window w = TakeSpare(t, node);
