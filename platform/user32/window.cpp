@@ -616,6 +616,8 @@ std::optional<DWORD> StyleIfThere(HWND h) {
 }
 
 [[gnu::noinline]] LRESULT DefWindowPosChanged(HWND h, LPARAM lParam) {
+  const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
+  if (!wp || (wp->flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE)) return 0;  // neither moved nor sized
   struct Place {
     bool found;
     RECT cr;
@@ -628,9 +630,8 @@ std::optional<DWORD> StyleIfThere(HWND h) {
                  {w->rect.left + w->client.left, w->rect.top + w->client.top}};
   });
   if (!p.found) return 0;
-  const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
-  if (wp && !(wp->flags & SWP_NOMOVE)) WindowSend(h, WM_MOVE, 0, MAKELPARAM(p.origin.x, p.origin.y));
-  if (wp && !(wp->flags & SWP_NOSIZE)) WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(p.cr.right, p.cr.bottom));
+  if (!(wp->flags & SWP_NOMOVE)) WindowSend(h, WM_MOVE, 0, MAKELPARAM(p.origin.x, p.origin.y));
+  if (!(wp->flags & SWP_NOSIZE)) WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(p.cr.right, p.cr.bottom));
   return 0;
 }
 
