@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include <windows.h>
 
@@ -96,5 +97,28 @@ void BM_DestroyAgainstCreate(benchmark::State &state) {
   state.counters["x_create"] = createNs > 0 ? destroyNs / createNs : 0;
 }
 BENCHMARK(BM_DestroyAgainstCreate)->Arg(16)->Arg(128)->Arg(1024)->Unit(benchmark::kMicrosecond);
+
+// The controls of a page not yet on the screen hidden and shown again (a dialog page hides its
+// controls while it sets itself up): each hears WM_SHOWWINDOW and WM_WINDOWPOSCHANGING/CHANGED,
+// and nothing is marked for painting. per_show (the time of one ShowWindow) stays flat as N grows.
+void BM_ShowUnderHiddenPage(benchmark::State &state) {
+  Window();  // the class
+  const int children = (int)state.range(0);
+  HWND top = CreateWindowExW(0, u"ZeptBenchProbe", u"", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
+                             nullptr, nullptr);
+  HWND page = CreateWindowExW(0, u"ZeptBenchProbe", u"", WS_CHILD, 0, 0, 400, 300, top, nullptr, nullptr, nullptr);
+  std::vector<HWND> kids;
+  for (int i = 0; i < children; i++)
+    kids.push_back(CreateWindowExW(0, u"ZeptBenchProbe", u"", WS_CHILD | WS_VISIBLE, (i % 20) * 20, (i / 20) % 15 * 20,
+                                   18, 18, page, (HMENU)(LONG_PTR)(i + 1), nullptr, nullptr));
+  for (auto _ : state) {
+    for (HWND k : kids) ShowWindow(k, SW_HIDE);
+    for (HWND k : kids) ShowWindow(k, SW_SHOWNA);
+  }
+  state.counters["per_show"] = benchmark::Counter((double)state.iterations() * children * 2,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  DestroyWindow(top);
+}
+BENCHMARK(BM_ShowUnderHiddenPage)->Arg(16)->Arg(128)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

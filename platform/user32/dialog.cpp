@@ -131,12 +131,6 @@ RECT Pixels(const DialogState &dlg, int x, int y, int cx, int cy) {
   return RECT{left, top, left + Scale(cx, dlg.baseX, 4), top + Scale(cy, dlg.baseY, 8)};
 }
 
-bool ClassKnown(const std::u16string &name) {
-  WNDCLASSEXW wc = {};
-  wc.cbSize = sizeof wc;
-  return GetClassInfoExW(nullptr, name.c_str(), &wc) != FALSE;
-}
-
 bool IsDialogWindow(HWND h, DialogState *out = nullptr) {
   std::lock_guard<TableLock> g(Table::lock);
   Window *w = Find(h);
@@ -310,13 +304,20 @@ uint32_t SoundTemplateCreate(HINSTANCE module, const uint8_t *bytes, HWND owner,
   memcpy(&head, bytes, sizeof head);
   std::vector<ZRB_DIALOG_ITEM> items(head.count);
   std::vector<std::u16string> classes(head.count);
-  std::vector<const std::u16string *> known;  // the distinct classes found so far: a few for many rows
+  std::vector<ATOM> atoms(head.count);
+  // The distinct classes found so far (a few for many rows), each with the row that named it first.
+  std::vector<uint16_t> known;
   for (uint16_t i = 0; i < head.count; i++) {
     memcpy(&items[i], bytes + ZRB_DIALOG_HEADER_SIZE + (size_t)i * ZRB_DIALOG_ROW_SIZE, sizeof items[i]);
     classes[i] = NameOf(items[i].className);
-    if (std::any_of(known.begin(), known.end(), [&](const std::u16string *k) { return *k == classes[i]; })) continue;
-    if (!ClassKnown(classes[i])) return ERROR_CANNOT_FIND_WND_CLASS;
-    known.push_back(&classes[i]);
+    auto same = std::find_if(known.begin(), known.end(), [&](uint16_t k) { return classes[k] == classes[i]; });
+    if (same != known.end()) {
+      atoms[i] = atoms[*same];
+      continue;
+    }
+    atoms[i] = ClassAtomOf(classes[i].c_str());
+    if (!atoms[i]) return ERROR_CANNOT_FIND_WND_CLASS;
+    known.push_back(i);
   }
   if (owner && !IsWindow(owner)) return ERROR_INVALID_WINDOW_HANDLE;
   WindowInit dialog;
@@ -357,6 +358,7 @@ uint32_t SoundTemplateCreate(HINSTANCE module, const uint8_t *bytes, HWND owner,
     const ZRB_DIALOG_ITEM &item = items[i];
     WindowInit control;
     control.className = std::move(classes[i]);
+    control.atom = atoms[i];
     control.text = StringOf(module, item.textId);
     control.style = item.style | WS_CHILD;
     control.exStyle = item.exStyle | WS_EX_NOPARENTNOTIFY;

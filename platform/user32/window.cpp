@@ -361,6 +361,12 @@ Window *FindInMap(Table &t, uintptr_t key) {
   return &it->second;
 }
 
+ATOM ClassAtomOf(LPCWSTR name) {
+  std::lock_guard<TableLock> g(Table::lock);
+  const WindowClass *k = ClassOf(name);
+  return k ? k->atom : 0;
+}
+
 ThreadState &ThreadOf(DWORD thread) { return T().threads[thread]; }
 ThreadState &Self() {
   ThreadWindows &tw = tWindows;
@@ -379,7 +385,7 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
   HWND h = nullptr;
   {
     std::lock_guard<TableLock> g(Table::lock);
-    WindowClass *k = ClassOf(init.className.c_str());
+    WindowClass *k = init.atom ? ClassOf(MAKEINTRESOURCEW(init.atom)) : ClassOf(init.className.c_str());
     if (!k) return ERROR_CANNOT_FIND_WND_CLASS;
     std::map<uintptr_t, Window>::node_type node;
     Window w = TakeSpare(t, node);
@@ -438,13 +444,15 @@ uint32_t WindowCreate(const WindowInit &init, HWND &out) {
     Self();
     if (Window *p = Find(w.parent)) p->children.push_back(h);  // below its siblings: the tab order
     else t.tops.insert(t.tops.begin(), h);
+    Window *made;
     if (node) {
       node.key() = value;
       node.mapped() = std::move(w);
-      t.windows.insert(std::move(node));
+      made = &t.windows.insert(std::move(node)).position->second;
     } else {
-      t.windows.emplace(value, std::move(w));
+      made = &t.windows.emplace(value, std::move(w)).first->second;
     }
+    Table::SlotOf(value) = {value, made};  // its creation messages find it at once
     cs.hInstance = init.instance;
     cs.hMenu = (HMENU)(LONG_PTR)init.id;
     cs.hwndParent = init.parent;
@@ -608,6 +616,8 @@ std::optional<DWORD> StyleIfThere(HWND h) {
 }
 
 [[gnu::noinline]] LRESULT DefWindowPosChanged(HWND h, LPARAM lParam) {
+  const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
+  if (!wp || (wp->flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE)) return 0;  // neither moved nor sized
   struct Place {
     bool found;
     RECT cr;
@@ -620,9 +630,8 @@ std::optional<DWORD> StyleIfThere(HWND h) {
                  {w->rect.left + w->client.left, w->rect.top + w->client.top}};
   });
   if (!p.found) return 0;
-  const WINDOWPOS *wp = (const WINDOWPOS *)lParam;
-  if (wp && !(wp->flags & SWP_NOMOVE)) WindowSend(h, WM_MOVE, 0, MAKELPARAM(p.origin.x, p.origin.y));
-  if (wp && !(wp->flags & SWP_NOSIZE)) WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(p.cr.right, p.cr.bottom));
+  if (!(wp->flags & SWP_NOMOVE)) WindowSend(h, WM_MOVE, 0, MAKELPARAM(p.origin.x, p.origin.y));
+  if (!(wp->flags & SWP_NOSIZE)) WindowSend(h, WM_SIZE, SIZE_RESTORED, MAKELPARAM(p.cr.right, p.cr.bottom));
   return 0;
 }
 
@@ -1033,6 +1042,16 @@ inline bool LongOf(const Window &w, int index, LONG_PTR *out) {
   if (index >= 0) {
     if ((size_t)index + sizeof(LONG_PTR) > w.extra.size()) return false;
     *out = ReadExtra(w, index);
+    return true;
+  }
+  // A control's style and a subclass's data are asked at nearly every message: tested before
+  // the others.
+  if (index == GWL_STYLE) {
+    *out = (LONG_PTR)(DWORD)w.style;
+    return true;
+  }
+  if (index == GWLP_USERDATA) {
+    *out = w.userData;
     return true;
   }
   switch (index) {

@@ -337,8 +337,13 @@ WINUSERAPI BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int 
     visible = (w->style & WS_VISIBLE) != 0;
     child = (w->style & WS_CHILD) != 0;
     if (shown || sized || (wp.flags & SWP_FRAMECHANGED)) w->ncDirty = true;
-    if (shown && !(wp.flags & SWP_NOREDRAW)) ExposeChildren(*w);
-    if (!(wp.flags & SWP_NOREDRAW)) {
+    // Below a parent that is not on the screen nothing shows, so nothing is marked for painting:
+    // the window and its parent collect no update region, and the showing of an ancestor
+    // exposes the window whole later.
+    const Window *p = child ? Find(w->parent) : nullptr;
+    const bool parentShown = !child || (p && ShownOnScreen(*p));
+    if (shown && parentShown && !(wp.flags & SWP_NOREDRAW)) ExposeChildren(*w);
+    if (parentShown && !(wp.flags & SWP_NOREDRAW)) {
       if (hidden || (visible && (moved || sized))) InvalidateParent(*w, before);
       if (shown || (visible && (moved || (sized && (classStyle & (CS_HREDRAW | CS_VREDRAW)))) ) ||
           (visible && sized && !(w->style & WS_CHILD)))

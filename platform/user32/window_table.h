@@ -195,7 +195,11 @@ struct WindowInit {
   bool dialog = false;    // the window is a dialog (class "#32770" or DS_CONTROL)
   DialogState dlg;
   DLGPROC dialogProc = nullptr;
+  ATOM atom = 0;          // the class of `className` when the caller found it already (0: by its name)
 };
+
+// The atom of the class of a name (found as WindowCreate finds it); 0 when there is none.
+ATOM ClassAtomOf(LPCWSTR name);
 
 // Creates a window with WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE and WM_MOVE; a Windows error.
 uint32_t WindowCreate(const WindowInit &init, HWND &out);

@@ -155,6 +155,12 @@ TEST_F(PaintTest, WindowsNotShownCollectNoUpdateRegion) {
       {"a sibling hidden on the page", [](HWND, HWND, HWND other) { ShowWindow(other, SW_HIDE); }},
       {"a sibling moved on the page",
        [](HWND, HWND, HWND other) { SetWindowPos(other, nullptr, 90, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+      {"the child hidden and shown again",
+       [](HWND, HWND child, HWND) {
+         ShowWindow(child, SW_HIDE);
+         ShowWindow(child, SW_SHOWNA);
+       }},
+      {"the child moved and sized", [](HWND, HWND child, HWND) { MoveWindow(child, 21, 31, 62, 22, TRUE); }},
   };
   for (const auto &k : cases) {
     SCOPED_TRACE(k.what);
