@@ -34,8 +34,7 @@ std::atomic<LONG> gHolds{0};
 
 HeldCompanions *HeldFor(struct DriverContext *context) {
   if (gHolds.load(std::memory_order_relaxed) == 0) return nullptr;
-  HeldCompanions *held = (HeldCompanions *)ThreadValueGet(THREAD_VALUE_HELD_COMPANIONS);
-  return held && context && held->context == context ? held : nullptr;
+  return ThreadHoldOf<HeldCompanions>(THREAD_VALUE_HELD_COMPANIONS, context);
 }
 
 BOOL AskRegistry(const CompanionRow &row) {
@@ -64,26 +63,13 @@ BOOL CompanionIsInstalled(DWORD kind, struct DriverContext *context) {
 }
 
 void CompanionHoldAnswers(struct DriverContext *context) {
-  if (!context) return;
-  if (HeldCompanions *held = HeldFor(context)) {
-    held->depth++;
-    return;
-  }
-  if (ThreadValueGet(THREAD_VALUE_HELD_COMPANIONS)) return;  // another context's hold
-  HeldCompanions *held = (HeldCompanions *)MemAllocZeroed(sizeof(HeldCompanions));
-  if (!held) return;
-  held->context = context;
-  held->depth = 1;
-  gHolds.fetch_add(1, std::memory_order_relaxed);
-  ThreadValueSet(THREAD_VALUE_HELD_COMPANIONS, (ULONG_PTR)held);
+  if (ThreadHoldTake<HeldCompanions>(THREAD_VALUE_HELD_COMPANIONS, context))
+    gHolds.fetch_add(1, std::memory_order_relaxed);
 }
 
 void CompanionReleaseAnswers(struct DriverContext *context) {
-  HeldCompanions *held = HeldFor(context);
-  if (!held || --held->depth) return;
-  ThreadValueSet(THREAD_VALUE_HELD_COMPANIONS, 0);
-  gHolds.fetch_sub(1, std::memory_order_relaxed);
-  MemFree(held);
+  if (HeldFor(context) && ThreadHoldRelease<HeldCompanions>(THREAD_VALUE_HELD_COMPANIONS, context))
+    gHolds.fetch_sub(1, std::memory_order_relaxed);
 }
 
 BOOL CompanionNoneInstalled(DWORD /*kind*/, struct DriverContext * /*context*/) { return FALSE; }

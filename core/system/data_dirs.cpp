@@ -294,10 +294,7 @@ struct HeldDirs {
   HeldAnswer answers[PATH_HELD_DIR_COUNT];
 };
 
-HeldDirs *HeldFor(DriverContext *context) {
-  HeldDirs *held = (HeldDirs *)ThreadValueGet(THREAD_VALUE_HELD_DIRS);
-  return held && context && held->context == context ? held : nullptr;
-}
+HeldDirs *HeldFor(DriverContext *context) { return ThreadHoldOf<HeldDirs>(THREAD_VALUE_HELD_DIRS, context); }
 
 DWORD MachineDataDirNow(LPWSTR buffer, DWORD size, DriverContext *context) {
   return DirMachineData(buffer, size, context->printer, PrnIsClientConnection(context));
@@ -305,26 +302,9 @@ DWORD MachineDataDirNow(LPWSTR buffer, DWORD size, DriverContext *context) {
 
 }  // namespace
 
-void PathHoldDataDirs(DriverContext *context) {
-  if (!context) return;
-  if (HeldDirs *held = HeldFor(context)) {
-    held->depth++;
-    return;
-  }
-  if (ThreadValueGet(THREAD_VALUE_HELD_DIRS)) return;  // another context's hold
-  HeldDirs *held = (HeldDirs *)MemAllocZeroed(sizeof(HeldDirs));
-  if (!held) return;
-  held->context = context;
-  held->depth = 1;
-  ThreadValueSet(THREAD_VALUE_HELD_DIRS, (ULONG_PTR)held);
-}
+void PathHoldDataDirs(DriverContext *context) { ThreadHoldTake<HeldDirs>(THREAD_VALUE_HELD_DIRS, context); }
 
-void PathReleaseDataDirs(DriverContext *context) {
-  HeldDirs *held = HeldFor(context);
-  if (!held || --held->depth) return;
-  ThreadValueSet(THREAD_VALUE_HELD_DIRS, 0);
-  MemFree(held);
-}
+void PathReleaseDataDirs(DriverContext *context) { ThreadHoldRelease<HeldDirs>(THREAD_VALUE_HELD_DIRS, context); }
 
 DWORD PathHeldDir(DriverContext *context, PathHeldDirId which, LPWSTR buffer, DWORD size, PathAskDirProc ask) {
   HeldDirs *held = HeldFor(context);

@@ -7,6 +7,8 @@
 #pragma once
 #include <windows.h>
 
+#include "core/system/memory.h"
+
 typedef enum ThreadValueId {
   THREAD_VALUE_PRINTER_EVENT,  // the context's printer-event flag
   THREAD_VALUE_SYNC_DEPTH,     // nested acquisitions holding the in-process lock for the mutex
@@ -30,3 +32,38 @@ void ThreadValuesDetach(void);
 ULONG_PTR ThreadValueGet(ThreadValueId id);
 // Sets the calling thread's value; nothing when no slot can be had. Keeps the last error.
 void ThreadValueSet(ThreadValueId id, ULONG_PTR value);
+
+// A call's hold of answers for one context on the calling thread: `Held` begins with the members
+// `struct DriverContext *context` and `DWORD depth`, and is kept in the thread value `id`.
+// The hold of `context` on this thread; null when it has none.
+template <typename Held>
+Held *ThreadHoldOf(ThreadValueId id, struct DriverContext *context) {
+  Held *held = (Held *)ThreadValueGet(id);
+  return held && context && held->context == context ? held : nullptr;
+}
+// Takes a hold for `context`, or nests in its hold already taken. Nothing while another
+// context's hold is on the thread, or when memory is short. The hold when it is new.
+template <typename Held>
+Held *ThreadHoldTake(ThreadValueId id, struct DriverContext *context) {
+  if (!context) return nullptr;
+  if (Held *held = ThreadHoldOf<Held>(id, context)) {
+    held->depth++;
+    return nullptr;
+  }
+  if (ThreadValueGet(id)) return nullptr;  // another context's hold
+  Held *held = (Held *)MemAllocZeroed(sizeof(Held));
+  if (!held) return nullptr;
+  held->context = context;
+  held->depth = 1;
+  ThreadValueSet(id, (ULONG_PTR)held);
+  return held;
+}
+// Ends one nesting of the hold of `context`; true when that ended the hold.
+template <typename Held>
+bool ThreadHoldRelease(ThreadValueId id, struct DriverContext *context) {
+  Held *held = ThreadHoldOf<Held>(id, context);
+  if (!held || --held->depth) return false;
+  ThreadValueSet(id, 0);
+  MemFree(held);
+  return true;
+}
