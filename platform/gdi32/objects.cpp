@@ -18,6 +18,7 @@
 
 #include "platform/gdi32/gdi_objects.h"
 #include "platform/gdi32/printer_dc.h"
+#include "platform/internal/handle_table.h"
 #include "windows.h"
 #include "wingdi.h"
 
@@ -202,26 +203,17 @@ bool DescriptionOf(HGDIOBJ h, Kind kind, T GdiObject::*field, T (*fromStock)(con
     out = fromStock(*r);
     return true;
   }
-  struct Last {
-    uintptr_t h = 0;
-    Kind kind = Kind::Font;
-    uint64_t deletions = 0;
-    T value{};
-  };
-  thread_local Last last;
+  thread_local plat::LastFound<std::pair<uintptr_t, Kind>, T> last;
   const uint64_t deletions = gDeletions.load(std::memory_order_acquire);
-  if (last.h == (uintptr_t)h && last.kind == kind && last.deletions == deletions) {
-    out = last.value;
+  if (const T *kept = last.Get({(uintptr_t)h, kind}, deletions)) {
+    out = *kept;
     return true;
   }
   std::lock_guard<std::mutex> g(gLock);
   auto it = gObjects.find((uintptr_t)h);
   if (it == gObjects.end() || it->second.kind != kind) return false;
   out = it->second.*field;
-  last.h = (uintptr_t)h;
-  last.kind = kind;
-  last.deletions = deletions;
-  last.value = out;
+  last.Set({(uintptr_t)h, kind}, deletions, out);
   return true;
 }
 

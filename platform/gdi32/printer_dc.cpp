@@ -67,20 +67,15 @@ uintptr_t gNextDc = 0x10000000;
 // How many contexts have left the table: a context a thread found while the count was the same
 // is still live (handles are never given again).
 std::atomic<uint64_t> gRemovals{0};
-// The context the calling thread found last in the table, with the count of removals it was
-// found under: the drawing calls of a paint find theirs again without the lock.
-struct LastFound {
-  uintptr_t hdc = 0;
-  uint64_t removals = 0;
-  std::shared_ptr<PrinterDc> dc;
-};
-thread_local LastFound tLastFound;
+// The context the calling thread found last in the table: the drawing calls of a paint find
+// theirs again without the lock.
+thread_local plat::LastFound<uintptr_t, std::shared_ptr<PrinterDc>> tLastFound;
 
 // Takes a context out of the table (gLock held).
 void EraseLocked(HDC hdc) {
   gDcs.Erase((uintptr_t)hdc);
   gRemovals.fetch_add(1, std::memory_order_release);
-  if (tLastFound.hdc == (uintptr_t)hdc) tLastFound = LastFound();
+  if (tLastFound.key == (uintptr_t)hdc) tLastFound.Forget();
 }
 
 // Calls the configuration library's document event (when it has one); DOCUMENTEVENT_UNSUPPORTED
@@ -298,14 +293,11 @@ uint32_t SendPage(PrinterDc &dc) {
 
 std::shared_ptr<PrinterDc> DcOf(HDC hdc) {
   const uint64_t removals = gRemovals.load(std::memory_order_acquire);
-  LastFound &last = tLastFound;
-  if (last.dc && last.hdc == (uintptr_t)hdc && last.removals == removals) return last.dc;
+  if (const std::shared_ptr<PrinterDc> *dc = tLastFound.Get((uintptr_t)hdc, removals)) return *dc;
   {
     std::lock_guard<std::mutex> g(gLock);
     if (std::shared_ptr<PrinterDc> *dc = gDcs.Find((uintptr_t)hdc)) {
-      last.hdc = (uintptr_t)hdc;
-      last.removals = removals;
-      last.dc = *dc;
+      tLastFound.Set((uintptr_t)hdc, removals, *dc);
       return *dc;
     }
   }

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/internal/handle_table.h"
 #include "winddi.h"
 
 namespace plat::eng {
@@ -356,19 +357,14 @@ struct Registry {
     live.push_back(p);
   }
   bool Has(const void *p) {
-    struct Last {
-      const Registry *registry;
-      const void *p;
-      uint64_t removals;
-    };
-    static thread_local Last last{nullptr, nullptr, 0};
+    static thread_local LastFound<std::pair<const Registry *, const void *>, bool> last;
     // Read before the look-up: a removal during it makes the remembered answer stale.
     const uint64_t now = removals.load(std::memory_order_acquire);
-    if (p && last.p == p && last.registry == this && last.removals == now) return true;
+    if (p && last.Get({this, p}, now)) return true;
     std::lock_guard<std::mutex> g(lock);
     for (T *q : live)
       if (q == p) {
-        last = {this, p, now};
+        last.Set({this, p}, now, true);
         return true;
       }
     return false;

@@ -10,6 +10,27 @@
 
 namespace plat {
 
+// What a thread found last in a table whose removals are counted: while the count is the one it
+// was found under, nothing has left the table since and the answer holds without the table's
+// lock (the caller reads the count before its locked look-up, so a removal during it shows).
+template <typename Key, typename Value>
+struct LastFound {
+  Key key{};
+  uint64_t removals = 0;
+  bool found = false;
+  Value value{};
+  const Value *Get(const Key &k, uint64_t now) const {
+    return found && removals == now && key == k ? &value : nullptr;
+  }
+  void Set(const Key &k, uint64_t now, const Value &v) {
+    key = k;
+    removals = now;
+    value = v;
+    found = true;
+  }
+  void Forget() { *this = LastFound(); }
+};
+
 template <typename Value>
 class HandleTable {
  public:
